@@ -11,7 +11,6 @@
 #include "report/rapport2d.h"
 #include "report/rapportkoppelingen2d.h"
 #include "solver2d/berekening2d.h"
-#include "solver2d/koppelingen2d.h"
 
 namespace {
 
@@ -73,24 +72,29 @@ bool LineairStatisch2D::Voorbereiden(const Model& m, const RekenKader& k) {
                            k.opdracht.Tijdstip))
     return false;
   KoppelSchijven(kopie_, k);
+  // The sub-kinds as options of the one run.
+  const bool gekoppeld = invloed_ || MetKoppelingen(kopie_);
+  opties_ = {};
+  opties_.beperking = gekoppeld ? Beperking2D::Koppelingen : Beperking2D::Geen;
+  opties_.ontwerp = !gekoppeld;
+  opties_.schijven = !gekoppeld && kopie_.AantalSchijfKnopen > 0;
   return true;
 }
 
 bool LineairStatisch2D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
   resultaten_ = std::make_shared<Resultaten2D>();
-  if (invloed_) {
-    // The unit cases, then the ordinates of every line read from them.
-    if (!BerekenConstructie2DMetKoppelingen(invloed_->model.uitgebreid, OptiesVoor(k), k.shell, *resultaten_))
-      return false;
-    invloed_->ordinaten = InvloedsOrdinaten(invloed_->model, *resultaten_);
-    return true;
-  }
-  if (MetKoppelingen(kopie_)) return BerekenConstructie2DMetKoppelingen(kopie_, OptiesVoor(k), k.shell, *resultaten_);
-  if (!BerekenConstructie2D(kopie_, OptiesVoor(k), k.shell, *resultaten_)) return false;
-  if (!ontwerp_.NaBerekening(kopie_, resultaten_, k)) return false;
-  // With discs the results belong to the coupled copy (split bars, disc nodes).
-  if (kopie_.AantalSchijfKnopen > 0) resultaten_->RekenModel = std::make_shared<const Model>(kopie_);
+  // 1. The run on the calculation's model (with influence lines the copy cut into tied
+  //    pairs, whose base cases are the unit cases), with the road's constraint step.
+  const Model& rekenModel = invloed_ ? invloed_->model.uitgebreid : kopie_;
+  if (!BerekenConstructie2D(rekenModel, OptiesVoor(k), k.shell, *resultaten_, {}, nullptr, opties_.beperking))
+    return false;
+  // 2. Influence lines: the ordinates of every line read from the unit cases.
+  if (invloed_) invloed_->ordinaten = InvloedsOrdinaten(invloed_->model, *resultaten_);
+  // 3. The design optimisation, when its option is on.
+  if (opties_.ontwerp && !ontwerp_.NaBerekening(kopie_, resultaten_, k)) return false;
+  // 4. With discs the results belong to the coupled copy (split bars, disc nodes).
+  if (opties_.schijven) resultaten_->RekenModel = std::make_shared<const Model>(kopie_);
   return true;
 }
 
@@ -101,10 +105,10 @@ bool LineairStatisch2D::SchrijfRapport(const RekenKader& k) {
   if (invloed_)
     return SchrijfUitvoerInvloedslijnen(invloed_->model, invloed_->ordinaten, k.instellingen, OptiesVoor(k), run,
                                         k.shell);
-  if (MetKoppelingen(kopie_))
-    return SchrijfResultaten2DMetKoppelingen(kopie_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
   if (ontwerp_.Actief()) return ontwerp_.SchrijfRapport(kopie_, *resultaten_, k, run);
-  return SchrijfResultaten2D(kopie_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
+  const auto schrijf =
+      opties_.beperking == Beperking2D::Koppelingen ? SchrijfResultaten2DMetKoppelingen : SchrijfResultaten2D;
+  return schrijf(kopie_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
 }
 
 RekenResultaten LineairStatisch2D::Resultaten() const {

@@ -1,11 +1,18 @@
 #pragma once
 // The linear static road in 2D ("Kalvo2D", a static calculation without geometric
 // non-linearity or plastic hinges): the input echo on the road's copy of the model, one
-// run of BerekenConstructie2D, and the result tables of SchrijfResultaten2D. A model with
-// tied nodes runs BerekenConstructie2DMetKoppelingen and its report; a model with
-// influence lines is cut into tied pairs on a copy (VoegInvloedslijnKnopenToe), its unit
-// cases solved by the same solver and the ordinates of every line read from them in the
-// calculation step; the report step writes the influence-line output after the echo.
+// run of the linear 2D driver (BerekenConstructie2D) and its result tables. The sub-kinds
+// are options of that one road, chosen in Voorbereiden from the model:
+//  - tied nodes: the run's constraint step eliminates them (Beperking2D::Koppelingen) and
+//    the report is that of the tyings (SchrijfResultaten2DMetKoppelingen);
+//  - influence lines: the run takes the copy cut into tied pairs (VoegInvloedslijnKnopenToe),
+//    with the same constraint step; the ordinates of every line are read from its unit
+//    cases in the calculation step, and the report step writes them after the echo;
+//  - the design option: the optimisation after the run (calculation/ontwerpweg.h), whose
+//    report replaces the plain one;
+//  - discs: their meshes coupled to the frame in the copy (calculation/schijvenweg2d.h), the
+//    results then belonging to the coupled copy.
+// The design option and discs do not go with tied nodes or influence lines (NietBeschikbaar).
 
 #include <chrono>
 #include <memory>
@@ -14,6 +21,7 @@
 #include "calculation/rekenweg.h"
 #include "core/model.h"
 #include "influencelines/invloedsordinaten2d.h"
+#include "solver2d/berekening2d.h"
 
 class LineairStatisch2D : public RekenWeg {
  public:
@@ -37,4 +45,11 @@ class LineairStatisch2D : public RekenWeg {
   std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
   /// The design optimisation after the first calculation.
   OntwerpStap2D ontwerp_;
+  /// The sub-kinds of the model as options of the one run, set by Voorbereiden.
+  struct Opties {
+    Beperking2D beperking = Beperking2D::Geen;  ///< tied nodes: the constraint step
+    bool ontwerp = false;   ///< the design optimisation may follow (the run without tyings)
+    bool schijven = false;  ///< the results belong to the copy with its discs coupled
+  };
+  Opties opties_;
 };

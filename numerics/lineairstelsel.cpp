@@ -533,25 +533,44 @@ StelselUitkomst LineairStelsel::ControleerEvenwicht(double grens) const {
 StelselUitkomst LineairStelsel::EindKrachten(const GevalVectoren& last1, const GevalVectoren* last2,
                                              GevalVectoren& F1, GevalVectoren* F2) const {
   const Klok klok(tijden_.eindkrachten);
-  const std::size_t B = u_.size(), lengte = n_ * elementen_.Aantal();
+  return EindKrachtenVanElementen(elementen_, d_, positie_, u_, last1, last2, F1, F2, afbreken_);
+}
+
+std::vector<double> LineairStelsel::KnoopSommen(const std::vector<double>& F,
+                                                const std::vector<bool>& gesteund) const {
+  return KnoopSommenVanElementen(elementen_, d_, nE_ / static_cast<std::size_t>(d_), F, gesteund);
+}
+
+StelselUitkomst EindKrachtenVanElementen(const StelselElementen& elementen, int vrijheden,
+                                         const std::vector<int>& positie, const GevalVectoren& u,
+                                         const GevalVectoren& last1, const GevalVectoren* last2,
+                                         GevalVectoren& F1, GevalVectoren* F2, const AfbreekVlag* afbreken) {
+  const std::size_t d = static_cast<std::size_t>(vrijheden), n = 2 * d;
+  const std::size_t B = u.size(), lengte = n * elementen.Aantal();
   F1.assign(B, std::vector<double>(lengte, 0.0));
   if (F2) F2->assign(B, std::vector<double>(lengte, 0.0));
-  std::vector<double> K(n_ * n_), KE(n_ * n_);
-  for (std::size_t e = 0; e < elementen_.Aantal(); ++e) {
-    if (Stop(e)) return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
-    if (!elementen_.DoetMee(e)) continue;
-    elementen_.Matrices(e, K.data(), F2 ? KE.data() : nullptr);
-    const auto q = ElementVergelijkingen(e);
-    const std::size_t o = n_ * e;
+  std::vector<double> K(n * n), KE(n * n);
+  for (std::size_t e = 0; e < elementen.Aantal(); ++e) {
+    if (e % kKijkInterval == 0 && afbreken && afbreken->Gezet())
+      return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
+    if (!elementen.DoetMee(e)) continue;
+    elementen.Matrices(e, K.data(), F2 ? KE.data() : nullptr);
+    const auto k = elementen.Knopen(e);
+    std::array<std::size_t, 12> q{};
+    for (std::size_t c = 0; c < d; ++c) {
+      q[c] = d * static_cast<std::size_t>(positie[k[0]] - 1) + c;
+      q[d + c] = d * static_cast<std::size_t>(positie[k[1]] - 1) + c;
+    }
+    const std::size_t o = n * e;
     for (std::size_t c = 0; c < B; ++c) {
-      const auto& u = u_[c];
-      for (std::size_t i = 0; i < n_; ++i) {
+      const auto& uc = u[c];
+      for (std::size_t i = 0; i < n; ++i) {
         double f1 = -last1[c][o + i];
-        for (std::size_t j = 0; j < n_; ++j) f1 += K[n_ * i + j] * u[q[j]];
+        for (std::size_t j = 0; j < n; ++j) f1 += K[n * i + j] * uc[q[j]];
         F1[c][o + i] = f1;
         if (F2) {
           double f2 = -(*last2)[c][o + i];
-          for (std::size_t j = 0; j < n_; ++j) f2 += KE[n_ * i + j] * u[q[j]];
+          for (std::size_t j = 0; j < n; ++j) f2 += KE[n * i + j] * uc[q[j]];
           (*F2)[c][o + i] = f2;
         }
       }
@@ -560,18 +579,18 @@ StelselUitkomst LineairStelsel::EindKrachten(const GevalVectoren& last1, const G
   return {};
 }
 
-std::vector<double> LineairStelsel::KnoopSommen(const std::vector<double>& F,
-                                                const std::vector<bool>& gesteund) const {
-  const std::size_t d = static_cast<std::size_t>(d_);
-  std::vector<double> R(nE_, 0.0);
-  for (std::size_t e = 0; e < elementen_.Aantal(); ++e) {
-    if (!elementen_.DoetMee(e)) continue;
-    const auto k = elementen_.Knopen(e);
+std::vector<double> KnoopSommenVanElementen(const StelselElementen& elementen, int vrijheden, std::size_t knopen,
+                                            const std::vector<double>& F, const std::vector<bool>& gesteund) {
+  const std::size_t d = static_cast<std::size_t>(vrijheden), n = 2 * d;
+  std::vector<double> R(d * knopen, 0.0);
+  for (std::size_t e = 0; e < elementen.Aantal(); ++e) {
+    if (!elementen.DoetMee(e)) continue;
+    const auto k = elementen.Knopen(e);
     for (std::size_t einde = 0; einde < 2; ++einde) {
-      const int n = k[einde];
-      if (!gesteund[static_cast<std::size_t>(n)]) continue;
+      const int knoop = k[einde];
+      if (!gesteund[static_cast<std::size_t>(knoop)]) continue;
       for (std::size_t c = 0; c < d; ++c)
-        R[d * static_cast<std::size_t>(n - 1) + c] += F[n_ * e + d * einde + c];
+        R[d * static_cast<std::size_t>(knoop - 1) + c] += F[n * e + d * einde + c];
     }
   }
   return R;

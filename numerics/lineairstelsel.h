@@ -390,6 +390,23 @@ class LineairStelsel {
   std::vector<double> rho_;   // per case: the relative residual of u_, when known
 };
 
+/// The end forces of every element of `elementen` (`vrijheden` d per node, node positions
+/// `positie` as in LineairStelsel) and every base case from the displacements `u`
+/// [case][equation]: F1 = K·u − last1 and, when `F2` is given, F2 = KE·u − last2, each term
+/// summed from left to right (LineairStelsel::EindKrachten). Elements that do not take
+/// part keep 0. Afgebroken when the stop request `afbreken` was seen.
+StelselUitkomst EindKrachtenVanElementen(const StelselElementen& elementen, int vrijheden,
+                                         const std::vector<int>& positie, const GevalVectoren& u,
+                                         const GevalVectoren& last1, const GevalVectoren* last2,
+                                         GevalVectoren& F1, GevalVectoren* F2, const AfbreekVlag* afbreken);
+
+/// The sum of the end forces `F` (one slot, laid out as the end-force tables) of every
+/// element end of `elementen` that takes part at each node with `gesteund[node]` set, in
+/// element order: [d·(node − 1) + c] for `knopen` nodes, 0 at other nodes
+/// (LineairStelsel::KnoopSommen).
+std::vector<double> KnoopSommenVanElementen(const StelselElementen& elementen, int vrijheden, std::size_t knopen,
+                                            const std::vector<double>& F, const std::vector<bool>& gesteund);
+
 /// Adds one slot per combination to `slots` (which holds `aantalBasis` base-case vectors
 /// of `lengte` values): Σ factor × base-case vector, starting from 0, member after member.
 void VoegCombinatiesToe(GevalVectoren& slots, int aantalBasis, std::size_t lengte,

@@ -15,10 +15,10 @@
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
-#include "core/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/stelseldiagnose.h"
 #include "solver2d/geometrischestijfheid2d.h"
+#include "solver2d/koppelingen2d.h"
 #include "solver2d/runstappen2d.h"
 #include "solver2d/schijven2d.h"
 
@@ -452,22 +452,6 @@ class StijfheidsStelsel2D : public StijfheidsStelsel {
   StaafElementen2D elementen_;
 };
 
-/// The static system of a 2D model before the solve: owns the run's state.
-class StatischStelsel2DRun : public StatischStelsel2D {
- public:
-  StatischStelsel2DRun(const Model& m, const RekenMeldingen& meld)
-      : meld_(meld), run_(m, meld_, r_), elementen_(run_) {}
-  const StelselElementen& Elementen() const override { return elementen_; }
-  Resultaten2D& Resultaten() override { return r_; }
-  Run& run() { return run_; }
-
- private:
-  Resultaten2D r_;
-  RekenMeldingen meld_;
-  Run run_;
-  StaafElementen2D elementen_;
-};
-
 // --- Discs ---------------------------------------------------------------------------------
 
 /// Terms of a band above which a run with discs is solved sparse.
@@ -636,63 +620,47 @@ std::unique_ptr<StijfheidsStelsel> BouwStijfheidsStelsel2D(const Model& m, const
   return stelsel;
 }
 
-std::unique_ptr<StatischStelsel2D> BouwStatischStelsel2D(const Model& m, const RekenOpties& opties,
-                                                         Shell& shell) {
-  auto stelsel = std::make_unique<StatischStelsel2DRun>(m, RekenMeldingen::Voor(shell, opties));
-  Run& run = stelsel->run();
-  const RekenMeldingen& meld = run.meld;
-  run.N = run.r.AantalKnopen = m.AantalKnopen;
-  run.S = run.r.AantalStaven = m.AantalStaven;
-  run.B = run.r.AantalBasisBelastingen = m.AantalBasisBelastingen;
-  run.r.AantalCombinaties = m.AantalCombinaties;
-  run.nE = 3 * static_cast<std::size_t>(run.N);
-  run.lambda = BelastingFactor(m);
-  run.lineair = true;
-  double hernummeren = 0;
-  if (!BereidRunVoor(run, opties, stelsel->maat, hernummeren)) return nullptr;
-  run.r.Tijden.hernummeren = hernummeren;
-  run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
-  run.last1.assign(run.B, std::vector<double>(6 * static_cast<std::size_t>(run.S), 0.0));
-  run.last2 = run.last1;
-  if (!RealiseerStaafbelastingen2D(run) || meld.Afgebroken()) return nullptr;
-  try {
-    for (int b = 1; b <= run.S; ++b)
-      if (GeldigeStaafBerekening2d(run, b) && run.bedding[b - 1] >= 0) BeddingLasten(run, b, BouwStaafStijfheid2D(run, b));
-  } catch (const InstabielStelsel&) {
-    MeldInstabiliteit2D(meld, "1");
-    return nullptr;
-  }
-  run.lasten = {};  // read; the factorisation gets its memory back
-  stelsel->randvoorwaarden = Randvoorwaarden2D(run);
-  stelsel->lasten = std::move(run.rhs);
-  stelsel->last1 = std::move(run.last1);
-  stelsel->last2 = std::move(run.last2);
-  stelsel->lambda = run.lambda;
-  return stelsel;
-}
-
 // --- The run ------------------------------------------------------------------------------
 
 bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shell,
                           Resultaten2D& uit, const StelselOpties& stelselOpties,
-                          NietLineairePass2D* pass) {
+                          NietLineairePass2D* pass, Beperking2D beperking) {
   uit = Resultaten2D{};
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
+  const bool koppel = beperking == Beperking2D::Koppelingen;
   // The run ends without a result: quietly when stopped, else after its message.
   auto zonderResultaat = [&] {
     uit = Resultaten2D{};
     return false;
   };
   try {
+    // 0. The tyings, chains composed: one that cannot be calculated is refused first.
+    std::vector<Koppeling2D> koppelingen;
+    if (koppel && (m.GekoppeldeKnopenBerekenen || m.AantalInvloedslijnen > 0)) {
+      try {
+        koppelingen = KoppelingenVanModel(m);
+      } catch (const KoppelingFout& f) {
+        meld.Piep(Geluid::Fout);
+        shell.Fout(f.what());
+        return zonderResultaat();
+      }
+    }
     Run run{m, meld, uit};
     run.pass = pass;
     if (pass) pass->Instabiel = false, pass->InstabielCode.clear();
-    // A pass of the non-linear iteration reports no instability: the iteration does.
+    // A pass of the non-linear iteration reports no instability: the iteration does. The
+    // run with tied nodes names the place without diagnosing the system.
     auto instabiel = [&](const std::string& code, int knoop = 0, int richting = -1,
                          const LineairStelsel* stelsel = nullptr) {
-      if (!pass) return MeldInstabiliteit2D(meld, code, knoop, richting, stelsel, static_cast<std::size_t>(run.S));
+      if (!pass)
+        return MeldInstabiliteit2D(meld, code, knoop, richting, koppel ? nullptr : stelsel,
+                                   static_cast<std::size_t>(run.S));
       pass->Instabiel = true;
       pass->InstabielCode = code;
+    };
+    // The plain run sets its solve apart in the progress by blank lines.
+    auto witregel = [&] {
+      if (!koppel) meld.Regel(" ");
     };
     run.N = uit.AantalKnopen = m.AantalKnopen;
     run.S = uit.AantalStaven = m.AantalStaven;
@@ -702,14 +670,14 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     run.lambda = BelastingFactor(m);
     run.lineair = !m.GeometrischNietLineair2D && !m.PlastischeScharnierenBerekenen &&
                   !(m.AantalVerendeKnopen >= 1 && m.VerendeKnopen.PlastischeVeren);
-    // A pass of the non-linear iteration takes hinges as hinges, not as the minimum spring
-    // of a non-linear element: a mechanism of plastic hinges is then a singular system.
-    if (pass) run.lineair = true;
+    // A pass of the non-linear iteration and the run with tied nodes take hinges as hinges,
+    // not as the minimum spring of a non-linear element: a mechanism of plastic hinges is
+    // then a singular system.
+    if (pass || koppel) run.lineair = true;
 
     // 1. - 3. Support data, node renumbering, bar geometry with offsets in node axes.
     double maat = 0, hernummeren = 0;
     if (!BereidRunVoor(run, opties, maat, hernummeren)) return zonderResultaat();
-    const std::vector<std::array<int, 2>> staven(m.StaafKnopen.begin(), m.StaafKnopen.begin() + run.S);
     // Discs (coupled by the calculation road): their nodes after the frame nodes.
     std::unique_ptr<SchijfElementen2D> schijven;
     if (SchijvenDoenMee(m) && m.AantalSchijfKnopen > 0) {
@@ -728,21 +696,33 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     if (!RealiseerStaafbelastingen2D(run) || meld.Afgebroken()) return zonderResultaat();
 
     // 5. Band size, and the storage of the system: a job whose factor does not fit in the
-    //    memory the machine has free is refused with the memory it would need.
-    uit.HalveBandBreedte = HalveBandBreedte(uit.Nummering, staven);
-    if (schijven) uit.HalveBandBreedte = std::max(uit.HalveBandBreedte, schijven->HalveBandBreedte(uit.Nummering.Positie));
-    const std::size_t W = 3 * static_cast<std::size_t>(uit.HalveBandBreedte + 1);
+    //    memory the machine has free is refused with the memory it would need. The run's
+    //    own elements (bars, disc pairs) give the end forces; the system takes them as the
+    //    constraint step leaves them.
     const StaafElementen2D staafElementen(run);
     std::unique_ptr<StavenEnSchijven2D> metSchijven;
     if (schijven) metSchijven = std::make_unique<StavenEnSchijven2D>(staafElementen, *schijven);
     const StelselElementen& elementen = metSchijven ? static_cast<const StelselElementen&>(*metSchijven) : staafElementen;
-    LineairStelsel stelsel(3, uit.Nummering.Positie, elementen, opties.afbreken);
+    std::unique_ptr<KoppelingEliminatie2D> eliminatie;
+    if (koppel) {
+      eliminatie = std::make_unique<KoppelingEliminatie2D>(elementen, std::move(koppelingen), uit.Nummering.Positie,
+                                                           uit.knoopAsHoek_);
+      uit.HalveBandBreedte = eliminatie->HalveBandBreedte();
+    } else {
+      const std::vector<std::array<int, 2>> staven(m.StaafKnopen.begin(), m.StaafKnopen.begin() + run.S);
+      uit.HalveBandBreedte = HalveBandBreedte(uit.Nummering, staven);
+      if (schijven) uit.HalveBandBreedte = std::max(uit.HalveBandBreedte, schijven->HalveBandBreedte(uit.Nummering.Positie));
+    }
+    const std::size_t W = 3 * static_cast<std::size_t>(uit.HalveBandBreedte + 1);
+    LineairStelsel stelsel(3, uit.Nummering.Positie, eliminatie ? eliminatie->Elementen() : elementen,
+                           opties.afbreken);
     StelselOpties opslag = stelselOpties;
     // A disc's nodes couple far in any node order: a large band goes sparse.
     if (schijven && !opslag.opslag && W * run.nE > kSchijfBandTermen) opslag.opslag = StelselOpslag::Ijl;
     if (!KiesOpslag2D(stelsel, W, run.nE, opslag, meld, shell, uit)) return zonderResultaat();
 
-    // 6. Assembly, after the load terms of bedded bars (they follow from the bar's element).
+    // 6. Assembly, after the load terms of bedded bars (they follow from the bar's element)
+    //    and the elimination of the loads.
     meld.Regel(meld.T(2442));
     try {
       for (int b = 1; b <= run.S; ++b) {
@@ -750,6 +730,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
         if (GeldigeStaafBerekening2d(run, b) && run.bedding[b - 1] >= 0)
           BeddingLasten(run, b, BouwStaafStijfheid2D(run, b));
       }
+      if (eliminatie) eliminatie->ElimineerLasten(run.rhs);
     } catch (const InstabielStelsel&) {
       instabiel("1");
       return zonderResultaat();
@@ -764,20 +745,21 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     std::vector<Randvoorwaarde> steun = Randvoorwaarden2D(run);
     if (schijven) HoudSchijfRotatiesVast(run, *schijven, steun);
     uit.VastgehoudenKnopen.assign(run.B, HoudOnbereikteKnopenVast(run, schijven.get(), steun));
+    if (eliminatie) eliminatie->HoudAfhankelijkeVast(steun);
     stelsel.Ondersteun(std::move(steun), std::move(run.rhs));
 
     // 8. Factorisation once, substitution per base case.
     meld.Regel(meld.T(2436));
-    meld.Regel(" ");
+    witregel();
     StelselUitkomst stap = stelsel.Factoriseer();
     if (stap.soort == StelselUitkomst::Soort::Instabiel) instabiel(stap.code, stap.knoop, stap.richting, &stelsel);
     if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(meld.T(2438));
-    meld.Regel(" ");
+    witregel();
     stap = stelsel.Substitueer();
-    if (stap.soort == StelselUitkomst::Soort::Instabiel) instabiel(stap.code, 0, -1, &stelsel);
+    if (stap.soort == StelselUitkomst::Soort::Instabiel) instabiel(stap.code, stap.knoop, stap.richting, &stelsel);
     if (!stap.Klaar()) return zonderResultaat();
-    meld.Regel(" ");
+    witregel();
 
     // 9. Equilibrium of every base case: an ill-conditioned structure gives no numbers.
     stap = stelsel.ControleerEvenwicht();
@@ -789,11 +771,20 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     }
     if (!stap.Klaar()) return zonderResultaat();
 
-    // 10. End forces from displacements (`StaafkrachtenUitVerplaatsingen2D`); the disc
-    //     pairs carry no load terms.
+    // 10. The displacements, the dependent nodes restored; end forces of every element
+    //     from its own matrices and the displacements of its own nodes
+    //     (`StaafkrachtenUitVerplaatsingen2D`); the disc pairs carry no load terms.
+    NeemOplossing2D(stelsel, hernummeren, uit);
+    if (eliminatie) {
+      if (!eliminatie->Koppelingen().empty()) meld.Regel(meld.T(2502));
+      eliminatie->HerstelAfhankelijke(uit.KnoopVerplaatsingen);
+    }
     for (auto* t : {&run.last1, &run.last2})
       for (auto& r : *t) r.resize(6 * elementen.Aantal(), 0.0);
-    stap = stelsel.EindKrachten(run.last1, &run.last2, uit.Staafkrachten, &uit.Staafkrachten2);
+    const auto eindBegin = std::chrono::steady_clock::now();
+    stap = EindKrachtenVanElementen(elementen, 3, uit.Nummering.Positie, uit.KnoopVerplaatsingen, run.last1,
+                                    &run.last2, uit.Staafkrachten, &uit.Staafkrachten2, opties.afbreken);
+    uit.Tijden.eindkrachten = std::chrono::duration<double>(std::chrono::steady_clock::now() - eindBegin).count();
     if (!stap.Klaar() || meld.Afgebroken()) return zonderResultaat();
     //     A bar left out of a pass has no stiffness: its end forces are its loads' terms
     //     (the self weight it hangs by).
@@ -805,55 +796,53 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
           uit.Staafkrachten2[c][i] = -run.last2[c][i];
         }
     }
-    NeemOplossing2D(stelsel, hernummeren, uit);
 
-    // 11. The quarter-length check over all base cases, against the size of the structure.
-    if (!pass) KwartLengteStap2D(run.B, maat, meld, shell, uit);
+    // 11. The quarter-length check over all base cases, against the size of the structure;
+    //     the unit cases of influence lines are jumps of 1, no loads, and their
+    //     displacements are ordinates.
+    if (!pass && !(koppel && m.AantalInvloedslijnen > 0)) KwartLengteStap2D(run.B, maat, meld, shell, uit);
 
     // 12. Combinations.
     const auto combinaties = LastCombinaties(m);
     VoegCombinatiesToe2D(run.B, run.nE, 6 * elementen.Aantal(), combinaties, uit);
 
     // 13. Support reactions: end-force sums at the node in global axes minus the applied
-    //     node loads (λ·P for a base case, Σ factor·P for a combination).
+    //     node loads (λ·P for a base case, Σ factor·P for a combination); a tying's force
+    //     at a dependent node counts at its independent node.
+    const std::vector<Koppeling2D> geenKoppelingen;
+    const std::vector<Koppeling2D>& gekoppeld = eliminatie ? eliminatie->Koppelingen() : geenKoppelingen;
     const std::vector<bool> gesteund = GesteundeKnopen2D(m, run.N, uit.Nummering.Positie.size());
-    auto knoopLast = [&](int geval, int n, int c) {
-      if (static_cast<std::size_t>(geval) >= m.KnoopBelastingen.size()) return 0.0;
-      return Elem(m.KnoopBelastingen[geval], 3 * static_cast<std::size_t>(n - 1) + c);
-    };
+    std::vector<bool> nodig = gesteund;
+    for (const auto& t : gekoppeld) nodig[static_cast<std::size_t>(t.afh)] = true;
+    const std::size_t knopen = uit.Nummering.Positie.size() - 1;
     uit.OplegReacties2D.assign(run.B, std::vector<std::array<double, 3>>(run.N, {0, 0, 0}));
     uit.OplegReacties2DCombinaties.assign(uit.AantalCombinaties,
                                           std::vector<std::array<double, 3>>(run.N, {0, 0, 0}));
+    std::vector<std::array<double, 3>> rest(static_cast<std::size_t>(run.N));
     for (int slot = 0; slot < uit.AantalSlots(); ++slot) {
-      std::vector<double> som = stelsel.KnoopSommen(uit.Staafkrachten[slot], gesteund);
+      std::vector<double> som = KnoopSommenVanElementen(elementen, 3, knopen, uit.Staafkrachten[slot], nodig);
       for (int b = 1; b <= run.S; ++b) {  // the bars left out of a pass: the weight they hang by
         if (!run.Uit(b)) continue;
         for (int e = 0; e < 2; ++e) {
           const int n = m.StaafKnopen[b - 1][e];
-          if (!gesteund[n]) continue;
+          if (!nodig[n]) continue;
           for (int c = 0; c < 3; ++c) som[3 * static_cast<std::size_t>(n - 1) + c] += uit.Staafkrachten[slot][6 * static_cast<std::size_t>(b - 1) + 3 * e + c];
         }
       }
+      for (std::size_t n = 0; n < rest.size(); ++n) rest[n] = {som[3 * n], som[3 * n + 1], som[3 * n + 2]};
+      KnoopLastenVanSlot2D lasten;
+      lasten.geval = slot, lasten.lambda = run.lambda;
+      if (slot < run.B && pass && static_cast<std::size_t>(slot) < pass->ExtraKnoopLasten.size())
+        lasten.extra = &pass->ExtraKnoopLasten[static_cast<std::size_t>(slot)];
+      if (slot >= run.B) lasten.combinatie = &combinaties[static_cast<std::size_t>(slot - run.B)];
+      KnoopResten2D(m, uit.knoopAsHoek_, lasten, gekoppeld, nodig, rest);
+      auto& doel = slot < run.B ? uit.OplegReacties2D[slot] : uit.OplegReacties2DCombinaties[slot - run.B];
       for (int n = 1; n <= run.N; ++n) {
         if (!gesteund[n]) continue;
-        double F[3] = {som[3 * (n - 1)], som[3 * (n - 1) + 1], som[3 * (n - 1) + 2]};
-        const double a = uit.knoopAsHoek_[n];
-        if (a != 0) {
-          const double cs = std::cos(a), sn = std::sin(a);
-          const double x = cs * F[0] - sn * F[1], y = sn * F[0] + cs * F[1];
-          F[0] = x, F[1] = y;
-        }
         for (int c = 0; c < 3; ++c) {
-          if (slot < run.B) {
-            F[c] -= run.KnoopLast(slot, 3 * static_cast<std::size_t>(n - 1) + c, knoopLast(slot, n, c));
-          } else {
-            for (const auto& [k, f] : combinaties[slot - run.B]) F[c] -= f * knoopLast(k, n, c);
-          }
-          if (std::fabs(F[c]) < 1e-5) F[c] = 0;
+          const double F = rest[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(c)];
+          doel[n - 1][c] = std::fabs(F) < 1e-5 ? 0.0 : F;
         }
-        auto& doel = slot < run.B ? uit.OplegReacties2D[slot][n - 1]
-                                  : uit.OplegReacties2DCombinaties[slot - run.B][n - 1];
-        doel = {F[0], F[1], F[2]};
       }
     }
     // The end forces of the bars alone (the disc pairs served the reactions).

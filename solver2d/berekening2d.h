@@ -139,26 +139,52 @@ struct NietLineairePass2D {
   std::string InstabielCode;
 };
 
-/// One 2D static run: support data, renumbering, load realisation, band size, then the
-/// linear system (numerics/lineairstelsel.h): its storage (the band, or sparse for a job
-/// whose band would be far larger than the sparse factor), assembly, supports and
-/// springs, one factorisation, substitution per base case, the equilibrium check; end
-/// forces, the quarter-length check, combinations and reactions. Returns false (the error
-/// flag) when the run failed; the reason has then been shown through the shell
-/// (instability: text 2407 with its code, and the node and direction of the failing
-/// pivot; a solution out of equilibrium, the structure ill-conditioned:
+/// The constraint step of a linear 2D run: how nodes are bound beyond their bars.
+enum class Beperking2D {
+  /// None: every node has its own equations.
+  Geen,
+  /// The tied nodes of the model (or, with influence lines, the unit jumps of their cuts)
+  /// eliminated by transformation, Aᵀ·K·A (solver2d/koppelingen2d.h). This form keeps the
+  /// visible behaviour of the run with tied nodes: a tying that cannot be calculated is
+  /// refused before anything else, hinges are taken as hinges, an instability is reported
+  /// by text 2407 with its place but without the diagnosis of the plain run, the progress
+  /// shows no blank lines around the solve and "dependent nodes restored" (text 2502) when
+  /// tyings take part, and the quarter-length check leaves the unit cases of influence lines
+  /// alone.
+  Koppelingen,
+};
+
+/// The one linear 2D static run; its constraint step is `beperking`:
+///  0. (tied nodes) the tyings, chains composed (KoppelingenVanModel);
+///  1. - 3. support data, node renumbering, bar geometry with offsets in node axes (and the
+///     disc nodes after the frame nodes when discs take part);
+///  4. load realisation;
+///  5. band size (tied nodes: of the elements after the elimination) and the storage of the
+///     linear system (numerics/lineairstelsel.h): the band, or sparse for a job whose band
+///     would be far larger than the sparse factor;
+///  6. the load terms of bedded bars, the elimination of the loads (tied nodes), assembly;
+///  7. supports and springs (the dependent nodes held);
+///  8. one factorisation, substitution per base case;
+///  9. the equilibrium check;
+/// 10. the displacements (the dependent nodes restored) and the end forces of every bar
+///     from its own matrices;
+/// 11. the quarter-length check; 12. combinations; 13. support reactions (KnoopResten2D).
+/// Returns false (the error flag) when the run failed; the reason has then been shown
+/// through the shell (instability: text 2407 with its code, and the node and direction of
+/// the failing pivot; a solution out of equilibrium, the structure ill-conditioned:
 /// `SlechtGeconditioneerdMelding` naming the load case; a factor that does not fit in
 /// the free memory: text 2410 with `GeheugenMelding`; memory: text 1598; more than 50
-/// bars at a node: texts 1877/1878) and `uit` holds no result. When the stop request of
-/// `opties` is set the run ends quietly: false, no message, no result. `stelsel` sets
-/// the free-memory figure, the storage and the threads (tests and benchmarks).
+/// bars at a node: texts 1877/1878; a tying that cannot be calculated: its text) and `uit`
+/// holds no result. When the stop request of `opties` is set the run ends quietly: false,
+/// no message, no result. `stelsel` sets the free-memory figure, the storage and the
+/// threads (tests and benchmarks).
 ///
-/// With `pass` the run is one pass of the non-linear iteration: the pass's terms are
-/// added, the quarter-length check is left to the iteration, and an unstable or
+/// With `pass` the run is one pass of the non-linear iteration (no tied nodes): the pass's
+/// terms are added, the quarter-length check is left to the iteration, and an unstable or
 /// ill-conditioned system is not reported but returned in `pass->Instabiel`.
 bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shell,
                           Resultaten2D& uit, const StelselOpties& stelsel = {},
-                          NietLineairePass2D* pass = nullptr);
+                          NietLineairePass2D* pass = nullptr, Beperking2D beperking = Beperking2D::Geen);
 
 /// The stiffness of a 2D model as the static run forms it, without loads, for the
 /// natural-frequency analysis (numerics/eigenstelsel.h): the support data, the node
@@ -170,25 +196,3 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
 /// `opties` was seen. `m` must outlive the result.
 std::unique_ptr<StijfheidsStelsel> BouwStijfheidsStelsel2D(const Model& m, const RekenOpties& opties,
                                                           Shell& shell);
-
-/// The linear system of a 2D model as a static run forms it before the solve, for the
-/// solver with tied nodes (solver2d/koppelingen2d.h): steps 1 to 4 of a run (support data,
-/// renumbering, bar geometry, load realisation), the load terms of bedded bars and how
-/// every equation is held (step 7). `Elementen` are the bars with the matrices a run
-/// assembles (slot e is bar e + 1, in the axes of their end nodes).
-class StatischStelsel2D {
- public:
-  virtual ~StatischStelsel2D() = default;
-  virtual const StelselElementen& Elementen() const = 0;
-  /// Counts, renumbering, support data, bar geometry and node axes of the run.
-  virtual Resultaten2D& Resultaten() = 0;
-  GevalVectoren lasten;               ///< [case][equation] the load vectors
-  GevalVectoren last1, last2;         ///< [case][6(bar − 1) + c] the end-load stores
-  std::vector<Randvoorwaarde> randvoorwaarden;  ///< [equation]
-  double lambda = 1.0;                ///< the load factor the loads were realised with
-  double maat = 0;                    ///< the size of the structure (OmvangConstructie) [L]
-};
-/// Null when the run cannot go on: the renumbering refused the model (texts 1877/1878),
-/// a bedded bar is unstable (text 2407 shown), or the stop request was seen (quietly).
-std::unique_ptr<StatischStelsel2D> BouwStatischStelsel2D(const Model& m, const RekenOpties& opties,
-                                                         Shell& shell);

@@ -11,7 +11,6 @@
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "numerics/lineairstelsel.h"
-#include "solver2d/runstappen2d.h"
 
 namespace {
 
@@ -127,12 +126,6 @@ class GekoppeldeElementen : public StelselElementen {
   const std::vector<Mat3>& Teff_;
 };
 
-void MeldInstabiel(const RekenMeldingen& meld, const StelselUitkomst& stap) {
-  meld.Piep(Geluid::Sterretje);
-  const std::string plaats = InstabielePlaatsMelding(stap.knoop, stap.richting, 3);
-  meld.shell.Fout(meld.T(2407) + " (" + stap.code + ")" + (plaats.empty() ? "" : " " + plaats));
-}
-
 }  // namespace
 
 std::vector<Koppeling2D> KoppelingenVanModel(const Model& m) {
@@ -204,188 +197,127 @@ std::vector<Koppeling2D> KoppelingenVanModel(const Model& m) {
   return uit;
 }
 
-bool BerekenConstructie2DMetKoppelingen(const Model& m, const RekenOpties& opties, Shell& shell,
-                                        Resultaten2D& uit, const StelselOpties& stelselOpties) {
-  uit = Resultaten2D{};
-  const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
-  auto zonderResultaat = [&] {
-    uit = Resultaten2D{};
-    return false;
+KoppelingEliminatie2D::KoppelingEliminatie2D(const StelselElementen& basis, std::vector<Koppeling2D> koppelingen,
+                                             const std::vector<int>& positie, const std::vector<double>& knoopAsHoek)
+    : basis_(basis), koppelingen_(std::move(koppelingen)), positie_(positie), afhVan_(positie.size(), -1) {
+  Teff_.resize(koppelingen_.size());
+  for (std::size_t t = 0; t < koppelingen_.size(); ++t) {
+    afhVan_[static_cast<std::size_t>(koppelingen_[t].afh)] = static_cast<int>(t);
+    Teff_[t] = MaalKoppelingen2d(koppelingen_[t].T, Draaiing(knoopAsHoek[static_cast<std::size_t>(koppelingen_[t].onafh)]));
+  }
+  elementen_ = std::make_unique<GekoppeldeElementen>(basis_, afhVan_, koppelingen_, Teff_);
+}
+
+KoppelingEliminatie2D::~KoppelingEliminatie2D() = default;
+
+const StelselElementen& KoppelingEliminatie2D::Elementen() const { return *elementen_; }
+
+std::size_t KoppelingEliminatie2D::Eq(int knoop, int c) const {
+  return 3 * static_cast<std::size_t>(positie_[static_cast<std::size_t>(knoop)] - 1) + static_cast<std::size_t>(c);
+}
+
+int KoppelingEliminatie2D::HalveBandBreedte() const {
+  std::size_t d = 0;
+  for (std::size_t e = 0; e < elementen_->Aantal(); ++e) {
+    if (!elementen_->DoetMee(e)) continue;
+    const auto k = elementen_->Knopen(e);
+    const int a = positie_[static_cast<std::size_t>(k[0])], b = positie_[static_cast<std::size_t>(k[1])];
+    d = std::max<std::size_t>(d, static_cast<std::size_t>(std::abs(a - b)));
+  }
+  return static_cast<int>(d);
+}
+
+void KoppelingEliminatie2D::ElimineerLasten(GevalVectoren& lasten) const {
+  if (koppelingen_.empty()) return;
+  const auto& k = *static_cast<const GekoppeldeElementen*>(elementen_.get());
+  const std::size_t B = lasten.size();
+  // The offsets' load terms −Aᵀ·K·c of every element at a dependent node.
+  double K0[36];
+  for (std::size_t e = 0; e < basis_.Aantal(); ++e) {
+    if (!basis_.DoetMee(e)) continue;
+    const auto kn = basis_.Knopen(e);
+    const EindeKoppelingen2d a[2] = {k.Eind(kn[0]), k.Eind(kn[1])};
+    if (a[0].koppeling < 0 && a[1].koppeling < 0) continue;
+    basis_.Matrices(e, K0, nullptr);
+    for (std::size_t c = 0; c < B; ++c) {
+      double ce[6] = {};
+      bool iets = false;
+      for (int z = 0; z < 2; ++z)
+        if (a[z].koppeling >= 0)
+          for (int i = 0; i < 3; ++i) {
+            ce[3 * z + i] = koppelingen_[static_cast<std::size_t>(a[z].koppeling)].c[c][static_cast<std::size_t>(i)];
+            iets = iets || ce[3 * z + i] != 0;
+          }
+      if (!iets) continue;
+      for (int z = 0; z < 2; ++z) {
+        std::array<double, 3> r{};
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 6; ++j) r[static_cast<std::size_t>(i)] += K0[6 * (3 * z + i) + j] * ce[j];
+        const auto f = a[z].koppeling >= 0 ? MaalT(Teff_[static_cast<std::size_t>(a[z].koppeling)], r) : r;
+        for (int i = 0; i < 3; ++i) lasten[c][Eq(a[z].knoop, i)] -= f[static_cast<std::size_t>(i)];
+      }
+    }
+  }
+  // The loads of the dependent nodes to their independent nodes through T_effᵀ.
+  for (std::size_t t = 0; t < koppelingen_.size(); ++t)
+    for (std::size_t c = 0; c < B; ++c) {
+      std::array<double, 3> f{};
+      for (int i = 0; i < 3; ++i) f[static_cast<std::size_t>(i)] = std::exchange(lasten[c][Eq(koppelingen_[t].afh, i)], 0.0);
+      const auto g = MaalT(Teff_[t], f);
+      for (int i = 0; i < 3; ++i) lasten[c][Eq(koppelingen_[t].onafh, i)] += g[static_cast<std::size_t>(i)];
+    }
+}
+
+void KoppelingEliminatie2D::HoudAfhankelijkeVast(std::vector<Randvoorwaarde>& steun) const {
+  for (const auto& t : koppelingen_)
+    for (int i = 0; i < 3; ++i) steun[Eq(t.afh, i)] = Randvoorwaarde{true, 0.0, 0.0};
+}
+
+void KoppelingEliminatie2D::HerstelAfhankelijke(GevalVectoren& u) const {
+  for (std::size_t c = 0; c < u.size(); ++c) {
+    auto& v = u[c];
+    for (std::size_t t = 0; t < koppelingen_.size(); ++t) {
+      const auto& k = koppelingen_[t];
+      const std::array<double, 3> ui = {v[Eq(k.onafh, 0)], v[Eq(k.onafh, 1)], v[Eq(k.onafh, 2)]};
+      const auto ua = MaalKoppelingen2d(Teff_[t], ui);
+      for (int i = 0; i < 3; ++i) v[Eq(k.afh, i)] = ua[static_cast<std::size_t>(i)] + k.c[c][static_cast<std::size_t>(i)];
+    }
+  }
+}
+
+void KnoopResten2D(const Model& m, const std::vector<double>& knoopAsHoek, const KnoopLastenVanSlot2D& lasten,
+                   const std::vector<Koppeling2D>& koppelingen, const std::vector<bool>& nodig,
+                   std::vector<std::array<double, 3>>& rest) {
+  const int N = static_cast<int>(rest.size());
+  auto knoopLast = [&](int geval, int n, int c) {
+    if (static_cast<std::size_t>(geval) >= m.KnoopBelastingen.size()) return 0.0;
+    return Elem(m.KnoopBelastingen[static_cast<std::size_t>(geval)], 3 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(c));
   };
-  try {
-    // 1. The tyings, chains composed.
-    std::vector<Koppeling2D> koppelingen;
-    try {
-      koppelingen = m.GekoppeldeKnopenBerekenen || m.AantalInvloedslijnen > 0 ? KoppelingenVanModel(m)
-                                                                             : std::vector<Koppeling2D>{};
-    } catch (const KoppelingFout& f) {
-      meld.Piep(Geluid::Fout);
-      shell.Fout(f.what());
-      return zonderResultaat();
+  for (int n = 1; n <= N; ++n) {
+    if (!nodig.empty() && !nodig[static_cast<std::size_t>(n)]) continue;
+    auto& F = rest[static_cast<std::size_t>(n - 1)];
+    const double a = knoopAsHoek[static_cast<std::size_t>(n)];
+    if (a != 0) {
+      const double cs = std::cos(a), sn = std::sin(a);
+      const double x = cs * F[0] - sn * F[1], y = sn * F[0] + cs * F[1];
+      F[0] = x, F[1] = y;
     }
-
-    // 2. The system of the static run: support data, renumbering, geometry, loads.
-    std::unique_ptr<StatischStelsel2D> basis = BouwStatischStelsel2D(m, opties, shell);
-    if (!basis || meld.Afgebroken()) return zonderResultaat();
-    uit = basis->Resultaten();  // a copy: the bars of `basis` read their geometry from its own
-    const int N = uit.AantalKnopen, S = uit.AantalStaven, B = uit.AantalBasisBelastingen;
-    const std::size_t nE = 3 * static_cast<std::size_t>(N);
-    auto Eq = [&](int knoop, int c) {
-      return 3 * static_cast<std::size_t>(uit.Nummering.Positie[knoop] - 1) + static_cast<std::size_t>(c);
-    };
-    std::vector<int> afhVan(static_cast<std::size_t>(N) + 1, -1);
-    std::vector<Mat3> Teff(koppelingen.size());
-    for (std::size_t t = 0; t < koppelingen.size(); ++t) {
-      afhVan[koppelingen[t].afh] = static_cast<int>(t);
-      Teff[t] = MaalKoppelingen2d(koppelingen[t].T, Draaiing(uit.knoopAsHoek_[koppelingen[t].onafh]));
-    }
-    const StelselElementen& staven = basis->Elementen();
-    const GekoppeldeElementen elementen(staven, afhVan, koppelingen, Teff);
-
-    // 3. Elimination of the load vectors: the offsets' load terms −Aᵀ·K·c of every bar at a
-    //    dependent node, then the loads of the dependent nodes through T_effᵀ.
-    GevalVectoren lasten = std::move(basis->lasten);
-    if (!koppelingen.empty()) {
-      double K0[36];
-      for (std::size_t e = 0; e < staven.Aantal(); ++e) {
-        if (!staven.DoetMee(e)) continue;
-        const auto kn = staven.Knopen(e);
-        const EindeKoppelingen2d a[2] = {elementen.Eind(kn[0]), elementen.Eind(kn[1])};
-        if (a[0].koppeling < 0 && a[1].koppeling < 0) continue;
-        staven.Matrices(e, K0, nullptr);
-        for (int c = 0; c < B; ++c) {
-          double ce[6] = {};
-          bool iets = false;
-          for (int z = 0; z < 2; ++z)
-            if (a[z].koppeling >= 0)
-              for (int i = 0; i < 3; ++i) {
-                ce[3 * z + i] = koppelingen[a[z].koppeling].c[c][i];
-                iets = iets || ce[3 * z + i] != 0;
-              }
-          if (!iets) continue;
-          for (int z = 0; z < 2; ++z) {
-            std::array<double, 3> r{};
-            for (int i = 0; i < 3; ++i)
-              for (int j = 0; j < 6; ++j) r[i] += K0[6 * (3 * z + i) + j] * ce[j];
-            const auto f = a[z].koppeling >= 0 ? MaalT(Teff[a[z].koppeling], r) : r;
-            for (int i = 0; i < 3; ++i) lasten[c][Eq(a[z].knoop, i)] -= f[i];
-          }
-        }
-      }
-      for (std::size_t t = 0; t < koppelingen.size(); ++t)
-        for (int c = 0; c < B; ++c) {
-          std::array<double, 3> f{};
-          for (int i = 0; i < 3; ++i) f[i] = std::exchange(lasten[c][Eq(koppelingen[t].afh, i)], 0.0);
-          const auto g = MaalT(Teff[t], f);
-          for (int i = 0; i < 3; ++i) lasten[c][Eq(koppelingen[t].onafh, i)] += g[i];
-        }
-    }
-    // A dependent node has no equations of its own: they are held at 0.
-    std::vector<Randvoorwaarde> steun = std::move(basis->randvoorwaarden);
-    for (const auto& t : koppelingen)
-      for (int i = 0; i < 3; ++i) steun[Eq(t.afh, i)] = Randvoorwaarde{true, 0.0, 0.0};
-
-    // 4. Band: every pair of nodes an element joins after the elimination.
-    std::size_t d = 0;
-    for (std::size_t e = 0; e < elementen.Aantal(); ++e) {
-      if (!elementen.DoetMee(e)) continue;
-      const auto k = elementen.Knopen(e);
-      const int a = uit.Nummering.Positie[k[0]], b = uit.Nummering.Positie[k[1]];
-      d = std::max<std::size_t>(d, static_cast<std::size_t>(std::abs(a - b)));
-    }
-    const std::size_t W = 3 * (d + 1);
-    uit.HalveBandBreedte = static_cast<int>(d);
-    LineairStelsel stelsel(3, uit.Nummering.Positie, elementen, opties.afbreken);
-    if (!KiesOpslag2D(stelsel, W, nE, stelselOpties, meld, shell, uit)) return zonderResultaat();
-
-    // 5. Assembly, supports and springs, factorisation, substitution, equilibrium.
-    meld.Regel(meld.T(2442));
-    try {
-      if (!stelsel.Assembleer().Klaar()) return zonderResultaat();
-    } catch (const InstabielStelsel&) {
-      MeldInstabiel(meld, StelselUitkomst{StelselUitkomst::Soort::Instabiel, "1"});
-      return zonderResultaat();
-    }
-    meld.Regel(meld.T(2435));
-    stelsel.Ondersteun(std::move(steun), std::move(lasten));
-    meld.Regel(meld.T(2436));
-    StelselUitkomst stap = stelsel.Factoriseer();
-    if (stap.soort == StelselUitkomst::Soort::Instabiel) MeldInstabiel(meld, stap);
-    if (!stap.Klaar()) return zonderResultaat();
-    meld.Regel(meld.T(2438));
-    stap = stelsel.Substitueer();
-    if (stap.soort == StelselUitkomst::Soort::Instabiel) MeldInstabiel(meld, stap);
-    if (!stap.Klaar()) return zonderResultaat();
-    stap = stelsel.ControleerEvenwicht();
-    if (stap.soort == StelselUitkomst::Soort::Onnauwkeurig) {
-      meld.Piep(Geluid::Sterretje);
-      shell.Fout(SlechtGeconditioneerdMelding(stap.geval + 1, stap.residu));
-    }
-    if (!stap.Klaar()) return zonderResultaat();
-    NeemOplossing2D(stelsel, uit.Tijden.hernummeren, uit);
-
-    // 6. The dependent nodes restored: u_afh = T_eff·u_onafh + c.
-    if (!koppelingen.empty()) meld.Regel(meld.T(2502));
-    for (int c = 0; c < B; ++c) {
-      auto& u = uit.KnoopVerplaatsingen[c];
-      for (std::size_t t = 0; t < koppelingen.size(); ++t) {
-        const auto& k = koppelingen[t];
-        const std::array<double, 3> ui = {u[Eq(k.onafh, 0)], u[Eq(k.onafh, 1)], u[Eq(k.onafh, 2)]};
-        const auto ua = MaalKoppelingen2d(Teff[t], ui);
-        for (int i = 0; i < 3; ++i) u[Eq(k.afh, i)] = ua[i] + k.c[c][i];
+    for (int c = 0; c < 3; ++c) {
+      if (!lasten.combinatie) {
+        const std::size_t k = 3 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(c);
+        const double extra = lasten.extra && k < lasten.extra->size() ? (*lasten.extra)[k] : 0.0;
+        F[static_cast<std::size_t>(c)] -= lasten.lambda * knoopLast(lasten.geval, n, c) + extra;
+      } else {
+        for (const auto& [k, f] : *lasten.combinatie) F[static_cast<std::size_t>(c)] -= f * knoopLast(k, n, c);
       }
     }
-
-    // 7. End forces of every bar from its own matrices: F = K·u − the end-load store.
-    const std::size_t S6 = 6 * static_cast<std::size_t>(S);
-    uit.Staafkrachten.assign(B, std::vector<double>(S6, 0.0));
-    uit.Staafkrachten2 = uit.Staafkrachten;
-    {
-      double K[36], KE[36];
-      for (std::size_t e = 0; e < staven.Aantal(); ++e) {
-        if (!staven.DoetMee(e)) continue;
-        if (opties.afbreken && e % 4096 == 0 && opties.afbreken->Gezet()) return zonderResultaat();
-        staven.Matrices(e, K, KE);
-        const auto kn = staven.Knopen(e);
-        std::size_t q[6];
-        for (int i = 0; i < 3; ++i) q[i] = Eq(kn[0], i), q[3 + i] = Eq(kn[1], i);
-        for (int c = 0; c < B; ++c) {
-          const auto& u = uit.KnoopVerplaatsingen[c];
-          for (int i = 0; i < 6; ++i) {
-            double f1 = -basis->last1[c][6 * e + i], f2 = -basis->last2[c][6 * e + i];
-            for (int j = 0; j < 6; ++j) f1 += K[6 * i + j] * u[q[j]], f2 += KE[6 * i + j] * u[q[j]];
-            uit.Staafkrachten[c][6 * e + i] = f1;
-            uit.Staafkrachten2[c][6 * e + i] = f2;
-          }
-        }
-      }
-    }
-
-    // 8. The quarter-length check; the unit cases of influence lines are jumps of 1, no
-    //    loads, and their displacements are ordinates.
-    if (m.AantalInvloedslijnen <= 0) KwartLengteStap2D(B, basis->maat, meld, shell, uit);
-
-    // 9. Combinations.
-    VoegCombinatiesToe2D(B, nE, S6, LastCombinaties(m), uit);
-
-    // 10. Support reactions: the residual of every node in global axes, a dependent node's
-    //     passed on to its independent node through Tᵀ.
-    const std::vector<bool> gesteund = GesteundeKnopen2D(m, N, static_cast<std::size_t>(N) + 1);
-    uit.OplegReacties2D.assign(B, std::vector<std::array<double, 3>>(N, {0, 0, 0}));
-    uit.OplegReacties2DCombinaties.assign(uit.AantalCombinaties, std::vector<std::array<double, 3>>(N, {0, 0, 0}));
-    for (int slot = 0; slot < uit.AantalSlots(); ++slot) {
-      const auto rest = KnoopRestKrachten2D(m, uit, koppelingen, slot);
-      auto& doel = slot < B ? uit.OplegReacties2D[slot] : uit.OplegReacties2DCombinaties[slot - B];
-      for (int n = 1; n <= N; ++n) {
-        if (!gesteund[n]) continue;
-        for (int c = 0; c < 3; ++c) doel[n - 1][c] = std::fabs(rest[n - 1][c]) < 1e-5 ? 0.0 : rest[n - 1][c];
-      }
-    }
-    return true;
-  } catch (const std::bad_alloc&) {
-    uit = Resultaten2D{};
-    shell.Fout(meld.T(1598));
-    return false;
+  }
+  // A dependent node's residual is the tying's force: it acts on the independent node.
+  for (const auto& t : koppelingen) {
+    const auto g = MaalT(t.T, rest[static_cast<std::size_t>(t.afh - 1)]);
+    for (int c = 0; c < 3; ++c)
+      rest[static_cast<std::size_t>(t.onafh - 1)][static_cast<std::size_t>(c)] += g[static_cast<std::size_t>(c)],
+          rest[static_cast<std::size_t>(t.afh - 1)][static_cast<std::size_t>(c)] = 0;
   }
 }
 
@@ -393,38 +325,24 @@ std::vector<std::array<double, 3>> KnoopRestKrachten2D(const Model& m, const Res
                                                        const std::vector<Koppeling2D>& koppelingen, int slot) {
   const int N = r.AantalKnopen, B = r.AantalBasisBelastingen;
   std::vector<std::array<double, 3>> rest(static_cast<std::size_t>(N), {0, 0, 0});
-  // Σ end forces (set 1, node axes) at each node, turned into global axes.
-  const auto& F = r.Staafkrachten[slot];
+  // Σ end forces (set 1, node axes) at each node.
+  const auto& F = r.Staafkrachten[static_cast<std::size_t>(slot)];
   for (int b = 1; b <= r.AantalStaven; ++b) {
-    const auto kn = m.StaafKnopen[b - 1];
+    const auto kn = m.StaafKnopen[static_cast<std::size_t>(b - 1)];
     for (int z = 0; z < 2; ++z)
-      for (int c = 0; c < 3; ++c) rest[kn[z] - 1][c] += F[6 * static_cast<std::size_t>(b - 1) + 3 * z + c];
+      for (int c = 0; c < 3; ++c)
+        rest[static_cast<std::size_t>(kn[static_cast<std::size_t>(z)] - 1)][static_cast<std::size_t>(c)] +=
+            F[6 * static_cast<std::size_t>(b - 1) + 3 * static_cast<std::size_t>(z) + static_cast<std::size_t>(c)];
   }
-  for (int n = 1; n <= N; ++n) {
-    const double a = r.knoopAsHoek_[n];
-    if (a == 0) continue;
-    const auto g = MaalKoppelingen2d(Draaiing(a), rest[n - 1]);
-    rest[n - 1] = g;
-  }
-  // Less the node loads of the slot.
-  auto knoopLast = [&](int geval, int n, int c) {
-    if (static_cast<std::size_t>(geval) >= m.KnoopBelastingen.size()) return 0.0;
-    return Elem(m.KnoopBelastingen[geval], 3 * static_cast<std::size_t>(n - 1) + c);
-  };
-  const double lambda = BelastingFactor(m);
   const auto combinaties = slot >= B ? LastCombinaties(m) : std::vector<CombinatieLeden>{};
-  for (int n = 1; n <= N; ++n)
-    for (int c = 0; c < 3; ++c) {
-      if (slot < B) {
-        rest[n - 1][c] -= lambda * knoopLast(slot, n, c);
-      } else {
-        for (const auto& [k, f] : combinaties[slot - B]) rest[n - 1][c] -= f * knoopLast(k, n, c);
-      }
-    }
-  // A dependent node's residual is the tying's force: it acts on the independent node.
-  for (const auto& t : koppelingen) {
-    const auto g = MaalT(t.T, rest[t.afh - 1]);
-    for (int c = 0; c < 3; ++c) rest[t.onafh - 1][c] += g[c], rest[t.afh - 1][c] = 0;
-  }
+  KnoopLastenVanSlot2D lasten;
+  lasten.geval = slot, lasten.lambda = BelastingFactor(m);
+  if (slot >= B) lasten.combinatie = &combinaties[static_cast<std::size_t>(slot - B)];
+  KnoopResten2D(m, r.knoopAsHoek_, lasten, koppelingen, {}, rest);
   return rest;
+}
+
+bool BerekenConstructie2DMetKoppelingen(const Model& m, const RekenOpties& opties, Shell& shell,
+                                        Resultaten2D& uit, const StelselOpties& stelsel) {
+  return BerekenConstructie2D(m, opties, shell, uit, stelsel, nullptr, Beperking2D::Koppelingen);
 }

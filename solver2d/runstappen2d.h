@@ -1,8 +1,16 @@
 #pragma once
-// The steps that the two linear 2D static runs share: the plain run (`BerekenConstructie2D`,
-// solver2d/berekening2d.h) and the run with tied nodes (`BerekenConstructie2DMetKoppelingen`,
-// solver2d/koppelingen2d.h). Each run keeps its own order and its own conditions around a
-// step; the step itself, its messages and what it leaves in the results are one.
+// Named steps of the one linear 2D static run (`BerekenConstructie2D`,
+// solver2d/berekening2d.h). The run is one sequence whose constraint step is an option
+// (`Beperking2D`): none, or the tied nodes eliminated by transformation, Aᵀ·K·A
+// (`KoppelingEliminatie2D`, solver2d/koppelingen2d.h), which replaces the band of the bars
+// by that of the reduced elements, moves the loads, holds the dependent nodes and restores
+// them after the solve. Everything else is one path for both: the storage choice, taking the
+// solution, the end forces of every element from its own matrices, the quarter-length
+// check, the combinations and the support reactions (the supported nodes below, the
+// residual rule `KnoopResten2D`). What each form shows of itself (the instability message
+// with or without the diagnosis of the system, the blank progress lines, the check left
+// out for the unit cases of influence lines) is a condition within the one sequence, not a
+// second copy of it.
 
 #include <cstddef>
 #include <vector>

@@ -151,6 +151,41 @@ TEST(Berekeningsweg, Lineair2DGeeftRapportEnDoorbuigingPL3Over3EI) {
   EXPECT_EQ(InvoerTekst2D(m), voor);
 }
 
+TEST(Berekeningsweg, Lineair2DMetKoppelingRekentEnSchrijftDeKoppelingen) {
+  // The cantilever with a node on a rigid arm of length d beyond the tip, tied to it and
+  // loaded by P down instead of the tip: the tip takes P and M0 = −P·d, so
+  // w = −P·L³/3EI + M0·L²/2EI, φ = −P·L²/2EI + M0·L/EI, the arm's node w + d·φ, and the
+  // clamping moment is P·(L + d). The road takes the tyings as its constraint step and
+  // writes the report of the tyings.
+  kvtest::TijdelijkeMap map;
+  Model m = Uitkrager2D();
+  const double d = 1.5;
+  kvtest::ModelBouwer2D b;
+  b.m = m;
+  const int arm = b.Knoop(L + d, 0);
+  b.KnoopLast(1, 2, 0, P, 0);  // the tip's own load taken off
+  b.KnoopLast(1, arm, 0, -P, 0);
+  b.m.GekoppeldeKnopen.resize(2);
+  b.m.GekoppeldeKnopen[1].AfhKnoop = arm, b.m.GekoppeldeKnopen[1].OnAfhKnoop = 2;
+  b.m.GekoppeldeKnopen[1].T = {{{1, 0, 0}, {0, 1, d}, {0, 0, 1}}};
+  b.m.AantalGekoppeldeKnopen = 1;
+  b.m.GekoppeldeKnopenBerekenen = true;
+  OpnameShell shell;
+  const auto u = Berekeningsweg().VoerUit(b.m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+  ASSERT_TRUE(u.Resultaten.Statisch2D);
+  const double EI = E * I, M0 = -P * d;
+  const double w = -P * L * L * L / (3 * EI) + M0 * L * L / (2 * EI), phi = -P * L * L / (2 * EI) + M0 * L / EI;
+  ExpectRel(u.Resultaten.Statisch2D->Verplaatsing(0, 2)[1], w, 1e-9);
+  ExpectRel(u.Resultaten.Statisch2D->Verplaatsing(0, arm)[1], w + d * phi, 1e-9);
+  ExpectRel(u.Resultaten.Statisch2D->OplegReactie(0, 1)[2], P * (L + d), 1e-9);
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_TRUE(HeeftRegel(shell, T(2502)));  // the dependent nodes restored
+  const std::string rapport = kvtest::LeesBestand(map.bestand("job.kvu"));
+  EXPECT_NE(rapport.find(T(2503)), std::string::npos);  // the report of the tyings
+  EXPECT_NE(rapport.find(T(2497)), std::string::npos);
+}
+
 TEST(Berekeningsweg, NietLineairRapportToontDeGebruikteAfwijkingen) {
   // A deviation of the tip, as the generator writes it: the report of the run lists it
   // under its heading, the node without one not; in 2D and in 3D.

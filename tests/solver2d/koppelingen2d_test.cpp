@@ -320,6 +320,84 @@ TEST(Koppelingen2D, LosseKnoopGeeftTekst2407) {
   EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
 }
 
+TEST(Koppelingen2D, KoppelingGelijkAanSamengevoegdeKnoop) {
+  // A tying with T = I and c = 0 binds two coincident nodes into one: the portal with
+  // its right column ending at a twin of the beam's end node, tied to it, must give what the
+  // portal whose column ends at that node itself gives (the plain run), for every node, every
+  // bar end (both sets of end forces) and every reaction, in the base cases and the
+  // combination. The rows put at the tied node what the run with tyings handles apart:
+  // a roll support at the independent node (node axes at an angle, T_eff = T·R), an
+  // eccentric end at the dependent node (the two sets differ), a bar load on the bar that
+  // ends there (its end-load store), a load at the dependent node.
+  struct Geval { const char* naam; bool rol, excentrisch, staafLast; };
+  const Geval gevallen[] = {
+      {"rol", true, false, false},
+      {"excentrisch", false, true, false},
+      {"staaflast", false, false, true},
+      {"alles", true, true, true},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    auto bouw = [&](bool gekoppeld) {
+      ModelBouwer2D b(2);
+      const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, 4), n3 = b.Knoop(6, 4), n4 = b.Knoop(6, 0);
+      const int n5 = b.Knoop(9, 4);
+      const int eind = gekoppeld ? b.Knoop(6, 4) : n3;  // the right column's top
+      b.Staaf(n1, n2, E, A, I);
+      b.Staaf(n2, n3, E, A, I);
+      const int kolom = b.Staaf(n4, eind, E, A, I);
+      b.Staaf(n3, n5, E, A, I);
+      b.Inklemming(n1);
+      b.Scharnier(n4);
+      if (g.rol) b.Rol(n3, 0.5);
+      if (g.excentrisch) b.m.Excentriciteiten[static_cast<std::size_t>(kolom - 1)] = {0, 0, 0.15, -0.2};
+      b.KnoopLast(1, n2, 6, 0, 0);
+      b.KnoopLast(1, eind, 2, -9, 1.5);
+      b.KnoopLast(2, n5, 0, -4, 0);
+      if (g.staafLast) b.Verdeeld(2, kolom, 3, 1, 0);
+      b.Combinatie({1, 2}, {1.35, 1.5});
+      if (gekoppeld) Koppel(b.m, eind, n3);
+      return b.m;
+    };
+    const Model samen = bouw(false), gekoppeld = bouw(true);
+    OpnameShell s1, s2;
+    Resultaten2D r1, r2;
+    ASSERT_TRUE(BerekenConstructie2D(samen, RekenOpties{}, s1, r1));
+    r2 = Bereken(gekoppeld, s2);
+    ASSERT_EQ(r2.AantalSlots(), 3);
+    const int tweeling = gekoppeld.AantalKnopen;
+    for (int slot = 0; slot < 3; ++slot) {
+      SCOPED_TRACE("slot " + std::to_string(slot));
+      for (int n = 1; n <= samen.AantalKnopen; ++n) {
+        const auto u1 = r1.Verplaatsing(slot, n), u2 = r2.Verplaatsing(slot, n);
+        const auto R1 = r1.OplegReactie(slot, n), R2 = r2.OplegReactie(slot, n);
+        for (int c = 0; c < 3; ++c) {
+          EXPECT_NEAR(u2[c], u1[c], 1e-10 * (1 + std::fabs(u1[c]))) << "node " << n;
+          EXPECT_NEAR(R2[c], R1[c], 1e-8 * (1 + std::fabs(R1[c]))) << "node " << n;
+        }
+      }
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(r2.Verplaatsing(slot, tweeling)[c], r2.Verplaatsing(slot, 3)[c], 1e-14);
+      for (int b = 1; b <= samen.AantalStaven; ++b) {
+        const auto k1 = r1.EindKrachtenLokaal(slot, b), k2 = r2.EindKrachtenLokaal(slot, b);
+        const double v1[6] = {k1.NI, k1.VI, k1.MI, k1.NJ, k1.VJ, k1.MJ};
+        const double v2[6] = {k2.NI, k2.VI, k2.MI, k2.NJ, k2.VJ, k2.MJ};
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(v2[i], v1[i], 1e-8 * (1 + std::fabs(v1[i]))) << "bar " << b;
+        // Set 1 (forces at the node) stands in the axes of the end nodes: the twin has the
+        // global axes, the roll node its own.
+        if (g.rol) continue;
+        for (std::size_t i = 6 * static_cast<std::size_t>(b - 1), e = i + 6; i < e; ++i)
+          EXPECT_NEAR(r2.Staafkrachten[slot][i], r1.Staafkrachten[slot][i], 1e-8 * (1 + std::fabs(r1.Staafkrachten[slot][i])));
+      }
+    }
+    // The roll holds the structure along its normal only: no reaction along its surface.
+    if (g.rol) {
+      const auto R = r2.OplegReactie(0, 3);
+      EXPECT_NEAR(std::cos(0.5) * R[0] + std::sin(0.5) * R[1], 0.0, 1e-9);
+      EXPECT_GT(std::hypot(R[0], R[1]), 1.0);
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace koppelingen2d_test
