@@ -8,9 +8,13 @@
 // newer file sizes. A table that holds elements on both sides is compared in full, its
 // length included.
 //
-// Every record of the model is compared field by field. The field lists are checked
-// against the records at compile time: a member added to a model record fails the build
-// of the tests until it is compared here too, so no table can slip past the comparison.
+// Every table of the table description (core/tabelbeschrijving.h) is compared row by row
+// under its name; the other members of the model's records (counts, switches, single
+// values) and the records inside a table's rows are compared field by field. The field
+// lists are checked against the records: a member that is neither named there nor a
+// described table is reported as a difference by every comparison (and a vector member
+// of the model that the description lacks fails the description's own test), so no
+// member can slip past the comparison.
 
 #include <string>
 #include <vector>
