@@ -317,8 +317,10 @@ class TabelSchaler {
     if constexpr (std::is_same_v<T, double>) {
       Waarde(x, rij, 0);
     } else if constexpr (IsGetallen<T>()) {
+      // Node loads: whole blocks of one node each (the row's last value is no node's).
       const std::size_t n = tokens_.size();
-      for (std::size_t k = 0; k < x.size(); ++k) Waarde(x[k], rij, rij_->plat ? k % n : k);
+      const std::size_t eind = rij_->plat ? x.size() / n * n : x.size();
+      for (std::size_t k = 0; k < eind; ++k) Waarde(x[k], rij, rij_->plat ? k % n : k);
     } else if (tokens_.size() == 1 && tokens_[0] == "rec") {
       Record(x);
     } else if constexpr (std::is_class_v<T> && !IsEenhedenLijst<T> && std::is_aggregate_v<T>) {
