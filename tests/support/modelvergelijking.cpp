@@ -1,5 +1,6 @@
 #include "support/modelvergelijking.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -45,8 +46,9 @@ static_assert(sizeof(Model) == sizeof(ModelGeometrie) + sizeof(ModelEigenschappe
 // ---- Collecting differences -------------------------------------------------------------------
 
 struct Verschillen {
-  explicit Verschillen(std::size_t g) : grens(g) {}
+  explicit Verschillen(std::size_t g, double tol = 0) : grens(g), relTol(tol) {}
   std::size_t grens;
+  double relTol;  ///< two numbers within this share of the larger are equal
   std::size_t aantal = 0;
   std::vector<std::string> regels;
   /// Where the tables of the first model lie: a record's members that are tables of the
@@ -112,7 +114,9 @@ bool AlleenLeeg(const T& t);
 template <class T>
 void Vergelijk(const std::string& pad, const T& a, const T& b, Verschillen& v) {
   if constexpr (std::is_floating_point_v<T>) {
-    if (!(a == b || (std::isnan(a) && std::isnan(b)))) v.Voeg(pad, Tekst(a), Tekst(b));
+    const bool gelijk = a == b || (std::isnan(a) && std::isnan(b)) ||
+                        std::fabs(a - b) <= v.relTol * std::max(std::fabs(a), std::fabs(b));
+    if (!gelijk) v.Voeg(pad, Tekst(a), Tekst(b));
   } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
     if (a != b) v.Voeg(pad, Tekst(a), Tekst(b));
   } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
@@ -478,24 +482,70 @@ void VergelijkRecord(const std::string& p, const InvloedslijnenTypeN2D& a,
 
 #undef L
 
+/// The rows that the count of a table gives it (row 0 of a table numbered from 1 is never read).
+std::size_t AantalRijen(const Model& m, TabelMaat t) {
+  switch (t) {
+    case TabelMaat::Knopen: return static_cast<std::size_t>(std::max(m.AantalKnopen, 0));
+    case TabelMaat::Staven: return static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+    case TabelMaat::Gevallen: return static_cast<std::size_t>(std::max(m.AantalBasisBelastingen, 0));
+    case TabelMaat::Combinaties: return static_cast<std::size_t>(std::max(m.AantalCombinaties, 0));
+    case TabelMaat::VerendeKnopen: return static_cast<std::size_t>(std::max(m.AantalVerendeKnopen, 0));
+    case TabelMaat::BeddingStaven: return static_cast<std::size_t>(std::max(m.AantalBeddingStaven, 0));
+    case TabelMaat::GekoppeldeKnopen: return static_cast<std::size_t>(std::max(m.AantalGekoppeldeKnopen, 0));
+    case TabelMaat::Invloedslijnen: return static_cast<std::size_t>(std::max(m.AantalInvloedslijnen, 0));
+    case TabelMaat::LastStelsels: return static_cast<std::size_t>(std::max(m.AantalLastStelsels, 0));
+    case TabelMaat::Schijven: return static_cast<std::size_t>(std::max(m.AantalSchijven, 0));
+    case TabelMaat::Ontwerplijst: return static_cast<std::size_t>(std::max(m.OntwerpOptie.Aantal, 0));
+    case TabelMaat::Eigen:
+    case TabelMaat::Geen: break;
+  }
+  return static_cast<std::size_t>(-1);  // a count of its own: every row
+}
+
+/// The rows of a table up to its count, a row that one side lacks read as a freshly sized
+/// row (as Elem reads a short table); the rows before the first and after the last row
+/// the count gives are not looked at.
+template <class Tabel>
+void VergelijkTotAantal(const std::string& naam, const TabelRij& rij, std::size_t aantal, const Tabel& a,
+                        const Tabel& b, Verschillen& v) {
+  using Rij = typename Tabel::value_type;
+  const std::size_t eind =
+      aantal == static_cast<std::size_t>(-1) ? std::max(a.size(), b.size()) : aantal + static_cast<std::size_t>(rij.basis);
+  const Rij leeg{};
+  for (std::size_t i = static_cast<std::size_t>(rij.basis); i < eind; ++i) {
+    const Rij x = i < a.size() ? Rij(a[i]) : leeg;
+    const Rij y = i < b.size() ? Rij(b[i]) : leeg;
+    Vergelijk(naam + "[" + std::to_string(i) + "]", x, y, v);
+  }
+}
+
 /// Every table of the description, row by row: "StEig.SE[2][13]" is column 13 of the row
 /// of index 2 of the table named StEig.SE.
-void VergelijkTabellen(const Model& a, const Model& b, Verschillen& v) {
+void VergelijkTabellen(const Model& a, const Model& b, bool totAantal, Verschillen& v) {
   std::vector<const void*> inB;
   VoorElkeTabel(b, [&](const TabelRij&, const auto& tabel) { inB.push_back(&tabel); });
   std::size_t i = 0;
   VoorElkeTabel(a, [&](const TabelRij& rij, const auto& tabel) {
     using Tabel = std::decay_t<decltype(tabel)>;
     v.tabellen.push_back(reinterpret_cast<const char*>(&tabel));
-    Vergelijk(std::string(rij.naam), tabel, *static_cast<const Tabel*>(inB[i++]), v);
+    const Tabel& inb = *static_cast<const Tabel*>(inB[i++]);
+    if (totAantal)
+      VergelijkTotAantal(std::string(rij.naam), rij, std::max(AantalRijen(a, rij.maat), AantalRijen(b, rij.maat)),
+                         tabel, inb, v);
+    else
+      Vergelijk(std::string(rij.naam), tabel, inb, v);
   });
 }
 
 }  // namespace
 
-std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, std::size_t grens) {
-  Verschillen v{grens};
-  VergelijkTabellen(a, b, v);
+std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, std::size_t grens, double relTol) {
+  return ModelVerschillen(a, b, VergelijkOpties{grens, relTol, false});
+}
+
+std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, const VergelijkOpties& opties) {
+  Verschillen v{opties.grens, opties.relTol};
+  VergelijkTabellen(a, b, opties.totAantal, v);
   VergelijkRecord("", static_cast<const ModelGeometrie&>(a), static_cast<const ModelGeometrie&>(b), v);
   VergelijkRecord("", static_cast<const ModelEigenschappen&>(a),
                   static_cast<const ModelEigenschappen&>(b), v);

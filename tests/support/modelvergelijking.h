@@ -26,7 +26,19 @@ namespace kvtest {
 /// The differences between `a` and `b`, each as the path of the element and both values:
 /// "StEig.SE[2][13]: 313.125 / 0", "StEig.EC3CirkelVormWarmVervaardigd: 3 / 0 elements".
 /// At most `grens` are listed; one more line then says how many there were in all. Empty
-/// when the two models hold the same.
-std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, std::size_t grens = 25);
+/// when the two models hold the same. With `relTol`, two numbers that differ by no more
+/// than that share of the larger are the same (a conversion of units there and back).
+std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, std::size_t grens = 25, double relTol = 0);
+
+struct VergelijkOpties {
+  std::size_t grens = 25;  ///< the differences listed at most
+  double relTol = 0;       ///< two numbers within this share of the larger are the same
+  /// Each table up to its count only (TabelMaat), from its first row that is read (row 1 of
+  /// a table numbered from 1); a row that one side lacks reads as a freshly sized row. For
+  /// a model that a reader sized against one built in memory, whose tables may hold rows
+  /// past their count or never-read rows.
+  bool totAantal = false;
+};
+std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, const VergelijkOpties& opties);
 
 }  // namespace kvtest
