@@ -115,12 +115,12 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"StEig.EC3RechthoekigeHolleDoorsnede", T::Staven, 0, G, "-", "-", eig}, e.EC3RechthoekigeHolleDoorsnede);
   f(TabelRij{"StEig.EC3UVormigeDoorsnede", T::Staven, 0, G, "-", "-", eig}, e.EC3UVormigeDoorsnede);
   f(TabelRij{"StEig.AndersGevormdType", T::Staven, 0, G, "", "-", eig}, e.AndersGevormdType);
-  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeHolleDoorsnede", T::Staven, 0, G, "-", "-", eig},
+  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeHolleDoorsnede", T::Staven, 0, G, "-", "", eig},
     e.EC3SterkeAsRechthoekigeHolleDoorsnede);
-  f(TabelRij{"StEig.EC3SterkeAsIofHDoorsnede", T::Staven, 0, G, "-", "-", eig}, e.EC3SterkeAsIofHDoorsnede);
-  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeDoorsnede", T::Staven, 0, G, "-", "-", eig},
+  f(TabelRij{"StEig.EC3SterkeAsIofHDoorsnede", T::Staven, 0, G, "-", "", eig}, e.EC3SterkeAsIofHDoorsnede);
+  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeDoorsnede", T::Staven, 0, G, "-", "", eig},
     e.EC3SterkeAsRechthoekigeDoorsnede);
-  f(TabelRij{"StEig.EC3SterkeAsUVormigeDoorsnede", T::Staven, 0, G, "-", "-", eig}, e.EC3SterkeAsUVormigeDoorsnede);
+  f(TabelRij{"StEig.EC3SterkeAsUVormigeDoorsnede", T::Staven, 0, G, "-", "", eig}, e.EC3SterkeAsUVormigeDoorsnede);
   f(TabelRij{"StEig.EC3GewalstProfiel", T::Staven, 0, G, "-", "-", eig}, e.EC3GewalstProfiel);
   f(TabelRij{"StEig.EC3RechthoekigeDoorsnedeWarmVervaardigd", T::Staven, 0, G, "-", "-", eig},
     e.EC3RechthoekigeDoorsnedeWarmVervaardigd);
