@@ -96,7 +96,7 @@ void VoorElkeTabel(M& m, F&& f) {
     e.SE);
   f(TabelRij{"StEig.StaafGewapendbeton", T::Staven, 0, G, "- - - L L", "L L L L L L - -", eig}, e.StaafGewapendbeton);
   f(TabelRij{"StEig.KnikLengteVerhouding", T::Staven, 0, G, "- -", "- -", eig}, e.KnikLengteVerhouding);
-  f(TabelRij{"StEig.PrismatischeStaaf", T::Staven, 1, G, "-", "-", eig}, e.PrismatischeStaaf);
+  f(TabelRij{"StEig.PrismatischeStaaf", T::Staven, 1, G, "-", "", eig}, e.PrismatischeStaaf);
   f(TabelRij{"StEig.Gewijzigd", T::Staven, 0, G, "-", "-", eig}, e.Gewijzigd);
   f(TabelRij{"StEig.Draad", T::Staven, 0, G, "rec", "", eig}, e.Draad);
   f(TabelRij{"StEig.STAAFTYPE", T::Staven, 0, G, "-", "-", eig}, e.STAAFTYPE);
@@ -202,12 +202,12 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"OntwerpOptie.EC3RechthoekigeHolleDoorsnede", lijst, 0, G, "-", "-", eig},
     o.EC3RechthoekigeHolleDoorsnede);
   f(TabelRij{"OntwerpOptie.EC3UVormigeDoorsnede", lijst, 0, G, "-", "-", eig}, o.EC3UVormigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeHolleDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeHolleDoorsnede", lijst, 0, G, "-", "", eig},
     o.EC3SterkeAsRechthoekigeHolleDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsIofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.EC3SterkeAsIofHDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsIofHDoorsnede", lijst, 0, G, "-", "", eig}, o.EC3SterkeAsIofHDoorsnede);
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede", lijst, 0, G, "-", "", eig},
     o.EC3SterkeAsRechthoekigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsUVormigeDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsUVormigeDoorsnede", lijst, 0, G, "-", "", eig},
     o.EC3SterkeAsUVormigeDoorsnede);
   f(TabelRij{"OntwerpOptie.BreedteEC3IofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.BreedteEC3IofHDoorsnede);
   f(TabelRij{"OntwerpOptie.HoogteEC3IofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.HoogteEC3IofHDoorsnede);
