@@ -3,6 +3,9 @@
 // values come back the same after inserting and removing a node and a bar, after a
 // snapshot and its restore, after a change of units there and back, and after a save and a
 // reopen through the model files, each compared table by table through the description.
+// The filling follows the description's columns and then the rules a row has beyond them
+// (counts that match their lists, unread columns empty, a section's data for its shape);
+// the tables a model file does not hold are named with the reason.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "core/eenheden.h"
+#include "core/instellingen.h"
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/nummering.h"
@@ -141,6 +145,11 @@ int Aantal(const Model& m, TabelMaat t) {
   return 0;
 }
 
+/// The design list is numbered from 1 (its readers, writers and checks leave row 0 unread);
+/// its rows in the description say 0.
+bool IsOntwerpLijst(std::string_view naam) { return naam.starts_with("OntwerpOptie."); }
+int Basis(const TabelRij& r) { return IsOntwerpLijst(r.naam) ? 1 : r.basis; }
+
 /// Fills every table of the description that the model's mode uses: sized at its count
 /// (its inner rows at theirs), every number a value of its own, flags alternating, node
 /// and bar columns valid numbers.
@@ -152,10 +161,9 @@ class Vuller {
   void operator()(const TabelRij& rij, Tabel& tabel) {
     tokens_ = Tokens(drieD_ ? rij.kolommen3D : rij.kolommen2D);
     if (tokens_.empty()) return;
-    rij_ = &rij;
-    tabel.resize(static_cast<size_t>(Aantal(m_, rij.maat) + rij.basis));
+    tabel.resize(static_cast<size_t>(Aantal(m_, rij.maat) + Basis(rij)));
     using Rij = typename Tabel::value_type;
-    for (size_t i = 0; i < tabel.size(); ++i) {
+    for (size_t i = static_cast<size_t>(Basis(rij) - rij.basis); i < tabel.size(); ++i) {
       if constexpr (std::is_same_v<Rij, bool>) {
         tabel[i] = Vlag();
       } else {
@@ -241,13 +249,189 @@ class Vuller {
   Model& m_;
   bool drieD_;
   int n_ = 0;
-  const TabelRij* rij_ = nullptr;
   std::vector<std::string_view> tokens_;
+};
+
+/// What the rows' rules require beyond the description's columns: counts that match their
+/// lists, columns that no one reads left empty, one list per bar where a record holds them.
+void VoorElkeRegel(Model& m, bool drieD) {
+  const size_t staven = static_cast<size_t>(m.AantalStaven);
+  // Outlines and holes: as many points as their count says; a disc's holes counted.
+  for (auto& p : m.SchijfKnopen) p.AantalPolynoomPunten = static_cast<int>(p.PolynoomPunten.size());
+  for (auto& gaten : m.SchijfGaten)
+    for (auto& p : gaten) p.AantalPolynoomPunten = static_cast<int>(p.PolynoomPunten.size());
+  for (size_t d = 0; d < m.SchijfNetten.size() && d < m.SchijfGaten.size(); ++d)
+    m.SchijfNetten[d].NumberOfHoles = static_cast<int>(m.SchijfGaten[d].size());
+  // The loads of each kind in a case and the cases of a combination: as many as listed.
+  for (TBereik* t : {&m.AantalMomentBelastingen, &m.AantalVerdeeldeBelastingen, &m.AantalBlokBelastingen,
+                     &m.AantalDriehoekBelastingen, &m.AantalPuntBelastingen, &m.AantalTemperatuurBelastingen})
+    for (int& n : *t) n = kEigen;
+  for (size_t c = 0; c < m.AantalBasisBelastingenInCombinatie.size(); ++c)
+    m.AantalBasisBelastingenInCombinatie[c] = static_cast<int>(m.CombinatieBasisBelastingen[c].size());
+  for (size_t g = 0; g < m.AantalPuntlasten3D.size(); ++g)
+    for (size_t r = 0; r < 3; ++r) m.AantalPuntlasten3D[g][r] = static_cast<int>(m.Puntlasten3D[g][r].size());
+  // The 3D arbitrary loads: a list per direction with a load per bar; value 20 is no load's.
+  for (auto& geval : m.WillekeurigeBelastingen3D)
+    for (auto* richting : {&geval.XRichting, &geval.YRichting, &geval.ZRichting}) {
+      richting->resize(staven);
+      for (auto& w : *richting) w.Belasting[20] = 0;
+    }
+  // Unread columns: column 0 of the springs (and 4 to 6 in 2D), of the bedding, of the 2D
+  // concrete row, of the 2D arbitrary loads and of the influence-line train; kind 0 of the
+  // prestress; the second column of the tying offsets (the influence-line calculation's).
+  for (auto& v : m.VerendeKnopen.Veerstijfh) {
+    v[0] = 0;
+    if (!drieD) v[4] = v[5] = v[6] = 0;
+  }
+  for (auto& b : m.Bedding.BeddingGrootte) b[0] = 0;
+  if (!drieD)
+    for (auto& b : m.StEig.StaafGewapendbeton) b[0] = 0;
+  for (auto& geval : m.WillekeurigeBelastingen2D.Belasting)
+    for (auto& w : geval) w[0] = 0;
+  for (auto& l : m.InvloedslijnLastStelsel) l[0] = 0;
+  for (auto& k : m.VoorspanKabels) k[0] = {};
+  for (auto& v : m.VoorgespannenStaven) v[0] = false;
+  for (auto& t : m.GekoppeldeKnopen)
+    for (auto& c : t.C) c[1] = 0;
+  // What a calculation sets and a reader clears: the hinges formed in the plastic
+  // calculation, the bars gone in a case of the non-linear one; a 2D bar is reinforced
+  // concrete where it has a concrete grade.
+  for (auto& a : m.StaafAansluitingen) a.PlastischScharnier = a.TochPlastischScharnierTekenen = {false, false};
+  for (auto& d : m.StEig.Draad) d.StaafNietAanwezig.clear();
+  if (!drieD)
+    for (size_t b = 0; b < m.StEig.WapeningsStaaf.size() && b < m.StEig.StaafGewapendbeton.size(); ++b)
+      m.StEig.WapeningsStaaf[b] = m.StEig.StaafGewapendbeton[b][1] != 0;
+  // The loads of a case: each list one longer than its count, as the readers size them.
+  auto langer = [](auto&... lijsten) { (lijsten.emplace_back(), ...); };
+  for (auto& b : m.StaafMomentBelastingen) langer(b.MMSN, b.MX, b.MM, b.PlastischMoment);
+  for (auto& b : m.StaafVerdeeldeBelastingen) langer(b.QQSN, b.Q1, b.Q2, b.HQ, b.HQGlobaal);
+  for (auto& b : m.StaafBlokBelastingen) langer(b.BBSN, b.B1, b.F1, b.B2, b.F2, b.HB, b.HBGlobaal);
+  for (auto& b : m.StaafDriehoekBelastingen) langer(b.DRSN, b.XD, b.DF, b.HD, b.HDGlobaal);
+  for (auto& b : m.StaafPuntBelastingen) langer(b.FFSN, b.XF, b.HF, b.FF, b.HFGlobaal);
+  for (size_t g = 0; g < m.TemperatuurBelastingen2D.TempBelStaaf.size(); ++g)
+    langer(m.TemperatuurBelastingen2D.TempBelStaaf[g], m.TemperatuurBelastingen2D.TempBelGrootte[g]);
+  for (auto& b : m.StaafMomentBelastingen) b.PlastischMoment.assign(b.PlastischMoment.size(), false);  // plastic calculation's
+  // A bar's EC3 section: the dimensions and flags of the shapes it has; the others empty.
+  TStEig& e = m.StEig;
+  for (size_t b = 0; b < static_cast<size_t>(m.AantalStaven); ++b) {
+    const auto leeg = [b](bool vorm, auto&... lijsten) {
+      if (!vorm) ((lijsten[b] = {}), ...);
+    };
+    leeg(e.EC3RechthoekigeDoorsnede[b], e.BreedteEC3RechthoekigeDoorsnede, e.HoogteEC3RechthoekigeDoorsnede);
+    leeg(e.EC3IofHDoorsnede[b], e.BreedteEC3IofHDoorsnede, e.HoogteEC3IofHDoorsnede, e.DikteLijfEC3IofHDoorsnede,
+         e.DikteFlensEC3IofHDoorsnede, e.AfrondingEC3IofHDoorsnede, e.EC3GewalstProfiel);
+    leeg(e.EC3RechthoekigeHolleDoorsnede[b], e.BreedteEC3RechthoekigeHolleDoorsnede,
+         e.HoogteEC3RechthoekigeHolleDoorsnede, e.WandDikteEC3RechthoekigeHolleDoorsnede,
+         e.AfrondingEC3RechthoekigeHolleDoorsnede, e.EC3RechthoekigeDoorsnedeWarmVervaardigd);
+    leeg(e.EC3CirkelVormigHol[b], e.WanddikteEC3CirkelVormigHol, e.EC3CirkelVormWarmVervaardigd);
+    leeg(e.EC3UVormigeDoorsnede[b], e.BreedteEC3UVormigeDoorsnede, e.HoogteEC3UVormigeDoorsnede,
+         e.EC3UVormigeDoorsnedeDikteLijf, e.EC3UVormigeDoorsnedeDikteFlens, e.EC3UVormigeDoorsnedeStraal);
+    if (drieD) {
+      leeg(e.EC3UVormigeDoorsnede[b], e.EC3UYs, e.EC3UYm);
+    } else {
+      leeg(e.EC3RechthoekigeDoorsnede[b], e.EC3SterkeAsRechthoekigeDoorsnede);
+      leeg(e.EC3IofHDoorsnede[b], e.EC3SterkeAsIofHDoorsnede);
+      leeg(e.EC3RechthoekigeHolleDoorsnede[b], e.EC3SterkeAsRechthoekigeHolleDoorsnede);
+      leeg(e.EC3UVormigeDoorsnede[b], e.EC3SterkeAsUVormigeDoorsnede, e.EXOnderUVormig);
+    }
+  }
+  // A design section: the first of its shapes that applies, in the order of the files'
+  // questions (I or H, hollow rectangle, rectangle, circular hollow, U), with its data.
+  TOntwerpOptie& o = m.OntwerpOptie;
+  for (size_t k = 1; k <= static_cast<size_t>(o.Aantal); ++k) {
+    bool gekozen = false;
+    const auto vorm = [&](std::vector<bool>& vlag, auto&... lijsten) {
+      if (vlag[k] && !gekozen) {
+        gekozen = true;
+        return;
+      }
+      vlag[k] = false;
+      ((k < lijsten.size() ? void(lijsten[k] = {}) : void()), ...);  // a 2D-only list is empty in 3D
+    };
+    vorm(o.EC3IofHDoorsnede, o.BreedteEC3IofHDoorsnede, o.HoogteEC3IofHDoorsnede, o.DikteLijfEC3IofHDoorsnede,
+         o.DikteFlensEC3IofHDoorsnede, o.AfrondingEC3IofHDoorsnede, o.EC3SterkeAsIofHDoorsnede);
+    vorm(o.EC3RechthoekigeHolleDoorsnede, o.BreedteEC3RechthoekigeHolleDoorsnede,
+         o.HoogteEC3RechthoekigeHolleDoorsnede, o.WandDikteEC3RechthoekigeHolleDoorsnede,
+         o.AfrondingEC3RechthoekigeHolleDoorsnede, o.EC3SterkeAsRechthoekigeHolleDoorsnede);
+    vorm(o.EC3RechthoekigeDoorsnede, o.BreedteEC3RechthoekigeDoorsnede, o.HoogteEC3RechthoekigeDoorsnede,
+         o.EC3SterkeAsRechthoekigeDoorsnede);
+    vorm(o.EC3CirkelVormigHol, o.WanddikteEC3CirkelVormigHol);
+    vorm(o.EC3UVormigeDoorsnede, o.BreedteEC3UVormigeDoorsnede, o.HoogteEC3UVormigeDoorsnede,
+         o.EC3UVormigeDoorsnedeDikteLijf, o.EC3UVormigeDoorsnedeDikteFlens, o.EC3UVormigeDoorsnedeStraal,
+         o.EC3SterkeAsUVormigeDoorsnede);
+  }
+  // Discs: of the mesh record only the prescribed edge displacements (one per outline
+  // edge) and the number of holes are input; the mesh itself is made from them.
+  for (size_t d = 0; d < m.SchijfNetten.size(); ++d) {
+    TypePlotDriehoekenMesh net;
+    net.NumberOfHoles = m.SchijfNetten[d].NumberOfHoles;
+    net.BorderConditions = m.SchijfNetten[d].BorderConditions;
+    net.BorderConditions.resize(static_cast<size_t>(std::max(m.SchijfKnopen[d].AantalPolynoomPunten - 1, 0)));
+    m.SchijfNetten[d] = net;
+  }
+  // Prestress: a kind's cables as many as its count says, each with the values of its
+  // kind's geometry (Rm for kinds 2 and 3, Rn for 2 and 4); the force series of the kinds
+  // a bar is prestressed with.
+  for (size_t b = 0; b < m.VoorspanKabels.size(); ++b)
+    for (int vorm = 1; vorm <= 4; ++vorm) {
+      TVoorspanningKabelType& kt = m.VoorspanKabels[b][static_cast<size_t>(vorm)];
+      kt.Aantalkabels = static_cast<int>(kt.Kabels.size());
+      kt.AantalPunten = 0;
+      kt.FVoorspanning.clear();
+      kt.FVoorspanningTekst.clear();
+      for (TVoorspanKabel& k : kt.Kabels) {
+        k.Xb_m = k.Xb_n = k.Yb_m_mm = k.Yb_n_mm = k.AII = 0;
+        k.KabelOmschrijving.clear();
+        if (vorm == 1 || vorm == 4) k.Rm = 0;
+        if (vorm == 1 || vorm == 3) k.Rn = 0;
+      }
+      if (!m.VoorgespannenStaven[b][static_cast<size_t>(vorm)])
+        std::erase_if(m.VoorspanNormaalKracht[b].Reeksen, [vorm](const auto& r) { return r.first[0] == vorm; });
+    }
+}
+
+/// The tables a model file does not hold, each with its reason; a reopened model has them
+/// empty. A table the writer drops that is input does not belong here: it is lost input.
+const std::map<std::string_view, std::string_view> kNietInBestand = {
+    {"StEig.KnikLengteVerhouding", "worked out by the buckling check"},
+    {"StEig.Gewijzigd", "never read"},
+    {"StEig.Aangepast", "set by the design optimisation"},
+    {"StEig.MomentShifted", "a working flag of the reinforcement evaluation"},
+    {"StEig.MomentShiftedCombStaaf", "a working value of the reinforcement evaluation"},
+    {"KnikEnKip2D.OntwerpOptieKnikVerhoudingInHetVlakBerekend", "nothing sets or reads it"},
+    {"KnikEnKip2D.OntwerpOptieRechtHoekigeHoutDoorsnede", "nothing sets or reads it"},
+    {"KnikEnKip2D.OntwerpOptieHardHout", "nothing sets or reads it"},
+    {"OntwerpOptie.KleinsteProfiel", "a result of the design optimisation"},
+    {"OntwerpOptie.GrootsteProfiel", "a result of the design optimisation"},
+    {"OntwerpOptie.KleinsteProfielA", "a result of the design optimisation"},
+    {"OntwerpOptie.GrootsteProfielA", "a result of the design optimisation"},
+    {"OntwerpOptie.KleinsteProfielYAs", "a result of the design optimisation"},
+    {"OntwerpOptie.GrootsteProfielYAs", "a result of the design optimisation"},
+    {"OntwerpOptie.KleinsteProfielZAs", "a result of the design optimisation"},
+    {"OntwerpOptie.GrootsteProfielZAs", "a result of the design optimisation"},
+    {"KnoopBelastingAanwezig", "a working flag that the node-load table and the readers clear"},
+    {"AantalKnoopBelastingen", "worked out from the node loads"},
+    {"MobielLaststelsel.Trein", "the moving-load window's input, kept while the program runs"},
+    {"MobielLaststelsel.StaafAktief", "the moving-load window's input, kept while the program runs"},
+    {"MobielLaststelsel.AantalPosities", "the moving-load window's input, kept while the program runs"},
+    {"VerendeKnopen.PlastischXBereikt", "a result of the non-linear calculation"},
+    {"VerendeKnopen.PlastischYBereikt", "a result of the non-linear calculation"},
+    {"VerendeKnopen.PlastischRotBereikt", "a result of the non-linear calculation"},
+    {"SchijfKnopenTotaal", "made with the disc mesh"},
+    {"SchijfKnoopCoordinaten", "held by a calculation's copy of the model"},
+    {"KrimpRelaxatie.RH", "nothing sets or reads it"},
+    {"KrimpRelaxatie.Omtrek", "nothing sets or reads it"},
+    {"KrimpRelaxatie.fck", "nothing sets or reads it"},
+    {"KrimpRelaxatie.t0", "nothing sets or reads it"},
+    {"KrimpRelaxatie.CementSoort", "nothing sets or reads it"},
+    {"Data3Dplot.DoorkoppelenKnoop", "held by the portal file, not the model file"},
 };
 
 Model Gevuld(bool drieD) {
   Model m;
+  Instellingen instellingen;
   m.ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+  NieuwProbleemGegevens(m, instellingen);  // the model-wide values a new model starts with
   m.Eenheden = {1, 1};
   m.AantalKnopen = 4;
   m.AantalStaven = 3;
@@ -256,24 +440,24 @@ Model Gevuld(bool drieD) {
   m.OntwerpOptie.Aantal = 2;
   if (!drieD) m.AantalGekoppeldeKnopen = m.AantalInvloedslijnen = m.AantalLastStelsels = m.AantalSchijven = 2;
   VoorElkeTabel(m, Vuller(m, drieD));
-  // What the rows' rules require: counts that match their lists.
-  for (auto& p : m.SchijfKnopen) p.AantalPolynoomPunten = static_cast<int>(p.PolynoomPunten.size());
-  for (auto& gaten : m.SchijfGaten)
-    for (auto& p : gaten) p.AantalPolynoomPunten = static_cast<int>(p.PolynoomPunten.size());
+  VoorElkeRegel(m, drieD);
   // The switches under which the files store the tables they govern.
+  (drieD ? m.GeometrischNietLineair3D : m.GeometrischNietLineair2D) = true;
   m.ImperfectieAangegeven = true;
   m.StEig.EC3DataAanwezig = true;
-  m.SpanningsBerekening2D = m.SpanningsBerekening3D = true;
+  (drieD ? m.SpanningsBerekening3D : m.SpanningsBerekening2D) = true;
   m.KnikControleElastisch = m.KnikControleEC3 = m.KnikControleEC5 = m.SpanningsControleEC5 = true;
-  m.WapeningsBerekening2D = m.Wapening3DAanwezig = true;
+  (drieD ? m.Wapening3DAanwezig : m.WapeningsBerekening2D) = true;
   m.OntwerpOptie.Ingeschakeld = true;
   m.GekoppeldeKnopenBerekenen = !drieD;
   m.SchijvenBerekenen = !drieD;
   m.VoorspanningAanwezig = !drieD;
   m.ExtraWapeningAanwezig = !drieD;
   m.TemperatuurBelasting3DAanwezig = m.WillekeurigeBelasting3DAanwezig = drieD;
-  m.PlastischeScharnierenBerekenen = true;
+  m.PlastischeScharnierenBerekenen = !drieD;
   m.MomentVerschuiving2D = m.MomentVerschuiving3D = true;
+  if (!drieD) m.EigenschappenVoorsp.γs = 1.15;  // what the reader gives for none
+  m.VerendeKnopen.PlastischeVeren = !drieD;
   return m;
 }
 
@@ -373,5 +557,28 @@ TEST(TabelRondgang, EenhedenHeenEnTerug) {
     }
 }
 
+}  // namespace
+}  // namespace tabelrondgang_test
+namespace tabelrondgang_test {
+namespace {
+TEST(TabelRondgang, OpslaanEnHeropenen) {
+  for (bool drieD : {false, true}) {
+    SCOPED_TRACE(drieD ? "3D" : "2D");
+    Model m = Gevuld(drieD);
+    m.SchijfNetGegenereerd = m.SchijvenBerekenen && m.AantalSchijven > 0;  // what the reader concludes
+    const std::string bytes = Utf8ToCp1252(drieD ? InvoerTekst3D(m) : InvoerTekst2D(m));
+    ModelLeesResultaat r = drieD ? LeesModel3D(Cp1252ToUtf8(bytes)) : LeesModel2D(Cp1252ToUtf8(bytes));
+    ASSERT_TRUE(r.Volledig()) << r.Fout->Tekst();
+    // Each table up to its count; the design list, whose first row the description takes
+    // for row 0, whole.
+    std::vector<std::string> verschillen;
+    for (const std::string& v : kvtest::ModelVerschillen(m, r.model, {100000, 0, true}))
+      if (!kNietInBestand.contains(v.substr(0, v.find_first_of("[:"))) && !IsOntwerpLijst(v))
+        verschillen.push_back(v);
+    for (const std::string& v : kvtest::ModelVerschillen(m, r.model, {100000, 0, false}))
+      if (IsOntwerpLijst(v) && !kNietInBestand.contains(v.substr(0, v.find_first_of("[:")))) verschillen.push_back(v);
+    EXPECT_TRUE(verschillen.empty()) << Lijst(verschillen);
+  }
+}
 }  // namespace
 }  // namespace tabelrondgang_test

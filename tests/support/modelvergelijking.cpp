@@ -502,21 +502,40 @@ std::size_t AantalRijen(const Model& m, TabelMaat t) {
   return static_cast<std::size_t>(-1);  // a count of its own: every row
 }
 
-/// The rows of a table up to its count, a row that one side lacks read as a freshly sized
-/// row (as Elem reads a short table); the rows before the first and after the last row
-/// the count gives are not looked at.
-template <class Tabel>
-void VergelijkTotAantal(const std::string& naam, const TabelRij& rij, std::size_t aantal, const Tabel& a,
-                        const Tabel& b, Verschillen& v) {
-  using Rij = typename Tabel::value_type;
-  const std::size_t eind =
-      aantal == static_cast<std::size_t>(-1) ? std::max(a.size(), b.size()) : aantal + static_cast<std::size_t>(rij.basis);
+/// The elements `begin` to `eind` of two lists, an element that one side lacks read as a
+/// freshly sized element (as Elem reads a short table).
+template <class Lijst>
+void VergelijkRijen(const std::string& naam, std::size_t begin, std::size_t eind, const Lijst& a, const Lijst& b,
+                    Verschillen& v) {
+  using Rij = typename Lijst::value_type;
   const Rij leeg{};
-  for (std::size_t i = static_cast<std::size_t>(rij.basis); i < eind; ++i) {
+  for (std::size_t i = begin; i < eind; ++i) {
     const Rij x = i < a.size() ? Rij(a[i]) : leeg;
     const Rij y = i < b.size() ? Rij(b[i]) : leeg;
     Vergelijk(naam + "[" + std::to_string(i) + "]", x, y, v);
   }
+}
+
+/// The rows of a table up to its count (`aantal`, -1 for a count of its own: every row),
+/// and in a table of tables the inner rows up to theirs (`binnen`; node loads: the values
+/// of that many nodes); the rows before the first that is read and after the last that
+/// the count gives are not looked at.
+template <class Tabel>
+void VergelijkTotAantal(const std::string& naam, const TabelRij& rij, std::size_t aantal, std::size_t binnen,
+                        const Tabel& a, const Tabel& b, Verschillen& v) {
+  using Rij = typename Tabel::value_type;
+  constexpr std::size_t alle = static_cast<std::size_t>(-1);
+  const std::size_t eind = aantal == alle ? std::max(a.size(), b.size()) : aantal + static_cast<std::size_t>(rij.basis);
+  if constexpr (IsVector<Rij>::value) {
+    if (binnen != alle) {
+      const Rij leeg{};
+      for (std::size_t i = static_cast<std::size_t>(rij.basis); i < eind; ++i)
+        VergelijkRijen(naam + "[" + std::to_string(i) + "]", 0, binnen, i < a.size() ? a[i] : leeg,
+                       i < b.size() ? b[i] : leeg, v);
+      return;
+    }
+  }
+  VergelijkRijen(naam, static_cast<std::size_t>(rij.basis), eind, a, b, v);
 }
 
 /// Every table of the description, row by row: "StEig.SE[2][13]" is column 13 of the row
@@ -529,11 +548,15 @@ void VergelijkTabellen(const Model& a, const Model& b, bool totAantal, Verschill
     using Tabel = std::decay_t<decltype(tabel)>;
     v.tabellen.push_back(reinterpret_cast<const char*>(&tabel));
     const Tabel& inb = *static_cast<const Tabel*>(inB[i++]);
-    if (totAantal)
-      VergelijkTotAantal(std::string(rij.naam), rij, std::max(AantalRijen(a, rij.maat), AantalRijen(b, rij.maat)),
-                         tabel, inb, v);
-    else
+    if (totAantal) {
+      const auto aantal = [&](TabelMaat t) { return std::max(AantalRijen(a, t), AantalRijen(b, t)); };
+      std::size_t binnen = rij.binnen == TabelMaat::Geen ? static_cast<std::size_t>(-1) : aantal(rij.binnen);
+      if (rij.plat && binnen != static_cast<std::size_t>(-1))
+        binnen *= static_cast<std::size_t>(AantalKolommen(a.ProgrammaModus == "Kalvo3D" ? rij.kolommen3D : rij.kolommen2D));
+      VergelijkTotAantal(std::string(rij.naam), rij, aantal(rij.maat), binnen, tabel, inb, v);
+    } else {
       Vergelijk(std::string(rij.naam), tabel, inb, v);
+    }
   });
 }
 
