@@ -1,6 +1,11 @@
 #include "core/eenheden.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "core/algemeen.h"
 #include "core/localizer.h"
@@ -8,6 +13,7 @@
 #include "core/modeltypes.h"
 #include "core/sessie.h"
 #include "core/shell.h"
+#include "core/tabelbeschrijving.h"
 
 namespace {
 
@@ -81,240 +87,294 @@ std::optional<Omrekening> OmrekeningTussen(const TEenheden& oud, const TEenheden
 
 namespace {
 
-/// Scales elements of a row of any container of doubles.
-template <class Rij>
-void SchaalElement(Rij& rij, std::size_t i, const Omrekening& r, int p, int q) {
-  if (i < rij.size()) rij[i] = r.Schaal(rij[i], p, q);
+// ---- The unit of a column -------------------------------------------------------------------
+
+/// The exponents of L and F of a column.
+struct KolomDimensie {
+  int p = 0, q = 0;
+};
+
+/// The dimension of a unit token of the table description ("L", "F/L2", "1/L", ...); none
+/// for a column without one ("-", "knoop", "staaf") and for "?" and "rec", which the walk
+/// handles by their own rules.
+std::optional<KolomDimensie> DimensieVanToken(std::string_view t) {
+  if (t == "1/L") return KolomDimensie{-1, 0};
+  KolomDimensie d;
+  std::size_t i = 0;
+  if (i < t.size() && t[i] == 'F') d.q = 1, ++i;
+  const bool gedeeld = i < t.size() && t[i] == '/';
+  if (gedeeld) ++i;
+  if (i < t.size() && t[i] == 'L') {
+    ++i;
+    int macht = 1;
+    if (i < t.size() && t[i] >= '2' && t[i] <= '9') macht = t[i++] - '0';
+    d.p = gedeeld ? -macht : macht;
+  } else if (gedeeld) {
+    return std::nullopt;
+  }
+  if (i != t.size() || (d.p == 0 && d.q == 0)) return std::nullopt;
+  return d;
 }
 
-template <class Rij>
-void SchaalAlle(Rij& rij, const Omrekening& r, int p, int q) {
-  for (auto& v : rij) v = r.Schaal(v, p, q);
+std::vector<std::string_view> KolomTokens(std::string_view kolommen) {
+  std::vector<std::string_view> t;
+  std::size_t i = 0;
+  while (i < kolommen.size()) {
+    const std::size_t e = std::min(kolommen.find(' ', i), kolommen.size());
+    if (e > i) t.push_back(kolommen.substr(i, e - i));
+    i = e + 1;
+  }
+  return t;
 }
 
-template <class Tabel>
-void SchaalKolommen(Tabel& tabel, std::initializer_list<std::size_t> kolommen, const Omrekening& r,
-                    int p, int q) {
-  for (auto& rij : tabel)
-    for (std::size_t k : kolommen) SchaalElement(rij, k, r, p, q);
+/// The rule for a column whose unit depends on its row ("?"): columns 1 and 2 of a 2D bar's
+/// section row hold the area and the moment of inertia of a prismatic bar, the heights at
+/// its ends of a tapered one.
+KolomDimensie VraagDimensie(const Model& m, const TabelRij& r, std::size_t rij, std::size_t kolom) {
+  if (r.naam == "StEig.SE" && (kolom == 1 || kolom == 2)) {
+    const auto& prismatisch = m.StEig.PrismatischeStaaf;
+    if (rij + 1 < prismatisch.size() && prismatisch[rij + 1]) return {kolom == 1 ? 2 : 4, 0};
+    return {1, 0};
+  }
+  throw std::logic_error("no unit rule for column " + std::to_string(kolom) + " of " + std::string(r.naam));
 }
 
-void SchaalStaafEigenschappen(Model& m, const Omrekening& r, bool is2D) {
-  TStEig& s = m.StEig;
-  if (is2D) {
-    // E; area and moment of inertia of a prismatic bar, the two end heights of a tapered
-    // one; the section moduli; the width.
-    const auto n = std::min<std::size_t>(s.SE.size(), static_cast<std::size_t>(std::max(m.AantalStaven, 0)));
-    for (std::size_t b = 0; b < n; ++b) {
-      auto& rij = s.SE[b];
-      const bool prismatisch = b + 1 < s.PrismatischeStaaf.size() && s.PrismatischeStaaf[b + 1];
-      SchaalElement(rij, 0, r, -2, 1);
-      SchaalElement(rij, 1, r, prismatisch ? 2 : 1, 0);
-      SchaalElement(rij, 2, r, prismatisch ? 4 : 1, 0);
-      SchaalElement(rij, 4, r, 3, 0);
-      SchaalElement(rij, 5, r, 3, 0);
-      SchaalElement(rij, 10, r, 1, 0);
-    }
-    // The concrete covers are lengths whatever the section (grades are stresses).
-    SchaalKolommen(s.StaafGewapendbeton, {3, 4}, r, 1, 0);
-    for (auto& p : s.PlastischeScharnieren2D) {
-      p.MPI = r.Schaal(p.MPI, 1, 1);
-      p.MPJ = r.Schaal(p.MPJ, 1, 1);
-      p.NPI = r.Schaal(p.NPI, 0, 1);
-      p.NPJ = r.Schaal(p.NPJ, 0, 1);
-    }
-  } else {
-    SchaalKolommen(s.SE, {0, 1}, r, -2, 1);    // E, G
-    SchaalKolommen(s.SE, {2}, r, 2, 0);        // area
-    SchaalKolommen(s.SE, {3, 4, 5, 13}, r, 4, 0);  // torsion constant, Iy, Iz, polar moment
-    SchaalKolommen(s.SE, {10}, r, 6, 0);       // warping constant
-    // Width, covers and height of a concrete section (6 and 7 are strengths in N/mm²).
-    SchaalKolommen(s.StaafGewapendbeton, {0, 1, 2, 3, 4, 5}, r, 1, 0);
-  }
-  for (auto& w : s.WeerstandsMom3D) SchaalAlle(w, r, 3, 0);
+// ---- Records converted where they are declared ("rec") ----------------------------------------
 
-  TKnikEnKip2D& k = m.KnikEnKip2D;
-  k.IMomUitvlak = r.Schaal(k.IMomUitvlak, 4, 0);
-  SchaalAlle(k.TraagheidsMomentUitvlak, r, 4, 0);
-  SchaalAlle(k.TorsieTraagheidsMoment2D, r, 4, 0);
-  SchaalAlle(k.OntwerpOptieTraagheidsMomentUitvlak, r, 4, 0);
-  SchaalAlle(k.OntwerpOptieTorsieTraagheidsMoment2D, r, 4, 0);
-
-  // The design list: its sections replace the bars' own section values.
-  for (auto& e : m.OntwerpOptie.Eigenschappen2D) {
-    e[0] = r.Schaal(e[0], 2, 0);
-    e[1] = r.Schaal(e[1], 4, 0);
-    e[2] = r.Schaal(e[2], 3, 0);
-    e[3] = r.Schaal(e[3], 3, 0);
-    e[5] = r.Schaal(e[5], 4, 0);
-  }
-  for (auto& e : m.OntwerpOptie.Eigenschappen3D) {
-    e[0] = r.Schaal(e[0], 2, 0);
-    e[1] = r.Schaal(e[1], 4, 0);
-    e[2] = r.Schaal(e[2], 6, 0);
-    e[3] = r.Schaal(e[3], 4, 0);
-    e[4] = r.Schaal(e[4], 4, 0);
-    for (std::size_t i = 5; i <= 9; ++i) e[i] = r.Schaal(e[i], 3, 0);
-  }
+void SchaalRecord(const Omrekening& r, TStaafAansluitingen& a) {
+  auto& k = a.AanSluitStijfheid;
+  k[0] = r.Schaal(k[0], 1, 1);   // flexural spring F·L/rad
+  k[2] = r.Schaal(k[2], 1, 1);
+  k[1] = r.Schaal(k[1], -1, 1);  // axial spring F/L
+  k[3] = r.Schaal(k[3], -1, 1);
 }
 
-void SchaalBelastingen(Model& m, const Omrekening& r, bool is2D) {
-  // Node loads: forces F, moments F·L; 3 (2D) or 6 (3D) values per node.
-  const std::size_t perKnoop = is2D ? 3 : 6, krachten = is2D ? 2 : 3;
-  const std::size_t gevallen =
-      std::min<std::size_t>(m.KnoopBelastingen.size(), static_cast<std::size_t>(std::max(m.AantalBasisBelastingen, 0)));
-  for (std::size_t g = 0; g < gevallen; ++g) {
-    auto& rij = m.KnoopBelastingen[g];
-    const std::size_t n = std::min(rij.size(), perKnoop * static_cast<std::size_t>(std::max(m.AantalKnopen, 0)));
-    for (std::size_t k = 0; k < n; ++k)
-      rij[k] = r.Schaal(rij[k], k % perKnoop < krachten ? 0 : 1, 1);
-  }
+void SchaalRecord(const Omrekening&, TDraad&) {}  // flags only
 
-  // 2D bar loads.
-  for (auto& b : m.StaafVerdeeldeBelastingen) {
-    SchaalAlle(b.Q1, r, -1, 1);
-    SchaalAlle(b.Q2, r, -1, 1);
-  }
-  for (auto& b : m.StaafBlokBelastingen) {
-    SchaalAlle(b.B1, r, 1, 0);
-    SchaalAlle(b.B2, r, 1, 0);
-    SchaalAlle(b.F1, r, -1, 1);
-    SchaalAlle(b.F2, r, -1, 1);
-  }
-  for (auto& b : m.StaafDriehoekBelastingen) {
-    SchaalAlle(b.XD, r, 1, 0);
-    SchaalAlle(b.DF, r, -1, 1);
-  }
-  for (auto& b : m.StaafPuntBelastingen) {
-    SchaalAlle(b.XF, r, 1, 0);
-    SchaalAlle(b.FF, r, 0, 1);
-  }
-  for (auto& b : m.StaafMomentBelastingen) {
-    SchaalAlle(b.MX, r, 1, 0);
-    SchaalAlle(b.MM, r, 1, 1);
-  }
-  for (auto& geval : m.TemperatuurBelastingen2D.TempBelGrootte)
-    for (auto& t : geval) t[1] = r.Schaal(t[1], -1, 0);  // gradient over the height
-  for (auto& geval : m.WillekeurigeBelastingen2D.Belasting)
-    for (auto& staaf : geval)
-      for (std::size_t p = 2; p + 1 < staaf.size(); p += 2) {
-        staaf[p] = r.Schaal(staaf[p], 1, 0);
-        staaf[p + 1] = r.Schaal(staaf[p + 1], -1, 1);
+void SchaalRecord(const Omrekening& r, Puntlast3D& p) {
+  p.Plaats = r.Schaal(p.Plaats, 1, 0);
+  p.Grootte = r.Schaal(p.Grootte, 0, 1);
+  p.AfstDC = r.Schaal(p.AfstDC, 1, 0);
+}
+
+void SchaalRecord(const Omrekening& r, TypeWilBel3DPerBelastinggeval& geval) {
+  for (auto* richting : {&geval.XRichting, &geval.YRichting, &geval.ZRichting})
+    for (auto& w : *richting) {
+      // Pairs of a place and a line load; the last value is not a pair.
+      for (std::size_t p = 0; p + 1 < w.Belasting.size(); p += 2) {
+        w.Belasting[p] = r.Schaal(w.Belasting[p], 1, 0);
+        w.Belasting[p + 1] = r.Schaal(w.Belasting[p + 1], -1, 1);
       }
-
-  // 3D bar loads (the shear-centre distances are lengths too).
-  auto& v3 = m.VerdeeldeBelastingen3D;
-  for (auto& geval : v3.staafbelX)
-    for (auto& q : geval) q.QlinksX = r.Schaal(q.QlinksX, -1, 1), q.QRechtsX = r.Schaal(q.QRechtsX, -1, 1);
-  for (auto& geval : v3.staafbelY)
-    for (auto& q : geval) q.QlinksY = r.Schaal(q.QlinksY, -1, 1), q.QRechtsY = r.Schaal(q.QRechtsY, -1, 1);
-  for (auto& geval : v3.staafbelZ)
-    for (auto& q : geval) q.QlinksZ = r.Schaal(q.QlinksZ, -1, 1), q.QRechtsZ = r.Schaal(q.QRechtsZ, -1, 1);
-  for (auto* dc : {&v3.staafbelDCX, &v3.staafbelDCY, &v3.staafbelDCZ})
-    for (auto& geval : *dc) SchaalAlle(geval, r, 1, 0);
-  for (auto& geval : m.Puntlasten3D)
-    for (auto& richting : geval)
-      for (auto& p : richting) {
-        p.Plaats = r.Schaal(p.Plaats, 1, 0);
-        p.Grootte = r.Schaal(p.Grootte, 0, 1);
-        p.AfstDC = r.Schaal(p.AfstDC, 1, 0);
-      }
-  for (auto& geval : m.TemperatuurBelastingen3D)
-    for (auto& t : geval) {
-      t[1] = r.Schaal(t[1], -1, 0);
-      t[2] = r.Schaal(t[2], -1, 0);
+      w.AfstDC = r.Schaal(w.AfstDC, 1, 0);
     }
-  for (auto& geval : m.WillekeurigeBelastingen3D)
-    for (auto* richting : {&geval.XRichting, &geval.YRichting, &geval.ZRichting})
-      for (auto& w : *richting) {
-        for (std::size_t p = 0; p + 1 < w.Belasting.size(); p += 2) {
-          w.Belasting[p] = r.Schaal(w.Belasting[p], 1, 0);
-          w.Belasting[p + 1] = r.Schaal(w.Belasting[p + 1], -1, 1);
+}
+
+// Tied nodes: u_dep = T·u_ind + c with components x, y, rotation. The terms that turn a
+// rotation into a displacement are lengths, those that turn a displacement into a rotation
+// are per length; the offsets in x and y are lengths.
+void SchaalRecord(const Omrekening& r, GekoppeldeKNP& t) {
+  for (std::size_t i = 0; i < 2; ++i) t.T[i][2] = r.Schaal(t.T[i][2], 1, 0);
+  for (std::size_t j = 0; j < 2; ++j) t.T[2][j] = r.Schaal(t.T[2][j], -1, 0);
+  for (std::size_t i = 0; i < 2; ++i)
+    for (double& c : t.C[i]) c = r.Schaal(c, 1, 0);
+}
+
+// A disc's mesh: its points and the prescribed edge displacements.
+void SchaalRecord(const Omrekening& r, TypePlotDriehoekenMesh& net) {
+  for (auto& p : net.PuntCoordinaten)
+    for (double& x : p) x = r.Schaal(x, 1, 0);
+  for (auto& b : net.BorderConditions)
+    for (double& x : b) x = r.Schaal(x, 1, 0);
+}
+
+void SchaalRecord(const Omrekening&, TypeSchijfKnopenTotaal&) {}  // node numbers only
+// The prestress data are in fixed units (N, mm) whatever the model's pair.
+void SchaalRecord(const Omrekening&, TVoorspanningKabelType&) {}
+void SchaalRecord(const Omrekening&, TGroottePlaatsHoekToelichting&) {}
+void SchaalRecord(const Omrekening&, TExtraWapBijVoorspanning&) {}
+
+// ---- The fields of a record in declaration order --------------------------------------------
+
+/// Converts to anything: a record that can be built from n of these has n members.
+struct EenhedenElk {
+  template <class T>
+  operator T() const;
+};
+
+template <class T, class... A>
+constexpr std::size_t AantalVelden() {
+  if constexpr (requires { T{A{}..., EenhedenElk{}}; })
+    return AantalVelden<T, A..., EenhedenElk>();
+  else
+    return sizeof...(A);
+}
+
+/// The largest record whose fields VoorElkVeld reaches.
+constexpr std::size_t kMeesteVelden = 7;
+
+/// Calls f(k, field) for field k of `x`, in declaration order (1 to kMeesteVelden fields).
+template <class T, class F>
+void VoorElkVeld(T& x, F&& f) {
+  constexpr std::size_t n = AantalVelden<T>();
+  std::size_t k = 0;
+  auto elk = [&](auto&... v) { (f(k++, v), ...); };
+  if constexpr (n == 1) {
+    auto& [a] = x;
+    elk(a);
+  } else if constexpr (n == 2) {
+    auto& [a, b] = x;
+    elk(a, b);
+  } else if constexpr (n == 3) {
+    auto& [a, b, c] = x;
+    elk(a, b, c);
+  } else if constexpr (n == 4) {
+    auto& [a, b, c, d] = x;
+    elk(a, b, c, d);
+  } else if constexpr (n == 5) {
+    auto& [a, b, c, d, e] = x;
+    elk(a, b, c, d, e);
+  } else if constexpr (n == 6) {
+    auto& [a, b, c, d, e, g] = x;
+    elk(a, b, c, d, e, g);
+  } else if constexpr (n == 7) {
+    auto& [a, b, c, d, e, g, h] = x;
+    elk(a, b, c, d, e, g, h);
+  }
+}
+
+// ---- The walk over the table description -----------------------------------------------------
+
+template <class T>
+struct IsEenhedenVector : std::false_type {};
+template <class T, class A>
+struct IsEenhedenVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsEenhedenArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsEenhedenArray<std::array<T, N>> : std::true_type {};
+template <class T>
+constexpr bool IsEenhedenLijst = IsEenhedenVector<T>::value || IsEenhedenArray<T>::value;
+
+/// Scales one table of the model by the units of its columns (TabelRij): every row that
+/// exists, each column by its dimension, "?" by the rule of its row, "rec" by the record's
+/// own converter.
+class TabelSchaler {
+ public:
+  TabelSchaler(const Model& m, const Omrekening& r, bool is2D) : m_(m), r_(r), is2D_(is2D) {}
+
+  template <class Tabel>
+  void operator()(const TabelRij& rij, Tabel& tabel) {
+    using Rij = typename Tabel::value_type;
+    // Flags hold no units (and a std::vector<bool> has no references to its elements).
+    if constexpr (!std::is_same_v<Rij, bool> && !std::is_same_v<Rij, std::vector<bool>>) {
+      rij_ = &rij;
+      tokens_ = KolomTokens(is2D_ ? rij.kolommen2D : rij.kolommen3D);
+      if (std::none_of(tokens_.begin(), tokens_.end(), [](std::string_view t) {
+            return t == "?" || t == "rec" || DimensieVanToken(t).has_value();
+          }))
+        return;
+      for (std::size_t i = 0; i < tabel.size(); ++i) {
+        Rij& x = tabel[i];
+        if constexpr (IsEenhedenLijst<Rij>) {
+          if (rij.binnen != TabelMaat::Geen && !rij.plat) {  // a table of tables: each inner row
+            for (auto& binnen : x) Rij_(binnen, i);
+            continue;
+          }
         }
-        w.AfstDC = r.Schaal(w.AfstDC, 1, 0);
+        Rij_(x, i);
       }
-  m.Aardbeving.PiekVersnelling_agR = r.Schaal(m.Aardbeving.PiekVersnelling_agR, 1, 0);
-}
-
-void SchaalBijzondereElementen(Model& m, const Omrekening& r, bool is2D) {
-  // Spring-supported nodes: translational springs F/L, rotational springs F·L.
-  auto& v = m.VerendeKnopen;
-  for (auto& k : v.Veerstijfh) {
-    const std::size_t translaties = is2D ? 2 : 3, totaal = is2D ? 3 : 6;
-    for (std::size_t i = 1; i <= totaal; ++i) k[i] = r.Schaal(k[i], i <= translaties ? -1 : 1, 1);
-  }
-  for (auto* grens : {&v.PlastischX, &v.PlastischY})
-    for (auto& g : *grens) SchaalAlle(g, r, 0, 1);
-  for (auto& g : v.PlastischRot) SchaalAlle(g, r, 1, 1);
-
-  // Bedding modulus per unit length of bar: F/L².
-  for (auto& rij : m.Bedding.BeddingGrootte)
-    for (std::size_t i = 1; i < rij.size(); ++i) rij[i] = r.Schaal(rij[i], -2, 1);
-
-  // Tied nodes: u_dep = T·u_ind + c with components x, y, rotation. The terms that turn a
-  // rotation into a displacement are lengths, those that turn a displacement into a
-  // rotation are per length; the offsets in x and y are lengths.
-  for (auto& t : m.GekoppeldeKnopen) {
-    for (int i = 0; i < 2; ++i) t.T[static_cast<std::size_t>(i)][2] = r.Schaal(t.T[static_cast<std::size_t>(i)][2], 1, 0);
-    for (int j = 0; j < 2; ++j) t.T[2][static_cast<std::size_t>(j)] = r.Schaal(t.T[2][static_cast<std::size_t>(j)], -1, 0);
-    for (std::size_t i = 0; i < 2; ++i) SchaalAlle(t.C[i], r, 1, 0);
+    }
   }
 
-  // Node masses stay in kg (lb); their moments of inertia are kg·L².
-  for (auto& rij : m.KnoopMassas)
-    for (std::size_t i = 1; i < rij.size(); ++i) rij[i] = r.Schaal(rij[i], 2, 0);
-
-  // Discs: thickness, modulus, the mesh points and the prescribed edge displacements.
-  for (auto& e : m.SchijfEigenschappen) {
-    e.Dikte = r.Schaal(e.Dikte, 1, 0);
-    e.EMod = r.Schaal(e.EMod, -2, 1);
-  }
-  for (auto& net : m.SchijfNetten) {
-    for (auto& p : net.PuntCoordinaten) SchaalAlle(p, r, 1, 0);
-    for (auto& b : net.BorderConditions) SchaalAlle(b, r, 1, 0);
-  }
-  for (auto& p : m.SchijfKnoopCoordinaten) SchaalAlle(p, r, 1, 0);  // held by a calculation's copy only
-
-  // Influence lines: the sections' places and the load train.
-  SchaalAlle(m.Invloedslijnen.Plaats, r, 1, 0);
-  for (auto& l : m.InvloedslijnLastStelsel) {
-    l[1] = r.Schaal(l[1], 1, 0);
-    l[2] = r.Schaal(l[2], 0, 1);
+ private:
+  template <class T>
+  static constexpr bool IsGetallen() {
+    if constexpr (IsEenhedenLijst<T>)
+      return std::is_same_v<typename T::value_type, double>;
+    else
+      return false;
   }
 
-  // The moving-load train kept with the model: places and values of its loads.
-  for (auto& p : m.MobielLaststelsel.Trein) {
-    p[0] = r.Schaal(p[0], 1, 0);
-    p[1] = r.Schaal(p[1], 0, 1);
+  KolomDimensie Dimensie(std::size_t rij, std::size_t kolom) const {
+    if (tokens_[kolom] == "?") return VraagDimensie(m_, *rij_, rij, kolom);
+    return DimensieVanToken(tokens_[kolom]).value_or(KolomDimensie{});
   }
-}
+
+  bool HeeftEenheid(std::size_t kolom) const {
+    return kolom < tokens_.size() && (tokens_[kolom] == "?" || DimensieVanToken(tokens_[kolom]).has_value());
+  }
+
+  void Waarde(double& v, std::size_t rij, std::size_t kolom) const {
+    if (!HeeftEenheid(kolom)) return;
+    const KolomDimensie d = Dimensie(rij, kolom);
+    v = r_.Schaal(v, d.p, d.q);
+  }
+
+  // One row (`rij` its index in the table): a number, a row of numbers (node loads: one
+  // node's block after another), a record of fields, a record converted where it is declared.
+  template <class T>
+  void Rij_(T& x, std::size_t rij) const {
+    if constexpr (std::is_same_v<T, double>) {
+      Waarde(x, rij, 0);
+    } else if constexpr (IsGetallen<T>()) {
+      // Node loads: whole blocks of one node each (the row's last value is no node's).
+      const std::size_t n = tokens_.size();
+      const std::size_t eind = rij_->plat ? x.size() / n * n : x.size();
+      for (std::size_t k = 0; k < eind; ++k) Waarde(x[k], rij, rij_->plat ? k % n : k);
+    } else if (tokens_.size() == 1 && tokens_[0] == "rec") {
+      Record(x);
+    } else if constexpr (std::is_class_v<T> && !IsEenhedenLijst<T> && std::is_aggregate_v<T>) {
+      if (AantalVelden<T>() != tokens_.size() || AantalVelden<T>() > kMeesteVelden)
+        throw std::logic_error("the columns of " + std::string(rij_->naam) + " are not its record's fields");
+      if (std::find(tokens_.begin(), tokens_.end(), "rec") != tokens_.end()) Record(x);
+      if constexpr (AantalVelden<T>() <= kMeesteVelden)
+        VoorElkVeld(x, [&](std::size_t k, auto& veld) { Veld(veld, rij, k); });
+    }
+  }
+
+  // A record converted where it is declared, or a list of them.
+  template <class T>
+  void Record(T& x) const {
+    if constexpr (requires { SchaalRecord(r_, x); })
+      SchaalRecord(r_, x);
+    else if constexpr (IsEenhedenLijst<T> && !std::is_same_v<T, std::vector<bool>>)
+      for (auto& y : x) Record(y);
+    else
+      throw std::logic_error("no unit conversion for the records of " + std::string(rij_->naam));
+  }
+
+  // A field of a record: a number, or the list of one column of the loads of a case.
+  template <class T>
+  void Veld(T& veld, std::size_t rij, std::size_t kolom) const {
+    if constexpr (std::is_same_v<T, double>) {
+      Waarde(veld, rij, kolom);
+    } else if constexpr (IsGetallen<T>()) {
+      for (double& v : veld) Waarde(v, rij, kolom);
+    } else if (HeeftEenheid(kolom)) {
+      throw std::logic_error("column " + std::to_string(kolom) + " of " + std::string(rij_->naam) +
+                             " has a unit but holds no numbers");
+    }
+  }
+
+  const Model& m_;
+  const Omrekening& r_;
+  bool is2D_;
+  const TabelRij* rij_ = nullptr;
+  std::vector<std::string_view> tokens_;
+};
 
 }  // namespace
 
 void SchaalModel(Model& m, const Omrekening& r) {
   const bool is2D = m.ProgrammaModus == "Kalvo2D";
 
-  // Geometry.
-  for (auto* tabel : {&m.KnoopCoordinaten, &m.Imperfecties, &m.Excentriciteiten})
-    for (auto& rij : *tabel) SchaalAlle(rij, r, 1, 0);
-  // Prescribed translations; rotations in radians stay. The sentinel stays free.
-  if (is2D)
-    SchaalKolommen(m.Opleggingen, {0, 1}, r, 1, 0);
-  else
-    SchaalKolommen(m.Opleggingen, {0, 1, 2}, r, 1, 0);
-  for (auto& a : m.StaafAansluitingen) {
-    auto& k = a.AanSluitStijfheid;
-    k[0] = r.Schaal(k[0], 1, 1);   // flexural spring F·L/rad
-    k[2] = r.Schaal(k[2], 1, 1);
-    k[1] = r.Schaal(k[1], -1, 1);  // axial spring F/L
-    k[3] = r.Schaal(k[3], -1, 1);
-  }
+  // Every table by the units of its columns.
+  VoorElkeTabel(m, TabelSchaler(m, r, is2D));
 
-  SchaalStaafEigenschappen(m, r, is2D);
-  SchaalBelastingen(m, r, is2D);
-  SchaalBijzondereElementen(m, r, is2D);
-
-  // The 2D lattice and snap distance are lengths.
+  // What is not a table: the out-of-plane moment of inertia of the 2D buckling check, the
+  // earthquake's peak acceleration (L/s²), and the 2D lattice and snap distance.
+  m.KnikEnKip2D.IMomUitvlak = r.Schaal(m.KnikEnKip2D.IMomUitvlak, 4, 0);
+  m.Aardbeving.PiekVersnelling_agR = r.Schaal(m.Aardbeving.PiekVersnelling_agR, 1, 0);
   for (double* v : {&m.MinXCoordRaster, &m.MaxXCoordRaster, &m.MinYCoordRaster,
                     &m.MaxYCoordRaster, &m.StepXRaster, &m.StepYRaster, &m.SnapGrootte})
     *v = r.Schaal(*v, 1, 0);

@@ -40,8 +40,11 @@ struct Omrekening {
 std::optional<Omrekening> OmrekeningTussen(const TEenheden& oud, const TEenheden& nieuw);
 
 /// Rescales every length- and force-dimensioned quantity of the model by `r`, in 2D or
-/// 3D by ProgrammaModus. Tables are scaled as far as they exist; nothing is resized. Also
-/// marks a stored 3D view for rescaling (its camera is in the old lengths).
+/// 3D by ProgrammaModus: every table of the table description (core/tabelbeschrijving.h)
+/// by the units of its columns in that mode, the few values that are not tables by name.
+/// Tables are scaled as far as they exist; nothing is resized. Throws std::logic_error
+/// for a description row the walk cannot follow (a "?" column without a rule, a "rec"
+/// column whose record has no converter), which the description's tests find.
 void SchaalModel(Model& m, const Omrekening& r);
 
 /// Rescales the model from `onthouden` (the units its numbers are in) to m.Eenheden and

@@ -96,14 +96,14 @@ void VoorElkeTabel(M& m, F&& f) {
     e.SE);
   f(TabelRij{"StEig.StaafGewapendbeton", T::Staven, 0, G, "- - - L L", "L L L L L L - -", eig}, e.StaafGewapendbeton);
   f(TabelRij{"StEig.KnikLengteVerhouding", T::Staven, 0, G, "- -", "- -", eig}, e.KnikLengteVerhouding);
-  f(TabelRij{"StEig.PrismatischeStaaf", T::Staven, 1, G, "-", "-", eig}, e.PrismatischeStaaf);
+  f(TabelRij{"StEig.PrismatischeStaaf", T::Staven, 1, G, "-", "", eig}, e.PrismatischeStaaf);
   f(TabelRij{"StEig.Gewijzigd", T::Staven, 0, G, "-", "-", eig}, e.Gewijzigd);
-  f(TabelRij{"StEig.Draad", T::Staven, 0, G, "rec", "rec", eig}, e.Draad);
+  f(TabelRij{"StEig.Draad", T::Staven, 0, G, "rec", "", eig}, e.Draad);
   f(TabelRij{"StEig.STAAFTYPE", T::Staven, 0, G, "-", "-", eig}, e.STAAFTYPE);
   f(TabelRij{"StEig.PlastischeScharnieren2D", T::Staven, 0, G, "FL FL F F - -", "", eig}, e.PlastischeScharnieren2D);
   f(TabelRij{"StEig.WeerstandsMom3D", T::Staven, 0, G, "", "L3 L3 L3 L3 L3", eig}, e.WeerstandsMom3D);
   f(TabelRij{"StEig.MaxMinSpanningen3D", T::Staven, 0, G, "", "- -", eig}, e.MaxMinSpanningen3D);
-  f(TabelRij{"StEig.WapeningsStaaf", T::Staven, 0, G, "-", "-", eig}, e.WapeningsStaaf);
+  f(TabelRij{"StEig.WapeningsStaaf", T::Staven, 0, G, "-", "", eig}, e.WapeningsStaaf);
   f(TabelRij{"StEig.Aangepast", T::Staven, 0, G, "-", "-", eig}, e.Aangepast);
   f(TabelRij{"StEig.AanTePassenBijOntwerpoptie", T::Staven, 1, G, "-", "-", eig}, e.AanTePassenBijOntwerpoptie);
   f(TabelRij{"StEig.MomentShifted", T::Staven, 0, G, "-", "-", eig}, e.MomentShifted);
@@ -114,13 +114,13 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"StEig.EC3CirkelVormigHol", T::Staven, 0, G, "-", "-", eig}, e.EC3CirkelVormigHol);
   f(TabelRij{"StEig.EC3RechthoekigeHolleDoorsnede", T::Staven, 0, G, "-", "-", eig}, e.EC3RechthoekigeHolleDoorsnede);
   f(TabelRij{"StEig.EC3UVormigeDoorsnede", T::Staven, 0, G, "-", "-", eig}, e.EC3UVormigeDoorsnede);
-  f(TabelRij{"StEig.AndersGevormdType", T::Staven, 0, G, "-", "-", eig}, e.AndersGevormdType);
-  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeHolleDoorsnede", T::Staven, 0, G, "-", "-", eig},
+  f(TabelRij{"StEig.AndersGevormdType", T::Staven, 0, G, "", "-", eig}, e.AndersGevormdType);
+  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeHolleDoorsnede", T::Staven, 0, G, "-", "", eig},
     e.EC3SterkeAsRechthoekigeHolleDoorsnede);
-  f(TabelRij{"StEig.EC3SterkeAsIofHDoorsnede", T::Staven, 0, G, "-", "-", eig}, e.EC3SterkeAsIofHDoorsnede);
-  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeDoorsnede", T::Staven, 0, G, "-", "-", eig},
+  f(TabelRij{"StEig.EC3SterkeAsIofHDoorsnede", T::Staven, 0, G, "-", "", eig}, e.EC3SterkeAsIofHDoorsnede);
+  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeDoorsnede", T::Staven, 0, G, "-", "", eig},
     e.EC3SterkeAsRechthoekigeDoorsnede);
-  f(TabelRij{"StEig.EC3SterkeAsUVormigeDoorsnede", T::Staven, 0, G, "-", "-", eig}, e.EC3SterkeAsUVormigeDoorsnede);
+  f(TabelRij{"StEig.EC3SterkeAsUVormigeDoorsnede", T::Staven, 0, G, "-", "", eig}, e.EC3SterkeAsUVormigeDoorsnede);
   f(TabelRij{"StEig.EC3GewalstProfiel", T::Staven, 0, G, "-", "-", eig}, e.EC3GewalstProfiel);
   f(TabelRij{"StEig.EC3RechthoekigeDoorsnedeWarmVervaardigd", T::Staven, 0, G, "-", "-", eig},
     e.EC3RechthoekigeDoorsnedeWarmVervaardigd);
@@ -173,12 +173,12 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"KnikEnKip2D.KnikUitVlakVerhouding", T::Staven, 0, G, "-", "-", eig}, k.KnikUitVlakVerhouding);
   f(TabelRij{"KnikEnKip2D.KnikInVlakStandaard", T::Staven, 0, G, "-", "-", eig}, k.KnikInVlakStandaard);
   f(TabelRij{"KnikEnKip2D.KnikUitVlakStandaard", T::Staven, 0, G, "-", "-", eig}, k.KnikUitVlakStandaard);
-  f(TabelRij{"KnikEnKip2D.TraagheidsMomentUitvlak", T::Staven, 0, G, "L4", "L4", eig}, k.TraagheidsMomentUitvlak);
-  f(TabelRij{"KnikEnKip2D.TorsieTraagheidsMoment2D", T::Staven, 0, G, "L4", "L4", eig}, k.TorsieTraagheidsMoment2D);
+  f(TabelRij{"KnikEnKip2D.TraagheidsMomentUitvlak", T::Staven, 0, G, "L4", "", eig}, k.TraagheidsMomentUitvlak);
+  f(TabelRij{"KnikEnKip2D.TorsieTraagheidsMoment2D", T::Staven, 0, G, "L4", "", eig}, k.TorsieTraagheidsMoment2D);
   f(TabelRij{"KnikEnKip2D.L_effVerhKnik", T::Staven, 0, G, "-", "-", eig}, k.L_effVerhKnik);
-  f(TabelRij{"KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D", T::Ontwerplijst, 0, G, "L4", "L4", eig},
+  f(TabelRij{"KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D", T::Ontwerplijst, 0, G, "L4", "", eig},
     k.OntwerpOptieTorsieTraagheidsMoment2D);
-  f(TabelRij{"KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak", T::Ontwerplijst, 0, G, "L4", "L4", eig},
+  f(TabelRij{"KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak", T::Ontwerplijst, 0, G, "L4", "", eig},
     k.OntwerpOptieTraagheidsMomentUitvlak);
 
   auto& o = m.OntwerpOptie;
@@ -202,12 +202,12 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"OntwerpOptie.EC3RechthoekigeHolleDoorsnede", lijst, 0, G, "-", "-", eig},
     o.EC3RechthoekigeHolleDoorsnede);
   f(TabelRij{"OntwerpOptie.EC3UVormigeDoorsnede", lijst, 0, G, "-", "-", eig}, o.EC3UVormigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeHolleDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeHolleDoorsnede", lijst, 0, G, "-", "", eig},
     o.EC3SterkeAsRechthoekigeHolleDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsIofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.EC3SterkeAsIofHDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsIofHDoorsnede", lijst, 0, G, "-", "", eig}, o.EC3SterkeAsIofHDoorsnede);
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede", lijst, 0, G, "-", "", eig},
     o.EC3SterkeAsRechthoekigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsUVormigeDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsUVormigeDoorsnede", lijst, 0, G, "-", "", eig},
     o.EC3SterkeAsUVormigeDoorsnede);
   f(TabelRij{"OntwerpOptie.BreedteEC3IofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.BreedteEC3IofHDoorsnede);
   f(TabelRij{"OntwerpOptie.HoogteEC3IofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.HoogteEC3IofHDoorsnede);
@@ -313,12 +313,12 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"VerendeKnopen.Veerstijfh", T::VerendeKnopen, 1, G, "- F/L F/L FL - - -", "- F/L F/L F/L FL FL FL",
              veren},
     vk.Veerstijfh);
-  f(TabelRij{"VerendeKnopen.PlastischX", T::VerendeKnopen, 1, G, "F F", "F F", veren}, vk.PlastischX);
-  f(TabelRij{"VerendeKnopen.PlastischY", T::VerendeKnopen, 1, G, "F F", "F F", veren}, vk.PlastischY);
-  f(TabelRij{"VerendeKnopen.PlastischRot", T::VerendeKnopen, 1, G, "FL FL", "FL FL", veren}, vk.PlastischRot);
-  f(TabelRij{"VerendeKnopen.PlastischXBereikt", T::VerendeKnopen, 1, G, "-", "-", veren}, vk.PlastischXBereikt);
-  f(TabelRij{"VerendeKnopen.PlastischYBereikt", T::VerendeKnopen, 1, G, "-", "-", veren}, vk.PlastischYBereikt);
-  f(TabelRij{"VerendeKnopen.PlastischRotBereikt", T::VerendeKnopen, 1, G, "-", "-", veren}, vk.PlastischRotBereikt);
+  f(TabelRij{"VerendeKnopen.PlastischX", T::VerendeKnopen, 1, G, "F F", "", veren}, vk.PlastischX);
+  f(TabelRij{"VerendeKnopen.PlastischY", T::VerendeKnopen, 1, G, "F F", "", veren}, vk.PlastischY);
+  f(TabelRij{"VerendeKnopen.PlastischRot", T::VerendeKnopen, 1, G, "FL FL", "", veren}, vk.PlastischRot);
+  f(TabelRij{"VerendeKnopen.PlastischXBereikt", T::VerendeKnopen, 1, G, "-", "", veren}, vk.PlastischXBereikt);
+  f(TabelRij{"VerendeKnopen.PlastischYBereikt", T::VerendeKnopen, 1, G, "-", "", veren}, vk.PlastischYBereikt);
+  f(TabelRij{"VerendeKnopen.PlastischRotBereikt", T::VerendeKnopen, 1, G, "-", "", veren}, vk.PlastischRotBereikt);
   f(TabelRij{"Bedding.BeddingStaafNr", T::BeddingStaven, 0, G, "staaf", "staaf", D::Bedding}, m.Bedding.BeddingStaafNr);
   f(TabelRij{"Bedding.BeddingGrootte", T::BeddingStaven, 0, G, "- F/L2", "- F/L2 F/L2", D::Bedding},
     m.Bedding.BeddingGrootte);

@@ -1,5 +1,6 @@
 #include "support/modelvergelijking.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/tabelbeschrijving.h"
 #include "support/tabeltypen.h"
 
 namespace kvtest {
@@ -44,10 +46,14 @@ static_assert(sizeof(Model) == sizeof(ModelGeometrie) + sizeof(ModelEigenschappe
 // ---- Collecting differences -------------------------------------------------------------------
 
 struct Verschillen {
-  explicit Verschillen(std::size_t g) : grens(g) {}
+  explicit Verschillen(std::size_t g, double tol = 0) : grens(g), relTol(tol) {}
   std::size_t grens;
+  double relTol;  ///< two numbers within this share of the larger are equal
   std::size_t aantal = 0;
   std::vector<std::string> regels;
+  /// Where the tables of the first model lie: a record's members that are tables of the
+  /// description are compared through the description, not by the record.
+  std::vector<const char*> tabellen;
 
   void Voeg(const std::string& pad, const std::string& a, const std::string& b) {
     if (++aantal <= grens) regels.push_back(pad + ": " + a + " / " + b);
@@ -108,7 +114,9 @@ bool AlleenLeeg(const T& t);
 template <class T>
 void Vergelijk(const std::string& pad, const T& a, const T& b, Verschillen& v) {
   if constexpr (std::is_floating_point_v<T>) {
-    if (!(a == b || (std::isnan(a) && std::isnan(b)))) v.Voeg(pad, Tekst(a), Tekst(b));
+    const bool gelijk = a == b || (std::isnan(a) && std::isnan(b)) ||
+                        std::fabs(a - b) <= v.relTol * std::max(std::fabs(a), std::fabs(b));
+    if (!gelijk) v.Voeg(pad, Tekst(a), Tekst(b));
   } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
     if (a != b) v.Voeg(pad, Tekst(a), Tekst(b));
   } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
@@ -150,12 +158,28 @@ bool AlleenLeeg(const T& t) {
   return v.aantal == 0;
 }
 
-/// The members of a record, each as its name and its address; every member must be named.
+/// The members of a record that are not tables of the model, each as its name and its
+/// address. Every member must be named here or be a table of the description
+/// (core/tabelbeschrijving.h, compared table by table); a member that is neither is
+/// reported as a difference, so that no member slips past the comparison.
 template <class T, class... L>
 void Leden(const std::string& pad, const T& a, const T& b, Verschillen& v,
            const std::pair<const char*, L T::*>&... leden) {
-  static_assert(sizeof...(L) == AantalLeden<T>(),
-                "a record of the model has a member that is not compared: name it here");
+  const char* begin = reinterpret_cast<const char*>(&a);
+  const auto binnenLid = [&](const char* t) {
+    return ((t >= reinterpret_cast<const char*>(&(a.*leden.second)) &&
+             t < reinterpret_cast<const char*>(&(a.*leden.second)) + sizeof(a.*leden.second)) ||
+            ...);
+  };
+  std::size_t tabellen = 0;
+  for (const char* t : v.tabellen)
+    if (t >= begin && t < begin + sizeof(T) && !binnenLid(t)) ++tabellen;
+  static_assert(sizeof...(L) <= AantalLeden<T>());
+  if (sizeof...(L) + tabellen != AantalLeden<T>())
+    v.Voeg(pad.empty() ? std::string("a part of the model") : pad,
+           std::to_string(static_cast<long long>(AantalLeden<T>()) - static_cast<long long>(tabellen + sizeof...(L))) +
+               " members",
+           "neither compared nor in the table description");
   (Vergelijk(Deel(pad, leden.first), a.*leden.second, b.*leden.second, v), ...);
 }
 
@@ -167,12 +191,9 @@ void VergelijkRecord(const std::string& p, const ModelGeometrie& a, const ModelG
                      Verschillen& v) {
   using R = ModelGeometrie;
   Leden(p, a, b, v, L(ProgrammaModus), L(Eenheden), L(AantalKnopen), L(AantalStaven),
-        L(AantalBasisBelastingen), L(AantalCombinaties), L(AantalSchijven),
-        L(AantalVerendeKnopen), L(AantalBeddingStaven), L(AantalGekoppeldeKnopen),
-        L(AantalInvloedslijnen), L(AantalLastStelsels), L(KnoopCoordinaten), L(StaafKnopen),
-        L(Opleggingen), L(RolOplegging), L(RolHoek), L(StaafAansluitingen),
-        L(Scharniercodes3D), L(Excentriciteiten), L(Imperfecties), L(ImperfectieAangegeven),
-        L(ImperfectiesToepassen));
+        L(AantalBasisBelastingen), L(AantalCombinaties), L(AantalSchijven), L(AantalVerendeKnopen),
+        L(AantalBeddingStaven), L(AantalGekoppeldeKnopen), L(AantalInvloedslijnen),
+        L(AantalLastStelsels), L(ImperfectieAangegeven), L(ImperfectiesToepassen));
 }
 void VergelijkRecord(const std::string& p, const TStaafAansluitingen& a,
                      const TStaafAansluitingen& b, Verschillen& v) {
@@ -192,41 +213,20 @@ void VergelijkRecord(const std::string& p, const ModelEigenschappen& a,
   Leden(p, a, b, v, L(StEig), L(KnikEnKip2D), L(OntwerpOptie), L(EigenGewichtBerekenen),
         L(ZwaartekrachtHoek), L(ZwaartekrachtPositief), L(ZwaartekrachtRichting),
         L(SpanningsBerekening2D), L(SpanningsBerekening3D), L(SpanningsControleElastisch),
-        L(KnikControleElastisch), L(KnikControleEC3), L(KnikControleEC5),
-        L(SpanningsControleEC5), L(WapeningsBerekening2D), L(Wapening3DAanwezig),
-        L(MomentVerschuiving2D), L(MomentVerschuiving3D), L(MateriaalfactorenEurocode),
-        L(MateriaalfactorenNEN), L(MateriaalfactorNEN1), L(MateriaalfactorNEN2),
-        L(MateriaalfactorNEN3), L(MateriaalfactorNEN4), L(MateriaalfactorNEN5),
-        L(MateriaalfactorNEN6), L(MateriaalfactorNEN7), L(MateriaalfactorEC1),
-        L(MateriaalfactorEC2), L(MateriaalfactorEC3), L(MateriaalfactorEC4),
-        L(MateriaalfactorEC5), L(MateriaalfactorEC6), L(HoekDwarskrachtWapening),
-        L(HoekDrukdiagonaal), L(DwarskrachtVervorming3D));
+        L(KnikControleElastisch), L(KnikControleEC3), L(KnikControleEC5), L(SpanningsControleEC5),
+        L(WapeningsBerekening2D), L(Wapening3DAanwezig), L(MomentVerschuiving2D),
+        L(MomentVerschuiving3D), L(MateriaalfactorenEurocode), L(MateriaalfactorenNEN),
+        L(MateriaalfactorNEN1), L(MateriaalfactorNEN2), L(MateriaalfactorNEN3),
+        L(MateriaalfactorNEN4), L(MateriaalfactorNEN5), L(MateriaalfactorNEN6),
+        L(MateriaalfactorNEN7), L(MateriaalfactorEC1), L(MateriaalfactorEC2), L(MateriaalfactorEC3),
+        L(MateriaalfactorEC4), L(MateriaalfactorEC5), L(MateriaalfactorEC6),
+        L(HoekDwarskrachtWapening), L(HoekDrukdiagonaal), L(DwarskrachtVervorming3D));
 }
 void VergelijkRecord(const std::string& p, const TStEig& a, const TStEig& b, Verschillen& v) {
   using R = TStEig;
   Leden(p, a, b, v, L(Gamma_M0), L(Gamma_M1), L(Gamma_m2), L(IofHFormaat),
         L(RechthoekigeHolleDoorsnede), L(CirkelVormigHol), L(UVormig),
-        L(InclusiefTorsieknikstabiliteit), L(SE), L(StaafGewapendbeton),
-        L(KnikLengteVerhouding), L(PrismatischeStaaf), L(Gewijzigd), L(Draad), L(STAAFTYPE),
-        L(PlastischeScharnieren2D), L(WeerstandsMom3D), L(MaxMinSpanningen3D),
-        L(WapeningsStaaf), L(Aangepast), L(AanTePassenBijOntwerpoptie), L(MomentShifted),
-        L(MomentShiftedCombStaaf), L(EC3DataAanwezig), L(EC3RechthoekigeDoorsnede),
-        L(EC3IofHDoorsnede), L(EC3CirkelVormigHol), L(EC3RechthoekigeHolleDoorsnede),
-        L(EC3UVormigeDoorsnede), L(AndersGevormdType), L(EC3SterkeAsRechthoekigeHolleDoorsnede),
-        L(EC3SterkeAsIofHDoorsnede), L(EC3SterkeAsRechthoekigeDoorsnede),
-        L(EC3SterkeAsUVormigeDoorsnede), L(EC3GewalstProfiel),
-        L(EC3RechthoekigeDoorsnedeWarmVervaardigd), L(EC3CirkelVormWarmVervaardigd),
-        L(BreedteEC3IofHDoorsnede), L(HoogteEC3IofHDoorsnede), L(DikteLijfEC3IofHDoorsnede),
-        L(DikteFlensEC3IofHDoorsnede), L(AfrondingEC3IofHDoorsnede),
-        L(BreedteEC3RechthoekigeHolleDoorsnede), L(HoogteEC3RechthoekigeHolleDoorsnede),
-        L(WandDikteEC3RechthoekigeHolleDoorsnede), L(AfrondingEC3RechthoekigeHolleDoorsnede),
-        L(BreedteEC3RechthoekigeDoorsnede), L(HoogteEC3RechthoekigeDoorsnede),
-        L(WanddikteEC3CirkelVormigHol), L(BreedteEC3UVormigeDoorsnede),
-        L(HoogteEC3UVormigeDoorsnede), L(EC3UVormigeDoorsnedeDikteLijf),
-        L(EC3UVormigeDoorsnedeDikteFlens), L(EC3UVormigeDoorsnedeStraal), L(EXOnderUVormig),
-        L(EC3UYs), L(EC3UYm), L(HoutMateriaalfactor), L(HoutServiceKlasse),
-        L(HoutBelastingduurKlasse), L(HoutMateriaalfactorWaarde), L(GeenMomentVerschuiving),
-        L(WelvingZijde));
+        L(InclusiefTorsieknikstabiliteit), L(EC3DataAanwezig), L(GeenMomentVerschuiving));
 }
 void VergelijkRecord(const std::string& p, const TDraad& a, const TDraad& b, Verschillen& v) {
   using R = TDraad;
@@ -240,33 +240,14 @@ void VergelijkRecord(const std::string& p, const TPlastischeScharnieren2D& a,
 void VergelijkRecord(const std::string& p, const TKnikEnKip2D& a, const TKnikEnKip2D& b,
                      Verschillen& v) {
   using R = TKnikEnKip2D;
-  Leden(p, a, b, v, L(IMomUitvlak), L(InteractieFactorMethode), L(OokUitHetVlakBerekenen),
-        L(KnikVerhoudingInHetVlakBerekend), L(RechtHoekigeHoutDoorsnede), L(HardHout),
-        L(OntwerpOptieKnikVerhoudingInHetVlakBerekend), L(OntwerpOptieRechtHoekigeHoutDoorsnede),
-        L(OntwerpOptieHardHout), L(KnikInVlakVerhouding), L(KnikUitVlakVerhouding), L(KnikInVlakStandaard),
-        L(KnikUitVlakStandaard), L(TraagheidsMomentUitvlak), L(TorsieTraagheidsMoment2D), L(L_effVerhKnik),
-        L(OntwerpOptieTorsieTraagheidsMoment2D), L(OntwerpOptieTraagheidsMomentUitvlak));
+  Leden(p, a, b, v, L(IMomUitvlak), L(InteractieFactorMethode), L(OokUitHetVlakBerekenen));
 }
 void VergelijkRecord(const std::string& p, const TOntwerpOptie& a, const TOntwerpOptie& b,
                      Verschillen& v) {
   using R = TOntwerpOptie;
-  Leden(p, a, b, v, L(Ingeschakeld), L(OokKleiner), L(Herberekening), L(Aantal),
-        L(Beschrijving), L(Eigenschappen2D), L(Eigenschappen3D), L(Actief), L(KleinsteProfiel),
-        L(GrootsteProfiel), L(KleinsteProfielA), L(GrootsteProfielA), L(KleinsteProfielYAs),
-        L(GrootsteProfielYAs), L(KleinsteProfielZAs), L(GrootsteProfielZAs), L(IofHFormaat),
+  Leden(p, a, b, v, L(Ingeschakeld), L(OokKleiner), L(Herberekening), L(Aantal), L(IofHFormaat),
         L(RechthoekigeHolleDoorsnede), L(CirkelVormigHol), L(UVormig),
-        L(RechtHoekigeMassieveDoorsnede), L(EC3RechthoekigeDoorsnede), L(EC3IofHDoorsnede),
-        L(EC3CirkelVormigHol), L(EC3RechthoekigeHolleDoorsnede), L(EC3UVormigeDoorsnede),
-        L(EC3SterkeAsRechthoekigeHolleDoorsnede), L(EC3SterkeAsIofHDoorsnede),
-        L(EC3SterkeAsRechthoekigeDoorsnede), L(EC3SterkeAsUVormigeDoorsnede),
-        L(BreedteEC3IofHDoorsnede), L(HoogteEC3IofHDoorsnede), L(DikteLijfEC3IofHDoorsnede),
-        L(DikteFlensEC3IofHDoorsnede), L(AfrondingEC3IofHDoorsnede),
-        L(BreedteEC3RechthoekigeHolleDoorsnede), L(HoogteEC3RechthoekigeHolleDoorsnede),
-        L(WandDikteEC3RechthoekigeHolleDoorsnede), L(AfrondingEC3RechthoekigeHolleDoorsnede),
-        L(BreedteEC3RechthoekigeDoorsnede), L(HoogteEC3RechthoekigeDoorsnede),
-        L(WanddikteEC3CirkelVormigHol), L(BreedteEC3UVormigeDoorsnede),
-        L(HoogteEC3UVormigeDoorsnede), L(EC3UVormigeDoorsnedeDikteLijf),
-        L(EC3UVormigeDoorsnedeDikteFlens), L(EC3UVormigeDoorsnedeStraal));
+        L(RechtHoekigeMassieveDoorsnede));
 }
 
 // ---- Loads -------------------------------------------------------------------------------------
@@ -274,19 +255,9 @@ void VergelijkRecord(const std::string& p, const TOntwerpOptie& a, const TOntwer
 void VergelijkRecord(const std::string& p, const ModelBelastingen& a, const ModelBelastingen& b,
                      Verschillen& v) {
   using R = ModelBelastingen;
-  Leden(p, a, b, v, L(BasisBelastingTeksten), L(AantalBasisBelastingenZonderVoorspanning),
-        L(CombinatieTeksten), L(AantalBasisBelastingenInCombinatie),
-        L(CombinatieBasisBelastingen), L(CombinatieFactoren), L(KnoopBelastingen),
-        L(KnoopBelastingAanwezig), L(AantalKnoopBelastingen), L(StaafMomentBelastingen),
-        L(AantalMomentBelastingen), L(StaafVerdeeldeBelastingen), L(AantalVerdeeldeBelastingen),
-        L(StaafBlokBelastingen), L(AantalBlokBelastingen), L(StaafDriehoekBelastingen),
-        L(AantalDriehoekBelastingen), L(StaafPuntBelastingen), L(AantalPuntBelastingen),
-        L(TemperatuurBelastingen2D), L(AantalTemperatuurBelastingen),
-        L(WillekeurigeBelastingen2D), L(WillekeurigeBelastingAanwezig),
-        L(VerdeeldeBelastingen3D), L(AantalPuntlasten3D), L(Puntlasten3D),
-        L(TemperatuurBelastingen3D), L(TemperatuurBelasting3DAanwezig),
-        L(WillekeurigeBelastingen3D), L(WillekeurigeBelasting3DAanwezig), L(Aardbeving),
-        L(MobielLaststelsel));
+  Leden(p, a, b, v, L(AantalBasisBelastingenZonderVoorspanning), L(TemperatuurBelastingen2D),
+        L(WillekeurigeBelastingen2D), L(VerdeeldeBelastingen3D), L(TemperatuurBelasting3DAanwezig),
+        L(WillekeurigeBelasting3DAanwezig), L(Aardbeving), L(MobielLaststelsel));
 }
 void VergelijkRecord(const std::string& p, const TStaafMomentBelasting& a,
                      const TStaafMomentBelasting& b, Verschillen& v) {
@@ -315,13 +286,11 @@ void VergelijkRecord(const std::string& p, const TStaafPuntBelasting& a,
 }
 void VergelijkRecord(const std::string& p, const TempBel2D& a, const TempBel2D& b,
                      Verschillen& v) {
-  using R = TempBel2D;
-  Leden(p, a, b, v, L(TempBelStaaf), L(TempBelGrootte));
+  Leden(p, a, b, v);  // its members are tables of the description
 }
 void VergelijkRecord(const std::string& p, const WilStaafBelTypN& a, const WilStaafBelTypN& b,
                      Verschillen& v) {
-  using R = WilStaafBelTypN;
-  Leden(p, a, b, v, L(Globaal), L(Belasting));
+  Leden(p, a, b, v);  // its members are tables of the description
 }
 void VergelijkRecord(const std::string& p, const belasttypeX& a, const belasttypeX& b,
                      Verschillen& v) {
@@ -340,9 +309,7 @@ void VergelijkRecord(const std::string& p, const belasttypeZ& a, const belasttyp
 }
 void VergelijkRecord(const std::string& p, const TVerdeeldeStaafBel3D& a,
                      const TVerdeeldeStaafBel3D& b, Verschillen& v) {
-  using R = TVerdeeldeStaafBel3D;
-  Leden(p, a, b, v, L(staafbelX), L(staafbelY), L(staafbelZ), L(staafbelDCX), L(staafbelDCY),
-        L(staafbelDCZ), L(StaafBel3DGlobaal));
+  Leden(p, a, b, v);  // its members are tables of the description
 }
 void VergelijkRecord(const std::string& p, const Puntlast3D& a, const Puntlast3D& b,
                      Verschillen& v) {
@@ -362,8 +329,7 @@ void VergelijkRecord(const std::string& p, const TypeWilBel3DPerBelastinggeval& 
 void VergelijkRecord(const std::string& p, const MobieleLastInvoer& a, const MobieleLastInvoer& b,
                      Verschillen& v) {
   using R = MobieleLastInvoer;
-  Leden(p, a, b, v, L(Trein), L(StaafAktief), L(AantalPosities), L(OverAansluitendeStaven), L(Hoek),
-        L(Richting3D));
+  Leden(p, a, b, v, L(OverAansluitendeStaven), L(Hoek), L(Richting3D));
 }
 void VergelijkRecord(const std::string& p, const TAardbeving& a, const TAardbeving& b,
                      Verschillen& v) {
@@ -380,19 +346,16 @@ void VergelijkRecord(const std::string& p, const TAardbeving& a, const TAardbevi
 void VergelijkRecord(const std::string& p, const ModelKoppelingen& a, const ModelKoppelingen& b,
                      Verschillen& v) {
   using R = ModelKoppelingen;
-  Leden(p, a, b, v, L(VerendeKnopen), L(Bedding), L(GekoppeldeKnopen),
-        L(GekoppeldeKnopenBerekenen), L(KnoopMassas));
+  Leden(p, a, b, v, L(VerendeKnopen), L(Bedding), L(GekoppeldeKnopenBerekenen));
 }
 void VergelijkRecord(const std::string& p, const VerendeKnopenTyp& a, const VerendeKnopenTyp& b,
                      Verschillen& v) {
   using R = VerendeKnopenTyp;
-  Leden(p, a, b, v, L(PlastischeVeren), L(KnNr), L(Veerstijfh), L(PlastischX), L(PlastischY),
-        L(PlastischRot), L(PlastischXBereikt), L(PlastischYBereikt), L(PlastischRotBereikt));
+  Leden(p, a, b, v, L(PlastischeVeren));
 }
 void VergelijkRecord(const std::string& p, const BeddingConstant& a, const BeddingConstant& b,
                      Verschillen& v) {
-  using R = BeddingConstant;
-  Leden(p, a, b, v, L(BeddingStaafNr), L(BeddingGrootte));
+  Leden(p, a, b, v);  // its members are tables of the description
 }
 void VergelijkRecord(const std::string& p, const GekoppeldeKNP& a, const GekoppeldeKNP& b,
                      Verschillen& v) {
@@ -405,10 +368,8 @@ void VergelijkRecord(const std::string& p, const GekoppeldeKNP& a, const Gekoppe
 void VergelijkRecord(const std::string& p, const ModelSchijven& a, const ModelSchijven& b,
                      Verschillen& v) {
   using R = ModelSchijven;
-  Leden(p, a, b, v, L(SchijfKnopen), L(SchijfGaten), L(SchijfNetFijnheid), L(SchijfNetAanStaven),
-        L(SchijfEigenschappen), L(SchijfNetten), L(SchijfKnopenTotaal), L(SchijvenBerekenen),
-        L(SchijfNetGegenereerd), L(SchijvenVlakspanning), L(AantalSchijfKnopen),
-        L(AantalKnopenOrigineel), L(AantalStavenOrigineel), L(SchijfKnoopCoordinaten));
+  Leden(p, a, b, v, L(SchijvenBerekenen), L(SchijfNetGegenereerd), L(SchijvenVlakspanning),
+        L(AantalSchijfKnopen), L(AantalKnopenOrigineel), L(AantalStavenOrigineel));
 }
 void VergelijkRecord(const std::string& p, const TypeKnopenSchijven& a,
                      const TypeKnopenSchijven& b, Verschillen& v) {
@@ -439,9 +400,8 @@ void VergelijkRecord(const std::string& p, const TypeSchijfKnopenTotaal& a,
 void VergelijkRecord(const std::string& p, const ModelVoorspanning& a,
                      const ModelVoorspanning& b, Verschillen& v) {
   using R = ModelVoorspanning;
-  Leden(p, a, b, v, L(VoorspanningAanwezig), L(EigenschappenVoorsp), L(VoorspanKabels),
-        L(KrimpRelaxatie), L(VoorgespannenStaven), L(VoorspanNormaalKracht),
-        L(ExtraWapeningVoorspanning), L(ExtraWapeningAanwezig));
+  Leden(p, a, b, v, L(VoorspanningAanwezig), L(EigenschappenVoorsp), L(KrimpRelaxatie),
+        L(ExtraWapeningAanwezig));
 }
 void VergelijkRecord(const std::string& p, const TEigenschappenVoorsp& a,
                      const TEigenschappenVoorsp& b, Verschillen& v) {
@@ -467,8 +427,7 @@ void VergelijkRecord(const std::string& p, const TKrimpRelaxatie& a, const TKrim
                      Verschillen& v) {
   using R = TKrimpRelaxatie;
   Leden(p, a, b, v, L(KrimpBeton), L(KruipfactorBeton), L(RelaxatieTijd),
-        L(VoorspanBasisBelBijSpannen), L(VoorspanBasisBelNaSpannen), L(RH), L(Omtrek), L(fck),
-        L(t0), L(CementSoort));
+        L(VoorspanBasisBelBijSpannen), L(VoorspanBasisBelNaSpannen));
 }
 void VergelijkRecord(const std::string& p, const TVoorspanPunt& a, const TVoorspanPunt& b,
                      Verschillen& v) {
@@ -492,22 +451,21 @@ void VergelijkRecord(const std::string& p, const TExtraWapBijVoorspanning& a,
 void VergelijkRecord(const std::string& p, const ModelBerekening& a, const ModelBerekening& b,
                      Verschillen& v) {
   using R = ModelBerekening;
-  Leden(p, a, b, v, L(StatischeBerekening), L(StatischeBerekening3D),
-        L(GeometrischNietLineair2D), L(GeometrischNietLineair3D), L(GeconcentreerdeMassamatrix),
-        L(AfbreekCriterium), L(VermenigvuldigingsfactorNietLineair),
-        L(BezwijkBerekeningNietLineair), L(OndergrensVermenigvuldiger),
-        L(BovengrensVermenigvuldiger), L(NietLineairBasisBelastingGeval),
-        L(PlastischeScharnierenBerekenen), L(AlleenPlastischeAansluitingen),
-        L(NormaalkrachtAfhankelijkeScharnieren), L(KnikEigenwaardenBerekenen),
-        L(ZwaartekrachtVersnelling), L(Invloedslijnen), L(InvloedslijnLastStelsel),
+  Leden(p, a, b, v, L(StatischeBerekening), L(StatischeBerekening3D), L(GeometrischNietLineair2D),
+        L(GeometrischNietLineair3D), L(GeconcentreerdeMassamatrix), L(AfbreekCriterium),
+        L(VermenigvuldigingsfactorNietLineair), L(BezwijkBerekeningNietLineair),
+        L(OndergrensVermenigvuldiger), L(BovengrensVermenigvuldiger),
+        L(NietLineairBasisBelastingGeval), L(PlastischeScharnierenBerekenen),
+        L(AlleenPlastischeAansluitingen), L(NormaalkrachtAfhankelijkeScharnieren),
+        L(KnikEigenwaardenBerekenen), L(ZwaartekrachtVersnelling), L(Invloedslijnen),
         L(OmgekeerdeLooprichting), L(AantalPuntenInvloedslijn), L(MinXCoordRaster),
-        L(MaxXCoordRaster), L(MinYCoordRaster), L(MaxYCoordRaster), L(StepXRaster),
-        L(StepYRaster), L(SnapGrootte), L(RasterLijnen), L(PlotLayout3D),
-        L(KijkrichtingGewijzigd), L(Data3Dplot), L(KopTekst));
+        L(MaxXCoordRaster), L(MinYCoordRaster), L(MaxYCoordRaster), L(StepXRaster), L(StepYRaster),
+        L(SnapGrootte), L(RasterLijnen), L(PlotLayout3D), L(KijkrichtingGewijzigd), L(Data3Dplot),
+        L(KopTekst));
 }
 void VergelijkRecord(const std::string& p, const TData3Dplot& a, const TData3Dplot& b, Verschillen& v) {
   using R = TData3Dplot;
-  Leden(p, a, b, v, L(DoorkoppelenKnoop), L(STTijd3DDoorgekoppeld));
+  Leden(p, a, b, v, L(STTijd3DDoorgekoppeld));
 }
 void VergelijkRecord(const std::string& p, const ::PlotLayout3D& a, const ::PlotLayout3D& b,
                      Verschillen& v) {
@@ -519,16 +477,98 @@ void VergelijkRecord(const std::string& p, const ::PlotLayout3D& a, const ::Plot
 }
 void VergelijkRecord(const std::string& p, const InvloedslijnenTypeN2D& a,
                      const InvloedslijnenTypeN2D& b, Verschillen& v) {
-  using R = InvloedslijnenTypeN2D;
-  Leden(p, a, b, v, L(StaafNr), L(Plaats));
+  Leden(p, a, b, v);  // its members are tables of the description
 }
 
 #undef L
 
+/// The rows that the count of a table gives it (row 0 of a table numbered from 1 is never read).
+std::size_t AantalRijen(const Model& m, TabelMaat t) {
+  switch (t) {
+    case TabelMaat::Knopen: return static_cast<std::size_t>(std::max(m.AantalKnopen, 0));
+    case TabelMaat::Staven: return static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+    case TabelMaat::Gevallen: return static_cast<std::size_t>(std::max(m.AantalBasisBelastingen, 0));
+    case TabelMaat::Combinaties: return static_cast<std::size_t>(std::max(m.AantalCombinaties, 0));
+    case TabelMaat::VerendeKnopen: return static_cast<std::size_t>(std::max(m.AantalVerendeKnopen, 0));
+    case TabelMaat::BeddingStaven: return static_cast<std::size_t>(std::max(m.AantalBeddingStaven, 0));
+    case TabelMaat::GekoppeldeKnopen: return static_cast<std::size_t>(std::max(m.AantalGekoppeldeKnopen, 0));
+    case TabelMaat::Invloedslijnen: return static_cast<std::size_t>(std::max(m.AantalInvloedslijnen, 0));
+    case TabelMaat::LastStelsels: return static_cast<std::size_t>(std::max(m.AantalLastStelsels, 0));
+    case TabelMaat::Schijven: return static_cast<std::size_t>(std::max(m.AantalSchijven, 0));
+    case TabelMaat::Ontwerplijst: return static_cast<std::size_t>(std::max(m.OntwerpOptie.Aantal, 0));
+    case TabelMaat::Eigen:
+    case TabelMaat::Geen: break;
+  }
+  return static_cast<std::size_t>(-1);  // a count of its own: every row
+}
+
+/// The elements `begin` to `eind` of two lists, an element that one side lacks read as a
+/// freshly sized element (as Elem reads a short table).
+template <class Lijst>
+void VergelijkRijen(const std::string& naam, std::size_t begin, std::size_t eind, const Lijst& a, const Lijst& b,
+                    Verschillen& v) {
+  using Rij = typename Lijst::value_type;
+  const Rij leeg{};
+  for (std::size_t i = begin; i < eind; ++i) {
+    const Rij x = i < a.size() ? Rij(a[i]) : leeg;
+    const Rij y = i < b.size() ? Rij(b[i]) : leeg;
+    Vergelijk(naam + "[" + std::to_string(i) + "]", x, y, v);
+  }
+}
+
+/// The rows of a table up to its count (`aantal`, -1 for a count of its own: every row),
+/// and in a table of tables the inner rows up to theirs (`binnen`; node loads: the values
+/// of that many nodes); the rows before the first that is read and after the last that
+/// the count gives are not looked at.
+template <class Tabel>
+void VergelijkTotAantal(const std::string& naam, const TabelRij& rij, std::size_t aantal, std::size_t binnen,
+                        const Tabel& a, const Tabel& b, Verschillen& v) {
+  using Rij = typename Tabel::value_type;
+  constexpr std::size_t alle = static_cast<std::size_t>(-1);
+  const std::size_t eind = aantal == alle ? std::max(a.size(), b.size()) : aantal + static_cast<std::size_t>(rij.basis);
+  if constexpr (IsVector<Rij>::value) {
+    if (binnen != alle) {
+      const Rij leeg{};
+      for (std::size_t i = static_cast<std::size_t>(rij.basis); i < eind; ++i)
+        VergelijkRijen(naam + "[" + std::to_string(i) + "]", 0, binnen, i < a.size() ? a[i] : leeg,
+                       i < b.size() ? b[i] : leeg, v);
+      return;
+    }
+  }
+  VergelijkRijen(naam, static_cast<std::size_t>(rij.basis), eind, a, b, v);
+}
+
+/// Every table of the description, row by row: "StEig.SE[2][13]" is column 13 of the row
+/// of index 2 of the table named StEig.SE.
+void VergelijkTabellen(const Model& a, const Model& b, bool totAantal, Verschillen& v) {
+  std::vector<const void*> inB;
+  VoorElkeTabel(b, [&](const TabelRij&, const auto& tabel) { inB.push_back(&tabel); });
+  std::size_t i = 0;
+  VoorElkeTabel(a, [&](const TabelRij& rij, const auto& tabel) {
+    using Tabel = std::decay_t<decltype(tabel)>;
+    v.tabellen.push_back(reinterpret_cast<const char*>(&tabel));
+    const Tabel& inb = *static_cast<const Tabel*>(inB[i++]);
+    if (totAantal) {
+      const auto aantal = [&](TabelMaat t) { return std::max(AantalRijen(a, t), AantalRijen(b, t)); };
+      std::size_t binnen = rij.binnen == TabelMaat::Geen ? static_cast<std::size_t>(-1) : aantal(rij.binnen);
+      if (rij.plat && binnen != static_cast<std::size_t>(-1))
+        binnen *= static_cast<std::size_t>(AantalKolommen(a.ProgrammaModus == "Kalvo3D" ? rij.kolommen3D : rij.kolommen2D));
+      VergelijkTotAantal(std::string(rij.naam), rij, aantal(rij.maat), binnen, tabel, inb, v);
+    } else {
+      Vergelijk(std::string(rij.naam), tabel, inb, v);
+    }
+  });
+}
+
 }  // namespace
 
-std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, std::size_t grens) {
-  Verschillen v{grens};
+std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, std::size_t grens, double relTol) {
+  return ModelVerschillen(a, b, VergelijkOpties{grens, relTol, false});
+}
+
+std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, const VergelijkOpties& opties) {
+  Verschillen v{opties.grens, opties.relTol};
+  VergelijkTabellen(a, b, opties.totAantal, v);
   VergelijkRecord("", static_cast<const ModelGeometrie&>(a), static_cast<const ModelGeometrie&>(b), v);
   VergelijkRecord("", static_cast<const ModelEigenschappen&>(a),
                   static_cast<const ModelEigenschappen&>(b), v);

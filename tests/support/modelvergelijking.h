@@ -8,9 +8,13 @@
 // newer file sizes. A table that holds elements on both sides is compared in full, its
 // length included.
 //
-// Every record of the model is compared field by field. The field lists are checked
-// against the records at compile time: a member added to a model record fails the build
-// of the tests until it is compared here too, so no table can slip past the comparison.
+// Every table of the table description (core/tabelbeschrijving.h) is compared row by row
+// under its name; the other members of the model's records (counts, switches, single
+// values) and the records inside a table's rows are compared field by field. The field
+// lists are checked against the records: a member that is neither named there nor a
+// described table is reported as a difference by every comparison (and a vector member
+// of the model that the description lacks fails the description's own test), so no
+// member can slip past the comparison.
 
 #include <string>
 #include <vector>
@@ -22,7 +26,19 @@ namespace kvtest {
 /// The differences between `a` and `b`, each as the path of the element and both values:
 /// "StEig.SE[2][13]: 313.125 / 0", "StEig.EC3CirkelVormWarmVervaardigd: 3 / 0 elements".
 /// At most `grens` are listed; one more line then says how many there were in all. Empty
-/// when the two models hold the same.
-std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, std::size_t grens = 25);
+/// when the two models hold the same. With `relTol`, two numbers that differ by no more
+/// than that share of the larger are the same (a conversion of units there and back).
+std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, std::size_t grens = 25, double relTol = 0);
+
+struct VergelijkOpties {
+  std::size_t grens = 25;  ///< the differences listed at most
+  double relTol = 0;       ///< two numbers within this share of the larger are the same
+  /// Each table up to its count only (TabelMaat), from its first row that is read (row 1 of
+  /// a table numbered from 1); a row that one side lacks reads as a freshly sized row. For
+  /// a model that a reader sized against one built in memory, whose tables may hold rows
+  /// past their count or never-read rows.
+  bool totAantal = false;
+};
+std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, const VergelijkOpties& opties);
 
 }  // namespace kvtest
