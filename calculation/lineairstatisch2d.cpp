@@ -50,6 +50,9 @@ std::string LineairStatisch2D::NietBeschikbaar(const Model& m, int taalOffset) c
   if (OntwerpOptieActief(m) && (m.AantalInvloedslijnen > 0 || MetKoppelingen(m) ||
                                 (m.SchijvenBerekenen && m.AantalSchijven > 0)))
     return TResourceLocalizer::Tekst(taalOffset, 9214);
+  // The influence lines are computed on tyings of their own that take the place of the
+  // user's: with both, the lines would silently leave the user's tyings out.
+  if (m.AantalInvloedslijnen > 0 && MetKoppelingen(m)) return TResourceLocalizer::Tekst(taalOffset, 9300);
   return {};
 }
 
