@@ -7,6 +7,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/staafgeometrie.h"
+#include "core/tabellenopmaat.h"
 #include "core/tabelelement.h"
 #include "loads2d/belastinggevallen.h"
 
@@ -157,5 +158,6 @@ int GenereerMobieleLast(Model& m, const MobieleLastInvoer& in, bool drieD, int t
     }
     ++gemaakt;
   }
+  MaakTabellenOpMaat(m);
   return gemaakt;
 }

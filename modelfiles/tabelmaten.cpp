@@ -16,14 +16,12 @@ std::size_t Kleinste(const V&... velden) {
   return std::min({velden.size()...});
 }
 
-/// One kind of 2D bar load: the count of case `g` held to the entries present, then every
-/// field sized to that count + 1.
+/// One kind of 2D bar load: the count of case `g` held to the entries present (the table
+/// description sizes the fields to that count + 1 afterwards).
 template <class... V>
-void MaakGevalPassend(int& aantal, V&... velden) {
+void MaakGevalPassend(int& aantal, const V&... velden) {
   const std::size_t aanwezig = Kleinste(velden...);
   aantal = static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(aantal, 0)), 0, aanwezig));
-  const std::size_t maat = static_cast<std::size_t>(aantal) + 1;
-  ((velden.size() < maat ? velden.resize(maat) : void()), ...);
 }
 
 }  // namespace
