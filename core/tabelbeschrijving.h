@@ -5,10 +5,18 @@
 // unit dimension or the node or bar reference each holds, and the part of the model an
 // input window's snapshot takes it with (core/momentopname.h). The passes over every table
 // walk this list (VoorElkeTabel) instead of a list of their own: the reset to an empty
-// problem (core/model.cpp), the renumbering of the per-bar property rows
-// (core/nummering.cpp) and the tests that check every table survives renumbering, a
-// snapshot and a change of units (tests/core/tabelbeschrijving_test.cpp). A new table is
-// one row here; the test of this list fails until it is.
+// problem (core/model.cpp), the sizing of every table to its count (core/tabellenopmaat.h),
+// the renumbering of the per-bar property rows (core/nummering.cpp) and the tests that
+// check every table survives renumbering, a snapshot and a change of units
+// (tests/core/tabelbeschrijving_test.cpp) and is sized as the renumbering sizes it
+// (tests/core/tabellenopmaat_test.cpp). A new table is one row here; the tests of this
+// list fail until it is.
+//
+// Sizing: a table holds count + base rows (none for a count of 0), a new row as `nieuw`
+// says; a table of tables holds in each row the inner rows of its `binnen` count (times
+// the columns of one node for the node loads), or, for the loads of a case and the members
+// of a combination, as many as the table of counts named by `aantal` holds for that row,
+// plus `binnenBasis`.
 //
 // Columns: a space-separated token per column, in the order of the row (a record's fields
 // in declaration order, a row of numbers its columns). Unit tokens are exponents of the
@@ -60,7 +68,7 @@ struct TabelRij {
   std::string_view kolommen2D, kolommen3D; ///< the tokens of one row (see above); empty: not used
   ModelDeel deel;                          ///< the snapshot part that takes it; 0 for none
   bool plat = false;                       ///< node loads: the inner rows are blocks of one flat row
-  NieuweWaarde nieuw = NieuweWaarde::Leeg;       ///< what a new row holds
+  NieuweWaarde nieuw = NieuweWaarde::Leeg;  ///< what a new row holds
   /// `binnen` = Eigen: the table of counts that sizes the inner rows (row i of this table
   /// holds AantalX[i] + binnenBasis entries); empty: the inner rows have no count of their
   /// own and keep their length. `maat` = Eigen: the table has no count; it keeps its length.

@@ -7,8 +7,8 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/staafgeometrie.h"
-#include "core/tabellenopmaat.h"
 #include "core/tabelelement.h"
+#include "core/tabellenopmaat.h"
 #include "loads2d/belastinggevallen.h"
 
 namespace {
