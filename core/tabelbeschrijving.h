@@ -15,8 +15,7 @@
 // Sizing: a table holds count + base rows (none for a count of 0), a new row as `nieuw`
 // says; a table of tables holds in each row the inner rows of its `binnen` count (times
 // the columns of one node for the node loads), or, for the loads of a case and the members
-// of a combination, as many as the table of counts named by `aantal` holds for that row,
-// plus `binnenBasis`.
+// of a combination, as many as the table of counts named by `aantal` holds for that row.
 //
 // Columns: a space-separated token per column, in the order of the row (a record's fields
 // in declaration order, a row of numbers its columns). Unit tokens are exponents of the
@@ -70,10 +69,9 @@ struct TabelRij {
   bool plat = false;                       ///< node loads: the inner rows are blocks of one flat row
   NieuweWaarde nieuw = NieuweWaarde::Leeg;  ///< what a new row holds
   /// `binnen` = Eigen: the table of counts that sizes the inner rows (row i of this table
-  /// holds AantalX[i] + binnenBasis entries); empty: the inner rows have no count of their
-  /// own and keep their length. `maat` = Eigen: the table has no count; it keeps its length.
+  /// holds at least AantalX[i] entries); empty: the inner rows have no count of their own
+  /// and keep their length. `maat` = Eigen: the table has no count; it keeps its length.
   std::string_view aantal = {};
-  int binnenBasis = 0;                     ///< the inner rows: count + binnenBasis entries
 };
 
 /// The number of columns of a token list.
@@ -274,34 +272,34 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"AantalKnoopBelastingen", T::Gevallen, 0, G, "-", "-", D::KnoopBelastingen}, m.AantalKnoopBelastingen);
   // The 2D bar loads of each case: a record of parallel lists, one entry per load.
   f(TabelRij{"StaafMomentBelastingen", T::Gevallen, 0, T::Eigen, "staaf L FL -", "", D::MomentBelastingen, false, N::Leeg,
-             "AantalMomentBelastingen", 1},
+             "AantalMomentBelastingen"},
     m.StaafMomentBelastingen);
   f(TabelRij{"AantalMomentBelastingen", T::Gevallen, 0, G, "-", "", D::MomentBelastingen}, m.AantalMomentBelastingen);
   f(TabelRij{"StaafVerdeeldeBelastingen", T::Gevallen, 0, T::Eigen, "staaf F/L F/L - -", "", D::VerdeeldeBelastingen, false, N::Leeg,
-             "AantalVerdeeldeBelastingen", 1},
+             "AantalVerdeeldeBelastingen"},
     m.StaafVerdeeldeBelastingen);
   f(TabelRij{"AantalVerdeeldeBelastingen", T::Gevallen, 0, G, "-", "", D::VerdeeldeBelastingen},
     m.AantalVerdeeldeBelastingen);
   f(TabelRij{"StaafBlokBelastingen", T::Gevallen, 0, T::Eigen, "staaf L F/L L F/L - -", "", D::BlokBelastingen, false, N::Leeg,
-             "AantalBlokBelastingen", 1},
+             "AantalBlokBelastingen"},
     m.StaafBlokBelastingen);
   f(TabelRij{"AantalBlokBelastingen", T::Gevallen, 0, G, "-", "", D::BlokBelastingen}, m.AantalBlokBelastingen);
   f(TabelRij{"StaafDriehoekBelastingen", T::Gevallen, 0, T::Eigen, "staaf L F/L - -", "", D::DriehoekBelastingen, false, N::Leeg,
-             "AantalDriehoekBelastingen", 1},
+             "AantalDriehoekBelastingen"},
     m.StaafDriehoekBelastingen);
   f(TabelRij{"AantalDriehoekBelastingen", T::Gevallen, 0, G, "-", "", D::DriehoekBelastingen},
     m.AantalDriehoekBelastingen);
   f(TabelRij{"StaafPuntBelastingen", T::Gevallen, 0, T::Eigen, "staaf L - F -", "", D::PuntBelastingen, false, N::Leeg,
-             "AantalPuntBelastingen", 1},
+             "AantalPuntBelastingen"},
     m.StaafPuntBelastingen);
   f(TabelRij{"AantalPuntBelastingen", T::Gevallen, 0, G, "-", "", D::PuntBelastingen}, m.AantalPuntBelastingen);
   auto& t2 = m.TemperatuurBelastingen2D;
   constexpr std::string_view temp2 = "AantalTemperatuurBelastingen";
   f(TabelRij{"TemperatuurBelastingen2D.TempBelStaaf", T::Gevallen, 0, T::Eigen, "staaf", "",
-             D::TemperatuurBelastingen2D, false, N::Leeg, temp2, 1},
+             D::TemperatuurBelastingen2D, false, N::Leeg, temp2},
     t2.TempBelStaaf);
   f(TabelRij{"TemperatuurBelastingen2D.TempBelGrootte", T::Gevallen, 0, T::Eigen, "- 1/L -", "",
-             D::TemperatuurBelastingen2D, false, N::Leeg, temp2, 1},
+             D::TemperatuurBelastingen2D, false, N::Leeg, temp2},
     t2.TempBelGrootte);
   f(TabelRij{"AantalTemperatuurBelastingen", T::Gevallen, 0, G, "-", "", D::TemperatuurBelastingen2D},
     m.AantalTemperatuurBelastingen);

@@ -135,14 +135,13 @@ class Maatvoering {
   template <class RC>
   void Binnen(const TabelRij& r, RC& rij, size_t breedte, size_t i) {
     using R = std::remove_const_t<RC>;
-    const size_t basis = static_cast<size_t>(r.binnenBasis);
     if (r.binnen == TabelMaat::Eigen) {
       if (r.aantal.empty()) return;  // no count of its own
       if constexpr (std::is_same_v<R, std::array<std::vector<Puntlast3D>, 3>>) {
         for (size_t d = 0; d < rij.size(); ++d)
-          Zorg(rij[d], aantallen_.Van(r.aantal, i, d) + basis, Puntlast3D{}, Plaats(r.naam, i), "loads");
+          Zorg(rij[d], aantallen_.Van(r.aantal, i, d), Puntlast3D{}, Plaats(r.naam, i), "loads");
       } else {
-        const size_t n = aantallen_.Van(r.aantal, i) + basis;
+        const size_t n = aantallen_.Van(r.aantal, i);
         if constexpr (IsLijst<R>::value)
           Zorg(rij, n, typename R::value_type{}, Plaats(r.naam, i), "entries");
         else
@@ -150,7 +149,7 @@ class Maatvoering {
       }
       return;
     }
-    const size_t n = AantalVan(m_, r.binnen) * (r.plat ? breedte : 1) + basis;
+    const size_t n = AantalVan(m_, r.binnen) * (r.plat ? breedte : 1);
     if constexpr (std::is_same_v<R, TypeWilBel3DPerBelastinggeval>) {
       for (auto* richting : {&rij.XRichting, &rij.YRichting, &rij.ZRichting})
         Zorg(*richting, n, WilStaafBelTypN3D{}, Plaats(r.naam, i), "rows");

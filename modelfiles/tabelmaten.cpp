@@ -16,12 +16,15 @@ std::size_t Kleinste(const V&... velden) {
   return std::min({velden.size()...});
 }
 
-/// One kind of 2D bar load: the count of case `g` held to the entries present (the table
-/// description sizes the fields to that count + 1 afterwards).
+/// One kind of 2D bar load: the count of case `g` held to the entries present, then every
+/// field sized to that count + 1 (one more than the count asks: the form the file has
+/// always been read into).
 template <class... V>
-void MaakGevalPassend(int& aantal, const V&... velden) {
+void MaakGevalPassend(int& aantal, V&... velden) {
   const std::size_t aanwezig = Kleinste(velden...);
   aantal = static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(aantal, 0)), 0, aanwezig));
+  const std::size_t maat = static_cast<std::size_t>(aantal) + 1;
+  ((velden.size() < maat ? velden.resize(maat) : void()), ...);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST(TabellenOpMaat, ElkeRijMetEigenTellingNoemtHaar) {
       EXPECT_EQ(k.Puntlasten3D[1][2].size(), 2u);
     } else {
       ASSERT_EQ(k.StaafPuntBelastingen.size(), 2u);
-      EXPECT_EQ(k.StaafPuntBelastingen[1].HFGlobaal.size(), 3u);  // count + 1, as the file readers keep them
+      EXPECT_EQ(k.StaafPuntBelastingen[1].HFGlobaal.size(), 2u);
     }
   }
 }

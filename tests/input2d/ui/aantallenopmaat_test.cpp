@@ -20,7 +20,8 @@ namespace {
 
 class AantallenOpMaat : public kvtest::TabelVensterTest {
  protected:
-  // Four nodes, the last one loose, and two bars, with a node load in every dimension.
+  // Four nodes, the last one loose, and two bars, with a node load in every dimension; the
+  // tables as the builder leaves them, many short of their counts.
   void Raam(bool drieD) {
     if (drieD) {
       kvtest3d::ModelBouwer3D b;
@@ -41,7 +42,6 @@ class AantallenOpMaat : public kvtest::TabelVensterTest {
       model() = b.m;
     }
     model().Eenheden = {1, 1};
-    MaakTabellenOpMaat(model());
     sessie().GoedeCoordinaten = true;
   }
   TabelVenster* Open(bool drieD, bool knopen) {
@@ -63,9 +63,13 @@ TEST_F(AantallenOpMaat, OKNaEenAndereTelling) {
       for (const char* aantal : {"6", "3", "1"}) {
         SCOPED_TRACE(std::string(drieD ? "3D " : "2D ") + (knopen ? "nodes " : "bars ") + aantal);
         Raam(drieD);
+        ASSERT_NE(TabelBuitenMaat(model()), "");
         const int voor = knopen ? model().AantalKnopen : model().AantalStaven;
         QPointer<TabelVenster> w = Open(drieD, knopen);
         Aantal(w, aantal);
+        if (knopen)  // a new node needs a place of its own
+          for (int knoop = voor + 1; knoop <= model().AantalKnopen; ++knoop)
+            Grid(w)->Typ(1, knoop, QString::number(10 * knoop));
         if (!knopen) {  // a new bar needs its nodes, joining two nodes no other bar joins
           const char* paren[][2] = {{"1", "3"}, {"1", "4"}, {"2", "4"}, {"3", "4"}};
           for (int staaf = voor + 1; staaf <= model().AantalStaven; ++staaf) {
