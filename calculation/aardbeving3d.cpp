@@ -9,6 +9,7 @@
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "report/echo3d.h"
 #include "report/rapport3d.h"
 #include "report/rapportbestand.h"
@@ -184,6 +185,7 @@ bool Aardbeving3D::Voorbereiden(const Model& m, const RekenKader& k) {
     return false;
   }
   kopie_ = m;
+  MaakTabellenOpMaat(kopie_);
   // The earthquake case follows the base cases.
   kopie_.Aardbeving.Belastinggeval = kopie_.AantalBasisBelastingen + 1;
   return SchrijfEchoInvoer3D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,

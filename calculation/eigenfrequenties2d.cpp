@@ -3,6 +3,7 @@
 #include "calculation/eigenfrequentieweg.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
+#include "core/tabellenopmaat.h"
 #include "report/echo2d.h"
 #include "report/rapportschrijver.h"
 
@@ -72,6 +73,7 @@ std::string Eigenfrequenties2D::NietBeschikbaar(const Model& m, int taalOffset) 
 
 bool Eigenfrequenties2D::Voorbereiden(const Model& m, const RekenKader& k) {
   kopie_ = m;
+  MaakTabellenOpMaat(kopie_);
   return SchrijfEchoInvoer2D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
                              k.opdracht.Tijdstip);
 }

@@ -3,6 +3,7 @@
 #include "calculation/eigenfrequentieweg.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
+#include "core/tabellenopmaat.h"
 #include "report/echo3d.h"
 #include "report/rapportschrijver.h"
 
@@ -42,6 +43,7 @@ std::string Eigenfrequenties3D::NietBeschikbaar(const Model&, int) const { retur
 
 bool Eigenfrequenties3D::Voorbereiden(const Model& m, const RekenKader& k) {
   kopie_ = m;
+  MaakTabellenOpMaat(kopie_);
   return SchrijfEchoInvoer3D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
                              k.opdracht.Tijdstip);
 }

@@ -5,6 +5,7 @@
 #include "core/localizer.h"
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "report/echo2d.h"
 #include "report/invloedslijnrapport2d.h"
@@ -59,6 +60,7 @@ std::string LineairStatisch2D::NietBeschikbaar(const Model& m, int taalOffset) c
 bool LineairStatisch2D::Voorbereiden(const Model& m, const RekenKader& k) {
   if (!SchijvenTeBerekenen(m, k)) return false;
   kopie_ = m;
+  MaakTabellenOpMaat(kopie_);
   invloed_.reset();
   if (kopie_.AantalInvloedslijnen > 0) {
     // The bars cut into tied pairs on a copy; the echo shows the model as entered.

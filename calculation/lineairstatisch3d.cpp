@@ -1,6 +1,7 @@
 #include "calculation/lineairstatisch3d.h"
 
 #include "core/instellingen.h"
+#include "core/tabellenopmaat.h"
 #include "report/echo3d.h"
 #include "report/rapport3d.h"
 #include "solver3d/berekening3d.h"
@@ -11,6 +12,7 @@ std::string LineairStatisch3D::NietBeschikbaar(const Model&, int) const {
 
 bool LineairStatisch3D::Voorbereiden(const Model& m, const RekenKader& k) {
   kopie_ = m;
+  MaakTabellenOpMaat(kopie_);
   return SchrijfEchoInvoer3D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
                              k.opdracht.Tijdstip);
 }

@@ -8,6 +8,7 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "nonlinear/plastischescharnieren2d.h"
 #include "report/echo2d.h"
 #include "report/rapport2d.h"
@@ -108,6 +109,7 @@ std::string NietLineairStatisch2D::NietBeschikbaar(const Model& m, int taalOffse
 bool NietLineairStatisch2D::Voorbereiden(const Model& m, const RekenKader& k) {
   if (!SchijvenTeBerekenen(m, k)) return false;
   origineel_ = m;
+  MaakTabellenOpMaat(origineel_);
   origineel_.AantalInvloedslijnen = 0;
   kopie_ = origineel_;
   if (!SchrijfEchoInvoer2D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,

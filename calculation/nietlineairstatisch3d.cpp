@@ -8,6 +8,7 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "report/echo3d.h"
 #include "report/rapport3d.h"
 #include "solver3d/berekening3d.h"
@@ -92,6 +93,7 @@ std::string NietLineairStatisch3D::NietBeschikbaar(const Model& m, int taalOffse
 
 bool NietLineairStatisch3D::Voorbereiden(const Model& m, const RekenKader& k) {
   kopie_ = m;
+  MaakTabellenOpMaat(kopie_);
   if (!SchrijfEchoInvoer3D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
                            k.opdracht.Tijdstip))
     return false;

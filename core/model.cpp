@@ -6,6 +6,7 @@
 
 #include "core/algemeen.h"
 #include "core/tabelbeschrijving.h"
+#include "core/tabellenopmaat.h"
 
 namespace {
 
@@ -249,6 +250,9 @@ void InitialiseerGegevens(Model& m, Instellingen& s) {
   // 4.
   m.OntwerpOptie.Aantal = 0;
   m.OntwerpOptie.Herberekening = false;
+
+  // 5. Every table at its count (one base case, one load of the train).
+  MaakTabellenOpMaat(m);
 }
 
 Model& model() {

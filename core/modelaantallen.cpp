@@ -5,6 +5,7 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/nummering.h"
+#include "core/tabellenopmaat.h"
 
 namespace {
 
@@ -47,4 +48,5 @@ void ZetModelAantallen(Model& m, int knopen, int staven) {
   MinstensRijen(m.StaafKnopen, s, std::array<int, 2>{0, 0});
   MinstensRijen(m.StaafAansluitingen, s + 1, star);
   MinstensRijen(m.StEig.PrismatischeStaaf, s + 1, true);
+  MaakTabellenOpMaat(m);
 }

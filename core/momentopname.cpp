@@ -7,6 +7,7 @@
 
 #include "core/model.h"
 #include "core/tabelbeschrijving.h"
+#include "core/tabellenopmaat.h"
 
 namespace {
 
@@ -85,7 +86,10 @@ void KopieerDelen(const Model& van, Model& naar, ModelDeel delen) {
   }
   if (Bevat(delen, ModelDeel::Voorspanning))
     static_cast<ModelVoorspanning&>(naar) = static_cast<const ModelVoorspanning&>(van);
-  if (Bevat(delen, ModelDeel::Invloedslijnen)) naar.AantalInvloedslijnen = van.AantalInvloedslijnen;
+  if (Bevat(delen, ModelDeel::Invloedslijnen)) {
+    naar.AantalInvloedslijnen = van.AantalInvloedslijnen;
+    naar.AantalLastStelsels = van.AantalLastStelsels;
+  }
   if (Bevat(delen, ModelDeel::Combinaties)) naar.AantalCombinaties = van.AantalCombinaties;
   if (Bevat(delen, ModelDeel::Imperfecties)) {
     naar.ImperfectieAangegeven = van.ImperfectieAangegeven;
@@ -126,6 +130,12 @@ ModelMomentopname::~ModelMomentopname() = default;
 int ModelMomentopname::AantalKnopen() const { return kopie_->AantalKnopen; }
 
 void ModelMomentopname::Herstel(Model& m) const {
+  HerstelDelen(m);
+  // What was put back and what another window changed meanwhile meet at the counts.
+  MaakTabellenOpMaat(m);
+}
+
+void ModelMomentopname::HerstelDelen(Model& m) const {
   KopieerDelen(*kopie_, m, delen_);
   if (!Bevat(delen_, ModelDeel::Opleggingen) || Bevat(delen_, ModelDeel::Geometrie)) return;
 

@@ -27,7 +27,7 @@ enum class ModelDeel : unsigned {
   Schijven = 1u << 5,
   /// Prestress.
   Voorspanning = 1u << 6,
-  /// The influence lines with their count.
+  /// The influence lines and the load train that runs over them, with their counts.
   Invloedslijnen = 1u << 7,
   // The load tables that can be open side by side, each with a Cancel of its own.
   /// The node loads with their counts and flags.
@@ -102,7 +102,8 @@ class ModelMomentopname {
 
   /// Puts the copied parts back into `m`. The supports alone (ModelDeel::Opleggingen) are
   /// put back for the nodes that exist in both: when another window changed the node count
-  /// meanwhile, the rows of nodes added since keep their values and the count stays.
+  /// meanwhile, the rows of nodes added since keep their values and the count stays. Every
+  /// table of `m` is then at its count (core/tabellenopmaat.h).
   void Herstel(Model& m) const;
 
   /// Applies to the copy what another window did to the model meanwhile (a node inserted
@@ -112,6 +113,8 @@ class ModelMomentopname {
   void PasToeOpKopie(const std::function<void(Model&)>& f) { f(*kopie_); }
 
  private:
+  void HerstelDelen(Model& m) const;
+
   ModelDeel delen_;
   std::unique_ptr<Model> kopie_;
 };

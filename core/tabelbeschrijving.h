@@ -5,10 +5,17 @@
 // unit dimension or the node or bar reference each holds, and the part of the model an
 // input window's snapshot takes it with (core/momentopname.h). The passes over every table
 // walk this list (VoorElkeTabel) instead of a list of their own: the reset to an empty
-// problem (core/model.cpp), the renumbering of the per-bar property rows
-// (core/nummering.cpp) and the tests that check every table survives renumbering, a
-// snapshot and a change of units (tests/core/tabelbeschrijving_test.cpp). A new table is
-// one row here; the test of this list fails until it is.
+// problem (core/model.cpp), the sizing of every table to its count (core/tabellenopmaat.h),
+// the renumbering of the per-bar property rows (core/nummering.cpp) and the tests that
+// check every table survives renumbering, a snapshot and a change of units
+// (tests/core/tabelbeschrijving_test.cpp) and is sized as the renumbering sizes it
+// (tests/core/tabellenopmaat_test.cpp). A new table is one row here; the tests of this
+// list fail until it is.
+//
+// Sizing: a table holds count + base rows (none for a count of 0), a new row as `nieuw`
+// says; a table of tables holds in each row the inner rows of its `binnen` count (times
+// the columns of one node for the node loads), or, for the loads of a case and the members
+// of a combination, as many as the table of counts named by `aantal` holds for that row.
 //
 // Columns: a space-separated token per column, in the order of the row (a record's fields
 // in declaration order, a row of numbers its columns). Unit tokens are exponents of the
@@ -44,6 +51,13 @@ enum class TabelMaat : unsigned char {
   Geen,              ///< a table of one level: no inner rows
 };
 
+/// What a new row of a table holds (core/tabellenopmaat.h sizes the tables with it).
+enum class NieuweWaarde : unsigned char {
+  Leeg,  ///< the value-initialised element (0, false, empty); a row of numbers gets its columns of 0
+  Vrij,  ///< VrijeWaarde: a free support direction, a rigid bar end, a roll angle not given
+  Waar,  ///< true: a new bar is prismatic
+};
+
 /// One table of the model.
 struct TabelRij {
   std::string_view naam;                   ///< the member as the code names it: "StEig.SE"
@@ -53,6 +67,11 @@ struct TabelRij {
   std::string_view kolommen2D, kolommen3D; ///< the tokens of one row (see above); empty: not used
   ModelDeel deel;                          ///< the snapshot part that takes it; 0 for none
   bool plat = false;                       ///< node loads: the inner rows are blocks of one flat row
+  NieuweWaarde nieuw = NieuweWaarde::Leeg;  ///< what a new row holds
+  /// `binnen` = Eigen: the table of counts that sizes the inner rows (row i of this table
+  /// holds at least AantalX[i] entries); empty: the inner rows have no count of their own
+  /// and keep their length. `maat` = Eigen: the table has no count; it keeps its length.
+  std::string_view aantal = {};
 };
 
 /// The number of columns of a token list.
@@ -72,17 +91,18 @@ template <class M, class F>
 void VoorElkeTabel(M& m, F&& f) {
   using T = TabelMaat;
   using D = ModelDeel;
+  using N = NieuweWaarde;
   constexpr auto G = T::Geen;
-  constexpr D geen{};
   constexpr std::string_view wil2D = "- - L F/L L F/L L F/L L F/L L F/L L F/L L F/L L F/L L F/L L F/L";
 
   // Geometry.
   f(TabelRij{"KnoopCoordinaten", T::Knopen, 0, G, "L L", "L L L", D::Geometrie}, m.KnoopCoordinaten);
   f(TabelRij{"StaafKnopen", T::Staven, 0, G, "knoop knoop", "knoop knoop", D::Geometrie}, m.StaafKnopen);
-  f(TabelRij{"Opleggingen", T::Knopen, 1, G, "L L -", "L L L - - -", D::Opleggingen}, m.Opleggingen);
+  f(TabelRij{"Opleggingen", T::Knopen, 1, G, "L L -", "L L L - - -", D::Opleggingen, false, N::Vrij}, m.Opleggingen);
   f(TabelRij{"RolOplegging", T::Knopen, 0, G, "-", "", D::Opleggingen}, m.RolOplegging);
-  f(TabelRij{"RolHoek", T::Knopen, 1, G, "-", "", D::Opleggingen}, m.RolHoek);
-  f(TabelRij{"StaafAansluitingen", T::Staven, 0, G, "rec", "", D::Aansluitingen}, m.StaafAansluitingen);
+  f(TabelRij{"RolHoek", T::Knopen, 1, G, "-", "", D::Opleggingen, false, N::Vrij}, m.RolHoek);
+  f(TabelRij{"StaafAansluitingen", T::Staven, 0, G, "rec", "", D::Aansluitingen, false, N::Vrij},
+    m.StaafAansluitingen);
   f(TabelRij{"Scharniercodes3D", T::Staven, 0, G, "", "-", D::Aansluitingen}, m.Scharniercodes3D);
   f(TabelRij{"Excentriciteiten", T::Staven, 0, G, "L L L L", "L L L L L L", D::Excentriciteiten},
     m.Excentriciteiten);
@@ -96,7 +116,7 @@ void VoorElkeTabel(M& m, F&& f) {
     e.SE);
   f(TabelRij{"StEig.StaafGewapendbeton", T::Staven, 0, G, "- - - L L", "L L L L L L - -", eig}, e.StaafGewapendbeton);
   f(TabelRij{"StEig.KnikLengteVerhouding", T::Staven, 0, G, "- -", "- -", eig}, e.KnikLengteVerhouding);
-  f(TabelRij{"StEig.PrismatischeStaaf", T::Staven, 1, G, "-", "", eig}, e.PrismatischeStaaf);
+  f(TabelRij{"StEig.PrismatischeStaaf", T::Staven, 1, G, "-", "", eig, false, N::Waar}, e.PrismatischeStaaf);
   f(TabelRij{"StEig.Gewijzigd", T::Staven, 0, G, "-", "-", eig}, e.Gewijzigd);
   f(TabelRij{"StEig.Draad", T::Staven, 0, G, "rec", "", eig}, e.Draad);
   f(TabelRij{"StEig.STAAFTYPE", T::Staven, 0, G, "-", "-", eig}, e.STAAFTYPE);
@@ -240,39 +260,46 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"CombinatieTeksten", T::Combinaties, 1, G, "-", "-", D::Combinaties}, m.CombinatieTeksten);
   f(TabelRij{"AantalBasisBelastingenInCombinatie", T::Combinaties, 0, G, "-", "-", D::Combinaties},
     m.AantalBasisBelastingenInCombinatie);
-  f(TabelRij{"CombinatieBasisBelastingen", T::Combinaties, 0, T::Eigen, "-", "-", D::Combinaties},
+  constexpr std::string_view leden = "AantalBasisBelastingenInCombinatie";
+  f(TabelRij{"CombinatieBasisBelastingen", T::Combinaties, 0, T::Eigen, "-", "-", D::Combinaties, false, N::Leeg, leden},
     m.CombinatieBasisBelastingen);
-  f(TabelRij{"CombinatieFactoren", T::Combinaties, 0, T::Eigen, "-", "-", D::Combinaties}, m.CombinatieFactoren);
+  f(TabelRij{"CombinatieFactoren", T::Combinaties, 0, T::Eigen, "-", "-", D::Combinaties, false, N::Leeg, leden},
+    m.CombinatieFactoren);
   f(TabelRij{"KnoopBelastingen", T::Gevallen, 0, T::Knopen, "F F FL", "F F F FL FL FL", D::KnoopBelastingen, true},
     m.KnoopBelastingen);
   f(TabelRij{"KnoopBelastingAanwezig", T::Gevallen, 0, T::Knopen, "- - -", "", D::KnoopBelastingen, true},
     m.KnoopBelastingAanwezig);
   f(TabelRij{"AantalKnoopBelastingen", T::Gevallen, 0, G, "-", "-", D::KnoopBelastingen}, m.AantalKnoopBelastingen);
   // The 2D bar loads of each case: a record of parallel lists, one entry per load.
-  f(TabelRij{"StaafMomentBelastingen", T::Gevallen, 0, T::Eigen, "staaf L FL -", "", D::MomentBelastingen},
+  f(TabelRij{"StaafMomentBelastingen", T::Gevallen, 0, T::Eigen, "staaf L FL -", "", D::MomentBelastingen, false, N::Leeg,
+             "AantalMomentBelastingen"},
     m.StaafMomentBelastingen);
   f(TabelRij{"AantalMomentBelastingen", T::Gevallen, 0, G, "-", "", D::MomentBelastingen}, m.AantalMomentBelastingen);
-  f(TabelRij{"StaafVerdeeldeBelastingen", T::Gevallen, 0, T::Eigen, "staaf F/L F/L - -", "",
-             D::VerdeeldeBelastingen},
+  f(TabelRij{"StaafVerdeeldeBelastingen", T::Gevallen, 0, T::Eigen, "staaf F/L F/L - -", "", D::VerdeeldeBelastingen, false, N::Leeg,
+             "AantalVerdeeldeBelastingen"},
     m.StaafVerdeeldeBelastingen);
   f(TabelRij{"AantalVerdeeldeBelastingen", T::Gevallen, 0, G, "-", "", D::VerdeeldeBelastingen},
     m.AantalVerdeeldeBelastingen);
-  f(TabelRij{"StaafBlokBelastingen", T::Gevallen, 0, T::Eigen, "staaf L F/L L F/L - -", "", D::BlokBelastingen},
+  f(TabelRij{"StaafBlokBelastingen", T::Gevallen, 0, T::Eigen, "staaf L F/L L F/L - -", "", D::BlokBelastingen, false, N::Leeg,
+             "AantalBlokBelastingen"},
     m.StaafBlokBelastingen);
   f(TabelRij{"AantalBlokBelastingen", T::Gevallen, 0, G, "-", "", D::BlokBelastingen}, m.AantalBlokBelastingen);
-  f(TabelRij{"StaafDriehoekBelastingen", T::Gevallen, 0, T::Eigen, "staaf L F/L - -", "", D::DriehoekBelastingen},
+  f(TabelRij{"StaafDriehoekBelastingen", T::Gevallen, 0, T::Eigen, "staaf L F/L - -", "", D::DriehoekBelastingen, false, N::Leeg,
+             "AantalDriehoekBelastingen"},
     m.StaafDriehoekBelastingen);
   f(TabelRij{"AantalDriehoekBelastingen", T::Gevallen, 0, G, "-", "", D::DriehoekBelastingen},
     m.AantalDriehoekBelastingen);
-  f(TabelRij{"StaafPuntBelastingen", T::Gevallen, 0, T::Eigen, "staaf L - F -", "", D::PuntBelastingen},
+  f(TabelRij{"StaafPuntBelastingen", T::Gevallen, 0, T::Eigen, "staaf L - F -", "", D::PuntBelastingen, false, N::Leeg,
+             "AantalPuntBelastingen"},
     m.StaafPuntBelastingen);
   f(TabelRij{"AantalPuntBelastingen", T::Gevallen, 0, G, "-", "", D::PuntBelastingen}, m.AantalPuntBelastingen);
   auto& t2 = m.TemperatuurBelastingen2D;
+  constexpr std::string_view temp2 = "AantalTemperatuurBelastingen";
   f(TabelRij{"TemperatuurBelastingen2D.TempBelStaaf", T::Gevallen, 0, T::Eigen, "staaf", "",
-             D::TemperatuurBelastingen2D},
+             D::TemperatuurBelastingen2D, false, N::Leeg, temp2},
     t2.TempBelStaaf);
   f(TabelRij{"TemperatuurBelastingen2D.TempBelGrootte", T::Gevallen, 0, T::Eigen, "- 1/L -", "",
-             D::TemperatuurBelastingen2D},
+             D::TemperatuurBelastingen2D, false, N::Leeg, temp2},
     t2.TempBelGrootte);
   f(TabelRij{"AantalTemperatuurBelastingen", T::Gevallen, 0, G, "-", "", D::TemperatuurBelastingen2D},
     m.AantalTemperatuurBelastingen);
@@ -295,7 +322,9 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"VerdeeldeBelastingen3D.StaafBel3DGlobaal", T::Gevallen, 0, T::Staven, "", "-", ver3},
     v3.StaafBel3DGlobaal);
   f(TabelRij{"AantalPuntlasten3D", T::Gevallen, 0, G, "", "- - -", D::Puntlasten3D}, m.AantalPuntlasten3D);
-  f(TabelRij{"Puntlasten3D", T::Gevallen, 0, G, "", "rec", D::Puntlasten3D}, m.Puntlasten3D);
+  f(TabelRij{"Puntlasten3D", T::Gevallen, 0, T::Eigen, "", "rec", D::Puntlasten3D, false, N::Leeg,
+             "AantalPuntlasten3D"},
+    m.Puntlasten3D);
   f(TabelRij{"TemperatuurBelastingen3D", T::Gevallen, 0, T::Staven, "", "- 1/L 1/L -", D::TemperatuurBelastingen3D},
     m.TemperatuurBelastingen3D);
   f(TabelRij{"WillekeurigeBelastingen3D", T::Gevallen, 0, T::Staven, "", "rec", D::WillekeurigeBelastingen3D},
@@ -353,6 +382,7 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"Invloedslijnen.StaafNr", T::Invloedslijnen, 1, G, "staaf", "", D::Invloedslijnen},
     m.Invloedslijnen.StaafNr);
   f(TabelRij{"Invloedslijnen.Plaats", T::Invloedslijnen, 1, G, "L", "", D::Invloedslijnen}, m.Invloedslijnen.Plaats);
-  f(TabelRij{"InvloedslijnLastStelsel", T::LastStelsels, 1, G, "- L F", "", geen}, m.InvloedslijnLastStelsel);
+  f(TabelRij{"InvloedslijnLastStelsel", T::LastStelsels, 1, G, "- L F", "", D::Invloedslijnen},
+    m.InvloedslijnLastStelsel);
   f(TabelRij{"Data3Dplot.DoorkoppelenKnoop", T::Knopen, 0, G, "-", "-", D::Geometrie}, m.Data3Dplot.DoorkoppelenKnoop);
 }

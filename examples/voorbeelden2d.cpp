@@ -13,6 +13,7 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "examples/voorbeeldhulp.h"
 #include "sections/sectiebibliotheek.h"
 
@@ -295,8 +296,9 @@ void MaakVoorbeeldStatisch2D(Model& m, Instellingen& in, Sessie& sessie, Shell& 
   m.StEig.Draad.assign(s, TDraad{});
   BewaarEenheden(m, in);
 
-  // 6. The design list.
+  // 6. The design list, and every table at its count.
   LeesOntwerpLijst(m, in, sessie, shell);
+  MaakTabellenOpMaat(m);
 }
 
 void MaakVoorbeeldInvloedslijnen2D(Model& m, Instellingen& in, Sessie& sessie, Shell& shell) {
@@ -311,6 +313,7 @@ void MaakVoorbeeldInvloedslijnen2D(Model& m, Instellingen& in, Sessie& sessie, S
   m.AantalPuntenInvloedslijn = 10;
   m.OmgekeerdeLooprichting = false;
   m.PlastischeScharnierenBerekenen = false;
+  MaakTabellenOpMaat(m);
 }
 
 namespace {
@@ -396,6 +399,7 @@ void MaakVoorbeeldEigentrillingen2D(Model& m, Instellingen& in, Sessie& sessie) 
   m.DwarskrachtVervorming3D = false;
   m.PlastischeScharnierenBerekenen = false;
   BewaarEenheden(m, in);
+  MaakTabellenOpMaat(m);
 }
 
 Voorbeeld2D KeuzeVoorbeeld2D(const Model& m) {

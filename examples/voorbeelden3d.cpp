@@ -22,6 +22,7 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "core/textfile.h"
 #include "examples/voorbeeldhulp.h"
 #include "sections/sectiebibliotheek.h"
@@ -276,6 +277,7 @@ void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie) {
   p.BeeldBreedte = RondHalfEven(614 * F);
   p.BeeldHoogte = RondHalfEven(436 * F);
   m.StEig.AndersGevormdType.assign(s, false);
+  MaakTabellenOpMaat(m);
 }
 
 std::string StandaardVoorbeeldenMap(const std::string& programmaMap) {
@@ -469,6 +471,7 @@ class Bouwer3D {
     m_.AantalBasisBelastingenInCombinatie.push_back(0);
     m_.CombinatieBasisBelastingen.emplace_back();
     m_.CombinatieFactoren.emplace_back();
+    MaakTabellenOpMaat(m_);
   }
 
  private:

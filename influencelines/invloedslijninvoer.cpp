@@ -8,6 +8,7 @@
 #include "core/modeltypes.h"
 #include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
+#include "core/tabellenopmaat.h"
 #include "influencelines/invloedslijnmodel2d.h"
 
 InvloedslijnInvoer InvloedslijnInvoerVan(const Model& m) {
@@ -82,5 +83,6 @@ std::vector<std::string> ZetInvloedslijnInvoer(Model& m, const InvloedslijnInvoe
     if (!m.SpanningsControleElastisch && m.KnikControleEC3) meldingen.push_back(T(1329));
   }
   if (DraadStavenAanwezig(m)) meldingen.push_back(T(1330));
+  MaakTabellenOpMaat(m);
   return meldingen;
 }

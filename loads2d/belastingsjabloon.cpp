@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/tabellenopmaat.h"
 #include "core/textfile.h"
 #include "loads2d/belastinggevallen.h"
 
@@ -240,4 +241,5 @@ void PasSjabloonToe(Model& m, const BelastingSjabloon& s) {
     m.CombinatieFactoren[i] = comb.Factoren;
     m.CombinatieFactoren[i].push_back(0.0);
   }
+  MaakTabellenOpMaat(m);
 }

@@ -8,6 +8,7 @@
 #include "core/model.h"
 #include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
+#include "core/tabellenopmaat.h"
 #include "loads2d/belastinggevallen.h"
 
 namespace {
@@ -157,5 +158,6 @@ int GenereerMobieleLast(Model& m, const MobieleLastInvoer& in, bool drieD, int t
     }
     ++gemaakt;
   }
+  MaakTabellenOpMaat(m);
   return gemaakt;
 }

@@ -12,6 +12,7 @@
 #include "core/model.h"
 #include "core/nummering.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "core/textfile.h"
 #include "modelfiles/dxftekening.h"
 
@@ -214,6 +215,7 @@ DxfImportUitkomst LeesDXFGeometrie(Model& m, Instellingen& in, const std::string
     if (!behouden) NieuwProbleemGegevens(t, inT);
     t.ProgrammaModus = modus;
     DxfZetGeometrie(t, g, drieD, behouden);
+    MaakTabellenOpMaat(t);
 
     // 5. Coinciding nodes merge, with everything on them.
     SamenvoegenKnopen(t);

@@ -7,6 +7,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "core/textfile.h"
 
 PortaalFout::PortaalFout(int regel, const std::string& wat) : EKalvoFout(wat, "EPortaalFout"), regel_(regel) {}
@@ -216,6 +217,7 @@ void PortaalNaarModel(Model& m, const PortaalGegevens& p) {
   star.AanSluitStijfheid.fill(VrijeWaarde);
   m.StaafAansluitingen.resize(S + 1, star);
   if (m.Excentriciteiten.size() < S + 1) m.Excentriciteiten.resize(S + 1, std::vector<double>(4, 0.0));
+  MaakTabellenOpMaat(m);
 }
 
 bool LezenPortaalBestand(Model& m, const std::string& pad, int taal, Shell& shell) {

@@ -7,6 +7,7 @@
 #include "core/model.h"
 #include "core/nummering.h"
 #include "core/schijfnet.h"
+#include "core/tabellenopmaat.h"
 #include "draw3d/snapstaaf.h"
 #include "plot2d/geometriepicks2d.h"
 #include "solver2d/staafsplitsen2d.h"
@@ -155,6 +156,7 @@ bool GeometrieInvoer2D::Undo(Model& m, InvoerModus2D modus, std::string& fout, i
       m.StaafAansluitingen[static_cast<std::size_t>(s.nummer - 1)] = s.aanslVoor;
       break;
   }
+  MaakTabellenOpMaat(m);
   --g.positie;
   return true;
 }
@@ -178,6 +180,7 @@ bool GeometrieInvoer2D::Redo(Model& m, InvoerModus2D modus, std::string& fout, i
       m.StaafAansluitingen[static_cast<std::size_t>(s.nummer - 1)] = s.aanslNa;
       break;
   }
+  MaakTabellenOpMaat(m);
   ++g.positie;
   return true;
 }

@@ -8,6 +8,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/staafgeometrie.h"
+#include "core/tabellenopmaat.h"
 #include "loads2d/knoopbelastingtabel.h"
 
 namespace {
@@ -400,6 +401,7 @@ bool GrafischeUndoRedo2D::Undo(Model& m, int soort, int geval) {
   Lijst& l = it->second;
   --l.top;
   PasGrafischeStapToe(m, soort, geval, l.stappen[GiIndex(l.top)], true);
+  MaakTabellenOpMaat(m);
   return true;
 }
 
@@ -408,6 +410,7 @@ bool GrafischeUndoRedo2D::Redo(Model& m, int soort, int geval) {
   if (it == lijsten_.end() || it->second.top >= static_cast<int>(it->second.stappen.size())) return false;
   Lijst& l = it->second;
   PasGrafischeStapToe(m, soort, geval, l.stappen[GiIndex(l.top)], false);
+  MaakTabellenOpMaat(m);
   ++l.top;
   return true;
 }

@@ -7,6 +7,7 @@
 #include "core/model.h"
 #include "core/nummering.h"
 #include "core/staafgeometrie.h"
+#include "core/tabellenopmaat.h"
 #include "draw3d/lastplot3d.h"
 #include "draw3d/tekening3d.h"
 #include "solver3d/staafsplitsen3d.h"
@@ -223,6 +224,7 @@ bool GeometrieInvoer3D::Undo(Model& m, InvoerModus3D modus, int geval) {
       ZetLastDeel(m, s.geval, s.lastVoor);
       break;
   }
+  MaakTabellenOpMaat(m);
   --g.positie;
   return true;
 }
@@ -254,6 +256,7 @@ bool GeometrieInvoer3D::Redo(Model& m, InvoerModus3D modus, int geval) {
       ZetLastDeel(m, s.geval, s.lastNa);
       break;
   }
+  MaakTabellenOpMaat(m);
   ++g.positie;
   return true;
 }

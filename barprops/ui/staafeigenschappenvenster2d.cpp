@@ -42,6 +42,7 @@
 #include "core/momentopname.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/knipperen.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
@@ -834,6 +835,7 @@ bool StaafEigenschappenVenster2D::OKUitvoeren() {
   m.StEig.SE = proef.StEig.SE;
   m.WapeningsBerekening2D = proef.WapeningsBerekening2D;
   OpslaanStaafEigenschappen2D(m, CheckBox3->isChecked(), hoek, instellingen(), shell_);
+  MaakTabellenOpMaat(m);
   if (Ingevoerd) Ingevoerd();
   shell_.Herteken();
   return true;

@@ -39,6 +39,7 @@
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/knipperen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -631,6 +632,7 @@ bool StaafEigenschappenVenster3D::OKUitvoeren() {
   m.KnikEnKip2D = proef.KnikEnKip2D;
   OpslaanStaafEigenschappen3D(m, poisson_, k, instellingen(), shell_);
   if (m.SpanningsBerekening3D && ControleWijzeItem3D(m) != 1) ZetKnikVinkje3D(m, CheckBox9->isChecked());
+  MaakTabellenOpMaat(m);
   if (Ingevoerd) Ingevoerd();
   shell_.Herteken();
   return true;

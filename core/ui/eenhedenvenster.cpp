@@ -13,6 +13,7 @@
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -166,6 +167,7 @@ void EenhedenVenster::OKClick() {
   if (keuze != onthouden_) {
     if (shell_.VraagJaNee(TResourceLocalizer::Tekst(in.TaalOffset, 3827), BoxSoort::Vraag)) {
       ConverterenEenheden(m, onthouden_, &sessie(), shell_, in.TaalOffset);
+      MaakTabellenOpMaat(m);
       shell_.Herteken();
     } else {
       onthouden_ = keuze;

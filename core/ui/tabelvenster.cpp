@@ -36,6 +36,7 @@
 #include "core/ui/uitlegplaatje.h"
 #include "core/schaling.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/knipperen.h"
@@ -248,7 +249,11 @@ std::vector<TabelVenster*> TabelVenster::OpenMetDelen(ModelDeel delen, const Tab
 
 bool TabelVenster::OKEnHeropenAlle(const std::vector<TabelVenster*>& tabellen, const std::function<void()>& schrijf) {
   std::vector<QPointer<TabelVenster>> open(tabellen.begin(), tabellen.end());
-  return OKEnHeropenGenest(open, schrijf);
+  // What is written (a graphical edit, a generation) leaves every table at its count.
+  return OKEnHeropenGenest(open, [&schrijf] {
+    schrijf();
+    MaakTabellenOpMaat(model());
+  });
 }
 
 std::vector<TabelVenster*> TabelVenster::OpenTabelVensters(const std::vector<std::string>& namen) {
@@ -711,8 +716,9 @@ bool TabelVenster::OKControles() {
     StringGrid1->ZetHuidigeCel(k, r);
     return false;
   }
-  // 4. The table's own checks and effects.
+  // 4. The table's own checks and effects; the counts it changed size every table.
   if (!OKUitvoeren()) return false;
+  MaakTabellenOpMaat(model());
   if (Ingevoerd) Ingevoerd();
   return true;
 }
@@ -743,6 +749,7 @@ bool TabelVenster::OKEnHeropen(const std::function<void()>& schrijf) {
     }
   } heropenen{this};
   schrijf();
+  MaakTabellenOpMaat(model());
   return true;
 }
 

@@ -85,17 +85,19 @@ class TabelVenster : public QWidget {
 
   void UndoButtonClick();
   void RedoButtonClick();
-  /// OK: every edited cell checked, then the table's own checks and effects; the window
-  /// closes when they pass.
+  /// OK: every edited cell checked, then the table's own checks and effects, then every
+  /// table of the model at its count (core/tabellenopmaat.h); the window closes when they
+  /// pass.
   void OKClick();
   /// Cancel: the question of the table (text 4230 unless the table restores without one),
   /// then the copy taken at opening put back, and the window closes.
   void AnnulerenClick();
   /// A change made elsewhere (a generator) to what the table shows: the table is ended as
   /// its OK ends it (every edited cell, then its own checks and effects; a refusal is shown
-  /// and nothing is written), then `schrijf` writes the model and the table opens again on
-  /// it: the copy for Cancel taken anew, nothing marked as changed, the grid refilled. So
-  /// Cancel never takes the change back. False when the table refused.
+  /// and nothing is written), then `schrijf` writes the model (every table is then brought
+  /// to its count, core/tabellenopmaat.h) and the table opens again on it: the copy for
+  /// Cancel taken anew, nothing marked as changed, the grid refilled. So Cancel never takes
+  /// the change back. False when the table refused.
   bool OKEnHeropen(const std::function<void()>& schrijf);
 
   /// Tells every open table window but `door` that `door` inserted, removed or merged nodes

@@ -15,6 +15,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
@@ -221,6 +222,7 @@ void WizardVenster::OKClick() {
       return;
     }
     Bouw();
+    MaakTabellenOpMaat(model());
     for (const char* item : {"Coordinaten", "Liggingstaven", "Opgelegdeverplaatsingen1"})
       if (ZetVink) ZetVink(item);
     shell_.Herteken();
@@ -241,6 +243,7 @@ void WizardVenster::closeEvent(QCloseEvent* e) {
     // replaced it (a file read, an example).
     if (model().Identiteit == modelIdentiteit_) {
       HerstelLaatsteBouw();
+      MaakTabellenOpMaat(model());
       shell_.Herteken();
     }
   }

@@ -21,6 +21,7 @@
 #include "core/schijfnet.h"
 #include "core/sessie.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -497,6 +498,7 @@ void SchijvenVenster::OKClick() {
     }
     if (dubbel || einden) return;
   }
+  MaakTabellenOpMaat(model());
   close();
 }
 
@@ -509,6 +511,7 @@ void SchijvenVenster::AnnulerenClick() {
   m.SchijfNetAanStaven = kopie_.SchijfNetAanStaven;
   m.SchijfNetten = kopie_.SchijfNetten;
   m.SchijfNetGegenereerd = kopie_.SchijfNetGegenereerd;
+  MaakTabellenOpMaat(m);
   close();
 }
 

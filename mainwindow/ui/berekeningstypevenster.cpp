@@ -13,6 +13,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
@@ -337,6 +338,7 @@ void BerekeningsTypeVenster::OKClick() {
           sluiten = false;
       }
     }
+    MaakTabellenOpMaat(m);
     if (omgeving_.updateMainform) omgeving_.updateMainform();
     if (sluiten) Sluit();
   } catch (const std::exception& e) {

@@ -19,6 +19,7 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "core/model.h"
+#include "core/tabellenopmaat.h"
 #include "core/uitvoermap.h"
 #include "examples/ui/voorbeeldkeuzevenster.h"
 #include "examples/ui/voorbeelden3dvenster.h"
@@ -357,6 +358,7 @@ bool HoofdVenster::NieuwProbleem(bool boodschap) {
   if (boodschap) SluitVoorNieuwModel();
   Model& m = model();
   NieuwProbleemGegevens(m, instellingen());
+  MaakTabellenOpMaat(m);
   sessie().NieuwProbleem();
   WizardVenster::WizardVerendGestart = false;
   m.GeometrischNietLineair2D = false;

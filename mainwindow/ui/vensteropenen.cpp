@@ -11,6 +11,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
@@ -62,11 +63,15 @@ struct VensterBouw {
 };
 
 // The hooks between a window and its item: the item off while the window is open, the
-// check mark after an OK that passed.
+// check mark after an OK that passed, and every table at the counts that OK wrote (the
+// windows that are no table: the bar properties, the influence lines).
 template <class V>
 void VerbindItem(HoofdVenster& f, V* v, const std::string& item) {
   v->MenuItemAan = [&f, item](bool aan) { f.ZetMenuItem(item, aan); };
-  v->Ingevoerd = [&f, item] { f.ZetVink(item); };
+  v->Ingevoerd = [&f, item] {
+    MaakTabellenOpMaat(model());
+    f.ZetVink(item);
+  };
 }
 
 template <class V>

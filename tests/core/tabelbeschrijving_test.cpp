@@ -24,6 +24,7 @@
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/nummering.h"
+#include "core/tabellenopmaat.h"
 #include "support/tabeltypen.h"
 
 namespace tabelbeschrijving_test {
@@ -324,6 +325,7 @@ Model Opgezet(bool drieD) {
       }
     }
   });
+  MaakTabellenOpMaat(m);  // the loads of a case: the fields of its records too
   return m;
 }
 

@@ -27,6 +27,7 @@
 #include "barprops/ui/kopieereigenschappenvenster.h"
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
 #include "core/tabelcellen.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -110,6 +111,7 @@ TEST_F(StaafEigenschappen3DVenster, IngevoerdOpgeslagenEnHeropend) {
 }
 
 TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt) {
+  MaakTabellenOpMaat(model());  // as the program holds a model: every table at its count
   const Model voor = model();
   QPointer<StaafEigenschappenVenster3D> w = Open();
   G(w, "StringGrid1")->Typ(1, R(2), "nieuw");

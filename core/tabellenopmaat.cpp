@@ -1,0 +1,214 @@
+#include "core/tabellenopmaat.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/model.h"
+#include "core/tabelbeschrijving.h"
+
+namespace {
+
+using std::size_t;
+
+template <class T>
+struct IsLijst : std::false_type {};
+template <class T, class A>
+struct IsLijst<std::vector<T, A>> : std::true_type {};
+
+size_t NietNegatief(int n) { return n > 0 ? static_cast<size_t>(n) : 0; }
+
+size_t AantalVan(const Model& m, TabelMaat t) {
+  switch (t) {
+    case TabelMaat::Knopen: return NietNegatief(m.AantalKnopen);
+    case TabelMaat::Staven: return NietNegatief(m.AantalStaven);
+    case TabelMaat::Gevallen: return NietNegatief(m.AantalBasisBelastingen);
+    case TabelMaat::Combinaties: return NietNegatief(m.AantalCombinaties);
+    case TabelMaat::VerendeKnopen: return NietNegatief(m.AantalVerendeKnopen);
+    case TabelMaat::BeddingStaven: return NietNegatief(m.AantalBeddingStaven);
+    case TabelMaat::GekoppeldeKnopen: return NietNegatief(m.AantalGekoppeldeKnopen);
+    case TabelMaat::Invloedslijnen: return NietNegatief(m.AantalInvloedslijnen);
+    case TabelMaat::LastStelsels: return NietNegatief(m.AantalLastStelsels);
+    case TabelMaat::Schijven: return NietNegatief(m.AantalSchijven);
+    case TabelMaat::Ontwerplijst: return NietNegatief(m.OntwerpOptie.Aantal);
+    case TabelMaat::Eigen:
+    case TabelMaat::Geen: return 0;
+  }
+  return 0;
+}
+
+// The tables of counts that size the loads of a case or the members of a combination,
+// by the name the description gives them.
+struct Aantallen {
+  std::map<std::string_view, const TBereik*> perRij;
+  std::map<std::string_view, const std::vector<std::array<int, 3>>*> perRichting;
+
+  size_t Van(std::string_view naam, size_t rij) const {
+    const auto i = perRij.find(naam);
+    if (i == perRij.end() || rij >= i->second->size()) return 0;
+    return NietNegatief((*i->second)[rij]);
+  }
+  size_t Van(std::string_view naam, size_t rij, size_t richting) const {
+    const auto i = perRichting.find(naam);
+    if (i == perRichting.end() || rij >= i->second->size()) return 0;
+    return NietNegatief((*i->second)[rij][richting]);
+  }
+};
+
+// The walk shared by the sizing and the check: `Zorg(lijst, n, waarde, naam)` either grows
+// the list to n elements of `waarde` or notes the first list shorter than n.
+template <bool Maken>
+class Maatvoering {
+ public:
+  Maatvoering(const Model& m, const Aantallen& a) : m_(m), aantallen_(a), drieD_(m.ProgrammaModus == "Kalvo3D") {}
+
+  const std::string& Fout() const { return fout_; }
+
+  template <class T>
+  void Tabel(const TabelRij& r, T& t) {
+    const std::string_view kolommen = drieD_ ? r.kolommen3D : r.kolommen2D;
+    if (kolommen.empty() || !fout_.empty()) return;  // not used in this mode
+    const size_t breedte = static_cast<size_t>(AantalKolommen(kolommen));
+    using Rij = typename std::decay_t<T>::value_type;
+    // A table numbered from 1 needs its unused row 0 only beside a row that is used.
+    const size_t n = AantalVan(m_, r.maat);
+    if (r.maat != TabelMaat::Eigen && n > 0)
+      Zorg(t, n + static_cast<size_t>(r.basis), NieuwElement<Rij>(r, breedte), r.naam, "rows");
+    // The rows within the count; a row beyond it is kept as it is.
+    const size_t rijen = r.maat == TabelMaat::Eigen ? t.size() : std::min(t.size(), n > 0 ? n + static_cast<size_t>(r.basis) : 0);
+    for (size_t i = 0; i < rijen && fout_.empty(); ++i) {
+      if constexpr (!std::is_same_v<Rij, bool>) {
+        auto& rij = t[i];
+        if (r.binnen == TabelMaat::Geen)
+          Kolommen(r, rij, breedte, i);
+        else
+          Binnen(r, rij, breedte, i);
+      }
+    }
+  }
+
+ private:
+  template <class E>
+  static E NieuwElement(const TabelRij& r, size_t breedte) {
+    const bool vrij = r.nieuw == NieuweWaarde::Vrij;
+    if constexpr (std::is_same_v<E, std::vector<double>>) {
+      return std::vector<double>(breedte, vrij ? VrijeWaarde : 0.0);
+    } else if constexpr (std::is_same_v<E, double>) {
+      return vrij ? VrijeWaarde : 0.0;
+    } else if constexpr (std::is_same_v<E, bool>) {
+      return r.nieuw == NieuweWaarde::Waar;
+    } else if constexpr (std::is_same_v<E, TStaafAansluitingen>) {
+      E e{};
+      if (vrij) e.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+      return e;
+    } else {
+      return E{};
+    }
+  }
+
+  std::string Plaats(std::string_view naam, size_t i) const { return std::string(naam) + "[" + std::to_string(i) + "]"; }
+
+  template <class L, class W>
+  void Zorg(L& lijst, size_t n, const W& waarde, std::string_view naam, const char* wat) {
+    if (lijst.size() >= n) return;
+    if constexpr (Maken) {
+      lijst.resize(n, waarde);
+    } else {
+      if (fout_.empty())
+        fout_ = std::string(naam) + ": " + std::to_string(lijst.size()) + " " + wat + " of " + std::to_string(n);
+    }
+  }
+
+  // A row of numbers of a one-level table: its columns.
+  template <class R>
+  void Kolommen(const TabelRij& r, R& rij, size_t breedte, size_t i) {
+    if constexpr (std::is_same_v<std::remove_const_t<R>, std::vector<double>>)
+      Zorg(rij, breedte, r.nieuw == NieuweWaarde::Vrij ? VrijeWaarde : 0.0, Plaats(r.naam, i), "columns");
+  }
+
+  // The inner rows of a table of tables.
+  template <class RC>
+  void Binnen(const TabelRij& r, RC& rij, size_t breedte, size_t i) {
+    using R = std::remove_const_t<RC>;
+    if (r.binnen == TabelMaat::Eigen) {
+      if (r.aantal.empty()) return;  // no count of its own
+      if constexpr (std::is_same_v<R, std::array<std::vector<Puntlast3D>, 3>>) {
+        for (size_t d = 0; d < rij.size(); ++d)
+          Zorg(rij[d], aantallen_.Van(r.aantal, i, d), Puntlast3D{}, Plaats(r.naam, i), "loads");
+      } else {
+        const size_t n = aantallen_.Van(r.aantal, i);
+        if constexpr (IsLijst<R>::value)
+          Zorg(rij, n, typename R::value_type{}, Plaats(r.naam, i), "entries");
+        else
+          Velden(rij, n, Plaats(r.naam, i), r.aantal);
+      }
+      return;
+    }
+    const size_t n = AantalVan(m_, r.binnen) * (r.plat ? breedte : 1);
+    if constexpr (std::is_same_v<R, TypeWilBel3DPerBelastinggeval>) {
+      for (auto* richting : {&rij.XRichting, &rij.YRichting, &rij.ZRichting})
+        Zorg(*richting, n, WilStaafBelTypN3D{}, Plaats(r.naam, i), "rows");
+    } else if constexpr (IsLijst<R>::value) {
+      Zorg(rij, n, typename R::value_type{}, Plaats(r.naam, i), "rows");
+    }
+  }
+
+  // The parallel fields of the loads of one case (2D bar loads).
+  template <class... V>
+  void Alle(size_t n, const std::string& naam, V&... velden) {
+    (Zorg(velden, n, typename std::decay_t<V>::value_type{}, naam, "loads"), ...);
+  }
+  template <class RC>
+  void Velden(RC& b, size_t n, const std::string& naam, [[maybe_unused]] std::string_view aantal) {
+    using R = std::remove_const_t<RC>;
+    if constexpr (std::is_same_v<R, TStaafMomentBelasting>)
+      Alle(n, naam, b.MMSN, b.MX, b.MM, b.PlastischMoment);
+    else if constexpr (std::is_same_v<R, TStaafVerdeeldeBelasting>)
+      Alle(n, naam, b.QQSN, b.Q1, b.Q2, b.HQ, b.HQGlobaal);
+    else if constexpr (std::is_same_v<R, TStaafBlokBelasting>)
+      Alle(n, naam, b.BBSN, b.B1, b.F1, b.B2, b.F2, b.HB, b.HBGlobaal);
+    else if constexpr (std::is_same_v<R, TStaafDriehoekBelasting>)
+      Alle(n, naam, b.DRSN, b.XD, b.DF, b.HD, b.HDGlobaal);
+    else if constexpr (std::is_same_v<R, TStaafPuntBelasting>)
+      Alle(n, naam, b.FFSN, b.XF, b.HF, b.FF, b.HFGlobaal);
+    else if constexpr (!Maken)  // a row that names a count its record cannot take
+      if (fout_.empty()) fout_ = naam + ": no sizing for the count " + std::string(aantal);
+  }
+
+  const Model& m_;
+  const Aantallen& aantallen_;
+  bool drieD_;
+  std::string fout_;
+};
+
+Aantallen VerzamelAantallen(const Model& m) {
+  Aantallen a;
+  VoorElkeTabel(m, [&a](const TabelRij& r, const auto& tabel) {
+    using Tabel = std::decay_t<decltype(tabel)>;
+    if constexpr (std::is_same_v<Tabel, TBereik>)
+      a.perRij[r.naam] = &tabel;
+    else if constexpr (std::is_same_v<Tabel, std::vector<std::array<int, 3>>>)
+      a.perRichting[r.naam] = &tabel;
+  });
+  return a;
+}
+
+}  // namespace
+
+void MaakTabellenOpMaat(Model& m) {
+  const Aantallen a = VerzamelAantallen(m);
+  Maatvoering<true> maat(m, a);
+  VoorElkeTabel(m, [&maat](const TabelRij& r, auto& tabel) { maat.Tabel(r, tabel); });
+}
+
+std::string TabelBuitenMaat(const Model& m) {
+  const Aantallen a = VerzamelAantallen(m);
+  Maatvoering<false> maat(m, a);
+  VoorElkeTabel(m, [&maat](const TabelRij& r, const auto& tabel) { maat.Tabel(r, tabel); });
+  return maat.Fout();
+}
