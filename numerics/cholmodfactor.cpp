@@ -104,7 +104,7 @@ class CholmodGeheugen {
   }
 };
 
-/// A view of the pattern (and values) as a CHOLMOD matrix: lower triangle, no copy.
+/// A view of the pattern (and values) as a CHOLMOD matrix: upper triangle, no copy.
 cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
   cholmod_sparse A{};
   A.nrow = A.ncol = p.n();
@@ -112,7 +112,7 @@ cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
   A.p = const_cast<std::int64_t*>(p.begin.data());
   A.i = const_cast<std::int64_t*>(p.rijen.data());
   A.x = const_cast<double*>(x);
-  A.stype = -1;
+  A.stype = 1;
   A.itype = CHOLMOD_LONG;
   A.xtype = x ? CHOLMOD_REAL : CHOLMOD_PATTERN;
   A.dtype = CHOLMOD_DOUBLE;
@@ -219,7 +219,7 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
       for (std::size_t k = k1; k < k2; ++k) {
         const double d = x[static_cast<std::size_t>(px[s]) + (k - k1) * (nsrow + 1)];
         const std::size_t j = static_cast<std::size_t>(Perm[k]);
-        const double diagonaal = waarden[p_.begin[j]];
+        const double diagonaal = waarden[p_.begin[j + 1] - 1];
         if (!(d > 0.0) || !(d * d > relatieveGrens * diagonaal)) throw InstabielStelsel(j, "3");
       }
     }
