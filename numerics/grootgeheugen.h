@@ -11,11 +11,12 @@
 /// unless `grotePaginas` is false: then only the small pages touched take memory. Throws
 /// std::bad_alloc when the system refuses.
 void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt, bool grotePaginas = true);
-/// A zeroed block of at least `bytes` bytes on small pages, mapped from the system with
-/// all its pages present at once: for a block that is written through from end to end.
-/// Each page touched for the first time is otherwise a fault of its own, and in a virtual
-/// machine a fault costs some microseconds (CHOLMOD's analysis of an 18 k frame took 3800
-/// of them, a third of its time). `gemapt` as above. Throws std::bad_alloc.
+/// A zeroed block of at least `bytes` bytes, mapped from the system with all its pages
+/// present at once: for a block that is written through from end to end. On huge pages
+/// from 2 MB on (rounded up to whole ones), below on small pages. Each page touched for the
+/// first time is otherwise a fault of its own, and in a virtual machine a fault costs some
+/// microseconds (CHOLMOD's analysis of an 18 k frame took 3800 of them, a third of its
+/// time). `gemapt` as above. Throws std::bad_alloc.
 void* NeemVolBlok(std::size_t bytes, std::size_t& gemapt);
 void GeefGrootBlokTerug(void* p, std::size_t gemapt);
 
