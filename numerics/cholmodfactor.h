@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "numerics/grootgeheugen.h"
+
 class AfbreekVlag;
 
 /// The upper triangle of a symmetric n × n matrix by columns: column j holds the rows
@@ -17,8 +19,8 @@ class AfbreekVlag;
 /// permuted matrix that its factorisation works on in one pass (the lower triangle took
 /// two: a tenth of the factorisation of an 18 k frame).
 struct IjlPatroon {
-  std::vector<std::int64_t> begin;  ///< n + 1 entries
-  std::vector<std::int64_t> rijen;
+  std::vector<std::int64_t, VolToewijzer<std::int64_t>> begin;  ///< n + 1 entries
+  std::vector<std::int64_t, VolToewijzer<std::int64_t>> rijen;
   std::size_t n() const { return begin.empty() ? 0 : begin.size() - 1; }
 };
 

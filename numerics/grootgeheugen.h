@@ -4,7 +4,9 @@
 // faults at its first touch. The pages come zeroed.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 
 /// A zeroed block of at least `bytes` bytes, starting on a huge page, mapped from the
 /// system; `gemapt` receives the length to give back to GeefGrootBlokTerug. On huge pages
@@ -19,6 +21,8 @@ void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt, bool grotePaginas = 
 /// time). `gemapt` as above. Throws std::bad_alloc.
 void* NeemVolBlok(std::size_t bytes, std::size_t& gemapt);
 void GeefGrootBlokTerug(void* p, std::size_t gemapt);
+/// The length NeemVolBlok maps for `bytes` bytes.
+std::size_t VolBlokLengte(std::size_t bytes);
 
 /// Blocks from this size on are worth a mapping of their own.
 inline constexpr std::size_t kGrootBlokVanaf = std::size_t{8} << 20;
@@ -40,3 +44,28 @@ using GetallenBlok = std::unique_ptr<double[], GeefGetallenTerug>;
 /// array of which large parts are never touched (the upper triangle of a front). Throws
 /// std::bad_alloc.
 GetallenBlok NeemGetallen(std::size_t termen, bool grotePaginas = true);
+
+/// The allocator of a large array that is written through from end to end (a pattern, an
+/// assembly's element matrices): from kVolBlokVanaf on a block of its own with all its
+/// pages present (NeemVolBlok), below from the heap.
+template <class T>
+struct VolToewijzer {
+  using value_type = T;
+  VolToewijzer() = default;
+  template <class U>
+  VolToewijzer(const VolToewijzer<U>&) {}
+  T* allocate(std::size_t n) {
+    if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes < kVolBlokVanaf) return std::allocator<T>().allocate(n);
+    std::size_t gemapt = 0;
+    return static_cast<T*>(NeemVolBlok(bytes, gemapt));
+  }
+  void deallocate(T* p, std::size_t n) {
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes < kVolBlokVanaf) std::allocator<T>().deallocate(p, n);
+    else GeefGrootBlokTerug(p, VolBlokLengte(bytes));
+  }
+  template <class U>
+  bool operator==(const VolToewijzer<U>&) const { return true; }
+};
