@@ -17,7 +17,7 @@ class AfbreekVlag;
 /// rijen[begin[j] … begin[j + 1]), ascending, the last of them j itself (the diagonal),
 /// with their values in `waarden`. CHOLMOD turns this form into the lower triangle of the
 /// permuted matrix that its factorisation works on in one pass (the lower triangle took
-/// two: a tenth of the factorisation of an 18 k frame).
+/// two, 7 % of the whole run of an 18 k frame).
 struct IjlPatroon {
   std::vector<std::int64_t, VolToewijzer<std::int64_t>> begin;  ///< n + 1 entries
   std::vector<std::int64_t, VolToewijzer<std::int64_t>> rijen;
