@@ -25,6 +25,12 @@ namespace {
 /// written through at once) on small pages mapped with all their pages present, the rest
 /// from malloc. The mapped blocks are kept in a table, so that a block from either source
 /// is given back the right way.
+///
+/// A mapped block given back is kept (up to kVoorraad bytes) for the next request of about
+/// its size, until the factorisation ends (Leeg): the factorisation asks for blocks of the
+/// sizes the analysis gave back (the permuted copies of the pattern, the workspace), and a
+/// page mapped afresh costs its first touch again, some microseconds in a virtual machine
+/// (a third of the analysis of an 18 k frame).
 class CholmodGeheugen {
  public:
   /// Hands CHOLMOD these functions; once, before its first allocation.
@@ -37,8 +43,25 @@ class CholmodGeheugen {
       SuiteSparse_config.free_func = &Geef;
     });
   }
+  /// Gives the kept blocks back to the system.
+  static void Leeg() {
+    std::vector<Blok> weg;
+    {
+      const std::lock_guard<std::mutex> slot(Slot());
+      weg.swap(Voorraad());
+      VoorraadBytes() = 0;
+    }
+    for (const Blok& b : weg) GeefGrootBlokTerug(b.p, b.gemapt);
+  }
 
  private:
+  /// Bytes of blocks kept at most: the copies and workspace of the analysis of a frame of
+  /// some 100 k equations.
+  static constexpr std::size_t kVoorraad = std::size_t{96} << 20;
+  struct Blok {
+    void* p;
+    std::size_t gemapt;
+  };
   // Never destroyed: a factorisation left to finish in its own thread after a stop may
   // still give its blocks back while the program ends.
   static std::mutex& Slot() {
@@ -49,10 +72,45 @@ class CholmodGeheugen {
     static auto* b = new std::unordered_map<void*, std::size_t>;
     return *b;
   }
-  static void* Neem(std::size_t bytes) {
-    if (bytes < kVolBlokVanaf) return std::malloc(bytes);
+  static std::vector<Blok>& Voorraad() {
+    static auto* v = new std::vector<Blok>;
+    return *v;
+  }
+  static std::size_t& VoorraadBytes() {
+    static std::size_t bytes = 0;
+    return bytes;
+  }
+  /// A kept block of `bytes` to twice as many bytes (the smallest), or null; under the lock.
+  static void* UitVoorraad(std::size_t bytes, std::size_t& gemapt) {
+    auto& v = Voorraad();
+    auto beste = v.end();
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (it->gemapt >= bytes && it->gemapt / 2 <= bytes && (beste == v.end() || it->gemapt < beste->gemapt))
+        beste = it;
+    if (beste == v.end()) return nullptr;
+    void* p = beste->p;
+    gemapt = beste->gemapt;
+    VoorraadBytes() -= gemapt;
+    v.erase(beste);
+    return p;
+  }
+  /// A mapped block of at least `bytes`; `vers` is set when it comes zeroed from the system.
+  static void* NeemGemapt(std::size_t bytes, bool& vers) {
     try {
       std::size_t gemapt = 0;
+      {
+        const std::lock_guard<std::mutex> slot(Slot());
+        if (void* p = UitVoorraad(bytes, gemapt)) {
+          try {
+            Blokken().emplace(p, gemapt);
+          } catch (...) {
+            GeefGrootBlokTerug(p, gemapt);
+            return nullptr;
+          }
+          vers = false;
+          return p;
+        }
+      }
       void* p = bytes < kGrootBlokVanaf ? NeemVolBlok(bytes, gemapt) : NeemGrootBlok(bytes, gemapt);
       try {
         const std::lock_guard<std::mutex> slot(Slot());
@@ -61,16 +119,25 @@ class CholmodGeheugen {
         GeefGrootBlokTerug(p, gemapt);
         return nullptr;
       }
+      vers = true;
       return p;
     } catch (const std::bad_alloc&) {
       return nullptr;
     }
   }
+  static void* Neem(std::size_t bytes) {
+    if (bytes < kVolBlokVanaf) return std::malloc(bytes);
+    bool vers = false;
+    return NeemGemapt(bytes, vers);
+  }
   static void* NeemNul(std::size_t aantal, std::size_t grootte) {
     if (grootte != 0 && aantal > SIZE_MAX / grootte) return nullptr;
     const std::size_t bytes = aantal * grootte;
     if (bytes < kVolBlokVanaf) return std::calloc(aantal, grootte);
-    return Neem(bytes);  // a fresh mapping is zero
+    bool vers = false;
+    void* p = NeemGemapt(bytes, vers);
+    if (p && !vers) std::memset(p, 0, bytes);  // a fresh mapping is zero, a kept one not
+    return p;
   }
   /// The mapped length of `p`, 0 when it came from malloc.
   static std::size_t Gemapt(void* p) {
@@ -98,13 +165,22 @@ class CholmodGeheugen {
       if (it != Blokken().end()) {
         gemapt = it->second;
         Blokken().erase(it);
+        if (VoorraadBytes() + gemapt <= kVoorraad) {
+          try {
+            Voorraad().push_back({p, gemapt});
+            VoorraadBytes() += gemapt;
+            return;
+          } catch (...) {
+            // given back below
+          }
+        }
       }
     }
     if (gemapt) GeefGrootBlokTerug(p, gemapt); else std::free(p);
   }
 };
 
-/// A view of the pattern (and values) as a CHOLMOD matrix: lower triangle, no copy.
+/// A view of the pattern (and values) as a CHOLMOD matrix: upper triangle, no copy.
 cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
   cholmod_sparse A{};
   A.nrow = A.ncol = p.n();
@@ -112,7 +188,7 @@ cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
   A.p = const_cast<std::int64_t*>(p.begin.data());
   A.i = const_cast<std::int64_t*>(p.rijen.data());
   A.x = const_cast<double*>(x);
-  A.stype = -1;
+  A.stype = 1;
   A.itype = CHOLMOD_LONG;
   A.xtype = x ? CHOLMOD_REAL : CHOLMOD_PATTERN;
   A.dtype = CHOLMOD_DOUBLE;
@@ -164,6 +240,7 @@ struct CholmodFactor::Staat {
   ~Staat() {
     if (L) cholmod_l_free_factor(&L, &c);
     cholmod_l_finish(&c);
+    CholmodGeheugen::Leeg();
   }
 };
 
@@ -200,6 +277,7 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
     const DradenGrens grens(FactorDraden(flops_, draden));
     cholmod_l_factorize(&A, s_->L, &s_->c);
   }
+  CholmodGeheugen::Leeg();
   if (s_->c.status != CHOLMOD_NOT_POSDEF) Controleer(s_->c, "factorisation");
   // The first pivot in elimination order that is not positive or too small against its
   // diagonal term (CHOLMOD stops only at the first that is not positive).
@@ -219,7 +297,7 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
       for (std::size_t k = k1; k < k2; ++k) {
         const double d = x[static_cast<std::size_t>(px[s]) + (k - k1) * (nsrow + 1)];
         const std::size_t j = static_cast<std::size_t>(Perm[k]);
-        const double diagonaal = waarden[p_.begin[j]];
+        const double diagonaal = waarden[p_.begin[j + 1] - 1];
         if (!(d > 0.0) || !(d * d > relatieveGrens * diagonaal)) throw InstabielStelsel(j, "3");
       }
     }
@@ -232,6 +310,7 @@ void CholmodFactor::GeefGetallenVrij() {
   if (!L || L->xtype == CHOLMOD_PATTERN) return;
   if (!cholmod_l_change_factor(CHOLMOD_PATTERN, L->is_ll, L->is_super, true, true, L, &s_->c))
     Controleer(s_->c, "release of the factor");
+  CholmodGeheugen::Leeg();
 }
 
 void CholmodFactor::Los(std::vector<double>& b) const {

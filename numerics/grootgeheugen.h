@@ -4,20 +4,25 @@
 // faults at its first touch. The pages come zeroed.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 
 /// A zeroed block of at least `bytes` bytes, starting on a huge page, mapped from the
 /// system; `gemapt` receives the length to give back to GeefGrootBlokTerug. On huge pages
 /// unless `grotePaginas` is false: then only the small pages touched take memory. Throws
 /// std::bad_alloc when the system refuses.
 void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt, bool grotePaginas = true);
-/// A zeroed block of at least `bytes` bytes on small pages, mapped from the system with
-/// all its pages present at once: for a block that is written through from end to end.
-/// Each page touched for the first time is otherwise a fault of its own, and in a virtual
-/// machine a fault costs some microseconds (CHOLMOD's analysis of an 18 k frame took 3800
-/// of them, a third of its time). `gemapt` as above. Throws std::bad_alloc.
+/// A zeroed block of at least `bytes` bytes, mapped from the system with all its pages
+/// present at once: for a block that is written through from end to end. On huge pages
+/// from 2 MB on (rounded up to whole ones), below on small pages. Each page touched for the
+/// first time is otherwise a fault of its own, and in a virtual machine a fault costs some
+/// microseconds (CHOLMOD's analysis of an 18 k frame took 3800 of them, a third of its
+/// time). `gemapt` as above. Throws std::bad_alloc.
 void* NeemVolBlok(std::size_t bytes, std::size_t& gemapt);
 void GeefGrootBlokTerug(void* p, std::size_t gemapt);
+/// The length NeemVolBlok maps for `bytes` bytes.
+std::size_t VolBlokLengte(std::size_t bytes);
 
 /// Blocks from this size on are worth a mapping of their own.
 inline constexpr std::size_t kGrootBlokVanaf = std::size_t{8} << 20;
@@ -39,3 +44,28 @@ using GetallenBlok = std::unique_ptr<double[], GeefGetallenTerug>;
 /// array of which large parts are never touched (the upper triangle of a front). Throws
 /// std::bad_alloc.
 GetallenBlok NeemGetallen(std::size_t termen, bool grotePaginas = true);
+
+/// The allocator of a large array that is written through from end to end (a pattern, an
+/// assembly's element matrices): from kVolBlokVanaf on a block of its own with all its
+/// pages present (NeemVolBlok), below from the heap.
+template <class T>
+struct VolToewijzer {
+  using value_type = T;
+  VolToewijzer() = default;
+  template <class U>
+  VolToewijzer(const VolToewijzer<U>&) {}
+  T* allocate(std::size_t n) {
+    if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes < kVolBlokVanaf) return std::allocator<T>().allocate(n);
+    std::size_t gemapt = 0;
+    return static_cast<T*>(NeemVolBlok(bytes, gemapt));
+  }
+  void deallocate(T* p, std::size_t n) {
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes < kVolBlokVanaf) std::allocator<T>().deallocate(p, n);
+    else GeefGrootBlokTerug(p, VolBlokLengte(bytes));
+  }
+  template <class U>
+  bool operator==(const VolToewijzer<U>&) const { return true; }
+};

@@ -16,27 +16,27 @@ IjleMatrix::IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren
       buren_(buren) {
   const std::size_t N = buren.size(), D = static_cast<std::size_t>(d);
   for (auto& b : buren_) std::sort(b.begin(), b.end());
-  // 1. Row d·p + c holds its own node's equations from c on and all equations of the
-  //    nodes after p that p is coupled to, in ascending order.
+  // 1. Column d·p + c holds all equations of the nodes before p that p is coupled to and
+  //    its own node's equations up to c, in ascending order: the upper triangle by columns,
+  //    the form CHOLMOD permutes into its factor's in one pass.
   p_.begin.assign(N * D + 1, 0);
   std::size_t termen = 0;
   for (std::size_t p = 0; p < N; ++p) {
-    const std::size_t later = static_cast<std::size_t>(
-        buren_[p].end() - std::upper_bound(buren_[p].begin(), buren_[p].end(), p));
+    const std::size_t eerder = static_cast<std::size_t>(
+        std::lower_bound(buren_[p].begin(), buren_[p].end(), p) - buren_[p].begin());
     for (std::size_t c = 0; c < D; ++c) {
-      termen += (D - c) + D * later;
+      termen += D * eerder + c + 1;
       p_.begin[D * p + c + 1] = static_cast<std::int64_t>(termen);
     }
   }
-  // Row after row in the order of `begin` (appended: every term is written once, none
+  // Column after column in the order of `begin` (appended: every term is written once, none
   // zeroed first).
   p_.rijen.reserve(termen);
   for (std::size_t p = 0; p < N; ++p) {
     for (std::size_t c = 0; c < D; ++c) {
-      for (std::size_t c2 = c; c2 < D; ++c2) p_.rijen.push_back(static_cast<std::int64_t>(D * p + c2));
-      for (auto it = std::upper_bound(buren_[p].begin(), buren_[p].end(), p);
-           it != buren_[p].end(); ++it)
+      for (auto it = buren_[p].begin(); it != buren_[p].end() && *it < p; ++it)
         for (std::size_t c2 = 0; c2 < D; ++c2) p_.rijen.push_back(static_cast<std::int64_t>(D * *it + c2));
+      for (std::size_t c2 = 0; c2 <= c; ++c2) p_.rijen.push_back(static_cast<std::int64_t>(D * p + c2));
     }
   }
   x_.assign(termen, 0.0);
@@ -56,10 +56,10 @@ std::uint64_t IjleMatrix::FactorBytes() const {
 }
 
 std::ptrdiff_t IjleMatrix::Plaats(std::size_t r, std::size_t s) const {
-  const std::int64_t* b = p_.rijen.data() + p_.begin[r];
-  const std::int64_t* e = p_.rijen.data() + p_.begin[r + 1];
-  const std::int64_t* k = std::lower_bound(b, e, static_cast<std::int64_t>(s));
-  if (k == e || *k != static_cast<std::int64_t>(s)) return -1;
+  const std::int64_t* b = p_.rijen.data() + p_.begin[s];
+  const std::int64_t* e = p_.rijen.data() + p_.begin[s + 1];
+  const std::int64_t* k = std::lower_bound(b, e, static_cast<std::int64_t>(r));
+  if (k == e || *k != static_cast<std::int64_t>(r)) return -1;
   return k - p_.rijen.data();
 }
 
@@ -81,30 +81,28 @@ void IjleMatrix::TelElement(const std::size_t* q, const double* K, std::size_t m
 
 void IjleMatrix::Voorschrijven(std::size_t r, double delta,
                                std::vector<std::vector<double>>& rhs) {
-  // Column r above the diagonal: rows of the earlier equations of its node and of the
-  // coupled nodes before it, in ascending order as in the band.
+  // Column r above the diagonal, then row r after it: the later equations of its node and
+  // those of the coupled nodes after it.
   const std::size_t D = static_cast<std::size_t>(d_), p = r / D;
-  std::vector<std::size_t> rijen;
+  const std::int64_t diagonaal = p_.begin[r + 1] - 1;
+  auto verplaats = [&](std::size_t k, std::size_t i) {
+    double& K = x_[k];
+    if (K != 0.0)
+      for (auto& b : rhs) b[i] -= K * delta;
+    K = 0.0;
+  };
+  for (std::int64_t k = p_.begin[r]; k < diagonaal; ++k)
+    verplaats(static_cast<std::size_t>(k), static_cast<std::size_t>(p_.rijen[static_cast<std::size_t>(k)]));
+  std::vector<std::size_t> kolommen;
+  for (std::size_t i = r + 1; i < D * p + D; ++i) kolommen.push_back(i);
   for (std::size_t q : buren_[p])
-    if (q < p)
-      for (std::size_t c = 0; c < D; ++c) rijen.push_back(D * q + c);
-  for (std::size_t i = D * p; i < r; ++i) rijen.push_back(i);
-  for (std::size_t i : rijen) {
-    const std::ptrdiff_t k = Plaats(i, r);
-    if (k < 0) continue;
-    double& K = x_[static_cast<std::size_t>(k)];
-    if (K != 0.0)
-      for (auto& b : rhs) b[i] -= K * delta;
-    K = 0.0;
+    if (q > p)
+      for (std::size_t c = 0; c < D; ++c) kolommen.push_back(D * q + c);
+  for (std::size_t s : kolommen) {
+    const std::ptrdiff_t k = Plaats(r, s);
+    if (k >= 0) verplaats(static_cast<std::size_t>(k), s);
   }
-  for (std::int64_t k = p_.begin[r] + 1; k < p_.begin[r + 1]; ++k) {
-    double& K = x_[static_cast<std::size_t>(k)];
-    const std::size_t i = static_cast<std::size_t>(p_.rijen[static_cast<std::size_t>(k)]);
-    if (K != 0.0)
-      for (auto& b : rhs) b[i] -= K * delta;
-    K = 0.0;
-  }
-  x_[static_cast<std::size_t>(p_.begin[r])] = 1.0;
+  x_[static_cast<std::size_t>(diagonaal)] = 1.0;
   for (auto& b : rhs) b[r] = delta;
 }
 

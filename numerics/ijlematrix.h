@@ -28,7 +28,7 @@ class IjleMatrix : public StelselMatrix {
                   std::size_t r1) override;
   void Voorschrijven(std::size_t r, double delta,
                      std::vector<std::vector<double>>& rhs) override;
-  void VoegVeerToe(std::size_t r, double k) override { x_[p_.begin[r]] += k; }
+  void VoegVeerToe(std::size_t r, double k) override { x_[static_cast<std::size_t>(p_.begin[r + 1] - 1)] += k; }
   /// With a stop request the factorisation runs in a thread of its own, and the request is
   /// looked at every few milliseconds while it runs: when it is set, false is returned at
   /// once and the thread is left to finish on its own (it then frees what it used).
@@ -68,7 +68,7 @@ class IjleMatrix : public StelselMatrix {
   /// Hands the values over (Waarden() is empty after it): for a matrix whose factor is
   /// already made, which needs them no more.
   std::vector<double> NeemWaarden() { return std::move(x_); }
-  /// The pattern (the upper triangle row by row) of Waarden().
+  /// The pattern (the upper triangle by columns) of Waarden().
   const IjlPatroon& Patroon() const { return p_; }
   /// Place of term (r, s), r ≤ s, in Waarden(); −1 when not in the pattern.
   std::ptrdiff_t Plaats(std::size_t r, std::size_t s) const;

@@ -15,6 +15,7 @@
 #include "core/format.h"
 #include "core/rekenmeldingen.h"
 #include "numerics/bandmatrix.h"
+#include "numerics/grootgeheugen.h"
 #include "numerics/ijlematrix.h"
 #include "numerics/machine.h"
 
@@ -247,7 +248,7 @@ StelselUitkomst LineairStelsel::Assembleer() {
   // 2. Round after round: the matrices of a round's elements (shared out over the
   //    threads), then each thread adds them to its rows in element order.
   const std::size_t R = std::min(S, kElementenPerRonde);
-  std::vector<double> Ks(R * m * m);
+  std::vector<double, VolToewijzer<double>> Ks(R * m * m);
   std::vector<std::array<std::size_t, 12>> qs(R);
   std::vector<char> mee(R);
   std::atomic<bool> gestopt{false}, mislukt{false};
