@@ -203,57 +203,57 @@ void VoorElkeTabel(M& m, F&& f) {
 
   auto& o = m.OntwerpOptie;
   const T lijst = T::Ontwerplijst;
-  f(TabelRij{"OntwerpOptie.Beschrijving", lijst, 0, G, "-", "-", eig}, o.Beschrijving);
-  f(TabelRij{"OntwerpOptie.Eigenschappen2D", lijst, 0, G, "L2 L4 L3 L3 - L4", "", eig}, o.Eigenschappen2D);
-  f(TabelRij{"OntwerpOptie.Eigenschappen3D", lijst, 0, G, "", "L2 L4 L6 L4 L4 L3 L3 L3 L3 L3 - -", eig},
+  f(TabelRij{"OntwerpOptie.Beschrijving", lijst, 1, G, "-", "-", eig}, o.Beschrijving);
+  f(TabelRij{"OntwerpOptie.Eigenschappen2D", lijst, 1, G, "L2 L4 L3 L3 - L4", "", eig}, o.Eigenschappen2D);
+  f(TabelRij{"OntwerpOptie.Eigenschappen3D", lijst, 1, G, "", "L2 L4 L6 L4 L4 L3 L3 L3 L3 L3 - -", eig},
     o.Eigenschappen3D);
-  f(TabelRij{"OntwerpOptie.Actief", lijst, 0, G, "-", "-", eig}, o.Actief);
-  f(TabelRij{"OntwerpOptie.KleinsteProfiel", lijst, 0, G, "-", "-", eig}, o.KleinsteProfiel);
-  f(TabelRij{"OntwerpOptie.GrootsteProfiel", lijst, 0, G, "-", "-", eig}, o.GrootsteProfiel);
-  f(TabelRij{"OntwerpOptie.KleinsteProfielA", lijst, 0, G, "-", "-", eig}, o.KleinsteProfielA);
-  f(TabelRij{"OntwerpOptie.GrootsteProfielA", lijst, 0, G, "-", "-", eig}, o.GrootsteProfielA);
-  f(TabelRij{"OntwerpOptie.KleinsteProfielYAs", lijst, 0, G, "-", "-", eig}, o.KleinsteProfielYAs);
-  f(TabelRij{"OntwerpOptie.GrootsteProfielYAs", lijst, 0, G, "-", "-", eig}, o.GrootsteProfielYAs);
-  f(TabelRij{"OntwerpOptie.KleinsteProfielZAs", lijst, 0, G, "-", "-", eig}, o.KleinsteProfielZAs);
-  f(TabelRij{"OntwerpOptie.GrootsteProfielZAs", lijst, 0, G, "-", "-", eig}, o.GrootsteProfielZAs);
-  f(TabelRij{"OntwerpOptie.EC3RechthoekigeDoorsnede", lijst, 0, G, "-", "-", eig}, o.EC3RechthoekigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3IofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.EC3IofHDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3CirkelVormigHol", lijst, 0, G, "-", "-", eig}, o.EC3CirkelVormigHol);
-  f(TabelRij{"OntwerpOptie.EC3RechthoekigeHolleDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.Actief", lijst, 1, G, "-", "-", eig}, o.Actief);
+  f(TabelRij{"OntwerpOptie.KleinsteProfiel", lijst, 1, G, "-", "-", eig}, o.KleinsteProfiel);
+  f(TabelRij{"OntwerpOptie.GrootsteProfiel", lijst, 1, G, "-", "-", eig}, o.GrootsteProfiel);
+  f(TabelRij{"OntwerpOptie.KleinsteProfielA", lijst, 1, G, "-", "-", eig}, o.KleinsteProfielA);
+  f(TabelRij{"OntwerpOptie.GrootsteProfielA", lijst, 1, G, "-", "-", eig}, o.GrootsteProfielA);
+  f(TabelRij{"OntwerpOptie.KleinsteProfielYAs", lijst, 1, G, "-", "-", eig}, o.KleinsteProfielYAs);
+  f(TabelRij{"OntwerpOptie.GrootsteProfielYAs", lijst, 1, G, "-", "-", eig}, o.GrootsteProfielYAs);
+  f(TabelRij{"OntwerpOptie.KleinsteProfielZAs", lijst, 1, G, "-", "-", eig}, o.KleinsteProfielZAs);
+  f(TabelRij{"OntwerpOptie.GrootsteProfielZAs", lijst, 1, G, "-", "-", eig}, o.GrootsteProfielZAs);
+  f(TabelRij{"OntwerpOptie.EC3RechthoekigeDoorsnede", lijst, 1, G, "-", "-", eig}, o.EC3RechthoekigeDoorsnede);
+  f(TabelRij{"OntwerpOptie.EC3IofHDoorsnede", lijst, 1, G, "-", "-", eig}, o.EC3IofHDoorsnede);
+  f(TabelRij{"OntwerpOptie.EC3CirkelVormigHol", lijst, 1, G, "-", "-", eig}, o.EC3CirkelVormigHol);
+  f(TabelRij{"OntwerpOptie.EC3RechthoekigeHolleDoorsnede", lijst, 1, G, "-", "-", eig},
     o.EC3RechthoekigeHolleDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3UVormigeDoorsnede", lijst, 0, G, "-", "-", eig}, o.EC3UVormigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeHolleDoorsnede", lijst, 0, G, "-", "", eig},
+  f(TabelRij{"OntwerpOptie.EC3UVormigeDoorsnede", lijst, 1, G, "-", "-", eig}, o.EC3UVormigeDoorsnede);
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeHolleDoorsnede", lijst, 1, G, "-", "", eig},
     o.EC3SterkeAsRechthoekigeHolleDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsIofHDoorsnede", lijst, 0, G, "-", "", eig}, o.EC3SterkeAsIofHDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede", lijst, 0, G, "-", "", eig},
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsIofHDoorsnede", lijst, 1, G, "-", "", eig}, o.EC3SterkeAsIofHDoorsnede);
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede", lijst, 1, G, "-", "", eig},
     o.EC3SterkeAsRechthoekigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsUVormigeDoorsnede", lijst, 0, G, "-", "", eig},
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsUVormigeDoorsnede", lijst, 1, G, "-", "", eig},
     o.EC3SterkeAsUVormigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.BreedteEC3IofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.BreedteEC3IofHDoorsnede);
-  f(TabelRij{"OntwerpOptie.HoogteEC3IofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.HoogteEC3IofHDoorsnede);
-  f(TabelRij{"OntwerpOptie.DikteLijfEC3IofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.DikteLijfEC3IofHDoorsnede);
-  f(TabelRij{"OntwerpOptie.DikteFlensEC3IofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.DikteFlensEC3IofHDoorsnede);
-  f(TabelRij{"OntwerpOptie.AfrondingEC3IofHDoorsnede", lijst, 0, G, "-", "-", eig}, o.AfrondingEC3IofHDoorsnede);
-  f(TabelRij{"OntwerpOptie.BreedteEC3RechthoekigeHolleDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.BreedteEC3IofHDoorsnede", lijst, 1, G, "-", "-", eig}, o.BreedteEC3IofHDoorsnede);
+  f(TabelRij{"OntwerpOptie.HoogteEC3IofHDoorsnede", lijst, 1, G, "-", "-", eig}, o.HoogteEC3IofHDoorsnede);
+  f(TabelRij{"OntwerpOptie.DikteLijfEC3IofHDoorsnede", lijst, 1, G, "-", "-", eig}, o.DikteLijfEC3IofHDoorsnede);
+  f(TabelRij{"OntwerpOptie.DikteFlensEC3IofHDoorsnede", lijst, 1, G, "-", "-", eig}, o.DikteFlensEC3IofHDoorsnede);
+  f(TabelRij{"OntwerpOptie.AfrondingEC3IofHDoorsnede", lijst, 1, G, "-", "-", eig}, o.AfrondingEC3IofHDoorsnede);
+  f(TabelRij{"OntwerpOptie.BreedteEC3RechthoekigeHolleDoorsnede", lijst, 1, G, "-", "-", eig},
     o.BreedteEC3RechthoekigeHolleDoorsnede);
-  f(TabelRij{"OntwerpOptie.HoogteEC3RechthoekigeHolleDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.HoogteEC3RechthoekigeHolleDoorsnede", lijst, 1, G, "-", "-", eig},
     o.HoogteEC3RechthoekigeHolleDoorsnede);
-  f(TabelRij{"OntwerpOptie.WandDikteEC3RechthoekigeHolleDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.WandDikteEC3RechthoekigeHolleDoorsnede", lijst, 1, G, "-", "-", eig},
     o.WandDikteEC3RechthoekigeHolleDoorsnede);
-  f(TabelRij{"OntwerpOptie.AfrondingEC3RechthoekigeHolleDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.AfrondingEC3RechthoekigeHolleDoorsnede", lijst, 1, G, "-", "-", eig},
     o.AfrondingEC3RechthoekigeHolleDoorsnede);
-  f(TabelRij{"OntwerpOptie.BreedteEC3RechthoekigeDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.BreedteEC3RechthoekigeDoorsnede", lijst, 1, G, "-", "-", eig},
     o.BreedteEC3RechthoekigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.HoogteEC3RechthoekigeDoorsnede", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.HoogteEC3RechthoekigeDoorsnede", lijst, 1, G, "-", "-", eig},
     o.HoogteEC3RechthoekigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.WanddikteEC3CirkelVormigHol", lijst, 0, G, "-", "-", eig}, o.WanddikteEC3CirkelVormigHol);
-  f(TabelRij{"OntwerpOptie.BreedteEC3UVormigeDoorsnede", lijst, 0, G, "-", "-", eig}, o.BreedteEC3UVormigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.HoogteEC3UVormigeDoorsnede", lijst, 0, G, "-", "-", eig}, o.HoogteEC3UVormigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3UVormigeDoorsnedeDikteLijf", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.WanddikteEC3CirkelVormigHol", lijst, 1, G, "-", "-", eig}, o.WanddikteEC3CirkelVormigHol);
+  f(TabelRij{"OntwerpOptie.BreedteEC3UVormigeDoorsnede", lijst, 1, G, "-", "-", eig}, o.BreedteEC3UVormigeDoorsnede);
+  f(TabelRij{"OntwerpOptie.HoogteEC3UVormigeDoorsnede", lijst, 1, G, "-", "-", eig}, o.HoogteEC3UVormigeDoorsnede);
+  f(TabelRij{"OntwerpOptie.EC3UVormigeDoorsnedeDikteLijf", lijst, 1, G, "-", "-", eig},
     o.EC3UVormigeDoorsnedeDikteLijf);
-  f(TabelRij{"OntwerpOptie.EC3UVormigeDoorsnedeDikteFlens", lijst, 0, G, "-", "-", eig},
+  f(TabelRij{"OntwerpOptie.EC3UVormigeDoorsnedeDikteFlens", lijst, 1, G, "-", "-", eig},
     o.EC3UVormigeDoorsnedeDikteFlens);
-  f(TabelRij{"OntwerpOptie.EC3UVormigeDoorsnedeStraal", lijst, 0, G, "-", "-", eig}, o.EC3UVormigeDoorsnedeStraal);
+  f(TabelRij{"OntwerpOptie.EC3UVormigeDoorsnedeStraal", lijst, 1, G, "-", "-", eig}, o.EC3UVormigeDoorsnedeStraal);
 
   // Load cases, combinations and loads.
   f(TabelRij{"BasisBelastingTeksten", T::Gevallen, 1, G, "-", "-", D::Belastingen}, m.BasisBelastingTeksten);

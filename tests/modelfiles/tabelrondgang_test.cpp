@@ -147,8 +147,6 @@ int Aantal(const Model& m, TabelMaat t) {
 
 /// The design list is numbered from 1 (its readers, writers and checks leave row 0 unread);
 /// its rows in the description say 0.
-bool IsOntwerpLijst(std::string_view naam) { return naam.starts_with("OntwerpOptie."); }
-int Basis(const TabelRij& r) { return IsOntwerpLijst(r.naam) ? 1 : r.basis; }
 
 /// Fills every table of the description that the model's mode uses: sized at its count
 /// (its inner rows at theirs), every number a value of its own, flags alternating, node
@@ -161,9 +159,9 @@ class Vuller {
   void operator()(const TabelRij& rij, Tabel& tabel) {
     tokens_ = Tokens(drieD_ ? rij.kolommen3D : rij.kolommen2D);
     if (tokens_.empty()) return;
-    tabel.resize(static_cast<size_t>(Aantal(m_, rij.maat) + Basis(rij)));
+    tabel.resize(static_cast<size_t>(Aantal(m_, rij.maat) + rij.basis));
     using Rij = typename Tabel::value_type;
-    for (size_t i = static_cast<size_t>(Basis(rij) - rij.basis); i < tabel.size(); ++i) {
+    for (size_t i = 0; i < tabel.size(); ++i) {
       if constexpr (std::is_same_v<Rij, bool>) {
         tabel[i] = Vlag();
       } else {
@@ -569,14 +567,10 @@ TEST(TabelRondgang, OpslaanEnHeropenen) {
     const std::string bytes = Utf8ToCp1252(drieD ? InvoerTekst3D(m) : InvoerTekst2D(m));
     ModelLeesResultaat r = drieD ? LeesModel3D(Cp1252ToUtf8(bytes)) : LeesModel2D(Cp1252ToUtf8(bytes));
     ASSERT_TRUE(r.Volledig()) << r.Fout->Tekst();
-    // Each table up to its count; the design list, whose first row the description takes
-    // for row 0, whole.
+    // Each table up to its count.
     std::vector<std::string> verschillen;
     for (const std::string& v : kvtest::ModelVerschillen(m, r.model, {100000, 0, true}))
-      if (!kNietInBestand.contains(v.substr(0, v.find_first_of("[:"))) && !IsOntwerpLijst(v))
-        verschillen.push_back(v);
-    for (const std::string& v : kvtest::ModelVerschillen(m, r.model, {100000, 0, false}))
-      if (IsOntwerpLijst(v) && !kNietInBestand.contains(v.substr(0, v.find_first_of("[:")))) verschillen.push_back(v);
+      if (!kNietInBestand.contains(v.substr(0, v.find_first_of("[:")))) verschillen.push_back(v);
     EXPECT_TRUE(verschillen.empty()) << Lijst(verschillen);
   }
 }
