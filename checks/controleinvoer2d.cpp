@@ -100,7 +100,7 @@ class Controle2D : ControleBasis {
     return Aansluiting2D(m_, staaf)[static_cast<std::size_t>(i)];
   }
 
-  bool DraadStaaf(int staaf) const { return Elem(m_.StEig.Draad, Idx(staaf - 1)).DraadVormigeStaaf; }
+  bool DraadStaaf(int staaf) const { return m_.StEig.Draad[Idx(staaf - 1)].DraadVormigeStaaf; }
 
   double SE(int staaf, SE2D k) const { return ::SE(m_, staaf, k); }
 
@@ -153,7 +153,7 @@ class Controle2D : ControleBasis {
   void OnbestaandeBeddingStaven() {
     if (!BeddingAanwezig(m_)) return;
     for (int b = 0; b < m_.AantalBeddingStaven; ++b) {
-      const int staaf = Elem(m_.Bedding.BeddingStaafNr, Idx(b));
+      const int staaf = m_.Bedding.BeddingStaafNr[Idx(b)];
       if (staaf >= 1 && staaf <= aantalStaven_) continue;
       Fout(EigenTekst(s_.TaalOffset, "Staaf nr. ", "Beam no. ", "Balken Nr. ") + Getal(staaf) +
            EigenTekst(s_.TaalOffset, " van de elastische bedding bestaat niet (het aantal staven is ",
@@ -166,8 +166,9 @@ class Controle2D : ControleBasis {
   void BeddingOpDraadStaven() {
     if (!DraadStavenAanwezig(m_)) return;
     for (int b = 0; b < m_.AantalBeddingStaven; ++b) {
-      const int staaf = Elem(m_.Bedding.BeddingStaafNr, Idx(b));
-      if (DraadStaaf(staaf)) Fout(T(347) + Getal(staaf) + T(1457));
+      const int staaf = m_.Bedding.BeddingStaafNr[Idx(b)];
+      // A bar the model does not have is reported by OnbestaandeBeddingStaven.
+      if (staaf >= 1 && staaf <= aantalStaven_ && DraadStaaf(staaf)) Fout(T(347) + Getal(staaf) + T(1457));
     }
   }
 
@@ -234,9 +235,9 @@ class Controle2D : ControleBasis {
       };
       for (int d = 0; d < m_.AantalSchijven; ++d) {
         const auto sd = static_cast<std::size_t>(d);
-        voegToe(Elem(m_.SchijfKnopen, sd));
-        const auto& gaten = Elem(m_.SchijfGaten, sd);
-        for (int g = 0; g < Elem(m_.SchijfNetten, sd).NumberOfHoles; ++g)
+        voegToe(m_.SchijfKnopen[sd]);
+        const auto& gaten = m_.SchijfGaten[sd];
+        for (int g = 0; g < m_.SchijfNetten[sd].NumberOfHoles; ++g)
           voegToe(Elem(gaten, static_cast<std::size_t>(g)));
       }
     }
@@ -253,7 +254,7 @@ class Controle2D : ControleBasis {
   void VerenInVoorgeschrevenRichtingen() {
     static const std::array<int, 3> tekst{4034, 4035, 4036};
     for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
-      const int knoop = Elem(m_.VerendeKnopen.KnNr, Idx(k));
+      const int knoop = m_.VerendeKnopen.KnNr[Idx(k)];
       if (knoop < 1 || knoop > n_) {
         // The calculation would pass over this spring: the support it stands for is lost.
         Fout(EigenTekst(s_.TaalOffset, "Verende knoop nr. ", "Spring supported node no. ",
@@ -265,7 +266,7 @@ class Controle2D : ControleBasis {
              Getal(n_) + ")");
         continue;
       }
-      const auto& stijfheid = Elem(m_.VerendeKnopen.Veerstijfh, Idx(k));
+      const auto& stijfheid = m_.VerendeKnopen.Veerstijfh[Idx(k)];
       for (int d = 0; d < 3; ++d)
         if (IsVoorgeschreven(Oplegging(m_, knoop, d)) &&
             stijfheid[static_cast<std::size_t>(d) + 1] != 0.0)
@@ -327,7 +328,7 @@ class Controle2D : ControleBasis {
         if (boven < 0) Fout(T(1536) + StrExp(boven, 10) + staaf + T(1537));
         if (onder < 0) Fout(T(1538) + StrExp(onder, 10) + staaf + T(1537));
       }
-      if (spanningen && Elem(m_.StEig.PrismatischeStaaf, Idx(k))) {
+      if (spanningen && m_.StEig.PrismatischeStaaf[Idx(k)]) {
         if (SE(k, SE2D::MaxTrek) < 0) Fout(T(668) + Getal(k, 3) + T(669) + voorspanning);
         if (SE(k, SE2D::MaxDruk) >= 0) Fout(T(670) + Getal(k, 3) + T(671) + voorspanning);
       }
@@ -368,7 +369,7 @@ class Controle2D : ControleBasis {
       for (int d = 0; d < 3; ++d) voorgeschreven |= Oplegging(m_, k, d) < StijfGrens;
       if (!voorgeschreven) continue;
       for (int l = 1; l <= aantal; ++l) {
-        const auto& paar = Elem(m_.GekoppeldeKnopen, static_cast<std::size_t>(l));
+        const auto& paar = m_.GekoppeldeKnopen[static_cast<std::size_t>(l)];
         std::string ander;
         if (paar.AfhKnoop == k)
           ander = T(1547) + Getal(paar.OnAfhKnoop);
@@ -384,8 +385,8 @@ class Controle2D : ControleBasis {
   void Invloedslijnen() {
     const int aantal = m_.AantalInvloedslijnen;
     for (int k = 1; k <= aantal; ++k) {
-      const int staaf = Elem(m_.Invloedslijnen.StaafNr, static_cast<std::size_t>(k));
-      const double plaats = Elem(m_.Invloedslijnen.Plaats, static_cast<std::size_t>(k));
+      const int staaf = m_.Invloedslijnen.StaafNr[static_cast<std::size_t>(k)];
+      const double plaats = m_.Invloedslijnen.Plaats[static_cast<std::size_t>(k)];
       if (staaf < 1) {
         Fout(T(1552));
       } else if (staaf > aantalStaven_) {
@@ -404,7 +405,7 @@ class Controle2D : ControleBasis {
           m_.KnikEnKip2D.OokUitHetVlakBerekenen))
       return;
     for (int k = 1; k <= m_.OntwerpOptie.Aantal; ++k)
-      if (!(Elem(m_.OntwerpOptie.Eigenschappen2D, static_cast<std::size_t>(k))[5] > 0))
+      if (!(m_.OntwerpOptie.Eigenschappen2D[static_cast<std::size_t>(k)][5] > 0))
         Fout(T(720) + Getal(k) + T(721));
   }
 
@@ -441,7 +442,7 @@ class Controle2D : ControleBasis {
       // The search reads the marks as they are built.
       std::vector<bool> momentShifted(aantal, true);
       for (int k = 1; k <= aantalStaven_; ++k) {
-        if (!Elem(st.WapeningsStaaf, Idx(k - 1)) || Elem(st.PrismatischeStaaf, Idx(k))) continue;
+        if (!st.WapeningsStaaf[Idx(k - 1)] || st.PrismatischeStaaf[Idx(k)]) continue;
         const StaafInLijn r = ZoekStaafInLijn2D(m_, k, momentShifted);
         if (!r.Gevonden) continue;
         momentShifted[static_cast<std::size_t>(k) - 1] = false;
@@ -473,14 +474,14 @@ class Controle2D : ControleBasis {
       uitkomst_.BelastingCombinatiesInschakelen = true;
     }
     for (int k = 1; k <= m_.AantalCombinaties; ++k) {
-      const int aantal = Elem(m_.AantalBasisBelastingenInCombinatie, Idx(k - 1));
+      const int aantal = m_.AantalBasisBelastingenInCombinatie[Idx(k - 1)];
       if (aantal == 0) {
         Fout(T(461) + Getal(k) + T(1470));
         continue;
       }
       // A combination may only name base load cases that exist.
-      const auto& rij = Elem(m_.CombinatieBasisBelastingen, Idx(k - 1));
-      for (int j = 0; j < aantal && static_cast<std::size_t>(j) < rij.size(); ++j) {
+      const auto& rij = m_.CombinatieBasisBelastingen[Idx(k - 1)];
+      for (int j = 0; j < aantal; ++j) {
         const int b = rij[static_cast<std::size_t>(j)];
         if (b < 1 || b > nBC)
           Fout(T(3710) + Getal(k, 4) + T(4676) + Getal(b) + T(4677) + Getal(nBC));
@@ -515,32 +516,32 @@ class Controle2D : ControleBasis {
   void BeddingTest(const LastSoort& soort, int v, int c) {
     if (soort.beddingTekst.empty()) return;
     for (int b = 0; b < m_.AantalBeddingStaven; ++b) {
-      if (Elem(m_.Bedding.BeddingStaafNr, Idx(b)) != v) continue;
+      if (m_.Bedding.BeddingStaafNr[Idx(b)] != v) continue;
       std::string regel = T(347) + Getal(v, 3);
       for (int p : soort.beddingTekst) regel += T(p);
       Fout(regel + T(soort.beddingGeval) + Getal(c + 1));
     }
   }
 
-  /// The number of loads of one kind in case c (0 when the count table has no entry).
-  static int Aantal(const TBereik& aantallen, int c) { return Elem(aantallen, Idx(c)); }
+  /// The number of loads of one kind in case c.
+  static int Aantal(const TBereik& aantallen, int c) { return aantallen[Idx(c)]; }
 
   std::string Lengte83(double x) const { return StrFixed(x, 8, 3); }
 
   void VerdeeldeLasten(int c) {
     const int aantal = Aantal(m_.AantalVerdeeldeBelastingen, c);
-    const auto& t = Elem(m_.StaafVerdeeldeBelastingen, Idx(c));
-    for (int k = 0; k < aantal; ++k) StaafVanLast(Verdeeld, Elem(t.QQSN, Idx(k)), c);
+    const auto& t = m_.StaafVerdeeldeBelastingen[Idx(c)];
+    for (int k = 0; k < aantal; ++k) StaafVanLast(Verdeeld, t.QQSN[Idx(k)], c);
   }
 
   void PuntLasten(int c) {
     const int aantal = Aantal(m_.AantalPuntBelastingen, c);
-    const auto& t = Elem(m_.StaafPuntBelastingen, Idx(c));
+    const auto& t = m_.StaafPuntBelastingen[Idx(c)];
     for (int k = 0; k < aantal; ++k) {
-      const int v = Elem(t.FFSN, Idx(k));
+      const int v = t.FFSN[Idx(k)];
       if (!StaafVanLast(PuntControleinvoer2d, v, c)) continue;
       if (GeldigeEindknopen(m_, v)) {
-        const double L = Lengte(v), x = Elem(t.XF, Idx(k)), F = Elem(t.FF, Idx(k));
+        const double L = Lengte(v), x = t.XF[Idx(k)], F = t.FF[Idx(k)];
         const std::string knoop = Getal(Knoop(v, 0), 3);
         if (x < 0 && F != 0.0)
           Fout(T(1478) + Getal(v, 3) + T(1479) + T(1480) + Lengte83(x) + T(1482) + knoop + T(1483) +
@@ -555,12 +556,12 @@ class Controle2D : ControleBasis {
 
   void BlokLasten(int c) {
     const int aantal = Aantal(m_.AantalBlokBelastingen, c);
-    const auto& t = Elem(m_.StaafBlokBelastingen, Idx(c));
+    const auto& t = m_.StaafBlokBelastingen[Idx(c)];
     for (int k = 0; k < aantal; ++k) {
-      const int v = Elem(t.BBSN, Idx(k));
+      const int v = t.BBSN[Idx(k)];
       if (!StaafVanLast(Blok, v, c)) continue;
       if (GeldigeEindknopen(m_, v)) {
-        const double L = Lengte(v), b1 = Elem(t.B1, Idx(k)), b2 = Elem(t.B2, Idx(k));
+        const double L = Lengte(v), b1 = t.B1[Idx(k)], b2 = t.B2[Idx(k)];
         const std::string knoop = Getal(Knoop(v, 0), 3);
         if (b1 < 0)
           Fout(T(1493) + Getal(v, 3) + T(1479) + T(1494) + Lengte83(b1) + T(1495) + knoop +
@@ -581,32 +582,23 @@ class Controle2D : ControleBasis {
     return false;
   }
 
-  const std::array<double, 22>* WillekeurigeRij(int c, int staaf) const {
-    const auto& b = m_.WillekeurigeBelastingen2D.Belasting;
-    if (c < 0 || static_cast<std::size_t>(c) >= b.size()) return nullptr;
-    const auto& geval = b[static_cast<std::size_t>(c)];
-    if (staaf < 1 || static_cast<std::size_t>(staaf) > geval.size()) return nullptr;
-    return &geval[static_cast<std::size_t>(staaf) - 1];
-  }
-
   void WillekeurigOpBedding(int c) {
     for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
-      const int b = Elem(m_.Bedding.BeddingStaafNr, Idx(e));
+      const int b = m_.Bedding.BeddingStaafNr[Idx(e)];
       if (b < 1 || b > aantalStaven_) continue;
-      const auto* rij = WillekeurigeRij(c, b);
-      if (rij && HeeftWillekeurigeLast(*rij))
+      if (HeeftWillekeurigeLast(m_.WillekeurigeBelastingen2D.Belasting[Idx(c)][Idx(b - 1)]))
         Fout(T(347) + Getal(b, 3) + T(1502) + T(1503) + T(1504) + T(1483) + Getal(c + 1));
     }
   }
 
   void MomentLasten(int c) {
     const int aantal = Aantal(m_.AantalMomentBelastingen, c);
-    const auto& t = Elem(m_.StaafMomentBelastingen, Idx(c));
+    const auto& t = m_.StaafMomentBelastingen[Idx(c)];
     for (int k = 0; k < aantal; ++k) {
-      const int v = Elem(t.MMSN, Idx(k));
+      const int v = t.MMSN[Idx(k)];
       if (!StaafVanLast(Moment, v, c)) continue;
       if (GeldigeEindknopen(m_, v)) {
-        const double L = Lengte(v), x = Elem(t.MX, Idx(k));
+        const double L = Lengte(v), x = t.MX[Idx(k)];
         const std::string knoop = Getal(Knoop(v, 0), 3);
         if (x < 0)
           Fout(T(1507) + Getal(v, 3) + T(1479) + T(1480) + Lengte83(x) + T(1508) + knoop + T(1483) +
@@ -621,13 +613,13 @@ class Controle2D : ControleBasis {
 
   void DriehoekLasten(int c) {
     const int aantal = Aantal(m_.AantalDriehoekBelastingen, c);
-    const auto& t = Elem(m_.StaafDriehoekBelastingen, Idx(c));
+    const auto& t = m_.StaafDriehoekBelastingen[Idx(c)];
     for (int k = 0; k < aantal; ++k) {
-      const int v = Elem(t.DRSN, Idx(k));
+      const int v = t.DRSN[Idx(k)];
       if (!StaafVanLast(Driehoek, v, c)) continue;
       if (GeldigeEindknopen(m_, v)) {
         // The top must lie strictly inside the bar: the load is split there in two parts.
-        const double L = Lengte(v), x = Elem(t.XD, Idx(k));
+        const double L = Lengte(v), x = t.XD[Idx(k)];
         if (x <= 0)
           Fout(T(1514) + Getal(v, 3) + T(1515) + T(1516) + Lengte83(x) + T(1508) +
                Getal(Knoop(v, 0), 3) + T(1517) + Getal(c + 1));
@@ -641,9 +633,9 @@ class Controle2D : ControleBasis {
 
   void TemperatuurLasten(int c) {
     const int aantal = Aantal(m_.AantalTemperatuurBelastingen, c);
-    const auto& staven = Elem(m_.TemperatuurBelastingen2D.TempBelStaaf, Idx(c));
+    const auto& staven = m_.TemperatuurBelastingen2D.TempBelStaaf[Idx(c)];
     for (int k = 0; k < aantal; ++k) {
-      const int v = Elem(staven, Idx(k));
+      const int v = staven[Idx(k)];
       if (StaafVanLast(Temperatuur, v, c)) BeddingTest(Temperatuur, v, c);
     }
   }
@@ -656,12 +648,12 @@ class Controle2D : ControleBasis {
 
   void WillekeurigeLasten(int c) {
     const int taal = s_.TaalOffset;
-    const auto& geval = Elem(m_.WillekeurigeBelastingen2D.Belasting, Idx(c));
-    if (!Elem(m_.WillekeurigeBelastingAanwezig, Idx(c))) {
+    const auto& geval = m_.WillekeurigeBelastingen2D.Belasting[Idx(c)];
+    if (!m_.WillekeurigeBelastingAanwezig[Idx(c)]) {
       // The calculation and the model file pass over the rows of a case that is marked as
       // without arbitrary loads: values in them would be left out unseen.
       for (int k = 1; k <= aantalStaven_; ++k)
-        if (HeeftWillekeurigeLast(Elem(geval, Idx(k - 1))))
+        if (HeeftWillekeurigeLast(geval[Idx(k - 1)]))
           Fout(T(1526) + Getal(c + 1) + T(1527) + Getal(k) +
                EigenTekst(taal,
                           " heeft waarden, maar het basisbelastinggeval staat als zonder "
@@ -677,7 +669,7 @@ class Controle2D : ControleBasis {
       return;
     }
     for (int k = 1; k <= aantalStaven_; ++k) {
-      const auto& rij = Elem(geval, Idx(k - 1));  // a missing row holds no load
+      const auto& rij = geval[Idx(k - 1)];
       const std::string begin = T(1526) + Getal(c + 1) + T(1527) + Getal(k);
       if (DraadStaaf2D(m_, k) && HeeftWillekeurigeLast(rij))
         Waarschuwing(T(1471) + Getal(c + 1) + T(1472) + Getal(k) + T(1525));

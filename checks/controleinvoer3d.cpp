@@ -86,13 +86,13 @@ class Controle3D : ControleBasis {
   void Combinaties() {
     const int toegestaan = AantalGevallen();
     for (int k = 1; k <= m_.AantalCombinaties; ++k) {
-      const int aantal = Elem(m_.AantalBasisBelastingenInCombinatie, Idx(k - 1));
+      const int aantal = m_.AantalBasisBelastingenInCombinatie[Idx(k - 1)];
       if (aantal == 0) {
         Fout(T(3710) + Getal(k, 4) + T(3711));
         continue;
       }
-      const auto& rij = Elem(m_.CombinatieBasisBelastingen, Idx(k - 1));
-      for (int j = 0; j < aantal && static_cast<std::size_t>(j) < rij.size(); ++j) {
+      const auto& rij = m_.CombinatieBasisBelastingen[Idx(k - 1)];
+      for (int j = 0; j < aantal; ++j) {
         const int b = rij[static_cast<std::size_t>(j)];
         if (b < 1 || b > toegestaan)
           Fout(T(3710) + Getal(k, 4) + T(4676) + Getal(b) + T(4677) + Getal(toegestaan));
@@ -106,7 +106,7 @@ class Controle3D : ControleBasis {
       double L = 0;
       const bool ongeldig = StaafLengteControle3D(m_, k - 1, L);
       if (!(L > nul) && !ongeldig) Fout(T(1455) + Getal(k) + T(1456));
-      const char zijde = Elem(m_.StEig.WelvingZijde, Idx(k - 1));
+      const char zijde = m_.StEig.WelvingZijde[Idx(k - 1)];
       const double E = SE(k, SE3D::E), G = SE(k, SE3D::G), Ix = SE(k, SE3D::It),
                    Iw = SE(k, SE3D::Iw);
       // Without a positive E the section check below reports the bar; λ has no meaning.
@@ -145,7 +145,7 @@ class Controle3D : ControleBasis {
   void DubbeleBedding() {
     std::vector<int> keer(static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0) + 1, 0);
     for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
-      const int b = Elem(m_.Bedding.BeddingStaafNr, Idx(e));
+      const int b = m_.Bedding.BeddingStaafNr[Idx(e)];
       if (b < 1 || b > aantalStaven_) continue;
       if (++keer[static_cast<std::size_t>(b)] == 2) Fout(T(347) + Getal(b) + T(421) + T(422));
     }
@@ -212,7 +212,7 @@ class Controle3D : ControleBasis {
     std::vector<bool> gebed(static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0) + 1,
                             false);
     for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
-      const int b = Elem(m_.Bedding.BeddingStaafNr, Idx(e));
+      const int b = m_.Bedding.BeddingStaafNr[Idx(e)];
       if (b >= 1 && b <= aantalStaven_ &&
           (Waarde(m_.Bedding.BeddingGrootte, e, 1) != 0.0 ||
            Waarde(m_.Bedding.BeddingGrootte, e, 2) != 0.0))
@@ -224,9 +224,9 @@ class Controle3D : ControleBasis {
 
     if (m_.TemperatuurBelasting3DAanwezig) {
       for (int c = 0; c < nBC; ++c) {
-        const auto& geval = Elem(m_.TemperatuurBelastingen3D, Idx(c));
+        const auto& geval = m_.TemperatuurBelastingen3D[Idx(c)];
         for (int k = 1; k <= aantalStaven_; ++k) {
-          const auto& w = Elem(geval, Idx(k - 1));
+          const auto& w = geval[Idx(k - 1)];
           if ((w[0] != 0.0 || w[1] != 0.0 || w[2] != 0.0) && gebed[static_cast<std::size_t>(k)])
             regel(c, k, 1565);
         }
@@ -236,15 +236,15 @@ class Controle3D : ControleBasis {
     bool puntlasten = false;
     for (int c = 0; c < nBC; ++c)
       for (int d = 0; d < 3; ++d)
-        puntlasten |= Elem(m_.AantalPuntlasten3D, Idx(c))[static_cast<std::size_t>(d)] > 0;
+        puntlasten |= m_.AantalPuntlasten3D[Idx(c)][static_cast<std::size_t>(d)] > 0;
     if (puntlasten) {
       for (int c = 0; c < nBC; ++c) {
         std::vector<bool> belast(gebed.size(), false);
         for (int d = 0; d < 3; ++d) {
-          const auto& lijst = Elem(m_.Puntlasten3D, Idx(c))[static_cast<std::size_t>(d)];
-          const int aantal = Elem(m_.AantalPuntlasten3D, Idx(c))[static_cast<std::size_t>(d)];
+          const auto& lijst = m_.Puntlasten3D[Idx(c)][static_cast<std::size_t>(d)];
+          const int aantal = m_.AantalPuntlasten3D[Idx(c)][static_cast<std::size_t>(d)];
           for (int j = 0; j < aantal; ++j) {
-            const int b = Elem(lijst, Idx(j)).StaafNr;
+            const int b = lijst[Idx(j)].StaafNr;
             if (b >= 1 && b <= aantalStaven_) belast[static_cast<std::size_t>(b)] = true;
           }
         }
@@ -261,11 +261,11 @@ class Controle3D : ControleBasis {
         return false;
       };
       for (int c = 0; c < nBC; ++c) {
-        const auto& geval = Elem(m_.WillekeurigeBelastingen3D, Idx(c));
+        const auto& geval = m_.WillekeurigeBelastingen3D[Idx(c)];
         for (int k = 1; k <= aantalStaven_; ++k) {
           const auto i = Idx(k - 1);
-          if ((belast(Elem(geval.XRichting, i)) || belast(Elem(geval.YRichting, i)) ||
-               belast(Elem(geval.ZRichting, i))) &&
+          if ((belast(geval.XRichting[i]) || belast(geval.YRichting[i]) ||
+               belast(geval.ZRichting[i])) &&
               gebed[static_cast<std::size_t>(k)])
             regel(c, k, 1567);
         }
@@ -281,18 +281,18 @@ class Controle3D : ControleBasis {
       return;
     const auto& kk = m_.KnikEnKip2D;
     for (int k = 1; k <= aantalStaven_; ++k) {
-      if (Elem(kk.KnikVerhoudingInHetVlakBerekend, Idx(k - 1))) continue;
-      if (!(Elem(kk.KnikInVlakVerhouding, Idx(k - 1)) > 0)) Fout(T(703) + Getal(k) + T(1568));
-      if (!(Elem(kk.KnikUitVlakVerhouding, Idx(k - 1)) > 0)) Fout(T(703) + Getal(k) + T(1569));
+      if (kk.KnikVerhoudingInHetVlakBerekend[Idx(k - 1)]) continue;
+      if (!(kk.KnikInVlakVerhouding[Idx(k - 1)] > 0)) Fout(T(703) + Getal(k) + T(1568));
+      if (!(kk.KnikUitVlakVerhouding[Idx(k - 1)] > 0)) Fout(T(703) + Getal(k) + T(1569));
     }
   }
 
   void VerenInVoorgeschrevenRichtingen() {
     static const std::array<int, 6> tekst{4034, 4035, 4037, 4038, 4039, 4040};
     for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
-      const int knoop = Elem(m_.VerendeKnopen.KnNr, Idx(k));
+      const int knoop = m_.VerendeKnopen.KnNr[Idx(k)];
       if (!GeldigeKnoop(knoop)) continue;
-      const auto& stijfheid = Elem(m_.VerendeKnopen.Veerstijfh, Idx(k));
+      const auto& stijfheid = m_.VerendeKnopen.Veerstijfh[Idx(k)];
       for (int d = 0; d < 6; ++d)
         if (IsVoorgeschreven(Oplegging(m_, knoop, d)) &&
             stijfheid[static_cast<std::size_t>(d) + 1] != 0.0)
@@ -318,7 +318,7 @@ class Controle3D : ControleBasis {
     for (int i = 1; i <= aantalStaven_; ++i) {
       if (!GeldigeEindknopen(m_, i)) continue;  // reported by the end-node check
       const int nI = Knoop(i, 0), nJ = Knoop(i, 1);
-      const SC3DPR codes = Elem(m_.Scharniercodes3D, Idx(i - 1));
+      const SC3DPR codes = m_.Scharniercodes3D[Idx(i - 1)];
       // Ends of other bars at a node: all ends there minus this bar's own.
       auto anderen = [&](int k) {
         return einden[static_cast<std::size_t>(k)] - (nI == k) - (nJ == k);

@@ -45,7 +45,7 @@ void Melder::Fout(const std::string& regel) {
 void Melder::Waarschuwing(const std::string& regel) { MeldingInvoerFout(shell, regel); }
 
 double Waarde(const std::vector<std::vector<double>>& tabel, long long rij, long long kolom) {
-  return Elem(Elem(tabel, Idx(rij)), Idx(kolom));
+  return tabel[Idx(rij)][Idx(kolom)];
 }
 
 bool GeldigeEindknopen(const Model& m, int staaf) {
@@ -250,7 +250,7 @@ void MeldTeGroteLasten(const Model& m, Melder& melder, bool tweeD) {
                                  melder.T(9272) + Melder::Getal(k) + melder.T(9273) + Melder::Getal(c + 1)));
       }
   for (int k = 1; k <= m.AantalCombinaties; ++k) {
-    const int aantal = Elem(m.AantalBasisBelastingenInCombinatie, Idx(k - 1));
+    const int aantal = m.AantalBasisBelastingenInCombinatie[Idx(k - 1)];
     for (int j = 0; j < aantal; ++j) {
       const double f = Waarde(m.CombinatieFactoren, k - 1, j);
       if (BuitenInvoerGrens(f))

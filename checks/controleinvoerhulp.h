@@ -57,7 +57,7 @@ constexpr std::size_t Idx(long long i) {
   return i < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(i);
 }
 
-/// Element [rij][kolom] of a table of rows; 0 when either is missing.
+/// Element [rij][kolom] of a table of rows, both within the table's counts.
 double Waarde(const std::vector<std::vector<double>>& tabel, long long rij, long long kolom);
 
 /// Whether both end nodes of bar `staaf` are nodes of the model (1..AantalKnopen). Other

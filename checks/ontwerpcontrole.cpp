@@ -53,32 +53,34 @@ class EersteFout {
 template <class D>
 void ControleerVormen(EersteFout& f, const D& d, std::size_t i, long nummer, bool rechthoek,
                       bool ontwerplijst) {
-  if (Elem(d.EC3IofHDoorsnede, i)) {
-    f.Test(MaatPositief(Elem(d.BreedteEC3IofHDoorsnede, i)), 703, nummer, 3794);
-    f.Test(MaatPositief(Elem(d.HoogteEC3IofHDoorsnede, i)), 703, nummer, 3795);
-    f.Test(MaatPositief(Elem(d.DikteLijfEC3IofHDoorsnede, i)), 703, nummer, 3796);
-    f.Test(MaatPositief(Elem(d.DikteFlensEC3IofHDoorsnede, i)), 703, nummer, 3797);
+  if (d.EC3IofHDoorsnede[i]) {
+    f.Test(MaatPositief(d.BreedteEC3IofHDoorsnede[i]), 703, nummer, 3794);
+    f.Test(MaatPositief(d.HoogteEC3IofHDoorsnede[i]), 703, nummer, 3795);
+    f.Test(MaatPositief(d.DikteLijfEC3IofHDoorsnede[i]), 703, nummer, 3796);
+    f.Test(MaatPositief(d.DikteFlensEC3IofHDoorsnede[i]), 703, nummer, 3797);
   }
-  if (Elem(d.EC3RechthoekigeHolleDoorsnede, i)) {
-    f.Test(MaatPositief(Elem(d.BreedteEC3RechthoekigeHolleDoorsnede, i)), 703, nummer, 3798);
-    f.Test(MaatPositief(Elem(d.HoogteEC3RechthoekigeHolleDoorsnede, i)), 703, nummer, 3799);
-    f.Test(MaatPositief(Elem(d.WandDikteEC3RechthoekigeHolleDoorsnede, i)), 703, nummer, 3800);
+  if (d.EC3RechthoekigeHolleDoorsnede[i]) {
+    f.Test(MaatPositief(d.BreedteEC3RechthoekigeHolleDoorsnede[i]), 703, nummer, 3798);
+    f.Test(MaatPositief(d.HoogteEC3RechthoekigeHolleDoorsnede[i]), 703, nummer, 3799);
+    f.Test(MaatPositief(d.WandDikteEC3RechthoekigeHolleDoorsnede[i]), 703, nummer, 3800);
   }
-  if (rechthoek && Elem(d.EC3RechthoekigeDoorsnede, i)) {
-    f.Test(MaatPositief(Elem(d.BreedteEC3RechthoekigeDoorsnede, i)), 703, nummer, 3801);
-    f.Test(MaatPositief(Elem(d.HoogteEC3RechthoekigeDoorsnede, i)), 703, nummer, 3802);
+  if (rechthoek && d.EC3RechthoekigeDoorsnede[i]) {
+    f.Test(MaatPositief(d.BreedteEC3RechthoekigeDoorsnede[i]), 703, nummer, 3801);
+    f.Test(MaatPositief(d.HoogteEC3RechthoekigeDoorsnede[i]), 703, nummer, 3802);
   }
-  if (Elem(d.EC3CirkelVormigHol, i)) f.Test(MaatPositief(Elem(d.WanddikteEC3CirkelVormigHol, i)), 703, nummer, 3803);
-  if (Elem(d.EC3UVormigeDoorsnede, i)) {
+  if (d.EC3CirkelVormigHol[i]) f.Test(MaatPositief(d.WanddikteEC3CirkelVormigHol[i]), 703, nummer, 3803);
+  if (d.EC3UVormigeDoorsnede[i]) {
     const int u = ontwerplijst ? 3808 : 3804;
-    f.Test(MaatPositief(Elem(d.HoogteEC3UVormigeDoorsnede, i)), 703, nummer, u);
-    f.Test(MaatPositief(Elem(d.BreedteEC3UVormigeDoorsnede, i)), 703, nummer, u + 1);
-    f.Test(MaatPositief(Elem(d.EC3UVormigeDoorsnedeDikteLijf, i)), 703, nummer, u + 2);
-    f.Test(MaatPositief(Elem(d.EC3UVormigeDoorsnedeDikteFlens, i)), 703, nummer, u + 3);
+    f.Test(MaatPositief(d.HoogteEC3UVormigeDoorsnede[i]), 703, nummer, u);
+    f.Test(MaatPositief(d.BreedteEC3UVormigeDoorsnede[i]), 703, nummer, u + 1);
+    f.Test(MaatPositief(d.EC3UVormigeDoorsnedeDikteLijf[i]), 703, nummer, u + 2);
+    f.Test(MaatPositief(d.EC3UVormigeDoorsnedeDikteFlens[i]), 703, nummer, u + 3);
   }
 }
 
 /// The first bar (1-based) whose marks in `rijen` hold none set, 0 when every bar has one.
+/// The load-duration classes of the earthquake case lie one beyond the base cases that
+/// size the table: a row the table does not hold has none set.
 template <std::size_t N>
 int EersteZonderKeuze(const std::vector<std::array<bool, N>>& rijen, int aantal) {
   for (int k = 1; k <= aantal; ++k) {
@@ -98,9 +100,9 @@ void ControleKnikElastisch(const Model& m, bool& Fout, const Instellingen& s, Sh
   const bool uitVlak = kk.OokUitHetVlakBerekenen;
   for (int k = 1; k <= m.AantalStaven; ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
-    f.Test(MaatPositief(Elem(kk.KnikInVlakVerhouding, i)), 703, k, 3790);
-    if (uitVlak) f.Test(MaatPositief(Elem(kk.KnikUitVlakVerhouding, i)), 703, k, 3792);
-    if (uitVlak && Is2D(m)) f.Test(MaatPositief(Elem(kk.TraagheidsMomentUitvlak, i)), 703, k, 3836);
+    f.Test(MaatPositief(kk.KnikInVlakVerhouding[i]), 703, k, 3790);
+    if (uitVlak) f.Test(MaatPositief(kk.KnikUitVlakVerhouding[i]), 703, k, 3792);
+    if (uitVlak && Is2D(m)) f.Test(MaatPositief(kk.TraagheidsMomentUitvlak[i]), 703, k, 3836);
   }
 }
 
@@ -118,12 +120,12 @@ void ControleEurocode3(const Model& m, bool& Fout, OntwerpModus modus, const Ins
     const auto& kk = m.KnikEnKip2D;
     for (int k = 1; k <= m.AantalStaven; ++k) {
       const std::size_t i = static_cast<std::size_t>(k - 1);
-      if (m.KnikControleEC3 && !Elem(kk.KnikVerhoudingInHetVlakBerekend, i)) {
-        f.Test(MaatPositief(Elem(kk.KnikInVlakVerhouding, i)), 703, k, tweeD ? 3790 : 3791);
+      if (m.KnikControleEC3 && !kk.KnikVerhoudingInHetVlakBerekend[i]) {
+        f.Test(MaatPositief(kk.KnikInVlakVerhouding[i]), 703, k, tweeD ? 3790 : 3791);
         if (kk.OokUitHetVlakBerekenen || !tweeD)
-          f.Test(MaatPositief(Elem(kk.KnikUitVlakVerhouding, i)), 703, k, tweeD ? 3792 : 3793);
+          f.Test(MaatPositief(kk.KnikUitVlakVerhouding[i]), 703, k, tweeD ? 3792 : 3793);
       }
-      const bool rechthoek = !tweeD || Elem(st.PrismatischeStaaf, static_cast<std::size_t>(k));
+      const bool rechthoek = !tweeD || st.PrismatischeStaaf[static_cast<std::size_t>(k)];
       ControleerVormen(f, st, i, k, rechthoek, false);
     }
   } else {
@@ -158,10 +160,10 @@ void ControleEurocode5(const Model& m, bool& Fout, const Instellingen& s, Shell&
       for (int k = 1; k <= m.AantalStaven; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
         int suffix = 0;
-        if (!MaatPositief(Elem(kk.KnikInVlakVerhouding, i))) suffix = 4231;
-        else if (kk.OokUitHetVlakBerekenen && !MaatPositief(Elem(kk.TraagheidsMomentUitvlak, i))) suffix = 3939;
-        else if (kk.OokUitHetVlakBerekenen && !MaatPositief(Elem(kk.TorsieTraagheidsMoment2D, i))) suffix = 3940;
-        else if (!MaatPositief(Elem(kk.L_effVerhKnik, i))) suffix = 3941;
+        if (!MaatPositief(kk.KnikInVlakVerhouding[i])) suffix = 4231;
+        else if (kk.OokUitHetVlakBerekenen && !MaatPositief(kk.TraagheidsMomentUitvlak[i])) suffix = 3939;
+        else if (kk.OokUitHetVlakBerekenen && !MaatPositief(kk.TorsieTraagheidsMoment2D[i])) suffix = 3940;
+        else if (!MaatPositief(kk.L_effVerhKnik[i])) suffix = 3941;
         if (suffix) {
           Meld(3845, k, suffix);
           break;
@@ -169,15 +171,15 @@ void ControleEurocode5(const Model& m, bool& Fout, const Instellingen& s, Shell&
       }
     } else {
       for (int k = 1; k <= m.AantalStaven; ++k)
-        if (!MaatPositief(Elem(kk.L_effVerhKnik, static_cast<std::size_t>(k - 1)))) {
+        if (!MaatPositief(kk.L_effVerhKnik[static_cast<std::size_t>(k - 1)])) {
           Meld(3845, k, 3941);
           break;
         }
       for (int k = 1; k <= m.AantalStaven; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
-        if (Elem(kk.KnikVerhoudingInHetVlakBerekend, i)) continue;
-        const int suffix = !MaatPositief(Elem(kk.KnikInVlakVerhouding, i))    ? 3942
-                           : !MaatPositief(Elem(kk.KnikUitVlakVerhouding, i)) ? 3943
+        if (kk.KnikVerhoudingInHetVlakBerekend[i]) continue;
+        const int suffix = !MaatPositief(kk.KnikInVlakVerhouding[i])    ? 3942
+                           : !MaatPositief(kk.KnikUitVlakVerhouding[i]) ? 3943
                                                                           : 0;
         if (suffix) {
           Meld(3845, k, suffix);
@@ -195,27 +197,27 @@ void ControleProfieltypenElastisch3D(const Model& m, bool& Fout, const Instellin
   const TStEig& st = m.StEig;
   for (int k = 1; k <= m.AantalStaven && !f.Fout(); ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
-    if (Elem(st.EC3IofHDoorsnede, i)) {
-      f.Test(MaatPositief(Elem(st.BreedteEC3IofHDoorsnede, i)), 703, k, 3794);
-      f.Test(MaatPositief(Elem(st.HoogteEC3IofHDoorsnede, i)), 703, k, 3795);
-      f.Test(MaatPositief(Elem(st.DikteLijfEC3IofHDoorsnede, i)), 703, k, 3796);
-      f.Test(MaatPositief(Elem(st.DikteFlensEC3IofHDoorsnede, i)), 703, k, 3797);
+    if (st.EC3IofHDoorsnede[i]) {
+      f.Test(MaatPositief(st.BreedteEC3IofHDoorsnede[i]), 703, k, 3794);
+      f.Test(MaatPositief(st.HoogteEC3IofHDoorsnede[i]), 703, k, 3795);
+      f.Test(MaatPositief(st.DikteLijfEC3IofHDoorsnede[i]), 703, k, 3796);
+      f.Test(MaatPositief(st.DikteFlensEC3IofHDoorsnede[i]), 703, k, 3797);
     }
-    if (Elem(st.EC3RechthoekigeHolleDoorsnede, i)) {
-      f.Test(MaatPositief(Elem(st.BreedteEC3RechthoekigeHolleDoorsnede, i)), 703, k, 3798, true);
-      f.Test(MaatPositief(Elem(st.HoogteEC3RechthoekigeHolleDoorsnede, i)), 703, k, 3799, true);
-      f.Test(MaatPositief(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, i)), 703, k, 3800, true);
+    if (st.EC3RechthoekigeHolleDoorsnede[i]) {
+      f.Test(MaatPositief(st.BreedteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3798, true);
+      f.Test(MaatPositief(st.HoogteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3799, true);
+      f.Test(MaatPositief(st.WandDikteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3800, true);
     }
-    if (Elem(st.EC3RechthoekigeDoorsnede, i)) {
-      f.Test(MaatPositief(Elem(st.BreedteEC3RechthoekigeDoorsnede, i)), 703, k, 3801);
-      f.Test(MaatPositief(Elem(st.HoogteEC3RechthoekigeDoorsnede, i)), 703, k, 3802);
+    if (st.EC3RechthoekigeDoorsnede[i]) {
+      f.Test(MaatPositief(st.BreedteEC3RechthoekigeDoorsnede[i]), 703, k, 3801);
+      f.Test(MaatPositief(st.HoogteEC3RechthoekigeDoorsnede[i]), 703, k, 3802);
     }
-    if (Elem(st.EC3CirkelVormigHol, i)) f.Test(MaatPositief(Elem(st.WanddikteEC3CirkelVormigHol, i)), 703, k, 3803);
-    if (Elem(st.EC3UVormigeDoorsnede, i)) {
-      f.Test(MaatPositief(Elem(st.HoogteEC3UVormigeDoorsnede, i)), 703, k, 3804);
-      f.Test(MaatPositief(Elem(st.BreedteEC3UVormigeDoorsnede, i)), 703, k, 3805);
-      f.Test(MaatPositief(Elem(st.EC3UVormigeDoorsnedeDikteLijf, i)), 703, k, 3806);
-      f.Test(MaatPositief(Elem(st.EC3UVormigeDoorsnedeDikteFlens, i)), 703, k, 3807);
+    if (st.EC3CirkelVormigHol[i]) f.Test(MaatPositief(st.WanddikteEC3CirkelVormigHol[i]), 703, k, 3803);
+    if (st.EC3UVormigeDoorsnede[i]) {
+      f.Test(MaatPositief(st.HoogteEC3UVormigeDoorsnede[i]), 703, k, 3804);
+      f.Test(MaatPositief(st.BreedteEC3UVormigeDoorsnede[i]), 703, k, 3805);
+      f.Test(MaatPositief(st.EC3UVormigeDoorsnedeDikteLijf[i]), 703, k, 3806);
+      f.Test(MaatPositief(st.EC3UVormigeDoorsnedeDikteFlens[i]), 703, k, 3807);
     }
   }
 }

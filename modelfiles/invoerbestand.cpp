@@ -13,6 +13,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "core/textfile.h"
 
 namespace modelbestand {
@@ -123,9 +124,9 @@ void SchrijverBasis::NietLineairBlok(int richtingen) {
   L(LabelImperfecties);
   L(richtingen == 3 ? TitelImperfecties3D : TitelImperfecties2D);
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& d = Elem(m_.Imperfecties, Ix(k - 1));
-    std::string r = "   " + R(Elem(d, 0));
-    for (int i = 1; i < richtingen; ++i) r += "   " + R(Elem(d, Ix(i)));
+    const auto& d = m_.Imperfecties[Ix(k - 1)];
+    std::string r = "   " + R(d[0]);
+    for (int i = 1; i < richtingen; ++i) r += "   " + R(d[Ix(i)]);
     L(r);
   }
   Schrijf(NietLineaireGroepenNaImperfecties);
@@ -137,20 +138,20 @@ void SchrijverBasis::Belastinggevallen(bool zonderVoorspanningRegel) {
   if (zonderVoorspanningRegel) Schrijf(AantalZonderVoorspanning);
   L(LabelBasisBelastingTeksten);
   for (int k = 1; k <= m_.AantalBasisBelastingen; ++k)
-    L("   " + EenRegel(Elem(m_.BasisBelastingTeksten, Ix(k))));
+    L("   " + EenRegel(m_.BasisBelastingTeksten[Ix(k)]));
   L(LabelAantalCombinaties);
   L("   " + I(m_.AantalCombinaties));
   for (int k = 1; k <= m_.AantalCombinaties; ++k) {
-    const int j = Elem(m_.AantalBasisBelastingenInCombinatie, Ix(k - 1));
-    const auto& gevallen = Elem(m_.CombinatieBasisBelastingen, Ix(k - 1));
-    const auto& factoren = Elem(m_.CombinatieFactoren, Ix(k - 1));
+    const int j = m_.AantalBasisBelastingenInCombinatie[Ix(k - 1)];
+    const auto& gevallen = m_.CombinatieBasisBelastingen[Ix(k - 1)];
+    const auto& factoren = m_.CombinatieFactoren[Ix(k - 1)];
     L(LabelCombinatieTekst);
-    L("   " + EenRegel(Elem(m_.CombinatieTeksten, Ix(k))));
+    L("   " + EenRegel(m_.CombinatieTeksten[Ix(k)]));
     L(LabelAantalInCombinatie);
     L("   " + I(j));
     L(LabelCombinatieGevallen);
     for (int i = 0; i < j; ++i)
-      L("    " + I(Elem(gevallen, Ix(i))) + Blanco(8) + R(Elem(factoren, Ix(i))));
+      L("    " + I(gevallen[Ix(i)]) + Blanco(8) + R(factoren[Ix(i)]));
   }
   L(SectieEinde);
 }
@@ -159,10 +160,17 @@ void SchrijverBasis::Staven() {
   L(SectieStaven);
   L("  Node I   Node J");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const auto& ij = Elem(m_.StaafKnopen, Ix(k - 1));
+    const auto& ij = m_.StaafKnopen[Ix(k - 1)];
     L("    " + I(ij[0]) + Blanco(7) + I(ij[1]));
   }
   L(SectieEinde);
+}
+
+std::string TekstOpMaat(const Model& m, const std::function<std::string(const Model&)>& tekst) {
+  if (TabelBuitenMaat(m).empty()) return tekst(m);
+  Model opMaat = m;
+  MaakTabellenOpMaat(opMaat);
+  return tekst(opMaat);
 }
 
 bool SchrijfModelBestand(const std::string& bestand, const std::function<std::string()>& tekst,

@@ -425,6 +425,12 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
                          Shell& melding, bool foutBoxTonen, Instellingen& instellingen,
                          Shell& shell);
 
+/// `tekst(m)` read from a model at its counts: `m` itself when it holds them (every model
+/// whose counts have settled), else a copy brought to them (core/tabellenopmaat.h), so that
+/// a copy written while an input window has a count ahead of its table (the safety copy)
+/// writes the freshly sized rows and reads no table beyond its end.
+std::string TekstOpMaat(const Model& m, const std::function<std::string(const Model&)>& tekst);
+
 // ---- Reading ---------------------------------------------------------------------------
 
 /// Why a model file could not be opened or read, for the user, followed by a line with the

@@ -69,8 +69,8 @@ void Schrijver::Knopen() {
   L(SectieKnopen);
   L("  X-Coordinates             Y-Coordinates");
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& xy = Elem(m_.KnoopCoordinaten, Ix(k - 1));
-    L("   " + R(Elem(xy, 0)) + "  " + R(Elem(xy, 1)));
+    const auto& xy = m_.KnoopCoordinaten[Ix(k - 1)];
+    L("   " + R(xy[0]) + "  " + R(xy[1]));
   }
   L(SectieEinde);
 }
@@ -86,12 +86,12 @@ void Schrijver::Eigenschappen() {
   L(SectieEigenschappen);
   Schrijf(kvi::Algemeen);
   L(kvi::LabelBeschrijvingen);
-  for (int k = 1; k <= n; ++k) L("    " + EenRegel(Elem(st.STAAFTYPE, Ix(k - 1))));
+  for (int k = 1; k <= n; ++k) L("    " + EenRegel(st.STAAFTYPE[Ix(k - 1)]));
   L("   Density                 E-modulus               Vi (Area/HeightBegin)   Vj "
     "(MomentInertia/HeightEnd) PrismaticBeam Width");
   for (int k = 1; k <= n; ++k)
     L("   " + R(se(k, SE2D::Dichtheid)) + " " + R(se(k, SE2D::E)) + " " + R(se(k, SE2D::A)) + " " +
-      R(se(k, SE2D::I)) + Blanco(7) + B(Elem(st.PrismatischeStaaf, Ix(k))) + Blanco(12) +
+      R(se(k, SE2D::I)) + Blanco(7) + B(st.PrismatischeStaaf[Ix(k)]) + Blanco(12) +
       R(se(k, SE2D::Breedte)));
   Schrijf(kvi::Spanningen);
   Schrijf(kvi::SpanningsBerekening);
@@ -107,18 +107,18 @@ void Schrijver::Eigenschappen() {
   Schrijf(kvi::KnikControleEC3);
   Schrijf(KnikControleEC5);
   L(LabelKnikInVlakPerStaaf);
-  for (int k = 1; k <= n; ++k) L("    " + YN(Elem(kk.KnikVerhoudingInHetVlakBerekend, Ix(k - 1))));
+  for (int k = 1; k <= n; ++k) L("    " + YN(kk.KnikVerhoudingInHetVlakBerekend[Ix(k - 1)]));
   Schrijf(KnikGroepen);
   L(kvi::LabelKnikFactoren);
   for (int k = 1; k <= n; ++k)
-    L(R(Elem(kk.KnikInVlakVerhouding, Ix(k - 1))) + " " +
-      R(Elem(kk.KnikUitVlakVerhouding, Ix(k - 1))) + " " +
-      R(Elem(kk.TraagheidsMomentUitvlak, Ix(k - 1))) +
-      KnikStandaardMerk(Elem(kk.KnikInVlakStandaard, Ix(k - 1)), Elem(kk.KnikUitVlakStandaard, Ix(k - 1))));
+    L(R(kk.KnikInVlakVerhouding[Ix(k - 1)]) + " " +
+      R(kk.KnikUitVlakVerhouding[Ix(k - 1)]) + " " +
+      R(kk.TraagheidsMomentUitvlak[Ix(k - 1)]) +
+      KnikStandaardMerk(kk.KnikInVlakStandaard[Ix(k - 1)], kk.KnikUitVlakStandaard[Ix(k - 1)]));
   if (m_.SpanningsControleEC5) HoutBlok();
   OntwerpBlok();
   L(LabelAanTePassenStaven);
-  for (int k = 1; k <= n; ++k) L("    " + YN(Elem(st.AanTePassenBijOntwerpoptie, Ix(k))));
+  for (int k = 1; k <= n; ++k) L("    " + YN(st.AanTePassenBijOntwerpoptie[Ix(k)]));
   L(LabelDwarskracht);
   L("   ShapeFactor             Poisson");
   for (int k = 1; k <= n; ++k) L("   " + R(se(k, SE2D::Vormfactor)) + " " + R(se(k, SE2D::Poisson)));
@@ -131,13 +131,13 @@ void Schrijver::Eigenschappen() {
     L("   PlastMomNodeI           PlastMomNodeJ           PlastForceNodeI         "
       "PlastForceNodeJ         Alpha                   Beta");
     for (int k = 1; k <= n; ++k) {
-      const auto& p = Elem(st.PlastischeScharnieren2D, Ix(k - 1));
+      const auto& p = st.PlastischeScharnieren2D[Ix(k - 1)];
       L("   " + R(p.MPI) + " " + R(p.MPJ) + " " + R(p.NPI) + " " + R(p.NPJ) + " " + R(p.Alfa) +
         " " + R(p.Beta));
     }
   }
   L(kvi::LabelDraad);
-  for (int k = 1; k <= n; ++k) L("   " + YN(Elem(st.Draad, Ix(k - 1)).DraadVormigeStaaf));
+  for (int k = 1; k <= n; ++k) L("   " + YN(st.Draad[Ix(k - 1)].DraadVormigeStaaf));
   L(SectieEinde);
 }
 
@@ -147,54 +147,54 @@ void Schrijver::EC3Blok() {
   L("Extra properties:  Width    Height   Thickness_Web Thickness_Flange  Radius_Root Strong_Axis");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const std::size_t b = Ix(k - 1);
-    const bool recht = Elem(st.EC3RechthoekigeDoorsnede, b);
+    const bool recht = st.EC3RechthoekigeDoorsnede[b];
     L(kvi::VraagEC3Rechthoek);
     L("    " + YN(recht));
     if (recht)
-      L(R(Elem(st.BreedteEC3RechthoekigeDoorsnede, b)) + " " +
-        R(Elem(st.HoogteEC3RechthoekigeDoorsnede, b)) + " " +
-        YN(Elem(st.EC3SterkeAsRechthoekigeDoorsnede, b)));
-    const bool ih = Elem(st.EC3IofHDoorsnede, b);
+      L(R(st.BreedteEC3RechthoekigeDoorsnede[b]) + " " +
+        R(st.HoogteEC3RechthoekigeDoorsnede[b]) + " " +
+        YN(st.EC3SterkeAsRechthoekigeDoorsnede[b]));
+    const bool ih = st.EC3IofHDoorsnede[b];
     L(VraagEC3IofH);
     L("    " + YN(ih));
     if (ih) {
-      L(R(Elem(st.BreedteEC3IofHDoorsnede, b)) + " " + R(Elem(st.HoogteEC3IofHDoorsnede, b)) +
-        " " + R(Elem(st.DikteLijfEC3IofHDoorsnede, b)) + " " +
-        R(Elem(st.DikteFlensEC3IofHDoorsnede, b)) + " " +
-        R(Elem(st.AfrondingEC3IofHDoorsnede, b)) + " " + YN(Elem(st.EC3SterkeAsIofHDoorsnede, b)));
+      L(R(st.BreedteEC3IofHDoorsnede[b]) + " " + R(st.HoogteEC3IofHDoorsnede[b]) +
+        " " + R(st.DikteLijfEC3IofHDoorsnede[b]) + " " +
+        R(st.DikteFlensEC3IofHDoorsnede[b]) + " " +
+        R(st.AfrondingEC3IofHDoorsnede[b]) + " " + YN(st.EC3SterkeAsIofHDoorsnede[b]));
       L(LabelEC3Gewalst);
-      L(YN(Elem(st.EC3GewalstProfiel, b)));
+      L(YN(st.EC3GewalstProfiel[b]));
     }
-    const bool hol = Elem(st.EC3RechthoekigeHolleDoorsnede, b);
+    const bool hol = st.EC3RechthoekigeHolleDoorsnede[b];
     L(VraagEC3HolRechthoek);
     L("    " + YN(hol));
     if (hol) {
-      L(R(Elem(st.BreedteEC3RechthoekigeHolleDoorsnede, b)) + " " +
-        R(Elem(st.HoogteEC3RechthoekigeHolleDoorsnede, b)) + " " +
-        R(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, b)) + " " +
-        R(Elem(st.AfrondingEC3RechthoekigeHolleDoorsnede, b)) + " " +
-        YN(Elem(st.EC3SterkeAsRechthoekigeHolleDoorsnede, b)));
+      L(R(st.BreedteEC3RechthoekigeHolleDoorsnede[b]) + " " +
+        R(st.HoogteEC3RechthoekigeHolleDoorsnede[b]) + " " +
+        R(st.WandDikteEC3RechthoekigeHolleDoorsnede[b]) + " " +
+        R(st.AfrondingEC3RechthoekigeHolleDoorsnede[b]) + " " +
+        YN(st.EC3SterkeAsRechthoekigeHolleDoorsnede[b]));
       L(LabelWarmVervaardigd);
-      L(YN(Elem(st.EC3RechthoekigeDoorsnedeWarmVervaardigd, b)));
+      L(YN(st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b]));
     }
-    const bool cirkel = Elem(st.EC3CirkelVormigHol, b);
+    const bool cirkel = st.EC3CirkelVormigHol[b];
     L(VraagEC3CirkelHol);
     L("    " + YN(cirkel));
     if (cirkel) {
-      L(R(Elem(st.WanddikteEC3CirkelVormigHol, b)));
+      L(R(st.WanddikteEC3CirkelVormigHol[b]));
       L(LabelWarmVervaardigd);
-      L("    " + YN(Elem(st.EC3CirkelVormWarmVervaardigd, b)));
+      L("    " + YN(st.EC3CirkelVormWarmVervaardigd[b]));
     }
-    const bool u = Elem(st.EC3UVormigeDoorsnede, b);
+    const bool u = st.EC3UVormigeDoorsnede[b];
     L(kvi::VraagEC3U);
     L("    " + YN(u));
     if (u)
-      L(R(Elem(st.BreedteEC3UVormigeDoorsnede, b)) + " " +
-        R(Elem(st.HoogteEC3UVormigeDoorsnede, b)) + " " +
-        R(Elem(st.EC3UVormigeDoorsnedeDikteLijf, b)) + " " +
-        R(Elem(st.EC3UVormigeDoorsnedeDikteFlens, b)) + " " +
-        R(Elem(st.EC3UVormigeDoorsnedeStraal, b)) + " " + R(Elem(st.EXOnderUVormig, b)) + " " +
-        YN(Elem(st.EC3SterkeAsUVormigeDoorsnede, b)));
+      L(R(st.BreedteEC3UVormigeDoorsnede[b]) + " " +
+        R(st.HoogteEC3UVormigeDoorsnede[b]) + " " +
+        R(st.EC3UVormigeDoorsnedeDikteLijf[b]) + " " +
+        R(st.EC3UVormigeDoorsnedeDikteFlens[b]) + " " +
+        R(st.EC3UVormigeDoorsnedeStraal[b]) + " " + R(st.EXOnderUVormig[b]) + " " +
+        YN(st.EC3SterkeAsUVormigeDoorsnede[b]));
   }
 }
 
@@ -206,25 +206,25 @@ void Schrijver::HoutBlok() {
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const std::size_t b = Ix(k - 1);
     std::string r = "    " + I(k) + " ";
-    const auto& soort = Elem(st.HoutMateriaalfactor, b);
+    const auto& soort = st.HoutMateriaalfactor[b];
     for (bool f : soort) r += B(f) + " ";
-    r += B(Elem(kk.RechtHoekigeHoutDoorsnede, b)) + " " + B(Elem(kk.HardHout, b)) + " " +
-         R(Elem(st.HoutMateriaalfactorWaarde, b)) + " " +
-         R(Elem(kk.TorsieTraagheidsMoment2D, b)) + " " + R(Elem(kk.L_effVerhKnik, b));
+    r += B(kk.RechtHoekigeHoutDoorsnede[b]) + " " + B(kk.HardHout[b]) + " " +
+         R(st.HoutMateriaalfactorWaarde[b]) + " " +
+         R(kk.TorsieTraagheidsMoment2D[b]) + " " + R(kk.L_effVerhKnik[b]);
     L(r);
   }
   L(LabelHoutKlassen);
   L(TitelHoutKlassen);
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     std::string r = "    " + I(k) + " ";
-    for (bool f : Elem(st.HoutServiceKlasse, Ix(k - 1))) r += B(f) + " ";
+    for (bool f : st.HoutServiceKlasse[Ix(k - 1)]) r += B(f) + " ";
     L(r);
   }
   L(LabelHoutDuur);
   L(TitelHoutDuur);
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
     std::string r = "    " + I(c) + " ";
-    for (bool f : Elem(st.HoutBelastingduurKlasse, Ix(c - 1))) r += B(f) + " ";
+    for (bool f : st.HoutBelastingduurKlasse[Ix(c - 1)]) r += B(f) + " ";
     L(r);
   }
 }
@@ -237,81 +237,81 @@ void Schrijver::OntwerpBlok() {
   Schrijf(AantalOntwerpSecties);
   L(LabelOntwerpBeschrijving);
   for (int k = 1; k <= n; ++k) {
-    std::string t = EenRegel(Elem(o.Beschrijving, Ix(k)));
+    std::string t = EenRegel(o.Beschrijving[Ix(k)]);
     t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
     L(t);
   }
   L("Area    Moment of inertia   ModulusAbove    ModulusUnder Moment of inertia OUT plane  "
     "Wp/WE  Active");
   for (int k = 1; k <= n; ++k) {
-    const auto& e = Elem(o.Eigenschappen2D, Ix(k));
+    const auto& e = o.Eigenschappen2D[Ix(k)];
     L("   " + R(e[0]) + " " + R(e[1]) + " " + R(e[2]) + " " + R(e[3]) + " " + R(e[4]) + " " +
-      R(e[5]) + " " + B(Elem(o.Actief, Ix(k))));
+      R(e[5]) + " " + B(o.Actief[Ix(k)]));
   }
   L(kvi::LabelOntwerpHout);
   if (m_.SpanningsControleEC5)
     for (int k = 1; k <= n; ++k)
-      L("   " + R(Elem(kk.OntwerpOptieTraagheidsMomentUitvlak, Ix(k - 1))) + " " +
-        R(Elem(kk.OntwerpOptieTorsieTraagheidsMoment2D, Ix(k - 1))));
+      L("   " + R(kk.OntwerpOptieTraagheidsMomentUitvlak[Ix(k - 1)]) + " " +
+        R(kk.OntwerpOptieTorsieTraagheidsMoment2D[Ix(k - 1)]));
   L(LabelOntwerpVormen);
   L(TitelOntwerpVormen);
   for (int k = 1; k <= n; ++k) {
     const std::size_t s = Ix(k);
     // The questions stop at the first shape that applies.
-    const bool ih = Elem(o.EC3IofHDoorsnede, s);
+    const bool ih = o.EC3IofHDoorsnede[s];
     L(VraagOntwerpIofH);
     L("   " + YN(ih));
     if (ih) {
-      L(R(Elem(o.BreedteEC3IofHDoorsnede, s)) + " " + R(Elem(o.HoogteEC3IofHDoorsnede, s)) + " " +
-        R(Elem(o.DikteLijfEC3IofHDoorsnede, s)) + " " + R(Elem(o.DikteFlensEC3IofHDoorsnede, s)) +
-        " " + R(Elem(o.AfrondingEC3IofHDoorsnede, s)) + " " +
-        YN(Elem(o.EC3SterkeAsIofHDoorsnede, s)));
+      L(R(o.BreedteEC3IofHDoorsnede[s]) + " " + R(o.HoogteEC3IofHDoorsnede[s]) + " " +
+        R(o.DikteLijfEC3IofHDoorsnede[s]) + " " + R(o.DikteFlensEC3IofHDoorsnede[s]) +
+        " " + R(o.AfrondingEC3IofHDoorsnede[s]) + " " +
+        YN(o.EC3SterkeAsIofHDoorsnede[s]));
       continue;
     }
-    const bool hol = Elem(o.EC3RechthoekigeHolleDoorsnede, s);
+    const bool hol = o.EC3RechthoekigeHolleDoorsnede[s];
     L(VraagOntwerpHolRechthoek);
     L("   " + YN(hol));
     if (hol) {
-      L(R(Elem(o.BreedteEC3RechthoekigeHolleDoorsnede, s)) + " " +
-        R(Elem(o.HoogteEC3RechthoekigeHolleDoorsnede, s)) + " " +
-        R(Elem(o.WandDikteEC3RechthoekigeHolleDoorsnede, s)) + " " +
-        R(Elem(o.AfrondingEC3RechthoekigeHolleDoorsnede, s)) + " " +
-        YN(Elem(o.EC3SterkeAsRechthoekigeHolleDoorsnede, s)));
+      L(R(o.BreedteEC3RechthoekigeHolleDoorsnede[s]) + " " +
+        R(o.HoogteEC3RechthoekigeHolleDoorsnede[s]) + " " +
+        R(o.WandDikteEC3RechthoekigeHolleDoorsnede[s]) + " " +
+        R(o.AfrondingEC3RechthoekigeHolleDoorsnede[s]) + " " +
+        YN(o.EC3SterkeAsRechthoekigeHolleDoorsnede[s]));
       continue;
     }
-    const bool recht = Elem(o.EC3RechthoekigeDoorsnede, s);
+    const bool recht = o.EC3RechthoekigeDoorsnede[s];
     L(VraagOntwerpRechthoek);
     L("   " + YN(recht));
     if (recht) {
-      L(R(Elem(o.BreedteEC3RechthoekigeDoorsnede, s)) + " " +
-        R(Elem(o.HoogteEC3RechthoekigeDoorsnede, s)) + " " +
-        YN(Elem(o.EC3SterkeAsRechthoekigeDoorsnede, s)));
+      L(R(o.BreedteEC3RechthoekigeDoorsnede[s]) + " " +
+        R(o.HoogteEC3RechthoekigeDoorsnede[s]) + " " +
+        YN(o.EC3SterkeAsRechthoekigeDoorsnede[s]));
       continue;
     }
-    const bool cirkel = Elem(o.EC3CirkelVormigHol, s);
+    const bool cirkel = o.EC3CirkelVormigHol[s];
     L(VraagOntwerpCirkelHol);
     L(YN(cirkel));
     if (cirkel) {
-      L(R(Elem(o.WanddikteEC3CirkelVormigHol, s)));
+      L(R(o.WanddikteEC3CirkelVormigHol[s]));
       continue;
     }
-    const bool u = Elem(o.EC3UVormigeDoorsnede, s);
+    const bool u = o.EC3UVormigeDoorsnede[s];
     L(VraagOntwerpU);
     L("   " + YN(u));
     if (u)
-      L(R(Elem(o.BreedteEC3UVormigeDoorsnede, s)) + " " + R(Elem(o.HoogteEC3UVormigeDoorsnede, s)) +
-        " " + R(Elem(o.EC3UVormigeDoorsnedeDikteLijf, s)) + " " +
-        R(Elem(o.EC3UVormigeDoorsnedeDikteFlens, s)) + " " +
-        R(Elem(o.EC3UVormigeDoorsnedeStraal, s)) + " " +
-        YN(Elem(o.EC3SterkeAsUVormigeDoorsnede, s)));
+      L(R(o.BreedteEC3UVormigeDoorsnede[s]) + " " + R(o.HoogteEC3UVormigeDoorsnede[s]) +
+        " " + R(o.EC3UVormigeDoorsnedeDikteLijf[s]) + " " +
+        R(o.EC3UVormigeDoorsnedeDikteFlens[s]) + " " +
+        R(o.EC3UVormigeDoorsnedeStraal[s]) + " " +
+        YN(o.EC3SterkeAsUVormigeDoorsnede[s]));
   }
 }
 
 void Schrijver::BetonBlok() {
   L("   ConcreteGrade           SteelGrade              CoverAbove              CoverUnder");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const auto& b = Elem(m_.StEig.StaafGewapendbeton, Ix(k - 1));
-    L("   " + R(Elem(b, 1)) + " " + R(Elem(b, 2)) + " " + R(Elem(b, 3)) + " " + R(Elem(b, 4)));
+    const auto& b = m_.StEig.StaafGewapendbeton[Ix(k - 1)];
+    L("   " + R(b[1]) + " " + R(b[2]) + " " + R(b[3]) + " " + R(b[4]));
   }
   Schrijf(kvi::BetonFactorenKop);
   if (m_.MateriaalfactorenEurocode) {
@@ -328,13 +328,13 @@ void Schrijver::BetonBlok() {
 void Schrijver::Opleggingen() {
   L(SectieOpleggingen);
   L(kvi::LabelRolOplegging);
-  for (int k = 1; k <= m_.AantalKnopen; ++k) L("   " + YN(Elem(m_.RolOplegging, Ix(k - 1))));
+  for (int k = 1; k <= m_.AantalKnopen; ++k) L("   " + YN(m_.RolOplegging[Ix(k - 1)]));
   L(kvi::LabelOpleggingWaarden);
   L("  DeltaX                  DeltaY                  DeltaPhi                RollAngle");
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& o = Elem(m_.Opleggingen, Ix(k));
-    L("  " + R(Elem(o, 0)) + " " + R(Elem(o, 1)) + " " + R(Elem(o, 2)) + " " +
-      R(Elem(m_.RolHoek, Ix(k))));
+    const auto& o = m_.Opleggingen[Ix(k)];
+    L("  " + R(o[0]) + " " + R(o[1]) + " " + R(o[2]) + " " +
+      R(m_.RolHoek[Ix(k)]));
   }
   L(SectieEinde);
 }
@@ -344,7 +344,7 @@ void Schrijver::Aansluitingen() {
   L("  NodeI: FlexuralStiff           AxialStiff              NodeJ: FlexuralStiff           "
     "AxialStiff");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const auto& s = Elem(m_.StaafAansluitingen, Ix(k - 1)).AanSluitStijfheid;
+    const auto& s = m_.StaafAansluitingen[Ix(k - 1)].AanSluitStijfheid;
     L(Blanco(9) + R(s[0]) + " " + R(s[1]) + Blanco(8) + R(s[2]) + " " + R(s[3]));
   }
   L(SectieEinde);
@@ -355,9 +355,9 @@ void Schrijver::Excentriciteiten() {
   L("  X-direction Node I,        Y-direction Node I;        X-direction Node J,        "
     "Y-direction Node J");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const auto& e = Elem(m_.Excentriciteiten, Ix(k - 1));
+    const auto& e = m_.Excentriciteiten[Ix(k - 1)];
     std::string r = "   ";
-    for (std::size_t i = 0; i < 4; ++i) r += R(Elem(e, i)) + "    ";
+    for (std::size_t i = 0; i < 4; ++i) r += R(e[i]) + "    ";
     L(r);
   }
   L(SectieEinde);
@@ -369,11 +369,11 @@ void Schrijver::KnoopBelastingen() {
   L(SectieKnoopBelastingen);
   L("  F-Xaxis                 F-Yaxis                 Moment");
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
-    const auto& kb = Elem(m_.KnoopBelastingen, Ix(c - 1));
+    const auto& kb = m_.KnoopBelastingen[Ix(c - 1)];
     L(kvi::LabelBasisBelasting);
     for (int k = 1; k <= m_.AantalKnopen; ++k) {
       const std::size_t i = 3 * Ix(k - 1);
-      L("  " + R(Elem(kb, i)) + " " + R(Elem(kb, i + 1)) + " " + R(Elem(kb, i + 2)) + " ");
+      L("  " + R(kb[i]) + " " + R(kb[i + 1]) + " " + R(kb[i + 2]) + " ");
     }
   }
   L(SectieEinde);
@@ -381,7 +381,7 @@ void Schrijver::KnoopBelastingen() {
 
 void Schrijver::StaafBelastingen() {
   const int nc = m_.AantalBasisBelastingen;
-  auto aantal = [&](const TBereik& t, int c) { return Elem(t, Ix(c - 1)); };
+  auto aantal = [&](const TBereik& t, int c) { return t[Ix(c - 1)]; };
 
   L(SectieStaafBelastingen);
   L(kvi::LabelBelastingAantallen);
@@ -400,22 +400,22 @@ void Schrijver::StaafBelastingen() {
   L("  Beam no. Distance                Size");
   for (int c = 1; c <= nc; ++c) {
     L(kvi::LabelBasisBelasting);
-    const auto& b = Elem(m_.StaafMomentBelastingen, Ix(c - 1));
+    const auto& b = m_.StaafMomentBelastingen[Ix(c - 1)];
     for (int j = 0; j < aantal(m_.AantalMomentBelastingen, c); ++j)
-      L("   " + I(Elem(b.MMSN, Ix(j))) + Blanco(7) + R(Elem(b.MX, Ix(j))) + "  " +
-        R(Elem(b.MM, Ix(j))));
+      L("   " + I(b.MMSN[Ix(j)]) + Blanco(7) + R(b.MX[Ix(j)]) + "  " +
+        R(b.MM[Ix(j)]));
   }
 
   L(kvi::LabelDriehoekBelastingen);
   L("  Beam no. Distance                Angle                   Size");
   for (int c = 1; c <= nc; ++c) {
     L(kvi::LabelBasisBelasting);
-    const auto& b = Elem(m_.StaafDriehoekBelastingen, Ix(c - 1));
+    const auto& b = m_.StaafDriehoekBelastingen[Ix(c - 1)];
     for (int j = 0; j < aantal(m_.AantalDriehoekBelastingen, c); ++j) {
       L(kvi::LabelDriehoekGlobaal);
-      L("    " + YN(Elem(b.HDGlobaal, Ix(j))));
-      L("   " + I(Elem(b.DRSN, Ix(j))) + Blanco(7) + R(Elem(b.XD, Ix(j))) + " " +
-        R(Elem(b.HD, Ix(j))) + " " + R(Elem(b.DF, Ix(j))));
+      L("    " + YN(b.HDGlobaal[Ix(j)]));
+      L("   " + I(b.DRSN[Ix(j)]) + Blanco(7) + R(b.XD[Ix(j)]) + " " +
+        R(b.HD[Ix(j)]) + " " + R(b.DF[Ix(j)]));
     }
   }
 
@@ -423,12 +423,12 @@ void Schrijver::StaafBelastingen() {
   L("  Beam no. Distance                Angle                   Size");
   for (int c = 1; c <= nc; ++c) {
     L(kvi::LabelBasisBelasting);
-    const auto& b = Elem(m_.StaafPuntBelastingen, Ix(c - 1));
+    const auto& b = m_.StaafPuntBelastingen[Ix(c - 1)];
     for (int j = 0; j < aantal(m_.AantalPuntBelastingen, c); ++j) {
       L("  GlobalAngle (Y/N)");
-      L("    " + YN(Elem(b.HFGlobaal, Ix(j))));
-      L("   " + I(Elem(b.FFSN, Ix(j))) + Blanco(7) + R(Elem(b.XF, Ix(j))) + " " +
-        R(Elem(b.HF, Ix(j))) + " " + R(Elem(b.FF, Ix(j))));
+      L("    " + YN(b.HFGlobaal[Ix(j)]));
+      L("   " + I(b.FFSN[Ix(j)]) + Blanco(7) + R(b.XF[Ix(j)]) + " " +
+        R(b.HF[Ix(j)]) + " " + R(b.FF[Ix(j)]));
     }
   }
 
@@ -436,12 +436,12 @@ void Schrijver::StaafBelastingen() {
   L("  Beam no. Angle                    SizeI                  SizeJ");
   for (int c = 1; c <= nc; ++c) {
     L(kvi::LabelBasisBelasting);
-    const auto& b = Elem(m_.StaafVerdeeldeBelastingen, Ix(c - 1));
+    const auto& b = m_.StaafVerdeeldeBelastingen[Ix(c - 1)];
     for (int j = 0; j < aantal(m_.AantalVerdeeldeBelastingen, c); ++j) {
       L("AngleGlobal Y/N)");
-      L("    " + YN(Elem(b.HQGlobaal, Ix(j))));
-      L("   " + I(Elem(b.QQSN, Ix(j))) + Blanco(7) + R(Elem(b.HQ, Ix(j))) + " " +
-        R(Elem(b.Q1, Ix(j))) + " " + R(Elem(b.Q2, Ix(j))));
+      L("    " + YN(b.HQGlobaal[Ix(j)]));
+      L("   " + I(b.QQSN[Ix(j)]) + Blanco(7) + R(b.HQ[Ix(j)]) + " " +
+        R(b.Q1[Ix(j)]) + " " + R(b.Q2[Ix(j)]));
     }
   }
 
@@ -450,12 +450,12 @@ void Schrijver::StaafBelastingen() {
     "           SizeRight");
   for (int c = 1; c <= nc; ++c) {
     L(kvi::LabelBasisBelasting);
-    const auto& b = Elem(m_.StaafBlokBelastingen, Ix(c - 1));
+    const auto& b = m_.StaafBlokBelastingen[Ix(c - 1)];
     for (int j = 0; j < aantal(m_.AantalBlokBelastingen, c); ++j) {
       L("AngleGlobal (Y/N)");
-      L("    " + YN(Elem(b.HBGlobaal, Ix(j))));
-      L("   " + I(Elem(b.BBSN, Ix(j))) + " " + R(Elem(b.HB, Ix(j))) + " " + R(Elem(b.B1, Ix(j))) +
-        " " + R(Elem(b.B2, Ix(j))) + " " + R(Elem(b.F1, Ix(j))) + " " + R(Elem(b.F2, Ix(j))));
+      L("    " + YN(b.HBGlobaal[Ix(j)]));
+      L("   " + I(b.BBSN[Ix(j)]) + " " + R(b.HB[Ix(j)]) + " " + R(b.B1[Ix(j)]) +
+        " " + R(b.B2[Ix(j)]) + " " + R(b.F1[Ix(j)]) + " " + R(b.F2[Ix(j)]));
     }
   }
 
@@ -463,17 +463,17 @@ void Schrijver::StaafBelastingen() {
   L("  Beam no.  MeanTempRise            TempGradient            ExpansionCoeffient");
   for (int c = 1; c <= nc; ++c) {
     L(kvi::LabelBasisBelasting);
-    const auto& staven = Elem(m_.TemperatuurBelastingen2D.TempBelStaaf, Ix(c - 1));
-    const auto& waarden = Elem(m_.TemperatuurBelastingen2D.TempBelGrootte, Ix(c - 1));
+    const auto& staven = m_.TemperatuurBelastingen2D.TempBelStaaf[Ix(c - 1)];
+    const auto& waarden = m_.TemperatuurBelastingen2D.TempBelGrootte[Ix(c - 1)];
     for (int j = 0; j < aantal(m_.AantalTemperatuurBelastingen, c); ++j) {
-      const auto& w = Elem(waarden, Ix(j));
-      L("   " + I(Elem(staven, Ix(j))) + Blanco(8) + R(w[0]) + " " + R(w[1]) + " " + R(w[2]));
+      const auto& w = waarden[Ix(j)];
+      L("   " + I(staven[Ix(j)]) + Blanco(8) + R(w[0]) + " " + R(w[1]) + " " + R(w[2]));
     }
   }
 
   Schrijf(kvi::WillekeurigeBelastingen);
   L(kvi::LabelWillekeurigAanwezig);
-  for (int c = 1; c <= nc; ++c) L("   " + YN(Elem(m_.WillekeurigeBelastingAanwezig, Ix(c - 1))));
+  for (int c = 1; c <= nc; ++c) L("   " + YN(m_.WillekeurigeBelastingAanwezig[Ix(c - 1)]));
   L("  Global  Angle                   XCoord1                 Value1                  XCoord2 "
     "                Value2                  XCoord3                 Value3                  "
     "XCoord4                 Value4                  XCoord5                Value5             "
@@ -482,28 +482,28 @@ void Schrijver::StaafBelastingen() {
   // The rows of case c, one line per bar: the global flag, then elements 1 to 21.
   const auto& wil = m_.WillekeurigeBelastingen2D;
   auto rijen = [&](int c) {
-    const auto& globaal = Elem(wil.Globaal, Ix(c - 1));
-    const auto& belasting = Elem(wil.Belasting, Ix(c - 1));
+    const auto& globaal = wil.Globaal[Ix(c - 1)];
+    const auto& belasting = wil.Belasting[Ix(c - 1)];
     for (int k = 1; k <= m_.AantalStaven; ++k) {
-      const auto& w = Elem(belasting, Ix(k - 1));
-      std::string r = "   " + B(Elem(globaal, Ix(k - 1))) + Blanco(5);
+      const auto& w = belasting[Ix(k - 1)];
+      std::string r = "   " + B(globaal[Ix(k - 1)]) + Blanco(5);
       for (std::size_t i = 1; i <= 21; ++i) r += R(w[i]) + " ";
       L(r);
     }
   };
   for (int c = 1; c <= nc; ++c) {
     L(kvi::LabelBasisBelasting);
-    if (Elem(m_.WillekeurigeBelastingAanwezig, Ix(c - 1))) rijen(c);
+    if (m_.WillekeurigeBelastingAanwezig[Ix(c - 1)]) rijen(c);
   }
   // A case switched off keeps what its rows hold: a save and a reopen lose nothing.
   std::vector<bool> bewaard(Ix(std::max(nc, 0)), false);
   for (int c = 1; c <= nc; ++c) {
-    if (Elem(m_.WillekeurigeBelastingAanwezig, Ix(c - 1))) continue;
-    const auto& globaal = Elem(wil.Globaal, Ix(c - 1));
-    const auto& belasting = Elem(wil.Belasting, Ix(c - 1));
+    if (m_.WillekeurigeBelastingAanwezig[Ix(c - 1)]) continue;
+    const auto& globaal = wil.Globaal[Ix(c - 1)];
+    const auto& belasting = wil.Belasting[Ix(c - 1)];
     for (int k = 1; k <= m_.AantalStaven && !bewaard[Ix(c - 1)]; ++k) {
-      const auto& w = Elem(belasting, Ix(k - 1));
-      bewaard[Ix(c - 1)] = Elem(globaal, Ix(k - 1)) || std::any_of(w.begin() + 1, w.end(), [](double x) { return x != 0; });
+      const auto& w = belasting[Ix(k - 1)];
+      bewaard[Ix(c - 1)] = globaal[Ix(k - 1)] || std::any_of(w.begin() + 1, w.end(), [](double x) { return x != 0; });
     }
   }
   if (std::find(bewaard.begin(), bewaard.end(), true) != bewaard.end()) {
@@ -528,8 +528,8 @@ void Schrijver::VerendeKnopen() {
     L(kvi::LabelLineaireVeren);
     L("  Node no.  X-direction            Y-direction             AngleRotation");
     for (int k = 1; k <= s; ++k) {
-      const auto& st = Elem(v.Veerstijfh, Ix(k));
-      L("   " + I(Elem(v.KnNr, Ix(k))) + Blanco(7) + R(st[1]) + " " + R(st[2]) + " " + R(st[3]));
+      const auto& st = v.Veerstijfh[Ix(k)];
+      L("   " + I(v.KnNr[Ix(k)]) + Blanco(7) + R(st[1]) + " " + R(st[2]) + " " + R(st[3]));
     }
     Schrijf(kvi::PlastischeVeren);
     L(kvi::LabelPlastischeVeren);
@@ -539,9 +539,9 @@ void Schrijver::VerendeKnopen() {
       "          MaxMoment               MinMoment");
     if (v.PlastischeVeren)
       for (int k = 1; k <= s; ++k) {
-        const auto& x = Elem(v.PlastischX, Ix(k));
-        const auto& y = Elem(v.PlastischY, Ix(k));
-        const auto& r = Elem(v.PlastischRot, Ix(k));
+        const auto& x = v.PlastischX[Ix(k)];
+        const auto& y = v.PlastischY[Ix(k)];
+        const auto& r = v.PlastischRot[Ix(k)];
         L("  " + R(x[0]) + " " + R(x[1]) + " " + R(y[0]) + " " + R(y[1]) + " " + R(r[0]) + " " +
           R(r[1]));
       }
@@ -556,8 +556,8 @@ void Schrijver::Bedding() {
   if (e > 0) {
     L(kvi::LabelBedding);
     for (int k = 1; k <= e; ++k)
-      L("   " + I(Elem(m_.Bedding.BeddingStaafNr, Ix(k - 1))) + Blanco(8) +
-        R(Elem(Elem(m_.Bedding.BeddingGrootte, Ix(k - 1)), 1)));
+      L("   " + I(m_.Bedding.BeddingStaafNr[Ix(k - 1)]) + Blanco(8) +
+        R(m_.Bedding.BeddingGrootte[Ix(k - 1)][1]));
   }
   L(SectieEinde);
 }
@@ -566,8 +566,8 @@ void Schrijver::Massas() {
   L(kvi::SectieMassas);
   L("         Mass         MassInertionMoment");
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& mm = Elem(m_.KnoopMassas, Ix(k - 1));
-    L("   " + F(Elem(mm, 0)) + " " + F(Elem(mm, 1)));
+    const auto& mm = m_.KnoopMassas[Ix(k - 1)];
+    L("   " + F(mm[0]) + " " + F(mm[1]));
   }
   L(SectieEinde);
 }
@@ -578,7 +578,7 @@ void Schrijver::Koppelingen() {
   L(kvi::LabelAantalKoppelingen);
   L("   " + I(g));
   for (int k = 1; k <= g; ++k) {
-    const GekoppeldeKNP& t = Elem(m_.GekoppeldeKnopen, Ix(k));
+    const GekoppeldeKNP& t = m_.GekoppeldeKnopen[Ix(k)];
     L(kvi::LabelKoppelKnopen);
     L("   " + I(t.OnAfhKnoop) + Blanco(15) + I(t.AfhKnoop));
     L("Matrix T");
@@ -599,12 +599,12 @@ void Schrijver::Invloedslijnen() {
   if (n > 0) {
     L(kvi::LabelInvloedslijnen);
     for (int k = 1; k <= n; ++k)
-      L("   " + I(Elem(m_.Invloedslijnen.StaafNr, Ix(k))) + Blanco(8) +
-        R(Elem(m_.Invloedslijnen.Plaats, Ix(k))));
+      L("   " + I(m_.Invloedslijnen.StaafNr[Ix(k)]) + Blanco(8) +
+        R(m_.Invloedslijnen.Plaats[Ix(k)]));
     Schrijf(kvi::AantalLastStelsels);
     L(kvi::LabelLastStelsels);
     for (int k = 1; k <= m_.AantalLastStelsels; ++k) {
-      const auto& l = Elem(m_.InvloedslijnLastStelsel, Ix(k));
+      const auto& l = m_.InvloedslijnLastStelsel[Ix(k)];
       L("   " + R(l[1]) + "    " + R(l[2]));
     }
     Schrijf(kvi::OmgekeerdeLooprichting);
@@ -625,15 +625,15 @@ void Schrijver::SchijvenGeometrie() {
   if (d > 0) {
     L(kvi::LabelSchijfPunten);
     for (int k = 1; k <= d; ++k) {
-      const auto& p = Elem(m_.SchijfKnopen, Ix(k - 1));
+      const auto& p = m_.SchijfKnopen[Ix(k - 1)];
       L("   " + I(p.AantalPolynoomPunten) + " " + Blanco(21) + punten(p));
     }
     L(kvi::LabelGaten);
     for (int k = 1; k <= d; ++k) {
-      const int h = Elem(m_.SchijfNetten, Ix(k - 1)).NumberOfHoles;
-      const auto& gaten = Elem(m_.SchijfGaten, Ix(k - 1));
+      const int h = m_.SchijfNetten[Ix(k - 1)].NumberOfHoles;
+      const auto& gaten = m_.SchijfGaten[Ix(k - 1)];
       L(kvi::LabelNetFijnheid);
-      L("   " + I(Elem(m_.SchijfNetFijnheid, Ix(k - 1))));
+      L("   " + I(m_.SchijfNetFijnheid[Ix(k - 1)]));
       L(kvi::LabelAantalGaten);
       L("    " + I(h));
       for (int g = 1; g <= h; ++g) {
@@ -643,7 +643,7 @@ void Schrijver::SchijvenGeometrie() {
       }
     }
     L(kvi::LabelNetAanStaven);
-    for (int k = 1; k <= d; ++k) L(B(Elem(m_.SchijfNetAanStaven, Ix(k - 1))));
+    for (int k = 1; k <= d; ++k) L(B(m_.SchijfNetAanStaven[Ix(k - 1)]));
   }
   L(SectieEinde);
 }
@@ -651,8 +651,8 @@ void Schrijver::SchijvenGeometrie() {
 void Schrijver::SchijvenOpleggingen() {
   L(kvi::SectieSchijvenOpleggingen);
   for (int k = 1; k <= m_.AantalSchijven; ++k) {
-    const int p = Elem(m_.SchijfKnopen, Ix(k - 1)).AantalPolynoomPunten;
-    const auto& randen = Elem(m_.SchijfNetten, Ix(k - 1)).BorderConditions;
+    const int p = m_.SchijfKnopen[Ix(k - 1)].AantalPolynoomPunten;
+    const auto& randen = m_.SchijfNetten[Ix(k - 1)].BorderConditions;
     L(kvi::LabelSchijf);
     L("   DeltaX-Direction        DeltaX-Direction");
     for (int e = 1; e <= p - 1; ++e) {
@@ -669,7 +669,7 @@ void Schrijver::SchijvenEigenschappen() {
   if (d > 0) {
     L(kvi::LabelSchijfEigenschappen);
     for (int k = 1; k <= d; ++k) {
-      const auto& e = Elem(m_.SchijfEigenschappen, Ix(k - 1));
+      const auto& e = m_.SchijfEigenschappen[Ix(k - 1)];
       L("  " + R(e.Dikte) + " " + R(e.EMod) + " " + R(e.Poisson) + " " + R(e.Dichtheid));
     }
     Schrijf(kvi::SchijvenVlakspanning);
@@ -701,7 +701,7 @@ void Schrijver::Voorspanning() {
                                           "Em    Rm    Xp    Ep   En", "Em    Xp    Ep    En   Rn"};
     L("Geometrical properties of cables");
     for (int k = 1; k <= n; ++k) {
-      const auto& kabels = Elem(m_.VoorspanKabels, Ix(k - 1));
+      const auto& kabels = m_.VoorspanKabels[Ix(k - 1)];
       L("Beam nr. " + I(k));
       for (int vorm = 1; vorm <= 4; ++vorm) {
         const TVoorspanningKabelType& kt = kabels[Ix(vorm)];
@@ -736,9 +736,9 @@ void Schrijver::Voorspanning() {
     L(I(kr.VoorspanBasisBelBijSpannen) + " " + I(kr.VoorspanBasisBelNaSpannen));
     L("Prestress on beam numbers");
     for (int k = 1; k <= n; ++k) {
-      const auto& vlaggen = Elem(m_.VoorgespannenStaven, Ix(k - 1));
-      const auto& nk = Elem(m_.VoorspanNormaalKracht, Ix(k - 1));
-      const auto& kabels = Elem(m_.VoorspanKabels, Ix(k - 1));
+      const auto& vlaggen = m_.VoorgespannenStaven[Ix(k - 1)];
+      const auto& nk = m_.VoorspanNormaalKracht[Ix(k - 1)];
+      const auto& kabels = m_.VoorspanKabels[Ix(k - 1)];
       for (int vorm = 1; vorm <= 4; ++vorm) {
         const bool aan = vlaggen[Ix(vorm)];
         L(B(aan));
@@ -767,7 +767,7 @@ void Schrijver::Voorspanning() {
     if (m_.ExtraWapeningAanwezig) {
       L("fck   ftk  CoverAbove  CoverUnder   As_Above  As_under");
       for (int k = 1; k <= n; ++k) {
-        const auto& w = Elem(m_.ExtraWapeningVoorspanning, Ix(k - 1));
+        const auto& w = m_.ExtraWapeningVoorspanning[Ix(k - 1)];
         L(R(w.StaalKwal) + " " + R(w.DekkingBoven) + " " + R(w.DekkingOnder) + " " +
           R(w.WapBoven) + " " + R(w.WapOnder));
       }
@@ -778,9 +778,7 @@ void Schrijver::Voorspanning() {
   L(SectieEinde);
 }
 
-}  // namespace
-
-std::string InvoerTekst2D(const Model& model) {
+std::string TekstOpTelling2D(const Model& model) {
   Schrijver s(model);
   s.Identiteit();
   s.Kop();
@@ -805,6 +803,10 @@ std::string InvoerTekst2D(const Model& model) {
   if (VoorspanningBeschikbaar) s.Voorspanning();
   return std::move(s).Tekst();
 }
+
+}  // namespace
+
+std::string InvoerTekst2D(const Model& model) { return TekstOpMaat(model, TekstOpTelling2D); }
 
 bool SchrijfInvoer2D(const Model& model, const std::string& bestand, bool foutenTonen,
                      Instellingen& instellingen, Shell& shell) {

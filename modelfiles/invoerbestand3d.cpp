@@ -96,8 +96,8 @@ void Schrijver3D::Knopen() {
   L(SectieKnopen);
   L("  X-Coordinates             Y-Coordinates            Z-Coordinates");
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& xyz = Elem(m_.KnoopCoordinaten, Ix(k - 1));
-    L("   " + R(Elem(xyz, 0)) + "  " + R(Elem(xyz, 1)) + "  " + R(Elem(xyz, 2)));
+    const auto& xyz = m_.KnoopCoordinaten[Ix(k - 1)];
+    L("   " + R(xyz[0]) + "  " + R(xyz[1]) + "  " + R(xyz[2]));
   }
   L(SectieEinde);
 }
@@ -115,10 +115,10 @@ void Schrijver3D::Eigenschappen() {
   Schrijf(k3i::Materiaal);
   L(k3i::LabelBeschrijvingenAanwezig);
   bool beschrijvingen = false;
-  for (int k = 1; k <= n; ++k) beschrijvingen |= !Elem(st.STAAFTYPE, Ix(k - 1)).empty();
+  for (int k = 1; k <= n; ++k) beschrijvingen |= !st.STAAFTYPE[Ix(k - 1)].empty();
   L("   " + YN(beschrijvingen));
   if (beschrijvingen)
-    for (int k = 1; k <= n; ++k) L("    " + EenRegel(Elem(st.STAAFTYPE, Ix(k - 1))));
+    for (int k = 1; k <= n; ++k) L("    " + EenRegel(st.STAAFTYPE[Ix(k - 1)]));
   L("   SpecificDensity         E-modulus               E/2/(1+pois)");
   for (int k = 1; k <= n; ++k)
     L("   " + R(SE(k, SE3D::Dichtheid)) + " " + R(SE(k, SE3D::E)) + " " + R(SE(k, SE3D::G)));
@@ -131,7 +131,7 @@ void Schrijver3D::Eigenschappen() {
     L("   " + R(SE(k, SE3D::A)) + " " + R(SE(k, SE3D::It)) + " " + R(SE(k, SE3D::Iw)) + " " +
       R(SE(k, SE3D::Iy)) + " " + R(SE(k, SE3D::Iz)) + " " + R(SE(k, SE3D::Beta)) + " " +
       R(SE(k, SE3D::Ipolar)));
-    L("   " + Letter(Elem(st.WelvingZijde, Ix(k - 1)), 'B'));
+    L("   " + Letter(st.WelvingZijde[Ix(k - 1)], 'B'));
   }
 
   // Section moduli, stress limits, plastic ratios.
@@ -139,22 +139,22 @@ void Schrijver3D::Eigenschappen() {
   L(k3i::LabelWaardenAanwezig);
   bool moduli = false;
   for (int k = 1; k <= n; ++k)
-    for (double w : Elem(st.WeerstandsMom3D, Ix(k - 1))) moduli |= w != 0;
+    for (double w : st.WeerstandsMom3D[Ix(k - 1)]) moduli |= w != 0;
   L("   " + YN(moduli));
   if (moduli)
     for (int k = 1; k <= n; ++k) {
-      const auto& w = Elem(st.WeerstandsMom3D, Ix(k - 1));
+      const auto& w = st.WeerstandsMom3D[Ix(k - 1)];
       L("   " + R(w[0]) + " " + R(w[1]) + " " + R(w[2]) + " " + R(w[3]) + " " + R(w[4]));
     }
   Schrijf(k3i::Spanningen2);
   L(k3i::LabelWaardenAanwezig);
   bool grenzen = false;
   for (int k = 1; k <= n; ++k)
-    for (double s : Elem(st.MaxMinSpanningen3D, Ix(k - 1))) grenzen |= s != 0;
+    for (double s : st.MaxMinSpanningen3D[Ix(k - 1)]) grenzen |= s != 0;
   L("   " + YN(grenzen));
   if (grenzen)
     for (int k = 1; k <= n; ++k) {
-      const auto& s = Elem(st.MaxMinSpanningen3D, Ix(k - 1));
+      const auto& s = st.MaxMinSpanningen3D[Ix(k - 1)];
       L("   " + R(s[0]) + " " + R(s[1]));
     }
   // A sound ratio is at least 1; any other value that is not zero is written as well, so
@@ -174,16 +174,16 @@ void Schrijver3D::Eigenschappen() {
 
   // Other shapes and buckling data.
   L(k3i::LabelAndersGevormd);
-  for (int k = 1; k <= n; ++k) L("    " + YN(Elem(st.AndersGevormdType, Ix(k - 1))));
+  for (int k = 1; k <= n; ++k) L("    " + YN(st.AndersGevormdType[Ix(k - 1)]));
   Schrijf(k3i::Knikcontroles);
   L(LabelKnikInVlakPerStaaf);
-  for (int k = 1; k <= n; ++k) L("    " + YN(Elem(kk.KnikVerhoudingInHetVlakBerekend, Ix(k - 1))));
+  for (int k = 1; k <= n; ++k) L("    " + YN(kk.KnikVerhoudingInHetVlakBerekend[Ix(k - 1)]));
   Schrijf(KnikGroepen);
   L(k3i::LabelKnikFactoren);
   for (int k = 1; k <= n; ++k)
-    L(R(Elem(kk.KnikInVlakVerhouding, Ix(k - 1))) + " " +
-      R(Elem(kk.KnikUitVlakVerhouding, Ix(k - 1))) +
-      KnikStandaardMerk(Elem(kk.KnikInVlakStandaard, Ix(k - 1)), Elem(kk.KnikUitVlakStandaard, Ix(k - 1))));
+    L(R(kk.KnikInVlakVerhouding[Ix(k - 1)]) + " " +
+      R(kk.KnikUitVlakVerhouding[Ix(k - 1)]) +
+      KnikStandaardMerk(kk.KnikInVlakStandaard[Ix(k - 1)], kk.KnikUitVlakStandaard[Ix(k - 1)]));
 
   if (m_.SpanningsControleEC5) HoutBlok();
   BetonBlok();
@@ -207,55 +207,55 @@ void Schrijver3D::EC3Blok() {
   L(k3i::LabelEC3Maten);
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const std::size_t b = Ix(k - 1);
-    const bool recht = Elem(st.EC3RechthoekigeDoorsnede, b);
+    const bool recht = st.EC3RechthoekigeDoorsnede[b];
     L(k3i::VraagEC3Rechthoek);
     L("    " + YN(recht));
     if (recht)
-      L(R(Elem(st.BreedteEC3RechthoekigeDoorsnede, b)) + " " +
-        R(Elem(st.HoogteEC3RechthoekigeDoorsnede, b)));
-    const bool ih = Elem(st.EC3IofHDoorsnede, b);
+      L(R(st.BreedteEC3RechthoekigeDoorsnede[b]) + " " +
+        R(st.HoogteEC3RechthoekigeDoorsnede[b]));
+    const bool ih = st.EC3IofHDoorsnede[b];
     L(VraagEC3IofH);
     L("    " + YN(ih));
     if (ih) {
-      L(R(Elem(st.BreedteEC3IofHDoorsnede, b)) + " " + R(Elem(st.HoogteEC3IofHDoorsnede, b)) +
-        " " + R(Elem(st.DikteLijfEC3IofHDoorsnede, b)) + " " +
-        R(Elem(st.DikteFlensEC3IofHDoorsnede, b)) + " " +
-        R(Elem(st.AfrondingEC3IofHDoorsnede, b)));
+      L(R(st.BreedteEC3IofHDoorsnede[b]) + " " + R(st.HoogteEC3IofHDoorsnede[b]) +
+        " " + R(st.DikteLijfEC3IofHDoorsnede[b]) + " " +
+        R(st.DikteFlensEC3IofHDoorsnede[b]) + " " +
+        R(st.AfrondingEC3IofHDoorsnede[b]));
       L(LabelEC3Gewalst);
-      L(YN(Elem(st.EC3GewalstProfiel, b)));
+      L(YN(st.EC3GewalstProfiel[b]));
     }
-    const bool hol = Elem(st.EC3RechthoekigeHolleDoorsnede, b);
+    const bool hol = st.EC3RechthoekigeHolleDoorsnede[b];
     L(VraagEC3HolRechthoek);
     L("    " + YN(hol));
     // A hollow section says whether it is hot-finished, as in the 2D file: its buckling
     // curve depends on it.
     if (hol) {
-      L(R(Elem(st.BreedteEC3RechthoekigeHolleDoorsnede, b)) + " " +
-        R(Elem(st.HoogteEC3RechthoekigeHolleDoorsnede, b)) + " " +
-        R(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, b)) + " " +
-        R(Elem(st.AfrondingEC3RechthoekigeHolleDoorsnede, b)));
+      L(R(st.BreedteEC3RechthoekigeHolleDoorsnede[b]) + " " +
+        R(st.HoogteEC3RechthoekigeHolleDoorsnede[b]) + " " +
+        R(st.WandDikteEC3RechthoekigeHolleDoorsnede[b]) + " " +
+        R(st.AfrondingEC3RechthoekigeHolleDoorsnede[b]));
       L(LabelWarmVervaardigd);
-      L(YN(Elem(st.EC3RechthoekigeDoorsnedeWarmVervaardigd, b)));
+      L(YN(st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b]));
     }
-    const bool buis = Elem(st.EC3CirkelVormigHol, b);
+    const bool buis = st.EC3CirkelVormigHol[b];
     L(VraagEC3CirkelHol);
     L("    " + YN(buis));
     if (buis) {
-      L(R(Elem(st.WanddikteEC3CirkelVormigHol, b)));
+      L(R(st.WanddikteEC3CirkelVormigHol[b]));
       L(LabelWarmVervaardigd);
-      L("    " + YN(Elem(st.EC3CirkelVormWarmVervaardigd, b)));
+      L("    " + YN(st.EC3CirkelVormWarmVervaardigd[b]));
     }
-    const bool u = Elem(st.EC3UVormigeDoorsnede, b);
+    const bool u = st.EC3UVormigeDoorsnede[b];
     L(k3i::VraagEC3U);
     L("    " + YN(u));
     if (u) {
-      L(R(Elem(st.BreedteEC3UVormigeDoorsnede, b)) + " " +
-        R(Elem(st.HoogteEC3UVormigeDoorsnede, b)) + " " +
-        R(Elem(st.EC3UVormigeDoorsnedeDikteLijf, b)) + " " +
-        R(Elem(st.EC3UVormigeDoorsnedeDikteFlens, b)) + " " +
-        R(Elem(st.EC3UVormigeDoorsnedeStraal, b)));
+      L(R(st.BreedteEC3UVormigeDoorsnede[b]) + " " +
+        R(st.HoogteEC3UVormigeDoorsnede[b]) + " " +
+        R(st.EC3UVormigeDoorsnedeDikteLijf[b]) + " " +
+        R(st.EC3UVormigeDoorsnedeDikteFlens[b]) + " " +
+        R(st.EC3UVormigeDoorsnedeStraal[b]));
       L(k3i::LabelEC3UCentra);
-      L(R(Elem(st.EC3UYs, b)) + " " + R(Elem(st.EC3UYm, b)));
+      L(R(st.EC3UYs[b]) + " " + R(st.EC3UYm[b]));
     }
   }
 }
@@ -268,17 +268,17 @@ void Schrijver3D::HoutBlok() {
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const std::size_t b = Ix(k - 1);
     std::string r = "    " + I(k) + " ";
-    for (bool f : Elem(st.HoutMateriaalfactor, b)) r += B(f) + " ";
-    r += R(Elem(st.HoutMateriaalfactorWaarde, b)) + " " +
-         B(Elem(kk.RechtHoekigeHoutDoorsnede, b)) + " " + B(Elem(kk.HardHout, b)) + " " +
-         R(Elem(kk.L_effVerhKnik, b));
+    for (bool f : st.HoutMateriaalfactor[b]) r += B(f) + " ";
+    r += R(st.HoutMateriaalfactorWaarde[b]) + " " +
+         B(kk.RechtHoekigeHoutDoorsnede[b]) + " " + B(kk.HardHout[b]) + " " +
+         R(kk.L_effVerhKnik[b]);
     L(r);
   }
   L(LabelHoutKlassen);
   L(TitelHoutKlassen);
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     std::string r = "    " + I(k) + " ";
-    for (bool f : Elem(st.HoutServiceKlasse, Ix(k - 1))) r += B(f) + " ";
+    for (bool f : st.HoutServiceKlasse[Ix(k - 1)]) r += B(f) + " ";
     L(r);
   }
   L(LabelHoutDuur);
@@ -287,7 +287,7 @@ void Schrijver3D::HoutBlok() {
   const int gevallen = m_.AantalBasisBelastingen + (m_.Aardbeving.Ingeschakeld ? 1 : 0);
   for (int c = 1; c <= gevallen; ++c) {
     std::string r = "    " + I(c) + " ";
-    for (bool f : Elem(st.HoutBelastingduurKlasse, Ix(c - 1))) r += B(f) + " ";
+    for (bool f : st.HoutBelastingduurKlasse[Ix(c - 1)]) r += B(f) + " ";
     L(r);
   }
 }
@@ -298,8 +298,8 @@ void Schrijver3D::BetonBlok() {
   L(k3i::TitelBeton);
   std::string r;
   for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const auto& rij = Elem(m_.StEig.StaafGewapendbeton, Ix(k - 1));
-    for (int i = 0; i < 8; ++i) r += R(Elem(rij, Ix(i))) + " ";
+    const auto& rij = m_.StEig.StaafGewapendbeton[Ix(k - 1)];
+    for (int i = 0; i < 8; ++i) r += R(rij[Ix(i)]) + " ";
   }
   L(r);
   Schrijf(k3i::BetonFactoren);
@@ -310,60 +310,60 @@ void Schrijver3D::OntwerpBlok() {
   Schrijf(OntwerpOptieKop);
   Schrijf(AantalOntwerpSecties);
   L(LabelOntwerpBeschrijving);
-  for (int k = 1; k <= o.Aantal; ++k) L(EenRegel(Elem(o.Beschrijving, Ix(k))));
+  for (int k = 1; k <= o.Aantal; ++k) L(EenRegel(o.Beschrijving[Ix(k)]));
   L(k3i::TitelOntwerpEigenschappen);
   for (int k = 1; k <= o.Aantal; ++k) {
     std::string r = "   ";
-    for (double x : Elem(o.Eigenschappen3D, Ix(k))) r += R(x) + " ";
-    L(r + B(Elem(o.Actief, Ix(k))));
+    for (double x : o.Eigenschappen3D[Ix(k)]) r += R(x) + " ";
+    L(r + B(o.Actief[Ix(k)]));
   }
   // This table holds bar b at index b.
   L(LabelAanTePassenStaven);
   for (int k = 1; k <= m_.AantalStaven; ++k)
-    L("    " + YN(Elem(m_.StEig.AanTePassenBijOntwerpoptie, Ix(k))));
+    L("    " + YN(m_.StEig.AanTePassenBijOntwerpoptie[Ix(k)]));
   L(LabelOntwerpVormen);
   L(TitelOntwerpVormen);
   // Per design section the shapes are asked in turn; the first that is true ends its chain.
   for (int k = 1; k <= o.Aantal; ++k) {
     const std::size_t s = Ix(k);
     L(VraagOntwerpIofH);
-    L("   " + YN(Elem(o.EC3IofHDoorsnede, s)));
-    if (Elem(o.EC3IofHDoorsnede, s)) {
-      L(R(Elem(o.BreedteEC3IofHDoorsnede, s)) + " " + R(Elem(o.HoogteEC3IofHDoorsnede, s)) +
-        " " + R(Elem(o.DikteLijfEC3IofHDoorsnede, s)) + " " +
-        R(Elem(o.DikteFlensEC3IofHDoorsnede, s)) + " " + R(Elem(o.AfrondingEC3IofHDoorsnede, s)));
+    L("   " + YN(o.EC3IofHDoorsnede[s]));
+    if (o.EC3IofHDoorsnede[s]) {
+      L(R(o.BreedteEC3IofHDoorsnede[s]) + " " + R(o.HoogteEC3IofHDoorsnede[s]) +
+        " " + R(o.DikteLijfEC3IofHDoorsnede[s]) + " " +
+        R(o.DikteFlensEC3IofHDoorsnede[s]) + " " + R(o.AfrondingEC3IofHDoorsnede[s]));
       continue;
     }
     L(VraagOntwerpHolRechthoek);
-    L("   " + YN(Elem(o.EC3RechthoekigeHolleDoorsnede, s)));
-    if (Elem(o.EC3RechthoekigeHolleDoorsnede, s)) {
-      L(R(Elem(o.BreedteEC3RechthoekigeHolleDoorsnede, s)) + " " +
-        R(Elem(o.HoogteEC3RechthoekigeHolleDoorsnede, s)) + " " +
-        R(Elem(o.WandDikteEC3RechthoekigeHolleDoorsnede, s)) + " " +
-        R(Elem(o.AfrondingEC3RechthoekigeHolleDoorsnede, s)));
+    L("   " + YN(o.EC3RechthoekigeHolleDoorsnede[s]));
+    if (o.EC3RechthoekigeHolleDoorsnede[s]) {
+      L(R(o.BreedteEC3RechthoekigeHolleDoorsnede[s]) + " " +
+        R(o.HoogteEC3RechthoekigeHolleDoorsnede[s]) + " " +
+        R(o.WandDikteEC3RechthoekigeHolleDoorsnede[s]) + " " +
+        R(o.AfrondingEC3RechthoekigeHolleDoorsnede[s]));
       continue;
     }
     L(VraagOntwerpRechthoek);
-    L("   " + YN(Elem(o.EC3RechthoekigeDoorsnede, s)));
-    if (Elem(o.EC3RechthoekigeDoorsnede, s)) {
-      L(R(Elem(o.BreedteEC3RechthoekigeDoorsnede, s)) + " " +
-        R(Elem(o.HoogteEC3RechthoekigeDoorsnede, s)));
+    L("   " + YN(o.EC3RechthoekigeDoorsnede[s]));
+    if (o.EC3RechthoekigeDoorsnede[s]) {
+      L(R(o.BreedteEC3RechthoekigeDoorsnede[s]) + " " +
+        R(o.HoogteEC3RechthoekigeDoorsnede[s]));
       continue;
     }
     L(VraagOntwerpCirkelHol);
-    L(YN(Elem(o.EC3CirkelVormigHol, s)));
-    if (Elem(o.EC3CirkelVormigHol, s)) {
-      L(R(Elem(o.WanddikteEC3CirkelVormigHol, s)));
+    L(YN(o.EC3CirkelVormigHol[s]));
+    if (o.EC3CirkelVormigHol[s]) {
+      L(R(o.WanddikteEC3CirkelVormigHol[s]));
       continue;
     }
     L(VraagOntwerpU);
-    L(YN(Elem(o.EC3UVormigeDoorsnede, s)));
-    if (Elem(o.EC3UVormigeDoorsnede, s))
-      L(R(Elem(o.BreedteEC3UVormigeDoorsnede, s)) + " " +
-        R(Elem(o.HoogteEC3UVormigeDoorsnede, s)) + " " +
-        R(Elem(o.EC3UVormigeDoorsnedeDikteLijf, s)) + " " +
-        R(Elem(o.EC3UVormigeDoorsnedeDikteFlens, s)) + " " +
-        R(Elem(o.EC3UVormigeDoorsnedeStraal, s)));
+    L(YN(o.EC3UVormigeDoorsnede[s]));
+    if (o.EC3UVormigeDoorsnede[s])
+      L(R(o.BreedteEC3UVormigeDoorsnede[s]) + " " +
+        R(o.HoogteEC3UVormigeDoorsnede[s]) + " " +
+        R(o.EC3UVormigeDoorsnedeDikteLijf[s]) + " " +
+        R(o.EC3UVormigeDoorsnedeDikteFlens[s]) + " " +
+        R(o.EC3UVormigeDoorsnedeStraal[s]));
   }
 }
 
@@ -372,13 +372,13 @@ void Schrijver3D::Massas() {
   // may hold them all the same (for the next dynamic run), and then they are kept too.
   bool massas = false;
   for (int k = 1; k <= m_.AantalKnopen; ++k)
-    for (double x : Elem(m_.KnoopMassas, Ix(k - 1))) massas |= x != 0;
+    for (double x : m_.KnoopMassas[Ix(k - 1)]) massas |= x != 0;
   if (m_.StatischeBerekening3D && !m_.Aardbeving.Ingeschakeld && !massas) return;
   L(k3i::LabelMassas);
   std::string r;
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& rij = Elem(m_.KnoopMassas, Ix(k - 1));
-    for (int i = 0; i < 4; ++i) r += R(Elem(rij, Ix(i))) + " ";
+    const auto& rij = m_.KnoopMassas[Ix(k - 1)];
+    for (int i = 0; i < 4; ++i) r += R(rij[Ix(i)]) + " ";
   }
   L(r);
 }
@@ -390,9 +390,9 @@ void Schrijver3D::Opleggingen() {
   L("  X-direction             Y-direction             Z-direction             PHI-X         "
     "          PHI-Y                   PHI-Z");
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& o = Elem(m_.Opleggingen, Ix(k));
-    std::string r = "  " + R(Elem(o, 0));
-    for (int i = 1; i < 6; ++i) r += " " + R(Elem(o, Ix(i)));
+    const auto& o = m_.Opleggingen[Ix(k)];
+    std::string r = "  " + R(o[0]);
+    for (int i = 1; i < 6; ++i) r += " " + R(o[Ix(i)]);
     L(r);
   }
   L(SectieEinde);
@@ -402,7 +402,7 @@ void Schrijver3D::Scharniercodes() {
   L(SectieAansluitingen);
   L(" HingeCodeI/HingeCodeJ");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const SC3DPR& c = Elem(m_.Scharniercodes3D, Ix(k - 1));
+    const SC3DPR& c = m_.Scharniercodes3D[Ix(k - 1)];
     L(Letter(c.IKnoop, 'V') + Letter(c.JKnoop, 'V'));
   }
   L(SectieEinde);
@@ -413,9 +413,9 @@ void Schrijver3D::Excentriciteiten() {
   L("  X-direction Node I, Y-direction Node I, Z-direction Node I;      X-direction Node J, "
     "Y-direction Node J, Z-direction Node J");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const auto& e = Elem(m_.Excentriciteiten, Ix(k - 1));
+    const auto& e = m_.Excentriciteiten[Ix(k - 1)];
     std::string r = "   ";
-    for (int i = 0; i < 6; ++i) r += R(Elem(e, Ix(i)));
+    for (int i = 0; i < 6; ++i) r += R(e[Ix(i)]);
     L(r + "    ");
   }
   L(SectieEinde);
@@ -427,9 +427,9 @@ void Schrijver3D::KnoopBelastingen() {
   L(SectieKnoopBelastingen);
   const int n = m_.AantalKnopen;
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
-    const auto& rij = Elem(m_.KnoopBelastingen, Ix(c - 1));
+    const auto& rij = m_.KnoopBelastingen[Ix(c - 1)];
     bool aanwezig = false;
-    for (int k = 0; k < 6 * n; ++k) aanwezig |= Elem(rij, Ix(k)) != 0;
+    for (int k = 0; k < 6 * n; ++k) aanwezig |= rij[Ix(k)] != 0;
     L("  F X-direction           F Y-direction           F Z-direction           Moment "
       "X-direction      Moment Y-direction      Moment Z-direction");
     L("  NodalLoadsAvailable");
@@ -437,7 +437,7 @@ void Schrijver3D::KnoopBelastingen() {
     if (!aanwezig) continue;
     for (int k = 1; k <= n; ++k) {
       std::string r = "  ";
-      for (int i = 0; i < 6; ++i) r += R(Elem(rij, Ix(6 * (k - 1) + i))) + " ";
+      for (int i = 0; i < 6; ++i) r += R(rij[Ix(6 * (k - 1) + i)]) + " ";
       L(r);
     }
   }
@@ -461,14 +461,14 @@ void Schrijver3D::VerdeeldeBelastingen() {
   L(k3i::LabelVerdeeldeBelastingen);
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
     const std::size_t g = Ix(c - 1);
-    const auto& x = Elem(v.staafbelX, g);
-    const auto& y = Elem(v.staafbelY, g);
-    const auto& z = Elem(v.staafbelZ, g);
+    const auto& x = v.staafbelX[g];
+    const auto& y = v.staafbelY[g];
+    const auto& z = v.staafbelZ[g];
     bool aanwezig = false;
     for (int k = 0; k < n; ++k) {
-      const auto& bx = Elem(x, Ix(k));
-      const auto& by = Elem(y, Ix(k));
-      const auto& bz = Elem(z, Ix(k));
+      const auto& bx = x[Ix(k)];
+      const auto& by = y[Ix(k)];
+      const auto& bz = z[Ix(k)];
       aanwezig |= bx.QlinksX != 0 || bx.QRechtsX != 0 || by.QlinksY != 0 || by.QRechtsY != 0 ||
                   bz.QlinksZ != 0 || bz.QRechtsZ != 0;
     }
@@ -478,21 +478,21 @@ void Schrijver3D::VerdeeldeBelastingen() {
     L("  DistributedLoadsAvailable");
     L("   " + YN(aanwezig));
     if (!aanwezig) continue;
-    const auto& globaal = Elem(v.StaafBel3DGlobaal, g);
+    const auto& globaal = v.StaafBel3DGlobaal[g];
     for (int k = 0; k < n; ++k) {
-      const auto& bx = Elem(x, Ix(k));
-      const auto& by = Elem(y, Ix(k));
-      const auto& bz = Elem(z, Ix(k));
+      const auto& bx = x[Ix(k)];
+      const auto& by = y[Ix(k)];
+      const auto& bz = z[Ix(k)];
       L("  " + R(bx.QlinksX) + " " + R(bx.QRechtsX) + " " + R(by.QlinksY) + " " +
         R(by.QRechtsY) + " " + R(bz.QlinksZ) + " " + R(bz.QRechtsZ) + " " +
-        B(Elem(globaal, Ix(k))));
+        B(globaal[Ix(k)]));
     }
     L(k3i::LabelVerdeeldAfstanden);
-    const auto& dx = Elem(v.staafbelDCX, g);
-    const auto& dy = Elem(v.staafbelDCY, g);
-    const auto& dz = Elem(v.staafbelDCZ, g);
+    const auto& dx = v.staafbelDCX[g];
+    const auto& dy = v.staafbelDCY[g];
+    const auto& dz = v.staafbelDCZ[g];
     for (int k = 0; k < n; ++k)
-      L("  " + R(Elem(dx, Ix(k))) + " " + R(Elem(dy, Ix(k))) + " " + R(Elem(dz, Ix(k))));
+      L("  " + R(dx[Ix(k)]) + " " + R(dy[Ix(k)]) + " " + R(dz[Ix(k)]));
   }
 }
 
@@ -501,25 +501,25 @@ void Schrijver3D::PuntLasten() {
   L(k3i::LabelPuntLasten);
   L(" NumberX-direction    NumberY-direction   NumberZ-direction");
   for (int c = 1; c <= gevallen; ++c) {
-    const auto& a = Elem(m_.AantalPuntlasten3D, Ix(c - 1));
+    const auto& a = m_.AantalPuntlasten3D[Ix(c - 1)];
     L("    " + I(a[0]) + Blanco(19) + I(a[1]) + Blanco(19) + I(a[2]));
   }
   static const char* const richtingen[3] = {"  X-direction", "  Y-direction", "  Z-direction"};
   for (int c = 1; c <= gevallen; ++c) {
-    const auto& aantal = Elem(m_.AantalPuntlasten3D, Ix(c - 1));
-    const auto& lasten = Elem(m_.Puntlasten3D, Ix(c - 1));
+    const auto& aantal = m_.AantalPuntlasten3D[Ix(c - 1)];
+    const auto& lasten = m_.Puntlasten3D[Ix(c - 1)];
     for (int d = 0; d < 3; ++d) {
       const auto& lijst = lasten[static_cast<std::size_t>(d)];
       const int a = aantal[static_cast<std::size_t>(d)];
       L(richtingen[d]);
       L("   BeamNo  XP                     FP                    Global");
       for (int k = 0; k < a; ++k) {
-        const Puntlast3D& p = Elem(lijst, Ix(k));
+        const Puntlast3D& p = lijst[Ix(k)];
         L(Blanco(15) + I(p.StaafNr) + Blanco(5) + R(p.Plaats) + " " + R(p.Grootte) + " " +
           B(p.Globaal));
       }
       L(k3i::LabelPuntAfstanden);
-      for (int k = 0; k < a; ++k) L(R(Elem(lijst, Ix(k)).AfstDC));
+      for (int k = 0; k < a; ++k) L(R(lijst[Ix(k)].AfstDC));
       L(" ");
     }
   }
@@ -530,12 +530,12 @@ void Schrijver3D::TemperatuurBelastingen() {
   Schrijf(k3i::TemperatuurAanwezig);
   if (!m_.TemperatuurBelasting3DAanwezig) return;
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
-    const auto& rij = Elem(m_.TemperatuurBelastingen3D, Ix(c - 1));
+    const auto& rij = m_.TemperatuurBelastingen3D[Ix(c - 1)];
     L("  Load no. " + I(c));
     L("  MeanX-axis              GradientY-axis          Gradient Z-axis         "
       "Expansioncoefficient");
     for (int k = 1; k <= m_.AantalStaven; ++k) {
-      const auto& t = Elem(rij, Ix(k - 1));
+      const auto& t = rij[Ix(k - 1)];
       L("  " + R(t[0]) + " " + R(t[1]) + " " + R(t[2]) + " " + R(t[3]));
     }
   }
@@ -547,14 +547,14 @@ void Schrijver3D::WillekeurigeBelastingen() {
   if (!m_.WillekeurigeBelasting3DAanwezig) return;
   const int n = m_.AantalStaven;
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
-    const TypeWilBel3DPerBelastinggeval& geval = Elem(m_.WillekeurigeBelastingen3D, Ix(c - 1));
+    const TypeWilBel3DPerBelastinggeval& geval = m_.WillekeurigeBelastingen3D[Ix(c - 1)];
     const std::vector<WilStaafBelTypN3D>* richtingen[3] = {&geval.XRichting, &geval.YRichting,
                                                            &geval.ZRichting};
     // Value 20 of a list is not part of the load and does not count.
     bool aanwezig = false;
     for (const auto* r : richtingen)
       for (int k = 0; k < n; ++k)
-        for (int i = 0; i < 20; ++i) aanwezig |= Elem(*r, Ix(k)).Belasting[Ix(i)] != 0;
+        for (int i = 0; i < 20; ++i) aanwezig |= (*r)[Ix(k)].Belasting[Ix(i)] != 0;
     L("   BaseLoad no. " + I(c));
     L("  ArbitrayBeamLoadsAvailable");
     L("   " + YN(aanwezig));
@@ -562,7 +562,7 @@ void Schrijver3D::WillekeurigeBelastingen() {
     for (int k = 1; k <= n; ++k) {
       L("   Beam no. " + I(k));
       for (const auto* r : richtingen) {
-        const WilStaafBelTypN3D& w = Elem(*r, Ix(k - 1));
+        const WilStaafBelTypN3D& w = (*r)[Ix(k - 1)];
         std::string regel;
         for (int i = 0; i < 20; ++i) regel += "   " + R(w.Belasting[Ix(i)]) + " ";
         L(regel + B(w.Globaal));
@@ -570,9 +570,9 @@ void Schrijver3D::WillekeurigeBelastingen() {
     }
     L(k3i::LabelWillekeurigAfstanden);
     for (int k = 1; k <= n; ++k)
-      L(R(Elem(geval.XRichting, Ix(k - 1)).AfstDC) + " " +
-        R(Elem(geval.YRichting, Ix(k - 1)).AfstDC) + " " +
-        R(Elem(geval.ZRichting, Ix(k - 1)).AfstDC));
+      L(R(geval.XRichting[Ix(k - 1)].AfstDC) + " " +
+        R(geval.YRichting[Ix(k - 1)].AfstDC) + " " +
+        R(geval.ZRichting[Ix(k - 1)].AfstDC));
   }
 }
 
@@ -586,8 +586,8 @@ void Schrijver3D::VerendeKnopen() {
     L("  Node no. Translation X-direction Translation Y-direction Translation Z-direction "
       "RotationAngle X-axis    RotationAngle Y-axis    RotationAngle Z-axis");
     for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
-      const auto& s = Elem(v.Veerstijfh, Ix(k));
-      std::string r = "   " + I(Elem(v.KnNr, Ix(k))) + Blanco(6);
+      const auto& s = v.Veerstijfh[Ix(k)];
+      std::string r = "   " + I(v.KnNr[Ix(k)]) + Blanco(6);
       for (int i = 1; i <= 6; ++i) r += R(s[Ix(i)]) + " ";
       L(r);
     }
@@ -602,9 +602,9 @@ void Schrijver3D::Bedding() {
   if (m_.AantalBeddingStaven > 0) {
     L("   Beam no. SizeNodeI               SizeNodeJ");
     for (int k = 1; k <= m_.AantalBeddingStaven; ++k) {
-      const auto& g = Elem(b.BeddingGrootte, Ix(k - 1));
-      L("    " + I(Elem(b.BeddingStaafNr, Ix(k - 1))) + Blanco(7) + R(Elem(g, 1)) + " " +
-        R(Elem(g, 2)));
+      const auto& g = b.BeddingGrootte[Ix(k - 1)];
+      L("    " + I(b.BeddingStaafNr[Ix(k - 1)]) + Blanco(7) + R(g[1]) + " " +
+        R(g[2]));
     }
   }
   L(SectieEinde);
@@ -617,9 +617,7 @@ void Schrijver3D::GrafischeInstelling() {
   L(SectieEinde);
 }
 
-}  // namespace
-
-std::string InvoerTekst3D(const Model& model) {
+std::string TekstOpTelling3D(const Model& model) {
   Schrijver3D s(model);
   s.Identiteit();
   s.Kop();
@@ -640,6 +638,10 @@ std::string InvoerTekst3D(const Model& model) {
   s.GrafischeInstelling();
   return std::move(s).Tekst();
 }
+
+}  // namespace
+
+std::string InvoerTekst3D(const Model& model) { return TekstOpMaat(model, TekstOpTelling3D); }
 
 bool SchrijfInvoer3D(const Model& model, const std::string& bestand, bool foutenTonen,
                      Instellingen& instellingen, Shell& shell) {

@@ -9,6 +9,7 @@
 #include "core/shell.h"
 #include "core/tabellenopmaat.h"
 #include "core/textfile.h"
+#include "modelfiles/invoerbestand.h"
 
 PortaalFout::PortaalFout(int regel, const std::string& wat) : EKalvoFout(wat, "EPortaalFout"), regel_(regel) {}
 
@@ -66,9 +67,7 @@ class PortaalLezer {
   TextFileReader r_;
 };
 
-}  // namespace
-
-std::string PortaalTekst(const Model& m, bool frames2DOpen) {
+std::string PortaalTekstOpMaat(const Model& m, bool frames2DOpen) {
   const int N = std::max(m.AantalKnopen, 0);
   const int C = std::max(m.Data3Dplot.STTijd3DDoorgekoppeld, 0);
   const int S = std::max(m.AantalStaven, 0);
@@ -81,11 +80,12 @@ std::string PortaalTekst(const Model& m, bool frames2DOpen) {
   w.WriteLine("  X-as         Y-as");
   static const std::vector<double> geen;
   for (int k = 0; k < N; ++k) {
-    const auto& r = static_cast<size_t>(k) < m.KnoopCoordinaten.size() ? m.KnoopCoordinaten[static_cast<size_t>(k)] : geen;
-    w.WriteLine(FormatR(PortaalWaarde(r, 0, 0)) + "    " + FormatR(PortaalWaarde(r, 1, 0)));
+    const auto& r = m.KnoopCoordinaten[static_cast<size_t>(k)];
+    w.WriteLine(FormatR(r[0]) + "    " + FormatR(r[1]));
   }
   w.WriteLine("Ligging staven");
   w.WriteLine("Knoop I     Knoop J");
+  // The coupling bars lie beyond the bar count, where the tables may hold no row.
   for (int b = 0; b < B; ++b) {
     const std::array<int, 2> e = static_cast<size_t>(b) < m.StaafKnopen.size() ? m.StaafKnopen[static_cast<size_t>(b)]
                                                                              : std::array<int, 2>{0, 0};
@@ -103,12 +103,11 @@ std::string PortaalTekst(const Model& m, bool frames2DOpen) {
   }
   w.WriteLine("Per knoop doorkoppelen 1= ja  0= nee");
   const auto& dk = m.Data3Dplot.DoorkoppelenKnoop;
-  for (int k = 0; k < N; ++k) w.WriteLine(static_cast<size_t>(k) < dk.size() && dk[static_cast<size_t>(k)] ? "1" : "0");
+  for (int k = 0; k < N; ++k) w.WriteLine(dk[static_cast<size_t>(k)] ? "1" : "0");
   w.WriteLine("Opleggingen");
   for (int k = 1; k <= N; ++k) {
-    const auto& r = static_cast<size_t>(k) < m.Opleggingen.size() ? m.Opleggingen[static_cast<size_t>(k)] : geen;
-    w.WriteLine(FormatR(PortaalWaarde(r, 0, VrijeWaarde)) + " " + FormatR(PortaalWaarde(r, 1, VrijeWaarde)) + " " +
-                FormatR(PortaalWaarde(r, 2, VrijeWaarde)));
+    const auto& r = m.Opleggingen[static_cast<size_t>(k)];
+    w.WriteLine(FormatR(r[0]) + " " + FormatR(r[1]) + " " + FormatR(r[2]));
   }
   w.WriteLine(m.Eenheden[0] == 1 ? "1" : "0");
   w.WriteLine(PortaalRasterKop);
@@ -116,8 +115,14 @@ std::string PortaalTekst(const Model& m, bool frames2DOpen) {
               FormatR(m.MaxYCoordRaster) + " " + FormatR(m.StepXRaster) + " " + FormatR(m.StepYRaster) + " " +
               FormatR(m.SnapGrootte));
   for (int b = 0; b < S; ++b)
-    w.WriteLine(static_cast<size_t>(b) < m.StEig.STAAFTYPE.size() ? m.StEig.STAAFTYPE[static_cast<size_t>(b)] : "");
+    w.WriteLine(m.StEig.STAAFTYPE[static_cast<size_t>(b)]);
   return w.Bytes();
+}
+
+}  // namespace
+
+std::string PortaalTekst(const Model& m, bool frames2DOpen) {
+  return modelbestand::TekstOpMaat(m, [&](const Model& opMaat) { return PortaalTekstOpMaat(opMaat, frames2DOpen); });
 }
 
 PortaalGegevens LeesPortaalTekst(const std::string& bytes) {

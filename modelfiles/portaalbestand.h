@@ -57,8 +57,10 @@ class PortaalFout : public EKalvoFout {
 };
 
 /// The text of the portal in `m` (CP1252 bytes). `frames2DOpen`: the window that places 2D
-/// frames in the 3D model is open (B = AantalStaven + C). Rows a table lacks are written
-/// as a free support, a zero property, an uncoupled node, an empty name.
+/// frames in the 3D model is open (B = AantalStaven + C). A table short of its count is
+/// written as its freshly sized rows (a free support, a zero property, an uncoupled node,
+/// an empty name); the bar ends and properties of the coupling bars beyond the bar count
+/// are zero where the table lacks them.
 std::string PortaalTekst(const Model& m, bool frames2DOpen);
 
 /// Reads a portal file whole. Throws FileError (core/textfile.h) when it cannot be read,

@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace controleinvoer2d_test {
@@ -63,7 +64,10 @@ class Balk {
     t.HFGlobaal.push_back(false);
   }
 
-  InvoerControle Controleer() { return ControleInvoer2D(m, instellingen, shell); }
+  InvoerControle Controleer() {
+    MaakTabellenOpMaat(m);
+    return ControleInvoer2D(m, instellingen, shell);
+  }
   const Regels& Meldingen() const { return shell.InvoerFouten(); }
 
   Model m;
