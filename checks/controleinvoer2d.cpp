@@ -719,7 +719,9 @@ class Controle2D : ControleBasis {
 }  // namespace
 
 InvoerControle ControleInvoer2D(const Model& m, const Instellingen& instellingen, Shell& shell) {
-  return ZonderGeheugenTekort(instellingen, shell, [&] { return Controle2D(m, instellingen, shell).Voer(); });
+  return ZonderGeheugenTekort(instellingen, shell, [&] {
+    return OpMaat(m, [&](const Model& opMaat) { return Controle2D(opMaat, instellingen, shell).Voer(); });
+  });
 }
 
 void ControleInvoer2D(const Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell) {

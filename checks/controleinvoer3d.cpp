@@ -363,7 +363,9 @@ class Controle3D : ControleBasis {
 }  // namespace
 
 InvoerControle ControleInvoer3D(const Model& m, const Instellingen& instellingen, Shell& shell) {
-  return ZonderGeheugenTekort(instellingen, shell, [&] { return Controle3D(m, instellingen, shell).Voer(); });
+  return ZonderGeheugenTekort(instellingen, shell, [&] {
+    return OpMaat(m, [&](const Model& opMaat) { return Controle3D(opMaat, instellingen, shell).Voer(); });
+  });
 }
 
 void ControleInvoer3D(const Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell) {

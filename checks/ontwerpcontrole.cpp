@@ -8,6 +8,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "checks/controleinvoerhulp.h"
 #include "core/tabelelement.h"
 
 namespace {
@@ -94,132 +95,144 @@ int EersteZonderKeuze(const std::vector<std::array<bool, N>>& rijen, int aantal)
 
 }  // namespace
 
-void ControleKnikElastisch(const Model& m, bool& Fout, const Instellingen& s, Shell& shell) {
-  EersteFout f(Fout, s, shell, true);
-  const auto& kk = m.KnikEnKip2D;
-  const bool uitVlak = kk.OokUitHetVlakBerekenen;
-  for (int k = 1; k <= m.AantalStaven; ++k) {
-    const std::size_t i = static_cast<std::size_t>(k - 1);
-    f.Test(MaatPositief(kk.KnikInVlakVerhouding[i]), 703, k, 3790);
-    if (uitVlak) f.Test(MaatPositief(kk.KnikUitVlakVerhouding[i]), 703, k, 3792);
-    if (uitVlak && Is2D(m)) f.Test(MaatPositief(kk.TraagheidsMomentUitvlak[i]), 703, k, 3836);
-  }
-}
-
-void ControleEurocode3(const Model& m, bool& Fout, OntwerpModus modus, const Instellingen& s,
-                       Shell& shell, std::string* MeldingTekst) {
-  EersteFout f(Fout, s, shell, true);
-  const bool tweeD = Is2D(m);
-  if (modus == OntwerpModus::Staven) {
-    // 1. The partial factors.
-    const TStEig& st = m.StEig;
-    f.Test(MaatPositief(st.Gamma_M0), 3787, -1, 0);
-    f.Test(MaatPositief(st.Gamma_M1), 3788, -1, 0);
-    f.Test(MaatPositief(st.Gamma_m2), 3789, -1, 0);
-    // 2. Per bar the buckling ratios and the dimensions of its shapes.
+void ControleKnikElastisch(const Model& model, bool& Fout, const Instellingen& s, Shell& shell) {
+  // A window's working copy may have a count ahead of its tables.
+  controleinvoer::OpMaat(model, [&](const Model& m) {
+    EersteFout f(Fout, s, shell, true);
     const auto& kk = m.KnikEnKip2D;
+    const bool uitVlak = kk.OokUitHetVlakBerekenen;
     for (int k = 1; k <= m.AantalStaven; ++k) {
       const std::size_t i = static_cast<std::size_t>(k - 1);
-      if (m.KnikControleEC3 && !kk.KnikVerhoudingInHetVlakBerekend[i]) {
-        f.Test(MaatPositief(kk.KnikInVlakVerhouding[i]), 703, k, tweeD ? 3790 : 3791);
-        if (kk.OokUitHetVlakBerekenen || !tweeD)
-          f.Test(MaatPositief(kk.KnikUitVlakVerhouding[i]), 703, k, tweeD ? 3792 : 3793);
-      }
-      const bool rechthoek = !tweeD || st.PrismatischeStaaf[static_cast<std::size_t>(k)];
-      ControleerVormen(f, st, i, k, rechthoek, false);
+      f.Test(MaatPositief(kk.KnikInVlakVerhouding[i]), 703, k, 3790);
+      if (uitVlak) f.Test(MaatPositief(kk.KnikUitVlakVerhouding[i]), 703, k, 3792);
+      if (uitVlak && Is2D(m)) f.Test(MaatPositief(kk.TraagheidsMomentUitvlak[i]), 703, k, 3836);
     }
-  } else {
-    // 3. The design list: the dimensions of each entry's shapes (entries from 1).
-    const TOntwerpOptie& o = m.OntwerpOptie;
-    for (int k = 1; k <= o.Aantal; ++k) ControleerVormen(f, o, static_cast<std::size_t>(k), k, true, true);
-  }
-  if (MeldingTekst && f.Fout()) *MeldingTekst = f.laatste;
+  });
 }
 
-void ControleEurocode5(const Model& m, bool& Fout, const Instellingen& s, Shell& shell) {
-  bool fout = false;
-  auto T = [&](int p) { return TResourceLocalizer::Tekst(s.TaalOffset, p); };
-  auto Meld = [&](int prefix, int nummer, int suffix) {
-    shell.Fout(T(prefix) + std::to_string(nummer) + T(suffix));
-    fout = true;
-  };
-  const TStEig& st = m.StEig;
-  // 1.-3. Material kind, then service class, then load-duration class: a chain.
-  if (const int k = EersteZonderKeuze(st.HoutMateriaalfactor, m.AantalStaven)) {
-    Meld(3935, k, 3936);
-  } else if (const int k2 = EersteZonderKeuze(st.HoutServiceKlasse, m.AantalStaven)) {
-    Meld(3937, k2, 3936);
-  } else {
-    const int gevallen = m.AantalBasisBelastingen + (m.Aardbeving.Ingeschakeld ? 1 : 0);
-    if (const int g = EersteZonderKeuze(st.HoutBelastingduurKlasse, gevallen)) Meld(3938, g, 3936);
-  }
-  // 4. Buckling.
-  if (m.KnikControleEC5) {
-    const auto& kk = m.KnikEnKip2D;
-    if (Is2D(m)) {
+void ControleEurocode3(const Model& model, bool& Fout, OntwerpModus modus, const Instellingen& s,
+                       Shell& shell, std::string* MeldingTekst) {
+  // A window's working copy may have a count ahead of its tables.
+  controleinvoer::OpMaat(model, [&](const Model& m) {
+    EersteFout f(Fout, s, shell, true);
+    const bool tweeD = Is2D(m);
+    if (modus == OntwerpModus::Staven) {
+      // 1. The partial factors.
+      const TStEig& st = m.StEig;
+      f.Test(MaatPositief(st.Gamma_M0), 3787, -1, 0);
+      f.Test(MaatPositief(st.Gamma_M1), 3788, -1, 0);
+      f.Test(MaatPositief(st.Gamma_m2), 3789, -1, 0);
+      // 2. Per bar the buckling ratios and the dimensions of its shapes.
+      const auto& kk = m.KnikEnKip2D;
       for (int k = 1; k <= m.AantalStaven; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
-        int suffix = 0;
-        if (!MaatPositief(kk.KnikInVlakVerhouding[i])) suffix = 4231;
-        else if (kk.OokUitHetVlakBerekenen && !MaatPositief(kk.TraagheidsMomentUitvlak[i])) suffix = 3939;
-        else if (kk.OokUitHetVlakBerekenen && !MaatPositief(kk.TorsieTraagheidsMoment2D[i])) suffix = 3940;
-        else if (!MaatPositief(kk.L_effVerhKnik[i])) suffix = 3941;
-        if (suffix) {
-          Meld(3845, k, suffix);
-          break;
+        if (m.KnikControleEC3 && !kk.KnikVerhoudingInHetVlakBerekend[i]) {
+          f.Test(MaatPositief(kk.KnikInVlakVerhouding[i]), 703, k, tweeD ? 3790 : 3791);
+          if (kk.OokUitHetVlakBerekenen || !tweeD)
+            f.Test(MaatPositief(kk.KnikUitVlakVerhouding[i]), 703, k, tweeD ? 3792 : 3793);
         }
+        const bool rechthoek = !tweeD || st.PrismatischeStaaf[static_cast<std::size_t>(k)];
+        ControleerVormen(f, st, i, k, rechthoek, false);
       }
     } else {
-      for (int k = 1; k <= m.AantalStaven; ++k)
-        if (!MaatPositief(kk.L_effVerhKnik[static_cast<std::size_t>(k - 1)])) {
-          Meld(3845, k, 3941);
-          break;
+      // 3. The design list: the dimensions of each entry's shapes (entries from 1).
+      const TOntwerpOptie& o = m.OntwerpOptie;
+      for (int k = 1; k <= o.Aantal; ++k) ControleerVormen(f, o, static_cast<std::size_t>(k), k, true, true);
+    }
+    if (MeldingTekst && f.Fout()) *MeldingTekst = f.laatste;
+  });
+}
+
+void ControleEurocode5(const Model& model, bool& Fout, const Instellingen& s, Shell& shell) {
+  // A window's working copy may have a count ahead of its tables.
+  controleinvoer::OpMaat(model, [&](const Model& m) {
+    bool fout = false;
+    auto T = [&](int p) { return TResourceLocalizer::Tekst(s.TaalOffset, p); };
+    auto Meld = [&](int prefix, int nummer, int suffix) {
+      shell.Fout(T(prefix) + std::to_string(nummer) + T(suffix));
+      fout = true;
+    };
+    const TStEig& st = m.StEig;
+    // 1.-3. Material kind, then service class, then load-duration class: a chain.
+    if (const int k = EersteZonderKeuze(st.HoutMateriaalfactor, m.AantalStaven)) {
+      Meld(3935, k, 3936);
+    } else if (const int k2 = EersteZonderKeuze(st.HoutServiceKlasse, m.AantalStaven)) {
+      Meld(3937, k2, 3936);
+    } else {
+      const int gevallen = m.AantalBasisBelastingen + (m.Aardbeving.Ingeschakeld ? 1 : 0);
+      if (const int g = EersteZonderKeuze(st.HoutBelastingduurKlasse, gevallen)) Meld(3938, g, 3936);
+    }
+    // 4. Buckling.
+    if (m.KnikControleEC5) {
+      const auto& kk = m.KnikEnKip2D;
+      if (Is2D(m)) {
+        for (int k = 1; k <= m.AantalStaven; ++k) {
+          const std::size_t i = static_cast<std::size_t>(k - 1);
+          int suffix = 0;
+          if (!MaatPositief(kk.KnikInVlakVerhouding[i])) suffix = 4231;
+          else if (kk.OokUitHetVlakBerekenen && !MaatPositief(kk.TraagheidsMomentUitvlak[i])) suffix = 3939;
+          else if (kk.OokUitHetVlakBerekenen && !MaatPositief(kk.TorsieTraagheidsMoment2D[i])) suffix = 3940;
+          else if (!MaatPositief(kk.L_effVerhKnik[i])) suffix = 3941;
+          if (suffix) {
+            Meld(3845, k, suffix);
+            break;
+          }
         }
-      for (int k = 1; k <= m.AantalStaven; ++k) {
-        const std::size_t i = static_cast<std::size_t>(k - 1);
-        if (kk.KnikVerhoudingInHetVlakBerekend[i]) continue;
-        const int suffix = !MaatPositief(kk.KnikInVlakVerhouding[i])    ? 3942
-                           : !MaatPositief(kk.KnikUitVlakVerhouding[i]) ? 3943
-                                                                          : 0;
-        if (suffix) {
-          Meld(3845, k, suffix);
-          break;
+      } else {
+        for (int k = 1; k <= m.AantalStaven; ++k)
+          if (!MaatPositief(kk.L_effVerhKnik[static_cast<std::size_t>(k - 1)])) {
+            Meld(3845, k, 3941);
+            break;
+          }
+        for (int k = 1; k <= m.AantalStaven; ++k) {
+          const std::size_t i = static_cast<std::size_t>(k - 1);
+          if (kk.KnikVerhoudingInHetVlakBerekend[i]) continue;
+          const int suffix = !MaatPositief(kk.KnikInVlakVerhouding[i])    ? 3942
+                             : !MaatPositief(kk.KnikUitVlakVerhouding[i]) ? 3943
+                                                                            : 0;
+          if (suffix) {
+            Meld(3845, k, suffix);
+            break;
+          }
         }
       }
     }
-  }
-  // 5. The flag.
-  Fout = fout;
+    // 5. The flag.
+    Fout = fout;
+  });
 }
 
-void ControleProfieltypenElastisch3D(const Model& m, bool& Fout, const Instellingen& s, Shell& shell) {
-  EersteFout f(Fout, s, shell, true);
-  const TStEig& st = m.StEig;
-  for (int k = 1; k <= m.AantalStaven && !f.Fout(); ++k) {
-    const std::size_t i = static_cast<std::size_t>(k - 1);
-    if (st.EC3IofHDoorsnede[i]) {
-      f.Test(MaatPositief(st.BreedteEC3IofHDoorsnede[i]), 703, k, 3794);
-      f.Test(MaatPositief(st.HoogteEC3IofHDoorsnede[i]), 703, k, 3795);
-      f.Test(MaatPositief(st.DikteLijfEC3IofHDoorsnede[i]), 703, k, 3796);
-      f.Test(MaatPositief(st.DikteFlensEC3IofHDoorsnede[i]), 703, k, 3797);
+void ControleProfieltypenElastisch3D(const Model& model, bool& Fout, const Instellingen& s, Shell& shell) {
+  // A window's working copy may have a count ahead of its tables.
+  controleinvoer::OpMaat(model, [&](const Model& m) {
+    EersteFout f(Fout, s, shell, true);
+    const TStEig& st = m.StEig;
+    for (int k = 1; k <= m.AantalStaven && !f.Fout(); ++k) {
+      const std::size_t i = static_cast<std::size_t>(k - 1);
+      if (st.EC3IofHDoorsnede[i]) {
+        f.Test(MaatPositief(st.BreedteEC3IofHDoorsnede[i]), 703, k, 3794);
+        f.Test(MaatPositief(st.HoogteEC3IofHDoorsnede[i]), 703, k, 3795);
+        f.Test(MaatPositief(st.DikteLijfEC3IofHDoorsnede[i]), 703, k, 3796);
+        f.Test(MaatPositief(st.DikteFlensEC3IofHDoorsnede[i]), 703, k, 3797);
+      }
+      if (st.EC3RechthoekigeHolleDoorsnede[i]) {
+        f.Test(MaatPositief(st.BreedteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3798, true);
+        f.Test(MaatPositief(st.HoogteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3799, true);
+        f.Test(MaatPositief(st.WandDikteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3800, true);
+      }
+      if (st.EC3RechthoekigeDoorsnede[i]) {
+        f.Test(MaatPositief(st.BreedteEC3RechthoekigeDoorsnede[i]), 703, k, 3801);
+        f.Test(MaatPositief(st.HoogteEC3RechthoekigeDoorsnede[i]), 703, k, 3802);
+      }
+      if (st.EC3CirkelVormigHol[i]) f.Test(MaatPositief(st.WanddikteEC3CirkelVormigHol[i]), 703, k, 3803);
+      if (st.EC3UVormigeDoorsnede[i]) {
+        f.Test(MaatPositief(st.HoogteEC3UVormigeDoorsnede[i]), 703, k, 3804);
+        f.Test(MaatPositief(st.BreedteEC3UVormigeDoorsnede[i]), 703, k, 3805);
+        f.Test(MaatPositief(st.EC3UVormigeDoorsnedeDikteLijf[i]), 703, k, 3806);
+        f.Test(MaatPositief(st.EC3UVormigeDoorsnedeDikteFlens[i]), 703, k, 3807);
+      }
     }
-    if (st.EC3RechthoekigeHolleDoorsnede[i]) {
-      f.Test(MaatPositief(st.BreedteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3798, true);
-      f.Test(MaatPositief(st.HoogteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3799, true);
-      f.Test(MaatPositief(st.WandDikteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3800, true);
-    }
-    if (st.EC3RechthoekigeDoorsnede[i]) {
-      f.Test(MaatPositief(st.BreedteEC3RechthoekigeDoorsnede[i]), 703, k, 3801);
-      f.Test(MaatPositief(st.HoogteEC3RechthoekigeDoorsnede[i]), 703, k, 3802);
-    }
-    if (st.EC3CirkelVormigHol[i]) f.Test(MaatPositief(st.WanddikteEC3CirkelVormigHol[i]), 703, k, 3803);
-    if (st.EC3UVormigeDoorsnede[i]) {
-      f.Test(MaatPositief(st.HoogteEC3UVormigeDoorsnede[i]), 703, k, 3804);
-      f.Test(MaatPositief(st.BreedteEC3UVormigeDoorsnede[i]), 703, k, 3805);
-      f.Test(MaatPositief(st.EC3UVormigeDoorsnedeDikteLijf[i]), 703, k, 3806);
-      f.Test(MaatPositief(st.EC3UVormigeDoorsnedeDikteFlens[i]), 703, k, 3807);
-    }
-  }
+  });
 }
 
 OntwerpControle OntwerpControleBijOK(const Model& m) {

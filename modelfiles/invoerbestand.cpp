@@ -166,9 +166,11 @@ void SchrijverBasis::Staven() {
   L(SectieEinde);
 }
 
-std::string TekstOpMaat(const Model& m, const std::function<std::string(const Model&)>& tekst) {
-  if (TabelBuitenMaat(m).empty()) return tekst(m);
+std::string TekstOpMaat(const Model& m, const std::string& modus,
+                        const std::function<std::string(const Model&)>& tekst) {
+  if (m.ProgrammaModus == modus && TabelBuitenMaat(m).empty()) return tekst(m);
   Model opMaat = m;
+  opMaat.ProgrammaModus = modus;
   MaakTabellenOpMaat(opMaat);
   return tekst(opMaat);
 }

@@ -425,11 +425,13 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
                          Shell& melding, bool foutBoxTonen, Instellingen& instellingen,
                          Shell& shell);
 
-/// `tekst(m)` read from a model at its counts: `m` itself when it holds them (every model
-/// whose counts have settled), else a copy brought to them (core/tabellenopmaat.h), so that
-/// a copy written while an input window has a count ahead of its table (the safety copy)
-/// writes the freshly sized rows and reads no table beyond its end.
-std::string TekstOpMaat(const Model& m, const std::function<std::string(const Model&)>& tekst);
+/// `tekst(m)` read from a model of mode `modus` ("Kalvo2D", "Kalvo3D") at its counts: `m`
+/// itself when it is one (every model whose counts have settled, written in its own mode),
+/// else a copy of that mode brought to its counts (core/tabellenopmaat.h), so that a copy
+/// written while an input window has a count ahead of its table (the safety copy) writes
+/// the freshly sized rows, and no writer reads a table beyond its end.
+std::string TekstOpMaat(const Model& m, const std::string& modus,
+                        const std::function<std::string(const Model&)>& tekst);
 
 // ---- Reading ---------------------------------------------------------------------------
 

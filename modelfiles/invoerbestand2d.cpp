@@ -806,7 +806,7 @@ std::string TekstOpTelling2D(const Model& model) {
 
 }  // namespace
 
-std::string InvoerTekst2D(const Model& model) { return TekstOpMaat(model, TekstOpTelling2D); }
+std::string InvoerTekst2D(const Model& model) { return TekstOpMaat(model, "Kalvo2D", TekstOpTelling2D); }
 
 bool SchrijfInvoer2D(const Model& model, const std::string& bestand, bool foutenTonen,
                      Instellingen& instellingen, Shell& shell) {

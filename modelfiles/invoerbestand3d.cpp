@@ -641,7 +641,7 @@ std::string TekstOpTelling3D(const Model& model) {
 
 }  // namespace
 
-std::string InvoerTekst3D(const Model& model) { return TekstOpMaat(model, TekstOpTelling3D); }
+std::string InvoerTekst3D(const Model& model) { return TekstOpMaat(model, "Kalvo3D", TekstOpTelling3D); }
 
 bool SchrijfInvoer3D(const Model& model, const std::string& bestand, bool foutenTonen,
                      Instellingen& instellingen, Shell& shell) {

@@ -122,7 +122,7 @@ std::string PortaalTekstOpMaat(const Model& m, bool frames2DOpen) {
 }  // namespace
 
 std::string PortaalTekst(const Model& m, bool frames2DOpen) {
-  return modelbestand::TekstOpMaat(m, [&](const Model& opMaat) { return PortaalTekstOpMaat(opMaat, frames2DOpen); });
+  return modelbestand::TekstOpMaat(m, m.ProgrammaModus, [&](const Model& opMaat) { return PortaalTekstOpMaat(opMaat, frames2DOpen); });
 }
 
 PortaalGegevens LeesPortaalTekst(const std::string& bytes) {

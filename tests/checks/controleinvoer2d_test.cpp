@@ -11,7 +11,6 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace controleinvoer2d_test {
@@ -64,10 +63,7 @@ class Balk {
     t.HFGlobaal.push_back(false);
   }
 
-  InvoerControle Controleer() {
-    MaakTabellenOpMaat(m);
-    return ControleInvoer2D(m, instellingen, shell);
-  }
+  InvoerControle Controleer() { return ControleInvoer2D(m, instellingen, shell); }
   const Regels& Meldingen() const { return shell.InvoerFouten(); }
 
   Model m;
@@ -715,6 +711,16 @@ TEST(ControleInvoer2D, VerwijzingenNaarOnbestaandeDelen) {
          m.Bedding.BeddingGrootte = {{0, 500}};
        },
        "Beam no. 0 of the elastic bedding does not exist (the number of beams is 2)"},
+      {"bedding op staaf 3 naast een draadstaaf",
+       [](Model& m) {
+         m.AantalBeddingStaven = 1;
+         m.Bedding.BeddingStaafNr = {3};
+         m.Bedding.BeddingGrootte = {{0, 500}};
+         m.StEig.Draad.resize(3);  // a row kept beyond the bar count is no bar
+         m.StEig.Draad[1].DraadVormigeStaaf = true;
+         m.StEig.Draad[2].DraadVormigeStaaf = true;
+       },
+       "Beam no. 3 of the elastic bedding does not exist (the number of beams is 2)"},
       {"tweede orde, geval 0",
        [](Model& m) {
          m.GeometrischNietLineair2D = true;

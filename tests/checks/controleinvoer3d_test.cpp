@@ -9,7 +9,6 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -49,10 +48,7 @@ class Ligger3D {
     m.Scharniercodes3D.push_back({'V', 'V'});
   }
 
-  InvoerControle Controleer() {
-    MaakTabellenOpMaat(m);
-    return ControleInvoer3D(m, instellingen, shell);
-  }
+  InvoerControle Controleer() { return ControleInvoer3D(m, instellingen, shell); }
   const Regels& Meldingen() const { return shell.InvoerFouten(); }
 
   Model m;

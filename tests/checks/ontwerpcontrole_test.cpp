@@ -12,7 +12,6 @@
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace ontwerpcontrole_test {
@@ -38,7 +37,6 @@ Model Staven(int n, bool tweeD = true) {
   kk.TraagheidsMomentUitvlak.assign(n, 1e-5);
   kk.TorsieTraagheidsMoment2D.assign(n, 1e-6);
   kk.L_effVerhKnik.assign(n, 1);
-  MaakTabellenOpMaat(m);
   return m;
 }
 
@@ -97,10 +95,9 @@ TEST(ControleKnikElastisch, GeenStavenGeenBoxEnKorteTabelFaalt) {
   bool fout = true;
   ControleKnikElastisch(m, fout, Instellingen{}, shell);
   EXPECT_FALSE(fout);
-  // A bar added after the ratios were set has no ratio: it fails.
+  // A bar added after the ratios were sized has no ratio: it fails.
   Model n = Staven(2);
   n.AantalStaven = 3;
-  MaakTabellenOpMaat(n);
   ControleKnikElastisch(n, fout, Instellingen{}, shell);
   EXPECT_TRUE(fout);
   EXPECT_EQ(Teksten(shell).back(), "For beam no. 3 the buckling length ratio IN plane has to be larger than zero");
@@ -208,7 +205,6 @@ TEST(ControleEurocode3, OntwerplijstZonderFactorenMetCVorm) {
   o.HoogteEC3RechthoekigeDoorsnede = {0, 200, 200, 0};
   o.EC3UVormigeDoorsnede = {false, false, false, true};
   o.HoogteEC3UVormigeDoorsnede = {0, 0, 0, 0};
-  MaakTabellenOpMaat(m);
   OpnameShell shell;
   bool fout = false;
   ControleEurocode3(m, fout, OntwerpModus::Ontwerplijst, Instellingen{}, shell);

@@ -1015,13 +1015,19 @@ TEST_F(Invoer2D, OpslaanNoemtMapEnAlleenLezenBestand) {
 }
 
 TEST_F(Invoer2D, SchrijvenLaatHetModelOngemoeid) {
-  // A table shorter than its count is written as zeros; the model keeps its own tables.
+  // A table shorter than its count (an input window has raised the count, and the safety
+  // copy is written) is written as freshly sized rows; the model keeps its own tables.
   Model md = LeegModel(3, 0);
   md.KnoopCoordinaten = {{1, 2, 3}};  // a 3D row: its Z is not the writer's to drop
+  md.Opleggingen = {{}, {0, 0, 0}};   // node 1 fixed; nodes 2 and 3 not yet in the table
   const std::string pad = Schrijf(md);
   EXPECT_EQ(md.KnoopCoordinaten, (std::vector<std::vector<double>>{{1, 2, 3}}));
+  EXPECT_EQ(md.Opleggingen.size(), 2u);
   Model terug;
   ASSERT_TRUE(Lees(terug, pad));
   EXPECT_EQ(terug.KnoopCoordinaten,
             (std::vector<std::vector<double>>{{1, 2}, {0, 0}, {0, 0}}));
+  // The nodes the table did not hold yet come back free, not fixed.
+  for (int k = 1; k <= 3; ++k)
+    for (int d = 0; d < 3; ++d) EXPECT_EQ(IsVoorgeschreven(Oplegging(terug, k, d)), k == 1) << k << " " << d;
 }

@@ -108,6 +108,9 @@ void SchrijfPortaal(const std::string& pad, const char* modus = "Kalvo2D", bool 
                              : std::vector<std::vector<double>>{{0, 0}, {xJ, 0}};
   m.AantalStaven = 1;
   m.StaafKnopen = {{1, 2}};
+  // Both nodes fixed, and in 2D the bar hinged at both ends (stiffnesses 0).
+  m.Opleggingen.assign(3, std::vector<double>(drieD ? 6 : 3, 0.0));
+  if (!drieD) m.StaafAansluitingen.assign(1, TStaafAansluitingen{});
   m.StatischeBerekening = statisch;
   m.StatischeBerekening3D = statisch;
   OpnameShell s;
