@@ -12,8 +12,9 @@ class Model;
 /// present (a group left out of the file) becomes the number present, so that no load is
 /// made up. The arbitrary loads: a case marked as loaded without a row of loads is
 /// unmarked. In each case the parallel fields of a kind are sized to its count + 1. The
-/// readers then bring every other table to its count (core/tabellenopmaat.h). Never
-/// allocates more than the counts and the loads present need.
+/// program's file opening (LeesInvoer2D, LeesInvoer3D) then brings every other table to
+/// its count (core/tabellenopmaat.h). Never allocates more than the counts and the loads
+/// present need.
 void MaakBelastingTabellenPassend2D(Model& m);
 
 /// The same for a 3D model: the point-load counts per case and direction become at most

@@ -234,16 +234,19 @@ TEST_F(Wegen, VoorbeeldenWizardsEnNieuwWerk) {
 }
 
 TEST_F(Wegen, ElkModelBestand) {
+  // Opened as the program opens a file (the parser alone keeps the file's own shape).
   int gelezen = 0;
   for (const auto& e : fs::recursive_directory_iterator(fs::path(KV_TEST_DATA_DIR))) {
     bool drieD = false;
     if (!e.is_regular_file() || !IsModelBestand(e.path(), drieD)) continue;
-    if (e.path().parent_path().filename() == "fuzz") continue;  // damaged on purpose
+    if (e.path().parent_path().filename() == "fuzz") continue;  // the corpus test takes those
     SCOPED_TRACE(e.path().string());
-    const std::string tekst = ModelTekstUitBytes(ReadFileBytes(e.path().string()));
-    const ModelLeesResultaat r = drieD ? LeesModel3D(tekst) : LeesModel2D(tekst);
-    if (!r.Volledig() || r.AfrondFout) continue;  // refused whole: no model to keep
-    EXPECT_EQ(TabelBuitenMaat(r.model), "");
+    Model m = Nieuw(drieD);
+    bool leesFout = false;
+    const bool gelukt = drieD ? LeesInvoer3D(m, e.path().string(), leesFout, in, sessie, shell)
+                              : LeesInvoer2D(m, e.path().string(), leesFout, false, in, sessie, shell);
+    if (!gelukt) continue;  // refused whole: the model stays as it was
+    EXPECT_EQ(TabelBuitenMaat(m), "");
     ++gelezen;
   }
   EXPECT_GE(gelezen, 15);
