@@ -3,9 +3,9 @@
 // gives each table the count that sizes it, its index base, the columns of a row and what
 // a new row holds; MaakTabellenOpMaat walks it and gives every table the rows its count
 // asks for (count + base; none for a count of 0), every row of numbers its columns, and
-// every table of tables its inner rows (the nodes or bars of a case, the loads of a case, the members of a
-// combination). Where the counts settle (a file read, an example, a new job, a wizard or
-// generator, an input window's OK or Cancel, the graphical input's undo and redo, a
+// every table of tables its inner rows (the nodes or bars of a case, the loads of a case,
+// the members of a combination). Where the counts settle (an example, a new job, a wizard
+// or generator, an input window's OK or Cancel, the graphical input's undo and redo, a
 // change of units, a calculation taking its copy) the model is brought to its counts, so
 // that a reader may index a table by any number up to its count.
 //

@@ -24,7 +24,6 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
 #include "core/textfile.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -175,14 +174,11 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
     return false;
   }
 
-  // 4. The file replaces the model, every table at its count (the parser keeps the shape
-  //    the file gives, so that a save and a reopen read alike); the reset also sets the
-  //    user's plot settings.
+  // 4. The file replaces the model; the reset also sets the user's plot settings.
   const std::string map = MapDeel(bestand);
   if (!map.empty()) instellingen.DefaultDirectory = map;
   NieuwProbleemGegevens(model, instellingen);
   model = std::move(resultaat.model);
-  MaakTabellenOpMaat(model);
   ToonMeldingen(resultaat, instellingen, shell);
 
   // 5. The session after the read.
@@ -225,12 +221,11 @@ bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
     return false;
   }
 
-  // 2. The file replaces the model, every table at its count.
+  // 2. The file replaces the model.
   const std::string map = MapDeel(bestand);
   if (!map.empty()) instellingen.DefaultDirectory = map;
   NieuwProbleemGegevens(model, instellingen);
   model = std::move(resultaat.model);
-  MaakTabellenOpMaat(model);
   ToonMeldingen(resultaat, instellingen, shell);
 
   // 3. A stored view is taken instead of one computed by the 3D plot.

@@ -1,7 +1,7 @@
 // Every table at its count: the table description says what sizing a table needs, one
 // routine brings a model to its counts, and every road that makes a model or settles its
-// counts (a file read, an example, a new job, a wizard, a snapshot put back, the graphical
-// input's undo and redo) leaves none short.
+// counts (an example, a new job, a wizard, a snapshot put back, the graphical input's undo
+// and redo) leaves none short.
 
 #include "core/tabellenopmaat.h"
 
@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -27,15 +26,11 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/tabelbeschrijving.h"
-#include "core/textfile.h"
 #include "draw3d/camera3d.h"
 #include "examples/voorbeelden2d.h"
 #include "examples/voorbeelden3d.h"
 #include "input2d/liggerwizard.h"
 #include "input3d/balkrooster.h"
-#include "modelfiles/invoerbestand2d.h"
-#include "modelfiles/invoerbestand3d.h"
-#include "modelfiles/leesresultaat.h"
 #include "plot3d/geometrieinvoer3d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
@@ -170,13 +165,6 @@ TEST(TabellenOpMaat, GroeitTotDeTellingEnHoudtWatErStaat) {
 
 // ---- Every road that makes a model -------------------------------------------------------
 
-bool IsModelBestand(const fs::path& p, bool& drieD) {
-  std::string e = p.extension().string();
-  for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  drieD = e == ".k3i";
-  return e == ".kvi" || e == ".k3i";
-}
-
 class Wegen : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -231,25 +219,6 @@ TEST_F(Wegen, VoorbeeldenWizardsEnNieuwWerk) {
     EXPECT_GT(m.AantalBasisBelastingen, 0);
     EXPECT_EQ(TabelBuitenMaat(m), "");
   }
-}
-
-TEST_F(Wegen, ElkModelBestand) {
-  // Opened as the program opens a file (the parser alone keeps the file's own shape).
-  int gelezen = 0;
-  for (const auto& e : fs::recursive_directory_iterator(fs::path(KV_TEST_DATA_DIR))) {
-    bool drieD = false;
-    if (!e.is_regular_file() || !IsModelBestand(e.path(), drieD)) continue;
-    if (e.path().parent_path().filename() == "fuzz") continue;  // the corpus test takes those
-    SCOPED_TRACE(e.path().string());
-    Model m = Nieuw(drieD);
-    bool leesFout = false;
-    const bool gelukt = drieD ? LeesInvoer3D(m, e.path().string(), leesFout, in, sessie, shell)
-                              : LeesInvoer2D(m, e.path().string(), leesFout, false, in, sessie, shell);
-    if (!gelukt) continue;  // refused whole: the model stays as it was
-    EXPECT_EQ(TabelBuitenMaat(m), "");
-    ++gelezen;
-  }
-  EXPECT_GE(gelezen, 15);
 }
 
 TEST_F(Wegen, MomentopnameNaEenNieuweTelling) {
