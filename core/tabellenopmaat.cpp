@@ -83,13 +83,8 @@ class Maatvoering {
     const size_t rijen =
         r.maat == TabelMaat::Eigen ? t.size() : std::min(t.size(), n > 0 ? n + static_cast<size_t>(r.basis) : 0);
     for (size_t i = 0; i < rijen && fout_.empty(); ++i) {
-      if constexpr (!std::is_same_v<Rij, bool>) {
-        auto& rij = t[i];
-        if (r.binnen == TabelMaat::Geen)
-          Kolommen(r, rij, breedte, i);
-        else
-          Binnen(r, rij, breedte, i);
-      }
+      if constexpr (!std::is_same_v<Rij, bool>)
+        if (r.binnen != TabelMaat::Geen) Binnen(r, t[i], breedte, i);
     }
   }
 
@@ -127,13 +122,6 @@ class Maatvoering {
       if (rij != Geheel) fout_ += "[" + std::to_string(rij) + "]";
       fout_ += ": " + std::to_string(lijst.size()) + " " + wat + " of " + std::to_string(n);
     }
-  }
-
-  // A row of numbers of a one-level table: its columns.
-  template <class R>
-  void Kolommen(const TabelRij& r, R& rij, size_t breedte, size_t i) {
-    if constexpr (std::is_same_v<std::remove_const_t<R>, std::vector<double>>)
-      Zorg(rij, breedte, r.nieuw == NieuweWaarde::Vrij ? VrijeWaarde : 0.0, r.naam, i, "columns");
   }
 
   // The inner rows of a table of tables.

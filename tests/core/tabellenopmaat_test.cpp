@@ -154,9 +154,10 @@ TEST(TabellenOpMaat, GroeitTotDeTellingEnHoudtWatErStaat) {
   EXPECT_EQ(m.StaafAansluitingen[0].AanSluitStijfheid[2], VrijeWaarde);
   EXPECT_TRUE(m.StEig.PrismatischeStaaf[1]);
   EXPECT_EQ(m.StEig.SE[0].size(), 12u);
-  // A row of numbers short of its columns is named too.
+  // A row present keeps its width.
   m.StEig.SE[0].resize(11);
-  EXPECT_EQ(TabelBuitenMaat(m), "StEig.SE[0]: 11 columns of 12");
+  MaakTabellenOpMaat(m);
+  EXPECT_EQ(m.StEig.SE[0].size(), 11u);
   // A count of 0 or below asks for no row, not even the unused row 0.
   Model leeg;
   leeg.AantalKnopen = -4;
