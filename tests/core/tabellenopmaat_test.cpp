@@ -142,15 +142,17 @@ TEST(TabellenOpMaat, GroeitTotDeTellingEnHoudtWatErStaat) {
   m.AantalKnopen = 3;
   m.AantalStaven = 1;
   m.KnoopCoordinaten = {{1, 2}};
-  m.Opleggingen = {{}, {0, 0, 0}, {}, {}, {7, 7, 7}};  // a row beyond the count
+  m.Opleggingen = {{}, {0, 0, 0}};
+  m.Imperfecties = {{0, 0}, {0, 0}, {0, 0}, {7, 7}};  // a row beyond the count
   EXPECT_EQ(TabelBuitenMaat(m), "KnoopCoordinaten: 1 rows of 3");
   MaakTabellenOpMaat(m);
   EXPECT_EQ(TabelBuitenMaat(m), "");
   EXPECT_EQ(m.KnoopCoordinaten, (std::vector<std::vector<double>>{{1, 2}, {0, 0}, {0, 0}}));
-  ASSERT_EQ(m.Opleggingen.size(), 5u);  // kept: a count raised again finds it
+  ASSERT_EQ(m.Opleggingen.size(), 4u);
   EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(m.Opleggingen[2], (std::vector<double>(3, VrijeWaarde)));
-  EXPECT_EQ(m.Opleggingen[4], (std::vector<double>{7, 7, 7}));
+  ASSERT_EQ(m.Imperfecties.size(), 4u);  // kept: a count raised again finds it
+  EXPECT_EQ(m.Imperfecties[3], (std::vector<double>{7, 7}));
   EXPECT_EQ(m.StaafAansluitingen[0].AanSluitStijfheid[2], VrijeWaarde);
   EXPECT_TRUE(m.StEig.PrismatischeStaaf[1]);
   EXPECT_EQ(m.StEig.SE[0].size(), 12u);
