@@ -143,10 +143,16 @@ class Maatvoering {
       return;
     }
     const size_t n = AantalVan(m_, r.binnen) * (r.plat ? breedte : 1);
+    // The bars of a case hold a row only when the case has loads of that kind: the files
+    // write and read the bars of those cases alone, so that a model with many bars and
+    // cases but few loads takes the memory its file backs up. An empty row is no load.
+    const bool perStaafAlleenBelast = r.maat == TabelMaat::Gevallen && r.binnen == TabelMaat::Staven;
     if constexpr (std::is_same_v<R, TypeWilBel3DPerBelastinggeval>) {
+      if (perStaafAlleenBelast && rij.XRichting.empty() && rij.YRichting.empty() && rij.ZRichting.empty()) return;
       for (auto* richting : {&rij.XRichting, &rij.YRichting, &rij.ZRichting})
         Zorg(*richting, n, WilStaafBelTypN3D{}, r.naam, i, "rows");
     } else if constexpr (IsLijst<R>::value) {
+      if (perStaafAlleenBelast && rij.empty()) return;
       Zorg(rij, n, typename R::value_type{}, r.naam, i, "rows");
     }
   }

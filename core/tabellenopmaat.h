@@ -14,7 +14,10 @@
 // the count. Removing a node or a bar removes its rows (core/nummering.h); the windows
 // that lower a count and mean its rows to go cut them themselves.
 //
-// A table not used in the model's mode (no columns there) is left as it is.
+// A table not used in the model's mode (no columns there) is left as it is. The bar loads
+// held per case and bar (3D distributed, temperature and arbitrary loads, 2D arbitrary
+// loads) keep an empty row for a case without loads of that kind: a reader takes an empty
+// row of a case as no load; a row that is there holds every bar.
 
 #include <string>
 

@@ -14,6 +14,7 @@
 #include "core/modeltabellen.h"
 #include "core/opleggingen2d.h"
 #include "core/schijfnet.h"
+#include "core/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand2d_groepen.h"
@@ -1293,6 +1294,8 @@ ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis) {
     lezer.ControleerTabel(knoopBelastingTabel());
     TellenOpleggingen(m);
     MaakBelastingTabellenPassend2D(m);
+    // A whole model at its counts, also where the file leaves a group out.
+    if (resultaat.Volledig()) MaakTabellenOpMaat(m);
   } catch (const EKalvoFout&) {
     // Counts of a damaged file, reported with the reading error.
   } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
+#include "core/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/invoerbestand3d_groepen.h"
@@ -923,5 +924,13 @@ ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis) {
   }
   if (m.StEig.WelvingZijde.size() < staven) m.StEig.WelvingZijde.resize(staven, 'B');
   m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m.Eenheden[0]);
+  // A whole model at its counts, also where the file leaves a group out.
+  if (resultaat.Volledig()) {
+    try {
+      MaakTabellenOpMaat(m);
+    } catch (const std::exception& e) {
+      resultaat.AfrondFout = FoutBeschrijving{FoutKlasseNaam(e), e.what()};
+    }
+  }
   return resultaat;
 }

@@ -160,6 +160,16 @@ TEST(TabellenOpMaat, GroeitTotDeTellingEnHoudtWatErStaat) {
   m.StEig.SE[0].resize(11);
   MaakTabellenOpMaat(m);
   EXPECT_EQ(m.StEig.SE[0].size(), 11u);
+  // A bar without a strong-axis mark bends about the strong axis of its section (what the
+  // design checks take for a missing mark): the sizing and an inserted bar say so.
+  EXPECT_TRUE(m.StEig.EC3SterkeAsIofHDoorsnede[0]);
+  EXPECT_TRUE(m.StEig.EC3SterkeAsUVormigeDoorsnede[0]);
+  TussenVoegenStaaf(m, 1);
+  EXPECT_TRUE(m.StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  EXPECT_TRUE(m.StEig.EC3SterkeAsRechthoekigeHolleDoorsnede[1]);
+  m.OntwerpOptie.Aantal = 2;
+  MaakTabellenOpMaat(m);
+  EXPECT_TRUE(m.OntwerpOptie.EC3SterkeAsIofHDoorsnede[2]);
   // A count of 0 or below asks for no row, not even the unused row 0.
   Model leeg;
   leeg.AantalKnopen = -4;
