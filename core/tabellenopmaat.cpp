@@ -21,21 +21,21 @@ struct IsLijst : std::false_type {};
 template <class T, class A>
 struct IsLijst<std::vector<T, A>> : std::true_type {};
 
-size_t NietNegatief(int n) { return n > 0 ? static_cast<size_t>(n) : 0; }
+size_t AantalOfNul(int n) { return n > 0 ? static_cast<size_t>(n) : 0; }
 
 size_t AantalVan(const Model& m, TabelMaat t) {
   switch (t) {
-    case TabelMaat::Knopen: return NietNegatief(m.AantalKnopen);
-    case TabelMaat::Staven: return NietNegatief(m.AantalStaven);
-    case TabelMaat::Gevallen: return NietNegatief(m.AantalBasisBelastingen);
-    case TabelMaat::Combinaties: return NietNegatief(m.AantalCombinaties);
-    case TabelMaat::VerendeKnopen: return NietNegatief(m.AantalVerendeKnopen);
-    case TabelMaat::BeddingStaven: return NietNegatief(m.AantalBeddingStaven);
-    case TabelMaat::GekoppeldeKnopen: return NietNegatief(m.AantalGekoppeldeKnopen);
-    case TabelMaat::Invloedslijnen: return NietNegatief(m.AantalInvloedslijnen);
-    case TabelMaat::LastStelsels: return NietNegatief(m.AantalLastStelsels);
-    case TabelMaat::Schijven: return NietNegatief(m.AantalSchijven);
-    case TabelMaat::Ontwerplijst: return NietNegatief(m.OntwerpOptie.Aantal);
+    case TabelMaat::Knopen: return AantalOfNul(m.AantalKnopen);
+    case TabelMaat::Staven: return AantalOfNul(m.AantalStaven);
+    case TabelMaat::Gevallen: return AantalOfNul(m.AantalBasisBelastingen);
+    case TabelMaat::Combinaties: return AantalOfNul(m.AantalCombinaties);
+    case TabelMaat::VerendeKnopen: return AantalOfNul(m.AantalVerendeKnopen);
+    case TabelMaat::BeddingStaven: return AantalOfNul(m.AantalBeddingStaven);
+    case TabelMaat::GekoppeldeKnopen: return AantalOfNul(m.AantalGekoppeldeKnopen);
+    case TabelMaat::Invloedslijnen: return AantalOfNul(m.AantalInvloedslijnen);
+    case TabelMaat::LastStelsels: return AantalOfNul(m.AantalLastStelsels);
+    case TabelMaat::Schijven: return AantalOfNul(m.AantalSchijven);
+    case TabelMaat::Ontwerplijst: return AantalOfNul(m.OntwerpOptie.Aantal);
     case TabelMaat::Eigen:
     case TabelMaat::Geen: return 0;
   }
@@ -51,12 +51,12 @@ struct Aantallen {
   size_t Van(std::string_view naam, size_t rij) const {
     const auto i = perRij.find(naam);
     if (i == perRij.end() || rij >= i->second->size()) return 0;
-    return NietNegatief((*i->second)[rij]);
+    return AantalOfNul((*i->second)[rij]);
   }
   size_t Van(std::string_view naam, size_t rij, size_t richting) const {
     const auto i = perRichting.find(naam);
     if (i == perRichting.end() || rij >= i->second->size()) return 0;
-    return NietNegatief((*i->second)[rij][richting]);
+    return AantalOfNul((*i->second)[rij][richting]);
   }
 };
 
