@@ -583,10 +583,12 @@ class Controle2D : ControleBasis {
   }
 
   void WillekeurigOpBedding(int c) {
+    const auto& geval = m_.WillekeurigeBelastingen2D.Belasting[Idx(c)];
+    if (geval.empty()) return;  // a case without arbitrary loads holds no row of bars
     for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
       const int b = m_.Bedding.BeddingStaafNr[Idx(e)];
       if (b < 1 || b > aantalStaven_) continue;
-      if (HeeftWillekeurigeLast(m_.WillekeurigeBelastingen2D.Belasting[Idx(c)][Idx(b - 1)]))
+      if (HeeftWillekeurigeLast(geval[Idx(b - 1)]))
         Fout(T(347) + Getal(b, 3) + T(1502) + T(1503) + T(1504) + T(1483) + Getal(c + 1));
     }
   }
@@ -649,6 +651,7 @@ class Controle2D : ControleBasis {
   void WillekeurigeLasten(int c) {
     const int taal = s_.TaalOffset;
     const auto& geval = m_.WillekeurigeBelastingen2D.Belasting[Idx(c)];
+    if (geval.empty()) return;  // a case without arbitrary loads holds no row of bars
     if (!m_.WillekeurigeBelastingAanwezig[Idx(c)]) {
       // The calculation and the model file pass over the rows of a case that is marked as
       // without arbitrary loads: values in them would be left out unseen.

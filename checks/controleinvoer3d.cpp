@@ -225,7 +225,7 @@ class Controle3D : ControleBasis {
     if (m_.TemperatuurBelasting3DAanwezig) {
       for (int c = 0; c < nBC; ++c) {
         const auto& geval = m_.TemperatuurBelastingen3D[Idx(c)];
-        for (int k = 1; k <= aantalStaven_; ++k) {
+        for (int k = 1; k <= aantalStaven_ && !geval.empty(); ++k) {
           const auto& w = geval[Idx(k - 1)];
           if ((w[0] != 0.0 || w[1] != 0.0 || w[2] != 0.0) && gebed[static_cast<std::size_t>(k)])
             regel(c, k, 1565);
@@ -262,7 +262,7 @@ class Controle3D : ControleBasis {
       };
       for (int c = 0; c < nBC; ++c) {
         const auto& geval = m_.WillekeurigeBelastingen3D[Idx(c)];
-        for (int k = 1; k <= aantalStaven_; ++k) {
+        for (int k = 1; k <= aantalStaven_ && !geval.XRichting.empty(); ++k) {
           const auto i = Idx(k - 1);
           if ((belast(geval.XRichting[i]) || belast(geval.YRichting[i]) ||
                belast(geval.ZRichting[i])) &&

@@ -479,14 +479,15 @@ void Schrijver::StaafBelastingen() {
     "XCoord4                 Value4                  XCoord5                Value5             "
     "      XCoord6                 Value6                  XCoord7                  Value7     "
     "            XCoord8                 Value8");
-  // The rows of case c, one line per bar: the global flag, then elements 1 to 21.
+  // The rows of case c, one line per bar: the global flag, then elements 1 to 21. A case
+  // without arbitrary loads holds no row of bars: its lines are all zero.
   const auto& wil = m_.WillekeurigeBelastingen2D;
   auto rijen = [&](int c) {
     const auto& globaal = wil.Globaal[Ix(c - 1)];
     const auto& belasting = wil.Belasting[Ix(c - 1)];
     for (int k = 1; k <= m_.AantalStaven; ++k) {
-      const auto& w = belasting[Ix(k - 1)];
-      std::string r = "   " + B(globaal[Ix(k - 1)]) + Blanco(5);
+      const auto& w = Elem(belasting, Ix(k - 1));
+      std::string r = "   " + B(Elem(globaal, Ix(k - 1))) + Blanco(5);
       for (std::size_t i = 1; i <= 21; ++i) r += R(w[i]) + " ";
       L(r);
     }
@@ -502,8 +503,8 @@ void Schrijver::StaafBelastingen() {
     const auto& globaal = wil.Globaal[Ix(c - 1)];
     const auto& belasting = wil.Belasting[Ix(c - 1)];
     for (int k = 1; k <= m_.AantalStaven && !bewaard[Ix(c - 1)]; ++k) {
-      const auto& w = belasting[Ix(k - 1)];
-      bewaard[Ix(c - 1)] = globaal[Ix(k - 1)] || std::any_of(w.begin() + 1, w.end(), [](double x) { return x != 0; });
+      const auto& w = Elem(belasting, Ix(k - 1));
+      bewaard[Ix(c - 1)] = Elem(globaal, Ix(k - 1)) || std::any_of(w.begin() + 1, w.end(), [](double x) { return x != 0; });
     }
   }
   if (std::find(bewaard.begin(), bewaard.end(), true) != bewaard.end()) {

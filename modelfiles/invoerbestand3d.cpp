@@ -455,6 +455,7 @@ void Schrijver3D::StaafBelastingen() {
   L(SectieEinde);
 }
 
+// A case without loads of a kind holds no row of bars for it: Elem reads its bars as unloaded.
 void Schrijver3D::VerdeeldeBelastingen() {
   const TVerdeeldeStaafBel3D& v = m_.VerdeeldeBelastingen3D;
   const int n = m_.AantalStaven;
@@ -466,9 +467,9 @@ void Schrijver3D::VerdeeldeBelastingen() {
     const auto& z = v.staafbelZ[g];
     bool aanwezig = false;
     for (int k = 0; k < n; ++k) {
-      const auto& bx = x[Ix(k)];
-      const auto& by = y[Ix(k)];
-      const auto& bz = z[Ix(k)];
+      const auto& bx = Elem(x, Ix(k));
+      const auto& by = Elem(y, Ix(k));
+      const auto& bz = Elem(z, Ix(k));
       aanwezig |= bx.QlinksX != 0 || bx.QRechtsX != 0 || by.QlinksY != 0 || by.QRechtsY != 0 ||
                   bz.QlinksZ != 0 || bz.QRechtsZ != 0;
     }
@@ -480,19 +481,19 @@ void Schrijver3D::VerdeeldeBelastingen() {
     if (!aanwezig) continue;
     const auto& globaal = v.StaafBel3DGlobaal[g];
     for (int k = 0; k < n; ++k) {
-      const auto& bx = x[Ix(k)];
-      const auto& by = y[Ix(k)];
-      const auto& bz = z[Ix(k)];
+      const auto& bx = Elem(x, Ix(k));
+      const auto& by = Elem(y, Ix(k));
+      const auto& bz = Elem(z, Ix(k));
       L("  " + R(bx.QlinksX) + " " + R(bx.QRechtsX) + " " + R(by.QlinksY) + " " +
         R(by.QRechtsY) + " " + R(bz.QlinksZ) + " " + R(bz.QRechtsZ) + " " +
-        B(globaal[Ix(k)]));
+        B(Elem(globaal, Ix(k))));
     }
     L(k3i::LabelVerdeeldAfstanden);
     const auto& dx = v.staafbelDCX[g];
     const auto& dy = v.staafbelDCY[g];
     const auto& dz = v.staafbelDCZ[g];
     for (int k = 0; k < n; ++k)
-      L("  " + R(dx[Ix(k)]) + " " + R(dy[Ix(k)]) + " " + R(dz[Ix(k)]));
+      L("  " + R(Elem(dx, Ix(k))) + " " + R(Elem(dy, Ix(k))) + " " + R(Elem(dz, Ix(k))));
   }
 }
 
@@ -534,8 +535,9 @@ void Schrijver3D::TemperatuurBelastingen() {
     L("  Load no. " + I(c));
     L("  MeanX-axis              GradientY-axis          Gradient Z-axis         "
       "Expansioncoefficient");
+    static const std::vector<double> geen(4, 0.0);  // a case without temperature loads
     for (int k = 1; k <= m_.AantalStaven; ++k) {
-      const auto& t = rij[Ix(k - 1)];
+      const auto& t = rij.empty() ? geen : rij[Ix(k - 1)];
       L("  " + R(t[0]) + " " + R(t[1]) + " " + R(t[2]) + " " + R(t[3]));
     }
   }
@@ -554,7 +556,7 @@ void Schrijver3D::WillekeurigeBelastingen() {
     bool aanwezig = false;
     for (const auto* r : richtingen)
       for (int k = 0; k < n; ++k)
-        for (int i = 0; i < 20; ++i) aanwezig |= (*r)[Ix(k)].Belasting[Ix(i)] != 0;
+        for (int i = 0; i < 20; ++i) aanwezig |= Elem(*r, Ix(k)).Belasting[Ix(i)] != 0;
     L("   BaseLoad no. " + I(c));
     L("  ArbitrayBeamLoadsAvailable");
     L("   " + YN(aanwezig));
@@ -562,7 +564,7 @@ void Schrijver3D::WillekeurigeBelastingen() {
     for (int k = 1; k <= n; ++k) {
       L("   Beam no. " + I(k));
       for (const auto* r : richtingen) {
-        const WilStaafBelTypN3D& w = (*r)[Ix(k - 1)];
+        const WilStaafBelTypN3D& w = Elem(*r, Ix(k - 1));
         std::string regel;
         for (int i = 0; i < 20; ++i) regel += "   " + R(w.Belasting[Ix(i)]) + " ";
         L(regel + B(w.Globaal));
