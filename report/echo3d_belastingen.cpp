@@ -16,10 +16,10 @@ namespace echo3d {
 
 namespace {
 
-/// Case c (from 0) of a per-case table, or an empty row.
+/// Case c (from 0) of a per-case table.
 template <class V>
-typename V::value_type Geval(const V& v, int c) {
-  return Elem(v, static_cast<std::size_t>(c));
+const typename V::value_type& Geval(const V& v, int c) {
+  return v[static_cast<std::size_t>(c)];
 }
 
 /// The axis letter of gravity in upper case.
@@ -46,7 +46,7 @@ struct GevalSchrijver {
     w.LegeRegel();
     w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), RapportKop(e.taal, rapportkop::BasisBelastingGeval) + FmtI(c + 1));
     w.OpmaakRegel(TNR(10).Vet());
-    w.AlineaRegel(Bijgesneden(Elem(e.m.BasisBelastingTeksten, static_cast<std::size_t>(c + 1))));
+    w.AlineaRegel(Bijgesneden(e.m.BasisBelastingTeksten[c + 1]));
     w.LegeRegel();
   }
 
@@ -54,7 +54,7 @@ struct GevalSchrijver {
     const Model& m = e.m;
     RapportSchrijver& w = e.w;
     const auto& kb = Geval(m.KnoopBelastingen, c);
-    auto F = [&](int n, int d) { return Elem(kb, 6 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(d)); };
+    auto F = [&](int n, int d) { return kb[6 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(d)]; };
     auto belast = [&](int n) {
       for (int d = 0; d < 6; ++d)
         if (F(n, d) != 0) return true;
@@ -127,9 +127,9 @@ struct GevalSchrijver {
     const auto Y = Geval(V.staafbelY, c);
     const auto Z = Geval(V.staafbelZ, c);
     auto waarden = [&](int b) {
-      const auto x = Elem(X, Idx(b));
-      const auto y = Elem(Y, Idx(b));
-      const auto z = Elem(Z, Idx(b));
+      const auto x = X[Idx(b)];
+      const auto y = Y[Idx(b)];
+      const auto z = Z[Idx(b)];
       return std::array<double, 6>{x.QlinksX, y.QlinksY, z.QlinksZ, x.QRechtsX, y.QRechtsY, z.QRechtsZ};
     };
     auto belast = [&](int b) {
@@ -160,14 +160,14 @@ struct GevalSchrijver {
       auto f = [&](std::size_t k) { return e.FE(q[k], 9, 4, 2); };
       w.Regel(CN(8), Blanco(2) + FmtI(b, 3) + Blanco(5) + FmtI(e.KnoopI(b), 3) + Blanco(3) + f(0) + " " + f(1) +
                          " " + f(2) + " | " + FmtI(e.KnoopJ(b), 3) + Blanco(3) + f(3) + " " + f(4) + " " + f(5) +
-                         Blanco(4) + (Elem(globaal, Idx(b)) ? "G" : "L"));
+                         Blanco(4) + (globaal[Idx(b)] ? "G" : "L"));
     }
     // The distances from the point of action to the shear centre.
     const auto DX = Geval(V.staafbelDCX, c), DY = Geval(V.staafbelDCY, c), DZ = Geval(V.staafbelDCZ, c);
     auto afstand = [&](int b) {
       const double tol = NulTolerantie();
-      return std::fabs(Elem(DX, Idx(b))) > tol || std::fabs(Elem(DY, Idx(b))) > tol ||
-             std::fabs(Elem(DZ, Idx(b))) > tol;
+      return std::fabs(DX[Idx(b)]) > tol || std::fabs(DY[Idx(b)]) > tol ||
+             std::fabs(DZ[Idx(b)]) > tol;
     };
     bool afstanden = false;
     for (int b = 1; b <= m.AantalStaven; ++b) afstanden = afstanden || afstand(b);
@@ -183,8 +183,8 @@ struct GevalSchrijver {
     for (int b = 1; b <= m.AantalStaven; ++b) {
       if (!afstand(b)) continue;
       w.Regel(CN(8), Blanco(2) + FmtI(b, 3) + Blanco(5) + FmtI(e.KnoopI(b), 3) + Blanco(6) +
-                         e.FE(Elem(DX, Idx(b)), 9, 4, 2) + Blanco(2) + e.FE(Elem(DY, Idx(b)), 9, 4, 2) + Blanco(2) +
-                         e.FE(Elem(DZ, Idx(b)), 9, 4, 2));
+                         e.FE(DX[Idx(b)], 9, 4, 2) + Blanco(2) + e.FE(DY[Idx(b)], 9, 4, 2) + Blanco(2) +
+                         e.FE(DZ[Idx(b)], 9, 4, 2));
     }
   }
 
@@ -225,7 +225,7 @@ struct GevalSchrijver {
     if (!m.TemperatuurBelasting3DAanwezig) return;
     const auto T = Geval(m.TemperatuurBelastingen3D, c);
     auto belast = [&](int b) {
-      const auto t = Elem(T, Idx(b));
+      const auto t = T[Idx(b)];
       return t[0] != 0 || t[1] != 0 || t[2] != 0;
     };
     bool iets = false;
@@ -244,7 +244,7 @@ struct GevalSchrijver {
     w.AlineaRegel("-------+-----------+----------------+---------------+--------------");
     for (int b = 1; b <= m.AantalStaven; ++b) {
       if (!belast(b)) continue;
-      const auto t = Elem(T, Idx(b));
+      const auto t = T[Idx(b)];
       std::string r = FmtI(b, 4) + Blanco(2);
       for (double v : t) r += e.FE(v, 8, 3, 2) + Blanco(5);
       w.Regel(CN(10), r + " ");
@@ -266,7 +266,7 @@ struct GevalSchrijver {
     };
     auto richtingBelast = [&](const std::vector<WilStaafBelTypN3D>& r) {
       for (int b = 1; b <= m.AantalStaven; ++b)
-        if (belast(Elem(r, Idx(b)), 0, 20)) return true;
+        if (belast(r[Idx(b)], 0, 20)) return true;
       return false;
     };
     if (!richtingBelast(*richtingen[0]) && !richtingBelast(*richtingen[1]) && !richtingBelast(*richtingen[2])) return;
@@ -286,7 +286,7 @@ struct GevalSchrijver {
         return s;
       };
       for (int b = 1; b <= m.AantalStaven; ++b) {
-        const WilStaafBelTypN3D l = Elem(lasten, Idx(b));
+        const WilStaafBelTypN3D l = lasten[Idx(b)];
         if (!belast(l, 0, 20)) continue;
         w.Regel(CN(8), FmtI(b, 3) + (l.Globaal ? "        G     " : "        L     "));
         w.Regel(CN(8), Blanco(7) + e.T(2836));
@@ -300,7 +300,7 @@ struct GevalSchrijver {
       }
       // The distances to the shear centre of this direction, for every bar.
       bool afstand = false;
-      for (int b = 1; b <= m.AantalStaven; ++b) afstand = afstand || Elem(lasten, Idx(b)).AfstDC != 0;
+      for (int b = 1; b <= m.AantalStaven; ++b) afstand = afstand || lasten[Idx(b)].AfstDC != 0;
       if (!afstand) {
         w.Regel(CN(8).Cursief(), e.T(4908));
         continue;
@@ -310,7 +310,7 @@ struct GevalSchrijver {
       w.AlineaRegel(std::string(" [-]      ") + e.Kies4({"   [m]", "   [mm]", "   [in]", "   [ft]"}));
       w.AlineaRegel("---------+---------------------------");
       for (int b = 1; b <= m.AantalStaven; ++b)
-        w.AlineaRegel(FmtI(b, 4) + Blanco(8) + e.FE(Elem(lasten, Idx(b)).AfstDC, 9, 3, 2));
+        w.AlineaRegel(FmtI(b, 4) + Blanco(8) + e.FE(lasten[Idx(b)].AfstDC, 9, 3, 2));
       w.LegeRegel();
     }
   }
