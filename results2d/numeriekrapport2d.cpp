@@ -138,9 +138,9 @@ struct RapportNumeriekrapport2d {
     return std::any_of(e.begin(), e.end(), [](double x) { return x != 0; });
   }
   bool IsDraad(int b) const { return DraadStaaf2D(m, b); }
-  bool Prismatisch(int b) const { return m.StEig.PrismatischeStaaf[b]; }
+  bool Prismatisch(int b) const { return Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b)); }
   bool WapeningsStaafVlag(int b) const {
-    return m.WapeningsBerekening2D && m.StEig.WapeningsStaaf[b - 1];
+    return m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1));
   }
 
   /// The check of bar b at point i of `kv`.
@@ -230,7 +230,7 @@ struct RapportNumeriekrapport2d {
       w.OpmaakRegel(rapport::CN(9).Cursief());
       w.AlineaRegel(t);
     };
-    if (m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[k]) {
+    if (Elem(m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend, k)) {
       std::optional<double> beta;
       for (const PuntCheck& p : alle)
         if (p.KnikVerhouding && *p.KnikVerhouding > 0) beta = p.KnikVerhouding;
@@ -393,15 +393,13 @@ struct RapportNumeriekrapport2d {
 
   void PlastischScharnier(int b, bool begin, double L, int s) {
     if (!m.PlastischeScharnierenBerekenen) return;
-    const int geval = std::max(m.NietLineairBasisBelastingGeval, 1);
-    if (geval > m.AantalBasisBelastingen) return;  // a case the model does not hold
-    const std::size_t g = static_cast<std::size_t>(geval - 1);
-    const auto& mb = m.StaafMomentBelastingen[g];
-    const int aantal = m.AantalMomentBelastingen[g];
+    const std::size_t g = static_cast<std::size_t>(std::max(m.NietLineairBasisBelastingGeval, 1) - 1);
+    const auto& mb = Elem(m.StaafMomentBelastingen, g);
+    const int aantal = Elem(m.AantalMomentBelastingen, g);
     for (int j = 0; j < aantal; ++j) {
       const std::size_t k = static_cast<std::size_t>(j);
-      if (mb.MMSN[k] != b || !mb.PlastischMoment[k]) continue;
-      const double x = mb.MX[k];
+      if (Elem(mb.MMSN, k) != b || !Elem(mb.PlastischMoment, k)) continue;
+      const double x = Elem(mb.MX, k);
       if (begin ? x == 0 : x == L) w.Regel(rapport::CN(s).In(kleur::Rood).Vet(), T(begin ? 1681 : 1685));
     }
   }
@@ -448,8 +446,8 @@ struct RapportNumeriekrapport2d {
     }
     if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D)
       w.Regel(rapport::CN(10).In(kleur::Blauw).Vet().Cursief(),
-              T(m.StEig.Aangepast[b - 1] ? 1658 : 1659) +
-                  m.StEig.STAAFTYPE[b - 1]);
+              T(Elem(m.StEig.Aangepast, static_cast<std::size_t>(b - 1)) ? 1658 : 1659) +
+                  Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(b - 1)));
     // 6. The check notes.
     CheckNotities(b);
     // 7. - 8. The table head.
@@ -516,8 +514,8 @@ struct RapportNumeriekrapport2d {
     std::vector<double> beddingStijfheden;
     if (bedding)
       for (int k = 0; k < m.AantalBeddingStaven; ++k)
-        if (m.Bedding.BeddingStaafNr[k] == b)
-          beddingStijfheden.push_back(m.Bedding.BeddingGrootte[k][1]);
+        if (Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(k)) == b)
+          beddingStijfheden.push_back(Elem(Elem(m.Bedding.BeddingGrootte, static_cast<std::size_t>(k)), 1));
     const bool voorgespannenInModel = m.VoorspanningAanwezig && !voorgespannen;
     // 11. The shifted moment lines and the reduced shear line of a concrete bar.
     std::optional<WapeningsVerdeling2D> wv;
@@ -683,7 +681,7 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
       w.LegeRegel();
       w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1771) + IntToStr(c));
       w.Regel(rapport::TNR(10), std::string(32, '='));
-      const std::string tekst = Bijgesneden(m.BasisBelastingTeksten[c]);
+      const std::string tekst = Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
       if (!tekst.empty()) w.Regel(rapport::TNR(11).Cursief(), tekst);
       w.LegeRegel();
       rp.Staven(BelastingKeuze2D::Basis(c), geschreven, voortgang);
@@ -700,7 +698,7 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
       w.LegeRegel();
       w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
       w.Regel(rapport::TNR(10), std::string(35, '='));
-      const std::string tekst = Bijgesneden(m.CombinatieTeksten[k]);
+      const std::string tekst = Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
       if (!tekst.empty()) {
         w.Regel(rapport::TNR(11).Cursief(), tekst);
         w.LegeRegel();

@@ -76,10 +76,10 @@ struct Omhullenden {
   std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
   std::size_t Eenh() const { return static_cast<std::size_t>(rapport::Eenheid(m.Eenheden)); }
   bool Elastisch() const { return m.SpanningsControleElastisch || m.SpanningsControleEC5; }
-  bool Prismatisch(int b) const { return m.StEig.PrismatischeStaaf[b]; }
+  bool Prismatisch(int b) const { return Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b)); }
   bool IsDraad(int b) const { return DraadStaaf2D(m, b); }
   bool WapeningsStaafVlag(int b) const {
-    return m.WapeningsBerekening2D && m.StEig.WapeningsStaaf[b - 1];
+    return m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1));
   }
   std::string G(double x) const { return w.Emacht() ? rapport::E3(x) : rapport::F(x, 9, 3); }
   /// A stress or unity value; a value never formed reads "n.a.".

@@ -32,8 +32,8 @@ constexpr int s = 8;
 
 /// The allowed largest and smallest stress of bar b (0: no limit on that side).
 std::array<double, 2> Grenzen(const Model& m, int b) {
-  const auto& g = m.StEig.MaxMinSpanningen3D[b - 1];
-  return {g[0], g[1]};
+  const auto& g = Elem(m.StEig.MaxMinSpanningen3D, static_cast<std::size_t>(b - 1));
+  return {Elem(g, 0), Elem(g, 1)};
 }
 
 bool HeeftGrenzen(const Model& m, int b) {
@@ -72,7 +72,7 @@ void KopSpanningenTabel3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, const 
   }
   // 3. - 5. Column heads and units.
   w.Regel(rapport::CN(s).Vet(), k.T(3264) + (m.SpanningsControleEC5 ? "*)" : ""));
-  if (!m.SpanningsControleEC5 && m.StEig.WeerstandsMom3D[b - 1][4] > 0)
+  if (!m.SpanningsControleEC5 && Elem(Elem(m.StEig.WeerstandsMom3D, static_cast<std::size_t>(b - 1)), 4) > 0)
     w.AlineaRegel(k.T(3265));
   w.AlineaRegel(kSpanningEenheden[static_cast<std::size_t>(rapport::Eenheid(m.Eenheden))]);
   // 6. Node, bar and rule.
@@ -225,7 +225,7 @@ std::optional<double> SchrijfSpanningSectie3D(nr3d::Regels& w, const nr3d::Rappo
   // 9. The buckling length ratios of the marked directions.
   if (!m.KnikEigenwaardenBerekenen) {
     const std::array<double, 2> r =
-        verhouding ? *verhouding : m.StEig.KnikLengteVerhouding[b - 1];
+        verhouding ? *verhouding : Elem(m.StEig.KnikLengteVerhouding, static_cast<std::size_t>(b - 1));
     // A ratio the engineer did not enter is said to be a default.
     const bool standaardY = KnikVerhoudingGebruikt(m, b, false).standaard;
     const bool standaardZ = KnikVerhoudingGebruikt(m, b, true).standaard;
