@@ -143,7 +143,8 @@ void HoutGegevensEC5(Echo& e, bool wapeningsBerekening) {
   bool ingevoerd = false;
   for (int b = 1; b <= m.AantalStaven; ++b) {
     std::string r = FmtI(b, 4) + Blanco(8);
-    if (wapeningsBerekening && s.WapeningsStaaf[Idx(b)]) {
+    // The reinforced-bar marks are a table of the plane model: the 3D echo finds none.
+    if (wapeningsBerekening && Elem(s.WapeningsStaaf, Idx(b))) {
       r += e.T(2670);
     } else {
       const auto vlaggen = s.HoutMateriaalfactor[Idx(b)];
