@@ -217,6 +217,7 @@ void WillekeurigeLasten(Echo& e, int c) {
   w.Regel(TNR(12).Vet(), e.T(2834));
   const auto& belasting = m.WillekeurigeBelastingen2D.Belasting[c];
   const auto& globaal = m.WillekeurigeBelastingen2D.Globaal[c];
+  if (belasting.empty()) return;  // a case without arbitrary loads holds no row of bars
   auto nietNul = [&](int b, std::size_t van, std::size_t tot) {
     const auto r = belasting[Idx(b)];
     for (std::size_t k = van; k <= tot; ++k)
@@ -239,7 +240,7 @@ void WillekeurigeLasten(Echo& e, int c) {
     if (!nietNul(b, 2, 21)) continue;
     const auto r = belasting[Idx(b)];
     DraadWaarschuwing(e, b);
-    w.Regel(CN(10), FmtI(b, 3) + (globaal[Idx(b)] ? "        G     " : "        L     ") +
+    w.Regel(CN(10), FmtI(b, 3) + (Elem(globaal, Idx(b)) ? "        G     " : "        L     ") +
                         e.FE(r[1], 8, 3, 2));
     w.Regel(CN(8), e.T(2836));
     w.AlineaRegel(waarden(r, 2));

@@ -123,13 +123,14 @@ struct GevalSchrijver {
     const Model& m = e.m;
     RapportSchrijver& w = e.w;
     const auto& V = m.VerdeeldeBelastingen3D;
-    const auto X = Geval(V.staafbelX, c);
-    const auto Y = Geval(V.staafbelY, c);
-    const auto Z = Geval(V.staafbelZ, c);
+    // A case without loads of a kind holds no row of bars for it: Elem reads them as unloaded.
+    const auto& X = Geval(V.staafbelX, c);
+    const auto& Y = Geval(V.staafbelY, c);
+    const auto& Z = Geval(V.staafbelZ, c);
     auto waarden = [&](int b) {
-      const auto x = X[Idx(b)];
-      const auto y = Y[Idx(b)];
-      const auto z = Z[Idx(b)];
+      const auto& x = Elem(X, Idx(b));
+      const auto& y = Elem(Y, Idx(b));
+      const auto& z = Elem(Z, Idx(b));
       return std::array<double, 6>{x.QlinksX, y.QlinksY, z.QlinksZ, x.QRechtsX, y.QRechtsY, z.QRechtsZ};
     };
     auto belast = [&](int b) {
@@ -153,21 +154,23 @@ struct GevalSchrijver {
          "                  [lb/in]   [lb/in]   [lb/in] |         [lb/in]   [lb/in]  [lb/in]    [-]",
          "                  [lb/ft]   [lb/ft]   [lb/ft] |         [lb/ft]   [lb/ft]  [lb/ft]    [-]"}));
     w.AlineaRegel("-------+---------+---------+---------+-----------------+---------+--------+----------+----");
-    const auto globaal = Geval(V.StaafBel3DGlobaal, c);
+    const auto& globaal = Geval(V.StaafBel3DGlobaal, c);
     for (int b = 1; b <= m.AantalStaven; ++b) {
       if (!belast(b)) continue;
       const auto q = waarden(b);
       auto f = [&](std::size_t k) { return e.FE(q[k], 9, 4, 2); };
       w.Regel(CN(8), Blanco(2) + FmtI(b, 3) + Blanco(5) + FmtI(e.KnoopI(b), 3) + Blanco(3) + f(0) + " " + f(1) +
                          " " + f(2) + " | " + FmtI(e.KnoopJ(b), 3) + Blanco(3) + f(3) + " " + f(4) + " " + f(5) +
-                         Blanco(4) + (globaal[Idx(b)] ? "G" : "L"));
+                         Blanco(4) + (Elem(globaal, Idx(b)) ? "G" : "L"));
     }
     // The distances from the point of action to the shear centre.
-    const auto DX = Geval(V.staafbelDCX, c), DY = Geval(V.staafbelDCY, c), DZ = Geval(V.staafbelDCZ, c);
+    const auto& DX = Geval(V.staafbelDCX, c);
+    const auto& DY = Geval(V.staafbelDCY, c);
+    const auto& DZ = Geval(V.staafbelDCZ, c);
     auto afstand = [&](int b) {
       const double tol = NulTolerantie();
-      return std::fabs(DX[Idx(b)]) > tol || std::fabs(DY[Idx(b)]) > tol ||
-             std::fabs(DZ[Idx(b)]) > tol;
+      return std::fabs(Elem(DX, Idx(b))) > tol || std::fabs(Elem(DY, Idx(b))) > tol ||
+             std::fabs(Elem(DZ, Idx(b))) > tol;
     };
     bool afstanden = false;
     for (int b = 1; b <= m.AantalStaven; ++b) afstanden = afstanden || afstand(b);
@@ -183,8 +186,8 @@ struct GevalSchrijver {
     for (int b = 1; b <= m.AantalStaven; ++b) {
       if (!afstand(b)) continue;
       w.Regel(CN(8), Blanco(2) + FmtI(b, 3) + Blanco(5) + FmtI(e.KnoopI(b), 3) + Blanco(6) +
-                         e.FE(DX[Idx(b)], 9, 4, 2) + Blanco(2) + e.FE(DY[Idx(b)], 9, 4, 2) + Blanco(2) +
-                         e.FE(DZ[Idx(b)], 9, 4, 2));
+                         e.FE(Elem(DX, Idx(b)), 9, 4, 2) + Blanco(2) + e.FE(Elem(DY, Idx(b)), 9, 4, 2) + Blanco(2) +
+                         e.FE(Elem(DZ, Idx(b)), 9, 4, 2));
     }
   }
 
@@ -222,10 +225,11 @@ struct GevalSchrijver {
   void TemperatuurLasten() {
     const Model& m = e.m;
     RapportSchrijver& w = e.w;
-    if (!m.TemperatuurBelasting3DAanwezig) return;
-    const auto T = Geval(m.TemperatuurBelastingen3D, c);
+    const auto& T = Geval(m.TemperatuurBelastingen3D, c);
+    // A case without temperature loads holds no row of bars.
+    if (!m.TemperatuurBelasting3DAanwezig || T.empty()) return;
     auto belast = [&](int b) {
-      const auto t = T[Idx(b)];
+      const auto& t = T[Idx(b)];
       return t[0] != 0 || t[1] != 0 || t[2] != 0;
     };
     bool iets = false;
@@ -244,7 +248,7 @@ struct GevalSchrijver {
     w.AlineaRegel("-------+-----------+----------------+---------------+--------------");
     for (int b = 1; b <= m.AantalStaven; ++b) {
       if (!belast(b)) continue;
-      const auto t = T[Idx(b)];
+      const auto& t = T[Idx(b)];
       std::string r = FmtI(b, 4) + Blanco(2);
       for (double v : t) r += e.FE(v, 8, 3, 2) + Blanco(5);
       w.Regel(CN(10), r + " ");
@@ -256,7 +260,7 @@ struct GevalSchrijver {
     const Model& m = e.m;
     RapportSchrijver& w = e.w;
     if (!m.WillekeurigeBelasting3DAanwezig) return;
-    const TypeWilBel3DPerBelastinggeval geval = Geval(m.WillekeurigeBelastingen3D, c);
+    const TypeWilBel3DPerBelastinggeval& geval = Geval(m.WillekeurigeBelastingen3D, c);
     const std::vector<WilStaafBelTypN3D>* richtingen[3] = {&geval.XRichting, &geval.YRichting, &geval.ZRichting};
     // A bar is listed when any of its ten points holds a value.
     auto belast = [&](const WilStaafBelTypN3D& l, std::size_t van, std::size_t tot) {
@@ -266,7 +270,7 @@ struct GevalSchrijver {
     };
     auto richtingBelast = [&](const std::vector<WilStaafBelTypN3D>& r) {
       for (int b = 1; b <= m.AantalStaven; ++b)
-        if (belast(r[Idx(b)], 0, 20)) return true;
+        if (belast(Elem(r, Idx(b)), 0, 20)) return true;
       return false;
     };
     if (!richtingBelast(*richtingen[0]) && !richtingBelast(*richtingen[1]) && !richtingBelast(*richtingen[2])) return;
@@ -286,7 +290,7 @@ struct GevalSchrijver {
         return s;
       };
       for (int b = 1; b <= m.AantalStaven; ++b) {
-        const WilStaafBelTypN3D l = lasten[Idx(b)];
+        const WilStaafBelTypN3D& l = Elem(lasten, Idx(b));
         if (!belast(l, 0, 20)) continue;
         w.Regel(CN(8), FmtI(b, 3) + (l.Globaal ? "        G     " : "        L     "));
         w.Regel(CN(8), Blanco(7) + e.T(2836));
