@@ -48,9 +48,10 @@ struct StaafSectie {
 
   std::string T(int n) const { return TResourceLocalizer::Tekst(taal, n); }
   std::size_t Lengte() const { return static_cast<std::size_t>(LengteIndex(m.Eenheden)); }
+  // The design list's marks are read by bar number: a bar beyond the list's sections has none.
   bool Vlag(const std::vector<bool>& v, int b) const { return Elem(v, static_cast<std::size_t>(b)); }
-  bool Aangepast(int b) const { return Elem(m.StEig.Aangepast, static_cast<std::size_t>(b - 1)); }
-  std::string Type(int b) const { return Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(b - 1)); }
+  bool Aangepast(int b) const { return m.StEig.Aangepast[b - 1]; }
+  std::string Type(int b) const { return m.StEig.STAAFTYPE[b - 1]; }
 
   /// The heading and the notice of the recalculation, down to "The following beams ...".
   void Kop(const OntwerpVerslag& v) {
@@ -173,7 +174,7 @@ std::string AangepasteStaven3DTekst(const Model& m, const Instellingen& instelli
   w.AlineaRegel(kLiniaalModuli3D);
   for (int b = 1; b <= m.AantalStaven; ++b) {
     if (!s.Aangepast(b)) continue;
-    const std::array<double, 5> W = Elem(m.StEig.WeerstandsMom3D, static_cast<std::size_t>(b - 1));
+    const std::array<double, 5> W = m.StEig.WeerstandsMom3D[b - 1];
     std::string r = FmtI(b, 3);
     if (w.Emacht())
       r += "      " + FmtE(W[0], 3) + "     " + FmtE(W[1], 3) + "      " + FmtE(W[2], 3) + "     " + FmtE(W[3], 3) +

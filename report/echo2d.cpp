@@ -19,16 +19,15 @@ int Echo::Eenheid() const { return EenheidIndex(m.Eenheden); }
 int Echo::Lengte() const { return LengteIndex(m.Eenheden); }
 
 bool Echo::Prismatisch(int b) const {
-  const auto& p = m.StEig.PrismatischeStaaf;
-  return static_cast<std::size_t>(b) < p.size() ? p[b] : true;
+  return m.StEig.PrismatischeStaaf[static_cast<std::size_t>(b)];
 }
 
 bool Echo::Draadvormig(int b) const {
-  return Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
+  return m.StEig.Draad[b - 1].DraadVormigeStaaf;
 }
 
 double Echo::Excentriciteit(int b, int k) const {
-  return Elem(Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1)), static_cast<std::size_t>(k));
+  return m.Excentriciteiten[b - 1][k];
 }
 
 namespace {
@@ -165,7 +164,7 @@ void EchoConstructie2D(Echo& e, const std::string& pad, const std::string& tijds
   for (int b = 1; b <= m.AantalStaven; ++b) {
     if (e.Prismatisch(b)) e.geenPrismatisch = false;
     else e.allesPrismatisch = false;
-    if (!Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(b - 1)).empty()) e.metOmschrijving = true;
+    if (!m.StEig.STAAFTYPE[b - 1].empty()) e.metOmschrijving = true;
   }
   if (e.metOmschrijving) StaafOmschrijvingen(e);
 

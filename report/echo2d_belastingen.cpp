@@ -50,11 +50,11 @@ void KnoopBelastingenGeval(Echo& e, int c) {
                "                    [lb]            [lb]         [lb.in]",
                "                    [lb]            [lb]         [lb.ft]"}),
       "---------+-------------------+--------------+---------------");
-  const auto& rij = Elem(m.KnoopBelastingen, static_cast<std::size_t>(c));
+  const auto& rij = m.KnoopBelastingen[c];
   static constexpr int kVoor[3] = {14, 29, 44};
   for (int n = 1; n <= m.AantalKnopen; ++n)
     for (int k = 0; k < 3; ++k) {
-      const double v = Elem(rij, 3 * Idx(n) + static_cast<std::size_t>(k));
+      const double v = rij[3 * Idx(n) + static_cast<std::size_t>(k)];
       if (v != 0) w.Regel(CN(10), FmtI(n, 3) + Blanco(kVoor[k]) + e.FE(v, 8, 4, 2));
     }
   w.LegeRegel();
@@ -78,19 +78,19 @@ void PuntLasten(Echo& e, int c) {
           e.Kies6({"     [kN]       [G/L]", "     [kN]       [G/L]", "     [N]        [G/L]",
                    "     [N]        [G/L]", "     [lb]       [G/L]", "     [lb]       [G/L]"}),
       "-------+-------------+---------------------+------------+--------+----------");
-  const auto& p = Elem(m.StaafPuntBelastingen, static_cast<std::size_t>(c));
-  const int n = Elem(m.AantalPuntBelastingen, static_cast<std::size_t>(c));
+  const auto& p = m.StaafPuntBelastingen[c];
+  const int n = m.AantalPuntBelastingen[c];
   for (int j = 0; j < n; ++j) {
     const auto jj = static_cast<std::size_t>(j);
-    const int b = Elem(p.FFSN, jj);
+    const int b = p.FFSN[jj];
     if (b <= 0) {
       GeenStaaf(e, c, 2825);
       continue;
     }
     DraadWaarschuwing(e, b);
-    w.Regel(CN(10), FmtI(b, 3) + Blanco(7) + FmtI(e.KnoopI(b), 3) + Blanco(8) + e.FE(Elem(p.XF, jj), 8, 3, 2) +
-                        Blanco(15) + e.FE(Elem(p.HF, jj), 8, 2, 2) + Blanco(4) + e.FE(Elem(p.FF, jj), 8, 3, 2) +
-                        GL(Elem(p.HFGlobaal, jj), "       "));
+    w.Regel(CN(10), FmtI(b, 3) + Blanco(7) + FmtI(e.KnoopI(b), 3) + Blanco(8) + e.FE(p.XF[jj], 8, 3, 2) +
+                        Blanco(15) + e.FE(p.HF[jj], 8, 2, 2) + Blanco(4) + e.FE(p.FF[jj], 8, 3, 2) +
+                        GL(p.HFGlobaal[jj], "       "));
   }
 }
 
@@ -106,20 +106,20 @@ void VerdeeldeLasten(Echo& e, int c) {
                    "     [N/m]       [N/m]      [G/L]", "     [N/mm]      [N/mm]     [G/L]",
                    "    [lb/in]     [lb/in]     [G/L]", "    [lb/ft]     [lb/ft]     [G/L]"}),
       "-------+-------------+--------------+-----------+-----------+------------+------");
-  const auto& q = Elem(m.StaafVerdeeldeBelastingen, static_cast<std::size_t>(c));
-  const int n = Elem(m.AantalVerdeeldeBelastingen, static_cast<std::size_t>(c));
+  const auto& q = m.StaafVerdeeldeBelastingen[c];
+  const int n = m.AantalVerdeeldeBelastingen[c];
   for (int j = 0; j < n; ++j) {
     const auto jj = static_cast<std::size_t>(j);
-    const int b = Elem(q.QQSN, jj);
+    const int b = q.QQSN[jj];
     if (b <= 0) {
       GeenStaaf(e, c, 2827);
       continue;
     }
     DraadWaarschuwing(e, b);
     w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(6) + FmtI(e.KnoopI(b), 3) + Blanco(11) +
-                        FmtI(e.KnoopJ(b), 3) + Blanco(9) + e.FE(Elem(q.HQ, jj), 8, 2, 2) + Blanco(4) +
-                        e.FE(Elem(q.Q1, jj), 8, 3, 2) + Blanco(4) + e.FE(Elem(q.Q2, jj), 8, 3, 2) +
-                        GL(Elem(q.HQGlobaal, jj), "      "));
+                        FmtI(e.KnoopJ(b), 3) + Blanco(9) + e.FE(q.HQ[jj], 8, 2, 2) + Blanco(4) +
+                        e.FE(q.Q1[jj], 8, 3, 2) + Blanco(4) + e.FE(q.Q2[jj], 8, 3, 2) +
+                        GL(q.HQGlobaal[jj], "      "));
   }
 }
 
@@ -136,21 +136,21 @@ void BlokLasten(Echo& e, int c) {
                    "     [N/m]      [N/m]     [G/L]", "     [N/mm]     [N/mm]    [G/L]",
                    "     [lb/in]    [lb/in]   [G/L]", "     [lb/ft]    [lb/ft]   [G/L]"}),
       "-------+----------+-----------+---------+----------------+----------+----------+-----");
-  const auto& q = Elem(m.StaafBlokBelastingen, static_cast<std::size_t>(c));
-  const int n = Elem(m.AantalBlokBelastingen, static_cast<std::size_t>(c));
+  const auto& q = m.StaafBlokBelastingen[c];
+  const int n = m.AantalBlokBelastingen[c];
   const bool sci = w.Emacht();
   for (int j = 0; j < n; ++j) {
     const auto jj = static_cast<std::size_t>(j);
-    const int b = Elem(q.BBSN, jj);
+    const int b = q.BBSN[jj];
     if (b <= 0) {
       GeenStaaf(e, c, 2829);
       continue;
     }
     DraadWaarschuwing(e, b);
     w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(5) + FmtI(e.KnoopI(b), 3) + Blanco(5) +
-                        e.FE(Elem(q.B1, jj), 8, 3, 2) + Blanco(3) + e.FE(Elem(q.B2, jj), 8, 3, 2) + Blanco(6) +
-                        e.FE(Elem(q.HB, jj), 8, 2, 2) + Blanco(sci ? 4 : 6) + e.FE(Elem(q.F1, jj), 8, 3, 2) +
-                        Blanco(sci ? 3 : 1) + e.FE(Elem(q.F2, jj), 8, 3, 2) + GL(Elem(q.HBGlobaal, jj), "   "));
+                        e.FE(q.B1[jj], 8, 3, 2) + Blanco(3) + e.FE(q.B2[jj], 8, 3, 2) + Blanco(6) +
+                        e.FE(q.HB[jj], 8, 2, 2) + Blanco(sci ? 4 : 6) + e.FE(q.F1[jj], 8, 3, 2) +
+                        Blanco(sci ? 3 : 1) + e.FE(q.F2[jj], 8, 3, 2) + GL(q.HBGlobaal[jj], "   "));
   }
 }
 
@@ -167,18 +167,18 @@ void MomentLasten(Echo& e, int c) {
                "                             [in]             [lb.in]",
                "                             [ft]             [lb.ft]"}),
       "-------+--------------+--------------------+------------------------------------");
-  const auto& q = Elem(m.StaafMomentBelastingen, static_cast<std::size_t>(c));
-  const int n = Elem(m.AantalMomentBelastingen, static_cast<std::size_t>(c));
+  const auto& q = m.StaafMomentBelastingen[c];
+  const int n = m.AantalMomentBelastingen[c];
   for (int j = 0; j < n; ++j) {
     const auto jj = static_cast<std::size_t>(j);
-    const int b = Elem(q.MMSN, jj);
+    const int b = q.MMSN[jj];
     if (b <= 0) {
       GeenStaaf(e, c, 2831);
       continue;
     }
     DraadWaarschuwing(e, b);
     w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(4) + FmtI(e.KnoopI(b), 3) + Blanco(13) +
-                        e.FE(Elem(q.MX, jj), 8, 3, 2) + Blanco(12) + e.FE(Elem(q.MM, jj), 8, 3, 2));
+                        e.FE(q.MX[jj], 8, 3, 2) + Blanco(12) + e.FE(q.MM[jj], 8, 3, 2));
   }
 }
 
@@ -194,19 +194,19 @@ void DriehoekLasten(Echo& e, int c) {
           e.Kies6({"    [kN/m]    [G/L]", "    [kN/mm]   [G/L]", "    [N/m]     [G/L]", "    [N/mm]    [G/L]",
                    "   [lb/in]    [G/L]", "   [lb/ft]    [G/L]"}),
       "-------+------------+----------------------+------------+---------+---------");
-  const auto& q = Elem(m.StaafDriehoekBelastingen, static_cast<std::size_t>(c));
-  const int n = Elem(m.AantalDriehoekBelastingen, static_cast<std::size_t>(c));
+  const auto& q = m.StaafDriehoekBelastingen[c];
+  const int n = m.AantalDriehoekBelastingen[c];
   for (int j = 0; j < n; ++j) {
     const auto jj = static_cast<std::size_t>(j);
-    const int b = Elem(q.DRSN, jj);
+    const int b = q.DRSN[jj];
     if (b <= 0) {
       GeenStaaf(e, c, 2833);
       continue;
     }
     DraadWaarschuwing(e, b);
     w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(4) + FmtI(e.KnoopI(b), 3) + Blanco(12) +
-                        e.FE(Elem(q.XD, jj), 8, 3, 2) + Blanco(12) + e.FE(Elem(q.HD, jj), 8, 2, 2) + Blanco(4) +
-                        e.FE(Elem(q.DF, jj), 8, 3, 2) + GL(Elem(q.HDGlobaal, jj), "     "));
+                        e.FE(q.XD[jj], 8, 3, 2) + Blanco(12) + e.FE(q.HD[jj], 8, 2, 2) + Blanco(4) +
+                        e.FE(q.DF[jj], 8, 3, 2) + GL(q.HDGlobaal[jj], "     "));
   }
 }
 
@@ -215,10 +215,11 @@ void WillekeurigeLasten(Echo& e, int c) {
   RapportSchrijver& w = e.w;
   w.LegeRegel();
   w.Regel(TNR(12).Vet(), e.T(2834));
-  const auto& belasting = Elem(m.WillekeurigeBelastingen2D.Belasting, static_cast<std::size_t>(c));
-  const auto& globaal = Elem(m.WillekeurigeBelastingen2D.Globaal, static_cast<std::size_t>(c));
+  const auto& belasting = m.WillekeurigeBelastingen2D.Belasting[c];
+  const auto& globaal = m.WillekeurigeBelastingen2D.Globaal[c];
+  if (belasting.empty()) return;  // a case without arbitrary loads holds no row of bars
   auto nietNul = [&](int b, std::size_t van, std::size_t tot) {
-    const auto r = Elem(belasting, Idx(b));
+    const auto r = belasting[Idx(b)];
     for (std::size_t k = van; k <= tot; ++k)
       if (r[k] != 0) return true;
     return false;
@@ -237,7 +238,7 @@ void WillekeurigeLasten(Echo& e, int c) {
   };
   for (int b = 1; b <= m.AantalStaven; ++b) {
     if (!nietNul(b, 2, 21)) continue;
-    const auto r = Elem(belasting, Idx(b));
+    const auto r = belasting[Idx(b)];
     DraadWaarschuwing(e, b);
     w.Regel(CN(10), FmtI(b, 3) + (Elem(globaal, Idx(b)) ? "        G     " : "        L     ") +
                         e.FE(r[1], 8, 3, 2));
@@ -263,13 +264,13 @@ void TemperatuurLasten(Echo& e, int c) {
                "                   [°F]                   [°F/in]              [1/°F] * 1E-5",
                "                   [°F]                   [°F/ft]              [1/°F] * 1E-5"}),
       "--------+-------------------------+---------------------+----------------------");
-  const auto& staven = Elem(m.TemperatuurBelastingen2D.TempBelStaaf, static_cast<std::size_t>(c));
-  const auto& grootte = Elem(m.TemperatuurBelastingen2D.TempBelGrootte, static_cast<std::size_t>(c));
-  const int n = Elem(m.AantalTemperatuurBelastingen, static_cast<std::size_t>(c));
+  const auto& staven = m.TemperatuurBelastingen2D.TempBelStaaf[c];
+  const auto& grootte = m.TemperatuurBelastingen2D.TempBelGrootte[c];
+  const int n = m.AantalTemperatuurBelastingen[c];
   for (int j = 0; j < n; ++j) {
     const auto jj = static_cast<std::size_t>(j);
-    const int b = Elem(staven, jj);
-    const auto t = Elem(grootte, jj);
+    const int b = staven[jj];
+    const auto t = grootte[jj];
     DraadWaarschuwing(e, b);
     w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(11) + e.FE(t[0], 8, 3, 2) + Blanco(15) +
                         e.FE(t[1], 8, 3, 2) + Blanco(15) + e.FE(t[2], 8, 3, 2));
@@ -285,29 +286,29 @@ void Geval(Echo& e, int c) {
   w.Regel(TNR(14).Vet().Onder().In(kleur::Rood),
           RapportKop(e.taal, rapportkop::BasisBelastingGeval) + FmtI(c + 1));
   w.OpmaakRegel(TNR(10).Vet());
-  w.AlineaRegel(Bijgesneden(Elem(m.BasisBelastingTeksten, ci + 1)));
+  w.AlineaRegel(Bijgesneden(m.BasisBelastingTeksten[ci + 1]));
   w.LegeRegel();
   // 2. Node loads.
-  if (Elem(m.AantalKnoopBelastingen, ci) > 0) KnoopBelastingenGeval(e, c);
+  if (m.AantalKnoopBelastingen[ci] > 0) KnoopBelastingenGeval(e, c);
   // 3. Bar loads.
   const bool eigenGewicht = m.EigenGewichtBerekenen && m.StatischeBerekening;
-  const bool staafLasten = Elem(m.AantalPuntBelastingen, ci) > 0 || Elem(m.AantalVerdeeldeBelastingen, ci) > 0 ||
-                           Elem(m.AantalBlokBelastingen, ci) > 0 || Elem(m.AantalMomentBelastingen, ci) > 0 ||
-                           Elem(m.AantalDriehoekBelastingen, ci) > 0 ||
-                           Elem(m.AantalTemperatuurBelastingen, ci) > 0 ||
-                           Elem(m.WillekeurigeBelastingAanwezig, ci);
+  const bool staafLasten = m.AantalPuntBelastingen[ci] > 0 || m.AantalVerdeeldeBelastingen[ci] > 0 ||
+                           m.AantalBlokBelastingen[ci] > 0 || m.AantalMomentBelastingen[ci] > 0 ||
+                           m.AantalDriehoekBelastingen[ci] > 0 ||
+                           m.AantalTemperatuurBelastingen[ci] > 0 ||
+                           m.WillekeurigeBelastingAanwezig[ci];
   if (!staafLasten && !eigenGewicht) return;
   w.Regel(TNR(12).Vet().Cursief(), RapportKop(e.taal, rapportkop::StaafBelastingen));
   if (VoorspanningAanwezig(m)) VoorspanNotitie(e, c);
   // 4 - 11.
-  if (c == 0 && eigenGewicht && Elem(m.StaafKnopen, 0)[0] != 0) EigenGewichtTabel(e);
-  if (Elem(m.AantalPuntBelastingen, ci) > 0) PuntLasten(e, c);
-  if (Elem(m.AantalVerdeeldeBelastingen, ci) > 0) VerdeeldeLasten(e, c);
-  if (Elem(m.AantalBlokBelastingen, ci) > 0) BlokLasten(e, c);
-  if (Elem(m.AantalMomentBelastingen, ci) > 0) MomentLasten(e, c);
-  if (Elem(m.AantalDriehoekBelastingen, ci) > 0) DriehoekLasten(e, c);
-  if (Elem(m.WillekeurigeBelastingAanwezig, ci)) WillekeurigeLasten(e, c);
-  if (Elem(m.AantalTemperatuurBelastingen, ci) > 0) TemperatuurLasten(e, c);
+  if (c == 0 && eigenGewicht && m.AantalStaven > 0 && m.StaafKnopen[0][0] != 0) EigenGewichtTabel(e);
+  if (m.AantalPuntBelastingen[ci] > 0) PuntLasten(e, c);
+  if (m.AantalVerdeeldeBelastingen[ci] > 0) VerdeeldeLasten(e, c);
+  if (m.AantalBlokBelastingen[ci] > 0) BlokLasten(e, c);
+  if (m.AantalMomentBelastingen[ci] > 0) MomentLasten(e, c);
+  if (m.AantalDriehoekBelastingen[ci] > 0) DriehoekLasten(e, c);
+  if (m.WillekeurigeBelastingAanwezig[ci]) WillekeurigeLasten(e, c);
+  if (m.AantalTemperatuurBelastingen[ci] > 0) TemperatuurLasten(e, c);
   // 12. The normal forces of the prestress.
   if (VoorspanningAanwezig(m)) VoorspanNormaalKrachten(e, c);
 }

@@ -11,7 +11,7 @@ namespace {
 /// A concrete bar with reinforcement: no buckling check.
 bool BetonStaaf(const Echo& e, int b) {
   return !e.Prismatisch(b) && e.m.WapeningsBerekening2D &&
-         Elem(Elem(e.m.StEig.StaafGewapendbeton, Idx(b)), 1) > 0;
+         e.m.StEig.StaafGewapendbeton[Idx(b)][1] > 0;
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void KniklengtesInVlak(Echo& e) {
   const auto& k = m.KnikEnKip2D;
   bool ingevoerd = false;
   for (int b = 1; b <= m.AantalStaven; ++b)
-    ingevoerd = ingevoerd || !Elem(k.KnikVerhoudingInHetVlakBerekend, Idx(b));
+    ingevoerd = ingevoerd || !k.KnikVerhoudingInHetVlakBerekend[Idx(b)];
   if (!ingevoerd) return;
   RapportSchrijver& w = e.w;
   w.Regel(CN(12).Vet(), e.T(2679));
@@ -41,7 +41,7 @@ void KniklengtesInVlak(Echo& e) {
   w.Regel(CN(10), "-------------------------------");
   bool standaard = false;
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    if (!Elem(k.KnikVerhoudingInHetVlakBerekend, Idx(b))) {
+    if (!k.KnikVerhoudingInHetVlakBerekend[Idx(b)]) {
       w.AlineaRegel(FmtI(b, 3) + Blanco(9) + KnikVerhoudingKolom(m, w, b, false, false, standaard));
     } else if (m.WapeningsBerekening2D) {
       if (BetonStaaf(e, b)) w.AlineaRegel(FmtI(b, 3) + e.T(2776));
@@ -64,7 +64,7 @@ void KniklengtesInEnUitVlak(Echo& e) {
   for (int b = 1; b <= m.AantalStaven; ++b) {
     if (BetonStaaf(e, b)) {
       w.AlineaRegel(FmtI(b, 3) + e.T(2776));
-    } else if (!Elem(k.KnikVerhoudingInHetVlakBerekend, Idx(b))) {
+    } else if (!k.KnikVerhoudingInHetVlakBerekend[Idx(b)]) {
       w.AlineaRegel(FmtI(b, 3) + Blanco(9) + KnikVerhoudingKolom(m, w, b, false, true, standaard) + Blanco(8) +
                     KnikVerhoudingKolom(m, w, b, true, false, standaard));
     } else {
@@ -90,7 +90,7 @@ void KnikUitVlak(Echo& e) {
   bool standaard = false;
   for (int b = 1; b <= m.AantalStaven; ++b)
     w.AlineaRegel(FmtI(b, 3) + Blanco(9) + KnikVerhoudingKolom(m, w, b, true, true, standaard) + Blanco(9) +
-                  e.FE(Elem(k.TraagheidsMomentUitvlak, Idx(b)), 10, 4, 3));
+                  e.FE(k.TraagheidsMomentUitvlak[Idx(b)], 10, 4, 3));
   KnikStandaardNoot(w, e.taal, standaard);
 }
 
@@ -106,10 +106,10 @@ void KipGegevensEC5(Echo& e) {
   w.AlineaRegel(std::string(" [-]                                    ") + e.Kies4({"[m4]", "[mm4]", "[in4]", "[ft4]"}));
   w.Regel(CN(10), "------------+-------------+----------+-----------------+------------------");
   for (int b = 1; b <= m.AantalStaven; ++b)
-    w.Regel(CN(10), FmtI(b, 3) + Blanco(12) + e.T(Elem(k.RechtHoekigeHoutDoorsnede, Idx(b)) ? 2656 : 2657) +
-                        Blanco(10) + e.T(Elem(k.HardHout, Idx(b)) ? 2656 : 2657) + Blanco(6) +
-                        e.FE(Elem(k.TorsieTraagheidsMoment2D, Idx(b)), 10, 4, 3) + Blanco(8) +
-                        e.FE(Elem(k.L_effVerhKnik, Idx(b)), 8, 3, 2));
+    w.Regel(CN(10), FmtI(b, 3) + Blanco(12) + e.T(k.RechtHoekigeHoutDoorsnede[Idx(b)] ? 2656 : 2657) +
+                        Blanco(10) + e.T(k.HardHout[Idx(b)] ? 2656 : 2657) + Blanco(6) +
+                        e.FE(k.TorsieTraagheidsMoment2D[Idx(b)], 10, 4, 3) + Blanco(8) +
+                        e.FE(k.L_effVerhKnik[Idx(b)], 8, 3, 2));
 }
 
 void FactorenEC3(Echo& e) {
@@ -143,22 +143,23 @@ void HoutGegevensEC5(Echo& e, bool wapeningsBerekening) {
   bool ingevoerd = false;
   for (int b = 1; b <= m.AantalStaven; ++b) {
     std::string r = FmtI(b, 4) + Blanco(8);
+    // The reinforced-bar marks are a table of the plane model: the 3D echo finds none.
     if (wapeningsBerekening && Elem(s.WapeningsStaaf, Idx(b))) {
       r += e.T(2670);
     } else {
-      const auto vlaggen = Elem(s.HoutMateriaalfactor, Idx(b));
+      const auto vlaggen = s.HoutMateriaalfactor[Idx(b)];
       std::size_t soort = 0;
       while (soort < 9 && !vlaggen[soort]) ++soort;
       if (soort == 9) soort = 0;
       r += e.T(kSoorten[soort].tekst) + Blanco(kSoorten[soort].vulling);
-      const double waarde = Elem(s.HoutMateriaalfactorWaarde, Idx(b));
+      const double waarde = s.HoutMateriaalfactorWaarde[Idx(b)];
       if (waarde != 0) {
         r += e.FE(waarde, 8, 3, 2) + "*)";
         ingevoerd = true;
       } else {
         r += kSoorten[soort].factor;
       }
-      const auto klasse = Elem(s.HoutServiceKlasse, Idx(b));
+      const auto klasse = s.HoutServiceKlasse[Idx(b)];
       int k = 1;
       while (k <= 3 && !klasse[static_cast<std::size_t>(k - 1)]) ++k;
       r += Blanco(11) + FmtI(k > 3 ? 1 : k);
@@ -173,6 +174,7 @@ void HoutGegevensEC5(Echo& e, bool wapeningsBerekening) {
   // One row per base load case, and one for the earthquake case when it is on.
   const int gevallen = m.AantalBasisBelastingen + (m.Aardbeving.Ingeschakeld ? 1 : 0);
   for (int c = 1; c <= gevallen; ++c) {
+    // The earthquake case has no row of its own in the table of the base cases.
     const auto duur = Elem(s.HoutBelastingduurKlasse, Idx(c));
     std::size_t k = 0;
     while (k < 5 && !duur[k]) ++k;
@@ -220,9 +222,9 @@ void Wapening(Echo& e) {
   w.AlineaRegel("--------+----------------+-----------------+--------------+------------");
   for (int b = 1; b <= m.AantalStaven; ++b) {
     if (e.Prismatisch(b)) continue;
-    const auto r = Elem(m.StEig.StaafGewapendbeton, Idx(b));
-    w.Regel(CN(10), FmtI(b, 3) + Blanco(10) + FmtF(Elem(r, 1), 3, 0) + Blanco(13) + FmtF(Elem(r, 2), 4, 0) +
-                        Blanco(13) + FmtF(Elem(r, 3), 6, 4) + Blanco(9) + FmtF(Elem(r, 4), 6, 4));
+    const auto r = m.StEig.StaafGewapendbeton[Idx(b)];
+    w.Regel(CN(10), FmtI(b, 3) + Blanco(10) + FmtF(r[1], 3, 0) + Blanco(13) + FmtF(r[2], 4, 0) +
+                        Blanco(13) + FmtF(r[3], 6, 4) + Blanco(9) + FmtF(r[4], 6, 4));
   }
 }
 
@@ -251,7 +253,7 @@ void PlastischeScharnieren(Echo& e) {
                          "  [-]        [lb.ft]             [lb]               [-]      [-]  "}));
   w.AlineaRegel("--------+--------------------+---------------------+--------+------");
   for (int b = 1; b <= e.m.AantalStaven; ++b) {
-    const auto p = Elem(e.m.StEig.PlastischeScharnieren2D, Idx(b));
+    const auto p = e.m.StEig.PlastischeScharnieren2D[Idx(b)];
     if (w.Emacht())
       w.Regel(CN(10), FmtI(b, 3) + Blanco(7) + FmtE(p.MPI, 5) + Blanco(9) + FmtE(p.NPI, 5) + Blanco(8) +
                           FmtE(p.Alfa, 2) + Blanco(2) + FmtE(p.Beta, 2));
@@ -269,7 +271,7 @@ void ExtraWapeningVoorspanning(Echo& e) {
   w.AlineaRegel("              [N/mm2]        [m]            [m]        [mm2]      [mm2]");
   w.AlineaRegel("-----------+-------------+-------------+-------------+----------+---------");
   for (int b = 1; b <= e.m.AantalStaven; ++b) {
-    const auto x = Elem(e.m.ExtraWapeningVoorspanning, Idx(b));
+    const auto x = e.m.ExtraWapeningVoorspanning[Idx(b)];
     if (!(x.WapBoven > 0 || x.WapOnder > 0)) continue;
     w.AlineaRegel(FmtI(b, 3) + Blanco(10) + FmtF(x.StaalKwal, 3, 0) + Blanco(10) + FmtF(x.DekkingBoven, 5, 3) +
                   Blanco(10) + FmtF(x.DekkingOnder, 5, 3) + Blanco(8) + FmtF(x.WapBoven, 5, 0) + Blanco(7) +

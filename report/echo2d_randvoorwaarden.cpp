@@ -27,7 +27,7 @@ void Opleggingen(Echo& e) {
     if (!(IsVoorgeschreven(u[0]) || IsVoorgeschreven(u[1]) || IsVoorgeschreven(u[2]))) continue;
     w.Run(CN(10)) << FmtI(k, 4);
     if (IsRolOplegging(m, k)) {
-      w << e.T(2789) + FmtF(Elem(m.RolHoek, static_cast<std::size_t>(k)) * kNaarGraden, 8, 3) + e.T(2790);
+      w << e.T(2789) + FmtF(m.RolHoek[k] * kNaarGraden, 8, 3) + e.T(2790);
     } else {
       w << Blanco(9);
       for (int c = 0; c < 2; ++c)
@@ -115,8 +115,8 @@ void Bedding(Echo& e) {
                          " [-]          [N/mm2]", " [-]         [lb/in2]", " [-]         [lb/ft2]"}));
   w.AlineaRegel("------------------------------");
   for (int i = 0; i < m.AantalBeddingStaven; ++i) {
-    const int b = Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(i));
-    const double k = Elem(Elem(m.Bedding.BeddingGrootte, static_cast<std::size_t>(i)), 1);
+    const int b = m.Bedding.BeddingStaafNr[i];
+    const double k = m.Bedding.BeddingGrootte[i][1];
     w.Regel(CN(10), FmtI(b, 3) + Blanco(9) + e.FE(k, 9, 0, 3));
     if (e.SE(b, SE2D::Vormfactor) > 0) w.AlineaRegel(e.T(2798));
   }
@@ -129,7 +129,7 @@ void GekoppeldeKnopen(Echo& e) {
   w.AlineaRegel(e.T(1168));
   w.AlineaRegel("------------------------------------------------------------------------------");
   for (int i = 1; i <= m.AantalGekoppeldeKnopen; ++i) {
-    const auto g = Elem(m.GekoppeldeKnopen, static_cast<std::size_t>(i));
+    const auto g = m.GekoppeldeKnopen[i];
     auto v = [&](double x) { return e.FE(x, 8, 3, 2); };
     // The coupling vector holds three rows of two; the first column is the constant.
     w.Regel(CN(10).Vet(), e.T(2800));
@@ -154,8 +154,8 @@ void Invloedslijnen(Echo& e) {
   w.AlineaRegel("------------------+--------+-------");
   for (int i = 1; i <= m.AantalInvloedslijnen; ++i) {
     const auto ii = static_cast<std::size_t>(i);
-    w.Regel(CN(10), FmtI(i, 6) + Blanco(14) + FmtI(Elem(m.Invloedslijnen.StaafNr, ii), 3) + Blanco(5) +
-                        e.FE(Elem(m.Invloedslijnen.Plaats, ii), 8, 3, 2));
+    w.Regel(CN(10), FmtI(i, 6) + Blanco(14) + FmtI(m.Invloedslijnen.StaafNr[ii], 3) + Blanco(5) +
+                        e.FE(m.Invloedslijnen.Plaats[ii], 8, 3, 2));
   }
   w.LegeRegel();
   w.Regel(CN(10).Vet().Onder(), e.T(2802));
@@ -165,7 +165,7 @@ void Invloedslijnen(Echo& e) {
                            "    [-]        [in]         [lb]", "    [-]        [ft]         [lb]"}));
   w.AlineaRegel("-------------+----------+------------");
   for (int j = 1; j <= m.AantalLastStelsels; ++j) {
-    const auto l = Elem(m.InvloedslijnLastStelsel, static_cast<std::size_t>(j));
+    const auto l = m.InvloedslijnLastStelsel[j];
     w.AlineaRegel(Blanco(3) + FmtI(j, 3) + Blanco(7) + e.FE(l[1], 8, 3, 2) + Blanco(4) + e.FE(l[2], 9, 4, 2));
   }
   w.Regel(CN(10).Vet(), e.T(2804));
@@ -181,7 +181,7 @@ void Schijven(Echo& e) {
       "   [-]          [-]          [-]         [in]       [in]", "   [-]          [-]          [-]         [ft]       [ft]"};
   auto conditie = [&](double v) { return IsVrijeWaarde(std::fabs(v)) ? e.T(2806) : FmtF(v, 6, 4); };
   for (int d = 1; d <= m.AantalSchijven; ++d) {
-    const auto rand = Elem(m.SchijfKnopen, Idx(d));
+    const auto rand = m.SchijfKnopen[Idx(d)];
     const auto& net = Idx(d) < m.SchijfNetten.size() ? m.SchijfNetten[Idx(d)] : kGeenNet;
     w.LegeRegel();
     w.Regel(CN(12).Vet(), e.T(2722) + FmtI(d));
@@ -195,7 +195,7 @@ void Schijven(Echo& e) {
                           FmtI(Elem(rand.PolynoomPunten, Idx(k + 1)), 3) + Blanco(9) + conditie(c[0]) +
                           Blanco(7) + conditie(c[1]));
     }
-    const auto gaten = Elem(m.SchijfGaten, Idx(d));
+    const auto gaten = m.SchijfGaten[Idx(d)];
     for (int h = 1; h <= net.NumberOfHoles; ++h) {
       const auto gat = Elem(gaten, Idx(h));
       w.LegeRegel();
@@ -246,8 +246,8 @@ void Massas(Echo& e) {
                          "                   [lb]          [lb.in2]", "                   [lb]          [lb.ft2]"}));
   w.AlineaRegel("----------+---------------+--------------------------");
   for (int k = 1; k <= m.AantalKnopen; ++k) {
-    const auto& r = Elem(m.KnoopMassas, Idx(k));
-    const double massa = Elem(r, 0), traagheid = Elem(r, 1);
+    const auto& r = m.KnoopMassas[Idx(k)];
+    const double massa = r[0], traagheid = r[1];
     if (!(massa > 0 || traagheid > 0)) continue;
     w.Regel(CN(10), Blanco(1) + FmtI(k, 3) + Blanco(8) + e.FE(massa, 12, 3, 5) + Blanco(5) +
                         e.FE(traagheid, 12, 3, 5));

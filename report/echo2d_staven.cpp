@@ -27,8 +27,8 @@ void KnoopCoordinaten(Echo& e) {
                     "                  [in]               [in]", "                  [ft]               [ft]"}),
            "------------+------------------+---------------------");
   for (int k = 1; k <= e.m.AantalKnopen; ++k) {
-    const auto& c = Elem(e.m.KnoopCoordinaten, Idx(k));
-    const double x = Elem(c, 0), y = Elem(c, 1);
+    const auto& c = e.m.KnoopCoordinaten[Idx(k)];
+    const double x = c[0], y = c[1];
     e.w.Run(CN(10)) << Blanco(2) + FmtI(k, 3);
     if (e.w.Emacht()) e.w << Blanco(10) + FmtE(x, 3) + Blanco(9) + FmtE(y, 3);
     else e.w << Blanco(11) + FmtF(x, 9, 3) + Blanco(10) + FmtF(y, 9, 3);
@@ -42,8 +42,8 @@ void Imperfecties(Echo& e) {
                     "                  [in]              [in]", "                  [ft]              [ft]"}),
            "-----------------------------------------------------");
   for (int k = 1; k <= e.m.AantalKnopen; ++k) {
-    const auto& d = Elem(e.m.Imperfecties, Idx(k));
-    const double dx = Elem(d, 0), dy = Elem(d, 1);
+    const auto& d = e.m.Imperfecties[Idx(k)];
+    const double dx = d[0], dy = d[1];
     if (dx == 0 && dy == 0) continue;
     e.w.Run(CN(10)) << Blanco(2) + FmtI(k, 3) + Blanco(12) + e.FE(dx, 8, 5, 2) + Blanco(10) +
                            e.FE(dy, 8, 5, 2);
@@ -67,8 +67,8 @@ void VerendeKnopen(Echo& e) {
   w.AlineaRegel("----------+--------------------------+------------------------+--------------");
   const auto& v = e.m.VerendeKnopen;
   for (int i = 1; i <= e.m.AantalVerendeKnopen; ++i) {
-    const int k = Elem(v.KnNr, static_cast<std::size_t>(i));
-    const auto stijf = Elem(v.Veerstijfh, static_cast<std::size_t>(i));
+    const int k = v.KnNr[i];
+    const auto stijf = v.Veerstijfh[i];
     w.Run(CN(10)) << Blanco(2) + FmtI(k, 3);
     static constexpr int kVoorVast[3] = {13, 20, 15};
     static constexpr int kVoorGetal[3] = {10, 17, 12};
@@ -103,8 +103,8 @@ void PlastischeVeren(Echo& e) {
   const auto& v = e.m.VerendeKnopen;
   for (int i = 1; i <= e.m.AantalVerendeKnopen; ++i) {
     const auto ii = static_cast<std::size_t>(i);
-    const auto x = Elem(v.PlastischX, ii), y = Elem(v.PlastischY, ii), r = Elem(v.PlastischRot, ii);
-    w.AlineaRegel(FmtI(Elem(v.KnNr, ii), 4) + Blanco(5) + e.FE(x[0], 10, 5, 3) + Blanco(2) +
+    const auto x = v.PlastischX[ii], y = v.PlastischY[ii], r = v.PlastischRot[ii];
+    w.AlineaRegel(FmtI(v.KnNr[ii], 4) + Blanco(5) + e.FE(x[0], 10, 5, 3) + Blanco(2) +
                   e.FE(x[1], 10, 5, 3) + Blanco(2) + e.FE(y[0], 10, 5, 3) + Blanco(1) +
                   e.FE(y[1], 10, 5, 3) + Blanco(2) + e.FE(r[0], 10, 5, 3) + Blanco(2) +
                   e.FE(r[1], 10, 5, 3));
@@ -118,7 +118,7 @@ void StaafOmschrijvingen(Echo& e) {
   w.AlineaRegel("--------+----------------+--------------");
   for (int b = 1; b <= e.m.AantalStaven; ++b)
     w.Regel(CN(10), FmtI(b, 3) + Blanco(5) + e.FE(StaafLengte2D(e.m, b), 10, 3, 3) + Blanco(9) +
-                        Elem(e.m.StEig.STAAFTYPE, Idx(b)));
+                        e.m.StEig.STAAFTYPE[Idx(b)]);
 }
 
 void PrismatischeStaven(Echo& e) {
@@ -296,7 +296,7 @@ void Weerstandsmomenten(Echo& e) {
       else
         w << Blanco(5) + FmtF(e.SE(b, SE2D::WpWe), 5, 3) + Blanco(7) + FmtF(e.SE(b, SE2D::MaxTrek), 8, 3) + Blanco(10) +
                  FmtF(e.SE(b, SE2D::MaxDruk), 8, 3);
-    } else if (m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, Idx(b))) {
+    } else if (m.WapeningsBerekening2D && m.StEig.WapeningsStaaf[Idx(b)]) {
       w << e.T(elastisch ? 2765 : 2766);
     } else {
       w << e.T(2767);
@@ -329,41 +329,41 @@ void DoorsnedenEC3(Echo& e) {
     // A cell that no section shape of this bar fills stays empty: never another bar's value.
     std::string vorm = Blanco(15), breedte = Blanco(9), hoogte = Blanco(9), flens = Blanco(9),
                 lijf = Blanco(9), straal = Blanco(9), as = Blanco(3), soort;
-    auto getal = [&](const std::vector<double>& v) { return e.FE(Elem(v, i), 9, 3, 2); };
+    auto getal = [&](const std::vector<double>& v) { return e.FE(v[i], 9, 3, 2); };
     // The strong axis unless the bar's mark says otherwise, as the check reads it.
     auto sterk = [&](SterkeAsVorm v) { return e.T(SterkeAs(e.m, OntwerpModus::Staven, v, b - 1) ? 2769 : 2770); };
     const std::string geen = e.T(2774);
-    if (Elem(s.EC3IofHDoorsnede, i)) {
+    if (s.EC3IofHDoorsnede[i]) {
       vorm = e.T(2768);
       breedte = getal(s.BreedteEC3IofHDoorsnede), hoogte = getal(s.HoogteEC3IofHDoorsnede);
       flens = getal(s.DikteFlensEC3IofHDoorsnede), lijf = getal(s.DikteLijfEC3IofHDoorsnede);
       straal = getal(s.AfrondingEC3IofHDoorsnede), as = sterk(SterkeAsVorm::IofH);
-      soort = e.T(Elem(s.EC3GewalstProfiel, i) ? 5206 : 5207);
+      soort = e.T(s.EC3GewalstProfiel[i] ? 5206 : 5207);
     }
-    if (Elem(s.EC3RechthoekigeHolleDoorsnede, i)) {
+    if (s.EC3RechthoekigeHolleDoorsnede[i]) {
       vorm = e.T(2771);
       breedte = getal(s.BreedteEC3RechthoekigeHolleDoorsnede);
       hoogte = getal(s.HoogteEC3RechthoekigeHolleDoorsnede);
       flens = lijf = getal(s.WandDikteEC3RechthoekigeHolleDoorsnede);
       straal = getal(s.AfrondingEC3RechthoekigeHolleDoorsnede);
       as = sterk(SterkeAsVorm::Koker);
-      soort = e.T(Elem(s.EC3RechthoekigeDoorsnedeWarmVervaardigd, i) ? 5213 : 5214);
+      soort = e.T(s.EC3RechthoekigeDoorsnedeWarmVervaardigd[i] ? 5213 : 5214);
     }
-    if (Elem(s.EC3RechthoekigeDoorsnede, i)) {
+    if (s.EC3RechthoekigeDoorsnede[i]) {
       vorm = e.T(2772);
       breedte = getal(s.BreedteEC3RechthoekigeDoorsnede), hoogte = getal(s.HoogteEC3RechthoekigeDoorsnede);
       flens = lijf = straal = geen;
       as = sterk(SterkeAsVorm::Rechthoek);
       soort.clear();
     }
-    if (Elem(s.EC3CirkelVormigHol, i)) {
+    if (s.EC3CirkelVormigHol[i]) {
       vorm = e.T(2773);
       breedte = hoogte = straal = geen;
       flens = lijf = getal(s.WanddikteEC3CirkelVormigHol);
       as = e.T(2656);
-      soort = e.T(Elem(s.EC3CirkelVormWarmVervaardigd, i) ? 5213 : 5214);
+      soort = e.T(s.EC3CirkelVormWarmVervaardigd[i] ? 5213 : 5214);
     }
-    if (Elem(s.EC3UVormigeDoorsnede, i)) {
+    if (s.EC3UVormigeDoorsnede[i]) {
       vorm = e.T(2775);
       breedte = getal(s.BreedteEC3UVormigeDoorsnede), hoogte = getal(s.HoogteEC3UVormigeDoorsnede);
       flens = getal(s.EC3UVormigeDoorsnedeDikteFlens), lijf = getal(s.EC3UVormigeDoorsnedeDikteLijf);

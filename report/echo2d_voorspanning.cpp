@@ -15,7 +15,7 @@ namespace {
 constexpr RGBKleur kKastanje = kleur::Kastanjebruin;
 
 bool Voorgespannen(const Model& m, int b, int s) {
-  return Elem(m.VoorgespannenStaven, static_cast<std::size_t>(b - 1))[static_cast<std::size_t>(s)];
+  return m.VoorgespannenStaven[b - 1][static_cast<std::size_t>(s)];
 }
 
 bool StaafVoorgespannen(const Model& m, int b) {
@@ -26,7 +26,7 @@ bool StaafVoorgespannen(const Model& m, int b) {
 
 /// The cables of slot s of bar b (an empty set when the bar has none).
 const TVoorspanningKabelType& Kabels(const Model& m, int b, int s) {
-  return Elem(m.VoorspanKabels, static_cast<std::size_t>(b - 1))[static_cast<std::size_t>(s)];
+  return m.VoorspanKabels[b - 1][static_cast<std::size_t>(s)];
 }
 
 void KabelGeometrie(Echo& e, const TVoorspanKabel& k, int s) {

@@ -134,7 +134,7 @@ void KopDoorsneden3D(Echo3D& e) {
 /// The warping side of bar b: where warping is restrained; a bar without one counts as
 /// restrained at both ends ("B").
 char WelvingZijde(const Echo3D& e, int b) {
-  const char c = Elem(e.m.StEig.WelvingZijde, Idx(b));
+  const char c = e.m.StEig.WelvingZijde[Idx(b)];
   return c == '\0' ? 'B' : c;
 }
 
@@ -217,8 +217,8 @@ void KnopenEnStaven(Echo3D& e) {
   w.Regel(TNR(12).Vet(), e.T(2753));
   KopKnoopCoordinaten3D(e);
   for (int n = 1; n <= m.AantalKnopen; ++n) {
-    const auto c = Elem(m.KnoopCoordinaten, Idx(n));
-    auto x = [&](std::size_t k) { return Elem(c, k); };
+    const auto c = m.KnoopCoordinaten[Idx(n)];
+    auto x = [&](std::size_t k) { return c[k]; };
     if (w.Emacht())
       w.Regel(CN(10), FmtI(n, 4) + Blanco(12) + FmtE(x(0), 3) + Blanco(9) + FmtE(x(1), 3) + Blanco(9) +
                           FmtE(x(2), 3));
@@ -234,8 +234,8 @@ void KnopenEnStaven(Echo3D& e) {
     w.Regel(TNR(12).Vet(), e.T(2754));
     KopImperfecties3D(e);
     for (int n = 1; n <= m.AantalKnopen; ++n) {
-      const auto d = Elem(m.Imperfecties, Idx(n));
-      const double dx = Elem(d, 0), dy = Elem(d, 1), dz = Elem(d, 2);
+      const auto d = m.Imperfecties[Idx(n)];
+      const double dx = d[0], dy = d[1], dz = d[2];
       if (dx == 0 && dy == 0 && dz == 0) continue;
       w.Regel(CN(10), Blanco(2) + FmtI(n, 3) + Blanco(12) + e.FE(dx, 8, 5, 2) + Blanco(10) +
                           e.FE(dy, 8, 5, 2) + Blanco(10) + e.FE(dz, 8, 5, 2));
@@ -249,12 +249,12 @@ void KnopenEnStaven(Echo3D& e) {
 
   // 4. Lengths and descriptions, when any bar has a description.
   bool omschrijving = false;
-  for (int b = 1; b <= S; ++b) omschrijving = omschrijving || !Elem(m.StEig.STAAFTYPE, Idx(b)).empty();
+  for (int b = 1; b <= S; ++b) omschrijving = omschrijving || !m.StEig.STAAFTYPE[Idx(b)].empty();
   if (omschrijving) {
     KopStaafBeschrijving3D(e);
     for (int b = 1; b <= S; ++b)
       w.Regel(CN(10), FmtI(b, 3) + Blanco(5) + e.FE(StaafLengte3D(m, b), 10, 3, 3) + Blanco(9) +
-                          Elem(m.StEig.STAAFTYPE, Idx(b)));
+                          m.StEig.STAAFTYPE[Idx(b)]);
   }
 
   // 5. Material. Bars that all share bar 1's values show bar 1's row only.

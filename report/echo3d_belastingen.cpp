@@ -16,10 +16,10 @@ namespace echo3d {
 
 namespace {
 
-/// Case c (from 0) of a per-case table, or an empty row.
+/// Case c (from 0) of a per-case table.
 template <class V>
-typename V::value_type Geval(const V& v, int c) {
-  return Elem(v, static_cast<std::size_t>(c));
+const typename V::value_type& Geval(const V& v, int c) {
+  return v[static_cast<std::size_t>(c)];
 }
 
 /// The axis letter of gravity in upper case.
@@ -46,7 +46,7 @@ struct GevalSchrijver {
     w.LegeRegel();
     w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), RapportKop(e.taal, rapportkop::BasisBelastingGeval) + FmtI(c + 1));
     w.OpmaakRegel(TNR(10).Vet());
-    w.AlineaRegel(Bijgesneden(Elem(e.m.BasisBelastingTeksten, static_cast<std::size_t>(c + 1))));
+    w.AlineaRegel(Bijgesneden(e.m.BasisBelastingTeksten[c + 1]));
     w.LegeRegel();
   }
 
@@ -54,7 +54,7 @@ struct GevalSchrijver {
     const Model& m = e.m;
     RapportSchrijver& w = e.w;
     const auto& kb = Geval(m.KnoopBelastingen, c);
-    auto F = [&](int n, int d) { return Elem(kb, 6 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(d)); };
+    auto F = [&](int n, int d) { return kb[6 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(d)]; };
     auto belast = [&](int n) {
       for (int d = 0; d < 6; ++d)
         if (F(n, d) != 0) return true;
@@ -123,13 +123,14 @@ struct GevalSchrijver {
     const Model& m = e.m;
     RapportSchrijver& w = e.w;
     const auto& V = m.VerdeeldeBelastingen3D;
-    const auto X = Geval(V.staafbelX, c);
-    const auto Y = Geval(V.staafbelY, c);
-    const auto Z = Geval(V.staafbelZ, c);
+    // A case without loads of a kind holds no row of bars for it: Elem reads them as unloaded.
+    const auto& X = Geval(V.staafbelX, c);
+    const auto& Y = Geval(V.staafbelY, c);
+    const auto& Z = Geval(V.staafbelZ, c);
     auto waarden = [&](int b) {
-      const auto x = Elem(X, Idx(b));
-      const auto y = Elem(Y, Idx(b));
-      const auto z = Elem(Z, Idx(b));
+      const auto& x = Elem(X, Idx(b));
+      const auto& y = Elem(Y, Idx(b));
+      const auto& z = Elem(Z, Idx(b));
       return std::array<double, 6>{x.QlinksX, y.QlinksY, z.QlinksZ, x.QRechtsX, y.QRechtsY, z.QRechtsZ};
     };
     auto belast = [&](int b) {
@@ -153,7 +154,7 @@ struct GevalSchrijver {
          "                  [lb/in]   [lb/in]   [lb/in] |         [lb/in]   [lb/in]  [lb/in]    [-]",
          "                  [lb/ft]   [lb/ft]   [lb/ft] |         [lb/ft]   [lb/ft]  [lb/ft]    [-]"}));
     w.AlineaRegel("-------+---------+---------+---------+-----------------+---------+--------+----------+----");
-    const auto globaal = Geval(V.StaafBel3DGlobaal, c);
+    const auto& globaal = Geval(V.StaafBel3DGlobaal, c);
     for (int b = 1; b <= m.AantalStaven; ++b) {
       if (!belast(b)) continue;
       const auto q = waarden(b);
@@ -163,7 +164,9 @@ struct GevalSchrijver {
                          Blanco(4) + (Elem(globaal, Idx(b)) ? "G" : "L"));
     }
     // The distances from the point of action to the shear centre.
-    const auto DX = Geval(V.staafbelDCX, c), DY = Geval(V.staafbelDCY, c), DZ = Geval(V.staafbelDCZ, c);
+    const auto& DX = Geval(V.staafbelDCX, c);
+    const auto& DY = Geval(V.staafbelDCY, c);
+    const auto& DZ = Geval(V.staafbelDCZ, c);
     auto afstand = [&](int b) {
       const double tol = NulTolerantie();
       return std::fabs(Elem(DX, Idx(b))) > tol || std::fabs(Elem(DY, Idx(b))) > tol ||
@@ -222,10 +225,11 @@ struct GevalSchrijver {
   void TemperatuurLasten() {
     const Model& m = e.m;
     RapportSchrijver& w = e.w;
-    if (!m.TemperatuurBelasting3DAanwezig) return;
-    const auto T = Geval(m.TemperatuurBelastingen3D, c);
+    const auto& T = Geval(m.TemperatuurBelastingen3D, c);
+    // A case without temperature loads holds no row of bars.
+    if (!m.TemperatuurBelasting3DAanwezig || T.empty()) return;
     auto belast = [&](int b) {
-      const auto t = Elem(T, Idx(b));
+      const auto& t = T[Idx(b)];
       return t[0] != 0 || t[1] != 0 || t[2] != 0;
     };
     bool iets = false;
@@ -244,7 +248,7 @@ struct GevalSchrijver {
     w.AlineaRegel("-------+-----------+----------------+---------------+--------------");
     for (int b = 1; b <= m.AantalStaven; ++b) {
       if (!belast(b)) continue;
-      const auto t = Elem(T, Idx(b));
+      const auto& t = T[Idx(b)];
       std::string r = FmtI(b, 4) + Blanco(2);
       for (double v : t) r += e.FE(v, 8, 3, 2) + Blanco(5);
       w.Regel(CN(10), r + " ");
@@ -256,7 +260,7 @@ struct GevalSchrijver {
     const Model& m = e.m;
     RapportSchrijver& w = e.w;
     if (!m.WillekeurigeBelasting3DAanwezig) return;
-    const TypeWilBel3DPerBelastinggeval geval = Geval(m.WillekeurigeBelastingen3D, c);
+    const TypeWilBel3DPerBelastinggeval& geval = Geval(m.WillekeurigeBelastingen3D, c);
     const std::vector<WilStaafBelTypN3D>* richtingen[3] = {&geval.XRichting, &geval.YRichting, &geval.ZRichting};
     // A bar is listed when any of its ten points holds a value.
     auto belast = [&](const WilStaafBelTypN3D& l, std::size_t van, std::size_t tot) {
@@ -286,7 +290,7 @@ struct GevalSchrijver {
         return s;
       };
       for (int b = 1; b <= m.AantalStaven; ++b) {
-        const WilStaafBelTypN3D l = Elem(lasten, Idx(b));
+        const WilStaafBelTypN3D& l = Elem(lasten, Idx(b));
         if (!belast(l, 0, 20)) continue;
         w.Regel(CN(8), FmtI(b, 3) + (l.Globaal ? "        G     " : "        L     "));
         w.Regel(CN(8), Blanco(7) + e.T(2836));
@@ -300,7 +304,7 @@ struct GevalSchrijver {
       }
       // The distances to the shear centre of this direction, for every bar.
       bool afstand = false;
-      for (int b = 1; b <= m.AantalStaven; ++b) afstand = afstand || Elem(lasten, Idx(b)).AfstDC != 0;
+      for (int b = 1; b <= m.AantalStaven; ++b) afstand = afstand || lasten[Idx(b)].AfstDC != 0;
       if (!afstand) {
         w.Regel(CN(8).Cursief(), e.T(4908));
         continue;
@@ -310,7 +314,7 @@ struct GevalSchrijver {
       w.AlineaRegel(std::string(" [-]      ") + e.Kies4({"   [m]", "   [mm]", "   [in]", "   [ft]"}));
       w.AlineaRegel("---------+---------------------------");
       for (int b = 1; b <= m.AantalStaven; ++b)
-        w.AlineaRegel(FmtI(b, 4) + Blanco(8) + e.FE(Elem(lasten, Idx(b)).AfstDC, 9, 3, 2));
+        w.AlineaRegel(FmtI(b, 4) + Blanco(8) + e.FE(lasten[Idx(b)].AfstDC, 9, 3, 2));
       w.LegeRegel();
     }
   }

@@ -20,37 +20,37 @@ void ProfielRij(Echo3D& e, int b) {
   const std::string geen = e.T(2774);
   std::string vorm, breedte, hoogte, t1, t2, straal, soort;
   bool gevonden = false;
-  if (Elem(s.EC3IofHDoorsnede, i)) {
-    vorm = e.T(2768), breedte = maat(Elem(s.BreedteEC3IofHDoorsnede, i)),
-    hoogte = maat(Elem(s.HoogteEC3IofHDoorsnede, i)), t1 = maat(Elem(s.DikteFlensEC3IofHDoorsnede, i)),
-    t2 = maat(Elem(s.DikteLijfEC3IofHDoorsnede, i)), straal = maat(Elem(s.AfrondingEC3IofHDoorsnede, i)),
-    soort = e.T(Elem(s.EC3GewalstProfiel, i) ? 5206 : 5207);
+  if (s.EC3IofHDoorsnede[i]) {
+    vorm = e.T(2768), breedte = maat(s.BreedteEC3IofHDoorsnede[i]),
+    hoogte = maat(s.HoogteEC3IofHDoorsnede[i]), t1 = maat(s.DikteFlensEC3IofHDoorsnede[i]),
+    t2 = maat(s.DikteLijfEC3IofHDoorsnede[i]), straal = maat(s.AfrondingEC3IofHDoorsnede[i]),
+    soort = e.T(s.EC3GewalstProfiel[i] ? 5206 : 5207);
     gevonden = true;
   }
-  if (Elem(s.EC3RechthoekigeHolleDoorsnede, i)) {
-    const std::string wand = maat(Elem(s.WandDikteEC3RechthoekigeHolleDoorsnede, i));
-    vorm = e.T(2771), breedte = maat(Elem(s.BreedteEC3RechthoekigeHolleDoorsnede, i)),
-    hoogte = maat(Elem(s.HoogteEC3RechthoekigeHolleDoorsnede, i)), t1 = wand, t2 = wand,
-    straal = maat(Elem(s.AfrondingEC3RechthoekigeHolleDoorsnede, i)),
-    soort = e.T(Elem(s.EC3RechthoekigeDoorsnedeWarmVervaardigd, i) ? 5213 : 5214);
+  if (s.EC3RechthoekigeHolleDoorsnede[i]) {
+    const std::string wand = maat(s.WandDikteEC3RechthoekigeHolleDoorsnede[i]);
+    vorm = e.T(2771), breedte = maat(s.BreedteEC3RechthoekigeHolleDoorsnede[i]),
+    hoogte = maat(s.HoogteEC3RechthoekigeHolleDoorsnede[i]), t1 = wand, t2 = wand,
+    straal = maat(s.AfrondingEC3RechthoekigeHolleDoorsnede[i]),
+    soort = e.T(s.EC3RechthoekigeDoorsnedeWarmVervaardigd[i] ? 5213 : 5214);
     gevonden = true;
   }
-  if (Elem(s.EC3RechthoekigeDoorsnede, i)) {
-    vorm = e.T(2772), breedte = maat(Elem(s.BreedteEC3RechthoekigeDoorsnede, i)),
-    hoogte = maat(Elem(s.HoogteEC3RechthoekigeDoorsnede, i)), t1 = geen, t2 = geen, straal = geen,
+  if (s.EC3RechthoekigeDoorsnede[i]) {
+    vorm = e.T(2772), breedte = maat(s.BreedteEC3RechthoekigeDoorsnede[i]),
+    hoogte = maat(s.HoogteEC3RechthoekigeDoorsnede[i]), t1 = geen, t2 = geen, straal = geen,
     soort.clear();
     gevonden = true;
   }
-  if (Elem(s.EC3CirkelVormigHol, i)) {
-    const std::string wand = maat(Elem(s.WanddikteEC3CirkelVormigHol, i));
+  if (s.EC3CirkelVormigHol[i]) {
+    const std::string wand = maat(s.WanddikteEC3CirkelVormigHol[i]);
     vorm = e.T(2773), breedte = geen, hoogte = geen, t1 = wand, t2 = wand, straal = geen,
-    soort = e.T(Elem(s.EC3CirkelVormWarmVervaardigd, i) ? 5213 : 5214);
+    soort = e.T(s.EC3CirkelVormWarmVervaardigd[i] ? 5213 : 5214);
     gevonden = true;
   }
-  if (Elem(s.EC3UVormigeDoorsnede, i)) {
-    vorm = e.T(2775), breedte = maat(Elem(s.BreedteEC3UVormigeDoorsnede, i)),
-    hoogte = maat(Elem(s.HoogteEC3UVormigeDoorsnede, i)), t1 = maat(Elem(s.EC3UVormigeDoorsnedeDikteFlens, i)),
-    t2 = maat(Elem(s.EC3UVormigeDoorsnedeDikteLijf, i)), straal = maat(Elem(s.EC3UVormigeDoorsnedeStraal, i)),
+  if (s.EC3UVormigeDoorsnede[i]) {
+    vorm = e.T(2775), breedte = maat(s.BreedteEC3UVormigeDoorsnede[i]),
+    hoogte = maat(s.HoogteEC3UVormigeDoorsnede[i]), t1 = maat(s.EC3UVormigeDoorsnedeDikteFlens[i]),
+    t2 = maat(s.EC3UVormigeDoorsnedeDikteLijf[i]), straal = maat(s.EC3UVormigeDoorsnedeStraal[i]),
     soort.clear();
     gevonden = true;
   }
@@ -90,13 +90,13 @@ void Gewapendbeton(Echo3D& e) {
   w.Regel(CN(8), "-----------+-----------+--------------+----------+------------+-----------------+----------------+------------");
   static constexpr std::array<int, 5> kTussen = {1, 2, 5, 1, 3};
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    const auto rij = Elem(m.StEig.StaafGewapendbeton, Idx(b));
+    const auto rij = m.StEig.StaafGewapendbeton[Idx(b)];
     std::string r;
     for (std::size_t k = 0; k < 6; ++k) {
       if (k > 0) r += Blanco(kTussen[k - 1]);
-      r += e.FE(Elem(rij, k), 10, 3, 3);
+      r += e.FE(rij[k], 10, 3, 3);
     }
-    r += Blanco(9) + FmtF(Elem(rij, 6), 3, 0) + Blanco(15) + FmtF(Elem(rij, 7), 3, 0);
+    r += Blanco(9) + FmtF(rij[6], 3, 0) + Blanco(15) + FmtF(rij[7], 3, 0);
     w.AlineaRegel(r);
   }
   w.LegeRegel();
@@ -110,7 +110,7 @@ void Gewapendbeton(Echo3D& e) {
   w.LegeRegel();
 }
 
-std::array<double, 5> Moduli(const Echo3D& e, int b) { return Elem(e.m.StEig.WeerstandsMom3D, Idx(b)); }
+std::array<double, 5> Moduli(const Echo3D& e, int b) { return e.m.StEig.WeerstandsMom3D[Idx(b)]; }
 
 void Weerstandsmomenten(Echo3D& e) {
   const Model& m = e.m;
@@ -193,14 +193,14 @@ void Knikgegevens(Echo3D& e) {
   w.Regel(CN(10), "------------+----------------------+------------------");
   const auto& k = m.KnikEnKip2D;
   bool alleBerekend = true;
-  for (int b = 1; b <= m.AantalStaven; ++b) alleBerekend = alleBerekend && Elem(k.KnikVerhoudingInHetVlakBerekend, Idx(b));
+  for (int b = 1; b <= m.AantalStaven; ++b) alleBerekend = alleBerekend && k.KnikVerhoudingInHetVlakBerekend[Idx(b)];
   if (alleBerekend) {
     w.Regel(CN(10).In(kleur::Blauw).Vet().Cursief(), e.T(4918));
     return;
   }
   bool standaard = false;
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    if (Elem(k.KnikVerhoudingInHetVlakBerekend, Idx(b)))
+    if (k.KnikVerhoudingInHetVlakBerekend[Idx(b)])
       w.AlineaRegel(FmtI(b, 3) + Blanco(10) + e.T(2877));
     else
       w.AlineaRegel(FmtI(b, 3) + Blanco(10) + echo2d::KnikVerhoudingKolom(m, w, b, false, true, standaard) +
@@ -215,7 +215,7 @@ void Spanningen(Echo3D& e) {
   const Model& m = e.m;
   RapportSchrijver& w = e.w;
   const int S = m.AantalStaven;
-  auto waarden = [&](int b) { return Elem(m.StEig.MaxMinSpanningen3D, Idx(b)); };
+  auto waarden = [&](int b) { return m.StEig.MaxMinSpanningen3D[Idx(b)]; };
   bool aanwezig = false;
   for (int b = 1; b <= S; ++b) aanwezig = aanwezig || waarden(b)[0] != 0 || waarden(b)[1] != 0;
   if (!aanwezig) return;

@@ -27,8 +27,8 @@ void Massas(Echo3D& e) {
                          "                   [lb]          [lb.ft2]"}));
   w.AlineaRegel("----------+--------------+-----------------+------------------+-----------------");
   for (int n = 1; n <= m.AantalKnopen; ++n) {
-    const auto r = Elem(m.KnoopMassas, Idx(n));
-    auto v = [&](std::size_t k) { return Elem(r, k); };
+    const auto r = m.KnoopMassas[Idx(n)];
+    auto v = [&](std::size_t k) { return r[k]; };
     if (!(v(0) > 0 || v(1) > 0 || v(2) > 0 || v(3) > 0)) continue;
     w.Regel(CN(10), FmtI(n, 4) + Blanco(7) + e.FE(v(0), 10, 3, 3) + Blanco(6) + e.FE(v(1), 10, 3, 3) +
                         Blanco(9) + e.FE(v(2), 10, 3, 3) + Blanco(9) + e.FE(v(3), 10, 3, 3));
@@ -81,8 +81,8 @@ void Excentriciteiten(Echo3D& e) {
        "        [-]        [ft]        [ft]        [ft]       [-]        [ft]        [ft]        [ft]"}));
   w.AlineaRegel("-----+---------+-----------+-----------+-----------+----------+-----------+-----------+----------");
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    const auto x = Elem(m.Excentriciteiten, Idx(b));
-    auto v = [&](std::size_t k) { return Elem(x, k); };
+    const auto x = m.Excentriciteiten[Idx(b)];
+    auto v = [&](std::size_t k) { return x[k]; };
     bool iets = false;
     for (std::size_t k = 0; k < 6; ++k) iets = iets || v(k) != 0;
     if (!iets) continue;
@@ -103,7 +103,7 @@ void Aansluitingen(Echo3D& e) {
   const Model& m = e.m;
   RapportSchrijver& w = e.w;
   auto codes = [&](int b) {
-    const SC3DPR c = Elem(m.Scharniercodes3D, Idx(b));
+    const SC3DPR c = m.Scharniercodes3D[Idx(b)];
     return std::pair{Code(c.IKnoop), Code(c.JKnoop)};
   };
   bool scharnier = false;
@@ -141,9 +141,9 @@ void Bedding(Echo3D& e) {
   w.AlineaRegel("----------+-------------------------+-----------------------");
   for (int k = 0; k < m.AantalBeddingStaven; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    const auto rij = Elem(m.Bedding.BeddingGrootte, i);
-    w.Regel(CN(10), FmtI(Elem(m.Bedding.BeddingStaafNr, i), 3) + Blanco(7) + e.FE(Elem(rij, 1), 11, 2, 4) +
-                        Blanco(15) + e.FE(Elem(rij, 2), 11, 2, 4));
+    const auto rij = m.Bedding.BeddingGrootte[i];
+    w.Regel(CN(10), FmtI(m.Bedding.BeddingStaafNr[i], 3) + Blanco(7) + e.FE(rij[1], 11, 2, 4) +
+                        Blanco(15) + e.FE(rij[2], 11, 2, 4));
   }
 }
 
@@ -166,8 +166,8 @@ void Veren(Echo3D& e) {
     w.AlineaRegel(liniaal);
     for (int k = 1; k <= m.AantalVerendeKnopen; ++k) {
       const auto i = static_cast<std::size_t>(k);
-      const auto stijf = Elem(v.Veerstijfh, i);
-      std::string r = Blanco(2) + FmtI(Elem(v.KnNr, i), 3);
+      const auto stijf = v.Veerstijfh[i];
+      std::string r = Blanco(2) + FmtI(v.KnNr[i], 3);
       for (int d = eerste; d < eerste + 3; ++d) {
         const double c = stijf[static_cast<std::size_t>(d)];
         // A stiffness of VrijGrens or more is a fixed direction (NaN too).

@@ -55,7 +55,7 @@ SectieSpanningen SectieSpanningenVan(const InvloedslijnModel2D& im, int staaf, d
   if (!o.SpanningsBerekening2D || staaf < 1 || staaf > o.AantalStaven || !SpanningenBerekenbaar(o, staaf)) return s;
   s.beschikbaar = true;
   s.eenheden = o.Eenheden;
-  const auto& se = Elem(o.StEig.SE, static_cast<std::size_t>(staaf - 1));
+  const auto& se = o.StEig.SE[staaf - 1];
   auto SE = [&se](std::size_t i) { return i < se.size() ? se[i] : 0.0; };
   const auto& pr = o.StEig.PrismatischeStaaf;
   s.rechthoek = static_cast<std::size_t>(staaf) < pr.size() && !pr[static_cast<std::size_t>(staaf)];
@@ -179,7 +179,7 @@ std::string InvloedslijnenTekst(const InvloedslijnModel2D& im, const std::vector
   w.LegeRegel();
   // 4. Every influence line.
   for (int lijn = 1; lijn <= o.AantalInvloedslijnen && static_cast<std::size_t>(lijn) <= ordinaten.size(); ++lijn) {
-    const int s = Elem(o.Invloedslijnen.StaafNr, static_cast<std::size_t>(lijn));
+    const int s = o.Invloedslijnen.StaafNr[lijn];
     const double a = Elem(k.Invloedslijnen.Plaats, static_cast<std::size_t>(lijn));
     w.LegeRegel();
     w.Regel(MSS(12).In(kleur::Rood).Vet().Onder(), U.T(1822) + IntToStr(lijn));

@@ -106,7 +106,7 @@ struct Rapport {
   bool Draadvormig(int b) const { return DraadStaaf2D(m, b); }
   bool NietActief(int b, int slot) const { return draadAanwezig && DraadStaafNietActief2D(m, b, slot); }
   int Knoop(int b, int einde) const {
-    return Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1))[static_cast<std::size_t>(einde)];
+    return m.StaafKnopen[b - 1][static_cast<std::size_t>(einde)];
   }
 
   /// In a plastic-hinge calculation: the plastic moment that acts on end `einde` of bar b
@@ -127,8 +127,7 @@ struct Rapport {
   /// members for a combination.
   std::array<double, 3> KnoopLast(int slot, int n) const {
     auto last = [&](int geval, int c) {
-      return Elem(Elem(m.KnoopBelastingen, static_cast<std::size_t>(geval)),
-                  3 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(c));
+      return m.KnoopBelastingen[static_cast<std::size_t>(geval)][3 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(c)];
     };
     std::array<double, 3> P{0, 0, 0};
     if (slot < B) {
@@ -138,11 +137,10 @@ struct Rapport {
       return P;
     }
     const auto cb = static_cast<std::size_t>(slot - B);
-    const int leden = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, cb),
-                                    static_cast<int>(Elem(m.CombinatieBasisBelastingen, cb).size()));
+    const int leden = m.AantalBasisBelastingenInCombinatie[cb];
     for (int j = 0; j < leden; ++j) {
       const int k = m.CombinatieBasisBelastingen[cb][static_cast<std::size_t>(j)];
-      const double f = Elem(Elem(m.CombinatieFactoren, cb), static_cast<std::size_t>(j));
+      const double f = m.CombinatieFactoren[cb][j];
       if (k < 1 || k > B) continue;
       for (int c = 0; c < 3; ++c) P[c] += f * last(k - 1, c);
     }
@@ -208,7 +206,7 @@ void Staafkrachten(Rapport& R, int slot) {
       continue;
     }
     const auto& g = R.r.Geometrie[static_cast<std::size_t>(b - 1)];
-    const auto exc = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
+    const auto exc = Excentriciteit2D(m, b);
     w.Run(CN(10)) << FmtI(b, 3) + Blanco(8);
     for (int e = 0; e < 2; ++e) {
       // The end forces at the node (eccentric ends included) turned into the bar axes.
@@ -221,8 +219,7 @@ void Staafkrachten(Rapport& R, int slot) {
       const std::optional<double> Mp = R.PlastischMoment(b, e, slot, g.L);
       const double M = Schoon(f[2] + Mp.value_or(0.0), grootste);
       if (e == 1) w.Alinea() << Blanco(11);
-      const bool excentrisch = Elem(exc, 2 * static_cast<std::size_t>(e)) != 0 ||
-                               Elem(exc, 2 * static_cast<std::size_t>(e) + 1) != 0;
+      const bool excentrisch = exc[2 * static_cast<std::size_t>(e)] != 0 || exc[2 * static_cast<std::size_t>(e) + 1] != 0;
       w << FmtI(R.Knoop(b, e), 3) + (excentrisch ? "*     " : Blanco(6));
       w << R.FE(N, 9, 3);
       if (e == 1 && N != 0) w << R.T(N < 0 ? 2428 : 2429);
@@ -258,9 +255,9 @@ void OplegKrachten(Rapport& R, int slot) {
     bool veer[3] = {false, false, false};
     int veerNr = 0;
     for (int j = 1; j <= m.AantalVerendeKnopen; ++j) {
-      if (Elem(v.KnNr, static_cast<std::size_t>(j)) != n) continue;
+      if (v.KnNr[j] != n) continue;
       veerNr = j;
-      const auto k = Elem(v.Veerstijfh, static_cast<std::size_t>(j));
+      const auto k = v.Veerstijfh[j];
       for (int c = 0; c < 3; ++c) veer[c] = veer[c] || k[static_cast<std::size_t>(c + 1)] != 0;
     }
     const bool metVeer = veer[0] || veer[1] || veer[2];
@@ -271,9 +268,7 @@ void OplegKrachten(Rapport& R, int slot) {
     // A value at a limit of a plastic spring is marked "(P)".
     std::string scheiding[3] = {Blanco(9), Blanco(7), ""};
     if (v.PlastischeVeren && veerNr > 0) {
-      const std::array<double, 2> grens[3] = {Elem(v.PlastischX, static_cast<std::size_t>(veerNr)),
-                                              Elem(v.PlastischY, static_cast<std::size_t>(veerNr)),
-                                              Elem(v.PlastischRot, static_cast<std::size_t>(veerNr))};
+      const std::array<double, 2> grens[3] = {v.PlastischX[veerNr], v.PlastischY[veerNr], v.PlastischRot[veerNr]};
       static const char* kMerk[3] = {" (P)     ", " (P)   ", " (P)"};
       for (int c = 0; c < 3; ++c)
         if (std::fabs(F[c] - grens[c][0]) < 1e-10 || std::fabs(F[c] - grens[c][1]) < 1e-10)
@@ -343,9 +338,8 @@ void PlastischeWijzigingen(Rapport& R) {
     w.AlineaRegel(kCoordinaatEenheden[R.eenheid]);
     w.AlineaRegel(std::string(53, '-'));
     for (int n = r.OorspronkelijkAantalKnopen + 1; n <= R.N; ++n) {
-      const auto& k = Elem(m.KnoopCoordinaten, static_cast<std::size_t>(n - 1));
-      w.Regel(CN(10), Blanco(2) + FmtI(n, 3) + Blanco(11) + FmtF(Elem(k, 0), 9, 3) + Blanco(10) +
-                          FmtF(Elem(k, 1), 9, 3));
+      const auto& k = m.KnoopCoordinaten[n - 1];
+      w.Regel(CN(10), Blanco(2) + FmtI(n, 3) + Blanco(11) + FmtF(k[0], 9, 3) + Blanco(10) + FmtF(k[1], 9, 3));
     }
     w.LegeRegel();
     w.Regel(CN(10).Vet().In(kleur::Blauw), R.T(2468));
@@ -511,7 +505,7 @@ void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
     if (uitvoeren) {
       w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), R.Kop(rapportkop::ResultaatBasisGeval) + FmtI(i + 1));
       w.LegeRegel();
-      w.Regel(TNR(10).Vet(), Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(i + 1))));
+      w.Regel(TNR(10).Vet(), Bijgesneden(m.BasisBelastingTeksten[i + 1]));
       w.LegeRegel();
       if (const std::string fout = FoutSchattingWaarschuwing(R.taal, r.FoutSchattingen, i); !fout.empty()) {
         w.Regel(TNR(10).Vet().In(kleur::Rood), fout);
@@ -531,16 +525,15 @@ void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
       w.OpmaakRegel(TNR(14).Vet().Onder().In(kleur::Rood));
       w.AlineaRegel(R.Kop(rapportkop::ResultaatCombinatie) + FmtI(c));
       w.OpmaakRegel(TNR(10).Vet());
-      w.AlineaRegel(Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(c))));
+      w.AlineaRegel(Bijgesneden(m.CombinatieTeksten[c]));
       w.LegeRegel();
       // The members and their factors; the line is ended by the first line of the tables.
       w.Run(rood) << R.T(2474);
-      const int leden = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, ci),
-                                      static_cast<int>(Elem(m.CombinatieBasisBelastingen, ci).size()));
+      const int leden = m.AantalBasisBelastingenInCombinatie[ci];
       for (int j = 0; j < leden; ++j) {
         const auto jj = static_cast<std::size_t>(j);
         w << " " + FmtI(m.CombinatieBasisBelastingen[ci][jj], 3) + "(*" +
-                 FmtF(Elem(Elem(m.CombinatieFactoren, ci), jj), 7, 3) + ")";
+                 FmtF(m.CombinatieFactoren[ci][jj], 7, 3) + ")";
       }
       Geval(R, R.B + c - 1, true);
     }

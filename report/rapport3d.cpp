@@ -35,13 +35,12 @@ using Reacties = std::vector<std::vector<std::array<double, 6>>>;
 
 bool IsVeerKnoop(const Model& m, int n) {
   for (int k = 1; k <= m.AantalVerendeKnopen; ++k)
-    if (Elem(m.VerendeKnopen.KnNr, static_cast<std::size_t>(k)) == n) return true;
+    if (m.VerendeKnopen.KnNr[k] == n) return true;
   return false;
 }
 
 double KnoopLast(const Model& m, int geval, int n, int d) {
-  return Elem(Elem(m.KnoopBelastingen, static_cast<std::size_t>(geval)),
-              6 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(d));
+  return m.KnoopBelastingen[static_cast<std::size_t>(geval)][6 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(d)];
 }
 
 /// The writer of the tables of one run.
@@ -203,15 +202,15 @@ struct Rapport3D {
       return v;
     };
     for (int b = 1; b <= r.AantalStaven; ++b) {
-      const auto x = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
-      const auto knopen = Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1));
+      const auto x = m.Excentriciteiten[b - 1];
+      const auto knopen = m.StaafKnopen[b - 1];
       for (int einde = 0; einde < 2; ++einde) {
         const std::size_t i = static_cast<std::size_t>(b - 1), e = static_cast<std::size_t>(einde);
         const Vec3 f = schoon(krachten[i][e], grootsteKracht);
         const Vec3 mo = schoon(momenten[i][e], grootsteMoment);
         bool verzet = false;
         if (exc)
-          for (std::size_t k = 0; k < 3; ++k) verzet = verzet || Elem(x, 3 * static_cast<std::size_t>(einde) + k) != 0;
+          for (std::size_t k = 0; k < 3; ++k) verzet = verzet || x[3 * static_cast<std::size_t>(einde) + k] != 0;
         std::string regel = einde == 0 ? FmtI(b, 3) + Blanco(6) : Blanco(9);
         regel += FmtI(knopen[static_cast<std::size_t>(einde)], 3) + (verzet ? "*    " : "     ");
         regel += Getal(f.x, 10, 2) + (einde == 0 ? Blanco(6) : TrekDruk(f.x));
@@ -302,7 +301,7 @@ struct Rapport3D {
 
   /// The two lines of one member: end I then end J, local components.
   void AardbevingStaafRij(int b, const std::array<double, 12>& k) {
-    const auto knopen = Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1));
+    const auto knopen = m.StaafKnopen[b - 1];
     std::string regel = FmtI(b, 3) + Blanco(6) + FmtI(knopen[0], 3) + "     " + Getal(k[0], 10, 2) + Blanco(6);
     for (std::size_t c = 1; c < 6; ++c) regel += (c > 1 ? " " : "") + Getal(k[c], 10, 2);
     w.Regel(CN(9), regel);
@@ -464,7 +463,7 @@ struct Rapport3D {
       w.OpmaakRegel(CN(10));
       w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(rapportkop::ResultaatBasisGeval3D) + FmtI(c));
       w.OpmaakRegel(CN(10));
-      const std::string omschrijving = Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
+      const std::string omschrijving = Bijgesneden(m.BasisBelastingTeksten[c]);
       if (!omschrijving.empty()) w.AlineaRegel(omschrijving);
       if (c == 1 && m.EigenGewichtBerekenen) {
         w.AlineaRegel(T(3565));
@@ -489,7 +488,7 @@ struct Rapport3D {
       w.LegeRegel();
       w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(rapportkop::ResultaatCombinatie3D) + FmtI(k));
       w.OpmaakRegel(CN(9));
-      const std::string omschrijving = Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
+      const std::string omschrijving = Bijgesneden(m.CombinatieTeksten[k]);
       if (!omschrijving.empty()) w.AlineaRegel(omschrijving);
       w.LegeRegel();
       // The list stays on one line; the first line of the tables ends it.

@@ -71,7 +71,7 @@ struct RapportKoppelingen {
   /// The node loads of a slot: λ·P for a base case, Σ factor·P for a combination.
   std::array<double, 3> KnoopLast(int slot, int n) const {
     auto last = [&](int geval, int c) {
-      return Elem(Elem(m.KnoopBelastingen, static_cast<std::size_t>(geval)), 3 * static_cast<std::size_t>(n - 1) + c);
+      return m.KnoopBelastingen[geval][3 * static_cast<std::size_t>(n - 1) + c];
     };
     std::array<double, 3> P{0, 0, 0};
     const int B = r.AantalBasisBelastingen;
@@ -117,16 +117,15 @@ void TabellenRapportkoppelingen2d(RapportKoppelingen& R, int slot) {
   const double gf = GrootsteWaarde(F);
   for (int b = 1; b <= r.AantalStaven; ++b) {
     const auto& g = r.Geometrie[static_cast<std::size_t>(b - 1)];
-    const auto exc = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
+    const auto exc = Excentriciteit2D(m, b);
     w.Run(CN(10)) << FmtI(b, 3) + Blanco(8);
     for (int e = 0; e < 2; ++e) {
       const double c = e == 0 ? g.r.cI : g.r.cJ, s = e == 0 ? g.r.sI : g.r.sJ;
       const double* f = &F[6 * static_cast<std::size_t>(b - 1) + 3 * static_cast<std::size_t>(e)];
       const double N = SchoonGetal(f[0] * c + f[1] * s, gf), V = SchoonGetal(f[1] * c - f[0] * s, gf), M = SchoonGetal(f[2], gf);
       if (e == 1) w.Alinea() << Blanco(11);
-      const bool excentrisch = Elem(exc, 2 * static_cast<std::size_t>(e)) != 0 ||
-                               Elem(exc, 2 * static_cast<std::size_t>(e) + 1) != 0;
-      w << FmtI(Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1))[static_cast<std::size_t>(e)], 3) +
+      const bool excentrisch = exc[2 * static_cast<std::size_t>(e)] != 0 || exc[2 * static_cast<std::size_t>(e) + 1] != 0;
+      w << FmtI(m.StaafKnopen[b - 1][static_cast<std::size_t>(e)], 3) +
                (excentrisch ? "*     " : Blanco(6)) + FmtF(N, 9, 3);
       // The tension or compression word of end J has a field of its own, blank at end I
       // and for N = 0, so that V and M stay under their headings in every row.
@@ -149,7 +148,7 @@ void TabellenRapportkoppelingen2d(RapportKoppelingen& R, int slot) {
   w.AlineaRegel("--------+--------------------+----------------+-------------");
   for (int n = 1; n <= r.AantalKnopen; ++n) {
     bool veer = false;
-    for (int j = 1; j <= m.AantalVerendeKnopen; ++j) veer = veer || Elem(m.VerendeKnopen.KnNr, static_cast<std::size_t>(j)) == n;
+    for (int j = 1; j <= m.AantalVerendeKnopen; ++j) veer = veer || m.VerendeKnopen.KnNr[j] == n;
     const bool steun = R.Voorgeschreven(n);
     if (!steun && !veer) continue;
     const auto Fr = r.OplegReactie(slot, n);
@@ -216,7 +215,7 @@ void Resultaten2DMetKoppelingenTekst(std::ostream& uit, const Model& m, const Re
     w.LegeRegel();
     w.Regel(rood, R.T(2472) + FmtI(c + 1));
     w.LegeRegel();
-    w.Regel(TNR(10).Vet(), Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c + 1))));
+    w.Regel(TNR(10).Vet(), Bijgesneden(m.BasisBelastingTeksten[c + 1]));
     w.LegeRegel();
     TabellenRapportkoppelingen2d(R, c);
   }
@@ -225,7 +224,7 @@ void Resultaten2DMetKoppelingenTekst(std::ostream& uit, const Model& m, const Re
     w.LegeRegel();
     w.Regel(rood, R.T(2473) + FmtI(k));
     w.LegeRegel();
-    w.Regel(TNR(10).Vet(), Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k))));
+    w.Regel(TNR(10).Vet(), Bijgesneden(m.CombinatieTeksten[k]));
     w.LegeRegel();
     w.Alinea() << R.T(2474);
     for (const auto& lid : CombinatieLedenVan(m, k)) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tabellenopmaat.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -35,6 +36,7 @@ using kvtest::Regels;
 
 /// The plain-text echo as lines.
 std::vector<std::string> PlatteEcho(Model& m, bool emacht = false, EchoDoel doel = EchoDoel::Berekening) {
+  MaakTabellenOpMaat(m);  // as the program holds a model: every table at its count
   return Regels(EchoInvoer2DTekst("rapport.kvu", m, Opties(false, emacht), doel, kTijd));
 }
 
@@ -232,6 +234,7 @@ TEST(Echo2D, ElkBlokStaatOpZijnPlaatsRijkEnPlatGelijk) {
     ModelBouwer2D b = Basis(2);
     b.m.AantalKnoopBelastingen = {0, 0, 0};
     v.maak(b);
+    MaakTabellenOpMaat(b.m);
     const std::string plat = EchoInvoer2DTekst("rapport.kvu", b.m, Opties(false), EchoDoel::LosseEcho, kTijd);
     const std::string rijk = EchoInvoer2DTekst("rapport.kvu", b.m, Opties(true), EchoDoel::LosseEcho, kTijd);
     const auto regels = Regels(plat);
@@ -310,6 +313,7 @@ TEST(Echo2D, KoppenZijnDeVasteTekstenVanDeRapportEditor) {
   EXPECT_EQ(kvtest::Aantal(r, "** S E L F  W E I G H T **"), 1);
   // The echo of a calculation stays open for the result tables: no end line.
   EXPECT_EQ(kvtest::ZoekRegel(r, T(2839)), -1);
+  MaakTabellenOpMaat(b.m);
   const std::string rijk = EchoInvoer2DTekst("x", b.m, Opties(true), EchoDoel::Berekening, kTijd);
   EXPECT_EQ(kvtest::GroepDiepte(rijk), 1);
   EXPECT_EQ(rijk.find("\\par }"), std::string::npos);
@@ -320,6 +324,7 @@ TEST(Echo2D, GebruikersTekstMetAccoladesEnAccentenBlijftGeldigeRtf) {
   b.m.KopTekst = "Hal {A} \\ B\rcaf\xc3\xa9 \xe2\x82\xac 12 \xe2\x88\x9e";  // "café € 12 ∞"
   b.m.BasisBelastingTeksten[1] = "  Wind {links} \\ rechts  ";
   b.m.StEig.STAAFTYPE = {"IPE {300}", "Ø 100"};
+  MaakTabellenOpMaat(b.m);
   const std::string rijk = EchoInvoer2DTekst("C:\\Werk\\{job}.kvu", b.m, Opties(true), EchoDoel::LosseEcho, kTijd);
   EXPECT_EQ(kvtest::GroepDiepte(rijk), 0);  // ASCII only and balanced braces
   const auto zichtbaar = kvtest::RtfAlsTekst(rijk);
@@ -486,8 +491,9 @@ TEST(Echo2D, HoofdasZonderMerkIsDeSterkeAs) {
   m.StEig.BreedteEC3IofHDoorsnede = {150, 150};
   m.StEig.HoogteEC3IofHDoorsnede = {300, 300};
   m.StEig.EC3GewalstProfiel = {true, true};
-  m.StEig.EC3SterkeAsIofHDoorsnede = {false};
-  const auto r = PlatteEcho(m);
+  MaakTabellenOpMaat(m);
+  m.StEig.EC3SterkeAsIofHDoorsnede = {false};  // the mark of bar 2 is not held
+  const auto r = Regels(EchoInvoer2DTekst("rapport.kvu", m, Opties(false), EchoDoel::Berekening, kTijd));
   const int kop = kvtest::ZoekRegel(r, T(2709));
   ASSERT_NE(kop, -1);
   const std::string as1 = "     " + T(2770) + "      " + T(5206), as2 = "     " + T(2769) + "      " + T(5206);
@@ -535,6 +541,7 @@ TEST(Echo2D, BestandWordtVervangenOfGeweigerd) {
   // Written, replacing an old report.
   kvtest::SchrijfBestand(pad, "old report");
   OpnameShell shell;
+  MaakTabellenOpMaat(b.m);
   ASSERT_TRUE(SchrijfEchoInvoer2D(pad, b.m, s, shell, EchoDoel::Berekening, kTijd));
   EXPECT_EQ(kvtest::LeesBestand(pad), EchoInvoer2DTekst(pad, b.m, s, EchoDoel::Berekening, kTijd));
   EXPECT_TRUE(shell.Berichten().empty());

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tabellenopmaat.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -33,6 +34,7 @@ using kvtest3d::ModelBouwer3D;
 using kvtest3d::VRIJ;
 
 std::vector<std::string> PlatteEcho(Model& m, bool emacht = false, EchoDoel doel = EchoDoel::Berekening) {
+  MaakTabellenOpMaat(m);  // as the program holds a model: every table at its count
   return Regels(EchoInvoer3DTekst("job.k3u", m, Opties(false, emacht), doel, kTijd));
 }
 
@@ -168,6 +170,7 @@ TEST(Echo3D, ElkBlokStaatOpZijnPlaatsRijkEnPlatGelijk) {
     SCOPED_TRACE(v.naam);
     ModelBouwer3D b = Basis(1);
     v.maak(b);
+    MaakTabellenOpMaat(b.m);
     const std::string plat = EchoInvoer3DTekst("job.k3u", b.m, Opties(false), EchoDoel::LosseEcho, kTijd);
     const std::string rijk = EchoInvoer3DTekst("job.k3u", b.m, Opties(true), EchoDoel::LosseEcho, kTijd);
     const auto regels = Regels(plat);
@@ -207,6 +210,7 @@ TEST(Echo3D, EchoVanEenBerekeningBlijftOpen) {
   EXPECT_EQ(kvtest::Aantal(r, "**** D A T A   I N P U T   ****"), 1);
   EXPECT_EQ(kvtest::Aantal(r, "Base load case number 3"), 1);
   EXPECT_EQ(kvtest::ZoekRegel(r, T(2839)), -1);
+  MaakTabellenOpMaat(b.m);
   const std::string rijk = EchoInvoer3DTekst("job.k3u", b.m, Opties(true), EchoDoel::Berekening, kTijd);
   EXPECT_EQ(kvtest::GroepDiepte(rijk), 1);
   EXPECT_EQ(rijk.find("\\par }"), std::string::npos);
@@ -218,6 +222,7 @@ TEST(Echo3D, GebruikersTekstMetAccoladesEnAccentenBlijftGeldigeRtf) {
   b.m.BasisBelastingTeksten[1] = "  Wind {links} \\ rechts  ";
   b.m.StEig.STAAFTYPE = {"IPE {300}", "\xc3\x98 100"};
   const std::string pad = "C:\\Werk\\{job}.k3u";
+  MaakTabellenOpMaat(b.m);
   const std::string rijk = EchoInvoer3DTekst(pad, b.m, Opties(true), EchoDoel::LosseEcho, kTijd);
   EXPECT_EQ(kvtest::GroepDiepte(rijk), 0);  // ASCII only and balanced braces
   const auto zichtbaar = kvtest::RtfAlsTekst(rijk);
@@ -367,6 +372,7 @@ TEST(Echo3D, BestandInGebruikWordtNietOverschreven) {
   kvtest::SchrijfBestand(pad, "old report");
   kvtest::SchrijfBestand(map.bestand(".~lock.job.k3u#"), "x");
   ModelBouwer3D b = Basis();
+  MaakTabellenOpMaat(b.m);
   Instellingen s = Opties(true);
   s.ExterneEditor = 2;
   OpnameShell shell;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tabellenopmaat.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/opnameshell.h"
@@ -43,7 +44,10 @@ using kvtest::Regels;
 
 constexpr double kGraden = 180 / std::numbers::pi;
 
-Resultaten2D Bereken(const Model& m) {
+/// The results of `m`, brought to its counts as a calculation holds its copy (the report
+/// reads the same model).
+Resultaten2D Bereken(Model& m) {
+  MaakTabellenOpMaat(m);
   OpnameShell shell;
   Resultaten2D r;
   EXPECT_TRUE(BerekenConstructie2D(m, RekenOpties{}, shell, r));

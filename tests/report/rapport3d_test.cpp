@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tabellenopmaat.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/opnameshell.h"
@@ -39,7 +40,10 @@ using kvtest::Regels;
 using kvtest3d::ModelBouwer3D;
 using kvtest3d::VRIJ;
 
-Resultaten3D Bereken(const Model& m) {
+/// The results of `m`, brought to its counts as a calculation holds its copy (the report
+/// reads the same model).
+Resultaten3D Bereken(Model& m) {
+  MaakTabellenOpMaat(m);
   OpnameShell shell;
   Resultaten3D r;
   EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
