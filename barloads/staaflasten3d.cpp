@@ -5,7 +5,6 @@
 #include "barloads/staaflastgevallen.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 
 namespace {
 
@@ -39,16 +38,15 @@ class GevalRealisatie3D {
     for (int b = Eerste(); b <= Laatste(); ++b) {
       if (!Gekozen(b)) continue;
       const std::size_t bi = static_cast<std::size_t>(b - 1);
-      const auto x = Elem(Elem(V.staafbelX, c), bi);
-      const auto y = Elem(Elem(V.staafbelY, c), bi);
-      const auto z = Elem(Elem(V.staafbelZ, c), bi);
+      const auto& x = V.staafbelX[c][bi];
+      const auto& y = V.staafbelY[c][bi];
+      const auto& z = V.staafbelZ[c][bi];
       VerdeeldeLast3D q;
       q.qI = {x.QlinksX, y.QlinksY, z.QlinksZ};
       q.qJ = {x.QRechtsX, y.QRechtsY, z.QRechtsZ};
       if (Norm(q.qI) == 0.0 && Norm(q.qJ) == 0.0) continue;
-      q.globaal = Elem(Elem(V.StaafBel3DGlobaal, c), bi);
-      q.afstandDC = {Elem(Elem(V.staafbelDCX, c), bi), Elem(Elem(V.staafbelDCY, c), bi),
-                     Elem(Elem(V.staafbelDCZ, c), bi)};
+      q.globaal = V.StaafBel3DGlobaal[c][bi];
+      q.afstandDC = {V.staafbelDCX[c][bi], V.staafbelDCY[c][bi], V.staafbelDCZ[c][bi]};
       StaafLast3D& l = Nieuw(StaafLastSoort3D::Verdeeld, b, b - 1);
       l.verdeeld = q;
       for (int d = 0; d < 3; ++d) l.u[static_cast<std::size_t>(d)] = LokaleLastRichting3D(Ligging(b), d, q.globaal);
@@ -57,18 +55,16 @@ class GevalRealisatie3D {
     if (m.TemperatuurBelasting3DAanwezig)
       for (int b = Eerste(); b <= Laatste(); ++b) {
         if (!Gekozen(b)) continue;
-        const auto t = Elem(Elem(m.TemperatuurBelastingen3D, c), static_cast<std::size_t>(b - 1));
+        const auto& t = m.TemperatuurBelastingen3D[c][static_cast<std::size_t>(b - 1)];
         if (t[0] == 0.0 && t[1] == 0.0 && t[2] == 0.0) continue;
         Nieuw(StaafLastSoort3D::Temperatuur, b, b - 1).temperatuur = {t[0], t[1], t[2], 1e-5 * t[3]};
       }
     // 4. Point loads, by direction.
-    if (c < m.Puntlasten3D.size()) {
+    {
       const auto& lijsten = m.Puntlasten3D[c];
       for (int d = 0; d < 3; ++d) {
         const auto& lijst = lijsten[static_cast<std::size_t>(d)];
-        const int n = std::min<int>(Elem(m.AantalPuntlasten3D, c)[static_cast<std::size_t>(d)],
-                                    static_cast<int>(lijst.size()));
-        for (int k = 0; k < n; ++k) {
+        for (int k = 0; k < m.AantalPuntlasten3D[c][static_cast<std::size_t>(d)]; ++k) {
           const Puntlast3D& p = lijst[static_cast<std::size_t>(k)];
           if (!Gekozen(p.StaafNr)) continue;
           StaafLast3D& l = Nieuw(StaafLastSoort3D::Punt, p.StaafNr, k);
@@ -78,13 +74,13 @@ class GevalRealisatie3D {
       }
     }
     // 5. Arbitrary (polyline) loads, bar by bar, X, Y, Z.
-    if (m.WillekeurigeBelasting3DAanwezig && c < m.WillekeurigeBelastingen3D.size()) {
+    if (m.WillekeurigeBelasting3DAanwezig) {
       const auto& w = m.WillekeurigeBelastingen3D[c];
       const std::vector<WilStaafBelTypN3D>* lijst[3] = {&w.XRichting, &w.YRichting, &w.ZRichting};
       for (int b = Eerste(); b <= Laatste(); ++b) {
         if (!Gekozen(b)) continue;
         for (int d = 0; d < 3; ++d) {
-          const WilStaafBelTypN3D& r = Elem(*lijst[d], static_cast<std::size_t>(b - 1));
+          const WilStaafBelTypN3D& r = (*lijst[d])[static_cast<std::size_t>(b - 1)];
           WillekeurigeLast3D wl{d, r.Globaal, PolylijnUitBelasting3D(r.Belasting), r.AfstDC};
           if (std::none_of(wl.punten.begin(), wl.punten.end(), [](const PolyPunt3D& p) { return p.q != 0.0; }))
             continue;
