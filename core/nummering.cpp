@@ -395,6 +395,10 @@ void TussenVoegenStaaf(Model& m, int k) {
       VoegIn(v, i, Rij{});
     }
   });
+  // A new bar bends about the strong axis of its section, as a bar without a mark does.
+  for (auto* t : {&m.StEig.EC3SterkeAsRechthoekigeHolleDoorsnede, &m.StEig.EC3SterkeAsIofHDoorsnede,
+                  &m.StEig.EC3SterkeAsRechthoekigeDoorsnede, &m.StEig.EC3SterkeAsUVormigeDoorsnede})
+    if (i < t->size()) (*t)[i] = true;
   ++m.AantalStaven;
 }
 

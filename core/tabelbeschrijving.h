@@ -135,12 +135,12 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"StEig.EC3RechthoekigeHolleDoorsnede", T::Staven, 0, G, "-", "-", eig}, e.EC3RechthoekigeHolleDoorsnede);
   f(TabelRij{"StEig.EC3UVormigeDoorsnede", T::Staven, 0, G, "-", "-", eig}, e.EC3UVormigeDoorsnede);
   f(TabelRij{"StEig.AndersGevormdType", T::Staven, 0, G, "", "-", eig}, e.AndersGevormdType);
-  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeHolleDoorsnede", T::Staven, 0, G, "-", "", eig},
+  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeHolleDoorsnede", T::Staven, 0, G, "-", "", eig, false, N::Waar},
     e.EC3SterkeAsRechthoekigeHolleDoorsnede);
-  f(TabelRij{"StEig.EC3SterkeAsIofHDoorsnede", T::Staven, 0, G, "-", "", eig}, e.EC3SterkeAsIofHDoorsnede);
-  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeDoorsnede", T::Staven, 0, G, "-", "", eig},
+  f(TabelRij{"StEig.EC3SterkeAsIofHDoorsnede", T::Staven, 0, G, "-", "", eig, false, N::Waar}, e.EC3SterkeAsIofHDoorsnede);
+  f(TabelRij{"StEig.EC3SterkeAsRechthoekigeDoorsnede", T::Staven, 0, G, "-", "", eig, false, N::Waar},
     e.EC3SterkeAsRechthoekigeDoorsnede);
-  f(TabelRij{"StEig.EC3SterkeAsUVormigeDoorsnede", T::Staven, 0, G, "-", "", eig}, e.EC3SterkeAsUVormigeDoorsnede);
+  f(TabelRij{"StEig.EC3SterkeAsUVormigeDoorsnede", T::Staven, 0, G, "-", "", eig, false, N::Waar}, e.EC3SterkeAsUVormigeDoorsnede);
   f(TabelRij{"StEig.EC3GewalstProfiel", T::Staven, 0, G, "-", "-", eig}, e.EC3GewalstProfiel);
   f(TabelRij{"StEig.EC3RechthoekigeDoorsnedeWarmVervaardigd", T::Staven, 0, G, "-", "-", eig},
     e.EC3RechthoekigeDoorsnedeWarmVervaardigd);
@@ -222,12 +222,12 @@ void VoorElkeTabel(M& m, F&& f) {
   f(TabelRij{"OntwerpOptie.EC3RechthoekigeHolleDoorsnede", lijst, 1, G, "-", "-", eig},
     o.EC3RechthoekigeHolleDoorsnede);
   f(TabelRij{"OntwerpOptie.EC3UVormigeDoorsnede", lijst, 1, G, "-", "-", eig}, o.EC3UVormigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeHolleDoorsnede", lijst, 1, G, "-", "", eig},
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeHolleDoorsnede", lijst, 1, G, "-", "", eig, false, N::Waar},
     o.EC3SterkeAsRechthoekigeHolleDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsIofHDoorsnede", lijst, 1, G, "-", "", eig}, o.EC3SterkeAsIofHDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede", lijst, 1, G, "-", "", eig},
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsIofHDoorsnede", lijst, 1, G, "-", "", eig, false, N::Waar}, o.EC3SterkeAsIofHDoorsnede);
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede", lijst, 1, G, "-", "", eig, false, N::Waar},
     o.EC3SterkeAsRechthoekigeDoorsnede);
-  f(TabelRij{"OntwerpOptie.EC3SterkeAsUVormigeDoorsnede", lijst, 1, G, "-", "", eig},
+  f(TabelRij{"OntwerpOptie.EC3SterkeAsUVormigeDoorsnede", lijst, 1, G, "-", "", eig, false, N::Waar},
     o.EC3SterkeAsUVormigeDoorsnede);
   f(TabelRij{"OntwerpOptie.BreedteEC3IofHDoorsnede", lijst, 1, G, "-", "-", eig}, o.BreedteEC3IofHDoorsnede);
   f(TabelRij{"OntwerpOptie.HoogteEC3IofHDoorsnede", lijst, 1, G, "-", "-", eig}, o.HoogteEC3IofHDoorsnede);

@@ -21,21 +21,21 @@ struct IsLijst : std::false_type {};
 template <class T, class A>
 struct IsLijst<std::vector<T, A>> : std::true_type {};
 
-size_t NietNegatief(int n) { return n > 0 ? static_cast<size_t>(n) : 0; }
+size_t AantalOfNul(int n) { return n > 0 ? static_cast<size_t>(n) : 0; }
 
 size_t AantalVan(const Model& m, TabelMaat t) {
   switch (t) {
-    case TabelMaat::Knopen: return NietNegatief(m.AantalKnopen);
-    case TabelMaat::Staven: return NietNegatief(m.AantalStaven);
-    case TabelMaat::Gevallen: return NietNegatief(m.AantalBasisBelastingen);
-    case TabelMaat::Combinaties: return NietNegatief(m.AantalCombinaties);
-    case TabelMaat::VerendeKnopen: return NietNegatief(m.AantalVerendeKnopen);
-    case TabelMaat::BeddingStaven: return NietNegatief(m.AantalBeddingStaven);
-    case TabelMaat::GekoppeldeKnopen: return NietNegatief(m.AantalGekoppeldeKnopen);
-    case TabelMaat::Invloedslijnen: return NietNegatief(m.AantalInvloedslijnen);
-    case TabelMaat::LastStelsels: return NietNegatief(m.AantalLastStelsels);
-    case TabelMaat::Schijven: return NietNegatief(m.AantalSchijven);
-    case TabelMaat::Ontwerplijst: return NietNegatief(m.OntwerpOptie.Aantal);
+    case TabelMaat::Knopen: return AantalOfNul(m.AantalKnopen);
+    case TabelMaat::Staven: return AantalOfNul(m.AantalStaven);
+    case TabelMaat::Gevallen: return AantalOfNul(m.AantalBasisBelastingen);
+    case TabelMaat::Combinaties: return AantalOfNul(m.AantalCombinaties);
+    case TabelMaat::VerendeKnopen: return AantalOfNul(m.AantalVerendeKnopen);
+    case TabelMaat::BeddingStaven: return AantalOfNul(m.AantalBeddingStaven);
+    case TabelMaat::GekoppeldeKnopen: return AantalOfNul(m.AantalGekoppeldeKnopen);
+    case TabelMaat::Invloedslijnen: return AantalOfNul(m.AantalInvloedslijnen);
+    case TabelMaat::LastStelsels: return AantalOfNul(m.AantalLastStelsels);
+    case TabelMaat::Schijven: return AantalOfNul(m.AantalSchijven);
+    case TabelMaat::Ontwerplijst: return AantalOfNul(m.OntwerpOptie.Aantal);
     case TabelMaat::Eigen:
     case TabelMaat::Geen: return 0;
   }
@@ -51,17 +51,17 @@ struct Aantallen {
   size_t Van(std::string_view naam, size_t rij) const {
     const auto i = perRij.find(naam);
     if (i == perRij.end() || rij >= i->second->size()) return 0;
-    return NietNegatief((*i->second)[rij]);
+    return AantalOfNul((*i->second)[rij]);
   }
   size_t Van(std::string_view naam, size_t rij, size_t richting) const {
     const auto i = perRichting.find(naam);
     if (i == perRichting.end() || rij >= i->second->size()) return 0;
-    return NietNegatief((*i->second)[rij][richting]);
+    return AantalOfNul((*i->second)[rij][richting]);
   }
 };
 
-// The walk shared by the sizing and the check: `Zorg(lijst, n, waarde, naam)` either grows
-// the list to n elements of `waarde` or notes the first list shorter than n.
+// The walk shared by the sizing and the check: `Zorg` either grows a list to the length
+// the counts ask for or notes the first list that is shorter.
 template <bool Maken>
 class Maatvoering {
  public:
@@ -78,17 +78,13 @@ class Maatvoering {
     // A table numbered from 1 needs its unused row 0 only beside a row that is used.
     const size_t n = AantalVan(m_, r.maat);
     if (r.maat != TabelMaat::Eigen && n > 0)
-      Zorg(t, n + static_cast<size_t>(r.basis), NieuwElement<Rij>(r, breedte), r.naam, "rows");
+      Zorg(t, n + static_cast<size_t>(r.basis), NieuwElement<Rij>(r, breedte), r.naam, Geheel, "rows");
     // The rows within the count; a row beyond it is kept as it is.
-    const size_t rijen = r.maat == TabelMaat::Eigen ? t.size() : std::min(t.size(), n > 0 ? n + static_cast<size_t>(r.basis) : 0);
+    const size_t rijen =
+        r.maat == TabelMaat::Eigen ? t.size() : std::min(t.size(), n > 0 ? n + static_cast<size_t>(r.basis) : 0);
     for (size_t i = 0; i < rijen && fout_.empty(); ++i) {
-      if constexpr (!std::is_same_v<Rij, bool>) {
-        auto& rij = t[i];
-        if (r.binnen == TabelMaat::Geen)
-          Kolommen(r, rij, breedte, i);
-        else
-          Binnen(r, rij, breedte, i);
-      }
+      if constexpr (!std::is_same_v<Rij, bool>)
+        if (r.binnen != TabelMaat::Geen) Binnen(r, t[i], breedte, i);
     }
   }
 
@@ -111,24 +107,21 @@ class Maatvoering {
     }
   }
 
-  std::string Plaats(std::string_view naam, size_t i) const { return std::string(naam) + "[" + std::to_string(i) + "]"; }
+  // No row of the table: the table itself.
+  static constexpr size_t Geheel = static_cast<size_t>(-1);
 
+  // The list `lijst` (row `rij` of table `naam`, or the table) at least n long.
   template <class L, class W>
-  void Zorg(L& lijst, size_t n, const W& waarde, std::string_view naam, const char* wat) {
+  void Zorg(L& lijst, size_t n, const W& waarde, std::string_view naam, size_t rij, const char* wat) {
     if (lijst.size() >= n) return;
     if constexpr (Maken) {
       lijst.resize(n, waarde);
     } else {
-      if (fout_.empty())
-        fout_ = std::string(naam) + ": " + std::to_string(lijst.size()) + " " + wat + " of " + std::to_string(n);
+      if (!fout_.empty()) return;
+      fout_ = std::string(naam);
+      if (rij != Geheel) fout_ += "[" + std::to_string(rij) + "]";
+      fout_ += ": " + std::to_string(lijst.size()) + " " + wat + " of " + std::to_string(n);
     }
-  }
-
-  // A row of numbers of a one-level table: its columns.
-  template <class R>
-  void Kolommen(const TabelRij& r, R& rij, size_t breedte, size_t i) {
-    if constexpr (std::is_same_v<std::remove_const_t<R>, std::vector<double>>)
-      Zorg(rij, breedte, r.nieuw == NieuweWaarde::Vrij ? VrijeWaarde : 0.0, Plaats(r.naam, i), "columns");
   }
 
   // The inner rows of a table of tables.
@@ -139,45 +132,51 @@ class Maatvoering {
       if (r.aantal.empty()) return;  // no count of its own
       if constexpr (std::is_same_v<R, std::array<std::vector<Puntlast3D>, 3>>) {
         for (size_t d = 0; d < rij.size(); ++d)
-          Zorg(rij[d], aantallen_.Van(r.aantal, i, d), Puntlast3D{}, Plaats(r.naam, i), "loads");
+          Zorg(rij[d], aantallen_.Van(r.aantal, i, d), Puntlast3D{}, r.naam, i, "loads");
       } else {
         const size_t n = aantallen_.Van(r.aantal, i);
         if constexpr (IsLijst<R>::value)
-          Zorg(rij, n, typename R::value_type{}, Plaats(r.naam, i), "entries");
+          Zorg(rij, n, typename R::value_type{}, r.naam, i, "entries");
         else
-          Velden(rij, n, Plaats(r.naam, i), r.aantal);
+          Velden(rij, n, r, i);
       }
       return;
     }
     const size_t n = AantalVan(m_, r.binnen) * (r.plat ? breedte : 1);
+    // The bars of a case hold a row only when the case has loads of that kind: the files
+    // write and read the bars of those cases alone, so that a model with many bars and
+    // cases but few loads takes the memory its file backs up. An empty row is no load.
+    const bool perStaafAlleenBelast = r.maat == TabelMaat::Gevallen && r.binnen == TabelMaat::Staven;
     if constexpr (std::is_same_v<R, TypeWilBel3DPerBelastinggeval>) {
+      if (perStaafAlleenBelast && rij.XRichting.empty() && rij.YRichting.empty() && rij.ZRichting.empty()) return;
       for (auto* richting : {&rij.XRichting, &rij.YRichting, &rij.ZRichting})
-        Zorg(*richting, n, WilStaafBelTypN3D{}, Plaats(r.naam, i), "rows");
+        Zorg(*richting, n, WilStaafBelTypN3D{}, r.naam, i, "rows");
     } else if constexpr (IsLijst<R>::value) {
-      Zorg(rij, n, typename R::value_type{}, Plaats(r.naam, i), "rows");
+      if (perStaafAlleenBelast && rij.empty()) return;
+      Zorg(rij, n, typename R::value_type{}, r.naam, i, "rows");
     }
   }
 
   // The parallel fields of the loads of one case (2D bar loads).
   template <class... V>
-  void Alle(size_t n, const std::string& naam, V&... velden) {
-    (Zorg(velden, n, typename std::decay_t<V>::value_type{}, naam, "loads"), ...);
+  void Alle(size_t n, std::string_view naam, size_t rij, V&... velden) {
+    (Zorg(velden, n, typename std::decay_t<V>::value_type{}, naam, rij, "loads"), ...);
   }
   template <class RC>
-  void Velden(RC& b, size_t n, const std::string& naam, [[maybe_unused]] std::string_view aantal) {
+  void Velden(RC& b, size_t n, const TabelRij& r, size_t i) {
     using R = std::remove_const_t<RC>;
     if constexpr (std::is_same_v<R, TStaafMomentBelasting>)
-      Alle(n, naam, b.MMSN, b.MX, b.MM, b.PlastischMoment);
+      Alle(n, r.naam, i, b.MMSN, b.MX, b.MM, b.PlastischMoment);
     else if constexpr (std::is_same_v<R, TStaafVerdeeldeBelasting>)
-      Alle(n, naam, b.QQSN, b.Q1, b.Q2, b.HQ, b.HQGlobaal);
+      Alle(n, r.naam, i, b.QQSN, b.Q1, b.Q2, b.HQ, b.HQGlobaal);
     else if constexpr (std::is_same_v<R, TStaafBlokBelasting>)
-      Alle(n, naam, b.BBSN, b.B1, b.F1, b.B2, b.F2, b.HB, b.HBGlobaal);
+      Alle(n, r.naam, i, b.BBSN, b.B1, b.F1, b.B2, b.F2, b.HB, b.HBGlobaal);
     else if constexpr (std::is_same_v<R, TStaafDriehoekBelasting>)
-      Alle(n, naam, b.DRSN, b.XD, b.DF, b.HD, b.HDGlobaal);
+      Alle(n, r.naam, i, b.DRSN, b.XD, b.DF, b.HD, b.HDGlobaal);
     else if constexpr (std::is_same_v<R, TStaafPuntBelasting>)
-      Alle(n, naam, b.FFSN, b.XF, b.HF, b.FF, b.HFGlobaal);
+      Alle(n, r.naam, i, b.FFSN, b.XF, b.HF, b.FF, b.HFGlobaal);
     else if constexpr (!Maken)  // a row that names a count its record cannot take
-      if (fout_.empty()) fout_ = naam + ": no sizing for the count " + std::string(aantal);
+      if (fout_.empty()) fout_ = std::string(r.naam) + ": no sizing for the count " + std::string(r.aantal);
   }
 
   const Model& m_;

@@ -2,10 +2,10 @@
 // Every table of the model at its count. The table description (core/tabelbeschrijving.h)
 // gives each table the count that sizes it, its index base, the columns of a row and what
 // a new row holds; MaakTabellenOpMaat walks it and gives every table the rows its count
-// asks for (count + base; none for a count of 0), every row of numbers its columns, and
-// every table of tables its inner rows (the nodes or bars of a case, the loads of a case, the members of a
-// combination). Where the counts settle (a file read, an example, a new job, a wizard or
-// generator, an input window's OK or Cancel, the graphical input's undo and redo, a
+// asks for (count + base; none for a count of 0; a new row of numbers with its columns),
+// and every table of tables its inner rows (the nodes or bars of a case, the loads of a case,
+// the members of a combination). Where the counts settle (an example, a new job, a wizard
+// or generator, an input window's OK or Cancel, the graphical input's undo and redo, a
 // change of units, a calculation taking its copy) the model is brought to its counts, so
 // that a reader may index a table by any number up to its count.
 //
@@ -14,7 +14,10 @@
 // the count. Removing a node or a bar removes its rows (core/nummering.h); the windows
 // that lower a count and mean its rows to go cut them themselves.
 //
-// A table not used in the model's mode (no columns there) is left as it is.
+// A table not used in the model's mode (no columns there) is left as it is. The bar loads
+// held per case and bar (3D distributed, temperature and arbitrary loads, 2D arbitrary
+// loads) keep an empty row for a case without loads of that kind: a reader takes an empty
+// row of a case as no load; a row that is there holds every bar.
 
 #include <string>
 
@@ -22,11 +25,12 @@ class Model;
 
 /// Brings every table of `m` to at least its count: missing rows are added as the table's
 /// new row (core/tabelbeschrijving.h `NieuweWaarde`: zero, free or true; a row of numbers
-/// with its columns), short rows of numbers get their missing columns alike. A count below
-/// 0 counts as 0. Nothing that is present is changed or removed.
+/// with its columns). A row present keeps its width (a portal drawn in a space frame holds
+/// rows of the plane's width). A count below 0 counts as 0. Nothing that is present is
+/// changed or removed.
 void MaakTabellenOpMaat(Model& m);
 
 /// The first table of `m` that is shorter than its count, as "StEig.SE: 2 rows of 3" or
-/// "KnoopBelastingen[0]: 6 of 9"; empty when every table holds its count (what
+/// "KnoopBelastingen[0]: 6 rows of 9"; empty when every table holds its count (what
 /// MaakTabellenOpMaat establishes).
 std::string TabelBuitenMaat(const Model& m);

@@ -1288,20 +1288,20 @@ ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis) {
     m.GekoppeldeKnopenBerekenen = m.AantalGekoppeldeKnopen > 0;
   });
 
-  // 4. Final steps, after a full read and after one that stopped early. A roll angle the
-  //    file leaves out is 0 (before the tables are brought to their counts).
+  // 4. Final steps, after a full read and after one that stopped early.
   m.ProgrammaModus = "Kalvo2D";
-  m.RolHoek.resize(Ix(m.AantalKnopen) + 1);
   try {
     lezer.ControleerTabel(knoopBelastingTabel());
     TellenOpleggingen(m);
     MaakBelastingTabellenPassend2D(m);
-    if (!resultaat.Fout) MaakTabellenOpMaat(m);  // a read that stopped early is refused whole
+    // A whole model at its counts, also where the file leaves a group out.
+    if (resultaat.Volledig()) MaakTabellenOpMaat(m);
   } catch (const EKalvoFout&) {
     // Counts of a damaged file, reported with the reading error.
   } catch (const std::exception& e) {
     resultaat.AfrondFout = FoutBeschrijving{FoutKlasseNaam(e), e.what()};
   }
+  m.RolHoek.resize(Ix(m.AantalKnopen) + 1);
   if (m.PlastischeScharnierenBerekenen)
     for (auto& a : m.StaafAansluitingen) {
       a.PlastischScharnier = {false, false};

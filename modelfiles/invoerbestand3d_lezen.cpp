@@ -911,10 +911,11 @@ ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis) {
   LeesTekst(lezer, resultaat, [&] { lezer3D.Lees(); });
   resultaat.WeergaveGelezen = lezer3D.WeergaveGelezen();
 
-  // 3. Bars whose hinge codes or warping side the file leaves out get what the writer
+  // 3. The load tables held to the counts, the gravity constant of the file's unit system.
+  //    Bars whose hinge codes or warping side the file leaves out get what the writer
   //    writes for them (rigid ends, both sides), so that a save and a reopen give the same
-  //    model; then the load tables held to the counts, every table at its count, and the
-  //    gravity constant of the file's unit system.
+  //    model.
+  MaakBelastingTabellenPassend3D(m);
   const std::size_t staven = Ix(std::max(m.AantalStaven, 0));
   if (m.Scharniercodes3D.size() < staven + 1) {
     const std::size_t van = m.Scharniercodes3D.size();
@@ -922,14 +923,14 @@ ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis) {
     for (std::size_t k = van; k < staven; ++k) m.Scharniercodes3D[k] = {'V', 'V'};
   }
   if (m.StEig.WelvingZijde.size() < staven) m.StEig.WelvingZijde.resize(staven, 'B');
-  MaakBelastingTabellenPassend3D(m);
-  if (!resultaat.Fout) {  // a read that stopped early is refused whole
+  m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m.Eenheden[0]);
+  // A whole model at its counts, also where the file leaves a group out.
+  if (resultaat.Volledig()) {
     try {
       MaakTabellenOpMaat(m);
     } catch (const std::exception& e) {
       resultaat.AfrondFout = FoutBeschrijving{FoutKlasseNaam(e), e.what()};
     }
   }
-  m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m.Eenheden[0]);
   return resultaat;
 }

@@ -17,8 +17,7 @@ std::size_t Kleinste(const V&... velden) {
 }
 
 /// One kind of 2D bar load: the count of case `g` held to the entries present, then every
-/// field sized to that count + 1 (one more than the count asks: the form the file has
-/// always been read into).
+/// field sized to that count + 1.
 template <class... V>
 void MaakGevalPassend(int& aantal, V&... velden) {
   const std::size_t aanwezig = Kleinste(velden...);

@@ -1,7 +1,7 @@
 // Every table at its count: the table description says what sizing a table needs, one
 // routine brings a model to its counts, and every road that makes a model or settles its
-// counts (a file read, an example, a new job, a wizard, a snapshot put back, the graphical
-// input's undo and redo) leaves none short.
+// counts (an example, a new job, a wizard, a snapshot put back, the graphical input's undo
+// and redo) leaves none short.
 
 #include "core/tabellenopmaat.h"
 
@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -27,15 +26,11 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/tabelbeschrijving.h"
-#include "core/textfile.h"
 #include "draw3d/camera3d.h"
 #include "examples/voorbeelden2d.h"
 #include "examples/voorbeelden3d.h"
 #include "input2d/liggerwizard.h"
 #include "input3d/balkrooster.h"
-#include "modelfiles/invoerbestand2d.h"
-#include "modelfiles/invoerbestand3d.h"
-#include "modelfiles/leesresultaat.h"
 #include "plot3d/geometrieinvoer3d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
@@ -147,21 +142,34 @@ TEST(TabellenOpMaat, GroeitTotDeTellingEnHoudtWatErStaat) {
   m.AantalKnopen = 3;
   m.AantalStaven = 1;
   m.KnoopCoordinaten = {{1, 2}};
-  m.Opleggingen = {{}, {0, 0, 0}, {}, {}, {7, 7, 7}};  // a row beyond the count
+  m.Opleggingen = {{}, {0, 0, 0}};
+  m.Imperfecties = {{0, 0}, {0, 0}, {0, 0}, {7, 7}};  // a row beyond the count
   EXPECT_EQ(TabelBuitenMaat(m), "KnoopCoordinaten: 1 rows of 3");
   MaakTabellenOpMaat(m);
   EXPECT_EQ(TabelBuitenMaat(m), "");
   EXPECT_EQ(m.KnoopCoordinaten, (std::vector<std::vector<double>>{{1, 2}, {0, 0}, {0, 0}}));
-  ASSERT_EQ(m.Opleggingen.size(), 5u);  // kept: a count raised again finds it
+  ASSERT_EQ(m.Opleggingen.size(), 4u);
   EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(m.Opleggingen[2], (std::vector<double>(3, VrijeWaarde)));
-  EXPECT_EQ(m.Opleggingen[4], (std::vector<double>{7, 7, 7}));
+  ASSERT_EQ(m.Imperfecties.size(), 4u);  // kept: a count raised again finds it
+  EXPECT_EQ(m.Imperfecties[3], (std::vector<double>{7, 7}));
   EXPECT_EQ(m.StaafAansluitingen[0].AanSluitStijfheid[2], VrijeWaarde);
   EXPECT_TRUE(m.StEig.PrismatischeStaaf[1]);
   EXPECT_EQ(m.StEig.SE[0].size(), 12u);
-  // A row of numbers short of its columns is named too.
+  // A row present keeps its width.
   m.StEig.SE[0].resize(11);
-  EXPECT_EQ(TabelBuitenMaat(m), "StEig.SE[0]: 11 columns of 12");
+  MaakTabellenOpMaat(m);
+  EXPECT_EQ(m.StEig.SE[0].size(), 11u);
+  // A bar without a strong-axis mark bends about the strong axis of its section (what the
+  // design checks take for a missing mark): the sizing and an inserted bar say so.
+  EXPECT_TRUE(m.StEig.EC3SterkeAsIofHDoorsnede[0]);
+  EXPECT_TRUE(m.StEig.EC3SterkeAsUVormigeDoorsnede[0]);
+  TussenVoegenStaaf(m, 1);
+  EXPECT_TRUE(m.StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  EXPECT_TRUE(m.StEig.EC3SterkeAsRechthoekigeHolleDoorsnede[1]);
+  m.OntwerpOptie.Aantal = 2;
+  MaakTabellenOpMaat(m);
+  EXPECT_TRUE(m.OntwerpOptie.EC3SterkeAsIofHDoorsnede[2]);
   // A count of 0 or below asks for no row, not even the unused row 0.
   Model leeg;
   leeg.AantalKnopen = -4;
@@ -169,13 +177,6 @@ TEST(TabellenOpMaat, GroeitTotDeTellingEnHoudtWatErStaat) {
 }
 
 // ---- Every road that makes a model -------------------------------------------------------
-
-bool IsModelBestand(const fs::path& p, bool& drieD) {
-  std::string e = p.extension().string();
-  for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  drieD = e == ".k3i";
-  return e == ".kvi" || e == ".k3i";
-}
 
 class Wegen : public ::testing::Test {
  protected:
@@ -231,22 +232,6 @@ TEST_F(Wegen, VoorbeeldenWizardsEnNieuwWerk) {
     EXPECT_GT(m.AantalBasisBelastingen, 0);
     EXPECT_EQ(TabelBuitenMaat(m), "");
   }
-}
-
-TEST_F(Wegen, ElkModelBestand) {
-  int gelezen = 0;
-  for (const auto& e : fs::recursive_directory_iterator(fs::path(KV_TEST_DATA_DIR))) {
-    bool drieD = false;
-    if (!e.is_regular_file() || !IsModelBestand(e.path(), drieD)) continue;
-    if (e.path().parent_path().filename() == "fuzz") continue;  // damaged on purpose
-    SCOPED_TRACE(e.path().string());
-    const std::string tekst = ModelTekstUitBytes(ReadFileBytes(e.path().string()));
-    const ModelLeesResultaat r = drieD ? LeesModel3D(tekst) : LeesModel2D(tekst);
-    if (!r.Volledig() || r.AfrondFout) continue;  // refused whole: no model to keep
-    EXPECT_EQ(TabelBuitenMaat(r.model), "");
-    ++gelezen;
-  }
-  EXPECT_GE(gelezen, 15);
 }
 
 TEST_F(Wegen, MomentopnameNaEenNieuweTelling) {

@@ -80,7 +80,7 @@ TEST(ModelBestandCorpus, ElkAanvaardBestandGaatNaOpslaanWeerOpen) {
     Model terug;
     ASSERT_TRUE(Aanvaard(bewaard, drieD, terug, waarom))
         << "the saved file (" << bewaard.size() << " bytes) is refused: " << waarom;
-    const std::vector<std::string> verschillen = kvtest::ModelVerschillen(eerst, terug);
+    const std::vector<std::string> verschillen = kvtest::ModelVerschillen(eerst, terug, {25, 0, true});
     EXPECT_TRUE(verschillen.empty()) << verschillen.front();
     // Saved once more, the file is the same to the byte.
     EXPECT_EQ(OpDisk(terug, drieD), bewaard);

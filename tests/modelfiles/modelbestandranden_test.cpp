@@ -85,13 +85,13 @@ TEST_F(ModelBestandRanden, RegeleindenEnBytevolgordetekenLezenAlsHetGewoneBestan
     SchrijfBestand(map.bestand("crlf.kvi"), crlf);
     Model md;
     ASSERT_TRUE(Lees2D(md, map.bestand("crlf.kvi")));
-    EXPECT_TRUE(kvtest::ModelVerschillen(gewoon, md).empty());
+    EXPECT_TRUE(kvtest::ModelVerschillen(gewoon, md, {25, 0, true}).empty());
   }
   {
     // Lines ended by a lone CR, as an old Mac editor saves them.
     Model md;
     ASSERT_TRUE(Lees2D(md, TestData("modelbestanden/cr_regeleinden.kvi"))) << ::testing::PrintToString(shell.Teksten());
-    const std::vector<std::string> verschillen = kvtest::ModelVerschillen(gewoon, md);
+    const std::vector<std::string> verschillen = kvtest::ModelVerschillen(gewoon, md, {25, 0, true});
     EXPECT_TRUE(verschillen.empty()) << verschillen.front();
     EXPECT_EQ(md.KopTekst, "Oude ligger\r");
   }
@@ -275,7 +275,7 @@ TEST_F(ModelBestandRanden, VeiligheidskopieGaatNaarDeGebruikersmapAlsDeSchijfVol
   ZetSchrijfStoring(nullptr);
   Model terug;
   ASSERT_TRUE(HerlaadVeiligheidsKopie(terug, in, sessie, shell, StandaardModelBestanden()));
-  const std::vector<std::string> verschillen = kvtest::ModelVerschillen(md, terug);
+  const std::vector<std::string> verschillen = kvtest::ModelVerschillen(md, terug, {25, 0, true});
   EXPECT_TRUE(verschillen.empty()) << verschillen.front();
 
   // With room on the model's disk the copy stays beside the model.

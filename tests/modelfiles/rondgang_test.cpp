@@ -65,7 +65,7 @@ Model Heropend(const Model& m, bool drieD) {
 }
 
 void ExpectGelijk(const Model& a, const Model& b) {
-  const std::vector<std::string> verschillen = kvtest::ModelVerschillen(a, b);
+  const std::vector<std::string> verschillen = kvtest::ModelVerschillen(a, b, {25, 0, true});
   std::string lijst;
   for (const std::string& v : verschillen) lijst += "\n  " + v;
   EXPECT_TRUE(verschillen.empty()) << "tables that differ after a save and a reopen:" << lijst;

@@ -510,6 +510,7 @@ void VergelijkRijen(const std::string& naam, std::size_t begin, std::size_t eind
   using Rij = typename Lijst::value_type;
   const Rij leeg{};
   for (std::size_t i = begin; i < eind; ++i) {
+    if (i >= a.size() && i >= b.size()) break;  // fresh on both sides from here on
     const Rij x = i < a.size() ? Rij(a[i]) : leeg;
     const Rij y = i < b.size() ? Rij(b[i]) : leeg;
     Vergelijk(naam + "[" + std::to_string(i) + "]", x, y, v);
@@ -529,9 +530,15 @@ void VergelijkTotAantal(const std::string& naam, const TabelRij& rij, std::size_
   if constexpr (IsVector<Rij>::value) {
     if (binnen != alle) {
       const Rij leeg{};
-      for (std::size_t i = static_cast<std::size_t>(rij.basis); i < eind; ++i)
-        VergelijkRijen(naam + "[" + std::to_string(i) + "]", 0, binnen, i < a.size() ? a[i] : leeg,
-                       i < b.size() ? b[i] : leeg, v);
+      for (std::size_t i = static_cast<std::size_t>(rij.basis); i < eind; ++i) {
+        const Rij& ra = i < a.size() ? a[i] : leeg;
+        const Rij& rb = i < b.size() ? b[i] : leeg;
+        // Rows alike as a whole need no walk element by element (a case's bars times its
+        // columns each with a path of its own).
+        if constexpr (requires(const typename Rij::value_type& x) { x == x; })
+          if (ra == rb) continue;
+        VergelijkRijen(naam + "[" + std::to_string(i) + "]", 0, binnen, ra, rb, v);
+      }
       return;
     }
   }

@@ -15,6 +15,7 @@
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/format.h"
 #include "core/sessie.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/werkboekknoppen.h"
 #include "core/werkboek.h"
@@ -132,7 +133,9 @@ TEST_F(EigenschappenWerkboekTest, VijfParen2DEnAlleenDeLaatsteKopieKanPlakken) {
 
 TEST_F(EigenschappenWerkboekTest, PlakkenIsBewerkingDieAnnulerenTerugneemt) {
   Model2D();
-  const Model voor = model();
+  // Cancel gives back the model as it was, at its counts.
+  Model voor = model();
+  MaakTabellenOpMaat(voor);
   QPointer<StaafEigenschappenVenster2D> w = new StaafEigenschappenVenster2D(shell);
   w->Toon(nullptr);
   Klik(w, "NaarExcel");
