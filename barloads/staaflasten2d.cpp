@@ -82,13 +82,13 @@ class GevalRealisatie2D {
           Richting(*l, q.HD[k], q.HDGlobaal[k]);
         }
     }
-    // 8. Arbitrary (polyline) loads, bar by bar.
+    // 8. Arbitrary (polyline) loads, bar by bar; a case without them holds no row of bars.
     const auto& wil = m.WillekeurigeBelastingen2D;
-    if (m.WillekeurigeBelastingAanwezig[c])
+    if (m.WillekeurigeBelastingAanwezig[c] && !wil.Belasting[c].empty())
       for (int b = Eerste(); b <= Laatste(); ++b) {
         if (!Gekozen(b)) continue;
         const auto& w = wil.Belasting[c][b - 1];
-        const bool globaal = wil.Globaal[c][b - 1];
+        const bool globaal = Elem(wil.Globaal[c], static_cast<std::size_t>(b - 1));
         int n = 0;
         for (int p = 1; p <= 10; ++p)
           if (p == 1 || w[2 * p] != 0 || w[2 * p + 1] != 0) ++n;

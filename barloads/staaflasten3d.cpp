@@ -33,26 +33,28 @@ class GevalRealisatie3D {
         const Vec3 e = (1.0 / q) * w;
         l.u[0] = {Dot(a.x, e), Dot(a.y, e), Dot(a.z, e)};
       }
-    // 2. Distributed loads over the whole bar, the three directions in one record.
+    // 2. Distributed loads over the whole bar, the three directions in one record. A case
+    // without loads of a direction holds no row of bars for it (Elem reads it as none).
     const auto& V = m.VerdeeldeBelastingen3D;
-    for (int b = Eerste(); b <= Laatste(); ++b) {
+    const bool verdeeld = !V.staafbelX[c].empty() || !V.staafbelY[c].empty() || !V.staafbelZ[c].empty();
+    for (int b = verdeeld ? Eerste() : 1; verdeeld && b <= Laatste(); ++b) {
       if (!Gekozen(b)) continue;
       const std::size_t bi = static_cast<std::size_t>(b - 1);
-      const auto& x = V.staafbelX[c][bi];
-      const auto& y = V.staafbelY[c][bi];
-      const auto& z = V.staafbelZ[c][bi];
+      const auto& x = Elem(V.staafbelX[c], bi);
+      const auto& y = Elem(V.staafbelY[c], bi);
+      const auto& z = Elem(V.staafbelZ[c], bi);
       VerdeeldeLast3D q;
       q.qI = {x.QlinksX, y.QlinksY, z.QlinksZ};
       q.qJ = {x.QRechtsX, y.QRechtsY, z.QRechtsZ};
       if (Norm(q.qI) == 0.0 && Norm(q.qJ) == 0.0) continue;
-      q.globaal = V.StaafBel3DGlobaal[c][bi];
-      q.afstandDC = {V.staafbelDCX[c][bi], V.staafbelDCY[c][bi], V.staafbelDCZ[c][bi]};
+      q.globaal = Elem(V.StaafBel3DGlobaal[c], bi);
+      q.afstandDC = {Elem(V.staafbelDCX[c], bi), Elem(V.staafbelDCY[c], bi), Elem(V.staafbelDCZ[c], bi)};
       StaafLast3D& l = Nieuw(StaafLastSoort3D::Verdeeld, b, b - 1);
       l.verdeeld = q;
       for (int d = 0; d < 3; ++d) l.u[static_cast<std::size_t>(d)] = LokaleLastRichting3D(Ligging(b), d, q.globaal);
     }
     // 3. Temperature.
-    if (m.TemperatuurBelasting3DAanwezig)
+    if (m.TemperatuurBelasting3DAanwezig && !m.TemperatuurBelastingen3D[c].empty())
       for (int b = Eerste(); b <= Laatste(); ++b) {
         if (!Gekozen(b)) continue;
         const auto& t = m.TemperatuurBelastingen3D[c][static_cast<std::size_t>(b - 1)];
@@ -80,7 +82,7 @@ class GevalRealisatie3D {
       for (int b = Eerste(); b <= Laatste(); ++b) {
         if (!Gekozen(b)) continue;
         for (int d = 0; d < 3; ++d) {
-          const WilStaafBelTypN3D& r = (*lijst[d])[static_cast<std::size_t>(b - 1)];
+          const WilStaafBelTypN3D& r = Elem(*lijst[d], static_cast<std::size_t>(b - 1));
           WillekeurigeLast3D wl{d, r.Globaal, PolylijnUitBelasting3D(r.Belasting), r.AfstDC};
           if (std::none_of(wl.punten.begin(), wl.punten.end(), [](const PolyPunt3D& p) { return p.q != 0.0; }))
             continue;
