@@ -6,7 +6,6 @@
 #include "core/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 #include "numerics/winkler.h"
 
 namespace {
@@ -112,8 +111,8 @@ BeddingVerloop2D BeddingStaafVerloop2D(double EI, double k, double L,
 std::optional<double> BeddingModulus2D(const Model& m, int staaf) {
   std::optional<double> k;
   for (int j = 0; j < m.AantalBeddingStaven; ++j)
-    if (Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(j)) == staaf)
-      k = Elem(Elem(m.Bedding.BeddingGrootte, static_cast<std::size_t>(j)), 1);
+    if (m.Bedding.BeddingStaafNr[static_cast<std::size_t>(j)] == staaf)
+      k = m.Bedding.BeddingGrootte[static_cast<std::size_t>(j)][1];
   return k;
 }
 

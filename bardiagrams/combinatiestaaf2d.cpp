@@ -26,8 +26,8 @@ std::vector<int> CombinatieStaven2D(const Model& m) {
   return MarkeerKetenStaven(
       m,
       [&](int k) {
-        return Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(k - 1)) &&
-               !Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(k));
+        return m.StEig.WapeningsStaaf[static_cast<std::size_t>(k - 1)] &&
+               !m.StEig.PrismatischeStaaf[static_cast<std::size_t>(k)];
       },
       [&](int k, const std::vector<bool>& vrij) { return ZoekStaafInLijn2D(m, k, vrij); });
 }

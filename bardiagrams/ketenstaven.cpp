@@ -10,7 +10,10 @@
 std::vector<int> MarkeerKetenStaven(const Model& m, const std::function<bool(int staaf)>& doetMee,
                                     const std::function<StaafInLijn(int staaf, const std::vector<bool>& vrij)>& zoek) {
   const auto aantal = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
-  if (m.StEig.MomentShiftedCombStaaf.size() == aantal) return m.StEig.MomentShiftedCombStaaf;
+  // A table at its count holds 0 for a bar never marked: only a mark for every bar counts.
+  const auto& opgeslagen = m.StEig.MomentShiftedCombStaaf;
+  if (opgeslagen.size() == aantal && std::none_of(opgeslagen.begin(), opgeslagen.end(), [](int v) { return v == 0; }))
+    return opgeslagen;
   std::vector<bool> vrij(aantal, true);
   for (int k = 1; k <= m.AantalStaven; ++k) {
     if (!doetMee(k)) continue;

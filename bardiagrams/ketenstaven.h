@@ -12,7 +12,7 @@
 class Model;
 
 /// Entry b − 1 is b when bar b belongs to a chain, −1 when not. The model's own table
-/// (StEig.MomentShiftedCombStaaf) when it holds an entry for every bar; else the input
+/// (StEig.MomentShiftedCombStaaf) when it holds a mark (b or −1, never 0) for every bar; else the input
 /// checks' search: every bar that `doetMee` admits and for which `zoek` finds a partner in
 /// line loses its mark, and so do its partners; `zoek` reads the marks as they are built.
 std::vector<int> MarkeerKetenStaven(const Model& m, const std::function<bool(int staaf)>& doetMee,

@@ -11,7 +11,6 @@
 #include "core/eenheden.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 #include "solver2d/berekening2d.h"
 
 namespace {
@@ -178,14 +177,13 @@ void KrachtsverdelingGeval2D(const Model& m, const Resultaten2D& r, int staaf, i
       }
     }
     // The hinge moments that a plastic calculation placed as couples at the bar's ends.
-    if (m.PlastischeScharnierenBerekenen && geval == m.NietLineairBasisBelastingGeval - 1 &&
-        static_cast<std::size_t>(geval) < m.StaafMomentBelastingen.size()) {
+    if (m.PlastischeScharnierenBerekenen && geval == m.NietLineairBasisBelastingGeval - 1 && geval >= 0 &&
+        geval < m.AantalBasisBelastingen) {
       const auto& q = m.StaafMomentBelastingen[geval];
-      const int aantal = std::min<int>(Elem(m.AantalMomentBelastingen, geval), static_cast<int>(q.MMSN.size()));
-      for (int k = 0; k < aantal; ++k) {
+      for (int k = 0; k < m.AantalMomentBelastingen[geval]; ++k) {
         if (q.MMSN[k] != staaf) continue;
-        if (Elem(q.MX, k) == 0) kv.MomentVerdeling[0] = -Elem(q.MM, k);
-        if (Elem(q.MX, k) == L) kv.MomentVerdeling[n] = Elem(q.MM, k);
+        if (q.MX[k] == 0) kv.MomentVerdeling[0] = -q.MM[k];
+        if (q.MX[k] == L) kv.MomentVerdeling[n] = q.MM[k];
       }
     }
   }

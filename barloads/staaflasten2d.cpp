@@ -8,16 +8,10 @@
 #include "core/eenheden.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 
 namespace {
 
 constexpr double kGraadStaaflasten2d = std::numbers::pi / 180.0;
-
-/// The rows of a table that a reader may take: its count, never beyond the list it counts.
-int RijenStaaflasten2d(const TBereik& aantallen, std::size_t c, std::size_t lijst) {
-  return std::max(0, std::min<int>(Elem(aantallen, c), static_cast<int>(lijst)));
-}
 
 /// Realises the loads of one base case.
 class GevalRealisatie2D {
@@ -40,70 +34,61 @@ class GevalRealisatie2D {
       }
     // 2. Temperature.
     const auto& tb = m.TemperatuurBelastingen2D;
-    if (c < tb.TempBelStaaf.size() && c < tb.TempBelGrootte.size()) {
+    {
       const auto& st = tb.TempBelStaaf[c];
       const auto& gr = tb.TempBelGrootte[c];
-      const int n = RijenStaaflasten2d(m.AantalTemperatuurBelastingen, c, std::min(st.size(), gr.size()));
-      for (int k = 0; k < n; ++k)
+      for (int k = 0; k < m.AantalTemperatuurBelastingen[c]; ++k)
         if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Temperatuur, st[k], k)) l->temperatuur = gr[k];
     }
     // 3. Point forces.
-    if (c < m.StaafPuntBelastingen.size()) {
+    {
       const auto& p = m.StaafPuntBelastingen[c];
-      const int n = RijenStaaflasten2d(m.AantalPuntBelastingen, c, p.FFSN.size());
-      for (int k = 0; k < n; ++k)
+      for (int k = 0; k < m.AantalPuntBelastingen[c]; ++k)
         if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Punt, p.FFSN[k], k)) {
-          l->x1 = l->x2 = Elem(p.XF, k), l->q1 = Elem(p.FF, k);
-          Richting(*l, Elem(p.HF, k), Elem(p.HFGlobaal, k));
+          l->x1 = l->x2 = p.XF[k], l->q1 = p.FF[k];
+          Richting(*l, p.HF[k], p.HFGlobaal[k]);
         }
     }
     // 4. Distributed loads over the whole bar.
-    if (c < m.StaafVerdeeldeBelastingen.size()) {
+    {
       const auto& q = m.StaafVerdeeldeBelastingen[c];
-      const int n = RijenStaaflasten2d(m.AantalVerdeeldeBelastingen, c, q.QQSN.size());
-      for (int k = 0; k < n; ++k) {
+      for (int k = 0; k < m.AantalVerdeeldeBelastingen[c]; ++k) {
         const int b = q.QQSN[k];
-        if (Gekozen(b))
-          Lijn(StaafLastSoort2D::Verdeeld, b, k, 0, Lengte(b), Elem(q.Q1, k), Elem(q.Q2, k), Elem(q.HQ, k),
-               Elem(q.HQGlobaal, k));
+        if (Gekozen(b)) Lijn(StaafLastSoort2D::Verdeeld, b, k, 0, Lengte(b), q.Q1[k], q.Q2[k], q.HQ[k], q.HQGlobaal[k]);
       }
     }
     // 5. Block loads.
-    if (c < m.StaafBlokBelastingen.size()) {
+    {
       const auto& q = m.StaafBlokBelastingen[c];
-      const int n = RijenStaaflasten2d(m.AantalBlokBelastingen, c, q.BBSN.size());
-      for (int k = 0; k < n; ++k)
-        Lijn(StaafLastSoort2D::Blok, q.BBSN[k], k, Elem(q.B1, k), Elem(q.B2, k), Elem(q.F1, k), Elem(q.F2, k),
-             Elem(q.HB, k), Elem(q.HBGlobaal, k));
+      for (int k = 0; k < m.AantalBlokBelastingen[c]; ++k)
+        Lijn(StaafLastSoort2D::Blok, q.BBSN[k], k, q.B1[k], q.B2[k], q.F1[k], q.F2[k], q.HB[k], q.HBGlobaal[k]);
     }
     // 6. Couples; one placed by the plastic-hinge calculation does not take the load factor.
-    if (c < m.StaafMomentBelastingen.size()) {
+    {
       const auto& q = m.StaafMomentBelastingen[c];
-      const int n = RijenStaaflasten2d(m.AantalMomentBelastingen, c, q.MMSN.size());
-      for (int k = 0; k < n; ++k)
+      for (int k = 0; k < m.AantalMomentBelastingen[c]; ++k)
         if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Moment, q.MMSN[k], k)) {
-          l->x1 = l->x2 = Elem(q.MX, k), l->q1 = Elem(q.MM, k);
-          l->plastisch = Elem(q.PlastischMoment, k);
+          l->x1 = l->x2 = q.MX[k], l->q1 = q.MM[k];
+          l->plastisch = q.PlastischMoment[k];
           if (l->plastisch) l->f = 1;
         }
     }
     // 7. Triangular loads: zero at both ends, the top F at a.
-    if (c < m.StaafDriehoekBelastingen.size()) {
+    {
       const auto& q = m.StaafDriehoekBelastingen[c];
-      const int n = RijenStaaflasten2d(m.AantalDriehoekBelastingen, c, q.DRSN.size());
-      for (int k = 0; k < n; ++k)
+      for (int k = 0; k < m.AantalDriehoekBelastingen[c]; ++k)
         if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Driehoek, q.DRSN[k], k)) {
-          l->x2 = Lengte(l->staaf), l->xt = Elem(q.XD, k), l->q1 = Elem(q.DF, k);
-          Richting(*l, Elem(q.HD, k), Elem(q.HDGlobaal, k));
+          l->x2 = Lengte(l->staaf), l->xt = q.XD[k], l->q1 = q.DF[k];
+          Richting(*l, q.HD[k], q.HDGlobaal[k]);
         }
     }
-    // 8. Arbitrary (polyline) loads, bar by bar.
+    // 8. Arbitrary (polyline) loads, bar by bar; a case without them holds no row of bars.
     const auto& wil = m.WillekeurigeBelastingen2D;
-    if (Elem(m.WillekeurigeBelastingAanwezig, c) && c < wil.Belasting.size())
+    if (m.WillekeurigeBelastingAanwezig[c] && !wil.Belasting[c].empty())
       for (int b = Eerste(); b <= Laatste(); ++b) {
-        if (static_cast<std::size_t>(b - 1) >= wil.Belasting[c].size() || !Gekozen(b)) continue;
+        if (!Gekozen(b)) continue;
         const auto& w = wil.Belasting[c][b - 1];
-        const bool globaal = c < wil.Globaal.size() && Elem(wil.Globaal[c], b - 1);
+        const bool globaal = Elem(wil.Globaal[c], static_cast<std::size_t>(b - 1));
         int n = 0;
         for (int p = 1; p <= 10; ++p)
           if (p == 1 || w[2 * p] != 0 || w[2 * p + 1] != 0) ++n;

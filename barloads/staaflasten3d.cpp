@@ -5,7 +5,6 @@
 #include "barloads/staaflastgevallen.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 
 namespace {
 
@@ -34,41 +33,40 @@ class GevalRealisatie3D {
         const Vec3 e = (1.0 / q) * w;
         l.u[0] = {Dot(a.x, e), Dot(a.y, e), Dot(a.z, e)};
       }
-    // 2. Distributed loads over the whole bar, the three directions in one record.
+    // 2. Distributed loads over the whole bar, the three directions in one record. A case
+    // without loads of a direction holds no row of bars for it (Elem reads it as none).
     const auto& V = m.VerdeeldeBelastingen3D;
-    for (int b = Eerste(); b <= Laatste(); ++b) {
+    const bool verdeeld = !V.staafbelX[c].empty() || !V.staafbelY[c].empty() || !V.staafbelZ[c].empty();
+    for (int b = verdeeld ? Eerste() : 1; verdeeld && b <= Laatste(); ++b) {
       if (!Gekozen(b)) continue;
       const std::size_t bi = static_cast<std::size_t>(b - 1);
-      const auto x = Elem(Elem(V.staafbelX, c), bi);
-      const auto y = Elem(Elem(V.staafbelY, c), bi);
-      const auto z = Elem(Elem(V.staafbelZ, c), bi);
+      const auto& x = Elem(V.staafbelX[c], bi);
+      const auto& y = Elem(V.staafbelY[c], bi);
+      const auto& z = Elem(V.staafbelZ[c], bi);
       VerdeeldeLast3D q;
       q.qI = {x.QlinksX, y.QlinksY, z.QlinksZ};
       q.qJ = {x.QRechtsX, y.QRechtsY, z.QRechtsZ};
       if (Norm(q.qI) == 0.0 && Norm(q.qJ) == 0.0) continue;
-      q.globaal = Elem(Elem(V.StaafBel3DGlobaal, c), bi);
-      q.afstandDC = {Elem(Elem(V.staafbelDCX, c), bi), Elem(Elem(V.staafbelDCY, c), bi),
-                     Elem(Elem(V.staafbelDCZ, c), bi)};
+      q.globaal = Elem(V.StaafBel3DGlobaal[c], bi);
+      q.afstandDC = {Elem(V.staafbelDCX[c], bi), Elem(V.staafbelDCY[c], bi), Elem(V.staafbelDCZ[c], bi)};
       StaafLast3D& l = Nieuw(StaafLastSoort3D::Verdeeld, b, b - 1);
       l.verdeeld = q;
       for (int d = 0; d < 3; ++d) l.u[static_cast<std::size_t>(d)] = LokaleLastRichting3D(Ligging(b), d, q.globaal);
     }
     // 3. Temperature.
-    if (m.TemperatuurBelasting3DAanwezig)
+    if (m.TemperatuurBelasting3DAanwezig && !m.TemperatuurBelastingen3D[c].empty())
       for (int b = Eerste(); b <= Laatste(); ++b) {
         if (!Gekozen(b)) continue;
-        const auto t = Elem(Elem(m.TemperatuurBelastingen3D, c), static_cast<std::size_t>(b - 1));
+        const auto& t = m.TemperatuurBelastingen3D[c][static_cast<std::size_t>(b - 1)];
         if (t[0] == 0.0 && t[1] == 0.0 && t[2] == 0.0) continue;
         Nieuw(StaafLastSoort3D::Temperatuur, b, b - 1).temperatuur = {t[0], t[1], t[2], 1e-5 * t[3]};
       }
     // 4. Point loads, by direction.
-    if (c < m.Puntlasten3D.size()) {
+    {
       const auto& lijsten = m.Puntlasten3D[c];
       for (int d = 0; d < 3; ++d) {
         const auto& lijst = lijsten[static_cast<std::size_t>(d)];
-        const int n = std::min<int>(Elem(m.AantalPuntlasten3D, c)[static_cast<std::size_t>(d)],
-                                    static_cast<int>(lijst.size()));
-        for (int k = 0; k < n; ++k) {
+        for (int k = 0; k < m.AantalPuntlasten3D[c][static_cast<std::size_t>(d)]; ++k) {
           const Puntlast3D& p = lijst[static_cast<std::size_t>(k)];
           if (!Gekozen(p.StaafNr)) continue;
           StaafLast3D& l = Nieuw(StaafLastSoort3D::Punt, p.StaafNr, k);
@@ -78,7 +76,7 @@ class GevalRealisatie3D {
       }
     }
     // 5. Arbitrary (polyline) loads, bar by bar, X, Y, Z.
-    if (m.WillekeurigeBelasting3DAanwezig && c < m.WillekeurigeBelastingen3D.size()) {
+    if (m.WillekeurigeBelasting3DAanwezig) {
       const auto& w = m.WillekeurigeBelastingen3D[c];
       const std::vector<WilStaafBelTypN3D>* lijst[3] = {&w.XRichting, &w.YRichting, &w.ZRichting};
       for (int b = Eerste(); b <= Laatste(); ++b) {

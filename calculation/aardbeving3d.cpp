@@ -7,7 +7,6 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 #include "core/shell.h"
 #include "core/tabellenopmaat.h"
 #include "report/echo3d.h"
@@ -24,7 +23,7 @@ bool IsSteunKnoop(const Model& m, int n) {
   for (int d = 0; d < 6; ++d)
     if (IsVoorgeschreven(Oplegging(m, n, d))) return true;
   for (int k = 1; k <= m.AantalVerendeKnopen; ++k)
-    if (Elem(m.VerendeKnopen.KnNr, static_cast<std::size_t>(k)) == n) return true;
+    if (m.VerendeKnopen.KnNr[static_cast<std::size_t>(k)] == n) return true;
   return false;
 }
 

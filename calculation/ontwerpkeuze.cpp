@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/model.h"
-#include "core/tabelelement.h"
 
 OntwerpLijst MaakOntwerpLijst(const TOntwerpOptie& o, const std::function<double(int e)>& waarde) {
   OntwerpLijst l;
@@ -14,7 +13,7 @@ OntwerpLijst MaakOntwerpLijst(const TOntwerpOptie& o, const std::function<double
   for (int e = 1; e <= l.Aantal; ++e) {
     const auto i = static_cast<std::size_t>(e);
     l.Waarde[i] = waarde(e);
-    l.Actief[i] = Elem(o.Actief, i);
+    l.Actief[i] = o.Actief[i];
     if (!l.Actief[i]) continue;
     l.Grootste = std::max(l.Grootste, l.Waarde[i]);
     l.Kleinste = std::min(l.Kleinste, l.Waarde[i]);

@@ -11,7 +11,6 @@
 #include "calculation/ontwerpkeuze.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 #include "results2d/knikcontrole2d.h"
 #include "results2d/momentenlijnvorm2d.h"
 #include "results2d/puntwaarden2d.h"
@@ -67,8 +66,8 @@ class Optimalisatie2D {
  public:
   Optimalisatie2D(Model& m, const OntwerpKader& k, bool herberekening) : m_(m), k_(k) {
     const TOntwerpOptie& o = m.OntwerpOptie;
-    lijstA_ = MaakOntwerpLijst(o, [&](int e) { return Elem(o.Eigenschappen2D, static_cast<std::size_t>(e))[0]; });
-    lijstW_ = MaakOntwerpLijst(o, [&](int e) { return Elem(o.Eigenschappen2D, static_cast<std::size_t>(e))[2]; });
+    lijstA_ = MaakOntwerpLijst(o, [&](int e) { return o.Eigenschappen2D[static_cast<std::size_t>(e)][0]; });
+    lijstW_ = MaakOntwerpLijst(o, [&](int e) { return o.Eigenschappen2D[static_cast<std::size_t>(e)][2]; });
     regels_.OokKleiner = o.OokKleiner;
     regels_.Herberekening = herberekening;
     regels_.VerzwakkingsGrens = VerzwakkingsGrens(o.Aantal, k.MaxIteraties);
@@ -91,7 +90,7 @@ class Optimalisatie2D {
     for (int b = 1; b <= m_.AantalStaven; ++b) {
       // Both flags are held at the bar's own number.
       const auto i = static_cast<std::size_t>(b);
-      if (!Elem(m_.StEig.PrismatischeStaaf, i) || !Elem(m_.StEig.AanTePassenBijOntwerpoptie, i)) continue;
+      if (!m_.StEig.PrismatischeStaaf[i] || !m_.StEig.AanTePassenBijOntwerpoptie[i]) continue;
       for (int n = 0; n < MaxEvaluatiesPerStaaf; ++n) {
         const StaafUnity u = MaxUnityCheckAlleGevallen2D(m_, r, b);
         // A bar that cannot be checked keeps its section: no unity check is no reason to
@@ -127,11 +126,11 @@ class Optimalisatie2D {
     const auto i = static_cast<std::size_t>(b - 1);
     const auto s = static_cast<std::size_t>(e);
     if (st.STAAFTYPE.size() <= i) st.STAAFTYPE.resize(i + 1);
-    st.STAAFTYPE[i] = Elem(o.Beschrijving, s);
+    st.STAAFTYPE[i] = o.Beschrijving[s];
     if (st.SE.size() <= i) st.SE.resize(i + 1);
     std::vector<double>& se = st.SE[i];
     if (se.size() < static_cast<std::size_t>(AantalKolommenSE2D)) se.resize(AantalKolommenSE2D, 0.0);
-    const std::array<double, 6> w = Elem(o.Eigenschappen2D, s);
+    const std::array<double, 6>& w = o.Eigenschappen2D[s];
     se[static_cast<std::size_t>(SE2D::A)] = w[0];
     se[static_cast<std::size_t>(SE2D::I)] = w[1];
     se[static_cast<std::size_t>(SE2D::WBoven)] = w[2];
@@ -141,8 +140,8 @@ class Optimalisatie2D {
     if (kk.TraagheidsMomentUitvlak.size() <= i) kk.TraagheidsMomentUitvlak.resize(i + 1, 0.0);
     if (m_.SpanningsControleEC5) {
       if (kk.TorsieTraagheidsMoment2D.size() <= i) kk.TorsieTraagheidsMoment2D.resize(i + 1, 0.0);
-      kk.TraagheidsMomentUitvlak[i] = Elem(kk.OntwerpOptieTraagheidsMomentUitvlak, s - 1);
-      kk.TorsieTraagheidsMoment2D[i] = Elem(kk.OntwerpOptieTorsieTraagheidsMoment2D, s - 1);
+      kk.TraagheidsMomentUitvlak[i] = kk.OntwerpOptieTraagheidsMomentUitvlak[s - 1];
+      kk.TorsieTraagheidsMoment2D[i] = kk.OntwerpOptieTorsieTraagheidsMoment2D[s - 1];
     } else {
       kk.TraagheidsMomentUitvlak[i] = w[5];
     }

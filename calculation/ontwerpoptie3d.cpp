@@ -9,7 +9,6 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/shell.h"
-#include "core/tabelelement.h"
 #include "results3d/ec3controle3d.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/momentenlijnvorm3d.h"
@@ -28,7 +27,7 @@ class Optimalisatie3D {
       : m_(m), k_(k), maker_(maker ? maker : PuntControleMaker3D(StandaardPuntControle3D)) {
     const TOntwerpOptie& o = m.OntwerpOptie;
     auto lijst = [&](std::size_t c) {
-      return MaakOntwerpLijst(o, [&o, c](int e) { return Elem(o.Eigenschappen3D, static_cast<std::size_t>(e))[c]; });
+      return MaakOntwerpLijst(o, [&o, c](int e) { return o.Eigenschappen3D[static_cast<std::size_t>(e)][c]; });
     };
     lijstA_ = lijst(0);
     lijstWy_ = lijst(5);
@@ -54,7 +53,7 @@ class Optimalisatie3D {
     bool inPas = false;
     for (int b = 1; b <= m_.AantalStaven; ++b) {
       const auto i = static_cast<std::size_t>(b);
-      if (!Elem(m_.StEig.AanTePassenBijOntwerpoptie, i)) continue;  // held at the bar's own number
+      if (!m_.StEig.AanTePassenBijOntwerpoptie[i]) continue;  // held at the bar's own number
       for (int n = 0; n < MaxEvaluatiesPerStaaf; ++n) {
         const StaafUnity3D u = MaxUnityStaaf3D(m_, r, b, soort, *controle);
         if (!u.U) break;  // a member that cannot be checked keeps its section
@@ -63,7 +62,7 @@ class Optimalisatie3D {
         double huidig = SE(m_, b, SE3D::A);
         std::vector<bool>*kleinste = &o.KleinsteProfielA, *grootste = &o.GrootsteProfielA;
         if (u.Code != 1 && u.Code != 2) {
-          const std::array<double, 5> W = Elem(m_.StEig.WeerstandsMom3D, i - 1);
+          const std::array<double, 5> W = m_.StEig.WeerstandsMom3D[i - 1];
           if (u.MaxMy > u.MaxMz) {
             lijst = &lijstWy_, huidig = W[0], kleinste = &o.KleinsteProfielYAs, grootste = &o.GrootsteProfielYAs;
           } else {
@@ -94,11 +93,11 @@ class Optimalisatie3D {
     const auto i = static_cast<std::size_t>(b - 1);
     const auto s = static_cast<std::size_t>(e);
     if (st.STAAFTYPE.size() <= i) st.STAAFTYPE.resize(i + 1);
-    st.STAAFTYPE[i] = Elem(o.Beschrijving, s);
+    st.STAAFTYPE[i] = o.Beschrijving[s];
     if (st.SE.size() <= i) st.SE.resize(i + 1);
     std::vector<double>& se = st.SE[i];
     if (se.size() < static_cast<std::size_t>(AantalKolommenSE3D)) se.resize(AantalKolommenSE3D, 0.0);
-    const std::array<double, 12> w = Elem(o.Eigenschappen3D, s);
+    const std::array<double, 12> w = o.Eigenschappen3D[s];
     auto zet = [&se](SE3D k, double x) { se[static_cast<std::size_t>(k)] = x; };
     zet(SE3D::A, w[0]);
     zet(SE3D::It, w[1]);

@@ -1,7 +1,10 @@
 #pragma once
-// Reading a model table safely: a table shorter than its count reads as if the missing
-// elements were zero, false or empty, which is what a freshly sized table holds. Writers,
-// reports and solvers read through it so that a short table never reads outside itself.
+// Reading a list that may be shorter than the index: a missing element reads as zero, false
+// or empty, which is what a freshly sized table holds. The model's tables are at their
+// counts (core/tabellenopmaat.h) and are indexed directly; this is for what is not kept at
+// a count: results and a calculation's own state, the inner lists of a record, a table
+// unused in the model's mode, a table while it is being changed, and the readers not yet
+// moved to direct reads (docs/ARCHITECTURE.md, "Reading tables").
 
 #include <cstddef>
 #include <vector>

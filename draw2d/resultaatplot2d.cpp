@@ -55,7 +55,7 @@ RpStaaf RpStaafVan(const Model& m, int b, int n) {
 
 bool RpIsDraad(const Model& m, int b) {
   // The bar's own flag: no scan of every bar for each bar drawn.
-  return b >= 1 && b <= m.AantalStaven && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
+  return b >= 1 && b <= m.AantalStaven && m.StEig.Draad[static_cast<std::size_t>(b - 1)].DraadVormigeStaaf;
 }
 bool RpDraadInactief(const Model& m, int b, int geval) {
   return RpIsDraad(m, b) &&
@@ -240,8 +240,8 @@ void RpKrachtenGeval(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const
   // The notes on concrete beams with reinforcement.
   bool beton = false;
   for (int b = 1; b <= m.AantalStaven; ++b)
-    beton = beton || (!Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b)) &&
-                      Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1)));
+    beton = beton || (!m.StEig.PrismatischeStaaf[static_cast<std::size_t>(b)] &&
+                      m.StEig.WapeningsStaaf[static_cast<std::size_t>(b - 1)]);
   const int notitie = !beton || m.StEig.GeenMomentVerschuiving ? 0
                       : g == ResultaatGrootheid2D::Momenten   ? 4895
                       : g == ResultaatGrootheid2D::Dwarskrachten && m.MateriaalfactorenEurocode ? 4896
@@ -445,7 +445,7 @@ void RpUnity(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Resulta
   t.HeelOppervlak();
   if (!o.enveloppes) {
     bool beton = false;
-    for (int b = 1; b <= m.AantalStaven; ++b) beton = beton || (m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1)));
+    for (int b = 1; b <= m.AantalStaven; ++b) beton = beton || (m.WapeningsBerekening2D && m.StEig.WapeningsStaaf[static_cast<std::size_t>(b - 1)]);
     if (beton) {
       t.ZetLettertype(t.FontGrootte() - 3, kleuren::Blauw);
       t.SchrijfKop(RondPixel(0.2 * t.W()), RondPixel(0.08 * t.H()), RpT(taal, 4863));
@@ -654,7 +654,7 @@ void RpSpanningen(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Re
       const auto& v = kv[static_cast<std::size_t>(b)];
       if (!v) continue;
       const SpanningsLijnen2D s = VezelSpanningenLangsStaaf2D(m, *v);
-      const bool prismatisch = Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b));
+      const bool prismatisch = m.StEig.PrismatischeStaaf[static_cast<std::size_t>(b)];
       // A prestressed bar in a prestress case: the stresses with the tendon force.
       const bool voorspanning = VoorspanningInGeval2D(m, b, k) && VoorspanControleMogelijk(m);
       auto& band = staven[static_cast<std::size_t>(b)];
@@ -694,7 +694,7 @@ void RpSpanningen(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Re
     if (!band) continue;
     if (RpDraadOveralInactief(m, b, gevallen)) continue;
     const RpStaaf st = RpStaafVan(m, b, n);
-    const bool prismatisch = Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b));
+    const bool prismatisch = m.StEig.PrismatischeStaaf[static_cast<std::size_t>(b)];
     const double A = o.aanpassing;
     double zBovenI = 0, zOnderI = 0, zBovenJ = 0, zOnderJ = 0;
     if (prismatisch) {

@@ -1,6 +1,7 @@
 #include "draw2d/vervormingsplot2d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <typeinfo>
@@ -10,6 +11,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/eenheden.h"
 #include "core/modelkoppelingen.h"
 #include "core/tabelelement.h"
@@ -187,8 +189,8 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
           t.TekenLijnWereld(vorig[0], vorig[1], p[0], p[1]);
           vorig = p;
         }
-        const auto& e = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
-        if (excentrisch && e.size() >= 4 && (e[0] != 0 || e[1] != 0 || e[2] != 0 || e[3] != 0)) {
+        const std::array<double, 4> e = Excentriciteit2D(m, b);
+        if (excentrisch && (e[0] != 0 || e[1] != 0 || e[2] != 0 || e[3] != 0)) {
           const double pI = v.knoopI[2], pJ = v.knoopJ[2];
           const std::array<double, 2> rI{e[0] - pI * e[1], pI * e[0] + e[1]}, rJ{e[2] - pJ * e[3], pJ * e[2] + e[3]};
           const auto P0 = v.Punt(0, f), P1 = v.Punt(kVervormingsDelingen2D, f);

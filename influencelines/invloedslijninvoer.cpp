@@ -7,17 +7,16 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/staafgeometrie.h"
-#include "core/tabelelement.h"
 #include "core/tabellenopmaat.h"
 #include "influencelines/invloedslijnmodel2d.h"
 
 InvloedslijnInvoer InvloedslijnInvoerVan(const Model& m) {
   InvloedslijnInvoer in;
   for (int k = 1; k <= m.AantalInvloedslijnen; ++k)
-    in.lijnen.push_back({Elem(m.Invloedslijnen.StaafNr, static_cast<std::size_t>(k)),
-                         Elem(m.Invloedslijnen.Plaats, static_cast<std::size_t>(k))});
+    in.lijnen.push_back({m.Invloedslijnen.StaafNr[static_cast<std::size_t>(k)],
+                         m.Invloedslijnen.Plaats[static_cast<std::size_t>(k)]});
   for (int w = 1; w <= m.AantalLastStelsels; ++w) {
-    const auto r = Elem(m.InvloedslijnLastStelsel, static_cast<std::size_t>(w));
+    const auto& r = m.InvloedslijnLastStelsel[static_cast<std::size_t>(w)];
     in.trein.push_back({r[1], r[2] == 0 ? 1.0 : r[2]});
   }
   in.omgekeerd = m.OmgekeerdeLooprichting;

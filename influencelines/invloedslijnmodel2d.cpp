@@ -7,6 +7,7 @@
 #include "core/modeltabellen.h"
 #include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
+#include "core/tabellenopmaat.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ struct Lijn {
 std::vector<Lijn> LijnenInvloedslijnmodel2d(const Model& m) {
   std::vector<Lijn> l;
   for (int k = 1; k <= m.AantalInvloedslijnen; ++k)
-    l.push_back({Elem(m.Invloedslijnen.StaafNr, static_cast<std::size_t>(k)),
-                 Elem(m.Invloedslijnen.Plaats, static_cast<std::size_t>(k))});
+    l.push_back({m.Invloedslijnen.StaafNr[static_cast<std::size_t>(k)],
+                 m.Invloedslijnen.Plaats[static_cast<std::size_t>(k)]});
   return l;
 }
 
@@ -236,5 +237,7 @@ InvloedslijnModel2D VoegInvloedslijnKnopenToe(const Model& m) {
   }
   // 4. Node loads sized to the new node count.
   for (auto& r : k.KnoopBelastingen) r.assign(3 * static_cast<std::size_t>(k.AantalKnopen) + 1, 0.0);
+  // 5. Every table at the new counts: the unit cases hold no loads of their own.
+  MaakTabellenOpMaat(k);
   return im;
 }

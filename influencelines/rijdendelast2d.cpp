@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/tabelelement.h"
 #include "influencelines/invloedslijnmodel2d.h"
 
 void AangrenzendeStaven(const InvloedslijnModel2D& im, int staaf, bool omgekeerd, std::vector<int>& voor,
@@ -31,7 +30,7 @@ std::vector<InvloedPas2D> RijdendeLast2D(const InvloedslijnModel2D& im, const In
   const int m = std::max(o.AantalLastStelsels, 0);
   std::vector<std::array<double, 2>> trein;  // place, size
   for (int w = 1; w <= m; ++w) {
-    const auto r = Elem(o.InvloedslijnLastStelsel, static_cast<std::size_t>(w));
+    const auto& r = o.InvloedslijnLastStelsel[static_cast<std::size_t>(w)];
     trein.push_back({r[1], r[2]});
   }
   constexpr int P = kInvloedsPunten;

@@ -84,7 +84,7 @@ int GenereerMobieleLast(Model& m, const MobieleLastInvoer& in, bool drieD, int t
   std::vector<MobielGeval> gevallen;
   int vorige = 0;        // the ticked bar before
   bool omgekeerd = false;  // the last continuation ran in reverse
-  for (int b = 1; b <= std::min<int>(m.AantalStaven, static_cast<int>(m.StaafKnopen.size())); ++b) {
+  for (int b = 1; b <= m.AantalStaven; ++b) {
     if (!aktief(b)) continue;
     const double L = MobieleStaafLengte(m, b);
     const int n = Elem(in.AantalPosities, static_cast<std::size_t>(b - 1));

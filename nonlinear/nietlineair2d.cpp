@@ -9,7 +9,6 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
-#include "core/tabelelement.h"
 #include "nonlinear/normaalkrachttest.h"
 #include "nonlinear/plastischescharnieren2d.h"
 #include "nonlinear/scharnierinstaaf2d.h"
@@ -161,7 +160,7 @@ struct Iteratie {
       const auto& f = F[b - 1];
       const double NJ = f[3] * c + f[4] * sn;
       schaal = std::max({schaal, std::fabs(f[0] * c + f[1] * sn), std::fabs(NJ)});
-      if (!Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf || e.Lengte <= 0) continue;
+      if (!m.StEig.Draad[static_cast<std::size_t>(b - 1)].DraadVormigeStaaf || e.Lengte <= 0) continue;
       if (!uit[b - 1]) {
         te[b - 1] = -NJ;
         continue;

@@ -33,7 +33,7 @@ double LengtePlastischescharnieren2d(const Model& m, int b) {
 }  // namespace
 
 double PlastischMomentEinde(const Model& m, int b, bool eindJ, double N) {
-  const TPlastischeScharnieren2D p = Elem(m.StEig.PlastischeScharnieren2D, static_cast<std::size_t>(b - 1));
+  const TPlastischeScharnieren2D& p = m.StEig.PlastischeScharnieren2D[static_cast<std::size_t>(b - 1)];
   const double MP = eindJ ? p.MPJ : p.MPI, NP = eindJ ? p.NPJ : p.NPI;
   if (!m.NormaalkrachtAfhankelijkeScharnieren || NP == 0 || std::fabs(N / NP) <= p.Beta)
     return std::fabs(MP);
@@ -56,16 +56,16 @@ void VoegPlastischMomentToe(Model& m, int geval, int staaf, double plaats, doubl
 }
 
 std::optional<double> PlastischMomentOpEinde(const Model& m, int geval, int staaf, int einde, double L) {
+  if (geval < 0 || geval >= m.AantalBasisBelastingen) return std::nullopt;
   const auto g = static_cast<std::size_t>(geval);
-  if (g >= m.StaafMomentBelastingen.size()) return std::nullopt;
   const auto& q = m.StaafMomentBelastingen[g];
-  const int n = std::min<int>(Elem(m.AantalMomentBelastingen, g), static_cast<int>(q.MMSN.size()));
+  const int n = m.AantalMomentBelastingen[g];
   const double plaats = einde == 0 ? 0.0 : L;
   std::optional<double> M;
   for (int j = 0; j < n; ++j) {
     const auto k = static_cast<std::size_t>(j);
-    if (q.MMSN[k] != staaf || !Elem(q.PlastischMoment, k)) continue;
-    if (std::fabs(Elem(q.MX, k) - plaats) <= 1e-9 * L) M = Elem(q.MM, k);
+    if (q.MMSN[k] != staaf || !q.PlastischMoment[k]) continue;
+    if (std::fabs(q.MX[k] - plaats) <= 1e-9 * L) M = q.MM[k];
   }
   return M;
 }
@@ -230,7 +230,7 @@ void PlastischeKnoopveren2D(Model& m, const NietLineairStaat2D& s,
     int veer = 0;
     bool levend[3] = {false, false, false};
     for (int k = 1; k <= m.AantalVerendeKnopen; ++k) {
-      if (Elem(V.KnNr, static_cast<std::size_t>(k)) != n) continue;
+      if (V.KnNr[static_cast<std::size_t>(k)] != n) continue;
       veer = k;
       for (int c = 0; c < 3; ++c) levend[c] = levend[c] || V.Veerstijfh[k][c + 1] != 0;
     }
@@ -247,9 +247,9 @@ void PlastischeKnoopveren2D(Model& m, const NietLineairStaat2D& s,
         som[2] += scharnier ? (e == 0 ? s.PlastischMomentI[b - 1] : s.PlastischMomentJ[b - 1]) : f[3 * e + 2];
       }
     // 4. - 5. Tiny sums count as 0; a sum beyond a limit makes the spring yield.
-    const std::array<double, 2> grens[3] = {Elem(V.PlastischX, static_cast<std::size_t>(veer)),
-                                            Elem(V.PlastischY, static_cast<std::size_t>(veer)),
-                                            Elem(V.PlastischRot, static_cast<std::size_t>(veer))};
+    const std::array<double, 2> grens[3] = {V.PlastischX[static_cast<std::size_t>(veer)],
+                                            V.PlastischY[static_cast<std::size_t>(veer)],
+                                            V.PlastischRot[static_cast<std::size_t>(veer)]};
     const double entered[3] = {s.VeerstijfhedenOrigineel[veer][1], s.VeerstijfhedenOrigineel[veer][2],
                                s.VeerstijfhedenOrigineel[veer][3]};
     for (int c = 0; c < 3; ++c) {

@@ -5,6 +5,7 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/modeltypes.h"
 #include "core/nummering.h"
 #include "plot3d/vlakkeportalen3d.h"
@@ -35,24 +36,20 @@ void ZetPortaalStaaf3D(Model& m, int s, int i, int j, const std::vector<double>&
 
 Portaal2D PortaalUitModel2D(const Model& p, int koppelStaven, const std::vector<bool>& doorkoppelen) {
   Portaal2D u;
-  const int n = std::min<int>(p.AantalKnopen, static_cast<int>(p.KnoopCoordinaten.size()));
+  const int n = p.AantalKnopen;
   u.knopen = GetekendeKnopen(p);
   u.knopen.resize(static_cast<std::size_t>(std::max(n, 0)));
   for (int k = 1; k <= n; ++k) {
-    std::array<double, 3> o{VrijeWaarde, VrijeWaarde, VrijeWaarde};
-    if (static_cast<std::size_t>(k) < p.Opleggingen.size())
-      for (std::size_t d = 0; d < 3 && d < p.Opleggingen[static_cast<std::size_t>(k)].size(); ++d)
-        o[d] = p.Opleggingen[static_cast<std::size_t>(k)][d];
-    u.opleggingen.push_back(o);
+    u.opleggingen.push_back({Oplegging(p, k, 0), Oplegging(p, k, 1), Oplegging(p, k, 2)});
     u.doorkoppelen.push_back(static_cast<std::size_t>(k - 1) < doorkoppelen.size() && doorkoppelen[static_cast<std::size_t>(k - 1)]);
   }
-  const int totaal = std::min<int>(p.AantalStaven, static_cast<int>(p.StaafKnopen.size()));
+  const int totaal = p.AantalStaven;
   const int eigen = std::max(0, totaal - std::max(koppelStaven, 0));
   auto sectie = [&](int s) {
-    return static_cast<std::size_t>(s - 1) < p.StEig.SE.size() ? p.StEig.SE[static_cast<std::size_t>(s - 1)] : std::vector<double>{};
+    return p.StEig.SE[static_cast<std::size_t>(s - 1)];
   };
   auto naam = [&](int s) {
-    return static_cast<std::size_t>(s - 1) < p.StEig.STAAFTYPE.size() ? p.StEig.STAAFTYPE[static_cast<std::size_t>(s - 1)] : std::string();
+    return p.StEig.STAAFTYPE[static_cast<std::size_t>(s - 1)];
   };
   for (int s = 1; s <= eigen; ++s) {
     u.staven.push_back(p.StaafKnopen[static_cast<std::size_t>(s - 1)]);

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/nummering.h"
-#include "core/tabelelement.h"
 
 std::array<double, 3> PlaatsPunt(const Plaatsing3D& p, double x, double y) {
   const double a = p.Alpha * std::numbers::pi / 180, b = p.Beta * std::numbers::pi / 180,
@@ -26,8 +26,8 @@ std::vector<std::array<double, 2>> GetekendeKnopen(const Model& m) {
   knopen.reserve(static_cast<std::size_t>(n));
   double laagste = 0;  // the largest Y: the lowest node on the screen
   for (int k = 1; k <= n; ++k) {
-    const auto& c = Elem(m.KnoopCoordinaten, static_cast<std::size_t>(k - 1));
-    knopen.push_back({Elem(c, 0), Elem(c, 1)});
+    const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(k - 1)];
+    knopen.push_back({c[0], c[1]});
     laagste = k == 1 ? knopen.back()[1] : std::max(laagste, knopen.back()[1]);
   }
   for (auto& k : knopen) k[1] = laagste - k[1];
@@ -38,17 +38,15 @@ Raamwerk2D RaamwerkVan(const Model& m) {
   Raamwerk2D p;
   p.Knopen = GetekendeKnopen(m);
   for (int k = 1; k <= m.AantalKnopen; ++k) {
-    const auto& o = Elem(m.Opleggingen, static_cast<std::size_t>(k));
-    p.Opleggingen.push_back({o.size() > 0 ? o[0] : VrijeWaarde, o.size() > 1 ? o[1] : VrijeWaarde,
-                             o.size() > 2 ? o[2] : VrijeWaarde});
+    p.Opleggingen.push_back({Oplegging(m, k, 0), Oplegging(m, k, 1), Oplegging(m, k, 2)});
   }
   for (int s = 1; s <= m.AantalStaven; ++s) {
     const auto i = static_cast<std::size_t>(s - 1);
-    p.Staven.push_back(Elem(m.StaafKnopen, i));
-    std::vector<double> se = Elem(m.StEig.SE, i);
+    p.Staven.push_back(m.StaafKnopen[i]);
+    std::vector<double> se = m.StEig.SE[i];
     se.resize(11, 0.0);
     p.SE.push_back(se);
-    p.Typen.push_back(Elem(m.StEig.STAAFTYPE, i));
+    p.Typen.push_back(m.StEig.STAAFTYPE[i]);
   }
   return p;
 }
@@ -147,12 +145,12 @@ bool PortaalGeneraties3D::Verwijder(Model& m, int g) {
 std::vector<std::pair<int, int>> PortaalGeneraties3D::SamenvallendeKnopen(const Model& m, int g) const {
   std::vector<std::pair<int, int>> paren;
   if (g < 1 || g > Aantal()) return paren;
-  const int n = std::min<int>(m.AantalKnopen, static_cast<int>(m.KnoopCoordinaten.size()));
+  const int n = m.AantalKnopen;
   std::array<double, 3> lo{}, hi{}, tol{};
   for (int a = 0; a < 3; ++a) {
-    lo[a] = hi[a] = n > 0 ? Elem(m.KnoopCoordinaten[0], static_cast<std::size_t>(a)) : 0.0;
+    lo[a] = hi[a] = n > 0 ? m.KnoopCoordinaten[0][static_cast<std::size_t>(a)] : 0.0;
     for (int k = 0; k < n; ++k) {
-      const double x = Elem(m.KnoopCoordinaten[static_cast<std::size_t>(k)], static_cast<std::size_t>(a));
+      const double x = m.KnoopCoordinaten[static_cast<std::size_t>(k)][static_cast<std::size_t>(a)];
       lo[a] = std::min(lo[a], x), hi[a] = std::max(hi[a], x);
     }
     tol[a] = (hi[a] - lo[a]) / 1000;
@@ -164,8 +162,8 @@ std::vector<std::pair<int, int>> PortaalGeneraties3D::SamenvallendeKnopen(const 
       if (j == i || (j >= eerste && j <= laatste && j < i)) continue;
       bool samen = true;
       for (int a = 0; a < 3 && samen; ++a)
-        samen = std::fabs(Elem(m.KnoopCoordinaten[static_cast<std::size_t>(i - 1)], static_cast<std::size_t>(a)) -
-                          Elem(m.KnoopCoordinaten[static_cast<std::size_t>(j - 1)], static_cast<std::size_t>(a))) <= tol[a];
+        samen = std::fabs(m.KnoopCoordinaten[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(a)] -
+                          m.KnoopCoordinaten[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(a)]) <= tol[a];
       if (samen) paren.push_back({std::min(i, j), std::max(i, j)});
     }
   std::sort(paren.begin(), paren.end());

@@ -14,7 +14,6 @@
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
-#include "core/tabelelement.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/stelseldiagnose.h"
 #include "solver2d/geometrischestijfheid2d.h"
@@ -186,13 +185,12 @@ bool RealiseerStaafbelastingen2D(Run& run) {
   if (m.AantalInvloedslijnen >= 1 || run.B == 0) return true;
   // 3. Node loads, turned into the axes of roll-supported nodes.
   for (int c = 0; c < run.B; ++c) {
-    if (static_cast<std::size_t>(c) >= m.KnoopBelastingen.size()) break;
     if (run.Stop(0)) return false;
     const auto& kb = m.KnoopBelastingen[c];
     for (int n = 1; n <= run.N; ++n) {
       const std::size_t k = 3 * static_cast<std::size_t>(n - 1);
-      double Fx = run.KnoopLast(c, k, Elem(kb, k)), Fy = run.KnoopLast(c, k + 1, Elem(kb, k + 1));
-      const double M = run.KnoopLast(c, k + 2, Elem(kb, k + 2));
+      double Fx = run.KnoopLast(c, k, kb[k]), Fy = run.KnoopLast(c, k + 1, kb[k + 1]);
+      const double M = run.KnoopLast(c, k + 2, kb[k + 2]);
       const double beta = run.r.knoopAsHoek_[n];
       if (beta != 0) {
         const double cb = std::cos(beta), sb = std::sin(beta);
@@ -381,8 +379,8 @@ bool BereidRunVoor(Run& run, const RekenOpties& opties, double& maat, double& he
   run.bedding.assign(run.S, -1.0);
   if (BeddingAanwezig(m))
     for (int i = 0; i < m.AantalBeddingStaven; ++i) {
-      const int b = Elem(m.Bedding.BeddingStaafNr, i);
-      if (b >= 1 && b <= run.S) run.bedding[b - 1] = Elem(Elem(m.Bedding.BeddingGrootte, i), 1);
+      const int b = m.Bedding.BeddingStaafNr[i];
+      if (b >= 1 && b <= run.S) run.bedding[b - 1] = m.Bedding.BeddingGrootte[i][1];
     }
   uit.knoopAsHoek_.assign(run.N + 1, 0.0);
   for (int n = 1; n <= run.N; ++n) uit.knoopAsHoek_[n] = KnoopAsHoek(m, n);
@@ -430,8 +428,7 @@ std::vector<Randvoorwaarde> Randvoorwaarden2D(const Run& run) {
         r.waarde = v;
       } else {
         for (int i = 1; i <= m.AantalVerendeKnopen; ++i)
-          if (Elem(m.VerendeKnopen.KnNr, i) == n)
-            r.veer = Elem(m.VerendeKnopen.Veerstijfh, i)[c + 1];
+          if (m.VerendeKnopen.KnNr[i] == n) r.veer = m.VerendeKnopen.Veerstijfh[i][c + 1];
       }
     }
   return steun;
@@ -529,8 +526,8 @@ void MeldInstabiliteit2D(const RekenMeldingen& meld, const std::string& code, in
 // --- Public helpers -------------------------------------------------------------------------
 
 double KnoopAsHoek(const Model& m, int n) {
-  if (!IsRolOplegging(m, n)) return 0.0;
-  return Elem(m.RolHoek, static_cast<std::size_t>(n)) + kPiBerekening2d / 2;
+  if (n > m.AantalKnopen || !IsRolOplegging(m, n)) return 0.0;  // n may come from a bar's nodes
+  return m.RolHoek[static_cast<std::size_t>(n)] + kPiBerekening2d / 2;
 }
 
 StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int b, bool excentrisch) {
@@ -539,8 +536,8 @@ StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int b, bool excentrisch
       StaafEindenEnLengte2D(m, b, excentrisch ? Excentriciteit::Met : Excentriciteit::Zonder);
   g.xI = e.X1, g.yI = e.Y1, g.xJ = e.X2, g.yJ = e.Y2;
   if (excentrisch) {
-    const auto& o = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
-    g.exI = Elem(o, 0), g.eyI = Elem(o, 1), g.exJ = Elem(o, 2), g.eyJ = Elem(o, 3);
+    const std::array<double, 4> o = Excentriciteit2D(m, b);
+    g.exI = o[0], g.eyI = o[1], g.exJ = o[2], g.eyJ = o[3];
   }
   g.L = e.Lengte;
   if (g.L > 0) g.cosA = e.Cos(), g.sinA = e.Sin();

@@ -9,7 +9,6 @@
 #include "core/modeltabellen.h"
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
-#include "core/tabelelement.h"
 #include "numerics/lineairstelsel.h"
 
 namespace {
@@ -154,8 +153,8 @@ std::vector<Koppeling2D> KoppelingenVanModel(const Model& m) {
         throw KoppelingFout("The dependent node of the " + Naam(k, g) +
                             " has a support; a dependent node follows its independent node and can have none.");
     for (int i = 1; i <= m.AantalVerendeKnopen; ++i)
-      if (Elem(m.VerendeKnopen.KnNr, i) == g.AfhKnoop) {
-        const auto& v = Elem(m.VerendeKnopen.Veerstijfh, i);
+      if (m.VerendeKnopen.KnNr[i] == g.AfhKnoop) {
+        const auto& v = m.VerendeKnopen.Veerstijfh[i];
         if (v[1] != 0 || v[2] != 0 || v[3] != 0)
           throw KoppelingFout("The dependent node of the " + Naam(k, g) +
                               " is spring-supported; a dependent node follows its independent node and can have no spring.");
@@ -290,8 +289,9 @@ void KnoopResten2D(const Model& m, const std::vector<double>& knoopAsHoek, const
                    std::vector<std::array<double, 3>>& rest) {
   const int N = static_cast<int>(rest.size());
   auto knoopLast = [&](int geval, int n, int c) {
-    if (static_cast<std::size_t>(geval) >= m.KnoopBelastingen.size()) return 0.0;
-    return Elem(m.KnoopBelastingen[static_cast<std::size_t>(geval)], 3 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(c));
+    // The results may hold more nodes than the model they are set against.
+    if (geval >= m.AantalBasisBelastingen || n > m.AantalKnopen) return 0.0;
+    return m.KnoopBelastingen[static_cast<std::size_t>(geval)][3 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(c)];
   };
   for (int n = 1; n <= N; ++n) {
     if (!nodig.empty() && !nodig[static_cast<std::size_t>(n)]) continue;

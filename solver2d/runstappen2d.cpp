@@ -3,7 +3,6 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/shell.h"
-#include "core/tabelelement.h"
 
 bool KiesOpslag2D(LineairStelsel& stelsel, std::size_t W, std::size_t vergelijkingen, const StelselOpties& opties,
                   const RekenMeldingen& meld, Shell& shell, Resultaten2D& uit) {
@@ -43,8 +42,8 @@ std::vector<bool> GesteundeKnopen2D(const Model& m, int N, std::size_t grootte) 
   for (int n = 1; n <= N; ++n)
     for (int c = 0; c < 3; ++c) gesteund[n] = gesteund[n] || IsVoorgeschreven(Oplegging(m, n, c));
   for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
-    const int n = Elem(m.VerendeKnopen.KnNr, i);
-    const auto& v = Elem(m.VerendeKnopen.Veerstijfh, i);
+    const int n = m.VerendeKnopen.KnNr[i];
+    const auto& v = m.VerendeKnopen.Veerstijfh[i];
     if (n >= 1 && n <= N && (v[1] != 0 || v[2] != 0 || v[3] != 0)) gesteund[n] = true;
   }
   return gesteund;

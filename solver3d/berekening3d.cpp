@@ -13,7 +13,6 @@
 #include "core/modeltabellen.h"
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
-#include "core/tabelelement.h"
 #include "core/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/machine.h"
@@ -28,7 +27,7 @@ namespace {
 constexpr int kKijkIntervalBerekening3d = 4096;
 
 Vec3 PuntBerekening3d(const std::vector<double>& v, std::size_t o = 0) {
-  return {Elem(v, o), Elem(v, o + 1), Elem(v, o + 2)};
+  return {v[o], v[o + 1], v[o + 2]};
 }
 
 /// Everything of one member that the run needs, read once.
@@ -200,7 +199,7 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
   };
   bool puntlasten = false;
   for (int c = 0; c < run.B; ++c)
-    for (int d = 0; d < 3; ++d) puntlasten = puntlasten || Elem(m.AantalPuntlasten3D, c)[d] > 0;
+    for (int d = 0; d < 3; ++d) puntlasten = puntlasten || m.AantalPuntlasten3D[c][d] > 0;
   return soort(StaafLastSoort3D::EigenGewicht, m.EigenGewichtBerekenen && run.B > 0 ? 3559 : 0) &&
          soort(StaafLastSoort3D::Verdeeld, 3558) && soort(StaafLastSoort3D::Temperatuur, 0) &&
          soort(StaafLastSoort3D::Punt, puntlasten ? 3557 : 0) &&
@@ -251,14 +250,15 @@ void MeldOnoplosbaar3D(const RekenMeldingen& meld, const std::string& code, int 
 bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3D& s) {
   s = StaafGegevens3D{};
   s.nummer = b;
-  const auto sk = StaafKnopenVan(m, b);
+  if (b < 1 || b > m.AantalStaven) return false;
+  const auto sk = m.StaafKnopen[static_cast<std::size_t>(b - 1)];
   if (sk[0] < 1 || sk[0] > m.AantalKnopen || sk[1] < 1 || sk[1] > m.AantalKnopen) return false;
-  s.knoopI = PuntBerekening3d(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[0] - 1)));
-  s.knoopJ = PuntBerekening3d(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[1] - 1)));
+  s.knoopI = PuntBerekening3d(m.KnoopCoordinaten[static_cast<std::size_t>(sk[0] - 1)]);
+  s.knoopJ = PuntBerekening3d(m.KnoopCoordinaten[static_cast<std::size_t>(sk[1] - 1)]);
   if (excentrisch) {
-    const auto& e = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
-    s.excI = PuntBerekening3d(e, 0);
-    s.excJ = PuntBerekening3d(e, 3);
+    const std::array<double, 6> e = Excentriciteit3D(m, b);
+    s.excI = {e[0], e[1], e[2]};
+    s.excJ = {e[3], e[4], e[5]};
   }
   s.beta = SE(m, b, SE3D::Beta);
   StaafDoorsnede3D& d = s.doorsnede;
@@ -272,17 +272,17 @@ bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3
   d.kappaY = SE(m, b, SE3D::KappaY);
   d.kappaZ = SE(m, b, SE3D::KappaZ);
   d.Iw = SE(m, b, SE3D::Iw);
-  const auto sc = Elem(m.Scharniercodes3D, static_cast<std::size_t>(b - 1));
+  const auto& sc = m.Scharniercodes3D[static_cast<std::size_t>(b - 1)];
   s.codeI = sc.IKnoop;
   s.codeJ = sc.JKnoop;
   s.opties.dwarskrachtVervorming = m.DwarskrachtVervorming3D;
-  s.opties.welvingZijde = Elem(m.StEig.WelvingZijde, static_cast<std::size_t>(b - 1));
+  s.opties.welvingZijde = m.StEig.WelvingZijde[static_cast<std::size_t>(b - 1)];
   if (BeddingAanwezig(m))  // the last entry that names the member counts
     for (int k = 0; k < m.AantalBeddingStaven; ++k)
-      if (Elem(m.Bedding.BeddingStaafNr, k) == b) {
-        const auto& rij = Elem(m.Bedding.BeddingGrootte, k);
-        s.opties.ky = Elem(rij, 1);
-        s.opties.kz = Elem(rij, 2);
+      if (m.Bedding.BeddingStaafNr[k] == b) {
+        const auto& rij = m.Bedding.BeddingGrootte[k];
+        s.opties.ky = rij[1];
+        s.opties.kz = rij[2];
       }
   return true;
 }
@@ -412,10 +412,9 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     // 4. Node loads and member loads of every base case.
     run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
     for (int c = 0; c < run.B; ++c) {
-      const auto& kb = Elem(m.KnoopBelastingen, c);
+      const auto& kb = m.KnoopBelastingen[c];
       for (int n = 1; n <= run.N; ++n)
-        for (int d = 0; d < 6; ++d)
-          run.rhs[c][run.Eq(n, d)] = run.f * Elem(kb, 6 * static_cast<std::size_t>(n - 1) + d);
+        for (int d = 0; d < 6; ++d) run.rhs[c][run.Eq(n, d)] = run.f * kb[6 * static_cast<std::size_t>(n - 1) + d];
     }
     const std::size_t S12 = 12 * static_cast<std::size_t>(run.S);
     run.last1.assign(run.B, std::vector<double>(S12, 0.0));
@@ -447,9 +446,8 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     meld.Regel(meld.T(3560));
     std::vector<const std::array<double, 7>*> veer(run.N + 1, nullptr);
     for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
-      const int n = Elem(m.VerendeKnopen.KnNr, static_cast<std::size_t>(i));
-      if (n >= 1 && n <= run.N && static_cast<std::size_t>(i) < m.VerendeKnopen.Veerstijfh.size())
-        veer[n] = &m.VerendeKnopen.Veerstijfh[i];
+      const int n = m.VerendeKnopen.KnNr[static_cast<std::size_t>(i)];
+      if (n >= 1 && n <= run.N) veer[n] = &m.VerendeKnopen.Veerstijfh[i];
     }
     std::vector<Randvoorwaarde> steun(run.nE);
     for (int n = 1; n <= run.N; ++n)
@@ -526,7 +524,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
         gesteund[n] = gesteund[n] || IsVoorgeschreven(Oplegging(m, n, d)) ||
                       (veer[n] && (*veer[n])[d + 1] != 0.0);
     auto knoopLast = [&](int c, int n, int d) {
-      return run.f * Elem(Elem(m.KnoopBelastingen, c), 6 * static_cast<std::size_t>(n - 1) + d);
+      return run.f * m.KnoopBelastingen[c][6 * static_cast<std::size_t>(n - 1) + d];
     };
     uit.OplegReacties3D.assign(uit.AantalSlots(), std::vector<std::array<double, 6>>(run.N));
     for (int slot = 0; slot < uit.AantalSlots(); ++slot) {

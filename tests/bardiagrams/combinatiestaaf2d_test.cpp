@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 
@@ -49,6 +50,9 @@ TEST(CombinatieStaaf2D, KetenAlsEenBalk) {
   const WapeningsVerdeling2D heel = Lijnen(Schuin({{1, 2}}, 2), 1, 200);
   const ModelBouwer2D opgaand = Schuin({{1, 2}, {2, 3}}, 3), neergaand = Schuin({{2, 3}, {1, 2}}, 3);
   EXPECT_EQ(CombinatieStaven2D(opgaand.m), (std::vector<int>{1, 2}));
+  Model opMaat = opgaand.m;
+  MaakTabellenOpMaat(opMaat);  // as a file read leaves it: the table of chain marks holds 0s
+  EXPECT_EQ(CombinatieStaven2D(opMaat), (std::vector<int>{1, 2}));
   for (const auto& [model, staaf] : {std::pair{&opgaand, 1}, std::pair{&neergaand, 2}}) {
     SCOPED_TRACE(staaf);
     const WapeningsVerdeling2D deel = Lijnen(*model, staaf, 100);

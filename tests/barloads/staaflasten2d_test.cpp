@@ -9,6 +9,7 @@
 
 #include "core/model.h"
 #include "core/modeltabellen.h"
+#include "core/tabellenopmaat.h"
 #include "support/eigengewichtimperiaal.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
@@ -126,6 +127,8 @@ TEST(StaafLasten2D, TabelGrenzen) {
   auto& w = b.m.WillekeurigeBelastingen2D.Belasting[0][0];
   w[1] = -90, w[2] = 0, w[3] = 1, w[4] = 1, w[5] = 2, w[6] = 1.0002, w[7] = 2, w[8] = 5, w[9] = 0;
 
+  MaakTabellenOpMaat(b.m);  // as a file read and every calculation road leave it: a count beyond
+                            // its list finds rows of bar 0
   const StaafLasten2D r = RealiseerStaafLasten2D(b.m, Schuin, 1.0);
   const auto& l = r.Gevallen[0];
   std::vector<StaafLastSoort2D> soorten;

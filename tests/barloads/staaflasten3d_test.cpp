@@ -10,6 +10,7 @@
 
 #include "core/model.h"
 #include "core/modeltabellen.h"
+#include "core/tabellenopmaat.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "support/eigengewichtimperiaal.h"
 #include "support/modelbouwer3d.h"
@@ -144,6 +145,8 @@ TEST(StaafLasten3D, TabelGrenzen) {
   w.XRichting[0].Belasting = {0, 1, 2, 3, 5, 0};
   w.YRichting.resize(1);
   w.YRichting[0].Belasting = {0, 0, 5, 0};
+  MaakTabellenOpMaat(b.m);  // as a file read and every calculation road leave it: a count beyond
+                            // its list finds rows of bar 0
   const GerealiseerdeLasten3D r = RealiseerStaafLasten3D(b.m, Schuin, 1.0);
   const auto& l = r.Gevallen[0];
   std::vector<StaafLastSoort3D> soorten;

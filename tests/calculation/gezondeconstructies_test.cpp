@@ -15,6 +15,7 @@
 #include "modelfiles/invoerbestand3d.h"
 #include "calculation/nietlineairstatisch2d.h"
 #include "core/instellingen.h"
+#include "core/tabellenopmaat.h"
 #include "support/testhulp.h"
 #include "solver2d/koppelingen2d.h"
 #include "solver3d/berekening3d.h"
@@ -132,6 +133,29 @@ TEST(GezondeConstructies, KipLiggerOpNegenTiendeVanHetKipmoment) {
   ExpectRel(v, 1 / (1 - 0.81), 0.02);
   EXPECT_GT(run.weg.Staat().IteratieTeller, 2);
   EXPECT_EQ(run.weg.MatrixOvergenomen(), run.weg.Staat().IteratieTeller - 1);
+}
+
+TEST(GezondeConstructies, VeleLegeStavenUitBestandDirectBerekend) {
+  // A file of 1,900 bars and cases whose tables it leaves out: read, every table is at its
+  // count, and the solvers called on it straight away read inside every table; the bars
+  // join node 0 to node 0, so the run ends with a message instead of numbers.
+  for (const char* naam : {"modelbestanden/veel_staven_gevallen.kvi", "modelbestanden/veel_staven_gevallen.k3i"}) {
+    SCOPED_TRACE(naam);
+    const Model m = Lees(naam);
+    ASSERT_EQ(m.AantalStaven, 1900);
+    EXPECT_EQ(TabelBuitenMaat(m), "");
+    OpnameShell shell;
+    bool gelukt = false;
+    if (std::string(naam).ends_with(".k3i")) {
+      Resultaten3D r;
+      gelukt = BerekenConstructie3D(m, {}, shell, r);
+    } else {
+      Resultaten2D r;
+      gelukt = BerekenConstructie2D(m, RekenOpties{}, shell, r);
+    }
+    EXPECT_FALSE(gelukt);
+    EXPECT_FALSE(shell.Teksten().empty());
+  }
 }
 
 }  // namespace

@@ -289,7 +289,7 @@ TEST(TemperatuurLast, CoefficientNulEnKopie) {
       EXPECT_TRUE(w.TemperatuurBelasting3DAanwezig);
     } else {
       EXPECT_EQ(s.Berichten().back().tekst, Tekst(4118));
-      EXPECT_TRUE(w.TemperatuurBelastingen3D.empty());
+      EXPECT_EQ(w.TemperatuurBelastingen3D, Rij(5).TemperatuurBelastingen3D);  // nothing written
     }
   }
 }

@@ -1,11 +1,14 @@
 #pragma once
 // A small builder of 2D models for the solver tests: nodes, bars, supports, springs and
-// loads, with every table sized as the model-file readers size it.
+// loads, with every table at its count before each step (core/tabellenopmaat.h); a test adds
+// the rows of a table the builder does not fill for its last node or bar.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "core/model.h"
+#include "core/tabellenopmaat.h"
 #include "solver2d/staafstijfheid2d.h"
 
 namespace kvtest {
@@ -41,9 +44,11 @@ class ModelBouwer2D {
     m.KnoopBelastingen.assign(c, std::vector<double>(1, 0.0));
     m.VerendeKnopen.KnNr.assign(1, 0);
     m.VerendeKnopen.Veerstijfh.assign(1, {});
+    MaakTabellenOpMaat(m);
   }
 
   int Knoop(double x, double y) {
+    MaakTabellenOpMaat(m);  // the rows of the step before; a test may add its own after
     m.KnoopCoordinaten.push_back({x, y});
     m.Opleggingen.push_back(std::vector<double>(3, VrijeWaarde));
     m.RolOplegging.push_back(false);
@@ -55,6 +60,7 @@ class ModelBouwer2D {
 
   /// A prismatic bar; E [F/L²], A [L²], I [L⁴].
   int Staaf(int i, int j, double E, double A, double I) {
+    MaakTabellenOpMaat(m);  // the rows of the step before; a test may add its own after
     m.StaafKnopen.push_back({i, j});
     std::vector<double> se(12, 0.0);
     se[0] = E, se[1] = A, se[2] = I;
@@ -66,6 +72,10 @@ class ModelBouwer2D {
     m.Excentriciteiten.push_back({0, 0, 0, 0});
     m.StEig.Draad.push_back({});
     ++m.AantalStaven;
+    // The arbitrary loads of every case hold the new bar too: tests set them by index.
+    const std::size_t n = static_cast<std::size_t>(m.AantalStaven);
+    for (auto& r : m.WillekeurigeBelastingen2D.Belasting) r.resize(std::max(r.size(), n));
+    for (auto& r : m.WillekeurigeBelastingen2D.Globaal) r.resize(std::max(r.size(), n));
     return m.AantalStaven;
   }
 
@@ -88,6 +98,7 @@ class ModelBouwer2D {
     Oplegging(n, 0, VrijeWaarde, VrijeWaarde);
   }
   void Veer(int n, double kx, double ky, double kr) {
+    MaakTabellenOpMaat(m);  // the rows of the step before; a test may add its own after
     ++m.AantalVerendeKnopen;
     m.VerendeKnopen.KnNr.push_back(n);
     std::array<double, 7> v{};
@@ -126,6 +137,7 @@ class ModelBouwer2D {
     ++m.AantalTemperatuurBelastingen[geval - 1];
   }
   void Combinatie(std::vector<int> gevallen, std::vector<double> factoren) {
+    MaakTabellenOpMaat(m);  // the rows of the step before; a test may add its own after
     ++m.AantalCombinaties;
     m.AantalBasisBelastingenInCombinatie.push_back(static_cast<int>(gevallen.size()));
     m.CombinatieBasisBelastingen.push_back(gevallen);
@@ -142,6 +154,7 @@ inline Model DrieStalenStaven2D(const std::array<std::array<double, 2>, 4>& knop
   b.m.Eenheden = {1, 1};
   b.m.StatischeBerekening = true;
   b.m.ZwaartekrachtHoek = 90;
+  MaakTabellenOpMaat(b.m);  // finished: at its counts as after a file read
   return b.m;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // A small builder of 3D models for the solver tests: nodes, members, supports, springs,
-// bedding and loads, with the tables sized as the model-file readers size them.
+// bedding and loads, with every table at its count before each step (core/tabellenopmaat.h); a test adds
+// the rows of a table the builder does not fill for its last node or bar.
 
+#include <algorithm>
 #include <array>
 
 #include "core/model.h"
+#include "core/tabellenopmaat.h"
 
 namespace kvtest3d {
 
@@ -24,9 +27,11 @@ class ModelBouwer3D {
     m.VerendeKnopen.Veerstijfh.assign(1, {});
     m.AantalPuntlasten3D.assign(basisGevallen, {0, 0, 0});
     m.Puntlasten3D.resize(basisGevallen);
+    MaakTabellenOpMaat(m);
   }
 
   int Knoop(double x, double y, double z) {
+    MaakTabellenOpMaat(m);  // the rows of the step before; a test may add its own after
     m.KnoopCoordinaten.push_back({x, y, z});
     m.Opleggingen.push_back(std::vector<double>(6, VRIJ));
     ++m.AantalKnopen;
@@ -37,6 +42,7 @@ class ModelBouwer3D {
   /// A member with section values: E, G [F/L²], A [L²], It, Iy, Iz [L⁴], roll angle β.
   int Staaf(int i, int j, double E, double G, double A, double It, double Iy, double Iz,
             double beta = 0) {
+    MaakTabellenOpMaat(m);  // the rows of the step before; a test may add its own after
     m.StaafKnopen.push_back({i, j});
     std::vector<double> se(14, 0.0);
     se[0] = E, se[1] = G, se[2] = A, se[3] = It, se[4] = Iy, se[5] = Iz, se[6] = beta;
@@ -45,6 +51,18 @@ class ModelBouwer3D {
     m.Scharniercodes3D.push_back({'V', 'V'});
     m.Excentriciteiten.push_back(std::vector<double>(6, 0.0));
     ++m.AantalStaven;
+    // The member loads of every case hold the new member too: tests set them by index.
+    const std::size_t n = static_cast<std::size_t>(m.AantalStaven);
+    auto& V = m.VerdeeldeBelastingen3D;
+    for (auto& r : V.staafbelX) r.resize(std::max(r.size(), n));
+    for (auto& r : V.staafbelY) r.resize(std::max(r.size(), n));
+    for (auto& r : V.staafbelZ) r.resize(std::max(r.size(), n));
+    for (auto* t : {&V.staafbelDCX, &V.staafbelDCY, &V.staafbelDCZ})
+      for (auto& r : *t) r.resize(std::max(r.size(), n));
+    for (auto& r : V.StaafBel3DGlobaal) r.resize(std::max(r.size(), n));
+    for (auto& r : m.TemperatuurBelastingen3D) r.resize(std::max(r.size(), n));
+    for (auto& w : m.WillekeurigeBelastingen3D)
+      for (auto* r : {&w.XRichting, &w.YRichting, &w.ZRichting}) r->resize(std::max(r->size(), n));
     return m.AantalStaven;
   }
 
@@ -59,6 +77,7 @@ class ModelBouwer3D {
   void Inklemming(int n) { Oplegging(n, {0, 0, 0, 0, 0, 0}); }
 
   void Veer(int n, std::array<double, 6> k) {
+    MaakTabellenOpMaat(m);  // the rows of the step before; a test may add its own after
     m.VerendeKnopen.KnNr.push_back(n);
     std::array<double, 7> r{};
     for (int d = 0; d < 6; ++d) r[d + 1] = k[d];
@@ -67,6 +86,7 @@ class ModelBouwer3D {
   }
 
   void Bedding(int b, double ky, double kz) {
+    MaakTabellenOpMaat(m);  // the rows of the step before; a test may add its own after
     m.Bedding.BeddingStaafNr.push_back(b);
     m.Bedding.BeddingGrootte.push_back({0, ky, kz});
     ++m.AantalBeddingStaven;
@@ -100,6 +120,7 @@ class ModelBouwer3D {
   }
 
   void Combinatie(std::vector<int> gevallen, std::vector<double> factoren) {
+    MaakTabellenOpMaat(m);  // the rows of the step before; a test may add its own after
     ++m.AantalCombinaties;
     m.AantalBasisBelastingenInCombinatie.push_back(static_cast<int>(gevallen.size()));
     m.CombinatieBasisBelastingen.push_back(gevallen);
@@ -117,6 +138,7 @@ inline Model DrieStalenStaven3D(const std::array<std::array<double, 3>, 4>& knop
   b.m.StatischeBerekening3D = true;
   b.m.StEig.WelvingZijde.assign(3, 'F');
   for (auto& r : b.m.StEig.SE) r[7] = 7850;
+  MaakTabellenOpMaat(b.m);  // finished: at its counts as after a file read
   return b.m;
 }
 
