@@ -7,6 +7,7 @@
 #include "barloads/staaflastgevallen.h"
 #include "core/eenheden.h"
 #include "core/model.h"
+#include "core/tabelelement.h"
 #include "core/modeltabellen.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "barloads/staaflastgevallen.h"
 #include "core/model.h"
+#include "core/tabelelement.h"
 #include "core/modeltabellen.h"
 
 namespace {

@@ -535,9 +535,8 @@ void Schrijver3D::TemperatuurBelastingen() {
     L("  Load no. " + I(c));
     L("  MeanX-axis              GradientY-axis          Gradient Z-axis         "
       "Expansioncoefficient");
-    static const std::vector<double> geen(4, 0.0);  // a case without temperature loads
     for (int k = 1; k <= m_.AantalStaven; ++k) {
-      const auto& t = rij.empty() ? geen : rij[Ix(k - 1)];
+      const auto& t = Elem(rij, Ix(k - 1));  // a case without temperature loads holds no row
       L("  " + R(t[0]) + " " + R(t[1]) + " " + R(t[2]) + " " + R(t[3]));
     }
   }

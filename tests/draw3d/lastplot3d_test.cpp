@@ -203,8 +203,9 @@ TEST(LastPlot3D, DistributedLoadsOfACombinationAreDrawnPerBaseCase) {
   ExpectRel(Lengte(qj[0]), 0.75, 1e-12);
   EXPECT_EQ(qj[0].nummer, 1);
   EXPECT_EQ(qj[0].kleur, kleuren::Rood);
-  // A table shorter than the counts reads as no load; the model stays as it is.
-  b.m.VerdeeldeBelastingen3D.staafbelZ.resize(1);
+  // A case without loads in Z holds no row of bars: it reads as no load; the model stays
+  // as it is.
+  b.m.VerdeeldeBelastingen3D.staafbelZ[1].clear();
   const Model voor = b.m;
   EXPECT_EQ(MetCode(Segmenten(b.m, k), "QZI").size(), 1u);
   EXPECT_EQ(b.m.VerdeeldeBelastingen3D.staafbelZ.size(), voor.VerdeeldeBelastingen3D.staafbelZ.size());
