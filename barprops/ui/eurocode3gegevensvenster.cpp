@@ -541,11 +541,12 @@ void Eurocode3GegevensVenster::InitierenWaarden() {
   gewisseld_.clear();
   const int n = AantalRijen();
   const bool staven = modus_ == OntwerpModus::Staven;
-  // 1. Tables sized; the rolled and hot-finished marks start true in a model that had none.
+  // 1. Tables sized; the rolled and hot-finished marks start true in a model without
+  // Eurocode 3 data (a model at its counts holds them, all false, before any was entered).
   if (staven) {
     TStEig& st = w.StEig;
     for (std::vector<bool>* t : {&st.EC3CirkelVormWarmVervaardigd, &st.EC3RechthoekigeDoorsnedeWarmVervaardigd, &st.EC3GewalstProfiel}) {
-      if (t->empty())
+      if (t->empty() || !st.EC3DataAanwezig)
         t->assign(static_cast<std::size_t>(n), true);
       else
         t->resize(static_cast<std::size_t>(n), false);

@@ -17,6 +17,7 @@
 #include "barprops/ui/gegevensgrid.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "checks/ontwerpcontrole.h"
+#include "core/tabellenopmaat.h"
 #include "core/modeltabellen.h"
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
@@ -149,6 +150,18 @@ TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(EC3(model()), EC3(voor));
+}
+
+TEST_F(Eurocode3Editor, ZonderGegevensBeginnenDeStavenGewalstOokOpMaat) {
+  // A model read from a file or past a table window holds the marks at its counts, all
+  // false, before any Eurocode 3 data was entered: the first fill is rolled all the same.
+  MaakTabellenOpMaat(model());
+  ASSERT_EQ(model().StEig.EC3GewalstProfiel.size(), 3u);
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  const auto& st = w->Werk().StEig;
+  EXPECT_EQ(st.EC3GewalstProfiel, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(st.EC3CirkelVormWarmVervaardigd, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(st.EC3RechthoekigeDoorsnedeWarmVervaardigd, (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(Eurocode3Editor, OKSchrijftAllesEnBlijftNaOpslaanEnHeropenen) {
