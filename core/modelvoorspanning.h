@@ -92,6 +92,7 @@ struct TExtraWapBijVoorspanning {
   double StaalKwal = 0;
   double DekkingBoven = 0, DekkingOnder = 0;
   double WapBoven = 0, WapOnder = 0;
+  bool operator==(const TExtraWapBijVoorspanning&) const = default;
 };
 
 

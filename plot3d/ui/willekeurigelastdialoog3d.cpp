@@ -54,7 +54,9 @@ WillekeurigeLastDialoog3D::~WillekeurigeLastDialoog3D() { MeldGesloten(this); }
 void WillekeurigeLastDialoog3D::VulWaarden() {
   const Model& m = model();
   WilStaafBelTypN3D b;
-  if (geval_ >= 0 && static_cast<std::size_t>(geval_) < m.WillekeurigeBelastingen3D.size()) {
+  // Direction 3 (none chosen) shows an empty load: the dialog cannot write it.
+  if (geval_ >= 0 && static_cast<std::size_t>(geval_) < m.WillekeurigeBelastingen3D.size() && richting_ >= 0 &&
+      richting_ <= 2) {
     const auto& w = m.WillekeurigeBelastingen3D[static_cast<std::size_t>(geval_)];
     const std::vector<WilStaafBelTypN3D>* r[3] = {&w.XRichting, &w.YRichting, &w.ZRichting};
     if (staaf_ >= 1 && static_cast<std::size_t>(staaf_ - 1) < r[richting_]->size())

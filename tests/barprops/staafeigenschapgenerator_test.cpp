@@ -15,6 +15,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "support/modelvergelijking.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -186,13 +187,13 @@ TEST(SchrijfGeneratie2D, ZonderBibliotheekOfVormGeenEurocode3Gegevens) {
   Generatie2D getypt = Uit(Kies("IPE.Section", "IPE 300", kNm), kNm);
   getypt.staal.reset();
   SchrijfGeneratie2D(m, getypt, {1, 2});
-  EXPECT_TRUE(m.StEig.EC3IofHDoorsnede.empty());
+  EXPECT_TRUE(kvtest::NietsIngevuld(m.StEig.EC3IofHDoorsnede));
   EXPECT_FALSE(m.StEig.EC3DataAanwezig);
 
   // Angles give properties only.
   const Generatie2D hoek = Uit(Kies("Equal angles EN 10056-1.Section", "L 50x50x5", kNm), kNm);
   SchrijfGeneratie2D(m, hoek, {1});
-  EXPECT_TRUE(m.StEig.EC3IofHDoorsnede.empty());
+  EXPECT_TRUE(kvtest::NietsIngevuld(m.StEig.EC3IofHDoorsnede));
   EXPECT_EQ(m.StEig.STAAFTYPE[0], "L 50x50x5");
 }
 

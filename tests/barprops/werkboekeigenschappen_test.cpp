@@ -33,6 +33,9 @@ Model Model2D() {
   m.StEig.SE.resize(7, std::vector<double>(12, 0.0));
   m.StEig.PrismatischeStaaf.assign(7, true);
   m.StEig.STAAFTYPE.assign(7, "");
+  m.StEig.WeerstandsMom3D.resize(6);
+  m.StEig.MaxMinSpanningen3D.resize(6);
+  m.StEig.StaafGewapendbeton.resize(6);
   for (int s = 1; s <= 6; ++s) {
     auto& se = m.StEig.SE[static_cast<std::size_t>(s - 1)];
     se[3] = 7850.0 / s, se[4] = 1e-3 / (s + 3), se[5] = 2e-3 / (s + 5), se[6] = 1.2 + s / 9.0, se[7] = 0.3 / s;
@@ -62,14 +65,17 @@ Model Model3D() {
   m.StEig.SE[0][6] = std::numbers::pi / 2;
   m.StEig.WelvingZijde = {'B', 'L', 'R', 'F', 'l', 'F'};
   m.StEig.STAAFTYPE.assign(7, "");
+  m.StEig.WeerstandsMom3D.resize(6);
+  m.StEig.MaxMinSpanningen3D.resize(6);
+  m.StEig.StaafGewapendbeton.resize(6);
   for (int s = 1; s <= 6; ++s) {
     auto& se = m.StEig.SE[static_cast<std::size_t>(s - 1)];
     se[7] = 7850.0 / s, se[8] = 1.2 / s, se[9] = 1.1 / s, se[10] = 1e-9 / s, se[11] = 1.1 + s / 13.0,
     se[12] = 1.2 + s / 17.0, se[13] = 3e-6 / s;
     m.StEig.STAAFTYPE[static_cast<std::size_t>(s - 1)] = "HE " + std::to_string(100 * s) + " B";
-    m.StEig.WeerstandsMom3D.push_back({1e-3 / s, 2e-3 / s, 3e-4 / s, 4e-4 / s, 5e-5 / s});
-    m.StEig.MaxMinSpanningen3D.push_back({235.0 / s, -235.0 / 3});
-    m.StEig.StaafGewapendbeton.push_back({0.3 / s, 0.03, 0.04, 0.5 / s, 0.05, 0.035, 30.0 + s, 500.0});
+    m.StEig.WeerstandsMom3D[static_cast<std::size_t>(s - 1)] = {1e-3 / s, 2e-3 / s, 3e-4 / s, 4e-4 / s, 5e-5 / s};
+    m.StEig.MaxMinSpanningen3D[static_cast<std::size_t>(s - 1)] = {235.0 / s, -235.0 / 3};
+    m.StEig.StaafGewapendbeton[static_cast<std::size_t>(s - 1)] = {0.3 / s, 0.03, 0.04, 0.5 / s, 0.05, 0.035, 30.0 + s, 500.0};
   }
   m.OntwerpOptie.Aantal = 3;
   MaatOntwerpLijst(m.OntwerpOptie);

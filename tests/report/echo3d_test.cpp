@@ -134,7 +134,7 @@ TEST(Echo3D, ElkBlokStaatOpZijnPlaatsRijkEnPlatGelijk) {
          m.SpanningsBerekening3D = true;
          m.Wapening3DAanwezig = true;
          m.SpanningsControleEC5 = true;
-         m.StEig.StaafGewapendbeton = {{0.3, 0.03, 0.03, 0.5, 0.03, 0.03, 30, 500}, {}};
+         m.StEig.StaafGewapendbeton = {{0.3, 0.03, 0.03, 0.5, 0.03, 0.03, 30, 500}, std::vector<double>(8, 0.0)};
        },
        {2736, 2743, 4195, 2785, 2658, 2672},
        {2871, 2843, 2779, 2851}},

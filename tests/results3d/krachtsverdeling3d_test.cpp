@@ -54,7 +54,7 @@ ModelBouwer3D Balk(bool ingeklemd, double beta = 0) {
 void ArbitrairLast(Model& m, int richting, bool globaal, std::vector<std::pair<double, double>> punten,
                    double afstDC = 0) {
   m.WillekeurigeBelasting3DAanwezig = true;
-  m.WillekeurigeBelastingen3D.resize(1);
+  m.WillekeurigeBelastingen3D.resize(std::max(m.WillekeurigeBelastingen3D.size(), static_cast<std::size_t>(m.AantalBasisBelastingen)));
   auto& w = m.WillekeurigeBelastingen3D[0];
   for (auto* l : {&w.XRichting, &w.YRichting, &w.ZRichting}) l->resize(m.AantalStaven);
   auto& rij = (richting == 0 ? w.XRichting : richting == 1 ? w.YRichting : w.ZRichting)[0];

@@ -17,6 +17,7 @@
 // member can slip past the comparison.
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class Model;
@@ -40,5 +41,19 @@ struct VergelijkOpties {
   bool totAantal = false;
 };
 std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, const VergelijkOpties& opties);
+
+/// Whether a table holds nothing entered: every element zero, false or empty, at any depth.
+/// A model at its counts holds its tables so before anything is typed into them; a window
+/// that writes nothing leaves them so.
+template <class T>
+bool NietsIngevuld(const T& t) {
+  if constexpr (requires { t.begin(); t.end(); } && !std::is_same_v<T, std::string>) {
+    for (const auto& x : t)
+      if (!NietsIngevuld(x)) return false;
+    return true;
+  } else {
+    return t == T{};
+  }
+}
 
 }  // namespace kvtest

@@ -24,6 +24,7 @@
 #include "core/ui/vensterplaatsing.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "support/modelvergelijking.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 
@@ -64,6 +65,9 @@ class Eurocode3Editor : public kvtest::TabelVensterTest {
     st.EC3DataAanwezig = true;
     st.Gamma_M0 = st.Gamma_M1 = 1.0;
     st.Gamma_m2 = 1.25;
+    // Rolled and hot-finished, as the first fill of the data leaves them.
+    for (auto* t : {&st.EC3GewalstProfiel, &st.EC3CirkelVormWarmVervaardigd, &st.EC3RechthoekigeDoorsnedeWarmVervaardigd})
+      t->assign(3, true);
     st.EC3RechthoekigeDoorsnede = {true, false, false};
     st.BreedteEC3RechthoekigeDoorsnede = {100, 0, 0};
     st.HoogteEC3RechthoekigeDoorsnede = {200, 0, 0};
@@ -516,7 +520,7 @@ TEST_F(Eurocode3Editor, OntwerplijstLangerDanHetModel) {
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 5 the height of the C-shaped section has to be larger than zero");
-  EXPECT_TRUE(model().OntwerpOptie.EC3UVormigeDoorsnede.empty());
+  EXPECT_TRUE(kvtest::NietsIngevuld(model().OntwerpOptie.EC3UVormigeDoorsnede));
   w->StringGrid9->Typ(2, 6, "200");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
@@ -525,7 +529,7 @@ TEST_F(Eurocode3Editor, OntwerplijstLangerDanHetModel) {
   EXPECT_EQ(oo.EC3RechthoekigeDoorsnede, (std::vector<bool>{false, true, true, true, true, false}));
   EXPECT_EQ(oo.HoogteEC3UVormigeDoorsnede[5], 200);
   EXPECT_EQ(oo.BreedteEC3RechthoekigeDoorsnede[4], 100);
-  EXPECT_EQ(model().StEig.EC3GewalstProfiel.size(), 0u);  // the bars' marks untouched
+  EXPECT_TRUE(kvtest::NietsIngevuld(model().StEig.EC3GewalstProfiel));  // the bars' marks untouched
 }
 
 TEST_F(Eurocode3Editor, TorsieknikInElkeTaalEnBehoudtWaarde) {

@@ -21,6 +21,7 @@
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
 #include "core/ui/openvensters.h"
 #include "gegevensvensterhulp.h"
+#include "support/modelvergelijking.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(GegevensVensters, HoutSoortenKlassenAnnulerenEnOpslaan) {
   EXPECT_EQ(w->StringGrid3->item(1, 3)->data(Qt::CheckStateRole).toInt(), Qt::Checked);
   // Cancel: the model has none of it, not even the defaults of the opening.
   Klik(w, "BitBtn2");
-  EXPECT_TRUE(m.StEig.HoutMateriaalfactor.empty());
+  EXPECT_TRUE(kvtest::NietsIngevuld(m.StEig.HoutMateriaalfactor));
 
   auto* w2 = new Eurocode5GegevensVenster(shell, nullptr);
   QPointer<Eurocode5GegevensVenster> p = w2;
@@ -110,7 +111,7 @@ TEST_F(GegevensVensters, Knik2DStandaardAnnulerenEnSamenScrollen) {
   EXPECT_TRUE(w->Werk().KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[1]);
   Klik(w, "BitBtn2");
   EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding[0], 0.0);
-  EXPECT_TRUE(m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend.empty());
+  EXPECT_TRUE(kvtest::NietsIngevuld(m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend));
 }
 
 TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
@@ -121,7 +122,7 @@ TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
   w->StringGrid1->Typ(1, 3, "0");
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), T(703) + "2" + T(3790));
-  EXPECT_TRUE(m.KnikEnKip2D.KnikInVlakVerhouding.empty());
+  EXPECT_TRUE(kvtest::NietsIngevuld(m.KnikEnKip2D.KnikInVlakVerhouding));
   // Out of the plane: its inertia is needed once the switch is on.
   QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
   w->StringGrid1->Typ(1, 3, "0,7");

@@ -9,6 +9,7 @@
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
 #include "barprops/ui/wapeningsconstantenvenster.h"
 #include "gegevensvensterhulp.h"
+#include "support/modelvergelijking.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(GegevensVensters, ExtraWapeningDoorsnedeWeigeringEnOpslaan) {
   EXPECT_EQ(g->Cel(1, 2), "500");
   EXPECT_EQ(g->Cel(2, 2), "0.050");
   EXPECT_EQ(g->Cel(4, 2), "    0");
-  EXPECT_TRUE(m.ExtraWapeningVoorspanning.empty());
+  EXPECT_TRUE(kvtest::NietsIngevuld(m.ExtraWapeningVoorspanning));
   EXPECT_EQ(w->StringGrid2->Cel(1, 2), " 0.300");
   EXPECT_EQ(w->StringGrid2->Cel(2, 2), " 0.200");
   EXPECT_EQ(w->Edit1->text(), "1.150");
@@ -115,12 +116,12 @@ TEST_F(GegevensVensters, ExtraWapeningDoorsnedeWeigeringEnOpslaan) {
   g->Typ(5, 2, "402");
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), T(703) + "3" + T(5059));
-  EXPECT_TRUE(m.ExtraWapeningVoorspanning.empty());
+  EXPECT_TRUE(kvtest::NietsIngevuld(m.ExtraWapeningVoorspanning));
   EXPECT_FALSE(m.ExtraWapeningAanwezig);
   // A text that is no number is refused too.
   g->Typ(4, 4, "1.2.3");
   Klik(w, "BitBtn1");
-  EXPECT_TRUE(m.ExtraWapeningVoorspanning.empty());
+  EXPECT_TRUE(kvtest::NietsIngevuld(m.ExtraWapeningVoorspanning));
   QPointer<VoorspanWapeningVenster> p = w;
   g->Typ(4, 4, "0");
   g->Typ(3, 3, "0,035");
