@@ -94,6 +94,17 @@ class CholmodGeheugen {
     v.erase(beste);
     return p;
   }
+  /// Registers block `p` of `gemapt` bytes as handed out, under the lock; a block that
+  /// cannot be registered goes back to the system and null is returned.
+  static void* Registreer(void* p, std::size_t gemapt) {
+    try {
+      Blokken().emplace(p, gemapt);
+      return p;
+    } catch (...) {
+      GeefGrootBlokTerug(p, gemapt);
+      return nullptr;
+    }
+  }
   /// A mapped block of at least `bytes`; `vers` is set when it comes zeroed from the system.
   static void* NeemGemapt(std::size_t bytes, bool& vers) {
     try {
@@ -101,26 +112,14 @@ class CholmodGeheugen {
       {
         const std::lock_guard<std::mutex> slot(Slot());
         if (void* p = UitVoorraad(bytes, gemapt)) {
-          try {
-            Blokken().emplace(p, gemapt);
-          } catch (...) {
-            GeefGrootBlokTerug(p, gemapt);
-            return nullptr;
-          }
           vers = false;
-          return p;
+          return Registreer(p, gemapt);
         }
       }
       void* p = bytes < kGrootBlokVanaf ? NeemVolBlok(bytes, gemapt) : NeemGrootBlok(bytes, gemapt);
-      try {
-        const std::lock_guard<std::mutex> slot(Slot());
-        Blokken().emplace(p, gemapt);
-      } catch (...) {
-        GeefGrootBlokTerug(p, gemapt);
-        return nullptr;
-      }
+      const std::lock_guard<std::mutex> slot(Slot());
       vers = true;
-      return p;
+      return Registreer(p, gemapt);
     } catch (const std::bad_alloc&) {
       return nullptr;
     }
