@@ -24,7 +24,7 @@ std::string VpT(int taal, int n) { return TResourceLocalizer::Tekst(taal, n); }
 /// Bar b is tension-only and slack in base case `geval` (from 0).
 bool VpSlap(const Model& m, int b, int geval) {
   if (b < 1 || b > m.AantalStaven) return false;
-  const auto& d = Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1));
+  const auto& d = m.StEig.Draad[static_cast<std::size_t>(b - 1)];
   return d.DraadVormigeStaaf && Elem(d.StaafNietAanwezig, static_cast<std::size_t>(geval));
 }
 
@@ -32,8 +32,10 @@ bool VpSlap(const Model& m, int b, int geval) {
 /// base case of the shown combination.
 bool VpWeglaten(const Model& m, int b, bool basis, int getoond) {
   if (basis) return VpSlap(m, b, getoond);
-  const auto& gevallen = Elem(m.CombinatieBasisBelastingen, static_cast<std::size_t>(getoond));
-  const int n = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, static_cast<std::size_t>(getoond)),
+  // The combination shown comes from the window: one the model no longer has leaves no bar out.
+  if (getoond < 0 || getoond >= m.AantalCombinaties) return false;
+  const auto& gevallen = m.CombinatieBasisBelastingen[static_cast<std::size_t>(getoond)];
+  const int n = std::min<int>(m.AantalBasisBelastingenInCombinatie[static_cast<std::size_t>(getoond)],
                               static_cast<int>(gevallen.size()));
   if (n <= 0) return false;
   for (int i = 0; i < n; ++i)
@@ -144,12 +146,12 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
     std::string beschrijving;
     if (o.basis) {
       t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.008 * H), VpT(taal, 2024) + StrInt(getoond + 1, 3));
-      beschrijving = Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(getoond + 1));
+      if (getoond < m.AantalBasisBelastingen) beschrijving = m.BasisBelastingTeksten[static_cast<std::size_t>(getoond + 1)];
       if (beschrijving.find_first_not_of(" \t") == std::string::npos && getoond == 0 && m.EigenGewichtBerekenen)
         beschrijving = VpT(taal, 2049);
     } else {
       t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.008 * H), VpT(taal, 2025) + StrInt(getoond + 1, 3));
-      beschrijving = Elem(m.CombinatieTeksten, static_cast<std::size_t>(getoond + 1));
+      if (getoond < m.AantalCombinaties) beschrijving = m.CombinatieTeksten[static_cast<std::size_t>(getoond + 1)];
     }
     const auto a = beschrijving.find_first_not_of(" \t");
     if (a != std::string::npos) {
