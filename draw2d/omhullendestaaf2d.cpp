@@ -297,8 +297,8 @@ class OhPagina : public omhullendepagina::Basis<OhPagina> {
   std::string AsTekst() const { return T(Excentriciteiten2DAanwezig(m_) ? 1994 : 1995); }
   std::string SoortTekst() const { return T(e_.Basis ? 1992 : 1993); }
   bool Aangepast() const {
-    const std::size_t b = static_cast<std::size_t>(e_.Staaf - 1);
-    return b < m_.StEig.Aangepast.size() && m_.StEig.Aangepast[b];
+    // The bar comes from the window: one outside the model has no mark.
+    return e_.Staaf >= 1 && e_.Staaf <= m_.AantalStaven && m_.StEig.Aangepast[static_cast<std::size_t>(e_.Staaf - 1)];
   }
   void Inactief(double fx, double fy) {
     Font(0, kleuren::Rood, true);

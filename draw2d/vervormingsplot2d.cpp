@@ -217,7 +217,7 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
     if (m.GekoppeldeKnopenBerekenen) {
       t.ModelGebied(o.gezoemd);
       t.ZetPen(kleuren::Kastanje);
-      for (int k = 1; k <= m.AantalGekoppeldeKnopen && k < static_cast<int>(m.GekoppeldeKnopen.size()); ++k) {
+      for (int k = 1; k <= m.AantalGekoppeldeKnopen; ++k) {
         const auto& g = m.GekoppeldeKnopen[static_cast<std::size_t>(k)];
         if (g.AfhKnoop < 1 || g.OnAfhKnoop < 1 || g.AfhKnoop > m.AantalKnopen || g.OnAfhKnoop > m.AantalKnopen) continue;
         const auto a = r->Verplaatsing(slot, g.OnAfhKnoop), d = r->Verplaatsing(slot, g.AfhKnoop);
@@ -233,7 +233,7 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
   // displacements.
   if (o.voorstellen) {
     double x0 = 1e50, x1 = -1e50, y0 = 1e50, y1 = -1e50;
-    for (int n = 0; n < m.AantalKnopen && n < static_cast<int>(m.KnoopCoordinaten.size()); ++n) {
+    for (int n = 0; n < m.AantalKnopen; ++n) {
       const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(n)];
       if (c.size() < 2) continue;
       x0 = std::min(x0, c[0]), x1 = std::max(x1, c[0]), y0 = std::min(y0, c[1]), y1 = std::max(y1, c[1]);
