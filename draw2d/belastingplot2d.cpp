@@ -89,10 +89,13 @@ void VoegKnoop(const Model& m, int i, double f, PlotBelastingRij2D& r) {
 // The base cases (from 0) and factors of combination `c` (from 0).
 std::vector<std::pair<int, double>> DelenVan(const Model& m, int c) {
   std::vector<std::pair<int, double>> d;
-  // The combination comes from the window: one the model no longer holds has no cases.
-  if (c < 0 || c >= m.AantalCombinaties) return d;
-  const int n = std::max(0, m.AantalBasisBelastingenInCombinatie[c]);
-  for (int j = 0; j < n; ++j) d.emplace_back(m.CombinatieBasisBelastingen[c][j] - 1, m.CombinatieFactoren[c][j]);
+  if (c < 0 || c >= static_cast<int>(m.CombinatieBasisBelastingen.size())) return d;
+  int n = ElemVan(m.AantalBasisBelastingenInCombinatie, c, 0);
+  n = std::max(0, std::min<int>(n, static_cast<int>(m.CombinatieBasisBelastingen[c].size())));
+  for (int j = 0; j < n; ++j) {
+    const double f = c < static_cast<int>(m.CombinatieFactoren.size()) ? ElemVan(m.CombinatieFactoren[c], j) : 0.0;
+    d.emplace_back(m.CombinatieBasisBelastingen[c][j] - 1, f);
+  }
   return d;
 }
 
@@ -514,7 +517,7 @@ void PlotKnoopBelastingen2D(const Model& m, const PlotWerkSet2D& w, Tekenaar2D& 
   const PlotToestand2D& pl = t.plot();
   t.ModelGebied(false);
   for (int n = 1; n <= m.AantalKnopen && 3 * n <= static_cast<int>(rij->Knoop.size()); ++n) {
-    if (m.KnoopCoordinaten[n - 1].size() < 2) continue;  // a row keeps the width it was made with
+    if (n > static_cast<int>(m.KnoopCoordinaten.size()) || m.KnoopCoordinaten[n - 1].size() < 2) continue;
     const double X0 = m.KnoopCoordinaten[n - 1][0], Y0 = m.KnoopCoordinaten[n - 1][1];
     const double Fx = rij->Knoop[3 * (n - 1)], Fy = rij->Knoop[3 * (n - 1) + 1], M = rij->Knoop[3 * (n - 1) + 2];
     // Node moment: a circle sized by its share of the largest moment.
