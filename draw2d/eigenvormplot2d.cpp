@@ -74,7 +74,7 @@ void TekenEigenvormLijnen2D(const Model& m, const EigenResultaten& e, Tekenaar2D
     throw std::out_of_range("mode " + std::to_string(mode) + " is not in the results");
   const double fL = EigenLengteFactor2D(m);
   t.ModelGebied(gezoemd);
-  for (int b = 1; b <= m.AantalStaven && b <= static_cast<int>(m.StaafKnopen.size()); ++b) {
+  for (int b = 1; b <= m.AantalStaven; ++b) {
     const auto [nI, nJ] = m.StaafKnopen[static_cast<std::size_t>(b - 1)];
     if (nI < 1 || nJ < 1 || nI > m.AantalKnopen || nJ > m.AantalKnopen) continue;
     const auto& cI = m.KnoopCoordinaten[static_cast<std::size_t>(nI - 1)];

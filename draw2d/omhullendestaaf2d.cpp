@@ -12,6 +12,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/tabelelement.h"
 #include "draw2d/omhullendepagina.h"
 #include "solver2d/berekening2d.h"
@@ -26,11 +27,6 @@ int OhRnd(double v) { return RondPixel(v); }
 
 std::string OhGetal(double v, int breedte, int decimalen, bool emacht) {
   return omhullendepagina::Getal(v, breedte, decimalen, emacht, Formaat00E00);
-}
-
-double OhSE(const Model& m, int b, std::size_t kolom) {
-  const auto& rij = Elem(m.StEig.SE, static_cast<std::size_t>(b - 1));
-  return kolom < rij.size() ? rij[kolom] : 0.0;
 }
 
 std::pair<std::string, std::string> OhEenheden(const std::array<unsigned char, 2>& e) {
@@ -79,7 +75,8 @@ class OhPagina : public omhullendepagina::Basis<OhPagina> {
  public:
   OhPagina(Tekenaar2D& t, const OmhullendeOpties2D& o, const Model& m, const OmhullendeStaaf2D& e)
       : Basis(t, o.taalOffset, o.kleurverloop), o_(o), m_(m), e_(e) {
-    const auto& k = Elem(m.StaafKnopen, static_cast<std::size_t>(e.Staaf - 1));
+    // The bar comes from the window: a number outside the model shows no nodes.
+    const auto k = StaafKnopenVan(m, e.Staaf);
     knoopI = k[0], knoopJ = k[1];
   }
 
@@ -200,7 +197,7 @@ class OhPagina : public omhullendepagina::Basis<OhPagina> {
         const int xe = boven ? halfW - OhRnd(0.35 * mX) : W - OhRnd(0.35 * mX);
         Assen(xs, xe, H - OhRnd(0.4 * mY), OhRnd(0.3 * mY) + Y(0.405), T(2175), 6, 1.0, -8, 5, kleuren::Paars);
         if (!m_.SpanningsControleEC5) {
-          const double tt = OhSE(m_, e_.Staaf, 8), cc = OhSE(m_, e_.Staaf, 9);
+          const double tt = SE(m_, e_.Staaf, SE2D::MaxTrek), cc = SE(m_, e_.Staaf, SE2D::MaxDruk);
           Pen(kleuren::Rood, 1, PenStijl::Stippel);
           const int xEind = SX(r.X[r.AantalPunten + 3]);
           if (tt > 0 && tt <= b.MaxY) t_.TekenLijn(x0, SY(tt), xEind, SY(tt));
@@ -300,8 +297,8 @@ class OhPagina : public omhullendepagina::Basis<OhPagina> {
   std::string AsTekst() const { return T(Excentriciteiten2DAanwezig(m_) ? 1994 : 1995); }
   std::string SoortTekst() const { return T(e_.Basis ? 1992 : 1993); }
   bool Aangepast() const {
-    const std::size_t b = static_cast<std::size_t>(e_.Staaf - 1);
-    return b < m_.StEig.Aangepast.size() && m_.StEig.Aangepast[b];
+    // The bar comes from the window: one outside the model has no mark.
+    return e_.Staaf >= 1 && e_.Staaf <= m_.AantalStaven && m_.StEig.Aangepast[static_cast<std::size_t>(e_.Staaf - 1)];
   }
   void Inactief(double fx, double fy) {
     Font(0, kleuren::Rood, true);
@@ -387,7 +384,7 @@ void OhTweede(OhPagina& p) {
   p.Tekst(0.1, 0.025, p.o_.bestandsNaam);
   p.Font(-1, kleuren::Blauw, true);
   if (!e.Beton) {
-    const double tt = OhSE(m, e.Staaf, 8), cc = OhSE(m, e.Staaf, 9);
+    const double tt = SE(m, e.Staaf, SE2D::MaxTrek), cc = SE(m, e.Staaf, SE2D::MaxDruk);
     std::string s = p.T(2008);
     if (!((tt == 0 && cc == 0) || m.SpanningsControleEC5))
       s += " (" + OhGetal(tt, 10, 3, p.o_.emacht) + " /" + OhGetal(cc, 10, 3, p.o_.emacht) + ")";
@@ -467,7 +464,7 @@ void OhUnity(OhPagina& p, bool eenvoudig) {
   p.mX = p.X(0.09), p.mY = p.Y(0.14);
   const bool tekenbaar = !e.Inactief && (e.Beton || SpanningenBerekenbaar(m, e.Staaf));
   if (e.Inactief) p.Inactief(0.55, 0.75);
-  if (VoorspanningBeschikbaar && m.VoorspanningAanwezig && !e.Voorgespannen && OhSE(m, e.Staaf, 8) == 0) {
+  if (VoorspanningBeschikbaar && m.VoorspanningAanwezig && !e.Voorgespannen && SE(m, e.Staaf, SE2D::MaxTrek) == 0) {
     p.Font(0, kleuren::Rood, true);
     p.Tekst(0.1, 0.45, p.T(5120));
     p.Tekst(0.1, 0.5, p.T(5121));
@@ -506,8 +503,8 @@ std::vector<int> BereikteBasisGevallen2D(const Model& m, bool basis, const std::
   for (int c : gevallen) {
     if (c < 1 || c > m.AantalCombinaties) continue;
     const std::size_t k = static_cast<std::size_t>(c - 1);
-    const int aantal = static_cast<int>(Elem(m.AantalBasisBelastingenInCombinatie, k));
-    const auto& lijst = Elem(m.CombinatieBasisBelastingen, k);
+    const int aantal = m.AantalBasisBelastingenInCombinatie[k];
+    const auto& lijst = m.CombinatieBasisBelastingen[k];
     for (int j = 0; j < aantal && static_cast<std::size_t>(j) < lijst.size(); ++j) uit.push_back(lijst[static_cast<std::size_t>(j)]);
   }
   return uit;

@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "draw2d/omhullendepagina.h"
 #include "draw2d/staafdiagram3d.h"
 #include "core/modelgeometrie.h"
@@ -92,7 +93,7 @@ class O3Pagina : public omhullendepagina::Basis<O3Pagina> {
  public:
   O3Pagina(Tekenaar2D& t, const OmhullendeOpties3D& o, const Model& m, const OmhullendeStaaf3D& e)
       : Basis(t, o.taalOffset, o.kleurverloop), o_(o), m_(m), e_(e) {
-    const auto& k = Elem(m.StaafKnopen, static_cast<std::size_t>(e.Staaf - 1));
+    const auto k = StaafKnopenVan(m, e.Staaf);  // a bar outside the model shows no nodes
     knoopI = k[0], knoopJ = k[1];
     mX = X(0.09), mY = Y(0.09);
   }
@@ -153,7 +154,10 @@ class O3Pagina : public omhullendepagina::Basis<O3Pagina> {
   std::string StaafTekst() const { return T(1783) + StrInt(e_.Staaf, 3); }
   std::string KnopenTekst() const { return T(1991) + StrInt(knoopI, 3) + T(2007) + StrInt(knoopJ, 3); }
   std::string SoortTekst() const { return T(e_.Basis ? 1992 : 1993); }
-  bool Aangepast() const { return Elem(m_.StEig.Aangepast, static_cast<std::size_t>(e_.Staaf - 1)); }
+  // The bar comes from the window: a number outside the model reads as a bar without
+  // properties.
+  bool InModel() const { return e_.Staaf >= 1 && e_.Staaf <= m_.AantalStaven; }
+  bool Aangepast() const { return InModel() && m_.StEig.Aangepast[static_cast<std::size_t>(e_.Staaf - 1)]; }
   void Fouten(double fx, double fy) {
     std::vector<std::string> f = e_.Fouten;
     for (std::size_t r = 0; r < 2; ++r)
@@ -394,7 +398,8 @@ void O3Spanningen(O3Pagina& p) {
     p.Tekst(0.55, 0.275, p.T(1996));
   }
   if (!p.Ongeldig(0.1, 0.6)) {
-    const std::array<double, 2> grenzen = Elem(m.StEig.MaxMinSpanningen3D, static_cast<std::size_t>(p.e_.Staaf - 1));
+    const std::array<double, 2> grenzen =
+        p.InModel() ? m.StEig.MaxMinSpanningen3D[static_cast<std::size_t>(p.e_.Staaf - 1)] : std::array<double, 2>{};
     const double stap = p.e_.StapLengte();
     O3Punten pt;
     pt.Laad(p.e_.Spanning.Max, stap);

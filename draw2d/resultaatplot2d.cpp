@@ -59,7 +59,7 @@ bool RpIsDraad(const Model& m, int b) {
 }
 bool RpDraadInactief(const Model& m, int b, int geval) {
   return RpIsDraad(m, b) &&
-         Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig, static_cast<std::size_t>(geval));
+         Elem(m.StEig.Draad[static_cast<std::size_t>(b - 1)].StaafNietAanwezig, static_cast<std::size_t>(geval));
 }
 
 /// A tension-only bar slack in every base case that makes up the shown cases (each case
@@ -795,8 +795,8 @@ void RpOplegreacties(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const
     t.ModelGebied(false);
   };
   auto teken = [&](int k, const std::array<double, 3>& R) {
-    const double X = Elem(m.KnoopCoordinaten, static_cast<std::size_t>(k))[0];
-    const double Y = Elem(m.KnoopCoordinaten, static_cast<std::size_t>(k))[1];
+    const double X = m.KnoopCoordinaten[static_cast<std::size_t>(k)][0];
+    const double Y = m.KnoopCoordinaten[static_cast<std::size_t>(k)][1];
     // a. The moment.
     if (std::abs(R[2]) > 1e-10) {
       const bool pm = plastisch[static_cast<std::size_t>(k)];
@@ -905,12 +905,12 @@ void TekenResultaatTitel2D(const Model& m, Tekenaar2D& t, bool basis, int getoon
   if (basis) {
     const int geval = std::clamp(getoond, 0, std::max(0, m.AantalBasisBelastingen - 1));
     t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.008 * H), RpT(taalOffset, 2024) + StrInt(geval + 1, 3));
-    beschrijving = RpTrim(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(geval + 1)));
+    if (geval < m.AantalBasisBelastingen) beschrijving = RpTrim(m.BasisBelastingTeksten[static_cast<std::size_t>(geval + 1)]);
     if (beschrijving.empty() && geval == 0 && m.EigenGewichtBerekenen) beschrijving = RpT(taalOffset, 2049);
   } else {
     const int comb = std::clamp(getoond, 0, std::max(0, m.AantalCombinaties - 1)) + 1;
     t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.008 * H), RpT(taalOffset, 2025) + StrInt(comb, 3));
-    beschrijving = RpTrim(Elem(m.CombinatieTeksten, static_cast<std::size_t>(comb)));
+    if (comb <= m.AantalCombinaties) beschrijving = RpTrim(m.CombinatieTeksten[static_cast<std::size_t>(comb)]);
   }
   if (beschrijving.empty()) return;
   t.ZetLettertype(t.FontGrootte() - 3, kleuren::Grijs);

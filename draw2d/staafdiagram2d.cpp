@@ -15,6 +15,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/modeltypes.h"
 #include "core/tabelelement.h"
 #include "results2d/puntwaarden2d.h"
@@ -34,11 +35,6 @@ std::string SdT(int taal, int n) { return TResourceLocalizer::Tekst(taal, n); }
 std::string SdGetal(double v, int breedte, bool emacht) {
   std::string s = emacht ? FormatFloat(Formaat00E00, v) : StrFixed(v, breedte, 3);
   return s.size() > 10 ? s.substr(0, 10) : s;
-}
-
-double SdSE(const Model& m, int b, std::size_t kolom) {
-  const auto& rij = Elem(m.StEig.SE, static_cast<std::size_t>(b - 1));
-  return kolom < rij.size() ? rij[kolom] : 0.0;
 }
 
 std::pair<std::string, std::string> SdEenheden(const std::array<unsigned char, 2>& e) {
@@ -427,9 +423,12 @@ void SdVul(VerloopLijn2D& rec, const TKrachtsverdeling& l, const Krachtsverdelin
 
 std::string SdOmschrijving(const SdGegevens& g) {
   const Model& m = g.m;
-  const std::size_t k = static_cast<std::size_t>(g.keuze.Nummer);
-  std::string s = Bijgesneden(g.keuze.BasisBelastingGekozen ? Elem(m.BasisBelastingTeksten, k) : Elem(m.CombinatieTeksten, k));
-  return s;
+  // The case comes from the window: one the model no longer has has no description.
+  const int nr = g.keuze.Nummer;
+  const bool basis = g.keuze.BasisBelastingGekozen;
+  if (nr < 1 || nr > (basis ? m.AantalBasisBelastingen : m.AantalCombinaties)) return {};
+  const std::size_t k = static_cast<std::size_t>(nr);
+  return Bijgesneden(basis ? m.BasisBelastingTeksten[k] : m.CombinatieTeksten[k]);
 }
 
 /// The case line, its description and the notes of the forces and second pages.
@@ -545,7 +544,7 @@ void SdTweedeTeksten(SdPagina& p, const SdGegevens& g, bool beton) {
   const Model& m = g.m;
   SdStaafTeksten(p, g, 0.1, 0.125, 0.175, 0.05, -1);
   if (!beton) {
-    const double t = SdSE(m, g.staaf, 8), c = SdSE(m, g.staaf, 9);
+    const double t = SE(m, g.staaf, SE2D::MaxTrek), c = SE(m, g.staaf, SE2D::MaxDruk);
     p.Font(-1, kleuren::Blauw, true);
     std::string s = p.T(2008);
     if (!((t == 0 && c == 0) || m.SpanningsControleEC5))
@@ -586,7 +585,7 @@ void SdSpanningsPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D&
       ro.push_back(w.RatioOnder.value_or(0.0));
     }
   }
-  const double t = SdSE(m, g.staaf, 8), c = SdSE(m, g.staaf, 9);
+  const double t = SE(m, g.staaf, SE2D::MaxTrek), c = SE(m, g.staaf, SE2D::MaxDruk);
   VerloopLijn2D rec;
   SdVul(rec, s.Boven, g.kv);
   p.b = BepaalBereikVerloopLijn2D(rec);
@@ -631,12 +630,17 @@ void SdWapeningsPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D&
       WapeningLangsStaaf2D(m, kv, w.WapeningVerdeling1, w.WapeningVerdeling2, w.CombinatieStaafVerdeling, g.geval);
   // The minimum areas of the two faces, from the design at the node-J end.
   const int n = kv.AantalPuntenPerStaaf;
-  const auto& beton = Elem(m.StEig.StaafGewapendbeton, static_cast<std::size_t>(g.staaf - 1));
-  const auto bw = [&beton](std::size_t i) { return i < beton.size() ? beton[i] : 0.0; };
+  // The bar comes from the window; a row keeps the width it was made with.
+  const bool inModel = g.staaf >= 1 && g.staaf <= m.AantalStaven;
+  const auto bw = [&](std::size_t i) {
+    if (!inModel) return 0.0;
+    const auto& beton = m.StEig.StaafGewapendbeton[static_cast<std::size_t>(g.staaf - 1)];
+    return i < beton.size() ? beton[i] : 0.0;
+  };
   const WapeningInPunt2D eind =
       BerekenWapening2D(m, n, w.WapeningVerdeling1, w.WapeningVerdeling2, bw(1), bw(2), kv.NormaalKrachtVerdeling[static_cast<std::size_t>(n)],
                         w.CombinatieStaafVerdeling, bw(3), bw(4), HoogteOpPlaats2D(m, g.staaf, kv.StaafLengte, kv.StaafLengte),
-                        SdSE(m, g.staaf, 10), g.geval);
+                        SE(m, g.staaf, SE2D::Breedte), g.geval);
   VerloopLijn2D rec;
   SdVul(rec, a.WapeningBovenLijn, kv);
   p.b = BepaalBereikVerloopLijn2D(rec);
@@ -688,7 +692,7 @@ void SdUnityPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& uit
   // A model with prestress, a base case in which this bar carries none and no allowable
   // tension: no check can be made, and the page says why.
   if (m.VoorspanningAanwezig && g.keuze.BasisBelastingGekozen && !beton &&
-      !IsVoorgespannenStaaf(m, g.staaf, g.keuze.Nummer - 1) && SdSE(m, g.staaf, 8) == 0) {
+      !IsVoorgespannenStaaf(m, g.staaf, g.keuze.Nummer - 1) && SE(m, g.staaf, SE2D::MaxTrek) == 0) {
     p.Font(0, kleuren::Rood, true);
     p.Tekst(0.1, 0.5, p.T(5120));
     p.Tekst(0.1, 0.55, p.T(5121));
@@ -820,7 +824,7 @@ StaafDiagramUitkomst2D PlotStaafDiagrammen2D(const Model& invoer, const Resultat
   const Model& m = GetoondModel2D(invoer, r);
   const BelastingKeuze2D keuze = o.basis ? BelastingKeuze2D::Basis(o.getoond + 1) : BelastingKeuze2D::Combinatie(o.getoond + 1);
   SdGegevens g{m, r, staaf, keuze, GetoondeKrachtsverdeling2D(m, r, staaf, keuze), o.basis ? o.getoond : -1};
-  const auto& knopen = Elem(m.StaafKnopen, static_cast<std::size_t>(staaf - 1));
+  const auto knopen = StaafKnopenVan(m, staaf);  // a bar outside the model shows no nodes
   SdPagina p(t, o, knopen[0], knopen[1]);
   t.HeelOppervlak();
   StaafDiagramUitkomst2D uit;

@@ -9,8 +9,8 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/modeltypes.h"
-#include "core/tabelelement.h"
 #include "earthquake/modaal.h"
 #include "results3d/ec3controle3d.h"
 #include "results3d/krachtsverdeling3d.h"
@@ -36,9 +36,11 @@ std::string S3Getal(double v, int breedte, bool emacht, std::string_view masker 
   return s.size() > 10 ? s.substr(0, 10) : s;
 }
 
-double S3SE(const Model& m, int b, std::size_t kolom) {
-  const auto& rij = Elem(m.StEig.SE, static_cast<std::size_t>(b - 1));
-  return kolom < rij.size() ? rij[kolom] : 0.0;
+/// The bar comes from the window or a result: a number outside the model reads as a bar
+/// without properties.
+bool S3InModel(const Model& m, int staaf) { return staaf >= 1 && staaf <= m.AantalStaven; }
+bool S3Aangepast(const Model& m, int staaf) {
+  return S3InModel(m, staaf) && m.StEig.Aangepast[static_cast<std::size_t>(staaf - 1)];
 }
 
 /// The description under the case line, and whether the "(absolute extreme values)" line
@@ -50,21 +52,26 @@ struct S3Omschrijving {
 
 S3Omschrijving S3OmschrijvingVan(const Model& m, const BelastingKeuze3D& k, int taal) {
   const auto T = [taal](int n) { return TResourceLocalizer::Tekst(taal, n); };
-  const std::size_t nr = static_cast<std::size_t>(std::max(1, k.Nummer));
+  const int nr = std::max(1, k.Nummer);
+  // The case comes from the window: one the model no longer has has no description.
+  const auto basisTekst = [&m, nr] {
+    return nr <= m.AantalBasisBelastingen ? Bijgesneden(m.BasisBelastingTeksten[static_cast<std::size_t>(nr)]) : std::string();
+  };
   if (k.BasisBelastingGekozen) {
     if (nr == 1) {
-      std::string s = Bijgesneden(Elem(m.BasisBelastingTeksten, nr));
+      std::string s = basisTekst();
       if (s.empty() && m.EigenGewichtBerekenen) s = T(2049);
       return {s, false};
     }
     if (IsAardbevingsGeval(m, k.Nummer)) return {T(4633), true};
-    return {Bijgesneden(Elem(m.BasisBelastingTeksten, nr)), false};
+    return {basisTekst(), false};
   }
   if (m.Aardbeving.Ingeschakeld) {
     if (BevatAardbeving(m, k.Nummer)) return {T(4633) + " " + T(4678), true};
     return {};
   }
-  return {Bijgesneden(Elem(m.CombinatieTeksten, nr)), false};
+  if (nr > m.AantalCombinaties) return {};
+  return {Bijgesneden(m.CombinatieTeksten[static_cast<std::size_t>(nr)]), false};
 }
 
 /// The drawing state of one 3D page.
@@ -72,7 +79,7 @@ class S3Pagina {
  public:
   S3Pagina(Tekenaar2D& t, const StaafDiagramOpties2D& o, const Model& m, int staaf)
       : t_(t), o_(o), m_(m), W(t.W()), H(t.H()), F(t.FontGrootte()), staaf_(staaf) {
-    const auto& k = Elem(m.StaafKnopen, static_cast<std::size_t>(staaf - 1));
+    const auto k = StaafKnopenVan(m, staaf);  // a bar outside the model shows no nodes
     knoopI_ = k[0], knoopJ_ = k[1];
   }
 
@@ -283,7 +290,7 @@ struct S3Welving {
 
 S3Welving S3WelvingVan(const StaafDiagramBron3D& bron, const Krachtsverdeling3D& v) {
   S3Welving u;
-  if (!(S3SE(bron.m, v.Staaf, 10) > 0)) return u;
+  if (!(SE(bron.m, v.Staaf, SE3D::Iw) > 0)) return u;
   Wringing3D w;
   try {
     w = WringingMetWelving(bron.m, bron.r, v.Staaf, v.Keuze);
@@ -361,7 +368,7 @@ void S3KrachtenKader(S3Pagina& p, bool momenten, const BelastingKeuze3D& k) {
   p.GevalRegels(k, 0.01, 0.25, 0.28, 0.3, -1);
   p.Font(-3, kleuren::Blauw, true);
   p.Tekst(0.01, 0.35, p.T(momenten && Excentriciteiten3DAanwezig(m) ? 1994 : 1995));
-  if (Elem(m.StEig.Aangepast, static_cast<std::size_t>(p.staaf_ - 1))) {
+  if (S3Aangepast(m, p.staaf_)) {
     p.Font(0, kleuren::Rood, true);
     p.Tekst(0.01, 0.35, p.T(1996));
   }
@@ -557,7 +564,7 @@ void S3SpanningsPagina(S3Pagina& p, const StaafDiagramBron3D& bron, const Kracht
   p.Font(-1, kleuren::Kastanje, true);
   p.Tekst(0.02, 0.355, p.T(3328) + eenheid + "   **");
   p.Tekst(0.52, 0.355, p.T(3329) + eenheid + "   **");
-  if (Elem(m.StEig.Aangepast, static_cast<std::size_t>(p.staaf_ - 1))) {
+  if (S3Aangepast(m, p.staaf_)) {
     p.Font(0, kleuren::Rood, true);
     p.Tekst(0.55, 0.275, p.T(1996));
   }
@@ -576,8 +583,9 @@ void S3SpanningsPagina(S3Pagina& p, const StaafDiagramBron3D& bron, const Kracht
   uit.geldig = true;
   const ControlesLangsStaaf3D c = BerekenControlesStaaf3D(bron, v);
   uit.fouten = c.fouten;
-  const std::array<double, 2> grenzen =
-      Elem(m.StEig.MaxMinSpanningen3D, static_cast<std::size_t>(v.Staaf - 1));
+  const std::array<double, 2> grenzen = S3InModel(m, v.Staaf)
+                                            ? m.StEig.MaxMinSpanningen3D[static_cast<std::size_t>(v.Staaf - 1)]
+                                            : std::array<double, 2>{};
   const bool ec5 = m.SpanningsControleEC5;
   const bool aardbeving = v.Keuze.BasisBelastingGekozen && IsAardbevingsGeval(m, v.Keuze.Nummer);
   VerloopLijn2D boven, onder;

@@ -13,7 +13,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
-#include "core/tabelelement.h"
+#include "core/modeltabellen.h"
 #include "results2d/puntwaarden2d.h"
 #include "solver2d/berekening2d.h"
 
@@ -63,7 +63,7 @@ SrStaaf SrBereken(const Model& m, const Resultaten2D& r, int staaf, const Belast
   s.n = kv.AantalPuntenPerStaaf;
   s.lengte = kv.StaafLengte;
   s.stap = kv.StapLengte;
-  const auto& knopen = Elem(m.StaafKnopen, static_cast<std::size_t>(staaf - 1));
+  const auto knopen = StaafKnopenVan(m, staaf);  // the bar comes from the window
   s.knoopI = knopen[0], s.knoopJ = knopen[1];
   s.beton = IsWapeningsStaaf2D(m, staaf);
   const bool draad = DraadStaaf2D(m, staaf);

@@ -8,8 +8,8 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/modeltypes.h"
-#include "core/tabelelement.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/omhullenden3d.h"
 #include "results3d/wapening3d.h"
@@ -386,7 +386,7 @@ StavenreeksUitkomst3D TekenStavenreeks3D(const StaafDiagramBron3D& bron, const s
   // 5. Second pass: every bar's spans.
   for (const R3Staaf& s : reeks) {
     const double stap = s.v.StapLengte;
-    const auto& knopen = Elem(m.StaafKnopen, static_cast<std::size_t>(s.staaf - 1));
+    const auto knopen = StaafKnopenVan(m, s.staaf);  // the bar comes from the window
     for (std::size_t k = 0; k < s.hoofd.size() && k < panelen.size(); ++k) {
       const R3Paneel& q = panelen[k];
       const double ref = soort == R3Soort::Kracht || soort == R3Soort::Spanning ? q.min : 0.0;

@@ -24,7 +24,7 @@ std::string VpT(int taal, int n) { return TResourceLocalizer::Tekst(taal, n); }
 /// Bar b is tension-only and slack in base case `geval` (from 0).
 bool VpSlap(const Model& m, int b, int geval) {
   if (b < 1 || b > m.AantalStaven) return false;
-  const auto& d = Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1));
+  const auto& d = m.StEig.Draad[static_cast<std::size_t>(b - 1)];
   return d.DraadVormigeStaaf && Elem(d.StaafNietAanwezig, static_cast<std::size_t>(geval));
 }
 
@@ -32,8 +32,10 @@ bool VpSlap(const Model& m, int b, int geval) {
 /// base case of the shown combination.
 bool VpWeglaten(const Model& m, int b, bool basis, int getoond) {
   if (basis) return VpSlap(m, b, getoond);
-  const auto& gevallen = Elem(m.CombinatieBasisBelastingen, static_cast<std::size_t>(getoond));
-  const int n = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, static_cast<std::size_t>(getoond)),
+  // The combination shown comes from the window: one the model no longer has leaves no bar out.
+  if (getoond < 0 || getoond >= m.AantalCombinaties) return false;
+  const auto& gevallen = m.CombinatieBasisBelastingen[static_cast<std::size_t>(getoond)];
+  const int n = std::min<int>(m.AantalBasisBelastingenInCombinatie[static_cast<std::size_t>(getoond)],
                               static_cast<int>(gevallen.size()));
   if (n <= 0) return false;
   for (int i = 0; i < n; ++i)
@@ -144,12 +146,12 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
     std::string beschrijving;
     if (o.basis) {
       t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.008 * H), VpT(taal, 2024) + StrInt(getoond + 1, 3));
-      beschrijving = Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(getoond + 1));
+      if (getoond < m.AantalBasisBelastingen) beschrijving = m.BasisBelastingTeksten[static_cast<std::size_t>(getoond + 1)];
       if (beschrijving.find_first_not_of(" \t") == std::string::npos && getoond == 0 && m.EigenGewichtBerekenen)
         beschrijving = VpT(taal, 2049);
     } else {
       t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.008 * H), VpT(taal, 2025) + StrInt(getoond + 1, 3));
-      beschrijving = Elem(m.CombinatieTeksten, static_cast<std::size_t>(getoond + 1));
+      if (getoond < m.AantalCombinaties) beschrijving = m.CombinatieTeksten[static_cast<std::size_t>(getoond + 1)];
     }
     const auto a = beschrijving.find_first_not_of(" \t");
     if (a != std::string::npos) {
@@ -215,7 +217,7 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
     if (m.GekoppeldeKnopenBerekenen) {
       t.ModelGebied(o.gezoemd);
       t.ZetPen(kleuren::Kastanje);
-      for (int k = 1; k <= m.AantalGekoppeldeKnopen && k < static_cast<int>(m.GekoppeldeKnopen.size()); ++k) {
+      for (int k = 1; k <= m.AantalGekoppeldeKnopen; ++k) {
         const auto& g = m.GekoppeldeKnopen[static_cast<std::size_t>(k)];
         if (g.AfhKnoop < 1 || g.OnAfhKnoop < 1 || g.AfhKnoop > m.AantalKnopen || g.OnAfhKnoop > m.AantalKnopen) continue;
         const auto a = r->Verplaatsing(slot, g.OnAfhKnoop), d = r->Verplaatsing(slot, g.AfhKnoop);
@@ -231,7 +233,7 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
   // displacements.
   if (o.voorstellen) {
     double x0 = 1e50, x1 = -1e50, y0 = 1e50, y1 = -1e50;
-    for (int n = 0; n < m.AantalKnopen && n < static_cast<int>(m.KnoopCoordinaten.size()); ++n) {
+    for (int n = 0; n < m.AantalKnopen; ++n) {
       const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(n)];
       if (c.size() < 2) continue;
       x0 = std::min(x0, c[0]), x1 = std::max(x1, c[0]), y0 = std::min(y0, c[1]), y1 = std::max(y1, c[1]);

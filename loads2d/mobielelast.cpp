@@ -7,7 +7,6 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/staafgeometrie.h"
-#include "core/tabelelement.h"
 #include "core/tabellenopmaat.h"
 #include "loads2d/belastinggevallen.h"
 
@@ -51,14 +50,14 @@ double MobieleStaafLengte(const Model& m, int staaf) {
 int TelBasisBelastingen(const MobieleLastInvoer& in, int gelezen) {
   int n = gelezen;
   for (std::size_t b = 0; b < in.StaafAktief.size(); ++b)
-    if (in.StaafAktief[b]) n += std::max(Elem(in.AantalPosities, b), 0);
+    if (in.StaafAktief[b]) n += std::max(in.AantalPosities[b], 0);
   return n;
 }
 
 std::string ControleerMobieleLast(const Model& m, const MobieleLastInvoer& in, int taalOffset) {
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taalOffset, n); };
   bool iets = false;
-  for (int b = 1; b <= m.AantalStaven; ++b) iets = iets || Elem(in.StaafAktief, static_cast<std::size_t>(b - 1));
+  for (int b = 1; b <= m.AantalStaven; ++b) iets = iets || in.StaafAktief[static_cast<std::size_t>(b - 1)];
   if (!iets) return T(4076);
   const int n = static_cast<int>(in.Trein.size());
   if (n < 1) return T(4050);
@@ -71,14 +70,14 @@ std::string ControleerMobieleLast(const Model& m, const MobieleLastInvoer& in, i
   for (int i = 0; i < n; ++i)
     if (in.Trein[i][0] < 0) return T(4072) + std::to_string(i + 1) + T(4073);
   for (int b = 1; b <= m.AantalStaven; ++b)
-    if (Elem(in.StaafAktief, static_cast<std::size_t>(b - 1)) && Elem(in.AantalPosities, static_cast<std::size_t>(b - 1)) < 2)
+    if (in.StaafAktief[static_cast<std::size_t>(b - 1)] && in.AantalPosities[static_cast<std::size_t>(b - 1)] < 2)
       return T(9180) + std::to_string(b);
   return {};
 }
 
 int GenereerMobieleLast(Model& m, const MobieleLastInvoer& in, bool drieD, int taalOffset) {
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taalOffset, n); };
-  auto aktief = [&](int b) { return Elem(in.StaafAktief, static_cast<std::size_t>(b - 1)); };
+  auto aktief = [&](int b) { return static_cast<bool>(in.StaafAktief[static_cast<std::size_t>(b - 1)]); };
   auto knoop = [&](int b, int e) { return m.StaafKnopen[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(e)]; };
   const int nt = static_cast<int>(in.Trein.size());
   std::vector<MobielGeval> gevallen;
@@ -87,7 +86,7 @@ int GenereerMobieleLast(Model& m, const MobieleLastInvoer& in, bool drieD, int t
   for (int b = 1; b <= m.AantalStaven; ++b) {
     if (!aktief(b)) continue;
     const double L = MobieleStaafLengte(m, b);
-    const int n = Elem(in.AantalPosities, static_cast<std::size_t>(b - 1));
+    const int n = in.AantalPosities[static_cast<std::size_t>(b - 1)];
     if (!(L > 0) || n < 2) continue;
     const double stap = L / (n - 1);
     const bool vervolg = vorige > 0 && !omgekeerd && knoop(vorige, 1) == knoop(b, 0);

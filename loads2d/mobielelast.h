@@ -24,6 +24,8 @@ double MobieleStaafLengte(const Model& m, int staaf);
 /// the positions of every ticked bar.
 int TelBasisBelastingen(const MobieleLastInvoer& in, int gelezen);
 
+/// The functions below take `in` sized to `m` (MaatMobieleLastInvoer, as the model's own
+/// set-up is).
 /// The first fault of the input in the language of `taalOffset`, "" when there is none:
 /// no bar ticked (4076), no point load (4050), more than 10 (4051, 4052), a value 0 (4055,
 /// 4054), two equal places (4056, 4057), a negative place (4072, 4073), a ticked bar with

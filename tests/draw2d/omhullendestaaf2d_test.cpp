@@ -11,6 +11,7 @@
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
 #include "draw2d/omhullendestaaf2d.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
@@ -49,12 +50,15 @@ struct Pagina {
   }
 };
 
+// The window draws from the model at its counts.
 void Teken(const Model& m, const OmhullendeStaaf2D& e, int tab, Pagina& p) {
+  Model opMaat = m;
+  MaakTabellenOpMaat(opMaat);
   Tekenaar2D t(p.canvas, p.plot, 10, "Arial");
   OmhullendeOpties2D o;
   o.tab = tab;
   o.TekstComb = "1-2,";
-  p.uit = TekenOmhullendeVenster2D(m, e, o, t);
+  p.uit = TekenOmhullendeVenster2D(opMaat, e, o, t);
 }
 
 // Bar (0,0)–(4,0) simply supported; case 1 q = 10 kN/m, case 2 q = 5 kN/m at −90° global:

@@ -16,6 +16,7 @@
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/sessie.h"
+#include "core/tabellenopmaat.h"
 #include "earthquake/modaal.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"
@@ -82,9 +83,12 @@ OmhullendeOpties3D Opties(int tab, std::string tekst = "1-2,") {
   return o;
 }
 
+// The window draws from the model at its counts.
 void Teken(const Model& m, const OmhullendeStaaf3D& e, const OmhullendeOpties3D& o, Pagina& p) {
+  Model opMaat = m;
+  MaakTabellenOpMaat(opMaat);
   Tekenaar2D t(p.canvas, p.plot, 10, "Arial");
-  p.uit = TekenOmhullendeVenster3D(m, e, o, t);
+  p.uit = TekenOmhullendeVenster3D(opMaat, e, o, t);
 }
 
 OmhullendeStaaf3D Vul(const Model& m, const Resultaten3D& r, bool basis, std::vector<int> gevallen,

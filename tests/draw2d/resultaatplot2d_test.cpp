@@ -17,6 +17,7 @@
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/instellingen.h"
+#include "core/tabellenopmaat.h"
 #include "draw2d/resultaatplot2d.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "results2d/numeriekrapport2d.h"
@@ -457,6 +458,7 @@ TEST(ResultaatPlot2D, NulGevalGeschrevenInCombinatieGetekend) {
   b.Inklemming(k3);
   b.Verdeeld(1, 1, 10, 10);
   b.Combinatie({1, 2}, {1.0, 1.0});
+  MaakTabellenOpMaat(b.m);  // the window draws from the model at its counts
   const Resultaten2D r = Reken(b.m);
   const Model voor = b.m;
   ResultaatPlotOpties2D o;

@@ -14,6 +14,7 @@
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
 #include "draw2d/staafdiagram3d.h"
 #include "earthquake/modaal.h"
 #include "results3d/krachtsverdeling3d.h"
@@ -82,8 +83,11 @@ StaafDiagramOpties2D Opties(int tab, bool basis = true, int getoond = 0) {
 
 void Teken(const Model& m, const Resultaten3D& r, int staaf, const StaafDiagramOpties2D& o, Pagina& p,
            const AardbevingResultaten* a = nullptr) {
+  // The window draws from the model at its counts.
+  Model opMaat = m;
+  MaakTabellenOpMaat(opMaat);
   Tekenaar2D t(p.canvas, p.plot, 10, "Arial");
-  const StaafDiagramBron3D bron{m, r, a, {}, {}};
+  const StaafDiagramBron3D bron{opMaat, r, a, {}, {}};
   p.uit = PlotStaafDiagrammen3D(bron, staaf, o, t);
 }
 

@@ -11,6 +11,7 @@
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
 #include "draw2d/stavenreeks3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
@@ -41,8 +42,11 @@ struct Pagina {
 
 void Teken(const Model& m, const Resultaten3D& r, const std::vector<int>& staven, const StaafDiagramOpties2D& o,
            Pagina& p) {
+  // The window draws from the model at its counts.
+  Model opMaat = m;
+  MaakTabellenOpMaat(opMaat);
   Tekenaar2D t(p.canvas, p.plot, 10, "Arial");
-  const StaafDiagramBron3D bron{m, r, nullptr, {}, {}};
+  const StaafDiagramBron3D bron{opMaat, r, nullptr, {}, {}};
   p.uit = TekenStavenreeks3D(bron, staven, "3,4,7-10,2", o, t);
 }
 

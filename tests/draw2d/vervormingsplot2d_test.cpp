@@ -12,6 +12,8 @@
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
+#include "loads2d/belastinggevallen.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
@@ -240,6 +242,27 @@ TEST(PlotVervormingen2D, TekentDeLijnLabelsEnVoorstel) {
   ASSERT_TRUE(p.uit.voorstel.has_value());
   EXPECT_DOUBLE_EQ(*p.uit.voorstel, 16.0);
   EXPECT_TRUE(p.uit.meldingen.empty());
+}
+
+// The combination table's count is lowered while the plot still shows a combination of
+// the results: the plot draws with the results and reads no description past the count.
+TEST(PlotVervormingen2D, GetoondeCombinatieNaEenLagerAantal) {
+  ModelBouwer2D b = Uitkraging(12);
+  b.Combinatie({1}, {2.0});
+  MaakTabellenOpMaat(b.m);
+  b.m.CombinatieTeksten[1] = "wind";
+  const Resultaten2D r = Reken(b.m);
+  VervormingsPlotOpties2D o;
+  o.basis = false;
+  o.factor = 50;
+  Plot voor;
+  Teken(b.m, &r, o, voor);
+  EXPECT_NE(voor.canvas.ZoekTekst("wind"), nullptr);
+  ZetAantalCombinaties(b.m, 0);
+  Plot na;
+  Teken(b.m, &r, o, na);
+  EXPECT_EQ(na.canvas.ZoekTekst("wind"), nullptr);
+  EXPECT_EQ(na.Lijnen(kleuren::Blauw), 1000);
 }
 
 // The title says the unit of the displacements: the model's length unit.

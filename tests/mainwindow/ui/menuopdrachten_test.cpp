@@ -28,6 +28,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
@@ -121,6 +122,7 @@ class MenuOpdrachten : public ::testing::Test {
   }
   void Zet(const Model& m) {
     model() = m;
+    MaakTabellenOpMaat(model());  // as a file read or an example leaves it
     sessie().GoedeCoordinaten = true;
     f->MenuInstellen3D();
     f->InstellenMenuCodes(true);

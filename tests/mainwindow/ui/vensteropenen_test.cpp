@@ -28,6 +28,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
@@ -108,6 +109,7 @@ class MenuVensters : public ::testing::Test {
       model() = drieD ? Uitkrager3D() : Uitkrager2D();
     else
       model().ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+    MaakTabellenOpMaat(model());  // as a file read, an example or a new job leaves it
     sessie().GoedeCoordinaten = false;
     f->MenuInstellen3D();
     f->InstellenMenuCodes(true);

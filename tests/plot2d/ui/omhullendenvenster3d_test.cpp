@@ -26,6 +26,7 @@
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
 #include "draw2d/omhullendestaaf3d.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -59,6 +60,7 @@ class Omhullenden3D : public kvtest::LastVensterTest {
   void Bereken(ModelBouwer3D b) {
     b.m.StatischeBerekening3D = true;
     model() = b.m;
+    MaakTabellenOpMaat(model());  // as a file read or an example leaves it
     instellingen().UitvoerEmachtFormaat = false;
     resultaten = kvtest3d::Reken3D(model());
     ASSERT_TRUE(resultaten);

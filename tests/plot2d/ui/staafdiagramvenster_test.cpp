@@ -28,6 +28,7 @@
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
@@ -71,6 +72,7 @@ class DiagramVenster : public kvtest::LastVensterTest {
     b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
     for (int g = 1; g <= gevallen; ++g) b.Verdeeld(g, 5, 10, 10);
     model() = b.m;
+    MaakTabellenOpMaat(model());  // as a file read or an example leaves it
     model().StatischeBerekening = true;
     auto r = std::make_shared<Resultaten2D>();
     ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
@@ -147,6 +149,7 @@ TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
   b.Combinatie({1, 2}, {1.2, 1.5});
   b.Combinatie({1, 2}, {1.35, 1.0});
   model() = b.m;
+  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten2D>();
   ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
@@ -339,6 +342,7 @@ TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = false;  // Eurocode 3: the unity checks on the third tab
   model() = b.m;
+  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
   ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
@@ -402,6 +406,7 @@ struct KnikKolom {
 TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   KnikKolom k;
   model() = k.b.m;
+  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
   ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
@@ -473,6 +478,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = true;
   model() = b.m;
+  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
   ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
@@ -573,6 +579,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 2e-4, 1e-4);
   b.m.SpanningsBerekening3D = true;
   model() = b.m;
+  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet2");
   ASSERT_GE(tabs->count(), 3);
