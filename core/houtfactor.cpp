@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <cstddef>
 
 #include "core/model.h"
 #include "core/modeltabellen.h"
+#include "core/tabelelement.h"
 
 namespace {
 
@@ -40,17 +40,14 @@ constexpr double kKmod[9][3][5] = {
     {{0.2, 0.4, 0.6, 0.8, 1.1}, {0, 0, 0, 0.45, 0.8}, {0, 0, 0, 0, 0}},
 };
 
-std::size_t RijHoutfactor(int nummer) { return static_cast<std::size_t>(nummer - 1); }
-
 }  // namespace
 
 int HoutSoort(const Model& m, int staaf) {
-  if (!StaafInModel(m, staaf)) return 0;
-  return EersteVlag(m.StEig.HoutMateriaalfactor[RijHoutfactor(staaf)]);
+  return EersteVlag(Elem(m.StEig.HoutMateriaalfactor, static_cast<std::size_t>(staaf - 1)));
 }
 
 double GammaMHout(const Model& m, int staaf) {
-  const double w = StaafInModel(m, staaf) ? m.StEig.HoutMateriaalfactorWaarde[RijHoutfactor(staaf)] : 0.0;
+  const double w = Elem(m.StEig.HoutMateriaalfactorWaarde, static_cast<std::size_t>(staaf - 1));
   const double g = w != 0 ? w : 1.0;
   if (g > 0) return g;
   switch (HoutSoort(m, staaf)) {
@@ -70,14 +67,13 @@ std::optional<int> BelastingduurKlasseHout(const Model& m, bool basisBelastingGe
   const auto& klassen = m.StEig.HoutBelastingduurKlasse;
   if (basisBelastingGekozen) {
     if (nummer < 1) return std::nullopt;
-    if (nummer > m.AantalBasisBelastingen) return 0;  // no row among the base cases: no class set
-    return EersteVlag(klassen[RijHoutfactor(nummer)]);
+    return EersteVlag(Elem(klassen, static_cast<std::size_t>(nummer - 1)));
   }
   if (nummer < 1 || nummer > m.AantalCombinaties) return std::nullopt;
   int d = 0;
   for (const CombinatieLid& lid : CombinatieLedenVan(m, nummer)) {
-    if (lid.geval < 1 || lid.geval > m.AantalBasisBelastingen) continue;
-    const auto& rij = klassen[RijHoutfactor(lid.geval)];
+    if (lid.geval < 1) continue;
+    const auto& rij = Elem(klassen, static_cast<std::size_t>(lid.geval - 1));
     for (int k = 0; k < 5; ++k)
       if (rij[static_cast<std::size_t>(k)]) {
         if (k > d) d = k;
@@ -91,7 +87,7 @@ std::optional<double> BepaalKmodHout(const Model& m, int staaf, bool basisBelast
                                      int nummer) {
   const std::optional<int> duur = BelastingduurKlasseHout(m, basisBelastingGekozen, nummer);
   if (!duur) return std::nullopt;
-  const int klasse = StaafInModel(m, staaf) ? EersteVlag(m.StEig.HoutServiceKlasse[RijHoutfactor(staaf)]) : 0;
+  const int klasse = EersteVlag(Elem(m.StEig.HoutServiceKlasse, static_cast<std::size_t>(staaf - 1)));
   const double kmod = KmodTabelHout(HoutSoort(m, staaf), klasse, *duur);
   if (!(kmod > 0)) return std::nullopt;
   return kmod / GammaMHout(m, staaf);
@@ -114,7 +110,6 @@ double KnikFactorHout(double lambdaRel, double betaC) {
 }
 
 double KmHout(const Model& m, int staaf) {
-  const bool rechthoek =
-      StaafInModel(m, staaf) && m.KnikEnKip2D.RechtHoekigeHoutDoorsnede[RijHoutfactor(staaf)];
+  const bool rechthoek = Elem(m.KnikEnKip2D.RechtHoekigeHoutDoorsnede, static_cast<std::size_t>(staaf - 1));
   return rechthoek && HoutSoort(m, staaf) <= 2 ? 0.7 : 1.0;
 }

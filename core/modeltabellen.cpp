@@ -10,34 +10,26 @@ namespace {
 
 std::size_t Rij(int nummer) { return static_cast<std::size_t>(nummer - 1); }
 
-}  // namespace
-
-bool StaafInModel(const Model& m, int staaf) { return staaf >= 1 && staaf <= m.AantalStaven; }
-
-namespace {
-
-// A row keeps the width it was made with: a portal drawn in a space frame holds rows of
-// the plane's width, so a column is read with Elem.
 double SEKolom(const Model& m, int staaf, int k) {
-  if (!StaafInModel(m, staaf)) return 0.0;
-  return Elem(m.StEig.SE[Rij(staaf)], static_cast<std::size_t>(k));
+  if (staaf < 1) return 0.0;
+  return Elem(Elem(m.StEig.SE, Rij(staaf)), static_cast<std::size_t>(k));
 }
 
 }  // namespace
+
+bool StaafInModel(const Model& m, int staaf) { return staaf >= 1 && staaf <= m.AantalStaven; }
 
 double SE(const Model& m, int staaf, SE2D k) { return SEKolom(m, staaf, static_cast<int>(k)); }
 double SE(const Model& m, int staaf, SE3D k) { return SEKolom(m, staaf, static_cast<int>(k)); }
 
 double Oplegging(const Model& m, int knoop, int richting) {
   const auto& o = m.Opleggingen;
-  if (knoop < 1 || knoop > m.AantalKnopen || richting < 0) return VrijeWaarde;  // row 0 is not a node
+  if (knoop < 1 || richting < 0) return VrijeWaarde;  // row 0 is not a node
   const std::size_t n = static_cast<std::size_t>(knoop), r = static_cast<std::size_t>(richting);
-  if (r >= o[n].size()) return VrijeWaarde;  // a row of the plane's width in a space frame
+  if (n >= o.size() || r >= o[n].size()) return VrijeWaarde;
   return o[n][r];
 }
 
-// The roll flags, the end connections and the prismatic flags are tables of the plane
-// model: a space frame does not size them, so they are read with a guard.
 bool IsRolOplegging(const Model& m, int knoop) {
   return knoop >= 1 && Elem(m.RolOplegging, Rij(knoop));
 }
@@ -53,8 +45,8 @@ namespace {
 template <std::size_t N>
 std::array<double, N> ExcentriciteitRij(const Model& m, int staaf) {
   std::array<double, N> e{};
-  if (!StaafInModel(m, staaf)) return e;
-  const auto& rij = m.Excentriciteiten[Rij(staaf)];  // its width as made (see SEKolom)
+  if (staaf < 1) return e;
+  const auto& rij = Elem(m.Excentriciteiten, Rij(staaf));
   for (std::size_t k = 0; k < N; ++k) e[k] = Elem(rij, k);
   return e;
 }
@@ -65,8 +57,8 @@ std::array<double, 4> Excentriciteit2D(const Model& m, int staaf) { return Excen
 std::array<double, 6> Excentriciteit3D(const Model& m, int staaf) { return ExcentriciteitRij<6>(m, staaf); }
 
 std::array<int, 2> StaafKnopenVan(const Model& m, int staaf) {
-  if (!StaafInModel(m, staaf)) return {0, 0};
-  return m.StaafKnopen[Rij(staaf)];
+  if (staaf < 1) return {0, 0};
+  return Elem(m.StaafKnopen, Rij(staaf));
 }
 
 double BelastingFactor(const Model& m) {
@@ -74,13 +66,14 @@ double BelastingFactor(const Model& m) {
 }
 
 std::vector<CombinatieLid> CombinatieLedenVan(const Model& m, int comb) {
-  if (comb < 1 || comb > m.AantalCombinaties) return {};
+  if (comb < 1) return {};
   const std::size_t ci = Rij(comb);
-  const auto& gevallen = m.CombinatieBasisBelastingen[ci];
-  const auto& factoren = m.CombinatieFactoren[ci];
-  const std::size_t n = static_cast<std::size_t>(std::max(m.AantalBasisBelastingenInCombinatie[ci], 0));
+  const auto& gevallen = Elem(m.CombinatieBasisBelastingen, ci);
+  const auto& factoren = Elem(m.CombinatieFactoren, ci);
+  const std::size_t n = std::min<std::size_t>(std::max(Elem(m.AantalBasisBelastingenInCombinatie, ci), 0),
+                                              gevallen.size());
   std::vector<CombinatieLid> leden;
-  for (std::size_t j = 0; j < n; ++j) leden.push_back({gevallen[j], factoren[j]});
+  for (std::size_t j = 0; j < n; ++j) leden.push_back({gevallen[j], Elem(factoren, j)});
   return leden;
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 // Typed access to the model tables that many parts of the program read: the section row
 // of a bar by named column, the support values of a node, the roll flag and the end
-// connections of a 2D bar. The callers pass numbers from tables' contents and from
-// results: a bar or node outside the model's counts reads as the empty value of a freshly
-// sized row (0, or free for supports and connections); within the counts the tables are
-// read directly (the model is at its counts, core/tabellenopmaat.h). A column beyond the
-// width a row was made with reads as empty too (a portal drawn in a space frame holds rows
-// of the plane's width).
+// connections of a 2D bar. Every accessor reads a table that is shorter than the model's
+// counts as the empty value of a freshly sized row (0, or free for supports and
+// connections), so that a model still being built never reads outside its tables.
 // Bars and nodes are numbered from 1, as the user sees them.
 
 #include <array>
@@ -55,20 +52,19 @@ enum class SE3D : int {
 };
 inline constexpr int AantalKolommenSE3D = 14;
 
-/// `staaf` is the number of one of the model's bars (1 … AantalStaven). A bar number a
+/// `staaf` is the number of one of the model's bars (1 … AantalStaven). A bar number that a
 /// caller, a result or a table's contents hands in is checked with it before it indexes a
 /// table of the bars.
 bool StaafInModel(const Model& m, int staaf);
 
-/// Column `k` of the section row of bar `staaf`; 0 for a bar the model does not hold or a
-/// column the row does not hold.
+/// Column `k` of the section row of bar `staaf`; 0 when the table has no such value.
 double SE(const Model& m, int staaf, SE2D k);
 double SE(const Model& m, int staaf, SE3D k);
 
 /// The support value of node `knoop` in direction `richting` (2D: 0 X, 1 Y, 2 rotation;
 /// 3D: 0..5 X, Y, Z, rX, rY, rZ): a prescribed displacement [L or rad] (0 fixed), or
-/// VrijeWaarde when free, for a node the model does not hold and for a direction its row
-/// does not hold. Test it with IsVoorgeschreven.
+/// VrijeWaarde when free or when the table has no such value. Test it with
+/// IsVoorgeschreven.
 double Oplegging(const Model& m, int knoop, int richting);
 
 /// Node `knoop` of a 2D model is a roll support.
@@ -79,16 +75,14 @@ bool IsRolOplegging(const Model& m, int knoop);
 std::array<double, 4> Aansluiting2D(const Model& m, int staaf);
 
 /// The eccentric connection of 2D bar `staaf` in global axes [L]: X and Y at node I, X and
-/// Y at node J (`Excentriciteiten[staaf − 1]`); 0 for a bar the model does not hold and
-/// where the row has no value.
+/// Y at node J (`Excentriciteiten[staaf − 1]`); 0 where the table has no value.
 std::array<double, 4> Excentriciteit2D(const Model& m, int staaf);
 
 /// The eccentric connection of 3D bar `staaf` in global axes [L]: X, Y, Z at node I, then
-/// at node J; 0 for a bar the model does not hold and where the row has no value.
+/// at node J; 0 where the table has no value.
 std::array<double, 6> Excentriciteit3D(const Model& m, int staaf);
 
-/// The end nodes (I, J) of bar `staaf` as the table holds them (need not be nodes of the
-/// model); {0, 0} for a bar the model does not hold.
+/// The end nodes (I, J) of bar `staaf`; {0, 0} when the table has no row for it.
 std::array<int, 2> StaafKnopenVan(const Model& m, int staaf);
 
 /// One member of a load combination as the table holds it.
@@ -98,8 +92,8 @@ struct CombinatieLid {
 };
 
 /// The members of combination `comb` (from 1) in their order: as many as
-/// AantalBasisBelastingenInCombinatie says. Empty for a number outside 1 …
-/// AantalCombinaties.
+/// AantalBasisBelastingenInCombinatie says and the table holds; a missing factor reads as
+/// 0. Empty for a combination the tables do not hold.
 std::vector<CombinatieLid> CombinatieLedenVan(const Model& m, int comb);
 
 /// The members of every combination 1 … AantalCombinaties as a calculation forms them:

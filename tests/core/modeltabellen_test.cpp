@@ -6,7 +6,6 @@
 #include <array>
 
 #include "core/model.h"
-#include "core/tabellenopmaat.h"
 
 namespace {
 
@@ -19,10 +18,9 @@ TEST(LastCombinaties, LedenInVolgordeZonderOnbekendeGevallen) {
   m.AantalBasisBelastingenInCombinatie = {4, 1};
   m.CombinatieBasisBelastingen = {{2, 4, 0, 3}, {1, 2}};
   m.CombinatieFactoren = {{1.35, 1.5, 2.0}, {0.9, 1.1}};
-  MaakTabellenOpMaat(m);  // as every road holds the model
   const auto c = LastCombinaties(m);
   ASSERT_EQ(c.size(), 3u);
-  // The fourth member of combination 1 had no factor: the sized table holds 0.
+  // The fourth member of combination 1 has no factor: a short table reads as 0.
   EXPECT_EQ(c[0], ((std::vector<std::pair<int, double>>){{1, 1.35}, {2, 0.0}}));
   EXPECT_EQ(c[1], ((std::vector<std::pair<int, double>>){{0, 0.9}}));
   EXPECT_TRUE(c[2].empty());
@@ -35,58 +33,39 @@ TEST(LastCombinaties, LedenInVolgordeZonderOnbekendeGevallen) {
   EXPECT_EQ(l[3].factor, 0.0);
   EXPECT_TRUE(CombinatieLedenVan(m, 3).empty());
   EXPECT_TRUE(CombinatieLedenVan(m, 0).empty());
-  // A number from a table's contents may name no combination; a row kept beyond the count
-  // (a window lowered it) is no combination either.
-  EXPECT_TRUE(CombinatieLedenVan(m, 4).empty());
-  m.AantalCombinaties = 1;
-  EXPECT_TRUE(CombinatieLedenVan(m, 2).empty());
-  EXPECT_EQ(LastCombinaties(m).size(), 1u);
 }
 
 TEST(Oplegging, BuitenDeTabelIsVrij) {
   Model m;
-  m.AantalKnopen = 1;
-  m.Opleggingen = {{0, 0, 0}, {0, 0.01, VrijeWaarde}, {0, 0, 0}};  // row 0 is no node; row 2 beyond the count
+  m.Opleggingen = {{0, 0, 0}, {0, 0.01, VrijeWaarde}};  // row 0 is no node
   EXPECT_TRUE(IsVrijeWaarde(Oplegging(m, 0, 0)));
   EXPECT_EQ(Oplegging(m, 1, 1), 0.01);
   EXPECT_TRUE(IsVrijeWaarde(Oplegging(m, 1, 2)));
   EXPECT_TRUE(IsVrijeWaarde(Oplegging(m, 1, 5)));   // a 2D row has no sixth direction
-  EXPECT_TRUE(IsVrijeWaarde(Oplegging(m, 2, 0)));   // node 2 is not in the model
-  EXPECT_TRUE(IsVrijeWaarde(Oplegging(m, 3, 0)));   // nor is node 3 (no row)
+  EXPECT_TRUE(IsVrijeWaarde(Oplegging(m, 2, 0)));   // no row for node 2
   EXPECT_TRUE(IsVoorgeschreven(Oplegging(m, 1, 0)));
 }
 
 TEST(Excentriciteit, KolommenVanDeStaafEnNulBuitenDeTabel) {
   Model m;
-  // Bar 1 a full 3D row, bar 2 a short row (two values); a row kept beyond the count for
-  // bar 3 and no row for bar 4.
-  m.AantalStaven = 2;
-  m.Excentriciteiten = {{0.1, 0.2, 0.3, 0.4, 0.5, 0.6}, {0.7, 0.8}, {1, 1, 1, 1}};
+  // Bar 1 a full 3D row, bar 2 a short row (two values), no row for bar 3.
+  m.Excentriciteiten = {{0.1, 0.2, 0.3, 0.4, 0.5, 0.6}, {0.7, 0.8}};
   EXPECT_EQ(Excentriciteit3D(m, 1), (std::array<double, 6>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6}));
   EXPECT_EQ(Excentriciteit2D(m, 1), (std::array<double, 4>{0.1, 0.2, 0.3, 0.4}));
   EXPECT_EQ(Excentriciteit2D(m, 2), (std::array<double, 4>{0.7, 0.8, 0, 0}));
   EXPECT_EQ(Excentriciteit3D(m, 3), (std::array<double, 6>{}));
-  EXPECT_EQ(Excentriciteit3D(m, 4), (std::array<double, 6>{}));
   EXPECT_EQ(Excentriciteit2D(m, 0), (std::array<double, 4>{}));  // bar 0 is no bar
 }
 
-TEST(StaafInModel, NummersVanDeStavenEnDeTabellenTotDeTelling) {
-  // A bar number a caller or a table's contents hands in reads within 1 … AantalStaven
-  // only: a row kept beyond the count (a window lowered it) is no bar.
+TEST(StaafInModel, TotDeTellingVanDeStaven) {
+  // A row kept beyond the count (a window lowered it) is no bar.
   Model m;
   m.AantalStaven = 2;
   m.StaafKnopen = {{1, 2}, {2, 3}, {3, 4}};
-  m.StEig.SE = {std::vector<double>(12, 1.0), std::vector<double>(12, 2.0), std::vector<double>(12, 3.0)};
-  for (int s : {0, 1, 2, 3, -1}) {
+  for (int s : {-1, 0, 1, 2, 3}) {
     SCOPED_TRACE(s);
     EXPECT_EQ(StaafInModel(m, s), s == 1 || s == 2);
   }
-  EXPECT_EQ(StaafKnopenVan(m, 2), (std::array<int, 2>{2, 3}));
-  EXPECT_EQ(StaafKnopenVan(m, 3), (std::array<int, 2>{0, 0}));
-  EXPECT_EQ(SE(m, 2, SE2D::I), 2.0);
-  EXPECT_EQ(SE(m, 3, SE2D::I), 0.0);
-  EXPECT_EQ(SE(m, 0, SE2D::I), 0.0);
-  EXPECT_EQ(SE(m, 1, SE3D::Ipolar), 0.0);  // a 2D row has no 14th column
 }
 
 }  // namespace
