@@ -17,6 +17,8 @@ double SEKolom(const Model& m, int staaf, int k) {
 
 }  // namespace
 
+bool StaafInModel(const Model& m, int staaf) { return staaf >= 1 && staaf <= m.AantalStaven; }
+
 double SE(const Model& m, int staaf, SE2D k) { return SEKolom(m, staaf, static_cast<int>(k)); }
 double SE(const Model& m, int staaf, SE3D k) { return SEKolom(m, staaf, static_cast<int>(k)); }
 

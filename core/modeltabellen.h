@@ -52,6 +52,11 @@ enum class SE3D : int {
 };
 inline constexpr int AantalKolommenSE3D = 14;
 
+/// `staaf` is the number of one of the model's bars (1 … AantalStaven). A bar number that a
+/// caller, a result or a table's contents hands in is checked with it before it indexes a
+/// table of the bars.
+bool StaafInModel(const Model& m, int staaf);
+
 /// Column `k` of the section row of bar `staaf`; 0 when the table has no such value.
 double SE(const Model& m, int staaf, SE2D k);
 double SE(const Model& m, int staaf, SE3D k);

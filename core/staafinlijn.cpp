@@ -15,7 +15,8 @@ struct LijnPunt {
   double x = 0, y = 0, z = 0;
 };
 
-/// Element `i` of a table: a negative `i` reads as a missing element (Elem).
+/// Element `i` of a list of marks the caller hands in: a negative `i` reads as a missing
+/// element (Elem).
 std::size_t Idx(long long i) {
   return i < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(i);
 }
@@ -50,7 +51,7 @@ bool VrijeVerbinding(const Model& m, int knoop, int staaf, int kandidaat, bool d
   for (int d = 0; d < richtingen; ++d)
     if (IsVoorgeschreven(Oplegging(m, knoop, d))) return false;
   for (int v = 1; v <= m.AantalVerendeKnopen; ++v)
-    if (Elem(m.VerendeKnopen.KnNr, static_cast<std::size_t>(v)) == knoop) return false;
+    if (m.VerendeKnopen.KnNr[static_cast<std::size_t>(v)] == knoop) return false;
   return true;
 }
 
@@ -95,7 +96,7 @@ StaafInLijn ZoekStaafinlijn(const Model& m, int staaf, bool drieD, const std::ve
   auto kandidaat = [&](int k) {
     if (k == staaf) return false;
     if (drieD) return true;
-    return VlagBij(m.StEig.WapeningsStaaf, k - 1) && !VlagBij(m.StEig.PrismatischeStaaf, k);
+    return m.StEig.WapeningsStaaf[static_cast<std::size_t>(k - 1)] && !m.StEig.PrismatischeStaaf[static_cast<std::size_t>(k)];
   };
   // One search: the lowest candidate whose end `verbonden` lies at an end of the bar;
   // its other end must lie on the bar's line and the joint must be free.

@@ -9,7 +9,6 @@
 #include "core/algemeen.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 #include "results2d/voorspancontrole2d.h"
 #include "solver2d/berekening2d.h"
 
@@ -47,7 +46,8 @@ std::size_t SI(const Model& m) { return static_cast<std::size_t>(std::clamp<int>
 bool Meter(const Model& m) { return m.Eenheden[1] == 1 || m.Eenheden[1] == 3; }
 
 double BetonKolom(const Model& m, int b, std::size_t kolom) {
-  return Elem(Elem(m.StEig.StaafGewapendbeton, static_cast<std::size_t>(b - 1)), kolom);
+  if (!StaafInModel(m, b)) return 0.0;  // a bar the model does not hold has no values
+  return m.StEig.StaafGewapendbeton[static_cast<std::size_t>(b - 1)][kolom];
 }
 
 void KnoopEnStaaf(BetonContext& c, int b, int s) {
@@ -71,7 +71,7 @@ void SchrijfVoorspanKop(BetonContext& c, int b) {
   // 1. The section note.
   double breedte = -1, hoogte = 0;
   bool variabel = false;
-  if (Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b))) {
+  if (StaafInModel(m, b) && m.StEig.PrismatischeStaaf[static_cast<std::size_t>(b)]) {
     const double A = SE(m, b, SE2D::A);
     hoogte = A > 0 ? std::sqrt(12 * SE(m, b, SE2D::I) / A) : 0.0;
     if (hoogte > 0) breedte = A / hoogte;

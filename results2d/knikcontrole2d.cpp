@@ -8,7 +8,6 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/staafcontrole.h"
-#include "core/tabelelement.h"
 
 namespace {
 
@@ -16,12 +15,12 @@ constexpr double piKnikcontrole2d = std::numbers::pi;
 
 template <class C>
 auto RijKnikcontrole2d(const C& c, int staaf) {
-  return Elem(c, static_cast<std::size_t>(staaf - 1));
+  return c[staaf - 1];
 }
 
 /// Node `knoop` is an end of some bar other than `staaf`.
 bool DoorAndereStaafGebruikt(const Model& m, int staaf, int knoop) {
-  for (int b = 1; b <= static_cast<int>(m.StaafKnopen.size()); ++b) {
+  for (int b = 1; b <= m.AantalStaven; ++b) {
     if (b == staaf) continue;
     const auto& k = m.StaafKnopen[static_cast<std::size_t>(b - 1)];
     if (k[0] == knoop || k[1] == knoop) return true;
@@ -88,7 +87,7 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
     r.InHetVlak.reset(), r.UitHetVlak.reset(), r.Kip.reset();
     return r;
   };
-  if (!f) return nietBeschikbaar();
+  if (!f || b < 1 || b > m.AantalStaven) return nietBeschikbaar();
 
   // 2. Section values in N and mm.
   const double fl = f->Lengte, fl2 = fl * fl, fl4 = fl2 * fl2;
@@ -98,7 +97,7 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
   const double E = SE(m, b, SE2D::E);
   const double gamma = m.SpanningsControleEC5 ? GammaMHout(m, b) : 1.0;
   const double Ed = E / gamma * f->Spanning;
-  const bool hardHout = Elem(m.KnikEnKip2D.HardHout, static_cast<std::size_t>(b - 1));
+  const bool hardHout = m.KnikEnKip2D.HardHout[b - 1];
   const double E05 = E * (hardHout ? 0.84 : 0.67) * f->Spanning, G05 = E05 / 16;
   const double Iz = RijKnikcontrole2d(m.KnikEnKip2D.TraagheidsMomentUitvlak, b) * fl4;
   const double Itor = RijKnikcontrole2d(m.KnikEnKip2D.TorsieTraagheidsMoment2D, b) * fl4;
@@ -109,7 +108,7 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
 
   // 3. Buckling length factors and the Euler load in plane.
   std::optional<double> betaY;
-  if (Elem(m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend, static_cast<std::size_t>(b - 1)))
+  if (m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[b - 1])
     betaY = KnikLengteFactorInHetVlak(m, b, E / gamma, SE(m, b, SE2D::I), kv.StaafLengte);
   else
     betaY = RijKnikcontrole2d(m.KnikEnKip2D.KnikInVlakVerhouding, b);
@@ -165,7 +164,7 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
   if (!uitVlak) return r;
 
   // Out of plane, EN 1995-1-1 (6.24).
-  const bool rechthoek = Elem(m.KnikEnKip2D.RechtHoekigeHoutDoorsnede, static_cast<std::size_t>(b - 1));
+  const bool rechthoek = m.KnikEnKip2D.RechtHoekigeHoutDoorsnede[b - 1];
   const double km = KmHout(m, b);
   r.KcZ = KnikFactorHout(r.LambdaRelZ, betaC);
   const double cz = sc / (*kf * fc0k * r.KcZ);

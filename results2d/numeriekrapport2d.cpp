@@ -19,7 +19,6 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/shell.h"
-#include "core/tabelelement.h"
 #include "core/textfile.h"
 #include "results2d/betontabellen2d.h"
 #include "results2d/knikcontrole2d.h"
@@ -138,9 +137,9 @@ struct RapportNumeriekrapport2d {
     return std::any_of(e.begin(), e.end(), [](double x) { return x != 0; });
   }
   bool IsDraad(int b) const { return DraadStaaf2D(m, b); }
-  bool Prismatisch(int b) const { return Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b)); }
+  bool Prismatisch(int b) const { return m.StEig.PrismatischeStaaf[b]; }
   bool WapeningsStaafVlag(int b) const {
-    return m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1));
+    return m.WapeningsBerekening2D && m.StEig.WapeningsStaaf[b - 1];
   }
 
   /// The check of bar b at point i of `kv`.
@@ -230,7 +229,7 @@ struct RapportNumeriekrapport2d {
       w.OpmaakRegel(rapport::CN(9).Cursief());
       w.AlineaRegel(t);
     };
-    if (Elem(m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend, k)) {
+    if (m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[k]) {
       std::optional<double> beta;
       for (const PuntCheck& p : alle)
         if (p.KnikVerhouding && *p.KnikVerhouding > 0) beta = p.KnikVerhouding;
@@ -393,13 +392,15 @@ struct RapportNumeriekrapport2d {
 
   void PlastischScharnier(int b, bool begin, double L, int s) {
     if (!m.PlastischeScharnierenBerekenen) return;
-    const std::size_t g = static_cast<std::size_t>(std::max(m.NietLineairBasisBelastingGeval, 1) - 1);
-    const auto& mb = Elem(m.StaafMomentBelastingen, g);
-    const int aantal = Elem(m.AantalMomentBelastingen, g);
+    const int geval = std::max(m.NietLineairBasisBelastingGeval, 1);
+    if (geval > m.AantalBasisBelastingen) return;  // a case the model does not hold
+    const std::size_t g = static_cast<std::size_t>(geval - 1);
+    const auto& mb = m.StaafMomentBelastingen[g];
+    const int aantal = m.AantalMomentBelastingen[g];
     for (int j = 0; j < aantal; ++j) {
       const std::size_t k = static_cast<std::size_t>(j);
-      if (Elem(mb.MMSN, k) != b || !Elem(mb.PlastischMoment, k)) continue;
-      const double x = Elem(mb.MX, k);
+      if (mb.MMSN[k] != b || !mb.PlastischMoment[k]) continue;
+      const double x = mb.MX[k];
       if (begin ? x == 0 : x == L) w.Regel(rapport::CN(s).In(kleur::Rood).Vet(), T(begin ? 1681 : 1685));
     }
   }
@@ -446,8 +447,8 @@ struct RapportNumeriekrapport2d {
     }
     if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D)
       w.Regel(rapport::CN(10).In(kleur::Blauw).Vet().Cursief(),
-              T(Elem(m.StEig.Aangepast, static_cast<std::size_t>(b - 1)) ? 1658 : 1659) +
-                  Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(b - 1)));
+              T(m.StEig.Aangepast[b - 1] ? 1658 : 1659) +
+                  m.StEig.STAAFTYPE[b - 1]);
     // 6. The check notes.
     CheckNotities(b);
     // 7. - 8. The table head.
@@ -514,8 +515,8 @@ struct RapportNumeriekrapport2d {
     std::vector<double> beddingStijfheden;
     if (bedding)
       for (int k = 0; k < m.AantalBeddingStaven; ++k)
-        if (Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(k)) == b)
-          beddingStijfheden.push_back(Elem(Elem(m.Bedding.BeddingGrootte, static_cast<std::size_t>(k)), 1));
+        if (m.Bedding.BeddingStaafNr[k] == b)
+          beddingStijfheden.push_back(m.Bedding.BeddingGrootte[k][1]);
     const bool voorgespannenInModel = m.VoorspanningAanwezig && !voorgespannen;
     // 11. The shifted moment lines and the reduced shear line of a concrete bar.
     std::optional<WapeningsVerdeling2D> wv;
@@ -597,7 +598,9 @@ struct RapportNumeriekrapport2d {
   }
 };
 
-void ControleerKeuze(const Model& m, const Resultaten2D& r, const NumeriekeUitvoerKeuze2D& k) {
+}  // namespace
+
+void ControleerNumeriekeKeuze2D(const Model& m, const Resultaten2D& r, const NumeriekeUitvoerKeuze2D& k) {
   auto binnen = [](const std::vector<int>& lijst, int grens, const char* wat) {
     for (int i : lijst)
       if (i < 1 || i > grens)
@@ -612,6 +615,8 @@ void ControleerKeuze(const Model& m, const Resultaten2D& r, const NumeriekeUitvo
   if (k.OmhullendeCombinatiesUitvoeren) binnen(k.UitvoerOmhullendeCombinaties, r.AantalCombinaties, "load combination");
   binnen(k.UitvoerStaven, r.AantalStaven, "bar");
 }
+
+namespace {
 
 bool NietLineair(const Model& m) {
   return m.PlastischeScharnierenBerekenen || m.GeometrischNietLineair2D ||
@@ -631,7 +636,7 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
                                  const std::string& datum, const NumeriekeVoortgang2D& voortgang, MaxUnity2D* unity,
                                  std::vector<std::string>* meldingen) {
   // 1. The choices are checked before anything is written.
-  ControleerKeuze(m, r, keuze);
+  ControleerNumeriekeKeuze2D(m, r, keuze);
   nr2d::Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
   const int n = AantalPuntenUitvoer2D(keuze);
   RapportNumeriekrapport2d rp{m, r, keuze, w, instellingen.TaalOffset, n, AfdrukPunten(n, AantalPuntenAfdruk(keuze.AantalSneden, n)),
@@ -681,7 +686,7 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
       w.LegeRegel();
       w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1771) + IntToStr(c));
       w.Regel(rapport::TNR(10), std::string(32, '='));
-      const std::string tekst = Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
+      const std::string tekst = Bijgesneden(m.BasisBelastingTeksten[c]);
       if (!tekst.empty()) w.Regel(rapport::TNR(11).Cursief(), tekst);
       w.LegeRegel();
       rp.Staven(BelastingKeuze2D::Basis(c), geschreven, voortgang);
@@ -698,7 +703,7 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
       w.LegeRegel();
       w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
       w.Regel(rapport::TNR(10), std::string(35, '='));
-      const std::string tekst = Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
+      const std::string tekst = Bijgesneden(m.CombinatieTeksten[k]);
       if (!tekst.empty()) {
         w.Regel(rapport::TNR(11).Cursief(), tekst);
         w.LegeRegel();
@@ -724,7 +729,7 @@ std::string NumeriekRapport2DTekst(const Model& m, const Resultaten2D& r, const 
                                    const NumeriekeUitvoerKeuze2D& keuze, const std::string& bestandsNaam,
                                    const std::string& datum, const NumeriekeVoortgang2D& voortgang, MaxUnity2D* unity,
                                    std::vector<std::string>* meldingen) {
-  ControleerKeuze(m, r, keuze);
+  ControleerNumeriekeKeuze2D(m, r, keuze);
   const bool perGeval = keuze.BasisBelastingenUitvoeren || keuze.CombinatiesUitvoeren;
   std::string tekst;
   if (perGeval) tekst = UitvoerStaven2DTekst(m, r, instellingen, keuze, bestandsNaam, datum, voortgang, unity, meldingen);

@@ -93,7 +93,11 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
                                  const std::string& datum = {}, const NumeriekeVoortgang2D& voortgang = {},
                                  MaxUnity2D* unity = nullptr, std::vector<std::string>* meldingen = nullptr);
 
-/// The envelope part as text. `vervolg`: it follows a per-case part in the same document
+/// Throws OngeldigeResultaatVraag2D when `r` is not the calculation of `m` as it stands or
+/// `keuze` names a case, combination or bar that `r` does not hold.
+void ControleerNumeriekeKeuze2D(const Model& m, const Resultaten2D& r, const NumeriekeUitvoerKeuze2D& keuze);
+
+/// The envelope part as text; its choices are checked as ControleerNumeriekeKeuze2D does. `vervolg`: it follows a per-case part in the same document
 /// (no rich-text head of its own). `datum`: the date shown after text 1761 ("" today).
 std::string OmhullendenStaven2DTekst(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
                                      const NumeriekeUitvoerKeuze2D& keuze, const std::string& bestandsNaam,

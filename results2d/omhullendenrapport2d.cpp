@@ -17,7 +17,6 @@
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 #include "results2d/betontabellen2d.h"
 #include "results2d/knikcontrole2d.h"
 #include "results2d/momentenlijnvorm2d.h"
@@ -76,10 +75,10 @@ struct Omhullenden {
   std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
   std::size_t Eenh() const { return static_cast<std::size_t>(rapport::Eenheid(m.Eenheden)); }
   bool Elastisch() const { return m.SpanningsControleElastisch || m.SpanningsControleEC5; }
-  bool Prismatisch(int b) const { return Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b)); }
+  bool Prismatisch(int b) const { return m.StEig.PrismatischeStaaf[b]; }
   bool IsDraad(int b) const { return DraadStaaf2D(m, b); }
   bool WapeningsStaafVlag(int b) const {
-    return m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1));
+    return m.WapeningsBerekening2D && m.StEig.WapeningsStaaf[b - 1];
   }
   std::string G(double x) const { return w.Emacht() ? rapport::E3(x) : rapport::F(x, 9, 3); }
   /// A stress or unity value; a value never formed reads "n.a.".
@@ -256,6 +255,7 @@ std::string OmhullendenStaven2DTekst(const Model& m, const Resultaten2D& r, cons
                                      const NumeriekeUitvoerKeuze2D& keuze, const std::string& bestandsNaam,
                                      bool vervolg, const std::string& datum, const NumeriekeVoortgang2D& voortgang,
                                      std::vector<std::string>* meldingen) {
+  ControleerNumeriekeKeuze2D(m, r, keuze);
   nr2d::Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
   Omhullenden o{m,  r, keuze, w, instellingen.TaalOffset, AfdrukPunten(kDelingen, AantalPuntenAfdruk(keuze.AantalSneden, kDelingen)),
                 meldingen};

@@ -2,17 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <exception>
 
 #include "bardiagrams/staafspanningen2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 #include "results2d/numeriekrapport2d_regels.h"
 #include "results2d/rechthoekigedoorsnede2d.h"
 #include "results2d/unitycheckeurocode3.h"
 #include "solver2d/berekening2d.h"
+
+namespace {
+
+/// Bar `staaf` is one of the model's bars and prismatic; a bar the model does not hold
+/// reads as of varying height.
+bool PrismatischPuntwaarden2d(const Model& m, int staaf) {
+  return StaafInModel(m, staaf) && m.StEig.PrismatischeStaaf[static_cast<std::size_t>(staaf)];
+}
+
+}  // namespace
 
 bool ElastischeControle2D(const Model& m) { return m.SpanningsControleElastisch || m.SpanningsControleEC5; }
 
@@ -26,7 +36,7 @@ PuntWaarde2D PuntwaardeStaaf2D(const Model& m, const BelastingKeuze2D& bk, const
   const int b = kv.Staaf;
   const std::size_t k = static_cast<std::size_t>(i);
   const double N = kv.NormaalKrachtVerdeling[k], V = kv.DwarsKrachtVerdeling[k], M = kv.MomentVerdeling[k];
-  const bool prismatisch = Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b));
+  const bool prismatisch = PrismatischPuntwaarden2d(m, b);
   if (!prismatisch) {
     const double h = HoogteOpPlaats2D(m, b, kv.Plaats(i), kv.StaafLengte);
     const double W = h * h * SE(m, b, SE2D::Breedte) / 6;
@@ -73,7 +83,7 @@ std::vector<PuntWaarde2D> PuntwaardenVanGeval2D(const Model& m, const Resultaten
                                                 const Krachtsverdeling2D& kv) {
   // Annex A of the Eurocode 3 check reads the deflection line.
   std::optional<Verplaatsingslijn2D> lijn;
-  const bool prismatisch = Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(kv.Staaf));
+  const bool prismatisch = PrismatischPuntwaarden2d(m, kv.Staaf);
   if (prismatisch && !ElastischeControle2D(m) && m.KnikControleEC3 && m.KnikEnKip2D.InteractieFactorMethode == 1) {
     try {
       lijn = VerplaatsingslijnStaaf2D(m, r, kv.Staaf, ResultaatSlot2D(r, keuze), kv);
@@ -124,8 +134,9 @@ void Omhullenden2D::Reset(int staaf) {
 
 bool Omhullenden2D::MetChecks() const {
   if (!m_.SpanningsBerekening2D) return false;
-  const bool prismatisch = Elem(m_.StEig.PrismatischeStaaf, static_cast<std::size_t>(staaf_));
-  return prismatisch || !(m_.WapeningsBerekening2D && Elem(m_.StEig.WapeningsStaaf, static_cast<std::size_t>(staaf_ - 1)));
+  return PrismatischPuntwaarden2d(m_, staaf_) ||
+         !(m_.WapeningsBerekening2D && StaafInModel(m_, staaf_) &&
+           m_.StEig.WapeningsStaaf[static_cast<std::size_t>(staaf_ - 1)]);
 }
 
 void Omhullenden2D::VoegToe(const BelastingKeuze2D& keuze) {
@@ -139,7 +150,7 @@ void Omhullenden2D::VoegToe(const BelastingKeuze2D& keuze) {
     Lijnen[M].Neem(i, kv.MomentVerdeling[k]);
   }
   if (!MetChecks()) return;
-  const bool prismatisch = Elem(m_.StEig.PrismatischeStaaf, static_cast<std::size_t>(staaf_));
+  const bool prismatisch = PrismatischPuntwaarden2d(m_, staaf_);
   if (prismatisch && !(SE(m_, staaf_, SE2D::WBoven) > 0 && SE(m_, staaf_, SE2D::WOnder) > 0)) {
     // No section modulus: the stresses are 0 and the unity check cannot be formed.
     for (int i = 0; i <= n_; ++i) {

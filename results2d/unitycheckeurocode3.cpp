@@ -19,8 +19,9 @@ namespace {
 
 constexpr double piEC3 = std::numbers::pi;
 
-double RijUnitycheckeurocode3(const std::vector<double>& v, int staaf) { return Elem(v, static_cast<std::size_t>(staaf - 1)); }
-bool VlagUnitycheckeurocode3(const std::vector<bool>& v, int staaf) { return Elem(v, static_cast<std::size_t>(staaf - 1)); }
+/// The row of bar `staaf` in a table of the model's bars; the bar is one of the model's.
+double RijUnitycheckeurocode3(const std::vector<double>& v, int staaf) { return v[static_cast<std::size_t>(staaf - 1)]; }
+bool VlagUnitycheckeurocode3(const std::vector<bool>& v, int staaf) { return v[static_cast<std::size_t>(staaf - 1)]; }
 
 /// The working values of one point, in N and mm.
 struct PuntUnitycheckeurocode3 {
@@ -312,6 +313,7 @@ SectieEC3 SectieEC3VanStaaf(const Model& m, int b, double A) {
   // The bar bends about the strong axis of its shape unless its mark says otherwise.
   auto sterk = [&](SterkeAsVorm v) { return SterkeAs(m, OntwerpModus::Staven, v, b - 1); };
   SectieEC3 s;
+  if (!StaafInModel(m, b)) return s;  // no section
   s.Gewalst = VlagUnitycheckeurocode3(e.EC3GewalstProfiel, b);
   if (VlagUnitycheckeurocode3(e.EC3IofHDoorsnede, b)) {
     s.Soort = SectieSoortEC3::IofH;
@@ -360,6 +362,7 @@ UnityCheckEC3 UnityCheckEurocode3(const Model& m, const Krachtsverdeling2D& kv,
   const double inch = imperiaal ? 25.4 : 1.0, psi = imperiaal ? 0.0068947572931683625 : 1.0;
   if (imperiaal) f->Kracht *= 4.4482216152605, f->Lengte *= inch, f->Spanning *= psi;
   const double fl = f->Lengte, fl2 = fl * fl;
+  if (!StaafInModel(m, b)) return u;  // no section: no check
   PuntUnitycheckeurocode3 p{m, kv, vorm, doorbuiging, *f, b, {}, M * f->Moment(), N * f->Kracht, V * f->Kracht,
          SE(m, b, SE2D::E) * f->Spanning, SE(m, b, SE2D::A) * fl2, SE(m, b, SE2D::I) * fl2 * fl2,
          SE(m, b, SE2D::WBoven) * fl2 * fl, SE(m, b, SE2D::WOnder) * fl2 * fl,

@@ -51,8 +51,9 @@ bool VoorspanControleMogelijk(const Model& m) { return m.Eenheden[0] == 1 && m.E
 
 VoorspanDoorsnede2D DoorsnedeVoorspanStaaf(const Model& m, int staaf, int punt, int delingen) {
   VoorspanDoorsnede2D d;
+  if (!StaafInModel(m, staaf)) return d;  // no section
   const double lf = LengteFactor(m.Eenheden);
-  if (Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(staaf))) {
+  if (m.StEig.PrismatischeStaaf[static_cast<std::size_t>(staaf)]) {
     d.A = SE(m, staaf, SE2D::A);
     d.H = d.A > 0 ? std::sqrt(12 * SE(m, staaf, SE2D::I) / d.A) : 0.0;
     d.B = d.H > 0 ? d.A / d.H : 0.0;
@@ -86,6 +87,12 @@ VoorspanControle2D SpanningenMetVoorspanning(const Model& m, int staaf, int punt
   if (!VoorspanControleMogelijk(m))
     throw std::invalid_argument("the prestress check needs the SI units of the model");
   VoorspanControle2D u;
+  if (!StaafInModel(m, staaf)) {
+    // No section, no strengths: the zero stresses lie within the zero tension allowed and
+    // no compression zone forms.
+    u.Voldoet = u.NietGescheurd = u.GeenUitkomst = true;
+    return u;
+  }
   // 1. Section, strengths and forces in N and mm.
   const double lf = LengteFactor(m.Eenheden), ff = KrachtFactor(m.Eenheden);
   const double L = StaafLengte2D(m, staaf) * lf;
@@ -93,7 +100,7 @@ VoorspanControle2D SpanningenMetVoorspanning(const Model& m, int staaf, int punt
   const double ft = SE(m, staaf, SE2D::MaxTrek), fck = SE(m, staaf, SE2D::WpWe);
   N *= ff, P *= ff, M *= ff * lf;
   double WBoven = d.B * d.H * d.H / 6, WOnder = WBoven;
-  if (Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(staaf))) {
+  if (m.StEig.PrismatischeStaaf[static_cast<std::size_t>(staaf)]) {
     WBoven = SE(m, staaf, SE2D::WBoven) * lf * lf * lf;
     WOnder = SE(m, staaf, SE2D::WOnder) * lf * lf * lf;
   }
@@ -115,10 +122,10 @@ VoorspanControle2D SpanningenMetVoorspanning(const Model& m, int staaf, int punt
   std::vector<Trek> trek;
   const double X = delingen > 0 ? L * punt / delingen : 0.0;
   const std::size_t b = static_cast<std::size_t>(staaf - 1);
-  const auto vlaggen = Elem(m.VoorgespannenStaven, b);
+  const auto& vlaggen = m.VoorgespannenStaven[b];
   for (int vorm = 1; vorm <= 4; ++vorm) {
     if (!vlaggen[static_cast<std::size_t>(vorm)]) continue;
-    const TVoorspanningKabelType& soort = Elem(m.VoorspanKabels, b)[static_cast<std::size_t>(vorm)];
+    const TVoorspanningKabelType& soort = m.VoorspanKabels[b][static_cast<std::size_t>(vorm)];
     for (int j = 0; j < std::min(soort.Aantalkabels, MaxKabelsPerVorm); ++j) {
       const TVoorspanKabel& k = Elem(soort.Kabels, static_cast<std::size_t>(j));
       const std::size_t s = static_cast<std::size_t>(std::clamp(k.SysteemNr, 0, 15));
@@ -129,7 +136,7 @@ VoorspanControle2D SpanningenMetVoorspanning(const Model& m, int staaf, int punt
   }
   double Ts = 0, dekking = 0;
   if (m.ExtraWapeningAanwezig) {
-    const TExtraWapBijVoorspanning& x = Elem(m.ExtraWapeningVoorspanning, b);
+    const TExtraWapBijVoorspanning& x = m.ExtraWapeningVoorspanning[b];
     Ts = (bovenMaatgevend ? x.WapBoven : x.WapOnder) * x.StaalKwal / gs;
     dekking = (bovenMaatgevend ? x.DekkingBoven : x.DekkingOnder) * 1000;
   }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model.h"
+#include "core/tabellenopmaat.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -38,6 +40,33 @@ TEST(KnikFactorHout, NaarEN1995_6_3_2) {
   EXPECT_LT(KnikFactorHout(0.3 + 1e-9, 0.2), 1.0);
   EXPECT_GT(KnikFactorHout(0.3 + 1e-9, 0.2), 1.0 - 1e-8);
   EXPECT_TRUE(std::isnan(KnikFactorHout(std::nan(""), 0.2)));
+}
+
+TEST(Houtfactor, StaafEnGevalBuitenHetModelHebbenGeenWaarden) {
+  // One glulam bar in service class 2 with γ_M 1.25; case 2 is short-term. A bar or case
+  // number a caller or a combination hands in that the model does not hold has no values.
+  Model m;
+  m.AantalStaven = 1, m.AantalBasisBelastingen = 2, m.AantalCombinaties = 1;
+  MaakTabellenOpMaat(m);
+  m.StEig.HoutMateriaalfactor[0][1] = true;
+  m.StEig.HoutServiceKlasse[0][1] = true;
+  m.StEig.HoutMateriaalfactorWaarde[0] = 1.25;
+  m.StEig.HoutBelastingduurKlasse[1][3] = true;
+  m.AantalBasisBelastingenInCombinatie[0] = 2;
+  m.CombinatieBasisBelastingen[0] = {7, 2};
+  m.CombinatieFactoren[0] = {1, 1};
+  MaakTabellenOpMaat(m);
+  EXPECT_EQ(HoutSoort(m, 1), 1);
+  EXPECT_EQ(HoutSoort(m, 2), 0);
+  EXPECT_EQ(GammaMHout(m, 2), 1.0);
+  EXPECT_EQ(BelastingduurKlasseHout(m, true, 2), 3);
+  EXPECT_EQ(BelastingduurKlasseHout(m, true, 3), 0);  // no row among the base cases
+  EXPECT_EQ(BelastingduurKlasseHout(m, false, 1), 3);  // case 7 is no case of the model
+  EXPECT_FALSE(BelastingduurKlasseHout(m, false, 2));
+  ExpectRel(*BepaalKmodHout(m, 1, true, 2), 0.9 / 1.25, 1e-15);  // EN 1995-1-1 Table 3.1
+  EXPECT_EQ(KmHout(m, 2), 1.0);
+  // Bar 2: solid timber in class 1, short-term: k_mod 0.9 over γ_M 1.0.
+  ExpectRel(*BepaalKmodHout(m, 2, true, 2), 0.9, 1e-15);
 }
 
 }  // namespace

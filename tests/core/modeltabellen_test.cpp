@@ -57,4 +57,15 @@ TEST(Excentriciteit, KolommenVanDeStaafEnNulBuitenDeTabel) {
   EXPECT_EQ(Excentriciteit2D(m, 0), (std::array<double, 4>{}));  // bar 0 is no bar
 }
 
+TEST(StaafInModel, TotDeTellingVanDeStaven) {
+  // A row kept beyond the count (a window lowered it) is no bar.
+  Model m;
+  m.AantalStaven = 2;
+  m.StaafKnopen = {{1, 2}, {2, 3}, {3, 4}};
+  for (int s : {-1, 0, 1, 2, 3}) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(StaafInModel(m, s), s == 1 || s == 2);
+  }
+}
+
 }  // namespace

@@ -207,6 +207,11 @@ TEST(BetonTabellen2D, WapeningsOmhullende) {
   EXPECT_NEAR(std::stod(v[2]), As(150), 0.01);
   EXPECT_NEAR(std::stod(v[3]), 0.0, 1e-9);
   EXPECT_NE(Zoek(regels, T(4856), kop), regels.size());
+  // A bar the results do not hold is refused before anything is written, as in the
+  // per-case part.
+  k.UitvoerStaven = {2};
+  EXPECT_THROW(OmhullendenStaven2DTekst(b.m, r, Opties(false), k, "l.kvs", false, "2024-01-01"),
+               OngeldigeResultaatVraag2D);
 }
 
 constexpr double kT = 1000 * 1860 / 1.1;  // one tendon [N]
@@ -295,6 +300,7 @@ TEST(BetonTabellen2D, VoorspanGevallen) {
     ModelBouwer2D b = VoorgespannenLigger();
     b.m.AantalBasisBelastingen = 1;
     b.Combinatie({1}, {1.0});
+    MaakTabellenOpMaat(b.m);  // at its counts, as the model is when its report is written
     NumeriekeUitvoerKeuze2D k = Keuze({});
     k.BasisBelastingenUitvoeren = false;
     k.CombinatiesUitvoeren = true;

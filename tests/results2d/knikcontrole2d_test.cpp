@@ -39,6 +39,7 @@ ModelBouwer2D Kolom(const Stelsel& s, double L, double E, double A, double I, do
   se[8] = ft * s.Sterkte(), se[9] = fc * s.Sterkte();
   b.Scharnier(n1);
   b.Oplegging(n2, 0, VrijeWaarde, VrijeWaarde);
+  MaakTabellenOpMaat(b.m);  // the bar's own rows, as a calculation holds the model
   b.m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend = {true};
   b.m.KnikEnKip2D.KnikInVlakVerhouding = {0};
   b.m.KnikEnKip2D.KnikUitVlakVerhouding = {1};

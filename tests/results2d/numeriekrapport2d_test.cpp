@@ -97,6 +97,7 @@ ModelBouwer2D Ligger(const Stelsel& s = kvtest::kNm, int gevallen = 1) {
   b.Scharnier(n1);
   b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
   b.Verdeeld(1, 1, 10 * s.N / s.mm, 10 * s.N / s.mm);  // 10 kN/m = 10 N/mm downward
+  MaakTabellenOpMaat(b.m);  // the bar's own rows, as a calculation holds the model
   auto& e = b.m.StEig;
   e.Gamma_M0 = e.Gamma_M1 = e.Gamma_m2 = 1.0;
   e.EC3IofHDoorsnede = {true};
@@ -127,6 +128,7 @@ ModelBouwer2D TweeGevallen() {
   b.Verdeeld(2, 1, 5, 5);
   b.Combinatie({1, 2}, {1.35, 1.5});
   b.Combinatie({1, 2}, {1.0, 1.0});
+  MaakTabellenOpMaat(b.m);
   b.m.CombinatieTeksten = {"", "ULS", "SLS"};
   return b;
 }
@@ -411,6 +413,7 @@ TEST(NumeriekRapport2D, ElkeKeuzeGeeftEenVolledigDocument) {
   for (int gevallen : {1, 2}) {
     ModelBouwer2D b = gevallen == 1 ? Ligger() : TweeGevallen();
     if (gevallen == 1) b.Combinatie({1}, {1.5});
+    MaakTabellenOpMaat(b.m);  // at its counts, as the model is when its report is written
     const Resultaten2D r = Bereken(b.m);
     for (int masker = 0; masker < 32; ++masker) {
       NumeriekeUitvoerKeuze2D k = Keuze(gevallen == 1 ? std::vector<int>{1} : std::vector<int>{2, 1});

@@ -22,6 +22,7 @@ ModelBouwer2D EenStaaf(std::array<unsigned char, 2> eenheden, double f8, double 
   b.m.Eenheden = eenheden;
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(1, 0);
   b.Staaf(n1, n2, 1, 1, 1);
+  MaakTabellenOpMaat(b.m);  // the bar's own rows, as a calculation holds the model
   b.m.StEig.SE[0][8] = f8, b.m.StEig.SE[0][9] = f9;
   return b;
 }
@@ -139,6 +140,7 @@ TEST(BepaalKmodHout, TabellenVanEurocode5) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     auto b = EenStaaf({1, 1}, 24, -24);
+    b.m.AantalBasisBelastingen = 2;  // the combination's two cases
     b.Combinatie({1, 2}, {1.35, 1.5});
     Hout(b, g.soort, g.klasse, g.gammaM, g.duur);
     const auto k = BepaalKmodHout(b.m, 1, g.basis, 1);

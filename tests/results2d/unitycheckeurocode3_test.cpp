@@ -35,6 +35,7 @@ ModelBouwer2D IPE300(const Stelsel& s = kvtest::Nmm) {
   se[11] = 628.4 / 557.1;
   b.Scharnier(n1);
   b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+  MaakTabellenOpMaat(b.m);  // the bar's own rows, as a calculation holds the model
   auto& e = b.m.StEig;
   e.Gamma_M0 = e.Gamma_M1 = e.Gamma_m2 = 1.0;
   e.EC3IofHDoorsnede = {true};
@@ -278,6 +279,22 @@ TEST(UnityCheckEurocode3, OngeldigeGegevensGevenGeenGetal) {
   EXPECT_FALSE(Check(b, kvtest::Nmm, -200e3, 40e6, 0, Uniform40).Unity);
 }
 
+TEST(UnityCheckEurocode3, StaafBuitenHetModelGeeftGeenGetal) {
+  // The bar a force distribution carries that the model does not hold: no section, no
+  // check.
+  const auto b = IPE300();
+  auto kv = Lijn(b.m, 5000, Uniform40);
+  const auto vorm = BepaalMomentenlijnVorm2D(200, kv.MomentVerdeling, b.m.Eenheden);
+  for (int staaf : {0, 2}) {
+    SCOPED_TRACE(staaf);
+    kv.Staaf = staaf;
+    EXPECT_FALSE(UnityCheckEurocode3(b.m, kv, vorm, 40e6, -200e3, 0).Unity);
+    EXPECT_EQ(SectieEC3VanStaaf(b.m, staaf, 5381).Soort, SectieSoortEC3::Geen);
+  }
+  kv.Staaf = 1;
+  EXPECT_TRUE(UnityCheckEurocode3(b.m, kv, vorm, 40e6, -200e3, 0).Unity);
+}
+
 TEST(UnityCheckEurocode3, ZwakkeAsWisseltDeKnikkrommen) {
   // The IPE 300 bending about its weak axis (entered I = I_z = 603.8 cm⁴): in the plane it
   // buckles about z-z (curve b): 300/393.7 = 0.762; out of the plane about y-y with I_y of
@@ -316,6 +333,8 @@ TEST(UnityCheckEurocode3, ZonderMerkOmDeSterkeAs) {
   }
   // Every shape with a mark: missing reads as the strong axis, a cleared mark as the weak.
   auto b = IPE300();
+  b.m.AantalStaven = 4;  // four bars, one of each shape
+  MaakTabellenOpMaat(b.m);
   auto& e = b.m.StEig;
   e.EC3IofHDoorsnede = {true, false, false, false};
   e.EC3RechthoekigeHolleDoorsnede = {false, true, false, false};

@@ -96,6 +96,22 @@ TEST(VoorspanControle2D, GeenUitkomstOfOvergewapend) {
   }
 }
 
+TEST(VoorspanControle2D, StaafBuitenHetModelGeeftGeenUitkomst) {
+  // A bar number the caller hands in that the model does not hold: no section, no cables,
+  // no outcome.
+  const ModelBouwer2D b = Balk();
+  for (int staaf : {0, 2}) {
+    SCOPED_TRACE(staaf);
+    const VoorspanControle2D u = SpanningenMetVoorspanning(b.m, staaf, 100, 200, 0.0, -1500, 100);
+    EXPECT_TRUE(u.GeenUitkomst);
+    EXPECT_EQ(u.SigmaN, 0.0);
+    EXPECT_EQ(u.MRd, 0.0);
+    const VoorspanDoorsnede2D d = DoorsnedeVoorspanStaaf(b.m, staaf, 0, 200);
+    EXPECT_EQ(d.A, 0.0);
+    EXPECT_EQ(d.H, 0.0);
+  }
+}
+
 TEST(VoorspanControle2D, DoorsnedeEnEenheden) {
   const VoorspanDoorsnede2D p = DoorsnedeVoorspanStaaf(Balk().m, 1, 0, 200);
   EXPECT_NEAR(p.H, 600, 1e-9);

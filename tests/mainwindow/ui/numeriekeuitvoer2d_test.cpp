@@ -55,6 +55,7 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
     b.Verdeeld(2, 1, 5, 5);
     b.Combinatie({1, 2}, {1.35, 1.5});
     b.Combinatie({1, 2}, {1, 1});
+    MaakTabellenOpMaat(b.m);  // at its counts, as a file read or a window's OK leaves it
     b.m.SpanningsControleElastisch = true;
     model() = b.m;
     auto r = std::make_shared<Resultaten2D>();
