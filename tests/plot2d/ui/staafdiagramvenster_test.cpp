@@ -338,6 +338,7 @@ TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
   b.Combinatie({1}, {1.5});
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = false;  // Eurocode 3: the unity checks on the third tab
+  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   model() = b.m;
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
@@ -401,6 +402,7 @@ struct KnikKolom {
 // picture as it was.
 TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   KnikKolom k;
+  MaakTabellenOpMaat(k.b.m);  // at its counts, as the program holds its model
   model() = k.b.m;
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
@@ -472,6 +474,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   b.Oplegging(3, {kvtest3d::VRIJ, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ});
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = true;
+  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   model() = b.m;
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
@@ -572,6 +575,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   b.Knoop(0, 0, 0), b.Knoop(6, 0, 0);
   b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 2e-4, 1e-4);
   b.m.SpanningsBerekening3D = true;
+  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   model() = b.m;
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet2");
