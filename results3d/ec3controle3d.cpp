@@ -10,7 +10,6 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/staafcontrole.h"
-#include "core/tabelelement.h"
 #include "design/ec3interactie.h"
 #include "earthquake/modaal.h"
 #include "design/ec3knik.h"
@@ -542,7 +541,7 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& s, const EC3Krachten3
 
 std::optional<EC3Staaf3D> EC3StaafVanModel(const Model& m, int staaf, double L) {
   const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
-  if (!f || m.Eenheden[0] != 1 || staaf < 1) return std::nullopt;
+  if (!f || m.Eenheden[0] != 1 || staaf < 1 || staaf > m.AantalStaven) return std::nullopt;
   const std::size_t b = static_cast<std::size_t>(staaf - 1);
   const double fl = f->Lengte, fl2 = fl * fl, fl3 = fl2 * fl, fl4 = fl2 * fl2;
   const TStEig& st = m.StEig;
@@ -556,42 +555,42 @@ std::optional<EC3Staaf3D> EC3StaafVanModel(const Model& m, int staaf, double L) 
   s.Iw = SE(m, staaf, SE3D::Iw) * fl4 * fl2;
   const double ay = SE(m, staaf, SE3D::WpWeY), az = SE(m, staaf, SE3D::WpWeZ);
   s.AlfaY = ay != 0 ? ay : 1, s.AlfaZ = az != 0 ? az : 1;
-  const std::array<double, 5> W = Elem(st.WeerstandsMom3D, b);
+  const std::array<double, 5> W = st.WeerstandsMom3D[b];
   for (std::size_t j = 0; j < 5; ++j) s.W[j] = W[j] * fl3;
-  s.ft = std::fabs(Elem(st.MaxMinSpanningen3D, b)[0]);
-  s.fy = std::fabs(Elem(st.MaxMinSpanningen3D, b)[1]);
+  s.ft = std::fabs(st.MaxMinSpanningen3D[b][0]);
+  s.fy = std::fabs(st.MaxMinSpanningen3D[b][1]);
   s.GammaM0 = st.Gamma_M0, s.GammaM1 = st.Gamma_M1;
   s.L = L * fl;
-  s.BetaY = Elem(m.KnikEnKip2D.KnikInVlakVerhouding, b);
-  s.BetaZ = Elem(m.KnikEnKip2D.KnikUitVlakVerhouding, b);
+  s.BetaY = m.KnikEnKip2D.KnikInVlakVerhouding[b];
+  s.BetaZ = m.KnikEnKip2D.KnikUitVlakVerhouding[b];
   SectieEC3& c = s.Sectie;
-  c.Gewalst = Elem(st.EC3GewalstProfiel, b);
-  if (Elem(st.AndersGevormdType, b)) {
+  c.Gewalst = st.EC3GewalstProfiel[b];
+  if (st.AndersGevormdType[b]) {
     c.Soort = SectieSoortEC3::Geen;
-  } else if (Elem(st.EC3IofHDoorsnede, b)) {
+  } else if (st.EC3IofHDoorsnede[b]) {
     c.Soort = SectieSoortEC3::IofH;
-    c.b = Elem(st.BreedteEC3IofHDoorsnede, b), c.h = Elem(st.HoogteEC3IofHDoorsnede, b);
-    c.tw = Elem(st.DikteLijfEC3IofHDoorsnede, b), c.tf = Elem(st.DikteFlensEC3IofHDoorsnede, b);
-    c.r = Elem(st.AfrondingEC3IofHDoorsnede, b);
-  } else if (Elem(st.EC3RechthoekigeHolleDoorsnede, b)) {
+    c.b = st.BreedteEC3IofHDoorsnede[b], c.h = st.HoogteEC3IofHDoorsnede[b];
+    c.tw = st.DikteLijfEC3IofHDoorsnede[b], c.tf = st.DikteFlensEC3IofHDoorsnede[b];
+    c.r = st.AfrondingEC3IofHDoorsnede[b];
+  } else if (st.EC3RechthoekigeHolleDoorsnede[b]) {
     c.Soort = SectieSoortEC3::RechthoekigHol;
-    c.WarmVervaardigd = Elem(st.EC3RechthoekigeDoorsnedeWarmVervaardigd, b);
-    c.b = Elem(st.BreedteEC3RechthoekigeHolleDoorsnede, b), c.h = Elem(st.HoogteEC3RechthoekigeHolleDoorsnede, b);
-    c.t = Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, b), c.r = Elem(st.AfrondingEC3RechthoekigeHolleDoorsnede, b);
-  } else if (Elem(st.EC3RechthoekigeDoorsnede, b)) {
+    c.WarmVervaardigd = st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b];
+    c.b = st.BreedteEC3RechthoekigeHolleDoorsnede[b], c.h = st.HoogteEC3RechthoekigeHolleDoorsnede[b];
+    c.t = st.WandDikteEC3RechthoekigeHolleDoorsnede[b], c.r = st.AfrondingEC3RechthoekigeHolleDoorsnede[b];
+  } else if (st.EC3RechthoekigeDoorsnede[b]) {
     c.Soort = SectieSoortEC3::Rechthoekig;
-    c.b = Elem(st.BreedteEC3RechthoekigeDoorsnede, b), c.h = Elem(st.HoogteEC3RechthoekigeDoorsnede, b);
-  } else if (Elem(st.EC3CirkelVormigHol, b)) {
+    c.b = st.BreedteEC3RechthoekigeDoorsnede[b], c.h = st.HoogteEC3RechthoekigeDoorsnede[b];
+  } else if (st.EC3CirkelVormigHol[b]) {
     c.Soort = SectieSoortEC3::CirkelVormigHol;
-    c.WarmVervaardigd = Elem(st.EC3CirkelVormWarmVervaardigd, b);
-    c.t = Elem(st.WanddikteEC3CirkelVormigHol, b);
+    c.WarmVervaardigd = st.EC3CirkelVormWarmVervaardigd[b];
+    c.t = st.WanddikteEC3CirkelVormigHol[b];
     // The outer diameter from the area.
     c.b = c.h = c.t > 0 ? s.A / (std::numbers::pi * c.t) + c.t : 0;
-  } else if (Elem(st.EC3UVormigeDoorsnede, b)) {
+  } else if (st.EC3UVormigeDoorsnede[b]) {
     c.Soort = SectieSoortEC3::UVormig;
-    c.b = Elem(st.BreedteEC3UVormigeDoorsnede, b), c.h = Elem(st.HoogteEC3UVormigeDoorsnede, b);
-    c.tw = Elem(st.EC3UVormigeDoorsnedeDikteLijf, b), c.tf = Elem(st.EC3UVormigeDoorsnedeDikteFlens, b);
-    c.r = Elem(st.EC3UVormigeDoorsnedeStraal, b);
+    c.b = st.BreedteEC3UVormigeDoorsnede[b], c.h = st.HoogteEC3UVormigeDoorsnede[b];
+    c.tw = st.EC3UVormigeDoorsnedeDikteLijf[b], c.tf = st.EC3UVormigeDoorsnedeDikteFlens[b];
+    c.r = st.EC3UVormigeDoorsnedeStraal[b];
   }
   return s;
 }
@@ -632,7 +631,7 @@ EC3Uitkomst3D ControleerPunt(const Model& m, const Krachtsverdeling3D& v, int i,
   const std::optional<EC3Staaf3D> s = EC3StaafVanModel(m, v.Staaf, v.StaafLengte);
   if (!f || !s) {
     u.Unity.reset();
-    u.Fout = "the Eurocode 3 check needs SI units";
+    u.Fout = f ? "the bar is not in the model" : "the Eurocode 3 check needs SI units";
     return u;
   }
   const std::size_t p = static_cast<std::size_t>(i);

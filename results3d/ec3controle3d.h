@@ -165,7 +165,8 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& staaf, const EC3Krach
 /// radicand is 0 or less (a resistance that has vanished).
 double GereduceerdeVloeiSpanning(double f, double sigma, double tau);
 
-/// The bar data of bar `staaf` in N and mm (SI units only; empty for another unit pair).
+/// The bar data of bar `staaf` in N and mm (SI units only; empty for another unit pair or
+/// for a bar the model does not hold).
 std::optional<EC3Staaf3D> EC3StaafVanModel(const Model& m, int staaf, double L);
 
 /// The check of the evaluator's Eurocode 3 path: UnityCheckEurocode3Staaf3D with the bar

@@ -28,7 +28,8 @@ KnikControle3D KnikControleInPunt3D(const Model& m, const Krachtsverdeling3D& v,
     r.Uy.reset(), r.Uz.reset();
     return r;
   };
-  const double fc = std::fabs(Elem(m.StEig.MaxMinSpanningen3D, s)[1]);
+  if (b < 1 || b > m.AantalStaven) return nietBeschikbaar();  // a bar the model does not hold
+  const double fc = std::fabs(m.StEig.MaxMinSpanningen3D[s][1]);
   const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
   if (!(fc > 0) || !f) return nietBeschikbaar();
 
@@ -36,7 +37,7 @@ KnikControle3D KnikControleInPunt3D(const Model& m, const Krachtsverdeling3D& v,
   const double fl = f->Lengte, fl2 = fl * fl, fl3 = fl2 * fl, fl4 = fl2 * fl2;
   const double A = SE(m, b, SE3D::A) * fl2, E = SE(m, b, SE3D::E) * f->Spanning;
   const double Iy = SE(m, b, SE3D::Iy) * fl4, Iz = SE(m, b, SE3D::Iz) * fl4;
-  const std::array<double, 5>& W = Elem(m.StEig.WeerstandsMom3D, s);
+  const std::array<double, 5>& W = m.StEig.WeerstandsMom3D[s];
   const double MRy = std::min(std::fabs(fc * W[0] * fl3), std::fabs(fc * W[1] * fl3));
   const double MRz = std::min(std::fabs(fc * W[2] * fl3), std::fabs(fc * W[3] * fl3));
   const double Nd = std::fabs(N) * f->Kracht;
@@ -65,8 +66,8 @@ KnikControle3D KnikControleInPunt3D(const Model& m, const Krachtsverdeling3D& v,
   }
 
   // 4. Euler interaction with the equivalent moment of the moment line.
-  const double betaY = Elem(m.KnikEnKip2D.KnikInVlakVerhouding, s);
-  const double betaZ = Elem(m.KnikEnKip2D.KnikUitVlakVerhouding, s);
+  const double betaY = m.KnikEnKip2D.KnikInVlakVerhouding[s];
+  const double betaZ = m.KnikEnKip2D.KnikUitVlakVerhouding[s];
   r.KnikLengteVerhouding = std::array<double, 2>{betaY, betaZ};
   const int n = v.AantalPuntenPerStaaf;
   const std::size_t pn = static_cast<std::size_t>(n), pm = static_cast<std::size_t>(std::nearbyint(n / 2.0));

@@ -366,10 +366,10 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
   double ky = 0, kz = 0;
   if (BeddingAanwezig(m))
     for (int k = 0; k < m.AantalBeddingStaven; ++k)
-      if (Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(k)) == b) {
-        const auto& rij = Elem(m.Bedding.BeddingGrootte, static_cast<std::size_t>(k));
-        ky = Elem(rij, 1);
-        kz = Elem(rij, 2);
+      if (m.Bedding.BeddingStaafNr[k] == b) {
+        const auto& rij = m.Bedding.BeddingGrootte[k];
+        ky = rij[1];
+        kz = Elem(rij, 2);  // a row a plane drawing made holds no z column
       }
   const bool beddingY = ky > 0, beddingZ = kz > 0;
   v.OpBedding = v.OpBedding || beddingY || beddingZ;

@@ -116,8 +116,8 @@ struct RapportNumeriekrapport3d {
     w.Regel(rapport::CN(s + 2).Vet(), T(1656));
     w.LegeRegel();
     if (HeeftExcentriciteit(b)) w.Regel(rapport::TNR(10).Vet().Cursief(), T(1657));
-    if (Elem(m.StEig.Aangepast, static_cast<std::size_t>(b - 1)))
-      w.Regel(rapport::CN(s + 1).In(kleur::Blauw).Vet().Cursief(), T(1658) + Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(b - 1)));
+    if (m.StEig.Aangepast[b - 1])
+      w.Regel(rapport::CN(s + 1).In(kleur::Blauw).Vet().Cursief(), T(1658) + m.StEig.STAAFTYPE[b - 1]);
     w.Regel(rapport::CN(s).Vet(), T(3272));
     w.AlineaRegel(kKrachtEenheden[static_cast<std::size_t>(Eenh())]);
     w.Regel(rapport::TNR(s).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
@@ -143,7 +143,7 @@ struct RapportNumeriekrapport3d {
 
   void TorsieTabel(const Krachtsverdeling3D& v, int s) {
     const int b = v.Staaf;
-    const char code = Elem(m.StEig.WelvingZijde, static_cast<std::size_t>(b - 1));
+    const char code = m.StEig.WelvingZijde[b - 1];
     if (!(SE(m, b, SE3D::Iw) > 0) || !keuze.WelvingUitvoeren || code == 'F' || code == 'f') return;
     const Wringing3D wr = WringingMetWelving(m, r, b, v.Keuze);
     w.LegeRegel();
@@ -168,7 +168,7 @@ struct RapportNumeriekrapport3d {
     const int b = v.Staaf;
     std::vector<std::size_t> rijen;
     for (int k = 0; k < m.AantalBeddingStaven; ++k)
-      if (Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(k)) == b) rijen.push_back(static_cast<std::size_t>(k));
+      if (m.Bedding.BeddingStaafNr[k] == b) rijen.push_back(static_cast<std::size_t>(k));
     if (rijen.empty()) return;
     w.Regel(rapport::CN(s + 1).Vet(), T(3273));
     w.Regel(rapport::CN(s).Vet(), T(3274));
@@ -179,8 +179,8 @@ struct RapportNumeriekrapport3d {
       const std::size_t p = static_cast<std::size_t>(i);
       const double x = i * v.StapLengte;
       for (std::size_t j : rijen) {
-        const auto& k = Elem(m.Bedding.BeddingGrootte, j);
-        const double py = -v.StaafVerplaatsingen[p][1] * Elem(k, 1), pz = -v.StaafVerplaatsingen[p][2] * Elem(k, 2);
+        const auto& k = m.Bedding.BeddingGrootte[j];
+        const double py = -v.StaafVerplaatsingen[p][1] * k[1], pz = -v.StaafVerplaatsingen[p][2] * Elem(k, 2);
         if (w.Emacht()) w.Regel(rapport::CN(s), " " + rapport::E3(x) + rapport::B(7) + rapport::E3(py) + rapport::B(14) + rapport::E3(pz));
         else w.Regel(rapport::CN(s), rapport::B(5) + rapport::F(x, 7, 3) + rapport::B(7) + rapport::F(py, 9, 3) + rapport::B(14) + rapport::F(pz, 9, 3));
       }
@@ -431,6 +431,7 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
       }
       w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1771) + IntToStr(c));
       w.Regel(rapport::TNR(10), std::string(32, '='));
+      // The earthquake case, after the base cases, has no description of its own.
       const std::string tekst = Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
       if (!tekst.empty()) w.Regel(rapport::TNR(11).Cursief(), tekst);
       rp.KritiekeFactor(keuze.AlfaCr, c, true);
@@ -454,7 +455,7 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
       w.LegeRegel();
       w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
       w.Regel(rapport::TNR(10), std::string(35, '='));
-      const std::string tekst = Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
+      const std::string tekst = Bijgesneden(m.CombinatieTeksten[k]);
       if (!tekst.empty()) w.Regel(rapport::TNR(11).Cursief(), tekst);
       rp.KritiekeFactor(keuze.AlfaCrComb, k, false);
       if (aardbeving) w.Regel(rapport::TNR(9).In(kleur::Blauw).Cursief(), T(4633) + " " + T(4678));

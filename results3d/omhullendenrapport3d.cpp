@@ -16,7 +16,6 @@
 #include "core/modeltabellen.h"
 #include "core/rapportregels.h"
 #include "core/shell.h"
-#include "core/tabelelement.h"
 #include "core/textfile.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/omhullenden3d.h"
@@ -131,11 +130,11 @@ struct OmhullendenRapport {
     w.LegeRegel();
     w.Regel(rapport::CN(12).Vet(), T(3310));
     w.Regel(rapport::CN(10).Vet(), T(3311) + (m.SpanningsControleEC5 ? "*)" : ""));
-    const auto& f = Elem(m.StEig.MaxMinSpanningen3D, static_cast<std::size_t>(b - 1));
+    const auto& f = m.StEig.MaxMinSpanningen3D[b - 1];
     if (std::abs(f[0]) > 0 || std::abs(f[1]) > 0)
       w.Regel(rapport::TNR(8).In(kleur::Rood).Vet().Cursief(),
               T(m.SpanningsControleEC5 ? 3314 : m.KnikControleElastisch ? 3312 : 3313));
-    if (!m.SpanningsControleEC5 && Elem(m.StEig.WeerstandsMom3D, static_cast<std::size_t>(b - 1))[4] > 0)
+    if (!m.SpanningsControleEC5 && m.StEig.WeerstandsMom3D[b - 1][4] > 0)
       w.Regel(rapport::CN(10).Vet(), T(3265));
     w.Regel(rapport::CN(10).Vet(), kSpanningEenhedenOmhullende[Eenh()]);
     w.AlineaRegel(kSpanningStreepOmhullende);
@@ -159,7 +158,7 @@ struct OmhullendenRapport {
     else KopUnityChecksOmhullende3D();
     // The limits: a bar without them gets no red stress; the timber check marks the
     // stresses of the base-case block in black.
-    const auto& f = Elem(m.StEig.MaxMinSpanningen3D, static_cast<std::size_t>(b - 1));
+    const auto& f = m.StEig.MaxMinSpanningen3D[b - 1];
     const double ft = std::abs(f[0]), fn = std::abs(f[1]);
     const bool markeer = !(basis && m.SpanningsControleEC5);
     auto stijl = [&](bool fout) { return fout && markeer ? rapport::CN(10).In(kleur::Rood).Cursief() : rapport::CN(10); };

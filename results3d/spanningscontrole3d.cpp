@@ -8,7 +8,6 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/staafcontrole.h"
-#include "core/tabelelement.h"
 #include "earthquake/modaal.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/verplaatsingslijn3d.h"
@@ -87,19 +86,19 @@ void ElastischeControle(const Model& m, const Krachtsverdeling3D& v, int i, cons
     sMax = sMax > 0 ? sMax + sw : sMax - sw;
     sMin = sMin > 0 ? sMin + sw : sMin - sw;
   };
-  const bool anders = Elem(m.StEig.AndersGevormdType, g.s);
-  if (!anders && Elem(m.StEig.EC3IofHDoorsnede, g.s)) {
+  const bool anders = m.StEig.AndersGevormdType[g.s];
+  if (!anders && m.StEig.EC3IofHDoorsnede[g.s]) {
     const WringingSpanningenI w = WringingSpanningenIofHDoorsnede(
-        o.Wringing, x, Mx, It, Iw, Elem(m.StEig.BreedteEC3IofHDoorsnede, g.s), Elem(m.StEig.HoogteEC3IofHDoorsnede, g.s),
-        Elem(m.StEig.DikteLijfEC3IofHDoorsnede, g.s), Elem(m.StEig.DikteFlensEC3IofHDoorsnede, g.s));
+        o.Wringing, x, Mx, It, Iw, m.StEig.BreedteEC3IofHDoorsnede[g.s], m.StEig.HoogteEC3IofHDoorsnede[g.s],
+        m.StEig.DikteLijfEC3IofHDoorsnede[g.s], m.StEig.DikteFlensEC3IofHDoorsnede[g.s]);
     tau = w.TauSvFlens + w.TauW;
     tauLijf = w.TauSvLijf;
     plusWelving(w.SigmaW);
-  } else if (!anders && Elem(m.StEig.EC3UVormigeDoorsnede, g.s)) {
+  } else if (!anders && m.StEig.EC3UVormigeDoorsnede[g.s]) {
     const WringingSpanningenU w = WringingSpanningenUVormigeDoorsnede(
-        o.Wringing, x, Mx, It, Iw, Elem(m.StEig.BreedteEC3UVormigeDoorsnede, g.s),
-        Elem(m.StEig.HoogteEC3UVormigeDoorsnede, g.s), Elem(m.StEig.EC3UVormigeDoorsnedeDikteLijf, g.s),
-        Elem(m.StEig.EC3UVormigeDoorsnedeDikteFlens, g.s));
+        o.Wringing, x, Mx, It, Iw, m.StEig.BreedteEC3UVormigeDoorsnede[g.s],
+        m.StEig.HoogteEC3UVormigeDoorsnede[g.s], m.StEig.EC3UVormigeDoorsnedeDikteLijf[g.s],
+        m.StEig.EC3UVormigeDoorsnedeDikteFlens[g.s]);
     plusWelving(std::max(w.SigmaW1, w.SigmaW2));
     tau = w.TauSvFlens + std::max(w.TauW1, w.TauW2);
     tauLijf = w.TauSvLijf + w.TauW3;
@@ -200,7 +199,7 @@ void HoutControle(const Model& m, const Krachtsverdeling3D& v, const SpanningsCo
       const double fl2 = fl * fl, fl4 = fl2 * fl2;
       const double A = g.A * fl2, Iy = SE(m, g.b, SE3D::Iy) * fl4, Iz = SE(m, g.b, SE3D::Iz) * fl4;
       const double E05 = SE(m, g.b, SE3D::E) * f->Spanning *
-                         (Elem(m.KnikEnKip2D.HardHout, g.s) ? 0.84 : 0.67);
+                         (m.KnikEnKip2D.HardHout[g.s] ? 0.84 : 0.67);
       const double betaC = BetaCHout(HoutSoort(m, g.b));
       if (m.KnikEigenwaardenBerekenen) {
         // 8.4 General method: α_cr of the case and the k_c of EN 1995-1-1 at λ.
@@ -224,8 +223,8 @@ void HoutControle(const Model& m, const Krachtsverdeling3D& v, const SpanningsCo
         }
       } else {
         // 8.2, 8.5 Column buckling, EN 1995-1-1 6.3.2, with the entered length factors.
-        const double betaY = Elem(m.KnikEnKip2D.KnikInVlakVerhouding, g.s);
-        const double betaZ = Elem(m.KnikEnKip2D.KnikUitVlakVerhouding, g.s);
+        const double betaY = m.KnikEnKip2D.KnikInVlakVerhouding[g.s];
+        const double betaZ = m.KnikEnKip2D.KnikUitVlakVerhouding[g.s];
         u.KnikLengteVerhouding = std::array<double, 2>{betaY, betaZ};
         if (!(betaY > 0) || !(betaZ > 0) || !(Iy > 0) || !(Iz > 0) || !(E05 > 0) || !(L > 0)) return;
         constexpr double pi = 3.14159265358979323846;
@@ -272,15 +271,15 @@ SpanningsControle3DUitkomst SpanningsControleInPunt3D(const Model& m, const Krac
     g.b = v.Staaf;
     g.s = static_cast<std::size_t>(g.b - 1);
     const std::size_t p = static_cast<std::size_t>(i);
-    if (g.b < 1 || i < 0 || !v.Geldig || v.NormaalKrachtVerdeling.size() <= p || v.MomentVerdeling.size() <= p ||
+    if (g.b < 1 || g.b > m.AantalStaven || i < 0 || !v.Geldig || v.NormaalKrachtVerdeling.size() <= p || v.MomentVerdeling.size() <= p ||
         v.MomentYVerdeling.size() <= p || v.MomentZVerdeling.size() <= p)
       return u;
     g.N = v.NormaalKrachtVerdeling[p], g.Mx = v.MomentVerdeling[p];
     g.My = v.MomentYVerdeling[p], g.Mz = v.MomentZVerdeling[p];
     g.A = SE(m, g.b, SE3D::A);
-    g.W = Elem(m.StEig.WeerstandsMom3D, g.s);
-    g.ft = Elem(m.StEig.MaxMinSpanningen3D, g.s)[0];
-    g.fn = Elem(m.StEig.MaxMinSpanningen3D, g.s)[1];
+    g.W = m.StEig.WeerstandsMom3D[g.s];
+    g.ft = m.StEig.MaxMinSpanningen3D[g.s][0];
+    g.fn = m.StEig.MaxMinSpanningen3D[g.s][1];
     if (g.My == 0 && g.Mz == 0) u.MaatgevendeControle = g.N > 0 ? 1 : g.N < 0 ? 2 : 0;
     // 2. The elastic or the timber check.
     if (!m.SpanningsControleEC5)
@@ -301,10 +300,11 @@ namespace {
 /// `hoeken` gives (called only for a bar with warping), or none without warping.
 template <class Hoeken>
 Wringing3D WringingVanStaaf(const Model& m, const Resultaten3D& r, int staaf, Hoeken hoeken) {
+  if (staaf < 1 || staaf > m.AantalStaven) return {};  // a bar the model does not hold has no warping
   const std::size_t s = static_cast<std::size_t>(staaf - 1);
-  const bool vorm = !Elem(m.StEig.AndersGevormdType, s) &&
-                    (Elem(m.StEig.EC3IofHDoorsnede, s) || Elem(m.StEig.EC3UVormigeDoorsnede, s));
-  const char code = Elem(m.StEig.WelvingZijde, s);
+  const bool vorm = !m.StEig.AndersGevormdType[s] &&
+                    (m.StEig.EC3IofHDoorsnede[s] || m.StEig.EC3UVormigeDoorsnede[s]);
+  const char code = m.StEig.WelvingZijde[s];
   const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
   if (!vorm || code == 'F' || code == 'f' || !(SE(m, staaf, SE3D::Iw) > 0) || !f) return {};
   if (staaf < 1 || staaf > r.AantalStaven || static_cast<std::size_t>(staaf) > r.Geometrie.size())

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "checks/knikverhouding.h"
 #include "core/format.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 #include "results3d/ec3controle3d.h"
 #include "results3d/momentenlijnvorm3d.h"
 #include "results3d/spanningscontrole3d.h"
@@ -30,10 +30,16 @@ constexpr std::array<int, 9> kOorzaakTekst = {4556, 4557, 4558, 4559, 4560, 4561
 /// The base size of the tables of one bar.
 constexpr int s = 8;
 
+/// A bar a distribution carries is read from the model's tables only when the model holds it.
+void StaafInSpanningsModel(const Model& m, int b) {
+  if (b < 1 || b > m.AantalStaven)
+    throw OngeldigeResultaatVraag3D("bar " + std::to_string(b) + " is not in the model");
+}
+
 /// The allowed largest and smallest stress of bar b (0: no limit on that side).
 std::array<double, 2> Grenzen(const Model& m, int b) {
-  const auto& g = Elem(m.StEig.MaxMinSpanningen3D, static_cast<std::size_t>(b - 1));
-  return {Elem(g, 0), Elem(g, 1)};
+  const auto& g = m.StEig.MaxMinSpanningen3D[b - 1];
+  return {g[0], g[1]};
 }
 
 bool HeeftGrenzen(const Model& m, int b) {
@@ -60,6 +66,7 @@ bool UnityGevormd(const std::optional<double>& u) { return u && std::isfinite(*u
 void KopSpanningenTabel3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, const Krachtsverdeling3D& v) {
   const Model& m = k.m;
   const int b = v.Staaf;
+  StaafInSpanningsModel(m, b);
   // 1. - 2. The title and what the check takes into account.
   w.Regel(rapport::CN(s + 1).Vet(), k.T(4042));
   if (HeeftGrenzen(m, b)) {
@@ -72,7 +79,7 @@ void KopSpanningenTabel3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, const 
   }
   // 3. - 5. Column heads and units.
   w.Regel(rapport::CN(s).Vet(), k.T(3264) + (m.SpanningsControleEC5 ? "*)" : ""));
-  if (!m.SpanningsControleEC5 && Elem(Elem(m.StEig.WeerstandsMom3D, static_cast<std::size_t>(b - 1)), 4) > 0)
+  if (!m.SpanningsControleEC5 && m.StEig.WeerstandsMom3D[b - 1][4] > 0)
     w.AlineaRegel(k.T(3265));
   w.AlineaRegel(kSpanningEenheden[static_cast<std::size_t>(rapport::Eenheid(m.Eenheden))]);
   // 6. Node, bar and rule.
@@ -114,6 +121,7 @@ std::optional<double> SchrijfSpanningSectie3D(nr3d::Regels& w, const nr3d::Rappo
                                               const PuntControle3D& controle, std::vector<std::string>* meldingen) {
   const Model& m = k.m;
   const int b = v.Staaf, n = v.AantalPuntenPerStaaf;
+  StaafInSpanningsModel(m, b);
   const bool elastisch = m.SpanningsControleElastisch, ec5 = elastisch && m.SpanningsControleEC5;
   const PuntControleSoort soort = elastisch ? PuntControleSoort::Elastisch : PuntControleSoort::Eurocode3;
   const std::array<double, 2> grens = Grenzen(m, b);
@@ -225,7 +233,7 @@ std::optional<double> SchrijfSpanningSectie3D(nr3d::Regels& w, const nr3d::Rappo
   // 9. The buckling length ratios of the marked directions.
   if (!m.KnikEigenwaardenBerekenen) {
     const std::array<double, 2> r =
-        verhouding ? *verhouding : Elem(m.StEig.KnikLengteVerhouding, static_cast<std::size_t>(b - 1));
+        verhouding ? *verhouding : m.StEig.KnikLengteVerhouding[b - 1];
     // A ratio the engineer did not enter is said to be a default.
     const bool standaardY = KnikVerhoudingGebruikt(m, b, false).standaard;
     const bool standaardZ = KnikVerhoudingGebruikt(m, b, true).standaard;

@@ -27,7 +27,8 @@ class Model;
 class Resultaten3D;
 struct AardbevingResultaten;
 
-/// Header of the elastic (and timber) stress table of bar `v.Staaf` for its case.
+/// Header of the elastic (and timber) stress table of bar `v.Staaf` for its case. Throws
+/// OngeldigeResultaatVraag3D for a bar the model does not hold.
 void KopSpanningenTabel3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, const Krachtsverdeling3D& v);
 
 /// Header of the Eurocode 3 unity-check table of bar `staaf`.
@@ -51,7 +52,7 @@ bool UnityGevormd(const std::optional<double>& u);
 /// Writes the section of the bar of `v` (a valid distribution with k.n divisions) with
 /// the check `controle`. Returns the largest unity check of the bar, empty when some point
 /// had none. `meldingen` (may be null) receives each message of an error inside the check
-/// once.
+/// once. Throws OngeldigeResultaatVraag3D for a bar the model does not hold.
 std::optional<double> SchrijfSpanningSectie3D(nr3d::Regels& w, const nr3d::RapportKader3D& k,
                                               const Krachtsverdeling3D& v, const PuntControle3D& controle,
                                               std::vector<std::string>* meldingen = nullptr);

@@ -66,11 +66,12 @@ bool WapeningInSI3D(const Model& m) { return m.Eenheden[0] == 1; }
 bool WapeningInMeter3D(const Model& m) { return m.Eenheden[1] == 1 || m.Eenheden[1] == 3; }
 
 BetonGegevens3D LeesBetonGegevens3D(const Model& m, int staaf) {
-  const auto& rij = staaf >= 1 ? Elem(m.StEig.StaafGewapendbeton, static_cast<std::size_t>(staaf - 1))
-                               : Elem(m.StEig.StaafGewapendbeton, m.StEig.StaafGewapendbeton.size());
   BetonGegevens3D b;
-  b.Breedte = Elem(rij, 0), b.DekkingLinks = Elem(rij, 1), b.DekkingRechts = Elem(rij, 2);
-  b.Hoogte = Elem(rij, 3), b.DekkingBoven = Elem(rij, 4), b.DekkingOnder = Elem(rij, 5);
+  if (staaf < 1 || staaf > m.AantalStaven) return b;  // a bar the model does not hold: no concrete data
+  // A row a plane drawing made holds the plane's five columns: the rest read as zero.
+  const std::vector<double>& rij = m.StEig.StaafGewapendbeton[static_cast<std::size_t>(staaf - 1)];
+  b.Breedte = rij[0], b.DekkingLinks = rij[1], b.DekkingRechts = rij[2];
+  b.Hoogte = rij[3], b.DekkingBoven = rij[4], b.DekkingOnder = Elem(rij, 5);
   b.fck = Elem(rij, 6), b.fyk = Elem(rij, 7);
   return b;
 }

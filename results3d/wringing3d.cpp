@@ -7,7 +7,6 @@
 #include "core/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/tabelelement.h"
 #include "numerics/kleinstelsel.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "solver3d/berekening3d.h"
@@ -97,12 +96,13 @@ Wringing3D WringingMetWelving(char code, double phiI, double phiJ, double L, dou
 Wringing3D WringingMetWelving(const Model& m, const Resultaten3D& r, int staaf, BelastingKeuze3D keuze) {
   if (staaf < 1 || staaf > r.AantalStaven || static_cast<std::size_t>(staaf) > r.Geometrie.size())
     throw OngeldigeResultaatVraag3D("bar " + std::to_string(staaf) + " is not in the results");
+  if (staaf > m.AantalStaven) throw OngeldigeResultaatVraag3D("bar " + std::to_string(staaf) + " is not in the model");
   const std::array<double, 12> u = EindVerplaatsingen3D(m, r, staaf, keuze);
   const Vec3 x = r.Geometrie[static_cast<std::size_t>(staaf - 1)].assen.x;
   const double phiI = Dot(x, {u[3], u[4], u[5]}), phiJ = Dot(x, {u[9], u[10], u[11]});
   double E = SE(m, staaf, SE3D::E);
   if (m.SpanningsControleEC5) E /= GammaMHout(m, staaf);
-  return WringingMetWelving(Elem(m.StEig.WelvingZijde, static_cast<std::size_t>(staaf - 1)), phiI, phiJ,
+  return WringingMetWelving(m.StEig.WelvingZijde[static_cast<std::size_t>(staaf - 1)], phiI, phiJ,
                             r.Geometrie[static_cast<std::size_t>(staaf - 1)].L, E, SE(m, staaf, SE3D::G),
                             SE(m, staaf, SE3D::It), SE(m, staaf, SE3D::Iw));
 }

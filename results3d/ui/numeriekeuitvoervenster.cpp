@@ -24,7 +24,6 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/shell.h"
-#include "core/tabelelement.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/informatienotitie.h"
 #include "core/ui/openvensters.h"
@@ -60,7 +59,7 @@ std::string StandaardMap() { return UitvoerMap(instellingen().DefaultDirectory, 
 
 bool HeeftWelving(const Model& m) {
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    const char c = Elem(m.StEig.WelvingZijde, static_cast<std::size_t>(b - 1));
+    const char c = m.StEig.WelvingZijde[static_cast<std::size_t>(b - 1)];
     if (SE(m, b, SE3D::Iw) != 0 && (c == 'B' || c == 'L' || c == 'R' || c == 'b' || c == 'l' || c == 'r'))
       return true;
   }

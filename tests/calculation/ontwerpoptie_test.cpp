@@ -423,6 +423,7 @@ Model Ligger3D(int ipe, int aantal = 1) {
   b.m.KnikEnKip2D.KnikUitVlakVerhouding.assign(static_cast<std::size_t>(aantal), 1.0);
   ZetOntwerpLijst(b.m, kIpe200, kIpe400);
   MarkeerAlleStaven(b.m);
+  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   return b.m;
 }
 
@@ -531,6 +532,7 @@ TEST(OntwerpOptie3D, TrekstaafOpOppervlak) {
   o.Eigenschappen3D.push_back({22e-4, 7e-9, 0, 1.8e-9, 8.9e-6, 3.7e-7, 3.7e-7, 8.1e-5, 8.1e-5, 7e-7, 1.5, 1.5});
   o.Actief.push_back(true);
   MarkeerAlleStaven(b.m);
+  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   OpnameShell shell;
   Run3D run = Bereken3D(b.m, shell);
   RekenOpties opties;

@@ -110,6 +110,7 @@ ModelBouwer3D Ligger() {
   b.Oplegging(2, {VRIJ, 0, 0, VRIJ, VRIJ, VRIJ});
   b.VerdeeldeLast(1, 1, {0, 0, 10}, {0, 0, 10});
   b.PuntLast(2, 2, {1, 3.0, 20, 0, false});
+  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   return b;
 }
 
@@ -258,6 +259,7 @@ ModelBouwer3D Spanningen(std::array<double, 2> grenzen) {
   b.m.SpanningsControleElastisch = true;
   b.Inklemming(n1);
   b.KnoopLast(1, n2, {100, 0, 0, 0, 20, 0});
+  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   return b;
 }
 
@@ -307,6 +309,7 @@ Model StaafModel() {
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = true;
   b.m.StEig.MaxMinSpanningen3D = {{100, -100}};
+  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   return b.m;
 }
 
@@ -370,6 +373,7 @@ ModelBouwer3D Beton() {
   m.StEig.StaafGewapendbeton = {{0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500}};
   b.Inklemming(n1);
   b.KnoopLast(1, n2, {0, 0, 0, 0, 150, 60});
+  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   return b;
 }
 

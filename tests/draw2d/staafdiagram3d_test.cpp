@@ -370,6 +370,7 @@ struct Spanningen {
     b.m.SpanningsControleElastisch = true;
     b.Inklemming(n1);
     b.KnoopLast(1, n2, {100, 0, 0, 0, 20, 0});
+    MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   }
 };
 

@@ -66,6 +66,7 @@ ModelBouwer3D Balk(std::vector<double> q) {
   for (int k = 2; k <= 11; ++k) b.Oplegging(k, {VRIJ, 0, 0, VRIJ, VRIJ, VRIJ});
   for (std::size_t c = 0; c < q.size(); ++c)
     for (int s = 1; s <= 10; ++s) b.VerdeeldeLast(static_cast<int>(c) + 1, s, {0, 0, q[c]}, {0, 0, q[c]});
+  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   return b;
 }
 
@@ -145,6 +146,7 @@ TEST(Stavenreeks3D, UnityBoven1GeeftStippellijnOp1) {
     b.m.SpanningsControleElastisch = true;
     b.Inklemming(1);
     b.KnoopLast(1, 3, {100, 0, 0, 0, 20, 0});
+    MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
     const Resultaten3D r = Reken(b.m);
     Pagina p;
     StaafDiagramOpties2D o;
@@ -191,6 +193,7 @@ struct BetonReeks {
     b.Inklemming(1);
     b.KnoopLast(1, 3, {0, 0, 0, 0, 150, 0});
     b.KnoopLast(2, 3, {0, 0, 30, 0, 0, 0});
+    MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   }
 };
 

@@ -14,6 +14,7 @@
 
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
 #include "earthquake/modaal.h"
 #include "results3d/ec3controle3d.h"
 #include "results3d/krachtsverdeling3d.h"
@@ -96,6 +97,7 @@ struct Konsole {
     b.Combinatie({1, 2}, {-1.0, 1.5});
     b.Combinatie({1}, {2.0});
     OpnameShell shell;
+    MaakTabellenOpMaat(b.m);
     EXPECT_TRUE(BerekenConstructie3D(b.m, RekenOpties{}, shell, r));
     b.m.Aardbeving.Ingeschakeld = true;
     b.m.Aardbeving.Belastinggeval = 2;
@@ -337,6 +339,7 @@ TEST(AardbevingsEvaluatie3D, ElastischModaalMetDeWelvingVanDeMode) {
   b.KnoopLast(1, n2, {0, 0, 0, 1, 0, 0});
   Resultaten3D r;
   OpnameShell shell;
+  MaakTabellenOpMaat(b.m);
   ASSERT_TRUE(BerekenConstructie3D(b.m, RekenOpties{}, shell, r));
   b.m.Aardbeving.Ingeschakeld = true;
   b.m.Aardbeving.Belastinggeval = 2;

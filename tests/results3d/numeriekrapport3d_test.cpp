@@ -45,6 +45,7 @@ using kvtest3d::VRIJ;
 ModelBouwer3D Ligger() {
   ModelBouwer3D b = OpgelegdeLigger(1);
   b.m.BasisBelastingTeksten = {"", "  Dead load  "};
+  MaakTabellenOpMaat(b.m);  // finished: at its counts, as the program holds it
   return b;
 }
 
@@ -71,6 +72,7 @@ ModelBouwer3D Raamwerk() {
   b.KnoopLast(2, 2, {0, 5, 0, 0, 0, 0});
   b.PuntLast(2, 1, {2, 1.5, 3, 0, false});
   b.Combinatie({1, 2}, {1.35, 1.5});
+  MaakTabellenOpMaat(b.m);  // finished: at its counts, as the program holds it
   return b;
 }
 
@@ -139,6 +141,7 @@ TEST(NumeriekRapport3D, KoppenVoorDeRapporteditor) {
   // The editor places its pictures after these lines; they must be the exact texts.
   ModelBouwer3D b = Ligger();
   b.Combinatie({1}, {1.35});
+  MaakTabellenOpMaat(b.m);
   const Resultaten3D r = Bereken(b.m);
   NumeriekeUitvoerKeuze3D k = Keuze({1}, {1});
   k.CombinatiesUitvoeren = true;

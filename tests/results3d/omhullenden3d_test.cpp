@@ -41,6 +41,7 @@ ModelBouwer3D TweeGevallen() {
   b.PuntLast(2, 2, {1, 2.0, -30, 0, false});
   b.Combinatie({1}, {1.0});
   b.Combinatie({1, 2}, {1.0, 1.0});
+  MaakTabellenOpMaat(b.m);  // finished: at its counts, as the program holds it
   return b;
 }
 
@@ -104,6 +105,7 @@ ModelBouwer3D Trekstaaf(double F) {
   b.m.SpanningsControleElastisch = true;
   b.m.StEig.WeerstandsMom3D = {{1e6, 1e6, 1e6, 1e6, 0}};
   b.m.StEig.MaxMinSpanningen3D = {{10, -10}};
+  MaakTabellenOpMaat(b.m);  // finished: at its counts, as the program holds it
   return b;
 }
 

@@ -83,6 +83,7 @@ ModelBouwer3D Ligger(int combinaties = 2) {
   b.m.KopTekst = "Envelope beam";
   b.PuntLast(2, 2, {1, 2.0, -30, 0, false});
   for (int k = 1; k <= combinaties; ++k) b.Combinatie({1, 2}, {1.0, k == 1 ? 0.0 : 1.0});
+  MaakTabellenOpMaat(b.m);  // finished: at its counts, as the program holds it
   return b;
 }
 
@@ -229,6 +230,7 @@ ModelBouwer3D Trekstaaf(double ft) {
   b.m.SpanningsControleElastisch = true;
   b.m.StEig.WeerstandsMom3D = {{1e6, 1e6, 1e6, 1e6, 0}};
   b.m.StEig.MaxMinSpanningen3D = {{ft, -ft}};
+  MaakTabellenOpMaat(b.m);  // finished: at its counts, as the program holds it
   return b;
 }
 
@@ -311,6 +313,7 @@ ModelBouwer3D BetonLigger() {
   b.m.Wapening3DAanwezig = true;
   b.m.MateriaalfactorenEurocode = true;
   b.m.StEig.StaafGewapendbeton = {{0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500}};
+  MaakTabellenOpMaat(b.m);  // finished: at its counts, as the program holds it
   return b;
 }
 

@@ -50,6 +50,7 @@ inline ModelBouwer3D OpgelegdeLigger(int gevallen) {
   b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
   b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
   b.VerdeeldeLast(1, 1, {0, 0, 10}, {0, 0, 10});
+  MaakTabellenOpMaat(b.m);  // finished: at its counts, as the program holds it
   return b;
 }
 
@@ -64,6 +65,7 @@ inline ModelBouwer3D IngeklemdeLigger(int combinaties) {
   b.Inklemming(2);
   b.VerdeeldeLast(1, 1, {0, 0, 10}, {0, 0, 10});
   for (int k = 0; k < combinaties; ++k) b.Combinatie({1}, {1.0});
+  MaakTabellenOpMaat(b.m);  // finished: at its counts, as the program holds it
   return b;
 }
 

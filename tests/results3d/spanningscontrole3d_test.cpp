@@ -14,8 +14,11 @@
 
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
 #include "results2d/stelsels.h"
+#include "results3d/ec3controle3d.h"
 #include "results3d/krachtsverdeling3d.h"
+#include "results3d/wapening3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -64,6 +67,7 @@ Model EenStaaf(const Stelsel& s, const Doorsnede& d) {
   m.KnikEnKip2D.KnikInVlakVerhouding = {1};
   m.KnikEnKip2D.KnikUitVlakVerhouding = {1};
   m.StEig.Gamma_M1 = 1.0;
+  MaakTabellenOpMaat(m);  // at its counts, as a calculation holds its model
   return m;
 }
 
@@ -271,6 +275,7 @@ TEST(KnikControleInPunt3D, NietGedruktOfNietTeVormen) {
   Model bedding = nul;
   bedding.AantalBeddingStaven = 1;
   bedding.Bedding.BeddingStaafNr = {1};
+  MaakTabellenOpMaat(bedding);
   SpanningsControleOpties3D o;
   o.KnikControle = true;
   EXPECT_TRUE(SpanningsControleInPunt3D(bedding, Punt(kvtest::Nmm, 3000, -10e3, 0, 0, 0), 0, o).Unity);
@@ -296,6 +301,28 @@ TEST(SpanningsControleInPunt3D, NietBeschikbaar) {
   Krachtsverdeling3D leeg = Punt(kvtest::kNm, 3000, 10e3, 0, 0, 0);
   leeg.Geldig = false;
   EXPECT_FALSE(SpanningsControleInPunt3D(EenStaaf(kvtest::kNm, d), leeg, 0, {}).Unity);
+}
+
+TEST(SpanningsControleInPunt3D, StaafBuitenHetModelGeeftNiets) {
+  // A distribution or a caller naming a bar the model does not hold: the checks read no
+  // row of the model's tables for it and give nothing; bar 1 itself gives its values.
+  Model m = EenStaaf(kvtest::kNm, Rechthoek(100, 200, 235, -235));
+  m.StEig.StaafGewapendbeton[0] = {0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500};
+  SpanningsControleOpties3D o;
+  o.KnikControle = true;
+  for (int staaf : {1, 0, 2, 1000}) {
+    SCOPED_TRACE(staaf);
+    const bool binnen = staaf == 1;
+    Krachtsverdeling3D v = Punt(kvtest::kNm, 3000, -10e3, 0, 1e6, 0);
+    v.Staaf = staaf;
+    const auto u = SpanningsControleInPunt3D(m, v, 0, o);
+    EXPECT_EQ(u.Unity.has_value(), binnen);
+    EXPECT_EQ(u.SigmaMax.has_value(), binnen);
+    const KnikControle3D k = KnikControleInPunt3D(m, v, 0, 3, -1);
+    EXPECT_EQ(k.Uy.has_value() && k.Uz.has_value(), binnen);
+    EXPECT_EQ(EC3StaafVanModel(m, staaf, 3).has_value(), binnen);
+    EXPECT_EQ(LeesBetonGegevens3D(m, staaf).fyk, binnen ? 500 : 0);
+  }
 }
 
 TEST(SpanningsControleInPunt3D, MaatgevendeControle) {
@@ -478,6 +505,7 @@ TEST(ElastischeControle3D, PuntEvaluatieOpEenBerekendeConsole) {
   b.m.SpanningsBerekening3D = true;
   OpnameShell shell;
   Resultaten3D r;
+  MaakTabellenOpMaat(b.m);
   ASSERT_TRUE(BerekenConstructie3D(b.m, RekenOpties{}, shell, r));
   const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Basis(1), 4);
   const ElastischeControle3D c(b.m, r, {0.5});
@@ -521,6 +549,7 @@ TEST(ElastischeControle3D, WelvingVanEenIBalkMetMiddenTorsie) {
   e.MaxMinSpanningen3D.assign(2, {235, -235});
   OpnameShell shell;
   Resultaten3D r;
+  MaakTabellenOpMaat(b.m);
   ASSERT_TRUE(BerekenConstructie3D(b.m, RekenOpties{}, shell, r));
   const int n = 10;
   const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Basis(1), n);

@@ -85,6 +85,7 @@ ModelBouwer3D IPE300Ligger(double L = 5) {
   st.AfrondingEC3IofHDoorsnede = {15};
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = false;
+  MaakTabellenOpMaat(b.m);  // finished: at its counts, as the program holds it
   return b;
 }
 
@@ -178,6 +179,7 @@ struct VasteSectie {
     b.m.SpanningsBerekening3D = true;
     b.m.SpanningsControleElastisch = false;
     b.m.StEig.MaxMinSpanningen3D = {{235, -235}};
+    MaakTabellenOpMaat(b.m);
     r = Bereken(b.m);
     v = KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Basis(1), 4);
   }
@@ -225,6 +227,18 @@ TEST(SpanningSectie3D, GeenWaardeGeeftNvt) {
     EXPECT_TRUE(Heeft(regels, T(3283) + T(1684) + T(3284) + T(1684)));
     EXPECT_FALSE(grootste);
   }
+}
+
+TEST(SpanningSectie3D, StaafBuitenHetModelWordtGeweigerd) {
+  // A distribution naming a bar the model does not hold writes nothing of it, in either
+  // check.
+  for (bool elastisch : {false, true})
+    for (int staaf : {0, 2}) {
+      VasteSectie s;
+      s.b.m.SpanningsControleElastisch = elastisch;
+      s.v.Staaf = staaf;
+      EXPECT_THROW(s.Schrijf(false), OngeldigeResultaatVraag3D);
+    }
 }
 
 TEST(SpanningSectie3D, OorzakenInVolgordeVanEersteOptredenOokTussenAfgedruktePunten) {
@@ -314,6 +328,7 @@ ModelBouwer3D ElastischeLigger(double trek, double druk) {
   b.m.StEig.MaxMinSpanningen3D = {{trek, druk}};
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = true;
+  MaakTabellenOpMaat(b.m);  // finished: at its counts, as the program holds it
   return b;
 }
 
@@ -427,6 +442,7 @@ TEST(SpanningSectie3D, QuickScanMaximaPerStaafEnGeval) {
   b.m.CombinatieBasisBelastingen[0] = {1, 2};
   b.m.CombinatieFactoren[0] = {1.35, 1.5};
   b.m.AantalBasisBelastingenInCombinatie[0] = 2;
+  MaakTabellenOpMaat(b.m);
   const Resultaten3D r = Bereken(b.m);
   const double Mpl = 628.4e3 * 235;
   const double u1 = 31.25e6 / Mpl, u2 = 20e6 / Mpl;

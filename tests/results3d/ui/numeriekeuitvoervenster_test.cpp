@@ -56,6 +56,7 @@ class Form54Test : public ::testing::Test {
     b.KnoopLast(2, 2, {0, 5, 0, 0, 0, 0});
     b.Combinatie({1, 2}, {1.35, 1.5});
     b.m.StatischeBerekening3D = true;
+    MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
     model() = b.m;
     auto r = std::make_shared<Resultaten3D>();
     ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
