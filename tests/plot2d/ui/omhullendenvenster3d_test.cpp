@@ -59,7 +59,6 @@ class Omhullenden3D : public kvtest::LastVensterTest {
   /// A simply supported beam of 6 m with `gevallen` base cases, a uniform load in each.
   void Bereken(ModelBouwer3D b) {
     b.m.StatischeBerekening3D = true;
-    MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
     model() = b.m;
     MaakTabellenOpMaat(model());  // as a file read or an example leaves it
     instellingen().UitvoerEmachtFormaat = false;

@@ -341,7 +341,6 @@ TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
   b.Combinatie({1}, {1.5});
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = false;  // Eurocode 3: the unity checks on the third tab
-  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   model() = b.m;
   MaakTabellenOpMaat(model());  // as a file read or an example leaves it
   model().StatischeBerekening = true;
@@ -406,7 +405,6 @@ struct KnikKolom {
 // picture as it was.
 TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   KnikKolom k;
-  MaakTabellenOpMaat(k.b.m);  // at its counts, as the program holds its model
   model() = k.b.m;
   MaakTabellenOpMaat(model());  // as a file read or an example leaves it
   model().StatischeBerekening = true;
@@ -479,7 +477,6 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   b.Oplegging(3, {kvtest3d::VRIJ, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ});
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = true;
-  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   model() = b.m;
   MaakTabellenOpMaat(model());  // as a file read or an example leaves it
   model().StatischeBerekening = true;
@@ -581,7 +578,6 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   b.Knoop(0, 0, 0), b.Knoop(6, 0, 0);
   b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 2e-4, 1e-4);
   b.m.SpanningsBerekening3D = true;
-  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   model() = b.m;
   MaakTabellenOpMaat(model());  // as a file read or an example leaves it
   StaafDiagramVenster* v = Open();
