@@ -15,6 +15,7 @@
 #include "bench/raamwerken.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
 #include "earthquake/modaal.h"
 #include "results3d/ec3controle3d.h"
 #include "results3d/krachtsverdeling3d.h"
@@ -46,6 +47,7 @@ Model Raamwerk(bool elastisch) {
   m.StatischeBerekening3D = true;
   m.SpanningsBerekening3D = true;
   m.SpanningsControleElastisch = elastisch;
+  MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
   return m;
 }
 

@@ -34,6 +34,7 @@
 #include "bench/raamwerken.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 
@@ -60,6 +61,7 @@ Model VijfGevallen(int kolommen, int lagen) {
   V.staafbelZ.resize(5, std::vector<belasttypeZ>(m.AantalStaven + 1));
   V.StaafBel3DGlobaal.resize(5, std::vector<bool>(m.AantalStaven + 1, true));
   m.AantalPuntlasten3D.resize(5, {0, 0, 0});
+  MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
   return m;
 }
 

@@ -15,6 +15,7 @@
 #include "core/model.h"
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "solver3d/berekening3d.h"
 
 namespace {
@@ -46,6 +47,7 @@ Model Ontwerpmodel(int nx, int ny, int lagen) {
   m.StEig.AanTePassenBijOntwerpoptie.assign(n + 1, true);
   m.KnikEnKip2D.KnikInVlakVerhouding.assign(n, 1.0);
   m.KnikEnKip2D.KnikUitVlakVerhouding.assign(n, 1.0);
+  MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
   return m;
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "numerics/eigenstelsel.h"
 #include "numerics/lineairstelsel.h"
 #include "solver3d/eigenstelsel3d.h"
@@ -68,6 +69,7 @@ inline Model Raamwerk3D(int nx, int ny, int lagen) {
   V.StaafBel3DGlobaal.assign(2, std::vector<bool>(m.AantalStaven + 1, true));
   for (int b = eersteLigger; b <= m.AantalStaven; ++b) V.staafbelZ[0][b - 1] = {-15, -15};
   m.AantalPuntlasten3D.assign(2, {0, 0, 0});
+  MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
   return m;
 }
 
@@ -154,6 +156,7 @@ inline Model Raamwerk2D(int vakken, int lagen) {
         q.HQGlobaal.push_back(true);
     ++m.AantalVerdeeldeBelastingen[0];
   }
+  MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
   return m;
 }
 

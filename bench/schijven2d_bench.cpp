@@ -9,6 +9,7 @@
 #include "core/model.h"
 #include "core/schijfnet.h"
 #include "core/shell.h"
+#include "core/tabellenopmaat.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/schijfkoppeling2d.h"
 
@@ -45,6 +46,7 @@ Model Wand(int fijnheid) {
   m.SchijfNetFijnheid = {fijnheid};
   m.SchijfNetAanStaven = {true};
   m.SchijfEigenschappen = {{3e7, 0.2, 0.2, 0}};
+  MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
   return m;
 }
 

@@ -11,6 +11,7 @@
 #include "bench/raamwerken.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/tabellenopmaat.h"
 #include "earthquake/modaal.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/rapportregels3d.h"
@@ -26,6 +27,7 @@ Model Beton() {
   m.SpanningsBerekening3D = true;
   m.StEig.StaafGewapendbeton.assign(static_cast<std::size_t>(m.AantalStaven),
                                     {0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500});
+  MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
   return m;
 }
 
