@@ -51,9 +51,10 @@ class EersteFout {
 };
 
 /// The shape data of a bar (TStEig) or a design-list entry (TOntwerpOptie), read at `i`.
+/// `holStil`: a hollow rectangle's failure is shown without the warning sound.
 template <class D>
 void ControleerVormen(EersteFout& f, const D& d, std::size_t i, long nummer, bool rechthoek,
-                      bool ontwerplijst) {
+                      bool ontwerplijst, bool holStil = false) {
   if (d.EC3IofHDoorsnede[i]) {
     f.Test(MaatPositief(d.BreedteEC3IofHDoorsnede[i]), 703, nummer, 3794);
     f.Test(MaatPositief(d.HoogteEC3IofHDoorsnede[i]), 703, nummer, 3795);
@@ -61,9 +62,9 @@ void ControleerVormen(EersteFout& f, const D& d, std::size_t i, long nummer, boo
     f.Test(MaatPositief(d.DikteFlensEC3IofHDoorsnede[i]), 703, nummer, 3797);
   }
   if (d.EC3RechthoekigeHolleDoorsnede[i]) {
-    f.Test(MaatPositief(d.BreedteEC3RechthoekigeHolleDoorsnede[i]), 703, nummer, 3798);
-    f.Test(MaatPositief(d.HoogteEC3RechthoekigeHolleDoorsnede[i]), 703, nummer, 3799);
-    f.Test(MaatPositief(d.WandDikteEC3RechthoekigeHolleDoorsnede[i]), 703, nummer, 3800);
+    f.Test(MaatPositief(d.BreedteEC3RechthoekigeHolleDoorsnede[i]), 703, nummer, 3798, holStil);
+    f.Test(MaatPositief(d.HoogteEC3RechthoekigeHolleDoorsnede[i]), 703, nummer, 3799, holStil);
+    f.Test(MaatPositief(d.WandDikteEC3RechthoekigeHolleDoorsnede[i]), 703, nummer, 3800, holStil);
   }
   if (rechthoek && d.EC3RechthoekigeDoorsnede[i]) {
     f.Test(MaatPositief(d.BreedteEC3RechthoekigeDoorsnede[i]), 703, nummer, 3801);
@@ -207,31 +208,8 @@ void ControleProfieltypenElastisch3D(const Model& model, bool& Fout, const Inste
   controleinvoer::OpMaat(model, [&](const Model& m) {
     EersteFout f(Fout, s, shell, true);
     const TStEig& st = m.StEig;
-    for (int k = 1; k <= m.AantalStaven && !f.Fout(); ++k) {
-      const std::size_t i = static_cast<std::size_t>(k - 1);
-      if (st.EC3IofHDoorsnede[i]) {
-        f.Test(MaatPositief(st.BreedteEC3IofHDoorsnede[i]), 703, k, 3794);
-        f.Test(MaatPositief(st.HoogteEC3IofHDoorsnede[i]), 703, k, 3795);
-        f.Test(MaatPositief(st.DikteLijfEC3IofHDoorsnede[i]), 703, k, 3796);
-        f.Test(MaatPositief(st.DikteFlensEC3IofHDoorsnede[i]), 703, k, 3797);
-      }
-      if (st.EC3RechthoekigeHolleDoorsnede[i]) {
-        f.Test(MaatPositief(st.BreedteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3798, true);
-        f.Test(MaatPositief(st.HoogteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3799, true);
-        f.Test(MaatPositief(st.WandDikteEC3RechthoekigeHolleDoorsnede[i]), 703, k, 3800, true);
-      }
-      if (st.EC3RechthoekigeDoorsnede[i]) {
-        f.Test(MaatPositief(st.BreedteEC3RechthoekigeDoorsnede[i]), 703, k, 3801);
-        f.Test(MaatPositief(st.HoogteEC3RechthoekigeDoorsnede[i]), 703, k, 3802);
-      }
-      if (st.EC3CirkelVormigHol[i]) f.Test(MaatPositief(st.WanddikteEC3CirkelVormigHol[i]), 703, k, 3803);
-      if (st.EC3UVormigeDoorsnede[i]) {
-        f.Test(MaatPositief(st.HoogteEC3UVormigeDoorsnede[i]), 703, k, 3804);
-        f.Test(MaatPositief(st.BreedteEC3UVormigeDoorsnede[i]), 703, k, 3805);
-        f.Test(MaatPositief(st.EC3UVormigeDoorsnedeDikteLijf[i]), 703, k, 3806);
-        f.Test(MaatPositief(st.EC3UVormigeDoorsnedeDikteFlens[i]), 703, k, 3807);
-      }
-    }
+    for (int k = 1; k <= m.AantalStaven && !f.Fout(); ++k)
+      ControleerVormen(f, st, static_cast<std::size_t>(k - 1), k, true, false, true);
   });
 }
 
