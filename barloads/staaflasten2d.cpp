@@ -108,7 +108,7 @@ class GevalRealisatie2D {
 
   /// The bar is chosen, in the frame and of a length.
   bool Gekozen(int b) {
-    if (b < 1 || b > m_.AantalStaven || (staaf_ > 0 && b != staaf_)) return false;
+    if (!StaafInModel(m_, b) || (staaf_ > 0 && b != staaf_)) return false;
     return Ligging(b).L > 0;
   }
   const StaafLigging2D& Ligging(int b) {

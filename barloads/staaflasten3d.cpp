@@ -101,7 +101,7 @@ class GevalRealisatie3D {
 
   /// The bar is chosen, in the frame and of a length.
   bool Gekozen(int b) {
-    if (b < 1 || b > m_.AantalStaven || (staaf_ > 0 && b != staaf_)) return false;
+    if (!StaafInModel(m_, b) || (staaf_ > 0 && b != staaf_)) return false;
     return Ligging(b).L > 0;
   }
   const StaafLigging3D& Ligging(int b) {

@@ -81,7 +81,7 @@ bool OpLijn3D(const LijnPunt& I, double dx, double dy, double dz, const LijnPunt
 
 StaafInLijn ZoekStaafinlijn(const Model& m, int staaf, bool drieD, const std::vector<bool>& momentShifted) {
   StaafInLijn r;
-  if (m.AantalStaven < 2 || staaf < 1 || staaf > m.AantalStaven) return r;
+  if (m.AantalStaven < 2 || !StaafInModel(m, staaf)) return r;
   const int nI = Knoop(m, staaf, 0), nJ = Knoop(m, staaf, 1);
   if (!GeldigeKnoop(m, nI) || !GeldigeKnoop(m, nJ)) return r;
 

@@ -55,7 +55,7 @@ RpStaaf RpStaafVan(const Model& m, int b, int n) {
 
 bool RpIsDraad(const Model& m, int b) {
   // The bar's own flag: no scan of every bar for each bar drawn.
-  return b >= 1 && b <= m.AantalStaven && m.StEig.Draad[static_cast<std::size_t>(b - 1)].DraadVormigeStaaf;
+  return StaafInModel(m, b) && m.StEig.Draad[static_cast<std::size_t>(b - 1)].DraadVormigeStaaf;
 }
 bool RpDraadInactief(const Model& m, int b, int geval) {
   return RpIsDraad(m, b) &&

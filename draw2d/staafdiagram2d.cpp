@@ -631,7 +631,7 @@ void SdWapeningsPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D&
   // The minimum areas of the two faces, from the design at the node-J end.
   const int n = kv.AantalPuntenPerStaaf;
   // The bar comes from the window; a row keeps the width it was made with.
-  const bool inModel = g.staaf >= 1 && g.staaf <= m.AantalStaven;
+  const bool inModel = StaafInModel(m, g.staaf);
   const auto bw = [&](std::size_t i) {
     if (!inModel) return 0.0;
     const auto& beton = m.StEig.StaafGewapendbeton[static_cast<std::size_t>(g.staaf - 1)];

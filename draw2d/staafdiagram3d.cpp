@@ -38,9 +38,8 @@ std::string S3Getal(double v, int breedte, bool emacht, std::string_view masker 
 
 /// The bar comes from the window or a result: a number outside the model reads as a bar
 /// without properties.
-bool S3InModel(const Model& m, int staaf) { return staaf >= 1 && staaf <= m.AantalStaven; }
 bool S3Aangepast(const Model& m, int staaf) {
-  return S3InModel(m, staaf) && m.StEig.Aangepast[static_cast<std::size_t>(staaf - 1)];
+  return StaafInModel(m, staaf) && m.StEig.Aangepast[static_cast<std::size_t>(staaf - 1)];
 }
 
 /// The description under the case line, and whether the "(absolute extreme values)" line
@@ -583,7 +582,7 @@ void S3SpanningsPagina(S3Pagina& p, const StaafDiagramBron3D& bron, const Kracht
   uit.geldig = true;
   const ControlesLangsStaaf3D c = BerekenControlesStaaf3D(bron, v);
   uit.fouten = c.fouten;
-  const std::array<double, 2> grenzen = S3InModel(m, v.Staaf)
+  const std::array<double, 2> grenzen = StaafInModel(m, v.Staaf)
                                             ? m.StEig.MaxMinSpanningen3D[static_cast<std::size_t>(v.Staaf - 1)]
                                             : std::array<double, 2>{};
   const bool ec5 = m.SpanningsControleEC5;

@@ -23,7 +23,7 @@ std::string VpT(int taal, int n) { return TResourceLocalizer::Tekst(taal, n); }
 
 /// Bar b is tension-only and slack in base case `geval` (from 0).
 bool VpSlap(const Model& m, int b, int geval) {
-  if (b < 1 || b > m.AantalStaven) return false;
+  if (!StaafInModel(m, b)) return false;
   const auto& d = m.StEig.Draad[static_cast<std::size_t>(b - 1)];
   return d.DraadVormigeStaaf && Elem(d.StaafNietAanwezig, static_cast<std::size_t>(geval));
 }

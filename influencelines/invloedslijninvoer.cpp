@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/modeltypes.h"
 #include "core/staafgeometrie.h"
 #include "core/tabellenopmaat.h"
@@ -24,7 +25,7 @@ InvloedslijnInvoer InvloedslijnInvoerVan(const Model& m) {
 }
 
 double InvloedStaafLengte(const Model& m, int staaf) {
-  if (staaf < 1 || staaf > m.AantalStaven) return 0;
+  if (!StaafInModel(m, staaf)) return 0;
   return StaafEindenEnLengte2D(m, staaf, Excentriciteit::Met).Lengte;
 }
 

@@ -87,7 +87,7 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
     r.InHetVlak.reset(), r.UitHetVlak.reset(), r.Kip.reset();
     return r;
   };
-  if (!f || b < 1 || b > m.AantalStaven) return nietBeschikbaar();
+  if (!f || !StaafInModel(m, b)) return nietBeschikbaar();
 
   // 2. Section values in N and mm.
   const double fl = f->Lengte, fl2 = fl * fl, fl4 = fl2 * fl2;

@@ -541,7 +541,7 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& s, const EC3Krachten3
 
 std::optional<EC3Staaf3D> EC3StaafVanModel(const Model& m, int staaf, double L) {
   const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
-  if (!f || m.Eenheden[0] != 1 || staaf < 1 || staaf > m.AantalStaven) return std::nullopt;
+  if (!f || m.Eenheden[0] != 1 || !StaafInModel(m, staaf)) return std::nullopt;
   const std::size_t b = static_cast<std::size_t>(staaf - 1);
   const double fl = f->Lengte, fl2 = fl * fl, fl3 = fl2 * fl, fl4 = fl2 * fl2;
   const TStEig& st = m.StEig;

@@ -28,7 +28,7 @@ KnikControle3D KnikControleInPunt3D(const Model& m, const Krachtsverdeling3D& v,
     r.Uy.reset(), r.Uz.reset();
     return r;
   };
-  if (b < 1 || b > m.AantalStaven) return nietBeschikbaar();  // a bar the model does not hold
+  if (!StaafInModel(m, b)) return nietBeschikbaar();  // a bar the model does not hold
   const double fc = std::fabs(m.StEig.MaxMinSpanningen3D[s][1]);
   const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
   if (!(fc > 0) || !f) return nietBeschikbaar();

@@ -271,7 +271,7 @@ SpanningsControle3DUitkomst SpanningsControleInPunt3D(const Model& m, const Krac
     g.b = v.Staaf;
     g.s = static_cast<std::size_t>(g.b - 1);
     const std::size_t p = static_cast<std::size_t>(i);
-    if (g.b < 1 || g.b > m.AantalStaven || i < 0 || !v.Geldig || v.NormaalKrachtVerdeling.size() <= p || v.MomentVerdeling.size() <= p ||
+    if (!StaafInModel(m, g.b) || i < 0 || !v.Geldig || v.NormaalKrachtVerdeling.size() <= p || v.MomentVerdeling.size() <= p ||
         v.MomentYVerdeling.size() <= p || v.MomentZVerdeling.size() <= p)
       return u;
     g.N = v.NormaalKrachtVerdeling[p], g.Mx = v.MomentVerdeling[p];
@@ -300,7 +300,7 @@ namespace {
 /// `hoeken` gives (called only for a bar with warping), or none without warping.
 template <class Hoeken>
 Wringing3D WringingVanStaaf(const Model& m, const Resultaten3D& r, int staaf, Hoeken hoeken) {
-  if (staaf < 1 || staaf > m.AantalStaven) return {};  // a bar the model does not hold has no warping
+  if (!StaafInModel(m, staaf)) return {};  // a bar the model does not hold has no warping
   const std::size_t s = static_cast<std::size_t>(staaf - 1);
   const bool vorm = !m.StEig.AndersGevormdType[s] &&
                     (m.StEig.EC3IofHDoorsnede[s] || m.StEig.EC3UVormigeDoorsnede[s]);

@@ -32,7 +32,7 @@ constexpr int s = 8;
 
 /// A bar a distribution carries is read from the model's tables only when the model holds it.
 void StaafInSpanningsModel(const Model& m, int b) {
-  if (b < 1 || b > m.AantalStaven)
+  if (!StaafInModel(m, b))
     throw OngeldigeResultaatVraag3D("bar " + std::to_string(b) + " is not in the model");
 }
 

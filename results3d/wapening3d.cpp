@@ -67,7 +67,7 @@ bool WapeningInMeter3D(const Model& m) { return m.Eenheden[1] == 1 || m.Eenheden
 
 BetonGegevens3D LeesBetonGegevens3D(const Model& m, int staaf) {
   BetonGegevens3D b;
-  if (staaf < 1 || staaf > m.AantalStaven) return b;  // a bar the model does not hold: no concrete data
+  if (!StaafInModel(m, staaf)) return b;  // a bar the model does not hold: no concrete data
   // A row a plane drawing made holds the plane's five columns: the rest read as zero.
   const std::vector<double>& rij = m.StEig.StaafGewapendbeton[static_cast<std::size_t>(staaf - 1)];
   b.Breedte = rij[0], b.DekkingLinks = rij[1], b.DekkingRechts = rij[2];

@@ -250,7 +250,7 @@ void MeldOnoplosbaar3D(const RekenMeldingen& meld, const std::string& code, int 
 bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3D& s) {
   s = StaafGegevens3D{};
   s.nummer = b;
-  if (b < 1 || b > m.AantalStaven) return false;
+  if (!StaafInModel(m, b)) return false;
   const auto sk = m.StaafKnopen[static_cast<std::size_t>(b - 1)];
   if (sk[0] < 1 || sk[0] > m.AantalKnopen || sk[1] < 1 || sk[1] > m.AantalKnopen) return false;
   s.knoopI = PuntBerekening3d(m.KnoopCoordinaten[static_cast<std::size_t>(sk[0] - 1)]);
