@@ -723,7 +723,7 @@ class Controle2D : ControleBasis {
 
 InvoerControle ControleInvoer2D(const Model& m, const Instellingen& instellingen, Shell& shell) {
   return ZonderGeheugenTekort(instellingen, shell, [&] {
-    return OpMaat(m, [&](const Model& opMaat) { return Controle2D(opMaat, instellingen, shell).Voer(); });
+    return MetTabellenOpMaat(m, [&](const Model& opMaat) { return Controle2D(opMaat, instellingen, shell).Voer(); });
   });
 }
 

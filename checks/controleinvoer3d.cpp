@@ -364,7 +364,7 @@ class Controle3D : ControleBasis {
 
 InvoerControle ControleInvoer3D(const Model& m, const Instellingen& instellingen, Shell& shell) {
   return ZonderGeheugenTekort(instellingen, shell, [&] {
-    return OpMaat(m, [&](const Model& opMaat) { return Controle3D(opMaat, instellingen, shell).Voer(); });
+    return MetTabellenOpMaat(m, [&](const Model& opMaat) { return Controle3D(opMaat, instellingen, shell).Voer(); });
   });
 }
 

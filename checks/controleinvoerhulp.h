@@ -5,7 +5,7 @@
 // Internal to the checks; everything lives in namespace controleinvoer.
 //
 // The checks only read the model, and read its tables up to their counts: a model whose
-// counts run ahead of its tables is checked as a copy brought to its counts (OpMaat), so
+// counts run ahead of its tables is checked as a copy brought to its counts (MetTabellenOpMaat), so
 // a missing row reads as a freshly sized one (zero, false, empty, a free support, a rigid
 // connection). A node or bar number stored in a table is checked against its count where
 // it is read.
@@ -53,18 +53,6 @@ class Melder {
 /// shell says so (text 563) and the result stops the calculation.
 InvoerControle ZonderGeheugenTekort(const Instellingen& s, Shell& shell,
                                     const std::function<InvoerControle()>& controle);
-
-/// `f(model)` with `m` at its counts: `m` itself when it holds them (every model whose
-/// counts have settled), else a copy brought to them (core/tabellenopmaat.h), so that a
-/// check started while a window has a count ahead of its table reads the freshly sized
-/// rows and no table beyond its end.
-template <class F>
-decltype(auto) OpMaat(const Model& m, F&& f) {
-  if (TabelBuitenMaat(m).empty()) return f(m);
-  Model opMaat = m;
-  MaakTabellenOpMaat(opMaat);
-  return f(static_cast<const Model&>(opMaat));
-}
 
 /// The position `i` in a table for Elem (core/tabelelement.h): a negative `i` becomes a
 /// position that no table holds, so it reads as a missing element.

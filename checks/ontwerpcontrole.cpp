@@ -98,7 +98,7 @@ int EersteZonderKeuze(const std::vector<std::array<bool, N>>& rijen, int aantal)
 
 void ControleKnikElastisch(const Model& model, bool& Fout, const Instellingen& s, Shell& shell) {
   // A window's working copy may have a count ahead of its tables.
-  controleinvoer::OpMaat(model, [&](const Model& m) {
+  MetTabellenOpMaat(model, [&](const Model& m) {
     EersteFout f(Fout, s, shell, true);
     const auto& kk = m.KnikEnKip2D;
     const bool uitVlak = kk.OokUitHetVlakBerekenen;
@@ -114,7 +114,7 @@ void ControleKnikElastisch(const Model& model, bool& Fout, const Instellingen& s
 void ControleEurocode3(const Model& model, bool& Fout, OntwerpModus modus, const Instellingen& s,
                        Shell& shell, std::string* MeldingTekst) {
   // A window's working copy may have a count ahead of its tables.
-  controleinvoer::OpMaat(model, [&](const Model& m) {
+  MetTabellenOpMaat(model, [&](const Model& m) {
     EersteFout f(Fout, s, shell, true);
     const bool tweeD = Is2D(m);
     if (modus == OntwerpModus::Staven) {
@@ -146,7 +146,7 @@ void ControleEurocode3(const Model& model, bool& Fout, OntwerpModus modus, const
 
 void ControleEurocode5(const Model& model, bool& Fout, const Instellingen& s, Shell& shell) {
   // A window's working copy may have a count ahead of its tables.
-  controleinvoer::OpMaat(model, [&](const Model& m) {
+  MetTabellenOpMaat(model, [&](const Model& m) {
     bool fout = false;
     auto T = [&](int p) { return TResourceLocalizer::Tekst(s.TaalOffset, p); };
     auto Meld = [&](int prefix, int nummer, int suffix) {
@@ -205,7 +205,7 @@ void ControleEurocode5(const Model& model, bool& Fout, const Instellingen& s, Sh
 
 void ControleProfieltypenElastisch3D(const Model& model, bool& Fout, const Instellingen& s, Shell& shell) {
   // A window's working copy may have a count ahead of its tables.
-  controleinvoer::OpMaat(model, [&](const Model& m) {
+  MetTabellenOpMaat(model, [&](const Model& m) {
     EersteFout f(Fout, s, shell, true);
     const TStEig& st = m.StEig;
     for (int k = 1; k <= m.AantalStaven && !f.Fout(); ++k)

@@ -20,8 +20,9 @@
 // row of a case as no load; a row that is there holds every bar.
 
 #include <string>
+#include <utility>
 
-class Model;
+#include "core/model.h"
 
 /// Brings every table of `m` to at least its count: missing rows are added as the table's
 /// new row (core/tabelbeschrijving.h `NieuweWaarde`: zero, free or true; a row of numbers
@@ -34,3 +35,15 @@ void MaakTabellenOpMaat(Model& m);
 /// "KnoopBelastingen[0]: 6 rows of 9"; empty when every table holds its count (what
 /// MaakTabellenOpMaat establishes).
 std::string TabelBuitenMaat(const Model& m);
+
+/// `f(model)` with `m` at its counts: `m` itself when it holds them (every model whose
+/// counts have settled), else a copy brought to them, so that a check or a writer started
+/// while a window has a count ahead of its table reads the freshly sized rows and no table
+/// beyond its end.
+template <class F>
+decltype(auto) MetTabellenOpMaat(const Model& m, F&& f) {
+  if (TabelBuitenMaat(m).empty()) return std::forward<F>(f)(m);
+  Model opMaat = m;
+  MaakTabellenOpMaat(opMaat);
+  return std::forward<F>(f)(static_cast<const Model&>(opMaat));
+}

@@ -168,7 +168,7 @@ void SchrijverBasis::Staven() {
 
 std::string TekstOpMaat(const Model& m, const std::string& modus,
                         const std::function<std::string(const Model&)>& tekst) {
-  if (m.ProgrammaModus == modus && TabelBuitenMaat(m).empty()) return tekst(m);
+  if (m.ProgrammaModus == modus) return MetTabellenOpMaat(m, tekst);
   Model opMaat = m;
   opMaat.ProgrammaModus = modus;
   MaakTabellenOpMaat(opMaat);
