@@ -21,6 +21,7 @@
 #include "calculation/ontwerpoptie.h"
 #include "calculation/rekenwegkeuze.h"
 #include "calculation/schijvenweg2d.h"
+#include "calculation/ui/document.h"
 #include "core/bezigecursor.h"
 #include "core/format.h"
 #include "core/localizer.h"
@@ -81,7 +82,7 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
       OpenenUitvoerInTekstVerwerker(pad, *shell, werkblad);
     };
   }
-  const Model& m = model();
+  const Model& m = omgeving_.document->model();
   const bool nietLineair = NietLineair(m);
 
   auto label = [this](const char* naam, QWidget* ouder) {
@@ -255,7 +256,7 @@ bool StartBerekeningVenster::LeesNietLineaireInvoer() {
   v.Bovengrens = getypt(MaskEdit1, getoondBoven_);
   v.Afbreek = getypt(MaskEdit2, getoondAfbreek_);
 
-  Model& m = model();
+  Model& m = omgeving_.document->model();
   const auto voor = std::make_tuple(m.NietLineairBasisBelastingGeval, m.BezwijkBerekeningNietLineair,
                                     m.VermenigvuldigingsfactorNietLineair, m.OndergrensVermenigvuldiger,
                                     m.BovengrensVermenigvuldiger, m.AfbreekCriterium);
@@ -275,7 +276,7 @@ bool StartBerekeningVenster::LeesNietLineaireInvoer() {
   if (voor != std::make_tuple(m.NietLineairBasisBelastingGeval, m.BezwijkBerekeningNietLineair,
                               m.VermenigvuldigingsfactorNietLineair, m.OndergrensVermenigvuldiger,
                               m.BovengrensVermenigvuldiger, m.AfbreekCriterium))
-    sessie().InvoerGewijzigd = true;
+    omgeving_.document->sessie().InvoerGewijzigd = true;
   return true;
 }
 
@@ -301,7 +302,8 @@ void StartBerekeningVenster::closeEvent(QCloseEvent* e) {
 }
 
 void StartBerekeningVenster::OKClick() {
-  Berekeningsweg& weg = *omgeving_.weg;
+  Document& doc = *omgeving_.document;
+  Berekeningsweg& weg = doc.berekeningsweg();
   if (weg.Bezig()) return;
   // The dialog may be closed while the progress window lets events through: keep what the
   // road needs locally and look at `this` only while it lives.
@@ -312,7 +314,7 @@ void StartBerekeningVenster::OKClick() {
   afloop_ = BerekeningsAfloop::Mislukt;
 
   // A road this program does not have is refused before anything is written or opened.
-  if (const std::string melding = NietBeschikbaarMelding(model(), in.TaalOffset); !melding.empty()) {
+  if (const std::string melding = NietBeschikbaarMelding(doc.model(), in.TaalOffset); !melding.empty()) {
     if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
     shell.Waarschuwing(melding);
     afloop_ = BerekeningsAfloop::Geweigerd;
@@ -342,16 +344,16 @@ void StartBerekeningVenster::OKClick() {
   }
 
   // The results of the previous calculation no longer hold (the road forgets its own).
-  sessie().BerekeningUitgevoerdStatisch = false;
-  sessie().BerekeningUitgevoerdDynamisch = false;
-  sessie().UitvoerFile = omgeving.UitvoerFile;
+  doc.sessie().BerekeningUitgevoerdStatisch = false;
+  doc.sessie().BerekeningUitgevoerdDynamisch = false;
+  doc.sessie().UitvoerFile = omgeving.UitvoerFile;
 
   // The dialog has done its part; the progress window comes in front, and its button is
   // the road's stop request.
   hide();
   VoortgangsVenster* voortgang = VoortgangsVenster::Open(omgeving.werkblad, [&weg] { weg.Afbreken(); });
   voortgang->ZetRekenBezig(true);
-  if (KiesRekenSoort(model()) == RekenSoort::Aardbeving3D) voortgang->ToonGeduldRegel();
+  if (KiesRekenSoort(doc.model()) == RekenSoort::Aardbeving3D) voortgang->ToonGeduldRegel();
 
   BerekeningsOpdracht opdracht;
   opdracht.UitvoerFile = omgeving.UitvoerFile;
@@ -364,19 +366,22 @@ void StartBerekeningVenster::OKClick() {
   try {
     RekenShell rekenShell(shell);
     const BezigeCursor bezig(shell);
-    const BerekeningsUitkomst uitkomst = weg.VoerUit(model(), opdracht, in, rekenShell);
+    const BerekeningsUitkomst uitkomst = weg.VoerUit(doc.model(), opdracht, in, rekenShell);
     afloop = uitkomst.Afloop;
     // The sections of the design optimisation go into the model in one step, after the
     // calculation that the report shows; the model then differs from its file.
     if (afloop == BerekeningsAfloop::Gereed && uitkomst.AangepastModel &&
-        NeemOntwerpSectiesOver(model(), *uitkomst.AangepastModel))
-      sessie().InvoerGewijzigd = true;
+        NeemOntwerpSectiesOver(doc.model(), *uitkomst.AangepastModel))
+      doc.sessie().InvoerGewijzigd = true;
   } catch (const std::exception& e) {
     // A report that could not be written, or anything unforeseen: the safety copy and the
     // message; the model in memory is untouched.
     afloop = BerekeningsAfloop::Mislukt;
     BehandelFout(e, shell, FoutVorm::OpslagEnBox);
   }
+  // The results of the previous calculation are gone in every case; the new ones are there
+  // only when it ended Gereed.
+  doc.MeldResultatenGewijzigd();
   // A calculation that was stopped or failed says so where its lines are.
   if (auto* open = OpenVenster<VoortgangsVenster>()) open->ToonAfloop(afloop);
 
@@ -385,8 +390,8 @@ void StartBerekeningVenster::OKClick() {
     // The result in memory is named by its kind: natural frequencies, or a static one.
     const RekenResultaten& r = weg.Resultaten();
     const bool eigen = r.Eigen && !r.Statisch2D && !r.Statisch3D;
-    sessie().BerekeningUitgevoerdStatisch = !eigen;
-    sessie().BerekeningUitgevoerdDynamisch = eigen;
+    doc.sessie().BerekeningUitgevoerdStatisch = !eigen;
+    doc.sessie().BerekeningUitgevoerdDynamisch = eigen;
     VoortgangsVenster::Sluit();
     omgeving.toonRapport(omgeving.UitvoerFile);
     RecenteTekstBestanden().Update(omgeving.UitvoerFile);
@@ -409,7 +414,7 @@ void StartBerekeningVenster::OKClick() {
   // The notice points to the output menu: only when a window there can be opened.
   if (afloop == BerekeningsAfloop::Gereed && !weg.AfbrekenGevraagd() && omgeving.uitvoerMenuBruikbaar &&
       omgeving.uitvoerMenuBruikbaar())
-    shell.Notitie(VluchtigeInformatieTekst(model().ProgrammaModus == "Kalvo3D", model().WapeningsBerekening2D, false,
+    shell.Notitie(VluchtigeInformatieTekst(doc.model().ProgrammaModus == "Kalvo3D", doc.model().WapeningsBerekening2D, false,
                                            instellingen().TaalOffset),
                   VluchtigeInformatieDuur);
 }

@@ -18,6 +18,7 @@
 
 #include "calculation/berekeningsweg.h"
 
+class Document;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -34,9 +35,9 @@ class StartBerekeningVenster : public QDialog {
   /// What the dialog needs of the main window.
   struct Omgeving {
     Shell* shell = nullptr;            ///< must outlive the dialog
-    /// The program's calculation road: runs the calculation and keeps its results and
-    /// stop request. Must outlive the dialog.
-    Berekeningsweg* weg = nullptr;
+    /// The document calculated: its model, session and calculation road (which runs the
+    /// calculation and keeps its results and stop request). Must outlive the dialog.
+    Document* document = nullptr;
     /// Where the report editor opens; its window is the dialog's and the progress window's
     /// owner (top-level windows of their own when null).
     QMdiArea* werkblad = nullptr;

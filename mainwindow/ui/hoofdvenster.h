@@ -19,7 +19,7 @@
 #include <set>
 #include <string>
 
-#include "calculation/berekeningsweg.h"
+#include "calculation/ui/document.h"
 #include "core/ui/qtshell.h"
 #include "mainwindow/menustaat.h"
 
@@ -47,9 +47,10 @@ class HoofdVenster : public QMainWindow {
   /// The window's own Qt shell (its hooks connect the progress, input-error and plot windows).
   QtShell& qtShell() { return qtShell_; }
   QMdiArea* werkblad() const { return werkblad_; }
-  /// The program's calculation road: whether a calculation runs, its stop request and the
-  /// results of the last calculation. The start command and the start dialog get it.
-  Berekeningsweg& berekeningsweg() { return berekeningsweg_; }
+  /// The document every window works on: the model, the session and the calculation road
+  /// with the results of the last calculation. The window table's routine hands it to the
+  /// windows it opens.
+  Document& document() { return document_; }
 
   // ---- fields ----------------------------------------------------------------------------
   /// The model path without its extension; text 278 "No name" after a new problem.
@@ -245,7 +246,7 @@ class HoofdVenster : public QMainWindow {
 
   QtShell qtShell_;
   Shell* shell_;
-  Berekeningsweg berekeningsweg_;
+  Document document_;
   QMdiArea* werkblad_;
   QToolBar* ToolBar1 = nullptr;
   std::unique_ptr<Hoofdmenu> menu_;

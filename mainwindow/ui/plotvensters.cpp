@@ -200,7 +200,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
         BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
         return;
       }
-      const auto eigen = f.berekeningsweg().Resultaten().Eigen;
+      const auto eigen = f.document().Resultaten().Eigen;
       if (model().ProgrammaModus != "Kalvo3D" || !eigen || eigen->EigenVormen.size() < 2) return;
       sessie().Uitvoer3DPlotten = false;
       GeometrieVenster3D::OpenEigenvormen(f.werkblad(), f.shell(),
@@ -296,17 +296,17 @@ void RegistreerPlotVensters(HoofdVenster& f) {
 
   // The results of the whole structure in 3D: the result-type dialog (which opens the plot
   // window), and the deformed structure; both read the results of the last calculation.
-  ResultaatKeuze3D::Resultaten = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
-  ResultatenVoorPlot2D = [&f] { return f.berekeningsweg().Resultaten().Statisch2D; };
+  ResultaatKeuze3D::Resultaten = [&f] { return f.document().Resultaten().Statisch3D; };
+  ResultatenVoorPlot2D = [&f] { return f.document().Resultaten().Statisch2D; };
   EigenResultatenVoorPlot2D = [&f]() -> std::shared_ptr<const EigenResultaten> {
-    auto e = f.berekeningsweg().Resultaten().Eigen;
+    auto e = f.document().Resultaten().Eigen;
     return e && e->vrijheden == 3 ? e : nullptr;
   };
-  InvloedslijnenVoorPlot2D = [&f] { return f.berekeningsweg().Resultaten().Invloedslijnen2D; };
-  EigenResultatenVoorRapport3D = [&f] { return f.berekeningsweg().Resultaten().Eigen; };
+  InvloedslijnenVoorPlot2D = [&f] { return f.document().Resultaten().Invloedslijnen2D; };
+  EigenResultatenVoorRapport3D = [&f] { return f.document().Resultaten().Eigen; };
   // The report editor's pictures are drawn by these plots.
   InstallerenRapportFiguren();
-  ResultaatKeuze3D::Aardbeving = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
+  ResultaatKeuze3D::Aardbeving = [&f] { return f.document().Resultaten().Aardbeving; };
   // These hooks hold the main window: they go with it, so that no plot drawn afterwards
   // (a window outliving it, or the next main window's start) reads a window that is gone.
   RasterVenster::PortaalVlak = [] {

@@ -8,7 +8,7 @@
 #include "mainwindow/ui/hoofdvenster.h"
 
 std::function<const RekenResultaten&(HoofdVenster&)> ResultatenVoorBezwijkRegel =
-    [](HoofdVenster& f) -> const RekenResultaten& { return f.berekeningsweg().Resultaten(); };
+    [](HoofdVenster& f) -> const RekenResultaten& { return f.document().Resultaten(); };
 
 bool WeigerNaBezwijken(HoofdVenster& f, bool naElkeBreuk) {
   const RekenResultaten& r = ResultatenVoorBezwijkRegel(f);

@@ -12,7 +12,7 @@
 StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   StartOpdrachtOmgeving o;
   o.shell = &f.shell();
-  o.weg = &f.berekeningsweg();
+  o.document = &f.document();
   o.werkblad = f.werkblad();
   o.FilenameBestandExclExtensie = &f.FilenameBestandExclExtensie;
   o.vraagOpslagNaam = [&f](const std::string& voorstel,
@@ -39,7 +39,7 @@ StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
     BerekendSindsInvoermenu() = true;
     f.InstellenMenuCodes(true);
     // After natural frequencies their mode plots can be chosen.
-    if (sessie().BerekeningUitgevoerdDynamisch) {
+    if (f.document().sessie().BerekeningUitgevoerdDynamisch) {
       f.InstellenMenuCodes(false);
       for (const char* n : {"Eigenfrequenties1", "EigenfrequentiesAnimatie1"}) f.ZetMenuItem(n, true);
     }

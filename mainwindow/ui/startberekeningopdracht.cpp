@@ -19,7 +19,7 @@
 #include "core/ui/vensterplaatsing.h"
 #include "examples/voorbeelden3d.h"
 #include "report/ui/rapporteditor.h"
-#include "calculation/berekeningsweg.h"
+#include "calculation/ui/document.h"
 #include "calculation/ui/voortgangsvenster.h"
 #include "calculation/ui/startberekeningvenster.h"
 
@@ -45,9 +45,9 @@ std::string ZonderExtensieVanNaam(const std::string& pad) {
 
 StartUitkomst Start(const StartOpdrachtOmgeving& o) {
   Shell& shell = *o.shell;
-  Model& m = model();
+  Model& m = o.document->model();
   Instellingen& in = instellingen();
-  Sessie& s = sessie();
+  Sessie& s = o.document->sessie();
   const bool tweeD = m.ProgrammaModus == "Kalvo2D";
 
   // 1-3. The report editor and the progress window go; any other window refuses.
@@ -120,7 +120,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     // 10. The output report's name, the input checks, the start dialog.
     StartBerekeningVenster::Omgeving d;
     d.shell = o.shell;
-    d.weg = o.weg;
+    d.document = o.document;
     d.werkblad = o.werkblad;
     d.naStatischeBerekening = o.naStatischeBerekening;
     d.uitvoerMenuBruikbaar = o.uitvoerMenuBruikbaar;
@@ -151,7 +151,7 @@ bool HeeftEigenModelBestand(const Sessie& s) {
 }
 
 StartUitkomst BerekeningStartenClick(const StartOpdrachtOmgeving& omgeving) {
-  if (omgeving.weg->Bezig()) return StartUitkomst::Geweigerd;
+  if (omgeving.document->berekeningsweg().Bezig()) return StartUitkomst::Geweigerd;
   try {
     return Start(omgeving);
   } catch (const std::exception& e) {

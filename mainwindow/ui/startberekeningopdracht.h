@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-class Berekeningsweg;
+class Document;
 class QMdiArea;
 class Shell;
 class HoofdVenster;
@@ -27,9 +27,9 @@ bool HeeftEigenModelBestand(const Sessie& s);
 
 struct StartOpdrachtOmgeving {
   Shell* shell = nullptr;
-  /// The program's calculation road, handed to the start dialog; while it runs a
+  /// The document calculated, handed to the start dialog; while its road runs a
   /// calculation the command refuses. Must outlive the dialog.
-  Berekeningsweg* weg = nullptr;
+  Document* document = nullptr;
   QMdiArea* werkblad = nullptr;
   /// The save dialog: the proposed path (beside the model, or in the user's folder when the
   /// model's folder may not be written) and the filter ("Input 2D {*.kvi}|*.kvi"); gives

@@ -22,7 +22,7 @@ namespace {
 std::shared_ptr<const AlgemeneMethode> KnikFactorenVan(HoofdVenster& f) {
   static std::weak_ptr<const Resultaten3D> bron;
   static std::shared_ptr<const AlgemeneMethode> knik;
-  const auto r = f.berekeningsweg().Resultaten().Statisch3D;
+  const auto r = f.document().Resultaten().Statisch3D;
   if (!r || !AlfaCrGevraagd(model())) return nullptr;
   if (bron.lock() != r) {
     auto a = std::make_shared<AlgemeneMethode>();
@@ -43,10 +43,10 @@ void RegistreerUitvoerVensters(HoofdVenster& f) {
     if (WeigerNaBezwijken(f)) return;
     NumeriekeUitvoerVenster::Omgeving o;
     o.shell = &f.shell();
-    o.resultaten3D = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
-    o.aardbeving3D = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
+    o.resultaten3D = [&f] { return f.document().Resultaten().Statisch3D; };
+    o.aardbeving3D = [&f] { return f.document().Resultaten().Aardbeving; };
     o.toonRapport = [&f](const std::string& pad) { OpenenUitvoerInTekstVerwerker(pad, f.shell(), f.werkblad(), false); };
-    ZetNumeriekRapport2D(o, [&f] { return f.berekeningsweg().Resultaten().Statisch2D; });
+    ZetNumeriekRapport2D(o, [&f] { return f.document().Resultaten().Statisch2D; });
     o.knikFactoren3D = [&f] { return KnikFactorenVan(f); };
     o.toonKnikvormen = [&f](std::shared_ptr<const AlgemeneMethode> knik) {
       GeometrieVenster3D::OpenKnikvormen(f.werkblad(), f.shell(), std::move(knik));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 #include "barprops/ui/staafeigenschappenvenster2d.h"
@@ -49,10 +50,20 @@ namespace {
 
 std::string TVo(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-bool Is2DVo() { return model().ProgrammaModus != "Kalvo3D"; }
+bool Is2DVo(HoofdVenster& f) { return f.document().model().ProgrammaModus != "Kalvo3D"; }
 
 void PiepVo(HoofdVenster& f) {
   if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
+}
+
+// A window of the table: made on the main window's document when its class takes one,
+// with the shell and `extra` (a window not yet on the document reads the program's model).
+template <class V, class... Extra>
+V* MaakVenster(HoofdVenster& f, Extra... extra) {
+  if constexpr (std::is_constructible_v<V, Document&, Shell&, Extra...>)
+    return new V(f.document(), f.shell(), extra...);
+  else
+    return new V(f.shell(), extra...);
 }
 
 // How the window of one row is found and made.
@@ -69,8 +80,9 @@ template <class V>
 void VerbindItem(HoofdVenster& f, V* v, const std::string& item) {
   v->MenuItemAan = [&f, item](bool aan) { f.ZetMenuItem(item, aan); };
   v->Ingevoerd = [&f, item] {
-    MaakTabellenOpMaat(model());
+    MaakTabellenOpMaat(f.document().model());
     f.ZetVink(item);
+    f.document().MeldModelGewijzigd();
   };
 }
 
@@ -83,7 +95,7 @@ template <class V>
 VensterBouw Venster(EigenHaken<V> eigen = nullptr) {
   return {[]() -> QWidget* { return OpenVenster<V>(); },
           [eigen](HoofdVenster& f, const std::string& item) {
-            auto* v = new V(f.shell());
+            auto* v = MaakVenster<V>(f);
             VerbindItem(f, v, item);
             if (eigen) eigen(f, v);
             v->Toon(f.werkblad());
@@ -96,7 +108,7 @@ template <class V>
 VensterBouw Kiezer() {
   return {[]() -> QWidget* { return OpenVenster<V>(); },
           [](HoofdVenster& f, const std::string& item) {
-            auto* v = new V(f.shell(), f.werkblad());
+            auto* v = MaakVenster<V>(f, f.werkblad());
             v->MenuItemAan = [&f, item](bool aan) { f.ZetMenuItem(item, aan); };
             v->NaSluiten = [&f, item] {
               f.ZetVink(item);
@@ -209,23 +221,23 @@ bool Ontbreekt(HoofdVenster& f, Tekort tekort) {
     case Tekort::Geen:
       return false;
     case Tekort::KnopenTabel:
-      if (model().AantalKnopen >= 2) return false;
+      if (f.document().model().AantalKnopen >= 2) return false;
       f.shell().Waarschuwing(TVo(4382));
       OpenMenuVenster(f, "Coordinaten");
       f.shell().Informatie(TVo(4383));
       return true;
     case Tekort::StavenTabel:
-      if (model().AantalStaven >= 1) return false;
+      if (f.document().model().AantalStaven >= 1) return false;
       f.shell().Waarschuwing(TVo(4384));
       OpenMenuVenster(f, "Liggingstaven");
       if (ItemOpen("Liggingstaven")) f.shell().Informatie(TVo(4385));
       return true;
     case Tekort::StavenFout:
-      if (model().AantalStaven > 0) return false;
+      if (f.document().model().AantalStaven > 0) return false;
       f.shell().Fout(TVo(290));
       return true;
     case Tekort::KnopenMelding:
-      if (model().AantalKnopen >= 2) return false;
+      if (f.document().model().AantalKnopen >= 2) return false;
       PiepVo(f);
       f.shell().Waarschuwing(TVo(4382));
       return true;
@@ -245,7 +257,7 @@ void BehandelVensterFout(const std::exception& e, Shell& shell, int locatie) {
 void OpenMenuVenster(HoofdVenster& f, const std::string& item) {
   // The row of the model's dimension. The rows of one item check alike, so without one (a
   // 2D table in a 3D model) the item's first row gives the checks.
-  const bool tweeD = Is2DVo();
+  const bool tweeD = Is2DVo(f);
   const std::vector<const VensterRegel*> rij = VensterRegelsVanItem(item);
   const VensterRegel* regel = nullptr;
   for (const VensterRegel* r : rij)
@@ -258,7 +270,7 @@ void OpenMenuVenster(HoofdVenster& f, const std::string& item) {
     // 1.
     if (Geweigerd(f, v.weigering)) return;
     // 2.
-    if (v.goedeCoordinaten && !sessie().GoedeCoordinaten) {
+    if (v.goedeCoordinaten && !f.document().sessie().GoedeCoordinaten) {
       f.shell().Waarschuwing(TVo(289));
       return;
     }
@@ -273,7 +285,7 @@ void OpenMenuVenster(HoofdVenster& f, const std::string& item) {
     }
     // 5.
     if (!regel) return;
-    if (v.geenTrekstaven && DraadStavenAanwezig(model())) {
+    if (v.geenTrekstaven && DraadStavenAanwezig(f.document().model())) {
       f.shell().Fout(TVo(312));
       return;
     }
@@ -286,7 +298,7 @@ void OpenMenuVenster(HoofdVenster& f, const std::string& item) {
       bouw.maak(f, item);
     }
     // 7.
-    if (o.nietBewaard != NietBewaard::Nooit) sessie().Weggeschreven = false;
+    if (o.nietBewaard != NietBewaard::Nooit) f.document().sessie().Weggeschreven = false;
   } catch (const std::exception& e) {
     BehandelVensterFout(e, f.shell(), o.foutLocatie);
   }

@@ -93,7 +93,7 @@ class BerekeningswegVensters : public StartVensterTest {
   StartOpdrachtOmgeving Opdracht() {
     StartOpdrachtOmgeving o;
     o.shell = &shell;
-    o.weg = &weg;
+    o.document = &doc;
     o.werkblad = &werkblad;
     o.FilenameBestandExclExtensie = &bestandsnaam;
     o.vraagOpslagNaam = [this](const std::string& voorstel, const std::string&) {
@@ -112,8 +112,8 @@ class BerekeningswegVensters : public StartVensterTest {
 // With the reinforcement calculated, the notice after the calculation also points to the
 // reinforcement in the numerical output, on its second line.
 TEST_F(BerekeningswegVensters, NotitieNaBerekeningMetWapeningHeeftDeTweedeRegel) {
-  model() = Uitkrager2D();
-  model().WapeningsBerekening2D = true;
+  doc.model() = Uitkrager2D();
+  doc.model().WapeningsBerekening2D = true;
   StartBerekeningVenster* d = OpenDialoog(map.bestand("wapening.kvu"));
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
   QApplication::processEvents();
@@ -121,7 +121,7 @@ TEST_F(BerekeningswegVensters, NotitieNaBerekeningMetWapeningHeeftDeTweedeRegel)
 }
 
 TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
-  model() = Uitkrager2D();
+  doc.model() = Uitkrager2D();
   const std::string uitvoer = map.bestand("balk.kvu");
   StartBerekeningVenster* d = OpenDialoog(uitvoer);
   EXPECT_TRUE(d->CheckBox1->isChecked());
@@ -147,7 +147,7 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   EXPECT_TRUE(EditForm->RichEdit1->toPlainText().contains(QString::fromStdString(T(2416))));
   ASSERT_TRUE(weg.Resultaten().Statisch2D);
   ExpectRel(weg.Resultaten().Statisch2D->Verplaatsing(0, 2)[1], -P * L * L * L / (3 * E * I), 1e-9);
-  EXPECT_TRUE(sessie().BerekeningUitgevoerdStatisch);
+  EXPECT_TRUE(doc.sessie().BerekeningUitgevoerdStatisch);
   EXPECT_EQ(naBerekening, 1);
   EXPECT_EQ(RecenteTekstBestanden().Lijst().front(), uitvoer);
   EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(2916)});
@@ -162,10 +162,10 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
 }
 
 TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
-  model() = Uitkrager3D();
-  model().ProgrammaModus = "Kalvo3D";
-  sessie().Voorbeeld = false;
-  sessie().Weggeschreven = false;
+  doc.model() = Uitkrager3D();
+  doc.model().ProgrammaModus = "Kalvo3D";
+  doc.sessie().Voorbeeld = false;
+  doc.sessie().Weggeschreven = false;
   opslagAntwoord = map.bestand("ruimte.k3i");
   const StartUitkomst u = BerekeningStartenClick(Opdracht());
   for (const auto& f : shell.InvoerFouten()) ADD_FAILURE() << "input finding: " << f;
@@ -186,7 +186,7 @@ TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
 }
 
 TEST_F(BerekeningswegVensters, AnnulerenEscapeEnSluitenSluitenDeDialoog) {
-  model() = Uitkrager2D();
+  doc.model() = Uitkrager2D();
   const std::string uitvoer = map.bestand("niet.kvu");
   const std::function<void(StartBerekeningVenster*)> wijzen[] = {
       [](StartBerekeningVenster* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); },
@@ -206,20 +206,20 @@ TEST_F(BerekeningswegVensters, AnnulerenEscapeEnSluitenSluitenDeDialoog) {
 }
 
 TEST_F(BerekeningswegVensters, InvoerFoutStoptVoorDeDialoog) {
-  model() = Uitkrager2D();
-  model().StaafKnopen[0] = {1, 7};  // node 7 does not exist
-  sessie().Weggeschreven = true;
-  sessie().Databestand = map.bestand("fout.kvi");
+  doc.model() = Uitkrager2D();
+  doc.model().StaafKnopen[0] = {1, 7};  // node 7 does not exist
+  doc.sessie().Weggeschreven = true;
+  doc.sessie().Databestand = map.bestand("fout.kvi");
   const StartUitkomst u = BerekeningStartenClick(Opdracht());
   EXPECT_EQ(u, StartUitkomst::InvoerFouten);
   EXPECT_FALSE(shell.InvoerFouten().empty());
   EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), nullptr);
-  EXPECT_FALSE(sessie().Weggeschreven);  // the next start asks for the file again
+  EXPECT_FALSE(doc.sessie().Weggeschreven);  // the next start asks for the file again
   EXPECT_FALSE(std::filesystem::exists(map.bestand("fout.kvu")));
 }
 
 TEST_F(BerekeningswegVensters, AndereVenstersOpenWeigertNaSluitenVanEditorEnVoortgang) {
-  model() = Uitkrager2D();
+  doc.model() = Uitkrager2D();
   VoortgangsVenster::Open(&werkblad);
   auto* editor = new RapportEditor(shell);
   werkblad.addSubWindow(editor)->show();
@@ -233,9 +233,9 @@ TEST_F(BerekeningswegVensters, AndereVenstersOpenWeigertNaSluitenVanEditorEnVoor
 }
 
 TEST_F(BerekeningswegVensters, OpslaanGeannuleerdGeeftTekst283) {
-  model() = Uitkrager2D();
-  sessie().Voorbeeld = false;
-  sessie().Weggeschreven = false;
+  doc.model() = Uitkrager2D();
+  doc.sessie().Voorbeeld = false;
+  doc.sessie().Weggeschreven = false;
   int eind = 0;
   StartOpdrachtOmgeving o = Opdracht();
   o.eindStap = [&] { ++eind; };
@@ -246,17 +246,17 @@ TEST_F(BerekeningswegVensters, OpslaanGeannuleerdGeeftTekst283) {
 }
 
 TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid) {
-  model() = Uitkrager2D();
-  model().Opleggingen[1] = {0, 0, 1.1e28};  // hinge: a mechanism
-  const std::string voor = InvoerTekst2D(model());
+  doc.model() = Uitkrager2D();
+  doc.model().Opleggingen[1] = {0, 0, 1.1e28};  // hinge: a mechanism
+  const std::string voor = InvoerTekst2D(doc.model());
   StartBerekeningVenster* d = OpenDialoog(map.bestand("mech.kvu"));
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst.rfind(T(2407), 0), 0u);
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
   EXPECT_FALSE(weg.Resultaten().Statisch2D);
-  EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
+  EXPECT_FALSE(doc.sessie().BerekeningUitgevoerdStatisch);
   EXPECT_FALSE(EditForm);
   EXPECT_TRUE(shell.Notities().empty());
   EXPECT_EQ(naBerekening, 0);
@@ -276,8 +276,8 @@ TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid
 TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   // A light load: the tip deflection (1.1e-4) stays below a quarter of a bar (3.3e-4), so
   // a solver that runs on to its end after the stop has nothing to warn about.
-  model() = Uitkrager2D(3000, P / 100);
-  const std::string voor = InvoerTekst2D(model());
+  doc.model() = Uitkrager2D(3000, P / 100);
+  const std::string voor = InvoerTekst2D(doc.model());
   StartBerekeningVenster* d = OpenDialoog(map.bestand("groot.kvu"));
   // Press the progress window's button once the stiffness matrix is being built.
   QTimer druk;
@@ -311,10 +311,10 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_FALSE(weg.Resultaten().Statisch2D);
-  EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
+  EXPECT_FALSE(doc.sessie().BerekeningUitgevoerdStatisch);
   EXPECT_FALSE(EditForm);
   EXPECT_TRUE(shell.Notities().empty());
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
   // The report holds the echo only: no result tables of a stopped run.
   EXPECT_EQ(kvtest::LeesBestand(map.bestand("groot.kvu")).find(T(2416)), std::string::npos);
 }

@@ -79,8 +79,8 @@ class OntwerpVensters : public StartVensterTest {
 };
 
 TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
-  model() = Ligger();
-  sessie().InvoerGewijzigd = false;
+  doc.model() = Ligger();
+  doc.sessie().InvoerGewijzigd = false;
   const std::string uitvoer = map.bestand("ligger.kvu");
   StartBerekeningVenster* d = OpenDialoog(uitvoer);
   ASSERT_FALSE(d->MaskEdit4->isHidden());
@@ -112,10 +112,10 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_FALSE(pas.isEmpty());
   EXPECT_TRUE(alleenVoortgang);
-  EXPECT_EQ(model().StEig.STAAFTYPE[0], "IPE 270");
-  ExpectRel(model().StEig.SE[0][4], 428.9e-6, 1e-12);
-  EXPECT_TRUE(model().StEig.Aangepast[0]);
-  EXPECT_TRUE(sessie().InvoerGewijzigd);
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE[0], "IPE 270");
+  ExpectRel(doc.model().StEig.SE[0][4], 428.9e-6, 1e-12);
+  EXPECT_TRUE(doc.model().StEig.Aangepast[0]);
+  EXPECT_TRUE(doc.sessie().InvoerGewijzigd);
   // The results held belong to the sections now in the model: end rotation qL³/24EI.
   ASSERT_TRUE(weg.Resultaten().Statisch2D);
   ExpectRel(std::fabs(weg.Resultaten().Statisch2D->Verplaatsing(0, 1)[2]), 20.0 * 216 / (24 * 2.1e8 * 5790e-8),
@@ -123,8 +123,8 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
 }
 
 TEST_F(OntwerpVensters, ZonderHerberekeningGeenPasLimiet) {
-  model() = Ligger();
-  model().OntwerpOptie.Herberekening = false;
+  doc.model() = Ligger();
+  doc.model().OntwerpOptie.Herberekening = false;
   StartBerekeningVenster* d = OpenDialoog(map.bestand("x.kvu"));
   EXPECT_TRUE(d->MaskEdit4->isHidden());
   EXPECT_TRUE(d->Label9->isHidden());

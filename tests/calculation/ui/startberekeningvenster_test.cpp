@@ -84,8 +84,8 @@ TEST_F(StartDialoog, TweedeOrde2DRekentMetFactorEnGekozenGeval) {
                             {"geval1_punt", "  1", "2.0", 10, -200, 2.0}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    model() = Portaal2D().m;
-    model().GeometrischNietLineair2D = true;
+    doc.model() = Portaal2D().m;
+    doc.model().GeometrischNietLineair2D = true;
     StartBerekeningVenster* d = Open("portaal.kvu");
     ASSERT_FALSE(d->Bevel3->isHidden());
     d->ComboBox1->setCurrentIndex(d->ComboBox1->findText(g.geval));
@@ -100,9 +100,9 @@ TEST_F(StartDialoog, TweedeOrde2DRekentMetFactorEnGekozenGeval) {
     ExpectRel(rx, -g.lambda * g.fx, 1e-6);
     ExpectRel(ry, -g.lambda * g.fy, 1e-6);
     // The dialog's settings are the model's now.
-    EXPECT_EQ(model().VermenigvuldigingsfactorNietLineair, g.lambda);
-    EXPECT_EQ(model().NietLineairBasisBelastingGeval, slot + 1);
-    EXPECT_TRUE(sessie().InvoerGewijzigd);
+    EXPECT_EQ(doc.model().VermenigvuldigingsfactorNietLineair, g.lambda);
+    EXPECT_EQ(doc.model().NietLineairBasisBelastingGeval, slot + 1);
+    EXPECT_TRUE(doc.sessie().InvoerGewijzigd);
     shell.Wis();
   }
 }
@@ -122,7 +122,7 @@ TEST_F(StartDialoog, TweedeOrde3DRekentMetDeFactor) {
     vorige = n;
   }
   b.KnoopLast(1, vorige, {5, -3, -200, 0, 0, 0});
-  model() = b.m;
+  doc.model() = b.m;
   StartBerekeningVenster* d = Open("kolom.k3u");
   d->MaskEdit3->setText("1,35");
   OK(d);
@@ -153,8 +153,8 @@ TEST_F(StartDialoog, OngeldigVeldWordtGemeldEnDeDialoogBlijft) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    model() = Portaal2D().m;
-    model().GeometrischNietLineair2D = true;
+    doc.model() = Portaal2D().m;
+    doc.model().GeometrischNietLineair2D = true;
     StartBerekeningVenster* d = Open("fout.kvu");
     d->ComboBox1->setEditText(g.geval);
     d->CheckBox2->setChecked(g.zoeken);
@@ -168,9 +168,9 @@ TEST_F(StartDialoog, OngeldigVeldWordtGemeldEnDeDialoogBlijft) {
     EXPECT_TRUE(g.focus ? (d->*g.focus)->hasFocus() : d->ComboBox1->hasFocus());
     EXPECT_FALSE(std::filesystem::exists(map.bestand("fout.kvu")));
     EXPECT_FALSE(weg.Resultaten().Statisch2D);
-    EXPECT_EQ(model().VermenigvuldigingsfactorNietLineair, 1);
-    EXPECT_FALSE(model().BezwijkBerekeningNietLineair);
-    EXPECT_FALSE(sessie().InvoerGewijzigd);
+    EXPECT_EQ(doc.model().VermenigvuldigingsfactorNietLineair, 1);
+    EXPECT_FALSE(doc.model().BezwijkBerekeningNietLineair);
+    EXPECT_FALSE(doc.sessie().InvoerGewijzigd);
     d->AnnulerenClick();
     QApplication::processEvents();
     shell.Wis();
@@ -178,11 +178,11 @@ TEST_F(StartDialoog, OngeldigVeldWordtGemeldEnDeDialoogBlijft) {
 }
 
 TEST_F(StartDialoog, BezwijklastVakjeSchakeltDeBovengrens) {
-  model() = Portaal2D().m;
-  model().GeometrischNietLineair2D = true;
-  model().VermenigvuldigingsfactorNietLineair = 1.5;
-  model().OndergrensVermenigvuldiger = 0.5;
-  model().BovengrensVermenigvuldiger = 3;
+  doc.model() = Portaal2D().m;
+  doc.model().GeometrischNietLineair2D = true;
+  doc.model().VermenigvuldigingsfactorNietLineair = 1.5;
+  doc.model().OndergrensVermenigvuldiger = 0.5;
+  doc.model().BovengrensVermenigvuldiger = 3;
   StartBerekeningVenster* d = Open("vakje.kvu");
   EXPECT_FALSE(d->MaskEdit1->isEnabled());
   EXPECT_EQ(d->MaskEdit3->text().trimmed(), "1.500");
@@ -221,7 +221,7 @@ TEST_F(StartDialoog, BezwijkzoekenVindtDeBezwijkfactorVanHetPortaal) {
   b.KnoopLast(1, n3, 0, -20, 0);
   b.m.AantalKnoopBelastingen = {2, 0};
   b.m.StEig.PlastischeScharnieren2D.assign(b.m.AantalStaven, {100, 100, 1e9, 1e9, 1, 1});
-  model() = b.m;
+  doc.model() = b.m;
   StartBerekeningVenster* d = Open("bezwijk.kvu");
   d->CheckBox2->setChecked(true);
   d->MaskEdit3->setText("1");
@@ -237,21 +237,21 @@ TEST_F(StartDialoog, BezwijkzoekenVindtDeBezwijkfactorVanHetPortaal) {
   const std::string rapport = kvtest::LeesBestand(map.bestand("bezwijk.kvu"));
   EXPECT_NE(rapport.find(T(2460)), std::string::npos);
   EXPECT_NE(rapport.find(T(1770)), std::string::npos);
-  EXPECT_TRUE(model().BezwijkBerekeningNietLineair);
-  EXPECT_EQ(model().OndergrensVermenigvuldiger, 1);
-  EXPECT_EQ(model().BovengrensVermenigvuldiger, 10);
+  EXPECT_TRUE(doc.model().BezwijkBerekeningNietLineair);
+  EXPECT_EQ(doc.model().OndergrensVermenigvuldiger, 1);
+  EXPECT_EQ(doc.model().BovengrensVermenigvuldiger, 10);
 }
 
 TEST_F(StartDialoog, EenEigenfrequentieBerekeningHeetZo) {
   // A natural-frequency run leaves natural frequencies in memory, no static result.
-  MaakVoorbeeldEigentrillingen2D(model(), instellingen(), sessie());
-  sessie().BerekeningUitgevoerdStatisch = true;  // from an earlier static run
+  MaakVoorbeeldEigentrillingen2D(doc.model(), instellingen(), doc.sessie());
+  doc.sessie().BerekeningUitgevoerdStatisch = true;  // from an earlier static run
   StartBerekeningVenster* d = Open("eigen.kvu");
   OK(d);
   EXPECT_TRUE(shell.Berichten().empty());
   ASSERT_TRUE(weg.Resultaten().Eigen);
-  EXPECT_TRUE(sessie().BerekeningUitgevoerdDynamisch);
-  EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
+  EXPECT_TRUE(doc.sessie().BerekeningUitgevoerdDynamisch);
+  EXPECT_FALSE(doc.sessie().BerekeningUitgevoerdStatisch);
 }
 
 TEST_F(StartDialoog, GekoppeldeSchijfGeeftDeMeldingEnHetGekoppeldeModel) {
@@ -276,7 +276,7 @@ TEST_F(StartDialoog, GekoppeldeSchijfGeeftDeMeldingEnHetGekoppeldeModel) {
   m.SchijfNetAanStaven = {true};
   m.SchijfEigenschappen = {{3e7, 0.2, 0.2, 0}};
   ASSERT_EQ(MeshSchijf(m, 1), 0);
-  model() = m;
+  doc.model() = m;
   // With the geometry window open it is opened again on the calculation's model.
   std::shared_ptr<const Model> getoond;
   const auto bewaard = GeometrieHaken2D::OpenenMetKopie;
@@ -287,7 +287,7 @@ TEST_F(StartDialoog, GekoppeldeSchijfGeeftDeMeldingEnHetGekoppeldeModel) {
   ASSERT_TRUE(weg.Resultaten().Statisch2D);
   ASSERT_TRUE(getoond);
   EXPECT_GT(getoond->AantalSchijfKnopen, 0);
-  EXPECT_EQ(model().AantalSchijfKnopen, 0);  // the user's model is not coupled
+  EXPECT_EQ(doc.model().AantalSchijfKnopen, 0);  // the user's model is not coupled
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_EQ(shell.Berichten().back().soort, BoxSoort::Informatie);
   EXPECT_EQ(shell.Berichten().back().tekst, "Mesh na hernummering");

@@ -619,7 +619,6 @@ TEST_F(HulpInHetHoofdvenster, F1InDrieVenstersOpentDrieOnderwerpen) {
 // button (when it shows one) and F1 in it open the page of its topic, without a message.
 // A window whose topic follows what it shows gives its own; any other agrees with the table.
 TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
-  Berekeningsweg weg;
   auto plot3D = [&]() -> GeometrieVenster3D* {
     Kies("plotGeometrie1");
     return qobject_cast<GeometrieVenster3D*>(Zichtbaar("TPlotGeometrie3D"));
@@ -634,7 +633,7 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
        [&]() -> QWidget* {
          StartBerekeningVenster::Omgeving o;
          o.shell = &shell;
-         o.weg = &weg;
+         o.document = &f->document();
          o.werkblad = f->werkblad();
          return StartBerekeningVenster::Open(o);
        }},

@@ -111,7 +111,7 @@ class MenuOpdrachten : public ::testing::Test {
   void TearDown() override {
     sessie().InvoerGewijzigd = false;
     BerekendSindsInvoermenu() = false;
-  ResultatenVoorBezwijkRegel = [](HoofdVenster& h) -> const RekenResultaten& { return h.berekeningsweg().Resultaten(); };
+  ResultatenVoorBezwijkRegel = [](HoofdVenster& h) -> const RekenResultaten& { return h.document().Resultaten(); };
     InvoerStatusVenster::Lijst = LastLijst;
     for (QMdiSubWindow* s : f->werkblad()->subWindowList())
       if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
@@ -373,7 +373,7 @@ TEST_F(MenuOpdrachten, RekenmachineVanHetZoekpad) {
 TEST_F(MenuOpdrachten, NaBezwijkenGeenResultaten) {
   Bereken();
   if (HasFatalFailure()) return;
-  RekenResultaten bezweken = f->berekeningsweg().Resultaten();
+  RekenResultaten bezweken = f->document().Resultaten();
   ASSERT_TRUE(bezweken.Statisch2D);
   auto r = std::make_shared<Resultaten2D>(*bezweken.Statisch2D);
   r->BezwijkenBereikt = true;

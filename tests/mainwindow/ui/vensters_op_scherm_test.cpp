@@ -20,6 +20,7 @@
 
 #include "calculation/berekeningsweg.h"
 #include "calculation/ui/voortgangsvenster.h"
+#include "calculation/ui/document.h"
 #include "calculation/ui/startberekeningvenster.h"
 #include "checks/ui/invoerfoutvenster.h"
 #include "core/model.h"
@@ -107,7 +108,7 @@ class VenstersOpScherm : public ::testing::Test {
   Sessie bewaardeSessie;
   Instellingen bewaardeInstellingen;
   OpnameShell shell;
-  Berekeningsweg weg;
+  Document doc{model(), sessie()};
   QMainWindow hoofd;
   QMdiArea* werkblad = new QMdiArea;
 };
@@ -120,7 +121,7 @@ TEST_F(VenstersOpScherm, StartDialoogLineairEnNietLineair) {
     werkblad->addSubWindow(new QLabel("report"))->showMaximized();
     StartBerekeningVenster::Omgeving o;
     o.shell = &shell;
-    o.weg = &weg;
+    o.document = &doc;
     o.werkblad = werkblad;
     StartBerekeningVenster* d = StartBerekeningVenster::Open(o);
     EigenVensterBruikbaar(d, &hoofd, "BitBtn1");
