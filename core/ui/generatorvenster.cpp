@@ -230,7 +230,7 @@ bool GeneratorVenster::GenereerInTabel(TabelVenster* tabel, const std::function<
   if (geschreven != ModelDeel{})
     for (TabelVenster* t : TabelVenster::OpenMetDelen(geschreven, tabel)) tabellen.push_back(t);
   GeneratieUitkomst u;
-  const auto tabellenEnSchrijven = [&] { return TabelVenster::OKEnHeropenAlle(tabellen, [&] { u = genereer(model()); }); };
+  const auto tabellenEnSchrijven = [&] { return TabelVenster::OKEnHeropenAlle(model(), tabellen, [&] { u = genereer(model()); }); };
   if (eerst) {
     // The other windows end first; a refusal there leaves the tables as they are.
     bool klaar = false;

@@ -140,12 +140,26 @@ class ZijKolom final : public QScrollArea {
 
 TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
                            QWidget* parent)
-    : QWidget(parent), shell_(shell), vormNaam_(std::move(vormNaam)), helpOnderwerp_(helpOnderwerp), delen_(delen) {
+    : TabelVenster(::model(), ::sessie(), shell, std::move(vormNaam), delen, helpOnderwerp, parent) {}
+
+TabelVenster::TabelVenster(InvoerDocument& document, Shell& shell, std::string vormNaam, ModelDeel delen,
+                           int helpOnderwerp, QWidget* parent)
+    : TabelVenster(document.model(), document.sessie(), shell, std::move(vormNaam), delen, helpOnderwerp, parent) {}
+
+TabelVenster::TabelVenster(Model& model, Sessie& sessie, Shell& shell, std::string vormNaam, ModelDeel delen,
+                           int helpOnderwerp, QWidget* parent)
+    : QWidget(parent),
+      shell_(shell),
+      model_(&model),
+      sessie_(&sessie),
+      vormNaam_(std::move(vormNaam)),
+      helpOnderwerp_(helpOnderwerp),
+      delen_(delen) {
   setAttribute(Qt::WA_DeleteOnClose);
   OpenTabellen().push_back(this);
   // Take the copy for Cancel before anything can change the model.
-  opname_ = std::make_unique<ModelMomentopname>(model(), delen);
-  modelIdentiteit_ = model().Identiteit;
+  opname_ = std::make_unique<ModelMomentopname>(model, delen);
+  modelIdentiteit_ = model.Identiteit;
 
   auto* buiten = new QVBoxLayout(this);
   hoofd_ = new QHBoxLayout();
@@ -247,12 +261,13 @@ std::vector<TabelVenster*> TabelVenster::OpenMetDelen(ModelDeel delen, const Tab
   return r;
 }
 
-bool TabelVenster::OKEnHeropenAlle(const std::vector<TabelVenster*>& tabellen, const std::function<void()>& schrijf) {
+bool TabelVenster::OKEnHeropenAlle(Model& m, const std::vector<TabelVenster*>& tabellen,
+                                   const std::function<void()>& schrijf) {
   std::vector<QPointer<TabelVenster>> open(tabellen.begin(), tabellen.end());
   // What is written (a graphical edit, a generation) leaves every table at its count.
-  return OKEnHeropenGenest(open, [&schrijf] {
+  return OKEnHeropenGenest(open, [&m, &schrijf] {
     schrijf();
-    MaakTabellenOpMaat(model());
+    MaakTabellenOpMaat(m);
   });
 }
 
@@ -738,7 +753,7 @@ bool TabelVenster::OKEnHeropen(const std::function<void()>& schrijf) {
     TabelVenster* v;
     ~Heropenen() {
       try {
-        v->opname_ = std::make_unique<ModelMomentopname>(model(), v->delen_);
+        v->opname_ = std::make_unique<ModelMomentopname>(v->model(), v->delen_);
         v->gewijzigd_ = false;
         v->Heropend();
         v->VulUitModel();

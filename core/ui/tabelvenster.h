@@ -59,7 +59,9 @@ class QScrollArea;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
+class InvoerDocument;
 class Model;
+class Sessie;
 class Shell;
 class StringGrid;
 class WerkboekKnoppen;
@@ -112,9 +114,11 @@ class TabelVenster : public QWidget {
   static std::vector<TabelVenster*> OpenMetDelen(ModelDeel delen, const TabelVenster* behalve);
 
   /// OKEnHeropen for several tables at once: each ends with its OK in turn, `schrijf`
-  /// writes the model inside all of them, and they open again on it. A table closed on
-  /// the way is passed over. False when one refused: nothing is written then.
-  static bool OKEnHeropenAlle(const std::vector<TabelVenster*>& tabellen, const std::function<void()>& schrijf);
+  /// writes `m` inside all of them, which is then at its counts, and they open again on it.
+  /// A table closed on the way is passed over. False when one refused: nothing is written
+  /// then.
+  static bool OKEnHeropenAlle(Model& m, const std::vector<TabelVenster*>& tabellen,
+                              const std::function<void()>& schrijf);
   /// The open tables (also a minimised one), in the order they opened; only those whose
   /// objectName is one of `namen` when it is not empty. A graphical edit or a generation
   /// passes them to OKEnHeropenAlle around its write.
@@ -170,12 +174,19 @@ class TabelVenster : public QWidget {
   QToolButton* VanExcel = nullptr;   // the workbook back into the table
 
  protected:
-  /// `vormNaam` is the section of the stored position ("Form1"); `delen` the parts of the
-  /// model the window may change; `helpOnderwerp` its help topic.
+  /// `document` the model the window edits, with its session; `vormNaam` is the section of
+  /// the stored position ("Form1"); `delen` the parts of the model the window may change;
+  /// `helpOnderwerp` its help topic.
+  TabelVenster(InvoerDocument& document, Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
+               QWidget* parent = nullptr);
+  /// The same on the program's model and session, for a window not yet handed a document.
   TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
                QWidget* parent = nullptr);
 
   Shell& shell() { return shell_; }
+  /// The model the window edits and its session (those of its document).
+  Model& model() const { return *model_; }
+  Sessie& sessie() const { return *sessie_; }
   std::string Tekst(int positie) const;
   /// The column of controls beside the grid, for the derived window's own controls. It
   /// scrolls up and down when the window is lower than the column; OK, Cancel and Help stay
@@ -277,6 +288,8 @@ class TabelVenster : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  TabelVenster(Model& model, Sessie& sessie, Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
+               QWidget* parent);
   /// OK's checks and effects (every edited cell, OKUitvoeren, Ingevoerd): false when refused.
   bool OKControles();
   void CelGetypt(int kol, int rij, const std::string& tekst);
@@ -295,6 +308,8 @@ class TabelVenster : public QWidget {
   void VolgWijzigingen();
 
   Shell& shell_;
+  Model* model_;
+  Sessie* sessie_;
   std::string vormNaam_;
   int helpOnderwerp_;
   ModelDeel delen_;

@@ -178,7 +178,7 @@ void StaafDelenVenster::ToepassenClick() {
     bool gedeeld = false, tabellenKlaar = false;
     const auto tabellen = TabelVenster::OpenMetDelen(static_cast<ModelDeel>(~0u), nullptr);
     const auto schrijf = [&] {
-      tabellenKlaar = TabelVenster::OKEnHeropenAlle(tabellen, [&] { gedeeld = DeelStaaf(model(), staaf, a); });
+      tabellenKlaar = TabelVenster::OKEnHeropenAlle(model(), tabellen, [&] { gedeeld = DeelStaaf(model(), staaf, a); });
     };
     if (const auto& eindig = GeneratorVenster::EigenschappenEindigen) {
       if (!eindig(schrijf)) return;

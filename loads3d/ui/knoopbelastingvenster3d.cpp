@@ -53,7 +53,7 @@ KnoopBelastingVenster3D::KnoopBelastingVenster3D(Shell& shell, QWidget* parent)
   MaakUndoRedo();
   MaakKlembordNoot();
   MaakWerkboekKnoppen(KnoopBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
-  MaakGeneratieKnop("BitBtn4", [this] { return new KnoopBelastingGenerator3D(this->shell(), this); }, [] { return model().AantalKnopen > 0; });
+  MaakGeneratieKnop("BitBtn4", [this] { return new KnoopBelastingGenerator3D(this->shell(), this); }, [this] { return model().AantalKnopen > 0; });
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");
   noot->setStyleSheet("color: navy;");

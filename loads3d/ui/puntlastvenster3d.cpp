@@ -100,7 +100,7 @@ PuntLastVenster3D::PuntLastVenster3D(Shell& shell, QWidget* parent)
   MaakKlembordNoot();
   MaakWerkboekKnoppen(PuntlastWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
-  MaakGeneratieKnop("BitBtn3", [this] { return new PuntlastGenerator3D(this->shell(), this); }, [] { return model().AantalStaven > 0; });
+  MaakGeneratieKnop("BitBtn3", [this] { return new PuntlastGenerator3D(this->shell(), this); }, [this] { return model().AantalStaven > 0; });
   Label6->setObjectName("Label13");  // Label6 is the insertion's
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");

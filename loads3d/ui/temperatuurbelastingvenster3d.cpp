@@ -49,7 +49,7 @@ TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(Shell& shell, QWidg
   MaakKlembordNoot();
   MaakWerkboekKnoppen(TemperatuurBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
-  MaakGeneratieKnop("BitBtn3", [this] { return new TemperatuurBelastingGenerator3D(this->shell(), this); }, [] { return model().AantalStaven > 0; });
+  MaakGeneratieKnop("BitBtn3", [this] { return new TemperatuurBelastingGenerator3D(this->shell(), this); }, [this] { return model().AantalStaven > 0; });
   Label1 = new QLabel(Q(Tekst(3603)), this);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);

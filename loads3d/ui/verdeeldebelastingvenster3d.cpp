@@ -93,7 +93,7 @@ VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(Shell& shell, QWidget* 
   MaakKlembordNoot();
   MaakWerkboekKnoppen(VerdeeldeBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
-  MaakGeneratieKnop("BitBtn3", [this] { return new VerdeeldeBelastingGenerator3D(this->shell(), this); }, [] { return model().AantalStaven > 0; });
+  MaakGeneratieKnop("BitBtn3", [this] { return new VerdeeldeBelastingGenerator3D(this->shell(), this); }, [this] { return model().AantalStaven > 0; });
   Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(this));
   Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
   NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },

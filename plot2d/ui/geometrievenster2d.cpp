@@ -817,7 +817,7 @@ bool GeometrieVenster2D::SchrijfModel(const std::function<void()>& schrijf) {
     // and opens again afterwards on the bars as they are then.
     const auto heropen = BeeindigEigenschappenVenster(false);
     if (!heropen) return false;
-    const bool ok = TabelVenster::OKEnHeropenAlle(TabelVenster::OpenTabelVensters(), [&] {
+    const bool ok = TabelVenster::OKEnHeropenAlle(model(), TabelVenster::OpenTabelVensters(), [&] {
       schrijf();
       geschreven = true;
     });

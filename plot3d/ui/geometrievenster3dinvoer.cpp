@@ -261,7 +261,7 @@ bool GeometrieVenster3D::SchrijfModel(const std::function<void()>& schrijf) {
     // here renumbers the bars after it under the window's rows.
     const auto heropen = BeeindigEigenschappen();
     if (!heropen) return false;
-    TabelVenster::OKEnHeropenAlle(TabelVenster::OpenTabelVensters(), [&] {
+    TabelVenster::OKEnHeropenAlle(model(), TabelVenster::OpenTabelVensters(), [&] {
       schrijf();
       geschreven = true;
     });

@@ -28,7 +28,7 @@ bool SchrijfNaTabellen3D(const std::vector<std::string>& namen, const std::funct
   std::optional<std::function<void()>> heropen = std::function<void()>([] {});
   if (namen.empty()) heropen = GeometrieVenster3D::BeeindigEigenschappen();
   if (!heropen) return false;
-  const bool geschreven = TabelVenster::OKEnHeropenAlle(TabelVenster::OpenTabelVensters(namen), schrijf);
+  const bool geschreven = TabelVenster::OKEnHeropenAlle(model(), TabelVenster::OpenTabelVensters(namen), schrijf);
   (*heropen)();
   return geschreven;
 }

@@ -1,0 +1,43 @@
+#pragma once
+// The input half of the document the windows work on (calculation/ui/document.h adds the
+// calculation road and its results): the model in memory and the session state that
+// belongs to it (its file, whether it is saved, the case the windows show). The windows of
+// the lower levels (the tables, generators and wizards of core/ui) take this half; a
+// Document is one.
+//
+// ModelGewijzigd is said after a window changed what other windows show of the model (an
+// OK, a graphical edit); an open window that shows the model reads it again.
+
+#include <QObject>
+
+#include <memory>
+
+#include "core/model.h"
+#include "core/sessie.h"
+
+class InvoerDocument : public QObject {
+  Q_OBJECT
+ public:
+  /// A document of its own: an empty model and a fresh session.
+  InvoerDocument();
+  /// A document on a model and session held elsewhere, which must outlive it.
+  InvoerDocument(Model& model, Sessie& sessie);
+  ~InvoerDocument() override;
+  InvoerDocument(const InvoerDocument&) = delete;
+  InvoerDocument& operator=(const InvoerDocument&) = delete;
+
+  Model& model() const { return *model_; }
+  Sessie& sessie() const { return *sessie_; }
+
+  /// Says that a window changed the model (ModelGewijzigd).
+  void MeldModelGewijzigd() { emit ModelGewijzigd(); }
+
+ signals:
+  void ModelGewijzigd();
+
+ private:
+  std::unique_ptr<Model> eigenModel_;
+  std::unique_ptr<Sessie> eigenSessie_;
+  Model* model_;
+  Sessie* sessie_;
+};
