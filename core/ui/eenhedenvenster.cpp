@@ -14,6 +14,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/tabellenopmaat.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -43,7 +44,8 @@ QLabel* MaakLabel(QWidget* ouder, const char* naam, const std::string& tekst) {
 
 }  // namespace
 
-EenhedenVenster::EenhedenVenster(Shell& shell, QWidget* parent) : QDialog(parent), shell_(shell) {
+EenhedenVenster::EenhedenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : QDialog(parent), document_(document), shell_(shell) {
   setObjectName("TKV2_Eenheden");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -115,7 +117,7 @@ EenhedenVenster::EenhedenVenster(Shell& shell, QWidget* parent) : QDialog(parent
 
   // The units the model's numbers are in: the conversion starts from them. (The file
   // readers keep the setting equal to them.)
-  onthouden_ = model().Eenheden;
+  onthouden_ = document_.model().Eenheden;
   const bool si = onthouden_[0] == 1;
   const int item = std::max(0, static_cast<int>(onthouden_[1]) - 1);
   ZetItemIndex(RadioGroup1, si ? std::min(item, 3) : 0);
@@ -150,7 +152,7 @@ void EenhedenVenster::ToonSysteem(bool si) {
 }
 
 void EenhedenVenster::OKClick() {
-  Model& m = model();
+  Model& m = document_.model();
   Instellingen& in = instellingen();
   const int index = ItemIndex(si_ ? RadioGroup1 : RadioGroup2);
   const TEenheden keuze{static_cast<unsigned char>(si_ ? 1 : 0),
@@ -166,7 +168,7 @@ void EenhedenVenster::OKClick() {
   emit EenhedenAangepast();
   if (keuze != onthouden_) {
     if (shell_.VraagJaNee(TResourceLocalizer::Tekst(in.TaalOffset, 3827), BoxSoort::Vraag)) {
-      ConverterenEenheden(m, onthouden_, &sessie(), shell_, in.TaalOffset);
+      ConverterenEenheden(m, onthouden_, &document_.sessie(), shell_, in.TaalOffset);
       MaakTabellenOpMaat(m);
       shell_.Herteken();
     } else {

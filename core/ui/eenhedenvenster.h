@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class InvoerDocument;
 class Shell;
 
 class EenhedenVenster : public QDialog {
@@ -22,7 +23,8 @@ class EenhedenVenster : public QDialog {
  public:
 
   /// Shows the units of the model in memory (model().Eenheden): its system and pair.
-  explicit EenhedenVenster(Shell& shell, QWidget* parent = nullptr);
+  /// The units of the model of `document`, which OK converts.
+  EenhedenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~EenhedenVenster() override;
 
   /// The system and pair the window was opened with (after OK: the new ones).
@@ -56,6 +58,7 @@ class EenhedenVenster : public QDialog {
  private:
   void OKClick();
   void ToonSysteem(bool si);
+  InvoerDocument& document_;
   Shell& shell_;
   TEenheden onthouden_{1, 1};
   bool si_ = true;

@@ -24,6 +24,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
@@ -33,7 +34,13 @@ std::function<bool(const std::function<void()>&)> GeneratorVenster::Eigenschappe
 
 GeneratorVenster::GeneratorVenster(Shell& shell, QWidget* eigenaar, std::string vormNaam, bool knopen,
                                    int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp)
+    : GeneratorVenster(ProgrammaDocument(), shell, eigenaar, std::move(vormNaam), knopen, lijstLabel, voorbeeld,
+                       aantalLabel, helpOnderwerp) {}
+
+GeneratorVenster::GeneratorVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, std::string vormNaam,
+                                   bool knopen, int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp)
     : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint),
+      document_(document),
       shell_(shell),
       vormNaam_(std::move(vormNaam)),
       knopen_(knopen),
@@ -91,6 +98,10 @@ GeneratorVenster::~GeneratorVenster() = default;
 std::string GeneratorVenster::Tekst(int positie) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, positie);
 }
+
+Model& GeneratorVenster::model() const { return document_.model(); }
+
+Sessie& GeneratorVenster::sessie() const { return document_.sessie(); }
 
 int GeneratorVenster::Hoogste() const { return knopen_ ? model().AantalKnopen : model().AantalStaven; }
 

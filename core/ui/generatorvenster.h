@@ -21,6 +21,7 @@
 #include "core/generatieuitkomst.h"
 #include "core/momentopname.h"
 
+class InvoerDocument;
 class Model;
 class QButtonGroup;
 class QGridLayout;
@@ -29,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Shell;
+struct Sessie;
 class TabelVenster;
 
 class GeneratorVenster : public QWidget {
@@ -70,10 +72,16 @@ class GeneratorVenster : public QWidget {
   /// `vormNaam` is the section of the stored position; `knopen` says whether the list holds
   /// node numbers (else bar numbers); `lijstLabel` and `voorbeeld` the texts of the list's
   /// label and example, `aantalLabel` of the count's label.
+  GeneratorVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, std::string vormNaam, bool knopen,
+                   int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp);
+  /// The same on the program's model.
   GeneratorVenster(Shell& shell, QWidget* eigenaar, std::string vormNaam, bool knopen, int lijstLabel,
                    int voorbeeld, int aantalLabel, int helpOnderwerp);
 
   Shell& shell() { return shell_; }
+  /// The model the window generates into and its session (those of its document).
+  Model& model() const;
+  Sessie& sessie() const;
   std::string Tekst(int positie) const;
   /// The grid of the value fields, below the list.
   QGridLayout* Velden() { return velden_; }
@@ -126,6 +134,7 @@ class GeneratorVenster : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  InvoerDocument& document_;
   Shell& shell_;
   std::string vormNaam_;
   bool knopen_;

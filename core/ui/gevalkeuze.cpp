@@ -10,7 +10,9 @@
 #include "core/model.h"
 #include "core/ui/qtekst.h"
 
-GevalKeuze::GevalKeuze(QWidget* ouder) : QObject(ouder) {
+GevalKeuze::GevalKeuze(QWidget* ouder) : GevalKeuze(model(), ouder) {}
+
+GevalKeuze::GevalKeuze(const Model& model, QWidget* ouder) : QObject(ouder), model_(model) {
   const int taal = instellingen().TaalOffset;
   Label2 = new QLabel(Q(TResourceLocalizer::Tekst(taal, 377)), ouder);
   Label2->setObjectName("Label2");
@@ -52,7 +54,7 @@ void GevalKeuze::Toon(int geval) {
   ComboBox1->setCurrentIndex(geval - 1);
   Label3->setText(Q(StrInt(geval, 3)));
   // The description of the case as the tab's hint.
-  const auto& t = model().BasisBelastingTeksten;
+  const auto& t = model_.BasisBelastingTeksten;
   TabSet1->setToolTip(geval >= 1 && static_cast<std::size_t>(geval) < t.size() ? Q(t[static_cast<std::size_t>(geval)]) : QString());
   bezig_ = false;
 }

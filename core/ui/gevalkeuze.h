@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class Model;
 class QComboBox;
 class QLabel;
 class QTabBar;
@@ -18,6 +19,9 @@ class GevalKeuze : public QObject {
  public:
   /// Makes `Label2` ("BASE load no.:"), `Label3`, `TabSet1` and `ComboBox1` as children of
   /// `ouder`.
+  /// The chooser of the cases of `model` (its descriptions are the tabs' hints).
+  GevalKeuze(const Model& model, QWidget* ouder);
+  /// The same on the program's model.
   explicit GevalKeuze(QWidget* ouder);
 
   /// One tab and one list item per case 1..`aantal`; case `geval` shown, nothing asked.
@@ -36,6 +40,7 @@ class GevalKeuze : public QObject {
 
  private:
   void Gekozen(int geval);
+  const Model& model_;
   int geval_ = 1;
   bool bezig_ = false;
 };

@@ -9,3 +9,8 @@ InvoerDocument::InvoerDocument()
 InvoerDocument::InvoerDocument(Model& model, Sessie& sessie) : model_(&model), sessie_(&sessie) {}
 
 InvoerDocument::~InvoerDocument() = default;
+
+InvoerDocument& ProgrammaDocument() {
+  static InvoerDocument document(model(), sessie());
+  return document;
+}

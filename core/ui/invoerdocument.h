@@ -15,6 +15,12 @@
 #include "core/model.h"
 #include "core/sessie.h"
 
+class InvoerDocument;
+
+/// The program's model and session (`model()`, `sessie()`) as a document, for the windows
+/// that are not yet handed one; the main window's document views the same.
+InvoerDocument& ProgrammaDocument();
+
 class InvoerDocument : public QObject {
   Q_OBJECT
  public:

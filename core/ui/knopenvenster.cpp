@@ -24,7 +24,10 @@ std::size_t IdxKn(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 KnopenVenster::KnopenVenster(Shell& shell, const KnopenTabelSoort& soort, QWidget* parent)
-    : TabelVenster(shell, soort.VormNaam, NummeringsDelen, soort.HelpOnderwerp, parent), soort_(soort) {
+    : KnopenVenster(ProgrammaDocument(), shell, soort, parent) {}
+
+KnopenVenster::KnopenVenster(InvoerDocument& document, Shell& shell, const KnopenTabelSoort& soort, QWidget* parent)
+    : TabelVenster(document, shell, soort.VormNaam, NummeringsDelen, soort.HelpOnderwerp, parent), soort_(soort) {
   setObjectName(soort.ObjectNaam);
   setWindowTitle(Q(Tekst(soort.Titel) + (soort.TitelVervolg ? Tekst(soort.TitelVervolg) : std::string())));
   setToolTip(Q(Tekst(soort.Hint)));

@@ -68,6 +68,8 @@ class KnopenVenster : public TabelVenster {
   QPushButton* BitBtn5 = nullptr;  // reversal of the Y-coordinates; null in space
 
  protected:
+  KnopenVenster(InvoerDocument& document, Shell& shell, const KnopenTabelSoort& soort, QWidget* parent);
+  /// The same on the program's model.
   KnopenVenster(Shell& shell, const KnopenTabelSoort& soort, QWidget* parent);
 
   void Vullen() override;

@@ -140,26 +140,22 @@ class ZijKolom final : public QScrollArea {
 
 TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
                            QWidget* parent)
-    : TabelVenster(::model(), ::sessie(), shell, std::move(vormNaam), delen, helpOnderwerp, parent) {}
+    : TabelVenster(ProgrammaDocument(), shell, std::move(vormNaam), delen, helpOnderwerp, parent) {}
 
 TabelVenster::TabelVenster(InvoerDocument& document, Shell& shell, std::string vormNaam, ModelDeel delen,
                            int helpOnderwerp, QWidget* parent)
-    : TabelVenster(document.model(), document.sessie(), shell, std::move(vormNaam), delen, helpOnderwerp, parent) {}
-
-TabelVenster::TabelVenster(Model& model, Sessie& sessie, Shell& shell, std::string vormNaam, ModelDeel delen,
-                           int helpOnderwerp, QWidget* parent)
     : QWidget(parent),
       shell_(shell),
-      model_(&model),
-      sessie_(&sessie),
+      model_(&document.model()),
+      sessie_(&document.sessie()),
       vormNaam_(std::move(vormNaam)),
       helpOnderwerp_(helpOnderwerp),
       delen_(delen) {
   setAttribute(Qt::WA_DeleteOnClose);
   OpenTabellen().push_back(this);
   // Take the copy for Cancel before anything can change the model.
-  opname_ = std::make_unique<ModelMomentopname>(model, delen);
-  modelIdentiteit_ = model.Identiteit;
+  opname_ = std::make_unique<ModelMomentopname>(*model_, delen);
+  modelIdentiteit_ = model_->Identiteit;
 
   auto* buiten = new QVBoxLayout(this);
   hoofd_ = new QHBoxLayout();
@@ -490,7 +486,7 @@ void TabelVenster::MaakKlembordNoot() {
 }
 
 void TabelVenster::MaakWerkboekKnoppen(const WerkboekTabel& tabel, int hintNaar, int hintVan) {
-  werkboek_ = new WerkboekKnoppen(this, shell_, tabel, hintNaar, hintVan, [this] {
+  werkboek_ = new WerkboekKnoppen(this, *model_, *sessie_, shell_, tabel, hintNaar, hintVan, [this] {
     MarkeerGewijzigd();
     WerkboekIngelezen();
     VulUitModel();

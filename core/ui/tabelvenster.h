@@ -61,7 +61,7 @@ class QToolButton;
 class QVBoxLayout;
 class InvoerDocument;
 class Model;
-class Sessie;
+struct Sessie;
 class Shell;
 class StringGrid;
 class WerkboekKnoppen;
@@ -288,8 +288,6 @@ class TabelVenster : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  TabelVenster(Model& model, Sessie& sessie, Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
-               QWidget* parent);
   /// OK's checks and effects (every edited cell, OKUitvoeren, Ingevoerd): false when refused.
   bool OKControles();
   void CelGetypt(int kol, int rij, const std::string& tekst);

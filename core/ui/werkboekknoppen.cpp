@@ -33,9 +33,14 @@ bool WkOpenInCalc(const std::string& pad) {
 
 std::function<bool(const std::string&)> WerkboekKnoppen::OpenWerkboek = WkOpenInCalc;
 
-WerkboekKnoppen::WerkboekKnoppen(QWidget* venster, Shell& shell, WerkboekTabel tabel, int hintNaar, int hintVan,
-                                 std::function<void()> naImport)
-    : QObject(venster), shell_(shell), tabel_(std::move(tabel)), naImport_(std::move(naImport)) {
+WerkboekKnoppen::WerkboekKnoppen(QWidget* venster, Model& model, const Sessie& sessie, Shell& shell,
+                                 WerkboekTabel tabel, int hintNaar, int hintVan, std::function<void()> naImport)
+    : QObject(venster),
+      model_(model),
+      sessie_(sessie),
+      shell_(shell),
+      tabel_(std::move(tabel)),
+      naImport_(std::move(naImport)) {
   NaarExcel = new QToolButton(venster);
   NaarExcel->setObjectName("NaarExcel");
   NaarExcel->setText(QStringLiteral("\u2192 xlsx"));
@@ -56,7 +61,7 @@ std::string WerkboekKnoppen::Tekst(int positie) const { return TResourceLocalize
 void WerkboekKnoppen::NaarExcelClick() {
   try {
     const std::string pad =
-        WerkboekPad(sessie().Databestand, instellingen().DefaultDirectory, Tekst(tabel_.BestandTitel));
+        WerkboekPad(sessie_.Databestand, instellingen().DefaultDirectory, Tekst(tabel_.BestandTitel));
     // 1. A workbook that a spreadsheet program has open is left alone (4398).
     if (WerkboekVergrendeld(pad)) {
       shell_.Waarschuwing(Tekst(4398) + "\n" + pad);
@@ -72,7 +77,7 @@ void WerkboekKnoppen::NaarExcelClick() {
     // 3. Written, then opened.
     shell_.BezigCursor(true);
     try {
-      stand_ = ExporteerTabel(model(), tabel_, pad, Taal());
+      stand_ = ExporteerTabel(model_, tabel_, pad, Taal());
     } catch (...) {
       shell_.BezigCursor(false);
       throw;
@@ -104,7 +109,7 @@ void WerkboekKnoppen::VanExcelClick() {
     shell_.BezigCursor(true);
     std::string fout;
     try {
-      fout = ImporteerTabel(model(), tabel_, stand_, Taal());
+      fout = ImporteerTabel(model_, tabel_, stand_, Taal());
     } catch (...) {
       shell_.BezigCursor(false);
       throw;

@@ -21,15 +21,17 @@
 class QToolButton;
 class QLayout;
 class QWidget;
+class Model;
 class Shell;
+struct Sessie;
 
 class WerkboekKnoppen : public QObject {
   Q_OBJECT
  public:
   /// Makes the two buttons (children of `venster`, hints `hintNaar`, `hintVan`).
   /// `naImport` refills the table after an import was written into the model.
-  WerkboekKnoppen(QWidget* venster, Shell& shell, WerkboekTabel tabel, int hintNaar, int hintVan,
-                  std::function<void()> naImport);
+  WerkboekKnoppen(QWidget* venster, Model& model, const Sessie& sessie, Shell& shell, WerkboekTabel tabel,
+                  int hintNaar, int hintVan, std::function<void()> naImport);
 
   QToolButton* NaarExcel = nullptr;
   QToolButton* VanExcel = nullptr;
@@ -53,6 +55,8 @@ class WerkboekKnoppen : public QObject {
   int Taal() const;
   std::string Tekst(int positie) const;
 
+  Model& model_;
+  const Sessie& sessie_;
   Shell& shell_;
   WerkboekTabel tabel_;
   std::function<void()> naImport_;

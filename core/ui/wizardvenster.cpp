@@ -16,6 +16,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabellenopmaat.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
@@ -24,8 +25,16 @@ std::function<void(const std::string& item)> WizardVenster::Opdracht;
 std::function<void(const std::string& item)> WizardVenster::ZetVink;
 bool WizardVenster::WizardVerendGestart = false;
 
+Model& WizardVenster::model() const { return document_.model(); }
+
+Sessie& WizardVenster::sessie() const { return document_.sessie(); }
+
 WizardVenster::WizardVenster(Shell& shell, const char* objectNaam, int titel, int helpOnderwerp)
-    : QWidget(nullptr), shell_(shell), helpOnderwerp_(helpOnderwerp) {
+    : WizardVenster(ProgrammaDocument(), shell, objectNaam, titel, helpOnderwerp) {}
+
+WizardVenster::WizardVenster(InvoerDocument& document, Shell& shell, const char* objectNaam, int titel,
+                             int helpOnderwerp)
+    : QWidget(nullptr), document_(document), shell_(shell), helpOnderwerp_(helpOnderwerp) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(objectNaam);
   modelIdentiteit_ = model().Identiteit;

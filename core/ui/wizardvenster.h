@@ -19,7 +19,10 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class InvoerDocument;
+class Model;
 class Shell;
+struct Sessie;
 
 class WizardVenster : public QWidget {
   Q_OBJECT
@@ -51,9 +54,14 @@ class WizardVenster : public QWidget {
   QLabel* KlembordNoot = nullptr;  // "Copy (Ctrl-C); Paste (Ctrl-V); Undo (Ctrl-Z)"; the first made
 
  protected:
+  WizardVenster(InvoerDocument& document, Shell& shell, const char* objectNaam, int titel, int helpOnderwerp);
+  /// The same on the program's model.
   WizardVenster(Shell& shell, const char* objectNaam, int titel, int helpOnderwerp);
 
   Shell& shell() { return shell_; }
+  /// The model the wizard writes and its session (those of its document).
+  Model& model() const;
+  Sessie& sessie() const;
   std::string Tekst(int positie) const;
   /// The area of the wizard's own controls, above the OK row.
   QGridLayout* Inhoud() { return inhoud_; }
@@ -100,6 +108,7 @@ class WizardVenster : public QWidget {
   std::vector<QLabel*> pijlen_;
   std::vector<QObject*> klembordNoten_;
   bool geel_ = false;
+  InvoerDocument& document_;
   Shell& shell_;
   int helpOnderwerp_;
   QGridLayout* inhoud_ = nullptr;

@@ -62,7 +62,7 @@ StaafBelastingKiezer2D::StaafBelastingKiezer2D(Shell& shell, QMdiArea* werkblad,
   auto* kop = new QLabel(Q(TSbk(2574)), this);
   kop->setObjectName("Label1");
   r->addWidget(kop);
-  Gevallen = new GevalKeuze(this);
+  Gevallen = new GevalKeuze(model(), this);
   Gevallen->Label2->setText(Q(TSbk(2575)));
   Gevallen->Kies = [this](int g) { return KiesGeval(g); };
   r->addWidget(Gevallen->TabSet1);

@@ -19,7 +19,7 @@
 #include "core/ui/stringgrid.h"
 
 void LastTabel3D::MaakGevalKeuze() {
-  Gevallen = new GevalKeuze(this);
+  Gevallen = new GevalKeuze(model(), this);
   Gevallen->Kies = [this](int g) { return KiesGeval(g); };
   if (auto* buiten = qobject_cast<QVBoxLayout*>(layout())) buiten->insertWidget(0, Gevallen->TabSet1);
   auto* rij = new QHBoxLayout();

@@ -789,7 +789,7 @@ void HoofdVenster::UnitskNandmeters1Click() {
     for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
     AanpassenUnits();
     if (auto* open = OpenVenster<EenhedenVenster>()) open->close();
-    auto* venster = new EenhedenVenster(shell(), this);
+    auto* venster = new EenhedenVenster(document_, shell(), this);
     connect(venster, &EenhedenVenster::EenhedenAangepast, this, &HoofdVenster::AanpassenUnits);
     // A modal dialog in front of the main window, at its size hint and on the screen.
     venster->setWindowModality(Qt::WindowModal);

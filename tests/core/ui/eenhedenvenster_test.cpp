@@ -13,6 +13,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "support/testhulp.h"
 
@@ -23,9 +24,7 @@ class EenhedenVensterTest : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("instel.ini"));
     instellingen() = Instellingen{};
-    model() = Model{};
-    sessie() = Sessie{};
-    Model& m = model();
+    Model& m = doc.model();
     m.AantalKnopen = 1;
     m.KnoopCoordinaten = {{3, 4}};
     m.Eenheden = {1, 1};
@@ -35,12 +34,13 @@ class EenhedenVensterTest : public ::testing::Test {
     SetSettingsFile("");
   }
   kvtest::TijdelijkeMap map;
+  InvoerDocument doc;
   OpnameShell shell;
 };
 
 TEST_F(EenhedenVensterTest, ToontDeEenhedenVanHetModel) {
-  model().Eenheden = {1, 4};
-  auto* w = new EenhedenVenster(shell);
+  doc.model().Eenheden = {1, 4};
+  auto* w = new EenhedenVenster(doc, shell);
   EXPECT_EQ(OpenVenster<EenhedenVenster>(), w);
   EXPECT_EQ(w->windowTitle(), "Choice of units");
   EXPECT_TRUE(w->RadioButton1->isChecked());
@@ -57,14 +57,14 @@ TEST_F(EenhedenVensterTest, ToontDeEenhedenVanHetModel) {
 }
 
 TEST_F(EenhedenVensterTest, OKMetJaRekentHetModelOm) {
-  auto* w = new EenhedenVenster(shell);
+  auto* w = new EenhedenVenster(doc, shell);
   int aangepast = 0;
   QObject::connect(w, &EenhedenVenster::EenhedenAangepast, [&] { ++aangepast; });
   EenhedenVenster::ZetItemIndex(w->RadioGroup1, 1);  // kN, mm
   shell.Antwoord(BoxAntwoord::Ja);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-  EXPECT_EQ(model().KnoopCoordinaten[0][0], 3000.0);
-  EXPECT_EQ(model().Eenheden, (TEenheden{1, 2}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3000.0);
+  EXPECT_EQ(doc.model().Eenheden, (TEenheden{1, 2}));
   EXPECT_EQ(instellingen().Eenheden, (TEenheden{1, 2}));
   EXPECT_EQ(aangepast, 1);
   ASSERT_EQ(shell.Berichten().size(), 2u);
@@ -78,25 +78,25 @@ TEST_F(EenhedenVensterTest, OKMetJaRekentHetModelOm) {
 }
 
 TEST_F(EenhedenVensterTest, OKMetNeeBewaartKeuzeZonderOmrekenen) {
-  auto* w = new EenhedenVenster(shell);
+  auto* w = new EenhedenVenster(doc, shell);
   EenhedenVenster::ZetItemIndex(w->RadioGroup1, 2);  // N, m
   shell.Antwoord(BoxAntwoord::Nee);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-  EXPECT_EQ(model().KnoopCoordinaten[0][0], 3.0);
-  EXPECT_EQ(model().Eenheden, (TEenheden{1, 3}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3.0);
+  EXPECT_EQ(doc.model().Eenheden, (TEenheden{1, 3}));
   EXPECT_EQ(shell.Berichten().size(), 1u);
 }
 
 TEST_F(EenhedenVensterTest, NaarImperiaalWordtGeweigerd) {
-  auto* w = new EenhedenVenster(shell);
+  auto* w = new EenhedenVenster(doc, shell);
   QTest::mouseClick(w->RadioButton2, Qt::LeftButton);
   EXPECT_TRUE(w->Panel2->isHidden());
   EXPECT_FALSE(w->Panel3->isHidden());
   EenhedenVenster::ZetItemIndex(w->RadioGroup2, 1);  // lb, ft
   shell.Antwoord(BoxAntwoord::Ja);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-  EXPECT_EQ(model().KnoopCoordinaten[0][0], 3.0);
-  EXPECT_EQ(model().Eenheden, (TEenheden{0, 2}));  // the choice itself stays
+  EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3.0);
+  EXPECT_EQ(doc.model().Eenheden, (TEenheden{0, 2}));  // the choice itself stays
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Berichten()[1].soort, BoxSoort::Waarschuwing);
   EXPECT_EQ(shell.Berichten()[1].tekst,
@@ -104,14 +104,14 @@ TEST_F(EenhedenVensterTest, NaarImperiaalWordtGeweigerd) {
 }
 
 TEST_F(EenhedenVensterTest, ZelfdeKeuzeVraagtNietsEnAnnulerenLaatAllesStaan) {
-  auto* w = new EenhedenVenster(shell);
+  auto* w = new EenhedenVenster(doc, shell);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_TRUE(shell.Berichten().empty());
 
-  auto* v = new EenhedenVenster(shell);
+  auto* v = new EenhedenVenster(doc, shell);
   QTest::mouseClick(v->RadioButton2, Qt::LeftButton);
   QTest::mouseClick(v->BitBtn2, Qt::LeftButton);
-  EXPECT_EQ(model().Eenheden, (TEenheden{1, 1}));
+  EXPECT_EQ(doc.model().Eenheden, (TEenheden{1, 1}));
   EXPECT_TRUE(shell.Berichten().empty());
 }
 
@@ -120,7 +120,7 @@ TEST_F(EenhedenVensterTest, WisselenTussenDeStelselsLaatDeMaatStaan) {
   // the hidden system leaves no empty room. (As at start-up, the design height is the
   // screen's: fonts are not scaled.)
   sessie().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
-  auto* w = new EenhedenVenster(shell);
+  auto* w = new EenhedenVenster(doc, shell);
   w->show();
   QApplication::processEvents();
   const QSize si = w->size();

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -176,6 +177,22 @@ TEST_P(ElkMenuVenster, OpentDoorZijnItem) {
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{});
   Sluit(v);
   EXPECT_EQ(Zichtbaar(r.naam), nullptr);
+}
+
+// The windows work on the main window's document: none of them outlives the main window,
+// so no window is left holding a document that is gone.
+TEST_P(ElkMenuVenster, GaatMetHetHoofdvenster) {
+  const VensterRegel& r = *GetParam();
+  Voldoe(r.voorwaarde);
+  if (HasFatalFailure()) return;
+  Kies(r.menuItem);
+  QPointer<QWidget> v = Zichtbaar(r.naam);
+  ASSERT_FALSE(v.isNull()) << r.menuItem;
+  if (auto* t = qobject_cast<TabelVenster*>(v.data())) t->EmergencyClose = false;
+  f.reset();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(v.isNull()) << r.naam << " outlives the main window";
+  f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
 }
 
 INSTANTIATE_TEST_SUITE_P(VensterTabel, ElkMenuVenster, ::testing::ValuesIn(DoorMenuGeopend()),
