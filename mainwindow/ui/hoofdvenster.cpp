@@ -76,8 +76,8 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   setObjectName("TMainForm");
   // The safety copy that the handlers' error handling writes: the program's model, settings
   // and session in the program's model files.
-  ZetVeiligheidsOpslag([](bool naFout, Shell& s) {
-    VeiligheidsOpslag(naFout, model(), instellingen(), sessie(), s, StandaardModelBestanden());
+  vorigeVeiligheidsOpslag_ = ZetVeiligheidsOpslag([this](bool naFout, Shell& s) {
+    VeiligheidsOpslag(naFout, document_.model(), instellingen(), document_.sessie(), s, StandaardModelBestanden());
   });
   setCentralWidget(werkblad_);
   resize(OntwerpSchermBreedte, OntwerpSchermHoogte);
@@ -110,7 +110,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   tekstEditor_ = [this](const std::string& pad) { OpenTekstEditor(pad); };
 
   // 1. A fresh session: no model file, nothing saved, the start folder.
-  Sessie& s = sessie();
+  Sessie& s = document_.sessie();
   s = Sessie{};
   s.StartDirectory = QDir::currentPath().toStdString();
   AboutBoxCreate = true;
@@ -167,7 +167,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   // 9.-10. An empty model with the start-up defaults.
   InlezenInvoerFile = false;
   ToolbarAanwezig = true;
-  InitialiseerGegevens(model(), in);
+  InitialiseerGegevens(document_.model(), in);
 
   // 11. The recent-file lists.
   LeesRecenteTekstBestanden();
@@ -215,6 +215,8 @@ HoofdVenster::~HoofdVenster() {
   } catch (...) {
   }
   MeldGesloten(this);
+  // The safety copy no longer reaches this window's document.
+  ZetVeiligheidsOpslag(std::move(vorigeVeiligheidsOpslag_));
 }
 
 void HoofdVenster::MaakStatusregel() {
@@ -274,16 +276,16 @@ void HoofdVenster::Verbind() {
   // A save command that wrote the model file tells ModelOpgeslagen (the preview picture).
   auto verbindOpslaan = [this](const char* naam, void (HoofdVenster::*opdracht)()) {
     connect(Actie(naam), &QAction::triggered, this, [this, opdracht] {
-      const auto tijd = [] {
+      const auto tijd = [this] {
         std::error_code fout;
-        return std::filesystem::last_write_time(sessie().Databestand, fout);
+        return std::filesystem::last_write_time(document_.sessie().Databestand, fout);
       };
-      const std::string voor = sessie().Databestand;
+      const std::string voor = document_.sessie().Databestand;
       const auto tijdVoor = tijd();
       (this->*opdracht)();
-      if (ModelOpgeslagen && sessie().Weggeschreven && !sessie().Databestand.empty() &&
-          (sessie().Databestand != voor || tijd() != tijdVoor))
-        ModelOpgeslagen(sessie().Databestand);
+      if (ModelOpgeslagen && document_.sessie().Weggeschreven && !document_.sessie().Databestand.empty() &&
+          (document_.sessie().Databestand != voor || tijd() != tijdVoor))
+        ModelOpgeslagen(document_.sessie().Databestand);
     });
   };
   verbindOpslaan("SchrijvenGeg", &HoofdVenster::SchrijvenGegClick);
@@ -376,7 +378,7 @@ void HoofdVenster::Piep(::Geluid g) {
 
 void HoofdVenster::Herlaad() {
   try {
-    if (HerlaadVeiligheidsKopie(model(), instellingen(), sessie(), shell(), StandaardModelBestanden())) {
+    if (HerlaadVeiligheidsKopie(document_.model(), instellingen(), document_.sessie(), shell(), StandaardModelBestanden())) {
       AboutBoxCreate = false;
       SafetyCopyHerladen = true;
       NaInlezen();
@@ -395,8 +397,8 @@ void HoofdVenster::TaalKeuze() {
   in.TaalOffset = TaalOffsetVoor(in.TaalKeuzeNr);
   in.TaalNr = TaalNrVoor(in.TaalKeuzeNr);
 
-  sessie().MainformCaptionBasis = Tekst(13) + std::string(ProgrammaVersie);
-  setWindowTitle(Q(sessie().MainformCaptionBasis));
+  document_.sessie().MainformCaptionBasis = Tekst(13) + std::string(ProgrammaVersie);
+  setWindowTitle(Q(document_.sessie().MainformCaptionBasis));
 
   // Menu items and tool buttons.
   menu_->ZetTeksten(in.TaalOffset, false);
@@ -423,8 +425,8 @@ void HoofdVenster::TaalKeuze() {
 }
 
 void HoofdVenster::UpdateMainform() {
-  Model& m = model();
-  Sessie& s = sessie();
+  Model& m = document_.model();
+  Sessie& s = document_.sessie();
   s.SectieNaarGeneratie = false;
   const bool drieD = m.ProgrammaModus == "Kalvo3D";
   s.MainformCaptionBasis = Tekst(drieD ? 309 : 307) + std::string(ProgrammaVersie);
@@ -434,7 +436,7 @@ void HoofdVenster::UpdateMainform() {
 }
 
 void HoofdVenster::AanpassenStatusLineEeenheden() {
-  const auto& e = model().Eenheden;
+  const auto& e = document_.model().Eenheden;
   static const char* si[] = {"[kN] , [m]", "[kN] , [mm]", "[N] , [m]", "[N] , [mm]"};
   static const char* imperiaal[] = {"[lb] , [in]", "[lb] , [ft]"};
   if (e[0] == 1 && e[1] >= 1 && e[1] <= 4) Panel5->setText(si[e[1] - 1]);
@@ -442,7 +444,7 @@ void HoofdVenster::AanpassenStatusLineEeenheden() {
 }
 
 void HoofdVenster::AanpassenUnits() {
-  Model& m = model();
+  Model& m = document_.model();
   const auto& e = m.Eenheden;
   QAction* item = Actie("UnitskNandmeters1");
   if (e[0] == 1 && e[1] >= 1 && e[1] <= 4) item->setText(Q(Tekst(318 + e[1])));
@@ -458,23 +460,23 @@ void HoofdVenster::AanpassenUnits() {
 void HoofdVenster::InstellenMenuCodes(bool statisch) {
   Animatie = false;
   { bool StatischeMenuCodes(bool); statisch = StatischeMenuCodes(statisch); }  // mainwindow/ui/dynamicavensters.cpp
-  ::InstellenMenuCodes(menuStaat_, model(), sessie().BerekeningUitgevoerdStatisch, statisch);
+  ::InstellenMenuCodes(menuStaat_, document_.model(), document_.sessie().BerekeningUitgevoerdStatisch, statisch);
   PasMenuToe();
 }
 
 void HoofdVenster::MenuInstellen3D() {
-  ::MenuInstellen3D(menuStaat_, model());
+  ::MenuInstellen3D(menuStaat_, document_.model());
   PasMenuToe();
 }
 
 void HoofdVenster::AlleInvoerChecked() {
   // Only the tables that hold data are ticked.
-  ::InvoerVinken(menuStaat_, model());
+  ::InvoerVinken(menuStaat_, document_.model());
   PasMenuToe();
 }
 
 void HoofdVenster::InvoerVinkenBijwerken() {
-  ::InvoerVinkenAanvullen(menuStaat_, model());
+  ::InvoerVinkenAanvullen(menuStaat_, document_.model());
   PasMenuToe();
 }
 
@@ -489,7 +491,7 @@ void HoofdVenster::AlleInvoerEnabled() {
 }
 
 void HoofdVenster::MenuNaarBerekeningsSoort() {
-  const Model& m = model();
+  const Model& m = document_.model();
   InstellenMenuCodes(m.ProgrammaModus == "Kalvo2D" ? m.StatischeBerekening : m.StatischeBerekening3D);
 }
 
@@ -564,7 +566,7 @@ void HoofdVenster::FormActivate() {
     // 3. The model read from the command line is reported, and the menus follow its kind.
     if (InlezenInvoerFile) {
       InlezenInvoerFile = false;
-      shell().Informatie(Tekst(306) + sessie().Databestand);
+      shell().Informatie(Tekst(306) + document_.sessie().Databestand);
       MenuNaarBerekeningsSoort();
     }
     // 4. ... and its input echo shown.
@@ -627,8 +629,8 @@ void HoofdVenster::KlokTimer() {
 
 void HoofdVenster::VeiligheidsOpslagTimer() {
   try {
-    VeiligheidsOpslagTik(model(), instellingen(), sessie(), shell(), StandaardModelBestanden());
-    Gauge1->setValue(sessie().VeiligheidsGauge);
+    VeiligheidsOpslagTik(document_.model(), instellingen(), document_.sessie(), shell(), StandaardModelBestanden());
+    Gauge1->setValue(document_.sessie().VeiligheidsGauge);
     ZetKopieHint();
   } catch (...) {
     // A timer tick shows nothing; the next tick tries again.
@@ -636,8 +638,8 @@ void HoofdVenster::VeiligheidsOpslagTimer() {
 }
 
 bool HoofdVenster::ModelGewijzigd() const {
-  const Model& m = model();
-  const Sessie& s = sessie();
+  const Model& m = document_.model();
+  const Sessie& s = document_.sessie();
   return !s.Weggeschreven && !s.Voorbeeld && (m.AantalKnopen > 0 || m.AantalStaven > 0);
 }
 
@@ -652,7 +654,7 @@ bool HoofdVenster::BewaarGewijzigdModel() {
       // A save that did not write (a window still open, a dialog cancelled, a write error)
       // stops the command.
       SchrijvenGegClick();
-      return sessie().Weggeschreven;
+      return document_.sessie().Weggeschreven;
     case BoxAntwoord::Nee:
       return true;
     default:
@@ -680,7 +682,7 @@ void HoofdVenster::closeEvent(QCloseEvent* e) {
   try {
     const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
     for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
-    NieuwProbleemGegevens(model(), instellingen());
+    NieuwProbleemGegevens(document_.model(), instellingen());
     SchrijfDefaultDirectory(instellingen());
   } catch (const std::exception& fout) {
     BehandelFout(fout, shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(18));
@@ -706,7 +708,7 @@ void HoofdVenster::SluitVoorNieuwModel() {
 void HoofdVenster::AlleSchermensluiten1Click() {
   const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
   for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
-  const Model& m = model();
+  const Model& m = document_.model();
   const bool lastPlots = m.ProgrammaModus == "Kalvo2D"
                              ? m.StatischeBerekening && m.AantalInvloedslijnen == 0
                              : m.StatischeBerekening3D;
@@ -814,7 +816,7 @@ void HoofdVenster::Typeberekening1Click() {
     BerekeningsTypeVenster::Open(o, this);
     // A changed kind is a changed model: Save and the next calculation write it again (under
     // its own name when it has one).
-    sessie().Weggeschreven = false;
+    document_.sessie().Weggeschreven = false;
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Stil);
   }

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "calculation/ui/document.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/qtshell.h"
 #include "mainwindow/menustaat.h"
 
@@ -247,6 +248,7 @@ class HoofdVenster : public QMainWindow {
   QtShell qtShell_;
   Shell* shell_;
   Document document_;
+  VeiligheidsOpslagFunctie vorigeVeiligheidsOpslag_;  // the safety copy before this window
   QMdiArea* werkblad_;
   QToolBar* ToolBar1 = nullptr;
   std::unique_ptr<Hoofdmenu> menu_;

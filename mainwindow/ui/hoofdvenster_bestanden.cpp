@@ -59,13 +59,13 @@ bool KanLezen(const std::string& pad) {
 /// data, or the folder of installed programs).
 std::string VoorbeeldenMap() { return MetScheidingsteken(uitvoerMappen().Gebruiker) + "Examples"; }
 
-bool Is2DHb() { return model().ProgrammaModus == "Kalvo2D"; }
+bool Is2DHb(const Model& m) { return m.ProgrammaModus == "Kalvo2D"; }
 
 /// The folder the file dialogs start in: the default folder while it exists, else the
 /// start folder.
-std::string DialoogMap() {
+std::string DialoogMap(const Sessie& s) {
   const std::string& map = instellingen().DefaultDirectory;
-  return MapBestaat(map) ? map : sessie().StartDirectory;
+  return MapBestaat(map) ? map : s.StartDirectory;
 }
 
 /// The folder a save dialog starts in: the default folder when the model may be written
@@ -82,20 +82,20 @@ bool HoofdVenster::LeesModel(const std::string& pad, bool vraagEerst) {
   bool leesFout = false;
   bool gelezen = false;
   if (ExtensieHoofdletters(pad) == ".K3I")
-    gelezen = LeesInvoer3D(model(), pad, leesFout, instellingen(), sessie(), shell());
+    gelezen = LeesInvoer3D(document_.model(), pad, leesFout, instellingen(), document_.sessie(), shell());
   else
-    gelezen = LeesInvoer2D(model(), pad, leesFout, vraagEerst, instellingen(), sessie(), shell());
+    gelezen = LeesInvoer2D(document_.model(), pad, leesFout, vraagEerst, instellingen(), document_.sessie(), shell());
   if (!gelezen || leesFout) return false;
   // A model just read from a file that may be written counts as saved: it is calculated
   // and saved under its own name without a dialog. One from the program's own data or a
   // read-only place asks for a name in the user's folder first.
-  sessie().Weggeschreven = BestandBeschrijfbaar(pad, uitvoerMappen());
+  document_.sessie().Weggeschreven = BestandBeschrijfbaar(pad, uitvoerMappen());
   BerekendSindsInvoermenu() = false;  // no results belong to this model
   return true;
 }
 
 void HoofdVenster::NieuwProbleemVenster() {
-  Sessie& s = sessie();
+  Sessie& s = document_.sessie();
   s.Weggeschreven = false;
   BerekendSindsInvoermenu() = false;  // no results belong to the new model
   ::AlleInvoerEnabled(menuStaat_);
@@ -118,17 +118,17 @@ void HoofdVenster::NieuwProbleemVenster() {
 }
 
 void HoofdVenster::NaInlezen() {
-  Sessie& s = sessie();
+  Sessie& s = document_.sessie();
   // Whether the model counts as saved was decided by the read (LeesModel).
   const bool opgeslagen = s.Weggeschreven;
   NieuwProbleemVenster();
   s.Weggeschreven = opgeslagen;
-  ::InvoerVinken(menuStaat_, model());
+  ::InvoerVinken(menuStaat_, document_.model());
   for (const char* n : {"ToolButton2", "SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
     menuStaat_[n].aan = true;
   s.DXFileIngelezen = false;
   FilenameBestandExclExtensie = ZonderExtensie(s.Databestand);
-  ::MenuInstellen3D(menuStaat_, model());
+  ::MenuInstellen3D(menuStaat_, document_.model());
   MenuNaarBerekeningsSoort();
   AanpassenUnits();
   UpdateMainform();
@@ -139,15 +139,15 @@ bool HoofdVenster::Schrijf(const std::string& pad) {
   // A folder or file that cannot be written is refused naming why (not as "in use").
   Instellingen& in = instellingen();
   if (!ControleSchrijfbaar(pad, in.TaalOffset, in.GeluidBoodschap, shell())) return false;
-  return Is2DHb() ? SchrijfInvoer2D(model(), pad, true, in, shell()) : SchrijfInvoer3D(model(), pad, true, in, shell());
+  return Is2DHb(document_.model()) ? SchrijfInvoer2D(document_.model(), pad, true, in, shell()) : SchrijfInvoer3D(document_.model(), pad, true, in, shell());
 }
 
 void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
   std::vector<std::string> args;
   for (const QString& a : argumenten) args.push_back(a.toStdString());
-  const OpdrachtregelBestand b = LeesOpdrachtregel(args, sessie().StartDirectory);
+  const OpdrachtregelBestand b = LeesOpdrachtregel(args, document_.sessie().StartDirectory);
   if (b.soort == OpdrachtregelSoort::Geen) return;
-  sessie().VanafCommandLine = true;  // no start window, whatever the file is
+  document_.sessie().VanafCommandLine = true;  // no start window, whatever the file is
 
   switch (b.soort) {
     case OpdrachtregelSoort::Invoer2D:
@@ -157,7 +157,7 @@ void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
         EditFormCreate = true;
         InlezenInvoerFile = true;
         NaInlezen();
-        MRUGUpdate(sessie().Databestand);
+        MRUGUpdate(document_.sessie().Databestand);
       }
       break;
     case OpdrachtregelSoort::Uitvoer2D:
@@ -183,10 +183,10 @@ void HoofdVenster::InlezenGegClick() {
     // 2. The model in memory is written over: the user may say no. Something typed into an
     //    open table counts as entered: the table is closed with the rest below. Nodes drawn
     //    in a plot window count as entered too.
-    ::InvoerVinkenAanvullen(menuStaat_, model());
+    ::InvoerVinkenAanvullen(menuStaat_, document_.model());
     if ((menuStaat_["Coordinaten"].vink || TabelVenster::EenGewijzigd()) &&
         !shell().VraagJaNee(Tekst(272), BoxSoort::Waarschuwing)) {
-      sessie().Weggeschreven = false;
+      document_.sessie().Weggeschreven = false;
       PasMenuToe();
       return;
     }
@@ -195,7 +195,7 @@ void HoofdVenster::InlezenGegClick() {
       //       window closes first, also when the dialog is then cancelled.
       SluitVoorNieuwModel();
       const std::optional<BestandKiezer::Keuze> keuze =
-          kiezer_->Openen(this, Tekst(270), Tekst(269), DialoogMap(), Is2DHb() ? 1 : 2);
+          kiezer_->Openen(this, Tekst(270), Tekst(269), DialoogMap(document_.sessie()), Is2DHb(document_.model()) ? 1 : 2);
       if (keuze) {
         const std::string& pad = keuze->pad;
         const std::string ext = ExtensieHoofdletters(pad);
@@ -208,19 +208,19 @@ void HoofdVenster::InlezenGegClick() {
           // change only when the model was read: a file that was refused leaves the
           // caption, the list and the model as they were.
           NaInlezen();
-          MRUGUpdate(sessie().Databestand);
+          MRUGUpdate(document_.sessie().Databestand);
           gelezen = true;
         } else {
           MenuNaarBerekeningsSoort();
         }
       }
-      sessie().InvoerGewijzigd = false;
+      document_.sessie().InvoerGewijzigd = false;
     } catch (const std::exception& e) {
       BehandelFout(e, shell(), FoutVorm::BoxMetFoutgeluid);
     }
     // 7. Without a model read the next save asks for a name; a model read from a file that
     //    may be written counts as saved (LeesModel).
-    if (!gelezen) sessie().Weggeschreven = false;
+    if (!gelezen) document_.sessie().Weggeschreven = false;
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Box, FoutEinde::Locatie(15));
   }
@@ -232,29 +232,29 @@ void HoofdVenster::SchrijvenGegClick() {
     if (KinderenOpen()) {
       // An open window may hold changes that are not in the model yet.
       shell().Waarschuwing(Tekst(273));
-    } else if (!sessie().Weggeschreven && !HeeftEigenModelBestand(sessie())) {
+    } else if (!document_.sessie().Weggeschreven && !HeeftEigenModelBestand(document_.sessie())) {
       // A model without a file of its own (new, an example, imported) is asked its name; a
       // changed model that has one is written there again.
       SchrijvenGegAlsClick();
     } else {
       if (!MapBestaat(instellingen().DefaultDirectory))
         instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
-      if (Schrijf(sessie().Databestand)) {
-        MRUGUpdate(sessie().Databestand);
+      if (Schrijf(document_.sessie().Databestand)) {
+        MRUGUpdate(document_.sessie().Databestand);
         UpdateMainform();
         Piep(Geluid::Standaard);
-        sessie().Weggeschreven = true;
-        const Model& m = model();
+        document_.sessie().Weggeschreven = true;
+        const Model& m = document_.model();
         if (!(m.AantalKnopen >= 2 || m.AantalStaven >= 1)) {
           Piep(Geluid::Uitroep);
           shell().Waarschuwing(Tekst(4386));
         }
       } else {
         // The writer has said why; the model is not on disk.
-        sessie().Weggeschreven = false;
+        document_.sessie().Weggeschreven = false;
       }
     }
-    sessie().AutomatischeExport = false;
+    document_.sessie().AutomatischeExport = false;
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Box, FoutEinde::Locatie(17));
   }
@@ -263,16 +263,16 @@ void HoofdVenster::SchrijvenGegClick() {
 
 bool HoofdVenster::WegschrijvenGegevens(const std::string& pad) {
   if (!Schrijf(pad)) {
-    sessie().Weggeschreven = false;
+    document_.sessie().Weggeschreven = false;
     return false;
   }
-  sessie().Databestand = pad;
+  document_.sessie().Databestand = pad;
   FilenameBestandExclExtensie = ZonderExtensie(pad);
   // An example saved under a name of its own is no longer the example: its report, numeric
   // report and diagrams take that name.
-  sessie().Voorbeeld = false;
-  sessie().VoorbeeldNaam.clear();
-  sessie().Weggeschreven = true;
+  document_.sessie().Voorbeeld = false;
+  document_.sessie().VoorbeeldNaam.clear();
+  document_.sessie().Weggeschreven = true;
   MRUGUpdate(pad);
   return true;
 }
@@ -282,9 +282,9 @@ void HoofdVenster::SchrijvenGegAlsClick() {
     if (KinderenOpen()) {
       shell().Waarschuwing(Tekst(273));
     } else {
-      sessie().AutomatischeExport = false;
-      const bool tweeD = Is2DHb();
-      const std::string& huidig = sessie().Databestand;
+      document_.sessie().AutomatischeExport = false;
+      const bool tweeD = Is2DHb(document_.model());
+      const std::string& huidig = document_.sessie().Databestand;
       const std::string filter = tweeD ? Tekst(274) + " {*.kvi}|*.kvi" : Tekst(275) + " {*.k3i}|*.k3i";
       if (!MapBestaat(instellingen().DefaultDirectory))
         instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
@@ -297,7 +297,7 @@ void HoofdVenster::SchrijvenGegAlsClick() {
       const std::optional<BestandKiezer::Keuze> keuze =
           kiezer_->Opslaan(this, Tekst(20), filter, OpslagMap(), voorstel, 1);
       if (!keuze) {
-        sessie().Weggeschreven = false;
+        document_.sessie().Weggeschreven = false;
       } else {
         // A name typed without extension gets the one of the mode.
         const std::string gekozen = MetExtensie(keuze->pad, tweeD ? ".kvi" : ".k3i");
@@ -312,19 +312,19 @@ void HoofdVenster::SchrijvenGegAlsClick() {
             !BestandBestaat(pad) ||
             shell().VraagJaNee(Tekst(276) + pad + Tekst(277), BoxSoort::Waarschuwing);
         if (schrijven && WegschrijvenGegevens(pad)) {
-          const Model& m = model();
+          const Model& m = document_.model();
           if (!(m.AantalKnopen > 1 || m.AantalStaven > 0)) {
             Piep(Geluid::Uitroep);
             shell().Waarschuwing(Tekst(4386));
           }
         }
       }
-      if (sessie().Weggeschreven) {
+      if (document_.sessie().Weggeschreven) {
         menuStaat_["SchrijvenGeg"].aan = true;
         UpdateMainform();
       }
     }
-    sessie().AutomatischeExport = false;
+    document_.sessie().AutomatischeExport = false;
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Box, FoutEinde::Locatie(16));
   }
@@ -335,7 +335,7 @@ void HoofdVenster::Verwijderenbestand1Click() {
   try {
     const std::string filter = Tekst(294) + " {*.kvi}|*.kvi|{*.k3i}|*.k3i";
     const std::optional<BestandKiezer::Keuze> keuze =
-        kiezer_->Openen(this, Tekst(295), filter, DialoogMap(), 1);
+        kiezer_->Openen(this, Tekst(295), filter, DialoogMap(document_.sessie()), 1);
     if (!keuze || !shell().VraagOKAnnuleren(Tekst(296), BoxSoort::Waarschuwing)) return;
     const std::string& pad = keuze->pad;
     if (BestandBestaat(pad) && verwijderBestand && verwijderBestand(pad)) {
@@ -356,15 +356,15 @@ bool HoofdVenster::NieuwProbleem(bool boodschap) {
   const BezigeCursor bezig(shell());
 
   if (boodschap) SluitVoorNieuwModel();
-  Model& m = model();
+  Model& m = document_.model();
   NieuwProbleemGegevens(m, instellingen());
   MaakTabellenOpMaat(m);
-  sessie().NieuwProbleem();
+  document_.sessie().NieuwProbleem();
   WizardVenster::WizardVerendGestart = false;
   m.GeometrischNietLineair2D = false;
   NieuwProbleemVenster();
   FilenameBestandExclExtensie = Tekst(278);
-  sessie().Databestand.clear();
+  document_.sessie().Databestand.clear();
   ::MenuInstellen3D(menuStaat_, m);
   InstellenMenuCodes(true);
   m.DwarskrachtVervorming3D = false;
@@ -384,12 +384,12 @@ void HoofdVenster::Nieuwprobleem1Click() {
 
 void HoofdVenster::Echoinvoergegevens1Click() {
   try {
-    Model& m = model();
+    Model& m = document_.model();
     if (m.AantalKnopen >= 1 || m.AantalStaven >= 1) {
       if (!uitvoerPresentator_) return;
-      const std::string pad = EchoBestandsNaam(sessie().Databestand, instellingen());
+      const std::string pad = EchoBestandsNaam(document_.sessie().Databestand, instellingen());
       const bool geschreven =
-          Is2DHb() ? SchrijfEchoInvoer2D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho)
+          Is2DHb(document_.model()) ? SchrijfEchoInvoer2D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho)
                  : SchrijfEchoInvoer3D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho);
       if (geschreven) uitvoerPresentator_(pad);
     } else {
@@ -471,9 +471,9 @@ void HoofdVenster::Voorbeeldinitialiseren2Click() {
 }
 
 void HoofdVenster::NaVoorbeeld(const std::string& naam) {
-  Sessie& s = sessie();
+  Sessie& s = document_.sessie();
   NieuwProbleemVenster();
-  ::InvoerVinken(menuStaat_, model());
+  ::InvoerVinken(menuStaat_, document_.model());
   for (const char* n : {"ToolButton2", "SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
     menuStaat_[n].aan = true;
   for (const char* n : {"Grafisch1", "Eigenfrequenties1", "EigenfrequentiesAnimatie1"})
@@ -483,7 +483,7 @@ void HoofdVenster::NaVoorbeeld(const std::string& naam) {
   s.RasterCoordinatenBepaald = false;
   s.Databestand = naam;
   FilenameBestandExclExtensie = ZonderExtensie(naam);
-  ::MenuInstellen3D(menuStaat_, model());
+  ::MenuInstellen3D(menuStaat_, document_.model());
   MenuNaarBerekeningsSoort();
   AanpassenUnits();
   UpdateMainform();
@@ -491,8 +491,8 @@ void HoofdVenster::NaVoorbeeld(const std::string& naam) {
 }
 
 void HoofdVenster::KeuzeTypeVoorbeeld() {
-  Model& m = model();
-  if (!Is2DHb()) {
+  Model& m = document_.model();
+  if (!Is2DHb(document_.model())) {
     // The 3D examples window loads the example; the model gets the example's name only
     // when one was loaded, so that a cancelled choice leaves the caption as it was.
     m.StatischeBerekening = true;
@@ -501,7 +501,7 @@ void HoofdVenster::KeuzeTypeVoorbeeld() {
     Voorbeelden3DVenster::Haken haken;
     haken.NaLaden = [this] {
       // An example file keeps its own name in the caption, the diagrams and every output.
-      const std::string& eigen = sessie().VoorbeeldNaam;
+      const std::string& eigen = document_.sessie().VoorbeeldNaam;
       NaVoorbeeld(eigen.empty() ? Tekst(301) : eigen + ".K3I");
       SluitVoorNieuwModel();
     };
@@ -516,7 +516,7 @@ void HoofdVenster::KeuzeTypeVoorbeeld() {
   }
   const BezigeCursor bezig(shell());
   // The example of the model's calculation kind replaces the model.
-  MaakVoorbeeld2D(m, instellingen(), sessie(), shell());
+  MaakVoorbeeld2D(m, instellingen(), document_.sessie(), shell());
   Piep(Geluid::Standaard);
   NaVoorbeeld(Tekst(300));
   shell().Informatie(Tekst(299));
