@@ -80,6 +80,7 @@ class GeneratorVenster : public QWidget {
 
   Shell& shell() { return shell_; }
   /// The model the window generates into and its session (those of its document).
+  InvoerDocument& document() const { return document_; }
   Model& model() const;
   Sessie& sessie() const;
   std::string Tekst(int positie) const;

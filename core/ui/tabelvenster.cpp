@@ -138,6 +138,10 @@ class ZijKolom final : public QScrollArea {
 
 }  // namespace
 
+Model& TabelVenster::model() const { return document_->model(); }
+
+Sessie& TabelVenster::sessie() const { return document_->sessie(); }
+
 TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
                            QWidget* parent)
     : TabelVenster(ProgrammaDocument(), shell, std::move(vormNaam), delen, helpOnderwerp, parent) {}
@@ -146,16 +150,15 @@ TabelVenster::TabelVenster(InvoerDocument& document, Shell& shell, std::string v
                            int helpOnderwerp, QWidget* parent)
     : QWidget(parent),
       shell_(shell),
-      model_(&document.model()),
-      sessie_(&document.sessie()),
+      document_(&document),
       vormNaam_(std::move(vormNaam)),
       helpOnderwerp_(helpOnderwerp),
       delen_(delen) {
   setAttribute(Qt::WA_DeleteOnClose);
   OpenTabellen().push_back(this);
   // Take the copy for Cancel before anything can change the model.
-  opname_ = std::make_unique<ModelMomentopname>(*model_, delen);
-  modelIdentiteit_ = model_->Identiteit;
+  opname_ = std::make_unique<ModelMomentopname>(document.model(), delen);
+  modelIdentiteit_ = document.model().Identiteit;
 
   auto* buiten = new QVBoxLayout(this);
   hoofd_ = new QHBoxLayout();
@@ -486,7 +489,7 @@ void TabelVenster::MaakKlembordNoot() {
 }
 
 void TabelVenster::MaakWerkboekKnoppen(const WerkboekTabel& tabel, int hintNaar, int hintVan) {
-  werkboek_ = new WerkboekKnoppen(this, *model_, *sessie_, shell_, tabel, hintNaar, hintVan, [this] {
+  werkboek_ = new WerkboekKnoppen(this, model(), sessie(), shell_, tabel, hintNaar, hintVan, [this] {
     MarkeerGewijzigd();
     WerkboekIngelezen();
     VulUitModel();

@@ -184,9 +184,10 @@ class TabelVenster : public QWidget {
                QWidget* parent = nullptr);
 
   Shell& shell() { return shell_; }
-  /// The model the window edits and its session (those of its document).
-  Model& model() const { return *model_; }
-  Sessie& sessie() const { return *sessie_; }
+  /// The document the window edits, its model and session.
+  InvoerDocument& document() const { return *document_; }
+  Model& model() const;
+  Sessie& sessie() const;
   std::string Tekst(int positie) const;
   /// The column of controls beside the grid, for the derived window's own controls. It
   /// scrolls up and down when the window is lower than the column; OK, Cancel and Help stay
@@ -306,8 +307,7 @@ class TabelVenster : public QWidget {
   void VolgWijzigingen();
 
   Shell& shell_;
-  Model* model_;
-  Sessie* sessie_;
+  InvoerDocument* document_;
   std::string vormNaam_;
   int helpOnderwerp_;
   ModelDeel delen_;

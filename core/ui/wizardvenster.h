@@ -60,6 +60,7 @@ class WizardVenster : public QWidget {
 
   Shell& shell() { return shell_; }
   /// The model the wizard writes and its session (those of its document).
+  InvoerDocument& document() const { return document_; }
   Model& model() const;
   Sessie& sessie() const;
   std::string Tekst(int positie) const;

@@ -16,6 +16,7 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/afwijkingentabel.h"
@@ -28,8 +29,8 @@ std::string TGen(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOf
 QString EenheidGen(const Model& m) { return Q("    [" + LengteEenheidTekst(m.Eenheden) + "]"); }
 }  // namespace
 
-AfwijkingenGenerator::AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eigenaar)
-    : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell), eigenaar_(eigenaar) {
+AfwijkingenGenerator::AfwijkingenGenerator(InvoerDocument& document, Shell& shell, AfwijkingenVenster* eigenaar)
+    : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), document_(document), shell_(shell), eigenaar_(eigenaar) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TForm88");
   setWindowTitle(Q(TGen(1221)));
@@ -51,7 +52,7 @@ AfwijkingenGenerator::AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eig
   StringGrid1->SetFixedCols(1);
   StringGrid1->SetColCount(3);
   StringGrid1->SetRowCount(4);
-  const QString eenheid = EenheidGen(model());
+  const QString eenheid = EenheidGen(document_.model());
   StringGrid1->SetCells(0, 0, Q(TGen(1228)));
   StringGrid1->SetCells(0, 1, "  [-]");
   for (int k = 1; k <= 2; ++k) {
@@ -81,7 +82,7 @@ AfwijkingenGenerator::AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eig
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &AfwijkingenGenerator::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  const bool aan = model().ImperfectieAangegeven;
+  const bool aan = document_.model().ImperfectieAangegeven;
   RadioGroup1->setEnabled(aan);
   StringGrid1->setVisible(aan);
   KeuzeGewijzigd();
@@ -111,8 +112,8 @@ void AfwijkingenGenerator::GenereerClick() {
     Punten = p;
     // 2. The deviations, and the table shows them.
     const bool x = Keuze->checkedId() == 0;
-    model().ImperfectiesToepassen = x;
-    GenereerAfwijkingen(model(), x, p[0], p[1], p[2], p[3]);
+    document_.model().ImperfectiesToepassen = x;
+    GenereerAfwijkingen(document_.model(), x, p[0], p[1], p[2], p[3]);
     if (eigenaar_) eigenaar_->VulUitModel();
     close();
   } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class InvoerDocument;
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
@@ -17,7 +18,7 @@ class AfwijkingenVenster;
 class AfwijkingenGenerator : public QWidget {
   Q_OBJECT
  public:
-  AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eigenaar);
+  AfwijkingenGenerator(InvoerDocument& document, Shell& shell, AfwijkingenVenster* eigenaar);
 
   /// Generation: the points read, the deviations written, the window closed.
   void GenereerClick();
@@ -39,6 +40,7 @@ class AfwijkingenGenerator : public QWidget {
 
  private:
   void KeuzeGewijzigd();
+  InvoerDocument& document_;
   Shell& shell_;
   AfwijkingenVenster* eigenaar_;
 };

@@ -19,6 +19,7 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -31,8 +32,8 @@ namespace {
 QString EenheidAfw(const Model& m) { return Q("    [" + LengteEenheidTekst(m.Eenheden) + "]"); }
 }  // namespace
 
-AfwijkingenVenster::AfwijkingenVenster(Shell& shell, QWidget* parent)
-    : TabelVenster(shell, "Form87", ModelDeel::Imperfecties, 1102, parent) {
+AfwijkingenVenster::AfwijkingenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : TabelVenster(document, shell, "Form87", ModelDeel::Imperfecties, 1102, parent) {
   // A window of its own in front of the calculation-type window that opens it, from the
   // start: as a child it would take that window's font, already scaled with the screen,
   // and scale it a second time.
@@ -167,7 +168,7 @@ void AfwijkingenVenster::ImperfectieClick() {
 void AfwijkingenVenster::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
-    Generator = new AfwijkingenGenerator(shell(), this);
+    Generator = new AfwijkingenGenerator(document(), shell(), this);
     Generator->Gesloten = [this] { Generator = nullptr; };
     // Beside this window (not over it), wholly on the screen.
     ToonOpScherm(Generator);

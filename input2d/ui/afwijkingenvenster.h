@@ -9,6 +9,7 @@
 
 #include "core/ui/tabelvenster.h"
 
+class InvoerDocument;
 class QCheckBox;
 class QPushButton;
 class AfwijkingenGenerator;
@@ -17,7 +18,7 @@ class AfwijkingenVenster : public TabelVenster {
   Q_OBJECT
  public:
 
-  explicit AfwijkingenVenster(Shell& shell, QWidget* parent = nullptr);
+  AfwijkingenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~AfwijkingenVenster() override;
 
   /// "Initial deviations": switches ImperfectieAangegeven at once and shows or hides the

@@ -12,6 +12,7 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "input2d/beddingtabel.h"
 #include "input2d/ui/beddingvenster2d.h"
@@ -25,8 +26,8 @@ std::string BeddingEenheidGen2D(const Model& m) {
 
 }  // namespace
 
-BeddingGenerator2D::BeddingGenerator2D(Shell& shell, BeddingVenster2D* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form40", false, 1632, 1023, 433, 1140), eigenaar_(eigenaar) {
+BeddingGenerator2D::BeddingGenerator2D(InvoerDocument& document, Shell& shell, BeddingVenster2D* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form40", false, 1632, 1023, 433, 1140), eigenaar_(eigenaar) {
   setObjectName("TForm40");
   setWindowTitle(Q(Tekst(942)));
   setToolTip(Q(Tekst(942)));

@@ -7,6 +7,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QLabel;
 class QLineEdit;
 class BeddingVenster2D;
@@ -14,7 +15,7 @@ class BeddingVenster2D;
 class BeddingGenerator2D : public GeneratorVenster {
   Q_OBJECT
  public:
-  BeddingGenerator2D(Shell& shell, BeddingVenster2D* eigenaar);
+  BeddingGenerator2D(InvoerDocument& document, Shell& shell, BeddingVenster2D* eigenaar);
 
   QLabel* Label4 = nullptr;        // "Spring constant [kN/m2]"
   QLineEdit* MaskEdit4 = nullptr;  // the constant

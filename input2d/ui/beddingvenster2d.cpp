@@ -13,6 +13,7 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -32,8 +33,8 @@ std::string BeddingEenheid2D(const Model& m) {
 
 }  // namespace
 
-BeddingVenster2D::BeddingVenster2D(Shell& shell, QWidget* parent)
-    : TabelVenster(shell, "Form39", ModelDeel::Bedding, 350, parent) {
+BeddingVenster2D::BeddingVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : TabelVenster(document, shell, "Form39", ModelDeel::Bedding, 350, parent) {
   MeldOpen(this);
   setObjectName("TForm39");  // bars on elastic bedding
   setWindowTitle(Q(Tekst(424)));
@@ -176,7 +177,7 @@ void BeddingVenster2D::Verwijderen(int k) {
 void BeddingVenster2D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
-    Generator = new BeddingGenerator2D(shell(), this);
+    Generator = new BeddingGenerator2D(document(), shell(), this);
     Generator->Gesloten = [this] { Generator = nullptr; };
     Generator->Toon();
   });

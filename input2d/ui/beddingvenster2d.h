@@ -9,6 +9,7 @@
 #include "core/modelkoppelingen.h"
 #include "core/ui/tabelvenster.h"
 
+class InvoerDocument;
 class QLabel;
 class QPushButton;
 class BeddingGenerator2D;
@@ -17,7 +18,7 @@ class BeddingVenster2D : public TabelVenster {
   Q_OBJECT
  public:
 
-  explicit BeddingVenster2D(Shell& shell, QWidget* parent = nullptr);
+  BeddingVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~BeddingVenster2D() override;
 
   /// Opens the generator (an open one is replaced).

@@ -7,13 +7,14 @@
 #include "core/eenheden.h"
 #include "core/format.h"
 #include "core/model.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "input2d/knoopgeneratoren.h"
 #include "input2d/ui/knopenvenster2d.h"
 
-CirkelKnoopGenerator::CirkelKnoopGenerator(Shell& shell, QWidget* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form5", true, 974, 4127, 973, 1180) {
+CirkelKnoopGenerator::CirkelKnoopGenerator(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form5", true, 974, 4127, 973, 1180) {
   setObjectName("TForm5");
   setWindowTitle(Q(Tekst(1000)));
   setToolTip(Q(Tekst(1000)));

@@ -8,12 +8,13 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QLineEdit;
 
 class CirkelKnoopGenerator : public GeneratorVenster {
   Q_OBJECT
  public:
-  CirkelKnoopGenerator(Shell& shell, QWidget* eigenaar);
+  CirkelKnoopGenerator(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
 
   // MaskEdit1 (of GeneratorVenster) is the BEGIN node.
   QLineEdit* MaskEdit2 = nullptr;  // END node

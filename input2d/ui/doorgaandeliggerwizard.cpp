@@ -9,14 +9,15 @@
 #include "core/eenheden.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/overspanningentabel.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/liggerwizard.h"
 
-DoorgaandeLiggerWizard::DoorgaandeLiggerWizard(Shell& shell)
-    : WizardVenster(shell, "TWizardDoorgaandeLiggers", 4357, 3013) {
+DoorgaandeLiggerWizard::DoorgaandeLiggerWizard(InvoerDocument& document, Shell& shell)
+    : WizardVenster(document, shell, "TWizardDoorgaandeLiggers", 4357, 3013) {
   const Model& m = model();
   Tabel = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", nullptr,
                                   "[" + LengteEenheidTekst(m.Eenheden) + "]", "");

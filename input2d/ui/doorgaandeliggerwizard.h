@@ -9,6 +9,7 @@
 
 #include "core/ui/wizardvenster.h"
 
+class InvoerDocument;
 class OverspanningenTabel;
 class QComboBox;
 class QLabel;
@@ -16,7 +17,7 @@ class QLabel;
 class DoorgaandeLiggerWizard : public WizardVenster {
   Q_OBJECT
  public:
-  explicit DoorgaandeLiggerWizard(Shell& shell);
+  DoorgaandeLiggerWizard(InvoerDocument& document, Shell& shell);
   ~DoorgaandeLiggerWizard() override;
 
   OverspanningenTabel* Tabel = nullptr;  // StringGrid1, Edit1, Button22

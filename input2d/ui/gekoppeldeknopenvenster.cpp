@@ -13,14 +13,15 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/koppelingentabel.h"
 
 
-GekoppeldeKnopenVenster::GekoppeldeKnopenVenster(Shell& shell, QWidget* parent)
-    : TabelVenster(shell, "Form71", ModelDeel::GekoppeldeKnopen, 355, parent) {
+GekoppeldeKnopenVenster::GekoppeldeKnopenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : TabelVenster(document, shell, "Form71", ModelDeel::GekoppeldeKnopen, 355, parent) {
   MeldOpen(this);
   setObjectName("TForm71");  // tied nodes
   setWindowTitle(Q(Tekst(1168)));

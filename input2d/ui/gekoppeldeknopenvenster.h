@@ -11,13 +11,14 @@
 #include "core/modelkoppelingen.h"
 #include "core/ui/tabelvenster.h"
 
+class InvoerDocument;
 class QLineEdit;
 
 class GekoppeldeKnopenVenster : public TabelVenster {
   Q_OBJECT
  public:
 
-  explicit GekoppeldeKnopenVenster(Shell& shell, QWidget* parent = nullptr);
+  GekoppeldeKnopenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~GekoppeldeKnopenVenster() override;
 
   /// The tying whose relation StringGrid2 shows (from 1).

@@ -22,8 +22,8 @@ namespace {
 std::string TKeuze(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-KnoopGeneratieKeuze::KnoopGeneratieKeuze(Shell& shell, QWidget* tabel)
-    : QWidget(tabel, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell) {
+KnoopGeneratieKeuze::KnoopGeneratieKeuze(InvoerDocument& document, Shell& shell, QWidget* tabel)
+    : QWidget(tabel, Qt::Tool | Qt::WindowStaysOnTopHint), document_(document), shell_(shell) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TForm3");
   setWindowTitle(Q(TKeuze(997)));
@@ -82,9 +82,9 @@ void KnoopGeneratieKeuze::OKClick() {
   if (generator_) generator_->close();
   // The generator belongs to this window: it closes with it.
   if (RadioButton1->isChecked())
-    generator_ = new StapKnoopGenerator2D(shell_, this);
+    generator_ = new StapKnoopGenerator2D(document_, shell_, this);
   else
-    generator_ = new CirkelKnoopGenerator(shell_, this);
+    generator_ = new CirkelKnoopGenerator(document_, shell_, this);
   generator_->Toon();
 }
 

@@ -11,13 +11,14 @@
 
 class QPushButton;
 class QRadioButton;
+class InvoerDocument;
 class Shell;
 class GeneratorVenster;
 
 class KnoopGeneratieKeuze : public QWidget {
   Q_OBJECT
  public:
-  KnoopGeneratieKeuze(Shell& shell, QWidget* tabel);
+  KnoopGeneratieKeuze(InvoerDocument& document, Shell& shell, QWidget* tabel);
   ~KnoopGeneratieKeuze() override;
 
   /// OK: the chosen generator opens (an open one closes first).
@@ -43,6 +44,7 @@ class KnoopGeneratieKeuze : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  InvoerDocument& document_;
   Shell& shell_;
   QPointer<GeneratorVenster> generator_;
 };

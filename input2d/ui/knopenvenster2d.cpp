@@ -1,6 +1,7 @@
 #include "input2d/ui/knopenvenster2d.h"
 
 #include "core/ui/generatorvenster.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "input2d/knopentabel.h"
 #include "input2d/ui/knoopgeneratiekeuze.h"
@@ -16,10 +17,10 @@ const KnopenTabelSoort Soort2D = {
 
 }  // namespace
 
-KnopenVenster2D::KnopenVenster2D(Shell& shell, QWidget* parent) : KnopenVenster(shell, Soort2D, parent) {
+KnopenVenster2D::KnopenVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent) : KnopenVenster(document, shell, Soort2D, parent) {
   MeldOpen(this);
   BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
-    auto* keuze = new KnoopGeneratieKeuze(this->shell(), this);
+    auto* keuze = new KnoopGeneratieKeuze(this->document(), this->shell(), this);
     keuze->Toon();
     return keuze;
   });

@@ -6,10 +6,12 @@
 
 #include "core/ui/knopenvenster.h"
 
+class InvoerDocument;
+
 class KnopenVenster2D : public KnopenVenster {
   Q_OBJECT
  public:
-  explicit KnopenVenster2D(Shell& shell, QWidget* parent = nullptr);
+  KnopenVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~KnopenVenster2D() override;
 
   QPushButton* BitBtn4 = nullptr;  // Generation: the choice of the node generator (TForm3)

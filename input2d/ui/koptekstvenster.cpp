@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/sessie.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -26,7 +27,7 @@ namespace {
 std::string TKt(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-KopTekstVenster::KopTekstVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+KopTekstVenster::KopTekstVenster(InvoerDocument& document, Shell& shell, QWidget* parent) : QWidget(parent), document_(document), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TForm7");  // heading text
@@ -60,7 +61,7 @@ KopTekstVenster::KopTekstVenster(Shell& shell, QWidget* parent) : QWidget(parent
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(305);
   });
 
-  for (const std::string& r : KopTekstRegels(model().KopTekst)) Memo1->appendPlainText(Q(r));
+  for (const std::string& r : KopTekstRegels(document_.model().KopTekst)) Memo1->appendPlainText(Q(r));
 }
 
 KopTekstVenster::~KopTekstVenster() {
@@ -88,8 +89,8 @@ void KopTekstVenster::OKClick() {
     const QStringList regels = Memo1->toPlainText().split('\n');
     std::vector<std::string> r;
     for (const QString& q : regels) r.push_back(q.toStdString());
-    model().KopTekst = KopTekstUitRegels(r);
-    sessie().Weggeschreven = false;
+    document_.model().KopTekst = KopTekstUitRegels(r);
+    document_.sessie().Weggeschreven = false;
     EmergencyClose = false;
     if (Ingevoerd) Ingevoerd();
     close();

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class InvoerDocument;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -18,7 +19,7 @@ class KopTekstVenster : public QWidget {
   Q_OBJECT
  public:
 
-  explicit KopTekstVenster(Shell& shell, QWidget* parent = nullptr);
+  KopTekstVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~KopTekstVenster() override;
 
   /// Shows the window as a child of `werkblad` (a top-level window when null) at its stored
@@ -48,5 +49,6 @@ class KopTekstVenster : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  InvoerDocument& document_;
   Shell& shell_;
 };

@@ -15,6 +15,7 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -27,12 +28,12 @@ namespace {
 std::string TSe(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-SchijfEigenschappenVenster::SchijfEigenschappenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+SchijfEigenschappenVenster::SchijfEigenschappenVenster(InvoerDocument& document, Shell& shell, QWidget* parent) : QWidget(parent), document_(document), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TKV2_SchijfEigenschappen");
   setWindowTitle(Q(TSe(2506)));
-  Model& m = model();
+  Model& m = document_.model();
   auto* buiten = new QVBoxLayout(this);
   StringGrid1 = new StringGrid(this);
   StringGrid1->setObjectName("StringGrid1");
@@ -78,9 +79,9 @@ SchijfEigenschappenVenster::SchijfEigenschappenVenster(Shell& shell, QWidget* pa
   r->addWidget(Vlakspanning);
   r->addWidget(Vlakvervorming);
   (m.SchijvenVlakspanning ? Vlakspanning : Vlakvervorming)->setChecked(true);
-  connect(Vlakspanning, &QRadioButton::toggled, this, [](bool aan) {
-    model().SchijvenVlakspanning = aan;
-    sessie().Weggeschreven = false;
+  connect(Vlakspanning, &QRadioButton::toggled, this, [this](bool aan) {
+    document_.model().SchijvenVlakspanning = aan;
+    document_.sessie().Weggeschreven = false;
   });
   buiten->addWidget(RadioGroup1);
 
@@ -124,7 +125,7 @@ QMdiSubWindow* SchijfEigenschappenVenster::Toon(QMdiArea* werkblad) {
 void SchijfEigenschappenVenster::OKClick() {
   try {
     StringGrid1->SluitEditor();
-    Model& m = model();
+    Model& m = document_.model();
     const int S = std::min<int>(m.AantalSchijven, static_cast<int>(m.SchijfEigenschappen.size()));
     std::vector<TypeSchijfEigenschappen> e(m.SchijfEigenschappen.begin(), m.SchijfEigenschappen.begin() + std::max(S, 0));
     for (int d = 1; d <= S; ++d) {
@@ -144,7 +145,7 @@ void SchijfEigenschappenVenster::OKClick() {
       return;
     }
     std::copy(e.begin(), e.end(), m.SchijfEigenschappen.begin());
-    sessie().Weggeschreven = false;
+    document_.sessie().Weggeschreven = false;
     close();
   } catch (const std::exception& f) {
     if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(f, shell_, 0);
@@ -152,7 +153,7 @@ void SchijfEigenschappenVenster::OKClick() {
 }
 
 void SchijfEigenschappenVenster::AnnulerenClick() {
-  Model& m = model();
+  Model& m = document_.model();
   for (std::size_t i = 0; i < vorig_.size() && i < m.SchijfEigenschappen.size(); ++i) m.SchijfEigenschappen[i] = vorig_[i];
   close();
 }

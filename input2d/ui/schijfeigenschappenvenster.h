@@ -11,6 +11,7 @@
 
 #include "core/modelschijven.h"
 
+class InvoerDocument;
 class QGroupBox;
 class QMdiArea;
 class QMdiSubWindow;
@@ -23,7 +24,7 @@ class SchijfEigenschappenVenster : public QWidget {
   Q_OBJECT
  public:
 
-  explicit SchijfEigenschappenVenster(Shell& shell, QWidget* parent = nullptr);
+  SchijfEigenschappenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~SchijfEigenschappenVenster() override;
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
@@ -43,6 +44,7 @@ class SchijfEigenschappenVenster : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  InvoerDocument& document_;
   Shell& shell_;
   std::vector<TypeSchijfEigenschappen> vorig_;  // `SchijfEigenschappenVorig`
 };

@@ -16,6 +16,7 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -28,13 +29,13 @@ namespace {
 std::string TSr(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(Shell& shell, QWidget* parent)
-    : QWidget(parent), shell_(shell) {
+SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TKV2_SchijvenRandvoorwaarden");
   setWindowTitle(Q(TSr(2517)));
-  Model& m = model();
+  Model& m = document_.model();
   MaakRandvoorwaardenPassend(m);
   for (int d = 0; d < m.AantalSchijven; ++d) vorig_.push_back(m.SchijfNetten[d].BorderConditions);
 
@@ -112,13 +113,13 @@ SchijfRandvoorwaardenVenster::~SchijfRandvoorwaardenVenster() {
   MeldGesloten(this);
 }
 
-int SchijfRandvoorwaardenVenster::Schijf() const { return model().AantalSchijven > 0 ? TabSet1->currentIndex() + 1 : 0; }
+int SchijfRandvoorwaardenVenster::Schijf() const { return document_.model().AantalSchijven > 0 ? TabSet1->currentIndex() + 1 : 0; }
 
 void SchijfRandvoorwaardenVenster::KiesSchijf(int schijf) { TabSet1->setCurrentIndex(schijf - 1); }
 
 void SchijfRandvoorwaardenVenster::Vullen() {
   vullen_ = true;
-  Model& m = model();
+  Model& m = document_.model();
   MaakRandvoorwaardenPassend(m);
   const int d = Schijf();
   StringGrid1->SetCells(0, 0, Q(TSr(2519)));
@@ -155,7 +156,7 @@ void SchijfRandvoorwaardenVenster::Vullen() {
 bool SchijfRandvoorwaardenVenster::LeesCel(int kol, int rij, bool melden) {
   const int d = Schijf();
   if (d == 0 || kol < 3 || rij < 2) return true;
-  auto& bc = model().SchijfNetten[d - 1].BorderConditions;
+  auto& bc = document_.model().SchijfNetten[d - 1].BorderConditions;
   const std::size_t k = static_cast<std::size_t>(rij - 2);
   if (k >= bc.size()) return true;
   double w = 0;
@@ -163,7 +164,7 @@ bool SchijfRandvoorwaardenVenster::LeesCel(int kol, int rij, bool melden) {
   const bool ok = LeesRandWaarde(tekst, w);
   if (ok) {
     bc[k][kol - 3] = w;
-    sessie().Weggeschreven = false;
+    document_.sessie().Weggeschreven = false;
   } else if (melden) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
     shell_.Fout("\"" + tekst + "\" is no number; type a displacement or F (free).");
@@ -205,7 +206,7 @@ void SchijfRandvoorwaardenVenster::OKClick() {
 }
 
 void SchijfRandvoorwaardenVenster::AnnulerenClick() {
-  Model& m = model();
+  Model& m = document_.model();
   for (std::size_t d = 0; d < vorig_.size() && d < m.SchijfNetten.size(); ++d) m.SchijfNetten[d].BorderConditions = vorig_[d];
   vorig_.clear();
   close();
@@ -213,7 +214,7 @@ void SchijfRandvoorwaardenVenster::AnnulerenClick() {
 
 void SchijfRandvoorwaardenVenster::closeEvent(QCloseEvent* e) {
   try {
-    MaakRandvoorwaardenPassend(model());
+    MaakRandvoorwaardenPassend(document_.model());
     QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
     BewaarVensterPositie(doel ? doel : this, "KV2_SchijvenRandvoorwaarden");
     SluitGeometrieVenster2D();

@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+class InvoerDocument;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -23,7 +24,7 @@ class SchijfRandvoorwaardenVenster : public QWidget {
   Q_OBJECT
  public:
 
-  explicit SchijfRandvoorwaardenVenster(Shell& shell, QWidget* parent = nullptr);
+  SchijfRandvoorwaardenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~SchijfRandvoorwaardenVenster() override;
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
@@ -54,6 +55,7 @@ class SchijfRandvoorwaardenVenster : public QWidget {
   /// it) when refused.
   bool LeesCel(int kol, int rij, bool melden);
   void KopieerOmlaag(int kol);
+  InvoerDocument& document_;
   Shell& shell_;
   std::vector<std::vector<std::array<double, 2>>> vorig_;
   bool vullen_ = false;

@@ -23,6 +23,7 @@
 #include "core/shell.h"
 #include "core/tabellenopmaat.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -61,12 +62,12 @@ void TenMinsteVier(TypeKnopenSchijven& k) {
 
 }  // namespace
 
-SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+SchijvenVenster::SchijvenVenster(InvoerDocument& document, Shell& shell, QWidget* parent) : QWidget(parent), document_(document), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TFormSchijfNumeriekInvoer");
   setWindowTitle(Q(TSv(3657)));
-  Model& m = model();
+  Model& m = document_.model();
   kopie_ = {m.AantalSchijven, m.SchijfKnopen,       m.SchijfGaten,          m.SchijfNetFijnheid,
             m.SchijfNetAanStaven, m.SchijfNetten, m.SchijfNetGegenereerd};
   MaakPassend();
@@ -217,11 +218,11 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
 
   // Hooks.
   connect(MaskEdit1, &QLineEdit::editingFinished, this, [this] {
-    if (LeesGetal(MaskEdit1) != model().AantalSchijven) ZetAantalSchijven(LeesGetal(MaskEdit1));
+    if (LeesGetal(MaskEdit1) != document_.model().AantalSchijven) ZetAantalSchijven(LeesGetal(MaskEdit1));
   });
-  connect(SpinButton3->Op, &QToolButton::clicked, this, [this] { ZetAantalSchijven(model().AantalSchijven + 1); });
+  connect(SpinButton3->Op, &QToolButton::clicked, this, [this] { ZetAantalSchijven(document_.model().AantalSchijven + 1); });
   connect(SpinButton3->Neer, &QToolButton::clicked, this,
-          [this] { ZetAantalSchijven(std::max(model().AantalSchijven - 1, 0)); });
+          [this] { ZetAantalSchijven(std::max(document_.model().AantalSchijven - 1, 0)); });
   connect(TabSet1, &QTabBar::currentChanged, this, [this](int) {
     if (!vullen_) ToonSchijf();
   });
@@ -229,7 +230,7 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
     if (!vullen_) ToonGat();
   });
   connect(StringGrid1, &StringGrid::EditorGesloten, this, [this](int, int, const QString&, const QString&) {
-    if (!vullen_ && Schijf() > 0) LeesGrid(StringGrid1, model().SchijfKnopen[Schijf() - 1]);
+    if (!vullen_ && Schijf() > 0) LeesGrid(StringGrid1, document_.model().SchijfKnopen[Schijf() - 1]);
   });
   connect(StringGrid2, &StringGrid::EditorGesloten, this, [this](int, int, const QString&, const QString&) {
     if (!vullen_ && HuidigGat()) LeesGrid(StringGrid2, *HuidigGat());
@@ -240,14 +241,14 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
     if (StringGrid1->RowCount() > 5) ZetAantalPunten(StringGrid1->RowCount() - 2);
   });
   connect(MaskEdit2, &QLineEdit::editingFinished, this, [this] {
-    if (Schijf() > 0 && LeesGetal(MaskEdit2) != model().SchijfNetten[Schijf() - 1].NumberOfHoles)
+    if (Schijf() > 0 && LeesGetal(MaskEdit2) != document_.model().SchijfNetten[Schijf() - 1].NumberOfHoles)
       ZetAantalGaten(LeesGetal(MaskEdit2));
   });
   connect(SpinButton4->Op, &QToolButton::clicked, this, [this] {
-    if (Schijf() > 0) ZetAantalGaten(model().SchijfNetten[Schijf() - 1].NumberOfHoles + 1);
+    if (Schijf() > 0) ZetAantalGaten(document_.model().SchijfNetten[Schijf() - 1].NumberOfHoles + 1);
   });
   connect(SpinButton4->Neer, &QToolButton::clicked, this, [this] {
-    if (Schijf() > 0) ZetAantalGaten(std::max(model().SchijfNetten[Schijf() - 1].NumberOfHoles - 1, 0));
+    if (Schijf() > 0) ZetAantalGaten(std::max(document_.model().SchijfNetten[Schijf() - 1].NumberOfHoles - 1, 0));
   });
   connect(Edit2, &QLineEdit::editingFinished, this, [this] { ZetAantalGatPunten(LeesGetal(Edit2)); });
   connect(SpinButton2->Op, &QToolButton::clicked, this, [this] { ZetAantalGatPunten(StringGrid2->RowCount()); });
@@ -255,7 +256,7 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
     if (StringGrid2->RowCount() > 5) ZetAantalGatPunten(StringGrid2->RowCount() - 2);
   });
   connect(CheckBox2, &QCheckBox::clicked, this, [this](bool aan) {
-    if (Schijf() > 0) model().SchijfNetAanStaven[Schijf() - 1] = aan;
+    if (Schijf() > 0) document_.model().SchijfNetAanStaven[Schijf() - 1] = aan;
   });
   connect(CheckBox1, &QCheckBox::clicked, this, [](bool aan) { ControleAan = aan; });
   connect(SpeedButton1, &QPushButton::clicked, this, &SchijvenVenster::GenereerNetClick);
@@ -286,21 +287,21 @@ QMdiSubWindow* SchijvenVenster::Toon(QMdiArea* werkblad) {
   return sub;
 }
 
-int SchijvenVenster::Schijf() const { return model().AantalSchijven > 0 ? TabSet1->currentIndex() + 1 : 0; }
+int SchijvenVenster::Schijf() const { return document_.model().AantalSchijven > 0 ? TabSet1->currentIndex() + 1 : 0; }
 
 int SchijvenVenster::Gat() const {
   const int d = Schijf();
-  return d > 0 && model().SchijfNetten[d - 1].NumberOfHoles > 0 ? TabSet2->currentIndex() + 1 : 0;
+  return d > 0 && document_.model().SchijfNetten[d - 1].NumberOfHoles > 0 ? TabSet2->currentIndex() + 1 : 0;
 }
 
 TypeKnopenSchijven* SchijvenVenster::HuidigGat() {
   const int d = Schijf(), g = Gat();
   if (d == 0 || g == 0) return nullptr;
-  return &model().SchijfGaten[d - 1][g - 1];
+  return &document_.model().SchijfGaten[d - 1][g - 1];
 }
 
 void SchijvenVenster::MaakPassend() {
-  Model& m = model();
+  Model& m = document_.model();
   const std::size_t S = static_cast<std::size_t>(std::max(m.AantalSchijven, 0));
   m.SchijfKnopen.resize(S);
   m.SchijfNetten.resize(S);
@@ -342,11 +343,11 @@ void SchijvenVenster::LeesGrid(StringGrid* g, TypeKnopenSchijven& k) {
   vullen_ = true;
   g->ZetCel(1, n, g->Cel(1, 1));
   vullen_ = false;
-  sessie().Weggeschreven = false;
+  document_.sessie().Weggeschreven = false;
 }
 
 void SchijvenVenster::ZetAantalSchijven(int n) {
-  Model& m = model();
+  Model& m = document_.model();
   m.AantalSchijven = std::max(n, 0);
   MaakPassend();
   vullen_ = true;
@@ -356,12 +357,12 @@ void SchijvenVenster::ZetAantalSchijven(int n) {
   vullen_ = false;
   MaskEdit1->setText(Q(StrInt(m.AantalSchijven, 3)));
   BitBtn4->setEnabled(false);
-  sessie().Weggeschreven = false;
+  document_.sessie().Weggeschreven = false;
   ToonSchijf();
 }
 
 void SchijvenVenster::ToonSchijf() {
-  Model& m = model();
+  Model& m = document_.model();
   const int d = Schijf();
   for (QWidget* w : std::initializer_list<QWidget*>{StringGrid1, Edit1, SpinButton1, CheckBox2, MaskEdit2, SpinButton4,
                                                     SpeedButton1, TrackBar1})
@@ -413,32 +414,32 @@ void SchijvenVenster::ToonGat() {
 void SchijvenVenster::ZetAantalGaten(int n) {
   const int d = Schijf();
   if (d == 0) return;
-  model().SchijfNetten[d - 1].NumberOfHoles = std::max(n, 0);
-  sessie().Weggeschreven = false;
+  document_.model().SchijfNetten[d - 1].NumberOfHoles = std::max(n, 0);
+  document_.sessie().Weggeschreven = false;
   ToonSchijf();
 }
 
 void SchijvenVenster::ZetAantalPunten(int n) {
   const int d = Schijf();
   if (d == 0) return;
-  ZetAantal(model().SchijfKnopen[d - 1], n);
-  sessie().Weggeschreven = false;
-  VulGrid(StringGrid1, model().SchijfKnopen[d - 1]);
-  Edit1->setText(Q(IntToStr(model().SchijfKnopen[d - 1].AantalPolynoomPunten)));
+  ZetAantal(document_.model().SchijfKnopen[d - 1], n);
+  document_.sessie().Weggeschreven = false;
+  VulGrid(StringGrid1, document_.model().SchijfKnopen[d - 1]);
+  Edit1->setText(Q(IntToStr(document_.model().SchijfKnopen[d - 1].AantalPolynoomPunten)));
 }
 
 void SchijvenVenster::ZetAantalGatPunten(int n) {
   TypeKnopenSchijven* g = HuidigGat();
   if (!g) return;
   ZetAantal(*g, n);
-  sessie().Weggeschreven = false;
+  document_.sessie().Weggeschreven = false;
   VulGrid(StringGrid2, *g);
   Edit2->setText(Q(IntToStr(g->AantalPolynoomPunten)));
 }
 
 bool SchijvenVenster::Controleer(int d) {
   if (!ControleAan) return true;
-  const VeelhoekFouten f = ControleerSchijfVeelhoek(model().SchijfKnopen[d - 1]);
+  const VeelhoekFouten f = ControleerSchijfVeelhoek(document_.model().SchijfKnopen[d - 1]);
   if (f.dubbel || f.einden)
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
   if (f.dubbel) shell_.Fout(DubbeleKnopenMelding(instellingen().TaalOffset, d));
@@ -449,7 +450,7 @@ bool SchijvenVenster::Controleer(int d) {
 void SchijvenVenster::GenereerNetClick() {
   StringGrid1->SluitEditor();
   StringGrid2->SluitEditor();
-  Model& m = model();
+  Model& m = document_.model();
   const int d = Schijf();
   if (d == 0) return;
   // 1. - 3. The refinement, the check, the outline from the grid.
@@ -466,12 +467,12 @@ void SchijvenVenster::GenereerNetClick() {
   // 5. Edge conditions: every list fits its outline, the meshed disc's all free.
   MaakRandvoorwaardenPassend(m);
   for (auto& p : m.SchijfNetten[d - 1].BorderConditions) p = {VrijeWaarde, VrijeWaarde};
-  sessie().Weggeschreven = false;
+  document_.sessie().Weggeschreven = false;
   MarkeerInGeometrieVenster2D(0, 0);
 }
 
 void SchijvenVenster::NettenVerwijderenClick() {
-  Model& m = model();
+  Model& m = document_.model();
   m.SchijfNetGegenereerd = false;
   MarkeerInGeometrieVenster2D(0, 0);
 }
@@ -481,8 +482,8 @@ void SchijvenVenster::OKClick() {
   StringGrid2->SluitEditor();
   if (ControleAan) {
     int dubbel = 0, einden = 0;
-    for (int d = 1; d <= model().AantalSchijven; ++d) {
-      const VeelhoekFouten f = ControleerSchijfVeelhoek(model().SchijfKnopen[d - 1]);
+    for (int d = 1; d <= document_.model().AantalSchijven; ++d) {
+      const VeelhoekFouten f = ControleerSchijfVeelhoek(document_.model().SchijfKnopen[d - 1]);
       if (f.dubbel) dubbel = d;
       if (f.einden) einden = d;
     }
@@ -498,12 +499,12 @@ void SchijvenVenster::OKClick() {
     }
     if (dubbel || einden) return;
   }
-  MaakTabellenOpMaat(model());
+  MaakTabellenOpMaat(document_.model());
   close();
 }
 
 void SchijvenVenster::AnnulerenClick() {
-  Model& m = model();
+  Model& m = document_.model();
   m.AantalSchijven = kopie_.AantalSchijven;
   m.SchijfKnopen = kopie_.SchijfKnopen;
   m.SchijfGaten = kopie_.SchijfGaten;

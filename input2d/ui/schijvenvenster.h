@@ -12,6 +12,7 @@
 
 #include "core/modelschijven.h"
 
+class InvoerDocument;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -30,7 +31,7 @@ class SchijvenVenster : public QWidget {
   /// The polygon check switch; it survives the window.
   static bool ControleAan;
 
-  explicit SchijvenVenster(Shell& shell, QWidget* parent = nullptr);
+  SchijvenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~SchijvenVenster() override;
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
@@ -82,6 +83,7 @@ class SchijvenVenster : public QWidget {
   TypeKnopenSchijven* HuidigGat();
   /// The polygon check of disc d with its messages; true when it passes.
   bool Controleer(int d);
+  InvoerDocument& document_;
   Shell& shell_;
   Kopie kopie_;
   bool vullen_ = false;

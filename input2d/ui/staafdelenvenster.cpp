@@ -21,6 +21,7 @@
 #include "core/tabelcellen.h"
 #include "core/ui/generatorvenster.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -32,10 +33,10 @@ std::function<void(int staaf)> StaafDelenVenster::Markeer3D;
 
 namespace {
 std::string TDelen(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
-bool DelenIn3D() { return model().ProgrammaModus == "Kalvo3D"; }
+bool DelenIn3D(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }
 }  // namespace
 
-StaafDelenVenster::StaafDelenVenster(Shell& shell, QWidget* eigenaar) : QWidget(nullptr), shell_(shell) {
+StaafDelenVenster::StaafDelenVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar) : QWidget(nullptr), document_(document), shell_(shell) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TStaafDelen");
   setWindowTitle(Q(TDelen(4485)));
@@ -55,7 +56,7 @@ StaafDelenVenster::StaafDelenVenster(Shell& shell, QWidget* eigenaar) : QWidget(
   Label6 = label("Label6", "");
   Label3 = label("Label3", "");
   Label8 = label("Label8", "");
-  Label4 = label("Label4", "[" + LengteEenheidTekst(model().Eenheden) + "]");
+  Label4 = label("Label4", "[" + LengteEenheidTekst(document_.model().Eenheden) + "]");
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setEditable(true);
@@ -107,12 +108,12 @@ StaafDelenVenster::StaafDelenVenster(Shell& shell, QWidget* eigenaar) : QWidget(
 
 StaafDelenVenster::~StaafDelenVenster() { MeldGesloten(this); }
 
-StaafDelenVenster* StaafDelenVenster::Open(Shell& shell, QWidget* tabel) {
+StaafDelenVenster* StaafDelenVenster::Open(InvoerDocument& document, Shell& shell, QWidget* tabel) {
   if (auto* open = OpenVenster<StaafDelenVenster>()) {
     open->activateWindow();
     return open;
   }
-  auto* v = new StaafDelenVenster(shell, tabel);
+  auto* v = new StaafDelenVenster(document, shell, tabel);
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(v, oudeBreedte);
   QMdiArea* werkblad = nullptr;
@@ -128,7 +129,7 @@ StaafDelenVenster* StaafDelenVenster::Open(Shell& shell, QWidget* tabel) {
 }
 
 void StaafDelenVenster::VulKeuze() {
-  const Model& m = model();
+  const Model& m = document_.model();
   ComboBox1->blockSignals(true);
   ComboBox1->clear();
   for (int b = 1; b <= m.AantalStaven; ++b) ComboBox1->addItem(Q(StrInt(b, 3)));
@@ -137,7 +138,7 @@ void StaafDelenVenster::VulKeuze() {
 }
 
 void StaafDelenVenster::ComboBox1Change() {
-  const Model& m = model();
+  const Model& m = document_.model();
   int b = 0;
   if (!LeesNummerCel(ComboBox1->currentText().toStdString(), b) || b < 1 || b > m.AantalStaven) {
     shell_.Waarschuwing(TDelen(4494));
@@ -150,7 +151,7 @@ void StaafDelenVenster::ComboBox1Change() {
 }
 
 void StaafDelenVenster::Markeer() {
-  if (DelenIn3D()) {
+  if (DelenIn3D(document_.model())) {
     if (Markeer3D) Markeer3D(StaafNr);
   } else {
     MarkeerInGeometrieVenster2D(0, StaafNr);
@@ -161,7 +162,7 @@ void StaafDelenVenster::ToepassenClick() {
   try {
     if (!shell_.VraagJaNee(TDelen(2209), BoxSoort::Waarschuwing)) return;
     double a = 0;
-    const StaafDelenFout f = ControleerStaafDelen(model(), StaafNr, Edit1->text().toStdString(),
+    const StaafDelenFout f = ControleerStaafDelen(document_.model(), StaafNr, Edit1->text().toStdString(),
                                                   instellingen().TaalOffset, instellingen().UitvoerEmachtFormaat, a);
     if (!f.Tekst.empty()) {
       if (f.Waarschuwing)
@@ -178,7 +179,7 @@ void StaafDelenVenster::ToepassenClick() {
     bool gedeeld = false, tabellenKlaar = false;
     const auto tabellen = TabelVenster::OpenMetDelen(static_cast<ModelDeel>(~0u), nullptr);
     const auto schrijf = [&] {
-      tabellenKlaar = TabelVenster::OKEnHeropenAlle(model(), tabellen, [&] { gedeeld = DeelStaaf(model(), staaf, a); });
+      tabellenKlaar = TabelVenster::OKEnHeropenAlle(document_.model(), tabellen, [&] { gedeeld = DeelStaaf(document_.model(), staaf, a); });
     };
     if (const auto& eindig = GeneratorVenster::EigenschappenEindigen) {
       if (!eindig(schrijf)) return;

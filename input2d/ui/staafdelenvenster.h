@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class InvoerDocument;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -22,12 +23,12 @@ class Shell;
 class StaafDelenVenster : public QWidget {
   Q_OBJECT
  public:
-  StaafDelenVenster(Shell& shell, QWidget* eigenaar);
+  StaafDelenVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~StaafDelenVenster() override;
 
   /// Opens the window for the bar table `tabel` (activates an open one): a child of the
   /// table's workspace, closing with the table.
-  static StaafDelenVenster* Open(Shell& shell, QWidget* tabel);
+  static StaafDelenVenster* Open(InvoerDocument& document, Shell& shell, QWidget* tabel);
 
   /// Marks bar `staaf` (from 1) in the 3D plot window; set by the program.
   static std::function<void(int staaf)> Markeer3D;
@@ -54,5 +55,6 @@ class StaafDelenVenster : public QWidget {
  private:
   void VulKeuze();
   void Markeer();
+  InvoerDocument& document_;
   Shell& shell_;
 };

@@ -9,13 +9,14 @@
 
 #include "core/format.h"
 #include "core/model.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "input2d/knoopgeneratoren.h"
 #include "input2d/ui/stavenvenster.h"
 
-StaafKnoopGenerator::StaafKnoopGenerator(Shell& shell, QWidget* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form6", false, 1165, 1023, 2602, 1230) {
+StaafKnoopGenerator::StaafKnoopGenerator(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form6", false, 1165, 1023, 2602, 1230) {
   setObjectName("TForm6");
   setWindowTitle(Q(Tekst(1213)));
   setToolTip(Q(Tekst(1213)));

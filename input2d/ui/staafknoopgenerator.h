@@ -8,13 +8,14 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QLineEdit;
 class QRadioButton;
 
 class StaafKnoopGenerator : public GeneratorVenster {
   Q_OBJECT
  public:
-  StaafKnoopGenerator(Shell& shell, QWidget* eigenaar);
+  StaafKnoopGenerator(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
 
   // MaskEdit1 (of GeneratorVenster) is the BEGIN beam.
   QLineEdit* MaskEdit2 = nullptr;  // END beam

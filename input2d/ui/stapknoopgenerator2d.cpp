@@ -11,13 +11,14 @@
 #include "core/eenheden.h"
 #include "core/format.h"
 #include "core/model.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "input2d/knoopgeneratoren.h"
 #include "input2d/ui/knopenvenster2d.h"
 
-StapKnoopGenerator2D::StapKnoopGenerator2D(Shell& shell, QWidget* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form4", true, 974, 4127, 973, 1200) {
+StapKnoopGenerator2D::StapKnoopGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form4", true, 974, 4127, 973, 1200) {
   setObjectName("TForm4");
   setWindowTitle(Q(Tekst(1128)));
   setToolTip(Q(Tekst(1129)));

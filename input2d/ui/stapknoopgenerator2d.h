@@ -9,13 +9,14 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QLineEdit;
 class QRadioButton;
 
 class StapKnoopGenerator2D : public GeneratorVenster {
   Q_OBJECT
  public:
-  StapKnoopGenerator2D(Shell& shell, QWidget* eigenaar);
+  StapKnoopGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
 
   // MaskEdit1 (of GeneratorVenster) is the BEGIN node.
   QLineEdit* MaskEdit3 = nullptr;  // END node

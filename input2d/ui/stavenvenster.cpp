@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/nummering.h"
+#include "core/ui/invoerdocument.h"
 #include "solver2d/staafsplitsen2d.h"
 #include "solver3d/staafsplitsen3d.h"
 #include "core/opleggingen2d.h"
@@ -31,8 +32,8 @@ namespace {
 bool Is3D() { return model().ProgrammaModus == "Kalvo3D"; }
 }  // namespace
 
-StavenVenster::StavenVenster(Shell& shell, QWidget* parent)
-    : TabelVenster(shell, "Form2", NummeringsDelen, Is3D() ? 3010 : 315, parent) {
+StavenVenster::StavenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : TabelVenster(document, shell, "Form2", NummeringsDelen, Is3D() ? 3010 : 315, parent) {
   MeldOpen(this);
   setObjectName("TForm2");  // bar table
   setWindowTitle(Q(Tekst(2601)));
@@ -65,7 +66,7 @@ StavenVenster::StavenVenster(Shell& shell, QWidget* parent)
   Paneel()->addWidget(BitBtn5);
   connect(BitBtn5, &QPushButton::clicked, this, &StavenVenster::LosseKnopenVerwijderenClick);
   BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
-    auto* g = new StaafKnoopGenerator(this->shell(), this);
+    auto* g = new StaafKnoopGenerator(this->document(), this->shell(), this);
     g->Toon();
     return g;
   });
@@ -73,7 +74,7 @@ StavenVenster::StavenVenster(Shell& shell, QWidget* parent)
   BitBtn6->setObjectName("BitBtn6");
   BitBtn6->setToolTip(Q(Tekst(4495)));
   Paneel()->addWidget(BitBtn6);
-  connect(BitBtn6, &QPushButton::clicked, this, [this] { Veilig([this] { StaafDelenVenster::Open(this->shell(), this); }); });
+  connect(BitBtn6, &QPushButton::clicked, this, [this] { Veilig([this] { StaafDelenVenster::Open(this->document(), this->shell(), this); }); });
   MaakUndoRedo();
   MaakWerkboekKnoppen(StavenWerkboek());
   Label7 = new QLabel(Q(Tekst(4380)), this);

@@ -13,6 +13,7 @@
 
 #include "core/ui/tabelvenster.h"
 
+class InvoerDocument;
 class QCheckBox;
 class QPushButton;
 
@@ -20,7 +21,7 @@ class StavenVenster : public TabelVenster {
   Q_OBJECT
  public:
 
-  explicit StavenVenster(Shell& shell, QWidget* parent = nullptr);
+  StavenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~StavenVenster() override;
 
   /// Removal of loose nodes: every node that no bar uses is offered for removal in turn.

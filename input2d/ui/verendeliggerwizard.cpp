@@ -9,14 +9,15 @@
 #include "core/eenheden.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/overspanningentabel.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/liggerwizard.h"
 
-VerendeLiggerWizard::VerendeLiggerWizard(Shell& shell)
-    : WizardVenster(shell, "TWizardVerendOndersteund2D", 4365, 3014) {
+VerendeLiggerWizard::VerendeLiggerWizard(InvoerDocument& document, Shell& shell)
+    : WizardVenster(document, shell, "TWizardVerendOndersteund2D", 4365, 3014) {
   const Model& m = model();
   const std::string L = LengteEenheidTekst(m.Eenheden);
   Tabel = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", "Button5", "[" + L + "]",

@@ -11,6 +11,7 @@
 #include "core/ui/wizardvenster.h"
 #include "input2d/liggerwizard.h"
 
+class InvoerDocument;
 class OverspanningenTabel;
 class QComboBox;
 class QLabel;
@@ -18,7 +19,7 @@ class QLabel;
 class VerendeLiggerWizard : public WizardVenster {
   Q_OBJECT
  public:
-  explicit VerendeLiggerWizard(Shell& shell);
+  VerendeLiggerWizard(InvoerDocument& document, Shell& shell);
   ~VerendeLiggerWizard() override;
 
   OverspanningenTabel* Tabel = nullptr;  // StringGrid1, Edit1, Button22, Button5

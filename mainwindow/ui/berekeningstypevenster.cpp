@@ -22,13 +22,14 @@
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "calculation/rekenwegkeuze.h"
+#include "calculation/ui/document.h"
 #include "input2d/ui/afwijkingenvenster.h"
 
 
 namespace {
 std::string TsBt(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 QString TBt(int n) { return Q(TsBt(n)); }
-bool Is2DBt() { return model().ProgrammaModus == "Kalvo2D"; }
+bool Is2DBt(const Model& m) { return m.ProgrammaModus == "Kalvo2D"; }
 
 // Items of the type list.
 constexpr int kStatisch = 0, kEigen = 1, kGeometrischNL = 2, kInvloedslijnen = 3;
@@ -113,7 +114,7 @@ BerekeningsTypeVenster::BerekeningsTypeVenster(Omgeving omgeving, QWidget* paren
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);
   EmergencyClose = true;
-  const Model& m = model();
+  const Model& m = omgeving_.document->model();
   SchijfBerekenen2DVorig = m.SchijvenBerekenen;
   setWindowTitle(TBt(156));
   setToolTip(TBt(156));
@@ -126,7 +127,7 @@ BerekeningsTypeVenster::BerekeningsTypeVenster(Omgeving omgeving, QWidget* paren
   BitBtn4->setText(TBt(383));
   BitBtn3->setText(TBt(363));
   AanpassenRadioGroup1();
-  ZetItemIndex(Groep2, Is2DBt() ? 0 : 1);
+  ZetItemIndex(Groep2, Is2DBt(omgeving_.document->model()) ? 0 : 1);
   ModusClick();
   CheckBox2->setVisible(false);
   CheckBox1->setChecked(m.SchijvenBerekenen);
@@ -168,15 +169,15 @@ void BerekeningsTypeVenster::ZetItemIndex(QButtonGroup* groep, int index) {
 }
 
 void BerekeningsTypeVenster::AanpassenRadioGroup1() {
-  const Model& m = model();
+  const Model& m = omgeving_.document->model();
   QStringList items{TBt(2646), TBt(2647), TBt(2644)};
-  if (Is2DBt()) {
-    if (sessie().Voorbeeld) items << TBt(2652);
+  if (Is2DBt(omgeving_.document->model())) {
+    if (omgeving_.document->sessie().Voorbeeld) items << TBt(2652);
     if (m.SchijvenBerekenen) items[1] = TBt(2641), items[2] = TBt(2642);
   }
   VulGroep(RadioGroup1, Groep1, items, 1);
   // A kind without a calculation road is shown, but cannot be chosen.
-  const bool drieD = !Is2DBt();
+  const bool drieD = !Is2DBt(omgeving_.document->model());
   for (QAbstractButton* b : Groep1->buttons()) {
     const std::string waarom = NietBeschikbaar(Groep1->id(b), drieD);
     b->setEnabled(waarom.empty());
@@ -185,11 +186,11 @@ void BerekeningsTypeVenster::AanpassenRadioGroup1() {
 }
 
 void BerekeningsTypeVenster::FormActivate() {
-  const Model& m = model();
+  const Model& m = omgeving_.document->model();
   AanpassenRadioGroup1();
   RadioGroup1->setEnabled(true);
   int item;
-  if (Is2DBt()) {
+  if (Is2DBt(omgeving_.document->model())) {
     item = !m.StatischeBerekening ? kEigen : m.GeometrischNietLineair2D ? kGeometrischNL : kStatisch;
   } else {
     item = m.StatischeBerekening3D && !m.GeometrischNietLineair3D ? kStatisch
@@ -208,7 +209,7 @@ bool BerekeningsTypeVenster::event(QEvent* e) {
 
 void BerekeningsTypeVenster::ModusClick() {
   const bool drieD = ItemIndex(Groep2) == 1;
-  model().ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+  omgeving_.document->model().ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
   const std::string caption = TsBt(drieD ? 309 : 307) + std::string(ProgrammaVersie);
   if (omgeving_.zetModusTeksten) omgeving_.zetModusTeksten(caption, TsBt(drieD ? 310 : 308));
   RadioGroup1->setTitle(TBt(drieD ? 4327 : 2645));
@@ -231,7 +232,7 @@ void BerekeningsTypeVenster::BerekeningsTypeClick() {
 }
 
 void BerekeningsTypeVenster::SchijvenClick() {
-  model().SchijvenBerekenen = CheckBox1->isChecked();
+  omgeving_.document->model().SchijvenBerekenen = CheckBox1->isChecked();
   if (Groep1->button(kEigen)) Groep1->button(kEigen)->setText(CheckBox1->isChecked() ? TBt(2641) : TBt(2643));
   if (Groep1->button(kGeometrischNL))
     Groep1->button(kGeometrischNL)->setText(CheckBox1->isChecked() ? TBt(2642) : TBt(2644));
@@ -240,9 +241,9 @@ void BerekeningsTypeVenster::SchijvenClick() {
 void BerekeningsTypeVenster::OKClick() {
   Shell& shell = *omgeving_.shell;
   try {
-    Model& m = model();
+    Model& m = omgeving_.document->model();
     const Instellingen& in = instellingen();
-    const bool voorbeeld = sessie().Voorbeeld;
+    const bool voorbeeld = omgeving_.document->sessie().Voorbeeld;
     auto menu = [&](bool statisch) {
       if (omgeving_.instellenMenuCodes) omgeving_.instellenMenuCodes(statisch);
     };
@@ -350,7 +351,7 @@ bool BerekeningsTypeVenster::NietLineaireInstellingen(bool& geopend) {
   if (!geopend) {
     if (auto* open = OpenVenster<AfwijkingenVenster>()) open->AnnulerenClick();
     // A window of its own in front of this modal one, so that it takes input.
-    auto* instellingen = new AfwijkingenVenster(*omgeving_.shell, this);
+    auto* instellingen = new AfwijkingenVenster(*omgeving_.document, *omgeving_.shell, this);
     instellingen->setWindowFlag(Qt::Window);
     instellingen->Toon(nullptr);
     ZetNaast(instellingen, this);  // beside this window, whose second OK the user needs
@@ -369,7 +370,7 @@ bool BerekeningsTypeVenster::NietLineaireInstellingen(bool& geopend) {
 
 void BerekeningsTypeVenster::AnnulerenClick() {
   EmergencyClose = false;
-  model().SchijvenBerekenen = SchijfBerekenen2DVorig;
+  omgeving_.document->model().SchijvenBerekenen = SchijfBerekenen2DVorig;
   Sluit();
 }
 

@@ -19,6 +19,7 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
+class Document;
 class Shell;
 
 class BerekeningsTypeVenster : public QDialog {
@@ -27,6 +28,7 @@ class BerekeningsTypeVenster : public QDialog {
 
   /// What the window asks of the main window; every hook may be empty.
   struct Omgeving {
+    Document* document = nullptr;  ///< the document whose calculation kind is chosen
     Shell* shell = nullptr;
     std::function<void(bool statisch)> instellenMenuCodes;
     std::function<void()> menuInstellen3D;

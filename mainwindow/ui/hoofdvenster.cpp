@@ -804,6 +804,7 @@ void HoofdVenster::UnitskNandmeters1Click() {
 void HoofdVenster::Typeberekening1Click() {
   try {
     BerekeningsTypeVenster::Omgeving o;
+    o.document = &document_;
     o.shell = &shell();
     o.instellenMenuCodes = [this](bool statisch) { InstellenMenuCodes(statisch); };
     o.menuInstellen3D = [this] { MenuInstellen3D(); };

@@ -23,7 +23,7 @@ template <typename Venster>
 void OpenSchijfVenster(HoofdVenster& f, Venster* open) {
   try {
     if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
-    if (!ActiveerVenster(open)) (new Venster(f.shell()))->Toon(f.werkblad());
+    if (!ActiveerVenster(open)) (new Venster(f.document(), f.shell()))->Toon(f.werkblad());
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }

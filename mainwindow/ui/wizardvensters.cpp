@@ -124,10 +124,10 @@ void RegistreerWizardvensters(HoofdVenster& f) {
   });
   f.ZetOpdracht(
       "Wizarddoorgaandebalk1",
-      [&f] { OpenWizard(f, [&f] { return new DoorgaandeLiggerWizard(f.shell()); }); }, TweeDWizard);
+      [&f] { OpenWizard(f, [&f] { return new DoorgaandeLiggerWizard(f.document(), f.shell()); }); }, TweeDWizard);
   f.ZetOpdracht(
       "Wizardverendondersteundedoogaandebalken1",
-      [&f] { OpenWizard(f, [&f] { return new VerendeLiggerWizard(f.shell()); }); }, TweeDWizard);
+      [&f] { OpenWizard(f, [&f] { return new VerendeLiggerWizard(f.document(), f.shell()); }); }, TweeDWizard);
   f.ZetOpdracht(
       "Wizardbalkrooster1", [&f] { OpenWizard(f, [&f] { return new BalkroosterWizard(f.shell()); }); },
       [] { return !TweeDWizard(); });

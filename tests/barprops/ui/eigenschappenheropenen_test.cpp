@@ -13,6 +13,7 @@
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/algemeen.h"
 #include "core/nummering.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "input2d/staventabel.h"
 #include "input2d/ui/staafdelenvenster.h"
@@ -57,7 +58,7 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
     return w;
   }
   StavenVenster* OpenStaven() {
-    auto* w = new StavenVenster(shell);
+    auto* w = new StavenVenster(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

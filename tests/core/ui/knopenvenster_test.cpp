@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input3d/ui/knopenvenster3d.h"
@@ -27,7 +28,7 @@ TEST_F(KnopenVensterSoort, ElkeDimensieHoudtZijnNamenKolommenEnKnoppen) {
     bool yOmkering;
   };
   const Geval gevallen[] = {
-      {"Kalvo2D", [](Shell& s) { return new KnopenVenster2D(s); }, "TForm1", "Form1", T(520) + T(4944),
+      {"Kalvo2D", [](Shell& s) { return new KnopenVenster2D(ProgrammaDocument(), s); }, "TForm1", "Form1", T(520) + T(4944),
        {"X-Coordinates [m]", "Y-Coordinates [m]"}, true},
       {"Kalvo3D", [](Shell& s) { return new KnopenVenster3D(s); }, "TForm95", "Form95", T(3881),
        {T(502) + "[m]", T(503) + "[m]", T(504) + "[m]"}, false},

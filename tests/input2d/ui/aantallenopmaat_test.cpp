@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/tabellenopmaat.h"
+#include "core/ui/invoerdocument.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/tabelhulp.h"
@@ -47,11 +48,11 @@ class AantallenOpMaat : public kvtest::TabelVensterTest {
   TabelVenster* Open(bool drieD, bool knopen) {
     TabelVenster* w = nullptr;
     if (!knopen)
-      w = new StavenVenster(shell);
+      w = new StavenVenster(ProgrammaDocument(), shell);
     else if (drieD)
       w = new KnopenVenster3D(shell);
     else
-      w = new KnopenVenster2D(shell);
+      w = new KnopenVenster2D(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

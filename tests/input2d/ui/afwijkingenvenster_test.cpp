@@ -2,6 +2,7 @@
 // generator.
 
 #include "input2d/ui/afwijkingenvenster.h"
+#include "core/ui/invoerdocument.h"
 #include "input2d/ui/afwijkingengenerator.h"
 
 #include <QButtonGroup>
@@ -40,7 +41,7 @@ class AfwijkingenVensterTest : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   AfwijkingenVenster* Open() {
-    auto* w = new AfwijkingenVenster(shell);
+    auto* w = new AfwijkingenVenster(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }
@@ -182,7 +183,7 @@ TEST_F(AfwijkingenVensterTest, EigenVensterMetEenmaalGeschaaldeFont) {
   klein.setPointSizeF(klein.pointSizeF() * 0.7);
   opener.setFont(klein);
   opener.show();
-  QPointer<AfwijkingenVenster> w = new AfwijkingenVenster(shell, &opener);
+  QPointer<AfwijkingenVenster> w = new AfwijkingenVenster(ProgrammaDocument(), shell, &opener);
   EXPECT_TRUE(w->isWindow());
   EXPECT_EQ(w->CheckBox1->font().pointSizeF(), QApplication::font().pointSizeF());
   EXPECT_EQ(Grid(w)->font().pointSizeF(), QApplication::font().pointSizeF());

@@ -1,6 +1,7 @@
 // The table of bars on elastic bedding and its generator, driven through their controls.
 
 #include "input2d/ui/beddingvenster2d.h"
+#include "core/ui/invoerdocument.h"
 #include "input2d/ui/beddinggenerator2d.h"
 
 #include "core/algemeen.h"
@@ -24,7 +25,7 @@ class BeddingVenster : public kvtest::TabelVensterTest {
     model() = b.m;
   }
   BeddingVenster2D* Open() {
-    auto* w = new BeddingVenster2D(shell);
+    auto* w = new BeddingVenster2D(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "core/ui/invoerdocument.h"
 #include "input2d/koppelingentabel.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -24,7 +25,7 @@ class KoppelingenVenster : public kvtest::TabelVensterTest {
     model() = b.m;
   }
   GekoppeldeKnopenVenster* Open() {
-    auto* w = new GekoppeldeKnopenVenster(shell);
+    auto* w = new GekoppeldeKnopenVenster(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

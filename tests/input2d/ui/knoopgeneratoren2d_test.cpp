@@ -16,6 +16,7 @@
 #include "input2d/ui/stapknoopgenerator2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/tabelhulp.h"
+#include "support/nieuwvenster.h"
 #include "support/modelbouwer2d.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -42,7 +43,7 @@ class Generatoren2D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* OpenTabel() {
-    auto* w = new V(shell);
+    auto* w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
@@ -44,7 +45,7 @@ class KnopenTabel : public kvtest::TabelVensterTest {
     sessie().GoedeCoordinaten = true;
   }
   KnopenVenster2D* Open() {
-    auto* w = new KnopenVenster2D(shell);
+    auto* w = new KnopenVenster2D(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }
@@ -128,7 +129,7 @@ TEST_F(KnopenTabel, NoodsluitingVraagtEnHerstelt) {
   QMdiArea werkblad;
   werkblad.resize(1000, 700);
   werkblad.show();
-  auto* w = new KnopenVenster2D(shell);
+  auto* w = new KnopenVenster2D(ProgrammaDocument(), shell);
   QMdiSubWindow* sub = w->Toon(&werkblad);
   Grid(w)->Typ(1, 1, "9");
   // No: the window stays, minimised, with the edit.

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -22,7 +23,7 @@ class KopTekstVensterTest : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   KopTekstVenster* Open() {
-    auto* w = new KopTekstVenster(shell);
+    auto* w = new KopTekstVenster(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

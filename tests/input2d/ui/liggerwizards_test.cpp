@@ -26,7 +26,7 @@ class LiggerWizards : public kvtest::TabelVensterTest {
  protected:
   template <class W>
   W* Open() {
-    auto* w = new W(shell);
+    auto* w = kvtest::NieuwVenster<W>(ProgrammaDocument(), shell);
     w->show();
     return w;
   }

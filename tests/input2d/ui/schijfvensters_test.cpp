@@ -51,7 +51,7 @@ class SchijfVensters : public kvtest::TabelVensterTest {
   static void Typ(StringGrid* g, int kol, int rij, const char* tekst) { g->Typ(kol, rij, tekst); }
   template <class V>
   V* Open() {
-    auto* v = new V(shell);
+    auto* v = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
     v->Toon(nullptr);
     return v;
   }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input2d/ui/opleggingenvenster2d.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -35,7 +36,7 @@ class StavenTabel : public kvtest::TabelVensterTest {
     sessie().GoedeCoordinaten = true;
   }
   StavenVenster* Open() {
-    auto* w = new StavenVenster(shell);
+    auto* w = new StavenVenster(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/ui/invoerdocument.h"
 #include "core/werkboek.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
@@ -46,7 +47,7 @@ class WerkboekKnoppenTest : public kvtest::TabelVensterTest {
     WerkboekKnoppen::OpenWerkboek = nullptr;
   }
   KnopenVenster2D* Open() {
-    auto* w = new KnopenVenster2D(shell);
+    auto* w = new KnopenVenster2D(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

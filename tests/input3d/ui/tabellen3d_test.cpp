@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "input2d/ui/tabelhulp.h"
+#include "core/ui/invoerdocument.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input3d/ui/verendeknopenvenster3d.h"
 #include "input3d/ui/beddingvenster3d.h"
@@ -20,6 +21,7 @@
 #include "input3d/ui/opleggingenvenster3d.h"
 #include "input3d/ui/excentriciteitenvenster3d.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "support/nieuwvenster.h"
 #include "support/modelbouwer3d.h"
 
 namespace {
@@ -60,7 +62,7 @@ class Tabellen3D : public kvtest::TabelVensterTest {
   }
   template <typename V>
   V* Open() {
-    auto* w = new V(shell);
+    auto* w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }
@@ -243,7 +245,7 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
       {"TKV2_3D_Exct", [](Shell& s) { return new ExcentriciteitenVenster3D(s); }, "BitBtn1"},
       {"TForm117", [](Shell& s) { return new VerendeKnopenVenster3D(s); }, "BitBtn1"},
       {"TForm93", [](Shell& s) { return new MassaVenster3D(s); }, "BitBtn2"},
-      {"TForm2", [](Shell& s) { return new StavenVenster(s); }, "BitBtn1"},
+      {"TForm2", [](Shell& s) { return new StavenVenster(ProgrammaDocument(), s); }, "BitBtn1"},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -28,24 +29,21 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 class Form86Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    bewaard = model();
-    sessieBewaard = sessie();
     instellingen().TaalOffset = 20000;
-    model().ProgrammaModus = "Kalvo2D";
-    model().StatischeBerekening = true;
-    model().StatischeBerekening3D = true;
-    sessie().Voorbeeld = false;
+    doc.model().ProgrammaModus = "Kalvo2D";
+    doc.model().StatischeBerekening = true;
+    doc.model().StatischeBerekening3D = true;
+    doc.sessie().Voorbeeld = false;
     werkblad.show();
   }
   void TearDown() override {
     shell.standaardAntwoord = BoxAntwoord::Ja;
     werkblad.closeAllSubWindows();
     QApplication::processEvents();
-    model() = bewaard;
-    sessie() = sessieBewaard;
   }
   BerekeningsTypeVenster* Open() {
     BerekeningsTypeVenster::Omgeving o;
+    o.document = &doc;
     o.shell = &shell;
     o.instellenMenuCodes = [this](bool statisch) { menus.push_back(statisch); };
     o.zetModusTeksten = [this](const std::string& c, const std::string& p) { caption = c, panel = p; };
@@ -55,8 +53,7 @@ class Form86Test : public ::testing::Test {
     QTest::mouseClick(w->Groep1->button(item), Qt::LeftButton);
   }
 
-  Model bewaard;
-  Sessie sessieBewaard;
+  Document doc;
   OpnameShell shell;
   QMdiArea werkblad;
   std::vector<bool> menus;
@@ -64,9 +61,9 @@ class Form86Test : public ::testing::Test {
 };
 
 TEST_F(Form86Test, StatischNaEigenfrequentiesZetDeSchakelaars) {
-  model().StatischeBerekening = false;
-  model().AantalInvloedslijnen = 2;
-  model().VermenigvuldigingsfactorNietLineair = 1.7;
+  doc.model().StatischeBerekening = false;
+  doc.model().AantalInvloedslijnen = 2;
+  doc.model().VermenigvuldigingsfactorNietLineair = 1.7;
   BerekeningsTypeVenster* w = Open();
   EXPECT_EQ(w->ItemIndex(w->Groep1), 1);  // the model's kind is preselected
   EXPECT_FALSE(w->CheckBox2->isHidden());
@@ -74,43 +71,43 @@ TEST_F(Form86Test, StatischNaEigenfrequentiesZetDeSchakelaars) {
   EXPECT_TRUE(w->CheckBox2->isHidden());
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_TRUE(model().StatischeBerekening);
-  EXPECT_FALSE(model().GeometrischNietLineair2D);
-  EXPECT_EQ(model().AantalInvloedslijnen, 0);
-  EXPECT_EQ(model().VermenigvuldigingsfactorNietLineair, 1.0);
+  EXPECT_TRUE(doc.model().StatischeBerekening);
+  EXPECT_FALSE(doc.model().GeometrischNietLineair2D);
+  EXPECT_EQ(doc.model().AantalInvloedslijnen, 0);
+  EXPECT_EQ(doc.model().VermenigvuldigingsfactorNietLineair, 1.0);
   EXPECT_EQ(menus, std::vector<bool>{true});
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
 }
 
 TEST_F(Form86Test, EigenfrequentiesMetPlastischeScharnierenWaarschuwtTweemaal) {
-  model().PlastischeScharnierenBerekenen = true;
-  model().OntwerpOptie.Ingeschakeld = true;
+  doc.model().PlastischeScharnierenBerekenen = true;
+  doc.model().OntwerpOptie.Ingeschakeld = true;
   BerekeningsTypeVenster* w = Open();
   Kies(w, 1);
   w->CheckBox2->setChecked(false);  // lumped masses
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(2639), T(1327)}));
-  EXPECT_FALSE(model().StatischeBerekening);
-  EXPECT_FALSE(model().PlastischeScharnierenBerekenen);
-  EXPECT_FALSE(model().OntwerpOptie.Ingeschakeld);
-  EXPECT_TRUE(model().GeconcentreerdeMassamatrix);
+  EXPECT_FALSE(doc.model().StatischeBerekening);
+  EXPECT_FALSE(doc.model().PlastischeScharnierenBerekenen);
+  EXPECT_FALSE(doc.model().OntwerpOptie.Ingeschakeld);
+  EXPECT_TRUE(doc.model().GeconcentreerdeMassamatrix);
   EXPECT_EQ(menus, std::vector<bool>{false});
 }
 
 TEST_F(Form86Test, Naar3DZonderKeuzeBlijftOpen) {
-  model().GeometrischNietLineair2D = true;
+  doc.model().GeometrischNietLineair2D = true;
   BerekeningsTypeVenster* w = Open();
   QTest::mouseClick(w->Groep2->button(1), Qt::LeftButton);
-  EXPECT_EQ(model().ProgrammaModus, "Kalvo3D");  // at once
+  EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");  // at once
   EXPECT_EQ(panel, T(310));
   EXPECT_EQ(caption, T(309) + "10.60");
   EXPECT_EQ(w->ItemIndex(w->Groep1), -1);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4328)});
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
-  EXPECT_FALSE(model().GeometrischNietLineair2D);
-  EXPECT_FALSE(model().GeometrischNietLineair3D);
+  EXPECT_FALSE(doc.model().GeometrischNietLineair2D);
+  EXPECT_FALSE(doc.model().GeometrischNietLineair3D);
 }
 
 TEST_F(Form86Test, NoodsluitingVraagtEnNeeHoudtOpen) {
@@ -129,10 +126,10 @@ TEST_F(Form86Test, NoodsluitingVraagtEnNeeHoudtOpen) {
 // their own and keeps this one open; the second takes the settings over as their own OK
 // does and closes both. A refused entry keeps both open, so nothing typed is lost.
 TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
-  model().AantalKnopen = 2;
-  model().KnoopCoordinaten = {{0, 0}, {4, 0}};
-  model().Imperfecties.assign(2, {0.0, 0.0});
-  model().ImperfectieAangegeven = false;
+  doc.model().AantalKnopen = 2;
+  doc.model().KnoopCoordinaten = {{0, 0}, {4, 0}};
+  doc.model().Imperfecties.assign(2, {0.0, 0.0});
+  doc.model().ImperfectieAangegeven = false;
   BerekeningsTypeVenster* w = Open();
   Kies(w, 2);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
@@ -142,7 +139,7 @@ TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
   EXPECT_TRUE(instellingen->isVisible());
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
   EXPECT_TRUE(shell.Teksten().empty());
-  EXPECT_TRUE(model().GeometrischNietLineair2D);
+  EXPECT_TRUE(doc.model().GeometrischNietLineair2D);
 
   instellingen->CheckBox1->click();
   auto* grid = instellingen->findChild<StringGrid*>("StringGrid1");
@@ -159,28 +156,28 @@ TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(instellingen.isNull());
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
-  EXPECT_TRUE(model().ImperfectieAangegeven);
-  EXPECT_EQ(model().Imperfecties[1][0], 0.02);
+  EXPECT_TRUE(doc.model().ImperfectieAangegeven);
+  EXPECT_EQ(doc.model().Imperfecties[1][0], 0.02);
 }
 
 // Cancel after the first OK closes the settings as their Cancel: the deviations switch
 // goes back.
 TEST_F(Form86Test, AnnulerenNaEersteOKHersteltDeInstellingen) {
-  model().AantalKnopen = 2;
-  model().KnoopCoordinaten = {{0, 0}, {4, 0}};
-  model().ImperfectieAangegeven = false;
+  doc.model().AantalKnopen = 2;
+  doc.model().KnoopCoordinaten = {{0, 0}, {4, 0}};
+  doc.model().ImperfectieAangegeven = false;
   BerekeningsTypeVenster* w = Open();
   Kies(w, 2);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   QPointer<AfwijkingenVenster> instellingen = OpenVenster<AfwijkingenVenster>();
   ASSERT_FALSE(instellingen.isNull());
   instellingen->CheckBox1->click();
-  EXPECT_TRUE(model().ImperfectieAangegeven);
+  EXPECT_TRUE(doc.model().ImperfectieAangegeven);
   QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(instellingen.isNull());
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
-  EXPECT_FALSE(model().ImperfectieAangegeven);
+  EXPECT_FALSE(doc.model().ImperfectieAangegeven);
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ TEST_F(VenstersOpScherm, TypeVensterMetAlleSoortenEnDeMassaMatrix) {
   sessie().Voorbeeld = true;  // the influence-line item too
   model().StatischeBerekening = false;  // natural frequencies: the mass-matrix box shows
   BerekeningsTypeVenster::Omgeving o;
+  o.document = &doc;
   o.shell = &shell;
   BerekeningsTypeVenster* w = BerekeningsTypeVenster::Open(o, &hoofd);
   EigenVensterBruikbaar(w, &hoofd, "BitBtn1");

@@ -26,6 +26,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "draw2d/plotcoordinaten.h"
@@ -463,7 +464,7 @@ TEST_F(GeometrieInvoer, StaafTabelOKVraagtNaarKruisendeStaven) {
   b.Staaf(5, 6, 2e8, 0.01, 1e-4);
   m = b.m;
   shell.Antwoord(BoxAntwoord::Ja);
-  auto* tabel = new StavenVenster(shell);
+  auto* tabel = new StavenVenster(ProgrammaDocument(), shell);
   tabel->Toon(nullptr);
   tabel->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());

@@ -33,6 +33,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/knoopvenster3d.h"
 #include "plot3d/ui/rastervlakvenster3d.h"
+#include "support/nieuwvenster.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
@@ -130,7 +131,7 @@ class TabelRegel : public kvtest::TabelVensterTest {
   }
   template <class V>
   TabelVenster* Tabel() {
-    auto* t = new V(shell);
+    auto* t = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
     t->Toon(nullptr);
     return t;
   }
