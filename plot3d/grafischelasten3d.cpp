@@ -8,12 +8,12 @@
 
 #include "core/bereik.h"
 #include "core/eenheden.h"
+#include "core/getalveld.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/nummering.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
 #include "plot3d/geometrieinvoer3d.h"
 
 namespace {
@@ -109,7 +109,7 @@ std::string LijnlastEenheid3D(const Model& m) {
 }
 
 bool LeesGetalVeld3D(const std::string& tekst, const std::string& veld, double& waarde, Shell& shell, int taalOffset) {
-  if (LeesGetalCel(tekst, waarde) && std::isfinite(waarde)) return true;
+  if (LeesGetalVeld(tekst, waarde, LeegVeld::GeenGetal)) return true;
   shell.Fout(VeldFoutTekst(taalOffset, veld, tekst, false));
   return false;
 }

@@ -21,6 +21,7 @@
 #include "core/algemeen.h"
 #include "core/bereik.h"
 #include "core/format.h"
+#include "core/getalveld.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -333,8 +334,8 @@ void StaafEigenschapGenerator2D::GenereerClick() {
                            {MaskEdit11, &g.verhouding}, {MaskEdit9, &g.maxTrek}, {MaskEdit10, &g.minDruk}};
     std::vector<std::string> fouten;
     for (const Veld& v : velden) {
-      if (!LeesGeneratorVeld(v.veld->text().toStdString(), *v.doel)) {
-        fouten.push_back(GeenGetalTekst(v.veld->property("kop").toString().toStdString(), v.veld->text().toStdString(), off));
+      if (!LeesGetalVeld(v.veld->text().toStdString(), *v.doel)) {
+        fouten.push_back(VeldFoutTekst(off, v.veld->property("kop").toString().toStdString(), v.veld->text().toStdString()));
       }
     }
     // 2. The checks, every one.

@@ -13,6 +13,7 @@
 
 #include "core/bereik.h"
 #include "core/format.h"
+#include "core/getalveld.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
