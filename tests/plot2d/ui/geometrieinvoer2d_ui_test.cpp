@@ -438,6 +438,29 @@ TEST_F(GeometrieInvoer, KnoopPopupVerschuiftOfWeigertVerwijderen) {
   EXPECT_EQ(shell.Berichten().back().tekst, T(522));
 }
 
+// A coordinate that is no number is refused naming the field and the text; nothing is
+// written, the popup stays, and the cell is the current one again for the correction.
+TEST_F(GeometrieInvoer, KnoopPopupWeigertGeenGetalEnGeeftDeCelTerug) {
+  v->DubbelKlik(Pixel(6, 4));
+  auto* p = OpenVenster<KnoopPopup2D>();
+  ASSERT_TRUE(p);
+  const auto voor = model().KnoopCoordinaten;
+  p->StringGrid1->ZetHuidigeCel(1, 1);
+  for (const char* tekst : {"1,2,3", "", "1e400"}) {
+    SCOPED_TRACE(tekst);
+    shell.Wis();
+    p->StringGrid1->ZetCel(1, 2, tekst);
+    p->OKClick();
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"Y-coordinate\": \"" +
+                                                        std::string(tekst) + "\""});
+    EXPECT_EQ(model().KnoopCoordinaten, voor);
+    EXPECT_EQ(OpenVenster<KnoopPopup2D>(), p);
+    EXPECT_EQ(p->focusWidget(), p->StringGrid1);
+    EXPECT_EQ(p->StringGrid1->Col(), 1);
+    EXPECT_EQ(p->StringGrid1->Row(), 2);
+  }
+}
+
 TEST_F(GeometrieInvoer, VerschovenRandknoopMaaktHetNetOpnieuw) {
   Model& m = model();
   ZetSchijf(m, true);
