@@ -17,6 +17,10 @@ class Shell;
 void WeigerGetalVeld(QWidget& veld, const std::string& kop, const std::string& tekst, Shell& shell,
                      bool geheel = false);
 
+/// Puts the focus on `veld` (its text selected), its window raised and active again after an
+/// error box: for a window that reports several refusals first and then returns to the first.
+void GeefVeldDeFocus(QWidget& veld);
+
 /// Reads the text of `veld` (LeesGetalVeld). When it is no number: refused by
 /// WeigerGetalVeld, false, `waarde` unchanged.
 bool LeesGetalInVeld(QLineEdit& veld, const std::string& kop, double& waarde, LeegVeld leeg, Shell& shell);

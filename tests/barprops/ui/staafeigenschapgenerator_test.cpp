@@ -156,8 +156,9 @@ TEST_F(Generator2D, WeigeringSchrijftNiets) {
   EXPECT_EQ(t.back(), T(1110));
 }
 
-// A field that is no number is refused naming its caption and the text, and the
-// generation writes nothing; a number with a comma is read as the tables read it.
+// A field that is no number is refused naming its caption and the text, the generation
+// writes nothing and the field has the focus; a number with a comma is read as the tables
+// read it.
 TEST_F(Generator2D, GeenGetalGeweigerdMetZijnKop) {
   QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
   Klik(tabel, "BitBtn4");
@@ -179,6 +180,7 @@ TEST_F(Generator2D, GeenGetalGeweigerdMetZijnKop) {
                                                         g->MaskEdit4->property("kop").toString().trimmed().toStdString() +
                                                         "\": \"" + tekst + "\""});
     EXPECT_EQ(model().StEig.SE, voor);
+    EXPECT_EQ(g->focusWidget(), g->MaskEdit4);
   }
   shell.Wis();
   g->MaskEdit4->setText("2,1e8");
