@@ -8,7 +8,6 @@
 
 #include "core/bereik.h"
 #include "core/eenheden.h"
-#include "core/getalveld.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -106,12 +105,6 @@ std::string MomentEenheid3D(const Model& m) {
 std::string LijnlastEenheid3D(const Model& m) {
   const std::string f = KrachtEenheidTekst(m.Eenheden), l = LengteEenheidTekst(m.Eenheden);
   return f.empty() || l.empty() ? std::string() : "[" + f + "/" + l + "]";
-}
-
-bool LeesGetalVeld3D(const std::string& tekst, const std::string& veld, double& waarde, Shell& shell, int taalOffset) {
-  if (LeesGetalVeld(tekst, waarde, LeegVeld::GeenGetal)) return true;
-  shell.Fout(VeldFoutTekst(taalOffset, veld, tekst, false));
-  return false;
 }
 
 double KnoopAfstandStaaf3D(const Model& m, int s) {
