@@ -4,6 +4,7 @@
 #include "barprops/staafeigenschapgenerator.h"
 #include "core/algemeen.h"
 #include "core/format.h"
+#include "core/getalveld.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
@@ -18,15 +19,6 @@ int BereikNummer(const std::string& tekst) {
   int n = 0;
   if (!LeesNummerCel(tekst, n)) return 0;
   return n;
-}
-
-/// A value field of a range generator (an empty field is 0).
-bool BereikWaarde(const std::string& tekst, double& x) {
-  if (IsLegeCel(tekst)) {
-    x = 0;
-    return true;
-  }
-  return LeesGetalCel(tekst, x);
 }
 
 /// One value of a range generator: its field text, the test it must pass, the refusal and
@@ -86,8 +78,8 @@ std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const Ber
   std::vector<double> x(velden.size(), 0.0);
   for (std::size_t k = 0; k < velden.size(); ++k) {
     const BereikVeld& v = velden[k];
-    if (!BereikWaarde(*v.tekst, x[k])) {
-      f.push_back(GeenGetalTekst(BerT(taalOffset, v.kop), *v.tekst, taalOffset));
+    if (!LeesGetalVeld(*v.tekst, x[k])) {
+      f.push_back(VeldFoutTekst(taalOffset, BerT(taalOffset, v.kop), *v.tekst));
       continue;
     }
     if (v.weigering2 != 0 && x[k] < 0)
@@ -161,12 +153,12 @@ std::vector<std::string> GenereerSpanningen3D(Model& m, const std::string& eerst
   int van = 0, tot = 0;
   std::vector<std::string> f = ControleerBereik(eerste, laatste, m.AantalStaven, taalOffset, van, tot);
   double t = 0, d = 0;
-  if (!BereikWaarde(trek, t))
-    f.push_back(GeenGetalTekst(BerT(taalOffset, 857), trek, taalOffset));
+  if (!LeesGetalVeld(trek, t))
+    f.push_back(VeldFoutTekst(taalOffset, BerT(taalOffset, 857), trek));
   else if (t < 0)
     f.push_back(BerT(taalOffset, 3163));
-  if (!BereikWaarde(druk, d))
-    f.push_back(GeenGetalTekst(BerT(taalOffset, 858), druk, taalOffset));
+  if (!LeesGetalVeld(druk, d))
+    f.push_back(VeldFoutTekst(taalOffset, BerT(taalOffset, 858), druk));
   else if (d > 0)
     f.push_back(BerT(taalOffset, 3164));
   if (!f.empty()) return f;

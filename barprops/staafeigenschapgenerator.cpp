@@ -8,7 +8,6 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
-#include "core/tabelcellen.h"
 
 namespace {
 
@@ -92,19 +91,6 @@ void SchrijfEc3(TStEig& s, std::size_t i, const BibliotheekKeuze& k, bool drieD)
 bool HeeftVorm(const std::optional<BibliotheekKeuze>& k) { return k && k->vorm != SectieVorm::Geen; }
 
 }  // namespace
-
-bool LeesGeneratorVeld(const std::string& tekst, double& waarde) {
-  const std::string s = GefilterdeCel(tekst, TekensGetal);
-  if (s.empty()) {
-    waarde = 0;
-    return true;
-  }
-  return ParseReal(s, waarde);
-}
-
-std::string GeenGetalTekst(const std::string& kop, const std::string& tekst, int taalOffset) {
-  return GenT(taalOffset, 9200) + " " + Bijgesneden(kop) + ": \"" + Bijgesneden(tekst) + "\"";
-}
 
 void ZetBibliotheekFamilie(Model& m, SectieVorm vorm) {
   TStEig& s = m.StEig;

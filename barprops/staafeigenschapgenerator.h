@@ -18,13 +18,6 @@
 
 class Model;
 
-/// A generator's number field: only the characters of a number are kept (a comma is the
-/// decimal point); an empty field is 0. False when what is left is no number.
-bool LeesGeneratorVeld(const std::string& tekst, double& waarde);
-
-/// The refusal of a field whose text is no number, naming it by its caption `kop`.
-std::string GeenGetalTekst(const std::string& kop, const std::string& tekst, int taalOffset);
-
 /// A library was read: its shape group marks the model's four family flags (at most one
 /// true) and, for one of the four groups, that Eurocode 3 data are present.
 void ZetBibliotheekFamilie(Model& m, SectieVorm vorm);

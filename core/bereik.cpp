@@ -6,7 +6,6 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
 
 namespace {
 
@@ -156,27 +155,6 @@ void FilterReeelGetal(std::string& tekst) {
   Filter(tekst, [](char c) {
     return IsCijfer(c) || c == ' ' || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e';
   });
-}
-
-bool LeesGeheelVeld(std::string_view tekst, int& waarde) {
-  if (IsLegeCel(tekst)) {
-    waarde = 0;
-    return true;
-  }
-  // LeesNummerCel refuses a sign; a range or any other character is no whole number.
-  return LeesNummerCel(tekst, waarde);
-}
-
-bool LeesGetalVeld(std::string_view tekst, double& waarde) {
-  if (IsLegeCel(tekst)) {
-    waarde = 0;
-    return true;
-  }
-  return LeesGetalCel(tekst, waarde);
-}
-
-std::string VeldFoutTekst(int taalOffset, const std::string& veld, const std::string& tekst, bool geheel) {
-  return TResourceLocalizer::Tekst(taalOffset, geheel ? 9221 : 9222) + "\"" + Bijgesneden(veld) + "\": \"" + Bijgesneden(tekst) + "\"";
 }
 
 std::vector<std::string> ReeksFouten(int taalOffset, int start, int eerste, int laatste, int aantal, int aantalStaven) {

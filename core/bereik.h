@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/modeltypes.h"  // TBereik: a list of bar, node or load-case numbers
@@ -60,21 +59,7 @@ void FilterGeheelGetal(std::string& tekst);
 /// becomes the decimal point, so "1,5" stays 1.5 and is never turned into 15.
 void FilterReeelGetal(std::string& tekst);
 
-// ---- The value fields of the load generators, read strictly ---------------------------------
-//
-// A generator field is read as it stands: blanks around the text are ignored, an empty
-// field reads 0, a comma in a number is the decimal point ("1,5" is 1.5). Anything else
-// that is not a number, a sign or a range in a position or bar field ("-3", "1-5") among
-// it, is refused with a message naming the field; nothing is dropped to make it read.
-
-/// A position or bar field: digits with blanks around them, or nothing (0). False for a
-/// sign, a range or any other character.
-bool LeesGeheelVeld(std::string_view tekst, int& waarde);
-/// A value field: a number (a comma is the decimal point), or nothing (0). False otherwise.
-bool LeesGetalVeld(std::string_view tekst, double& waarde);
-/// The refusal of a field whose text cannot be read: the field's label (`veld`, its unit
-/// left out by the caller or not) and the text; `geheel` for a position or bar field.
-std::string VeldFoutTekst(int taalOffset, const std::string& veld, const std::string& tekst, bool geheel);
+// ---- The runs of the load generators ----------------------------------------------------
 
 /// The refusals of a run of loads from position `start` on, one per bar `eerste` to
 /// `laatste`, in a list of `aantal` loads of a model of `aantalStaven` bars, in the order

@@ -5,6 +5,7 @@
 #include "core/algemeen.h"
 #include "core/bereik.h"
 #include "core/format.h"
+#include "core/getalveld.h"
 #include "core/knoopcoordinaten.h"
 #include "core/localizer.h"
 #include "core/model.h"

@@ -2,6 +2,7 @@
 
 #include "core/bereik.h"
 #include "core/format.h"
+#include "core/getalveld.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/tabelcellen.h"

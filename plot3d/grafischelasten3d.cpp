@@ -13,7 +13,6 @@
 #include "core/model.h"
 #include "core/nummering.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
 #include "plot3d/geometrieinvoer3d.h"
 
 namespace {
@@ -106,12 +105,6 @@ std::string MomentEenheid3D(const Model& m) {
 std::string LijnlastEenheid3D(const Model& m) {
   const std::string f = KrachtEenheidTekst(m.Eenheden), l = LengteEenheidTekst(m.Eenheden);
   return f.empty() || l.empty() ? std::string() : "[" + f + "/" + l + "]";
-}
-
-bool LeesGetalVeld3D(const std::string& tekst, const std::string& veld, double& waarde, Shell& shell, int taalOffset) {
-  if (LeesGetalCel(tekst, waarde) && std::isfinite(waarde)) return true;
-  shell.Fout(VeldFoutTekst(taalOffset, veld, tekst, false));
-  return false;
 }
 
 double KnoopAfstandStaaf3D(const Model& m, int s) {

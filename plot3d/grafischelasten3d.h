@@ -34,9 +34,6 @@ std::string MomentEenheid3D(const Model& m);
 /// "[kN/m]", "[kN/mm]", "[N/m]", "[N/mm]", "[lb/in]", "[lb/ft]".
 std::string LijnlastEenheid3D(const Model& m);
 
-/// A number field: blanks around ignored, a comma is the decimal point. False, after an
-/// error box naming `veld` and the text, when it is empty or no number.
-bool LeesGetalVeld3D(const std::string& tekst, const std::string& veld, double& waarde, Shell& shell, int taalOffset);
 
 /// The length of bar `staaf` (1-based) as the load dialogs show and check it: the distance
 /// between its end nodes, offsets left out; 0 for no bar.

@@ -21,9 +21,11 @@
 #include "core/algemeen.h"
 #include "core/bereik.h"
 #include "core/format.h"
+#include "core/getalveld.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -332,9 +334,11 @@ void StaafEigenschapGenerator2D::GenereerClick() {
                            {MaskEdit6, &g.Vj},        {MaskEdit7, &g.WBoven},  {MaskEdit8, &g.WOnder},
                            {MaskEdit11, &g.verhouding}, {MaskEdit9, &g.maxTrek}, {MaskEdit10, &g.minDruk}};
     std::vector<std::string> fouten;
+    QLineEdit* geenGetal = nullptr;  // the first field that is no number: it gets the focus
     for (const Veld& v : velden) {
-      if (!LeesGeneratorVeld(v.veld->text().toStdString(), *v.doel)) {
-        fouten.push_back(GeenGetalTekst(v.veld->property("kop").toString().toStdString(), v.veld->text().toStdString(), off));
+      if (!LeesGetalVeld(v.veld->text().toStdString(), *v.doel)) {
+        fouten.push_back(VeldFoutTekst(off, v.veld->property("kop").toString().toStdString(), v.veld->text().toStdString()));
+        if (!geenGetal) geenGetal = v.veld;
       }
     }
     // 2. The checks, every one.
@@ -348,6 +352,7 @@ void StaafEigenschapGenerator2D::GenereerClick() {
     std::int32_t laatste = -1;
     TBereik lijst;
     LeesGeneratieInvoer(Edit2->text().toStdString(), lijstFout, laatste, lijst, m.AantalStaven, instellingen(), shell_);
+    if (geenGetal) GeefVeldDeFocus(*geenGetal);
     if (!fouten.empty() || lijstFout) return;
     const std::vector<int> nummers(lijst.begin(), lijst.begin() + (laatste + 1));
     if (nummers.empty() || nummers.front() < 1) {

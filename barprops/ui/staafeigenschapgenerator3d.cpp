@@ -20,9 +20,11 @@
 #include "core/algemeen.h"
 #include "core/bereik.h"
 #include "core/format.h"
+#include "core/getalveld.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -234,8 +236,8 @@ void StaafEigenschapGenerator3D::VolgEigenschappenVenster() {
 void StaafEigenschapGenerator3D::Activeren() {
   const TEenheden& e = model().Eenheden;
   double A = 0, rho = 0;
-  if (!LeesGeneratorVeld(MaskEdit10->text().toStdString(), A)) A = 0;
-  if (!LeesGeneratorVeld(MaskEdit3->text().toStdString(), rho)) rho = 0;
+  if (!LeesGetalVeld(MaskEdit10->text().toStdString(), A)) A = 0;
+  if (!LeesGetalVeld(MaskEdit3->text().toStdString(), rho)) rho = 0;
   if (e[0] == 1 && (e[1] == 2 || e[1] == 4)) A *= 1e-6;
   if (e[0] == 0 && e[1] == 2) A *= 144.0;
   Edit3->setText(Q(MassaTekst(A * rho, instellingen().UitvoerEmachtFormaat)));
@@ -324,9 +326,12 @@ void StaafEigenschapGenerator3D::GenereerClick() {
         {MaskEdit16, &g.WzOnder},  {MaskEdit18, &g.WTorsie}, {MaskEdit19, &g.verhoudingY}, {MaskEdit20, &g.verhoudingZ},
         {MaskEdit2, &g.maxTrek},   {MaskEdit1, &g.minDruk},  {MaskEdit11, &g.vormY},    {MaskEdit12, &g.vormZ}};
     std::vector<std::string> fouten;
+    QLineEdit* geenGetal = nullptr;  // the first field that is no number: it gets the focus
     for (const Veld& v : velden)
-      if (!LeesGeneratorVeld(v.veld->text().toStdString(), *v.doel))
-        fouten.push_back(GeenGetalTekst(v.veld->property("kop").toString().toStdString(), v.veld->text().toStdString(), off));
+      if (!LeesGetalVeld(v.veld->text().toStdString(), *v.doel)) {
+        fouten.push_back(VeldFoutTekst(off, v.veld->property("kop").toString().toStdString(), v.veld->text().toStdString()));
+        if (!geenGetal) geenGetal = v.veld;
+      }
     // 2. The checks, every one.
     if (fouten.empty()) fouten = ControleerGeneratie3D(g, off);
     for (const std::string& f : fouten) {
@@ -338,6 +343,7 @@ void StaafEigenschapGenerator3D::GenereerClick() {
     std::int32_t laatste = -1;
     TBereik lijst;
     LeesGeneratieInvoer(Edit2->text().toStdString(), lijstFout, laatste, lijst, m.AantalStaven, instellingen(), shell_);
+    if (geenGetal) GeefVeldDeFocus(*geenGetal);
     if (!fouten.empty() || lijstFout) return;
     const std::vector<int> nummers(lijst.begin(), lijst.begin() + (laatste + 1));
     if (nummers.empty() || nummers.front() < 1) {

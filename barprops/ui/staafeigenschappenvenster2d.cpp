@@ -43,6 +43,7 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/tabellenopmaat.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/knipperen.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
@@ -806,11 +807,9 @@ bool StaafEigenschappenVenster2D::OKUitvoeren() {
   }
   // 2. The angle of gravity, when self weight is on.
   double hoek = m.ZwaartekrachtHoek;
-  if (CheckBox3->isChecked() && !LeesGetalCel(Edit1->text().toStdString(), hoek)) {
+  if (CheckBox3->isChecked() && !LeesGetalVeld(Edit1->text().toStdString(), hoek, LeegVeld::GeenGetal)) {
     TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
-    Uitroep();
-    shell_.Fout(Bijgesneden(Tekst(759)) + ": \"" + Bijgesneden(Edit1->text().toStdString()) + "\"" +
-                EigenTekst(instellingen().TaalOffset, " is geen getal", " is not a number", " ist keine Zahl"));
+    WeigerGetalVeld(*Edit1, Tekst(759), Edit1->text().toStdString(), shell_);
     Fout = true;
     return false;
   }

@@ -10,6 +10,7 @@
 
 #include "core/bereik.h"
 #include "core/format.h"
+#include "core/getalveld.h"
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/qtekst.h"

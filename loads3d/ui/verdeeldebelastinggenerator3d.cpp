@@ -12,6 +12,7 @@
 #include "core/bereik.h"
 #include "core/eenheden.h"
 #include "core/format.h"
+#include "core/getalveld.h"
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/qtekst.h"

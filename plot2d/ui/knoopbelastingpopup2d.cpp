@@ -18,7 +18,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
@@ -160,11 +160,7 @@ void KnoopBelastingPopup2D::Weiger(const std::string& tekst) {
 }
 
 bool KnoopBelastingPopup2D::LeesWaarde(double& w) {
-  const std::string tekst = MaskEdit1->text().toStdString();
-  if (LeesGetalCel(tekst, w)) return true;
-  Weiger(Label2->text().toStdString() + " \"" + tekst + "\" " + T(9350));
-  MaskEdit1->setFocus();
-  return false;
+  return LeesGetalInVeld(*MaskEdit1, Label2->text().toStdString(), w, LeegVeld::GeenGetal, invoer_.shell());
 }
 
 bool KnoopBelastingPopup2D::LeesLijst(std::vector<int>& knopen) {

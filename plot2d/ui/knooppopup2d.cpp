@@ -12,7 +12,7 @@
 #include "core/model.h"
 #include "core/nummering.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -125,14 +125,13 @@ void KnoopPopup2D::OKClick() {
   const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)];
   double x = c[0], y = c[1];
   const std::string tx = StringGrid1->Cel(1, 1), ty = StringGrid1->Cel(1, 2);
-  if (tx != getoondX_ && !LeesGetalCel(tx, x)) {
-    shell_.Fout(TKn(9162) + " " + TKn(1003) + tx);
-    return;
-  }
-  if (ty != getoondY_ && !LeesGetalCel(ty, y)) {
-    shell_.Fout(TKn(9162) + " " + TKn(1004) + ty);
-    return;
-  }
+  const auto lees = [this](int rij, const std::string& tekst, const std::string& getoond, int kop, double& w) {
+    if (tekst == getoond || LeesGetalVeld(tekst, w, LeegVeld::GeenGetal)) return true;
+    StringGrid1->ZetHuidigeCel(1, rij);
+    WeigerGetalVeld(*StringGrid1, TKn(kop), tekst, shell_);
+    return false;
+  };
+  if (!lees(1, tx, getoondX_, 1003, x) || !lees(2, ty, getoondY_, 1004, y)) return;
   const auto schrijf = [&m, n, x, y] {
     m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = {x, y};
     HermaakSchijfNetten2D(m);

@@ -16,7 +16,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "plot2d/geometrieinvoer2d.h"
@@ -83,10 +83,7 @@ RolHoekVenster2D::~RolHoekVenster2D() { MeldGesloten(this); }
 void RolHoekVenster2D::OKClick() {
   double graden = 0;
   const bool weg = CheckBox1->isChecked();
-  if (!weg && !LeesGetalCel(Edit1->text().toStdString(), graden)) {
-    shell_.Fout(TRol(9162) + " " + TRol(1261) + " " + Edit1->text().toStdString());
-    return;
-  }
+  if (!weg && !LeesGetalInVeld(*Edit1, TRol(1261), graden, LeegVeld::GeenGetal, shell_)) return;
   Model& m = model();
   if (knoop_ < 1 || knoop_ > m.AantalKnopen) {
     close();

@@ -24,7 +24,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
-#include "core/tabelcellen.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterhulp.h"
@@ -282,9 +282,9 @@ bool StaafBelastingPopup2D::LeesWaarden(std::vector<double>& w) {
   for (int r = 0; r < StringGrid1->rowCount(); ++r) {
     const std::string tekst = StringGrid1->item(r, 1)->text().toStdString();
     double x = 0;
-    if (!LeesGetalCel(tekst, x)) {
-      Weiger(labels_[static_cast<std::size_t>(r)] + ": \"" + tekst + "\" " + T(9350));
+    if (!LeesGetalVeld(tekst, x, LeegVeld::GeenGetal)) {
       StringGrid1->setCurrentCell(r, 1);
+      WeigerGetalVeld(*StringGrid1, labels_[static_cast<std::size_t>(r)], tekst, invoer_.shell());
       return false;
     }
     w.push_back(x);

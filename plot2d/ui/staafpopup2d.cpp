@@ -20,7 +20,7 @@
 #include "core/model.h"
 #include "core/nummering.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -294,24 +294,32 @@ void StaafPopup2D::PrismatischClick() {
 bool StaafPopup2D::LeesVelden(StaafGegevens2D& g) {
   g = opgeslagen_;
   g.prismatisch = !statisch_ ? opgeslagen_.prismatisch : CheckBox2->isChecked();
-  const auto lees = [this](const std::string& tekst, const std::string& getoond, const std::string& naam,
-                           double& waarde) {
-    if (tekst == getoond) return true;
-    if (LeesGetalCel(tekst, waarde)) return true;
-    shell_.Fout(T(9162) + " " + naam + tekst);
+  // Only an edited field is read; an unedited one keeps the stored value.
+  const auto lees = [this](QWidget& veld, const std::string& tekst, const std::string& getoond,
+                           const std::string& naam, double& waarde) {
+    if (tekst == getoond || LeesGetalVeld(tekst, waarde, LeegVeld::GeenGetal)) return true;
+    WeigerGetalVeld(veld, naam, tekst, shell_);
     return false;
   };
-  const auto veld = [&lees](const QLineEdit* e, const std::string& getoond, const std::string& naam, double& w) {
-    return lees(e->text().toStdString(), getoond, naam, w);
+  const auto veld = [&lees](QLineEdit* e, const std::string& getoond, const std::string& naam, double& w) {
+    return lees(*e, e->text().toStdString(), getoond, naam, w);
   };
-  for (int r = 0; r < 4; ++r)
-    if (!lees(StringGrid1->Cel(1, r), getoond_[r], StringGrid1->Cel(0, r), g.algemeen[static_cast<std::size_t>(r)]))
+  const auto keuze = [&lees](QComboBox* c, const std::string& getoond, const std::string& naam, double& w) {
+    return lees(*c, c->currentText().toStdString(), getoond, naam, w);
+  };
+  for (int r = 0; r < 4; ++r) {
+    const std::string tekst = StringGrid1->Cel(1, r);
+    if (tekst == getoond_[r]) continue;
+    if (!LeesGetalVeld(tekst, g.algemeen[static_cast<std::size_t>(r)], LeegVeld::GeenGetal)) {
+      StringGrid1->ZetHuidigeCel(1, r);
+      WeigerGetalVeld(*StringGrid1, StringGrid1->Cel(0, r), tekst, shell_);
       return false;
+    }
+  }
   return veld(MaskEdit2, toonWB_, T(2068), g.WBoven) && veld(MaskEdit3, toonWO_, T(2069), g.WOnder) &&
          veld(MaskEdit6, toonTrek_, T(2070), g.MaxTrek) && veld(MaskEdit7, toonDruk_, T(2071), g.MaxDruk) &&
          veld(MaskEdit4, toonVorm_, T(2072), g.Vormfactor) && veld(MaskEdit5, toonPoisson_, T(2073), g.Poisson) &&
-         lees(ComboBox1->currentText().toStdString(), toonBeton_, T(801), g.wapening[0]) &&
-         lees(ComboBox2->currentText().toStdString(), toonStaal_, T(802), g.wapening[1]) &&
+         keuze(ComboBox1, toonBeton_, T(801), g.wapening[0]) && keuze(ComboBox2, toonStaal_, T(802), g.wapening[1]) &&
          veld(Edit2, toonDekB_, T(803), g.wapening[2]) && veld(Edit3, toonDekO_, T(804), g.wapening[3]) &&
          veld(Edit1, toonBreedte_, T(2065), g.Breedte);
 }

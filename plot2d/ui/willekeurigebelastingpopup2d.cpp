@@ -24,6 +24,7 @@
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
 #include "core/tabelcellen.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
@@ -206,23 +207,21 @@ void WillekeurigeBelastingPopup2D::Weiger(const std::string& tekst) {
 void WillekeurigeBelastingPopup2D::OKClick() {
   try {
     std::array<double, 10> plaats{}, waarde{};
-    const auto lees = [this](const QString& q, const std::string& naam, double& x) {
-      const std::string tekst = q.toStdString();
-      if (IsLegeCel(tekst)) {
-        x = 0;
-        return true;
-      }
-      if (LeesGetalCel(tekst, x)) return true;
-      Weiger(naam + ": \"" + tekst + "\" " + T(9350));
+    // An empty cell or field is 0.
+    const auto lees = [this](int rij, int kolom, const std::string& naam, double& x) {
+      const std::string tekst = StringGrid1->item(rij, kolom)->text().toStdString();
+      if (LeesGetalVeld(tekst, x, LeegVeld::Nul)) return true;
+      StringGrid1->setCurrentCell(rij, kolom);
+      WeigerGetalVeld(*StringGrid1, naam, tekst, invoer_.shell());
       return false;
     };
     for (int k = 1; k <= 10; ++k) {
       const std::string regel = T(1366) + std::to_string(k);
-      if (!lees(StringGrid1->item(k + 1, 1)->text(), regel, plaats[static_cast<std::size_t>(k - 1)])) return;
-      if (!lees(StringGrid1->item(k + 1, 2)->text(), regel, waarde[static_cast<std::size_t>(k - 1)])) return;
+      if (!lees(k + 1, 1, regel, plaats[static_cast<std::size_t>(k - 1)])) return;
+      if (!lees(k + 1, 2, regel, waarde[static_cast<std::size_t>(k - 1)])) return;
     }
     double hoek = 0;
-    if (!lees(Edit6->text(), T(1362), hoek)) return;
+    if (!LeesGetalInVeld(*Edit6, T(1362), hoek, LeegVeld::Nul, invoer_.shell())) return;
     const std::string fout =
         WillekeurigeRijenFout(plaats, waarde, lengte_, instellingen().UitvoerEmachtFormaat, instellingen().TaalOffset);
     if (!fout.empty()) {

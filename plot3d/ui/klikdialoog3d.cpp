@@ -16,6 +16,7 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
@@ -33,13 +34,15 @@ bool SchrijfNaTabellen3D(const std::vector<std::string>& namen, const std::funct
   return geschreven;
 }
 
-bool LeesVeld3D(const std::string& nu, const GetoondGetal3D& getoond, const std::string& veld, double& w,
-                Shell& shell) {
+bool LeesVeld3D(QWidget& veld, const std::string& nu, const GetoondGetal3D& getoond, const std::string& kop,
+                double& w, Shell& shell) {
   if (nu == getoond.tekst) {
     w = getoond.waarde;
     return true;
   }
-  return LeesGetalVeld3D(nu, veld, w, shell, instellingen().TaalOffset);
+  if (LeesGetalVeld(nu, w, LeegVeld::GeenGetal)) return true;
+  WeigerGetalVeld(veld, kop, nu, shell);
+  return false;
 }
 
 void BreedGenoegVoorTitel(QWidget* venster) {

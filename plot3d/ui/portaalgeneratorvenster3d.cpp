@@ -17,8 +17,8 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -182,20 +182,19 @@ void PortaalGeneratorVenster3D::PortaalKlaar(const Portaal2D& portaal) {
 }
 
 std::optional<PortaalOpties3D> PortaalGeneratorVenster3D::LeesVelden() {
-  const int t = instellingen().TaalOffset;
   PortaalOpties3D o;
   int* gehelen[3] = {&o.aantalPortalen, &o.startKnoop, &o.startStaaf};
   QLineEdit* geheelVelden[3] = {Edit1, Edit4, Edit5};
   QLabel* geheelLabels[3] = {Label1, Label4, Label5};
   for (int i = 0; i < 3; ++i) {
     const std::string tekst = geheelVelden[i]->text().toStdString();
-    if (!LeesNummerCel(tekst, *gehelen[i])) {
-      shell_.Fout(VeldFoutTekst(t, geheelLabels[i]->text().toStdString(), tekst, true));
+    if (!LeesGeheelVeld(tekst, *gehelen[i], LeegVeld::GeenGetal)) {
+      WeigerGetalVeld(*geheelVelden[i], geheelLabels[i]->text().toStdString(), tekst, shell_, true);
       return std::nullopt;
     }
   }
-  if (!LeesGetalVeld3D(Edit2->text().toStdString(), Label2->text().toStdString(), o.afstand, shell_, t) ||
-      !LeesGetalVeld3D(Edit3->text().toStdString(), Label3->text().toStdString(), o.start, shell_, t))
+  if (!LeesGetalInVeld(*Edit2, Label2->text().toStdString(), o.afstand, LeegVeld::GeenGetal, shell_) ||
+      !LeesGetalInVeld(*Edit3, Label3->text().toStdString(), o.start, LeegVeld::GeenGetal, shell_))
     return std::nullopt;
   o.richting = Richting();
   return o;

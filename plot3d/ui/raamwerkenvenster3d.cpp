@@ -22,6 +22,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -269,7 +270,6 @@ bool RaamwerkenVenster3D::Schrijf(const std::function<void()>& schrijf) {
 }
 
 std::optional<Plaatsing3D> RaamwerkenVenster3D::LeesPlaatsing() {
-  const int t = instellingen().TaalOffset;
   Plaatsing3D p;
   const struct {
     QLineEdit* edit;
@@ -278,7 +278,7 @@ std::optional<Plaatsing3D> RaamwerkenVenster3D::LeesPlaatsing() {
   } velden[] = {{Edit1, Label1, &p.DeltaX}, {Edit2, Label2, &p.DeltaY}, {Edit3, Label3, &p.DeltaZ},
                 {Edit6, Label6, &p.Alpha},  {Edit7, Label7, &p.Beta},   {Edit8, Label8, &p.Gamma}};
   for (const auto& v : velden)
-    if (!LeesGetalVeld3D(v.edit->text().toStdString(), v.label->text().toStdString(), *v.waarde, shell_, t))
+    if (!LeesGetalInVeld(*v.edit, v.label->text().toStdString(), *v.waarde, LeegVeld::GeenGetal, shell_))
       return std::nullopt;
   return p;
 }

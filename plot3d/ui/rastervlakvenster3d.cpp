@@ -21,7 +21,7 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -218,27 +218,28 @@ std::optional<VlakKeuze3D> RasterVlakVenster3D::LeesRaster(bool kopie) {
   VlakKeuze3D v = plot_->Vlak();
   const VlakAssen3D assen = AssenVanVlak(v.Vlakkeuze);
   bool goed = true;
-  auto lees = [&](const QString& tekst, const QString& naam, double& doel) {
-    if (!goed) return;
-    double x = 0;
-    if (LeesGetalCel(tekst.toStdString(), x)) {
-      doel = x;
-      return;
-    }
-    goed = false;
-    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-    shell_.Fout(RasterTekst(9162) + " " + naam.trimmed().toStdString());
+  // The first field that is no number is refused; the rest are not read.
+  auto veld = [&](QLineEdit* e, const QLabel* naam, double& doel) {
+    goed = goed && LeesGetalInVeld(*e, naam->text().toStdString(), doel, LeegVeld::GeenGetal, shell_);
   };
-  lees(Edit1->text(), Label1->text(), VlakCoordinaat(v, VlakRol::Werk));
+  auto cel = [&](int rij, double& doel) {
+    if (!goed) return;
+    const std::string tekst = StringGrid1->Cel(1, rij);
+    if (LeesGetalVeld(tekst, doel, LeegVeld::GeenGetal)) return;
+    goed = false;
+    StringGrid1->ZetHuidigeCel(1, rij);
+    WeigerGetalVeld(*StringGrid1, StringGrid1->Cel(0, rij), tekst, shell_);
+  };
+  veld(Edit1, Label1, VlakCoordinaat(v, VlakRol::Werk));
   const int ab[2] = {assen.a, assen.b};
   for (int i = 0; i < 2; ++i) {
-    lees(StringGrid1->Cells(1, 1 + 2 * i), StringGrid1->Cells(0, 1 + 2 * i), RasterMin(v, ab[i]));
-    lees(StringGrid1->Cells(1, 2 + 2 * i), StringGrid1->Cells(0, 2 + 2 * i), RasterMax(v, ab[i]));
-    lees(StringGrid1->Cells(1, 5 + i), StringGrid1->Cells(0, 5 + i), RasterStap(v, ab[i]));
+    cel(1 + 2 * i, RasterMin(v, ab[i]));
+    cel(2 + 2 * i, RasterMax(v, ab[i]));
+    cel(5 + i, RasterStap(v, ab[i]));
   }
   if (kopie) {
-    lees(Edit2->text(), Label3->text(), VlakCoordinaat(v, VlakRol::Bron));
-    lees(Edit3->text(), Label4->text(), VlakCoordinaat(v, VlakRol::Doel));
+    veld(Edit2, Label3, VlakCoordinaat(v, VlakRol::Bron));
+    veld(Edit3, Label4, VlakCoordinaat(v, VlakRol::Doel));
   }
   if (!goed) return std::nullopt;
   return v;

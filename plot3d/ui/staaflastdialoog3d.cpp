@@ -130,7 +130,9 @@ StringGrid* StaafLastDialoog3D::MaakGrid(int kolommen, int rijen, int vasteRijen
 
 bool StaafLastDialoog3D::LeesCel(int kol, int rij, const GetoondGetal3D& g, const std::string& veld, double& w) {
   StringGrid1->SluitEditor();
-  return LeesVeld3D(StringGrid1->Cel(kol, rij), g, veld, w, shell_);
+  if (LeesVeld3D(*StringGrid1, StringGrid1->Cel(kol, rij), g, veld, w, shell_)) return true;
+  StringGrid1->ZetHuidigeCel(kol, rij);
+  return false;
 }
 
 void StaafLastDialoog3D::Afmaken(int kopieTitel) {

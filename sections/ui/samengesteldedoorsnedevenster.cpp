@@ -18,6 +18,7 @@
 #include "core/format.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -71,6 +72,7 @@ SamengesteldeDoorsnedeVenster::SamengesteldeDoorsnedeVenster(Shell& shell, QWidg
     invoer->addWidget(new QLabel(kop, this), rij, kol);
     auto* e = new QLineEdit(tekst, this);
     e->setObjectName(naam);
+    e->setProperty("kop", kop);  // the caption a refusal names
     invoer->addWidget(e, rij, kol + 1);
     return e;
   };
@@ -167,16 +169,9 @@ void SamengesteldeDoorsnedeVenster::ToevoegenClick() {
   const Veld velden[] = {{MaskEdit1, &it.b}, {MaskEdit2, &it.h}, {MaskEdit3, &it.tw}, {MaskEdit4, &it.tf},
                          {MaskEdit5, &it.r}, {MaskEdit6, &it.E}, {MaskEdit7, &it.Dichtheid},
                          {MaskEdit8, &it.Poisson}, {MaskEdit9, &it.MaxTrek}, {MaskEdit10, &it.MinDruk}};
-  for (const Veld& v : velden) {
-    const std::string t = v.veld->text().trimmed().toStdString();
-    if (t.empty()) {
-      *v.doel = 0;
-    } else if (!ParseCellReal(t, *v.doel)) {
-      shell_.Fout("\"" + t + "\" is not a number.");
-      v.veld->setFocus();
+  for (const Veld& v : velden)
+    if (!LeesGetalInVeld(*v.veld, v.veld->property("kop").toString().toStdString(), *v.doel, LeegVeld::Nul, shell_))
       return;
-    }
-  }
   Item i{it, {}};
   if (!BerekenItem(it, model().Eenheden, i.uit)) {
     shell_.Fout("The dimensions do not make a " + std::string(kSdVormen[static_cast<int>(it.Vorm)]) + ".");

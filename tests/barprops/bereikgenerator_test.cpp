@@ -59,7 +59,7 @@ TEST(GenereerBereik2D, EenWeigeringSchrijftNiets) {
       {"Poisson -0.1", BereikSoort::Dwarskracht, {"1", "10", {"1.2", "-0.1"}}, {T(967)}},
       {"modulus en druk", BereikSoort::Spanningen, {"1", "10", {"-1", "1", "1", "5"}}, {T(1252), T(1255)}},
       {"geen getal", BereikSoort::Wapening, {"1", "10", {"C30", "500", "0", "0"}},
-       {T(9200) + " " + "Concrete grade: \"C30\""}},
+       {T(9222) + "\"Concrete grade\": \"C30\""}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

@@ -228,19 +228,6 @@ TEST(ControleerGeneratie2D, ElkeWeigeringInVolgorde) {
   EXPECT_EQ(ControleerGeneratie2D(twee, 20000), (std::vector<std::string>{T(1103), T(1110)}));
 }
 
-TEST(LeesGeneratorVeld, AlleenDeTekensVanEenGetal) {
-  struct Geval { const char* tekst; bool goed; double waarde; };
-  for (const Geval& g : {Geval{"2.1E8 kN", true, 2.1e8}, Geval{"", true, 0}, Geval{"abc", true, 0},
-                         Geval{"1,5", true, 1.5}, Geval{" -235 ", true, -235}, Geval{"1.2.3", false, 0}}) {
-    SCOPED_TRACE(g.tekst);
-    double x = -7;
-    EXPECT_EQ(LeesGeneratorVeld(g.tekst, x), g.goed);
-    if (g.goed) {
-      EXPECT_EQ(x, g.waarde);
-    }
-  }
-}
-
 // Hollow sections: a cold-formed library (EN 10219) leaves its bars cold-formed, a
 // hot-finished one (EN 10210) marks them hot-finished; bars outside the list keep theirs.
 TEST(SchrijfGeneratie2D, KoudGevormdEnWarmVervaardigdPerGegenereerdeStaaf) {

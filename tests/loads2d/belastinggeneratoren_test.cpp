@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/bereik.h"
+#include "core/getalveld.h"
 #include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "loads2d/knoopbelastingtabel.h"

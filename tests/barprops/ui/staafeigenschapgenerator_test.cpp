@@ -156,6 +156,39 @@ TEST_F(Generator2D, WeigeringSchrijftNiets) {
   EXPECT_EQ(t.back(), T(1110));
 }
 
+// A field that is no number is refused naming its caption and the text, the generation
+// writes nothing and the field has the focus; a number with a comma is read as the tables
+// read it.
+TEST_F(Generator2D, GeenGetalGeweigerdMetZijnKop) {
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+  Klik(tabel, "BitBtn4");
+  QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
+  ASSERT_TRUE(g);
+  g->Edit2->setText("1-3");
+  g->MaskEdit3->setText("7850");
+  g->MaskEdit4->setText("2,1e8");
+  g->MaskEdit5->setText("0.02");
+  g->MaskEdit6->setText("2e-4");
+  g->MaskEdit11->setText("1");
+  const auto voor = model().StEig.SE;
+  for (const char* tekst : {"1,2,3", "abc", "nan", "12 kN"}) {
+    SCOPED_TRACE(tekst);
+    shell.Wis();
+    g->MaskEdit4->setText(tekst);
+    Klik(g, "BitBtn1");
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9222) + "\"" +
+                                                        g->MaskEdit4->property("kop").toString().trimmed().toStdString() +
+                                                        "\": \"" + tekst + "\""});
+    EXPECT_EQ(model().StEig.SE, voor);
+    EXPECT_EQ(g->focusWidget(), g->MaskEdit4);
+  }
+  shell.Wis();
+  g->MaskEdit4->setText("2,1e8");
+  Klik(g, "BitBtn1");
+  EXPECT_EQ(model().StEig.SE[0][0], 2.1e8);
+  EXPECT_EQ(model().StEig.SE[2][0], 2.1e8);
+}
+
 // A new model's bars without properties: a generation is checked as it is generated, not
 // as the empty rows it replaces (no zero-density question, no E or area refusal for them,
 // a typed text there not read), while the rows it leaves are checked as the window's OK

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "core/bereik.h"
+#include "core/getalveld.h"
 #include "core/ui/openvensters.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"

@@ -249,7 +249,7 @@ TEST_F(GeometrieInvoer, StaafPopupLeestStriktEnSchrijftBijOK) {
   p->MaskEdit2->setText("abc");
   p->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());
-  EXPECT_EQ(shell.Berichten().back().tekst, T(9162) + " " + T(2068) + "abc");
+  EXPECT_EQ(shell.Berichten().back().tekst, T(9222) + "\"" + T(2068) + "\": \"abc\"");
   EXPECT_EQ(m.StEig.SE[1][0], 2e8);  // nothing written
   ASSERT_EQ(OpenVenster<StaafPopup2D>(), p);
   p->MaskEdit2->setText("0.0005");
@@ -437,6 +437,29 @@ TEST_F(GeometrieInvoer, KnoopPopupVerschuiftOfWeigertVerwijderen) {
   EXPECT_EQ(model().AantalKnopen, 4);
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_EQ(shell.Berichten().back().tekst, T(522));
+}
+
+// A coordinate that is no number is refused naming the field and the text; nothing is
+// written, the popup stays, and the cell is the current one again for the correction.
+TEST_F(GeometrieInvoer, KnoopPopupWeigertGeenGetalEnGeeftDeCelTerug) {
+  v->DubbelKlik(Pixel(6, 4));
+  auto* p = OpenVenster<KnoopPopup2D>();
+  ASSERT_TRUE(p);
+  const auto voor = model().KnoopCoordinaten;
+  p->StringGrid1->ZetHuidigeCel(1, 1);
+  for (const char* tekst : {"1,2,3", "", "1e400"}) {
+    SCOPED_TRACE(tekst);
+    shell.Wis();
+    p->StringGrid1->ZetCel(1, 2, tekst);
+    p->OKClick();
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"Y-coordinate\": \"" +
+                                                        std::string(tekst) + "\""});
+    EXPECT_EQ(model().KnoopCoordinaten, voor);
+    EXPECT_EQ(OpenVenster<KnoopPopup2D>(), p);
+    EXPECT_EQ(p->focusWidget(), p->StringGrid1);
+    EXPECT_EQ(p->StringGrid1->Col(), 1);
+    EXPECT_EQ(p->StringGrid1->Row(), 2);
+  }
 }
 
 TEST_F(GeometrieInvoer, VerschovenRandknoopMaaktHetNetOpnieuw) {

@@ -329,6 +329,43 @@ TEST_F(GrafischeInvoer, KnoopBelastingPopupEnUndo) {
   EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFX), 20.0);
 }
 
+// A value that is no number is refused naming the field and the text: nothing is written,
+// the popup stays and the field (the cell of a bar load) has the focus again.
+TEST_F(GrafischeInvoer, GeenGetalInDeKnoopPopupSchrijftNiets) {
+  auto b = Liggers();
+  Open(b.m, 2);
+  ZetKnoopBelastingen(model(), 1, 3, 0, 10);
+  In().KiesRichting(0);
+  In().KnoopDubbelKlik(3);
+  auto* k = Popup<KnoopBelastingPopup2D>("TForm61");
+  ASSERT_NE(k, nullptr);
+  k->MaskEdit1->setText("1,2,3");
+  k->OKClick();
+  EXPECT_EQ(shell.Teksten().back(), T(9222) + "\"" + k->Label2->text().trimmed().toStdString() + "\": \"1,2,3\"");
+  EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFX), 10.0);
+  EXPECT_TRUE(k->isVisible());
+  EXPECT_EQ(k->focusWidget(), k->MaskEdit1);
+}
+
+TEST_F(GrafischeInvoer, GeenGetalInDeStaafPopupSchrijftNiets) {
+  Open(Liggers().m, 1);
+  In().SpeedButton10->click();
+  In().StaafKlik(2);
+  auto* p = Popup<StaafBelastingPopup2D>("TForm62");
+  ASSERT_NE(p, nullptr);
+  Cel(p->StringGrid1, 1, 1, "");  // an empty value is no number here
+  shell.Wis();
+  p->OKClick();
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(shell.Teksten()[0].rfind(T(9222) + "\"", 0), 0u);
+  EXPECT_EQ(shell.Teksten()[0].substr(shell.Teksten()[0].size() - 5), "\": \"\"");
+  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 0);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->focusWidget(), p->StringGrid1);
+  EXPECT_EQ(p->StringGrid1->currentRow(), 1);
+  EXPECT_EQ(p->StringGrid1->currentColumn(), 1);
+}
+
 TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
   struct Geval {
     unsigned char stelsel, nummer;

@@ -100,6 +100,7 @@ TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
   EXPECT_TRUE(Gemeld(T(9222) + "\"" + d->Label3->text().trimmed().toStdString() + "\": \"abc\""))
       << ::testing::PrintToString(shell.Teksten());
   EXPECT_DOUBLE_EQ(model().KnoopCoordinaten[2][1], 0.0);
+  EXPECT_EQ(d->focusWidget(), d->Edit3);  // back on the field for the correction
   d->Edit3->setText("2");
   Klik(d, "BitBtn1");
   EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{8, 1.5, 2}));  // X untouched: not rounded

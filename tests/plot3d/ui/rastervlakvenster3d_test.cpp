@@ -123,6 +123,29 @@ TEST_F(RasterVlak3D, GeweigerdRasterVerandertNiets) {
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
 }
 
+// A field or a cell that is no number is refused naming it and the text; the plane stays
+// as it was and the field, or the cell, has the focus again.
+TEST_F(RasterVlak3D, GeenGetalGeweigerdMetZijnNaam) {
+  RasterVlakVenster3D* d = Dialoog();
+  GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
+  Zet(d, {0, 12, 0, 8, 1, 1});
+  d->Edit1->setText("1,2,3");
+  d->ToepassenClick();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9222) + "\"" + d->Label1->text().trimmed().toStdString() +
+                                                      "\": \"1,2,3\""});
+  EXPECT_FALSE(plot->Vlak().TweeDimVlak);
+  EXPECT_EQ(d->focusWidget(), d->Edit1);
+  shell.Wis();
+  d->Edit1->setText("0");
+  d->StringGrid1->SetCells(1, 2, "inf");
+  d->ToepassenClick();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9222) + "\"" + d->StringGrid1->Cel(0, 2) + "\": \"inf\""});
+  EXPECT_FALSE(plot->Vlak().TweeDimVlak);
+  EXPECT_EQ(d->focusWidget(), d->StringGrid1);
+  EXPECT_EQ(d->StringGrid1->Row(), 2);
+  EXPECT_EQ(d->StringGrid1->Col(), 1);
+}
+
 TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
   RasterVlakVenster3D* d = Dialoog();
   d->Edit2->setText("0");
