@@ -8,6 +8,7 @@
 #include "core/eenheden.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/overspanningentabel.h"
 #include "core/ui/qtekst.h"
@@ -19,7 +20,7 @@ std::function<void()> BalkroosterWizard::OpenStaafBelastingen;
 std::function<void()> BalkroosterWizard::OpenGeometrie;
 std::function<void()> BalkroosterWizard::OpenKnoopBelastingen;
 
-BalkroosterWizard::BalkroosterWizard(Shell& shell) : WizardVenster(shell, "TWizardBalkrooster", 4369, 3015) {
+BalkroosterWizard::BalkroosterWizard(InvoerDocument& document, Shell& shell) : WizardVenster(document, shell, "TWizardBalkrooster", 4369, 3015) {
   const std::string L = "[" + LengteEenheidTekst(model().Eenheden) + "]";
   TabelX = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", nullptr, L, "");
   TabelY = new OverspanningenTabel(this, "StringGrid2", "Edit2", "Button5", nullptr, L, "");

@@ -11,13 +11,14 @@
 
 #include "core/ui/wizardvenster.h"
 
+class InvoerDocument;
 class OverspanningenTabel;
 class QLabel;
 
 class BalkroosterWizard : public WizardVenster {
   Q_OBJECT
  public:
-  explicit BalkroosterWizard(Shell& shell);
+  BalkroosterWizard(InvoerDocument& document, Shell& shell);
   ~BalkroosterWizard() override;
 
   /// The bar loads of the grid just built (plot type 1 set): closes the open 3D plot window

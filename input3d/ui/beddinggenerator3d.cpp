@@ -9,6 +9,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/beddingtabel3d.h"
@@ -23,8 +24,8 @@ std::string BeddingEenheidGen3D(const Model& m) {
 
 }  // namespace
 
-BeddingGenerator3D::BeddingGenerator3D(Shell& shell, BeddingVenster3D* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form121", false, 1632, 1023, 433, 3920), eigenaar_(eigenaar) {
+BeddingGenerator3D::BeddingGenerator3D(InvoerDocument& document, Shell& shell, BeddingVenster3D* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form121", false, 1632, 1023, 433, 3920), eigenaar_(eigenaar) {
   setWindowTitle(Q(Tekst(942)));
   ZetVolleLijst();
   setObjectName("TForm121");  // generation of bedded bars in 3D

@@ -7,6 +7,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QLabel;
 class QLineEdit;
 class BeddingVenster3D;
@@ -14,7 +15,7 @@ class BeddingVenster3D;
 class BeddingGenerator3D : public GeneratorVenster {
   Q_OBJECT
  public:
-  BeddingGenerator3D(Shell& shell, BeddingVenster3D* eigenaar);
+  BeddingGenerator3D(InvoerDocument& document, Shell& shell, BeddingVenster3D* eigenaar);
 
   QLabel* Label4 = nullptr;        // "Spring constant Y-axis [kN/m2]"
   QLineEdit* MaskEdit4 = nullptr;  // the constant about y

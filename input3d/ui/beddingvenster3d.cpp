@@ -12,6 +12,7 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -31,7 +32,7 @@ std::string BeddingEenheid3D(const Model& m) {
 
 }  // namespace
 
-BeddingVenster3D::BeddingVenster3D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form120", ModelDeel::Bedding, 3910, parent) {
+BeddingVenster3D::BeddingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent) : TabelVenster(document, shell, "Form120", ModelDeel::Bedding, 3910, parent) {
   MeldOpen(this);
   setObjectName("TForm120");  // bars on elastic bedding in 3D
   setWindowTitle(Q(Tekst(3035)));
@@ -185,7 +186,7 @@ void BeddingVenster3D::Verwijderen(int k) {
 void BeddingVenster3D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
-    Generator = new BeddingGenerator3D(shell(), this);
+    Generator = new BeddingGenerator3D(document(), shell(), this);
     Generator->Gesloten = [this] { Generator = nullptr; };
     Generator->Toon();
   });

@@ -10,6 +10,7 @@
 #include "core/modelkoppelingen.h"
 #include "core/ui/tabelvenster.h"
 
+class InvoerDocument;
 class QLabel;
 class QPushButton;
 class BeddingGenerator3D;
@@ -18,7 +19,7 @@ class BeddingVenster3D : public TabelVenster {
   Q_OBJECT
  public:
 
-  explicit BeddingVenster3D(Shell& shell, QWidget* parent = nullptr);
+  BeddingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~BeddingVenster3D() override;
 
   /// Opens the generator (an open one is replaced).

@@ -1,6 +1,7 @@
 #include "input3d/ui/knopenvenster3d.h"
 
 #include "core/ui/generatorvenster.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "input3d/knopentabel3d.h"
 #include "input3d/ui/stapknoopgenerator3d.h"
@@ -16,10 +17,10 @@ const KnopenTabelSoort Soort3D = {
 
 }  // namespace
 
-KnopenVenster3D::KnopenVenster3D(Shell& shell, QWidget* parent) : KnopenVenster(shell, Soort3D, parent) {
+KnopenVenster3D::KnopenVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent) : KnopenVenster(document, shell, Soort3D, parent) {
   MeldOpen(this);
   BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
-    auto* g = new StapKnoopGenerator3D(this->shell(), this);
+    auto* g = new StapKnoopGenerator3D(this->document(), this->shell(), this);
     g->Toon();
     return g;
   });

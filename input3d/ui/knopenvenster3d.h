@@ -6,10 +6,12 @@
 
 #include "core/ui/knopenvenster.h"
 
+class InvoerDocument;
+
 class KnopenVenster3D : public KnopenVenster {
   Q_OBJECT
  public:
-  explicit KnopenVenster3D(Shell& shell, QWidget* parent = nullptr);
+  KnopenVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~KnopenVenster3D() override;
 
   QPushButton* BitBtn4 = nullptr;  // Generation: the step scheme (TForm102)

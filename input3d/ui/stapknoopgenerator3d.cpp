@@ -10,13 +10,14 @@
 #include "core/eenheden.h"
 #include "core/format.h"
 #include "core/model.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "input3d/knoopgeneratoren3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 
-StapKnoopGenerator3D::StapKnoopGenerator3D(Shell& shell, QWidget* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form102", true, 974, 4127, 973, 3240) {
+StapKnoopGenerator3D::StapKnoopGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form102", true, 974, 4127, 973, 3240) {
   setObjectName("TForm102");
   setWindowTitle(Q(Tekst(1128)));
   setToolTip(Q(Tekst(1129)));

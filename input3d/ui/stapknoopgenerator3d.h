@@ -8,13 +8,14 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QButtonGroup;
 class QLineEdit;
 
 class StapKnoopGenerator3D : public GeneratorVenster {
   Q_OBJECT
  public:
-  StapKnoopGenerator3D(Shell& shell, QWidget* eigenaar);
+  StapKnoopGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
 
   // MaskEdit1 (of GeneratorVenster) is the BEGIN node.
   QLineEdit* MaskEdit3 = nullptr;  // END node

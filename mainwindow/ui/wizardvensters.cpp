@@ -129,6 +129,6 @@ void RegistreerWizardvensters(HoofdVenster& f) {
       "Wizardverendondersteundedoogaandebalken1",
       [&f] { OpenWizard(f, [&f] { return new VerendeLiggerWizard(f.document(), f.shell()); }); }, TweeDWizard);
   f.ZetOpdracht(
-      "Wizardbalkrooster1", [&f] { OpenWizard(f, [&f] { return new BalkroosterWizard(f.shell()); }); },
+      "Wizardbalkrooster1", [&f] { OpenWizard(f, [&f] { return new BalkroosterWizard(f.document(), f.shell()); }); },
       [] { return !TweeDWizard(); });
 }

@@ -30,7 +30,7 @@ TEST_F(KnopenVensterSoort, ElkeDimensieHoudtZijnNamenKolommenEnKnoppen) {
   const Geval gevallen[] = {
       {"Kalvo2D", [](Shell& s) { return new KnopenVenster2D(ProgrammaDocument(), s); }, "TForm1", "Form1", T(520) + T(4944),
        {"X-Coordinates [m]", "Y-Coordinates [m]"}, true},
-      {"Kalvo3D", [](Shell& s) { return new KnopenVenster3D(s); }, "TForm95", "Form95", T(3881),
+      {"Kalvo3D", [](Shell& s) { return new KnopenVenster3D(ProgrammaDocument(), s); }, "TForm95", "Form95", T(3881),
        {T(502) + "[m]", T(503) + "[m]", T(504) + "[m]"}, false},
   };
   for (const auto& g : gevallen) {

@@ -50,7 +50,7 @@ class AantallenOpMaat : public kvtest::TabelVensterTest {
     if (!knopen)
       w = new StavenVenster(ProgrammaDocument(), shell);
     else if (drieD)
-      w = new KnopenVenster3D(shell);
+      w = new KnopenVenster3D(ProgrammaDocument(), shell);
     else
       w = new KnopenVenster2D(ProgrammaDocument(), shell);
     w->Toon(nullptr);

@@ -239,7 +239,7 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
     const char* ok;
   };
   const Geval gevallen[] = {
-      {"TForm95", [](Shell& s) { return new KnopenVenster3D(s); }, "BitBtn1"},
+      {"TForm95", [](Shell& s) { return new KnopenVenster3D(ProgrammaDocument(), s); }, "BitBtn1"},
       {"TForm99", [](Shell& s) { return new OpleggingenVenster3D(s); }, "BitBtn1"},
       {"TForm98", [](Shell& s) { return new AansluitingenVenster3D(s); }, "BitBtn1"},
       {"TKV2_3D_Exct", [](Shell& s) { return new ExcentriciteitenVenster3D(s); }, "BitBtn1"},

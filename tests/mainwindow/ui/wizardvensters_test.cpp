@@ -20,6 +20,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/overspanningentabel.h"
 #include "core/ui/stringgrid.h"
@@ -59,7 +60,7 @@ class RoosterLasten : public ::testing::Test {
   }
   // A wizard of 2 spans of 4 along X and 1 span of 3 along Y.
   BalkroosterWizard* Wizard() {
-    auto* w = new BalkroosterWizard(f->shell());
+    auto* w = new BalkroosterWizard(ProgrammaDocument(), f->shell());
     f->werkblad()->addSubWindow(w)->show();
     w->TabelX->Aantal->setValue(2);
     w->TabelX->Grid->Typ(1, 2, "4");

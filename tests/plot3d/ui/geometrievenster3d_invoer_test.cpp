@@ -22,6 +22,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/ui/beddingvenster3d.h"
@@ -282,7 +283,7 @@ TEST_F(Invoer3D, ABarClickedFillsTheRowOfTheBeddingTable) {
     return true;
   };
   Open();
-  auto* tabel = new BeddingVenster3D(shell);
+  auto* tabel = new BeddingVenster3D(ProgrammaDocument(), shell);
   tabel->Toon(nullptr);
   v->Klik(Tussen(2, 3, 0.5));
   StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");

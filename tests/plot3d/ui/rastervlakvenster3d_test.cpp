@@ -16,6 +16,7 @@
 
 #include "core/model.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "draw3d/ui/snapstaafvenster.h"
@@ -176,7 +177,7 @@ TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
 TEST_F(RasterVlak3D, OpenKnopentabelMetOKBeeindigdEnHeropend) {
   model().ProgrammaModus = "Kalvo3D";
   RasterVlakVenster3D* d = Dialoog();
-  QPointer<KnopenVenster3D> tabel = new KnopenVenster3D(shell);
+  QPointer<KnopenVenster3D> tabel = new KnopenVenster3D(ProgrammaDocument(), shell);
   tabel->Toon(nullptr);
   TypInEditor(Grid(tabel), 1, 3, "11.5");  // X of node 3, not yet taken by OK
   d->Edit2->setText("0");
