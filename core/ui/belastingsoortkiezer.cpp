@@ -15,6 +15,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/staafbelastingtabel.h"
@@ -27,9 +28,10 @@ std::string TSoort(int n) { return TResourceLocalizer::Tekst(instellingen().Taal
 
 std::function<void()> BelastingSoortKiezer::MobieleLastVenster;
 
-BelastingSoortKiezer::BelastingSoortKiezer(Shell& shell, QMdiArea* werkblad, QWidget* parent, const char* naam,
-                                           std::string sectie, int tabellen)
+BelastingSoortKiezer::BelastingSoortKiezer(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent,
+                                           const char* naam, std::string sectie, int tabellen)
     : QWidget(parent),
+      document_(document),
       shell_(shell),
       werkblad_(werkblad),
       sectie_(std::move(sectie)),
@@ -39,6 +41,10 @@ BelastingSoortKiezer::BelastingSoortKiezer(Shell& shell, QMdiArea* werkblad, QWi
   setWindowTitle(Q(TSoort(72)));
   setToolTip(Q(TSoort(2564)));
 }
+
+Model& BelastingSoortKiezer::model() const { return document_.model(); }
+
+Sessie& BelastingSoortKiezer::sessie() const { return document_.sessie(); }
 
 BelastingSoortKiezer::~BelastingSoortKiezer() {
   // A table that outlives the chooser no longer reports to it.

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+class InvoerDocument;
+class Model;
+struct Sessie;
 class QLabel;
 class QMdiArea;
 class QPushButton;
@@ -58,8 +61,13 @@ class BelastingSoortKiezer : public QWidget {
   /// `naam` the class name (objectName), `sectie` the section of the stored position,
   /// `tabellen` the number of kinds with a table (kinds 1 to `tabellen`). `werkblad` holds
   /// the tables (top-level windows when null).
-  BelastingSoortKiezer(Shell& shell, QMdiArea* werkblad, QWidget* parent, const char* naam, std::string sectie,
-                       int tabellen);
+  BelastingSoortKiezer(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent, const char* naam,
+                       std::string sectie, int tabellen);
+
+  /// The document whose loads the kinds' tables edit, its model and session.
+  InvoerDocument& document() const { return document_; }
+  Model& model() const;
+  Sessie& sessie() const;
 
   /// The new table of kind `soort` (1 to `tabellen`); null: the kind cannot be opened.
   virtual StaafBelastingTabel* MaakTabel(int soort) = 0;
@@ -88,6 +96,7 @@ class BelastingSoortKiezer : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
+  InvoerDocument& document_;
   Shell& shell_;
 
  private:

@@ -75,6 +75,11 @@ class TabelVenster : public QWidget {
   /// The window's help topic, which F1 in it opens as its Help button does.
   Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
 
+  /// The document the window edits, its model and session.
+  InvoerDocument& document() const { return *document_; }
+  Model& model() const;
+  Sessie& sessie() const;
+
   /// Shows the window as a child of `werkblad` (a top-level window when null) at its stored
   /// position, at least at its size hint but no larger than the workspace (the screen's
   /// available area) where that is lower, and turns its menu item off. Returns the document
@@ -184,10 +189,6 @@ class TabelVenster : public QWidget {
                QWidget* parent = nullptr);
 
   Shell& shell() { return shell_; }
-  /// The document the window edits, its model and session.
-  InvoerDocument& document() const { return *document_; }
-  Model& model() const;
-  Sessie& sessie() const;
   std::string Tekst(int positie) const;
   /// The column of controls beside the grid, for the derived window's own controls. It
   /// scrolls up and down when the window is lower than the column; OK, Cancel and Help stay

@@ -9,6 +9,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -25,8 +26,8 @@ const QColor kGrijs(0xC0, 0xC0, 0xC0);
 
 }  // namespace
 
-BelastingCombinatiesVenster::BelastingCombinatiesVenster(Shell& shell, QWidget* parent)
-    : TabelVenster(shell, "KVSBelastingCombinaties", ModelDeel::Combinaties, 309, parent) {
+BelastingCombinatiesVenster::BelastingCombinatiesVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : TabelVenster(document, shell, "KVSBelastingCombinaties", ModelDeel::Combinaties, 309, parent) {
   MeldOpen(this);
   setObjectName("TKVSBelastingCombinaties");  // load combinations
   setWindowTitle(Q(Tekst(443)));

@@ -11,6 +11,7 @@
 
 #include "core/ui/tabelvenster.h"
 
+class InvoerDocument;
 class QLabel;
 class QPushButton;
 
@@ -18,7 +19,7 @@ class BelastingCombinatiesVenster : public TabelVenster {
   Q_OBJECT
  public:
 
-  explicit BelastingCombinatiesVenster(Shell& shell, QWidget* parent = nullptr);
+  BelastingCombinatiesVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~BelastingCombinatiesVenster() override;
 
   /// Case `j` of combination `c` in or out, as a click on its check box does.

@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tekstgebruik.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -38,7 +39,7 @@ struct BelastingGevallenVenster::Buiten {
   }
 };
 
-BelastingGevallenVenster::BelastingGevallenVenster(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form15", ModelDeel::Belastingen, 308, parent) {
+BelastingGevallenVenster::BelastingGevallenVenster(InvoerDocument& document, Shell& shell, QWidget* parent) : TabelVenster(document, shell, "Form15", ModelDeel::Belastingen, 308, parent) {
   MeldOpen(this);
   buiten_ = std::make_shared<Buiten>(model());
   setObjectName("TForm15");  // base load cases

@@ -13,6 +13,7 @@
 
 #include "core/ui/tabelvenster.h"
 
+class InvoerDocument;
 class QLabel;
 class QPushButton;
 
@@ -20,7 +21,7 @@ class BelastingGevallenVenster : public TabelVenster {
   Q_OBJECT
  public:
 
-  explicit BelastingGevallenVenster(Shell& shell, QWidget* parent = nullptr);
+  BelastingGevallenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~BelastingGevallenVenster() override;
 
   void SjabloonInlezenClick();    ///< Load template

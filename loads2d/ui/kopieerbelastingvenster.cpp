@@ -7,10 +7,10 @@
 KopieerBelastingVenster::KopieerBelastingVenster(WillekeurigeBelastingVenster2D& tabel, Shell& shell)
     : KopieerVenster(tabel, shell,
                      {"KopieerBelastingen", "Edit1", 4470, 4475, 1783, 4472, 1023, 1097,
-                      [] { return model().AantalStaven; }, [&tabel] { return tabel.Geval(); },
+                      [&tabel] { return tabel.model().AantalStaven; }, [&tabel] { return tabel.Geval(); },
                       [&tabel] { return tabel.CellenLeesbaar(); },
                       [&tabel](int van, const std::vector<int>& naar) {
-                        KopieerWillekeurigeBelasting(model(), tabel.Geval(), van, naar);
+                        KopieerWillekeurigeBelasting(tabel.model(), tabel.Geval(), van, naar);
                         tabel.VulUitModel();
                         return true;
                       }}),

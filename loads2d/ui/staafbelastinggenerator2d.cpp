@@ -16,6 +16,7 @@
 #include "core/getalveld.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads2d/ui/staafbelastingvenster.h"
@@ -70,8 +71,8 @@ const StaafBelastingGenerator2D::Soort& StaafBelastingGenerator2D::SoortVan(Staa
   return soorten[i];
 }
 
-StaafBelastingGenerator2D::StaafBelastingGenerator2D(Shell& shell, StaafBelastingVenster* tabel)
-    : GeneratorVenster(shell, tabel, SoortVan(tabel->Soort()).vorm, false, 943, 1023, 433,
+StaafBelastingGenerator2D::StaafBelastingGenerator2D(InvoerDocument& document, Shell& shell, StaafBelastingVenster* tabel)
+    : GeneratorVenster(document, shell, tabel, SoortVan(tabel->Soort()).vorm, false, 943, 1023, 433,
                        SoortVan(tabel->Soort()).help),
       tabel_(tabel),
       soort_(tabel->Soort()),

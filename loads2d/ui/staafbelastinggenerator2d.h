@@ -21,6 +21,7 @@
 #include "core/ui/generatorvenster.h"
 #include "loads2d/staafbelastinglijst.h"
 
+class InvoerDocument;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -31,7 +32,7 @@ class StaafBelastingGenerator2D : public GeneratorVenster {
   Q_OBJECT
  public:
   /// The generator of the table's kind (the list kinds 1 to 6).
-  StaafBelastingGenerator2D(Shell& shell, StaafBelastingVenster* tabel);
+  StaafBelastingGenerator2D(InvoerDocument& document, Shell& shell, StaafBelastingVenster* tabel);
 
   /// The start position proposed: the end of the table's list + 1.
   void StelStartVoor();

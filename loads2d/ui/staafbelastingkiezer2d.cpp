@@ -28,21 +28,21 @@ std::string TSbk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOf
 
 }  // namespace
 
-std::array<std::function<StaafBelastingTabel*(Shell&)>, 8>& StaafBelastingKiezer2D::Editors() {
-  static std::array<std::function<StaafBelastingTabel*(Shell&)>, 8> e = [] {
-    std::array<std::function<StaafBelastingTabel*(Shell&)>, 8> a;
+std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8>& StaafBelastingKiezer2D::Editors() {
+  static std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8> e = [] {
+    std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8> a;
     for (int k = 1; k <= 6; ++k)
-      a[static_cast<std::size_t>(k)] = [k](Shell& s) {
-        return new StaafBelastingVenster(s, StandaardOpmaak(static_cast<StaafBelastingSoort>(k)));
+      a[static_cast<std::size_t>(k)] = [k](InvoerDocument& d, Shell& s) {
+        return new StaafBelastingVenster(d, s, StandaardOpmaak(static_cast<StaafBelastingSoort>(k)));
       };
-    a[7] = [](Shell& s) { return new WillekeurigeBelastingVenster2D(s); };
+    a[7] = [](InvoerDocument& d, Shell& s) { return new WillekeurigeBelastingVenster2D(d, s); };
     return a;
   }();
   return e;
 }
 
-StaafBelastingKiezer2D::StaafBelastingKiezer2D(Shell& shell, QMdiArea* werkblad, QWidget* parent)
-    : BelastingSoortKiezer(shell, werkblad, parent, "TForm25", "Form25", 7) {
+StaafBelastingKiezer2D::StaafBelastingKiezer2D(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent)
+    : BelastingSoortKiezer(document, shell, werkblad, parent, "TForm25", "Form25", 7) {
   MeldOpen(this);  // bar-load chooser
   Model& m = model();
   if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
@@ -100,7 +100,7 @@ StaafBelastingTabel* StaafBelastingKiezer2D::MaakTabel(int soort) {
   const std::size_t k = static_cast<std::size_t>(soort);
   if (!Editors()[k]) return nullptr;
   typebelasting = soort;
-  return Editors()[k](shell_);
+  return Editors()[k](document(), shell_);
 }
 
 bool StaafBelastingKiezer2D::KiesGeval(int geval) {

@@ -24,12 +24,12 @@ class StaafBelastingKiezer2D : public BelastingSoortKiezer {
   static bool TabChange25;
   /// The table of each kind (index 1 to 7): unset kinds cannot be opened. Kinds 1 to 6 are
   /// the list tables (StaafBelastingVenster in the kind's layout), kind 7 WillekeurigeBelastingVenster2D.
-  static std::array<std::function<StaafBelastingTabel*(Shell&)>, 8>& Editors();
+  static std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8>& Editors();
   /// The prestress wizard (RadioButton8); unset: not available.
   static std::function<void()> VoorspanningWizard;
 
   /// `werkblad` holds the tables (top-level windows when null).
-  StaafBelastingKiezer2D(Shell& shell, QMdiArea* werkblad, QWidget* parent = nullptr);
+  StaafBelastingKiezer2D(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent = nullptr);
   ~StaafBelastingKiezer2D() override;
 
   /// Shows base case `geval` (from 1) in every open table; false when one refused.

@@ -20,6 +20,7 @@
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "loads2d/staafbelastingcontrole.h"
 #include "loads2d/werkboekbelastingen2d.h"
 #include "loads2d/ui/staafbelastinggenerator2d.h"
@@ -94,8 +95,8 @@ StaafBelastingOpmaak StandaardOpmaak(StaafBelastingSoort soort) {
   return o;
 }
 
-StaafBelastingVenster::StaafBelastingVenster(Shell& shell, StaafBelastingOpmaak opmaak, QWidget* parent)
-    : StaafBelastingTabel(shell, opmaak.vormNaam, opmaak.deel, opmaak.help, parent),
+StaafBelastingVenster::StaafBelastingVenster(InvoerDocument& document, Shell& shell, StaafBelastingOpmaak opmaak, QWidget* parent)
+    : StaafBelastingTabel(document, shell, opmaak.vormNaam, opmaak.deel, opmaak.help, parent),
       opmaak_(std::move(opmaak)),
       lijst_(MaakStaafBelastingLijst(opmaak_.soort)) {
   setObjectName(QString::fromStdString(opmaak_.klasse));
@@ -218,7 +219,7 @@ void StaafBelastingVenster::GeneratorKnopBijwerken() {
 void StaafBelastingVenster::GeneratorClick() {
   Veilig([this] {
     if (Generator) Generator->close();
-    Generator = new StaafBelastingGenerator2D(shell(), this);
+    Generator = new StaafBelastingGenerator2D(document(), shell(), this);
     Generator->Gesloten = [this] {
       Generator = nullptr;
       GeneratorKnopBijwerken();

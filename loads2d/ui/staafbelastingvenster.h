@@ -29,6 +29,7 @@
 #include "loads2d/staafbelastinglijst.h"
 #include "core/ui/staafbelastingtabel.h"
 
+class InvoerDocument;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -68,7 +69,7 @@ StaafBelastingOpmaak StandaardOpmaak(StaafBelastingSoort soort);
 class StaafBelastingVenster : public StaafBelastingTabel {
   Q_OBJECT
  public:
-  StaafBelastingVenster(Shell& shell, StaafBelastingOpmaak opmaak, QWidget* parent = nullptr);
+  StaafBelastingVenster(InvoerDocument& document, Shell& shell, StaafBelastingOpmaak opmaak, QWidget* parent = nullptr);
   ~StaafBelastingVenster() override;
 
   StaafBelastingSoort Soort() const { return opmaak_.soort; }

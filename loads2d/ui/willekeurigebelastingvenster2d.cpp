@@ -1,5 +1,6 @@
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 
+#include "core/ui/invoerdocument.h"
 #include "design/ui/rekenlasten.h"
 
 #include <QHBoxLayout>
@@ -31,8 +32,8 @@ const char* const kMasker = " 0.000E+00;-0.000E+00";
 
 }  // namespace
 
-WillekeurigeBelastingVenster2D::WillekeurigeBelastingVenster2D(Shell& shell, QWidget* parent)
-    : StaafBelastingTabel(shell, "Form89", ModelDeel::WillekeurigeBelastingen2D, 2030, parent) {
+WillekeurigeBelastingVenster2D::WillekeurigeBelastingVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : StaafBelastingTabel(document, shell, "Form89", ModelDeel::WillekeurigeBelastingen2D, 2030, parent) {
   setObjectName("TForm89");  // arbitrary bar loads
   setWindowTitle(Q(Tekst(3003)));
   setToolTip(Q(Tekst(2996)));

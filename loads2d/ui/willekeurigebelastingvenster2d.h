@@ -20,6 +20,7 @@
 
 #include "core/ui/staafbelastingtabel.h"
 
+class InvoerDocument;
 class QPushButton;
 class QRadioButton;
 class KopieerBelastingVenster;
@@ -27,7 +28,7 @@ class KopieerBelastingVenster;
 class WillekeurigeBelastingVenster2D : public StaafBelastingTabel {
   Q_OBJECT
  public:
-  explicit WillekeurigeBelastingVenster2D(Shell& shell, QWidget* parent = nullptr);
+  WillekeurigeBelastingVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~WillekeurigeBelastingVenster2D() override;
 
   bool KiesGeval(int geval) override;

@@ -10,11 +10,11 @@ KopieerWillekeurigeBelastingVenster3D::KopieerWillekeurigeBelastingVenster3D(Wil
                                                                              Shell& shell)
     : KopieerVenster(tabel, shell,
                      {"TKopieerWilBel3D", "Edit2", 4470, 4475, 1783, 4472, 1023, 1097,
-                      [] { return model().AantalStaven; }, [&tabel] { return tabel.GevalGetoond(); },
+                      [&tabel] { return tabel.model().AantalStaven; }, [&tabel] { return tabel.GevalGetoond(); },
                       [&tabel] { return tabel.CellenLeesbaar(); },
                       [&tabel, &shell](int van, const std::vector<int>& naar) {
                         const int n =
-                            KopieerWillekeurigeBelasting3D(model(), tabel.GevalGetoond(), tabel.Richting(), van, naar);
+                            KopieerWillekeurigeBelasting3D(tabel.model(), tabel.GevalGetoond(), tabel.Richting(), van, naar);
                         tabel.VulUitModel();
                         shell.Herteken();
                         return n > 0;

@@ -10,13 +10,14 @@
 #include "core/getalveld.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastvenster3d.h"
 
-PuntlastGenerator3D::PuntlastGenerator3D(Shell& shell, PuntLastVenster3D* tabel)
-    : GeneratorVenster(shell, tabel, "Kv2_3DPuntlastGeneratie", false, 943, 1023, 433, 4070), tabel_(tabel) {
+PuntlastGenerator3D::PuntlastGenerator3D(InvoerDocument& document, Shell& shell, PuntLastVenster3D* tabel)
+    : GeneratorVenster(document, shell, tabel, "Kv2_3DPuntlastGeneratie", false, 943, 1023, 433, 4070), tabel_(tabel) {
   setObjectName("TKv2_3DPuntlastGeneratie");
   setWindowTitle(Q(Tekst(3537)));
   ZonderLijst(Tekst(943));

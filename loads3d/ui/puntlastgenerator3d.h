@@ -18,6 +18,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QLabel;
 class QLineEdit;
 class PuntLastVenster3D;
@@ -25,7 +26,7 @@ class PuntLastVenster3D;
 class PuntlastGenerator3D : public GeneratorVenster {
   Q_OBJECT
  public:
-  PuntlastGenerator3D(Shell& shell, PuntLastVenster3D* tabel);
+  PuntlastGenerator3D(InvoerDocument& document, Shell& shell, PuntLastVenster3D* tabel);
   /// The case and direction shown, and the start proposed anew.
   void TabelGewijzigd() override;
 

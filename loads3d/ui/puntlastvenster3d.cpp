@@ -1,4 +1,5 @@
 #include "loads3d/ui/puntlastvenster3d.h"
+#include "core/ui/invoerdocument.h"
 #include "loads3d/ui/puntlastgenerator3d.h"
 
 #include <QComboBox>
@@ -28,8 +29,8 @@ namespace {
 std::size_t IPl3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-PuntLastVenster3D::PuntLastVenster3D(Shell& shell, QWidget* parent)
-    : LastTabel3D(shell, "DrieDPuntLastInvoer", ModelDeel::Puntlasten3D, 4080, parent) {
+PuntLastVenster3D::PuntLastVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : LastTabel3D(document, shell, "DrieDPuntLastInvoer", ModelDeel::Puntlasten3D, 4080, parent) {
   MeldOpen(this);
   setObjectName("TDrieDPuntLastInvoer");  // 3D point bar loads
   setWindowTitle(Q(Tekst(3690)));
@@ -100,7 +101,7 @@ PuntLastVenster3D::PuntLastVenster3D(Shell& shell, QWidget* parent)
   MaakKlembordNoot();
   MaakWerkboekKnoppen(PuntlastWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
-  MaakGeneratieKnop("BitBtn3", [this] { return new PuntlastGenerator3D(this->shell(), this); }, [this] { return model().AantalStaven > 0; });
+  MaakGeneratieKnop("BitBtn3", [this] { return new PuntlastGenerator3D(this->document(), this->shell(), this); }, [this] { return model().AantalStaven > 0; });
   Label6->setObjectName("Label13");  // Label6 is the insertion's
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");

@@ -19,6 +19,7 @@
 #include "core/modelbelastingen.h"
 #include "loads3d/ui/lasttabel3d.h"
 
+class InvoerDocument;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -28,7 +29,7 @@ class PuntLastVenster3D : public LastTabel3D {
   Q_OBJECT
  public:
 
-  explicit PuntLastVenster3D(Shell& shell, QWidget* parent = nullptr);
+  PuntLastVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~PuntLastVenster3D() override;
 
   /// The direction shown: 0 X, 1 Y, 2 Z.

@@ -27,8 +27,8 @@ std::string NietBeschikbaar() {
 
 }  // namespace
 
-StaafBelastingKiezer3D::StaafBelastingKiezer3D(Shell& shell, QMdiArea* werkblad, QWidget* parent)
-    : BelastingSoortKiezer(shell, werkblad, parent, "TKV2_3D_Keuzestaafbel", "KV2_3D_Keuzestaafbel", 4) {
+StaafBelastingKiezer3D::StaafBelastingKiezer3D(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent)
+    : BelastingSoortKiezer(document, shell, werkblad, parent, "TKV2_3D_Keuzestaafbel", "KV2_3D_Keuzestaafbel", 4) {
   MeldOpen(this);  // 3D bar-load chooser
   auto* r = new QVBoxLayout(this);
   MaakKop(r);
@@ -56,10 +56,10 @@ void StaafBelastingKiezer3D::OpenZonderTabel(int) {
 
 StaafBelastingTabel* StaafBelastingKiezer3D::MaakTabel(int soort) {
   switch (soort) {
-    case 1: return new VerdeeldeBelastingVenster3D(shell_);
-    case 2: return new TemperatuurBelastingVenster3D(shell_);
-    case 3: return new PuntLastVenster3D(shell_);
-    default: return new WillekeurigeBelastingVenster3D(shell_);
+    case 1: return new VerdeeldeBelastingVenster3D(document(), shell_);
+    case 2: return new TemperatuurBelastingVenster3D(document(), shell_);
+    case 3: return new PuntLastVenster3D(document(), shell_);
+    default: return new WillekeurigeBelastingVenster3D(document(), shell_);
   }
 }
 

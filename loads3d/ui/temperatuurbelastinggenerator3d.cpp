@@ -11,13 +11,14 @@
 #include "core/getalveld.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
 
-TemperatuurBelastingGenerator3D::TemperatuurBelastingGenerator3D(Shell& shell, TemperatuurBelastingVenster3D* tabel)
-    : GeneratorVenster(shell, tabel, "Kv2_3DGenTempBelast", false, 1165, 1023, 2602, 4072), tabel_(tabel) {
+TemperatuurBelastingGenerator3D::TemperatuurBelastingGenerator3D(InvoerDocument& document, Shell& shell, TemperatuurBelastingVenster3D* tabel)
+    : GeneratorVenster(document, shell, tabel, "Kv2_3DGenTempBelast", false, 1165, 1023, 2602, 4072), tabel_(tabel) {
   setObjectName("TKv2_3DGenTempBelast");
   setWindowTitle(Q(Tekst(3215)));
   ZonderLijst(Tekst(1165));

@@ -14,6 +14,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QLabel;
 class QLineEdit;
 class TemperatuurBelastingVenster3D;
@@ -21,7 +22,7 @@ class TemperatuurBelastingVenster3D;
 class TemperatuurBelastingGenerator3D : public GeneratorVenster {
   Q_OBJECT
  public:
-  TemperatuurBelastingGenerator3D(Shell& shell, TemperatuurBelastingVenster3D* tabel);
+  TemperatuurBelastingGenerator3D(InvoerDocument& document, Shell& shell, TemperatuurBelastingVenster3D* tabel);
   void TabelGewijzigd() override;
 
   // MaskEdit1 (the base's field) is the begin bar.

@@ -1,4 +1,5 @@
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
+#include "core/ui/invoerdocument.h"
 #include "loads3d/ui/temperatuurbelastinggenerator3d.h"
 
 #include <QHBoxLayout>
@@ -16,8 +17,8 @@
 #include "loads3d/werkboekbelastingen3d.h"
 
 
-TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(Shell& shell, QWidget* parent)
-    : LastTabel3D(shell, "Kv2_3DTempBel", ModelDeel::TemperatuurBelastingen3D, 4062, parent) {
+TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : LastTabel3D(document, shell, "Kv2_3DTempBel", ModelDeel::TemperatuurBelastingen3D, 4062, parent) {
   MeldOpen(this);
   setObjectName("TKv2_3DTempBel");  // 3D temperature loads
   setWindowTitle(Q(Tekst(2624)));
@@ -49,7 +50,7 @@ TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(Shell& shell, QWidg
   MaakKlembordNoot();
   MaakWerkboekKnoppen(TemperatuurBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
-  MaakGeneratieKnop("BitBtn3", [this] { return new TemperatuurBelastingGenerator3D(this->shell(), this); }, [this] { return model().AantalStaven > 0; });
+  MaakGeneratieKnop("BitBtn3", [this] { return new TemperatuurBelastingGenerator3D(this->document(), this->shell(), this); }, [this] { return model().AantalStaven > 0; });
   Label1 = new QLabel(Q(Tekst(3603)), this);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);

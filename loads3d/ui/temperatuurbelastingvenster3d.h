@@ -11,6 +11,7 @@
 
 #include "loads3d/ui/lasttabel3d.h"
 
+class InvoerDocument;
 class QLabel;
 class QPushButton;
 
@@ -18,7 +19,7 @@ class TemperatuurBelastingVenster3D : public LastTabel3D {
   Q_OBJECT
  public:
 
-  explicit TemperatuurBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
+  TemperatuurBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~TemperatuurBelastingVenster3D() override;
 
   std::array<QPushButton*, 4> GelijkKnoppen{};  // Button22, Button1, Button2, Button3

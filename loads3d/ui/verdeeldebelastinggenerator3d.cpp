@@ -15,13 +15,14 @@
 #include "core/getalveld.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 
-VerdeeldeBelastingGenerator3D::VerdeeldeBelastingGenerator3D(Shell& shell, VerdeeldeBelastingVenster3D* tabel)
-    : GeneratorVenster(shell, tabel, "Form107", false, 1165, 1023, 2602, 3300), tabel_(tabel) {
+VerdeeldeBelastingGenerator3D::VerdeeldeBelastingGenerator3D(InvoerDocument& document, Shell& shell, VerdeeldeBelastingVenster3D* tabel)
+    : GeneratorVenster(document, shell, tabel, "Form107", false, 1165, 1023, 2602, 3300), tabel_(tabel) {
   setObjectName("TForm107");
   setWindowTitle(Q(Tekst(3719)));
   ZonderLijst(Tekst(1165));

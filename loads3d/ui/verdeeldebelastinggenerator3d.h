@@ -15,6 +15,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -25,7 +26,7 @@ class VerdeeldeBelastingVenster3D;
 class VerdeeldeBelastingGenerator3D : public GeneratorVenster {
   Q_OBJECT
  public:
-  VerdeeldeBelastingGenerator3D(Shell& shell, VerdeeldeBelastingVenster3D* tabel);
+  VerdeeldeBelastingGenerator3D(InvoerDocument& document, Shell& shell, VerdeeldeBelastingVenster3D* tabel);
   void TabelGewijzigd() override;
 
   // MaskEdit1 (the base's field) is the begin bar.

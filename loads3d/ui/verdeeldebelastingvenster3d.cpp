@@ -1,6 +1,7 @@
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "design/ui/rekenlasten.h"
 #include "loads3d/ui/verdeeldebelastinggenerator3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
@@ -29,8 +30,8 @@ std::size_t IVb3D(int i) { return static_cast<std::size_t>(i); }
 
 std::function<void(int richting)> VerdeeldeBelastingVenster3D::PlotRichting;
 
-VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(Shell& shell, QWidget* parent)
-    : LastTabel3D(shell, "Form101", ModelDeel::VerdeeldeBelastingen3D, 3110, parent) {
+VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : LastTabel3D(document, shell, "Form101", ModelDeel::VerdeeldeBelastingen3D, 3110, parent) {
   MeldOpen(this);
   setObjectName("TForm101");  // 3D distributed bar loads
   setWindowTitle(Q(Tekst(3584)));
@@ -93,7 +94,7 @@ VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(Shell& shell, QWidget* 
   MaakKlembordNoot();
   MaakWerkboekKnoppen(VerdeeldeBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
-  MaakGeneratieKnop("BitBtn3", [this] { return new VerdeeldeBelastingGenerator3D(this->shell(), this); }, [this] { return model().AantalStaven > 0; });
+  MaakGeneratieKnop("BitBtn3", [this] { return new VerdeeldeBelastingGenerator3D(this->document(), this->shell(), this); }, [this] { return model().AantalStaven > 0; });
   Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(this));
   Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
   NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },

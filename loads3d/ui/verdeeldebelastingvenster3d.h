@@ -18,6 +18,7 @@
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/lasttabel3d.h"
 
+class InvoerDocument;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -31,7 +32,7 @@ class VerdeeldeBelastingVenster3D : public LastTabel3D {
   /// open, and redraws it; the main window sets it.
   static std::function<void(int richting)> PlotRichting;
 
-  explicit VerdeeldeBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
+  VerdeeldeBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~VerdeeldeBelastingVenster3D() override;
 
   // The grid's columns.

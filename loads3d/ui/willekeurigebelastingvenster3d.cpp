@@ -1,6 +1,7 @@
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "design/ui/rekenlasten.h"
 
 #include <QLabel>
@@ -27,8 +28,8 @@ namespace {
 std::size_t IWb3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(Shell& shell, QWidget* parent)
-    : LastTabel3D(shell, "Form3DWilBel", ModelDeel::WillekeurigeBelastingen3D, 4095, parent) {
+WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : LastTabel3D(document, shell, "Form3DWilBel", ModelDeel::WillekeurigeBelastingen3D, 4095, parent) {
   MeldOpen(this);
   setObjectName("TForm3DWilBel");  // 3D arbitrary bar loads
   setWindowTitle(Q(Tekst(3604)));

@@ -20,6 +20,7 @@
 #include "loads3d/ui/lasttabel3d.h"
 
 class KopieerWillekeurigeBelastingVenster3D;
+class InvoerDocument;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -29,7 +30,7 @@ class WillekeurigeBelastingVenster3D : public LastTabel3D {
   Q_OBJECT
  public:
 
-  explicit WillekeurigeBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
+  WillekeurigeBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~WillekeurigeBelastingVenster3D() override;
 
   /// The direction shown: 0 X, 1 Y, 2 Z.

@@ -29,6 +29,7 @@
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/nieuwvenster.h"
 
 namespace rekenlasten_test {
 namespace {
@@ -39,7 +40,7 @@ class Rekenlasten : public kvtest::LastVensterTest {
  protected:
   template <class V, class... A>
   V* Open(A&&... a) {
-    auto* t = new V(shell, std::forward<A>(a)...);
+    auto* t = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell, std::forward<A>(a)...);
     t->Toon(nullptr);
     QApplication::processEvents();
     return t;

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "core/ui/invoerdocument.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
 
@@ -15,7 +16,7 @@ using kvtest::T;
 class CombinatieVenster : public kvtest::LastVensterTest {
  protected:
   BelastingCombinatiesVenster* Open() {
-    auto* w = new BelastingCombinatiesVenster(shell);
+    auto* w = new BelastingCombinatiesVenster(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

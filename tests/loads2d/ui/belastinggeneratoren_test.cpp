@@ -10,6 +10,7 @@
 
 #include "core/bereik.h"
 #include "core/getalveld.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
@@ -35,7 +36,7 @@ class Generatoren2D : public kvtest::LastVensterTest {
     model() = b.m;
   }
   StaafBelastingVenster* PuntTabel() {
-    auto* t = new StaafBelastingVenster(shell, StandaardOpmaak(StaafBelastingSoort::Punt));
+    auto* t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(StaafBelastingSoort::Punt));
     t->Toon(nullptr);
     return t;
   }
@@ -121,7 +122,7 @@ TEST_F(Generatoren2D, OnleesbareCelOfVeldenWeigerenDeGeneratie) {
 
 TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
   model() = kvtest::TienStaven(1).m;
-  QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(shell, StandaardOpmaak(StaafBelastingSoort::Verdeeld));
+  QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(StaafBelastingSoort::Verdeeld));
   t->Toon(nullptr);
   Klik(t, "BitBtn4");
   QPointer<StaafBelastingGenerator2D> g = t->Generator;
@@ -157,7 +158,7 @@ TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
   g->close();
   Klik(t, "BitBtn2");
   // A kind without an angle has no choice.
-  QPointer<StaafBelastingVenster> mt = new StaafBelastingVenster(shell, StandaardOpmaak(StaafBelastingSoort::Moment));
+  QPointer<StaafBelastingVenster> mt = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(StaafBelastingSoort::Moment));
   mt->Toon(nullptr);
   Klik(mt, "BitBtn4");
   ASSERT_NE(mt->Generator, nullptr);

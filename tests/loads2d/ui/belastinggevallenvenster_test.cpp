@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "core/textfile.h"
+#include "core/ui/invoerdocument.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/sjabloonknoppen.h"
@@ -33,7 +34,7 @@ class BasisGevallenVenster : public kvtest::LastVensterTest {
     model() = b.m;
   }
   BelastingGevallenVenster* Open() {
-    auto* w = new BelastingGevallenVenster(shell);
+    auto* w = new BelastingGevallenVenster(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

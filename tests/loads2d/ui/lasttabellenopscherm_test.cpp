@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "loads2d/ui/belastinggevallenvenster.h"
+#include "core/ui/invoerdocument.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 
@@ -32,9 +33,9 @@ TEST_F(LastTabellenOpScherm, KnoppenInBeeldInEenLaagWerkblad) {
   };
   const Tabel tabellen[] = {
       {"distributed loads",
-       [](Shell& s) -> TabelVenster* { return new StaafBelastingVenster(s, StandaardOpmaak(StaafBelastingSoort::Verdeeld)); },
+       [](Shell& s) -> TabelVenster* { return new StaafBelastingVenster(ProgrammaDocument(), s, StandaardOpmaak(StaafBelastingSoort::Verdeeld)); },
        {"MaskEdit1", "ComboBox2", "Button22", "CheckBox1", "BitBtn6", "Image2"}},
-      {"base cases", [](Shell& s) -> TabelVenster* { return new BelastingGevallenVenster(s); },
+      {"base cases", [](Shell& s) -> TabelVenster* { return new BelastingGevallenVenster(ProgrammaDocument(), s); },
        {"MaskEdit1", "ComboBox1", "Label6", "BitBtn4"}},
   };
   QMdiArea werkblad;
@@ -79,7 +80,7 @@ TEST_F(LastTabellenOpScherm, WielOverDeKeuzeLijstenVerwijdertNiets) {
   QMdiArea werkblad;
   werkblad.resize(1300, 620);
   werkblad.show();
-  QPointer<TabelVenster> w = new StaafBelastingVenster(shell, StandaardOpmaak(StaafBelastingSoort::Verdeeld));
+  QPointer<TabelVenster> w = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(StaafBelastingSoort::Verdeeld));
   QMdiSubWindow* sub = w->Toon(&werkblad);
   QApplication::processEvents();
   for (const char* naam : {"ComboBox2", "ComboBox1"}) {

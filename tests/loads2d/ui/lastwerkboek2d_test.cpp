@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/ui/werkboekknoppen.h"
+#include "core/ui/invoerdocument.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
@@ -72,7 +73,7 @@ TEST_F(LastWerkboek2D, BalklastenAnnulerenNaImportHerstelt) {
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
   l->Open(model());
   const Model voor = model();
-  auto* w = new StaafBelastingVenster(shell, StandaardOpmaak(StaafBelastingSoort::Verdeeld));
+  auto* w = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(StaafBelastingSoort::Verdeeld));
   w->Toon(nullptr);
   QPointer<StaafBelastingVenster> venster = w;
   Klik(w, "NaarExcel");

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "core/ui/gevalkeuze.h"
@@ -38,7 +39,7 @@ class StaafBelastingKiezer : public kvtest::LastVensterTest {
     model() = b.m;
   }
   StaafBelastingKiezer2D* Open() {
-    auto* w = new StaafBelastingKiezer2D(shell, nullptr);
+    auto* w = new StaafBelastingKiezer2D(ProgrammaDocument(), shell, nullptr);
     w->show();
     return w;
   }

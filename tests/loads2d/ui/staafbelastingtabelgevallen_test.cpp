@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "loads2d/staafbelastinglijst.h"
+#include "core/ui/invoerdocument.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 
@@ -19,7 +20,7 @@ using kvtest::T;
 class StaafBelastingTabelGevallen : public kvtest::LastVensterTest {
  protected:
   StaafBelastingVenster* Tabel(StaafBelastingSoort s) {
-    auto* t = new StaafBelastingVenster(shell, StandaardOpmaak(s));
+    auto* t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(s));
     t->Toon(nullptr);
     QApplication::processEvents();
     return t;

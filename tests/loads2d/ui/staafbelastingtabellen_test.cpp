@@ -11,6 +11,7 @@
 
 #include "calculation/berekeningsweg.h"
 #include "core/instellingen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "core/ui/gevalkeuze.h"
@@ -39,7 +40,7 @@ class StaafBelastingTabellen : public kvtest::LastVensterTest {
     LastVensterTest::TearDown();
   }
   StaafBelastingKiezer2D* Kiezer() {
-    auto* w = new StaafBelastingKiezer2D(shell, nullptr);
+    auto* w = new StaafBelastingKiezer2D(ProgrammaDocument(), shell, nullptr);
     w->show();
     return w;
   }

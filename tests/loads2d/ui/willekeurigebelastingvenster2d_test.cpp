@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "core/ui/gevalkeuze.h"
@@ -43,7 +44,7 @@ class WillekeurigeTabel : public kvtest::LastVensterTest {
     ZetWillekeurigePlaats(model(), 2, 4, 2, 0.5);
     ZetWillekeurigeWaarde(model(), 2, 4, 2, 5);
     WillekeurigeAanwezigBijwerken(model());
-    kiezer = new StaafBelastingKiezer2D(shell, nullptr);
+    kiezer = new StaafBelastingKiezer2D(ProgrammaDocument(), shell, nullptr);
     kiezer->show();
     kiezer->OpenSoort(7);
     return qobject_cast<WillekeurigeBelastingVenster2D*>(kiezer->Editor(7));

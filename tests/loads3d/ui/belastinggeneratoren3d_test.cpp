@@ -18,6 +18,7 @@
 #include "loads3d/ui/verdeeldebelastinggenerator3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/nieuwvenster.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace belastinggeneratoren3d_ui_test {
@@ -50,7 +51,7 @@ class Generatoren3D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* Open() {
-    auto* w = new V(shell);
+    auto* w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

@@ -8,6 +8,7 @@
 #include <QTabBar>
 
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
@@ -20,6 +21,7 @@
 #include "report/echo3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/nieuwvenster.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ class LastTabellen3D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* Open() {
-    auto* w = new V(shell);
+    auto* w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }
@@ -248,7 +250,7 @@ TEST_F(LastTabellen3D, KeuzeOpentSoortenEnMeldtAardbeving) {
   model().AantalPuntlasten3D.resize(3);
   model().Puntlasten3D[1][0].push_back({1, 1.0, 2.0, 0, true});
   model().AantalPuntlasten3D[1][0] = 1;
-  auto* k = new StaafBelastingKiezer3D(shell, nullptr);
+  auto* k = new StaafBelastingKiezer3D(ProgrammaDocument(), shell, nullptr);
   QPointer<StaafBelastingKiezer3D> kp = k;
   k->show();
   EXPECT_EQ(k->RadioButton[3]->toolTip().toStdString(), T(2562));

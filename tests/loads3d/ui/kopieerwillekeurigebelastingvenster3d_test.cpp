@@ -10,6 +10,7 @@
 #include <QTabBar>
 
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
@@ -43,7 +44,7 @@ class KopieerWilBel3D : public kvtest::TabelVensterTest {
 TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   ZesStaven();
   const Model voor = model();
-  QPointer<WillekeurigeBelastingVenster3D> t = new WillekeurigeBelastingVenster3D(shell);
+  QPointer<WillekeurigeBelastingVenster3D> t = new WillekeurigeBelastingVenster3D(ProgrammaDocument(), shell);
   t->Toon(nullptr);
   t->Gevallen->TabSet1->setCurrentIndex(1);
   t->TabbedNotebook1->setCurrentIndex(1);

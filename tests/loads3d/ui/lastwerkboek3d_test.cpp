@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/ui/werkboekknoppen.h"
+#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
@@ -45,7 +46,7 @@ class LastWerkboek3D : public kvtest::TabelVensterTest {
 
 TEST_F(LastWerkboek3D, VerdeeldeLastenVanElkGevalTerugEnAnnulerenHerstelt) {
   const Model voor = model();
-  auto* w = new VerdeeldeBelastingVenster3D(shell);
+  auto* w = new VerdeeldeBelastingVenster3D(ProgrammaDocument(), shell);
   w->Toon(nullptr);
   QPointer<VerdeeldeBelastingVenster3D> venster = w;
   EXPECT_EQ(w->findChild<QToolButton*>("NaarExcel")->toolTip().toStdString(), T(4403));

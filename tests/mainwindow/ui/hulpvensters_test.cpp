@@ -36,6 +36,7 @@
 #include "calculation/berekeningsweg.h"
 #include "calculation/ui/startberekeningvenster.h"
 #include "core/datamap.h"
+#include "core/ui/invoerdocument.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads3d/ui/puntlastvenster3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
@@ -753,7 +754,7 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
     for (const auto& [soort, plaatje] : soorten) {
       SCOPED_TRACE(std::string(plaatje) + " language " + std::to_string(taal));
       Bouw(ModelSoort::TweeD);
-      QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(shell, StandaardOpmaak(soort));
+      QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(soort));
       auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
       ASSERT_NE(l, nullptr);
       EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),
@@ -763,9 +764,9 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
     }
     // The 3D tables of the distributed, point and temperature loads.
     const std::vector<std::pair<std::function<TabelVenster*()>, const char*>> drieD = {
-        {[&] { return new VerdeeldeBelastingVenster3D(shell); }, "verdeeldelast"},
-        {[&] { return new PuntLastVenster3D(shell); }, "puntlast"},
-        {[&] { return new TemperatuurBelastingVenster3D(shell); }, "temperatuurlast"}};
+        {[&] { return new VerdeeldeBelastingVenster3D(ProgrammaDocument(), shell); }, "verdeeldelast"},
+        {[&] { return new PuntLastVenster3D(ProgrammaDocument(), shell); }, "puntlast"},
+        {[&] { return new TemperatuurBelastingVenster3D(ProgrammaDocument(), shell); }, "temperatuurlast"}};
     for (const auto& [maak, plaatje] : drieD) {
       SCOPED_TRACE(std::string("3D ") + plaatje + " language " + std::to_string(taal));
       Bouw(ModelSoort::DrieD);

@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -414,7 +415,7 @@ TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
 class OpenTabel : public GrafischeInvoer {
  protected:
   StaafBelastingVenster* Tabel(StaafBelastingSoort s) {
-    auto* t = new StaafBelastingVenster(shell, StandaardOpmaak(s));
+    auto* t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(s));
     t->Toon(nullptr);
     QApplication::processEvents();
     return t;

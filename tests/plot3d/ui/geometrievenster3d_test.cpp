@@ -27,6 +27,7 @@
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "design/ui/rekenlasten.h"
 #include "design/ui/sneeuwbelastingvenster.h"
@@ -367,7 +368,7 @@ TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
   GeometrieVenster3D* v = Open();
   v->ZetRichting(0);
   ASSERT_EQ(v->Richting(), 0);
-  QPointer<VerdeeldeBelastingVenster3D> t = new VerdeeldeBelastingVenster3D(shell);
+  QPointer<VerdeeldeBelastingVenster3D> t = new VerdeeldeBelastingVenster3D(ProgrammaDocument(), shell);
   t->Toon(nullptr);
   QPointer<SneeuwBelastingVenster> s = OpenSneeuwBelasting(t);
   s->Sleepbron->Kies(0);

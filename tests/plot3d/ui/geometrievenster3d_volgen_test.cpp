@@ -41,6 +41,7 @@
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "plot3d/ui/verdeeldelastdialoog3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/nieuwvenster.h"
 #include "support/reken3d.h"
 
 namespace geometrievenster3d_volgen_test {
@@ -95,7 +96,7 @@ class Volgen3D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* Tabel() {
-    auto* w = new V(shell);
+    auto* w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }
