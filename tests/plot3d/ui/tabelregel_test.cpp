@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "calculation/ui/document.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "draw2d/plotcoordinaten.h"
@@ -23,7 +24,6 @@
 #include "input3d/ui/aansluitingengenerator3d.h"
 #include "input3d/ui/aansluitingenvenster3d.h"
 #include "input3d/ui/excentriciteitengenerator3d.h"
-#include "input3d/ui/excentriciteitenvenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastvenster3d.h"
@@ -36,6 +36,7 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
+#include "tables/ui/excentriciteitenvenster.h"
 
 namespace tabelregel_test {
 namespace {
@@ -134,6 +135,15 @@ class TabelRegel : public kvtest::TabelVensterTest {
     t->Toon(nullptr);
     return t;
   }
+  // A 3D table of tables/ with its generator G, on the program's model.
+  template <class V, class G>
+  TabelVenster* Tweeling3D() {
+    auto* t = new V(doc, Dimensie::DrieD, shell);
+    t->MaakGenerator = [this](V& v) -> GeneratorVenster* { return new G(shell, &v); };
+    t->Toon(nullptr);
+    return t;
+  }
+  Document doc{model(), sessie()};
 };
 
 // An edit made elsewhere beside an open table.
@@ -268,10 +278,10 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          g->GenereerClick();
        },
        "12"},
-      {"3D eccentricity generator", portaal3D, [this] { return Tabel<ExcentriciteitenVenster3D>(); }, 3, 2,
+      {"3D eccentricity generator", portaal3D, [this] { return Tweeling3D<ExcentriciteitenVenster, ExcentriciteitenGenerator3D>(); }, 3, 2,
        [](TabelVenster* t) {
          Klik(t, "BitBtn3");
-         QWidget* g = static_cast<ExcentriciteitenVenster3D*>(t)->Generator;
+         QWidget* g = static_cast<ExcentriciteitenVenster*>(t)->Generator;
          ASSERT_NE(g, nullptr);
          Zet(g, "MaskEdit1", "2"), Zet(g, "MaskEdit3", "0,25");
          Klik(g, "BitBtn1");
