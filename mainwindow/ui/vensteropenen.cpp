@@ -18,7 +18,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
 #include "influencelines/ui/invloedslijnenvenster.h"
-#include "input2d/ui/aansluitingenvenster2d.h"
+#include "input2d/ui/aansluitingengenerator2d.h"
 #include "input2d/ui/beddingvenster2d.h"
 #include "input2d/ui/excentriciteitengenerator2d.h"
 #include "input2d/ui/gekoppeldeknopenvenster.h"
@@ -27,7 +27,7 @@
 #include "input2d/ui/massavenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/verendeknopenvenster2d.h"
-#include "input3d/ui/aansluitingenvenster3d.h"
+#include "input3d/ui/aansluitingengenerator3d.h"
 #include "input3d/ui/balkroosterwizard.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "input3d/ui/excentriciteitengenerator3d.h"
@@ -43,6 +43,7 @@
 #include "mainwindow/venstertabel.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/tabelhaken.h"
+#include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
 #include "tables/ui/opleggingenvenster.h"
 
@@ -174,8 +175,8 @@ const std::map<std::string, VensterBouw>& Bouwers() {
       {"TForm2", Venster<StavenVenster>()},
       {"TForm18", Venster<OpleggingenVenster>(nullptr, Tweeling<OpleggingenVenster, Dimensie::TweeD>)},
       {"TForm99", Venster<OpleggingenVenster>(nullptr, Tweeling<OpleggingenVenster, Dimensie::DrieD>)},
-      {"TForm19", Venster<AansluitingenVenster2D>()},
-      {"TForm98", Venster<AansluitingenVenster3D>()},
+      {"TForm19", Venster<AansluitingenVenster>(MetGenerator<AansluitingenGenerator2D>, Tweeling<AansluitingenVenster, Dimensie::TweeD>)},
+      {"TForm98", Venster<AansluitingenVenster>(MetGenerator<AansluitingenGenerator3D>, Tweeling<AansluitingenVenster, Dimensie::DrieD>)},
       {"TForm21", Venster<ExcentriciteitenVenster>(MetGenerator<ExcentriciteitenGenerator2D>, Tweeling<ExcentriciteitenVenster, Dimensie::TweeD>)},
       {"TKV2_3D_Exct", Venster<ExcentriciteitenVenster>(MetGenerator<ExcentriciteitenGenerator3D>, Tweeling<ExcentriciteitenVenster, Dimensie::DrieD>)},
       {"TForm70", Venster<VerendeKnopenVenster2D>()},

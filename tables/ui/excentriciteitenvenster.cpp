@@ -12,12 +12,12 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/shell.h"
-#include "core/ui/generatorvenster.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "tables/excentriciteitentabel.h"
+#include "tables/ui/staafgenerator.h"
 
 ExcentriciteitenVenster::ExcentriciteitenVenster(Document& document, Dimensie d, Shell& shell, QWidget* parent)
     : TabelVenster(document, shell, d == Dimensie::TweeD ? "Form21" : "KV2_3D_Exct", ModelDeel::Excentriciteiten,
@@ -146,18 +146,7 @@ void ExcentriciteitenVenster::AllesNulClick() {
 }
 
 void ExcentriciteitenVenster::GenereerClick() {
-  Veilig([this] {
-    if (Generator) Generator->close();
-    if (!MaakGenerator) return;
-    Generator = MaakGenerator(*this);
-    if (!Generator) return;
-    Generator->Gesloten = [this] {
-      Generator = nullptr;
-      if (Generatie) Generatie->setEnabled(model().AantalStaven > 0);
-    };
-    Generatie->setEnabled(false);
-    Generator->Toon();
-  });
+  Veilig([this] { OpenStaafGenerator(*this, model(), Generator, Generatie, MaakGenerator); });
 }
 
 bool ExcentriciteitenVenster::OKUitvoeren() {

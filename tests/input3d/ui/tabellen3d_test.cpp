@@ -15,10 +15,9 @@
 #include "input3d/ui/beddingvenster3d.h"
 #include "input3d/ui/massavenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
-#include "input3d/ui/aansluitingenvenster3d.h"
-#include "input3d/ui/aansluitingengenerator3d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
+#include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
 #include "tables/ui/opleggingenvenster.h"
 #include "calculation/ui/document.h"
@@ -105,7 +104,8 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   ASSERT_TRUE(opl.isNull());
 
   // 4. A ball hinge at the start of bar 2, a release about Y at the end of bar 3.
-  QPointer<AansluitingenVenster3D> codes = Open<AansluitingenVenster3D>();
+  QPointer<AansluitingenVenster> codes = new AansluitingenVenster(doc, Dimensie::DrieD, shell);
+  codes->Toon(nullptr);
   Typ(Grid(codes), 2, 2, "7");
   Typ(Grid(codes), 4, 3, "2");
   Klik(codes, "BitBtn1");
@@ -244,7 +244,7 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
   const Geval gevallen[] = {
       {"TForm95", [](Shell& s) { return new KnopenVenster3D(s); }, "BitBtn1"},
       {"TForm99", [&doc](Shell& s) { return new OpleggingenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
-      {"TForm98", [](Shell& s) { return new AansluitingenVenster3D(s); }, "BitBtn1"},
+      {"TForm98", [&doc](Shell& s) { return new AansluitingenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
       {"TKV2_3D_Exct", [&doc](Shell& s) { return new ExcentriciteitenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
       {"TForm117", [](Shell& s) { return new VerendeKnopenVenster3D(s); }, "BitBtn1"},
       {"TForm93", [](Shell& s) { return new MassaVenster3D(s); }, "BitBtn2"},
@@ -275,38 +275,6 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
     EXPECT_EQ(m.VerendeKnopen.Veerstijfh, voor.VerendeKnopen.Veerstijfh);
     EXPECT_EQ(m.KnoopMassas, voor.KnoopMassas);
   }
-}
-
-TEST_F(Tabellen3D, AansluitingenAnnulerenNaGeneratie) {
-  Raam();
-  model().Scharniercodes3D[0] = {'3', 'V'};
-  QPointer<AansluitingenVenster3D> w = Open<AansluitingenVenster3D>();
-  StringGrid* g = Grid(w);
-  EXPECT_EQ(g->Cel(2, 1), "3");
-  EXPECT_EQ(g->Cel(4, 1), "F");
-  // The node columns cannot be typed into; the cursor starts on the first code.
-  EXPECT_TRUE(g->IsAlleenLezen(1));
-  EXPECT_EQ(g->Col(), 2);
-  EXPECT_EQ(g->Row(), 1);
-  Klik(w, "BitBtn3");
-  ASSERT_NE(w->Generator, nullptr);
-  w->Generator->findChild<QLineEdit*>("MaskEdit1")->setText("1-2");
-  w->Generator->Code->button(6)->setChecked(true);
-  w->Generator->Einde->button(1)->setChecked(true);
-  w->Generator->GenereerClick();
-  EXPECT_TRUE(Gemeld("Beam connections are generated. (2 beams)"));
-  EXPECT_EQ(model().Scharniercodes3D[1].JKnoop, '7');
-  EXPECT_EQ(g->Cel(4, 2), "7");
-  // Two codes in a cell are refused by OK.
-  Typ(g, 2, 2, "12");
-  Klik(w, "BitBtn1");
-  EXPECT_FALSE(w.isNull());
-  shell.Antwoord(BoxAntwoord::Ja);  // 4230
-  Klik(w, "BitBtn2");
-  ASSERT_TRUE(w.isNull());
-  // Cancel takes back what was typed after the generation, not the generation itself.
-  EXPECT_EQ(model().Scharniercodes3D[0].IKnoop, '3');
-  EXPECT_EQ(model().Scharniercodes3D[1].JKnoop, '7');
 }
 
 TEST_F(Tabellen3D, KnopenTabelOKWeigertStaafEindBovenAantalEnSamenvallendeKnopen) {

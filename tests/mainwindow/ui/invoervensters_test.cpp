@@ -24,7 +24,6 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/knopenvenster2d.h"
-#include "input2d/ui/aansluitingenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/beddingvenster2d.h"
 #include "input2d/ui/massavenster2d.h"
@@ -33,6 +32,7 @@
 #include "input2d/ui/gekoppeldeknopenvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
 #include "tables/ui/opleggingenvenster.h"
 #include "support/testhulp.h"
@@ -204,7 +204,7 @@ TEST_F(InvoerMenu, TabellenVanDeStavenEnKnopen) {
     std::function<TabelVenster*()> open;
   };
   const Geval gevallen[] = {
-      {"Aardstaafaansluitingen1", [] { return OpenVenster<AansluitingenVenster2D>(); }},
+      {"Aardstaafaansluitingen1", [] { return OpenVenster<AansluitingenVenster>(); }},
       {"Excentrischeaansluitingen1", [] { return OpenVenster<ExcentriciteitenVenster>(); }},
       {"Verendondersteundeknopen1", [] { return OpenVenster<VerendeKnopenVenster2D>(); }},
       {"Verendondersteundestaven1", [] { return OpenVenster<BeddingVenster2D>(); }},
@@ -230,7 +230,7 @@ TEST_F(InvoerMenu, ZonderStavenEerstDeStaventabel) {
   sessie().GoedeCoordinaten = true;
   Kies("Aardstaafaansluitingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4384), T(4385)}));
-  EXPECT_EQ(OpenVenster<AansluitingenVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<AansluitingenVenster>(), nullptr);
   EXPECT_NE(OpenVenster<StavenVenster>(), nullptr);
   // While the bar table is open the bedding table refuses.
   shell.Wis();

@@ -22,7 +22,6 @@
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input3d/ui/aansluitingengenerator3d.h"
-#include "input3d/ui/aansluitingenvenster3d.h"
 #include "input3d/ui/excentriciteitengenerator3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "loads3d/belastingen3d.h"
@@ -36,6 +35,7 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
+#include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
 
 namespace tabelregel_test {
@@ -267,10 +267,10 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          Zet(g, "MaskEdit5", "-4"), Zet(g, "MaskEdit6", "y");
          Klik(g, "BitBtn1");
        }},
-      {"3D bar connection generator", portaal3D, [this] { return Tabel<AansluitingenVenster3D>(); }, 2, 1,
+      {"3D bar connection generator", portaal3D, [this] { return Tweeling3D<AansluitingenVenster, AansluitingenGenerator3D>(); }, 2, 1,
        [](TabelVenster* t) {
          Klik(t, "BitBtn3");
-         AansluitingenGenerator3D* g = static_cast<AansluitingenVenster3D*>(t)->Generator;
+         auto* g = qobject_cast<AansluitingenGenerator3D*>(static_cast<AansluitingenVenster*>(t)->Generator);
          ASSERT_NE(g, nullptr);
          Zet(g, "MaskEdit1", "1-2");
          g->Code->button(6)->setChecked(true);

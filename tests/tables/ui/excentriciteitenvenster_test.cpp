@@ -8,23 +8,20 @@
 
 #include <QButtonGroup>
 
-#include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
-#include "support/modelbouwer3d.h"
 #include "tables/excentriciteitentabel.h"
+#include "tables/ui/tweelingtabelhulp.h"
 
 namespace {
 
 using kvtest::T;
 
-class ExcentriciteitenTabel : public kvtest::TabelVensterTest {
+class ExcentriciteitenTabel : public kvtest::TweelingTabelTest {
  protected:
   void SetUp() override {
-    TabelVensterTest::SetUp();
-    doc.sessie() = sessie();
+    TweelingTabelTest::SetUp();
     kvtest::ModelBouwer2D b;
     b.Knoop(0, 0);
     b.Knoop(5, 0);
@@ -39,16 +36,8 @@ class ExcentriciteitenTabel : public kvtest::TabelVensterTest {
   // The table with the generator of its dimension, as the main window opens it.
   ExcentriciteitenVenster* Open(Dimensie d = Dimensie::TweeD) { return Open(d, doc); }
   ExcentriciteitenVenster* Open(Dimensie d, Document& document) {
-    auto* w = new ExcentriciteitenVenster(document, d, shell);
-    w->MaakGenerator = [this, d](ExcentriciteitenVenster& t) -> GeneratorVenster* {
-      if (d == Dimensie::TweeD) return new ExcentriciteitenGenerator2D(shell, &t);
-      return new ExcentriciteitenGenerator3D(shell, &t);
-    };
-    w->Toon(nullptr);
-    return w;
+    return OpenMetGenerator<ExcentriciteitenVenster, ExcentriciteitenGenerator2D, ExcentriciteitenGenerator3D>(d, document);
   }
-  Document doc;
-  Document programma{model(), sessie()};  // the program's model, which the generators write
 };
 
 TEST_F(ExcentriciteitenTabel, VollePrecisieDoorOKOpslaanEnHeropenen) {
@@ -119,15 +108,7 @@ class ExcentriciteitenTabel3D : public ExcentriciteitenTabel {
  protected:
   void SetUp() override {
     ExcentriciteitenTabel::SetUp();
-    kvtest3d::ModelBouwer3D b;
-    b.Knoop(0, 0, 0);
-    b.Knoop(0, 0, 3);
-    b.Knoop(4, 0, 3);
-    b.Staaf(1, 2, 2.1e8, 8e7, 1e-2, 1e-5, 2e-5, 3e-5);
-    b.Staaf(2, 3, 2.1e8, 8e7, 1e-2, 1e-5, 2e-5, 3e-5);
-    b.m.Eenheden = {1, 1};
-    doc.model() = b.m;
-    doc.model().ProgrammaModus = "Kalvo3D";
+    doc.model() = Raam3D();
     doc.model().Excentriciteiten[1] = {0, 0, 0, 0, 0, 2.0 / 3.0};
   }
 };

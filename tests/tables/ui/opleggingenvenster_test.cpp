@@ -8,21 +8,19 @@
 #include <QLabel>
 #include <numbers>
 
-#include "calculation/ui/document.h"
-#include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "tables/ui/tweelingtabelhulp.h"
 
 namespace {
 
 using kvtest::T;
 
-class OpleggingenTabel : public kvtest::TabelVensterTest {
+class OpleggingenTabel : public kvtest::TweelingTabelTest {
  protected:
   void SetUp() override {
-    TabelVensterTest::SetUp();
-    doc.sessie() = sessie();
+    TweelingTabelTest::SetUp();
     kvtest::ModelBouwer2D b;
     b.Knoop(0, 0);
     b.Knoop(5, 0);
@@ -40,7 +38,6 @@ class OpleggingenTabel : public kvtest::TabelVensterTest {
     w->Toon(nullptr);
     return w;
   }
-  Document doc;
 };
 
 TEST_F(OpleggingenTabel, KoppenEnRijen) {
@@ -148,11 +145,6 @@ class OpleggingenTabel3D : public OpleggingenTabel {
     b.m.Eenheden = {1, 1};
     doc.model() = b.m;
     doc.model().ProgrammaModus = "Kalvo3D";
-  }
-  /// Types into a cell's editor; the closed editor is gone before the next one opens.
-  static void Typ(StringGrid* g, int kol, int rij, const char* tekst) {
-    TypInEditor(g, kol, rij, tekst);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
 
