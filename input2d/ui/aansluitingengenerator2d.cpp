@@ -15,13 +15,14 @@
 #include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
-#include "input2d/aansluitingentabel.h"
-#include "input2d/ui/aansluitingenvenster2d.h"
+#include "tables/aansluitingentabel.h"
+#include "tables/ui/aansluitingenvenster.h"
 
 int AansluitingenGenerator2D::KeuzeIndex = 0;
 
-AansluitingenGenerator2D::AansluitingenGenerator2D(Shell& shell, AansluitingenVenster2D* eigenaar)
+AansluitingenGenerator2D::AansluitingenGenerator2D(Shell& shell, AansluitingenVenster* eigenaar)
     : GeneratorVenster(shell, eigenaar, "Form20", false, 1632, 1023, 433, 1260), eigenaar_(eigenaar) {
+  KeuzeIndex = 0;  // a new generator starts on the first stiffness
   setObjectName("TForm20");
   setWindowTitle(Q(Tekst(1240)));
 

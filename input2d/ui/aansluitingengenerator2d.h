@@ -11,12 +11,12 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class AansluitingenVenster2D;
+class AansluitingenVenster;
 
 class AansluitingenGenerator2D : public GeneratorVenster {
   Q_OBJECT
  public:
-  AansluitingenGenerator2D(Shell& shell, AansluitingenVenster2D* eigenaar);
+  AansluitingenGenerator2D(Shell& shell, AansluitingenVenster* eigenaar);
 
   QGroupBox* RadioGroup1 = nullptr;  // the stiffness
   QButtonGroup* Keuze = nullptr;
@@ -34,5 +34,5 @@ class AansluitingenGenerator2D : public GeneratorVenster {
 
  private:
   void KeuzeGewijzigd();
-  AansluitingenVenster2D* eigenaar_;
+  AansluitingenVenster* eigenaar_;
 };

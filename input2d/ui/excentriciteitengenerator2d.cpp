@@ -18,13 +18,14 @@
 #include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
-#include "input2d/excentriciteitentabel.h"
-#include "input2d/ui/excentriciteitenvenster2d.h"
+#include "tables/excentriciteitentabel.h"
+#include "tables/ui/excentriciteitenvenster.h"
 
 int ExcentriciteitenGenerator2D::KeuzeIndex = 0;
 
-ExcentriciteitenGenerator2D::ExcentriciteitenGenerator2D(Shell& shell, ExcentriciteitenVenster2D* eigenaar)
+ExcentriciteitenGenerator2D::ExcentriciteitenGenerator2D(Shell& shell, ExcentriciteitenVenster* eigenaar)
     : GeneratorVenster(shell, eigenaar, "Form22", false, 1632, 1023, 433, 1210), eigenaar_(eigenaar) {
+  KeuzeIndex = 0;  // a new generator starts on the first offset
   setObjectName("TForm22");
   setWindowTitle(Q(Tekst(1159)));
 
@@ -57,7 +58,9 @@ void ExcentriciteitenGenerator2D::KeuzeGewijzigd() {
 
 std::string ExcentriciteitenGenerator2D::ControleerWaarden() {
   // The value's refusal comes before the list is read; an empty list writes nothing.
-  return GenereerExcentriciteiten(model(), {}, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset);
+  int n = 0;
+  return GenereerExcentriciteiten(model(), Dimensie::TweeD, {}, KeuzeIndex, MaskEdit3->text().toStdString(),
+                                  instellingen().TaalOffset, n);
 }
 
 bool ExcentriciteitenGenerator2D::Genereer(const std::vector<int>& lijst) {
@@ -66,7 +69,9 @@ bool ExcentriciteitenGenerator2D::Genereer(const std::vector<int>& lijst) {
   const int taal = instellingen().TaalOffset, index = KeuzeIndex;
   int aantal = 0;
   if (!GenereerInTabel(eigenaar_, [&](Model& m) {
-        return GeneratieUitkomstVan(GenereerExcentriciteiten(m, lijst, index, waarde, taal), static_cast<int>(lijst.size()));
+        int n = 0;
+        return GeneratieUitkomstVan(GenereerExcentriciteiten(m, Dimensie::TweeD, lijst, index, waarde, taal, n),
+                                    static_cast<int>(lijst.size()));
       }, aantal))
     return false;
   if (eigenaar_) eigenaar_->StringGrid1->setFocus();

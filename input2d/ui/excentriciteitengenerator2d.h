@@ -10,12 +10,12 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class ExcentriciteitenVenster2D;
+class ExcentriciteitenVenster;
 
 class ExcentriciteitenGenerator2D : public GeneratorVenster {
   Q_OBJECT
  public:
-  ExcentriciteitenGenerator2D(Shell& shell, ExcentriciteitenVenster2D* eigenaar);
+  ExcentriciteitenGenerator2D(Shell& shell, ExcentriciteitenVenster* eigenaar);
 
   QGroupBox* RadioGroup1 = nullptr;  // the offset
   QButtonGroup* Keuze = nullptr;
@@ -31,5 +31,5 @@ class ExcentriciteitenGenerator2D : public GeneratorVenster {
 
  private:
   void KeuzeGewijzigd();
-  ExcentriciteitenVenster2D* eigenaar_;
+  ExcentriciteitenVenster* eigenaar_;
 };

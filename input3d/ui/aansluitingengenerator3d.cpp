@@ -10,10 +10,10 @@
 #include "core/model.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
-#include "input3d/aansluitingentabel3d.h"
-#include "input3d/ui/aansluitingenvenster3d.h"
+#include "tables/aansluitingentabel.h"
+#include "tables/ui/aansluitingenvenster.h"
 
-AansluitingenGenerator3D::AansluitingenGenerator3D(Shell& shell, AansluitingenVenster3D* eigenaar)
+AansluitingenGenerator3D::AansluitingenGenerator3D(Shell& shell, AansluitingenVenster* eigenaar)
     : GeneratorVenster(shell, eigenaar, "Form105", false, 1632, 1023, 433, 3200), eigenaar_(eigenaar) {
   setWindowTitle(Q(Tekst(3169)));
   ZetVolleLijst();

@@ -8,12 +8,12 @@
 
 class QButtonGroup;
 class QGroupBox;
-class AansluitingenVenster3D;
+class AansluitingenVenster;
 
 class AansluitingenGenerator3D : public GeneratorVenster {
   Q_OBJECT
  public:
-  AansluitingenGenerator3D(Shell& shell, AansluitingenVenster3D* eigenaar);
+  AansluitingenGenerator3D(Shell& shell, AansluitingenVenster* eigenaar);
 
   QGroupBox* RadioGroup1 = nullptr;  // the code
   QButtonGroup* Code = nullptr;      // ids 0 to 6 codes '1' to '7', 7 fixed
@@ -24,5 +24,5 @@ class AansluitingenGenerator3D : public GeneratorVenster {
   bool Genereer(const std::vector<int>& lijst) override;
 
  private:
-  AansluitingenVenster3D* eigenaar_;
+  AansluitingenVenster* eigenaar_;
 };

@@ -16,8 +16,8 @@
 #include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
-#include "input3d/excentriciteitentabel3d.h"
-#include "input3d/ui/excentriciteitenvenster3d.h"
+#include "tables/excentriciteitentabel.h"
+#include "tables/ui/excentriciteitenvenster.h"
 
 int ExcentriciteitenGenerator3D::KeuzeIndex = 0;
 
@@ -26,7 +26,7 @@ namespace {
 constexpr int ComponentTekst[6] = {1155, 1156, 4141, 1157, 1158, 4142};
 }  // namespace
 
-ExcentriciteitenGenerator3D::ExcentriciteitenGenerator3D(Shell& shell, ExcentriciteitenVenster3D* eigenaar)
+ExcentriciteitenGenerator3D::ExcentriciteitenGenerator3D(Shell& shell, ExcentriciteitenVenster* eigenaar)
     : GeneratorVenster(shell, eigenaar, "KV2_3Dgexct", false, 1632, 1023, 433, 1211), eigenaar_(eigenaar) {
   setWindowTitle(Q(Tekst(1159)));
   ZetVolleLijst();
@@ -62,7 +62,7 @@ void ExcentriciteitenGenerator3D::KeuzeGewijzigd() {
 
 std::string ExcentriciteitenGenerator3D::ControleerWaarden() {
   int n = 0;
-  return GenereerExcentriciteiten3D(model(), {}, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset, n);
+  return GenereerExcentriciteiten(model(), Dimensie::DrieD, {}, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset, n);
 }
 
 bool ExcentriciteitenGenerator3D::Genereer(const std::vector<int>& lijst) {
@@ -73,7 +73,7 @@ bool ExcentriciteitenGenerator3D::Genereer(const std::vector<int>& lijst) {
   int aantal = 0;
   if (!GenereerInTabel(eigenaar_, [&](Model& m) {
         int n = 0;
-        const std::string fout = GenereerExcentriciteiten3D(m, lijst, index, waarde, taal, n);
+        const std::string fout = GenereerExcentriciteiten(m, Dimensie::DrieD, lijst, index, waarde, taal, n);
         return GeneratieUitkomstVan(fout, n);
       }, aantal))
     return false;

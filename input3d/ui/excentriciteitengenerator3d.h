@@ -11,12 +11,12 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class ExcentriciteitenVenster3D;
+class ExcentriciteitenVenster;
 
 class ExcentriciteitenGenerator3D : public GeneratorVenster {
   Q_OBJECT
  public:
-  ExcentriciteitenGenerator3D(Shell& shell, ExcentriciteitenVenster3D* eigenaar);
+  ExcentriciteitenGenerator3D(Shell& shell, ExcentriciteitenVenster* eigenaar);
 
   QGroupBox* RadioGroup1 = nullptr;  // the component
   QButtonGroup* Keuze = nullptr;
@@ -32,5 +32,5 @@ class ExcentriciteitenGenerator3D : public GeneratorVenster {
 
  private:
   void KeuzeGewijzigd();
-  ExcentriciteitenVenster3D* eigenaar_;
+  ExcentriciteitenVenster* eigenaar_;
 };

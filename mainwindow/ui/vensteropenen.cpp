@@ -18,23 +18,21 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
 #include "influencelines/ui/invloedslijnenvenster.h"
-#include "input2d/ui/aansluitingenvenster2d.h"
+#include "input2d/ui/aansluitingengenerator2d.h"
 #include "input2d/ui/beddingvenster2d.h"
-#include "input2d/ui/excentriciteitenvenster2d.h"
+#include "input2d/ui/excentriciteitengenerator2d.h"
 #include "input2d/ui/gekoppeldeknopenvenster.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/koptekstvenster.h"
 #include "input2d/ui/massavenster2d.h"
-#include "input2d/ui/opleggingenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/verendeknopenvenster2d.h"
-#include "input3d/ui/aansluitingenvenster3d.h"
+#include "input3d/ui/aansluitingengenerator3d.h"
 #include "input3d/ui/balkroosterwizard.h"
 #include "input3d/ui/beddingvenster3d.h"
-#include "input3d/ui/excentriciteitenvenster3d.h"
+#include "input3d/ui/excentriciteitengenerator3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "input3d/ui/massavenster3d.h"
-#include "input3d/ui/opleggingenvenster3d.h"
 #include "input3d/ui/verendeknopenvenster3d.h"
 #include "loads2d/ui/belastingcombinatiesvenster.h"
 #include "loads2d/ui/belastinggevallenvenster.h"
@@ -45,6 +43,9 @@
 #include "mainwindow/venstertabel.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/tabelhaken.h"
+#include "tables/ui/aansluitingenvenster.h"
+#include "tables/ui/excentriciteitenvenster.h"
+#include "tables/ui/opleggingenvenster.h"
 
 namespace {
 
@@ -91,15 +92,26 @@ using EigenHaken = void (*)(HoofdVenster& f, V* v);
 
 // A table (or a window opened like one): made with the shell, given the item's hooks and
 // `eigen`'s, shown in the workspace at its stored place.
+// `maak` makes the window where the routine's own way does not (a twin of tables/).
 template <class V>
-VensterBouw Venster(EigenHaken<V> eigen = nullptr) {
+VensterBouw Venster(EigenHaken<V> eigen, V* (*maak)(HoofdVenster&)) {
   return {[]() -> QWidget* { return OpenVenster<V>(); },
-          [eigen](HoofdVenster& f, const std::string& item) {
-            auto* v = MaakVenster<V>(f);
+          [eigen, maak](HoofdVenster& f, const std::string& item) {
+            auto* v = maak(f);
             VerbindItem(f, v, item);
             if (eigen) eigen(f, v);
             v->Toon(f.werkblad());
           }};
+}
+template <class V>
+VensterBouw Venster(EigenHaken<V> eigen = nullptr) {
+  return Venster<V>(eigen, [](HoofdVenster& f) -> V* { return MaakVenster<V>(f); });
+}
+
+// A table of tables/: one class on the rows of both dimensions, made for the row's.
+template <class V, Dimensie D>
+V* Tweeling(HoofdVenster& f) {
+  return new V(f.document(), D, f.shell());
 }
 
 // The bar-load chooser: its item goes off at once and comes back when the chooser closes,
@@ -131,6 +143,12 @@ void BerekeningMogelijk(HoofdVenster& f, V* v) {
   };
 }
 
+// A table of tables/ with a generator: the generator of the row's dimension over it.
+template <class G, class V>
+void MetGenerator(HoofdVenster& f, V* v) {
+  v->MaakGenerator = [&f](V& tabel) -> GeneratorVenster* { return new G(f.shell(), &tabel); };
+}
+
 // The base load cases: the combinations can be chosen while there are two cases or more.
 void CombinatiesMogelijk(HoofdVenster& f, BelastingGevallenVenster* v) {
   v->CombinatiesMogelijk = [&f](bool aan) { f.ZetMenuItem("BelastingCombinaties1", aan); };
@@ -155,12 +173,12 @@ const std::map<std::string, VensterBouw>& Bouwers() {
       {"TForm1", Venster<KnopenVenster2D>(BerekeningMogelijk)},
       {"TForm95", Venster<KnopenVenster3D>(BerekeningMogelijk)},
       {"TForm2", Venster<StavenVenster>()},
-      {"TForm18", Venster<OpleggingenVenster2D>()},
-      {"TForm99", Venster<OpleggingenVenster3D>()},
-      {"TForm19", Venster<AansluitingenVenster2D>()},
-      {"TForm98", Venster<AansluitingenVenster3D>()},
-      {"TForm21", Venster<ExcentriciteitenVenster2D>()},
-      {"TKV2_3D_Exct", Venster<ExcentriciteitenVenster3D>()},
+      {"TForm18", Venster<OpleggingenVenster>(nullptr, Tweeling<OpleggingenVenster, Dimensie::TweeD>)},
+      {"TForm99", Venster<OpleggingenVenster>(nullptr, Tweeling<OpleggingenVenster, Dimensie::DrieD>)},
+      {"TForm19", Venster<AansluitingenVenster>(MetGenerator<AansluitingenGenerator2D>, Tweeling<AansluitingenVenster, Dimensie::TweeD>)},
+      {"TForm98", Venster<AansluitingenVenster>(MetGenerator<AansluitingenGenerator3D>, Tweeling<AansluitingenVenster, Dimensie::DrieD>)},
+      {"TForm21", Venster<ExcentriciteitenVenster>(MetGenerator<ExcentriciteitenGenerator2D>, Tweeling<ExcentriciteitenVenster, Dimensie::TweeD>)},
+      {"TKV2_3D_Exct", Venster<ExcentriciteitenVenster>(MetGenerator<ExcentriciteitenGenerator3D>, Tweeling<ExcentriciteitenVenster, Dimensie::DrieD>)},
       {"TForm70", Venster<VerendeKnopenVenster2D>()},
       {"TForm117", Venster<VerendeKnopenVenster3D>()},
       {"TForm39", Venster<BeddingVenster2D>()},

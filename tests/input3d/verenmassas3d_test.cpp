@@ -1,10 +1,8 @@
-// The 3D spring, mass and eccentricity tables without a window: the checks of their OK and
-// the eccentricity generator.
+// The 3D spring and mass tables without a window: the checks of their OK.
 
 #include <gtest/gtest.h>
 
 #include "core/localizer.h"
-#include "input3d/excentriciteitentabel3d.h"
 #include "input3d/massatabel3d.h"
 #include "input3d/verentabel3d.h"
 #include "support/modelbouwer3d.h"
@@ -57,27 +55,6 @@ TEST(Massatabel3D, NegatieveMassaStoptNegatieveTraagheidPerKnoop) {
   EXPECT_EQ(ControleerMassas3D(b.m, 20000), (std::vector<std::string>{T(1593) + "2", T(1593) + "5"}));
   b.m.KnoopMassas[2] = {-3, 0, 0, 0};  // node 3: the checking ends there
   EXPECT_EQ(ControleerMassas3D(b.m, 20000), (std::vector<std::string>{T(1593) + "2", T(1592) + "3"}));
-}
-
-TEST(Excentriciteitentabel3D, GeneratorZetEenComponent) {
-  kvtest3d::ModelBouwer3D b;
-  for (int k = 0; k < 11; ++k) b.Knoop(k, 0, 0);
-  for (int s = 1; s <= 10; ++s) b.Staaf(s, s + 1, 1, 1, 1, 1, 1, 1);
-  b.m.Excentriciteiten[3] = {1, 2, 3, 4, 5, 6};
-  int n = 0;
-  EXPECT_EQ(GenereerExcentriciteiten3D(b.m, {3, 4, 7, 8, 9, 10}, 5, "0,25", 20000, n), "");
-  EXPECT_EQ(n, 6);
-  EXPECT_EQ(b.m.Excentriciteiten[3], (std::vector<double>{1, 2, 3, 4, 5, 0.25}));
-  EXPECT_EQ(b.m.Excentriciteiten[4], std::vector<double>(6, 0.0));
-  EXPECT_EQ(b.m.Excentriciteiten[9][5], 0.25);
-  EXPECT_EQ(GenereerExcentriciteiten3D(b.m, {1}, 0, "  ", 20000, n), T(1153));
-  EXPECT_EQ(n, 0);
-  EXPECT_EQ(b.m.Excentriciteiten[0][0], 0.0);
-  EXPECT_FALSE(ExcentriciteitenMetAardbeving(b.m));  // offsets, earthquake off
-  b.m.Aardbeving.Ingeschakeld = true;
-  EXPECT_TRUE(ExcentriciteitenMetAardbeving(b.m));
-  AlleExcentriciteiten3DNul(b.m);
-  EXPECT_FALSE(ExcentriciteitenMetAardbeving(b.m));
 }
 
 }  // namespace

@@ -396,7 +396,7 @@ TEST(StaafOnderMuis2D, DrieBeeldpuntenNaastDeLijn) {
 
 #include "core/knoopcoordinaten.h"
 #include "input2d/knopentabel.h"
-#include "input2d/opleggingentabel.h"
+#include "tables/opleggingentabel.h"
 #include "input2d/staventabel.h"
 #include "modelfiles/invoerbestand2d.h"
 
@@ -435,9 +435,9 @@ TEST(GeometrieInvoer2D, PortaalGetekendEnGetyptGeeftHetzelfdeBestand) {
     ASSERT_TRUE(SchrijfStaafKnoopCel(getypt, s, 1, std::to_string(s)));
     ASSERT_TRUE(SchrijfStaafKnoopCel(getypt, s, 2, std::to_string(s + 1)));
   }
-  OpenOpleggingenTabel(getypt);
-  ZetOplegging(getypt, 1, OplegKeuze::Vast);
-  ZetOplegging(getypt, 4, OplegKeuze::Scharnier);
+  OpenOpleggingenTabel(getypt, Dimensie::TweeD);
+  ZetOplegging(getypt, Dimensie::TweeD, 1, OplegKeuze::Vast);
+  ZetOplegging(getypt, Dimensie::TweeD, 4, OplegKeuze::Scharnier);
 
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_EQ(InvoerTekst2D(getekend), InvoerTekst2D(getypt));

@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "calculation/ui/document.h"
 #include "core/algemeen.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/cirkelknoopgenerator.h"
 #include "input2d/ui/knoopgeneratiekeuze.h"
 #include "input2d/ui/knopenvenster2d.h"
-#include "input2d/ui/opleggingenvenster2d.h"
 #include "input2d/ui/staafdelenvenster.h"
 #include "input2d/ui/staafknoopgenerator.h"
 #include "input2d/ui/stapknoopgenerator2d.h"
@@ -18,6 +18,7 @@
 #include "input2d/ui/tabelhulp.h"
 #include "support/nieuwvenster.h"
 #include "support/modelbouwer2d.h"
+#include "tables/ui/opleggingenvenster.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace knoopgeneratoren2d_test {
@@ -43,7 +44,11 @@ class Generatoren2D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* OpenTabel() {
-    auto* w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
+    V* w;
+    if constexpr (std::is_constructible_v<V, Document&, Dimensie, Shell&>)
+      w = new V(doc, Dimensie::TweeD, shell);
+    else
+      w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }
@@ -56,6 +61,7 @@ class Generatoren2D : public kvtest::TabelVensterTest {
     Klik(keuze, "BitBtn1");
     return qobject_cast<StapKnoopGenerator2D*>(keuze->Generator());
   }
+  Document doc{model(), sessie()};
 };
 
 TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
@@ -90,7 +96,7 @@ TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
 
 TEST_F(Generatoren2D, StapEindigtOokDeOpenOpleggingenTabel) {
   QPointer<KnopenVenster2D> w = OpenTabel<KnopenVenster2D>();
-  QPointer<OpleggingenVenster2D> o = OpenTabel<OpleggingenVenster2D>();
+  QPointer<OpleggingenVenster> o = OpenTabel<OpleggingenVenster>();
   Grid(o)->Typ(2, 3, "-2,5");  // node 2, Y: prescribed, not yet taken by OK
   QPointer<StapKnoopGenerator2D> g = StapGenerator(w);
   ASSERT_FALSE(g.isNull());
@@ -184,7 +190,7 @@ TEST_F(Generatoren2D, StaafDelenEindigtElkeOpenTabel) {
   // Cancel takes back neither the typed support nor the division.
   QPointer<StavenVenster> w = OpenTabel<StavenVenster>();
   QPointer<KnopenVenster2D> k = OpenTabel<KnopenVenster2D>();
-  QPointer<OpleggingenVenster2D> o = OpenTabel<OpleggingenVenster2D>();
+  QPointer<OpleggingenVenster> o = OpenTabel<OpleggingenVenster>();
   Grid(o)->Typ(2, 3, "-2,5");
   Klik(w, "BitBtn6");
   QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();

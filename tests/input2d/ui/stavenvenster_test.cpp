@@ -5,11 +5,12 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "calculation/ui/document.h"
 #include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
-#include "input2d/ui/opleggingenvenster2d.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
+#include "tables/ui/opleggingenvenster.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ class StavenTabel : public kvtest::TabelVensterTest {
     w->Toon(nullptr);
     return w;
   }
+  Document doc{model(), sessie()};
 };
 
 TEST_F(StavenTabel, OpentMetDeStavenEnDeLengteAlsHint) {
@@ -130,7 +132,7 @@ TEST_F(StavenTabel, OpleggingstabelVolgtDeVerwijderdeKnoop) {
   // The support table is open beside the bar table; a loose node removed by the bar table
   // renumbers its grid and its copy for Cancel.
   Vijf();
-  QPointer<OpleggingenVenster2D> o = new OpleggingenVenster2D(shell);
+  QPointer<OpleggingenVenster> o = new OpleggingenVenster(doc, Dimensie::TweeD, shell);
   o->Toon(nullptr);
   QPointer<StavenVenster> w = Open();
   Grid(o)->Typ(1, 2, "F");  // node 1 free in the support table

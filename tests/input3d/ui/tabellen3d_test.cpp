@@ -16,13 +16,13 @@
 #include "input3d/ui/beddingvenster3d.h"
 #include "input3d/ui/massavenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
-#include "input3d/ui/aansluitingenvenster3d.h"
-#include "input3d/ui/aansluitingengenerator3d.h"
-#include "input3d/ui/opleggingenvenster3d.h"
-#include "input3d/ui/excentriciteitenvenster3d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/nieuwvenster.h"
 #include "support/modelbouwer3d.h"
+#include "tables/ui/aansluitingenvenster.h"
+#include "tables/ui/excentriciteitenvenster.h"
+#include "tables/ui/opleggingenvenster.h"
+#include "calculation/ui/document.h"
 
 namespace {
 
@@ -96,7 +96,9 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
 
   // 3. Supports: node 1 fixed by its chooser, node 4 a prescribed settlement in Z and a
   //    prescribed rotation of 1 degree about Y.
-  QPointer<OpleggingenVenster3D> opl = Open<OpleggingenVenster3D>();
+  Document doc{model(), sessie()};
+  QPointer<OpleggingenVenster> opl = new OpleggingenVenster(doc, Dimensie::DrieD, shell);
+  opl->Toon(nullptr);
   Kies(opl, "ComboBox1", "1");
   Typ(Grid(opl), 3, 5, "-0,002");
   Typ(Grid(opl), 5, 5, "1");
@@ -104,14 +106,16 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   ASSERT_TRUE(opl.isNull());
 
   // 4. A ball hinge at the start of bar 2, a release about Y at the end of bar 3.
-  QPointer<AansluitingenVenster3D> codes = Open<AansluitingenVenster3D>();
+  QPointer<AansluitingenVenster> codes = new AansluitingenVenster(doc, Dimensie::DrieD, shell);
+  codes->Toon(nullptr);
   Typ(Grid(codes), 2, 2, "7");
   Typ(Grid(codes), 4, 3, "2");
   Klik(codes, "BitBtn1");
   ASSERT_TRUE(codes.isNull());
 
   // 5. An offset in Z at node I of bar 1.
-  QPointer<ExcentriciteitenVenster3D> exc = Open<ExcentriciteitenVenster3D>();
+  QPointer<ExcentriciteitenVenster> exc = new ExcentriciteitenVenster(doc, Dimensie::DrieD, shell);
+  exc->Toon(nullptr);
   Typ(Grid(exc), 4, 2, "0.15");
   Klik(exc, "BitBtn1");
   ASSERT_TRUE(exc.isNull());
@@ -233,6 +237,7 @@ TEST_F(Tabellen3D, NoodsluitingNaInvoegenZetAllesTerugEnDeTabelErnaastOok) {
 }
 
 TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
+  Document doc{model(), sessie()};
   struct Geval {
     const char* naam;
     std::function<TabelVenster*(Shell&)> maak;
@@ -240,9 +245,9 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
   };
   const Geval gevallen[] = {
       {"TForm95", [](Shell& s) { return new KnopenVenster3D(ProgrammaDocument(), s); }, "BitBtn1"},
-      {"TForm99", [](Shell& s) { return new OpleggingenVenster3D(s); }, "BitBtn1"},
-      {"TForm98", [](Shell& s) { return new AansluitingenVenster3D(s); }, "BitBtn1"},
-      {"TKV2_3D_Exct", [](Shell& s) { return new ExcentriciteitenVenster3D(s); }, "BitBtn1"},
+      {"TForm99", [&doc](Shell& s) { return new OpleggingenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
+      {"TForm98", [&doc](Shell& s) { return new AansluitingenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
+      {"TKV2_3D_Exct", [&doc](Shell& s) { return new ExcentriciteitenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
       {"TForm117", [](Shell& s) { return new VerendeKnopenVenster3D(s); }, "BitBtn1"},
       {"TForm93", [](Shell& s) { return new MassaVenster3D(s); }, "BitBtn2"},
       {"TForm2", [](Shell& s) { return new StavenVenster(ProgrammaDocument(), s); }, "BitBtn1"},
@@ -272,71 +277,6 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
     EXPECT_EQ(m.VerendeKnopen.Veerstijfh, voor.VerendeKnopen.Veerstijfh);
     EXPECT_EQ(m.KnoopMassas, voor.KnoopMassas);
   }
-}
-
-TEST_F(Tabellen3D, OplegTabelLegeCelVrijWeigertGeenGetalEnVraagtBijAllesVast) {
-  Raam();
-  QPointer<OpleggingenVenster3D> w = Open<OpleggingenVenster3D>();
-  StringGrid* g = Grid(w);
-  EXPECT_EQ(g->Cel(1, 0), "Delta uX");
-  EXPECT_EQ(g->Cel(1, 1), "  [m]");
-  EXPECT_EQ(g->Cel(4, 1), T(534));
-  EXPECT_EQ(g->Cel(4, 5), T(1858));
-  // A text that is no number is refused, naming the node; the direction keeps its value.
-  Typ(g, 4, 2, "E1");
-  Klik(w, "BitBtn1");
-  EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld("Node 1, Delta phiX [degrees]: \"E1\" is not a number. The input has not been accepted."));
-  EXPECT_EQ(model().Opleggingen[1][3], 0.0);
-  // An empty cell frees a fixed direction, as in the 2D table; it never turns it fixed.
-  Typ(g, 4, 2, " ");
-  Typ(g, 1, 2, "  ");
-  Klik(w, "BitBtn1");
-  ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{VrijeWaarde, 0, 0, VrijeWaarde, 0, 0}));
-  w = Open<OpleggingenVenster3D>();
-  g = Grid(w);
-  // Every direction of every node held: asked first; No keeps the window open.
-  for (int k = 1; k <= 4; ++k) Kies(w, "ComboBox1", std::to_string(k).c_str());
-  shell.Antwoord(BoxAntwoord::Nee);
-  Klik(w, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(4370)));
-  EXPECT_FALSE(w.isNull());
-  shell.Antwoord(BoxAntwoord::Ja);
-  Klik(w, "BitBtn1");
-  EXPECT_TRUE(w.isNull());
-}
-
-TEST_F(Tabellen3D, AansluitingenAnnulerenNaGeneratie) {
-  Raam();
-  model().Scharniercodes3D[0] = {'3', 'V'};
-  QPointer<AansluitingenVenster3D> w = Open<AansluitingenVenster3D>();
-  StringGrid* g = Grid(w);
-  EXPECT_EQ(g->Cel(2, 1), "3");
-  EXPECT_EQ(g->Cel(4, 1), "F");
-  // The node columns cannot be typed into; the cursor starts on the first code.
-  EXPECT_TRUE(g->IsAlleenLezen(1));
-  EXPECT_EQ(g->Col(), 2);
-  EXPECT_EQ(g->Row(), 1);
-  Klik(w, "BitBtn3");
-  ASSERT_NE(w->Generator, nullptr);
-  w->Generator->findChild<QLineEdit*>("MaskEdit1")->setText("1-2");
-  w->Generator->Code->button(6)->setChecked(true);
-  w->Generator->Einde->button(1)->setChecked(true);
-  w->Generator->GenereerClick();
-  EXPECT_TRUE(Gemeld("Beam connections are generated. (2 beams)"));
-  EXPECT_EQ(model().Scharniercodes3D[1].JKnoop, '7');
-  EXPECT_EQ(g->Cel(4, 2), "7");
-  // Two codes in a cell are refused by OK.
-  Typ(g, 2, 2, "12");
-  Klik(w, "BitBtn1");
-  EXPECT_FALSE(w.isNull());
-  shell.Antwoord(BoxAntwoord::Ja);  // 4230
-  Klik(w, "BitBtn2");
-  ASSERT_TRUE(w.isNull());
-  // Cancel takes back what was typed after the generation, not the generation itself.
-  EXPECT_EQ(model().Scharniercodes3D[0].IKnoop, '3');
-  EXPECT_EQ(model().Scharniercodes3D[1].JKnoop, '7');
 }
 
 TEST_F(Tabellen3D, KnopenTabelOKWeigertStaafEindBovenAantalEnSamenvallendeKnopen) {

@@ -24,10 +24,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/knopenvenster2d.h"
-#include "input2d/ui/opleggingenvenster2d.h"
-#include "input2d/ui/aansluitingenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
-#include "input2d/ui/excentriciteitenvenster2d.h"
 #include "input2d/ui/beddingvenster2d.h"
 #include "input2d/ui/massavenster2d.h"
 #include "input2d/ui/koptekstvenster.h"
@@ -35,6 +32,9 @@
 #include "input2d/ui/gekoppeldeknopenvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "tables/ui/aansluitingenvenster.h"
+#include "tables/ui/excentriciteitenvenster.h"
+#include "tables/ui/opleggingenvenster.h"
 #include "support/testhulp.h"
 
 namespace invoervensters_test {
@@ -117,12 +117,12 @@ TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
 
   // 3. The supports: node 1 fixed, node 4 pinned.
   Kies("Opgelegdeverplaatsingen1");
-  OpleggingenVenster2D* o = OpenVenster<OpleggingenVenster2D>();
+  OpleggingenVenster* o = OpenVenster<OpleggingenVenster>();
   ASSERT_NE(o, nullptr);
   Typ(o, "ComboBox1", "1");
   Typ(o, "ComboBox2", "4");
   Klik(o, "BitBtn1");
-  ASSERT_EQ(OpenVenster<OpleggingenVenster2D>(), nullptr);
+  ASSERT_EQ(OpenVenster<OpleggingenVenster>(), nullptr);
 
   const Model& m = model();
   EXPECT_EQ(m.KnoopCoordinaten, (std::vector<std::vector<double>>{{0, 0}, {0, 4}, {6.25, 4}, {6.25, 0}}));
@@ -153,7 +153,7 @@ TEST_F(InvoerMenu, KnopenEnStaventabelSluitenElkaarUit) {
   Kies("Opgelegdeverplaatsingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4952) + T(4951), T(4952) + T(4951)}));
   EXPECT_EQ(OpenVenster<StavenVenster>(), nullptr);
-  EXPECT_EQ(OpenVenster<OpleggingenVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<OpleggingenVenster>(), nullptr);
   OpenVenster<KnopenVenster2D>()->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "5");
   Klik(OpenVenster<KnopenVenster2D>(), "BitBtn1");
   ASSERT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
@@ -166,7 +166,7 @@ TEST_F(InvoerMenu, KnopenEnStaventabelSluitenElkaarUit) {
   EXPECT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
   // The support table may open beside the bar table.
   Kies("Opgelegdeverplaatsingen1");
-  EXPECT_NE(OpenVenster<OpleggingenVenster2D>(), nullptr);
+  EXPECT_NE(OpenVenster<OpleggingenVenster>(), nullptr);
   int tabellen = 0;  // the geometry plot beside them apart
   for (QMdiSubWindow* w : f->werkblad()->subWindowList())
     if (w->widget() && w->widget()->objectName() != "TForm43") ++tabellen;
@@ -186,7 +186,7 @@ TEST_F(InvoerMenu, TeWeinigKnopenOpentDeKnopentabel) {
   Kies("Opgelegdeverplaatsingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4382), T(4383)}));
   EXPECT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
-  EXPECT_EQ(OpenVenster<OpleggingenVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<OpleggingenVenster>(), nullptr);
 }
 
 TEST_F(InvoerMenu, TabellenVanDeStavenEnKnopen) {
@@ -204,8 +204,8 @@ TEST_F(InvoerMenu, TabellenVanDeStavenEnKnopen) {
     std::function<TabelVenster*()> open;
   };
   const Geval gevallen[] = {
-      {"Aardstaafaansluitingen1", [] { return OpenVenster<AansluitingenVenster2D>(); }},
-      {"Excentrischeaansluitingen1", [] { return OpenVenster<ExcentriciteitenVenster2D>(); }},
+      {"Aardstaafaansluitingen1", [] { return OpenVenster<AansluitingenVenster>(); }},
+      {"Excentrischeaansluitingen1", [] { return OpenVenster<ExcentriciteitenVenster>(); }},
       {"Verendondersteundeknopen1", [] { return OpenVenster<VerendeKnopenVenster2D>(); }},
       {"Verendondersteundestaven1", [] { return OpenVenster<BeddingVenster2D>(); }},
       {"Geconcentreerdemassas1", [] { return OpenVenster<MassaVenster2D>(); }},
@@ -230,7 +230,7 @@ TEST_F(InvoerMenu, ZonderStavenEerstDeStaventabel) {
   sessie().GoedeCoordinaten = true;
   Kies("Aardstaafaansluitingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4384), T(4385)}));
-  EXPECT_EQ(OpenVenster<AansluitingenVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<AansluitingenVenster>(), nullptr);
   EXPECT_NE(OpenVenster<StavenVenster>(), nullptr);
   // While the bar table is open the bedding table refuses.
   shell.Wis();

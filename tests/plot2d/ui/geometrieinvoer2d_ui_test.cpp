@@ -30,13 +30,14 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "draw2d/plotcoordinaten.h"
-#include "input2d/ui/opleggingenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/knooppopup2d.h"
 #include "plot2d/ui/rolhoekvenster2d.h"
 #include "plot2d/ui/snapnotitie.h"
 #include "plot2d/ui/staafpopup2d.h"
+#include "calculation/ui/document.h"
+#include "tables/ui/opleggingenvenster.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
@@ -122,6 +123,7 @@ class GeometrieInvoer : public ::testing::Test {
   }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
+  Document doc{model(), sessie()};
   GeometrieVenster2D* v = nullptr;
 };
 
@@ -357,7 +359,7 @@ TEST_F(GeometrieInvoer, ShiftSelectieEnDeleteMetUndo) {
 }
 
 TEST_F(GeometrieInvoer, OpleggingKlikMetOpenTabel) {
-  auto* tabel = new OpleggingenVenster2D(shell);
+  auto* tabel = new OpleggingenVenster(doc, Dimensie::TweeD, shell);
   tabel->Toon(nullptr);
   StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
   g->Typ(1, 3, "-2,5");  // node 2, X: a prescribed displacement typed
@@ -594,7 +596,7 @@ TEST_F(GeometrieInvoer, UndoEnRedoZonderGeschiedenisZettenAlleenHetBeeldTerug) {
   ASSERT_EQ(model().AantalKnopen, 5);
   Modus("SpeedButton8");
   // An open table holding a cell it cannot read: ending it would refuse with a message.
-  auto* tabel = new OpleggingenVenster2D(shell);
+  auto* tabel = new OpleggingenVenster(doc, Dimensie::TweeD, shell);
   tabel->Toon(nullptr);
   tabel->findChild<StringGrid*>("StringGrid1")->Typ(2, 3, "1e");
   for (const char* knop : {"", "SpeedButton22"}) {  // view mode, plate outline input

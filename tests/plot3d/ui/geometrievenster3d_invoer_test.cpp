@@ -17,6 +17,7 @@
 
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -26,10 +27,10 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/ui/beddingvenster3d.h"
-#include "input3d/ui/opleggingenvenster3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "support/modelbouwer3d.h"
+#include "tables/ui/opleggingenvenster.h"
 #include "support/reken3d.h"
 #include "support/testhulp.h"
 
@@ -107,6 +108,7 @@ class Invoer3D : public ::testing::Test {
   }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
+  Document doc{model(), sessie()};
   GeometrieVenster3D* v = nullptr;
 };
 
@@ -136,7 +138,7 @@ TEST_F(Invoer3D, BarByTwoClicksThenUndoAndRedo) {
 TEST_F(Invoer3D, SupportClickWithAnOpenTable) {
   model().Opleggingen[1].assign(6, V);
   Open();
-  auto* tabel = new OpleggingenVenster3D(shell);
+  auto* tabel = new OpleggingenVenster(doc, Dimensie::DrieD, shell);
   tabel->Toon(nullptr);
   StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
   g->Typ(1, 3, "-2,5");  // node 2, X: a prescribed displacement typed

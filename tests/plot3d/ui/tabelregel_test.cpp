@@ -15,15 +15,14 @@
 #include <QToolButton>
 #include <functional>
 
+#include "calculation/ui/document.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "draw2d/plotcoordinaten.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input3d/ui/aansluitingengenerator3d.h"
-#include "input3d/ui/aansluitingenvenster3d.h"
 #include "input3d/ui/excentriciteitengenerator3d.h"
-#include "input3d/ui/excentriciteitenvenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastvenster3d.h"
@@ -37,6 +36,8 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
+#include "tables/ui/aansluitingenvenster.h"
+#include "tables/ui/excentriciteitenvenster.h"
 
 namespace tabelregel_test {
 namespace {
@@ -135,6 +136,15 @@ class TabelRegel : public kvtest::TabelVensterTest {
     t->Toon(nullptr);
     return t;
   }
+  // A 3D table of tables/ with its generator G, on the program's model.
+  template <class V, class G>
+  TabelVenster* Tweeling3D() {
+    auto* t = new V(doc, Dimensie::DrieD, shell);
+    t->MaakGenerator = [this](V& v) -> GeneratorVenster* { return new G(shell, &v); };
+    t->Toon(nullptr);
+    return t;
+  }
+  Document doc{model(), sessie()};
 };
 
 // An edit made elsewhere beside an open table.
@@ -258,10 +268,10 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          Zet(g, "MaskEdit5", "-4"), Zet(g, "MaskEdit6", "y");
          Klik(g, "BitBtn1");
        }},
-      {"3D bar connection generator", portaal3D, [this] { return Tabel<AansluitingenVenster3D>(); }, 2, 1,
+      {"3D bar connection generator", portaal3D, [this] { return Tweeling3D<AansluitingenVenster, AansluitingenGenerator3D>(); }, 2, 1,
        [](TabelVenster* t) {
          Klik(t, "BitBtn3");
-         AansluitingenGenerator3D* g = static_cast<AansluitingenVenster3D*>(t)->Generator;
+         auto* g = qobject_cast<AansluitingenGenerator3D*>(static_cast<AansluitingenVenster*>(t)->Generator);
          ASSERT_NE(g, nullptr);
          Zet(g, "MaskEdit1", "1-2");
          g->Code->button(6)->setChecked(true);
@@ -269,10 +279,10 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          g->GenereerClick();
        },
        "12"},
-      {"3D eccentricity generator", portaal3D, [this] { return Tabel<ExcentriciteitenVenster3D>(); }, 3, 2,
+      {"3D eccentricity generator", portaal3D, [this] { return Tweeling3D<ExcentriciteitenVenster, ExcentriciteitenGenerator3D>(); }, 3, 2,
        [](TabelVenster* t) {
          Klik(t, "BitBtn3");
-         QWidget* g = static_cast<ExcentriciteitenVenster3D*>(t)->Generator;
+         QWidget* g = static_cast<ExcentriciteitenVenster*>(t)->Generator;
          ASSERT_NE(g, nullptr);
          Zet(g, "MaskEdit1", "2"), Zet(g, "MaskEdit3", "0,25");
          Klik(g, "BitBtn1");

@@ -1,4 +1,4 @@
-#include "input3d/excentriciteitentabel3d.h"
+#include "tables/excentriciteitentabel.h"
 
 #include <algorithm>
 
@@ -13,7 +13,8 @@ namespace {
 
 using tabelindex::Idx;
 
-bool LeesOffsetExcentriciteitentabel3d(const std::string& tekst, double& waarde) {
+// An offset cell: a number, or nothing for 0.
+bool LeesOffset(const std::string& tekst, double& waarde) {
   if (IsLegeCel(tekst)) {
     waarde = 0.0;
     return true;
@@ -23,20 +24,23 @@ bool LeesOffsetExcentriciteitentabel3d(const std::string& tekst, double& waarde)
 
 }  // namespace
 
-int Excentriciteit3DIndex(int kolom) {
-  if (kolom >= Kolom3DExcXI && kolom <= Kolom3DExcZI) return kolom - Kolom3DExcXI;
-  if (kolom >= Kolom3DExcXJ && kolom <= Kolom3DExcZJ) return 3 + kolom - Kolom3DExcXJ;
-  return -1;
+const ExcentriciteitKolommen& ExcentriciteitKolommenVan(Dimensie d) {
+  static const ExcentriciteitKolommen tweeD{{2}, 1, 70, 110, 347, false};
+  static const ExcentriciteitKolommen drieD{{3}, 0, 60, 100, 2292, true};
+  return d == Dimensie::TweeD ? tweeD : drieD;
 }
 
-void OpenExcentriciteitenTabel3D(Model& m) {
-  const std::size_t n = Idx(std::max(m.AantalStaven, 0));
+int ExcentriciteitIndex(Dimensie d, int kolom) { return ExcentriciteitKolommenVan(d).Index(kolom); }
+
+void OpenExcentriciteitenTabel(Model& m, Dimensie d) {
+  const ExcentriciteitKolommen& k = ExcentriciteitKolommenVan(d);
+  const std::size_t n = Idx(std::max(m.AantalStaven, 0) + k.extraRijen);
   if (m.Excentriciteiten.size() < n) m.Excentriciteiten.resize(n);
   for (auto& r : m.Excentriciteiten)
-    if (r.size() < 6) r.resize(6, 0.0);
+    if (r.size() < Idx(k.Waarden())) r.resize(Idx(k.Waarden()), 0.0);
 }
 
-std::string Excentriciteit3DTekst(const Model& m, int staaf, int index) {
+std::string ExcentriciteitTekst(const Model& m, int staaf, int index) {
   const std::size_t s = Idx(staaf - 1);
   double v = 0.0;
   if (staaf >= 1 && index >= 0 && s < m.Excentriciteiten.size() && Idx(index) < m.Excentriciteiten[s].size())
@@ -44,37 +48,38 @@ std::string Excentriciteit3DTekst(const Model& m, int staaf, int index) {
   return FormatFloat(Formaat000E00, v);
 }
 
-bool SchrijfExcentriciteit3DCel(Model& m, int staaf, int kolom, const std::string& tekst) {
-  const int i = Excentriciteit3DIndex(kolom);
+bool SchrijfExcentriciteitCel(Model& m, Dimensie d, int staaf, int kolom, const std::string& tekst) {
+  const int i = ExcentriciteitIndex(d, kolom);
   if (i < 0 || staaf < 1 || staaf > m.AantalStaven) return false;
   double v = 0;
-  if (!LeesOffsetExcentriciteitentabel3d(tekst, v)) return false;
-  OpenExcentriciteitenTabel3D(m);
+  if (!LeesOffset(tekst, v)) return false;
+  OpenExcentriciteitenTabel(m, d);
   m.Excentriciteiten[Idx(staaf - 1)][Idx(i)] = v;
   return true;
 }
 
-std::string Excentriciteit3DCelFout(int taalOffset, int staaf, const std::string& kop, const std::string& tekst) {
+std::string ExcentriciteitCelFout(int taalOffset, int staaf, const std::string& kop, const std::string& tekst) {
   double v = 0;
-  if (LeesOffsetExcentriciteitentabel3d(tekst, v)) return {};
+  if (LeesOffset(tekst, v)) return {};
   return CelFoutTekst(taalOffset, false, staaf, kop, tekst, CelFoutSoort::GeenGetal);
 }
 
-void AlleExcentriciteiten3DNul(Model& m) {
-  OpenExcentriciteitenTabel3D(m);
+void AlleExcentriciteitenNul(Model& m, Dimensie d) {
+  OpenExcentriciteitenTabel(m, d);
   for (auto& r : m.Excentriciteiten) std::fill(r.begin(), r.end(), 0.0);
 }
 
-void KopieerExcentriciteit3DRij(Model& m, int bron, int doel) {
+void KopieerExcentriciteitRij(Model& m, Dimensie d, int bron, int doel) {
   if (bron < 1 || doel < 1 || bron > m.AantalStaven || doel > m.AantalStaven) return;
-  OpenExcentriciteitenTabel3D(m);
+  OpenExcentriciteitenTabel(m, d);
   m.Excentriciteiten[Idx(doel - 1)] = m.Excentriciteiten[Idx(bron - 1)];
 }
 
-std::string GenereerExcentriciteiten3D(Model& m, const std::vector<int>& staven, int index, const std::string& waarde,
-                                       int taalOffset, int& aantal) {
+std::string GenereerExcentriciteiten(Model& m, Dimensie d, const std::vector<int>& staven, int index,
+                                     const std::string& waarde, int taalOffset, int& aantal) {
   aantal = 0;
-  // 1. The value: the characters of a number (a comma is the decimal point).
+  // 1. The value without the characters a number cannot hold (a comma is the decimal
+  // point).
   const std::string s = GefilterdeCel(waarde, TekensGetal);
   if (s.empty()) return TResourceLocalizer::Tekst(taalOffset, 1153);
   double v = 0;
@@ -82,9 +87,9 @@ std::string GenereerExcentriciteiten3D(Model& m, const std::vector<int>& staven,
     return "\"" + s + "\"" +
            EigenTekst(taalOffset, " is geen getal; er is niets gegenereerd.", " is not a number; nothing has been generated.",
                       " ist keine Zahl; es wurde nichts generiert.");
-  if (index < 0 || index > 5) return {};
+  if (index < 0 || index >= ExcentriciteitKolommenVan(d).Waarden()) return {};
   // 2. Every listed bar.
-  OpenExcentriciteitenTabel3D(m);
+  OpenExcentriciteitenTabel(m, d);
   for (int b : staven)
     if (b >= 1 && b <= m.AantalStaven) {
       m.Excentriciteiten[Idx(b - 1)][Idx(index)] = v;

@@ -1,24 +1,27 @@
 #pragma once
-// TForm18: the table of supports and prescribed displacements of a 2D model. Per node the
-// displacement in X and Y and the rotation (in degrees): the free letter or an empty cell
-// leaves the direction free, a number prescribes it (0 is fixed). Four node choosers
-// (fixed, pinned, free, inclined roller), "All nodes free", the clipboard keys and row
-// drag. Its OK refuses a cell that cannot be read and a roller without an angle.
+// TForm18 (2D) and TForm99 (3D): the table of supports and prescribed displacements, one
+// class over the columns of its dimension (tables/opleggingentabel.h); its objectName is
+// the form name of its dimension. Per node the displacements and rotations (in degrees):
+// the free letter or an empty cell leaves the direction free, a number prescribes it (0 is
+// fixed). Node choosers (fixed, pinned, free, in 2D the inclined roller), "All nodes
+// free", the clipboard keys and row drag; the 2D table marks the chosen node in the
+// geometry plot beside it. OK refuses a cell that cannot be read; in 2D a roller without
+// an angle, in 3D it asks before every direction of every node is prescribed.
 
-#include <array>
 #include <vector>
 
 #include "core/ui/tabelvenster.h"
+#include "tables/tweelingtabel.h"
 
+class Document;
 class QComboBox;
 class QPushButton;
 
-class OpleggingenVenster2D : public TabelVenster {
+class OpleggingenVenster : public TabelVenster {
   Q_OBJECT
  public:
-
-  explicit OpleggingenVenster2D(Shell& shell, QWidget* parent = nullptr);
-  ~OpleggingenVenster2D() override;
+  OpleggingenVenster(Document& document, Dimensie d, Shell& shell, QWidget* parent = nullptr);
+  ~OpleggingenVenster() override;
 
   /// "All nodes free".
   void AllesVrijClick();
@@ -26,9 +29,9 @@ class OpleggingenVenster2D : public TabelVenster {
   // ComboBox1 (fixed) and ComboBox2 (pinned) are TabelVenster's; Label2 and Label5 their
   // labels.
   QComboBox* ComboBox3 = nullptr;  // free
-  QComboBox* ComboBox4 = nullptr;  // inclined roller
+  QComboBox* ComboBox4 = nullptr;  // inclined roller (2D)
   QLabel* Label7 = nullptr;        // "Make free nd. no."
-  QLabel* Label8 = nullptr;        // "Sloping roll support"
+  QLabel* Label8 = nullptr;        // "Sloping roll support" (2D)
   QPushButton* Button1 = nullptr;  // "All nodes free"
   QLabel* Label1Vrij = nullptr;    // "F = node is free"
   QLabel* LabelEffect7 = nullptr;  // "compulsory input"
@@ -47,6 +50,8 @@ class OpleggingenVenster2D : public TabelVenster {
  private:
   void VulRij(int knoop);
   void Keuze(int knoop, int soort);
+  Dimensie dimensie_;
+  int aantal_;                                       // the direction columns
   std::vector<std::vector<double>> vulOpleggingen_;  // the supports at the last fill
   std::vector<bool> vulRol_;
   std::vector<double> vulHoek_;
