@@ -24,18 +24,16 @@
 #include "input2d/ui/gekoppeldeknopenvenster.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/koptekstvenster.h"
-#include "input2d/ui/massavenster2d.h"
 #include "input2d/ui/opleggingenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
-#include "input2d/ui/verendeknopenvenster2d.h"
+#include "input2d/ui/verengenerator2d.h"
 #include "input3d/ui/aansluitingenvenster3d.h"
 #include "input3d/ui/balkroosterwizard.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "input3d/ui/excentriciteitenvenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
-#include "input3d/ui/massavenster3d.h"
 #include "input3d/ui/opleggingenvenster3d.h"
-#include "input3d/ui/verendeknopenvenster3d.h"
+#include "input3d/ui/verengenerator3d.h"
 #include "loads2d/ui/belastingcombinatiesvenster.h"
 #include "loads2d/ui/belastinggevallenvenster.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
@@ -45,6 +43,8 @@
 #include "mainwindow/venstertabel.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/tabelhaken.h"
+#include "tables/ui/massavenster.h"
+#include "tables/ui/verendeknopenvenster.h"
 
 namespace {
 
@@ -91,15 +91,26 @@ using EigenHaken = void (*)(HoofdVenster& f, V* v);
 
 // A table (or a window opened like one): made with the shell, given the item's hooks and
 // `eigen`'s, shown in the workspace at its stored place.
+// `maak` makes the window where the routine's own way does not (a twin of tables/).
 template <class V>
-VensterBouw Venster(EigenHaken<V> eigen = nullptr) {
+VensterBouw Venster(EigenHaken<V> eigen, V* (*maak)(HoofdVenster&)) {
   return {[]() -> QWidget* { return OpenVenster<V>(); },
-          [eigen](HoofdVenster& f, const std::string& item) {
-            auto* v = MaakVenster<V>(f);
+          [eigen, maak](HoofdVenster& f, const std::string& item) {
+            auto* v = maak(f);
             VerbindItem(f, v, item);
             if (eigen) eigen(f, v);
             v->Toon(f.werkblad());
           }};
+}
+template <class V>
+VensterBouw Venster(EigenHaken<V> eigen = nullptr) {
+  return Venster<V>(eigen, [](HoofdVenster& f) -> V* { return MaakVenster<V>(f); });
+}
+
+// A table of tables/: one class on the rows of both dimensions, made for the row's.
+template <class V, Dimensie D>
+V* Tweeling(HoofdVenster& f) {
+  return new V(f.document(), D, f.shell());
 }
 
 // The bar-load chooser: its item goes off at once and comes back when the chooser closes,
@@ -128,6 +139,16 @@ void BerekeningMogelijk(HoofdVenster& f, V* v) {
   v->BerekeningMogelijk = [&f] {
     for (const char* n : {"ToolButton7", "Controleplots1", "plotGeometrie1", "ToolButton5", "BerekeningStarten"})
       f.ZetMenuItem(n, true);
+  };
+}
+
+// The springs: their generator of the row's dimension over the table.
+template <class G>
+void VerenGenerator(HoofdVenster& f, VerendeKnopenVenster* v) {
+  v->MaakGenerator = [&f](VerendeKnopenVenster& tabel) -> QWidget* {
+    auto* g = new G(f.shell(), &tabel);
+    g->Toon();
+    return g;
   };
 }
 
@@ -161,12 +182,12 @@ const std::map<std::string, VensterBouw>& Bouwers() {
       {"TForm98", Venster<AansluitingenVenster3D>()},
       {"TForm21", Venster<ExcentriciteitenVenster2D>()},
       {"TKV2_3D_Exct", Venster<ExcentriciteitenVenster3D>()},
-      {"TForm70", Venster<VerendeKnopenVenster2D>()},
-      {"TForm117", Venster<VerendeKnopenVenster3D>()},
+      {"TForm70", Venster<VerendeKnopenVenster>(VerenGenerator<VerenGenerator2D>, Tweeling<VerendeKnopenVenster, Dimensie::TweeD>)},
+      {"TForm117", Venster<VerendeKnopenVenster>(VerenGenerator<VerenGenerator3D>, Tweeling<VerendeKnopenVenster, Dimensie::DrieD>)},
       {"TForm39", Venster<BeddingVenster2D>()},
       {"TForm120", Venster<BeddingVenster3D>()},
-      {"TForm41", Venster<MassaVenster2D>()},
-      {"TForm93", Venster<MassaVenster3D>()},
+      {"TForm41", Venster<MassaVenster>(nullptr, Tweeling<MassaVenster, Dimensie::TweeD>)},
+      {"TForm93", Venster<MassaVenster>(nullptr, Tweeling<MassaVenster, Dimensie::DrieD>)},
       {"TForm71", Venster<GekoppeldeKnopenVenster>()},
       {"TForm12", Venster<StaafEigenschappenVenster2D>()},
       {"TForm97", Venster<StaafEigenschappenVenster3D>()},

@@ -11,9 +11,7 @@
 
 #include "input2d/ui/tabelhulp.h"
 #include "input2d/ui/stavenvenster.h"
-#include "input3d/ui/verendeknopenvenster3d.h"
 #include "input3d/ui/beddingvenster3d.h"
-#include "input3d/ui/massavenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "input3d/ui/aansluitingenvenster3d.h"
 #include "input3d/ui/aansluitingengenerator3d.h"
@@ -21,6 +19,9 @@
 #include "input3d/ui/excentriciteitenvenster3d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
+#include "tables/ui/massavenster.h"
+#include "tables/ui/verendeknopenvenster.h"
+#include "calculation/ui/document.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ class Tabellen3D : public kvtest::TabelVensterTest {
 };
 
 TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
+  Document doc{model(), sessie()};
   // 1. Nodes: four, one coordinate with every digit a double holds in the file's form.
   QPointer<KnopenVenster3D> knopen = Open<KnopenVenster3D>();
   Aantal(knopen, "4");
@@ -115,7 +117,8 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   ASSERT_TRUE(exc.isNull());
 
   // 6. A spring on node 3: typing into the empty table makes its first row.
-  QPointer<VerendeKnopenVenster3D> veren = Open<VerendeKnopenVenster3D>();
+  QPointer<VerendeKnopenVenster> veren = new VerendeKnopenVenster(doc, Dimensie::DrieD, shell);
+  veren->Toon(nullptr);
   Typ(Grid(veren), 1, 2, "3");
   Typ(Grid(veren), 2, 2, "1500");
   Typ(Grid(veren), 7, 2, "f");
@@ -123,7 +126,8 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   ASSERT_TRUE(veren.isNull());
 
   // 7. A mass with its inertias on node 2 (OK is BitBtn2 in this window).
-  QPointer<MassaVenster3D> massa = Open<MassaVenster3D>();
+  QPointer<MassaVenster> massa = new MassaVenster(doc, Dimensie::DrieD, shell);
+  massa->Toon(nullptr);
   Typ(Grid(massa), 1, 3, "250.5");
   Typ(Grid(massa), 3, 3, "12");
   Klik(massa, "BitBtn2");
@@ -210,10 +214,12 @@ TEST_F(Tabellen3D, AnnulerenNaInvoegenEnVerwijderenZetAllesTerug) {
 
 TEST_F(Tabellen3D, NoodsluitingNaInvoegenZetAllesTerugEnDeTabelErnaastOok) {
   Raam();
+  Document doc{model(), sessie()};
   const std::string voor = InvoerTekst3D(model());
   // The spring table beside the node table: its copy follows the insertion, so its Cancel
   // puts the springs back at their nodes' new numbers.
-  QPointer<VerendeKnopenVenster3D> veren = Open<VerendeKnopenVenster3D>();
+  QPointer<VerendeKnopenVenster> veren = new VerendeKnopenVenster(doc, Dimensie::DrieD, shell);
+  veren->Toon(nullptr);
   QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
   Kies(w, "ComboBox1", "1");
   EXPECT_EQ(Grid(veren)->Cel(1, 2), "   4");
@@ -231,6 +237,7 @@ TEST_F(Tabellen3D, NoodsluitingNaInvoegenZetAllesTerugEnDeTabelErnaastOok) {
 }
 
 TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
+  Document doc{model(), sessie()};
   struct Geval {
     const char* naam;
     std::function<TabelVenster*(Shell&)> maak;
@@ -241,8 +248,8 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
       {"TForm99", [](Shell& s) { return new OpleggingenVenster3D(s); }, "BitBtn1"},
       {"TForm98", [](Shell& s) { return new AansluitingenVenster3D(s); }, "BitBtn1"},
       {"TKV2_3D_Exct", [](Shell& s) { return new ExcentriciteitenVenster3D(s); }, "BitBtn1"},
-      {"TForm117", [](Shell& s) { return new VerendeKnopenVenster3D(s); }, "BitBtn1"},
-      {"TForm93", [](Shell& s) { return new MassaVenster3D(s); }, "BitBtn2"},
+      {"TForm117", [&doc](Shell& s) { return new VerendeKnopenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
+      {"TForm93", [&doc](Shell& s) { return new MassaVenster(doc, Dimensie::DrieD, s); }, "BitBtn2"},
       {"TForm2", [](Shell& s) { return new StavenVenster(s); }, "BitBtn1"},
   };
   for (const auto& g : gevallen) {
