@@ -11,7 +11,7 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/tabelcellen.h"
-#include "input2d/verentabel.h"
+#include "tables/verentabel.h"
 
 namespace {
 
@@ -150,14 +150,14 @@ std::string ControleerVeren2DVelden(const Model& m, const Veren2DVelden& v, int 
   // 1. The X stiffness must be given, and not below 0 unless it is the fixed letter.
   if (GefilterdeCel(v.X, TekensGetalVrijVast).find_first_not_of(' ') == std::string::npos) return TekstGen(taal, 981);
   const std::string kopX = TekstGen(taal, 970), kopY = TekstGen(taal, 971), kopR = TekstGen(taal, 972);
-  std::string fout = VeerCelFout(m, 1, KolomVeerX, kopX, v.X, taal);
+  std::string fout = VeerCelFout(m, Dimensie::TweeD, 1, KolomVeerX, kopX, v.X, taal);
   if (!fout.empty()) return fout;
   double x = 0;
   if (LeesGetalCel(v.X, x) && x < 0) return TekstGen(taal, 982);
   // 2. Y and the rotation: empty is no spring; otherwise as the table takes them.
   for (const auto& [tekst, kol, kop] : {std::tuple{v.Y, KolomVeerY, kopY}, std::tuple{v.Rot, KolomVeerRot, kopR}}) {
     if (IsLegeCel(tekst)) continue;
-    fout = VeerCelFout(m, 1, kol, kop, tekst, taal);
+    fout = VeerCelFout(m, Dimensie::TweeD, 1, kol, kop, tekst, taal);
     if (!fout.empty()) return fout;
   }
   // 3. The limits (read only with plastic springs): numbers, empty is 0.
@@ -177,11 +177,11 @@ GeneratieUitkomst GenereerVeren2D(Model& m, const std::vector<int>& knopen, cons
     u.Fouten.push_back(fout);
     return u;
   }
-  OpenVerenTabel(m);
+  OpenVerenTabel(m, Dimensie::TweeD);
   const int c = m.AantalVerendeKnopen;
   const int n = static_cast<int>(knopen.size());
   m.AantalVerendeKnopen = c + n;
-  OpenVerenTabel(m);
+  OpenVerenTabel(m, Dimensie::TweeD);
   auto& vk = m.VerendeKnopen;
   auto getal = [](const std::string& t) {
     double w = 0;
@@ -192,9 +192,9 @@ GeneratieUitkomst GenereerVeren2D(Model& m, const std::vector<int>& knopen, cons
     const int rij = c + k;
     vk.KnNr[static_cast<std::size_t>(rij)] = knopen[static_cast<std::size_t>(k - 1)];
     vk.Veerstijfh[static_cast<std::size_t>(rij)] = {};
-    SchrijfVeerCel(m, rij, KolomVeerX, v.X, taal);
-    if (!IsLegeCel(v.Y)) SchrijfVeerCel(m, rij, KolomVeerY, v.Y, taal);
-    if (!IsLegeCel(v.Rot)) SchrijfVeerCel(m, rij, KolomVeerRot, v.Rot, taal);
+    SchrijfVeerCel(m, Dimensie::TweeD, rij, KolomVeerX, v.X, taal);
+    if (!IsLegeCel(v.Y)) SchrijfVeerCel(m, Dimensie::TweeD, rij, KolomVeerY, v.Y, taal);
+    if (!IsLegeCel(v.Rot)) SchrijfVeerCel(m, Dimensie::TweeD, rij, KolomVeerRot, v.Rot, taal);
     if (vk.PlastischeVeren) {
       vk.PlastischX[static_cast<std::size_t>(rij)] = {getal(v.MaxX), getal(v.MinX)};
       vk.PlastischY[static_cast<std::size_t>(rij)] = {getal(v.MaxY), getal(v.MinY)};

@@ -6,7 +6,6 @@
 #include "core/model.h"
 #include "input2d/beddingtabel.h"
 #include "input2d/staventabel.h"
-#include "input2d/verentabel.h"
 
 WerkboekTabel StavenWerkboek() {
   WerkboekTabel t;
@@ -40,8 +39,6 @@ WerkboekTabel StavenWerkboek() {
   };
   return t;
 }
-
-WerkboekTabel VerenWerkboek2D() { return VerenWerkboek(3, {1303, 370, 371, 2931}, &ZetAantalVeren); }
 
 WerkboekTabel BeddingWerkboek2D() {
   return BeddingWerkboek(1, {347, 409}, 12, [](Model& m, int n) {

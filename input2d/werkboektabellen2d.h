@@ -1,18 +1,15 @@
 #pragma once
-// The sheets of the bar table and of the 2D tables of spring-supported nodes and of bars on
-// elastic bedding, for the exchange with a spreadsheet (core/werkboekuitwisseling.h).
+// The sheets of the bar table and of the 2D table of bars on elastic bedding, for the
+// exchange with a spreadsheet (core/werkboekuitwisseling.h).
 //
 // Bars (title 4389): column A the bar's number (locked: rows are matched to their bars by
 // it), B node I, C node J. The import sets the bar count to the number of rows (new bars
 // take the properties of the last bar, core ZetAantalStaven) and refuses a node number
 // that is no node of the model.
-// Springs (title 1399, one sheet): A the node, B-D the stiffnesses in X, Y and rotation (a
-// rigid spring goes out as 1.1e28; the fixed letter is taken back as rigid). The plastic
-// limits stay with their row.
+// The sheet of the springs is the table's own (tables/verentabel.h).
 // Bedding (title 1399): A the bar, B the bedding constant.
 
 #include "core/werkboekuitwisseling.h"
 
 WerkboekTabel StavenWerkboek();
-WerkboekTabel VerenWerkboek2D();
 WerkboekTabel BeddingWerkboek2D();

@@ -6,7 +6,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/tabelcellen.h"
-#include "input3d/verentabel3d.h"
+#include "tables/verentabel.h"
 
 namespace {
 
@@ -71,11 +71,11 @@ GeneratieUitkomst GenereerVeren3D(Model& m, const std::vector<int>& knopen, int 
   double w = 0;
   LeesGetalVeld(waarde, w);
   if (keuze < 0 || keuze > 5) keuze = 0;
-  OpenVerenTabel3D(m);
+  OpenVerenTabel(m, Dimensie::DrieD);
   const int c = m.AantalVerendeKnopen;
   const int n = static_cast<int>(knopen.size());
   m.AantalVerendeKnopen = c + n;
-  OpenVerenTabel3D(m);
+  OpenVerenTabel(m, Dimensie::DrieD);
   auto& vk = m.VerendeKnopen;
   for (auto* t : {&vk.PlastischX, &vk.PlastischY, &vk.PlastischRot})
     if (!t->empty() && t->size() < static_cast<std::size_t>(c + n + 1)) t->resize(static_cast<std::size_t>(c + n + 1), {});

@@ -8,6 +8,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/tabelcellen.h"
+#include "tables/knoopbelastingtabel.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ void OpenKnoopBelastingTabel(Model& m) {
 }
 
 double KnoopBelasting(const Model& m, int geval, int knoop, int kol) {
-  if (geval < 1 || knoop < 1 || kol < 1 || kol > 3) return 0.0;
-  const std::size_t g = static_cast<std::size_t>(geval - 1), i = Index(knoop, kol);
-  if (g >= m.KnoopBelastingen.size() || i >= m.KnoopBelastingen[g].size()) return 0.0;
-  return m.KnoopBelastingen[g][i];
+  return KnoopBelastingWaarde(m, Dimensie::TweeD, geval, knoop, kol - KolomFX);
 }
 
 std::string KnoopBelastingTekst(double x) { return FormatFloat(Formaat00000E00, x); }
@@ -95,14 +93,7 @@ void KopieerKnoopBelastingen(Model& m, int geval, int van, const std::vector<int
 }
 
 int GenereerKnoopBelastingen(Model& m, int geval, int kol, double waarde, const std::vector<int>& knopen) {
-  if (geval < 1 || geval > m.AantalBasisBelastingen) throw std::out_of_range("base load case " + std::to_string(geval));
-  if (kol < KolomFX || kol > KolomM) throw std::out_of_range("direction " + std::to_string(kol));
-  for (int k : knopen)
-    if (k < 1 || k > m.AantalKnopen) throw std::out_of_range("node " + std::to_string(k));
+  ControleerKnoopBelastingGeneratie(m, Dimensie::TweeD, geval, kol - KolomFX, knopen);
   OpenKnoopBelastingTabel(m);
-  auto& rij = m.KnoopBelastingen[static_cast<std::size_t>(geval - 1)];
-  for (int k : knopen) rij[Index(k, kol)] = waarde;
-  std::vector<int> verschillend(knopen);
-  std::sort(verschillend.begin(), verschillend.end());
-  return static_cast<int>(std::unique(verschillend.begin(), verschillend.end()) - verschillend.begin());
+  return ZetKnoopBelastingen(m, Dimensie::TweeD, geval, kol - KolomFX, waarde, knopen);
 }

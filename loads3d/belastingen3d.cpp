@@ -11,6 +11,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/staafgeometrie.h"
+#include "tables/knoopbelastingtabel.h"
 
 namespace {
 
@@ -40,10 +41,7 @@ void OpenKnoopBelastingen3D(Model& m) {
 }
 
 double KnoopBelasting3D(const Model& m, int geval, int knoop, int d) {
-  if (geval < 1 || knoop < 1 || d < 0 || d > 5) return 0.0;
-  const std::size_t g = IBelastingen3d(geval - 1), i = 6 * IBelastingen3d(knoop - 1) + IBelastingen3d(d);
-  if (g >= m.KnoopBelastingen.size() || i >= m.KnoopBelastingen[g].size()) return 0.0;
-  return m.KnoopBelastingen[g][i];
+  return KnoopBelastingWaarde(m, Dimensie::DrieD, geval, knoop, d);
 }
 
 bool ZetKnoopBelasting3D(Model& m, int geval, int knoop, int d, double w) {
@@ -417,14 +415,9 @@ bool WillekeurigAanwezig3D(const Model& m) {
 // ---- The generators ---------------------------------------------------------------------------
 
 int GenereerKnoopBelastingen3D(Model& m, int geval, int d, double waarde, const std::vector<int>& knopen) {
-  if (!GevalBestaat(m, geval)) throw std::out_of_range("base load case " + std::to_string(geval));
-  if (d < 0 || d > 5) throw std::out_of_range("direction " + std::to_string(d));
-  for (int k : knopen)
-    if (k < 1 || k > m.AantalKnopen) throw std::out_of_range("node " + std::to_string(k));
-  for (int k : knopen) ZetKnoopBelasting3D(m, geval, k, d, waarde);
-  std::vector<int> verschillend(knopen);
-  std::sort(verschillend.begin(), verschillend.end());
-  return static_cast<int>(std::unique(verschillend.begin(), verschillend.end()) - verschillend.begin());
+  ControleerKnoopBelastingGeneratie(m, Dimensie::DrieD, geval, d, knopen);
+  OpenKnoopBelastingen3D(m);
+  return ZetKnoopBelastingen(m, Dimensie::DrieD, geval, d, waarde, knopen);
 }
 
 std::vector<std::string> StaafBereikFouten3D(int taal, int begin, int eind, int aantalStaven) {

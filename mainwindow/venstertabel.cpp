@@ -84,11 +84,11 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm20", "AansluitingenGenerator2D", "input2d", "", "TForm105", {TweeD}, {}},
     {"TForm21", "ExcentriciteitenVenster", "tables", "Excentrischeaansluitingen1", "TKV2_3D_Exct", OpStaven(TweeD), Invoer()},
     {"TForm22", "ExcentriciteitenGenerator2D", "input2d", "", "TKV2_3Dgexct", {TweeD}, {}},
-    {"TForm70", "VerendeKnopenVenster2D", "input2d", "Verendondersteundeknopen1", "TForm117", OpKnopen(TweeD), Invoer()},
+    {"TForm70", "VerendeKnopenVenster", "tables", "Verendondersteundeknopen1", "TForm117", OpKnopen(TweeD), Invoer()},
     {"TForm118", "VerenGenerator2D", "input2d", "", "TForm119", {TweeD}, {}},
     {"TForm39", "BeddingVenster2D", "input2d", "Verendondersteundestaven1", "TForm120", OpStaven(TweeD), Invoer()},
     {"TForm40", "BeddingGenerator2D", "input2d", "", "TForm121", {TweeD}, {}},
-    {"TForm41", "MassaVenster2D", "input2d", "Geconcentreerdemassas1", "TForm93", OpKnopen(TweeD), Invoer()},
+    {"TForm41", "MassaVenster", "tables", "Geconcentreerdemassas1", "TForm93", OpKnopen(TweeD), Invoer()},
     {"TForm71", "GekoppeldeKnopenVenster", "input2d", "Gekoppeldeknopen1", "", OpKnopen(TweeD), Invoer()},
     // The settings of the geometric non-linear calculation: the calculation-type window opens them.
     {"TForm87", "AfwijkingenVenster", "input2d", "", "", {}, {}},
@@ -107,11 +107,11 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm105", "AansluitingenGenerator3D", "input3d", "", "TForm20", {DrieD}, {}},
     {"TKV2_3D_Exct", "ExcentriciteitenVenster", "tables", "Excentrischeaansluitingen1", "TForm21", OpStaven(DrieD), Invoer()},
     {"TKV2_3Dgexct", "ExcentriciteitenGenerator3D", "input3d", "", "TForm22", {DrieD}, {}},
-    {"TForm117", "VerendeKnopenVenster3D", "input3d", "Verendondersteundeknopen1", "TForm70", OpKnopen(DrieD), Invoer()},
+    {"TForm117", "VerendeKnopenVenster", "tables", "Verendondersteundeknopen1", "TForm70", OpKnopen(DrieD), Invoer()},
     {"TForm119", "VerenGenerator3D", "input3d", "", "TForm118", {DrieD}, {}},
     {"TForm120", "BeddingVenster3D", "input3d", "Verendondersteundestaven1", "TForm39", OpStaven(DrieD), Invoer()},
     {"TForm121", "BeddingGenerator3D", "input3d", "", "TForm40", {DrieD}, {}},
-    {"TForm93", "MassaVenster3D", "input3d", "Geconcentreerdemassas1", "TForm41", OpKnopen(DrieD), Invoer()},
+    {"TForm93", "MassaVenster", "tables", "Geconcentreerdemassas1", "TForm41", OpKnopen(DrieD), Invoer()},
 
     // ---- barprops -----------------------------------------------------------------------------
     {"TForm12", "StaafEigenschappenVenster2D", "barprops", "Staafeigenschappen1", "TForm97",

@@ -13,7 +13,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "input2d/knoopgeneratoren.h"
-#include "input2d/ui/verendeknopenvenster2d.h"
+#include "tables/ui/verendeknopenvenster.h"
 
 VerenGenerator2D::VerenGenerator2D(Shell& shell, QWidget* eigenaar)
     : GeneratorVenster(shell, eigenaar, "Form118", true, 4140, 4127, 973, 4000) {
@@ -106,7 +106,7 @@ bool VerenGenerator2D::Genereer(const std::vector<int>& lijst) {
   const Veren2DVelden v = LeesVerenVelden(*this);
   const int taal = instellingen().TaalOffset;
   int aantal = 0;
-  if (!GenereerInTabel(OpenVenster<VerendeKnopenVenster2D>(), [&](Model& m) { return GenereerVeren2D(m, lijst, v, taal); },
+  if (!GenereerInTabel(OpenVenster<VerendeKnopenVenster>(), [&](Model& m) { return GenereerVeren2D(m, lijst, v, taal); },
                        aantal))
     return false;
   MeldGegenereerd(983, aantal);

@@ -13,7 +13,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "input3d/knoopgeneratoren3d.h"
-#include "input3d/ui/verendeknopenvenster3d.h"
+#include "tables/ui/verendeknopenvenster.h"
 
 namespace {
 const int kVeerTeksten3D[6] = {970, 971, 3886, 3887, 3888, 3889};
@@ -63,7 +63,7 @@ bool VerenGenerator3D::Genereer(const std::vector<int>& lijst) {
   const int keuze = std::max(RadioGroup1->checkedId(), 0);
   const int taal = instellingen().TaalOffset;
   int aantal = 0;
-  if (!GenereerInTabel(OpenVenster<VerendeKnopenVenster3D>(),
+  if (!GenereerInTabel(OpenVenster<VerendeKnopenVenster>(),
                        [&](Model& m) { return GenereerVeren3D(m, lijst, keuze, waarde, label, taal); }, aantal))
     return false;
   MeldGegenereerd(983, aantal);

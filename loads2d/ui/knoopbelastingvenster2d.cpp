@@ -17,6 +17,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "calculation/ui/document.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/werkboekbelastingen2d.h"
 #include "core/ui/gevalkeuze.h"
@@ -24,7 +25,8 @@
 #include "loads2d/ui/kopieerknoopbelastingvenster.h"
 
 
-KnoopBelastingVenster2D::KnoopBelastingVenster2D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form23", ModelDeel::KnoopBelastingen, 340, parent) {
+KnoopBelastingVenster2D::KnoopBelastingVenster2D(Document& document, Shell& shell, QWidget* parent)
+    : TabelVenster(document, shell, "Form23", ModelDeel::KnoopBelastingen, 340, parent) {
   MeldOpen(this);
   setObjectName("TForm23");  // 2D node loads
   setWindowTitle(Q(ZonderSneltoets(Tekst(70)) + "; " + Tekst(4065)));

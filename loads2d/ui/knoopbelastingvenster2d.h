@@ -11,6 +11,7 @@
 
 #include "core/ui/tabelvenster.h"
 
+class Document;
 class GevalKeuze;
 class QPushButton;
 class KopieerKnoopBelastingVenster;
@@ -20,7 +21,7 @@ class KnoopBelastingVenster2D : public TabelVenster {
   Q_OBJECT
  public:
 
-  explicit KnoopBelastingVenster2D(Shell& shell, QWidget* parent = nullptr);
+  KnoopBelastingVenster2D(Document& document, Shell& shell, QWidget* parent = nullptr);
   ~KnoopBelastingVenster2D() override;
 
   /// Shows base case `geval` (from 1) after the typed cells of the case shown were taken;
@@ -31,6 +32,8 @@ class KnoopBelastingVenster2D : public TabelVenster {
   bool CellenLeesbaar();
   /// The base case shown (from 1).
   int Geval() const;
+  /// The model the table edits (its document's), for the copy dialog over it.
+  Model& TabelModel() const { return model(); }
 
   /// Shows the copy dialog (BitBtn24: one node's loads to other nodes), made when it is not
   /// open.

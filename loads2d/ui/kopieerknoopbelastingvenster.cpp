@@ -7,10 +7,10 @@
 KopieerKnoopBelastingVenster::KopieerKnoopBelastingVenster(KnoopBelastingVenster2D& tabel, Shell& shell)
     : KopieerVenster(tabel, shell,
                      {"TKopieerKnoopBelastingen", "Edit2", 4478, 4477, 4479, 4480, 4127, 4481,
-                      [] { return model().AantalKnopen; }, [&tabel] { return tabel.Geval(); },
+                      [&tabel] { return tabel.TabelModel().AantalKnopen; }, [&tabel] { return tabel.Geval(); },
                       [&tabel] { return tabel.CellenLeesbaar(); },
                       [&tabel](int van, const std::vector<int>& naar) {
-                        KopieerKnoopBelastingen(model(), tabel.Geval(), van, naar);
+                        KopieerKnoopBelastingen(tabel.TabelModel(), tabel.Geval(), van, naar);
                         tabel.VulUitModel();
                         return true;
                       }}),

@@ -24,16 +24,14 @@
 #include "input2d/ui/gekoppeldeknopenvenster.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/koptekstvenster.h"
-#include "input2d/ui/massavenster2d.h"
 #include "input2d/ui/stavenvenster.h"
-#include "input2d/ui/verendeknopenvenster2d.h"
+#include "input2d/ui/verengenerator2d.h"
 #include "input3d/ui/aansluitingengenerator3d.h"
 #include "input3d/ui/balkroosterwizard.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "input3d/ui/excentriciteitengenerator3d.h"
 #include "input3d/ui/knopenvenster3d.h"
-#include "input3d/ui/massavenster3d.h"
-#include "input3d/ui/verendeknopenvenster3d.h"
+#include "input3d/ui/verengenerator3d.h"
 #include "loads2d/ui/belastingcombinatiesvenster.h"
 #include "loads2d/ui/belastinggevallenvenster.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
@@ -45,7 +43,9 @@
 #include "mainwindow/ui/tabelhaken.h"
 #include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
+#include "tables/ui/massavenster.h"
 #include "tables/ui/opleggingenvenster.h"
+#include "tables/ui/verendeknopenvenster.h"
 
 namespace {
 
@@ -143,10 +143,16 @@ void BerekeningMogelijk(HoofdVenster& f, V* v) {
   };
 }
 
-// A table of tables/ with a generator: the generator of the row's dimension over it.
+// A table of tables/ with a generator: the generator of the row's dimension over it, on
+// the table's document when the generator takes one.
 template <class G, class V>
 void MetGenerator(HoofdVenster& f, V* v) {
-  v->MaakGenerator = [&f](V& tabel) -> GeneratorVenster* { return new G(f.shell(), &tabel); };
+  v->MaakGenerator = [&f](V& tabel) -> GeneratorVenster* {
+    if constexpr (std::is_constructible_v<G, InvoerDocument&, Shell&, V*>)
+      return new G(tabel.document(), f.shell(), &tabel);
+    else
+      return new G(f.shell(), &tabel);
+  };
 }
 
 // The base load cases: the combinations can be chosen while there are two cases or more.
@@ -179,12 +185,12 @@ const std::map<std::string, VensterBouw>& Bouwers() {
       {"TForm98", Venster<AansluitingenVenster>(MetGenerator<AansluitingenGenerator3D>, Tweeling<AansluitingenVenster, Dimensie::DrieD>)},
       {"TForm21", Venster<ExcentriciteitenVenster>(MetGenerator<ExcentriciteitenGenerator2D>, Tweeling<ExcentriciteitenVenster, Dimensie::TweeD>)},
       {"TKV2_3D_Exct", Venster<ExcentriciteitenVenster>(MetGenerator<ExcentriciteitenGenerator3D>, Tweeling<ExcentriciteitenVenster, Dimensie::DrieD>)},
-      {"TForm70", Venster<VerendeKnopenVenster2D>()},
-      {"TForm117", Venster<VerendeKnopenVenster3D>()},
+      {"TForm70", Venster<VerendeKnopenVenster>(MetGenerator<VerenGenerator2D>, Tweeling<VerendeKnopenVenster, Dimensie::TweeD>)},
+      {"TForm117", Venster<VerendeKnopenVenster>(MetGenerator<VerenGenerator3D>, Tweeling<VerendeKnopenVenster, Dimensie::DrieD>)},
       {"TForm39", Venster<BeddingVenster2D>()},
       {"TForm120", Venster<BeddingVenster3D>()},
-      {"TForm41", Venster<MassaVenster2D>()},
-      {"TForm93", Venster<MassaVenster3D>()},
+      {"TForm41", Venster<MassaVenster>(nullptr, Tweeling<MassaVenster, Dimensie::TweeD>)},
+      {"TForm93", Venster<MassaVenster>(nullptr, Tweeling<MassaVenster, Dimensie::DrieD>)},
       {"TForm71", Venster<GekoppeldeKnopenVenster>()},
       {"TForm12", Venster<StaafEigenschappenVenster2D>()},
       {"TForm97", Venster<StaafEigenschappenVenster3D>()},

@@ -9,7 +9,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "input2d/beddingtabel.h"
-#include "input2d/verentabel.h"
+#include "tables/verentabel.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
@@ -28,7 +28,7 @@ Model Ligger() {
   kvtest::ModelBouwer2D b;
   for (int k = 0; k <= 30; ++k) b.Knoop(k * (0.1 + 1e-17), k / 3.0);
   for (int s = 1; s <= 30; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
-  ZetAantalVeren(b.m, 2);
+  ZetAantalVeren(b.m, Dimensie::TweeD, 2);
   b.m.VerendeKnopen.KnNr = {0, 1, 31};
   b.m.VerendeKnopen.Veerstijfh[1] = {0, 1000.0 / 7, VrijeWaarde, 0, 0, 0, 0};
   b.m.VerendeKnopen.Veerstijfh[2] = {0, 0, 2e-5 / 3, 12.5, 0, 0, 0};
@@ -63,7 +63,7 @@ struct Tabel {
 };
 
 std::vector<Tabel> Tabellen() {
-  return {{"knopen", KnopenWerkboek(2)}, {"staven", StavenWerkboek()}, {"veren", VerenWerkboek2D()},
+  return {{"knopen", KnopenWerkboek(2)}, {"staven", StavenWerkboek()}, {"veren", VerenWerkboekVan(Dimensie::TweeD)},
           {"bedding", BeddingWerkboek2D()}};
 }
 
@@ -122,12 +122,12 @@ TEST(WerkboekTabellen2D, BewerkingenKomenInHetModel) {
   EXPECT_EQ(m.StaafKnopen[30], (std::array<int, 2>{31, 32}));
   EXPECT_EQ(m.StEig.SE.at(30).at(0), 2.1e8);  // a new bar takes the last bar's section
   // Springs: the fixed letter makes a spring rigid; a third spring row.
-  WerkboekStand veren = ExporteerTabel(m, VerenWerkboek2D(), map.bestand("v.xlsx"), EN);
+  WerkboekStand veren = ExporteerTabel(m, VerenWerkboekVan(Dimensie::TweeD), map.bestand("v.xlsx"), EN);
   Bewerk(veren.Pad, [](Rijen& r) {
     r[1][3] = WerkboekWaarde::Tekst("f");
     r.push_back({WerkboekWaarde::Getal(5), WerkboekWaarde::Getal(1), WerkboekWaarde::Getal(2), WerkboekWaarde::Getal(3)});
   });
-  ASSERT_EQ(ImporteerTabel(m, VerenWerkboek2D(), veren, EN), "");
+  ASSERT_EQ(ImporteerTabel(m, VerenWerkboekVan(Dimensie::TweeD), veren, EN), "");
   EXPECT_EQ(m.AantalVerendeKnopen, 3);
   EXPECT_EQ(m.VerendeKnopen.Veerstijfh[2][3], VrijeWaarde);
   EXPECT_EQ(m.VerendeKnopen.KnNr[3], 5);
@@ -152,7 +152,7 @@ TEST(WerkboekTabellen2D, FoutGeweigerdModelOngewijzigd) {
        {"cell A2", T(9684) + "2)", "\"40\"" + T(9685) + "30."}},
       {"knoop 0 van een staaf", StavenWerkboek(), [](Rijen& r) { r[2][1] = WerkboekWaarde::Getal(0); },
        {"cell B4", T(9685) + "31."}},
-      {"veer op knoop 2,5", VerenWerkboek2D(), [](Rijen& r) { r[0][0] = WerkboekWaarde::Getal(2.5); }, {"cell A2"}},
+      {"veer op knoop 2,5", VerenWerkboekVan(Dimensie::TweeD), [](Rijen& r) { r[0][0] = WerkboekWaarde::Getal(2.5); }, {"cell A2"}},
   };
   kvtest::TijdelijkeMap map;
   for (const Geval& g : gevallen) {

@@ -5,7 +5,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "input3d/beddingtabel3d.h"
-#include "input3d/verentabel3d.h"
+#include "tables/verentabel.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
@@ -25,7 +25,7 @@ Model Portaal() {
   b.Knoop(6 + 1e-15, 0.1, 4.0 / 3);
   b.Knoop(6, 0, 0);
   for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-6, 1e-4, 2e-5);
-  ZetAantalVeren3D(b.m, 1);
+  ZetAantalVeren(b.m, Dimensie::DrieD, 1);
   b.m.VerendeKnopen.KnNr[1] = 4;
   b.m.VerendeKnopen.Veerstijfh[1] = {0, 1.0 / 3, 0, 5e3, 0, 0, VrijeWaarde};
   ZetAantalBedding3D(b.m, 1);
@@ -38,7 +38,7 @@ Model Portaal() {
 TEST(WerkboekTabellen3D, HeenEnTerugLaatHetModelGelijk) {
   kvtest::TijdelijkeMap map;
   const std::pair<const char*, WerkboekTabel> tabellen[] = {
-      {"knopen", KnopenWerkboek(3)}, {"veren", VerenWerkboek3D()}, {"bedding", BeddingWerkboek3D()}};
+      {"knopen", KnopenWerkboek(3)}, {"veren", VerenWerkboekVan(Dimensie::DrieD)}, {"bedding", BeddingWerkboek3D()}};
   for (const auto& [naam, tabel] : tabellen) {
     SCOPED_TRACE(naam);
     Model m = Portaal();
@@ -51,7 +51,7 @@ TEST(WerkboekTabellen3D, HeenEnTerugLaatHetModelGelijk) {
 
 TEST(WerkboekTabellen3D, KolommenVanVerenEnBedding) {
   const Model m = Portaal();
-  const Werkblad v = VerenWerkboek3D().Uitvoer(m, EN);
+  const Werkblad v = VerenWerkboekVan(Dimensie::DrieD).Uitvoer(m, EN);
   EXPECT_EQ(v.Naam, "Load no.");
   EXPECT_EQ(v.Koppen.at(0), (std::vector<std::string>{"Node no.", "X-direction", "Y-direction", "Z-direction",
                                                         "Angle X-axis", "Angle Y-axis", "Angle Z-axis"}));

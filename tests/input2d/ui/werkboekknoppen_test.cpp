@@ -12,8 +12,9 @@
 #include "core/werkboek.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
-#include "input2d/ui/verendeknopenvenster2d.h"
 #include "support/modelbouwer2d.h"
+#include "calculation/ui/document.h"
+#include "tables/ui/verendeknopenvenster.h"
 
 namespace werkboekknoppen_test {
 
@@ -80,7 +81,8 @@ TEST_F(WerkboekKnoppenTest, KnoppenMetHunHints) {
   EXPECT_EQ(naar->toolTip().toStdString(), T(4394));
   EXPECT_EQ(van->toolTip().toStdString(), T(4395));
   EXPECT_FALSE(van->isEnabled());  // nothing to take back yet
-  auto* veren = new VerendeKnopenVenster2D(shell);
+  Document doc{model(), sessie()};
+  auto* veren = new VerendeKnopenVenster(doc, Dimensie::TweeD, shell);
   veren->Toon(nullptr);
   EXPECT_EQ(veren->findChild<QToolButton*>("NaarExcel")->toolTip().toStdString(), T(4403));
   EXPECT_EQ(veren->findChild<QToolButton*>("VanExcel")->toolTip().toStdString(), T(4404));
@@ -118,7 +120,8 @@ TEST_F(WerkboekKnoppenTest, ImportZonderLaatsteKnoopNeemtVeerUitAnderAnnuleren) 
   b.Veer(5, 1e3, 1e3, 0);
   b.m.Eenheden = {1, 1};
   model() = b.m;
-  QPointer<VerendeKnopenVenster2D> veren = new VerendeKnopenVenster2D(shell);
+  Document doc{model(), sessie()};
+  QPointer<VerendeKnopenVenster> veren = new VerendeKnopenVenster(doc, Dimensie::TweeD, shell);
   veren->Toon(nullptr);
   QPointer<KnopenVenster2D> w = Open();
   Klik(w, "NaarExcel");

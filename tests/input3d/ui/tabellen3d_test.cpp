@@ -12,16 +12,16 @@
 #include "input2d/ui/tabelhulp.h"
 #include "core/ui/invoerdocument.h"
 #include "input2d/ui/stavenvenster.h"
-#include "input3d/ui/verendeknopenvenster3d.h"
 #include "input3d/ui/beddingvenster3d.h"
-#include "input3d/ui/massavenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/nieuwvenster.h"
 #include "support/modelbouwer3d.h"
 #include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
+#include "tables/ui/massavenster.h"
 #include "tables/ui/opleggingenvenster.h"
+#include "tables/ui/verendeknopenvenster.h"
 #include "calculation/ui/document.h"
 
 namespace {
@@ -69,6 +69,7 @@ class Tabellen3D : public kvtest::TabelVensterTest {
 };
 
 TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
+  Document doc{model(), sessie()};
   // 1. Nodes: four, one coordinate with every digit a double holds in the file's form.
   QPointer<KnopenVenster3D> knopen = Open<KnopenVenster3D>();
   Aantal(knopen, "4");
@@ -96,7 +97,6 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
 
   // 3. Supports: node 1 fixed by its chooser, node 4 a prescribed settlement in Z and a
   //    prescribed rotation of 1 degree about Y.
-  Document doc{model(), sessie()};
   QPointer<OpleggingenVenster> opl = new OpleggingenVenster(doc, Dimensie::DrieD, shell);
   opl->Toon(nullptr);
   Kies(opl, "ComboBox1", "1");
@@ -121,7 +121,8 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   ASSERT_TRUE(exc.isNull());
 
   // 6. A spring on node 3: typing into the empty table makes its first row.
-  QPointer<VerendeKnopenVenster3D> veren = Open<VerendeKnopenVenster3D>();
+  QPointer<VerendeKnopenVenster> veren = new VerendeKnopenVenster(doc, Dimensie::DrieD, shell);
+  veren->Toon(nullptr);
   Typ(Grid(veren), 1, 2, "3");
   Typ(Grid(veren), 2, 2, "1500");
   Typ(Grid(veren), 7, 2, "f");
@@ -129,7 +130,8 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   ASSERT_TRUE(veren.isNull());
 
   // 7. A mass with its inertias on node 2 (OK is BitBtn2 in this window).
-  QPointer<MassaVenster3D> massa = Open<MassaVenster3D>();
+  QPointer<MassaVenster> massa = new MassaVenster(doc, Dimensie::DrieD, shell);
+  massa->Toon(nullptr);
   Typ(Grid(massa), 1, 3, "250.5");
   Typ(Grid(massa), 3, 3, "12");
   Klik(massa, "BitBtn2");
@@ -216,10 +218,12 @@ TEST_F(Tabellen3D, AnnulerenNaInvoegenEnVerwijderenZetAllesTerug) {
 
 TEST_F(Tabellen3D, NoodsluitingNaInvoegenZetAllesTerugEnDeTabelErnaastOok) {
   Raam();
+  Document doc{model(), sessie()};
   const std::string voor = InvoerTekst3D(model());
   // The spring table beside the node table: its copy follows the insertion, so its Cancel
   // puts the springs back at their nodes' new numbers.
-  QPointer<VerendeKnopenVenster3D> veren = Open<VerendeKnopenVenster3D>();
+  QPointer<VerendeKnopenVenster> veren = new VerendeKnopenVenster(doc, Dimensie::DrieD, shell);
+  veren->Toon(nullptr);
   QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
   Kies(w, "ComboBox1", "1");
   EXPECT_EQ(Grid(veren)->Cel(1, 2), "   4");
@@ -248,8 +252,8 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
       {"TForm99", [&doc](Shell& s) { return new OpleggingenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
       {"TForm98", [&doc](Shell& s) { return new AansluitingenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
       {"TKV2_3D_Exct", [&doc](Shell& s) { return new ExcentriciteitenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
-      {"TForm117", [](Shell& s) { return new VerendeKnopenVenster3D(s); }, "BitBtn1"},
-      {"TForm93", [](Shell& s) { return new MassaVenster3D(s); }, "BitBtn2"},
+      {"TForm117", [&doc](Shell& s) { return new VerendeKnopenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
+      {"TForm93", [&doc](Shell& s) { return new MassaVenster(doc, Dimensie::DrieD, s); }, "BitBtn2"},
       {"TForm2", [](Shell& s) { return new StavenVenster(ProgrammaDocument(), s); }, "BitBtn1"},
   };
   for (const auto& g : gevallen) {

@@ -15,6 +15,7 @@
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/knoopbelastinggenerator2d.h"
+#include "calculation/ui/document.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastinggenerator2d.h"
@@ -169,7 +170,8 @@ TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
 TEST_F(Generatoren2D, KnoopLastenOpDeLijstInHetGetoondeGeval) {
   auto b = kvtest::TienStaven(2);
   model() = b.m;
-  QPointer<KnoopBelastingVenster2D> t = new KnoopBelastingVenster2D(shell);
+  Document doc{model(), sessie()};
+  QPointer<KnoopBelastingVenster2D> t = new KnoopBelastingVenster2D(doc, shell);
   t->Toon(nullptr);
   ASSERT_TRUE(t->KiesGeval(2));
   Klik(t, "BitBtn4");

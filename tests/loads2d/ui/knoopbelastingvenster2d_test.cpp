@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "calculation/ui/document.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -22,13 +23,15 @@ class KnoopBelastingVenster : public kvtest::LastVensterTest {
     auto b = kvtest::TienStaven(2);
     b.Oplegging(1, 0, 0, VrijeWaarde);
     b.KnoopLast(2, 5, 0, 7, 0);
-    model() = b.m;
+    doc.sessie() = sessie();
+    doc.model() = b.m;
   }
   KnoopBelastingVenster2D* Open() {
-    auto* w = new KnoopBelastingVenster2D(shell);
+    auto* w = new KnoopBelastingVenster2D(doc, shell);
     w->Toon(nullptr);
     return w;
   }
+  Document doc;
 };
 
 TEST_F(KnoopBelastingVenster, LastenPerGevalDoorOK) {
@@ -51,14 +54,14 @@ TEST_F(KnoopBelastingVenster, LastenPerGevalDoorOK) {
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   EXPECT_TRUE(Gemeld(T(1391) + "1" + T(1392) + "1" + T(1393) + " 1.00000E+01" + T(1394)));
-  EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFY), -2.5);
-  EXPECT_EQ(model().AantalKnoopBelastingen[0], 2);
-  EXPECT_EQ(model().AantalKnoopBelastingen[1], 1);
+  EXPECT_EQ(KnoopBelasting(doc.model(), 1, 3, KolomFY), -2.5);
+  EXPECT_EQ(doc.model().AantalKnoopBelastingen[0], 2);
+  EXPECT_EQ(doc.model().AantalKnoopBelastingen[1], 1);
 }
 
 TEST_F(KnoopBelastingVenster, OnleesbareCelHoudtHetGevalVastEnAnnulerenHerstelt) {
   Raam();
-  const Model voor = model();
+  const Model voor = doc.model();
   QPointer<KnoopBelastingVenster2D> w = Open();
   StringGrid* g = Grid(w);
   TypCel(g, KolomM, 3, "1e");
@@ -78,13 +81,13 @@ TEST_F(KnoopBelastingVenster, OnleesbareCelHoudtHetGevalVastEnAnnulerenHerstelt)
   w->KopieerKnoopBelastingen->Edit2->setText("1-2");
   shell.Antwoord(BoxAntwoord::Ja);
   w->KopieerKnoopBelastingen->KopieerClick();
-  EXPECT_EQ(KnoopBelasting(model(), 2, 2, KolomFY), 7.0);
+  EXPECT_EQ(KnoopBelasting(doc.model(), 2, 2, KolomFY), 7.0);
   EXPECT_EQ(g->Cel(KolomFY, 3), " 7.00000E+00");
   // Cancel: the typed load and the copy go.
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().KnoopBelastingen, voor.KnoopBelastingen);
+  EXPECT_EQ(doc.model().KnoopBelastingen, voor.KnoopBelastingen);
 }
 
 }  // namespace

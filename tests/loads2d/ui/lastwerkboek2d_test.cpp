@@ -9,6 +9,7 @@
 #include "core/ui/invoerdocument.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
+#include "calculation/ui/document.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
@@ -39,7 +40,8 @@ class LastWerkboek2D : public kvtest::LastVensterTest {
 
 TEST_F(LastWerkboek2D, KnooplastenVanElkGevalTerugEnAnnulerenHerstelt) {
   const Model voor = model();
-  auto* w = new KnoopBelastingVenster2D(shell);
+  Document doc{model(), sessie()};
+  auto* w = new KnoopBelastingVenster2D(doc, shell);
   w->Toon(nullptr);
   QPointer<KnoopBelastingVenster2D> venster = w;
   auto* van = w->findChild<QToolButton*>("VanExcel");

@@ -26,15 +26,15 @@
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/beddingvenster2d.h"
-#include "input2d/ui/massavenster2d.h"
 #include "input2d/ui/koptekstvenster.h"
-#include "input2d/ui/verendeknopenvenster2d.h"
 #include "input2d/ui/gekoppeldeknopenvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
+#include "tables/ui/massavenster.h"
 #include "tables/ui/opleggingenvenster.h"
+#include "tables/ui/verendeknopenvenster.h"
 #include "support/testhulp.h"
 
 namespace invoervensters_test {
@@ -206,9 +206,9 @@ TEST_F(InvoerMenu, TabellenVanDeStavenEnKnopen) {
   const Geval gevallen[] = {
       {"Aardstaafaansluitingen1", [] { return OpenVenster<AansluitingenVenster>(); }},
       {"Excentrischeaansluitingen1", [] { return OpenVenster<ExcentriciteitenVenster>(); }},
-      {"Verendondersteundeknopen1", [] { return OpenVenster<VerendeKnopenVenster2D>(); }},
+      {"Verendondersteundeknopen1", [] { return OpenVenster<VerendeKnopenVenster>(); }},
       {"Verendondersteundestaven1", [] { return OpenVenster<BeddingVenster2D>(); }},
-      {"Geconcentreerdemassas1", [] { return OpenVenster<MassaVenster2D>(); }},
+      {"Geconcentreerdemassas1", [] { return OpenVenster<MassaVenster>(); }},
       {"Gekoppeldeknopen1", [] { return OpenVenster<GekoppeldeKnopenVenster>(); }},
   };
   for (const auto& g : gevallen) {

@@ -26,6 +26,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterhulp.h"
+#include "calculation/ui/document.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -213,7 +214,8 @@ TEST_F(BelastingVenster, EenLastInDeOpenTabelBijDeVolgendeTekening) {
   Zet(b.m);
   BelastingPlotVenster2D* v = Open(2);
   EXPECT_TRUE(Heeft(Teksten(v), "   7.000"));
-  auto* tabel = new KnoopBelastingVenster2D(shell);
+  Document doc{model(), sessie()};
+  auto* tabel = new KnoopBelastingVenster2D(doc, shell);
   tabel->Toon(nullptr);
   TypCel(Grid(tabel), KolomFY, 4, "-2,5");  // node 3
   const auto na = Teksten(v);

@@ -1,4 +1,4 @@
-#include "input2d/verentabel.h"
+#include "tables/verentabel.h"
 
 #include <algorithm>
 
@@ -16,8 +16,13 @@ using tekstkort::T;
 
 using tabelindex::Idx;
 
-bool IsStijfheid(int kol) { return kol >= KolomVeerX && kol <= KolomVeerRot; }
-bool IsGrens(int kol) { return kol >= KolomMaxX && kol <= KolomMinRot; }
+const VerenKolommen kVeren2D{Dimensie::TweeD, "Form70", "TForm70", 343, 3, true, {370, 371, 2931}, Formaat000E00,
+                             80, 120, "  ", true, false};
+const VerenKolommen kVeren3D{Dimensie::DrieD, "Form117", "TForm117", 344, 6, false,
+                             {370, 371, 372, 3891, 3892, 3893}, Formaat0000E00, 70, 105, "", false, true};
+
+bool IsStijfheid(Dimensie d, int kol) { return kol >= KolomVeerX && kol <= VerenKolommenVan(d).LaatsteStijfheid(); }
+bool IsGrens(Dimensie d, int kol) { return VerenKolommenVan(d).plastisch && kol >= KolomMaxX && kol <= KolomMinRot; }
 
 // The limit pair of a limit column, and which of the two.
 std::array<double, 2>& PaarVerentabel(Model& m, int rij, int kol) {
@@ -44,43 +49,47 @@ bool LeesStijfheid(const std::string& tekst, int taalOffset, double& waarde) {
 
 }  // namespace
 
-void OpenVerenTabel(Model& m) {
+const VerenKolommen& VerenKolommenVan(Dimensie d) { return d == Dimensie::TweeD ? kVeren2D : kVeren3D; }
+
+void OpenVerenTabel(Model& m, Dimensie d) {
   auto& v = m.VerendeKnopen;
   const std::size_t n = Idx(std::max(m.AantalVerendeKnopen, 0)) + 1;
   if (v.KnNr.size() < n) v.KnNr.resize(n, 0);
   if (v.Veerstijfh.size() < n) v.Veerstijfh.resize(n, std::array<double, 7>{});
-  for (auto* t : {&v.PlastischX, &v.PlastischY, &v.PlastischRot})
-    if (t->size() < n) t->resize(n, std::array<double, 2>{});
+  if (VerenKolommenVan(d).plastisch)
+    for (auto* t : {&v.PlastischX, &v.PlastischY, &v.PlastischRot})
+      if (t->size() < n) t->resize(n, std::array<double, 2>{});
 }
 
-int ZetAantalVeren(Model& m, int n) {
+int ZetAantalVeren(Model& m, Dimensie d, int n) {
   n = std::clamp(n, 0, std::max(m.AantalKnopen, 0));
   auto& v = m.VerendeKnopen;
   const std::size_t g = Idx(n) + 1;
   v.KnNr.resize(g, 0);
   v.Veerstijfh.resize(g, std::array<double, 7>{});
-  for (auto* t : {&v.PlastischX, &v.PlastischY, &v.PlastischRot}) t->resize(g, std::array<double, 2>{});
+  for (auto* t : {&v.PlastischX, &v.PlastischY, &v.PlastischRot})
+    if (VerenKolommenVan(d).plastisch || !t->empty()) t->resize(g, std::array<double, 2>{});
   m.AantalVerendeKnopen = n;
   return n;
 }
 
-std::string VeerCelTekst(const Model& m, int rij, int kol, int taalOffset) {
+std::string VeerCelTekst(const Model& m, Dimensie d, int rij, int kol, int taalOffset) {
   const auto& v = m.VerendeKnopen;
   if (rij < 1 || rij > m.AantalVerendeKnopen) return {};
   if (kol == KolomVeerKnoop) return StrInt(Idx(rij) < v.KnNr.size() ? v.KnNr[Idx(rij)] : 0, 4);
-  if (IsStijfheid(kol)) {
+  if (IsStijfheid(d, kol)) {
     const double s = Idx(rij) < v.Veerstijfh.size() ? v.Veerstijfh[Idx(rij)][Idx(kol - 1)] : 0.0;
     // Rigid exactly when the calculation takes it as rigid.
     if (IsVrijeWaarde(s)) return T(taalOffset, 2936);
-    return FormatFloat(Formaat000E00, s);
+    return FormatFloat(VerenKolommenVan(d).formaat, s);
   }
-  if (IsGrens(kol)) return FormatFloat(Formaat0000E00, GrensVerentabel(m, rij, kol));
+  if (IsGrens(d, kol)) return FormatFloat(Formaat0000E00, GrensVerentabel(m, rij, kol));
   return {};
 }
 
-bool SchrijfVeerCel(Model& m, int rij, int kol, const std::string& tekst, int taalOffset) {
+bool SchrijfVeerCel(Model& m, Dimensie d, int rij, int kol, const std::string& tekst, int taalOffset) {
   if (rij < 1 || rij > m.AantalVerendeKnopen) return false;
-  OpenVerenTabel(m);
+  OpenVerenTabel(m, d);
   auto& v = m.VerendeKnopen;
   if (kol == KolomVeerKnoop) {
     int k = 0;
@@ -89,12 +98,12 @@ bool SchrijfVeerCel(Model& m, int rij, int kol, const std::string& tekst, int ta
     return true;
   }
   double w = 0;
-  if (IsStijfheid(kol)) {
+  if (IsStijfheid(d, kol)) {
     if (!LeesStijfheid(tekst, taalOffset, w)) return false;
     v.Veerstijfh[Idx(rij)][Idx(kol - 1)] = w;
     return true;
   }
-  if (IsGrens(kol)) {
+  if (IsGrens(d, kol)) {
     if (!LeesGetalCel(tekst, w)) return false;
     PaarVerentabel(m, rij, kol)[Idx((kol - KolomMaxX) % 2)] = w;
     return true;
@@ -102,8 +111,8 @@ bool SchrijfVeerCel(Model& m, int rij, int kol, const std::string& tekst, int ta
   return false;
 }
 
-std::string VeerCelFout(const Model& m, int rij, int kol, const std::string& kop, const std::string& tekst,
-                        int taalOffset) {
+std::string VeerCelFout(const Model& m, Dimensie d, int rij, int kol, const std::string& kop,
+                        const std::string& tekst, int taalOffset) {
   const CelFoutSoort leeg = CelFoutSoort::Leeg;
   if (kol == KolomVeerKnoop) {
     int k = 0;
@@ -114,7 +123,7 @@ std::string VeerCelFout(const Model& m, int rij, int kol, const std::string& kop
     return {};
   }
   double w = 0;
-  const bool goed = IsStijfheid(kol) ? LeesStijfheid(tekst, taalOffset, w) : LeesGetalCel(tekst, w);
+  const bool goed = IsGrens(d, kol) ? LeesGetalCel(tekst, w) : LeesStijfheid(tekst, taalOffset, w);
   if (goed) return {};
   return RegelCelFoutTekst(taalOffset, rij, kop, tekst, IsLegeCel(tekst) ? leeg : CelFoutSoort::GeenGetal);
 }
@@ -122,7 +131,7 @@ std::string VeerCelFout(const Model& m, int rij, int kol, const std::string& kop
 void StandaardGrenzen(Model& m) {
   auto& v = m.VerendeKnopen;
   if (!v.PlastischeVeren) return;
-  OpenVerenTabel(m);
+  OpenVerenTabel(m, Dimensie::TweeD);
   for (int i = 1; i <= m.AantalVerendeKnopen; ++i)
     for (auto* t : {&v.PlastischX, &v.PlastischY, &v.PlastischRot}) {
       auto& p = (*t)[Idx(i)];
@@ -130,7 +139,8 @@ void StandaardGrenzen(Model& m) {
     }
 }
 
-std::vector<VeerFout> ControleerVeren(const Model& m, int taalOffset) {
+std::vector<VeerFout> ControleerVeren(const Model& m, Dimensie d, int taalOffset) {
+  const VerenKolommen& beschrijving = VerenKolommenVan(d);
   std::vector<VeerFout> fouten;
   auto t = [&](int n) { return T(taalOffset, n); };
   const auto& v = m.VerendeKnopen;
@@ -140,15 +150,15 @@ std::vector<VeerFout> ControleerVeren(const Model& m, int taalOffset) {
     const int k = Idx(i) < v.KnNr.size() ? v.KnNr[Idx(i)] : 0;
     if (k < 1 || k > m.AantalKnopen) {
       fouten.push_back({t(2937) + regel + t(2938), 0});
-      break;
+      if (beschrijving.knoopFoutStopt) break;
     }
     // 2. No negative stiffness; every column reports.
     const std::array<double, 7> s = Idx(i) < v.Veerstijfh.size() ? v.Veerstijfh[Idx(i)] : std::array<double, 7>{};
-    for (int kol = KolomVeerX; kol <= KolomVeerRot; ++kol)
+    for (int kol = KolomVeerX; kol <= beschrijving.LaatsteStijfheid(); ++kol)
       if (!(s[Idx(kol - 1)] >= 0)) fouten.push_back({t(2937) + regel + t(2939) + std::to_string(kol) + t(2940), 0});
     if (!fouten.empty()) break;
     // 3. The limits of an elastic spring.
-    if (!v.PlastischeVeren) continue;
+    if (!beschrijving.plastisch || !v.PlastischeVeren) continue;
     for (int r = 0; r < 3 && fouten.empty(); ++r) {
       const double stijf = s[Idx(r + 1)];
       if (stijf == 0.0 || IsVrijeWaarde(stijf)) continue;
@@ -163,30 +173,42 @@ std::vector<VeerFout> ControleerVeren(const Model& m, int taalOffset) {
   return fouten;
 }
 
-bool VeerOpVoorgeschrevenRichting(const Model& m) {
+bool VeerOpVoorgeschrevenRichting(const Model& m, Dimensie d) {
+  const VerenKolommen& beschrijving = VerenKolommenVan(d);
   const auto& v = m.VerendeKnopen;
   for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
     if (Idx(i) >= v.KnNr.size() || Idx(i) >= v.Veerstijfh.size()) break;
     const int k = v.KnNr[Idx(i)];
     if (k < 1 || k > m.AantalKnopen) continue;
-    for (int d = 0; d < 3; ++d)
-      if (IsVoorgeschreven(Oplegging(m, k, d)) && v.Veerstijfh[Idx(i)][Idx(d + 1)] != 0.0) return true;
+    for (int r = 0; r < beschrijving.stijfheden; ++r)
+      if (IsVoorgeschreven(Oplegging(m, k, r)) &&
+          (beschrijving.waarschuwtZonderVeer || v.Veerstijfh[Idx(i)][Idx(r + 1)] != 0.0))
+        return true;
   }
   return false;
 }
 
-void KopieerVeerWaarde(Model& m, int kol, int bron, int doel) {
+void KopieerVeerWaarde(Model& m, Dimensie d, int kol, int bron, int doel) {
   if (bron < 1 || doel < 1 || bron > m.AantalVerendeKnopen || doel > m.AantalVerendeKnopen) return;
-  OpenVerenTabel(m);
+  OpenVerenTabel(m, d);
   auto& v = m.VerendeKnopen;
   if (kol == KolomVeerKnoop)
     v.KnNr[Idx(doel)] = v.KnNr[Idx(bron)];
-  else if (IsStijfheid(kol))
+  else if (IsStijfheid(d, kol))
     v.Veerstijfh[Idx(doel)][Idx(kol - 1)] = v.Veerstijfh[Idx(bron)][Idx(kol - 1)];
-  else if (IsGrens(kol))
+  else if (IsGrens(d, kol))
     PaarVerentabel(m, doel, kol)[Idx((kol - KolomMaxX) % 2)] = GrensVerentabel(m, bron, kol);
 }
 
-void KopieerVeerRij(Model& m, int bron, int doel) {
-  for (int kol = KolomVeerX; kol < VeerKolommen; ++kol) KopieerVeerWaarde(m, kol, bron, doel);
+void KopieerVeerRij(Model& m, Dimensie d, int bron, int doel) {
+  for (int kol = KolomVeerX; kol < VerenKolommenVan(d).Kolommen(); ++kol) KopieerVeerWaarde(m, d, kol, bron, doel);
+}
+
+WerkboekTabel VerenWerkboekVan(Dimensie d) {
+  const VerenKolommen& k = VerenKolommenVan(d);
+  std::vector<int> koppen{1303};
+  koppen.insert(koppen.end(), k.koppen.begin(), k.koppen.begin() + k.stijfheden);
+  if (d == Dimensie::TweeD)
+    return VerenWerkboek(k.stijfheden, koppen, [](Model& m, int n) { return ZetAantalVeren(m, Dimensie::TweeD, n); });
+  return VerenWerkboek(k.stijfheden, koppen, [](Model& m, int n) { return ZetAantalVeren(m, Dimensie::DrieD, n); });
 }

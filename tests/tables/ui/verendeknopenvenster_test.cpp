@@ -1,18 +1,21 @@
-// The table of spring-supported nodes, driven through its controls.
+// The table of spring-supported nodes of a plane and of a space frame, driven through its
+// controls on a document of its own.
 
-#include "input2d/ui/verendeknopenvenster2d.h"
+#include "tables/ui/verendeknopenvenster.h"
 
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QTabBar>
 
+#include "calculation/ui/document.h"
 #include "core/algemeen.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/wizardvenster.h"
 #include "input2d/ui/tabelhulp.h"
-#include "input2d/verentabel.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
+#include "tables/verentabel.h"
 
 namespace {
 
@@ -29,19 +32,21 @@ class VerenVenster : public kvtest::TabelVensterTest {
     b.Staaf(1, 2, 1, 1, 1);
     b.Staaf(2, 3, 1, 1, 1);
     b.m.Eenheden = {1, 4};
-    model() = b.m;
+    doc.sessie() = sessie();
+    doc.model() = b.m;
   }
-  VerendeKnopenVenster2D* Open() {
-    auto* w = new VerendeKnopenVenster2D(shell);
+  VerendeKnopenVenster* Open(Dimensie d = Dimensie::TweeD) {
+    auto* w = new VerendeKnopenVenster(doc, d, shell);
     w->Toon(nullptr);
     return w;
   }
+  Document doc;
 };
 
 TEST_F(VerenVenster, EenPaginaPastOpEenSmalScherm) {
   // Only one page's columns show, so the window fits a 1366 pixel wide screen at its size
   // hint, and every page's columns fit the grid without scrolling sideways.
-  QPointer<VerendeKnopenVenster2D> w = Open();
+  QPointer<VerendeKnopenVenster> w = Open();
   EXPECT_LT(w->frameGeometry().width(), 1366);
   EXPECT_GE(w->width(), w->sizeHint().width());
   w->CheckBox1->click();  // plastic springs: the limit pages can be shown
@@ -53,14 +58,14 @@ TEST_F(VerenVenster, EenPaginaPastOpEenSmalScherm) {
 }
 
 TEST_F(VerenVenster, TypenInLegeTabelOKOpslaanEnHeropenen) {
-  QPointer<VerendeKnopenVenster2D> w = Open();
+  QPointer<VerendeKnopenVenster> w = Open();
   StringGrid* g = Grid(w);
   EXPECT_EQ(g->Cel(KolomVeerX, 1), "  [N/mm]");
   EXPECT_EQ(g->Cel(KolomVeerRot, 1), "  [N.mm/rad]");
   EXPECT_EQ(g->Cel(KolomMaxRot, 1), "  [N.mm]");
   // Typing into the empty table makes its first row.
   g->Typ(KolomVeerKnoop, 2, "3");
-  EXPECT_EQ(model().AantalVerendeKnopen, 1);
+  EXPECT_EQ(doc.model().AantalVerendeKnopen, 1);
   g->Typ(KolomVeerX, 2, "1,5e3");
   g->Typ(KolomVeerY, 2, "f");
   g->Typ(KolomVeerRot, 2, "1e20");
@@ -71,7 +76,7 @@ TEST_F(VerenVenster, TypenInLegeTabelOKOpslaanEnHeropenen) {
   g->Typ(KolomVeerRot, 3, "0");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  const auto gelezen = LeesModel2D(InvoerTekst2D(model()));
+  const auto gelezen = LeesModel2D(InvoerTekst2D(doc.model()));
   ASSERT_TRUE(gelezen.Volledig());
   const Model& m = gelezen.model;
   ASSERT_EQ(m.AantalVerendeKnopen, 2);
@@ -80,18 +85,18 @@ TEST_F(VerenVenster, TypenInLegeTabelOKOpslaanEnHeropenen) {
   EXPECT_EQ(m.VerendeKnopen.Veerstijfh[1][2], VrijeWaarde);
   EXPECT_EQ(m.VerendeKnopen.Veerstijfh[1][3], 1e20);  // a number, not rigid
   EXPECT_EQ(m.VerendeKnopen.KnNr[2], 1);
-  model() = gelezen.model;
+  doc.model() = gelezen.model;
   w = Open();
   EXPECT_EQ(Grid(w)->Cel(KolomVeerRot, 2), " 1.000E+20");
   EXPECT_EQ(Grid(w)->Cel(KolomVeerY, 2), T(2936));
 }
 
 TEST_F(VerenVenster, OKWeigertEnAnnulerenHerstelt) {
-  const std::string voor = InvoerTekst2D(model());
-  QPointer<VerendeKnopenVenster2D> w = Open();
+  const std::string voor = InvoerTekst2D(doc.model());
+  QPointer<VerendeKnopenVenster> w = Open();
   StringGrid* g = Grid(w);
   Aantal(w, "50");  // no more rows than nodes
-  EXPECT_EQ(model().AantalVerendeKnopen, 3);
+  EXPECT_EQ(doc.model().AantalVerendeKnopen, 3);
   g->Typ(KolomVeerKnoop, 2, "9");  // no such node
   g->Typ(KolomVeerKnoop, 3, "2");
   g->Typ(KolomVeerKnoop, 4, "3");
@@ -105,13 +110,13 @@ TEST_F(VerenVenster, OKWeigertEnAnnulerenHerstelt) {
   EXPECT_TRUE(Gemeld(T(2937) + "2" + T(2939) + "2" + T(2940)));
   // Cancel puts the springs back, the switch too.
   w->CheckBox1->click();
-  EXPECT_TRUE(model().VerendeKnopen.PlastischeVeren);
+  EXPECT_TRUE(doc.model().VerendeKnopen.PlastischeVeren);
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
-  EXPECT_FALSE(model().VerendeKnopen.PlastischeVeren);
-  EXPECT_EQ(model().AantalVerendeKnopen, 0);
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
+  EXPECT_FALSE(doc.model().VerendeKnopen.PlastischeVeren);
+  EXPECT_EQ(doc.model().AantalVerendeKnopen, 0);
 }
 
 TEST_F(VerenVenster, NaDeVerendeLiggerWizardBlijftHetGeometrievensterOpen) {
@@ -120,7 +125,7 @@ TEST_F(VerenVenster, NaDeVerendeLiggerWizardBlijftHetGeometrievensterOpen) {
   GeometrieHaken2D::Sluiten = [&gesloten] { ++gesloten; };
   for (const bool wizard : {false, true}) {
     WizardVenster::WizardVerendGestart = wizard;
-    QPointer<VerendeKnopenVenster2D> w = Open();
+    QPointer<VerendeKnopenVenster> w = Open();
     Klik(w, "BitBtn2");
     ASSERT_TRUE(w.isNull());
   }
@@ -130,7 +135,7 @@ TEST_F(VerenVenster, NaDeVerendeLiggerWizardBlijftHetGeometrievensterOpen) {
 }
 
 TEST_F(VerenVenster, PlastischeVerenEnPaginas) {
-  QPointer<VerendeKnopenVenster2D> w = Open();
+  QPointer<VerendeKnopenVenster> w = Open();
   StringGrid* g = Grid(w);
   g->Typ(KolomVeerKnoop, 2, "2");
   g->Typ(KolomVeerX, 2, "100");
@@ -156,7 +161,43 @@ TEST_F(VerenVenster, PlastischeVerenEnPaginas) {
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   EXPECT_TRUE(Gemeld(T(4154)));
-  EXPECT_EQ(model().VerendeKnopen.PlastischX[1], (std::array<double, 2>{30, 3}));
+  EXPECT_EQ(doc.model().VerendeKnopen.PlastischX[1], (std::array<double, 2>{30, 3}));
+}
+
+// In space: six stiffness columns and no pages, the count never above the node count, OK
+// writes what was typed and refuses a negative stiffness.
+TEST_F(VerenVenster, RuimteZesStijfhedenAantalEnOK) {
+  kvtest3d::ModelBouwer3D b;
+  for (int k = 0; k < 3; ++k) b.Knoop(k, 0, 0);
+  b.m.Eenheden = {1, 4};
+  doc.model() = b.m;
+  doc.model().ProgrammaModus = "Kalvo3D";
+  QPointer<VerendeKnopenVenster> w = Open(Dimensie::DrieD);
+  EXPECT_EQ(w->objectName(), "TForm117");
+  EXPECT_EQ(w->findChild<QTabBar*>(), nullptr);
+  EXPECT_EQ(w->findChild<QCheckBox*>("CheckBox1"), nullptr);
+  StringGrid* g = Grid(w);
+  ASSERT_EQ(g->ColCount(), 8);
+  EXPECT_EQ(g->ColWidth(KolomVeerKnoop), 70);
+  EXPECT_EQ(g->ColWidth(KolomVeerX + 5), 105);
+  EXPECT_EQ(g->Cel(KolomVeerX + 2, 1), "[N/mm]");
+  EXPECT_EQ(g->Cel(KolomVeerX + 3, 1), "[N.mm/rad]");
+  EXPECT_NE(w->findChild<QPushButton*>("Button22"), nullptr);
+  Aantal(w, "5");
+  EXPECT_TRUE(Gemeld(T(3894) + "  3 nodes."));
+  EXPECT_EQ(doc.model().AantalVerendeKnopen, 3);
+  Aantal(w, "1");
+  g->Typ(KolomVeerKnoop, 2, "2");
+  g->Typ(KolomVeerX + 5, 2, "-4");
+  Klik(w, "BitBtn1");
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld(T(2937) + "1" + T(2939) + "7" + T(2940)));
+  g->Typ(KolomVeerX + 5, 2, "4");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull());
+  ASSERT_EQ(doc.model().AantalVerendeKnopen, 1);
+  EXPECT_EQ(doc.model().VerendeKnopen.KnNr[1], 2);
+  EXPECT_EQ(doc.model().VerendeKnopen.Veerstijfh[1], (std::array<double, 7>{0, 0, 0, 0, 0, 0, 4}));
 }
 
 }  // namespace
