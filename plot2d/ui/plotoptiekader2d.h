@@ -1,0 +1,41 @@
+#pragma once
+// The frame the two option dialogs of the 2D plots share (TForm48 of the loads and results
+// window, TForm52 of the per-bar diagrams): the colours or grey shades of a plot taken into
+// the report, the buttons Apply, Font, Close and Help, the two boxes that act at once (the
+// clipboard format and the fixed font) and the font dialog.
+
+#include <QFont>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QDialog;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+struct PlotOptieKader2D {
+  QGroupBox* Panel3;          // colours or grey shades, for the report editor
+  QRadioButton* RadioKleuren;
+  QRadioButton* RadioGrijs;
+  QPushButton *BitBtn1, *BitBtn4, *BitBtn2, *BitBtn3;  // Apply, Font, Close, Help
+};
+
+/// Builds the frame in `dialoog`: Panel3 shows while the report editor opened the dialog and
+/// the clipboard does not take vector pictures; Close is hidden for the report editor; Help
+/// opens `helpOnderwerp`. Connects the colour choice (it acts at once).
+PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp);
+
+/// The boxes that act at once and are stored at once: the clipboard's vector format
+/// (`klembord`, which also shows or hides Panel3 for the report editor) and the fixed font.
+void VerbindDirecteVakken2D(QDialog* dialoog, QCheckBox* klembord, QCheckBox* font, QGroupBox* Panel3);
+
+/// The font dialog of Qt; nothing when cancelled.
+std::optional<QFont> KiesFontMetDialoog(const QFont& begin, QWidget* ouder);
+
+/// Font: the plot font from `kies` becomes the fixed font, stored, and `fontVak` ticked; a
+/// cancelled dialog changes nothing.
+void KiesPlotFont2D(const std::function<std::optional<QFont>(const QFont&, QWidget*)>& kies, QWidget* ouder,
+                    QCheckBox* fontVak);
