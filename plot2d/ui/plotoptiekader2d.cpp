@@ -20,6 +20,27 @@ namespace {
 std::string TekstKader(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
+PlotOptieKnoppen2D MaakPlotOptieKnoppen2D(QDialog* dialoog, int helpOnderwerp) {
+  PlotOptieKnoppen2D k{};
+  k.BitBtn1 = new QPushButton(Q(TekstKader(4209)), dialoog);
+  k.BitBtn1->setObjectName("BitBtn1");
+  k.BitBtn1->setToolTip(Q(TekstKader(5181)));
+  k.BitBtn1->setDefault(true);
+  k.BitBtn4 = new QPushButton(Q(TekstKader(1295)), dialoog);
+  k.BitBtn4->setObjectName("BitBtn4");
+  k.BitBtn4->setToolTip(Q(TekstKader(4547)));
+  k.BitBtn2 = new QPushButton(Q(TekstKader(364)), dialoog);
+  k.BitBtn2->setObjectName("BitBtn2");
+  k.BitBtn3 = new QPushButton(Q(TekstKader(363)), dialoog);
+  k.BitBtn3->setObjectName("BitBtn3");
+  k.BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  QObject::connect(k.BitBtn3, &QAbstractButton::clicked, dialoog, [helpOnderwerp] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(helpOnderwerp);
+  });
+  QObject::connect(k.BitBtn2, &QPushButton::clicked, dialoog, &QDialog::close);
+  return k;
+}
+
 PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp) {
   PlotOptieKader2D k{};
   const bool voorEditor = BelastingPlotOptiesVenster2D::PlotVoorEditor;
@@ -37,23 +58,8 @@ PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp) {
   QObject::connect(k.RadioKleuren, &QRadioButton::toggled, dialoog,
                    [](bool aan) { BelastingPlotOptiesVenster2D::KleurModus = aan ? 0 : 1; });
 
-  k.BitBtn1 = new QPushButton(Q(TekstKader(4209)), dialoog);
-  k.BitBtn1->setObjectName("BitBtn1");
-  k.BitBtn1->setToolTip(Q(TekstKader(5181)));
-  k.BitBtn1->setDefault(true);
-  k.BitBtn4 = new QPushButton(Q(TekstKader(1295)), dialoog);
-  k.BitBtn4->setObjectName("BitBtn4");
-  k.BitBtn4->setToolTip(Q(TekstKader(4547)));
-  k.BitBtn2 = new QPushButton(Q(TekstKader(364)), dialoog);
-  k.BitBtn2->setObjectName("BitBtn2");
+  static_cast<PlotOptieKnoppen2D&>(k) = MaakPlotOptieKnoppen2D(dialoog, helpOnderwerp);
   k.BitBtn2->setVisible(!voorEditor);
-  k.BitBtn3 = new QPushButton(Q(TekstKader(363)), dialoog);
-  k.BitBtn3->setObjectName("BitBtn3");
-  k.BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  QObject::connect(k.BitBtn3, &QAbstractButton::clicked, dialoog, [helpOnderwerp] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(helpOnderwerp);
-  });
-  QObject::connect(k.BitBtn2, &QPushButton::clicked, dialoog, &QDialog::close);
   return k;
 }
 

@@ -16,11 +16,18 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-struct PlotOptieKader2D {
-  QGroupBox* Panel3;          // colours or grey shades, for the report editor
+struct PlotOptieKnoppen2D {
+  QPushButton *BitBtn1, *BitBtn4, *BitBtn2, *BitBtn3;  // Apply, Font, Close, Help
+};
+
+/// The buttons Apply (default), Font, Close (connected to close) and Help (opens
+/// `helpOnderwerp`), in `dialoog`.
+PlotOptieKnoppen2D MaakPlotOptieKnoppen2D(QDialog* dialoog, int helpOnderwerp);
+
+struct PlotOptieKader2D : PlotOptieKnoppen2D {
+  QGroupBox* Panel3;  // colours or grey shades, for the report editor
   QRadioButton* RadioKleuren;
   QRadioButton* RadioGrijs;
-  QPushButton *BitBtn1, *BitBtn4, *BitBtn2, *BitBtn3;  // Apply, Font, Close, Help
 };
 
 /// Builds the frame in `dialoog`: Panel3 shows while the report editor opened the dialog and
