@@ -53,6 +53,7 @@ QWidget* VeldRijen::Maak(const VeldRij& rij) {
     case VeldSoort::Keuzelijst: {
       auto* c = new QComboBox(ouder_);
       for (int t : rij.keuzeTeksten) c->addItem(Q(Tekst(t)));
+      for (const std::string& vast : rij.keuzeVast) c->addItem(Q(vast));
       g.besturing = c;
       break;
     }
@@ -60,8 +61,11 @@ QWidget* VeldRijen::Maak(const VeldRij& rij) {
       auto* groep = new QGroupBox(bijschrift, ouder_);
       auto* lay = new QVBoxLayout(groep);
       auto* knoppen = new QButtonGroup(groep);
-      for (std::size_t i = 0; i < rij.keuzeTeksten.size(); ++i) {
-        auto* r = new QRadioButton(Q(Tekst(rij.keuzeTeksten[i])), groep);
+      std::vector<std::string> items;
+      for (int t : rij.keuzeTeksten) items.push_back(Tekst(t));
+      items.insert(items.end(), rij.keuzeVast.begin(), rij.keuzeVast.end());
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(Q(items[i]), groep);
         r->setObjectName(i < rij.keuzeNamen.size() ? Q(rij.keuzeNamen[i]) : Q(rij.naam + "_" + std::to_string(i)));
         knoppen->addButton(r, static_cast<int>(i));
         lay->addWidget(r);
@@ -188,8 +192,13 @@ void VeldRijen::Toon() {
 }
 
 void VeldRijen::Schrijf() const {
-  for (const Gemaakt& g : rijen_)
-    if (g.rij.bijOK && g.rij.veld.schrijf && g.rij.soort != VeldSoort::Label) g.rij.veld.schrijf(Waarde(g));
+  for (const Gemaakt& g : rijen_) {
+    if (!g.rij.bijOK || !g.rij.veld.schrijf || g.rij.soort == VeldSoort::Label) continue;
+    const QVariant waarde = Waarde(g);
+    const bool keuze = g.rij.soort == VeldSoort::Keuzelijst || g.rij.soort == VeldSoort::Keuzegroep;
+    if (keuze && waarde.toInt() < 0) continue;  // nothing chosen
+    g.rij.veld.schrijf(waarde);
+  }
 }
 
 void VeldRijen::SchrijfBijOK(QDialog* dialoog) const {

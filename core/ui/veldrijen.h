@@ -82,6 +82,8 @@ struct VeldRij {
   std::vector<std::string> keuzeNamen = {};  // Keuzegroep: the buttons' objectNames
                                              // (none: objectName + "_0", "_1", ...)
   int minimum = 0, maximum = 99;        // Teller
+  std::vector<std::string> keuzeVast = {};  // Keuzelijst, Keuzegroep: items after those of
+                                            // `keuzeTeksten` shown as they stand (names)
 };
 
 /// The controls of a window's rows. The controls belong to the window (`ouder`).
@@ -111,7 +113,8 @@ class VeldRijen {
 
   /// The fields' values into the controls again.
   void Toon();
-  /// The controls' values into the fields of the rows with `bijOK`, in the order of the rows.
+  /// The controls' values into the fields of the rows with `bijOK`, in the order of the rows;
+  /// a list or group with nothing chosen leaves its field as it was.
   void Schrijf() const;
   /// Schrijf when `dialoog` is accepted (OK); rejected (Cancel, Esc) writes nothing.
   void SchrijfBijOK(QDialog* dialoog) const;

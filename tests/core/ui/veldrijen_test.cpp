@@ -153,6 +153,28 @@ TEST(VeldRijen, EenRijDieDirectWerktSchrijftOKNiet) {
   EXPECT_FALSE(v.normaal);
 }
 
+TEST(VeldRijen, VasteNamenAchterDeTekstenEnZonderKeuzeBlijftHetVeld) {
+  QDialog d;
+  Velden v;
+  v.richting = 7;  // no button of that index: none is checked
+  VeldRijen r(&d, kNederlands);
+  r.Maak({.naam = "RadioGroup1",
+          .soort = VeldSoort::Keuzegroep,
+          .tekst = 1291,
+          .veld = Lid(v, &Velden::richting),
+          .keuzeTeksten = {1293},
+          .keuzeVast = {"Microsoft Word", "Open Office Writer"}});
+  ASSERT_NE(r.Keuze("RadioGroup1", 2), nullptr);
+  EXPECT_EQ(r.Keuze("RadioGroup1", 0)->text(), QString::fromStdString(T(kNederlands, 1293)));
+  EXPECT_EQ(r.Keuze("RadioGroup1", 2)->text(), "Open Office Writer");
+  EXPECT_EQ(r.Keuze("RadioGroup1", 1)->objectName(), "RadioGroup1_1");
+  r.Schrijf();
+  EXPECT_EQ(v.richting, 7);  // not -1
+  r.Keuze("RadioGroup1", 1)->setChecked(true);
+  r.Schrijf();
+  EXPECT_EQ(v.richting, 1);
+}
+
 TEST(VeldRijen, ToonLeestDeVeldenOpnieuwEnPlaatsZetInVolgorde) {
   QDialog d;
   Velden v;
