@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,13 +72,6 @@ void VerbindDirecteVakken2D(QDialog* dialoog, QCheckBox* klembord, QCheckBox* fo
     instellingen().FontOpnieuwIngesteld = aan;
     SchrijfFontInstellingen(instellingen());
   });
-}
-
-std::optional<QFont> KiesFontMetDialoog(const QFont& begin, QWidget* ouder) {
-  bool ok = false;
-  const QFont f = QFontDialog::getFont(&ok, begin, ouder);
-  if (!ok) return std::nullopt;
-  return f;
 }
 
 void KiesPlotFont2D(const std::function<std::optional<QFont>(const QFont&, QWidget*)>& kies, QWidget* ouder,

@@ -2,12 +2,14 @@
 // The frame the two option dialogs of the 2D plots share (TForm48 of the loads and results
 // window, TForm52 of the per-bar diagrams): the colours or grey shades of a plot taken into
 // the report, the buttons Apply, Font, Close and Help, the two boxes that act at once (the
-// clipboard format and the fixed font) and the font dialog.
+// clipboard format and the fixed font) and the choice of the fixed font.
 
 #include <QFont>
 
 #include <functional>
 #include <optional>
+
+#include "core/ui/fontkeuze.h"
 
 class QCheckBox;
 class QDialog;
@@ -38,9 +40,6 @@ PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp);
 /// The boxes that act at once and are stored at once: the clipboard's vector format
 /// (`klembord`, which also shows or hides Panel3 for the report editor) and the fixed font.
 void VerbindDirecteVakken2D(QDialog* dialoog, QCheckBox* klembord, QCheckBox* font, QGroupBox* Panel3);
-
-/// The font dialog of Qt; nothing when cancelled.
-std::optional<QFont> KiesFontMetDialoog(const QFont& begin, QWidget* ouder);
 
 /// Font: the plot font from `kies` becomes the fixed font, stored, and `fontVak` ticked; a
 /// cancelled dialog changes nothing.

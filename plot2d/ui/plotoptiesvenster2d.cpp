@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -157,13 +156,13 @@ void PlotOptiesVenster2D::ToepassenClick() {
 
 void PlotOptiesVenster2D::FontClick() {
   Instellingen& in = instellingen();
-  bool ok = false;
   QFont begin(Q(in.AlgemeneFontNaam));
   begin.setPointSize(in.AlgemeneFontGrootte);
-  const QFont f = QFontDialog::getFont(&ok, begin, this);
+  const std::optional<QFont> f = KiesFontMetDialoog(begin, this);
+  const bool ok = f.has_value();
   if (ok) {
-    in.AlgemeneFontNaam = f.family().toStdString();
-    in.AlgemeneFontGrootte = f.pointSize() > 0 ? f.pointSize() : in.AlgemeneFontGrootte;
+    in.AlgemeneFontNaam = f->family().toStdString();
+    in.AlgemeneFontGrootte = f->pointSize() > 0 ? f->pointSize() : in.AlgemeneFontGrootte;
   }
   in.FontOpnieuwIngesteld = ok;
   const QSignalBlocker stil(CheckBox10);

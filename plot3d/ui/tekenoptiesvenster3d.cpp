@@ -4,7 +4,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +24,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/fontkeuze.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/veldrijen.h"
@@ -412,13 +412,13 @@ void TekenOptiesVenster3D::SluitenClick() {
 
 void TekenOptiesVenster3D::FontClick() {
   Instellingen& in = instellingen();
-  bool ok = false;
   QFont begin(Q(in.AlgemeneFontNaam));
   begin.setPointSize(in.AlgemeneFontGrootte);
-  const QFont f = QFontDialog::getFont(&ok, begin, this);
+  const std::optional<QFont> f = KiesFontMetDialoog(begin, this);
+  const bool ok = f.has_value();
   if (ok) {
-    in.AlgemeneFontNaam = f.family().toStdString();
-    in.AlgemeneFontGrootte = f.pointSize() > 0 ? f.pointSize() : in.AlgemeneFontGrootte;
+    in.AlgemeneFontNaam = f->family().toStdString();
+    in.AlgemeneFontGrootte = f->pointSize() > 0 ? f->pointSize() : in.AlgemeneFontGrootte;
   }
   in.FontOpnieuwIngesteld = ok;
   CheckBox(21)->setChecked(ok);
