@@ -96,6 +96,10 @@ void VeldRijen::Maak(std::initializer_list<VeldRij> rijen) {
   for (const VeldRij& rij : rijen) Maak(rij);
 }
 
+void VeldRijen::Maak(const std::vector<VeldRij>& rijen) {
+  for (const VeldRij& rij : rijen) Maak(rij);
+}
+
 const VeldRijen::Gemaakt* VeldRijen::Zoek(const std::string& naam) const {
   for (const Gemaakt& g : rijen_)
     if (g.rij.naam == naam) return &g;

@@ -96,6 +96,7 @@ class VeldRijen {
   /// the control.
   QWidget* Maak(const VeldRij& rij);
   void Maak(std::initializer_list<VeldRij> rijen);
+  void Maak(const std::vector<VeldRij>& rijen);
 
   /// The control of row `naam` (nullptr for a name no row has), its caption label (nullptr
   /// for a check box, a group or a label), a button of a Keuzegroep.

@@ -65,18 +65,13 @@ void BelastingPlotOptiesVenster2D::MaakOpties() {
   Instellingen& in = instellingen();
   using I = Instellingen;
   constexpr auto V = VeldSoort::Vinkje;
-  rijen_.Maak({{"CheckBox1", V, 1285, Lid(in, &I::KnopenPlotten)},
-               {"CheckBox2", V, 1286, Lid(in, &I::StavenPlotten)},
-               {"CheckBox3", V, 1287, Lid(in, &I::Beeldvullend)},
-               {"CheckBox4", V, 1288, Lid(in, &I::WaardenPlotten)},
+  rijen_.Maak(NummerRijen2D());
+  rijen_.Maak({{"CheckBox4", V, 1288, Lid(in, &I::WaardenPlotten)},
                {"CheckBox5", V, 1289, Lid(in, &I::Arceren)},
                {"CheckBox6", V, 1290, Lid(in, &I::Regenboogkleuren)},
-               {"CheckBox7", V, 4440, Lid(in, &I::SchalenBelastingenOverBelastinggevallen), 0, false},
-               {"CheckBox9", V, 241, Lid(in, &I::UitvoerEmachtFormaat), 0, false},
-               {"CheckBox8", V, 140, Lid(in, &I::VectorFormatToClipboard), 0, false},
-               {"CheckBox20", V, 4450, Variabele(GeometrieVenster2D::AntiAliasingLijnen)},
-               {"CheckBox10", V, 4545, Lid(in, &I::FontOpnieuwIngesteld), 4546, false},
-               {"GroupBox2", VeldSoort::Keuzegroep, 1291, EersteKeuze(Lid(in, &I::PrinterStaand)), 1292, true,
+               {"CheckBox7", V, 4440, Lid(in, &I::SchalenBelastingenOverBelastinggevallen), 0, false}});
+  rijen_.Maak(OpmaakRijen2D());
+  rijen_.Maak({{"GroupBox2", VeldSoort::Keuzegroep, 1291, EersteKeuze(Lid(in, &I::PrinterStaand)), 1292, true,
                 {1293, 1294}, {"RadioButton1", "RadioButton2"}}});
   const auto vak = [this](const char* naam) { return rijen_.Vak<QCheckBox>(naam); };
   CheckBox1 = vak("CheckBox1"), CheckBox2 = vak("CheckBox2"), CheckBox3 = vak("CheckBox3");

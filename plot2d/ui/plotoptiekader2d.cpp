@@ -14,6 +14,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
+#include "plot2d/ui/geometrievenster2d.h"
 
 namespace {
 std::string TekstKader(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -60,6 +61,25 @@ PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp) {
   static_cast<PlotOptieKnoppen2D&>(k) = MaakPlotOptieKnoppen2D(dialoog, helpOnderwerp);
   k.BitBtn2->setVisible(!voorEditor);
   return k;
+}
+
+std::vector<VeldRij> NummerRijen2D() {
+  Instellingen& in = instellingen();
+  using I = Instellingen;
+  constexpr auto V = VeldSoort::Vinkje;
+  return {{"CheckBox1", V, 1285, Lid(in, &I::KnopenPlotten)},
+          {"CheckBox2", V, 1286, Lid(in, &I::StavenPlotten)},
+          {"CheckBox3", V, 1287, Lid(in, &I::Beeldvullend)}};
+}
+
+std::vector<VeldRij> OpmaakRijen2D() {
+  Instellingen& in = instellingen();
+  using I = Instellingen;
+  constexpr auto V = VeldSoort::Vinkje;
+  return {{"CheckBox9", V, 241, Lid(in, &I::UitvoerEmachtFormaat), 0, false},
+          {"CheckBox8", V, 140, Lid(in, &I::VectorFormatToClipboard), 0, false},
+          {"CheckBox20", V, 4450, Variabele(GeometrieVenster2D::AntiAliasingLijnen)},
+          {"CheckBox10", V, 4545, Lid(in, &I::FontOpnieuwIngesteld), 4546, false}};
 }
 
 void VerbindDirecteVakken2D(QDialog* dialoog, QCheckBox* klembord, QCheckBox* font, QGroupBox* Panel3) {

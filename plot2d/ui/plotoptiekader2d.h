@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/ui/fontkeuze.h"
+#include "core/ui/veldrijen.h"
 
 class QCheckBox;
 class QDialog;
@@ -36,6 +37,13 @@ struct PlotOptieKader2D : PlotOptieKnoppen2D {
 /// the clipboard does not take vector pictures; Close is hidden for the report editor; Help
 /// opens `helpOnderwerp`. Connects the colour choice (it acts at once).
 PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp);
+
+/// The rows the geometry and the loads option dialogs share, made before and after their
+/// own: node numbers, bar numbers and the whole window (CheckBox1 .. CheckBox3, taken over at
+/// Apply); the number format, the clipboard format, anti-aliased lines and the fixed font
+/// (CheckBox9, 8, 20, 10; all but the lines act at once).
+std::vector<VeldRij> NummerRijen2D();
+std::vector<VeldRij> OpmaakRijen2D();
 
 /// The boxes that act at once and are stored at once: the clipboard's vector format
 /// (`klembord`, which also shows or hides Panel3 for the report editor) and the fixed font.

@@ -47,15 +47,10 @@ void PlotOptiesVenster2D::MaakOpties() {
   Instellingen& in = instellingen();
   using I = Instellingen;
   constexpr auto V = VeldSoort::Vinkje;
-  rijen_.Maak({{"CheckBox1", V, 1285, Lid(in, &I::KnopenPlotten)},
-               {"CheckBox2", V, 1286, Lid(in, &I::StavenPlotten)},
-               {"CheckBox3", V, 1287, Lid(in, &I::Beeldvullend)},
-               {"CheckBox4", V, 1297, Lid(in, &I::RichtingLokaleAssen)},
-               {"CheckBox7", V, 4318, Lid(in, &I::HoogteStavenAfgebeeld2D)},
-               {"CheckBox9", V, 241, Lid(in, &I::UitvoerEmachtFormaat), 0, false},
-               {"CheckBox8", V, 140, Lid(in, &I::VectorFormatToClipboard), 0, false},
-               {"CheckBox20", V, 4450, Variabele(GeometrieVenster2D::AntiAliasingLijnen)},
-               {"CheckBox10", V, 4545, Lid(in, &I::FontOpnieuwIngesteld), 4546, false}});
+  rijen_.Maak(NummerRijen2D());
+  rijen_.Maak({{"CheckBox4", V, 1297, Lid(in, &I::RichtingLokaleAssen)},
+               {"CheckBox7", V, 4318, Lid(in, &I::HoogteStavenAfgebeeld2D)}});
+  rijen_.Maak(OpmaakRijen2D());
   const auto vak = [this](const char* naam) { return rijen_.Vak<QCheckBox>(naam); };
   CheckBox1 = vak("CheckBox1"), CheckBox2 = vak("CheckBox2"), CheckBox3 = vak("CheckBox3");
   CheckBox4 = vak("CheckBox4"), CheckBox7 = vak("CheckBox7"), CheckBox8 = vak("CheckBox8");
