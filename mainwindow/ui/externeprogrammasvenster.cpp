@@ -18,39 +18,39 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/veldrijen.h"
 #include "core/ui/vensterplaatsing.h"
 
-namespace {
-
-QGroupBox* ExtProgKeuzeGroep(QWidget* ouder, const char* naam, const QStringList& items) {
-  auto* g = new QGroupBox(ouder);
-  g->setObjectName(naam);
-  auto* lay = new QVBoxLayout(g);
-  for (int i = 0; i < items.size(); ++i) {
-    auto* r = new QRadioButton(items[i], g);
-    r->setObjectName(QString("%1Item%2").arg(naam).arg(i));
-    lay->addWidget(r);
-  }
-  return g;
-}
-
-void ZetExtProgKeuze(QGroupBox* groep, int index) {
-  const auto knoppen = groep->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-  if (index >= 0 && index < knoppen.size()) knoppen[index]->setChecked(true);
-}
-
-}  // namespace
-
 ExterneProgrammasVenster::ExterneProgrammasVenster(Omgeving omgeving, QWidget* parent)
-    : QWidget(parent), omgeving_(std::move(omgeving)) {
+    : QWidget(parent), omgeving_(std::move(omgeving)), rijen_(this, instellingen().TaalOffset) {
   setObjectName("TForm96");
   setAttribute(Qt::WA_DeleteOnClose);
-  const Instellingen& in = instellingen();
+  Instellingen& in = instellingen();
   const auto T = [&in](int n) { return Q(TResourceLocalizer::Tekst(in.TaalOffset, n)); };
-  RadioGroup1 = ExtProgKeuzeGroep(this, "RadioGroup1", {T(226), "Microsoft Word", "Open Office Writer"});
-  RadioGroup2 = ExtProgKeuzeGroep(this, "RadioGroup2", {"Microsoft Excel", "Open Office Calc"});
-  CheckBox1 = new QCheckBox(this);
-  CheckBox1->setObjectName("CheckBox1");
+  // 1. The choices of the settings; the stay-on-top switch takes effect at once (in memory).
+  const Veld spreadsheet{[&in] { return QVariant(in.ExterneSpreadSheet == 0 ? 0 : 1); },
+                         [&in](const QVariant& v) { in.ExterneSpreadSheet = v.toInt(); }};
+  rijen_.Maak({.naam = "RadioGroup1",
+               .soort = VeldSoort::Keuzegroep,
+               .tekst = 4408,
+               .veld = Lid(in, &Instellingen::ExterneEditor),
+               .keuzeTeksten = {226},
+               .keuzeNamen = {"RadioGroup1Item0", "RadioGroup1Item1", "RadioGroup1Item2"},
+               .keuzeVast = {"Microsoft Word", "Open Office Writer"}});
+  rijen_.Maak({.naam = "RadioGroup2",
+               .soort = VeldSoort::Keuzegroep,
+               .tekst = 4409,
+               .veld = spreadsheet,
+               .keuzeNamen = {"RadioGroup2Item0", "RadioGroup2Item1"},
+               .keuzeVast = {"Microsoft Excel", "Open Office Calc"}});
+  rijen_.Maak({.naam = "CheckBox1",
+               .soort = VeldSoort::Vinkje,
+               .tekst = 4410,
+               .veld = Lid(in, &Instellingen::ExterneSpreadSheetOnTop),
+               .bijOK = false});
+  RadioGroup1 = rijen_.Vak<QGroupBox>("RadioGroup1");
+  RadioGroup2 = rijen_.Vak<QGroupBox>("RadioGroup2");
+  CheckBox1 = rijen_.Vak<QCheckBox>("CheckBox1");
   BitBtn1 = new QPushButton("OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -61,26 +61,16 @@ ExterneProgrammasVenster::ExterneProgrammasVenster(Omgeving omgeving, QWidget* p
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
   auto* lay = new QVBoxLayout(this);
-  lay->addWidget(RadioGroup1);
-  lay->addWidget(RadioGroup2);
-  lay->addWidget(CheckBox1);
+  rijen_.Plaats(lay, {"RadioGroup1", "RadioGroup2", "CheckBox1"});
   lay->addLayout(knoppen);
 
-  // 1. The choices of the settings.
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);
   setWindowTitle(T(220));
-  RadioGroup1->setTitle(T(4408));
-  RadioGroup2->setTitle(T(4409));
-  CheckBox1->setText(T(4410));
   BitBtn2->setText(T(4));
-  ZetExtProgKeuze(RadioGroup1, in.ExterneEditor);
-  ZetExtProgKeuze(RadioGroup2, in.ExterneSpreadSheet == 0 ? 0 : 1);
-  CheckBox1->setChecked(in.ExterneSpreadSheetOnTop);
   // Wide enough for its caption.
   setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
 
-  // 2. The stay-on-top switch at once (in memory).
   connect(CheckBox1, &QCheckBox::toggled, this, [](bool aan) { instellingen().ExterneSpreadSheetOnTop = aan; });
   connect(BitBtn1, &QPushButton::clicked, this, &ExterneProgrammasVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, [] {
@@ -101,8 +91,7 @@ int ExterneProgrammasVenster::ItemIndex(const QGroupBox* groep) {
 void ExterneProgrammasVenster::OKClick() {
   // 3. Both choices, the main window's captions, and the three settings stored.
   Instellingen& in = instellingen();
-  if (ItemIndex(RadioGroup1) >= 0) in.ExterneEditor = ItemIndex(RadioGroup1);
-  if (ItemIndex(RadioGroup2) >= 0) in.ExterneSpreadSheet = ItemIndex(RadioGroup2);
+  rijen_.Schrijf();
   try {
     if (omgeving_.taalKeuze) omgeving_.taalKeuze();
     SchrijfExterneProgrammas(in);

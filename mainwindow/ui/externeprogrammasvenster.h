@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "core/ui/veldrijen.h"
+
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -40,4 +42,5 @@ class ExterneProgrammasVenster : public QWidget {
  private:
   void OKClick();
   Omgeving omgeving_;
+  VeldRijen rijen_;
 };

@@ -12,6 +12,9 @@
 #include <functional>
 #include <optional>
 
+#include "core/ui/veldrijen.h"
+#include "plot2d/ui/plotoptiekader2d.h"
+
 class Shell;
 class QCheckBox;
 class QGroupBox;
@@ -46,11 +49,15 @@ class BelastingPlotOptiesVenster2D : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  void ToonInstellingen();
+  // The steps of the constructor.
+  void MaakOpties();
+  void VolgBerekening();
+  void Indelen();
+  void VerbindDirecteOpties();
   Shell& shell_;
+  VeldRijen rijen_;
+  PlotOptieKader2D kader_{};
   QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7, *CheckBox8, *CheckBox9,
       *CheckBox10, *CheckBox20;
-  QRadioButton *RadioButton1, *RadioButton2, *RadioKleuren, *RadioGrijs;
-  QGroupBox* Panel3;
-  QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
+  QRadioButton *RadioButton1, *RadioButton2;
 };

@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+#include "core/ui/veldrijen.h"
+#include "plot2d/ui/plotoptiekader2d.h"
+
 class Shell;
 class QCheckBox;
 class QRadioButton;
@@ -26,10 +29,15 @@ class PlotOptiesVenster2D : public QDialog {
   void FontClick();
 
  private:
+  // The steps of the constructor.
+  void MaakOpties();
+  void Indelen();
+  void VerbindDirecteOpties();
   void Bewaar();
   Shell& shell_;
+  VeldRijen rijen_;
+  PlotOptieKnoppen2D knoppen_{};
   QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox7, *CheckBox8, *CheckBox9, *CheckBox10,
       *CheckBox20;
   QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
-  QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
 };

@@ -11,6 +11,9 @@
 #include <functional>
 #include <optional>
 
+#include "core/ui/veldrijen.h"
+#include "plot2d/ui/plotoptiekader2d.h"
+
 class Shell;
 class QCheckBox;
 class QGroupBox;
@@ -51,8 +54,7 @@ class StaafDiagramOptiesVenster : public QDialog {
 
  private:
   Shell& shell_;
+  VeldRijen rijen_;
+  PlotOptieKader2D kader_{};
   QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox8, *CheckBox10;
-  QGroupBox* Panel3;
-  QRadioButton *RadioKleuren, *RadioGrijs;
-  QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
 };

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,7 +10,9 @@
 #include <algorithm>
 
 #include "core/localizer.h"
+#include "core/model.h"
 #include "core/settingsstore.h"
+#include "core/ui/fontkeuze.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -47,12 +48,7 @@ OmhullendenFontVenster::OmhullendenFontVenster(QWidget* eigenaar, Shell& shell, 
   setModal(false);
   MeldOpen(this);
   setWindowTitle(Q(TekstFontOmh(1283)));
-  kiesFont = [](const QFont& begin, QWidget* ouder) -> std::optional<QFont> {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, begin, ouder);
-    if (!ok) return std::nullopt;
-    return f;
-  };
+  kiesFont = KiesFontMetDialoog;
   BitBtn4 = new QPushButton(Q(TekstFontOmh(1295)), this);
   BitBtn4->setObjectName("BitBtn4");
   BitBtn4->setToolTip(Q(TekstFontOmh(4547)));

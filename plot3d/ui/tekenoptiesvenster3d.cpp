@@ -4,7 +4,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,8 +24,10 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/fontkeuze.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/veldrijen.h"
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -55,16 +56,27 @@ TekenOptiesVenster3D* TekenOptiesVenster3D::Open(QWidget* eigenaar, Shell& shell
 }
 
 TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool voorEditor)
-    : QDialog(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell), voorEditor_(voorEditor) {
+    : QDialog(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint),
+      shell_(shell),
+      voorEditor_(voorEditor),
+      rijen_(this, instellingen().TaalOffset) {
   setObjectName("TForm114");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
-  Instellingen& in = instellingen();
-  const Model& m = model();
-  const Sessie& s = sessie();
-  const int pt = s.PlotType;
+  LeesOpgeslagenOpties();
+  setWindowTitle(Q(OptieTekst(1296)));
+  setToolTip(Q(OptieTekst(1296)));
+  MaakOpties();
+  MaakRaster();
+  VolgPlotSoort();
+  MaakKleurEnKnoppen();
+  Indelen();
+  VerbindDirecteOpties();
+}
 
-  // 1. The stored options, read anew at every opening.
+// 1. The stored options, read anew at every opening.
+void TekenOptiesVenster3D::LeesOpgeslagenOpties() {
+  Instellingen& in = instellingen();
   LeesPlotInstellingen3D(in, shell_);
   LeesArceerInstellingen(in, shell_);
   LeesSchalenBelastingen3D(in, shell_);
@@ -72,77 +84,73 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
   LeesEmachtFormaat(in, shell_);
   LeesVectorFormatToClipboard(in, shell_);
   LeesGrafischeRichting(in, shell_);
+}
 
-  setWindowTitle(Q(OptieTekst(1296)));
-  setToolTip(Q(OptieTekst(1296)));
-  const auto vak = [this](int n, int tekst, bool aan) {
-    auto* c = new QCheckBox(Q(OptieTekst(tekst)), this);
-    c->setObjectName(QString("CheckBox%1").arg(n));
-    c->setChecked(aan);
-    vakken_[static_cast<std::size_t>(n)] = c;
-    return c;
-  };
-  const auto keuze = [this](const char* naam, int tekst) {
-    auto* r = new QRadioButton(Q(OptieTekst(tekst)), this);
-    r->setObjectName(naam);
-    return r;
-  };
-
-  // 2. The boxes with the options in memory.
-  vak(1, 1285, in.KnopenPlotten);
-  vak(2, 1286, in.StavenPlotten);
-  vak(3, 3228, in.LokaleAssen);
-  vak(4, 3229, in.RichtingLokaleAssen);
-  auto* x = new QCheckBox("Omgekeerde X-as", this);
-  x->setObjectName("CheckBox5");
-  x->setChecked(!in.NormaleRichtingAssen[0]);
-  x->hide();
-  vakken_[5] = x;
-  auto* y = new QCheckBox("Omgekeerde Y-as", this);
-  y->setObjectName("CheckBox6");
-  y->setChecked(!in.NormaleRichtingAssen[1]);
-  y->hide();
-  vakken_[6] = y;
-  vak(7, 3230, !in.NormaleRichtingAssen[2]);
-  vak(8, 3231, in.ScharnierenTonen3D);
-  vak(9, 3232, in.OpleggingenTonen3D);
-  vak(10, 3233, in.Arceren);
-  vak(11, 3234, in.Regenboogkleuren);
-  vak(12, 3235, in.RasterTonen3D);
-  vak(13, 4320, in.HoogteStavenAfgebeeld3D);
-  vak(14, 1287, in.GeheleScherm3D);
-  vak(15, 4324, in.AsVerdeling3D);
-  vak(16, 140, in.VectorFormatToClipboard);
-  vak(17, 4440, in.SchalenBelastingenOverBelastinggevallen3D);
-  vak(18, 1288, in.WaardenPlottenBelastingen3D);
-  vak(19, 241, in.UitvoerEmachtFormaat);
-  vak(20, 4450, GeometrieVenster3D::AntiAliasingLijnen);
-  vak(21, 4545, in.FontOpnieuwIngesteld)->setToolTip(Q(OptieTekst(4546)));
-  vak(22, 5184, in.PijltjesTekenenBijPlottenUitvoer);
-  RadioButton3 = keuze("RadioButton3", 4321);
-  RadioButton4 = keuze("RadioButton4", 4322);
-  RadioButton5 = keuze("RadioButton5", 5178);
-  RadioButton6 = keuze("RadioButton6", 5179);
-  RadioButton1 = keuze("RadioButton1", 1293);
-  RadioButton2 = keuze("RadioButton2", 1294);
+// 2. The boxes and choices with the options in memory. Apply takes over the rows with `bijOK`;
+//    the others act at once (step 5), the lattice and the section outline only where the plot
+//    kind lets the user set them (OptiesOvernemen).
+void TekenOptiesVenster3D::MaakOpties() {
+  Instellingen& in = instellingen();
+  const auto as = [&in](std::size_t a) { return Omgekeerd(Variabele(in.NormaleRichtingAssen[a])); };
+  using I = Instellingen;
+  constexpr auto V = VeldSoort::Vinkje;
+  rijen_.Maak({{"CheckBox1", V, 1285, Lid(in, &I::KnopenPlotten)},
+               {"CheckBox2", V, 1286, Lid(in, &I::StavenPlotten)},
+               {"CheckBox3", V, 3228, Lid(in, &I::LokaleAssen)},
+               {"CheckBox4", V, 3229, Lid(in, &I::RichtingLokaleAssen)},
+               {"CheckBox5", V, 0, as(0)},
+               {"CheckBox6", V, 0, as(1)},
+               {"CheckBox7", V, 3230, as(2)},
+               {"CheckBox8", V, 3231, Lid(in, &I::ScharnierenTonen3D)},
+               {"CheckBox9", V, 3232, Lid(in, &I::OpleggingenTonen3D)},
+               {"CheckBox10", V, 3233, Lid(in, &I::Arceren)},
+               {"CheckBox11", V, 3234, Lid(in, &I::Regenboogkleuren)},
+               {"CheckBox12", V, 3235, Lid(in, &I::RasterTonen3D), 0, false},
+               {"CheckBox13", V, 4320, Lid(in, &I::HoogteStavenAfgebeeld3D), 0, false},
+               {"CheckBox14", V, 1287, Lid(in, &I::GeheleScherm3D)},
+               {"CheckBox15", V, 4324, Lid(in, &I::AsVerdeling3D)},
+               {"CheckBox16", V, 140, Lid(in, &I::VectorFormatToClipboard), 0, false},
+               {"CheckBox17", V, 4440, Lid(in, &I::SchalenBelastingenOverBelastinggevallen3D), 0, false},
+               {"CheckBox18", V, 1288, Lid(in, &I::WaardenPlottenBelastingen3D), 0, false},
+               {"CheckBox19", V, 241, Lid(in, &I::UitvoerEmachtFormaat), 0, false},
+               {"CheckBox20", V, 4450, Variabele(GeometrieVenster3D::AntiAliasingLijnen)},
+               {"CheckBox21", V, 4545, Lid(in, &I::FontOpnieuwIngesteld), 4546, false},
+               {"CheckBox22", V, 5184, Lid(in, &I::PijltjesTekenenBijPlottenUitvoer)}});
+  for (std::size_t n = 1; n < vakken_.size(); ++n) vakken_[n] = rijen_.Vak<QCheckBox>("CheckBox" + std::to_string(n));
+  // The reversed X and Y axes are kept but not offered.
+  CheckBox(5)->setText("Omgekeerde X-as");
+  CheckBox(5)->hide();
+  CheckBox(6)->setText("Omgekeerde Y-as");
+  CheckBox(6)->hide();
+  // The section outline's two ways follow its box (SectieKeuzeVolgen).
+  RadioButton3 = new QRadioButton(Q(OptieTekst(4321)), this);
+  RadioButton3->setObjectName("RadioButton3");
+  RadioButton4 = new QRadioButton(Q(OptieTekst(4322)), this);
+  RadioButton4->setObjectName("RadioButton4");
+  auto* sectie = new QButtonGroup(this);
+  sectie->addButton(RadioButton3);
+  sectie->addButton(RadioButton4);
+  rijen_.Maak({{"GroupBox3", VeldSoort::Keuzegroep, 0, EersteKeuze(Lid(in, &I::MuisBeweging3D)), 0, true, {5178, 5179},
+                {"RadioButton5", "RadioButton6"}},
+               {"GroupBox2", VeldSoort::Keuzegroep, 1291, EersteKeuze(Lid(in, &I::PrinterStaand)), 0, true, {1293, 1294},
+                {"RadioButton1", "RadioButton2"}}});
+  RadioButton5 = static_cast<QRadioButton*>(rijen_.Keuze("GroupBox3", 0));
+  RadioButton6 = static_cast<QRadioButton*>(rijen_.Keuze("GroupBox3", 1));
+  RadioButton1 = static_cast<QRadioButton*>(rijen_.Keuze("GroupBox2", 0));
+  RadioButton2 = static_cast<QRadioButton*>(rijen_.Keuze("GroupBox2", 1));
   RadioButton5->setToolTip(Q(OptieTekst(5180)));
   RadioButton6->setToolTip(Q(OptieTekst(5180)));
-  for (auto [a, b] : {std::pair{RadioButton3, RadioButton4}, std::pair{RadioButton5, RadioButton6},
-                      std::pair{RadioButton1, RadioButton2}}) {
-    auto* groep = new QButtonGroup(this);
-    groep->addButton(a);
-    groep->addButton(b);
-  }
-  (in.MuisBeweging3D ? RadioButton5 : RadioButton6)->setChecked(true);
-  (in.PrinterStaand ? RadioButton1 : RadioButton2)->setChecked(true);
+  GroupBox2 = rijen_.Vak<QGroupBox>("GroupBox2");
+}
 
-  // The lattice counts with their up-downs, which show and step the counts of the model.
+// The lattice counts with their up-downs, which show and step the counts of the model.
+void TekenOptiesVenster3D::MaakRaster() {
   Panel1 = new QGroupBox(Q(OptieTekst(4312)), this);
   Panel1->setObjectName("Panel1");
   auto* p1 = new QGridLayout(Panel1);
   const int asTeksten[3] = {370, 371, 372};
   for (int a = 0; a < 3; ++a) {
-    edits_[a] = new QLineEdit(QString::number(m.RasterLijnen[a]), Panel1);
+    edits_[a] = new QLineEdit(QString::number(model().RasterLijnen[a]), Panel1);
     edits_[a]->setObjectName(QString("Edit%1").arg(a + 1));
     edits_[a]->setMaximumWidth(edits_[a]->fontMetrics().horizontalAdvance("00000") + 12);
     p1->addWidget(new QLabel(Q(OptieTekst(asTeksten[a])), Panel1), a, 0);
@@ -166,10 +174,15 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
       if (const auto n = LeesRasterAantal(Q(tekst))) model().RasterLijnen[static_cast<std::size_t>(a)] = *n;
     });
   }
+}
 
-  // 3. What the plot kind allows.
+// 3. What the plot kind allows.
+void TekenOptiesVenster3D::VolgPlotSoort() {
+  const Instellingen& in = instellingen();
+  const Sessie& s = sessie();
+  const int pt = s.PlotType;
   CheckBox(18)->setEnabled(pt == 1 || pt == 2 || pt == 3 || pt == 6);
-  CheckBox(8)->setEnabled(m.StatischeBerekening3D);
+  CheckBox(8)->setEnabled(model().StatischeBerekening3D);
   CheckBox(9)->setEnabled(true);
   CheckBox(10)->setEnabled(pt == 3);
   CheckBox(11)->setEnabled(pt == 3 && !s.EnveloppesGrafisch.EnveloppesAfbeelden);
@@ -192,8 +205,10 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
   CheckBox(17)->setVisible(pt == 1 || pt == 2);
   CheckBox(19)->setEnabled(in.WaardenPlottenBelastingen3D);
   CheckBox(4)->setEnabled(pt == 0);
+}
 
-  // The colour mode of report plots.
+// The colour mode of report plots and the buttons.
+void TekenOptiesVenster3D::MaakKleurEnKnoppen() {
   RadioGroup1 = new QGroupBox(Q(OptieTekst(4597)), this);
   RadioGroup1->setObjectName("RadioGroup1");
   auto* rg = new QVBoxLayout(RadioGroup1);
@@ -209,7 +224,7 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
   auto* p3 = new QVBoxLayout(Panel3);
   p3->setContentsMargins(0, 0, 0, 0);
   p3->addWidget(RadioGroup1);
-  Panel3->setVisible(voorEditor_ && !in.VectorFormatToClipboard);
+  Panel3->setVisible(voorEditor_ && !instellingen().VectorFormatToClipboard);
 
   BitBtn1 = new QPushButton(Q(OptieTekst(4209)), this);
   BitBtn1->setObjectName("BitBtn1");
@@ -224,12 +239,15 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
   BitBtn3 = new QPushButton(Q(OptieTekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   VerbindHelpKnop(BitBtn3);
+}
 
-  // 4. The layout: the drawing options on the left, values, formats and printing on the right.
+// 4. The layout: the drawing options on the left, values, formats and printing on the right.
+void TekenOptiesVenster3D::Indelen() {
   GroupBox1 = new QGroupBox(Q(OptieTekst(3227)), this);
   GroupBox1->setObjectName("GroupBox1");
   auto* g1 = new QVBoxLayout(GroupBox1);
-  for (int n : {1, 2, 3, 4, 7, 8, 9, 10, 11, 12}) g1->addWidget(CheckBox(n));
+  rijen_.Plaats(g1, {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox7", "CheckBox8", "CheckBox9",
+                     "CheckBox10", "CheckBox11", "CheckBox12"});
   g1->addWidget(Panel1);
   g1->addWidget(CheckBox(13));
   auto* sectie = new QWidget(GroupBox1);
@@ -238,23 +256,11 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
   sl->addWidget(RadioButton3);
   sl->addWidget(RadioButton4);
   g1->addWidget(sectie);
-  g1->addWidget(CheckBox(14));
-  g1->addWidget(CheckBox(15));
+  rijen_.Plaats(g1, {"CheckBox14", "CheckBox15"});
   g1->addStretch(1);
-  auto* muis = new QGroupBox(this);
-  muis->setObjectName("GroupBox3");
-  auto* ml = new QVBoxLayout(muis);
-  ml->addWidget(RadioButton5);
-  ml->addWidget(RadioButton6);
-  GroupBox2 = new QGroupBox(Q(OptieTekst(1291)), this);
-  GroupBox2->setObjectName("GroupBox2");
-  auto* g2 = new QVBoxLayout(GroupBox2);
-  g2->addWidget(RadioButton1);
-  g2->addWidget(RadioButton2);
   auto* rechts = new QVBoxLayout;
-  for (int n : {17, 18, 19, 22, 16, 20, 21}) rechts->addWidget(CheckBox(n));
-  rechts->addWidget(muis);
-  rechts->addWidget(GroupBox2);
+  rijen_.Plaats(rechts, {"CheckBox17", "CheckBox18", "CheckBox19", "CheckBox22", "CheckBox16", "CheckBox20",
+                         "CheckBox21", "GroupBox3", "GroupBox2"});
   rechts->addWidget(Panel3);
   rechts->addStretch(1);
   auto* kolommen = new QHBoxLayout;
@@ -265,10 +271,12 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
   auto* lay = new QVBoxLayout(this);
   lay->addLayout(kolommen);
   lay->addLayout(knoppen);
+}
 
-  // 5. The options that take effect at once. Those the settings keep are stored at once as
-  //    well, so that the next plot (and the next opening of this dialog, which reads the
-  //    store) still has them, however this dialog closes.
+// 5. The options that take effect at once. Those the settings keep are stored at once as
+//    well, so that the next plot (and the next opening of this dialog, which reads the
+//    store) still has them, however this dialog closes.
+void TekenOptiesVenster3D::VerbindDirecteOpties() {
   connect(BitBtn1, &QPushButton::clicked, this, &TekenOptiesVenster3D::ToepassenClick);
   connect(BitBtn2, &QPushButton::clicked, this, &TekenOptiesVenster3D::SluitenClick);
   connect(BitBtn4, &QPushButton::clicked, this, &TekenOptiesVenster3D::FontClick);
@@ -278,14 +286,11 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
     SectieKeuzeVolgen();
     InstellingenBewaren();
   });
-  connect(RadioButton3, &QRadioButton::clicked, this, [this] {
-    instellingen().StavenPlottenLengte3D = RadioButton3->isChecked();
-    InstellingenBewaren();
-  });
-  connect(RadioButton4, &QRadioButton::clicked, this, [this] {
-    instellingen().StavenPlottenLengte3D = RadioButton3->isChecked();
-    InstellingenBewaren();
-  });
+  for (QRadioButton* r : {RadioButton3, RadioButton4})
+    connect(r, &QRadioButton::clicked, this, [this] {
+      instellingen().StavenPlottenLengte3D = RadioButton3->isChecked();
+      InstellingenBewaren();
+    });
   connect(CheckBox(16), &QCheckBox::clicked, this, [this](bool aan) {
     instellingen().VectorFormatToClipboard = aan;
     try {
@@ -295,15 +300,18 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
     }
     if (voorEditor_) Panel3->setVisible(!aan);
   });
-  connect(CheckBox(17), &QCheckBox::clicked, this, [this](bool aan) {
-    instellingen().SchalenBelastingenOverBelastinggevallen3D = aan;
-    InstellingenBewaren();
-  });
-  connect(CheckBox(18), &QCheckBox::clicked, this, [this](bool aan) {
-    instellingen().WaardenPlottenBelastingen3D = aan;
-    CheckBox(19)->setEnabled(aan);
-    InstellingenBewaren();
-  });
+  // A choice kept in the settings: taken over and stored (`na` first, when given).
+  const auto bewaar = [this](int vak, bool Instellingen::*lid, std::function<void(bool)> na = {}) {
+    connect(CheckBox(vak), &QCheckBox::clicked, this, [this, lid, na](bool aan) {
+      instellingen().*lid = aan;
+      if (na) na(aan);
+      InstellingenBewaren();
+    });
+  };
+  bewaar(17, &Instellingen::SchalenBelastingenOverBelastinggevallen3D);
+  bewaar(18, &Instellingen::WaardenPlottenBelastingen3D, [this](bool aan) { CheckBox(19)->setEnabled(aan); });
+  bewaar(21, &Instellingen::FontOpnieuwIngesteld);
+  bewaar(22, &Instellingen::PijltjesTekenenBijPlottenUitvoer);
   connect(CheckBox(19), &QCheckBox::clicked, this, [this](bool aan) {
     instellingen().UitvoerEmachtFormaat = aan;
     try {
@@ -313,14 +321,6 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
     }
   });
   connect(CheckBox(20), &QCheckBox::clicked, this, [](bool aan) { GeometrieVenster3D::AntiAliasingLijnen = aan; });
-  connect(CheckBox(21), &QCheckBox::clicked, this, [this](bool aan) {
-    instellingen().FontOpnieuwIngesteld = aan;
-    InstellingenBewaren();
-  });
-  connect(CheckBox(22), &QCheckBox::clicked, this, [this](bool aan) {
-    instellingen().PijltjesTekenenBijPlottenUitvoer = aan;
-    InstellingenBewaren();
-  });
 }
 
 TekenOptiesVenster3D::~TekenOptiesVenster3D() { MeldGesloten(this); }
@@ -341,28 +341,14 @@ void TekenOptiesVenster3D::RasterStap(int as, int stap) {
 }
 
 void TekenOptiesVenster3D::OptiesOvernemen() {
+  rijen_.Schrijf();
   Instellingen& in = instellingen();
-  in.KnopenPlotten = CheckBox(1)->isChecked();
-  in.StavenPlotten = CheckBox(2)->isChecked();
-  in.LokaleAssen = CheckBox(3)->isChecked();
-  in.RichtingLokaleAssen = CheckBox(4)->isChecked();
-  for (int a = 0; a < 3; ++a) in.NormaleRichtingAssen[static_cast<std::size_t>(a)] = !CheckBox(5 + a)->isChecked();
-  in.ScharnierenTonen3D = CheckBox(8)->isChecked();
-  in.OpleggingenTonen3D = CheckBox(9)->isChecked();
-  in.Arceren = CheckBox(10)->isChecked();
-  in.Regenboogkleuren = CheckBox(11)->isChecked();
   // The lattice and the section outline only where the plot kind lets the user set them.
   if (CheckBox(12)->isEnabled()) in.RasterTonen3D = CheckBox(12)->isChecked();
   if (CheckBox(13)->isEnabled()) {
     in.HoogteStavenAfgebeeld3D = CheckBox(13)->isChecked();
     in.StavenPlottenLengte3D = RadioButton3->isChecked();
   }
-  in.GeheleScherm3D = CheckBox(14)->isChecked();
-  in.AsVerdeling3D = CheckBox(15)->isChecked();
-  in.PijltjesTekenenBijPlottenUitvoer = CheckBox(22)->isChecked();
-  GeometrieVenster3D::AntiAliasingLijnen = CheckBox(20)->isChecked();
-  in.MuisBeweging3D = RadioButton5->isChecked();
-  in.PrinterStaand = RadioButton1->isChecked();
   if (auto* plot = OpenVenster<GeometrieVenster3D>()) plot->DoorsnedePaneelVolgen();
 }
 
@@ -426,13 +412,13 @@ void TekenOptiesVenster3D::SluitenClick() {
 
 void TekenOptiesVenster3D::FontClick() {
   Instellingen& in = instellingen();
-  bool ok = false;
   QFont begin(Q(in.AlgemeneFontNaam));
   begin.setPointSize(in.AlgemeneFontGrootte);
-  const QFont f = QFontDialog::getFont(&ok, begin, this);
+  const std::optional<QFont> f = KiesFontMetDialoog(begin, this);
+  const bool ok = f.has_value();
   if (ok) {
-    in.AlgemeneFontNaam = f.family().toStdString();
-    in.AlgemeneFontGrootte = f.pointSize() > 0 ? f.pointSize() : in.AlgemeneFontGrootte;
+    in.AlgemeneFontNaam = f->family().toStdString();
+    in.AlgemeneFontGrootte = f->pointSize() > 0 ? f->pointSize() : in.AlgemeneFontGrootte;
   }
   in.FontOpnieuwIngesteld = ok;
   CheckBox(21)->setChecked(ok);

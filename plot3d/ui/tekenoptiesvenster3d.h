@@ -15,6 +15,8 @@
 #include <QDialog>
 #include <array>
 
+#include "core/ui/veldrijen.h"
+
 class Shell;
 class QCheckBox;
 class QGroupBox;
@@ -61,11 +63,21 @@ class TekenOptiesVenster3D : public QDialog {
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr;
 
  private:
+  // The steps of the constructor.
+  void LeesOpgeslagenOpties();
+  void MaakOpties();
+  void MaakRaster();
+  void VolgPlotSoort();
+  void MaakKleurEnKnoppen();
+  void Indelen();
+  void VerbindDirecteOpties();
+
   void OptiesOvernemen();
   bool InstellingenBewaren();
   void OmgekeerdeZAsToepassen();
   void SectieKeuzeVolgen();
   Shell& shell_;
   bool voorEditor_;
+  VeldRijen rijen_;
   std::array<QCheckBox*, 23> vakken_{};  // CheckBox1 .. CheckBox22 (entry 0 unused)
 };

@@ -1,0 +1,109 @@
+#include "plot2d/ui/plotoptiekader2d.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/settingsstore.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/tabelvenster.h"
+#include "plot2d/ui/belastingplotoptiesvenster2d.h"
+#include "plot2d/ui/geometrievenster2d.h"
+
+namespace {
+std::string TekstKader(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+}  // namespace
+
+PlotOptieKnoppen2D MaakPlotOptieKnoppen2D(QDialog* dialoog, int helpOnderwerp) {
+  PlotOptieKnoppen2D k{};
+  k.BitBtn1 = new QPushButton(Q(TekstKader(4209)), dialoog);
+  k.BitBtn1->setObjectName("BitBtn1");
+  k.BitBtn1->setToolTip(Q(TekstKader(5181)));
+  k.BitBtn1->setDefault(true);
+  k.BitBtn4 = new QPushButton(Q(TekstKader(1295)), dialoog);
+  k.BitBtn4->setObjectName("BitBtn4");
+  k.BitBtn4->setToolTip(Q(TekstKader(4547)));
+  k.BitBtn2 = new QPushButton(Q(TekstKader(364)), dialoog);
+  k.BitBtn2->setObjectName("BitBtn2");
+  k.BitBtn3 = new QPushButton(Q(TekstKader(363)), dialoog);
+  k.BitBtn3->setObjectName("BitBtn3");
+  k.BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  QObject::connect(k.BitBtn3, &QAbstractButton::clicked, dialoog, [helpOnderwerp] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(helpOnderwerp);
+  });
+  QObject::connect(k.BitBtn2, &QPushButton::clicked, dialoog, &QDialog::close);
+  return k;
+}
+
+PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp) {
+  PlotOptieKader2D k{};
+  const bool voorEditor = BelastingPlotOptiesVenster2D::PlotVoorEditor;
+  k.Panel3 = new QGroupBox(Q(TekstKader(4597)), dialoog);
+  k.Panel3->setObjectName("Panel3");
+  auto* p3 = new QVBoxLayout(k.Panel3);
+  k.RadioKleuren = new QRadioButton(Q("256 " + TekstKader(4597)), k.Panel3);
+  k.RadioKleuren->setObjectName("RadioGroup1_0");
+  k.RadioGrijs = new QRadioButton(Q("256 " + TekstKader(4598)), k.Panel3);
+  k.RadioGrijs->setObjectName("RadioGroup1_1");
+  p3->addWidget(k.RadioKleuren);
+  p3->addWidget(k.RadioGrijs);
+  (BelastingPlotOptiesVenster2D::KleurModus == 1 ? k.RadioGrijs : k.RadioKleuren)->setChecked(true);
+  k.Panel3->setVisible(voorEditor && !instellingen().VectorFormatToClipboard);
+  QObject::connect(k.RadioKleuren, &QRadioButton::toggled, dialoog,
+                   [](bool aan) { BelastingPlotOptiesVenster2D::KleurModus = aan ? 0 : 1; });
+
+  static_cast<PlotOptieKnoppen2D&>(k) = MaakPlotOptieKnoppen2D(dialoog, helpOnderwerp);
+  k.BitBtn2->setVisible(!voorEditor);
+  return k;
+}
+
+std::vector<VeldRij> NummerRijen2D() {
+  Instellingen& in = instellingen();
+  using I = Instellingen;
+  constexpr auto V = VeldSoort::Vinkje;
+  return {{"CheckBox1", V, 1285, Lid(in, &I::KnopenPlotten)},
+          {"CheckBox2", V, 1286, Lid(in, &I::StavenPlotten)},
+          {"CheckBox3", V, 1287, Lid(in, &I::Beeldvullend)}};
+}
+
+std::vector<VeldRij> OpmaakRijen2D() {
+  Instellingen& in = instellingen();
+  using I = Instellingen;
+  constexpr auto V = VeldSoort::Vinkje;
+  return {{"CheckBox9", V, 241, Lid(in, &I::UitvoerEmachtFormaat), 0, false},
+          {"CheckBox8", V, 140, Lid(in, &I::VectorFormatToClipboard), 0, false},
+          {"CheckBox20", V, 4450, Variabele(GeometrieVenster2D::AntiAliasingLijnen)},
+          {"CheckBox10", V, 4545, Lid(in, &I::FontOpnieuwIngesteld), 4546, false}};
+}
+
+void VerbindDirecteVakken2D(QDialog* dialoog, QCheckBox* klembord, QCheckBox* font, QGroupBox* Panel3) {
+  QObject::connect(klembord, &QCheckBox::clicked, dialoog, [Panel3](bool aan) {
+    instellingen().VectorFormatToClipboard = aan;
+    SchrijfVectorFormatToClipboard(instellingen());
+    if (BelastingPlotOptiesVenster2D::PlotVoorEditor) Panel3->setVisible(!aan);
+  });
+  QObject::connect(font, &QCheckBox::clicked, dialoog, [](bool aan) {
+    instellingen().FontOpnieuwIngesteld = aan;
+    SchrijfFontInstellingen(instellingen());
+  });
+}
+
+void KiesPlotFont2D(const std::function<std::optional<QFont>(const QFont&, QWidget*)>& kies, QWidget* ouder,
+                    QCheckBox* fontVak) {
+  Instellingen& in = instellingen();
+  QFont begin(Q(in.AlgemeneFontNaam));
+  begin.setPointSize(in.AlgemeneFontGrootte);
+  const std::optional<QFont> f = kies ? kies(begin, ouder) : std::nullopt;
+  if (!f) return;  // cancelled: nothing changes
+  in.AlgemeneFontNaam = f->family().toStdString();
+  if (f->pointSize() > 0) in.AlgemeneFontGrootte = f->pointSize();
+  in.FontOpnieuwIngesteld = true;
+  fontVak->setChecked(true);
+  SchrijfFontInstellingen(in);
+}
