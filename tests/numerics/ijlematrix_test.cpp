@@ -85,8 +85,7 @@ TEST(IjleMatrix, KleineSpilTegenDeDiagonaalWordtGemeld) {
 
 /// The nodes of a 7 × 6 × 4 grid, each coupled to those within two steps in every
 /// direction (thick separators: the top front of its nested dissection order has some 280
-/// rows, two panels of the count's front, and three children, one of them a front of two
-/// panels itself).
+/// rows, two panels of the count's front, and three children of up to some 230 rows).
 std::vector<std::vector<std::size_t>> Rooster() {
   constexpr int nx = 7, ny = 6, nz = 4;
   std::vector<std::vector<std::size_t>> buren(nx * ny * nz);
