@@ -14,6 +14,7 @@
 
 #include "core/rekenmeldingen.h"
 #include "numerics/blas.h"
+#include "numerics/fronten.h"
 #include "numerics/grootgeheugen.h"
 #include "numerics/machine.h"
 #include "numerics/stelselmatrix.h"
@@ -393,33 +394,6 @@ void CholmodFactor::LosDeel(double* b, std::size_t kolommen, bool voorwaarts, un
 
 namespace {
 
-/// Columns per block of the partial factorisation of a front, blocks per group (the
-/// columns after a group are updated by one product over it), and columns per product of
-/// a trailing update (only the blocks on and below the diagonal are updated).
-constexpr std::size_t kFrontBlok = 32;
-constexpr std::size_t kFrontGroep = 256;
-constexpr std::size_t kFrontStrook = 256;
-
-/// F(c0.., c0..c1) −= L(c0.., b0..b1)·D(b0..b1)·L(c0..c1, b0..b1)ᵀ for the columns c0 of
-/// [a, e) in strips, F m × m by columns holding L below the diagonal and D on it in the
-/// columns b0..b1 (only the blocks on and below the diagonal of F are updated).
-void BijwerkenFront(double* F, std::size_t m, std::size_t b0, std::size_t b1, std::size_t a, std::size_t e,
-                    std::vector<double>& W) {
-  const std::size_t mw = m - a, kb = b1 - b0;
-  W.resize(mw * kb);
-  for (std::size_t t = 0; t < kb; ++t) {
-    const double* l = F + (b0 + t) * m + a;
-    const double d = F[(b0 + t) * m + b0 + t];
-    for (std::size_t i = 0; i < mw; ++i) W[i + t * mw] = l[i] * d;
-  }
-  for (std::size_t c0 = a; c0 < e; c0 += kFrontStrook) {
-    const std::size_t c1 = std::min(c0 + kFrontStrook, e);
-    MatrixProduct(false, true, static_cast<int>(m - c0), static_cast<int>(c1 - c0), static_cast<int>(kb), -1.0,
-                  F + b0 * m + c0, static_cast<int>(m), W.data() + (c0 - a), static_cast<int>(mw), 1.0,
-                  F + c0 * m + c0, static_cast<int>(m));
-  }
-}
-
 /// Runs werk(j0, j1) over the columns [0, m) of a lower triangle in `delen` parts of about
 /// equal area, on threads of their own (the passes over a front's memory, which one thread
 /// cannot keep up with); one part, or a small front, here.
@@ -479,48 +453,39 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
   const auto Rijen = [&](std::size_t s) { return static_cast<std::size_t>(pi[s + 1] - pi[s]); };
   const auto Kolommen = [&](std::size_t s) { return static_cast<std::size_t>(super[s + 1] - super[s]); };
 
-  // 3. The fronts in the order of the supernodes (children before their parent, in
-  //    post-order): the columns of the supernode and what its children left, eliminated;
-  //    what remains goes on a stack for the parent (post-order puts a supernode's children
-  //    on top of it when its turn comes). The front and the stack keep their memory from
-  //    supernode to supernode.
+  // 3. The fronts, children before their parent, in the order that keeps the stack of
+  //    their rests lowest (numerics/fronten.h): the columns of the supernode and what its
+  //    children left, eliminated; what remains goes on a stack for the parent (the walk
+  //    puts a supernode's children on top of it when its turn comes). The front and the
+  //    stack keep their memory from supernode to supernode.
   struct Rest {
     std::size_t kind, ouder, begin;  // the rest's lower triangle by columns at stapel[begin]
   };
-  // The largest front, and the most the stack holds at once (the same walk without the
-  // numbers), set aside before the first front.
-  std::size_t grootsteFront = 0, piek = 0;
-  {
-    std::vector<std::pair<std::size_t, std::size_t>> hoogte;  // (parent, terms) of every rest
-    std::size_t bezet = 0;
-    for (std::size_t s = 0; s < nsuper; ++s) {
-      grootsteFront = std::max(grootsteFront, Rijen(s));
-      while (!hoogte.empty() && hoogte.back().first == s) {
-        bezet -= hoogte.back().second;
-        hoogte.pop_back();
-      }
-      const std::size_t mu = Rijen(s) - Kolommen(s);
-      if (mu == 0) continue;
-      hoogte.emplace_back(vanKolom[static_cast<std::size_t>(Ls[pi[s] + static_cast<SuiteSparse_long>(Kolommen(s))])],
-                          mu * (mu + 1) / 2);
-      bezet += hoogte.back().second;
-      piek = std::max(piek, bezet);
-    }
+  std::vector<std::size_t> ouders(nsuper), rest(nsuper, 0), kinderen(nsuper, 0);
+  std::size_t grootsteFront = 0;
+  for (std::size_t s = 0; s < nsuper; ++s) {
+    grootsteFront = std::max(grootsteFront, Rijen(s));
+    const std::size_t mu = Rijen(s) - Kolommen(s);
+    ouders[s] = s;
+    if (mu == 0) continue;
+    ouders[s] = vanKolom[static_cast<std::size_t>(Ls[pi[s] + static_cast<SuiteSparse_long>(Kolommen(s))])];
+    if (ouders[s] <= s) throw std::logic_error("sparse LDL: supernodes out of order");
+    rest[s] = mu * (mu + 1) / 2;
+    ++kinderen[ouders[s]];
   }
+  const FrontVolgorde volgorde = KiesFrontVolgorde(ouders, rest);
+  rest = {};
   std::vector<Rest> resten;
-  // The stack on huge pages when large: grown step by step it faulted page by page. The
-  // front on small pages: only its lower triangle is ever touched, and on huge pages the
-  // untouched upper one of the largest front took as much memory again.
-  const GetallenBlok stapel = NeemGetallen(piek), front = NeemGetallen(grootsteFront * grootsteFront, false);
+  // The stack on huge pages when large: grown step by step it faulted page by page.
+  const GetallenBlok stapel = NeemGetallen(volgorde.piek);
+  DriehoekFront F(grootsteFront);
   std::size_t top = 0;  // terms on the stack
-  double* const F = front.get();
-  std::vector<double> Wb;
   std::vector<std::size_t> plaats(n), lokaal;
   std::size_t negatief = 0;
   const unsigned delen = FactorDraden(flops_, draden);
   const DradenGrens grens(delen);
   std::vector<std::size_t> merk(n, nsuper);  // the front a row was last placed in
-  for (std::size_t s = 0; s < nsuper; ++s) {
+  for (const std::size_t s : volgorde.volgorde) {
     if (afbreken && afbreken->Gezet()) return std::nullopt;
     const std::size_t k1 = static_cast<std::size_t>(super[s]), p = Kolommen(s), m = Rijen(s);
     const SuiteSparse_long* R = Ls + pi[s];
@@ -529,15 +494,16 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
       plaats[static_cast<std::size_t>(R[t])] = t;
       merk[static_cast<std::size_t>(R[t])] = s;
     }
-    InDelen(m, delen, [&](std::size_t j0, std::size_t j1) {
-      for (std::size_t j = j0; j < j1; ++j) std::fill(F + j * m + j, F + j * m + m, 0.0);
-    });
-    for (std::size_t c = 0; c < p; ++c)
+    F.Begin(m, delen);
+    for (std::size_t c = 0; c < p; ++c) {
+      double* kolom = F.Kolom(c) - c;
       for (std::size_t t = begin[k1 + c]; t < begin[k1 + c + 1]; ++t) {
         if (merk[rij[t]] != s) throw std::logic_error("sparse LDL: a term outside its supernode");
-        F[plaats[rij[t]] + c * m] += waarde[t];
+        kolom[plaats[rij[t]]] += waarde[t];
       }
-    while (!resten.empty() && resten.back().ouder == s) {
+    }
+    for (std::size_t k = 0; k < kinderen[s]; ++k) {
+      if (resten.empty() || resten.back().ouder != s) throw std::logic_error("sparse LDL: a child's rest missing");
       const Rest r = resten.back();
       resten.pop_back();
       const std::size_t pc = Kolommen(r.kind), mc = Rijen(r.kind) - pc;
@@ -552,65 +518,32 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
       const double* u0 = stapel.get() + r.begin;
       InDelen(mc, delen, [&](std::size_t j0, std::size_t j1) {
         for (std::size_t j = j0; j < j1; ++j) {
-          double* kolom = F + lokaal[j] * m;
+          double* kolom = F.Kolom(lokaal[j]) - lokaal[j];
           const double* u = u0 + Gepakt(mc, j);
           for (std::size_t i = j; i < mc; ++i) kolom[lokaal[i]] += u[i - j];
         }
       });
       top = r.begin;
     }
-    if (!resten.empty() && resten.back().ouder < s) throw std::logic_error("sparse LDL: supernodes out of order");
 
-    // The p pivots, a block of columns at a time: within the block column by column, the
-    // rows below it by one triangular solve, then the rest of its group of blocks by one
-    // product, then the supernode's columns after the group by one product over the
-    // group; at the end what remains of the front by one product over all p.
-    for (std::size_t g0 = 0; g0 < p; g0 += kFrontGroep) {
-      const std::size_t g1 = std::min(g0 + kFrontGroep, p);
-      for (std::size_t b0 = g0; b0 < g1; b0 += kFrontBlok) {
-        const std::size_t b1 = std::min(b0 + kFrontBlok, g1);
-        for (std::size_t k = b0; k < b1; ++k) {
-          double* kk = F + k * m;
-          const double spil = kk[k];
-          if (!(std::fabs(spil) > relatieveGrens * std::fabs(diagonaal[k1 + k])) || !(spil != 0.0))
-            throw InstabielStelsel(static_cast<std::size_t>(Perm[k1 + k]), "3");
-          negatief += spil < 0.0 ? 1 : 0;
-          for (std::size_t j = k + 1; j < b1; ++j) {
-            const double f = kk[j] / spil;
-            if (f == 0.0) continue;
-            double* kj = F + j * m;
-            for (std::size_t i = j; i < b1; ++i) kj[i] -= kk[i] * f;
-          }
-          const double inv = 1.0 / spil;
-          for (std::size_t i = k + 1; i < b1; ++i) kk[i] *= inv;
-        }
-        // The rows below the block at once: L21 = A21·L11⁻ᵀ·D11⁻¹ (column by column over
-        // the whole front's height, the block's own loops took a tenth of the count at
-        // 55 k equations).
-        if (b1 < m) {
-          const auto hoog = static_cast<int>(m - b1), kb = static_cast<int>(b1 - b0), ld = static_cast<int>(m);
-          EenheidsDriehoekRechts(hoog, kb, F + b0 * m + b0, ld, F + b0 * m + b1, ld);
-          for (std::size_t k = b0; k < b1; ++k) {
-            const double inv = 1.0 / F[k * m + k];
-            for (double* l = F + k * m + b1; l < F + k * m + m; ++l) *l *= inv;
-          }
-        }
-        if (b1 < g1) BijwerkenFront(F, m, b0, b1, b1, g1, Wb);
-      }
-      if (g1 < p) BijwerkenFront(F, m, g0, g1, g1, p, Wb);
-    }
-    if (p < m) BijwerkenFront(F, m, 0, p, p, m, Wb);
+    // The p pivots (numerics/fronten.h); what remains of the front is the rest.
+    std::size_t hier = 0;
+    const std::size_t geweigerd = F.Elimineer(p, diagonaal.data() + k1, relatieveGrens, hier);
+    if (geweigerd < p) throw InstabielStelsel(static_cast<std::size_t>(Perm[k1 + geweigerd]), "3");
+    negatief += hier;
     if (m == p) continue;
-    const std::size_t mu = m - p, ouder = vanKolom[static_cast<std::size_t>(R[p])];
-    if (ouder <= s) throw std::logic_error("sparse LDL: supernodes out of order");
+    const std::size_t mu = m - p;
     const std::size_t b = top;
     top += mu * (mu + 1) / 2;
-    if (top > piek) throw std::logic_error("sparse LDL: the stack");
+    if (top > volgorde.piek) throw std::logic_error("sparse LDL: the stack");
     double* u0 = stapel.get() + b;
     InDelen(mu, delen, [&](std::size_t j0, std::size_t j1) {
-      for (std::size_t j = j0; j < j1; ++j) std::copy(F + (p + j) * m + p + j, F + (p + j) * m + m, u0 + Gepakt(mu, j));
+      for (std::size_t j = j0; j < j1; ++j) {
+        const double* kolom = F.Kolom(p + j);
+        std::copy(kolom, kolom + (mu - j), u0 + Gepakt(mu, j));
+      }
     });
-    resten.push_back({s, ouder, b});
+    resten.push_back({s, ouders[s], b});
   }
   if (!resten.empty()) throw std::logic_error("sparse LDL: a rest without its parent");
   return negatief;

@@ -63,7 +63,9 @@ class CholmodFactor {
   /// matrix A with the values `waarden` (the layout of the pattern), in the elimination
   /// order and on the supernodes of the analysis, without pivoting (the inertia of A: its
   /// count of negative eigenvalues). The factor itself is not kept: fronts, one supernode
-  /// at a time. Empty at the stop request. Throws InstabielStelsel (code "3") for the
+  /// at a time, each keeping its lower triangle only, the supernodes in the order that
+  /// keeps the stack of the fronts' update blocks lowest (numerics/fronten.h). Empty at
+  /// the stop request. Throws InstabielStelsel (code "3") for the
   /// first equation whose pivot is 0 or not above `relatieveGrens` times its diagonal
   /// term in magnitude; std::bad_alloc when memory is short.
   std::optional<std::size_t> NegatieveSpillen(const double* waarden, double relatieveGrens,

@@ -11,7 +11,7 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kPagina = 4096;
 }  // namespace
 
-void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt, bool grotePaginas) {
+void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt) {
   if (bytes > SIZE_MAX - 2 * kHugePage) throw std::bad_alloc();
   const std::size_t afgerond = (bytes + kHugePage - 1) / kHugePage * kHugePage;
   // A little more than asked, so that the block can start on a huge page.
@@ -25,7 +25,7 @@ void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt, bool grotePaginas) {
   if (uitgelijnd > begin) munmap(begin, static_cast<std::size_t>(uitgelijnd - begin));
   const std::size_t staart = kHugePage - static_cast<std::size_t>(uitgelijnd - begin);
   if (staart > 0) munmap(uitgelijnd + afgerond, staart);
-  madvise(uitgelijnd, afgerond, grotePaginas ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+  madvise(uitgelijnd, afgerond, MADV_HUGEPAGE);
   gemapt = afgerond;
   return uitgelijnd;
 }
@@ -65,13 +65,13 @@ void GeefGetallenTerug::operator()(double* p) const {
   if (gemapt > 0) GeefGrootBlokTerug(p, gemapt); else std::free(p);
 }
 
-GetallenBlok NeemGetallen(std::size_t termen, bool grotePaginas) {
+GetallenBlok NeemGetallen(std::size_t termen) {
   if (termen == 0) return {};
   if (termen > SIZE_MAX / sizeof(double)) throw std::bad_alloc();
   const std::size_t bytes = termen * sizeof(double);
   std::size_t gemapt = 0;
   if (bytes >= kGrootBlokVanaf) {
-    auto* p = static_cast<double*>(NeemGrootBlok(bytes, gemapt, grotePaginas));
+    auto* p = static_cast<double*>(NeemGrootBlok(bytes, gemapt));
     return GetallenBlok(p, {gemapt});
   }
   void* p = std::calloc(termen, sizeof(double));

@@ -8,11 +8,10 @@
 #include <memory>
 #include <new>
 
-/// A zeroed block of at least `bytes` bytes, starting on a huge page, mapped from the
-/// system; `gemapt` receives the length to give back to GeefGrootBlokTerug. On huge pages
-/// unless `grotePaginas` is false: then only the small pages touched take memory. Throws
-/// std::bad_alloc when the system refuses.
-void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt, bool grotePaginas = true);
+/// A zeroed block of at least `bytes` bytes on huge pages, mapped from the system; `gemapt`
+/// receives the length to give back to GeefGrootBlokTerug. Throws std::bad_alloc when the
+/// system refuses.
+void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt);
 /// A zeroed block of at least `bytes` bytes, mapped from the system with all its pages
 /// present at once: for a block that is written through from end to end. On huge pages
 /// from 2 MB on (rounded up to whole ones), below on small pages. Each page touched for the
@@ -40,10 +39,8 @@ using GetallenBlok = std::unique_ptr<double[], GeefGetallenTerug>;
 
 /// `termen` zero doubles: from kGrootBlokVanaf on a block of their own on huge pages
 /// (whose pages come zeroed at their first touch, so nobody writes the zeros a second
-/// time), below it from the heap. `grotePaginas` false: the block on small pages, for an
-/// array of which large parts are never touched (the upper triangle of a front). Throws
-/// std::bad_alloc.
-GetallenBlok NeemGetallen(std::size_t termen, bool grotePaginas = true);
+/// time), below it from the heap. Throws std::bad_alloc.
+GetallenBlok NeemGetallen(std::size_t termen);
 
 /// The allocator of a large array that is written through from end to end (a pattern, an
 /// assembly's element matrices): from kVolBlokVanaf on a block of its own with all its
