@@ -117,7 +117,7 @@ void StaafDiagramPrintVenster::showEvent(QShowEvent* e) {
 
 void StaafDiagramPrintVenster::DrukStaaf(QPrinter& printer, int staaf) {
   if (VoorTaak) VoorTaak(printer, staaf);
-  printer.setDocName(Q(SdpT(StaafDiagramVenster::DrieD() ? 564 : 9)));
+  printer.setDocName(Q(SdpT(StaafDiagramVenster::DrieD(model()) ? 564 : 9)));
   QPainter p;
   if (!p.begin(&printer)) throw std::runtime_error(SdpT(5238));
   const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());

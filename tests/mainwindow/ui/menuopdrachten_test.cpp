@@ -111,7 +111,6 @@ class MenuOpdrachten : public ::testing::Test {
   void TearDown() override {
     sessie().InvoerGewijzigd = false;
     BerekendSindsInvoermenu() = false;
-  ResultatenVoorBezwijkRegel = [](HoofdVenster& h) -> const RekenResultaten& { return h.document().Resultaten(); };
     InvoerStatusVenster::Lijst = LastLijst;
     for (QMdiSubWindow* s : f->werkblad()->subWindowList())
       if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
@@ -378,7 +377,7 @@ TEST_F(MenuOpdrachten, NaBezwijkenGeenResultaten) {
   auto r = std::make_shared<Resultaten2D>(*bezweken.Statisch2D);
   r->BezwijkenBereikt = true;
   bezweken.Statisch2D = r;
-  ResultatenVoorBezwijkRegel = [&bezweken](HoofdVenster&) -> const RekenResultaten& { return bezweken; };
+  f->document().ZetResultaten(bezweken);
   model().GeometrischNietLineair2D = true;
   struct Geval {
     const char* item;
@@ -418,7 +417,7 @@ TEST_F(MenuOpdrachten, NaBezwijkenIn3DGeenResultaten) {
   auto r = std::make_shared<Resultaten3D>();
   r->BezwijkenBereikt = true;
   bezweken.Statisch3D = r;
-  ResultatenVoorBezwijkRegel = [&bezweken](HoofdVenster&) -> const RekenResultaten& { return bezweken; };
+  f->document().ZetResultaten(bezweken);
   for (const char* item : {"perStaaf1", "Combinatiestaaf1", "Numeriek1", "Totalekalvora1"}) {
     SCOPED_TRACE(item);
     shell.Wis();

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <cmath>
 
+#include "calculation/ui/document.h"
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
@@ -36,6 +37,7 @@
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
+#include "support/rekenresultaten.h"
 #include "support/testhulp.h"
 
 namespace omhullendenvenster3d_test {
@@ -47,13 +49,14 @@ using kvtest3d::VRIJ;
 
 class Omhullenden3D : public kvtest::LastVensterTest {
  protected:
+  // The document the windows open on: the program's model and session.
+  Document doc{model(), sessie()};
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<OmhullendenVenster*>(w) || qobject_cast<OmhullendenKeuzeVenster*>(w) ||
           qobject_cast<OmhullendenFontVenster*>(w))
         w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResultaatKeuze3D::Resultaten = nullptr;
     kvtest::LastVensterTest::TearDown();
   }
   /// A simply supported beam of 6 m with `gevallen` base cases, a uniform load in each.
@@ -64,7 +67,7 @@ class Omhullenden3D : public kvtest::LastVensterTest {
     instellingen().UitvoerEmachtFormaat = false;
     resultaten = kvtest3d::Reken3D(model());
     ASSERT_TRUE(resultaten);
-    ResultaatKeuze3D::Resultaten = [this] { return std::shared_ptr<const Resultaten3D>(resultaten); };
+    doc.ZetResultaten(kvtest::Statisch3D(resultaten));
   }
   static ModelBouwer3D Ligger(int gevallen) {
     ModelBouwer3D b(gevallen);
@@ -98,7 +101,7 @@ class Omhullenden3D : public kvtest::LastVensterTest {
 
 TEST_F(Omhullenden3D, TabsEnKrachtenPaginas) {
   Bereken(Ligger(2));
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853)}));
   EXPECT_EQ(v->Gevallen(), (std::vector<int>{1, 2}));
   const auto mom = Teksten(v);
@@ -116,7 +119,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
     SCOPED_TRACE(aardbeving);
     Bereken(Ligger(1));
     model().Aardbeving.Ingeschakeld = aardbeving;
-    auto* v = OmhullendenVenster::Open(nullptr, shell);
+    auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
     v->Button1Click();
     auto* d = OpenVenster<OmhullendenKeuzeVenster>();
     ASSERT_NE(d, nullptr);
@@ -128,7 +131,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
   ModelBouwer3D vijf = Ligger(5);
   vijf.Combinatie({1, 2}, {1.0, 1.0});
   Bereken(vijf);
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   // Combinations can be chosen after a linear run, not after a geometrically non-linear one.
   for (const bool nietLineair : {false, true}) {
     model().GeometrischNietLineair3D = nietLineair;
@@ -168,7 +171,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
 
 TEST_F(Omhullenden3D, AfdrukkenVanDe3DPagina) {
   Bereken(Ligger(2));
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   kvtest::TijdelijkeMap map;
   v->print.printerAanwezig = [] { return true; };
   v->print.printDialoog = [](QPrinter& p, QWidget*) {
@@ -223,7 +226,7 @@ TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
   g.AantalBelGevalOmHul = 0;
   g.BASISBelastingenTekst = "2";
   const TEnveloppesGrafisch voor = g;
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853), T(2067)}));
   // The reinforcement page drawn first, before any force page.
   v->KiesKwantiteit(2);
@@ -248,7 +251,7 @@ TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
 TEST_F(Omhullenden3D, FontVenster) {
   Bereken(Ligger(1));
   instellingen().FontOpnieuwIngesteld = false;
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   int getekend = 0;
   QObject::connect(v, &OmhullendenVenster::Getekend, [&] { ++getekend; });
   v->SpeedButton4Click();
@@ -306,7 +309,7 @@ ModelBouwer3D Knik() {
 
 TEST_F(Omhullenden3D, SpanningsTabBerekentEerstDeKnikfactoren) {
   Bereken(Knik());
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853), T(766), T(1835)}));
   v->KiesKwantiteit(1);
   EXPECT_FALSE(v->AlfaCr().AlphaCrBerekend);  // a force tab needs none
@@ -325,7 +328,7 @@ TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {
   // The supports taken away after the run: the buckling analysis meets a mechanism.
   Bereken(Knik());
   model().Opleggingen[1].assign(6, VRIJ);
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   v->resize(800, 600);
   v->show();
   auto* tabs = v->findChild<QTabBar*>("TabSet2");
@@ -346,7 +349,7 @@ TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {
 TEST_F(Omhullenden3D, SvgKopieMetKleinereLetter) {
   Bereken(Ligger(1));
   instellingen().FontOpnieuwIngesteld = false;
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   // A picture whose rule gives less than 10 keeps 10 on screen and its own size in SVG.
   const int scherm = QGuiApplication::primaryScreen()->geometry().width();
   const int w = scherm * 7 / 9 / 2, h = w;  // (w + h) × 9 / screen ≈ 7

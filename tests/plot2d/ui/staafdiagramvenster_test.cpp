@@ -24,6 +24,7 @@
 #include <iterator>
 #include <numbers>
 
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
@@ -35,7 +36,6 @@
 #include "draw2d/staafdiagram3d.h"
 #include "plot2d/ui/omhullendenvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
-#include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot2d/ui/stavenreeksvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
@@ -43,6 +43,7 @@
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "core/ui/notitiewachter.h"
+#include "support/rekenresultaten.h"
 #include "support/testhulp.h"
 
 namespace staafdiagramvenster_test {
@@ -52,6 +53,8 @@ using kvtest::T;
 
 class DiagramVenster : public kvtest::LastVensterTest {
  protected:
+  // The document the windows open on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     kvtest::LastVensterTest::SetUp();
     BelastingPlotVenster2D::RegenboogLijnDikte = 3;
@@ -60,8 +63,6 @@ class DiagramVenster : public kvtest::LastVensterTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<StaafDiagramVenster*>(w) || qobject_cast<StaafDiagramPrintVenster*>(w)) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResultatenVoorPlot2D = nullptr;
-    ResultaatKeuze3D::Resultaten = nullptr;
     StaafDiagramPrintVenster::VoorTaak = nullptr;
     kvtest::LastVensterTest::TearDown();
   }
@@ -76,10 +77,10 @@ class DiagramVenster : public kvtest::LastVensterTest {
     model().StatischeBerekening = true;
     auto r = std::make_shared<Resultaten2D>();
     ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
-    ResultatenVoorPlot2D = [r] { return r; };
+    doc.ZetResultaten(kvtest::Statisch2D(r));
   }
   StaafDiagramVenster* Open() {
-    auto* v = StaafDiagramVenster::Open(nullptr, shell);
+    auto* v = StaafDiagramVenster::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     return v;
@@ -153,11 +154,11 @@ TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten2D>();
   ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
-  ResultatenVoorPlot2D = [r] { return r; };
+  doc.ZetResultaten(kvtest::Statisch2D(r));
   StaafDiagramVenster* d = Open();
   QTest::mouseClick(d->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   sessie().PlotType = 1;
-  auto* plot = BelastingPlotVenster2D::Open(nullptr, shell);
+  auto* plot = BelastingPlotVenster2D::Open(doc, nullptr, shell);
   QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(plot)}) {
     SCOPED_TRACE(w->objectName().toStdString());
@@ -177,7 +178,7 @@ TEST_F(DiagramVenster, StaafGekliktInDeLastPlotNaarHetStaafVenster) {
   Typ(d, "2");
   ASSERT_EQ(d->StaafNr(), 2);
   sessie().PlotType = 1;
-  auto* plot = BelastingPlotVenster2D::Open(nullptr, shell);
+  auto* plot = BelastingPlotVenster2D::Open(doc, nullptr, shell);
   plot->resize(1000, 700);
   QApplication::processEvents();
   plot->grab();  // painted: the mapping of model points to pixels is known
@@ -259,7 +260,7 @@ TEST_F(DiagramVenster, FoutInTekenenNaDeVerf) {
   Bereken();
   StaafDiagramVenster* v = Open();
   auto leeg = std::make_shared<Resultaten2D>();
-  ResultatenVoorPlot2D = [leeg] { return leeg; };
+  doc.ZetResultaten(kvtest::Statisch2D(leeg));
   shell.Wis();
   v->FormPaint();
   v->repaint();
@@ -346,7 +347,7 @@ TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
   ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
-  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  doc.ZetResultaten(kvtest::Statisch3D(r));
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet2");
   ASSERT_EQ(tabs->count(), 3);
@@ -410,7 +411,7 @@ TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
   ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
-  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  doc.ZetResultaten(kvtest::Statisch3D(r));
   {
     StaafDiagramVenster* v = Open();
     auto* tabs = v->findChild<QTabBar*>("TabSet2");
@@ -428,7 +429,7 @@ TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   }
   {
     // With the result chooser open its own set is filled, and the window draws with it.
-    ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(nullptr, shell);
+    ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
     ASSERT_FALSE(keuze->AlfaCr().AlphaCrBerekend);
     StaafDiagramVenster* v = Open();
     v->findChild<QTabBar*>("TabSet2")->setCurrentIndex(2);
@@ -482,14 +483,12 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
   ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
-  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  doc.ZetResultaten(kvtest::Statisch3D(r));
   ResultaatKeuze3D::WaardenOpSchermTonen = false;
-  GeometrieVenster3D::ResultaatStaafAangeklikt = [this](const ResultaatStaafKlik3D& k) {
-    StaafDiagramVenster::VanResultaatPlot3D(nullptr, shell, k);
-  };
+  GeometrieVenster3D::ResultaatStaafAangeklikt = StaafDiagramVenster::VanResultaatPlot3D;
   sessie().Uitvoer3DPlotten = true;
   sessie().PlotType = 3;
-  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(nullptr, shell);
+  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_NE(plot, nullptr);
@@ -590,7 +589,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // With the series window open: the series' topics.
   {
-    auto* reeks = StavenreeksVenster::Open(nullptr, shell);
+    auto* reeks = StavenreeksVenster::Open(doc, nullptr, shell);
     ASSERT_TRUE(reeks->BitBtn1Click());
     v = OpenVenster<StaafDiagramVenster>();
     ASSERT_NE(v, nullptr);
@@ -605,7 +604,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   EXPECT_EQ(v->HelpContext(), 440);
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  auto* reeks = StavenreeksVenster::Open(nullptr, shell);
+  auto* reeks = StavenreeksVenster::Open(doc, nullptr, shell);
   ASSERT_TRUE(reeks->BitBtn1Click());
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->HelpContext(), 435);
   reeks->close();

@@ -10,16 +10,16 @@
 #include <QTest>
 
 #include "core/opnamecanvas.h"
+#include "calculation/ui/document.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "draw2d/vervormingsplot2d.h"
 #include "dynamics/eigenfrequenties.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "influencelines/invloedsordinaten2d.h"
+#include "support/rekenresultaten.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
-#include "plot2d/ui/resultaatplotkoppeling2d.h"
-#include "plot2d/ui/vervormingsplotkoppeling2d.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/koppelingen2d.h"
 
@@ -30,13 +30,12 @@ using kvtest::T;
 
 class VervormingsVenster : public kvtest::LastVensterTest {
  protected:
+  // The document the windows open on: the program's model and session.
+  Document doc{model(), sessie()};
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w)) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResultatenVoorPlot2D = nullptr;
-    EigenResultatenVoorPlot2D = nullptr;
-    InvloedslijnenVoorPlot2D = nullptr;
     BelastingPlotVenster2D::Animatie = false;
     kvtest::LastVensterTest::TearDown();
   }
@@ -45,7 +44,7 @@ class VervormingsVenster : public kvtest::LastVensterTest {
     instellingen().WaardenPlotten = true;
     instellingen().UitvoerEmachtFormaat = false;
     SchrijfPlotInstellingen2D(instellingen());
-    auto* v = BelastingPlotVenster2D::Open(nullptr, shell);
+    auto* v = BelastingPlotVenster2D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     QApplication::processEvents();
@@ -73,7 +72,7 @@ TEST_F(VervormingsVenster, VoorgesteldeFactorInHetVeldEnGeenGetalHoudtDeFactor) 
   model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten2D>();
   ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
-  ResultatenVoorPlot2D = [r] { return r; };
+  doc.ZetResultaten(kvtest::Statisch2D(r));
   BelastingPlotVenster2D* v = Open(4);
   auto* edit = v->findChild<QLineEdit*>("Edit1");
   EXPECT_EQ(edit->text().toStdString(), "30.000");
@@ -102,7 +101,7 @@ TEST_F(VervormingsVenster, EigenvormenMetTabsEnSlingerOpDeTimer) {
   e->EigenWaarden = {0.001, 0.0};
   e->EigenVormen.assign(3, std::vector<std::array<double, 7>>(12));
   for (int n = 1; n <= 11; ++n) e->EigenVormen[1][n] = {0, 0, (n - 1) / 10.0, 0.1, 0, 0, 0};
-  EigenResultatenVoorPlot2D = [e] { return e; };
+  doc.ZetResultaten(kvtest::Eigen(e));
   BelastingPlotVenster2D::Animatie = true;
   BelastingPlotVenster2D* v = Open(4);
   EXPECT_EQ(v->findChild<QTabBar*>("TabSet1")->count(), 2);
@@ -157,7 +156,7 @@ TEST_F(VervormingsVenster, InvloedslijnenDrieTabsPerLijn) {
     for (int n = 1; n <= x.AantalKnopen; ++n)
       for (int i = 0; i < 3; ++i) u[c][3 * (n - 1) + i] = res.Verplaatsing(c, n)[i];
   for (int k = 1; k <= 2; ++k) r->ordinaten.push_back(BerekenInvloedsOrdinaten2D(r->model, u, k));
-  InvloedslijnenVoorPlot2D = [r] { return r; };
+  doc.ZetResultaten(kvtest::Invloedslijnen(r));
   BelastingPlotVenster2D* v = Open(5);
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 6);

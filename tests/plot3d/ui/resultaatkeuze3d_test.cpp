@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -24,6 +25,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
+#include "support/rekenresultaten.h"
 #include "support/testhulp.h"
 
 namespace resultaatkeuze3d_test {
@@ -46,6 +48,8 @@ Model Portaal(int gevallen = 2) {
 
 class ResultaatKeuze : public ::testing::Test {
  protected:
+  // The document the windows open on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
@@ -57,7 +61,6 @@ class ResultaatKeuze : public ::testing::Test {
     if (auto* open = OpenVenster<ResultaatKeuze3D>()) open->close();
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResultaatKeuze3D::Resultaten = nullptr;
     SetSettingsFile("");
     model() = Model{};
     sessie() = Sessie{};
@@ -65,12 +68,12 @@ class ResultaatKeuze : public ::testing::Test {
   void MetResultaten() {
     resultaten = kvtest3d::Reken3D(model());
     ASSERT_TRUE(resultaten);
-    ResultaatKeuze3D::Resultaten = [this] { return std::shared_ptr<const Resultaten3D>(resultaten); };
+    doc.ZetResultaten(kvtest::Statisch3D(resultaten));
   }
   ResultaatKeuze3D* Open() {
     sessie().Uitvoer3DPlotten = true;
     sessie().PlotType = 3;
-    return ResultaatKeuze3D::Open(nullptr, shell);
+    return ResultaatKeuze3D::Open(doc, nullptr, shell);
   }
   static void Wacht(GeometrieVenster3D* v) {
     bool klaar = false;
@@ -181,7 +184,7 @@ TEST_F(ResultaatKeuze, DisplacementFactorStaysForItsCase) {
   MetResultaten();
   sessie().Uitvoer3DPlotten = true;
   sessie().PlotType = 6;
-  GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+  GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
   v->resize(1000, 700);
   Wacht(v);
   auto* edit12 = v->findChild<QLineEdit*>("Edit12");

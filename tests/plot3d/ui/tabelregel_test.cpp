@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "calculation/ui/document.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "draw2d/plotcoordinaten.h"
@@ -42,6 +43,8 @@ namespace {
 
 class TabelRegel : public kvtest::TabelVensterTest {
  protected:
+  // The document the plot opens on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     TabelVensterTest::SetUp();
     instellingen().SnapStaaf.Ingeschakeld = false;
@@ -89,7 +92,7 @@ class TabelRegel : public kvtest::TabelVensterTest {
   }
   GeometrieVenster3D* Plot3D() {
     sessie().PlotType = 0;
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     bool klaar = false;
     auto c = QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { klaar = true; });
