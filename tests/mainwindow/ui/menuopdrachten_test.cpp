@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -40,7 +41,12 @@
 #include "mainwindow/ui/invoerstatusvenster.h"
 #include "mainwindow/ui/menuopdrachten.h"
 #include "mainwindow/ui/resultaatweigering.h"
+#include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
+#include "report/ui/rapportfiguurhaak.h"
 #include "draw2d/plotcoordinaten.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -405,6 +411,34 @@ TEST_F(MenuOpdrachten, NaBezwijkenGeenResultaten) {
   f->ZetMenuItem("Omhullenden1", true);
   Kies("Omhullenden1");
   EXPECT_NE(ZichtbaarMo("TForm75"), nullptr) << ::testing::PrintToString(shell.Teksten());
+}
+
+// The result plots opened from the main window read its document: when the main window
+// goes they go with it, and no hook keeps the document (no report picture is drawn from it).
+TEST_F(MenuOpdrachten, NaHetHoofdvensterHoudtGeenPlotOfHaakZijnDocument) {
+  Bereken();
+  if (HasFatalFailure()) return;
+  f->ZetMenuItem("Vervormingen1", true);
+  Kies("Vervormingen1");
+  QPointer<BelastingPlotVenster2D> plot = OpenVenster<BelastingPlotVenster2D>();
+  ASSERT_TRUE(plot) << ::testing::PrintToString(shell.Teksten());
+  EXPECT_EQ(&plot->document(), &f->document());
+  f->ZetMenuItem("perStaaf1", true);
+  Kies("perStaaf1");
+  QPointer<StaafDiagramVenster> diagram = OpenVenster<StaafDiagramVenster>();
+  ASSERT_TRUE(diagram) << ::testing::PrintToString(shell.Teksten());
+  ASSERT_TRUE(FiguurHaak().teken);
+  f.reset();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(plot);
+  EXPECT_FALSE(diagram);
+  EXPECT_EQ(OpenVenster<BelastingPlotVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
+  EXPECT_FALSE(FiguurHaak().teken);
+  EXPECT_FALSE(FiguurHaak().aanvullen);
+  EXPECT_FALSE(GeometrieVenster3D::ResultaatStaafAangeklikt);
+  EXPECT_FALSE(ResultaatKeuze3D::OpenOmhullendeGevallen);
+  f = std::make_unique<HoofdVenster>(QStringList{}, &shell);  // for the tear-down
 }
 
 // A 3D non-linear run near collapse: the same commands refuse in 3D.

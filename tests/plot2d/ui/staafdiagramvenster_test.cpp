@@ -123,6 +123,44 @@ TEST_F(DiagramVenster, StaafKeuzeUitDeCijfersBinnenHetAantal) {
   EXPECT_TRUE(Heeft(Teksten(v), T(1783) + " 10"));
 }
 
+// Two documents, each with its own beam and results: the window opened on one shows that
+// document's moments, not the other's, nor the program's model. A beam of 10 m on a hinge
+// and a roller with P at midspan: M = P L / 4 under the load, 20 for P = 8, 40 for P = 16.
+TEST_F(DiagramVenster, ElkVensterToontDeResultatenVanZijnDocument) {
+  const auto ligger = [this](Document& d, double p) {
+    auto b = kvtest::TienStaven(1);
+    b.Scharnier(1);
+    b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
+    b.KnoopLast(1, 6, 0, -p, 0);
+    d.model() = b.m;
+    MaakTabellenOpMaat(d.model());
+    d.model().StatischeBerekening = true;
+    auto r = std::make_shared<Resultaten2D>();
+    ASSERT_TRUE(BerekenConstructie2D(d.model(), RekenOpties{}, shell, *r));
+    d.ZetResultaten(kvtest::Statisch2D(r));
+  };
+  Document licht, zwaar;
+  ligger(licht, 8);
+  ligger(zwaar, 16);
+  model() = Model{};  // the program's model has no results to show
+  instellingen().UitvoerEmachtFormaat = true;
+  // The value written after "Min. Moment:" on the page.
+  const auto minimum = [](const std::vector<std::string>& t) {
+    const auto i = std::find(t.begin(), t.end(), "Min. Moment:");
+    return i != t.end() && i + 1 != t.end() ? *(i + 1) : std::string{};
+  };
+  StaafDiagramVenster a(licht, shell), b(zwaar, shell);
+  for (StaafDiagramVenster* v : {&a, &b}) {
+    v->resize(1000, 700);
+    v->show();
+    v->Activeer();
+    v->KiesStaaf(5);  // its J end under the load
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(minimum(Teksten(&a)), "-2.00E+01");
+  EXPECT_EQ(minimum(Teksten(&b)), "-4.00E+01");
+}
+
 TEST_F(DiagramVenster, TabsVanGevallenEnCombinaties) {
   Bereken(2);
   model().AantalCombinaties = 0;
