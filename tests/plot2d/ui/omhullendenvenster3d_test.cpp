@@ -49,8 +49,8 @@ using kvtest3d::VRIJ;
 
 class Omhullenden3D : public kvtest::LastVensterTest {
  protected:
-  // The document the windows open on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the windows open on: a model and session of its own.
+  Document doc;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<OmhullendenVenster*>(w) || qobject_cast<OmhullendenKeuzeVenster*>(w) ||
@@ -62,10 +62,10 @@ class Omhullenden3D : public kvtest::LastVensterTest {
   /// A simply supported beam of 6 m with `gevallen` base cases, a uniform load in each.
   void Bereken(ModelBouwer3D b) {
     b.m.StatischeBerekening3D = true;
-    model() = b.m;
-    MaakTabellenOpMaat(model());  // as a file read or an example leaves it
+    doc.model() = b.m;
+    MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
     instellingen().UitvoerEmachtFormaat = false;
-    resultaten = kvtest3d::Reken3D(model());
+    resultaten = kvtest3d::Reken3D(doc.model());
     ASSERT_TRUE(resultaten);
     doc.ZetResultaten(kvtest::Statisch3D(resultaten));
   }
@@ -118,7 +118,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
   for (const bool aardbeving : {true, false}) {
     SCOPED_TRACE(aardbeving);
     Bereken(Ligger(1));
-    model().Aardbeving.Ingeschakeld = aardbeving;
+    doc.model().Aardbeving.Ingeschakeld = aardbeving;
     auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
     v->Button1Click();
     auto* d = OpenVenster<OmhullendenKeuzeVenster>();
@@ -134,13 +134,13 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
   auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   // Combinations can be chosen after a linear run, not after a geometrically non-linear one.
   for (const bool nietLineair : {false, true}) {
-    model().GeometrischNietLineair3D = nietLineair;
+    doc.model().GeometrischNietLineair3D = nietLineair;
     v->Button1Click();
     EXPECT_EQ(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled(), !nietLineair);
     OpenVenster<OmhullendenKeuzeVenster>()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  model().GeometrischNietLineair3D = false;
+  doc.model().GeometrischNietLineair3D = false;
   struct Geval {
     const char* tekst;
     std::vector<int> lijst;  // empty: refused
@@ -220,7 +220,7 @@ ModelBouwer3D Beton() {
 
 TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
   Bereken(Beton());
-  TEnveloppesGrafisch& g = sessie().EnveloppesGrafisch;
+  TEnveloppesGrafisch& g = doc.sessie().EnveloppesGrafisch;
   g.EnveloppesAfbeelden = true;
   g.NGELIJKOmhulling = {2};
   g.AantalBelGevalOmHul = 0;
@@ -233,7 +233,7 @@ TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
   const auto t = Teksten(v);
   EXPECT_TRUE(Heeft(t, T(4875) + StrFixed(824, 10, 3) + " [mm2]"));  // over cases 1 and 2
   EXPECT_TRUE(Heeft(t, T(1992) + " 1-2,"));
-  const TEnveloppesGrafisch& na = sessie().EnveloppesGrafisch;
+  const TEnveloppesGrafisch& na = doc.sessie().EnveloppesGrafisch;
   EXPECT_EQ(na.NGELIJKOmhulling, voor.NGELIJKOmhulling);
   EXPECT_EQ(na.AantalBelGevalOmHul, voor.AantalBelGevalOmHul);
   EXPECT_EQ(na.NGELIJKCombinatieOmhulling, voor.NGELIJKCombinatieOmhulling);
@@ -245,7 +245,7 @@ TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
   EXPECT_EQ(std::count(k.begin(), k.end(), T(4891)), 3);
   EXPECT_EQ(v->Gevallen(), (std::vector<int>{1, 2}));
   v->KiesKwantiteit(2);
-  EXPECT_EQ(sessie().EnveloppesGrafisch.NGELIJKOmhulling, voor.NGELIJKOmhulling);
+  EXPECT_EQ(doc.sessie().EnveloppesGrafisch.NGELIJKOmhulling, voor.NGELIJKOmhulling);
 }
 
 TEST_F(Omhullenden3D, FontVenster) {
@@ -327,7 +327,7 @@ TEST_F(Omhullenden3D, SpanningsTabBerekentEerstDeKnikfactoren) {
 TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {
   // The supports taken away after the run: the buckling analysis meets a mechanism.
   Bereken(Knik());
-  model().Opleggingen[1].assign(6, VRIJ);
+  doc.model().Opleggingen[1].assign(6, VRIJ);
   auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   v->resize(800, 600);
   v->show();

@@ -30,8 +30,8 @@ using kvtest::T;
 
 class VervormingsVenster : public kvtest::LastVensterTest {
  protected:
-  // The document the windows open on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the windows open on: a model and session of its own.
+  Document doc;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w)) w->close();
@@ -40,7 +40,7 @@ class VervormingsVenster : public kvtest::LastVensterTest {
     kvtest::LastVensterTest::TearDown();
   }
   BelastingPlotVenster2D* Open(int plotType) {
-    sessie().PlotType = plotType;
+    doc.sessie().PlotType = plotType;
     instellingen().WaardenPlotten = true;
     instellingen().UitvoerEmachtFormaat = false;
     SchrijfPlotInstellingen2D(instellingen());
@@ -68,10 +68,10 @@ TEST_F(VervormingsVenster, VoorgesteldeFactorInHetVeldEnGeenGetalHoudtDeFactor) 
   auto b = kvtest::TienStaven(1);
   b.Inklemming(1);
   b.KnoopLast(1, 11, 0, -1, 0);
-  model() = b.m;
-  model().StatischeBerekening = true;
+  doc.model() = b.m;
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten2D>();
-  ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+  ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch2D(r));
   BelastingPlotVenster2D* v = Open(4);
   auto* edit = v->findChild<QLineEdit*>("Edit1");
@@ -93,8 +93,8 @@ TEST_F(VervormingsVenster, VoorgesteldeFactorInHetVeldEnGeenGetalHoudtDeFactor) 
 TEST_F(VervormingsVenster, EigenvormenMetTabsEnSlingerOpDeTimer) {
   auto b = kvtest::TienStaven(1);
   b.Inklemming(1);
-  model() = b.m;
-  model().StatischeBerekening = false;
+  doc.model() = b.m;
+  doc.model().StatischeBerekening = false;
   // Two modes by hand: the tip up by 1 (λ = 0.001), and one without mass (λ = 0).
   auto e = std::make_shared<EigenResultaten>();
   e->AantalKnopen = 11;
@@ -144,10 +144,10 @@ TEST_F(VervormingsVenster, InvloedslijnenDrieTabsPerLijn) {
   b.m.AantalInvloedslijnen = 2;
   b.m.InvloedslijnLastStelsel = {{0, 0, 0}, {0, 0, 1}};
   b.m.AantalLastStelsels = 1;
-  model() = b.m;
-  model().StatischeBerekening = true;
+  doc.model() = b.m;
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<InvloedslijnResultaten2D>();
-  r->model = VoegInvloedslijnKnopenToe(model());
+  r->model = VoegInvloedslijnKnopenToe(doc.model());
   const Model& x = r->model.uitgebreid;
   Resultaten2D res;
   ASSERT_TRUE(BerekenConstructie2DMetKoppelingen(x, RekenOpties{}, shell, res));
