@@ -264,9 +264,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) keuze->OpenenClick();
     if (auto* keuze = OpenVenster<ResultaatKeuze3D>()) keuze->BitBtn1Click();
   };
-  ResultaatKeuze3D::OpenOmhullendeGevallen = [](QWidget* eigenaar, Shell& shell) {
-    OmhullendeGevallenVenster::Open(eigenaar, shell);
-  };
+  ResultaatKeuze3D::OpenOmhullendeGevallen = OmhullendeGevallenVenster::Open;
   f.ZetOpdracht(
       "Omhullenden1",
       [&f] {

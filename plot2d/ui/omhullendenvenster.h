@@ -116,6 +116,7 @@ class OmhullendenVenster : public QWidget, public StaafPrintBron {
   QWidget* PrintEigenaar() override { return this; }
   const PrintSeams& PrintNaden() const override { return print; }
   void TekenPrintPagina(Canvas& canvas, PlotToestand2D& plot) override { TekenOp(canvas, plot); }
+  const Model& PrintModel() const override { return model(); }
 
  signals:
   /// The window repainted (after every paint, for the tests).

@@ -110,7 +110,7 @@ ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(Document& document, QMdiArea* w
   BitBtn4->setAutoDefault(false);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     try {
-      OmhullendeGevallenVenster::Open(this, shell_);
+      OmhullendeGevallenVenster::Open(document_, this, shell_);
     } catch (const std::exception& e) {
       BehandelFout(e, shell_, FoutVorm::Stil);
     }

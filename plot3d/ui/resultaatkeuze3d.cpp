@@ -27,7 +27,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "results3d/plotlijnen3d.h"
 
-std::function<void(QWidget*, Shell&)> ResultaatKeuze3D::OpenOmhullendeGevallen;
+std::function<void(Document&, QWidget*, Shell&)> ResultaatKeuze3D::OpenOmhullendeGevallen;
 bool ResultaatKeuze3D::WaardenOpSchermTonen = false;
 
 namespace {
@@ -150,7 +150,7 @@ ResultaatKeuze3D::ResultaatKeuze3D(Document& document, QMdiArea* werkblad, Shell
   connect(CheckBox1, &QCheckBox::clicked, this, &ResultaatKeuze3D::CheckBox1Click);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     try {
-      if (OpenOmhullendeGevallen) OpenOmhullendeGevallen(this, shell_);
+      if (OpenOmhullendeGevallen) OpenOmhullendeGevallen(document_, this, shell_);
     } catch (const std::exception& e) {
       BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Locatie(82));
     }

@@ -31,7 +31,7 @@ class ResultaatKeuze3D : public QWidget {
  public:
   /// Opens the envelope case dialog (`TOmhulTotSetUp`); empty while that dialog is not
   /// there (the "Load cases" button stays disabled and the envelopes take all cases).
-  static std::function<void(QWidget* eigenaar, Shell& shell)> OpenOmhullendeGevallen;
+  static std::function<void(Document& document, QWidget* eigenaar, Shell& shell)> OpenOmhullendeGevallen;
   /// Values shown at the mouse cursor (true) or a click on a bar opens the per-bar window
   /// (`WaardenOpSchermTonen`); stored under the settings value of that name.
   static bool WaardenOpSchermTonen;

@@ -42,8 +42,8 @@ using kvtest::T;
 
 class OmhullendenVensters : public kvtest::LastVensterTest {
  protected:
-  // The document the windows open on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the windows open on: a model and session of its own.
+  Document doc;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<OmhullendenVenster*>(w) || qobject_cast<OmhullendenKeuzeVenster*>(w) ||
@@ -59,10 +59,10 @@ class OmhullendenVensters : public kvtest::LastVensterTest {
     b.Scharnier(1);
     b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
     for (int g = 1; g <= gevallen; ++g) b.Verdeeld(g, 5, 10.0 * g, 10.0 * g);
-    model() = b.m;
-    model().StatischeBerekening = true;
+    doc.model() = b.m;
+    doc.model().StatischeBerekening = true;
     auto r = std::make_shared<Resultaten2D>();
-    ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+    ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
     doc.ZetResultaten(kvtest::Statisch2D(r));
   }
   template <class V>
@@ -124,17 +124,17 @@ TEST_F(OmhullendenVensters, CombinatiesNietMetSlappeTrekstaaf) {
   // the combinations (the beam carries no normal force); left out in case 2 it does not:
   // the warning 4082 and no combinations to choose.
   Bereken(2);
-  model().AantalCombinaties = 1;
-  model().AantalBasisBelastingenInCombinatie = {2};
-  model().CombinatieBasisBelastingen = {{1, 2}};
-  model().CombinatieFactoren = {{1.0, 1.0}};
-  model().StEig.Draad[3].DraadVormigeStaaf = true;
-  model().StEig.Draad[3].StaafNietAanwezig = {false, false};
+  doc.model().AantalCombinaties = 1;
+  doc.model().AantalBasisBelastingenInCombinatie = {2};
+  doc.model().CombinatieBasisBelastingen = {{1, 2}};
+  doc.model().CombinatieFactoren = {{1.0, 1.0}};
+  doc.model().StEig.Draad[3].DraadVormigeStaaf = true;
+  doc.model().StEig.Draad[3].StaafNietAanwezig = {false, false};
   auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   v->Button1Click();
   EXPECT_TRUE(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled());
   EXPECT_TRUE(shell.Teksten().empty());
-  model().StEig.Draad[3].StaafNietAanwezig = {false, true};
+  doc.model().StEig.Draad[3].StaafNietAanwezig = {false, true};
   v->Button1Click();
   EXPECT_FALSE(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled());
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4082)});
@@ -151,11 +151,11 @@ TEST_F(OmhullendenVensters, KeuzeVenstersOpenenWaarZeGeslotenWerden) {
   v->Button1Click();
   EXPECT_EQ(OpenVenster<OmhullendenKeuzeVenster>()->pos(), plaats);
 
-  auto* d = OmhullendeGevallenVenster::Open(nullptr, shell);
+  auto* d = OmhullendeGevallenVenster::Open(doc, nullptr, shell);
   d->move(plaats + QPoint(5, 8));
   d->findChild<QPushButton*>("BitBtn2")->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(OmhullendeGevallenVenster::Open(nullptr, shell)->pos(), plaats + QPoint(5, 8));
+  EXPECT_EQ(OmhullendeGevallenVenster::Open(doc, nullptr, shell)->pos(), plaats + QPoint(5, 8));
 }
 
 TEST_F(OmhullendenVensters, AfdrukkenPerStaafOfAlleStaven) {
@@ -253,10 +253,10 @@ TEST_F(OmhullendenVensters, StavenreeksVoorstelEnOpen) {
 
 TEST_F(OmhullendenVensters, GrafischeOmhullendenAlleenNaGoedeLijsten) {
   Bereken(3);
-  TEnveloppesGrafisch& e = sessie().EnveloppesGrafisch;
+  TEnveloppesGrafisch& e = doc.sessie().EnveloppesGrafisch;
   e.NGELIJKOmhulling = {1, 2, 3};
   e.BASISBelastingenTekst = "1-3";
-  auto* d = OmhullendeGevallenVenster::Open(nullptr, shell);
+  auto* d = OmhullendeGevallenVenster::Open(doc, nullptr, shell);
   EXPECT_FALSE(d->findChild<QLineEdit*>("Edit1")->isEnabled());  // no combinations
   d->findChild<QLineEdit*>("Edit2")->setText("2-");
   EXPECT_FALSE(d->BitBtn1Click());
