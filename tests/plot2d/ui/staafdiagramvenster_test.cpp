@@ -53,8 +53,8 @@ using kvtest::T;
 
 class DiagramVenster : public kvtest::LastVensterTest {
  protected:
-  // The document the windows open on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the windows open on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     kvtest::LastVensterTest::SetUp();
     BelastingPlotVenster2D::RegenboogLijnDikte = 3;
@@ -72,11 +72,11 @@ class DiagramVenster : public kvtest::LastVensterTest {
     b.Scharnier(1);
     b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
     for (int g = 1; g <= gevallen; ++g) b.Verdeeld(g, 5, 10, 10);
-    model() = b.m;
-    MaakTabellenOpMaat(model());  // as a file read or an example leaves it
-    model().StatischeBerekening = true;
+    doc.model() = b.m;
+    MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
+    doc.model().StatischeBerekening = true;
     auto r = std::make_shared<Resultaten2D>();
-    ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+    ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
     doc.ZetResultaten(kvtest::Statisch2D(r));
   }
   StaafDiagramVenster* Open() {
@@ -163,7 +163,7 @@ TEST_F(DiagramVenster, ElkVensterToontDeResultatenVanZijnDocument) {
 
 TEST_F(DiagramVenster, TabsVanGevallenEnCombinaties) {
   Bereken(2);
-  model().AantalCombinaties = 0;
+  doc.model().AantalCombinaties = 0;
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 2);
@@ -187,15 +187,15 @@ TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
   b.Verdeeld(2, 3, 5, 5);
   b.Combinatie({1, 2}, {1.2, 1.5});
   b.Combinatie({1, 2}, {1.35, 1.0});
-  model() = b.m;
-  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
-  model().StatischeBerekening = true;
+  doc.model() = b.m;
+  MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten2D>();
-  ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+  ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch2D(r));
   StaafDiagramVenster* d = Open();
   QTest::mouseClick(d->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
-  sessie().PlotType = 1;
+  doc.sessie().PlotType = 1;
   auto* plot = BelastingPlotVenster2D::Open(doc, nullptr, shell);
   QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(plot)}) {
@@ -211,11 +211,11 @@ TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
 // A bar clicked in the load plot is shown in the open per-bar window.
 TEST_F(DiagramVenster, StaafGekliktInDeLastPlotNaarHetStaafVenster) {
   Bereken();
-  model().SnapGrootte = 0.1;  // as a new job has it: the click finds a bar within 0.1 m
+  doc.model().SnapGrootte = 0.1;  // as a new job has it: the click finds a bar within 0.1 m
   StaafDiagramVenster* d = Open();
   Typ(d, "2");
   ASSERT_EQ(d->StaafNr(), 2);
-  sessie().PlotType = 1;
+  doc.sessie().PlotType = 1;
   auto* plot = BelastingPlotVenster2D::Open(doc, nullptr, shell);
   plot->resize(1000, 700);
   QApplication::processEvents();
@@ -233,9 +233,9 @@ TEST_F(DiagramVenster, StaafGekliktInDeLastPlotNaarHetStaafVenster) {
 // and back to the case before.
 TEST_F(DiagramVenster, AardbevingsGevalGeweigerd) {
   Bereken(2);
-  model().Aardbeving.Ingeschakeld = true;
-  model().Aardbeving.Belastinggeval = 3;
-  sessie().PlotType = 1;
+  doc.model().Aardbeving.Ingeschakeld = true;
+  doc.model().Aardbeving.Belastinggeval = 3;
+  doc.sessie().PlotType = 1;
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 3);
@@ -312,7 +312,7 @@ TEST_F(DiagramVenster, FoutInTekenenNaDeVerf) {
 
 TEST_F(DiagramVenster, AlleStavenNaarPdfEenTaakPerStaaf) {
   Bereken();
-  model().AantalStaven = 3;  // the first three bars
+  doc.model().AantalStaven = 3;  // the first three bars
   StaafDiagramVenster* v = Open();
   Typ(v, "2");
   ASSERT_EQ(v->StaafNr(), 2);
@@ -380,11 +380,11 @@ TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
   b.Combinatie({1}, {1.5});
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = false;  // Eurocode 3: the unity checks on the third tab
-  model() = b.m;
-  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
-  model().StatischeBerekening = true;
+  doc.model() = b.m;
+  MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
-  ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
+  ASSERT_TRUE(BerekenConstructie3D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch3D(r));
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet2");
@@ -444,11 +444,11 @@ struct KnikKolom {
 // picture as it was.
 TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   KnikKolom k;
-  model() = k.b.m;
-  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
-  model().StatischeBerekening = true;
+  doc.model() = k.b.m;
+  MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
-  ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
+  ASSERT_TRUE(BerekenConstructie3D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch3D(r));
   {
     StaafDiagramVenster* v = Open();
@@ -482,8 +482,8 @@ TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   {
     // Torsion freed at both ends after the run: the stiffness is singular, the analysis
     // says so (5194) once; the tab stays chosen and no factors are kept.
-    model().Opleggingen[1][5] = kvtest3d::VRIJ;
-    model().Opleggingen[static_cast<std::size_t>(k.top)][5] = kvtest3d::VRIJ;
+    doc.model().Opleggingen[1][5] = kvtest3d::VRIJ;
+    doc.model().Opleggingen[static_cast<std::size_t>(k.top)][5] = kvtest3d::VRIJ;
     StaafDiagramVenster* v = Open();
     auto* tabs = v->findChild<QTabBar*>("TabSet2");
     tabs->setCurrentIndex(2);
@@ -516,16 +516,16 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   b.Oplegging(3, {kvtest3d::VRIJ, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ});
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = true;
-  model() = b.m;
-  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
-  model().StatischeBerekening = true;
+  doc.model() = b.m;
+  MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
-  ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
+  ASSERT_TRUE(BerekenConstructie3D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch3D(r));
   ResultaatKeuze3D::WaardenOpSchermTonen = false;
   GeometrieVenster3D::ResultaatStaafAangeklikt = StaafDiagramVenster::VanResultaatPlot3D;
-  sessie().Uitvoer3DPlotten = true;
-  sessie().PlotType = 3;
+  doc.sessie().Uitvoer3DPlotten = true;
+  doc.sessie().PlotType = 3;
   ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
@@ -552,7 +552,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
     return midden(staaf) + QPoint(static_cast<int>(std::lround(-3 * dy / L)), static_cast<int>(std::lround(3 * dx / L)));
   };
   // Tabs: moments, forces, stresses, unity check.
-  ASSERT_EQ(KwantiteitTabs3D(model()), (std::vector<int>{1852, 1853, 766, 1835}));
+  ASSERT_EQ(KwantiteitTabs3D(doc.model()), (std::vector<int>{1852, 1853, 766, 1835}));
   plot->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
   teken();
   struct Geval {
@@ -588,8 +588,8 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->StaafNr(), 2);
   ResultaatKeuze3D::WaardenOpSchermTonen = false;
   // Envelopes: the envelope window shows the bar, the per-bar window is closed.
-  sessie().EnveloppesGrafisch.EnveloppesAfbeelden = true;
-  sessie().EnveloppesGrafisch.BASISBelastingenTekst = "1-2";
+  doc.sessie().EnveloppesGrafisch.EnveloppesAfbeelden = true;
+  doc.sessie().EnveloppesGrafisch.BASISBelastingenTekst = "1-2";
   // The title names the envelope's cases, not the case of the tab.
   EXPECT_EQ(plot->Opties().kopGeval, T(1634) + ": 1-2");
   teken();
@@ -602,7 +602,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   ASSERT_NE(omhullend, nullptr);
   EXPECT_EQ(omhullend->StaafNr(), 1);
   omhullend->close();
-  sessie().EnveloppesGrafisch.EnveloppesAfbeelden = false;
+  doc.sessie().EnveloppesGrafisch.EnveloppesAfbeelden = false;
   plot->close();
   keuze->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -615,8 +615,8 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   b.Knoop(0, 0, 0), b.Knoop(6, 0, 0);
   b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 2e-4, 1e-4);
   b.m.SpanningsBerekening3D = true;
-  model() = b.m;
-  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
+  doc.model() = b.m;
+  MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet2");
   ASSERT_GE(tabs->count(), 3);
