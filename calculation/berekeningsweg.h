@@ -11,6 +11,7 @@
 // headless with an OpnameShell.
 
 #include <string>
+#include <utility>
 
 #include "calculation/rekenweg.h"
 #include "core/rekenmeldingen.h"
@@ -52,6 +53,9 @@ class Berekeningsweg {
   /// The result arrays of the last calculation that ended Gereed; empty before any, and
   /// from the start of every calculation that was not refused.
   const RekenResultaten& Resultaten() const { return resultaten_; }
+  /// Results calculated outside the road (through the solvers directly) take the place of
+  /// the last ones.
+  void ZetResultaten(RekenResultaten r) { resultaten_ = std::move(r); }
 
   /// Asks the running calculation to stop (the progress window's abort button): the
   /// solver ends quietly and the road ends as Afgebroken at its next look, without

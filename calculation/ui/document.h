@@ -24,6 +24,12 @@ class Document : public InvoerDocument {
 
   /// Says that a calculation ended and the results may have changed (ResultatenGewijzigd).
   void MeldResultatenGewijzigd() { emit ResultatenGewijzigd(); }
+  /// Results calculated outside the road (a test's own calculation through the solvers)
+  /// become the document's, and ResultatenGewijzigd is said.
+  void ZetResultaten(RekenResultaten r) {
+    berekeningsweg_.ZetResultaten(std::move(r));
+    MeldResultatenGewijzigd();
+  }
 
  signals:
   void ResultatenGewijzigd();

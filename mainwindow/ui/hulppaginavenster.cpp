@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -14,13 +13,12 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
 namespace {
-
-QPointer<HulpPaginaVenster> gHulpPaginaVenster;
 
 QString HpTekst(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, n)); }
 
@@ -113,13 +111,18 @@ bool HulpPaginaVenster::eventFilter(QObject* o, QEvent* e) {
   return QWidget::eventFilter(o, e);
 }
 
-HulpPaginaVenster* HulpPaginaVenster::Instantie() { return gHulpPaginaVenster.data(); }
+HulpPaginaVenster::~HulpPaginaVenster() { MeldGesloten(this); }
+
+HulpPaginaVenster* HulpPaginaVenster::Instantie() { return OpenVenster<HulpPaginaVenster>(); }
 
 bool HulpPaginaVenster::Toon(const std::string& pad) {
   const QFileInfo bestand(Q(pad));
   if (!bestand.isFile() || !bestand.isReadable()) return false;
-  if (!gHulpPaginaVenster) gHulpPaginaVenster = new HulpPaginaVenster;
-  HulpPaginaVenster* v = gHulpPaginaVenster;
+  HulpPaginaVenster* v = OpenVenster<HulpPaginaVenster>();
+  if (!v) {
+    v = new HulpPaginaVenster;
+    MeldOpen(v);
+  }
   // The window that asked, which the help window opens beside rather than over.
   QWidget* vrager = QApplication::activeModalWidget();
   if (!vrager) vrager = QApplication::activeWindow();

@@ -22,6 +22,7 @@ class HulpPaginaVenster : public QWidget {
   static bool Toon(const std::string& pad);
   /// The open help window, or null.
   static HulpPaginaVenster* Instantie();
+  ~HulpPaginaVenster() override;
 
   QTextBrowser* Browser = nullptr;
   QPushButton* InhoudKnop = nullptr;

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStackedLayout>
-#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/svgcanvas.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterplaatsing.h"
 
@@ -91,9 +91,14 @@ ModelVoorbeeldVenster::ModelVoorbeeldVenster(QWidget* parent)
   Image1->hide();
 }
 
+ModelVoorbeeldVenster::~ModelVoorbeeldVenster() { MeldGesloten(this); }
+
 ModelVoorbeeldVenster& ModelVoorbeeldVenster::Instantie() {
-  static QPointer<ModelVoorbeeldVenster> venster;
-  if (!venster) venster = new ModelVoorbeeldVenster();
+  ModelVoorbeeldVenster* venster = OpenVenster<ModelVoorbeeldVenster>();
+  if (!venster) {
+    venster = new ModelVoorbeeldVenster();
+    MeldOpen(venster);
+  }
   return *venster;
 }
 

@@ -16,6 +16,7 @@ class ModelVoorbeeldVenster : public QWidget {
   Q_OBJECT
  public:
   explicit ModelVoorbeeldVenster(QWidget* parent = nullptr);
+  ~ModelVoorbeeldVenster() override;
 
   /// The one window of the run (made at the first call).
   static ModelVoorbeeldVenster& Instantie();

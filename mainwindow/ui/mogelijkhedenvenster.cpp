@@ -10,17 +10,11 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "mainwindow/mogelijkheden.h"
-
-namespace {
-QPointer<MogelijkhedenVenster>& OpenMogelijkheden() {
-  static QPointer<MogelijkhedenVenster> v;
-  return v;
-}
-}  // namespace
 
 MogelijkhedenVenster::MogelijkhedenVenster(QWidget* parent) : QWidget(parent) {
   setObjectName("TForm68");
@@ -60,18 +54,18 @@ void MogelijkhedenVenster::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-MogelijkhedenVenster::~MogelijkhedenVenster() = default;
+MogelijkhedenVenster::~MogelijkhedenVenster() { MeldGesloten(this); }
 
 QSize MogelijkhedenVenster::sizeHint() const {
   const QFontMetrics fm(Memo1->font());
   return {fm.horizontalAdvance(QString(MogelijkhedenLijn)) + 60, fm.lineSpacing() * 26 + 60};
 }
 
-MogelijkhedenVenster* MogelijkhedenVenster::Instantie() { return OpenMogelijkheden(); }
+MogelijkhedenVenster* MogelijkhedenVenster::Instantie() { return OpenVenster<MogelijkhedenVenster>(); }
 
 void MogelijkhedenVenster::SluitOpen() {
-  if (MogelijkhedenVenster* v = OpenMogelijkheden()) {
-    OpenMogelijkheden() = nullptr;
+  if (MogelijkhedenVenster* v = OpenVenster<MogelijkhedenVenster>()) {
+    MeldGesloten(v);
     SluitVenster(v);
   }
 }
@@ -80,7 +74,7 @@ MogelijkhedenVenster* MogelijkhedenVenster::Open(QMdiArea* werkblad, QWidget* ei
   SluitOpen();
   auto* v = new MogelijkhedenVenster(werkblad ? nullptr : eigenaar);
   if (!werkblad && eigenaar) v->setWindowFlag(Qt::Window);
-  OpenMogelijkheden() = v;
+  MeldOpen(v);
   if (werkblad) {
     QMdiSubWindow* sub = ToonInWerkblad(werkblad, v);
     HerstelVensterPositie(sub ? static_cast<QWidget*>(sub) : v, "Form68");

@@ -27,11 +27,10 @@
 #include "core/localizer.h"
 #include "core/modeltypes.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "mainwindow/ui/versiecontrole.h"
-
-QPointer<NieuweVersieVenster> Form94;
 
 namespace {
 
@@ -158,16 +157,16 @@ NieuweVersieVenster::NieuweVersieVenster(Shell& shell, Gegevens g, QWidget* oude
 
 NieuweVersieVenster::~NieuweVersieVenster() {
   StopDownload();
-  if (Form94 == this) Form94 = nullptr;
+  MeldGesloten(this);
 }
 
 NieuweVersieVenster* NieuweVersieVenster::Open(Shell& shell, Gegevens g, QWidget* ouder) {
-  if (Form94) {
-    Form94->close();
-    delete Form94.data();
+  if (auto* open = OpenVenster<NieuweVersieVenster>()) {
+    open->close();
+    delete open;
   }
   auto* w = new NieuweVersieVenster(shell, std::move(g), ouder);
-  Form94 = w;
+  MeldOpen(w);
   HerstelVensterPositie(w, "Form94");
   ToonOpScherm(w);
   return w;

@@ -8,7 +8,8 @@
 // and compares its SHA-256 with the checksum the version file gives; only a matching file
 // is kept, and the folder is shown so that the engineer installs it himself. Nothing is
 // unpacked or run. Escape stops a running download. A modeless window on top of the
-// others, placed where it was last (section "Form94"); the last one opened is Form94.
+// others, placed where it was last (section "Form94"); the last one opened is the open one
+// of its class.
 
 #include <QDialog>
 #include <QPointer>
@@ -44,7 +45,8 @@ class NieuweVersieVenster : public QDialog {
   NieuweVersieVenster(Shell& shell, Gegevens g, QWidget* ouder = nullptr);
   ~NieuweVersieVenster() override;
 
-  /// Closes an open new-version window and opens a new one; it becomes Form94.
+  /// Closes an open new-version window and opens a new one; it becomes the open one
+  /// (core/ui/openvensters.h).
   static NieuweVersieVenster* Open(Shell& shell, Gegevens g, QWidget* ouder = nullptr);
 
   QWidget* Panel1;
@@ -92,7 +94,4 @@ class NieuweVersieVenster : public QDialog {
   std::unique_ptr<QFile> bestand_;
   std::unique_ptr<QCryptographicHash> som_;
 };
-
-/// The open new-version window (null when none).
-extern QPointer<NieuweVersieVenster> Form94;
 

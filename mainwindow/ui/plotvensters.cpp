@@ -36,8 +36,6 @@
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
-#include "plot2d/ui/resultaatplotkoppeling2d.h"
-#include "plot2d/ui/vervormingsplotkoppeling2d.h"
 #include "influencelines/invloedsordinaten2d.h"
 #include "plot2d/ui/omhullendegevallenvenster.h"
 #include "plot2d/ui/omhullendenvenster.h"
@@ -56,7 +54,7 @@
 
 namespace {
 
-bool Is2DPv() { return model().ProgrammaModus != "Kalvo3D"; }
+bool Is2DPv(const Document& d) { return d.model().ProgrammaModus != "Kalvo3D"; }
 
 // Runs a plot command: an exception writes the safety copy and, with a location number,
 // shows the error box ending in it.
@@ -75,7 +73,7 @@ void VeiligPlotten(HoofdVenster& f, int locatie, Opdracht&& opdracht) {
 // A new 3D plot window for the plot type set, one pixel taller (so that it lays itself out
 // and paints again).
 void OpenPlot3DHoger(HoofdVenster& f) {
-  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.werkblad(), f.shell());
+  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
   QWidget* kader = qobject_cast<QMdiSubWindow*>(p->parentWidget()) ? p->parentWidget() : p;
   kader->resize(kader->width(), kader->height() + 1);
 }
@@ -88,9 +86,8 @@ std::string TekstPlot(int n) { return TResourceLocalizer::Tekst(instellingen().T
 /// at the size of the open geometry window (or 1000 × 700 px), beside the model. A model
 /// with fewer than two nodes and no bar gets none; a picture that cannot be written is
 /// reported and leaves the saved model as it is.
-void SchrijfModelVoorbeeld(const std::string& pad, Shell& shell) {
-  const Model& m = model();
-  if (!Is2DPv() || !HeeftVoorbeeld2D(m)) return;
+void SchrijfModelVoorbeeld(const Model& m, const std::string& pad, Shell& shell) {
+  if (m.ProgrammaModus == "Kalvo3D" || !HeeftVoorbeeld2D(m)) return;
   TekenOpties2D o;
   int breedte = 1000, hoogte = 700;
   if (OpenVenster<GeometrieVenster2D>()) {
@@ -121,10 +118,10 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // The geometry plot: a new window, drawn from scratch.
   const auto geometrie = [&f] {
     VeiligPlotten(f, 0, [&f] {
-      sessie().PlotType = 0;
-      if (!Is2DPv()) {
-        sessie().Uitvoer3DPlotten = false;
-        GeometrieVenster3D::Open(f.werkblad(), f.shell());
+      f.document().sessie().PlotType = 0;
+      if (!Is2DPv(f.document())) {
+        f.document().sessie().Uitvoer3DPlotten = false;
+        GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
         return;
       }
       GeometrieVenster2D::Open(f.werkblad(), f.shell());
@@ -136,24 +133,24 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // window each time. The node loads take their plot type before the model is looked at.
   // An exception in the bar-load plot ends in the error box "(30)".
   const auto lastPlotStappen = [&f](int plotType) {
-    const Model& m = model();
-    if (plotType == 2) sessie().PlotType = plotType;
+    const Model& m = f.document().model();
+    if (plotType == 2) f.document().sessie().PlotType = plotType;
     if (m.AantalKnopen < 2 && m.AantalStaven < 1) {
       if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
       f.shell().Waarschuwing(TekstPlot(4386));
       return;
     }
-    sessie().PlotType = plotType;
+    f.document().sessie().PlotType = plotType;
     if (plotType == 1 && (OpenVenster<StaafEigenschappenVenster2D>() || OpenVenster<StaafEigenschappenVenster3D>())) {
       f.shell().Waarschuwing(TekstPlot(279));
       return;
     }
-    if (!Is2DPv()) {
-      sessie().Uitvoer3DPlotten = false;
+    if (!Is2DPv(f.document())) {
+      f.document().sessie().Uitvoer3DPlotten = false;
       OpenPlot3DHoger(f);
       return;
     }
-    BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+    BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
   };
   const auto lastPlot = [&f, lastPlotStappen](int plotType) {
     VeiligPlotten(f, plotType == 1 ? 30 : 0, [&] { lastPlotStappen(plotType); });
@@ -162,55 +159,55 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   for (const char* naam : {"plotKnoopbelastingen1", "ToolButton9"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(2); });
   // Whole-structure results through the result chooser; deformations, mode shapes and
   // influence lines in the loads and results window.
-  const auto resultaten2D = [] { return Is2DPv(); };
-  const auto totaal2D = [] { return Is2DPv(); };
+  const auto resultaten2D = [&f] { return Is2DPv(f.document()); };
+  const auto totaal2D = [&f] { return Is2DPv(f.document()); };
   // The same commands in 3D draw in the 3D plot window.
   const auto resultatenPlot = [] { return true; };
   const auto totaal = [&f] {
-    if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
+    if (f.document().sessie().HuidigBasisBelastingGeval < 0) f.document().sessie().HuidigBasisBelastingGeval = 0;
     if (WeigerNaBezwijken(f)) return;
-    sessie().PlotType = 3;
-    sessie().Uitvoer2DPlotten = true;
-    ResultaatKeuzeVenster2D::Open(f.werkblad(), f.shell());
+    f.document().sessie().PlotType = 3;
+    f.document().sessie().Uitvoer2DPlotten = true;
+    ResultaatKeuzeVenster2D::Open(f.document(), f.werkblad(), f.shell());
   };
 
   f.ZetOpdracht("ToolButton12", [&f, totaal] {
     VeiligPlotten(f, 0, [&] {
-      if (model().AantalInvloedslijnen == 0) return totaal();
-      sessie().PlotType = 5;
-      BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+      if (f.document().model().AantalInvloedslijnen == 0) return totaal();
+      f.document().sessie().PlotType = 5;
+      BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
     });
   }, totaal2D);
   // The deformations refuse after any breakdown; the window is closed and made anew (never
   // a second one beside it).
   const auto vervormingen2D = [&f] {
-    sessie().Uitvoer2DPlotten = true;
+    f.document().sessie().Uitvoer2DPlotten = true;
     if (WeigerNaBezwijken(f, true)) return;
-    sessie().PlotType = 4;
+    f.document().sessie().PlotType = 4;
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) SluitVenster(keuze);
-    BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+    BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
   };
   // The natural modes: in 2D in the loads and results window, in 3D in the 3D plot window;
   // still or swinging.
   for (const auto& [naam, animatie] : {std::pair{"Eigenfrequenties1", false}, std::pair{"EigenfrequentiesAnimatie1", true}})
     f.ZetOpdracht(naam, [&f, animatie = animatie] {
-      if (Is2DPv()) {
-        sessie().PlotType = 4;
+      if (Is2DPv(f.document())) {
+        f.document().sessie().PlotType = 4;
         BelastingPlotVenster2D::Animatie = animatie;
-        BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+        BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
         return;
       }
       const auto eigen = f.document().Resultaten().Eigen;
-      if (model().ProgrammaModus != "Kalvo3D" || !eigen || eigen->EigenVormen.size() < 2) return;
-      sessie().Uitvoer3DPlotten = false;
-      GeometrieVenster3D::OpenEigenvormen(f.werkblad(), f.shell(),
+      if (f.document().model().ProgrammaModus != "Kalvo3D" || !eigen || eigen->EigenVormen.size() < 2) return;
+      f.document().sessie().Uitvoer3DPlotten = false;
+      GeometrieVenster3D::OpenEigenvormen(f.document(), f.werkblad(), f.shell(),
                                           std::shared_ptr<const EigenVormen3D>(eigen, &eigen->EigenVormen), animatie,
                                           eigen->EigenWaarden);
     }, resultatenPlot);
   f.ZetOpdracht("Invloedslijnen2", [&f] {
     VeiligPlotten(f, 0, [&f] {
-      sessie().PlotType = 5;
-      BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+      f.document().sessie().PlotType = 5;
+      BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
     });
   }, resultaten2D);
   // While a load plot is open its commands are off; closing it turns them on again.
@@ -225,7 +222,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (!hoofd) return;
     if (plotType == 1 || plotType == 2) {
       for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1"}) hoofd->ZetMenuItem(n, true);
-      if (model().StatischeBerekening)
+      if (hoofd->document().model().StatischeBerekening)
         for (const char* n : {"ToolButton8", "ToolButton9"}) hoofd->ZetMenuItem(n, true);
     }
   };
@@ -248,10 +245,10 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       [&f, lastPlot] {
         try {
           if (WeigerNaBezwijken(f)) return;
-          if (Is2DPv()) sessie().Uitvoer2DPlotten = true;
+          if (Is2DPv(f.document())) f.document().sessie().Uitvoer2DPlotten = true;
           if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
-          if (Is2DPv() && instellingen().NumeriekPlusGrafisch) lastPlot(1);
-          StaafDiagramVenster::Open(f.werkblad(), f.shell());
+          if (Is2DPv(f.document()) && instellingen().NumeriekPlusGrafisch) lastPlot(1);
+          StaafDiagramVenster::Open(f.document(), f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
         }
@@ -267,13 +264,13 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) keuze->OpenenClick();
     if (auto* keuze = OpenVenster<ResultaatKeuze3D>()) keuze->BitBtn1Click();
   };
-  ResultaatKeuze3D::OpenOmhullendeGevallen = [&f] { OmhullendeGevallenVenster::Open(OpenVenster<ResultaatKeuze3D>(), f.shell()); };
+  ResultaatKeuze3D::OpenOmhullendeGevallen = OmhullendeGevallenVenster::Open;
   f.ZetOpdracht(
       "Omhullenden1",
       [&f] {
         try {
-          if (Is2DPv()) sessie().Uitvoer2DPlotten = true;
-          OmhullendenVenster::Open(f.werkblad(), f.shell());
+          if (Is2DPv(f.document())) f.document().sessie().Uitvoer2DPlotten = true;
+          OmhullendenVenster::Open(f.document(), f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::Stil);
         }
@@ -285,30 +282,21 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       [&f] {
         try {
           if (WeigerNaBezwijken(f)) return;
-          if (Is2DPv()) sessie().Uitvoer2DPlotten = true;
-          if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
-          StavenreeksVenster::Open(f.werkblad(), f.shell());
+          if (Is2DPv(f.document())) f.document().sessie().Uitvoer2DPlotten = true;
+          if (f.document().sessie().HuidigBasisBelastingGeval < 0) f.document().sessie().HuidigBasisBelastingGeval = 0;
+          StavenreeksVenster::Open(f.document(), f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
         }
       },
       [] { return true; });
 
-  // The results of the whole structure in 3D: the result-type dialog (which opens the plot
-  // window), and the deformed structure; both read the results of the last calculation.
-  ResultaatKeuze3D::Resultaten = [&f] { return f.document().Resultaten().Statisch3D; };
-  ResultatenVoorPlot2D = [&f] { return f.document().Resultaten().Statisch2D; };
-  EigenResultatenVoorPlot2D = [&f]() -> std::shared_ptr<const EigenResultaten> {
-    auto e = f.document().Resultaten().Eigen;
-    return e && e->vrijheden == 3 ? e : nullptr;
-  };
-  InvloedslijnenVoorPlot2D = [&f] { return f.document().Resultaten().Invloedslijnen2D; };
-  EigenResultatenVoorRapport3D = [&f] { return f.document().Resultaten().Eigen; };
-  // The report editor's pictures are drawn by these plots.
-  InstallerenRapportFiguren();
-  ResultaatKeuze3D::Aardbeving = [&f] { return f.document().Resultaten().Aardbeving; };
-  // These hooks hold the main window: they go with it, so that no plot drawn afterwards
-  // (a window outliving it, or the next main window's start) reads a window that is gone.
+  // The report editor's pictures are drawn by these plots from the main window's document.
+  InstallerenRapportFiguren(f.document());
+  // The report pictures hold the main window's document, the other hooks below join
+  // windows of folders that cannot see each other: they all go with the main window, so
+  // that no picture drawn afterwards (a window outliving it, or the next main window's
+  // start) reads a document that is gone and a later main window starts from none.
   RasterVenster::PortaalVlak = [] {
     if (const auto* g = OpenVenster<PortaalGeneratorVenster3D>())
       for (int i = 0; i < 3; ++i)
@@ -320,23 +308,17 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     GeometrieVenster3D::ResultaatStaafAangeklikt = nullptr;
     GeometrieVenster3D::StaafVensterKiest = nullptr;
     ResultaatKeuze3D::OpenOmhullendeGevallen = nullptr;
-    ResultaatKeuze3D::Resultaten = nullptr;
-    ResultatenVoorPlot2D = nullptr;
-    EigenResultatenVoorPlot2D = nullptr;
-    InvloedslijnenVoorPlot2D = nullptr;
-    EigenResultatenVoorRapport3D = nullptr;
-    ResultaatKeuze3D::Aardbeving = nullptr;
     FiguurHaak() = RapportFiguurHaak{};
   });
   f.ZetOpdracht(
       "Totalekalvora1",
       [&f, totaal] {
         VeiligPlotten(f, 0, [&] {
-          if (Is2DPv()) return totaal();
+          if (Is2DPv(f.document())) return totaal();
           if (WeigerNaBezwijken(f)) return;
-          sessie().Uitvoer3DPlotten = true;
-          sessie().PlotType = 3;
-          ResultaatKeuze3D::Open(f.werkblad(), f.shell());
+          f.document().sessie().Uitvoer3DPlotten = true;
+          f.document().sessie().PlotType = 3;
+          ResultaatKeuze3D::Open(f.document(), f.werkblad(), f.shell());
         });
       },
       [] { return true; });
@@ -344,9 +326,9 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       "Vervormingen1",
       [&f, vervormingen2D] {
         VeiligPlotten(f, 0, [&] {
-          if (Is2DPv()) return vervormingen2D();
-          sessie().PlotType = 6;
-          sessie().Uitvoer3DPlotten = true;
+          if (Is2DPv(f.document())) return vervormingen2D();
+          f.document().sessie().PlotType = 6;
+          f.document().sessie().Uitvoer3DPlotten = true;
           OpenPlot3DHoger(f);
         });
       },
@@ -356,8 +338,8 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // anew), closed, a node or bar marked, its support input off.
   GeometrieHaken2D::Openen = [] {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (!hoofd || !Is2DPv()) return;
-    sessie().PlotType = 0;
+    if (!hoofd || !Is2DPv(hoofd->document())) return;
+    hoofd->document().sessie().PlotType = 0;
     GeometrieVenster2D::Open(hoofd->werkblad(), hoofd->shell());
   };
   GeometrieHaken2D::Sluiten = [] {
@@ -373,8 +355,8 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // The hook outlives this window, so it asks for the main window at each call.
   GeometrieHaken2D::OpenenMetKopie = [](std::shared_ptr<const Model> getoond) {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (!hoofd || !Is2DPv()) return;  // the 3D plot window shows the model as entered only
-    sessie().PlotType = 0;
+    if (!hoofd || !Is2DPv(hoofd->document())) return;  // the 3D plot window shows the model as entered only
+    hoofd->document().sessie().PlotType = 0;
     GeometrieVenster2D::Open(hoofd->werkblad(), hoofd->shell(), std::move(getoond));
   };
 
@@ -428,10 +410,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
 
   // A bar clicked in the 3D result plot opens its diagrams (or its envelopes); one clicked
   // in another 3D plot goes to the open per-bar or envelope window (not to a series).
-  GeometrieVenster3D::ResultaatStaafAangeklikt = [](const ResultaatStaafKlik3D& klik) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
-      StaafDiagramVenster::VanResultaatPlot3D(hoofd->werkblad(), hoofd->shell(), klik);
-  };
+  GeometrieVenster3D::ResultaatStaafAangeklikt = StaafDiagramVenster::VanResultaatPlot3D;
   GeometrieVenster3D::StaafVensterKiest = [](int staaf) {
     bool gekozen = false;
     if (auto* diagram = OpenVenster<StaafDiagramVenster>(); diagram && !StavenreeksVenster::Actief()) {
@@ -476,7 +455,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
 
   // The preview picture of every saved model.
   f.ModelOpgeslagen = [&f](const std::string& pad) {
-    if (Is2DPv()) SchrijfModelVoorbeeld(pad, f.shell());
-    else SchrijfModelVoorbeeld3D(pad, f.shell());
+    if (Is2DPv(f.document())) SchrijfModelVoorbeeld(f.document().model(), pad, f.shell());
+    else SchrijfModelVoorbeeld3D(f.document().model(), pad, f.shell());
   };
 }

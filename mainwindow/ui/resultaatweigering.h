@@ -2,16 +2,9 @@
 // The collapse rule of the main window's result commands, in one place: every result
 // handler calls it first and stops when it refuses.
 
-#include <functional>
-
 class HoofdVenster;
-struct RekenResultaten;
 
-/// The results the rule looks at: those of the main window's last calculation (a test may
-/// put others in their place).
-extern std::function<const RekenResultaten&(HoofdVenster&)> ResultatenVoorBezwijkRegel;
-
-/// After a calculation that collapsed: the warning sound (when warning sounds are on) and
-/// warning 298, and true (the command opens nothing). `naElkeBreuk`: any breakdown counts
+/// After the last calculation of the main window's document collapsed: the warning sound
+/// (when warning sounds are on) and warning 298, and true (the command opens nothing). `naElkeBreuk`: any breakdown counts
 /// (the 2D deformations); else only that of a non-linear calculation (mainwindow/bezwijkregel.h).
 bool WeigerNaBezwijken(HoofdVenster& f, bool naElkeBreuk = false);

@@ -27,6 +27,7 @@
 #include "core/shell.h"
 #include "core/ui/cirkelendplaatje.h"
 #include "core/ui/label3d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtshell.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -37,11 +38,6 @@
 #include "mainwindow/ui/mogelijkhedenvenster.h"
 
 namespace {
-
-QPointer<StartVenster>& OpenStartVenster() {
-  static QPointer<StartVenster> v;
-  return v;
-}
 
 // The flag of the Netherlands, drawn: three bands.
 QPixmap StartVlag() {
@@ -205,17 +201,17 @@ StartVenster::StartVenster(Shell& shell, QWidget* parent, std::optional<QSize> s
   Timer1->start();
 }
 
-StartVenster::~StartVenster() = default;
+StartVenster::~StartVenster() { MeldGesloten(this); }
 
-StartVenster* StartVenster::Instantie() { return OpenStartVenster(); }
+StartVenster* StartVenster::Instantie() { return OpenVenster<StartVenster>(); }
 
 StartVenster* StartVenster::Open(Shell& shell, std::function<void()> voorbeeld, std::function<void()> versieControle,
                                  QWidget* hoofdvenster) {
-  if (StartVenster* oud = OpenStartVenster()) oud->close();
+  if (StartVenster* oud = OpenVenster<StartVenster>()) oud->close();
   auto* v = new StartVenster(shell, hoofdvenster);
   v->VoorbeeldOpenen = std::move(voorbeeld);
   v->VersieControle = std::move(versieControle);
-  OpenStartVenster() = v;
+  MeldOpen(v);
   ToonOpScherm(v);
   // Centred on the screen.
   if (const QScreen* s = v->screen()) {
@@ -325,6 +321,6 @@ void StartVenster::closeEvent(QCloseEvent* e) {
   Timer1->stop();
   Timer3->stop();
   MogelijkhedenVenster::SluitOpen();
-  if (OpenStartVenster() == this) OpenStartVenster() = nullptr;
+  MeldGesloten(this);
   QWidget::closeEvent(e);
 }

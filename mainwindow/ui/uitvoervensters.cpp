@@ -23,13 +23,13 @@ std::shared_ptr<const AlgemeneMethode> KnikFactorenVan(HoofdVenster& f) {
   static std::weak_ptr<const Resultaten3D> bron;
   static std::shared_ptr<const AlgemeneMethode> knik;
   const auto r = f.document().Resultaten().Statisch3D;
-  if (!r || !AlfaCrGevraagd(model())) return nullptr;
+  if (!r || !AlfaCrGevraagd(f.document().model())) return nullptr;
   if (bron.lock() != r) {
     auto a = std::make_shared<AlgemeneMethode>();
     RekenOpties opties;
     opties.TaalOffset = instellingen().TaalOffset;
     opties.GeluidBoodschap = instellingen().GeluidBoodschap;
-    BepaalAlfaCrAlleGevallen(model(), *r, opties, f.shell(), *a);
+    BepaalAlfaCrAlleGevallen(f.document().model(), *r, opties, f.shell(), *a);
     bron = r;
     knik = a;
   }
@@ -49,7 +49,7 @@ void RegistreerUitvoerVensters(HoofdVenster& f) {
     ZetNumeriekRapport2D(o, [&f] { return f.document().Resultaten().Statisch2D; });
     o.knikFactoren3D = [&f] { return KnikFactorenVan(f); };
     o.toonKnikvormen = [&f](std::shared_ptr<const AlgemeneMethode> knik) {
-      GeometrieVenster3D::OpenKnikvormen(f.werkblad(), f.shell(), std::move(knik));
+      GeometrieVenster3D::OpenKnikvormen(f.document(), f.werkblad(), f.shell(), std::move(knik));
     };
     NumeriekeUitvoerVenster::Open(std::move(o), f.werkblad());
   };

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -124,12 +125,15 @@ QToolButton* PlotKnop(QWidget* ouder, const char* naam, const QString& tekst, co
 
 }  // namespace
 
+Model& BelastingPlotVenster2D::model() const { return document_.model(); }
+Sessie& BelastingPlotVenster2D::sessie() const { return document_.sessie(); }
+
 std::string BelastingPlotVenster2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-BelastingPlotVenster2D* BelastingPlotVenster2D::Open(QMdiArea* werkblad, Shell& shell, bool sluitOpen) {
+BelastingPlotVenster2D* BelastingPlotVenster2D::Open(Document& document, QMdiArea* werkblad, Shell& shell, bool sluitOpen) {
   if (sluitOpen)
     if (auto* open = OpenVenster<BelastingPlotVenster2D>()) SluitVenster(open);
-  auto* w = new BelastingPlotVenster2D(shell);
+  auto* w = new BelastingPlotVenster2D(document, shell);
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -146,10 +150,13 @@ BelastingPlotVenster2D* BelastingPlotVenster2D::Open(QMdiArea* werkblad, Shell& 
   return w;
 }
 
-BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell) {
   setObjectName("TForm44");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
+  // A new calculation of the document: the results are read again at the next paint.
+  connect(&document_, &Document::ResultatenGewijzigd, this, &BelastingPlotVenster2D::FormPaint);
   const Model& m = model();
   plotType_ = sessie().PlotType == 0 ? 1 : sessie().PlotType;
   setToolTip(Q(T(4930)));
@@ -484,7 +491,7 @@ void BelastingPlotVenster2D::Activeer() {
       case 4:
         if (!m.StatischeBerekening && plotType_ == 4) {
           n = AantalEigenFrequenties2D;
-          if (const auto e = EigenResultatenVoorPlot2D ? EigenResultatenVoorPlot2D() : nullptr)
+          if (const auto e = EigenResultaten2D(document_.Resultaten()))
             n = static_cast<int>(e->EigenWaarden.size());
         } else if (plotType_ == 3 && enveloppes_) {
           ComboBox1->hide();
@@ -500,7 +507,7 @@ void BelastingPlotVenster2D::Activeer() {
         break;
       case 5: {
         // Three cases per influence line: its normal force, shear force and moment.
-        const auto r = InvloedslijnenVoorPlot2D ? InvloedslijnenVoorPlot2D() : nullptr;
+        const auto& r = document_.Resultaten().Invloedslijnen2D;
         n = 3 * (r ? static_cast<int>(r->ordinaten.size()) : m.AantalInvloedslijnen);
         break;
       }
@@ -842,7 +849,7 @@ void BelastingPlotVenster2D::ToonStaafDiagrammen(int staaf) {
     // The envelope window of the bar over the cases of the graphical envelopes.
     if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
     auto* omhullend = OpenVenster<OmhullendenVenster>();
-    if (!omhullend) omhullend = OmhullendenVenster::Open(werkblad, shell_);
+    if (!omhullend) omhullend = OmhullendenVenster::Open(document_, werkblad, shell_);
     const TEnveloppesGrafisch& e = sessie().EnveloppesGrafisch;
     const std::vector<int>& lijst = basis_ ? e.NGELIJKOmhulling : e.NGELIJKCombinatieOmhulling;
     const int laatste = basis_ ? e.AantalBelGevalOmHul : e.AantalCombBelGevalOmHul;  // index of the last
@@ -859,7 +866,7 @@ void BelastingPlotVenster2D::ToonStaafDiagrammen(int staaf) {
   }
   if (auto* open = OpenVenster<OmhullendenVenster>()) SluitVenster(open);
   auto* diagram = OpenVenster<StaafDiagramVenster>();
-  if (!diagram) diagram = StaafDiagramVenster::Open(werkblad, shell_);
+  if (!diagram) diagram = StaafDiagramVenster::Open(document_, werkblad, shell_);
   diagram->KiesGeval(basis_, TabSet1->currentIndex());
   diagram->KiesKwantiteit(unity || spanning ? 1 : 0);
   diagram->KiesStaaf(staaf);
@@ -990,7 +997,7 @@ TekenUitkomst2D BelastingPlotVenster2D::TekenVervormingOfLijnen(Tekenaar2D& t, c
     return LeesVergroting(tekst, x) ? tekst : FloatToStr(f);
   };
   if (plotType_ == 5) {
-    const auto r = InvloedslijnenVoorPlot2D ? InvloedslijnenVoorPlot2D() : nullptr;
+    const auto& r = document_.Resultaten().Invloedslijnen2D;
     InvloedslijnPlotOpties2D io;
     io.getoond = Getoond();
     io.factor = schaalFactorVervorming_;
@@ -1002,7 +1009,7 @@ TekenUitkomst2D BelastingPlotVenster2D::TekenVervormingOfLijnen(Tekenaar2D& t, c
     return PlotInvloedslijnen2D(m, r.get(), t, o, io).frame;
   }
   if (!m.StatischeBerekening) {
-    const auto e = EigenResultatenVoorPlot2D ? EigenResultatenVoorPlot2D() : nullptr;
+    const auto e = EigenResultaten2D(document_.Resultaten());
     EigenvormPlotOpties2D eo;
     eo.mode = eigenMode_;
     eo.vergroting = vfvDyn_;
@@ -1012,7 +1019,7 @@ TekenUitkomst2D BelastingPlotVenster2D::TekenVervormingOfLijnen(Tekenaar2D& t, c
     vfvOorspr_ = 1 / EigenLengteFactor2D(m);
     return PlotEigenvorm2D(m, e.get(), t, o, eo).frame;
   }
-  const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
+  const auto& r = document_.Resultaten().Statisch2D;
   VervormingsPlotOpties2D vo;
   vo.basis = basis_;
   vo.getoond = Getoond();
@@ -1056,7 +1063,7 @@ void BelastingPlotVenster2D::TekenAnimatieFrame(QPainter& p) {
     p.drawText(static_cast<int>(0.05 * b.width()), static_cast<int>(0.55 * b.height()), Q(animatieFout_));
   } else if (animatieFractie_) {
     try {
-      const auto e = EigenResultatenVoorPlot2D ? EigenResultatenVoorPlot2D() : nullptr;
+      const auto e = EigenResultaten2D(document_.Resultaten());
       if (e) {
         const QSize b = BeeldGrootte();
         QPainterCanvas c(p, b.width(), b.height());

@@ -7,8 +7,9 @@
 // non-linear model); the magnification controls, the zoom (buttons, wheel, rubber band,
 // right button back), printing, the clipboard copy and the drawing options (TForm48).
 //
-// The window reads the model at every paint, so an open load table, which edits the model
-// in place, is seen at the next repaint; painting and closing change nothing in the model.
+// The window is opened on a document and reads its results (and the model) at every paint,
+// so an open load table, which edits the model in place, is seen at the next repaint, and
+// a new calculation at the one after it; painting and closing change nothing in the model.
 
 #include <QWidget>
 
@@ -26,6 +27,9 @@
 #include "plot2d/ui/plotuitvoer2d.h"
 
 class BelastingInvoer2D;
+class Document;
+class Model;
+struct Sessie;
 class Shell;
 class QComboBox;
 class QLabel;
@@ -64,11 +68,11 @@ class BelastingPlotVenster2D : public QWidget {
   static std::function<void(int plotType)> Geopend;
   static std::function<void(int plotType)> Gesloten;
 
-  /// Opens a new window for `Sessie::PlotType` in `werkblad` (or on its own without one).
-  /// `sluitOpen`: an open window is closed first.
-  static BelastingPlotVenster2D* Open(QMdiArea* werkblad, Shell& shell, bool sluitOpen = true);
+  /// Opens a new window on `document` for `Sessie::PlotType` in `werkblad` (or on its own
+  /// without one). `sluitOpen`: an open window is closed first.
+  static BelastingPlotVenster2D* Open(Document& document, QMdiArea* werkblad, Shell& shell, bool sluitOpen = true);
 
-  explicit BelastingPlotVenster2D(Shell& shell, QWidget* parent = nullptr);
+  BelastingPlotVenster2D(Document& document, Shell& shell, QWidget* parent = nullptr);
   ~BelastingPlotVenster2D() override;
 
   /// Rebuilds tabs, captions and panels for the plot type (`FormActivate`).
@@ -91,6 +95,8 @@ class BelastingPlotVenster2D : public QWidget {
   void OptiesToegepast();
 
   // ---- state, for the dialogs and the tests ---------------------------------------------
+  /// The document the window shows: its model and the results of its last calculation.
+  Document& document() const { return document_; }
   int PlotType() const { return plotType_; }
   bool Basis() const { return basis_; }
   /// The shown row (case or combination − 1).
@@ -179,7 +185,11 @@ class BelastingPlotVenster2D : public QWidget {
   void TekenAnimatieFrame(QPainter& p);
   std::string T(int n) const;
   void Fout(const std::exception& e, int locatie);  // 0: the advice text 4466
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
 
+  Document& document_;
   Shell& shell_;
   int plotType_ = 1;
   bool basis_ = true;

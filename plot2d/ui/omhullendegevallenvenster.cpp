@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calculation/ui/document.h"
 #include "core/bereik.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -27,17 +28,20 @@ namespace {
 std::string TOg(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-OmhullendeGevallenVenster* OmhullendeGevallenVenster::Open(QWidget* eigenaar, Shell& shell) {
+OmhullendeGevallenVenster* OmhullendeGevallenVenster::Open(Document& document, QWidget* eigenaar, Shell& shell) {
   if (auto* open = OpenVenster<OmhullendeGevallenVenster>()) open->close();
-  auto* d = new OmhullendeGevallenVenster(eigenaar, shell);
+  auto* d = new OmhullendeGevallenVenster(document, eigenaar, shell);
   d->resize(d->sizeHint());
   HerstelVensterPositie(d, "OmhulTotSetUp");
   ToonOpScherm(d);
   return d;
 }
 
-OmhullendeGevallenVenster::OmhullendeGevallenVenster(QWidget* eigenaar, Shell& shell)
-    : QDialog(eigenaar), shell_(shell) {
+Model& OmhullendeGevallenVenster::model() const { return document_.model(); }
+Sessie& OmhullendeGevallenVenster::sessie() const { return document_.sessie(); }
+
+OmhullendeGevallenVenster::OmhullendeGevallenVenster(Document& document, QWidget* eigenaar, Shell& shell)
+    : QDialog(eigenaar), document_(document), shell_(shell) {
   setObjectName("TOmhulTotSetUp");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);

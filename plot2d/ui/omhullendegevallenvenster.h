@@ -12,7 +12,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Document;
+class Model;
 class Shell;
+struct Sessie;
 
 class OmhullendeGevallenVenster : public QDialog {
   Q_OBJECT
@@ -20,15 +23,20 @@ class OmhullendeGevallenVenster : public QDialog {
   /// After an accepted OK: the result chooser of the model's dimension draws again.
   static std::function<void()> NaOK;
 
-  /// Closes an open dialog and opens a new one owned by `eigenaar`.
-  static OmhullendeGevallenVenster* Open(QWidget* eigenaar, Shell& shell);
-  OmhullendeGevallenVenster(QWidget* eigenaar, Shell& shell);
+  /// Closes an open dialog and opens a new one on `document`, owned by `eigenaar`.
+  static OmhullendeGevallenVenster* Open(Document& document, QWidget* eigenaar, Shell& shell);
+  OmhullendeGevallenVenster(Document& document, QWidget* eigenaar, Shell& shell);
   ~OmhullendeGevallenVenster() override;
 
   /// OK; false when a list is refused (nothing written, the dialog stays open).
   bool BitBtn1Click();
 
  private:
+  // The model and session of the dialog's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  Document& document_;
   Shell& shell_;
   int plus1_ = 0;
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calculation/ui/document.h"
 #include "core/bereik.h"
 #include "core/format.h"
 #include "core/localizer.h"
@@ -26,7 +27,6 @@
 #include "plot2d/belastingbediening.h"
 #include "plot2d/omhullendenbereik.h"
 #include "plot2d/ui/omhullendenvenster.h"
-#include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "solver2d/berekening2d.h"
 
 namespace {
@@ -34,9 +34,8 @@ std::string TOk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOff
 
 /// Whether combinations may be enveloped: not when a tension-only bar is left out in some
 /// base case or a combination puts one in compression (the end forces of the last run).
-bool OkCombinatiesToegestaan(const Model& m, Shell& shell) {
-  const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
-  const EindKrachtLezer lees = [&r](int geval, int staaf, int component) {
+bool OkCombinatiesToegestaan(const Model& m, const Resultaten2D* r, Shell& shell) {
+  const EindKrachtLezer lees = [r](int geval, int staaf, int component) {
     if (!r || geval < 0 || geval >= r->AantalSlots()) return 0.0;
     const EindKrachten2D k = r->EindKrachtenLokaal(geval, staaf + 1);
     const double waarden[6] = {k.NI, k.VI, k.MI, k.NJ, k.VJ, k.MJ};
@@ -46,9 +45,9 @@ bool OkCombinatiesToegestaan(const Model& m, Shell& shell) {
 }
 }  // namespace
 
-OmhullendenKeuzeVenster* OmhullendenKeuzeVenster::Open(OmhullendenVenster* venster, Shell& shell) {
+OmhullendenKeuzeVenster* OmhullendenKeuzeVenster::Open(Document& document, OmhullendenVenster* venster, Shell& shell) {
   if (auto* open = OpenVenster<OmhullendenKeuzeVenster>()) open->close();
-  auto* d = new OmhullendenKeuzeVenster(venster, shell);
+  auto* d = new OmhullendenKeuzeVenster(document, venster, shell);
   // Wide enough for its title, which the frame draws in a larger bold face.
   QFont vet = d->font();
   vet.setBold(true);
@@ -60,8 +59,10 @@ OmhullendenKeuzeVenster* OmhullendenKeuzeVenster::Open(OmhullendenVenster* venst
   return d;
 }
 
-OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(OmhullendenVenster* venster, Shell& shell)
-    : QDialog(venster), venster_(venster), shell_(shell) {
+Model& OmhullendenKeuzeVenster::model() const { return document_.model(); }
+
+OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(Document& document, OmhullendenVenster* venster, Shell& shell)
+    : QDialog(venster), document_(document), venster_(venster), shell_(shell) {
   setObjectName("TForm76");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -144,7 +145,7 @@ OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(OmhullendenVenster* venster, Sh
   Edit2->setText(Q(VolledigBereik(m.AantalBasisBelastingen + plus1_)));
   const bool drieD = m.ProgrammaModus == "Kalvo3D";
   const bool nietLineair = drieD ? m.GeometrischNietLineair3D : NietLineairModel2D(m);
-  RadioButton1->setEnabled(m.AantalCombinaties > 0 && !nietLineair && (drieD || OkCombinatiesToegestaan(m, shell_)));
+  RadioButton1->setEnabled(m.AantalCombinaties > 0 && !nietLineair && (drieD || OkCombinatiesToegestaan(m, document_.Resultaten().Statisch2D.get(), shell_)));
 }
 
 OmhullendenKeuzeVenster::~OmhullendenKeuzeVenster() {

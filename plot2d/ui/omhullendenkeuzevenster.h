@@ -11,14 +11,16 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Shell;
+class Document;
+class Model;
 class OmhullendenVenster;
 
 class OmhullendenKeuzeVenster : public QDialog {
   Q_OBJECT
  public:
-  /// Closes an open dialog and opens a new one owned by `venster`.
-  static OmhullendenKeuzeVenster* Open(OmhullendenVenster* venster, Shell& shell);
-  OmhullendenKeuzeVenster(OmhullendenVenster* venster, Shell& shell);
+  /// Closes an open dialog and opens a new one on `document`, owned by `venster`.
+  static OmhullendenKeuzeVenster* Open(Document& document, OmhullendenVenster* venster, Shell& shell);
+  OmhullendenKeuzeVenster(Document& document, OmhullendenVenster* venster, Shell& shell);
   ~OmhullendenKeuzeVenster() override;
 
   void RadioButton3Click();
@@ -27,6 +29,10 @@ class OmhullendenKeuzeVenster : public QDialog {
   bool BitBtn1Click();
 
  private:
+  // The model of the dialog's document (an unqualified call in a member reads it).
+  Model& model() const;
+
+  Document& document_;
   OmhullendenVenster* venster_;
   Shell& shell_;
   int plus1_ = 0;

@@ -1,5 +1,6 @@
 #include "plot2d/ui/omhullendenvenster.h"
 #include <QAbstractButton>
+#include "calculation/ui/document.h"
 #include "core/ui/knoppictogram.h"
 #include "core/ui/tabelvenster.h"
 
@@ -88,11 +89,13 @@ QToolButton* OvKnop(QWidget* ouder, const char* naam, const QString& tekst, cons
 
 std::string OmhullendenVenster::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-bool OmhullendenVenster::DrieD() { return model().ProgrammaModus == "Kalvo3D"; }
+bool OmhullendenVenster::DrieD() const { return model().ProgrammaModus == "Kalvo3D"; }
+Model& OmhullendenVenster::model() const { return document_.model(); }
+Sessie& OmhullendenVenster::sessie() const { return document_.sessie(); }
 
-OmhullendenVenster* OmhullendenVenster::Open(QMdiArea* werkblad, Shell& shell) {
+OmhullendenVenster* OmhullendenVenster::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
   if (auto* open = OpenVenster<OmhullendenVenster>()) SluitVenster(open);
-  auto* w = new OmhullendenVenster(shell);
+  auto* w = new OmhullendenVenster(document, shell);
   if (werkblad) {
     // Every child window in the normal state.
     for (QMdiSubWindow* s : werkblad->subWindowList())
@@ -112,10 +115,13 @@ OmhullendenVenster* OmhullendenVenster::Open(QMdiArea* werkblad, Shell& shell) {
   return w;
 }
 
-OmhullendenVenster::OmhullendenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+OmhullendenVenster::OmhullendenVenster(Document& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell) {
   setObjectName("TForm75");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
+  // A new calculation of the document: the results are read again at the next paint.
+  connect(&document_, &Document::ResultatenGewijzigd, this, &OmhullendenVenster::FormPaint);
   const Model& m = model();
   setWindowTitle(Q(T(1836)));
   setToolTip(Q(T(1836)));
@@ -287,26 +293,25 @@ OmhullendeUitkomst2D OmhullendenVenster::TekenOp(Canvas& canvas, PlotToestand2D&
   const AlgemeneMethode* alfa = &alfa_;
   if (const auto* keuze = OpenVenster<ResultaatKeuze3D>(); keuze && !alfa_.AlphaCrBerekend && keuze->AlfaCr().AlphaCrBerekend)
     alfa = &keuze->AlfaCr();
-  return TekenPagina(canvas, plot, staafNr_, Basis(), gevallen_, tekstComb_, Kwantiteit(),
+  return TekenPagina(document_, canvas, plot, staafNr_, Basis(), gevallen_, tekstComb_, Kwantiteit(),
                      FontGrootte(plot.BeeldBreedte, plot.BeeldHoogte, vector), alfa, true);
 }
 
-OmhullendeUitkomst2D OmhullendenVenster::TekenPagina(Canvas& canvas, PlotToestand2D& plot, int staafNr, bool basis,
-                                                    const std::vector<int>& gevallen, const std::string& tekstComb,
-                                                    int tab, int fontGrootte, const AlgemeneMethode* alfa,
-                                                    bool grafischeLijsten) {
+OmhullendeUitkomst2D OmhullendenVenster::TekenPagina(const Document& document, Canvas& canvas, PlotToestand2D& plot,
+                                                    int staafNr, bool basis, const std::vector<int>& gevallen,
+                                                    const std::string& tekstComb, int tab, int fontGrootte,
+                                                    const AlgemeneMethode* alfa, bool grafischeLijsten) {
   const Instellingen& in = instellingen();
+  const Sessie& s = document.sessie();
   Tekenaar2D t(canvas, plot, fontGrootte, in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam);
-  if (DrieD()) {
-    const Model& m = model();
-    const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+  if (document.model().ProgrammaModus == "Kalvo3D") {
+    const Model& m = document.model();
+    const std::shared_ptr<const Resultaten3D>& r = document.Resultaten().Statisch3D;
     if (!r) {
       TekenGeenResultaten(t);
       return {};
     }
-    const std::shared_ptr<const AardbevingResultaten> a =
-        ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
-    StaafDiagramBron3D bron{m, *r, a.get(), {}, {}};
+    StaafDiagramBron3D bron{m, *r, document.Resultaten().Aardbeving.get(), {}, {}};
     if (alfa) {
       bron.alfaCr = alfa->AlfaCr;
       bron.alfaCrComb = alfa->AlfaCrComb;
@@ -317,7 +322,7 @@ OmhullendeUitkomst2D OmhullendenVenster::TekenPagina(Canvas& canvas, PlotToestan
     o.emacht = in.UitvoerEmachtFormaat;
     o.arceren = in.Arceren;
     o.taalOffset = in.TaalOffset;
-    o.bestandsNaam = KorteBestandsNaam(sessie().Databestand, in.TaalOffset);
+    o.bestandsNaam = KorteBestandsNaam(s.Databestand, in.TaalOffset);
     const int staaf = std::clamp(staafNr, 1, std::max(1, m.AantalStaven));
     const OmhullendePagina3D pagina = OmhullendePaginaKeuze3D(m, o.tab);
     std::vector<int> lijst = gevallen;
@@ -328,7 +333,7 @@ OmhullendeUitkomst2D OmhullendenVenster::TekenPagina(Canvas& canvas, PlotToestan
       deel = OmhullendeDeel3D::Krachten;
       // While the result plots show graphical envelopes the window's force pages take
       // their list, and say so in the header.
-      const TEnveloppesGrafisch& g = sessie().EnveloppesGrafisch;
+      const TEnveloppesGrafisch& g = s.EnveloppesGrafisch;
       if (grafischeLijsten) {
         lijst = KrachtGevallen3D(g, basis, gevallen);
         if (g.EnveloppesAfbeelden) o.TekstComb = (basis ? g.BASISBelastingenTekst : g.COMBINATIESBelastingenTekst) + ",";
@@ -338,20 +343,20 @@ OmhullendeUitkomst2D OmhullendenVenster::TekenPagina(Canvas& canvas, PlotToestan
     TekenOmhullendeVenster3D(m, e, o, t);
     return {};
   }
-  const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
+  const std::shared_ptr<const Resultaten2D>& r = document.Resultaten().Statisch2D;
   if (!r) {
     TekenGeenResultaten(t);
     return {};
   }
-  const Model& m = GetoondModel2D(model(), *r);
+  const Model& m = GetoondModel2D(document.model(), *r);
   const int staaf = std::clamp(staafNr, 1, std::max(1, m.AantalStaven));
   OmhullendeOpties2D o;
   o.tab = tab;
   o.TekstComb = tekstComb;
   o.emacht = in.UitvoerEmachtFormaat;
   o.taalOffset = in.TaalOffset;
-  o.bestandsNaam = KorteBestandsNaam(sessie().Databestand, in.TaalOffset);
-  const OmhullendeStaaf2D e = VulOmhullendeStaaf2D(model(), *r, basis, gevallen, staaf);
+  o.bestandsNaam = KorteBestandsNaam(s.Databestand, in.TaalOffset);
+  const OmhullendeStaaf2D e = VulOmhullendeStaaf2D(document.model(), *r, basis, gevallen, staaf);
   return TekenOmhullendeVenster2D(m, e, o, t);
 }
 
@@ -429,7 +434,7 @@ void OmhullendenVenster::TabSet2Click(int tab) {
     const bool controle = tekst == Q(T(1835)) || tekst == Q(T(766));
     if (DrieD() && controle && !m.Wapening3DAanwezig && !alfa_.AlphaCrBerekend && AlfaCrGevraagd(m)) {
       const auto* keuze = OpenVenster<ResultaatKeuze3D>();
-      const auto r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+      const auto& r = document_.Resultaten().Statisch3D;
       if (keuze && keuze->AlfaCr().AlphaCrBerekend) alfa_ = keuze->AlfaCr();
       else if (r && BepaalAlfaCrAlleGevallen(m, *r, RekenOpties{}, shell_, alfa_)) tekenen = false;
     }
@@ -458,7 +463,7 @@ void OmhullendenVenster::SpeedButton4Click() {
 
 void OmhullendenVenster::Button1Click() {
   try {
-    OmhullendenKeuzeVenster::Open(this, shell_);
+    OmhullendenKeuzeVenster::Open(document_, this, shell_);
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::Stil);
   }

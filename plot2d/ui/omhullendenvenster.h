@@ -11,8 +11,9 @@
 //
 // The case list is the window's own state (`NGELIJKOmhulling` with its text `TekstComb`);
 // while the 3D result plots show graphical envelopes the 3D force pages take those lists
-// instead, and leave the window's own alone. Every paint recomputes the envelopes from the
-// results of the last calculation, changes nothing of the model, the settings or the
+// instead, and leave the window's own alone. The window is opened on a document: every
+// paint recomputes the envelopes from its model and the results of its last calculation,
+// changes nothing of the model, the settings or the
 // graphical envelope ranges, and writes a failure on the picture (the box follows after the
 // paint, once). The critical load factors that the 3D unity checks need are computed when
 // a stress or unity tab is chosen, never inside a paint; when that analysis fails the tab
@@ -39,6 +40,9 @@ class QPushButton;
 class QTabBar;
 class QToolButton;
 class Shell;
+class Document;
+class Model;
+struct Sessie;
 class OmhullendenTekenVlak;
 struct PlotToestand2D;
 
@@ -48,10 +52,11 @@ class OmhullendenVenster : public QWidget, public StaafPrintBron {
   /// The main window hears that the window opened or closed (its envelope menu item).
   static std::function<void(bool open)> MenuStaat;
 
-  /// Closes an open window and opens a new one in `werkblad` (on its own without one).
-  static OmhullendenVenster* Open(QMdiArea* werkblad, Shell& shell);
+  /// Closes an open window and opens a new one on `document` in `werkblad` (on its own
+  /// without one).
+  static OmhullendenVenster* Open(Document& document, QMdiArea* werkblad, Shell& shell);
 
-  explicit OmhullendenVenster(Shell& shell, QWidget* parent = nullptr);
+  OmhullendenVenster(Document& document, Shell& shell, QWidget* parent = nullptr);
   ~OmhullendenVenster() override;
 
   /// The next paint draws the page again (`FormPaint`).
@@ -97,17 +102,21 @@ class OmhullendenVenster : public QWidget, public StaafPrintBron {
   /// `tekstComb`, with the general font size `fontGrootte` and the critical load factors
   /// `alfa` (null: none); with `grafischeLijsten` the 3D force pages take the lists of the
   /// graphical envelopes while those are shown (the window's paint; the report's pictures
-  /// keep their own list). Throws what the page throws.
-  static OmhullendeUitkomst2D TekenPagina(Canvas& canvas, PlotToestand2D& plot, int staafNr, bool basis,
+  /// keep their own list), from the model, session and results of `document`. Throws what
+  /// the page throws.
+  static OmhullendeUitkomst2D TekenPagina(const Document& document, Canvas& canvas, PlotToestand2D& plot, int staafNr, bool basis,
                                           const std::vector<int>& gevallen, const std::string& tekstComb, int tab,
                                           int fontGrootte, const AlgemeneMethode* alfa, bool grafischeLijsten);
   /// The critical load factors the 3D checks use.
   const AlgemeneMethode& AlfaCr() const { return alfa_; }
+  /// The document the window shows.
+  Document& document() const { return document_; }
   PrintSeams print = PrintSeams::Standaard();
   // The print choices' side of the window.
   QWidget* PrintEigenaar() override { return this; }
   const PrintSeams& PrintNaden() const override { return print; }
   void TekenPrintPagina(Canvas& canvas, PlotToestand2D& plot) override { TekenOp(canvas, plot); }
+  const Model& PrintModel() const override { return model(); }
 
  signals:
   /// The window repainted (after every paint, for the tests).
@@ -121,8 +130,12 @@ class OmhullendenVenster : public QWidget, public StaafPrintBron {
   friend class OmhullendenTekenVlak;
   void Render(QImage& beeld);
   std::string T(int n) const;
-  static bool DrieD();
+  bool DrieD() const;
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
 
+  Document& document_;
   Shell& shell_;
   int staafNr_ = 1;
   int plus1_ = 0;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "calculation/ui/document.h"
 #include "core/canvas.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -38,7 +39,6 @@
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/omhullendenvenster.h"
-#include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/ui/vervormingsplotkoppeling2d.h"
@@ -49,24 +49,22 @@
 #include "results3d/ui/numeriekeuitvoervenster.h"
 #include "report/ui/rapportfiguurhaak.h"
 
-std::function<std::shared_ptr<const EigenResultaten>()> EigenResultatenVoorRapport3D;
-
 namespace {
 
-std::string KorteNaamFiguur() {
-  const std::string& pad = sessie().Databestand;
-  const auto s = pad.find_last_of("/\\");
-  return s == std::string::npos ? pad : pad.substr(s + 1);
+std::string KorteNaamFiguur(const Sessie& s) {
+  const std::string& pad = s.Databestand;
+  const auto streep = pad.find_last_of("/\\");
+  return streep == std::string::npos ? pad : pad.substr(streep + 1);
 }
 
 /// The frame options of a 2D picture: those of the geometry window (1) or of the loads and
 /// results window (2), for a picture of the canvas's size.
-TekenOpties2D FrameOpties2D(const Canvas& c, int venster) {
+TekenOpties2D FrameOpties2D(const Sessie& s, const Canvas& c, int venster) {
   const Instellingen& in = instellingen();
   TekenOpties2D o;
   o.venster = venster;
   o.tekenModus = venster;
-  o.bestandsNaam = KorteNaamFiguur();
+  o.bestandsNaam = KorteNaamFiguur(s);
   o.taalOffset = in.TaalOffset;
   o.fontNaam = in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam;
   o.knopenPlotten = in.KnopenPlotten;
@@ -74,7 +72,7 @@ TekenOpties2D FrameOpties2D(const Canvas& c, int venster) {
   o.beeldvullend = in.Beeldvullend;
   o.emacht = in.UitvoerEmachtFormaat;
   o.antiAliasing = GeometrieVenster2D::AntiAliasingLijnen;
-  o.berekeningUitgevoerd = sessie().BerekeningUitgevoerdStatisch;
+  o.berekeningUitgevoerd = s.BerekeningUitgevoerdStatisch;
   o.schaal.Beeldvullend = in.Beeldvullend;
   if (venster == 1) {
     o.titel = TResourceLocalizer::Tekst(in.TaalOffset, 2150);
@@ -94,17 +92,19 @@ TekenOpties2D FrameOpties2D(const Canvas& c, int venster) {
   return o;
 }
 
-void Teken2D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
+void Teken2D(const Document& d, const FiguurOpdracht& f, Canvas& canvas) {
   const Instellingen& in = instellingen();
+  const Model& m = d.model();
+  const Sessie& s = d.sessie();
   PlotToestand2D plot;
   KiesTekenGebied(plot, canvas.Breedte(), canvas.Hoogte());
   if (f.soort == FiguurSoort::Geometrie) {
-    const TekenOpties2D o = FrameOpties2D(canvas, 1);
+    const TekenOpties2D o = FrameOpties2D(s, canvas, 1);
     Tekenaar2D t(canvas, plot, o.fontGrootte, o.fontNaam);
     TekenGeometrie2D(m, t, o);
     return;
   }
-  const TekenOpties2D o = FrameOpties2D(canvas, 2);
+  const TekenOpties2D o = FrameOpties2D(s, canvas, 2);
   Tekenaar2D t(canvas, plot, o.fontGrootte, o.fontNaam);
   switch (f.soort) {
     case FiguurSoort::Staafbelasting:
@@ -123,7 +123,7 @@ void Teken2D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
     }
     case FiguurSoort::Oplegreactie:
     case FiguurSoort::Kracht: {
-      const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
+      const auto& r = d.Resultaten().Statisch2D;
       if (!r) throw std::runtime_error("no results");
       ResultaatPlotOpties2D ro;
       ro.grootheid = f.soort == FiguurSoort::Oplegreactie ? ResultaatGrootheid2D::Oplegkrachten
@@ -133,8 +133,8 @@ void Teken2D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
       ro.basis = !f.combinatie;
       ro.getoond = f.tab;
       ro.enveloppes = f.enveloppe;
-      ro.omhullingBasis = sessie().EnveloppesGrafisch.NGELIJKOmhulling;
-      ro.omhullingCombinaties = sessie().EnveloppesGrafisch.NGELIJKCombinatieOmhulling;
+      ro.omhullingBasis = s.EnveloppesGrafisch.NGELIJKOmhulling;
+      ro.omhullingCombinaties = s.EnveloppesGrafisch.NGELIJKCombinatieOmhulling;
       if (f.enveloppe && ro.omhullingBasis.empty())
         for (int i = 1; i <= m.AantalBasisBelastingen; ++i) ro.omhullingBasis.push_back(i);
       if (f.enveloppe && ro.omhullingCombinaties.empty())
@@ -151,7 +151,7 @@ void Teken2D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
       return;
     }
     case FiguurSoort::Verplaatsing: {
-      const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
+      const auto& r = d.Resultaten().Statisch2D;
       if (!r) throw std::runtime_error("no results");
       VervormingsPlotOpties2D vo;
       vo.basis = !f.combinatie;
@@ -174,7 +174,7 @@ void Teken2D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
       return;
     }
     case FiguurSoort::Eigenvorm: {
-      const auto e = EigenResultatenVoorPlot2D ? EigenResultatenVoorPlot2D() : nullptr;
+      const auto e = EigenResultaten2D(d.Resultaten());
       if (!e) throw std::runtime_error("no mode shapes");
       EigenvormPlotOpties2D eo;
       eo.mode = f.tab + 1;
@@ -185,7 +185,7 @@ void Teken2D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
       return;
     }
     case FiguurSoort::Invloedslijn: {
-      const auto r = InvloedslijnenVoorPlot2D ? InvloedslijnenVoorPlot2D() : nullptr;
+      const auto& r = d.Resultaten().Invloedslijnen2D;
       if (!r) throw std::runtime_error("no influence lines");
       InvloedslijnPlotOpties2D io;
       io.getoond = f.tab;
@@ -209,7 +209,7 @@ std::string GevallenTekst(const std::vector<int>& gevallen) {
 /// A per-bar diagram or an envelope along a bar, as the per-bar window (TForm51) and the
 /// envelope window (TForm75) draw their pages, in both programs. The 3D checks use the
 /// critical load factors the numeric report was written with.
-void TekenStaafFiguur(const FiguurOpdracht& f, Canvas& canvas) {
+void TekenStaafFiguur(const Document& d, const FiguurOpdracht& f, Canvas& canvas) {
   PlotToestand2D plot;
   KiesTekenGebied(plot, canvas.Breedte(), canvas.Hoogte());
   AlgemeneMethode alfa;
@@ -220,20 +220,21 @@ void TekenStaafFiguur(const FiguurOpdracht& f, Canvas& canvas) {
   }
   const AlgemeneMethode* a = alfa.AlphaCrBerekend ? &alfa : nullptr;
   if (f.soort == FiguurSoort::StaafDiagram) {
-    const StaafDiagramOpties2D o = StaafDiagramVenster::PaginaOpties(f.grootheid, !f.combinatie, f.tab);
-    StaafDiagramVenster::TekenPagina(canvas, plot, f.staaf, o,
+    const StaafDiagramOpties2D o = StaafDiagramVenster::PaginaOpties(d.sessie(), f.grootheid, !f.combinatie, f.tab);
+    StaafDiagramVenster::TekenPagina(d, canvas, plot, f.staaf, o,
                                      StaafDiagramVenster::FontGrootteVoorBeeld(canvas.Breedte(), canvas.Hoogte()), a,
                                      nullptr);
     return;
   }
-  OmhullendenVenster::TekenPagina(canvas, plot, f.staaf, !f.combinatie, f.gevallen, GevallenTekst(f.gevallen),
+  OmhullendenVenster::TekenPagina(d, canvas, plot, f.staaf, !f.combinatie, f.gevallen, GevallenTekst(f.gevallen),
                                   f.grootheid, OmhullendenVenster::FontGrootte(canvas.Breedte(), canvas.Hoogte()), a,
                                   false);
 }
 
-void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
+void Teken3D(const Document& d, const FiguurOpdracht& f, Canvas& canvas) {
   const Instellingen& in = instellingen();
-  TekenOpties3D o = GeometrieVenster3D::InstellingenOpties(m, canvas.Breedte(), canvas.Hoogte());
+  const Model& m = d.model();
+  TekenOpties3D o = GeometrieVenster3D::InstellingenOpties(m, d.sessie(), canvas.Breedte(), canvas.Hoogte());
   // No colour gradient behind a picture for the report; every bar drawn.
   o.kleurverloopAchtergrond = false;
   o.stavenTekenen.assign(m.AantalStaven, true);
@@ -247,7 +248,7 @@ void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
     case FiguurSoort::Staafbelasting: o.plotType = 1; break;
     case FiguurSoort::Knoopbelasting: o.plotType = 2; break;
     case FiguurSoort::Eigenvorm: {
-      eigen = EigenResultatenVoorRapport3D ? EigenResultatenVoorRapport3D() : nullptr;
+      eigen = d.Resultaten().Eigen;
       if (!eigen || eigen->vrijheden != 6 || f.tab + 1 >= static_cast<int>(eigen->EigenVormen.size()))
         throw std::runtime_error("no mode shapes");
       o.plotType = 7;
@@ -270,7 +271,7 @@ void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
   }
   std::shared_ptr<const Resultaten3D> r;
   if (grootheid) {
-    r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+    r = d.Resultaten().Statisch3D;
     if (!r) throw std::runtime_error("no results");
     o.uitvoer = true;
     o.oplegreactiesTonen = *grootheid == PlotGrootheid3D::Reacties;
@@ -287,12 +288,11 @@ void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
   v.n = AantalPuntenPlot3D(m, v.grootheid, v.basis, v.nummer);
   v.omhullend = f.enveloppe && o.plotType == 3;
   if (v.omhullend) {
-    v.lijst = GekozenGrafischeOmhulling(sessie().EnveloppesGrafisch, v.basis);
+    v.lijst = GekozenGrafischeOmhulling(d.sessie().EnveloppesGrafisch, v.basis);
     if (v.lijst.empty())
       for (int k = 1; k <= (v.basis ? m.AantalBasisBelastingen : m.AantalCombinaties); ++k) v.lijst.push_back(k);
   }
-  const auto a = ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
-  PlotBerekening3D b(m, *r, a.get(), v);
+  PlotBerekening3D b(m, *r, d.Resultaten().Aardbeving.get(), v);
   ResultaatOpties3D ro;
   ro.taalOffset = o.taalOffset;
   ro.fontGrootte = o.fontGrootte;
@@ -320,16 +320,16 @@ bool RapportFiguurBeschikbaar(FiguurSoort soort, bool drieD) {
   return !(drieD && soort == FiguurSoort::Invloedslijn);
 }
 
-void TekenRapportFiguur(const Model& m, const FiguurOpdracht& o, Canvas& canvas) {
+void TekenRapportFiguur(const Document& d, const FiguurOpdracht& o, Canvas& canvas) {
   if (o.soort == FiguurSoort::StaafDiagram || o.soort == FiguurSoort::Omhullende)
-    TekenStaafFiguur(o, canvas);
+    TekenStaafFiguur(d, o, canvas);
   else if (o.drieD)
-    Teken3D(m, o, canvas);
+    Teken3D(d, o, canvas);
   else
-    Teken2D(m, o, canvas);
+    Teken2D(d, o, canvas);
 }
 
-QImage RapportFiguurBeeld(const Model& m, const FiguurOpdracht& o, QSize grootte, double dichtheid) {
+QImage RapportFiguurBeeld(const Document& doc, const FiguurOpdracht& o, QSize grootte, double dichtheid) {
   const double d = dichtheid > 0 ? dichtheid : 1.0;
   QImage beeld(static_cast<int>(std::lround(grootte.width() * d)), static_cast<int>(std::lround(grootte.height() * d)),
                QImage::Format_RGB32);
@@ -337,38 +337,39 @@ QImage RapportFiguurBeeld(const Model& m, const FiguurOpdracht& o, QSize grootte
   QPainter p(&beeld);
   p.scale(d, d);
   QPainterCanvas canvas(p, grootte.width(), grootte.height());
-  TekenRapportFiguur(m, o, canvas);
+  TekenRapportFiguur(doc, o, canvas);
   return beeld;
 }
 
-void InstallerenRapportFiguren() {
+void InstallerenRapportFiguren(const Document& d) {
   RapportFiguurHaak& h = FiguurHaak();
   h.beschikbaar = RapportFiguurBeschikbaar;
-  h.teken = [](const FiguurOpdracht& o, QSize grootte, double dichtheid) {
-    return RapportFiguurBeeld(model(), o, grootte, dichtheid);
+  h.teken = [&d](const FiguurOpdracht& o, QSize grootte, double dichtheid) {
+    return RapportFiguurBeeld(d, o, grootte, dichtheid);
   };
-  h.grijs = [] {
-    return model().ProgrammaModus == "Kalvo3D" ? TekenOptiesVenster3D::KleurModus == 1
+  h.grijs = [&d] {
+    return d.model().ProgrammaModus == "Kalvo3D" ? TekenOptiesVenster3D::KleurModus == 1
                                                : BelastingPlotOptiesVenster2D::KleurModus == 1;
   };
-  h.opties = [](QWidget* editor, Shell& shell, bool invoerEchoGeschreven) {
+  h.opties = [&d](QWidget* editor, Shell& shell, bool invoerEchoGeschreven) {
     // The options dialog of the plots the pictures come from, owned by the editor.
-    QDialog* d = nullptr;
-    if (model().ProgrammaModus == "Kalvo3D")
-      d = TekenOptiesVenster3D::Open(editor, shell, true);
+    const bool drieD = d.model().ProgrammaModus == "Kalvo3D";
+    QDialog* dialoog = nullptr;
+    if (drieD)
+      dialoog = TekenOptiesVenster3D::Open(editor, shell, true);
     else if (invoerEchoGeschreven)
-      d = BelastingPlotOptiesVenster2D::Open(editor, shell);
+      dialoog = BelastingPlotOptiesVenster2D::Open(editor, shell);
     else
-      d = StaafDiagramOptiesVenster::Open(editor, shell);
-    if (!d) return;
-    if (auto* groep = d->findChild<QWidget*>("GroupBox2")) groep->show();
-    if (!(model().ProgrammaModus == "Kalvo3D"))
-      if (auto* knop = d->findChild<QWidget*>("BitBtn2")) knop->hide();
+      dialoog = StaafDiagramOptiesVenster::Open(editor, shell);
+    if (!dialoog) return;
+    if (auto* groep = dialoog->findChild<QWidget*>("GroupBox2")) groep->show();
+    if (!drieD)
+      if (auto* knop = dialoog->findChild<QWidget*>("BitBtn2")) knop->hide();
   };
-  h.aanvullen = [](RapportFiguurGegevens& g) {
-    g.enveloppesAfbeelden = sessie().EnveloppesGrafisch.EnveloppesAfbeelden;
+  h.aanvullen = [&d](RapportFiguurGegevens& g) {
+    g.enveloppesAfbeelden = d.sessie().EnveloppesGrafisch.EnveloppesAfbeelden;
     if (const auto& k = NumeriekeUitvoerVenster::RapportKeuzes) {
-      const Model& m = model();
+      const Model& m = d.model();
       g.uitvoerBasis = k->BasisBelastingenUitvoeren;
       g.uitvoerCombinaties = k->CombinatiesUitvoeren;
       g.uitvoerOmhullendeBasis = k->OmhullendeBasisUitvoeren;
@@ -382,12 +383,12 @@ void InstallerenRapportFiguren() {
       g.omhullendeTabs = static_cast<int>(g.drieD ? OmhullendeTabs3D(m).size() : OmhullendeTabs2D(m).size());
     }
     if (g.drieD) {
-      const auto e = EigenResultatenVoorRapport3D ? EigenResultatenVoorRapport3D() : nullptr;
+      const auto& e = d.Resultaten().Eigen;
       g.eigenModes = e && e->vrijheden == 6 && !e->EigenVormen.empty() ? static_cast<int>(e->EigenVormen.size()) - 1 : 0;
     } else {
-      const auto e = EigenResultatenVoorPlot2D ? EigenResultatenVoorPlot2D() : nullptr;
+      const auto e = EigenResultaten2D(d.Resultaten());
       g.eigenModes = e ? static_cast<int>(e->EigenWaarden.size()) : BelastingPlotVenster2D::AantalEigenFrequenties2D;
-      if (const auto r = InvloedslijnenVoorPlot2D ? InvloedslijnenVoorPlot2D() : nullptr)
+      if (const auto& r = d.Resultaten().Invloedslijnen2D)
         g.invloedslijnen = static_cast<int>(r->ordinaten.size());
     }
   };

@@ -1,5 +1,6 @@
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include <QAbstractButton>
+#include "calculation/ui/document.h"
 #include "core/ui/tabelvenster.h"
 
 #include "plot2d/ui/omhullendegevallenvenster.h"
@@ -46,9 +47,9 @@ void AlleGevallenInOmhulling(const Model& m, TEnveloppesGrafisch& e) {
 }
 }  // namespace
 
-ResultaatKeuzeVenster2D* ResultaatKeuzeVenster2D::Open(QMdiArea* werkblad, Shell& shell) {
+ResultaatKeuzeVenster2D* ResultaatKeuzeVenster2D::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
   if (auto* open = OpenVenster<ResultaatKeuzeVenster2D>()) SluitVenster(open);
-  auto* w = new ResultaatKeuzeVenster2D(werkblad, shell);
+  auto* w = new ResultaatKeuzeVenster2D(document, werkblad, shell);
   if (werkblad) {
     ToonInWerkblad(werkblad, w);
     HerstelVensterPositie(w, "Form49");
@@ -58,8 +59,11 @@ ResultaatKeuzeVenster2D* ResultaatKeuzeVenster2D::Open(QMdiArea* werkblad, Shell
   return w;
 }
 
-ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(QMdiArea* werkblad, Shell& shell, QWidget* parent)
-    : QWidget(parent), werkblad_(werkblad), shell_(shell) {
+Model& ResultaatKeuzeVenster2D::model() const { return document_.model(); }
+Sessie& ResultaatKeuzeVenster2D::sessie() const { return document_.sessie(); }
+
+ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(Document& document, QMdiArea* werkblad, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), werkblad_(werkblad), shell_(shell) {
   setObjectName("TForm49");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -106,7 +110,7 @@ ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(QMdiArea* werkblad, Shell& shel
   BitBtn4->setAutoDefault(false);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     try {
-      OmhullendeGevallenVenster::Open(this, shell_);
+      OmhullendeGevallenVenster::Open(document_, this, shell_);
     } catch (const std::exception& e) {
       BehandelFout(e, shell_, FoutVorm::Stil);
     }
@@ -166,7 +170,7 @@ void ResultaatKeuzeVenster2D::OpenenClick() {
     sessie().EnveloppesGrafisch.EnveloppesAfbeelden = CheckBox1->isChecked();
     OplegkrachtenGekozen2D = RadioButton1->isChecked();
     sessie().PlotType = 3;
-    BelastingPlotVenster2D::Open(werkblad_, shell_);
+    BelastingPlotVenster2D::Open(document_, werkblad_, shell_);
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::Stil);
   }

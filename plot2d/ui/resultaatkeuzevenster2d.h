@@ -10,7 +10,10 @@
 
 #include <functional>
 
+class Document;
+class Model;
 class Shell;
+struct Sessie;
 class QCheckBox;
 class QMdiArea;
 class QPushButton;
@@ -26,9 +29,10 @@ class ResultaatKeuzeVenster2D : public QWidget {
   /// The main window's whole-structure commands are off while a chooser is open.
   static std::function<void(bool open)> MenuStaat;
 
-  /// Closes an open chooser and opens a new one in `werkblad` (or on its own without one).
-  static ResultaatKeuzeVenster2D* Open(QMdiArea* werkblad, Shell& shell);
-  ResultaatKeuzeVenster2D(QMdiArea* werkblad, Shell& shell, QWidget* parent = nullptr);
+  /// Closes an open chooser and opens a new one on `document` in `werkblad` (or on its own
+  /// without one).
+  static ResultaatKeuzeVenster2D* Open(Document& document, QMdiArea* werkblad, Shell& shell);
+  ResultaatKeuzeVenster2D(Document& document, QMdiArea* werkblad, Shell& shell, QWidget* parent = nullptr);
   ~ResultaatKeuzeVenster2D() override;
 
   Grootheid Gekozen() const;
@@ -43,6 +47,11 @@ class ResultaatKeuzeVenster2D : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  Document& document_;
   QMdiArea* werkblad_;
   Shell& shell_;
   QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,

@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculation/ui/document.h"
 #include "core/instellingen.h"
 #include "core/model.h"
-#include "core/sessie.h"
 #include "core/ui/openvensters.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "solver2d/berekening2d.h"
 
-std::function<std::shared_ptr<const Resultaten2D>()> ResultatenVoorPlot2D;
-
 ResultaatPlotOpties2D ResultaatPlotOptiesVan(const BelastingPlotVenster2D& venster, int fontGrootte) {
   const Instellingen& in = instellingen();
-  const Sessie& s = sessie();
+  const Sessie& s = venster.document().sessie();
   ResultaatPlotOpties2D o;
   if (const auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) {
     using G = ResultaatKeuzeVenster2D::Grootheid;
@@ -53,6 +51,7 @@ ResultaatPlotOpties2D ResultaatPlotOptiesVan(const BelastingPlotVenster2D& venst
 
 ResultaatPlotUitkomst2D TekenResultaatPlotVenster2D(const BelastingPlotVenster2D& venster, Tekenaar2D& t,
                                                     const TekenOpties2D& o) {
-  const std::shared_ptr<const Resultaten2D> r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
-  return PlotKrachtsverdeling2D(model(), r.get(), t, o, ResultaatPlotOptiesVan(venster, o.fontGrootte));
+  const Document& d = venster.document();
+  return PlotKrachtsverdeling2D(d.model(), d.Resultaten().Statisch2D.get(), t, o,
+                                ResultaatPlotOptiesVan(venster, o.fontGrootte));
 }

@@ -1,20 +1,13 @@
 #pragma once
 // What the 2D loads and results window hands to the whole-frame result plots (plot type
-// 3): the results of the last static calculation, the quantity of the result choice
-// window (TForm49), the envelope choice of the session and the plot settings, gathered
-// into the view state of draw2d/resultaatplot2d.h. Nothing here writes the model, the
+// 3): the results of the last static calculation of its document, the quantity of the
+// result choice window (TForm49), the envelope choice of the session and the plot
+// settings, gathered into the view state of draw2d/resultaatplot2d.h. Nothing here writes the model, the
 // session or the settings.
-
-#include <functional>
-#include <memory>
 
 #include "draw2d/resultaatplot2d.h"
 
 class BelastingPlotVenster2D;
-class Resultaten2D;
-
-/// The results of the last static 2D calculation (set by the main window; none without).
-extern std::function<std::shared_ptr<const Resultaten2D>()> ResultatenVoorPlot2D;
 
 /// The view state of the window's whole-frame result plot.
 ResultaatPlotOpties2D ResultaatPlotOptiesVan(const BelastingPlotVenster2D& venster, int fontGrootte);

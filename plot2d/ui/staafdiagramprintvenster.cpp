@@ -117,7 +117,7 @@ void StaafDiagramPrintVenster::showEvent(QShowEvent* e) {
 
 void StaafDiagramPrintVenster::DrukStaaf(QPrinter& printer, int staaf) {
   if (VoorTaak) VoorTaak(printer, staaf);
-  printer.setDocName(Q(SdpT(StaafDiagramVenster::DrieD() ? 564 : 9)));
+  printer.setDocName(Q(SdpT(StaafDiagramVenster::DrieD(venster_->PrintModel()) ? 564 : 9)));
   QPainter p;
   if (!p.begin(&printer)) throw std::runtime_error(SdpT(5238));
   const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -167,7 +167,7 @@ void StaafDiagramPrintVenster::BitBtn1Click() {
         DrukStaaf(printer, venster_->StaafNr());
       } else {
         // 5. Every bar, one job each, the notice naming the bar; then bar 1 on the screen.
-        for (int b = 1; b <= model().AantalStaven; ++b) {
+        for (int b = 1; b <= venster_->PrintModel().AantalStaven; ++b) {
           InformatieNotitie::ZetRegel(SdpT(1380) + IntToStr(b) + SdpT(1381));
           DrukStaaf(printer, b);
         }

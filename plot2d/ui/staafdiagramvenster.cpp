@@ -1,5 +1,6 @@
 #include "plot2d/ui/staafdiagramvenster.h"
 #include <QAbstractButton>
+#include "calculation/ui/document.h"
 #include "core/ui/knoppictogram.h"
 #include "core/ui/tabelvenster.h"
 
@@ -106,16 +107,19 @@ std::string SdvCijfers(const std::string& s) {
 
 std::string StaafDiagramVenster::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-bool StaafDiagramVenster::DrieD() { return model().ProgrammaModus == "Kalvo3D"; }
+bool StaafDiagramVenster::DrieD(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }
+bool StaafDiagramVenster::DrieD() const { return DrieD(model()); }
+Model& StaafDiagramVenster::model() const { return document_.model(); }
+Sessie& StaafDiagramVenster::sessie() const { return document_.sessie(); }
 
-bool StaafDiagramVenster::NietLineair() {
+bool StaafDiagramVenster::NietLineair() const {
   const Model& m = model();
   return DrieD() ? m.GeometrischNietLineair3D : NietLineairModel2D(m);
 }
 
-StaafDiagramVenster* StaafDiagramVenster::Open(QMdiArea* werkblad, Shell& shell) {
+StaafDiagramVenster* StaafDiagramVenster::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
   if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
-  auto* w = new StaafDiagramVenster(shell);
+  auto* w = new StaafDiagramVenster(document, shell);
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -136,29 +140,33 @@ StaafDiagramVenster* StaafDiagramVenster::Open(QMdiArea* werkblad, Shell& shell)
   return w;
 }
 
-void StaafDiagramVenster::VanResultaatPlot3D(QMdiArea* werkblad, Shell& shell, const ResultaatStaafKlik3D& klik) {
+void StaafDiagramVenster::VanResultaatPlot3D(Document& document, QMdiArea* werkblad, Shell& shell,
+                                             const ResultaatStaafKlik3D& klik) {
   if (klik.omhullend) {
     if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
     auto* omhullend = OpenVenster<OmhullendenVenster>();
-    if (!omhullend) omhullend = OmhullendenVenster::Open(werkblad, shell);
+    if (!omhullend) omhullend = OmhullendenVenster::Open(document, werkblad, shell);
     omhullend->KiesKwantiteit(0);
     omhullend->KiesStaaf(klik.staaf);
     // The envelopes have tabs of their own: the one of the same quantity.
-    omhullend->KiesKwantiteit(OmhullendeTabVanKwantiteitTab3D(model(), klik.tab));
+    omhullend->KiesKwantiteit(OmhullendeTabVanKwantiteitTab3D(document.model(), klik.tab));
     return;
   }
   if (auto* open = OpenVenster<OmhullendenVenster>()) SluitVenster(open);
   auto* venster = OpenVenster<StaafDiagramVenster>();
-  if (!venster) venster = Open(werkblad, shell);
+  if (!venster) venster = Open(document, werkblad, shell);
   venster->KiesGeval(klik.basis, klik.geval);
   venster->KiesStaaf(klik.staaf);
   venster->KiesKwantiteit(klik.tab);
 }
 
-StaafDiagramVenster::StaafDiagramVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell) {
   setObjectName("TForm51");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
+  // A new calculation of the document: the results are read again at the next paint.
+  connect(&document_, &Document::ResultatenGewijzigd, this, &StaafDiagramVenster::FormPaint);
   const Model& m = model();
   setWindowTitle(Q(T(2180)));
   setToolTip(Q(T(4930)));
@@ -407,11 +415,11 @@ int StaafDiagramVenster::FontGrootteVoorBeeld(int breedte, int hoogte) {
 void StaafDiagramVenster::ZetLabel2() { Label2->setText(Q(StrInt(Getoond() + 1, 3))); }
 
 StaafDiagramUitkomst2D StaafDiagramVenster::TekenOp(Canvas& canvas, PlotToestand2D& plot) {
-  const StaafDiagramOpties2D o = PaginaOpties(Kwantiteit(), basis_, Getoond(), waardenWeergeven_);
-  return TekenPagina(canvas, plot, staafNr_, o, FontGrootte(), AlfaCr(), StavenreeksVenster::Actief());
+  const StaafDiagramOpties2D o = PaginaOpties(sessie(), Kwantiteit(), basis_, Getoond(), waardenWeergeven_);
+  return TekenPagina(document_, canvas, plot, staafNr_, o, FontGrootte(), AlfaCr(), StavenreeksVenster::Actief());
 }
 
-StaafDiagramOpties2D StaafDiagramVenster::PaginaOpties(int tab, bool basis, int getoond, bool waarden) {
+StaafDiagramOpties2D StaafDiagramVenster::PaginaOpties(const Sessie& s, int tab, bool basis, int getoond, bool waarden) {
   const Instellingen& in = instellingen();
   StaafDiagramOpties2D o;
   o.tab = tab;
@@ -424,24 +432,23 @@ StaafDiagramOpties2D StaafDiagramVenster::PaginaOpties(int tab, bool basis, int 
   o.waarden = waarden;
   o.knoopNummers = StaafDiagramOptiesVenster::KnopenPlottenCombinatiestaaf;
   o.taalOffset = in.TaalOffset;
-  o.bestandsNaam = KorteBestandsNaam(sessie().Databestand, in.TaalOffset);
+  o.bestandsNaam = KorteBestandsNaam(s.Databestand, in.TaalOffset);
   return o;
 }
 
-StaafDiagramUitkomst2D StaafDiagramVenster::TekenPagina(Canvas& canvas, PlotToestand2D& plot, int staafNr,
+StaafDiagramUitkomst2D StaafDiagramVenster::TekenPagina(const Document& document, Canvas& canvas, PlotToestand2D& plot, int staafNr,
                                                        StaafDiagramOpties2D o, int fontGrootte,
                                                        const AlgemeneMethode* alfa, const StavenreeksVenster* reeks) {
   const Instellingen& in = instellingen();
   Tekenaar2D t(canvas, plot, fontGrootte, in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam);
-  if (DrieD()) {
-    const Model& m = model();
-    const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+  const Model& m = document.model();
+  if (DrieD(m)) {
+    const std::shared_ptr<const Resultaten3D>& r = document.Resultaten().Statisch3D;
     if (!r) {
       TekenGeenResultaten(t);
       return {};
     }
-    const std::shared_ptr<const AardbevingResultaten> a = ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
-    StaafDiagramBron3D bron{m, *r, a.get(), {}, {}};
+    StaafDiagramBron3D bron{m, *r, document.Resultaten().Aardbeving.get(), {}, {}};
     // The critical load factors of the general method, when they were computed.
     if (alfa) {
       bron.alfaCr = alfa->AlfaCr;
@@ -454,29 +461,29 @@ StaafDiagramUitkomst2D StaafDiagramVenster::TekenPagina(Canvas& canvas, PlotToes
     PlotStaafDiagrammen3D(bron, std::clamp(staafNr, 1, std::max(1, m.AantalStaven)), o, t);
     return {};
   }
-  const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
+  const std::shared_ptr<const Resultaten2D>& r = document.Resultaten().Statisch2D;
   if (!r) {
     TekenGeenResultaten(t);
     return {};
   }
   // A bar series open: its page, chosen by the caption of the quantity tab.
   if (reeks) {
-    const std::vector<int> tabs = KwantiteitTabs2D(model(), true);
+    const std::vector<int> tabs = KwantiteitTabs2D(m, true);
     const int tekst = o.tab < static_cast<int>(tabs.size()) ? tabs[static_cast<std::size_t>(o.tab)] : 1848;
     o.tab = tekst == 766 ? 1 : tekst == 1835 ? 2 : tekst == 2067 ? 3 : 0;
-    TekenStavenreeks2D(model(), *r, reeks->Staven(), reeks->Tekst(), o, t);
+    TekenStavenreeks2D(m, *r, reeks->Staven(), reeks->Tekst(), o, t);
     return {};
   }
-  const Model& getoond = GetoondModel2D(model(), *r);
+  const Model& getoond = GetoondModel2D(m, *r);
   const int staaf = std::clamp(staafNr, 1, std::max(1, getoond.AantalStaven));
-  return PlotStaafDiagrammen2D(model(), *r, staaf, o, t);
+  return PlotStaafDiagrammen2D(m, *r, staaf, o, t);
 }
 
 bool StaafDiagramVenster::BepaalAlfaCr() {
   const Model& m = model();
   if (!DrieD() || !AlfaCrGevraagd(m)) return true;
   if (auto* keuze = OpenVenster<ResultaatKeuze3D>()) return keuze->BepaalAlfaCr();
-  const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+  const std::shared_ptr<const Resultaten3D>& r = document_.Resultaten().Statisch3D;
   if (!r || (alfa_.AlphaCrBerekend && alfaBron_.lock() == r)) return true;
   SdvZandLoper zand;
   RekenOpties opties;
@@ -492,8 +499,8 @@ bool StaafDiagramVenster::BepaalAlfaCr() {
 const AlgemeneMethode* StaafDiagramVenster::AlfaCr() const {
   const auto* keuze = OpenVenster<ResultaatKeuze3D>();
   if (keuze && keuze->AlfaCr().AlphaCrBerekend) return &keuze->AlfaCr();
-  if (alfa_.AlphaCrBerekend && ResultaatKeuze3D::Resultaten) {
-    const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten();
+  if (alfa_.AlphaCrBerekend) {
+    const std::shared_ptr<const Resultaten3D>& r = document_.Resultaten().Statisch3D;
     if (r && alfaBron_.lock() == r) return &alfa_;
   }
   return keuze ? &keuze->AlfaCr() : nullptr;

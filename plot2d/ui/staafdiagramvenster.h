@@ -9,8 +9,8 @@
 // unity checks or the reinforcement and shear reinforcement (draw2d/staafdiagram3d.h);
 // with the series window (TForm55) open a series of 3D bars (draw2d/stavenreeks3d.h).
 //
-// Every paint recomputes the page from the results of the last calculation (after a
-// non-linear run: its own model); nothing is kept between paints and nothing of the model
+// The window is opened on a document: every paint recomputes the page from the model and
+// the results of its last calculation (after a non-linear run: the run's own model); nothing is kept between paints and nothing of the model
 // is changed. A failure while drawing is written on the picture and shown in the error box
 // after the paint, once.
 
@@ -28,6 +28,10 @@
 #include "plot2d/ui/staafprintbron.h"
 
 class Canvas;
+class Document;
+class Model;
+struct RekenResultaten;
+struct Sessie;
 class Resultaten2D;
 class Shell;
 class QComboBox;
@@ -56,15 +60,17 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron, public GevalV
   /// setting); set by the main window.
   static std::function<void()> OpenBelastingPlot;
 
-  /// Closes an open window and opens a new one in `werkblad` (on its own without one).
-  static StaafDiagramVenster* Open(QMdiArea* werkblad, Shell& shell);
+  /// Closes an open window and opens a new one on `document` in `werkblad` (on its own
+  /// without one).
+  static StaafDiagramVenster* Open(Document& document, QMdiArea* werkblad, Shell& shell);
   /// A bar clicked in the 3D result plot: with graphical envelopes the envelope window
   /// (TForm75) shows it, else this window with the plot's base cases or combinations and
   /// case tab; each on the quantity tab of the plot's quantity, opened when not open, the
   /// other of the two closed.
-  static void VanResultaatPlot3D(QMdiArea* werkblad, Shell& shell, const ResultaatStaafKlik3D& klik);
+  static void VanResultaatPlot3D(Document& document, QMdiArea* werkblad, Shell& shell,
+                                 const ResultaatStaafKlik3D& klik);
 
-  explicit StaafDiagramVenster(Shell& shell, QWidget* parent = nullptr);
+  StaafDiagramVenster(Document& document, Shell& shell, QWidget* parent = nullptr);
   ~StaafDiagramVenster() override;
 
   /// The first showing: bar list, case tab, then the bar choice (`FormActivate`).
@@ -116,13 +122,15 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron, public GevalV
   /// and the tests). Throws what the page throws.
   StaafDiagramUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot);
   /// The options of a page as the window draws it: quantity tab `tab`, the base case
-  /// (`basis`) or combination `getoond` + 1, and the program's drawing settings.
-  static StaafDiagramOpties2D PaginaOpties(int tab, bool basis, int getoond, bool waarden = true);
+  /// (`basis`) or combination `getoond` + 1, the file name of session `s` and the
+  /// program's drawing settings.
+  static StaafDiagramOpties2D PaginaOpties(const Sessie& s, int tab, bool basis, int getoond, bool waarden = true);
   /// Draws the page of `o` for bar `staafNr` (kept within the bars), or of the bar series
   /// `reeks` when one is given, with the general font size `fontGrootte` and the critical
   /// load factors `alfa` (null: none): the window's paint and the report's pictures, from
-  /// the results of the last calculation. Throws what the page throws.
-  static StaafDiagramUitkomst2D TekenPagina(Canvas& canvas, PlotToestand2D& plot, int staafNr, StaafDiagramOpties2D o,
+  /// the model and the results of the last calculation of `document`. Throws what the page
+  /// throws.
+  static StaafDiagramUitkomst2D TekenPagina(const Document& document, Canvas& canvas, PlotToestand2D& plot, int staafNr, StaafDiagramOpties2D o,
                                             int fontGrootte, const AlgemeneMethode* alfa, const StavenreeksVenster* reeks);
   /// The critical load factors of the general method that the 3D unity and stress pages
   /// need, computed once when the model asks for them: into the open result chooser
@@ -134,15 +142,20 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron, public GevalV
   /// null without either.
   const AlgemeneMethode* AlfaCr() const;
   /// The model is a 3D model.
-  static bool DrieD();
+  static bool DrieD(const Model& m);
+  /// The window's model is a 3D model.
+  bool DrieD() const;
   /// The results are those of a non-linear run (one base case).
-  static bool NietLineair();
+  bool NietLineair() const;
+  /// The document the window shows.
+  Document& document() const { return document_; }
   /// The seams of printing; tests replace them.
   PrintSeams print = PrintSeams::Standaard();
   // The print choices' side of the window.
   QWidget* PrintEigenaar() override { return this; }
   const PrintSeams& PrintNaden() const override { return print; }
   void TekenPrintPagina(Canvas& canvas, PlotToestand2D& plot) override { TekenOp(canvas, plot); }
+  const Model& PrintModel() const override { return model(); }
 
  signals:
   /// The window repainted (after every paint, for the tests).
@@ -159,7 +172,11 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron, public GevalV
   void InstellenTabset(bool basis);
   void ZetLabel2();
   std::string T(int n) const;
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
 
+  Document& document_;
   Shell& shell_;
   int staafNr_ = 1;
   bool basis_ = true;

@@ -4,6 +4,7 @@
 // window and the envelope window are such windows.
 
 struct PlotToestand2D;
+class Model;
 struct PrintSeams;
 class Canvas;
 class QWidget;
@@ -15,6 +16,8 @@ class StaafPrintBron {
   virtual QWidget* PrintEigenaar() = 0;
   /// The seams of printing (printer check, print dialog); tests replace them.
   virtual const PrintSeams& PrintNaden() const = 0;
+  /// The model whose bars are printed (that of the window's document).
+  virtual const Model& PrintModel() const = 0;
   /// The bar shown.
   virtual int StaafNr() const = 0;
   /// The bar drawn by the next page, without repainting (a print job's bar).

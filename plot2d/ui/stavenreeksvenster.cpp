@@ -1,5 +1,6 @@
 #include "plot2d/ui/stavenreeksvenster.h"
 #include <QAbstractButton>
+#include "calculation/ui/document.h"
 #include "core/ui/tabelvenster.h"
 
 #include <QCloseEvent>
@@ -31,9 +32,9 @@ namespace {
 std::string TReeksVenster(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-StavenreeksVenster* StavenreeksVenster::Open(QMdiArea* werkblad, Shell& shell) {
+StavenreeksVenster* StavenreeksVenster::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
   if (auto* open = OpenVenster<StavenreeksVenster>()) SluitVenster(open);
-  auto* w = new StavenreeksVenster(werkblad, shell);
+  auto* w = new StavenreeksVenster(document, werkblad, shell);
   if (werkblad) {
     QMdiSubWindow* sub = ToonInWerkblad(werkblad, w);
     if (!HerstelVensterPositie(w, "Form55")) sub->move(BinnenGebied(sub->geometry(), werkblad->viewport()->rect()).topLeft());
@@ -49,7 +50,10 @@ const StavenreeksVenster* StavenreeksVenster::Actief() {
   return v && !v->staven_.empty() ? v : nullptr;
 }
 
-StavenreeksVenster::StavenreeksVenster(QMdiArea* werkblad, Shell& shell) : werkblad_(werkblad), shell_(shell) {
+Model& StavenreeksVenster::model() const { return document_.model(); }
+
+StavenreeksVenster::StavenreeksVenster(Document& document, QMdiArea* werkblad, Shell& shell)
+    : document_(document), werkblad_(werkblad), shell_(shell) {
   setObjectName("TForm55");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -135,7 +139,7 @@ bool StavenreeksVenster::BitBtn1Click() {
     tekst_ = tekst;
     // The per-bar window anew, so that it draws the list last accepted.
     if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
-    StaafDiagramVenster::Open(werkblad_, shell_);
+    StaafDiagramVenster::Open(document_, werkblad_, shell_);
     return true;
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());

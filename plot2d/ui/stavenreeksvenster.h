@@ -18,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QPushButton;
+class Document;
+class Model;
 class Shell;
 
 class StavenreeksVenster : public QWidget {
@@ -26,12 +28,13 @@ class StavenreeksVenster : public QWidget {
   /// The main window hears that the window opened or closed.
   static std::function<void(bool open)> MenuStaat;
 
-  /// Closes an open window and opens a new one in `werkblad` (on its own without one).
-  static StavenreeksVenster* Open(QMdiArea* werkblad, Shell& shell);
+  /// Closes an open window and opens a new one on `document` in `werkblad` (on its own
+  /// without one).
+  static StavenreeksVenster* Open(Document& document, QMdiArea* werkblad, Shell& shell);
   /// The series the per-bar window draws: the open window's accepted list, else null.
   static const StavenreeksVenster* Actief();
 
-  StavenreeksVenster(QMdiArea* werkblad, Shell& shell);
+  StavenreeksVenster(Document& document, QMdiArea* werkblad, Shell& shell);
   ~StavenreeksVenster() override;
 
   /// The help topic of the window (its Help button).
@@ -47,6 +50,10 @@ class StavenreeksVenster : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The model of the window's document (an unqualified call in a member reads it).
+  Model& model() const;
+
+  Document& document_;
   QMdiArea* werkblad_;
   Shell& shell_;
   std::vector<int> staven_;

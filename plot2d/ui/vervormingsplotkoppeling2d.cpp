@@ -1,4 +1,8 @@
 #include "plot2d/ui/vervormingsplotkoppeling2d.h"
 
-std::function<std::shared_ptr<const EigenResultaten>()> EigenResultatenVoorPlot2D;
-std::function<std::shared_ptr<const InvloedslijnResultaten2D>()> InvloedslijnenVoorPlot2D;
+#include "calculation/rekenweg.h"
+#include "dynamics/eigenfrequenties.h"
+
+std::shared_ptr<const EigenResultaten> EigenResultaten2D(const RekenResultaten& r) {
+  return r.Eigen && r.Eigen->vrijheden == 3 ? r.Eigen : nullptr;
+}

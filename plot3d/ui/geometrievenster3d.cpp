@@ -1,5 +1,6 @@
 #include "plot3d/ui/geometrievenster3d.h"
 
+#include "calculation/ui/document.h"
 #include "core/ui/knoppictogram.h"
 #include "core/ui/menuknop.h"
 #include "core/ui/pijlenkruis.h"
@@ -139,14 +140,17 @@ std::string GeometrieVenster3D::T(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
 }
 
-GeometrieVenster3D* GeometrieVenster3D::Open(QMdiArea* werkblad, Shell& shell) {
+Model& GeometrieVenster3D::model() const { return document_.model(); }
+Sessie& GeometrieVenster3D::sessie() const { return document_.sessie(); }
+
+GeometrieVenster3D* GeometrieVenster3D::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
   if (OpenVenster<GeometrieVenster3D>()) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(OpenVenster<GeometrieVenster3D>()->parentWidget()))
       sub->close();
     else
       OpenVenster<GeometrieVenster3D>()->close();
   }
-  auto* w = new GeometrieVenster3D(shell);
+  auto* w = new GeometrieVenster3D(document, shell);
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -160,10 +164,13 @@ GeometrieVenster3D* GeometrieVenster3D::Open(QMdiArea* werkblad, Shell& shell) {
   return w;
 }
 
-GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell), kopie_(model()) {
+GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell), kopie_(document.model()) {
   setObjectName("TPlotGeometrie3D");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
+  // A new calculation of the document: the results are read again at the next paint.
+  connect(&document_, &Document::ResultatenGewijzigd, this, &GeometrieVenster3D::FormPaint);
   const int pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   setWindowTitle(Q(T(pt == 0 ? (uitvoer ? 3466 : 3385) : pt == 1 ? 3461 : pt == 2 ? 3462 : pt == 3 ? 3465 : 3385)));
@@ -594,14 +601,14 @@ QSize GeometrieVenster3D::BeeldGrootte() const {
   return {b, h};
 }
 
-TekenOpties3D GeometrieVenster3D::InstellingenOpties(const Model& m, int breedte, int hoogte) {
+TekenOpties3D GeometrieVenster3D::InstellingenOpties(const Model& m, const Sessie& s, int breedte, int hoogte) {
   const Instellingen& in = instellingen();
   TekenOpties3D o;
   o.taalOffset = in.TaalOffset;
   o.fontGrootte = in.FontOpnieuwIngesteld ? in.AlgemeneFontGrootte
                                           : static_cast<int>(std::nearbyint((breedte + hoogte) / 300.0)) + 5;
   o.fontNaam = in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam;
-  const std::string& pad = sessie().Databestand;
+  const std::string& pad = s.Databestand;
   o.bestandsNaam = pad.substr(pad.find_last_of("/\\") == std::string::npos ? 0 : pad.find_last_of("/\\") + 1);
   o.knopenPlotten = in.KnopenPlotten;
   o.stavenPlotten = in.StavenPlotten;
@@ -629,7 +636,7 @@ TekenOpties3D GeometrieVenster3D::Opties() const {
   const Sessie& s = sessie();
   const Model& m = model();
   const QSize b = ZichtGrootte();
-  TekenOpties3D o = InstellingenOpties(m, b.width(), b.height());
+  TekenOpties3D o = InstellingenOpties(m, sessie(), b.width(), b.height());
   o.zoom = zoomFactor_;
   if (ScrollBox1) o.schuifX = ScrollBox1->Venster().x(), o.schuifY = ScrollBox1->Venster().y();
   o.plotType = s.PlotType;
@@ -1152,8 +1159,7 @@ void GeometrieVenster3D::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void SchrijfModelVoorbeeld3D(const std::string& pad, Shell& shell) {
-  const Model& m = model();
+void SchrijfModelVoorbeeld3D(const Model& m, const std::string& pad, Shell& shell) {
   if (!HeeftVoorbeeld3D(m)) return;
   int breedte = 1000, hoogte = 700;
   TekenOpties3D o;
@@ -1241,26 +1247,26 @@ void GeometrieVenster3D::BouwAmplitudeEnAfdrukken() {
   connect(animatieTimer_, &QTimer::timeout, this, &GeometrieVenster3D::AnimatieStap);
 }
 
-GeometrieVenster3D* GeometrieVenster3D::OpenEigenvormen(QMdiArea* werkblad, Shell& shell,
+GeometrieVenster3D* GeometrieVenster3D::OpenEigenvormen(Document& document, QMdiArea* werkblad, Shell& shell,
                                                         std::shared_ptr<const EigenVormen3D> vormen, bool animatie,
                                                         std::vector<double> eigenWaarden) {
-  sessie().PlotType = 7;
-  GeometrieVenster3D* v = Open(werkblad, shell);
+  document.sessie().PlotType = 7;
+  GeometrieVenster3D* v = Open(document, werkblad, shell);
   v->animatie_ = animatie;
   v->eigenWaarden_ = std::move(eigenWaarden);
   v->ZetEigenvormen(std::move(vormen), false);
   return v;
 }
 
-GeometrieVenster3D* GeometrieVenster3D::OpenKnikvormen(QMdiArea* werkblad, Shell& shell,
+GeometrieVenster3D* GeometrieVenster3D::OpenKnikvormen(Document& document, QMdiArea* werkblad, Shell& shell,
                                                        std::shared_ptr<const AlgemeneMethode> knik) {
-  sessie().PlotType = 7;
-  sessie().Uitvoer3DPlotten = true;
-  GeometrieVenster3D* v = Open(werkblad, shell);
+  document.sessie().PlotType = 7;
+  document.sessie().Uitvoer3DPlotten = true;
+  GeometrieVenster3D* v = Open(document, werkblad, shell);
   v->knik_ = knik;
   v->Panel2->show();
   v->RadioButton1->setChecked(true);
-  v->ZetEigenvormen(std::make_shared<const EigenVormen3D>(VulKnikvormPlotData3D(model(), *knik, true)), true);
+  v->ZetEigenvormen(std::make_shared<const EigenVormen3D>(VulKnikvormPlotData3D(document.model(), *knik, true)), true);
   return v;
 }
 

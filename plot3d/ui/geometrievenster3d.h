@@ -11,6 +11,9 @@
 // picture and the new frame over it. The amplitude scale (MaskEdit1, UpDown2) and the
 // print command (SpeedButton12) belong to the window too.
 //
+// The window is opened on a document: it draws that document's model, and in result mode
+// the results of its last calculation, read at every paint.
+//
 // Windows of other folders are reached through hooks that the main window sets: the bar
 // properties of a clicked bar, the drawing options, and the per-bar and envelope windows
 // that show a bar clicked in a result plot.
@@ -27,7 +30,9 @@
 #include "plot3d/amplitudeschaal3d.h"
 #include "plot3d/geometrieinvoer3d.h"
 
+class Document;
 class Shell;
+struct Sessie;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -80,9 +85,10 @@ class GeometrieVenster3D : public QWidget {
   /// A bar (1-based) clicked in the geometry plot without an input mode: a table that picks
   /// bars (the 3D bedding table) takes it; true when one did.
   static std::function<bool(int staaf)> StaafAangeklikt;
-  /// A bar clicked in the whole-structure result plot: the per-bar or the envelope window
-  /// shows it.
-  static std::function<void(const ResultaatStaafKlik3D& klik)> ResultaatStaafAangeklikt;
+  /// A bar clicked in the whole-structure result plot of a window on `document` in
+  /// `werkblad` (null: on its own): the per-bar or the envelope window shows it.
+  static std::function<void(Document& document, QMdiArea* werkblad, Shell& shell, const ResultaatStaafKlik3D& klik)>
+      ResultaatStaafAangeklikt;
   /// A bar (1-based) clicked while a window that shows one bar (per-bar diagrams, envelopes)
   /// is open: that window shows it, no hinge is placed; true when one did.
   static std::function<bool(int staaf)> StaafVensterKiest;
@@ -91,25 +97,27 @@ class GeometrieVenster3D : public QWidget {
   /// Solid lines are drawn anti-aliased (a plot option of this run, not stored).
   static bool AntiAliasingLijnen;
 
-  /// Closes an open window and opens a new one for `Sessie::PlotType` in `werkblad` (or on
-  /// its own without one).
-  static GeometrieVenster3D* Open(QMdiArea* werkblad, Shell& shell);
+  /// Closes an open window and opens a new one on `document` for `Sessie::PlotType` in
+  /// `werkblad` (or on its own without one).
+  static GeometrieVenster3D* Open(Document& document, QMdiArea* werkblad, Shell& shell);
   /// Opens a new window for plot type 7 with natural modes `vormen` ([mode][node]
   /// [component], from 1); with `animatie` they swing. `eigenWaarden`: λ = 1/ω² [s²] of
   /// mode j at j − 1, for the frequency in the title (none when empty).
-  static GeometrieVenster3D* OpenEigenvormen(QMdiArea* werkblad, Shell& shell,
+  static GeometrieVenster3D* OpenEigenvormen(Document& document, QMdiArea* werkblad, Shell& shell,
                                               std::shared_ptr<const EigenVormen3D> vormen, bool animatie,
                                               std::vector<double> eigenWaarden = {});
   /// Opens a new window for plot type 7 with the buckling modes of every base case (or
   /// combination, by the window's choice) of the critical load factors `knik`.
-  static GeometrieVenster3D* OpenKnikvormen(QMdiArea* werkblad, Shell& shell,
+  static GeometrieVenster3D* OpenKnikvormen(Document& document, QMdiArea* werkblad, Shell& shell,
                                              std::shared_ptr<const AlgemeneMethode> knik);
 
-  explicit GeometrieVenster3D(Shell& shell, QWidget* parent = nullptr);
+  GeometrieVenster3D(Document& document, Shell& shell, QWidget* parent = nullptr);
   ~GeometrieVenster3D() override;
 
   /// Redraws the whole plot from the model.
   void FormPaint();
+  /// The document the window shows.
+  Document& document() const { return document_; }
   /// Marks bar `staaf` (0-based) in red until a node is marked.
   void MarkeerAparteStaafInRood3D(int staaf);
   /// Stores the view into the model's PlotLayout3D.
@@ -175,11 +183,11 @@ class GeometrieVenster3D : public QWidget {
   const TekenUitkomst3D& LaatsteTekening() const { return uitkomst_; }
   /// The options of the next drawing.
   TekenOpties3D Opties() const;
-  /// The drawing options that the settings and the model give a picture `breedte` ×
-  /// `hoogte` px (font, file name, switches, scales, lattice, mode magnification); the
-  /// window adds its own state (plot kind, case, direction, marked bar, modes), a report
-  /// picture its request.
-  static TekenOpties3D InstellingenOpties(const Model& m, int breedte, int hoogte);
+  /// The drawing options that the settings, the model and its session give a picture
+  /// `breedte` × `hoogte` px (font, file name, switches, scales, lattice, mode
+  /// magnification); the window adds its own state (plot kind, case, direction, marked
+  /// bar, modes), a report picture its request.
+  static TekenOpties3D InstellingenOpties(const Model& m, const Sessie& s, int breedte, int hoogte);
   /// The size of the whole (zoomed) picture [px]: the scroll ranges go over it.
   QSize BeeldGrootte() const;
   /// The size of the view on the picture [px]: the drawing surface; the title band, the
@@ -344,6 +352,11 @@ class GeometrieVenster3D : public QWidget {
   void UpDown1Changing(int p);
   void Edit15Change();
 
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  Document& document_;
   Shell& shell_;
   Model kopie_;                 // the model when the window opened, for Cancel
   bool zelfGewijzigd_ = false;  // this window changed the model
@@ -445,4 +458,4 @@ class GeometrieVenster3D : public QWidget {
 /// geometry plot with the automatic view at the size of the open window (or 1000 × 700
 /// px). A model with fewer than two nodes and no bar gets none; a picture that cannot be
 /// written is reported (text 4906) and leaves the saved model as it is.
-void SchrijfModelVoorbeeld3D(const std::string& pad, Shell& shell);
+void SchrijfModelVoorbeeld3D(const Model& m, const std::string& pad, Shell& shell);

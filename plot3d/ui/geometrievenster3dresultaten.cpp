@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/model.h"
 #include "core/tabelcellen.h"
@@ -25,17 +27,9 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 
-std::function<void(const ResultaatStaafKlik3D&)> GeometrieVenster3D::ResultaatStaafAangeklikt;
+std::function<void(Document&, QMdiArea*, Shell&, const ResultaatStaafKlik3D&)>
+    GeometrieVenster3D::ResultaatStaafAangeklikt;
 std::function<bool(int)> GeometrieVenster3D::StaafVensterKiest;
-
-namespace {
-
-// The earthquake results of the last run, for its case and the combinations that name it.
-std::shared_ptr<const AardbevingResultaten> LaatsteAardbeving3D() {
-  return ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
-}
-
-}  // namespace
 
 void GeometrieVenster3D::BouwResultaatPanelen(QVBoxLayout* rechts) {
   const int pt = sessie().PlotType;
@@ -149,8 +143,7 @@ void GeometrieVenster3D::TekenResultaten(Canvas& canvas, const std::function<voi
   const Sessie& s = sessie();
   const int pt = s.PlotType;
   const std::shared_ptr<const Resultaten3D> r =
-      s.Uitvoer3DPlotten && (pt == 3 || pt == 6) && ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten()
-                                                                                  : nullptr;
+      s.Uitvoer3DPlotten && (pt == 3 || pt == 6) ? document_.Resultaten().Statisch3D : nullptr;
   // Without the result-type dialog no bar is drawn.
   const auto* keuze = OpenVenster<ResultaatKeuze3D>();
   if (!r || (pt == 3 && !keuze)) {
@@ -158,7 +151,7 @@ void GeometrieVenster3D::TekenResultaten(Canvas& canvas, const std::function<voi
     return;
   }
   const Model& m = model();
-  const std::shared_ptr<const AardbevingResultaten> a = LaatsteAardbeving3D();
+  const std::shared_ptr<const AardbevingResultaten>& a = document_.Resultaten().Aardbeving;
   ResultaatOpties3D o = ResultaatOpties();
   o.titelsApart = true;
   if (pt == 6) {
@@ -174,13 +167,11 @@ void GeometrieVenster3D::TekenResultaten(Canvas& canvas, const std::function<voi
 }
 
 void GeometrieVenster3D::VervormingsSchaalVoorstellen() {
-  if (!Edit12 || edit12Gewijzigd_ || !sessie().Uitvoer3DPlotten || sessie().PlotType != 6 ||
-      !ResultaatKeuze3D::Resultaten)
-    return;
-  const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten();
+  if (!Edit12 || edit12Gewijzigd_ || !sessie().Uitvoer3DPlotten || sessie().PlotType != 6) return;
+  const std::shared_ptr<const Resultaten3D>& r = document_.Resultaten().Statisch3D;
   if (!r) return;
   const Model& m = model();
-  const std::shared_ptr<const AardbevingResultaten> a = LaatsteAardbeving3D();
+  const std::shared_ptr<const AardbevingResultaten>& a = document_.Resultaten().Aardbeving;
   try {
     PlotBerekening3D b(m, *r, a.get(), ResultaatVraag(PlotGrootheid3D::N));
     Camera3D c = camera_;
@@ -268,7 +259,8 @@ bool GeometrieVenster3D::ResultaatKlik(QPoint p) {
   klik.basis = !RadioButton2->isChecked();
   klik.geval = std::max(0, TabSet1->currentIndex());
   klik.omhullend = s.EnveloppesGrafisch.EnveloppesAfbeelden;
-  ResultaatStaafAangeklikt(klik);
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  ResultaatStaafAangeklikt(document_, sub ? sub->mdiArea() : nullptr, shell_, klik);
   return true;
 }
 
@@ -276,14 +268,14 @@ std::string GeometrieVenster3D::VerplaatsingBijKnoop(QPoint p) const {
   // The node under the mouse in the displacement plot and its three translations; for a
   // combination the factored sum of its base cases in every direction (as in the report).
   const Sessie& s = sessie();
-  if (!s.Uitvoer3DPlotten || s.PlotType != 6 || !ResultaatKeuze3D::Resultaten) return {};
+  if (!s.Uitvoer3DPlotten || s.PlotType != 6) return {};
   const Model& m = model();
   const int k = ZoekKnoopOpScherm3D(uitkomst_.knoopPosities, m.AantalKnopen, p.x(), p.y());
   if (!k) return {};
-  const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten();
+  const std::shared_ptr<const Resultaten3D>& r = document_.Resultaten().Statisch3D;
   if (!r) return {};
   try {
-    const std::shared_ptr<const AardbevingResultaten> a = LaatsteAardbeving3D();
+    const std::shared_ptr<const AardbevingResultaten>& a = document_.Resultaten().Aardbeving;
     PlotBerekening3D b(m, *r, a.get(), ResultaatVraag(PlotGrootheid3D::N));
     for (int st = 1; st <= m.AantalStaven && st <= static_cast<int>(m.StaafKnopen.size()); ++st) {
       const auto& sk = m.StaafKnopen[static_cast<std::size_t>(st - 1)];

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
@@ -26,9 +27,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "results3d/plotlijnen3d.h"
 
-std::function<void()> ResultaatKeuze3D::OpenOmhullendeGevallen;
-std::function<std::shared_ptr<const Resultaten3D>()> ResultaatKeuze3D::Resultaten;
-std::function<std::shared_ptr<const AardbevingResultaten>()> ResultaatKeuze3D::Aardbeving;
+std::function<void(Document&, QWidget*, Shell&)> ResultaatKeuze3D::OpenOmhullendeGevallen;
 bool ResultaatKeuze3D::WaardenOpSchermTonen = false;
 
 namespace {
@@ -45,12 +44,12 @@ struct ZandLoper {
 
 }  // namespace
 
-ResultaatKeuze3D* ResultaatKeuze3D::Open(QMdiArea* werkblad, Shell& shell) {
+ResultaatKeuze3D* ResultaatKeuze3D::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
   if (auto* open = OpenVenster<ResultaatKeuze3D>()) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) sub->close();
     else open->close();
   }
-  auto* w = new ResultaatKeuze3D(werkblad, shell);
+  auto* w = new ResultaatKeuze3D(document, werkblad, shell);
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(
         w, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -66,8 +65,11 @@ ResultaatKeuze3D* ResultaatKeuze3D::Open(QMdiArea* werkblad, Shell& shell) {
   return w;
 }
 
-ResultaatKeuze3D::ResultaatKeuze3D(QMdiArea* werkblad, Shell& shell, QWidget* parent)
-    : QWidget(parent), werkblad_(werkblad), shell_(shell) {
+Model& ResultaatKeuze3D::model() const { return document_.model(); }
+Sessie& ResultaatKeuze3D::sessie() const { return document_.sessie(); }
+
+ResultaatKeuze3D::ResultaatKeuze3D(Document& document, QMdiArea* werkblad, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), werkblad_(werkblad), shell_(shell) {
   setObjectName("TForm108");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -148,7 +150,7 @@ ResultaatKeuze3D::ResultaatKeuze3D(QMdiArea* werkblad, Shell& shell, QWidget* pa
   connect(CheckBox1, &QCheckBox::clicked, this, &ResultaatKeuze3D::CheckBox1Click);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     try {
-      if (OpenOmhullendeGevallen) OpenOmhullendeGevallen();
+      if (OpenOmhullendeGevallen) OpenOmhullendeGevallen(document_, this, shell_);
     } catch (const std::exception& e) {
       BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Locatie(82));
     }
@@ -184,10 +186,8 @@ ResultaatKeuze3D::ResultaatKeuze3D(QMdiArea* werkblad, Shell& shell, QWidget* pa
   // moment Z (selecting it runs the choice as a click does).
   int begin = m.Wapening3DAanwezig ? 6 : 5;
   try {
-    if (const std::shared_ptr<const Resultaten3D> r = Resultaten ? Resultaten() : nullptr) {
-      const std::shared_ptr<const AardbevingResultaten> a = Aardbeving ? Aardbeving() : nullptr;
-      begin = ItemVanPlotGrootheid3D(GrootsteBuigMoment3D(m, *r, a.get()), m.Wapening3DAanwezig);
-    }
+    if (const RekenResultaten& r = document_.Resultaten(); r.Statisch3D)
+      begin = ItemVanPlotGrootheid3D(GrootsteBuigMoment3D(m, *r.Statisch3D, r.Aardbeving.get()), m.Wapening3DAanwezig);
   } catch (const std::exception&) {
     // Results that do not fit the model: the plot says so when it is drawn.
   }
@@ -210,8 +210,8 @@ int ResultaatKeuze3D::Item() const {
 
 bool ResultaatKeuze3D::BepaalAlfaCr() {
   const Model& m = model();
-  if (alfa_.AlphaCrBerekend || !AlfaCrGevraagd(m) || !Resultaten) return true;
-  const auto r = Resultaten();
+  if (alfa_.AlphaCrBerekend || !AlfaCrGevraagd(m)) return true;
+  const std::shared_ptr<const Resultaten3D>& r = document_.Resultaten().Statisch3D;
   if (!r) return true;
   ProgressBar1->setValue(0);
   ProgressBar1->show();
@@ -311,7 +311,7 @@ void ResultaatKeuze3D::BitBtn1Click() {
     } else {
       sessie().Uitvoer3DPlotten = true;
       sessie().PlotType = 3;
-      GeometrieVenster3D::Open(werkblad_, shell_);
+      GeometrieVenster3D::Open(document_, werkblad_, shell_);
       RadioGroup1Click();
     }
     if (auto* venster = OpenVenster<GeometrieVenster3D>()) {

@@ -4,8 +4,8 @@
 // force, shear forces, torsion, bending moments, reinforcement, support reactions or the
 // unity check), whether envelopes over the chosen load cases are drawn instead of one
 // case, and whether values appear at the mouse cursor or a click on a bar opens the
-// per-bar window. "Open" opens the 3D plot window in result mode or repaints it; the plot
-// reads the chosen item at every paint. While the dialog is open the 3D plot window shows
+// per-bar window. "Open" opens the 3D plot window on the dialog's document in result mode
+// or repaints it; the plot reads the chosen item at every paint. While the dialog is open the 3D plot window shows
 // results; closing it ends the result display and closes the plot window.
 
 #include <QWidget>
@@ -14,8 +14,10 @@
 
 #include "stability/knikfactor3d.h"
 
+class Document;
+class Model;
 class Shell;
-struct AardbevingResultaten;
+struct Sessie;
 class QCheckBox;
 class QGroupBox;
 class QMdiArea;
@@ -29,18 +31,15 @@ class ResultaatKeuze3D : public QWidget {
  public:
   /// Opens the envelope case dialog (`TOmhulTotSetUp`); empty while that dialog is not
   /// there (the "Load cases" button stays disabled and the envelopes take all cases).
-  static std::function<void()> OpenOmhullendeGevallen;
-  /// The results of the last 3D run (null: none), for the critical load factors.
-  static std::function<std::shared_ptr<const Resultaten3D>()> Resultaten;
-  /// The earthquake results of the same run (null: none).
-  static std::function<std::shared_ptr<const AardbevingResultaten>()> Aardbeving;
+  static std::function<void(Document& document, QWidget* eigenaar, Shell& shell)> OpenOmhullendeGevallen;
   /// Values shown at the mouse cursor (true) or a click on a bar opens the per-bar window
   /// (`WaardenOpSchermTonen`); stored under the settings value of that name.
   static bool WaardenOpSchermTonen;
 
-  /// Closes an open dialog and opens a new one in `werkblad` (on its own without one).
-  static ResultaatKeuze3D* Open(QMdiArea* werkblad, Shell& shell);
-  ResultaatKeuze3D(QMdiArea* werkblad, Shell& shell, QWidget* parent = nullptr);
+  /// Closes an open dialog and opens a new one on `document` in `werkblad` (on its own
+  /// without one). The dialog reads the results of the document's last calculation.
+  static ResultaatKeuze3D* Open(Document& document, QMdiArea* werkblad, Shell& shell);
+  ResultaatKeuze3D(Document& document, QMdiArea* werkblad, Shell& shell, QWidget* parent = nullptr);
   ~ResultaatKeuze3D() override;
 
   /// The chosen item of RadioGroup1 (what the plot reads).
@@ -74,7 +73,11 @@ class ResultaatKeuze3D : public QWidget {
  private:
   void BeeldBijwerken();
   bool EnveloppeToegestaan() const;
+  // The model and session of the dialog's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
 
+  Document& document_;
   QMdiArea* werkblad_;
   Shell& shell_;
   int plus1_ = 0;

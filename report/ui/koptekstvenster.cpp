@@ -16,12 +16,11 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
-
-QPointer<KoptekstVenster> Form77;
 
 namespace {
 QString KopTekst(int positie) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, positie)); }
@@ -98,17 +97,15 @@ KoptekstVenster::KoptekstVenster(Shell& shell, QWidget* parent)
   LettertypenVolgenGrootte(this);
 }
 
-KoptekstVenster::~KoptekstVenster() {
-  if (Form77 == this) Form77 = nullptr;
-}
+KoptekstVenster::~KoptekstVenster() { MeldGesloten(this); }
 
 KoptekstVenster* KoptekstVenster::Open(Shell& shell, QWidget* ouder) {
-  if (Form77) {
-    Form77->close();
-    delete Form77.data();
+  if (auto* open = OpenVenster<KoptekstVenster>()) {
+    open->close();
+    delete open;
   }
   auto* w = new KoptekstVenster(shell, ouder);
-  Form77 = w;
+  MeldOpen(w);
   HerstelVensterPositie(w, "Form77");
   ToonOpScherm(w);
   return w;

@@ -3,10 +3,9 @@
 // header and footer ("Input header text for printing"). Reads and writes the settings
 // sub-key "PrinterKopTekst" (report/printinstellingen.h); OK also sets the shared header
 // text KopUitvoer. A modeless window that stays on top of the others; the last one opened
-// is Form77.
+// is the open one of its class (core/ui/openvensters.h).
 
 #include <QDialog>
-#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -26,7 +25,7 @@ class KoptekstVenster : public QDialog {
   explicit KoptekstVenster(Shell& shell, QWidget* parent = nullptr);
   ~KoptekstVenster() override;
 
-  /// Closes an open header text window and opens a new one on top; it becomes Form77.
+  /// Closes an open header text window and opens a new one on top; it becomes the open one.
   static KoptekstVenster* Open(Shell& shell, QWidget* ouder = nullptr);
 
   QLabel* Label1;
@@ -56,6 +55,3 @@ class KoptekstVenster : public QDialog {
   Shell& shell_;
   KopFont font_;
 };
-
-/// The open header text window (null when none).
-extern QPointer<KoptekstVenster> Form77;

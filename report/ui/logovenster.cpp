@@ -16,13 +16,12 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "report/ui/rapportprinter.h"
-
-QPointer<LogoVenster> Form85;
 
 namespace {
 std::string LogoTekst(int positie) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, positie); }
@@ -144,14 +143,12 @@ LogoVenster::LogoVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell
   LettertypenVolgenGrootte(this);
 }
 
-LogoVenster::~LogoVenster() {
-  if (Form85 == this) Form85 = nullptr;
-}
+LogoVenster::~LogoVenster() { MeldGesloten(this); }
 
 LogoVenster* LogoVenster::Open(Shell& shell, QMdiArea* werkblad, bool eerstSluiten) {
-  if (eerstSluiten && Form85) SluitVenster(Form85);
+  if (auto* open = OpenVenster<LogoVenster>(); eerstSluiten && open) SluitVenster(open);
   auto* w = new LogoVenster(shell);
-  Form85 = w;
+  MeldOpen(w);
   if (werkblad) {
     ToonInWerkblad(werkblad, w);
     HerstelVensterPositie(w, "Form85");
@@ -225,6 +222,6 @@ void LogoVenster::closeEvent(QCloseEvent* e) {
     return;
   }
   BewaarVensterPositie(this, "Form85");
-  if (Form85 == this) Form85 = nullptr;
+  MeldGesloten(this);
   e->accept();
 }

@@ -2,10 +2,10 @@
 // TForm85: the company logo printed on every page of the report ("Setup firm logo"): the
 // bitmap file and its place and size in millimetres. Closing stores them in the settings
 // sub-key "Bedrijfslogo" (report/printinstellingen.h) and sets the shared GeenLogo. A child
-// window of the workspace; the last one opened is Form85.
+// window of the workspace; the last one opened is the open one of its class
+// (core/ui/openvensters.h).
 
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -27,7 +27,7 @@ class LogoVenster : public QWidget {
   ~LogoVenster() override;
 
   /// Opens a new logo window in `werkblad` (top-level when null); with `eerstSluiten` an
-  /// open one is closed first. It becomes Form85.
+  /// open one is closed first. It becomes the open one.
   static LogoVenster* Open(Shell& shell, QMdiArea* werkblad, bool eerstSluiten = true);
 
   QLabel* Label5;
@@ -61,6 +61,3 @@ class LogoVenster : public QWidget {
   LogoInstellingen logo_;
   QImage plaatje_;
 };
-
-/// The open logo window (null when none).
-extern QPointer<LogoVenster> Form85;

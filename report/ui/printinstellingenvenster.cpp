@@ -17,13 +17,12 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "report/ui/koptekstvenster.h"
 #include "report/ui/logovenster.h"
-
-QPointer<PrintInstellingenVenster> Form81;
 
 namespace {
 
@@ -128,13 +127,11 @@ PrintInstellingenVenster::PrintInstellingenVenster(Shell& shell, QWidget* parent
   FormActivate();
 }
 
-PrintInstellingenVenster::~PrintInstellingenVenster() {
-  if (Form81 == this) Form81 = nullptr;
-}
+PrintInstellingenVenster::~PrintInstellingenVenster() { MeldGesloten(this); }
 
 PrintInstellingenVenster* PrintInstellingenVenster::Open(Shell& shell, QMdiArea* werkblad) {
   auto* w = new PrintInstellingenVenster(shell);
-  Form81 = w;
+  MeldOpen(w);
   if (werkblad) ToonInWerkblad(werkblad, w);
   else ToonOpScherm(w);
   return w;
@@ -203,8 +200,8 @@ void PrintInstellingenVenster::MargesClick() {
 }
 
 void PrintInstellingenVenster::closeEvent(QCloseEvent* e) {
-  if (Form77) Form77->close();
-  if (Form85) SluitVenster(Form85);
-  if (Form81 == this) Form81 = nullptr;
+  if (auto* kop = OpenVenster<KoptekstVenster>()) kop->close();
+  if (auto* logo = OpenVenster<LogoVenster>()) SluitVenster(logo);
+  MeldGesloten(this);
   e->accept();
 }

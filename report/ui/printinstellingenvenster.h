@@ -3,9 +3,9 @@
 // orientation of printed graphics (stored by SchrijfGrafischeRichting, read by the plot
 // windows), and for the printed report the paper margins, the border lines, the header
 // text window and the logo window. A child window of the workspace; the last one opened
-// is Form81. Closing it closes the header text and logo windows.
+// is the open one of its class (core/ui/openvensters.h). Closing it closes the header text
+// and logo windows.
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -26,7 +26,7 @@ class PrintInstellingenVenster : public QWidget {
   explicit PrintInstellingenVenster(Shell& shell, QWidget* parent = nullptr);
   ~PrintInstellingenVenster() override;
 
-  /// Opens a new window in `werkblad` (top-level when null); it becomes Form81.
+  /// Opens a new window in `werkblad` (top-level when null); it becomes the open one.
   static PrintInstellingenVenster* Open(Shell& shell, QMdiArea* werkblad);
 
   QGroupBox* GroupBox2;
@@ -51,6 +51,3 @@ class PrintInstellingenVenster : public QWidget {
   Shell& shell_;
   std::unique_ptr<QPrinter> printer_;
 };
-
-/// The open print settings window (null when none).
-extern QPointer<PrintInstellingenVenster> Form81;

@@ -46,6 +46,7 @@
 #include "core/shell.h"
 #include "core/textfile.h"
 #include "core/ui/knoppictogram.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
@@ -830,9 +831,9 @@ void RapportEditor::FormClose() {
   FindDialog1->close();
   ReplaceDialog1->close();
   // The header text, logo and print settings windows go with the editor.
-  if (Form77) Form77->close();
-  if (Form85) SluitVenster(Form85);
-  if (Form81) SluitVenster(Form81);
+  if (auto* kop = OpenVenster<KoptekstVenster>()) kop->close();
+  if (auto* logo = OpenVenster<LogoVenster>()) SluitVenster(logo);
+  if (auto* instellingen = OpenVenster<PrintInstellingenVenster>()) SluitVenster(instellingen);
   if (EditForm == this) EditForm = nullptr;
 }
 

@@ -613,7 +613,7 @@ TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer)
   o.shell = &shell;
   auto numeriek = std::make_unique<NumeriekeUitvoerVenster>(o);
   EXPECT_EQ(numeriek->RapportPad(), map.bestand("werk/variant.kvs"));
-  EXPECT_EQ(StaafDiagramVenster::PaginaOpties(0, true, 0).bestandsNaam, T(1987) + "variant");
+  EXPECT_EQ(StaafDiagramVenster::PaginaOpties(w->document().sessie(), 0, true, 0).bestandsNaam, T(1987) + "variant");
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
 }

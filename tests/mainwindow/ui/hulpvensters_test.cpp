@@ -644,7 +644,7 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
          o.shell = &shell;
          return NumeriekeUitvoerVenster::Open(o, f->werkblad());
        }},
-      {"TForm49", [&]() -> QWidget* { return ResultaatKeuzeVenster2D::Open(f->werkblad(), shell); }},
+      {"TForm49", [&]() -> QWidget* { return ResultaatKeuzeVenster2D::Open(f->document(), f->werkblad(), shell); }},
       {"TForm114", [&]() -> QWidget* { return TekenOptiesVenster3D::Open(plot3D(), shell); }},
       {"TSelectieStaven3D", [&]() -> QWidget* { return ZichtbareStavenVenster3D::Open(plot3D(), shell); }},
       {"TPlotSpectrum",

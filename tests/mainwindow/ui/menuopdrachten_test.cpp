@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -40,7 +41,12 @@
 #include "mainwindow/ui/invoerstatusvenster.h"
 #include "mainwindow/ui/menuopdrachten.h"
 #include "mainwindow/ui/resultaatweigering.h"
+#include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
+#include "report/ui/rapportfiguurhaak.h"
 #include "draw2d/plotcoordinaten.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -111,7 +117,6 @@ class MenuOpdrachten : public ::testing::Test {
   void TearDown() override {
     sessie().InvoerGewijzigd = false;
     BerekendSindsInvoermenu() = false;
-  ResultatenVoorBezwijkRegel = [](HoofdVenster& h) -> const RekenResultaten& { return h.document().Resultaten(); };
     InvoerStatusVenster::Lijst = LastLijst;
     for (QMdiSubWindow* s : f->werkblad()->subWindowList())
       if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
@@ -378,7 +383,7 @@ TEST_F(MenuOpdrachten, NaBezwijkenGeenResultaten) {
   auto r = std::make_shared<Resultaten2D>(*bezweken.Statisch2D);
   r->BezwijkenBereikt = true;
   bezweken.Statisch2D = r;
-  ResultatenVoorBezwijkRegel = [&bezweken](HoofdVenster&) -> const RekenResultaten& { return bezweken; };
+  f->document().ZetResultaten(bezweken);
   model().GeometrischNietLineair2D = true;
   struct Geval {
     const char* item;
@@ -408,6 +413,34 @@ TEST_F(MenuOpdrachten, NaBezwijkenGeenResultaten) {
   EXPECT_NE(ZichtbaarMo("TForm75"), nullptr) << ::testing::PrintToString(shell.Teksten());
 }
 
+// The result plots opened from the main window read its document: when the main window
+// goes they go with it, and no hook keeps the document (no report picture is drawn from it).
+TEST_F(MenuOpdrachten, NaHetHoofdvensterHoudtGeenPlotOfHaakZijnDocument) {
+  Bereken();
+  if (HasFatalFailure()) return;
+  f->ZetMenuItem("Vervormingen1", true);
+  Kies("Vervormingen1");
+  QPointer<BelastingPlotVenster2D> plot = OpenVenster<BelastingPlotVenster2D>();
+  ASSERT_TRUE(plot) << ::testing::PrintToString(shell.Teksten());
+  EXPECT_EQ(&plot->document(), &f->document());
+  f->ZetMenuItem("perStaaf1", true);
+  Kies("perStaaf1");
+  QPointer<StaafDiagramVenster> diagram = OpenVenster<StaafDiagramVenster>();
+  ASSERT_TRUE(diagram) << ::testing::PrintToString(shell.Teksten());
+  ASSERT_TRUE(FiguurHaak().teken);
+  f.reset();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(plot);
+  EXPECT_FALSE(diagram);
+  EXPECT_EQ(OpenVenster<BelastingPlotVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
+  EXPECT_FALSE(FiguurHaak().teken);
+  EXPECT_FALSE(FiguurHaak().aanvullen);
+  EXPECT_FALSE(GeometrieVenster3D::ResultaatStaafAangeklikt);
+  EXPECT_FALSE(ResultaatKeuze3D::OpenOmhullendeGevallen);
+  f = std::make_unique<HoofdVenster>(QStringList{}, &shell);  // for the tear-down
+}
+
 // A 3D non-linear run near collapse: the same commands refuse in 3D.
 TEST_F(MenuOpdrachten, NaBezwijkenIn3DGeenResultaten) {
   Model m;
@@ -418,7 +451,7 @@ TEST_F(MenuOpdrachten, NaBezwijkenIn3DGeenResultaten) {
   auto r = std::make_shared<Resultaten3D>();
   r->BezwijkenBereikt = true;
   bezweken.Statisch3D = r;
-  ResultatenVoorBezwijkRegel = [&bezweken](HoofdVenster&) -> const RekenResultaten& { return bezweken; };
+  f->document().ZetResultaten(bezweken);
   for (const char* item : {"perStaaf1", "Combinatiestaaf1", "Numeriek1", "Totalekalvora1"}) {
     SCOPED_TRACE(item);
     shell.Wis();

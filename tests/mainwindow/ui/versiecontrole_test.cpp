@@ -25,6 +25,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/nieuweversievenster.h"
 #include "support/testhulp.h"
@@ -100,7 +101,7 @@ class VersieControleTest : public ::testing::Test {
   }
   void TearDown() override {
     OpenWebAdres = vorigOpen_;
-    if (Form94) delete Form94.data();
+    delete OpenVenster<NieuweVersieVenster>();
     SetSettingsFile("");
   }
   // A checker that records the windows it would open.
@@ -295,7 +296,7 @@ TEST_F(NieuweVersieTest, EscapeStoptTrageDownload) {
   EXPECT_TRUE(geopend.empty());
   // After a stopped download the close button does not close; the window is still there.
   w->BitBtn1Click();
-  EXPECT_TRUE(Form94);
+  EXPECT_TRUE(OpenVenster<NieuweVersieVenster>());
   // Escape without a download does nothing.
   QTest::keyClick(w, Qt::Key_Escape);
   EXPECT_TRUE(w->isVisible());
@@ -343,7 +344,7 @@ TEST_F(HoofdVensterVersieTest, AutomatischeControleAanEnUit) {
   EXPECT_EQ(shell.Berichten().back().tekst, T(342));
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.gevraagd.size() == 2; }, 5000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !c->Bezig(); }, 5000));
-  EXPECT_FALSE(Form94);
+  EXPECT_FALSE(OpenVenster<NieuweVersieVenster>());
 
   // The e-mail goes to the maker with the version in its subject.
   f.Actie("VerbindingmetInterner1")->trigger();

@@ -22,6 +22,7 @@
 
 #include <filesystem>
 
+#include "calculation/ui/document.h"
 #include "core/opnamecanvas.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
@@ -31,11 +32,11 @@
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "support/rekenresultaten.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
 #include "plot2d/ui/omhullendenvenster.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
-#include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "solver2d/berekening2d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
 #include "core/ui/notitiewachter.h"
@@ -47,6 +48,8 @@ using kvtest::T;
 
 class BelastingVenster : public kvtest::LastVensterTest {
  protected:
+  // The document the windows open on: the program's model and session.
+  Document doc{model(), sessie()};
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w) || qobject_cast<ResultaatKeuzeVenster2D*>(w) ||
@@ -68,7 +71,7 @@ class BelastingVenster : public kvtest::LastVensterTest {
     instellingen().WaardenPlotten = true;
     instellingen().UitvoerEmachtFormaat = false;
     SchrijfPlotInstellingen2D(instellingen());
-    auto* v = BelastingPlotVenster2D::Open(nullptr, shell);
+    auto* v = BelastingPlotVenster2D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     return v;
@@ -137,7 +140,7 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
     model().AantalInvloedslijnen = g.invloedslijnen ? 1 : 0;
     BelastingPlotVenster2D::Animatie = g.animatie;
     sessie().PlotType = g.plotType;
-    BelastingPlotVenster2D v(shell);
+    BelastingPlotVenster2D v(doc, shell);
     EXPECT_EQ(v.HelpContext(), g.context);
     auto* help = v.findChild<QPushButton*>("BitBtn2");
     ASSERT_TRUE(help->isEnabled());
@@ -315,7 +318,7 @@ TEST_F(BelastingVenster, DirecteKeuzeBlijftInDeVolgendePlot) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // The next plot: the nodal loads.
   sessie().PlotType = 2;
-  BelastingPlotVenster2D::Open(nullptr, shell);
+  BelastingPlotVenster2D::Open(doc, nullptr, shell);
   QApplication::processEvents();
   EXPECT_FALSE(instellingen().WaardenPlotten);
   EXPECT_TRUE(instellingen().SchalenBelastingenOverBelastinggevallen);
@@ -350,7 +353,7 @@ TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
   auto b = kvtest::TienStaven(1);
   Zet(b.m);
   model().SpanningsBerekening2D = false;
-  auto* k = ResultaatKeuzeVenster2D::Open(nullptr, shell);
+  auto* k = ResultaatKeuzeVenster2D::Open(doc, nullptr, shell);
   EXPECT_FALSE(k->findChild<QRadioButton*>("RadioButton6")->isEnabled());
   EXPECT_FALSE(k->findChild<QCheckBox*>("CheckBox1")->isEnabled());  // one base case
   EXPECT_TRUE(k->findChild<QRadioButton*>("RadioButton3")->isChecked());
@@ -379,12 +382,12 @@ TEST_F(BelastingVenster, ResultaatPlotVanDeGekozenGrootheid) {
   Zet(b.m);
   auto r = std::make_shared<Resultaten2D>();
   ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
-  ResultatenVoorPlot2D = [r] { return r; };
+  doc.ZetResultaten(kvtest::Statisch2D(r));
   const std::string voor = InvoerTekst2D(model());
   instellingen().WaardenPlotten = true;
   instellingen().UitvoerEmachtFormaat = false;
   SchrijfPlotInstellingen2D(instellingen());
-  auto* k = ResultaatKeuzeVenster2D::Open(nullptr, shell);
+  auto* k = ResultaatKeuzeVenster2D::Open(doc, nullptr, shell);
   k->findChild<QRadioButton*>("RadioButton4")->click();
   k->findChild<QPushButton*>("BitBtn1")->click();
   BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
@@ -394,7 +397,6 @@ TEST_F(BelastingVenster, ResultaatPlotVanDeGekozenGrootheid) {
   EXPECT_TRUE(Heeft(t, T(2024) + "  1"));
   EXPECT_TRUE(Heeft(t, "   5.000") || Heeft(t, "  -5.000"));
   EXPECT_EQ(InvoerTekst2D(model()), voor);
-  ResultatenVoorPlot2D = nullptr;
 }
 
 // A bar of the result plot is found with the pointer 3 px beside its line, also under the
@@ -410,10 +412,10 @@ TEST_F(BelastingVenster, StaafDrieBeeldpuntenNaastDeLijnOokInDeOmhullenden) {
   Zet(b.m);
   auto r = std::make_shared<Resultaten2D>();
   ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
-  ResultatenVoorPlot2D = [r] { return r; };
+  doc.ZetResultaten(kvtest::Statisch2D(r));
   for (const bool omhullend : {false, true}) {
     SCOPED_TRACE(omhullend ? "envelopes" : "one case");
-    auto* k = ResultaatKeuzeVenster2D::Open(nullptr, shell);
+    auto* k = ResultaatKeuzeVenster2D::Open(doc, nullptr, shell);
     if (omhullend) k->findChild<QCheckBox*>("CheckBox1")->click();
     else k->findChild<QPushButton*>("BitBtn1")->click();
     BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
@@ -449,7 +451,6 @@ TEST_F(BelastingVenster, StaafDrieBeeldpuntenNaastDeLijnOokInDeOmhullenden) {
     k->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  ResultatenVoorPlot2D = nullptr;
 }
 
 TEST_F(BelastingVenster, HetModelBlijftGelijkNaElkVenster) {
@@ -474,7 +475,7 @@ TEST_F(BelastingVenster, HetModelBlijftGelijkNaElkVenster) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenVenster<BelastingPlotVenster2D>(), nullptr);
   }
-  auto* k = ResultaatKeuzeVenster2D::Open(nullptr, shell);
+  auto* k = ResultaatKeuzeVenster2D::Open(doc, nullptr, shell);
   QTest::mouseClick(k->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   k->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

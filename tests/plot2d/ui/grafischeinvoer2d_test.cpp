@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "calculation/ui/document.h"
 #include "core/settingsstore.h"
 #include "core/ui/invoerdocument.h"
 #include "loads2d/knoopbelastingtabel.h"
@@ -47,6 +48,8 @@ int Lasten(StaafBelastingSoort s, int geval) { return MaakStaafBelastingLijst(s)
 
 class GrafischeInvoer : public kvtest::LastVensterTest {
  protected:
+  // The document the windows open on: the program's model and session.
+  Document doc{model(), sessie()};
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w)) w->close();
@@ -59,7 +62,7 @@ class GrafischeInvoer : public kvtest::LastVensterTest {
     sessie().PlotType = plotType;
     instellingen().UitvoerEmachtFormaat = false;
     SchrijfPlotInstellingen2D(instellingen());
-    v = BelastingPlotVenster2D::Open(nullptr, shell);
+    v = BelastingPlotVenster2D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     QTest::qWait(20);

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <cmath>
 
+#include "calculation/ui/document.h"
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
@@ -36,6 +37,7 @@
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
+#include "support/rekenresultaten.h"
 #include "support/testhulp.h"
 
 namespace omhullendenvenster3d_test {
@@ -47,24 +49,25 @@ using kvtest3d::VRIJ;
 
 class Omhullenden3D : public kvtest::LastVensterTest {
  protected:
+  // The document the windows open on: a model and session of its own.
+  Document doc;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<OmhullendenVenster*>(w) || qobject_cast<OmhullendenKeuzeVenster*>(w) ||
           qobject_cast<OmhullendenFontVenster*>(w))
         w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResultaatKeuze3D::Resultaten = nullptr;
     kvtest::LastVensterTest::TearDown();
   }
   /// A simply supported beam of 6 m with `gevallen` base cases, a uniform load in each.
   void Bereken(ModelBouwer3D b) {
     b.m.StatischeBerekening3D = true;
-    model() = b.m;
-    MaakTabellenOpMaat(model());  // as a file read or an example leaves it
+    doc.model() = b.m;
+    MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
     instellingen().UitvoerEmachtFormaat = false;
-    resultaten = kvtest3d::Reken3D(model());
+    resultaten = kvtest3d::Reken3D(doc.model());
     ASSERT_TRUE(resultaten);
-    ResultaatKeuze3D::Resultaten = [this] { return std::shared_ptr<const Resultaten3D>(resultaten); };
+    doc.ZetResultaten(kvtest::Statisch3D(resultaten));
   }
   static ModelBouwer3D Ligger(int gevallen) {
     ModelBouwer3D b(gevallen);
@@ -98,7 +101,7 @@ class Omhullenden3D : public kvtest::LastVensterTest {
 
 TEST_F(Omhullenden3D, TabsEnKrachtenPaginas) {
   Bereken(Ligger(2));
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853)}));
   EXPECT_EQ(v->Gevallen(), (std::vector<int>{1, 2}));
   const auto mom = Teksten(v);
@@ -115,8 +118,8 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
   for (const bool aardbeving : {true, false}) {
     SCOPED_TRACE(aardbeving);
     Bereken(Ligger(1));
-    model().Aardbeving.Ingeschakeld = aardbeving;
-    auto* v = OmhullendenVenster::Open(nullptr, shell);
+    doc.model().Aardbeving.Ingeschakeld = aardbeving;
+    auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
     v->Button1Click();
     auto* d = OpenVenster<OmhullendenKeuzeVenster>();
     ASSERT_NE(d, nullptr);
@@ -128,16 +131,16 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
   ModelBouwer3D vijf = Ligger(5);
   vijf.Combinatie({1, 2}, {1.0, 1.0});
   Bereken(vijf);
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   // Combinations can be chosen after a linear run, not after a geometrically non-linear one.
   for (const bool nietLineair : {false, true}) {
-    model().GeometrischNietLineair3D = nietLineair;
+    doc.model().GeometrischNietLineair3D = nietLineair;
     v->Button1Click();
     EXPECT_EQ(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled(), !nietLineair);
     OpenVenster<OmhullendenKeuzeVenster>()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  model().GeometrischNietLineair3D = false;
+  doc.model().GeometrischNietLineair3D = false;
   struct Geval {
     const char* tekst;
     std::vector<int> lijst;  // empty: refused
@@ -168,7 +171,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
 
 TEST_F(Omhullenden3D, AfdrukkenVanDe3DPagina) {
   Bereken(Ligger(2));
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   kvtest::TijdelijkeMap map;
   v->print.printerAanwezig = [] { return true; };
   v->print.printDialoog = [](QPrinter& p, QWidget*) {
@@ -217,20 +220,20 @@ ModelBouwer3D Beton() {
 
 TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
   Bereken(Beton());
-  TEnveloppesGrafisch& g = sessie().EnveloppesGrafisch;
+  TEnveloppesGrafisch& g = doc.sessie().EnveloppesGrafisch;
   g.EnveloppesAfbeelden = true;
   g.NGELIJKOmhulling = {2};
   g.AantalBelGevalOmHul = 0;
   g.BASISBelastingenTekst = "2";
   const TEnveloppesGrafisch voor = g;
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853), T(2067)}));
   // The reinforcement page drawn first, before any force page.
   v->KiesKwantiteit(2);
   const auto t = Teksten(v);
   EXPECT_TRUE(Heeft(t, T(4875) + StrFixed(824, 10, 3) + " [mm2]"));  // over cases 1 and 2
   EXPECT_TRUE(Heeft(t, T(1992) + " 1-2,"));
-  const TEnveloppesGrafisch& na = sessie().EnveloppesGrafisch;
+  const TEnveloppesGrafisch& na = doc.sessie().EnveloppesGrafisch;
   EXPECT_EQ(na.NGELIJKOmhulling, voor.NGELIJKOmhulling);
   EXPECT_EQ(na.AantalBelGevalOmHul, voor.AantalBelGevalOmHul);
   EXPECT_EQ(na.NGELIJKCombinatieOmhulling, voor.NGELIJKCombinatieOmhulling);
@@ -242,13 +245,13 @@ TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
   EXPECT_EQ(std::count(k.begin(), k.end(), T(4891)), 3);
   EXPECT_EQ(v->Gevallen(), (std::vector<int>{1, 2}));
   v->KiesKwantiteit(2);
-  EXPECT_EQ(sessie().EnveloppesGrafisch.NGELIJKOmhulling, voor.NGELIJKOmhulling);
+  EXPECT_EQ(doc.sessie().EnveloppesGrafisch.NGELIJKOmhulling, voor.NGELIJKOmhulling);
 }
 
 TEST_F(Omhullenden3D, FontVenster) {
   Bereken(Ligger(1));
   instellingen().FontOpnieuwIngesteld = false;
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   int getekend = 0;
   QObject::connect(v, &OmhullendenVenster::Getekend, [&] { ++getekend; });
   v->SpeedButton4Click();
@@ -306,7 +309,7 @@ ModelBouwer3D Knik() {
 
 TEST_F(Omhullenden3D, SpanningsTabBerekentEerstDeKnikfactoren) {
   Bereken(Knik());
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853), T(766), T(1835)}));
   v->KiesKwantiteit(1);
   EXPECT_FALSE(v->AlfaCr().AlphaCrBerekend);  // a force tab needs none
@@ -324,8 +327,8 @@ TEST_F(Omhullenden3D, SpanningsTabBerekentEerstDeKnikfactoren) {
 TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {
   // The supports taken away after the run: the buckling analysis meets a mechanism.
   Bereken(Knik());
-  model().Opleggingen[1].assign(6, VRIJ);
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  doc.model().Opleggingen[1].assign(6, VRIJ);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   v->resize(800, 600);
   v->show();
   auto* tabs = v->findChild<QTabBar*>("TabSet2");
@@ -346,7 +349,7 @@ TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {
 TEST_F(Omhullenden3D, SvgKopieMetKleinereLetter) {
   Bereken(Ligger(1));
   instellingen().FontOpnieuwIngesteld = false;
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   // A picture whose rule gives less than 10 keeps 10 on screen and its own size in SVG.
   const int scherm = QGuiApplication::primaryScreen()->geometry().width();
   const int w = scherm * 7 / 9 / 2, h = w;  // (w + h) × 9 / screen ≈ 7

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 
+#include "calculation/ui/document.h"
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
@@ -27,11 +28,11 @@
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/omhullendegevallenvenster.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
-#include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/ui/stavenreeksvenster.h"
 #include "solver2d/berekening2d.h"
+#include "support/rekenresultaten.h"
 #include "support/testhulp.h"
 
 namespace omhullendenvenster_test {
@@ -41,6 +42,8 @@ using kvtest::T;
 
 class OmhullendenVensters : public kvtest::LastVensterTest {
  protected:
+  // The document the windows open on: a model and session of its own.
+  Document doc;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<OmhullendenVenster*>(w) || qobject_cast<OmhullendenKeuzeVenster*>(w) ||
@@ -48,7 +51,6 @@ class OmhullendenVensters : public kvtest::LastVensterTest {
           qobject_cast<OmhullendeGevallenVenster*>(w))
         w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResultatenVoorPlot2D = nullptr;
     kvtest::LastVensterTest::TearDown();
   }
   // The ten-bar beam hinged at its ends, a load in every case; calculated.
@@ -57,11 +59,11 @@ class OmhullendenVensters : public kvtest::LastVensterTest {
     b.Scharnier(1);
     b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
     for (int g = 1; g <= gevallen; ++g) b.Verdeeld(g, 5, 10.0 * g, 10.0 * g);
-    model() = b.m;
-    model().StatischeBerekening = true;
+    doc.model() = b.m;
+    doc.model().StatischeBerekening = true;
     auto r = std::make_shared<Resultaten2D>();
-    ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
-    ResultatenVoorPlot2D = [r] { return r; };
+    ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
+    doc.ZetResultaten(kvtest::Statisch2D(r));
   }
   template <class V>
   static std::vector<std::string> Teksten(V* v) {
@@ -79,7 +81,7 @@ class OmhullendenVensters : public kvtest::LastVensterTest {
 TEST_F(OmhullendenVensters, OpentMetAlleBasisGevallenEnTekentDeKrachten) {
   Bereken(3);
   instellingen().Regenboogkleuren = true;
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   v->resize(1000, 700);
   QApplication::processEvents();
   EXPECT_EQ(v->objectName(), "TForm75");
@@ -99,7 +101,7 @@ TEST_F(OmhullendenVensters, OpentMetAlleBasisGevallenEnTekentDeKrachten) {
 
 TEST_F(OmhullendenVensters, GeweigerdeLijstVerandertNiets) {
   Bereken(3);
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   v->Button1Click();
   auto* d = OpenVenster<OmhullendenKeuzeVenster>();
   ASSERT_NE(d, nullptr);
@@ -122,17 +124,17 @@ TEST_F(OmhullendenVensters, CombinatiesNietMetSlappeTrekstaaf) {
   // the combinations (the beam carries no normal force); left out in case 2 it does not:
   // the warning 4082 and no combinations to choose.
   Bereken(2);
-  model().AantalCombinaties = 1;
-  model().AantalBasisBelastingenInCombinatie = {2};
-  model().CombinatieBasisBelastingen = {{1, 2}};
-  model().CombinatieFactoren = {{1.0, 1.0}};
-  model().StEig.Draad[3].DraadVormigeStaaf = true;
-  model().StEig.Draad[3].StaafNietAanwezig = {false, false};
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  doc.model().AantalCombinaties = 1;
+  doc.model().AantalBasisBelastingenInCombinatie = {2};
+  doc.model().CombinatieBasisBelastingen = {{1, 2}};
+  doc.model().CombinatieFactoren = {{1.0, 1.0}};
+  doc.model().StEig.Draad[3].DraadVormigeStaaf = true;
+  doc.model().StEig.Draad[3].StaafNietAanwezig = {false, false};
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   v->Button1Click();
   EXPECT_TRUE(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled());
   EXPECT_TRUE(shell.Teksten().empty());
-  model().StEig.Draad[3].StaafNietAanwezig = {false, true};
+  doc.model().StEig.Draad[3].StaafNietAanwezig = {false, true};
   v->Button1Click();
   EXPECT_FALSE(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled());
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4082)});
@@ -141,7 +143,7 @@ TEST_F(OmhullendenVensters, CombinatiesNietMetSlappeTrekstaaf) {
 TEST_F(OmhullendenVensters, KeuzeVenstersOpenenWaarZeGeslotenWerden) {
   Bereken(2);
   const QPoint plaats(60, 70);
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   v->Button1Click();
   OpenVenster<OmhullendenKeuzeVenster>()->move(plaats);
   OpenVenster<OmhullendenKeuzeVenster>()->close();
@@ -149,18 +151,18 @@ TEST_F(OmhullendenVensters, KeuzeVenstersOpenenWaarZeGeslotenWerden) {
   v->Button1Click();
   EXPECT_EQ(OpenVenster<OmhullendenKeuzeVenster>()->pos(), plaats);
 
-  auto* d = OmhullendeGevallenVenster::Open(nullptr, shell);
+  auto* d = OmhullendeGevallenVenster::Open(doc, nullptr, shell);
   d->move(plaats + QPoint(5, 8));
   d->findChild<QPushButton*>("BitBtn2")->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(OmhullendeGevallenVenster::Open(nullptr, shell)->pos(), plaats + QPoint(5, 8));
+  EXPECT_EQ(OmhullendeGevallenVenster::Open(doc, nullptr, shell)->pos(), plaats + QPoint(5, 8));
 }
 
 TEST_F(OmhullendenVensters, AfdrukkenPerStaafOfAlleStaven) {
   // The print choices of the envelope window: the bar shown is one job, every bar one job
   // each, then bar 1 shown; the window's close closes them.
   Bereken(2);
-  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
   v->KiesStaaf(4);
   kvtest::TijdelijkeMap map;
   v->print.printerAanwezig = [] { return true; };
@@ -209,10 +211,10 @@ TEST_F(OmhullendenVensters, GeenKnopAfgesnedenInHetWerkblad) {
       EXPECT_GE(k->width(), k->sizeHint().width()) << k->objectName().toStdString();
     }
   };
-  auto* v = OmhullendenVenster::Open(&werkblad, shell);
+  auto* v = OmhullendenVenster::Open(doc, &werkblad, shell);
   QApplication::processEvents();
   heel(v);
-  auto* r = StavenreeksVenster::Open(&werkblad, shell);
+  auto* r = StavenreeksVenster::Open(doc, &werkblad, shell);
   ASSERT_TRUE(r->BitBtn1Click());
   QApplication::processEvents();
   heel(OpenVenster<StaafDiagramVenster>());
@@ -223,7 +225,7 @@ TEST_F(OmhullendenVensters, GeenKnopAfgesnedenInHetWerkblad) {
 
 TEST_F(OmhullendenVensters, StavenreeksVoorstelEnOpen) {
   Bereken(1);
-  auto* r = StavenreeksVenster::Open(nullptr, shell);
+  auto* r = StavenreeksVenster::Open(doc, nullptr, shell);
   EXPECT_EQ(r->findChild<QLineEdit*>("Edit1")->text(), "1-10");
   EXPECT_EQ(r->findChild<QLabel*>("Label4")->text(), "10");
   EXPECT_EQ(StavenreeksVenster::Actief(), nullptr);
@@ -251,10 +253,10 @@ TEST_F(OmhullendenVensters, StavenreeksVoorstelEnOpen) {
 
 TEST_F(OmhullendenVensters, GrafischeOmhullendenAlleenNaGoedeLijsten) {
   Bereken(3);
-  TEnveloppesGrafisch& e = sessie().EnveloppesGrafisch;
+  TEnveloppesGrafisch& e = doc.sessie().EnveloppesGrafisch;
   e.NGELIJKOmhulling = {1, 2, 3};
   e.BASISBelastingenTekst = "1-3";
-  auto* d = OmhullendeGevallenVenster::Open(nullptr, shell);
+  auto* d = OmhullendeGevallenVenster::Open(doc, nullptr, shell);
   EXPECT_FALSE(d->findChild<QLineEdit*>("Edit1")->isEnabled());  // no combinations
   d->findChild<QLineEdit*>("Edit2")->setText("2-");
   EXPECT_FALSE(d->BitBtn1Click());

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "calculation/ui/document.h"
 #include "core/model.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
@@ -25,7 +26,6 @@
 #include "draw2d/plotcoordinaten.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/omhullendenvenster.h"
-#include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "report/ui/rapporteditor.h"
@@ -37,6 +37,7 @@
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
 #include "support/modelvergelijking.h"
+#include "support/rekenresultaten.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -51,6 +52,8 @@ bool GelijkePrimitieven(const Primitief& a, const Primitief& b) {
 
 class RapportFiguur : public ::testing::Test {
  protected:
+  // The document the windows open on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
@@ -73,8 +76,6 @@ class RapportFiguur : public ::testing::Test {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) open->close();
     if (auto* open = OpenVenster<StaafDiagramVenster>()) open->close();
     if (auto* open = OpenVenster<OmhullendenVenster>()) open->close();
-    ResultatenVoorPlot2D = nullptr;
-    EigenResultatenVoorRapport3D = nullptr;
     NumeriekeUitvoerVenster::RapportKeuzes.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     model() = Model{};
@@ -91,7 +92,7 @@ class RapportFiguur : public ::testing::Test {
   void Bereken() {
     auto r = std::make_shared<Resultaten2D>();
     ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
-    ResultatenVoorPlot2D = [r] { return r; };
+    doc.ZetResultaten(kvtest::Statisch2D(r));
     resultaten = r;
   }
   static void ZelfdePrimitieven(const OpnameCanvas& a, const OpnameCanvas& b) {
@@ -115,7 +116,7 @@ TEST_F(RapportFiguur, TheGeometryPictureIsTheGeometryWindowsDrawingAtThatSize) {
   v->TekenOp(venster, plot, std::nullopt);
 
   OpnameCanvas figuur(s.width(), s.height());
-  TekenRapportFiguur(model(), Opdracht(FiguurSoort::Geometrie), figuur);
+  TekenRapportFiguur(doc, Opdracht(FiguurSoort::Geometrie), figuur);
   ASSERT_EQ(figuur.Primitieven().size(), venster.Primitieven().size());
   ASSERT_FALSE(figuur.Primitieven().empty());
   for (std::size_t i = 0; i < figuur.Primitieven().size(); ++i)
@@ -124,12 +125,12 @@ TEST_F(RapportFiguur, TheGeometryPictureIsTheGeometryWindowsDrawingAtThatSize) {
 
 TEST_F(RapportFiguur, ALoadPictureShowsTheCaseOfItsTab) {
   OpnameCanvas een(650, 460), twee(650, 460);
-  TekenRapportFiguur(model(), Opdracht(FiguurSoort::Staafbelasting, 0), een);
-  TekenRapportFiguur(model(), Opdracht(FiguurSoort::Staafbelasting, 1), twee);
+  TekenRapportFiguur(doc, Opdracht(FiguurSoort::Staafbelasting, 0), een);
+  TekenRapportFiguur(doc, Opdracht(FiguurSoort::Staafbelasting, 1), twee);
   EXPECT_NE(een.Teksten(), twee.Teksten());
   // The same case twice gives the same picture: nothing is kept between pictures.
   OpnameCanvas nogmaals(650, 460);
-  TekenRapportFiguur(model(), Opdracht(FiguurSoort::Staafbelasting, 0), nogmaals);
+  TekenRapportFiguur(doc, Opdracht(FiguurSoort::Staafbelasting, 0), nogmaals);
   EXPECT_EQ(een.Teksten(), nogmaals.Teksten());
 }
 
@@ -141,7 +142,7 @@ TEST_F(RapportFiguur, NoPictureChangesTheModelOrTheSession) {
                         FiguurSoort::Verplaatsing, FiguurSoort::Oplegreactie, FiguurSoort::Kracht,
                         FiguurSoort::Eigenvorm, FiguurSoort::Invloedslijn}) {
     try {
-      RapportFiguurBeeld(model(), Opdracht(s, 1), QSize(520, 370), 2.0);
+      RapportFiguurBeeld(doc, Opdracht(s, 1), QSize(520, 370), 2.0);
     } catch (const std::exception&) {
       // No results in this model: the result pictures fail, and change nothing either.
     }
@@ -153,7 +154,7 @@ TEST_F(RapportFiguur, NoPictureChangesTheModelOrTheSession) {
 }
 
 TEST_F(RapportFiguur, TheVectorPictureHasTwiceThePixels) {
-  const QImage b = RapportFiguurBeeld(model(), Opdracht(FiguurSoort::Geometrie), QSize(520, 370), 2.0);
+  const QImage b = RapportFiguurBeeld(doc, Opdracht(FiguurSoort::Geometrie), QSize(520, 370), 2.0);
   EXPECT_EQ(b.size(), QSize(1040, 740));
   // Something was drawn on the white.
   bool getekend = false;
@@ -164,7 +165,7 @@ TEST_F(RapportFiguur, TheVectorPictureHasTwiceThePixels) {
 
 TEST_F(RapportFiguur, PerBarAndEnvelopePicturesAreTheWindowsPagesAndLeaveTheWindowsAlone) {
   Bereken();
-  StaafDiagramVenster* s = StaafDiagramVenster::Open(nullptr, shell);
+  StaafDiagramVenster* s = StaafDiagramVenster::Open(doc, nullptr, shell);
   s->resize(900, 650);
   QApplication::processEvents();
   s->KiesStaaf(2);
@@ -178,18 +179,18 @@ TEST_F(RapportFiguur, PerBarAndEnvelopePicturesAreTheWindowsPagesAndLeaveTheWind
   FiguurOpdracht o = Opdracht(FiguurSoort::StaafDiagram, 1);
   o.staaf = 2;
   OpnameCanvas figuur(b.width(), b.height());
-  TekenRapportFiguur(model(), o, figuur);
+  TekenRapportFiguur(doc, o, figuur);
   ZelfdePrimitieven(figuur, venster);
   // Another bar and case: another picture, and the open window shows what it showed.
   o.staaf = 3;
   o.tab = 0;
   OpnameCanvas ander(b.width(), b.height());
-  TekenRapportFiguur(model(), o, ander);
+  TekenRapportFiguur(doc, o, ander);
   EXPECT_NE(ander.Teksten(), figuur.Teksten());
   EXPECT_EQ(s->StaafNr(), 2);
   EXPECT_EQ(s->Getoond(), 1);
 
-  OmhullendenVenster* e = OmhullendenVenster::Open(nullptr, shell);
+  OmhullendenVenster* e = OmhullendenVenster::Open(doc, nullptr, shell);
   e->ZetGevallen(true, {1, 2}, "1,2");
   e->KiesStaaf(2);
   OpnameCanvas omhullende(650, 460);
@@ -201,7 +202,7 @@ TEST_F(RapportFiguur, PerBarAndEnvelopePicturesAreTheWindowsPagesAndLeaveTheWind
   oe.staaf = 2;
   oe.gevallen = {1, 2};
   OpnameCanvas figuurOmhullende(650, 460);
-  TekenRapportFiguur(model(), oe, figuurOmhullende);
+  TekenRapportFiguur(doc, oe, figuurOmhullende);
   ZelfdePrimitieven(figuurOmhullende, omhullende);
   EXPECT_EQ(e->Gevallen(), (std::vector<int>{1, 2}));
 }
@@ -226,7 +227,7 @@ TEST_F(RapportFiguur, TheNumericReportButtonPlacesThePerBarAndEnvelopePicturesOf
   NumeriekeUitvoerVenster::RapportKeuzes = keuzes;
 
   const RapportFiguurHaak oud = FiguurHaak();
-  InstallerenRapportFiguren();
+  InstallerenRapportFiguren(doc);
   {
     RapportEditor editor(shell);
     editor.InstellenFiguurKnoppen(false);
@@ -260,11 +261,11 @@ TEST_F(RapportFiguur, ThreeDimensionalModeShapePictures) {
   e->EigenWaarden = {0.01};
   e->EigenVormen.assign(2, std::vector<std::array<double, 7>>(3));
   e->EigenVormen[1][2] = {0, 1, 0, 0, 0, 0, 0};
-  EigenResultatenVoorRapport3D = [e] { return e; };
+  doc.ZetResultaten(kvtest::Eigen(e));
   const Model voor = model();
   OpnameCanvas geometrie(680, 451), mode(680, 451);
-  TekenRapportFiguur(model(), Opdracht(FiguurSoort::Geometrie), geometrie);
-  TekenRapportFiguur(model(), Opdracht(FiguurSoort::Eigenvorm, 0), mode);
+  TekenRapportFiguur(doc, Opdracht(FiguurSoort::Geometrie), geometrie);
+  TekenRapportFiguur(doc, Opdracht(FiguurSoort::Eigenvorm, 0), mode);
   // The mode's title and its red lines (the geometry draws its bars in other colours).
   const auto heeft = [](const OpnameCanvas& c, const std::string& s) {
     for (const std::string& t : c.Teksten())
@@ -282,7 +283,7 @@ TEST_F(RapportFiguur, ThreeDimensionalModeShapePictures) {
   EXPECT_TRUE(kvtest::ModelVerschillen(voor, model()).empty());
   // A mode the results do not hold is no picture.
   OpnameCanvas geen(680, 451);
-  EXPECT_THROW(TekenRapportFiguur(model(), Opdracht(FiguurSoort::Eigenvorm, 1), geen), std::runtime_error);
+  EXPECT_THROW(TekenRapportFiguur(doc, Opdracht(FiguurSoort::Eigenvorm, 1), geen), std::runtime_error);
 }
 
 TEST_F(RapportFiguur, ThreeDimensionalGeometryAndLoads) {
@@ -295,7 +296,7 @@ TEST_F(RapportFiguur, ThreeDimensionalGeometryAndLoads) {
   const Model voor = model();
   for (FiguurSoort s : {FiguurSoort::Geometrie, FiguurSoort::Knoopbelasting}) {
     OpnameCanvas c(680, 451);
-    TekenRapportFiguur(model(), Opdracht(s), c);
+    TekenRapportFiguur(doc, Opdracht(s), c);
     EXPECT_FALSE(c.Primitieven().empty());
   }
   EXPECT_TRUE(kvtest::ModelVerschillen(voor, model()).empty());
@@ -314,13 +315,12 @@ TEST_F(RapportFiguur, ThreeDimensionalResultPicturesDrawTheCaseAndKindAsked) {
   model() = b.m;
   const std::shared_ptr<const Resultaten3D> r = kvtest3d::Reken3D(model());
   ASSERT_TRUE(r);
-  const auto oud = ResultaatKeuze3D::Resultaten;
-  ResultaatKeuze3D::Resultaten = [r] { return r; };
+  doc.ZetResultaten(kvtest::Statisch3D(r));
   const auto teken = [&](FiguurSoort s, int soort) {
     FiguurOpdracht o = Opdracht(s);
     o.resultaatSoort = soort;
     OpnameCanvas c(680, 451);
-    TekenRapportFiguur(model(), o, c);
+    TekenRapportFiguur(doc, o, c);
     return c.Primitieven().size();
   };
   // No torsion: its picture is the frame alone; the others draw over it.
@@ -328,9 +328,8 @@ TEST_F(RapportFiguur, ThreeDimensionalResultPicturesDrawTheCaseAndKindAsked) {
   EXPECT_GT(teken(FiguurSoort::Kracht, 5), frame);  // bending about Y
   EXPECT_GT(teken(FiguurSoort::Verplaatsing, 0), frame);
   EXPECT_GT(teken(FiguurSoort::Oplegreactie, 0), frame);
-  ResultaatKeuze3D::Resultaten = nullptr;
+  doc.ZetResultaten({});
   EXPECT_THROW(teken(FiguurSoort::Kracht, 5), std::runtime_error);
-  ResultaatKeuze3D::Resultaten = oud;
 }
 
 }  // namespace

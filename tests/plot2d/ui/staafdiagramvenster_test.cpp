@@ -24,6 +24,7 @@
 #include <iterator>
 #include <numbers>
 
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
@@ -35,7 +36,6 @@
 #include "draw2d/staafdiagram3d.h"
 #include "plot2d/ui/omhullendenvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
-#include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot2d/ui/stavenreeksvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
@@ -43,6 +43,7 @@
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "core/ui/notitiewachter.h"
+#include "support/rekenresultaten.h"
 #include "support/testhulp.h"
 
 namespace staafdiagramvenster_test {
@@ -52,6 +53,8 @@ using kvtest::T;
 
 class DiagramVenster : public kvtest::LastVensterTest {
  protected:
+  // The document the windows open on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     kvtest::LastVensterTest::SetUp();
     BelastingPlotVenster2D::RegenboogLijnDikte = 3;
@@ -60,8 +63,6 @@ class DiagramVenster : public kvtest::LastVensterTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<StaafDiagramVenster*>(w) || qobject_cast<StaafDiagramPrintVenster*>(w)) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResultatenVoorPlot2D = nullptr;
-    ResultaatKeuze3D::Resultaten = nullptr;
     StaafDiagramPrintVenster::VoorTaak = nullptr;
     kvtest::LastVensterTest::TearDown();
   }
@@ -71,15 +72,15 @@ class DiagramVenster : public kvtest::LastVensterTest {
     b.Scharnier(1);
     b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
     for (int g = 1; g <= gevallen; ++g) b.Verdeeld(g, 5, 10, 10);
-    model() = b.m;
-    MaakTabellenOpMaat(model());  // as a file read or an example leaves it
-    model().StatischeBerekening = true;
+    doc.model() = b.m;
+    MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
+    doc.model().StatischeBerekening = true;
     auto r = std::make_shared<Resultaten2D>();
-    ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
-    ResultatenVoorPlot2D = [r] { return r; };
+    ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
+    doc.ZetResultaten(kvtest::Statisch2D(r));
   }
   StaafDiagramVenster* Open() {
-    auto* v = StaafDiagramVenster::Open(nullptr, shell);
+    auto* v = StaafDiagramVenster::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     return v;
@@ -122,9 +123,47 @@ TEST_F(DiagramVenster, StaafKeuzeUitDeCijfersBinnenHetAantal) {
   EXPECT_TRUE(Heeft(Teksten(v), T(1783) + " 10"));
 }
 
+// Two documents, each with its own beam and results: the window opened on one shows that
+// document's moments, not the other's, nor the program's model. A beam of 10 m on a hinge
+// and a roller with P at midspan: M = P L / 4 under the load, 20 for P = 8, 40 for P = 16.
+TEST_F(DiagramVenster, ElkVensterToontDeResultatenVanZijnDocument) {
+  const auto ligger = [this](Document& d, double p) {
+    auto b = kvtest::TienStaven(1);
+    b.Scharnier(1);
+    b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
+    b.KnoopLast(1, 6, 0, -p, 0);
+    d.model() = b.m;
+    MaakTabellenOpMaat(d.model());
+    d.model().StatischeBerekening = true;
+    auto r = std::make_shared<Resultaten2D>();
+    ASSERT_TRUE(BerekenConstructie2D(d.model(), RekenOpties{}, shell, *r));
+    d.ZetResultaten(kvtest::Statisch2D(r));
+  };
+  Document licht, zwaar;
+  ligger(licht, 8);
+  ligger(zwaar, 16);
+  model() = Model{};  // the program's model has no results to show
+  instellingen().UitvoerEmachtFormaat = true;
+  // The value written after "Min. Moment:" on the page.
+  const auto minimum = [](const std::vector<std::string>& t) {
+    const auto i = std::find(t.begin(), t.end(), "Min. Moment:");
+    return i != t.end() && i + 1 != t.end() ? *(i + 1) : std::string{};
+  };
+  StaafDiagramVenster a(licht, shell), b(zwaar, shell);
+  for (StaafDiagramVenster* v : {&a, &b}) {
+    v->resize(1000, 700);
+    v->show();
+    v->Activeer();
+    v->KiesStaaf(5);  // its J end under the load
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(minimum(Teksten(&a)), "-2.00E+01");
+  EXPECT_EQ(minimum(Teksten(&b)), "-4.00E+01");
+}
+
 TEST_F(DiagramVenster, TabsVanGevallenEnCombinaties) {
   Bereken(2);
-  model().AantalCombinaties = 0;
+  doc.model().AantalCombinaties = 0;
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 2);
@@ -148,16 +187,16 @@ TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
   b.Verdeeld(2, 3, 5, 5);
   b.Combinatie({1, 2}, {1.2, 1.5});
   b.Combinatie({1, 2}, {1.35, 1.0});
-  model() = b.m;
-  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
-  model().StatischeBerekening = true;
+  doc.model() = b.m;
+  MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten2D>();
-  ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
-  ResultatenVoorPlot2D = [r] { return r; };
+  ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
+  doc.ZetResultaten(kvtest::Statisch2D(r));
   StaafDiagramVenster* d = Open();
   QTest::mouseClick(d->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
-  sessie().PlotType = 1;
-  auto* plot = BelastingPlotVenster2D::Open(nullptr, shell);
+  doc.sessie().PlotType = 1;
+  auto* plot = BelastingPlotVenster2D::Open(doc, nullptr, shell);
   QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(plot)}) {
     SCOPED_TRACE(w->objectName().toStdString());
@@ -172,12 +211,12 @@ TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
 // A bar clicked in the load plot is shown in the open per-bar window.
 TEST_F(DiagramVenster, StaafGekliktInDeLastPlotNaarHetStaafVenster) {
   Bereken();
-  model().SnapGrootte = 0.1;  // as a new job has it: the click finds a bar within 0.1 m
+  doc.model().SnapGrootte = 0.1;  // as a new job has it: the click finds a bar within 0.1 m
   StaafDiagramVenster* d = Open();
   Typ(d, "2");
   ASSERT_EQ(d->StaafNr(), 2);
-  sessie().PlotType = 1;
-  auto* plot = BelastingPlotVenster2D::Open(nullptr, shell);
+  doc.sessie().PlotType = 1;
+  auto* plot = BelastingPlotVenster2D::Open(doc, nullptr, shell);
   plot->resize(1000, 700);
   QApplication::processEvents();
   plot->grab();  // painted: the mapping of model points to pixels is known
@@ -194,9 +233,9 @@ TEST_F(DiagramVenster, StaafGekliktInDeLastPlotNaarHetStaafVenster) {
 // and back to the case before.
 TEST_F(DiagramVenster, AardbevingsGevalGeweigerd) {
   Bereken(2);
-  model().Aardbeving.Ingeschakeld = true;
-  model().Aardbeving.Belastinggeval = 3;
-  sessie().PlotType = 1;
+  doc.model().Aardbeving.Ingeschakeld = true;
+  doc.model().Aardbeving.Belastinggeval = 3;
+  doc.sessie().PlotType = 1;
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 3);
@@ -259,7 +298,7 @@ TEST_F(DiagramVenster, FoutInTekenenNaDeVerf) {
   Bereken();
   StaafDiagramVenster* v = Open();
   auto leeg = std::make_shared<Resultaten2D>();
-  ResultatenVoorPlot2D = [leeg] { return leeg; };
+  doc.ZetResultaten(kvtest::Statisch2D(leeg));
   shell.Wis();
   v->FormPaint();
   v->repaint();
@@ -273,7 +312,7 @@ TEST_F(DiagramVenster, FoutInTekenenNaDeVerf) {
 
 TEST_F(DiagramVenster, AlleStavenNaarPdfEenTaakPerStaaf) {
   Bereken();
-  model().AantalStaven = 3;  // the first three bars
+  doc.model().AantalStaven = 3;  // the first three bars
   StaafDiagramVenster* v = Open();
   Typ(v, "2");
   ASSERT_EQ(v->StaafNr(), 2);
@@ -341,12 +380,12 @@ TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
   b.Combinatie({1}, {1.5});
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = false;  // Eurocode 3: the unity checks on the third tab
-  model() = b.m;
-  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
-  model().StatischeBerekening = true;
+  doc.model() = b.m;
+  MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
-  ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
-  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  ASSERT_TRUE(BerekenConstructie3D(doc.model(), RekenOpties{}, shell, *r));
+  doc.ZetResultaten(kvtest::Statisch3D(r));
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet2");
   ASSERT_EQ(tabs->count(), 3);
@@ -405,12 +444,12 @@ struct KnikKolom {
 // picture as it was.
 TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   KnikKolom k;
-  model() = k.b.m;
-  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
-  model().StatischeBerekening = true;
+  doc.model() = k.b.m;
+  MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
-  ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
-  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  ASSERT_TRUE(BerekenConstructie3D(doc.model(), RekenOpties{}, shell, *r));
+  doc.ZetResultaten(kvtest::Statisch3D(r));
   {
     StaafDiagramVenster* v = Open();
     auto* tabs = v->findChild<QTabBar*>("TabSet2");
@@ -428,7 +467,7 @@ TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   }
   {
     // With the result chooser open its own set is filled, and the window draws with it.
-    ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(nullptr, shell);
+    ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
     ASSERT_FALSE(keuze->AlfaCr().AlphaCrBerekend);
     StaafDiagramVenster* v = Open();
     v->findChild<QTabBar*>("TabSet2")->setCurrentIndex(2);
@@ -443,8 +482,8 @@ TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   {
     // Torsion freed at both ends after the run: the stiffness is singular, the analysis
     // says so (5194) once; the tab stays chosen and no factors are kept.
-    model().Opleggingen[1][5] = kvtest3d::VRIJ;
-    model().Opleggingen[static_cast<std::size_t>(k.top)][5] = kvtest3d::VRIJ;
+    doc.model().Opleggingen[1][5] = kvtest3d::VRIJ;
+    doc.model().Opleggingen[static_cast<std::size_t>(k.top)][5] = kvtest3d::VRIJ;
     StaafDiagramVenster* v = Open();
     auto* tabs = v->findChild<QTabBar*>("TabSet2");
     tabs->setCurrentIndex(2);
@@ -477,19 +516,17 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   b.Oplegging(3, {kvtest3d::VRIJ, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ});
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = true;
-  model() = b.m;
-  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
-  model().StatischeBerekening = true;
+  doc.model() = b.m;
+  MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten3D>();
-  ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
-  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  ASSERT_TRUE(BerekenConstructie3D(doc.model(), RekenOpties{}, shell, *r));
+  doc.ZetResultaten(kvtest::Statisch3D(r));
   ResultaatKeuze3D::WaardenOpSchermTonen = false;
-  GeometrieVenster3D::ResultaatStaafAangeklikt = [this](const ResultaatStaafKlik3D& k) {
-    StaafDiagramVenster::VanResultaatPlot3D(nullptr, shell, k);
-  };
-  sessie().Uitvoer3DPlotten = true;
-  sessie().PlotType = 3;
-  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(nullptr, shell);
+  GeometrieVenster3D::ResultaatStaafAangeklikt = StaafDiagramVenster::VanResultaatPlot3D;
+  doc.sessie().Uitvoer3DPlotten = true;
+  doc.sessie().PlotType = 3;
+  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_NE(plot, nullptr);
@@ -515,7 +552,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
     return midden(staaf) + QPoint(static_cast<int>(std::lround(-3 * dy / L)), static_cast<int>(std::lround(3 * dx / L)));
   };
   // Tabs: moments, forces, stresses, unity check.
-  ASSERT_EQ(KwantiteitTabs3D(model()), (std::vector<int>{1852, 1853, 766, 1835}));
+  ASSERT_EQ(KwantiteitTabs3D(doc.model()), (std::vector<int>{1852, 1853, 766, 1835}));
   plot->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
   teken();
   struct Geval {
@@ -551,8 +588,8 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->StaafNr(), 2);
   ResultaatKeuze3D::WaardenOpSchermTonen = false;
   // Envelopes: the envelope window shows the bar, the per-bar window is closed.
-  sessie().EnveloppesGrafisch.EnveloppesAfbeelden = true;
-  sessie().EnveloppesGrafisch.BASISBelastingenTekst = "1-2";
+  doc.sessie().EnveloppesGrafisch.EnveloppesAfbeelden = true;
+  doc.sessie().EnveloppesGrafisch.BASISBelastingenTekst = "1-2";
   // The title names the envelope's cases, not the case of the tab.
   EXPECT_EQ(plot->Opties().kopGeval, T(1634) + ": 1-2");
   teken();
@@ -565,7 +602,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   ASSERT_NE(omhullend, nullptr);
   EXPECT_EQ(omhullend->StaafNr(), 1);
   omhullend->close();
-  sessie().EnveloppesGrafisch.EnveloppesAfbeelden = false;
+  doc.sessie().EnveloppesGrafisch.EnveloppesAfbeelden = false;
   plot->close();
   keuze->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -578,8 +615,8 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   b.Knoop(0, 0, 0), b.Knoop(6, 0, 0);
   b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 2e-4, 1e-4);
   b.m.SpanningsBerekening3D = true;
-  model() = b.m;
-  MaakTabellenOpMaat(model());  // as a file read or an example leaves it
+  doc.model() = b.m;
+  MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet2");
   ASSERT_GE(tabs->count(), 3);
@@ -590,7 +627,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // With the series window open: the series' topics.
   {
-    auto* reeks = StavenreeksVenster::Open(nullptr, shell);
+    auto* reeks = StavenreeksVenster::Open(doc, nullptr, shell);
     ASSERT_TRUE(reeks->BitBtn1Click());
     v = OpenVenster<StaafDiagramVenster>();
     ASSERT_NE(v, nullptr);
@@ -605,7 +642,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   EXPECT_EQ(v->HelpContext(), 440);
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  auto* reeks = StavenreeksVenster::Open(nullptr, shell);
+  auto* reeks = StavenreeksVenster::Open(doc, nullptr, shell);
   ASSERT_TRUE(reeks->BitBtn1Click());
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->HelpContext(), 435);
   reeks->close();

@@ -10,16 +10,16 @@
 #include <QTest>
 
 #include "core/opnamecanvas.h"
+#include "calculation/ui/document.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "draw2d/vervormingsplot2d.h"
 #include "dynamics/eigenfrequenties.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "influencelines/invloedsordinaten2d.h"
+#include "support/rekenresultaten.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
-#include "plot2d/ui/resultaatplotkoppeling2d.h"
-#include "plot2d/ui/vervormingsplotkoppeling2d.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/koppelingen2d.h"
 
@@ -30,22 +30,21 @@ using kvtest::T;
 
 class VervormingsVenster : public kvtest::LastVensterTest {
  protected:
+  // The document the windows open on: a model and session of its own.
+  Document doc;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w)) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResultatenVoorPlot2D = nullptr;
-    EigenResultatenVoorPlot2D = nullptr;
-    InvloedslijnenVoorPlot2D = nullptr;
     BelastingPlotVenster2D::Animatie = false;
     kvtest::LastVensterTest::TearDown();
   }
   BelastingPlotVenster2D* Open(int plotType) {
-    sessie().PlotType = plotType;
+    doc.sessie().PlotType = plotType;
     instellingen().WaardenPlotten = true;
     instellingen().UitvoerEmachtFormaat = false;
     SchrijfPlotInstellingen2D(instellingen());
-    auto* v = BelastingPlotVenster2D::Open(nullptr, shell);
+    auto* v = BelastingPlotVenster2D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     QApplication::processEvents();
@@ -69,11 +68,11 @@ TEST_F(VervormingsVenster, VoorgesteldeFactorInHetVeldEnGeenGetalHoudtDeFactor) 
   auto b = kvtest::TienStaven(1);
   b.Inklemming(1);
   b.KnoopLast(1, 11, 0, -1, 0);
-  model() = b.m;
-  model().StatischeBerekening = true;
+  doc.model() = b.m;
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<Resultaten2D>();
-  ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
-  ResultatenVoorPlot2D = [r] { return r; };
+  ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
+  doc.ZetResultaten(kvtest::Statisch2D(r));
   BelastingPlotVenster2D* v = Open(4);
   auto* edit = v->findChild<QLineEdit*>("Edit1");
   EXPECT_EQ(edit->text().toStdString(), "30.000");
@@ -94,15 +93,15 @@ TEST_F(VervormingsVenster, VoorgesteldeFactorInHetVeldEnGeenGetalHoudtDeFactor) 
 TEST_F(VervormingsVenster, EigenvormenMetTabsEnSlingerOpDeTimer) {
   auto b = kvtest::TienStaven(1);
   b.Inklemming(1);
-  model() = b.m;
-  model().StatischeBerekening = false;
+  doc.model() = b.m;
+  doc.model().StatischeBerekening = false;
   // Two modes by hand: the tip up by 1 (λ = 0.001), and one without mass (λ = 0).
   auto e = std::make_shared<EigenResultaten>();
   e->AantalKnopen = 11;
   e->EigenWaarden = {0.001, 0.0};
   e->EigenVormen.assign(3, std::vector<std::array<double, 7>>(12));
   for (int n = 1; n <= 11; ++n) e->EigenVormen[1][n] = {0, 0, (n - 1) / 10.0, 0.1, 0, 0, 0};
-  EigenResultatenVoorPlot2D = [e] { return e; };
+  doc.ZetResultaten(kvtest::Eigen(e));
   BelastingPlotVenster2D::Animatie = true;
   BelastingPlotVenster2D* v = Open(4);
   EXPECT_EQ(v->findChild<QTabBar*>("TabSet1")->count(), 2);
@@ -145,10 +144,10 @@ TEST_F(VervormingsVenster, InvloedslijnenDrieTabsPerLijn) {
   b.m.AantalInvloedslijnen = 2;
   b.m.InvloedslijnLastStelsel = {{0, 0, 0}, {0, 0, 1}};
   b.m.AantalLastStelsels = 1;
-  model() = b.m;
-  model().StatischeBerekening = true;
+  doc.model() = b.m;
+  doc.model().StatischeBerekening = true;
   auto r = std::make_shared<InvloedslijnResultaten2D>();
-  r->model = VoegInvloedslijnKnopenToe(model());
+  r->model = VoegInvloedslijnKnopenToe(doc.model());
   const Model& x = r->model.uitgebreid;
   Resultaten2D res;
   ASSERT_TRUE(BerekenConstructie2DMetKoppelingen(x, RekenOpties{}, shell, res));
@@ -157,7 +156,7 @@ TEST_F(VervormingsVenster, InvloedslijnenDrieTabsPerLijn) {
     for (int n = 1; n <= x.AantalKnopen; ++n)
       for (int i = 0; i < 3; ++i) u[c][3 * (n - 1) + i] = res.Verplaatsing(c, n)[i];
   for (int k = 1; k <= 2; ++k) r->ordinaten.push_back(BerekenInvloedsOrdinaten2D(r->model, u, k));
-  InvloedslijnenVoorPlot2D = [r] { return r; };
+  doc.ZetResultaten(kvtest::Invloedslijnen(r));
   BelastingPlotVenster2D* v = Open(5);
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 6);

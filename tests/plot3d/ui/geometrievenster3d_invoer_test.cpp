@@ -32,6 +32,7 @@
 #include "support/modelbouwer3d.h"
 #include "tables/ui/opleggingenvenster.h"
 #include "support/reken3d.h"
+#include "support/rekenresultaten.h"
 #include "support/testhulp.h"
 
 namespace geometrievenster3d_invoer_test {
@@ -41,6 +42,8 @@ constexpr double V = VrijeWaarde;
 
 class Invoer3D : public ::testing::Test {
  protected:
+  // The document the plot opens on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
@@ -79,7 +82,7 @@ class Invoer3D : public ::testing::Test {
     return b.m;
   }
   GeometrieVenster3D* Open() {
-    v = GeometrieVenster3D::Open(nullptr, shell);
+    v = GeometrieVenster3D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     Wacht();
     return v;
@@ -331,7 +334,7 @@ TEST_F(Invoer3D, CombinationDisplacementAtTheMouseIsTheFactoredSum) {
   model() = b.m;
   std::shared_ptr<Resultaten3D> r = kvtest3d::Reken3D(model());
   ASSERT_TRUE(r);
-  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  doc.ZetResultaten(kvtest::Statisch3D(r));
   sessie().Uitvoer3DPlotten = true;
   sessie().PlotType = 6;
   Open();
@@ -360,7 +363,6 @@ TEST_F(Invoer3D, CombinationDisplacementAtTheMouseIsTheFactoredSum) {
                 1e-3 * (1.5 * std::fabs(basis[0][k]) + 2 * std::fabs(basis[1][k])) + 1e-12);
   // The settled node: the combination gives (1.5 + 2) × −0.01, not one case's −0.01.
   EXPECT_NEAR(lees(v->VerplaatsingBijKnoop(Pixel(4)))[2], -0.035, 1e-6);
-  ResultaatKeuze3D::Resultaten = nullptr;
 }
 
 

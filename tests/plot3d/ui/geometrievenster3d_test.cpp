@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <numbers>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnamecanvas.h"
@@ -46,6 +47,8 @@ std::string T(int n) {
 
 class Plot3D : public ::testing::Test {
  protected:
+  // The document the plot opens on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
@@ -73,7 +76,7 @@ class Plot3D : public ::testing::Test {
     return b.m;
   }
   GeometrieVenster3D* Open() {
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     Wacht(v);
     return v;

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/opnamecanvas.h"
 #include "core/ui/openvensters.h"
@@ -43,6 +44,7 @@
 #include "support/modelbouwer3d.h"
 #include "support/nieuwvenster.h"
 #include "support/reken3d.h"
+#include "support/rekenresultaten.h"
 
 namespace geometrievenster3d_volgen_test {
 namespace {
@@ -51,6 +53,8 @@ using kvtest::T;
 
 class Volgen3D : public kvtest::TabelVensterTest {
  protected:
+  // The document the windows open on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     TabelVensterTest::SetUp();
     instellingen().UitvoerEmachtFormaat = false;
@@ -74,14 +78,13 @@ class Volgen3D : public kvtest::TabelVensterTest {
       if (qobject_cast<StaafDiagramVenster*>(w) || qobject_cast<ResultaatKeuze3D*>(w)) w->close();
     if (auto* v = OpenVenster<GeometrieVenster3D>()) v->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResultaatKeuze3D::Resultaten = nullptr;
     ResultaatKeuze3D::WaardenOpSchermTonen = false;
     TekenOptiesVenster3D::PlotInstellingenToegepast = true;
     TabelVensterTest::TearDown();
   }
   GeometrieVenster3D* Plot(int plotType) {
     sessie().PlotType = plotType;
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     Teken(v);
     return v;
@@ -200,8 +203,8 @@ TEST_F(Volgen3D, TheDirectionTurnsThePointAndArbitraryTablesAndTheDialog) {
 TEST_F(Volgen3D, TheCaseTabAndTheCombinationsTurnThePerBarWindow) {
   auto r = kvtest3d::Reken3D(model());
   ASSERT_TRUE(r);
-  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
-  StaafDiagramVenster* perStaaf = StaafDiagramVenster::Open(nullptr, shell);
+  doc.ZetResultaten(kvtest::Statisch3D(r));
+  StaafDiagramVenster* perStaaf = StaafDiagramVenster::Open(doc, nullptr, shell);
   perStaaf->resize(1000, 700);
   QApplication::processEvents();
   GeometrieVenster3D* plot = Plot(1);
@@ -277,10 +280,10 @@ TEST_F(Volgen3D, MissingSectionModuliAreWarnedOncePerApply) {
 TEST_F(Volgen3D, TheHintsOfValuesAtTheMouseAndOfTheSupportReactions) {
   auto r = kvtest3d::Reken3D(model());
   ASSERT_TRUE(r);
-  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  doc.ZetResultaten(kvtest::Statisch3D(r));
   sessie().Uitvoer3DPlotten = true;
   sessie().PlotType = 3;
-  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(nullptr, shell);
+  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_NE(plot, nullptr);
@@ -309,11 +312,11 @@ TEST_F(Volgen3D, TheHintsOfValuesAtTheMouseAndOfTheSupportReactions) {
 TEST_F(Volgen3D, TheZoomedResultPlotKeepsItsTitlesAndLegend) {
   auto r = kvtest3d::Reken3D(model());
   ASSERT_TRUE(r);
-  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  doc.ZetResultaten(kvtest::Statisch3D(r));
   sessie().Uitvoer3DPlotten = true;
   sessie().PlotType = 3;
   instellingen().Regenboogkleuren = true;
-  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(nullptr, shell);
+  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_NE(plot, nullptr);

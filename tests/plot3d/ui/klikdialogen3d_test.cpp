@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "calculation/ui/document.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
@@ -36,6 +37,8 @@ using kvtest::T;
 
 class KlikDialogen3D : public kvtest::TabelVensterTest {
  protected:
+  // The document the plot opens on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     TabelVensterTest::SetUp();
     // Five nodes; bars 1-2 and 4-5; node 3 loose; two base cases.
@@ -55,7 +58,7 @@ class KlikDialogen3D : public kvtest::TabelVensterTest {
   }
   GeometrieVenster3D* Plot(int plotType = 0) {
     sessie().PlotType = plotType;
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     v->FormPaint();

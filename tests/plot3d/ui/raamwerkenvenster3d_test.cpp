@@ -15,6 +15,7 @@
 
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "calculation/ui/document.h"
 #include "core/model.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
@@ -32,6 +33,8 @@ const double V = VrijeWaarde;
 
 class RaamwerkenVenster : public kvtest::TabelVensterTest {
  protected:
+  // The document the plot opens on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     TabelVensterTest::SetUp();
     // The typed 3D model: a column of two nodes and one bar.
@@ -42,7 +45,7 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     b.m.Eenheden = {1, 1};
     model() = b.m;
     sessie().PlotType = 0;
-    plot = GeometrieVenster3D::Open(nullptr, shell);
+    plot = GeometrieVenster3D::Open(doc, nullptr, shell);
     plot->resize(1000, 700);
     QApplication::processEvents();
     RaamwerkenVenster3D::Open2DVenster = [this](RaamwerkenVenster3D& w) {

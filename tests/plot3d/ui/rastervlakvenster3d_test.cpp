@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "calculation/ui/document.h"
 #include "core/model.h"
 #include "core/tabelcellen.h"
 #include "core/ui/invoerdocument.h"
@@ -32,6 +33,8 @@ using kvtest::T;
 
 class RasterVlak3D : public kvtest::TabelVensterTest {
  protected:
+  // The document the plot opens on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     TabelVensterTest::SetUp();
     model() = Vloer(12, 8);
@@ -53,7 +56,7 @@ class RasterVlak3D : public kvtest::TabelVensterTest {
     return m.m;
   }
   GeometrieVenster3D* Plot() {
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     return v;

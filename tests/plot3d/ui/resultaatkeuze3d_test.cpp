@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -24,6 +25,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
+#include "support/rekenresultaten.h"
 #include "support/testhulp.h"
 
 namespace resultaatkeuze3d_test {
@@ -46,31 +48,29 @@ Model Portaal(int gevallen = 2) {
 
 class ResultaatKeuze : public ::testing::Test {
  protected:
+  // The document the windows open on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
-    sessie() = Sessie{};
-    model() = Portaal();
+    doc.model() = Portaal();
   }
   void TearDown() override {
     if (auto* open = OpenVenster<ResultaatKeuze3D>()) open->close();
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResultaatKeuze3D::Resultaten = nullptr;
     SetSettingsFile("");
-    model() = Model{};
-    sessie() = Sessie{};
   }
   void MetResultaten() {
-    resultaten = kvtest3d::Reken3D(model());
+    resultaten = kvtest3d::Reken3D(doc.model());
     ASSERT_TRUE(resultaten);
-    ResultaatKeuze3D::Resultaten = [this] { return std::shared_ptr<const Resultaten3D>(resultaten); };
+    doc.ZetResultaten(kvtest::Statisch3D(resultaten));
   }
   ResultaatKeuze3D* Open() {
-    sessie().Uitvoer3DPlotten = true;
-    sessie().PlotType = 3;
-    return ResultaatKeuze3D::Open(nullptr, shell);
+    doc.sessie().Uitvoer3DPlotten = true;
+    doc.sessie().PlotType = 3;
+    return ResultaatKeuze3D::Open(doc, nullptr, shell);
   }
   static void Wacht(GeometrieVenster3D* v) {
     bool klaar = false;
@@ -92,8 +92,8 @@ TEST_F(ResultaatKeuze, ItemsSizeAndDefaultButton) {
   } gevallen[] = {{"forces", false, false, 7, 5}, {"unity", false, true, 8, 5}, {"reinforcement", true, true, 9, 6}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    model().Wapening3DAanwezig = g.wapening;
-    model().SpanningsBerekening3D = g.spanning;
+    doc.model().Wapening3DAanwezig = g.wapening;
+    doc.model().SpanningsBerekening3D = g.spanning;
     ResultaatKeuze3D* d = Open();
     EXPECT_EQ(d->objectName(), "TForm108");
     EXPECT_EQ(d->AantalItems(), g.items);
@@ -113,7 +113,7 @@ TEST_F(ResultaatKeuze, OpensOnTheLargerBendingMoment) {
   MetResultaten();
   for (const bool wapening : {false, true}) {
     SCOPED_TRACE(wapening);
-    model().Wapening3DAanwezig = wapening;
+    doc.model().Wapening3DAanwezig = wapening;
     ResultaatKeuze3D* d = Open();
     EXPECT_EQ(PlotGrootheidVanItem3D(d->Item(), wapening), PlotGrootheid3D::My);
     d->close();
@@ -122,18 +122,18 @@ TEST_F(ResultaatKeuze, OpensOnTheLargerBendingMoment) {
 }
 
 TEST_F(ResultaatKeuze, OneBaseCaseKeepsEnvelopesOff) {
-  model() = Portaal(1);
+  doc.model() = Portaal(1);
   ResultaatKeuze3D* d = Open();
   auto* box = d->findChild<QCheckBox*>("CheckBox1");
   EXPECT_FALSE(box->isEnabled());
   d->KiesItem(4);
   EXPECT_FALSE(box->isEnabled());
-  EXPECT_FALSE(sessie().EnveloppesGrafisch.EnveloppesAfbeelden);
+  EXPECT_FALSE(doc.sessie().EnveloppesGrafisch.EnveloppesAfbeelden);
 }
 
 TEST_F(ResultaatKeuze, EarthquakeItemsUntickEnvelopesAndGiveThemBack) {
-  model().Aardbeving.Ingeschakeld = true;
-  model().SpanningsBerekening3D = true;
+  doc.model().Aardbeving.Ingeschakeld = true;
+  doc.model().SpanningsBerekening3D = true;
   ResultaatKeuze3D* d = Open();
   auto* box = d->findChild<QCheckBox*>("CheckBox1");
   // The first item, bending moment Z (5), has no envelopes with the earthquake case.
@@ -142,20 +142,20 @@ TEST_F(ResultaatKeuze, EarthquakeItemsUntickEnvelopesAndGiveThemBack) {
   ASSERT_TRUE(box->isEnabled());
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
   ASSERT_TRUE(box->isChecked());
-  EXPECT_TRUE(sessie().EnveloppesGrafisch.EnveloppesAfbeelden);
+  EXPECT_TRUE(doc.sessie().EnveloppesGrafisch.EnveloppesAfbeelden);
   for (int item : {5, 7}) {
     SCOPED_TRACE(item);
     d->KiesItem(item);
     EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(box->isEnabled());
-    EXPECT_FALSE(sessie().EnveloppesGrafisch.EnveloppesAfbeelden);
+    EXPECT_FALSE(doc.sessie().EnveloppesGrafisch.EnveloppesAfbeelden);
     d->KiesItem(0);
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(box->isEnabled());
-    EXPECT_TRUE(sessie().EnveloppesGrafisch.EnveloppesAfbeelden);
+    EXPECT_TRUE(doc.sessie().EnveloppesGrafisch.EnveloppesAfbeelden);
   }
   // The earthquake case takes part in the envelope by default.
-  EXPECT_EQ(sessie().EnveloppesGrafisch.NGELIJKOmhulling, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(doc.sessie().EnveloppesGrafisch.NGELIJKOmhulling, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(ResultaatKeuze, OpenDrawsTheChosenQuantityAndCloseEndsIt) {
@@ -174,14 +174,14 @@ TEST_F(ResultaatKeuze, OpenDrawsTheChosenQuantityAndCloseEndsIt) {
   d->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<GeometrieVenster3D>(), nullptr);
-  EXPECT_FALSE(sessie().Uitvoer3DPlotten);
+  EXPECT_FALSE(doc.sessie().Uitvoer3DPlotten);
 }
 
 TEST_F(ResultaatKeuze, DisplacementFactorStaysForItsCase) {
   MetResultaten();
-  sessie().Uitvoer3DPlotten = true;
-  sessie().PlotType = 6;
-  GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+  doc.sessie().Uitvoer3DPlotten = true;
+  doc.sessie().PlotType = 6;
+  GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
   v->resize(1000, 700);
   Wacht(v);
   auto* edit12 = v->findChild<QLineEdit*>("Edit12");
@@ -218,12 +218,12 @@ TEST_F(ResultaatKeuze, DiagramScaleFromUpDown1AndEdit15) {
   for (const Geval& g : gevallen) {
     updown->setValue(g.positie);
     EXPECT_EQ(edit15->text().toStdString(), g.tekst);
-    EXPECT_EQ(model().PlotLayout3D.SchaalDoorsnedeHoogte, g.schaal);
+    EXPECT_EQ(doc.model().PlotLayout3D.SchaalDoorsnedeHoogte, g.schaal);
   }
   // Letters in Edit15: the scale 1.0, and a repaint.
   edit15->clear();
   QTest::keyClicks(edit15, "abc");
-  EXPECT_EQ(model().PlotLayout3D.SchaalDoorsnedeHoogte, 1.0);
+  EXPECT_EQ(doc.model().PlotLayout3D.SchaalDoorsnedeHoogte, 1.0);
 }
 
 }  // namespace

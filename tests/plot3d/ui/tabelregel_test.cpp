@@ -44,6 +44,8 @@ namespace {
 
 class TabelRegel : public kvtest::TabelVensterTest {
  protected:
+  // The document the plot opens on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     TabelVensterTest::SetUp();
     instellingen().SnapStaaf.Ingeschakeld = false;
@@ -91,7 +93,7 @@ class TabelRegel : public kvtest::TabelVensterTest {
   }
   GeometrieVenster3D* Plot3D() {
     sessie().PlotType = 0;
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     bool klaar = false;
     auto c = QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { klaar = true; });

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "calculation/ui/document.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
@@ -29,6 +30,8 @@ using kvtest::T;
 
 class TekenOpties3D : public kvtest::TabelVensterTest {
  protected:
+  // The document the plot opens on: the program's model and session.
+  Document doc{model(), sessie()};
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;
@@ -50,7 +53,7 @@ class TekenOpties3D : public kvtest::TabelVensterTest {
     return d;
   }
   GeometrieVenster3D* Plot() {
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     bool klaar = false;
     auto c = QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { klaar = true; });

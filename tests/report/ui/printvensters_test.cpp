@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QTest>
@@ -16,6 +17,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "report/ui/koptekstvenster.h"
 #include "report/ui/logovenster.h"
 #include "report/ui/printinstellingenvenster.h"
@@ -35,8 +37,9 @@ class PrintVensters : public ::testing::Test {
     printToestand() = PrintToestand{};
   }
   void TearDown() override {
-    for (QWidget* v : {static_cast<QWidget*>(Form77.data()), static_cast<QWidget*>(Form85.data()),
-                       static_cast<QWidget*>(Form81.data())})
+    for (QWidget* v : {static_cast<QWidget*>(OpenVenster<KoptekstVenster>()),
+                       static_cast<QWidget*>(OpenVenster<LogoVenster>()),
+                       static_cast<QWidget*>(OpenVenster<PrintInstellingenVenster>())})
       delete v;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetSettingsFile("");
@@ -159,12 +162,12 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
   EXPECT_NE(shell.Teksten()[0].find("2x5"), std::string::npos);
   EXPECT_NE(shell.Teksten()[0].find("WIDTH"), std::string::npos);
   EXPECT_FALSE(SubsleutelBestaat("Bedrijfslogo"));
-  ASSERT_TRUE(Form85);
+  ASSERT_TRUE(OpenVenster<LogoVenster>());
 
   // Loaded and closed: the full path and "GeenLogo" 0; a comma is a decimal point.
   w->MaskEdit3->setText("30,5");
   Klik(w, "BitBtn2");
-  EXPECT_FALSE(Form85);
+  EXPECT_FALSE(OpenVenster<LogoVenster>());
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "LogoFileName", ""), bmp);
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "GeenLogo", true), false);
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "WidthLogo", 0.0), 30.5);
@@ -198,7 +201,7 @@ TEST_F(PrintVensters, PrintInstellingenKaderEnRichting) {
   EXPECT_TRUE(w->RadioButton1->isChecked());
   w->RadioButton2->setChecked(true);
   Klik(w, "BitBtn1");
-  EXPECT_FALSE(Form81);
+  EXPECT_FALSE(OpenVenster<PrintInstellingenVenster>());
   EXPECT_FALSE(SubsleutelBestaat("GrafischeRichting"));
   EXPECT_TRUE(instellingen().PrinterStaand);
   // Landscape and OK: 0.
@@ -217,18 +220,18 @@ TEST_F(PrintVensters, PrintInstellingenOpentKopEnLogoEnSluitZe) {
   PrintInstellingenVenster* w = PrintInstellingenVenster::Open(shell, nullptr);
   Klik(w, "BitBtn3");
   Klik(w, "BitBtn6");
-  ASSERT_TRUE(Form77);
-  ASSERT_TRUE(Form85);
-  QPointer<KoptekstVenster> eerste = Form77;
+  ASSERT_TRUE(OpenVenster<KoptekstVenster>());
+  ASSERT_TRUE(OpenVenster<LogoVenster>());
+  QPointer<KoptekstVenster> eerste = OpenVenster<KoptekstVenster>();
   Klik(w, "BitBtn3");  // an open header window makes way for a new one
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(eerste);
-  EXPECT_TRUE(Form77);
+  EXPECT_TRUE(OpenVenster<KoptekstVenster>());
   w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(Form77);
-  EXPECT_FALSE(Form85);
-  EXPECT_FALSE(Form81);
+  EXPECT_FALSE(OpenVenster<KoptekstVenster>());
+  EXPECT_FALSE(OpenVenster<LogoVenster>());
+  EXPECT_FALSE(OpenVenster<PrintInstellingenVenster>());
 }
 
 }  // namespace
