@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <clocale>
 #include <filesystem>
+#include <vector>
 
 #include "core/algemeen.h"
 #include "core/eenheden.h"
@@ -205,6 +207,12 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
 HoofdVenster::~HoofdVenster() {
   // The window's parts go before the widget itself: no focus change may reach them.
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+  // The windows work on this window's document, a member that goes before the widget's
+  // children would: they go first, while it is whole.
+  std::vector<QPointer<QWidget>> kinderen;
+  for (QWidget* kind : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) kinderen.emplace_back(kind);
+  for (const QPointer<QWidget>& kind : kinderen) delete kind.data();
+  werkblad_ = nullptr;
   // The recent-file lists outlive the program.
   try {
     BewaarRecenteTekstBestanden();

@@ -111,7 +111,6 @@ class Invoer3D : public ::testing::Test {
   }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
-  Document doc{model(), sessie()};
   GeometrieVenster3D* v = nullptr;
 };
 

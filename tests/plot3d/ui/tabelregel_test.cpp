@@ -146,7 +146,6 @@ class TabelRegel : public kvtest::TabelVensterTest {
     t->Toon(nullptr);
     return t;
   }
-  Document doc{model(), sessie()};
 };
 
 // An edit made elsewhere beside an open table.
