@@ -303,7 +303,12 @@ void TabelVenster::Veilig(const std::function<void()>& f, int locatie) {
   }
 }
 
-void TabelVenster::Herteken() { shell_.Herteken(); }
+void TabelVenster::Herteken() {
+  // The windows on the same document read it again; the shell repaints the plots that do
+  // not follow a document yet.
+  document_->MeldModelGewijzigd();
+  shell_.Herteken();
+}
 
 // =========================================================================================
 // Optional parts

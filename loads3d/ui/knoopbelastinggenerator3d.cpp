@@ -13,13 +13,14 @@
 #include "core/getalveld.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
 
-KnoopBelastingGenerator3D::KnoopBelastingGenerator3D(Shell& shell, KnoopBelastingVenster3D* tabel)
-    : GeneratorVenster(shell, tabel, "Form106", true, 4140, 4127, 511, 3220), tabel_(tabel) {
+KnoopBelastingGenerator3D::KnoopBelastingGenerator3D(InvoerDocument& document, Shell& shell, KnoopBelastingVenster3D* tabel)
+    : GeneratorVenster(document, shell, tabel, "Form106", true, 4140, 4127, 511, 3220), tabel_(tabel) {
   setObjectName("TForm106");
   setWindowTitle(Q(Tekst(1194)));
 

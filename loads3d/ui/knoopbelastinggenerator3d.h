@@ -12,6 +12,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -21,7 +22,7 @@ class KnoopBelastingVenster3D;
 class KnoopBelastingGenerator3D : public GeneratorVenster {
   Q_OBJECT
  public:
-  KnoopBelastingGenerator3D(Shell& shell, KnoopBelastingVenster3D* tabel);
+  KnoopBelastingGenerator3D(InvoerDocument& document, Shell& shell, KnoopBelastingVenster3D* tabel);
 
   /// The component chosen: 0 Fx, 1 Fy, 2 Fz, 3 Mx, 4 My, 5 Mz.
   int KeuzeIndex() const;

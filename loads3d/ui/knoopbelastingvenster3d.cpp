@@ -1,4 +1,5 @@
 #include "loads3d/ui/knoopbelastingvenster3d.h"
+#include "core/ui/invoerdocument.h"
 #include "loads3d/ui/knoopbelastinggenerator3d.h"
 
 #include <QHBoxLayout>
@@ -18,8 +19,8 @@
 #include "loads3d/werkboekbelastingen3d.h"
 
 
-KnoopBelastingVenster3D::KnoopBelastingVenster3D(Shell& shell, QWidget* parent)
-    : LastTabel3D(shell, "Form100", ModelDeel::KnoopBelastingen, 3100, parent) {
+KnoopBelastingVenster3D::KnoopBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : LastTabel3D(document, shell, "Form100", ModelDeel::KnoopBelastingen, 3100, parent) {
   MeldOpen(this);
   setObjectName("TForm100");  // 3D node loads
   setWindowTitle(Q(Tekst(3238) + "; " + Tekst(4065)));
@@ -53,7 +54,7 @@ KnoopBelastingVenster3D::KnoopBelastingVenster3D(Shell& shell, QWidget* parent)
   MaakUndoRedo();
   MaakKlembordNoot();
   MaakWerkboekKnoppen(KnoopBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
-  MaakGeneratieKnop("BitBtn4", [this] { return new KnoopBelastingGenerator3D(this->shell(), this); }, [this] { return model().AantalKnopen > 0; });
+  MaakGeneratieKnop("BitBtn4", [this] { return new KnoopBelastingGenerator3D(this->document(), this->shell(), this); }, [this] { return model().AantalKnopen > 0; });
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");
   noot->setStyleSheet("color: navy;");

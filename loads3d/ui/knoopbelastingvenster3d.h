@@ -10,13 +10,14 @@
 
 #include "loads3d/ui/lasttabel3d.h"
 
+class InvoerDocument;
 class QPushButton;
 
 class KnoopBelastingVenster3D : public LastTabel3D {
   Q_OBJECT
  public:
 
-  explicit KnoopBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
+  KnoopBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~KnoopBelastingVenster3D() override;
 
   /// The copy-down buttons of columns 1 to 6.

@@ -444,13 +444,12 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   };
 
   // Every change of the model repaints the geometry window (after the plot windows that
-  // were already connected).
+  // were already connected); the plots on the document follow its ModelGewijzigd.
   auto vorige = f.qtShell().hertekenHaak;
-  f.qtShell().hertekenHaak = [vorige] {
+  f.qtShell().hertekenHaak = [vorige, &f] {
     if (vorige) vorige();
     if (auto* open = OpenVenster<GeometrieVenster2D>()) open->FormPaint();
-    if (auto* open = OpenVenster<GeometrieVenster3D>()) open->FormPaint();
-    if (auto* open = OpenVenster<BelastingPlotVenster2D>()) open->FormPaint();
+    f.document().MeldModelGewijzigd();
   };
 
   // The preview picture of every saved model.

@@ -101,7 +101,7 @@ void OpenRoosterKnoopBelastingen(HoofdVenster& f) {
     OpenRoosterPlot(f);
   }
   if (!SluitWizardDoel(OpenVenster<KnoopBelastingVenster3D>())) return;  // the table stayed open
-  (new KnoopBelastingVenster3D(f.shell()))->Toon(f.werkblad());
+  (new KnoopBelastingVenster3D(f.document(), f.shell()))->Toon(f.werkblad());
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
   MeldOpen(this);
   // A new calculation of the document: the results are read again at the next paint.
   connect(&document_, &Document::ResultatenGewijzigd, this, &BelastingPlotVenster2D::FormPaint);
+  connect(&document_, &Document::ModelGewijzigd, this, &BelastingPlotVenster2D::FormPaint);
   const Model& m = model();
   plotType_ = sessie().PlotType == 0 ? 1 : sessie().PlotType;
   setToolTip(Q(T(4930)));

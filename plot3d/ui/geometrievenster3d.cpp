@@ -171,6 +171,7 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   MeldOpen(this);
   // A new calculation of the document: the results are read again at the next paint.
   connect(&document_, &Document::ResultatenGewijzigd, this, &GeometrieVenster3D::FormPaint);
+  connect(&document_, &Document::ModelGewijzigd, this, &GeometrieVenster3D::FormPaint);
   const int pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   setWindowTitle(Q(T(pt == 0 ? (uitvoer ? 3466 : 3385) : pt == 1 ? 3461 : pt == 2 ? 3462 : pt == 3 ? 3465 : 3385)));

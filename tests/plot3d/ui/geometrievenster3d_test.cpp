@@ -30,9 +30,11 @@
 #include "core/settingsstore.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/stringgrid.h"
 #include "design/ui/rekenlasten.h"
 #include "design/ui/sneeuwbelastingvenster.h"
 #include "design/ui/windbelastingvenster.h"
+#include "input3d/ui/knopenvenster3d.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
@@ -94,6 +96,37 @@ class Plot3D : public ::testing::Test {
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
 };
+
+// A value typed into the node table of a document is seen by the plot open on that
+// document: the plot paints again and draws the node where it was typed, while the
+// program's model keeps the node where it was.
+TEST_F(Plot3D, AnEditInTheNodeTableIsSeenByThePlotOfItsDocument) {
+  Document eigen;
+  eigen.model() = Portaal();
+  GeometrieVenster3D* v = GeometrieVenster3D::Open(eigen, nullptr, shell);
+  v->resize(1000, 700);
+  Wacht(v);
+  const QSize zicht = v->findChild<QWidget*>("Image1")->size();
+  const auto knoop3 = [&] {
+    OpnameCanvas c(zicht.width(), zicht.height());
+    return v->TekenOp(c).knoopPosities[3];
+  };
+  const Punt voor = knoop3();
+  auto* tabel = new KnopenVenster3D(eigen, shell);
+  tabel->EmergencyClose = false;
+  tabel->Toon(nullptr);
+  QApplication::processEvents();
+  bool getekend = false;
+  QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { getekend = true; });
+  tabel->StringGrid1->Typ(1, 3, "9");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
+  EXPECT_EQ(eigen.model().KnoopCoordinaten[2][0], 9.0);
+  EXPECT_EQ(model().KnoopCoordinaten[2][0], 6.0);
+  EXPECT_NE(knoop3().x, voor.x);
+  tabel->close();
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST_F(Plot3D, AutomaticCameraIsShownAndThenKept) {
   GeometrieVenster3D* v = Open();

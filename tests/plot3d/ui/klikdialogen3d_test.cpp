@@ -17,6 +17,7 @@
 #include "calculation/ui/document.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
@@ -112,7 +113,7 @@ TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
 TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   GeometrieVenster3D* plot = Plot(2);
   // The 3D node-load table is open (on the first base case).
-  QPointer<KnoopBelastingVenster3D> tabel = new KnoopBelastingVenster3D(shell);
+  QPointer<KnoopBelastingVenster3D> tabel = new KnoopBelastingVenster3D(ProgrammaDocument(), shell);
   tabel->Toon(nullptr);
   plot->findChild<QToolButton*>("SpeedButton18")->click();
   plot->findChild<QToolButton*>("SpeedButton23")->click();  // moment about Y
