@@ -16,6 +16,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterplaatsing.h"
@@ -113,10 +114,10 @@ QWidget* OpenGebruikersBibliotheek(Shell& shell, QWidget* opener, bool drieD) {
   ZetSectieOntvangers();
   if (drieD) {
     if (auto* oud = OpenVenster<GebruikersBibliotheekVenster3D>()) oud->close();
-    return SoToon(new GebruikersBibliotheekVenster3D(shell, opener));
+    return SoToon(new GebruikersBibliotheekVenster3D(ProgrammaDocument(), shell, opener));
   }
   if (auto* oud = OpenVenster<GebruikersBibliotheekVenster2D>()) oud->close();
-  return SoToon(new GebruikersBibliotheekVenster2D(shell, opener));
+  return SoToon(new GebruikersBibliotheekVenster2D(ProgrammaDocument(), shell, opener));
 }
 
 QWidget* OpenSamengesteldeDoorsnede(Shell& shell, QWidget* opener) {
@@ -126,13 +127,13 @@ QWidget* OpenSamengesteldeDoorsnede(Shell& shell, QWidget* opener) {
     return nullptr;
   }
   if (auto* oud = OpenVenster<SamengesteldeDoorsnedeVenster>()) oud->close();
-  return SoToon(new SamengesteldeDoorsnedeVenster(shell, opener));
+  return SoToon(new SamengesteldeDoorsnedeVenster(ProgrammaDocument(), shell, opener));
 }
 
 QWidget* OpenVeelhoekDoorsnede(Shell& shell, QWidget* opener) {
   ZetSectieOntvangers();
   if (auto* oud = OpenVenster<VeelhoekDoorsnedeVenster>()) oud->close();
-  auto* v = new VeelhoekDoorsnedeVenster(shell, opener);
+  auto* v = new VeelhoekDoorsnedeVenster(ProgrammaDocument(), shell, opener);
   ToonOpScherm(v);
   v->InvoerClick();
   return v;

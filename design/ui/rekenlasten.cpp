@@ -34,47 +34,47 @@ void NaastDeTabel(QWidget* rekenmachine, const QWidget* tabel) {
 }
 }  // namespace
 
-WindBelastingVenster* OpenWindBelasting(QWidget* eigenaar) {
+WindBelastingVenster* OpenWindBelasting(InvoerDocument& document, QWidget* eigenaar) {
   if (auto* w = OpenVenster<WindBelastingVenster>()) {
     w->show();
     w->raise();
     w->activateWindow();
     return w;
   }
-  auto* w = new WindBelastingVenster(eigenaar);
+  auto* w = new WindBelastingVenster(document, eigenaar);
   w->Toon();
   NaastDeTabel(w, eigenaar);
   return w;
 }
 
-SneeuwBelastingVenster* OpenSneeuwBelasting(QWidget* eigenaar) {
+SneeuwBelastingVenster* OpenSneeuwBelasting(InvoerDocument& document, QWidget* eigenaar) {
   if (auto* s = OpenVenster<SneeuwBelastingVenster>()) {
     s->show();
     s->raise();
     s->activateWindow();
     return s;
   }
-  auto* s = new SneeuwBelastingVenster(eigenaar);
+  auto* s = new SneeuwBelastingVenster(document, eigenaar);
   s->Toon();
   NaastDeTabel(s, eigenaar);
   return s;
 }
 
-QPushButton* MaakSneeuwKnop(QWidget* tabel) {
+QPushButton* MaakSneeuwKnop(InvoerDocument& document, QWidget* tabel) {
   auto* b = new QPushButton(Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4246)), tabel);
   b->setObjectName("BitBtn5");
-  QObject::connect(b, &QPushButton::clicked, tabel, [tabel] { OpenSneeuwBelasting(tabel); });
+  QObject::connect(b, &QPushButton::clicked, tabel, [&document, tabel] { OpenSneeuwBelasting(document, tabel); });
   return b;
 }
 
-QPushButton* MaakWindKnop(QWidget* tabel) {
+QPushButton* MaakWindKnop(InvoerDocument& document, QWidget* tabel) {
   auto* b = new QPushButton(Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4274)), tabel);
   b->setObjectName("BitBtn6");
-  QObject::connect(b, &QPushButton::clicked, tabel, [tabel] { OpenWindBelasting(tabel); });
+  QObject::connect(b, &QPushButton::clicked, tabel, [&document, tabel] { OpenWindBelasting(document, tabel); });
   return b;
 }
 
-std::optional<double> RekenlastFactor() { return LijnlastFactorUitKNPerM(model().Eenheden); }
+std::optional<double> RekenlastFactor(const Model& m) { return LijnlastFactorUitKNPerM(m.Eenheden); }
 
 RekenlastBron HuidigeRekenlastBron() {
   const bool wind = OpenVenster<WindBelastingVenster>() != nullptr;

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class InvoerDocument;
+class Model;
 class QLineEdit;
 class QWidget;
 class StringGrid;
@@ -29,22 +31,22 @@ class WindBelastingVenster;
 /// The MIME type of a dragged calculator load.
 inline constexpr const char* RekenlastMime = "application/x-kalvoran-rekenlast";
 
-/// Opens the wind window owned by `eigenaar` (the table it feeds), beside that table,
-/// unless one is open (that one is raised).
-WindBelastingVenster* OpenWindBelasting(QWidget* eigenaar);
-/// Opens the snow window owned by `eigenaar` (the table it feeds), beside that table,
-/// unless one is open (that one is raised).
-SneeuwBelastingVenster* OpenSneeuwBelasting(QWidget* eigenaar);
+/// Opens the wind window owned by `eigenaar` (the table it feeds, on `document`), beside
+/// that table, unless one is open (that one is raised).
+WindBelastingVenster* OpenWindBelasting(InvoerDocument& document, QWidget* eigenaar);
+/// Opens the snow window owned by `eigenaar` (the table it feeds, on `document`), beside
+/// that table, unless one is open (that one is raised).
+SneeuwBelastingVenster* OpenSneeuwBelasting(InvoerDocument& document, QWidget* eigenaar);
 
 /// The snow-load button (BitBtn5, text 4246) and the wind-load button (BitBtn6, text 4274)
-/// of a bar-load table `tabel`: each opens its calculator owned by the table.
+/// of a bar-load table `tabel` on `document`: each opens its calculator owned by the table.
 class QPushButton;
-QPushButton* MaakSneeuwKnop(QWidget* tabel);
-QPushButton* MaakWindKnop(QWidget* tabel);
+QPushButton* MaakSneeuwKnop(InvoerDocument& document, QWidget* tabel);
+QPushButton* MaakWindKnop(InvoerDocument& document, QWidget* tabel);
 
-/// The factor from kN/m to the model's force per length (core/eenheden.h); none for a
+/// The factor from kN/m to the force per length of `m` (core/eenheden.h); none for a
 /// model of unknown units.
-std::optional<double> RekenlastFactor();
+std::optional<double> RekenlastFactor(const Model& m);
 
 /// Which calculator a drop takes its load from: the wind window when it alone is open,
 /// the snow window when it alone is open, none when neither or both are open.

@@ -26,6 +26,7 @@
 #include "core/modeltypes.h"
 #include "core/sessie.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -63,9 +64,9 @@ const int kPaginaBijlage[AantalSneeuwRegios + 1] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 4
 const int kBijlagePagina[14] = {0, 3, 3, 14, 9, 15, 2, 16, 17, 18, 19, 13, 12, 10};
 const int kBijlageTekst[14] = {0, 4520, 4523, 4524, 4525, 4530, 4531, 4532, 4534, 4536, 4538, 4544, 4540, 4542};
 
-QString KaartPad(int nummer) {
+QString KaartPad(const Sessie& sessie, int nummer) {
   const std::string naam = "Snow" + std::to_string(nummer) + ".bmp";
-  const std::string start = sessie().StartDirectory;
+  const std::string start = sessie.StartDirectory;
   for (const std::string& p : {start + "/data/" + naam, start + "/" + naam})
     if (QFileInfo::exists(Q(p))) return Q(p);
   return {};
@@ -120,7 +121,8 @@ class DakTekening : public QWidget {
 
 }  // namespace
 
-SneeuwBelastingVenster::SneeuwBelastingVenster(QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool) {
+SneeuwBelastingVenster::SneeuwBelastingVenster(InvoerDocument& document, QWidget* eigenaar)
+    : QWidget(eigenaar, Qt::Tool), document_(document) {
   setObjectName("TECSneeuwBelastingen");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(TSneeuw(4267)));
@@ -590,7 +592,7 @@ void SneeuwBelastingVenster::RegioPaginaGekozen(int pagina) {
                                   : TSneeuw(kRegioTekst[pagina - 1]) + " " + kZoneHint[pagina] + "\n" +
                                         TSneeuw(pagina >= 9 && pagina != 11 ? 9762 : 9761);
   LabelRegio->setText(Q(tekst));
-  const QString pad = KaartPad(kKaartNummer[pagina]);
+  const QString pad = KaartPad(document_.sessie(), kKaartNummer[pagina]);
   Kaart->setPixmap(pad.isEmpty() ? QPixmap() : QPixmap(pad).scaledToWidth(240, Qt::SmoothTransformation));
   Kaart->setVisible(!pad.isEmpty());
   // 2. The annex of a country page; a CEN page unchecks them (the Danish, Dutch and

@@ -22,6 +22,7 @@
 #include "design/sneeuwbelasting.h"
 
 class QCheckBox;
+class InvoerDocument;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,7 +33,7 @@ class RekenlastSleepBron;
 class SneeuwBelastingVenster : public QWidget {
   Q_OBJECT
  public:
-  explicit SneeuwBelastingVenster(QWidget* eigenaar);
+  SneeuwBelastingVenster(InvoerDocument& document, QWidget* eigenaar);
   ~SneeuwBelastingVenster() override;
 
   void Toon();
@@ -88,4 +89,5 @@ class SneeuwBelastingVenster : public QWidget {
   int regio_ = 0, pagina_ = 0, bijlage_ = 0;
   SneeuwBijlagen bijlagen_;
   bool bezig_ = false;
+  InvoerDocument& document_;
 };

@@ -21,6 +21,7 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -41,7 +42,7 @@ const QColor kAqua(0, 255, 255), kGeldGroen(192, 220, 192), kRood(255, 128, 128)
 
 /// The end of the drag note: the tables that take a result. A 3D model has no block loads:
 /// its distributed and arbitrary bar loads take them.
-int WindNaarTabelTekst() { return model().ProgrammaModus == "Kalvo2D" ? 4289 : 9082; }
+int WindNaarTabelTekst(const Model& m) { return m.ProgrammaModus == "Kalvo2D" ? 4289 : 9082; }
 
 void ZetAchtergrond(QLineEdit* e, const QColor& c) {
   QPalette p = e->palette();
@@ -51,7 +52,8 @@ void ZetAchtergrond(QLineEdit* e, const QColor& c) {
 
 }  // namespace
 
-WindBelastingVenster::WindBelastingVenster(QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool) {
+WindBelastingVenster::WindBelastingVenster(InvoerDocument& document, QWidget* eigenaar)
+    : QWidget(eigenaar, Qt::Tool), document_(document) {
   setObjectName("TECWindbelasting");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(TWind(4275)));
@@ -184,14 +186,14 @@ WindBelastingVenster::WindBelastingVenster(QWidget* eigenaar) : QWidget(eigenaar
   formule(g4, "we = qp · cpe,  wi = qp · cpi");
   formule(g4, "Qe = cs·cd · we · w,  Qi = wi · w");
   formule(g4, Q(TWind(9081)));
-  formule(g4, Q(TWind(4288) + TWind(WindNaarTabelTekst())));
+  formule(g4, Q(TWind(4288) + TWind(WindNaarTabelTekst(document_.model()))));
   formule(g4, Q(TWind(4291)));
 
   QGridLayout* g6 = groep(rechts, 4292, "GroupBox6");
   rij(g6, "cf =", Edit23, leeg);
   rij(g6, "Qw =", Edit24, kNm);
   formule(g6, "Qw = cs·cd · cf · qp · w");
-  formule(g6, Q(TWind(4290) + TWind(WindNaarTabelTekst())));
+  formule(g6, Q(TWind(4290) + TWind(WindNaarTabelTekst(document_.model()))));
   formule(g6, Q(TWind(4291)));
 
   QGridLayout* g7 = groep(rechts, 4293, "GroupBox7");
@@ -202,7 +204,7 @@ WindBelastingVenster::WindBelastingVenster(QWidget* eigenaar) : QWidget(eigenaar
   Label4294 = new QLabel(Q(TWind(4294)), this);
   Label4294->setObjectName("Label4294");
   g7->addWidget(Label4294, g7->rowCount(), 0, 1, 4);
-  Label4294->setVisible(model().ProgrammaModus == "Kalvo2D");
+  Label4294->setVisible(document_.model().ProgrammaModus == "Kalvo2D");
   links->addStretch();
   rechts->addStretch();
 
@@ -268,7 +270,7 @@ QLineEdit* WindBelastingVenster::MaakVeld(const char* naam, const char* tekst, i
   e->setMinimumWidth(e->fontMetrics().horizontalAdvance(" 0000.000 ") + 8);
   e->setMaximumWidth(e->fontMetrics().horizontalAdvance(" 00000.0000 ") + 12);
   if (soort == WindResultaat) {
-    e->setToolTip(Q(TWind(4288) + TWind(WindNaarTabelTekst())));
+    e->setToolTip(Q(TWind(4288) + TWind(WindNaarTabelTekst(document_.model()))));
     e->setCursor(Qt::OpenHandCursor);
   }
   return e;

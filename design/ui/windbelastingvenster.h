@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class InvoerDocument;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,7 +34,7 @@ class StructuurFactorVenster;
 class WindBelastingVenster : public QWidget {
   Q_OBJECT
  public:
-  explicit WindBelastingVenster(QWidget* eigenaar);
+  WindBelastingVenster(InvoerDocument& document, QWidget* eigenaar);
   ~WindBelastingVenster() override;
 
   /// Shows the window at its stored place, or centred over its owner.
@@ -81,4 +82,5 @@ class WindBelastingVenster : public QWidget {
   std::optional<double> Cdir, Cseason, Vb_0, Vb, Cr, C0, qp, K1, We, Wi, Cpe, Cpi, Fe, Fi, W, Ftot, CsCd, Fw, Cfr, Ffr;
   std::vector<QLineEdit*> velden_;  // Edit1 .. Edit26, not those of the cs·cd window
   bool hoogteRood_ = false, c0Rood_ = false;
+  InvoerDocument& document_;
 };

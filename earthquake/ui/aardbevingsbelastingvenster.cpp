@@ -21,6 +21,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
@@ -47,21 +48,22 @@ void PiepAb(Shell& shell) {
 
 }  // namespace
 
-AardbevingsBelastingVenster* AardbevingsBelastingVenster::Open(Shell& shell, QWidget* parent) {
-  if (model().Eenheden[0] == 0) {
+AardbevingsBelastingVenster* AardbevingsBelastingVenster::Open(InvoerDocument& document, Shell& shell, QWidget* parent) {
+  if (document.model().Eenheden[0] == 0) {
     if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Fout);
     shell.Waarschuwing(TAb(4814));
     return nullptr;
   }
-  return new AardbevingsBelastingVenster(shell, parent);
+  return new AardbevingsBelastingVenster(document, shell, parent);
 }
 
-AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+AardbevingsBelastingVenster::AardbevingsBelastingVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TAardbevingsBelasting");
   setWindowTitle(Q(TAb(4616)));
-  const Model& m = model();
+  const Model& m = document_.model();
   vorig_ = m.Aardbeving;
   vorigGeconcentreerd_ = m.GeconcentreerdeMassamatrix;
   vorigStatisch_ = m.StatischeBerekening3D;
@@ -213,7 +215,7 @@ SpectrumPlotVenster* AardbevingsBelastingVenster::Plot() const { return plot_; }
 SpectrumTabellenVenster* AardbevingsBelastingVenster::Tabellen() const { return tabellen_; }
 
 void AardbevingsBelastingVenster::Vullen() {
-  const TAardbeving& a = model().Aardbeving;
+  const TAardbeving& a = document_.model().Aardbeving;
   const int bodem = std::toupper(static_cast<unsigned char>(a.BodemType)) - 'A';
   if (bodem >= 0 && bodem < 5) Bodem[bodem]->setChecked(true);
   if (a.SpectrumType == 1 || a.SpectrumType == 2) Spectrum[a.SpectrumType - 1]->setChecked(true);
@@ -224,9 +226,9 @@ void AardbevingsBelastingVenster::Vullen() {
   MaskEdit4->setText(QString::number(a.AantalEigenModes));
   CheckBox1->setChecked(a.Ingeschakeld);
   CheckBox3->setChecked(a.UitgebreideUitvoer);
-  Label8->setText(QString::number(model().AantalBasisBelastingen + 1));
-  CheckBox2->setChecked(!model().GeconcentreerdeMassamatrix);
-  Label9->setText(QString("( <= %1 )").arg(MaxAantalEigenFrequenties(model())));
+  Label8->setText(QString::number(document_.model().AantalBasisBelastingen + 1));
+  CheckBox2->setChecked(!document_.model().GeconcentreerdeMassamatrix);
+  Label9->setText(QString("( <= %1 )").arg(MaxAantalEigenFrequenties(document_.model())));
 }
 
 bool AardbevingsBelastingVenster::Toepassen() {
@@ -249,7 +251,7 @@ bool AardbevingsBelastingVenster::Toepassen() {
     MaskEdit4->setFocus();
     return false;
   }
-  Model& m = model();
+  Model& m = document_.model();
   TAardbeving& a = m.Aardbeving;
   for (int i = 0; i < 5; ++i)
     if (Bodem[i]->isChecked()) a.BodemType = static_cast<char>('A' + i);
@@ -277,7 +279,7 @@ void AardbevingsBelastingVenster::AanPassenFiguur(bool opnieuwOpenen) {
 
 bool AardbevingsBelastingVenster::OKClick() {
   if (!Toepassen()) return false;
-  Model& m = model();
+  Model& m = document_.model();
   if (m.Aardbeving.Ingeschakeld) {
     const std::string fout = ControleerAardbeving(m, instellingen().TaalOffset);
     if (!fout.empty()) {
@@ -300,7 +302,7 @@ bool AardbevingsBelastingVenster::OKClick() {
 }
 
 void AardbevingsBelastingVenster::AnnulerenClick() {
-  Model& m = model();
+  Model& m = document_.model();
   m.Aardbeving = vorig_;
   m.GeconcentreerdeMassamatrix = vorigGeconcentreerd_;
   m.StatischeBerekening3D = vorigStatisch_;
@@ -311,7 +313,7 @@ void AardbevingsBelastingVenster::AnnulerenClick() {
 void AardbevingsBelastingVenster::OntwerpSpectrumClick() {
   if (!Toepassen()) return;
   if (plot_) SluitVenster(plot_);
-  plot_ = new SpectrumPlotVenster(shell_);
+  plot_ = new SpectrumPlotVenster(document_, shell_);
   plot_->Toepassen = [this] { Toepassen(); };
   ToonNaast(plot_);
 }
@@ -324,7 +326,7 @@ void AardbevingsBelastingVenster::SpectrumAanpassenClick() {
       tabellen_->raise();
     return;
   }
-  tabellen_ = new SpectrumTabellenVenster(shell_);
+  tabellen_ = new SpectrumTabellenVenster(document_, shell_);
   tabellen_->NaOK = [this] { AanPassenFiguur(true); };
   ToonNaast(tabellen_);
 }
@@ -333,8 +335,8 @@ void AardbevingsBelastingVenster::AardbevingsBerekeningClick() { CheckBox3->setE
 
 void AardbevingsBelastingVenster::ConsistenteMassaClick() {
   // The limit of the modes follows the mass matrix at once; the typed values stay.
-  model().GeconcentreerdeMassamatrix = !CheckBox2->isChecked();
-  Label9->setText(QString("( <= %1 )").arg(MaxAantalEigenFrequenties(model())));
+  document_.model().GeconcentreerdeMassamatrix = !CheckBox2->isChecked();
+  Label9->setText(QString("( <= %1 )").arg(MaxAantalEigenFrequenties(document_.model())));
 }
 
 void AardbevingsBelastingVenster::showEvent(QShowEvent* e) {

@@ -15,6 +15,7 @@
 
 #include "core/modelbelastingen.h"
 
+class InvoerDocument;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -32,8 +33,9 @@ class AardbevingsBelastingVenster : public QWidget {
   /// ("Excentrischeaansluitingen1", "Geconcentreerdemassas1").
   static std::function<void(const std::string& item, bool aan)> ZetMenuItem;
 
-  /// The window for the model; null (with message 4814 shown) for an imperial model.
-  static AardbevingsBelastingVenster* Open(Shell& shell, QWidget* parent = nullptr);
+  /// The window for the document's model; null (with message 4814 shown) for an imperial
+  /// model.
+  static AardbevingsBelastingVenster* Open(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~AardbevingsBelastingVenster() override;
 
   /// After a successful OK (the chooser greens the kinds present).
@@ -96,7 +98,8 @@ class AardbevingsBelastingVenster : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
-  AardbevingsBelastingVenster(Shell& shell, QWidget* parent);
+  AardbevingsBelastingVenster(InvoerDocument& document, Shell& shell, QWidget* parent);
+  InvoerDocument& document_;
   Shell& shell_;
   /// What Cancel puts back.
   TAardbeving vorig_;

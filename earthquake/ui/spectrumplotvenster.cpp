@@ -23,6 +23,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/svgcanvas.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/knoppictogram.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -45,7 +46,7 @@ class Grafiek : public QWidget {
     p.fillRect(rect(), Qt::white);
     try {
       SpectrumCanvas c(p, width(), height());
-      TekenSpectrum(c, model().Aardbeving, plot_->Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
+      TekenSpectrum(c, plot_->document().model().Aardbeving, plot_->Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
     } catch (const std::exception&) {
       // Invalid ground or spectrum type: nothing to draw.
     }
@@ -57,7 +58,8 @@ class Grafiek : public QWidget {
 
 }  // namespace
 
-SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+SpectrumPlotVenster::SpectrumPlotVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TPlotSpectrum");
@@ -178,7 +180,7 @@ QImage SpectrumPlotVenster::Beeld(QSize b) const {
   beeld.fill(Qt::white);
   QPainter p(&beeld);
   SpectrumCanvas c(p, b.width(), b.height());
-  TekenSpectrum(c, model().Aardbeving, Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
+  TekenSpectrum(c, document_.model().Aardbeving, Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
   return beeld;
 }
 
@@ -189,7 +191,7 @@ void SpectrumPlotVenster::NaarKlembordClick() {
     data->setImageData(Beeld(b));
     if (instellingen().VectorFormatToClipboard) {
       SvgCanvas svg(b.width(), b.height());
-      TekenSpectrum(svg, model().Aardbeving, Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
+      TekenSpectrum(svg, document_.model().Aardbeving, Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
       data->setData("image/svg+xml", QByteArray::fromStdString(svg.Svg()));
     }
     QApplication::clipboard()->setMimeData(data);
@@ -221,7 +223,7 @@ void SpectrumPlotVenster::AfdrukkenClick() {
   const double s = std::min(double(pagina.width()) / b.width(), double(pagina.height()) / b.height());
   p.scale(s, s);
   SpectrumCanvas c(p, b.width(), b.height());
-  TekenSpectrum(c, model().Aardbeving, Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
+  TekenSpectrum(c, document_.model().Aardbeving, Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
   p.end();
   TonenAfbeelding();
 }

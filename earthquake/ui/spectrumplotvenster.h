@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class InvoerDocument;
 class QTabBar;
 class QToolButton;
 class Shell;
@@ -20,8 +21,11 @@ class SpectrumPlotVenster : public QWidget {
   Q_OBJECT
  public:
 
-  explicit SpectrumPlotVenster(Shell& shell, QWidget* parent = nullptr);
+  SpectrumPlotVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~SpectrumPlotVenster() override;
+
+  /// The document whose earthquake spectrum the window draws.
+  InvoerDocument& document() const { return document_; }
 
   /// Before each drawing of a tab change or print: the earthquake window applies its
   /// inputs to the model (its AanPassenFiguur with false).
@@ -60,5 +64,6 @@ class SpectrumPlotVenster : public QWidget {
 
  private:
   void ZetZoom();
+  InvoerDocument& document_;
   Shell& shell_;
 };

@@ -19,6 +19,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
@@ -47,7 +48,8 @@ std::string StartMap() { return instellingen().DefaultDirectory; }
 
 }  // namespace
 
-SpectrumTabellenVenster::SpectrumTabellenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+SpectrumTabellenVenster::SpectrumTabellenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TAardBSpectrum");
@@ -123,8 +125,8 @@ void SpectrumTabellenVenster::Schrijf(QTableWidget* g, const TSpectrumParameters
 }
 
 void SpectrumTabellenVenster::Vullen() {
-  Schrijf(StringGrid1, model().Aardbeving.SpectrumType1);
-  Schrijf(StringGrid2, model().Aardbeving.SpectrumType2);
+  Schrijf(StringGrid1, document_.model().Aardbeving.SpectrumType1);
+  Schrijf(StringGrid2, document_.model().Aardbeving.SpectrumType2);
 }
 
 bool SpectrumTabellenVenster::LeesGrids(TSpectrumParameters& t1, TSpectrumParameters& t2) {
@@ -155,16 +157,16 @@ bool SpectrumTabellenVenster::LeesGrids(TSpectrumParameters& t1, TSpectrumParame
 void SpectrumTabellenVenster::OKClick() {
   TSpectrumParameters t1{}, t2{};
   if (!LeesGrids(t1, t2)) return;
-  model().Aardbeving.SpectrumType1 = t1;
-  model().Aardbeving.SpectrumType2 = t2;
+  document_.model().Aardbeving.SpectrumType1 = t1;
+  document_.model().Aardbeving.SpectrumType2 = t2;
   if (NaOK) NaOK();
   close();
 }
 
 void SpectrumTabellenVenster::StandaardWaardenClick() {
   if (!shell_.VraagJaNee(TSt(2209))) return;
-  Schrijf(StringGrid1, model().Aardbeving.SpectrumType1Default);
-  Schrijf(StringGrid2, model().Aardbeving.SpectrumType2Default);
+  Schrijf(StringGrid1, document_.model().Aardbeving.SpectrumType1Default);
+  Schrijf(StringGrid2, document_.model().Aardbeving.SpectrumType2Default);
 }
 
 void SpectrumTabellenVenster::InlezenClick() {
@@ -180,8 +182,8 @@ void SpectrumTabellenVenster::InlezenClick() {
   s << in.rdbuf();
   try {
     const auto [t1, t2] = LeesSpectrumTekst(s.str(), instellingen().TaalOffset);
-    model().Aardbeving.SpectrumType1 = t1;
-    model().Aardbeving.SpectrumType2 = t2;
+    document_.model().Aardbeving.SpectrumType1 = t1;
+    document_.model().Aardbeving.SpectrumType2 = t2;
     Vullen();
   } catch (const std::exception& e) {
     shell_.Fout(e.what());
@@ -211,8 +213,8 @@ void SpectrumTabellenVenster::SchrijvenClick() {
     shell_.Fout(TSt(1445));
     return;
   }
-  model().Aardbeving.SpectrumType1 = t1;
-  model().Aardbeving.SpectrumType2 = t2;
+  document_.model().Aardbeving.SpectrumType1 = t1;
+  document_.model().Aardbeving.SpectrumType2 = t2;
 }
 
 void SpectrumTabellenVenster::showEvent(QShowEvent* e) {

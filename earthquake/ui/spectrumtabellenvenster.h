@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+class InvoerDocument;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -19,7 +20,7 @@ class Shell;
 class SpectrumTabellenVenster : public QWidget {
   Q_OBJECT
  public:
-  explicit SpectrumTabellenVenster(Shell& shell, QWidget* parent = nullptr);
+  SpectrumTabellenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~SpectrumTabellenVenster() override;
 
   /// The file dialogs (tests replace them): the chosen file, "" when cancelled.
@@ -53,5 +54,6 @@ class SpectrumTabellenVenster : public QWidget {
 
  private:
   void Schrijf(QTableWidget* g, const TSpectrumParameters& t);
+  InvoerDocument& document_;
   Shell& shell_;
 };

@@ -25,6 +25,7 @@
 #include "core/shell.h"
 #include "core/textfile.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/knipperen.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
@@ -77,14 +78,15 @@ QPushButton* KnopIl(QWidget* ouder, const char* naam, const QString& tekst) {
 
 }  // namespace
 
-InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+InvloedslijnenVenster::InvloedslijnenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TForm84");  // definition of the influence lines
   setWindowTitle(Q(TIl(1348)));
-  in_ = InvloedslijnInvoerVan(model());
+  in_ = InvloedslijnInvoerVan(document_.model());
   if (in_.trein.empty()) in_.trein.push_back({0.0, 1.0});  // a train has one load at least
-  const Model& m = model();
+  const Model& m = document_.model();
 
   auto* buiten = new QVBoxLayout(this);
   auto* midden = new QHBoxLayout();
@@ -268,9 +270,9 @@ QMdiSubWindow* InvloedslijnenVenster::Toon(QMdiArea* werkblad) {
 void InvloedslijnenVenster::VulStaafGegevens(int rij) {
   const int k = rij - kEersteRij;
   const int staaf = k >= 0 && k < static_cast<int>(in_.lijnen.size()) ? in_.lijnen[k].first : 0;
-  const bool bestaat = staaf >= 1 && staaf <= model().AantalStaven;
-  StringGrid1->ZetCel(1, rij, bestaat ? StrFixed(InvloedStaafLengte(model(), staaf), 7, 3) : "");
-  StringGrid1->ZetCel(2, rij, bestaat ? IntToStr(model().StaafKnopen[staaf - 1][0]) : "");
+  const bool bestaat = staaf >= 1 && staaf <= document_.model().AantalStaven;
+  StringGrid1->ZetCel(1, rij, bestaat ? StrFixed(InvloedStaafLengte(document_.model(), staaf), 7, 3) : "");
+  StringGrid1->ZetCel(2, rij, bestaat ? IntToStr(document_.model().StaafKnopen[staaf - 1][0]) : "");
 }
 
 void InvloedslijnenVenster::VulLijnen() {
@@ -476,13 +478,13 @@ void InvloedslijnenVenster::OKClick() {
     in_.sneden = MaskEdit3->text().toStdString();
     in_.omgekeerd = CheckBox1->isChecked();
     std::string fout = OnleesbareCel();
-    if (fout.empty()) fout = ControleerInvloedslijnInvoer(model(), in_, instellingen().TaalOffset);
+    if (fout.empty()) fout = ControleerInvloedslijnInvoer(document_.model(), in_, instellingen().TaalOffset);
     if (!fout.empty()) {
       ToonFout(fout);
       return;
     }
-    for (const std::string& w : ZetInvloedslijnInvoer(model(), in_, instellingen().TaalOffset)) shell_.Waarschuwing(w);
-    sessie().Weggeschreven = false;
+    for (const std::string& w : ZetInvloedslijnInvoer(document_.model(), in_, instellingen().TaalOffset)) shell_.Waarschuwing(w);
+    document_.sessie().Weggeschreven = false;
     shell_.Herteken();
     EmergencyClose = false;
     if (Ingevoerd) Ingevoerd();
@@ -526,7 +528,7 @@ bool InvloedslijnenVenster::SchrijfTrein(const std::string& pad) {
     return false;
   }
   try {
-    SchrijfLastStelsel(pad, in_.trein, model().Eenheden, instellingen().TaalOffset);
+    SchrijfLastStelsel(pad, in_.trein, document_.model().Eenheden, instellingen().TaalOffset);
     return true;
   } catch (const std::exception& e) {
     ToonFout(e.what());

@@ -4,7 +4,7 @@
 // (StringGrid2: place and value of each point load), the sections per bar, the walking
 // direction, and reading and writing the train as an ".IVL" file. The window edits a
 // working copy; OK checks it (texts 1320 to 1326, 1331 in that order) and writes it into the
-// model in one step; Cancel drops it. Closing by the title bar asks first (text 4430).
+// model of its document in one step; Cancel drops it. Closing by the title bar asks first (text 4430).
 // Ctrl+Z and Ctrl+Y in a grid undo and redo its cell edits.
 
 #include <QWidget>
@@ -19,6 +19,7 @@
 #include "core/undoredo.h"
 #include "influencelines/invloedslijninvoer.h"
 
+class InvoerDocument;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -33,7 +34,7 @@ class InvloedslijnenVenster : public QWidget {
   Q_OBJECT
  public:
 
-  explicit InvloedslijnenVenster(Shell& shell, QWidget* parent = nullptr);
+  InvloedslijnenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~InvloedslijnenVenster() override;
 
   /// Shows the window as a child of `werkblad` (a top-level window when null) at its stored
@@ -122,6 +123,7 @@ class InvloedslijnenVenster : public QWidget {
   std::string Bekend(StringGrid* g, int kol, int rij, double waarde);
   bool LeesCel(StringGrid* g, int kol, int rij, const std::string& tekst, double& x) const;
 
+  InvoerDocument& document_;
   Shell& shell_;
   InvloedslijnInvoer in_;
   std::set<std::pair<int, int>> fout1_, fout2_;  // unreadable cells (column, row)

@@ -186,9 +186,9 @@ StaafBelastingVenster::StaafBelastingVenster(InvoerDocument& document, Shell& sh
   BitBtn4->setObjectName("BitBtn4");
   Paneel()->addWidget(BitBtn4);
   connect(BitBtn4, &QPushButton::clicked, this, &StaafBelastingVenster::GeneratorClick);
-  if (Soort() == StaafBelastingSoort::Verdeeld) Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(this));
+  if (Soort() == StaafBelastingSoort::Verdeeld) Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(document, this));
   if (Soort() == StaafBelastingSoort::Verdeeld || Soort() == StaafBelastingSoort::Blok) {
-    Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
+    Paneel()->addWidget(BitBtn6 = MaakWindKnop(document, this));
     NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
                        [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
     // While a calculator of this table is open the grid takes its loads only, no row drag.
@@ -618,7 +618,7 @@ bool StaafBelastingVenster::RekenlastWelkom(int kol, int rij) const {
 
 void StaafBelastingVenster::RekenlastLaten(int kol, int rij) {
   const auto r = HuidigeRekenlast();
-  const auto factor = RekenlastFactor();
+  const auto factor = RekenlastFactor(model());
   if (!r || !factor || !RekenlastWelkom(kol, rij)) return;
   // A calculator load is per length of bar already: no conversion may act on it, so the
   // option goes off and stays off while the window is open.

@@ -78,7 +78,7 @@ WillekeurigeBelastingVenster2D::WillekeurigeBelastingVenster2D(InvoerDocument& d
   BitBtn24->setToolTip(Q(Tekst(4470)));
   Paneel()->addWidget(BitBtn24);
   connect(BitBtn24, &QPushButton::clicked, this, [this] { Veilig([this] { KopieerClick(); }); });
-  Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
+  Paneel()->addWidget(BitBtn6 = MaakWindKnop(document, this));
   NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
                      [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
   MaakUndoRedo();
@@ -292,7 +292,7 @@ bool WillekeurigeBelastingVenster2D::RekenlastWelkom(int kol, int rij) const {
 
 void WillekeurigeBelastingVenster2D::RekenlastLaten(int kol, int rij) {
   const auto r = HuidigeRekenlast();
-  const auto factor = RekenlastFactor();
+  const auto factor = RekenlastFactor(model());
   if (!r || !factor || !RekenlastWelkom(kol, rij)) return;
   StringGrid1->Typ(KolomGlobaal, rij, Q(Tekst(3002)));
   StringGrid1->Typ(KolomHoek, rij, r->loodrecht ? "90" : "0");

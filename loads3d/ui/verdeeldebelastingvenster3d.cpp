@@ -95,8 +95,8 @@ VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(InvoerDocument& documen
   MaakWerkboekKnoppen(VerdeeldeBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
   MaakGeneratieKnop("BitBtn3", [this] { return new VerdeeldeBelastingGenerator3D(this->document(), this->shell(), this); }, [this] { return model().AantalStaven > 0; });
-  Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(this));
-  Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
+  Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(document, this));
+  Paneel()->addWidget(BitBtn6 = MaakWindKnop(document, this));
   NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
                      [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
   // While the snow or the wind window is open the grid takes its loads only, no row drag.
@@ -270,7 +270,7 @@ bool VerdeeldeBelastingVenster3D::RekenlastWelkom(int kol, int rij) const {
 
 void VerdeeldeBelastingVenster3D::RekenlastLaten(int kol, int rij) {
   const auto r = HuidigeRekenlast();
-  const auto factor = RekenlastFactor();
+  const auto factor = RekenlastFactor(model());
   if (!r || !factor || !RekenlastWelkom(kol, rij)) return;
   // A calculator load is per length of bar already: no conversion may act on it, so the
   // option goes off and stays off while the window is open.

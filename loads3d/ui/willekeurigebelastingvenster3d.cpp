@@ -81,7 +81,7 @@ WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(InvoerDocument& d
   BitBtn24->setToolTip(Q(Tekst(4470)));
   Paneel()->addWidget(BitBtn24);
   connect(BitBtn24, &QPushButton::clicked, this, [this] { Veilig([this] { KopieerClick(); }); });
-  Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
+  Paneel()->addWidget(BitBtn6 = MaakWindKnop(document, this));
   NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
                      [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
   // While the wind window is open the grid takes its loads only, no row drag.
@@ -261,7 +261,7 @@ bool WillekeurigeBelastingVenster3D::RekenlastWelkom(int kol, int rij) const {
 
 void WillekeurigeBelastingVenster3D::RekenlastLaten(int kol, int rij) {
   const auto r = HuidigeRekenlast();
-  const auto factor = RekenlastFactor();
+  const auto factor = RekenlastFactor(model());
   if (!r || !factor || !RekenlastWelkom(kol, rij)) return;
   StringGrid1->Typ(KolomGlobaal, rij, Q(Tekst(3002)));
   StringGrid1->Typ(kol, rij, Q(RekenlastCelTekst(r->kNm * *factor)));

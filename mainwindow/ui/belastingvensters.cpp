@@ -25,7 +25,7 @@ void RegistreerBelastingvensters(HoofdVenster& f) {
   AardbevingsBelastingVenster::ZetMenuItem = [&f](const std::string& item, bool aan) { f.ZetMenuItem(item, aan); };
   StaafBelastingKiezer3D::AardbevingVenster = [&f] {
     if (ActiveerVenster(OpenVenster<AardbevingsBelastingVenster>())) return;
-    AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(f.shell());
+    AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(f.document(), f.shell());
     if (!v) return;
     v->NaOK = [] {
       if (auto* open = OpenVenster<StaafBelastingKiezer3D>()) open->KleurenStaafbelastingen();

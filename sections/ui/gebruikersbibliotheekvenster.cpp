@@ -22,6 +22,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
@@ -121,12 +122,13 @@ std::string GebruikersBibliotheekVenster::Tekst(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
 }
 
-GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(Shell& shell, QWidget* eigenaar, bool drieD)
-    : QWidget(eigenaar, Qt::Tool), shell_(shell), drieD_(drieD) {
+GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar,
+                                                           bool drieD)
+    : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell), drieD_(drieD) {
   setAttribute(Qt::WA_DeleteOnClose);
   // 1. Captions, hints and the value labels with their units.
   setWindowTitle(Q(Tekst(2231)));
-  const TEenheden& e = model().Eenheden;
+  const TEenheden& e = document_.model().Eenheden;
   auto* h = new QHBoxLayout(this);
   auto* links = new QVBoxLayout;
   auto* l1 = new QLabel(Q(Tekst(2218)), this);
@@ -294,7 +296,7 @@ void GebruikersBibliotheekVenster::LeesStandaardBibliotheek() {
   Instellingen& s = instellingen();
   std::error_code ec;
   if (s.SectionsDirectory.empty() || !std::filesystem::is_directory(s.SectionsDirectory, ec))
-    s.SectionsDirectory = sessie().StartDirectory;
+    s.SectionsDirectory = document_.sessie().StartDirectory;
   const std::string pad =
       (std::filesystem::path(s.SectionsDirectory) / (drieD_ ? "Default.USection3D" : "Default.USection")).string();
   if (std::filesystem::exists(pad, ec) && LeesBibliotheek(pad))
@@ -634,7 +636,7 @@ void GebruikersBibliotheekVenster::closeEvent(QCloseEvent* e) {
   } catch (const std::exception& ex) {
     BehandelFout(ex, shell_, FoutVorm::Stil);
   }
-  const Model& m = model();
+  const Model& m = document_.model();
   if (!drieD_ && !m.SpanningsControleElastisch && !m.SpanningsControleEC5) shell_.Waarschuwing(Tekst(4131));
   e->accept();
 }

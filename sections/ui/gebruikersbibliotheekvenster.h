@@ -22,6 +22,7 @@
 
 #include "sections/gebruikersbibliotheek.h"
 
+class InvoerDocument;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -85,7 +86,7 @@ class GebruikersBibliotheekVenster : public QWidget {
   std::vector<QLineEdit*> Vakken;
 
  protected:
-  GebruikersBibliotheekVenster(Shell& shell, QWidget* eigenaar, bool drieD);
+  GebruikersBibliotheekVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, bool drieD);
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -101,6 +102,7 @@ class GebruikersBibliotheekVenster : public QWidget {
   void Sorteer();
   QTreeWidgetItem* VoegSectieToe(QTreeWidgetItem* categorie, const std::string& naam);
 
+  InvoerDocument& document_;
   Shell& shell_;
   bool drieD_;
   bool vullen_ = false;

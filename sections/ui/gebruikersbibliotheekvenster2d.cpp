@@ -6,8 +6,8 @@
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
-GebruikersBibliotheekVenster2D::GebruikersBibliotheekVenster2D(Shell& shell, QWidget* eigenaar)
-    : GebruikersBibliotheekVenster(shell, eigenaar, false) {
+GebruikersBibliotheekVenster2D::GebruikersBibliotheekVenster2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GebruikersBibliotheekVenster(document, shell, eigenaar, false) {
   MeldOpen(this);
   setObjectName("TKV2ProfielenDoorGebruiker");
   HerstelVensterPositie(this, "KV2ProfielenDoorGebruiker");

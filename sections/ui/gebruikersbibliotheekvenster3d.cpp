@@ -6,8 +6,8 @@
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
-GebruikersBibliotheekVenster3D::GebruikersBibliotheekVenster3D(Shell& shell, QWidget* eigenaar)
-    : GebruikersBibliotheekVenster(shell, eigenaar, true) {
+GebruikersBibliotheekVenster3D::GebruikersBibliotheekVenster3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GebruikersBibliotheekVenster(document, shell, eigenaar, true) {
   MeldOpen(this);
   setObjectName("TDrieD_Gebruikersprofielen");
   HerstelVensterPositie(this, "DrieD_Gebruikersprofielen");

@@ -7,7 +7,7 @@
 class GebruikersBibliotheekVenster3D : public GebruikersBibliotheekVenster {
   Q_OBJECT
  public:
-  GebruikersBibliotheekVenster3D(Shell& shell, QWidget* eigenaar);
+  GebruikersBibliotheekVenster3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~GebruikersBibliotheekVenster3D() override;
 
  protected:

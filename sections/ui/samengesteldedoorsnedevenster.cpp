@@ -19,6 +19,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/getalveldinvoer.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -60,8 +61,11 @@ const char* const kSdVormen[] = {"Rectangle", "I or H section", "Rectangular hol
 
 }  // namespace
 
-SamengesteldeDoorsnedeVenster::SamengesteldeDoorsnedeVenster(Shell& shell, QWidget* eigenaar)
-    : QWidget(eigenaar, Qt::Tool), shell_(shell), drieD_(model().ProgrammaModus == "Kalvo3D") {
+SamengesteldeDoorsnedeVenster::SamengesteldeDoorsnedeVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : QWidget(eigenaar, Qt::Tool),
+      document_(document),
+      shell_(shell),
+      drieD_(document.model().ProgrammaModus == "Kalvo3D") {
   MeldOpen(this);
   setObjectName("TKV2_property_edit");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -88,7 +92,7 @@ SamengesteldeDoorsnedeVenster::SamengesteldeDoorsnedeVenster(Shell& shell, QWidg
   MaskEdit3 = veld("MaskEdit3", "tw or t [mm]", 2, 0);
   MaskEdit4 = veld("MaskEdit4", "tf [mm]", 2, 2);
   MaskEdit5 = veld("MaskEdit5", "r [mm]", 3, 0, "0");
-  const TEenheden& e = model().Eenheden;
+  const TEenheden& e = document_.model().Eenheden;
   static const char* eE[] = {"kN/m2", "kN/m2", "kN/mm2", "N/m2", "N/mm2"};
   MaskEdit6 = veld("MaskEdit6", (std::string("E [") + eE[e[1] <= 4 ? e[1] : 4] + "]").c_str(), 3, 2,
                    Q(FloatToStr(SdStaalE(e))));
@@ -173,7 +177,7 @@ void SamengesteldeDoorsnedeVenster::ToevoegenClick() {
     if (!LeesGetalInVeld(*v.veld, v.veld->property("kop").toString().toStdString(), *v.doel, LeegVeld::Nul, shell_))
       return;
   Item i{it, {}};
-  if (!BerekenItem(it, model().Eenheden, i.uit)) {
+  if (!BerekenItem(it, document_.model().Eenheden, i.uit)) {
     shell_.Fout("The dimensions do not make a " + std::string(kSdVormen[static_cast<int>(it.Vorm)]) + ".");
     return;
   }

@@ -16,6 +16,7 @@
 #include "sections/gebruikersbibliotheek.h"
 #include "sections/samengesteldedoorsnede.h"
 
+class InvoerDocument;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -26,7 +27,7 @@ class Shell;
 class SamengesteldeDoorsnedeVenster : public QWidget {
   Q_OBJECT
  public:
-  SamengesteldeDoorsnedeVenster(Shell& shell, QWidget* eigenaar);
+  SamengesteldeDoorsnedeVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~SamengesteldeDoorsnedeVenster() override;
 
   /// One item of the list with what was computed for it.
@@ -69,6 +70,7 @@ class SamengesteldeDoorsnedeVenster : public QWidget {
 
  private:
   void VulTabel();
+  InvoerDocument& document_;
   Shell& shell_;
   bool drieD_;
   std::vector<Item> items_;

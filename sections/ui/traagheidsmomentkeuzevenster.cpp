@@ -10,6 +10,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -23,8 +24,12 @@ namespace {
 std::string TkTekst(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-TraagheidsmomentKeuzeVenster::TraagheidsmomentKeuzeVenster(Shell& shell, VeelhoekDoorsnedeVenster* calculator)
-    : QWidget(calculator, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell), calculator_(calculator) {
+TraagheidsmomentKeuzeVenster::TraagheidsmomentKeuzeVenster(InvoerDocument& document, Shell& shell,
+                                                           VeelhoekDoorsnedeVenster* calculator)
+    : QWidget(calculator, Qt::Tool | Qt::WindowStaysOnTopHint),
+      document_(document),
+      shell_(shell),
+      calculator_(calculator) {
   MeldOpen(this);
   setObjectName("TKeuzeTraagheidsmoment");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -52,7 +57,7 @@ TraagheidsmomentKeuzeVenster::TraagheidsmomentKeuzeVenster(Shell& shell, Veelhoe
   connect(BitBtn2, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(5015);
   });
-  sessie().SectieNaarGeneratie = true;
+  document_.sessie().SectieNaarGeneratie = true;
   EnterKiestStandaardKnop(this);
   HerstelVensterPositie(this, "KeuzeTraagheidsmoment");
 }
@@ -72,7 +77,7 @@ void TraagheidsmomentKeuzeVenster::OKClick() {
   d.WSTBoven = I1 ? u.W1Max : u.W2Min;
   d.WSTOnder = I1 ? u.W1Min : u.W2Max;
   const double uitVlak = I1 ? u.I2 : u.I1;
-  model().KnikEnKip2D.IMomUitvlak = uitVlak;
+  document_.model().KnikEnKip2D.IMomUitvlak = uitVlak;
   // 2. The open composer takes one row more; 3. or else the open generator its four boxes.
   if (SectieOntvangers::SamenstellerOpen && SectieOntvangers::SamenstellerOpen(false)) {
     if (SectieOntvangers::NaarSamensteller2D) SectieOntvangers::NaarSamensteller2D({d}, false, {uitVlak});
@@ -89,7 +94,7 @@ void TraagheidsmomentKeuzeVenster::OKClick() {
 }
 
 void TraagheidsmomentKeuzeVenster::closeEvent(QCloseEvent* e) {
-  sessie().SectieNaarGeneratie = false;
+  document_.sessie().SectieNaarGeneratie = false;
   BewaarVensterPositie(this, "KeuzeTraagheidsmoment");
   MeldGesloten(this);
   e->accept();

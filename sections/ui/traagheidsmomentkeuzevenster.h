@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class InvoerDocument;
 class QPushButton;
 class QRadioButton;
 class Shell;
@@ -16,7 +17,7 @@ class VeelhoekDoorsnedeVenster;
 class TraagheidsmomentKeuzeVenster : public QWidget {
   Q_OBJECT
  public:
-  TraagheidsmomentKeuzeVenster(Shell& shell, VeelhoekDoorsnedeVenster* calculator);
+  TraagheidsmomentKeuzeVenster(InvoerDocument& document, Shell& shell, VeelhoekDoorsnedeVenster* calculator);
   ~TraagheidsmomentKeuzeVenster() override;
 
   void OKClick();  ///< BitBtn1
@@ -30,6 +31,7 @@ class TraagheidsmomentKeuzeVenster : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  InvoerDocument& document_;
   Shell& shell_;
   VeelhoekDoorsnedeVenster* calculator_;
 };

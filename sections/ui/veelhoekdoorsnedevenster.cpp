@@ -13,6 +13,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -36,8 +37,11 @@ std::string VeelhoekDoorsnedeVenster::Tekst(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
 }
 
-VeelhoekDoorsnedeVenster::VeelhoekDoorsnedeVenster(Shell& shell, QWidget* eigenaar)
-    : QWidget(eigenaar, Qt::Tool), shell_(shell), drieD_(model().ProgrammaModus == "Kalvo3D") {
+VeelhoekDoorsnedeVenster::VeelhoekDoorsnedeVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : QWidget(eigenaar, Qt::Tool),
+      document_(document),
+      shell_(shell),
+      drieD_(document.model().ProgrammaModus == "Kalvo3D") {
   MeldOpen(this);
   setObjectName("TKV2_Doorsnede");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -98,7 +102,7 @@ void VeelhoekDoorsnedeVenster::InvoerClick() {
     oud->activateWindow();
     return;
   }
-  auto* w = new VeelhoekInvoerVenster(Omtrek, Gaten, this);
+  auto* w = new VeelhoekInvoerVenster(document_, Omtrek, Gaten, this);
   ToonOpScherm(w);
   ZetNaast(w, this);
 }
@@ -136,7 +140,7 @@ bool VeelhoekDoorsnedeVenster::BerekenClick() {
   // 3. In 2D the choice of principal moment hands the section on.
   if (!drieD_) {
     if (auto* oud = OpenVenster<TraagheidsmomentKeuzeVenster>()) oud->close();
-    ToonOpScherm(new TraagheidsmomentKeuzeVenster(shell_, this));
+    ToonOpScherm(new TraagheidsmomentKeuzeVenster(document_, shell_, this));
   }
   return true;
 }
@@ -147,7 +151,7 @@ void VeelhoekDoorsnedeVenster::ToonUitkomst() {
     return;
   }
   const VeelhoekUitkomst& u = uitkomst_;
-  const TEenheden& e = model().Eenheden;
+  const TEenheden& e = document_.model().Eenheden;
   const std::string l = VdLengte(e);
   auto regel = [](const std::string& kop, double x, const std::string& eenheid) {
     std::string k = kop;

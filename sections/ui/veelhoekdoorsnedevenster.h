@@ -17,6 +17,7 @@
 
 #include "sections/veelhoekdoorsnede.h"
 
+class InvoerDocument;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,7 +28,7 @@ class VeelhoekTekeningVenster;
 class VeelhoekDoorsnedeVenster : public QWidget {
   Q_OBJECT
  public:
-  VeelhoekDoorsnedeVenster(Shell& shell, QWidget* eigenaar);
+  VeelhoekDoorsnedeVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~VeelhoekDoorsnedeVenster() override;
 
   /// The results of the last calculation (`DoorsnedeOppervlak`, `DoorsnedeI1` ...).
@@ -62,6 +63,7 @@ class VeelhoekDoorsnedeVenster : public QWidget {
   std::string Tekst(int n) const;
   void ToonUitkomst();
 
+  InvoerDocument& document_;
   Shell& shell_;
   bool drieD_;
   bool berekend_ = false;

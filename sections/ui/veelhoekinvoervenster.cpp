@@ -14,6 +14,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -61,14 +62,14 @@ StringGrid* ViTabel(QWidget* ouder, const char* naam, const std::vector<std::str
 
 }  // namespace
 
-VeelhoekInvoerVenster::VeelhoekInvoerVenster(const Veelhoek& omtrek, const std::vector<Veelhoek>& gaten,
-                                             QWidget* eigenaar)
+VeelhoekInvoerVenster::VeelhoekInvoerVenster(const InvoerDocument& document, const Veelhoek& omtrek,
+                                             const std::vector<Veelhoek>& gaten, QWidget* eigenaar)
     : QWidget(eigenaar, Qt::Tool) {
   MeldOpen(this);
   setObjectName("TDoorsnedeInvoer");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(ViTekst(9883)));
-  const TEenheden& e = model().Eenheden;
+  const TEenheden& e = document.model().Eenheden;
   const std::string l = e[0] == 1 ? (e[1] == 2 || e[1] == 4 ? "mm" : "m") : (e[1] == 2 ? "ft" : "in");
   auto* h = new QHBoxLayout(this);
   auto* g1 = new QGroupBox(Q(ViTekst(9881)), this);

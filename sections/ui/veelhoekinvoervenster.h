@@ -11,6 +11,7 @@
 
 #include "sections/veelhoekdoorsnede.h"
 
+class InvoerDocument;
 class QSpinBox;
 class Shell;
 class StringGrid;
@@ -18,7 +19,9 @@ class StringGrid;
 class VeelhoekInvoerVenster : public QWidget {
   Q_OBJECT
  public:
-  VeelhoekInvoerVenster(const Veelhoek& omtrek, const std::vector<Veelhoek>& gaten, QWidget* eigenaar);
+  /// The lengths are in the units of `document`'s model.
+  VeelhoekInvoerVenster(const InvoerDocument& document, const Veelhoek& omtrek, const std::vector<Veelhoek>& gaten,
+                        QWidget* eigenaar);
   ~VeelhoekInvoerVenster() override;
 
   /// Reads both tables. False, with `fout` naming the table and row, when a cell of a row

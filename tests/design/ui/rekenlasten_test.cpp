@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "core/eenheden.h"
+#include "core/ui/invoerdocument.h"
 
 #include "core/ui/openvensters.h"
 #include "design/ui/rekenlasten.h"
@@ -38,9 +39,15 @@ using kvtest::T;
 
 class Rekenlasten : public kvtest::LastVensterTest {
  protected:
+  void SetUp() override {
+    LastVensterTest::SetUp();
+    doc.sessie() = sessie();
+    doc.model() = model();
+  }
+  InvoerDocument doc;
   template <class V, class... A>
   V* Open(A&&... a) {
-    auto* t = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell, std::forward<A>(a)...);
+    auto* t = kvtest::NieuwVenster<V>(doc, shell, std::forward<A>(a)...);
     t->Toon(nullptr);
     QApplication::processEvents();
     return t;
@@ -48,8 +55,8 @@ class Rekenlasten : public kvtest::LastVensterTest {
   StaafBelastingVenster* Tabel2D(StaafBelastingSoort s) { return Open<StaafBelastingVenster>(StandaardOpmaak(s)); }
   /// The wind window of table `t` with result i chosen (0 Qtot, 1 Qw, 2 Qfr). Suction
   /// inside (cpi = −1) with the pressure outside gives Qtot = 1.166 + 1.166 = 2.332.
-  static WindBelastingVenster* Wind(QWidget* t, int i) {
-    WindBelastingVenster* w = OpenWindBelasting(t);
+  WindBelastingVenster* Wind(QWidget* t, int i) {
+    WindBelastingVenster* w = OpenWindBelasting(doc, t);
     w->Edit16->setText("-1");
     w->Sleepbron->Kies(i);
     return w;
@@ -63,8 +70,8 @@ class Rekenlasten : public kvtest::LastVensterTest {
     QTest::mousePress(kop, Qt::LeftButton, {}, midden(van));
     QTest::mouseRelease(kop, Qt::LeftButton, {}, midden(naar));
   }
-  static double Verdeeld2D(int p, int i) {
-    return MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Waarde(model(), 1, p, i);
+  double Verdeeld2D(int p, int i) const {
+    return MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Waarde(doc.model(), 1, p, i);
   }
 };
 
@@ -79,7 +86,7 @@ TEST_F(Rekenlasten, WindInVerdeeldeLastenInDeEenhedenVanHetModel) {
     auto b = kvtest::TienStaven(1);
     b.Verdeeld(1, 3, 0, 0);
     b.m.Eenheden = g.e;
-    model() = b.m;
+    doc.model() = b.m;
     QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
     Wind(t, 0);
     const int kol = t->KolomWaarde(1);
@@ -89,7 +96,7 @@ TEST_F(Rekenlasten, WindInVerdeeldeLastenInDeEenhedenVanHetModel) {
     EXPECT_EQ(Grid(t)->Cel(kol, 2), g.cel);
     ExpectRel(Verdeeld2D(1, 1), g.waarde, 2e-6);
     EXPECT_EQ(Verdeeld2D(1, 2), 90.0);  // across the bar
-    EXPECT_FALSE(MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Globaal(model(), 1, 1));
+    EXPECT_FALSE(MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Globaal(doc.model(), 1, 1));
     EXPECT_EQ(Grid(t)->Cel(t->KolomGlobaal(), 2), T(490));
     // The drop is an edit: undo gives the value back.
     t->UndoButtonClick();
@@ -102,7 +109,7 @@ TEST_F(Rekenlasten, WindInVerdeeldeLastenInDeEenhedenVanHetModel) {
 }
 
 TEST_F(Rekenlasten, WrijvingLangsDeStaafInBloklasten) {
-  model() = kvtest::TienStaven(1).m;
+  doc.model() = kvtest::TienStaven(1).m;
   QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Blok);
   TypCel(Grid(t), t->KolomStaaf(), 2, "4");
   TypCel(Grid(t), t->KolomWaarde(4), 2, "90");
@@ -110,13 +117,13 @@ TEST_F(Rekenlasten, WrijvingLangsDeStaafInBloklasten) {
   EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(0), 2));  // a place, not a load
   t->RekenlastLaten(t->KolomWaarde(1), 2);
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Blok);
-  EXPECT_DOUBLE_EQ(l->Waarde(model(), 1, 1, 1), 0.012);
-  EXPECT_EQ(l->Waarde(model(), 1, 1, 4), 0.0);  // angle 0: along the bar
-  EXPECT_FALSE(l->Globaal(model(), 1, 1));
+  EXPECT_DOUBLE_EQ(l->Waarde(doc.model(), 1, 1, 1), 0.012);
+  EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 4), 0.0);  // angle 0: along the bar
+  EXPECT_FALSE(l->Globaal(doc.model(), 1, 1));
   // Snow is not for block loads.
-  OpenWindBelasting(t)->close();
+  OpenWindBelasting(doc, t)->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  OpenSneeuwBelasting(t)->Sleepbron->Kies(0);
+  OpenSneeuwBelasting(doc, t)->Sleepbron->Kies(0);
   EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(1), 2));
 }
 
@@ -129,13 +136,13 @@ TEST_F(Rekenlasten, SneeuwGeprojecteerdOpEenSchuineStaaf2D) {
   b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
   b.Verdeeld(1, 1, 0, 0, 0, false);
   b.m.Eenheden = {1, 1};
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
-  OpenSneeuwBelasting(t)->Sleepbron->Kies(0);
+  OpenSneeuwBelasting(doc, t)->Sleepbron->Kies(0);
   t->RekenlastLaten(t->KolomWaarde(0), 2);
   ExpectRel(Verdeeld2D(1, 0), 0.521 * 0.6, 1e-12);
   EXPECT_EQ(Verdeeld2D(1, 2), 90.0);
-  EXPECT_TRUE(MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Globaal(model(), 1, 1));
+  EXPECT_TRUE(MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Globaal(doc.model(), 1, 1));
   // With both calculators open no drop is taken.
   Wind(t, 0);
   EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(0), 2));
@@ -147,11 +154,11 @@ TEST_F(Rekenlasten, NaEenDropBlijftDeConversieUit2D) {
   auto b = kvtest::TienStaven(2);
   b.Verdeeld(1, 3, 2, 2);
   b.Verdeeld(2, 4, 2, 2);
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
   t->ZetConversie(true);
   ASSERT_TRUE(t->CheckBox1->isChecked());
-  OpenSneeuwBelasting(t)->Sleepbron->Kies(0);  // S1 0.521
+  OpenSneeuwBelasting(doc, t)->Sleepbron->Kies(0);  // S1 0.521
   t->RekenlastLaten(t->KolomWaarde(0), 2);
   EXPECT_FALSE(t->CheckBox1->isEnabled());
   EXPECT_FALSE(t->CheckBox1->isChecked());
@@ -176,15 +183,15 @@ TEST_F(Rekenlasten, SneeuwEnWindOpDe3DVerdeeldeLasten) {
   b.Knoop(4 * std::cos(M_PI / 6), 0, 4 * std::sin(M_PI / 6));
   b.Staaf(1, 2, 2.1e8, 8.1e7, 5e-3, 2e-7, 8e-5, 8e-5);
   b.m.Eenheden = {1, 1};
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<VerdeeldeBelastingVenster3D> t = Open<VerdeeldeBelastingVenster3D>();
-  SneeuwBelastingVenster* s = OpenSneeuwBelasting(t);
+  SneeuwBelastingVenster* s = OpenSneeuwBelasting(doc, t);
   s->Sleepbron->Kies(0);
   const int qz = VerdeeldeBelastingVenster3D::KolomWaarde(QIZ);
   EXPECT_FALSE(t->RekenlastWelkom(VerdeeldeBelastingVenster3D::KolomWaarde(QIY), 2));
   t->RekenlastLaten(qz, 2);
-  ExpectRel(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -0.521 * std::cos(M_PI / 6), 2e-6);
-  EXPECT_TRUE(VerdeeldGlobaal3D(model(), 1, 1));
+  ExpectRel(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -0.521 * std::cos(M_PI / 6), 2e-6);
+  EXPECT_TRUE(VerdeeldGlobaal3D(doc.model(), 1, 1));
   // The load is per length of bar now: the conversion option is off for good.
   EXPECT_FALSE(t->CheckBox1->isEnabled());
   t->ZetConversie(true);
@@ -196,20 +203,20 @@ TEST_F(Rekenlasten, SneeuwEnWindOpDe3DVerdeeldeLasten) {
   const int qy = VerdeeldeBelastingVenster3D::KolomWaarde(QJY);
   ASSERT_TRUE(t->RekenlastWelkom(qy, 2));
   t->RekenlastLaten(qy, 2);
-  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 1, QJY), 1.166);
-  EXPECT_FALSE(VerdeeldGlobaal3D(model(), 1, 1));
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QJY), 1.166);
+  EXPECT_FALSE(VerdeeldGlobaal3D(doc.model(), 1, 1));
 }
 
 TEST_F(Rekenlasten, WindOpDeWillekeurigeLasten) {
-  model() = kvtest::TienStaven(1).m;
+  doc.model() = kvtest::TienStaven(1).m;
   QPointer<WillekeurigeBelastingVenster2D> t = Open<WillekeurigeBelastingVenster2D>();
   Wind(t, 2);
   const int kol = WillekeurigeBelastingVenster2D::KolomWaarde(3);
   EXPECT_FALSE(t->RekenlastWelkom(WillekeurigeBelastingVenster2D::KolomPlaats(3), 3));
   t->RekenlastLaten(kol, 3);  // bar 2
-  EXPECT_DOUBLE_EQ(WillekeurigeWaarde(model(), 1, 2, 3), 0.012);
-  EXPECT_EQ(WillekeurigeHoek(model(), 1, 2), 0.0);
-  EXPECT_FALSE(WillekeurigGlobaal(model(), 1, 2));
+  EXPECT_DOUBLE_EQ(WillekeurigeWaarde(doc.model(), 1, 2, 3), 0.012);
+  EXPECT_EQ(WillekeurigeHoek(doc.model(), 1, 2), 0.0);
+  EXPECT_FALSE(WillekeurigGlobaal(doc.model(), 1, 2));
   t->EmergencyClose = false;
   t->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -219,7 +226,7 @@ TEST_F(Rekenlasten, WindOpDeWillekeurigeLasten) {
   b.Knoop(4, 0, 0);
   b.Staaf(1, 2, 2.1e8, 8.1e7, 5e-3, 2e-7, 8e-5, 8e-5);
   b.m.Eenheden = {1, 3};  // N and m
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<WillekeurigeBelastingVenster3D> t3 = Open<WillekeurigeBelastingVenster3D>();
   Wind(t3, 0);
   t3->RekenlastLaten(WillekeurigeBelastingVenster3D::KolomWaarde(1), 2);
@@ -232,15 +239,15 @@ TEST_F(Rekenlasten, WindOpDeWillekeurigeLasten) {
 // the block and the arbitrary loads for the wind window alone.
 TEST_F(Rekenlasten, GeenRijSlepenMetRekenmachineOpen) {
   auto tabel2D = [this](StaafBelastingSoort s) {
-    model() = kvtest::TienStaven(1).m;
+    doc.model() = kvtest::TienStaven(1).m;
     const auto l = MaakStaafBelastingLijst(s);
-    l->Open(model());
-    l->ZetAantal(model(), 1, 2);
-    l->ZetStaaf(model(), 1, 1, 3);
-    l->ZetStaaf(model(), 1, 2, 5);
+    l->Open(doc.model());
+    l->ZetAantal(doc.model(), 1, 2);
+    l->ZetStaaf(doc.model(), 1, 1, 3);
+    l->ZetStaaf(doc.model(), 1, 2, 5);
     return Tabel2D(s);
   };
-  auto model3D = [] {
+  auto model3D = [this] {
     kvtest3d::ModelBouwer3D b(1);
     b.Knoop(0, 0, 0);
     b.Knoop(4, 0, 0);
@@ -248,7 +255,7 @@ TEST_F(Rekenlasten, GeenRijSlepenMetRekenmachineOpen) {
     b.Staaf(1, 2, 2.1e8, 8.1e7, 5e-3, 2e-7, 8e-5, 8e-5);
     b.Staaf(2, 3, 2.1e8, 8.1e7, 5e-3, 2e-7, 8e-5, 8e-5);
     b.m.Eenheden = {1, 1};
-    model() = b.m;
+    doc.model() = b.m;
   };
   struct Geval {
     const char* naam;
@@ -264,7 +271,7 @@ TEST_F(Rekenlasten, GeenRijSlepenMetRekenmachineOpen) {
       {"2D block, snow", [&] { return tabel2D(StaafBelastingSoort::Blok); }, 6, true, false},
       {"2D arbitrary, wind",
        [&] {
-         model() = kvtest::TienStaven(1).m;
+         doc.model() = kvtest::TienStaven(1).m;
          return Open<WillekeurigeBelastingVenster2D>();
        },
        WillekeurigeBelastingVenster2D::KolomWaarde(1), false, true},
@@ -294,7 +301,7 @@ TEST_F(Rekenlasten, GeenRijSlepenMetRekenmachineOpen) {
     TypCel(g, c.kol, 2, "7");
     ASSERT_NE(g->Cel(c.kol, 2), g->Cel(c.kol, 3));
     const std::string voor = g->Cel(c.kol, 3);
-    QPointer<QWidget> r = c.sneeuw ? static_cast<QWidget*>(OpenSneeuwBelasting(t)) : OpenWindBelasting(t);
+    QPointer<QWidget> r = c.sneeuw ? static_cast<QWidget*>(OpenSneeuwBelasting(doc, t)) : OpenWindBelasting(doc, t);
     SleepRij(g, 2, 3);
     EXPECT_EQ(g->Cel(c.kol, 3), c.gestopt ? voor : g->Cel(c.kol, 2));
     r->close();
@@ -313,7 +320,7 @@ TEST_F(Rekenlasten, GeenRijSlepenMetRekenmachineOpen) {
 TEST_F(Rekenlasten, DropOpDeCelVanHetGrid) {
   auto b = kvtest::TienStaven(1);
   b.Verdeeld(1, 3, 0, 0);
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
   Wind(t, 1);  // Qw 1.166
   StringGrid* g = Grid(t);
@@ -334,10 +341,10 @@ TEST_F(Rekenlasten, DropOpDeCelVanHetGrid) {
 }
 
 TEST_F(Rekenlasten, NietsTeSlepenZonderWaarde) {
-  model() = kvtest::TienStaven(1).m;
+  doc.model() = kvtest::TienStaven(1).m;
   auto b = kvtest::TienStaven(1);
   b.Verdeeld(1, 3, 0, 0);
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
   WindBelastingVenster* w = Wind(t, 0);
   w->Edit6->setText("300");  // above zmax

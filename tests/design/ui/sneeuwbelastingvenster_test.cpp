@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "design/ui/rekenlasten.h"
 #include "design/ui/sneeuwbelastingvenster.h"
@@ -25,18 +26,21 @@ class SneeuwVenster : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
     TabelVensterTest::SetUp();
-    s = new SneeuwBelastingVenster(nullptr);
+    doc.model() = model();
+    doc.sessie() = sessie();
+    s = new SneeuwBelastingVenster(doc, nullptr);
   }
   void TearDown() override {
     delete s.data();
     TabelVensterTest::TearDown();
   }
   QString Veld(QLineEdit* e) const { return e->text(); }
+  InvoerDocument doc;
   QPointer<SneeuwBelastingVenster> s;
 };
 
 TEST_F(SneeuwVenster, EnterInEenVeldDruktOpSluitenInAlleDrieRekenvensters) {
-  WindBelastingVenster wind(nullptr);
+  WindBelastingVenster wind(doc, nullptr);
   StructuurFactorVenster csCd(wind);
   const std::vector<QWidget*> vensters{s.data(), &wind, &csCd};
   for (QWidget* v : vensters) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "design/ui/rekenlasten.h"
 #include "design/ui/structuurfactorvenster.h"
@@ -29,7 +30,9 @@ class WindVenster : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
     TabelVensterTest::SetUp();
-    w = new WindBelastingVenster(nullptr);
+    doc.model() = model();
+    doc.sessie() = sessie();
+    w = new WindBelastingVenster(doc, nullptr);
   }
   void TearDown() override {
     delete w.data();
@@ -37,6 +40,7 @@ class WindVenster : public kvtest::TabelVensterTest {
   }
   QString Veld(const char* naam) const { return w->findChild<QLineEdit*>(naam)->text(); }
   void Zet(const char* naam, const char* tekst) { w->findChild<QLineEdit*>(naam)->setText(tekst); }
+  InvoerDocument doc;
   QPointer<WindBelastingVenster> w;
 };
 
@@ -158,8 +162,8 @@ TEST_F(WindVenster, QtotIsBuitenMinBinnenMetHetTekenErnaast) {
 TEST_F(WindVenster, SleepNootNoemtDeTabellenVanDeModus) {
   for (const auto& [modus, naar] : {std::pair{"Kalvo2D", 4289}, std::pair{"Kalvo3D", 9082}}) {
     SCOPED_TRACE(modus);
-    model().ProgrammaModus = modus;
-    WindBelastingVenster v(nullptr);
+    doc.model().ProgrammaModus = modus;
+    WindBelastingVenster v(doc, nullptr);
     const QString noot = QString::fromStdString(kvtest::T(4288) + kvtest::T(naar));
     int gevonden = 0;
     for (const QLabel* l : v.findChildren<QLabel*>()) gevonden += l->text() == noot;

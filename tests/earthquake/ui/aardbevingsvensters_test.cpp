@@ -22,6 +22,7 @@
 
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "earthquake/aardbevingsinvoer.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
@@ -36,7 +37,7 @@ namespace {
 using kvtest::T;
 
 /// A column of two nodes, node 1 clamped, one base case and one combination of it.
-void Kolom() {
+void Kolom(InvoerDocument& doc) {
   kvtest3d::ModelBouwer3D b(1);
   b.Knoop(0, 0, 0);
   b.Knoop(0, 0, 4);
@@ -51,13 +52,14 @@ void Kolom() {
   b.m.AantalBasisBelastingenInCombinatie = {2};
   b.m.CombinatieBasisBelastingen = {{1, 2}};
   b.m.CombinatieFactoren = {{1.0, 1.0}};
-  model() = b.m;
+  doc.model() = b.m;
 }
 
 TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
-  Kolom();
+  InvoerDocument doc;
+  Kolom(doc);
   OpnameShell shell;
-  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(shell);
+  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(doc, shell);
   ASSERT_TRUE(v);
   v->show();
   EXPECT_GE(v->width(), v->sizeHint().width());
@@ -80,33 +82,34 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   // Lumped mass lowers the limit at once; the spectrum tables change; Cancel puts back all.
   v->CheckBox2->click();
   EXPECT_EQ(v->Label9->text(), "( <= 3 )");
-  EXPECT_TRUE(model().GeconcentreerdeMassamatrix);
-  model().Aardbeving.SpectrumType1[0][0] = 9;
-  model().StatischeBerekening3D = false;
+  EXPECT_TRUE(doc.model().GeconcentreerdeMassamatrix);
+  doc.model().Aardbeving.SpectrumType1[0][0] = 9;
+  doc.model().StatischeBerekening3D = false;
   v->MaskEdit6->setText("0.2");
   ASSERT_TRUE(v->Toepassen());
-  EXPECT_TRUE(model().StatischeBerekening3D);
+  EXPECT_TRUE(doc.model().StatischeBerekening3D);
   v->AnnulerenClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(OpenVenster<AardbevingsBelastingVenster>());
-  EXPECT_FALSE(model().GeconcentreerdeMassamatrix);
-  EXPECT_FALSE(model().Aardbeving.Ingeschakeld);
-  EXPECT_EQ(model().Aardbeving.SpectrumType1[0][0], 1.0);
-  EXPECT_FALSE(model().StatischeBerekening3D);
+  EXPECT_FALSE(doc.model().GeconcentreerdeMassamatrix);
+  EXPECT_FALSE(doc.model().Aardbeving.Ingeschakeld);
+  EXPECT_EQ(doc.model().Aardbeving.SpectrumType1[0][0], 1.0);
+  EXPECT_FALSE(doc.model().StatischeBerekening3D);
 }
 
 TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
-  Kolom();
+  InvoerDocument doc;
+  Kolom(doc);
   OpnameShell shell;
-  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(shell);
+  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(doc, shell);
   v->CheckBox1->setChecked(true);
   ASSERT_TRUE(v->OKClick()) << (shell.Berichten().empty() ? "" : shell.Berichten().back().tekst);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(model().Aardbeving.Ingeschakeld);
-  EXPECT_EQ(model().Aardbeving.Belastinggeval, 2);
-  EXPECT_EQ(model().Aardbeving.MaxAantalEigenFrequenties, 6);
+  EXPECT_TRUE(doc.model().Aardbeving.Ingeschakeld);
+  EXPECT_EQ(doc.model().Aardbeving.Belastinggeval, 2);
+  EXPECT_EQ(doc.model().Aardbeving.MaxAantalEigenFrequenties, 6);
   // Off again: the combination still names case 2; asked once, Yes removes it.
-  v = AardbevingsBelastingVenster::Open(shell);
+  v = AardbevingsBelastingVenster::Open(doc, shell);
   v->CheckBox1->setChecked(false);
   shell.Antwoord(BoxAntwoord::Ja);
   const std::size_t voor = shell.Berichten().size();
@@ -114,23 +117,25 @@ TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(shell.Berichten().size(), voor + 1);
   EXPECT_EQ(shell.Berichten().back().tekst, VervallenIngangVraag({1, 2}, 20000));
-  EXPECT_EQ(model().AantalBasisBelastingenInCombinatie[0], 1);
-  EXPECT_EQ(model().CombinatieBasisBelastingen[0], std::vector<int>{1});
+  EXPECT_EQ(doc.model().AantalBasisBelastingenInCombinatie[0], 1);
+  EXPECT_EQ(doc.model().CombinatieBasisBelastingen[0], std::vector<int>{1});
 }
 
 TEST(AardbevingsVenster, ImperiaalGeweigerd) {
-  Kolom();
-  model().Eenheden = {0, 1};
+  InvoerDocument doc;
+  Kolom(doc);
+  doc.model().Eenheden = {0, 1};
   OpnameShell shell;
-  EXPECT_FALSE(AardbevingsBelastingVenster::Open(shell));
+  EXPECT_FALSE(AardbevingsBelastingVenster::Open(doc, shell));
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(4814));
 }
 
 TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
-  Kolom();
+  InvoerDocument doc;
+  Kolom(doc);
   OpnameShell shell;
-  auto* t = new SpectrumTabellenVenster(shell);
+  auto* t = new SpectrumTabellenVenster(doc, shell);
   EXPECT_EQ(t->StringGrid1->item(0, 1)->text(), "0.15");
   EXPECT_EQ(t->StringGrid2->item(4, 3)->text(), "1.20");
   t->StringGrid1->item(2, 0)->setText("abc");
@@ -145,7 +150,7 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
   t->SchrijvenClick();
   const std::string pad = map.bestand("eigen.SpectrumKl");
   ASSERT_TRUE(std::filesystem::exists(pad));
-  EXPECT_EQ(model().Aardbeving.SpectrumType1[2][0], 1.25);
+  EXPECT_EQ(doc.model().Aardbeving.SpectrumType1[2][0], 1.25);
   // A file with falling periods loads nothing.
   {
     TSpectrumParameters slecht = SpectrumType1EN1998;
@@ -154,16 +159,17 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
   }
   SpectrumTabellenVenster::KiesBestand = [&](bool, const std::string&) { return map.bestand("slecht.SpectrumKl"); };
   t->InlezenClick();
-  EXPECT_EQ(model().Aardbeving.SpectrumType1[0][2], 0.4);
+  EXPECT_EQ(doc.model().Aardbeving.SpectrumType1[0][2], 0.4);
   EXPECT_EQ(t->StringGrid1->item(0, 2)->text(), "0.40");
   t->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(SpectrumPlotVenster, TabsEnKopie) {
-  Kolom();
+  InvoerDocument doc;
+  Kolom(doc);
   OpnameShell shell;
-  auto* p = new SpectrumPlotVenster(shell);
+  auto* p = new SpectrumPlotVenster(doc, shell);
   p->resize(700, 500);
   p->show();
   int toegepast = 0;

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "core/format.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/modelbouwer2d.h"
@@ -26,7 +27,7 @@ class InvloedslijnVenster : public kvtest::TabelVensterTest {
     b.Staaf(n1, n2, 2e8, 0.01, 1e-4);
     b.Staaf(n2, n3, 2e8, 0.01, 1e-4);
     b.m.Eenheden = {1, 1};
-    model() = b.m;
+    doc.model() = b.m;
   }
   void TearDown() override {
     if (OpenVenster<InvloedslijnenVenster>()) {
@@ -36,7 +37,7 @@ class InvloedslijnVenster : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   InvloedslijnenVenster* Open() {
-    auto* w = new InvloedslijnenVenster(shell);
+    auto* w = new InvloedslijnenVenster(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -46,6 +47,7 @@ class InvloedslijnVenster : public kvtest::TabelVensterTest {
     QTest::keyClicks(e, tekst);
     QTest::keyClick(e, Qt::Key_Return);
   }
+  InvoerDocument doc;
 };
 
 TEST_F(InvloedslijnVenster, EenenvijftigLijnenWordenVijftig) {
@@ -80,7 +82,7 @@ TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
     ASSERT_FALSE(w.isNull());
     ASSERT_EQ(shell.Teksten().size(), 1u);
     EXPECT_EQ(shell.Teksten()[0], g.melding);
-    EXPECT_EQ(model().AantalInvloedslijnen, 0);
+    EXPECT_EQ(doc.model().AantalInvloedslijnen, 0);
     w->EmergencyClose = false;
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -102,14 +104,14 @@ TEST_F(InvloedslijnVenster, PlaatsGelijkAanStaaflengteEnOK) {
   w->CheckBox1->setChecked(true);
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
-  ASSERT_EQ(model().AantalInvloedslijnen, 2);
-  EXPECT_EQ(model().Invloedslijnen.StaafNr[1], 1);  // sorted by bar
-  EXPECT_EQ(model().Invloedslijnen.Plaats[1], 2.5);
-  EXPECT_EQ(model().Invloedslijnen.Plaats[2], 6.0);
-  EXPECT_EQ(model().AantalLastStelsels, 1);
-  EXPECT_EQ(model().InvloedslijnLastStelsel[1][2], 100);
-  EXPECT_EQ(model().AantalPuntenInvloedslijn, 1000);
-  EXPECT_TRUE(model().OmgekeerdeLooprichting);
+  ASSERT_EQ(doc.model().AantalInvloedslijnen, 2);
+  EXPECT_EQ(doc.model().Invloedslijnen.StaafNr[1], 1);  // sorted by bar
+  EXPECT_EQ(doc.model().Invloedslijnen.Plaats[1], 2.5);
+  EXPECT_EQ(doc.model().Invloedslijnen.Plaats[2], 6.0);
+  EXPECT_EQ(doc.model().AantalLastStelsels, 1);
+  EXPECT_EQ(doc.model().InvloedslijnLastStelsel[1][2], 100);
+  EXPECT_EQ(doc.model().AantalPuntenInvloedslijn, 1000);
+  EXPECT_TRUE(doc.model().OmgekeerdeLooprichting);
 }
 
 TEST_F(InvloedslijnVenster, UndoEnRedoVanEenCel) {
@@ -125,7 +127,7 @@ TEST_F(InvloedslijnVenster, UndoEnRedoVanEenCel) {
   Klik(w, "UndoButton");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
-  EXPECT_EQ(model().Invloedslijnen.Plaats[1], 4.0);
+  EXPECT_EQ(doc.model().Invloedslijnen.Plaats[1], 4.0);
 }
 
 TEST_F(InvloedslijnVenster, AnnulerenLaatHetModel) {
@@ -135,7 +137,7 @@ TEST_F(InvloedslijnVenster, AnnulerenLaatHetModel) {
   w->StringGrid1->Typ(4, 2, "3");
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(model().AantalInvloedslijnen, 0);
+  EXPECT_EQ(doc.model().AantalInvloedslijnen, 0);
 }
 
 TEST_F(InvloedslijnVenster, TreinDoorEenBestand) {
@@ -150,7 +152,7 @@ TEST_F(InvloedslijnVenster, TreinDoorEenBestand) {
   EXPECT_TRUE(Gemeld(T(1343)));
   ASSERT_TRUE(w->SchrijfTrein(pad));
   EXPECT_NE(kvtest::LeesBestand(pad).find(" 0.00000000000000E+0000  1.50000000000000E+0000"), std::string::npos);
-  EXPECT_EQ(model().AantalLastStelsels, 0);  // writing commits nothing
+  EXPECT_EQ(doc.model().AantalLastStelsels, 0);  // writing commits nothing
   w->EmergencyClose = false;
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -168,11 +170,11 @@ TEST_F(InvloedslijnVenster, TreinDoorEenBestand) {
 TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
   // Places that FloatToStr's 15 digits do not carry: 1/3 and 0.1 + 0.2.
   const double derde = 1.0 / 3, som = 0.1 + 0.2;
-  model().Invloedslijnen.StaafNr = {0, 1, 2};
-  model().Invloedslijnen.Plaats = {0, derde, 2.0};
-  model().AantalInvloedslijnen = 2;
-  model().InvloedslijnLastStelsel = {{0, 0, 0}, {0, som, 10}, {0, 2.0, 20}};
-  model().AantalLastStelsels = 2;
+  doc.model().Invloedslijnen.StaafNr = {0, 1, 2};
+  doc.model().Invloedslijnen.Plaats = {0, derde, 2.0};
+  doc.model().AantalInvloedslijnen = 2;
+  doc.model().InvloedslijnLastStelsel = {{0, 0, 0}, {0, som, 10}, {0, 2.0, 20}};
+  doc.model().AantalLastStelsels = 2;
   QPointer<InvloedslijnenVenster> w = Open();
   ASSERT_EQ(w->StringGrid2->Cel(1, 2), FloatToStr(som));
   // Copy load 1 (place and value) over load 2, and line 1's place over line 2's.
@@ -192,12 +194,12 @@ TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
   EXPECT_EQ(w->StringGrid1->Cel(1, 3), "  6.000");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
-  EXPECT_EQ(model().InvloedslijnLastStelsel[2][1], som);
-  EXPECT_EQ(model().InvloedslijnLastStelsel[2][2], 10.0);
-  EXPECT_EQ(model().Invloedslijnen.Plaats[2], derde);
+  EXPECT_EQ(doc.model().InvloedslijnLastStelsel[2][1], som);
+  EXPECT_EQ(doc.model().InvloedslijnLastStelsel[2][2], 10.0);
+  EXPECT_EQ(doc.model().Invloedslijnen.Plaats[2], derde);
 
   // One undo takes the whole paste back, with the doubles it overwrote.
-  model().InvloedslijnLastStelsel = {{0, 0, 0}, {0, 2.0, 20}, {0, som, 10}};
+  doc.model().InvloedslijnLastStelsel = {{0, 0, 0}, {0, 2.0, 20}, {0, som, 10}};
   QPointer<InvloedslijnenVenster> v = Open();
   v->StringGrid2->SetSelection({1, 2, 2, 2});
   QTest::keyClick(v->StringGrid2, Qt::Key_C, Qt::ControlModifier);
@@ -210,8 +212,35 @@ TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
   Klik(v, "BitBtn1");
   ASSERT_TRUE(v.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
   // The train is stored sorted by place.
-  EXPECT_EQ(model().InvloedslijnLastStelsel[1][1], som);
-  EXPECT_EQ(model().InvloedslijnLastStelsel[1][2], 10.0);
+  EXPECT_EQ(doc.model().InvloedslijnLastStelsel[1][1], som);
+  EXPECT_EQ(doc.model().InvloedslijnLastStelsel[1][2], 10.0);
+}
+
+TEST_F(InvloedslijnVenster, BewerktZijnEigenDocumentEnNietHetProgrammaModel) {
+  // The program's model holds one bar of 3 m: a line on bar 2 at 6 m only passes on the
+  // window's own document (two bars, the second 6 m long).
+  kvtest::ModelBouwer2D b;
+  b.Staaf(b.Knoop(0, 0), b.Knoop(3, 0), 2e8, 0.01, 1e-4);
+  b.m.Eenheden = {1, 1};
+  model() = b.m;
+  const Model programma = model();
+  sessie().Weggeschreven = true;
+  doc.sessie().Weggeschreven = true;
+
+  QPointer<InvloedslijnenVenster> w = Open();
+  EXPECT_TRUE(w->Label10->text().endsWith(" 2")) << w->Label10->text().toStdString();
+  Veld(w->MaskEdit1, "1");
+  w->StringGrid1->Typ(3, 2, "2");
+  w->StringGrid1->Typ(4, 2, "6");
+  EXPECT_EQ(w->StringGrid1->Cel(1, 2), "  6.000");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
+  ASSERT_EQ(doc.model().AantalInvloedslijnen, 1);
+  EXPECT_EQ(doc.model().Invloedslijnen.StaafNr[1], 2);
+  EXPECT_FALSE(doc.sessie().Weggeschreven);
+  EXPECT_EQ(model().AantalInvloedslijnen, 0);
+  EXPECT_EQ(model().Invloedslijnen.StaafNr, programma.Invloedslijnen.StaafNr);
+  EXPECT_TRUE(sessie().Weggeschreven);
 }
 
 }  // namespace

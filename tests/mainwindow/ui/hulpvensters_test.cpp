@@ -649,7 +649,7 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
       {"TSelectieStaven3D", [&]() -> QWidget* { return ZichtbareStavenVenster3D::Open(plot3D(), shell); }},
       {"TPlotSpectrum",
        [&]() -> QWidget* {
-         auto* v = new SpectrumPlotVenster(shell);
+         auto* v = new SpectrumPlotVenster(f->document(), shell);
          ToonInWerkblad(f->werkblad(), v);
          return v;
        }},

@@ -406,7 +406,7 @@ TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
   ASSERT_EQ(v->Richting(), 0);
   QPointer<VerdeeldeBelastingVenster3D> t = new VerdeeldeBelastingVenster3D(ProgrammaDocument(), shell);
   t->Toon(nullptr);
-  QPointer<SneeuwBelastingVenster> s = OpenSneeuwBelasting(t);
+  QPointer<SneeuwBelastingVenster> s = OpenSneeuwBelasting(ProgrammaDocument(), t);
   s->Sleepbron->Kies(0);
   t->RekenlastLaten(VerdeeldeBelastingVenster3D::KolomWaarde(QJZ), 3);  // the beam, bar 2
   EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 2, QJZ), -0.521);
@@ -414,7 +414,7 @@ TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
   s->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   v->ZetRichting(1);
-  WindBelastingVenster* wind = OpenWindBelasting(t);
+  WindBelastingVenster* wind = OpenWindBelasting(ProgrammaDocument(), t);
   wind->Edit16->setText("-1");  // suction inside: Qtot = 1.166 + 1.166
   wind->Sleepbron->Kies(0);
   t->RekenlastLaten(VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 3);

@@ -20,6 +20,7 @@
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "core/format.h"
 #include "core/textfile.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "sections/gebruikersbibliotheek.h"
@@ -76,7 +77,7 @@ class SectieVensters : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   GebruikersBibliotheekVenster2D* Editor() {
-    auto* v = new GebruikersBibliotheekVenster2D(shell, nullptr);
+    auto* v = new GebruikersBibliotheekVenster2D(doc, shell, nullptr);
     v->VraagTekst = [this](const std::string&, const std::string&) { return antwoord; };
     v->KiesBestand = [this](bool) { return bestand; };
     v->Slepen = [] {};
@@ -85,6 +86,9 @@ class SectieVensters : public kvtest::TabelVensterTest {
   }
   std::optional<std::string> antwoord;
   std::string bestand;
+  // The program's model as a document: every test here also drives the bar-property
+  // windows, which read that model.
+  InvoerDocument doc{model(), sessie()};
 };
 
 TEST_F(SectieVensters, StandaardBibliotheekGesorteerdEnGetoond) {
@@ -221,7 +225,7 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
                                    5.571e-4, 5.572e-4, 8.05e-5, 8.06e-5};
   SchrijfGebruikersBibliotheek({{0, "Steel", "", {}}, {1, "IPE 300", "IPE 300", ipe}}, map.bestand("Default.USection3D"),
                                true);
-  auto* v = new GebruikersBibliotheekVenster3D(shell, nullptr);
+  auto* v = new GebruikersBibliotheekVenster3D(doc, shell, nullptr);
   v->VraagTekst = [this](const std::string&, const std::string&) { return antwoord; };
   v->KiesBestand = [this](bool) { return bestand; };
   v->Slepen = [] {};
@@ -268,24 +272,30 @@ TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
   auto* s = new OntwerpLijstSamensteller2D(shell, nullptr);
   s->show();
   s->ZetAantal(1);
-  auto* c = new VeelhoekDoorsnedeVenster(shell, nullptr);
+  // The calculator and its choice of moment work on a document of their own.
+  InvoerDocument eigen;
+  eigen.model() = model();
+  const double voor = model().KnikEnKip2D.IMomUitvlak;
+  auto* c = new VeelhoekDoorsnedeVenster(eigen, shell, nullptr);
   c->show();
   c->Omtrek = {{0, 0}, {0.1, 0}, {0.1, 0.2}, {0, 0.2}};  // b 0.1, h 0.2 m
   c->Edit1->setText("Plate");
   ASSERT_TRUE(c->BerekenClick());
   auto* k = OpenVenster<TraagheidsmomentKeuzeVenster>();
   ASSERT_NE(k, nullptr);
-  EXPECT_TRUE(sessie().SectieNaarGeneratie);
+  EXPECT_TRUE(eigen.sessie().SectieNaarGeneratie);
+  EXPECT_FALSE(sessie().SectieNaarGeneratie);
   k->RadioButton2->setChecked(true);
   Klik(k, "BitBtn1");
   const double I1 = 0.1 * 0.008 / 12, I2 = 0.2 * 0.001 / 12;
-  ExpectRel(model().KnikEnKip2D.IMomUitvlak, I1, 1e-12);
+  ExpectRel(eigen.model().KnikEnKip2D.IMomUitvlak, I1, 1e-12);
+  EXPECT_EQ(model().KnikEnKip2D.IMomUitvlak, voor);
   ASSERT_EQ(s->Rijen().size(), 2u);  // appended after the row that was there
   EXPECT_EQ(s->Rijen()[1].Naam, "Plate");
   ExpectRel(s->Rijen()[1].Waarden[1], I2, 1e-12);
   ExpectRel(s->Rijen()[1].Waarden[2], I2 / 0.05, 1e-12);
   EXPECT_TRUE(Gemeld(T(3734)));
-  EXPECT_FALSE(sessie().SectieNaarGeneratie);
+  EXPECT_FALSE(eigen.sessie().SectieNaarGeneratie);
 }
 
 TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
