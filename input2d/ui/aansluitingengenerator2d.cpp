@@ -13,6 +13,7 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "tables/aansluitingentabel.h"
@@ -20,8 +21,8 @@
 
 int AansluitingenGenerator2D::KeuzeIndex = 0;
 
-AansluitingenGenerator2D::AansluitingenGenerator2D(Shell& shell, AansluitingenVenster* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form20", false, 1632, 1023, 433, 1260), eigenaar_(eigenaar) {
+AansluitingenGenerator2D::AansluitingenGenerator2D(InvoerDocument& document, Shell& shell, AansluitingenVenster* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form20", false, 1632, 1023, 433, 1260), eigenaar_(eigenaar) {
   KeuzeIndex = 0;  // a new generator starts on the first stiffness
   setObjectName("TForm20");
   setWindowTitle(Q(Tekst(1240)));

@@ -7,6 +7,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -16,7 +17,7 @@ class AansluitingenVenster;
 class AansluitingenGenerator2D : public GeneratorVenster {
   Q_OBJECT
  public:
-  AansluitingenGenerator2D(Shell& shell, AansluitingenVenster* eigenaar);
+  AansluitingenGenerator2D(InvoerDocument& document, Shell& shell, AansluitingenVenster* eigenaar);
 
   QGroupBox* RadioGroup1 = nullptr;  // the stiffness
   QButtonGroup* Keuze = nullptr;

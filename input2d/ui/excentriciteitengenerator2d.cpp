@@ -16,6 +16,7 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "tables/excentriciteitentabel.h"
@@ -23,8 +24,8 @@
 
 int ExcentriciteitenGenerator2D::KeuzeIndex = 0;
 
-ExcentriciteitenGenerator2D::ExcentriciteitenGenerator2D(Shell& shell, ExcentriciteitenVenster* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form22", false, 1632, 1023, 433, 1210), eigenaar_(eigenaar) {
+ExcentriciteitenGenerator2D::ExcentriciteitenGenerator2D(InvoerDocument& document, Shell& shell, ExcentriciteitenVenster* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form22", false, 1632, 1023, 433, 1210), eigenaar_(eigenaar) {
   KeuzeIndex = 0;  // a new generator starts on the first offset
   setObjectName("TForm22");
   setWindowTitle(Q(Tekst(1159)));

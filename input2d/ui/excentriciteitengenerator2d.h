@@ -6,6 +6,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -15,7 +16,7 @@ class ExcentriciteitenVenster;
 class ExcentriciteitenGenerator2D : public GeneratorVenster {
   Q_OBJECT
  public:
-  ExcentriciteitenGenerator2D(Shell& shell, ExcentriciteitenVenster* eigenaar);
+  ExcentriciteitenGenerator2D(InvoerDocument& document, Shell& shell, ExcentriciteitenVenster* eigenaar);
 
   QGroupBox* RadioGroup1 = nullptr;  // the offset
   QButtonGroup* Keuze = nullptr;

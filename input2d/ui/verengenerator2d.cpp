@@ -10,13 +10,14 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "input2d/knoopgeneratoren.h"
 #include "tables/ui/verendeknopenvenster.h"
 
-VerenGenerator2D::VerenGenerator2D(Shell& shell, QWidget* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form118", true, 4140, 4127, 973, 4000) {
+VerenGenerator2D::VerenGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form118", true, 4140, 4127, 973, 4000) {
   setObjectName("TForm118");
   setWindowTitle(Q(Tekst(968)));
   setToolTip(Q(Tekst(968)));

@@ -9,13 +9,14 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QLabel;
 class QLineEdit;
 
 class VerenGenerator2D : public GeneratorVenster {
   Q_OBJECT
  public:
-  VerenGenerator2D(Shell& shell, QWidget* eigenaar);
+  VerenGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
 
   QLineEdit* MaskEdit3 = nullptr;  // X stiffness
   QLineEdit* MaskEdit2 = nullptr;  // Y stiffness

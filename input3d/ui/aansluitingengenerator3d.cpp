@@ -8,13 +8,14 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "tables/aansluitingentabel.h"
 #include "tables/ui/aansluitingenvenster.h"
 
-AansluitingenGenerator3D::AansluitingenGenerator3D(Shell& shell, AansluitingenVenster* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form105", false, 1632, 1023, 433, 3200), eigenaar_(eigenaar) {
+AansluitingenGenerator3D::AansluitingenGenerator3D(InvoerDocument& document, Shell& shell, AansluitingenVenster* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form105", false, 1632, 1023, 433, 3200), eigenaar_(eigenaar) {
   setWindowTitle(Q(Tekst(3169)));
   ZetVolleLijst();
   setObjectName("TForm105");  // generation of 3D bar-end connections

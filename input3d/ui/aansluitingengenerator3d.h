@@ -6,6 +6,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QButtonGroup;
 class QGroupBox;
 class AansluitingenVenster;
@@ -13,7 +14,7 @@ class AansluitingenVenster;
 class AansluitingenGenerator3D : public GeneratorVenster {
   Q_OBJECT
  public:
-  AansluitingenGenerator3D(Shell& shell, AansluitingenVenster* eigenaar);
+  AansluitingenGenerator3D(InvoerDocument& document, Shell& shell, AansluitingenVenster* eigenaar);
 
   QGroupBox* RadioGroup1 = nullptr;  // the code
   QButtonGroup* Code = nullptr;      // ids 0 to 6 codes '1' to '7', 7 fixed

@@ -14,6 +14,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "tables/excentriciteitentabel.h"
@@ -26,8 +27,8 @@ namespace {
 constexpr int ComponentTekst[6] = {1155, 1156, 4141, 1157, 1158, 4142};
 }  // namespace
 
-ExcentriciteitenGenerator3D::ExcentriciteitenGenerator3D(Shell& shell, ExcentriciteitenVenster* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "KV2_3Dgexct", false, 1632, 1023, 433, 1211), eigenaar_(eigenaar) {
+ExcentriciteitenGenerator3D::ExcentriciteitenGenerator3D(InvoerDocument& document, Shell& shell, ExcentriciteitenVenster* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "KV2_3Dgexct", false, 1632, 1023, 433, 1211), eigenaar_(eigenaar) {
   setWindowTitle(Q(Tekst(1159)));
   ZetVolleLijst();
   setObjectName("TKV2_3Dgexct");  // generation of 3D eccentricities

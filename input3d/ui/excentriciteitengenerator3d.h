@@ -7,6 +7,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -16,7 +17,7 @@ class ExcentriciteitenVenster;
 class ExcentriciteitenGenerator3D : public GeneratorVenster {
   Q_OBJECT
  public:
-  ExcentriciteitenGenerator3D(Shell& shell, ExcentriciteitenVenster* eigenaar);
+  ExcentriciteitenGenerator3D(InvoerDocument& document, Shell& shell, ExcentriciteitenVenster* eigenaar);
 
   QGroupBox* RadioGroup1 = nullptr;  // the component
   QButtonGroup* Keuze = nullptr;

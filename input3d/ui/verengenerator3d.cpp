@@ -10,6 +10,7 @@
 #include "core/eenheden.h"
 #include "core/model.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "input3d/knoopgeneratoren3d.h"
@@ -19,8 +20,8 @@ namespace {
 const int kVeerTeksten3D[6] = {970, 971, 3886, 3887, 3888, 3889};
 }  // namespace
 
-VerenGenerator3D::VerenGenerator3D(Shell& shell, QWidget* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form119", true, 4140, 4127, 973, 4010) {
+VerenGenerator3D::VerenGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form119", true, 4140, 4127, 973, 4010) {
   setObjectName("TForm119");
   setWindowTitle(Q(Tekst(968)));
   setToolTip(Q(Tekst(968)));

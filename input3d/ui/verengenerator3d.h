@@ -8,6 +8,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,7 @@ class QLineEdit;
 class VerenGenerator3D : public GeneratorVenster {
   Q_OBJECT
  public:
-  VerenGenerator3D(Shell& shell, QWidget* eigenaar);
+  VerenGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
 
   QButtonGroup* RadioGroup1 = nullptr;  // the component, ids 0..5
   QLabel* Label3 = nullptr;             // the component and its unit

@@ -16,13 +16,14 @@
 #include "core/getalveld.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 
-KnoopBelastingGenerator2D::KnoopBelastingGenerator2D(Shell& shell, KnoopBelastingVenster2D* tabel)
-    : GeneratorVenster(shell, tabel, "Form24", true, 4140, 4127, 973, 1220), tabel_(tabel) {
+KnoopBelastingGenerator2D::KnoopBelastingGenerator2D(InvoerDocument& document, Shell& shell, KnoopBelastingVenster2D* tabel)
+    : GeneratorVenster(document, shell, tabel, "Form24", true, 4140, 4127, 973, 1220), tabel_(tabel) {
   setObjectName("TForm24");
   setWindowTitle(Q(Tekst(1194)));
   setToolTip(Q(Tekst(1195)));

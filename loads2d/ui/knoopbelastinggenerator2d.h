@@ -12,6 +12,7 @@
 
 #include "core/ui/generatorvenster.h"
 
+class InvoerDocument;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -21,7 +22,7 @@ class KnoopBelastingVenster2D;
 class KnoopBelastingGenerator2D : public GeneratorVenster {
   Q_OBJECT
  public:
-  KnoopBelastingGenerator2D(Shell& shell, KnoopBelastingVenster2D* tabel);
+  KnoopBelastingGenerator2D(InvoerDocument& document, Shell& shell, KnoopBelastingVenster2D* tabel);
 
   /// The kind chosen: 0 force along X, 1 along Y, 2 moment.
   int KeuzeIndex() const { return keuze_; }

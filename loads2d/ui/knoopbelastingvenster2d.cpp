@@ -44,7 +44,7 @@ KnoopBelastingVenster2D::KnoopBelastingVenster2D(Document& document, Shell& shel
   StringGrid1->setToolTip(Q(Tekst(1400) + Tekst(4944)));
 
   // The case: label, tabs above the grid, the list beside it.
-  Gevallen = new GevalKeuze(this);
+  Gevallen = new GevalKeuze(model(), this);
   Gevallen->Kies = [this](int g) { return KiesGeval(g); };
   if (auto* buiten = qobject_cast<QVBoxLayout*>(layout())) buiten->insertWidget(0, Gevallen->TabSet1);
   auto* rij = new QHBoxLayout();
@@ -132,7 +132,7 @@ void KnoopBelastingVenster2D::GeneratorKnopBijwerken() {
 void KnoopBelastingVenster2D::GeneratorClick() {
   Veilig([this] {
     if (Generator) Generator->close();
-    Generator = new KnoopBelastingGenerator2D(shell(), this);
+    Generator = new KnoopBelastingGenerator2D(document(), shell(), this);
     Generator->Gesloten = [this] {
       Generator = nullptr;
       GeneratorKnopBijwerken();
