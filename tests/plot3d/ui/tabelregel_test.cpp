@@ -142,7 +142,7 @@ class TabelRegel : public kvtest::TabelVensterTest {
   template <class V, class G>
   TabelVenster* Tweeling3D() {
     auto* t = new V(doc, Dimensie::DrieD, shell);
-    t->MaakGenerator = [this](V& v) -> GeneratorVenster* { return new G(shell, &v); };
+    t->MaakGenerator = [this](V& v) -> GeneratorVenster* { return new G(v.document(), shell, &v); };
     t->Toon(nullptr);
     return t;
   }

@@ -24,8 +24,8 @@ class TweelingTabelTest : public TabelVensterTest {
   V* OpenMetGenerator(Dimensie d, Document& document) {
     auto* w = new V(document, d, shell);
     w->MaakGenerator = [this, d](V& t) -> GeneratorVenster* {
-      if (d == Dimensie::TweeD) return new G2(shell, &t);
-      return new G3(shell, &t);
+      if (d == Dimensie::TweeD) return new G2(t.document(), shell, &t);
+      return new G3(t.document(), shell, &t);
     };
     w->Toon(nullptr);
     return w;
