@@ -25,11 +25,13 @@
 #include <vector>
 
 class EigenschappenGrid;
+class InvoerDocument;
 class EigenschappenTabel;
 class KopieerPijl;
 class EigenschappenWerkboekKnoppen;
 enum class EigenschapBlad;
 class Model;
+class Sessie;
 class ModelMomentopname;
 class QButtonGroup;
 class QCheckBox;
@@ -90,6 +92,10 @@ class EigenschappenVenster : public QWidget {
   std::function<void()> Ingevoerd;
 
   Shell& shell() { return shell_; }
+  /// The document the window edits, its model and session.
+  InvoerDocument& document() const { return document_; }
+  Model& model() const;
+  Sessie& sessie() const;
   /// The spreadsheet buttons of the tables (barprops/ui/eigenschappenwerkboekknoppen.h).
   EigenschappenWerkboekKnoppen* Werkboek() const { return werkboek_; }
 
@@ -103,7 +109,7 @@ class EigenschappenVenster : public QWidget {
  protected:
   /// `naam` the window's class name (its objectName), `sectie` the section of its stored
   /// position.
-  EigenschappenVenster(Shell& shell, QWidget* parent, const char* naam, std::string sectie);
+  EigenschappenVenster(InvoerDocument& document, Shell& shell, QWidget* parent, const char* naam, std::string sectie);
 
   /// Every column heading of every table, and the columns as wide as their headings.
   virtual void Koppen() = 0;
@@ -206,6 +212,7 @@ class EigenschappenVenster : public QWidget {
 
   void closeEvent(QCloseEvent* e) override;
 
+  InvoerDocument& document_;
   Shell& shell_;
   std::unique_ptr<ModelMomentopname> opname_;
   int opnameStaven_ = 0;  // the bar count when the copy for Cancel was taken

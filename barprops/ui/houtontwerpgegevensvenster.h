@@ -6,6 +6,7 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
+class InvoerDocument;
 class GegevensGrid;
 class StringGrid;
 
@@ -13,7 +14,7 @@ class HoutOntwerpGegevensVenster : public GegevensVenster {
   Q_OBJECT
  public:
 
-  HoutOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar);
+  HoutOntwerpGegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~HoutOntwerpGegevensVenster() override;
 
   StringGrid* StringGrid1 = nullptr;

@@ -7,6 +7,7 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
+class InvoerDocument;
 class GegevensGrid;
 class QCheckBox;
 class QWidget;
@@ -16,7 +17,7 @@ class KnikGegevensVenster2D : public GegevensVenster {
   Q_OBJECT
  public:
 
-  KnikGegevensVenster2D(Shell& shell, QWidget* eigenaar);
+  KnikGegevensVenster2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~KnikGegevensVenster2D() override;
 
   StringGrid* StringGrid1 = nullptr;  // in the plane

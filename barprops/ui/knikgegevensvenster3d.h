@@ -7,6 +7,7 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
+class InvoerDocument;
 class GegevensGrid;
 class QCheckBox;
 class QLabel;
@@ -17,7 +18,7 @@ class KnikGegevensVenster3D : public GegevensVenster {
   Q_OBJECT
  public:
 
-  KnikGegevensVenster3D(Shell& shell, QWidget* eigenaar);
+  KnikGegevensVenster3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~KnikGegevensVenster3D() override;
 
   StringGrid* StringGrid1 = nullptr;

@@ -5,6 +5,7 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
+class InvoerDocument;
 class GegevensGrid;
 class StringGrid;
 
@@ -12,7 +13,7 @@ class KnikOntwerpGegevensVenster : public GegevensVenster {
   Q_OBJECT
  public:
 
-  KnikOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar);
+  KnikOntwerpGegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~KnikOntwerpGegevensVenster() override;
 
   StringGrid* StringGrid1 = nullptr;

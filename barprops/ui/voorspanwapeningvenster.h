@@ -8,6 +8,7 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
+class InvoerDocument;
 class GegevensGrid;
 class QComboBox;
 class QLineEdit;
@@ -17,7 +18,7 @@ class VoorspanWapeningVenster : public GegevensVenster {
   Q_OBJECT
  public:
 
-  VoorspanWapeningVenster(Shell& shell, QWidget* eigenaar);
+  VoorspanWapeningVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~VoorspanWapeningVenster() override;
 
   StringGrid* StringGrid1 = nullptr;  // input
