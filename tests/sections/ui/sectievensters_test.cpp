@@ -196,7 +196,7 @@ TEST_F(SectieVensters, OverdrachtNaarGeneratorSamenstellerOfNiemand) {
   EXPECT_EQ(g->MaskEdit10->text(), v->Vakken[7]->text());
 
   // With a composer open a category sends its own sections only.
-  auto* s = new OntwerpLijstSamensteller2D(shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller2D(ProgrammaDocument(), shell, nullptr);
   s->show();
   v->Kies(v->Zoek("Steel"));
   ASSERT_TRUE(v->BitBtn1->isEnabled());
@@ -249,7 +249,7 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
   g->close();
 
   // With the 3D composer open the category goes there.
-  auto* s = new OntwerpLijstSamensteller3D(shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller3D(ProgrammaDocument(), shell, nullptr);
   s->show();
   v->Kies(v->Zoek("Steel"));
   Klik(v, "BitBtn1");
@@ -266,7 +266,7 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
 }
 
 TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
-  auto* s = new OntwerpLijstSamensteller2D(shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller2D(ProgrammaDocument(), shell, nullptr);
   s->show();
   s->ZetAantal(1);
   auto* c = new VeelhoekDoorsnedeVenster(shell, nullptr);
