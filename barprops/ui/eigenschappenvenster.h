@@ -1,6 +1,8 @@
 #pragma once
 // EigenschappenVenster: what the 2D (StaafEigenschappenVenster2D) and the 3D (StaafEigenschappenVenster3D) bar-property window
-// share. Both hold a copy of the model taken when they open (put back by Cancel and the
+// share. Both edit the model of the document they are opened on (calculation/ui/document.h)
+// and pass that document to every window they open. Both hold a copy of the model taken
+// when they open (put back by Cancel and the
 // emergency close), a tab set of value tables that write into the model as cells are
 // typed, choice lists over some cells, the check-mode controls of the stresses, a status
 // line of three labels beside OK and Cancel, and the copy window KopieerEigenschappenVenster. Cancel and

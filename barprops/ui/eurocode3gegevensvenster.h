@@ -32,7 +32,6 @@
 #include "barprops/ui/gegevensvenster.h"
 #include "checks/ontwerpcontrole.h"
 
-class InvoerDocument;
 class GegevensGrid;
 class QCheckBox;
 class QFrame;

@@ -1,7 +1,7 @@
 #pragma once
 // GegevensVenster: what the design-check data windows of the bar-property windows share.
 // Each is a tool window owned by the window that opened it (so it closes with it) and
-// works on a working copy of the model taken when it opens, before any default of the
+// works on a working copy of its document's model taken when it opens, before any default of the
 // opening is applied. OK reads every cell into that copy, checks it, and only when every
 // check passed writes the fields the window edits into the model, in one step; a refused OK
 // writes nothing. Cancel, the close box and the closing of the owner write nothing: the

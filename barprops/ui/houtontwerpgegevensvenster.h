@@ -6,7 +6,6 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
-class InvoerDocument;
 class GegevensGrid;
 class StringGrid;
 

@@ -7,7 +7,6 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
-class InvoerDocument;
 class GegevensGrid;
 class QCheckBox;
 class QLabel;

@@ -5,7 +5,6 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
-class InvoerDocument;
 class GegevensGrid;
 class StringGrid;
 

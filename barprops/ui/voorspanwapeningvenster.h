@@ -8,7 +8,6 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
-class InvoerDocument;
 class GegevensGrid;
 class QComboBox;
 class QLineEdit;

@@ -9,7 +9,6 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
-class InvoerDocument;
 class QLineEdit;
 
 class WapeningsConstantenEurocodeVenster : public GegevensVenster {

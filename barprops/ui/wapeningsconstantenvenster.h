@@ -10,7 +10,6 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
-class InvoerDocument;
 class QLineEdit;
 
 class WapeningsConstantenVenster : public GegevensVenster {

@@ -15,7 +15,6 @@
 
 #include "barprops/ui/gegevensvenster.h"
 
-class InvoerDocument;
 class GegevensGrid;
 class QPushButton;
 class QTabWidget;
