@@ -35,12 +35,12 @@ const char* BereikGenerator2D::Sectie() const {
   return "Form92";
 }
 
-BereikGenerator2D* BereikGenerator2D::Open(Shell& shell, BereikSoort soort) {
+BereikGenerator2D* BereikGenerator2D::Open(InvoerDocument& document, Shell& shell, BereikSoort soort) {
   if (auto* oud = OpenVenster<BereikGenerator2D>()) {
     oud->close();
     delete oud;
   }
-  auto* g = new BereikGenerator2D(shell, HoofdVensterWidget(), soort);
+  auto* g = new BereikGenerator2D(document, shell, HoofdVensterWidget(), soort);
   g->show();
   g->raise();
   return g;
@@ -50,9 +50,9 @@ void BereikGenerator2D::Sluit(BereikSoort soort) {
   if (auto* g = OpenVenster<BereikGenerator2D>(); g && g->soort_ == soort) g->close();
 }
 
-BereikGenerator2D::BereikGenerator2D(Shell& shell, QWidget* eigenaar, BereikSoort soort)
+BereikGenerator2D::BereikGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar, BereikSoort soort)
     : QWidget(eigenaar, soort == BereikSoort::Wapening ? Qt::WindowFlags(Qt::Tool) : Qt::Tool | Qt::WindowStaysOnTopHint),
-      shell_(shell),
+      document_(document), shell_(shell),
       soort_(soort) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "barprops/bereikgenerator.h"
+#include "core/ui/invoerdocument.h"
 
 class QComboBox;
 class QLabel;
@@ -23,11 +24,11 @@ class Shell;
 class BereikGenerator2D : public QWidget {
   Q_OBJECT
  public:
-  BereikGenerator2D(Shell& shell, QWidget* eigenaar, BereikSoort soort);
+  BereikGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar, BereikSoort soort);
   ~BereikGenerator2D() override;
 
   /// Closes an open range generator and opens the one of `soort`.
-  static BereikGenerator2D* Open(Shell& shell, BereikSoort soort);
+  static BereikGenerator2D* Open(InvoerDocument& document, Shell& shell, BereikSoort soort);
   /// Closes the open range generator of `soort`, if any (its tab changed layout).
   static void Sluit(BereikSoort soort);
 
@@ -53,7 +54,9 @@ class BereikGenerator2D : public QWidget {
   std::string Tekst(int n) const;
   const char* Sectie() const;
 
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
   BereikSoort soort_;
   QMetaObject::Connection volg_;  // to the bar-property window: this one closes with it
 };

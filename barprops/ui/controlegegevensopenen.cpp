@@ -15,7 +15,7 @@ namespace {
 /// Opens a window of class V owned by `eigenaar`; with `vervangen` an open one closes first,
 /// otherwise an open one is brought forward and stays as it is.
 template <typename V>
-void Open(QWidget* eigenaar, Shell& shell, bool vervangen) {
+void Open(QWidget* eigenaar, InvoerDocument& document, Shell& shell, bool vervangen) {
   V* instantie = OpenVenster<V>();
   if (instantie && !vervangen) {
     instantie->raise();
@@ -27,7 +27,7 @@ void Open(QWidget* eigenaar, Shell& shell, bool vervangen) {
     oud->close();
     if (OpenVenster<V>() == oud) delete oud;  // closed, not yet deleted
   }
-  auto* v = new V(shell, eigenaar);
+  auto* v = new V(document, shell, eigenaar);
   v->Toon();
 }
 
@@ -37,43 +37,43 @@ bool ControleGegevensBeschikbaar2D(int modus) { return modus == 0 || modus == 2 
 
 bool ControleGegevensBeschikbaar3D(int modus) { return modus == 0 || modus == 1 || modus == 3; }
 
-void OpenControleGegevens2D(QWidget* eigenaar, Shell& shell, int modus) {
+void OpenControleGegevens2D(QWidget* eigenaar, InvoerDocument& document, Shell& shell, int modus) {
   switch (modus) {
-    case 0: Open<KnikGegevensVenster2D>(eigenaar, shell, false); break;
-    case 2: Open<Eurocode5GegevensVenster>(eigenaar, shell, false); break;
-    case 3: Open<VoorspanWapeningVenster>(eigenaar, shell, false); break;
+    case 0: Open<KnikGegevensVenster2D>(eigenaar, document, shell, false); break;
+    case 2: Open<Eurocode5GegevensVenster>(eigenaar, document, shell, false); break;
+    case 3: Open<VoorspanWapeningVenster>(eigenaar, document, shell, false); break;
     default: break;
   }
 }
 
-void OpenMateriaalfactoren2D(QWidget* eigenaar, Shell& shell, bool eurocode) {
+void OpenMateriaalfactoren2D(QWidget* eigenaar, InvoerDocument& document, Shell& shell, bool eurocode) {
   if (eurocode)
-    Open<WapeningsConstantenEurocodeVenster>(eigenaar, shell, false);
+    Open<WapeningsConstantenEurocodeVenster>(eigenaar, document, shell, false);
   else
-    Open<WapeningsConstantenVenster>(eigenaar, shell, false);
+    Open<WapeningsConstantenVenster>(eigenaar, document, shell, false);
 }
 
-void OpenControleGegevens3D(QWidget* eigenaar, Shell& shell, int modus) {
+void OpenControleGegevens3D(QWidget* eigenaar, InvoerDocument& document, Shell& shell, int modus) {
   switch (modus) {
-    case 0: Open<KnikGegevensVenster3D>(eigenaar, shell, true); break;
-    case 1: Open<WapeningsConstantenEurocodeVenster>(eigenaar, shell, true); break;
-    case 3: Open<Eurocode5GegevensVenster>(eigenaar, shell, true); break;
+    case 0: Open<KnikGegevensVenster3D>(eigenaar, document, shell, true); break;
+    case 1: Open<WapeningsConstantenEurocodeVenster>(eigenaar, document, shell, true); break;
+    case 3: Open<Eurocode5GegevensVenster>(eigenaar, document, shell, true); break;
     default: break;
   }
 }
 
-void OpenOntwerpLijstGegevens2D(QWidget* eigenaar, Shell& shell, bool hout) {
+void OpenOntwerpLijstGegevens2D(QWidget* eigenaar, InvoerDocument& document, Shell& shell, bool hout) {
   if (hout)
-    Open<HoutOntwerpGegevensVenster>(eigenaar, shell, true);
+    Open<HoutOntwerpGegevensVenster>(eigenaar, document, shell, true);
   else
-    Open<KnikOntwerpGegevensVenster>(eigenaar, shell, true);
+    Open<KnikOntwerpGegevensVenster>(eigenaar, document, shell, true);
 }
 
-void OpenNaMislukteControle(QWidget* eigenaar, Shell& shell, bool drieD, bool hout) {
+void OpenNaMislukteControle(QWidget* eigenaar, InvoerDocument& document, Shell& shell, bool drieD, bool hout) {
   if (hout)
-    Open<Eurocode5GegevensVenster>(eigenaar, shell, true);
+    Open<Eurocode5GegevensVenster>(eigenaar, document, shell, true);
   else if (drieD)
-    Open<KnikGegevensVenster3D>(eigenaar, shell, true);
+    Open<KnikGegevensVenster3D>(eigenaar, document, shell, true);
   else
-    Open<KnikGegevensVenster2D>(eigenaar, shell, true);
+    Open<KnikGegevensVenster2D>(eigenaar, document, shell, true);
 }

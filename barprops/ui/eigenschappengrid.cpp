@@ -17,9 +17,9 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-EigenschappenGrid::EigenschappenGrid(StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron, int soort, Shell& shell,
+EigenschappenGrid::EigenschappenGrid(StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron, int soort, InvoerDocument& document, Shell& shell,
                                      QObject* ouder)
-    : QObject(ouder), grid_(grid), bron_(std::move(bron)), soort_(soort), shell_(shell) {
+    : QObject(ouder), grid_(grid), bron_(std::move(bron)), soort_(soort), document_(document), shell_(shell) {
   grid_->SetFixedRows(2);
   grid_->SetFixedCols(1);
   grid_->SetColCount(bron_->Kolommen());

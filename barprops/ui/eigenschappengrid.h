@@ -22,6 +22,7 @@
 
 #include "barprops/eigenschappentabel.h"
 #include "core/undoredo.h"
+#include "core/ui/invoerdocument.h"
 
 class Model;
 class QPushButton;
@@ -32,7 +33,7 @@ class EigenschappenGrid : public QObject {
   Q_OBJECT
  public:
   /// `soort` names the table for its window (a Tabel2D or Tabel3D value).
-  EigenschappenGrid(StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron, int soort, Shell& shell,
+  EigenschappenGrid(StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron, int soort, InvoerDocument& document, Shell& shell,
                     QObject* ouder);
   ~EigenschappenGrid() override;
 
@@ -83,7 +84,9 @@ class EigenschappenGrid : public QObject {
   StringGrid* grid_;
   std::unique_ptr<EigenschappenTabel> bron_;
   int soort_;
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
   std::set<std::pair<int, int>> bewerkt_;  // (column, row) edited since the last fill
   UndoRedoLijst undo_;
   bool editorOnbewerkt_ = false;

@@ -45,9 +45,9 @@ QPushButton* NietGebouwdeKnop(const char* naam, const QString& tekst, QWidget* o
 }
 
 EigenschappenGrid* MaakEigenschappenGrid(QWidget* venster, StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron,
-                                         int soort, Shell& shell, const char* undo, const char* redo,
-                                         std::vector<QWidget*>& onder) {
-  auto* e = new EigenschappenGrid(grid, std::move(bron), soort, shell, venster);
+                                         int soort, InvoerDocument& document, Shell& shell, const char* undo,
+                                         const char* redo, std::vector<QWidget*>& onder) {
+  auto* e = new EigenschappenGrid(grid, std::move(bron), soort, document, shell, venster);
   auto* u = new QPushButton(Q(Tekst(4349)), venster);
   u->setObjectName(undo);
   u->setToolTip(Q(Tekst(4349) + " (cltr-Z)"));

@@ -17,6 +17,7 @@ class EigenschappenTabel;
 class KopieerPijl;
 class QLabel;
 class QMdiArea;
+class InvoerDocument;
 class QMdiSubWindow;
 class QPushButton;
 class QWidget;
@@ -31,8 +32,8 @@ QPushButton* NietGebouwdeKnop(const char* naam, const QString& tekst, QWidget* o
 /// The table of `grid` with its undo and redo buttons (named `undo` and `redo`, added to
 /// `onder` for the page).
 EigenschappenGrid* MaakEigenschappenGrid(QWidget* venster, StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron,
-                                         int soort, Shell& shell, const char* undo, const char* redo,
-                                         std::vector<QWidget*>& onder);
+                                         int soort, InvoerDocument& document, Shell& shell, const char* undo,
+                                         const char* redo, std::vector<QWidget*>& onder);
 /// The "Equal ^" button of column `kol` (added to `onder`, placed under its column by
 /// BouwEigenschappenPagina); `klik` runs the copy.
 QPushButton* MaakGelijkKnop(QWidget* venster, const char* naam, int kol, std::function<void()> klik,

@@ -37,6 +37,7 @@
 #include "core/momentopname.h"
 #include "core/shell.h"
 #include "core/ui/generatorvenster.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/okenheropen.h"
 #include "core/ui/openvensters.h"
@@ -57,8 +58,9 @@ void VergeetEigenschappenVenster(const EigenschappenVenster* w) {
 }
 }  // namespace
 
-EigenschappenVenster::EigenschappenVenster(Shell& shell, QWidget* parent, const char* naam, std::string sectie)
-    : QWidget(parent), shell_(shell), sectie_(std::move(sectie)) {
+EigenschappenVenster::EigenschappenVenster(InvoerDocument& document, Shell& shell, QWidget* parent, const char* naam,
+                                           std::string sectie)
+    : QWidget(parent), document_(document), shell_(shell), sectie_(std::move(sectie)) {
   setObjectName(naam);
   setAttribute(Qt::WA_DeleteOnClose);
   OpenEigenschappenVensters().push_back(this);
@@ -66,6 +68,9 @@ EigenschappenVenster::EigenschappenVenster(Shell& shell, QWidget* parent, const 
 }
 
 EigenschappenVenster::~EigenschappenVenster() { VergeetEigenschappenVenster(this); }
+
+Model& EigenschappenVenster::model() const { return document_.model(); }
+Sessie& EigenschappenVenster::sessie() const { return document_.sessie(); }
 
 std::string EigenschappenVenster::Tekst(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
@@ -108,7 +113,7 @@ void EigenschappenVenster::NeemGegevensOKOver(const std::function<void()>& schri
 EigenschappenGrid* EigenschappenVenster::VoegTabelToe(StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron,
                                                            int soort, const char* undo, const char* redo,
                                                            std::vector<QWidget*>& onder) {
-  auto* e = MaakEigenschappenGrid(this, grid, std::move(bron), soort, shell_, undo, redo, onder);
+  auto* e = MaakEigenschappenGrid(this, grid, std::move(bron), soort, document_, shell_, undo, redo, onder);
   e->Gewijzigd = [this] {
     gewijzigd_ = true;
     shell_.Herteken();
@@ -213,7 +218,7 @@ EigenschappenVenster::ControleKeuze EigenschappenVenster::MaakControleKeuze(
   connect(c.editor, &QPushButton::clicked, this, [this, modusNu, controleGegevens] { Veilig([&] { controleGegevens(modusNu()); }); });
   connect(c.editor, &QPushButton::clicked, this, [this, modusNu, ec3] {
     Veilig([&] {
-      if (modusNu() == ec3) Eurocode3GegevensVenster::Open(shell_, this, OntwerpModus::Staven);
+      if (modusNu() == ec3) Eurocode3GegevensVenster::Open(document_, shell_, this, OntwerpModus::Staven);
     });
   });
   v->addWidget(c.label);
@@ -224,7 +229,7 @@ EigenschappenVenster::ControleKeuze EigenschappenVenster::MaakControleKeuze(
 QHBoxLayout* EigenschappenVenster::WerkboekRij(EigenschapBlad blad, const char* naar, const char* van, QWidget* ouder,
                                                std::vector<double>* poisson) {
   if (!werkboek_)
-    werkboek_ = new EigenschappenWerkboekKnoppen(this, shell_, [this] { Veilig([this] { WerkboekIngelezen(); }); });
+    werkboek_ = new EigenschappenWerkboekKnoppen(this, document_, shell_, [this] { Veilig([this] { WerkboekIngelezen(); }); });
   const auto [n, v] = werkboek_->Voeg(blad, naar, van, ouder, poisson);
   auto* rij = new QHBoxLayout();
   rij->addWidget(n);
@@ -302,7 +307,7 @@ void EigenschappenVenster::PasMaatAan(const std::vector<StringGrid*>& volledig) 
 void EigenschappenVenster::OpenKopieVenster() {
   Veilig([this] {
     if (OpenVenster<KopieerEigenschappenVenster>()) return;
-    auto* v = new KopieerEigenschappenVenster(shell_, this);
+    auto* v = new KopieerEigenschappenVenster(document_, shell_, this);
     v->Vernieuwen = [venster = QPointer<EigenschappenVenster>(this)] {
       if (venster) venster->VernieuwClick();
     };
@@ -315,9 +320,9 @@ bool EigenschappenVenster::OntwerpDataGeweigerd(const Model& proef, bool drieD) 
   if (c == OntwerpControle::Geen) return false;
   Fout = true;
   if (c == OntwerpControle::Eurocode3)
-    Eurocode3GegevensVenster::Open(shell_, this, OntwerpModus::Staven);
+    Eurocode3GegevensVenster::Open(document_, shell_, this, OntwerpModus::Staven);
   else
-    OpenNaMislukteControle(this, shell_, drieD, c == OntwerpControle::Eurocode5);
+    OpenNaMislukteControle(this, document_, shell_, drieD, c == OntwerpControle::Eurocode5);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // EigenschappenVenster: what the 2D (StaafEigenschappenVenster2D) and the 3D (StaafEigenschappenVenster3D) bar-property window
-// share. Both hold a copy of the model taken when they open (put back by Cancel and the
+// share. Both edit the model of the document they are opened on (calculation/ui/document.h)
+// and pass that document to every window they open. Both hold a copy of the model taken
+// when they open (put back by Cancel and the
 // emergency close), a tab set of value tables that write into the model as cells are
 // typed, choice lists over some cells, the check-mode controls of the stresses, a status
 // line of three labels beside OK and Cancel, and the copy window KopieerEigenschappenVenster. Cancel and
@@ -25,11 +27,13 @@
 #include <vector>
 
 class EigenschappenGrid;
+class InvoerDocument;
 class EigenschappenTabel;
 class KopieerPijl;
 class EigenschappenWerkboekKnoppen;
 enum class EigenschapBlad;
 class Model;
+class Sessie;
 class ModelMomentopname;
 class QButtonGroup;
 class QCheckBox;
@@ -90,6 +94,10 @@ class EigenschappenVenster : public QWidget {
   std::function<void()> Ingevoerd;
 
   Shell& shell() { return shell_; }
+  /// The document the window edits, its model and session.
+  InvoerDocument& document() const { return document_; }
+  Model& model() const;
+  Sessie& sessie() const;
   /// The spreadsheet buttons of the tables (barprops/ui/eigenschappenwerkboekknoppen.h).
   EigenschappenWerkboekKnoppen* Werkboek() const { return werkboek_; }
 
@@ -103,7 +111,7 @@ class EigenschappenVenster : public QWidget {
  protected:
   /// `naam` the window's class name (its objectName), `sectie` the section of its stored
   /// position.
-  EigenschappenVenster(Shell& shell, QWidget* parent, const char* naam, std::string sectie);
+  EigenschappenVenster(InvoerDocument& document, Shell& shell, QWidget* parent, const char* naam, std::string sectie);
 
   /// Every column heading of every table, and the columns as wide as their headings.
   virtual void Koppen() = 0;
@@ -206,6 +214,7 @@ class EigenschappenVenster : public QWidget {
 
   void closeEvent(QCloseEvent* e) override;
 
+  InvoerDocument& document_;
   Shell& shell_;
   std::unique_ptr<ModelMomentopname> opname_;
   int opnameStaven_ = 0;  // the bar count when the copy for Cancel was taken

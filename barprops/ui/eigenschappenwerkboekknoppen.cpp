@@ -13,8 +13,8 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/werkboekknoppen.h"
 
-EigenschappenWerkboekKnoppen::EigenschappenWerkboekKnoppen(QWidget* venster, Shell& shell, std::function<void()> naImport)
-    : QObject(venster), shell_(shell), naImport_(std::move(naImport)) {}
+EigenschappenWerkboekKnoppen::EigenschappenWerkboekKnoppen(QWidget* venster, InvoerDocument& document, Shell& shell, std::function<void()> naImport)
+    : QObject(venster), document_(document), shell_(shell), naImport_(std::move(naImport)) {}
 
 std::string EigenschappenWerkboekKnoppen::Tekst(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "barprops/werkboekeigenschappen.h"
+#include "core/ui/invoerdocument.h"
 
 class QToolButton;
 class QWidget;
@@ -32,7 +33,7 @@ class EigenschappenWerkboekKnoppen : public QObject {
   Q_OBJECT
  public:
   /// `naImport` refills the window after a paste was written into the model.
-  EigenschappenWerkboekKnoppen(QWidget* venster, Shell& shell, std::function<void()> naImport);
+  EigenschappenWerkboekKnoppen(QWidget* venster, InvoerDocument& document, Shell& shell, std::function<void()> naImport);
 
   /// The two buttons of table `blad`, named `naar` and `van`, children of `ouder`, with the
   /// hints of texts 4394 and 4395. `poisson`: the 3D window's Poisson's ratios (material
@@ -57,7 +58,10 @@ class EigenschappenWerkboekKnoppen : public QObject {
   };
   std::string Tekst(int n) const;
 
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
+  Sessie& sessie() const { return document_.sessie(); }
   std::function<void()> naImport_;
   std::vector<Tabel> tabellen_;
   WerkboekStand stand_;

@@ -31,6 +31,7 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -126,18 +127,18 @@ std::string Eurocode3GegevensVenster::T(const std::string& nl, const std::string
   return EigenTekst(TaalOffset(), nl, en, de);
 }
 
-Eurocode3GegevensVenster* Eurocode3GegevensVenster::Open(Shell& shell, QWidget* eigenaar, OntwerpModus modus) {
+Eurocode3GegevensVenster* Eurocode3GegevensVenster::Open(InvoerDocument& document, Shell& shell, QWidget* eigenaar, OntwerpModus modus) {
   if (OpenVenster<Eurocode3GegevensVenster>()) {
     OpenVenster<Eurocode3GegevensVenster>()->close();
     delete OpenVenster<Eurocode3GegevensVenster>();  // closed without OK: nothing written
   }
-  auto* v = new Eurocode3GegevensVenster(shell, eigenaar, modus);
+  auto* v = new Eurocode3GegevensVenster(document, shell, eigenaar, modus);
   v->Toon();
   return v;
 }
 
-Eurocode3GegevensVenster::Eurocode3GegevensVenster(Shell& shell, QWidget* eigenaar, OntwerpModus modus)
-    : GegevensVenster(shell, eigenaar, "TEurocode3ExtraData", "Eurocode3ExtraData", 10003), modus_(modus) {
+Eurocode3GegevensVenster::Eurocode3GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, OntwerpModus modus)
+    : GegevensVenster(document, shell, eigenaar, "TEurocode3ExtraData", "Eurocode3ExtraData", 10003), modus_(modus) {
   MeldOpen(this);
   const Model& m = model();
   tweeD_ = m.ProgrammaModus == "Kalvo2D";
@@ -196,12 +197,13 @@ Eurocode3GegevensVenster::Eurocode3GegevensVenster(Shell& shell, QWidget* eigena
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     Veilig([this] {
       Shell& shell = this->shell();
+      InvoerDocument& document = this->document();
       const OntwerpModus modus = modus_;
-      OpenGeneratorMetBibliotheek(shell, [&shell, modus] {
-        QWidget* eigenaar = model().ProgrammaModus == "Kalvo3D"
+      OpenGeneratorMetBibliotheek(document, shell, [&document, &shell, modus] {
+        QWidget* eigenaar = document.model().ProgrammaModus == "Kalvo3D"
                                 ? static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster3D>())
                                 : static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster2D>());
-        if (eigenaar && !OpenVenster<Eurocode3GegevensVenster>()) Eurocode3GegevensVenster::Open(shell, eigenaar, modus);
+        if (eigenaar && !OpenVenster<Eurocode3GegevensVenster>()) Eurocode3GegevensVenster::Open(document, shell, eigenaar, modus);
       });
     });
   });

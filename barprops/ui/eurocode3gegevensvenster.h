@@ -50,9 +50,9 @@ class Eurocode3GegevensVenster : public GegevensVenster {
 
   /// Closes an open editor and opens a new one in `modus`, owned by `eigenaar` (the
   /// bar-property window).
-  static Eurocode3GegevensVenster* Open(Shell& shell, QWidget* eigenaar, OntwerpModus modus);
+  static Eurocode3GegevensVenster* Open(InvoerDocument& document, Shell& shell, QWidget* eigenaar, OntwerpModus modus);
 
-  Eurocode3GegevensVenster(Shell& shell, QWidget* eigenaar, OntwerpModus modus);
+  Eurocode3GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, OntwerpModus modus);
   ~Eurocode3GegevensVenster() override;
 
   /// Refills every grid and control from the model: a new working copy, the defaults of

@@ -24,8 +24,8 @@
 
 using namespace houtgegevens;
 
-Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(shell, eigenaar, "TEurocode5ExtraData", "Eurocode5ExtraData", 10012) {
+Eurocode5GegevensVenster::Eurocode5GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GegevensVenster(document, shell, eigenaar, "TEurocode5ExtraData", "Eurocode5ExtraData", 10012) {
   MeldOpen(this);
   drieD_ = werk().ProgrammaModus != "Kalvo2D";
   const int to = TaalOffset();

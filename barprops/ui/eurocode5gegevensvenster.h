@@ -19,7 +19,7 @@ class Eurocode5GegevensVenster : public GegevensVenster {
   Q_OBJECT
  public:
 
-  Eurocode5GegevensVenster(Shell& shell, QWidget* eigenaar);
+  Eurocode5GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~Eurocode5GegevensVenster() override;
 
   StringGrid* StringGrid1 = nullptr;  // kinds and the user value of γM

@@ -14,19 +14,28 @@
 #include "core/ui/stringgrid.h"
 #include "core/localizer.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
-GegevensVenster::GegevensVenster(Shell& shell, QWidget* eigenaar, const char* naam, std::string sectie, int help)
-    : QWidget(eigenaar, Qt::Tool), shell_(shell), werk_(std::make_unique<Model>(model())), sectie_(std::move(sectie)), help_(help) {
+GegevensVenster::GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, const char* naam,
+                                 std::string sectie, int help)
+    : QWidget(eigenaar, Qt::Tool),
+      document_(document),
+      shell_(shell),
+      werk_(std::make_unique<Model>(document.model())),
+      sectie_(std::move(sectie)),
+      help_(help) {
   setObjectName(naam);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* buiten = new QVBoxLayout(this);
   inhoud_ = new QVBoxLayout();
   buiten->addLayout(inhoud_, 1);
 }
+
+Model& GegevensVenster::model() const { return document_.model(); }
 
 GegevensVenster::~GegevensVenster() = default;
 

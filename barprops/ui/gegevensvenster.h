@@ -1,7 +1,7 @@
 #pragma once
 // GegevensVenster: what the design-check data windows of the bar-property windows share.
 // Each is a tool window owned by the window that opened it (so it closes with it) and
-// works on a working copy of the model taken when it opens, before any default of the
+// works on a working copy of its document's model taken when it opens, before any default of the
 // opening is applied. OK reads every cell into that copy, checks it, and only when every
 // check passed writes the fields the window edits into the model, in one step; a refused OK
 // writes nothing. Cancel, the close box and the closing of the owner write nothing: the
@@ -19,6 +19,7 @@
 
 #include "core/model.h"
 
+class InvoerDocument;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -49,9 +50,12 @@ class GegevensVenster : public QWidget {
  protected:
   /// `naam` the window's class name (its objectName), `sectie` the section of its stored
   /// position, `help` its help topic.
-  GegevensVenster(Shell& shell, QWidget* eigenaar, const char* naam, std::string sectie, int help);
+  GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, const char* naam, std::string sectie, int help);
 
   Shell& shell() { return shell_; }
+  /// The document the window edits and its model.
+  InvoerDocument& document() const { return document_; }
+  Model& model() const;
   Model& werk() { return *werk_; }
   QVBoxLayout* Inhoud() { return inhoud_; }
   std::string Tekst(int positie) const;
@@ -69,6 +73,7 @@ class GegevensVenster : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  InvoerDocument& document_;
   Shell& shell_;
   std::unique_ptr<Model> werk_;
   std::string sectie_;

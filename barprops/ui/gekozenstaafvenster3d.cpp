@@ -53,8 +53,8 @@ QLabel* Limoen(const QString& tekst, QWidget* ouder) {
 
 }  // namespace
 
-GekozenStaafVenster3D::GekozenStaafVenster3D(Shell& shell, int staaf, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell), staaf_(staaf) {
+GekozenStaafVenster3D::GekozenStaafVenster3D(InvoerDocument& document, Shell& shell, int staaf, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), document_(document), shell_(shell), staaf_(staaf) {
   MeldOpen(this);
   setObjectName("TForm112");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -238,13 +238,13 @@ void GekozenStaafVenster3D::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-GekozenStaafVenster3D* OpenStaafVenster3D(Shell& shell, int staaf, QWidget* ouder) {
-  if (staaf < 1 || staaf > model().AantalStaven) return nullptr;
+GekozenStaafVenster3D* OpenStaafVenster3D(InvoerDocument& document, Shell& shell, int staaf, QWidget* ouder) {
+  if (staaf < 1 || staaf > document.model().AantalStaven) return nullptr;
   if (OpenVenster<GekozenStaafVenster3D>()) {
     OpenVenster<GekozenStaafVenster3D>()->close();
     delete OpenVenster<GekozenStaafVenster3D>();
   }
-  auto* v = new GekozenStaafVenster3D(shell, staaf, ouder);
+  auto* v = new GekozenStaafVenster3D(document, shell, staaf, ouder);
   v->show();
   v->raise();
   return v;

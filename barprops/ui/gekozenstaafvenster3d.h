@@ -8,6 +8,7 @@
 // The 3D plot opens it through OpenStaafVenster3D with the picked bar's number.
 
 #include <QWidget>
+#include "core/ui/invoerdocument.h"
 
 class QCheckBox;
 class QLabel;
@@ -22,7 +23,7 @@ class GekozenStaafVenster3D : public QWidget {
  public:
 
   /// The window of bar `staaf` (from 1).
-  GekozenStaafVenster3D(Shell& shell, int staaf, QWidget* parent = nullptr);
+  GekozenStaafVenster3D(InvoerDocument& document, Shell& shell, int staaf, QWidget* parent = nullptr);
   ~GekozenStaafVenster3D() override;
 
   int Staaf() const { return staaf_; }
@@ -51,10 +52,12 @@ class GekozenStaafVenster3D : public QWidget {
   bool Opslaan();
   std::string Tekst(int n) const;
 
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
   int staaf_;
 };
 
 /// Opens the one-bar window for bar `staaf` (from 1) of the 3D model, replacing an open
 /// one; a number outside the bars opens nothing. `ouder` is the window it stays above.
-GekozenStaafVenster3D* OpenStaafVenster3D(Shell& shell, int staaf, QWidget* ouder = nullptr);
+GekozenStaafVenster3D* OpenStaafVenster3D(InvoerDocument& document, Shell& shell, int staaf, QWidget* ouder = nullptr);

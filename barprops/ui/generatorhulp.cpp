@@ -29,6 +29,7 @@
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterplaatsing.h"
@@ -46,6 +47,7 @@ std::optional<std::function<void()>> BeeindigVenster(const EigenschappenVenster:
   auto menu = v->MenuItemAan;
   auto ingevoerd = v->Ingevoerd;
   Shell* shell = &v->shell();
+  InvoerDocument* document = &v->document();
   v->Fout = false;
   if (generatie)
     v->OKVoorVervanging(*generatie);
@@ -53,7 +55,7 @@ std::optional<std::function<void()>> BeeindigVenster(const EigenschappenVenster:
     v->OKClick();
   if (v->Fout || (OpenVenster<V>() == v && v->isVisible())) return std::nullopt;
   return std::function<void()>([=] {
-    auto* n = new V(*shell);
+    auto* n = new V(*document, *shell);
     n->MenuItemAan = menu;
     n->Ingevoerd = ingevoerd;
     n->Toon(werkblad);
@@ -99,14 +101,15 @@ void MeldGeneratieGeweigerd(Shell& shell) {
   shell.Waarschuwing(TResourceLocalizer::Tekst(instellingen().TaalOffset, 9163));
 }
 
-void OpenGeneratorMetBibliotheek(Shell& shell, std::function<void()> heropenEditor) {
-  model().StEig.EC3DataAanwezig = true;
-  if (model().ProgrammaModus == "Kalvo3D") {
-    auto* g = StaafEigenschapGenerator3D::Open(shell);
+void OpenGeneratorMetBibliotheek(InvoerDocument& document, Shell& shell, std::function<void()> heropenEditor) {
+  Model& m = document.model();
+  m.StEig.EC3DataAanwezig = true;
+  if (m.ProgrammaModus == "Kalvo3D") {
+    auto* g = StaafEigenschapGenerator3D::Open(document, shell);
     g->NaHeropenen = std::move(heropenEditor);
     g->BibliotheekClick();
   } else {
-    auto* g = StaafEigenschapGenerator2D::Open(shell);
+    auto* g = StaafEigenschapGenerator2D::Open(document, shell);
     g->NaHeropenen = std::move(heropenEditor);
     g->BibliotheekClick();
   }

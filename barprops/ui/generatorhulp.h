@@ -27,6 +27,7 @@ class Model;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class InvoerDocument;
 class Shell;
 
 /// The bar-property window of the model's dimension, when open, ended with its OK. Empty
@@ -70,7 +71,7 @@ void MeldGeneratieGeweigerd(Shell& shell);
 /// dimension opened anew with its library command run at once, and Eurocode 3 data marked
 /// present. `heropenEditor` opens the editor again after a generation (the generation
 /// closes and reopens the bar-property window that owns it).
-void OpenGeneratorMetBibliotheek(Shell& shell, std::function<void()> heropenEditor);
+void OpenGeneratorMetBibliotheek(InvoerDocument& document, Shell& shell, std::function<void()> heropenEditor);
 
 /// The design-check editors that are open refilled from the model (InitierenWaarden).
 void VernieuwOntwerpGegevensVensters();

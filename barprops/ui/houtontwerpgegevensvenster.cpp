@@ -18,8 +18,8 @@
 
 using namespace houtgegevens;
 
-HoutOntwerpGegevensVenster::HoutOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(shell, eigenaar, "TKV2HoutEigenschOntwerp", "KV2HoutEigenschOntwerp", 10012) {
+HoutOntwerpGegevensVenster::HoutOntwerpGegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GegevensVenster(document, shell, eigenaar, "TKV2HoutEigenschOntwerp", "KV2HoutEigenschOntwerp", 10012) {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Aanvullende gegevens", "Additional data", "Zusätzliche Daten")));

@@ -13,7 +13,7 @@ class HoutOntwerpGegevensVenster : public GegevensVenster {
   Q_OBJECT
  public:
 
-  HoutOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar);
+  HoutOntwerpGegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~HoutOntwerpGegevensVenster() override;
 
   StringGrid* StringGrid1 = nullptr;

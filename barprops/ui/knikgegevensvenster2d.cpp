@@ -35,8 +35,8 @@ void SamenScrollen(StringGrid* a, StringGrid* b) {
 
 }  // namespace
 
-KnikGegevensVenster2D::KnikGegevensVenster2D(Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(shell, eigenaar, "TAanvullendKnikElastisch", "AanvullendKnikElastisch", 10002) {
+KnikGegevensVenster2D::KnikGegevensVenster2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GegevensVenster(document, shell, eigenaar, "TAanvullendKnikElastisch", "AanvullendKnikElastisch", 10002) {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Gegevens voor elastische knik (Euler)", "Data for elastic buckling (Euler)",
@@ -121,9 +121,10 @@ KnikGegevensVenster2D::KnikGegevensVenster2D(Shell& shell, QWidget* eigenaar)
   connect(standaard, &QPushButton::clicked, this, [this] {
     Veilig([this] {
       Shell& shell = this->shell();
-      OpenGeneratorMetBibliotheek(shell, [&shell] {
+      InvoerDocument& document = this->document();
+      OpenGeneratorMetBibliotheek(document, shell, [&document, &shell] {
         auto* eigenaar = OpenVenster<StaafEigenschappenVenster2D>();
-        if (eigenaar && !OpenVenster<KnikGegevensVenster2D>()) OpenControleGegevens2D(eigenaar, shell, 0);
+        if (eigenaar && !OpenVenster<KnikGegevensVenster2D>()) OpenControleGegevens2D(eigenaar, document, shell, 0);
       });
     });
   });

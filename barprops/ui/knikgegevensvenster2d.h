@@ -16,7 +16,7 @@ class KnikGegevensVenster2D : public GegevensVenster {
   Q_OBJECT
  public:
 
-  KnikGegevensVenster2D(Shell& shell, QWidget* eigenaar);
+  KnikGegevensVenster2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~KnikGegevensVenster2D() override;
 
   StringGrid* StringGrid1 = nullptr;  // in the plane

@@ -17,7 +17,7 @@ class KnikGegevensVenster3D : public GegevensVenster {
   Q_OBJECT
  public:
 
-  KnikGegevensVenster3D(Shell& shell, QWidget* eigenaar);
+  KnikGegevensVenster3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~KnikGegevensVenster3D() override;
 
   StringGrid* StringGrid1 = nullptr;

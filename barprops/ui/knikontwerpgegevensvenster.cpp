@@ -14,8 +14,8 @@
 
 using namespace knikgegevens;
 
-KnikOntwerpGegevensVenster::KnikOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(shell, eigenaar, "TKV2KnikAanvullendOntwerpoptie", "KV2KnikAanvullendOntwerpoptie", 10010) {
+KnikOntwerpGegevensVenster::KnikOntwerpGegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GegevensVenster(document, shell, eigenaar, "TKV2KnikAanvullendOntwerpoptie", "KV2KnikAanvullendOntwerpoptie", 10010) {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Stijfheid UIT het vlak Euler-knik", "Stiffness OUT of plane Eulerian buckling",

@@ -12,7 +12,7 @@ class KnikOntwerpGegevensVenster : public GegevensVenster {
   Q_OBJECT
  public:
 
-  KnikOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar);
+  KnikOntwerpGegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~KnikOntwerpGegevensVenster() override;
 
   StringGrid* StringGrid1 = nullptr;

@@ -26,7 +26,7 @@
 
 std::string KopieerEigenschappenVenster::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-KopieerEigenschappenVenster::KopieerEigenschappenVenster(Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), shell_(shell) {
+KopieerEigenschappenVenster::KopieerEigenschappenVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell) {
   MeldOpen(this);
   setObjectName("TForm50");
   setAttribute(Qt::WA_DeleteOnClose);

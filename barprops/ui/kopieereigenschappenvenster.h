@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include "core/ui/invoerdocument.h"
 
 class QComboBox;
 class QLabel;
@@ -17,7 +18,7 @@ class KopieerEigenschappenVenster : public QWidget {
   Q_OBJECT
  public:
 
-  KopieerEigenschappenVenster(Shell& shell, QWidget* eigenaar);
+  KopieerEigenschappenVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~KopieerEigenschappenVenster() override;
 
   /// The copy (BitBtn1).
@@ -40,6 +41,8 @@ class KopieerEigenschappenVenster : public QWidget {
   void BronStaafChange();  // the source bar typed or chosen (ComboBox1)
   std::string Tekst(int n) const;
 
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
   int bron_ = 1;
 };

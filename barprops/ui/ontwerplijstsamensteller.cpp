@@ -43,8 +43,8 @@ std::string OlsEenheid(const Model& m, int macht) {
 
 }  // namespace
 
-OntwerpLijstSamensteller::OntwerpLijstSamensteller(Shell& shell, QWidget* eigenaar, bool drieD)
-    : QWidget(eigenaar, Qt::Tool), shell_(shell), drieD_(drieD) {
+OntwerpLijstSamensteller::OntwerpLijstSamensteller(InvoerDocument& document, Shell& shell, QWidget* eigenaar, bool drieD)
+    : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell), drieD_(drieD) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(Tekst(3011)));
   auto* v = new QVBoxLayout(this);
@@ -154,7 +154,7 @@ OntwerpLijstSamensteller::OntwerpLijstSamensteller(Shell& shell, QWidget* eigena
     if (!vullen_ && i->column() + 1 == MerkKolom() && r >= 0 && r < static_cast<int>(rijen_.size()))
       rijen_[static_cast<std::size_t>(r)].Kopieren = i->checkState() == Qt::Checked;
   });
-  VerbindSectieKnoppen(this, shell_, drieD, "BitBtn8", "BitBtn5", "BitBtn6");
+  VerbindSectieKnoppen(this, document_, shell_, drieD, "BitBtn8", "BitBtn5", "BitBtn6");
 }
 
 void OntwerpLijstSamensteller::NeemRijenOver(std::vector<SamenstelRij> rijen, bool vervangen) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "barprops/ontwerplijstsamenstelling.h"
+#include "core/ui/invoerdocument.h"
 
 class QCheckBox;
 class QLabel;
@@ -64,7 +65,7 @@ class OntwerpLijstSamensteller : public QWidget {
   QLabel* Label6 = nullptr;         // the clipboard keys; a click opens their help
 
  protected:
-  OntwerpLijstSamensteller(Shell& shell, QWidget* eigenaar, bool drieD);
+  OntwerpLijstSamensteller(InvoerDocument& document, Shell& shell, QWidget* eigenaar, bool drieD);
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -77,7 +78,9 @@ class OntwerpLijstSamensteller : public QWidget {
   int MerkKolom() const { return drieD_ ? 14 : 7; }
   std::string Tekst(int n) const;
 
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
   bool drieD_;
   bool vullen_ = false;
   std::vector<SamenstelRij> rijen_;

@@ -1,6 +1,6 @@
 #include "barprops/ui/ontwerplijstsamensteller2d.h"
 
-OntwerpLijstSamensteller2D::OntwerpLijstSamensteller2D(Shell& shell, QWidget* eigenaar)
-    : OntwerpLijstSamensteller(shell, eigenaar, false) {
+OntwerpLijstSamensteller2D::OntwerpLijstSamensteller2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : OntwerpLijstSamensteller(document, shell, eigenaar, false) {
   setObjectName("TKV2_2DInlezenOntwerp");
 }

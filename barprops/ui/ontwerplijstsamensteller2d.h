@@ -9,5 +9,5 @@
 class OntwerpLijstSamensteller2D : public OntwerpLijstSamensteller {
   Q_OBJECT
  public:
-  OntwerpLijstSamensteller2D(Shell& shell, QWidget* eigenaar);
+  OntwerpLijstSamensteller2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
 };

@@ -1,6 +1,6 @@
 #include "barprops/ui/ontwerplijstsamensteller3d.h"
 
-OntwerpLijstSamensteller3D::OntwerpLijstSamensteller3D(Shell& shell, QWidget* eigenaar)
-    : OntwerpLijstSamensteller(shell, eigenaar, true) {
+OntwerpLijstSamensteller3D::OntwerpLijstSamensteller3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : OntwerpLijstSamensteller(document, shell, eigenaar, true) {
   setObjectName("TKV2_3DInlezenOntwerp");
 }

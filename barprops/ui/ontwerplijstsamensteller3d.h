@@ -9,5 +9,5 @@
 class OntwerpLijstSamensteller3D : public OntwerpLijstSamensteller {
   Q_OBJECT
  public:
-  OntwerpLijstSamensteller3D(Shell& shell, QWidget* eigenaar);
+  OntwerpLijstSamensteller3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
 };

@@ -48,8 +48,8 @@ std::size_t OopIx(int i) { return static_cast<std::size_t>(i); }
 
 // ---- Page -----------------------------------------------------------------------------------
 
-OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD, Haken haken)
-    : QWidget(ouder), shell_(shell), drieD_(drieD), haken_(std::move(haken)) {
+OntwerpOptiePagina::OntwerpOptiePagina(InvoerDocument& document, Shell& shell, QWidget* ouder, bool drieD, Haken haken)
+    : QWidget(ouder), document_(document), shell_(shell), drieD_(drieD), haken_(std::move(haken)) {
   setObjectName("TabSheetOntwerplijst");
   auto* h = new QHBoxLayout(this);
 

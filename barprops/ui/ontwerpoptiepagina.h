@@ -20,6 +20,7 @@
 #include "barprops/ui/kopieerpijl.h"
 #include "core/modeleigenschappen.h"
 #include "core/undoredo.h"
+#include "core/ui/invoerdocument.h"
 
 class QCheckBox;
 class QHBoxLayout;
@@ -42,7 +43,7 @@ class OntwerpOptiePagina : public QWidget {
     std::function<void(int staaf)> Markeer;     // highlight bar `staaf` (from 1) in the plot
   };
 
-  OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD, Haken haken);
+  OntwerpOptiePagina(InvoerDocument& document, Shell& shell, QWidget* ouder, bool drieD, Haken haken);
 
   /// Every control refilled from the model (algorithm of the design list's filling: the
   /// count at least 2 in 2D, 1 in 3D; a 2D ratio below 1 stored as 1).
@@ -118,7 +119,9 @@ class OntwerpOptiePagina : public QWidget {
   int Minimum() const { return drieD_ ? 1 : 2; }
   int ActiefKolom() const { return drieD_ ? 12 : 7; }
 
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
   QHBoxLayout* knoppen_ = nullptr;
   bool drieD_;
   Haken haken_;

@@ -21,9 +21,9 @@
 
 std::string SectieKiezer3D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-SectieKiezer3D::SectieKiezer3D(Shell& shell, QWidget* eigenaar, SectieBibliotheek bibliotheek,
+SectieKiezer3D::SectieKiezer3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar, SectieBibliotheek bibliotheek,
                                            const std::string& bestand)
-    : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell), bibliotheek_(std::move(bibliotheek)) {
+    : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), document_(document), shell_(shell), bibliotheek_(std::move(bibliotheek)) {
   MeldOpen(this);
   setObjectName("TKV2_3DInlezenProfielen");
   setAttribute(Qt::WA_DeleteOnClose);

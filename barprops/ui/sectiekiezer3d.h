@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "barprops/sectiekeuze.h"
+#include "core/ui/invoerdocument.h"
 
 class QComboBox;
 class QLabel;
@@ -24,7 +25,7 @@ class SectieKiezer3D : public QWidget {
   Q_OBJECT
  public:
   /// `bibliotheek` read into the model's units; `bestand` its file name (shown).
-  SectieKiezer3D(Shell& shell, QWidget* eigenaar, SectieBibliotheek bibliotheek, const std::string& bestand);
+  SectieKiezer3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar, SectieBibliotheek bibliotheek, const std::string& bestand);
   ~SectieKiezer3D() override;
 
   /// OK: the chosen entry handed over, the window closed.
@@ -48,7 +49,9 @@ class SectieKiezer3D : public QWidget {
  private:
   std::string Tekst(int n) const;
 
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
   SectieBibliotheek bibliotheek_;
   SectieVoorbeeldVenster* plaatje_ = nullptr;
 };

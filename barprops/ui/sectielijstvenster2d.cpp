@@ -22,9 +22,9 @@
 
 std::string SectieLijstVenster2D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-SectieLijstVenster2D::SectieLijstVenster2D(Shell& shell, QWidget* eigenaar, SectieBibliotheek bibliotheek,
+SectieLijstVenster2D::SectieLijstVenster2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar, SectieBibliotheek bibliotheek,
                                            const std::string& bestand)
-    : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell), bibliotheek_(std::move(bibliotheek)) {
+    : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), document_(document), shell_(shell), bibliotheek_(std::move(bibliotheek)) {
   MeldOpen(this);
   setObjectName("TForm17");
   setAttribute(Qt::WA_DeleteOnClose);

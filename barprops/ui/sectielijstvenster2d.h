@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "barprops/sectiekeuze.h"
+#include "core/ui/invoerdocument.h"
 
 class QComboBox;
 class QLabel;
@@ -25,7 +26,7 @@ class SectieLijstVenster2D : public QWidget {
   Q_OBJECT
  public:
   /// `bibliotheek` read into the model's units; `bestand` its file name (shown).
-  SectieLijstVenster2D(Shell& shell, QWidget* eigenaar, SectieBibliotheek bibliotheek, const std::string& bestand);
+  SectieLijstVenster2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar, SectieBibliotheek bibliotheek, const std::string& bestand);
   ~SectieLijstVenster2D() override;
 
   /// OK: the chosen entry handed over, the window closed.
@@ -50,7 +51,9 @@ class SectieLijstVenster2D : public QWidget {
  private:
   std::string Tekst(int n) const;
 
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
   SectieBibliotheek bibliotheek_;
   SectieVoorbeeldVenster* plaatje_ = nullptr;
 };

@@ -120,9 +120,9 @@ QWidget* OpenGebruikersBibliotheek(Shell& shell, QWidget* opener, bool drieD) {
   return SoToon(new GebruikersBibliotheekVenster2D(ProgrammaDocument(), shell, opener));
 }
 
-QWidget* OpenSamengesteldeDoorsnede(Shell& shell, QWidget* opener) {
+QWidget* OpenSamengesteldeDoorsnede(InvoerDocument& document, Shell& shell, QWidget* opener) {
   ZetSectieOntvangers();
-  if (model().Eenheden[0] != 1) {
+  if (document.model().Eenheden[0] != 1) {
     shell.Waarschuwing(TResourceLocalizer::Tekst(instellingen().TaalOffset, 1120));
     return nullptr;
   }
@@ -139,7 +139,7 @@ QWidget* OpenVeelhoekDoorsnede(Shell& shell, QWidget* opener) {
   return v;
 }
 
-void VerbindSectieKnoppen(QWidget* opener, Shell& shell, bool drieD, const char* bibliotheek, const char* calculator,
+void VerbindSectieKnoppen(QWidget* opener, InvoerDocument& document, Shell& shell, bool drieD, const char* bibliotheek, const char* calculator,
                           const char* veelhoek) {
   auto verbind = [&](const char* naam, std::function<void()> doe) {
     auto* b = opener->findChild<QPushButton*>(naam);
@@ -148,7 +148,7 @@ void VerbindSectieKnoppen(QWidget* opener, Shell& shell, bool drieD, const char*
     QObject::connect(b, &QPushButton::clicked, opener, std::move(doe));
   };
   verbind(bibliotheek, [&shell, opener, drieD] { OpenGebruikersBibliotheek(shell, opener, drieD); });
-  verbind(calculator, [&shell, opener] { OpenSamengesteldeDoorsnede(shell, opener); });
+  verbind(calculator, [&document, &shell, opener] { OpenSamengesteldeDoorsnede(document, shell, opener); });
   verbind(veelhoek, [&shell, opener] { OpenVeelhoekDoorsnede(shell, opener); });
   opener->installEventFilter(new SoSluitFilter(opener));
 }
@@ -205,9 +205,9 @@ bool SchrijfGesleepteSectie3D(Model& m, int staaf, const TNodeData3D& d, Shell& 
 void VerbindSectieDrop(EigenschappenVenster* venster, StringGrid* grid, bool drieD, Shell& shell) {
   QPointer<EigenschappenVenster> v(venster);
   MaakSectieDropDoel(grid, drieD, [v, drieD, &shell](int staaf) {
-    if (!v || staaf > model().AantalStaven) return;
-    const bool gedaan = drieD ? SchrijfGesleepteSectie3D(model(), staaf, GekozenProfiel3D(), shell)
-                              : SchrijfGesleepteSectie2D(model(), staaf, GekozenProfiel2D(), shell);
+    if (!v || staaf > v->model().AantalStaven) return;
+    const bool gedaan = drieD ? SchrijfGesleepteSectie3D(v->model(), staaf, GekozenProfiel3D(), shell)
+                              : SchrijfGesleepteSectie2D(v->model(), staaf, GekozenProfiel2D(), shell);
     if (!gedaan) return;
     v->VernieuwClick();
     shell.Herteken();

@@ -8,6 +8,7 @@
 class EigenschappenVenster;
 class Model;
 class QWidget;
+class InvoerDocument;
 class Shell;
 class StringGrid;
 struct TNodeData2D;
@@ -20,13 +21,13 @@ void ZetSectieOntvangers();
 /// their object names (`bibliotheek` the user library, `calculator` the built-up sections,
 /// `veelhoek` the arbitrary section), and closes the section windows it opened, with their
 /// own closing, when it closes.
-void VerbindSectieKnoppen(QWidget* opener, Shell& shell, bool drieD, const char* bibliotheek, const char* calculator,
+void VerbindSectieKnoppen(QWidget* opener, InvoerDocument& document, Shell& shell, bool drieD, const char* bibliotheek, const char* calculator,
                           const char* veelhoek);
 
 /// The user library editor of that dimension opened anew, owned by `opener`.
 QWidget* OpenGebruikersBibliotheek(Shell& shell, QWidget* opener, bool drieD);
 /// The calculator of built-up sections opened anew (SI models only: else warning 1120).
-QWidget* OpenSamengesteldeDoorsnede(Shell& shell, QWidget* opener);
+QWidget* OpenSamengesteldeDoorsnede(InvoerDocument& document, Shell& shell, QWidget* opener);
 /// The calculator of arbitrary sections opened anew.
 QWidget* OpenVeelhoekDoorsnede(Shell& shell, QWidget* opener);
 

@@ -24,9 +24,9 @@
 
 std::string SpanningenGenerator3D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-SpanningenGenerator3D* SpanningenGenerator3D::Open(Shell& shell) {
+SpanningenGenerator3D* SpanningenGenerator3D::Open(InvoerDocument& document, Shell& shell) {
   Sluit();
-  auto* g = new SpanningenGenerator3D(shell, HoofdVensterWidget());
+  auto* g = new SpanningenGenerator3D(document, shell, HoofdVensterWidget());
   g->show();
   g->raise();
   return g;
@@ -39,7 +39,7 @@ void SpanningenGenerator3D::Sluit() {
   }
 }
 
-SpanningenGenerator3D::SpanningenGenerator3D(Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), shell_(shell) {
+SpanningenGenerator3D::SpanningenGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell) {
   MeldOpen(this);
   setObjectName("TGenMaxMinSpanningen3D");
   setAttribute(Qt::WA_DeleteOnClose);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <string>
+#include "core/ui/invoerdocument.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,11 +18,11 @@ class Shell;
 class SpanningenGenerator3D : public QWidget {
   Q_OBJECT
  public:
-  SpanningenGenerator3D(Shell& shell, QWidget* eigenaar);
+  SpanningenGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~SpanningenGenerator3D() override;
 
   /// Closes an open one and opens a new one.
-  static SpanningenGenerator3D* Open(Shell& shell);
+  static SpanningenGenerator3D* Open(InvoerDocument& document, Shell& shell);
   /// Closes the open one, if any.
   static void Sluit();
 
@@ -41,6 +42,8 @@ class SpanningenGenerator3D : public QWidget {
  private:
   std::string Tekst(int n) const;
 
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
   QMetaObject::Connection volg_;  // to the bar-property window: this one closes with it
 };

@@ -61,18 +61,18 @@ std::string StaafEigenschapGenerator2D::Tekst(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
 }
 
-StaafEigenschapGenerator2D* StaafEigenschapGenerator2D::Open(Shell& shell) {
+StaafEigenschapGenerator2D* StaafEigenschapGenerator2D::Open(InvoerDocument& document, Shell& shell) {
   if (auto* oud = OpenVenster<StaafEigenschapGenerator2D>()) {
     oud->close();
     delete oud;
   }
-  auto* g = new StaafEigenschapGenerator2D(shell, HoofdVensterWidget());
+  auto* g = new StaafEigenschapGenerator2D(document, shell, HoofdVensterWidget());
   ToonGenerator(g, false);
   return g;
 }
 
-StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(Shell& shell, QWidget* eigenaar)
-    : QWidget(eigenaar, Qt::Tool), shell_(shell) {
+StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell) {
   MeldOpen(this);
   setObjectName("TForm14");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -226,7 +226,7 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(Shell& shell, QWidget* ei
   connect(BitBtn8, &QPushButton::clicked, this, &StaafEigenschapGenerator2D::WebClick);
   Activeren();
   VolgEigenschappenVenster();
-  VerbindSectieKnoppen(this, shell_, false, "BitBtn5", "BitBtn6", "BitBtn7");
+  VerbindSectieKnoppen(this, document_, shell_, false, "BitBtn5", "BitBtn6", "BitBtn7");
 
   EnterKiestStandaardKnop(this);
   adjustSize();
@@ -280,7 +280,7 @@ void StaafEigenschapGenerator2D::BibliotheekClick() {
     if (auto* oud = SectieLijst()) delete oud;
     staalProfiel_ = false;
     Activeren();
-    auto* lijst = new SectieLijstVenster2D(shell_, this, std::move(b), QFileInfo(pad).fileName().toStdString());
+    auto* lijst = new SectieLijstVenster2D(document_, shell_, this, std::move(b), QFileInfo(pad).fileName().toStdString());
     lijst->Gekozen = [this](const BibliotheekKeuze& k) { NeemSectie(k); };
     ToonOpScherm(lijst);
     ZetNaast(lijst, this);

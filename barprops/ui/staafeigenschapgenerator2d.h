@@ -17,6 +17,7 @@
 #include <string>
 
 #include "barprops/sectiekeuze.h"
+#include "core/ui/invoerdocument.h"
 
 class QComboBox;
 class QLabel;
@@ -29,11 +30,11 @@ class SectieLijstVenster2D;
 class StaafEigenschapGenerator2D : public QWidget {
   Q_OBJECT
  public:
-  StaafEigenschapGenerator2D(Shell& shell, QWidget* eigenaar);
+  StaafEigenschapGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~StaafEigenschapGenerator2D() override;
 
   /// Closes an open generator and opens a new one, owned by the main window.
-  static StaafEigenschapGenerator2D* Open(Shell& shell);
+  static StaafEigenschapGenerator2D* Open(InvoerDocument& document, Shell& shell);
 
   void GenereerClick();    ///< "&Generation" (BitBtn1)
   void BibliotheekClick(); ///< "&Standard steel sections" (BitBtn4): a library read into the section list
@@ -86,7 +87,9 @@ class StaafEigenschapGenerator2D : public QWidget {
   void Activeren();              // the steel-grade picks shown or hidden
   void VolgEigenschappenVenster(); // closes with the bar-property window's own OK or Cancel
 
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
   std::optional<BibliotheekKeuze> staal_;
   double IMomUitvlak_ = 0;
   bool staalProfiel_ = false;

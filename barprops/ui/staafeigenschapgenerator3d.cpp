@@ -57,18 +57,18 @@ std::string StaafEigenschapGenerator3D::Tekst(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
 }
 
-StaafEigenschapGenerator3D* StaafEigenschapGenerator3D::Open(Shell& shell) {
+StaafEigenschapGenerator3D* StaafEigenschapGenerator3D::Open(InvoerDocument& document, Shell& shell) {
   if (auto* oud = OpenVenster<StaafEigenschapGenerator3D>()) {
     oud->close();
     delete oud;
   }
-  auto* g = new StaafEigenschapGenerator3D(shell, HoofdVensterWidget());
+  auto* g = new StaafEigenschapGenerator3D(document, shell, HoofdVensterWidget());
   ToonGenerator(g, true);
   return g;
 }
 
-StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(Shell& shell, QWidget* eigenaar)
-    : QWidget(eigenaar, Qt::Tool), shell_(shell) {
+StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell) {
   MeldOpen(this);
   setObjectName("TForm103");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -210,7 +210,7 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(Shell& shell, QWidget* ei
   }
   Activeren();
   VolgEigenschappenVenster();
-  VerbindSectieKnoppen(this, shell_, true, "BitBtn5", "BitBtn6", "BitBtn7");
+  VerbindSectieKnoppen(this, document_, shell_, true, "BitBtn5", "BitBtn6", "BitBtn7");
 
   EnterKiestStandaardKnop(this);
   adjustSize();
@@ -268,7 +268,7 @@ void StaafEigenschapGenerator3D::BibliotheekClick() {
     MeldEenheidsSysteem(b, m.Eenheden, shell_, instellingen().TaalOffset);
     ZetBibliotheekFamilie(m, b.Vorm);
     if (auto* oud = SectieLijst()) delete oud;
-    auto* kiezer = new SectieKiezer3D(shell_, this, std::move(b), QFileInfo(pad).fileName().toStdString());
+    auto* kiezer = new SectieKiezer3D(document_, shell_, this, std::move(b), QFileInfo(pad).fileName().toStdString());
     kiezer->Gekozen = [this](const BibliotheekKeuze& k) { NeemSectie(k); };
     ToonOpScherm(kiezer);
     ZetNaast(kiezer, this);

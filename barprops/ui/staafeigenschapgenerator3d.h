@@ -18,6 +18,7 @@
 #include <string>
 
 #include "barprops/sectiekeuze.h"
+#include "core/ui/invoerdocument.h"
 
 class QComboBox;
 class QLabel;
@@ -30,11 +31,11 @@ class SectieKiezer3D;
 class StaafEigenschapGenerator3D : public QWidget {
   Q_OBJECT
  public:
-  StaafEigenschapGenerator3D(Shell& shell, QWidget* eigenaar);
+  StaafEigenschapGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~StaafEigenschapGenerator3D() override;
 
   /// Closes an open generator and opens a new one, owned by the main window.
-  static StaafEigenschapGenerator3D* Open(Shell& shell);
+  static StaafEigenschapGenerator3D* Open(InvoerDocument& document, Shell& shell);
 
   void GenereerClick();    ///< "&Generation" (BitBtn1)
   void BibliotheekClick(); ///< "&Standard steel sections" (BitBtn4): a library read into the section list
@@ -97,7 +98,9 @@ class StaafEigenschapGenerator3D : public QWidget {
   void Activeren();              // the mass per length, the steel-grade picks shown or hidden
   void VolgEigenschappenVenster(); // closes with the bar-property window's own OK or Cancel
 
+  InvoerDocument& document_;
   Shell& shell_;
+  Model& model() const { return document_.model(); }
   std::optional<BibliotheekKeuze> staal_;
   bool staalProfiel_ = false;
   QMetaObject::Connection volg_;  // to the bar-property window: this one closes with it

@@ -64,7 +64,8 @@ std::string SpanningsEenheid2D(const Model& m) { return m.Eenheden[0] == 1 ? "[N
 
 }  // namespace
 
-StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* parent) : EigenschappenVenster(shell, parent, "TForm12", "Form12") {
+StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : EigenschappenVenster(document, shell, parent, "TForm12", "Form12") {
   MeldOpen(this);  // 2D bar-property window
   Model& m = model();
   // 1. The copy for Cancel before anything changes the model; then the arrays sized.
@@ -91,7 +92,7 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
   haken.Markeer = [](int staaf) { MarkeerInGeometrieVenster2D(0, staaf); };
   haken.OpenSamensteller = [this] {
     delete findChild<QWidget*>("TKV2_2DInlezenOntwerp", Qt::FindDirectChildrenOnly);
-    auto* s = new OntwerpLijstSamensteller2D(shell_, this);
+    auto* s = new OntwerpLijstSamensteller2D(document_, shell_, this);
     s->NaKopie = [this] {
       if (ontwerpPagina_) ontwerpPagina_->Vul();
     };
@@ -100,14 +101,14 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
   haken.OpenExtraGegevens = [this] {
     const Model& mo = model();
     if (!mo.SpanningsControleElastisch) {
-      Eurocode3GegevensVenster::Open(shell_, this, OntwerpModus::Ontwerplijst);
+      Eurocode3GegevensVenster::Open(document_, shell_, this, OntwerpModus::Ontwerplijst);
       return;
     }
-    QWidget* w = mo.SpanningsControleEC5 ? static_cast<QWidget*>(new HoutOntwerpGegevensVenster(shell_, this))
-                                         : static_cast<QWidget*>(new KnikOntwerpGegevensVenster(shell_, this));
+    QWidget* w = mo.SpanningsControleEC5 ? static_cast<QWidget*>(new HoutOntwerpGegevensVenster(document_, shell_, this))
+                                         : static_cast<QWidget*>(new KnikOntwerpGegevensVenster(document_, shell_, this));
     static_cast<GegevensVenster*>(w)->Toon();
   };
-  ontwerpPagina_ = new OntwerpOptiePagina(shell, this, false, std::move(haken));
+  ontwerpPagina_ = new OntwerpOptiePagina(document, shell, this, false, std::move(haken));
   ontwerpPagina_->VoegKnoppenToe(WerkboekRij(EigenschapBlad::Ontwerplijst2D, "NaarExcel3", "VanExcel3", ontwerpPagina_));
   TabbedNotebook1->addTab(ontwerpPagina_, Q(Tekst(767)));
   BouwDwarskracht();
@@ -161,8 +162,8 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
   //    not prismatic, the buckling check only while stresses are calculated.
   const QColor zilver(192, 192, 192);
   LaatKnipperen(this, {CheckBox1, CheckBox4, CheckBox3, ontwerpPagina_->CheckBox7}, zilver, 500);
-  LaatKnipperen(this, {CheckBox2}, zilver, 500, 1000, [] { return !AlleStavenPrismatisch(model()); });
-  LaatKnipperen(this, {CheckBox9}, zilver, 500, 1000, [] { return model().SpanningsBerekening2D; });
+  LaatKnipperen(this, {CheckBox2}, zilver, 500, 1000, [this] { return !AlleStavenPrismatisch(model()); });
+  LaatKnipperen(this, {CheckBox9}, zilver, 500, 1000, [this] { return model().SpanningsBerekening2D; });
 }
 
 void StaafEigenschappenVenster2D::PaginaGekozen(int pagina) {
@@ -287,7 +288,7 @@ void StaafEigenschappenVenster2D::BouwAlgemeen() {
   BitBtn4 = new QPushButton(Q(Tekst(783)), paneel);
   BitBtn4->setObjectName("BitBtn4");
   BitBtn4->setToolTip(Q(Tekst(784)));
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { StaafEigenschapGenerator2D::Open(shell_); }); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { StaafEigenschapGenerator2D::Open(document_, shell_); }); });
   BitBtn24 = new QPushButton(Q(Tekst(4467)), paneel);
   BitBtn24->setObjectName("BitBtn24");
   BitBtn24->setToolTip(Q(Tekst(4470)));
@@ -321,8 +322,8 @@ void StaafEigenschappenVenster2D::BouwSpanningen() {
   std::vector<std::string> modi = {Tekst(841), Tekst(842), Tekst(843)};
   if (VoorspanningBeschikbaar) modi.push_back(Tekst(4959) + " (EC2)");
   const ControleKeuze c = MaakControleKeuze(
-      paneel, v, "CheckBox1", "RadioGroup1", modi, 838, [] { return ControleWijzeItem(model()); }, 1,
-      [this](int modus) { OpenControleGegevens2D(this, shell_, modus); });
+      paneel, v, "CheckBox1", "RadioGroup1", modi, 838, [this] { return ControleWijzeItem(model()); }, 1,
+      [this](int modus) { OpenControleGegevens2D(this, document_, shell_, modus); });
   CheckBox1 = c.spanningen;
   CheckBox1->setToolTip(Q(Tekst(786)));
   RadioGroup1 = c.groep;
@@ -334,7 +335,7 @@ void StaafEigenschappenVenster2D::BouwSpanningen() {
   BitBtn5->setObjectName("BitBtn5");
   BitBtn5->setToolTip(Q(Tekst(790)));
   connect(BitBtn5, &QPushButton::clicked, this,
-          [this] { Veilig([this] { BereikGenerator2D::Open(shell_, BereikSoort::Spanningen); }); });
+          [this] { Veilig([this] { BereikGenerator2D::Open(document_, shell_, BereikSoort::Spanningen); }); });
   v->addWidget(BitBtn5);
   Label822 = Noot(Q(Tekst(822)), paneel, true);
   Label822->setObjectName("Label822");
@@ -368,7 +369,7 @@ void StaafEigenschappenVenster2D::BouwDwarskracht() {
   auto* bitBtn7 = new QPushButton(Q(Tekst(429)), paneel);
   bitBtn7->setObjectName("BitBtn7");
   connect(bitBtn7, &QPushButton::clicked, this,
-          [this] { Veilig([this] { BereikGenerator2D::Open(shell_, BereikSoort::Dwarskracht); }); });
+          [this] { Veilig([this] { BereikGenerator2D::Open(document_, shell_, BereikSoort::Dwarskracht); }); });
   v->addWidget(bitBtn7);
   v->addLayout(WerkboekRij(EigenschapBlad::Dwarskracht2D, "NaarExcel4", "VanExcel4", paneel));
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
@@ -417,13 +418,13 @@ void StaafEigenschappenVenster2D::BouwWapening() {
       paneel);
   BitBtn19->setEnabled(true);
   connect(BitBtn19, &QPushButton::clicked, this, [this] {
-    Veilig([this] { OpenMateriaalfactoren2D(this, shell_, model().MateriaalfactorenEurocode); });
+    Veilig([this] { OpenMateriaalfactoren2D(this, document_, shell_, model().MateriaalfactorenEurocode); });
   });
   v->addWidget(BitBtn19);
   auto* bitBtn13 = new QPushButton(Q(Tekst(429)), paneel);
   bitBtn13->setObjectName("BitBtn13");
   connect(bitBtn13, &QPushButton::clicked, this,
-          [this] { Veilig([this] { BereikGenerator2D::Open(shell_, BereikSoort::Wapening); }); });
+          [this] { Veilig([this] { BereikGenerator2D::Open(document_, shell_, BereikSoort::Wapening); }); });
   v->addWidget(bitBtn13);
   v->addWidget(Noot(Q(Tekst(819)), paneel, true));
   auto* klembord = Noot(Q(Tekst(5223)), paneel);

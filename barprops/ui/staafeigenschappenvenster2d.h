@@ -30,6 +30,7 @@ class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
+class InvoerDocument;
 class Shell;
 class StringGrid;
 
@@ -37,7 +38,7 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   Q_OBJECT
  public:
 
-  explicit StaafEigenschappenVenster2D(Shell& shell, QWidget* parent = nullptr);
+  StaafEigenschappenVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~StaafEigenschappenVenster2D() override;
 
   /// Shows the window in `werkblad` (a top-level window when null) at its stored position,

@@ -50,7 +50,8 @@ namespace {
 std::string SpanningsEenheid3D(const Model& m) { return m.Eenheden[0] == 1 ? " [N/mm2]" : " [lb/in2]"; }
 }  // namespace
 
-StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* parent) : EigenschappenVenster(shell, parent, "TForm97", "Form97") {
+StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : EigenschappenVenster(document, shell, parent, "TForm97", "Form97") {
   MeldOpen(this);  // 3D bar-property window
   Model& m = model();
   // 1. The copy for Cancel before anything changes the model; then the arrays sized.
@@ -72,7 +73,7 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* 
   haken.NaarSpanningen = [this] { TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen1); };
   haken.OpenSamensteller = [this] {
     delete findChild<QWidget*>("TKV2_3DInlezenOntwerp", Qt::FindDirectChildrenOnly);
-    auto* s = new OntwerpLijstSamensteller3D(shell_, this);
+    auto* s = new OntwerpLijstSamensteller3D(document_, shell_, this);
     s->NaKopie = [this] {
       if (ontwerpPagina_) ontwerpPagina_->Vul();
       if (auto* r = findChild<VerhoudingenVenster3D*>(QString(), Qt::FindDirectChildrenOnly)) r->InitierenWaarden();
@@ -80,9 +81,9 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* 
     s->show();
   };
   haken.OpenExtraGegevens = [this] {
-    if (!model().SpanningsControleElastisch) Eurocode3GegevensVenster::Open(shell_, this, OntwerpModus::Ontwerplijst);
+    if (!model().SpanningsControleElastisch) Eurocode3GegevensVenster::Open(document_, shell_, this, OntwerpModus::Ontwerplijst);
   };
-  ontwerpPagina_ = new OntwerpOptiePagina(shell, this, true, std::move(haken));
+  ontwerpPagina_ = new OntwerpOptiePagina(document, shell, this, true, std::move(haken));
   ontwerpPagina_->VoegKnoppenToe(WerkboekRij(EigenschapBlad::Ontwerplijst3D, "NaarExcel5", "VanExcel5", ontwerpPagina_));
   TabbedNotebook1->addTab(ontwerpPagina_, Q(Tekst(767)));
   BouwDwarskracht();
@@ -148,7 +149,7 @@ EigenschappenGrid* StaafEigenschappenVenster3D::Tabel(Tabel3D t) const { return 
 QPushButton* StaafEigenschappenVenster3D::GeneratorKnop(const char* naam, QWidget* ouder) {
   auto* b = new QPushButton(Q(Tekst(783)), ouder);
   b->setObjectName(naam);
-  connect(b, &QPushButton::clicked, this, [this] { Veilig([this] { StaafEigenschapGenerator3D::Open(shell_); }); });
+  connect(b, &QPushButton::clicked, this, [this] { Veilig([this] { StaafEigenschapGenerator3D::Open(document_, shell_); }); });
   return b;
 }
 
@@ -259,7 +260,7 @@ void StaafEigenschappenVenster3D::BouwSpanningen1() {
   auto* v = new QVBoxLayout(paneel);
   const ControleKeuze c = MaakControleKeuze(
       paneel, v, "CheckBox5", "RadioGroup2", {Tekst(841), Tekst(4150), Tekst(842), Tekst(843)}, 922,
-      [] { return ControleWijzeItem3D(model()); }, 2, [this](int modus) { OpenControleGegevens3D(this, shell_, modus); });
+      [this] { return ControleWijzeItem3D(model()); }, 2, [this](int modus) { OpenControleGegevens3D(this, document_, shell_, modus); });
   CheckBox5 = c.spanningen;
   RadioGroup2 = c.groep;
   modus_ = c.modus;
@@ -272,7 +273,7 @@ void StaafEigenschappenVenster3D::BouwSpanningen1() {
   auto* bitBtn13 = new QPushButton(Q(Tekst(4565)), paneel);
   bitBtn13->setObjectName("BitBtn13");
   v->addWidget(bitBtn13);
-  connect(bitBtn13, &QPushButton::clicked, this, [this] { Veilig([this] { WelvingGegevensVenster::Open(shell_, this); }); });
+  connect(bitBtn13, &QPushButton::clicked, this, [this] { Veilig([this] { WelvingGegevensVenster::Open(document_, shell_, this); }); });
   v->addWidget(GeneratorKnop("BitBtn9", paneel));
   v->addLayout(WerkboekRij(EigenschapBlad::Spanningen3D, "NaarExcel3", "VanExcel3", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
@@ -318,7 +319,7 @@ void StaafEigenschappenVenster3D::BouwSpanningen2() {
   v->addWidget(LabelEffect20);
   auto* bitBtn12 = new QPushButton(Q(Tekst(429)), paneel);
   bitBtn12->setObjectName("BitBtn12");
-  connect(bitBtn12, &QPushButton::clicked, this, [this] { Veilig([this] { SpanningenGenerator3D::Open(shell_); }); });
+  connect(bitBtn12, &QPushButton::clicked, this, [this] { Veilig([this] { SpanningenGenerator3D::Open(document_, shell_); }); });
   v->addWidget(bitBtn12);
   // The limit stresses, or in the Eurocode 2 mode the grades, as the page shows them.
   grensRij_ = new QWidget(paneel);
@@ -483,7 +484,7 @@ void StaafEigenschappenVenster3D::PaginaGekozen(int pagina) {
   // checked to a Eurocode.
   delete findChild<VerhoudingenVenster3D*>(QString(), Qt::FindDirectChildrenOnly);
   if (pagina == Pagina3DOntwerplijst && m.SpanningsBerekening3D && !m.SpanningsControleElastisch) {
-    auto* r = new VerhoudingenVenster3D(this, ontwerpPagina_->StringGrid9);
+    auto* r = new VerhoudingenVenster3D(document_, this, ontwerpPagina_->StringGrid9);
     r->Volg();
     r->show();
   }

@@ -32,6 +32,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
 class QStackedWidget;
+class InvoerDocument;
 class Shell;
 class StringGrid;
 
@@ -39,7 +40,7 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   Q_OBJECT
  public:
 
-  explicit StaafEigenschappenVenster3D(Shell& shell, QWidget* parent = nullptr);
+  StaafEigenschappenVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~StaafEigenschappenVenster3D() override;
 
   /// Shows the window in `werkblad` (a top-level window when null) at its stored position,

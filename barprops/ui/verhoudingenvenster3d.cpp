@@ -18,7 +18,8 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-VerhoudingenVenster3D::VerhoudingenVenster3D(QWidget* eigenaar, StringGrid* lijst) : QWidget(eigenaar, Qt::Tool), eigenaar_(eigenaar) {
+VerhoudingenVenster3D::VerhoudingenVenster3D(InvoerDocument& document, QWidget* eigenaar, StringGrid* lijst)
+    : QWidget(eigenaar, Qt::Tool), document_(document), eigenaar_(eigenaar) {
   setObjectName("TAanvullendDesignList3DForm");
   const int to = instellingen().TaalOffset;
   setWindowTitle(Q(TResourceLocalizer::Tekst(to, 351)));

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include "core/ui/invoerdocument.h"
 #include "core/undoredo.h"
 
 class QPushButton;
@@ -18,7 +19,7 @@ class VerhoudingenVenster3D : public QWidget {
   Q_OBJECT
  public:
   /// `lijst` the design-list table of the page it belongs to.
-  VerhoudingenVenster3D(QWidget* eigenaar, StringGrid* lijst);
+  VerhoudingenVenster3D(InvoerDocument& document, QWidget* eigenaar, StringGrid* lijst);
 
   /// Fills the table from the design list.
   void InitierenWaarden();
@@ -37,6 +38,9 @@ class VerhoudingenVenster3D : public QWidget {
  private:
   void ZetVerhouding(int kol, int rij, const QString& tekst);
   void Knoppen();
+  Model& model() const { return document_.model(); }
+
+  InvoerDocument& document_;
   UndoRedoLijst undo_;
   QWidget* eigenaar_ = nullptr;
 };

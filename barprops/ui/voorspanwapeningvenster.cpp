@@ -45,8 +45,8 @@ auto& VeldVw(W& w, int kol) { return w.*VeldenVw[kol]; }
 
 }  // namespace
 
-VoorspanWapeningVenster::VoorspanWapeningVenster(Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(shell, eigenaar, "TExtraWapeningBijVoorspanning", "ExtraWapeningBijVoorspanning", 4020) {
+VoorspanWapeningVenster::VoorspanWapeningVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GegevensVenster(document, shell, eigenaar, "TExtraWapeningBijVoorspanning", "ExtraWapeningBijVoorspanning", 4020) {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(EVw(to, "Extra wapening bij de voorspanning", "Extra reinforcement with the prestressing",

@@ -17,7 +17,7 @@ class VoorspanWapeningVenster : public GegevensVenster {
   Q_OBJECT
  public:
 
-  VoorspanWapeningVenster(Shell& shell, QWidget* eigenaar);
+  VoorspanWapeningVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~VoorspanWapeningVenster() override;
 
   StringGrid* StringGrid1 = nullptr;  // input

@@ -18,8 +18,8 @@
 
 using namespace wapeningsconstanten;
 
-WapeningsConstantenEurocodeVenster::WapeningsConstantenEurocodeVenster(Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(shell, eigenaar, "TWapeningsFactorenEurocode", "WapeningsFactorenEurocode", 1216) {
+WapeningsConstantenEurocodeVenster::WapeningsConstantenEurocodeVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GegevensVenster(document, shell, eigenaar, "TWapeningsFactorenEurocode", "WapeningsFactorenEurocode", 1216) {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Wapeningsfactoren NEN-EN 1992-1-1 (beton)", "Reinforcement factors Eurocode 1992-1-1 (concrete)",

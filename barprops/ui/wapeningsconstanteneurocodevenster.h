@@ -15,7 +15,7 @@ class WapeningsConstantenEurocodeVenster : public GegevensVenster {
   Q_OBJECT
  public:
 
-  WapeningsConstantenEurocodeVenster(Shell& shell, QWidget* eigenaar);
+  WapeningsConstantenEurocodeVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~WapeningsConstantenEurocodeVenster() override;
 
   /// "Default values": the recommended values of EN 1992-1-1 in the fields.

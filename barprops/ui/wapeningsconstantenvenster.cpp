@@ -17,8 +17,8 @@
 
 using namespace wapeningsconstanten;
 
-WapeningsConstantenVenster::WapeningsConstantenVenster(Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(shell, eigenaar, "TWapeningsFactoren", "WapeningsFactoren", 1212) {
+WapeningsConstantenVenster::WapeningsConstantenVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GegevensVenster(document, shell, eigenaar, "TWapeningsFactoren", "WapeningsFactoren", 1212) {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Materiaalfactoren; internationalisering", "Material factors; internationalisation",

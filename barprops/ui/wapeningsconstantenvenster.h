@@ -16,7 +16,7 @@ class WapeningsConstantenVenster : public GegevensVenster {
   Q_OBJECT
  public:
 
-  WapeningsConstantenVenster(Shell& shell, QWidget* eigenaar);
+  WapeningsConstantenVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~WapeningsConstantenVenster() override;
 
   /// "Default values": the NEN 6720 constants and α 90, θ 45 in the fields.

@@ -71,18 +71,18 @@ std::string WelvingGegevensVenster::T(const std::string& nl, const std::string& 
   return EigenTekst(TaalOffset(), nl, en, de);
 }
 
-WelvingGegevensVenster* WelvingGegevensVenster::Open(Shell& shell, QWidget* eigenaar) {
+WelvingGegevensVenster* WelvingGegevensVenster::Open(InvoerDocument& document, Shell& shell, QWidget* eigenaar) {
   if (OpenVenster<WelvingGegevensVenster>()) {
     OpenVenster<WelvingGegevensVenster>()->raise();
     return OpenVenster<WelvingGegevensVenster>();
   }
-  auto* v = new WelvingGegevensVenster(shell, eigenaar);
+  auto* v = new WelvingGegevensVenster(document, shell, eigenaar);
   v->Toon();
   return v;
 }
 
-WelvingGegevensVenster::WelvingGegevensVenster(Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(shell, eigenaar, "TProfielTypenElastisch3D", "ProfielTypenElastisch3D", 4006) {
+WelvingGegevensVenster::WelvingGegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+    : GegevensVenster(document, shell, eigenaar, "TProfielTypenElastisch3D", "ProfielTypenElastisch3D", 4006) {
   MeldOpen(this);
   setWindowTitle(Q(T("Aanvullende gegevens voor de berekening van torsiespanningen met verhinderde welving",
                      "Additional data for calculation of torsional stress with restrained warping",
@@ -136,9 +136,10 @@ WelvingGegevensVenster::WelvingGegevensVenster(Shell& shell, QWidget* eigenaar)
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     Veilig([this] {
       Shell& shell = this->shell();
-      OpenGeneratorMetBibliotheek(shell, [&shell] {
+      InvoerDocument& document = this->document();
+      OpenGeneratorMetBibliotheek(document, shell, [&document, &shell] {
         auto* eigenaar = OpenVenster<StaafEigenschappenVenster3D>();
-        if (eigenaar && !OpenVenster<WelvingGegevensVenster>()) WelvingGegevensVenster::Open(shell, eigenaar);
+        if (eigenaar && !OpenVenster<WelvingGegevensVenster>()) WelvingGegevensVenster::Open(document, shell, eigenaar);
       });
     });
   });

@@ -25,9 +25,9 @@ class WelvingGegevensVenster : public GegevensVenster {
  public:
 
   /// Opens the window owned by `eigenaar` (the 3D bar-property window) unless it is open.
-  static WelvingGegevensVenster* Open(Shell& shell, QWidget* eigenaar);
+  static WelvingGegevensVenster* Open(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
 
-  WelvingGegevensVenster(Shell& shell, QWidget* eigenaar);
+  WelvingGegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
   ~WelvingGegevensVenster() override;
 
   /// Refills every grid from the model: a new working copy; edits not yet taken dropped.

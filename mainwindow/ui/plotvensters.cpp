@@ -376,7 +376,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
 
   // A bar double-clicked in the 3D plot opens its one-bar property window.
   GeometrieVenster3D::OpenStaafEigenschappen = [](int staaf) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenStaafVenster3D(hoofd->shell(), staaf, hoofd);
+    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenStaafVenster3D(hoofd->document(), hoofd->shell(), staaf, hoofd);
   };
 
   // "Open 2D portal" of the 3D generation: the 2D geometry window in portal mode.

@@ -11,6 +11,7 @@
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "calculation/ui/document.h"
 #include "core/algemeen.h"
 #include "core/nummering.h"
 #include "core/ui/invoerdocument.h"
@@ -32,13 +33,14 @@ using kvtest::T;
 
 class EigenschappenHeropenen : public kvtest::TabelVensterTest {
  protected:
+  Document doc;
   // A frame of three bars on the edges of a 4 by 3 rectangle: 1-2, 2-3, 3-4.
   void SetUp() override {
     TabelVensterTest::SetUp();
-    model() = kvtest::DrieStalenStaven2D({{{0, 0}, {4, 0}, {4, 3}, {0, 3}}});
+    doc.model() = kvtest::DrieStalenStaven2D({{{0, 0}, {4, 0}, {4, 3}, {0, 3}}});
   }
   void Model3D() {
-    model() = kvtest3d::DrieStalenStaven3D({{{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}});
+    doc.model() = kvtest3d::DrieStalenStaven3D({{{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}});
   }
   void TearDown() override {
     for (EigenschappenVenster* e : {static_cast<EigenschappenVenster*>(OpenVenster<StaafEigenschappenVenster2D>()),
@@ -52,13 +54,13 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* OpenEigenschappen() {
-    auto* w = new V(shell);
+    auto* w = new V(doc, shell);
     w->Toon(nullptr);
     QApplication::processEvents();
     return w;
   }
   StavenVenster* OpenStaven() {
-    auto* w = new StavenVenster(ProgrammaDocument(), shell);
+    auto* w = new StavenVenster(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -114,23 +116,23 @@ TEST_F(EigenschappenHeropenen, StaafKnoopGeneratieEindigtHetVenster2DMetOK) {
   ASSERT_NE(Genereer(t, "3", "4", "3", false), nullptr);
   EXPECT_TRUE(Gemeld(Bijgesneden(T(1211)) + " (2 beams)"));
   // The generation, the typed values and the new bar with its properties are in the model.
-  ASSERT_EQ(model().AantalStaven, 4);
-  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
-  EXPECT_EQ(model().ZwaartekrachtHoek, 270.0);
-  EXPECT_EQ(model().StEig.SE[0][3], 7850.0);
-  EXPECT_EQ(model().StEig.SE[3][0], 2.1e8);
-  EXPECT_EQ(model().StEig.SE[3][1], 0.01);
+  ASSERT_EQ(doc.model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
+  EXPECT_EQ(doc.model().ZwaartekrachtHoek, 270.0);
+  EXPECT_EQ(doc.model().StEig.SE[0][3], 7850.0);
+  EXPECT_EQ(doc.model().StEig.SE[3][0], 2.1e8);
+  EXPECT_EQ(doc.model().StEig.SE[3][1], 0.01);
   // The window is open again and shows the four bars; its Cancel keeps all of it.
   ASSERT_FALSE(e.isNull());
   EXPECT_TRUE(e->isVisible());
   EXPECT_EQ(G(e, "StringGrid1")->RowCount(), R(4) + 1);
   EXPECT_EQ(G(e, "StringGrid1")->Cel(KolEModulus, R(4)), G(e, "StringGrid1")->Cel(KolEModulus, R(3)));
   Annuleer(e);
-  EXPECT_EQ(model().AantalStaven, 4);
-  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
-  EXPECT_EQ(model().ZwaartekrachtHoek, 270.0);
-  EXPECT_EQ(model().StEig.SE[0][3], 7850.0);
-  EXPECT_EQ(model().StEig.SE[3][0], 2.1e8);
+  EXPECT_EQ(doc.model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
+  EXPECT_EQ(doc.model().ZwaartekrachtHoek, 270.0);
+  EXPECT_EQ(doc.model().StEig.SE[0][3], 7850.0);
+  EXPECT_EQ(doc.model().StEig.SE[3][0], 2.1e8);
 }
 
 TEST_F(EigenschappenHeropenen, StaafDelenEindigtHetVenster2DMetOK) {
@@ -140,20 +142,20 @@ TEST_F(EigenschappenHeropenen, StaafDelenEindigtHetVenster2DMetOK) {
   e->Edit1->setText("270");
   QPointer<StavenVenster> t = OpenStaven();
   Deel(t);
-  ASSERT_EQ(model().AantalStaven, 4);
-  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{5, 2}));
-  EXPECT_EQ(model().ZwaartekrachtHoek, 270.0);
+  ASSERT_EQ(doc.model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{5, 2}));
+  EXPECT_EQ(doc.model().ZwaartekrachtHoek, 270.0);
   // The new bar carries the divided bar's properties.
-  EXPECT_EQ(model().StEig.SE[3][0], 2.1e8);
-  EXPECT_EQ(model().StEig.SE[3][3], 2500.0);
+  EXPECT_EQ(doc.model().StEig.SE[3][0], 2.1e8);
+  EXPECT_EQ(doc.model().StEig.SE[3][3], 2500.0);
   ASSERT_FALSE(e.isNull());
   EXPECT_TRUE(e->isVisible());
   EXPECT_EQ(G(e, "StringGrid1")->RowCount(), R(4) + 1);
   Annuleer(e);
-  EXPECT_EQ(model().AantalStaven, 4);
-  EXPECT_EQ(model().ZwaartekrachtHoek, 270.0);
-  EXPECT_EQ(model().StEig.SE[0][3], 2500.0);
-  EXPECT_EQ(model().StEig.SE[3][3], 2500.0);
+  EXPECT_EQ(doc.model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().ZwaartekrachtHoek, 270.0);
+  EXPECT_EQ(doc.model().StEig.SE[0][3], 2500.0);
+  EXPECT_EQ(doc.model().StEig.SE[3][3], 2500.0);
 }
 
 // A value the window's OK refuses (a Poisson's ratio above 0.5): the generation and the
@@ -163,13 +165,13 @@ TEST_F(EigenschappenHeropenen, GeweigerdOKWeigertGeneratieEnDeling) {
   G(e, "StringGrid3")->Typ(2, R(2), "0.6");
   QPointer<StavenVenster> t = OpenStaven();
   Grid(t)->Typ(KolomKnoopJ, 3, "1");  // typed in the table, not yet taken by its OK
-  const Model voor = model();
+  const Model voor = doc.model();
   const std::string weigering = T(677) + "  2" + T(678);
 
   QPointer<StaafKnoopGenerator> g = Genereer(t, "1", "2", "3", true);
   ASSERT_FALSE(g.isNull());
   EXPECT_TRUE(Gemeld(weigering));
-  EXPECT_EQ(model().StaafKnopen, voor.StaafKnopen);
+  EXPECT_EQ(doc.model().StaafKnopen, voor.StaafKnopen);
   EXPECT_FALSE(Gemeld(Bijgesneden(T(1212)) + " (2 beams)"));
   g->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -177,9 +179,9 @@ TEST_F(EigenschappenHeropenen, GeweigerdOKWeigertGeneratieEnDeling) {
   shell.Wis();
   Deel(t);
   EXPECT_TRUE(Gemeld(weigering));
-  EXPECT_EQ(model().AantalStaven, 3);
-  EXPECT_EQ(model().AantalKnopen, 4);
-  EXPECT_EQ(model().StaafKnopen, voor.StaafKnopen);
+  EXPECT_EQ(doc.model().AantalStaven, 3);
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().StaafKnopen, voor.StaafKnopen);
 
   // Both windows are as they were: the property window open, the table not ended.
   ASSERT_FALSE(e.isNull());
@@ -198,29 +200,29 @@ TEST_F(EigenschappenHeropenen, Venster3DBijGeneratieEnDeling) {
     QPointer<StaafEigenschappenVenster3D> e = OpenEigenschappen<StaafEigenschappenVenster3D>();
     G(e, "StringGrid1")->Typ(4, R(2), "0.25");
     e->CheckBox1->setChecked(true);  // self weight: only OK stores it
-    EXPECT_FALSE(model().EigenGewichtBerekenen);
+    EXPECT_FALSE(doc.model().EigenGewichtBerekenen);
     QPointer<StavenVenster> t = OpenStaven();
     if (delen) {
       Deel(t);
     } else {
       VierdeStaaf(t);
       ASSERT_NE(Genereer(t, "3", "4", "3", false), nullptr);
-      EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
+      EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
     }
-    ASSERT_EQ(model().AantalStaven, 4);
-    EXPECT_TRUE(model().EigenGewichtBerekenen);
-    ExpectRel(model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-12);
-    ExpectRel(model().StEig.SE[3][0], 2.1e8, 1e-12);
-    ExpectRel(model().StEig.SE[3][1], 2.1e8 / 2.6, 1e-12);
+    ASSERT_EQ(doc.model().AantalStaven, 4);
+    EXPECT_TRUE(doc.model().EigenGewichtBerekenen);
+    ExpectRel(doc.model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-12);
+    ExpectRel(doc.model().StEig.SE[3][0], 2.1e8, 1e-12);
+    ExpectRel(doc.model().StEig.SE[3][1], 2.1e8 / 2.6, 1e-12);
     ASSERT_FALSE(e.isNull());
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(G(e, "StringGrid1")->RowCount(), R(4) + 1);
     EXPECT_EQ(G(e, "StringGrid1")->Cel(4, R(4)), "0.300");
     Annuleer(e);
-    EXPECT_EQ(model().AantalStaven, 4);
-    EXPECT_TRUE(model().EigenGewichtBerekenen);
-    ExpectRel(model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-12);
-    ExpectRel(model().StEig.SE[3][1], 2.1e8 / 2.6, 1e-12);
+    EXPECT_EQ(doc.model().AantalStaven, 4);
+    EXPECT_TRUE(doc.model().EigenGewichtBerekenen);
+    ExpectRel(doc.model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-12);
+    ExpectRel(doc.model().StEig.SE[3][1], 2.1e8 / 2.6, 1e-12);
     t->EmergencyClose = false;
     t->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -234,7 +236,7 @@ TEST_F(EigenschappenHeropenen, Venster3DPoissonVolgtIngevoegdeStaaf) {
   Model3D();
   QPointer<StaafEigenschappenVenster3D> e = OpenEigenschappen<StaafEigenschappenVenster3D>();
   G(e, "StringGrid1")->Typ(4, R(2), "0.25");
-  Model& m = model();
+  Model& m = doc.model();
   TussenVoegenStaaf(m, 1);
   m.StaafKnopen[0] = {4, 1};
   m.StEig.SE[0] = m.StEig.SE[2];  // the section of bar 2 (now 3), ν 0.2

@@ -13,6 +13,7 @@
 
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/sessie.h"
 #include "core/tabellenopmaat.h"
@@ -33,9 +34,10 @@ using Cellen = std::map<std::pair<int, int>, WerkboekWaarde>;
 
 class EigenschappenWerkboekTest : public kvtest::TabelVensterTest {
  protected:
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
-    sessie().Databestand = map.bestand("ligger.kvi");
+    doc.sessie().Databestand = map.bestand("ligger.kvi");
     WerkboekKnoppen::OpenWerkboek = [](const std::string&) { return true; };
   }
   void TearDown() override {
@@ -49,7 +51,7 @@ class EigenschappenWerkboekTest : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   void Model2D() {
-    model() = kvtest::DrieStalenStaven2D({{{0, 0}, {4, 0}, {8, 0}, {12, 0}}});
+    doc.model() = kvtest::DrieStalenStaven2D({{{0, 0}, {4, 0}, {8, 0}, {12, 0}}});
   }
   void Model3D() {
     kvtest3d::ModelBouwer3D b;
@@ -58,7 +60,7 @@ class EigenschappenWerkboekTest : public kvtest::TabelVensterTest {
     b.m.Eenheden = {1, 1};
     b.m.StatischeBerekening3D = true;
     b.m.StEig.WelvingZijde.assign(3, 'F');
-    model() = b.m;
+    doc.model() = b.m;
   }
   std::string Pad() const { return map.bestand("ligger - Beam properties.xlsx"); }
   /// The workbook saved by the user after `wijzig` changed its cells (`koppen` heading
@@ -93,7 +95,7 @@ class EigenschappenWerkboekTest : public kvtest::TabelVensterTest {
 
 TEST_F(EigenschappenWerkboekTest, VijfParen2DEnAlleenDeLaatsteKopieKanPlakken) {
   Model2D();
-  QPointer<StaafEigenschappenVenster2D> w = new StaafEigenschappenVenster2D(shell);
+  QPointer<StaafEigenschappenVenster2D> w = new StaafEigenschappenVenster2D(doc, shell);
   w->Toon(nullptr);
   const std::string eigen = T(4394), plak = T(4395);
   struct Paar {
@@ -134,9 +136,9 @@ TEST_F(EigenschappenWerkboekTest, VijfParen2DEnAlleenDeLaatsteKopieKanPlakken) {
 TEST_F(EigenschappenWerkboekTest, PlakkenIsBewerkingDieAnnulerenTerugneemt) {
   Model2D();
   // Cancel gives back the model as it was, at its counts.
-  Model voor = model();
+  Model voor = doc.model();
   MaakTabellenOpMaat(voor);
-  QPointer<StaafEigenschappenVenster2D> w = new StaafEigenschappenVenster2D(shell);
+  QPointer<StaafEigenschappenVenster2D> w = new StaafEigenschappenVenster2D(doc, shell);
   w->Toon(nullptr);
   Klik(w, "NaarExcel");
   Bewerk(1, [](Cellen& c) {
@@ -145,8 +147,8 @@ TEST_F(EigenschappenWerkboekTest, PlakkenIsBewerkingDieAnnulerenTerugneemt) {
   });
   Klik(w, "VanExcel");
   EXPECT_TRUE(Gemeld(T(4391)));
-  EXPECT_EQ(model().StEig.SE[2][0], 3.1e7 * 4);
-  EXPECT_EQ(model().StEig.STAAFTYPE[1], "HEA 200");
+  EXPECT_EQ(doc.model().StEig.SE[2][0], 3.1e7 * 4);
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE[1], "HEA 200");
   EXPECT_EQ(w->StringGrid1->Cel(KolBeschrijving, 3), "HEA 200");
   EXPECT_EQ(w->StringGrid1->Cel(KolEModulus, 4), FormatFloat(Formaat000E00, 3.1e7 * 4));
   EXPECT_FALSE(w->findChild<QPushButton*>("UndoButton1")->isEnabled());  // no undo step
@@ -155,15 +157,15 @@ TEST_F(EigenschappenWerkboekTest, PlakkenIsBewerkingDieAnnulerenTerugneemt) {
   w->AnnulerenClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(kvtest::ModelVerschillen(voor, model()), std::vector<std::string>{});
+  EXPECT_EQ(kvtest::ModelVerschillen(voor, doc.model()), std::vector<std::string>{});
 }
 
 TEST_F(EigenschappenWerkboekTest, GeweigerdOfHernoemdVerandertNiets) {
   Model2D();
-  QPointer<StaafEigenschappenVenster2D> w = new StaafEigenschappenVenster2D(shell);
+  QPointer<StaafEigenschappenVenster2D> w = new StaafEigenschappenVenster2D(doc, shell);
   w->Toon(nullptr);
   Klik(w, "NaarExcel2");
-  const Model voor = model();
+  const Model voor = doc.model();
   // The row of bar 3 deleted: refused with its cell.
   Bewerk(2, [](Cellen& c) {
     for (int k = 1; k <= 6; ++k) c.erase({5, k});
@@ -173,7 +175,7 @@ TEST_F(EigenschappenWerkboekTest, GeweigerdOfHernoemdVerandertNiets) {
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
   EXPECT_NE(shell.Berichten()[0].tekst.find("cell A5"), std::string::npos);
-  EXPECT_EQ(kvtest::ModelVerschillen(voor, model()), std::vector<std::string>{});
+  EXPECT_EQ(kvtest::ModelVerschillen(voor, doc.model()), std::vector<std::string>{});
   // A sheet under another name: 4392; no workbook at all: 4392 with 4393.
   Klik(w, "NaarExcel2");
   Bewerk(2, [](Cellen& c) { c[{3, 2}] = WerkboekWaarde::Getal(1); }, "Blad1");
@@ -184,12 +186,12 @@ TEST_F(EigenschappenWerkboekTest, GeweigerdOfHernoemdVerandertNiets) {
   shell.Wis();
   Klik(w, "VanExcel2");
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4392) + T(4393)});
-  EXPECT_EQ(kvtest::ModelVerschillen(voor, model()), std::vector<std::string>{});
+  EXPECT_EQ(kvtest::ModelVerschillen(voor, doc.model()), std::vector<std::string>{});
 }
 
 TEST_F(EigenschappenWerkboekTest, ZevenParen3DEnMateriaalNeemtPoisson) {
   Model3D();
-  QPointer<StaafEigenschappenVenster3D> w = new StaafEigenschappenVenster3D(shell);
+  QPointer<StaafEigenschappenVenster3D> w = new StaafEigenschappenVenster3D(doc, shell);
   w->Toon(nullptr);
   QApplication::processEvents();
   for (const char* n : {"NaarExcel", "NaarExcel2", "NaarExcel3", "NaarExcel4", "NaarExcel10", "NaarExcel5", "NaarExcel6"}) {
@@ -209,11 +211,11 @@ TEST_F(EigenschappenWerkboekTest, ZevenParen3DEnMateriaalNeemtPoisson) {
   Klik(w, "VanExcel");
   EXPECT_TRUE(Gemeld(T(4391)));
   EXPECT_EQ(w->Poisson().at(1), 0.25);
-  ExpectRel(model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-14);
+  ExpectRel(doc.model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-14);
   EXPECT_EQ(w->StringGrid1->Cel(4, 3), "0.250");
   w->CheckBox5->setChecked(true);
   w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
-  EXPECT_TRUE(model().Wapening3DAanwezig);
+  EXPECT_TRUE(doc.model().Wapening3DAanwezig);
   EXPECT_TRUE(verborgen("NaarExcel4"));
   EXPECT_FALSE(verborgen("NaarExcel10"));
 }

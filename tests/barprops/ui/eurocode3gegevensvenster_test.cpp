@@ -16,6 +16,7 @@
 
 #include "barprops/ui/gegevensgrid.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "calculation/ui/document.h"
 #include "checks/ontwerpcontrole.h"
 #include "core/tabellenopmaat.h"
 #include "core/modeltabellen.h"
@@ -36,6 +37,7 @@ constexpr int Rechthoek = 0, IofH = 1, UVorm = 4;
 
 class Eurocode3Editor : public kvtest::TabelVensterTest {
  protected:
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest::ModelBouwer2D b;
@@ -47,7 +49,7 @@ class Eurocode3Editor : public kvtest::TabelVensterTest {
     b.m.SpanningsControleElastisch = false;  // Eurocode 3
     b.m.KnikControleEC3 = true;
     b.m.StEig.STAAFTYPE.assign(4, "");
-    model() = b.m;
+    doc.model() = b.m;
   }
   void TearDown() override {
     delete OpenVenster<Eurocode3GegevensVenster>();
@@ -60,7 +62,7 @@ class Eurocode3Editor : public kvtest::TabelVensterTest {
   }
   /// Model data present: bar 1 rectangle 100 × 200, bar 2 I 150 × 300, bar 3 U.
   void MetGegevens() {
-    Model& m = model();
+    Model& m = doc.model();
     auto& st = m.StEig;
     st.EC3DataAanwezig = true;
     st.Gamma_M0 = st.Gamma_M1 = 1.0;
@@ -85,7 +87,7 @@ class Eurocode3Editor : public kvtest::TabelVensterTest {
     m.KnikEnKip2D.InteractieFactorMethode = 1;
   }
   Eurocode3GegevensVenster* Open(OntwerpModus modus = OntwerpModus::Staven) {
-    return Eurocode3GegevensVenster::Open(shell, nullptr, modus);
+    return Eurocode3GegevensVenster::Open(doc, shell, nullptr, modus);
   }
   /// A press on a data cell, as the mouse gives it.
   static void Druk(StringGrid* g, int kol, int rij) {
@@ -128,7 +130,7 @@ class Eurocode3Editor : public kvtest::TabelVensterTest {
 };
 
 TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
-  const Model voor = model();
+  const Model voor = doc.model();
   QPointer<Eurocode3GegevensVenster> w = Open();
   // No data yet: said once; the defaults are shown, not stored.
   EXPECT_TRUE(Gemeld("No data available for stress check of sections with Eurocode 3 (steel)"));
@@ -136,7 +138,7 @@ TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
   EXPECT_EQ(w->Edit3->text(), "1.250");
   EXPECT_EQ(w->StringGrid8->Cel(1, 2), "0.5000");
   EXPECT_TRUE(w->RadioGroup2->findChild<QAbstractButton*>("RadioGroup2Item1")->isChecked());
-  EXPECT_EQ(EC3(model()), EC3(voor));
+  EXPECT_EQ(EC3(doc.model()), EC3(voor));
   // Marks, a typed cell, the rolled mark: still only the window's.
   Druk(w->StringGrid1, IofH + 1, 3);
   EXPECT_TRUE(Vink(w->StringGrid1, IofH + 1, 3));
@@ -144,23 +146,23 @@ TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
   w->StringGrid2->Typ(1, 3, "150");
   Druk(w->StringGrid2, 6, 3);
   Druk(w->StringGrid8, 2, 2);
-  EXPECT_EQ(EC3(model()), EC3(voor));
+  EXPECT_EQ(EC3(doc.model()), EC3(voor));
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(EC3(model()), EC3(voor));
+  EXPECT_EQ(EC3(doc.model()), EC3(voor));
   // The close box the same.
   w = Open();
   Druk(w->StringGrid1, UVorm + 1, 2);
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(EC3(model()), EC3(voor));
+  EXPECT_EQ(EC3(doc.model()), EC3(voor));
 }
 
 TEST_F(Eurocode3Editor, ZonderGegevensBeginnenDeStavenGewalstOokOpMaat) {
   // A model read from a file or past a table window holds the marks at its counts, all
   // false, before any Eurocode 3 data was entered: the first fill is rolled all the same.
-  MaakTabellenOpMaat(model());
-  ASSERT_EQ(model().StEig.EC3GewalstProfiel.size(), 3u);
+  MaakTabellenOpMaat(doc.model());
+  ASSERT_EQ(doc.model().StEig.EC3GewalstProfiel.size(), 3u);
   QPointer<Eurocode3GegevensVenster> w = Open();
   const auto& st = w->Werk().StEig;
   EXPECT_EQ(st.EC3GewalstProfiel, (std::vector<bool>{true, true, true}));
@@ -184,7 +186,7 @@ TEST_F(Eurocode3Editor, OKSchrijftAllesEnBlijftNaOpslaanEnHeropenen) {
   w->Edit1->setText("1.05");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
-  const Model m = model();
+  const Model m = doc.model();
   const auto& st = m.StEig;
   EXPECT_TRUE(st.EC3DataAanwezig);
   EXPECT_EQ(st.Gamma_M0, 1.05);
@@ -215,7 +217,7 @@ TEST_F(Eurocode3Editor, OKSchrijftAllesEnBlijftNaOpslaanEnHeropenen) {
 
 TEST_F(Eurocode3Editor, WeigeringSchrijftNiets) {
   MetGegevens();
-  const Model voor = model();
+  const Model voor = doc.model();
   struct Geval {
     const char* naam;
     void (*doe)(Eurocode3GegevensVenster*);
@@ -239,33 +241,33 @@ TEST_F(Eurocode3Editor, WeigeringSchrijftNiets) {
     Klik(w, "BitBtn1");
     ASSERT_FALSE(w.isNull());
     EXPECT_EQ(shell.Teksten().back(), g.melding);
-    EXPECT_EQ(EC3(model()), EC3(voor));
+    EXPECT_EQ(EC3(doc.model()), EC3(voor));
     delete w.data();
   }
 }
 
 TEST_F(Eurocode3Editor, PlakkenControleertMeteen) {
   MetGegevens();
-  const Model voor = model();
+  const Model voor = doc.model();
   QPointer<Eurocode3GegevensVenster> w = Open();
   QGuiApplication::clipboard()->setText("150\t300\t0\t10.7\t15\r\n");
   w->StringGrid2->ZetHuidigeCel(1, 3);
   emit w->StringGrid2->PlakToets();
   EXPECT_EQ(w->StringGrid2->Cel(3, 3), "0");
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 2 the thickness of the web of the I or H section has to be larger than zero");
-  EXPECT_EQ(EC3(model()), EC3(voor));  // only OK writes
+  EXPECT_EQ(EC3(doc.model()), EC3(voor));  // only OK writes
   Klik(w, "BitBtn2");
-  EXPECT_EQ(EC3(model()), EC3(voor));
+  EXPECT_EQ(EC3(doc.model()), EC3(voor));
 }
 
 TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   MetGegevens();
-  Model& m = model();
+  Model& m = doc.model();
   m.StEig.SE[0][static_cast<int>(SE2D::WpWe)] = 1.0;
   m.StEig.SE[0][static_cast<int>(SE2D::WBoven)] = 6e-4;
   m.StEig.SE[0][static_cast<int>(SE2D::WOnder)] = 5e-4;
   m.StEig.STAAFTYPE[0] = "Plate";
-  const Model voor = model();
+  const Model voor = doc.model();
   QPointer<Eurocode3GegevensVenster> w = Open();
   // The question names every value the switch would replace, typed and calculated for the
   // weak axis (kN-m: I = 200·100³/12 mm⁴ = 1.6667e-5 m⁴, W = 3.3333e-4 m³, ratio 1.5);
@@ -281,8 +283,8 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   EXPECT_EQ(shell.Berichten().back().knoppen, BoxKnoppen::JaNeeAnnuleren);
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
-  EXPECT_EQ(model().StEig.SE, voor.StEig.SE);
-  EXPECT_TRUE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  EXPECT_EQ(doc.model().StEig.SE, voor.StEig.SE);
+  EXPECT_TRUE(doc.model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
   // No: the axis changes, the typed values and the name stay.
   w = Open();
   shell.Antwoord(BoxAntwoord::Nee);
@@ -290,9 +292,9 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   EXPECT_FALSE(Vink(w->StringGrid4, 3, 2));
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
-  EXPECT_FALSE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
-  EXPECT_EQ(model().StEig.SE, voor.StEig.SE);
-  EXPECT_EQ(model().StEig.STAAFTYPE[0], "Plate");
+  EXPECT_FALSE(doc.model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  EXPECT_EQ(doc.model().StEig.SE, voor.StEig.SE);
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE[0], "Plate");
   // Back to the strong axis with No, then Yes: the weak axis with its values.
   w = Open();
   shell.Antwoord(BoxAntwoord::Nee);
@@ -301,20 +303,20 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   shell.Antwoord(BoxAntwoord::Ja);
   Druk(w->StringGrid4, 3, 2);
   EXPECT_FALSE(Vink(w->StringGrid4, 3, 2));
-  EXPECT_EQ(model().StEig.SE, voor.StEig.SE);  // only with OK
+  EXPECT_EQ(doc.model().StEig.SE, voor.StEig.SE);  // only with OK
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
-  const auto& se = model().StEig.SE[0];
+  const auto& se = doc.model().StEig.SE[0];
   ExpectRel(se[static_cast<int>(SE2D::A)], 0.02, 1e-12);
   ExpectRel(se[static_cast<int>(SE2D::I)], 200.0 * 1e6 / 12 * 1e-12, 1e-12);
   ExpectRel(se[static_cast<int>(SE2D::WBoven)], 200.0 * 1e4 / 6 * 1e-9, 1e-12);
   ExpectRel(se[static_cast<int>(SE2D::WOnder)], 200.0 * 1e4 / 6 * 1e-9, 1e-12);
   EXPECT_EQ(se[static_cast<int>(SE2D::WpWe)], 1.5);
   EXPECT_EQ(se[static_cast<int>(SE2D::E)], 2.1e8);
-  EXPECT_EQ(model().StEig.STAAFTYPE[0], "Rect.(100.0*200.0)");
-  EXPECT_FALSE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE[0], "Rect.(100.0*200.0)");
+  EXPECT_FALSE(doc.model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
   // Yes twice returns to the axis of the opening with its values: the strong axis between.
-  model().StEig.SE[0][static_cast<int>(SE2D::I)] = 1;
+  doc.model().StEig.SE[0][static_cast<int>(SE2D::I)] = 1;
   w = Open();
   shell.Antwoord(BoxAntwoord::Ja);
   Druk(w->StringGrid4, 3, 2);
@@ -324,23 +326,23 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   EXPECT_FALSE(Vink(w->StringGrid4, 3, 2));
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  ExpectRel(model().StEig.SE[0][static_cast<int>(SE2D::I)], 200.0 * 1e6 / 12 * 1e-12, 1e-12);
-  EXPECT_FALSE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  ExpectRel(doc.model().StEig.SE[0][static_cast<int>(SE2D::I)], 200.0 * 1e6 / 12 * 1e-12, 1e-12);
+  EXPECT_FALSE(doc.model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
   // The strong axis: b·h³/12.
   w = Open();
   shell.Antwoord(BoxAntwoord::Ja);
   Druk(w->StringGrid4, 3, 2);
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  ExpectRel(model().StEig.SE[0][static_cast<int>(SE2D::I)], 100.0 * 8e6 / 12 * 1e-12, 1e-12);
-  ExpectRel(model().StEig.SE[0][static_cast<int>(SE2D::WBoven)], 100.0 * 4e4 / 6 * 1e-9, 1e-12);
-  EXPECT_TRUE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  ExpectRel(doc.model().StEig.SE[0][static_cast<int>(SE2D::I)], 100.0 * 8e6 / 12 * 1e-12, 1e-12);
+  ExpectRel(doc.model().StEig.SE[0][static_cast<int>(SE2D::WBoven)], 100.0 * 4e4 / 6 * 1e-9, 1e-12);
+  EXPECT_TRUE(doc.model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
 }
 
 TEST_F(Eurocode3Editor, SterkeAsVanDeOntwerplijstHoudtGetypteWaarden) {
   // Entry 1 of the design list, a rectangle 100 × 200 with typed values: the question names
   // the entry's values; No switches the axis and keeps them.
-  auto& o = model().OntwerpOptie;
+  auto& o = doc.model().OntwerpOptie;
   o.Aantal = 1;
   o.Eigenschappen2D = {{}, {0.01, 1e-4, 6e-4, 5e-4, 1.0, 2e-5}};
   o.EC3RechthoekigeDoorsnede = {false, true};
@@ -356,8 +358,8 @@ TEST_F(Eurocode3Editor, SterkeAsVanDeOntwerplijstHoudtGetypteWaarden) {
   EXPECT_EQ(vraag.find(T(737)), std::string::npos);  // a list entry keeps its name
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
-  EXPECT_FALSE(model().OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede[1]);
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D, typed);
+  EXPECT_FALSE(doc.model().OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede[1]);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D, typed);
 }
 
 TEST_F(Eurocode3Editor, SterkeAsSchakeltMetMuisEnSpatieAlsGewalst) {
@@ -450,7 +452,7 @@ TEST_F(Eurocode3Editor, NieuweVormBuigtOmDeSterkeAs) {
   // Bar 2 is an I section about its weak axis; bars 1 and 3 hold stale weak-axis marks of
   // shapes they do not have, bar 3 has no shape at all.
   MetGegevens();
-  auto& st = model().StEig;
+  auto& st = doc.model().StEig;
   st.EC3SterkeAsIofHDoorsnede = {false, false, false};
   st.EC3SterkeAsRechthoekigeDoorsnede = {true, false, false};
   st.EC3UVormigeDoorsnede = {false, false, false};
@@ -470,9 +472,9 @@ TEST_F(Eurocode3Editor, NieuweVormBuigtOmDeSterkeAs) {
   w->StringGrid4->Typ(2, 4, "200");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
-  EXPECT_TRUE(model().StEig.EC3SterkeAsIofHDoorsnede[0]);
-  EXPECT_FALSE(model().StEig.EC3SterkeAsIofHDoorsnede[1]);
-  EXPECT_TRUE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[2]);
+  EXPECT_TRUE(doc.model().StEig.EC3SterkeAsIofHDoorsnede[0]);
+  EXPECT_FALSE(doc.model().StEig.EC3SterkeAsIofHDoorsnede[1]);
+  EXPECT_TRUE(doc.model().StEig.EC3SterkeAsRechthoekigeDoorsnede[2]);
 }
 
 TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
@@ -480,7 +482,7 @@ TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
   QPointer<Eurocode3GegevensVenster> w = Open();
   // A U with a zero web: refused (text 5210), the mark stays; Cancel leaves the model.
   w->StringGrid9->Typ(3, 4, "0");
-  const Model voor = model();
+  const Model voor = doc.model();
   shell.Antwoord(BoxAntwoord::Ja);
   // The U of bar 3 has no mark in the model: it bends about its strong axis.
   EXPECT_TRUE(Vink(w->StringGrid9, 6, 4));
@@ -493,11 +495,11 @@ TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
   Druk(w->StringGrid2, 7, 2);
   EXPECT_EQ(shell.Berichten().size(), n);
   Klik(w, "BitBtn2");
-  EXPECT_EQ(EC3(model()), EC3(voor));
+  EXPECT_EQ(EC3(doc.model()), EC3(voor));
 }
 
 TEST_F(Eurocode3Editor, OntwerplijstLangerDanHetModel) {
-  Model& m = model();
+  Model& m = doc.model();
   auto& o = m.OntwerpOptie;
   o.Aantal = 5;  // five entries, three bars
   o.Eigenschappen2D.assign(6, {});
@@ -520,16 +522,16 @@ TEST_F(Eurocode3Editor, OntwerplijstLangerDanHetModel) {
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 5 the height of the C-shaped section has to be larger than zero");
-  EXPECT_TRUE(kvtest::NietsIngevuld(model().OntwerpOptie.EC3UVormigeDoorsnede));
+  EXPECT_TRUE(kvtest::NietsIngevuld(doc.model().OntwerpOptie.EC3UVormigeDoorsnede));
   w->StringGrid9->Typ(2, 6, "200");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
-  const auto& oo = model().OntwerpOptie;
+  const auto& oo = doc.model().OntwerpOptie;
   EXPECT_EQ(oo.EC3UVormigeDoorsnede, (std::vector<bool>{false, false, false, false, false, true}));
   EXPECT_EQ(oo.EC3RechthoekigeDoorsnede, (std::vector<bool>{false, true, true, true, true, false}));
   EXPECT_EQ(oo.HoogteEC3UVormigeDoorsnede[5], 200);
   EXPECT_EQ(oo.BreedteEC3RechthoekigeDoorsnede[4], 100);
-  EXPECT_TRUE(kvtest::NietsIngevuld(model().StEig.EC3GewalstProfiel));  // the bars' marks untouched
+  EXPECT_TRUE(kvtest::NietsIngevuld(doc.model().StEig.EC3GewalstProfiel));  // the bars' marks untouched
 }
 
 TEST_F(Eurocode3Editor, TorsieknikInElkeTaalEnBehoudtWaarde) {
@@ -537,13 +539,13 @@ TEST_F(Eurocode3Editor, TorsieknikInElkeTaalEnBehoudtWaarde) {
   for (int taal : {20000, 30000, 10000}) {
     SCOPED_TRACE(taal);
     instellingen().TaalOffset = taal;
-    model().StEig.InclusiefTorsieknikstabiliteit = false;
+    doc.model().StEig.InclusiefTorsieknikstabiliteit = false;
     QPointer<Eurocode3GegevensVenster> w = Open();
     EXPECT_TRUE(w->CheckBox2->isVisibleTo(w));
     EXPECT_FALSE(w->CheckBox2->isChecked());
     Klik(w, "BitBtn1");
     ASSERT_TRUE(w.isNull());
-    EXPECT_FALSE(model().StEig.InclusiefTorsieknikstabiliteit);
+    EXPECT_FALSE(doc.model().StEig.InclusiefTorsieknikstabiliteit);
   }
 }
 
@@ -551,20 +553,20 @@ TEST_F(Eurocode3Editor, OKVanStaafEigenschappenOpentDeEditor) {
   // The 2D bar-property window in the Eurocode 3 mode: OK refused for the missing partial
   // factors, the editor opens; with its OK the bar-property OK passes.
   MetGegevens();
-  model().StEig.Gamma_M0 = 0;
-  for (auto& rij : model().StEig.SE) {
+  doc.model().StEig.Gamma_M0 = 0;
+  for (auto& rij : doc.model().StEig.SE) {
     rij[static_cast<int>(SE2D::WBoven)] = rij[static_cast<int>(SE2D::WOnder)] = 1e-3;
     rij[static_cast<int>(SE2D::MaxTrek)] = 235, rij[static_cast<int>(SE2D::MaxDruk)] = -235;
     rij[static_cast<int>(SE2D::WpWe)] = 1.1;
   }
-  auto* f = new StaafEigenschappenVenster2D(shell);
+  auto* f = new StaafEigenschappenVenster2D(doc, shell);
   f->Toon(nullptr);
   QPointer<StaafEigenschappenVenster2D> venster = f;
   Klik(f, "BitBtn1");
   ASSERT_FALSE(venster.isNull());
   ASSERT_NE(OpenVenster<Eurocode3GegevensVenster>(), nullptr) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   EXPECT_EQ(shell.Teksten().back(), "The partial factor Gamma_M0 has to be larger than zero");
-  EXPECT_EQ(model().StEig.Gamma_M0, 0);
+  EXPECT_EQ(doc.model().StEig.Gamma_M0, 0);
   Eurocode3GegevensVenster* w = OpenVenster<Eurocode3GegevensVenster>();
   Klik(w, "BitBtn1");
   EXPECT_EQ(OpenVenster<Eurocode3GegevensVenster>(), nullptr) << shell.Teksten().back();
@@ -580,7 +582,7 @@ TEST_F(Eurocode3Editor, OKVanStaafEigenschappenOpentDeEditor) {
 // mode: the shape grids scroll sideways rather than push the window's buttons off the screen.
 TEST_F(Eurocode3Editor, PastOpEenSchermVan1366Bij768) {
   MetGegevens();
-  const Model tweeD = model();
+  const Model tweeD = doc.model();
   kvtest3d::ModelBouwer3D b;
   for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0, 0);
   for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-6, 1e-4, 1e-5);
@@ -592,7 +594,7 @@ TEST_F(Eurocode3Editor, PastOpEenSchermVan1366Bij768) {
       for (OntwerpModus modus : {OntwerpModus::Staven, OntwerpModus::Ontwerplijst}) {
         SCOPED_TRACE(std::to_string(taal) + (m == &tweeD ? " 2D" : " 3D") +
                      (modus == OntwerpModus::Staven ? " bars" : " design list"));
-        model() = *m;
+        doc.model() = *m;
         instellingen().TaalOffset = taal;
         Eurocode3GegevensVenster* w = Open(modus);
         QApplication::processEvents();

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "barprops/ui/gegevensvenster.h"
+#include "calculation/ui/document.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
@@ -15,6 +16,7 @@ namespace kvtest {
 
 class GegevensVensters : public TabelVensterTest {
  protected:
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     ModelBouwer2D b;
@@ -23,7 +25,7 @@ class GegevensVensters : public TabelVensterTest {
     for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 3e7, 0.06, 0.00045);
     b.m.Eenheden = {1, 1};
     b.m.StatischeBerekening = true;
-    model() = b.m;
+    doc.model() = b.m;
     instellingen().UitvoerEmachtFormaat = false;
   }
   void TearDown() override {
@@ -32,8 +34,8 @@ class GegevensVensters : public TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   /// The model as a saved and reopened 2D file gives it back.
-  static Model Heropend() {
-    const ModelLeesResultaat r = LeesModel2D(InvoerTekst2D(model()));
+  Model Heropend() const {
+    const ModelLeesResultaat r = LeesModel2D(InvoerTekst2D(doc.model()));
     EXPECT_TRUE(r.Volledig());
     return r.model;
   }

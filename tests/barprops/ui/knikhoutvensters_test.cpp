@@ -31,10 +31,10 @@ using kvtest::T;
 // ---- timber -----------------------------------------------------------------------------------
 
 TEST_F(GegevensVensters, HoutSoortenKlassenAnnulerenEnOpslaan) {
-  Model& m = model();
+  Model& m = doc.model();
   m.SpanningsControleEC5 = true;
   m.AantalBasisBelastingen = 2;
-  auto* w = new Eurocode5GegevensVenster(shell, nullptr);
+  auto* w = new Eurocode5GegevensVenster(doc, shell, nullptr);
   w->Toon();
   // Plywood and glued laminated timber write their γM.
   Druk(w->StringGrid1, 4, 2);
@@ -58,7 +58,7 @@ TEST_F(GegevensVensters, HoutSoortenKlassenAnnulerenEnOpslaan) {
   Klik(w, "BitBtn2");
   EXPECT_TRUE(kvtest::NietsIngevuld(m.StEig.HoutMateriaalfactor));
 
-  auto* w2 = new Eurocode5GegevensVenster(shell, nullptr);
+  auto* w2 = new Eurocode5GegevensVenster(doc, shell, nullptr);
   QPointer<Eurocode5GegevensVenster> p = w2;
   Druk(w2->StringGrid1, 4, 2);
   Druk(w2->StringGrid3, 4, 1);
@@ -76,11 +76,11 @@ TEST_F(GegevensVensters, HoutSoortenKlassenAnnulerenEnOpslaan) {
 }
 
 TEST_F(GegevensVensters, HoutAardbevingsrijVolgtGelijk) {
-  Model& m = model();
+  Model& m = doc.model();
   m.ProgrammaModus = "Kalvo3D";
   m.AantalBasisBelastingen = 1;
   m.Aardbeving.Ingeschakeld = true;
-  auto* w = new Eurocode5GegevensVenster(shell, nullptr);
+  auto* w = new Eurocode5GegevensVenster(doc, shell, nullptr);
   // Only the entered case has a row; the earthquake case follows its copy-down.
   EXPECT_EQ(w->StringGrid3->RowCount(), 2);
   Druk(w->StringGrid3, 2, 1);
@@ -92,9 +92,9 @@ TEST_F(GegevensVensters, HoutAardbevingsrijVolgtGelijk) {
 // ---- Euler buckling ---------------------------------------------------------------------------
 
 TEST_F(GegevensVensters, Knik2DStandaardAnnulerenEnSamenScrollen) {
-  Model& m = model();
+  Model& m = doc.model();
   m.KnikEnKip2D.KnikInVlakVerhouding = {0.0, 0.7, 0.8};
-  auto* w = new KnikGegevensVenster2D(shell, nullptr);
+  auto* w = new KnikGegevensVenster2D(doc, shell, nullptr);
   w->resize(600, 200);
   w->Toon();
   EXPECT_EQ(w->StringGrid1->Cel(1, 2), "0.5000");
@@ -115,9 +115,9 @@ TEST_F(GegevensVensters, Knik2DStandaardAnnulerenEnSamenScrollen) {
 }
 
 TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
-  Model& m = model();
+  Model& m = doc.model();
   m.KnikEnKip2D.OokUitHetVlakBerekenen = false;
-  auto* w = new KnikGegevensVenster2D(shell, nullptr);
+  auto* w = new KnikGegevensVenster2D(doc, shell, nullptr);
   QPointer<KnikGegevensVenster2D> p = w;
   w->StringGrid1->Typ(1, 3, "0");
   Klik(w, "BitBtn1");
@@ -146,9 +146,9 @@ TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
 }
 
 TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
-  Model& m = model();
+  Model& m = doc.model();
   m.ProgrammaModus = "Kalvo3D";
-  auto* w = new KnikGegevensVenster3D(shell, nullptr);
+  auto* w = new KnikGegevensVenster3D(doc, shell, nullptr);
   QPointer<KnikGegevensVenster3D> p = w;
   w->StringGrid1->Typ(2, 3, "0");
   // The eigenvalue method locks the cells, but OK still tests the ratios.
@@ -165,7 +165,7 @@ TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
   EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakVerhouding, (std::vector<double>{0.5, 1.2, 0.5}));
   EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakStandaard, (std::vector<bool>{true, false, true}));
   // Typed in as 0.5 is entered, not a default.
-  auto* v = new KnikGegevensVenster3D(shell, nullptr);
+  auto* v = new KnikGegevensVenster3D(doc, shell, nullptr);
   QPointer<KnikGegevensVenster3D> q = v;
   v->StringGrid1->Typ(1, 2, "0.5");
   Klik(v, "BitBtn1");
@@ -174,10 +174,10 @@ TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
 }
 
 TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
-  Model& m = model();
+  Model& m = doc.model();
   m.OntwerpOptie.Aantal = 2;
   m.OntwerpOptie.Eigenschappen2D.assign(3, {});
-  auto* w = new KnikOntwerpGegevensVenster(shell, nullptr);
+  auto* w = new KnikOntwerpGegevensVenster(doc, shell, nullptr);
   QPointer<KnikOntwerpGegevensVenster> p = w;
   w->StringGrid1->Typ(1, 2, "1e-5");
   Klik(w, "BitBtn1");
@@ -189,7 +189,7 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
   EXPECT_EQ(m.OntwerpOptie.Eigenschappen2D[2][5], 2e-5);
 
   m.SpanningsControleEC5 = true;
-  auto* h = new HoutOntwerpGegevensVenster(shell, nullptr);
+  auto* h = new HoutOntwerpGegevensVenster(doc, shell, nullptr);
   QPointer<HoutOntwerpGegevensVenster> q = h;
   h->StringGrid1->Typ(1, 2, "3e-5");
   Klik(h, "Button22");
@@ -209,9 +209,9 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
 // ---- openers ----------------------------------------------------------------------------------
 
 TEST_F(GegevensVensters, BalkEigenschappenVensterOpentDeVensters) {
-  model().SpanningsBerekening2D = true;
-  model().SpanningsControleElastisch = true;
-  auto* f = new StaafEigenschappenVenster2D(shell);
+  doc.model().SpanningsBerekening2D = true;
+  doc.model().SpanningsControleElastisch = true;
+  auto* f = new StaafEigenschappenVenster2D(doc, shell);
   f->Toon(nullptr);
   f->ZetRadioGroup1Item(0);
   f->RadioGroup1->findChild<QAbstractButton*>("RadioGroup1Item0")->click();
@@ -232,14 +232,14 @@ TEST_F(GegevensVensters, BalkEigenschappenVensterOpentDeVensters) {
 TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenster) {
   // Steel bars that pass the window's own checks, with the Euler buckling check on and no
   // buckling length ratio entered.
-  Model& m = model();
+  Model& m = doc.model();
   m.SpanningsBerekening2D = true;
   m.SpanningsControleElastisch = true;
   m.KnikControleElastisch = true;
   m.KnikEnKip2D.KnikInVlakVerhouding.assign(3, 0.0);
   OpenStaafEigenschappen2D(m);
   for (auto& r : m.StEig.SE) r[3] = 2500, r[4] = r[5] = 3e-3, r[6] = 1.5, r[7] = 0.3, r[8] = 235, r[9] = -235, r[11] = 1.1;
-  auto* f = new StaafEigenschappenVenster2D(shell);
+  auto* f = new StaafEigenschappenVenster2D(doc, shell);
   f->Toon(nullptr);
   f->BitBtn1->click();
   EXPECT_EQ(shell.Teksten().back(), T(703) + "1" + T(3790));

@@ -13,6 +13,7 @@
 #include "barprops/ui/ontwerpoptiepagina.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "barprops/ui/verhoudingenvenster3d.h"
+#include "calculation/ui/document.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
@@ -24,6 +25,7 @@ namespace {
 
 class OntwerpLijst3D : public kvtest::TabelVensterTest {
  protected:
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;
@@ -38,7 +40,7 @@ class OntwerpLijst3D : public kvtest::TabelVensterTest {
     o.Aantal = 40;
     MaatOntwerpLijst(o);
     for (int e = 1; e <= 40; ++e) o.Eigenschappen3D[e] = {1e-3, 1e-7, 1e-9, 1e-5, 1e-6, 1e-4, 1e-4, 1.0 / 3 * e, 2e-5, 0, 0.8, 1.2};
-    model() = b.m;
+    doc.model() = b.m;
   }
   void TearDown() override {
     if (auto* w = OpenVenster<StaafEigenschappenVenster3D>()) {
@@ -51,7 +53,7 @@ class OntwerpLijst3D : public kvtest::TabelVensterTest {
 };
 
 TEST_F(OntwerpLijst3D, ZPijlEnVerhoudingenVenster) {
-  auto* w = new StaafEigenschappenVenster3D(shell);
+  auto* w = new StaafEigenschappenVenster3D(doc, shell);
   w->Toon(nullptr);
   w->TabbedNotebook1->setCurrentIndex(Pagina3DOntwerplijst);
   QApplication::processEvents();
@@ -59,24 +61,24 @@ TEST_F(OntwerpLijst3D, ZPijlEnVerhoudingenVenster) {
   ASSERT_NE(p, nullptr);
   ASSERT_NE(p->UpDown1, nullptr);
   QTest::mouseClick(p->UpDown1, Qt::LeftButton, {}, QPoint(25, 9));  // upper Z side onto the lower
-  for (int e = 1; e <= 40; ++e) EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[e][8], 1.0 / 3 * e);
+  for (int e = 1; e <= 40; ++e) EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[e][8], 1.0 / 3 * e);
 
   auto* r = w->findChild<VerhoudingenVenster3D*>();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->objectName(), "TAanvullendDesignList3DForm");
   EXPECT_EQ(r->StringGrid1->Cel(1, 2), " 1.000");  // 0.8 raised to 1
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[1][10], 1.0);
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[1][11], 1.2);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[1][10], 1.0);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[1][11], 1.2);
   // Typed ratios are stored at once; undo and redo put the texts back and store them.
   EXPECT_FALSE(r->UndoButton1->isEnabled());
   r->StringGrid1->Typ(2, 3, "1.35");
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[2][11], 1.35);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[2][11], 1.35);
   r->UndoButton1->click();
   EXPECT_EQ(r->StringGrid1->Cel(2, 3), " 1.200");
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[2][11], 1.2);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[2][11], 1.2);
   EXPECT_TRUE(r->RedoButton1->isEnabled());
   r->RedoButton1->click();
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[2][11], 1.35);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[2][11], 1.35);
   QScrollBar* a = r->StringGrid1->verticalScrollBar();
   ASSERT_GT(a->maximum(), 5);
   a->setValue(5);
@@ -87,7 +89,7 @@ TEST_F(OntwerpLijst3D, ZPijlEnVerhoudingenVenster) {
 }
 
 TEST_F(OntwerpLijst3D, VerhoudingenVensterVolgtHetVenster) {
-  auto* w = new StaafEigenschappenVenster3D(shell);
+  auto* w = new StaafEigenschappenVenster3D(doc, shell);
   w->Toon(nullptr);
   w->move(300, 400);
   w->TabbedNotebook1->setCurrentIndex(Pagina3DOntwerplijst);
@@ -102,7 +104,7 @@ TEST_F(OntwerpLijst3D, VerhoudingenVensterVolgtHetVenster) {
 }
 
 TEST_F(OntwerpLijst3D, PijlenBijHetAantalKnipperen) {
-  auto* w = new StaafEigenschappenVenster3D(shell);
+  auto* w = new StaafEigenschappenVenster3D(doc, shell);
   w->Toon(nullptr);
   w->TabbedNotebook1->setCurrentIndex(Pagina3DOntwerplijst);
   auto* p = w->findChild<OntwerpOptiePagina*>();
@@ -115,8 +117,8 @@ TEST_F(OntwerpLijst3D, PijlenBijHetAantalKnipperen) {
 }
 
 TEST_F(OntwerpLijst3D, OntwerplijstGeweigerdBijWapening) {
-  model().Wapening3DAanwezig = true;
-  auto* w = new StaafEigenschappenVenster3D(shell);
+  doc.model().Wapening3DAanwezig = true;
+  auto* w = new StaafEigenschappenVenster3D(doc, shell);
   w->Toon(nullptr);
   w->TabbedNotebook1->setCurrentIndex(Pagina3DOntwerplijst);
   EXPECT_TRUE(Gemeld(kvtest::T(4151)));

@@ -20,6 +20,7 @@
 #include "barprops/ui/ontwerplijstsamensteller2d.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "calculation/ui/document.h"
 #include "core/textfile.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
@@ -33,6 +34,7 @@ using kvtest::T;
 
 class OntwerpOptie : public kvtest::TabelVensterTest {
  protected:
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest::ModelBouwer2D b;
@@ -41,7 +43,7 @@ class OntwerpOptie : public kvtest::TabelVensterTest {
     b.m.Eenheden = {1, 1};
     b.m.StatischeBerekening = true;
     b.m.ZwaartekrachtHoek = 90;
-    model() = b.m;
+    doc.model() = b.m;
   }
   void TearDown() override {
     if (auto* w = OpenVenster<StaafEigenschappenVenster2D>()) {
@@ -53,14 +55,14 @@ class OntwerpOptie : public kvtest::TabelVensterTest {
   }
   /// The 2D window open on its design-option page.
   OntwerpOptiePagina* Open2D() {
-    auto* w = new StaafEigenschappenVenster2D(shell);
+    auto* w = new StaafEigenschappenVenster2D(doc, shell);
     w->Toon(nullptr);
     EXPECT_TRUE(w->TabbedNotebook1->isTabEnabled(PaginaOntwerplijst));
     w->TabbedNotebook1->setCurrentIndex(PaginaOntwerplijst);
     return w->findChild<OntwerpOptiePagina*>();
   }
   void Lijst(int n) {
-    auto& o = model().OntwerpOptie;
+    auto& o = doc.model().OntwerpOptie;
     o.Aantal = n;
     MaatOntwerpLijst(o);
     for (int e = 1; e <= n; ++e) {
@@ -79,7 +81,7 @@ TEST_F(OntwerpOptie, OmhoogMarkeertNieuweEntries) {
     OntwerpOptiePagina* p = Open2D();
     ASSERT_NE(p, nullptr);
     p->SpinOp->click();
-    const auto& o = model().OntwerpOptie;
+    const auto& o = doc.model().OntwerpOptie;
     EXPECT_EQ(o.Aantal, g.van + 1);
     for (int e = 1; e <= o.Aantal; ++e)
       EXPECT_EQ(o.Actief[e], std::find(g.actief.begin(), g.actief.end(), e) != g.actief.end()) << e;
@@ -91,40 +93,40 @@ TEST_F(OntwerpOptie, OmhoogMarkeertNieuweEntries) {
 
 TEST_F(OntwerpOptie, VerhoudingOnderEenWordtEen) {
   Lijst(2);
-  model().OntwerpOptie.Eigenschappen2D[1][4] = 0.8;
+  doc.model().OntwerpOptie.Eigenschappen2D[1][4] = 0.8;
   OntwerpOptiePagina* p = Open2D();
   EXPECT_EQ(p->StringGrid9->Cel(6, 2), "1.000");
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[1][4], 1.0);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[1][4], 1.0);
 }
 
 TEST_F(OntwerpOptie, EenEntryEnGeenSpanningen) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
-  model().OntwerpOptie.Aantal = 1;
-  model().SpanningsBerekening2D = false;
+  doc.model().OntwerpOptie.Aantal = 1;
+  doc.model().SpanningsBerekening2D = false;
   p->CheckBox7->click();
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(908));
   EXPECT_EQ(shell.Berichten()[1].tekst, T(891));
   EXPECT_FALSE(p->CheckBox7->isChecked());
-  EXPECT_FALSE(model().OntwerpOptie.Ingeschakeld);
+  EXPECT_FALSE(doc.model().OntwerpOptie.Ingeschakeld);
 }
 
 TEST_F(OntwerpOptie, AnnulerenHerstelDeLijstEnOnaangeraakteWaardenBlijven) {
   Lijst(3);
-  const double derde = model().OntwerpOptie.Eigenschappen2D[2][2];  // 2/3: more digits than shown
+  const double derde = doc.model().OntwerpOptie.Eigenschappen2D[2][2];  // 2/3: more digits than shown
   OntwerpOptiePagina* p = Open2D();
   p->StringGrid9->Typ(1, 2, "IPE 300");
   p->StringGrid9->Typ(2, 3, "5e-3");
-  EXPECT_EQ(model().OntwerpOptie.Beschrijving[1], "IPE 300");
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][0], 5e-3);
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][2], derde);
+  EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[1], "IPE 300");
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][0], 5e-3);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], derde);
   auto* w = OpenVenster<StaafEigenschappenVenster2D>();
   shell.Antwoord(BoxAntwoord::Ja);
   w->AnnulerenClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(model().OntwerpOptie.Beschrijving[1], "S1");
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][0], 2e-3);
+  EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[1], "S1");
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][0], 2e-3);
 }
 
 TEST_F(OntwerpOptie, OKVanEenGegevensvensterBlijftNaAnnuleren) {
@@ -132,17 +134,17 @@ TEST_F(OntwerpOptie, OKVanEenGegevensvensterBlijftNaAnnuleren) {
   OntwerpOptiePagina* p = Open2D();
   p->StringGrid9->Typ(1, 3, "typed here");  // an edit of the window itself: Cancel takes it back
   auto* w = OpenVenster<StaafEigenschappenVenster2D>();
-  auto* k = new KnikOntwerpGegevensVenster(shell, w);
+  auto* k = new KnikOntwerpGegevensVenster(doc, shell, w);
   k->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "2.5e-6");
   k->OKClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[1][5], 2.5e-6);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[1][5], 2.5e-6);
   shell.Antwoord(BoxAntwoord::Ja);
   w->AnnulerenClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[1][5], 2.5e-6);
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][5], 1e-6);
-  EXPECT_EQ(model().OntwerpOptie.Beschrijving[2], "S2");
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[1][5], 2.5e-6);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][5], 1e-6);
+  EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[2], "S2");
 }
 
 TEST_F(OntwerpOptie, TabellenScrollenSamen) {
@@ -151,8 +153,8 @@ TEST_F(OntwerpOptie, TabellenScrollenSamen) {
   for (int s = 1; s <= 60; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
   b.m.Eenheden = {1, 1};
   b.m.StatischeBerekening = true;
-  model() = b.m;
-  auto* w = new StaafEigenschappenVenster2D(shell);
+  doc.model() = b.m;
+  auto* w = new StaafEigenschappenVenster2D(doc, shell);
   w->Toon(nullptr);
   w->resize(900, 500);
   QApplication::processEvents();
@@ -169,30 +171,30 @@ TEST_F(OntwerpOptie, PijlKopieertDeKolomExact) {
   Lijst(3);
   OntwerpOptiePagina* p = Open2D();
   QTest::mouseClick(p->UpDown5, Qt::LeftButton, {}, QPoint(25, 9));  // right half: above onto under
-  for (int e = 1; e <= 3; ++e) EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[e][3], 1.0 / 3 * e);
-  model().OntwerpOptie.Eigenschappen2D[2][3] = 0.7;
+  for (int e = 1; e <= 3; ++e) EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[e][3], 1.0 / 3 * e);
+  doc.model().OntwerpOptie.Eigenschappen2D[2][3] = 0.7;
   QTest::mouseClick(p->UpDown5, Qt::LeftButton, {}, QPoint(5, 9));  // left half: under onto above
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
 }
 
 TEST_F(OntwerpOptie, UndoRedoEnPlakkenInDeLijst) {
   Lijst(3);
-  const double derde = model().OntwerpOptie.Eigenschappen2D[2][2];  // 2/3: more digits than shown
+  const double derde = doc.model().OntwerpOptie.Eigenschappen2D[2][2];  // 2/3: more digits than shown
   OntwerpOptiePagina* p = Open2D();
   QPushButton* undo = p->findChild<QPushButton*>("UndoButton3");
   ASSERT_TRUE(undo);
   EXPECT_FALSE(undo->isEnabled());
   p->StringGrid9->Typ(4, 3, "7e-1");
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
   undo->click();
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][2], derde);  // the stored value, not its text
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], derde);  // the stored value, not its text
   p->findChild<QPushButton*>("RedoButton3")->click();
-  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
+  EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
   // Ctrl+V: a block of two rows from the current cell on, stored at once, one undo step.
   QGuiApplication::clipboard()->setText("HEA 100\t2,12e-3\nHEA 120\t2.53e-3\n");
   p->StringGrid9->ZetHuidigeCel(1, 3);
   p->PlakLijst();
-  const auto& o = model().OntwerpOptie;
+  const auto& o = doc.model().OntwerpOptie;
   EXPECT_EQ(o.Beschrijving[2], "HEA 100");
   EXPECT_EQ(o.Eigenschappen2D[2][0], 2.12e-3);
   EXPECT_EQ(o.Beschrijving[3], "HEA 120");
@@ -205,9 +207,9 @@ TEST_F(OntwerpOptie, UndoRedoEnPlakkenInDeLijst) {
 
 TEST_F(OntwerpOptie, HintsEnDeKnopVanDeExtraGegevens) {
   Lijst(2);
-  model().SpanningsBerekening2D = true;
-  model().SpanningsControleElastisch = true;
-  model().KnikControleElastisch = false;
+  doc.model().SpanningsBerekening2D = true;
+  doc.model().SpanningsControleElastisch = true;
+  doc.model().KnikControleElastisch = false;
   OntwerpOptiePagina* p = Open2D();
   EXPECT_EQ(p->StringGrid9->item(0, 5)->toolTip().toStdString(), T(916));  // the ratio, not used
   EXPECT_EQ(p->StringGrid9->item(0, 6)->toolTip().toStdString(), T(918));
@@ -225,7 +227,7 @@ TEST_F(OntwerpOptie, HintsEnDeKnopVanDeExtraGegevens) {
       {true, false, true, false, false, 895, true},
   };
   for (const auto& g : gevallen) {
-    Model& m = model();
+    Model& m = doc.model();
     m.SpanningsControleElastisch = g.elastisch;
     m.SpanningsControleEC5 = g.ec5;
     m.KnikControleElastisch = g.knikElastisch;
@@ -239,25 +241,25 @@ TEST_F(OntwerpOptie, HintsEnDeKnopVanDeExtraGegevens) {
 
 TEST_F(OntwerpOptie, VerlatenMetDeOptieAanWeigertWatZeNietKan) {
   Lijst(2);
-  model().SpanningsBerekening2D = true;
+  doc.model().SpanningsBerekening2D = true;
   OntwerpOptiePagina* p = Open2D();
   auto* w = OpenVenster<StaafEigenschappenVenster2D>();
   p->CheckBox7->click();
-  ASSERT_TRUE(model().OntwerpOptie.Ingeschakeld);
+  ASSERT_TRUE(doc.model().OntwerpOptie.Ingeschakeld);
   // A good list: leaving is free.
   w->TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
   EXPECT_TRUE(shell.Berichten().empty());
   // No area in the first entry, plastic hinges on: both refused in order, the last page shown.
   w->TabbedNotebook1->setCurrentIndex(PaginaOntwerplijst);
-  model().OntwerpOptie.Eigenschappen2D[1][0] = 0.0;
-  model().PlastischeScharnierenBerekenen = true;
+  doc.model().OntwerpOptie.Eigenschappen2D[1][0] = 0.0;
+  doc.model().PlastischeScharnierenBerekenen = true;
   w->TabbedNotebook1->setCurrentIndex(PaginaDwarskracht);
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(888));
   EXPECT_EQ(shell.Berichten()[1].tekst, T(890));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaScharnieren);
   // Entering the list with the stresses off warns and shows the stresses switch.
-  model().SpanningsBerekening2D = false;
+  doc.model().SpanningsBerekening2D = false;
   w->TabbedNotebook1->setCurrentIndex(PaginaOntwerplijst);
   EXPECT_EQ(shell.Berichten().back().tekst, T(891));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaSpanningen);
@@ -298,12 +300,12 @@ TEST_F(OntwerpOptie, BestandOpenenEnEenSlechtBestandVeranderdNiets) {
   const std::string slecht = map.filePath("slecht.DesignList").toStdString();
   const std::string bytes = ReadFileBytes(pad);
   WriteFileAtomic(slecht, bytes.substr(0, bytes.size() / 3));
-  model().OntwerpOptie.Beschrijving[1] = "keep";
+  doc.model().OntwerpOptie.Beschrijving[1] = "keep";
   p->OpenBestand(slecht, false);
   EXPECT_EQ(shell.Berichten().back().soort, BoxSoort::Fout);
-  EXPECT_EQ(model().OntwerpOptie.Beschrijving[1], "keep");
+  EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[1], "keep");
   p->OpenBestand(pad, false);
-  EXPECT_EQ(model().OntwerpOptie.Beschrijving[1], "S1");
+  EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[1], "S1");
   EXPECT_EQ(p->StringGrid9->Cel(1, 2), "S1");
 }
 
@@ -319,7 +321,7 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   s->Edit1->setText("3");
   s->BitBtn1Click();
   EXPECT_EQ(shell.Berichten().back().tekst, T(3024));
-  const auto& o = model().OntwerpOptie;
+  const auto& o = doc.model().OntwerpOptie;
   EXPECT_EQ(o.Aantal, 2 + static_cast<int>(s->Rijen().size()));
   EXPECT_EQ(o.Beschrijving[1], "S1");
   EXPECT_EQ(o.Beschrijving[3], s->Rijen()[0].Naam);

@@ -23,6 +23,7 @@
 #include "barprops/ui/staafeigenschapgenerator3d.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "calculation/ui/document.h"
 #include "core/algemeen.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
@@ -35,12 +36,13 @@ namespace {
 
 using kvtest::T;
 
-SectieBibliotheek Bibliotheek(const std::string& bestand) {
-  return LeesSectieBibliotheek((std::filesystem::path(KV_DATA_DIR) / "sections" / bestand).string(), model().Eenheden);
+SectieBibliotheek Bibliotheek(const std::string& bestand, const Model& m) {
+  return LeesSectieBibliotheek((std::filesystem::path(KV_DATA_DIR) / "sections" / bestand).string(), m.Eenheden);
 }
 
 class Generator2D : public kvtest::TabelVensterTest {
  protected:
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest::ModelBouwer2D b;
@@ -49,7 +51,7 @@ class Generator2D : public kvtest::TabelVensterTest {
     b.m.Eenheden = {1, 1};
     b.m.StatischeBerekening = true;
     b.m.StEig.STAAFTYPE.assign(11, "");
-    model() = b.m;
+    doc.model() = b.m;
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -63,7 +65,7 @@ class Generator2D : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   StaafEigenschappenVenster2D* OpenTabel() {
-    auto* w = new StaafEigenschappenVenster2D(shell);
+    auto* w = new StaafEigenschappenVenster2D(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -81,7 +83,7 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
   ASSERT_FALSE(g.isNull());
 
   // The section list hands over the entry it holds, by index.
-  auto* lijst = new SectieLijstVenster2D(shell, g, Bibliotheek("IPE.Section"), "IPE.Section");
+  auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
   lijst->ComboBox1->setCurrentIndex(lijst->ComboBox1->findText("IPE 300", Qt::MatchStartsWith));
   lijst->RadioButton2->setChecked(true);
@@ -99,7 +101,7 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
   EXPECT_TRUE(tabel.isNull());  // ended with its OK and opened anew
   QPointer<StaafEigenschappenVenster2D> nieuw = OpenVenster<StaafEigenschappenVenster2D>();
   ASSERT_FALSE(nieuw.isNull());
-  const TStEig& s = model().StEig;
+  const TStEig& s = doc.model().StEig;
   EXPECT_EQ(s.STAAFTYPE[0], "getypt");
   for (int b : {3, 4, 7, 8, 9, 10, 2}) {
     SCOPED_TRACE(b);
@@ -107,7 +109,7 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
     EXPECT_EQ(s.STAAFTYPE[i], "IPE 300");
     EXPECT_EQ(s.SE[i][1], 53.81e-4);   // the library's value, not the field's rounded text
     EXPECT_EQ(s.SE[i][2], 603.8e-8);   // the weak axis in the plane
-    EXPECT_EQ(model().KnikEnKip2D.TraagheidsMomentUitvlak[i], 8356e-8);
+    EXPECT_EQ(doc.model().KnikEnKip2D.TraagheidsMomentUitvlak[i], 8356e-8);
     EXPECT_TRUE(s.EC3IofHDoorsnede[i]);
     EXPECT_FALSE(s.EC3SterkeAsIofHDoorsnede[i]);
   }
@@ -117,8 +119,8 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(nieuw, "BitBtn2");
   ASSERT_TRUE(nieuw.isNull());
-  EXPECT_EQ(model().StEig.STAAFTYPE[0], "getypt");
-  EXPECT_EQ(model().StEig.STAAFTYPE[2], "IPE 300");
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE[0], "getypt");
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE[2], "IPE 300");
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(g.isNull());
 }
@@ -144,11 +146,11 @@ TEST_F(Generator2D, WeigeringSchrijftNiets) {
   QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
   Klik(tabel, "BitBtn4");
   QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
-  const auto voor = model().StEig.SE;
+  const auto voor = doc.model().StEig.SE;
   g->MaskEdit3->setText("-1");
   g->MaskEdit11->setText("0.99");
   Klik(g, "BitBtn1");
-  EXPECT_EQ(model().StEig.SE, voor);
+  EXPECT_EQ(doc.model().StEig.SE, voor);
   EXPECT_FALSE(tabel.isNull());
   const auto& t = shell.Teksten();
   ASSERT_GE(t.size(), 2u);
@@ -170,7 +172,7 @@ TEST_F(Generator2D, GeenGetalGeweigerdMetZijnKop) {
   g->MaskEdit5->setText("0.02");
   g->MaskEdit6->setText("2e-4");
   g->MaskEdit11->setText("1");
-  const auto voor = model().StEig.SE;
+  const auto voor = doc.model().StEig.SE;
   for (const char* tekst : {"1,2,3", "abc", "nan", "12 kN"}) {
     SCOPED_TRACE(tekst);
     shell.Wis();
@@ -179,14 +181,14 @@ TEST_F(Generator2D, GeenGetalGeweigerdMetZijnKop) {
     EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9222) + "\"" +
                                                         g->MaskEdit4->property("kop").toString().trimmed().toStdString() +
                                                         "\": \"" + tekst + "\""});
-    EXPECT_EQ(model().StEig.SE, voor);
+    EXPECT_EQ(doc.model().StEig.SE, voor);
     EXPECT_EQ(g->focusWidget(), g->MaskEdit4);
   }
   shell.Wis();
   g->MaskEdit4->setText("2,1e8");
   Klik(g, "BitBtn1");
-  EXPECT_EQ(model().StEig.SE[0][0], 2.1e8);
-  EXPECT_EQ(model().StEig.SE[2][0], 2.1e8);
+  EXPECT_EQ(doc.model().StEig.SE[0][0], 2.1e8);
+  EXPECT_EQ(doc.model().StEig.SE[2][0], 2.1e8);
 }
 
 // A new model's bars without properties: a generation is checked as it is generated, not
@@ -211,8 +213,8 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    for (auto& r : model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
-    model().EigenGewichtBerekenen = true;
+    for (auto& r : doc.model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
+    doc.model().EigenGewichtBerekenen = true;
     QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
     G(tabel, "StringGrid1")->Typ(KolEModulus, 2, "abc");  // bar 1, replaced in every case
     Klik(tabel, "BitBtn4");
@@ -234,8 +236,8 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
     const std::vector<std::string> verwacht =
         *g.gevraagd ? std::vector<std::string>{T(653) + g.gevraagd + T(654)} : std::vector<std::string>{};
     EXPECT_EQ(vragen, verwacht);
-    EXPECT_EQ(model().StEig.SE[0][0], g.geschreven ? 2.1e8 : 0.0);
-    EXPECT_EQ(model().StEig.SE[8][1], g.geschreven ? 0.01 : 0.0);
+    EXPECT_EQ(doc.model().StEig.SE[0][0], g.geschreven ? 2.1e8 : 0.0);
+    EXPECT_EQ(doc.model().StEig.SE[8][1], g.geschreven ? 0.01 : 0.0);
     if (!g.geschreven) {
       EXPECT_FALSE(tabel.isNull());  // the window stays, with its own message
       if (std::string(g.lijst) == "1-9") {
@@ -256,8 +258,8 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
 // The generator opened again shows the section chosen before it closed, and generates
 // the library's own values with it.
 TEST_F(Generator2D, GekozenSectieBijHeropenen) {
-  QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(shell);
-  auto* lijst = new SectieLijstVenster2D(shell, g, Bibliotheek("IPE.Section"), "IPE.Section");
+  QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(doc, shell);
+  auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
   lijst->ComboBox1->setCurrentIndex(lijst->ComboBox1->findText("IPE 300", Qt::MatchStartsWith));
   Klik(lijst, "BitBtn1");
@@ -266,21 +268,21 @@ TEST_F(Generator2D, GekozenSectieBijHeropenen) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(g.isNull());
 
-  g = StaafEigenschapGenerator2D::Open(shell);
+  g = StaafEigenschapGenerator2D::Open(doc, shell);
   EXPECT_EQ(g->Edit1->text(), "IPE 300");
   EXPECT_EQ(g->MaskEdit5->text(), A);
   ASSERT_TRUE(g->Staal().has_value());
   EXPECT_EQ(g->Staal()->sectie.Naam, "IPE 300");
   g->Edit2->setText("4");
   Klik(g, "BitBtn1");
-  EXPECT_EQ(model().StEig.SE[3][1], 53.81e-4);  // IPE 300: A = 53.81 cm2 (the library's own value)
+  EXPECT_EQ(doc.model().StEig.SE[3][1], 53.81e-4);  // IPE 300: A = 53.81 cm2 (the library's own value)
 }
 
 // The section list's headings and units start where the text of its list starts, inside
 // the list's frame, so that each heading stands over its column.
 TEST_F(Generator2D, SectieLijstKoppenBovenDeWaarden) {
-  QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(shell);
-  auto* lijst = new SectieLijstVenster2D(shell, g, Bibliotheek("IPE.Section"), "IPE.Section");
+  QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(doc, shell);
+  auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->show();
   QApplication::processEvents();
   QStyleOptionComboBox optie;
@@ -299,7 +301,7 @@ TEST_F(Generator2D, SectieLijstKoppenBovenDeWaarden) {
 // Every field of the generator shows its whole value from the first character: E of bar 1
 // (" 2.100E+08") kept its leading digit.
 TEST_F(Generator2D, VeldenTonenHunHeleWaarde) {
-  QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(shell);
+  QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(doc, shell);
   QApplication::processEvents();
   EXPECT_EQ(g->MaskEdit4->text(), " 2.100E+08");
   for (QLineEdit* f : g->findChildren<QLineEdit*>()) {
@@ -327,9 +329,9 @@ TEST_F(Generator2D, WebpaginaZonderAdres) {
 // TForm92 over bars 1 to 10 with bars 3 and 4 prismatic changes the others only; a first
 // bar of 0 is refused, writes nothing and keeps the window.
 TEST_F(Generator2D, WapeningOverEenBereik) {
-  for (int b = 1; b <= 10; ++b) model().StEig.PrismatischeStaaf[static_cast<std::size_t>(b)] = b == 3 || b == 4;
-  for (int b = 1; b <= 10; ++b) model().StEig.SE[static_cast<std::size_t>(b - 1)][10] = 0.3;
-  model().StEig.StaafGewapendbeton.assign(11, std::vector<double>(5, 0.0));
+  for (int b = 1; b <= 10; ++b) doc.model().StEig.PrismatischeStaaf[static_cast<std::size_t>(b)] = b == 3 || b == 4;
+  for (int b = 1; b <= 10; ++b) doc.model().StEig.SE[static_cast<std::size_t>(b - 1)][10] = 0.3;
+  doc.model().StEig.StaafGewapendbeton.assign(11, std::vector<double>(5, 0.0));
   QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
   tabel->findChild<QAbstractButton*>("BitBtn13")->click();
   QPointer<BereikGenerator2D> r = OpenVenster<BereikGenerator2D>();
@@ -339,7 +341,7 @@ TEST_F(Generator2D, WapeningOverEenBereik) {
   Klik(r, "BitBtn1");
   EXPECT_FALSE(r.isNull());
   EXPECT_EQ(shell.Teksten().back(), T(3158));
-  EXPECT_EQ(model().StEig.StaafGewapendbeton[0][1], 0.0);
+  EXPECT_EQ(doc.model().StEig.StaafGewapendbeton[0][1], 0.0);
 
   r->MaskEdit3->setText("1");
   r->MaskEdit4->setText("10");
@@ -348,23 +350,24 @@ TEST_F(Generator2D, WapeningOverEenBereik) {
   EXPECT_TRUE(r.isNull());
   for (int b = 1; b <= 10; ++b) {
     SCOPED_TRACE(b);
-    EXPECT_EQ(model().StEig.StaafGewapendbeton[static_cast<std::size_t>(b - 1)][1], b == 3 || b == 4 ? 0.0 : 30.0);
+    EXPECT_EQ(doc.model().StEig.StaafGewapendbeton[static_cast<std::size_t>(b - 1)][1], b == 3 || b == 4 ? 0.0 : 30.0);
   }
   EXPECT_FALSE(OpenVenster<StaafEigenschappenVenster2D>() == nullptr);
 }
 
 class Generator3D : public kvtest::TabelVensterTest {
  protected:
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;
     for (int k = 0; k <= 3; ++k) b.Knoop(k, 0, 0);
     for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-5, 1e-4, 1e-4);
     b.m.Eenheden = {1, 1};
-    model() = b.m;
-    model().ProgrammaModus = "Kalvo3D";
-    model().StEig.STAAFTYPE.assign(4, "");
-    for (auto& r : model().StEig.SE) r[7] = 7850;
+    doc.model() = b.m;
+    doc.model().ProgrammaModus = "Kalvo3D";
+    doc.model().StEig.STAAFTYPE.assign(4, "");
+    for (auto& r : doc.model().StEig.SE) r[7] = 7850;
   }
   void TearDown() override {
     SluitVensters();
@@ -386,22 +389,22 @@ class Generator3D : public kvtest::TabelVensterTest {
 // A Poisson's ratio that the 3D window's OK refuses is refused here; 0.25 is written, and
 // the reopened window shows it (it is not computed from an earlier ratio).
 TEST_F(Generator3D, PoissonGeweigerdOfGeschrevenEnGetoond) {
-  auto* tabel = new StaafEigenschappenVenster3D(shell);
+  auto* tabel = new StaafEigenschappenVenster3D(doc, shell);
   tabel->Toon(nullptr);
-  QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(shell);
+  QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(doc, shell);
   g->Edit2->setText("2");
   for (auto [veld, tekst] : {std::pair{g->MaskEdit3, "7850"}, {g->MaskEdit4, "2.1E8"}, {g->MaskEdit10, "0.01"},
                              {g->MaskEdit9, "1e-6"}, {g->MaskEdit8, "1e-4"}, {g->MaskEdit6, "2e-5"}})
     veld->setText(tekst);
-  const auto voor = model().StEig.SE;
+  const auto voor = doc.model().StEig.SE;
   g->MaskEdit5->setText("0.6");
   Klik(g, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), T(966));
-  EXPECT_EQ(model().StEig.SE, voor);
+  EXPECT_EQ(doc.model().StEig.SE, voor);
 
   g->MaskEdit5->setText("0.25");
   Klik(g, "BitBtn1");
-  EXPECT_DOUBLE_EQ(model().StEig.SE[1][1], 2.1e8 / 2.5);
+  EXPECT_DOUBLE_EQ(doc.model().StEig.SE[1][1], 2.1e8 / 2.5);
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
   ASSERT_NE(nieuw, nullptr);
   EXPECT_DOUBLE_EQ(nieuw->Poisson()[1], 0.25);
@@ -417,10 +420,10 @@ TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
   };
   for (const Geval& gv : {Geval{"1-3", true}, Geval{"1-2", false}}) {
     SCOPED_TRACE(gv.lijst);
-    for (auto& r : model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
-    auto* tabel = new StaafEigenschappenVenster3D(shell);
+    for (auto& r : doc.model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
+    auto* tabel = new StaafEigenschappenVenster3D(doc, shell);
     tabel->Toon(nullptr);
-    QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(shell);
+    QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(doc, shell);
     g->Edit2->setText(gv.lijst);
     for (auto [veld, tekst] : {std::pair{g->MaskEdit3, "7850"}, {g->MaskEdit4, "2.1E8"}, {g->MaskEdit5, "0.25"},
                                {g->MaskEdit10, "0.01"}, {g->MaskEdit9, "1e-6"}, {g->MaskEdit8, "1e-4"},
@@ -431,8 +434,8 @@ TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
     ASSERT_FALSE(shell.Teksten().empty());
     EXPECT_EQ(shell.Teksten().back(), gv.geschreven ? Bijgesneden(T(1111)) + " (3 beams)" : T(9163))
         << ::testing::PrintToString(shell.Teksten());
-    EXPECT_DOUBLE_EQ(model().StEig.SE[0][1], gv.geschreven ? 2.1e8 / 2.5 : 0.0);
-    EXPECT_DOUBLE_EQ(model().StEig.SE[1][1], gv.geschreven ? 2.1e8 / 2.5 : 0.0);
+    EXPECT_DOUBLE_EQ(doc.model().StEig.SE[0][1], gv.geschreven ? 2.1e8 / 2.5 : 0.0);
+    EXPECT_DOUBLE_EQ(doc.model().StEig.SE[1][1], gv.geschreven ? 2.1e8 / 2.5 : 0.0);
     SluitVensters();
   }
 }

@@ -20,6 +20,7 @@
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/kopieerpijl.h"
+#include "calculation/ui/document.h"
 #include "core/nummering.h"
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
@@ -33,6 +34,7 @@ using kvtest::T;
 
 class StaafEigenschappenVenster : public kvtest::TabelVensterTest {
  protected:
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest::ModelBouwer2D b;
@@ -41,7 +43,7 @@ class StaafEigenschappenVenster : public kvtest::TabelVensterTest {
     b.m.Eenheden = {1, 1};
     b.m.StatischeBerekening = true;
     b.m.ZwaartekrachtHoek = 90;
-    model() = b.m;
+    doc.model() = b.m;
   }
   void TearDown() override {
     if (OpenVenster<StaafEigenschappenVenster2D>()) {
@@ -52,7 +54,7 @@ class StaafEigenschappenVenster : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   StaafEigenschappenVenster2D* Open() {
-    auto* w = new StaafEigenschappenVenster2D(shell);
+    auto* w = new StaafEigenschappenVenster2D(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -86,7 +88,7 @@ TEST_F(StaafEigenschappenVenster, DrieStavenOKOpslaanHeropenenGelijk) {
   w->Edit1->setText("270");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
-  const Model voor = model();
+  const Model voor = doc.model();
   EXPECT_EQ(voor.StEig.SE[1][1], 3.88e-3);
   EXPECT_EQ(voor.StEig.SE[1][2], 1.673e-5);
   EXPECT_EQ(voor.StEig.SE[2][9], -235.0);
@@ -103,12 +105,42 @@ TEST_F(StaafEigenschappenVenster, DrieStavenOKOpslaanHeropenenGelijk) {
   EXPECT_TRUE(m.SpanningsBerekening2D);
   EXPECT_TRUE(m.EigenGewichtBerekenen);
   // Reopened on the read model, the tables show the same texts.
-  model() = m;
+  doc.model() = m;
   w = Open();
   EXPECT_EQ(G(w, "StringGrid1")->Cel(KolBeschrijving, R(1)), "IPE 200");
   EXPECT_EQ(G(w, "StringGrid1")->Cel(KolVi, R(2)), " 3.8800E-03");
   EXPECT_EQ(G(w, "StringGrid2")->Cel(5, R(3)), "-235.00");
   EXPECT_EQ(G(w, "StringGrid3")->Cel(2, R(3)), "0.300");
+}
+
+TEST_F(StaafEigenschappenVenster, BewerktZijnDocumentEnLaatHetProgrammaModelStaan) {
+  kvtest::ModelBouwer2D p;
+  for (int k = 0; k < 3; ++k) p.Knoop(3.0 * k, 0);
+  for (int s = 1; s <= 2; ++s) p.Staaf(s, s + 1, 3e7, 0.06, 4.5e-4);
+  ::model() = p.m;
+  const Model programma = ::model();
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  // The window shows its document's three bars, not the program's two.
+  EXPECT_EQ(G(w, "StringGrid1")->Cel(KolVi, R(3)), " 1.0000E-02");
+  G(w, "StringGrid1")->Typ(KolVi, R(1), "2.85e-3");
+  w->CheckBox3->setChecked(true);
+  w->Edit1->setText("270");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
+  EXPECT_EQ(doc.model().StEig.SE[0][1], 2.85e-3);
+  EXPECT_EQ(doc.model().ZwaartekrachtHoek, 270.0);
+  // Cancel puts back the document's copy, not the program's model.
+  w = Open();
+  G(w, "StringGrid1")->Typ(KolVi, R(2), "9e-3");
+  EXPECT_EQ(doc.model().StEig.SE[1][1], 9e-3);
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(w, "BitBtn2");
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(doc.model().StEig.SE[1][1], 0.01);
+  EXPECT_EQ(doc.model().AantalStaven, 3);
+  EXPECT_EQ(::model().AantalStaven, 2);
+  EXPECT_EQ(::model().StEig.SE, programma.StEig.SE);
+  EXPECT_EQ(::model().ZwaartekrachtHoek, programma.ZwaartekrachtHoek);
 }
 
 TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
@@ -122,7 +154,7 @@ TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
   G(w, "StringGrid3")->Typ(2, R(2), "0.2");
   StringGrid* g = G(w, "StringGrid1");
   g->Typ(KolEModulus, R(3), "2.1.8");
-  EXPECT_EQ(model().StEig.SE[2][0], 2.1e8);
+  EXPECT_EQ(doc.model().StEig.SE[2][0], 2.1e8);
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(),
@@ -137,48 +169,48 @@ TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
 }
 
 TEST_F(StaafEigenschappenVenster, AnnulerenHerstelt) {
-  model().StaafAansluitingen[1].AanSluitStijfheid = {0, VrijeWaarde, 4.5e3, VrijeWaarde};
-  const std::string voor = InvoerTekst2D(model());
-  const Model m0 = model();
+  doc.model().StaafAansluitingen[1].AanSluitStijfheid = {0, VrijeWaarde, 4.5e3, VrijeWaarde};
+  const std::string voor = InvoerTekst2D(doc.model());
+  const Model m0 = doc.model();
   QPointer<StaafEigenschappenVenster2D> w = Open();
   G(w, "StringGrid1")->Typ(KolDichtheid, R(1), "2500");
   G(w, "StringGrid1")->item(R(2) - 2, KolPrismatisch - 1)->setCheckState(Qt::Unchecked);
-  EXPECT_FALSE(model().StEig.PrismatischeStaaf[2]);
+  EXPECT_FALSE(doc.model().StEig.PrismatischeStaaf[2]);
   G(w, "StringGrid8")->item(1, 0)->setCheckState(Qt::Checked);  // bar 2 tension-only
-  EXPECT_EQ(model().StaafAansluitingen[1].AanSluitStijfheid[2], 0.0);
+  EXPECT_EQ(doc.model().StaafAansluitingen[1].AanSluitStijfheid[2], 0.0);
   w->CheckBox1->setChecked(true);
   w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
-  EXPECT_FALSE(model().SpanningsControleElastisch);
+  EXPECT_FALSE(doc.model().SpanningsControleElastisch);
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
-  EXPECT_EQ(model().SpanningsBerekening2D, m0.SpanningsBerekening2D);
-  EXPECT_TRUE(model().SpanningsControleElastisch);
-  EXPECT_EQ(model().StaafAansluitingen[1].AanSluitStijfheid[2], 4.5e3);
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
+  EXPECT_EQ(doc.model().SpanningsBerekening2D, m0.SpanningsBerekening2D);
+  EXPECT_TRUE(doc.model().SpanningsControleElastisch);
+  EXPECT_EQ(doc.model().StaafAansluitingen[1].AanSluitStijfheid[2], 4.5e3);
 }
 
 // A bar added elsewhere while the window is open: Cancel does not put back the rows of the
 // bars there were, which would leave the new bar without properties.
 TEST_F(StaafEigenschappenVenster, AnnulerenNaEenExtraStaafLaatDeEigenschappen) {
   QPointer<StaafEigenschappenVenster2D> w = Open();
-  TussenVoegenStaaf(model(), 4);
-  model().StaafKnopen[3] = {4, 1};
-  const std::size_t rijen = model().StEig.SE.size();
+  TussenVoegenStaaf(doc.model(), 4);
+  doc.model().StaafKnopen[3] = {4, 1};
+  const std::size_t rijen = doc.model().StEig.SE.size();
   ASSERT_GE(rijen, 4u);
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
   EXPECT_TRUE(Gemeld(kvtest::T(9425)));
-  EXPECT_EQ(model().AantalStaven, 4);
-  EXPECT_EQ(model().StEig.SE.size(), rijen);
+  EXPECT_EQ(doc.model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().StEig.SE.size(), rijen);
 }
 
 TEST_F(StaafEigenschappenVenster, NoodsluitingVraagtEnHerstelt) {
-  const std::string voor = InvoerTekst2D(model());
+  const std::string voor = InvoerTekst2D(doc.model());
   QPointer<StaafEigenschappenVenster2D> w = Open();
   G(w, "StringGrid5")->Typ(1, R(3), "250");
-  EXPECT_EQ(model().StEig.PlastischeScharnieren2D[2].MPI, 250.0);
+  EXPECT_EQ(doc.model().StEig.PlastischeScharnieren2D[2].MPI, 250.0);
   shell.Antwoord(BoxAntwoord::Nee);
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -188,41 +220,41 @@ TEST_F(StaafEigenschappenVenster, NoodsluitingVraagtEnHerstelt) {
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
 }
 
 TEST_F(StaafEigenschappenVenster, UndoRedoGelijkEnSlepen) {
-  model().StEig.SE[0][3] = 7853.981633974483;  // more digits than the table shows
+  doc.model().StEig.SE[0][3] = 7853.981633974483;  // more digits than the table shows
   QPointer<StaafEigenschappenVenster2D> w = Open();
   StringGrid* g = G(w, "StringGrid1");
   EigenschappenGrid* t = w->Tabel(Tabel2D::Algemeen);
   g->Typ(KolDichtheid, R(1), "100");
   g->Typ(KolDichtheid, R(2), "200");
-  EXPECT_EQ(model().StEig.SE[0][3], 100.0);
+  EXPECT_EQ(doc.model().StEig.SE[0][3], 100.0);
   Klik(w, "UndoButton1");
   Klik(w, "UndoButton1");
-  EXPECT_EQ(model().StEig.SE[0][3], 7853.981633974483);  // the stored value, not its text
-  EXPECT_EQ(model().StEig.SE[1][3], 0.0);
+  EXPECT_EQ(doc.model().StEig.SE[0][3], 7853.981633974483);  // the stored value, not its text
+  EXPECT_EQ(doc.model().StEig.SE[1][3], 0.0);
   Klik(w, "RedoButton1");
-  EXPECT_EQ(model().StEig.SE[0][3], 100.0);
+  EXPECT_EQ(doc.model().StEig.SE[0][3], 100.0);
   EXPECT_TRUE(t->UndoLijst().KanRedo());
   g->Typ(KolEModulus, R(3), "3e7");  // a new edit drops the step that could be redone
   EXPECT_FALSE(t->UndoLijst().KanRedo());
   // "Equal ^" of the untouched area column copies bar 1's stored value exactly.
-  model().StEig.SE[0][1] = 1.0 / 3.0;
+  doc.model().StEig.SE[0][1] = 1.0 / 3.0;
   w->VernieuwClick();
   Klik(w, "Button14");
-  EXPECT_EQ(model().StEig.SE[2][1], 1.0 / 3.0);
+  EXPECT_EQ(doc.model().StEig.SE[2][1], 1.0 / 3.0);
   // A general row dragged from bar 1 onto bar 3 carries the stresses row too.
-  model().StEig.SE[0][8] = 275;
+  doc.model().StEig.SE[0][8] = 275;
   emit g->RijGesleept(R(1), R(3));
-  EXPECT_EQ(model().StEig.SE[2][8], 275.0);
-  EXPECT_EQ(model().StEig.SE[2][3], 100.0);
+  EXPECT_EQ(doc.model().StEig.SE[2][8], 275.0);
+  EXPECT_EQ(doc.model().StEig.SE[2][3], 100.0);
   EXPECT_EQ(G(w, "StringGrid2")->Cel(4, R(3)), "275.00");
 }
 
 TEST_F(StaafEigenschappenVenster, KolomPijlenKopierenEenKolomExact) {
-  for (auto& r : model().StEig.SE) r.resize(12), r[4] = 1.0 / 3.0;  // more digits than shown
+  for (auto& r : doc.model().StEig.SE) r.resize(12), r[4] = 1.0 / 3.0;  // more digits than shown
   QPointer<StaafEigenschappenVenster2D> w = Open();
   StringGrid* s = G(w, "StringGrid2");
   s->Typ(1, R(2), "2,5e-4");
@@ -235,32 +267,32 @@ TEST_F(StaafEigenschappenVenster, KolomPijlenKopierenEenKolomExact) {
   const QPoint midden = s->mapFromGlobal(pijl->mapToGlobal(pijl->rect().center()));
   EXPECT_NEAR(midden.x(), s->columnViewportPosition(1) + s->verticalHeader()->width() + s->frameWidth(), 2);
   QTest::mouseClick(pijl, Qt::LeftButton, {}, QPoint(25, 9));  // right half: left onto right
-  EXPECT_EQ(model().StEig.SE[0][5], 1.0 / 3.0);
-  EXPECT_EQ(model().StEig.SE[2][5], 1.0 / 3.0);
-  EXPECT_EQ(model().StEig.SE[1][5], 2.5e-4);
+  EXPECT_EQ(doc.model().StEig.SE[0][5], 1.0 / 3.0);
+  EXPECT_EQ(doc.model().StEig.SE[2][5], 1.0 / 3.0);
+  EXPECT_EQ(doc.model().StEig.SE[1][5], 2.5e-4);
   EXPECT_EQ(s->Cel(2, R(1)), s->Cel(1, R(1)));
   // The typed cell's copy is undone with the table's undo; the others stay.
   Klik(w, "UndoButton2");
-  EXPECT_EQ(model().StEig.SE[1][5], 0.0);
-  EXPECT_EQ(model().StEig.SE[0][5], 1.0 / 3.0);
+  EXPECT_EQ(doc.model().StEig.SE[1][5], 0.0);
+  EXPECT_EQ(doc.model().StEig.SE[0][5], 1.0 / 3.0);
   // Plastic hinges: a left-half press copies MPJ onto MPI for every bar.
-  for (auto& p : model().StEig.PlastischeScharnieren2D) p.MPJ = 2.0 / 3.0;
+  for (auto& p : doc.model().StEig.PlastischeScharnieren2D) p.MPJ = 2.0 / 3.0;
   w->VernieuwClick();
   QTest::mouseClick(w->findChild<KopieerPijl*>("UpDown1"), Qt::LeftButton, {}, QPoint(5, 9));
-  for (const auto& p : model().StEig.PlastischeScharnieren2D) EXPECT_EQ(p.MPI, 2.0 / 3.0);
+  for (const auto& p : doc.model().StEig.PlastischeScharnieren2D) EXPECT_EQ(p.MPI, 2.0 / 3.0);
   // The normal-force arrows only while the normal forces apply.
   EXPECT_TRUE(w->findChild<KopieerPijl*>("UpDown2")->isHidden());
 }
 
 TEST_F(StaafEigenschappenVenster, ControleWijzen) {
-  model().SpanningsBerekening2D = true;
+  doc.model().SpanningsBerekening2D = true;
   QPointer<StaafEigenschappenVenster2D> w = Open();
   EXPECT_EQ(w->Label33->text().toStdString(), T(4489));
   EXPECT_EQ(w->Label34->text().toStdString(), T(841));
   StringGrid* s = G(w, "StringGrid2");
   EXPECT_EQ(s->Cel(4, 1), T(923) + " [N/mm2]");
   w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
-  EXPECT_FALSE(model().SpanningsControleElastisch);
+  EXPECT_FALSE(doc.model().SpanningsControleElastisch);
   EXPECT_EQ(s->Cel(4, 1), T(925) + " [N/mm2]");
   EXPECT_EQ(w->Label34->text().toStdString(), T(842));
   // The yield stress chosen from the list over the cell, and taken back by undo.
@@ -270,16 +302,16 @@ TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   ASSERT_EQ(w->ComboBox2->count(), 6);
   EXPECT_EQ(w->ComboBox2->itemText(2).toStdString(), " -355.000");
   emit w->ComboBox2->activated(2);
-  EXPECT_EQ(model().StEig.SE[1][9], -355.0);
+  EXPECT_EQ(doc.model().StEig.SE[1][9], -355.0);
   EXPECT_TRUE(w->ComboBox2->isHidden());
   Klik(w, "UndoButton2");
-  EXPECT_EQ(model().StEig.SE[1][9], 0.0);
+  EXPECT_EQ(doc.model().StEig.SE[1][9], 0.0);
   w->findChild<QRadioButton*>("RadioGroup1Item2")->click();
   EXPECT_EQ(s->Cel(4, 0), T(859));
   // Prestressed: the concrete, hinge and tension-only tabs close, the table shows the
   // cylinder strength and the rectangle.
   w->findChild<QRadioButton*>("RadioGroup1Item3")->click();
-  EXPECT_TRUE(model().VoorspanningAanwezig);
+  EXPECT_TRUE(doc.model().VoorspanningAanwezig);
   EXPECT_FALSE(w->TabbedNotebook1->isTabEnabled(PaginaWapening));
   EXPECT_FALSE(w->TabbedNotebook1->isTabEnabled(PaginaDraad));
   EXPECT_EQ(s->Cel(1, 0), T(4960));
@@ -288,22 +320,22 @@ TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   // Stresses off: the buckling box clears and the mode group is disabled.
   w->findChild<QRadioButton*>("RadioGroup1Item0")->click();
   w->CheckBox9->setChecked(true);
-  EXPECT_TRUE(model().KnikControleElastisch);
+  EXPECT_TRUE(doc.model().KnikControleElastisch);
   w->CheckBox1->setChecked(false);
-  EXPECT_FALSE(model().SpanningsBerekening2D);
-  EXPECT_FALSE(model().KnikControleElastisch);
+  EXPECT_FALSE(doc.model().SpanningsBerekening2D);
+  EXPECT_FALSE(doc.model().KnikControleElastisch);
   EXPECT_FALSE(w->RadioGroup1->isEnabled());
   EXPECT_EQ(w->Label33->text().toStdString(), T(4490));
   // The plastic-hinge switch leaves the combinations alone.
-  model().AantalCombinaties = 2;
+  doc.model().AantalCombinaties = 2;
   w->CheckBox4->setChecked(true);
-  EXPECT_TRUE(model().PlastischeScharnierenBerekenen);
-  EXPECT_EQ(model().AantalCombinaties, 2);
+  EXPECT_TRUE(doc.model().PlastischeScharnierenBerekenen);
+  EXPECT_EQ(doc.model().AantalCombinaties, 2);
   EXPECT_TRUE(Gemeld(T(906)));
 }
 
 TEST_F(StaafEigenschappenVenster, EigenfrequentieSluitDeTabbladen) {
-  model().StatischeBerekening = false;
+  doc.model().StatischeBerekening = false;
   QPointer<StaafEigenschappenVenster2D> w = Open();
   for (int p = 1; p <= 6; ++p) EXPECT_FALSE(w->TabbedNotebook1->isTabEnabled(p)) << p;
   EXPECT_EQ(w->TabbedNotebook1->tabText(PaginaSpanningen).toStdString(), T(863));
@@ -321,13 +353,13 @@ TEST_F(StaafEigenschappenVenster, NotenNaastDeTabelNietErover) {
   for (const Scherm& s : schermen) {
     SCOPED_TRACE(s.naam);
     // The design height of the windows is 1080: a lower screen scales them down.
-    sessie().OntwerpSchermHoogteForms = schermHoogte * 1080 / s.hoogte;
+    doc.sessie().OntwerpSchermHoogteForms = schermHoogte * 1080 / s.hoogte;
     QMainWindow hoofd;
     auto* werkblad = new QMdiArea(&hoofd);
     hoofd.setCentralWidget(werkblad);
     hoofd.resize(s.breedte, s.hoogte - 80);
     hoofd.show();
-    QPointer<StaafEigenschappenVenster2D> w = new StaafEigenschappenVenster2D(shell);
+    QPointer<StaafEigenschappenVenster2D> w = new StaafEigenschappenVenster2D(doc, shell);
     QMdiSubWindow* sub = w->Toon(werkblad);
     QApplication::processEvents();
     EXPECT_GE(w->width(), w->minimumSizeHint().width());

@@ -26,6 +26,7 @@
 #include "barprops/ui/knikgegevensvenster3d.h"
 #include "barprops/ui/kopieereigenschappenvenster.h"
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
+#include "calculation/ui/document.h"
 #include "core/tabelcellen.h"
 #include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
@@ -39,9 +40,10 @@ using kvtest::T;
 
 class StaafEigenschappen3DVenster : public kvtest::TabelVensterTest {
  protected:
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
-    model() = kvtest3d::DrieStalenStaven3D({{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0}}});
+    doc.model() = kvtest3d::DrieStalenStaven3D({{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0}}});
   }
   void TearDown() override {
     if (auto* open = OpenVenster<GekozenStaafVenster3D>()) open->close();
@@ -53,7 +55,7 @@ class StaafEigenschappen3DVenster : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   StaafEigenschappenVenster3D* Open() {
-    auto* w = new StaafEigenschappenVenster3D(shell);
+    auto* w = new StaafEigenschappenVenster3D(doc, shell);
     w->Toon(nullptr);
     QApplication::processEvents();
     return w;
@@ -65,12 +67,12 @@ class StaafEigenschappen3DVenster : public kvtest::TabelVensterTest {
 TEST_F(StaafEigenschappen3DVenster, GravityLetterInLowerCaseShowsItsAxisAndOkKeepsIt) {
   // A file may hold the letter in lower case; the solver loads along that axis, so the
   // window must show it and OK must not turn it into Z.
-  model().ZwaartekrachtRichting = 'x';
+  doc.model().ZwaartekrachtRichting = 'x';
   QPointer<StaafEigenschappenVenster3D> w = Open();
   EXPECT_EQ(w->RadioGroup1Item(), 0);
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
-  EXPECT_EQ(std::toupper(static_cast<unsigned char>(model().ZwaartekrachtRichting)), 'X');
+  EXPECT_EQ(std::toupper(static_cast<unsigned char>(doc.model().ZwaartekrachtRichting)), 'X');
 }
 
 TEST_F(StaafEigenschappen3DVenster, IngevoerdOpgeslagenEnHeropend) {
@@ -90,7 +92,7 @@ TEST_F(StaafEigenschappen3DVenster, IngevoerdOpgeslagenEnHeropend) {
   w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
-  const Model voor = model();
+  const Model voor = doc.model();
   EXPECT_DOUBLE_EQ(voor.StEig.SE[1][1], 2.1e8 / 2.5);
   EXPECT_DOUBLE_EQ(voor.StEig.SE[2][6], std::numbers::pi / 2);
   EXPECT_EQ(voor.ZwaartekrachtRichting, 'Y');
@@ -101,7 +103,7 @@ TEST_F(StaafEigenschappen3DVenster, IngevoerdOpgeslagenEnHeropend) {
   EXPECT_EQ(gelezen.model.StEig.STAAFTYPE.at(0), "HE 200 A");
   EXPECT_EQ(gelezen.model.StEig.WelvingZijde.at(2), 'B');
   EXPECT_TRUE(gelezen.model.EigenGewichtBerekenen);
-  model() = gelezen.model;
+  doc.model() = gelezen.model;
   w = Open();
   EXPECT_EQ(G(w, "StringGrid1")->Cel(1, R(1)), "HE 200 A");
   EXPECT_EQ(G(w, "StringGrid1")->Cel(4, R(2)), "0.250");
@@ -111,8 +113,8 @@ TEST_F(StaafEigenschappen3DVenster, IngevoerdOpgeslagenEnHeropend) {
 }
 
 TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt) {
-  MaakTabellenOpMaat(model());  // as the program holds a model: every table at its count
-  const Model voor = model();
+  MaakTabellenOpMaat(doc.model());  // as the program holds a model: every table at its count
+  const Model voor = doc.model();
   QPointer<StaafEigenschappenVenster3D> w = Open();
   G(w, "StringGrid1")->Typ(1, R(2), "nieuw");
   G(w, "StringGrid2")->Typ(Kol3DIxx, R(2), "0");  // refused: Ixx 0
@@ -120,29 +122,29 @@ TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt)
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld(T(3086) + "  2" + T(656)));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), Pagina3DGeometrie);
-  EXPECT_EQ(model().EigenGewichtBerekenen, voor.EigenGewichtBerekenen);
+  EXPECT_EQ(doc.model().EigenGewichtBerekenen, voor.EigenGewichtBerekenen);
   // A text that is no number is refused naming its bar; the model keeps its value.
   G(w, "StringGrid2")->Typ(Kol3DIxx, R(2), "1e-7");
   G(w, "StringGrid1")->Typ(3, R(3), "2.1.8");
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(), CelFoutTekst(20000, false, 3, T(746) + " [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
-  EXPECT_EQ(model().StEig.SE[2][0], 2.1e8);
+  EXPECT_EQ(doc.model().StEig.SE[2][0], 2.1e8);
   // Section moduli, concrete data and descriptions come back with Cancel.
   w->CheckBox5->setChecked(true);
   G(w, "StringGrid4")->Typ(1, R(1), "3e-4");
   w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
-  EXPECT_TRUE(model().Wapening3DAanwezig);
-  ASSERT_NE(model().StEig.StaafGewapendbeton.size(), 0u);
+  EXPECT_TRUE(doc.model().Wapening3DAanwezig);
+  ASSERT_NE(doc.model().StEig.StaafGewapendbeton.size(), 0u);
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(model().StEig.STAAFTYPE, voor.StEig.STAAFTYPE);
-  EXPECT_TRUE(model().StEig.StaafGewapendbeton.empty() || model().StEig.StaafGewapendbeton == voor.StEig.StaafGewapendbeton);
-  EXPECT_EQ(model().StEig.WeerstandsMom3D, voor.StEig.WeerstandsMom3D);
-  EXPECT_EQ(model().StEig.SE, voor.StEig.SE);
-  EXPECT_FALSE(model().Wapening3DAanwezig);
-  EXPECT_FALSE(model().SpanningsBerekening3D);
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE, voor.StEig.STAAFTYPE);
+  EXPECT_TRUE(doc.model().StEig.StaafGewapendbeton.empty() || doc.model().StEig.StaafGewapendbeton == voor.StEig.StaafGewapendbeton);
+  EXPECT_EQ(doc.model().StEig.WeerstandsMom3D, voor.StEig.WeerstandsMom3D);
+  EXPECT_EQ(doc.model().StEig.SE, voor.StEig.SE);
+  EXPECT_FALSE(doc.model().Wapening3DAanwezig);
+  EXPECT_FALSE(doc.model().SpanningsBerekening3D);
 }
 
 TEST_F(StaafEigenschappen3DVenster, KeuzeLijstEnStatusRegel) {
@@ -156,7 +158,7 @@ TEST_F(StaafEigenschappen3DVenster, KeuzeLijstEnStatusRegel) {
   ASSERT_TRUE(w->ComboBox3->isVisible());
   ASSERT_EQ(w->ComboBox3->count(), 4);
   emit w->ComboBox3->activated(1);
-  EXPECT_EQ(model().StEig.WelvingZijde.at(1), 'L');
+  EXPECT_EQ(doc.model().StEig.WelvingZijde.at(1), 'L');
   EXPECT_EQ(geo->Cel(Kol3DWelving, R(2)), "   L");
   EXPECT_TRUE(w->ComboBox3->isHidden());
   // A column without choices shows no list.
@@ -170,7 +172,7 @@ TEST_F(StaafEigenschappen3DVenster, KeuzeLijstEnStatusRegel) {
 }
 
 TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze) {
-  model().SpanningsBerekening3D = true;
+  doc.model().SpanningsBerekening3D = true;
   QPointer<StaafEigenschappenVenster3D> w = Open();
   struct Geval {
     int modus;
@@ -185,7 +187,7 @@ TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze)
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.modus);
     w->findChild<QRadioButton*>(QString("RadioGroup2Item%1").arg(g.modus))->click();
-    ASSERT_EQ(ControleWijzeItem3D(model()), g.modus);
+    ASSERT_EQ(ControleWijzeItem3D(doc.model()), g.modus);
     ASSERT_EQ(g.venster(), nullptr);
     ASSERT_TRUE(w->BitBtn25->isEnabled());
     w->BitBtn25->click();
@@ -204,7 +206,7 @@ TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze)
 TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
   QPointer<StaafEigenschappenVenster3D> w = Open();
   w->CheckBox5->setChecked(true);
-  EXPECT_TRUE(model().SpanningsBerekening3D);
+  EXPECT_TRUE(doc.model().SpanningsBerekening3D);
   w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
   w->TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen1);
   EXPECT_TRUE(G(w, "StringGrid6")->isVisibleTo(w));
@@ -213,24 +215,24 @@ TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
   EXPECT_EQ(G(w, "StringGrid7")->Cel(2, R(1)), " 500");
   EXPECT_EQ(w->Label9->text().toStdString(), T(4150));
   w->findChild<QRadioButton*>("RadioGroup2Item2")->click();
-  EXPECT_FALSE(model().Wapening3DAanwezig);
+  EXPECT_FALSE(doc.model().Wapening3DAanwezig);
   EXPECT_TRUE(G(w, "StringGrid4")->isVisibleTo(w));
   w->CheckBox9->setChecked(true);
-  EXPECT_TRUE(model().KnikControleEC3);
+  EXPECT_TRUE(doc.model().KnikControleEC3);
   EXPECT_EQ(w->Label10->text().toStdString(), T(4491));
 }
 
 TEST_F(StaafEigenschappen3DVenster, KolomPijlenVanDeModuliEnDeDekkingen) {
-  model().StEig.WeerstandsMom3D.assign(3, {1e-4, 2e-4, 1.0 / 3.0, 4e-5, 1e-6});
+  doc.model().StEig.WeerstandsMom3D.assign(3, {1e-4, 2e-4, 1.0 / 3.0, 4e-5, 1e-6});
   QPointer<StaafEigenschappenVenster3D> w = Open();
   QTest::mouseClick(w->findChild<KopieerPijl*>("UpDown3"), Qt::LeftButton, {}, QPoint(25, 9));
-  for (const auto& r : model().StEig.WeerstandsMom3D) {
+  for (const auto& r : doc.model().StEig.WeerstandsMom3D) {
     EXPECT_EQ(r[3], 1.0 / 3.0);
     EXPECT_EQ(r[1], 2e-4);  // the Y moduli untouched
   }
   G(w, "StringGrid6")->Typ(6, R(3), "0.045");
   QTest::mouseClick(w->findChild<KopieerPijl*>("UpDown6"), Qt::LeftButton, {}, QPoint(5, 9));
-  EXPECT_EQ(model().StEig.StaafGewapendbeton[2][4], 0.045);
+  EXPECT_EQ(doc.model().StEig.StaafGewapendbeton[2][4], 0.045);
 }
 
 TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
@@ -244,8 +246,8 @@ TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(4468)));
-  EXPECT_EQ(model().StEig.STAAFTYPE.at(2), "bron");
-  EXPECT_EQ(model().StEig.SE[2][2], 7e-3);
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE.at(2), "bron");
+  EXPECT_EQ(doc.model().StEig.SE[2][2], 7e-3);
   EXPECT_EQ(G(w, "StringGrid2")->Cel(Kol3DA, R(3)), " 7.00000E-03");  // the window refreshed
   // An empty list copies nothing and says so.
   k->Edit2->setText("  ");
@@ -255,7 +257,7 @@ TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
 }
 
 TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
-  QPointer<GekozenStaafVenster3D> e = OpenStaafVenster3D(shell, 2);
+  QPointer<GekozenStaafVenster3D> e = OpenStaafVenster3D(doc, shell, 2);
   ASSERT_FALSE(e.isNull());
   EXPECT_EQ(e->Label6->text().toStdString(), "  2");
   EXPECT_EQ(e->MaskEdit8->text(), "2");
@@ -263,28 +265,28 @@ TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
   Klik(e, "BitBtn1");
   ASSERT_FALSE(e.isNull());
   EXPECT_EQ(shell.Teksten().back(), T(3503));
-  EXPECT_DOUBLE_EQ(model().StEig.SE[1][1], 2.1e8 / 2.6);
+  EXPECT_DOUBLE_EQ(doc.model().StEig.SE[1][1], 2.1e8 / 2.6);
   e->StringGrid1->Typ(2, 2, "0.25");
   e->StringGrid2->Typ(4, 2, "90");
   // The copy leaves the source and gives the targets all but their polar moment.
-  model().StEig.SE[0][13] = 42;
+  doc.model().StEig.SE[0][13] = 42;
   e->MaskEdit1->setText("1-3");
   Klik(e, "BitBtn4");
   EXPECT_TRUE(Gemeld(T(4119)));
-  EXPECT_DOUBLE_EQ(model().StEig.SE[0][6], std::numbers::pi / 2);
-  EXPECT_EQ(model().StEig.SE[0][13], 42.0);
+  EXPECT_DOUBLE_EQ(doc.model().StEig.SE[0][6], std::numbers::pi / 2);
+  EXPECT_EQ(doc.model().StEig.SE[0][13], 42.0);
   Klik(e, "BitBtn1");
   EXPECT_TRUE(e.isNull());
   // Deleting bar 1 leaves the former bars 2 and 3.
-  model().StEig.STAAFTYPE = {"een", "twee", "drie", ""};
-  e = OpenStaafVenster3D(shell, 1);
+  doc.model().StEig.STAAFTYPE = {"een", "twee", "drie", ""};
+  e = OpenStaafVenster3D(doc, shell, 1);
   e->CheckBox1->setChecked(true);
   Klik(e, "BitBtn1");
   EXPECT_TRUE(e.isNull());
-  EXPECT_EQ(model().AantalStaven, 2);
-  EXPECT_EQ(model().StEig.STAAFTYPE.at(0), "twee");
-  EXPECT_EQ(model().StaafKnopen.at(0), (std::array<int, 2>{2, 3}));
-  EXPECT_EQ(OpenStaafVenster3D(shell, 3), nullptr);  // no such bar
+  EXPECT_EQ(doc.model().AantalStaven, 2);
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE.at(0), "twee");
+  EXPECT_EQ(doc.model().StaafKnopen.at(0), (std::array<int, 2>{2, 3}));
+  EXPECT_EQ(OpenStaafVenster3D(doc, shell, 3), nullptr);  // no such bar
 }
 
 }  // namespace

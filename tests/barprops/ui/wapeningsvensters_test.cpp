@@ -19,10 +19,10 @@ using kvtest::T;
 // ---- reinforced-concrete constants ------------------------------------------------------------
 
 TEST_F(GegevensVensters, EurocodeConstantenStandaardKommaEnWeigering) {
-  Model& m = model();
+  Model& m = doc.model();
   m.MateriaalfactorEC1 = 0.85, m.MateriaalfactorEC2 = 1.6, m.HoekDrukdiagonaal = 40;
   m.WapeningsBerekening2D = true;  // the file holds the constants of the set in use
-  auto* w = new WapeningsConstantenEurocodeVenster(shell, nullptr);
+  auto* w = new WapeningsConstantenEurocodeVenster(doc, shell, nullptr);
   w->Toon();
   // A refused OK writes nothing: C2 = 0 with a valid θ, and θ = 50 (cot θ < 1).
   Zet(w->Edits[1], "0");
@@ -53,12 +53,12 @@ TEST_F(GegevensVensters, EurocodeConstantenStandaardKommaEnWeigering) {
 }
 
 TEST_F(GegevensVensters, NationaleConstantenVlagDrieMeldingenEnAnnuleren) {
-  Model& m = model();
+  Model& m = doc.model();
   m.MateriaalfactorenNEN = true;
   m.MateriaalfactorNEN1 = 0.9;
   m.WapeningsBerekening2D = true;
   m.MateriaalfactorenEurocode = false;
-  auto* w = new WapeningsConstantenVenster(shell, nullptr);
+  auto* w = new WapeningsConstantenVenster(doc, shell, nullptr);
   w->Toon();
   const char* nen[] = {"0.720", "1.200", "1.150", "0.735", "0.035", "1.400", "2.500"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(w->Edits[static_cast<std::size_t>(i)]->text(), nen[i]);
@@ -86,7 +86,7 @@ TEST_F(GegevensVensters, NationaleConstantenVlagDrieMeldingenEnAnnuleren) {
   EXPECT_EQ(h.MateriaalfactorNEN1, 0.75);
   EXPECT_FALSE(h.MateriaalfactorenNEN);
   // Cancel writes nothing, also after "Default values".
-  auto* w2 = new WapeningsConstantenVenster(shell, nullptr);
+  auto* w2 = new WapeningsConstantenVenster(doc, shell, nullptr);
   EXPECT_EQ(w2->Edits[0]->text(), "0.750");
   Klik(w2, "BitBtn4");
   Klik(w2, "BitBtn2");
@@ -97,10 +97,10 @@ TEST_F(GegevensVensters, NationaleConstantenVlagDrieMeldingenEnAnnuleren) {
 // ---- reinforcement beside prestressing --------------------------------------------------------
 
 TEST_F(GegevensVensters, ExtraWapeningDoorsnedeWeigeringEnOpslaan) {
-  Model& m = model();
+  Model& m = doc.model();
   m.VoorspanningAanwezig = true;
   m.EigenschappenVoorsp.γs = 0;
-  auto* w = new VoorspanWapeningVenster(shell, nullptr);
+  auto* w = new VoorspanWapeningVenster(doc, shell, nullptr);
   w->Toon();
   StringGrid* g = w->StringGrid1;
   // The defaults are shown, and reach the model only at OK.

@@ -8,6 +8,7 @@
 #include <QTableWidgetItem>
 
 #include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "calculation/ui/document.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -17,14 +18,15 @@ namespace {
 
 class ProfielTypenVenster : public kvtest::TabelVensterTest {
  protected:
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;
     for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0, 0);
     for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-6, 1e-4, 1e-5);
     b.m.Eenheden = {1, 1};
-    model() = b.m;
-    model().ProgrammaModus = "Kalvo3D";
+    doc.model() = b.m;
+    doc.model().ProgrammaModus = "Kalvo3D";
   }
   void TearDown() override {
     delete OpenVenster<WelvingGegevensVenster>();
@@ -53,10 +55,10 @@ class ProfielTypenVenster : public kvtest::TabelVensterTest {
 
 TEST_F(ProfielTypenVenster, ZonderGegevensAllesNietVanToepassing) {
   // Shapes stored without the data flag: shown as not applicable, grids empty.
-  model().StEig.EC3IofHDoorsnede = {true, false, false};
-  model().StEig.BreedteEC3IofHDoorsnede = {150, 0, 0};
-  const Model voor = model();
-  QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(shell, nullptr);
+  doc.model().StEig.EC3IofHDoorsnede = {true, false, false};
+  doc.model().StEig.BreedteEC3IofHDoorsnede = {150, 0, 0};
+  const Model voor = doc.model();
+  QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(doc, shell, nullptr);
   for (int r = 2; r <= 4; ++r) {
     EXPECT_TRUE(Vink(w->StringGrid1, 6, r));
     EXPECT_FALSE(Vink(w->StringGrid1, 2, r));
@@ -67,11 +69,11 @@ TEST_F(ProfielTypenVenster, ZonderGegevensAllesNietVanToepassing) {
   emit w->StringGrid1->horizontalHeader()->sectionPressed(4);
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 4);
   Klik(w, "BitBtn2");
-  EXPECT_EQ(Vormen(model()), Vormen(voor));
+  EXPECT_EQ(Vormen(doc.model()), Vormen(voor));
 }
 
 TEST_F(ProfielTypenVenster, MerkenMatenOKEnOpslaan) {
-  QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(shell, nullptr);
+  QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(doc, shell, nullptr);
   // Bar 1 I or H, bar 3 rectangular hollow; bar 2 stays not applicable.
   Druk(w->StringGrid1, 2, 2);
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 1);
@@ -83,17 +85,17 @@ TEST_F(ProfielTypenVenster, MerkenMatenOKEnOpslaan) {
   Druk(w->StringGrid1, 3, 4);
   const char* koker[] = {"100", "200", "10", "15"};
   for (int k = 1; k <= 4; ++k) w->StringGrid3->Typ(k, 4, koker[k - 1]);
-  const Model voor = model();
+  const Model voor = doc.model();
   // A web of 0 is refused: the box, the window stays, nothing written.
   w->StringGrid2->Typ(3, 2, "0");
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 1 the thickness of the web of the I or H section has to be larger than zero");
-  EXPECT_EQ(Vormen(model()), Vormen(voor));
+  EXPECT_EQ(Vormen(doc.model()), Vormen(voor));
   w->StringGrid2->Typ(3, 2, "7.1");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
-  const auto& st = model().StEig;
+  const auto& st = doc.model().StEig;
   EXPECT_TRUE(st.EC3DataAanwezig);  // so that the shapes are saved with the model
   EXPECT_EQ(st.EC3IofHDoorsnede, (std::vector<bool>{true, false, false}));
   EXPECT_EQ(st.EC3RechthoekigeHolleDoorsnede, (std::vector<bool>{false, false, true}));
@@ -102,22 +104,22 @@ TEST_F(ProfielTypenVenster, MerkenMatenOKEnOpslaan) {
   EXPECT_EQ(st.AfrondingEC3IofHDoorsnede[0], 0);
   EXPECT_EQ(st.AfrondingEC3RechthoekigeHolleDoorsnede[2], 15);
   // Saved and read back; reopened, the window shows them.
-  const ModelLeesResultaat terug = LeesModel3D(InvoerTekst3D(model()));
+  const ModelLeesResultaat terug = LeesModel3D(InvoerTekst3D(doc.model()));
   ASSERT_FALSE(terug.Fout);
   EXPECT_EQ(terug.model.StEig.EC3IofHDoorsnede, st.EC3IofHDoorsnede);
   EXPECT_EQ(terug.model.StEig.WandDikteEC3RechthoekigeHolleDoorsnede[2], 10);
-  model() = terug.model;
-  w = WelvingGegevensVenster::Open(shell, nullptr);
+  doc.model() = terug.model;
+  w = WelvingGegevensVenster::Open(doc, shell, nullptr);
   EXPECT_TRUE(Vink(w->StringGrid1, 2, 2));
   EXPECT_TRUE(Vink(w->StringGrid1, 6, 3));
   EXPECT_EQ(w->StringGrid2->Cel(3, 2), " 7.100");
 }
 
 TEST_F(ProfielTypenVenster, AnnulerenNaMerkenEnGelijk) {
-  model().StEig.EC3DataAanwezig = true;
-  model().StEig.EC3UVormigeDoorsnede = {true, false, false};
-  const Model voor = model();
-  QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(shell, nullptr);
+  doc.model().StEig.EC3DataAanwezig = true;
+  doc.model().StEig.EC3UVormigeDoorsnede = {true, false, false};
+  const Model voor = doc.model();
+  QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(doc, shell, nullptr);
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 4);
   Klik(w, "Button25");  // bar 1's U mark to every bar
   EXPECT_TRUE(Vink(w->StringGrid1, 5, 4));
@@ -125,15 +127,15 @@ TEST_F(ProfielTypenVenster, AnnulerenNaMerkenEnGelijk) {
   w->StringGrid9->Typ(1, 3, "80");
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(Vormen(model()), Vormen(voor));
+  EXPECT_EQ(Vormen(doc.model()), Vormen(voor));
 }
 
 TEST_F(ProfielTypenVenster, KeuzeEnMatenScrollenSamen) {
   kvtest3d::ModelBouwer3D b;
   for (int k = 0; k <= 40; ++k) b.Knoop(k, 0, 0);
   for (int s = 1; s <= 40; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-6, 1e-4, 1e-5);
-  model() = b.m;
-  QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(shell, nullptr);
+  doc.model() = b.m;
+  QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(doc, shell, nullptr);
   ASSERT_GT(w->StringGrid1->verticalScrollBar()->maximum(), 10);
   w->StringGrid1->verticalScrollBar()->setValue(10);
   for (int v = 0; v < 5; ++v) {
@@ -149,7 +151,7 @@ TEST_F(ProfielTypenVenster, KeuzeEnMatenScrollenSamen) {
 }
 
 TEST_F(ProfielTypenVenster, OpenenVanuitStaafEigenschappen3D) {
-  auto* f = new StaafEigenschappenVenster3D(shell);
+  auto* f = new StaafEigenschappenVenster3D(doc, shell);
   f->Toon(nullptr);
   Klik(f, "BitBtn13");
   ASSERT_NE(OpenVenster<WelvingGegevensVenster>(), nullptr);

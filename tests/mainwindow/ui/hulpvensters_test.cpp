@@ -343,7 +343,7 @@ TEST_F(HulpVensters, VormPlaatjesOpDeTabbladenVanDeEurocode3Gegevens) {
   b.m.KnikControleEC3 = true;
   b.m.StEig.STAAFTYPE.assign(2, "");
   model() = b.m;
-  QPointer<Eurocode3GegevensVenster> w = Eurocode3GegevensVenster::Open(shell, nullptr, OntwerpModus::Staven);
+  QPointer<Eurocode3GegevensVenster> w = Eurocode3GegevensVenster::Open(ProgrammaDocument(), shell, nullptr, OntwerpModus::Staven);
   ASSERT_FALSE(w.isNull());
   const std::pair<const char*, const char*> vormen[] = {
       {"VormPlaatje1", "ihprofiel.svg"}, {"VormPlaatje2", "kokerprofiel.svg"}, {"VormPlaatje3", "buisprofiel.svg"}, {"VormPlaatje4", "uprofiel.svg"}};

@@ -318,7 +318,7 @@ TEST_F(GeometrieInvoer, StaafPopupVerwijdertEnKopieert) {
 }
 
 TEST_F(GeometrieInvoer, StaafPopupBeeindigtHetEigenschappenvenster) {
-  auto* tabel = new StaafEigenschappenVenster2D(shell);
+  auto* tabel = new StaafEigenschappenVenster2D(ProgrammaDocument(), shell);
   tabel->Toon(nullptr);
   tabel->findChild<StringGrid*>("StringGrid1")->Typ(KolBeschrijving, 3, "getypt");
   v->DubbelKlik(Pixel(3, 4));
@@ -382,7 +382,7 @@ TEST_F(GeometrieInvoer, OpleggingKlikMetOpenTabel) {
 TEST_F(GeometrieInvoer, OpleggingKlikBeeindigtHetEigenschappenvenster) {
   // A description typed in the bar-property window, then a support click: both reach the
   // model and the window is open again.
-  auto* tabel = new StaafEigenschappenVenster2D(shell);
+  auto* tabel = new StaafEigenschappenVenster2D(ProgrammaDocument(), shell);
   tabel->Toon(nullptr);
   QPointer<StaafEigenschappenVenster2D> oud = tabel;
   tabel->findChild<StringGrid*>("StringGrid1")->Typ(KolBeschrijving, 2, "getypt");

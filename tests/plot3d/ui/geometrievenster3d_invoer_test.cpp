@@ -219,7 +219,7 @@ TEST_F(Invoer3D, DeleteEndsTheOpenBarPropertyWindowFirst) {
   for (const bool geweigerd : {true, false}) {
     SCOPED_TRACE(geweigerd ? "refused" : "passed");
     model() = Portaal();
-    auto* e = new StaafEigenschappenVenster3D(shell);
+    auto* e = new StaafEigenschappenVenster3D(ProgrammaDocument(), shell);
     e->Toon(nullptr);
     QPointer<StaafEigenschappenVenster3D> oud = e;
     auto* g = e->findChild<StringGrid*>("StringGrid1");

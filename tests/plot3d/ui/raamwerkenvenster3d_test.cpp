@@ -17,6 +17,7 @@
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
 #include "core/model.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
@@ -179,7 +180,7 @@ TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
   GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
   QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot, shell);
   TekenEnSluit(w);
-  auto* e = new StaafEigenschappenVenster3D(shell);
+  auto* e = new StaafEigenschappenVenster3D(ProgrammaDocument(), shell);
   e->Toon(nullptr);
   QPointer<StaafEigenschappenVenster3D> oud = e;
   e->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "getypt");  // bar 1

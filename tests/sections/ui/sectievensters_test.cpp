@@ -126,7 +126,7 @@ TEST_F(SectieVensters, KommaIsDecimaalpuntEnGekopieerdNietBijAnnuleren) {
 }
 
 TEST_F(SectieVensters, SleepGeeftDeGesleepteSectieAanDeStaaf) {
-  auto* tabel = new StaafEigenschappenVenster2D(shell);
+  auto* tabel = new StaafEigenschappenVenster2D(ProgrammaDocument(), shell);
   tabel->Toon(nullptr);
   auto* v = Editor();
   v->Kies(v->Zoek("HEA 200"));               // shown
@@ -192,14 +192,14 @@ TEST_F(SectieVensters, OverdrachtNaarGeneratorSamenstellerOfNiemand) {
   Klik(v, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(2216)));  // no receiver
 
-  auto* g = StaafEigenschapGenerator2D::Open(shell);
+  auto* g = StaafEigenschapGenerator2D::Open(ProgrammaDocument(), shell);
   Klik(v, "BitBtn1");
   EXPECT_EQ(g->Edit1->text(), "IPE 300");
   EXPECT_EQ(g->MaskEdit6->text(), v->Vakken[3]->text());
   EXPECT_EQ(g->MaskEdit10->text(), v->Vakken[7]->text());
 
   // With a composer open a category sends its own sections only.
-  auto* s = new OntwerpLijstSamensteller2D(shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller2D(ProgrammaDocument(), shell, nullptr);
   s->show();
   v->Kies(v->Zoek("Steel"));
   ASSERT_TRUE(v->BitBtn1->isEnabled());
@@ -233,7 +233,7 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
   ASSERT_NE(v->Zoek("IPE 300"), nullptr);
   v->Kies(v->Zoek("IPE 300"));
 
-  auto* g = StaafEigenschapGenerator3D::Open(shell);
+  auto* g = StaafEigenschapGenerator3D::Open(ProgrammaDocument(), shell);
   ASSERT_NE(g, nullptr);
   Klik(v, "BitBtn1");
   const auto getal = [g](const char* naam) {
@@ -252,7 +252,7 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
   g->close();
 
   // With the 3D composer open the category goes there.
-  auto* s = new OntwerpLijstSamensteller3D(shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller3D(ProgrammaDocument(), shell, nullptr);
   s->show();
   v->Kies(v->Zoek("Steel"));
   Klik(v, "BitBtn1");
@@ -269,7 +269,7 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
 }
 
 TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
-  auto* s = new OntwerpLijstSamensteller2D(shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller2D(ProgrammaDocument(), shell, nullptr);
   s->show();
   s->ZetAantal(1);
   // The calculator and its choice of moment work on a document of their own.
@@ -300,10 +300,10 @@ TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
 
 TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
   model().Eenheden = {0, 1};
-  EXPECT_EQ(OpenSamengesteldeDoorsnede(shell, nullptr), nullptr);
+  EXPECT_EQ(OpenSamengesteldeDoorsnede(ProgrammaDocument(), shell, nullptr), nullptr);
   EXPECT_TRUE(Gemeld(T(1120)));
   model().Eenheden = {1, 2};  // kN and mm
-  auto* c = static_cast<SamengesteldeDoorsnedeVenster*>(OpenSamengesteldeDoorsnede(shell, nullptr));
+  auto* c = static_cast<SamengesteldeDoorsnedeVenster*>(OpenSamengesteldeDoorsnede(ProgrammaDocument(), shell, nullptr));
   ASSERT_NE(c, nullptr);
   // IPE 300 by its dimensions; the library gives A 53.81 cm², Iy 8356 cm⁴.
   c->MaskEdit1->setText("150");
@@ -316,7 +316,7 @@ TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
   ASSERT_EQ(c->Items().size(), 1u);
   Klik(c, "BitBtn3");
   EXPECT_TRUE(Gemeld("The generation window is falsely closed !!"));
-  auto* g = StaafEigenschapGenerator2D::Open(shell);
+  auto* g = StaafEigenschapGenerator2D::Open(ProgrammaDocument(), shell);
   Klik(c, "BitBtn3");
   double A = 0, I = 0;
   ASSERT_TRUE(ParseReal(g->MaskEdit5->text().toStdString(), A));
