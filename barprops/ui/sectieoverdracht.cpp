@@ -110,14 +110,14 @@ void ZetSectieOntvangers() {
   };
 }
 
-QWidget* OpenGebruikersBibliotheek(Shell& shell, QWidget* opener, bool drieD) {
+QWidget* OpenGebruikersBibliotheek(InvoerDocument& document, Shell& shell, QWidget* opener, bool drieD) {
   ZetSectieOntvangers();
   if (drieD) {
     if (auto* oud = OpenVenster<GebruikersBibliotheekVenster3D>()) oud->close();
-    return SoToon(new GebruikersBibliotheekVenster3D(ProgrammaDocument(), shell, opener));
+    return SoToon(new GebruikersBibliotheekVenster3D(document, shell, opener));
   }
   if (auto* oud = OpenVenster<GebruikersBibliotheekVenster2D>()) oud->close();
-  return SoToon(new GebruikersBibliotheekVenster2D(ProgrammaDocument(), shell, opener));
+  return SoToon(new GebruikersBibliotheekVenster2D(document, shell, opener));
 }
 
 QWidget* OpenSamengesteldeDoorsnede(InvoerDocument& document, Shell& shell, QWidget* opener) {
@@ -127,13 +127,13 @@ QWidget* OpenSamengesteldeDoorsnede(InvoerDocument& document, Shell& shell, QWid
     return nullptr;
   }
   if (auto* oud = OpenVenster<SamengesteldeDoorsnedeVenster>()) oud->close();
-  return SoToon(new SamengesteldeDoorsnedeVenster(ProgrammaDocument(), shell, opener));
+  return SoToon(new SamengesteldeDoorsnedeVenster(document, shell, opener));
 }
 
-QWidget* OpenVeelhoekDoorsnede(Shell& shell, QWidget* opener) {
+QWidget* OpenVeelhoekDoorsnede(InvoerDocument& document, Shell& shell, QWidget* opener) {
   ZetSectieOntvangers();
   if (auto* oud = OpenVenster<VeelhoekDoorsnedeVenster>()) oud->close();
-  auto* v = new VeelhoekDoorsnedeVenster(ProgrammaDocument(), shell, opener);
+  auto* v = new VeelhoekDoorsnedeVenster(document, shell, opener);
   ToonOpScherm(v);
   v->InvoerClick();
   return v;
@@ -147,9 +147,9 @@ void VerbindSectieKnoppen(QWidget* opener, InvoerDocument& document, Shell& shel
     b->setEnabled(true);
     QObject::connect(b, &QPushButton::clicked, opener, std::move(doe));
   };
-  verbind(bibliotheek, [&shell, opener, drieD] { OpenGebruikersBibliotheek(shell, opener, drieD); });
+  verbind(bibliotheek, [&document, &shell, opener, drieD] { OpenGebruikersBibliotheek(document, shell, opener, drieD); });
   verbind(calculator, [&document, &shell, opener] { OpenSamengesteldeDoorsnede(document, shell, opener); });
-  verbind(veelhoek, [&shell, opener] { OpenVeelhoekDoorsnede(shell, opener); });
+  verbind(veelhoek, [&document, &shell, opener] { OpenVeelhoekDoorsnede(document, shell, opener); });
   opener->installEventFilter(new SoSluitFilter(opener));
 }
 

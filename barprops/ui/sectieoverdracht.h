@@ -25,11 +25,11 @@ void VerbindSectieKnoppen(QWidget* opener, InvoerDocument& document, Shell& shel
                           const char* veelhoek);
 
 /// The user library editor of that dimension opened anew, owned by `opener`.
-QWidget* OpenGebruikersBibliotheek(Shell& shell, QWidget* opener, bool drieD);
+QWidget* OpenGebruikersBibliotheek(InvoerDocument& document, Shell& shell, QWidget* opener, bool drieD);
 /// The calculator of built-up sections opened anew (SI models only: else warning 1120).
 QWidget* OpenSamengesteldeDoorsnede(InvoerDocument& document, Shell& shell, QWidget* opener);
 /// The calculator of arbitrary sections opened anew.
-QWidget* OpenVeelhoekDoorsnede(Shell& shell, QWidget* opener);
+QWidget* OpenVeelhoekDoorsnede(InvoerDocument& document, Shell& shell, QWidget* opener);
 
 /// Writes a dropped section into bar `staaf` as a generation of that one bar writes it (the
 /// bar becomes prismatic; a 2D bar keeps its second moment out of the plane). False, after
