@@ -27,9 +27,9 @@ void RegistreerBelastingvensters(HoofdVenster& f) {
     if (ActiveerVenster(OpenVenster<AardbevingsBelastingVenster>())) return;
     AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(f.document(), f.shell());
     if (!v) return;
-    v->NaOK = [] {
+    v->NaOK = [&f] {
       if (auto* open = OpenVenster<StaafBelastingKiezer3D>()) open->KleurenStaafbelastingen();
-      sessie().Weggeschreven = false;
+      f.document().sessie().Weggeschreven = false;
     };
     if (f.werkblad())
       ToonInWerkblad(f.werkblad(), v);

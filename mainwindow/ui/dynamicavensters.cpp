@@ -14,8 +14,8 @@ void RegistreerDynamicaVensters(HoofdVenster& f) {
   };
 }
 
-bool StatischeMenuCodes(bool statisch) {
+bool StatischeMenuCodes(const Model& m, bool statisch) {
   // A natural-frequency model keeps the menus of that kind, also after its calculation.
-  const RekenSoort soort = KiesRekenSoort(model());
+  const RekenSoort soort = KiesRekenSoort(m);
   return statisch && soort != RekenSoort::Eigenfrequenties2D && soort != RekenSoort::Eigenfrequenties3D;
 }

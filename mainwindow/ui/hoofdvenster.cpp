@@ -467,7 +467,7 @@ void HoofdVenster::AanpassenUnits() {
 
 void HoofdVenster::InstellenMenuCodes(bool statisch) {
   Animatie = false;
-  { bool StatischeMenuCodes(bool); statisch = StatischeMenuCodes(statisch); }  // mainwindow/ui/dynamicavensters.cpp
+  { bool StatischeMenuCodes(const Model&, bool); statisch = StatischeMenuCodes(document_.model(), statisch); }  // mainwindow/ui/dynamicavensters.cpp
   ::InstellenMenuCodes(menuStaat_, document_.model(), document_.sessie().BerekeningUitgevoerdStatisch, statisch);
   PasMenuToe();
 }

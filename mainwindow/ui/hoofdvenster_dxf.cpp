@@ -21,7 +21,7 @@ void HoofdVenster::ImporterenDXF1Click() {
   try {
     // 1. The model in memory is replaced: the open command's question when it holds input
     //    (also nodes drawn in a plot window).
-    ::InvoerVinkenAanvullen(menuStaat_, model());
+    ::InvoerVinkenAanvullen(menuStaat_, document_.model());
     if (menuStaat_["Coordinaten"].vink && !shell().VraagJaNee(Tekst(272), BoxSoort::Waarschuwing)) {
       PasMenuToe();
       return;
@@ -32,7 +32,7 @@ void HoofdVenster::ImporterenDXF1Click() {
     const std::string& standaard = instellingen().DefaultDirectory;
     std::error_code fout;
     const std::string map =
-        !standaard.empty() && std::filesystem::is_directory(standaard, fout) ? standaard : sessie().StartDirectory;
+        !standaard.empty() && std::filesystem::is_directory(standaard, fout) ? standaard : document_.sessie().StartDirectory;
     const auto keuze = Kiezer().Openen(this, Tekst(340), Tekst(339) + " {*.dxf}|*.dxf", map, 1);
     if (!keuze) return;
     const std::string& pad = keuze->pad;
@@ -46,16 +46,16 @@ void HoofdVenster::ImporterenDXF1Click() {
 
     // 3. A second import may keep the model's other data by node and bar number.
     bool alles = true;
-    if (sessie().DXFileIngelezen)
+    if (document_.sessie().DXFileIngelezen)
       alles = shell().Box(BoxSoort::Vraag, Tekst(4596), BoxKnoppen::JaNee) != BoxAntwoord::Nee;
 
     // 4. The import; a drawing that was refused or held no line work changed nothing.
-    const DxfImportUitkomst uit = LeesDXFGeometrie(model(), instellingen(), pad, alles, shell());
+    const DxfImportUitkomst uit = LeesDXFGeometrie(document_.model(), instellingen(), pad, alles, shell());
     if (!uit.Ingelezen) {
       PasMenuToe();
       return;
     }
-    Sessie& s = sessie();
+    Sessie& s = document_.sessie();
     BerekendSindsInvoermenu() = false;  // the results were of the geometry now replaced
     if (alles) {
       s.NieuwProbleem();
@@ -71,7 +71,7 @@ void HoofdVenster::ImporterenDXF1Click() {
     menuStaat_["Liggingstaven"].vink = true;
     for (const char* n : {"ToolButton7", "Controleplots1", "plotGeometrie1", "ToolButton5", "BerekeningStarten"})
       menuStaat_[n].aan = true;
-    ::MenuInstellen3D(menuStaat_, model());
+    ::MenuInstellen3D(menuStaat_, document_.model());
     MenuNaarBerekeningsSoort();
     AanpassenUnits();
     UpdateMainform();
@@ -82,7 +82,7 @@ void HoofdVenster::ImporterenDXF1Click() {
       if (DxfSchaalVragen) {
         DxfSchaalVragen();
       } else {
-        DxfSchaalVenster venster(model(), shell(), [this] {
+        DxfSchaalVenster venster(document_.model(), shell(), [this] {
           if (QAction* a = Actie("plotGeometrie1"); a && a->isEnabled()) a->trigger();
         }, this);
         venster.exec();

@@ -176,7 +176,7 @@ void RegistreerHulpVensters(HoofdVenster& f) {
 }
 
 void ToonStartVensterBijStart(HoofdVenster& f) {
-  if (!f.AboutBoxCreate || sessie().VanafCommandLine) return;
+  if (!f.AboutBoxCreate || f.document().sessie().VanafCommandLine) return;
   // Not after the version check found a newer version: its own window says so.
   if (const auto* c = f.findChild<VersieControleur*>("VersieControleur"); c && c->NieuweVersieBeschikbaar) return;
   f.AboutBoxCreate = false;

@@ -15,6 +15,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -23,14 +24,14 @@
 
 std::function<std::vector<std::string>(const Model&, int, int)> InvoerStatusVenster::Lijst = LastLijst;
 
-InvoerStatusVenster::InvoerStatusVenster(Shell& shell, QWidget* parent)
-    : QWidget(parent), shell_(shell), indeling_(KiesStatusIndeling(model())) {
+InvoerStatusVenster::InvoerStatusVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell), indeling_(KiesStatusIndeling(document.model())) {
   setObjectName("TForm74");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
   const int off = instellingen().TaalOffset;
   const auto t = [off](int n) { return Q(TResourceLocalizer::Tekst(off, n)); };
-  const Model& m = model();
+  const Model& m = document_.model();
 
   StringGrid1 = new StringGrid(this);
   StringGrid1->setObjectName("StringGrid1");
@@ -110,7 +111,7 @@ InvoerStatusVenster::~InvoerStatusVenster() { MeldGesloten(this); }
 void InvoerStatusVenster::LastRijGekozen(int rij) {
   if (!IsLastRij(rij)) return;
   try {
-    const std::vector<std::string> regels = Lijst(model(), rij, instellingen().TaalOffset);
+    const std::vector<std::string> regels = Lijst(document_.model(), rij, instellingen().TaalOffset);
     Memo1->clear();
     Memo1->show();
     for (const std::string& r : regels) Memo1->appendPlainText(Q(r));
@@ -130,12 +131,12 @@ QSize InvoerStatusVenster::sizeHint() const {
 
 InvoerStatusVenster* InvoerStatusVenster::Instantie() { return OpenVenster<InvoerStatusVenster>(); }
 
-InvoerStatusVenster* InvoerStatusVenster::Open(QMdiArea* werkblad, Shell& shell) {
+InvoerStatusVenster* InvoerStatusVenster::Open(InvoerDocument& document, QMdiArea* werkblad, Shell& shell) {
   if (InvoerStatusVenster* open = Instantie()) {
     MeldGesloten(open);
     SluitVenster(open);
   }
-  auto* v = new InvoerStatusVenster(shell);
+  auto* v = new InvoerStatusVenster(document, shell);
   if (werkblad)
     ToonInWerkblad(werkblad, v);
   else

@@ -18,18 +18,19 @@ class QLabel;
 class QMdiArea;
 class QPlainTextEdit;
 class QPushButton;
+class InvoerDocument;
 class Shell;
 class StringGrid;
 
 class InvoerStatusVenster : public QWidget {
   Q_OBJECT
  public:
-  explicit InvoerStatusVenster(Shell& shell, QWidget* parent = nullptr);
+  InvoerStatusVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~InvoerStatusVenster() override;
 
   /// Closes an open status window and opens a new one in `werkblad` (a top-level window
   /// when null).
-  static InvoerStatusVenster* Open(QMdiArea* werkblad, Shell& shell);
+  static InvoerStatusVenster* Open(InvoerDocument& document, QMdiArea* werkblad, Shell& shell);
   /// The open window, or null.
   static InvoerStatusVenster* Instantie();
 
@@ -50,6 +51,7 @@ class InvoerStatusVenster : public QWidget {
   QPushButton* BitBtn1;
 
  private:
+  InvoerDocument& document_;
   Shell& shell_;
   StatusIndeling indeling_;
 };

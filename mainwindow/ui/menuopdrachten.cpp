@@ -50,10 +50,10 @@ void RegistreerMenuOpdrachten(HoofdVenster& f) {
       if (!BerekendSindsInvoermenu()) return;
       f.shell().Notitie(TekstMo(344), 6000);
       BerekendSindsInvoermenu() = false;
-      if (model().ProgrammaModus == "Kalvo3D") sessie().Uitvoer3DPlotten = false;
+      if (f.document().model().ProgrammaModus == "Kalvo3D") f.document().sessie().Uitvoer3DPlotten = false;
     });
 
-  f.ZetOpdracht("Status1", [&f] { InvoerStatusVenster::Open(f.werkblad(), f.shell()); });
+  f.ZetOpdracht("Status1", [&f] { InvoerStatusVenster::Open(f.document(), f.werkblad(), f.shell()); });
 
   // A calculator of the desktop, started on its own; none: the error sound and text 285.
   f.ZetOpdracht("Calculator1", [&f] {

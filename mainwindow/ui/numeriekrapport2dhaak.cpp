@@ -30,12 +30,13 @@ NumeriekeVoortgang2D Voortgang2D(const NumeriekeUitvoerVenster::Voortgang& v) { 
 
 }  // namespace
 
-void ZetNumeriekRapport2D(NumeriekeUitvoerVenster::Omgeving& o, std::function<std::shared_ptr<const Resultaten2D>()> resultaten) {
+void ZetNumeriekRapport2D(NumeriekeUitvoerVenster::Omgeving& o, std::function<std::shared_ptr<const Resultaten2D>()> resultaten,
+                          const Model& model) {
   Shell* shell = o.shell;
   // Runs `schrijf` on the results and the model they belong to (the non-linear run's own
   // model when it made one), with the stresses as the window asks; the model itself is
   // never changed.
-  auto metModel = [shell, resultaten](const NumeriekeUitvoerVenster::Keuzes& k, auto schrijf) {
+  auto metModel = [shell, resultaten, &model](const NumeriekeUitvoerVenster::Keuzes& k, auto schrijf) {
     const std::shared_ptr<const Resultaten2D> r = resultaten ? resultaten() : nullptr;
     if (!r) {
       shell->Fout(EigenTekst(instellingen().TaalOffset,
@@ -47,7 +48,7 @@ void ZetNumeriekRapport2D(NumeriekeUitvoerVenster::Omgeving& o, std::function<st
                              "zuerst die Berechnung."));
       return false;
     }
-    const Model& basis = r->RekenModel ? *r->RekenModel : model();
+    const Model& basis = r->RekenModel ? *r->RekenModel : model;
     if (basis.SpanningsBerekening2D == k.SpanningsBerekening2D) return schrijf(basis, *r);
     Model kopie = basis;
     kopie.SpanningsBerekening2D = k.SpanningsBerekening2D;

@@ -8,8 +8,11 @@
 
 #include "results3d/ui/numeriekeuitvoervenster.h"
 
+class Model;
 class Resultaten2D;
 
 /// Sets `o.schrijf2D` and `o.quickScan2D`. `resultaten` gives the 2D results of the last
-/// static calculation (null when there are none: the user is told to calculate first).
-void ZetNumeriekRapport2D(NumeriekeUitvoerVenster::Omgeving& o, std::function<std::shared_ptr<const Resultaten2D>()> resultaten);
+/// static calculation (null when there are none: the user is told to calculate first);
+/// `model` is the model calculated, read when the run kept no model of its own.
+void ZetNumeriekRapport2D(NumeriekeUitvoerVenster::Omgeving& o, std::function<std::shared_ptr<const Resultaten2D>()> resultaten,
+                          const Model& model);

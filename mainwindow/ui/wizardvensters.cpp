@@ -26,7 +26,7 @@
 
 namespace {
 
-bool TweeDWizard() { return model().ProgrammaModus != "Kalvo3D"; }
+bool TweeDWizard(const Model& m) { return m.ProgrammaModus != "Kalvo3D"; }
 
 // Closes the child windows, asks 4418 when the model holds a structure, resets the model
 // and shows the wizard that `maak` makes. False when the user kept the model.
@@ -35,12 +35,12 @@ void OpenWizard(HoofdVenster& f, const std::function<QWidget*()>& maak) {
     w->closeAllSubWindows();
     if (!w->subWindowList().isEmpty()) return;  // a window stayed open (its own question)
   }
-  const Model& m = model();
+  const Model& m = f.document().model();
   if (m.AantalKnopen > 1 && m.AantalStaven >= 1 &&
       !f.shell().VraagJaNee(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4418), BoxSoort::Waarschuwing))
     return;
   f.NieuwProbleem(false);
-  model().OntwerpOptie.Aantal = 0;
+  f.document().model().OntwerpOptie.Aantal = 0;
   QWidget* v = maak();
   if (f.werkblad())
     ToonInWerkblad(f.werkblad(), v);
@@ -63,7 +63,7 @@ void OpenRoosterStaafBelastingen(HoofdVenster& f) {
   if (!SluitWizardDoel(OpenVenster<VerdeeldeBelastingVenster3D>())) return;  // the table stayed open
   (new VerdeeldeBelastingVenster3D(f.document(), f.shell()))->Toon(f.werkblad());
   if (!instellingen().NumeriekPlusGrafisch) return;
-  sessie().Uitvoer3DPlotten = false;
+  f.document().sessie().Uitvoer3DPlotten = false;
   GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
   QWidget* kader = qobject_cast<QMdiSubWindow*>(p->parentWidget()) ? p->parentWidget() : p;
   kader->resize(kader->width(), kader->height() + 1);
@@ -87,7 +87,7 @@ GeometrieVenster3D* OpenRoosterPlot(HoofdVenster& f) {
 // The grillage wizard's picture of the geometry: the view reset and rescaled.
 void OpenRoosterGeometrie(HoofdVenster& f) {
   SluitWizardDoel(OpenVenster<GeometrieVenster3D>());
-  sessie().Uitvoer3DPlotten = false;
+  f.document().sessie().Uitvoer3DPlotten = false;
   OpenRoosterPlot(f)->HerschalenClick();
 }
 
@@ -97,7 +97,7 @@ void OpenRoosterKnoopBelastingen(HoofdVenster& f) {
   SluitWizardDoel(OpenVenster<GeometrieVenster3D>());
   if (instellingen().NumeriekPlusGrafisch) {
     sessie().PlotType = 2;
-    sessie().Uitvoer3DPlotten = false;
+    f.document().sessie().Uitvoer3DPlotten = false;
     OpenRoosterPlot(f);
   }
   if (!SluitWizardDoel(OpenVenster<KnoopBelastingVenster3D>())) return;  // the table stayed open
@@ -124,11 +124,11 @@ void RegistreerWizardvensters(HoofdVenster& f) {
   });
   f.ZetOpdracht(
       "Wizarddoorgaandebalk1",
-      [&f] { OpenWizard(f, [&f] { return new DoorgaandeLiggerWizard(f.document(), f.shell()); }); }, TweeDWizard);
+      [&f] { OpenWizard(f, [&f] { return new DoorgaandeLiggerWizard(f.document(), f.shell()); }); }, [&f] { return TweeDWizard(f.document().model()); });
   f.ZetOpdracht(
       "Wizardverendondersteundedoogaandebalken1",
-      [&f] { OpenWizard(f, [&f] { return new VerendeLiggerWizard(f.document(), f.shell()); }); }, TweeDWizard);
+      [&f] { OpenWizard(f, [&f] { return new VerendeLiggerWizard(f.document(), f.shell()); }); }, [&f] { return TweeDWizard(f.document().model()); });
   f.ZetOpdracht(
       "Wizardbalkrooster1", [&f] { OpenWizard(f, [&f] { return new BalkroosterWizard(f.document(), f.shell()); }); },
-      [] { return !TweeDWizard(); });
+      [&f] { return !TweeDWizard(f.document().model()); });
 }

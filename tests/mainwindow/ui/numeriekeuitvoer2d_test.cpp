@@ -77,7 +77,7 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
     NumeriekeUitvoerVenster::Omgeving o;
     o.shell = &shell;
     o.toonRapport = [this](const std::string& pad) { getoond.push_back(pad); };
-    ZetNumeriekRapport2D(o, [this] { return resultaten; });
+    ZetNumeriekRapport2D(o, [this] { return resultaten; }, model());
     return NumeriekeUitvoerVenster::Open(o, &werkblad);
   }
   void Klik(NumeriekeUitvoerVenster* w, const char* knop) { QTest::mouseClick(w->findChild<QPushButton*>(knop), Qt::LeftButton); }
