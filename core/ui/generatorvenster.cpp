@@ -32,11 +32,6 @@
 
 std::function<bool(const std::function<void()>&)> GeneratorVenster::EigenschappenEindigen;
 
-GeneratorVenster::GeneratorVenster(Shell& shell, QWidget* eigenaar, std::string vormNaam, bool knopen,
-                                   int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp)
-    : GeneratorVenster(ProgrammaDocument(), shell, eigenaar, std::move(vormNaam), knopen, lijstLabel, voorbeeld,
-                       aantalLabel, helpOnderwerp) {}
-
 GeneratorVenster::GeneratorVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, std::string vormNaam,
                                    bool knopen, int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp)
     : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint),

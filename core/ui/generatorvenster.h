@@ -74,9 +74,6 @@ class GeneratorVenster : public QWidget {
   /// label and example, `aantalLabel` of the count's label.
   GeneratorVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, std::string vormNaam, bool knopen,
                    int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp);
-  /// The same on the program's model.
-  GeneratorVenster(Shell& shell, QWidget* eigenaar, std::string vormNaam, bool knopen, int lijstLabel,
-                   int voorbeeld, int aantalLabel, int helpOnderwerp);
 
   Shell& shell() { return shell_; }
   /// The model the window generates into and its session (those of its document).

@@ -10,8 +10,6 @@
 #include "core/model.h"
 #include "core/ui/qtekst.h"
 
-GevalKeuze::GevalKeuze(QWidget* ouder) : GevalKeuze(model(), ouder) {}
-
 GevalKeuze::GevalKeuze(const Model& model, QWidget* ouder) : QObject(ouder), model_(model) {
   const int taal = instellingen().TaalOffset;
   Label2 = new QLabel(Q(TResourceLocalizer::Tekst(taal, 377)), ouder);

@@ -21,8 +21,6 @@ class GevalKeuze : public QObject {
   /// `ouder`.
   /// The chooser of the cases of `model` (its descriptions are the tabs' hints).
   GevalKeuze(const Model& model, QWidget* ouder);
-  /// The same on the program's model.
-  explicit GevalKeuze(QWidget* ouder);
 
   /// One tab and one list item per case 1..`aantal`; case `geval` shown, nothing asked.
   void Vul(int aantal, int geval);

@@ -23,9 +23,6 @@ namespace {
 std::size_t IdxKn(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-KnopenVenster::KnopenVenster(Shell& shell, const KnopenTabelSoort& soort, QWidget* parent)
-    : KnopenVenster(ProgrammaDocument(), shell, soort, parent) {}
-
 KnopenVenster::KnopenVenster(InvoerDocument& document, Shell& shell, const KnopenTabelSoort& soort, QWidget* parent)
     : TabelVenster(document, shell, soort.VormNaam, NummeringsDelen, soort.HelpOnderwerp, parent), soort_(soort) {
   setObjectName(soort.ObjectNaam);

@@ -69,8 +69,6 @@ class KnopenVenster : public TabelVenster {
 
  protected:
   KnopenVenster(InvoerDocument& document, Shell& shell, const KnopenTabelSoort& soort, QWidget* parent);
-  /// The same on the program's model.
-  KnopenVenster(Shell& shell, const KnopenTabelSoort& soort, QWidget* parent);
 
   void Vullen() override;
   bool SchrijfCel(int kol, int rij, const std::string& tekst) override;

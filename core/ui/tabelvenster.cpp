@@ -142,10 +142,6 @@ Model& TabelVenster::model() const { return document_->model(); }
 
 Sessie& TabelVenster::sessie() const { return document_->sessie(); }
 
-TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
-                           QWidget* parent)
-    : TabelVenster(ProgrammaDocument(), shell, std::move(vormNaam), delen, helpOnderwerp, parent) {}
-
 TabelVenster::TabelVenster(InvoerDocument& document, Shell& shell, std::string vormNaam, ModelDeel delen,
                            int helpOnderwerp, QWidget* parent)
     : QWidget(parent),

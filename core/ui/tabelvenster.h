@@ -184,9 +184,6 @@ class TabelVenster : public QWidget {
   /// `helpOnderwerp` its help topic.
   TabelVenster(InvoerDocument& document, Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
                QWidget* parent = nullptr);
-  /// The same on the program's model and session, for a window not yet handed a document.
-  TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
-               QWidget* parent = nullptr);
 
   Shell& shell() { return shell_; }
   std::string Tekst(int positie) const;

@@ -29,9 +29,6 @@ Model& WizardVenster::model() const { return document_.model(); }
 
 Sessie& WizardVenster::sessie() const { return document_.sessie(); }
 
-WizardVenster::WizardVenster(Shell& shell, const char* objectNaam, int titel, int helpOnderwerp)
-    : WizardVenster(ProgrammaDocument(), shell, objectNaam, titel, helpOnderwerp) {}
-
 WizardVenster::WizardVenster(InvoerDocument& document, Shell& shell, const char* objectNaam, int titel,
                              int helpOnderwerp)
     : QWidget(nullptr), document_(document), shell_(shell), helpOnderwerp_(helpOnderwerp) {

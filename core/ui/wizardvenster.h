@@ -55,8 +55,6 @@ class WizardVenster : public QWidget {
 
  protected:
   WizardVenster(InvoerDocument& document, Shell& shell, const char* objectNaam, int titel, int helpOnderwerp);
-  /// The same on the program's model.
-  WizardVenster(Shell& shell, const char* objectNaam, int titel, int helpOnderwerp);
 
   Shell& shell() { return shell_; }
   /// The model the wizard writes and its session (those of its document).

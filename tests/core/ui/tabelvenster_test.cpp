@@ -24,6 +24,7 @@
 #include "core/modeltypes.h"
 #include "core/opnameshell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/stringgrid.h"
 
 namespace {
@@ -33,7 +34,7 @@ std::vector<double> waarden;  // the "model" of the test table
 class Getallen : public TabelVenster {
  public:
   /// `extra`: that many more buttons ("Extra1", ...) in the side column.
-  explicit Getallen(Shell& s, int extra = 0) : TabelVenster(s, "TestTabel", ModelDeel::Opleggingen, 1) {
+  Getallen(InvoerDocument& d, Shell& s, int extra = 0) : TabelVenster(d, s, "TestTabel", ModelDeel::Opleggingen, 1) {
     StringGrid1->SetFixedRows(2);
     StringGrid1->SetColCount(2);
     StringGrid1->ZetTekens(1, TekensGetalMetSpatie);
@@ -88,6 +89,7 @@ class Getallen : public TabelVenster {
 
 class TabelKader : public ::testing::Test {
  protected:
+  InvoerDocument doc;
   void SetUp() override {
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
@@ -104,7 +106,7 @@ class TabelKader : public ::testing::Test {
 
 TEST_F(TabelKader, CellenMetTweeKoprijen) {
   waarden = {1.5, 2.5};
-  Getallen w(shell);
+  Getallen w(doc, shell);
   StringGrid* g = w.StringGrid1;
   EXPECT_EQ(g->RowCount(), 4);
   EXPECT_EQ(g->ColCount(), 2);
@@ -121,7 +123,7 @@ TEST_F(TabelKader, CellenMetTweeKoprijen) {
 
 TEST_F(TabelKader, GelijkKopieertDeOpgeslagenWaardeNaarBeneden) {
   waarden = {1.23456789, 2, 3};
-  Getallen w(shell);
+  Getallen w(doc, shell);
   QTest::mouseClick(w.Knop, Qt::LeftButton);
   // The stored value itself goes down, not its three-decimal text.
   EXPECT_EQ(waarden, (std::vector<double>{1.23456789, 1.23456789, 1.23456789}));
@@ -134,7 +136,7 @@ TEST_F(TabelKader, GelijkKopieertDeOpgeslagenWaardeNaarBeneden) {
 
 TEST_F(TabelKader, GelijkMetEenWaardeDoetNiets) {
   waarden = {9};
-  Getallen w(shell);
+  Getallen w(doc, shell);
   QTest::mouseClick(w.Knop, Qt::LeftButton);
   EXPECT_EQ(waarden, std::vector<double>{9});
 }
@@ -143,7 +145,7 @@ TEST_F(TabelKader, TerugGetyptOrigineelRondtNietAf) {
   // A cell typed into and, in the same editor, typed back to what it showed keeps the
   // stored value exactly.
   waarden = {1.23456789};
-  Getallen w(shell);
+  Getallen w(doc, shell);
   StringGrid* g = w.StringGrid1;
   g->ZetHuidigeCel(1, 2);
   g->editItem(g->currentItem());
@@ -164,7 +166,7 @@ TEST_F(TabelKader, AnnulerenZonderWijzigingVraagtNiets) {
   waarden = {1, 2};
   // Untouched: Cancel and the close box close without a question.
   for (const bool kruisje : {false, true}) {
-    QPointer<Getallen> w = new Getallen(shell);
+    QPointer<Getallen> w = new Getallen(doc, shell);
     w->Toon(nullptr);
     if (kruisje)
       w->close();
@@ -175,7 +177,7 @@ TEST_F(TabelKader, AnnulerenZonderWijzigingVraagtNiets) {
     EXPECT_TRUE(shell.Berichten().empty());
   }
   // A typed cell: Cancel asks first (No: nothing happens).
-  QPointer<Getallen> w = new Getallen(shell);
+  QPointer<Getallen> w = new Getallen(doc, shell);
   w->Toon(nullptr);
   StringGrid* g = w->StringGrid1;
   g->ZetHuidigeCel(1, 2);
@@ -203,14 +205,14 @@ TEST_F(TabelKader, TabelVanEenVervangenModelNeemtNietsOverEnZetNietsTerug) {
     SCOPED_TRACE(einde);
     shell.Wis();
     waarden = {1, 2};
-    InitialiseerGegevens(model(), instellingen());
-    model().RolHoek = {0.0, 0.25};  // in the table's copy for Cancel (the supports)
-    QPointer<Getallen> w = new Getallen(shell);
+    InitialiseerGegevens(doc.model(), instellingen());
+    doc.model().RolHoek = {0.0, 0.25};  // in the table's copy for Cancel (the supports)
+    QPointer<Getallen> w = new Getallen(doc, shell);
     w->Toon(nullptr);
     w->StringGrid1->Typ(1, 2, "7");
     ASSERT_EQ(waarden[0], 7.0);
-    NieuwProbleemGegevens(model(), instellingen());
-    model().RolHoek = {0.0, 0.5};
+    NieuwProbleemGegevens(doc.model(), instellingen());
+    doc.model().RolHoek = {0.0, 0.5};
     w->StringGrid1->Typ(1, 3, "9");
     EXPECT_EQ(waarden[1], 2.0);
     if (einde == OK) QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
@@ -218,7 +220,7 @@ TEST_F(TabelKader, TabelVanEenVervangenModelNeemtNietsOverEnZetNietsTerug) {
     if (einde == Kruisje) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(model().RolHoek, (std::vector<double>{0.0, 0.5}));
+    EXPECT_EQ(doc.model().RolHoek, (std::vector<double>{0.0, 0.5}));
     EXPECT_EQ(shell.Teksten(), einde == OK ? std::vector<std::string>{TResourceLocalizer::Tekst(20000, 9110)}
                                            : std::vector<std::string>{});
   }
@@ -226,7 +228,7 @@ TEST_F(TabelKader, TabelVanEenVervangenModelNeemtNietsOverEnZetNietsTerug) {
 
 TEST_F(TabelKader, EnterIsOKEscapeIsAnnulerenBehalveTijdensBewerken) {
   waarden = {1, 2};
-  QPointer<Getallen> w = new Getallen(shell);
+  QPointer<Getallen> w = new Getallen(doc, shell);
   w->Toon(nullptr);
   StringGrid* g = w->StringGrid1;
   g->setFocus();
@@ -272,7 +274,7 @@ QRect In(QWidget* w, QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->si
 
 TEST_F(TabelKader, LangeZijKolomSchuiftDeKnoppenBlijven) {
   waarden = {1, 2};
-  Getallen w(shell, 24);
+  Getallen w(doc, shell, 24);
   QScrollArea* kolom = Kolom(&w);
   ASSERT_NE(kolom, nullptr);
   // The column's controls are found by name and lie in the column; OK, Cancel and Help
@@ -308,7 +310,7 @@ TEST_F(TabelKader, ZijKolomZonderSchuifbalkWaarAllesPast) {
   // Where the workspace has room the window opens showing the whole column, as high as its
   // controls need, also the controls added after the table was made.
   ToonWerkblad(780);
-  QPointer<Getallen> w = new Getallen(shell, 16);
+  QPointer<Getallen> w = new Getallen(doc, shell, 16);
   QScrollArea* kolom = Kolom(w);
   ASSERT_NE(kolom, nullptr);
   std::vector<QPushButton*> laat;
@@ -334,7 +336,7 @@ TEST_F(TabelKader, OpentInEenLaagWerkbladMetDeKnoppenInBeeld) {
   // A workspace lower than the window's size hint: the window opens no larger than the
   // workspace (and not smaller than its minimum), wholly inside it, with its buttons.
   ToonWerkblad(420);
-  QPointer<Getallen> w = new Getallen(shell, 24);
+  QPointer<Getallen> w = new Getallen(doc, shell, 24);
   ASSERT_GT(w->sizeHint().height(), 420);
   QMdiSubWindow* sub = w->Toon(&werkblad);
   QApplication::processEvents();
