@@ -27,12 +27,7 @@ class AansluitingenTabel : public kvtest::TweelingTabelTest {
  protected:
   void SetUp() override {
     TweelingTabelTest::SetUp();
-    kvtest::ModelBouwer2D b;
-    b.Knoop(0, 0);
-    b.Knoop(5, 0);
-    b.Knoop(10, 0);
-    b.Staaf(1, 2, 1, 1, 1);
-    b.Staaf(2, 3, 1, 1, 1);
+    kvtest::ModelBouwer2D b = Ligger2D();
     b.Inklemming(1);
     b.Scharnier(3);
     b.m.Eenheden = {1, 2};

@@ -22,12 +22,7 @@ class ExcentriciteitenTabel : public kvtest::TweelingTabelTest {
  protected:
   void SetUp() override {
     TweelingTabelTest::SetUp();
-    kvtest::ModelBouwer2D b;
-    b.Knoop(0, 0);
-    b.Knoop(5, 0);
-    b.Knoop(10, 0);
-    b.Staaf(1, 2, 1, 1, 1);
-    b.Staaf(2, 3, 1, 1, 1);
+    kvtest::ModelBouwer2D b = Ligger2D();
     b.m.Eenheden = {1, 1};
     OpenExcentriciteitenTabel(b.m, Dimensie::TweeD);
     b.m.Excentriciteiten[1][0] = 0.0123456789;

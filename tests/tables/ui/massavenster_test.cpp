@@ -4,21 +4,20 @@
 #include "tables/ui/massavenster.h"
 
 #include "calculation/ui/document.h"
-#include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "tables/massatabel.h"
+#include "tables/ui/tweelingtabelhulp.h"
 
 namespace {
 
 using kvtest::T;
 
-class MassaTabelVenster : public kvtest::TabelVensterTest {
+class MassaTabelVenster : public kvtest::TweelingTabelTest {
  protected:
   void SetUp() override {
-    TabelVensterTest::SetUp();
-    doc.sessie() = sessie();
+    TweelingTabelTest::SetUp();
     kvtest::ModelBouwer2D b;
     for (int k = 0; k < 3; ++k) b.Knoop(4.0 * k, 0);
     b.Staaf(1, 2, 1, 1, 1);
@@ -31,7 +30,6 @@ class MassaTabelVenster : public kvtest::TabelVensterTest {
     w->Toon(nullptr);
     return w;
   }
-  Document doc;
 };
 
 TEST_F(MassaTabelVenster, OKOpslaanHeropenenEnWeigeren) {

@@ -21,12 +21,7 @@ class OpleggingenTabel : public kvtest::TweelingTabelTest {
  protected:
   void SetUp() override {
     TweelingTabelTest::SetUp();
-    kvtest::ModelBouwer2D b;
-    b.Knoop(0, 0);
-    b.Knoop(5, 0);
-    b.Knoop(10, 0);
-    b.Staaf(1, 2, 1, 1, 1);
-    b.Staaf(2, 3, 1, 1, 1);
+    kvtest::ModelBouwer2D b = Ligger2D();
     b.Oplegging(1, 0, 0, 0.0123456789);
     b.m.RolHoek.assign(4, VrijeWaarde);
     b.m.StatischeBerekening = true;

@@ -2,11 +2,12 @@
 // Shared setting of the window tests of the tables that serve both dimensions: the table
 // window tests' setting with a document of the test's own, the program's model viewed as a
 // document for what still writes that model (the generators), a bar table opened with the
-// generator of its dimension, and a space frame of two bars.
+// generator of its dimension, a plane beam and a space frame of two bars.
 
 #include "calculation/ui/document.h"
 #include "core/ui/generatorvenster.h"
 #include "input2d/ui/tabelhulp.h"
+#include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "tables/tweelingtabel.h"
 
@@ -29,6 +30,16 @@ class TweelingTabelTest : public TabelVensterTest {
     };
     w->Toon(nullptr);
     return w;
+  }
+  /// Nodes (0,0), (5,0) and (10,0), bars 1-2 and 2-3: the plane beam the 2D tests fill.
+  static ModelBouwer2D Ligger2D() {
+    ModelBouwer2D b;
+    b.Knoop(0, 0);
+    b.Knoop(5, 0);
+    b.Knoop(10, 0);
+    b.Staaf(1, 2, 1, 1, 1);
+    b.Staaf(2, 3, 1, 1, 1);
+    return b;
   }
   /// Nodes (0,0,0), (0,0,3) and (4,0,3), bars 1-2 and 2-3, in kN and m.
   static Model Raam3D() {

@@ -11,28 +11,22 @@
 #include "core/algemeen.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/wizardvenster.h"
-#include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "tables/verentabel.h"
+#include "tables/ui/tweelingtabelhulp.h"
 
 namespace {
 
 using kvtest::T;
 
-class VerenVenster : public kvtest::TabelVensterTest {
+class VerenVenster : public kvtest::TweelingTabelTest {
  protected:
   void SetUp() override {
-    TabelVensterTest::SetUp();
-    kvtest::ModelBouwer2D b;
-    b.Knoop(0, 0);
-    b.Knoop(5, 0);
-    b.Knoop(10, 0);
-    b.Staaf(1, 2, 1, 1, 1);
-    b.Staaf(2, 3, 1, 1, 1);
+    TweelingTabelTest::SetUp();
+    kvtest::ModelBouwer2D b = Ligger2D();
     b.m.Eenheden = {1, 4};
-    doc.sessie() = sessie();
     doc.model() = b.m;
   }
   VerendeKnopenVenster* Open(Dimensie d = Dimensie::TweeD) {
@@ -40,7 +34,6 @@ class VerenVenster : public kvtest::TabelVensterTest {
     w->Toon(nullptr);
     return w;
   }
-  Document doc;
 };
 
 TEST_F(VerenVenster, EenPaginaPastOpEenSmalScherm) {
