@@ -73,7 +73,7 @@ class GeometrieInvoer : public ::testing::Test {
     b.m.RolHoek.assign(5, V);
     b.m.RolOplegging.assign(5, false);
     model() = b.m;
-    v = GeometrieVenster2D::Open(nullptr, shell);
+    v = GeometrieVenster2D::Open(doc, nullptr, shell);
     v->resize(900, 700);
     Wacht();
     model().SnapGrootte = 0.1;
@@ -116,7 +116,7 @@ class GeometrieInvoer : public ::testing::Test {
     Model& m = model();
     ZetSchijf(m, schijven);
     HermaakSchijfNetten2D(m);
-    v = GeometrieVenster2D::Open(nullptr, shell);
+    v = GeometrieVenster2D::Open(doc, nullptr, shell);
     v->resize(900, 700);
     Wacht();
     model().SnapGrootte = 0.1;

@@ -21,12 +21,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
+#include "input2d/ui/knopenvenster2d.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "plot2d/ui/rastervenster.h"
@@ -42,6 +44,7 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 class GeometrieVenster : public ::testing::Test {
  protected:
+  Document doc{model(), sessie()};
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
@@ -58,7 +61,7 @@ class GeometrieVenster : public ::testing::Test {
     b.Inklemming(k1);
     b.Scharnier(k4);
     model() = b.m;
-    v = GeometrieVenster2D::Open(nullptr, shell);
+    v = GeometrieVenster2D::Open(doc, nullptr, shell);
     v->resize(900, 700);
     Wacht();
   }
@@ -96,6 +99,36 @@ TEST_F(GeometrieVenster, KnopenWordenGetekendWaarDePlotZeLegt) {
   EXPECT_NEAR((*w)[1], 4, 0.02);
   QTest::mouseMove(Beeld(), QPoint(pos[3].x, pos[3].y));
   EXPECT_EQ(v->windowTitle().toStdString(), T(2153) + "(   6.000,   4.000)");
+}
+
+// A value typed in the node table of a document moves the node in the plot of that
+// document at once; the program's model stays as it was.
+TEST_F(GeometrieVenster, EenInvoerInDeKnopentabelZietDePlotVanZijnDocument) {
+  Document eigen;
+  eigen.model() = model();
+  v = GeometrieVenster2D::Open(eigen, nullptr, shell);
+  v->resize(900, 700);
+  Wacht();
+  const PlotToestand2D& p = v->Plot();
+  const Punt voor = v->LaatsteTekening().knoopPosities[3];
+  auto* tabel = new KnopenVenster2D(eigen, shell);
+  tabel->EmergencyClose = false;
+  tabel->Toon(nullptr);
+  QApplication::processEvents();
+  bool getekend = false;
+  QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { getekend = true; });
+  tabel->StringGrid1->Typ(1, 3, "3");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
+  EXPECT_EQ(eigen.model().KnoopCoordinaten[2][0], 3.0);
+  EXPECT_EQ(model().KnoopCoordinaten[2][0], 6.0);
+  // Node 3 is drawn at (3, 4) now, where the plot puts that point.
+  const Punt na = v->LaatsteTekening().knoopPosities[3];
+  const Punt q = WereldNaarScherm(p, 3, 4);
+  EXPECT_NE(na.x, voor.x);
+  EXPECT_EQ(na, (Punt{p.TekenGebiedLinks + q.x, p.TekenGebiedBoven + q.y}));
+  tabel->close();
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(GeometrieVenster, RubberbandZoomtInEnRechtsKlikTerug) {
@@ -216,7 +249,7 @@ TEST_F(GeometrieVenster, RasterBlijftInEenVoorbeeldEnOpentNaastHetRaster) {
   werkblad.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   werkblad.show();
   const auto open = [&] {
-    v = GeometrieVenster2D::Open(&werkblad, shell);
+    v = GeometrieVenster2D::Open(doc, &werkblad, shell);
     qobject_cast<QMdiSubWindow*>(v->parentWidget())->setGeometry(0, 0, 300, 400);
     QApplication::processEvents();
   };
@@ -295,7 +328,7 @@ TEST_F(GeometrieVenster, InHetWerkbladSluitSluitenHetKaderEnOpnieuwBinnenHetWerk
   // Reopened again and again: the workspace would cascade each new frame further down.
   for (int keer = 0; keer < 6; ++keer) {
     SCOPED_TRACE(keer);
-    v = GeometrieVenster2D::Open(&werkblad, shell);
+    v = GeometrieVenster2D::Open(doc, &werkblad, shell);
     QApplication::processEvents();
     auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget());
     ASSERT_NE(sub, nullptr);
