@@ -124,7 +124,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
         GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
         return;
       }
-      GeometrieVenster2D::Open(f.werkblad(), f.shell());
+      GeometrieVenster2D::Open(f.document(), f.werkblad(), f.shell());
     });
   };
   for (const char* naam : {"plotGeometrie1", "ToolButton7"}) f.ZetOpdracht(naam, geometrie);
@@ -340,7 +340,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
     if (!hoofd || !Is2DPv(hoofd->document())) return;
     hoofd->document().sessie().PlotType = 0;
-    GeometrieVenster2D::Open(hoofd->werkblad(), hoofd->shell());
+    GeometrieVenster2D::Open(hoofd->document(), hoofd->werkblad(), hoofd->shell());
   };
   GeometrieHaken2D::Sluiten = [] {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) SluitVenster(open);  // with its frame
@@ -357,7 +357,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
     if (!hoofd || !Is2DPv(hoofd->document())) return;  // the 3D plot window shows the model as entered only
     hoofd->document().sessie().PlotType = 0;
-    GeometrieVenster2D::Open(hoofd->werkblad(), hoofd->shell(), std::move(getoond));
+    GeometrieVenster2D::Open(hoofd->document(), hoofd->werkblad(), hoofd->shell(), std::move(getoond));
   };
 
   // The bar chosen in the split window or in the moving-load window is marked in the 3D plot.
@@ -382,13 +382,13 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // "Open 2D portal" of the 3D generation: the 2D geometry window in portal mode.
   PortaalGeneratorVenster3D::Open2DPortaal = [](PortaalGeneratorVenster3D& generator) {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
-      GeometrieVenster2D::OpenVoorPortaal(generator, hoofd->werkblad(), hoofd->shell());
+      GeometrieVenster2D::OpenVoorPortaal(hoofd->document(), generator, hoofd->werkblad(), hoofd->shell());
   };
 
   // "Open 2D window" of the 2D frames placed in 3D: the 2D geometry window in frames mode.
   RaamwerkenVenster3D::Open2DVenster = [](RaamwerkenVenster3D& venster) {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
-      GeometrieVenster2D::OpenVoorRaamwerken(venster, hoofd->werkblad(), hoofd->shell());
+      GeometrieVenster2D::OpenVoorRaamwerken(hoofd->document(), venster, hoofd->werkblad(), hoofd->shell());
   };
   RaamwerkenVenster3D::OpenStaafEigenschappen = [] {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenMenuVenster(*hoofd, "Staafeigenschappen1");
@@ -448,7 +448,6 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   auto vorige = f.qtShell().hertekenHaak;
   f.qtShell().hertekenHaak = [vorige, &f] {
     if (vorige) vorige();
-    if (auto* open = OpenVenster<GeometrieVenster2D>()) open->FormPaint();
     f.document().MeldModelGewijzigd();
   };
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -113,9 +114,11 @@ QCursor InvoerCursor(int nummer) {
 
 std::string BelastingInvoer2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-BelastingInvoer2D::BelastingInvoer2D(BelastingPlotVenster2D& venster, Shell& shell, QMenuBar* menu,
+Model& BelastingInvoer2D::model() const { return document_.model(); }
+
+BelastingInvoer2D::BelastingInvoer2D(Document& document, BelastingPlotVenster2D& venster, Shell& shell, QMenuBar* menu,
                                      QHBoxLayout* gereedschap, QHBoxLayout* balk)
-    : QObject(&venster), v_(venster), shell_(shell) {
+    : QObject(&venster), document_(document), v_(venster), shell_(shell) {
   QWidget* ouder = &venster;
   const auto knop = [ouder](const char* naam, const QString& tekst, const QString& hint) {
     auto* k = new QToolButton(ouder);
@@ -475,12 +478,12 @@ void BelastingInvoer2D::StaafKlik(int staaf) {
   const StaafBelastingSoort soort = Soort();
   if (soort == StaafBelastingSoort::Willekeurig) {
     if (WillekeurigPopup) WillekeurigPopup->close();
-    WillekeurigPopup = new WillekeurigeBelastingPopup2D(*this, staaf);
+    WillekeurigPopup = new WillekeurigeBelastingPopup2D(document_, *this, staaf);
     WillekeurigPopup->Toon();
   } else {
     auto& popup = StaafPopup[static_cast<std::size_t>(soort) - 1];
     if (popup) popup->close();
-    popup = new StaafBelastingPopup2D(*this, soort, staaf);
+    popup = new StaafBelastingPopup2D(document_, *this, soort, staaf);
     popup->Toon();
   }
   v_.MarkeerStaaf(staaf);
@@ -501,7 +504,7 @@ void BelastingInvoer2D::KnoopDubbelKlik(int knoop) {
   const bool belast = g < m.KnoopBelastingen.size() && i < m.KnoopBelastingen[g].size() && m.KnoopBelastingen[g][i] != 0;
   if (!belast && !Gemarkeerd(Geval(), knoop, r)) return;
   if (KnoopPopup) KnoopPopup->close();
-  KnoopPopup = new KnoopBelastingPopup2D(*this, knoop, Geval(), r);
+  KnoopPopup = new KnoopBelastingPopup2D(document_, *this, knoop, Geval(), r);
   KnoopPopup->Toon();
   markering_.erase({Geval(), knoop, r});
   v_.MarkeerKnoop(knoop);

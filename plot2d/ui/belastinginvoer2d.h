@@ -24,6 +24,7 @@
 #include "plot2d/grafischeinvoer2d.h"
 
 class BelastingPlotVenster2D;
+class Document;
 class KnoopBelastingPopup2D;
 class QAction;
 class QCursor;
@@ -43,7 +44,7 @@ class BelastingInvoer2D : public QObject {
  public:
   /// Makes the input controls of `venster`: the two mode buttons on `gereedschap`, the
   /// kind bars, the drag hint and the undo and redo buttons on `balk`, the menus on `menu`.
-  BelastingInvoer2D(BelastingPlotVenster2D& venster, Shell& shell, QMenuBar* menu, QHBoxLayout* gereedschap,
+  BelastingInvoer2D(Document& document, BelastingPlotVenster2D& venster, Shell& shell, QMenuBar* menu, QHBoxLayout* gereedschap,
                     QHBoxLayout* balk);
   ~BelastingInvoer2D() override;
 
@@ -133,6 +134,8 @@ class BelastingInvoer2D : public QObject {
   std::array<double, 2> Wereld(QPoint p, bool& ok) const;
   void Fout(const std::exception& e);
 
+  Model& model() const;
+  Document& document_;
   BelastingPlotVenster2D& v_;
   Shell& shell_;
   GrafischeUndoRedo2D undo_;

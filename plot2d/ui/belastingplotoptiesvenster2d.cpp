@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
@@ -27,15 +28,18 @@ namespace {
 std::string TekstOpties(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-BelastingPlotOptiesVenster2D* BelastingPlotOptiesVenster2D::Open(QWidget* eigenaar, Shell& shell) {
+BelastingPlotOptiesVenster2D* BelastingPlotOptiesVenster2D::Open(const Document& document, QWidget* eigenaar, Shell& shell) {
   if (auto* open = OpenVenster<BelastingPlotOptiesVenster2D>()) open->close();
-  auto* d = new BelastingPlotOptiesVenster2D(eigenaar, shell);
+  auto* d = new BelastingPlotOptiesVenster2D(document, eigenaar, shell);
   ToonOpScherm(d);
   return d;
 }
 
-BelastingPlotOptiesVenster2D::BelastingPlotOptiesVenster2D(QWidget* eigenaar, Shell& shell)
-    : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint), shell_(shell), rijen_(this, instellingen().TaalOffset) {
+const Model& BelastingPlotOptiesVenster2D::model() const { return document_.model(); }
+const Sessie& BelastingPlotOptiesVenster2D::sessie() const { return document_.sessie(); }
+
+BelastingPlotOptiesVenster2D::BelastingPlotOptiesVenster2D(const Document& document, QWidget* eigenaar, Shell& shell)
+    : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint), document_(document), shell_(shell), rijen_(this, instellingen().TaalOffset) {
   setObjectName("TForm48");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);

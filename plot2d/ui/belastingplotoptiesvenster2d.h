@@ -22,6 +22,10 @@ class QRadioButton;
 class QPushButton;
 class QWidget;
 
+class Document;
+class Model;
+class Sessie;
+
 class BelastingPlotOptiesVenster2D : public QDialog {
   Q_OBJECT
  public:
@@ -31,8 +35,8 @@ class BelastingPlotOptiesVenster2D : public QDialog {
   static bool PlotVoorEditor;
 
   /// Closes an open dialog and opens a new one owned by `eigenaar`.
-  static BelastingPlotOptiesVenster2D* Open(QWidget* eigenaar, Shell& shell);
-  BelastingPlotOptiesVenster2D(QWidget* eigenaar, Shell& shell);
+  static BelastingPlotOptiesVenster2D* Open(const Document& document, QWidget* eigenaar, Shell& shell);
+  BelastingPlotOptiesVenster2D(const Document& document, QWidget* eigenaar, Shell& shell);
   ~BelastingPlotOptiesVenster2D() override;
 
   /// Takes the Apply choices over, stores them and repaints the loads and results window
@@ -49,6 +53,9 @@ class BelastingPlotOptiesVenster2D : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  const Model& model() const;
+  const Sessie& sessie() const;
+  const Document& document_;
   // The steps of the constructor.
   void MaakOpties();
   void VolgBerekening();

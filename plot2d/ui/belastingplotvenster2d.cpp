@@ -359,7 +359,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
   // Graphical load input: its mode buttons on the tool bar, its kind bars, drag hint and
   // undo and redo below it; Ctrl+Z and Ctrl+Y (and Ctrl+P) act from every control.
   auto* invoerBalk = new QHBoxLayout;
-  invoer_ = new BelastingInvoer2D(*this, shell_, MainMenu1, balk, invoerBalk);
+  invoer_ = new BelastingInvoer2D(document_, *this, shell_, MainMenu1, balk, invoerBalk);
   invoerBalk->addStretch(1);
   lay->addLayout(invoerBalk);
   const auto toets = [this](const char* volgorde, auto actie) {
@@ -942,7 +942,7 @@ void BelastingPlotVenster2D::AfdrukkenClick() {
   }
 }
 
-void BelastingPlotVenster2D::TekenOptiesClick() { BelastingPlotOptiesVenster2D::Open(this, shell_); }
+void BelastingPlotVenster2D::TekenOptiesClick() { BelastingPlotOptiesVenster2D::Open(document_, this, shell_); }
 
 void BelastingPlotVenster2D::OptiesToegepast() {
   zoemen_ = false;

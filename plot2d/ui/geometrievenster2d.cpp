@@ -35,6 +35,7 @@
 #include <cmath>
 
 #include "barprops/ui/generatorhulp.h"
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -166,9 +167,10 @@ QCursor SchijfOmtrekCursor() {
 
 std::string GeometrieVenster2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-GeometrieVenster2D* GeometrieVenster2D::Open(QMdiArea* werkblad, Shell& shell, std::shared_ptr<const Model> getoond) {
+GeometrieVenster2D* GeometrieVenster2D::Open(Document& document, QMdiArea* werkblad, Shell& shell,
+                                             std::shared_ptr<const Model> getoond) {
   if (OpenVenster<GeometrieVenster2D>()) SluitVenster(OpenVenster<GeometrieVenster2D>());
-  auto* w = new GeometrieVenster2D(shell, std::move(getoond));
+  auto* w = new GeometrieVenster2D(document, shell, std::move(getoond));
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -186,8 +188,12 @@ GeometrieVenster2D* GeometrieVenster2D::Open(QMdiArea* werkblad, Shell& shell, s
   return w;
 }
 
-GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model> getoond, QWidget* parent)
-    : QWidget(parent), shell_(shell), getoond_(std::move(getoond)) {
+Model& GeometrieVenster2D::model() const { return document_.model(); }
+Sessie& GeometrieVenster2D::sessie() const { return document_.sessie(); }
+
+GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::shared_ptr<const Model> getoond,
+                                       QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell), getoond_(std::move(getoond)) {
   setObjectName("TForm43");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -211,6 +217,8 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   if (m.StepXRaster == 0 || m.StepYRaster == 0) sessie().RasterCoordinatenBepaald = false;
   aanpassing_ = BewaardeAanpassing != 0 ? BewaardeAanpassing : 1;
   zoom_.ZoemStap = ZoemStap;
+  // Every change of the document's model, wherever it was made, is drawn at once.
+  connect(&document_, &Document::ModelGewijzigd, this, &GeometrieVenster2D::FormPaint);
 
   // The menu.
   MainMenu1 = new QMenuBar(this);
@@ -656,11 +664,11 @@ void GeometrieVenster2D::AfdrukkenClick() {
   }
 }
 
-void GeometrieVenster2D::TekenOptiesClick() { PlotOptiesVenster2D::Open(this, shell_); }
+void GeometrieVenster2D::TekenOptiesClick() { PlotOptiesVenster2D::Open(document_, this, shell_); }
 
 void GeometrieVenster2D::RasterInstellingenClick() {
-  if (KnoopInvoer()) RasterVenster::Open(this, shell_);
-  else SnapVenster::Open(this, shell_);
+  if (KnoopInvoer()) RasterVenster::Open(document_, this, shell_);
+  else SnapVenster::Open(document_, this, shell_);
 }
 
 void GeometrieVenster2D::KnoopInvoerClick() {
@@ -922,7 +930,7 @@ void GeometrieVenster2D::Klik(QPoint p, bool shift) {
           break;
         case InvoerModus2D::Opleggingen:
           schrijf([&] { u = invoer_.OplegKlik(m, x, y, GekozenSoort()); });
-          if (u.rolKnoop) RolHoekVenster2D::Open(this, shell_, u.rolKnoop);
+          if (u.rolKnoop) RolHoekVenster2D::Open(document_, this, shell_, u.rolKnoop);
           break;
         case InvoerModus2D::Scharnieren:
           schrijf([&] { u = invoer_.ScharnierKlik(m, x, y); });
@@ -966,9 +974,9 @@ void GeometrieVenster2D::DubbelKlik(QPoint p) {
         if (Meetlint()) break;
         // A node opens the node popup; else a bar under the point the bar popup.
         if (const int k = KnoopBijPunt2D(m, x, y, m.SnapGrootte)) {
-          KnoopPopup2D::Open(this, shell_, k);
+          KnoopPopup2D::Open(document_, this, shell_, k);
         } else if (const int b = ZoekStaaf2D(m, x, y, m.SnapGrootte).staaf) {
-          StaafPopup2D::Open(this, shell_, b);
+          StaafPopup2D::Open(document_, this, shell_, b);
           Markeer(0, b);
           return;
         }
@@ -1042,8 +1050,8 @@ void GeometrieVenster2D::VerwijderSelectieClick() {
   Redraw();
 }
 
-void GeometrieVenster2D::MarkeerKnoopClick() { MarkeerVenster2D::Open(this, 2); }
-void GeometrieVenster2D::MarkeerStaafClick() { MarkeerVenster2D::Open(this, 1); }
+void GeometrieVenster2D::MarkeerKnoopClick() { MarkeerVenster2D::Open(document_, this, 2); }
+void GeometrieVenster2D::MarkeerStaafClick() { MarkeerVenster2D::Open(document_, this, 1); }
 
 void GeometrieVenster2D::Markeer(int knoop, int staaf) {
   markeerKnoop_ = knoop;

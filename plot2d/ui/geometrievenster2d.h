@@ -36,7 +36,9 @@
 #include "plot2d/geometriebediening.h"
 #include "plot2d/geometrieinvoer2d.h"
 
+class Document;
 class Model;
+class Sessie;
 class Shell;
 class QAbstractScrollArea;
 class QLabel;
@@ -64,14 +66,18 @@ class GeometrieVenster2D : public QWidget {
   /// Solid lines are drawn anti-aliased (a plot option of this run, not stored).
   static bool AntiAliasingLijnen;
 
-  /// Closes an open window and opens a new one in `werkblad` (or on its own without one).
-  /// `getoond`: a copy of the model to draw in its place (null: the model itself).
-  static GeometrieVenster2D* Open(QMdiArea* werkblad, Shell& shell, std::shared_ptr<const Model> getoond = nullptr);
+  /// Closes an open window and opens a new one on `document` in `werkblad` (or on its own
+  /// without one). `getoond`: a copy of the model to draw in its place (null: the document's
+  /// model itself).
+  static GeometrieVenster2D* Open(Document& document, QMdiArea* werkblad, Shell& shell,
+                                  std::shared_ptr<const Model> getoond = nullptr);
 
-  GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model> getoond, QWidget* parent = nullptr);
+  GeometrieVenster2D(Document& document, Shell& shell, std::shared_ptr<const Model> getoond, QWidget* parent = nullptr);
   ~GeometrieVenster2D() override;
 
-  /// The model drawn: the copy it was opened with, or the program's model.
+  /// The document the window shows and edits; every change of its model repaints the window.
+  Document& document() const { return document_; }
+  /// The model drawn: the copy it was opened with, or the document's model.
   const Model& Getoond() const;
 
   /// Redraws the whole window from the model.
@@ -188,12 +194,14 @@ class GeometrieVenster2D : public QWidget {
   /// comes back and the drawn (or read) portal goes to `generator`, if it is still open,
   /// through PortaalKlaar: its marked nodes count as its coupling bars (their sections those
   /// a portal file carries after the regular bars).
-  static GeometrieVenster2D* OpenVoorPortaal(PortaalGeneratorVenster3D& generator, QMdiArea* werkblad, Shell& shell);
+  static GeometrieVenster2D* OpenVoorPortaal(Document& document, PortaalGeneratorVenster3D& generator, QMdiArea* werkblad,
+                                             Shell& shell);
   /// "Open 2D window" of the 2D frames placed in 3D (TKv2_3D_2Dschermen): the window opened
   /// in its frames mode on an empty frame, the 3D model kept aside meanwhile. When the
   /// window closes the 3D model comes back and the drawn (or read) frame goes to `venster`,
   /// if it is still open, through RaamwerkGetekend.
-  static GeometrieVenster2D* OpenVoorRaamwerken(RaamwerkenVenster3D& venster, QMdiArea* werkblad, Shell& shell);
+  static GeometrieVenster2D* OpenVoorRaamwerken(Document& document, RaamwerkenVenster3D& venster, QMdiArea* werkblad,
+                                                Shell& shell);
   /// SpeedButton16: reads a portal file (".kp3"; appended when the name has no extension).
   void Inlezen2Dportaal1Click();
   /// SpeedButton17: saves the drawn portal; an existing file only after its question.
@@ -247,7 +255,11 @@ class GeometrieVenster2D : public QWidget {
   bool PortaalKlik(double x, double y);
   bool PortaalDubbelKlik(double x, double y);
   void PortaalKnoppenBijwerken();
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
 
+  Document& document_;
   Shell& shell_;
   std::shared_ptr<const Model> getoond_;
   PlotToestand2D plot_;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -73,34 +74,36 @@ Portaal2D PortaalVanTekening2D(Model p) {
 
 }  // namespace
 
-GeometrieVenster2D* GeometrieVenster2D::OpenVoorPortaal(PortaalGeneratorVenster3D& generator, QMdiArea* werkblad,
-                                                        Shell& shell) {
-  auto model3D = std::make_shared<Model>(model());
-  auto* v = Open(werkblad, shell);
+GeometrieVenster2D* GeometrieVenster2D::OpenVoorPortaal(Document& document, PortaalGeneratorVenster3D& generator,
+                                                        QMdiArea* werkblad, Shell& shell) {
+  auto model3D = std::make_shared<Model>(document.model());
+  auto* v = Open(document, werkblad, shell);
   v->ZetPortaalGeneratie(PortaalGeneratie::Portalen, generator.Richting());
   QPointer<PortaalGeneratorVenster3D> doel(&generator);
   Shell* sh = &shell;
+  Document* doc = &document;
   generator.PortaalVensterGeopend(v);
-  connect(v, &QObject::destroyed, [model3D, doel, sh] {
-    const Portaal2D portaal = PortaalVanTekening2D(model());
-    model() = *model3D;
+  connect(v, &QObject::destroyed, [model3D, doel, sh, doc] {
+    const Portaal2D portaal = PortaalVanTekening2D(doc->model());
+    doc->model() = *model3D;
     if (doel) doel->PortaalKlaar(portaal);
     sh->Herteken();
   });
   return v;
 }
 
-GeometrieVenster2D* GeometrieVenster2D::OpenVoorRaamwerken(RaamwerkenVenster3D& venster, QMdiArea* werkblad,
-                                                           Shell& shell) {
-  auto model3D = std::make_shared<Model>(model());
-  auto* v = Open(werkblad, shell);
+GeometrieVenster2D* GeometrieVenster2D::OpenVoorRaamwerken(Document& document, RaamwerkenVenster3D& venster,
+                                                           QMdiArea* werkblad, Shell& shell) {
+  auto model3D = std::make_shared<Model>(document.model());
+  auto* v = Open(document, werkblad, shell);
   v->ZetPortaalGeneratie(PortaalGeneratie::Raamwerken);
   QPointer<RaamwerkenVenster3D> doel(&venster);
   Shell* sh = &shell;
+  Document* doc = &document;
   venster.TekenVensterGeopend(v);
-  connect(v, &QObject::destroyed, [model3D, doel, sh] {
-    const Raamwerk2D raamwerk = RaamwerkVan(model());
-    model() = *model3D;
+  connect(v, &QObject::destroyed, [model3D, doel, sh, doc] {
+    const Raamwerk2D raamwerk = RaamwerkVan(doc->model());
+    doc->model() = *model3D;
     if (doel) doel->RaamwerkGetekend(raamwerk);
     sh->Herteken();
   });

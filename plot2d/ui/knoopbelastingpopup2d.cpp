@@ -1,5 +1,6 @@
 #include "plot2d/ui/knoopbelastingpopup2d.h"
 #include <QAbstractButton>
+#include "calculation/ui/document.h"
 #include "core/ui/tabelvenster.h"
 
 #include <QCheckBox>
@@ -42,8 +43,10 @@ std::string KnoopPopupEenheid(const Model& m, int richting) {
 
 std::string KnoopBelastingPopup2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-KnoopBelastingPopup2D::KnoopBelastingPopup2D(BelastingInvoer2D& invoer, int knoop, int geval, int richting)
-    : QWidget(&invoer.Venster(), Qt::Tool | Qt::WindowStaysOnTopHint),
+Model& KnoopBelastingPopup2D::model() const { return document_.model(); }
+
+KnoopBelastingPopup2D::KnoopBelastingPopup2D(Document& document, BelastingInvoer2D& invoer, int knoop, int geval, int richting)
+    : QWidget(&invoer.Venster(), Qt::Tool | Qt::WindowStaysOnTopHint), document_(document),
       invoer_(invoer),
       knoop_(knoop),
       geval_(geval),  // the case of the double click; Herbouw follows the window

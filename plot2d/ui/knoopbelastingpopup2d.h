@@ -17,10 +17,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+class Document;
+class Model;
+
 class KnoopBelastingPopup2D : public QWidget {
   Q_OBJECT
  public:
-  KnoopBelastingPopup2D(BelastingInvoer2D& invoer, int knoop, int geval, int richting);
+  KnoopBelastingPopup2D(Document& document, BelastingInvoer2D& invoer, int knoop, int geval, int richting);
   ~KnoopBelastingPopup2D() override;
 
   void Toon();
@@ -43,6 +46,8 @@ class KnoopBelastingPopup2D : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  Model& model() const;
+  Document& document_;
   std::string T(int n) const;
   bool LeesWaarde(double& w);
   bool LeesLijst(std::vector<int>& knopen);

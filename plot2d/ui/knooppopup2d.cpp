@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -29,17 +30,19 @@ std::string CoordinaatTekst(double v) {
 }
 }  // namespace
 
-KnoopPopup2D* KnoopPopup2D::Open(GeometrieVenster2D* venster, Shell& shell, int knoop) {
+KnoopPopup2D* KnoopPopup2D::Open(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop) {
   if (auto* open = OpenVenster<KnoopPopup2D>()) open->close();
   if (auto* open = OpenVenster<StaafPopup2D>()) open->close();
-  auto* d = new KnoopPopup2D(venster, shell, knoop);
+  auto* d = new KnoopPopup2D(document, venster, shell, knoop);
   d->resize(d->sizeHint());
   d->show();
   return d;
 }
 
-KnoopPopup2D::KnoopPopup2D(GeometrieVenster2D* venster, Shell& shell, int knoop)
-    : QDialog(venster), venster_(venster), shell_(shell), knoop_(knoop) {
+Model& KnoopPopup2D::model() const { return document_.model(); }
+
+KnoopPopup2D::KnoopPopup2D(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop)
+    : QDialog(venster), document_(document), venster_(venster), shell_(shell), knoop_(knoop) {
   setObjectName("TForm57");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);

@@ -17,12 +17,15 @@ class QPushButton;
 class StringGrid;
 class GeometrieVenster2D;
 
+class Document;
+class Model;
+
 class KnoopPopup2D : public QDialog {
   Q_OBJECT
  public:
   /// Closes an open one and opens the popup for node `knoop` of the program's model.
-  static KnoopPopup2D* Open(GeometrieVenster2D* venster, Shell& shell, int knoop);
-  KnoopPopup2D(GeometrieVenster2D* venster, Shell& shell, int knoop);
+  static KnoopPopup2D* Open(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop);
+  KnoopPopup2D(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop);
   ~KnoopPopup2D() override;
   void OKClick();
 
@@ -32,6 +35,8 @@ class KnoopPopup2D : public QDialog {
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
 
  private:
+  Model& model() const;
+  Document& document_;
   GeometrieVenster2D* venster_;
   Shell& shell_;
   int knoop_;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -21,16 +22,18 @@ namespace {
 std::string TMk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-MarkeerVenster2D* MarkeerVenster2D::Open(GeometrieVenster2D* venster, int type) {
+MarkeerVenster2D* MarkeerVenster2D::Open(Document& document, GeometrieVenster2D* venster, int type) {
   if (auto* open = OpenVenster<MarkeerVenster2D>()) open->close();
-  auto* d = new MarkeerVenster2D(venster, type);
+  auto* d = new MarkeerVenster2D(document, venster, type);
   d->resize(d->sizeHint());
   d->show();
   return d;
 }
 
-MarkeerVenster2D::MarkeerVenster2D(GeometrieVenster2D* venster, int type)
-    : QDialog(venster, Qt::Dialog | Qt::WindowStaysOnTopHint), venster_(venster), type_(type) {
+Model& MarkeerVenster2D::model() const { return document_.model(); }
+
+MarkeerVenster2D::MarkeerVenster2D(Document& document, GeometrieVenster2D* venster, int type)
+    : QDialog(venster, Qt::Dialog | Qt::WindowStaysOnTopHint), document_(document), venster_(venster), type_(type) {
   setObjectName("Markeren2D");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);

@@ -9,12 +9,15 @@ class QLabel;
 class QPushButton;
 class GeometrieVenster2D;
 
+class Document;
+class Model;
+
 class MarkeerVenster2D : public QDialog {
   Q_OBJECT
  public:
   /// `type` 1 marks bars, 2 nodes; an open marking window is closed first.
-  static MarkeerVenster2D* Open(GeometrieVenster2D* venster, int type);
-  MarkeerVenster2D(GeometrieVenster2D* venster, int type);
+  static MarkeerVenster2D* Open(Document& document, GeometrieVenster2D* venster, int type);
+  MarkeerVenster2D(Document& document, GeometrieVenster2D* venster, int type);
   ~MarkeerVenster2D() override;
   /// The number chosen or typed: the list entry, or the typed whole number (1 when empty),
   /// kept within 1 and the count; 0 when nothing can be marked (no bars or nodes, or a text
@@ -27,6 +30,8 @@ class MarkeerVenster2D : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
+  Model& model() const;
+  Document& document_;
   GeometrieVenster2D* venster_;
   int type_;
   QLabel *Label1, *Label2;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
@@ -20,16 +21,19 @@ namespace {
 std::string TPo(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-PlotOptiesVenster2D* PlotOptiesVenster2D::Open(QWidget* eigenaar, Shell& shell) {
+PlotOptiesVenster2D* PlotOptiesVenster2D::Open(const Document& document, QWidget* eigenaar, Shell& shell) {
   if (auto* open = OpenVenster<PlotOptiesVenster2D>()) open->close();
-  auto* d = new PlotOptiesVenster2D(eigenaar, shell);
+  auto* d = new PlotOptiesVenster2D(document, eigenaar, shell);
   d->resize(d->sizeHint());
   d->show();
   return d;
 }
 
-PlotOptiesVenster2D::PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell)
-    : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint), shell_(shell), rijen_(this, instellingen().TaalOffset) {
+const Model& PlotOptiesVenster2D::model() const { return document_.model(); }
+const Sessie& PlotOptiesVenster2D::sessie() const { return document_.sessie(); }
+
+PlotOptiesVenster2D::PlotOptiesVenster2D(const Document& document, QWidget* eigenaar, Shell& shell)
+    : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint), document_(document), shell_(shell), rijen_(this, instellingen().TaalOffset) {
   setObjectName("TForm45");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);

@@ -14,12 +14,16 @@ class QCheckBox;
 class QRadioButton;
 class QPushButton;
 
+class Document;
+class Model;
+class Sessie;
+
 class PlotOptiesVenster2D : public QDialog {
   Q_OBJECT
  public:
   /// Closes an open dialog and opens a new one beside the geometry window.
-  static PlotOptiesVenster2D* Open(QWidget* eigenaar, Shell& shell);
-  PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell);
+  static PlotOptiesVenster2D* Open(const Document& document, QWidget* eigenaar, Shell& shell);
+  PlotOptiesVenster2D(const Document& document, QWidget* eigenaar, Shell& shell);
   ~PlotOptiesVenster2D() override;
 
   /// Takes the options over, stores them and repaints the geometry window.
@@ -29,6 +33,9 @@ class PlotOptiesVenster2D : public QDialog {
   void FontClick();
 
  private:
+  const Model& model() const;
+  const Sessie& sessie() const;
+  const Document& document_;
   // The steps of the constructor.
   void MaakOpties();
   void Indelen();

@@ -358,7 +358,7 @@ void InstallerenRapportFiguren(const Document& d) {
     if (drieD)
       dialoog = TekenOptiesVenster3D::Open(editor, shell, true);
     else if (invoerEchoGeschreven)
-      dialoog = BelastingPlotOptiesVenster2D::Open(editor, shell);
+      dialoog = BelastingPlotOptiesVenster2D::Open(d, editor, shell);
     else
       dialoog = StaafDiagramOptiesVenster::Open(editor, shell);
     if (!dialoog) return;

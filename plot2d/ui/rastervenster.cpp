@@ -9,6 +9,7 @@
 
 #include <limits>
 
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -27,9 +28,9 @@ namespace {
 std::string TRa(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-RasterVenster* RasterVenster::Open(QWidget* eigenaar, Shell& shell) {
+RasterVenster* RasterVenster::Open(Document& document, QWidget* eigenaar, Shell& shell) {
   if (auto* open = OpenVenster<RasterVenster>()) open->close();
-  auto* d = new RasterVenster(eigenaar, shell);
+  auto* d = new RasterVenster(document, eigenaar, shell);
   d->resize(d->sizeHint().expandedTo(QSize(420, 330)));
   // Beside the lattice, not over it (a dialog opens over the middle of its owner).
   if (eigenaar) ZetNaast(d, eigenaar);
@@ -37,7 +38,10 @@ RasterVenster* RasterVenster::Open(QWidget* eigenaar, Shell& shell) {
   return d;
 }
 
-RasterVenster::RasterVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), shell_(shell) {
+Model& RasterVenster::model() const { return document_.model(); }
+Sessie& RasterVenster::sessie() const { return document_.sessie(); }
+
+RasterVenster::RasterVenster(Document& document, QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), document_(document), shell_(shell) {
   setObjectName("TForm56");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);

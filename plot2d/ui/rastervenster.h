@@ -14,11 +14,15 @@ class StringGrid;
 class QCheckBox;
 class QPushButton;
 
+class Document;
+class Model;
+class Sessie;
+
 class RasterVenster : public QDialog {
   Q_OBJECT
  public:
-  static RasterVenster* Open(QWidget* eigenaar, Shell& shell);
-  RasterVenster(QWidget* eigenaar, Shell& shell);
+  static RasterVenster* Open(Document& document, QWidget* eigenaar, Shell& shell);
+  RasterVenster(Document& document, QWidget* eigenaar, Shell& shell);
   ~RasterVenster() override;
   /// OK: checks every cell, then writes the lattice and the snap size and closes.
   void OKClick();
@@ -31,6 +35,9 @@ class RasterVenster : public QDialog {
   static std::array<int, 6> RijTeksten(int portaalVlak);
 
  private:
+  Model& model() const;
+  Sessie& sessie() const;
+  Document& document_;
   Shell& shell_;
   std::array<double, 7> waarden_{};      // as shown: MinX, MaxX, MinY, MaxY, StepX, StepY, snap
   std::array<std::string, 7> getoond_;   // the texts shown, to see which cells were edited

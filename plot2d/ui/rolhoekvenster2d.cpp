@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -26,16 +27,18 @@ namespace {
 std::string TRol(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-RolHoekVenster2D* RolHoekVenster2D::Open(GeometrieVenster2D* venster, Shell& shell, int knoop) {
+RolHoekVenster2D* RolHoekVenster2D::Open(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop) {
   if (auto* open = OpenVenster<RolHoekVenster2D>()) open->close();
-  auto* d = new RolHoekVenster2D(venster, shell, knoop);
+  auto* d = new RolHoekVenster2D(document, venster, shell, knoop);
   d->resize(d->sizeHint());
   d->show();
   return d;
 }
 
-RolHoekVenster2D::RolHoekVenster2D(GeometrieVenster2D* venster, Shell& shell, int knoop)
-    : QDialog(venster), venster_(venster), shell_(shell), knoop_(knoop) {
+Model& RolHoekVenster2D::model() const { return document_.model(); }
+
+RolHoekVenster2D::RolHoekVenster2D(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop)
+    : QDialog(venster), document_(document), venster_(venster), shell_(shell), knoop_(knoop) {
   setObjectName("TForm91");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -14,12 +14,15 @@ class QLineEdit;
 class QPushButton;
 class GeometrieVenster2D;
 
+class Document;
+class Model;
+
 class RolHoekVenster2D : public QDialog {
   Q_OBJECT
  public:
   /// Closes an open one and opens the dialog for node `knoop` of the program's model.
-  static RolHoekVenster2D* Open(GeometrieVenster2D* venster, Shell& shell, int knoop);
-  RolHoekVenster2D(GeometrieVenster2D* venster, Shell& shell, int knoop);
+  static RolHoekVenster2D* Open(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop);
+  RolHoekVenster2D(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop);
   ~RolHoekVenster2D() override;
   void OKClick();
 
@@ -29,6 +32,8 @@ class RolHoekVenster2D : public QDialog {
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
 
  private:
+  Model& model() const;
+  Document& document_;
   GeometrieVenster2D* venster_;
   Shell& shell_;
   int knoop_;

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -26,15 +27,17 @@ namespace {
 std::string TSn(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-SnapVenster* SnapVenster::Open(QWidget* eigenaar, Shell& shell) {
+SnapVenster* SnapVenster::Open(Document& document, QWidget* eigenaar, Shell& shell) {
   if (auto* open = OpenVenster<SnapVenster>()) open->close();
-  auto* d = new SnapVenster(eigenaar, shell);
+  auto* d = new SnapVenster(document, eigenaar, shell);
   d->resize(d->sizeHint());
   d->show();
   return d;
 }
 
-SnapVenster::SnapVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), shell_(shell) {
+Model& SnapVenster::model() const { return document_.model(); }
+
+SnapVenster::SnapVenster(Document& document, QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), document_(document), shell_(shell) {
   setObjectName("TForm58");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);

@@ -10,16 +10,21 @@ class Shell;
 class QLineEdit;
 class QPushButton;
 
+class Document;
+class Model;
+
 class SnapVenster : public QDialog {
   Q_OBJECT
  public:
-  static SnapVenster* Open(QWidget* eigenaar, Shell& shell);
-  SnapVenster(QWidget* eigenaar, Shell& shell);
+  static SnapVenster* Open(Document& document, QWidget* eigenaar, Shell& shell);
+  SnapVenster(Document& document, QWidget* eigenaar, Shell& shell);
   ~SnapVenster() override;
   /// OK: takes a snap size above 0 and closes; anything else is refused with a message.
   void OKClick();
 
  private:
+  Model& model() const;
+  Document& document_;
   Shell& shell_;
   std::string getoond_;
   QLineEdit* MaskEdit1;

@@ -1,5 +1,6 @@
 #include "plot2d/ui/staafbelastingpopup2d.h"
 #include <QAbstractButton>
+#include "calculation/ui/document.h"
 #include "core/ui/tabelvenster.h"
 
 #include <QCheckBox>
@@ -64,8 +65,10 @@ std::string WaardeTekstPopup(double x) {
 
 std::string StaafBelastingPopup2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-StaafBelastingPopup2D::StaafBelastingPopup2D(BelastingInvoer2D& invoer, StaafBelastingSoort soort, int staaf)
-    : QWidget(&invoer.Venster(), Qt::Tool | Qt::WindowStaysOnTopHint), invoer_(invoer), soort_(soort), staaf_(staaf) {
+Model& StaafBelastingPopup2D::model() const { return document_.model(); }
+
+StaafBelastingPopup2D::StaafBelastingPopup2D(Document& document, BelastingInvoer2D& invoer, StaafBelastingSoort soort, int staaf)
+    : QWidget(&invoer.Venster(), Qt::Tool | Qt::WindowStaysOnTopHint), document_(document), invoer_(invoer), soort_(soort), staaf_(staaf) {
   const StaafPopupSoort ps = StaafPopupVan(soort);
   setObjectName(ps.naam);
   setAttribute(Qt::WA_DeleteOnClose);

@@ -27,10 +27,13 @@ class QPushButton;
 class QTabBar;
 class QTableWidget;
 
+class Document;
+class Model;
+
 class StaafBelastingPopup2D : public QWidget {
   Q_OBJECT
  public:
-  StaafBelastingPopup2D(BelastingInvoer2D& invoer, StaafBelastingSoort soort, int staaf);
+  StaafBelastingPopup2D(Document& document, BelastingInvoer2D& invoer, StaafBelastingSoort soort, int staaf);
   ~StaafBelastingPopup2D() override;
 
   /// Shows the popup at its stored place (at its size hint at least), on top.
@@ -61,6 +64,8 @@ class StaafBelastingPopup2D : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  Model& model() const;
+  Document& document_;
   std::string T(int n) const;
   /// The grid's values; false (after the refusal was shown) when one is no number.
   bool LeesWaarden(std::vector<double>& w);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "calculation/ui/document.h"
 #include "core/bereik.h"
 #include "core/eenheden.h"
 #include "core/format.h"
@@ -52,17 +53,19 @@ QComboBox* PopupKeuze(QWidget* ouder, const char* naam, const QStringList& items
 
 std::string StaafPopup2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-StaafPopup2D* StaafPopup2D::Open(GeometrieVenster2D* venster, Shell& shell, int staaf) {
+StaafPopup2D* StaafPopup2D::Open(Document& document, GeometrieVenster2D* venster, Shell& shell, int staaf) {
   if (auto* open = OpenVenster<KnoopPopup2D>()) open->close();
   if (auto* open = OpenVenster<StaafPopup2D>()) open->close();
-  auto* d = new StaafPopup2D(venster, shell, staaf);
+  auto* d = new StaafPopup2D(document, venster, shell, staaf);
   HerstelVensterPositie(d, "Form59");
   ToonOpScherm(d);
   return d;
 }
 
-StaafPopup2D::StaafPopup2D(GeometrieVenster2D* venster, Shell& shell, int staaf)
-    : QDialog(venster), venster_(venster), shell_(shell), staaf_(staaf) {
+Model& StaafPopup2D::model() const { return document_.model(); }
+
+StaafPopup2D::StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shell& shell, int staaf)
+    : QDialog(venster), document_(document), venster_(venster), shell_(shell), staaf_(staaf) {
   setObjectName("TForm59");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -28,13 +28,16 @@ class QWidget;
 class StringGrid;
 class GeometrieVenster2D;
 
+class Document;
+class Model;
+
 class StaafPopup2D : public QDialog {
   Q_OBJECT
  public:
   /// Closes an open node or bar popup and opens this one for bar `staaf` of the program's
   /// model.
-  static StaafPopup2D* Open(GeometrieVenster2D* venster, Shell& shell, int staaf);
-  StaafPopup2D(GeometrieVenster2D* venster, Shell& shell, int staaf);
+  static StaafPopup2D* Open(Document& document, GeometrieVenster2D* venster, Shell& shell, int staaf);
+  StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shell& shell, int staaf);
   ~StaafPopup2D() override;
 
   void OKClick();
@@ -61,6 +64,8 @@ class StaafPopup2D : public QDialog {
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn4 = nullptr;
 
  private:
+  Model& model() const;
+  Document& document_;
   /// The values as shown, with every edited field read; false (a message shown) when one
   /// cannot be read.
   bool LeesVelden(StaafGegevens2D& g);

@@ -1,5 +1,6 @@
 #include "plot2d/ui/willekeurigebelastingpopup2d.h"
 #include <QAbstractButton>
+#include "calculation/ui/document.h"
 #include "core/ui/tabelvenster.h"
 
 #include <QCheckBox>
@@ -51,8 +52,10 @@ std::pair<std::string, std::string> WillekeurigePopupEenheden(const Model& m) {
 
 std::string WillekeurigeBelastingPopup2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-WillekeurigeBelastingPopup2D::WillekeurigeBelastingPopup2D(BelastingInvoer2D& invoer, int staaf)
-    : QWidget(&invoer.Venster(), Qt::Tool | Qt::WindowStaysOnTopHint), invoer_(invoer), staaf_(staaf) {
+Model& WillekeurigeBelastingPopup2D::model() const { return document_.model(); }
+
+WillekeurigeBelastingPopup2D::WillekeurigeBelastingPopup2D(Document& document, BelastingInvoer2D& invoer, int staaf)
+    : QWidget(&invoer.Venster(), Qt::Tool | Qt::WindowStaysOnTopHint), document_(document), invoer_(invoer), staaf_(staaf) {
   setObjectName("TForm90");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(T(1361)));

@@ -18,10 +18,13 @@ class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
 
+class Document;
+class Model;
+
 class WillekeurigeBelastingPopup2D : public QWidget {
   Q_OBJECT
  public:
-  WillekeurigeBelastingPopup2D(BelastingInvoer2D& invoer, int staaf);
+  WillekeurigeBelastingPopup2D(Document& document, BelastingInvoer2D& invoer, int staaf);
   ~WillekeurigeBelastingPopup2D() override;
 
   void Toon();
@@ -43,6 +46,8 @@ class WillekeurigeBelastingPopup2D : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  Model& model() const;
+  Document& document_;
   std::string T(int n) const;
   void CelGewijzigd(QTableWidgetItem* cel);
   void Weiger(const std::string& tekst);

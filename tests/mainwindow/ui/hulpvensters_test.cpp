@@ -653,8 +653,8 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
          ToonInWerkblad(f->werkblad(), v);
          return v;
        }},
-      {"TForm56", [&]() -> QWidget* { return RasterVenster::Open(plot2D(), shell); }},
-      {"TForm58", [&]() -> QWidget* { return SnapVenster::Open(plot2D(), shell); }},
+      {"TForm56", [&]() -> QWidget* { return RasterVenster::Open(f->document(), plot2D(), shell); }},
+      {"TForm58", [&]() -> QWidget* { return SnapVenster::Open(f->document(), plot2D(), shell); }},
       {"TForm113", [&]() -> QWidget* { return PortaalGeneratorVenster3D::Open(plot3D(), shell); }},
       {"TKv2_3DGRafischPuntlasten", [&]() -> QWidget* { return KnoopLastDialoog3D::Open(plot3D(), shell, 2, 0); }},
       {"TGrafischeInvoer3DVerdeeldeStaafbelasting",

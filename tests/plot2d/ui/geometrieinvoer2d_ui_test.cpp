@@ -61,7 +61,6 @@ class GeometrieInvoer : public ::testing::Test {
     instellingen().Beeldvullend = false;
     instellingen().UitvoerEmachtFormaat = false;
     instellingen().SnapStaaf.Ingeschakeld = false;
-    sessie() = Sessie{};
     GeometrieVenster2D::RasterZichtbaar = false;
     kvtest::ModelBouwer2D b;
     b.m.StatischeBerekening = true;
@@ -72,16 +71,15 @@ class GeometrieInvoer : public ::testing::Test {
     b.Inklemming(k1);
     b.m.RolHoek.assign(5, V);
     b.m.RolOplegging.assign(5, false);
-    model() = b.m;
-    v = GeometrieVenster2D::Open(nullptr, shell);
+    doc.model() = b.m;
+    v = GeometrieVenster2D::Open(doc, nullptr, shell);
     v->resize(900, 700);
     Wacht();
-    model().SnapGrootte = 0.1;
+    doc.model().SnapGrootte = 0.1;
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    model() = Model{};
     GeometrieVenster2D::RasterZichtbaar = true;
     SetSettingsFile("");
   }
@@ -113,17 +111,17 @@ class GeometrieInvoer : public ::testing::Test {
   // The window opened again with discs calculated or not, the portal filled by one meshed
   // wall on nodes 1-2-3-4.
   void OpenMetSchijf(bool schijven) {
-    Model& m = model();
+    Model& m = doc.model();
     ZetSchijf(m, schijven);
     HermaakSchijfNetten2D(m);
-    v = GeometrieVenster2D::Open(nullptr, shell);
+    v = GeometrieVenster2D::Open(doc, nullptr, shell);
     v->resize(900, 700);
     Wacht();
-    model().SnapGrootte = 0.1;
+    doc.model().SnapGrootte = 0.1;
   }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
-  Document doc{model(), sessie()};
+  Document doc;
   GeometrieVenster2D* v = nullptr;
 };
 
@@ -131,34 +129,34 @@ TEST_F(GeometrieInvoer, KnoopEnStaafDoorKlikkenMetUndoEnRedo) {
   Modus("SpeedButton8");
   ASSERT_EQ(v->Modus(), InvoerModus2D::Knopen);
   v->Klik(Pixel(3, 0), false);
-  ASSERT_EQ(model().AantalKnopen, 5);
-  EXPECT_NEAR(model().KnoopCoordinaten[4][0], 3, 0.05);
-  EXPECT_NEAR(model().KnoopCoordinaten[4][1], 0, 0.05);
+  ASSERT_EQ(doc.model().AantalKnopen, 5);
+  EXPECT_NEAR(doc.model().KnoopCoordinaten[4][0], 3, 0.05);
+  EXPECT_NEAR(doc.model().KnoopCoordinaten[4][1], 0, 0.05);
   Modus("SpeedButton8");
   Modus("SpeedButton9");
   ASSERT_EQ(v->Modus(), InvoerModus2D::Staven);
   EXPECT_FALSE(v->findChild<QToolButton*>("SpeedButton8")->isEnabled());  // one mode at a time
   v->Klik(Pixel(0, 0), false);
-  v->Klik(Pixel(model().KnoopCoordinaten[4][0], model().KnoopCoordinaten[4][1]), false);
-  ASSERT_EQ(model().AantalStaven, 4);
-  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{1, 5}));
+  v->Klik(Pixel(doc.model().KnoopCoordinaten[4][0], doc.model().KnoopCoordinaten[4][1]), false);
+  ASSERT_EQ(doc.model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{1, 5}));
   auto* undo = v->findChild<QPushButton*>("UndoButton");
   auto* redo = v->findChild<QPushButton*>("RedoButton");
   ASSERT_TRUE(undo->isVisible());
   ASSERT_TRUE(undo->isEnabled());
   QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(model().AantalStaven, 3);
+  EXPECT_EQ(doc.model().AantalStaven, 3);
   EXPECT_TRUE(redo->isEnabled());
   QTest::mouseClick(redo, Qt::LeftButton);
-  EXPECT_EQ(model().AantalStaven, 4);
-  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{1, 5}));
+  EXPECT_EQ(doc.model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{1, 5}));
   // Empty space: the snapping note, nothing added.
   v->Klik(Pixel(3, 2), false);
   auto* notitie = OpenVenster<SnapNotitie>();
   ASSERT_TRUE(notitie);
   EXPECT_EQ(notitie->Label1->text().toStdString(), T(366));
   EXPECT_EQ(notitie->Label2->text().toStdString(), T(367));
-  EXPECT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().AantalStaven, 4);
 }
 
 // Red pixels in the square of 15 pixels around `p` of the picture as shown.
@@ -187,8 +185,8 @@ TEST_F(GeometrieInvoer, StaafVanHetGemarkeerdeBeginpuntInDeGetekendeRichting) {
   EXPECT_EQ(v->LijnBeginPixel(), std::optional<QPoint>(k4));
   EXPECT_GT(RodePixels(Beeld(), k4), 0);
   v->Klik(k1, false);
-  ASSERT_EQ(model().AantalStaven, 4);
-  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
+  ASSERT_EQ(doc.model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
   EXPECT_FALSE(v->LijnBeginPixel());
   EXPECT_EQ(RodePixels(Beeld(), k4), 0);
   // Escape drops a first point: the next node starts a line instead of ending one.
@@ -198,7 +196,7 @@ TEST_F(GeometrieInvoer, StaafVanHetGemarkeerdeBeginpuntInDeGetekendeRichting) {
   EXPECT_FALSE(v->LijnBeginPixel());
   EXPECT_EQ(RodePixels(Beeld(), k3), 0);
   v->Klik(k2, false);
-  EXPECT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().AantalStaven, 4);
   EXPECT_EQ(v->LijnBeginPixel(), std::optional<QPoint>(k2));
 }
 
@@ -234,7 +232,7 @@ TEST_F(GeometrieInvoer, SnapNotitieKnippertEnBlijftEnkel) {
 }
 
 TEST_F(GeometrieInvoer, StaafPopupLeestStriktEnSchrijftBijOK) {
-  Model& m = model();
+  Model& m = doc.model();
   m.StEig.SE[1][3] = 7850.123456;  // shown with 3 decimals, kept exactly when not edited
   v->DubbelKlik(Pixel(3, 4));       // the middle of bar 2
   auto* p = OpenVenster<StaafPopup2D>();
@@ -276,14 +274,14 @@ TEST_F(GeometrieInvoer, StaafPopupRechthoekigeStaaf) {
   EXPECT_FALSE(p->Panel1->isHidden());
   EXPECT_EQ(p->StringGrid1->Cel(0, 1).rfind(T(2079), 0), 0u);
   EXPECT_EQ(p->Edit1->text().trimmed().toStdString(), "1.000");  // a stored width of 0
-  EXPECT_TRUE(model().StEig.PrismatischeStaaf[2]);  // nothing written yet
+  EXPECT_TRUE(doc.model().StEig.PrismatischeStaaf[2]);  // nothing written yet
   p->OKClick();
-  EXPECT_FALSE(model().StEig.PrismatischeStaaf[2]);
-  EXPECT_EQ(model().StEig.SE[1][10], 1.0);
+  EXPECT_FALSE(doc.model().StEig.PrismatischeStaaf[2]);
+  EXPECT_EQ(doc.model().StEig.SE[1][10], 1.0);
 }
 
 TEST_F(GeometrieInvoer, StaafPopupVerwijdertEnKopieert) {
-  Model& m = model();
+  Model& m = doc.model();
   // A distributed load on bar 3: it follows its bar to number 2.
   m.StaafVerdeeldeBelastingen.resize(1);
   m.AantalVerdeeldeBelastingen.assign(1, 1);
@@ -318,7 +316,7 @@ TEST_F(GeometrieInvoer, StaafPopupVerwijdertEnKopieert) {
 }
 
 TEST_F(GeometrieInvoer, StaafPopupBeeindigtHetEigenschappenvenster) {
-  auto* tabel = new StaafEigenschappenVenster2D(ProgrammaDocument(), shell);
+  auto* tabel = new StaafEigenschappenVenster2D(doc, shell);
   tabel->Toon(nullptr);
   tabel->findChild<StringGrid*>("StringGrid1")->Typ(KolBeschrijving, 3, "getypt");
   v->DubbelKlik(Pixel(3, 4));
@@ -327,8 +325,8 @@ TEST_F(GeometrieInvoer, StaafPopupBeeindigtHetEigenschappenvenster) {
   p->StringGrid1->Typ(1, 0, "3e8");
   p->OKClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(model().StEig.STAAFTYPE[1], "getypt");
-  EXPECT_EQ(model().StEig.SE[1][0], 3e8);
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE[1], "getypt");
+  EXPECT_EQ(doc.model().StEig.SE[1][0], 3e8);
   auto* nieuw = OpenVenster<StaafEigenschappenVenster2D>();
   ASSERT_NE(nieuw, nullptr);
   nieuw->EmergencyClose = false;
@@ -336,25 +334,25 @@ TEST_F(GeometrieInvoer, StaafPopupBeeindigtHetEigenschappenvenster) {
 }
 
 TEST_F(GeometrieInvoer, ShiftSelectieEnDeleteMetUndo) {
-  const Model voor = model();
+  const Model voor = doc.model();
   Modus("SpeedButton9");
   v->Klik(Pixel(0, 2), true);  // bar 1
   v->Klik(Pixel(6, 2), true);  // bar 3
   ASSERT_EQ(v->Invoer().GeselecteerdeStaven(), (std::vector<int>{1, 3}));
   QTest::keyClick(v, Qt::Key_Delete);
-  ASSERT_EQ(model().AantalStaven, 1);
-  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{2, 3}));
+  ASSERT_EQ(doc.model().AantalStaven, 1);
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{2, 3}));
   // The Delete is undone as one step (Ctrl+Z as the button), and done again by Redo.
   auto* undo = v->findChild<QPushButton*>("UndoButton");
   auto* redo = v->findChild<QPushButton*>("RedoButton");
   EXPECT_TRUE(undo->isEnabled());
   EXPECT_FALSE(redo->isEnabled());
   QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(model().StaafKnopen, voor.StaafKnopen);
+  EXPECT_EQ(doc.model().StaafKnopen, voor.StaafKnopen);
   EXPECT_TRUE(redo->isEnabled());
   QTest::mouseClick(redo, Qt::LeftButton);
-  ASSERT_EQ(model().AantalStaven, 1);
-  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{2, 3}));
+  ASSERT_EQ(doc.model().AantalStaven, 1);
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{2, 3}));
   EXPECT_FALSE(redo->isEnabled());
 }
 
@@ -367,14 +365,14 @@ TEST_F(GeometrieInvoer, OpleggingKlikMetOpenTabel) {
   QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton11"), Qt::LeftButton);  // pinned
   v->Klik(Pixel(6, 0), false);
   // Both reach the model; the table stays open on it.
-  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{0, 0, V}));
-  EXPECT_EQ(model().Opleggingen[2][0], -2.5);
+  EXPECT_EQ(doc.model().Opleggingen[4], (std::vector<double>{0, 0, V}));
+  EXPECT_EQ(doc.model().Opleggingen[2][0], -2.5);
   ASSERT_TRUE(tabel->isVisible());
   EXPECT_EQ(g->Cel(3, 5), T(1858));
   // An unreadable cell: the table refuses its OK and the click changes nothing.
   g->Typ(2, 3, "1e");
   v->Klik(Pixel(6, 4), false);
-  EXPECT_EQ(model().Opleggingen[3], (std::vector<double>{V, V, V}));
+  EXPECT_EQ(doc.model().Opleggingen[3], (std::vector<double>{V, V, V}));
   EXPECT_FALSE(shell.Berichten().empty());
   tabel->close();
 }
@@ -382,7 +380,7 @@ TEST_F(GeometrieInvoer, OpleggingKlikMetOpenTabel) {
 TEST_F(GeometrieInvoer, OpleggingKlikBeeindigtHetEigenschappenvenster) {
   // A description typed in the bar-property window, then a support click: both reach the
   // model and the window is open again.
-  auto* tabel = new StaafEigenschappenVenster2D(ProgrammaDocument(), shell);
+  auto* tabel = new StaafEigenschappenVenster2D(doc, shell);
   tabel->Toon(nullptr);
   QPointer<StaafEigenschappenVenster2D> oud = tabel;
   tabel->findChild<StringGrid*>("StringGrid1")->Typ(KolBeschrijving, 2, "getypt");
@@ -390,8 +388,8 @@ TEST_F(GeometrieInvoer, OpleggingKlikBeeindigtHetEigenschappenvenster) {
   QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton11"), Qt::LeftButton);  // pinned
   v->Klik(Pixel(6, 0), false);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{0, 0, V}));
-  EXPECT_EQ(model().StEig.STAAFTYPE[0], "getypt");
+  EXPECT_EQ(doc.model().Opleggingen[4], (std::vector<double>{0, 0, V}));
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE[0], "getypt");
   EXPECT_TRUE(oud.isNull());
   auto* nieuw = OpenVenster<StaafEigenschappenVenster2D>();
   ASSERT_NE(nieuw, nullptr);
@@ -400,27 +398,27 @@ TEST_F(GeometrieInvoer, OpleggingKlikBeeindigtHetEigenschappenvenster) {
 }
 
 TEST_F(GeometrieInvoer, RolHoekDialoog) {
-  model().RolHoek[4] = 0.5236;
+  doc.model().RolHoek[4] = 0.5236;
   Modus("SpeedButton7");
   QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton15"), Qt::LeftButton);
   v->Klik(Pixel(6, 0), false);
   auto* d = OpenVenster<RolHoekVenster2D>();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->Edit1->text().trimmed().toStdString(), "30.000");
-  EXPECT_TRUE(model().RolOplegging[3]);
+  EXPECT_TRUE(doc.model().RolOplegging[3]);
   // An unreadable angle is refused; 45 is stored in radians.
   d->Edit1->setText("4x5");
   d->OKClick();
-  EXPECT_NEAR(model().RolHoek[4], 0.5236, 1e-12);
+  EXPECT_NEAR(doc.model().RolHoek[4], 0.5236, 1e-12);
   d->Edit1->setText("45");
   d->OKClick();
-  EXPECT_NEAR(model().RolHoek[4], std::numbers::pi / 4, 1e-12);
+  EXPECT_NEAR(doc.model().RolHoek[4], std::numbers::pi / 4, 1e-12);
   // Undo of the angle step, then of the click.
   v->UndoButtonClick();
-  EXPECT_NEAR(model().RolHoek[4], 0.5236, 1e-12);
+  EXPECT_NEAR(doc.model().RolHoek[4], 0.5236, 1e-12);
   v->UndoButtonClick();
-  EXPECT_FALSE(model().RolOplegging[3]);
-  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{V, V, V}));
+  EXPECT_FALSE(doc.model().RolOplegging[3]);
+  EXPECT_EQ(doc.model().Opleggingen[4], (std::vector<double>{V, V, V}));
 }
 
 TEST_F(GeometrieInvoer, KnoopPopupVerschuiftOfWeigertVerwijderen) {
@@ -430,13 +428,13 @@ TEST_F(GeometrieInvoer, KnoopPopupVerschuiftOfWeigertVerwijderen) {
   EXPECT_EQ(p->objectName().toStdString(), "TForm57");
   p->StringGrid1->Typ(1, 1, "6,5");
   p->OKClick();
-  EXPECT_EQ(model().KnoopCoordinaten[2][0], 6.5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.5);
   v->DubbelKlik(Pixel(6.5, 4));
   p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
   p->CheckBox1->setChecked(true);
   p->OKClick();
-  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_EQ(shell.Berichten().back().tekst, T(522));
 }
@@ -447,7 +445,7 @@ TEST_F(GeometrieInvoer, KnoopPopupWeigertGeenGetalEnGeeftDeCelTerug) {
   v->DubbelKlik(Pixel(6, 4));
   auto* p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
-  const auto voor = model().KnoopCoordinaten;
+  const auto voor = doc.model().KnoopCoordinaten;
   p->StringGrid1->ZetHuidigeCel(1, 1);
   for (const char* tekst : {"1,2,3", "", "1e400"}) {
     SCOPED_TRACE(tekst);
@@ -456,7 +454,7 @@ TEST_F(GeometrieInvoer, KnoopPopupWeigertGeenGetalEnGeeftDeCelTerug) {
     p->OKClick();
     EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"Y-coordinate\": \"" +
                                                         std::string(tekst) + "\""});
-    EXPECT_EQ(model().KnoopCoordinaten, voor);
+    EXPECT_EQ(doc.model().KnoopCoordinaten, voor);
     EXPECT_EQ(OpenVenster<KnoopPopup2D>(), p);
     EXPECT_EQ(p->focusWidget(), p->StringGrid1);
     EXPECT_EQ(p->StringGrid1->Col(), 1);
@@ -465,7 +463,7 @@ TEST_F(GeometrieInvoer, KnoopPopupWeigertGeenGetalEnGeeftDeCelTerug) {
 }
 
 TEST_F(GeometrieInvoer, VerschovenRandknoopMaaktHetNetOpnieuw) {
-  Model& m = model();
+  Model& m = doc.model();
   ZetSchijf(m, true);
   v->DubbelKlik(Pixel(6, 4));
   auto* p = OpenVenster<KnoopPopup2D>();
@@ -481,7 +479,7 @@ TEST_F(GeometrieInvoer, VerschovenRandknoopMaaktHetNetOpnieuw) {
 
 TEST_F(GeometrieInvoer, StaafTabelOKVraagtNaarKruisendeStaven) {
   // Bar 4 from (3,-1) to (3,5) crosses bar 2 (0,4)–(6,4) at (3,4).
-  Model& m = model();
+  Model& m = doc.model();
   kvtest::ModelBouwer2D b;
   b.m = m;
   b.Knoop(3, -1);
@@ -489,7 +487,7 @@ TEST_F(GeometrieInvoer, StaafTabelOKVraagtNaarKruisendeStaven) {
   b.Staaf(5, 6, 2e8, 0.01, 1e-4);
   m = b.m;
   shell.Antwoord(BoxAntwoord::Ja);
-  auto* tabel = new StavenVenster(ProgrammaDocument(), shell);
+  auto* tabel = new StavenVenster(doc, shell);
   tabel->Toon(nullptr);
   tabel->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());
@@ -564,7 +562,7 @@ TEST_F(GeometrieInvoer, SchijfOmtrekInvoerSluitDeAndereModiUit) {
 TEST_F(GeometrieInvoer, SchijfOmtrekKlikVerandertNietsEnZoomtNiet) {
   OpenMetSchijf(true);
   Modus("SpeedButton22");
-  const Model voor = model();
+  const Model voor = doc.model();
   const PlotToestand2D plot = v->Plot();
   // A node (view mode would grab it), the middle of a bar, empty space: each release
   // repaints, nothing is entered.
@@ -583,7 +581,7 @@ TEST_F(GeometrieInvoer, SchijfOmtrekKlikVerandertNietsEnZoomtNiet) {
   EXPECT_FALSE(v->Zoemen());
   EXPECT_DOUBLE_EQ(v->Plot().WereldMinX, plot.WereldMinX);
   EXPECT_DOUBLE_EQ(v->Plot().WereldMaxY, plot.WereldMaxY);
-  EXPECT_EQ(kvtest::ModelVerschillen(voor, model()), std::vector<std::string>{});
+  EXPECT_EQ(kvtest::ModelVerschillen(voor, doc.model()), std::vector<std::string>{});
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_EQ(OpenVenster<SnapNotitie>(), nullptr);
 }
@@ -593,7 +591,7 @@ TEST_F(GeometrieInvoer, UndoEnRedoZonderGeschiedenisZettenAlleenHetBeeldTerug) {
   // A node drawn in node input: its undo belongs to node input alone.
   Modus("SpeedButton8");
   v->Klik(Pixel(3, 0), false);
-  ASSERT_EQ(model().AantalKnopen, 5);
+  ASSERT_EQ(doc.model().AantalKnopen, 5);
   Modus("SpeedButton8");
   // An open table holding a cell it cannot read: ending it would refuse with a message.
   auto* tabel = new OpleggingenVenster(doc, Dimensie::TweeD, shell);
@@ -602,17 +600,17 @@ TEST_F(GeometrieInvoer, UndoEnRedoZonderGeschiedenisZettenAlleenHetBeeldTerug) {
   for (const char* knop : {"", "SpeedButton22"}) {  // view mode, plate outline input
     SCOPED_TRACE(knop);
     if (*knop) Modus(knop);
-    const Model voor = model();
+    const Model voor = doc.model();
     for (const Qt::Key toets : {Qt::Key_Z, Qt::Key_Y}) {
       QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
       ASSERT_GT(v->ZoomFactor(), 1);
       QTest::keyClick(v, toets, Qt::ControlModifier);
       EXPECT_EQ(v->ZoomFactor(), 1);
     }
-    EXPECT_EQ(kvtest::ModelVerschillen(voor, model()), std::vector<std::string>{});
+    EXPECT_EQ(kvtest::ModelVerschillen(voor, doc.model()), std::vector<std::string>{});
     if (*knop) Modus(knop);
   }
-  EXPECT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().AantalKnopen, 5);
   EXPECT_TRUE(shell.Berichten().empty());
   tabel->close();
 }

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -35,6 +36,7 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 class PortaalVenster : public ::testing::Test {
  protected:
+  Document doc{model(), sessie()};
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
@@ -46,7 +48,7 @@ class PortaalVenster : public ::testing::Test {
     NieuwProbleemGegevens(m, instellingen());
     m.ProgrammaModus = "Kalvo3D";
     model() = m;
-    v = GeometrieVenster2D::Open(nullptr, shell);
+    v = GeometrieVenster2D::Open(doc, nullptr, shell);
     v->resize(900, 700);
     v->portaalDialoog = [this](bool opslaan, const std::string& voorstel) {
       voorstellen.push_back(voorstel);
@@ -187,7 +189,7 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   b.m.Eenheden = {1, 1};
   model() = b.m;
   PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
-    v = GeometrieVenster2D::OpenVoorPortaal(g, nullptr, shell);
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
     v->resize(900, 700);
   };
   QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(nullptr, shell);
@@ -226,7 +228,7 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   // each portal stands on its feet at Z = 0 with its beam at Z = 4, clamped and pinned as
   // drawn, and the view's settings stay as the user had them.
   PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
-    v = GeometrieVenster2D::OpenVoorPortaal(g, nullptr, shell);
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
     v->resize(900, 700);
   };
   SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
@@ -296,7 +298,7 @@ TEST_F(PortaalVenster, SluitenVraagtOmEenGewijzigdOnbewaardPortaal) {
   EXPECT_EQ(kvtest::LeesBestand(map.bestand("hal.kp3")), bewaard);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Yes saves it.
-  v = GeometrieVenster2D::Open(nullptr, shell);
+  v = GeometrieVenster2D::Open(doc, nullptr, shell);
   v->portaalDialoog = [this](bool opslaan, const std::string&) {
     dialogen.push_back(opslaan);
     return antwoord;
@@ -310,7 +312,7 @@ TEST_F(PortaalVenster, SluitenVraagtOmEenGewijzigdOnbewaardPortaal) {
   EXPECT_TRUE(std::filesystem::exists(map.bestand("hal2.kp3")));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // A portal just read, or just saved, closes without the question.
-  v = GeometrieVenster2D::Open(nullptr, shell);
+  v = GeometrieVenster2D::Open(doc, nullptr, shell);
   v->portaalDialoog = [this](bool, const std::string&) { return antwoord; };
   teken();
   antwoord = map.bestand("hal.kp3");
@@ -328,7 +330,7 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   b.m.Eenheden = {1, 1};
   model() = b.m;
   PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
-    v = GeometrieVenster2D::OpenVoorPortaal(g, nullptr, shell);
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
     v->resize(900, 700);
   };
   QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(nullptr, shell);

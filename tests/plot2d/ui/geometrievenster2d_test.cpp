@@ -21,12 +21,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
+#include "input2d/ui/knopenvenster2d.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "plot2d/ui/rastervenster.h"
@@ -42,13 +44,13 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 class GeometrieVenster : public ::testing::Test {
  protected:
+  Document doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
     instellingen().Beeldvullend = false;
     instellingen().UitvoerEmachtFormaat = false;
-    sessie() = Sessie{};
     kvtest::ModelBouwer2D b;
     b.m.StatischeBerekening = true;
     const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, 4), k3 = b.Knoop(6, 4), k4 = b.Knoop(6, 0);
@@ -57,15 +59,14 @@ class GeometrieVenster : public ::testing::Test {
     b.Staaf(k3, k4, 2e8, 0.01, 1e-4);
     b.Inklemming(k1);
     b.Scharnier(k4);
-    model() = b.m;
-    v = GeometrieVenster2D::Open(nullptr, shell);
+    doc.model() = b.m;
+    v = GeometrieVenster2D::Open(doc, nullptr, shell);
     v->resize(900, 700);
     Wacht();
   }
   void TearDown() override {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) open->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    model() = Model{};
     SetSettingsFile("");
   }
   // Until the window has painted what it was asked to.
@@ -96,6 +97,36 @@ TEST_F(GeometrieVenster, KnopenWordenGetekendWaarDePlotZeLegt) {
   EXPECT_NEAR((*w)[1], 4, 0.02);
   QTest::mouseMove(Beeld(), QPoint(pos[3].x, pos[3].y));
   EXPECT_EQ(v->windowTitle().toStdString(), T(2153) + "(   6.000,   4.000)");
+}
+
+// A value typed in the node table of a document moves the node in the plot of that
+// document at once; the fixture's document stays as it was.
+TEST_F(GeometrieVenster, EenInvoerInDeKnopentabelZietDePlotVanZijnDocument) {
+  Document eigen;
+  eigen.model() = doc.model();
+  v = GeometrieVenster2D::Open(eigen, nullptr, shell);
+  v->resize(900, 700);
+  Wacht();
+  const PlotToestand2D& p = v->Plot();
+  const Punt voor = v->LaatsteTekening().knoopPosities[3];
+  auto* tabel = new KnopenVenster2D(eigen, shell);
+  tabel->EmergencyClose = false;
+  tabel->Toon(nullptr);
+  QApplication::processEvents();
+  bool getekend = false;
+  QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { getekend = true; });
+  tabel->StringGrid1->Typ(1, 3, "3");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
+  EXPECT_EQ(eigen.model().KnoopCoordinaten[2][0], 3.0);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.0);
+  // Node 3 is drawn at (3, 4) now, where the plot puts that point.
+  const Punt na = v->LaatsteTekening().knoopPosities[3];
+  const Punt q = WereldNaarScherm(p, 3, 4);
+  EXPECT_NE(na.x, voor.x);
+  EXPECT_EQ(na, (Punt{p.TekenGebiedLinks + q.x, p.TekenGebiedBoven + q.y}));
+  tabel->close();
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(GeometrieVenster, RubberbandZoomtInEnRechtsKlikTerug) {
@@ -188,21 +219,21 @@ TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
   RasterVenster* d = OpenVenster<RasterVenster>();
   ASSERT_NE(d, nullptr);
   auto* grid = d->findChild<StringGrid*>("StringGrid1");
-  const Model voor = model();
+  const Model voor = doc.model();
   grid->ZetCel(1, 5, "-1");
   QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0], T(2397) + T(656));
-  EXPECT_EQ(model().StepXRaster, voor.StepXRaster);
-  EXPECT_FALSE(sessie().RasterCoordinatenBepaald);
+  EXPECT_EQ(doc.model().StepXRaster, voor.StepXRaster);
+  EXPECT_FALSE(doc.sessie().RasterCoordinatenBepaald);
   ASSERT_EQ(OpenVenster<RasterVenster>(), d);  // still open
   // A comma is the decimal point; the untouched cells keep their stored values.
   grid->ZetCel(1, 5, "0,5");
   QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
-  EXPECT_EQ(model().StepXRaster, 0.5);
-  EXPECT_EQ(model().MaxXCoordRaster, voor.MaxXCoordRaster);
-  EXPECT_EQ(model().SnapGrootte, voor.SnapGrootte);
-  EXPECT_TRUE(sessie().RasterCoordinatenBepaald);
+  EXPECT_EQ(doc.model().StepXRaster, 0.5);
+  EXPECT_EQ(doc.model().MaxXCoordRaster, voor.MaxXCoordRaster);
+  EXPECT_EQ(doc.model().SnapGrootte, voor.SnapGrootte);
+  EXPECT_TRUE(doc.sessie().RasterCoordinatenBepaald);
 }
 
 TEST_F(GeometrieVenster, RasterBlijftInEenVoorbeeldEnOpentNaastHetRaster) {
@@ -211,17 +242,17 @@ TEST_F(GeometrieVenster, RasterBlijftInEenVoorbeeldEnOpentNaastHetRaster) {
   // window took the lattice from the example's nodes at every opening).
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  sessie().Voorbeeld = true;
+  doc.sessie().Voorbeeld = true;
   QMdiArea werkblad;
   werkblad.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   werkblad.show();
   const auto open = [&] {
-    v = GeometrieVenster2D::Open(&werkblad, shell);
+    v = GeometrieVenster2D::Open(doc, &werkblad, shell);
     qobject_cast<QMdiSubWindow*>(v->parentWidget())->setGeometry(0, 0, 300, 400);
     QApplication::processEvents();
   };
   open();
-  EXPECT_NEAR(model().StepXRaster, 7.5 / 20, 1e-12);  // from the nodes, the first time
+  EXPECT_NEAR(doc.model().StepXRaster, 7.5 / 20, 1e-12);  // from the nodes, the first time
   v->findChild<QToolButton*>("SpeedButton8")->click();
   v->RasterInstellingenClick();
   RasterVenster* d = OpenVenster<RasterVenster>();
@@ -233,13 +264,13 @@ TEST_F(GeometrieVenster, RasterBlijftInEenVoorbeeldEnOpentNaastHetRaster) {
   grid->ZetCel(1, 5, "0.5");
   grid->ZetCel(1, 6, "0.25");
   QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
-  ASSERT_EQ(model().StepXRaster, 0.5);
+  ASSERT_EQ(doc.model().StepXRaster, 0.5);
 
   SluitVenster(v);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   open();
-  EXPECT_EQ(model().StepXRaster, 0.5);
-  EXPECT_EQ(model().StepYRaster, 0.25);
+  EXPECT_EQ(doc.model().StepXRaster, 0.5);
+  EXPECT_EQ(doc.model().StepYRaster, 0.25);
   v->findChild<QToolButton*>("SpeedButton8")->click();
   v->RasterInstellingenClick();
   d = OpenVenster<RasterVenster>();
@@ -254,33 +285,33 @@ TEST_F(GeometrieVenster, SnapgrootteNulGeweigerd) {
   v->RasterInstellingenClick();  // not in node input: the snap size alone
   SnapVenster* d = OpenVenster<SnapVenster>();
   ASSERT_NE(d, nullptr);
-  const double snap = model().SnapGrootte;
+  const double snap = doc.model().SnapGrootte;
   d->findChild<QLineEdit*>("MaskEdit1")->setText("0");
   QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(shell.Teksten().size(), 1u);
-  EXPECT_EQ(model().SnapGrootte, snap);
+  EXPECT_EQ(doc.model().SnapGrootte, snap);
   d->findChild<QLineEdit*>("MaskEdit1")->setText("0.25");
   QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
-  EXPECT_EQ(model().SnapGrootte, 0.25);
+  EXPECT_EQ(doc.model().SnapGrootte, 0.25);
 }
 
 TEST_F(GeometrieVenster, RasterEnSnapUitDeKnopenBijHetOpenen) {
   // X: a minimum of 0 becomes −0.1 × |6| (the maximum before its own scaling), the maximum
   // 6 × 1.15; Y likewise with 4. Steps a twentieth of the ranges, the snap size their sum / 15.
-  EXPECT_NEAR(model().MinXCoordRaster, -0.6, 1e-12);
-  EXPECT_NEAR(model().MaxXCoordRaster, 6.9, 1e-12);
-  EXPECT_NEAR(model().MinYCoordRaster, -0.4, 1e-12);
-  EXPECT_NEAR(model().MaxYCoordRaster, 4.6, 1e-12);
-  EXPECT_NEAR(model().StepXRaster, 7.5 / 20, 1e-12);
-  EXPECT_NEAR(model().SnapGrootte, (7.5 / 20 + 5.0 / 20) / 15, 1e-12);
+  EXPECT_NEAR(doc.model().MinXCoordRaster, -0.6, 1e-12);
+  EXPECT_NEAR(doc.model().MaxXCoordRaster, 6.9, 1e-12);
+  EXPECT_NEAR(doc.model().MinYCoordRaster, -0.4, 1e-12);
+  EXPECT_NEAR(doc.model().MaxYCoordRaster, 4.6, 1e-12);
+  EXPECT_NEAR(doc.model().StepXRaster, 7.5 / 20, 1e-12);
+  EXPECT_NEAR(doc.model().SnapGrootte, (7.5 / 20 + 5.0 / 20) / 15, 1e-12);
 }
 
 TEST_F(GeometrieVenster, SluitenGeweigerdBijStaafVanKnoopNaarZichzelf) {
-  model().StaafKnopen[1] = {2, 2};
+  doc.model().StaafKnopen[1] = {2, 2};
   QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(416) + "  2" + T(2610) + " (2)"}));
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), v);
-  model().StaafKnopen[1] = {2, 3};
+  doc.model().StaafKnopen[1] = {2, 3};
   QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
@@ -295,7 +326,7 @@ TEST_F(GeometrieVenster, InHetWerkbladSluitSluitenHetKaderEnOpnieuwBinnenHetWerk
   // Reopened again and again: the workspace would cascade each new frame further down.
   for (int keer = 0; keer < 6; ++keer) {
     SCOPED_TRACE(keer);
-    v = GeometrieVenster2D::Open(&werkblad, shell);
+    v = GeometrieVenster2D::Open(doc, &werkblad, shell);
     QApplication::processEvents();
     auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget());
     ASSERT_NE(sub, nullptr);

@@ -44,12 +44,11 @@ kvtest::ModelBouwer2D Liggers() {
   return b;
 }
 
-int Lasten(StaafBelastingSoort s, int geval) { return MaakStaafBelastingLijst(s)->Aantal(model(), geval); }
-
 class GrafischeInvoer : public kvtest::LastVensterTest {
  protected:
-  // The document the windows open on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the windows open on.
+  Document doc;
+  int Lasten(StaafBelastingSoort s, int geval) { return MaakStaafBelastingLijst(s)->Aantal(doc.model(), geval); }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w)) w->close();
@@ -57,9 +56,9 @@ class GrafischeInvoer : public kvtest::LastVensterTest {
     kvtest::LastVensterTest::TearDown();
   }
   BelastingPlotVenster2D* Open(const Model& m, int plotType) {
-    model() = m;
-    model().StatischeBerekening = true;
-    sessie().PlotType = plotType;
+    doc.model() = m;
+    doc.model().StatischeBerekening = true;
+    doc.sessie().PlotType = plotType;
     instellingen().UitvoerEmachtFormaat = false;
     SchrijfPlotInstellingen2D(instellingen());
     v = BelastingPlotVenster2D::Open(doc, nullptr, shell);
@@ -123,7 +122,7 @@ TEST_F(GrafischeInvoer, KlikOpEenStaafOpentDePopupEnSlepenKopieert) {
   // Dragged from bar 2 to bar 5: both loads appended on bar 5.
   Sleep(Pixel(6, 0), Pixel(18, 0));
   ASSERT_EQ(Lasten(StaafBelastingSoort::Punt, 1), 4);
-  EXPECT_EQ(MaakStaafBelastingLijst(StaafBelastingSoort::Punt)->Staaf(model(), 1, 4), 5);
+  EXPECT_EQ(MaakStaafBelastingLijst(StaafBelastingSoort::Punt)->Staaf(doc.model(), 1, 4), 5);
   // A click beside every bar opens nothing.
   Klik(Pixel(6, 1.5));
   EXPECT_EQ(Popup<StaafBelastingPopup2D>("TForm65"), nullptr);
@@ -151,7 +150,7 @@ TEST_F(GrafischeInvoer, BlokMetXjVoorXiGeweigerdEnDePopupBlijft) {
   Cel(p->StringGrid1, 2, 1, "1,5");
   p->OKClick();
   ASSERT_EQ(Lasten(StaafBelastingSoort::Blok, 1), 1);
-  EXPECT_EQ(MaakStaafBelastingLijst(StaafBelastingSoort::Blok)->Waarde(model(), 1, 1, 2), 1.5);
+  EXPECT_EQ(MaakStaafBelastingLijst(StaafBelastingSoort::Blok)->Waarde(doc.model(), 1, 1, 2), 1.5);
 }
 
 TEST_F(GrafischeInvoer, KopierenNaarEenLijstVanStaven) {
@@ -170,9 +169,9 @@ TEST_F(GrafischeInvoer, KopierenNaarEenLijstVanStaven) {
   p->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4119)));
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
-  ASSERT_EQ(l->Aantal(model(), 1), 6);
+  ASSERT_EQ(l->Aantal(doc.model(), 1), 6);
   const int staven[] = {7, 3, 4, 8, 9, 10};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(l->Staaf(model(), 1, i + 1), staven[i]);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(l->Staaf(doc.model(), 1, i + 1), staven[i]);
   EXPECT_TRUE(p->isVisible());
   // The popup shows the clicked bar's load now.
   EXPECT_EQ(p->Posities(), std::vector<int>{1});
@@ -194,15 +193,15 @@ TEST_F(GrafischeInvoer, WillekeurigePopupWeigertEnFiltert) {
   Cel(p->StringGrid1, 4, 2, "1");
   p->OKClick();
   EXPECT_TRUE(Gemeld(T(1366) + "3" + T(1368) + "     4.000" + T(1369)));
-  EXPECT_FALSE(model().WillekeurigeBelastingAanwezig[0]);
+  EXPECT_FALSE(doc.model().WillekeurigeBelastingAanwezig[0]);
   EXPECT_TRUE(p->isVisible());
   Cel(p->StringGrid1, 4, 1, "4");
   p->OKClick();
-  EXPECT_TRUE(model().WillekeurigeBelastingAanwezig[0]);
-  EXPECT_EQ(WillekeurigePlaats(model(), 1, 1, 3), 4.0);
+  EXPECT_TRUE(doc.model().WillekeurigeBelastingAanwezig[0]);
+  EXPECT_EQ(WillekeurigePlaats(doc.model(), 1, 1, 3), 4.0);
   // Ctrl+Z takes the load back.
   Toets(Qt::Key_Z);
-  EXPECT_FALSE(model().WillekeurigeBelastingAanwezig[0]);
+  EXPECT_FALSE(doc.model().WillekeurigeBelastingAanwezig[0]);
 }
 
 TEST_F(GrafischeInvoer, EnterNeemtDeCelOverEnTabGaatVanWaardeNaarWaarde) {
@@ -242,9 +241,9 @@ TEST_F(GrafischeInvoer, EnterNeemtDeCelOverEnTabGaatVanWaardeNaarWaarde) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 1);
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
-  EXPECT_EQ(l->Staaf(model(), 1, 1), 4);
-  EXPECT_EQ(l->Waarde(model(), 1, 1, 0), 3.0);
-  EXPECT_EQ(l->Waarde(model(), 1, 1, 1), 4.0);
+  EXPECT_EQ(l->Staaf(doc.model(), 1, 1), 4);
+  EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 0), 3.0);
+  EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 1), 4.0);
   EXPECT_EQ(Popup<StaafBelastingPopup2D>("TForm62"), nullptr);
   EXPECT_TRUE(In().UndoButton->isEnabled());
 }
@@ -294,11 +293,11 @@ TEST_F(GrafischeInvoer, UndoEnRedoVanAangevoegdeLasten) {
   Toets(Qt::Key_Y);
   EXPECT_FALSE(In().RedoButton->isEnabled());
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
-  ASSERT_EQ(l->Aantal(model(), 1), 5);
-  EXPECT_EQ(l->Staaf(model(), 1, 4), 4);
-  EXPECT_TRUE(l->Globaal(model(), 1, 4));
-  EXPECT_EQ(l->Staaf(model(), 1, 5), 5);
-  EXPECT_FALSE(l->Globaal(model(), 1, 5));
+  ASSERT_EQ(l->Aantal(doc.model(), 1), 5);
+  EXPECT_EQ(l->Staaf(doc.model(), 1, 4), 4);
+  EXPECT_TRUE(l->Globaal(doc.model(), 1, 4));
+  EXPECT_EQ(l->Staaf(doc.model(), 1, 5), 5);
+  EXPECT_FALSE(l->Globaal(doc.model(), 1, 5));
   // The other case: nothing to undo, its load stays.
   v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
   EXPECT_FALSE(In().UndoButton->isEnabled());
@@ -309,14 +308,14 @@ TEST_F(GrafischeInvoer, UndoEnRedoVanAangevoegdeLasten) {
 TEST_F(GrafischeInvoer, KnoopBelastingPopupEnUndo) {
   auto b = Liggers();
   Open(b.m, 2);
-  ZetKnoopBelastingen(model(), 1, 3, 0, 10);
+  ZetKnoopBelastingen(doc.model(), 1, 3, 0, 10);
   In().KiesRichting(0);
   EXPECT_EQ(v->windowTitle().toStdString(), T(1961));
   // A double click on a node without a load and without a click before opens nothing.
   In().KnoopDubbelKlik(4);
   EXPECT_EQ(Popup<KnoopBelastingPopup2D>("TForm61"), nullptr);
   In().KnoopKlik(4);
-  EXPECT_EQ(KnoopBelasting(model(), 1, 4, KolomFX), 0.0);  // the mark stays in the window
+  EXPECT_EQ(KnoopBelasting(doc.model(), 1, 4, KolomFX), 0.0);  // the mark stays in the window
   In().KnoopDubbelKlik(4);
   ASSERT_NE(Popup<KnoopBelastingPopup2D>("TForm61"), nullptr);
   Popup<KnoopBelastingPopup2D>("TForm61")->close();
@@ -326,11 +325,11 @@ TEST_F(GrafischeInvoer, KnoopBelastingPopupEnUndo) {
   EXPECT_EQ(p->MaskEdit1->text().trimmed(), "10.000");
   p->MaskEdit1->setText("20");
   p->OKClick();
-  EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFX), 20.0);
+  EXPECT_EQ(KnoopBelasting(doc.model(), 1, 3, KolomFX), 20.0);
   Toets(Qt::Key_Z);
-  EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFX), 10.0);
+  EXPECT_EQ(KnoopBelasting(doc.model(), 1, 3, KolomFX), 10.0);
   Toets(Qt::Key_Y);
-  EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFX), 20.0);
+  EXPECT_EQ(KnoopBelasting(doc.model(), 1, 3, KolomFX), 20.0);
 }
 
 // A value that is no number is refused naming the field and the text: nothing is written,
@@ -338,7 +337,7 @@ TEST_F(GrafischeInvoer, KnoopBelastingPopupEnUndo) {
 TEST_F(GrafischeInvoer, GeenGetalInDeKnoopPopupSchrijftNiets) {
   auto b = Liggers();
   Open(b.m, 2);
-  ZetKnoopBelastingen(model(), 1, 3, 0, 10);
+  ZetKnoopBelastingen(doc.model(), 1, 3, 0, 10);
   In().KiesRichting(0);
   In().KnoopDubbelKlik(3);
   auto* k = Popup<KnoopBelastingPopup2D>("TForm61");
@@ -346,7 +345,7 @@ TEST_F(GrafischeInvoer, GeenGetalInDeKnoopPopupSchrijftNiets) {
   k->MaskEdit1->setText("1,2,3");
   k->OKClick();
   EXPECT_EQ(shell.Teksten().back(), T(9222) + "\"" + k->Label2->text().trimmed().toStdString() + "\": \"1,2,3\"");
-  EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFX), 10.0);
+  EXPECT_EQ(KnoopBelasting(doc.model(), 1, 3, KolomFX), 10.0);
   EXPECT_TRUE(k->isVisible());
   EXPECT_EQ(k->focusWidget(), k->MaskEdit1);
 }
@@ -418,7 +417,7 @@ TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
 class OpenTabel : public GrafischeInvoer {
  protected:
   StaafBelastingVenster* Tabel(StaafBelastingSoort s) {
-    auto* t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(s));
+    auto* t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(s));
     t->Toon(nullptr);
     QApplication::processEvents();
     return t;
@@ -436,10 +435,10 @@ TEST_F(OpenTabel, SlepenBeeindigtDeTabelMetOK) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(t.isNull() || !t->isVisible());
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
-  ASSERT_EQ(l->Aantal(model(), 1), 2);
-  EXPECT_EQ(l->Waarde(model(), 1, 1, 0), 7.0);
-  EXPECT_EQ(l->Staaf(model(), 1, 2), 2);
-  EXPECT_EQ(l->Waarde(model(), 1, 2, 0), 7.0);
+  ASSERT_EQ(l->Aantal(doc.model(), 1), 2);
+  EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 0), 7.0);
+  EXPECT_EQ(l->Staaf(doc.model(), 1, 2), 2);
+  EXPECT_EQ(l->Waarde(doc.model(), 1, 2, 0), 7.0);
 }
 
 TEST_F(OpenTabel, EenOnleesbareCelWeigertHetSlepen) {

@@ -50,7 +50,7 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     plot->resize(1000, 700);
     QApplication::processEvents();
     RaamwerkenVenster3D::Open2DVenster = [this](RaamwerkenVenster3D& w) {
-      tekening = GeometrieVenster2D::OpenVoorRaamwerken(w, nullptr, shell);
+      tekening = GeometrieVenster2D::OpenVoorRaamwerken(doc, w, nullptr, shell);
       tekening->resize(900, 700);
     };
     RaamwerkenVenster3D::OpenStaafEigenschappen = [this] { ++eigenschappen; };
