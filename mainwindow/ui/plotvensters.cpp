@@ -443,8 +443,8 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       ZichtbareStavenVenster3D::Open(plot, hoofd->shell());
   };
 
-  // Every change of the model repaints the geometry window (after the plot windows that
-  // were already connected); the plots on the document follow its ModelGewijzigd.
+  // Every change of the model that the shell is told of reaches the plots of the main
+  // window's document through its ModelGewijzigd (after the hooks already connected).
   auto vorige = f.qtShell().hertekenHaak;
   f.qtShell().hertekenHaak = [vorige, &f] {
     if (vorige) vorige();
