@@ -78,8 +78,9 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   if (!omgeving_.toonRapport) {
     QMdiArea* werkblad = omgeving_.werkblad;
     Shell* shell = omgeving_.shell;
-    omgeving_.toonRapport = [werkblad, shell](const std::string& pad) {
-      OpenenUitvoerInTekstVerwerker(pad, *shell, werkblad);
+    Document* document = omgeving_.document;
+    omgeving_.toonRapport = [document, werkblad, shell](const std::string& pad) {
+      OpenenUitvoerInTekstVerwerker(*document, pad, *shell, werkblad);
     };
   }
   const Model& m = omgeving_.document->model();

@@ -4,13 +4,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/vensterplaatsing.h"
 #include "report/ui/rapporteditor.h"
 
-void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiArea* werkblad, bool naInvoerEcho) {
+void OpenenUitvoerInTekstVerwerker(Document& document, const std::string& pad, Shell& shell, QMdiArea* werkblad,
+                                   bool naInvoerEcho) {
   if (instellingen().ExterneEditor == 1 || instellingen().ExterneEditor == 2) {
     // Word, or Writer with the full path: no current folder.
     StartTekstVerwerker(instellingen().ExterneEditor, pad, shell);
@@ -19,10 +21,10 @@ void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiAre
 
   // The built-in editor. With the 2D design option the previous report editor goes, since
   // the optimisation rewrites the report it shows.
-  const Model& m = model();
+  const Model& m = document.model();
   if (m.ProgrammaModus == "Kalvo2D" && m.OntwerpOptie.Ingeschakeld && EditForm) SluitVenster(EditForm);
   shell.BezigCursor(true);
-  auto* editor = new RapportEditor(shell);
+  auto* editor = new RapportEditor(document, shell);
   editor->ZetTekstFont("Courier New", 10);
   // The picture buttons of a calculation's report, or of a numeric report.
   editor->InstellenFiguurKnoppen(naInvoerEcho);

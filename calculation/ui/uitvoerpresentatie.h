@@ -8,6 +8,7 @@
 
 #include "report/ui/tekstverwerker.h"
 
+class Document;
 class QMdiArea;
 class Shell;
 
@@ -19,4 +20,5 @@ class Shell;
 /// `naInvoerEcho`: the report of a calculation, headed by its input echo (the editor offers
 /// the picture buttons of the echo and the results); else a numeric report (the button of
 /// its per-bar diagrams).
-void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiArea* werkblad, bool naInvoerEcho = true);
+void OpenenUitvoerInTekstVerwerker(Document& document, const std::string& pad, Shell& shell, QMdiArea* werkblad,
+                                   bool naInvoerEcho = true);

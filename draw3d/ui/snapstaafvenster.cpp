@@ -22,6 +22,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterplaatsing.h"
@@ -31,9 +32,9 @@ namespace {
 std::string SnapTekst(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-SnapStaafVenster* SnapStaafVenster::Open(QWidget* eigenaar, Shell& shell) {
+SnapStaafVenster* SnapStaafVenster::Open(const InvoerDocument& document, QWidget* eigenaar, Shell& shell) {
   if (auto* open = OpenVenster<SnapStaafVenster>()) return open;
-  auto* d = new SnapStaafVenster(eigenaar, shell);
+  auto* d = new SnapStaafVenster(document, eigenaar, shell);
   ToonOpScherm(d);
   return d;
 }
@@ -42,8 +43,8 @@ void SnapStaafVenster::Sluit() {
   if (auto* open = OpenVenster<SnapStaafVenster>()) open->close();
 }
 
-SnapStaafVenster::SnapStaafVenster(QWidget* eigenaar, Shell& shell)
-    : QDialog(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell) {
+SnapStaafVenster::SnapStaafVenster(const InvoerDocument& document, QWidget* eigenaar, Shell& shell)
+    : QDialog(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), document_(document), shell_(shell) {
   setObjectName("TSnapGrootteStaaf");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -131,7 +132,7 @@ void SnapStaafVenster::ToonSnapLabels() {
   const SnapStaafType& s = instellingen().SnapStaaf;
   if (SnapSoortVan(s) == SnapSoort::Absoluut) {
     Label1->setText(Q(SnapTekst(4504)));
-    Label2->setText(Q("[" + LengteEenheidTekst(model().Eenheden) + "]"));
+    Label2->setText(Q("[" + LengteEenheidTekst(document_.model().Eenheden) + "]"));
   } else {
     Label1->setText(Q(SnapTekst(4505)));
     Label2->setText("(> 0; < 1)");

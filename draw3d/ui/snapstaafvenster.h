@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class InvoerDocument;
 class Shell;
 class QCheckBox;
 class QGroupBox;
@@ -21,11 +22,12 @@ class SnapStaafVenster : public QDialog {
   Q_OBJECT
  public:
   /// Opens the dialog beside `eigenaar` unless it is open already; returns the open one.
-  static SnapStaafVenster* Open(QWidget* eigenaar, Shell& shell);
+  /// The size is in the length unit of `document`'s model.
+  static SnapStaafVenster* Open(const InvoerDocument& document, QWidget* eigenaar, Shell& shell);
   /// Closes the open dialog, if any.
   static void Sluit();
 
-  SnapStaafVenster(QWidget* eigenaar, Shell& shell);
+  SnapStaafVenster(const InvoerDocument& document, QWidget* eigenaar, Shell& shell);
   ~SnapStaafVenster() override;
 
   /// The snap type chosen: 0 absolute, 1 relative, 2 halfway.
@@ -47,6 +49,7 @@ class SnapStaafVenster : public QDialog {
   void ToonSnapLabels();
   void KleurAanUit();
   void BewaarSnapInstelling();
+  const InvoerDocument& document_;
   Shell& shell_;
   bool getypt_ = false;  // the size field was typed into since it was last taken
 };

@@ -20,6 +20,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -64,9 +65,13 @@ const char* const Bestanden[3] = {nullptr, VoorbeeldIndustrieleWerkplaats, Voorb
 
 }  // namespace
 
-Voorbeelden3DVenster::Voorbeelden3DVenster(Shell& shell, Haken haken, std::string voorbeeldenMap,
-                                         QWidget* parent)
-    : QWidget(parent, Qt::Window), shell_(shell), haken_(std::move(haken)) {
+Model& Voorbeelden3DVenster::model() const { return document_.model(); }
+
+Sessie& Voorbeelden3DVenster::sessie() const { return document_.sessie(); }
+
+Voorbeelden3DVenster::Voorbeelden3DVenster(InvoerDocument& document, Shell& shell, Haken haken,
+                                           std::string voorbeeldenMap, QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(document), shell_(shell), haken_(std::move(haken)) {
   setObjectName("TRekenVoorbeelden3D");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);

@@ -13,7 +13,7 @@
 //                               ToolButton7Click */ };
 //   haken.ModusHersteld = [this] { UpdateMainform(); MenuInstellen3D(); };
 //   haken.SluitPlotGeometrie3D = [this] { /* close the 3D plot window when open */ };
-//   (new Voorbeelden3DVenster(shell, haken))->show();
+//   (new Voorbeelden3DVenster(document, shell, haken))->show();
 //   sessie().Databestand = text 301 ("Example.K3I");
 //
 // When no example is loaded (Cancel, the close box, a file that cannot be opened) the
@@ -24,11 +24,14 @@
 #include <functional>
 #include <string>
 
+class InvoerDocument;
+class Model;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class Sessie;
 class Shell;
 struct VoorbeeldSchets;
 
@@ -45,8 +48,8 @@ class Voorbeelden3DVenster : public QWidget {
 
   /// `voorbeeldenMap` is the examples folder; empty: the setting ExampleDirectory, by
   /// default the examples that come with the program.
-  Voorbeelden3DVenster(Shell& shell, Haken haken = {}, std::string voorbeeldenMap = {},
-                      QWidget* parent = nullptr);
+  Voorbeelden3DVenster(InvoerDocument& document, Shell& shell, Haken haken = {}, std::string voorbeeldenMap = {},
+                       QWidget* parent = nullptr);
   ~Voorbeelden3DVenster() override;
 
   QGroupBox* RadioGroup1;
@@ -77,6 +80,11 @@ class Voorbeelden3DVenster : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  InvoerDocument& document_;
   Shell& shell_;
   Haken haken_;
   std::string map_;

@@ -10,6 +10,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -21,8 +22,12 @@ namespace {
 constexpr int HelpOnderwerp = 3320;
 }  // namespace
 
-VoorbeeldKeuzeVenster::VoorbeeldKeuzeVenster(Shell& shell, Haken haken, QWidget* parent)
-    : QWidget(parent), shell_(shell), haken_(std::move(haken)) {
+Model& VoorbeeldKeuzeVenster::model() const { return document_.model(); }
+
+Sessie& VoorbeeldKeuzeVenster::sessie() const { return document_.sessie(); }
+
+VoorbeeldKeuzeVenster::VoorbeeldKeuzeVenster(InvoerDocument& document, Shell& shell, Haken haken, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell), haken_(std::move(haken)) {
   setObjectName("TForm109");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);

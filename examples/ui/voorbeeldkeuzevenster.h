@@ -9,7 +9,7 @@
 //   haken.KeuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
 //   haken.VoorbeeldKnoppenInschakelen = [this](bool aan) {
 //     ToolButton15->setEnabled(aan); Voorbeeldinitialiseren2->setEnabled(aan); };
-//   werkblad->addSubWindow(new VoorbeeldKeuzeVenster(shell, haken))->show();
+//   werkblad->addSubWindow(new VoorbeeldKeuzeVenster(document, shell, haken))->show();
 //
 // While it is open the main window's example button and menu item are disabled, so that no
 // second example command can start; closing it in any way enables them again.
@@ -18,9 +18,12 @@
 #include <functional>
 #include <string>
 
+class InvoerDocument;
+class Model;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class Sessie;
 class Shell;
 
 class VoorbeeldKeuzeVenster : public QWidget {
@@ -39,7 +42,7 @@ class VoorbeeldKeuzeVenster : public QWidget {
   /// when no example is loaded after all. Empty otherwise.
   static std::string ModusVanModel;
 
-  VoorbeeldKeuzeVenster(Shell& shell, Haken haken = {}, QWidget* parent = nullptr);
+  VoorbeeldKeuzeVenster(InvoerDocument& document, Shell& shell, Haken haken = {}, QWidget* parent = nullptr);
   ~VoorbeeldKeuzeVenster() override;
 
   QGroupBox* RadioGroup1;
@@ -59,6 +62,11 @@ class VoorbeeldKeuzeVenster : public QWidget {
 
  private:
   void Sluit();
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  InvoerDocument& document_;
   Shell& shell_;
   Haken haken_;
   bool gesloten_ = false;

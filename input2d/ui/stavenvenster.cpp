@@ -29,11 +29,11 @@
 
 
 namespace {
-bool Is3D() { return model().ProgrammaModus == "Kalvo3D"; }
+bool Is3D(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }
 }  // namespace
 
 StavenVenster::StavenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, "Form2", NummeringsDelen, Is3D() ? 3010 : 315, parent) {
+    : TabelVenster(document, shell, "Form2", NummeringsDelen, Is3D(document.model()) ? 3010 : 315, parent) {
   MeldOpen(this);
   setObjectName("TForm2");  // bar table
   setWindowTitle(Q(Tekst(2601)));
@@ -233,13 +233,13 @@ bool StavenVenster::OKUitvoeren() {
     vraag.GetekendStaafNr = 0;
     vraag.StaafTabelOpen = true;
     vraag.TaalOffset = off;
-    if (Is3D())
+    if (Is3D(model()))
       ControleSnijden3D(m, vraag, shell());
     else
       ControleSnijden2D(m, vraag, shell());
   }
   // 4. The connection table follows the bar count.
-  if (!Is3D()) TellenOpleggingen(m);
+  if (!Is3D(model())) TellenOpleggingen(m);
   return true;
 }
 

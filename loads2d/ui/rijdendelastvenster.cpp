@@ -16,6 +16,7 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -38,15 +39,15 @@ QTableWidgetItem* Vinkje(bool aan) {
 
 std::string RijdendeLastVenster::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
+RijdendeLastVenster::RijdendeLastVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
     : QWidget(parent),
-      shell_(shell),
-      gelezen_(model().AantalBasisBelastingen),
-      drieD_(model().ProgrammaModus == "Kalvo3D") {
+      document_(document), shell_(shell),
+      gelezen_(document_.model().AantalBasisBelastingen),
+      drieD_(document_.model().ProgrammaModus == "Kalvo3D") {
   setObjectName("TKv2MobieleLast");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(T(4045)));
-  const Model& m = model();
+  const Model& m = document_.model();
   // The set-up of the last generation, sized to the bars the model has now.
   invoer_ = m.MobielLaststelsel;
   MaatMobieleLastInvoer(m, invoer_);
@@ -81,7 +82,7 @@ RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
   connect(StringGrid1, &QTableWidget::itemChanged, this, [this] { Tel(); });
   // The bar of the chosen row is marked in the plot of the model's dimension.
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
-    if (rij < 1 || rij > model().AantalStaven) return;
+    if (rij < 1 || rij > document_.model().AantalStaven) return;
     if (!drieD_)
       MarkeerInGeometrieVenster2D(0, rij);
     else if (Markeer3D)
@@ -222,7 +223,7 @@ void RijdendeLastVenster::AantalGewijzigd() {
 
 void RijdendeLastVenster::GeneratieClick() {
   invoer_ = LeesInvoer();
-  const std::string fout = ControleerMobieleLast(model(), invoer_, instellingen().TaalOffset);
+  const std::string fout = ControleerMobieleLast(document_.model(), invoer_, instellingen().TaalOffset);
   if (!fout.empty()) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
     shell_.Box(fout == T(4076) ? BoxSoort::Waarschuwing : BoxSoort::Fout, fout);
@@ -230,11 +231,11 @@ void RijdendeLastVenster::GeneratieClick() {
   }
   // A new generation replaces the cases of the one before.
   if (!HerstelMobieleLast()) return;
-  gemaakt_ = GenereerMobieleLast(model(), invoer_, drieD_, instellingen().TaalOffset);
-  model().MobielLaststelsel = invoer_;
+  gemaakt_ = GenereerMobieleLast(document_.model(), invoer_, drieD_, instellingen().TaalOffset);
+  document_.model().MobielLaststelsel = invoer_;
   gegenereerd_ = true;
-  sessie().Weggeschreven = false;
-  Label3->setText(Q(T(4062) + std::to_string(model().AantalBasisBelastingen)));
+  document_.sessie().Weggeschreven = false;
+  Label3->setText(Q(T(4062) + std::to_string(document_.model().AantalBasisBelastingen)));
   BitBtn4->setStyleSheet("color: red; font-weight: bold;");
   shell_.Herteken();
 }
@@ -254,7 +255,7 @@ void RijdendeLastVenster::SluitenClick() { SluitVenster(this); }
 bool RijdendeLastVenster::HerstelMobieleLast() {
   // Only the generated cases go, from the last one down: whatever else was edited while the
   // window was open stays.
-  Model& m = model();
+  Model& m = document_.model();
   try {
     for (; gemaakt_ > 0; --gemaakt_) {
       const int k = gelezen_ + gemaakt_;

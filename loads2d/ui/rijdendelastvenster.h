@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "loads2d/mobielelast.h"
 
+class InvoerDocument;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -23,7 +24,7 @@ class StringGrid;
 class RijdendeLastVenster : public QWidget {
   Q_OBJECT
  public:
-  explicit RijdendeLastVenster(Shell& shell, QWidget* parent = nullptr);
+  RijdendeLastVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~RijdendeLastVenster() override;
 
   void GeneratieClick();  ///< BitBtn1
@@ -61,6 +62,7 @@ class RijdendeLastVenster : public QWidget {
   /// the refusal shown, when one cannot go.
   bool HerstelMobieleLast();
 
+  InvoerDocument& document_;
   Shell& shell_;
   int gelezen_ = 0;   // the base cases at opening: the generated ones follow them
   int gemaakt_ = 0;   // the cases the last generation made

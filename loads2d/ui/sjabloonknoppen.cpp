@@ -43,7 +43,7 @@ SjabloonKiezer& KiesSjabloonBestand() {
   return kiezer;
 }
 
-void SchrijfSjabloonKnop(QWidget* ouder, Shell& shell, const std::function<bool()>& voorSchrijven) {
+void SchrijfSjabloonKnop(QWidget* ouder, const Model& m, Shell& shell, const std::function<bool()>& voorSchrijven) {
   // 1. The name.
   const auto gekozen = KiesSjabloonBestand()(ouder, true);
   if (!gekozen) return;
@@ -59,7 +59,7 @@ void SchrijfSjabloonKnop(QWidget* ouder, Shell& shell, const std::function<bool(
   // 4. The whole template, checked, then written at once.
   BelastingSjabloon s;
   try {
-    s = SjabloonUitModel(model(), instellingen().TaalOffset);
+    s = SjabloonUitModel(m, instellingen().TaalOffset);
   } catch (const SjabloonFout& e) {
     PiepSj(shell);
     shell.Fout(e.what());
@@ -73,7 +73,7 @@ void SchrijfSjabloonKnop(QWidget* ouder, Shell& shell, const std::function<bool(
   }
 }
 
-bool LeesSjabloonKnop(QWidget* ouder, Shell& shell,
+bool LeesSjabloonKnop(QWidget* ouder, Model& m, Shell& shell,
                       const std::function<std::string(const BelastingSjabloon&)>& controle) {
   const auto gekozen = KiesSjabloonBestand()(ouder, false);
   if (!gekozen) return false;
@@ -100,6 +100,6 @@ bool LeesSjabloonKnop(QWidget* ouder, Shell& shell,
       shell.Fout(f);
       return false;
     }
-  PasSjabloonToe(model(), s);
+  PasSjabloonToe(m, s);
   return true;
 }

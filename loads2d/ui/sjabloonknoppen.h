@@ -8,6 +8,7 @@
 #include <string>
 
 class QWidget;
+class Model;
 class Shell;
 struct BelastingSjabloon;
 
@@ -16,14 +17,14 @@ struct BelastingSjabloon;
 using SjabloonKiezer = std::function<std::optional<std::string>(QWidget* ouder, bool opslaan)>;
 SjabloonKiezer& KiesSjabloonBestand();
 
-/// Writes the model's cases and combinations as a template after asking for the name;
+/// Writes the cases and combinations of `m` as a template after asking for the name;
 /// the combination window first takes its grid (`voorSchrijven` false: stop). Messages for
 /// a file in use (1444), a write failure (1445) and a template that cannot be written.
-void SchrijfSjabloonKnop(QWidget* ouder, Shell& shell, const std::function<bool()>& voorSchrijven = {});
+void SchrijfSjabloonKnop(QWidget* ouder, const Model& m, Shell& shell, const std::function<bool()>& voorSchrijven = {});
 
-/// Reads a template after asking for the file and puts it into the model; true when the
-/// model changed. A file in use (1444), one that cannot be opened (1445) or that is damaged
+/// Reads a template after asking for the file and puts it into `m`; true when the model
+/// changed. A file in use (1444), one that cannot be opened (1445) or that is damaged
 /// is refused with its message and changes nothing; so is a template for which `controle`
 /// returns a refusal.
-bool LeesSjabloonKnop(QWidget* ouder, Shell& shell,
+bool LeesSjabloonKnop(QWidget* ouder, Model& m, Shell& shell,
                       const std::function<std::string(const BelastingSjabloon&)>& controle = {});

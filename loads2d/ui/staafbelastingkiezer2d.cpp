@@ -33,7 +33,7 @@ std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8>& Sta
     std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8> a;
     for (int k = 1; k <= 6; ++k)
       a[static_cast<std::size_t>(k)] = [k](InvoerDocument& d, Shell& s) {
-        return new StaafBelastingVenster(d, s, StandaardOpmaak(static_cast<StaafBelastingSoort>(k)));
+        return new StaafBelastingVenster(d, s, StandaardOpmaak(d.model(), static_cast<StaafBelastingSoort>(k)));
       };
     a[7] = [](InvoerDocument& d, Shell& s) { return new WillekeurigeBelastingVenster2D(d, s); };
     return a;

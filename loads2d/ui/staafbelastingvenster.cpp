@@ -38,8 +38,8 @@ const char* const kWaardeMasker = " 0.0000E+00;-0.0000E+00";
 
 }  // namespace
 
-StaafBelastingOpmaak StandaardOpmaak(StaafBelastingSoort soort) {
-  const TEenheden& e = model().Eenheden;
+StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafBelastingSoort soort) {
+  const TEenheden& e = m.Eenheden;
   const std::string F = KrachtEenheidTekst(e), L = LengteEenheidTekst(e);
   const std::string q = "  [" + F + "/" + L + "]", l = "  [" + L + "]", f = "  [" + F + "]",
                     mom = "  [" + F + "." + L + "]";

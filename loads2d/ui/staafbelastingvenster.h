@@ -63,8 +63,8 @@ struct StaafBelastingOpmaak {
   bool conversie = false; // the projection conversion
 };
 
-/// The layout of kind `soort` (1 to 6) in the model's units: headings, units, texts.
-StaafBelastingOpmaak StandaardOpmaak(StaafBelastingSoort soort);
+/// The layout of kind `soort` (1 to 6) in the units of `m`: headings, units, texts.
+StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafBelastingSoort soort);
 
 class StaafBelastingVenster : public StaafBelastingTabel {
   Q_OBJECT

@@ -15,7 +15,7 @@ void RegistreerBelastingvensters(HoofdVenster& f) {
   // The moving loads of both bar-load choosers: one window at a time.
   BelastingSoortKiezer::MobieleLastVenster = [&f] {
     if (ActiveerVenster(OpenVenster<RijdendeLastVenster>())) return;
-    auto* v = new RijdendeLastVenster(f.shell());
+    auto* v = new RijdendeLastVenster(f.document(), f.shell());
     if (f.werkblad())
       ToonInWerkblad(f.werkblad(), v);
     else

@@ -107,7 +107,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   kiezer_ = std::make_unique<QtBestandKiezer>();
   verwijderBestand = [](const std::string& pad) { return QFile::moveToTrash(Q(pad)); };
   uitvoerPresentator_ = [this](const std::string& pad) {
-    OpenenUitvoerInTekstVerwerker(pad, this->shell(), werkblad_);
+    OpenenUitvoerInTekstVerwerker(document(), pad, this->shell(), werkblad_);
   };
   tekstEditor_ = [this](const std::string& pad) { OpenTekstEditor(pad); };
 

@@ -404,7 +404,7 @@ void HoofdVenster::Echoinvoergegevens1Click() {
 
 void HoofdVenster::OpenTekstEditor(const std::string& pad) {
   const BezigeCursor bezig(shell());
-  auto* editor = new RapportEditor(shell());
+  auto* editor = new RapportEditor(document(), shell());
   editor->ZetTekstFont("Courier New", 10);
   QMdiSubWindow* sub = werkblad_->addSubWindow(editor);
   sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -463,7 +463,7 @@ void HoofdVenster::Voorbeeldinitialiseren2Click() {
     haken.Help = [](int onderwerp) {
       if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(onderwerp);
     };
-    auto* venster = new VoorbeeldKeuzeVenster(shell(), haken);
+    auto* venster = new VoorbeeldKeuzeVenster(document(), shell(), haken);
     ToonVoorbeeldVenster(werkblad_, venster, "Form109");
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Stil);
@@ -510,7 +510,7 @@ void HoofdVenster::KeuzeTypeVoorbeeld() {
       MenuInstellen3D();
       MenuNaarBerekeningsSoort();
     };
-    auto* venster = new Voorbeelden3DVenster(shell(), haken);
+    auto* venster = new Voorbeelden3DVenster(document(), shell(), haken);
     ToonVoorbeeldVenster(werkblad_, venster, "RekenVoorbeelden3D");
     return;
   }

@@ -435,12 +435,13 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // The drawing options and the choice of the visible bars of the 3D plot, over it.
   GeometrieVenster3D::OpenTekenOpties = [] {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (auto* plot = OpenVenster<GeometrieVenster3D>(); plot && hoofd) TekenOptiesVenster3D::Open(plot, hoofd->shell());
+    if (auto* plot = OpenVenster<GeometrieVenster3D>(); plot && hoofd)
+      TekenOptiesVenster3D::Open(plot->document(), plot, hoofd->shell());
   };
   GeometrieVenster3D::OpenZichtbareStaven = [] {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
     if (auto* plot = OpenVenster<GeometrieVenster3D>(); plot && hoofd)
-      ZichtbareStavenVenster3D::Open(plot, hoofd->shell());
+      ZichtbareStavenVenster3D::Open(plot->document(), plot, hoofd->shell());
   };
 
   // Every change of the model that the shell is told of reaches the plots of the main

@@ -7,6 +7,6 @@
 #include "report/ui/printinstellingenvenster.h"
 
 void RegistreerPrintVensters(HoofdVenster& f) {
-  f.ZetOpdracht("Printerinstellingen1", [&f] { PrintInstellingenVenster::Open(f.shell(), f.werkblad()); });
+  f.ZetOpdracht("Printerinstellingen1", [&f] { PrintInstellingenVenster::Open(f.document(), f.shell(), f.werkblad()); });
   f.ZetOpdracht("Bedrijfslogo1", [&f] { LogoVenster::Open(f.shell(), f.werkblad(), false); });
 }

@@ -45,13 +45,15 @@ void RegistreerUitvoerVensters(HoofdVenster& f) {
     o.shell = &f.shell();
     o.resultaten3D = [&f] { return f.document().Resultaten().Statisch3D; };
     o.aardbeving3D = [&f] { return f.document().Resultaten().Aardbeving; };
-    o.toonRapport = [&f](const std::string& pad) { OpenenUitvoerInTekstVerwerker(pad, f.shell(), f.werkblad(), false); };
+    o.toonRapport = [&f](const std::string& pad) {
+      OpenenUitvoerInTekstVerwerker(f.document(), pad, f.shell(), f.werkblad(), false);
+    };
     ZetNumeriekRapport2D(o, [&f] { return f.document().Resultaten().Statisch2D; }, f.document().model());
     o.knikFactoren3D = [&f] { return KnikFactorenVan(f); };
     o.toonKnikvormen = [&f](std::shared_ptr<const AlgemeneMethode> knik) {
       GeometrieVenster3D::OpenKnikvormen(f.document(), f.werkblad(), f.shell(), std::move(knik));
     };
-    NumeriekeUitvoerVenster::Open(std::move(o), f.werkblad());
+    NumeriekeUitvoerVenster::Open(f.document(), std::move(o), f.werkblad());
   };
   for (const char* naam : {"Numeriek1", "ToolButton11"}) f.ZetOpdracht(naam, numeriek);
 }

@@ -687,7 +687,7 @@ void GeometrieVenster2D::StaafInvoerClick() {
   if (aan) SpeedButton25->setChecked(false);
   Image1->setToolTip(Q(T(aan ? 2160 : 2091)));
   // Where a point picked on a bar goes: the bar snap settings while bars are drawn.
-  if (aan) SnapStaafVenster::Open(this, shell_);
+  if (aan) SnapStaafVenster::Open(document_, this, shell_);
   else SnapStaafVenster::Sluit();
   ModusGewijzigd();
 }

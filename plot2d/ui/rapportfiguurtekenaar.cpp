@@ -351,12 +351,12 @@ void InstallerenRapportFiguren(const Document& d) {
     return d.model().ProgrammaModus == "Kalvo3D" ? TekenOptiesVenster3D::KleurModus == 1
                                                : BelastingPlotOptiesVenster2D::KleurModus == 1;
   };
-  h.opties = [&d](QWidget* editor, Shell& shell, bool invoerEchoGeschreven) {
+  h.opties = [&d](InvoerDocument& document, QWidget* editor, Shell& shell, bool invoerEchoGeschreven) {
     // The options dialog of the plots the pictures come from, owned by the editor.
     const bool drieD = d.model().ProgrammaModus == "Kalvo3D";
     QDialog* dialoog = nullptr;
     if (drieD)
-      dialoog = TekenOptiesVenster3D::Open(editor, shell, true);
+      dialoog = TekenOptiesVenster3D::Open(document, editor, shell, true);
     else if (invoerEchoGeschreven)
       dialoog = BelastingPlotOptiesVenster2D::Open(d, editor, shell);
     else

@@ -243,7 +243,7 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
     a->setObjectName(vlakNamen[k - 1]);
     connect(a, &QAction::triggered, this, [this, k] {
       vlak_.Vlakkeuze = k;
-      RasterVlakVenster3D::Open(*this, shell_);
+      RasterVlakVenster3D::Open(document_, *this, shell_);
     });
   }
   // Switched on, the button drops the plane menu down under itself.
@@ -260,7 +260,7 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   connect(SpeedButton1, &QToolButton::clicked, this, [this](bool aan) {
     if (aan) {
       if (FEMenuSpeedButton2->isChecked()) FEMenuSpeedButton2->setChecked(false), RasterVlakVenster3D::Sluit();
-      SnapStaafVenster::Open(this, shell_);
+      SnapStaafVenster::Open(document_, this, shell_);
     } else {
       SnapStaafVenster::Sluit();
     }

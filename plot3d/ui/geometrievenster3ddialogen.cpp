@@ -90,13 +90,13 @@ void GeometrieVenster3D::DialoogSchreef() { NaWijziging(); }
 void GeometrieVenster3D::RuimteGeneratieClick() {
   RasterVlakVenster3D::Sluit();
   if (auto* open = OpenVenster<RaamwerkenVenster3D>()) open->close();
-  PortaalGeneratorVenster3D::Open(this, shell_);
+  PortaalGeneratorVenster3D::Open(document(), this, shell_);
 }
 
 void GeometrieVenster3D::RaamwerkenClick() {
   RasterVlakVenster3D::Sluit();
   if (auto* open = OpenVenster<PortaalGeneratorVenster3D>()) open->close();
-  RaamwerkenVenster3D::Open(this, shell_);
+  RaamwerkenVenster3D::Open(document(), this, shell_);
 }
 
 void GeometrieVenster3D::RaamwerkenVensterOpen(bool open) {
@@ -142,10 +142,10 @@ bool GeometrieVenster3D::OpenKlikDialoog(QPoint p) {
       return true;
     }
     switch (soort) {
-      case StaafLastSoort3D::Verdeeld: VerdeeldeLastDialoog3D::Open(this, shell_, t.staaf, r); break;
-      case StaafLastSoort3D::Punt: PuntLastDialoog3D::Open(this, shell_, t.staaf, r); break;
-      case StaafLastSoort3D::Temperatuur: TemperatuurLastDialoog3D::Open(this, shell_, t.staaf); break;
-      case StaafLastSoort3D::Willekeurig: WillekeurigeLastDialoog3D::Open(this, shell_, t.staaf, r); break;
+      case StaafLastSoort3D::Verdeeld: VerdeeldeLastDialoog3D::Open(document(), this, shell_, t.staaf, r); break;
+      case StaafLastSoort3D::Punt: PuntLastDialoog3D::Open(document(), this, shell_, t.staaf, r); break;
+      case StaafLastSoort3D::Temperatuur: TemperatuurLastDialoog3D::Open(document(), this, shell_, t.staaf); break;
+      case StaafLastSoort3D::Willekeurig: WillekeurigeLastDialoog3D::Open(document(), this, shell_, t.staaf, r); break;
     }
     return true;
   }
@@ -156,7 +156,7 @@ bool GeometrieVenster3D::OpenKlikDialoog(QPoint p) {
     if (auto* open = OpenVenster<KnoopLastDialoog3D>()) open->close();
     gemarkeerdeKnoop_ = k;
     FormPaint();
-    KnoopLastDialoog3D::Open(this, shell_, k, KnoopLastSoort());
+    KnoopLastDialoog3D::Open(document(), this, shell_, k, KnoopLastSoort());
     return true;
   }
   return false;
@@ -170,7 +170,7 @@ bool GeometrieVenster3D::OpenDubbelklikDialoog(QPoint p) {
   if (pt == 0 && !SpeedButton1->isChecked() && !SpeedButton3->isChecked() && !SpeedButton4->isChecked()) {
     const int k = ZoekKnoopOpScherm3D(uitkomst_.knoopPosities, m.AantalKnopen, p.x(), p.y());
     if (!k) return false;
-    KnoopVenster3D::Open(this, shell_, k);
+    KnoopVenster3D::Open(document(), this, shell_, k);
     return true;
   }
   // The value dialog: a load value written in a load plot (its input switch up).
@@ -186,6 +186,6 @@ bool GeometrieVenster3D::OpenDubbelklikDialoog(QPoint p) {
     default: return false;
   }
   if (w.waarde == 0 || (soort != WaardeSoort3D::KnoopLast && (r < 0 || r > 2))) return false;
-  LastWaardeVenster3D::Open(this, shell_, soort, w.nummer, GevalGetoond(), r);
+  LastWaardeVenster3D::Open(document(), this, shell_, soort, w.nummer, GevalGetoond(), r);
   return true;
 }

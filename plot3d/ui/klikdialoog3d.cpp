@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "calculation/ui/document.h"
 #include "core/foutbox.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -25,11 +26,11 @@
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
-bool SchrijfNaTabellen3D(const std::vector<std::string>& namen, const std::function<void()>& schrijf) {
+bool SchrijfNaTabellen3D(Model& m, const std::vector<std::string>& namen, const std::function<void()>& schrijf) {
   std::optional<std::function<void()>> heropen = std::function<void()>([] {});
   if (namen.empty()) heropen = GeometrieVenster3D::BeeindigEigenschappen();
   if (!heropen) return false;
-  const bool geschreven = TabelVenster::OKEnHeropenAlle(model(), TabelVenster::OpenTabelVensters(namen), schrijf);
+  const bool geschreven = TabelVenster::OKEnHeropenAlle(m, TabelVenster::OpenTabelVensters(namen), schrijf);
   (*heropen)();
   return geschreven;
 }
@@ -62,9 +63,10 @@ QLabel* GekleurdLabel3D(const QString& tekst, const char* kleur, QWidget* ouder,
   return l;
 }
 
-KlikDialoog3D::KlikDialoog3D(GeometrieVenster3D* plot, Shell& shell, const char* naam)
+KlikDialoog3D::KlikDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, const char* naam)
     : QDialog(plot, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint),
+      document_(document),
       plot_(plot),
       shell_(shell),
       sectie_(naam) {
@@ -75,6 +77,10 @@ KlikDialoog3D::KlikDialoog3D(GeometrieVenster3D* plot, Shell& shell, const char*
 KlikDialoog3D::~KlikDialoog3D() = default;
 
 std::string KlikDialoog3D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+Model& KlikDialoog3D::model() const { return document_.model(); }
+
+Sessie& KlikDialoog3D::sessie() const { return document_.sessie(); }
 
 int KlikDialoog3D::Geval() const { return sessie().HuidigBasisBelastingGeval; }
 
@@ -106,7 +112,7 @@ void KlikDialoog3D::Toon() {
 bool KlikDialoog3D::Schrijf(const std::vector<std::string>& tabellen, const std::function<void()>& schrijf) {
   bool geschreven = false;
   try {
-    geschreven = SchrijfNaTabellen3D(tabellen, schrijf);
+    geschreven = SchrijfNaTabellen3D(model(), tabellen, schrijf);
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
     return false;

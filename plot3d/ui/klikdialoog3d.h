@@ -15,17 +15,20 @@
 #include <string>
 #include <vector>
 
+class Document;
 class GeometrieVenster3D;
+class Model;
+class Sessie;
 class Shell;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 /// The open tables named in `namen` (every open table when empty) ended with their OK,
-/// `schrijf` run, and the tables opened again on the model. False, nothing written, when a
+/// `schrijf` run on `m`, and the tables opened again on it. False, nothing written, when a
 /// table refused. With every table (a generation that may insert and remove bars) an open
 /// bar-property window is ended with its OK first as well and opened again afterwards.
-bool SchrijfNaTabellen3D(const std::vector<std::string>& namen, const std::function<void()>& schrijf);
+bool SchrijfNaTabellen3D(Model& m, const std::vector<std::string>& namen, const std::function<void()>& schrijf);
 
 class KlikDialoog3D : public QDialog {
   Q_OBJECT
@@ -33,10 +36,12 @@ class KlikDialoog3D : public QDialog {
   ~KlikDialoog3D() override;
   /// The plot window that opened the dialog (null once it closed).
   GeometrieVenster3D* Plot() const { return plot_; }
+  /// The document the dialog reads and writes.
+  Document& document() const { return document_; }
 
  protected:
   /// `naam`: the window's object name, also the section of its stored position.
-  KlikDialoog3D(GeometrieVenster3D* plot, Shell& shell, const char* naam);
+  KlikDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, const char* naam);
   void closeEvent(QCloseEvent* e) override;
   std::string T(int n) const;
   /// Writes through SchrijfNaTabellen3D and repaints; false when a table refused. An
@@ -48,7 +53,11 @@ class KlikDialoog3D : public QDialog {
   void Toon();
   /// The base case shown by the plot window (the session's current one without it).
   int Geval() const;
+  // The model and session of the dialog's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
 
+  Document& document_;
   QPointer<GeometrieVenster3D> plot_;
   Shell& shell_;
   std::string sectie_;

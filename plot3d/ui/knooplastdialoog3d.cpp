@@ -19,15 +19,16 @@
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
-KnoopLastDialoog3D* KnoopLastDialoog3D::Open(GeometrieVenster3D* plot, Shell& shell, int knoop, int k) {
+KnoopLastDialoog3D* KnoopLastDialoog3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell, int knoop,
+                                             int k) {
   if (auto* open = OpenVenster<KnoopLastDialoog3D>()) open->close();
-  auto* d = new KnoopLastDialoog3D(plot, shell, knoop, k);
+  auto* d = new KnoopLastDialoog3D(document, plot, shell, knoop, k);
   d->Toon();
   return d;
 }
 
-KnoopLastDialoog3D::KnoopLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, int knoop, int k)
-    : KlikDialoog3D(plot, shell, "TKv2_3DGRafischPuntlasten"), knoop_(knoop), k_(k) {
+KnoopLastDialoog3D::KnoopLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, int knoop, int k)
+    : KlikDialoog3D(document, plot, shell, "TKv2_3DGRafischPuntlasten"), knoop_(knoop), k_(k) {
   MeldOpen(this);
   const Model& m = model();
   setWindowTitle(Q(T(3225)));

@@ -13,8 +13,8 @@ class KnoopLastDialoog3D : public KlikDialoog3D {
   Q_OBJECT
  public:
   /// Closes an open dialog and opens one for node `knoop` and component `k` (0..5).
-  static KnoopLastDialoog3D* Open(GeometrieVenster3D* plot, Shell& shell, int knoop, int k);
-  KnoopLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, int knoop, int k);
+  static KnoopLastDialoog3D* Open(Document& document, GeometrieVenster3D* plot, Shell& shell, int knoop, int k);
+  KnoopLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, int knoop, int k);
   ~KnoopLastDialoog3D() override;
 
   int Knoop() const { return knoop_; }

@@ -15,15 +15,15 @@
 #include "core/ui/qtekst.h"
 #include "plot3d/grafischelasten3d.h"
 
-KnoopVenster3D* KnoopVenster3D::Open(GeometrieVenster3D* plot, Shell& shell, int knoop) {
+KnoopVenster3D* KnoopVenster3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell, int knoop) {
   if (auto* open = OpenVenster<KnoopVenster3D>()) open->close();
-  auto* d = new KnoopVenster3D(plot, shell, knoop);
+  auto* d = new KnoopVenster3D(document, plot, shell, knoop);
   d->Toon();
   return d;
 }
 
-KnoopVenster3D::KnoopVenster3D(GeometrieVenster3D* plot, Shell& shell, int knoop)
-    : KlikDialoog3D(plot, shell, "TForm110"), knoop_(knoop) {
+KnoopVenster3D::KnoopVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell, int knoop)
+    : KlikDialoog3D(document, plot, shell, "TForm110"), knoop_(knoop) {
   MeldOpen(this);
   const Model& m = model();
   setWindowTitle(Q(T(3347)));

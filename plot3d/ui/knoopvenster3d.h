@@ -15,8 +15,8 @@ class KnoopVenster3D : public KlikDialoog3D {
   Q_OBJECT
  public:
   /// Closes an open dialog and opens one for node `knoop` (from 1).
-  static KnoopVenster3D* Open(GeometrieVenster3D* plot, Shell& shell, int knoop);
-  KnoopVenster3D(GeometrieVenster3D* plot, Shell& shell, int knoop);
+  static KnoopVenster3D* Open(Document& document, GeometrieVenster3D* plot, Shell& shell, int knoop);
+  KnoopVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell, int knoop);
   ~KnoopVenster3D() override;
 
   int Knoop() const { return knoop_; }

@@ -12,17 +12,17 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 
-LastWaardeVenster3D* LastWaardeVenster3D::Open(GeometrieVenster3D* plot, Shell& shell, WaardeSoort3D soort,
-                                               int nummer, int geval, int richting) {
+LastWaardeVenster3D* LastWaardeVenster3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell,
+                                               WaardeSoort3D soort, int nummer, int geval, int richting) {
   if (auto* open = OpenVenster<LastWaardeVenster3D>()) open->close();
-  auto* d = new LastWaardeVenster3D(plot, shell, soort, nummer, geval, richting);
+  auto* d = new LastWaardeVenster3D(document, plot, shell, soort, nummer, geval, richting);
   d->Toon();
   return d;
 }
 
-LastWaardeVenster3D::LastWaardeVenster3D(GeometrieVenster3D* plot, Shell& shell, WaardeSoort3D soort, int nummer,
-                                         int geval, int richting)
-    : KlikDialoog3D(plot, shell, "TForm111"), geval_(geval) {
+LastWaardeVenster3D::LastWaardeVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell,
+                                         WaardeSoort3D soort, int nummer, int geval, int richting)
+    : KlikDialoog3D(document, plot, shell, "TForm111"), geval_(geval) {
   MeldOpen(this);
   const Model& m = model();
   const int t = instellingen().TaalOffset;

@@ -14,10 +14,10 @@ class LastWaardeVenster3D : public KlikDialoog3D {
  public:
   /// Closes an open dialog and opens one for value index `nummer` of `soort` in base case
   /// `geval` and direction `richting` (0 X, 1 Y, 2 Z; the bar loads).
-  static LastWaardeVenster3D* Open(GeometrieVenster3D* plot, Shell& shell, WaardeSoort3D soort, int nummer,
-                                   int geval, int richting);
-  LastWaardeVenster3D(GeometrieVenster3D* plot, Shell& shell, WaardeSoort3D soort, int nummer, int geval,
-                      int richting);
+  static LastWaardeVenster3D* Open(Document& document, GeometrieVenster3D* plot, Shell& shell, WaardeSoort3D soort,
+                                   int nummer, int geval, int richting);
+  LastWaardeVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell, WaardeSoort3D soort, int nummer,
+                      int geval, int richting);
   ~LastWaardeVenster3D() override;
 
   const WaardeDoel3D& Doel() const { return doel_; }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calculation/ui/document.h"
 #include "core/bereik.h"
 #include "core/format.h"
 #include "core/instellingen.h"
@@ -31,9 +32,9 @@
 std::function<void(PortaalGeneratorVenster3D&)> PortaalGeneratorVenster3D::Open2DPortaal;
 std::function<void()> PortaalGeneratorVenster3D::OpenStaafEigenschappen;
 
-PortaalGeneratorVenster3D* PortaalGeneratorVenster3D::Open(GeometrieVenster3D* plot, Shell& shell) {
+PortaalGeneratorVenster3D* PortaalGeneratorVenster3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell) {
   if (auto* open = OpenVenster<PortaalGeneratorVenster3D>()) open->close();
-  auto* d = new PortaalGeneratorVenster3D(plot, shell);
+  auto* d = new PortaalGeneratorVenster3D(document, plot, shell);
   d->resize(d->sizeHint());
   BreedGenoegVoorTitel(d);
   const bool hersteld = HerstelVensterPositie(d, "Form113");
@@ -48,9 +49,14 @@ std::string PortaalGeneratorVenster3D::T(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
 }
 
-PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, Shell& shell)
+Model& PortaalGeneratorVenster3D::model() const { return document_.model(); }
+
+Sessie& PortaalGeneratorVenster3D::sessie() const { return document_.sessie(); }
+
+PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell)
     : QDialog(plot, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       plot_(plot),
+      document_(document),
       shell_(shell) {
   setObjectName("TForm113");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -224,7 +230,7 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
   // 2. The open tables ended, then the portals made.
   PortaalUitkomst3D u;
   try {
-    if (!SchrijfNaTabellen3D({}, [&] { u = GenereerPortalen3D(model(), *portaal_, *o, t); })) return;
+    if (!SchrijfNaTabellen3D(model(), {}, [&] { u = GenereerPortalen3D(model(), *portaal_, *o, t); })) return;
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
     return;

@@ -30,6 +30,9 @@
 
 #include "plot3d/portaalgenerator3d.h"
 
+class Document;
+class Model;
+class Sessie;
 class GeometrieVenster3D;
 class Shell;
 class QCheckBox;
@@ -42,8 +45,8 @@ class PortaalGeneratorVenster3D : public QDialog {
   Q_OBJECT
  public:
   /// Closes an open window and opens a new one beside the 3D plot window `plot`.
-  static PortaalGeneratorVenster3D* Open(GeometrieVenster3D* plot, Shell& shell);
-  PortaalGeneratorVenster3D(GeometrieVenster3D* plot, Shell& shell);
+  static PortaalGeneratorVenster3D* Open(Document& document, GeometrieVenster3D* plot, Shell& shell);
+  PortaalGeneratorVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell);
   ~PortaalGeneratorVenster3D() override;
 
   /// Opens the 2D geometry window in portal mode for `generator` (set by the main window).
@@ -88,6 +91,11 @@ class PortaalGeneratorVenster3D : public QDialog {
   void Sluit2DPortaal();
 
   QPointer<GeometrieVenster3D> plot_;
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  Document& document_;
   Shell& shell_;
   std::optional<Portaal2D> portaal_;
   QPointer<QWidget> portaalVenster_;

@@ -14,15 +14,17 @@
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
-PuntLastDialoog3D* PuntLastDialoog3D::Open(GeometrieVenster3D* plot, Shell& shell, int staaf, int richting) {
+PuntLastDialoog3D* PuntLastDialoog3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell, int staaf,
+                                           int richting) {
   if (auto* open = OpenVenster<PuntLastDialoog3D>()) open->close();
-  auto* d = new PuntLastDialoog3D(plot, shell, staaf, richting);
+  auto* d = new PuntLastDialoog3D(document, plot, shell, staaf, richting);
   d->Toon();
   return d;
 }
 
-PuntLastDialoog3D::PuntLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, int staaf, int richting)
-    : StaafLastDialoog3D(plot, shell, "TGrafischeInvoer3DPuntlastStaafbelasting", staaf, richting) {
+PuntLastDialoog3D::PuntLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, int staaf,
+                                     int richting)
+    : StaafLastDialoog3D(document, plot, shell, "TGrafischeInvoer3DPuntlastStaafbelasting", staaf, richting) {
   MeldOpen(this);
   const Model& m = model();
   setWindowTitle(Q(T(368)));

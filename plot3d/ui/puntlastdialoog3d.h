@@ -10,8 +10,8 @@
 class PuntLastDialoog3D : public StaafLastDialoog3D {
   Q_OBJECT
  public:
-  static PuntLastDialoog3D* Open(GeometrieVenster3D* plot, Shell& shell, int staaf, int richting);
-  PuntLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, int staaf, int richting);
+  static PuntLastDialoog3D* Open(Document& document, GeometrieVenster3D* plot, Shell& shell, int staaf, int richting);
+  PuntLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, int staaf, int richting);
   ~PuntLastDialoog3D() override;
 
   /// The entry edited (index in the list of the case and direction), -1 for a new one.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "calculation/ui/document.h"
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -38,9 +39,9 @@ std::function<void()> RaamwerkenVenster3D::OpenStaafEigenschappen;
 std::function<void(bool)> RaamwerkenVenster3D::InvoerMenuAan;
 std::function<void()> RaamwerkenVenster3D::GeometrieIngevoerd;
 
-RaamwerkenVenster3D* RaamwerkenVenster3D::Open(GeometrieVenster3D* plot, Shell& shell) {
+RaamwerkenVenster3D* RaamwerkenVenster3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell) {
   if (auto* open = OpenVenster<RaamwerkenVenster3D>()) open->close();
-  auto* d = new RaamwerkenVenster3D(plot, shell);
+  auto* d = new RaamwerkenVenster3D(document, plot, shell);
   if (InvoerMenuAan) InvoerMenuAan(false);
   d->resize(d->sizeHint());
   BreedGenoegVoorTitel(d);
@@ -53,9 +54,14 @@ RaamwerkenVenster3D* RaamwerkenVenster3D::Open(GeometrieVenster3D* plot, Shell& 
 
 std::string RaamwerkenVenster3D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-RaamwerkenVenster3D::RaamwerkenVenster3D(GeometrieVenster3D* plot, Shell& shell)
+Model& RaamwerkenVenster3D::model() const { return document_.model(); }
+
+Sessie& RaamwerkenVenster3D::sessie() const { return document_.sessie(); }
+
+RaamwerkenVenster3D::RaamwerkenVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell)
     : QDialog(plot, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       plot_(plot),
+      document_(document),
       shell_(shell) {
   setObjectName("TKv2_3D_2Dschermen");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -259,7 +265,7 @@ void RaamwerkenVenster3D::MarkeerGeneratie(int g, bool herschalen) {
 
 bool RaamwerkenVenster3D::Schrijf(const std::function<void()>& schrijf) {
   try {
-    if (!SchrijfNaTabellen3D({}, schrijf)) return false;
+    if (!SchrijfNaTabellen3D(model(), {}, schrijf)) return false;
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
     return false;

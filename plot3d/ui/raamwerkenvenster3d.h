@@ -21,6 +21,9 @@
 
 #include "plot3d/vlakkeportalen3d.h"
 
+class Document;
+class Model;
+class Sessie;
 class GeometrieVenster3D;
 class Shell;
 class QComboBox;
@@ -33,8 +36,8 @@ class RaamwerkenVenster3D : public QDialog {
   Q_OBJECT
  public:
   /// Closes an open window and opens a new one beside the 3D plot window `plot`.
-  static RaamwerkenVenster3D* Open(GeometrieVenster3D* plot, Shell& shell);
-  RaamwerkenVenster3D(GeometrieVenster3D* plot, Shell& shell);
+  static RaamwerkenVenster3D* Open(Document& document, GeometrieVenster3D* plot, Shell& shell);
+  RaamwerkenVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell);
   ~RaamwerkenVenster3D() override;
 
   /// Opens the 2D geometry window for drawing a frame for `venster` (set by the main window).
@@ -98,6 +101,11 @@ class RaamwerkenVenster3D : public QDialog {
   void Knipper();
 
   QPointer<GeometrieVenster3D> plot_;
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  Document& document_;
   Shell& shell_;
   PortaalGeneraties3D generaties_;
   std::optional<Raamwerk2D> raamwerk_;

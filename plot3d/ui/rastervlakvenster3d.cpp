@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "calculation/ui/document.h"
 #include "core/bereik.h"
 #include "core/eenheden.h"
 #include "core/format.h"
@@ -44,9 +45,9 @@ QString RasterGetal(double x, bool vastAltijd = false) {
 
 }  // namespace
 
-RasterVlakVenster3D* RasterVlakVenster3D::Open(GeometrieVenster3D& plot, Shell& shell) {
+RasterVlakVenster3D* RasterVlakVenster3D::Open(Document& document, GeometrieVenster3D& plot, Shell& shell) {
   Sluit();
-  auto* d = new RasterVlakVenster3D(plot, shell);
+  auto* d = new RasterVlakVenster3D(document, plot, shell);
   ToonOpScherm(d);
   return d;
 }
@@ -55,8 +56,12 @@ void RasterVlakVenster3D::Sluit() {
   if (auto* open = OpenVenster<RasterVlakVenster3D>()) open->close();
 }
 
-RasterVlakVenster3D::RasterVlakVenster3D(GeometrieVenster3D& plot, Shell& shell)
-    : QDialog(&plot, Qt::Tool | Qt::WindowStaysOnTopHint), plot_(&plot), shell_(shell) {
+Model& RasterVlakVenster3D::model() const { return document_.model(); }
+
+Sessie& RasterVlakVenster3D::sessie() const { return document_.sessie(); }
+
+RasterVlakVenster3D::RasterVlakVenster3D(Document& document, GeometrieVenster3D& plot, Shell& shell)
+    : QDialog(&plot, Qt::Tool | Qt::WindowStaysOnTopHint), plot_(&plot), document_(document), shell_(shell) {
   setObjectName("TWaardeCoordinaat");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -247,7 +252,7 @@ std::optional<VlakKeuze3D> RasterVlakVenster3D::LeesRaster(bool kopie) {
 
 bool RasterVlakVenster3D::Schrijf(const std::function<bool()>& schrijf) {
   bool gewijzigd = false;
-  if (!SchrijfNaTabellen3D({}, [&] { gewijzigd = schrijf(); })) return false;
+  if (!SchrijfNaTabellen3D(model(), {}, [&] { gewijzigd = schrijf(); })) return false;
   if (gewijzigd) {
     if (plot_) plot_->DialoogSchreef();
     else shell_.Herteken();

@@ -16,6 +16,9 @@
 
 #include "draw3d/camera3d.h"
 
+class Document;
+class Model;
+class Sessie;
 class GeometrieVenster3D;
 class Shell;
 class StringGrid;
@@ -28,10 +31,10 @@ class RasterVlakVenster3D : public QDialog {
   Q_OBJECT
  public:
   /// Closes an open dialog and opens a new one for the plane `plot.Vlak().Vlakkeuze`.
-  static RasterVlakVenster3D* Open(GeometrieVenster3D& plot, Shell& shell);
+  static RasterVlakVenster3D* Open(Document& document, GeometrieVenster3D& plot, Shell& shell);
   /// Closes the open dialog, if any.
   static void Sluit();
-  RasterVlakVenster3D(GeometrieVenster3D& plot, Shell& shell);
+  RasterVlakVenster3D(Document& document, GeometrieVenster3D& plot, Shell& shell);
   ~RasterVlakVenster3D() override;
 
   /// Apply: the grid checked and taken, the lattice shown, the free nodes of the plane
@@ -64,6 +67,11 @@ class RasterVlakVenster3D : public QDialog {
   bool Schrijf(const std::function<bool()>& schrijf);
 
   QPointer<GeometrieVenster3D> plot_;
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  Document& document_;
   Shell& shell_;
   bool bezig_ = false;
 };

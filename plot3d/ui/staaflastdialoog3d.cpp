@@ -45,9 +45,9 @@ std::string RichtingTekst3D(int richting) {
 
 }  // namespace
 
-StaafLastDialoog3D::StaafLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, const char* naam, int staaf,
-                                       int richting)
-    : KlikDialoog3D(plot, shell, naam), staaf_(staaf), richting_(richting), geval_(Geval()) {
+StaafLastDialoog3D::StaafLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, const char* naam,
+                                       int staaf, int richting)
+    : KlikDialoog3D(document, plot, shell, naam), staaf_(staaf), richting_(richting), geval_(Geval()) {
   const Model& m = model();
   auto* v = new QVBoxLayout(this);
   Header1 = new QLabel(Q(T(373)), this);

@@ -40,7 +40,8 @@ class StaafLastDialoog3D : public KlikDialoog3D {
 
  protected:
   /// `richting` 0 X, 1 Y, 2 Z (-1: no direction label, the temperature load).
-  StaafLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, const char* naam, int staaf, int richting);
+  StaafLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, const char* naam, int staaf,
+                     int richting);
   /// Adds the copy group (title text `kopieTitel`, 0 none) and the buttons.
   void Afmaken(int kopieTitel);
   /// A grid of `kolommen` × `rijen` with a fixed label column.

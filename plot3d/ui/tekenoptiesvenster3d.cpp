@@ -1,5 +1,6 @@
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include <QAbstractButton>
+#include "core/ui/invoerdocument.h"
 #include "core/ui/tabelvenster.h"
 
 #include <QButtonGroup>
@@ -48,15 +49,21 @@ std::optional<int> LeesRasterAantal(const QString& tekst) {
 
 }  // namespace
 
-TekenOptiesVenster3D* TekenOptiesVenster3D::Open(QWidget* eigenaar, Shell& shell, bool voorEditor) {
+TekenOptiesVenster3D* TekenOptiesVenster3D::Open(InvoerDocument& document, QWidget* eigenaar, Shell& shell,
+                                                 bool voorEditor) {
   if (auto* open = OpenVenster<TekenOptiesVenster3D>()) open->close();
-  auto* d = new TekenOptiesVenster3D(eigenaar, shell, voorEditor);
+  auto* d = new TekenOptiesVenster3D(document, eigenaar, shell, voorEditor);
   ToonOpScherm(d);
   return d;
 }
 
-TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool voorEditor)
+Model& TekenOptiesVenster3D::model() const { return document_.model(); }
+
+Sessie& TekenOptiesVenster3D::sessie() const { return document_.sessie(); }
+
+TekenOptiesVenster3D::TekenOptiesVenster3D(InvoerDocument& document, QWidget* eigenaar, Shell& shell, bool voorEditor)
     : QDialog(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint),
+      document_(document),
       shell_(shell),
       voorEditor_(voorEditor),
       rijen_(this, instellingen().TaalOffset) {

@@ -17,6 +17,9 @@
 
 #include "core/ui/veldrijen.h"
 
+class InvoerDocument;
+class Model;
+class Sessie;
 class Shell;
 class QCheckBox;
 class QGroupBox;
@@ -37,8 +40,8 @@ class TekenOptiesVenster3D : public QDialog {
 
   /// Closes an open dialog and opens a new one over `eigenaar`; `voorEditor`: opened by the
   /// report editor (the colour mode shows unless the clipboard takes vector pictures).
-  static TekenOptiesVenster3D* Open(QWidget* eigenaar, Shell& shell, bool voorEditor = false);
-  TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool voorEditor);
+  static TekenOptiesVenster3D* Open(InvoerDocument& document, QWidget* eigenaar, Shell& shell, bool voorEditor = false);
+  TekenOptiesVenster3D(InvoerDocument& document, QWidget* eigenaar, Shell& shell, bool voorEditor);
   ~TekenOptiesVenster3D() override;
 
   /// Apply: the options taken over and stored, the lattice counts read, the direction of
@@ -76,6 +79,11 @@ class TekenOptiesVenster3D : public QDialog {
   bool InstellingenBewaren();
   void OmgekeerdeZAsToepassen();
   void SectieKeuzeVolgen();
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  InvoerDocument& document_;
   Shell& shell_;
   bool voorEditor_;
   VeldRijen rijen_;

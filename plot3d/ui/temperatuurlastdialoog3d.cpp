@@ -15,15 +15,17 @@
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
-TemperatuurLastDialoog3D* TemperatuurLastDialoog3D::Open(GeometrieVenster3D* plot, Shell& shell, int staaf) {
+TemperatuurLastDialoog3D* TemperatuurLastDialoog3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell,
+                                                         int staaf) {
   if (auto* open = OpenVenster<TemperatuurLastDialoog3D>()) open->close();
-  auto* d = new TemperatuurLastDialoog3D(plot, shell, staaf);
+  auto* d = new TemperatuurLastDialoog3D(document, plot, shell, staaf);
   d->Toon();
   return d;
 }
 
-TemperatuurLastDialoog3D::TemperatuurLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, int staaf)
-    : StaafLastDialoog3D(plot, shell, "TGrafischeInvoer3DTempStaafbelasting", staaf, -1) {
+TemperatuurLastDialoog3D::TemperatuurLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell,
+                                                   int staaf)
+    : StaafLastDialoog3D(document, plot, shell, "TGrafischeInvoer3DTempStaafbelasting", staaf, -1) {
   MeldOpen(this);
   const Model& m = model();
   setWindowTitle(Q(T(2626)));

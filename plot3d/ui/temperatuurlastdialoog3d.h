@@ -13,8 +13,8 @@
 class TemperatuurLastDialoog3D : public StaafLastDialoog3D {
   Q_OBJECT
  public:
-  static TemperatuurLastDialoog3D* Open(GeometrieVenster3D* plot, Shell& shell, int staaf);
-  TemperatuurLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, int staaf);
+  static TemperatuurLastDialoog3D* Open(Document& document, GeometrieVenster3D* plot, Shell& shell, int staaf);
+  TemperatuurLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, int staaf);
   ~TemperatuurLastDialoog3D() override;
 
   void OKClick();

@@ -15,15 +15,17 @@
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
-VerdeeldeLastDialoog3D* VerdeeldeLastDialoog3D::Open(GeometrieVenster3D* plot, Shell& shell, int staaf, int richting) {
+VerdeeldeLastDialoog3D* VerdeeldeLastDialoog3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell,
+                                                     int staaf, int richting) {
   if (auto* open = OpenVenster<VerdeeldeLastDialoog3D>()) open->close();
-  auto* d = new VerdeeldeLastDialoog3D(plot, shell, staaf, richting);
+  auto* d = new VerdeeldeLastDialoog3D(document, plot, shell, staaf, richting);
   d->Toon();
   return d;
 }
 
-VerdeeldeLastDialoog3D::VerdeeldeLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, int staaf, int richting)
-    : StaafLastDialoog3D(plot, shell, "TGrafischeInvoer3DVerdeeldeStaafbelasting", staaf, richting) {
+VerdeeldeLastDialoog3D::VerdeeldeLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, int staaf,
+                                               int richting)
+    : StaafLastDialoog3D(document, plot, shell, "TGrafischeInvoer3DVerdeeldeStaafbelasting", staaf, richting) {
   MeldOpen(this);
   const Model& m = model();
   setWindowTitle(Q(T(2952)));

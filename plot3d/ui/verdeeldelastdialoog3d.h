@@ -10,8 +10,9 @@
 class VerdeeldeLastDialoog3D : public StaafLastDialoog3D {
   Q_OBJECT
  public:
-  static VerdeeldeLastDialoog3D* Open(GeometrieVenster3D* plot, Shell& shell, int staaf, int richting);
-  VerdeeldeLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, int staaf, int richting);
+  static VerdeeldeLastDialoog3D* Open(Document& document, GeometrieVenster3D* plot, Shell& shell, int staaf,
+                                      int richting);
+  VerdeeldeLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, int staaf, int richting);
   ~VerdeeldeLastDialoog3D() override;
 
   void OKClick();

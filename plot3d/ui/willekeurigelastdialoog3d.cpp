@@ -16,16 +16,17 @@
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
-WillekeurigeLastDialoog3D* WillekeurigeLastDialoog3D::Open(GeometrieVenster3D* plot, Shell& shell, int staaf,
-                                                           int richting) {
+WillekeurigeLastDialoog3D* WillekeurigeLastDialoog3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell,
+                                                           int staaf, int richting) {
   if (auto* open = OpenVenster<WillekeurigeLastDialoog3D>()) open->close();
-  auto* d = new WillekeurigeLastDialoog3D(plot, shell, staaf, richting);
+  auto* d = new WillekeurigeLastDialoog3D(document, plot, shell, staaf, richting);
   d->Toon();
   return d;
 }
 
-WillekeurigeLastDialoog3D::WillekeurigeLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, int staaf, int richting)
-    : StaafLastDialoog3D(plot, shell, "TKv2_3DGrafischeInvoerWillekurigeStaafBelasting", staaf, richting) {
+WillekeurigeLastDialoog3D::WillekeurigeLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell,
+                                                     int staaf, int richting)
+    : StaafLastDialoog3D(document, plot, shell, "TKv2_3DGrafischeInvoerWillekurigeStaafBelasting", staaf, richting) {
   MeldOpen(this);
   const Model& m = model();
   setWindowTitle(Q(T(3010)));

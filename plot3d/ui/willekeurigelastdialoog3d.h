@@ -13,8 +13,9 @@
 class WillekeurigeLastDialoog3D : public StaafLastDialoog3D {
   Q_OBJECT
  public:
-  static WillekeurigeLastDialoog3D* Open(GeometrieVenster3D* plot, Shell& shell, int staaf, int richting);
-  WillekeurigeLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, int staaf, int richting);
+  static WillekeurigeLastDialoog3D* Open(Document& document, GeometrieVenster3D* plot, Shell& shell, int staaf,
+                                         int richting);
+  WillekeurigeLastDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, int staaf, int richting);
   ~WillekeurigeLastDialoog3D() override;
 
   void OKClick();

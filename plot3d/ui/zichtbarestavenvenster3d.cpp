@@ -1,5 +1,6 @@
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
 #include <QAbstractButton>
+#include "calculation/ui/document.h"
 #include "core/ui/tabelvenster.h"
 
 #include <QGridLayout>
@@ -24,15 +25,19 @@ namespace {
 std::string SelectieTekst(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-ZichtbareStavenVenster3D* ZichtbareStavenVenster3D::Open(QWidget* eigenaar, Shell& shell) {
+ZichtbareStavenVenster3D* ZichtbareStavenVenster3D::Open(Document& document, QWidget* eigenaar, Shell& shell) {
   if (auto* open = OpenVenster<ZichtbareStavenVenster3D>()) open->close();
-  auto* d = new ZichtbareStavenVenster3D(eigenaar, shell);
+  auto* d = new ZichtbareStavenVenster3D(document, eigenaar, shell);
   ToonOpScherm(d);
   return d;
 }
 
-ZichtbareStavenVenster3D::ZichtbareStavenVenster3D(QWidget* eigenaar, Shell& shell)
-    : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint), shell_(shell) {
+Model& ZichtbareStavenVenster3D::model() const { return document_.model(); }
+
+Sessie& ZichtbareStavenVenster3D::sessie() const { return document_.sessie(); }
+
+ZichtbareStavenVenster3D::ZichtbareStavenVenster3D(Document& document, QWidget* eigenaar, Shell& shell)
+    : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint), document_(document), shell_(shell) {
   setObjectName("TSelectieStaven3D");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);

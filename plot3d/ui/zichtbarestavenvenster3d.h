@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+class Document;
+class Model;
+class Sessie;
 class Shell;
 class QLabel;
 class QLineEdit;
@@ -15,8 +18,8 @@ class ZichtbareStavenVenster3D : public QDialog {
   Q_OBJECT
  public:
   /// Closes an open window and opens a new one over `eigenaar`.
-  static ZichtbareStavenVenster3D* Open(QWidget* eigenaar, Shell& shell);
-  ZichtbareStavenVenster3D(QWidget* eigenaar, Shell& shell);
+  static ZichtbareStavenVenster3D* Open(Document& document, QWidget* eigenaar, Shell& shell);
+  ZichtbareStavenVenster3D(Document& document, QWidget* eigenaar, Shell& shell);
   ~ZichtbareStavenVenster3D() override;
 
   /// OK: the list read and applied; the window closes unless the list was refused.
@@ -27,5 +30,10 @@ class ZichtbareStavenVenster3D : public QDialog {
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
 
  private:
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  Document& document_;
   Shell& shell_;
 };

@@ -16,6 +16,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -26,9 +27,14 @@ namespace {
 QString KopTekst(int positie) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, positie)); }
 }  // namespace
 
-KoptekstVenster::KoptekstVenster(Shell& shell, QWidget* parent)
+Model& KoptekstVenster::model() const { return document_.model(); }
+
+Sessie& KoptekstVenster::sessie() const { return document_.sessie(); }
+
+KoptekstVenster::KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      document_(document),
       shell_(shell) {
   setObjectName("TForm77");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -99,12 +105,12 @@ KoptekstVenster::KoptekstVenster(Shell& shell, QWidget* parent)
 
 KoptekstVenster::~KoptekstVenster() { MeldGesloten(this); }
 
-KoptekstVenster* KoptekstVenster::Open(Shell& shell, QWidget* ouder) {
+KoptekstVenster* KoptekstVenster::Open(InvoerDocument& document, Shell& shell, QWidget* ouder) {
   if (auto* open = OpenVenster<KoptekstVenster>()) {
     open->close();
     delete open;
   }
-  auto* w = new KoptekstVenster(shell, ouder);
+  auto* w = new KoptekstVenster(document, shell, ouder);
   MeldOpen(w);
   HerstelVensterPositie(w, "Form77");
   ToonOpScherm(w);

@@ -14,19 +14,22 @@
 #include "report/printinstellingen.h"
 #include "report/ui/rapportprinter.h"
 
+class InvoerDocument;
+class Model;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Sessie;
 class Shell;
 
 class KoptekstVenster : public QDialog {
   Q_OBJECT
  public:
-  explicit KoptekstVenster(Shell& shell, QWidget* parent = nullptr);
+  KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~KoptekstVenster() override;
 
   /// Closes an open header text window and opens a new one on top; it becomes the open one.
-  static KoptekstVenster* Open(Shell& shell, QWidget* ouder = nullptr);
+  static KoptekstVenster* Open(InvoerDocument& document, Shell& shell, QWidget* ouder = nullptr);
 
   QLabel* Label1;
   QLineEdit* Edit1;
@@ -52,6 +55,11 @@ class KoptekstVenster : public QDialog {
 
  private:
   void ToonFontInEdit(const QFont& f);
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  InvoerDocument& document_;
   Shell& shell_;
   KopFont font_;
 };

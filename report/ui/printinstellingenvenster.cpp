@@ -44,8 +44,8 @@ QIcon KaderGlyph(bool aan) {
 
 }  // namespace
 
-PrintInstellingenVenster::PrintInstellingenVenster(Shell& shell, QWidget* parent)
-    : QWidget(parent), shell_(shell), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+PrintInstellingenVenster::PrintInstellingenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName("TForm81");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
@@ -119,7 +119,7 @@ PrintInstellingenVenster::PrintInstellingenVenster(Shell& shell, QWidget* parent
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
   connect(BitBtn7, &QPushButton::clicked, this, &PrintInstellingenVenster::KaderlijnenClick);
   connect(BitBtn5, &QPushButton::clicked, this, &PrintInstellingenVenster::MargesClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { KoptekstVenster::Open(shell_, window()); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { KoptekstVenster::Open(document_, shell_, window()); });
   connect(BitBtn6, &QPushButton::clicked, this, [this] { LogoVenster::Open(shell_, Werkblad()); });
   connect(BitBtn4, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1377);
@@ -129,8 +129,8 @@ PrintInstellingenVenster::PrintInstellingenVenster(Shell& shell, QWidget* parent
 
 PrintInstellingenVenster::~PrintInstellingenVenster() { MeldGesloten(this); }
 
-PrintInstellingenVenster* PrintInstellingenVenster::Open(Shell& shell, QMdiArea* werkblad) {
-  auto* w = new PrintInstellingenVenster(shell);
+PrintInstellingenVenster* PrintInstellingenVenster::Open(InvoerDocument& document, Shell& shell, QMdiArea* werkblad) {
+  auto* w = new PrintInstellingenVenster(document, shell);
   MeldOpen(w);
   if (werkblad) ToonInWerkblad(werkblad, w);
   else ToonOpScherm(w);

@@ -12,6 +12,7 @@
 
 #include "report/ui/rapportprinter.h"
 
+class InvoerDocument;
 class QGroupBox;
 class QLabel;
 class QMdiArea;
@@ -23,11 +24,12 @@ class Shell;
 class PrintInstellingenVenster : public QWidget {
   Q_OBJECT
  public:
-  explicit PrintInstellingenVenster(Shell& shell, QWidget* parent = nullptr);
+  PrintInstellingenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~PrintInstellingenVenster() override;
 
-  /// Opens a new window in `werkblad` (top-level when null); it becomes the open one.
-  static PrintInstellingenVenster* Open(Shell& shell, QMdiArea* werkblad);
+  /// Opens a new window on `document` in `werkblad` (top-level when null); it becomes the
+  /// open one. The document is the one the header window it opens shows the header of.
+  static PrintInstellingenVenster* Open(InvoerDocument& document, Shell& shell, QMdiArea* werkblad);
 
   QGroupBox* GroupBox2;
   QRadioButton *RadioButton1, *RadioButton2;  // portrait, landscape
@@ -48,6 +50,7 @@ class PrintInstellingenVenster : public QWidget {
  private:
   void ToonKaderlijnen();
   QMdiArea* Werkblad() const;
+  InvoerDocument& document_;
   Shell& shell_;
   std::unique_ptr<QPrinter> printer_;
 };

@@ -45,6 +45,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/textfile.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/knoppictogram.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -163,7 +164,12 @@ void VeiligheidsOpslag() {
 // ---------------------------------------------------------------------------------------
 // Creation.
 
-RapportEditor::RapportEditor(Shell& shell, QWidget* parent) : QMainWindow(parent), shell_(shell) {
+Model& RapportEditor::model() const { return document_.model(); }
+
+Sessie& RapportEditor::sessie() const { return document_.sessie(); }
+
+RapportEditor::RapportEditor(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : QMainWindow(parent), document_(document), shell_(shell) {
   setObjectName("EditForm");
   setAttribute(Qt::WA_DeleteOnClose);
   EditForm = this;
@@ -746,7 +752,7 @@ RapportEditor* RapportEditor::Nieuwtekstbestand1Click() {
                          ? map
                          : sessie().StartDirectory));
   shell_.BezigCursor(true);
-  auto* nieuw = new RapportEditor(shell_);
+  auto* nieuw = new RapportEditor(document_, shell_);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
     sub->mdiArea()->addSubWindow(nieuw)->setAttribute(Qt::WA_DeleteOnClose);
   nieuw->openDialoog = openDialoog;

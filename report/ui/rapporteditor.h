@@ -33,16 +33,19 @@
 #include "report/rapportfiguren.h"
 #include "report/rtfbestand.h"
 
+class InvoerDocument;
 class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
+class Model;
 class QMenu;
 class QPrinter;
 class RapportPrinter;
 class QSpinBox;
+class Sessie;
 class QTextCharFormat;
 class QTextEdit;
 class QToolButton;
@@ -52,14 +55,17 @@ class ZoekVenster;
 class RapportEditor : public QMainWindow {
   Q_OBJECT
  public:
-  /// A new, empty editor; it becomes EditForm. `shell` shows the messages and questions and
-  /// must outlive the window. The window deletes itself when closed.
-  explicit RapportEditor(Shell& shell, QWidget* parent = nullptr);
+  /// A new, empty editor on `document` (the model its pictures and header come from); it
+  /// becomes EditForm. `shell` shows the messages and questions; both must outlive the
+  /// window. The window deletes itself when closed.
+  RapportEditor(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~RapportEditor() override;
 
   /// The editor's help topic (the report, as the file command that views it), which F1
   /// and its Help button open.
   Q_INVOKABLE int HelpContext() const { return 150; }
+  /// The document the editor reports on.
+  InvoerDocument& document() const { return document_; }
 
   // ---- fields ------------------------------------------------------------------------
   std::string Filename;                       // full path of the file shown; "" for a new text
@@ -253,7 +259,11 @@ class RapportEditor : public QMainWindow {
   QMdiArea* Werkblad() const;
   std::unique_ptr<QPrinter> printer_;
   std::string Tekst(int positie) const;
+  // The model and session of the editor's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
 
+  InvoerDocument& document_;
   Shell& shell_;
   TekstVorm vorm_ = TekstVorm::Rtf;
   QStringList openFilters_;

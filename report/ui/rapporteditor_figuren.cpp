@@ -491,7 +491,7 @@ void RapportEditor::SpeedButton6Click() {
 }
 
 void RapportEditor::BitBtn2Click() {
-  if (FiguurHaak().opties) FiguurHaak().opties(this, shell_, invoerEchoGeschreven_);
+  if (FiguurHaak().opties) FiguurHaak().opties(document_, this, shell_, invoerEchoGeschreven_);
 }
 
 void RapportEditor::Edit2Change() {

@@ -116,9 +116,9 @@ void RapportEditor::MaakPrintActies() {
   // The border lines are switched in the print settings window; the item only shows them.
   connect(Kaderlijnenrondom1, &QAction::triggered, this,
           [this] { Kaderlijnenrondom1->setChecked(printToestand().Kaderlijnen); });
-  connect(Kopbovenuitvoeroppapier1, &QAction::triggered, this, [this] { KoptekstVenster::Open(shell_, window()); });
+  connect(Kopbovenuitvoeroppapier1, &QAction::triggered, this, [this] { KoptekstVenster::Open(document_, shell_, window()); });
   connect(BitmapLogobovenelkepagina1, &QAction::triggered, this, [this] { LogoVenster::Open(shell_, Werkblad()); });
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { PrintInstellingenVenster::Open(shell_, Werkblad()); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { PrintInstellingenVenster::Open(document_, shell_, Werkblad()); });
   for (QAction* a : {P1}) connect(a, &QAction::triggered, this, &RapportEditor::PDFKnopClick);
   connect(PDFKnop, &QToolButton::clicked, this, &RapportEditor::PDFKnopClick);
   connect(WordEditor, &QToolButton::clicked, this, [this] { TekstVerwerkerClick(1); });

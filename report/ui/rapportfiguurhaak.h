@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSize>
 
+class InvoerDocument;
 class QWidget;
 class Shell;
 
@@ -26,8 +27,8 @@ struct RapportFiguurHaak {
   /// Adds what the calculation knows beyond the model (mode count, envelope display, the
   /// numeric report's choices).
   std::function<void(RapportFiguurGegevens& g)> aanvullen;
-  /// The plot options dialog for the pictures, owned by `editor`.
-  std::function<void(QWidget* editor, Shell& shell, bool invoerEchoGeschreven)> opties;
+  /// The plot options dialog for the pictures of `document`, owned by `editor`.
+  std::function<void(InvoerDocument& document, QWidget* editor, Shell& shell, bool invoerEchoGeschreven)> opties;
 };
 
 /// The one instance; empty until the plots are installed (the editor's buttons then stay

@@ -26,6 +26,7 @@
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/informatienotitie.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/uitvoermap.h"
 #include "core/ui/qtekst.h"
@@ -68,8 +69,9 @@ bool HeeftWelving(const Model& m) {
 
 }  // namespace
 
-NumeriekeUitvoerVenster* NumeriekeUitvoerVenster::Open(Omgeving omgeving, QMdiArea* werkblad) {
-  if (model().ProgrammaModus != "Kalvo3D" && !omgeving.schrijf2D) {
+NumeriekeUitvoerVenster* NumeriekeUitvoerVenster::Open(InvoerDocument& document, Omgeving omgeving,
+                                                       QMdiArea* werkblad) {
+  if (document.model().ProgrammaModus != "Kalvo3D" && !omgeving.schrijf2D) {
     if (omgeving.shell) omgeving.shell->Informatie(NietBeschikbaar2D());
     return nullptr;
   }
@@ -77,7 +79,7 @@ NumeriekeUitvoerVenster* NumeriekeUitvoerVenster::Open(Omgeving omgeving, QMdiAr
     if (QWidget* sub = OpenVenster<NumeriekeUitvoerVenster>()->parentWidget(); sub && qobject_cast<QMdiSubWindow*>(sub)) sub->close();
     else OpenVenster<NumeriekeUitvoerVenster>()->close();
   }
-  auto* w = new NumeriekeUitvoerVenster(std::move(omgeving));
+  auto* w = new NumeriekeUitvoerVenster(document, std::move(omgeving));
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -91,7 +93,12 @@ NumeriekeUitvoerVenster* NumeriekeUitvoerVenster::Open(Omgeving omgeving, QMdiAr
   return w;
 }
 
-NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving_(std::move(omgeving)) {
+Model& NumeriekeUitvoerVenster::model() const { return document_.model(); }
+
+Sessie& NumeriekeUitvoerVenster::sessie() const { return document_.sessie(); }
+
+NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(InvoerDocument& document, Omgeving omgeving, QWidget* parent)
+    : QWidget(parent), document_(document), omgeving_(std::move(omgeving)) {
   setObjectName("TForm54");
   setAttribute(Qt::WA_DeleteOnClose);
   auto naam = [](QWidget* w, const char* n) {

@@ -29,6 +29,8 @@
 
 #include "core/modeltypes.h"
 
+class InvoerDocument;
+class Model;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -37,6 +39,7 @@ class QMdiArea;
 class QProgressBar;
 class QPushButton;
 class Resultaten3D;
+class Sessie;
 class Shell;
 struct AardbevingResultaten;
 struct AlgemeneMethode;
@@ -97,12 +100,12 @@ class NumeriekeUitvoerVenster : public QWidget {
     std::function<void(std::shared_ptr<const AlgemeneMethode> knik)> toonKnikvormen;
   };
 
-  /// Closes an open window and opens a new one in `werkblad` (top-level when null), at
-  /// least at its size hint. In 2D without a 2D writer it tells the user that the report
-  /// is not available and opens nothing (returns null).
-  static NumeriekeUitvoerVenster* Open(Omgeving omgeving, QMdiArea* werkblad);
+  /// Closes an open window and opens a new one on `document` in `werkblad` (top-level when
+  /// null), at least at its size hint. In 2D without a 2D writer it tells the user that the
+  /// report is not available and opens nothing (returns null).
+  static NumeriekeUitvoerVenster* Open(InvoerDocument& document, Omgeving omgeving, QMdiArea* werkblad);
 
-  explicit NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* parent = nullptr);
+  NumeriekeUitvoerVenster(InvoerDocument& document, Omgeving omgeving, QWidget* parent = nullptr);
   ~NumeriekeUitvoerVenster() override;
 
   // ---- handlers ----------------------------------------------------------------------
@@ -192,6 +195,11 @@ class NumeriekeUitvoerVenster : public QWidget {
   /// The envelope box cannot be used: in 3D with earthquake loading on and reinforcement
   /// data.
   bool OmhullendenGeblokkeerd() const;
+  // The model and session of the window's document (an unqualified call in a member reads them).
+  Model& model() const;
+  Sessie& sessie() const;
+
+  InvoerDocument& document_;
   Omgeving omgeving_;
   std::shared_ptr<const AardbevingResultaten> aardbeving_;
   bool bezig_ = false;

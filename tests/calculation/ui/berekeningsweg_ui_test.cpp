@@ -85,7 +85,7 @@ class BerekeningswegVensters : public StartVensterTest {
     o.toonRapport = [this](const std::string& pad) {
       // The progress window has gone before the report shows.
       voortgangBijRapport = OpenVenster<VoortgangsVenster>() != nullptr;
-      OpenenUitvoerInTekstVerwerker(pad, shell, &werkblad);
+      OpenenUitvoerInTekstVerwerker(doc, pad, shell, &werkblad);
     };
     return StartBerekeningVenster::Open(o);
   }
@@ -221,7 +221,7 @@ TEST_F(BerekeningswegVensters, InvoerFoutStoptVoorDeDialoog) {
 TEST_F(BerekeningswegVensters, AndereVenstersOpenWeigertNaSluitenVanEditorEnVoortgang) {
   doc.model() = Uitkrager2D();
   VoortgangsVenster::Open(&werkblad);
-  auto* editor = new RapportEditor(shell);
+  auto* editor = new RapportEditor(doc, shell);
   werkblad.addSubWindow(editor)->show();
   auto* ander = new QWidget;
   werkblad.addSubWindow(ander)->show();
@@ -333,19 +333,19 @@ TEST_F(BerekeningswegVensters, WordBestaatNietWriterKrijgtHetVollePad) {
   zoekWriter() = [] { return QString("/usr/bin/soffice"); };
 
   instellingen().ExterneEditor = 1;
-  OpenenUitvoerInTekstVerwerker(pad, shell, &werkblad);
+  OpenenUitvoerInTekstVerwerker(doc, pad, shell, &werkblad);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(2350)});
   EXPECT_TRUE(programma.isEmpty());
 
   shell.Wis();
   instellingen().ExterneEditor = 2;
-  OpenenUitvoerInTekstVerwerker(pad, shell, &werkblad);
+  OpenenUitvoerInTekstVerwerker(doc, pad, shell, &werkblad);
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_EQ(programma, "/usr/bin/soffice");
   EXPECT_EQ(argumenten, (QStringList{"--writer", QString::fromStdString(pad)}));
 
   zoekWriter() = [] { return QString(); };
-  OpenenUitvoerInTekstVerwerker(pad, shell, &werkblad);
+  OpenenUitvoerInTekstVerwerker(doc, pad, shell, &werkblad);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(222)});
   EXPECT_FALSE(EditForm);
 

@@ -16,6 +16,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "draw3d/snapstaaf.h"
 #include "support/testhulp.h"
@@ -31,8 +32,7 @@ class SnapStaaf : public ::testing::Test {
     SetSettingsFile(map.bestand("instel.ini"));
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
-    model() = Model{};
-    model().Eenheden = {1, 1};
+    doc.model().Eenheden = {1, 1};
   }
   void TearDown() override {
     SnapStaafVenster::Sluit();
@@ -49,10 +49,11 @@ class SnapStaaf : public ::testing::Test {
   static double Opgeslagen() { return LeesWaarde("SnapStaaf_SnapGrootte", "SnapStaaf_SnapGrootte", -1.0); }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
+  InvoerDocument doc;
 };
 
 TEST_F(SnapStaaf, ZonderOpgeslagenWaardenAbsoluut01Uit) {
-  SnapStaafVenster* d = SnapStaafVenster::Open(nullptr, shell);
+  SnapStaafVenster* d = SnapStaafVenster::Open(doc, nullptr, shell);
   EXPECT_EQ(d->objectName(), "TSnapGrootteStaaf");
   EXPECT_TRUE(d->soorten_[0]->isChecked());
   EXPECT_FALSE(d->CheckBox1->isChecked());
@@ -80,7 +81,7 @@ TEST_F(SnapStaaf, GroottesPerSoort) {
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::to_string(g.soort) + " " + g.getypt);
-    SnapStaafVenster* d = SnapStaafVenster::Open(nullptr, shell);
+    SnapStaafVenster* d = SnapStaafVenster::Open(doc, nullptr, shell);
     d->soorten_[g.soort]->click();  // stores the settings as they are
     WisWaarde("SnapStaaf_SnapGrootte", "SnapStaaf_SnapGrootte");
     shell.Wis();
@@ -93,7 +94,7 @@ TEST_F(SnapStaaf, GroottesPerSoort) {
 }
 
 TEST_F(SnapStaaf, TonenVeranderdtDeGrootteNooit) {
-  SnapStaafVenster* d = SnapStaafVenster::Open(nullptr, shell);
+  SnapStaafVenster* d = SnapStaafVenster::Open(doc, nullptr, shell);
   Typ(d, "0.0125");
   EXPECT_EQ(Opgeslagen(), 0.0125);
   for (bool emacht : {false, true}) {
@@ -109,12 +110,12 @@ TEST_F(SnapStaaf, TonenVeranderdtDeGrootteNooit) {
   d->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   instellingen().UitvoerEmachtFormaat = false;
-  d = SnapStaafVenster::Open(nullptr, shell);
+  d = SnapStaafVenster::Open(doc, nullptr, shell);
   EXPECT_EQ(d->MaskEdit1->text(), " 1.250E-02");
 }
 
 TEST_F(SnapStaaf, AanzettenSlaatAllesOp) {
-  SnapStaafVenster* d = SnapStaafVenster::Open(nullptr, shell);
+  SnapStaafVenster* d = SnapStaafVenster::Open(doc, nullptr, shell);
   d->CheckBox1->click();
   EXPECT_TRUE(LeesWaarde("SnapStaaf_Ingeschakeld", "SnapStaaf_Ingeschakeld", false));
   EXPECT_EQ(d->CheckBox1->palette().color(QPalette::WindowText), QColor(Qt::red));

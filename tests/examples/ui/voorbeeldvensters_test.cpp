@@ -13,6 +13,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "examples/ui/voorbeeldkeuzevenster.h"
 #include "examples/ui/voorbeelden3dvenster.h"
@@ -33,12 +34,11 @@ bool HeeftTekening(const QLabel* l) {
 
 class VoorbeeldVensters : public ::testing::Test {
  protected:
+  InvoerDocument doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("instel.ini"));
     instellingen() = Instellingen{};
     instellingen().SectionsDirectory = (std::filesystem::path(KV_DATA_DIR) / "sections").string();
-    model() = Model{};
-    sessie() = Sessie{};
     VoorbeeldKeuzeVenster::ModusVanModel.clear();
   }
   void TearDown() override {
@@ -55,7 +55,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
   std::vector<bool> knoppen;
   VoorbeeldKeuzeVenster::Haken haken;
   haken.VoorbeeldKnoppenInschakelen = [&](bool aan) { knoppen.push_back(aan); };
-  auto* w = new VoorbeeldKeuzeVenster(shell, haken);
+  auto* w = new VoorbeeldKeuzeVenster(doc, shell, haken);
   EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), w);
   EXPECT_EQ(w->windowTitle(), "Which example?");
   EXPECT_EQ(w->RadioGroup1->title(), "Which example?");
@@ -68,12 +68,12 @@ TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
   EXPECT_EQ(knoppen, std::vector<bool>{false});
 
   // Cancel: mode and model unchanged, the buttons enabled again.
-  model().ProgrammaModus = "Kalvo3D";
+  doc.model().ProgrammaModus = "Kalvo3D";
   QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
   EXPECT_EQ(knoppen, (std::vector<bool>{false, true}));
-  EXPECT_EQ(model().ProgrammaModus, "Kalvo3D");
+  EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");
 }
 
 TEST_F(VoorbeeldVensters, KeuzeVensterSteltDeModusVoorEnSluitNaOK) {
@@ -96,16 +96,16 @@ TEST_F(VoorbeeldVensters, KeuzeVensterSteltDeModusVoorEnSluitNaOK) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    model().ProgrammaModus = g.modus;
+    doc.model().ProgrammaModus = g.modus;
     int commando = 0;
     std::string modusBijCommando;
     VoorbeeldKeuzeVenster* w = nullptr;
     VoorbeeldKeuzeVenster::Haken haken;
     haken.KeuzeTypeVoorbeeld = [&] {
-      ++commando, modusBijCommando = model().ProgrammaModus;
+      ++commando, modusBijCommando = doc.model().ProgrammaModus;
       if (g.commandoSluit) w->close();
     };
-    w = new VoorbeeldKeuzeVenster(shell, haken);
+    w = new VoorbeeldKeuzeVenster(doc, shell, haken);
     const bool drieD = std::string(g.modus) == "Kalvo3D";
     EXPECT_EQ(w->Item3D->isChecked(), drieD);
     EXPECT_EQ(w->Item2D->isChecked(), !drieD);
@@ -120,7 +120,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterSteltDeModusVoorEnSluitNaOK) {
 }
 
 TEST_F(VoorbeeldVensters, KeuzeVensterZonderHoofdvensterWaarschuwt) {
-  auto* w = new VoorbeeldKeuzeVenster(shell);
+  auto* w = new VoorbeeldKeuzeVenster(doc, shell);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Fout});
   ASSERT_EQ(shell.Berichten().size(), 1u);
@@ -130,7 +130,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterZonderHoofdvensterWaarschuwt) {
 }
 
 TEST_F(VoorbeeldVensters, DrieDVensterToontAlleenHetGekozenPlaatje) {
-  auto* w = new Voorbeelden3DVenster(shell, {}, Voorbeelden());
+  auto* w = new Voorbeelden3DVenster(doc, shell, {}, Voorbeelden());
   EXPECT_EQ(OpenVenster<Voorbeelden3DVenster>(), w);
   EXPECT_EQ(w->windowTitle(), "3-dimensional calculation examples");
   EXPECT_EQ(w->RadioGroup1->title(), "Choice of examples");
@@ -160,18 +160,18 @@ TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
   haken.NaLaden = [&] { ++naLaden; };
   haken.SluitPlotGeometrie3D = [&] { ++plotGesloten; };
   VoorbeeldKeuzeVenster::ModusVanModel = "Kalvo2D";
-  model().ProgrammaModus = "Kalvo3D";
-  sessie().BerekeningUitgevoerdStatisch = true;
-  auto* w = new Voorbeelden3DVenster(shell, haken, Voorbeelden());
+  doc.model().ProgrammaModus = "Kalvo3D";
+  doc.sessie().BerekeningUitgevoerdStatisch = true;
+  auto* w = new Voorbeelden3DVenster(doc, shell, haken, Voorbeelden());
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<Voorbeelden3DVenster>(), nullptr);
-  EXPECT_EQ(model().ProgrammaModus, "Kalvo3D");
-  EXPECT_EQ(model().AantalKnopen, 64);
-  EXPECT_EQ(model().AantalStaven, 116);
-  EXPECT_TRUE(sessie().Voorbeeld);
-  EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
-  EXPECT_FALSE(sessie().RasterCoordinatenBepaald);  // the lattice follows the nodes
+  EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");
+  EXPECT_EQ(doc.model().AantalKnopen, 64);
+  EXPECT_EQ(doc.model().AantalStaven, 116);
+  EXPECT_TRUE(doc.sessie().Voorbeeld);
+  EXPECT_FALSE(doc.sessie().BerekeningUitgevoerdStatisch);
+  EXPECT_FALSE(doc.sessie().RasterCoordinatenBepaald);  // the lattice follows the nodes
   EXPECT_EQ(naLaden, 1);
   EXPECT_EQ(plotGesloten, 1);
   EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Standaard});
@@ -180,12 +180,12 @@ TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
 }
 
 TEST_F(VoorbeeldVensters, DrieDVensterLaadtDeIndustrieleWerkplaats) {
-  auto* w = new Voorbeelden3DVenster(shell, {}, Voorbeelden());
+  auto* w = new Voorbeelden3DVenster(doc, shell, {}, Voorbeelden());
   w->ZetItemIndex(1);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-  EXPECT_EQ(model().AantalKnopen, 54);
-  EXPECT_EQ(sessie().Databestand, Voorbeelden() + "/IndustrialWorkshop.k3i");
-  EXPECT_TRUE(sessie().Voorbeeld);
+  EXPECT_EQ(doc.model().AantalKnopen, 54);
+  EXPECT_EQ(doc.sessie().Databestand, Voorbeelden() + "/IndustrialWorkshop.k3i");
+  EXPECT_TRUE(doc.sessie().Voorbeeld);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, TResourceLocalizer::Tekst(20000, 3654));
 }
@@ -193,31 +193,31 @@ TEST_F(VoorbeeldVensters, DrieDVensterLaadtDeIndustrieleWerkplaats) {
 // A file that cannot be opened: its error, no notice, the model and its 2D mode kept.
 // Cancel puts the mode back too.
 TEST_F(VoorbeeldVensters, DrieDVensterZonderVoorbeeldHerstelDeModus) {
-  MaakVoorbeeldEigentrillingen2D(model(), instellingen(), sessie());
-  const int knopen = model().AantalKnopen;
+  MaakVoorbeeldEigentrillingen2D(doc.model(), instellingen(), doc.sessie());
+  const int knopen = doc.model().AantalKnopen;
   int hersteld = 0, naLaden = 0;
   Voorbeelden3DVenster::Haken haken;
   haken.ModusHersteld = [&] { ++hersteld; };
   haken.NaLaden = [&] { ++naLaden; };
 
   VoorbeeldKeuzeVenster::ModusVanModel = "Kalvo2D";
-  model().ProgrammaModus = "Kalvo3D";
-  auto* w = new Voorbeelden3DVenster(shell, haken, map.pad().string());
+  doc.model().ProgrammaModus = "Kalvo3D";
+  auto* w = new Voorbeelden3DVenster(doc, shell, haken, map.pad().string());
   w->ZetItemIndex(2);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, "The calculation example could not be loaded");
-  EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
-  EXPECT_EQ(model().AantalKnopen, knopen);
-  EXPECT_FALSE(sessie().Voorbeeld);
+  EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo2D");
+  EXPECT_EQ(doc.model().AantalKnopen, knopen);
+  EXPECT_FALSE(doc.sessie().Voorbeeld);
   EXPECT_EQ(naLaden, 0);
   EXPECT_EQ(hersteld, 1);
 
   VoorbeeldKeuzeVenster::ModusVanModel = "Kalvo2D";
-  model().ProgrammaModus = "Kalvo3D";
-  w = new Voorbeelden3DVenster(shell, haken, Voorbeelden());
+  doc.model().ProgrammaModus = "Kalvo3D";
+  w = new Voorbeelden3DVenster(doc, shell, haken, Voorbeelden());
   QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
-  EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
+  EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo2D");
   EXPECT_EQ(hersteld, 2);
 }

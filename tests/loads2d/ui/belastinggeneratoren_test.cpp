@@ -37,7 +37,7 @@ class Generatoren2D : public kvtest::LastVensterTest {
     model() = b.m;
   }
   StaafBelastingVenster* PuntTabel() {
-    auto* t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(StaafBelastingSoort::Punt));
+    auto* t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), StaafBelastingSoort::Punt));
     t->Toon(nullptr);
     return t;
   }
@@ -123,7 +123,7 @@ TEST_F(Generatoren2D, OnleesbareCelOfVeldenWeigerenDeGeneratie) {
 
 TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
   model() = kvtest::TienStaven(1).m;
-  QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(StaafBelastingSoort::Verdeeld));
+  QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), StaafBelastingSoort::Verdeeld));
   t->Toon(nullptr);
   Klik(t, "BitBtn4");
   QPointer<StaafBelastingGenerator2D> g = t->Generator;
@@ -159,7 +159,7 @@ TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
   g->close();
   Klik(t, "BitBtn2");
   // A kind without an angle has no choice.
-  QPointer<StaafBelastingVenster> mt = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(StaafBelastingSoort::Moment));
+  QPointer<StaafBelastingVenster> mt = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), StaafBelastingSoort::Moment));
   mt->Toon(nullptr);
   Klik(mt, "BitBtn4");
   ASSERT_NE(mt->Generator, nullptr);

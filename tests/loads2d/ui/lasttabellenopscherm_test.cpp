@@ -33,7 +33,7 @@ TEST_F(LastTabellenOpScherm, KnoppenInBeeldInEenLaagWerkblad) {
   };
   const Tabel tabellen[] = {
       {"distributed loads",
-       [](Shell& s) -> TabelVenster* { return new StaafBelastingVenster(ProgrammaDocument(), s, StandaardOpmaak(StaafBelastingSoort::Verdeeld)); },
+       [](Shell& s) -> TabelVenster* { return new StaafBelastingVenster(ProgrammaDocument(), s, StandaardOpmaak(model(), StaafBelastingSoort::Verdeeld)); },
        {"MaskEdit1", "ComboBox2", "Button22", "CheckBox1", "BitBtn6", "Image2"}},
       {"base cases", [](Shell& s) -> TabelVenster* { return new BelastingGevallenVenster(ProgrammaDocument(), s); },
        {"MaskEdit1", "ComboBox1", "Label6", "BitBtn4"}},
@@ -80,7 +80,7 @@ TEST_F(LastTabellenOpScherm, WielOverDeKeuzeLijstenVerwijdertNiets) {
   QMdiArea werkblad;
   werkblad.resize(1300, 620);
   werkblad.show();
-  QPointer<TabelVenster> w = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(StaafBelastingSoort::Verdeeld));
+  QPointer<TabelVenster> w = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), StaafBelastingSoort::Verdeeld));
   QMdiSubWindow* sub = w->Toon(&werkblad);
   QApplication::processEvents();
   for (const char* naam : {"ComboBox2", "ComboBox1"}) {

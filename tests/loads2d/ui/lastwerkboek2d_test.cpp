@@ -75,7 +75,7 @@ TEST_F(LastWerkboek2D, BalklastenAnnulerenNaImportHerstelt) {
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
   l->Open(model());
   const Model voor = model();
-  auto* w = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(StaafBelastingSoort::Verdeeld));
+  auto* w = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), StaafBelastingSoort::Verdeeld));
   w->Toon(nullptr);
   QPointer<StaafBelastingVenster> venster = w;
   Klik(w, "NaarExcel");

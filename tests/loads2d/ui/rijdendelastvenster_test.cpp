@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "core/model.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/stringgrid.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -24,7 +25,7 @@ class RijdendeLast : public kvtest::LastVensterTest {
   RijdendeLastVenster* Open() {
     model() = kvtest::TienStaven(1).m;
     OpenBelastingGevallen(model());
-    auto* w = new RijdendeLastVenster(shell);
+    auto* w = new RijdendeLastVenster(ProgrammaDocument(), shell);
     w->show();
     return w;
   }
@@ -83,7 +84,7 @@ TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
   w->SluitenClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Opened again over the generated cases: the same train, bars and positions.
-  auto* v = new RijdendeLastVenster(shell);
+  auto* v = new RijdendeLastVenster(ProgrammaDocument(), shell);
   v->show();
   EXPECT_EQ(v->StringGrid1->item(2, 3 - v->StringGrid1->FixedCols())->checkState(), Qt::Checked);
   EXPECT_EQ(v->StringGrid1->item(1, 3 - v->StringGrid1->FixedCols())->checkState(), Qt::Unchecked);

@@ -20,7 +20,7 @@ using kvtest::T;
 class StaafBelastingTabelGevallen : public kvtest::LastVensterTest {
  protected:
   StaafBelastingVenster* Tabel(StaafBelastingSoort s) {
-    auto* t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(s));
+    auto* t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), s));
     t->Toon(nullptr);
     QApplication::processEvents();
     return t;

@@ -611,7 +611,7 @@ TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer)
   EXPECT_FALSE(fs::exists(map.bestand(T(281))));
   NumeriekeUitvoerVenster::Omgeving o;
   o.shell = &shell;
-  auto numeriek = std::make_unique<NumeriekeUitvoerVenster>(o);
+  auto numeriek = std::make_unique<NumeriekeUitvoerVenster>(w->document(), o);
   EXPECT_EQ(numeriek->RapportPad(), map.bestand("werk/variant.kvs"));
   EXPECT_EQ(StaafDiagramVenster::PaginaOpties(w->document().sessie(), 0, true, 0).bestandsNaam, T(1987) + "variant");
   w->werkblad()->closeAllSubWindows();
@@ -763,7 +763,7 @@ TEST_F(MainFormTest, UitvoerNaastHetModelOfInDeGebruikersMap) {
 TEST_F(MainFormTest, SneltoetsVanHetVensterMetDeFocusWint) {
   auto w = Maak();
   w->show();
-  auto* editor = new RapportEditor(shell);
+  auto* editor = new RapportEditor(w->document(), shell);
   w->werkblad()->addSubWindow(editor)->show();
   QApplication::setActiveWindow(w.get());
   editor->RichEdit1->setFocus();

@@ -642,11 +642,18 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
        [&]() -> QWidget* {
          NumeriekeUitvoerVenster::Omgeving o;
          o.shell = &shell;
-         return NumeriekeUitvoerVenster::Open(o, f->werkblad());
+         return NumeriekeUitvoerVenster::Open(f->document(), o, f->werkblad());
        }},
       {"TForm49", [&]() -> QWidget* { return ResultaatKeuzeVenster2D::Open(f->document(), f->werkblad(), shell); }},
-      {"TForm114", [&]() -> QWidget* { return TekenOptiesVenster3D::Open(plot3D(), shell); }},
-      {"TSelectieStaven3D", [&]() -> QWidget* { return ZichtbareStavenVenster3D::Open(plot3D(), shell); }},
+      {"TForm114", [&]() -> QWidget* {
+         GeometrieVenster3D* p = plot3D();
+         return TekenOptiesVenster3D::Open(p->document(), p, shell);
+       }},
+      {"TSelectieStaven3D",
+       [&]() -> QWidget* {
+         GeometrieVenster3D* p = plot3D();
+         return ZichtbareStavenVenster3D::Open(p->document(), p, shell);
+       }},
       {"TPlotSpectrum",
        [&]() -> QWidget* {
          auto* v = new SpectrumPlotVenster(f->document(), shell);
@@ -655,14 +662,36 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
        }},
       {"TForm56", [&]() -> QWidget* { return RasterVenster::Open(f->document(), plot2D(), shell); }},
       {"TForm58", [&]() -> QWidget* { return SnapVenster::Open(f->document(), plot2D(), shell); }},
-      {"TForm113", [&]() -> QWidget* { return PortaalGeneratorVenster3D::Open(plot3D(), shell); }},
-      {"TKv2_3DGRafischPuntlasten", [&]() -> QWidget* { return KnoopLastDialoog3D::Open(plot3D(), shell, 2, 0); }},
+      {"TForm113",
+       [&]() -> QWidget* {
+         GeometrieVenster3D* p = plot3D();
+         return PortaalGeneratorVenster3D::Open(p->document(), p, shell);
+       }},
+      {"TKv2_3DGRafischPuntlasten",
+       [&]() -> QWidget* {
+         GeometrieVenster3D* p = plot3D();
+         return KnoopLastDialoog3D::Open(p->document(), p, shell, 2, 0);
+       }},
       {"TGrafischeInvoer3DVerdeeldeStaafbelasting",
-       [&]() -> QWidget* { return VerdeeldeLastDialoog3D::Open(plot3D(), shell, 1, 3); }},
-      {"TGrafischeInvoer3DPuntlastStaafbelasting", [&]() -> QWidget* { return PuntLastDialoog3D::Open(plot3D(), shell, 1, 3); }},
-      {"TGrafischeInvoer3DTempStaafbelasting", [&]() -> QWidget* { return TemperatuurLastDialoog3D::Open(plot3D(), shell, 1); }},
+       [&]() -> QWidget* {
+         GeometrieVenster3D* p = plot3D();
+         return VerdeeldeLastDialoog3D::Open(p->document(), p, shell, 1, 3);
+       }},
+      {"TGrafischeInvoer3DPuntlastStaafbelasting",
+       [&]() -> QWidget* {
+         GeometrieVenster3D* p = plot3D();
+         return PuntLastDialoog3D::Open(p->document(), p, shell, 1, 3);
+       }},
+      {"TGrafischeInvoer3DTempStaafbelasting",
+       [&]() -> QWidget* {
+         GeometrieVenster3D* p = plot3D();
+         return TemperatuurLastDialoog3D::Open(p->document(), p, shell, 1);
+       }},
       {"TKv2_3DGrafischeInvoerWillekurigeStaafBelasting",
-       [&]() -> QWidget* { return WillekeurigeLastDialoog3D::Open(plot3D(), shell, 1, 3); }},
+       [&]() -> QWidget* {
+         GeometrieVenster3D* p = plot3D();
+         return WillekeurigeLastDialoog3D::Open(p->document(), p, shell, 1, 3);
+       }},
   };
   // The bar-load tables, which the chooser of their dimension opens by kind.
   const std::pair<const char*, int> soorten[] = {
@@ -726,7 +755,7 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
     SluitAlles();
   }
   // The report editor, which is no window of the table: the report's topic.
-  auto* editor = new RapportEditor(shell, f->werkblad());
+  auto* editor = new RapportEditor(f->document(), shell, f->werkblad());
   ToonInWerkblad(f->werkblad(), editor);
   geopend.clear();
   QTest::mouseClick(editor->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
@@ -754,7 +783,7 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
     for (const auto& [soort, plaatje] : soorten) {
       SCOPED_TRACE(std::string(plaatje) + " language " + std::to_string(taal));
       Bouw(ModelSoort::TweeD);
-      QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(soort));
+      QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), soort));
       auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
       ASSERT_NE(l, nullptr);
       EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),

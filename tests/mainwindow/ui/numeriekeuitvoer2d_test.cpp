@@ -16,6 +16,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/ui/invoerdocument.h"
 #include "mainwindow/ui/numeriekrapport2dhaak.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
 #include "solver2d/berekening2d.h"
@@ -31,6 +32,8 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 class NumeriekeUitvoer2DTest : public ::testing::Test {
  protected:
+  // The window's document: the program's model and session, which the writers read.
+  InvoerDocument doc{model(), sessie()};
   void SetUp() override {
     bewaard = model();
     sessieBewaard = sessie();
@@ -77,8 +80,8 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
     NumeriekeUitvoerVenster::Omgeving o;
     o.shell = &shell;
     o.toonRapport = [this](const std::string& pad) { getoond.push_back(pad); };
-    ZetNumeriekRapport2D(o, [this] { return resultaten; }, model());
-    return NumeriekeUitvoerVenster::Open(o, &werkblad);
+    ZetNumeriekRapport2D(o, [this] { return resultaten; }, doc.model());
+    return NumeriekeUitvoerVenster::Open(doc, o, &werkblad);
   }
   void Klik(NumeriekeUitvoerVenster* w, const char* knop) { QTest::mouseClick(w->findChild<QPushButton*>(knop), Qt::LeftButton); }
   std::string Rapport() const { return (map.pad() / "v1.2" / "ligger.kvs").string(); }

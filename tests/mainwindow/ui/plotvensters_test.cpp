@@ -146,7 +146,7 @@ TEST_F(PlotVensters, EscapeOpEenTabelSluitTabelEnPlotZonderLeegKader) {
 TEST_F(PlotVensters, RaamwerkenVensterZetHetInvoermenuUitEnVinktDeGeometrie) {
   model().ProgrammaModus = "Kalvo3D";
   ASSERT_TRUE(f->Actie("InvoerControle")->isEnabled());
-  QPointer<RaamwerkenVenster3D> r = RaamwerkenVenster3D::Open(nullptr, f->shell());
+  QPointer<RaamwerkenVenster3D> r = RaamwerkenVenster3D::Open(f->document(), nullptr, f->shell());
   ASSERT_FALSE(r.isNull());
   EXPECT_FALSE(f->Actie("InvoerControle")->isEnabled());
   ASSERT_TRUE(RaamwerkenVenster3D::GeometrieIngevoerd);

@@ -36,7 +36,7 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 class PortaalVenster : public ::testing::Test {
  protected:
-  Document doc{model(), sessie()};
+  Document doc{model(), sessie()};  // the 3D generator's document: the program's model
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
@@ -192,7 +192,7 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
     v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
     v->resize(900, 700);
   };
-  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(nullptr, shell);
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
   ASSERT_TRUE(w->BitBtn1->isEnabled());
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
@@ -232,7 +232,7 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
     v->resize(900, 700);
   };
   SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
-  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(nullptr, shell);
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
   EXPECT_FALSE(v->PortaalAssen->isHidden());
@@ -333,7 +333,7 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
     v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
     v->resize(900, 700);
   };
-  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(nullptr, shell);
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   TekenPortaal();
   QPointer<GeometrieVenster2D> tekening = v;

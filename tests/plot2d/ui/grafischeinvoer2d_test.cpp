@@ -417,7 +417,7 @@ TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
 class OpenTabel : public GrafischeInvoer {
  protected:
   StaafBelastingVenster* Tabel(StaafBelastingSoort s) {
-    auto* t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(s));
+    auto* t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), s));
     t->Toon(nullptr);
     QApplication::processEvents();
     return t;

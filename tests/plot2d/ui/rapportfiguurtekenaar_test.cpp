@@ -229,7 +229,7 @@ TEST_F(RapportFiguur, TheNumericReportButtonPlacesThePerBarAndEnvelopePicturesOf
   const RapportFiguurHaak oud = FiguurHaak();
   InstallerenRapportFiguren(doc);
   {
-    RapportEditor editor(shell);
+    RapportEditor editor(doc, shell);
     editor.InstellenFiguurKnoppen(false);
     editor.RichEdit1->setPlainText(QString::fromStdString(tekst));
     ASSERT_TRUE(editor.SpeedButton14->isEnabled());

@@ -131,7 +131,7 @@ TEST_F(Volgen3D, ACaseTabTurnsTheLoadTablesAndTheBarLoadDialog) {
   GeometrieVenster3D* plot = Plot(1);
   QPointer<VerdeeldeBelastingVenster3D> verdeeld = Tabel<VerdeeldeBelastingVenster3D>();
   QPointer<KnoopBelastingVenster3D> knoop = Tabel<KnoopBelastingVenster3D>();
-  VerdeeldeLastDialoog3D* d = VerdeeldeLastDialoog3D::Open(plot, shell, 1, 2);
+  VerdeeldeLastDialoog3D* d = VerdeeldeLastDialoog3D::Open(plot->document(), plot, shell, 1, 2);
   EXPECT_EQ(d->Edit5->text().trimmed(), "1");
   EXPECT_EQ(d->StringGrid1->Cel(1, 0), StrFixed(-1, 9, 3));
   EXPECT_EQ(TabHint(plot), "Eigen gewicht");
@@ -158,7 +158,7 @@ TEST_F(Volgen3D, TheEarthquakeTabMovesNoTableAndTheDialogCannotWriteThere) {
   GeometrieVenster3D* plot = Plot(1);
   ASSERT_EQ(plot->findChild<QTabBar*>("TabSet1")->count(), 4);
   QPointer<VerdeeldeBelastingVenster3D> verdeeld = Tabel<VerdeeldeBelastingVenster3D>();
-  VerdeeldeLastDialoog3D* d = VerdeeldeLastDialoog3D::Open(plot, shell, 1, 2);
+  VerdeeldeLastDialoog3D* d = VerdeeldeLastDialoog3D::Open(plot->document(), plot, shell, 1, 2);
   KiesTab(plot, 3);
   EXPECT_EQ(verdeeld->GevalGetoond(), 1);
   EXPECT_EQ(TabHint(plot), T(4633));
@@ -175,7 +175,7 @@ TEST_F(Volgen3D, TheDirectionTurnsThePointAndArbitraryTablesAndTheDialog) {
   GeometrieVenster3D* plot = Plot(1);
   QPointer<PuntLastVenster3D> punt = Tabel<PuntLastVenster3D>();
   QPointer<WillekeurigeBelastingVenster3D> wil = Tabel<WillekeurigeBelastingVenster3D>();
-  PuntLastDialoog3D* d = PuntLastDialoog3D::Open(plot, shell, 2, plot->Richting());
+  PuntLastDialoog3D* d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, plot->Richting());
   ASSERT_EQ(plot->Richting(), 2);
   EXPECT_EQ(d->Label6->text().toStdString(), T(374) + T(372));
   EXPECT_EQ(d->StringGrid1->Cel(1, 1), StrFixed(-3, 9, 3));
@@ -244,7 +244,7 @@ TEST_F(Volgen3D, ApplyShowsAndHidesTheSectionScale) {
   GeometrieVenster3D* plot = Plot(0);
   QWidget* paneel = plot->findChild<QWidget*>("Panel15");
   EXPECT_TRUE(paneel->isHidden());
-  TekenOptiesVenster3D* opties = TekenOptiesVenster3D::Open(plot, shell);
+  TekenOptiesVenster3D* opties = TekenOptiesVenster3D::Open(plot->document(), plot, shell);
   QTest::mouseClick(opties->CheckBox(13), Qt::LeftButton);
   Klik(opties, "BitBtn1");
   EXPECT_FALSE(paneel->isHidden());
@@ -262,7 +262,7 @@ TEST_F(Volgen3D, MissingSectionModuliAreWarnedOncePerApply) {
   EXPECT_TRUE(plot->findChild<QWidget*>("Panel15")->isHidden());
   EXPECT_TRUE(shell.Berichten().empty());
   // With them open: Apply with the outlines on warns once; the option stays on.
-  TekenOptiesVenster3D* opties = TekenOptiesVenster3D::Open(plot, shell);
+  TekenOptiesVenster3D* opties = TekenOptiesVenster3D::Open(plot->document(), plot, shell);
   QTest::mouseClick(opties->CheckBox(13), Qt::LeftButton);
   Klik(opties, "BitBtn1");
   Teken(plot);

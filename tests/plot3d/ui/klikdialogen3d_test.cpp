@@ -1,6 +1,7 @@
 // The click dialogs of the 3D plot window: the node dialog (removal renumbers and proposes
 // the next node; a node on a bar is refused), the nodal-load dialog opened by a click (an
-// open node-load table is ended first and both values stay; a removed node is refused),
+// open node-load table is ended first and both values stay; a removed node is refused; on a
+// plot of a document of its own it writes that document),
 // the value dialog refusing an unreadable number by its field, the point-load dialog whose
 // Cancel leaves the list as it was, and the portal window appending to a typed model.
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ class KlikDialogen3D : public kvtest::TabelVensterTest {
 
 TEST_F(KlikDialogen3D, KnoopVerwijderenVernummertEnStelVolgendeKnoopVoor) {
   GeometrieVenster3D* plot = Plot();
-  KnoopVenster3D* d = KnoopVenster3D::Open(plot, shell, 3);
+  KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 3);
   d->CheckBox1->setChecked(true);
   Klik(d, "BitBtn1");
   EXPECT_EQ(model().AantalKnopen, 4);
@@ -87,7 +88,7 @@ TEST_F(KlikDialogen3D, KnoopVerwijderenVernummertEnStelVolgendeKnoopVoor) {
 TEST_F(KlikDialogen3D, KnoopAanStaafGeeft522) {
   GeometrieVenster3D* plot = Plot();
   const Model voor = model();
-  KnoopVenster3D* d = KnoopVenster3D::Open(plot, shell, 2);
+  KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 2);
   d->CheckBox1->setChecked(true);
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(522)));
@@ -97,7 +98,7 @@ TEST_F(KlikDialogen3D, KnoopAanStaafGeeft522) {
 
 TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
   GeometrieVenster3D* plot = Plot();
-  KnoopVenster3D* d = KnoopVenster3D::Open(plot, shell, 3);
+  KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 3);
   d->Edit2->setText("1,5");
   d->Edit3->setText("abc");
   Klik(d, "BitBtn1");
@@ -138,9 +139,36 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   EXPECT_TRUE(plot->Invoer().KanUndo(InvoerModus3D::KnoopLasten, 1));
 }
 
+// A plot on a document of its own: the nodal-load dialog its click opens writes that
+// document, and the program's model stays as it was.
+TEST_F(KlikDialogen3D, KnoopLastDialoogSchrijftHetDocumentVanDePlot) {
+  Document eigen;
+  eigen.model() = model();
+  eigen.sessie().PlotType = 2;
+  const auto programma = model().KnoopBelastingen;
+  GeometrieVenster3D* plot = GeometrieVenster3D::Open(eigen, nullptr, shell);
+  plot->resize(1000, 700);
+  QApplication::processEvents();
+  plot->FormPaint();
+  plot->findChild<QToolButton*>("SpeedButton18")->click();
+  plot->findChild<QToolButton*>("SpeedButton23")->click();  // moment about Y
+  plot->FormPaint();
+  plot->Klik(Pixel(plot, 5));
+  KnoopLastDialoog3D* d = OpenVenster<KnoopLastDialoog3D>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(&d->document(), &eigen);
+  d->Edit1->setText("12,5");
+  Klik(d, "BitBtn1");
+  EXPECT_DOUBLE_EQ(eigen.model().KnoopBelastingen[0][28], 12.5);  // node 5, My, first case
+  EXPECT_DOUBLE_EQ(eigen.model().KnoopBelastingen[0][20], -3.0);  // node 4's load stays
+  EXPECT_EQ(model().KnoopBelastingen, programma);
+  plot->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(KlikDialogen3D, KnoopLastOpVerdwenenKnoopGeweigerd) {
   GeometrieVenster3D* plot = Plot(2);
-  KnoopLastDialoog3D* d = KnoopLastDialoog3D::Open(plot, shell, 5, 0);
+  KnoopLastDialoog3D* d = KnoopLastDialoog3D::Open(plot->document(), plot, shell, 5, 0);
   model().AantalKnopen = 4;  // removed meanwhile
   d->Edit1->setText("3");
   const auto voor = model().KnoopBelastingen;
@@ -152,13 +180,13 @@ TEST_F(KlikDialogen3D, KnoopLastOpVerdwenenKnoopGeweigerd) {
 TEST_F(KlikDialogen3D, PuntLastAnnulerenLaatLijstZoalsHijWas) {
   GeometrieVenster3D* plot = Plot(1);
   const auto aantal = model().AantalPuntlasten3D;
-  PuntLastDialoog3D* d = PuntLastDialoog3D::Open(plot, shell, 2, 1);
+  PuntLastDialoog3D* d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, 1);
   EXPECT_EQ(d->Index(), -1);
   Klik(d, "BitBtn2");
   EXPECT_EQ(model().AantalPuntlasten3D, aantal);
   EXPECT_TRUE(model().Puntlasten3D[0][1].empty());
   // OK with a place beyond the bar (length 4): 385 and nothing made.
-  d = PuntLastDialoog3D::Open(plot, shell, 2, 1);
+  d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, 1);
   d->StringGrid1->ZetCel(1, 0, "4.001");
   d->StringGrid1->ZetCel(1, 1, "-10");
   Klik(d, "BitBtn1");
@@ -173,7 +201,8 @@ TEST_F(KlikDialogen3D, PuntLastAnnulerenLaatLijstZoalsHijWas) {
 TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
   instellingen().UitvoerEmachtFormaat = false;
   GeometrieVenster3D* plot = Plot(2);
-  LastWaardeVenster3D* d = LastWaardeVenster3D::Open(plot, shell, WaardeSoort3D::KnoopLast, 6 * 3 + 2, 0, 0);
+  LastWaardeVenster3D* d =
+      LastWaardeVenster3D::Open(plot->document(), plot, shell, WaardeSoort3D::KnoopLast, 6 * 3 + 2, 0, 0);
   EXPECT_EQ(d->Edit1->text().toStdString(), "-3.000");
   EXPECT_EQ(d->Label1->text().toStdString(), T(3352) + "[kN]");
   d->Edit1->setText("x");
@@ -188,7 +217,7 @@ TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
 TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   GeometrieVenster3D* plot = Plot();
   PortaalGeneratorVenster3D::Open2DPortaal = nullptr;  // no main window to open the 2D window
-  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot, shell);
+  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), plot, shell);
   EXPECT_FALSE(w->BitBtn1->isEnabled());
   EXPECT_FALSE(w->BitBtn2->isEnabled());
   EXPECT_EQ(w->Edit4->text(), "6");
@@ -228,7 +257,7 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   int eigenschappen = 0;
   PortaalGeneratorVenster3D::Open2DPortaal = nullptr;
   PortaalGeneratorVenster3D::OpenStaafEigenschappen = [&] { ++eigenschappen; };
-  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot, shell);
+  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), plot, shell);
   EXPECT_FALSE(staaf->isChecked());  // bar input ended
   for (const char* k : knoppen) {
     EXPECT_FALSE(plot->findChild<QToolButton*>(k)->isEnabled()) << k;

@@ -105,7 +105,7 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
 };
 
 TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot, shell);
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
   EXPECT_EQ(w->objectName(), "TKv2_3D_2Dschermen");
   EXPECT_EQ(w->Edit4->text(), "2");
   EXPECT_EQ(w->Edit5->text(), "1");
@@ -178,7 +178,7 @@ TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
   // The placement adds bars: an open bar-property window ends with its OK first (what was
   // typed reaches its bar) and opens again on the bars as they are.
   GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot, shell);
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
   TekenEnSluit(w);
   auto* e = new StaafEigenschappenVenster3D(ProgrammaDocument(), shell);
   e->Toon(nullptr);
@@ -198,7 +198,7 @@ TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
 }
 
 TEST_F(RaamwerkenVenster, SamenvallendeKnopenGevraagdJaNeemtDeGeneratieTerug) {
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot, shell);
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
   TekenEnSluit(w);
   Plaatsing(w, "20", "0", "0", "0");
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
@@ -223,7 +223,7 @@ TEST_F(RaamwerkenVenster, SamenvallendeKnopenGevraagdJaNeemtDeGeneratieTerug) {
 }
 
 TEST_F(RaamwerkenVenster, OnbewaardRaamwerkGevraagdLeegRaamwerkGeweigerd) {
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot, shell);
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   ASSERT_TRUE(tekening);
   // A changed frame not saved as a portal file: the frame's own question (No).

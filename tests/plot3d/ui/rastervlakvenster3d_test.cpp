@@ -64,7 +64,7 @@ class RasterVlak3D : public kvtest::TabelVensterTest {
   RasterVlakVenster3D* Dialoog(int vlak = 1) {
     GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>() ? OpenVenster<GeometrieVenster3D>() : Plot();
     plot->Vlak().Vlakkeuze = vlak;
-    return RasterVlakVenster3D::Open(*plot, shell);
+    return RasterVlakVenster3D::Open(plot->document(), *plot, shell);
   }
   static double Cel(RasterVlakVenster3D* d, int rij) {
     double x = -99;

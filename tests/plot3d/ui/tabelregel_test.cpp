@@ -201,7 +201,8 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
        }},
       {"3D node dialog", plot3D, knopen3D, 1, 1,
        [this](TabelVenster*) {
-         KnoopVenster3D* d = KnoopVenster3D::Open(OpenVenster<GeometrieVenster3D>(), shell, 3);
+         auto* v = OpenVenster<GeometrieVenster3D>();
+         KnoopVenster3D* d = KnoopVenster3D::Open(v->document(), v, shell, 3);
          d->Edit1->setText("7");
          Klik(d, "BitBtn1");
        }},
@@ -209,7 +210,7 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
        [this](TabelVenster*) {
          auto* v = OpenVenster<GeometrieVenster3D>();
          v->Vlak().Vlakkeuze = 1;
-         RasterVlakVenster3D* d = RasterVlakVenster3D::Open(*v, shell);
+         RasterVlakVenster3D* d = RasterVlakVenster3D::Open(v->document(), *v, shell);
          d->Edit2->setText("0");
          d->Edit3->setText("8");
          shell.Antwoord(BoxAntwoord::Ja);

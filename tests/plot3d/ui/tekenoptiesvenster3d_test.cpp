@@ -48,7 +48,7 @@ class TekenOpties3D : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   TekenOptiesVenster3D* Opties() {
-    auto* d = new TekenOptiesVenster3D(nullptr, shell, false);
+    auto* d = new TekenOptiesVenster3D(doc, nullptr, shell, false);
     d->show();
     return d;
   }
@@ -114,7 +114,7 @@ TEST_F(TekenOpties3D, DirecteKeuzeBlijftInDeVolgendePlot) {
     SchrijfSchalenBelastingen3D(instellingen());
     SchrijfWaardenPlottenBelastingen3D(instellingen());
     GeometrieVenster3D* plot = Plot();
-    TekenOptiesVenster3D* d = TekenOptiesVenster3D::Open(plot, shell);
+    TekenOptiesVenster3D* d = TekenOptiesVenster3D::Open(plot->document(), plot, shell);
     ASSERT_TRUE(d->CheckBox(g.vak)->isEnabled());
     EXPECT_EQ(d->CheckBox(g.vak)->isChecked(), begin);
     d->CheckBox(g.vak)->click();
@@ -123,7 +123,7 @@ TEST_F(TekenOpties3D, DirecteKeuzeBlijftInDeVolgendePlot) {
     plot = Plot();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenVenster<TekenOptiesVenster3D>(), nullptr);
-    d = TekenOptiesVenster3D::Open(plot, shell);
+    d = TekenOptiesVenster3D::Open(plot->document(), plot, shell);
     EXPECT_EQ(instellingen().*g.optie, !begin);
     EXPECT_EQ(d->CheckBox(g.vak)->isChecked(), !begin);
     d->close();

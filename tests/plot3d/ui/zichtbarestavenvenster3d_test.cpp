@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "calculation/ui/document.h"
 #include "core/model.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
@@ -22,12 +23,13 @@ using kvtest::T;
 
 class ZichtbareStaven3D : public kvtest::TabelVensterTest {
  protected:
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;
     for (int k = 0; k <= 12; ++k) b.Knoop(k, 0, 0);
     for (int k = 1; k <= 12; ++k) b.Staaf(k, k + 1, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
-    model() = b.m;
+    doc.model() = b.m;
   }
   void TearDown() override {
     if (auto* d = OpenVenster<ZichtbareStavenVenster3D>()) d->close();
@@ -61,29 +63,29 @@ TEST_F(ZichtbareStaven3D, LijstenEnWeigeringen) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.lijst);
     shell.Wis();
-    sessie().StavenTekenen = vorige;
-    sessie().ZichtbareStavenTekst = "1,2";
-    QPointer<ZichtbareStavenVenster3D> d = ZichtbareStavenVenster3D::Open(nullptr, shell);
+    doc.sessie().StavenTekenen = vorige;
+    doc.sessie().ZichtbareStavenTekst = "1,2";
+    QPointer<ZichtbareStavenVenster3D> d = ZichtbareStavenVenster3D::Open(doc, nullptr, shell);
     EXPECT_EQ(d->Edit1->text(), "1,2");
     d->Edit1->setText(g.lijst);
     d->OKClick();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(sessie().StavenTekenen, g.zichtbaar);
+    EXPECT_EQ(doc.sessie().StavenTekenen, g.zichtbaar);
     EXPECT_EQ(shell.Teksten(), g.teksten);
     // A refused list keeps the window open and the list of before.
     EXPECT_EQ(d.isNull(), g.teksten.empty());
-    EXPECT_EQ(sessie().ZichtbareStavenTekst, g.teksten.empty() ? g.lijst : "1,2");
+    EXPECT_EQ(doc.sessie().ZichtbareStavenTekst, g.teksten.empty() ? g.lijst : "1,2");
     if (d) d->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 
 TEST_F(ZichtbareStaven3D, EersteKeerAlleStavenVoorgesteld) {
-  ZichtbareStavenVenster3D* d = ZichtbareStavenVenster3D::Open(nullptr, shell);
+  ZichtbareStavenVenster3D* d = ZichtbareStavenVenster3D::Open(doc, nullptr, shell);
   EXPECT_EQ(d->Edit1->text(), "1-12");
   EXPECT_EQ(d->Label4->text(), " 12");
   d->OKClick();
-  EXPECT_EQ(sessie().StavenTekenen, std::vector<bool>(12, true));
+  EXPECT_EQ(doc.sessie().StavenTekenen, std::vector<bool>(12, true));
 }
 
 }  // namespace

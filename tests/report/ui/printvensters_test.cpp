@@ -17,6 +17,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "report/ui/koptekstvenster.h"
 #include "report/ui/logovenster.h"
@@ -30,10 +31,11 @@ std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
 
 class PrintVensters : public ::testing::Test {
  protected:
+  InvoerDocument doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
     instellingen().TaalOffset = 20000;
-    model().ProgrammaModus = "Kalvo2D";
+    doc.model().ProgrammaModus = "Kalvo2D";
     printToestand() = PrintToestand{};
   }
   void TearDown() override {
@@ -51,7 +53,7 @@ class PrintVensters : public ::testing::Test {
 };
 
 TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
-  KoptekstVenster* w = KoptekstVenster::Open(shell);
+  KoptekstVenster* w = KoptekstVenster::Open(doc, shell);
   EXPECT_EQ(w->objectName(), "TForm77");
   EXPECT_EQ(w->windowTitle().toStdString(), T(1401));
   EXPECT_EQ(w->Edit1->text().toStdString(), T(9));  // no sub-key: the 2D title
@@ -66,7 +68,7 @@ TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
   // leaves the font regular.
   SchrijfWaarde("PrinterKopTekst", "SizeFont", 3);
   SchrijfWaarde("PrinterKopTekst", "Style", 7);
-  w = KoptekstVenster::Open(shell);
+  w = KoptekstVenster::Open(doc, shell);
   EXPECT_EQ(w->HeaderFont().grootte, 3);
   EXPECT_EQ(w->Edit1->font().pointSize(), 6);
   EXPECT_EQ(w->Edit1->text(), "");
@@ -94,10 +96,10 @@ TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
 TEST_F(PrintVensters, KopEnLogoOpenenWaarZeGeslotenWerden) {
   // Each window comes back where the user left it, however it was closed.
   const QPoint plaats(40, 50);
-  KoptekstVenster* kop = KoptekstVenster::Open(shell);
+  KoptekstVenster* kop = KoptekstVenster::Open(doc, shell);
   kop->move(plaats);
   Klik(kop, "BitBtn2");
-  EXPECT_EQ(KoptekstVenster::Open(shell)->pos(), plaats);
+  EXPECT_EQ(KoptekstVenster::Open(doc, shell)->pos(), plaats);
 
   LogoVenster* logo = LogoVenster::Open(shell, nullptr);
   logo->move(plaats + QPoint(7, 9));
@@ -108,7 +110,7 @@ TEST_F(PrintVensters, KopEnLogoOpenenWaarZeGeslotenWerden) {
 TEST_F(PrintVensters, KopEnLogoLettertypenVolgenDeGrootte) {
   // Twice the first size doubles every font, the header font shown in the edit too; a
   // window eight times as large stops at 48 points; back at the first size the first fonts.
-  KoptekstVenster* kop = KoptekstVenster::Open(shell);
+  KoptekstVenster* kop = KoptekstVenster::Open(doc, shell);
   LogoVenster* logo = LogoVenster::Open(shell, nullptr);
   for (QWidget* w : {static_cast<QWidget*>(kop), static_cast<QWidget*>(logo)}) {
     SCOPED_TRACE(w->objectName().toStdString());
@@ -184,7 +186,7 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
 }
 
 TEST_F(PrintVensters, PrintInstellingenKaderEnRichting) {
-  PrintInstellingenVenster* w = PrintInstellingenVenster::Open(shell, nullptr);
+  PrintInstellingenVenster* w = PrintInstellingenVenster::Open(doc, shell, nullptr);
   EXPECT_EQ(w->objectName(), "TForm81");
   EXPECT_EQ(w->windowTitle().toStdString(), T(2246));
   // Without "Marges": portrait text and border lines on; the first press switches them off
@@ -205,19 +207,19 @@ TEST_F(PrintVensters, PrintInstellingenKaderEnRichting) {
   EXPECT_FALSE(SubsleutelBestaat("GrafischeRichting"));
   EXPECT_TRUE(instellingen().PrinterStaand);
   // Landscape and OK: 0.
-  w = PrintInstellingenVenster::Open(shell, nullptr);
+  w = PrintInstellingenVenster::Open(doc, shell, nullptr);
   w->RadioButton2->setChecked(true);
   Klik(w, "BitBtn2");
   EXPECT_EQ(LeesWaarde("GrafischeRichting", "CodeDirectionGrafics", -1), 0);
   EXPECT_FALSE(instellingen().PrinterStaand);
   // The next window shows it.
-  w = PrintInstellingenVenster::Open(shell, nullptr);
+  w = PrintInstellingenVenster::Open(doc, shell, nullptr);
   EXPECT_TRUE(w->RadioButton2->isChecked());
   instellingen().PrinterStaand = true;
 }
 
 TEST_F(PrintVensters, PrintInstellingenOpentKopEnLogoEnSluitZe) {
-  PrintInstellingenVenster* w = PrintInstellingenVenster::Open(shell, nullptr);
+  PrintInstellingenVenster* w = PrintInstellingenVenster::Open(doc, shell, nullptr);
   Klik(w, "BitBtn3");
   Klik(w, "BitBtn6");
   ASSERT_TRUE(OpenVenster<KoptekstVenster>());

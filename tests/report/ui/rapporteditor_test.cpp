@@ -23,6 +23,7 @@
 #include "core/opnameshell.h"
 #include "core/recentbestanden.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "report/rtflezer.h"
 #include "report/ui/zoekvenster.h"
 #include "support/testhulp.h"
@@ -35,12 +36,13 @@ std::string Tekst(int positie) { return TResourceLocalizer::Tekst(20000, positie
 /// editor that answers its file dialogs from the test.
 class EditorTest : public ::testing::Test {
  protected:
+  InvoerDocument doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
     LeesRecenteTekstBestanden();
     instellingen().TaalOffset = 20000;
     instellingen().RTFUitvoer = true;
-    w = new RapportEditor(shell);
+    w = new RapportEditor(doc, shell);
     w->openDialoog = [this](const std::string&, const QStringList&, int) { return openAntwoord; };
     w->saveDialoog = [this](const std::string& start, const QStringList&, int index) {
       saveStart = start;
@@ -160,7 +162,7 @@ TEST_F(EditorTest, BewerktRapportSlaatTekstEnOpmaakGelijkwaardigOp) {
   QTextCursor c = Selectie();
   c.insertText("Kalvoran!");
   ASSERT_TRUE(w->Schrijventekstbestand1Click());
-  RapportEditor tweede(shell);
+  RapportEditor tweede(doc, shell);
   ASSERT_TRUE(tweede.Open(pad));
   EXPECT_EQ(tweede.RichEdit1->toPlainText(), w->RichEdit1->toPlainText());
   const QTextCharFormat titel = OpmaakVan(tweede.RichEdit1->document(), 1, 3);
@@ -266,7 +268,7 @@ TEST_F(EditorTest, SluitenZonderOpslaanOfOngewijzigd) {
   // The size is kept for the next editor.
   EXPECT_TRUE(SubsleutelBestaat("EditForm"));
 
-  auto* ander = new RapportEditor(shell);
+  auto* ander = new RapportEditor(doc, shell);
   QPointer<RapportEditor> p(ander);
   EXPECT_EQ(EditForm, p);
   ander->close();  // not modified: no question
@@ -466,11 +468,11 @@ TEST_F(EditorTest, OpentLeesbaarEnGeheelInHetWerkblad) {
     hoofd.setCentralWidget(werkblad);
     hoofd.show();
     werkblad->resize(g.werkblad);
-    auto* editor = new RapportEditor(shell);
+    auto* editor = new RapportEditor(doc, shell);
     QMdiSubWindow* sub = werkblad->addSubWindow(editor);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A second editor opens cascaded below and right of the first.
-    auto* eerder = new RapportEditor(shell);
+    auto* eerder = new RapportEditor(doc, shell);
     werkblad->addSubWindow(eerder)->show();
     editor->show();
     QApplication::processEvents();

@@ -19,6 +19,7 @@
 #include "core/opnameshell.h"
 #include "core/sessie.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "report/ui/rapportfiguurhaak.h"
 #include "report/ui/rtfqt.h"
 #include "support/testhulp.h"
@@ -62,6 +63,7 @@ const char* kRapport =
 /// asked size and records what it was asked.
 class EditorFiguren : public ::testing::Test {
  protected:
+  InvoerDocument doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
     instellingen().TaalOffset = 20000;
@@ -80,12 +82,11 @@ class EditorFiguren : public ::testing::Test {
     h.grijs = [] { return false; };
     h.aanvullen = nullptr;
     h.opties = nullptr;
-    Model& m = model();
-    m = Model{};
+    Model& m = doc.model();
     m.ProgrammaModus = "Kalvo2D";
     m.StatischeBerekening = true;
-    w = new RapportEditor(shell);
-    w->schermHoogte = [] { return sessie().OntwerpSchermHoogteForms; };
+    w = new RapportEditor(doc, shell);
+    w->schermHoogte = [this] { return doc.sessie().OntwerpSchermHoogteForms; };
     w->figuurGegevens = [] {
       RapportFiguurGegevens g;
       g.basisGevallen = 2;

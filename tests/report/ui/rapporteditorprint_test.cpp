@@ -19,6 +19,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "report/ui/rapportprinter.h"
 #include "report/ui/tekstverwerker.h"
 #include "support/testhulp.h"
@@ -46,12 +47,13 @@ QString PdfTekst(const std::string& pdf) {
 
 class EditorPrint : public ::testing::Test {
  protected:
+  InvoerDocument doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
     instellingen().TaalOffset = 20000;
     instellingen().GeluidBoodschap = false;
     printToestand() = PrintToestand{};
-    w = new RapportEditor(shell);
+    w = new RapportEditor(doc, shell);
     w->saveDialoog = [this](const std::string& start, const QStringList&, int) {
       saveStart = start;
       return saveAntwoord;

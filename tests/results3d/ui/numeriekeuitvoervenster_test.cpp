@@ -19,6 +19,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "earthquake/modaal.h"
 #include "solver3d/berekening3d.h"
@@ -36,6 +37,8 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 class Form54Test : public ::testing::Test {
  protected:
+  // The window's document: the program's model and session, which the writers read.
+  InvoerDocument doc{model(), sessie()};
   void SetUp() override {
     bewaard = model();
     sessieBewaard = sessie();
@@ -77,7 +80,7 @@ class Form54Test : public ::testing::Test {
     o.resultaten3D = [this] { return resultaten; };
     o.aardbeving3D = [this] { return aardbeving; };
     o.toonRapport = [this](const std::string& pad) { getoond.push_back(pad); };
-    return NumeriekeUitvoerVenster::Open(o, &werkblad);
+    return NumeriekeUitvoerVenster::Open(doc, o, &werkblad);
   }
   void Apply(NumeriekeUitvoerVenster* w) { QTest::mouseClick(w->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton); }
 
@@ -252,7 +255,7 @@ TEST_F(Form54Test, InstabiliteitsKnopAlleenNaEenKnikBerekening) {
     o.knikFactoren3D = [&] { return gevallen[i]; };
     std::shared_ptr<const AlgemeneMethode> getoondeKnik;
     o.toonKnikvormen = [&](std::shared_ptr<const AlgemeneMethode> k) { getoondeKnik = k; };
-    NumeriekeUitvoerVenster* w = NumeriekeUitvoerVenster::Open(o, &werkblad);
+    NumeriekeUitvoerVenster* w = NumeriekeUitvoerVenster::Open(doc, o, &werkblad);
     auto* knop = w->findChild<QPushButton*>("BitBtn5");
     EXPECT_EQ(knop->isVisibleTo(w), i == 2);
     EXPECT_EQ(knop->text().toStdString(), T(5200));
