@@ -17,8 +17,8 @@
 
 class InvoerDocument;
 
-/// The program's model and session (`model()`, `sessie()`) as a document, for the windows
-/// that are not yet handed one; the main window's document views the same.
+/// The program's model and session (`model()`, `sessie()`) as a document, for the tests
+/// that still set up that model; the main window's document views the same.
 InvoerDocument& ProgrammaDocument();
 
 class InvoerDocument : public QObject {
