@@ -110,9 +110,7 @@ TEST_F(AansluitingenTabel, OKWeigertEnAnnulerenHerstelt) {
 }
 
 TEST_F(AansluitingenTabel, Generator) {
-  // The generators write the program's model: the table views it here.
-  model() = doc.model();
-  QPointer<AansluitingenVenster> w = Open(Dimensie::TweeD, programma);
+  QPointer<AansluitingenVenster> w = Open(Dimensie::TweeD, doc);
   Klik(w, "BitBtn4");
   ASSERT_NE(w->Generator, nullptr);
   QPointer<AansluitingenGenerator2D> gen = Generator<AansluitingenGenerator2D>(w);
@@ -123,12 +121,12 @@ TEST_F(AansluitingenTabel, Generator) {
   gen->MaskEdit3->setText("h");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1238)));
-  EXPECT_EQ(programma.model().StaafAansluitingen[0].AanSluitStijfheid[1], VrijeWaarde);
+  EXPECT_EQ(doc.model().StaafAansluitingen[0].AanSluitStijfheid[1], VrijeWaarde);
   gen->MaskEdit3->setText("750");
   gen->MaskEdit1->setText("2");
   Klik(gen, "BitBtn1");
-  EXPECT_EQ(programma.model().StaafAansluitingen[1].AanSluitStijfheid[1], 750.0);
-  EXPECT_EQ(programma.model().StaafAansluitingen[0].AanSluitStijfheid[1], VrijeWaarde);
+  EXPECT_EQ(doc.model().StaafAansluitingen[1].AanSluitStijfheid[1], 750.0);
+  EXPECT_EQ(doc.model().StaafAansluitingen[0].AanSluitStijfheid[1], VrijeWaarde);
   EXPECT_EQ(Grid(w)->Cel(KolomAxiaalI, 3), " 7.50000E+02");
   gen->close();
   QApplication::processEvents();
@@ -143,9 +141,7 @@ TEST_F(AansluitingenTabel, GeneratorToontDeEenheidVanDeTabel) {
     const char* eenheid;
   };
   const Geval gevallen[] = {{0, 1232, " [kN.mm/rad]"}, {1, 1234, " [kN/mm]"}, {2, 1235, " [kN.mm/rad]"}, {3, 1236, " [kN/mm]"}};
-  // The generators write the program's model: the table views it here.
-  model() = doc.model();
-  QPointer<AansluitingenVenster> w = Open(Dimensie::TweeD, programma);
+  QPointer<AansluitingenVenster> w = Open(Dimensie::TweeD, doc);
   EXPECT_EQ(Grid(w)->Cel(KolomBuigJ, 1), "  [kN.mm/rad]");
   Klik(w, "BitBtn4");
   ASSERT_NE(w->Generator, nullptr);
@@ -168,8 +164,7 @@ class AansluitingenTabel3D : public AansluitingenTabel {
 };
 
 TEST_F(AansluitingenTabel3D, KolommenEnAnnulerenNaGeneratie) {
-  model() = doc.model();  // the generator writes the program's model
-  QPointer<AansluitingenVenster> w = Open(Dimensie::DrieD, programma);
+  QPointer<AansluitingenVenster> w = Open(Dimensie::DrieD, doc);
   EXPECT_EQ(w->objectName(), "TForm98");
   EXPECT_EQ(w->windowTitle().toStdString(), T(3587));
   EXPECT_NE(w->findChild<QGroupBox*>("GroupBox1"), nullptr);
@@ -193,7 +188,7 @@ TEST_F(AansluitingenTabel3D, KolommenEnAnnulerenNaGeneratie) {
   gen->Einde->button(1)->setChecked(true);
   gen->GenereerClick();
   EXPECT_TRUE(Gemeld("Beam connections are generated. (2 beams)"));
-  EXPECT_EQ(programma.model().Scharniercodes3D[1].JKnoop, '7');
+  EXPECT_EQ(doc.model().Scharniercodes3D[1].JKnoop, '7');
   EXPECT_EQ(g->Cel(4, 2), "7");
   // Two codes in a cell are refused by OK, naming the bar.
   Typ(g, 2, 2, "12");
@@ -204,8 +199,8 @@ TEST_F(AansluitingenTabel3D, KolommenEnAnnulerenNaGeneratie) {
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
   // Cancel takes back what was typed after the generation, not the generation itself.
-  EXPECT_EQ(programma.model().Scharniercodes3D[0].IKnoop, '3');
-  EXPECT_EQ(programma.model().Scharniercodes3D[1].JKnoop, '7');
+  EXPECT_EQ(doc.model().Scharniercodes3D[0].IKnoop, '3');
+  EXPECT_EQ(doc.model().Scharniercodes3D[1].JKnoop, '7');
 }
 
 TEST_F(AansluitingenTabel3D, OKSchrijftEnAlleVast) {

@@ -79,9 +79,7 @@ TEST_F(ExcentriciteitenTabel, NulWeigerenEnAnnuleren) {
 }
 
 TEST_F(ExcentriciteitenTabel, Generator) {
-  // The generators write the program's model: the table views it here.
-  model() = doc.model();
-  QPointer<ExcentriciteitenVenster> w = Open(Dimensie::TweeD, programma);
+  QPointer<ExcentriciteitenVenster> w = Open(Dimensie::TweeD, doc);
   Klik(w, "BitBtn4");
   QPointer<ExcentriciteitenGenerator2D> gen = qobject_cast<ExcentriciteitenGenerator2D*>(w->Generator);
   ASSERT_FALSE(gen.isNull());
@@ -89,8 +87,8 @@ TEST_F(ExcentriciteitenTabel, Generator) {
   gen->MaskEdit3->setText("-0,5");
   gen->MaskEdit1->setText("1-2");
   Klik(gen, "BitBtn1");
-  EXPECT_EQ(programma.model().Excentriciteiten[0][3], -0.5);
-  EXPECT_EQ(programma.model().Excentriciteiten[1][3], -0.5);
+  EXPECT_EQ(doc.model().Excentriciteiten[0][3], -0.5);
+  EXPECT_EQ(doc.model().Excentriciteiten[1][3], -0.5);
   EXPECT_EQ(Grid(w)->Cel(KolomExcYJ, 3), "-5.000E-01");
   EXPECT_TRUE(Gemeld(Bijgesneden(T(1154)) + " (2 beams)"));
   gen->MaskEdit3->setText("");
@@ -142,9 +140,7 @@ TEST_F(ExcentriciteitenTabel3D, KolommenOKEnAnnuleren) {
 }
 
 TEST_F(ExcentriciteitenTabel3D, Generator) {
-  // The generators write the program's model: the table views it here.
-  model() = doc.model();
-  QPointer<ExcentriciteitenVenster> w = Open(Dimensie::DrieD, programma);
+  QPointer<ExcentriciteitenVenster> w = Open(Dimensie::DrieD, doc);
   Klik(w, "BitBtn3");
   QPointer<ExcentriciteitenGenerator3D> gen = qobject_cast<ExcentriciteitenGenerator3D*>(w->Generator);
   ASSERT_FALSE(gen.isNull());
@@ -153,8 +149,8 @@ TEST_F(ExcentriciteitenTabel3D, Generator) {
   gen->MaskEdit3->setText("0,25");
   gen->MaskEdit1->setText("1-2");
   Klik(gen, "BitBtn1");
-  EXPECT_EQ(programma.model().Excentriciteiten[0][2], 0.25);
-  EXPECT_EQ(programma.model().Excentriciteiten[1][2], 0.25);
+  EXPECT_EQ(doc.model().Excentriciteiten[0][2], 0.25);
+  EXPECT_EQ(doc.model().Excentriciteiten[1][2], 0.25);
   EXPECT_EQ(Grid(w)->Cel(4, 3), " 2.500E-01");
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Shared setting of the window tests of the tables that serve both dimensions: the table
-// window tests' setting with a document of the test's own, the program's model viewed as a
-// document for what still writes that model (the generators), a bar table opened with the
+// window tests' setting with a document of the test's own, a bar table opened with the
 // generator of its dimension, a plane beam and a space frame of two bars.
 
 #include "calculation/ui/document.h"
@@ -60,7 +59,6 @@ class TweelingTabelTest : public TabelVensterTest {
   }
 
   Document doc;
-  Document programma{model(), sessie()};  // the program's model, which the generators write
 };
 
 }  // namespace kvtest
