@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <type_traits>
 #include <vector>
 
 #include "barprops/ui/staafeigenschappenvenster2d.h"
@@ -57,14 +56,10 @@ void PiepVo(HoofdVenster& f) {
   if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
 }
 
-// A window of the table: made on the main window's document when its class takes one,
-// with the shell and `extra` (a window not yet on the document reads the program's model).
+// A window of the table: made on the main window's document, with the shell and `extra`.
 template <class V, class... Extra>
 V* MaakVenster(HoofdVenster& f, Extra... extra) {
-  if constexpr (std::is_constructible_v<V, Document&, Shell&, Extra...>)
-    return new V(f.document(), f.shell(), extra...);
-  else
-    return new V(f.shell(), extra...);
+  return new V(f.document(), f.shell(), extra...);
 }
 
 // How the window of one row is found and made.
@@ -144,15 +139,10 @@ void BerekeningMogelijk(HoofdVenster& f, V* v) {
 }
 
 // A table of tables/ with a generator: the generator of the row's dimension over it, on
-// the table's document when the generator takes one.
+// the table's document.
 template <class G, class V>
 void MetGenerator(HoofdVenster& f, V* v) {
-  v->MaakGenerator = [&f](V& tabel) -> GeneratorVenster* {
-    if constexpr (std::is_constructible_v<G, InvoerDocument&, Shell&, V*>)
-      return new G(tabel.document(), f.shell(), &tabel);
-    else
-      return new G(f.shell(), &tabel);
-  };
+  v->MaakGenerator = [&f](V& tabel) -> GeneratorVenster* { return new G(tabel.document(), f.shell(), &tabel); };
 }
 
 // The base load cases: the combinations can be chosen while there are two cases or more.

@@ -30,7 +30,6 @@
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 #include "support/modelbouwer3d.h"
-#include "support/nieuwvenster.h"
 
 namespace rekenlasten_test {
 namespace {
@@ -47,7 +46,7 @@ class Rekenlasten : public kvtest::LastVensterTest {
   InvoerDocument doc;
   template <class V, class... A>
   V* Open(A&&... a) {
-    auto* t = kvtest::NieuwVenster<V>(doc, shell, std::forward<A>(a)...);
+    auto* t = new V(doc, shell, std::forward<A>(a)...);
     t->Toon(nullptr);
     QApplication::processEvents();
     return t;

@@ -16,7 +16,6 @@
 #include "input2d/ui/stapknoopgenerator2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/tabelhulp.h"
-#include "support/nieuwvenster.h"
 #include "support/modelbouwer2d.h"
 #include "tables/ui/opleggingenvenster.h"
 
@@ -48,7 +47,7 @@ class Generatoren2D : public kvtest::TabelVensterTest {
     if constexpr (std::is_constructible_v<V, Document&, Dimensie, Shell&>)
       w = new V(doc, Dimensie::TweeD, shell);
     else
-      w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
+      w = new V(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "core/modeltypes.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/overspanningentabel.h"
 #include "input2d/ui/doorgaandeliggerwizard.h"
 #include "input2d/ui/tabelhulp.h"
@@ -26,7 +27,7 @@ class LiggerWizards : public kvtest::TabelVensterTest {
  protected:
   template <class W>
   W* Open() {
-    auto* w = kvtest::NieuwVenster<W>(ProgrammaDocument(), shell);
+    auto* w = new W(ProgrammaDocument(), shell);
     w->show();
     return w;
   }

@@ -8,6 +8,7 @@
 #include <QTabBar>
 
 #include "core/schijfnet.h"
+#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input2d/ui/schijvenvenster.h"
 #include "input2d/ui/schijfeigenschappenvenster.h"
@@ -51,7 +52,7 @@ class SchijfVensters : public kvtest::TabelVensterTest {
   static void Typ(StringGrid* g, int kol, int rij, const char* tekst) { g->Typ(kol, rij, tekst); }
   template <class V>
   V* Open() {
-    auto* v = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
+    auto* v = new V(ProgrammaDocument(), shell);
     v->Toon(nullptr);
     return v;
   }

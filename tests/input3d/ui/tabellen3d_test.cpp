@@ -15,7 +15,6 @@
 #include "input3d/ui/beddingvenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "modelfiles/invoerbestand3d.h"
-#include "support/nieuwvenster.h"
 #include "support/modelbouwer3d.h"
 #include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
@@ -62,7 +61,7 @@ class Tabellen3D : public kvtest::TabelVensterTest {
   }
   template <typename V>
   V* Open() {
-    auto* w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
+    auto* w = new V(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

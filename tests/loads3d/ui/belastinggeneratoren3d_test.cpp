@@ -9,6 +9,7 @@
 #include <QTabBar>
 
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastgenerator3d.h"
@@ -18,7 +19,6 @@
 #include "loads3d/ui/verdeeldebelastinggenerator3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "support/modelbouwer3d.h"
-#include "support/nieuwvenster.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace belastinggeneratoren3d_ui_test {
@@ -51,7 +51,7 @@ class Generatoren3D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* Open() {
-    auto* w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
+    auto* w = new V(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

@@ -21,7 +21,6 @@
 #include "report/echo3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
-#include "support/nieuwvenster.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ class LastTabellen3D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* Open() {
-    auto* w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
+    auto* w = new V(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

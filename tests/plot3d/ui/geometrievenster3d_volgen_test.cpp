@@ -42,7 +42,6 @@
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "plot3d/ui/verdeeldelastdialoog3d.h"
 #include "support/modelbouwer3d.h"
-#include "support/nieuwvenster.h"
 #include "support/reken3d.h"
 #include "support/rekenresultaten.h"
 
@@ -99,7 +98,7 @@ class Volgen3D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* Tabel() {
-    auto* w = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
+    auto* w = new V(ProgrammaDocument(), shell);
     w->Toon(nullptr);
     return w;
   }

@@ -32,7 +32,6 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/knoopvenster3d.h"
 #include "plot3d/ui/rastervlakvenster3d.h"
-#include "support/nieuwvenster.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
@@ -134,7 +133,7 @@ class TabelRegel : public kvtest::TabelVensterTest {
   }
   template <class V>
   TabelVenster* Tabel() {
-    auto* t = kvtest::NieuwVenster<V>(ProgrammaDocument(), shell);
+    auto* t = new V(ProgrammaDocument(), shell);
     t->Toon(nullptr);
     return t;
   }
