@@ -78,7 +78,6 @@ AansluitingenVenster::AansluitingenVenster(Document& document, Dimensie d, Shell
   Generatie->setObjectName(tweeD ? "BitBtn4" : "BitBtn3");
   Paneel()->addWidget(Generatie);
   connect(Generatie, &QPushButton::clicked, this, &AansluitingenVenster::GenereerClick);
-  if (tweeD) Generatie->setEnabled(model().AantalStaven > 0);
   MaakUndoRedo();
   MaakKlembordNoot();
 

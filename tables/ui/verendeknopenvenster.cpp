@@ -25,7 +25,7 @@
 
 namespace {
 
-std::size_t IdxVk(int i) { return static_cast<std::size_t>(i); }
+using tabelindex::Idx;
 
 // What the window shows beside the grid in either dimension.
 struct VerenPaneel {
@@ -103,7 +103,7 @@ VerendeKnopenVenster::VerendeKnopenVenster(Document& document, Dimensie dimensie
     knop = MaakGelijkKnop(paneel.gelijkNamen[k - KolomVeerX], k);
     if (!paneel.gelijkMetKop) continue;
     // One button per stiffness column, named after its column.
-    knop->setText(Q(Bijgesneden(Tekst(437)) + "  " + Bijgesneden(Tekst(kolommen_.koppen[IdxVk(k - KolomVeerX)]))));
+    knop->setText(Q(Bijgesneden(Tekst(437)) + "  " + Bijgesneden(Tekst(kolommen_.koppen[Idx(k - KolomVeerX)]))));
     knop->setToolTip(Q(Tekst(1390)));
   }
   BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
@@ -124,7 +124,7 @@ VerendeKnopenVenster::VerendeKnopenVenster(Document& document, Dimensie dimensie
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
     const int i = rij - EersteDataRij() + 1;
     const auto& v = model().VerendeKnopen;
-    if (i >= 1 && i <= model().AantalVerendeKnopen && IdxVk(i) < v.KnNr.size()) MarkeerInGeometrieVenster2D(v.KnNr[IdxVk(i)], 0);
+    if (i >= 1 && i <= model().AantalVerendeKnopen && Idx(i) < v.KnNr.size()) MarkeerInGeometrieVenster2D(v.KnNr[Idx(i)], 0);
   });
   // The limits of plastic springs that were never given.
   StandaardGrenzen(m);
@@ -156,7 +156,7 @@ void VerendeKnopenVenster::Vullen() {
   // Translations first, then the rotations (one in a plane frame).
   const int translaties = TweeD() ? 2 : 3;
   for (int i = 0; i < kolommen_.stijfheden; ++i) {
-    StringGrid1->SetCells(KolomVeerX + i, 0, Q(Tekst(kolommen_.koppen[IdxVk(i)])));
+    StringGrid1->SetCells(KolomVeerX + i, 0, Q(Tekst(kolommen_.koppen[Idx(i)])));
     StringGrid1->SetCells(KolomVeerX + i, 1, i < translaties ? perLengte : perRad);
   }
   if (kolommen_.plastisch) {
@@ -235,7 +235,7 @@ bool VerendeKnopenVenster::SchrijfCel(int kol, int rij, const std::string& tekst
 void VerendeKnopenVenster::HerstelCel(int kol, int rij) {
   // The cell's value as at the last fill.
   Model& m = model();
-  const std::size_t i = IdxVk(rij - 1);
+  const std::size_t i = Idx(rij - 1);
   if (rij - 1 < 1 || rij - 1 > m.AantalVerendeKnopen) return;
   OpenVerenTabel(m, kolommen_.dimensie);
   auto& v = m.VerendeKnopen;
@@ -243,11 +243,11 @@ void VerendeKnopenVenster::HerstelCel(int kol, int rij) {
   if (kol == KolomVeerKnoop) {
     if (i < k.KnNr.size()) v.KnNr[i] = k.KnNr[i];
   } else if (kol <= kolommen_.LaatsteStijfheid()) {
-    if (i < k.Veerstijfh.size()) v.Veerstijfh[i][IdxVk(kol - 1)] = k.Veerstijfh[i][IdxVk(kol - 1)];
+    if (i < k.Veerstijfh.size()) v.Veerstijfh[i][Idx(kol - 1)] = k.Veerstijfh[i][Idx(kol - 1)];
   } else if (kolommen_.plastisch && kol <= KolomMinRot) {
     const auto& kopie = kol <= KolomMinX ? k.PlastischX : kol <= KolomMinY ? k.PlastischY : k.PlastischRot;
     auto& tabel = kol <= KolomMinX ? v.PlastischX : kol <= KolomMinY ? v.PlastischY : v.PlastischRot;
-    const std::size_t kant = IdxVk((kol - KolomMaxX) % 2);
+    const std::size_t kant = Idx((kol - KolomMaxX) % 2);
     if (i < kopie.size() && i < tabel.size()) tabel[i][kant] = kopie[i][kant];
   }
 }

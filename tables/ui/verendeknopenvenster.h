@@ -62,7 +62,6 @@ class VerendeKnopenVenster : public TabelVenster {
   void BijSluiten() override;
 
  private:
-  void MaakPaneel();
   void ZetKolommen();
   bool TweeD() const;
   const VerenKolommen& kolommen_;
