@@ -24,8 +24,6 @@ constexpr int HelpOnderwerp = 3320;
 
 Model& VoorbeeldKeuzeVenster::model() const { return document_.model(); }
 
-Sessie& VoorbeeldKeuzeVenster::sessie() const { return document_.sessie(); }
-
 VoorbeeldKeuzeVenster::VoorbeeldKeuzeVenster(InvoerDocument& document, Shell& shell, Haken haken, QWidget* parent)
     : QWidget(parent), document_(document), shell_(shell), haken_(std::move(haken)) {
   setObjectName("TForm109");

@@ -64,7 +64,6 @@ class VoorbeeldKeuzeVenster : public QWidget {
   void Sluit();
   // The model and session of the window's document (an unqualified call in a member reads them).
   Model& model() const;
-  Sessie& sessie() const;
 
   InvoerDocument& document_;
   Shell& shell_;

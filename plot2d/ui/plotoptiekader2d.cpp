@@ -78,7 +78,7 @@ std::vector<VeldRij> OpmaakRijen2D() {
   constexpr auto V = VeldSoort::Vinkje;
   return {{"CheckBox9", V, 241, Lid(in, &I::UitvoerEmachtFormaat), 0, false},
           {"CheckBox8", V, 140, Lid(in, &I::VectorFormatToClipboard), 0, false},
-          {"CheckBox20", V, 4450, Variabele(GeometrieVenster2D::AntiAliasingLijnen)},
+          {"CheckBox20", V, 4450, Variabele(GeometrieVenster2D::AntiAliasingLijnen), 0, false},
           {"CheckBox10", V, 4545, Lid(in, &I::FontOpnieuwIngesteld), 4546, false}};
 }
 

@@ -29,7 +29,6 @@ PlotOptiesVenster2D* PlotOptiesVenster2D::Open(const Document& document, QWidget
   return d;
 }
 
-const Model& PlotOptiesVenster2D::model() const { return document_.model(); }
 const Sessie& PlotOptiesVenster2D::sessie() const { return document_.sessie(); }
 
 PlotOptiesVenster2D::PlotOptiesVenster2D(const Document& document, QWidget* eigenaar, Shell& shell)

@@ -33,7 +33,6 @@ class PlotOptiesVenster2D : public QDialog {
   void FontClick();
 
  private:
-  const Model& model() const;
   const Sessie& sessie() const;
   const Document& document_;
   // The steps of the constructor.

@@ -51,8 +51,6 @@ std::string PortaalGeneratorVenster3D::T(int n) const {
 
 Model& PortaalGeneratorVenster3D::model() const { return document_.model(); }
 
-Sessie& PortaalGeneratorVenster3D::sessie() const { return document_.sessie(); }
-
 PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell)
     : QDialog(plot, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       plot_(plot),

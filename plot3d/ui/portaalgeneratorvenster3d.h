@@ -93,7 +93,6 @@ class PortaalGeneratorVenster3D : public QDialog {
   QPointer<GeometrieVenster3D> plot_;
   // The model and session of the window's document (an unqualified call in a member reads them).
   Model& model() const;
-  Sessie& sessie() const;
 
   Document& document_;
   Shell& shell_;

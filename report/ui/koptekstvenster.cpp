@@ -29,8 +29,6 @@ QString KopTekst(int positie) { return Q(TResourceLocalizer::Tekst(instellingen(
 
 Model& KoptekstVenster::model() const { return document_.model(); }
 
-Sessie& KoptekstVenster::sessie() const { return document_.sessie(); }
-
 KoptekstVenster::KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),

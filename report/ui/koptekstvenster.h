@@ -57,7 +57,6 @@ class KoptekstVenster : public QDialog {
   void ToonFontInEdit(const QFont& f);
   // The model and session of the window's document (an unqualified call in a member reads them).
   Model& model() const;
-  Sessie& sessie() const;
 
   InvoerDocument& document_;
   Shell& shell_;
