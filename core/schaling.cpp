@@ -11,6 +11,11 @@ double VensterSchaalFactor(bool automatischeSchermVerhouding, int schermHoogte,
   return std::clamp(static_cast<double>(hoogte) / ontwerpSchermHoogteForms, 0.25, 4.0);
 }
 
+int& OntwerpSchermHoogteForms() {
+  static int hoogte = 1080;
+  return hoogte;
+}
+
 int RondHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 int NieuweKolomBreedte(int breedte, int vensterBreedte, int oudeBreedte) {

@@ -11,6 +11,11 @@
 double VensterSchaalFactor(bool automatischeSchermVerhouding, int schermHoogte,
                            int schermHoogteVerhouding, int ontwerpSchermHoogteForms);
 
+/// The design height of the window scaling, one for the program: 1080 until start-up puts
+/// the height of the screen the program starts on in its place. A fact of the screen, not
+/// of a model, so no document holds it.
+int& OntwerpSchermHoogteForms();
+
 /// x rounded to the nearest integer, halves to the even neighbour (81.25 → 81, 80.5 → 80).
 int RondHalfEven(double x);
 

@@ -54,8 +54,6 @@ struct Sessie {
   /// count: the bars beyond it are drawn.
   std::vector<bool> StavenTekenen;
   std::string ZichtbareStavenTekst;            // the last accepted list of visible bars
-  /// The base of the window scaling: 1080, replaced at start-up by the screen height.
-  int OntwerpSchermHoogteForms = 1080;
 
   /// The part of the reset to a new problem that is window state.
   void NieuwProbleem() {

@@ -273,7 +273,7 @@ void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie) {
   p.ScrollBereikHorizontaal = 0;
   p.ScrollBereikVerticaal = 0;
   const double F = VensterSchaalFactor(in.AutomatischeSchermVerhouding, 0,
-                                       in.SchermHoogteVerhouding, sessie.OntwerpSchermHoogteForms);
+                                       in.SchermHoogteVerhouding, OntwerpSchermHoogteForms());
   p.BeeldBreedte = RondHalfEven(614 * F);
   p.BeeldHoogte = RondHalfEven(436 * F);
   m.StEig.AndersGevormdType.assign(s, false);

@@ -117,7 +117,7 @@ void InvoerFoutVenster::FormResize() {
   const Instellingen& in = instellingen();
   const QScreen* s = QGuiApplication::primaryScreen();
   const double f = VensterSchaalFactor(in.AutomatischeSchermVerhouding, s ? s->geometry().height() : 0,
-                                       in.SchermHoogteVerhouding, sessie().OntwerpSchermHoogteForms);
+                                       in.SchermHoogteVerhouding, OntwerpSchermHoogteForms());
   const int W = width(), H = height();
   auto r = [f](int v) { return RondHalfEven(v * f); };
   Memo1->resize(std::max(0, W - r(kBreedte - 892)), std::max(0, H - r(kHoogte - 178)));

@@ -144,7 +144,7 @@ void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte, double factor
 void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte) {
   const Instellingen& in = instellingen();
   const double f = VensterSchaalFactor(in.AutomatischeSchermVerhouding, SchermRechthoek().height(),
-                                       in.SchermHoogteVerhouding, sessie().OntwerpSchermHoogteForms);
+                                       in.SchermHoogteVerhouding, OntwerpSchermHoogteForms());
   AanpassenFormaatFormulier(venster, oudeBreedte, f);
 }
 

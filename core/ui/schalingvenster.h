@@ -18,7 +18,7 @@ class QTableView;
 void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte, double factor);
 
 /// The same with the program's factor: the settings' scaling choice, the screen height
-/// and the session's design height (Sessie::OntwerpSchermHoogteForms).
+/// and the program's design height (OntwerpSchermHoogteForms).
 void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte);
 
 /// Widens every column but the first (the row headers) of `tabel` in the proportion in

@@ -237,7 +237,7 @@ void BelastingCombinatiesVenster::SjabloonInlezenClick() {
     // The number of base cases is the base-case window's: a template with another number
     // is read there, where no load table can be open.
     const int n = model().AantalBasisBelastingen, taal = instellingen().TaalOffset;
-    const bool gelezen = LeesSjabloonKnop(this, model(), shell(), [n, taal](const BelastingSjabloon& s) -> std::string {
+    const bool gelezen = LeesSjabloonKnop(this, model(), sessie().StartDirectory, shell(), [n, taal](const BelastingSjabloon& s) -> std::string {
       if (static_cast<int>(s.BasisTeksten.size()) == n) return {};
       return EigenTekst(taal, "Het sjabloon heeft ", "The template has ", "Die Vorlage hat ") +
              std::to_string(s.BasisTeksten.size()) +
@@ -254,7 +254,7 @@ void BelastingCombinatiesVenster::SjabloonInlezenClick() {
 
 void BelastingCombinatiesVenster::SjabloonSchrijvenClick() {
   Veilig([this] {
-    SchrijfSjabloonKnop(this, model(), shell(), [this] {
+    SchrijfSjabloonKnop(this, model(), sessie().StartDirectory, shell(), [this] {
       // Every typed cell must read, and every combination must hold a case.
       StringGrid1->SluitEditor();
       for (int r = EersteDataRij(); r < StringGrid1->RowCount(); ++r)

@@ -194,7 +194,7 @@ void BelastingGevallenVenster::BijSluiten() {
 
 void BelastingGevallenVenster::SjabloonInlezenClick() {
   Veilig([this] {
-    if (LeesSjabloonKnop(this, model(), shell())) VulUitModel();
+    if (LeesSjabloonKnop(this, model(), sessie().StartDirectory, shell())) VulUitModel();
   });
 }
 
@@ -202,6 +202,6 @@ void BelastingGevallenVenster::SjabloonSchrijvenClick() {
   Veilig([this] {
     // Typed descriptions are in the model already; a cell being edited gives its text.
     StringGrid1->SluitEditor();
-    SchrijfSjabloonKnop(this, model(), shell());
+    SchrijfSjabloonKnop(this, model(), sessie().StartDirectory, shell());
   });
 }

@@ -19,15 +19,15 @@ void PiepSj(Shell& shell) {
 }
 
 // The default folder setting, or the program's folder.
-QString BeginMap() {
+std::string BeginMap(const std::string& programmaMap) {
   const std::string& d = instellingen().DefaultDirectory;
-  return Q(d.empty() ? sessie().StartDirectory : d);
+  return d.empty() ? programmaMap : d;
 }
 
-std::optional<std::string> QtKiezer(QWidget* ouder, bool opslaan) {
+std::optional<std::string> QtKiezer(QWidget* ouder, bool opslaan, const std::string& beginMap) {
   // The name filter of Qt's own dialog matches without regard to letter case, so
   // "x.templatekl" and "x.TEMPLATEKL" are found as well.
-  QFileDialog d(ouder, QString(), BeginMap(),
+  QFileDialog d(ouder, QString(), Q(beginMap),
                 Q(TSj(opslaan ? 4613 : 4612)) + "  (*.TemPlateKl)");
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -43,9 +43,10 @@ SjabloonKiezer& KiesSjabloonBestand() {
   return kiezer;
 }
 
-void SchrijfSjabloonKnop(QWidget* ouder, const Model& m, Shell& shell, const std::function<bool()>& voorSchrijven) {
+void SchrijfSjabloonKnop(QWidget* ouder, const Model& m, const std::string& programmaMap, Shell& shell,
+                         const std::function<bool()>& voorSchrijven) {
   // 1. The name.
-  const auto gekozen = KiesSjabloonBestand()(ouder, true);
+  const auto gekozen = KiesSjabloonBestand()(ouder, true, BeginMap(programmaMap));
   if (!gekozen) return;
   // 2. The combination grid taken first; a refusal writes nothing.
   if (voorSchrijven && !voorSchrijven()) return;
@@ -73,9 +74,9 @@ void SchrijfSjabloonKnop(QWidget* ouder, const Model& m, Shell& shell, const std
   }
 }
 
-bool LeesSjabloonKnop(QWidget* ouder, Model& m, Shell& shell,
+bool LeesSjabloonKnop(QWidget* ouder, Model& m, const std::string& programmaMap, Shell& shell,
                       const std::function<std::string(const BelastingSjabloon&)>& controle) {
-  const auto gekozen = KiesSjabloonBestand()(ouder, false);
+  const auto gekozen = KiesSjabloonBestand()(ouder, false, BeginMap(programmaMap));
   if (!gekozen) return false;
   if (BestandInGebruik(*gekozen)) {
     PiepSj(shell);

@@ -12,19 +12,24 @@ class Model;
 class Shell;
 struct BelastingSjabloon;
 
-/// Asks for a template file (`opslaan`: to write). Nothing when the user cancels. The
-/// program shows Qt's dialog; tests set their own answer.
-using SjabloonKiezer = std::function<std::optional<std::string>(QWidget* ouder, bool opslaan)>;
+/// Asks for a template file (`opslaan`: to write), starting in `beginMap`. Nothing when the
+/// user cancels. The program shows Qt's dialog; tests set their own answer.
+using SjabloonKiezer =
+    std::function<std::optional<std::string>(QWidget* ouder, bool opslaan, const std::string& beginMap)>;
 SjabloonKiezer& KiesSjabloonBestand();
+
+/// The file dialogs start in the default folder of the settings, or else in `programmaMap`
+/// (the folder the program started in, Sessie::StartDirectory).
 
 /// Writes the cases and combinations of `m` as a template after asking for the name;
 /// the combination window first takes its grid (`voorSchrijven` false: stop). Messages for
 /// a file in use (1444), a write failure (1445) and a template that cannot be written.
-void SchrijfSjabloonKnop(QWidget* ouder, const Model& m, Shell& shell, const std::function<bool()>& voorSchrijven = {});
+void SchrijfSjabloonKnop(QWidget* ouder, const Model& m, const std::string& programmaMap, Shell& shell,
+                         const std::function<bool()>& voorSchrijven = {});
 
 /// Reads a template after asking for the file and puts it into `m`; true when the model
 /// changed. A file in use (1444), one that cannot be opened (1445) or that is damaged
 /// is refused with its message and changes nothing; so is a template for which `controle`
 /// returns a refusal.
-bool LeesSjabloonKnop(QWidget* ouder, Model& m, Shell& shell,
+bool LeesSjabloonKnop(QWidget* ouder, Model& m, const std::string& programmaMap, Shell& shell,
                       const std::function<std::string(const BelastingSjabloon&)>& controle = {});

@@ -15,6 +15,7 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/schaling.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -91,11 +92,11 @@ void RegistreerOptieVensters(HoofdVenster& f) {
   UiterlijkVenster::OnthoudSysteemStijl();
 
   // The design height of the window scaling is this screen's height; the stored choice.
-  if (const QScreen* s = QGuiApplication::primaryScreen()) sessie().OntwerpSchermHoogteForms = s->geometry().height();
+  if (const QScreen* s = QGuiApplication::primaryScreen()) OntwerpSchermHoogteForms() = s->geometry().height();
   try {
     in.AutomatischeSchermVerhouding = LeesWaarde("AutomatischeSchermVerhouding", "AutomatischeSchermVerhouding", true);
     in.SchermHoogteVerhouding =
-        LeesWaarde("SchermHoogteVerhouding", "SchermHoogteVerhouding", sessie().OntwerpSchermHoogteForms);
+        LeesWaarde("SchermHoogteVerhouding", "SchermHoogteVerhouding", OntwerpSchermHoogteForms());
   } catch (const std::exception&) {
     in.AutomatischeSchermVerhouding = true;
   }

@@ -83,7 +83,7 @@ VensterFormaatVenster::VensterFormaatVenster(Shell& shell, QWidget* parent) : QW
   //    (the design height when missing).
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);
-  const int ontwerp = sessie().OntwerpSchermHoogteForms;
+  const int ontwerp = OntwerpSchermHoogteForms();
   try {
     in.AutomatischeSchermVerhouding =
         LeesWaarde("AutomatischeSchermVerhouding", "AutomatischeSchermVerhouding", true);
@@ -161,7 +161,7 @@ void VensterFormaatVenster::OKClick() {
     return;
   }
   Percentage = keuze.Percentage;
-  in.SchermHoogteVerhouding = SchermHoogteVoorPercentage(sessie().OntwerpSchermHoogteForms, Percentage);
+  in.SchermHoogteVerhouding = SchermHoogteVoorPercentage(OntwerpSchermHoogteForms(), Percentage);
   try {
     SchrijfWaarde("AutomatischeSchermVerhouding", "AutomatischeSchermVerhouding", in.AutomatischeSchermVerhouding);
     SchrijfWaarde("SchermHoogteVerhouding", "SchermHoogteVerhouding", in.SchermHoogteVerhouding);

@@ -21,6 +21,7 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/schaling.h"
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
@@ -183,7 +184,7 @@ void RapportEditor::MaakFiguurKnoppen(QWidget* rij) {
 
   schermHoogte = [this] {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->size().height() : sessie().OntwerpSchermHoogteForms;
+    return s ? s->size().height() : OntwerpSchermHoogteForms();
   };
 }
 
@@ -280,9 +281,9 @@ RapportFiguurGegevens RapportEditor::FiguurGegevens() const {
 
 double RapportEditor::FiguurSchaalFactor() const {
   const Instellingen& in = instellingen();
-  const int h = in.AutomatischeSchermVerhouding ? (schermHoogte ? schermHoogte() : sessie().OntwerpSchermHoogteForms)
+  const int h = in.AutomatischeSchermVerhouding ? (schermHoogte ? schermHoogte() : OntwerpSchermHoogteForms())
                                                 : in.SchermHoogteVerhouding;
-  return ::FiguurSchaalFactor(SchaalFactorFiguren, h, sessie().OntwerpSchermHoogteForms);
+  return ::FiguurSchaalFactor(SchaalFactorFiguren, h, OntwerpSchermHoogteForms());
 }
 
 bool RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {

@@ -55,7 +55,7 @@ TEST_F(BasisGevallenVenster, GevallenDoorOKOpslaanEnTerug) {
   TypCel(g, 1, 4, "Snow");
   // Save the template while the window is open.
   const std::string pad = map.bestand("gevallen.TemPlateKl");
-  KiesSjabloonBestand() = [&](QWidget*, bool) { return std::optional<std::string>(pad); };
+  KiesSjabloonBestand() = [&](QWidget*, bool, const std::string&) { return std::optional<std::string>(pad); };
   Klik(w, "BitBtn4");
   bool combinatiesAan = false;
   w->CombinatiesMogelijk = [&](bool aan) { combinatiesAan = aan; };
@@ -85,7 +85,7 @@ TEST_F(BasisGevallenVenster, BeschadigdSjabloonVeranderdNiets) {
   const Model voor = model();
   const std::string pad = map.bestand("kapot.TemPlateKl");
   WriteFileAtomic(pad, "Template load combinations\r\nNumber of BASE load cases\r\n2\r\n");
-  KiesSjabloonBestand() = [&](QWidget*, bool) { return std::optional<std::string>(pad); };
+  KiesSjabloonBestand() = [&](QWidget*, bool, const std::string&) { return std::optional<std::string>(pad); };
   QPointer<BelastingGevallenVenster> w = Open();
   Klik(w, "BitBtn5");
   ASSERT_FALSE(shell.Berichten().empty());
