@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "core/ui/invoerdocument.h"
+#include "calculation/ui/document.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
 
@@ -16,7 +16,7 @@ using kvtest::T;
 class CombinatieVenster : public kvtest::LastVensterTest {
  protected:
   BelastingCombinatiesVenster* Open() {
-    auto* w = new BelastingCombinatiesVenster(ProgrammaDocument(), shell);
+    auto* w = new BelastingCombinatiesVenster(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -27,10 +27,11 @@ class CombinatieVenster : public kvtest::LastVensterTest {
     ASSERT_NE(cel, nullptr);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(cel).center());
   }
+  Document doc;
 };
 
 TEST_F(CombinatieVenster, VinkjesEnFactorenDoorOKEnTerug) {
-  model() = kvtest::TienStaven(3).m;
+  doc.model() = kvtest::TienStaven(3).m;
   QPointer<BelastingCombinatiesVenster> w = Open();
   StringGrid* g = Grid(w);
   EXPECT_EQ(g->ColCount(), 8);
@@ -49,7 +50,7 @@ TEST_F(CombinatieVenster, VinkjesEnFactorenDoorOKEnTerug) {
   TypCel(g, 1, 2, "ULS");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  const Model& m = model();
+  const Model& m = doc.model();
   EXPECT_EQ(m.AantalCombinaties, 1);
   EXPECT_EQ(m.AantalBasisBelastingenInCombinatie[0], 2);
   EXPECT_EQ(m.CombinatieBasisBelastingen[0][0], 1);
@@ -67,17 +68,17 @@ TEST_F(CombinatieVenster, VinkjesEnFactorenDoorOKEnTerug) {
   EXPECT_EQ(h->Cel(4, 2), "");
   // Unchecking case 1 stores nothing of its factor; the combination keeps case 3.
   Vink(v, 1, 1);
-  EXPECT_FALSE(NeemtDeel(model(), 1, 1));
+  EXPECT_FALSE(NeemtDeel(doc.model(), 1, 1));
   Klik(v, "BitBtn1");
   EXPECT_TRUE(v.isNull());
-  EXPECT_EQ(model().AantalBasisBelastingenInCombinatie[0], 1);
+  EXPECT_EQ(doc.model().AantalBasisBelastingenInCombinatie[0], 1);
 }
 
 TEST_F(CombinatieVenster, OnleesbareFactorWordtGeweigerdEnAnnulerenHerstelt) {
   auto b = kvtest::TienStaven(2);
   b.Combinatie({1, 2}, {1.2, 1.4});
-  model() = b.m;
-  const Model voor = model();
+  doc.model() = b.m;
+  const Model voor = doc.model();
   QPointer<BelastingCombinatiesVenster> w = Open();
   StringGrid* g = Grid(w);
   TypCel(g, 3, 2, "1.2.3");
@@ -85,19 +86,19 @@ TEST_F(CombinatieVenster, OnleesbareFactorWordtGeweigerdEnAnnulerenHerstelt) {
   ASSERT_FALSE(w.isNull());
   EXPECT_NE(shell.Berichten().back().tekst.find("\"1.2.3\" is not a number"), std::string::npos)
       << shell.Berichten().back().tekst;
-  EXPECT_DOUBLE_EQ(CombinatieFactor(model(), 1, 1), 1.2);
+  EXPECT_DOUBLE_EQ(CombinatieFactor(doc.model(), 1, 1), 1.2);
   // A factor 0 is refused too: a case that takes no part is unchecked.
   TypCel(g, 3, 2, "0");
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   // Insert a combination before it; Cancel puts everything back.
   Kies(w, "ComboBox1", "1");
-  EXPECT_EQ(model().AantalCombinaties, 2);
+  EXPECT_EQ(doc.model().AantalCombinaties, 2);
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().AantalCombinaties, 1);
-  EXPECT_EQ(model().CombinatieFactoren, voor.CombinatieFactoren);
+  EXPECT_EQ(doc.model().AantalCombinaties, 1);
+  EXPECT_EQ(doc.model().CombinatieFactoren, voor.CombinatieFactoren);
 }
 
 }  // namespace

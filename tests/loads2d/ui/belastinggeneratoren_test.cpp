@@ -8,14 +8,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "calculation/ui/document.h"
 #include "core/bereik.h"
 #include "core/getalveld.h"
-#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/knoopbelastinggenerator2d.h"
-#include "calculation/ui/document.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastinggenerator2d.h"
@@ -34,10 +33,10 @@ class Generatoren2D : public kvtest::LastVensterTest {
     auto b = kvtest::TienStaven(2);
     b.Punt(1, 7, 0.5, -1.0, 90, true);
     b.Punt(1, 8, 0.5, -2.0, 90, true);
-    model() = b.m;
+    doc.model() = b.m;
   }
   StaafBelastingVenster* PuntTabel() {
-    auto* t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), StaafBelastingSoort::Punt));
+    auto* t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafBelastingSoort::Punt));
     t->Toon(nullptr);
     return t;
   }
@@ -46,6 +45,7 @@ class Generatoren2D : public kvtest::LastVensterTest {
     ASSERT_NE(e, nullptr) << naam;
     e->setText(tekst);
   }
+  Document doc;
 };
 
 TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
@@ -67,7 +67,7 @@ TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
   ASSERT_FALSE(t.isNull());
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(1230) + " (3 " + T(9223) + ")");
-  Model& m = model();
+  Model& m = doc.model();
   ASSERT_EQ(l->Aantal(m, 1), 5);
   EXPECT_EQ(l->Waarde(m, 1, 1, 1), -7.0);
   for (int p = 3; p <= 5; ++p) {
@@ -82,8 +82,8 @@ TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
   EXPECT_TRUE(t->BitBtn4->isEnabled());
   Klik(t, "BitBtn2");
   EXPECT_TRUE(t.isNull());
-  EXPECT_EQ(l->Aantal(model(), 1), 5);
-  EXPECT_EQ(l->Waarde(model(), 1, 1, 1), -7.0);
+  EXPECT_EQ(l->Aantal(doc.model(), 1), 5);
+  EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 1), -7.0);
 }
 
 TEST_F(Generatoren2D, OnleesbareCelOfVeldenWeigerenDeGeneratie) {
@@ -117,13 +117,13 @@ TEST_F(Generatoren2D, OnleesbareCelOfVeldenWeigerenDeGeneratie) {
   Klik(g, "BitBtn1");
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_NE(shell.Berichten()[0].tekst.find("1.2.3"), std::string::npos);
-  EXPECT_EQ(l->Aantal(model(), 1), 2);
+  EXPECT_EQ(l->Aantal(doc.model(), 1), 2);
   EXPECT_FALSE(t.isNull());
 }
 
 TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
-  model() = kvtest::TienStaven(1).m;
-  QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), StaafBelastingSoort::Verdeeld));
+  doc.model() = kvtest::TienStaven(1).m;
+  QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafBelastingSoort::Verdeeld));
   t->Toon(nullptr);
   Klik(t, "BitBtn4");
   QPointer<StaafBelastingGenerator2D> g = t->Generator;
@@ -150,16 +150,16 @@ TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
   Klik(g, "BitBtn1");
   ASSERT_FALSE(t.isNull());
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
-  ASSERT_EQ(l->Aantal(model(), 1), 3);
+  ASSERT_EQ(l->Aantal(doc.model(), 1), 3);
   for (int p = 1; p <= 3; ++p) {
     SCOPED_TRACE(p);
-    EXPECT_EQ(l->Globaal(model(), 1, p), p < 3);
+    EXPECT_EQ(l->Globaal(doc.model(), 1, p), p < 3);
     EXPECT_EQ(Grid(t)->Cel(t->KolomGlobaal(), p + 1), T(p < 3 ? 489 : 490));
   }
   g->close();
   Klik(t, "BitBtn2");
   // A kind without an angle has no choice.
-  QPointer<StaafBelastingVenster> mt = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), StaafBelastingSoort::Moment));
+  QPointer<StaafBelastingVenster> mt = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafBelastingSoort::Moment));
   mt->Toon(nullptr);
   Klik(mt, "BitBtn4");
   ASSERT_NE(mt->Generator, nullptr);
@@ -169,8 +169,7 @@ TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
 
 TEST_F(Generatoren2D, KnoopLastenOpDeLijstInHetGetoondeGeval) {
   auto b = kvtest::TienStaven(2);
-  model() = b.m;
-  Document doc{model(), sessie()};
+  doc.model() = b.m;
   QPointer<KnoopBelastingVenster2D> t = new KnoopBelastingVenster2D(doc, shell);
   t->Toon(nullptr);
   ASSERT_TRUE(t->KiesGeval(2));
@@ -192,15 +191,15 @@ TEST_F(Generatoren2D, KnoopLastenOpDeLijstInHetGetoondeGeval) {
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(1193) + " (4 " + T(9223) + ")");
   for (int k = 1; k <= 11; ++k) {
-    EXPECT_EQ(KnoopBelasting(model(), 2, k, KolomFY), k >= 7 && k <= 10 ? 1.5 : 0.0);
-    EXPECT_EQ(KnoopBelasting(model(), 1, k, KolomFY), 0.0);
-    EXPECT_EQ(KnoopBelasting(model(), 2, k, KolomFX), 0.0);
+    EXPECT_EQ(KnoopBelasting(doc.model(), 2, k, KolomFY), k >= 7 && k <= 10 ? 1.5 : 0.0);
+    EXPECT_EQ(KnoopBelasting(doc.model(), 1, k, KolomFY), 0.0);
+    EXPECT_EQ(KnoopBelasting(doc.model(), 2, k, KolomFX), 0.0);
   }
   // The table's Cancel keeps the generation.
   g->close();
   Klik(t, "BitBtn2");
   EXPECT_TRUE(t.isNull());
-  EXPECT_EQ(KnoopBelasting(model(), 2, 8, KolomFY), 1.5);
+  EXPECT_EQ(KnoopBelasting(doc.model(), 2, 8, KolomFY), 1.5);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <QLabel>
 
+#include "calculation/ui/document.h"
 #include "core/textfile.h"
-#include "core/ui/invoerdocument.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/sjabloonknoppen.h"
@@ -31,14 +31,15 @@ class BasisGevallenVenster : public kvtest::LastVensterTest {
     for (int g = 1; g <= 3; ++g) b.KnoopLast(g, 2, g, 0, 0);
     b.Combinatie({1, 3}, {1.0, 1.5});
     b.Combinatie({2}, {1.0});
-    model() = b.m;
+    doc.model() = b.m;
   }
   BelastingGevallenVenster* Open() {
-    auto* w = new BelastingGevallenVenster(ProgrammaDocument(), shell);
+    auto* w = new BelastingGevallenVenster(doc, shell);
     w->Toon(nullptr);
     return w;
   }
   SjabloonKiezer oudeKiezer;
+  Document doc;
 };
 
 TEST_F(BasisGevallenVenster, GevallenDoorOKOpslaanEnTerug) {
@@ -62,27 +63,27 @@ TEST_F(BasisGevallenVenster, GevallenDoorOKOpslaanEnTerug) {
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   EXPECT_TRUE(combinatiesAan);
-  EXPECT_EQ(model().AantalBasisBelastingen, 4);
-  EXPECT_EQ(BasisTekst(model(), 1), "Dead");
-  EXPECT_EQ(BasisTekst(model(), 4), "Snow");
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 4);
+  EXPECT_EQ(BasisTekst(doc.model(), 1), "Dead");
+  EXPECT_EQ(BasisTekst(doc.model(), 4), "Snow");
 
   // Another model reads the template: cases, descriptions and combinations.
   auto b = kvtest::TienStaven(1);
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<BelastingGevallenVenster> v = Open();
   Klik(v, "BitBtn5");
   EXPECT_EQ(Grid(v)->RowCount(), 5);
   EXPECT_EQ(Grid(v)->Cel(1, 4), "Snow");
-  EXPECT_EQ(model().AantalCombinaties, 2);
-  EXPECT_DOUBLE_EQ(CombinatieFactor(model(), 1, 3), 1.5);
+  EXPECT_EQ(doc.model().AantalCombinaties, 2);
+  EXPECT_DOUBLE_EQ(CombinatieFactor(doc.model(), 1, 3), 1.5);
   Klik(v, "BitBtn1");
   EXPECT_TRUE(v.isNull());
 }
 
 TEST_F(BasisGevallenVenster, BeschadigdSjabloonVeranderdNiets) {
   Raam();
-  OpenBelastingGevallen(model());  // as the window sizes the tables when it opens
-  const Model voor = model();
+  OpenBelastingGevallen(doc.model());  // as the window sizes the tables when it opens
+  const Model voor = doc.model();
   const std::string pad = map.bestand("kapot.TemPlateKl");
   WriteFileAtomic(pad, "Template load combinations\r\nNumber of BASE load cases\r\n2\r\n");
   KiesSjabloonBestand() = [&](QWidget*, bool, const std::string&) { return std::optional<std::string>(pad); };
@@ -90,44 +91,44 @@ TEST_F(BasisGevallenVenster, BeschadigdSjabloonVeranderdNiets) {
   Klik(w, "BitBtn5");
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_NE(shell.Berichten().back().tekst.find("line 4"), std::string::npos) << shell.Berichten().back().tekst;
-  EXPECT_EQ(model().AantalBasisBelastingen, 3);
-  EXPECT_EQ(model().BasisBelastingTeksten, voor.BasisBelastingTeksten);
-  EXPECT_EQ(model().CombinatieBasisBelastingen, voor.CombinatieBasisBelastingen);
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 3);
+  EXPECT_EQ(doc.model().BasisBelastingTeksten, voor.BasisBelastingTeksten);
+  EXPECT_EQ(doc.model().CombinatieBasisBelastingen, voor.CombinatieBasisBelastingen);
   EXPECT_EQ(Grid(w)->RowCount(), 4);
 }
 
 TEST_F(BasisGevallenVenster, VerwijderenSchuiftLastenEnCombinatiesEnAnnulerenHerstelt) {
   Raam();
-  const Model voor = model();
+  const Model voor = doc.model();
   QPointer<BelastingGevallenVenster> w = Open();
   // Case 2 is combination 2's only case: refused, nothing changed.
   shell.Antwoord(BoxAntwoord::Ja);
   Kies(w, "ComboBox2", "2");
   EXPECT_TRUE(Gemeld(T(3710) + "   2" + T(3711) + " (after removing base load case 2)"));
-  EXPECT_EQ(model().AantalBasisBelastingen, 3);
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 3);
   // Case 1 goes: case 3's load and combination share move down to 2.
   shell.Antwoord(BoxAntwoord::Ja);
   Kies(w, "ComboBox2", "1");
-  EXPECT_EQ(model().AantalBasisBelastingen, 2);
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 2);
   EXPECT_EQ(Grid(w)->Cel(1, 1), "G2");
-  EXPECT_EQ(model().KnoopBelastingen[1][3], 3.0);
-  EXPECT_TRUE(NeemtDeel(model(), 1, 2));
-  EXPECT_FALSE(NeemtDeel(model(), 1, 1));
+  EXPECT_EQ(doc.model().KnoopBelastingen[1][3], 3.0);
+  EXPECT_TRUE(NeemtDeel(doc.model(), 1, 2));
+  EXPECT_FALSE(NeemtDeel(doc.model(), 1, 1));
   EXPECT_TRUE(Gemeld(VerlorenCombinatieTekst(20000, {1})));
   // Cancel puts back every case, its loads and the combinations.
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().AantalBasisBelastingen, 3);
-  EXPECT_EQ(model().BasisBelastingTeksten, voor.BasisBelastingTeksten);
-  EXPECT_EQ(model().KnoopBelastingen, voor.KnoopBelastingen);
-  EXPECT_EQ(model().CombinatieBasisBelastingen, voor.CombinatieBasisBelastingen);
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 3);
+  EXPECT_EQ(doc.model().BasisBelastingTeksten, voor.BasisBelastingTeksten);
+  EXPECT_EQ(doc.model().KnoopBelastingen, voor.KnoopBelastingen);
+  EXPECT_EQ(doc.model().CombinatieBasisBelastingen, voor.CombinatieBasisBelastingen);
 }
 
 TEST_F(BasisGevallenVenster, AardbevingsgevalVolgtDeIngevoerdeGevallen) {
   auto b = kvtest::TienStaven(1);
   b.m.Aardbeving.Ingeschakeld = true;
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<BelastingGevallenVenster> w = Open();
   StringGrid* g = Grid(w);
   EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "2");
@@ -136,9 +137,9 @@ TEST_F(BasisGevallenVenster, AardbevingsgevalVolgtDeIngevoerdeGevallen) {
   EXPECT_EQ(w->LabelEffect2->text().toStdString(), T(4622) + " 2");
   // Down stops at one entered case; up adds one before the earthquake case.
   Klik(w, "SpinButton1Down");
-  EXPECT_EQ(model().AantalBasisBelastingen, 1);
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 1);
   Klik(w, "SpinButton1Up");
-  EXPECT_EQ(model().AantalBasisBelastingen, 2);
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 2);
   EXPECT_EQ(g->Cel(1, 2), "");
   EXPECT_EQ(g->Cel(1, 3), T(4633));
   EXPECT_EQ(w->LabelEffect2->text().toStdString(), T(4622) + " 3");

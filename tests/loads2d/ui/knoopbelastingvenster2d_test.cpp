@@ -8,10 +8,10 @@
 #include <QTabBar>
 
 #include "calculation/ui/document.h"
-#include "loads2d/knoopbelastingtabel.h"
 #include "core/ui/gevalkeuze.h"
-#include "loads2d/ui/lastenhulp.h"
+#include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/ui/kopieerknoopbelastingvenster.h"
+#include "loads2d/ui/lastenhulp.h"
 
 namespace {
 
@@ -23,7 +23,6 @@ class KnoopBelastingVenster : public kvtest::LastVensterTest {
     auto b = kvtest::TienStaven(2);
     b.Oplegging(1, 0, 0, VrijeWaarde);
     b.KnoopLast(2, 5, 0, 7, 0);
-    doc.sessie() = sessie();
     doc.model() = b.m;
   }
   KnoopBelastingVenster2D* Open() {

@@ -12,20 +12,23 @@
 #include <functional>
 #include <vector>
 
+#include "calculation/ui/document.h"
 #include "loads2d/ui/belastinggevallenvenster.h"
-#include "core/ui/invoerdocument.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 
 namespace lasttabellenopscherm_test {
 namespace {
 
-class LastTabellenOpScherm : public kvtest::LastVensterTest {};
+class LastTabellenOpScherm : public kvtest::LastVensterTest {
+ protected:
+  Document doc;
+};
 
 QRect In(QWidget* w, QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); }
 
 TEST_F(LastTabellenOpScherm, KnoppenInBeeldInEenLaagWerkblad) {
-  model() = kvtest::TienStaven(2).m;
+  doc.model() = kvtest::TienStaven(2).m;
   struct Tabel {
     const char* naam;
     std::function<TabelVenster*(Shell&)> maak;
@@ -33,9 +36,9 @@ TEST_F(LastTabellenOpScherm, KnoppenInBeeldInEenLaagWerkblad) {
   };
   const Tabel tabellen[] = {
       {"distributed loads",
-       [](Shell& s) -> TabelVenster* { return new StaafBelastingVenster(ProgrammaDocument(), s, StandaardOpmaak(model(), StaafBelastingSoort::Verdeeld)); },
+       [this](Shell& s) -> TabelVenster* { return new StaafBelastingVenster(doc, s, StandaardOpmaak(doc.model(), StaafBelastingSoort::Verdeeld)); },
        {"MaskEdit1", "ComboBox2", "Button22", "CheckBox1", "BitBtn6", "Image2"}},
-      {"base cases", [](Shell& s) -> TabelVenster* { return new BelastingGevallenVenster(ProgrammaDocument(), s); },
+      {"base cases", [this](Shell& s) -> TabelVenster* { return new BelastingGevallenVenster(doc, s); },
        {"MaskEdit1", "ComboBox1", "Label6", "BitBtn4"}},
   };
   QMdiArea werkblad;
@@ -76,11 +79,11 @@ TEST_F(LastTabellenOpScherm, WielOverDeKeuzeLijstenVerwijdertNiets) {
   auto b = kvtest::TienStaven(1);
   b.Verdeeld(1, 3, -5, -5);
   b.Verdeeld(1, 7, -8, -8);
-  model() = b.m;
+  doc.model() = b.m;
   QMdiArea werkblad;
   werkblad.resize(1300, 620);
   werkblad.show();
-  QPointer<TabelVenster> w = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), StaafBelastingSoort::Verdeeld));
+  QPointer<TabelVenster> w = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafBelastingSoort::Verdeeld));
   QMdiSubWindow* sub = w->Toon(&werkblad);
   QApplication::processEvents();
   for (const char* naam : {"ComboBox2", "ComboBox1"}) {
@@ -94,8 +97,8 @@ TEST_F(LastTabellenOpScherm, WielOverDeKeuzeLijstenVerwijdertNiets) {
       QApplication::sendEvent(keuze, &wiel);
       EXPECT_FALSE(wiel.isAccepted());  // left to the column, which scrolls
     }
-    ASSERT_EQ(model().AantalVerdeeldeBelastingen[0], 2);
-    const auto& q = model().StaafVerdeeldeBelastingen[0];
+    ASSERT_EQ(doc.model().AantalVerdeeldeBelastingen[0], 2);
+    const auto& q = doc.model().StaafVerdeeldeBelastingen[0];
     EXPECT_EQ(q.QQSN[0], 3);
     EXPECT_EQ(q.QQSN[1], 7);
   }

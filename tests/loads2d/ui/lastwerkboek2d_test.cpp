@@ -5,11 +5,10 @@
 
 #include <filesystem>
 
+#include "calculation/ui/document.h"
 #include "core/ui/werkboekknoppen.h"
-#include "core/ui/invoerdocument.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
-#include "calculation/ui/document.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
@@ -28,19 +27,19 @@ class LastWerkboek2D : public kvtest::LastVensterTest {
     auto b = kvtest::TienStaven(2);
     b.KnoopLast(1, 5, 0, 7, 0);
     b.KnoopLast(2, 6, 1.5, 0, 0);
-    model() = b.m;
-    sessie().Databestand = map.bestand("ligger.kvi");
+    doc.model() = b.m;
+    doc.sessie().Databestand = map.bestand("ligger.kvi");
     WerkboekKnoppen::OpenWerkboek = [](const std::string&) { return true; };
   }
   void TearDown() override {
     LastVensterTest::TearDown();
     WerkboekKnoppen::OpenWerkboek = nullptr;
   }
+  Document doc;
 };
 
 TEST_F(LastWerkboek2D, KnooplastenVanElkGevalTerugEnAnnulerenHerstelt) {
-  const Model voor = model();
-  Document doc{model(), sessie()};
+  const Model voor = doc.model();
   auto* w = new KnoopBelastingVenster2D(doc, shell);
   w->Toon(nullptr);
   QPointer<KnoopBelastingVenster2D> venster = w;
@@ -61,21 +60,21 @@ TEST_F(LastWerkboek2D, KnooplastenVanElkGevalTerugEnAnnulerenHerstelt) {
   kvtest::BewerkWerkboek(pad, "Load no.  2", [](kvtest::WerkboekCellen& c) { c[{4, 4}] = WerkboekWaarde::Getal(2.5); });
   Klik(w, "VanExcel");
   EXPECT_TRUE(Gemeld(T(4391)));
-  EXPECT_EQ(KnoopBelasting(model(), 1, 5, KolomFY), -4);
-  EXPECT_EQ(KnoopBelasting(model(), 2, 3, KolomM), 2.5);
+  EXPECT_EQ(KnoopBelasting(doc.model(), 1, 5, KolomFY), -4);
+  EXPECT_EQ(KnoopBelasting(doc.model(), 2, 3, KolomM), 2.5);
   EXPECT_EQ(Grid(w)->Cel(KolomFY, 6), "-4.00000E+00");  // case 1 shown
 
   shell.Antwoord(BoxAntwoord::Ja);  // 4230
   Klik(w, "BitBtn2");
   ASSERT_TRUE(venster.isNull());
-  EXPECT_EQ(model().KnoopBelastingen, voor.KnoopBelastingen);
+  EXPECT_EQ(doc.model().KnoopBelastingen, voor.KnoopBelastingen);
 }
 
 TEST_F(LastWerkboek2D, BalklastenAnnulerenNaImportHerstelt) {
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
-  l->Open(model());
-  const Model voor = model();
-  auto* w = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), StaafBelastingSoort::Verdeeld));
+  l->Open(doc.model());
+  const Model voor = doc.model();
+  auto* w = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafBelastingSoort::Verdeeld));
   w->Toon(nullptr);
   QPointer<StaafBelastingVenster> venster = w;
   Klik(w, "NaarExcel");
@@ -95,17 +94,17 @@ TEST_F(LastWerkboek2D, BalklastenAnnulerenNaImportHerstelt) {
   });
   Klik(w, "VanExcel");
   ASSERT_TRUE(Gemeld(T(4391)));
-  EXPECT_EQ(l->Aantal(model(), 1), 1);
-  EXPECT_EQ(l->Staaf(model(), 1, 1), 4);
-  EXPECT_EQ(l->Aantal(model(), 2), 2);
+  EXPECT_EQ(l->Aantal(doc.model(), 1), 1);
+  EXPECT_EQ(l->Staaf(doc.model(), 1, 1), 4);
+  EXPECT_EQ(l->Aantal(doc.model(), 2), 2);
   EXPECT_EQ(Grid(w)->Cel(w->KolomStaaf(), 2), "     4");
 
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   ASSERT_TRUE(venster.isNull());
-  EXPECT_EQ(model().AantalVerdeeldeBelastingen, voor.AantalVerdeeldeBelastingen);
-  EXPECT_EQ(l->Aantal(model(), 2), 0);
-  EXPECT_EQ(l->Aantal(model(), 1), 0);
+  EXPECT_EQ(doc.model().AantalVerdeeldeBelastingen, voor.AantalVerdeeldeBelastingen);
+  EXPECT_EQ(l->Aantal(doc.model(), 2), 0);
+  EXPECT_EQ(l->Aantal(doc.model(), 1), 0);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include "calculation/ui/document.h"
 #include "core/model.h"
-#include "core/ui/invoerdocument.h"
 #include "core/ui/stringgrid.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -23,12 +23,13 @@ using kvtest::T;
 class RijdendeLast : public kvtest::LastVensterTest {
  protected:
   RijdendeLastVenster* Open() {
-    model() = kvtest::TienStaven(1).m;
-    OpenBelastingGevallen(model());
-    auto* w = new RijdendeLastVenster(ProgrammaDocument(), shell);
+    doc.model() = kvtest::TienStaven(1).m;
+    OpenBelastingGevallen(doc.model());
+    auto* w = new RijdendeLastVenster(doc, shell);
     w->show();
     return w;
   }
+  Document doc;
 };
 
 TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
@@ -45,25 +46,25 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
   w->StringGrid2->SetCells(2, 1, "10");
   EXPECT_EQ(w->Label3->text().toStdString(), T(4062) + "6");
   w->GeneratieClick();
-  EXPECT_EQ(model().AantalBasisBelastingen, 6);
-  EXPECT_EQ(model().StaafPuntBelastingen[5].FFSN[0], 2);
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 6);
+  EXPECT_EQ(doc.model().StaafPuntBelastingen[5].FFSN[0], 2);
   // Edits made elsewhere while the window is open are no part of the generation.
-  model().KnoopCoordinaten[1][0] = 1.25;
-  ZetBasisTekst(model(), 1, "dead load");
+  doc.model().KnoopCoordinaten[1][0] = 1.25;
+  ZetBasisTekst(doc.model(), 1, "dead load");
   // Three places: the three cases replace the five.
   w->StringGrid1->SetCells(4, 2, "3");
   w->GeneratieClick();
-  EXPECT_EQ(model().AantalBasisBelastingen, 4);
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 4);
   // Cancel asks; No keeps the cases, Yes brings back the one case of the opening.
   shell.Antwoord(BoxAntwoord::Nee);
   w->AnnulerenClick();
-  EXPECT_EQ(model().AantalBasisBelastingen, 4);
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 4);
   shell.Antwoord(BoxAntwoord::Ja);
   w->AnnulerenClick();
-  EXPECT_EQ(model().AantalBasisBelastingen, 1);
-  EXPECT_EQ(model().AantalPuntBelastingen.at(0), 0);
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 1.25);
-  EXPECT_EQ(BasisTekst(model(), 1), "dead load");
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 1);
+  EXPECT_EQ(doc.model().AantalPuntBelastingen.at(0), 0);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 1.25);
+  EXPECT_EQ(BasisTekst(doc.model(), 1), "dead load");
   EXPECT_EQ(shell.Berichten().back().tekst, T(4078));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
@@ -80,11 +81,11 @@ TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
   w->StringGrid2->SetCells(2, 2, "20");
   w->CheckBox1->setChecked(false);
   w->GeneratieClick();
-  ASSERT_EQ(model().AantalBasisBelastingen, 5);
+  ASSERT_EQ(doc.model().AantalBasisBelastingen, 5);
   w->SluitenClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Opened again over the generated cases: the same train, bars and positions.
-  auto* v = new RijdendeLastVenster(ProgrammaDocument(), shell);
+  auto* v = new RijdendeLastVenster(doc, shell);
   v->show();
   EXPECT_EQ(v->StringGrid1->item(2, 3 - v->StringGrid1->FixedCols())->checkState(), Qt::Checked);
   EXPECT_EQ(v->StringGrid1->item(1, 3 - v->StringGrid1->FixedCols())->checkState(), Qt::Unchecked);
@@ -95,15 +96,15 @@ TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
   EXPECT_FALSE(v->CheckBox1->isChecked());
   v->SluitenClick();
   // A new model starts with an empty set-up.
-  NieuwProbleemGegevens(model(), instellingen());
-  EXPECT_TRUE(model().MobielLaststelsel.StaafAktief.empty());
+  NieuwProbleemGegevens(doc.model(), instellingen());
+  EXPECT_TRUE(doc.model().MobielLaststelsel.StaafAktief.empty());
 }
 
 TEST_F(RijdendeLast, ZonderStaafEnTeveelPuntlasten) {
   QPointer<RijdendeLastVenster> w = Open();
   w->GeneratieClick();
   EXPECT_EQ(shell.Berichten().back().tekst, T(4076));
-  EXPECT_EQ(model().AantalBasisBelastingen, 1);
+  EXPECT_EQ(doc.model().AantalBasisBelastingen, 1);
   w->MaskEdit3->setText("11");
   w->AantalGewijzigd();
   EXPECT_EQ(shell.Berichten().back().tekst, T(4048) + "11" + T(4049) + "10");

@@ -7,10 +7,10 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-#include "core/ui/invoerdocument.h"
+#include "calculation/ui/document.h"
+#include "core/ui/gevalkeuze.h"
 #include "core/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
-#include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 
@@ -36,23 +36,24 @@ class StaafBelastingKiezer : public kvtest::LastVensterTest {
     auto b = kvtest::TienStaven(2);
     b.Verdeeld(1, 3, -5, -5);
     b.Punt(2, 4, 1.5, -20);
-    model() = b.m;
+    doc.model() = b.m;
   }
   StaafBelastingKiezer2D* Open() {
-    auto* w = new StaafBelastingKiezer2D(ProgrammaDocument(), shell, nullptr);
+    auto* w = new StaafBelastingKiezer2D(doc, shell, nullptr);
     w->show();
     return w;
   }
   static StaafBelastingVenster* Lijst(StaafBelastingKiezer2D* k, int soort) {
     return qobject_cast<StaafBelastingVenster*>(k->Editor(soort));
   }
+  Document doc;
 };
 
 TEST_F(StaafBelastingKiezer, OpentElkeSoortEnWisseltGevallenVoorAllen) {
   Raam();
-  sessie().HuidigBasisBelastingGeval = 1;
+  doc.sessie().HuidigBasisBelastingGeval = 1;
   QPointer<StaafBelastingKiezer2D> k = Open();
-  EXPECT_EQ(sessie().HuidigBasisBelastingGeval, 0);  // opens on case 1
+  EXPECT_EQ(doc.sessie().HuidigBasisBelastingGeval, 0);  // opens on case 1
   EXPECT_EQ(k->RadioButton[1]->toolTip().toStdString(), T(2562));
   EXPECT_EQ(k->RadioButton[4]->toolTip().toStdString(), T(2563));
   const char* const namen[] = {"", "TForm26", "TForm27", "TForm28", "TForm29", "TForm30", "TForm37", "TForm89"};
@@ -74,7 +75,7 @@ TEST_F(StaafBelastingKiezer, OpentElkeSoortEnWisseltGevallenVoorAllen) {
   EXPECT_EQ(Grid(p)->Cel(p->KolomStaaf(), 2), "");  // no point load in case 1: one empty row
   // Case 2 for every table at once.
   k->Gevallen->TabSet1->setCurrentIndex(1);
-  EXPECT_EQ(sessie().HuidigBasisBelastingGeval, 1);
+  EXPECT_EQ(doc.sessie().HuidigBasisBelastingGeval, 1);
   EXPECT_EQ(Grid(p)->Cel(p->KolomStaaf(), 2), "     4");
   EXPECT_EQ(Grid(q)->Cel(q->KolomStaaf(), 2), "");
   EXPECT_EQ(k->RadioButton[4]->toolTip().toStdString(), T(2562));
@@ -96,23 +97,23 @@ TEST_F(StaafBelastingKiezer, StaafBovenAantalWordtGeweigerdMetDeRij) {
   TypCel(g, q->KolomStaaf(), 3, "7");
   EXPECT_EQ(g->Cel(3, 3), " 1.000E+00");  // scientific output is on
   // A load on bar 99 in case 2, which the table does not show, is found as well.
-  model().StaafVerdeeldeBelastingen[1] = {{99, 0}, {1, 0}, {1, 0}, {0, 0}, {true, true}};
-  model().AantalVerdeeldeBelastingen[1] = 1;
+  doc.model().StaafVerdeeldeBelastingen[1] = {{99, 0}, {1, 0}, {1, 0}, {0, 0}, {true, true}};
+  doc.model().AantalVerdeeldeBelastingen[1] = 1;
   Klik(q, "BitBtn1");
   ASSERT_FALSE(q.isNull());
   EXPECT_TRUE(Gemeld("Base load case 2, position 1: beam 99 is not between 1 and 10. The input has not been accepted."));
-  EXPECT_EQ(model().StaafVerdeeldeBelastingen[1].QQSN[0], 99);
-  model().StaafVerdeeldeBelastingen[1].QQSN[0] = 2;
+  EXPECT_EQ(doc.model().StaafVerdeeldeBelastingen[1].QQSN[0], 99);
+  doc.model().StaafVerdeeldeBelastingen[1].QQSN[0] = 2;
   Klik(q, "BitBtn1");
   EXPECT_TRUE(q.isNull());
-  EXPECT_EQ(model().AantalVerdeeldeBelastingen[0], 2);
-  EXPECT_EQ(model().StaafVerdeeldeBelastingen[0].QQSN[1], 7);
+  EXPECT_EQ(doc.model().AantalVerdeeldeBelastingen[0], 2);
+  EXPECT_EQ(doc.model().StaafVerdeeldeBelastingen[0].QQSN[1], 7);
   EXPECT_TRUE(k->RadioButton[1]->isEnabled());
 }
 
 TEST_F(StaafBelastingKiezer, AnnulerenHerstelAlleGevallen) {
   Raam();
-  const Model voor = model();
+  const Model voor = doc.model();
   QPointer<StaafBelastingKiezer2D> k = Open();
   k->OpenSoort(1);
   QPointer<StaafBelastingVenster> q = Lijst(k, 1);
@@ -121,13 +122,13 @@ TEST_F(StaafBelastingKiezer, AnnulerenHerstelAlleGevallen) {
   Kies(q, "ComboBox1", "1");  // a new load before it
   k->Gevallen->TabSet1->setCurrentIndex(1);
   TypCel(g, q->KolomStaaf(), 2, "5");
-  EXPECT_EQ(model().AantalVerdeeldeBelastingen[1], 1);
+  EXPECT_EQ(doc.model().AantalVerdeeldeBelastingen[1], 1);
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(q, "BitBtn2");
   EXPECT_TRUE(q.isNull());
-  EXPECT_EQ(model().AantalVerdeeldeBelastingen, voor.AantalVerdeeldeBelastingen);
-  EXPECT_EQ(model().StaafVerdeeldeBelastingen[0].Q2[0], -5.0);
-  EXPECT_EQ(model().StaafVerdeeldeBelastingen[1].QQSN.size(), voor.StaafVerdeeldeBelastingen[1].QQSN.size());
+  EXPECT_EQ(doc.model().AantalVerdeeldeBelastingen, voor.AantalVerdeeldeBelastingen);
+  EXPECT_EQ(doc.model().StaafVerdeeldeBelastingen[0].Q2[0], -5.0);
+  EXPECT_EQ(doc.model().StaafVerdeeldeBelastingen[1].QQSN.size(), voor.StaafVerdeeldeBelastingen[1].QQSN.size());
 }
 
 TEST_F(StaafBelastingKiezer, SluitenGeeftElkeTabelZijnOKEnStoptBijWeigering) {
@@ -150,7 +151,7 @@ TEST_F(StaafBelastingKiezer, SluitenGeeftElkeTabelZijnOKEnStoptBijWeigering) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(mo.isNull());
   EXPECT_TRUE(k.isNull());
-  EXPECT_EQ(model().AantalMomentBelastingen[0], 1);
+  EXPECT_EQ(doc.model().AantalMomentBelastingen[0], 1);
 }
 
 }  // namespace

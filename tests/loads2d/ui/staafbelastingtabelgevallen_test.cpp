@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "calculation/ui/document.h"
 #include "loads2d/staafbelastinglijst.h"
-#include "core/ui/invoerdocument.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 
@@ -20,19 +20,20 @@ using kvtest::T;
 class StaafBelastingTabelGevallen : public kvtest::LastVensterTest {
  protected:
   StaafBelastingVenster* Tabel(StaafBelastingSoort s) {
-    auto* t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), s));
+    auto* t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), s));
     t->Toon(nullptr);
     QApplication::processEvents();
     return t;
   }
+  Document doc;
 };
 
 TEST_F(StaafBelastingTabelGevallen, DubbelklikKeertGlobaalOmEnUndoPerGeval) {
   auto b = kvtest::TienStaven(2);
   b.Verdeeld(1, 1, 2, 2);
   b.Verdeeld(2, 2, 3, 3);
-  model() = b.m;
-  sessie().HuidigBasisBelastingGeval = 1;
+  doc.model() = b.m;
+  doc.sessie().HuidigBasisBelastingGeval = 1;
   QPointer<StaafBelastingVenster> t = Tabel(StaafBelastingSoort::Verdeeld);
   StringGrid* g = Grid(t);
   const int kol = t->KolomGlobaal();
@@ -44,7 +45,7 @@ TEST_F(StaafBelastingTabelGevallen, DubbelklikKeertGlobaalOmEnUndoPerGeval) {
   };
   dubbel();
   EXPECT_EQ(g->Cells(kol, 2).toStdString(), T(490));
-  EXPECT_FALSE(MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Globaal(model(), 2, 1));
+  EXPECT_FALSE(MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Globaal(doc.model(), 2, 1));
   EXPECT_FALSE(t->RadioButton1->isChecked());
   EXPECT_FALSE(t->RadioButton2->isChecked());
   dubbel();
@@ -54,11 +55,11 @@ TEST_F(StaafBelastingTabelGevallen, DubbelklikKeertGlobaalOmEnUndoPerGeval) {
   ASSERT_TRUE(t->KiesGeval(1));
   ASSERT_TRUE(t->KiesGeval(2));
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
-  EXPECT_EQ(l->Waarde(model(), 2, 1, 0), 9.0);
+  EXPECT_EQ(l->Waarde(doc.model(), 2, 1, 0), 9.0);
   ASSERT_TRUE(t->UndoButton->isEnabled());
   t->UndoButtonClick();
-  EXPECT_EQ(l->Waarde(model(), 2, 1, 0), 3.0);
-  EXPECT_EQ(l->Waarde(model(), 1, 1, 0), 2.0);
+  EXPECT_EQ(l->Waarde(doc.model(), 2, 1, 0), 3.0);
+  EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 0), 2.0);
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 #include <QTabBar>
 
 #include "calculation/berekeningsweg.h"
+#include "calculation/ui/document.h"
 #include "core/instellingen.h"
-#include "core/ui/invoerdocument.h"
+#include "core/ui/gevalkeuze.h"
 #include "core/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
-#include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/lastenhulp.h"
-#include "loads2d/ui/staafbelastingvenster.h"
 #include "loads2d/ui/staafbelastingkiezer2d.h"
+#include "loads2d/ui/staafbelastingvenster.h"
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 #include "solver2d/berekening2d.h"
 
@@ -40,19 +40,20 @@ class StaafBelastingTabellen : public kvtest::LastVensterTest {
     LastVensterTest::TearDown();
   }
   StaafBelastingKiezer2D* Kiezer() {
-    auto* w = new StaafBelastingKiezer2D(ProgrammaDocument(), shell, nullptr);
+    auto* w = new StaafBelastingKiezer2D(doc, shell, nullptr);
     w->show();
     return w;
   }
   static StaafBelastingVenster* Lijst(StaafBelastingKiezer2D* k, int soort) {
     return qobject_cast<StaafBelastingVenster*>(k->Editor(soort));
   }
+  Document doc;
 };
 
 // A beam of L = 4 from node 1 to node 2, pinned at both ends, and one base case per kind.
 constexpr double L = 4, E = 2e8, A = 0.01, I = 1e-4;
 
-void Ligger() {
+Model Ligger() {
   kvtest::ModelBouwer2D b(7);
   b.m.StatischeBerekening = true;
   b.Knoop(0, 0);
@@ -62,11 +63,11 @@ void Ligger() {
   b.Scharnier(2);
   b.m.BasisBelastingTeksten = {"", "Q", "B", "D", "P", "M", "T", "W"};
   b.m.Eenheden = {1, 1};
-  model() = b.m;
+  return b.m;
 }
 
 TEST_F(StaafBelastingTabellen, ElkeSoortIngevoerdBerekendEnGerapporteerd) {
-  Ligger();
+  doc.model() = Ligger();
   QPointer<StaafBelastingKiezer2D> k = Kiezer();
   // Each kind in its own case: the chooser's tab first, then the table, typed, OK.
   struct Invoer {
@@ -114,7 +115,7 @@ TEST_F(StaafBelastingTabellen, ElkeSoortIngevoerdBerekendEnGerapporteerd) {
   plat.RTFUitvoer = false;
   BerekeningsOpdracht o;
   o.UitvoerFile = map.bestand("ligger.kvu");
-  const auto u = Berekeningsweg().VoerUit(model(), o, plat, shell);
+  const auto u = Berekeningsweg().VoerUit(doc.model(), o, plat, shell);
   ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
   const Resultaten2D& r = *u.Resultaten.Statisch2D;
   // Vertical reactions of a beam on two pins from statics: R2 = Σ F·x / L, R1 = ΣF − R2.
@@ -149,9 +150,9 @@ TEST_F(StaafBelastingTabellen, ElkeSoortIngevoerdBerekendEnGerapporteerd) {
 
 TEST_F(StaafBelastingTabellen, EigenRegelsWeigerenOokInEenAnderGeval) {
   auto b = kvtest::TienStaven(2);
-  model() = b.m;
-  MaakStaafBelastingLijst(StaafBelastingSoort::Blok)->ZetAantal(model(), 2, 1);
-  auto& blok = model().StaafBlokBelastingen[1];
+  doc.model() = b.m;
+  MaakStaafBelastingLijst(StaafBelastingSoort::Blok)->ZetAantal(doc.model(), 2, 1);
+  auto& blok = doc.model().StaafBlokBelastingen[1];
   blok.BBSN[0] = 3, blok.B1[0] = 0.5, blok.B2[0] = 0.5, blok.F1[0] = blok.F2[0] = 1;
   QPointer<StaafBelastingKiezer2D> k = Kiezer();
   k->OpenSoort(2);
@@ -167,14 +168,14 @@ TEST_F(StaafBelastingTabellen, EigenRegelsWeigerenOokInEenAnderGeval) {
   EXPECT_TRUE(k->SluitenClick());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(t.isNull());
-  EXPECT_EQ(model().StaafBlokBelastingen[1].B2[0], 0.75);
+  EXPECT_EQ(doc.model().StaafBlokBelastingen[1].B2[0], 0.75);
 }
 
 TEST_F(StaafBelastingTabellen, OpStaafnummerBijOpenenNaAnnulerenZoalsHetWas) {
   auto b = kvtest::TienStaven(2);
   for (int s : {3, 1, 2}) b.Punt(1, s, 0.5, -s);
-  model() = b.m;
-  const TStaafPuntBelasting voor = model().StaafPuntBelastingen[0];
+  doc.model() = b.m;
+  const TStaafPuntBelasting voor = doc.model().StaafPuntBelastingen[0];
   QPointer<StaafBelastingKiezer2D> k = Kiezer();
   for (bool annuleren : {true, false}) {
     SCOPED_TRACE(annuleren);
@@ -191,8 +192,8 @@ TEST_F(StaafBelastingTabellen, OpStaafnummerBijOpenenNaAnnulerenZoalsHetWas) {
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(t.isNull());
-    EXPECT_EQ(model().StaafPuntBelastingen[0].FFSN, voor.FFSN);  // 3, 1, 2
-    EXPECT_EQ(model().StaafPuntBelastingen[0].FF, voor.FF);
+    EXPECT_EQ(doc.model().StaafPuntBelastingen[0].FFSN, voor.FFSN);  // 3, 1, 2
+    EXPECT_EQ(doc.model().StaafPuntBelastingen[0].FF, voor.FF);
   }
 }
 
@@ -203,7 +204,7 @@ TEST_F(StaafBelastingTabellen, ConversieVanProjectieEnTerug) {
   b.Staaf(1, 2, E, A, I);
   b.m.BasisBelastingTeksten = {"", "G1"};
   b.m.Eenheden = {1, 1};
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<StaafBelastingKiezer2D> k = Kiezer();
   k->OpenSoort(1);
   QPointer<StaafBelastingVenster> t = Lijst(k, 1);
@@ -213,7 +214,7 @@ TEST_F(StaafBelastingTabellen, ConversieVanProjectieEnTerug) {
   TypCel(g, t->KolomWaarde(1), 2, "2");
   TypCel(g, t->KolomWaarde(2), 2, "30");
   TypCel(g, t->KolomGlobaal(), 2, "N");
-  const auto& q = model().StaafVerdeeldeBelastingen[0];
+  const auto& q = doc.model().StaafVerdeeldeBelastingen[0];
   // Without the option the cells do nothing.
   t->ConversieKnop(1, true);
   EXPECT_EQ(q.Q1[0], 2.0);
@@ -239,7 +240,7 @@ TEST_F(StaafBelastingTabellen, TemperatuurEenPerStaafEnGradenVanHetStelsel) {
   auto b = kvtest::TienStaven(2);
   b.Temperatuur(2, 4, 15, 0, 1.2);
   b.m.Eenheden = {0, 2};  // lb, ft
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<StaafBelastingKiezer2D> k = Kiezer();
   k->OpenSoort(6);
   QPointer<StaafBelastingVenster> t = Lijst(k, 6);
@@ -249,22 +250,22 @@ TEST_F(StaafBelastingTabellen, TemperatuurEenPerStaafEnGradenVanHetStelsel) {
   EXPECT_EQ(g->Cel(t->KolomWaarde(2), 1), "[1/°F]*1E-5");
   Aantal(t, "20");
   EXPECT_TRUE(Gemeld(T(406) + " 10" + T(2632)));
-  EXPECT_EQ(model().AantalTemperatuurBelastingen[0], 10);
+  EXPECT_EQ(doc.model().AantalTemperatuurBelastingen[0], 10);
   // A new load holds the coefficient 1E-5 per degree.
   EXPECT_EQ(g->Cel(t->KolomWaarde(2), 11), " 1.0000E+00");
   shell.Wis();
   Klik(t, "SpinButton1Up");
   EXPECT_TRUE(Gemeld(T(406) + " 10" + T(2632)));
-  EXPECT_EQ(model().AantalTemperatuurBelastingen[0], 10);
+  EXPECT_EQ(doc.model().AantalTemperatuurBelastingen[0], 10);
   // Cancel after changes in both cases asks, and gives both back.
   k->Gevallen->TabSet1->setCurrentIndex(1);
   TypCel(g, t->KolomWaarde(0), 2, "40");
-  EXPECT_EQ(model().TemperatuurBelastingen2D.TempBelGrootte[1][0][0], 40.0);
+  EXPECT_EQ(doc.model().TemperatuurBelastingen2D.TempBelGrootte[1][0][0], 40.0);
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(t, "BitBtn2");
   EXPECT_TRUE(t.isNull());
-  EXPECT_EQ(model().AantalTemperatuurBelastingen[0], 0);
-  EXPECT_EQ(model().TemperatuurBelastingen2D.TempBelGrootte[1][0][0], 15.0);
+  EXPECT_EQ(doc.model().AantalTemperatuurBelastingen[0], 0);
+  EXPECT_EQ(doc.model().TemperatuurBelastingen2D.TempBelGrootte[1][0][0], 15.0);
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "core/ui/invoerdocument.h"
+#include "calculation/ui/document.h"
+#include "core/ui/gevalkeuze.h"
 #include "core/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
-#include "core/ui/gevalkeuze.h"
+#include "loads2d/ui/kopieerbelastingvenster.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingkiezer2d.h"
-#include "loads2d/ui/kopieerbelastingvenster.h"
 
 namespace {
 
@@ -39,12 +39,12 @@ class WillekeurigeTabel : public kvtest::LastVensterTest {
   // (the bars are 1 long).
   WillekeurigeBelastingVenster2D* Open() {
     auto b = kvtest::TienStaven(2);
-    model() = b.m;
-    OpenWillekeurigeBelastingen(model());
-    ZetWillekeurigePlaats(model(), 2, 4, 2, 0.5);
-    ZetWillekeurigeWaarde(model(), 2, 4, 2, 5);
-    WillekeurigeAanwezigBijwerken(model());
-    kiezer = new StaafBelastingKiezer2D(ProgrammaDocument(), shell, nullptr);
+    doc.model() = b.m;
+    OpenWillekeurigeBelastingen(doc.model());
+    ZetWillekeurigePlaats(doc.model(), 2, 4, 2, 0.5);
+    ZetWillekeurigeWaarde(doc.model(), 2, 4, 2, 5);
+    WillekeurigeAanwezigBijwerken(doc.model());
+    kiezer = new StaafBelastingKiezer2D(doc, shell, nullptr);
     kiezer->show();
     kiezer->OpenSoort(7);
     return qobject_cast<WillekeurigeBelastingVenster2D*>(kiezer->Editor(7));
@@ -52,26 +52,27 @@ class WillekeurigeTabel : public kvtest::LastVensterTest {
   void Geval(int g) { kiezer->Gevallen->TabSet1->setCurrentIndex(g - 1); }
 
   QPointer<StaafBelastingKiezer2D> kiezer;
+  Document doc;
 };
 
 TEST_F(WillekeurigeTabel, AnnulerenNaWijzigingenInGevallenEnEenKopie) {
   QPointer<WillekeurigeBelastingVenster2D> w = Open();
   ASSERT_FALSE(w.isNull());
-  const Model voor = model();
+  const Model voor = doc.model();
   StringGrid* g = Grid(w);
   EXPECT_EQ(g->Cel(1, 3), "    2");  // bar 2 runs from node 2 to node 3
   EXPECT_EQ(g->Cel(WillekeurigeBelastingVenster2D::KolomGlobaal, 3), T(3002));
   // Case 1: a load typed on bar 2; the flag follows at once.
   TypCel(g, WillekeurigeBelastingVenster2D::KolomPlaats(2), 3, "0.5");
   TypCel(g, WillekeurigeBelastingVenster2D::KolomWaarde(2), 3, "-4");
-  EXPECT_TRUE(model().WillekeurigeBelastingAanwezig[0]);
-  EXPECT_EQ(WillekeurigeWaarde(model(), 1, 2, 2), -4.0);
+  EXPECT_TRUE(doc.model().WillekeurigeBelastingAanwezig[0]);
+  EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 2, 2), -4.0);
   // Case 2: its load on bar 4 shown, then cleared (the case holds none any more).
   Geval(2);
   EXPECT_EQ(g->Cel(WillekeurigeBelastingVenster2D::KolomWaarde(2), 5), " 5.000E+00");
   TypCel(g, WillekeurigeBelastingVenster2D::KolomPlaats(2), 5, "0");
   TypCel(g, WillekeurigeBelastingVenster2D::KolomWaarde(2), 5, "0");
-  EXPECT_FALSE(model().WillekeurigeBelastingAanwezig[1]);
+  EXPECT_FALSE(doc.model().WillekeurigeBelastingAanwezig[1]);
   // Back in case 1 the copy dialog gives bar 2's load to bars 5 and 7 to 9.
   Geval(1);
   Klik(w, "BitBtn24");
@@ -83,15 +84,15 @@ TEST_F(WillekeurigeTabel, AnnulerenNaWijzigingenInGevallenEnEenKopie) {
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4476)));
-  for (int s : {5, 7, 8, 9}) EXPECT_EQ(WillekeurigeWaarde(model(), 1, s, 2), -4.0) << s;
-  EXPECT_EQ(WillekeurigeWaarde(model(), 1, 6, 2), 0.0);
+  for (int s : {5, 7, 8, 9}) EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, s, 2), -4.0) << s;
+  EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 6, 2), 0.0);
   EXPECT_EQ(g->Cel(WillekeurigeBelastingVenster2D::KolomWaarde(2), 6), "-4.000E+00");  // bar 5's row shows it
   // Cancel: every case and flag as before, the copy too.
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
-  EXPECT_EQ(model().WillekeurigeBelastingAanwezig, voor.WillekeurigeBelastingAanwezig);
+  EXPECT_EQ(doc.model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
+  EXPECT_EQ(doc.model().WillekeurigeBelastingAanwezig, voor.WillekeurigeBelastingAanwezig);
 }
 
 TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
@@ -100,14 +101,14 @@ TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
   w->KopieerClick();
   KopieerBelastingVenster* d = w->KopieerBelastingen;
   EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    2");
-  const Model voor = model();
+  const Model voor = doc.model();
   d->ComboBox1->setCurrentText("11");
   EXPECT_TRUE(Gemeld(T(4474)));  // said when chosen
   shell.Wis();
   d->Edit1->setText("1-3");
   d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4474)));  // and the copy refused
-  EXPECT_EQ(model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
+  EXPECT_EQ(doc.model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
   // An empty list is refused too; a list with a bar above the count by the list reader.
   d->ComboBox1->setCurrentText("4");
   d->Edit1->setText("  ");
@@ -115,7 +116,7 @@ TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
   EXPECT_TRUE(Gemeld(T(4469)));
   d->Edit1->setText("3,12");
   d->KopieerClick();
-  EXPECT_EQ(model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
+  EXPECT_EQ(doc.model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
   // The dialog goes with its table.
   QPointer<KopieerBelastingVenster> dp = d;
   Klik(w, "BitBtn1");
@@ -127,12 +128,12 @@ TEST_F(WillekeurigeTabel, OKWeigertPaarAchterEenLeegPaarInEenAnderGeval) {
   QPointer<WillekeurigeBelastingVenster2D> w = Open();
   // Case 2, bar 4: pair 2 in use behind an empty pair 1 starting at 0 passes; a pair 4
   // after an empty pair 3 does not.
-  ZetWillekeurigePlaats(model(), 2, 4, 4, 0.8);
+  ZetWillekeurigePlaats(doc.model(), 2, 4, 4, 0.8);
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("Base load case 2: " + T(3004) + "4: pair 3 is empty while pair 4 is given. The pairs in use must come first."));
-  ZetWillekeurigePlaats(model(), 2, 4, 3, 0.6);
-  ZetWillekeurigeWaarde(model(), 2, 4, 3, 5);
+  ZetWillekeurigePlaats(doc.model(), 2, 4, 3, 0.6);
+  ZetWillekeurigeWaarde(doc.model(), 2, 4, 3, 5);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
 }

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include "calculation/ui/document.h"
 #include "core/ui/gevalkeuze.h"
-#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastgenerator3d.h"
@@ -47,14 +47,15 @@ class Generatoren3D : public kvtest::TabelVensterTest {
     b.Inklemming(1);
     b.m.Eenheden = {1, 1};
     b.m.BasisBelastingTeksten = {"", "G1", "G2"};
-    model() = b.m;
+    doc.model() = b.m;
   }
   template <class V>
   V* Open() {
-    auto* w = new V(ProgrammaDocument(), shell);
+    auto* w = new V(doc, shell);
     w->Toon(nullptr);
     return w;
   }
+  Document doc;
 };
 
 TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeBlijftNaAnnuleren) {
@@ -75,7 +76,7 @@ TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeBlijftNaAnnuleren) {
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(3723) + " (2 " + T(9223) + ")");
   EXPECT_GT(shell.Hertekeningen(), herteken);
-  const Model& m = model();
+  const Model& m = doc.model();
   EXPECT_EQ(VerdeeldeWaarde3D(m, 2, 1, QIX), 3.0);
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(VerdeeldeWaarde3D(m, 2, s, QIZ), s == 2 || s == 3 ? -2.5 : 0.0);
   EXPECT_EQ(VerdeeldeWaarde3D(m, 1, 2, QIZ), 0.0);
@@ -83,8 +84,8 @@ TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeBlijftNaAnnuleren) {
   g->close();
   Klik(t, "BitBtn2");
   EXPECT_TRUE(t.isNull());
-  EXPECT_EQ(VerdeeldeWaarde3D(model(), 2, 1, QIX), 3.0);
-  EXPECT_EQ(VerdeeldeWaarde3D(model(), 2, 3, QIZ), -2.5);
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 1, QIX), 3.0);
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 3, QIZ), -2.5);
 }
 
 TEST_F(Generatoren3D, OnleesbareCelWeigertDeGeneratie) {
@@ -98,15 +99,15 @@ TEST_F(Generatoren3D, OnleesbareCelWeigertDeGeneratie) {
   Klik(g, "BitBtn1");
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_NE(shell.Berichten()[0].tekst.find("1.2.3"), std::string::npos);
-  EXPECT_EQ(TemperatuurWaarde3D(model(), 1, 3, 0), 0.0);
+  EXPECT_EQ(TemperatuurWaarde3D(doc.model(), 1, 3, 0), 0.0);
   // Read, the cell passes and the generation is written, the loads marked present.
   shell.Wis();
   TypCel(Grid(t), 1, 2, "5");
   Klik(g, "BitBtn1");
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(1249) + " (4 " + T(9223) + ")");
-  EXPECT_EQ(TemperatuurWaarde3D(model(), 1, 3, 0), 20.0);
-  EXPECT_TRUE(model().TemperatuurBelasting3DAanwezig);
+  EXPECT_EQ(TemperatuurWaarde3D(doc.model(), 1, 3, 0), 20.0);
+  EXPECT_TRUE(doc.model().TemperatuurBelasting3DAanwezig);
 }
 
 TEST_F(Generatoren3D, PuntlastenInHetGetoondeGevalEnDeGetoondeRichting) {
@@ -125,7 +126,7 @@ TEST_F(Generatoren3D, PuntlastenInHetGetoondeGevalEnDeGetoondeRichting) {
   Zet(g, "MaskEdit6", "y");
   Klik(g, "BitBtn1");
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  const Model& m = model();
+  const Model& m = doc.model();
   ASSERT_EQ(AantalPuntlasten(m, 1, 2), 3);
   EXPECT_EQ(AantalPuntlasten(m, 1, 0), 0);
   EXPECT_EQ(m.Puntlasten3D[0][2][2].StaafNr, 4);
@@ -137,7 +138,7 @@ TEST_F(Generatoren3D, PuntlastenInHetGetoondeGevalEnDeGetoondeRichting) {
   Klik(g, "BitBtn1");
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst.rfind(T(9221), 0), 0u);
-  EXPECT_EQ(AantalPuntlasten(model(), 1, 2), 3);
+  EXPECT_EQ(AantalPuntlasten(doc.model(), 1, 2), 3);
 }
 
 }  // namespace

@@ -7,17 +7,17 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include "calculation/ui/document.h"
 #include "core/ui/gevalkeuze.h"
-#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
-#include "loads3d/ui/puntlastvenster3d.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
-#include "loads3d/ui/verdeeldebelastingvenster3d.h"
-#include "loads3d/ui/willekeurigebelastingvenster3d.h"
+#include "loads3d/ui/puntlastvenster3d.h"
 #include "loads3d/ui/staafbelastingkiezer3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "loads3d/ui/willekeurigebelastingvenster3d.h"
 #include "report/echo3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
@@ -44,14 +44,15 @@ class LastTabellen3D : public kvtest::TabelVensterTest {
     b.Staaf(1, 2, E, G, A, It, I, I);
     b.Inklemming(1);
     b.m.Eenheden = {1, 1};
-    model() = b.m;
+    doc.model() = b.m;
   }
   template <class V>
   V* Open() {
-    auto* w = new V(ProgrammaDocument(), shell);
+    auto* w = new V(doc, shell);
     w->Toon(nullptr);
     return w;
   }
+  Document doc;
 };
 
 TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
@@ -87,7 +88,7 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
     TypCel(g, 4, 2, "1.2");
     Klik(w, "BitBtn1");
     ASSERT_TRUE(w.isNull());
-    EXPECT_TRUE(model().TemperatuurBelasting3DAanwezig);
+    EXPECT_TRUE(doc.model().TemperatuurBelasting3DAanwezig);
   }
   // 4. A point load of −5 along global Z at 1 m from node I, case 4.
   {
@@ -116,13 +117,13 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
     TypCel(g, WillekeurigeBelastingVenster3D::KolomWaarde(2), 2, "-3");
     Klik(w, "BitBtn1");
     ASSERT_TRUE(w.isNull());
-    EXPECT_TRUE(model().WillekeurigeBelasting3DAanwezig);
+    EXPECT_TRUE(doc.model().WillekeurigeBelasting3DAanwezig);
   }
   ASSERT_TRUE(shell.Berichten().empty()) << shell.Berichten().front().tekst;
 
   OpnameShell reken;
   Resultaten3D r;
-  ASSERT_TRUE(BerekenConstructie3D(model(), {}, reken, r));
+  ASSERT_TRUE(BerekenConstructie3D(doc.model(), {}, reken, r));
   const double EI = E * I;
   auto uz = [&](int slot) { return r.Verplaatsing(slot, 2)[2]; };
   ExpectRel(uz(0), -10 * L * L * L / (3 * EI), 1e-9);
@@ -134,8 +135,9 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
   ExpectRel(uz(4), -3 * 11 * L * L * L * L / (120 * EI), 1e-9);
   // The report's input echo lists the point, temperature and arbitrary loads.
   instellingen().RTFUitvoer = false;
-  model().StatischeBerekening3D = true;
-  const std::string echo = EchoInvoer3DTekst(map.bestand("frame.k3u"), model(), instellingen(), EchoDoel::Berekening);
+  doc.model().StatischeBerekening3D = true;
+  const std::string echo =
+      EchoInvoer3DTekst(map.bestand("frame.k3u"), doc.model(), instellingen(), EchoDoel::Berekening);
   for (int kop : {2891, 2893, 2834}) EXPECT_NE(echo.find(T(kop)), std::string::npos) << kop;
 }
 
@@ -147,46 +149,46 @@ TEST_F(LastTabellen3D, ConversieEenmaalInDeTabel) {
   b.Knoop(3, 0, 4);
   b.Staaf(1, 2, E, G, A, It, I, I);
   b.m.Eenheden = {1, 1};
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<VerdeeldeBelastingVenster3D> w = Open<VerdeeldeBelastingVenster3D>();
   StringGrid* g = Grid(w);
   const int qi = VerdeeldeBelastingVenster3D::KolomWaarde(QIZ), knop = VerdeeldeBelastingVenster3D::KolomConversie(2);
   TypCel(g, qi, 2, "-10");
   auto druk = [&] { emit g->cellClicked(2 - g->FixedRows(), knop - g->FixedCols()); };
   druk();  // the option is off: nothing
-  EXPECT_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -10);
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -10);
   w->CheckBox1->setChecked(true);
   druk();
-  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -6);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -6);
   EXPECT_EQ(g->Cel(qi, 2), "-6.000E+00");
   EXPECT_EQ(g->Cel(knop, 2), "  [X]");
   EXPECT_EQ(g->Cel(VerdeeldeBelastingVenster3D::KolomGlobaal, 2), T(2892));
   // Typing into the converted direction takes what is typed; a new press multiplies once.
   TypCel(g, qi, 2, "-5");
   EXPECT_EQ(g->Cel(knop, 2), "  [ ]");
-  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -5);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -5);
   druk();
-  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -3);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -3);
   druk();
-  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -5);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -5);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
 }
 
 TEST_F(LastTabellen3D, AnnulerenGeeftElkGevalTerug) {
   Uitkraging(2);
-  model().KnoopBelastingen[1][6 + 2] = 4.0;
-  const Model voor = model();
+  doc.model().KnoopBelastingen[1][6 + 2] = 4.0;
+  const Model voor = doc.model();
   {
     QPointer<KnoopBelastingVenster3D> w = Open<KnoopBelastingVenster3D>();
     TypCel(Grid(w), 1, 3, "7");
     w->Gevallen->TabSet1->setCurrentIndex(1);
     TypCel(Grid(w), 3, 3, "9");
-    EXPECT_EQ(KnoopBelasting3D(model(), 2, 2, 2), 9.0);
+    EXPECT_EQ(KnoopBelasting3D(doc.model(), 2, 2, 2), 9.0);
     shell.Antwoord(BoxAntwoord::Ja);
     Klik(w, "BitBtn2");
     ASSERT_TRUE(w.isNull());
-    EXPECT_EQ(model().KnoopBelastingen, voor.KnoopBelastingen);
+    EXPECT_EQ(doc.model().KnoopBelastingen, voor.KnoopBelastingen);
   }
   {
     // Counts grown in two cases, then Cancel: the lists and counts as at opening.
@@ -195,12 +197,12 @@ TEST_F(LastTabellen3D, AnnulerenGeeftElkGevalTerug) {
     w->Gevallen->TabSet1->setCurrentIndex(1);
     w->TabbedNotebook1->setCurrentIndex(1);
     Aantal(w, "2");
-    EXPECT_EQ(AantalPuntlasten(model(), 2, 1), 2);
+    EXPECT_EQ(AantalPuntlasten(doc.model(), 2, 1), 2);
     shell.Antwoord(BoxAntwoord::Ja);
     Klik(w, "BitBtn2");
     ASSERT_TRUE(w.isNull());
-    EXPECT_EQ(model().AantalPuntlasten3D, voor.AantalPuntlasten3D);
-    EXPECT_EQ(model().Puntlasten3D.size(), voor.Puntlasten3D.size());
+    EXPECT_EQ(doc.model().AantalPuntlasten3D, voor.AantalPuntlasten3D);
+    EXPECT_EQ(doc.model().Puntlasten3D.size(), voor.Puntlasten3D.size());
   }
 }
 
@@ -208,7 +210,7 @@ TEST_F(LastTabellen3D, PuntlastenOKWeigertEnAantalHeeftGrens) {
   Uitkraging(2);
   QPointer<PuntLastVenster3D> w = Open<PuntLastVenster3D>();
   Aantal(w, "99999");
-  EXPECT_EQ(AantalPuntlasten(model(), 1, 0), 0);
+  EXPECT_EQ(AantalPuntlasten(doc.model(), 1, 0), 0);
   EXPECT_NE(shell.Berichten().back().tekst.find("9999"), std::string::npos);
   // A new load is on no bar: OK refuses with its case, direction and position.
   w->Gevallen->TabSet1->setCurrentIndex(1);
@@ -239,17 +241,17 @@ TEST_F(LastTabellen3D, TemperatuurAlleenCoefficientIsGeenBelasting) {
   TypCel(Grid(w), 4, 2, "1.2");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  EXPECT_FALSE(model().TemperatuurBelasting3DAanwezig);
-  EXPECT_EQ(TemperatuurWaarde3D(model(), 1, 1, 3), 1.2);
+  EXPECT_FALSE(doc.model().TemperatuurBelasting3DAanwezig);
+  EXPECT_EQ(TemperatuurWaarde3D(doc.model(), 1, 1, 3), 1.2);
 }
 
 TEST_F(LastTabellen3D, KeuzeOpentSoortenEnMeldtAardbeving) {
   Uitkraging(2);
-  model().Puntlasten3D.resize(3);
-  model().AantalPuntlasten3D.resize(3);
-  model().Puntlasten3D[1][0].push_back({1, 1.0, 2.0, 0, true});
-  model().AantalPuntlasten3D[1][0] = 1;
-  auto* k = new StaafBelastingKiezer3D(ProgrammaDocument(), shell, nullptr);
+  doc.model().Puntlasten3D.resize(3);
+  doc.model().AantalPuntlasten3D.resize(3);
+  doc.model().Puntlasten3D[1][0].push_back({1, 1.0, 2.0, 0, true});
+  doc.model().AantalPuntlasten3D[1][0] = 1;
+  auto* k = new StaafBelastingKiezer3D(doc, shell, nullptr);
   QPointer<StaafBelastingKiezer3D> kp = k;
   k->show();
   EXPECT_EQ(k->RadioButton[3]->toolTip().toStdString(), T(2562));

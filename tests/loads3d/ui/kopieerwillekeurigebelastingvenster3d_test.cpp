@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QTabBar>
 
+#include "calculation/ui/document.h"
 #include "core/ui/gevalkeuze.h"
-#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
@@ -31,20 +31,21 @@ class KopieerWilBel3D : public kvtest::TabelVensterTest {
     for (int s = 1; s <= 6; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 5e-3, 2e-7, 8e-5, 8e-5);
     b.Inklemming(1);
     b.m.Eenheden = {1, 1};
-    model() = b.m;
-    OpenWillekeurigeBelastingen3D(model());
-    WilStaafBelTypN3D& bron = *WillekeurigeLast3D(model(), 2, 3, 1);
+    doc.model() = b.m;
+    OpenWillekeurigeBelastingen3D(doc.model());
+    WilStaafBelTypN3D& bron = *WillekeurigeLast3D(doc.model(), 2, 3, 1);
     bron.Globaal = true;
     bron.Belasting[0] = 0, bron.Belasting[1] = -2, bron.Belasting[2] = 1, bron.Belasting[3] = -5;
     bron.AfstDC = 0.04;
-    model().WillekeurigeBelasting3DAanwezig = true;
+    doc.model().WillekeurigeBelasting3DAanwezig = true;
   }
+  Document doc;
 };
 
 TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   ZesStaven();
-  const Model voor = model();
-  QPointer<WillekeurigeBelastingVenster3D> t = new WillekeurigeBelastingVenster3D(ProgrammaDocument(), shell);
+  const Model voor = doc.model();
+  QPointer<WillekeurigeBelastingVenster3D> t = new WillekeurigeBelastingVenster3D(doc, shell);
   t->Toon(nullptr);
   t->Gevallen->TabSet1->setCurrentIndex(1);
   t->TabbedNotebook1->setCurrentIndex(1);
@@ -62,14 +63,14 @@ TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   Klik(k, "BitBtn1");
   EXPECT_EQ(shell.Berichten().back().tekst, T(4476));
   for (int s = 1; s <= 6; ++s) {
-    const WilStaafBelTypN3D& w = *WillekeurigeLast3D(model(), 2, s, 1);
+    const WilStaafBelTypN3D& w = *WillekeurigeLast3D(doc.model(), 2, s, 1);
     const bool doel = s == 1 || s >= 3;
     EXPECT_EQ(w.Globaal, doel) << s;
     EXPECT_EQ(w.Belasting[3], doel ? -5.0 : 0.0) << s;
     EXPECT_EQ(w.AfstDC, doel ? 0.04 : 0.0) << s;
     // The other directions and the other case keep what they had.
-    EXPECT_EQ(WillekeurigeLast3D(model(), 2, s, 0)->Belasting[3], 0.0);
-    EXPECT_EQ(WillekeurigeLast3D(model(), 1, s, 1)->Belasting[3], 0.0);
+    EXPECT_EQ(WillekeurigeLast3D(doc.model(), 2, s, 0)->Belasting[3], 0.0);
+    EXPECT_EQ(WillekeurigeLast3D(doc.model(), 1, s, 1)->Belasting[3], 0.0);
   }
   // The table shows the copies at once (bar 5 is row 6).
   EXPECT_EQ(Grid(t)->Cel(WillekeurigeBelastingVenster3D::KolomGlobaal, 6), T(3001));
@@ -91,8 +92,8 @@ TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(t.isNull());
   EXPECT_TRUE(k.isNull());
-  for (int s = 1; s <= 6; ++s) EXPECT_EQ(WillekeurigeLast3D(model(), 2, s, 1)->Belasting[3], s == 3 ? -5.0 : 0.0);
-  EXPECT_EQ(model().WillekeurigeBelasting3DAanwezig, voor.WillekeurigeBelasting3DAanwezig);
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(WillekeurigeLast3D(doc.model(), 2, s, 1)->Belasting[3], s == 3 ? -5.0 : 0.0);
+  EXPECT_EQ(doc.model().WillekeurigeBelasting3DAanwezig, voor.WillekeurigeBelasting3DAanwezig);
 }
 
 }  // namespace

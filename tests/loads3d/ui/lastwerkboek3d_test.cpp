@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "calculation/ui/document.h"
 #include "core/ui/werkboekknoppen.h"
-#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
@@ -33,20 +33,21 @@ class LastWerkboek3D : public kvtest::TabelVensterTest {
     b.m.Eenheden = {1, 1};
     b.VerdeeldeLast(1, 1, {0, 0, -2}, {0, 0, -2}, true);
     b.m.VerdeeldeBelastingen3D.staafbelDCZ[1][1] = 0.1;  // case 2, bar 2: never exchanged
-    model() = b.m;
-    OpenVerdeeldeBelastingen3D(model());
-    sessie().Databestand = map.bestand("ligger.k3i");
+    doc.model() = b.m;
+    OpenVerdeeldeBelastingen3D(doc.model());
+    doc.sessie().Databestand = map.bestand("ligger.k3i");
     WerkboekKnoppen::OpenWerkboek = [](const std::string&) { return true; };
   }
   void TearDown() override {
     TabelVensterTest::TearDown();
     WerkboekKnoppen::OpenWerkboek = nullptr;
   }
+  Document doc;
 };
 
 TEST_F(LastWerkboek3D, VerdeeldeLastenVanElkGevalTerugEnAnnulerenHerstelt) {
-  const Model voor = model();
-  auto* w = new VerdeeldeBelastingVenster3D(ProgrammaDocument(), shell);
+  const Model voor = doc.model();
+  auto* w = new VerdeeldeBelastingVenster3D(doc, shell);
   w->Toon(nullptr);
   QPointer<VerdeeldeBelastingVenster3D> venster = w;
   EXPECT_EQ(w->findChild<QToolButton*>("NaarExcel")->toolTip().toStdString(), T(4403));
@@ -61,18 +62,18 @@ TEST_F(LastWerkboek3D, VerdeeldeLastenVanElkGevalTerugEnAnnulerenHerstelt) {
   });
   Klik(w, "VanExcel");
   ASSERT_TRUE(Gemeld(T(4391)));
-  EXPECT_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -6);
-  EXPECT_EQ(VerdeeldeWaarde3D(model(), 1, 1, QJZ), -2);
-  EXPECT_EQ(VerdeeldeWaarde3D(model(), 2, 2, QIY), 1.5);
-  EXPECT_TRUE(VerdeeldGlobaal3D(model(), 2, 2));
-  EXPECT_EQ(VerdeeldeWaarde3D(model(), 2, 2, DCZ), 0.1);
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -6);
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QJZ), -2);
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 2, QIY), 1.5);
+  EXPECT_TRUE(VerdeeldGlobaal3D(doc.model(), 2, 2));
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 2, DCZ), 0.1);
 
   shell.Antwoord(BoxAntwoord::Ja);  // 4230
   Klik(w, "BitBtn2");
   ASSERT_TRUE(venster.isNull());
-  EXPECT_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -2);
-  EXPECT_EQ(VerdeeldeWaarde3D(model(), 2, 2, QIY), 0);
-  EXPECT_FALSE(VerdeeldGlobaal3D(model(), 2, 2));
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -2);
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 2, QIY), 0);
+  EXPECT_FALSE(VerdeeldGlobaal3D(doc.model(), 2, 2));
 }
 
 }  // namespace
