@@ -27,6 +27,7 @@
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
+#include "support/ontwerphoogte.h"
 
 namespace {
 
@@ -353,7 +354,7 @@ TEST_F(StaafEigenschappenVenster, NotenNaastDeTabelNietErover) {
   for (const Scherm& s : schermen) {
     SCOPED_TRACE(s.naam);
     // The design height of the windows is 1080: a lower screen scales them down.
-    doc.sessie().OntwerpSchermHoogteForms = schermHoogte * 1080 / s.hoogte;
+    const kvtest::OntwerpHoogte ontwerp(schermHoogte * 1080 / s.hoogte);
     QMainWindow hoofd;
     auto* werkblad = new QMdiArea(&hoofd);
     hoofd.setCentralWidget(werkblad);

@@ -16,6 +16,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtshell.h"
+#include "support/ontwerphoogte.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -25,8 +26,6 @@ class InvoerFoutVensterTest : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("instel.ini"));
     instellingen() = Instellingen{};
-    // As at start-up: the design height is the screen's, so windows keep their size.
-    sessie().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
   }
   void TearDown() override {
     delete OpenVenster<InvoerFoutVenster>();
@@ -41,6 +40,8 @@ class InvoerFoutVensterTest : public ::testing::Test {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   kvtest::TijdelijkeMap map;
+  // As at start-up: the design height is the screen's, so windows keep their size.
+  kvtest::OntwerpHoogte ontwerp{QGuiApplication::primaryScreen()->geometry().height()};
   OpnameShell shell;
 };
 
@@ -109,7 +110,7 @@ TEST_F(InvoerFoutVensterTest, LijstEnKnopVolgenDeVenstergrootte) {
 
   // A chosen scale of 125 %: the margins grow with it.
   instellingen().AutomatischeSchermVerhouding = false;
-  instellingen().SchermHoogteVerhouding = sessie().OntwerpSchermHoogteForms * 5 / 4;
+  instellingen().SchermHoogteVerhouding = OntwerpSchermHoogteForms() * 5 / 4;
   w.resize(1000, 400);
   QApplication::processEvents();
   EXPECT_EQ(w.Memo1->width(), 1000 - 11);   // 9 × 1.25 = 11.25

@@ -15,6 +15,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "support/ontwerphoogte.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(EenhedenVensterTest, WisselenTussenDeStelselsLaatDeMaatStaan) {
   // The window takes the size of the system shown: it does not grow at every toggle, and
   // the hidden system leaves no empty room. (As at start-up, the design height is the
   // screen's: fonts are not scaled.)
-  sessie().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
+  const kvtest::OntwerpHoogte ontwerp(QGuiApplication::primaryScreen()->geometry().height());
   auto* w = new EenhedenVenster(doc, shell);
   w->show();
   QApplication::processEvents();

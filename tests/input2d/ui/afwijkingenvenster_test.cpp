@@ -17,6 +17,7 @@
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
+#include "support/ontwerphoogte.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(AfwijkingenVensterTest, MaatVolgtWatHetToont) {
   for (int hoogte : {1080, 768}) {
     SCOPED_TRACE(hoogte);
     // The design height of the windows is 1080: a lower screen scales them down.
-    sessie().OntwerpSchermHoogteForms = schermHoogte * 1080 / hoogte;
+    const kvtest::OntwerpHoogte ontwerp(schermHoogte * 1080 / hoogte);
     model().ImperfectieAangegeven = false;
     QPointer<AfwijkingenVenster> w = Open();
     QApplication::processEvents();

@@ -22,6 +22,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
+#include "support/ontwerphoogte.h"
 #include "support/testhulp.h"
 
 namespace kvtest {
@@ -35,8 +36,6 @@ class TabelVensterTest : public ::testing::Test {
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
     sessie() = Sessie{};
-    // As at start-up: the design height is the screen's, so windows keep their size.
-    sessie().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
     InitialiseerGegevens(model(), instellingen());
     model().ProgrammaModus = "Kalvo2D";
     model().Eenheden = {1, 1};
@@ -94,6 +93,8 @@ class TabelVensterTest : public ::testing::Test {
   }
 
   TijdelijkeMap map;
+  // As at start-up: the design height is the screen's, so windows keep their size.
+  OntwerpHoogte ontwerp{QGuiApplication::primaryScreen()->geometry().height()};
   OpnameShell shell;
 };
 

@@ -39,6 +39,7 @@
 #include "mainwindow/ui/vensterformaatvenster.h"
 #include "mainwindow/ui/werkbladachtergrond.h"
 #include "mainwindow/ui/werkbladachtergrondvenster.h"
+#include "support/ontwerphoogte.h"
 #include "support/testhulp.h"
 
 namespace optievensters_test {
@@ -139,7 +140,7 @@ TEST_F(OptieVensters, OnbekendTaalnummerKiestEngels) {
 
 TEST_F(OptieVensters, SchaalPercentageGrenzen) {
   Hoofd();
-  sessie().OntwerpSchermHoogteForms = 1080;
+  const kvtest::OntwerpHoogte ontwerp(1080);
   struct Geval {
     const char* ingevoerd;
     const char* getoond;          // the edit afterwards

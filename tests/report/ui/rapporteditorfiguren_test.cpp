@@ -17,6 +17,7 @@
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/schaling.h"
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/ui/invoerdocument.h"
@@ -86,7 +87,7 @@ class EditorFiguren : public ::testing::Test {
     m.ProgrammaModus = "Kalvo2D";
     m.StatischeBerekening = true;
     w = new RapportEditor(doc, shell);
-    w->schermHoogte = [this] { return doc.sessie().OntwerpSchermHoogteForms; };
+    w->schermHoogte = [this] { return OntwerpSchermHoogteForms(); };
     w->figuurGegevens = [] {
       RapportFiguurGegevens g;
       g.basisGevallen = 2;
