@@ -58,10 +58,13 @@ class Plot3D : public ::testing::Test {
     doc.model() = Portaal();
   }
   void TearDown() override {
-    if (auto* open = OpenVenster<GeometrieVenster3D>()) open->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SluitPlot();
     GeometrieVenster3D::OpenStaafEigenschappen = nullptr;
     SetSettingsFile("");
+  }
+  static void SluitPlot() {
+    if (auto* open = OpenVenster<GeometrieVenster3D>()) open->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   static Model Portaal() {
     kvtest3d::ModelBouwer3D b(2);
@@ -379,6 +382,7 @@ class HoofdvensterPlot3D : public Plot3D {
     f->document().model() = Portaal();
   }
   void TearDown() override {
+    SluitPlot();  // before the main window and its document go
     f.reset();
     Plot3D::TearDown();
   }
