@@ -29,9 +29,14 @@ using kvtest::T;
 
 class Tabellen3D : public kvtest::TabelVensterTest {
  protected:
+  // The document the tables open on: a model of its own, empty as at start-up, in the 3D
+  // mode.
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
-    model().ProgrammaModus = "Kalvo3D";
+    InitialiseerGegevens(doc.model(), instellingen());
+    doc.model().ProgrammaModus = "Kalvo3D";
+    doc.model().Eenheden = {1, 1};
   }
   // Nodes 1 (0,0,0), 2 (0,0,3), 3 (4,0,3) loose, 4 (4,0,0); bars 1-2 and 2-4. Node 1
   // fixed, node 4 pinned; springs on nodes 3 and 4, a mass on node 3, loads on 3 and 4.
@@ -51,8 +56,8 @@ class Tabellen3D : public kvtest::TabelVensterTest {
     b.KnoopLast(1, 4, {0, 7, 0, 0, 0, 0});
     b.m.KnoopMassas = {{0, 0, 0, 0}, {0, 0, 0, 0}, {30, 1, 2, 3}, {0, 0, 0, 0}};
     b.m.Eenheden = {1, 1};
-    model() = b.m;
-    sessie().GoedeCoordinaten = true;
+    doc.model() = b.m;
+    doc.sessie().GoedeCoordinaten = true;
   }
   /// Types into a cell's editor; the closed editor is gone before the next one opens.
   static void Typ(StringGrid* g, int kol, int rij, const char* tekst) {
@@ -61,21 +66,20 @@ class Tabellen3D : public kvtest::TabelVensterTest {
   }
   template <typename V>
   V* Open() {
-    auto* w = new V(ProgrammaDocument(), shell);
+    auto* w = new V(doc, shell);
     w->Toon(nullptr);
     return w;
   }
 };
 
 TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
-  Document doc{model(), sessie()};
   // 1. Nodes: four, one coordinate with every digit a double holds in the file's form.
   QPointer<KnopenVenster3D> knopen = Open<KnopenVenster3D>();
   Aantal(knopen, "4");
   const char* coord[4][3] = {{"0", "0", "0"}, {"0", "0", "3"}, {"4,25", "0", "3"}, {"4.25", "1.23456789012345", "0"}};
   for (int k = 0; k < 4; ++k)
     for (int a = 0; a < 3; ++a) Typ(Grid(knopen), a + 1, k + 1, coord[k][a]);
-  EXPECT_EQ(model().KnoopCoordinaten[1], (std::vector<double>{0, 0, 3}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1], (std::vector<double>{0, 0, 3}));
   Klik(knopen, "BitBtn1");
   ASSERT_TRUE(knopen.isNull()) << ::testing::PrintToString(shell.Teksten());
 
@@ -91,8 +95,8 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   EXPECT_EQ(Grid(staven)->item(2, 0)->toolTip().toStdString(), T(2619) + "3 =   3.244");
   Klik(staven, "BitBtn1");
   ASSERT_TRUE(staven.isNull());
-  EXPECT_EQ(model().Scharniercodes3D.size(), 4u);
-  EXPECT_EQ(model().Excentriciteiten.size(), 3u);
+  EXPECT_EQ(doc.model().Scharniercodes3D.size(), 4u);
+  EXPECT_EQ(doc.model().Excentriciteiten.size(), 3u);
 
   // 3. Supports: node 1 fixed by its chooser, node 4 a prescribed settlement in Z and a
   //    prescribed rotation of 1 degree about Y.
@@ -137,7 +141,7 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   ASSERT_TRUE(massa.isNull());
 
   // What was typed is in the model, exactly.
-  const Model& m = model();
+  const Model& m = doc.model();
   EXPECT_EQ(m.KnoopCoordinaten[2][0], 4.25);
   EXPECT_EQ(m.KnoopCoordinaten[3][1], 1.23456789012345);
   EXPECT_EQ(m.Opleggingen[1], std::vector<double>(6, 0.0));
@@ -180,12 +184,12 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
 
 TEST_F(Tabellen3D, AnnulerenNaInvoegenEnVerwijderenZetAllesTerug) {
   Raam();
-  const std::string voor = InvoerTekst3D(model());
+  const std::string voor = InvoerTekst3D(doc.model());
   QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
 
   // Insert node 2: every table follows its node.
   Kies(w, "ComboBox1", "2");
-  const Model& m = model();
+  const Model& m = doc.model();
   ASSERT_EQ(m.AantalKnopen, 5);
   EXPECT_EQ(m.KnoopCoordinaten[1], (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(m.StaafKnopen[1], (std::array<int, 2>{3, 5}));
@@ -212,13 +216,12 @@ TEST_F(Tabellen3D, AnnulerenNaInvoegenEnVerwijderenZetAllesTerug) {
   shell.Antwoord(BoxAntwoord::Ja);  // 4230
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(InvoerTekst3D(model()), voor);
+  EXPECT_EQ(InvoerTekst3D(doc.model()), voor);
 }
 
 TEST_F(Tabellen3D, NoodsluitingNaInvoegenZetAllesTerugEnDeTabelErnaastOok) {
   Raam();
-  Document doc{model(), sessie()};
-  const std::string voor = InvoerTekst3D(model());
+  const std::string voor = InvoerTekst3D(doc.model());
   // The spring table beside the node table: its copy follows the insertion, so its Cancel
   // puts the springs back at their nodes' new numbers.
   QPointer<VerendeKnopenVenster> veren = new VerendeKnopenVenster(doc, Dimensie::DrieD, shell);
@@ -230,35 +233,34 @@ TEST_F(Tabellen3D, NoodsluitingNaInvoegenZetAllesTerugEnDeTabelErnaastOok) {
   shell.Antwoord(BoxAntwoord::Ja);  // 4230
   Klik(veren, "BitBtn2");
   ASSERT_TRUE(veren.isNull());
-  EXPECT_EQ(model().VerendeKnopen.KnNr[1], 4);
-  EXPECT_EQ(model().VerendeKnopen.Veerstijfh[1][1], 100.0);
+  EXPECT_EQ(doc.model().VerendeKnopen.KnNr[1], 4);
+  EXPECT_EQ(doc.model().VerendeKnopen.Veerstijfh[1][1], 100.0);
   shell.Antwoord(BoxAntwoord::Ja);  // 4430
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(InvoerTekst3D(model()), voor);
+  EXPECT_EQ(InvoerTekst3D(doc.model()), voor);
 }
 
 TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
-  Document doc{model(), sessie()};
   struct Geval {
     const char* naam;
     std::function<TabelVenster*(Shell&)> maak;
     const char* ok;
   };
   const Geval gevallen[] = {
-      {"TForm95", [](Shell& s) { return new KnopenVenster3D(ProgrammaDocument(), s); }, "BitBtn1"},
-      {"TForm99", [&doc](Shell& s) { return new OpleggingenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
-      {"TForm98", [&doc](Shell& s) { return new AansluitingenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
-      {"TKV2_3D_Exct", [&doc](Shell& s) { return new ExcentriciteitenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
-      {"TForm117", [&doc](Shell& s) { return new VerendeKnopenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
-      {"TForm93", [&doc](Shell& s) { return new MassaVenster(doc, Dimensie::DrieD, s); }, "BitBtn2"},
-      {"TForm2", [](Shell& s) { return new StavenVenster(ProgrammaDocument(), s); }, "BitBtn1"},
+      {"TForm95", [this](Shell& s) { return new KnopenVenster3D(doc, s); }, "BitBtn1"},
+      {"TForm99", [this](Shell& s) { return new OpleggingenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
+      {"TForm98", [this](Shell& s) { return new AansluitingenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
+      {"TKV2_3D_Exct", [this](Shell& s) { return new ExcentriciteitenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
+      {"TForm117", [this](Shell& s) { return new VerendeKnopenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
+      {"TForm93", [this](Shell& s) { return new MassaVenster(doc, Dimensie::DrieD, s); }, "BitBtn2"},
+      {"TForm2", [this](Shell& s) { return new StavenVenster(doc, s); }, "BitBtn1"},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Raam();
-    Model& m = model();
+    Model& m = doc.model();
     m.KnoopCoordinaten[2] = {4.000000000000001, 1.0 / 3.0, 2.9999999999999996};
     m.Opleggingen[4][2] = 1.0 / 7.0;
     m.Opleggingen[4][3] = 1e-3 / 3.0;
@@ -284,21 +286,21 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
 
 TEST_F(Tabellen3D, KnopenTabelOKWeigertStaafEindBovenAantalEnSamenvallendeKnopen) {
   Raam();
-  model().StaafKnopen[1] = {2, 6};
+  doc.model().StaafKnopen[1] = {2, 6};
   QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld(T(416) + "  2: " + T(4270) + " (<= 4)"));
-  EXPECT_EQ(model().StaafKnopen[1][1], 6);
-  model().StaafKnopen[1] = {2, 4};
+  EXPECT_EQ(doc.model().StaafKnopen[1][1], 6);
+  doc.model().StaafKnopen[1] = {2, 4};
   // Node 3 within the tolerance of node 2 (X extent 4: tolerance 0.004): merged on Yes.
   Typ(Grid(w), 1, 3, "0.003");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(3883) + "2" + T(506) + "3" + T(3884)));
   EXPECT_TRUE(Gemeld(T(509)));
-  EXPECT_EQ(model().AantalKnopen, 3);
-  EXPECT_EQ(model().VerendeKnopen.KnNr[1], 2);  // the spring of node 3 went to node 2
+  EXPECT_EQ(doc.model().AantalKnopen, 3);
+  EXPECT_EQ(doc.model().VerendeKnopen.KnNr[1], 2);  // the spring of node 3 went to node 2
   EXPECT_FALSE(w.isNull());
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
@@ -311,25 +313,25 @@ TEST_F(Tabellen3D, BeddingTabelEersteRijGetyptEnAnnuleren) {
   EXPECT_EQ(g->Cel(2, 1), "  [kN/m2]");
   // Typing into the empty table makes its first row; both constants 0 is refused.
   Typ(g, 1, 2, "2");
-  EXPECT_EQ(model().AantalBeddingStaven, 1);
+  EXPECT_EQ(doc.model().AantalBeddingStaven, 1);
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld(T(416) + "2" + T(417) + "1" + T(3041) + T(419)));
   Typ(g, 3, 2, "1,5e3");
-  EXPECT_EQ(model().Bedding.BeddingGrootte[0], (std::vector<double>{0, 0, 1500}));
+  EXPECT_EQ(doc.model().Bedding.BeddingGrootte[0], (std::vector<double>{0, 0, 1500}));
   shell.Antwoord(BoxAntwoord::Ja);  // 4230
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(model().AantalBeddingStaven, 0);
+  EXPECT_EQ(doc.model().AantalBeddingStaven, 0);
   // OK keeps it.
   w = Open<BeddingVenster3D>();
   Typ(Grid(w), 1, 2, "1");
   Typ(Grid(w), 2, 2, "800");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(model().AantalBeddingStaven, 1);
-  EXPECT_EQ(model().Bedding.BeddingStaafNr[0], 1);
-  EXPECT_EQ(model().Bedding.BeddingGrootte[0], (std::vector<double>{0, 800, 0}));
+  EXPECT_EQ(doc.model().AantalBeddingStaven, 1);
+  EXPECT_EQ(doc.model().Bedding.BeddingStaafNr[0], 1);
+  EXPECT_EQ(doc.model().Bedding.BeddingGrootte[0], (std::vector<double>{0, 800, 0}));
 }
 
 }  // namespace

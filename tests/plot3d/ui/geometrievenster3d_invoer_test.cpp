@@ -42,15 +42,14 @@ constexpr double V = VrijeWaarde;
 
 class Invoer3D : public ::testing::Test {
  protected:
-  // The document the plot opens on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the plot opens on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
     instellingen().SnapStaaf.Ingeschakeld = false;
-    sessie() = Sessie{};
-    model() = Portaal();
+    doc.model() = Portaal();
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -63,8 +62,6 @@ class Invoer3D : public ::testing::Test {
     GeometrieVenster3D::StaafAangeklikt = nullptr;
     GeometrieVenster3D::StaafVensterKiest = nullptr;
     SetSettingsFile("");
-    model() = Model{};
-    sessie() = Sessie{};
   }
   // Four nodes of a portal in the X-Z plane, 6 wide and 4 high; with `staven` its three bars
   // and the two fixed feet.
@@ -120,25 +117,25 @@ TEST_F(Invoer3D, BarByTwoClicksThenUndoAndRedo) {
   v->Klik(Pixel(1));
   EXPECT_TRUE(v->RubberLijnActief());
   v->Klik(Pixel(3));
-  ASSERT_EQ(model().AantalStaven, 4);
-  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{1, 3}));
+  ASSERT_EQ(doc.model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{1, 3}));
   EXPECT_FALSE(v->RubberLijnActief());
   auto* undo = v->findChild<QToolButton*>("UndoButton");
   auto* redo = v->findChild<QToolButton*>("RedoButton");
   EXPECT_TRUE(undo->isEnabled());
   QTest::mouseClick(undo, Qt::LeftButton);
-  EXPECT_EQ(model().AantalStaven, 3);
+  EXPECT_EQ(doc.model().AantalStaven, 3);
   EXPECT_TRUE(redo->isEnabled());
   QTest::keyClick(v, Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().AantalStaven, 4);
   // Ctrl+Z past the first step does nothing more.
   QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(model().AantalStaven, 3);
+  EXPECT_EQ(doc.model().AantalStaven, 3);
 }
 
 TEST_F(Invoer3D, SupportClickWithAnOpenTable) {
-  model().Opleggingen[1].assign(6, V);
+  doc.model().Opleggingen[1].assign(6, V);
   Open();
   auto* tabel = new OpleggingenVenster(doc, Dimensie::DrieD, shell);
   tabel->Toon(nullptr);
@@ -148,33 +145,33 @@ TEST_F(Invoer3D, SupportClickWithAnOpenTable) {
   Knop("SpeedButton6");  // pinned
   v->Klik(Pixel(1));
   // Both reach the model; the table stays open on it.
-  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{0, 0, 0, V, V, V}));
-  EXPECT_EQ(model().Opleggingen[2][0], -2.5);
+  EXPECT_EQ(doc.model().Opleggingen[1], (std::vector<double>{0, 0, 0, V, V, V}));
+  EXPECT_EQ(doc.model().Opleggingen[2][0], -2.5);
   ASSERT_TRUE(tabel->isVisible());
   // An unreadable cell: the table refuses its OK and the click changes nothing.
   g->Typ(2, 3, "1e");
   v->Klik(Pixel(3));
-  EXPECT_EQ(model().Opleggingen[3], std::vector<double>(6, V));
+  EXPECT_EQ(doc.model().Opleggingen[3], std::vector<double>(6, V));
   EXPECT_FALSE(shell.Berichten().empty());
 }
 
 TEST_F(Invoer3D, APortalByMouseIsThePortalTyped) {
   const Model getypt = Portaal();
-  model() = Portaal(false);
-  model().StEig.SE.assign(1, std::vector<double>{2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4, 0, 0, 0, 0, 0, 0, 0, 0});
+  doc.model() = Portaal(false);
+  doc.model().StEig.SE.assign(1, std::vector<double>{2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4, 0, 0, 0, 0, 0, 0, 0, 0});
   // The first bar typed (its section is what the next bars take), the rest by mouse.
-  model().StaafKnopen = {{1, 2}};
-  model().Scharniercodes3D = {{'V', 'V'}};
-  model().Excentriciteiten = {std::vector<double>(6, 0.0)};
-  model().StEig.WelvingZijde = {'B'};
-  model().AantalStaven = 1;
+  doc.model().StaafKnopen = {{1, 2}};
+  doc.model().Scharniercodes3D = {{'V', 'V'}};
+  doc.model().Excentriciteiten = {std::vector<double>(6, 0.0)};
+  doc.model().StEig.WelvingZijde = {'B'};
+  doc.model().AantalStaven = 1;
   Open();
   Knop("SpeedButton1");
   for (int k : {2, 3, 3, 4}) v->Klik(Pixel(k));
   Knop("SpeedButton3");  // fixed supports
   v->Klik(Pixel(1));
   v->Klik(Pixel(4));
-  const Model& m = model();
+  const Model& m = doc.model();
   EXPECT_EQ(m.AantalStaven, getypt.AantalStaven);
   EXPECT_EQ(m.StaafKnopen, getypt.StaafKnopen);
   for (int s = 0; s < 3; ++s) {
@@ -190,11 +187,11 @@ TEST_F(Invoer3D, HingeAtTheNearerEnd) {
   Open();
   Knop("SpeedButton4");
   v->Klik(Tussen(2, 3, 0.3));
-  EXPECT_EQ(model().Scharniercodes3D[1].IKnoop, '7');
+  EXPECT_EQ(doc.model().Scharniercodes3D[1].IKnoop, '7');
   v->Klik(Tussen(2, 3, 0.7));
-  EXPECT_EQ(model().Scharniercodes3D[1].JKnoop, '7');
+  EXPECT_EQ(doc.model().Scharniercodes3D[1].JKnoop, '7');
   QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(model().Scharniercodes3D[1].JKnoop, 'V');
+  EXPECT_EQ(doc.model().Scharniercodes3D[1].JKnoop, 'V');
 }
 
 TEST_F(Invoer3D, DeleteOfShiftSelectedBarsAndRedo) {
@@ -203,11 +200,11 @@ TEST_F(Invoer3D, DeleteOfShiftSelectedBarsAndRedo) {
   v->Klik(Tussen(1, 2, 0.5), true);
   v->Klik(Tussen(3, 4, 0.5), true);
   QTest::keyClick(v, Qt::Key_Delete);
-  ASSERT_EQ(model().AantalStaven, 1);
-  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{2, 3}));
+  ASSERT_EQ(doc.model().AantalStaven, 1);
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{2, 3}));
   QTest::keyClick(v, Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(model().AantalStaven, 2);
-  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
+  EXPECT_EQ(doc.model().AantalStaven, 2);
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
 }
 
 // A bar deleted here renumbers the bars after it under the rows of an open bar-property
@@ -218,8 +215,8 @@ TEST_F(Invoer3D, DeleteEndsTheOpenBarPropertyWindowFirst) {
   const auto rij = [](int staaf) { return staaf + 1; };  // the grid row of a bar
   for (const bool geweigerd : {true, false}) {
     SCOPED_TRACE(geweigerd ? "refused" : "passed");
-    model() = Portaal();
-    auto* e = new StaafEigenschappenVenster3D(ProgrammaDocument(), shell);
+    doc.model() = Portaal();
+    auto* e = new StaafEigenschappenVenster3D(doc, shell);
     e->Toon(nullptr);
     QPointer<StaafEigenschappenVenster3D> oud = e;
     auto* g = e->findChild<StringGrid*>("StringGrid1");
@@ -232,14 +229,14 @@ TEST_F(Invoer3D, DeleteEndsTheOpenBarPropertyWindowFirst) {
     QTest::keyClick(v, Qt::Key_Delete);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (geweigerd) {
-      EXPECT_EQ(model().AantalStaven, 3);
+      EXPECT_EQ(doc.model().AantalStaven, 3);
       ASSERT_FALSE(oud.isNull());
       EXPECT_TRUE(oud->isVisible());
       oud->EmergencyClose = false;
       oud->close();
     } else {
-      ASSERT_EQ(model().AantalStaven, 2);
-      EXPECT_EQ(model().StEig.STAAFTYPE[1], "getypt");  // old bar 3, now bar 2
+      ASSERT_EQ(doc.model().AantalStaven, 2);
+      EXPECT_EQ(doc.model().StEig.STAAFTYPE[1], "getypt");  // old bar 3, now bar 2
       EXPECT_TRUE(oud.isNull());
       auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
       ASSERT_NE(nieuw, nullptr);
@@ -255,7 +252,7 @@ TEST_F(Invoer3D, DeleteEndsTheOpenBarPropertyWindowFirst) {
 }
 
 TEST_F(Invoer3D, ZoomRectangleMovesTheViewOfAModelAroundTheOrigin) {
-  Model& m = model();
+  Model& m = doc.model();
   for (auto& c : m.KnoopCoordinaten) c[0] -= 3, c[2] -= 2;  // the box centred on the origin
   Open();
   const Vector3 voor = v->Camera().Kijkpunt;
@@ -287,7 +284,7 @@ TEST_F(Invoer3D, ABarClickedFillsTheRowOfTheBeddingTable) {
     return true;
   };
   Open();
-  auto* tabel = new BeddingVenster3D(ProgrammaDocument(), shell);
+  auto* tabel = new BeddingVenster3D(doc, shell);
   tabel->Toon(nullptr);
   v->Klik(Tussen(2, 3, 0.5));
   StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
@@ -309,11 +306,11 @@ TEST_F(Invoer3D, ABarClickedGoesToTheOpenBarWindowInPlaceOfAHinge) {
   Knop("SpeedButton4");
   v->Klik(Tussen(1, 2, 0.2));
   EXPECT_EQ(gekozen, (std::vector<int>{2, 1}));
-  EXPECT_EQ(model().Scharniercodes3D[0].IKnoop, 'V');
-  EXPECT_EQ(model().Scharniercodes3D[0].JKnoop, 'V');
+  EXPECT_EQ(doc.model().Scharniercodes3D[0].IKnoop, 'V');
+  EXPECT_EQ(doc.model().Scharniercodes3D[0].JKnoop, 'V');
   venster = false;
   v->Klik(Tussen(1, 2, 0.2));
-  EXPECT_EQ(model().Scharniercodes3D[0].IKnoop, '7');
+  EXPECT_EQ(doc.model().Scharniercodes3D[0].IKnoop, '7');
   GeometrieVenster3D::StaafVensterKiest = nullptr;
 }
 
@@ -330,12 +327,12 @@ TEST_F(Invoer3D, CombinationDisplacementAtTheMouseIsTheFactoredSum) {
   b.KnoopLast(2, 3, {0, 0, -40, 0, 0, 0});
   b.Combinatie({1, 2}, {1.5, 2});
   b.m.Opleggingen[4][2] = -0.01;  // node 4 settles 10 mm in every case
-  model() = b.m;
-  std::shared_ptr<Resultaten3D> r = kvtest3d::Reken3D(model());
+  doc.model() = b.m;
+  std::shared_ptr<Resultaten3D> r = kvtest3d::Reken3D(doc.model());
   ASSERT_TRUE(r);
   doc.ZetResultaten(kvtest::Statisch3D(r));
-  sessie().Uitvoer3DPlotten = true;
-  sessie().PlotType = 6;
+  doc.sessie().Uitvoer3DPlotten = true;
+  doc.sessie().PlotType = 6;
   Open();
   auto lees = [&](const std::string& t) {
     std::array<double, 3> u{};
@@ -395,7 +392,7 @@ TEST_F(Invoer3D, EachInputModeHasItsOwnPointer) {
 }
 
 TEST_F(Invoer3D, EachNodalLoadKindHasItsOwnPointer) {
-  sessie().PlotType = 2;
+  doc.sessie().PlotType = 2;
   Open();
   QWidget* beeld = nullptr;
   for (QAbstractScrollArea* a : v->findChildren<QAbstractScrollArea*>())

@@ -49,22 +49,22 @@ std::string T(int n) {
 
 class Plot3D : public ::testing::Test {
  protected:
-  // The document the plot opens on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the plot opens on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
-    sessie() = Sessie{};
-    model() = Portaal();
+    doc.model() = Portaal();
   }
   void TearDown() override {
-    if (auto* open = OpenVenster<GeometrieVenster3D>()) open->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SluitPlot();
     GeometrieVenster3D::OpenStaafEigenschappen = nullptr;
     SetSettingsFile("");
-    model() = Model{};
-    sessie() = Sessie{};
+  }
+  static void SluitPlot() {
+    if (auto* open = OpenVenster<GeometrieVenster3D>()) open->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   static Model Portaal() {
     kvtest3d::ModelBouwer3D b(2);
@@ -77,8 +77,9 @@ class Plot3D : public ::testing::Test {
     b.Inklemming(k4);
     return b.m;
   }
-  GeometrieVenster3D* Open() {
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
+  GeometrieVenster3D* Open() { return Open(doc); }
+  GeometrieVenster3D* Open(Document& d) {
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(d, nullptr, shell);
     v->resize(1000, 700);
     Wacht(v);
     return v;
@@ -98,14 +99,12 @@ class Plot3D : public ::testing::Test {
 };
 
 // A value typed into the node table of a document is seen by the plot open on that
-// document: the plot paints again and draws the node where it was typed, while the
-// program's model keeps the node where it was.
+// document: the plot paints again and draws the node where it was typed, while another
+// document keeps the node where it was.
 TEST_F(Plot3D, AnEditInTheNodeTableIsSeenByThePlotOfItsDocument) {
   Document eigen;
   eigen.model() = Portaal();
-  GeometrieVenster3D* v = GeometrieVenster3D::Open(eigen, nullptr, shell);
-  v->resize(1000, 700);
-  Wacht(v);
+  GeometrieVenster3D* v = Open(eigen);
   const QSize zicht = v->findChild<QWidget*>("Image1")->size();
   const auto knoop3 = [&] {
     OpnameCanvas c(zicht.width(), zicht.height());
@@ -121,7 +120,7 @@ TEST_F(Plot3D, AnEditInTheNodeTableIsSeenByThePlotOfItsDocument) {
   tabel->StringGrid1->Typ(1, 3, "9");
   EXPECT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
   EXPECT_EQ(eigen.model().KnoopCoordinaten[2][0], 9.0);
-  EXPECT_EQ(model().KnoopCoordinaten[2][0], 6.0);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.0);
   EXPECT_NE(knoop3().x, voor.x);
   tabel->close();
   v->close();
@@ -141,9 +140,9 @@ TEST_F(Plot3D, AutomaticCameraIsShownAndThenKept) {
   for (bool vast : c.Wijziging)
     EXPECT_TRUE(vast);
   // A new node far away leaves the view as it was.
-  model().KnoopCoordinaten.push_back({60, 0, 0});
-  model().Opleggingen.push_back(std::vector<double>(6, VrijeWaarde));
-  ++model().AantalKnopen;
+  doc.model().KnoopCoordinaten.push_back({60, 0, 0});
+  doc.model().Opleggingen.push_back(std::vector<double>(6, VrijeWaarde));
+  ++doc.model().AantalKnopen;
   const Vector3 oog = c.Oogpunt;
   Wacht(v);
   EXPECT_EQ(c.Oogpunt, oog);
@@ -298,13 +297,13 @@ TEST_F(Plot3D, RotationContinuesFromWhereTheEyeStands) {
 }
 
 TEST_F(Plot3D, CaseTabsOfTheLoadPlots) {
-  sessie().PlotType = 1;
+  doc.sessie().PlotType = 1;
   GeometrieVenster3D* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 2);
   EXPECT_EQ(tabs->tabText(1).toStdString(), T(1399) + "2");
   tabs->setCurrentIndex(1);
-  EXPECT_EQ(sessie().HuidigBasisBelastingGeval, 1);
+  EXPECT_EQ(doc.sessie().HuidigBasisBelastingGeval, 1);
   EXPECT_EQ(v->Opties().geval, 1);
   EXPECT_EQ(v->Opties().richting, 2);  // the Z direction at the start
   EXPECT_EQ(v->findChild<QComboBox*>("ComboBox3")->currentIndex(), 1);
@@ -321,29 +320,29 @@ TEST_F(Plot3D, NewNodeAndCancel) {
   v->NieuweKnoopClick();
   ASSERT_EQ(shell.Teksten().size(), 1u) << ::testing::PrintToString(shell.Teksten());
   EXPECT_EQ(shell.Teksten()[0], T(3483) + "3");
-  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
   // A free place: node 5, free in all six directions.
   v->findChild<QLineEdit*>("Edit14")->setText("8");
   v->NieuweKnoopClick();
-  ASSERT_EQ(model().AantalKnopen, 5);
-  EXPECT_EQ(model().KnoopCoordinaten[4], (std::vector<double>{6, 0, 8}));
-  EXPECT_EQ(model().Opleggingen[5], std::vector<double>(6, VrijeWaarde));
+  ASSERT_EQ(doc.model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[4], (std::vector<double>{6, 0, 8}));
+  EXPECT_EQ(doc.model().Opleggingen[5], std::vector<double>(6, VrijeWaarde));
   EXPECT_EQ(knop->text().toStdString(), T(3150) + "6");
   // An unreadable coordinate adds nothing.
   v->findChild<QLineEdit*>("Edit11")->setText("x");
   v->NieuweKnoopClick();
-  EXPECT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().AantalKnopen, 5);
   // Cancel, answered No, keeps everything; Yes puts back the whole model of the opening.
-  model().Scharniercodes3D[0] = {'7', 'V'};
+  doc.model().Scharniercodes3D[0] = {'7', 'V'};
   shell.Antwoord(BoxAntwoord::Nee);
   v->AnnulerenClick();
-  EXPECT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().AantalKnopen, 5);
   shell.Antwoord(BoxAntwoord::Ja);
   v->AnnulerenClick();
-  EXPECT_EQ(model().AantalKnopen, 4);
-  EXPECT_EQ(model().KnoopCoordinaten.size(), 4u);
-  EXPECT_EQ(model().Opleggingen.size(), 5u);
-  EXPECT_EQ(model().Scharniercodes3D[0].IKnoop, 'V');
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().KnoopCoordinaten.size(), 4u);
+  EXPECT_EQ(doc.model().Opleggingen.size(), 5u);
+  EXPECT_EQ(doc.model().Scharniercodes3D[0].IKnoop, 'V');
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<GeometrieVenster3D>(), nullptr);
 }
@@ -365,13 +364,14 @@ TEST_F(Plot3D, ClosingStoresTheViewForTheNextWindow) {
   const Camera3D c = v->Camera();
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(sessie().Orientatie3DBewaard);
-  EXPECT_EQ(model().PlotLayout3D.OogPunt[0], c.Oogpunt.x);
+  EXPECT_TRUE(doc.sessie().Orientatie3DBewaard);
+  EXPECT_EQ(doc.model().PlotLayout3D.OogPunt[0], c.Oogpunt.x);
   GeometrieVenster3D* w = Open();
   EXPECT_EQ(w->Camera().Oogpunt, c.Oogpunt);
   EXPECT_EQ(w->Camera().VerschuivingY, c.VerschuivingY);
 }
 
+// The main window on the portal: its tests work on the main window's document.
 class HoofdvensterPlot3D : public Plot3D {
  protected:
   void SetUp() override {
@@ -379,9 +379,10 @@ class HoofdvensterPlot3D : public Plot3D {
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
     f->show();
     instellingen().GeluidBoodschap = false;
-    model() = Portaal();
+    f->document().model() = Portaal();
   }
   void TearDown() override {
+    SluitPlot();  // before the main window and its document go
     f.reset();
     Plot3D::TearDown();
   }
@@ -400,25 +401,26 @@ TEST_F(HoofdvensterPlot3D, GeometryCommandOpensThe3DWindow) {
 // A snow load dropped on the 3D distributed loads acts along Z: the open bar-load plot
 // turns to the Z loads; a wind load leaves the direction shown.
 TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
-  sessie().PlotType = 1;
-  GeometrieVenster3D* v = Open();
+  Document& hoofd = f->document();
+  hoofd.sessie().PlotType = 1;
+  GeometrieVenster3D* v = Open(hoofd);
   v->ZetRichting(0);
   ASSERT_EQ(v->Richting(), 0);
-  QPointer<VerdeeldeBelastingVenster3D> t = new VerdeeldeBelastingVenster3D(ProgrammaDocument(), shell);
+  QPointer<VerdeeldeBelastingVenster3D> t = new VerdeeldeBelastingVenster3D(hoofd, shell);
   t->Toon(nullptr);
-  QPointer<SneeuwBelastingVenster> s = OpenSneeuwBelasting(ProgrammaDocument(), t);
+  QPointer<SneeuwBelastingVenster> s = OpenSneeuwBelasting(hoofd, t);
   s->Sleepbron->Kies(0);
   t->RekenlastLaten(VerdeeldeBelastingVenster3D::KolomWaarde(QJZ), 3);  // the beam, bar 2
-  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 2, QJZ), -0.521);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(hoofd.model(), 1, 2, QJZ), -0.521);
   EXPECT_EQ(v->Richting(), 2);
   s->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   v->ZetRichting(1);
-  WindBelastingVenster* wind = OpenWindBelasting(ProgrammaDocument(), t);
+  WindBelastingVenster* wind = OpenWindBelasting(hoofd, t);
   wind->Edit16->setText("-1");  // suction inside: Qtot = 1.166 + 1.166
   wind->Sleepbron->Kies(0);
   t->RekenlastLaten(VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 3);
-  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 2, QIX), 2.332);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(hoofd.model(), 1, 2, QIX), 2.332);
   EXPECT_EQ(v->Richting(), 1);
   t->EmergencyClose = false;
   t->close();
@@ -426,9 +428,10 @@ TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
 }
 
 TEST_F(HoofdvensterPlot3D, SavingWritesThePreviewPicture) {
+  Document& hoofd = f->document();
   const std::string pad = map.bestand("hal.v3.kv3");
-  sessie().Databestand = pad;
-  sessie().Weggeschreven = true;
+  hoofd.sessie().Databestand = pad;
+  hoofd.sessie().Weggeschreven = true;
   f->ZetMenuItem("SchrijvenGeg", true);
   f->Actie("SchrijvenGeg")->trigger();
   QApplication::processEvents();

@@ -52,8 +52,8 @@ using kvtest::T;
 
 class Volgen3D : public kvtest::TabelVensterTest {
  protected:
-  // The document the windows open on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the windows open on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     instellingen().UitvoerEmachtFormaat = false;
@@ -69,8 +69,8 @@ class Volgen3D : public kvtest::TabelVensterTest {
     b.PuntLast(1, 0, Puntlast3D{2, 1.5, 7.0, 0, true});  // X, bar 2
     b.PuntLast(1, 2, Puntlast3D{2, 1.0, -3.0, 0, true});  // Z, bar 2
     b.Combinatie({1, 2}, {1.35, 1.5});
-    model() = b.m;
-    model().StatischeBerekening3D = true;
+    doc.model() = b.m;
+    doc.model().StatischeBerekening3D = true;
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -82,7 +82,7 @@ class Volgen3D : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   GeometrieVenster3D* Plot(int plotType) {
-    sessie().PlotType = plotType;
+    doc.sessie().PlotType = plotType;
     GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     Teken(v);
@@ -98,7 +98,7 @@ class Volgen3D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* Tabel() {
-    auto* w = new V(ProgrammaDocument(), shell);
+    auto* w = new V(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -143,17 +143,17 @@ TEST_F(Volgen3D, ACaseTabTurnsTheLoadTablesAndTheBarLoadDialog) {
   EXPECT_EQ(d->StringGrid1->Cel(1, 0), StrFixed(-2, 9, 3));
   d->StringGrid1->ZetCel(1, 0, "-5");
   Klik(d, "BitBtn1");
-  EXPECT_EQ(VerdeeldeWaarde3D(model(), 2, 1, QIZ), -5.0);
-  EXPECT_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -1.0);
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 1, QIZ), -5.0);
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -1.0);
   // Combinations: the hint is the combination's description.
-  model().CombinatieTeksten = {"", " 1.35 G + 1.5 W "};
+  doc.model().CombinatieTeksten = {"", " 1.35 G + 1.5 W "};
   QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   EXPECT_EQ(TabHint(plot), "1.35 G + 1.5 W");
   EXPECT_EQ(verdeeld->GevalGetoond(), 2);  // a load table shows base cases only
 }
 
 TEST_F(Volgen3D, TheEarthquakeTabMovesNoTableAndTheDialogCannotWriteThere) {
-  model().Aardbeving.Ingeschakeld = true;
+  doc.model().Aardbeving.Ingeschakeld = true;
   GeometrieVenster3D* plot = Plot(1);
   ASSERT_EQ(plot->findChild<QTabBar*>("TabSet1")->count(), 4);
   QPointer<VerdeeldeBelastingVenster3D> verdeeld = Tabel<VerdeeldeBelastingVenster3D>();
@@ -200,7 +200,7 @@ TEST_F(Volgen3D, TheDirectionTurnsThePointAndArbitraryTablesAndTheDialog) {
 }
 
 TEST_F(Volgen3D, TheCaseTabAndTheCombinationsTurnThePerBarWindow) {
-  auto r = kvtest3d::Reken3D(model());
+  auto r = kvtest3d::Reken3D(doc.model());
   ASSERT_TRUE(r);
   doc.ZetResultaten(kvtest::Statisch3D(r));
   StaafDiagramVenster* perStaaf = StaafDiagramVenster::Open(doc, nullptr, shell);
@@ -227,9 +227,9 @@ TEST_F(Volgen3D, TheAmplitudeHintOfBucklingModes) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.hint);
-    model().KnikEigenwaardenBerekenen = g.eigenwaarden;
-    model().KnikControleEC3 = g.controle;
-    model().Wapening3DAanwezig = g.wapening;
+    doc.model().KnikEigenwaardenBerekenen = g.eigenwaarden;
+    doc.model().KnikControleEC3 = g.controle;
+    doc.model().Wapening3DAanwezig = g.wapening;
     GeometrieVenster3D* plot = Plot(g.plotType);
     EXPECT_EQ(plot->findChild<QSpinBox*>("UpDown2")->toolTip().toStdString(), T(g.hint));
     plot->close();
@@ -238,7 +238,7 @@ TEST_F(Volgen3D, TheAmplitudeHintOfBucklingModes) {
 }
 
 TEST_F(Volgen3D, ApplyShowsAndHidesTheSectionScale) {
-  for (int s = 0; s < 3; ++s) model().StEig.WeerstandsMom3D.push_back({1e-3, 1e-3, 1e-3, 1e-3, 1e-3});
+  for (int s = 0; s < 3; ++s) doc.model().StEig.WeerstandsMom3D.push_back({1e-3, 1e-3, 1e-3, 1e-3, 1e-3});
   instellingen().HoogteStavenAfgebeeld3D = false;
   GeometrieVenster3D* plot = Plot(0);
   QWidget* paneel = plot->findChild<QWidget*>("Panel15");
@@ -277,11 +277,11 @@ TEST_F(Volgen3D, MissingSectionModuliAreWarnedOncePerApply) {
 // The values at the mouse of a result plot say what they are; the support reactions,
 // which write their values in the plot, say where that is switched on.
 TEST_F(Volgen3D, TheHintsOfValuesAtTheMouseAndOfTheSupportReactions) {
-  auto r = kvtest3d::Reken3D(model());
+  auto r = kvtest3d::Reken3D(doc.model());
   ASSERT_TRUE(r);
   doc.ZetResultaten(kvtest::Statisch3D(r));
-  sessie().Uitvoer3DPlotten = true;
-  sessie().PlotType = 3;
+  doc.sessie().Uitvoer3DPlotten = true;
+  doc.sessie().PlotType = 3;
   ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
@@ -309,11 +309,11 @@ TEST_F(Volgen3D, TheHintsOfValuesAtTheMouseAndOfTheSupportReactions) {
 // the titles, the colour legend and the case text; the diagram values spread with the
 // structure by the zoom factor.
 TEST_F(Volgen3D, TheZoomedResultPlotKeepsItsTitlesAndLegend) {
-  auto r = kvtest3d::Reken3D(model());
+  auto r = kvtest3d::Reken3D(doc.model());
   ASSERT_TRUE(r);
   doc.ZetResultaten(kvtest::Statisch3D(r));
-  sessie().Uitvoer3DPlotten = true;
-  sessie().PlotType = 3;
+  doc.sessie().Uitvoer3DPlotten = true;
+  doc.sessie().PlotType = 3;
   instellingen().Regenboogkleuren = true;
   ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
   keuze->BitBtn1Click();

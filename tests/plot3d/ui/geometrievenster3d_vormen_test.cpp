@@ -38,21 +38,18 @@ std::string T(int n) {
 
 class Vormen3D : public ::testing::Test {
  protected:
-  // The document the plot opens on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the plot opens on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
-    sessie() = Sessie{};
-    model() = Balk();
+    doc.model() = Balk();
   }
   void TearDown() override {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetSettingsFile("");
-    model() = Model{};
-    sessie() = Sessie{};
   }
   // A beam of four bars along X, pinned at both ends, with two modes: one and two half
   // sines in Z.
@@ -113,7 +110,7 @@ TEST_F(Vormen3D, NaturalModesSwingOnTheirOwnTimer) {
   v->AnimatieStap();
   EXPECT_EQ(v->GetoondeFractie(), 1.0);
   // The amplitude proposal: Round(0.05 × 8) = 0 → at least 1.
-  EXPECT_EQ(model().PlotLayout3D.SchaalDoorsnedeHoogte, 1.0);
+  EXPECT_EQ(doc.model().PlotLayout3D.SchaalDoorsnedeHoogte, 1.0);
   EXPECT_EQ(v->findChild<QLineEdit*>("MaskEdit1")->text(), "1.000");
 }
 
@@ -129,14 +126,14 @@ TEST_F(Vormen3D, AmplitudeScaleGrowsItsRange) {
   EXPECT_EQ(veld->text(), "1.333");  // 20/15
   op->setValue(21);                  // the sixth change up doubles the range
   EXPECT_EQ(veld->text(), "2.800");
-  ExpectRel(model().PlotLayout3D.SchaalDoorsnedeHoogte, 2.8, 1e-12);
+  ExpectRel(doc.model().PlotLayout3D.SchaalDoorsnedeHoogte, 2.8, 1e-12);
   // A typed value is the scale.
   veld->setText("3.5");
   v->AmplitudeGetyptClick();
-  EXPECT_EQ(model().PlotLayout3D.SchaalDoorsnedeHoogte, 3.5);
+  EXPECT_EQ(doc.model().PlotLayout3D.SchaalDoorsnedeHoogte, 3.5);
   veld->setText("abc");
   v->AmplitudeGetyptClick();
-  EXPECT_EQ(model().PlotLayout3D.SchaalDoorsnedeHoogte, 3.5);
+  EXPECT_EQ(doc.model().PlotLayout3D.SchaalDoorsnedeHoogte, 3.5);
 }
 
 TEST(AmplitudeSchaal3DTest, SixthChangeDoublesOrHalvesAndZeroBecomesTheFloor) {
@@ -163,7 +160,7 @@ TEST(AmplitudeSchaal3DTest, SixthChangeDoublesOrHalvesAndZeroBecomesTheFloor) {
 }
 
 TEST_F(Vormen3D, BucklingModesOfTheBaseCasesStandStill) {
-  model().StatischeBerekening3D = true;
+  doc.model().StatischeBerekening3D = true;
   auto a = std::make_shared<AlgemeneMethode>();
   a->AlfaCr = {3.5};
   // The free components node by node: node 1 and 5 keep their three rotations.
@@ -186,7 +183,7 @@ TEST_F(Vormen3D, BucklingModesOfTheBaseCasesStandStill) {
   EXPECT_FALSE(o.animatie);
   EXPECT_EQ((*o.eigenVormen)[1][3][2], 1.0);  // node 3 moves 1 along Y
   EXPECT_TRUE(v->findChild<QWidget*>("Panel2")->isVisible());
-  EXPECT_EQ(model().PlotLayout3D.SchaalDoorsnedeHoogte, 1.0);
+  EXPECT_EQ(doc.model().PlotLayout3D.SchaalDoorsnedeHoogte, 1.0);
   // The title says the mode's critical load factor.
   EXPECT_EQ(o.modeSleutel, "αcr = 3.500");
 }

@@ -39,8 +39,8 @@ using kvtest::T;
 
 class KlikDialogen3D : public kvtest::TabelVensterTest {
  protected:
-  // The document the plot opens on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the plot opens on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     // Five nodes; bars 1-2 and 4-5; node 3 loose; two base cases.
@@ -51,7 +51,7 @@ class KlikDialogen3D : public kvtest::TabelVensterTest {
     b.Inklemming(5);
     b.KnoopLast(1, 4, {0, 0, -3, 0, 0, 0});
     b.m.Eenheden = {1, 1};
-    model() = b.m;
+    doc.model() = b.m;
   }
   void TearDown() override {
     if (auto* v = OpenVenster<GeometrieVenster3D>()) v->close();
@@ -59,7 +59,7 @@ class KlikDialogen3D : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   GeometrieVenster3D* Plot(int plotType = 0) {
-    sessie().PlotType = plotType;
+    doc.sessie().PlotType = plotType;
     GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
@@ -77,23 +77,23 @@ TEST_F(KlikDialogen3D, KnoopVerwijderenVernummertEnStelVolgendeKnoopVoor) {
   KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 3);
   d->CheckBox1->setChecked(true);
   Klik(d, "BitBtn1");
-  EXPECT_EQ(model().AantalKnopen, 4);
-  EXPECT_EQ(model().StaafKnopen[1], (std::array<int, 2>{3, 4}));
-  EXPECT_EQ(model().Opleggingen[4], std::vector<double>(6, 0.0));
-  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[0][6 * 2 + 2], -3.0);
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{3, 4}));
+  EXPECT_EQ(doc.model().Opleggingen[4], std::vector<double>(6, 0.0));
+  EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][6 * 2 + 2], -3.0);
   EXPECT_EQ(plot->findChild<QPushButton*>("Button1")->text().toStdString(), T(3150) + "5");
   EXPECT_EQ(OpenVenster<KnoopVenster3D>(), nullptr);
 }
 
 TEST_F(KlikDialogen3D, KnoopAanStaafGeeft522) {
   GeometrieVenster3D* plot = Plot();
-  const Model voor = model();
+  const Model voor = doc.model();
   KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 2);
   d->CheckBox1->setChecked(true);
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(522)));
-  EXPECT_EQ(model().AantalKnopen, 5);
-  EXPECT_EQ(model().KnoopCoordinaten, voor.KnoopCoordinaten);
+  EXPECT_EQ(doc.model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten, voor.KnoopCoordinaten);
 }
 
 TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
@@ -104,17 +104,17 @@ TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(9222) + "\"" + d->Label3->text().trimmed().toStdString() + "\": \"abc\""))
       << ::testing::PrintToString(shell.Teksten());
-  EXPECT_DOUBLE_EQ(model().KnoopCoordinaten[2][1], 0.0);
+  EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[2][1], 0.0);
   EXPECT_EQ(d->focusWidget(), d->Edit3);  // back on the field for the correction
   d->Edit3->setText("2");
   Klik(d, "BitBtn1");
-  EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{8, 1.5, 2}));  // X untouched: not rounded
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2], (std::vector<double>{8, 1.5, 2}));  // X untouched: not rounded
 }
 
 TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   GeometrieVenster3D* plot = Plot(2);
   // The 3D node-load table is open (on the first base case).
-  QPointer<KnoopBelastingVenster3D> tabel = new KnoopBelastingVenster3D(ProgrammaDocument(), shell);
+  QPointer<KnoopBelastingVenster3D> tabel = new KnoopBelastingVenster3D(doc, shell);
   tabel->Toon(nullptr);
   plot->findChild<QToolButton*>("SpeedButton18")->click();
   plot->findChild<QToolButton*>("SpeedButton23")->click();  // moment about Y
@@ -132,20 +132,20 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   TypInEditor(Grid(tabel), 1, 3, "7");
   d->Edit1->setText("12,5");
   Klik(d, "BitBtn1");
-  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[1][28], 12.5);  // node 5, My, second case
-  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[1][6], 7.0);    // the table's value stays too
+  EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[1][28], 12.5);  // node 5, My, second case
+  EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[1][6], 7.0);    // the table's value stays too
   EXPECT_EQ(OpenVenster<KnoopLastDialoog3D>(), nullptr);
   // One undo step of the nodal-load mode in that case.
   EXPECT_TRUE(plot->Invoer().KanUndo(InvoerModus3D::KnoopLasten, 1));
 }
 
 // A plot on a document of its own: the nodal-load dialog its click opens writes that
-// document, and the program's model stays as it was.
+// document, and another document stays as it was.
 TEST_F(KlikDialogen3D, KnoopLastDialoogSchrijftHetDocumentVanDePlot) {
   Document eigen;
-  eigen.model() = model();
+  eigen.model() = doc.model();
   eigen.sessie().PlotType = 2;
-  const auto programma = model().KnoopBelastingen;
+  const auto ander = doc.model().KnoopBelastingen;
   GeometrieVenster3D* plot = GeometrieVenster3D::Open(eigen, nullptr, shell);
   plot->resize(1000, 700);
   QApplication::processEvents();
@@ -161,7 +161,7 @@ TEST_F(KlikDialogen3D, KnoopLastDialoogSchrijftHetDocumentVanDePlot) {
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(eigen.model().KnoopBelastingen[0][28], 12.5);  // node 5, My, first case
   EXPECT_DOUBLE_EQ(eigen.model().KnoopBelastingen[0][20], -3.0);  // node 4's load stays
-  EXPECT_EQ(model().KnoopBelastingen, programma);
+  EXPECT_EQ(doc.model().KnoopBelastingen, ander);
   plot->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -169,33 +169,33 @@ TEST_F(KlikDialogen3D, KnoopLastDialoogSchrijftHetDocumentVanDePlot) {
 TEST_F(KlikDialogen3D, KnoopLastOpVerdwenenKnoopGeweigerd) {
   GeometrieVenster3D* plot = Plot(2);
   KnoopLastDialoog3D* d = KnoopLastDialoog3D::Open(plot->document(), plot, shell, 5, 0);
-  model().AantalKnopen = 4;  // removed meanwhile
+  doc.model().AantalKnopen = 4;  // removed meanwhile
   d->Edit1->setText("3");
-  const auto voor = model().KnoopBelastingen;
+  const auto voor = doc.model().KnoopBelastingen;
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(9560) + "5"));
-  EXPECT_EQ(model().KnoopBelastingen, voor);
+  EXPECT_EQ(doc.model().KnoopBelastingen, voor);
 }
 
 TEST_F(KlikDialogen3D, PuntLastAnnulerenLaatLijstZoalsHijWas) {
   GeometrieVenster3D* plot = Plot(1);
-  const auto aantal = model().AantalPuntlasten3D;
+  const auto aantal = doc.model().AantalPuntlasten3D;
   PuntLastDialoog3D* d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, 1);
   EXPECT_EQ(d->Index(), -1);
   Klik(d, "BitBtn2");
-  EXPECT_EQ(model().AantalPuntlasten3D, aantal);
-  EXPECT_TRUE(model().Puntlasten3D[0][1].empty());
+  EXPECT_EQ(doc.model().AantalPuntlasten3D, aantal);
+  EXPECT_TRUE(doc.model().Puntlasten3D[0][1].empty());
   // OK with a place beyond the bar (length 4): 385 and nothing made.
   d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, 1);
   d->StringGrid1->ZetCel(1, 0, "4.001");
   d->StringGrid1->ZetCel(1, 1, "-10");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(385)));
-  EXPECT_TRUE(model().Puntlasten3D[0][1].empty());
+  EXPECT_TRUE(doc.model().Puntlasten3D[0][1].empty());
   d->StringGrid1->ZetCel(1, 0, "4");
   Klik(d, "BitBtn1");
-  ASSERT_EQ(model().Puntlasten3D[0][1].size(), 1u);
-  EXPECT_DOUBLE_EQ(model().Puntlasten3D[0][1][0].Grootte, -10);
+  ASSERT_EQ(doc.model().Puntlasten3D[0][1].size(), 1u);
+  EXPECT_DOUBLE_EQ(doc.model().Puntlasten3D[0][1][0].Grootte, -10);
 }
 
 TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
@@ -208,10 +208,10 @@ TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
   d->Edit1->setText("x");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(9222) + "\"" + d->Label1->text().toStdString() + "\": \"x\""));
-  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[0][20], -3.0);
+  EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][20], -3.0);
   d->Edit1->setText("-4,25");
   Klik(d, "BitBtn1");
-  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[0][20], -4.25);
+  EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][20], -4.25);
 }
 
 TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
@@ -232,9 +232,9 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   w->Edit1->setText("3");
   w->Edit2->setText("6");
   Klik(w, "BitBtn2");
-  EXPECT_EQ(model().AantalKnopen, 5 + 12);
-  EXPECT_EQ(model().AantalStaven, 2 + 13);
-  EXPECT_EQ(model().StaafKnopen[1], (std::array<int, 2>{4, 5}));  // the typed bars stay
+  EXPECT_EQ(doc.model().AantalKnopen, 5 + 12);
+  EXPECT_EQ(doc.model().AantalStaven, 2 + 13);
+  EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{4, 5}));  // the typed bars stay
   EXPECT_TRUE(Gemeld(T(9568) + "12" + T(9569) + "13"));
   EXPECT_EQ(w->Edit4->text(), "18");
   EXPECT_EQ(w->Edit5->text(), "16");
@@ -243,7 +243,7 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   shell.Antwoord(BoxAntwoord::Nee);
   Klik(w, "BitBtn2");
   EXPECT_TRUE(Gemeld(T(9567)));
-  EXPECT_EQ(model().AantalKnopen, 17);
+  EXPECT_EQ(doc.model().AantalKnopen, 17);
 }
 
 TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas) {
@@ -276,7 +276,7 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   p.staven = {{1, 2}};
   w->PortaalKlaar(p);
   Klik(w, "BitBtn2");
-  EXPECT_EQ(model().AantalStaven, 2 + 2);
+  EXPECT_EQ(doc.model().AantalStaven, 2 + 2);
   EXPECT_EQ(eigenschappen, 1);
   EXPECT_FALSE(w->CheckBox1->isChecked());
   EXPECT_EQ(instellingen().NormaleRichtingAssen, assen);
@@ -285,7 +285,7 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   p.secties = {{2.1e8, 8e7, 0.01}};
   w->PortaalKlaar(p);
   Klik(w, "BitBtn2");
-  EXPECT_EQ(model().AantalStaven, 2 + 4);
+  EXPECT_EQ(doc.model().AantalStaven, 2 + 4);
   EXPECT_EQ(eigenschappen, 1);
   // Closed: the buttons come back with their own hints.
   Klik(w, "BitBtn3");

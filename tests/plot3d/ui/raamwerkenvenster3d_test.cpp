@@ -34,8 +34,8 @@ const double V = VrijeWaarde;
 
 class RaamwerkenVenster : public kvtest::TabelVensterTest {
  protected:
-  // The document the plot opens on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the plot opens on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     // The typed 3D model: a column of two nodes and one bar.
@@ -44,8 +44,8 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     b.Knoop(0, 0, 5);
     b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
     b.m.Eenheden = {1, 1};
-    model() = b.m;
-    sessie().PlotType = 0;
+    doc.model() = b.m;
+    doc.sessie().PlotType = 0;
     plot = GeometrieVenster3D::Open(doc, nullptr, shell);
     plot->resize(1000, 700);
     QApplication::processEvents();
@@ -69,10 +69,10 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     ASSERT_TRUE(tekening);
     EXPECT_EQ(tekening->PortaalAssen->text().toStdString(), T(9102));  // the X-Y plane, up +Y
-    EXPECT_EQ(model().AantalKnopen, 0);
+    EXPECT_EQ(doc.model().AantalKnopen, 0);
     EXPECT_FALSE(w->BitBtn2->isEnabled());
     EXPECT_FALSE(w->ComboBox1->isEnabled());
-    Model& m = model();
+    Model& m = doc.model();
     m.AantalKnopen = 4;
     m.KnoopCoordinaten = {{0, 4}, {0, 0}, {6, 0}, {6, 4}};
     m.AantalStaven = 3;
@@ -92,7 +92,7 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     w->Edit6->setText(alpha);
     w->Edit8->setText(gamma);
   }
-  std::vector<double> Knoop(int k) { return model().KnoopCoordinaten[static_cast<std::size_t>(k - 1)]; }
+  std::vector<double> Knoop(int k) { return doc.model().KnoopCoordinaten[static_cast<std::size_t>(k - 1)]; }
   static void ExpectBij(const std::vector<double>& a, std::vector<double> b) {
     ASSERT_EQ(a.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[static_cast<std::size_t>(i)], b[static_cast<std::size_t>(i)], 1e-12) << i;
@@ -111,25 +111,25 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   EXPECT_EQ(w->Edit5->text(), "1");
   TekenEnSluit(w);
   // The 3D model is back; the frame waits for its placement.
-  EXPECT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(doc.model().AantalKnopen, 2);
   ExpectBij(Knoop(2), {0, 0, 5});
   ASSERT_TRUE(w->BitBtn2->isEnabled());
   EXPECT_EQ(w->BitBtn2->text().toStdString(), T(3622));
   // An unreadable angle places nothing.
   Plaatsing(w, "20", "0", "1e", "0");
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
-  EXPECT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(doc.model().AantalKnopen, 2);
   // Standing up (90° about X) at X 20: a node drawn x to the right and h above the feet at
   // (20 + x, 0, h); nodes 3-6, bars 2-4.
   Plaatsing(w, "20", "0", "90", "0");
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
-  ASSERT_EQ(model().AantalKnopen, 6);
-  ASSERT_EQ(model().AantalStaven, 4);
+  ASSERT_EQ(doc.model().AantalKnopen, 6);
+  ASSERT_EQ(doc.model().AantalStaven, 4);
   ExpectBij(Knoop(5), {26, 0, 4});
-  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{6, 5}));
-  EXPECT_EQ(model().Opleggingen[3], std::vector<double>(6, 0.0));
-  EXPECT_EQ(model().Opleggingen[6], (std::vector<double>{0, 0, 0, V, V, V}));
-  EXPECT_EQ(model().Opleggingen[4], std::vector<double>(6, V));
+  EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{6, 5}));
+  EXPECT_EQ(doc.model().Opleggingen[3], std::vector<double>(6, 0.0));
+  EXPECT_EQ(doc.model().Opleggingen[6], (std::vector<double>{0, 0, 0, V, V, V}));
+  EXPECT_EQ(doc.model().Opleggingen[4], std::vector<double>(6, V));
   EXPECT_EQ(eigenschappen, 1);  // the beam has no section yet
   EXPECT_EQ(Rood(), (std::vector<bool>{false, true, true, true}));
   EXPECT_EQ(w->BitBtn2->text().toStdString(), T(3644));
@@ -139,15 +139,15 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   // A copy at the same place is refused.
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   EXPECT_TRUE(Gemeld(T(3645)));
-  EXPECT_EQ(model().AantalKnopen, 6);
+  EXPECT_EQ(doc.model().AantalKnopen, 6);
   // Turned 90° about Z and 5 along Y: (x, y) at (-y, 5 + x, 0) after X; nodes 7-10, bars
   // 5-7 with node numbers 4 higher, the frame's own sections.
   Plaatsing(w, "0", "5", "0", "90");
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
-  ASSERT_EQ(model().AantalKnopen, 10);
+  ASSERT_EQ(doc.model().AantalKnopen, 10);
   ExpectBij(Knoop(9), {-4, 11, 0});
-  EXPECT_EQ(model().StaafKnopen[6], (std::array<int, 2>{10, 9}));
-  EXPECT_EQ(model().StEig.SE[4][0], 2.1e8);
+  EXPECT_EQ(doc.model().StaafKnopen[6], (std::array<int, 2>{10, 9}));
+  EXPECT_EQ(doc.model().StEig.SE[4][0], 2.1e8);
   EXPECT_EQ(eigenschappen, 1);  // a copy asks nothing
   EXPECT_EQ(Rood(), (std::vector<bool>{false, false, false, false, true, true, true}));
   // Generation 1 chosen: its placement shown, its bars red.
@@ -166,9 +166,9 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   shell.Antwoord(BoxAntwoord::Ja);
   w->VerwijderClick();
   EXPECT_TRUE(Gemeld(T(3646) + "1" + T(3647)));
-  ASSERT_EQ(model().AantalKnopen, 6);
-  ASSERT_EQ(model().AantalStaven, 4);
-  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{6, 5}));
+  ASSERT_EQ(doc.model().AantalKnopen, 6);
+  ASSERT_EQ(doc.model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{6, 5}));
   ExpectBij(Knoop(5), {-4, 11, 0});
   EXPECT_EQ(w->ComboBox1->count(), 1);
   if (w) w->close();
@@ -180,15 +180,15 @@ TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
   GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
   QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
   TekenEnSluit(w);
-  auto* e = new StaafEigenschappenVenster3D(ProgrammaDocument(), shell);
+  auto* e = new StaafEigenschappenVenster3D(doc, shell);
   e->Toon(nullptr);
   QPointer<StaafEigenschappenVenster3D> oud = e;
   e->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "getypt");  // bar 1
   Plaatsing(w, "20", "0", "90", "0");
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_EQ(model().AantalStaven, 4);
-  EXPECT_EQ(model().StEig.STAAFTYPE[0], "getypt");
+  ASSERT_EQ(doc.model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().StEig.STAAFTYPE[0], "getypt");
   EXPECT_TRUE(oud.isNull());
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
   ASSERT_NE(nieuw, nullptr);
@@ -202,7 +202,7 @@ TEST_F(RaamwerkenVenster, SamenvallendeKnopenGevraagdJaNeemtDeGeneratieTerug) {
   TekenEnSluit(w);
   Plaatsing(w, "20", "0", "0", "0");
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
-  ASSERT_EQ(model().AantalKnopen, 6);
+  ASSERT_EQ(doc.model().AantalKnopen, 6);
   // A copy 6 further along X: its first column stands on the last one's (nodes 4, 5 on
   // 7, 8: the first pair asked). No to both keeps it.
   Plaatsing(w, "26", "0", "0", "0");
@@ -211,13 +211,13 @@ TEST_F(RaamwerkenVenster, SamenvallendeKnopenGevraagdJaNeemtDeGeneratieTerug) {
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   EXPECT_TRUE(Gemeld(T(505) + "5" + T(506) + "8" + T(3643)));
   EXPECT_TRUE(Gemeld(T(505) + "6" + T(506) + "7" + T(3643)));
-  EXPECT_EQ(model().AantalKnopen, 10);
+  EXPECT_EQ(doc.model().AantalKnopen, 10);
   // Yes to the first takes the new generation out again.
   Plaatsing(w, "32", "0", "0", "0");
   shell.Antwoord(BoxAntwoord::Ja);
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
-  EXPECT_EQ(model().AantalKnopen, 10);
-  EXPECT_EQ(model().AantalStaven, 7);
+  EXPECT_EQ(doc.model().AantalKnopen, 10);
+  EXPECT_EQ(doc.model().AantalStaven, 7);
   EXPECT_EQ(w->ComboBox1->count(), 2);
   if (w) w->close();
 }
@@ -237,7 +237,7 @@ TEST_F(RaamwerkenVenster, OnbewaardRaamwerkGevraagdLeegRaamwerkGeweigerd) {
   ASSERT_TRUE(w->BitBtn2->isEnabled());
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   EXPECT_TRUE(Gemeld(T(9571)));
-  EXPECT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(doc.model().AantalKnopen, 2);
   EXPECT_EQ(w->ComboBox1->count(), 0);
   if (w) w->close();
 }
@@ -259,7 +259,7 @@ TEST_F(RaamwerkenVenster, DriedVensterKnoppenUitZolangHetOpenIs) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
   EXPECT_TRUE(tekening.isNull());
-  EXPECT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(doc.model().AantalKnopen, 2);
   for (QToolButton* k : {eigen, portalen, staaf}) EXPECT_TRUE(k->isEnabled()) << k->objectName().toStdString();
   EXPECT_EQ(staaf->toolTip(), hint);
   EXPECT_TRUE(Rood().empty());

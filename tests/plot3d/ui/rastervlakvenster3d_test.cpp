@@ -33,11 +33,11 @@ using kvtest::T;
 
 class RasterVlak3D : public kvtest::TabelVensterTest {
  protected:
-  // The document the plot opens on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the plot opens on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
-    model() = Vloer(12, 8);
+    doc.model() = Vloer(12, 8);
   }
   void TearDown() override {
     if (auto* v = OpenVenster<GeometrieVenster3D>()) v->close();
@@ -87,7 +87,7 @@ TEST_F(RasterVlak3D, VoorgesteldRasterUitDeKnopen) {
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.d);
-    model() = Vloer(g.b, g.d);
+    doc.model() = Vloer(g.b, g.d);
     RasterVlakVenster3D* d = Dialoog();
     for (int r = 1; r <= 6; ++r) EXPECT_DOUBLE_EQ(Cel(d, r), g.cellen[static_cast<std::size_t>(r - 1)]) << r;
     EXPECT_EQ(d->windowTitle().toStdString(), T(4202) + ":  " + T(4206));
@@ -121,7 +121,7 @@ TEST_F(RasterVlak3D, GeweigerdRasterVerandertNiets) {
   d->Edit3->setText("3");
   d->KopieerClick();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4217)});
-  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
   // Closing the dialog ends the lattice.
   d->close();
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
@@ -158,8 +158,8 @@ TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4223), T(4224) + "4" + T(4225)}));
-  EXPECT_EQ(model().AantalKnopen, 8);
-  EXPECT_EQ(model().AantalStaven, 8);
+  EXPECT_EQ(doc.model().AantalKnopen, 8);
+  EXPECT_EQ(doc.model().AantalStaven, 8);
   EXPECT_EQ(OpenVenster<GeometrieVenster3D>()->findChild<QPushButton*>("Button1")->text().toStdString(),
             T(3150) + "9");
   // Again: the copies merge with the ones made, nothing is added, and the message says so.
@@ -167,20 +167,20 @@ TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4223), T(9160)}));
-  EXPECT_EQ(model().AantalKnopen, 8);
-  EXPECT_EQ(model().AantalStaven, 8);
+  EXPECT_EQ(doc.model().AantalKnopen, 8);
+  EXPECT_EQ(doc.model().AantalStaven, 8);
   // No answer Yes: nothing copied.
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Nee);
   d->Edit3->setText("6");
   d->KopieerClick();
-  EXPECT_EQ(model().AantalKnopen, 8);
+  EXPECT_EQ(doc.model().AantalKnopen, 8);
 }
 
 TEST_F(RasterVlak3D, OpenKnopentabelMetOKBeeindigdEnHeropend) {
-  model().ProgrammaModus = "Kalvo3D";
+  doc.model().ProgrammaModus = "Kalvo3D";
   RasterVlakVenster3D* d = Dialoog();
-  QPointer<KnopenVenster3D> tabel = new KnopenVenster3D(ProgrammaDocument(), shell);
+  QPointer<KnopenVenster3D> tabel = new KnopenVenster3D(doc, shell);
   tabel->Toon(nullptr);
   TypInEditor(Grid(tabel), 1, 3, "11.5");  // X of node 3, not yet taken by OK
   d->Edit2->setText("0");
@@ -188,15 +188,15 @@ TEST_F(RasterVlak3D, OpenKnopentabelMetOKBeeindigdEnHeropend) {
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{11.5, 8, 0}));
-  ASSERT_EQ(model().AantalKnopen, 8) << ::testing::PrintToString(shell.Teksten());
-  EXPECT_EQ(model().KnoopCoordinaten[6], (std::vector<double>{11.5, 8, 3}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2], (std::vector<double>{11.5, 8, 0}));
+  ASSERT_EQ(doc.model().AantalKnopen, 8) << ::testing::PrintToString(shell.Teksten());
+  EXPECT_EQ(doc.model().KnoopCoordinaten[6], (std::vector<double>{11.5, 8, 3}));
   // The table opened again on the copy: it shows the new nodes, and its Cancel keeps them.
   ASSERT_FALSE(tabel.isNull());
   EXPECT_EQ(Grid(tabel)->RowCount(), 9);
   Klik(tabel, "BitBtn2");
-  EXPECT_EQ(model().AantalKnopen, 8);
-  EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{11.5, 8, 0}));
+  EXPECT_EQ(doc.model().AantalKnopen, 8);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2], (std::vector<double>{11.5, 8, 0}));
 }
 
 TEST_F(RasterVlak3D, HetRastermenuOpentHetVlak) {

@@ -43,8 +43,8 @@ namespace {
 
 class TabelRegel : public kvtest::TabelVensterTest {
  protected:
-  // The document the plot opens on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the plot opens on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     instellingen().SnapStaaf.Ingeschakeld = false;
@@ -91,7 +91,7 @@ class TabelRegel : public kvtest::TabelVensterTest {
     return b.m;
   }
   GeometrieVenster3D* Plot3D() {
-    sessie().PlotType = 0;
+    doc.sessie().PlotType = 0;
     GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
     v->resize(1000, 700);
     bool klaar = false;
@@ -109,7 +109,7 @@ class TabelRegel : public kvtest::TabelVensterTest {
     v->FormPaint();
     EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 3000));
     QObject::disconnect(c);
-    model().SnapGrootte = 0.1;
+    doc.model().SnapGrootte = 0.1;
     return v;
   }
   static QPoint Pixel3D(int knoop) {
@@ -133,11 +133,11 @@ class TabelRegel : public kvtest::TabelVensterTest {
   }
   template <class V>
   TabelVenster* Tabel() {
-    auto* t = new V(ProgrammaDocument(), shell);
+    auto* t = new V(doc, shell);
     t->Toon(nullptr);
     return t;
   }
-  // A 3D table of tables/ with its generator G, on the program's model.
+  // A 3D table of tables/ with its generator G, on the test's document.
   template <class V, class G>
   TabelVenster* Tweeling3D() {
     auto* t = new V(doc, Dimensie::DrieD, shell);
@@ -158,13 +158,13 @@ struct Bewerking {
 };
 
 TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
-  const auto portaal3D = [this] { model() = Portaal3D(); };
+  const auto portaal3D = [this] { doc.model() = Portaal3D(); };
   const auto plot3D = [this] {
-    model() = Portaal3D();
+    doc.model() = Portaal3D();
     Plot3D();
   };
   const auto plot2D = [this] {
-    model() = Portaal2D();
+    doc.model() = Portaal2D();
     Plot2D();
   };
   const auto knopen3D = [this] { return Tabel<KnopenVenster3D>(); };
@@ -294,25 +294,25 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
     // 1. The edit beside the open table, then the table's Cancel: the edit stays.
     b.opzet();
     QPointer<TabelVenster> t = b.tabel();
-    const Model voor = model();
+    const Model voor = doc.model();
     b.bewerk(t);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const Model na = model();
+    const Model na = doc.model();
     ASSERT_FALSE(kvtest::ModelVerschillen(voor, na).empty()) << ::testing::PrintToString(shell.Teksten());
     ASSERT_FALSE(t.isNull());
     Klik(t, "BitBtn2");
     EXPECT_TRUE(t.isNull());
-    EXPECT_EQ(kvtest::ModelVerschillen(na, model()), std::vector<std::string>{});
+    EXPECT_EQ(kvtest::ModelVerschillen(na, doc.model()), std::vector<std::string>{});
     SluitAlles();
     shell.Wis();
     // 2. The table cannot end (a cell that is no number): the edit is refused.
     b.opzet();
     t = b.tabel();
     TypInEditor(Grid(t), b.kol, b.rij, b.fout);
-    const Model geweigerd = model();
+    const Model geweigerd = doc.model();
     b.bewerk(t);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(kvtest::ModelVerschillen(geweigerd, model()), std::vector<std::string>{});
+    EXPECT_EQ(kvtest::ModelVerschillen(geweigerd, doc.model()), std::vector<std::string>{});
     EXPECT_FALSE(shell.Berichten().empty());
     EXPECT_FALSE(t.isNull());
     SluitAlles();

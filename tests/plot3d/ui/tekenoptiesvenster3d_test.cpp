@@ -30,8 +30,8 @@ using kvtest::T;
 
 class TekenOpties3D : public kvtest::TabelVensterTest {
  protected:
-  // The document the plot opens on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the plot opens on: a model and session of its own.
+  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;
@@ -39,7 +39,7 @@ class TekenOpties3D : public kvtest::TabelVensterTest {
     b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
     b.Staaf(k2, k3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
     b.Inklemming(k1);
-    model() = b.m;
+    doc.model() = b.m;
   }
   void TearDown() override {
     if (auto* d = OpenVenster<TekenOptiesVenster3D>()) d->close();
@@ -52,8 +52,9 @@ class TekenOpties3D : public kvtest::TabelVensterTest {
     d->show();
     return d;
   }
-  GeometrieVenster3D* Plot() {
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
+  GeometrieVenster3D* Plot() { return Plot(doc); }
+  GeometrieVenster3D* Plot(Document& d) {
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(d, nullptr, shell);
     v->resize(1000, 700);
     bool klaar = false;
     auto c = QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { klaar = true; });
@@ -107,7 +108,7 @@ TEST_F(TekenOpties3D, DirecteKeuzeBlijftInDeVolgendePlot) {
                             {3, 22, &Instellingen::PijltjesTekenenBijPlottenUitvoer}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.vak);
-    sessie().PlotType = g.plotType;
+    doc.sessie().PlotType = g.plotType;
     const bool begin = instellingen().*g.optie;
     // The settings hold the options, as after an earlier Close.
     SchrijfArceerInstellingen(instellingen());
@@ -142,19 +143,19 @@ TEST_F(TekenOpties3D, OmgekeerdeZAsDraaitDeOpwaartseVector) {
   d->ToepassenClick();
   EXPECT_EQ(opZ->text(), "-1.000");
   EXPECT_EQ(plot->Camera().Draaiingsvector.z, -1.0);
-  EXPECT_TRUE(model().KijkrichtingGewijzigd);
+  EXPECT_TRUE(doc.model().KijkrichtingGewijzigd);
   EXPECT_FALSE(instellingen().NormaleRichtingAssen[2]);
   EXPECT_FALSE(Opgeslagen("NormaleRichtingAssen3"));
   ASSERT_FALSE(d.isNull());  // with the 3D window open it stays
   d->CheckBox(7)->click();
   d->ToepassenClick();
   EXPECT_EQ(opZ->text(), "1.000");
-  EXPECT_FALSE(model().KijkrichtingGewijzigd);
+  EXPECT_FALSE(doc.model().KijkrichtingGewijzigd);
   EXPECT_TRUE(Opgeslagen("NormaleRichtingAssen3"));
 }
 
 TEST_F(TekenOpties3D, RasterAantallen) {
-  model().RasterLijnen = {7, 10, 10};
+  doc.model().RasterLijnen = {7, 10, 10};
   TekenOptiesVenster3D* d = Opties();
   QLineEdit* x = d->edits_[0];
   EXPECT_EQ(x->text(), "7");  // the up-downs show the stored counts
@@ -168,26 +169,26 @@ TEST_F(TekenOpties3D, RasterAantallen) {
     SCOPED_TRACE(g.getypt);
     x->selectAll();
     QTest::keyClicks(x, g.getypt);
-    EXPECT_EQ(model().RasterLijnen[0], g.aantal);
+    EXPECT_EQ(doc.model().RasterLijnen[0], g.aantal);
   }
   d->ToepassenClick();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9161)});
   EXPECT_EQ(x->text(), "2");
   QTest::mouseClick(d->findChild<QToolButton*>("UpDown1Up"), Qt::LeftButton);
-  EXPECT_EQ(model().RasterLijnen[0], 3);
+  EXPECT_EQ(doc.model().RasterLijnen[0], 3);
   EXPECT_EQ(x->text(), "3");
   QTest::mouseClick(d->findChild<QToolButton*>("UpDown1Down"), Qt::LeftButton);
   QTest::mouseClick(d->findChild<QToolButton*>("UpDown1Down"), Qt::LeftButton);
-  EXPECT_EQ(model().RasterLijnen[0], 2);
+  EXPECT_EQ(doc.model().RasterLijnen[0], 2);
   // With the lattice off, typing leaves the counts alone.
   instellingen().RasterTonen3D = false;
   x->selectAll();
   QTest::keyClicks(x, "5");
-  EXPECT_EQ(model().RasterLijnen[0], 2);
+  EXPECT_EQ(doc.model().RasterLijnen[0], 2);
 }
 
 TEST_F(TekenOpties3D, UitEenResultaatplotGeenRasterEnDoorsnede) {
-  sessie().PlotType = 3;
+  doc.sessie().PlotType = 3;
   instellingen().RasterTonen3D = true;
   instellingen().HoogteStavenAfgebeeld3D = true;
   TekenOptiesVenster3D* d = Opties();
@@ -204,14 +205,13 @@ TEST_F(TekenOpties3D, UitEenResultaatplotGeenRasterEnDoorsnede) {
 }
 
 TEST_F(TekenOpties3D, DeKnopVanHet3DVensterOpentHet) {
-  model() = Model{};  // the main window starts on an empty model
   kvtest3d::ModelBouwer3D b;
   b.Knoop(0, 0, 0);
   b.Knoop(1, 0, 0);
   b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   auto hoofd = std::make_unique<HoofdVenster>(QStringList{}, &shell);
-  model() = b.m;
-  GeometrieVenster3D* plot = Plot();
+  hoofd->document().model() = b.m;
+  GeometrieVenster3D* plot = Plot(hoofd->document());
   QTest::mouseClick(plot->findChild<QToolButton*>("SpeedButton11"), Qt::LeftButton);
   EXPECT_NE(OpenVenster<TekenOptiesVenster3D>(), nullptr);
   QTest::mouseClick(plot->findChild<QToolButton*>("SpeedButton7"), Qt::LeftButton);

@@ -37,11 +37,9 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 class Form54Test : public ::testing::Test {
  protected:
-  // The window's document: the program's model and session, which the writers read.
-  InvoerDocument doc{model(), sessie()};
+  // The window's document: a model and session of its own, which the writers read.
+  InvoerDocument doc;
   void SetUp() override {
-    bewaard = model();
-    sessieBewaard = sessie();
     instellingen().TaalOffset = 20000;
     instellingen().GeluidBoodschap = false;
     instellingen().RTFUitvoer = false;
@@ -60,19 +58,17 @@ class Form54Test : public ::testing::Test {
     b.Combinatie({1, 2}, {1.35, 1.5});
     b.m.StatischeBerekening3D = true;
     MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
-    model() = b.m;
+    doc.model() = b.m;
     auto r = std::make_shared<Resultaten3D>();
-    ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
+    ASSERT_TRUE(BerekenConstructie3D(doc.model(), RekenOpties{}, shell, *r));
     resultaten = r;
-    sessie().Voorbeeld = false;
-    sessie().Databestand = map.bestand("job.k3i");
+    doc.sessie().Voorbeeld = false;
+    doc.sessie().Databestand = map.bestand("job.k3i");
     werkblad.show();
   }
   void TearDown() override {
     werkblad.closeAllSubWindows();
     QApplication::processEvents();
-    model() = bewaard;
-    sessie() = sessieBewaard;
   }
   NumeriekeUitvoerVenster* Open() {
     NumeriekeUitvoerVenster::Omgeving o;
@@ -84,8 +80,6 @@ class Form54Test : public ::testing::Test {
   }
   void Apply(NumeriekeUitvoerVenster* w) { QTest::mouseClick(w->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton); }
 
-  Model bewaard;
-  Sessie sessieBewaard;
   OpnameShell shell;
   QMdiArea werkblad;
   kvtest::TijdelijkeMap map;
@@ -207,7 +201,7 @@ TEST_F(Form54Test, ZonderResultatenGeenRapport) {
 }
 
 TEST_F(Form54Test, VlakRaamwerkZonderSchrijverOpentNiet) {
-  model().ProgrammaModus = "Kalvo2D";
+  doc.model().ProgrammaModus = "Kalvo2D";
   EXPECT_EQ(Open(), nullptr);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, "The numeric report of plane frames is not available in this version of the program.");
@@ -215,7 +209,7 @@ TEST_F(Form54Test, VlakRaamwerkZonderSchrijverOpentNiet) {
 }
 
 TEST_F(Form54Test, VoorbeeldSchrijftExampleKvsInDeStandaardmap) {
-  sessie().Voorbeeld = true;
+  doc.sessie().Voorbeeld = true;
   instellingen().DefaultDirectory = map.pad().string();
   NumeriekeUitvoerVenster* w = Open();
   EXPECT_EQ(w->RapportPad(), map.bestand(T(1624)));
@@ -229,8 +223,8 @@ TEST_F(Form54Test, QuickScanKnopAlleenMetSpanningenZonderWapening) {
   for (const Geval& g : {Geval{"stresses", true, false, true}, Geval{"no stresses", false, false, false},
                          Geval{"reinforcement", true, true, false}}) {
     SCOPED_TRACE(g.naam);
-    model().SpanningsBerekening3D = g.spanningen;
-    model().Wapening3DAanwezig = g.wapening;
+    doc.model().SpanningsBerekening3D = g.spanningen;
+    doc.model().Wapening3DAanwezig = g.wapening;
     NumeriekeUitvoerVenster* w = Open();
     EXPECT_EQ(w->findChild<QPushButton*>("BitBtn4")->isVisibleTo(w), g.zichtbaar);
     w->SluitenClick();
@@ -260,10 +254,10 @@ TEST_F(Form54Test, InstabiliteitsKnopAlleenNaEenKnikBerekening) {
     EXPECT_EQ(knop->isVisibleTo(w), i == 2);
     EXPECT_EQ(knop->text().toStdString(), T(5200));
     if (i == 2) {
-      sessie().Uitvoer3DPlotten = false;
+      doc.sessie().Uitvoer3DPlotten = false;
       QTest::mouseClick(knop, Qt::LeftButton);
       EXPECT_EQ(getoondeKnik, klaar);
-      EXPECT_TRUE(sessie().Uitvoer3DPlotten);
+      EXPECT_TRUE(doc.sessie().Uitvoer3DPlotten);
     }
     w->SluitenClick();
     QApplication::processEvents();
@@ -273,7 +267,7 @@ TEST_F(Form54Test, InstabiliteitsKnopAlleenNaEenKnikBerekening) {
 TEST_F(Form54Test, QuickScanSchrijftDeSamenvattingEnToontDie) {
   // Elastic check with limits ±100 N/mm² and W = 1e-3 m³: the summary lists both bars,
   // in the order chosen, with the base case or combination of their largest unity check.
-  Model& m = model();
+  Model& m = doc.model();
   m.SpanningsBerekening3D = true;
   m.SpanningsControleElastisch = true;
   m.StEig.WeerstandsMom3D = {{1e-3, 1e-3, 1e-3, 1e-3, 0}, {1e-3, 1e-3, 1e-3, 1e-3, 0}};
@@ -299,8 +293,8 @@ TEST_F(Form54Test, AardbevingsgevalKiesbaarMetZijnResultaten) {
   // Earthquake loading on: with its results in memory the earthquake case 3 may be chosen
   // (label 4622 with its number) and is written with its lines; without them only the
   // entered cases.
-  model().Aardbeving.Ingeschakeld = true;
-  model().Aardbeving.Belastinggeval = 3;
+  doc.model().Aardbeving.Ingeschakeld = true;
+  doc.model().Aardbeving.Belastinggeval = 3;
   {
     NumeriekeUitvoerVenster* w = Open();
     EXPECT_EQ(w->Plus1, 0);
@@ -328,7 +322,7 @@ TEST_F(Form54Test, AardbevingsgevalKiesbaarMetZijnResultaten) {
   w->SluitenClick();
   QApplication::processEvents();
   // With reinforcement data no envelopes while earthquake loading is on.
-  model().Wapening3DAanwezig = true;
+  doc.model().Wapening3DAanwezig = true;
   NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = true;
   w = Open();
   EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isChecked());

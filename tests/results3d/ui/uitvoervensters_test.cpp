@@ -23,7 +23,7 @@ TEST(UitvoerVensters, NumeriekeUitvoerOpentTForm54) {
   OpnameShell shell;
   {
     HoofdVenster f({}, &shell);
-    model().ProgrammaModus = "Kalvo3D";
+    f.document().model().ProgrammaModus = "Kalvo3D";
     for (const char* naam : {"Numeriek1", "ToolButton11"}) {
       SCOPED_TRACE(naam);
       f.ZetMenuItem(naam, true);  // as after a static calculation
@@ -36,7 +36,6 @@ TEST(UitvoerVensters, NumeriekeUitvoerOpentTForm54) {
     f.werkblad()->closeAllSubWindows();
     QCoreApplication::processEvents();
   }
-  model().ProgrammaModus = "Kalvo2D";
   SetSettingsFile("");
 }
 
