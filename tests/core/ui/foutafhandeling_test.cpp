@@ -9,18 +9,34 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/invoerdocument.h"
 #include "modelfiles/veiligheidsopslag.h"
 #include "support/testhulp.h"
 
+namespace foutafhandeling_test {
 namespace {
+
+/// The safety copy of a document, as the main window installs it for its own.
+VeiligheidsOpslagFunctie OpslagVan(InvoerDocument& doc) {
+  return [&doc](bool naFout, Shell& s) {
+    VeiligheidsOpslag(naFout, doc.model(), instellingen(), doc.sessie(), s, StandaardModelBestanden());
+  };
+}
+
+/// Puts back the safety copy installed before, also when a test ends early.
+struct OpslagTerug {
+  VeiligheidsOpslagFunctie vorige;
+  ~OpslagTerug() { ZetVeiligheidsOpslag(vorige); }
+};
 
 TEST(BehandelFout, DeVormenVanDeFoutafhandeling) {
   kvtest::TijdelijkeMap map;
   SetSettingsFile(map.bestand("instel.ini"));
-  model() = Model{};
   instellingen() = Instellingen{};
   instellingen().DefaultDirectory = map.pad().string() + "/";
   instellingen().GeluidBoodschap = false;
+  InvoerDocument doc;
+  const OpslagTerug terug{ZetVeiligheidsOpslag(OpslagVan(doc))};
   const EConvertError e("'x' is not a valid floating point value");
   const std::string box =
       "EConvertError error raised, with message: 'x' is not a valid floating point value(25)";
@@ -53,8 +69,11 @@ TEST(BehandelFout, DeVormenVanDeFoutafhandeling) {
 }
 
 TEST(BehandelFout, DeVeiligheidsKopieDoorDeGeinstalleerdeFunctie) {
-  // The program's safety copy is installed by the main window (here by the test main);
-  // error handling calls whatever is installed, and without one shows only its box.
+  // The program's safety copy is installed by the main window (here by the test, for a
+  // document of its own); error handling calls whatever is installed, and without one
+  // shows only its box.
+  InvoerDocument doc;
+  const OpslagTerug terug{ZetVeiligheidsOpslag(OpslagVan(doc))};
   instellingen() = Instellingen{};
   instellingen().GeluidBoodschap = false;
   const EConvertError e("x");
@@ -87,3 +106,4 @@ TEST(BehandelFout, DeVeiligheidsKopieDoorDeGeinstalleerdeFunctie) {
 }
 
 }  // namespace
+}  // namespace foutafhandeling_test

@@ -15,12 +15,15 @@ namespace {
 
 using kvtest::T;
 
-class KnopenVensterSoort : public kvtest::TabelVensterTest {};
+class KnopenVensterSoort : public kvtest::TabelVensterTest {
+ protected:
+  InvoerDocument doc;
+};
 
 TEST_F(KnopenVensterSoort, ElkeDimensieHoudtZijnNamenKolommenEnKnoppen) {
   struct Geval {
     const char* modus;
-    std::function<KnopenVenster*(Shell&)> maak;
+    std::function<KnopenVenster*(InvoerDocument&, Shell&)> maak;
     const char* objectNaam;
     const char* sectie;
     std::string titel;
@@ -28,15 +31,16 @@ TEST_F(KnopenVensterSoort, ElkeDimensieHoudtZijnNamenKolommenEnKnoppen) {
     bool yOmkering;
   };
   const Geval gevallen[] = {
-      {"Kalvo2D", [](Shell& s) { return new KnopenVenster2D(ProgrammaDocument(), s); }, "TForm1", "Form1", T(520) + T(4944),
+      {"Kalvo2D", [](InvoerDocument& d, Shell& s) { return new KnopenVenster2D(d, s); }, "TForm1", "Form1", T(520) + T(4944),
        {"X-Coordinates [m]", "Y-Coordinates [m]"}, true},
-      {"Kalvo3D", [](Shell& s) { return new KnopenVenster3D(ProgrammaDocument(), s); }, "TForm95", "Form95", T(3881),
+      {"Kalvo3D", [](InvoerDocument& d, Shell& s) { return new KnopenVenster3D(d, s); }, "TForm95", "Form95", T(3881),
        {T(502) + "[m]", T(503) + "[m]", T(504) + "[m]"}, false},
   };
+  kvtest::ZetBeginModel(doc.model());
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.objectNaam);
-    model().ProgrammaModus = g.modus;
-    QPointer<KnopenVenster> w = g.maak(shell);
+    doc.model().ProgrammaModus = g.modus;
+    QPointer<KnopenVenster> w = g.maak(doc, shell);
     w->Toon(nullptr);
     EXPECT_EQ(w->objectName().toStdString(), g.objectNaam);
     EXPECT_EQ(w->windowTitle().toStdString(), g.titel);

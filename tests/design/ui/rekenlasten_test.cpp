@@ -40,8 +40,7 @@ class Rekenlasten : public kvtest::LastVensterTest {
  protected:
   void SetUp() override {
     LastVensterTest::SetUp();
-    doc.sessie() = sessie();
-    doc.model() = model();
+    kvtest::ZetBeginModel(doc.model());
   }
   InvoerDocument doc;
   template <class V, class... A>
@@ -51,7 +50,7 @@ class Rekenlasten : public kvtest::LastVensterTest {
     QApplication::processEvents();
     return t;
   }
-  StaafBelastingVenster* Tabel2D(StaafBelastingSoort s) { return Open<StaafBelastingVenster>(StandaardOpmaak(model(), s)); }
+  StaafBelastingVenster* Tabel2D(StaafBelastingSoort s) { return Open<StaafBelastingVenster>(StandaardOpmaak(doc.model(), s)); }
   /// The wind window of table `t` with result i chosen (0 Qtot, 1 Qw, 2 Qfr). Suction
   /// inside (cpi = −1) with the pressure outside gives Qtot = 1.166 + 1.166 = 2.332.
   WindBelastingVenster* Wind(QWidget* t, int i) {

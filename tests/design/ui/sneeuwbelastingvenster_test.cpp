@@ -26,8 +26,7 @@ class SneeuwVenster : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
     TabelVensterTest::SetUp();
-    doc.model() = model();
-    doc.sessie() = sessie();
+    kvtest::ZetBeginModel(doc.model());
     s = new SneeuwBelastingVenster(doc, nullptr);
   }
   void TearDown() override {

@@ -30,8 +30,7 @@ class WindVenster : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
     TabelVensterTest::SetUp();
-    doc.model() = model();
-    doc.sessie() = sessie();
+    kvtest::ZetBeginModel(doc.model());
     w = new WindBelastingVenster(doc, nullptr);
   }
   void TearDown() override {

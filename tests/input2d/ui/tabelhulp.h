@@ -29,6 +29,13 @@ namespace kvtest {
 
 inline std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
 
+/// The model a table test begins with, reset as at start-up: a plane frame in kN and m.
+inline void ZetBeginModel(Model& m) {
+  InitialiseerGegevens(m, instellingen());
+  m.ProgrammaModus = "Kalvo2D";
+  m.Eenheden = {1, 1};
+}
+
 class TabelVensterTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -22,7 +22,6 @@
 
 #include <filesystem>
 
-#include "calculation/ui/document.h"
 #include "core/opnamecanvas.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
@@ -48,8 +47,8 @@ using kvtest::T;
 
 class BelastingVenster : public kvtest::LastVensterTest {
  protected:
-  // The document the windows open on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the windows open on.
+  Document doc;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w) || qobject_cast<ResultaatKeuzeVenster2D*>(w) ||
@@ -61,12 +60,12 @@ class BelastingVenster : public kvtest::LastVensterTest {
     kvtest::LastVensterTest::TearDown();
   }
   // The frame of ten bars in a static calculation.
-  static void Zet(const Model& m) {
-    model() = m;
-    model().StatischeBerekening = true;
+  void Zet(const Model& m) {
+    doc.model() = m;
+    doc.model().StatischeBerekening = true;
   }
   BelastingPlotVenster2D* Open(int plotType) {
-    sessie().PlotType = plotType;
+    doc.sessie().PlotType = plotType;
     // The window reads the stored plot settings: values are written, in fixed notation.
     instellingen().WaardenPlotten = true;
     instellingen().UitvoerEmachtFormaat = false;
@@ -92,11 +91,11 @@ class BelastingVenster : public kvtest::LastVensterTest {
 TEST_F(BelastingVenster, RasterUitDeKnopenZonderHetModelTeWijzigen) {
   auto b = kvtest::TienStaven(1);
   Zet(b.m);
-  model().KnoopCoordinaten = {{0, 0}, {10, 0}, {10, 5}};
-  model().AantalKnopen = 3;
-  model().AantalStaven = 2;
-  model().StaafKnopen = {{1, 2}, {2, 3}};
-  const std::string voor = InvoerTekst2D(model());
+  doc.model().KnoopCoordinaten = {{0, 0}, {10, 0}, {10, 5}};
+  doc.model().AantalKnopen = 3;
+  doc.model().AantalStaven = 2;
+  doc.model().StaafKnopen = {{1, 2}, {2, 3}};
+  const std::string voor = InvoerTekst2D(doc.model());
   BelastingPlotVenster2D* v = Open(1);
   const Raster2D& r = v->Raster();
   EXPECT_DOUBLE_EQ(r.MinX, -1);
@@ -105,17 +104,17 @@ TEST_F(BelastingVenster, RasterUitDeKnopenZonderHetModelTeWijzigen) {
   EXPECT_DOUBLE_EQ(r.MaxY, 5.75);
   EXPECT_DOUBLE_EQ(r.StapX, 0.625);
   EXPECT_DOUBLE_EQ(r.StapY, 0.3125);
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
 }
 
 TEST_F(BelastingVenster, EigenTrillingenBeginnenMetDeHalveDiagonaal) {
   auto b = kvtest::TienStaven(1);
   Zet(b.m);
-  model().StatischeBerekening = false;  // an eigenfrequency calculation
-  model().KnoopCoordinaten = {{0, 0}, {30, 40}};
-  model().AantalKnopen = 2;
-  model().AantalStaven = 1;
-  model().StaafKnopen = {{1, 2}};
+  doc.model().StatischeBerekening = false;  // an eigenfrequency calculation
+  doc.model().KnoopCoordinaten = {{0, 0}, {30, 40}};
+  doc.model().AantalKnopen = 2;
+  doc.model().AantalStaven = 1;
+  doc.model().StaafKnopen = {{1, 2}};
   BelastingPlotVenster2D* v = Open(4);
   // 0.05 × 50 = 2.5, rounded to the even 2.
   EXPECT_EQ(v->findChild<QLineEdit*>("Edit1")->text().toStdString(), "2.00");
@@ -136,10 +135,10 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(std::to_string(g.plotType) + (g.statisch ? " static" : " dynamic") + (g.animatie ? " animated" : ""));
     Zet(kvtest::TienStaven(1).m);
-    model().StatischeBerekening = g.statisch;
-    model().AantalInvloedslijnen = g.invloedslijnen ? 1 : 0;
+    doc.model().StatischeBerekening = g.statisch;
+    doc.model().AantalInvloedslijnen = g.invloedslijnen ? 1 : 0;
     BelastingPlotVenster2D::Animatie = g.animatie;
-    sessie().PlotType = g.plotType;
+    doc.sessie().PlotType = g.plotType;
     BelastingPlotVenster2D v(doc, shell);
     EXPECT_EQ(v.HelpContext(), g.context);
     auto* help = v.findChild<QPushButton*>("BitBtn2");
@@ -217,7 +216,6 @@ TEST_F(BelastingVenster, EenLastInDeOpenTabelBijDeVolgendeTekening) {
   Zet(b.m);
   BelastingPlotVenster2D* v = Open(2);
   EXPECT_TRUE(Heeft(Teksten(v), "   7.000"));
-  Document doc{model(), sessie()};
   auto* tabel = new KnoopBelastingVenster2D(doc, shell);
   tabel->Toon(nullptr);
   TypCel(Grid(tabel), KolomFY, 4, "-2,5");  // node 3
@@ -243,7 +241,7 @@ TEST_F(BelastingVenster, CombinatiesGeweigerdVoorEenNietLineairModel) {
   EXPECT_TRUE(Heeft(Teksten(v), T(2025) + "1"));
   EXPECT_TRUE(Heeft(Teksten(v), "  13.500"));
   v->close();
-  model().GeometrischNietLineair2D = true;
+  doc.model().GeometrischNietLineair2D = true;
   v = Open(1);
   EXPECT_FALSE(v->findChild<QRadioButton*>("RadioButton2")->isEnabled());
 }
@@ -254,8 +252,8 @@ TEST_F(BelastingVenster, TabHintIsDeOmschrijvingVanHetGekozenGeval) {
   auto b = kvtest::TienStaven(2);
   b.Combinatie({1, 2}, {1.35, 1.5});
   Zet(b.m);
-  model().BasisBelastingTeksten = {"", "  dead load ", "snow"};
-  model().CombinatieTeksten = {"", " ULS 1 "};
+  doc.model().BasisBelastingTeksten = {"", "  dead load ", "snow"};
+  doc.model().CombinatieTeksten = {"", " ULS 1 "};
   BelastingPlotVenster2D* v = Open(1);
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   tabs->setCurrentIndex(1);
@@ -270,7 +268,7 @@ TEST_F(BelastingVenster, TabHintIsDeOmschrijvingVanHetGekozenGeval) {
   QApplication::sendEvent(tabs, &over);
   EXPECT_EQ(tabs->toolTip().toStdString(), "ULS 1");
   v->close();
-  model().StatischeBerekening = false;
+  doc.model().StatischeBerekening = false;
   v = Open(1);
   EXPECT_TRUE(v->TabHint().isEmpty());
 }
@@ -317,7 +315,7 @@ TEST_F(BelastingVenster, DirecteKeuzeBlijftInDeVolgendePlot) {
   QTest::mouseClick(d->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);  // Close
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // The next plot: the nodal loads.
-  sessie().PlotType = 2;
+  doc.sessie().PlotType = 2;
   BelastingPlotVenster2D::Open(doc, nullptr, shell);
   QApplication::processEvents();
   EXPECT_FALSE(instellingen().WaardenPlotten);
@@ -352,12 +350,12 @@ TEST_F(BelastingVenster, StaafDiagramOptiesBijToepassen) {
 TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
   auto b = kvtest::TienStaven(1);
   Zet(b.m);
-  model().SpanningsBerekening2D = false;
+  doc.model().SpanningsBerekening2D = false;
   auto* k = ResultaatKeuzeVenster2D::Open(doc, nullptr, shell);
   EXPECT_FALSE(k->findChild<QRadioButton*>("RadioButton6")->isEnabled());
   EXPECT_FALSE(k->findChild<QCheckBox*>("CheckBox1")->isEnabled());  // one base case
   EXPECT_TRUE(k->findChild<QRadioButton*>("RadioButton3")->isChecked());
-  EXPECT_EQ(sessie().EnveloppesGrafisch.BASISBelastingenTekst, "1");
+  EXPECT_EQ(doc.sessie().EnveloppesGrafisch.BASISBelastingenTekst, "1");
   QTest::mouseClick(k->findChild<QRadioButton*>("RadioButton1"), Qt::LeftButton);
   QTest::mouseClick(k->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
@@ -369,7 +367,7 @@ TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<BelastingPlotVenster2D>(), nullptr);
   EXPECT_FALSE(ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D);
-  EXPECT_FALSE(model().SpanningsBerekening2D);
+  EXPECT_FALSE(doc.model().SpanningsBerekening2D);
 }
 
 // The chooser's quantity reaches the plot: the caption and title of the shear forces and
@@ -381,9 +379,9 @@ TEST_F(BelastingVenster, ResultaatPlotVanDeGekozenGrootheid) {
   b.Punt(1, 5, 0.5, 10);
   Zet(b.m);
   auto r = std::make_shared<Resultaten2D>();
-  ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+  ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch2D(r));
-  const std::string voor = InvoerTekst2D(model());
+  const std::string voor = InvoerTekst2D(doc.model());
   instellingen().WaardenPlotten = true;
   instellingen().UitvoerEmachtFormaat = false;
   SchrijfPlotInstellingen2D(instellingen());
@@ -396,7 +394,7 @@ TEST_F(BelastingVenster, ResultaatPlotVanDeGekozenGrootheid) {
   EXPECT_EQ(v->windowTitle().toStdString(), T(2030));
   EXPECT_TRUE(Heeft(t, T(2024) + "  1"));
   EXPECT_TRUE(Heeft(t, "   5.000") || Heeft(t, "  -5.000"));
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
 }
 
 // A bar of the result plot is found with the pointer 3 px beside its line, also under the
@@ -411,7 +409,7 @@ TEST_F(BelastingVenster, StaafDrieBeeldpuntenNaastDeLijnOokInDeOmhullenden) {
   b.Punt(2, 3, 0.5, 20);
   Zet(b.m);
   auto r = std::make_shared<Resultaten2D>();
-  ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+  ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch2D(r));
   for (const bool omhullend : {false, true}) {
     SCOPED_TRACE(omhullend ? "envelopes" : "one case");
@@ -459,8 +457,8 @@ TEST_F(BelastingVenster, HetModelBlijftGelijkNaElkVenster) {
   b.Punt(1, 2, 0.5, 10);
   b.Combinatie({1, 2}, {1.35, 1.5});
   Zet(b.m);
-  model().KnoopBelastingAanwezig.assign(3, std::vector<bool>(34, true));
-  const std::string voor = InvoerTekst2D(model());
+  doc.model().KnoopBelastingAanwezig.assign(3, std::vector<bool>(34, true));
+  const std::string voor = InvoerTekst2D(doc.model());
   for (int type : {1, 2}) {
     BelastingPlotVenster2D* v = Open(type);
     QTest::mouseClick(v->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
@@ -479,8 +477,8 @@ TEST_F(BelastingVenster, HetModelBlijftGelijkNaElkVenster) {
   QTest::mouseClick(k->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   k->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
-  EXPECT_EQ(model().KnoopBelastingAanwezig[0][0], true);
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
+  EXPECT_EQ(doc.model().KnoopBelastingAanwezig[0][0], true);
 }
 
 }  // namespace

@@ -36,18 +36,15 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 class PortaalVenster : public ::testing::Test {
  protected:
-  Document doc{model(), sessie()};  // the 3D generator's document: the program's model
+  Document doc;  // the document of the 2D window and the 3D generator
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
     instellingen().Beeldvullend = false;
-    sessie() = Sessie{};
     GeometrieVenster2D::RasterZichtbaar = false;
-    Model m;
-    NieuwProbleemGegevens(m, instellingen());
-    m.ProgrammaModus = "Kalvo3D";
-    model() = m;
+    NieuwProbleemGegevens(doc.model(), instellingen());
+    doc.model().ProgrammaModus = "Kalvo3D";
     v = GeometrieVenster2D::Open(doc, nullptr, shell);
     v->resize(900, 700);
     v->portaalDialoog = [this](bool opslaan, const std::string& voorstel) {
@@ -60,14 +57,13 @@ class PortaalVenster : public ::testing::Test {
     PortaalGeneratorVenster3D::Open2DPortaal = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    model() = Model{};
     GeometrieVenster2D::RasterZichtbaar = true;
     SetSettingsFile("");
   }
   // A portal frame drawn into the model: two columns and a beam, node 1 fixed. It stands on
   // its feet on the screen: the 2D model's Y points down, so the feet lie at Y 4.
   void TekenPortaal() {
-    Model& m = model();
+    Model& m = doc.model();
     m.AantalKnopen = 4;
     m.KnoopCoordinaten = {{0, 4}, {0, 0}, {6, 0}, {6, 4}};
     m.AantalStaven = 3;
@@ -104,35 +100,35 @@ TEST_F(PortaalVenster, KnoppenAlleenVoorEen3DGeneratie) {
   for (const char* n : {"SpeedButton16", "SpeedButton17", "SpeedButton18", "SpeedButton21"})
     EXPECT_TRUE(Knop(n)->isHidden()) << n;
   EXPECT_TRUE(v->PortaalAssen->isHidden());
-  model().AantalKnopen = 3;
+  doc.model().AantalKnopen = 3;
   v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
   for (const char* n : {"SpeedButton16", "SpeedButton17", "SpeedButton18", "SpeedButton21"})
     EXPECT_FALSE(Knop(n)->isHidden()) << n;
   EXPECT_FALSE(v->PortaalAssen->isHidden());
-  EXPECT_EQ(model().AantalKnopen, 0);
+  EXPECT_EQ(doc.model().AantalKnopen, 0);
   EXPECT_EQ(v->Modus(), InvoerModus2D::Knopen);
 }
 
 TEST_F(PortaalVenster, BewarenEnInlezenGeeftHetPortaalTerug) {
   v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
   TekenPortaal();
-  const std::string verwacht = PortaalTekst(model(), false);
+  const std::string verwacht = PortaalTekst(doc.model(), false);
   antwoord = map.bestand("hal");  // typed without extension
   QTest::mouseClick(Knop("SpeedButton17"), Qt::LeftButton);
   EXPECT_TRUE(v->SavedPortaal2D);
   EXPECT_EQ(v->PortaalBestand, map.bestand("hal.kp3"));
   EXPECT_EQ(kvtest::LeesBestand(map.bestand("hal.kp3")), verwacht);
 
-  model().AantalKnopen = 1;
-  model().AantalStaven = 0;
+  doc.model().AantalKnopen = 1;
+  doc.model().AantalStaven = 0;
   antwoord = map.bestand("hal");  // ".kp3" appended on reading too
   QTest::mouseClick(Knop("SpeedButton16"), Qt::LeftButton);
   EXPECT_TRUE(shell.Teksten().empty());
-  EXPECT_EQ(PortaalTekst(model(), false), verwacht);
+  EXPECT_EQ(PortaalTekst(doc.model(), false), verwacht);
   EXPECT_EQ(dialogen, (std::vector<bool>{true, false}));
 
   // A second save over the file asks first; No writes nothing.
-  model().KnoopCoordinaten[0] = {1, 1};
+  doc.model().KnoopCoordinaten[0] = {1, 1};
   antwoord = map.bestand("hal.kp3");
   shell.Antwoord(BoxAntwoord::Nee);
   QTest::mouseClick(Knop("SpeedButton17"), Qt::LeftButton);
@@ -148,14 +144,14 @@ TEST_F(PortaalVenster, VerkeerdeExtensieWordtGeweigerd) {
   QTest::mouseClick(Knop("SpeedButton16"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(2169), T(2169)}));
   EXPECT_FALSE(std::filesystem::exists(map.bestand("hal.txt")));
-  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
 }
 
 TEST_F(PortaalVenster, GekoppeldeKnopenEn3DOpleggingenDoorKlikken) {
   v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
   QTest::mouseClick(Knop("SpeedButton8"), Qt::LeftButton);  // node input off again
   TekenPortaal();
-  Model& m = model();
+  Model& m = doc.model();
   QTest::mouseClick(Knop("SpeedButton18"), Qt::LeftButton);
   ASSERT_TRUE(v->DoorkoppelInvoer());
   EXPECT_FALSE(Knop("SpeedButton8")->isEnabled());
@@ -187,7 +183,7 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   b.m.ProgrammaModus = "Kalvo3D";
   b.m.Eenheden = {1, 1};
-  model() = b.m;
+  doc.model() = b.m;
   PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
     v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
     v->resize(900, 700);
@@ -196,15 +192,15 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   ASSERT_TRUE(w->BitBtn1->isEnabled());
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
-  EXPECT_EQ(model().AantalKnopen, 0);
+  EXPECT_EQ(doc.model().AantalKnopen, 0);
   EXPECT_FALSE(w->BitBtn2->isEnabled());
 
   TekenPortaal();  // 4 nodes, 3 bars, node 2 coupled
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(model().AantalKnopen, 2);  // the 3D model is back
-  EXPECT_EQ(model().AantalStaven, 1);
-  EXPECT_EQ(model().KnoopCoordinaten[1], (std::vector<double>{0, 0, 5}));
+  EXPECT_EQ(doc.model().AantalKnopen, 2);  // the 3D model is back
+  EXPECT_EQ(doc.model().AantalStaven, 1);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1], (std::vector<double>{0, 0, 5}));
   ASSERT_TRUE(w->BitBtn2->isEnabled());
   EXPECT_FALSE(w->BitBtn1->isEnabled());
 
@@ -212,13 +208,13 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   w->Edit1->setText("3");
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   EXPECT_EQ(shell.Teksten().back(), T(9568) + "12" + T(9569) + "11");
-  EXPECT_EQ(model().AantalKnopen, 2 + 12);
-  EXPECT_EQ(model().AantalStaven, 1 + 11);
-  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
-  EXPECT_EQ(model().StaafKnopen[10], (std::array<int, 2>{4, 8}));  // node 2 of portals 1 and 2
-  EXPECT_EQ(model().StaafKnopen[11], (std::array<int, 2>{8, 12}));
-  EXPECT_EQ(model().KnoopCoordinaten[13], (std::vector<double>{20, 6, 0}));  // node 4 of portal 3
-  EXPECT_EQ(model().StEig.SE[5][0], 2.1e8);  // bar 2 of portal 2 keeps its section
+  EXPECT_EQ(doc.model().AantalKnopen, 2 + 12);
+  EXPECT_EQ(doc.model().AantalStaven, 1 + 11);
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
+  EXPECT_EQ(doc.model().StaafKnopen[10], (std::array<int, 2>{4, 8}));  // node 2 of portals 1 and 2
+  EXPECT_EQ(doc.model().StaafKnopen[11], (std::array<int, 2>{8, 12}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[13], (std::vector<double>{20, 6, 0}));  // node 4 of portal 3
+  EXPECT_EQ(doc.model().StEig.SE[5][0], 2.1e8);  // bar 2 of portal 2 keeps its section
   if (w) w->close();
 }
 
@@ -240,7 +236,7 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   QTest::mouseClick(Knop("SpeedButton8"), Qt::LeftButton);  // node input off
   QTest::mouseClick(Knop("SpeedButton7"), Qt::LeftButton);  // support input
   TekenPortaal();
-  Model& m = model();
+  Model& m = doc.model();
   m.Opleggingen.assign(5, std::vector<double>(3, V));
   QTest::mouseClick(Knop("SpeedButton10"), Qt::LeftButton);  // fixed
   v->Klik(Pixel(0, 4), false);
@@ -251,18 +247,18 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   shell.Antwoord(BoxAntwoord::Nee);  // not saved as a portal file
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_EQ(model().AantalKnopen, 0);  // the new job is back
+  ASSERT_EQ(doc.model().AantalKnopen, 0);  // the new job is back
   ASSERT_TRUE(w->BitBtn2->isEnabled());
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
-  ASSERT_EQ(model().AantalKnopen, 8);
+  ASSERT_EQ(doc.model().AantalKnopen, 8);
   for (int p = 0; p < 2; ++p) {
     SCOPED_TRACE(p);
-    const auto knoop = [p](int k) { return model().KnoopCoordinaten[static_cast<std::size_t>(4 * p + k - 1)]; };
+    const auto knoop = [this, p](int k) { return doc.model().KnoopCoordinaten[static_cast<std::size_t>(4 * p + k - 1)]; };
     EXPECT_EQ(knoop(1), (std::vector<double>{10.0 * p, 0, 0}));
     EXPECT_EQ(knoop(2), (std::vector<double>{10.0 * p, 0, 4}));
     EXPECT_EQ(knoop(3), (std::vector<double>{10.0 * p, 6, 4}));
     EXPECT_EQ(knoop(4), (std::vector<double>{10.0 * p, 6, 0}));
-    const auto oplegging = [p](int k) { return model().Opleggingen[static_cast<std::size_t>(4 * p + k)]; };
+    const auto oplegging = [this, p](int k) { return doc.model().Opleggingen[static_cast<std::size_t>(4 * p + k)]; };
     EXPECT_EQ(oplegging(1), std::vector<double>(6, 0.0));
     EXPECT_EQ(oplegging(4), (std::vector<double>{0, 0, 0, V, V, V}));
     EXPECT_EQ(oplegging(2), std::vector<double>(6, V));
@@ -277,9 +273,9 @@ TEST_F(PortaalVenster, SluitenVraagtOmEenGewijzigdOnbewaardPortaal) {
   auto teken = [this] {
     v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
     TekenPortaal();
-    const int voor = model().AantalKnopen;
+    const int voor = doc.model().AantalKnopen;
     v->Klik(Pixel(3, 2), false);  // a node added by a click
-    ASSERT_EQ(model().AantalKnopen, voor + 1);
+    ASSERT_EQ(doc.model().AantalKnopen, voor + 1);
   };
   auto vragen = [this] {
     const std::vector<std::string> t = shell.Teksten();
@@ -328,7 +324,7 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   b.m.ProgrammaModus = "Kalvo3D";
   b.m.Eenheden = {1, 1};
-  model() = b.m;
+  doc.model() = b.m;
   PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
     v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
     v->resize(900, 700);
@@ -341,11 +337,11 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   w->RadioGroup1[1]->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(tekening.isNull());
-  EXPECT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(doc.model().AantalKnopen, 2);
   ASSERT_TRUE(w->BitBtn2->isEnabled());
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
-  EXPECT_EQ(model().AantalKnopen, 2 + 8);
-  EXPECT_EQ(model().KnoopCoordinaten[6], (std::vector<double>{0, 10, 0}));  // node 1 of portal 2 along Y
+  EXPECT_EQ(doc.model().AantalKnopen, 2 + 8);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[6], (std::vector<double>{0, 10, 0}));  // node 1 of portal 2 along Y
   // A new portal may be drawn; while it is, nothing is generated.
   ASSERT_TRUE(w->BitBtn1->isEnabled());
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
@@ -357,7 +353,7 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(tekening.isNull());
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().AantalKnopen, 2 + 8);
+  EXPECT_EQ(doc.model().AantalKnopen, 2 + 8);
 }
 
 }  // namespace

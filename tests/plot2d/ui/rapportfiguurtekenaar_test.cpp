@@ -52,13 +52,12 @@ bool GelijkePrimitieven(const Primitief& a, const Primitief& b) {
 
 class RapportFiguur : public ::testing::Test {
  protected:
-  // The document the windows open on: the program's model and session.
-  Document doc{model(), sessie()};
+  // The document the windows open on.
+  Document doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
-    sessie() = Sessie{};
     kvtest::ModelBouwer2D b(2);
     b.m.StatischeBerekening = true;
     const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, 4), k3 = b.Knoop(6, 4), k4 = b.Knoop(6, 0);
@@ -70,7 +69,7 @@ class RapportFiguur : public ::testing::Test {
     b.Verdeeld(1, 2, 5, 5);
     b.Verdeeld(2, 2, 7, 3);
     b.KnoopLast(2, k2, 12, 0, 0);
-    model() = b.m;
+    doc.model() = b.m;
   }
   void TearDown() override {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) open->close();
@@ -78,20 +77,19 @@ class RapportFiguur : public ::testing::Test {
     if (auto* open = OpenVenster<OmhullendenVenster>()) open->close();
     NumeriekeUitvoerVenster::RapportKeuzes.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    model() = Model{};
     SetSettingsFile("");
   }
   FiguurOpdracht Opdracht(FiguurSoort s, int tab = 0) {
     FiguurOpdracht o;
     o.soort = s;
-    o.drieD = model().ProgrammaModus == "Kalvo3D";
+    o.drieD = doc.model().ProgrammaModus == "Kalvo3D";
     o.tab = tab;
     return o;
   }
   /// The frame calculated, its results given to the plots.
   void Bereken() {
     auto r = std::make_shared<Resultaten2D>();
-    ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+    ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
     doc.ZetResultaten(kvtest::Statisch2D(r));
     resultaten = r;
   }
@@ -135,9 +133,9 @@ TEST_F(RapportFiguur, ALoadPictureShowsTheCaseOfItsTab) {
 }
 
 TEST_F(RapportFiguur, NoPictureChangesTheModelOrTheSession) {
-  const Model voor = model();
-  sessie().PlotType = 4;
-  sessie().HuidigBasisBelastingGeval = 1;
+  const Model voor = doc.model();
+  doc.sessie().PlotType = 4;
+  doc.sessie().HuidigBasisBelastingGeval = 1;
   for (FiguurSoort s : {FiguurSoort::Geometrie, FiguurSoort::Staafbelasting, FiguurSoort::Knoopbelasting,
                         FiguurSoort::Verplaatsing, FiguurSoort::Oplegreactie, FiguurSoort::Kracht,
                         FiguurSoort::Eigenvorm, FiguurSoort::Invloedslijn}) {
@@ -147,10 +145,10 @@ TEST_F(RapportFiguur, NoPictureChangesTheModelOrTheSession) {
       // No results in this model: the result pictures fail, and change nothing either.
     }
   }
-  EXPECT_TRUE(kvtest::ModelVerschillen(voor, model()).empty())
-      << ::testing::PrintToString(kvtest::ModelVerschillen(voor, model()));
-  EXPECT_EQ(sessie().PlotType, 4);
-  EXPECT_EQ(sessie().HuidigBasisBelastingGeval, 1);
+  EXPECT_TRUE(kvtest::ModelVerschillen(voor, doc.model()).empty())
+      << ::testing::PrintToString(kvtest::ModelVerschillen(voor, doc.model()));
+  EXPECT_EQ(doc.sessie().PlotType, 4);
+  EXPECT_EQ(doc.sessie().HuidigBasisBelastingGeval, 1);
 }
 
 TEST_F(RapportFiguur, TheVectorPictureHasTwiceThePixels) {
@@ -218,7 +216,7 @@ TEST_F(RapportFiguur, TheNumericReportButtonPlacesThePerBarAndEnvelopePicturesOf
   k.UitvoerStaven = {2};
   instellingen().RTFUitvoer = false;
   instellingen().TaalOffset = 20000;
-  const std::string tekst = NumeriekRapport2DTekst(model(), *resultaten, instellingen(), k, "frame.kvs");
+  const std::string tekst = NumeriekRapport2DTekst(doc.model(), *resultaten, instellingen(), k, "frame.kvs");
   NumeriekeUitvoerVenster::Keuzes keuzes;
   keuzes.BasisBelastingenUitvoeren = keuzes.OmhullendeBasisUitvoeren = true;
   keuzes.UitvoerBasisBelastingen = k.UitvoerBasisBelastingen;
@@ -253,7 +251,7 @@ TEST_F(RapportFiguur, ThreeDimensionalModeShapePictures) {
   const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, 3);
   b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   b.Inklemming(k1);
-  model() = b.m;
+  doc.model() = b.m;
   // One mode by hand: the tip sways in X.
   auto e = std::make_shared<EigenResultaten>();
   e->vrijheden = 6;
@@ -262,7 +260,7 @@ TEST_F(RapportFiguur, ThreeDimensionalModeShapePictures) {
   e->EigenVormen.assign(2, std::vector<std::array<double, 7>>(3));
   e->EigenVormen[1][2] = {0, 1, 0, 0, 0, 0, 0};
   doc.ZetResultaten(kvtest::Eigen(e));
-  const Model voor = model();
+  const Model voor = doc.model();
   OpnameCanvas geometrie(680, 451), mode(680, 451);
   TekenRapportFiguur(doc, Opdracht(FiguurSoort::Geometrie), geometrie);
   TekenRapportFiguur(doc, Opdracht(FiguurSoort::Eigenvorm, 0), mode);
@@ -280,7 +278,7 @@ TEST_F(RapportFiguur, ThreeDimensionalModeShapePictures) {
   EXPECT_TRUE(heeft(mode, "Eigen-mode no. 1"));
   EXPECT_FALSE(heeft(geometrie, "Eigen-mode no. 1"));
   EXPECT_GT(rodeLijnen(mode), rodeLijnen(geometrie) + 5);
-  EXPECT_TRUE(kvtest::ModelVerschillen(voor, model()).empty());
+  EXPECT_TRUE(kvtest::ModelVerschillen(voor, doc.model()).empty());
   // A mode the results do not hold is no picture.
   OpnameCanvas geen(680, 451);
   EXPECT_THROW(TekenRapportFiguur(doc, Opdracht(FiguurSoort::Eigenvorm, 1), geen), std::runtime_error);
@@ -292,14 +290,14 @@ TEST_F(RapportFiguur, ThreeDimensionalGeometryAndLoads) {
   b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   b.Inklemming(k1);
   b.KnoopLast(1, k2, {10, 0, 0, 0, 0, 0});
-  model() = b.m;
-  const Model voor = model();
+  doc.model() = b.m;
+  const Model voor = doc.model();
   for (FiguurSoort s : {FiguurSoort::Geometrie, FiguurSoort::Knoopbelasting}) {
     OpnameCanvas c(680, 451);
     TekenRapportFiguur(doc, Opdracht(s), c);
     EXPECT_FALSE(c.Primitieven().empty());
   }
-  EXPECT_TRUE(kvtest::ModelVerschillen(voor, model()).empty());
+  EXPECT_TRUE(kvtest::ModelVerschillen(voor, doc.model()).empty());
   EXPECT_TRUE(RapportFiguurBeschikbaar(FiguurSoort::Kracht, true));
   EXPECT_TRUE(RapportFiguurBeschikbaar(FiguurSoort::Eigenvorm, true));
   EXPECT_FALSE(RapportFiguurBeschikbaar(FiguurSoort::Invloedslijn, true));
@@ -312,8 +310,8 @@ TEST_F(RapportFiguur, ThreeDimensionalResultPicturesDrawTheCaseAndKindAsked) {
   b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   b.Inklemming(k1);
   b.KnoopLast(1, k2, {10, 0, 0, 0, 0, 0});
-  model() = b.m;
-  const std::shared_ptr<const Resultaten3D> r = kvtest3d::Reken3D(model());
+  doc.model() = b.m;
+  const std::shared_ptr<const Resultaten3D> r = kvtest3d::Reken3D(doc.model());
   ASSERT_TRUE(r);
   doc.ZetResultaten(kvtest::Statisch3D(r));
   const auto teken = [&](FiguurSoort s, int soort) {

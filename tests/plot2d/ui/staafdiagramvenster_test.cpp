@@ -124,7 +124,7 @@ TEST_F(DiagramVenster, StaafKeuzeUitDeCijfersBinnenHetAantal) {
 }
 
 // Two documents, each with its own beam and results: the window opened on one shows that
-// document's moments, not the other's, nor the program's model. A beam of 10 m on a hinge
+// document's moments, not the other's. A beam of 10 m on a hinge
 // and a roller with P at midspan: M = P L / 4 under the load, 20 for P = 8, 40 for P = 16.
 TEST_F(DiagramVenster, ElkVensterToontDeResultatenVanZijnDocument) {
   const auto ligger = [this](Document& d, double p) {
@@ -142,7 +142,6 @@ TEST_F(DiagramVenster, ElkVensterToontDeResultatenVanZijnDocument) {
   Document licht, zwaar;
   ligger(licht, 8);
   ligger(zwaar, 16);
-  model() = Model{};  // the program's model has no results to show
   instellingen().UitvoerEmachtFormaat = true;
   // The value written after "Min. Moment:" on the page.
   const auto minimum = [](const std::vector<std::string>& t) {

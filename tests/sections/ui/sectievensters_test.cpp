@@ -54,7 +54,7 @@ class SectieVensters : public kvtest::TabelVensterTest {
     b.m.Eenheden = {1, 1};
     b.m.StatischeBerekening = true;
     b.m.StEig.STAAFTYPE.assign(4, "");
-    model() = b.m;
+    doc.model() = b.m;
     instellingen().SectionsDirectory = map.pad().string();
     GebruikersBibliotheekVenster::Gewijzigd(false) = false;
     ZetSectieOntvangers();
@@ -86,9 +86,8 @@ class SectieVensters : public kvtest::TabelVensterTest {
   }
   std::optional<std::string> antwoord;
   std::string bestand;
-  // The program's model as a document: every test here also drives the bar-property
-  // windows, which read that model.
-  InvoerDocument doc{model(), sessie()};
+  // The document of the editors, the bar-property windows and the composers alike.
+  InvoerDocument doc;
 };
 
 TEST_F(SectieVensters, StandaardBibliotheekGesorteerdEnGetoond) {
@@ -126,7 +125,7 @@ TEST_F(SectieVensters, KommaIsDecimaalpuntEnGekopieerdNietBijAnnuleren) {
 }
 
 TEST_F(SectieVensters, SleepGeeftDeGesleepteSectieAanDeStaaf) {
-  auto* tabel = new StaafEigenschappenVenster2D(ProgrammaDocument(), shell);
+  auto* tabel = new StaafEigenschappenVenster2D(doc, shell);
   tabel->Toon(nullptr);
   auto* v = Editor();
   v->Kies(v->Zoek("HEA 200"));               // shown
@@ -144,7 +143,7 @@ TEST_F(SectieVensters, SleepGeeftDeGesleepteSectieAanDeStaaf) {
   EXPECT_TRUE(in.isAccepted());
   QDropEvent los(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(kop, &los);
-  const Model& m = model();
+  const Model& m = doc.model();
   EXPECT_EQ(m.StEig.STAAFTYPE[1], "IPE 300");
   EXPECT_EQ(m.StEig.SE[1][1], kIPE[2]);
   EXPECT_EQ(m.StEig.SE[1][2], kIPE[3]);
@@ -192,14 +191,14 @@ TEST_F(SectieVensters, OverdrachtNaarGeneratorSamenstellerOfNiemand) {
   Klik(v, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(2216)));  // no receiver
 
-  auto* g = StaafEigenschapGenerator2D::Open(ProgrammaDocument(), shell);
+  auto* g = StaafEigenschapGenerator2D::Open(doc, shell);
   Klik(v, "BitBtn1");
   EXPECT_EQ(g->Edit1->text(), "IPE 300");
   EXPECT_EQ(g->MaskEdit6->text(), v->Vakken[3]->text());
   EXPECT_EQ(g->MaskEdit10->text(), v->Vakken[7]->text());
 
   // With a composer open a category sends its own sections only.
-  auto* s = new OntwerpLijstSamensteller2D(ProgrammaDocument(), shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller2D(doc, shell, nullptr);
   s->show();
   v->Kies(v->Zoek("Steel"));
   ASSERT_TRUE(v->BitBtn1->isEnabled());
@@ -219,7 +218,7 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
   b.Staaf(1, 2, 2.1e8, 8.1e7, 5.381e-3, 2.01e-7, 8.356e-5, 6.04e-6);
   b.m.Eenheden = {1, 1};
   b.m.StatischeBerekening3D = true;
-  model() = b.m;
+  doc.model() = b.m;
   // Stored order: density, E, Poisson, A, Ix, Iy, Iz, beta, two shape factors, four moduli.
   const std::vector<double> ipe = {7850, 2.1e8, 0.3, 5.381e-3, 2.01e-7, 8.356e-5, 6.04e-6, 0, 1.2, 1.3,
                                    5.571e-4, 5.572e-4, 8.05e-5, 8.06e-5};
@@ -233,7 +232,7 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
   ASSERT_NE(v->Zoek("IPE 300"), nullptr);
   v->Kies(v->Zoek("IPE 300"));
 
-  auto* g = StaafEigenschapGenerator3D::Open(ProgrammaDocument(), shell);
+  auto* g = StaafEigenschapGenerator3D::Open(doc, shell);
   ASSERT_NE(g, nullptr);
   Klik(v, "BitBtn1");
   const auto getal = [g](const char* naam) {
@@ -252,7 +251,7 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
   g->close();
 
   // With the 3D composer open the category goes there.
-  auto* s = new OntwerpLijstSamensteller3D(ProgrammaDocument(), shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller3D(doc, shell, nullptr);
   s->show();
   v->Kies(v->Zoek("Steel"));
   Klik(v, "BitBtn1");
@@ -269,13 +268,13 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
 }
 
 TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
-  auto* s = new OntwerpLijstSamensteller2D(ProgrammaDocument(), shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller2D(doc, shell, nullptr);
   s->show();
   s->ZetAantal(1);
   // The calculator and its choice of moment work on a document of their own.
   InvoerDocument eigen;
-  eigen.model() = model();
-  const double voor = model().KnikEnKip2D.IMomUitvlak;
+  eigen.model() = doc.model();
+  const double voor = doc.model().KnikEnKip2D.IMomUitvlak;
   auto* c = new VeelhoekDoorsnedeVenster(eigen, shell, nullptr);
   c->show();
   c->Omtrek = {{0, 0}, {0.1, 0}, {0.1, 0.2}, {0, 0.2}};  // b 0.1, h 0.2 m
@@ -284,12 +283,12 @@ TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
   auto* k = OpenVenster<TraagheidsmomentKeuzeVenster>();
   ASSERT_NE(k, nullptr);
   EXPECT_TRUE(eigen.sessie().SectieNaarGeneratie);
-  EXPECT_FALSE(sessie().SectieNaarGeneratie);
+  EXPECT_FALSE(doc.sessie().SectieNaarGeneratie);
   k->RadioButton2->setChecked(true);
   Klik(k, "BitBtn1");
   const double I1 = 0.1 * 0.008 / 12, I2 = 0.2 * 0.001 / 12;
   ExpectRel(eigen.model().KnikEnKip2D.IMomUitvlak, I1, 1e-12);
-  EXPECT_EQ(model().KnikEnKip2D.IMomUitvlak, voor);
+  EXPECT_EQ(doc.model().KnikEnKip2D.IMomUitvlak, voor);
   ASSERT_EQ(s->Rijen().size(), 2u);  // appended after the row that was there
   EXPECT_EQ(s->Rijen()[1].Naam, "Plate");
   ExpectRel(s->Rijen()[1].Waarden[1], I2, 1e-12);
@@ -299,11 +298,11 @@ TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
 }
 
 TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
-  model().Eenheden = {0, 1};
-  EXPECT_EQ(OpenSamengesteldeDoorsnede(ProgrammaDocument(), shell, nullptr), nullptr);
+  doc.model().Eenheden = {0, 1};
+  EXPECT_EQ(OpenSamengesteldeDoorsnede(doc, shell, nullptr), nullptr);
   EXPECT_TRUE(Gemeld(T(1120)));
-  model().Eenheden = {1, 2};  // kN and mm
-  auto* c = static_cast<SamengesteldeDoorsnedeVenster*>(OpenSamengesteldeDoorsnede(ProgrammaDocument(), shell, nullptr));
+  doc.model().Eenheden = {1, 2};  // kN and mm
+  auto* c = static_cast<SamengesteldeDoorsnedeVenster*>(OpenSamengesteldeDoorsnede(doc, shell, nullptr));
   ASSERT_NE(c, nullptr);
   // IPE 300 by its dimensions; the library gives A 53.81 cm², Iy 8356 cm⁴.
   c->MaskEdit1->setText("150");
@@ -316,7 +315,7 @@ TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
   ASSERT_EQ(c->Items().size(), 1u);
   Klik(c, "BitBtn3");
   EXPECT_TRUE(Gemeld("The generation window is falsely closed !!"));
-  auto* g = StaafEigenschapGenerator2D::Open(ProgrammaDocument(), shell);
+  auto* g = StaafEigenschapGenerator2D::Open(doc, shell);
   Klik(c, "BitBtn3");
   double A = 0, I = 0;
   ASSERT_TRUE(ParseReal(g->MaskEdit5->text().toStdString(), A));
