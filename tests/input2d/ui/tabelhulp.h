@@ -1,7 +1,7 @@
 #pragma once
-// Shared setting of the table window tests: a fresh settings file, the C locale, the
-// program's model reset as at start-up, a recording shell, and short ways to reach the
-// controls of a table by their names.
+// Shared setting of the table window tests: a fresh settings file, the C locale, a document
+// of the test's own with the model of a new problem, a recording shell, and short ways to
+// reach the controls of a table by their names.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -35,11 +36,11 @@ class TabelVensterTest : public ::testing::Test {
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
     sessie() = Sessie{};
-    // As at start-up: the design height is the screen's, so windows keep their size.
+    // As at start-up: the design height is the screen's, so windows keep their size. It is
+    // the program's, not a document's.
     sessie().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
-    InitialiseerGegevens(model(), instellingen());
-    model().ProgrammaModus = "Kalvo2D";
-    model().Eenheden = {1, 1};
+    NieuwModel(doc.model());
+    NieuwModel(model());  // for the window tests that still read the program's model
   }
   void TearDown() override {
     // A window still open goes without questions.
@@ -52,6 +53,12 @@ class TabelVensterTest : public ::testing::Test {
     SetSettingsFile("");
   }
 
+  /// The model of a new plane problem, as at start-up, in kN and m.
+  static void NieuwModel(Model& m) {
+    InitialiseerGegevens(m, instellingen());
+    m.ProgrammaModus = "Kalvo2D";
+    m.Eenheden = {1, 1};
+  }
   static StringGrid* Grid(QWidget* w) { return w->findChild<StringGrid*>("StringGrid1"); }
   static void Klik(QWidget* w, const char* knop) {
     QAbstractButton* b = w->findChild<QAbstractButton*>(knop);
@@ -95,6 +102,8 @@ class TabelVensterTest : public ::testing::Test {
 
   TijdelijkeMap map;
   OpnameShell shell;
+  /// The document the windows of the test work on; it dies with the test.
+  Document doc;
 };
 
 }  // namespace kvtest
