@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/tabellenopmaat.h"
-#include "core/ui/invoerdocument.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/tabelhulp.h"
@@ -31,8 +30,8 @@ class AantallenOpMaat : public kvtest::TabelVensterTest {
       b.Staaf(2, 3, 2e8, 8e7, 1e-2, 1e-5, 1e-4, 1e-4);
       b.Inklemming(1);
       b.KnoopLast(1, 3, {0, 0, -5, 0, 0, 0});
-      model() = b.m;
-      model().ProgrammaModus = "Kalvo3D";
+      doc.model() = b.m;
+      doc.model().ProgrammaModus = "Kalvo3D";
     } else {
       kvtest::ModelBouwer2D b;
       for (double x : {0.0, 3.0, 6.0, 9.0}) b.Knoop(x, 0);
@@ -40,19 +39,19 @@ class AantallenOpMaat : public kvtest::TabelVensterTest {
       b.Staaf(2, 3, 2e8, 1e-2, 1e-4);
       b.Inklemming(1);
       b.KnoopLast(1, 3, 0, -5, 0);
-      model() = b.m;
+      doc.model() = b.m;
     }
-    model().Eenheden = {1, 1};
-    sessie().GoedeCoordinaten = true;
+    doc.model().Eenheden = {1, 1};
+    doc.sessie().GoedeCoordinaten = true;
   }
   TabelVenster* Open(bool drieD, bool knopen) {
     TabelVenster* w = nullptr;
     if (!knopen)
-      w = new StavenVenster(ProgrammaDocument(), shell);
+      w = new StavenVenster(doc, shell);
     else if (drieD)
-      w = new KnopenVenster3D(ProgrammaDocument(), shell);
+      w = new KnopenVenster3D(doc, shell);
     else
-      w = new KnopenVenster2D(ProgrammaDocument(), shell);
+      w = new KnopenVenster2D(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -64,25 +63,25 @@ TEST_F(AantallenOpMaat, OKNaEenAndereTelling) {
       for (const char* aantal : {"6", "3", "1"}) {
         SCOPED_TRACE(std::string(drieD ? "3D " : "2D ") + (knopen ? "nodes " : "bars ") + aantal);
         Raam(drieD);
-        ASSERT_NE(TabelBuitenMaat(model()), "");
-        const int voor = knopen ? model().AantalKnopen : model().AantalStaven;
+        ASSERT_NE(TabelBuitenMaat(doc.model()), "");
+        const int voor = knopen ? doc.model().AantalKnopen : doc.model().AantalStaven;
         QPointer<TabelVenster> w = Open(drieD, knopen);
         Aantal(w, aantal);
         if (knopen)  // a new node needs a place of its own
-          for (int knoop = voor + 1; knoop <= model().AantalKnopen; ++knoop)
+          for (int knoop = voor + 1; knoop <= doc.model().AantalKnopen; ++knoop)
             Grid(w)->Typ(1, knoop, QString::number(10 * knoop));
         if (!knopen) {  // a new bar needs its nodes, joining two nodes no other bar joins
           const char* paren[][2] = {{"1", "3"}, {"1", "4"}, {"2", "4"}, {"3", "4"}};
-          for (int staaf = voor + 1; staaf <= model().AantalStaven; ++staaf) {
+          for (int staaf = voor + 1; staaf <= doc.model().AantalStaven; ++staaf) {
             Grid(w)->Typ(1, staaf, paren[staaf - voor - 1][0]);
             Grid(w)->Typ(2, staaf, paren[staaf - voor - 1][1]);
           }
         }
         Klik(w, "BitBtn1");
         ASSERT_TRUE(w.isNull()) << (shell.Berichten().empty() ? "" : shell.Berichten().back().tekst);
-        const int na = knopen ? model().AantalKnopen : model().AantalStaven;
+        const int na = knopen ? doc.model().AantalKnopen : doc.model().AantalStaven;
         EXPECT_NE(na, voor);
-        EXPECT_EQ(TabelBuitenMaat(model()), "");
+        EXPECT_EQ(TabelBuitenMaat(doc.model()), "");
       }
 }
 

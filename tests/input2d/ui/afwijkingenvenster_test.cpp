@@ -2,7 +2,6 @@
 // generator.
 
 #include "input2d/ui/afwijkingenvenster.h"
-#include "core/ui/invoerdocument.h"
 #include "input2d/ui/afwijkingengenerator.h"
 
 #include <QButtonGroup>
@@ -35,14 +34,14 @@ class AfwijkingenVensterTest : public kvtest::TabelVensterTest {
     b.Staaf(2, 3, 1, 1, 1);
     b.m.Imperfecties.assign(3, {0.0, 0.0});
     b.m.GeometrischNietLineair2D = true;  // the model file keeps deviations for it
-    model() = b.m;
+    doc.model() = b.m;
   }
   void TearDown() override {
     GeometrieHaken2D::OpenenMetKopie = nullptr;
     TabelVensterTest::TearDown();
   }
   AfwijkingenVenster* Open() {
-    auto* w = new AfwijkingenVenster(ProgrammaDocument(), shell);
+    auto* w = new AfwijkingenVenster(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -52,7 +51,7 @@ TEST_F(AfwijkingenVensterTest, TypenPlottenEnOpslaan) {
   QPointer<AfwijkingenVenster> w = Open();
   EXPECT_FALSE(Grid(w)->isVisible());
   w->CheckBox1->click();
-  EXPECT_TRUE(model().ImperfectieAangegeven);
+  EXPECT_TRUE(doc.model().ImperfectieAangegeven);
   EXPECT_TRUE(Grid(w)->isVisible());
   Grid(w)->Typ(1, 4, "0,015");  // node 3, X
   std::shared_ptr<const Model> getoond;
@@ -60,10 +59,10 @@ TEST_F(AfwijkingenVensterTest, TypenPlottenEnOpslaan) {
   Klik(w, "BitBtn4");
   ASSERT_NE(getoond, nullptr);
   EXPECT_EQ(getoond->KnoopCoordinaten[2][0], 6.015);
-  EXPECT_EQ(model().KnoopCoordinaten[2][0], 6.0);  // the model keeps its coordinates
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.0);  // the model keeps its coordinates
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  const auto gelezen = LeesModel2D(InvoerTekst2D(model()));
+  const auto gelezen = LeesModel2D(InvoerTekst2D(doc.model()));
   ASSERT_TRUE(gelezen.Volledig());
   ASSERT_EQ(gelezen.model.Imperfecties.size(), 3u);
   EXPECT_EQ(gelezen.model.Imperfecties[2][0], 0.015);
@@ -71,7 +70,7 @@ TEST_F(AfwijkingenVensterTest, TypenPlottenEnOpslaan) {
 }
 
 TEST_F(AfwijkingenVensterTest, GeneratorEnAnnuleren) {
-  const std::string voor = InvoerTekst2D(model());
+  const std::string voor = InvoerTekst2D(doc.model());
   QPointer<AfwijkingenVenster> w = Open();
   w->CheckBox1->click();
   Klik(w, "BitBtn3Generatie");
@@ -84,13 +83,13 @@ TEST_F(AfwijkingenVensterTest, GeneratorEnAnnuleren) {
   gen->StringGrid1->ZetCel(2, 3, "4");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(gen.isNull());
-  EXPECT_DOUBLE_EQ(model().Imperfecties[1][0], 0.01);
+  EXPECT_DOUBLE_EQ(doc.model().Imperfecties[1][0], 0.01);
   EXPECT_EQ(Grid(w)->Cel(1, 3), " 0.01000");
   // Cancel puts back the deviations and the switch.
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
-  EXPECT_FALSE(model().ImperfectieAangegeven);
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
+  EXPECT_FALSE(doc.model().ImperfectieAangegeven);
 }
 
 TEST_F(AfwijkingenVensterTest, GeneratorKoppenPassenInHunKolom) {
@@ -131,7 +130,7 @@ TEST_F(AfwijkingenVensterTest, GeneratorOpentNaastZijnVenster) {
 }
 
 TEST_F(AfwijkingenVensterTest, EenKnoopWaarschuwt) {
-  model().AantalKnopen = 1;
+  doc.model().AantalKnopen = 1;
   QPointer<AfwijkingenVenster> w = Open();
   EXPECT_TRUE(Gemeld(T(5170)));
 }
@@ -149,7 +148,7 @@ TEST_F(AfwijkingenVensterTest, MaatVolgtWatHetToont) {
     SCOPED_TRACE(hoogte);
     // The design height of the windows is 1080: a lower screen scales them down.
     const kvtest::OntwerpHoogte ontwerp(schermHoogte * 1080 / hoogte);
-    model().ImperfectieAangegeven = false;
+    doc.model().ImperfectieAangegeven = false;
     QPointer<AfwijkingenVenster> w = Open();
     QApplication::processEvents();
     auto PastOpInhoud = [&](const char* staat) {
@@ -184,7 +183,7 @@ TEST_F(AfwijkingenVensterTest, EigenVensterMetEenmaalGeschaaldeFont) {
   klein.setPointSizeF(klein.pointSizeF() * 0.7);
   opener.setFont(klein);
   opener.show();
-  QPointer<AfwijkingenVenster> w = new AfwijkingenVenster(ProgrammaDocument(), shell, &opener);
+  QPointer<AfwijkingenVenster> w = new AfwijkingenVenster(doc, shell, &opener);
   EXPECT_TRUE(w->isWindow());
   EXPECT_EQ(w->CheckBox1->font().pointSizeF(), QApplication::font().pointSizeF());
   EXPECT_EQ(Grid(w)->font().pointSizeF(), QApplication::font().pointSizeF());

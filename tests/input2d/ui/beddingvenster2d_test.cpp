@@ -1,7 +1,6 @@
 // The table of bars on elastic bedding and its generator, driven through their controls.
 
 #include "input2d/ui/beddingvenster2d.h"
-#include "core/ui/invoerdocument.h"
 #include "input2d/ui/beddinggenerator2d.h"
 
 #include "core/algemeen.h"
@@ -22,10 +21,10 @@ class BeddingVenster : public kvtest::TabelVensterTest {
     for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0);
     for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 1, 1, 1);
     b.m.Eenheden = {1, 1};
-    model() = b.m;
+    doc.model() = b.m;
   }
   BeddingVenster2D* Open() {
-    auto* w = new BeddingVenster2D(ProgrammaDocument(), shell);
+    auto* w = new BeddingVenster2D(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -39,13 +38,13 @@ TEST_F(BeddingVenster, TypenOKOpslaanEnHeropenen) {
   g->Typ(KolomBedConstante, 2, "1,5e4");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  const auto gelezen = LeesModel2D(InvoerTekst2D(model()));
+  const auto gelezen = LeesModel2D(InvoerTekst2D(doc.model()));
   ASSERT_TRUE(gelezen.Volledig());
   ASSERT_EQ(gelezen.model.AantalBeddingStaven, 1);
   EXPECT_EQ(gelezen.model.Bedding.BeddingStaafNr[0], 2);
   EXPECT_EQ(gelezen.model.Bedding.BeddingGrootte[0][1], 15000.0);
   EXPECT_TRUE(BeddingAanwezig(gelezen.model));
-  model() = gelezen.model;
+  doc.model() = gelezen.model;
   w = Open();
   EXPECT_EQ(Grid(w)->Cel(KolomBedConstante, 2), " 1.5000E+04");
 }
@@ -55,27 +54,27 @@ TEST_F(BeddingVenster, WeigertZonderTeHerschrijvenEnAnnuleren) {
   StringGrid* g = Grid(w);
   Aantal(w, "5");  // more rows than bars
   EXPECT_TRUE(Gemeld(T(406) + "  3" + T(407)));
-  EXPECT_EQ(model().AantalBeddingStaven, 3);
+  EXPECT_EQ(doc.model().AantalBeddingStaven, 3);
   // New rows name bar 0; OK refuses them and rewrites nothing.
   g->Typ(KolomBedStaaf, 2, "1");
   g->Typ(KolomBedConstante, 2, "-1");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld(T(416) + "1" + T(417) + "1" + T(418) + T(419)));
-  EXPECT_EQ(model().Bedding.BeddingGrootte[0][1], -1.0);
+  EXPECT_EQ(doc.model().Bedding.BeddingGrootte[0][1], -1.0);
   EXPECT_EQ(g->Cel(KolomBedConstante, 2), "-1");
   Kies(w, "ComboBox2", "3");  // remove positions 3 and 2
   Kies(w, "ComboBox2", "2");
   g->Typ(KolomBedConstante, 2, "10");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().AantalBeddingStaven, 1);
+  EXPECT_EQ(doc.model().AantalBeddingStaven, 1);
   w = Open();
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "SpinButton1Up");
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(model().AantalBeddingStaven, 1);
+  EXPECT_EQ(doc.model().AantalBeddingStaven, 1);
 }
 
 TEST_F(BeddingVenster, Generator) {
@@ -87,15 +86,15 @@ TEST_F(BeddingVenster, Generator) {
   gen->MaskEdit4->setText("2,5e3");
   gen->MaskEdit1->setText("3,1");
   Klik(gen, "BitBtn1");
-  ASSERT_EQ(model().AantalBeddingStaven, 2);
-  EXPECT_EQ(model().Bedding.BeddingStaafNr[0], 3);
-  EXPECT_EQ(model().Bedding.BeddingStaafNr[1], 1);
-  EXPECT_EQ(model().Bedding.BeddingGrootte[1][1], 2500.0);
+  ASSERT_EQ(doc.model().AantalBeddingStaven, 2);
+  EXPECT_EQ(doc.model().Bedding.BeddingStaafNr[0], 3);
+  EXPECT_EQ(doc.model().Bedding.BeddingStaafNr[1], 1);
+  EXPECT_EQ(doc.model().Bedding.BeddingGrootte[1][1], 2500.0);
   EXPECT_EQ(Grid(w)->Cel(KolomBedStaaf, 3), "     1");
   EXPECT_TRUE(Gemeld(Bijgesneden(T(954)) + " (2 beams)"));
   gen->MaskEdit4->setText("");
   Klik(gen, "BitBtn1");
-  EXPECT_EQ(model().AantalBeddingStaven, 2);
+  EXPECT_EQ(doc.model().AantalBeddingStaven, 2);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "core/ui/invoerdocument.h"
 #include "input2d/koppelingentabel.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -22,10 +21,10 @@ class KoppelingenVenster : public kvtest::TabelVensterTest {
     kvtest::ModelBouwer2D b;
     for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0);
     for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 1, 1, 1);
-    model() = b.m;
+    doc.model() = b.m;
   }
   GekoppeldeKnopenVenster* Open() {
-    auto* w = new GekoppeldeKnopenVenster(ProgrammaDocument(), shell);
+    auto* w = new GekoppeldeKnopenVenster(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -44,15 +43,15 @@ TEST_F(KoppelingenVenster, TypenOKOpslaanEnHeropenen) {
   StringGrid* g = Grid(w);
   EXPECT_EQ(w->StringGrid2->Cel(0, 1), "0.000");
   g->Typ(KolomOnafhankelijk, 1, "2");  // makes the first tying
-  EXPECT_EQ(model().AantalGekoppeldeKnopen, 1);
+  EXPECT_EQ(doc.model().AantalGekoppeldeKnopen, 1);
   g->Typ(KolomAfhankelijk, 1, "4");
   EXPECT_EQ(w->Edit2->text().toStdString(), "4");
   for (int r = 1; r <= 3; ++r) w->StringGrid2->Typ(r - 1, r, "1");
   w->StringGrid2->Typ(3, 2, "0,25");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  EXPECT_TRUE(model().GekoppeldeKnopenBerekenen);
-  const auto gelezen = LeesModel2D(InvoerTekst2D(model()));
+  EXPECT_TRUE(doc.model().GekoppeldeKnopenBerekenen);
+  const auto gelezen = LeesModel2D(InvoerTekst2D(doc.model()));
   ASSERT_TRUE(gelezen.Volledig());
   const Model& m = gelezen.model;
   ASSERT_EQ(m.AantalGekoppeldeKnopen, 1);
@@ -64,13 +63,13 @@ TEST_F(KoppelingenVenster, TypenOKOpslaanEnHeropenen) {
 }
 
 TEST_F(KoppelingenVenster, WeigerenEnAnnulerenHerstelt) {
-  ZetAantalKoppelingen(model(), 1);
-  model().GekoppeldeKnopen[1].OnAfhKnoop = 1;
-  model().GekoppeldeKnopen[1].AfhKnoop = 2;
-  model().GekoppeldeKnopenBerekenen = true;
-  const std::string voor = InvoerTekst2D(model());
+  ZetAantalKoppelingen(doc.model(), 1);
+  doc.model().GekoppeldeKnopen[1].OnAfhKnoop = 1;
+  doc.model().GekoppeldeKnopen[1].AfhKnoop = 2;
+  doc.model().GekoppeldeKnopenBerekenen = true;
+  const std::string voor = InvoerTekst2D(doc.model());
   QPointer<GekoppeldeKnopenVenster> w = Open();
-  EXPECT_FALSE(model().GekoppeldeKnopenBerekenen);
+  EXPECT_FALSE(doc.model().GekoppeldeKnopenBerekenen);
   StringGrid* g = Grid(w);
   Aantal(w, "2");
   g->Typ(KolomOnafhankelijk, 2, "3");
@@ -86,8 +85,8 @@ TEST_F(KoppelingenVenster, WeigerenEnAnnulerenHerstelt) {
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
-  EXPECT_TRUE(model().GekoppeldeKnopenBerekenen);  // the switch too
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
+  EXPECT_TRUE(doc.model().GekoppeldeKnopenBerekenen);  // the switch too
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ class Generatoren2D : public kvtest::TabelVensterTest {
     b.Staaf(1, 3, 2e8, 1e-2, 1e-4);
     b.Inklemming(1);
     b.m.Eenheden = {1, 1};
-    model() = b.m;
-    sessie().GoedeCoordinaten = true;
+    doc.model() = b.m;
+    doc.sessie().GoedeCoordinaten = true;
   }
   template <class V>
   V* OpenTabel() {
@@ -47,7 +47,7 @@ class Generatoren2D : public kvtest::TabelVensterTest {
     if constexpr (std::is_constructible_v<V, Document&, Dimensie, Shell&>)
       w = new V(doc, Dimensie::TweeD, shell);
     else
-      w = new V(ProgrammaDocument(), shell);
+      w = new V(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -60,7 +60,6 @@ class Generatoren2D : public kvtest::TabelVensterTest {
     Klik(keuze, "BitBtn1");
     return qobject_cast<StapKnoopGenerator2D*>(keuze->Generator());
   }
-  Document doc{model(), sessie()};
 };
 
 TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
@@ -78,19 +77,19 @@ TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
   EXPECT_TRUE(Gemeld(Bijgesneden(T(1127)) + " (3 nodes)"));
   // Both the typed value and the generation reach the model; the table shows them.
   ASSERT_FALSE(w.isNull());
-  ASSERT_EQ(model().AantalKnopen, 5);
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 4.5);
-  EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{6, 1}));
-  EXPECT_EQ(model().KnoopCoordinaten[4], (std::vector<double>{0, 6}));
-  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{0, 0, 0}));  // the clamp stays
+  ASSERT_EQ(doc.model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 4.5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2], (std::vector<double>{6, 1}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[4], (std::vector<double>{0, 6}));
+  EXPECT_EQ(doc.model().Opleggingen[1], (std::vector<double>{0, 0, 0}));  // the clamp stays
   EXPECT_EQ(Grid(w)->RowCount(), 6);
   EXPECT_EQ(w->MaskEdit1->text().trimmed().toStdString(), "5");
   // Cancel keeps them.
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().AantalKnopen, 5);
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 4.5);
-  EXPECT_EQ(model().KnoopCoordinaten[4][1], 6);
+  EXPECT_EQ(doc.model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 4.5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[4][1], 6);
 }
 
 TEST_F(Generatoren2D, StapEindigtOokDeOpenOpleggingenTabel) {
@@ -105,15 +104,15 @@ TEST_F(Generatoren2D, StapEindigtOokDeOpenOpleggingenTabel) {
   g->MaskEdit4->setText("2,5");
   g->RadioButton2->setChecked(true);
   Klik(g, "BitBtn1");
-  ASSERT_EQ(model().AantalKnopen, 5);
+  ASSERT_EQ(doc.model().AantalKnopen, 5);
   // The supports table was ended with its OK and opened again: its Cancel takes back
   // neither its typed support nor the generation.
   ASSERT_FALSE(o.isNull());
   Klik(o, "BitBtn2");
   EXPECT_TRUE(o.isNull());
-  EXPECT_EQ(model().AantalKnopen, 5);
-  EXPECT_EQ(model().Opleggingen[2][1], -2.5);
-  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(doc.model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().Opleggingen[2][1], -2.5);
+  EXPECT_EQ(doc.model().Opleggingen[1], (std::vector<double>{0, 0, 0}));
 }
 
 TEST_F(Generatoren2D, OnleesbareCelWeigertDeGeneratie) {
@@ -123,12 +122,12 @@ TEST_F(Generatoren2D, OnleesbareCelWeigertDeGeneratie) {
   ASSERT_FALSE(g.isNull());
   g->MaskEdit3->setText("6");
   g->MaskEdit4->setText("1");
-  const Model voor = model();
+  const Model voor = doc.model();
   Klik(g, "BitBtn1");
   EXPECT_FALSE(g.isNull());
   ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(model().AantalKnopen, 3);
-  EXPECT_EQ(model().KnoopCoordinaten, voor.KnoopCoordinaten);
+  EXPECT_EQ(doc.model().AantalKnopen, 3);
+  EXPECT_EQ(doc.model().KnoopCoordinaten, voor.KnoopCoordinaten);
   EXPECT_FALSE(shell.Berichten().empty());
 }
 
@@ -152,7 +151,7 @@ TEST_F(Generatoren2D, StaafKnopenMetOpenStaafTabel) {
   g->MaskEdit2->setText("1");  // one bar: 1200
   Klik(g, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1200)));
-  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{1, 3}));
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 3}));
 }
 
 TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
@@ -165,20 +164,20 @@ TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
   d->Edit1->setText("6");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(4487) + " (<   6.000)"));
-  EXPECT_EQ(model().AantalStaven, 1);
+  EXPECT_EQ(doc.model().AantalStaven, 1);
   d->Edit1->setText("2");
   Klik(d, "BitBtn1");
-  ASSERT_EQ(model().AantalStaven, 2);
-  ASSERT_EQ(model().AantalKnopen, 4);
-  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{2, 0}));
-  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{1, 4}));
-  EXPECT_EQ(model().StaafKnopen[1], (std::array<int, 2>{4, 3}));
+  ASSERT_EQ(doc.model().AantalStaven, 2);
+  ASSERT_EQ(doc.model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[3], (std::vector<double>{2, 0}));
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 4}));
+  EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{4, 3}));
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(Grid(w)->RowCount(), 3);
   EXPECT_EQ(d->Label6->text().toStdString(), "  2");
   // The table's Cancel does not take the division back.
   Klik(w, "BitBtn2");
-  EXPECT_EQ(model().AantalStaven, 2);
+  EXPECT_EQ(doc.model().AantalStaven, 2);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(d.isNull());  // closes with the table
 }
@@ -196,16 +195,16 @@ TEST_F(Generatoren2D, StaafDelenEindigtElkeOpenTabel) {
   ASSERT_FALSE(d.isNull());
   d->Edit1->setText("2");
   Klik(d, "BitBtn1");
-  ASSERT_EQ(model().AantalKnopen, 4);
+  ASSERT_EQ(doc.model().AantalKnopen, 4);
   ASSERT_FALSE(k.isNull());
   EXPECT_EQ(Grid(k)->RowCount(), 5);
   ASSERT_FALSE(o.isNull());
   Klik(o, "BitBtn2");
   Klik(k, "BitBtn2");
-  EXPECT_EQ(model().AantalKnopen, 4);
-  EXPECT_EQ(model().AantalStaven, 2);
-  EXPECT_EQ(model().Opleggingen[2][1], -2.5);
-  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{2, 0}));
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().AantalStaven, 2);
+  EXPECT_EQ(doc.model().Opleggingen[2][1], -2.5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[3], (std::vector<double>{2, 0}));
 }
 
 }  // namespace

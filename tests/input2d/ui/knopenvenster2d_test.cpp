@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <regex>
 
-#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
@@ -41,11 +40,11 @@ class KnopenTabel : public kvtest::TabelVensterTest {
     b.Veer(3, 2e3, 0, 0);
     b.m.KnoopMassas = {{0, 0}, {20, 0}, {30, 0}, {0, 0}, {0, 0}};
     b.m.Eenheden = {1, 1};
-    model() = b.m;
-    sessie().GoedeCoordinaten = true;
+    doc.model() = b.m;
+    doc.sessie().GoedeCoordinaten = true;
   }
   KnopenVenster2D* Open() {
-    auto* w = new KnopenVenster2D(ProgrammaDocument(), shell);
+    auto* w = new KnopenVenster2D(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -66,7 +65,7 @@ TEST_F(KnopenTabel, NieuwModelOpentMetTweeKnopenEnKoppen) {
   Klik(w, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(508)));
   EXPECT_FALSE(w.isNull());
-  EXPECT_FALSE(sessie().GoedeCoordinaten);
+  EXPECT_FALSE(doc.sessie().GoedeCoordinaten);
 }
 
 TEST_F(KnopenTabel, GetypteKommaIsDecimaalpunt) {
@@ -75,10 +74,10 @@ TEST_F(KnopenTabel, GetypteKommaIsDecimaalpunt) {
   // Through the real cell editor, as a user types.
   TypInEditor(g, 1, 2, "2,5x");
   EXPECT_EQ(g->Cel(1, 2), "2.5");
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 2.5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 2.5);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  EXPECT_TRUE(sessie().GoedeCoordinaten);
+  EXPECT_TRUE(doc.sessie().GoedeCoordinaten);
 }
 
 TEST_F(KnopenTabel, OnbewerkteWaardenWordenNietAfgerond) {
@@ -88,48 +87,48 @@ TEST_F(KnopenTabel, OnbewerkteWaardenWordenNietAfgerond) {
   Grid(w)->Typ(2, 1, "0.5");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(model().KnoopCoordinaten[3][0], 1.23456789);
-  EXPECT_EQ(model().KnoopCoordinaten[0][1], 0.5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[3][0], 1.23456789);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[0][1], 0.5);
 }
 
 TEST_F(KnopenTabel, OnleesbareCelWordtGeweigerdMetDeKnoop) {
   Raam();
   QPointer<KnopenVenster2D> w = Open();
   Grid(w)->Typ(2, 3, "1.2.3");
-  EXPECT_EQ(model().KnoopCoordinaten[2][1], 0.0);  // never stored
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2][1], 0.0);  // never stored
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("Node 3, Y-Coordinates [m]: \"1.2.3\" is not a number. The input has not been accepted."));
   Grid(w)->Typ(2, 3, "-1");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().KnoopCoordinaten[2][1], -1.0);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2][1], -1.0);
 }
 
 TEST_F(KnopenTabel, AnnulerenNaBewerkingenHerstelt) {
   Raam();
-  const std::string voor = InvoerTekst2D(model());
+  const std::string voor = InvoerTekst2D(doc.model());
   QPointer<KnopenVenster2D> w = Open();
   Grid(w)->Typ(1, 1, "9");
   Kies(w, "ComboBox1", "2");  // insert node 2
   shell.Antwoord(BoxAntwoord::Ja);
   Kies(w, "ComboBox2", "3");  // remove the loose node (old 2)
   Aantal(w, "6");
-  ASSERT_NE(InvoerTekst2D(model()), voor);
+  ASSERT_NE(InvoerTekst2D(doc.model()), voor);
   shell.Antwoord(BoxAntwoord::Ja);  // 4230
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(shell.Berichten().back().tekst, T(4230));
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
 }
 
 TEST_F(KnopenTabel, NoodsluitingVraagtEnHerstelt) {
   Raam();
-  const std::string voor = InvoerTekst2D(model());
+  const std::string voor = InvoerTekst2D(doc.model());
   QMdiArea werkblad;
   werkblad.resize(1000, 700);
   werkblad.show();
-  auto* w = new KnopenVenster2D(ProgrammaDocument(), shell);
+  auto* w = new KnopenVenster2D(doc, shell);
   QMdiSubWindow* sub = w->Toon(&werkblad);
   Grid(w)->Typ(1, 1, "9");
   // No: the window stays, minimised, with the edit.
@@ -139,13 +138,13 @@ TEST_F(KnopenTabel, NoodsluitingVraagtEnHerstelt) {
   EXPECT_EQ(shell.Berichten().back().tekst, T(4430));
   ASSERT_EQ(werkblad.subWindowList().size(), 1);
   EXPECT_TRUE(sub->isMinimized());
-  EXPECT_EQ(model().KnoopCoordinaten[0][0], 9.0);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 9.0);
   // Yes: everything as it was at opening.
   shell.Antwoord(BoxAntwoord::Ja);
   sub->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(werkblad.subWindowList().isEmpty());
-  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
 }
 
 TEST_F(KnopenTabel, KnoopMetOpleggingVeerEnMassaVerwijderen) {
@@ -154,7 +153,7 @@ TEST_F(KnopenTabel, KnoopMetOpleggingVeerEnMassaVerwijderen) {
   shell.Antwoord(BoxAntwoord::Ja);  // 521
   Kies(w, "ComboBox2", "2");
   EXPECT_EQ(shell.Berichten().back().tekst, T(521));
-  const Model& m = model();
+  const Model& m = doc.model();
   ASSERT_EQ(m.AantalKnopen, 3);
   // Old node 3 is node 2 with its support, load, spring and mass; node 2's went with it.
   EXPECT_EQ(m.Opleggingen[2], (std::vector<double>{0, 0, 0}));
@@ -179,13 +178,13 @@ TEST_F(KnopenTabel, InvoegenPasNaEnter) {
   auto* c = w->findChild<QComboBox*>("ComboBox1");
   c->lineEdit()->setFocus();
   QTest::keyClicks(c->lineEdit(), "1");
-  EXPECT_EQ(model().AantalKnopen, 4);  // typing alone does nothing
+  EXPECT_EQ(doc.model().AantalKnopen, 4);  // typing alone does nothing
   QTest::keyClicks(c->lineEdit(), "2");
   QTest::keyClick(c->lineEdit(), Qt::Key_Return);
   EXPECT_TRUE(Gemeld(T(4414)));  // 12 is not in 1..5
-  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
   Kies(w, "ComboBox1", "5");
-  EXPECT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().AantalKnopen, 5);
   EXPECT_EQ(Grid(w)->RowCount(), 6);
 }
 
@@ -200,10 +199,10 @@ TEST_F(KnopenTabel, BlokGroterDanDeTabelPlakken) {
   g->setFocus();
   QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(g->RowCount(), 5);
-  EXPECT_EQ(model().AantalKnopen, 4);
-  EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{1, 2}));
-  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{3, 4}));
-  EXPECT_EQ(model().KnoopCoordinaten[1], (std::vector<double>{3, 0}));
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2], (std::vector<double>{1, 2}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[3], (std::vector<double>{3, 4}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1], (std::vector<double>{3, 0}));
 }
 
 TEST_F(KnopenTabel, PlakkenOngedaanMakenGeeftDeOpgeslagenWaardenTerug) {
@@ -214,16 +213,16 @@ TEST_F(KnopenTabel, PlakkenOngedaanMakenGeeftDeOpgeslagenWaardenTerug) {
   g->SetSelection({1, 4, 1, 4});
   g->setFocus();
   QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{7, 8}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[3], (std::vector<double>{7, 8}));
   // The selection moved meanwhile: the undo puts the texts back where the paste wrote them.
   g->SetSelection({1, 1, 1, 1});
   QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(g->Cel(1, 4), " 1.23457E+00");
-  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{1.23456789, 4}));
-  EXPECT_EQ(model().KnoopCoordinaten[0], (std::vector<double>{0, 0}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[3], (std::vector<double>{1.23456789, 4}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[0], (std::vector<double>{0, 0}));
   // Redo pastes again.
   QTest::keyClick(g, Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{7, 8}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[3], (std::vector<double>{7, 8}));
 }
 
 TEST_F(KnopenTabel, EersteCelbewerkingIsOokOngedaanTeMaken) {
@@ -234,7 +233,7 @@ TEST_F(KnopenTabel, EersteCelbewerkingIsOokOngedaanTeMaken) {
   Grid(w)->Typ(1, 2, "4");
   EXPECT_TRUE(undo->isEnabled());
   Klik(w, "UndoButton");
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 3.0);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 3.0);
   EXPECT_EQ(Grid(w)->Cel(1, 2), " 3.00000E+00");
   EXPECT_FALSE(undo->isEnabled());
   EXPECT_TRUE(w->findChild<QPushButton*>("RedoButton")->isEnabled());
@@ -253,7 +252,7 @@ TEST_F(KnopenTabel, SamenvallendeKnopenSamenvoegen) {
   b.Inklemming(4);
   b.KnoopLast(1, 4, 0, -10, 0);
   b.m.Eenheden = {1, 1};
-  model() = b.m;
+  doc.model() = b.m;
   QPointer<KnopenVenster2D> w = Open();
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn1");
@@ -266,7 +265,7 @@ TEST_F(KnopenTabel, SamenvallendeKnopenSamenvoegen) {
   }
   EXPECT_EQ(shell.Berichten().back().tekst, T(509));
   ASSERT_FALSE(w.isNull());
-  const Model& m = model();
+  const Model& m = doc.model();
   EXPECT_EQ(m.AantalKnopen, 3);
   EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(m.KnoopBelastingen[0][1], -10.0);
@@ -286,7 +285,7 @@ TEST_F(KnopenTabel, RijSlepenKopieertExact) {
   };
   QTest::mousePress(kop, Qt::LeftButton, {}, midden(4));
   QTest::mouseRelease(kop, Qt::LeftButton, {}, midden(1));
-  EXPECT_EQ(model().KnoopCoordinaten[0], (std::vector<double>{1.23456789, 4}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[0], (std::vector<double>{1.23456789, 4}));
   EXPECT_EQ(g->Cel(1, 1), " 1.23457E+00");
 }
 
@@ -294,14 +293,14 @@ TEST_F(KnopenTabel, AantalVeldEnPijlen) {
   Raam();
   QPointer<KnopenVenster2D> w = Open();
   Aantal(w, "6a");
-  EXPECT_EQ(model().AantalKnopen, 6);
+  EXPECT_EQ(doc.model().AantalKnopen, 6);
   EXPECT_EQ(Grid(w)->RowCount(), 7);
   // Fewer nodes than the bars use: the count stops at the last node a bar uses.
   Aantal(w, "1");
-  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
   EXPECT_TRUE(Gemeld(T(1529) + "4: " + T(522)));
   Klik(w, "SpinButton1Up");
-  EXPECT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().AantalKnopen, 5);
 }
 
 TEST_F(KnopenTabel, AssenplaatjeToontYOmlaagInDrieTalen) {
@@ -344,7 +343,7 @@ TEST_F(KnopenTabel, YOmkeren) {
   Raam();
   QPointer<KnopenVenster2D> w = Open();
   Klik(w, "BitBtn5");
-  EXPECT_EQ(model().KnoopCoordinaten[3][1], -4.0);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[3][1], -4.0);
   EXPECT_EQ(Grid(w)->Cel(2, 4), "-4.00000E+00");
 }
 

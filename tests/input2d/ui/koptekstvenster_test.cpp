@@ -4,7 +4,6 @@
 
 #include <QPlainTextEdit>
 
-#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -23,35 +22,35 @@ class KopTekstVensterTest : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   KopTekstVenster* Open() {
-    auto* w = new KopTekstVenster(ProgrammaDocument(), shell);
+    auto* w = new KopTekstVenster(doc, shell);
     w->Toon(nullptr);
     return w;
   }
 };
 
 TEST_F(KopTekstVensterTest, AlleRegelsDoorOKOpslaanEnHeropenen) {
-  model().KopTekst = "Job 12\r";
+  doc.model().KopTekst = "Job 12\r";
   QPointer<KopTekstVenster> w = Open();
   EXPECT_EQ(w->Memo1->toPlainText().toStdString(), "Job 12");
   w->Memo1->setPlainText("Job 12\n\nHall B\n");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(model().KopTekst, "Job 12\r\rHall B ");
-  const auto gelezen = LeesModel2D(InvoerTekst2D(model()));
+  EXPECT_EQ(doc.model().KopTekst, "Job 12\r\rHall B ");
+  const auto gelezen = LeesModel2D(InvoerTekst2D(doc.model()));
   ASSERT_TRUE(gelezen.Volledig());
-  model() = gelezen.model;
+  doc.model() = gelezen.model;
   w = Open();
   EXPECT_EQ(w->Memo1->toPlainText().toStdString(), "Job 12\n\nHall B");
 }
 
 TEST_F(KopTekstVensterTest, AnnulerenEnNoodsluiting) {
-  model().KopTekst = "A ";
+  doc.model().KopTekst = "A ";
   QPointer<KopTekstVenster> w = Open();
   w->Memo1->setPlainText("B");
   Klik(w, "BitBtn2");  // no question
   ASSERT_TRUE(w.isNull());
   EXPECT_TRUE(shell.Berichten().empty());
-  EXPECT_EQ(model().KopTekst, "A ");
+  EXPECT_EQ(doc.model().KopTekst, "A ");
   w = Open();
   shell.Antwoord(BoxAntwoord::Nee);
   w->close();
@@ -61,7 +60,7 @@ TEST_F(KopTekstVensterTest, AnnulerenEnNoodsluiting) {
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().KopTekst, "A ");
+  EXPECT_EQ(doc.model().KopTekst, "A ");
 }
 
 }  // namespace

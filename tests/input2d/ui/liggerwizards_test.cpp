@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "core/modeltypes.h"
-#include "core/ui/invoerdocument.h"
 #include "core/ui/overspanningentabel.h"
 #include "input2d/ui/doorgaandeliggerwizard.h"
 #include "input2d/ui/tabelhulp.h"
@@ -27,7 +26,7 @@ class LiggerWizards : public kvtest::TabelVensterTest {
  protected:
   template <class W>
   W* Open() {
-    auto* w = new W(ProgrammaDocument(), shell);
+    auto* w = new W(doc, shell);
     w->show();
     return w;
   }
@@ -46,16 +45,16 @@ TEST_F(LiggerWizards, DoorgaandeLiggerBouwtEnWeigertOK) {
   StringGrid* g = w->Tabel->Grid;
   EXPECT_EQ(g->Cel(1, 1), "[m]");
   w->Tabel->Aantal->setValue(2);
-  EXPECT_EQ(model().AantalKnopen, 3);
+  EXPECT_EQ(doc.model().AantalKnopen, 3);
   EXPECT_FALSE(w->Button3->isEnabled());
   g->Typ(1, 2, "4");
   g->Typ(1, 3, "4,5");
   EXPECT_TRUE(w->Button3->isEnabled());
-  ASSERT_EQ(model().AantalKnopen, 3);
-  EXPECT_EQ(model().KnoopCoordinaten[2][0], 8.5);
+  ASSERT_EQ(doc.model().AantalKnopen, 3);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 8.5);
   // A span of length 0: the model follows, OK refuses naming the span, the window stays.
   g->Typ(1, 3, "0");
-  EXPECT_EQ(model().KnoopCoordinaten[2][0], 4);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 4);
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld(T(9640) + "2" + T(9641)));
@@ -69,8 +68,8 @@ TEST_F(LiggerWizards, DoorgaandeLiggerBouwtEnWeigertOK) {
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
-  ASSERT_EQ(model().AantalStaven, 2);
-  EXPECT_EQ(model().KnoopCoordinaten[2][0], 8.5);
+  ASSERT_EQ(doc.model().AantalStaven, 2);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 8.5);
 }
 
 TEST_F(LiggerWizards, GelijkEnOK) {
@@ -81,9 +80,9 @@ TEST_F(LiggerWizards, GelijkEnOK) {
   EXPECT_EQ(w->Tabel->Lengten(), (std::vector<double>{5, 5, 5}));
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  ASSERT_EQ(model().AantalKnopen, 4);
-  EXPECT_EQ(model().KnoopCoordinaten[3][0], 15);
-  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{VrijeWaarde, 0, VrijeWaarde}));
+  ASSERT_EQ(doc.model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[3][0], 15);
+  EXPECT_EQ(doc.model().Opleggingen[4], (std::vector<double>{VrijeWaarde, 0, VrijeWaarde}));
 }
 
 TEST_F(LiggerWizards, VerendeLiggerStijfheidNietBovenNulGeweigerd) {
@@ -101,21 +100,21 @@ TEST_F(LiggerWizards, VerendeLiggerStijfheidNietBovenNulGeweigerd) {
   Klik(w, "Button5");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  ASSERT_EQ(model().AantalBeddingStaven, 2);
-  EXPECT_EQ(model().Bedding.BeddingGrootte[1][1], 2000);
-  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{0, VrijeWaarde, VrijeWaarde}));
+  ASSERT_EQ(doc.model().AantalBeddingStaven, 2);
+  EXPECT_EQ(doc.model().Bedding.BeddingGrootte[1][1], 2000);
+  EXPECT_EQ(doc.model().Opleggingen[1], (std::vector<double>{0, VrijeWaarde, VrijeWaarde}));
 }
 
 TEST_F(LiggerWizards, BalkroosterTeltBijElkeWijzigingEnBouwtBijOK) {
-  model().ProgrammaModus = "Kalvo3D";
-  InitialiseerGegevens(model(), instellingen());
+  doc.model().ProgrammaModus = "Kalvo3D";
+  InitialiseerGegevens(doc.model(), instellingen());
   QPointer<BalkroosterWizard> w = Open<BalkroosterWizard>();
-  EXPECT_EQ(model().AantalKnopen, 4);
-  EXPECT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().AantalStaven, 4);
   w->TabelX->Aantal->setValue(2);
   w->TabelY->Aantal->setValue(2);
-  EXPECT_EQ(model().AantalKnopen, 9);
-  EXPECT_EQ(model().AantalStaven, 12);
+  EXPECT_EQ(doc.model().AantalKnopen, 9);
+  EXPECT_EQ(doc.model().AantalStaven, 12);
   w->TabelX->Grid->Typ(1, 2, "4");
   Klik(w, "Button22");
   EXPECT_FALSE(w->Button3->isEnabled());
@@ -125,9 +124,9 @@ TEST_F(LiggerWizards, BalkroosterTeltBijElkeWijzigingEnBouwtBijOK) {
   EXPECT_TRUE(w->Button4->isEnabled());
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().KnoopCoordinaten[8], (std::vector<double>{8, 8, 0}));
-  EXPECT_EQ(model().Opleggingen[5][2], VrijeWaarde);
-  EXPECT_EQ(model().Opleggingen[4][2], 0);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[8], (std::vector<double>{8, 8, 0}));
+  EXPECT_EQ(doc.model().Opleggingen[5][2], VrijeWaarde);
+  EXPECT_EQ(doc.model().Opleggingen[4][2], 0);
 }
 
 // At the size a wizard opens with, every span table shows all its columns: no horizontal
@@ -137,8 +136,8 @@ TEST_F(LiggerWizards, AantallenVolgenDeBelastingvenstersEnDePijlenKnipperen) {
   EXPECT_TRUE(WizardVenster::WizardVerendGestart);
   QPointer<BalkroosterWizard> r = Open<BalkroosterWizard>();
   // The windows of base load cases and combinations changed the counts.
-  model().AantalBasisBelastingen = 3;
-  model().AantalCombinaties = 2;
+  doc.model().AantalBasisBelastingen = 3;
+  doc.model().AantalCombinaties = 2;
   QTest::qWait(600);
   EXPECT_EQ(w->Label2->text(), "3");
   EXPECT_EQ(w->Label3->text(), "2");
@@ -177,8 +176,8 @@ TEST_F(LiggerWizards, SpanTabellenTonenAlleKolommen) {
   geheel(a, {a->Tabel});
   auto* b = Open<VerendeLiggerWizard>();
   geheel(b, {b->Tabel});
-  model().ProgrammaModus = "Kalvo3D";
-  InitialiseerGegevens(model(), instellingen());
+  doc.model().ProgrammaModus = "Kalvo3D";
+  InitialiseerGegevens(doc.model(), instellingen());
   auto* c = Open<BalkroosterWizard>();
   geheel(c, {c->TabelX, c->TabelY});
 }
@@ -215,8 +214,8 @@ TEST_F(LiggerWizards, PijlenNaastDeSpanTabellen) {
   auto* b = Open<VerendeLiggerWizard>();
   naast(b, {{b->Label6, b->Tabel->Grid, b->Label5}});
   WizardVenster::WizardVerendGestart = false;
-  model().ProgrammaModus = "Kalvo3D";
-  InitialiseerGegevens(model(), instellingen());
+  doc.model().ProgrammaModus = "Kalvo3D";
+  InitialiseerGegevens(doc.model(), instellingen());
   auto* c = Open<BalkroosterWizard>();
   naast(c, {{c->Label4, c->TabelX->Grid, c->Label8}, {c->Label9, c->TabelY->Grid, c->Label10}});
 }
@@ -224,8 +223,8 @@ TEST_F(LiggerWizards, PijlenNaastDeSpanTabellen) {
 // Each span table of the grillage wizard has its own clipboard note under it; a click on
 // either opens the help on the clipboard keys.
 TEST_F(LiggerWizards, BalkroosterHulpLabelOnderElkeSpanTabel) {
-  model().ProgrammaModus = "Kalvo3D";
-  InitialiseerGegevens(model(), instellingen());
+  doc.model().ProgrammaModus = "Kalvo3D";
+  InitialiseerGegevens(doc.model(), instellingen());
   std::vector<int> onderwerpen;
   const auto vorige = TabelVenster::ToonHelp;
   TabelVenster::ToonHelp = [&](int onderwerp) { onderwerpen.push_back(onderwerp); };

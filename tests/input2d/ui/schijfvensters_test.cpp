@@ -8,7 +8,6 @@
 #include <QTabBar>
 
 #include "core/schijfnet.h"
-#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input2d/ui/schijvenvenster.h"
 #include "input2d/ui/schijfeigenschappenvenster.h"
@@ -22,7 +21,7 @@ class SchijfVensters : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
     TabelVensterTest::SetUp();
-    Model& m = model();
+    Model& m = doc.model();
     // Nodes 1-8: two squares side by side and a hole in the first.
     for (const auto& p : std::vector<std::array<double, 2>>{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {8, 0}, {8, 4}, {1, 1}, {2, 1}, {2, 2}}) {
       m.KnoopCoordinaten.push_back({p[0], p[1]});
@@ -37,7 +36,7 @@ class SchijfVensters : public kvtest::TabelVensterTest {
   }
   /// Disc with outline `knopen` (closed here).
   void Schijf(std::vector<int> knopen) {
-    Model& m = model();
+    Model& m = doc.model();
     knopen.push_back(knopen.front());
     ++m.AantalSchijven;
     m.SchijfKnopen.push_back({static_cast<int>(knopen.size()), knopen});
@@ -52,7 +51,7 @@ class SchijfVensters : public kvtest::TabelVensterTest {
   static void Typ(StringGrid* g, int kol, int rij, const char* tekst) { g->Typ(kol, rij, tekst); }
   template <class V>
   V* Open() {
-    auto* v = new V(ProgrammaDocument(), shell);
+    auto* v = new V(doc, shell);
     v->Toon(nullptr);
     return v;
   }
@@ -73,15 +72,15 @@ TEST_F(SchijfVensters, NieuweSchijfHeeftVierRijenMetLabels) {
   Typ(g, 1, 1, "3");
   Typ(g, 1, 4, "9");
   EXPECT_EQ(g->Cel(1, 4), g->Cel(1, 1));
-  EXPECT_EQ(model().SchijfKnopen[0].PolynoomPunten.back(), 3);
+  EXPECT_EQ(doc.model().SchijfKnopen[0].PolynoomPunten.back(), 3);
 }
 
 TEST_F(SchijfVensters, OKMeldtDeLaatsteSchijfPerFout) {
   Schijf({1, 2, 3, 4});
   Schijf({2, 5, 6, 3});
   Schijf({2, 5, 6, 3});
-  model().SchijfKnopen[1].PolynoomPunten = {2, 5, 5, 3, 2};
-  model().SchijfKnopen[2].PolynoomPunten = {2, 5, 6, 3, 4};
+  doc.model().SchijfKnopen[1].PolynoomPunten = {2, 5, 5, 3, 2};
+  doc.model().SchijfKnopen[2].PolynoomPunten = {2, 5, 6, 3, 4};
   QPointer<SchijvenVenster> w = Open<SchijvenVenster>();
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
@@ -104,7 +103,7 @@ TEST_F(SchijfVensters, NetMakenVrijtDeRandenVanDieSchijf) {
   w->TrackBar1->setValue(3);
   Klik(w, "SpeedButton1");
   EXPECT_TRUE(shell.Berichten().empty());
-  const Model& m = model();
+  const Model& m = doc.model();
   EXPECT_TRUE(m.SchijfNetGegenereerd);
   EXPECT_EQ(m.SchijfNetFijnheid[1], 3);
   EXPECT_GT(m.SchijfNetten[1].NumberOfTriangles, 0);
@@ -121,8 +120,8 @@ TEST_F(SchijfVensters, NetMakenVrijtDeRandenVanDieSchijf) {
 TEST_F(SchijfVensters, AnnulerenHerstelAlles) {
   Schijf({1, 2, 3, 4});
   Schijf({2, 5, 6, 3});
-  ASSERT_EQ(MeshSchijf(model(), 1), 0);
-  const Model voor = model();
+  ASSERT_EQ(MeshSchijf(doc.model(), 1), 0);
+  const Model voor = doc.model();
   QPointer<SchijvenVenster> w = Open<SchijvenVenster>();
   w->ZetAantalSchijven(3);
   w->TabSet1->setCurrentIndex(0);
@@ -132,7 +131,7 @@ TEST_F(SchijfVensters, AnnulerenHerstelAlles) {
   Klik(w, "SpeedButton1");
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
-  const Model& m = model();
+  const Model& m = doc.model();
   EXPECT_EQ(m.AantalSchijven, 2);
   EXPECT_EQ(m.SchijfKnopen.size(), 2u);
   EXPECT_EQ(m.SchijfNetAanStaven, voor.SchijfNetAanStaven);
@@ -152,10 +151,10 @@ TEST_F(SchijfVensters, GatenPerSchijf) {
   Typ(w->StringGrid2, 1, 1, "7");
   Typ(w->StringGrid2, 1, 2, "8");
   Typ(w->StringGrid2, 1, 3, "9");
-  EXPECT_EQ(model().SchijfGaten[0][0].PolynoomPunten, (std::vector<int>{7, 8, 9, 7}));
+  EXPECT_EQ(doc.model().SchijfGaten[0][0].PolynoomPunten, (std::vector<int>{7, 8, 9, 7}));
   Klik(w, "SpeedButton1");
   EXPECT_TRUE(shell.Berichten().empty());
-  EXPECT_GT(model().SchijfNetten[0].NumberOfTriangles, 0);
+  EXPECT_GT(doc.model().SchijfNetten[0].NumberOfTriangles, 0);
   EXPECT_NE(w->Paneel->text().toStdString().find(T(3674)), std::string::npos);
 }
 
@@ -183,7 +182,7 @@ TEST_F(SchijfVensters, EigenschappenZonderSchijvenEnControles) {
       {"0.2", "3e7", "0.2", "x", "!"},
   };
   for (const auto& g : gevallen) {
-    const auto vorig = model().SchijfEigenschappen;
+    const auto vorig = doc.model().SchijfEigenschappen;
     Typ(w->StringGrid1, 1, 3, g.dikte);
     Typ(w->StringGrid1, 2, 3, g.E);
     Typ(w->StringGrid1, 3, 3, g.nu);
@@ -195,7 +194,7 @@ TEST_F(SchijfVensters, EigenschappenZonderSchijvenEnControles) {
     if (g.melding != "!") {
       EXPECT_EQ(shell.Berichten()[0].tekst, g.melding);
     }
-    EXPECT_EQ(model().SchijfEigenschappen[1].EMod, vorig[1].EMod) << "nothing written";
+    EXPECT_EQ(doc.model().SchijfEigenschappen[1].EMod, vorig[1].EMod) << "nothing written";
   }
   Typ(w->StringGrid1, 1, 3, "0.25");
   Typ(w->StringGrid1, 2, 3, "2e7");
@@ -203,9 +202,9 @@ TEST_F(SchijfVensters, EigenschappenZonderSchijvenEnControles) {
   Typ(w->StringGrid1, 4, 3, "2000");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().SchijfEigenschappen[1].Dikte, 0.25);
-  EXPECT_EQ(model().SchijfEigenschappen[1].EMod, 2e7);
-  EXPECT_EQ(model().SchijfEigenschappen[1].Poisson, 0);
+  EXPECT_EQ(doc.model().SchijfEigenschappen[1].Dikte, 0.25);
+  EXPECT_EQ(doc.model().SchijfEigenschappen[1].EMod, 2e7);
+  EXPECT_EQ(doc.model().SchijfEigenschappen[1].Poisson, 0);
 }
 
 TEST_F(SchijfVensters, VlakvervormingBlijftNaAnnuleren) {
@@ -215,15 +214,15 @@ TEST_F(SchijfVensters, VlakvervormingBlijftNaAnnuleren) {
   Typ(w->StringGrid1, 1, 2, "9");
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
-  EXPECT_FALSE(model().SchijvenVlakspanning);
-  EXPECT_EQ(model().SchijfEigenschappen[0].Dikte, 0.2);
+  EXPECT_FALSE(doc.model().SchijvenVlakspanning);
+  EXPECT_EQ(doc.model().SchijfEigenschappen[0].Dikte, 0.2);
 }
 
 // --- Edge conditions ----------------------------------------------------------------------------
 
 TEST_F(SchijfVensters, RandvoorwaardenPerSegment) {
   Schijf({1, 2, 3, 4});
-  model().Eenheden = {1, 2};
+  doc.model().Eenheden = {1, 2};
   QPointer<SchijfRandvoorwaardenVenster> w = Open<SchijfRandvoorwaardenVenster>();
   StringGrid* g = w->StringGrid1;
   ASSERT_EQ(g->RowCount(), 2 + 4);
@@ -239,18 +238,18 @@ TEST_F(SchijfVensters, RandvoorwaardenPerSegment) {
   for (const auto& c : {Geval{"f", VrijeWaarde, false}, Geval{"0.5", 0.5, false}, Geval{"abc", 0.5, true}}) {
     shell.Wis();
     Typ(g, 3, 3, c.tekst);
-    EXPECT_EQ(model().SchijfNetten[0].BorderConditions[1][0], c.waarde) << c.tekst;
+    EXPECT_EQ(doc.model().SchijfNetten[0].BorderConditions[1][0], c.waarde) << c.tekst;
     EXPECT_EQ(shell.Berichten().size(), c.geweigerd ? 1u : 0u) << c.tekst;
   }
   EXPECT_EQ(g->Cel(3, 3), "0.5000");
   Typ(g, 4, 2, "V");
   Klik(w, "Button2");
-  for (const auto& p : model().SchijfNetten[0].BorderConditions) EXPECT_EQ(p[1], VrijeWaarde);
+  for (const auto& p : doc.model().SchijfNetten[0].BorderConditions) EXPECT_EQ(p[1], VrijeWaarde);
   EXPECT_EQ(g->Cel(4, 5), T(2524));
   // Cancel gives back what the window found.
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
-  for (const auto& p : model().SchijfNetten[0].BorderConditions) EXPECT_EQ(p, (std::array<double, 2>{0, 0}));
+  for (const auto& p : doc.model().SchijfNetten[0].BorderConditions) EXPECT_EQ(p, (std::array<double, 2>{0, 0}));
 }
 
 }  // namespace

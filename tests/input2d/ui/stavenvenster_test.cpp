@@ -5,8 +5,6 @@
 #include <QCheckBox>
 #include <QLabel>
 
-#include "calculation/ui/document.h"
-#include "core/ui/invoerdocument.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
@@ -33,15 +31,14 @@ class StavenTabel : public kvtest::TabelVensterTest {
     b.Inklemming(5);
     b.Veer(5, 1e3, 0, 0);
     b.m.Eenheden = {1, 1};
-    model() = b.m;
-    sessie().GoedeCoordinaten = true;
+    doc.model() = b.m;
+    doc.sessie().GoedeCoordinaten = true;
   }
   StavenVenster* Open() {
-    auto* w = new StavenVenster(ProgrammaDocument(), shell);
+    auto* w = new StavenVenster(doc, shell);
     w->Toon(nullptr);
     return w;
   }
-  Document doc{model(), sessie()};
 };
 
 TEST_F(StavenTabel, OpentMetDeStavenEnDeLengteAlsHint) {
@@ -61,23 +58,23 @@ TEST_F(StavenTabel, KnoopBuitenHetModelWordtGeweigerdNietAfgekapt) {
   QPointer<StavenVenster> w = Open();
   Grid(w)->Typ(1, 2, "9");
   EXPECT_EQ(Grid(w)->Cel(1, 2), "9");      // the cell keeps what was typed
-  EXPECT_EQ(model().StaafKnopen[1][0], 2);  // the model keeps its node
+  EXPECT_EQ(doc.model().StaafKnopen[1][0], 2);  // the model keeps its node
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("Beam 2, " + T(2599).substr(2) + ": \"9\" is not between 1 and 5. The input has not been accepted."));
   Grid(w)->Typ(1, 2, "4");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().StaafKnopen[1][0], 4);
+  EXPECT_EQ(doc.model().StaafKnopen[1][0], 4);
 }
 
 TEST_F(StavenTabel, NieuweStaafZonderKnopenWordtGeweigerd) {
   Vijf();
   QPointer<StavenVenster> w = Open();
   Aantal(w, "3");
-  EXPECT_EQ(model().AantalStaven, 3);
+  EXPECT_EQ(doc.model().AantalStaven, 3);
   EXPECT_EQ(Grid(w)->Cel(1, 3), "");
-  EXPECT_EQ(model().StEig.SE[2][1], 2e-2);  // the properties of the last bar
+  EXPECT_EQ(doc.model().StEig.SE[2][1], 2e-2);  // the properties of the last bar
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld(T(416) + "  3: " + T(4270) + " (<= 5)"));
@@ -92,8 +89,8 @@ TEST_F(StavenTabel, DubbeleStaafVerwijderenMetZijnBelasting) {
   Klik(w, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(347) + "1" + T(1564) + "2" + T(2616) + "2" + T(2621)));
   ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(model().AantalStaven, 1);
-  EXPECT_EQ(model().AantalVerdeeldeBelastingen[0], 0);
+  EXPECT_EQ(doc.model().AantalStaven, 1);
+  EXPECT_EQ(doc.model().AantalVerdeeldeBelastingen[0], 0);
   EXPECT_EQ(Grid(w)->RowCount(), 2);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
@@ -109,20 +106,20 @@ TEST_F(StavenTabel, LosseKnopenVerwijderen) {
   ASSERT_EQ(b.size(), 2u);
   EXPECT_EQ(b[0].tekst, T(1529) + "4" + T(2617));
   EXPECT_EQ(b[1].tekst, T(1529) + "4" + T(2617));
-  EXPECT_EQ(model().AantalKnopen, 4);
-  EXPECT_EQ(model().VerendeKnopen.KnNr[1], 4);
-  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().VerendeKnopen.KnNr[1], 4);
+  EXPECT_EQ(doc.model().Opleggingen[4], (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(w->findChild<QLabel*>("Label8")->text(), "4");
   // Cancel restores the node table too, without a question.
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().AantalKnopen, 5);
-  EXPECT_EQ(model().VerendeKnopen.KnNr[1], 5);
+  EXPECT_EQ(doc.model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().VerendeKnopen.KnNr[1], 5);
 }
 
 TEST_F(StavenTabel, GeenLosseKnoop) {
   Vijf();
-  model().AantalKnopen = 3;
+  doc.model().AantalKnopen = 3;
   QPointer<StavenVenster> w = Open();
   Klik(w, "BitBtn5");
   EXPECT_EQ(shell.Berichten().back().tekst, T(2618));
@@ -143,16 +140,16 @@ TEST_F(StavenTabel, OpleggingstabelVolgtDeVerwijderdeKnoop) {
   EXPECT_EQ(Grid(o)->Cel(1, 5), " 0.00000E+00");  // node 4, the old node 5
   shell.Antwoord(BoxAntwoord::Ja);                  // 4230
   Klik(o, "BitBtn2");
-  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>(3, VrijeWaarde)));  // node 1 as at opening
-  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{0, 0, 0}));       // old node 5's support
+  EXPECT_EQ(doc.model().Opleggingen[1], (std::vector<double>(3, VrijeWaarde)));  // node 1 as at opening
+  EXPECT_EQ(doc.model().Opleggingen[4], (std::vector<double>{0, 0, 0}));       // old node 5's support
 }
 
 }  // namespace
 
 TEST_F(StavenTabel, OKInDrieDVraagtNaarKruisendeStaven) {
   // Two bars of a space frame crossing at (1, 1, 0): the OK asks whether to connect them.
-  model().ProgrammaModus = "Kalvo3D";
-  Model& m = model();
+  doc.model().ProgrammaModus = "Kalvo3D";
+  Model& m = doc.model();
   m.KnoopCoordinaten = {{0, 0, 0}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}};
   m.AantalKnopen = 4;
   m.Opleggingen.assign(5, std::vector<double>(6, VrijeWaarde));
@@ -160,7 +157,7 @@ TEST_F(StavenTabel, OKInDrieDVraagtNaarKruisendeStaven) {
   m.AantalStaven = 2;
   m.StEig.SE.assign(2, std::vector<double>(14, 1.0));
   m.Scharniercodes3D.assign(3, SC3DPR{'V', 'V'});
-  sessie().GoedeCoordinaten = true;
+  doc.sessie().GoedeCoordinaten = true;
   shell.Antwoord(BoxAntwoord::Nee);
   QPointer<StavenVenster> w = Open();
   Klik(w, "BitBtn1");
@@ -168,5 +165,5 @@ TEST_F(StavenTabel, OKInDrieDVraagtNaarKruisendeStaven) {
   for (const auto& b : shell.Berichten())
     gevraagd = gevraagd || b.tekst.find(T(4503)) != std::string::npos;
   EXPECT_TRUE(gevraagd);
-  EXPECT_EQ(model().AantalStaven, 2);  // answered No: nothing connected
+  EXPECT_EQ(doc.model().AantalStaven, 2);  // answered No: nothing connected
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Shared setting of the table window tests: a fresh settings file, the C locale, the
-// program's model reset as at start-up, a recording shell, and short ways to reach the
-// controls of a table by their names.
+// Shared setting of the table window tests: a fresh settings file, the C locale, a document
+// of the test's own with the model of a new problem, a recording shell, and short ways to
+// reach the controls of a table by their names.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "calculation/ui/document.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -42,10 +43,7 @@ class TabelVensterTest : public ::testing::Test {
     SetSettingsFile(map.bestand("instel.ini"));
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
-    sessie() = Sessie{};
-    InitialiseerGegevens(model(), instellingen());
-    model().ProgrammaModus = "Kalvo2D";
-    model().Eenheden = {1, 1};
+    ZetBeginModel(doc.model());
   }
   void TearDown() override {
     // A window still open goes without questions.
@@ -103,6 +101,8 @@ class TabelVensterTest : public ::testing::Test {
   // As at start-up: the design height is the screen's, so windows keep their size.
   OntwerpHoogte ontwerp{QGuiApplication::primaryScreen()->geometry().height()};
   OpnameShell shell;
+  /// The document the windows of the test work on; it dies with the test.
+  Document doc;
 };
 
 }  // namespace kvtest

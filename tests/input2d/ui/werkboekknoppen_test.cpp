@@ -8,12 +8,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/ui/invoerdocument.h"
 #include "core/werkboek.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/modelbouwer2d.h"
-#include "calculation/ui/document.h"
 #include "tables/ui/verendeknopenvenster.h"
 
 namespace werkboekknoppen_test {
@@ -34,9 +32,9 @@ class WerkboekKnoppenTest : public kvtest::TabelVensterTest {
     b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
     b.Staaf(2, 3, 2e8, 1e-2, 1e-4);
     b.m.Eenheden = {1, 1};
-    model() = b.m;
-    sessie().GoedeCoordinaten = true;
-    sessie().Databestand = map.bestand("portaal.kvi");
+    doc.model() = b.m;
+    doc.sessie().GoedeCoordinaten = true;
+    doc.sessie().Databestand = map.bestand("portaal.kvi");
     geopend.clear();
     WerkboekKnoppen::OpenWerkboek = [this](const std::string& pad) {
       geopend.push_back(pad);
@@ -48,7 +46,7 @@ class WerkboekKnoppenTest : public kvtest::TabelVensterTest {
     WerkboekKnoppen::OpenWerkboek = nullptr;
   }
   KnopenVenster2D* Open() {
-    auto* w = new KnopenVenster2D(ProgrammaDocument(), shell);
+    auto* w = new KnopenVenster2D(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -81,7 +79,6 @@ TEST_F(WerkboekKnoppenTest, KnoppenMetHunHints) {
   EXPECT_EQ(naar->toolTip().toStdString(), T(4394));
   EXPECT_EQ(van->toolTip().toStdString(), T(4395));
   EXPECT_FALSE(van->isEnabled());  // nothing to take back yet
-  Document doc{model(), sessie()};
   auto* veren = new VerendeKnopenVenster(doc, Dimensie::TweeD, shell);
   veren->Toon(nullptr);
   EXPECT_EQ(veren->findChild<QToolButton*>("NaarExcel")->toolTip().toStdString(), T(4403));
@@ -101,13 +98,13 @@ TEST_F(WerkboekKnoppenTest, ImportIsEenBewerkingDieAnnulerenTerugneemt) {
   ZetCel(3, 2, 2.5);  // X of node 2
   Klik(w, "VanExcel");
   EXPECT_TRUE(Gemeld(T(4391)));
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 2.5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 2.5);
   EXPECT_EQ(Grid(w)->Cel(1, 2), " 2.50000E+00");
 
   shell.Antwoord(BoxAntwoord::Ja);  // 4230: the changes go
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 3);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 3);
   EXPECT_TRUE(fs::exists(Pad()));  // the workbook stays
 }
 
@@ -119,8 +116,7 @@ TEST_F(WerkboekKnoppenTest, ImportZonderLaatsteKnoopNeemtVeerUitAnderAnnuleren) 
   for (int k = 1; k <= 3; ++k) b.Staaf(k, k + 1, 2e8, 1e-2, 1e-4);
   b.Veer(5, 1e3, 1e3, 0);
   b.m.Eenheden = {1, 1};
-  model() = b.m;
-  Document doc{model(), sessie()};
+  doc.model() = b.m;
   QPointer<VerendeKnopenVenster> veren = new VerendeKnopenVenster(doc, Dimensie::TweeD, shell);
   veren->Toon(nullptr);
   QPointer<KnopenVenster2D> w = Open();
@@ -134,12 +130,12 @@ TEST_F(WerkboekKnoppenTest, ImportZonderLaatsteKnoopNeemtVeerUitAnderAnnuleren) 
 
   Klik(w, "VanExcel");
   ASSERT_TRUE(Gemeld(T(4391)));
-  EXPECT_EQ(model().AantalKnopen, 4);
-  EXPECT_EQ(model().AantalVerendeKnopen, 0);
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().AantalVerendeKnopen, 0);
   Klik(veren, "BitBtn2");
   ASSERT_TRUE(veren.isNull());
-  EXPECT_EQ(model().AantalVerendeKnopen, 0);
-  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(doc.model().AantalVerendeKnopen, 0);
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
 }
 
 TEST_F(WerkboekKnoppenTest, GeweigerdeImportLaatModelEnTabel) {
@@ -149,7 +145,7 @@ TEST_F(WerkboekKnoppenTest, GeweigerdeImportLaatModelEnTabel) {
   Klik(w, "VanExcel");
   EXPECT_TRUE(GemeldBegin(T(9680)));
   EXPECT_FALSE(Gemeld(T(4391)));
-  EXPECT_EQ(model().KnoopCoordinaten[2][0], 6);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6);
 }
 
 TEST_F(WerkboekKnoppenTest, OpenWerkboekNietOverschreven) {
@@ -180,7 +176,7 @@ TEST_F(WerkboekKnoppenTest, OpgeslagenWerkboekEerstGevraagd) {
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 3);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 3);
 }
 
 TEST_F(WerkboekKnoppenTest, NaImportSluitOKZonderVraag) {
@@ -192,7 +188,7 @@ TEST_F(WerkboekKnoppenTest, NaImportSluitOKZonderVraag) {
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(shell.Berichten().size(), voor);
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 2.5);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 2.5);
 }
 
 TEST_F(WerkboekKnoppenTest, ZonderProgrammaEnZonderWerkboek) {
