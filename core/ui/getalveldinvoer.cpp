@@ -1,10 +1,12 @@
 #include "core/ui/getalveldinvoer.h"
 
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/stringgrid.h"
 
 void WeigerGetalVeld(QWidget& veld, const std::string& kop, const std::string& tekst, Shell& shell, bool geheel) {
   const Instellingen& in = instellingen();
@@ -28,5 +30,19 @@ bool LeesGetalInVeld(QLineEdit& veld, const std::string& kop, double& waarde, Le
   const std::string tekst = veld.text().toStdString();
   if (LeesGetalVeld(tekst, waarde, leeg)) return true;
   WeigerGetalVeld(veld, kop, tekst, shell);
+  return false;
+}
+
+bool LeesGetalInCel(QTableWidget& grid, int kol, int rij, const std::string& kop, double& waarde, LeegVeld leeg,
+                    Shell& shell) {
+  auto* sg = qobject_cast<StringGrid*>(&grid);
+  const QTableWidgetItem* item = sg ? nullptr : grid.item(rij, kol);
+  const std::string tekst = sg ? sg->Cel(kol, rij) : item ? item->text().toStdString() : std::string();
+  if (LeesGetalVeld(tekst, waarde, leeg)) return true;
+  if (sg)
+    sg->ZetHuidigeCel(kol, rij);
+  else
+    grid.setCurrentCell(rij, kol);
+  WeigerGetalVeld(grid, kop, tekst, shell);
   return false;
 }

@@ -1,13 +1,17 @@
 #pragma once
 // A number field of a window that is refused: the one reader of core/getalveld.h, its one
 // refusal in an error box (with the warning sound when warning sounds are on) and the focus
-// back on the field, its text selected, so the user types the number again at once.
+// back on the field, its text selected, so the user types the number again at once. A cell
+// of a small grid in a popup or dialog (not an input table, whose cells core/tabelcellen.h
+// reads) is a field as well: it is read and refused the same way, made the grid's current
+// cell first.
 
 #include <string>
 
 #include "core/getalveld.h"
 
 class QLineEdit;
+class QTableWidget;
 class QWidget;
 class Shell;
 
@@ -24,3 +28,11 @@ void GeefVeldDeFocus(QWidget& veld);
 /// Reads the text of `veld` (LeesGetalVeld). When it is no number: refused by
 /// WeigerGetalVeld, false, `waarde` unchanged.
 bool LeesGetalInVeld(QLineEdit& veld, const std::string& kop, double& waarde, LeegVeld leeg, Shell& shell);
+
+/// Reads the text of cell (`kol`, `rij`) of `grid` (LeesGetalVeld) as LeesGetalInVeld reads
+/// a field: columns and rows numbered as a StringGrid numbers them (its fixed rows and
+/// columns counted; a plain table widget from its first data cell). When it is no number:
+/// the cell made current, refused by WeigerGetalVeld with the caption `kop`, false, `waarde`
+/// unchanged. A cell without an item is empty.
+bool LeesGetalInCel(QTableWidget& grid, int kol, int rij, const std::string& kop, double& waarde, LeegVeld leeg,
+                    Shell& shell);

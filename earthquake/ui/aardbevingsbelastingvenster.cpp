@@ -20,7 +20,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -238,17 +238,11 @@ bool AardbevingsBelastingVenster::Toepassen() {
   struct Veld { QLineEdit* e; QLabel* l; double* x; };
   for (const Veld& v : {Veld{MaskEdit1, Label1, &q}, Veld{MaskEdit2, Label2, &gamma}, Veld{MaskEdit5, Label5, &agR},
                         Veld{MaskEdit6, Label7, &beta}}) {
-    if (!LeesGetalCel(v.e->text().toStdString(), *v.x)) {
-      PiepAb(shell_);
-      shell_.Fout(v.l->text().toStdString() + " \"" + v.e->text().toStdString() + "\" is not a number.");
-      v.e->setFocus();
-      return false;
-    }
+    if (!LeesGetalInVeld(*v.e, v.l->text().toStdString(), *v.x, LeegVeld::GeenGetal, shell_)) return false;
   }
+  // A sign is read here: a count below 1 is refused by the checks of OK with its own text.
   if (!ParseInteger(MaskEdit4->text().toStdString(), modes)) {
-    PiepAb(shell_);
-    shell_.Fout(Label3->text().toStdString() + " \"" + MaskEdit4->text().toStdString() + "\" is not a whole number.");
-    MaskEdit4->setFocus();
+    WeigerGetalVeld(*MaskEdit4, Label3->text().toStdString(), MaskEdit4->text().toStdString(), shell_, true);
     return false;
   }
   Model& m = document_.model();

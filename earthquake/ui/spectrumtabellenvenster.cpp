@@ -18,7 +18,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -135,14 +135,10 @@ bool SpectrumTabellenVenster::LeesGrids(TSpectrumParameters& t1, TSpectrumParame
     TSpectrumParameters& t = type == 1 ? t1 : t2;
     for (int r = 0; r < 5; ++r)
       for (int k = 0; k < 4; ++k) {
-        const QTableWidgetItem* cel = g->item(r, k);
         double x = 0.0;
-        if (!cel || !LeesGetalCel(cel->text().toStdString(), x)) {
-          shell_.Fout(SpectrumRijNaam(type, r, instellingen().TaalOffset) + ": \"" +
-                      (cel ? cel->text().toStdString() : std::string()) + "\"" + TSt(9208));
-          g->setCurrentCell(r, k);
+        if (!LeesGetalInCel(*g, k, r, SpectrumRijNaam(type, r, instellingen().TaalOffset), x, LeegVeld::GeenGetal,
+                            shell_))
           return false;
-        }
         t[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = x;
       }
     const std::string fout = ControleerSpectrumTabel(t, type, instellingen().TaalOffset);

@@ -127,14 +127,11 @@ void KnoopPopup2D::OKClick() {
   // Only an edited cell is read; an unedited one keeps the stored coordinate.
   const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)];
   double x = c[0], y = c[1];
-  const std::string tx = StringGrid1->Cel(1, 1), ty = StringGrid1->Cel(1, 2);
-  const auto lees = [this](int rij, const std::string& tekst, const std::string& getoond, int kop, double& w) {
-    if (tekst == getoond || LeesGetalVeld(tekst, w, LeegVeld::GeenGetal)) return true;
-    StringGrid1->ZetHuidigeCel(1, rij);
-    WeigerGetalVeld(*StringGrid1, TKn(kop), tekst, shell_);
-    return false;
+  const auto lees = [this](int rij, const std::string& getoond, int kop, double& w) {
+    return StringGrid1->Cel(1, rij) == getoond ||
+           LeesGetalInCel(*StringGrid1, 1, rij, TKn(kop), w, LeegVeld::GeenGetal, shell_);
   };
-  if (!lees(1, tx, getoondX_, 1003, x) || !lees(2, ty, getoondY_, 1004, y)) return;
+  if (!lees(1, getoondX_, 1003, x) || !lees(2, getoondY_, 1004, y)) return;
   const auto schrijf = [&m, n, x, y] {
     m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = {x, y};
     HermaakSchijfNetten2D(m);

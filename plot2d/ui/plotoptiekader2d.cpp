@@ -96,14 +96,7 @@ void VerbindDirecteVakken2D(QDialog* dialoog, QCheckBox* klembord, QCheckBox* fo
 
 void KiesPlotFont2D(const std::function<std::optional<QFont>(const QFont&, QWidget*)>& kies, QWidget* ouder,
                     QCheckBox* fontVak) {
-  Instellingen& in = instellingen();
-  QFont begin(Q(in.AlgemeneFontNaam));
-  begin.setPointSize(in.AlgemeneFontGrootte);
-  const std::optional<QFont> f = kies ? kies(begin, ouder) : std::nullopt;
-  if (!f) return;  // cancelled: nothing changes
-  in.AlgemeneFontNaam = f->family().toStdString();
-  if (f->pointSize() > 0) in.AlgemeneFontGrootte = f->pointSize();
-  in.FontOpnieuwIngesteld = true;
+  if (!KiesPlotFont(instellingen(), kies, ouder, FontGeannuleerd::Ongewijzigd)) return;  // cancelled: nothing changes
   fontVak->setChecked(true);
-  SchrijfFontInstellingen(in);
+  SchrijfFontInstellingen(instellingen());
 }

@@ -153,16 +153,7 @@ void PlotOptiesVenster2D::ToepassenClick() {
 }
 
 void PlotOptiesVenster2D::FontClick() {
-  Instellingen& in = instellingen();
-  QFont begin(Q(in.AlgemeneFontNaam));
-  begin.setPointSize(in.AlgemeneFontGrootte);
-  const std::optional<QFont> f = KiesFontMetDialoog(begin, this);
-  const bool ok = f.has_value();
-  if (ok) {
-    in.AlgemeneFontNaam = f->family().toStdString();
-    in.AlgemeneFontGrootte = f->pointSize() > 0 ? f->pointSize() : in.AlgemeneFontGrootte;
-  }
-  in.FontOpnieuwIngesteld = ok;
+  const bool ok = KiesPlotFont(instellingen(), KiesFontMetDialoog, this, FontGeannuleerd::VrijeGrootte);
   const QSignalBlocker stil(CheckBox10);
   CheckBox10->setChecked(ok);
   Bewaar();

@@ -283,13 +283,10 @@ void StaafBelastingPopup2D::Weiger(const std::string& tekst) {
 bool StaafBelastingPopup2D::LeesWaarden(std::vector<double>& w) {
   w.clear();
   for (int r = 0; r < StringGrid1->rowCount(); ++r) {
-    const std::string tekst = StringGrid1->item(r, 1)->text().toStdString();
     double x = 0;
-    if (!LeesGetalVeld(tekst, x, LeegVeld::GeenGetal)) {
-      StringGrid1->setCurrentCell(r, 1);
-      WeigerGetalVeld(*StringGrid1, labels_[static_cast<std::size_t>(r)], tekst, invoer_.shell());
+    if (!LeesGetalInCel(*StringGrid1, 1, r, labels_[static_cast<std::size_t>(r)], x, LeegVeld::GeenGetal,
+                        invoer_.shell()))
       return false;
-    }
     w.push_back(x);
   }
   return true;

@@ -310,15 +310,11 @@ bool StaafPopup2D::LeesVelden(StaafGegevens2D& g) {
   const auto keuze = [&lees](QComboBox* c, const std::string& getoond, const std::string& naam, double& w) {
     return lees(*c, c->currentText().toStdString(), getoond, naam, w);
   };
-  for (int r = 0; r < 4; ++r) {
-    const std::string tekst = StringGrid1->Cel(1, r);
-    if (tekst == getoond_[r]) continue;
-    if (!LeesGetalVeld(tekst, g.algemeen[static_cast<std::size_t>(r)], LeegVeld::GeenGetal)) {
-      StringGrid1->ZetHuidigeCel(1, r);
-      WeigerGetalVeld(*StringGrid1, StringGrid1->Cel(0, r), tekst, shell_);
+  for (int r = 0; r < 4; ++r)
+    if (StringGrid1->Cel(1, r) != getoond_[r] &&
+        !LeesGetalInCel(*StringGrid1, 1, r, StringGrid1->Cel(0, r), g.algemeen[static_cast<std::size_t>(r)],
+                        LeegVeld::GeenGetal, shell_))
       return false;
-    }
-  }
   return veld(MaskEdit2, toonWB_, T(2068), g.WBoven) && veld(MaskEdit3, toonWO_, T(2069), g.WOnder) &&
          veld(MaskEdit6, toonTrek_, T(2070), g.MaxTrek) && veld(MaskEdit7, toonDruk_, T(2071), g.MaxDruk) &&
          veld(MaskEdit4, toonVorm_, T(2072), g.Vormfactor) && veld(MaskEdit5, toonPoisson_, T(2073), g.Poisson) &&

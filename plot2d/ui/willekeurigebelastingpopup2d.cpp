@@ -212,11 +212,7 @@ void WillekeurigeBelastingPopup2D::OKClick() {
     std::array<double, 10> plaats{}, waarde{};
     // An empty cell or field is 0.
     const auto lees = [this](int rij, int kolom, const std::string& naam, double& x) {
-      const std::string tekst = StringGrid1->item(rij, kolom)->text().toStdString();
-      if (LeesGetalVeld(tekst, x, LeegVeld::Nul)) return true;
-      StringGrid1->setCurrentCell(rij, kolom);
-      WeigerGetalVeld(*StringGrid1, naam, tekst, invoer_.shell());
-      return false;
+      return LeesGetalInCel(*StringGrid1, kolom, rij, naam, x, LeegVeld::Nul, invoer_.shell());
     };
     for (int k = 1; k <= 10; ++k) {
       const std::string regel = T(1366) + std::to_string(k);

@@ -92,17 +92,9 @@ void OmhullendenFontVenster::CheckBox10Click() {
 
 void OmhullendenFontVenster::BitBtn4Click() {
   try {
+    // A cancelled dialog lets the size follow the window.
     Instellingen& in = instellingen();
-    QFont begin(Q(in.AlgemeneFontNaam.empty() ? std::string("Arial") : in.AlgemeneFontNaam));
-    begin.setPointSize(std::max(1, in.AlgemeneFontGrootte));
-    const std::optional<QFont> f = kiesFont ? kiesFont(begin, this) : std::nullopt;
-    if (f) {
-      in.AlgemeneFontNaam = f->family().toStdString();
-      if (f->pointSize() > 0) in.AlgemeneFontGrootte = f->pointSize();
-      in.FontOpnieuwIngesteld = true;
-    } else {
-      in.FontOpnieuwIngesteld = false;  // a cancelled dialog lets the size follow the window
-    }
+    KiesPlotFont(in, kiesFont, this, FontGeannuleerd::VrijeGrootte);
     CheckBox10->setChecked(in.FontOpnieuwIngesteld);
     SchrijfFontInstellingen(in);
   } catch (const std::exception& e) {

@@ -228,12 +228,7 @@ std::optional<VlakKeuze3D> RasterVlakVenster3D::LeesRaster(bool kopie) {
     goed = goed && LeesGetalInVeld(*e, naam->text().toStdString(), doel, LeegVeld::GeenGetal, shell_);
   };
   auto cel = [&](int rij, double& doel) {
-    if (!goed) return;
-    const std::string tekst = StringGrid1->Cel(1, rij);
-    if (LeesGetalVeld(tekst, doel, LeegVeld::GeenGetal)) return;
-    goed = false;
-    StringGrid1->ZetHuidigeCel(1, rij);
-    WeigerGetalVeld(*StringGrid1, StringGrid1->Cel(0, rij), tekst, shell_);
+    goed = goed && LeesGetalInCel(*StringGrid1, 1, rij, StringGrid1->Cel(0, rij), doel, LeegVeld::GeenGetal, shell_);
   };
   veld(Edit1, Label1, VlakCoordinaat(v, VlakRol::Werk));
   const int ab[2] = {assen.a, assen.b};

@@ -19,6 +19,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
+#include "core/ui/getalveldinvoer.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "plot3d/grafischelasten3d.h"
@@ -130,9 +131,12 @@ StringGrid* StaafLastDialoog3D::MaakGrid(int kolommen, int rijen, int vasteRijen
 
 bool StaafLastDialoog3D::LeesCel(int kol, int rij, const GetoondGetal3D& g, const std::string& veld, double& w) {
   StringGrid1->SluitEditor();
-  if (LeesVeld3D(*StringGrid1, StringGrid1->Cel(kol, rij), g, veld, w, shell_)) return true;
-  StringGrid1->ZetHuidigeCel(kol, rij);
-  return false;
+  // An unedited cell reads back the stored double, never its rounded text.
+  if (StringGrid1->Cel(kol, rij) == g.tekst) {
+    w = g.waarde;
+    return true;
+  }
+  return LeesGetalInCel(*StringGrid1, kol, rij, veld, w, LeegVeld::GeenGetal, shell_);
 }
 
 void StaafLastDialoog3D::Afmaken(int kopieTitel) {

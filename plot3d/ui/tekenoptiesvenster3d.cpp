@@ -418,16 +418,7 @@ void TekenOptiesVenster3D::SluitenClick() {
 }
 
 void TekenOptiesVenster3D::FontClick() {
-  Instellingen& in = instellingen();
-  QFont begin(Q(in.AlgemeneFontNaam));
-  begin.setPointSize(in.AlgemeneFontGrootte);
-  const std::optional<QFont> f = KiesFontMetDialoog(begin, this);
-  const bool ok = f.has_value();
-  if (ok) {
-    in.AlgemeneFontNaam = f->family().toStdString();
-    in.AlgemeneFontGrootte = f->pointSize() > 0 ? f->pointSize() : in.AlgemeneFontGrootte;
-  }
-  in.FontOpnieuwIngesteld = ok;
+  const bool ok = KiesPlotFont(instellingen(), KiesFontMetDialoog, this, FontGeannuleerd::VrijeGrootte);
   CheckBox(21)->setChecked(ok);
   InstellingenBewaren();
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/format.h"
+#include "core/getalveld.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -193,7 +194,8 @@ bool LogoVenster::Bewaar() {
   QLabel* labels[] = {Label1, Label2, Label3, Label4};
   double waarden[4] = {};
   for (int i = 0; i < 4; ++i) {
-    if (!ParseCellReal(velden[i]->text().toStdString(), waarden[i])) {
+    // The one reader of a number field; the refusal keeps this window's own wording.
+    if (!LeesGetalVeld(velden[i]->text().toStdString(), waarden[i], LeegVeld::GeenGetal)) {
       shell_.Fout(LogoTekst(9721) + " " + labels[i]->text().simplified().toStdString() + ": '" +
                   velden[i]->text().toStdString() + "'");
       velden[i]->setFocus();

@@ -1,6 +1,5 @@
 #include "tables/ui/aansluitingenvenster.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -85,7 +84,6 @@ AansluitingenVenster::AansluitingenVenster(Document& document, Dimensie d, Shell
     connect(StringGrid1, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(0, rij - 1); });
 
   OpenAansluitingenTabel(model(), d);
-  codesBijOpenen_ = model().Scharniercodes3D;
   Afronden();
   // The node columns cannot be typed into: the 3D cursor starts on the first code.
   if (!tweeD) StringGrid1->ZetHuidigeCel(k.Kolom(0), 1);
@@ -188,19 +186,6 @@ bool AansluitingenVenster::OKUitvoeren() {
   if (!fouten.empty()) return false;
   TellenOpleggingen(model());
   return true;
-}
-
-void AansluitingenVenster::NaAnnuleren() {
-  if (AansluitingKolommenVan(dimensie_).codes) model().Scharniercodes3D = codesBijOpenen_;
-}
-
-void AansluitingenVenster::Heropend() { codesBijOpenen_ = model().Scharniercodes3D; }
-
-void AansluitingenVenster::closeEvent(QCloseEvent* e) {
-  // The emergency close puts back the codes held at opening too.
-  const bool nood = EmergencyClose;
-  TabelVenster::closeEvent(e);
-  if (nood && e->isAccepted() && AansluitingKolommenVan(dimensie_).codes) model().Scharniercodes3D = codesBijOpenen_;
 }
 
 void AansluitingenVenster::BijSluiten() {

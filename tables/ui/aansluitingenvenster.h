@@ -8,8 +8,9 @@
 // row drag and the generator of the dimension (made by MaakGenerator). OK refuses a cell
 // that cannot be read; the 2D OK also negative flexural and non-positive axial
 // stiffnesses, a hinge at the only bar end of a node and nodes where every bar is hinged.
-// The 2D table marks the chosen bar in the geometry plot beside it; the 3D table's Cancel
-// and emergency close put back every code held at opening.
+// The 2D table marks the chosen bar in the geometry plot beside it. Cancel and the emergency
+// close put back the connections of either dimension from the table's copy
+// (ModelDeel::Aansluitingen: the stiffnesses and the hinge codes).
 
 #include <functional>
 #include <vector>
@@ -56,11 +57,7 @@ class AansluitingenVenster : public TabelVenster {
   std::string CelFout(int kol, int rij, const std::string& tekst) const override;
   void KopieerRij(int bron, int doel) override;
   bool OKUitvoeren() override;
-  void NaAnnuleren() override;
-  /// Ended with OK around an edit made elsewhere: Cancel puts back the codes from here on.
-  void Heropend() override;
   void BijSluiten() override;
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   /// The bar of grid row `rij`.
@@ -68,5 +65,4 @@ class AansluitingenVenster : public TabelVenster {
   Dimensie dimensie_;
   std::vector<TStaafAansluitingen> vulStijfheden_;  // the stiffnesses at the last fill (2D)
   SC3DP vulCodes_;                                  // the codes at the last fill (3D)
-  SC3DP codesBijOpenen_;  // the codes at opening, for Cancel and the emergency close (3D)
 };

@@ -77,7 +77,7 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   for (const char* geen : {"0,2x", "nan"}) {
     v->MaskEdit6->setText(geen);
     EXPECT_FALSE(v->OKClick()) << geen;
-    EXPECT_NE(shell.Berichten().back().tekst.find("is not a number"), std::string::npos) << geen;
+    EXPECT_EQ(shell.Berichten().back().tekst.rfind(T(9222), 0), 0u) << geen;
   }
   // Lumped mass lowers the limit at once; the spectrum tables change; Cancel puts back all.
   v->CheckBox2->click();

@@ -1,0 +1,95 @@
+// The refusal of a number that the earthquake windows cannot read: the program's one
+// message of a field that is no number, in the user's language, naming the field or the
+// spectrum row, with the cursor put back where the text stands.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include "core/getalveld.h"
+#include "core/instellingen.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/ui/invoerdocument.h"
+#include "earthquake/aardbevingsinvoer.h"
+#include "earthquake/ui/aardbevingsbelastingvenster.h"
+#include "earthquake/ui/spectrumtabellenvenster.h"
+#include "support/modelbouwer3d.h"
+
+namespace aardbevinggetalvelden_test {
+namespace {
+
+constexpr int kNederlands = 10000;
+
+class AardbevingGetalVelden : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bewaard_ = instellingen();
+    instellingen().TaalOffset = kNederlands;
+    instellingen().GeluidBoodschap = false;
+    // A column of two nodes, node 1 clamped, in kN and m.
+    kvtest3d::ModelBouwer3D b(1);
+    b.Knoop(0, 0, 0);
+    b.Knoop(0, 0, 4);
+    b.Staaf(1, 2, 2e8, 8e7, 0.01, 2e-4, 1e-4, 1e-4);
+    b.Inklemming(1);
+    TAardbeving& a = b.m.Aardbeving;
+    a.BodemType = 'B', a.SpectrumType = 1, a.GedragsFactor = 1.5, a.ImportanceFactor = 1;
+    a.PiekVersnelling_agR = 2, a.OnderGrensFactor = 0.2, a.AantalEigenModes = 3;
+    a.SpectrumType1 = a.SpectrumType1Default = SpectrumType1EN1998;
+    a.SpectrumType2 = a.SpectrumType2Default = SpectrumType2EN1998;
+    doc.model() = b.m;
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    instellingen() = bewaard_;
+  }
+  InvoerDocument doc;
+  OpnameShell shell;
+  Instellingen bewaard_;
+};
+
+TEST_F(AardbevingGetalVelden, VeldZonderGetalMetDeEneMelding) {
+  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(doc, shell);
+  ASSERT_TRUE(v);
+  v->show();
+  struct Geval {
+    QLineEdit* veld;
+    QLabel* kop;
+    const char* tekst;
+    bool geheel;
+  };
+  for (const Geval& g : {Geval{v->MaskEdit6, v->Label7, "0,2x", false}, Geval{v->MaskEdit1, v->Label1, "", false},
+                         Geval{v->MaskEdit4, v->Label3, "2,5", true}}) {
+    SCOPED_TRACE(g.tekst);
+    shell.Wis();
+    const QString was = g.veld->text();
+    g.veld->setText(g.tekst);
+    EXPECT_FALSE(v->Toepassen());
+    EXPECT_EQ(shell.Teksten(),
+              std::vector<std::string>{VeldFoutTekst(kNederlands, g.kop->text().toStdString(), g.tekst, g.geheel)});
+    EXPECT_EQ(v->focusWidget(), g.veld);
+    g.veld->setText(was);
+  }
+  EXPECT_EQ(doc.model().Aardbeving.OnderGrensFactor, 0.2);  // nothing taken
+  EXPECT_TRUE(v->Toepassen());
+}
+
+TEST_F(AardbevingGetalVelden, SpectrumcelZonderGetalNoemtZijnRij) {
+  auto* t = new SpectrumTabellenVenster(doc, shell);
+  t->show();
+  t->StringGrid2->item(3, 2)->setText("1e999");  // beyond the range of a double
+  t->OKClick();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{VeldFoutTekst(kNederlands, SpectrumRijNaam(2, 3, kNederlands), "1e999")});
+  EXPECT_EQ(t->StringGrid2->currentRow(), 3);
+  EXPECT_EQ(t->StringGrid2->currentColumn(), 2);
+  EXPECT_EQ(t->focusWidget(), t->StringGrid2);
+  EXPECT_EQ(doc.model().Aardbeving.SpectrumType2, SpectrumType2EN1998);  // nothing taken
+}
+
+}  // namespace
+}  // namespace aardbevinggetalvelden_test
