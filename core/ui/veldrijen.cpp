@@ -84,6 +84,7 @@ QWidget* VeldRijen::Maak(const VeldRij& rij) {
       rij.tekst && (rij.soort == VeldSoort::Invoer || rij.soort == VeldSoort::Teller || rij.soort == VeldSoort::Keuzelijst);
   if (metBijschrift) {
     auto* label = new QLabel(bijschrift, ouder_);
+    if (!rij.bijschriftNaam.empty()) label->setObjectName(Q(rij.bijschriftNaam));
     label->setBuddy(g.besturing);
     g.bijschrift = label;
   }
@@ -127,6 +128,9 @@ void VeldRijen::Plaats(QLayout* kolom, std::initializer_list<std::string> namen)
     const Gemaakt* g = Zoek(naam);
     if (!g) continue;
     if (!g->bijschrift) {
+      kolom->addWidget(g->besturing);
+    } else if (g->rij.bijschriftBoven) {
+      kolom->addWidget(g->bijschrift);
       kolom->addWidget(g->besturing);
     } else if (auto* form = qobject_cast<QFormLayout*>(kolom)) {
       form->addRow(g->bijschrift, g->besturing);

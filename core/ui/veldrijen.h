@@ -84,6 +84,8 @@ struct VeldRij {
   int minimum = 0, maximum = 99;        // Teller
   std::vector<std::string> keuzeVast = {};  // Keuzelijst, Keuzegroep: items after those of
                                             // `keuzeTeksten` shown as they stand (names)
+  std::string bijschriftNaam = {};      // Invoer, Teller, Keuzelijst: objectName of the caption
+  bool bijschriftBoven = false;         // the caption on a line of its own above the control
 };
 
 /// The controls of a window's rows. The controls belong to the window (`ouder`).
@@ -109,7 +111,8 @@ class VeldRijen {
   }
 
   /// Places the rows named, in that order, in `kolom`: a check box, group or label alone, a
-  /// captioned control after its caption (a form row in a QFormLayout, else a row of its own).
+  /// captioned control after its caption (a form row in a QFormLayout, else a row of its own;
+  /// with `bijschriftBoven` the caption and below it the control, each a row of `kolom`).
   void Plaats(QLayout* kolom, std::initializer_list<std::string> namen) const;
 
   /// The fields' values into the controls again.

@@ -110,13 +110,11 @@ void BelastingPlotOptiesVenster2D::Indelen() {
   GroupBox1->setToolTip(Q(TekstOpties(1284)));
   auto* g1 = new QVBoxLayout(GroupBox1);
   rijen_.Plaats(g1, {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox9", "CheckBox5", "CheckBox6", "CheckBox7"});
-  auto* knoppen = new QHBoxLayout;
-  for (QPushButton* k : {kader_.BitBtn1, kader_.BitBtn4, kader_.BitBtn2, kader_.BitBtn3}) knoppen->addWidget(k);
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(GroupBox1);
   rijen_.Plaats(lay, {"GroupBox2", "CheckBox8", "CheckBox20", "CheckBox10"});
   lay->addWidget(kader_.Panel3);
-  lay->addLayout(knoppen);
+  lay->addLayout(kader_.Rij());
 }
 
 // The choices that act at once (none of them repaints). Those the settings keep are stored

@@ -2,7 +2,7 @@
 #include <QAbstractButton>
 #include "core/ui/tabelvenster.h"
 
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +19,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/veldrijen.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/omhullendenbereik.h"
 
@@ -26,6 +27,12 @@ std::function<void()> OmhullendeGevallenVenster::NaOK;
 
 namespace {
 std::string TOg(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+/// A list field that shows `voorstel` and writes what was typed into `tekst`.
+Veld VoorstelVeldOg(std::string voorstel, std::string& tekst) {
+  return {[voorstel] { return QVariant(Q(voorstel)); },
+          [&tekst](const QVariant& v) { tekst = v.toString().toStdString(); }};
+}
 }  // namespace
 
 OmhullendeGevallenVenster* OmhullendeGevallenVenster::Open(Document& document, QWidget* eigenaar, Shell& shell) {
@@ -41,25 +48,32 @@ Model& OmhullendeGevallenVenster::model() const { return document_.model(); }
 Sessie& OmhullendeGevallenVenster::sessie() const { return document_.sessie(); }
 
 OmhullendeGevallenVenster::OmhullendeGevallenVenster(Document& document, QWidget* eigenaar, Shell& shell)
-    : QDialog(eigenaar), document_(document), shell_(shell) {
+    : QDialog(eigenaar), document_(document), shell_(shell), rijen_(this, instellingen().TaalOffset) {
   setObjectName("TOmhulTotSetUp");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
   const Model& m = model();
   plus1_ = m.Aardbeving.Ingeschakeld ? 1 : 0;
   setWindowTitle(Q(TOg(4593)));
-  auto* Label2 = new QLabel(Q(TOg(4594)), this);
-  Label2->setObjectName("Label2");
-  auto* Label1 = new QLabel(Q(TOg(4595)), this);
-  Label1->setObjectName("Label1");
-  Edit2 = new QLineEdit(this);
-  Edit2->setObjectName("Edit2");
-  Label4 = new QLabel(Q(TOg(448)), this);
-  Label4->setObjectName("Label4");
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName("Edit1");
-  auto* Label3 = new QLabel(Q(TOg(1409)), this);
-  Label3->setObjectName("Label3");
+  // The two lists propose every case; OK stores the texts typed, with the lists they give.
+  TEnveloppesGrafisch& omhul = sessie().EnveloppesGrafisch;
+  const bool combinaties = m.AantalCombinaties > 0;
+  rijen_.Maak({{.naam = "Label2", .soort = VeldSoort::Label, .tekst = 4594},
+               {.naam = "Edit2",
+                .soort = VeldSoort::Invoer,
+                .tekst = 4595,
+                .veld = VoorstelVeldOg(VolledigBereik(m.AantalBasisBelastingen + plus1_), omhul.BASISBelastingenTekst),
+                .bijschriftNaam = "Label1"},
+               {.naam = "Edit1",
+                .soort = VeldSoort::Invoer,
+                .tekst = 448,
+                .veld = VoorstelVeldOg(combinaties ? VolledigBereik(m.AantalCombinaties) : std::string(),
+                                       omhul.COMBINATIESBelastingenTekst),
+                .bijschriftNaam = "Label4"},
+               {.naam = "Label3", .soort = VeldSoort::Label, .tekst = 1409}});
+  Edit1 = rijen_.Vak<QLineEdit>("Edit1");
+  Edit2 = rijen_.Vak<QLineEdit>("Edit2");
+  Label4 = static_cast<QLabel*>(rijen_.Bijschrift("Edit1"));
   BitBtn1 = new QPushButton("OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -74,20 +88,17 @@ OmhullendeGevallenVenster::OmhullendeGevallenVenster(Document& document, QWidget
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(480);
   });
 
-  auto* rooster = new QGridLayout;
-  rooster->addWidget(Label1, 0, 0);
-  rooster->addWidget(Edit2, 0, 1);
-  rooster->addWidget(Label4, 1, 0);
-  rooster->addWidget(Edit1, 1, 1);
+  auto* rooster = new QFormLayout;
+  rijen_.Plaats(rooster, {"Edit2", "Edit1"});
   auto* knoppen = new QHBoxLayout;
   knoppen->addStretch(1);
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
   knoppen->addWidget(BitBtn3);
   auto* lay = new QVBoxLayout(this);
-  lay->addWidget(Label2);
+  rijen_.Plaats(lay, {"Label2"});
   lay->addLayout(rooster);
-  lay->addWidget(Label3);
+  rijen_.Plaats(lay, {"Label3"});
   lay->addLayout(knoppen);
   for (QLineEdit* e : {Edit1, Edit2})
     connect(e, &QLineEdit::textEdited, this, [e](const QString& t) {
@@ -98,13 +109,8 @@ OmhullendeGevallenVenster::OmhullendeGevallenVenster(Document& document, QWidget
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 
-  Edit2->setText(Q(VolledigBereik(m.AantalBasisBelastingen + plus1_)));
-  if (m.AantalCombinaties > 0) {
-    Edit1->setText(Q(VolledigBereik(m.AantalCombinaties)));
-  } else {
-    Label4->setEnabled(false);
-    Edit1->setEnabled(false);
-  }
+  Label4->setEnabled(combinaties);
+  Edit1->setEnabled(combinaties);
 }
 
 OmhullendeGevallenVenster::~OmhullendeGevallenVenster() {
@@ -131,8 +137,7 @@ bool OmhullendeGevallenVenster::BitBtn1Click() {
       e.NGELIJKCombinatieOmhulling = combinaties;
       e.AantalCombBelGevalOmHul = static_cast<int>(combinaties.size()) - 1;
     }
-    e.BASISBelastingenTekst = Edit2->text().toStdString();
-    e.COMBINATIESBelastingenTekst = Edit1->text().toStdString();
+    rijen_.Schrijf();  // the two texts
     if (NaOK) NaOK();
     close();
     return true;

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "core/ui/veldrijen.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +41,7 @@ class OmhullendeGevallenVenster : public QDialog {
   Document& document_;
   Shell& shell_;
   int plus1_ = 0;
+  VeldRijen rijen_;  // the two lists with their captions and notes
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
   QLabel* Label4 = nullptr;
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;

@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +22,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/veldrijen.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/belastingbediening.h"
 #include "plot2d/omhullendenbereik.h"
@@ -62,7 +62,7 @@ OmhullendenKeuzeVenster* OmhullendenKeuzeVenster::Open(Document& document, Omhul
 Model& OmhullendenKeuzeVenster::model() const { return document_.model(); }
 
 OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(Document& document, OmhullendenVenster* venster, Shell& shell)
-    : QDialog(venster), document_(document), venster_(venster), shell_(shell) {
+    : QDialog(venster), document_(document), venster_(venster), shell_(shell), rijen_(this, instellingen().TaalOffset) {
   setObjectName("TForm76");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -80,23 +80,26 @@ OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(Document& document, Omhullenden
   Label5->setObjectName("Label5");
   Label7 = new QLabel(Q(StrInt(m.AantalCombinaties, 3)), this);
   Label7->setObjectName("Label7");
-  auto* GroupBox1 = new QGroupBox(Q(TOk(1411)), this);
-  GroupBox1->setObjectName("GroupBox1");
-  GroupBox1->setToolTip(Q(TOk(1412)));
-  RadioButton3 = new QRadioButton(Q(TOk(1413)), GroupBox1);
-  RadioButton3->setObjectName("RadioButton3");
-  RadioButton1 = new QRadioButton(Q(TOk(1414)), GroupBox1);
-  RadioButton1->setObjectName("RadioButton1");
-  auto* g = new QVBoxLayout(GroupBox1);
-  g->addWidget(RadioButton3);
-  g->addWidget(RadioButton1);
-  Label2 = new QLabel(Q(TOk(1408)), this);
-  Label2->setObjectName("Label2");
-  Edit2 = new QLineEdit(this);
-  Edit2->setObjectName("Edit2");
-  auto* Label3 = new QLabel(Q(TOk(1409)), this);
-  Label3->setObjectName("Label3");
-  Label3->setToolTip(Q(TOk(1410)));
+  // The kind of cases and their list, which proposes every case of the kind; OK hands the
+  // list to the envelope window.
+  const std::string basisLijst = VolledigBereik(m.AantalBasisBelastingen + plus1_);
+  rijen_.Maak({{.naam = "GroupBox1",
+                .soort = VeldSoort::Keuzegroep,
+                .tekst = 1411,
+                .hint = 1412,
+                .keuzeTeksten = {1413, 1414},
+                .keuzeNamen = {"RadioButton3", "RadioButton1"}},
+               {.naam = "Edit2",
+                .soort = VeldSoort::Invoer,
+                .tekst = 1408,
+                .veld = {[basisLijst] { return QVariant(Q(basisLijst)); }, {}},
+                .bijschriftNaam = "Label2",
+                .bijschriftBoven = true},
+               {.naam = "Label3", .soort = VeldSoort::Label, .tekst = 1409, .hint = 1410}});
+  RadioButton3 = static_cast<QRadioButton*>(rijen_.Keuze("GroupBox1", 0));
+  RadioButton1 = static_cast<QRadioButton*>(rijen_.Keuze("GroupBox1", 1));
+  Label2 = static_cast<QLabel*>(rijen_.Bijschrift("Edit2"));
+  Edit2 = rijen_.Vak<QLineEdit>("Edit2");
   BitBtn1 = new QPushButton("OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -123,10 +126,7 @@ OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(Document& document, Omhullenden
   knoppen->addWidget(BitBtn3);
   auto* lay = new QVBoxLayout(this);
   lay->addLayout(tellers);
-  lay->addWidget(GroupBox1);
-  lay->addWidget(Label2);
-  lay->addWidget(Edit2);
-  lay->addWidget(Label3);
+  rijen_.Plaats(lay, {"GroupBox1", "Edit2", "Label3"});
   lay->addLayout(knoppen);
 
   connect(RadioButton3, &QRadioButton::clicked, this, &OmhullendenKeuzeVenster::RadioButton3Click);
@@ -142,7 +142,6 @@ OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(Document& document, Omhullenden
   // Base cases first, the full range proposed; combinations only when there are some, a
   // linear run formed them and (2D) its tension-only bars allow them.
   RadioButton3->setChecked(true);
-  Edit2->setText(Q(VolledigBereik(m.AantalBasisBelastingen + plus1_)));
   const bool drieD = m.ProgrammaModus == "Kalvo3D";
   const bool nietLineair = drieD ? m.GeometrischNietLineair3D : NietLineairModel2D(m);
   RadioButton1->setEnabled(m.AantalCombinaties > 0 && !nietLineair && (drieD || OkCombinatiesToegestaan(m, document_.Resultaten().Statisch2D.get(), shell_)));

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "core/ui/veldrijen.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +38,7 @@ class OmhullendenKeuzeVenster : public QDialog {
   OmhullendenVenster* venster_;
   Shell& shell_;
   int plus1_ = 0;
+  VeldRijen rijen_;  // the kind of cases, the list with its caption, the note
   QLabel *Label2 = nullptr, *Label6 = nullptr, *Label7 = nullptr;
   QLineEdit* Edit2 = nullptr;
   QRadioButton *RadioButton3 = nullptr, *RadioButton1 = nullptr;

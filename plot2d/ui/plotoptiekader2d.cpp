@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -39,6 +40,12 @@ PlotOptieKnoppen2D MaakPlotOptieKnoppen2D(QDialog* dialoog, int helpOnderwerp) {
   });
   QObject::connect(k.BitBtn2, &QPushButton::clicked, dialoog, &QDialog::close);
   return k;
+}
+
+QHBoxLayout* PlotOptieKnoppen2D::Rij() const {
+  auto* rij = new QHBoxLayout;
+  for (QPushButton* k : {BitBtn1, BitBtn4, BitBtn2, BitBtn3}) rij->addWidget(k);
+  return rij;
 }
 
 PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp) {

@@ -15,12 +15,16 @@
 class QCheckBox;
 class QDialog;
 class QGroupBox;
+class QHBoxLayout;
 class QPushButton;
 class QRadioButton;
 class QWidget;
 
 struct PlotOptieKnoppen2D {
   QPushButton *BitBtn1, *BitBtn4, *BitBtn2, *BitBtn3;  // Apply, Font, Close, Help
+
+  /// The row of the four buttons, in that order, for the foot of the dialog.
+  QHBoxLayout* Rij() const;
 };
 
 /// The buttons Apply (default), Font, Close (connected to close) and Help (opens

@@ -92,14 +92,12 @@ void PlotOptiesVenster2D::Indelen() {
   auto* Panel1 = new QGroupBox(this);
   Panel1->setObjectName("Panel1");
   rijen_.Plaats(new QVBoxLayout(Panel1), {"CheckBox8", "CheckBox20"});
-  auto* knoppen = new QHBoxLayout;
-  for (QPushButton* k : {knoppen_.BitBtn1, knoppen_.BitBtn4, knoppen_.BitBtn2, knoppen_.BitBtn3}) knoppen->addWidget(k);
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(GroupBox1);
   rijen_.Plaats(lay, {"GroupBox2"});
   lay->addWidget(Panel1);
   rijen_.Plaats(lay, {"CheckBox10"});
-  lay->addLayout(knoppen);
+  lay->addLayout(knoppen_.Rij());
 }
 
 void PlotOptiesVenster2D::VerbindDirecteOpties() {

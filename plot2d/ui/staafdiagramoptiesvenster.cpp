@@ -77,13 +77,11 @@ StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& s
   GroupBox1->setObjectName("GroupBox1");
   auto* g1 = new QVBoxLayout(GroupBox1);
   rijen_.Plaats(g1, {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"});
-  auto* knoppen = new QHBoxLayout;
-  for (QPushButton* k : {kader_.BitBtn1, kader_.BitBtn4, kader_.BitBtn2, kader_.BitBtn3}) knoppen->addWidget(k);
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(GroupBox1);
   rijen_.Plaats(lay, {"CheckBox8", "CheckBox10"});
   lay->addWidget(kader_.Panel3);
-  lay->addLayout(knoppen);
+  lay->addLayout(kader_.Rij());
 
   connect(kader_.BitBtn1, &QPushButton::clicked, this, &StaafDiagramOptiesVenster::ToepassenClick);
   connect(kader_.BitBtn4, &QPushButton::clicked, this, &StaafDiagramOptiesVenster::FontClick);

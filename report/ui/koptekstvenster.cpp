@@ -21,6 +21,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/veldrijen.h"
 #include "core/ui/vensterplaatsing.h"
 
 namespace {
@@ -33,17 +34,22 @@ KoptekstVenster::KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget
     : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       document_(document),
-      shell_(shell) {
+      shell_(shell),
+      rijen_(this, instellingen().TaalOffset) {
   setObjectName("TForm77");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   // 1. Captions.
   setWindowTitle(KopTekst(1401));
   setToolTip(KopTekst(1401));
-  Label1 = new QLabel(KopTekst(1402), this);
-  Label1->setObjectName("Label1");
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName("Edit1");
+  rijen_.Maak({.naam = "Edit1",
+               .soort = VeldSoort::Invoer,
+               .tekst = 1402,
+               .veld = Lid(printToestand(), &PrintToestand::KopUitvoer),
+               .bijschriftNaam = "Label1",
+               .bijschriftBoven = true});
+  Label1 = static_cast<QLabel*>(rijen_.Bijschrift("Edit1"));
+  Edit1 = rijen_.Vak<QLineEdit>("Edit1");
   Edit1->setMinimumWidth(420);
   BitBtn4 = new QPushButton(KopTekst(1403), this);
   BitBtn4->setObjectName("BitBtn4");
@@ -55,11 +61,9 @@ KoptekstVenster::KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget
   BitBtn3 = new QPushButton(KopTekst(363), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  Label1->setBuddy(Edit1);
 
   auto* laag = new QVBoxLayout(this);
-  laag->addWidget(Label1);
-  laag->addWidget(Edit1);
+  rijen_.Plaats(laag, {"Edit1"});
   auto* knoppen = new QHBoxLayout;
   knoppen->addWidget(BitBtn4);
   knoppen->addStretch();
@@ -82,7 +86,7 @@ KoptekstVenster::KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget
   QFont f = AlsQFont(font_);
   f.setPointSize(std::max(6, font_.grootte));
   ToonFontInEdit(f);
-  Edit1->setText(Q(kop));
+  rijen_.Toon();
 
   fontDialoog = [this](const QFont& start, const QColor& kleur) -> std::optional<FontKeuze> {
     bool ok = false;
@@ -151,6 +155,6 @@ void KoptekstVenster::OKClick() {
     BehandelFout(e, shell_, FoutVorm::OpslagEnBox);
     return;
   }
-  printToestand().KopUitvoer = kop;
+  rijen_.Schrijf();  // the shared header text
   close();
 }

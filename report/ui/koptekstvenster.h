@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ui/veldrijen.h"
 #include "report/printinstellingen.h"
 #include "report/ui/rapportprinter.h"
 
@@ -61,4 +62,5 @@ class KoptekstVenster : public QDialog {
   InvoerDocument& document_;
   Shell& shell_;
   KopFont font_;
+  VeldRijen rijen_;  // the header text with its caption
 };

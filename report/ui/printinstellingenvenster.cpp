@@ -20,6 +20,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/veldrijen.h"
 #include "core/ui/vensterplaatsing.h"
 #include "report/ui/koptekstvenster.h"
 #include "report/ui/logovenster.h"
@@ -45,22 +46,27 @@ QIcon KaderGlyph(bool aan) {
 }  // namespace
 
 PrintInstellingenVenster::PrintInstellingenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : QWidget(parent), document_(document), shell_(shell), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : QWidget(parent),
+      document_(document),
+      shell_(shell),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      rijen_(this, instellingen().TaalOffset) {
   setObjectName("TForm81");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
   setWindowTitle(InstelTekst(2246));
   setToolTip(InstelTekst(2246));
 
-  GroupBox2 = new QGroupBox(InstelTekst(2247), this);
-  GroupBox2->setObjectName("GroupBox2");
-  RadioButton1 = new QRadioButton(InstelTekst(1293), GroupBox2);
-  RadioButton1->setObjectName("RadioButton1");
-  RadioButton2 = new QRadioButton(InstelTekst(1294), GroupBox2);
-  RadioButton2->setObjectName("RadioButton2");
-  auto* groep = new QVBoxLayout(GroupBox2);
-  groep->addWidget(RadioButton1);
-  groep->addWidget(RadioButton2);
+  // The orientation of printed graphics, shown again whenever the window is activated.
+  rijen_.Maak({.naam = "GroupBox2",
+               .soort = VeldSoort::Keuzegroep,
+               .tekst = 2247,
+               .veld = EersteKeuze(Lid(instellingen(), &Instellingen::PrinterStaand)),
+               .keuzeTeksten = {1293, 1294},
+               .keuzeNamen = {"RadioButton1", "RadioButton2"}});
+  GroupBox2 = rijen_.Vak<QGroupBox>("GroupBox2");
+  RadioButton1 = static_cast<QRadioButton*>(rijen_.Keuze("GroupBox2", 0));
+  RadioButton2 = static_cast<QRadioButton*>(rijen_.Keuze("GroupBox2", 1));
 
   Label3 = new QLabel(InstelTekst(2248), this);
   Label3->setObjectName("Label3");
@@ -160,8 +166,7 @@ void PrintInstellingenVenster::FormActivate() {
   ToonKaderlijnen();
   // 2., 3. The graphics orientation.
   LeesGrafischeRichting(instellingen(), shell_);
-  RadioButton1->setChecked(instellingen().PrinterStaand);
-  RadioButton2->setChecked(!instellingen().PrinterStaand);
+  rijen_.Toon();
 }
 
 void PrintInstellingenVenster::changeEvent(QEvent* e) {
@@ -170,7 +175,7 @@ void PrintInstellingenVenster::changeEvent(QEvent* e) {
 }
 
 void PrintInstellingenVenster::OKClick() {
-  instellingen().PrinterStaand = RadioButton1->isChecked();
+  rijen_.Schrijf();
   try {
     SchrijfGrafischeRichting(instellingen());
   } catch (const std::exception& e) {

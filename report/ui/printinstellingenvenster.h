@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "core/ui/veldrijen.h"
 #include "report/ui/rapportprinter.h"
 
 class InvoerDocument;
@@ -53,4 +54,5 @@ class PrintInstellingenVenster : public QWidget {
   InvoerDocument& document_;
   Shell& shell_;
   std::unique_ptr<QPrinter> printer_;
+  VeldRijen rijen_;  // the orientation of printed graphics
 };

@@ -12,6 +12,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/veldrijen.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ QString TZoek(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOff
 
 }  // namespace
 
-ZoekVenster::ZoekVenster(bool vervangen, QWidget* parent) : QDialog(parent) {
+ZoekVenster::ZoekVenster(bool vervangen, QWidget* parent)
+    : QDialog(parent), rijen_(this, instellingen().TaalOffset) {
   setObjectName(vervangen ? "ReplaceDialog1" : "FindDialog1");
   // The titles of the edit menu's items, without their dots.
   QString titel = TZoek(vervangen ? 584 : 582);
@@ -27,19 +29,17 @@ ZoekVenster::ZoekVenster(bool vervangen, QWidget* parent) : QDialog(parent) {
   setWindowTitle(titel);
   setModal(false);
 
+  // The texts and the options, which the editor reads at every search.
+  rijen_.Maak({.naam = "FindText", .soort = VeldSoort::Invoer, .tekst = 9192});
+  if (vervangen) rijen_.Maak({.naam = "ReplaceText", .soort = VeldSoort::Invoer, .tekst = 9193});
+  rijen_.Maak({{.naam = "MatchCase", .soort = VeldSoort::Vinkje, .tekst = 9194},
+               {.naam = "WholeWord", .soort = VeldSoort::Vinkje, .tekst = 9195}});
+  zoekVeld = rijen_.Vak<QLineEdit>("FindText");
+  vervangVeld = rijen_.Vak<QLineEdit>("ReplaceText");
+  hoofdletters = rijen_.Vak<QCheckBox>("MatchCase");
+  heleWoorden = rijen_.Vak<QCheckBox>("WholeWord");
   auto* velden = new QFormLayout;
-  zoekVeld = new QLineEdit(this);
-  zoekVeld->setObjectName("FindText");
-  velden->addRow(TZoek(9192), zoekVeld);
-  if (vervangen) {
-    vervangVeld = new QLineEdit(this);
-    vervangVeld->setObjectName("ReplaceText");
-    velden->addRow(TZoek(9193), vervangVeld);
-  }
-  hoofdletters = new QCheckBox(TZoek(9194), this);
-  hoofdletters->setObjectName("MatchCase");
-  heleWoorden = new QCheckBox(TZoek(9195), this);
-  heleWoorden->setObjectName("WholeWord");
+  rijen_.Plaats(velden, {"FindText", "ReplaceText"});
 
   auto* richting = new QGroupBox(TZoek(9196), this);
   omhoog = new QRadioButton(QString(QChar(0x2191)), richting);  // up
@@ -53,8 +53,7 @@ ZoekVenster::ZoekVenster(bool vervangen, QWidget* parent) : QDialog(parent) {
 
   auto* links = new QVBoxLayout;
   links->addLayout(velden);
-  links->addWidget(heleWoorden);
-  links->addWidget(hoofdletters);
+  rijen_.Plaats(links, {"WholeWord", "MatchCase"});
   links->addWidget(richting);
 
   auto* knoppen = new QVBoxLayout;

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QTextDocument>
 
+#include "core/ui/veldrijen.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -41,4 +43,7 @@ class ZoekVenster : public QDialog {
   void Zoek();
   void Vervang();
   void VervangAlles();
+
+ private:
+  VeldRijen rijen_;  // the find and replace texts and the two options
 };
