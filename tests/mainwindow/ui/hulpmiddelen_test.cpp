@@ -56,8 +56,6 @@ class Hulpmiddelen_ : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
-    model() = Model{};
-    sessie() = Sessie{};
     oudeKopie = SchermGebiedKopie();
     QGuiApplication::clipboard()->clear();
   }
