@@ -58,8 +58,6 @@ class OptieVensters : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
-    model() = Model{};
-    model().ProgrammaModus = "Kalvo2D";
     Instellingen in;
     in.DefaultDirectory = map.pad().string() + "/";
     SchrijfDefaultDirectory(in);
@@ -138,8 +136,7 @@ TEST_F(OptieVensters, OnbekendTaalnummerKiestEngels) {
 }
 
 TEST_F(OptieVensters, SchaalPercentageGrenzen) {
-  Hoofd();
-  sessie().OntwerpSchermHoogteForms = 1080;
+  Hoofd().document().sessie().OntwerpSchermHoogteForms = 1080;
   struct Geval {
     const char* ingevoerd;
     const char* getoond;          // the edit afterwards
