@@ -325,7 +325,6 @@ class HoofdVensterVersieTest : public VersieControleTest {};
 TEST_F(HoofdVensterVersieTest, AutomatischeControleAanEnUit) {
   SchrijfMakerAdressen({server.Basis(), "info@example.org"});
   server.paden["/kv/Versie.txt"] = {200, "10.60\n"};
-  model().ProgrammaModus = "Kalvo2D";
   HoofdVenster f({}, &shell);
   auto* c = f.findChild<VersieControleur*>("VersieControleur");
   ASSERT_TRUE(c);
