@@ -18,6 +18,7 @@
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/menuopdrachten.h"
 #include "support/testhulp.h"
 
@@ -65,6 +66,7 @@ class DxfOpdracht : public ::testing::Test {
     in.DefaultDirectory = map.pad().string() + "/";
     SchrijfDefaultDirectory(in);
     w = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*w);
     auto k = std::make_unique<DxfKiezer>(paden);
     kiezer = k.get();
     w->ZetBestandKiezer(std::move(k));

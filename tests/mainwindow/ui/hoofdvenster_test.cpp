@@ -28,6 +28,7 @@
 #include "core/ui/openvensters.h"
 #include "examples/ui/voorbeeldkeuzevenster.h"
 #include "examples/ui/voorbeelden3dvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "core/localizer.h"
@@ -136,6 +137,7 @@ class MainFormTest : public ::testing::Test {
   std::unique_ptr<HoofdVenster> Maak(const QStringList& argumenten = {}) {
     auto w = std::make_unique<HoofdVenster>(argumenten, &shell);
     w->ZetBestandKiezer(std::make_unique<ScriptKiezer>(paden));
+    if (argumenten.isEmpty()) kvtest::StartIn2D(*w);
     return w;
   }
   /// The main window on the screen with the two-node frame read from "portaal.kvi".

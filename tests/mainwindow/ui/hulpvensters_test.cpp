@@ -53,6 +53,7 @@
 #include "mainwindow/hulp.h"
 #include "mainwindow/mogelijkheden.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/hulpopener.h"
 #include "mainwindow/ui/hulppaginavenster.h"
 #include "mainwindow/ui/mogelijkhedenvenster.h"
@@ -363,6 +364,7 @@ class HulpInHetHoofdvenster : public HulpVensters {
   void SetUp() override {
     HulpVensters::SetUp();
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*f);
     f->show();
     instellingen().GeluidBoodschap = false;
   }

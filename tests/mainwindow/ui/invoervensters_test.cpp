@@ -29,6 +29,7 @@
 #include "input2d/ui/koptekstvenster.h"
 #include "input2d/ui/gekoppeldeknopenvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
@@ -51,6 +52,7 @@ class InvoerMenu : public ::testing::Test {
     in.DefaultDirectory = map.pad().string() + "/";
     SchrijfDefaultDirectory(in);
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*f);
     instellingen().GeluidBoodschap = false;
   }
   void TearDown() override {

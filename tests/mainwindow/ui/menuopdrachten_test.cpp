@@ -38,6 +38,7 @@
 #include "earthquake/ui/spectrumtabellenvenster.h"
 #include "loads3d/ui/staafbelastingkiezer3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/invoerstatusvenster.h"
 #include "mainwindow/ui/menuopdrachten.h"
 #include "mainwindow/ui/resultaatweigering.h"
@@ -111,6 +112,7 @@ class MenuOpdrachten : public ::testing::Test {
     in.DefaultDirectory = map.pad().string() + "/";
     SchrijfDefaultDirectory(in);
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*f);
     f->show();
     instellingen().GeluidBoodschap = false;
   }

@@ -33,6 +33,7 @@
 #include "mainwindow/optiekeuzes.h"
 #include "mainwindow/ui/externeprogrammasvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/modelvoorbeeldvenster.h"
 #include "mainwindow/ui/taalkeuzevenster.h"
 #include "mainwindow/ui/uiterlijkvenster.h"
@@ -70,6 +71,7 @@ class OptieVensters : public ::testing::Test {
   }
   HoofdVenster& Hoofd() {
     hoofd = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*hoofd);
     return *hoofd;
   }
   template <class V>

@@ -23,6 +23,7 @@
 #include "input2d/ui/knopenvenster2d.h"
 #include "loads2d/ui/rijdendelastvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/raamwerkenvenster3d.h"
@@ -39,6 +40,7 @@ class PlotVensters : public ::testing::Test {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*f);
     f->show();
     instellingen().GeluidBoodschap = false;
   }
