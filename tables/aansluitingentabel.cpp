@@ -149,8 +149,10 @@ void AlleCodesVast(Model& m) {
 }  // namespace
 
 const AansluitingKolommen& AansluitingKolommenVan(Dimensie d) {
-  static const AansluitingKolommen tweeD{{2}, 2, 130, {2583, 2584}, 2292, 7, 2588, 2589, 2592, 2593, false};
-  static const AansluitingKolommen drieD{{1}, 1, 100, {3599, 3599}, 3079, 6, 3587, 3588, 3589, 3600, true};
+  static const AansluitingKolommen tweeD{{2},    "Form19", "TForm19", 330, "BitBtn3", "BitBtn4", 2, 130, {2583, 2584},
+                                         2292, 7, 2588, 2589, 2592, 2593, false};
+  static const AansluitingKolommen drieD{{1},    "Form98", "TForm98", 3130, "BitBtn4", "BitBtn3", 1, 100, {3599, 3599},
+                                         3079, 6, 3587, 3588, 3589, 3600, true};
   return d == Dimensie::TweeD ? tweeD : drieD;
 }
 

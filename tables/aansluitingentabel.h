@@ -36,6 +36,11 @@ class Model;
 
 /// The columns and the rules of the connection table of one dimension.
 struct AansluitingKolommen : StaafEindKolommen {
+  const char* vormNaam;          // the settings section of the window
+  const char* objectNaam;        // the window's form name
+  int hulpOnderwerp;
+  const char* hulpKnop;          // the objectName of the Help button
+  const char* generatieKnop;     // the objectName of the generation button
   int vasteRijen;                // the heading rows: 2 (heading and unit) or 1
   int waardeBreedte;             // the width of a value column
   std::array<int, 2> waardeKop;  // the texts of the value headings at one end

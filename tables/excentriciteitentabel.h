@@ -26,6 +26,12 @@ class Model;
 /// The columns and the rules of the eccentricity table of one dimension: the offsets are
 /// the values at the bar ends.
 struct ExcentriciteitKolommen : StaafEindKolommen {
+  const char* vormNaam;       // the settings section of the window
+  const char* objectNaam;     // the window's form name
+  int hulpOnderwerp;
+  const char* hulpKnop;       // the objectName of the Help button
+  const char* generatieKnop;  // the objectName of the generation button
+  const char* globaalLabel;   // the objectName of the note on global axes
   int extraRijen;     // rows of Excentriciteiten kept beyond the bars (2D: one)
   int knoopBreedte;   // the width of a node column
   int offsetBreedte;  // the width of an offset column

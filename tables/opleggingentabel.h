@@ -30,6 +30,9 @@ class Model;
 /// The columns and the rules of the support table of one dimension. The direction
 /// columns are grid columns 1 to `aantal`; node n is grid row n + 1.
 struct OpleggingKolommen {
+  const char* vormNaam;               // the settings section of the window
+  const char* objectNaam;             // the window's form name
+  int hulpOnderwerp;
   int aantal;                         // 3 (X, Y, rotation) or 6
   int eersteRotatie;                  // the first column of a rotation (degrees)
   int breedte;                        // a direction column's width

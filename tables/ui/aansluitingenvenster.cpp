@@ -22,16 +22,16 @@
 #include "tables/ui/staafgenerator.h"
 
 AansluitingenVenster::AansluitingenVenster(Document& document, Dimensie d, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, d == Dimensie::TweeD ? "Form19" : "Form98", ModelDeel::Aansluitingen,
-                   d == Dimensie::TweeD ? 330 : 3130, parent),
+    : TabelVenster(document, shell, AansluitingKolommenVan(d).vormNaam, ModelDeel::Aansluitingen,
+                   AansluitingKolommenVan(d).hulpOnderwerp, parent),
       dimensie_(d) {
   const AansluitingKolommen& k = AansluitingKolommenVan(d);
   const bool tweeD = d == Dimensie::TweeD;
   MeldOpen(this);
-  setObjectName(tweeD ? "TForm19" : "TForm98");  // bar-end connections
+  setObjectName(k.objectNaam);  // bar-end connections
   setWindowTitle(Q(Tekst(k.titel)));
   setToolTip(Q(Tekst(k.hint)));
-  if (!tweeD) BitBtn3->setObjectName("BitBtn4");  // Help
+  BitBtn3->setObjectName(k.hulpKnop);
 
   StringGrid1->SetFixedRows(k.vasteRijen);
   StringGrid1->SetFixedCols(1);
@@ -74,7 +74,7 @@ AansluitingenVenster::AansluitingenVenster(Document& document, Dimensie d, Shell
   Paneel()->addWidget(Button1);
   connect(Button1, &QPushButton::clicked, this, &AansluitingenVenster::AllesVastClick);
   Generatie = new QPushButton(Q(Tekst(429)), this);
-  Generatie->setObjectName(tweeD ? "BitBtn4" : "BitBtn3");
+  Generatie->setObjectName(k.generatieKnop);
   Paneel()->addWidget(Generatie);
   connect(Generatie, &QPushButton::clicked, this, &AansluitingenVenster::GenereerClick);
   MaakUndoRedo();

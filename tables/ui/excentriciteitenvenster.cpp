@@ -20,16 +20,16 @@
 #include "tables/ui/staafgenerator.h"
 
 ExcentriciteitenVenster::ExcentriciteitenVenster(Document& document, Dimensie d, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, d == Dimensie::TweeD ? "Form21" : "KV2_3D_Exct", ModelDeel::Excentriciteiten,
-                   d == Dimensie::TweeD ? 335 : 337, parent),
+    : TabelVenster(document, shell, ExcentriciteitKolommenVan(d).vormNaam, ModelDeel::Excentriciteiten,
+                   ExcentriciteitKolommenVan(d).hulpOnderwerp, parent),
       dimensie_(d) {
   const ExcentriciteitKolommen& k = ExcentriciteitKolommenVan(d);
   const bool tweeD = d == Dimensie::TweeD;
   MeldOpen(this);
-  setObjectName(tweeD ? "TForm21" : "TKV2_3D_Exct");  // eccentric connections
+  setObjectName(k.objectNaam);  // eccentric connections
   setWindowTitle(Q(Tekst(930)));
   setToolTip(Q(Tekst(931)));
-  if (!tweeD) BitBtn3->setObjectName("BitBtn4");  // Help
+  BitBtn3->setObjectName(k.hulpKnop);
 
   StringGrid1->SetFixedRows(2);
   StringGrid1->SetFixedCols(1);
@@ -47,7 +47,7 @@ ExcentriciteitenVenster::ExcentriciteitenVenster(Document& document, Dimensie d,
   StringGrid1->setToolTip(Q(Tekst(936) + Tekst(4944)));
 
   LabelGlobaal = new QLabel(Q(Tekst(932)), this);
-  LabelGlobaal->setObjectName(tweeD ? "Label7" : "Label1");
+  LabelGlobaal->setObjectName(k.globaalLabel);
   LabelGlobaal->setWordWrap(true);
   Label9 = new QLabel(Q(Tekst(436)), this);
   Label9->setObjectName("Label9");
@@ -58,7 +58,7 @@ ExcentriciteitenVenster::ExcentriciteitenVenster(Document& document, Dimensie d,
   Paneel()->addWidget(Button1);
   connect(Button1, &QPushButton::clicked, this, &ExcentriciteitenVenster::AllesNulClick);
   Generatie = new QPushButton(Q(Tekst(429)), this);
-  Generatie->setObjectName(tweeD ? "BitBtn4" : "BitBtn3");
+  Generatie->setObjectName(k.generatieKnop);
   Paneel()->addWidget(Generatie);
   connect(Generatie, &QPushButton::clicked, this, &ExcentriciteitenVenster::GenereerClick);
   MaakUndoRedo();

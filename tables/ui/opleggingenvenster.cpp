@@ -24,14 +24,14 @@ bool Is2DOpleggingen(Dimensie d) { return d == Dimensie::TweeD; }
 }  // namespace
 
 OpleggingenVenster::OpleggingenVenster(Document& document, Dimensie d, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, Is2DOpleggingen(d) ? "Form18" : "Form99", ModelDeel::Opleggingen,
-                   Is2DOpleggingen(d) ? 325 : 3150, parent),
+    : TabelVenster(document, shell, OpleggingKolommenVan(d).vormNaam, ModelDeel::Opleggingen,
+                   OpleggingKolommenVan(d).hulpOnderwerp, parent),
       dimensie_(d),
       aantal_(OpleggingKolommenVan(d).aantal) {
   const OpleggingKolommen& kolommen = OpleggingKolommenVan(d);
   const bool tweeD = Is2DOpleggingen(d);
   MeldOpen(this);
-  setObjectName(tweeD ? "TForm18" : "TForm99");  // supports and prescribed displacements
+  setObjectName(kolommen.objectNaam);  // supports and prescribed displacements
   setWindowTitle(Q(Tekst(1861)));
   setToolTip(Q(Tekst(1861)));
 

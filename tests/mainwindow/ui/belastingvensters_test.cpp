@@ -43,7 +43,7 @@ class BelastingMenu : public ::testing::Test {
     b.m.BasisBelastingTeksten = {"", "G1", "G2"};
     b.m.Eenheden = {1, 1};
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
-    model() = b.m;  // after the main window, which starts with an empty problem
+    f->document().model() = b.m;  // after the main window, which starts with an empty problem
     instellingen().GeluidBoodschap = false;
   }
   void TearDown() override {

@@ -18,6 +18,7 @@
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/menuopdrachten.h"
 #include "support/testhulp.h"
 
@@ -61,12 +62,11 @@ class DxfOpdracht : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
-    model().ProgrammaModus = "Kalvo2D";
-    model().Eenheden = {1, 1};
     Instellingen in;
     in.DefaultDirectory = map.pad().string() + "/";
     SchrijfDefaultDirectory(in);
     w = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*w);
     auto k = std::make_unique<DxfKiezer>(paden);
     kiezer = k.get();
     w->ZetBestandKiezer(std::move(k));
@@ -95,24 +95,24 @@ TEST_F(DxfOpdracht, ImportZetHetModelEnDeMenusEnVraagtBijDeTweede) {
   EXPECT_EQ(kiezer->titels, std::vector<std::string>{T(340)});
   EXPECT_EQ(kiezer->filters, std::vector<std::string>{T(339) + " {*.dxf}|*.dxf"});
   EXPECT_TRUE(shell.Teksten().empty());
-  ASSERT_EQ(model().AantalKnopen, 2);
-  EXPECT_EQ(model().AantalStaven, 1);
-  EXPECT_TRUE(sessie().DXFileIngelezen);
-  EXPECT_TRUE(sessie().GoedeCoordinaten);
+  ASSERT_EQ(w->document().model().AantalKnopen, 2);
+  EXPECT_EQ(w->document().model().AantalStaven, 1);
+  EXPECT_TRUE(w->document().sessie().DXFileIngelezen);
+  EXPECT_TRUE(w->document().sessie().GoedeCoordinaten);
   EXPECT_TRUE(w->MenuStaat()["Coordinaten"].vink);
   EXPECT_TRUE(w->MenuStaat()["BerekeningStarten"].aan);
   EXPECT_EQ(schaalGevraagd, 0);
 
   // The second import asks 4596 (after the open command's question 272); No keeps the
   // model's other data.
-  model().Opleggingen[1] = {0, 0, 0};
+  w->document().model().Opleggingen[1] = {0, 0, 0};
   paden = {map.bestand("b.DXF")};
   shell.Antwoord(BoxAntwoord::Ja);
   shell.Antwoord(BoxAntwoord::Nee);
   w->Actie("ImporterenDXF1")->trigger();
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(272), T(4596)}));
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 8);
-  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 8);
+  EXPECT_EQ(w->document().model().Opleggingen[1], (std::vector<double>{0, 0, 0}));
 }
 
 // A drawing read after a calculation replaced the model the results belong to: opening the
@@ -122,7 +122,7 @@ TEST_F(DxfOpdracht, NaEenImportGeenMeldingOverResultatenInHetInvoermenu) {
   BerekendSindsInvoermenu() = true;
   paden = {map.bestand("a.dxf")};
   w->Actie("ImporterenDXF1")->trigger();
-  ASSERT_EQ(model().AantalStaven, 1);
+  ASSERT_EQ(w->document().model().AantalStaven, 1);
   emit w->Actie("InvoerControle")->menu()->aboutToShow();
   EXPECT_TRUE(shell.Notities().empty());
   EXPECT_TRUE(shell.Teksten().empty());
@@ -135,15 +135,15 @@ TEST_F(DxfOpdracht, VerkeerdeExtensieEnLegeTekeningLatenHetModel) {
   w->Actie("ImporterenDXF1")->trigger();
   w->Actie("ImporterenDXF1")->trigger();
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(341), T(1441)}));
-  EXPECT_EQ(model().AantalKnopen, 0);
-  EXPECT_FALSE(sessie().DXFileIngelezen);
+  EXPECT_EQ(w->document().model().AantalKnopen, 0);
+  EXPECT_FALSE(w->document().sessie().DXFileIngelezen);
 }
 
 TEST_F(DxfOpdracht, TekeningZonderEenheidBiedtDeSchaalfactor) {
   kvtest::SchrijfBestand(map.bestand("z.dxf"), Lijnen(nullptr, 5));
   paden = {map.bestand("z.dxf")};
   w->Actie("ImporterenDXF1")->trigger();
-  EXPECT_EQ(model().AantalStaven, 1);
+  EXPECT_EQ(w->document().model().AantalStaven, 1);
   EXPECT_EQ(schaalGevraagd, 1);
 }
 

@@ -28,6 +28,7 @@
 #include "core/ui/openvensters.h"
 #include "examples/ui/voorbeeldkeuzevenster.h"
 #include "examples/ui/voorbeelden3dvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "core/localizer.h"
@@ -123,8 +124,6 @@ class MainFormTest : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
-    model().ProgrammaModus = "Kalvo2D";
-    model().Eenheden = {1, 1};
     // Every file the program writes by itself (safety copy, echo) goes to the test folder.
     Instellingen in;
     in.DefaultDirectory = map.pad().string() + "/";
@@ -138,6 +137,7 @@ class MainFormTest : public ::testing::Test {
   std::unique_ptr<HoofdVenster> Maak(const QStringList& argumenten = {}) {
     auto w = std::make_unique<HoofdVenster>(argumenten, &shell);
     w->ZetBestandKiezer(std::make_unique<ScriptKiezer>(paden));
+    if (argumenten.isEmpty()) kvtest::StartIn2D(*w);
     return w;
   }
   /// The main window on the screen with the two-node frame read from "portaal.kvi".
@@ -160,8 +160,8 @@ TEST_F(MainFormTest, OpstartenZonderModel) {
   auto w = Maak();
   EXPECT_EQ(w->windowTitle().toStdString(),
             "Kalvoran2D (2 dimensional frame program) Version: 10.60  ");
-  EXPECT_EQ(model().AantalBasisBelastingen, 1);
-  EXPECT_FALSE(sessie().VanafCommandLine);
+  EXPECT_EQ(w->document().model().AantalBasisBelastingen, 1);
+  EXPECT_FALSE(w->document().sessie().VanafCommandLine);
   EXPECT_EQ(w->Panel2->text().toStdString(), "Statical");
   EXPECT_EQ(w->Panel4->text().toStdString(), "2-dimensional");
   EXPECT_EQ(w->Panel5->text().toStdString(), "[kN] , [m]");
@@ -210,10 +210,10 @@ TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
     w->ZetUitvoerPresentator([&](const std::string& pad) { getoond.push_back(pad); });
 
     const std::string& kvi = g.model;
-    EXPECT_TRUE(sessie().VanafCommandLine);
-    EXPECT_EQ(model().AantalKnopen, 2);
-    EXPECT_EQ(model().AantalStaven, 1);
-    EXPECT_EQ(sessie().Databestand, kvi);
+    EXPECT_TRUE(w->document().sessie().VanafCommandLine);
+    EXPECT_EQ(w->document().model().AantalKnopen, 2);
+    EXPECT_EQ(w->document().model().AantalStaven, 1);
+    EXPECT_EQ(w->document().sessie().Databestand, kvi);
     EXPECT_EQ(w->FilenameBestandExclExtensie, kvi.substr(0, kvi.size() - 4));
     EXPECT_EQ(w->windowTitle().toStdString(), g.caption + kvi);
     EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0] == kvi, g.inLijst);
@@ -236,9 +236,9 @@ TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
 
 TEST_F(MainFormTest, OnleesbaarBestandOpDeOpdrachtregelLeestNiets) {
   auto w = Maak({QString::fromStdString(map.bestand("ontbreekt.kvi"))});
-  EXPECT_TRUE(sessie().VanafCommandLine);
-  EXPECT_EQ(model().AantalKnopen, 0);
-  EXPECT_EQ(sessie().Databestand, "");
+  EXPECT_TRUE(w->document().sessie().VanafCommandLine);
+  EXPECT_EQ(w->document().model().AantalKnopen, 0);
+  EXPECT_EQ(w->document().sessie().Databestand, "");
   EXPECT_EQ(shell.Berichten().size(), 0u);
 }
 
@@ -249,31 +249,31 @@ TEST_F(MainFormTest, OpenenWijzigenBewarenOpnieuwOpenen) {
 
   paden = {pad};
   w->InlezenGegClick();
-  ASSERT_EQ(model().AantalKnopen, 2);
-  EXPECT_EQ(sessie().Databestand, pad);
+  ASSERT_EQ(w->document().model().AantalKnopen, 2);
+  EXPECT_EQ(w->document().sessie().Databestand, pad);
   // Read from a file that may be written: the model counts as saved under its own name.
-  EXPECT_TRUE(sessie().Weggeschreven);
+  EXPECT_TRUE(w->document().sessie().Weggeschreven);
   EXPECT_TRUE(w->Actie("SchrijvenGeg")->isEnabled());
   EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], pad);
 
   // Change the model; saving writes over its own file without a dialog or a question.
-  model().KnoopCoordinaten[1][0] = 6.5;
+  w->document().model().KnoopCoordinaten[1][0] = 6.5;
   shell.Wis();
   w->SchrijvenGegClick();
   EXPECT_TRUE(shell.Berichten().empty());
-  EXPECT_TRUE(sessie().Weggeschreven);
+  EXPECT_TRUE(w->document().sessie().Weggeschreven);
   EXPECT_NE(kvtest::LeesBestand(pad).find("6.50000000000000E+0000"), std::string::npos);
 
   w->NieuwProbleem(false);
-  EXPECT_EQ(model().AantalKnopen, 0);
-  EXPECT_EQ(sessie().Databestand, "");
+  EXPECT_EQ(w->document().model().AantalKnopen, 0);
+  EXPECT_EQ(w->document().sessie().Databestand, "");
   EXPECT_EQ(w->FilenameBestandExclExtensie, "Untitled");
   EXPECT_FALSE(w->MenuStaat()["Coordinaten"].vink);
 
   paden = {pad};
   w->InlezenGegClick();
-  ASSERT_EQ(model().AantalKnopen, 2);
-  EXPECT_DOUBLE_EQ(model().KnoopCoordinaten[1][0], 6.5);
+  ASSERT_EQ(w->document().model().AantalKnopen, 2);
+  EXPECT_DOUBLE_EQ(w->document().model().KnoopCoordinaten[1][0], 6.5);
   // Nothing was entered before either read: no question at all.
   EXPECT_EQ(shell.OnverwachteVragen(), 0);
 
@@ -291,7 +291,7 @@ TEST_F(MainFormTest, OpenenWeigertEenVerkeerdeExtensie) {
   paden = {pad};
   w->InlezenGegClick();
   EXPECT_TRUE(Bevat(shell, T(271)));
-  EXPECT_EQ(sessie().Databestand, "");
+  EXPECT_EQ(w->document().sessie().Databestand, "");
   EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], "");
 }
 
@@ -304,16 +304,16 @@ TEST_F(MainFormTest, BewarenAlsNeeHoudtDeOudeNaamEnHetBestand) {
   paden = {a};
   shell.Antwoord(BoxAntwoord::Ja);
   w->SchrijvenGegAlsClick();
-  ASSERT_TRUE(sessie().Weggeschreven);
+  ASSERT_TRUE(w->document().sessie().Weggeschreven);
 
   // Save as b, answered No: nothing written, and the model keeps the name a, so that the
   // next save cannot write over b after all.
-  model().KnoopCoordinaten[1][0] = 7.0;
+  w->document().model().KnoopCoordinaten[1][0] = 7.0;
   paden = {b};
   shell.Antwoord(BoxAntwoord::Nee);
   w->SchrijvenGegAlsClick();
   EXPECT_EQ(kvtest::LeesBestand(b), inhoudB);
-  EXPECT_EQ(sessie().Databestand, a);
+  EXPECT_EQ(w->document().sessie().Databestand, a);
   w->SchrijvenGegClick();
   EXPECT_EQ(kvtest::LeesBestand(b), inhoudB);
   EXPECT_NE(kvtest::LeesBestand(a).find("7.00000000000000E+0000"), std::string::npos);
@@ -328,8 +328,8 @@ TEST_F(MainFormTest, MislukteBewaringBlijftNietBewaard) {
   EXPECT_TRUE(Bevat(shell, "The folder " + map.bestand("ontbrekende map") +
                                " does not exist; the data is not saved, give the data file "
                                "another name or folder."));
-  EXPECT_FALSE(sessie().Weggeschreven);
-  EXPECT_EQ(sessie().Databestand, a);
+  EXPECT_FALSE(w->document().sessie().Weggeschreven);
+  EXPECT_EQ(w->document().sessie().Databestand, a);
   EXPECT_FALSE(fs::exists(map.bestand("ontbrekende map/b.kvi")));
   EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], a);
 }
@@ -360,8 +360,8 @@ TEST_F(MainFormTest, VolgordeVanDeRecenteBestanden) {
   // Opening from the list puts the file first, as saving it (over its own file, without a
   // dialog) does.
   w->MRUGOpenChild(2);
-  EXPECT_EQ(sessie().Databestand, a);
-  EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
+  EXPECT_EQ(w->document().sessie().Databestand, a);
+  EXPECT_EQ(w->document().model().ProgrammaModus, "Kalvo2D");
   EXPECT_TRUE(Bevat(shell, T(305) + a));
   EXPECT_EQ(eerste(), (L{a, c, b, ""}));
   EXPECT_EQ(w->Actie("MRUG1")->text().toStdString(), "&a " + a);
@@ -422,7 +422,7 @@ TEST_F(MainFormTest, MenusVolgenDeBerekeningsSoortEnDeModus) {
     paden = {g.bestand};
     shell.Antwoord(BoxAntwoord::Ja);
     w->InlezenGegClick();
-    ASSERT_EQ(sessie().Databestand, g.bestand);
+    ASSERT_EQ(w->document().sessie().Databestand, g.bestand);
     EXPECT_EQ(w->Panel2->text().toStdString(), g.panel2);
     EXPECT_EQ(w->Panel4->text().toStdString(), g.panel4);
     const bool drieD = std::string(g.modus) == "Kalvo3D";
@@ -472,7 +472,7 @@ TEST_F(MainFormTest, TaalwisselingZetDeBijschriftenMeteen) {
 TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
   auto w = Maak();
   const std::string kopie = map.bestand("SafetyStore.kvi");
-  Model& m = model();
+  Model& m = w->document().model();
   m.AantalKnopen = 2;
   m.KnoopCoordinaten = {{0, 0}, {4, 0}};
 
@@ -499,7 +499,7 @@ TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
   EXPECT_EQ(w->Gauge1->value(), 20);
   w->NieuwProbleem(false);
   EXPECT_EQ(w->Gauge1->value(), 0);
-  EXPECT_EQ(sessie().VeiligheidsOpslagTeller, 0u);
+  EXPECT_EQ(w->document().sessie().VeiligheidsOpslagTeller, 0u);
 }
 
 // The clock reads its time at every tick: another time, another text.
@@ -546,9 +546,9 @@ TEST_F(MainFormTest, VeiligheidsKopieNaEenFoutWordtBijDeStartGelezen) {
   auto w = Maak({QString::fromStdString(ander)});
   EXPECT_TRUE(w->SafetyCopyHerladen);
   EXPECT_FALSE(w->AboutBoxCreate);
-  EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
-  EXPECT_EQ(model().AantalStaven, 1);
-  EXPECT_EQ(sessie().Databestand, kopie);
+  EXPECT_EQ(w->document().model().ProgrammaModus, "Kalvo2D");
+  EXPECT_EQ(w->document().model().AantalStaven, 1);
+  EXPECT_EQ(w->document().sessie().Databestand, kopie);
   EXPECT_TRUE(Bevat(shell, T(5171) + " (" + kopie + ")"));
   EXPECT_EQ(w->Panel4->text().toStdString(), "2-dimensional");
   EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
@@ -564,13 +564,13 @@ TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
   for (const Geval& g : {Geval{"statisch", true, "Statical"}, Geval{"eigenfrequenties", false, "Eigen-frequencies"}}) {
     SCOPED_TRACE(g.naam);
     shell.Wis();
-    model().StatischeBerekening = g.statisch;
+    w->document().model().StatischeBerekening = g.statisch;
     w->KeuzeTypeVoorbeeld();
-    EXPECT_GT(model().AantalStaven, 1);
-    EXPECT_EQ(model().StatischeBerekening, g.statisch);
-    EXPECT_TRUE(sessie().Voorbeeld);
-    EXPECT_FALSE(sessie().Weggeschreven);
-    EXPECT_EQ(sessie().Databestand, "Example.KVI");
+    EXPECT_GT(w->document().model().AantalStaven, 1);
+    EXPECT_EQ(w->document().model().StatischeBerekening, g.statisch);
+    EXPECT_TRUE(w->document().sessie().Voorbeeld);
+    EXPECT_FALSE(w->document().sessie().Weggeschreven);
+    EXPECT_EQ(w->document().sessie().Databestand, "Example.KVI");
     EXPECT_EQ(w->windowTitle().toStdString(),
               "Kalvoran2D (2 dimensional frame program) Version: 10.60  Example.KVI");
     EXPECT_TRUE(Bevat(shell, T(299)));
@@ -580,7 +580,7 @@ TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
   }
   // A new problem ends the example.
   w->NieuwProbleem(false);
-  EXPECT_FALSE(sessie().Voorbeeld);
+  EXPECT_FALSE(w->document().sessie().Voorbeeld);
 }
 
 TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer) {
@@ -589,15 +589,15 @@ TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer)
   // new name, not the example's.
   fs::create_directories(map.bestand("werk"));
   auto w = Maak();
-  model().StatischeBerekening = true;
+  w->document().model().StatischeBerekening = true;
   w->KeuzeTypeVoorbeeld();
-  ASSERT_TRUE(sessie().Voorbeeld);
+  ASSERT_TRUE(w->document().sessie().Voorbeeld);
   const std::string variant = map.bestand("werk/variant.kvi");
   paden = {variant};
   w->SchrijvenGegAlsClick();
   ASSERT_TRUE(fs::exists(variant));
-  EXPECT_FALSE(sessie().Voorbeeld);
-  EXPECT_EQ(sessie().Databestand, variant);
+  EXPECT_FALSE(w->document().sessie().Voorbeeld);
+  EXPECT_EQ(w->document().sessie().Databestand, variant);
 
   std::vector<std::string> getoond;
   w->ZetUitvoerPresentator([&](const std::string& pad) { getoond.push_back(pad); });
@@ -606,7 +606,7 @@ TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer)
   ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
   QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
   QCoreApplication::processEvents();
-  EXPECT_EQ(sessie().UitvoerFile, map.bestand("werk/variant.kvu"));
+  EXPECT_EQ(w->document().sessie().UitvoerFile, map.bestand("werk/variant.kvu"));
   EXPECT_TRUE(fs::exists(map.bestand("werk/variant.kvu")));
   EXPECT_FALSE(fs::exists(map.bestand(T(281))));
   NumeriekeUitvoerVenster::Omgeving o;
@@ -621,7 +621,7 @@ TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer)
 TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
   auto w = Maak();
   w->show();
-  sessie().Weggeschreven = true;
+  w->document().sessie().Weggeschreven = true;
   // Another window in the workspace, maximised: it goes, and the dialog is not a child.
   w->werkblad()->addSubWindow(new QLabel("report"))->showMaximized();
   w->Typeberekening1Click();
@@ -632,7 +632,7 @@ TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
   EXPECT_EQ(d->parentWidget(), w.get());
   EXPECT_TRUE(d->isModal());
   EXPECT_TRUE(w->werkblad()->subWindowList().isEmpty());
-  EXPECT_FALSE(sessie().Weggeschreven);  // the changed model is saved again before a calculation
+  EXPECT_FALSE(w->document().sessie().Weggeschreven);  // the changed model is saved again before a calculation
   QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
@@ -649,11 +649,11 @@ TEST_F(MainFormTest, EenhedenInDeStatusregel) {
   const Geval gevallen[] = {{1, 2, "[kN] , [mm]", 320, 9.80665}, {1, 3, "[N] , [m]", 321, 9.80665},
                             {0, 2, "[lb] , [ft]", 324, 1.0}, {0, 1, "[lb] , [in]", 323, 1.0}};
   for (const Geval& g : gevallen) {
-    model().Eenheden = {g.systeem, g.paar};
+    w->document().model().Eenheden = {g.systeem, g.paar};
     w->AanpassenUnits();
     EXPECT_EQ(w->Panel5->text().toStdString(), g.paneel);
     EXPECT_EQ(w->Actie("UnitskNandmeters1")->text().toStdString(), T(g.caption));
-    EXPECT_EQ(model().ZwaartekrachtVersnelling, g.g);
+    EXPECT_EQ(w->document().model().ZwaartekrachtVersnelling, g.g);
   }
 }
 
@@ -689,9 +689,9 @@ TEST_F(MainFormTest, BestandenDieGeenModelZijnLatenAllesStaan) {
       if (b.soort == BoxSoort::Fout) fouten.push_back(b.tekst);
     ASSERT_EQ(fouten.size(), 1u);
     EXPECT_EQ(fouten[0].rfind("The file " + g.bestand + " was not read as a model:\nline ", 0), 0u) << fouten[0];
-    EXPECT_EQ(model().AantalKnopen, 2);
-    EXPECT_EQ(model().AantalStaven, 1);
-    EXPECT_EQ(sessie().Databestand, a);
+    EXPECT_EQ(w->document().model().AantalKnopen, 2);
+    EXPECT_EQ(w->document().model().AantalStaven, 1);
+    EXPECT_EQ(w->document().sessie().Databestand, a);
     EXPECT_EQ(w->windowTitle(), caption);
     EXPECT_EQ(RecenteInvoerBestanden().Lijst(), lijst);
   }
@@ -728,8 +728,8 @@ TEST_F(MainFormTest, UitvoerNaastHetModelOfInDeGebruikersMap) {
   // A shipped example is read-only: the calculation asks for a name in the user's folder.
   paden = {voorbeeld};
   w->InlezenGegClick();
-  ASSERT_EQ(sessie().Databestand, voorbeeld);
-  EXPECT_FALSE(sessie().Weggeschreven);
+  ASSERT_EQ(w->document().sessie().Databestand, voorbeeld);
+  EXPECT_FALSE(w->document().sessie().Weggeschreven);
   paden = {""};  // cancelled
   EXPECT_EQ(BerekeningStartenClick(*w), StartUitkomst::NietOpgeslagen);
   ASSERT_EQ(k->voorstellen.size(), 1u);
@@ -742,8 +742,8 @@ TEST_F(MainFormTest, UitvoerNaastHetModelOfInDeGebruikersMap) {
   shell.Antwoord(BoxAntwoord::Ja);
   paden = {eigen};
   w->InlezenGegClick();
-  ASSERT_EQ(sessie().Databestand, eigen);
-  EXPECT_TRUE(sessie().Weggeschreven);
+  ASSERT_EQ(w->document().sessie().Databestand, eigen);
+  EXPECT_TRUE(w->document().sessie().Weggeschreven);
   std::vector<std::string> getoond;
   w->ZetUitvoerPresentator([&](const std::string& pad) { getoond.push_back(pad); });
   ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
@@ -753,7 +753,7 @@ TEST_F(MainFormTest, UitvoerNaastHetModelOfInDeGebruikersMap) {
   QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_TRUE(fs::exists(map.bestand("werk/Ligger.kvu")));
-  EXPECT_EQ(sessie().UitvoerFile, map.bestand("werk/Ligger.kvu"));
+  EXPECT_EQ(w->document().sessie().UitvoerFile, map.bestand("werk/Ligger.kvu"));
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
 
@@ -793,13 +793,12 @@ TEST_F(MainFormTest, NumeriekeUitvoerInBeideProgrammas) {
   auto w = Maak();
   for (const char* modus : {"Kalvo2D", "Kalvo3D"}) {
     SCOPED_TRACE(modus);
-    model().ProgrammaModus = modus;
+    w->document().model().ProgrammaModus = modus;
     for (const char* naam : {"Numeriek1", "ToolButton11"}) {
       w->ZetMenuItem(naam, true);  // as after a static calculation
       EXPECT_TRUE(w->Actie(naam)->isEnabled()) << naam;
     }
   }
-  model().ProgrammaModus = "Kalvo2D";
 }
 
 TEST_F(MainFormTest, ModeAantalVraagToontHetVensterVanDeDimensie) {
@@ -870,7 +869,7 @@ TEST_F(MainFormTest, NaInvloedslijnenBlijftDeInvoerBewerkbaar) {
   w->show();
   paden = {pad};
   w->InlezenGegClick();
-  ASSERT_EQ(model().AantalInvloedslijnen, 1);
+  ASSERT_EQ(w->document().model().AantalInvloedslijnen, 1);
 
   auto invoerBruikbaar = [&] {
     EXPECT_TRUE(w->Actie("InvoerControle")->isEnabled());
@@ -892,7 +891,7 @@ TEST_F(MainFormTest, NaInvloedslijnenBlijftDeInvoerBewerkbaar) {
   ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
   QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
   QCoreApplication::processEvents();
-  ASSERT_TRUE(sessie().BerekeningUitgevoerdStatisch);
+  ASSERT_TRUE(w->document().sessie().BerekeningUitgevoerdStatisch);
   EXPECT_TRUE(w->MenuStaat()["Invloedslijnen2"].aan);  // the lines can be drawn
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
@@ -933,7 +932,7 @@ TEST_F(MainFormTest, KnippenInEenTabelOfTekstveldVerliestNiets) {
   EXPECT_EQ(g->Cel(1, 2), "");
   QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(g->Cel(1, 2), x);
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 5.0);
+  EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 5.0);
 
   // A text field: the count.
   t->MaskEdit1->setFocus();
@@ -971,7 +970,7 @@ TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
   QTest::mouseClick(OpenVenster<KnopenVenster2D>()->BitBtn1, Qt::LeftButton);
   QCoreApplication::processEvents();
   ASSERT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
-  ASSERT_FALSE(sessie().Weggeschreven);
+  ASSERT_FALSE(w->document().sessie().Weggeschreven);
   const std::string vraag = "The model has been changed since it was last saved. Save it first?";
   shell.Antwoord(BoxAntwoord::Annuleren);
   EXPECT_FALSE(w->close());
@@ -980,7 +979,7 @@ TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
   EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Ja);
   // A model without a file of its own (a new job) is asked its name. Yes, and the save
   // dialog cancelled: nothing is lost, the program stays.
-  sessie().Databestand.clear();
+  w->document().sessie().Databestand.clear();
   shell.Antwoord(BoxAntwoord::Ja);
   paden = {""};
   EXPECT_FALSE(w->close());
@@ -995,8 +994,8 @@ TEST_F(MainFormTest, VoorbeeldVervangtGeenGewijzigdModelZonderVraag) {
   // The example replaces the model: the menu command offers a changed model for saving
   // first, and the example button stops when its new-problem question is declined.
   auto w = OpenPortaal();
-  ASSERT_EQ(model().AantalKnopen, 2);
-  sessie().Weggeschreven = false;  // changed since it was read
+  ASSERT_EQ(w->document().model().AantalKnopen, 2);
+  w->document().sessie().Weggeschreven = false;  // changed since it was read
   const std::string vraag = "The model has been changed since it was last saved. Save it first?";
 
   shell.Antwoord(BoxAntwoord::Annuleren);
@@ -1004,14 +1003,14 @@ TEST_F(MainFormTest, VoorbeeldVervangtGeenGewijzigdModelZonderVraag) {
   QCoreApplication::processEvents();
   EXPECT_EQ(shell.Berichten().back().tekst, vraag);
   EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
-  EXPECT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(w->document().model().AantalKnopen, 2);
 
   shell.Antwoord(BoxAntwoord::Nee);
   w->Actie("ToolButton15")->trigger();
   QCoreApplication::processEvents();
   EXPECT_EQ(shell.Berichten().back().tekst, T(280));
   EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
-  EXPECT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(w->document().model().AantalKnopen, 2);
 
   // No: the choice window opens on the model as it is.
   shell.Antwoord(BoxAntwoord::Nee);
@@ -1028,7 +1027,7 @@ TEST_F(MainFormTest, VoorbeeldKeuzeMiddenInHetWerkbladEnWegNaOK) {
   auto w = Maak();
   w->resize(1100, 750);
   w->show();
-  model().ProgrammaModus = "Kalvo3D";
+  w->document().model().ProgrammaModus = "Kalvo3D";
   w->MenuInstellen3D();
   w->Actie("Voorbeeldinitialiseren2")->trigger();
   QCoreApplication::processEvents();
@@ -1084,21 +1083,21 @@ TEST_F(MainFormTest, F3EnF8SchrijvenEenGewijzigdModelMetEigenBestandZonderDialoo
   OpenVenster<KnopenVenster2D>()->StringGrid1->Typ(1, 2, "5");
   QTest::mouseClick(OpenVenster<KnopenVenster2D>()->BitBtn1, Qt::LeftButton);
   QCoreApplication::processEvents();
-  ASSERT_FALSE(sessie().Weggeschreven);
+  ASSERT_FALSE(w->document().sessie().Weggeschreven);
   // Save (F3) writes it under its own name too, without Save As.
   ASSERT_EQ(w->Actie("SchrijvenGeg")->shortcut(), QKeySequence(Qt::Key_F3));
   w->Actie("SchrijvenGeg")->trigger();
   EXPECT_TRUE(k->voorstellen.empty());
-  EXPECT_TRUE(sessie().Weggeschreven);
+  EXPECT_TRUE(w->document().sessie().Weggeschreven);
   const std::string opgeslagen = kvtest::LeesBestand(pad);
   EXPECT_NE(opgeslagen, voor);
-  EXPECT_EQ(sessie().Databestand, pad);
-  sessie().Weggeschreven = false;
+  EXPECT_EQ(w->document().sessie().Databestand, pad);
+  w->document().sessie().Weggeschreven = false;
   ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
   EXPECT_TRUE(k->voorstellen.empty());  // no Save As
-  EXPECT_TRUE(sessie().Weggeschreven);
+  EXPECT_TRUE(w->document().sessie().Weggeschreven);
   EXPECT_EQ(kvtest::LeesBestand(pad), opgeslagen);  // written under its own name
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 5.0);
+  EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 5.0);
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
 
@@ -1106,8 +1105,8 @@ TEST_F(MainFormTest, F3EnF8SchrijvenEenGewijzigdModelMetEigenBestandZonderDialoo
   w->Typeberekening1Click();
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
-  ASSERT_FALSE(sessie().Weggeschreven);
-  model().KnoopCoordinaten[1][0] = 7.0;
+  ASSERT_FALSE(w->document().sessie().Weggeschreven);
+  w->document().model().KnoopCoordinaten[1][0] = 7.0;
   EXPECT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
   EXPECT_TRUE(k->voorstellen.empty());
   EXPECT_NE(kvtest::LeesBestand(pad).find("7.00000000000000E+0000"), std::string::npos);
@@ -1174,7 +1173,7 @@ TEST_F(MainFormTest, NieuwProbleemEnOpenenSluitenElkeTabel) {
     QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
     ASSERT_FALSE(t.isNull());
     t->StringGrid1->Typ(1, 2, "7");  // X of node 2
-    ASSERT_EQ(model().KnoopCoordinaten[1][0], 7.0);
+    ASSERT_EQ(w->document().model().KnoopCoordinaten[1][0], 7.0);
     shell.Antwoord(BoxAntwoord::Nee);
     qobject_cast<QMdiSubWindow*>(t->parentWidget())->close();
     QCoreApplication::processEvents();
@@ -1197,9 +1196,9 @@ TEST_F(MainFormTest, NieuwProbleemEnOpenenSluitenElkeTabel) {
     for (const std::string& tekst : shell.Teksten()) noodvragen += tekst == T(4430);
     EXPECT_EQ(noodvragen, 1);  // the first close only
     EXPECT_EQ(shell.OnverwachteVragen(), 0);
-    ASSERT_EQ(model().AantalKnopen, g.knopen);
+    ASSERT_EQ(w->document().model().AantalKnopen, g.knopen);
     if (g.knopen == 2) {
-      EXPECT_EQ(model().KnoopCoordinaten[1][0], g.xJ);
+      EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], g.xJ);
     }
   }
 }
@@ -1214,7 +1213,7 @@ TEST_F(MainFormTest, NieuwProbleemVraagtMetNeeOpEnter) {
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(280));
   EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
-  EXPECT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(w->document().model().AantalKnopen, 2);
 }
 
 TEST_F(MainFormTest, OpenenMetEenGewijzigdeTabelVraagtEerst) {
@@ -1230,12 +1229,12 @@ TEST_F(MainFormTest, OpenenMetEenGewijzigdeTabelVraagtEerst) {
   t->MaskEdit1->setModified(true);
   emit t->MaskEdit1->editingFinished();
   t->StringGrid1->Typ(1, 2, "7");
-  ASSERT_EQ(model().AantalKnopen, 2);
+  ASSERT_EQ(w->document().model().AantalKnopen, 2);
   shell.Antwoord(BoxAntwoord::Nee);
   w->InlezenGegClick();  // no dialog: paden is empty
   EXPECT_EQ(shell.Teksten().back(), T(272));
   EXPECT_FALSE(t.isNull());
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 7.0);
+  EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 7.0);
   t->EmergencyClose = false;
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
@@ -1247,8 +1246,8 @@ TEST_F(MainFormTest, MassasItemWeerBruikbaarNaSluitenVanZijnTabel) {
   SCOPED_TRACE(modus);
   const std::string pad = map.bestand(std::string("trilling") + (modus[5] == '2' ? ".kvi" : ".k3i"));
   SchrijfPortaal(pad, modus, false);
-  model().ProgrammaModus = modus;
   auto w = Maak();
+  w->document().model().ProgrammaModus = modus;
   w->show();
   paden = {pad};
   w->InlezenGegClick();

@@ -38,6 +38,7 @@
 #include "core/ui/openvensters.h"
 #include "mainwindow/toetsenbordmaat.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/klembordvenster.h"
 #include "mainwindow/ui/schermafdrukvenster.h"
 #include "mainwindow/ui/schermkopie.h"
@@ -56,8 +57,6 @@ class Hulpmiddelen_ : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
-    model() = Model{};
-    sessie() = Sessie{};
     oudeKopie = SchermGebiedKopie();
     QGuiApplication::clipboard()->clear();
   }
@@ -71,6 +70,7 @@ class Hulpmiddelen_ : public ::testing::Test {
   }
   void Maak() {
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*f);
     f->resize(1000, 700);
     f->show();
     QApplication::processEvents();

@@ -53,6 +53,7 @@
 #include "mainwindow/hulp.h"
 #include "mainwindow/mogelijkheden.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/hulpopener.h"
 #include "mainwindow/ui/hulppaginavenster.h"
 #include "mainwindow/ui/mogelijkhedenvenster.h"
@@ -94,8 +95,6 @@ class HulpVensters : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
-    model() = Model{};
-    sessie() = Sessie{};
     oudeOpener = HulpOpenen();
     HulpOpenen() = [this](const std::string& a) {
       geopend.push_back(a);
@@ -342,8 +341,9 @@ TEST_F(HulpVensters, VormPlaatjesOpDeTabbladenVanDeEurocode3Gegevens) {
   b.m.SpanningsControleElastisch = false;
   b.m.KnikControleEC3 = true;
   b.m.StEig.STAAFTYPE.assign(2, "");
-  model() = b.m;
-  QPointer<Eurocode3GegevensVenster> w = Eurocode3GegevensVenster::Open(ProgrammaDocument(), shell, nullptr, OntwerpModus::Staven);
+  InvoerDocument doc;
+  doc.model() = b.m;
+  QPointer<Eurocode3GegevensVenster> w = Eurocode3GegevensVenster::Open(doc, shell, nullptr, OntwerpModus::Staven);
   ASSERT_FALSE(w.isNull());
   const std::pair<const char*, const char*> vormen[] = {
       {"VormPlaatje1", "ihprofiel.svg"}, {"VormPlaatje2", "kokerprofiel.svg"}, {"VormPlaatje3", "buisprofiel.svg"}, {"VormPlaatje4", "uprofiel.svg"}};
@@ -364,6 +364,7 @@ class HulpInHetHoofdvenster : public HulpVensters {
   void SetUp() override {
     HulpVensters::SetUp();
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*f);
     f->show();
     instellingen().GeluidBoodschap = false;
   }
@@ -387,7 +388,7 @@ class HulpInHetHoofdvenster : public HulpVensters {
       b.Knoop(4, 0, 0);
       b.Staaf(1, 2, 2e8, 8e7, 0.01, 2e-4, 1e-4, 1e-4);
       b.Inklemming(1);
-      model() = b.m;
+      f->document().model() = b.m;
     } else {
       kvtest::ModelBouwer2D b(1);
       b.m.StatischeBerekening = true;
@@ -395,9 +396,9 @@ class HulpInHetHoofdvenster : public HulpVensters {
       b.Knoop(4, 0);
       b.Staaf(1, 2, 2e8, 0.01, 1e-4);
       b.Inklemming(1);
-      model() = b.m;
+      f->document().model() = b.m;
     }
-    sessie().GoedeCoordinaten = true;
+    f->document().sessie().GoedeCoordinaten = true;
     f->MenuInstellen3D();
     f->InstellenMenuCodes(true);
   }
@@ -717,7 +718,7 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
     ASSERT_NE(r, nullptr);
     const bool drieD = r->voorwaarde.soort == ModelSoort::DrieD || naam == std::string("TForm54");
     Bouw(drieD ? ModelSoort::DrieD : ModelSoort::TweeD);
-    sessie().Weggeschreven = true;  // no question to save it first
+    f->document().sessie().Weggeschreven = true;  // no question to save it first
     f->ZetVink("Staafeigenschappen1");
     QWidget* w = nullptr;
     if (const auto m = maak.find(naam); m != maak.end()) {
@@ -783,7 +784,7 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
     for (const auto& [soort, plaatje] : soorten) {
       SCOPED_TRACE(std::string(plaatje) + " language " + std::to_string(taal));
       Bouw(ModelSoort::TweeD);
-      QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(ProgrammaDocument(), shell, StandaardOpmaak(model(), soort));
+      QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(f->document(), shell, StandaardOpmaak(f->document().model(), soort));
       auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
       ASSERT_NE(l, nullptr);
       EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),
@@ -793,9 +794,9 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
     }
     // The 3D tables of the distributed, point and temperature loads.
     const std::vector<std::pair<std::function<TabelVenster*()>, const char*>> drieD = {
-        {[&] { return new VerdeeldeBelastingVenster3D(ProgrammaDocument(), shell); }, "verdeeldelast"},
-        {[&] { return new PuntLastVenster3D(ProgrammaDocument(), shell); }, "puntlast"},
-        {[&] { return new TemperatuurBelastingVenster3D(ProgrammaDocument(), shell); }, "temperatuurlast"}};
+        {[&] { return new VerdeeldeBelastingVenster3D(f->document(), shell); }, "verdeeldelast"},
+        {[&] { return new PuntLastVenster3D(f->document(), shell); }, "puntlast"},
+        {[&] { return new TemperatuurBelastingVenster3D(f->document(), shell); }, "temperatuurlast"}};
     for (const auto& [maak, plaatje] : drieD) {
       SCOPED_TRACE(std::string("3D ") + plaatje + " language " + std::to_string(taal));
       Bouw(ModelSoort::DrieD);

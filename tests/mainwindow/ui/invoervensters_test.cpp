@@ -29,6 +29,7 @@
 #include "input2d/ui/koptekstvenster.h"
 #include "input2d/ui/gekoppeldeknopenvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
@@ -47,12 +48,11 @@ class InvoerMenu : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
-    model().ProgrammaModus = "Kalvo2D";
-    model().Eenheden = {1, 1};
     Instellingen in;
     in.DefaultDirectory = map.pad().string() + "/";
     SchrijfDefaultDirectory(in);
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*f);
     instellingen().GeluidBoodschap = false;
   }
   void TearDown() override {
@@ -100,7 +100,7 @@ TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
   ASSERT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
   EXPECT_TRUE(f->Actie("Coordinaten")->isEnabled());
   EXPECT_TRUE(f->Actie("Coordinaten")->isChecked());
-  EXPECT_TRUE(sessie().GoedeCoordinaten);
+  EXPECT_TRUE(f->document().sessie().GoedeCoordinaten);
 
   // 2. The bars.
   Kies("Liggingstaven");
@@ -124,13 +124,13 @@ TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
   Klik(o, "BitBtn1");
   ASSERT_EQ(OpenVenster<OpleggingenVenster>(), nullptr);
 
-  const Model& m = model();
+  const Model& m = f->document().model();
   EXPECT_EQ(m.KnoopCoordinaten, (std::vector<std::vector<double>>{{0, 0}, {0, 4}, {6.25, 4}, {6.25, 0}}));
   EXPECT_EQ(m.StaafKnopen, (std::vector<std::array<int, 2>>{{1, 2}, {2, 3}, {3, 4}}));
   EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(m.Opleggingen[4], (std::vector<double>{0, 0, VrijeWaarde}));
   EXPECT_EQ(m.Opleggingen[2], std::vector<double>(3, VrijeWaarde));
-  EXPECT_FALSE(sessie().Weggeschreven);
+  EXPECT_FALSE(f->document().sessie().Weggeschreven);
 
   // 4. Saved and read back: the same model.
   const std::string pad = map.bestand("raam.kvi");
@@ -174,15 +174,15 @@ TEST_F(InvoerMenu, KnopenEnStaventabelSluitenElkaarUit) {
 }
 
 TEST_F(InvoerMenu, StaventabelVraagtEerstGoedeCoordinaten) {
-  sessie().GoedeCoordinaten = false;
+  f->document().sessie().GoedeCoordinaten = false;
   Kies("Liggingstaven");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(289)}));
   EXPECT_EQ(OpenVenster<StavenVenster>(), nullptr);
 }
 
 TEST_F(InvoerMenu, TeWeinigKnopenOpentDeKnopentabel) {
-  model().AantalKnopen = 1;
-  model().KnoopCoordinaten = {{0, 0}};
+  f->document().model().AantalKnopen = 1;
+  f->document().model().KnoopCoordinaten = {{0, 0}};
   Kies("Opgelegdeverplaatsingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4382), T(4383)}));
   EXPECT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
@@ -191,7 +191,7 @@ TEST_F(InvoerMenu, TeWeinigKnopenOpentDeKnopentabel) {
 
 TEST_F(InvoerMenu, TabellenVanDeStavenEnKnopen) {
   // A frame of two bars on three nodes.
-  Model& m = model();
+  Model& m = f->document().model();
   m.AantalKnopen = 3;
   m.KnoopCoordinaten = {{0, 0}, {0, 4}, {5, 4}};
   m.Opleggingen.assign(4, std::vector<double>(3, VrijeWaarde));
@@ -225,9 +225,9 @@ TEST_F(InvoerMenu, TabellenVanDeStavenEnKnopen) {
 }
 
 TEST_F(InvoerMenu, ZonderStavenEerstDeStaventabel) {
-  model().AantalKnopen = 2;
-  model().KnoopCoordinaten = {{0, 0}, {0, 4}};
-  sessie().GoedeCoordinaten = true;
+  f->document().model().AantalKnopen = 2;
+  f->document().model().KnoopCoordinaten = {{0, 0}, {0, 4}};
+  f->document().sessie().GoedeCoordinaten = true;
   Kies("Aardstaafaansluitingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4384), T(4385)}));
   EXPECT_EQ(OpenVenster<AansluitingenVenster>(), nullptr);
@@ -246,7 +246,7 @@ TEST_F(InvoerMenu, KopTekst) {
   OpenVenster<KopTekstVenster>()->Memo1->setPlainText("Hall B\n\nGrid 3");
   Klik(OpenVenster<KopTekstVenster>(), "BitBtn1");
   ASSERT_EQ(OpenVenster<KopTekstVenster>(), nullptr);
-  EXPECT_EQ(model().KopTekst, "Hall B\r\rGrid 3 ");
+  EXPECT_EQ(f->document().model().KopTekst, "Hall B\r\rGrid 3 ");
   EXPECT_TRUE(f->Actie("TekstBovenUitvoer")->isEnabled());
   EXPECT_TRUE(f->Actie("TekstBovenUitvoer")->isChecked());
 }

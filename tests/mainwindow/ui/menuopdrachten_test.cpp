@@ -38,6 +38,7 @@
 #include "earthquake/ui/spectrumtabellenvenster.h"
 #include "loads3d/ui/staafbelastingkiezer3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/invoerstatusvenster.h"
 #include "mainwindow/ui/menuopdrachten.h"
 #include "mainwindow/ui/resultaatweigering.h"
@@ -111,11 +112,12 @@ class MenuOpdrachten : public ::testing::Test {
     in.DefaultDirectory = map.pad().string() + "/";
     SchrijfDefaultDirectory(in);
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*f);
     f->show();
     instellingen().GeluidBoodschap = false;
   }
   void TearDown() override {
-    sessie().InvoerGewijzigd = false;
+    f->document().sessie().InvoerGewijzigd = false;
     BerekendSindsInvoermenu() = false;
     InvoerStatusVenster::Lijst = LastLijst;
     for (QMdiSubWindow* s : f->werkblad()->subWindowList())
@@ -123,12 +125,11 @@ class MenuOpdrachten : public ::testing::Test {
     f.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetSettingsFile("");
-    model() = Model{};
   }
   void Zet(const Model& m) {
-    model() = m;
-    MaakTabellenOpMaat(model());  // as a file read or an example leaves it
-    sessie().GoedeCoordinaten = true;
+    f->document().model() = m;
+    MaakTabellenOpMaat(f->document().model());  // as a file read or an example leaves it
+    f->document().sessie().GoedeCoordinaten = true;
     f->MenuInstellen3D();
     f->InstellenMenuCodes(true);
   }
@@ -146,14 +147,14 @@ class MenuOpdrachten : public ::testing::Test {
   void Bereken() {
     Zet(Uitkrager());
     const std::string pad = map.bestand("uitkrager.kvi");
-    ASSERT_TRUE(SchrijfInvoer2D(model(), pad, true, instellingen(), shell));
-    sessie().Databestand = pad;
-    sessie().Weggeschreven = true;
+    ASSERT_TRUE(SchrijfInvoer2D(f->document().model(), pad, true, instellingen(), shell));
+    f->document().sessie().Databestand = pad;
+    f->document().sessie().Weggeschreven = true;
     Kies("BerekeningStarten");
     ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
     QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_TRUE(sessie().BerekeningUitgevoerdStatisch);
+    ASSERT_TRUE(f->document().sessie().BerekeningUitgevoerdStatisch);
     SluitAlles();
     shell.Wis();
   }
@@ -177,10 +178,10 @@ TEST_F(MenuOpdrachten, InvoermenuWaarschuwtEenmaalNaEenBerekening) {
   Zet(Ligger3D());
   shell.Wis();
   BerekendSindsInvoermenu() = true;
-  sessie().Uitvoer3DPlotten = true;
+  f->document().sessie().Uitvoer3DPlotten = true;
   emit invoer->aboutToShow();
   EXPECT_EQ(shell.Notities(), std::vector<std::string>{Tm(344)});
-  EXPECT_FALSE(sessie().Uitvoer3DPlotten);
+  EXPECT_FALSE(f->document().sessie().Uitvoer3DPlotten);
   // A new model has no results to warn about.
   BerekendSindsInvoermenu() = true;
   f->NieuwProbleem(false);
@@ -227,7 +228,7 @@ TEST_F(MenuOpdrachten, GrafischeInvoerVinktHetInvoermenu) {
   leeg.ProgrammaModus = "Kalvo2D";
   Zet(leeg);
   instellingen().SnapStaaf.Ingeschakeld = false;
-  sessie().RasterCoordinatenBepaald = true;
+  f->document().sessie().RasterCoordinatenBepaald = true;
   GeometrieVenster2D* v = GeometrieVenster2D::Open(f->document(), f->werkblad(), f->shell());
   bool getekend = false;
   QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { getekend = true; });
@@ -250,14 +251,14 @@ TEST_F(MenuOpdrachten, GrafischeInvoerVinktHetInvoermenu) {
   QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
   v->Klik(pixel(2, 2), false);
   v->Klik(pixel(6, 2), false);
-  ASSERT_EQ(model().AantalKnopen, 2);
+  ASSERT_EQ(f->document().model().AantalKnopen, 2);
   EXPECT_EQ(vinken(), (std::vector<bool>{true, false, false, false}));
 
   QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
   QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton9"), Qt::LeftButton);
   v->Klik(pixel(2, 2), false);
   v->Klik(pixel(6, 2), false);
-  ASSERT_EQ(model().AantalStaven, 1);
+  ASSERT_EQ(f->document().model().AantalStaven, 1);
   // The bar's section and the load case are not the user's yet: no marks for them.
   EXPECT_EQ(vinken(), (std::vector<bool>{true, true, false, false}));
 
@@ -265,7 +266,7 @@ TEST_F(MenuOpdrachten, GrafischeInvoerVinktHetInvoermenu) {
   shell.Antwoord(BoxAntwoord::Nee);
   Kies("InlezenGeg");
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(272)});
-  EXPECT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(f->document().model().AantalKnopen, 2);
 }
 
 TEST_F(MenuOpdrachten, WizardVraagtEerstBijEenBestaandeConstructie) {
@@ -273,11 +274,11 @@ TEST_F(MenuOpdrachten, WizardVraagtEerstBijEenBestaandeConstructie) {
   shell.Antwoord(BoxAntwoord::Nee);
   Kies("Wizarddoorgaandebalk1");
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(4418)});
-  EXPECT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(f->document().model().AantalKnopen, 2);
   EXPECT_EQ(ZichtbaarMo("TWizardDoorgaandeLiggers"), nullptr);
   // An empty model: the wizard at once.
   Zet(Model{});
-  model().ProgrammaModus = "Kalvo2D";
+  f->document().model().ProgrammaModus = "Kalvo2D";
   f->InstellenMenuCodes(true);
   shell.Wis();
   Kies("Wizarddoorgaandebalk1");
@@ -313,7 +314,7 @@ TEST_F(MenuOpdrachten, InvoerStatusLeestAlleen) {
   m.StatischeBerekening = true;
   Zet(m);
   const std::string voor = map.bestand("voor.k3i"), na = map.bestand("na.k3i");
-  ASSERT_TRUE(SchrijfInvoer3D(model(), voor, true, instellingen(), shell));
+  ASSERT_TRUE(SchrijfInvoer3D(f->document().model(), voor, true, instellingen(), shell));
   Kies("Status1");
   auto* v = OpenVenster<InvoerStatusVenster>();
   ASSERT_NE(v, nullptr);
@@ -321,8 +322,8 @@ TEST_F(MenuOpdrachten, InvoerStatusLeestAlleen) {
   EXPECT_EQ(v->StringGrid1->Cel(1, 5), "     2");  // hinges: "3" and "7"
   v->LastRijGekozen(12);
   EXPECT_EQ(v->Memo1->toPlainText().split('\n').last().toStdString(), Tm(2552));
-  EXPECT_TRUE(model().StatischeBerekening);
-  ASSERT_TRUE(SchrijfInvoer3D(model(), na, true, instellingen(), shell));
+  EXPECT_TRUE(f->document().model().StatischeBerekening);
+  ASSERT_TRUE(SchrijfInvoer3D(f->document().model(), na, true, instellingen(), shell));
   EXPECT_EQ(kvtest::LeesBestand(voor), kvtest::LeesBestand(na));
   // Opening it again replaces it.
   Kies("Status1");
@@ -384,7 +385,7 @@ TEST_F(MenuOpdrachten, NaBezwijkenGeenResultaten) {
   r->BezwijkenBereikt = true;
   bezweken.Statisch2D = r;
   f->document().ZetResultaten(bezweken);
-  model().GeometrischNietLineair2D = true;
+  f->document().model().GeometrischNietLineair2D = true;
   struct Geval {
     const char* item;
     const char* venster;
@@ -400,13 +401,13 @@ TEST_F(MenuOpdrachten, NaBezwijkenGeenResultaten) {
     EXPECT_TRUE(f->werkblad()->subWindowList().isEmpty());
   }
   // A linear model: the result commands show their windows, the deformations refuse.
-  model().GeometrischNietLineair2D = false;
+  f->document().model().GeometrischNietLineair2D = false;
   shell.Wis();
   f->ZetMenuItem("Vervormingen1", true);
   Kies("Vervormingen1");
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(298)});
   EXPECT_EQ(ZichtbaarMo("TForm44"), nullptr);
-  model().GeometrischNietLineair2D = true;
+  f->document().model().GeometrischNietLineair2D = true;
   shell.Wis();
   f->ZetMenuItem("Omhullenden1", true);
   Kies("Omhullenden1");
@@ -464,7 +465,7 @@ TEST_F(MenuOpdrachten, NaBezwijkenIn3DGeenResultaten) {
 
 TEST_F(MenuOpdrachten, LastPlotsWeigeren) {
   // An empty model: both load plots beep and say so.
-  model().ProgrammaModus = "Kalvo2D";
+  f->document().model().ProgrammaModus = "Kalvo2D";
   instellingen().GeluidBoodschap = true;
   for (const char* item : {"plotStaafbelastingen1", "plotKnoopbelastingen1"}) {
     SCOPED_TRACE(item);
@@ -479,12 +480,12 @@ TEST_F(MenuOpdrachten, LastPlotsWeigeren) {
   Zet(Uitkrager());
   Kies("Staafeigenschappen1");
   ASSERT_NE(ZichtbaarMo("TForm12"), nullptr);
-  sessie().PlotType = 0;
+  f->document().sessie().PlotType = 0;
   shell.Wis();
   f->ZetMenuItem("plotStaafbelastingen1", true);
   Kies("plotStaafbelastingen1");
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(279)});
-  EXPECT_EQ(sessie().PlotType, 1);
+  EXPECT_EQ(f->document().sessie().PlotType, 1);
   EXPECT_EQ(ZichtbaarMo("TForm44"), nullptr);
 }
 
@@ -496,7 +497,7 @@ TEST_F(MenuOpdrachten, LastPlotsIn3D) {
     f->ZetMenuItem(item, true);
     Kies(item);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(sessie().PlotType, type);
+    EXPECT_EQ(f->document().sessie().PlotType, type);
     EXPECT_EQ(AantalZichtbaar("TPlotGeometrie3D"), 1);
   }
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{});
@@ -519,21 +520,21 @@ TEST_F(MenuOpdrachten, ResultaatknopKiestInvloedslijnenOfDeKeuze) {
   f->ZetMenuItem("ToolButton12", true);
   Kies("ToolButton12");
   EXPECT_NE(ZichtbaarMo("TForm49"), nullptr);
-  EXPECT_EQ(sessie().PlotType, 3);
+  EXPECT_EQ(f->document().sessie().PlotType, 3);
   SluitAlles();
-  model().AantalInvloedslijnen = 1;
-  model().Invloedslijnen.StaafNr = {0, 1};
-  model().Invloedslijnen.Plaats = {0, 2};
+  f->document().model().AantalInvloedslijnen = 1;
+  f->document().model().Invloedslijnen.StaafNr = {0, 1};
+  f->document().model().Invloedslijnen.Plaats = {0, 2};
   f->ZetMenuItem("ToolButton12", true);
   Kies("ToolButton12");
-  EXPECT_EQ(sessie().PlotType, 5);
+  EXPECT_EQ(f->document().sessie().PlotType, 5);
   EXPECT_EQ(ZichtbaarMo("TForm49"), nullptr);
   EXPECT_EQ(AantalZichtbaar("TForm44"), 1);
 }
 
 TEST_F(MenuOpdrachten, AardbevingsvenstersInHetWerkblad) {
   Zet(Ligger3D());
-  model().AantalCombinaties = 0;
+  f->document().model().AantalCombinaties = 0;
   ASSERT_TRUE(StaafBelastingKiezer3D::AardbevingVenster);
   StaafBelastingKiezer3D::AardbevingVenster();
   QApplication::processEvents();

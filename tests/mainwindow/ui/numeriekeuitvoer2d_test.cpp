@@ -32,11 +32,9 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 class NumeriekeUitvoer2DTest : public ::testing::Test {
  protected:
-  // The window's document: the program's model and session, which the writers read.
-  InvoerDocument doc{model(), sessie()};
+  // The window's document, whose model the writers read.
+  InvoerDocument doc;
   void SetUp() override {
-    bewaard = model();
-    sessieBewaard = sessie();
     instellingenBewaard = instellingen();
     instellingen().TaalOffset = 20000;
     instellingen().GeluidBoodschap = false;
@@ -60,20 +58,18 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
     b.Combinatie({1, 2}, {1, 1});
     MaakTabellenOpMaat(b.m);  // at its counts, as a file read or a window's OK leaves it
     b.m.SpanningsControleElastisch = true;
-    model() = b.m;
+    doc.model() = b.m;
     auto r = std::make_shared<Resultaten2D>();
-    ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+    ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
     resultaten = r;
     std::filesystem::create_directories(map.pad() / "v1.2");
-    sessie().Voorbeeld = false;
-    sessie().Databestand = (map.pad() / "v1.2" / "ligger.kvi").string();
+    doc.sessie().Voorbeeld = false;
+    doc.sessie().Databestand = (map.pad() / "v1.2" / "ligger.kvi").string();
     werkblad.show();
   }
   void TearDown() override {
     werkblad.closeAllSubWindows();
     QApplication::processEvents();
-    model() = bewaard;
-    sessie() = sessieBewaard;
     instellingen() = instellingenBewaard;
   }
   NumeriekeUitvoerVenster* Open() {
@@ -86,8 +82,6 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
   void Klik(NumeriekeUitvoerVenster* w, const char* knop) { QTest::mouseClick(w->findChild<QPushButton*>(knop), Qt::LeftButton); }
   std::string Rapport() const { return (map.pad() / "v1.2" / "ligger.kvs").string(); }
 
-  Model bewaard;
-  Sessie sessieBewaard;
   Instellingen instellingenBewaard;
   OpnameShell shell;
   QMdiArea werkblad;
@@ -113,10 +107,10 @@ TEST_F(NumeriekeUitvoer2DTest, ApplySchrijftRapportMetOmhullendenNaastHetModel) 
   // The envelopes ask for the stresses: they are in the report, the model is unchanged.
   EXPECT_TRUE(w->LaatsteKeuzes.SpanningsBerekening2D);
   EXPECT_NE(tekst.find(T(1789)), std::string::npos);
-  EXPECT_FALSE(model().SpanningsBerekening2D);
+  EXPECT_FALSE(doc.model().SpanningsBerekening2D);
   w->findChild<QPushButton*>("BitBtn2")->click();
   QApplication::processEvents();
-  EXPECT_FALSE(model().SpanningsBerekening2D);
+  EXPECT_FALSE(doc.model().SpanningsBerekening2D);
 }
 
 TEST_F(NumeriekeUitvoer2DTest, LegeOmhullendeWordtGeweigerd) {
@@ -132,7 +126,7 @@ TEST_F(NumeriekeUitvoer2DTest, LegeOmhullendeWordtGeweigerd) {
 }
 
 TEST_F(NumeriekeUitvoer2DTest, QuickScanNaastHetModelMetZijnNaam) {
-  model().SpanningsBerekening2D = true;
+  doc.model().SpanningsBerekening2D = true;
   NumeriekeUitvoerVenster* w = Open();
   auto* scan = w->findChild<QPushButton*>("BitBtn4");
   ASSERT_TRUE(scan->isVisible());
@@ -174,12 +168,12 @@ TEST_F(NumeriekeUitvoer2DTest, WriterVensterOpHetRapportGeeft223) {
 }
 
 TEST_F(NumeriekeUitvoer2DTest, VoorbeeldInDeStandaardmap) {
-  sessie().Voorbeeld = true;
+  doc.sessie().Voorbeeld = true;
   NumeriekeUitvoerVenster* w = Open();
   EXPECT_EQ(w->RapportPad(), standaard.bestand(T(1624)));
   EXPECT_EQ(w->QuickScanPad(), standaard.bestand("UnityQuickScan.OUT"));
   // An example file with a name of its own keeps it, as its report does.
-  sessie().VoorbeeldNaam = "IndustrialWorkshop";
+  doc.sessie().VoorbeeldNaam = "IndustrialWorkshop";
   EXPECT_EQ(w->RapportPad(), standaard.bestand("IndustrialWorkshop.KVS"));
   EXPECT_EQ(w->QuickScanPad(), standaard.bestand("IndustrialWorkshop_UnityQuickScan.OUT"));
 }

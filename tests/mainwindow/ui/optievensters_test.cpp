@@ -33,6 +33,7 @@
 #include "mainwindow/optiekeuzes.h"
 #include "mainwindow/ui/externeprogrammasvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/modelvoorbeeldvenster.h"
 #include "mainwindow/ui/taalkeuzevenster.h"
 #include "mainwindow/ui/uiterlijkvenster.h"
@@ -59,8 +60,6 @@ class OptieVensters : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
-    model() = Model{};
-    model().ProgrammaModus = "Kalvo2D";
     Instellingen in;
     in.DefaultDirectory = map.pad().string() + "/";
     SchrijfDefaultDirectory(in);
@@ -73,6 +72,7 @@ class OptieVensters : public ::testing::Test {
   }
   HoofdVenster& Hoofd() {
     hoofd = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*hoofd);
     return *hoofd;
   }
   template <class V>

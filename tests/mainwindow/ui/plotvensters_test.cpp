@@ -23,6 +23,7 @@
 #include "input2d/ui/knopenvenster2d.h"
 #include "loads2d/ui/rijdendelastvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/raamwerkenvenster3d.h"
@@ -38,9 +39,8 @@ class PlotVensters : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
-    model() = Model{};
-    model().ProgrammaModus = "Kalvo2D";
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    kvtest::StartIn2D(*f);
     f->show();
     instellingen().GeluidBoodschap = false;
   }
@@ -48,7 +48,6 @@ class PlotVensters : public ::testing::Test {
     f.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetSettingsFile("");
-    model() = Model{};
   }
   void Portaal() {
     kvtest::ModelBouwer2D b;
@@ -56,7 +55,7 @@ class PlotVensters : public ::testing::Test {
     const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, 4);
     b.Staaf(k1, k2, 2e8, 0.01, 1e-4);
     b.Inklemming(k1);
-    model() = b.m;
+    f->document().model() = b.m;
   }
   // A click on the first cell of grid row `rij`.
   static void KiesRij(StringGrid* grid, int rij) {
@@ -77,8 +76,8 @@ class PlotVensters : public ::testing::Test {
 TEST_F(PlotVensters, OpslaanSchrijftHetVoorbeeldplaatjeErnaast) {
   Portaal();
   const std::string pad = map.bestand("hal.v2.kvi");
-  sessie().Databestand = pad;
-  sessie().Weggeschreven = true;
+  f->document().sessie().Databestand = pad;
+  f->document().sessie().Weggeschreven = true;
   f->ZetMenuItem("SchrijvenGeg", true);
   f->Actie("SchrijvenGeg")->trigger();
   QApplication::processEvents();
@@ -91,10 +90,10 @@ TEST_F(PlotVensters, OpslaanSchrijftHetVoorbeeldplaatjeErnaast) {
 TEST_F(PlotVensters, EenModelMetEenKnoopKrijgtGeenPlaatje) {
   kvtest::ModelBouwer2D b;
   b.Knoop(1, 1);
-  model() = b.m;
+  f->document().model() = b.m;
   const std::string pad = map.bestand("punt.kvi");
-  sessie().Databestand = pad;
-  sessie().Weggeschreven = true;
+  f->document().sessie().Databestand = pad;
+  f->document().sessie().Weggeschreven = true;
   f->ZetMenuItem("SchrijvenGeg", true);
   f->Actie("SchrijvenGeg")->trigger();
   QApplication::processEvents();
@@ -111,8 +110,8 @@ TEST_F(PlotVensters, GeometrieplotOpentHetVensterEnVolgtWijzigingen) {
   GeometrieVenster2D* v = OpenVenster<GeometrieVenster2D>();
   EXPECT_TRUE(QTest::qWaitFor([&] { return v->LaatsteTekening().knoopPosities.size() == 3; }, 3000));
   // A node added by a table: the shell's repaint reaches the window.
-  model().KnoopCoordinaten.push_back({6, 4});
-  ++model().AantalKnopen;
+  f->document().model().KnoopCoordinaten.push_back({6, 4});
+  ++f->document().model().AantalKnopen;
   f->qtShell().Herteken();
   EXPECT_TRUE(QTest::qWaitFor([&] { return v->LaatsteTekening().knoopPosities.size() == 4; }, 3000));
   // The table's hook closes it, with its frame in the workspace.
@@ -144,7 +143,7 @@ TEST_F(PlotVensters, EscapeOpEenTabelSluitTabelEnPlotZonderLeegKader) {
 // The window of 2D frames placed in 3D keeps the input menu off while it is open; a
 // placement checks the node-coordinate and bar-position items.
 TEST_F(PlotVensters, RaamwerkenVensterZetHetInvoermenuUitEnVinktDeGeometrie) {
-  model().ProgrammaModus = "Kalvo3D";
+  f->document().model().ProgrammaModus = "Kalvo3D";
   ASSERT_TRUE(f->Actie("InvoerControle")->isEnabled());
   QPointer<RaamwerkenVenster3D> r = RaamwerkenVenster3D::Open(f->document(), nullptr, f->shell());
   ASSERT_FALSE(r.isNull());
@@ -166,7 +165,7 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij2D) {
   b.Staaf(k1, k2, 2e8, 0.01, 1e-4);
   b.Staaf(k2, k3, 2e8, 0.01, 1e-4);
   b.Inklemming(k1);
-  model() = b.m;
+  f->document().model() = b.m;
   f->ZetMenuItem("plotGeometrie1", true);
   f->Actie("plotGeometrie1")->trigger();
   GeometrieVenster2D* g = OpenVenster<GeometrieVenster2D>();
@@ -206,7 +205,7 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij3D) {
   b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   b.Staaf(k2, k3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   b.Inklemming(k1);
-  model() = b.m;
+  f->document().model() = b.m;
   GeometrieVenster3D* g = GeometrieVenster3D::Open(f->document(), f->werkblad(), f->shell());
   ASSERT_NE(g, nullptr);
   BelastingSoortKiezer::MobieleLastVenster();
@@ -231,13 +230,13 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij3D) {
 // the copy it was given and leaves the model's coordinates alone.
 TEST_F(PlotVensters, AfwijkingenGetekendVanEenKopie) {
   Portaal();
-  auto kopie = std::make_shared<Model>(model());
+  auto kopie = std::make_shared<Model>(f->document().model());
   kopie->KnoopCoordinaten[1][0] = 0.25;
   OpenGeometrieVensterMetKopie(kopie);
   QApplication::processEvents();
   ASSERT_NE(OpenVenster<GeometrieVenster2D>(), nullptr);
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>()->Getoond().KnoopCoordinaten[1][0], 0.25);
-  EXPECT_EQ(model().KnoopCoordinaten[1][0], 0.0);
+  EXPECT_EQ(f->document().model().KnoopCoordinaten[1][0], 0.0);
 }
 
 }  // namespace plotvensters_test

@@ -107,11 +107,11 @@ class MenuVensters : public ::testing::Test {
   void Bouw(ModelSoort soort, bool frame) {
     const bool drieD = soort == ModelSoort::DrieD;
     if (frame)
-      model() = drieD ? Uitkrager3D() : Uitkrager2D();
+      f->document().model() = drieD ? Uitkrager3D() : Uitkrager2D();
     else
-      model().ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
-    MaakTabellenOpMaat(model());  // as a file read, an example or a new job leaves it
-    sessie().GoedeCoordinaten = false;
+      f->document().model().ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+    MaakTabellenOpMaat(f->document().model());  // as a file read, an example or a new job leaves it
+    f->document().sessie().GoedeCoordinaten = false;
     f->MenuInstellen3D();
     f->InstellenMenuCodes(true);
   }
@@ -119,21 +119,21 @@ class MenuVensters : public ::testing::Test {
   void Voldoe(const Voorwaarde& v) {
     const bool berekenen = v.berekenbaar || v.berekening;
     Bouw(v.soort, berekenen || v.tekort != Tekort::Geen);
-    sessie().GoedeCoordinaten = v.goedeCoordinaten;
+    f->document().sessie().GoedeCoordinaten = v.goedeCoordinaten;
     if (v.staafEigenschappen) f->ZetVink("Staafeigenschappen1");
     if (berekenen) {
       // A model with a file of its own.
       const std::string pad = map.bestand("uitkrager.kvi");
-      ASSERT_TRUE(SchrijfInvoer2D(model(), pad, true, instellingen(), shell));
-      sessie().Databestand = pad;
-      sessie().Weggeschreven = true;
+      ASSERT_TRUE(SchrijfInvoer2D(f->document().model(), pad, true, instellingen(), shell));
+      f->document().sessie().Databestand = pad;
+      f->document().sessie().Weggeschreven = true;
     }
     if (v.berekening) {
       Kies("BerekeningStarten");
       ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
       QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
       QApplication::processEvents();
-      ASSERT_TRUE(sessie().BerekeningUitgevoerdStatisch);
+      ASSERT_TRUE(f->document().sessie().BerekeningUitgevoerdStatisch);
       f->werkblad()->closeAllSubWindows();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -250,8 +250,8 @@ TEST_P(ElkMenuVenster, EigenEindeLaatGeenKaderAchter) {
   EXPECT_EQ(Kaders(f->werkblad()), std::vector<std::string>{});
   // Saving goes on.
   const std::string pad = map.bestand("na.kvi");
-  sessie().Databestand = pad;
-  sessie().Weggeschreven = true;
+  f->document().sessie().Databestand = pad;
+  f->document().sessie().Weggeschreven = true;
   shell.Wis();
   f->SchrijvenGegClick();  // F3 (its item is on once the model has changed)
   for (const std::string& t : shell.Teksten()) EXPECT_NE(t, T(273));
@@ -309,7 +309,7 @@ TEST_F(MenuVensters, EigenEindeVanAndereVenstersLaatGeenLeegKader) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Bouw(g.soort, true);
-    sessie().GoedeCoordinaten = true;
+    f->document().sessie().GoedeCoordinaten = true;
     shell.Wis();
     QWidget* v = g.open();
     QApplication::processEvents();
@@ -349,9 +349,9 @@ TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
   portaal->PortaalKlaar(p);
   QTest::mouseClick(portaal->BitBtn2, Qt::LeftButton);
   QApplication::processEvents();
-  const int staven = model().AantalStaven;
+  const int staven = f->document().model().AantalStaven;
   ASSERT_GT(staven, 1);
-  EXPECT_EQ(model().StEig.SE[staven - 1][0], 0.0);  // the last bar made has no E yet
+  EXPECT_EQ(f->document().model().StEig.SE[staven - 1][0], 0.0);  // the last bar made has no E yet
   auto* tabel = OpenVenster<StaafEigenschappenVenster3D>();
   ASSERT_NE(tabel, nullptr) << ::testing::PrintToString(shell.Teksten());
   QTest::mouseClick(tabel->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
@@ -368,8 +368,8 @@ TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
   ASSERT_FALSE(shell.Teksten().empty());
   EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (" + std::to_string(staven - 1) + " beams)")
       << ::testing::PrintToString(shell.Teksten());
-  EXPECT_EQ(model().StEig.SE[staven - 1][0], 2.1e8);
-  EXPECT_EQ(model().StEig.SE[0][0], 2e8);  // the cantilever keeps its own
+  EXPECT_EQ(f->document().model().StEig.SE[staven - 1][0], 2.1e8);
+  EXPECT_EQ(f->document().model().StEig.SE[0][0], 2e8);  // the cantilever keeps its own
   // Its Close, and the reopened bar-property window's OK, leave no frame.
   QTest::mouseClick(g->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
@@ -461,13 +461,13 @@ TEST_F(MenuVensters, WeigeringenVanHetModel) {
   const Geval gevallen[] = {
       {"eigenschappen zonder staven", ModelSoort::TweeD, false, {}, "Staafeigenschappen1", "TForm12", {T(290)}},
       {"knoopbelastingen op een knoop", ModelSoort::TweeD, false,
-       [] {
-         model().AantalKnopen = 1;
-         model().KnoopCoordinaten = {{0, 0}};
+       [this] {
+         f->document().model().AantalKnopen = 1;
+         f->document().model().KnoopCoordinaten = {{0, 0}};
        },
        "Knoopbelastingen1", "TForm23", {T(4382)}},
       {"invloedslijnen met een trekstaaf", ModelSoort::TweeD, true,
-       [] { model().StEig.Draad[0].DraadVormigeStaaf = true; }, "Invloedslijnen1", "TForm84",
+       [this] { f->document().model().StEig.Draad[0].DraadVormigeStaaf = true; }, "Invloedslijnen1", "TForm84",
        {T(312)}},
       // The 3D node table refuses the supports as the 2D one does.
       {"3D-opleggingen naast de 3D-knopentabel", ModelSoort::DrieD, true,
@@ -482,7 +482,7 @@ TEST_F(MenuVensters, WeigeringenVanHetModel) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Bouw(g.soort, g.frame);
-    sessie().GoedeCoordinaten = true;
+    f->document().sessie().GoedeCoordinaten = true;
     if (g.extra) g.extra();
     shell.Wis();
     OpenMenuVenster(*f, g.item);
@@ -519,7 +519,7 @@ TEST_F(MenuVensters, AnnulerenVraagtAlleenNaEenWijziging) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Bouw(ModelSoort::TweeD, true);
-    sessie().GoedeCoordinaten = true;
+    f->document().sessie().GoedeCoordinaten = true;
     Kies(g.item);
     QWidget* v = Zichtbaar(g.venster);
     ASSERT_NE(v, nullptr);
@@ -564,12 +564,12 @@ TEST_F(MenuVensters, NietBewaardZoalsDeRijZegt) {
   Bouw(ModelSoort::TweeD, true);
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.item);
-    sessie().Weggeschreven = true;
+    f->document().sessie().Weggeschreven = true;
     OpenMenuVenster(*f, g.item);
-    EXPECT_EQ(sessie().Weggeschreven, g.naOpenen);
-    sessie().Weggeschreven = true;
+    EXPECT_EQ(f->document().sessie().Weggeschreven, g.naOpenen);
+    f->document().sessie().Weggeschreven = true;
     OpenMenuVenster(*f, g.item);
-    EXPECT_EQ(sessie().Weggeschreven, g.naNogmaals);
+    EXPECT_EQ(f->document().sessie().Weggeschreven, g.naNogmaals);
     int tabellen = 0;  // the same window, to the front (the geometry plot beside it apart)
     for (QMdiSubWindow* s : f->werkblad()->subWindowList())
       if (s->widget() && s->widget()->objectName() != "TForm43") ++tabellen;

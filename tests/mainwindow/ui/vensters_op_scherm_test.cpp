@@ -80,14 +80,11 @@ class VenstersOpScherm : public ::testing::Test {
  protected:
   void SetUp() override {
     SetSettingsFile(map.bestand("instel.ini"));
-    bewaardModel = model();
-    bewaardeSessie = sessie();
     bewaardeInstellingen = instellingen();
     instellingen().TaalOffset = 20000;
-    model() = Model{};
-    model().ProgrammaModus = "Kalvo2D";
-    model().StatischeBerekening = model().StatischeBerekening3D = true;
-    model().AantalBasisBelastingen = 3;
+    doc.model().ProgrammaModus = "Kalvo2D";
+    doc.model().StatischeBerekening = doc.model().StatischeBerekening3D = true;
+    doc.model().AantalBasisBelastingen = 3;
     hoofd.setCentralWidget(werkblad);
     hoofd.setGeometry(Scherm());
     hoofd.show();
@@ -98,17 +95,13 @@ class VenstersOpScherm : public ::testing::Test {
       delete w;
     werkblad->closeAllSubWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    model() = bewaardModel;
-    sessie() = bewaardeSessie;
     instellingen() = bewaardeInstellingen;
     SetSettingsFile("");
   }
   kvtest::TijdelijkeMap map;
-  Model bewaardModel;
-  Sessie bewaardeSessie;
   Instellingen bewaardeInstellingen;
   OpnameShell shell;
-  Document doc{model(), sessie()};
+  Document doc;
   QMainWindow hoofd;
   QMdiArea* werkblad = new QMdiArea;
 };
@@ -116,7 +109,7 @@ class VenstersOpScherm : public ::testing::Test {
 TEST_F(VenstersOpScherm, StartDialoogLineairEnNietLineair) {
   for (const bool nietLineair : {false, true}) {
     SCOPED_TRACE(nietLineair);
-    model().GeometrischNietLineair2D = nietLineair;
+    doc.model().GeometrischNietLineair2D = nietLineair;
     // A report that the user maximised does not make the dialog maximised.
     werkblad->addSubWindow(new QLabel("report"))->showMaximized();
     StartBerekeningVenster::Omgeving o;
@@ -133,8 +126,8 @@ TEST_F(VenstersOpScherm, StartDialoogLineairEnNietLineair) {
 }
 
 TEST_F(VenstersOpScherm, TypeVensterMetAlleSoortenEnDeMassaMatrix) {
-  sessie().Voorbeeld = true;  // the influence-line item too
-  model().StatischeBerekening = false;  // natural frequencies: the mass-matrix box shows
+  doc.sessie().Voorbeeld = true;  // the influence-line item too
+  doc.model().StatischeBerekening = false;  // natural frequencies: the mass-matrix box shows
   BerekeningsTypeVenster::Omgeving o;
   o.document = &doc;
   o.shell = &shell;

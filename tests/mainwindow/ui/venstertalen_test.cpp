@@ -244,11 +244,11 @@ class VensterInTaal : public ::testing::TestWithParam<Geval> {
   QWidget* OpenRij(std::string& waarom) {
     const Geval g = GetParam();
     const bool drieD = g.rij->voorwaarde.soort == ModelSoort::DrieD;
-    model() = drieD ? Frame3D() : Frame2D();
-    sessie().GoedeCoordinaten = g.rij->voorwaarde.goedeCoordinaten;
+    f->document().model() = drieD ? Frame3D() : Frame2D();
+    f->document().sessie().GoedeCoordinaten = g.rij->voorwaarde.goedeCoordinaten;
     // As read from its file: a command that replaces the model (the example) opens its window
     // without offering the model for saving first.
-    sessie().Weggeschreven = true;
+    f->document().sessie().Weggeschreven = true;
     f->MenuInstellen3D();
     f->InstellenMenuCodes(true);
     if (!f->MenuStaat()[g.rij->menuItem].aan) {

@@ -27,6 +27,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/nieuweversievenster.h"
 #include "support/testhulp.h"
 
@@ -325,8 +326,8 @@ class HoofdVensterVersieTest : public VersieControleTest {};
 TEST_F(HoofdVensterVersieTest, AutomatischeControleAanEnUit) {
   SchrijfMakerAdressen({server.Basis(), "info@example.org"});
   server.paden["/kv/Versie.txt"] = {200, "10.60\n"};
-  model().ProgrammaModus = "Kalvo2D";
   HoofdVenster f({}, &shell);
+  kvtest::StartIn2D(f);
   auto* c = f.findChild<VersieControleur*>("VersieControleur");
   ASSERT_TRUE(c);
   // The start-up check (the setting is on by default) runs after the window is up.

@@ -20,7 +20,6 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
-#include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/overspanningentabel.h"
 #include "core/ui/stringgrid.h"
@@ -42,10 +41,11 @@ class RoosterLasten : public ::testing::Test {
     instellingen() = Instellingen{};
     f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
     f->show();
-    model() = Model{};
-    model().ProgrammaModus = "Kalvo3D";
-    InitialiseerGegevens(model(), instellingen());
-    model().Eenheden = {1, 1};
+    Model& m = f->document().model();
+    m = Model{};
+    m.ProgrammaModus = "Kalvo3D";
+    InitialiseerGegevens(m, instellingen());
+    m.Eenheden = {1, 1};
     instellingen().GeluidBoodschap = false;
   }
   void TearDown() override {
@@ -56,11 +56,10 @@ class RoosterLasten : public ::testing::Test {
     f.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetSettingsFile("");
-    model() = Model{};
   }
   // A wizard of 2 spans of 4 along X and 1 span of 3 along Y.
   BalkroosterWizard* Wizard() {
-    auto* w = new BalkroosterWizard(ProgrammaDocument(), f->shell());
+    auto* w = new BalkroosterWizard(f->document(), f->shell());
     f->werkblad()->addSubWindow(w)->show();
     w->TabelX->Aantal->setValue(2);
     w->TabelX->Grid->Typ(1, 2, "4");
@@ -81,12 +80,12 @@ TEST_F(RoosterLasten, StaafLastenOpenenTabelEnGrafischeInvoer) {
   w->Button4->click();
   QApplication::processEvents();
   // The grid is built before the loads: 6 nodes, 7 bars.
-  ASSERT_EQ(model().AantalStaven, 7);
-  EXPECT_EQ(model().KnoopCoordinaten[5], (std::vector<double>{8, 3, 0}));
+  ASSERT_EQ(f->document().model().AantalStaven, 7);
+  EXPECT_EQ(f->document().model().KnoopCoordinaten[5], (std::vector<double>{8, 3, 0}));
   QPointer<VerdeeldeBelastingVenster3D> tabel = OpenVenster<VerdeeldeBelastingVenster3D>();
   ASSERT_FALSE(tabel.isNull());
   EXPECT_TRUE(f->MenuStaat()["Staafbelastingen1"].vink);
-  EXPECT_EQ(sessie().PlotType, 1);
+  EXPECT_EQ(f->document().sessie().PlotType, 1);
   QPointer<GeometrieVenster3D> plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_FALSE(plot.isNull());
   EXPECT_TRUE(Knop(plot, "SpeedButton13")->isChecked());
@@ -114,7 +113,7 @@ TEST_F(RoosterLasten, StaafLastenOpenenTabelEnGrafischeInvoer) {
 TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
   instellingen().NumeriekPlusGrafisch = false;
   BalkroosterWizard* w = Wizard();
-  sessie().PlotType = 0;
+  f->document().sessie().PlotType = 0;
   QPointer<GeometrieVenster3D> geometrie = GeometrieVenster3D::Open(f->document(), f->werkblad(), f->shell());
   w->Button4->click();
   QApplication::processEvents();
@@ -122,7 +121,7 @@ TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
   EXPECT_TRUE(geometrie.isNull());  // the open plot is closed and none opens
   EXPECT_EQ(OpenVenster<GeometrieVenster3D>(), nullptr);
   EXPECT_NE(OpenVenster<VerdeeldeBelastingVenster3D>(), nullptr);
-  EXPECT_EQ(sessie().PlotType, 1);
+  EXPECT_EQ(f->document().sessie().PlotType, 1);
 }
 
 TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
@@ -131,11 +130,11 @@ TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   ASSERT_TRUE(w->Button7->isEnabled());
   w->Button7->click();
   QApplication::processEvents();
-  ASSERT_EQ(model().AantalStaven, 7);  // built first
+  ASSERT_EQ(f->document().model().AantalStaven, 7);  // built first
   QPointer<KnoopBelastingVenster3D> tabel = OpenVenster<KnoopBelastingVenster3D>();
   ASSERT_FALSE(tabel.isNull());
   EXPECT_TRUE(f->MenuStaat()["Knoopbelastingen1"].vink);
-  EXPECT_EQ(sessie().PlotType, 2);
+  EXPECT_EQ(f->document().sessie().PlotType, 2);
   QPointer<GeometrieVenster3D> plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_FALSE(plot.isNull());
   // Pressed again: a new table and a new plot.
@@ -152,7 +151,7 @@ TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(plot.isNull());
   EXPECT_NE(OpenVenster<GeometrieVenster3D>(), nullptr);
-  EXPECT_EQ(sessie().PlotType, 0);
+  EXPECT_EQ(f->document().sessie().PlotType, 0);
 }
 
 }  // namespace
