@@ -255,17 +255,7 @@ void InitialiseerGegevens(Model& m, Instellingen& s) {
   MaakTabellenOpMaat(m);
 }
 
-Model& model() {
-  static Model m;
-  return m;
-}
-
 Instellingen& instellingen() {
   static Instellingen s;
-  return s;
-}
-
-Sessie& sessie() {
-  static Sessie s;
   return s;
 }

@@ -96,8 +96,6 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s);
 /// also clears Sessie::OmhullendenAangeklikt and the deviation generator's inputs.
 void InitialiseerGegevens(Model& m, Instellingen& s);
 
-/// The program's one model, settings and session, for windows (engine code takes them
-/// as arguments).
-Model& model();
+/// The program's settings, for windows (engine code takes them as arguments). The model
+/// and the session belong to a document (core/ui/invoerdocument.h).
 Instellingen& instellingen();
-Sessie& sessie();

@@ -1,16 +1,5 @@
 #include "core/ui/invoerdocument.h"
 
-InvoerDocument::InvoerDocument()
-    : eigenModel_(std::make_unique<Model>()),
-      eigenSessie_(std::make_unique<Sessie>()),
-      model_(eigenModel_.get()),
-      sessie_(eigenSessie_.get()) {}
-
-InvoerDocument::InvoerDocument(Model& model, Sessie& sessie) : model_(&model), sessie_(&sessie) {}
+InvoerDocument::InvoerDocument() : model_(std::make_unique<Model>()), sessie_(std::make_unique<Sessie>()) {}
 
 InvoerDocument::~InvoerDocument() = default;
-
-InvoerDocument& ProgrammaDocument() {
-  static InvoerDocument document(model(), sessie());
-  return document;
-}

@@ -15,19 +15,11 @@
 #include "core/model.h"
 #include "core/sessie.h"
 
-class InvoerDocument;
-
-/// The program's model and session (`model()`, `sessie()`) as a document, for the tests
-/// that still set up that model; the main window's document views the same.
-InvoerDocument& ProgrammaDocument();
-
 class InvoerDocument : public QObject {
   Q_OBJECT
  public:
   /// A document of its own: an empty model and a fresh session.
   InvoerDocument();
-  /// A document on a model and session held elsewhere, which must outlive it.
-  InvoerDocument(Model& model, Sessie& sessie);
   ~InvoerDocument() override;
   InvoerDocument(const InvoerDocument&) = delete;
   InvoerDocument& operator=(const InvoerDocument&) = delete;
@@ -42,8 +34,6 @@ class InvoerDocument : public QObject {
   void ModelGewijzigd();
 
  private:
-  std::unique_ptr<Model> eigenModel_;
-  std::unique_ptr<Sessie> eigenSessie_;
-  Model* model_;
-  Sessie* sessie_;
+  std::unique_ptr<Model> model_;
+  std::unique_ptr<Sessie> sessie_;
 };

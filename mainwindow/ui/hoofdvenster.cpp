@@ -73,7 +73,7 @@ namespace {
 
 HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget* parent)
     : QMainWindow(parent), qtShell_(this), shell_(shell ? shell : &qtShell_),
-      document_(model(), sessie()), werkblad_(new QMdiArea(this)) {
+      werkblad_(new QMdiArea(this)) {
   MeldOpen(this);
   setObjectName("TMainForm");
   // The safety copy that the handlers' error handling writes: the program's model, settings

@@ -555,12 +555,7 @@ TEST(ModelRecords, NieuweRijIsNulZoalsSetLength) {
   EXPECT_TRUE(n.Punten(4, 10, 1).empty());
 }
 
-TEST(ModelInstanties, EenProgrammaBreedModel) {
-  EXPECT_EQ(&model(), &model());
-  EXPECT_EQ(&instellingen(), &instellingen());
-  EXPECT_EQ(&sessie(), &sessie());
-  EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
-}
+TEST(ModelInstanties, EenProgrammaBreedeInstelling) { EXPECT_EQ(&instellingen(), &instellingen()); }
 
 TEST(ModelConstanten, VasteWaarden) {
   EXPECT_EQ(ProgrammaVersie, "10.60");

@@ -14,10 +14,6 @@ namespace kvtest {
 
 class TweelingTabelTest : public TabelVensterTest {
  protected:
-  void SetUp() override {
-    TabelVensterTest::SetUp();
-    doc.sessie() = sessie();
-  }
   /// Table V of dimension `d` on `document`, with the generator of its dimension (G2 or
   /// G3), as the main window opens it.
   template <class V, class G2, class G3>
