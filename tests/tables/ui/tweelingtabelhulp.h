@@ -57,8 +57,6 @@ class TweelingTabelTest : public TabelVensterTest {
     TypInEditor(g, kol, rij, tekst);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-
-  Document doc;
 };
 
 }  // namespace kvtest
