@@ -33,7 +33,6 @@ using kvtest::T;
 
 class EigenschappenHeropenen : public kvtest::TabelVensterTest {
  protected:
-  Document doc;
   // A frame of three bars on the edges of a 4 by 3 rectangle: 1-2, 2-3, 3-4.
   void SetUp() override {
     TabelVensterTest::SetUp();

@@ -34,7 +34,6 @@ using Cellen = std::map<std::pair<int, int>, WerkboekWaarde>;
 
 class EigenschappenWerkboekTest : public kvtest::TabelVensterTest {
  protected:
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     doc.sessie().Databestand = map.bestand("ligger.kvi");

@@ -37,7 +37,6 @@ constexpr int Rechthoek = 0, IofH = 1, UVorm = 4;
 
 class Eurocode3Editor : public kvtest::TabelVensterTest {
  protected:
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest::ModelBouwer2D b;

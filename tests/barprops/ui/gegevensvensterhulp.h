@@ -16,7 +16,6 @@ namespace kvtest {
 
 class GegevensVensters : public TabelVensterTest {
  protected:
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     ModelBouwer2D b;

@@ -25,7 +25,6 @@ namespace {
 
 class OntwerpLijst3D : public kvtest::TabelVensterTest {
  protected:
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;

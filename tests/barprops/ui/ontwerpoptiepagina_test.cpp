@@ -34,7 +34,6 @@ using kvtest::T;
 
 class OntwerpOptie : public kvtest::TabelVensterTest {
  protected:
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest::ModelBouwer2D b;

@@ -42,7 +42,6 @@ SectieBibliotheek Bibliotheek(const std::string& bestand, const Model& m) {
 
 class Generator2D : public kvtest::TabelVensterTest {
  protected:
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest::ModelBouwer2D b;
@@ -357,7 +356,6 @@ TEST_F(Generator2D, WapeningOverEenBereik) {
 
 class Generator3D : public kvtest::TabelVensterTest {
  protected:
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;

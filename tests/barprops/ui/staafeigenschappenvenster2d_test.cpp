@@ -35,7 +35,6 @@ using kvtest::T;
 
 class StaafEigenschappenVenster : public kvtest::TabelVensterTest {
  protected:
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest::ModelBouwer2D b;

@@ -40,7 +40,6 @@ using kvtest::T;
 
 class StaafEigenschappen3DVenster : public kvtest::TabelVensterTest {
  protected:
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     doc.model() = kvtest3d::DrieStalenStaven3D({{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0}}});

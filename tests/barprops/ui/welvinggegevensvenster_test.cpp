@@ -18,7 +18,6 @@ namespace {
 
 class ProfielTypenVenster : public kvtest::TabelVensterTest {
  protected:
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;

@@ -15,10 +15,7 @@ namespace {
 
 using kvtest::T;
 
-class KnopenVensterSoort : public kvtest::TabelVensterTest {
- protected:
-  InvoerDocument doc;
-};
+class KnopenVensterSoort : public kvtest::TabelVensterTest {};
 
 TEST_F(KnopenVensterSoort, ElkeDimensieHoudtZijnNamenKolommenEnKnoppen) {
   struct Geval {
@@ -36,7 +33,6 @@ TEST_F(KnopenVensterSoort, ElkeDimensieHoudtZijnNamenKolommenEnKnoppen) {
       {"Kalvo3D", [](InvoerDocument& d, Shell& s) { return new KnopenVenster3D(d, s); }, "TForm95", "Form95", T(3881),
        {T(502) + "[m]", T(503) + "[m]", T(504) + "[m]"}, false},
   };
-  kvtest::ZetBeginModel(doc.model());
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.objectNaam);
     doc.model().ProgrammaModus = g.modus;

@@ -38,11 +38,6 @@ using kvtest::T;
 
 class Rekenlasten : public kvtest::LastVensterTest {
  protected:
-  void SetUp() override {
-    LastVensterTest::SetUp();
-    kvtest::ZetBeginModel(doc.model());
-  }
-  InvoerDocument doc;
   template <class V, class... A>
   V* Open(A&&... a) {
     auto* t = new V(doc, shell, std::forward<A>(a)...);

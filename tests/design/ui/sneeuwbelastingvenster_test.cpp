@@ -26,7 +26,6 @@ class SneeuwVenster : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
     TabelVensterTest::SetUp();
-    kvtest::ZetBeginModel(doc.model());
     s = new SneeuwBelastingVenster(doc, nullptr);
   }
   void TearDown() override {
@@ -34,7 +33,6 @@ class SneeuwVenster : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   QString Veld(QLineEdit* e) const { return e->text(); }
-  InvoerDocument doc;
   QPointer<SneeuwBelastingVenster> s;
 };
 

@@ -30,7 +30,6 @@ class WindVenster : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
     TabelVensterTest::SetUp();
-    kvtest::ZetBeginModel(doc.model());
     w = new WindBelastingVenster(doc, nullptr);
   }
   void TearDown() override {
@@ -39,7 +38,6 @@ class WindVenster : public kvtest::TabelVensterTest {
   }
   QString Veld(const char* naam) const { return w->findChild<QLineEdit*>(naam)->text(); }
   void Zet(const char* naam, const char* tekst) { w->findChild<QLineEdit*>(naam)->setText(tekst); }
-  InvoerDocument doc;
   QPointer<WindBelastingVenster> w;
 };
 

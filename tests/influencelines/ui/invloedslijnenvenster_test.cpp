@@ -47,7 +47,6 @@ class InvloedslijnVenster : public kvtest::TabelVensterTest {
     QTest::keyClicks(e, tekst);
     QTest::keyClick(e, Qt::Key_Return);
   }
-  InvoerDocument doc;
 };
 
 TEST_F(InvloedslijnVenster, EenenvijftigLijnenWordenVijftig) {

@@ -101,7 +101,9 @@ class TabelVensterTest : public ::testing::Test {
   // As at start-up: the design height is the screen's, so windows keep their size.
   OntwerpHoogte ontwerp{QGuiApplication::primaryScreen()->geometry().height()};
   OpnameShell shell;
-  /// The document the windows of the test work on; it dies with the test.
+  /// The document the windows of the test work on; it dies with the test, after the
+  /// members of a derived fixture (a window one of them holds goes first). Derived
+  /// fixtures use this one: a `doc` of their own would hide it.
   Document doc;
 };
 

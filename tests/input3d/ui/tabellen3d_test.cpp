@@ -29,14 +29,10 @@ using kvtest::T;
 
 class Tabellen3D : public kvtest::TabelVensterTest {
  protected:
-  // The document the tables open on: a model of its own, empty as at start-up, in the 3D
-  // mode.
-  Document doc;
+  // The tables open on the new problem of the shared setting, in the 3D mode.
   void SetUp() override {
     TabelVensterTest::SetUp();
-    InitialiseerGegevens(doc.model(), instellingen());
     doc.model().ProgrammaModus = "Kalvo3D";
-    doc.model().Eenheden = {1, 1};
   }
   // Nodes 1 (0,0,0), 2 (0,0,3), 3 (4,0,3) loose, 4 (4,0,0); bars 1-2 and 2-4. Node 1
   // fixed, node 4 pinned; springs on nodes 3 and 4, a mass on node 3, loads on 3 and 4.

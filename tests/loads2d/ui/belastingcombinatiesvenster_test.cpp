@@ -27,7 +27,6 @@ class CombinatieVenster : public kvtest::LastVensterTest {
     ASSERT_NE(cel, nullptr);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(cel).center());
   }
-  Document doc;
 };
 
 TEST_F(CombinatieVenster, VinkjesEnFactorenDoorOKEnTerug) {

@@ -45,7 +45,6 @@ class Generatoren2D : public kvtest::LastVensterTest {
     ASSERT_NE(e, nullptr) << naam;
     e->setText(tekst);
   }
-  Document doc;
 };
 
 TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {

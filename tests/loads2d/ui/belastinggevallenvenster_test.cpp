@@ -39,7 +39,6 @@ class BasisGevallenVenster : public kvtest::LastVensterTest {
     return w;
   }
   SjabloonKiezer oudeKiezer;
-  Document doc;
 };
 
 TEST_F(BasisGevallenVenster, GevallenDoorOKOpslaanEnTerug) {

@@ -30,7 +30,6 @@ class KnoopBelastingVenster : public kvtest::LastVensterTest {
     w->Toon(nullptr);
     return w;
   }
-  Document doc;
 };
 
 TEST_F(KnoopBelastingVenster, LastenPerGevalDoorOK) {

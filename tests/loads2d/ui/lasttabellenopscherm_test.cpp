@@ -20,10 +20,7 @@
 namespace lasttabellenopscherm_test {
 namespace {
 
-class LastTabellenOpScherm : public kvtest::LastVensterTest {
- protected:
-  Document doc;
-};
+class LastTabellenOpScherm : public kvtest::LastVensterTest {};
 
 QRect In(QWidget* w, QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); }
 

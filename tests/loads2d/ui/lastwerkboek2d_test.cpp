@@ -35,7 +35,6 @@ class LastWerkboek2D : public kvtest::LastVensterTest {
     LastVensterTest::TearDown();
     WerkboekKnoppen::OpenWerkboek = nullptr;
   }
-  Document doc;
 };
 
 TEST_F(LastWerkboek2D, KnooplastenVanElkGevalTerugEnAnnulerenHerstelt) {

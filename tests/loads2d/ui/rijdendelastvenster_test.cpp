@@ -29,7 +29,6 @@ class RijdendeLast : public kvtest::LastVensterTest {
     w->show();
     return w;
   }
-  Document doc;
 };
 
 TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {

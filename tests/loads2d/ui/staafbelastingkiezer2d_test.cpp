@@ -46,7 +46,6 @@ class StaafBelastingKiezer : public kvtest::LastVensterTest {
   static StaafBelastingVenster* Lijst(StaafBelastingKiezer2D* k, int soort) {
     return qobject_cast<StaafBelastingVenster*>(k->Editor(soort));
   }
-  Document doc;
 };
 
 TEST_F(StaafBelastingKiezer, OpentElkeSoortEnWisseltGevallenVoorAllen) {

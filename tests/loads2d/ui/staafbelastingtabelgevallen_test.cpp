@@ -25,7 +25,6 @@ class StaafBelastingTabelGevallen : public kvtest::LastVensterTest {
     QApplication::processEvents();
     return t;
   }
-  Document doc;
 };
 
 TEST_F(StaafBelastingTabelGevallen, DubbelklikKeertGlobaalOmEnUndoPerGeval) {

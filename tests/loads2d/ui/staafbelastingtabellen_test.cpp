@@ -47,7 +47,6 @@ class StaafBelastingTabellen : public kvtest::LastVensterTest {
   static StaafBelastingVenster* Lijst(StaafBelastingKiezer2D* k, int soort) {
     return qobject_cast<StaafBelastingVenster*>(k->Editor(soort));
   }
-  Document doc;
 };
 
 // A beam of L = 4 from node 1 to node 2, pinned at both ends, and one base case per kind.

@@ -52,7 +52,6 @@ class WillekeurigeTabel : public kvtest::LastVensterTest {
   void Geval(int g) { kiezer->Gevallen->TabSet1->setCurrentIndex(g - 1); }
 
   QPointer<StaafBelastingKiezer2D> kiezer;
-  Document doc;
 };
 
 TEST_F(WillekeurigeTabel, AnnulerenNaWijzigingenInGevallenEnEenKopie) {

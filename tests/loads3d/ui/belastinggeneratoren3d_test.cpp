@@ -55,7 +55,6 @@ class Generatoren3D : public kvtest::TabelVensterTest {
     w->Toon(nullptr);
     return w;
   }
-  Document doc;
 };
 
 TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeBlijftNaAnnuleren) {

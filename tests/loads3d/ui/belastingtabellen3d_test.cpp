@@ -52,7 +52,6 @@ class LastTabellen3D : public kvtest::TabelVensterTest {
     w->Toon(nullptr);
     return w;
   }
-  Document doc;
 };
 
 TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {

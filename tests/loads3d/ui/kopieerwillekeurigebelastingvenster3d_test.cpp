@@ -39,7 +39,6 @@ class KopieerWilBel3D : public kvtest::TabelVensterTest {
     bron.AfstDC = 0.04;
     doc.model().WillekeurigeBelasting3DAanwezig = true;
   }
-  Document doc;
 };
 
 TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {

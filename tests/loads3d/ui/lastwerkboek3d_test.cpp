@@ -42,7 +42,6 @@ class LastWerkboek3D : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
     WerkboekKnoppen::OpenWerkboek = nullptr;
   }
-  Document doc;
 };
 
 TEST_F(LastWerkboek3D, VerdeeldeLastenVanElkGevalTerugEnAnnulerenHerstelt) {

@@ -47,8 +47,6 @@ using kvtest::T;
 
 class BelastingVenster : public kvtest::LastVensterTest {
  protected:
-  // The document the windows open on.
-  Document doc;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w) || qobject_cast<ResultaatKeuzeVenster2D*>(w) ||

@@ -46,8 +46,6 @@ kvtest::ModelBouwer2D Liggers() {
 
 class GrafischeInvoer : public kvtest::LastVensterTest {
  protected:
-  // The document the windows open on.
-  Document doc;
   int Lasten(StaafBelastingSoort s, int geval) { return MaakStaafBelastingLijst(s)->Aantal(doc.model(), geval); }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -49,8 +49,6 @@ using kvtest3d::VRIJ;
 
 class Omhullenden3D : public kvtest::LastVensterTest {
  protected:
-  // The document the windows open on: a model and session of its own.
-  Document doc;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<OmhullendenVenster*>(w) || qobject_cast<OmhullendenKeuzeVenster*>(w) ||

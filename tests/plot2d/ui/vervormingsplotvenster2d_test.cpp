@@ -30,8 +30,6 @@ using kvtest::T;
 
 class VervormingsVenster : public kvtest::LastVensterTest {
  protected:
-  // The document the windows open on: a model and session of its own.
-  Document doc;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w)) w->close();

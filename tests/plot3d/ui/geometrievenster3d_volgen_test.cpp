@@ -52,8 +52,6 @@ using kvtest::T;
 
 class Volgen3D : public kvtest::TabelVensterTest {
  protected:
-  // The document the windows open on: a model and session of its own.
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     instellingen().UitvoerEmachtFormaat = false;

@@ -39,8 +39,6 @@ using kvtest::T;
 
 class KlikDialogen3D : public kvtest::TabelVensterTest {
  protected:
-  // The document the plot opens on: a model and session of its own.
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     // Five nodes; bars 1-2 and 4-5; node 3 loose; two base cases.

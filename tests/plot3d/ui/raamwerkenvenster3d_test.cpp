@@ -34,8 +34,6 @@ const double V = VrijeWaarde;
 
 class RaamwerkenVenster : public kvtest::TabelVensterTest {
  protected:
-  // The document the plot opens on: a model and session of its own.
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     // The typed 3D model: a column of two nodes and one bar.

@@ -33,8 +33,6 @@ using kvtest::T;
 
 class RasterVlak3D : public kvtest::TabelVensterTest {
  protected:
-  // The document the plot opens on: a model and session of its own.
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     doc.model() = Vloer(12, 8);

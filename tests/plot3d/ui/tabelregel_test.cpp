@@ -43,8 +43,6 @@ namespace {
 
 class TabelRegel : public kvtest::TabelVensterTest {
  protected:
-  // The document the plot opens on: a model and session of its own.
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     instellingen().SnapStaaf.Ingeschakeld = false;

@@ -30,8 +30,6 @@ using kvtest::T;
 
 class TekenOpties3D : public kvtest::TabelVensterTest {
  protected:
-  // The document the plot opens on: a model and session of its own.
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;

@@ -23,7 +23,6 @@ using kvtest::T;
 
 class ZichtbareStaven3D : public kvtest::TabelVensterTest {
  protected:
-  Document doc;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;

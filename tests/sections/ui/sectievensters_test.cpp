@@ -86,8 +86,6 @@ class SectieVensters : public kvtest::TabelVensterTest {
   }
   std::optional<std::string> antwoord;
   std::string bestand;
-  // The document of the editors, the bar-property windows and the composers alike.
-  InvoerDocument doc;
 };
 
 TEST_F(SectieVensters, StandaardBibliotheekGesorteerdEnGetoond) {

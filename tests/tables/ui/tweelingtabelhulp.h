@@ -53,8 +53,6 @@ class TweelingTabelTest : public TabelVensterTest {
     TypInEditor(g, kol, rij, tekst);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-
-  Document doc;
 };
 
 }  // namespace kvtest
