@@ -61,6 +61,20 @@ bool NietLineair(const Model& m) {
          (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren);
 }
 
+// A label or a number field of the window, with its object name.
+QLabel* SbLabel(const char* naam, QWidget* ouder) {
+  auto* l = new QLabel(ouder);
+  l->setObjectName(naam);
+  return l;
+}
+
+QLineEdit* SbVeld(const char* naam, QWidget* ouder) {
+  auto* e = new QLineEdit(ouder);
+  e->setObjectName(naam);
+  e->setMaximumWidth(110);
+  return e;
+}
+
 }  // namespace
 
 StartBerekeningVenster* StartBerekeningVenster::Open(Omgeving omgeving) {
@@ -83,39 +97,36 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
       OpenenUitvoerInTekstVerwerker(*document, pad, *shell, werkblad);
     };
   }
-  const Model& m = omgeving_.document->model();
-  const bool nietLineair = NietLineair(m);
-
-  auto label = [this](const char* naam, QWidget* ouder) {
-    auto* l = new QLabel(ouder);
-    l->setObjectName(naam);
-    return l;
-  };
-  auto edit = [](const char* naam, QWidget* ouder) {
-    auto* e = new QLineEdit(ouder);
-    e->setObjectName(naam);
-    e->setMaximumWidth(110);
-    return e;
-  };
-  Label1 = label("Label1", this);
-  Label2 = label("Label2", this);
+  Label1 = SbLabel("Label1", this);
+  Label2 = SbLabel("Label2", this);
   CheckBox1 = new QCheckBox(this);
   CheckBox1->setObjectName("CheckBox1");
+  MaakNietLineair();
+  QHBoxLayout* ontwerp = MaakOntwerp();
+  QHBoxLayout* knoppen = MaakKnoppen();
+  Indelen(ontwerp, knoppen);
+  connect(BitBtn1, &QPushButton::clicked, this, &StartBerekeningVenster::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &StartBerekeningVenster::AnnulerenClick);
+  VerbindHelpKnop(BitBtn3);
+  ZetBeginwaarden();
+  MeldOpen(this);
+}
 
-  // The non-linear fields, framed by Bevel3; the base case in a frame of its own (Bevel2).
+// The non-linear fields, framed by Bevel3; the base case in a frame of its own (Bevel2).
+void StartBerekeningVenster::MaakNietLineair() {
   Bevel3 = new QFrame(this);
   Bevel3->setObjectName("Bevel3");
   Bevel3->setFrameShape(QFrame::Box);
-  Label3 = label("Label3", Bevel3);
+  Label3 = SbLabel("Label3", Bevel3);
   Label3->setWordWrap(true);
   Bevel2 = new QFrame(Bevel3);
   Bevel2->setObjectName("Bevel2");
   Bevel2->setFrameShape(QFrame::Box);
-  Label4 = label("Label4", Bevel2);
+  Label4 = SbLabel("Label4", Bevel2);
   ComboBox1 = new QComboBox(Bevel2);
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setEditable(true);
-  Label7 = label("Label7", Bevel2);
+  Label7 = SbLabel("Label7", Bevel2);
   auto* geval = new QHBoxLayout(Bevel2);
   geval->addWidget(Label4);
   geval->addWidget(ComboBox1);
@@ -123,12 +134,12 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   geval->addStretch();
   CheckBox2 = new QCheckBox(Bevel3);
   CheckBox2->setObjectName("CheckBox2");
-  Label5 = label("Label5", Bevel3);
-  MaskEdit3 = edit("MaskEdit3", Bevel3);
-  Label6 = label("Label6", Bevel3);
-  MaskEdit1 = edit("MaskEdit1", Bevel3);
-  Label8 = label("Label8", Bevel3);
-  MaskEdit2 = edit("MaskEdit2", Bevel3);
+  Label5 = SbLabel("Label5", Bevel3);
+  MaskEdit3 = SbVeld("MaskEdit3", Bevel3);
+  Label6 = SbLabel("Label6", Bevel3);
+  MaskEdit1 = SbVeld("MaskEdit1", Bevel3);
+  Label8 = SbLabel("Label8", Bevel3);
+  MaskEdit2 = SbVeld("MaskEdit2", Bevel3);
   auto* velden = new QGridLayout;
   velden->addWidget(Label5, 0, 0);
   velden->addWidget(MaskEdit3, 0, 1);
@@ -142,15 +153,21 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   nl->addWidget(Bevel2);
   nl->addWidget(CheckBox2);
   nl->addLayout(velden);
+}
 
-  // The pass limit of the design optimisation, below the frame.
-  Label9 = label("Label9", this);
-  MaskEdit4 = edit("MaskEdit4", this);
+// The pass limit of the design optimisation, below the frame.
+QHBoxLayout* StartBerekeningVenster::MaakOntwerp() {
+  Label9 = SbLabel("Label9", this);
+  MaskEdit4 = SbVeld("MaskEdit4", this);
   auto* ontwerp = new QHBoxLayout;
   ontwerp->addWidget(Label9);
   ontwerp->addWidget(MaskEdit4);
   ontwerp->addStretch();
+  return ontwerp;
+}
 
+// OK, Cancel, Help.
+QHBoxLayout* StartBerekeningVenster::MaakKnoppen() {
   BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -163,7 +180,11 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   knoppen->addWidget(BitBtn2);
   knoppen->addStretch();
   knoppen->addWidget(BitBtn3);
+  return knoppen;
+}
 
+// The layout: the texts and the renumbering box, the non-linear frame, the pass limit, the buttons.
+void StartBerekeningVenster::Indelen(QHBoxLayout* ontwerp, QHBoxLayout* knoppen) {
   auto* hoofd = new QVBoxLayout(this);
   hoofd->addWidget(Label1);
   hoofd->addWidget(Label2);
@@ -174,11 +195,12 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   hoofd->addLayout(knoppen);
   // The window takes the size its visible fields need, also when they change.
   hoofd->setSizeConstraint(QLayout::SetFixedSize);
-  connect(BitBtn1, &QPushButton::clicked, this, &StartBerekeningVenster::OKClick);
-  connect(BitBtn2, &QPushButton::clicked, this, &StartBerekeningVenster::AnnulerenClick);
-  VerbindHelpKnop(BitBtn3);
+}
 
-  // Set-up.
+// Set-up: the size, the boxes and fields as the model asks, the texts and the title.
+void StartBerekeningVenster::ZetBeginwaarden() {
+  const Model& m = omgeving_.document->model();
+  const bool nietLineair = NietLineair(m);
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);
   // Renumbering for a small band width is proposed unless discs take part.
@@ -233,7 +255,6 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   setWindowTitle(TStart(titel));
   // The search the model asks for shows its factor range.
   if (nietLineair && m.BezwijkBerekeningNietLineair && CheckBox2->isEnabled()) CheckBox2->setChecked(true);
-  MeldOpen(this);
 }
 
 void StartBerekeningVenster::BezwijkLastClick(bool aan) {

@@ -22,6 +22,7 @@ class Document;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -85,6 +86,12 @@ class StartBerekeningVenster : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The steps of the constructor, in their order.
+  void MaakNietLineair();
+  QHBoxLayout* MaakOntwerp();
+  QHBoxLayout* MaakKnoppen();
+  void Indelen(QHBoxLayout* ontwerp, QHBoxLayout* knoppen);
+  void ZetBeginwaarden();
   void Sluit();
   /// The non-linear fields into the model; false (the message shown, the model untouched)
   /// when one is refused.

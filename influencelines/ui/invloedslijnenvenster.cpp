@@ -86,13 +86,24 @@ InvloedslijnenVenster::InvloedslijnenVenster(InvoerDocument& document, Shell& sh
   setWindowTitle(Q(TIl(1348)));
   in_ = InvloedslijnInvoerVan(document_.model());
   if (in_.trein.empty()) in_.trein.push_back({0.0, 1.0});  // a train has one load at least
-  const Model& m = document_.model();
 
   auto* buiten = new QVBoxLayout(this);
   auto* midden = new QHBoxLayout();
   buiten->addLayout(midden, 1);
+  midden->addWidget(MaakLijnen(), 3);
+  midden->addWidget(MaakTrein(), 2);
+  buiten->addLayout(MaakOnder());
+  Verbind();
+  VulLijnen();
+  VulTrein();
+  StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(8));
+  StringGrid2->setMinimumSize(StringGrid2->VolledigeMaat(8));
+  EnterKiestStandaardKnop(this);
+}
 
-  // The influence lines.
+// The influence lines.
+QWidget* InvloedslijnenVenster::MaakLijnen() {
+  const Model& m = document_.model();
   auto* g1 = new QGroupBox(Q(TIl(1348)), this);
   auto* l1 = new QVBoxLayout(g1);
   auto* tel1 = new QHBoxLayout();
@@ -141,9 +152,12 @@ InvloedslijnenVenster::InvloedslijnenVenster(InvoerDocument& document, Shell& sh
   Label10->setText(Q(TIl(2531) + " " + std::to_string(m.AantalStaven)));
   ur1->addWidget(Label10);
   l1->addLayout(ur1);
-  midden->addWidget(g1, 3);
+  return g1;
+}
 
-  // The load train.
+// The load train.
+QWidget* InvloedslijnenVenster::MaakTrein() {
+  const Model& m = document_.model();
   auto* g2 = new QGroupBox(Q(TIl(1332)), this);
   auto* l2 = new QVBoxLayout(g2);
   auto* tel2 = new QHBoxLayout();
@@ -185,9 +199,11 @@ InvloedslijnenVenster::InvloedslijnenVenster(InvoerDocument& document, Shell& sh
   bestand->addWidget(BitBtn4);
   bestand->addWidget(BitBtn5);
   l2->addLayout(bestand);
-  midden->addWidget(g2, 2);
+  return g2;
+}
 
-  // Sections, direction, buttons.
+// Sections, direction, buttons.
+QHBoxLayout* InvloedslijnenVenster::MaakOnder() {
   auto* onder = new QHBoxLayout();
   onder->addWidget(new QLabel(Q(TIl(1638) + " (3 - 1000):"), this));
   MaskEdit3 = new QLineEdit("10", this);
@@ -205,8 +221,11 @@ InvloedslijnenVenster::InvloedslijnenVenster(InvoerDocument& document, Shell& sh
   BitBtn3 = KnopIl(this, "BitBtn3", Q(TIl(363)));
   VerbindHelpKnop(BitBtn3);
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) onder->addWidget(b);
-  buiten->addLayout(onder);
+  return onder;
+}
 
+// The buttons, counts, arrows and grids.
+void InvloedslijnenVenster::Verbind() {
   connect(BitBtn1, &QPushButton::clicked, this, &InvloedslijnenVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &InvloedslijnenVenster::AnnulerenClick);
   connect(BitBtn4, &QPushButton::clicked, this, &InvloedslijnenVenster::LastStelselInlezenClick);
@@ -242,12 +261,6 @@ InvloedslijnenVenster::InvloedslijnenVenster(InvoerDocument& document, Shell& sh
     const int k = rij - kEersteRij;
     if (k >= 0 && k < static_cast<int>(in_.lijnen.size())) MarkeerInGeometrieVenster2D(0, in_.lijnen[k].first);
   });
-
-  VulLijnen();
-  VulTrein();
-  StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(8));
-  StringGrid2->setMinimumSize(StringGrid2->VolledigeMaat(8));
-  EnterKiestStandaardKnop(this);
 }
 
 InvloedslijnenVenster::~InvloedslijnenVenster() {

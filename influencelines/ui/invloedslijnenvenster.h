@@ -21,6 +21,7 @@
 
 class InvoerDocument;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -104,6 +105,11 @@ class InvloedslijnenVenster : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The steps of the constructor, in their order.
+  QWidget* MaakLijnen();
+  QWidget* MaakTrein();
+  QHBoxLayout* MaakOnder();
+  void Verbind();
   void VulLijnen();
   void VulTrein();
   void ZetAantalLijnen(int n);

@@ -73,7 +73,15 @@ SchijvenVenster::SchijvenVenster(InvoerDocument& document, Shell& shell, QWidget
   MaakPassend();
 
   auto* buiten = new QVBoxLayout(this);
-  // The number of discs.
+  MaakAantalSchijven(buiten);
+  MaakOmtrekEnGaten(buiten);
+  MaakNetEnKnoppen(buiten);
+  Verbind();
+  ZetAantalSchijven(m.AantalSchijven);
+}
+
+// The number of discs.
+void SchijvenVenster::MaakAantalSchijven(QVBoxLayout* buiten) {
   auto* boven = new QHBoxLayout();
   Label1 = new QLabel(Q(TSv(3658)), this);
   Label1->setObjectName("Label1");
@@ -95,8 +103,10 @@ SchijvenVenster::SchijvenVenster(InvoerDocument& document, Shell& shell, QWidget
   Paneel = new QLabel(Q(TSv(3659)), this);
   Paneel->setObjectName("Panel1");
   buiten->addWidget(Paneel);
+}
 
-  // The outline (left) and the holes (right).
+// The outline (left) and the holes (right).
+void SchijvenVenster::MaakOmtrekEnGaten(QVBoxLayout* buiten) {
   auto* midden = new QGridLayout();
   Label2 = new QLabel(Q(TSv(3665)), this);
   Label2->setObjectName("Label2");
@@ -174,8 +184,10 @@ SchijvenVenster::SchijvenVenster(InvoerDocument& document, Shell& shell, QWidget
   midden->addLayout(gatKolom, 3, 1);
   midden->addLayout(telRij(Label8, Edit2, SpinButton2), 4, 1);
   buiten->addLayout(midden, 1);
+}
 
-  // Refinement, meshing, the check switch, the buttons.
+// Refinement, meshing, the check switch, the buttons.
+void SchijvenVenster::MaakNetEnKnoppen(QVBoxLayout* buiten) {
   auto* net = new QHBoxLayout();
   auto* lFijn = new QLabel(Q(TSv(3667)), this);
   lFijn->setObjectName("Label9");
@@ -215,8 +227,10 @@ SchijvenVenster::SchijvenVenster(InvoerDocument& document, Shell& shell, QWidget
   BitBtn4->setEnabled(false);
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) knoppen->addWidget(b);
   buiten->addLayout(knoppen);
+}
 
-  // Hooks.
+// The fields, grids, tabs and buttons.
+void SchijvenVenster::Verbind() {
   connect(MaskEdit1, &QLineEdit::editingFinished, this, [this] {
     if (LeesGetal(MaskEdit1) != document_.model().AantalSchijven) ZetAantalSchijven(LeesGetal(MaskEdit1));
   });
@@ -266,7 +280,6 @@ SchijvenVenster::SchijvenVenster(InvoerDocument& document, Shell& shell, QWidget
   connect(BitBtn3, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(0);
   });
-  ZetAantalSchijven(m.AantalSchijven);
 }
 
 SchijvenVenster::~SchijvenVenster() {

@@ -21,6 +21,7 @@ class QMdiSubWindow;
 class QPushButton;
 class QSlider;
 class QTabBar;
+class QVBoxLayout;
 class Shell;
 class SpinKnop;
 class StringGrid;
@@ -65,6 +66,11 @@ class SchijvenVenster : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The steps of the constructor, in their order.
+  void MaakAantalSchijven(QVBoxLayout* buiten);
+  void MaakOmtrekEnGaten(QVBoxLayout* buiten);
+  void MaakNetEnKnoppen(QVBoxLayout* buiten);
+  void Verbind();
   /// The disc lists of the model, for Cancel.
   struct Kopie {
     int AantalSchijven = 0;

@@ -158,20 +158,42 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
   // A new calculation of the document: the results are read again at the next paint.
   connect(&document_, &Document::ResultatenGewijzigd, this, &BelastingPlotVenster2D::FormPaint);
   connect(&document_, &Document::ModelGewijzigd, this, &BelastingPlotVenster2D::FormPaint);
-  const Model& m = model();
   plotType_ = sessie().PlotType == 0 ? 1 : sessie().PlotType;
   setToolTip(Q(T(4930)));
   setMinimumSize(350, 300);
+  NeemRasterUitKnopen();
+  zoom_.ZoemStap = ZoomStap;
+  LeesPlotInstellingen2D(instellingen(), shell_);
+  MaakMenu();
+  QHBoxLayout* balk = MaakWerkbalk();
+  MaakGevalKeuze();
+  MaakVergroting();
+  MaakDiagramAanpassing();
+  MaakGevalLabelsEnKnoppen();
+  MaakTekenVlak();
+  Indelen(balk);
+  PanelenNaarBerekening();
 
-  // The lattice and snap size of graphical input, from the nodes; the model keeps its own.
+  regenboogVorig_ = RegenboogLijnDikte;
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &BelastingPlotVenster2D::TimerTik);
+  Timer1->start();
+  if (Geopend) Geopend(plotType_);
+}
+
+// The lattice and snap size of graphical input, from the nodes; the model keeps its own.
+void BelastingPlotVenster2D::NeemRasterUitKnopen() {
+  const Model& m = model();
   raster_ = RasterVan(m);
   snap_ = m.SnapGrootte;
   if (const auto r = RasterUitKnopen(m); r && (!sessie().RasterCoordinatenBepaald || m.StepXRaster == 0 || m.StepYRaster == 0))
     raster_ = r->first, snap_ = r->second;
-  zoom_.ZoemStap = ZoomStap;
-  LeesPlotInstellingen2D(instellingen(), shell_);
+}
 
-  // The menu.
+// The menu.
+void BelastingPlotVenster2D::MaakMenu() {
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName("MainMenu1");
   QMenu* plot = MainMenu1->addMenu(Q(T(1837)));
@@ -189,8 +211,11 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
   NaarKlembord1 = item(plot, "NaarKlembord1", 1839, 1840, &BelastingPlotVenster2D::NaarKlembordClick);
   tekenopties1 = item(plot, "tekenopties1", 1914, 1915, &BelastingPlotVenster2D::TekenOptiesClick);
   NaarPrinter1 = item(plot, "NaarPrinter1", 1841, 1842, &BelastingPlotVenster2D::AfdrukkenClick);
+}
 
-  // The tool bar.
+// The tool bar: zoom, clipboard, options and printing; graphical load input adds its buttons
+// to the row returned.
+QHBoxLayout* BelastingPlotVenster2D::MaakWerkbalk() {
   DocPanel3 = new QWidget(this);
   DocPanel3->setObjectName("DocPanel3");
   DocPanel3->setToolTip(Q(T(1942)));
@@ -212,8 +237,12 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
   UITzoemen1->setEnabled(false);
   // No printing while the mode shapes are animated.
   SpeedButton3->setVisible(!Animatie);
+  return balk;
+}
 
-  // Base cases or combinations.
+// Base cases or combinations.
+void BelastingPlotVenster2D::MaakGevalKeuze() {
+  const Model& m = model();
   Panel6 = new QWidget(this);
   Panel6->setObjectName("Panel6");
   Panel6->setToolTip(Q(T(1845)));
@@ -232,8 +261,10 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
   RadioButton2->setEnabled(m.AantalCombinaties > 0 && plotType_ >= 1 && plotType_ <= 4 && !NietLineairModel2D(m));
   connect(RadioButton1, &QRadioButton::clicked, this, &BelastingPlotVenster2D::BasisGevallenClick);
   connect(RadioButton2, &QRadioButton::clicked, this, &BelastingPlotVenster2D::CombinatiesClick);
+}
 
-  // Magnification of deformations, mode shapes and influence lines.
+// Magnification of deformations, mode shapes and influence lines.
+void BelastingPlotVenster2D::MaakVergroting() {
   Panel4 = new QWidget(this);
   Panel4->setObjectName("Panel4");
   Panel4->setToolTip(Q(T(1943)));
@@ -262,8 +293,10 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
     UpDown2->setProperty("vorige", nieuw);
     VergrotingPijlKlik(oud);
   });
+}
 
-  // Magnification of the result diagrams (shown when plot type 3 draws).
+// Magnification of the result diagrams (shown when plot type 3 draws).
+void BelastingPlotVenster2D::MaakDiagramAanpassing() {
   Panel1 = new QWidget(this);
   Panel1->setObjectName("Panel1");
   Panel1->setToolTip(Q(T(1947)));
@@ -292,8 +325,10 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
     UpDown1->setProperty("vorige", nieuw);
     AanpassingPijlKlik(oud);
   });
+}
 
-  // Case caption and number, zoom label.
+// Case caption and number, zoom label, help and close.
+void BelastingPlotVenster2D::MaakGevalLabelsEnKnoppen() {
   Bevel1 = new QFrame(this);
   Bevel1->setObjectName("Bevel1");
   Bevel1->setFrameShape(QFrame::StyledPanel);
@@ -316,7 +351,10 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
   BitBtn2->setObjectName("BitBtn2");
   VerbindHelpKnop(BitBtn2);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
+}
 
+// The drawing surface and the case tabs with their drop-down.
+void BelastingPlotVenster2D::MaakTekenVlak() {
   ScrollBox1 = new BelastingTekenVlak(*this);
   ScrollBox1->setObjectName("ScrollBox1");
   Image1 = ScrollBox1->viewport();
@@ -336,8 +374,11 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
   connect(ComboBox1, &QComboBox::activated, this, [this](int i) {
     if (TabSet1->isVisible() && i < TabSet1->count()) TabSet1->setCurrentIndex(i);
   });
+}
 
-  // Layout: tools on top, the picture, the tab bar with its drop-down below.
+// Layout: tools on top, graphical load input under them, the picture, the tab bar with its
+// drop-down below.
+void BelastingPlotVenster2D::Indelen(QHBoxLayout* balk) {
   auto* boven = new QHBoxLayout;
   boven->addWidget(DocPanel3);
   boven->addWidget(Panel6);
@@ -372,8 +413,11 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
   toets("Ctrl+P", [this] { AfdrukkenClick(); });
   lay->addWidget(ScrollBox1, 1);
   lay->addLayout(onder);
+}
 
-  // Panels by the kind of calculation.
+// Panels by the kind of calculation.
+void BelastingPlotVenster2D::PanelenNaarBerekening() {
+  const Model& m = model();
   const bool invloed = m.AantalInvloedslijnen > 0 && m.StatischeBerekening;
   if (!m.StatischeBerekening) {
     Panel6->hide();
@@ -401,14 +445,6 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
     Panel4->setVisible(plotType_ == 4);
     Panel6->setVisible(plotType_ >= 1 && plotType_ <= 4);
   }
-
-  regenboogVorig_ = RegenboogLijnDikte;
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, &BelastingPlotVenster2D::TimerTik);
-  Timer1->start();
-  if (Geopend) Geopend(plotType_);
 }
 
 BelastingPlotVenster2D::~BelastingPlotVenster2D() { MeldGesloten(this); }

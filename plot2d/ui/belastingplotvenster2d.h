@@ -32,6 +32,7 @@ class Model;
 struct Sessie;
 class Shell;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -166,6 +167,18 @@ class BelastingPlotVenster2D : public QWidget {
  private:
   friend class BelastingTekenVlak;
   friend class BelastingInvoer2D;
+  // The steps of the constructor, in their order: each builds its part of the window and
+  // connects its signals.
+  void NeemRasterUitKnopen();
+  void MaakMenu();
+  QHBoxLayout* MaakWerkbalk();
+  void MaakGevalKeuze();
+  void MaakVergroting();
+  void MaakDiagramAanpassing();
+  void MaakGevalLabelsEnKnoppen();
+  void MaakTekenVlak();
+  void Indelen(QHBoxLayout* balk);
+  void PanelenNaarBerekening();
   void Render(QImage& beeld, QPoint venster);
   void PasBeeldAan();
   void ZetZoomLabel(int tekst);

@@ -198,13 +198,30 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::sh
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
   printerAanwezig = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
-  const Instellingen& in = instellingen();
   setWindowTitle(Q(T(2090)));
   setToolTip(Q(T(4930)));
   setMinimumSize(350, 300);
 
-  // The lattice and snap size from the nodes, while the user has not set them (also in an
-  // example: a lattice set in its dialog stays when the window opens again).
+  NeemRasterUitKnopen();
+  aanpassing_ = BewaardeAanpassing != 0 ? BewaardeAanpassing : 1;
+  zoom_.ZoemStap = ZoemStap;
+  // Every change of the document's model, wherever it was made, is drawn at once.
+  connect(&document_, &Document::ModelGewijzigd, this, &GeometrieVenster2D::FormPaint);
+  MaakMenu();
+  QWidget* werkbalk = MaakWerkbalk();
+  MaakSteunSoorten();
+  MaakInvoerRegels();
+  VerbindWerkbalk();
+  QWidget* markeren = MaakMarkeerKnoppen();
+  MaakAanpassing();
+  MaakTekenVlakEnKnoppen();
+  Indelen(werkbalk, markeren);
+  basisTitel_ = T(2158).empty() ? T(2090) : T(2158);
+}
+
+// The lattice and snap size from the nodes, while the user has not set them (also in an
+// example: a lattice set in its dialog stays when the window opens again).
+void GeometrieVenster2D::NeemRasterUitKnopen() {
   Model& m = model();
   if (!getoond_ && !sessie().RasterCoordinatenBepaald) {
     if (const auto r = RasterUitKnopen(m)) {
@@ -215,12 +232,10 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::sh
     }
   }
   if (m.StepXRaster == 0 || m.StepYRaster == 0) sessie().RasterCoordinatenBepaald = false;
-  aanpassing_ = BewaardeAanpassing != 0 ? BewaardeAanpassing : 1;
-  zoom_.ZoemStap = ZoemStap;
-  // Every change of the document's model, wherever it was made, is drawn at once.
-  connect(&document_, &Document::ModelGewijzigd, this, &GeometrieVenster2D::FormPaint);
+}
 
-  // The menu.
+// The menu.
+void GeometrieVenster2D::MaakMenu() {
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName("MainMenu1");
   QMenu* plot = MainMenu1->addMenu(Q(T(2092)));
@@ -269,8 +284,11 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::sh
   markeren->setObjectName("Markeren1");
   item(markeren, "MarkerenStaven1", 2133, 0, &GeometrieVenster2D::MarkeerStaafClick);
   item(markeren, "Markerenknopen1", 2134, 0, &GeometrieVenster2D::MarkeerKnoopClick);
+}
 
-  // The tool bar.
+// The tool bar: zoom, clipboard, options, printing, the input modes and the portal frame buttons.
+QWidget* GeometrieVenster2D::MaakWerkbalk() {
+  const Model& m = model();
   auto* DocPanel1 = new QWidget(this);
   DocPanel1->setObjectName("DocPanel1");
   DocPanel1->setToolTip(Q(T(2117)));
@@ -296,8 +314,11 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::sh
   connect(SpeedButton14, &QToolButton::clicked, this, &GeometrieVenster2D::ScharnierInvoerClick);
   connect(SpeedButton22, &QToolButton::clicked, this, &GeometrieVenster2D::SchijfOmtrekInvoerClick);
   SpeedButton14->setVisible(m.StatischeBerekening);
+  return DocPanel1;
+}
 
-  // The support kinds, shown in support input; one is always chosen.
+// The support kinds, shown in support input; one is always chosen.
+void GeometrieVenster2D::MaakSteunSoorten() {
   DocPanel2 = new QWidget(this);
   DocPanel2->setObjectName("DocPanel2");
   DocPanel2->setToolTip(Q(T(2117)));
@@ -329,8 +350,10 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::sh
   }
   SpeedButton10->setChecked(true);
   DocPanel2->hide();
+}
 
-  // The line that explains the drag copy or the shift selection, and undo and redo.
+// The line that explains the drag copy or the shift selection, and undo and redo.
+void GeometrieVenster2D::MaakInvoerRegels() {
   Panel2 = new QWidget(this);
   Panel2->setObjectName("Panel2");
   auto* p2 = new QHBoxLayout(Panel2);
@@ -354,6 +377,11 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::sh
   connect(RedoButton, &QPushButton::clicked, this, &GeometrieVenster2D::RedoButtonClick);
   Panel3->hide();
   if (getoond_) Panel2->hide();
+}
+
+// The tool bar and its menu items as the window opens: the viewer of a copy offers no input.
+void GeometrieVenster2D::VerbindWerkbalk() {
+  const Model& m = model();
   connect(SpeedButton1, &QToolButton::clicked, this, &GeometrieVenster2D::InZoemenClick);
   connect(SpeedButton2, &QToolButton::clicked, this, &GeometrieVenster2D::UitZoemenClick);
   connect(SpeedButton5, &QToolButton::clicked, this, &GeometrieVenster2D::NaarKlembordClick);
@@ -379,7 +407,10 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::sh
   Rasterinstellingen1->setEnabled(false);
   SpeedButton2->setEnabled(false);
   UITzoemen1->setEnabled(false);
+}
 
+// Marking a node or a bar, and the measuring tape.
+QWidget* GeometrieVenster2D::MaakMarkeerKnoppen() {
   auto* Panel1 = new QWidget(this);
   Panel1->setObjectName("Panel1");
   auto* p1 = new QHBoxLayout(Panel1);
@@ -394,7 +425,12 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::sh
   connect(SpeedButton25, &QToolButton::clicked, this, &GeometrieVenster2D::MeetlintClick);
   connect(SpeedButton23, &QToolButton::clicked, this, &GeometrieVenster2D::MarkeerKnoopClick);
   connect(SpeedButton24, &QToolButton::clicked, this, &GeometrieVenster2D::MarkeerStaafClick);
+  return Panel1;
+}
 
+// The factor of the drawn bar heights, shown while the heights are drawn.
+void GeometrieVenster2D::MaakAanpassing() {
+  const Instellingen& in = instellingen();
   UpDown1 = new QSpinBox(this);
   UpDown1->setObjectName("UpDown1");
   UpDown1->setRange(0, 500);
@@ -426,7 +462,10 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::sh
   const bool hoogte = in.HoogteStavenAfgebeeld2D;
   UpDown1->setVisible(hoogte);
   MaskEdit1->setVisible(hoogte);
+}
 
+// The zoom and coordinate labels, close and help, and the drawing surface.
+void GeometrieVenster2D::MaakTekenVlakEnKnoppen() {
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
   Label2 = new QLabel(this);
@@ -446,13 +485,16 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::sh
   ScrollBox1 = new TekenVlak2D(*this);
   Image1 = ScrollBox1->viewport();
   Image1->setToolTip(Q(T(2091)));
+}
 
+// The layout: the tool bar over the portal axes, the mode row, the picture and the labels.
+void GeometrieVenster2D::Indelen(QWidget* werkbalk, QWidget* markeren) {
   auto* boven = new QHBoxLayout;
-  boven->addWidget(DocPanel1);
+  boven->addWidget(werkbalk);
   boven->addWidget(UpDown1);
   boven->addWidget(MaskEdit1);
   boven->addStretch(1);
-  boven->addWidget(Panel1);
+  boven->addWidget(markeren);
   boven->addWidget(BitBtn2);
   boven->addWidget(BitBtn1);
   auto* midden = new QHBoxLayout;
@@ -477,7 +519,6 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::sh
   lay->addLayout(midden);
   lay->addWidget(ScrollBox1, 1);
   lay->addLayout(onder);
-  basisTitel_ = T(2158).empty() ? T(2090) : T(2158);
 }
 
 GeometrieVenster2D::~GeometrieVenster2D() {

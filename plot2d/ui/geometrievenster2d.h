@@ -237,6 +237,18 @@ class GeometrieVenster2D : public QWidget {
 
  private:
   friend class TekenVlak2D;
+  // The steps of the constructor, in their order: each builds its part of the window and
+  // connects its signals.
+  void NeemRasterUitKnopen();
+  void MaakMenu();
+  QWidget* MaakWerkbalk();
+  void MaakSteunSoorten();
+  void MaakInvoerRegels();
+  void VerbindWerkbalk();
+  QWidget* MaakMarkeerKnoppen();
+  void MaakAanpassing();
+  void MaakTekenVlakEnKnoppen();
+  void Indelen(QWidget* werkbalk, QWidget* markeren);
   void Render(QImage& beeld, QPoint venster);
   void NaTekenen();
   void PasBeeldAan();

@@ -173,7 +173,24 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidg
   setMinimumSize(450, 300);
   plus1_ = m.Aardbeving.Ingeschakeld ? 1 : 0;
   regenboogVorig_ = BelastingPlotVenster2D::RegenboogLijnDikte;
+  MaakMenu();
+  MaakWerkbalk();
+  QWidget* staafKeuze = MaakStaafKeuze();
+  MaakGevalKeuze();
+  QWidget* geval = MaakGevalEnKnoppen();
+  MaakTekenVlakEnTabs();
+  Indelen(staafKeuze, geval);
+  BeginKeuzes();
 
+  // What the drawing options ask of this window.
+  StaafDiagramOptiesVenster::StaafKeuzeVensterOpen = [] { return false; };
+  StaafDiagramOptiesVenster::WaardenWeergeven = [this] { return &waardenWeergeven_; };
+  StaafDiagramOptiesVenster::Herteken = [this] { FormPaint(); };
+  if (MenuStaat) MenuStaat(true);
+}
+
+// The menu.
+void StaafDiagramVenster::MaakMenu() {
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName("MainMenu1");
   QMenu* plot = MainMenu1->addMenu(Q(T(1837)));
@@ -189,7 +206,10 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidg
   NaarKlembord1 = item(plot, "NaarKlembord1", 1839, 1840, &StaafDiagramVenster::NaarKlembordClick);
   tekenopties1 = item(plot, "tekenopties1", 1914, 1915, &StaafDiagramVenster::TekenOptiesClick);
   NaarPrinter1 = item(plot, "NaarPrinter1", 1841, 1842, &StaafDiagramVenster::AfdrukkenClick);
+}
 
+// The tool bar: clipboard, options, printing.
+void StaafDiagramVenster::MaakWerkbalk() {
   DocPanel1 = new QWidget(this);
   DocPanel1->setObjectName("DocPanel1");
   DocPanel1->setToolTip(Q(T(2182)));
@@ -203,7 +223,10 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidg
   connect(SpeedButton5, &QToolButton::clicked, this, &StaafDiagramVenster::NaarKlembordClick);
   connect(SpeedButton4, &QToolButton::clicked, this, &StaafDiagramVenster::TekenOptiesClick);
   connect(SpeedButton3, &QToolButton::clicked, this, &StaafDiagramVenster::AfdrukkenClick);
+}
 
+// The bar, chosen from the list or typed.
+QWidget* StaafDiagramVenster::MaakStaafKeuze() {
   auto* keuze = new QFrame(this);
   keuze->setObjectName("Bevel1");
   keuze->setFrameShape(QFrame::StyledPanel);
@@ -222,7 +245,11 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidg
   k1->addWidget(ComboBox1);
   connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Change(); });
   connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { ComboBox1Change(); });
+  return keuze;
+}
 
+// Base cases or combinations.
+void StaafDiagramVenster::MaakGevalKeuze() {
   Panel1 = new QWidget(this);
   Panel1->setObjectName("Panel1");
   auto* p1 = new QHBoxLayout(Panel1);
@@ -240,7 +267,10 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidg
   p1->addWidget(RadioButton2);
   connect(RadioButton1, &QRadioButton::clicked, this, &StaafDiagramVenster::RadioButton1Click);
   connect(RadioButton2, &QRadioButton::clicked, this, &StaafDiagramVenster::RadioButton2Click);
+}
 
+// The case caption and number, help and close.
+QWidget* StaafDiagramVenster::MaakGevalEnKnoppen() {
   auto* gevalKader = new QFrame(this);
   gevalKader->setObjectName("Bevel2");
   gevalKader->setFrameShape(QFrame::StyledPanel);
@@ -265,7 +295,11 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidg
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(HelpContext());
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
+  return gevalKader;
+}
 
+// The drawing surface, the case tabs with their drop-down and the quantity tabs.
+void StaafDiagramVenster::MaakTekenVlakEnTabs() {
   ScrollBox1 = new StaafDiagramTekenVlak(*this);
   ScrollBox1->setObjectName("ScrollBox1");
   ScrollBox1->viewport()->setObjectName("Image1");
@@ -293,11 +327,14 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidg
   Image5->setObjectName("Image5");
   Image5->setFixedSize(16, 16);
   Image5->setToolTip(Q(T(4575)));
+}
 
+// The layout: the choices and buttons on top, the picture, the two rows of tabs below.
+void StaafDiagramVenster::Indelen(QWidget* staafKeuze, QWidget* geval) {
   auto* boven = new QHBoxLayout;
-  boven->addWidget(keuze);
+  boven->addWidget(staafKeuze);
   boven->addWidget(Panel1);
-  boven->addWidget(gevalKader);
+  boven->addWidget(geval);
   boven->addWidget(DocPanel1);
   boven->addStretch(1);
   boven->addWidget(BitBtn2);
@@ -315,7 +352,11 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidg
   lay->addLayout(boven);
   lay->addWidget(ScrollBox1, 1);
   lay->addLayout(onder);
+}
 
+// The quantity tabs, the case shown first and the tabs connected.
+void StaafDiagramVenster::BeginKeuzes() {
+  const Model& m = model();
   // The quantity tabs of the model's switches.
   if (DrieD()) {
     for (int tekst : KwantiteitTabs3D(m)) TabSet2->addTab(Q(T(tekst)));
@@ -347,12 +388,6 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidg
     if (i >= 0 && i < TabSet1->count()) TabSet1->setCurrentIndex(i);
   });
   connect(TabSet2, &QTabBar::currentChanged, this, &StaafDiagramVenster::TabSet2Click);
-
-  // What the drawing options ask of this window.
-  StaafDiagramOptiesVenster::StaafKeuzeVensterOpen = [] { return false; };
-  StaafDiagramOptiesVenster::WaardenWeergeven = [this] { return &waardenWeergeven_; };
-  StaafDiagramOptiesVenster::Herteken = [this] { FormPaint(); };
-  if (MenuStaat) MenuStaat(true);
 }
 
 StaafDiagramVenster::~StaafDiagramVenster() {

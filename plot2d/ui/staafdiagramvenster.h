@@ -167,6 +167,15 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron, public GevalV
 
  private:
   friend class StaafDiagramTekenVlak;
+  // The steps of the constructor, in their order.
+  void MaakMenu();
+  void MaakWerkbalk();
+  QWidget* MaakStaafKeuze();
+  void MaakGevalKeuze();
+  QWidget* MaakGevalEnKnoppen();
+  void MaakTekenVlakEnTabs();
+  void Indelen(QWidget* staafKeuze, QWidget* geval);
+  void BeginKeuzes();
   void Render(QImage& beeld);
   void NaTekenen();
   void InstellenTabset(bool basis);

@@ -179,8 +179,19 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   // No bar visible (an empty selection before): all of them again.
   auto& zichtbaar = sessie().StavenTekenen;
   if (std::none_of(zichtbaar.begin(), zichtbaar.end(), [](bool b) { return b; })) zichtbaar.clear();
+  MaakMenu();
+  QWidget* werkbalk = MaakWerkbalk();
+  MaakGevalKeuze();
+  MaakTekenVlak();
+  MaakNieuweKnoop();
+  QWidget* zijpaneel = MaakZijpaneel();
+  Indelen(werkbalk, zijpaneel);
+  HerstelBewaardBeeld();
+  BouwAmplitudeEnAfdrukken();
+}
 
-  // The menu.
+// The menu.
+void GeometrieVenster3D::MaakMenu() {
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName("MainMenu1");
   QMenu* plot = MainMenu1->addMenu(Q(T(2092)));
@@ -195,8 +206,10 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   QAction* klembord = plot->addAction(Q(T(1839)));
   klembord->setObjectName("NaarKlembord1");
   connect(klembord, &QAction::triggered, this, &GeometrieVenster3D::NaarKlembordClick);
+}
 
-  // The tool bar.
+// The tool bar: zoom, clipboard, options and the zoom label, then the buttons of graphical input.
+QWidget* GeometrieVenster3D::MaakWerkbalk() {
   auto* DocPanel1 = new QWidget(this);
   DocPanel1->setObjectName("DocPanel1");
   auto* balk = new QHBoxLayout(DocPanel1);
@@ -222,10 +235,16 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
     if (OpenTekenOpties) OpenTekenOpties();
   });
   SpeedButton11->setEnabled(static_cast<bool>(OpenTekenOpties));
+  MaakGrafischeInvoer(balk);
+  return DocPanel1;
+}
 
-  // Graphical input: nodes on a lattice plane (its menu chooses the plane and opens the grid
-  // plane dialog) and bars (with the bar snap settings while it is on).
-  auto* Panel3 = new QWidget(DocPanel1);
+// Graphical input: nodes on a lattice plane (its menu chooses the plane and opens the grid
+// plane dialog) and bars (with the bar snap settings while it is on).
+void GeometrieVenster3D::MaakGrafischeInvoer(QHBoxLayout* balk) {
+  const int pt = sessie().PlotType;
+  const bool uitvoer = sessie().Uitvoer3DPlotten;
+  auto* Panel3 = new QWidget(balk->parentWidget());
   Panel3->setObjectName("Panel3");
   auto* p3 = new QHBoxLayout(Panel3);
   p3->setContentsMargins(0, 0, 0, 0);
@@ -271,8 +290,12 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   FEMenuSpeedButton2->setVisible(pt == 0 && !uitvoer);
   SpeedButton1->setVisible(pt == 0 && !uitvoer);
   BouwInvoerKnoppen(Panel3);
+}
 
-  // Base cases or combinations.
+// Base cases or combinations.
+void GeometrieVenster3D::MaakGevalKeuze() {
+  const int pt = sessie().PlotType;
+  const bool uitvoer = sessie().Uitvoer3DPlotten;
   Panel2 = new QWidget(this);
   Panel2->setObjectName("Panel2");
   Panel2->setToolTip(Q(T(3396)));
@@ -289,8 +312,10 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButtonClick(true); });
   connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButtonClick(false); });
   Panel2->setVisible(uitvoer || pt == 1 || pt == 2 || pt == 3);
+}
 
-  // The drawing surface with the case tabs under it.
+// The drawing surface with the case tabs under it.
+void GeometrieVenster3D::MaakTekenVlak() {
   ScrollBox1 = new TekenVlak3D(*this);
   Image1 = ScrollBox1->viewport();
   Image1->setToolTip(Q(T(3400)));
@@ -307,8 +332,12 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
     if (i >= 0 && i < TabSet1->count()) TabSet1->setCurrentIndex(i);
   });
   VulTabs();
+}
 
-  // New node.
+// New node.
+void GeometrieVenster3D::MaakNieuweKnoop() {
+  const int pt = sessie().PlotType;
+  const bool uitvoer = sessie().Uitvoer3DPlotten;
   Panel5 = new QWidget(this);
   Panel5->setObjectName("Panel5");
   auto* p5 = new QHBoxLayout(Panel5);
@@ -332,13 +361,29 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   p5->addStretch(1);
   connect(Button1, &QPushButton::clicked, this, &GeometrieVenster3D::NieuweKnoopClick);
   Panel5->setVisible(pt == 0 && !uitvoer);
+}
 
-  // The right panel: load direction, camera, localisation aid, rotation.
+// The right panel: load direction, amplitude scale (BouwAmplitudeEnAfdrukken), camera,
+// localisation aid, rotation, the result panels, then pan, rescaling, close and cancel.
+QWidget* GeometrieVenster3D::MaakZijpaneel() {
   auto* Panel21 = new QWidget(this);
   Panel21->setObjectName("Panel21");
   auto* rechts = new QVBoxLayout(Panel21);
   rechts->setContentsMargins(0, 0, 0, 0);
-  RadioGroup1 = new QGroupBox(Q(T(3391)), Panel21);
+  rechts->addWidget(MaakLastRichting(Panel21));
+  rechts->addWidget(MaakCamera(Panel21));
+  rechts->addWidget(MaakLokaliseren(Panel21));
+  rechts->addWidget(MaakDraaien(Panel21));
+  BouwResultaatPanelen(rechts);
+  rechts->addStretch(1);
+  rechts->addWidget(MaakPanEnSluiten(Panel21));
+  return Panel21;
+}
+
+// The direction of a new load (plot type 1).
+QWidget* GeometrieVenster3D::MaakLastRichting(QWidget* paneel) {
+  const int pt = sessie().PlotType;
+  RadioGroup1 = new QGroupBox(Q(T(3391)), paneel);
   RadioGroup1->setObjectName("RadioGroup1");
   auto* rg = new QVBoxLayout(RadioGroup1);
   const int richtingTeksten[4] = {3392, 3393, 3394, 4419};
@@ -349,9 +394,12 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   }
   richtingen_[2]->setChecked(true);
   RadioGroup1->setVisible(pt == 1);
-  rechts->addWidget(RadioGroup1);
+  return RadioGroup1;
+}
 
-  auto* camera = new QGroupBox(Panel21);
+// The camera: eye point, target point, rotation vector, eye angle and the three plane views.
+QWidget* GeometrieVenster3D::MaakCamera(QWidget* paneel) {
+  auto* camera = new QGroupBox(paneel);
   camera->setObjectName("Camera");
   camera->setToolTip(Q(T(3401)));
   auto* cg = new QGridLayout(camera);
@@ -397,9 +445,13 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   connect(BitBtn4, &QPushButton::clicked, this, &GeometrieVenster3D::VlakXYClick);
   connect(BitBtn5, &QPushButton::clicked, this, &GeometrieVenster3D::VlakXZClick);
   connect(BitBtn6, &QPushButton::clicked, this, &GeometrieVenster3D::VlakYZClick);
-  rechts->addWidget(camera);
+  return camera;
+}
 
-  Panel7 = new QGroupBox(Q(T(3447)), Panel21);
+// The localisation aid: a bar or a node marked by its number, and the visible bars.
+QWidget* GeometrieVenster3D::MaakLokaliseren(QWidget* paneel) {
+  const int pt = sessie().PlotType;
+  Panel7 = new QGroupBox(Q(T(3447)), paneel);
   Panel7->setObjectName("Panel7");
   Panel7->setToolTip(Q(T(3428)));
   auto* p7 = new QGridLayout(Panel7);
@@ -443,9 +495,12 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   });
   p7->addWidget(SpeedButton7, 2, 1);
   Panel7->setVisible(pt == 0);
-  rechts->addWidget(Panel7);
+  return Panel7;
+}
 
-  auto* draai = new QWidget(Panel21);
+// Rotation about the three axes with its speed.
+QWidget* GeometrieVenster3D::MaakDraaien(QWidget* paneel) {
+  auto* draai = new QWidget(paneel);
   auto* dl = new QGridLayout(draai);
   dl->setContentsMargins(0, 0, 0, 0);
   SpeedButton27 = Knop3D(draai, "SpeedButton27", Q(T(1986)), Q(T(1986)), true);
@@ -464,12 +519,12 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   dl->addWidget(TrackBar1, 1, 0, 1, 3);
   draaiTimer_ = new QTimer(this);
   connect(draaiTimer_, &QTimer::timeout, this, &GeometrieVenster3D::DraaiStap);
-  rechts->addWidget(draai);
-  BouwResultaatPanelen(rechts);
-  rechts->addStretch(1);
+  return draai;
+}
 
-  // Rescaling, pan, close, cancel.
-  auto* Panel22 = new QWidget(Panel21);
+// Rescaling, pan, close, cancel.
+QWidget* GeometrieVenster3D::MaakPanEnSluiten(QWidget* paneel) {
+  auto* Panel22 = new QWidget(paneel);
   Panel22->setObjectName("Panel22");
   auto* p22 = new QGridLayout(Panel22);
   p22->setContentsMargins(0, 0, 0, 0);
@@ -518,10 +573,14 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   connect(BitBtn8, &QPushButton::clicked, this, &GeometrieVenster3D::AnnulerenClick);
-  rechts->addWidget(Panel22);
+  return Panel22;
+}
 
+// The layout: the tool bar and the case choice over the picture, the case tabs and the new
+// node under it, the right panel beside it.
+void GeometrieVenster3D::Indelen(QWidget* werkbalk, QWidget* zijpaneel) {
   auto* boven = new QHBoxLayout;
-  boven->addWidget(DocPanel1);
+  boven->addWidget(werkbalk);
   boven->addStretch(1);
   boven->addWidget(Panel2);
   auto* tabs = new QHBoxLayout;
@@ -536,9 +595,11 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   lay->setContentsMargins(2, 2, 2, 2);
   lay->setMenuBar(MainMenu1);
   lay->addLayout(links, 1);
-  lay->addWidget(Panel21);
+  lay->addWidget(zijpaneel);
+}
 
-  // A stored view is applied: the camera, zoom and pan of the last window.
+// A stored view is applied: the camera, zoom and pan of the last window.
+void GeometrieVenster3D::HerstelBewaardBeeld() {
   const PlotLayout3D& v = model().PlotLayout3D;
   if (sessie().Orientatie3DBewaard && (v.OogPunt[0] != 0 || v.OogPunt[1] != 0 || v.OogPunt[2] != 0)) {
     camera_.Kijkpunt = {v.KijkPunt[0], v.KijkPunt[1], v.KijkPunt[2]};
@@ -554,7 +615,6 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
     klaarOpenen_ = true;
     ZetZoomLabel();
   }
-  BouwAmplitudeEnAfdrukken();
 }
 
 GeometrieVenster3D::~GeometrieVenster3D() {

@@ -45,6 +45,7 @@ class QSpinBox;
 struct AlgemeneMethode;
 class QPushButton;
 class QSpinBox;
+class QHBoxLayout;
 class QVBoxLayout;
 class QRadioButton;
 class QSlider;
@@ -305,6 +306,22 @@ class GeometrieVenster3D : public QWidget {
 
  private:
   friend class TekenVlak3D;
+  // The steps of the constructor, in their order: each builds its part of the window and
+  // connects its signals.
+  void MaakMenu();
+  QWidget* MaakWerkbalk();
+  void MaakGrafischeInvoer(QHBoxLayout* balk);
+  void MaakGevalKeuze();
+  void MaakTekenVlak();
+  void MaakNieuweKnoop();
+  QWidget* MaakZijpaneel();
+  QWidget* MaakLastRichting(QWidget* paneel);
+  QWidget* MaakCamera(QWidget* paneel);
+  QWidget* MaakLokaliseren(QWidget* paneel);
+  QWidget* MaakDraaien(QWidget* paneel);
+  QWidget* MaakPanEnSluiten(QWidget* paneel);
+  void Indelen(QWidget* werkbalk, QWidget* zijpaneel);
+  void HerstelBewaardBeeld();
   void Render(QImage& beeld, QPoint venster);
   void TekenAnimatieFrame(QPainter& p);
   void ZetEigenvormen(std::shared_ptr<const EigenVormen3D> vormen, bool knik);

@@ -67,35 +67,54 @@ RaamwerkenVenster3D::RaamwerkenVenster3D(Document& document, GeometrieVenster3D*
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
   setWindowTitle(Q(T(3619)));
-  const std::string L = " " + LengteEenheid3D(model());
   auto* v = new QVBoxLayout(this);
-  auto maakLabel = [this](QLabel*& l, const char* naam, const std::string& tekst) {
-    l = new QLabel(Q(tekst), this);
-    l->setObjectName(naam);
-  };
   // Only the characters of a number with blanks can be typed in the placement.
-  auto* getal = new QRegularExpressionValidator(QRegularExpression("[ +\\-.0-9Ee]*"), this);
-  auto maakEdit = [this, getal](QLineEdit*& e, const char* naam, bool alleenLezen) {
-    e = new QLineEdit(this);
-    e->setObjectName(naam);
-    e->setAlignment(Qt::AlignRight);
-    if (alleenLezen) {
-      e->setReadOnly(true);
-      e->setToolTip(Q(T(3642)));
-    } else {
-      e->setValidator(getal);
-    }
-  };
-  // 1. The 2D frame.
+  getal_ = new QRegularExpressionValidator(QRegularExpression("[ +\\-.0-9Ee]*"), this);
+  Maak2DRaamwerk(v);
+  MaakPlaatsing(v);
+  MaakAantallen(v);
+  MaakKnoppen(v);
+  ToonAantallen();
+  VulLijsten(0);
+  Verbind();
+  if (plot_) plot_->RaamwerkenVensterOpen(true);
+}
+
+// A label of the window.
+void RaamwerkenVenster3D::MaakLabel(QLabel*& l, const char* naam, const std::string& tekst) {
+  l = new QLabel(Q(tekst), this);
+  l->setObjectName(naam);
+}
+
+// A field of the window: a placement field takes only the characters of a number, a count is
+// read only.
+void RaamwerkenVenster3D::MaakEdit(QLineEdit*& e, const char* naam, bool alleenLezen) {
+  e = new QLineEdit(this);
+  e->setObjectName(naam);
+  e->setAlignment(Qt::AlignRight);
+  if (alleenLezen) {
+    e->setReadOnly(true);
+    e->setToolTip(Q(T(3642)));
+  } else {
+    e->setValidator(getal_);
+  }
+}
+
+// 1. The 2D frame.
+void RaamwerkenVenster3D::Maak2DRaamwerk(QVBoxLayout* v) {
   BitBtn1 = new QPushButton(Q(T(3621)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setToolTip(Q(T(3638)));
   BitBtn1->setEnabled(static_cast<bool>(Open2DVenster));
   BitBtn1->setAutoDefault(false);
   v->addWidget(BitBtn1);
-  maakLabel(Label11, "Label11", T(3634));
+  MaakLabel(Label11, "Label11", T(3634));
   v->addWidget(Label11);
-  // 2. Rotations, then translations.
+}
+
+// 2. Rotations, then translations; 3. placing.
+void RaamwerkenVenster3D::MaakPlaatsing(QVBoxLayout* v) {
+  const std::string L = " " + LengteEenheid3D(model());
   auto* draai = new QGroupBox(Q(T(3627)), this);
   draai->setObjectName("GroupBox2");
   auto* dg = new QGridLayout(draai);
@@ -120,15 +139,15 @@ RaamwerkenVenster3D::RaamwerkenVenster3D(Document& document, GeometrieVenster3D*
       {&Label3, "Label3", &Edit3, "Edit3", T(3626) + L, sg, 2},
   };
   for (const Veld& f : velden) {
-    maakLabel(*f.label, f.labelNaam, f.tekst);
-    maakEdit(*f.edit, f.editNaam, false);
+    MaakLabel(*f.label, f.labelNaam, f.tekst);
+    MaakEdit(*f.edit, f.editNaam, false);
     f.groep->addWidget(*f.label, f.rij, 0);
     f.groep->addWidget(*f.edit, f.rij, 1);
   }
   v->addWidget(draai);
   v->addWidget(schuif);
-  maakLabel(Label9, "Label9", T(3631));
-  maakLabel(Label10, "Label10", T(3632));
+  MaakLabel(Label9, "Label9", T(3631));
+  MaakLabel(Label10, "Label10", T(3632));
   v->addWidget(Label9);
   v->addWidget(Label10);
   ToonPlaatsing({});
@@ -139,21 +158,24 @@ RaamwerkenVenster3D::RaamwerkenVenster3D(Document& document, GeometrieVenster3D*
   BitBtn2->setEnabled(false);
   BitBtn2->setDefault(true);
   v->addWidget(BitBtn2);
-  // 4. The model's counts and the generations.
+}
+
+// 4. The model's counts and the generations.
+void RaamwerkenVenster3D::MaakAantallen(QVBoxLayout* v) {
   auto* g = new QGridLayout();
-  maakLabel(Label4, "Label4", T(511) + " [-]");
-  maakLabel(Label5, "Label5", T(2602) + " [-]");
-  maakLabel(Label12, "Label12", T(3635));
-  maakEdit(Edit4, "Edit4", true);
-  maakEdit(Edit5, "Edit5", true);
-  maakEdit(Edit9, "Edit9", true);
+  MaakLabel(Label4, "Label4", T(511) + " [-]");
+  MaakLabel(Label5, "Label5", T(2602) + " [-]");
+  MaakLabel(Label12, "Label12", T(3635));
+  MaakEdit(Edit4, "Edit4", true);
+  MaakEdit(Edit5, "Edit5", true);
+  MaakEdit(Edit9, "Edit9", true);
   g->addWidget(Label4, 0, 0);
   g->addWidget(Edit4, 0, 1);
   g->addWidget(Label5, 1, 0);
   g->addWidget(Edit5, 1, 1);
   g->addWidget(Label12, 2, 0);
   g->addWidget(Edit9, 2, 1);
-  maakLabel(Label13, "Label13", T(3636));
+  MaakLabel(Label13, "Label13", T(3636));
   ComboBox2 = new QComboBox(this);
   ComboBox2->setObjectName("ComboBox2");
   BitBtn5 = new QPushButton(Q(T(3637)), this);
@@ -173,7 +195,10 @@ RaamwerkenVenster3D::RaamwerkenVenster3D(Document& document, GeometrieVenster3D*
   g->addWidget(wegLabel, 4, 0);
   g->addWidget(ComboBox1, 4, 1);
   v->addLayout(g);
-  // 5. Close and Help.
+}
+
+// 5. Close and Help.
+void RaamwerkenVenster3D::MaakKnoppen(QVBoxLayout* v) {
   auto* k = new QHBoxLayout();
   BitBtn3 = new QPushButton(Q(T(364)), this);
   BitBtn3->setObjectName("BitBtn3");
@@ -186,8 +211,10 @@ RaamwerkenVenster3D::RaamwerkenVenster3D(Document& document, GeometrieVenster3D*
   k->addWidget(BitBtn3);
   k->addWidget(BitBtn4);
   v->addLayout(k);
-  ToonAantallen();
-  VulLijsten(0);
+}
+
+// The blinking of the placement button and the buttons and lists.
+void RaamwerkenVenster3D::Verbind() {
   // The placement button blinks red and blue while it can be pressed.
   knipper_ = new QTimer(this);
   knipper_->setInterval(500);
@@ -202,7 +229,6 @@ RaamwerkenVenster3D::RaamwerkenVenster3D(Document& document, GeometrieVenster3D*
   });
   connect(ComboBox2, &QComboBox::activated, this, &RaamwerkenVenster3D::GeneratieGekozen);
   connect(ComboBox1, &QComboBox::activated, this, &RaamwerkenVenster3D::VerwijderClick);
-  if (plot_) plot_->RaamwerkenVensterOpen(true);
 }
 
 RaamwerkenVenster3D::~RaamwerkenVenster3D() { MeldGesloten(this); }

@@ -31,6 +31,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QValidator;
+class QVBoxLayout;
 
 class RaamwerkenVenster3D : public QDialog {
   Q_OBJECT
@@ -85,6 +87,14 @@ class RaamwerkenVenster3D : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The steps of the constructor, in their order, and the makers of its labels and fields.
+  void Maak2DRaamwerk(QVBoxLayout* v);
+  void MaakPlaatsing(QVBoxLayout* v);
+  void MaakAantallen(QVBoxLayout* v);
+  void MaakKnoppen(QVBoxLayout* v);
+  void Verbind();
+  void MaakLabel(QLabel*& l, const char* naam, const std::string& tekst);
+  void MaakEdit(QLineEdit*& e, const char* naam, bool alleenLezen);
   std::string T(int n) const;
   void ToonPlaatsing(const Plaatsing3D& p);
   void ToonAantallen();
@@ -111,5 +121,6 @@ class RaamwerkenVenster3D : public QDialog {
   std::optional<Raamwerk2D> raamwerk_;
   QPointer<QWidget> tekenVenster_;
   QTimer* knipper_ = nullptr;
+  QValidator* getal_ = nullptr;  // the characters of a number, for the placement fields
   bool rood_ = false;
 };

@@ -67,6 +67,25 @@ bool HeeftWelving(const Model& m) {
   return false;
 }
 
+// A control with its object name.
+QWidget* NuBenoemd(QWidget* w, const char* n) {
+  w->setObjectName(n);
+  return w;
+}
+
+QLabel* NuLabel(QWidget* ouder, const QString& tekst, const char* n = nullptr) {
+  auto* l = new QLabel(tekst, ouder);
+  if (n) l->setObjectName(n);
+  return l;
+}
+
+QLineEdit* NuVeld(QWidget* ouder, const char* n) {
+  auto* e = new QLineEdit(ouder);
+  e->setObjectName(n);
+  e->setMinimumWidth(160);
+  return e;
+}
+
 }  // namespace
 
 NumeriekeUitvoerVenster* NumeriekeUitvoerVenster::Open(InvoerDocument& document, Omgeving omgeving,
@@ -101,33 +120,31 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(InvoerDocument& document, Omgev
     : QWidget(parent), document_(document), omgeving_(std::move(omgeving)) {
   setObjectName("TForm54");
   setAttribute(Qt::WA_DeleteOnClose);
-  auto naam = [](QWidget* w, const char* n) {
-    w->setObjectName(n);
-    return w;
-  };
-  auto label = [&](const QString& tekst, const char* n = nullptr) {
-    auto* l = new QLabel(tekst, this);
-    if (n) l->setObjectName(n);
-    return l;
-  };
-  auto veld = [&](const char* n) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(n);
-    e->setMinimumWidth(160);
-    return e;
-  };
+  MaakUitvoerKeuze();
+  const int kopBreedte = MaakBereikPanelen();
+  QHBoxLayout* sneden = MaakSneden(kopBreedte);
+  MaakMeldingen();
+  QHBoxLayout* knoppen = MaakKnoppen();
+  Indelen(sneden, knoppen);
+  Verbind();
+  VulBeginwaarden();
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  MeldOpen(this);
+}
 
-  // The choice of output.
-  GroupBox1 = static_cast<QGroupBox*>(naam(new QGroupBox(TNu(1626), this), "GroupBox1"));
+// The choice of output.
+void NumeriekeUitvoerVenster::MaakUitvoerKeuze() {
+  GroupBox1 = static_cast<QGroupBox*>(NuBenoemd(new QGroupBox(TNu(1626), this), "GroupBox1"));
   GroupBox1->setToolTip(TNu(1627));
-  CheckBox1 = static_cast<QCheckBox*>(naam(new QCheckBox(TNu(54), GroupBox1), "CheckBox1"));
-  CheckBox3 = static_cast<QCheckBox*>(naam(new QCheckBox(TNu(1628), GroupBox1), "CheckBox3"));
-  CheckBox2 = static_cast<QCheckBox*>(naam(new QCheckBox(TNu(1629), GroupBox1), "CheckBox2"));
-  CheckBox4 = static_cast<QCheckBox*>(naam(new QCheckBox(TNu(1640), GroupBox1), "CheckBox4"));
-  LabelAantalBasis = label({}, "LabelAantalBasis");
-  LabelAantalCombinaties = label({}, "LabelAantalCombinaties");
-  PanelWelving = naam(new QWidget(GroupBox1), "PanelWelving");
-  CheckBox5 = static_cast<QCheckBox*>(naam(new QCheckBox(TNu(4553), PanelWelving), "CheckBox5"));
+  CheckBox1 = static_cast<QCheckBox*>(NuBenoemd(new QCheckBox(TNu(54), GroupBox1), "CheckBox1"));
+  CheckBox3 = static_cast<QCheckBox*>(NuBenoemd(new QCheckBox(TNu(1628), GroupBox1), "CheckBox3"));
+  CheckBox2 = static_cast<QCheckBox*>(NuBenoemd(new QCheckBox(TNu(1629), GroupBox1), "CheckBox2"));
+  CheckBox4 = static_cast<QCheckBox*>(NuBenoemd(new QCheckBox(TNu(1640), GroupBox1), "CheckBox4"));
+  LabelAantalBasis = NuLabel(this, {}, "LabelAantalBasis");
+  LabelAantalCombinaties = NuLabel(this, {}, "LabelAantalCombinaties");
+  PanelWelving = NuBenoemd(new QWidget(GroupBox1), "PanelWelving");
+  CheckBox5 = static_cast<QCheckBox*>(NuBenoemd(new QCheckBox(TNu(4553), PanelWelving), "CheckBox5"));
   (new QHBoxLayout(PanelWelving))->addWidget(CheckBox5);
   PanelWelving->layout()->setContentsMargins(0, 0, 0, 0);
   auto* g = new QGridLayout(GroupBox1);
@@ -138,13 +155,16 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(InvoerDocument& document, Omgev
   g->addWidget(CheckBox2, 2, 0);
   g->addWidget(CheckBox4, 3, 0);
   g->addWidget(PanelWelving, 4, 0, 1, 2);
+}
 
-  // The range fields, each on a panel with its label, its limit and an example.
-  auto paneel = [&](const char* n, int titel, QLineEdit*& e, const char* veldNaam, QLabel*& max, int voorbeeld) {
-    auto* p = naam(new QWidget(this), n);
+// The range fields, each on a panel with its label, its limit and an example; the field labels
+// share one width (returned), so that the fields line up.
+int NumeriekeUitvoerVenster::MaakBereikPanelen() {
+  auto paneel = [this](const char* n, int titel, QLineEdit*& e, const char* veldNaam, QLabel*& max, int voorbeeld) {
+    auto* p = NuBenoemd(new QWidget(this), n);
     auto* l = new QGridLayout(p);
     l->setContentsMargins(0, 0, 0, 0);
-    e = veld(veldNaam);
+    e = NuVeld(this, veldNaam);
     e->setParent(p);
     max = new QLabel(p);
     auto* kop = new QLabel(TNu(titel), p);
@@ -164,50 +184,58 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(InvoerDocument& document, Omgev
   PanelOmhullendeCombinaties =
       paneel("PanelOmhullendeCombinaties", 1635, Edit4, "Edit4", LabelMaxOmhullendeCombinaties, 1636);
   PanelStaven = paneel("PanelStaven", 1632, Edit3, "Edit3", LabelMaxStaven, 1633);
-
   // The field labels share one width, so that the fields line up.
   int kopBreedte = 0;
   for (QWidget* p : {PanelBasis, PanelCombinaties, PanelOmhullendeBasis, PanelOmhullendeCombinaties, PanelStaven})
     kopBreedte = std::max(kopBreedte, p->findChild<QLabel*>("Kop")->sizeHint().width());
   for (QWidget* p : {PanelBasis, PanelCombinaties, PanelOmhullendeBasis, PanelOmhullendeCombinaties, PanelStaven})
     p->findChild<QLabel*>("Kop")->setMinimumWidth(kopBreedte);
+  return kopBreedte;
+}
 
-  // Sections per bar.
-  Edit1 = veld("Edit1");
+// Sections per bar, the label as wide as those of the range fields.
+QHBoxLayout* NumeriekeUitvoerVenster::MaakSneden(int kopBreedte) {
+  Edit1 = NuVeld(this, "Edit1");
   Edit1->setMaximumWidth(80);
   Edit1->setToolTip(TNu(1638) + "\n" + TNu(1639));
-  LabelSneden = label({}, "LabelSneden");
+  LabelSneden = NuLabel(this, {}, "LabelSneden");
   auto* sneden = new QHBoxLayout();
-  auto* snedenLabel = label(TNu(1637));
+  auto* snedenLabel = NuLabel(this, TNu(1637));
   snedenLabel->setToolTip(TNu(1638));
   snedenLabel->setMinimumWidth(kopBreedte);
   sneden->addWidget(snedenLabel);
   sneden->addWidget(Edit1);
   sneden->addWidget(LabelSneden);
   sneden->addStretch(1);
+  return sneden;
+}
 
-  LabelEffect1 = label({}, "LabelEffect1");
+// The earthquake note, the message, the progress of writing.
+void NumeriekeUitvoerVenster::MaakMeldingen() {
+  LabelEffect1 = NuLabel(this, {}, "LabelEffect1");
   LabelEffect1->setStyleSheet("color: red");
   LabelEffect1->hide();
-  LabelMelding = label({}, "LabelMelding");
-  LabelGeduld = label(TNu(4836), "LabelGeduld");
+  LabelMelding = NuLabel(this, {}, "LabelMelding");
+  LabelGeduld = NuLabel(this, TNu(4836), "LabelGeduld");
   LabelGeduld->hide();
-  ProgressBar1 = static_cast<QProgressBar*>(naam(new QProgressBar(this), "ProgressBar1"));
+  ProgressBar1 = static_cast<QProgressBar*>(NuBenoemd(new QProgressBar(this), "ProgressBar1"));
   ProgressBar1->hide();
+}
 
-  // Buttons.
-  BitBtn1 = static_cast<QPushButton*>(naam(new QPushButton(TNu(4209), this), "BitBtn1"));
+// Buttons.
+QHBoxLayout* NumeriekeUitvoerVenster::MaakKnoppen() {
+  BitBtn1 = static_cast<QPushButton*>(NuBenoemd(new QPushButton(TNu(4209), this), "BitBtn1"));
   BitBtn1->setToolTip(TNu(4794));
   BitBtn1->setDefault(true);
   BitBtn4 = static_cast<QPushButton*>(
-      naam(new QPushButton(Q(EigenTekst(Taal(), "Snelle scan unity checks", "Unity quick scan", "Schnellprüfung Ausnutzung")), this),
+      NuBenoemd(new QPushButton(Q(EigenTekst(Taal(), "Snelle scan unity checks", "Unity quick scan", "Schnellprüfung Ausnutzung")), this),
            "BitBtn4"));
   BitBtn4->setToolTip(TNu(4795));
   BitBtn4->hide();
-  BitBtn5 = static_cast<QPushButton*>(naam(new QPushButton(TNu(5200), this), "BitBtn5"));
+  BitBtn5 = static_cast<QPushButton*>(NuBenoemd(new QPushButton(TNu(5200), this), "BitBtn5"));
   BitBtn5->hide();  // shown once the critical load factors are computed
-  BitBtn2 = static_cast<QPushButton*>(naam(new QPushButton(TNu(364), this), "BitBtn2"));
-  BitBtn3 = static_cast<QPushButton*>(naam(new QPushButton(TNu(363), this), "BitBtn3"));
+  BitBtn2 = static_cast<QPushButton*>(NuBenoemd(new QPushButton(TNu(364), this), "BitBtn2"));
+  BitBtn3 = static_cast<QPushButton*>(NuBenoemd(new QPushButton(TNu(363), this), "BitBtn3"));
   VerbindHelpKnop(BitBtn3);
   auto* knoppen = new QHBoxLayout();
   knoppen->addWidget(BitBtn1);
@@ -216,7 +244,11 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(InvoerDocument& document, Omgev
   knoppen->addStretch(1);
   knoppen->addWidget(BitBtn2);
   knoppen->addWidget(BitBtn3);
+  return knoppen;
+}
 
+// The layout: the choice, the range fields, sections per bar, the messages and the buttons.
+void NumeriekeUitvoerVenster::Indelen(QHBoxLayout* sneden, QHBoxLayout* knoppen) {
   auto* hoofd = new QVBoxLayout(this);
   hoofd->addWidget(GroupBox1);
   hoofd->addWidget(LabelEffect1);
@@ -228,7 +260,10 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(InvoerDocument& document, Omgev
   hoofd->addWidget(LabelGeduld);
   hoofd->addWidget(ProgressBar1);
   hoofd->addLayout(knoppen);
+}
 
+// The buttons, the boxes and the fields.
+void NumeriekeUitvoerVenster::Verbind() {
   connect(BitBtn1, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::ToepassenClick);
   connect(BitBtn2, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::SluitenClick);
   connect(BitBtn4, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::QuickScanClick);
@@ -253,8 +288,10 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(InvoerDocument& document, Omgev
   // Enter in a field applies, as the default button of the window.
   for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
     connect(e, &QLineEdit::returnPressed, this, &NumeriekeUitvoerVenster::ToepassenClick);
+}
 
-  // FormCreate.
+// FormCreate: the counts of the model, the choices and the ranges it allows.
+void NumeriekeUitvoerVenster::VulBeginwaarden() {
   setWindowTitle(TNu(1625));
   const Model& m = model();
   OmhullendenBeschikbaar = Is3D() || static_cast<bool>(omgeving_.schrijf2D);
@@ -323,10 +360,6 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(InvoerDocument& document, Omgev
   Panelen();
   ZetSnedenLabel();
   Edit1->setText("10");
-
-  int oudeBreedte = 0;
-  AanpassenFormaatFormulier(this, oudeBreedte);
-  MeldOpen(this);
 }
 
 NumeriekeUitvoerVenster::~NumeriekeUitvoerVenster() {

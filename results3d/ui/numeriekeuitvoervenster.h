@@ -33,6 +33,7 @@ class InvoerDocument;
 class Model;
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -175,6 +176,15 @@ class NumeriekeUitvoerVenster : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The steps of the constructor, in their order.
+  void MaakUitvoerKeuze();
+  int MaakBereikPanelen();
+  QHBoxLayout* MaakSneden(int kopBreedte);
+  void MaakMeldingen();
+  QHBoxLayout* MaakKnoppen();
+  void Indelen(QHBoxLayout* sneden, QHBoxLayout* knoppen);
+  void Verbind();
+  void VulBeginwaarden();
   void Panelen();
   void ZetSnedenLabel();
   bool Is3D() const;
