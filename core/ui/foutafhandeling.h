@@ -26,7 +26,7 @@ enum class FoutVorm { Stil, OpslagEnBox, Box, BoxMetFoutgeluid };
 void BehandelFout(const std::exception& e, Shell& shell, FoutVorm vorm,
                   const FoutEinde& einde = FoutEinde::Geen());
 
-/// Writes the safety copy of the program's model: `naFout` after an error, else the
+/// Writes the safety copy of the main window's model: `naFout` after an error, else the
 /// periodic save (modelfiles/veiligheidsopslag.h).
 using VeiligheidsOpslagFunctie = std::function<void(bool naFout, Shell& shell)>;
 
@@ -34,7 +34,7 @@ using VeiligheidsOpslagFunctie = std::function<void(bool naFout, Shell& shell)>;
 /// removes it) and returns the one installed before.
 VeiligheidsOpslagFunctie ZetVeiligheidsOpslag(VeiligheidsOpslagFunctie opslag);
 
-/// The safety copy of the program's model through the installed function. Without one no
+/// The safety copy of the main window's model through the installed function. Without one no
 /// copy is written and nothing is shown (the error box of a handler still follows).
 /// Never throws.
 void VeiligheidsOpslag(bool naFout, Shell& shell);

@@ -76,8 +76,8 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
       werkblad_(new QMdiArea(this)) {
   MeldOpen(this);
   setObjectName("TMainForm");
-  // The safety copy that the handlers' error handling writes: the program's model, settings
-  // and session in the program's model files.
+  // The safety copy that the handlers' error handling writes: this window's model and
+  // session and the settings, in the program's model files.
   vorigeVeiligheidsOpslag_ = ZetVeiligheidsOpslag([this](bool naFout, Shell& s) {
     VeiligheidsOpslag(naFout, document_.model(), instellingen(), document_.sessie(), s, StandaardModelBestanden());
   });

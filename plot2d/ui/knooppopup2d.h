@@ -23,7 +23,7 @@ class Model;
 class KnoopPopup2D : public QDialog {
   Q_OBJECT
  public:
-  /// Closes an open one and opens the popup for node `knoop` of the program's model.
+  /// Closes an open one and opens the popup for node `knoop` of `document`.
   static KnoopPopup2D* Open(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop);
   KnoopPopup2D(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop);
   ~KnoopPopup2D() override;

@@ -20,7 +20,7 @@ class Model;
 class RolHoekVenster2D : public QDialog {
   Q_OBJECT
  public:
-  /// Closes an open one and opens the dialog for node `knoop` of the program's model.
+  /// Closes an open one and opens the dialog for node `knoop` of `document`.
   static RolHoekVenster2D* Open(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop);
   RolHoekVenster2D(Document& document, GeometrieVenster2D* venster, Shell& shell, int knoop);
   ~RolHoekVenster2D() override;

@@ -216,7 +216,7 @@ class RapportEditor : public QMainWindow {
   /// The factor on the base picture sizes.
   double FiguurSchaalFactor() const;
   /// The facts of the model and the calculation the buttons go by (by default from the
-  /// program's model; the numeric report and the tests set their own).
+  /// editor's document; the numeric report and the tests set their own).
   std::function<RapportFiguurGegevens()> figuurGegevens;
   /// The screen height the scale goes by [px].
   std::function<int()> schermHoogte;
