@@ -22,15 +22,15 @@
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 
 int BelastingPlotOptiesVenster2D::KleurModus = 0;
-bool BelastingPlotOptiesVenster2D::PlotVoorEditor = false;
 
 namespace {
 std::string TekstOpties(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-BelastingPlotOptiesVenster2D* BelastingPlotOptiesVenster2D::Open(const Document& document, QWidget* eigenaar, Shell& shell) {
+BelastingPlotOptiesVenster2D* BelastingPlotOptiesVenster2D::Open(const Document& document, QWidget* eigenaar, Shell& shell,
+                                                                 bool voorEditor) {
   if (auto* open = OpenVenster<BelastingPlotOptiesVenster2D>()) open->close();
-  auto* d = new BelastingPlotOptiesVenster2D(document, eigenaar, shell);
+  auto* d = new BelastingPlotOptiesVenster2D(document, eigenaar, shell, voorEditor);
   ToonOpScherm(d);
   return d;
 }
@@ -38,8 +38,13 @@ BelastingPlotOptiesVenster2D* BelastingPlotOptiesVenster2D::Open(const Document&
 const Model& BelastingPlotOptiesVenster2D::model() const { return document_.model(); }
 const Sessie& BelastingPlotOptiesVenster2D::sessie() const { return document_.sessie(); }
 
-BelastingPlotOptiesVenster2D::BelastingPlotOptiesVenster2D(const Document& document, QWidget* eigenaar, Shell& shell)
-    : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint), document_(document), shell_(shell), rijen_(this, instellingen().TaalOffset) {
+BelastingPlotOptiesVenster2D::BelastingPlotOptiesVenster2D(const Document& document, QWidget* eigenaar, Shell& shell,
+                                                           bool voorEditor)
+    : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint),
+      document_(document),
+      shell_(shell),
+      voorEditor_(voorEditor),
+      rijen_(this, instellingen().TaalOffset) {
   setObjectName("TForm48");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -55,7 +60,7 @@ BelastingPlotOptiesVenster2D::BelastingPlotOptiesVenster2D(const Document& docum
   LeesPlotInstellingen2D(in, shell_);
   LeesSchalenBelastingen(in, shell_);
   MaakOpties();
-  kader_ = MaakPlotOptieKader2D(this, 1320);
+  kader_ = MaakPlotOptieKader2D(this, 1320, voorEditor_);
   VolgBerekening();
   Indelen();
   VerbindDirecteOpties();
@@ -137,7 +142,7 @@ void BelastingPlotOptiesVenster2D::VerbindDirecteOpties() {
     SchrijfEmachtFormaat(instellingen());
   });
   connect(CheckBox20, &QCheckBox::clicked, this, [](bool aan) { GeometrieVenster2D::AntiAliasingLijnen = aan; });
-  VerbindDirecteVakken2D(this, CheckBox8, CheckBox10, kader_.Panel3);
+  VerbindDirecteVakken2D(this, CheckBox8, CheckBox10, kader_.Panel3, voorEditor_);
 }
 
 void BelastingPlotOptiesVenster2D::ToepassenClick() {

@@ -31,12 +31,11 @@ class BelastingPlotOptiesVenster2D : public QDialog {
  public:
   /// Colours (0) or grey shades (1) of a plot taken into the report (not stored).
   static int KleurModus;
-  /// The dialog serves the report editor: no Close button, the colour choice shown.
-  static bool PlotVoorEditor;
-
-  /// Closes an open dialog and opens a new one owned by `eigenaar`.
-  static BelastingPlotOptiesVenster2D* Open(const Document& document, QWidget* eigenaar, Shell& shell);
-  BelastingPlotOptiesVenster2D(const Document& document, QWidget* eigenaar, Shell& shell);
+  /// Closes an open dialog and opens a new one owned by `eigenaar`; `voorEditor`: it serves
+  /// the report editor (no Close button, the colour choice of the pictures shown).
+  static BelastingPlotOptiesVenster2D* Open(const Document& document, QWidget* eigenaar, Shell& shell,
+                                            bool voorEditor = false);
+  BelastingPlotOptiesVenster2D(const Document& document, QWidget* eigenaar, Shell& shell, bool voorEditor = false);
   ~BelastingPlotOptiesVenster2D() override;
 
   /// Takes the Apply choices over, stores them and repaints the loads and results window
@@ -62,6 +61,7 @@ class BelastingPlotOptiesVenster2D : public QDialog {
   void Indelen();
   void VerbindDirecteOpties();
   Shell& shell_;
+  const bool voorEditor_;  // serves the report editor
   VeldRijen rijen_;
   PlotOptieKader2D kader_{};
   QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7, *CheckBox8, *CheckBox9,

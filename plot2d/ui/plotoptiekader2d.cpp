@@ -48,9 +48,8 @@ QHBoxLayout* PlotOptieKnoppen2D::Rij() const {
   return rij;
 }
 
-PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp) {
+PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp, bool voorEditor) {
   PlotOptieKader2D k{};
-  const bool voorEditor = BelastingPlotOptiesVenster2D::PlotVoorEditor;
   k.Panel3 = new QGroupBox(Q(TekstKader(4597)), dialoog);
   k.Panel3->setObjectName("Panel3");
   auto* p3 = new QVBoxLayout(k.Panel3);
@@ -89,11 +88,12 @@ std::vector<VeldRij> OpmaakRijen2D() {
           {"CheckBox10", V, 4545, Lid(in, &I::FontOpnieuwIngesteld), 4546, false}};
 }
 
-void VerbindDirecteVakken2D(QDialog* dialoog, QCheckBox* klembord, QCheckBox* font, QGroupBox* Panel3) {
-  QObject::connect(klembord, &QCheckBox::clicked, dialoog, [Panel3](bool aan) {
+void VerbindDirecteVakken2D(QDialog* dialoog, QCheckBox* klembord, QCheckBox* font, QGroupBox* Panel3,
+                            bool voorEditor) {
+  QObject::connect(klembord, &QCheckBox::clicked, dialoog, [Panel3, voorEditor](bool aan) {
     instellingen().VectorFormatToClipboard = aan;
     SchrijfVectorFormatToClipboard(instellingen());
-    if (BelastingPlotOptiesVenster2D::PlotVoorEditor) Panel3->setVisible(!aan);
+    if (voorEditor) Panel3->setVisible(!aan);
   });
   QObject::connect(font, &QCheckBox::clicked, dialoog, [](bool aan) {
     instellingen().FontOpnieuwIngesteld = aan;

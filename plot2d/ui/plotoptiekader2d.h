@@ -37,10 +37,10 @@ struct PlotOptieKader2D : PlotOptieKnoppen2D {
   QRadioButton* RadioGrijs;
 };
 
-/// Builds the frame in `dialoog`: Panel3 shows while the report editor opened the dialog and
-/// the clipboard does not take vector pictures; Close is hidden for the report editor; Help
-/// opens `helpOnderwerp`. Connects the colour choice (it acts at once).
-PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp);
+/// Builds the frame in `dialoog`: Panel3 shows when the dialog serves the report editor
+/// (`voorEditor`) and the clipboard does not take vector pictures; Close is hidden for the
+/// report editor; Help opens `helpOnderwerp`. Connects the colour choice (it acts at once).
+PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp, bool voorEditor);
 
 /// The rows the geometry and the loads option dialogs share, made before and after their
 /// own: node numbers, bar numbers and the whole window (CheckBox1 .. CheckBox3, taken over at
@@ -50,8 +50,10 @@ std::vector<VeldRij> NummerRijen2D();
 std::vector<VeldRij> OpmaakRijen2D();
 
 /// The boxes that act at once and are stored at once: the clipboard's vector format
-/// (`klembord`, which also shows or hides Panel3 for the report editor) and the fixed font.
-void VerbindDirecteVakken2D(QDialog* dialoog, QCheckBox* klembord, QCheckBox* font, QGroupBox* Panel3);
+/// (`klembord`, which also shows or hides Panel3 when the dialog serves the report editor)
+/// and the fixed font.
+void VerbindDirecteVakken2D(QDialog* dialoog, QCheckBox* klembord, QCheckBox* font, QGroupBox* Panel3,
+                            bool voorEditor);
 
 /// Font: the plot font from `kies` becomes the fixed font, stored, and `fontVak` ticked; a
 /// cancelled dialog changes nothing.

@@ -358,13 +358,11 @@ void InstallerenRapportFiguren(const Document& d) {
     if (drieD)
       dialoog = TekenOptiesVenster3D::Open(document, editor, shell, true);
     else if (invoerEchoGeschreven)
-      dialoog = BelastingPlotOptiesVenster2D::Open(d, editor, shell);
+      dialoog = BelastingPlotOptiesVenster2D::Open(d, editor, shell, true);
     else
-      dialoog = StaafDiagramOptiesVenster::Open(editor, shell);
+      dialoog = StaafDiagramOptiesVenster::Open(editor, shell, true);
     if (!dialoog) return;
     if (auto* groep = dialoog->findChild<QWidget*>("GroupBox2")) groep->show();
-    if (!drieD)
-      if (auto* knop = dialoog->findChild<QWidget*>("BitBtn2")) knop->hide();
   };
   h.aanvullen = [&d](RapportFiguurGegevens& g) {
     g.enveloppesAfbeelden = d.sessie().EnveloppesGrafisch.EnveloppesAfbeelden;

@@ -28,15 +28,18 @@ namespace {
 std::string TekstDiagram(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-StaafDiagramOptiesVenster* StaafDiagramOptiesVenster::Open(QWidget* eigenaar, Shell& shell) {
+StaafDiagramOptiesVenster* StaafDiagramOptiesVenster::Open(QWidget* eigenaar, Shell& shell, bool voorEditor) {
   if (auto* open = OpenVenster<StaafDiagramOptiesVenster>()) open->close();
-  auto* d = new StaafDiagramOptiesVenster(eigenaar, shell);
+  auto* d = new StaafDiagramOptiesVenster(eigenaar, shell, voorEditor);
   ToonOpScherm(d);
   return d;
 }
 
-StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& shell)
-    : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint), shell_(shell), rijen_(this, instellingen().TaalOffset) {
+StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& shell, bool voorEditor)
+    : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint),
+      shell_(shell),
+      voorEditor_(voorEditor),
+      rijen_(this, instellingen().TaalOffset) {
   setObjectName("TForm52");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -71,7 +74,7 @@ StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& s
   // The combination bar's choices only while its window is open.
   const bool keuze = StaafKeuzeVensterOpen && StaafKeuzeVensterOpen();
   for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) c->setEnabled(keuze);
-  kader_ = MaakPlotOptieKader2D(this, 1340);
+  kader_ = MaakPlotOptieKader2D(this, 1340, voorEditor_);
 
   auto* GroupBox1 = new QGroupBox(Q(TekstDiagram(1306)), this);
   GroupBox1->setObjectName("GroupBox1");
@@ -85,7 +88,7 @@ StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& s
 
   connect(kader_.BitBtn1, &QPushButton::clicked, this, &StaafDiagramOptiesVenster::ToepassenClick);
   connect(kader_.BitBtn4, &QPushButton::clicked, this, &StaafDiagramOptiesVenster::FontClick);
-  VerbindDirecteVakken2D(this, CheckBox8, CheckBox10, kader_.Panel3);
+  VerbindDirecteVakken2D(this, CheckBox8, CheckBox10, kader_.Panel3, voorEditor_);
 }
 
 StaafDiagramOptiesVenster::~StaafDiagramOptiesVenster() { MeldGesloten(this); }

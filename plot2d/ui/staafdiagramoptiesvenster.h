@@ -34,9 +34,10 @@ class StaafDiagramOptiesVenster : public QDialog {
   static std::function<void()> Herteken;
   static std::function<bool()> InvoerEchoGeschreven;
 
-  /// Closes an open dialog and opens a new one owned by `eigenaar`.
-  static StaafDiagramOptiesVenster* Open(QWidget* eigenaar, Shell& shell);
-  StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& shell);
+  /// Closes an open dialog and opens a new one owned by `eigenaar`; `voorEditor`: it serves
+  /// the report editor (no Close button, the colour choice of the pictures shown).
+  static StaafDiagramOptiesVenster* Open(QWidget* eigenaar, Shell& shell, bool voorEditor = false);
+  StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& shell, bool voorEditor = false);
   ~StaafDiagramOptiesVenster() override;
 
   /// Takes the choices over, stores hatching and rainbow colours, repaints the per-bar
@@ -54,6 +55,7 @@ class StaafDiagramOptiesVenster : public QDialog {
 
  private:
   Shell& shell_;
+  const bool voorEditor_;  // serves the report editor
   VeldRijen rijen_;
   PlotOptieKader2D kader_{};
   QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox8, *CheckBox10;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -24,8 +26,10 @@
 #include "core/ui/openvensters.h"
 #include "dynamics/eigenfrequenties.h"
 #include "draw2d/plotcoordinaten.h"
+#include "plot2d/ui/belastingplotoptiesvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/omhullendenvenster.h"
+#include "plot2d/ui/staafdiagramoptiesvenster.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "report/ui/rapporteditor.h"
@@ -328,6 +332,48 @@ TEST_F(RapportFiguur, ThreeDimensionalResultPicturesDrawTheCaseAndKindAsked) {
   EXPECT_GT(teken(FiguurSoort::Oplegreactie, 0), frame);
   doc.ZetResultaten({});
   EXPECT_THROW(teken(FiguurSoort::Kracht, 5), std::runtime_error);
+}
+
+// The report editor's Options opens the options of the plots its pictures come from: the
+// loads window's after the program's report, the per-bar window's after another text. There
+// (and only there) the pictures' colours or grey shades are chosen, and the choice reaches
+// the pictures; the dialog has no Close button. Opened from the plots, the choice is hidden.
+TEST_F(RapportFiguur, TheEditorsOptionsChooseGreyPictures) {
+  const RapportFiguurHaak oud = FiguurHaak();
+  InstallerenRapportFiguren(doc);
+  QWidget editor;
+  instellingen().VectorFormatToClipboard = false;  // stored: the dialogs read it
+  SchrijfVectorFormatToClipboard(instellingen());
+  for (const bool echo : {true, false}) {
+    SCOPED_TRACE(echo);
+    BelastingPlotOptiesVenster2D::KleurModus = 0;
+    FiguurHaak().opties(doc, &editor, shell, echo);
+    QDialog* d = echo ? static_cast<QDialog*>(OpenVenster<BelastingPlotOptiesVenster2D>())
+                      : static_cast<QDialog*>(OpenVenster<StaafDiagramOptiesVenster>());
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(d->findChild<QWidget*>("Panel3")->isVisible());
+    EXPECT_FALSE(d->findChild<QWidget*>("BitBtn2")->isVisible());
+    EXPECT_FALSE(FiguurHaak().grijs());
+    auto* grijs = d->findChild<QRadioButton*>("RadioGroup1_1");  // clicked on its circle
+    QTest::mouseClick(grijs, Qt::LeftButton, {}, QPoint(8, grijs->height() / 2));
+    EXPECT_TRUE(FiguurHaak().grijs());
+    // Vector pictures on the clipboard have no colour choice.
+    QTest::mouseClick(d->findChild<QCheckBox*>("CheckBox8"), Qt::LeftButton);
+    EXPECT_FALSE(d->findChild<QWidget*>("Panel3")->isVisible());
+    QTest::mouseClick(d->findChild<QCheckBox*>("CheckBox8"), Qt::LeftButton);
+    EXPECT_TRUE(d->findChild<QWidget*>("Panel3")->isVisible());
+    d->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  auto* eigen = BelastingPlotOptiesVenster2D::Open(doc, nullptr, shell);
+  QApplication::processEvents();
+  EXPECT_FALSE(eigen->findChild<QWidget*>("Panel3")->isVisible());
+  EXPECT_TRUE(eigen->findChild<QWidget*>("BitBtn2")->isVisible());
+  eigen->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  BelastingPlotOptiesVenster2D::KleurModus = 0;
+  FiguurHaak() = oud;
 }
 
 }  // namespace
