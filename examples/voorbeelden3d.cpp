@@ -154,7 +154,7 @@ VoorbeeldSchets SchetsUitBestand(const std::string& pad) {
   return v;
 }
 
-void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie) {
+void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie, int ontwerpSchermHoogte) {
   NieuwProbleemGegevens(m, in);
   m.ProgrammaModus = "Kalvo3D";
   m.KopTekst = T(in, 2911) + "\r" + T(in, 2901);
@@ -273,7 +273,7 @@ void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie) {
   p.ScrollBereikHorizontaal = 0;
   p.ScrollBereikVerticaal = 0;
   const double F = VensterSchaalFactor(in.AutomatischeSchermVerhouding, 0,
-                                       in.SchermHoogteVerhouding, OntwerpSchermHoogteForms());
+                                       in.SchermHoogteVerhouding, ontwerpSchermHoogte);
   p.BeeldBreedte = RondHalfEven(614 * F);
   p.BeeldHoogte = RondHalfEven(436 * F);
   m.StEig.AndersGevormdType.assign(s, false);

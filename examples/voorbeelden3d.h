@@ -34,11 +34,12 @@ std::string VoorbeeldUitvoerNaam(const Sessie& sessie, bool tweeD, int taalOffse
 /// combination, in SI (kN, m) or US customary units (lb, in) by m.Eenheden[0]; the unit
 /// pair becomes 1 and is stored as the user's setting, together with the third axis in its
 /// normal direction ("NormaleRichtingAssen3"). Switches the program mode to 3D, stores a 3D
-/// view for the plot window (its picture size scaled like the windows), empties
+/// view for the plot window (its picture size scaled like the windows, on the design height
+/// `ontwerpSchermHoogte`), empties
 /// sessie.UitvoerFile, names the example (sessie.VoorbeeldNaam, VoorbeeldBoogbrug) and sets
 /// sessie.GoedeCoordinaten. Throws ERegistryException when a
 /// setting cannot be stored (the model is complete by then).
-void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie);
+void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie, int ontwerpSchermHoogte);
 
 /// The folder of the examples that come with the program: "data/examples" next to the
 /// program (`programmaMap`), or "../share/kalvoran/examples" from it, or else the source

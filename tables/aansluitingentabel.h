@@ -47,7 +47,7 @@ struct AansluitingKolommen : StaafEindKolommen {
   int nummerKop;                 // the text of the number column's heading
   int nummerCijfers;             // the width of a bar number
   int titel, hint, tabelHint, allesVast;  // the texts of the window
-  bool codes;                    // hinge codes (3D): a legend, Cancel puts back the codes
+  bool codes;                    // hinge codes (3D), with their legend
 };
 
 /// The columns of the connection table of dimension `d`.

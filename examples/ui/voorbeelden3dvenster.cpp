@@ -19,6 +19,7 @@
 #include "core/foutbox.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/schaling.h"
 #include "core/shell.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
@@ -180,7 +181,7 @@ void Voorbeelden3DVenster::OKClick() {
   const int keuze = ItemIndex();
   if (keuze == 0) {
     try {
-      MaakVoorbeeldBoogbrug3D(model(), in, s);
+      MaakVoorbeeldBoogbrug3D(model(), in, s, OntwerpSchermHoogteForms());
     } catch (const std::exception& e) {
       // The bridge is complete; only a setting could not be stored.
       ToonFoutBox(shell_, in, e, FoutEinde::Geen());

@@ -111,9 +111,8 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   };
   tekstEditor_ = [this](const std::string& pad) { OpenTekstEditor(pad); };
 
-  // 1. A fresh session: no model file, nothing saved, the start folder.
+  // 1. The document's fresh session: no model file, nothing saved; the start folder.
   Sessie& s = document_.sessie();
-  s = Sessie{};
   s.StartDirectory = QDir::currentPath().toStdString();
   AboutBoxCreate = true;
 

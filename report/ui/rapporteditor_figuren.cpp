@@ -22,7 +22,6 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/schaling.h"
-#include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/ui/qtekst.h"

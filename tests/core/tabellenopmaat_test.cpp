@@ -212,7 +212,7 @@ TEST_F(Wegen, VoorbeeldenWizardsEnNieuwWerk) {
       {"voorbeeld statisch 2D", false, [&](Model& m) { MaakVoorbeeldStatisch2D(m, in, sessie, shell); }},
       {"voorbeeld invloedslijnen 2D", false, [&](Model& m) { MaakVoorbeeldInvloedslijnen2D(m, in, sessie, shell); }},
       {"voorbeeld eigentrillingen 2D", false, [&](Model& m) { MaakVoorbeeldEigentrillingen2D(m, in, sessie); }},
-      {"voorbeeld boogbrug 3D", true, [&](Model& m) { MaakVoorbeeldBoogbrug3D(m, in, sessie); }},
+      {"voorbeeld boogbrug 3D", true, [&](Model& m) { MaakVoorbeeldBoogbrug3D(m, in, sessie, 1080); }},
       {"voorbeeld werkplaats 3D", true, [&](Model& m) { BouwIndustrieleWerkplaats3D(m, in, secties); }},
       {"voorbeeld hoogspanningsmast 3D", true, [&](Model& m) { BouwHoogspanningsmast3D(m, in, secties); }},
       {"doorgaande ligger", false, [](Model& m) { BouwDoorgaandeLigger(m, {4, 6, 4}); }},
@@ -249,7 +249,7 @@ TEST_F(Wegen, MomentopnameNaEenNieuweTelling) {
 
 TEST_F(Wegen, GrafischeInvoerOngedaanMakenEnOpnieuw) {
   Model m = Nieuw(true);
-  MaakVoorbeeldBoogbrug3D(m, in, sessie);
+  MaakVoorbeeldBoogbrug3D(m, in, sessie, 1080);
   GeometrieInvoer3D invoer;
   const int knopen = m.AantalKnopen;
   ASSERT_EQ(invoer.KnoopKlik(m, Vector3{-7, -7, -7}), knopen + 1);

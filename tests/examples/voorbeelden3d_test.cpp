@@ -131,7 +131,7 @@ class Voorbeelden3D : public ::testing::Test {
 TEST_F(Voorbeelden3D, BoogbrugInSI) {
   m.ProgrammaModus = "Kalvo2D";
   m.Eenheden = {1, 2};
-  MaakVoorbeeldBoogbrug3D(m, in, sessie);
+  MaakVoorbeeldBoogbrug3D(m, in, sessie, 1080);
 
   EXPECT_EQ(m.ProgrammaModus, "Kalvo3D");
   EXPECT_EQ(m.KopTekst, "This example is a relatively simple frame of an arch bridge.\r"
@@ -206,7 +206,7 @@ TEST_F(Voorbeelden3D, BoogbrugInUSEenhedenMetDeZesAfwijkendeKnopen) {
   m.Eenheden = {0, 2};
   in.AutomatischeSchermVerhouding = false;
   in.SchermHoogteVerhouding = 540;
-  MaakVoorbeeldBoogbrug3D(m, in, sessie);
+  MaakVoorbeeldBoogbrug3D(m, in, sessie, 1080);
   EXPECT_EQ(m.Eenheden, (TEenheden{0, 1}));
   EXPECT_EQ(m.KnoopCoordinaten[2], (std::vector<double>{406.3, 0.0001, 267.7}));
   EXPECT_EQ(m.KnoopCoordinaten[4], (std::vector<double>{812.6, 0.0001, 499.6}));
@@ -233,7 +233,7 @@ TEST_F(Voorbeelden3D, BoogbrugInUSEenhedenMetDeZesAfwijkendeKnopen) {
 // the two arches (their chord lengths) and 18.75 kN/m on 5 × 30.02 m of bracing; case 3
 // the wind forces 15 × (50 + 35) = 1275 kN.
 TEST_F(Voorbeelden3D, BoogbrugRekentEnStaatInEvenwicht) {
-  MaakVoorbeeldBoogbrug3D(m, in, sessie);
+  MaakVoorbeeldBoogbrug3D(m, in, sessie, 1080);
   Resultaten3D r;
   ControleerEnBereken(r);
   if (HasFatalFailure()) return;
@@ -254,7 +254,7 @@ TEST_F(Voorbeelden3D, BoogbrugRekentEnStaatInEvenwicht) {
 
   // The US customary variant too (wind 15 × (11000 + 7720) lb).
   m.Eenheden = {0, 1};
-  MaakVoorbeeldBoogbrug3D(m, in, sessie);
+  MaakVoorbeeldBoogbrug3D(m, in, sessie, 1080);
   Resultaten3D us;
   ControleerEnBereken(us);
   if (HasFatalFailure()) return;
@@ -285,7 +285,7 @@ TEST_F(Voorbeelden3D, VoorbeeldBestandUitDeMapVanDeInstellingen) {
 // overwrites the report of another; a file that cannot be loaded keeps the name of the
 // example still in memory.
 TEST_F(Voorbeelden3D, ElkVoorbeeldEenEigenRapport) {
-  MaakVoorbeeldBoogbrug3D(m, in, sessie);
+  MaakVoorbeeldBoogbrug3D(m, in, sessie, 1080);
   EXPECT_EQ(VoorbeeldUitvoerNaam(sessie, false, 20000), "ArchBridge.k3u");
   struct Geval {
     const char* bestand;
@@ -309,7 +309,7 @@ TEST_F(Voorbeelden3D, ElkVoorbeeldEenEigenRapport) {
 
 // A file that cannot be opened: the warning sound, text 3653, and the model untouched.
 TEST_F(Voorbeelden3D, OntbrekendVoorbeeldBestandLaatHetModelStaan) {
-  MaakVoorbeeldBoogbrug3D(m, in, sessie);
+  MaakVoorbeeldBoogbrug3D(m, in, sessie, 1080);
   m.ProgrammaModus = "Kalvo2D";
   const std::string voor = InvoerTekst3D(m);
   sessie.Databestand = "Example.K3I";

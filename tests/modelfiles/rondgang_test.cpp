@@ -97,7 +97,7 @@ TEST(Rondgang, IngebouwdeVoorbeeldenBlijvenGelijk) {
       {"eigentrillingen 2D", false,
        [](Model& m, Instellingen& in, Sessie& s, Shell&) { MaakVoorbeeldEigentrillingen2D(m, in, s); }},
       {"boogbrug 3D", true,
-       [](Model& m, Instellingen& in, Sessie& s, Shell&) { MaakVoorbeeldBoogbrug3D(m, in, s); }},
+       [](Model& m, Instellingen& in, Sessie& s, Shell&) { MaakVoorbeeldBoogbrug3D(m, in, s, 1080); }},
   };
   kvtest::TijdelijkeMap map;
   SetSettingsFile(map.bestand("instellingen.ini"));  // the examples store their units

@@ -67,7 +67,7 @@ std::string Rapport3D(int taal) {
   Model m;
   Instellingen s = InTaal(taal);
   Sessie sessie;
-  MaakVoorbeeldBoogbrug3D(m, s, sessie);
+  MaakVoorbeeldBoogbrug3D(m, s, sessie, 1080);
   OpnameShell shell;
   Resultaten3D r;
   EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));

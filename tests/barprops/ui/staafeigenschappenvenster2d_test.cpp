@@ -27,7 +27,6 @@
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
-#include "support/ontwerphoogte.h"
 
 namespace {
 
@@ -113,16 +112,9 @@ TEST_F(StaafEigenschappenVenster, DrieStavenOKOpslaanHeropenenGelijk) {
   EXPECT_EQ(G(w, "StringGrid3")->Cel(2, R(3)), "0.300");
 }
 
-TEST_F(StaafEigenschappenVenster, BewerktZijnDocumentEnLaatHetProgrammaModelStaan) {
-  kvtest::ModelBouwer2D p;
-  for (int k = 0; k < 3; ++k) p.Knoop(3.0 * k, 0);
-  for (int s = 1; s <= 2; ++s) p.Staaf(s, s + 1, 3e7, 0.06, 4.5e-4);
-  // Another document (the main window's) holds two bars.
-  Document ander;
-  ander.model() = p.m;
-  const Model programma = ander.model();
+TEST_F(StaafEigenschappenVenster, BewerktZijnDocumentEnAnnulerenZetZijnKopieTerug) {
   QPointer<StaafEigenschappenVenster2D> w = Open();
-  // The window shows its document's three bars, not the other's two.
+  // The window shows its document's three bars.
   EXPECT_EQ(G(w, "StringGrid1")->Cel(KolVi, R(3)), " 1.0000E-02");
   G(w, "StringGrid1")->Typ(KolVi, R(1), "2.85e-3");
   w->CheckBox3->setChecked(true);
@@ -131,7 +123,7 @@ TEST_F(StaafEigenschappenVenster, BewerktZijnDocumentEnLaatHetProgrammaModelStaa
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   EXPECT_EQ(doc.model().StEig.SE[0][1], 2.85e-3);
   EXPECT_EQ(doc.model().ZwaartekrachtHoek, 270.0);
-  // Cancel puts back the document's copy, not the other model.
+  // Cancel puts back the document's copy.
   w = Open();
   G(w, "StringGrid1")->Typ(KolVi, R(2), "9e-3");
   EXPECT_EQ(doc.model().StEig.SE[1][1], 9e-3);
@@ -140,9 +132,6 @@ TEST_F(StaafEigenschappenVenster, BewerktZijnDocumentEnLaatHetProgrammaModelStaa
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().StEig.SE[1][1], 0.01);
   EXPECT_EQ(doc.model().AantalStaven, 3);
-  EXPECT_EQ(ander.model().AantalStaven, 2);
-  EXPECT_EQ(ander.model().StEig.SE, programma.StEig.SE);
-  EXPECT_EQ(ander.model().ZwaartekrachtHoek, programma.ZwaartekrachtHoek);
 }
 
 TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {

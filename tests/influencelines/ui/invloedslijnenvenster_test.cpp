@@ -215,17 +215,9 @@ TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
   EXPECT_EQ(doc.model().InvloedslijnLastStelsel[1][2], 10.0);
 }
 
-TEST_F(InvloedslijnVenster, BewerktZijnEigenDocumentEnNietHetProgrammaModel) {
-  // Another document (the main window's) holds one bar of 3 m: a line on bar 2 at 6 m only
-  // passes on the window's own document (two bars, the second 6 m long), and the other
-  // document stays as it was.
-  kvtest::ModelBouwer2D b;
-  b.Staaf(b.Knoop(0, 0), b.Knoop(3, 0), 2e8, 0.01, 1e-4);
-  b.m.Eenheden = {1, 1};
-  InvoerDocument ander;
-  ander.model() = b.m;
-  const Model programma = ander.model();
-  ander.sessie().Weggeschreven = true;
+TEST_F(InvloedslijnVenster, BewerktZijnEigenDocument) {
+  // A line on bar 2 at 6 m passes on the window's document (two bars, the second 6 m long),
+  // which is then no longer saved.
   doc.sessie().Weggeschreven = true;
 
   QPointer<InvloedslijnenVenster> w = Open();
@@ -239,9 +231,6 @@ TEST_F(InvloedslijnVenster, BewerktZijnEigenDocumentEnNietHetProgrammaModel) {
   ASSERT_EQ(doc.model().AantalInvloedslijnen, 1);
   EXPECT_EQ(doc.model().Invloedslijnen.StaafNr[1], 2);
   EXPECT_FALSE(doc.sessie().Weggeschreven);
-  EXPECT_EQ(ander.model().AantalInvloedslijnen, 0);
-  EXPECT_EQ(ander.model().Invloedslijnen.StaafNr, programma.Invloedslijnen.StaafNr);
-  EXPECT_TRUE(ander.sessie().Weggeschreven);
 }
 
 }  // namespace

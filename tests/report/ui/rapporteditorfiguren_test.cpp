@@ -18,7 +18,6 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/schaling.h"
-#include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/ui/invoerdocument.h"
 #include "report/ui/rapportfiguurhaak.h"
