@@ -15,9 +15,9 @@
 #include "core/opnameshell.h"
 #include "core/ui/invoerdocument.h"
 #include "earthquake/aardbevingsinvoer.h"
+#include "earthquake/ui/aardbevingkolom.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
-#include "support/modelbouwer3d.h"
 
 namespace aardbevinggetalvelden_test {
 namespace {
@@ -30,18 +30,7 @@ class AardbevingGetalVelden : public ::testing::Test {
     bewaard_ = instellingen();
     instellingen().TaalOffset = kNederlands;
     instellingen().GeluidBoodschap = false;
-    // A column of two nodes, node 1 clamped, in kN and m.
-    kvtest3d::ModelBouwer3D b(1);
-    b.Knoop(0, 0, 0);
-    b.Knoop(0, 0, 4);
-    b.Staaf(1, 2, 2e8, 8e7, 0.01, 2e-4, 1e-4, 1e-4);
-    b.Inklemming(1);
-    TAardbeving& a = b.m.Aardbeving;
-    a.BodemType = 'B', a.SpectrumType = 1, a.GedragsFactor = 1.5, a.ImportanceFactor = 1;
-    a.PiekVersnelling_agR = 2, a.OnderGrensFactor = 0.2, a.AantalEigenModes = 3;
-    a.SpectrumType1 = a.SpectrumType1Default = SpectrumType1EN1998;
-    a.SpectrumType2 = a.SpectrumType2Default = SpectrumType2EN1998;
-    doc.model() = b.m;
+    doc.model() = kvtest3d::AardbevingKolom();
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();

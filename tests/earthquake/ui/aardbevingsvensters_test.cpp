@@ -25,10 +25,10 @@
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "earthquake/aardbevingsinvoer.h"
+#include "earthquake/ui/aardbevingkolom.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
-#include "earthquake/ui/spectrumtabellenvenster.h"
 #include "earthquake/ui/spectrumplotvenster.h"
-#include "support/modelbouwer3d.h"
+#include "earthquake/ui/spectrumtabellenvenster.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
 
@@ -36,24 +36,8 @@ namespace {
 
 using kvtest::T;
 
-/// A column of two nodes, node 1 clamped, one base case and one combination of it.
-void Kolom(InvoerDocument& doc) {
-  kvtest3d::ModelBouwer3D b(1);
-  b.Knoop(0, 0, 0);
-  b.Knoop(0, 0, 4);
-  b.Staaf(1, 2, 2e8, 8e7, 0.01, 2e-4, 1e-4, 1e-4);
-  b.Inklemming(1);
-  TAardbeving& a = b.m.Aardbeving;
-  a.BodemType = 'B', a.SpectrumType = 1, a.GedragsFactor = 1.5, a.ImportanceFactor = 1, a.PiekVersnelling_agR = 2;
-  a.OnderGrensFactor = 0.2, a.AantalEigenModes = 3;
-  a.SpectrumType1 = a.SpectrumType1Default = SpectrumType1EN1998;
-  a.SpectrumType2 = a.SpectrumType2Default = SpectrumType2EN1998;
-  b.m.AantalCombinaties = 1;
-  b.m.AantalBasisBelastingenInCombinatie = {2};
-  b.m.CombinatieBasisBelastingen = {{1, 2}};
-  b.m.CombinatieFactoren = {{1.0, 1.0}};
-  doc.model() = b.m;
-}
+/// The column of the earthquake tests in `doc`.
+void Kolom(InvoerDocument& doc) { doc.model() = kvtest3d::AardbevingKolom(); }
 
 TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   InvoerDocument doc;
