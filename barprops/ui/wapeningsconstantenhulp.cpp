@@ -34,7 +34,7 @@ QGroupBox* Groep(QWidget* ouder, const std::string& titel, const std::vector<Reg
   return g;
 }
 
-QLineEdit* Veld(QWidget* ouder, int i, bool hoek) {
+QLineEdit* ConstanteVeld(QWidget* ouder, int i, bool hoek) {
   auto* e = new QLineEdit(ouder);
   e->setObjectName(QString("Edit%1").arg(i + 1));
   e->setAlignment(Qt::AlignRight);

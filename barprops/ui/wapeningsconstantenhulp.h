@@ -45,7 +45,7 @@ struct Regel {
 QGroupBox* Groep(QWidget* ouder, const std::string& titel, const std::vector<Regel>& regels, QLineEdit* const* edits);
 
 /// Field `i` (objectName Edit`i`+1), right-aligned, as wide as a constant or (`hoek`) an angle.
-QLineEdit* Veld(QWidget* ouder, int i, bool hoek);
+QLineEdit* ConstanteVeld(QWidget* ouder, int i, bool hoek);
 
 /// A constant or (`hoek`) an angle as its field shows it.
 std::string Getal(double x, bool hoek);

@@ -24,6 +24,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabelcellen.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -185,6 +186,27 @@ void GeneratorVenster::MeldNietsGegenereerd() {
   shell_.Informatie(EigenTekst(instellingen().TaalOffset, "Er zijn geen nummers gegeven; er is niets gegenereerd.",
                                "No numbers have been given; nothing has been generated.",
                                "Es wurden keine Nummern angegeben; es wurde nichts generiert."));
+}
+
+VeldRij GeneratorVenster::Waardeveld(std::string naam, int tekst, const std::string& begin, std::string achter,
+                                     std::string bijschrift) {
+  return {.naam = std::move(naam), .soort = VeldSoort::Invoer, .tekst = tekst, .veld = Beginwaarde(Q(begin)),
+          .bijschriftNaam = std::move(bijschrift), .bijschriftAchter = std::move(achter)};
+}
+
+VeldRij GeneratorVenster::Keuzerij(const char* naam, int tekst, std::vector<int> teksten, const char* knopNaam,
+                                   int begin) {
+  std::vector<std::string> namen;
+  for (std::size_t i = 1; i <= teksten.size(); ++i) namen.push_back(knopNaam + std::to_string(i));
+  return {.naam = naam, .soort = VeldSoort::Keuzegroep, .tekst = tekst, .veld = Beginwaarde(begin),
+          .keuzeTeksten = std::move(teksten), .keuzeNamen = std::move(namen)};
+}
+
+void GeneratorVenster::Filter(QLineEdit* veld, std::string_view tekens) {
+  connect(veld, &QLineEdit::textEdited, this, [veld, tekens](const QString& t) {
+    const QString s = Q(GefilterdeCel(t.toStdString(), tekens));
+    if (s != t) veld->setText(s);
+  });
 }
 
 QButtonGroup* GeneratorVenster::KeuzeKnoppen(QGroupBox* groep, const std::vector<int>& teksten, const char* naam) {

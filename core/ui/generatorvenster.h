@@ -16,10 +16,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/generatieuitkomst.h"
 #include "core/momentopname.h"
+#include "core/ui/veldrijen.h"
 
 class InvoerDocument;
 class Model;
@@ -83,6 +85,17 @@ class GeneratorVenster : public QWidget {
   std::string Tekst(int positie) const;
   /// The grid of the value fields, below the list.
   QGridLayout* Velden() { return velden_; }
+  /// The row of a value field: line edit `naam` starting at `begin`, its caption text `tekst`
+  /// followed by `achter` (a unit), the caption named `bijschrift`. Genereer reads the field;
+  /// the row writes nothing.
+  static VeldRij Waardeveld(std::string naam, int tekst, const std::string& begin = {}, std::string achter = {},
+                            std::string bijschrift = {});
+  /// The row of a group of radio buttons `naam` titled `tekst`, one button per text of
+  /// `teksten`, named `knopNaam`1, `knopNaam`2, …, button `begin` checked. The group's
+  /// buttons have the ids 0, 1, … (VeldRijen::Keuze(naam, 0)->group()).
+  static VeldRij Keuzerij(const char* naam, int tekst, std::vector<int> teksten, const char* knopNaam, int begin = 0);
+  /// While typing, `veld` keeps only the characters of `tekens`.
+  void Filter(QLineEdit* veld, std::string_view tekens);
   /// A column of radio buttons in `groep`, one per text position of `teksten`, named
   /// `naam`1, `naam`2, …; their ids are 0, 1, ….
   QButtonGroup* KeuzeKnoppen(QGroupBox* groep, const std::vector<int>& teksten, const char* naam);

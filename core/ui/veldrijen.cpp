@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,13 +31,21 @@ Veld EersteKeuze(Veld veld) {
   return keuze;
 }
 
+Veld Beginwaarde(QVariant waarde) { return {[waarde = std::move(waarde)] { return waarde; }, {}}; }
+
 VeldRijen::VeldRijen(QWidget* ouder, int taalOffset) : ouder_(ouder), taalOffset_(taalOffset) {}
 
 std::string VeldRijen::Tekst(int n) const { return n ? TResourceLocalizer::Tekst(taalOffset_, n) : std::string(); }
 
 QWidget* VeldRijen::Maak(const VeldRij& rij) {
   Gemaakt g{rij, nullptr, nullptr, {}};
-  const QString bijschrift = Q(Tekst(rij.tekst));
+  const QString bijschrift = Q(Tekst(rij.tekst) + rij.bijschriftAchter);
+  // A label row with a caption name shows its field beside a caption of its own.
+  const bool metBijschrift =
+      rij.soort == VeldSoort::Label
+          ? !rij.bijschriftNaam.empty()
+          : (rij.tekst || !rij.bijschriftAchter.empty() || !rij.bijschriftNaam.empty()) &&
+                (rij.soort == VeldSoort::Invoer || rij.soort == VeldSoort::Teller || rij.soort == VeldSoort::Keuzelijst);
   switch (rij.soort) {
     case VeldSoort::Vinkje:
       g.besturing = new QCheckBox(bijschrift, ouder_);
@@ -75,13 +84,11 @@ QWidget* VeldRijen::Maak(const VeldRij& rij) {
       break;
     }
     case VeldSoort::Label:
-      g.besturing = new QLabel(bijschrift, ouder_);
+      g.besturing = new QLabel(metBijschrift ? QString() : bijschrift, ouder_);
       break;
   }
   g.besturing->setObjectName(Q(rij.naam));
   if (rij.hint) g.besturing->setToolTip(Q(Tekst(rij.hint)));
-  const bool metBijschrift =
-      rij.tekst && (rij.soort == VeldSoort::Invoer || rij.soort == VeldSoort::Teller || rij.soort == VeldSoort::Keuzelijst);
   if (metBijschrift) {
     auto* label = new QLabel(bijschrift, ouder_);
     if (!rij.bijschriftNaam.empty()) label->setObjectName(Q(rij.bijschriftNaam));
@@ -146,6 +153,21 @@ void VeldRijen::Plaats(QLayout* kolom, std::initializer_list<std::string> namen)
       }
     }
   }
+}
+
+int VeldRijen::Plaats(QGridLayout* rooster, int rij, std::initializer_list<std::string> namen) const {
+  for (const std::string& naam : namen) {
+    const Gemaakt* g = Zoek(naam);
+    if (!g) continue;
+    if (g->bijschrift) {
+      rooster->addWidget(g->bijschrift, rij, 0);
+      rooster->addWidget(g->besturing, rij, 1);
+    } else {
+      rooster->addWidget(g->besturing, rij, 0, 1, 2);
+    }
+    ++rij;
+  }
+  return rij;
 }
 
 void VeldRijen::ToonWaarde(const Gemaakt& g) {

@@ -13,6 +13,8 @@
 //
 // A row whose choice acts at once (the window stores it when it is clicked) is built the same
 // way with `bijOK = false`: the routine shows its value and leaves writing it to the window.
+// A field that only starts at a text (a generator's value, read by the window from its control
+// when it acts) has a `Beginwaarde` and writes nothing.
 
 #include <QVariant>
 #include <QWidget>
@@ -25,6 +27,7 @@
 
 class QAbstractButton;
 class QDialog;
+class QGridLayout;
 class QLayout;
 
 /// The kind of control a row shows.
@@ -35,7 +38,8 @@ enum class VeldSoort {
   Keuzelijst,   // combo box: the index (int) of the item, items from `keuzeTeksten`
   Keuzegroep,   // group of radio buttons: the index (int) of the checked one, the caption
                 // the group's title, the buttons from `keuzeTeksten` and `keuzeNamen`
-  Label,        // label: the caption, or the field's text when the row has a field
+  Label,        // label: the caption, or the field's text when the row has a field (or a
+                // `bijschriftNaam`: then the caption is a label of its own before it)
 };
 
 /// The field a row shows and writes: its value read and written as a QVariant (bool, int or
@@ -65,6 +69,10 @@ Veld Variabele(T& v) {
   return {[&v] { return QVariant::fromValue(v); }, [&v](const QVariant& w) { v = w.value<T>(); }};
 }
 
+/// A field that only shows `waarde` when the control is made (and again on Toon); it writes
+/// nothing.
+Veld Beginwaarde(QVariant waarde);
+
 /// A bool field shown the other way round (a box "reversed" over a field "normal").
 Veld Omgekeerd(Veld veld);
 /// A bool field shown as a choice of two: the first when it holds true, else the second.
@@ -85,7 +93,12 @@ struct VeldRij {
   std::vector<std::string> keuzeVast = {};  // Keuzelijst, Keuzegroep: items after those of
                                             // `keuzeTeksten` shown as they stand (names)
   std::string bijschriftNaam = {};      // Invoer, Teller, Keuzelijst: objectName of the caption
+                                        // (made even when empty: the window sets its text);
+                                        // Label: the label gets a caption of its own, the
+                                        // field's text (or none) beside it
   bool bijschriftBoven = false;         // the caption on a line of its own above the control
+  std::string bijschriftAchter = {};    // text after the caption's (a unit, " [m]"), as it
+                                        // stands; without `tekst` it is the whole caption
 };
 
 /// The controls of a window's rows. The controls belong to the window (`ouder`).
@@ -101,7 +114,7 @@ class VeldRijen {
   void Maak(const std::vector<VeldRij>& rijen);
 
   /// The control of row `naam` (nullptr for a name no row has), its caption label (nullptr
-  /// for a check box, a group or a label), a button of a Keuzegroep.
+  /// for a check box, a group or a label without `bijschriftNaam`), a button of a Keuzegroep.
   QWidget* Besturing(const std::string& naam) const;
   QWidget* Bijschrift(const std::string& naam) const;
   QAbstractButton* Keuze(const std::string& naam, int i) const;
@@ -114,6 +127,10 @@ class VeldRijen {
   /// captioned control after its caption (a form row in a QFormLayout, else a row of its own;
   /// with `bijschriftBoven` the caption and below it the control, each a row of `kolom`).
   void Plaats(QLayout* kolom, std::initializer_list<std::string> namen) const;
+  /// Places the rows named, in that order, in `rooster` from row `rij` on, one row each: a
+  /// caption in column 0 and its control in column 1; a control without caption (a box, a
+  /// group, a label) across both columns. Returns the row after the last.
+  int Plaats(QGridLayout* rooster, int rij, std::initializer_list<std::string> namen) const;
 
   /// The fields' values into the controls again.
   void Toon();

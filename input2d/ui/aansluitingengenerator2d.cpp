@@ -27,26 +27,19 @@ AansluitingenGenerator2D::AansluitingenGenerator2D(InvoerDocument& document, She
   setObjectName("TForm20");
   setWindowTitle(Q(Tekst(1240)));
 
-  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  Keuze = KeuzeKnoppen(RadioGroup1, {1241, 1242, 1243, 1244}, "RadioButton");
-  Label3 = new QLabel(this);
-  Label3->setObjectName("Label3");
-  MaskEdit3 = new QLineEdit(this);
-  MaskEdit3->setObjectName("MaskEdit3");
-  Label4 = new QLabel(Q(Tekst(1245)), this);
-  Label4->setObjectName("Label4");
-  Label5 = new QLabel(this);
-  Label5->setObjectName("Label5");
-  Velden()->addWidget(RadioGroup1, 0, 0, 1, 2);
-  Velden()->addWidget(Label3, 1, 0);
-  Velden()->addWidget(MaskEdit3, 1, 1);
-  Velden()->addWidget(Label4, 2, 0, 1, 2);
-  Velden()->addWidget(Label5, 3, 0, 1, 2);
-  connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalVrijVastHS2));
-    if (s != t) MaskEdit3->setText(s);
-  });
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({Keuzerij("RadioGroup1", 969, {1241, 1242, 1243, 1244}, "RadioButton"),
+              Waardeveld("MaskEdit3", 0, {}, {}, "Label3"),
+              {.naam = "Label4", .soort = VeldSoort::Label, .tekst = 1245},
+              {.naam = "Label5", .soort = VeldSoort::Label}});
+  RadioGroup1 = rijen.Vak<QGroupBox>("RadioGroup1");
+  Keuze = rijen.Keuze("RadioGroup1", 0)->group();
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  Label3 = qobject_cast<QLabel*>(rijen.Bijschrift("MaskEdit3"));
+  Label4 = rijen.Vak<QLabel>("Label4");
+  Label5 = rijen.Vak<QLabel>("Label5");
+  rijen.Plaats(Velden(), 0, {"RadioGroup1", "MaskEdit3", "Label4", "Label5"});
+  Filter(MaskEdit3, TekensGetalVrijVastHS2);
   connect(Keuze, &QButtonGroup::idClicked, this, [this](int id) {
     KeuzeIndex = id;
     KeuzeGewijzigd();

@@ -31,18 +31,15 @@ BeddingGenerator2D::BeddingGenerator2D(InvoerDocument& document, Shell& shell, B
   setObjectName("TForm40");
   setWindowTitle(Q(Tekst(942)));
   setToolTip(Q(Tekst(942)));
-  Label4 = new QLabel(Q(Bijgesneden(Tekst(946)) + " [" + BeddingEenheidGen2D(model()) + "]"), this);
-  Label4->setObjectName("Label4");
-  MaskEdit4 = new QLineEdit(Q(instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 0.0)
-                                                                   : FloatToStrF(0.0, FloatFormat::Fixed, 10, 3)),
-                            this);
-  MaskEdit4->setObjectName("MaskEdit4");
-  Velden()->addWidget(Label4, 0, 0);
-  Velden()->addWidget(MaskEdit4, 0, 1);
-  connect(MaskEdit4, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
-    if (s != t) MaskEdit4->setText(s);
-  });
+  const std::string nul =
+      instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 0.0) : FloatToStrF(0.0, FloatFormat::Fixed, 10, 3);
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak(Waardeveld("MaskEdit4", 0, nul, Bijgesneden(Tekst(946)) + " [" + BeddingEenheidGen2D(model()) + "]",
+                        "Label4"));
+  MaskEdit4 = rijen.Vak<QLineEdit>("MaskEdit4");
+  Label4 = qobject_cast<QLabel*>(rijen.Bijschrift("MaskEdit4"));
+  rijen.Plaats(Velden(), 0, {"MaskEdit4"});
+  Filter(MaskEdit4, TekensGetalMetSpatie);
   ZetVolleLijst();
 }
 

@@ -1,7 +1,5 @@
 #include "input2d/ui/cirkelknoopgenerator.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 #include "core/eenheden.h"
@@ -24,22 +22,20 @@ CirkelKnoopGenerator::CirkelKnoopGenerator(InvoerDocument& document, Shell& shel
   const Model& m = model();
   const std::string eenheid = "[" + LengteEenheidTekst(m.Eenheden) + "]";
   MaskEdit1->setText("1");
-  struct Veld { QLineEdit** e; const char* naam; std::string label, tekst; };
-  const Veld velden[] = {
-      {&MaskEdit2, "MaskEdit2", Tekst(975), StrInt(m.AantalKnopen, 3)},
-      {&MaskEdit3, "MaskEdit3", Tekst(1002) + eenheid, StrFixed(1.0, 8, 3)},
-      {&MaskEdit4, "MaskEdit4", Tekst(1001) + ": " + Tekst(1003) + eenheid, StrFixed(0.0, 8, 3)},
-      {&MaskEdit5, "MaskEdit5", Tekst(1001) + ": " + Tekst(1004) + eenheid, StrFixed(0.0, 8, 3)},
-      {&MaskEdit7, "MaskEdit7", Tekst(1007) + ": " + Tekst(1005), StrFixed(0.0, 7, 3)},
-      {&MaskEdit6, "MaskEdit6", Tekst(1007) + ": " + Tekst(1006), StrFixed(360.0, 7, 3)},
-  };
-  int rij = 0;
-  for (const Veld& v : velden) {
-    *v.e = new QLineEdit(Q(v.tekst), this);
-    (*v.e)->setObjectName(v.naam);
-    Velden()->addWidget(new QLabel(Q(v.label), this), rij, 0);
-    Velden()->addWidget(*v.e, rij++, 1);
-  }
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({Waardeveld("MaskEdit2", 975, StrInt(m.AantalKnopen, 3)),
+              Waardeveld("MaskEdit3", 1002, StrFixed(1.0, 8, 3), eenheid),
+              Waardeveld("MaskEdit4", 1001, StrFixed(0.0, 8, 3), ": " + Tekst(1003) + eenheid),
+              Waardeveld("MaskEdit5", 1001, StrFixed(0.0, 8, 3), ": " + Tekst(1004) + eenheid),
+              Waardeveld("MaskEdit7", 1007, StrFixed(0.0, 7, 3), ": " + Tekst(1005)),
+              Waardeveld("MaskEdit6", 1007, StrFixed(360.0, 7, 3), ": " + Tekst(1006))});
+  MaskEdit2 = rijen.Vak<QLineEdit>("MaskEdit2");
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  MaskEdit4 = rijen.Vak<QLineEdit>("MaskEdit4");
+  MaskEdit5 = rijen.Vak<QLineEdit>("MaskEdit5");
+  MaskEdit7 = rijen.Vak<QLineEdit>("MaskEdit7");
+  MaskEdit6 = rijen.Vak<QLineEdit>("MaskEdit6");
+  rijen.Plaats(Velden(), 0, {"MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5", "MaskEdit7", "MaskEdit6"});
 }
 
 bool CirkelKnoopGenerator::Genereer(const std::vector<int>& /*lijst*/) {

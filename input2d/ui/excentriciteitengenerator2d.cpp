@@ -30,20 +30,15 @@ ExcentriciteitenGenerator2D::ExcentriciteitenGenerator2D(InvoerDocument& documen
   setObjectName("TForm22");
   setWindowTitle(Q(Tekst(1159)));
 
-  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  Keuze = KeuzeKnoppen(RadioGroup1, {1155, 1156, 1157, 1158}, "RadioButton");
-  Label3 = new QLabel(this);
-  Label3->setObjectName("Label3");
-  MaskEdit3 = new QLineEdit(QString::fromStdString(FormatFloat("0.0000", 0.0)).rightJustified(8), this);
-  MaskEdit3->setObjectName("MaskEdit3");
-  Velden()->addWidget(RadioGroup1, 0, 0, 1, 2);
-  Velden()->addWidget(Label3, 1, 0);
-  Velden()->addWidget(MaskEdit3, 1, 1);
-  connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
-    if (s != t) MaskEdit3->setText(s);
-  });
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({Keuzerij("RadioGroup1", 969, {1155, 1156, 1157, 1158}, "RadioButton"),
+              Waardeveld("MaskEdit3", 0, Q(FormatFloat("0.0000", 0.0)).rightJustified(8).toStdString(), {}, "Label3")});
+  RadioGroup1 = rijen.Vak<QGroupBox>("RadioGroup1");
+  Keuze = rijen.Keuze("RadioGroup1", 0)->group();
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  Label3 = qobject_cast<QLabel*>(rijen.Bijschrift("MaskEdit3"));
+  rijen.Plaats(Velden(), 0, {"RadioGroup1", "MaskEdit3"});
+  Filter(MaskEdit3, TekensGetalMetSpatie);
   connect(Keuze, &QButtonGroup::idClicked, this, [this](int id) {
     KeuzeIndex = id;
     KeuzeGewijzigd();

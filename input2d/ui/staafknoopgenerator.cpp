@@ -1,11 +1,7 @@
 #include "input2d/ui/staafknoopgenerator.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "core/format.h"
 #include "core/model.h"
@@ -24,30 +20,17 @@ StaafKnoopGenerator::StaafKnoopGenerator(InvoerDocument& document, Shell& shell,
   Label6->hide();
   Label7->hide();
   MaskEdit1->setText("1");
-  auto* keuze = new QGroupBox(Q(Tekst(1214)), this);
-  keuze->setObjectName("GroupBox1");
-  auto* k = new QVBoxLayout(keuze);
-  RadioButton1 = new QRadioButton(Q(Tekst(1215)), keuze);
-  RadioButton1->setObjectName("RadioButton1");
-  RadioButton1->setChecked(true);
-  RadioButton2 = new QRadioButton(Q(Tekst(1216)), keuze);
-  RadioButton2->setObjectName("RadioButton2");
-  k->addWidget(RadioButton1);
-  k->addWidget(RadioButton2);
-  struct Veld { QLineEdit** e; const char* naam; int label; std::string tekst; };
-  const Veld velden[] = {
-      {&MaskEdit2, "MaskEdit2", 1166, StrInt(model().AantalStaven, 3)},
-      {&MaskEdit3, "MaskEdit3", 1217, "1"},
-      {&MaskEdit4, "MaskEdit4", 1218, "1"},
-  };
-  int rij = 0;
-  for (const Veld& v : velden) {
-    *v.e = new QLineEdit(Q(v.tekst), this);
-    (*v.e)->setObjectName(v.naam);
-    Velden()->addWidget(new QLabel(Q(Tekst(v.label)), this), rij, 0);
-    Velden()->addWidget(*v.e, rij++, 1);
-  }
-  Velden()->addWidget(keuze, rij, 0, 1, 2);
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({{.naam = "GroupBox1", .soort = VeldSoort::Keuzegroep, .tekst = 1214, .veld = Beginwaarde(0),
+               .keuzeTeksten = {1215, 1216}, .keuzeNamen = {"RadioButton1", "RadioButton2"}},
+              Waardeveld("MaskEdit2", 1166, StrInt(model().AantalStaven, 3)), Waardeveld("MaskEdit3", 1217, "1"),
+              Waardeveld("MaskEdit4", 1218, "1")});
+  RadioButton1 = qobject_cast<QRadioButton*>(rijen.Keuze("GroupBox1", 0));
+  RadioButton2 = qobject_cast<QRadioButton*>(rijen.Keuze("GroupBox1", 1));
+  MaskEdit2 = rijen.Vak<QLineEdit>("MaskEdit2");
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  MaskEdit4 = rijen.Vak<QLineEdit>("MaskEdit4");
+  rijen.Plaats(Velden(), 0, {"MaskEdit2", "MaskEdit3", "MaskEdit4", "GroupBox1"});
 }
 
 bool StaafKnoopGenerator::Genereer(const std::vector<int>& /*lijst*/) {

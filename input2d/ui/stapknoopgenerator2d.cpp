@@ -1,12 +1,7 @@
 #include "input2d/ui/stapknoopgenerator2d.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "core/eenheden.h"
 #include "core/format.h"
@@ -29,32 +24,18 @@ StapKnoopGenerator2D::StapKnoopGenerator2D(InvoerDocument& document, Shell& shel
   const std::string eenheid = "[" + LengteEenheidTekst(m.Eenheden) + "]";
   MaskEdit1->setText("1");
 
-  auto* richting = new QGroupBox(Q(Tekst(1130)), this);
-  richting->setObjectName("Label1");
-  auto* r = new QVBoxLayout(richting);
-  RadioButton1 = new QRadioButton(Q(Tekst(370)), richting);
-  RadioButton1->setObjectName("RadioButton1");
-  RadioButton1->setChecked(true);
-  RadioButton2 = new QRadioButton(Q(Tekst(371)), richting);
-  RadioButton2->setObjectName("RadioButton2");
-  r->addWidget(RadioButton1);
-  r->addWidget(RadioButton2);
-
-  auto veld = [this](const char* naam, const std::string& tekst) {
-    auto* e = new QLineEdit(Q(tekst), this);
-    e->setObjectName(naam);
-    return e;
-  };
-  MaskEdit3 = veld("MaskEdit3", StrInt(m.AantalKnopen, 3));
-  MaskEdit2 = veld("MaskEdit2", StrFixed(0.0, 8, 3));
-  MaskEdit4 = veld("MaskEdit4", StrFixed(0.0, 8, 3));
-  Velden()->addWidget(new QLabel(Q(Tekst(975)), this), 0, 0);
-  Velden()->addWidget(MaskEdit3, 0, 1);
-  Velden()->addWidget(new QLabel(Q(Tekst(1131) + eenheid), this), 1, 0);
-  Velden()->addWidget(MaskEdit2, 1, 1);
-  Velden()->addWidget(new QLabel(Q(Tekst(1132) + eenheid), this), 2, 0);
-  Velden()->addWidget(MaskEdit4, 2, 1);
-  Velden()->addWidget(richting, 3, 0, 1, 2);
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({{.naam = "Label1", .soort = VeldSoort::Keuzegroep, .tekst = 1130, .veld = Beginwaarde(0),
+               .keuzeTeksten = {370, 371}, .keuzeNamen = {"RadioButton1", "RadioButton2"}},
+              Waardeveld("MaskEdit3", 975, StrInt(m.AantalKnopen, 3)),
+              Waardeveld("MaskEdit2", 1131, StrFixed(0.0, 8, 3), eenheid),
+              Waardeveld("MaskEdit4", 1132, StrFixed(0.0, 8, 3), eenheid)});
+  RadioButton1 = qobject_cast<QRadioButton*>(rijen.Keuze("Label1", 0));
+  RadioButton2 = qobject_cast<QRadioButton*>(rijen.Keuze("Label1", 1));
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  MaskEdit2 = rijen.Vak<QLineEdit>("MaskEdit2");
+  MaskEdit4 = rijen.Vak<QLineEdit>("MaskEdit4");
+  rijen.Plaats(Velden(), 0, {"MaskEdit3", "MaskEdit2", "MaskEdit4", "Label1"});
 }
 
 bool StapKnoopGenerator2D::Genereer(const std::vector<int>& /*lijst*/) {

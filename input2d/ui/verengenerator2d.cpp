@@ -25,29 +25,6 @@ VerenGenerator2D::VerenGenerator2D(InvoerDocument& document, Shell& shell, QWidg
   const std::string F = KrachtEenheidTekst(m.Eenheden), L = LengteEenheidTekst(m.Eenheden);
   const std::string veer = "[" + F + "/" + L + "]", rot = "[" + F + "." + L + "/rad]";
   const std::string kracht = "[" + F + "]", moment = "[" + F + "." + L + "]";
-  auto veld = [this](const char* naam, std::string_view tekens) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(naam);
-    connect(e, &QLineEdit::textEdited, this, [e, tekens](const QString& t) {
-      const QString s = Q(GefilterdeCel(t.toStdString(), tekens));
-      if (s != t) e->setText(s);
-    });
-    return e;
-  };
-  auto label = [this](const char* naam, const std::string& tekst) {
-    auto* l = new QLabel(Q(tekst), this);
-    l->setObjectName(naam);
-    return l;
-  };
-  MaskEdit3 = veld("MaskEdit3", TekensGetalVrijVast);
-  MaskEdit2 = veld("MaskEdit2", TekensGetalVrijVast);
-  MaskEdit6 = veld("MaskEdit6", TekensGetalVrijVast);
-  Velden()->addWidget(label("Label3", Tekst(970) + " " + veer), 0, 0);
-  Velden()->addWidget(MaskEdit3, 0, 1);
-  Velden()->addWidget(label("Label2", Tekst(971) + " " + veer), 1, 0);
-  Velden()->addWidget(MaskEdit2, 1, 1);
-  Velden()->addWidget(label("Label9", Tekst(972) + " " + rot), 2, 0);
-  Velden()->addWidget(MaskEdit6, 2, 1);
   struct Groep { const char* kop; int tekst; const char *lMax, *lMin; QLineEdit** max; const char* nMax; QLineEdit** min;
                  const char* nMin; std::string eenheid; };
   const Groep groepen[] = {
@@ -55,21 +32,26 @@ VerenGenerator2D::VerenGenerator2D(InvoerDocument& document, Shell& shell, QWidg
       {"Label10", 813, "Label11", "Label12", &MaskEdit7, "MaskEdit7", &MaskEdit8, "MaskEdit8", kracht},
       {"Label13", 813, "Label14", "Label15", &MaskEdit9, "MaskEdit9", &MaskEdit10, "MaskEdit10", moment},
   };
-  int rij = 3;
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({Waardeveld("MaskEdit3", 970, {}, " " + veer, "Label3"), Waardeveld("MaskEdit2", 971, {}, " " + veer, "Label2"),
+              Waardeveld("MaskEdit6", 972, {}, " " + rot, "Label9")});
+  for (const Groep& g : groepen)
+    rijen.Maak({{.naam = g.kop, .soort = VeldSoort::Label, .tekst = g.tekst},
+                Waardeveld(g.nMax, 0, {}, "Maximum " + g.eenheid, g.lMax),
+                Waardeveld(g.nMin, 0, {}, "Minimum " + g.eenheid, g.lMin)});
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  MaskEdit2 = rijen.Vak<QLineEdit>("MaskEdit2");
+  MaskEdit6 = rijen.Vak<QLineEdit>("MaskEdit6");
+  for (QLineEdit* e : {MaskEdit3, MaskEdit2, MaskEdit6}) Filter(e, TekensGetalVrijVast);
+  int rij = rijen.Plaats(Velden(), 0, {"MaskEdit3", "MaskEdit2", "MaskEdit6"});
   for (const Groep& g : groepen) {
-    QLabel* kop = label(g.kop, Tekst(g.tekst));
-    QLabel* lmax = label(g.lMax, "Maximum " + g.eenheid);
-    QLabel* lmin = label(g.lMin, "Minimum " + g.eenheid);
-    *g.max = veld(g.nMax, TekensGetalMetSpatie);
-    *g.min = veld(g.nMin, TekensGetalMetSpatie);
-    Velden()->addWidget(kop, rij++, 0, 1, 2);
-    Velden()->addWidget(lmax, rij, 0);
-    Velden()->addWidget(*g.max, rij++, 1);
-    Velden()->addWidget(lmin, rij, 0);
-    Velden()->addWidget(*g.min, rij++, 1);
-    for (QWidget* w : {static_cast<QWidget*>(kop), static_cast<QWidget*>(lmax), static_cast<QWidget*>(lmin),
-                       static_cast<QWidget*>(*g.max), static_cast<QWidget*>(*g.min)})
-      grenzen_.push_back(w);
+    *g.max = rijen.Vak<QLineEdit>(g.nMax);
+    *g.min = rijen.Vak<QLineEdit>(g.nMin);
+    Filter(*g.max, TekensGetalMetSpatie);
+    Filter(*g.min, TekensGetalMetSpatie);
+    rij = rijen.Plaats(Velden(), rij, {g.kop, g.nMax, g.nMin});
+    for (const char* naam : {g.nMax, g.nMin}) grenzen_.push_back(rijen.Bijschrift(naam));
+    for (const char* naam : {g.kop, g.nMax, g.nMin}) grenzen_.push_back(rijen.Besturing(naam));
   }
   Activeer();
 }

@@ -19,21 +19,15 @@ AansluitingenGenerator3D::AansluitingenGenerator3D(InvoerDocument& document, She
   setWindowTitle(Q(Tekst(3169)));
   ZetVolleLijst();
   setObjectName("TForm105");  // generation of 3D bar-end connections
-  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  Code = KeuzeKnoppen(RadioGroup1, {3170, 3171, 3172, 3173, 3174, 3175, 3176, 3177}, "Code");
-  Code->button(7)->setChecked(true);
-  RadioGroup2 = new QGroupBox(Q(Tekst(3178)), this);
-  RadioGroup2->setObjectName("RadioGroup2");
-  auto* einden = new QVBoxLayout(RadioGroup2);
-  Einde = new QButtonGroup(this);
-  for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(Q(Tekst(864 + i)), RadioGroup2);
-    r->setObjectName(i == 0 ? "KnoopI" : "KnoopJ");
-    Einde->addButton(r, i);
-    einden->addWidget(r);
-  }
-  Einde->button(0)->setChecked(true);
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  VeldRij einde = Keuzerij("RadioGroup2", 3178, {864, 865}, "");
+  einde.keuzeNamen = {"KnoopI", "KnoopJ"};
+  rijen.Maak({Keuzerij("RadioGroup1", 969, {3170, 3171, 3172, 3173, 3174, 3175, 3176, 3177}, "Code", 7), einde});
+  RadioGroup1 = rijen.Vak<QGroupBox>("RadioGroup1");
+  RadioGroup2 = rijen.Vak<QGroupBox>("RadioGroup2");
+  Code = rijen.Keuze("RadioGroup1", 0)->group();
+  Einde = rijen.Keuze("RadioGroup2", 0)->group();
+  // The two groups side by side.
   Velden()->addWidget(RadioGroup1, 0, 0);
   Velden()->addWidget(RadioGroup2, 0, 1, Qt::AlignTop);
 }

@@ -33,24 +33,15 @@ BeddingGenerator3D::BeddingGenerator3D(InvoerDocument& document, Shell& shell, B
   std::string eenheid = "[";
   eenheid += BeddingEenheidGen3D(model());
   eenheid += "]";
-  Label4 = new QLabel(Q(Tekst(3154) + eenheid), this);
-  Label4->setObjectName("Label4");
-  Label5 = new QLabel(Q(Tekst(3155) + eenheid), this);
-  Label5->setObjectName("Label5");
-  const QString nul = Q(instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 0.0) : StrFixed(0.0, 10, 3));
-  MaskEdit4 = new QLineEdit(nul, this);
-  MaskEdit4->setObjectName("MaskEdit4");
-  MaskEdit5 = new QLineEdit(nul, this);
-  MaskEdit5->setObjectName("MaskEdit5");
-  Velden()->addWidget(Label4, 0, 0);
-  Velden()->addWidget(MaskEdit4, 0, 1);
-  Velden()->addWidget(Label5, 1, 0);
-  Velden()->addWidget(MaskEdit5, 1, 1);
-  for (QLineEdit* e : {MaskEdit4, MaskEdit5})
-    connect(e, &QLineEdit::textEdited, this, [e](const QString& t) {
-      const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
-      if (s != t) e->setText(s);
-    });
+  const std::string nul = instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 0.0) : StrFixed(0.0, 10, 3);
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({Waardeveld("MaskEdit4", 3154, nul, eenheid, "Label4"), Waardeveld("MaskEdit5", 3155, nul, eenheid, "Label5")});
+  MaskEdit4 = rijen.Vak<QLineEdit>("MaskEdit4");
+  MaskEdit5 = rijen.Vak<QLineEdit>("MaskEdit5");
+  Label4 = qobject_cast<QLabel*>(rijen.Bijschrift("MaskEdit4"));
+  Label5 = qobject_cast<QLabel*>(rijen.Bijschrift("MaskEdit5"));
+  rijen.Plaats(Velden(), 0, {"MaskEdit4", "MaskEdit5"});
+  for (QLineEdit* e : {MaskEdit4, MaskEdit5}) Filter(e, TekensGetalMetSpatie);
 }
 
 std::string BeddingGenerator3D::ControleerWaarden() {

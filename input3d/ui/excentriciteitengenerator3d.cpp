@@ -32,27 +32,22 @@ ExcentriciteitenGenerator3D::ExcentriciteitenGenerator3D(InvoerDocument& documen
   setWindowTitle(Q(Tekst(1159)));
   ZetVolleLijst();
   setObjectName("TKV2_3Dgexct");  // generation of 3D eccentricities
-  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  RadioGroup1->setToolTip(Q(Tekst(969)));
-  Keuze = KeuzeKnoppen(RadioGroup1, {std::begin(ComponentTekst), std::begin(ComponentTekst) + 6}, "RadioButton");
-  Label3 = new QLabel(this);
-  Label3->setObjectName("Label3");
-  MaskEdit3 = new QLineEdit(Q(StrFixed(0.0, 8, 4)), this);
-  MaskEdit3->setObjectName("MaskEdit3");
-  Velden()->addWidget(RadioGroup1, 0, 0, 1, 2);
-  Velden()->addWidget(Label3, 1, 0);
-  Velden()->addWidget(MaskEdit3, 1, 1);
-  connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
-    if (s != t) MaskEdit3->setText(s);
-  });
+  if (KeuzeIndex < 0 || KeuzeIndex > 5) KeuzeIndex = 0;
+  VeldRij keuze = Keuzerij("RadioGroup1", 969, {std::begin(ComponentTekst), std::begin(ComponentTekst) + 6}, "RadioButton",
+                           KeuzeIndex);
+  keuze.hint = 969;
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({keuze, Waardeveld("MaskEdit3", 0, StrFixed(0.0, 8, 4), {}, "Label3")});
+  RadioGroup1 = rijen.Vak<QGroupBox>("RadioGroup1");
+  Keuze = rijen.Keuze("RadioGroup1", 0)->group();
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  Label3 = qobject_cast<QLabel*>(rijen.Bijschrift("MaskEdit3"));
+  rijen.Plaats(Velden(), 0, {"RadioGroup1", "MaskEdit3"});
+  Filter(MaskEdit3, TekensGetalMetSpatie);
   connect(Keuze, &QButtonGroup::idClicked, this, [this](int id) {
     KeuzeIndex = id;
     KeuzeGewijzigd();
   });
-  if (KeuzeIndex < 0 || KeuzeIndex > 5) KeuzeIndex = 0;
-  Keuze->button(KeuzeIndex)->setChecked(true);
   KeuzeGewijzigd();
 }
 

@@ -27,24 +27,16 @@ StapKnoopGenerator3D::StapKnoopGenerator3D(InvoerDocument& document, Shell& shel
   const Model& m = model();
   const std::string eenheid = "[" + LengteEenheidTekst(m.Eenheden) + "]";
   MaskEdit1->setText("1");
-  auto* groep = new QGroupBox(Q(Tekst(1130)), this);
-  groep->setObjectName("Label1");
-  Richting = KeuzeKnoppen(groep, {370, 371, 372}, "RadioButton");
-  Richting->button(0)->setChecked(true);
-  struct Veld { QLineEdit** e; const char* naam; std::string label, tekst; };
-  const Veld velden[] = {
-      {&MaskEdit3, "MaskEdit3", Tekst(975), StrInt(m.AantalKnopen, 3)},
-      {&MaskEdit2, "MaskEdit2", Tekst(1131) + eenheid, StrFixed(0.0, 8, 3)},
-      {&MaskEdit4, "MaskEdit4", Tekst(1132) + eenheid, StrFixed(0.0, 8, 3)},
-  };
-  int rij = 0;
-  for (const Veld& v : velden) {
-    *v.e = new QLineEdit(Q(v.tekst), this);
-    (*v.e)->setObjectName(v.naam);
-    Velden()->addWidget(new QLabel(Q(v.label), this), rij, 0);
-    Velden()->addWidget(*v.e, rij++, 1);
-  }
-  Velden()->addWidget(groep, rij, 0, 1, 2);
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({Keuzerij("Label1", 1130, {370, 371, 372}, "RadioButton"),
+              Waardeveld("MaskEdit3", 975, StrInt(m.AantalKnopen, 3)),
+              Waardeveld("MaskEdit2", 1131, StrFixed(0.0, 8, 3), eenheid),
+              Waardeveld("MaskEdit4", 1132, StrFixed(0.0, 8, 3), eenheid)});
+  Richting = rijen.Keuze("Label1", 0)->group();
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  MaskEdit2 = rijen.Vak<QLineEdit>("MaskEdit2");
+  MaskEdit4 = rijen.Vak<QLineEdit>("MaskEdit4");
+  rijen.Plaats(Velden(), 0, {"MaskEdit3", "MaskEdit2", "MaskEdit4", "Label1"});
 }
 
 bool StapKnoopGenerator3D::Genereer(const std::vector<int>& /*lijst*/) {

@@ -25,22 +25,16 @@ VerenGenerator3D::VerenGenerator3D(InvoerDocument& document, Shell& shell, QWidg
   setObjectName("TForm119");
   setWindowTitle(Q(Tekst(968)));
   setToolTip(Q(Tekst(968)));
-  auto* groep = new QGroupBox(Q(Tekst(969)), this);
-  groep->setObjectName("RadioGroup1");
-  groep->setToolTip(Q(Tekst(969)));
-  RadioGroup1 = KeuzeKnoppen(groep, std::vector<int>(std::begin(kVeerTeksten3D), std::end(kVeerTeksten3D)), "RadioButton");
-  RadioGroup1->button(0)->setChecked(true);
-  Label3 = new QLabel(this);
-  Label3->setObjectName("Label3");
-  MaskEdit3 = new QLineEdit(this);
-  MaskEdit3->setObjectName("MaskEdit3");
-  connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
-    if (s != t) MaskEdit3->setText(s);
-  });
-  Velden()->addWidget(groep, 0, 0, 1, 2);
-  Velden()->addWidget(Label3, 1, 0);
-  Velden()->addWidget(MaskEdit3, 1, 1);
+  VeldRij keuze = Keuzerij("RadioGroup1", 969, std::vector<int>(std::begin(kVeerTeksten3D), std::end(kVeerTeksten3D)),
+                           "RadioButton");
+  keuze.hint = 969;
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({keuze, Waardeveld("MaskEdit3", 0, {}, {}, "Label3")});
+  RadioGroup1 = rijen.Keuze("RadioGroup1", 0)->group();
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  Label3 = qobject_cast<QLabel*>(rijen.Bijschrift("MaskEdit3"));
+  Filter(MaskEdit3, TekensGetalMetSpatie);
+  rijen.Plaats(Velden(), 0, {"RadioGroup1", "MaskEdit3"});
   connect(RadioGroup1, &QButtonGroup::idClicked, this, [this](int) { KeuzeGewijzigd(); });
   ZetVolleLijst();
   KeuzeGewijzigd();

@@ -28,25 +28,19 @@ KnoopBelastingGenerator2D::KnoopBelastingGenerator2D(InvoerDocument& document, S
   setWindowTitle(Q(Tekst(1194)));
   setToolTip(Q(Tekst(1195)));
 
-  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  RadioGroup1->setToolTip(Q(Tekst(969)));
-  Keuze = KeuzeKnoppen(RadioGroup1, {1196, 1197, 1198}, "RadioButton");
-  Label3 = new QLabel(Q(Tekst(1167)), this);
-  Label3->setObjectName("Label3");
-  MaskEdit3 = new QLineEdit(this);
-  MaskEdit3->setObjectName("MaskEdit3");
-  Label5 = new QLabel(Q(Tekst(472)), this);
-  Label5->setObjectName("Label5");
+  VeldRij keuze = Keuzerij("RadioGroup1", 969, {1196, 1197, 1198}, "RadioButton");
+  keuze.hint = 969;
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({keuze, Waardeveld("MaskEdit3", 1167, {}, {}, "Label3"),
+              {.naam = "Label4", .soort = VeldSoort::Label, .tekst = 472, .hint = 1199, .bijschriftNaam = "Label5"}});
+  RadioGroup1 = rijen.Vak<QGroupBox>("RadioGroup1");
+  Keuze = rijen.Keuze("RadioGroup1", 0)->group();
+  Label3 = qobject_cast<QLabel*>(rijen.Bijschrift("MaskEdit3"));
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  Label4 = rijen.Vak<QLabel>("Label4");
+  Label5 = qobject_cast<QLabel*>(rijen.Bijschrift("Label4"));
   Label5->setToolTip(Q(Tekst(1199)));
-  Label4 = new QLabel(this);
-  Label4->setObjectName("Label4");
-  Label4->setToolTip(Q(Tekst(1199)));
-  Velden()->addWidget(Label5, 0, 0);
-  Velden()->addWidget(Label4, 0, 1);
-  Velden()->addWidget(RadioGroup1, 1, 0, 1, 2);
-  Velden()->addWidget(Label3, 2, 0);
-  Velden()->addWidget(MaskEdit3, 2, 1);
+  rijen.Plaats(Velden(), 0, {"Label4", "RadioGroup1", "MaskEdit3"});
   connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
     std::string s = t.toStdString();
     FilterReeelGetal(s);

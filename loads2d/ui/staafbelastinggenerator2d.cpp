@@ -84,43 +84,27 @@ StaafBelastingGenerator2D::StaafBelastingGenerator2D(InvoerDocument& document, S
   ZonderLijst(Tekst(943));
   const Model& m = model();
 
-  auto veld = [this](const char* naam) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(naam);
-    return e;
-  };
-  MaskEdit2 = veld("MaskEdit2");
-  MaskEdit3 = veld("MaskEdit3");
-  MaskEdit2->setText(Q(StrInt(1, 3)));
-  MaskEdit3->setText(Q(StrInt(m.AantalStaven, 3)));
-  auto* l2 = new QLabel(Q(Tekst(944)), this);
-  l2->setObjectName("Label2");
-  auto* l3 = new QLabel(Q(Tekst(945)), this);
-  l3->setObjectName("Label3");
-  Velden()->addWidget(l2, 0, 0);
-  Velden()->addWidget(MaskEdit2, 0, 1);
-  Velden()->addWidget(l3, 1, 0);
-  Velden()->addWidget(MaskEdit3, 1, 1);
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({Waardeveld("MaskEdit2", 944, StrInt(1, 3), {}, "Label2"),
+              Waardeveld("MaskEdit3", 945, StrInt(m.AantalStaven, 3), {}, "Label3")});
+  MaskEdit2 = rijen.Vak<QLineEdit>("MaskEdit2");
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  int rij = rijen.Plaats(Velden(), 0, {"MaskEdit2", "MaskEdit3"});
   for (std::size_t i = 0; i < s.velden.size(); ++i) {
     const GeneratorVeld2D& v = s.velden[i];
-    const std::string naam = "MaskEdit" + std::to_string(4 + i);
-    QLineEdit* e = veld(naam.c_str());
-    e->setText(Q(StrFixed(v.standaard, 8, 3)));
-    const std::string tekst = (v.tekst ? Tekst(v.tekst) : v.kop) + GeneratorEenheid2D(v.eenheid, m);
-    auto* l = new QLabel(Q(tekst), this);
-    l->setObjectName(QString("Label%1").arg(4 + static_cast<int>(i)));
-    const int rij = 2 + static_cast<int>(i);
-    Velden()->addWidget(l, rij, 0);
-    Velden()->addWidget(e, rij, 1);
-    Waarden.push_back(e);
-    WaardeLabels.push_back(l);
+    const std::string n = std::to_string(4 + i);
+    const std::string naam = "MaskEdit" + n;
+    rijen.Maak(Waardeveld(naam, v.tekst, StrFixed(v.standaard, 8, 3),
+                          (v.tekst ? std::string() : v.kop) + GeneratorEenheid2D(v.eenheid, m), "Label" + n));
+    rij = rijen.Plaats(Velden(), rij, {naam});
+    Waarden.push_back(rijen.Vak<QLineEdit>(naam));
+    WaardeLabels.push_back(qobject_cast<QLabel*>(rijen.Bijschrift(naam)));
   }
   if (lijst_->HeeftGlobaal()) {
-    RadioGroup1 = new QGroupBox(Q(Tekst(9103)), this);
-    RadioGroup1->setObjectName("RadioGroup1");
-    Assen = KeuzeKnoppen(RadioGroup1, {9104, 9105}, "RadioButton");
-    Assen->button(0)->setChecked(true);
-    Velden()->addWidget(RadioGroup1, 2 + static_cast<int>(s.velden.size()), 0, 1, 2);
+    rijen.Maak(Keuzerij("RadioGroup1", 9103, {9104, 9105}, "RadioButton"));
+    RadioGroup1 = rijen.Vak<QGroupBox>("RadioGroup1");
+    Assen = rijen.Keuze("RadioGroup1", 0)->group();
+    rijen.Plaats(Velden(), rij, {"RadioGroup1"});
   }
   Label7->setText(Q(StrInt(m.AantalStaven, 3)));
   StelStartVoor();

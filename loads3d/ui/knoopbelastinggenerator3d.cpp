@@ -24,23 +24,17 @@ KnoopBelastingGenerator3D::KnoopBelastingGenerator3D(InvoerDocument& document, S
   setObjectName("TForm106");
   setWindowTitle(Q(Tekst(1194)));
 
-  RadioGroup1 = new QGroupBox(Q(Tekst(3249)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  Keuze = KeuzeKnoppen(RadioGroup1, {3250, 3251, 3252, 3253, 3254, 3255}, "RadioButton");
-  Keuze->button(0)->setChecked(true);
-  Label3 = new QLabel(Q(Tekst(3248)), this);
-  Label3->setObjectName("Label3");
-  MaskEdit2 = new QLineEdit(this);
-  MaskEdit2->setObjectName("MaskEdit2");
-  Label4 = new QLabel(Q(Tekst(1871)), this);
-  Label4->setObjectName("Label4");
-  Label5 = new QLabel(this);
-  Label5->setObjectName("Label5");
-  Velden()->addWidget(Label4, 0, 0);
-  Velden()->addWidget(Label5, 0, 1);
-  Velden()->addWidget(RadioGroup1, 1, 0, 1, 2);
-  Velden()->addWidget(Label3, 2, 0);
-  Velden()->addWidget(MaskEdit2, 2, 1);
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({Keuzerij("RadioGroup1", 3249, {3250, 3251, 3252, 3253, 3254, 3255}, "RadioButton"),
+              Waardeveld("MaskEdit2", 3248, {}, {}, "Label3"),
+              {.naam = "Label5", .soort = VeldSoort::Label, .tekst = 1871, .bijschriftNaam = "Label4"}});
+  RadioGroup1 = rijen.Vak<QGroupBox>("RadioGroup1");
+  Keuze = rijen.Keuze("RadioGroup1", 0)->group();
+  Label3 = qobject_cast<QLabel*>(rijen.Bijschrift("MaskEdit2"));
+  MaskEdit2 = rijen.Vak<QLineEdit>("MaskEdit2");
+  Label4 = qobject_cast<QLabel*>(rijen.Bijschrift("Label5"));
+  Label5 = rijen.Vak<QLabel>("Label5");
+  rijen.Plaats(Velden(), 0, {"Label5", "RadioGroup1", "MaskEdit2"});
   connect(MaskEdit2, &QLineEdit::textEdited, this, [this](const QString& t) {
     std::string s = t.toStdString();
     FilterReeelGetal(s);

@@ -22,30 +22,23 @@ PuntlastGenerator3D::PuntlastGenerator3D(InvoerDocument& document, Shell& shell,
   setWindowTitle(Q(Tekst(3537)));
   ZonderLijst(Tekst(943));
   const Model& m = model();
-  auto rij = [this](int r, const std::string& label, const char* labelNaam, const char* veldNaam, QLabel** l) {
-    auto* lab = new QLabel(Q(label), this);
-    lab->setObjectName(labelNaam);
-    auto* e = new QLineEdit(this);
-    e->setObjectName(veldNaam);
-    Velden()->addWidget(lab, r, 0);
-    Velden()->addWidget(e, r, 1);
-    if (l) *l = lab;
-    return e;
-  };
-  MaskEdit2 = rij(0, Tekst(944), "Label2", "MaskEdit2", nullptr);
-  MaskEdit3 = rij(1, Tekst(945), "Label3", "MaskEdit3", nullptr);
-  MaskEdit4 = rij(2, "Xp [" + LengteEenheidTekst(m.Eenheden) + "]", "Label4", "MaskEdit4", &labelPlaats_);
-  MaskEdit5 = rij(3, "Fp [" + KrachtEenheidTekst(m.Eenheden) + "]", "Label5", "MaskEdit5", &labelGrootte_);
-  MaskEdit6 = rij(4, Tekst(3538), "Label6", "MaskEdit6", nullptr);
-  auto* l9 = new QLabel(Q(Tekst(472)), this);
-  l9->setObjectName("Label9");
-  Label10 = new QLabel(this);
-  Label10->setObjectName("Label10");
-  Label11 = new QLabel(this);
-  Label11->setObjectName("Label11");
-  Velden()->addWidget(l9, 5, 0);
-  Velden()->addWidget(Label10, 5, 1);
-  Velden()->addWidget(Label11, 6, 0, 1, 2);
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({Waardeveld("MaskEdit2", 944, {}, {}, "Label2"), Waardeveld("MaskEdit3", 945, {}, {}, "Label3"),
+              Waardeveld("MaskEdit4", 0, {}, "Xp [" + LengteEenheidTekst(m.Eenheden) + "]", "Label4"),
+              Waardeveld("MaskEdit5", 0, {}, "Fp [" + KrachtEenheidTekst(m.Eenheden) + "]", "Label5"),
+              Waardeveld("MaskEdit6", 3538, {}, {}, "Label6"),
+              {.naam = "Label10", .soort = VeldSoort::Label, .tekst = 472, .bijschriftNaam = "Label9"},
+              {.naam = "Label11", .soort = VeldSoort::Label}});
+  MaskEdit2 = rijen.Vak<QLineEdit>("MaskEdit2");
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  MaskEdit4 = rijen.Vak<QLineEdit>("MaskEdit4");
+  MaskEdit5 = rijen.Vak<QLineEdit>("MaskEdit5");
+  MaskEdit6 = rijen.Vak<QLineEdit>("MaskEdit6");
+  labelPlaats_ = qobject_cast<QLabel*>(rijen.Bijschrift("MaskEdit4"));
+  labelGrootte_ = qobject_cast<QLabel*>(rijen.Bijschrift("MaskEdit5"));
+  Label10 = rijen.Vak<QLabel>("Label10");
+  Label11 = rijen.Vak<QLabel>("Label11");
+  rijen.Plaats(Velden(), 0, {"MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5", "MaskEdit6", "Label10", "Label11"});
   TabelGewijzigd();
 }
 

@@ -33,28 +33,22 @@ TemperatuurBelastingGenerator3D::TemperatuurBelastingGenerator3D(InvoerDocument&
   const int teksten[4] = {2633, 3216, 3217, 3218};
   const char* namen[4] = {"MaskEdit2", "MaskEdit4", "MaskEdit5", "MaskEdit6"};
   QLineEdit** velden[4] = {&MaskEdit2, &MaskEdit4, &MaskEdit5, &MaskEdit6};
-  auto* l3 = new QLabel(Q(Tekst(1166)), this);
-  l3->setObjectName("Label3");
-  MaskEdit3 = new QLineEdit(Q(StrInt(m.AantalStaven, 3)), this);
-  MaskEdit3->setObjectName("MaskEdit3");
-  Velden()->addWidget(l3, 0, 0);
-  Velden()->addWidget(MaskEdit3, 0, 1);
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak(Waardeveld("MaskEdit3", 1166, StrInt(m.AantalStaven, 3), {}, "Label3"));
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  rijen.Plaats(Velden(), 0, {"MaskEdit3"});
   for (int i = 0; i < 4; ++i) {
-    labels_[static_cast<std::size_t>(i)] = new QLabel(Q(Tekst(teksten[i])), this);
-    *velden[i] = new QLineEdit(this);
-    (*velden[i])->setObjectName(namen[i]);
-    auto* eenheid = new QLabel(Q(eenheden[i]), this);
-    eenheid->setObjectName(QString("Label%1").arg(11 + i));
-    Velden()->addWidget(labels_[static_cast<std::size_t>(i)], 1 + i, 0);
-    Velden()->addWidget(*velden[i], 1 + i, 1);
-    Velden()->addWidget(eenheid, 1 + i, 2);
+    // The field's unit on a label of its own after it.
+    const std::string eenheid = "Label" + std::to_string(11 + i);
+    rijen.Maak({Waardeveld(namen[i], teksten[i]), {.naam = eenheid, .soort = VeldSoort::Label, .bijschriftAchter = eenheden[i]}});
+    labels_[static_cast<std::size_t>(i)] = qobject_cast<QLabel*>(rijen.Bijschrift(namen[i]));
+    *velden[i] = rijen.Vak<QLineEdit>(namen[i]);
+    rijen.Plaats(Velden(), 1 + i, {namen[i]});
+    Velden()->addWidget(rijen.Besturing(eenheid), 1 + i, 2);
   }
-  auto* l4 = new QLabel(Q(Tekst(1871)), this);
-  l4->setObjectName("Label4");
-  Label5 = new QLabel(this);
-  Label5->setObjectName("Label5");
-  Velden()->addWidget(l4, 5, 0);
-  Velden()->addWidget(Label5, 5, 1);
+  rijen.Maak({.naam = "Label5", .soort = VeldSoort::Label, .tekst = 1871, .bijschriftNaam = "Label4"});
+  Label5 = rijen.Vak<QLabel>("Label5");
+  rijen.Plaats(Velden(), 5, {"Label5"});
   TabelGewijzigd();
 }
 

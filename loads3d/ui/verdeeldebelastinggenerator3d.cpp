@@ -31,41 +31,27 @@ VerdeeldeBelastingGenerator3D::VerdeeldeBelastingGenerator3D(InvoerDocument& doc
   const std::string eenheid =
       " [" + KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden) + "]";
 
-  auto* l3 = new QLabel(Q(Tekst(1166)), this);
-  l3->setObjectName("Label3");
-  MaskEdit3 = new QLineEdit(Q(StrInt(m.AantalStaven, 3)), this);
-  MaskEdit3->setObjectName("MaskEdit3");
-  Velden()->addWidget(l3, 0, 0);
-  Velden()->addWidget(MaskEdit3, 0, 1);
-  const char* koppen[3] = {"Qx", "Qy", "Qz"};
   // Label1 is the begin bar's label here, so Qx's label has a name of its own.
-  const char* labelNamen[3] = {"LabelQx", "Label8", "Label9"};
+  VeldRijen rijen(this, instellingen().TaalOffset);
+  rijen.Maak({Waardeveld("MaskEdit3", 1166, StrInt(m.AantalStaven, 3), {}, "Label3"),
+              Waardeveld("MaskEdit2", 0, {}, "Qx" + eenheid, "LabelQx"),
+              Waardeveld("MaskEdit4", 0, {}, "Qy" + eenheid, "Label8"),
+              Waardeveld("MaskEdit5", 0, {}, "Qz" + eenheid, "Label9"),
+              Keuzerij("RadioGroup1", 3720, {3721, 3722}, "RadioButton"),
+              {.naam = "CheckBox1", .soort = VeldSoort::Vinkje, .tekst = 484, .veld = Beginwaarde(true)},
+              {.naam = "Label5", .soort = VeldSoort::Label, .tekst = 1871, .bijschriftNaam = "Label4"}});
+  MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
+  MaskEdit2 = rijen.Vak<QLineEdit>("MaskEdit2");
+  MaskEdit4 = rijen.Vak<QLineEdit>("MaskEdit4");
+  MaskEdit5 = rijen.Vak<QLineEdit>("MaskEdit5");
   const char* veldNamen[3] = {"MaskEdit2", "MaskEdit4", "MaskEdit5"};
-  QLineEdit** velden[3] = {&MaskEdit2, &MaskEdit4, &MaskEdit5};
-  for (int i = 0; i < 3; ++i) {
-    QLabel* l = new QLabel(Q(koppen[i] + eenheid), this);
-    l->setObjectName(labelNamen[i]);
-    labels_[static_cast<std::size_t>(i)] = l;
-    *velden[i] = new QLineEdit(this);
-    (*velden[i])->setObjectName(veldNamen[i]);
-    Velden()->addWidget(l, 1 + i, 0);
-    Velden()->addWidget(*velden[i], 1 + i, 1);
-  }
-  RadioGroup1 = new QGroupBox(Q(Tekst(3720)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  Einde = KeuzeKnoppen(RadioGroup1, {3721, 3722}, "RadioButton");
-  Einde->button(0)->setChecked(true);
-  CheckBox1 = new QCheckBox(Q(Tekst(484)), this);
-  CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setChecked(true);
-  auto* l4 = new QLabel(Q(Tekst(1871)), this);
-  l4->setObjectName("Label4");
-  Label5 = new QLabel(this);
-  Label5->setObjectName("Label5");
-  Velden()->addWidget(RadioGroup1, 4, 0, 1, 2);
-  Velden()->addWidget(CheckBox1, 5, 0, 1, 2);
-  Velden()->addWidget(l4, 6, 0);
-  Velden()->addWidget(Label5, 6, 1);
+  for (std::size_t i = 0; i < 3; ++i) labels_[i] = qobject_cast<QLabel*>(rijen.Bijschrift(veldNamen[i]));
+  RadioGroup1 = rijen.Vak<QGroupBox>("RadioGroup1");
+  Einde = rijen.Keuze("RadioGroup1", 0)->group();
+  CheckBox1 = rijen.Vak<QCheckBox>("CheckBox1");
+  Label5 = rijen.Vak<QLabel>("Label5");
+  rijen.Plaats(Velden(), 0,
+               {"MaskEdit3", "MaskEdit2", "MaskEdit4", "MaskEdit5", "RadioGroup1", "CheckBox1", "Label5"});
   TabelGewijzigd();
 }
 
