@@ -230,9 +230,15 @@ void StartVenster::showEvent(QShowEvent* e) {
 
 void StartVenster::Timer1Tick() {
   // The example button's arrow goes to the other side: blue on the right, red on the left.
+  // The colour goes through the palette: a style sheet set anew at every tick, together with
+  // the change of direction, made the button deaf to a real mouse click.
   const bool rechts = SpeedButton1->layoutDirection() == Qt::LeftToRight;
   SpeedButton1->setLayoutDirection(rechts ? Qt::RightToLeft : Qt::LeftToRight);
-  SpeedButton1->setStyleSheet(rechts ? "QToolButton { color: blue; }" : "QToolButton { color: red; }");
+  QPalette p = SpeedButton1->palette();
+  const QColor kleur = rechts ? Qt::blue : Qt::red;
+  p.setColor(QPalette::ButtonText, kleur);
+  p.setColor(QPalette::WindowText, kleur);
+  SpeedButton1->setPalette(p);
 }
 
 void StartVenster::OkButtonClick() {
