@@ -25,7 +25,7 @@ WapeningsConstantenEurocodeVenster::WapeningsConstantenEurocodeVenster(InvoerDoc
   setWindowTitle(Q(E(to, "Wapeningsfactoren NEN-EN 1992-1-1 (beton)", "Reinforcement factors Eurocode 1992-1-1 (concrete)",
                      "Bewehrungsbeiwerte DIN EN 1992-1-1 (Beton)")));
   for (int i = 0; i < 8; ++i) {
-    QLineEdit* e = Veld(this, i, i >= 6);
+    QLineEdit* e = wapeningsconstanten::Veld(this, i, i >= 6);
     Edits[static_cast<std::size_t>(i)] = e;
     // Typing keeps the characters of a number; a comma becomes the decimal point.
     connect(e, &QLineEdit::textEdited, this, [e](const QString& t) {

@@ -23,7 +23,7 @@ WapeningsConstantenVenster::WapeningsConstantenVenster(InvoerDocument& document,
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Materiaalfactoren; internationalisering", "Material factors; internationalisation",
                      "Teilsicherheitsbeiwerte; Internationalisierung")));
-  for (int i = 0; i < 9; ++i) Edits[static_cast<std::size_t>(i)] = Veld(this, i, i >= 7);
+  for (int i = 0; i < 9; ++i) Edits[static_cast<std::size_t>(i)] = wapeningsconstanten::Veld(this, i, i >= 7);
   QVBoxLayout* v = Inhoud();
   v->addWidget(Titel(Tekst(3026), this));
   v->addWidget(new QLabel(Q(E(to, "(pas de waarden volgens de plaatselijke voorschriften toe)",

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,7 +37,7 @@ std::string VeldRijen::Tekst(int n) const { return n ? TResourceLocalizer::Tekst
 
 QWidget* VeldRijen::Maak(const VeldRij& rij) {
   Gemaakt g{rij, nullptr, nullptr, {}};
-  const QString bijschrift = Q(Tekst(rij.tekst));
+  const QString bijschrift = Q(rij.eenheid.empty() ? Tekst(rij.tekst) : Tekst(rij.tekst) + " " + rij.eenheid);
   switch (rij.soort) {
     case VeldSoort::Vinkje:
       g.besturing = new QCheckBox(bijschrift, ouder_);
@@ -77,11 +78,20 @@ QWidget* VeldRijen::Maak(const VeldRij& rij) {
     case VeldSoort::Label:
       g.besturing = new QLabel(bijschrift, ouder_);
       break;
+    case VeldSoort::Bewerkbaar: {
+      auto* c = new QComboBox(ouder_);
+      c->setEditable(true);
+      for (int t : rij.keuzeTeksten) c->addItem(Q(Tekst(t)));
+      for (const std::string& vast : rij.keuzeVast) c->addItem(Q(vast));
+      g.besturing = c;
+      break;
+    }
   }
   g.besturing->setObjectName(Q(rij.naam));
   if (rij.hint) g.besturing->setToolTip(Q(Tekst(rij.hint)));
   const bool metBijschrift =
-      rij.tekst && (rij.soort == VeldSoort::Invoer || rij.soort == VeldSoort::Teller || rij.soort == VeldSoort::Keuzelijst);
+      rij.tekst && (rij.soort == VeldSoort::Invoer || rij.soort == VeldSoort::Teller || rij.soort == VeldSoort::Keuzelijst ||
+                                 rij.soort == VeldSoort::Bewerkbaar);
   if (metBijschrift) {
     auto* label = new QLabel(bijschrift, ouder_);
     if (!rij.bijschriftNaam.empty()) label->setObjectName(Q(rij.bijschriftNaam));
@@ -134,6 +144,10 @@ void VeldRijen::Plaats(QLayout* kolom, std::initializer_list<std::string> namen)
       kolom->addWidget(g->besturing);
     } else if (auto* form = qobject_cast<QFormLayout*>(kolom)) {
       form->addRow(g->bijschrift, g->besturing);
+    } else if (auto* rooster = qobject_cast<QGridLayout*>(kolom)) {
+      const int r = rooster->rowCount() == 1 && !rooster->itemAtPosition(0, 0) ? 0 : rooster->rowCount();
+      rooster->addWidget(g->bijschrift, r, 0);
+      rooster->addWidget(g->besturing, r, 1);
     } else {
       auto* regel = new QHBoxLayout;
       regel->addWidget(g->bijschrift);
@@ -172,6 +186,9 @@ void VeldRijen::ToonWaarde(const Gemaakt& g) {
     case VeldSoort::Label:
       static_cast<QLabel*>(g.besturing)->setText(v.toString());
       break;
+    case VeldSoort::Bewerkbaar:
+      static_cast<QComboBox*>(g.besturing)->setEditText(v.toString());
+      break;
   }
 }
 
@@ -191,6 +208,8 @@ QVariant VeldRijen::Waarde(const Gemaakt& g) {
       return -1;
     case VeldSoort::Label:
       return static_cast<QLabel*>(g.besturing)->text();
+    case VeldSoort::Bewerkbaar:
+      return static_cast<QComboBox*>(g.besturing)->currentText();
   }
   return {};
 }

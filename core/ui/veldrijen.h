@@ -36,6 +36,8 @@ enum class VeldSoort {
   Keuzegroep,   // group of radio buttons: the index (int) of the checked one, the caption
                 // the group's title, the buttons from `keuzeTeksten` and `keuzeNamen`
   Label,        // label: the caption, or the field's text when the row has a field
+  Bewerkbaar,   // editable combo box: a text (QString) typed or picked, items from
+                // `keuzeTeksten` and `keuzeVast`
 };
 
 /// The field a row shows and writes: its value read and written as a QVariant (bool, int or
@@ -86,6 +88,7 @@ struct VeldRij {
                                             // `keuzeTeksten` shown as they stand (names)
   std::string bijschriftNaam = {};      // Invoer, Teller, Keuzelijst: objectName of the caption
   bool bijschriftBoven = false;         // the caption on a line of its own above the control
+  std::string eenheid = {};             // a unit shown after the caption, after a blank
 };
 
 /// The controls of a window's rows. The controls belong to the window (`ouder`).
@@ -112,7 +115,8 @@ class VeldRijen {
 
   /// Places the rows named, in that order, in `kolom`: a check box, group or label alone, a
   /// captioned control after its caption (a form row in a QFormLayout, else a row of its own;
-  /// with `bijschriftBoven` the caption and below it the control, each a row of `kolom`).
+  /// with `bijschriftBoven` the caption and below it the control, each a row of `kolom`; in a
+  /// QGridLayout the caption in column 0 and the control in column 1 of a new grid row).
   void Plaats(QLayout* kolom, std::initializer_list<std::string> namen) const;
 
   /// The fields' values into the controls again.
