@@ -53,7 +53,7 @@ void BereikGenerator2D::Sluit(BereikSoort soort) {
 BereikGenerator2D::BereikGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar, BereikSoort soort)
     : QWidget(eigenaar, soort == BereikSoort::Wapening ? Qt::WindowFlags(Qt::Tool) : Qt::Tool | Qt::WindowStaysOnTopHint),
       document_(document), shell_(shell),
-      soort_(soort) {
+      soort_(soort), rijen_(this, instellingen().TaalOffset) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   const Model& m = model();
@@ -65,37 +65,27 @@ BereikGenerator2D::BereikGenerator2D(InvoerDocument& document, Shell& shell, QWi
   auto* g = new QGridLayout();
   v->addLayout(g);
   const bool dwars = soort == BereikSoort::Dwarskracht;
-  auto* l5 = new QLabel(Q(Tekst(dwars ? 944 : 1139)), this);
-  l5->setObjectName("Label5");
-  auto* l6 = new QLabel(Q(Tekst(dwars ? 945 : 1140)), this);
-  l6->setObjectName("Label6");
-  MaskEdit3 = new QLineEdit(Q(StrInt(1, 3)), this);
-  MaskEdit3->setObjectName("MaskEdit3");
-  MaskEdit4 = new QLineEdit(Q(StrInt(m.AantalStaven, 3)), this);
-  MaskEdit4->setObjectName("MaskEdit4");
-  g->addWidget(l5, 0, 0);
-  g->addWidget(MaskEdit3, 0, 1);
-  g->addWidget(l6, 1, 0);
-  g->addWidget(MaskEdit4, 1, 1);
+  const auto tekst = [](const std::string& t) { return Veld{[t] { return QVariant(Q(t)); }, {}}; };
+  rijen_.Maak({{.naam = "MaskEdit3", .soort = VeldSoort::Invoer, .tekst = dwars ? 944 : 1139,
+                .veld = tekst(StrInt(1, 3)), .bijschriftNaam = "Label5"},
+               {.naam = "MaskEdit4", .soort = VeldSoort::Invoer, .tekst = dwars ? 945 : 1140,
+                .veld = tekst(StrInt(m.AantalStaven, 3)), .bijschriftNaam = "Label6"}});
+  rijen_.Plaats(g, {"MaskEdit3", "MaskEdit4"});
+  MaskEdit3 = rijen_.Vak<QLineEdit>("MaskEdit3");
+  MaskEdit4 = rijen_.Vak<QLineEdit>("MaskEdit4");
 
-  int rij = 2;
-  auto veld = [&](int i, const char* naam, const std::string& kop, const std::string& eenheid) {
-    auto* f = new QLineEdit(this);
-    f->setObjectName(naam);
-    g->addWidget(new QLabel(Q(kop), this), rij, 0);
-    g->addWidget(f, rij, 1);
-    g->addWidget(new QLabel(Q(eenheid), this), rij, 2);
-    ++rij;
-    Velden[static_cast<std::size_t>(i)] = f;
+  // The values: a field with its unit after it, or a list to pick from or type in.
+  auto veld = [&](int i, const char* naam, int kop, const std::string& eenheid) {
+    rijen_.Maak({.naam = naam, .soort = VeldSoort::Invoer, .tekst = kop});
+    rijen_.Plaats(g, {naam});
+    EenheidAchter(g, Q(eenheid));
+    Velden[static_cast<std::size_t>(i)] = rijen_.Vak<QLineEdit>(naam);
   };
-  auto keuze = [&](int i, const char* naam, const std::string& kop, const QStringList& items) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(naam);
-    c->setEditable(true);
-    c->addItems(items);
-    g->addWidget(new QLabel(Q(kop), this), rij, 0);
-    g->addWidget(c, rij, 1);
-    ++rij;
+  auto keuze = [&](int i, const char* naam, int kop, const std::string& eenheid, std::vector<std::string> items) {
+    rijen_.Maak({.naam = naam, .soort = VeldSoort::Bewerkbaar, .tekst = kop, .keuzeVast = std::move(items),
+                 .bijschriftAchter = eenheid.empty() ? std::string() : " " + eenheid});
+    rijen_.Plaats(g, {naam});
+    auto* c = rijen_.Vak<QComboBox>(naam);
     Velden[static_cast<std::size_t>(i)] = c->lineEdit();
     return c;
   };
@@ -105,27 +95,28 @@ BereikGenerator2D::BereikGenerator2D(InvoerDocument& document, Shell& shell, QWi
       setWindowTitle(Q(Tekst(1256)));
       setToolTip(Q(Tekst(1256)));
       const bool hout = m.SpanningsControleEC5;
-      veld(0, "MaskEdit1", Tekst(1257), "[" + lengte + "3]");
-      veld(1, "MaskEdit2", Tekst(1258), "[" + lengte + "3]");
-      veld(2, "MaskEdit5", Tekst(hout ? 859 : 857), spanning);
-      veld(3, "MaskEdit6", Tekst(hout ? 860 : 858), spanning);
+      veld(0, "MaskEdit1", 1257, "[" + lengte + "3]");
+      veld(1, "MaskEdit2", 1258, "[" + lengte + "3]");
+      veld(2, "MaskEdit5", hout ? 859 : 857, spanning);
+      veld(3, "MaskEdit6", hout ? 860 : 858, spanning);
       break;
     }
     case BereikSoort::Dwarskracht:
       setObjectName("TForm78");
       setWindowTitle(Q(Tekst(962)));
       setToolTip(Q(Tekst(963)));
-      veld(0, "MaskEdit1", Tekst(861), "[-]");
-      veld(1, "MaskEdit2", Tekst(964), "[-]");
+      veld(0, "MaskEdit1", 861, "[-]");
+      veld(1, "MaskEdit2", 964, "[-]");
       break;
     case BereikSoort::Wapening:
       setObjectName("TForm92");
       setWindowTitle(Q(Tekst(1138)));
-      ComboBox1 = keuze(0, "ComboBox1", Tekst(1141) + " / " + Tekst(1144) + " " + spanning,
+      // The caption "concrete / fck [N/mm2]": the class and its strength name before the unit.
+      ComboBox1 = keuze(0, "ComboBox1", 1141, "/ " + Tekst(1144) + " " + spanning,
                         {"15", "20", "25", "30", "35", "37", "45", "50", "55", "60", "67", "75", "85", "95", "105"});
-      ComboBox2 = keuze(1, "ComboBox2", Tekst(1143) + " / " + Tekst(1145) + " " + spanning, {"220", "400", "500"});
-      veld(2, "MaskEdit2", Tekst(803), "[" + lengte + "]");
-      veld(3, "MaskEdit6", Tekst(804), "[" + lengte + "]");
+      ComboBox2 = keuze(1, "ComboBox2", 1143, "/ " + Tekst(1145) + " " + spanning, {"220", "400", "500"});
+      veld(2, "MaskEdit2", 803, "[" + lengte + "]");
+      veld(3, "MaskEdit6", 804, "[" + lengte + "]");
       break;
   }
   const auto standaard = BereikStandaard(m, soort, instellingen().TaalOffset);

@@ -14,6 +14,7 @@
 
 #include "barprops/bereikgenerator.h"
 #include "core/ui/invoerdocument.h"
+#include "core/ui/veldrijen.h"
 
 class QComboBox;
 class QLabel;
@@ -58,5 +59,6 @@ class BereikGenerator2D : public QWidget {
   Shell& shell_;
   Model& model() const { return document_.model(); }
   BereikSoort soort_;
+  VeldRijen rijen_;
   QMetaObject::Connection volg_;  // to the bar-property window: this one closes with it
 };

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -179,6 +180,11 @@ void FilterGetalVeld(QLineEdit* veld, std::function<void()> daarna) {
     if (Q(s) != t) veld->setText(Q(s));
     if (daarna) daarna();
   });
+}
+
+void EenheidAchter(QGridLayout* rooster, const QString& eenheid) {
+  if (eenheid.isEmpty()) return;
+  rooster->addWidget(new QLabel(eenheid, rooster->parentWidget()), rooster->rowCount() - 1, 2);
 }
 
 void LaatKnipperen(QPushButton* knop) {

@@ -21,6 +21,7 @@
 #include "core/eenheden.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 
 class Model;
@@ -99,6 +100,10 @@ bool OpenStaalWebpagina(Shell& shell);
 
 /// Keeps only the characters of a real number in `veld` as it is typed; `daarna` runs after.
 void FilterGetalVeld(QLineEdit* veld, std::function<void()> daarna = {});
+
+/// The unit `eenheid` in column 2 of the last row of `rooster` (after a field placed there
+/// by VeldRijen::Plaats); nothing for an empty unit.
+void EenheidAchter(QGridLayout* rooster, const QString& eenheid);
 
 /// The library button blinks once a second: red and blue by turns.
 void LaatKnipperen(QPushButton* knop);

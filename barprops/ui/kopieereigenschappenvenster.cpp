@@ -26,7 +26,7 @@
 
 std::string KopieerEigenschappenVenster::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-KopieerEigenschappenVenster::KopieerEigenschappenVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell) {
+KopieerEigenschappenVenster::KopieerEigenschappenVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell), rijen_(this, instellingen().TaalOffset) {
   MeldOpen(this);
   setObjectName("TForm50");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -37,24 +37,22 @@ KopieerEigenschappenVenster::KopieerEigenschappenVenster(InvoerDocument& documen
   titel1->setObjectName("Panel1");
   titel1->setStyleSheet("font-weight: bold;");
   v->addWidget(titel1);
+  std::vector<std::string> staven;
+  for (int b = 1; b <= m.AantalStaven; ++b) staven.push_back(std::to_string(b));
+  rijen_.Maak({{"ComboBox1", VeldSoort::Bewerkbaar, 1783, {[] { return QVariant("1"); }, {}}, 0, false, {}, {}, 0, 99,
+                staven},
+               {"Edit2", VeldSoort::Invoer, 1023, {}, 0, true, {}, {}, 0, 99, {}, {}, true}});
+  ComboBox1 = rijen_.Vak<QComboBox>("ComboBox1");
+  Edit2 = rijen_.Vak<QLineEdit>("Edit2");
   auto* bron = new QHBoxLayout();
-  bron->addWidget(new QLabel(Q(Tekst(1783)), this));
-  ComboBox1 = new QComboBox(this);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setEditable(true);
-  for (int b = 1; b <= m.AantalStaven; ++b) ComboBox1->addItem(QString::number(b));
-  ComboBox1->setEditText("1");
-  bron->addWidget(ComboBox1);
+  rijen_.Plaats(bron, {"ComboBox1"});
   bron->addStretch(1);
   v->addLayout(bron);
   auto* titel2 = new QLabel(Q(Tekst(4472)), this);
   titel2->setObjectName("Panel2");
   titel2->setStyleSheet("font-weight: bold;");
   v->addWidget(titel2);
-  v->addWidget(new QLabel(Q(Tekst(1023)), this));
-  Edit2 = new QLineEdit(this);
-  Edit2->setObjectName("Edit2");
-  v->addWidget(Edit2);
+  rijen_.Plaats(v, {"Edit2"});
   auto* aantal = new QHBoxLayout();
   aantal->addWidget(new QLabel(Q(Tekst(1097)), this));
   Label3 = new QLabel(QString::number(m.AantalStaven), this);

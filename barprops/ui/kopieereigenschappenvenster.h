@@ -7,6 +7,7 @@
 
 #include <functional>
 #include "core/ui/invoerdocument.h"
+#include "core/ui/veldrijen.h"
 
 class QComboBox;
 class QLabel;
@@ -44,5 +45,6 @@ class KopieerEigenschappenVenster : public QWidget {
   InvoerDocument& document_;
   Shell& shell_;
   Model& model() const { return document_.model(); }
+  VeldRijen rijen_;
   int bron_ = 1;
 };

@@ -39,7 +39,7 @@ void SpanningenGenerator3D::Sluit() {
   }
 }
 
-SpanningenGenerator3D::SpanningenGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell) {
+SpanningenGenerator3D::SpanningenGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell), rijen_(this, instellingen().TaalOffset) {
   MeldOpen(this);
   setObjectName("TGenMaxMinSpanningen3D");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -54,18 +54,18 @@ SpanningenGenerator3D::SpanningenGenerator3D(InvoerDocument& document, Shell& sh
   Label8 = new QLabel(QString::number(m.AantalStaven), this);
   Label8->setObjectName("Label8");
   g->addWidget(Label8, 0, 1);
-  auto veld = [&](const char* naam, const std::string& kop, int rij, const QString& eenh) {
-    auto* f = new QLineEdit(this);
-    f->setObjectName(naam);
-    g->addWidget(new QLabel(Q(kop), this), rij, 0);
-    g->addWidget(f, rij, 1);
-    if (!eenh.isEmpty()) g->addWidget(new QLabel(eenh, this), rij, 2);
-    return f;
-  };
-  MaskEdit2 = veld("MaskEdit2", Tekst(944), 1, {});
-  MaskEdit3 = veld("MaskEdit3", Tekst(945), 2, {});
-  MaskEdit4 = veld("MaskEdit4", Tekst(hout ? 859 : 857), 3, eenheid);
-  MaskEdit1 = veld("MaskEdit1", Tekst(hout ? 860 : 858), 4, eenheid);
+  rijen_.Maak({{"MaskEdit2", VeldSoort::Invoer, 944},
+               {"MaskEdit3", VeldSoort::Invoer, 945},
+               {"MaskEdit4", VeldSoort::Invoer, hout ? 859 : 857},
+               {"MaskEdit1", VeldSoort::Invoer, hout ? 860 : 858}});
+  rijen_.Plaats(g, {"MaskEdit2", "MaskEdit3", "MaskEdit4"});
+  EenheidAchter(g, eenheid);
+  rijen_.Plaats(g, {"MaskEdit1"});
+  EenheidAchter(g, eenheid);
+  MaskEdit2 = rijen_.Vak<QLineEdit>("MaskEdit2");
+  MaskEdit3 = rijen_.Vak<QLineEdit>("MaskEdit3");
+  MaskEdit4 = rijen_.Vak<QLineEdit>("MaskEdit4");
+  MaskEdit1 = rijen_.Vak<QLineEdit>("MaskEdit1");
   auto* knoppen = new QHBoxLayout();
   knoppen->addStretch(1);
   BitBtn1 = new QPushButton(Q(Tekst(429)), this);

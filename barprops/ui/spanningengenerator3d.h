@@ -9,6 +9,7 @@
 
 #include <string>
 #include "core/ui/invoerdocument.h"
+#include "core/ui/veldrijen.h"
 
 class QLabel;
 class QLineEdit;
@@ -45,5 +46,6 @@ class SpanningenGenerator3D : public QWidget {
   InvoerDocument& document_;
   Shell& shell_;
   Model& model() const { return document_.model(); }
+  VeldRijen rijen_;
   QMetaObject::Connection volg_;  // to the bar-property window: this one closes with it
 };

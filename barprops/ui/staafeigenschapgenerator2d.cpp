@@ -72,7 +72,7 @@ StaafEigenschapGenerator2D* StaafEigenschapGenerator2D::Open(InvoerDocument& doc
 }
 
 StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell) {
+    : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell), rijen_(this, instellingen().TaalOffset) {
   MeldOpen(this);
   setObjectName("TForm14");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -100,40 +100,37 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(InvoerDocument& document,
   auto* waarden = new QGroupBox(Q(Tekst(1015)), this);
   waarden->setObjectName("Panel3");
   auto* g = new QGridLayout(waarden);
-  int rij = 0;
-  auto veld = [&](const char* naam, const std::string& kop) {
-    auto* l = new QLabel(Q(kop), waarden);
-    auto* f = new QLineEdit(waarden);
-    f->setObjectName(naam);
-    f->setProperty("kop", Q(kop));
-    g->addWidget(l, rij, 0);
-    g->addWidget(f, rij, 1);
-    ++rij;
+  // Each field's caption is also the name its error message gives it ("kop").
+  auto veld = [&](const char* naam, int kop, const std::string& eenheid = {}) {
+    rijen_.Maak({.naam = naam, .soort = VeldSoort::Invoer, .tekst = kop, .bijschriftAchter = eenheid.empty() ? std::string() : " " + eenheid});
+    rijen_.Plaats(g, {naam});
+    auto* f = rijen_.Vak<QLineEdit>(naam);
+    f->setProperty("kop", static_cast<QLabel*>(rijen_.Bijschrift(naam))->text());
     return f;
   };
-  Edit1 = veld("Edit1", Tekst(1019));
+  Edit1 = veld("Edit1", 1019);
   Edit1->setMaxLength(50);
-  MaskEdit3 = veld("MaskEdit3", Tekst(1024) + (SI ? " [kg/m3]" : " [lb/in3]"));
-  MaskEdit4 = veld("MaskEdit4", Tekst(e[0] == 1 && e[1] == 1 ? 928 : 1031) + " " + Gen2DEModulusEenheid(e));
+  MaskEdit3 = veld("MaskEdit3", 1024, SI ? "[kg/m3]" : "[lb/in3]");
+  MaskEdit4 = veld("MaskEdit4", e[0] == 1 && e[1] == 1 ? 928 : 1031, Gen2DEModulusEenheid(e));
   const bool statisch = m.StatischeBerekening;
-  MaskEdit5 = veld("MaskEdit5", statisch ? Tekst(1099) : Tekst(1101) + " " + Gen2DEenheid(e, 2));
-  MaskEdit6 = veld("MaskEdit6", statisch ? Tekst(1100) : Tekst(1102) + " " + Gen2DEenheid(e, 4));
+  MaskEdit5 = statisch ? veld("MaskEdit5", 1099) : veld("MaskEdit5", 1101, Gen2DEenheid(e, 2));
+  MaskEdit6 = statisch ? veld("MaskEdit6", 1100) : veld("MaskEdit6", 1102, Gen2DEenheid(e, 4));
   auto* spanning = new QLabel(Q(Tekst(1095)), waarden);
   spanning->setObjectName("Label19");
   spanning->setStyleSheet("font-weight: bold;");
-  g->addWidget(spanning, rij++, 0, 1, 2);
-  MaskEdit7 = veld("MaskEdit7", Tekst(1025) + " " + Gen2DEenheid(e, 3));
-  MaskEdit8 = veld("MaskEdit8", Tekst(1026) + " " + Gen2DEenheid(e, 3));
-  MaskEdit11 = veld("MaskEdit11", Tekst(1096));
-  const std::string sEenheid = SI ? " [N/mm2]" : " [lb/in2]";
-  MaskEdit9 = veld("MaskEdit9", Tekst(1040) + sEenheid);
+  g->addWidget(spanning, g->rowCount(), 0, 1, 2);
+  MaskEdit7 = veld("MaskEdit7", 1025, Gen2DEenheid(e, 3));
+  MaskEdit8 = veld("MaskEdit8", 1026, Gen2DEenheid(e, 3));
+  MaskEdit11 = veld("MaskEdit11", 1096);
+  const std::string sEenheid = SI ? "[N/mm2]" : "[lb/in2]";
+  MaskEdit9 = veld("MaskEdit9", 1040, sEenheid);
   ComboBox1 = new QComboBox(waarden);
   ComboBox1->setObjectName("ComboBox1");
-  g->addWidget(ComboBox1, rij - 1, 2);
-  MaskEdit10 = veld("MaskEdit10", Tekst(1041) + sEenheid);
+  g->addWidget(ComboBox1, g->rowCount() - 1, 2);
+  MaskEdit10 = veld("MaskEdit10", 1041, sEenheid);
   ComboBox2 = new QComboBox(waarden);
   ComboBox2->setObjectName("ComboBox2");
-  g->addWidget(ComboBox2, rij - 1, 2);
+  g->addWidget(ComboBox2, g->rowCount() - 1, 2);
   v->addWidget(waarden);
 
   // The explanation of Vi and Vj in a static calculation.

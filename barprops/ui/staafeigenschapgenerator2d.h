@@ -18,6 +18,7 @@
 
 #include "barprops/sectiekeuze.h"
 #include "core/ui/invoerdocument.h"
+#include "core/ui/veldrijen.h"
 
 class QComboBox;
 class QLabel;
@@ -89,6 +90,7 @@ class StaafEigenschapGenerator2D : public QWidget {
 
   InvoerDocument& document_;
   Shell& shell_;
+  VeldRijen rijen_;
   Model& model() const { return document_.model(); }
   std::optional<BibliotheekKeuze> staal_;
   double IMomUitvlak_ = 0;

@@ -45,7 +45,8 @@ QWidget* VeldRijen::Maak(const VeldRij& rij) {
       rij.soort == VeldSoort::Label
           ? !rij.bijschriftNaam.empty()
           : (rij.tekst || !rij.bijschriftAchter.empty() || !rij.bijschriftNaam.empty()) &&
-                (rij.soort == VeldSoort::Invoer || rij.soort == VeldSoort::Teller || rij.soort == VeldSoort::Keuzelijst);
+                (rij.soort == VeldSoort::Invoer || rij.soort == VeldSoort::Teller || rij.soort == VeldSoort::Keuzelijst ||
+                 rij.soort == VeldSoort::Bewerkbaar);
   switch (rij.soort) {
     case VeldSoort::Vinkje:
       g.besturing = new QCheckBox(bijschrift, ouder_);
@@ -86,6 +87,14 @@ QWidget* VeldRijen::Maak(const VeldRij& rij) {
     case VeldSoort::Label:
       g.besturing = new QLabel(metBijschrift ? QString() : bijschrift, ouder_);
       break;
+    case VeldSoort::Bewerkbaar: {
+      auto* c = new QComboBox(ouder_);
+      c->setEditable(true);
+      for (int t : rij.keuzeTeksten) c->addItem(Q(Tekst(t)));
+      for (const std::string& vast : rij.keuzeVast) c->addItem(Q(vast));
+      g.besturing = c;
+      break;
+    }
   }
   g.besturing->setObjectName(Q(rij.naam));
   if (rij.hint) g.besturing->setToolTip(Q(Tekst(rij.hint)));
@@ -131,6 +140,11 @@ QAbstractButton* VeldRijen::Keuze(const std::string& naam, int i) const {
 }
 
 void VeldRijen::Plaats(QLayout* kolom, std::initializer_list<std::string> namen) const {
+  // In a grid: on the rows below what it already holds.
+  if (auto* rooster = qobject_cast<QGridLayout*>(kolom)) {
+    Plaats(rooster, rooster->rowCount() == 1 && !rooster->itemAtPosition(0, 0) ? 0 : rooster->rowCount(), namen);
+    return;
+  }
   for (const std::string& naam : namen) {
     const Gemaakt* g = Zoek(naam);
     if (!g) continue;
@@ -194,6 +208,9 @@ void VeldRijen::ToonWaarde(const Gemaakt& g) {
     case VeldSoort::Label:
       static_cast<QLabel*>(g.besturing)->setText(v.toString());
       break;
+    case VeldSoort::Bewerkbaar:
+      static_cast<QComboBox*>(g.besturing)->setEditText(v.toString());
+      break;
   }
 }
 
@@ -213,6 +230,8 @@ QVariant VeldRijen::Waarde(const Gemaakt& g) {
       return -1;
     case VeldSoort::Label:
       return static_cast<QLabel*>(g.besturing)->text();
+    case VeldSoort::Bewerkbaar:
+      return static_cast<QComboBox*>(g.besturing)->currentText();
   }
   return {};
 }

@@ -40,6 +40,8 @@ enum class VeldSoort {
                 // the group's title, the buttons from `keuzeTeksten` and `keuzeNamen`
   Label,        // label: the caption, or the field's text when the row has a field (or a
                 // `bijschriftNaam`: then the caption is a label of its own before it)
+  Bewerkbaar,   // editable combo box: a text (QString) typed or picked, items from
+                // `keuzeTeksten` and `keuzeVast`
 };
 
 /// The field a row shows and writes: its value read and written as a QVariant (bool, int or
@@ -125,7 +127,8 @@ class VeldRijen {
 
   /// Places the rows named, in that order, in `kolom`: a check box, group or label alone, a
   /// captioned control after its caption (a form row in a QFormLayout, else a row of its own;
-  /// with `bijschriftBoven` the caption and below it the control, each a row of `kolom`).
+  /// with `bijschriftBoven` the caption and below it the control, each a row of `kolom`); in a
+  /// QGridLayout as the overload below, on the rows below what the grid already holds.
   void Plaats(QLayout* kolom, std::initializer_list<std::string> namen) const;
   /// Places the rows named, in that order, in `rooster` from row `rij` on, one row each: a
   /// caption in column 0 and its control in column 1; a control without caption (a box, a
