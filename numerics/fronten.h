@@ -31,10 +31,8 @@ class DriehoekFront {
   /// Starts a front of order m (at most the largest given), every term 0; on `delen`
   /// threads when it is large.
   void Begin(std::size_t m, unsigned delen);
-  std::size_t m() const { return m_; }
   /// Column j from its diagonal down: term (i, j), i ≥ j, at Kolom(j)[i − j].
   double* Kolom(std::size_t j) { return f_.get() + Plaats(j); }
-  const double* Kolom(std::size_t j) const { return f_.get() + Plaats(j); }
 
   /// Eliminates the first p columns by L·D·Lᵀ without pivoting: the columns below the
   /// diagonal become L, the diagonal D, and the columns p … m − 1 the rest of the front

@@ -30,20 +30,16 @@ namespace kvtest {
 
 inline std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
 
-/// The model a table test begins with, reset as at start-up: a plane frame in kN and m.
-inline void ZetBeginModel(Model& m) {
-  InitialiseerGegevens(m, instellingen());
-  m.ProgrammaModus = "Kalvo2D";
-  m.Eenheden = {1, 1};
-}
-
 class TabelVensterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetSettingsFile(map.bestand("instel.ini"));
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
-    ZetBeginModel(doc.model());
+    // The model reset as at start-up: a plane frame in kN and m.
+    InitialiseerGegevens(doc.model(), instellingen());
+    doc.model().ProgrammaModus = "Kalvo2D";
+    doc.model().Eenheden = {1, 1};
   }
   void TearDown() override {
     // A window still open goes without questions.
@@ -90,6 +86,12 @@ class TabelVensterTest : public ::testing::Test {
     QTest::keyClicks(e, tekst);
     QTest::keyClick(e, Qt::Key_Return);
     QApplication::processEvents();  // the editor closes after the key
+  }
+  /// The same, then the closed editor is let go, so that the next cell gets an editor of its
+  /// own.
+  static void TypCel(StringGrid* g, int kol, int rij, const char* tekst) {
+    TypInEditor(g, kol, rij, tekst);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   bool Gemeld(const std::string& tekst) const {
     for (const auto& b : shell.Berichten())

@@ -55,11 +55,6 @@ class Tabellen3D : public kvtest::TabelVensterTest {
     doc.model() = b.m;
     doc.sessie().GoedeCoordinaten = true;
   }
-  /// Types into a cell's editor; the closed editor is gone before the next one opens.
-  static void Typ(StringGrid* g, int kol, int rij, const char* tekst) {
-    TypInEditor(g, kol, rij, tekst);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   template <typename V>
   V* Open() {
     auto* w = new V(doc, shell);
@@ -74,7 +69,7 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   Aantal(knopen, "4");
   const char* coord[4][3] = {{"0", "0", "0"}, {"0", "0", "3"}, {"4,25", "0", "3"}, {"4.25", "1.23456789012345", "0"}};
   for (int k = 0; k < 4; ++k)
-    for (int a = 0; a < 3; ++a) Typ(Grid(knopen), a + 1, k + 1, coord[k][a]);
+    for (int a = 0; a < 3; ++a) TypCel(Grid(knopen), a + 1, k + 1, coord[k][a]);
   EXPECT_EQ(doc.model().KnoopCoordinaten[1], (std::vector<double>{0, 0, 3}));
   Klik(knopen, "BitBtn1");
   ASSERT_TRUE(knopen.isNull()) << ::testing::PrintToString(shell.Teksten());
@@ -83,8 +78,8 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   QPointer<StavenVenster> staven = Open<StavenVenster>();
   Aantal(staven, "3");
   for (int b = 1; b <= 3; ++b) {
-    Typ(Grid(staven), 1, b, std::to_string(b).c_str());
-    Typ(Grid(staven), 2, b, std::to_string(b + 1).c_str());
+    TypCel(Grid(staven), 1, b, std::to_string(b).c_str());
+    TypCel(Grid(staven), 2, b, std::to_string(b + 1).c_str());
   }
   // The hint of a row gives the bar's length in space: bar 3 from (4.25, 0, 3) to
   // (4.25, 1.23456789012345, 0), sqrt(1.2345679^2 + 3^2) = 3.244.
@@ -99,40 +94,40 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   QPointer<OpleggingenVenster> opl = new OpleggingenVenster(doc, Dimensie::DrieD, shell);
   opl->Toon(nullptr);
   Kies(opl, "ComboBox1", "1");
-  Typ(Grid(opl), 3, 5, "-0,002");
-  Typ(Grid(opl), 5, 5, "1");
+  TypCel(Grid(opl), 3, 5, "-0,002");
+  TypCel(Grid(opl), 5, 5, "1");
   Klik(opl, "BitBtn1");
   ASSERT_TRUE(opl.isNull());
 
   // 4. A ball hinge at the start of bar 2, a release about Y at the end of bar 3.
   QPointer<AansluitingenVenster> codes = new AansluitingenVenster(doc, Dimensie::DrieD, shell);
   codes->Toon(nullptr);
-  Typ(Grid(codes), 2, 2, "7");
-  Typ(Grid(codes), 4, 3, "2");
+  TypCel(Grid(codes), 2, 2, "7");
+  TypCel(Grid(codes), 4, 3, "2");
   Klik(codes, "BitBtn1");
   ASSERT_TRUE(codes.isNull());
 
   // 5. An offset in Z at node I of bar 1.
   QPointer<ExcentriciteitenVenster> exc = new ExcentriciteitenVenster(doc, Dimensie::DrieD, shell);
   exc->Toon(nullptr);
-  Typ(Grid(exc), 4, 2, "0.15");
+  TypCel(Grid(exc), 4, 2, "0.15");
   Klik(exc, "BitBtn1");
   ASSERT_TRUE(exc.isNull());
 
   // 6. A spring on node 3: typing into the empty table makes its first row.
   QPointer<VerendeKnopenVenster> veren = new VerendeKnopenVenster(doc, Dimensie::DrieD, shell);
   veren->Toon(nullptr);
-  Typ(Grid(veren), 1, 2, "3");
-  Typ(Grid(veren), 2, 2, "1500");
-  Typ(Grid(veren), 7, 2, "f");
+  TypCel(Grid(veren), 1, 2, "3");
+  TypCel(Grid(veren), 2, 2, "1500");
+  TypCel(Grid(veren), 7, 2, "f");
   Klik(veren, "BitBtn1");
   ASSERT_TRUE(veren.isNull());
 
   // 7. A mass with its inertias on node 2 (OK is BitBtn2 in this window).
   QPointer<MassaVenster> massa = new MassaVenster(doc, Dimensie::DrieD, shell);
   massa->Toon(nullptr);
-  Typ(Grid(massa), 1, 3, "250.5");
-  Typ(Grid(massa), 3, 3, "12");
+  TypCel(Grid(massa), 1, 3, "250.5");
+  TypCel(Grid(massa), 3, 3, "12");
   Klik(massa, "BitBtn2");
   ASSERT_TRUE(massa.isNull());
 
@@ -225,7 +220,7 @@ TEST_F(Tabellen3D, NoodsluitingNaInvoegenZetAllesTerugEnDeTabelErnaastOok) {
   QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
   Kies(w, "ComboBox1", "1");
   EXPECT_EQ(Grid(veren)->Cel(1, 2), "   4");
-  Typ(Grid(veren), 2, 2, "999");
+  TypCel(Grid(veren), 2, 2, "999");
   shell.Antwoord(BoxAntwoord::Ja);  // 4230
   Klik(veren, "BitBtn2");
   ASSERT_TRUE(veren.isNull());
@@ -290,7 +285,7 @@ TEST_F(Tabellen3D, KnopenTabelOKWeigertStaafEindBovenAantalEnSamenvallendeKnopen
   EXPECT_EQ(doc.model().StaafKnopen[1][1], 6);
   doc.model().StaafKnopen[1] = {2, 4};
   // Node 3 within the tolerance of node 2 (X extent 4: tolerance 0.004): merged on Yes.
-  Typ(Grid(w), 1, 3, "0.003");
+  TypCel(Grid(w), 1, 3, "0.003");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(3883) + "2" + T(506) + "3" + T(3884)));
@@ -308,12 +303,12 @@ TEST_F(Tabellen3D, BeddingTabelEersteRijGetyptEnAnnuleren) {
   StringGrid* g = Grid(w);
   EXPECT_EQ(g->Cel(2, 1), "  [kN/m2]");
   // Typing into the empty table makes its first row; both constants 0 is refused.
-  Typ(g, 1, 2, "2");
+  TypCel(g, 1, 2, "2");
   EXPECT_EQ(doc.model().AantalBeddingStaven, 1);
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld(T(416) + "2" + T(417) + "1" + T(3041) + T(419)));
-  Typ(g, 3, 2, "1,5e3");
+  TypCel(g, 3, 2, "1,5e3");
   EXPECT_EQ(doc.model().Bedding.BeddingGrootte[0], (std::vector<double>{0, 0, 1500}));
   shell.Antwoord(BoxAntwoord::Ja);  // 4230
   Klik(w, "BitBtn2");
@@ -321,8 +316,8 @@ TEST_F(Tabellen3D, BeddingTabelEersteRijGetyptEnAnnuleren) {
   EXPECT_EQ(doc.model().AantalBeddingStaven, 0);
   // OK keeps it.
   w = Open<BeddingVenster3D>();
-  Typ(Grid(w), 1, 2, "1");
-  Typ(Grid(w), 2, 2, "800");
+  TypCel(Grid(w), 1, 2, "1");
+  TypCel(Grid(w), 2, 2, "800");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().AantalBeddingStaven, 1);

@@ -7,15 +7,7 @@
 
 namespace kvtest {
 
-class LastVensterTest : public TabelVensterTest {
- protected:
-  /// Types into the real cell editor, then lets the closed editor go, so that the next
-  /// cell gets an editor of its own.
-  static void TypCel(StringGrid* g, int kol, int rij, const char* tekst) {
-    TypInEditor(g, kol, rij, tekst);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
+class LastVensterTest : public TabelVensterTest {};
 
 /// Ten bars on eleven nodes, `gevallen` base cases named "G1", "G2", ...
 inline ModelBouwer2D TienStaven(int gevallen) {

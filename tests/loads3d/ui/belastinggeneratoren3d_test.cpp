@@ -30,10 +30,6 @@ constexpr double E = 2.1e8, G = 8.1e7, A = 5e-3, It = 2e-7, I = 8e-5;
 
 class Generatoren3D : public kvtest::TabelVensterTest {
  protected:
-  static void TypCel(StringGrid* g, int kol, int rij, const char* tekst) {
-    TypInEditor(g, kol, rij, tekst);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   static void Zet(QWidget* w, const char* naam, const char* tekst) {
     auto* e = w->findChild<QLineEdit*>(naam);
     ASSERT_NE(e, nullptr) << naam;

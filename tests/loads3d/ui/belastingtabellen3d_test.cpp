@@ -32,10 +32,6 @@ constexpr double E = 2.1e8, G = 8.1e7, A = 5e-3, It = 2e-7, I = 8e-5, L = 4.0;
 
 class LastTabellen3D : public kvtest::TabelVensterTest {
  protected:
-  static void TypCel(StringGrid* g, int kol, int rij, const char* tekst) {
-    TypInEditor(g, kol, rij, tekst);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   /// A cantilever along X from node 1 (fixed) to node 2, `gevallen` base cases.
   void Uitkraging(int gevallen) {
     kvtest3d::ModelBouwer3D b(gevallen);

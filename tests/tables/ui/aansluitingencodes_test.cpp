@@ -47,7 +47,7 @@ TEST_F(AansluitcodesHerstel, NaHernummeringStaatElkeCodeBijZijnStaaf) {
     VerwijderenStaaf(doc.model(), 1);
     TabelVenster::NummeringGewijzigd(nullptr, [](Model& kopie) { VerwijderenStaaf(kopie, 1); });
     ASSERT_EQ(Grid(w)->Cel(Kolom3DCodeI, 1), "F");
-    Typ(Grid(w), Kolom3DCodeI, 1, "7");
+    TypCel(Grid(w), Kolom3DCodeI, 1, "7");
     ASSERT_EQ(Codes(1), "75");
     Beeindig(w, e);
     ASSERT_TRUE(w.isNull());
@@ -63,7 +63,7 @@ TEST_F(AansluitcodesHerstel, EenVervangenModelHoudtZijnCodes) {
     SCOPED_TRACE(static_cast<int>(e));
     ZetRaam();
     QPointer<AansluitingenVenster> w = Open();
-    Typ(Grid(w), Kolom3DCodeJ, 2, "6");
+    TypCel(Grid(w), Kolom3DCodeJ, 2, "6");
     doc.model() = Raam3D();  // another model, all connections fixed
     doc.model().Scharniercodes3D[1] = {'2', 'V'};
     Beeindig(w, e);

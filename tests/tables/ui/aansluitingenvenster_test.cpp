@@ -191,7 +191,7 @@ TEST_F(AansluitingenTabel3D, KolommenEnAnnulerenNaGeneratie) {
   EXPECT_EQ(doc.model().Scharniercodes3D[1].JKnoop, '7');
   EXPECT_EQ(g->Cel(4, 2), "7");
   // Two codes in a cell are refused by OK, naming the bar.
-  Typ(g, 2, 2, "12");
+  TypCel(g, 2, 2, "12");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("Beam 2, " + T(3599) + ": \"12\" is not a hinge code (1 to 7, or F for fixed). The input has not been accepted."));
@@ -206,8 +206,8 @@ TEST_F(AansluitingenTabel3D, KolommenEnAnnulerenNaGeneratie) {
 TEST_F(AansluitingenTabel3D, OKSchrijftEnAlleVast) {
   QPointer<AansluitingenVenster> w = Open(Dimensie::DrieD);
   StringGrid* g = Grid(w);
-  Typ(g, 2, 2, "7");
-  Typ(g, 4, 1, "f");
+  TypCel(g, 2, 2, "7");
+  TypCel(g, 4, 1, "f");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().Scharniercodes3D[1].IKnoop, '7');

@@ -155,14 +155,14 @@ TEST_F(OpleggingenTabel3D, LegeCelVrijWeigertGeenGetalEnVraagtBijAllesVast) {
   EXPECT_EQ(g->Cel(4, 1), T(534));
   EXPECT_EQ(g->Cel(4, 5), T(1858));
   // A text that is no number is refused, naming the node; the direction keeps its value.
-  Typ(g, 4, 2, "E1");
+  TypCel(g, 4, 2, "E1");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("Node 1, Delta phiX [degrees]: \"E1\" is not a number. The input has not been accepted."));
   EXPECT_EQ(doc.model().Opleggingen[1][3], 0.0);
   // An empty cell frees a fixed direction, as in the 2D table; it never turns it fixed.
-  Typ(g, 4, 2, " ");
-  Typ(g, 1, 2, "  ");
+  TypCel(g, 4, 2, " ");
+  TypCel(g, 1, 2, "  ");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().Opleggingen[1], (std::vector<double>{VrijeWaarde, 0, 0, VrijeWaarde, 0, 0}));
@@ -183,8 +183,8 @@ TEST_F(OpleggingenTabel3D, AnnulerenZetDeRijTerugMetDeAndereGetypteCellen) {
   const std::vector<double> voor = doc.model().Opleggingen[4];
   QPointer<OpleggingenVenster> w = Open(Dimensie::DrieD);
   StringGrid* g = Grid(w);
-  Typ(g, 3, 5, "-0,002");
-  Typ(g, 5, 5, "1");
+  TypCel(g, 3, 5, "-0,002");
+  TypCel(g, 5, 5, "1");
   EXPECT_EQ(doc.model().Opleggingen[4][2], -0.002);
   EXPECT_DOUBLE_EQ(doc.model().Opleggingen[4][4], std::numbers::pi / 180);
   shell.Antwoord(BoxAntwoord::Ja);  // 4230

@@ -48,11 +48,6 @@ class TweelingTabelTest : public TabelVensterTest {
     b.m.ProgrammaModus = "Kalvo3D";
     return b.m;
   }
-  /// Types into a cell's editor; the closed editor is gone before the next one opens.
-  static void Typ(StringGrid* g, int kol, int rij, const char* tekst) {
-    TypInEditor(g, kol, rij, tekst);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
 };
 
 }  // namespace kvtest
