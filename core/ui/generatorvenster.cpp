@@ -1,17 +1,14 @@
 #include "core/ui/generatorvenster.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <cstddef>
@@ -207,18 +204,6 @@ void GeneratorVenster::Filter(QLineEdit* veld, std::string_view tekens) {
     const QString s = Q(GefilterdeCel(t.toStdString(), tekens));
     if (s != t) veld->setText(s);
   });
-}
-
-QButtonGroup* GeneratorVenster::KeuzeKnoppen(QGroupBox* groep, const std::vector<int>& teksten, const char* naam) {
-  auto* kolom = new QVBoxLayout(groep);
-  auto* knoppen = new QButtonGroup(this);
-  for (int i = 0; i < static_cast<int>(teksten.size()); ++i) {
-    auto* r = new QRadioButton(Q(Tekst(teksten[i])), groep);
-    r->setObjectName(QString("%1%2").arg(naam).arg(i + 1));
-    knoppen->addButton(r, i);
-    kolom->addWidget(r);
-  }
-  return knoppen;
 }
 
 void GeneratorVenster::MeldLastenGegenereerd(int tekst, int aantal) {

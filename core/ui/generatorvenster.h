@@ -25,9 +25,7 @@
 
 class InvoerDocument;
 class Model;
-class QButtonGroup;
 class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -96,9 +94,6 @@ class GeneratorVenster : public QWidget {
   static VeldRij Keuzerij(const char* naam, int tekst, std::vector<int> teksten, const char* knopNaam, int begin = 0);
   /// While typing, `veld` keeps only the characters of `tekens`.
   void Filter(QLineEdit* veld, std::string_view tekens);
-  /// A column of radio buttons in `groep`, one per text position of `teksten`, named
-  /// `naam`1, `naam`2, …; their ids are 0, 1, ….
-  QButtonGroup* KeuzeKnoppen(QGroupBox* groep, const std::vector<int>& teksten, const char* naam);
   /// The largest number the list may hold (the bar or node count).
   int Hoogste() const;
   /// The list field shows 1 to the count (the count label too).

@@ -300,8 +300,8 @@ void TabelVenster::Veilig(const std::function<void()>& f, int locatie) {
 }
 
 void TabelVenster::Herteken() {
-  // The windows on the same document read it again; the shell repaints the plots that do
-  // not follow a document yet.
+  // The windows on the same document read it again; the shell's repaint is the main
+  // window's (its hooks, and its own document when the table works on another one).
   document_->MeldModelGewijzigd();
   shell_.Herteken();
 }

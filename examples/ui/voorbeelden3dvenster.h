@@ -31,8 +31,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class Sessie;
 class Shell;
+struct Sessie;
 struct VoorbeeldSchets;
 
 class Voorbeelden3DVenster : public QWidget {

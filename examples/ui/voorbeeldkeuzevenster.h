@@ -23,7 +23,6 @@ class Model;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class Sessie;
 class Shell;
 
 class VoorbeeldKeuzeVenster : public QWidget {
@@ -62,7 +61,7 @@ class VoorbeeldKeuzeVenster : public QWidget {
 
  private:
   void Sluit();
-  // The model and session of the window's document (an unqualified call in a member reads them).
+  // The model of the window's document (an unqualified call in a member reads it).
   Model& model() const;
 
   InvoerDocument& document_;

@@ -21,8 +21,7 @@ StaafKnoopGenerator::StaafKnoopGenerator(InvoerDocument& document, Shell& shell,
   Label7->hide();
   MaskEdit1->setText("1");
   VeldRijen rijen(this, instellingen().TaalOffset);
-  rijen.Maak({{.naam = "GroupBox1", .soort = VeldSoort::Keuzegroep, .tekst = 1214, .veld = Beginwaarde(0),
-               .keuzeTeksten = {1215, 1216}, .keuzeNamen = {"RadioButton1", "RadioButton2"}},
+  rijen.Maak({Keuzerij("GroupBox1", 1214, {1215, 1216}, "RadioButton"),
               Waardeveld("MaskEdit2", 1166, StrInt(model().AantalStaven, 3)), Waardeveld("MaskEdit3", 1217, "1"),
               Waardeveld("MaskEdit4", 1218, "1")});
   RadioButton1 = qobject_cast<QRadioButton*>(rijen.Keuze("GroupBox1", 0));

@@ -25,8 +25,7 @@ StapKnoopGenerator2D::StapKnoopGenerator2D(InvoerDocument& document, Shell& shel
   MaskEdit1->setText("1");
 
   VeldRijen rijen(this, instellingen().TaalOffset);
-  rijen.Maak({{.naam = "Label1", .soort = VeldSoort::Keuzegroep, .tekst = 1130, .veld = Beginwaarde(0),
-               .keuzeTeksten = {370, 371}, .keuzeNamen = {"RadioButton1", "RadioButton2"}},
+  rijen.Maak({Keuzerij("Label1", 1130, {370, 371}, "RadioButton"),
               Waardeveld("MaskEdit3", 975, StrInt(m.AantalKnopen, 3)),
               Waardeveld("MaskEdit2", 1131, StrFixed(0.0, 8, 3), eenheid),
               Waardeveld("MaskEdit4", 1132, StrFixed(0.0, 8, 3), eenheid)});

@@ -127,7 +127,7 @@ BerekeningsTypeVenster::BerekeningsTypeVenster(Omgeving omgeving, QWidget* paren
   BitBtn4->setText(TBt(383));
   BitBtn3->setText(TBt(363));
   AanpassenRadioGroup1();
-  ZetItemIndex(Groep2, Is2DBt(omgeving_.document->model()) ? 0 : 1);
+  ZetItemIndex(Groep2, Is2DBt(m) ? 0 : 1);
   ModusClick();
   CheckBox2->setVisible(false);
   CheckBox1->setChecked(m.SchijvenBerekenen);
@@ -171,13 +171,13 @@ void BerekeningsTypeVenster::ZetItemIndex(QButtonGroup* groep, int index) {
 void BerekeningsTypeVenster::AanpassenRadioGroup1() {
   const Model& m = omgeving_.document->model();
   QStringList items{TBt(2646), TBt(2647), TBt(2644)};
-  if (Is2DBt(omgeving_.document->model())) {
+  if (Is2DBt(m)) {
     if (omgeving_.document->sessie().Voorbeeld) items << TBt(2652);
     if (m.SchijvenBerekenen) items[1] = TBt(2641), items[2] = TBt(2642);
   }
   VulGroep(RadioGroup1, Groep1, items, 1);
   // A kind without a calculation road is shown, but cannot be chosen.
-  const bool drieD = !Is2DBt(omgeving_.document->model());
+  const bool drieD = !Is2DBt(m);
   for (QAbstractButton* b : Groep1->buttons()) {
     const std::string waarom = NietBeschikbaar(Groep1->id(b), drieD);
     b->setEnabled(waarom.empty());
@@ -190,7 +190,7 @@ void BerekeningsTypeVenster::FormActivate() {
   AanpassenRadioGroup1();
   RadioGroup1->setEnabled(true);
   int item;
-  if (Is2DBt(omgeving_.document->model())) {
+  if (Is2DBt(m)) {
     item = !m.StatischeBerekening ? kEigen : m.GeometrischNietLineair2D ? kGeometrischNL : kStatisch;
   } else {
     item = m.StatischeBerekening3D && !m.GeometrischNietLineair3D ? kStatisch

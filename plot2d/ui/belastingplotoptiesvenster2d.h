@@ -17,9 +17,7 @@
 
 class Shell;
 class QCheckBox;
-class QGroupBox;
 class QRadioButton;
-class QPushButton;
 class QWidget;
 
 class Document;

@@ -92,7 +92,7 @@ OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(Document& document, Omhullenden
                {.naam = "Edit2",
                 .soort = VeldSoort::Invoer,
                 .tekst = 1408,
-                .veld = {[basisLijst] { return QVariant(Q(basisLijst)); }, {}},
+                .veld = Beginwaarde(Q(basisLijst)),
                 .bijschriftNaam = "Label2",
                 .bijschriftBoven = true},
                {.naam = "Label3", .soort = VeldSoort::Label, .tekst = 1409, .hint = 1410}});

@@ -12,10 +12,8 @@
 class Shell;
 class QCheckBox;
 class QRadioButton;
-class QPushButton;
 
 class Document;
-class Model;
 class Sessie;
 
 class PlotOptiesVenster2D : public QDialog {

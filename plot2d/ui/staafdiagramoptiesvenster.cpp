@@ -14,7 +14,6 @@
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/ui/plotoptiekader2d.h"
-#include "plot2d/ui/belastingplotoptiesvenster2d.h"
 
 bool StaafDiagramOptiesVenster::KnopenPlottenCombinatiestaaf = true;
 bool StaafDiagramOptiesVenster::StavenPlottenCombinatiestaaf = true;

@@ -16,9 +16,6 @@
 
 class Shell;
 class QCheckBox;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
 
 class StaafDiagramOptiesVenster : public QDialog {
   Q_OBJECT

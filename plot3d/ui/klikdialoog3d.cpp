@@ -35,15 +35,12 @@ bool SchrijfNaTabellen3D(Model& m, const std::vector<std::string>& namen, const 
   return geschreven;
 }
 
-bool LeesVeld3D(QWidget& veld, const std::string& nu, const GetoondGetal3D& getoond, const std::string& kop,
-                double& w, Shell& shell) {
-  if (nu == getoond.tekst) {
+bool LeesVeld3D(QLineEdit& veld, const GetoondGetal3D& getoond, const std::string& kop, double& w, Shell& shell) {
+  if (veld.text().toStdString() == getoond.tekst) {
     w = getoond.waarde;
     return true;
   }
-  if (LeesGetalVeld(nu, w, LeegVeld::GeenGetal)) return true;
-  WeigerGetalVeld(veld, kop, nu, shell);
-  return false;
+  return LeesGetalInVeld(veld, kop, w, LeegVeld::GeenGetal, shell);
 }
 
 void BreedGenoegVoorTitel(QWidget* venster) {

@@ -72,12 +72,10 @@ struct GetoondGetal3D {
   std::string tekst;
   double waarde = 0;
 };
-/// The number of the field `veld` (captioned `kop`) whose text is now `nu`: the stored value
-/// when the text is still the one shown, else the text read (LeesGetalVeld; an empty field is
-/// no number). False, after the refusal of WeigerGetalVeld with the focus back on `veld`,
-/// when the text is no number.
-bool LeesVeld3D(QWidget& veld, const std::string& nu, const GetoondGetal3D& getoond, const std::string& kop,
-                double& w, Shell& shell);
+/// The number of the field `veld` (captioned `kop`): the stored value when its text is still
+/// the one shown, else the text read (LeesGetalInVeld; an empty field is no number). False,
+/// after the refusal with the focus back on `veld`, when the text is no number.
+bool LeesVeld3D(QLineEdit& veld, const GetoondGetal3D& getoond, const std::string& kop, double& w, Shell& shell);
 
 /// Widens a window whose caption would not fit its frame (not beyond the screen).
 void BreedGenoegVoorTitel(QWidget* venster);

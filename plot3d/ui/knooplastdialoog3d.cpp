@@ -133,7 +133,7 @@ int KnoopLastDialoog3D::Component() const {
 }
 
 bool KnoopLastDialoog3D::LeesWaarde(double& w) {
-  return LeesVeld3D(*Edit1, Edit1->text().toStdString(), getoond_, Label1->text().toStdString(), w, shell_);
+  return LeesVeld3D(*Edit1, getoond_, Label1->text().toStdString(), w, shell_);
 }
 
 void KnoopLastDialoog3D::GevalGewijzigd() { Label13->setText(Q(" " + std::to_string(Geval() + 1))); }

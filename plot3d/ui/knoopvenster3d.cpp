@@ -94,8 +94,7 @@ void KnoopVenster3D::OKClick() {
   QLineEdit* edits[3] = {Edit1, Edit2, Edit3};
   QLabel* labels[3] = {Label1, Label2, Label3};
   for (std::size_t a = 0; a < 3; ++a)
-    if (!LeesVeld3D(*edits[a], edits[a]->text().toStdString(), getoond_[a], labels[a]->text().toStdString(), xyz[a],
-                    shell_))
+    if (!LeesVeld3D(*edits[a], getoond_[a], labels[a]->text().toStdString(), xyz[a], shell_))
       return;
   if (Schrijf({"TForm95"}, [&] { ZetKnoopCoordinaten3D(model(), knoop_, xyz[0], xyz[1], xyz[2]); })) close();
 }

@@ -73,7 +73,7 @@ LastWaardeVenster3D::~LastWaardeVenster3D() { MeldGesloten(this); }
 
 void LastWaardeVenster3D::OKClick() {
   double w = 0;
-  if (!LeesVeld3D(*Edit1, Edit1->text().toStdString(), getoond_, Label1->text().toStdString(), w, shell_)) return;
+  if (!LeesVeld3D(*Edit1, getoond_, Label1->text().toStdString(), w, shell_)) return;
   const char* tabel = doel_.soort == WaardeSoort3D::KnoopLast ? "TForm100"
                       : doel_.soort == WaardeSoort3D::PuntLast ? "TDrieDPuntLastInvoer"
                                                                : "TForm101";

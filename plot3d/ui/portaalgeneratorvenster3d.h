@@ -32,7 +32,6 @@
 
 class Document;
 class Model;
-class Sessie;
 class GeometrieVenster3D;
 class Shell;
 class QCheckBox;

@@ -120,9 +120,9 @@ void TekenOptiesVenster3D::MaakOpties() {
                {"CheckBox17", V, 4440, Lid(in, &I::SchalenBelastingenOverBelastinggevallen3D), 0, false},
                {"CheckBox18", V, 1288, Lid(in, &I::WaardenPlottenBelastingen3D), 0, false},
                {"CheckBox19", V, 241, Lid(in, &I::UitvoerEmachtFormaat), 0, false},
-               {"CheckBox20", V, 4450, Variabele(GeometrieVenster3D::AntiAliasingLijnen)},
+               {"CheckBox20", V, 4450, Variabele(GeometrieVenster3D::AntiAliasingLijnen), 0, false},
                {"CheckBox21", V, 4545, Lid(in, &I::FontOpnieuwIngesteld), 4546, false},
-               {"CheckBox22", V, 5184, Lid(in, &I::PijltjesTekenenBijPlottenUitvoer)}});
+               {"CheckBox22", V, 5184, Lid(in, &I::PijltjesTekenenBijPlottenUitvoer), 0, false}});
   for (std::size_t n = 1; n < vakken_.size(); ++n) vakken_[n] = rijen_.Vak<QCheckBox>("CheckBox" + std::to_string(n));
   // The reversed X and Y axes are kept but not offered.
   CheckBox(5)->setText("Omgekeerde X-as");

@@ -1,7 +1,6 @@
 #include "report/ui/koptekstvenster.h"
 
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "core/ui/fontkeuze.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
@@ -89,11 +89,10 @@ KoptekstVenster::KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget
   rijen_.Toon();
 
   fontDialoog = [this](const QFont& start, const QColor& kleur) -> std::optional<FontKeuze> {
-    bool ok = false;
-    const QFont gekozen = QFontDialog::getFont(&ok, start, this);
-    if (!ok) return std::nullopt;
+    const std::optional<QFont> gekozen = KiesFontMetDialoog(start, this);
+    if (!gekozen) return std::nullopt;
     const QColor c = QColorDialog::getColor(kleur, this);
-    return FontKeuze{gekozen, c.isValid() ? c : kleur};
+    return FontKeuze{*gekozen, c.isValid() ? c : kleur};
   };
 
   connect(BitBtn4, &QPushButton::clicked, this, &KoptekstVenster::FontClick);

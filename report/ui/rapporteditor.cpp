@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
-#include <QFontDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -45,6 +44,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/textfile.h"
+#include "core/ui/fontkeuze.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/knoppictogram.h"
 #include "core/ui/openvensters.h"
@@ -500,11 +500,10 @@ void RapportEditor::MaakMenus() {
   connect(Center1, &QAction::triggered, this, [this] { AlignButtonClick(2); });
   connect(Wordwrap1, &QAction::triggered, this, &RapportEditor::WordWrap1Click);
   connect(Fonts1, &QAction::triggered, this, [this] {
-    bool ok = false;
-    const QFont gekozen = QFontDialog::getFont(&ok, RichEdit1->currentFont(), this);
-    if (!ok) return;
+    const std::optional<QFont> gekozen = KiesFontMetDialoog(RichEdit1->currentFont(), this);
+    if (!gekozen) return;
     QTextCharFormat f;
-    f.setFont(gekozen, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    f.setFont(*gekozen, QTextCharFormat::FontPropertiesSpecifiedOnly);
     ZetOpmaak(f);
     SelectionChange();
   });
