@@ -3,7 +3,9 @@
 // storeys with fixed bases, a horizontal load per storey and a distributed load on every
 // beam. Prints the equations, the half band width, the path taken (0 band, 1 sparse), the
 // factorisation's memory, the seconds of each step and the peak memory of the run.
-// `pad`: 0 as the program chooses, 1 band, 2 sparse.
+// `pad`: 0 as the program chooses, 1 band, 2 sparse, 3 as the program chooses on one
+// thread (the run that pad 0 must never be much slower than, on a busy machine too:
+// bench/onder_last.sh).
 //
 //   bench/raamwerk2d_bench --benchmark_filter='Raamwerk/vakken:50/lagen:2000'
 
@@ -48,6 +50,7 @@ void BM_Raamwerk(benchmark::State& state) {
   StelselOpties stelsel;
   if (state.range(2) == 1) stelsel.opslag = StelselOpslag::Band;
   if (state.range(2) == 2) stelsel.opslag = StelselOpslag::Ijl;
+  if (state.range(2) == 3) stelsel.draden = 1;
   Resultaten2D r;
   for (auto _ : state) {
     state.PauseTiming();
@@ -138,8 +141,10 @@ BENCHMARK(BM_Raamwerk)
     ->Args({50, 200, 0})
     ->Args({50, 700, 0})
     ->Args({50, 700, 2})
+    ->Args({50, 700, 3})
     ->Args({50, 2000, 0})
     ->Args({50, 2000, 2})
+    ->Args({50, 2000, 3})
     ->ArgNames({"vakken", "lagen", "pad"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -471,7 +472,8 @@ bool BandMatrix::Elimineer(bool ldl, double relatieveGrens, unsigned draden,
   const std::size_t nb = W < kBlokBandmatrix ? W : kBlokBandmatrix;
   const std::size_t Tmax = W - 1;  // trailing rows reached by a block, at most
   std::vector<double> Apak(AfgerondOp(Tmax, kMR) * nb), Bpak(AfgerondOp(Tmax, kNR) * nb);
-  const unsigned P = draden ? draden : BeschikbareProcessors();
+  const std::size_t nuttig = DradenVoor(Tmax, nb, std::numeric_limits<std::size_t>::max());
+  const std::size_t P = draden ? draden : DradenVoorWerk(nuttig);
   const std::size_t Qmax = DradenVoor(Tmax, nb, P);
   std::vector<std::vector<Stuk>> stukken(Qmax);
   std::unique_ptr<Teller[]> tellers(new Teller[Qmax]);

@@ -62,7 +62,7 @@ class BandMatrix : public StelselMatrix {
   /// each row then divided by the square root of its pivot. The pivots are applied in
   /// cache-sized blocks with the arithmetic of pivot-by-pivot elimination (the same
   /// factor, to the last bit); the update of the rows behind a block is shared over
-  /// at most `draden` threads (0: every processor the process may use); how many take
+  /// at most `draden` threads (0: the processors other tasks leave free); how many take
   /// part follows from the band width, one where more would be slower. The factor does
   /// not depend on the count. A pivot that is not positive, or below `relatieveGrens`
   /// times the diagonal term that equation had before the factorisation, throws

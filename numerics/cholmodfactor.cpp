@@ -208,12 +208,12 @@ cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
 /// thread per 4·10¹⁰ gives the 57 k factor one thread and the 108 k one four.
 constexpr double kFlopsPerDraad = 4e10;
 
-/// The threads of a factorisation of `flops` operations: `draden`, or (0) at most half the
-/// free processors, and one per kFlopsPerDraad.
+/// The threads of a factorisation of `flops` operations: one per kFlopsPerDraad, at most
+/// `draden`, or (0) at most half the free processors.
 unsigned FactorDraden(double flops, unsigned draden) {
-  const double nuttig = std::max(1.0, std::floor(flops / kFlopsPerDraad));
-  const unsigned P = draden ? draden : std::max(1u, VrijeProcessors() / 2);
-  return static_cast<unsigned>(std::min<double>(P, nuttig));
+  const auto nuttig = static_cast<std::size_t>(std::clamp(std::floor(flops / kFlopsPerDraad), 1.0, 1e6));
+  if (draden) return static_cast<unsigned>(std::min<std::size_t>(draden, nuttig));
+  return DradenVoorWerk(nuttig, 2);
 }
 
 void Controleer(const cholmod_common& c, const char* stap) {

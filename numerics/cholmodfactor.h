@@ -43,7 +43,8 @@ class CholmodFactor {
   double Flops() const { return flops_; }
 
   /// Factorises with the values `waarden` (the layout of the pattern), on at most
-  /// `draden` threads (0: the processors this process may use). Throws InstabielStelsel
+  /// `draden` threads (0: as many as the work is worth, of half the processors other
+  /// tasks leave free). Throws InstabielStelsel
   /// (code "3") for the first equation in elimination order whose pivot is not positive,
   /// or not above `relatieveGrens` times its diagonal term in `waarden`; std::bad_alloc
   /// when memory is short.

@@ -106,7 +106,8 @@ struct StelselOpties {
   std::optional<std::uint64_t> vrijGeheugen;
   /// The storage; empty: chosen by `KiesOpslag`'s rule.
   std::optional<StelselOpslag> opslag;
-  /// Threads at most (0: the processors this process may use).
+  /// Threads at most (0: as many as the work is worth, of the processors other tasks
+  /// leave free).
   unsigned draden = 0;
   /// The matrix of an earlier run of the same structure, taken over when it fits, and
   /// given the matrix of this run when it has been solved (null: none kept). Must outlive

@@ -86,6 +86,12 @@ unsigned VrijeProcessors() {
   return VrijeProcessors(BeschikbareProcessors(), std::move(lopend), minuut);
 }
 
+unsigned DradenVoorWerk(std::size_t nuttig, unsigned deler) {
+  if (nuttig <= 1) return 1;
+  const unsigned vrij = std::max(1u, VrijeProcessors() / std::max(deler, 1u));
+  return static_cast<unsigned>(std::min<std::size_t>(nuttig, vrij));
+}
+
 void OpDraden(unsigned draden, const std::function<void(unsigned, unsigned)>& werk) {
   unsigned delen = std::max(draden, 1u);
   if (delen == 1) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the machine can give a calculation: free memory, and processors.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,6 +35,14 @@ unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, dou
 /// The same for this process now: BeschikbareProcessors and seven readings of
 /// /proc/loadavg one millisecond apart (all of them when it cannot be read).
 unsigned VrijeProcessors();
+
+/// Threads for work worth `nuttig` threads: 1 when it is worth no more (the load is then
+/// not read: the readings take some milliseconds), else at most the free processors
+/// divided by `deler` (VrijeProcessors), at least 1. Every processor the process may use
+/// is not a count to go by: a thread that another process holds up holds up the work of
+/// all (the assembly of a 2D frame of 306 k equations took 1.2–1.4 s on eight threads
+/// beside eight busy processes, 0.3–0.8 s on one).
+unsigned DradenVoorWerk(std::size_t nuttig, unsigned deler = 1);
 
 /// Runs werk(deel, delen) for deel 0 … delen − 1 side by side, deel 0 in this thread and
 /// the others on threads of their own, `delen` at most `draden` (fewer when the system

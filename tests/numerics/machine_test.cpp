@@ -2,6 +2,9 @@
 // tasks, and the memory left under an address space limit.
 #include "numerics/machine.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -32,6 +35,30 @@ TEST(Machine, VrijeProcessorsUitDeMediaanVanDeLezingen) {
   };
   for (const Geval& g : gevallen)
     EXPECT_EQ(VrijeProcessors(g.beschikbaar, g.lopend, g.minuut), g.vrij) << g.naam;
+}
+
+TEST(Machine, DradenVoorWerkNooitMeerDanDeProcessorsOfHetWerk) {
+  // Work worth one thread gets one, whatever the machine.
+  EXPECT_EQ(DradenVoorWerk(0), 1u);
+  EXPECT_EQ(DradenVoorWerk(1), 1u);
+  const unsigned alle = BeschikbareProcessors();
+  EXPECT_GE(DradenVoorWerk(1000), 1u);
+  EXPECT_LE(DradenVoorWerk(1000), alle);
+  EXPECT_LE(DradenVoorWerk(1000, 2), std::max(1u, alle / 2));
+  EXPECT_LE(DradenVoorWerk(2), 2u);
+  // A run pinned to one processor gets one thread, however much work it has.
+  cpu_set_t oud, een;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(oud), &oud), 0);
+  CPU_ZERO(&een);
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &oud)) {
+      CPU_SET(c, &een);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof(een), &een), 0);
+  const unsigned vastgezet = DradenVoorWerk(1000);
+  ASSERT_EQ(sched_setaffinity(0, sizeof(oud), &oud), 0);
+  EXPECT_EQ(vastgezet, 1u);
 }
 
 TEST(Machine, OpDradenDraaitElkDeelEenKeer) {
