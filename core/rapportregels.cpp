@@ -1,5 +1,6 @@
 #include "core/rapportregels.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -133,6 +134,17 @@ std::string RTFTekst(bool rtf, const std::string& tekst) {
   std::string uit;
   uit.reserve(tekst.size());
   for (std::size_t i = 0; i < tekst.size();) {
+    // A run of plain characters goes over as it is, in one piece (a report of many bars
+    // is mostly such runs).
+    const std::size_t gewoon = std::find_if(tekst.begin() + static_cast<std::ptrdiff_t>(i), tekst.end(),
+                                            [](char t) {
+                                              return static_cast<unsigned char>(t) >= 0x80 || t == '\\' ||
+                                                     t == '{' || t == '}';
+                                            }) -
+                               tekst.begin();
+    uit.append(tekst, i, gewoon - i);
+    i = gewoon;
+    if (i == tekst.size()) break;
     bool los = false;
     const char32_t c = VolgendTeken(tekst, i, los);
     if (los) {

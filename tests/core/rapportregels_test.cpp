@@ -76,6 +76,9 @@ TEST(RTFKoptekst, MisluktSchrijvenGeeftInOutFout) {
 
 TEST(RTFTekst, GebruikersTekstBlijftGeldigeRTF) {
   EXPECT_EQ(RTFTekst(true, "C:\\data\\{a}.kvi"), "C:\\\\data\\\\\\{a\\}.kvi");
+  EXPECT_EQ(RTFTekst(true, "{a}"), "\\{a\\}");  // a special first and last
+  EXPECT_EQ(RTFTekst(true, "plain 1.23E+02"), "plain 1.23E+02");
+  EXPECT_EQ(RTFTekst(true, ""), "");
   EXPECT_EQ(RTFTekst(true, "Brücke – 5 €"), "Br\\'fccke \\'96 5 \\'80");
   EXPECT_EQ(RTFTekst(true, "σ"), "\\u963?");        // not in Windows-1252
   EXPECT_EQ(RTFTekst(true, "\xF0\x9F\x98\x80"), "\\u-10179?\\u-8704?");  // beyond 16 bits
