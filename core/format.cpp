@@ -1,6 +1,7 @@
 #include "core/format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -8,16 +9,21 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace {
 
 // ---- Decimal digits of a double ------------------------------------------------------
 
 /// The 18 significant digits of a finite ax > 0, correctly rounded, and the number of
-/// digits before the decimal point: ax ≈ 0.d1d2…d18 × 10^exponent.
+/// digits before the decimal point: ax ≈ 0.d1d2…d18 × 10^exponent. The digits stand in
+/// the record itself: a number of the report is formatted without a heap allocation.
 struct Cijfers18 {
-  std::string cijfers;
+  char cijfers[64];
+  std::size_t aantal = 0;
   int exponent = 0;
+  /// The first `n` digits (all of them when there are fewer).
+  std::string Eerste(std::size_t n) const { return std::string(cijfers, std::min(n, aantal)); }
 };
 
 Cijfers18 Significant18(double ax) {
@@ -27,7 +33,7 @@ Cijfers18 Significant18(double ax) {
   Cijfers18 c;
   const char* p = buf;
   for (; p < r.ptr && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') c.cijfers += *p;
+    if (*p >= '0' && *p <= '9') c.cijfers[c.aantal++] = *p;
   int e10 = 0;
   if (p < r.ptr) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, e10);
   c.exponent = e10 + 1;
@@ -95,14 +101,17 @@ FloatRec FloatToDecimal(double x, int precision, int decimals) {
   }
   const int n = static_cast<int>(std::min<long long>(plaats, precision));
   if (n < 18) {
-    if (RondAf(c.cijfers, n)) {
-      c.cijfers.assign(1, '1');
+    // Rounding to n digits reads the digit after them and no further.
+    r.cijfers = c.Eerste(static_cast<std::size_t>(std::max(n, 0)) + 1);
+    if (RondAf(r.cijfers, n)) {
+      r.cijfers.assign(1, '1');
       ++r.exponent;
     }
+  } else {
+    r.cijfers = c.Eerste(c.aantal);
   }
-  while (!c.cijfers.empty() && c.cijfers.back() == '0') c.cijfers.pop_back();
-  if (c.cijfers.empty()) r.negatief = false;  // rounded to zero; exponent kept
-  r.cijfers = c.cijfers;
+  while (!r.cijfers.empty() && r.cijfers.back() == '0') r.cijfers.pop_back();
+  if (r.cijfers.empty()) r.negatief = false;  // rounded to zero; exponent kept
   return r;
 }
 
@@ -118,10 +127,11 @@ void PutExponent(std::string& uit, char teken, char plus, int minCijfers, bool n
   } else if (plus) {
     uit += plus;
   }
-  std::string cijfers = std::to_string(exp);
-  if (static_cast<int>(cijfers.size()) < minCijfers)
-    cijfers.insert(0, minCijfers - cijfers.size(), '0');
-  uit += cijfers;
+  char cijfers[16];
+  const auto eind = std::to_chars(cijfers, cijfers + sizeof cijfers, exp).ptr;
+  const int aantal = static_cast<int>(eind - cijfers);
+  if (aantal < minCijfers) uit.append(static_cast<std::size_t>(minCijfers - aantal), '0');
+  uit.append(cijfers, eind);
 }
 
 char Cijfer(const std::string& d, std::size_t i) { return i < d.size() ? d[i] : '0'; }
@@ -224,8 +234,8 @@ std::string Str2Ext(double x, int breedte, int decimalen) {
     std::string d(18, '0');
     int exp10 = 0;
     if (ax != 0) {
-      Cijfers18 c = Significant18(ax);
-      d = c.cijfers;
+      const Cijfers18 c = Significant18(ax);
+      d = c.Eerste(c.aantal);
       exp10 = c.exponent - 1;
     }
     if (RondAf(d, n)) {
@@ -261,8 +271,8 @@ std::string Str2Ext(double x, int breedte, int decimalen) {
       if (voorPunt) ++heel;
     }
   } else {
-    Cijfers18 c = Significant18(ax);
-    d = c.cijfers;
+    const Cijfers18 c = Significant18(ax);
+    d = c.Eerste(c.aantal);
     heel = c.exponent;
   }
   if (RondAf(d, heel + decimalen)) ++heel;
@@ -366,6 +376,39 @@ SectieInfo ScanSectie(std::string_view mask, std::size_t begin) {
   s.eersteCijfer = std::max(0, s.decimaalIndex - eersteNul);
   return s;
 }
+
+/// A section of a mask found and scanned: where it begins, whether the mask is empty
+/// there (ZoekSectie), and what it holds (ScanSectie, when not empty).
+struct Sectie {
+  bool leeg = false;
+  SectieInfo info;
+};
+
+/// The sections of the mask last formatted in this thread, found once: a report formats
+/// thousands of numbers with one mask.
+class MaskerSecties {
+ public:
+  const Sectie& Voor(std::string_view mask, int index) {
+    if (mask != mask_) {
+      mask_.assign(mask);
+      gevonden_ = {};
+    }
+    const auto i = static_cast<std::size_t>(index);
+    if (!gevonden_[i]) {
+      Sectie& s = secties_[i];
+      const std::size_t begin = ZoekSectie(mask, index, s.leeg);
+      s.info = s.leeg ? SectieInfo{} : ScanSectie(mask, begin);
+      s.info.begin = begin;
+      gevonden_[i] = true;
+    }
+    return secties_[i];
+  }
+
+ private:
+  std::string mask_;
+  std::array<bool, 3> gevonden_{};
+  std::array<Sectie, 3> secties_{};
+};
 
 std::string PasToe(std::string_view mask, const SectieInfo& s, const FloatRec& r) {
   int plaats, delta;  // DigitPlace: position of the next digit (1 = units, 0 = first decimal)
@@ -582,10 +625,10 @@ std::string FloatToStr(double x) { return FloatToText(x, FloatFormat::General, 1
 std::string FormatFloat(std::string_view mask, double x) {
   // 1. The section by the sign: 0 positive (and NaN), 1 negative, 2 zero.
   const int index = (x == 0) ? 2 : (std::signbit(x) && !std::isnan(x) ? 1 : 0);
-  bool leeg = false;
-  std::size_t begin = ZoekSectie(mask, index, leeg);
-  if (leeg) return FloatToStr(x);
-  SectieInfo s = ScanSectie(mask, begin);
+  thread_local MaskerSecties secties;
+  const Sectie& sectie = secties.Voor(mask, index);
+  if (sectie.leeg) return FloatToStr(x);
+  SectieInfo s = sectie.info;
 
   // 2. Round: scientific masks to their digit count, fixed masks to their decimals.
   const FloatRec r = s.wetenschappelijk
@@ -596,9 +639,9 @@ std::string FormatFloat(std::string_view mask, double x) {
 
   // 3. A value rounded to zero takes the zero section.
   if (r.cijfers.empty()) {
-    begin = ZoekSectie(mask, 2, leeg);
-    if (leeg) return FloatToStr(x);
-    if (begin != s.begin) s = ScanSectie(mask, begin);
+    const Sectie& nul = secties.Voor(mask, 2);
+    if (nul.leeg) return FloatToStr(x);
+    s = nul.info;
   }
   return PasToe(mask, s, r);
 }

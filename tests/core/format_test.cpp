@@ -296,6 +296,22 @@ TEST(FormatFloat, MaskersVanDeModelConstanten) {
   EXPECT_EQ(FormatFloat(Formaat00000E00, -123456.789), "-1.23457E+05");
 }
 
+TEST(FormatFloat, EenMaskerDatVanInhoudWisseltOpDezelfdePlaats) {
+  // The sections of a mask are kept from one number to the next; a mask whose text
+  // changes in the same buffer is read afresh, each section of it.
+  std::string mask = "0.00;(0.00);'nul'";
+  EXPECT_EQ(FormatFloat(mask, 1.5), "1.50");
+  EXPECT_EQ(FormatFloat(mask, -1.5), "(1.50)");
+  EXPECT_EQ(FormatFloat(mask, 0.0), "nul");
+  EXPECT_EQ(FormatFloat(mask, 0.001), "nul");  // rounded to zero: the zero section
+  mask.replace(0, mask.size(), "0.0;-0.0;'zero'");
+  EXPECT_EQ(FormatFloat(mask, 1.5), "1.5");
+  EXPECT_EQ(FormatFloat(mask, -1.5), "-1.5");
+  EXPECT_EQ(FormatFloat(mask, 0.0), "zero");
+  EXPECT_EQ(FormatFloat(Formaat000E00, -1.5), "-1.500E+00");
+  EXPECT_EQ(FormatFloat(mask, 0.0), "zero");
+}
+
 // ---- Parsing -------------------------------------------------------------------------
 
 struct Lees {
