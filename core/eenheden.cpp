@@ -188,8 +188,9 @@ void SchaalRecord(const Omrekening& r, TypePlotDriehoekenMesh& net) {
 }
 
 void SchaalRecord(const Omrekening&, TypeSchijfKnopenTotaal&) {}  // node numbers only
-// The prestress data are in fixed units (N, mm) whatever the model's pair.
-void SchaalRecord(const Omrekening&, TVoorspanningKabelType&) {}
+// The prestress data are in fixed units (N, mm) whatever the model's pair. A bar's cables
+// are taken whole: a walk over its kinds would make them on every bar.
+void SchaalRecord(const Omrekening&, TVoorspanningKabelTyp&) {}
 void SchaalRecord(const Omrekening&, TGroottePlaatsHoekToelichting&) {}
 void SchaalRecord(const Omrekening&, TExtraWapBijVoorspanning&) {}
 

@@ -2,7 +2,9 @@
 // The prestress of a 2D model. Conventions: core/modeltypes.h.
 
 #include <array>
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ struct TVoorspanKabel {
   int AantalSysteemNr = 0;  // number of tendons of that steel
   std::string VoorspanZijde;
   std::string KabelOmschrijving;
+  bool operator==(const TVoorspanKabel&) const = default;
 };
 
 /// The cables of one profile kind of one bar. Only the cables present are held: cable c
@@ -45,9 +48,80 @@ struct TVoorspanningKabelType {
   std::vector<TVoorspanKabel> Kabels;
   std::vector<double> FVoorspanning;            // force per point, [point−1]; not in the file
   std::vector<std::string> FVoorspanningTekst;  // [point−1]; not in the file
+  bool operator==(const TVoorspanningKabelType&) const = default;
 };
+
 /// The four profile kinds of one bar: kind 1..4 at element kind (element 0 unused).
-using TVoorspanningKabelTyp = std::array<TVoorspanningKabelType, 5>;
+///
+/// A value like an array of five kinds, but nearly no bar has cables: the kinds are made
+/// at the first write, so that a bar without them costs one pointer. Reading (const
+/// access) a bar that was never written gives value-initialised kinds and makes nothing;
+/// non-const access makes the five kinds, all empty, and holds them from then on. A copy
+/// holds kinds of its own (a write to it leaves the original as it was); a move takes the
+/// kinds along. Two bars are equal when their five kinds are, a bar never written being
+/// equal to one whose kinds are all value-initialised.
+class TVoorspanningKabelTyp {
+ public:
+  using value_type = TVoorspanningKabelType;
+  using size_type = std::size_t;
+  using reference = value_type&;
+  using const_reference = const value_type&;
+  using iterator = value_type*;
+  using const_iterator = const value_type*;
+
+  TVoorspanningKabelTyp() noexcept = default;
+  TVoorspanningKabelTyp(const TVoorspanningKabelTyp& b)
+      : vormen_(b.vormen_ ? std::make_unique<Vormen>(*b.vormen_) : nullptr) {}
+  TVoorspanningKabelTyp(TVoorspanningKabelTyp&&) noexcept = default;
+  TVoorspanningKabelTyp& operator=(const TVoorspanningKabelTyp& b) {
+    if (!b.vormen_)
+      vormen_.reset();
+    else if (vormen_)
+      *vormen_ = *b.vormen_;
+    else
+      vormen_ = std::make_unique<Vormen>(*b.vormen_);
+    return *this;
+  }
+  TVoorspanningKabelTyp& operator=(TVoorspanningKabelTyp&&) noexcept = default;
+  ~TVoorspanningKabelTyp() = default;
+
+  static constexpr size_type size() noexcept { return 5; }
+
+  /// Kind i (0..4); reading makes nothing.
+  const value_type& operator[](size_type i) const { return Lezen()[i]; }
+  /// Kind i (0..4) to write; makes the kinds when the bar has none yet.
+  value_type& operator[](size_type i) { return Schrijven()[i]; }
+
+  const_iterator begin() const { return Lezen().data(); }
+  const_iterator end() const { return Lezen().data() + size(); }
+  /// A walk to write: makes the kinds, as operator[] does.
+  iterator begin() { return Schrijven().data(); }
+  iterator end() { return Schrijven().data() + size(); }
+
+  /// Whether the kinds have been made (a write reached the bar). Says nothing of the
+  /// values: made kinds may all be empty.
+  bool Gemaakt() const noexcept { return vormen_ != nullptr; }
+
+  friend bool operator==(const TVoorspanningKabelTyp& a, const TVoorspanningKabelTyp& b) {
+    return a.vormen_ == b.vormen_ || a.Lezen() == b.Lezen();
+  }
+
+ private:
+  using Vormen = std::array<TVoorspanningKabelType, 5>;
+
+  /// The kinds every bar without its own reads: value-initialised, shared, never written.
+  static const Vormen& Leeg() {
+    static const Vormen leeg{};
+    return leeg;
+  }
+  const Vormen& Lezen() const { return vormen_ ? *vormen_ : Leeg(); }
+  Vormen& Schrijven() {
+    if (!vormen_) vormen_ = std::make_unique<Vormen>();
+    return *vormen_;
+  }
+
+  std::unique_ptr<Vormen> vormen_;
+};
 /// Shrinkage, creep and relaxation (global `KrimpRelaxatie`).
 struct TKrimpRelaxatie {
   double KrimpBeton = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/eenheden.h"
@@ -1160,16 +1161,20 @@ void Lezer2D::Voorspanning() {
     // count and the titles), 21 bytes with their line ends.
     lz_.Regel();  // "Geometrical properties of cables"
     lz_.ControleerRest(n, 21);
+    // A kind without cables is left as the empty row reads it, so that the bars without
+    // cables take no room for them.
     m_.VoorspanKabels.assign(Ix(n), {});
     for (auto& kabels : m_.VoorspanKabels) {
       lz_.Regel();  // "Beam nr. "
       for (int vorm = 1; vorm <= 4; ++vorm) {
-        TVoorspanningKabelType& kt = kabels[Ix(vorm)];
         lz_.Regel();  // "Cable type nr.: "
         lz_.Regel();  // "Number of cables"
-        kt.Aantalkabels = AantalRegel();
-        lz_.ControleerIndex(Ix(kt.Aantalkabels), MaxKabelsPerVorm + 1);
+        const int aantal = AantalRegel();
+        lz_.ControleerIndex(Ix(aantal), MaxKabelsPerVorm + 1);
         lz_.Regel();  // column titles
+        if (aantal == 0) continue;
+        TVoorspanningKabelType& kt = kabels[Ix(vorm)];
+        kt.Aantalkabels = aantal;
         kt.Kabels.assign(Ix(kt.Aantalkabels), {});
         for (TVoorspanKabel& kb : kt.Kabels) {
           std::vector<double*> w;
@@ -1214,7 +1219,7 @@ void Lezer2D::Voorspanning() {
         const bool aan = lz_.BRegel();
         m_.VoorgespannenStaven[Ix(k - 1)][Ix(vorm)] = aan;
         if (!aan || !IsLabel(lz_.Regel(), kvi::LabelVoorspanNormaalKracht)) continue;
-        const int kabels = m_.VoorspanKabels[Ix(k - 1)][Ix(vorm)].Aantalkabels;
+        const int kabels = std::as_const(m_.VoorspanKabels[Ix(k - 1)])[Ix(vorm)].Aantalkabels;
         for (int c = 1; c <= kabels; ++c)
           for (int reeks = 1; reeks <= 2; ++reeks) {
             const int q = AantalRegel();

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -553,6 +556,136 @@ TEST(ModelRecords, NieuweRijIsNulZoalsSetLength) {
   n.PuntenVoor(4, 10, 2).resize(15);
   EXPECT_EQ(n.Punten(4, 10, 2)[14].Grootte, 0.0);
   EXPECT_TRUE(n.Punten(4, 10, 1).empty());
+}
+
+// ---- A bar's prestressing cables: kinds made at the first write ---------------------------
+
+namespace {
+
+// A kind with one cable, as a model file gives it.
+TVoorspanningKabelType EenKabel(double Em) {
+  TVoorspanningKabelType kt;
+  kt.Aantalkabels = 1;
+  TVoorspanKabel& k = kt.Kabels.emplace_back();
+  k.Em = Em;
+  k.SysteemNr = 1;
+  k.AantalSysteemNr = 12;
+  k.VoorspanZijde = "Links";
+  return kt;
+}
+
+bool IsLeeg(const TVoorspanningKabelType& kt) {
+  return kt.Aantalkabels == 0 && kt.AantalPunten == 0 && kt.Kabels.empty() && kt.FVoorspanning.empty() &&
+         kt.FVoorspanningTekst.empty();
+}
+
+}  // namespace
+
+TEST(VoorspanKabels, LegeStaafLeestLegeVormenEnMaaktNiets) {
+  static_assert(sizeof(TVoorspanningKabelTyp) == sizeof(void*), "a bar without cables costs one pointer");
+  Model m;
+  m.VoorspanKabels.resize(3);
+  m.VoorspanKabels[1][3] = EenKabel(0.25);
+  // Reading through the const model, by index and by a walk over the five kinds.
+  const Model& c = m;
+  for (std::size_t vorm = 0; vorm < c.VoorspanKabels[0].size(); ++vorm) EXPECT_TRUE(IsLeeg(c.VoorspanKabels[0][vorm]));
+  int vormen = 0;
+  for (const TVoorspanningKabelType& kt : c.VoorspanKabels[2]) {
+    EXPECT_TRUE(IsLeeg(kt));
+    ++vormen;
+  }
+  EXPECT_EQ(vormen, 5);
+  EXPECT_EQ(c.VoorspanKabels[1][3].Kabels.at(0).Em, 0.25);
+  EXPECT_TRUE(IsLeeg(c.VoorspanKabels[1][2]));
+  EXPECT_FALSE(m.VoorspanKabels[0].Gemaakt());
+  EXPECT_FALSE(m.VoorspanKabels[2].Gemaakt());
+  EXPECT_TRUE(m.VoorspanKabels[1].Gemaakt());
+  // A write makes the kinds of that bar only.
+  m.VoorspanKabels[2][4].AantalPunten = 3;
+  EXPECT_TRUE(m.VoorspanKabels[2].Gemaakt());
+  EXPECT_FALSE(m.VoorspanKabels[0].Gemaakt());
+  EXPECT_EQ(c.VoorspanKabels[2][4].AantalPunten, 3);
+  EXPECT_TRUE(IsLeeg(c.VoorspanKabels[2][1]));
+  // The shared empty kinds were not written through: a bar without cables still reads empty.
+  EXPECT_TRUE(IsLeeg(c.VoorspanKabels[0][4]));
+}
+
+TEST(VoorspanKabels, KopieIsOnafhankelijkVanHetOrigineel) {
+  TVoorspanningKabelTyp a;
+  a[2] = EenKabel(0.1);
+  // Copy construction and copy assignment, onto a bar with and without kinds of its own.
+  TVoorspanningKabelTyp b(a), c, d;
+  c = a;
+  d[1] = EenKabel(0.7);
+  d = a;
+  for (TVoorspanningKabelTyp* kopie : {&b, &c, &d}) {
+    EXPECT_EQ(*kopie, a);
+    (*kopie)[2].Kabels[0].Em = 0.9;
+    (*kopie)[4].Aantalkabels = 2;
+    EXPECT_EQ(std::as_const(a)[2].Kabels[0].Em, 0.1);
+    EXPECT_EQ(std::as_const(a)[4].Aantalkabels, 0);
+  }
+  EXPECT_TRUE(IsLeeg(std::as_const(d)[1]));  // assignment replaced every kind
+  // A write to the original leaves its copies.
+  a[2].Kabels[0].Em = 0.3;
+  EXPECT_EQ(std::as_const(b)[2].Kabels[0].Em, 0.9);
+  // An empty bar copied: the copy is empty and a write to it does not reach the original.
+  const TVoorspanningKabelTyp leeg;
+  TVoorspanningKabelTyp e(leeg);
+  e[1] = EenKabel(0.5);
+  EXPECT_FALSE(leeg.Gemaakt());
+  EXPECT_TRUE(IsLeeg(leeg[1]));
+  // Assigning an empty bar empties one with cables.
+  b = leeg;
+  for (const TVoorspanningKabelType& kt : std::as_const(b)) EXPECT_TRUE(IsLeeg(kt));
+  // A move takes the kinds along.
+  TVoorspanningKabelTyp f(std::move(e));
+  EXPECT_EQ(std::as_const(f)[1].Kabels.at(0).Em, 0.5);
+  // Rows of a table keep their cables when the table grows and moves them.
+  std::vector<TVoorspanningKabelTyp> tabel(2);
+  tabel[1][3] = EenKabel(0.8);
+  tabel.resize(1000);
+  EXPECT_EQ(std::as_const(tabel[1])[3].Kabels.at(0).Em, 0.8);
+  EXPECT_FALSE(tabel[999].Gemaakt());
+}
+
+TEST(VoorspanKabels, GelijkheidVergelijktDeInhoud) {
+  struct Geval {
+    const char* naam;
+    void (*a)(TVoorspanningKabelTyp&);
+    void (*b)(TVoorspanningKabelTyp&);
+    bool gelijk;
+  };
+  const auto niets = [](TVoorspanningKabelTyp&) {};
+  const Geval gevallen[] = {
+      {"twee lege", niets, niets, true},
+      {"leeg tegen vijf lege vormen", niets, [](TVoorspanningKabelTyp& x) { for (auto& kt : x) kt = {}; }, true},
+      {"leeg tegen een lege vorm geschreven", niets, [](TVoorspanningKabelTyp& x) { x[3] = {}; }, true},
+      {"leeg tegen een kabel", niets, [](TVoorspanningKabelTyp& x) { x[3] = EenKabel(0.1); }, false},
+      {"leeg tegen vorm 0", niets, [](TVoorspanningKabelTyp& x) { x[0].AantalPunten = 1; }, false},
+      {"leeg tegen een kracht", niets, [](TVoorspanningKabelTyp& x) { x[1].FVoorspanning = {0.0}; }, false},
+      {"leeg tegen een tekst", niets, [](TVoorspanningKabelTyp& x) { x[4].FVoorspanningTekst = {""}; }, false},
+      {"dezelfde kabel", [](TVoorspanningKabelTyp& x) { x[2] = EenKabel(0.1); },
+       [](TVoorspanningKabelTyp& x) { x[2] = EenKabel(0.1); }, true},
+      {"een andere excentriciteit", [](TVoorspanningKabelTyp& x) { x[2] = EenKabel(0.1); },
+       [](TVoorspanningKabelTyp& x) { x[2] = EenKabel(0.2); }, false},
+      {"een andere vorm", [](TVoorspanningKabelTyp& x) { x[2] = EenKabel(0.1); },
+       [](TVoorspanningKabelTyp& x) { x[3] = EenKabel(0.1); }, false},
+      {"een andere zijde", [](TVoorspanningKabelTyp& x) { x[2] = EenKabel(0.1); },
+       [](TVoorspanningKabelTyp& x) {
+         x[2] = EenKabel(0.1);
+         x[2].Kabels[0].VoorspanZijde = "Beide";
+       },
+       false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    TVoorspanningKabelTyp a, b;
+    g.a(a);
+    g.b(b);
+    EXPECT_EQ(a == b, g.gelijk);
+    EXPECT_EQ(b == a, g.gelijk);
+  }
 }
 
 TEST(ModelInstanties, EenProgrammaBreedeInstelling) { EXPECT_EQ(&instellingen(), &instellingen()); }

@@ -593,5 +593,48 @@ TEST(TabelBeschrijving, EenhedenSchalenElkeKolomNaarZijnDimensie) {
     }
 }
 
+// ---- The prestressing cables through every walk -------------------------------------------
+
+size_t BarenMetKabels(const Model& m) {
+  return static_cast<size_t>(std::count_if(m.VoorspanKabels.begin(), m.VoorspanKabels.end(),
+                                           [](const TVoorspanningKabelTyp& k) { return k.Gemaakt(); }));
+}
+
+// A bar's cables are made at the first write. The passes over every table (sizing, unit
+// conversion, snapshots, renumbering, copying bars and models) keep the one bar that has
+// cables and make none on the bars that have not.
+TEST(TabelBeschrijving, RondgangenMakenGeenKabelsOpStavenZonder) {
+  Model m = Opgezet(false);
+  m.AantalStaven = 200;
+  MaakTabellenOpMaat(m);
+  ASSERT_EQ(m.VoorspanKabels.size(), 200u);
+  TVoorspanKabel& kabel = m.VoorspanKabels[49][2].Kabels.emplace_back();
+  m.VoorspanKabels[49][2].Aantalkabels = 1;
+  kabel.Em = 125;
+  kabel.VoorspanZijde = "Links";
+  const TVoorspanningKabelTyp verwacht = m.VoorspanKabels[49];
+
+  const auto heen = OmrekeningTussen({1, 1}, {1, 4}), terug = OmrekeningTussen({1, 4}, {1, 1});
+  ASSERT_TRUE(heen && terug);
+  SchaalModel(m, *heen);
+  SchaalModel(m, *terug);
+  EXPECT_EQ(TabelBuitenMaat(m), "");
+  for (ModelDeel deel : {ModelDeel::Voorspanning, NummeringsDelen}) {
+    const ModelMomentopname opname(m, deel);
+    opname.Herstel(m);
+  }
+  TussenVoegenStaaf(m, 1);  // the cables move to bar 51
+  EXPECT_EQ(m.VoorspanKabels[50], verwacht);
+  VerwijderenStaaf(m, 1);
+  KopieerStaafRijen(m, 10, 20);
+  const Model kopie = m;
+  KopieerStaafUit(m, 30, kopie, 40);
+
+  for (const Model* x : {static_cast<const Model*>(&m), &kopie}) {
+    EXPECT_EQ(BarenMetKabels(*x), 1u);
+    EXPECT_EQ(x->VoorspanKabels[49], verwacht);  // in fixed units: not converted
+  }
+}
+
 }  // namespace
 }  // namespace tabelbeschrijving_test

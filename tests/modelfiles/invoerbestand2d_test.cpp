@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -554,6 +555,25 @@ TEST_F(Invoer2D, AfgeleideToestandNaLezen) {
   EXPECT_EQ(g[1].Grootte, -1);
   EXPECT_EQ(g[2].Grootte, 700);
   EXPECT_EQ(g[2].Plaats, 6);
+}
+
+TEST_F(Invoer2D, KabelsOpEenStaafKomenTerugZonderDeAndereTeVullen) {
+  // Only bar 1 keeps its cables (kind 2: two of them): the bars without cables are read
+  // without room for them, and the cables come back whole, in a copy too.
+  Model md = VolModel();
+  for (std::size_t b = 1; b < md.VoorspanKabels.size(); ++b) md.VoorspanKabels[b] = {};
+  for (std::size_t vorm : {1u, 3u, 4u}) md.VoorspanKabels[0][vorm] = {};
+  ASSERT_EQ(std::as_const(md.VoorspanKabels[0])[2].Aantalkabels, 2);
+  Model terug;
+  ASSERT_TRUE(Lees(terug, Schrijf(md)));
+  const Model kopie = terug;
+  for (const Model* x : {static_cast<const Model*>(&terug), &kopie}) {
+    ASSERT_EQ(x->VoorspanKabels.size(), 3u);
+    EXPECT_TRUE(x->VoorspanKabels[0] == md.VoorspanKabels[0]);
+    EXPECT_EQ(x->VoorspanKabels[0][2].Kabels.at(1).VoorspanZijde, "Beide");
+    EXPECT_FALSE(x->VoorspanKabels[1].Gemaakt());
+    EXPECT_FALSE(x->VoorspanKabels[2].Gemaakt());
+  }
 }
 
 TEST(LeesModel2D, EenBelastingduurRijPerBasisGeval) {
