@@ -379,7 +379,7 @@ SectieInfo ScanSectie(std::string_view mask, std::size_t begin) {
 
 /// A section of a mask found and scanned: where it begins, whether the mask is empty
 /// there (ZoekSectie), and what it holds (ScanSectie, when not empty).
-struct Sectie {
+struct GevondenSectie {
   bool leeg = false;
   SectieInfo info;
 };
@@ -388,14 +388,14 @@ struct Sectie {
 /// thousands of numbers with one mask.
 class MaskerSecties {
  public:
-  const Sectie& Voor(std::string_view mask, int index) {
+  const GevondenSectie& Voor(std::string_view mask, int index) {
     if (mask != mask_) {
       mask_.assign(mask);
       gevonden_ = {};
     }
     const auto i = static_cast<std::size_t>(index);
     if (!gevonden_[i]) {
-      Sectie& s = secties_[i];
+      GevondenSectie& s = secties_[i];
       const std::size_t begin = ZoekSectie(mask, index, s.leeg);
       s.info = s.leeg ? SectieInfo{} : ScanSectie(mask, begin);
       s.info.begin = begin;
@@ -407,7 +407,7 @@ class MaskerSecties {
  private:
   std::string mask_;
   std::array<bool, 3> gevonden_{};
-  std::array<Sectie, 3> secties_{};
+  std::array<GevondenSectie, 3> secties_{};
 };
 
 std::string PasToe(std::string_view mask, const SectieInfo& s, const FloatRec& r) {
@@ -626,7 +626,7 @@ std::string FormatFloat(std::string_view mask, double x) {
   // 1. The section by the sign: 0 positive (and NaN), 1 negative, 2 zero.
   const int index = (x == 0) ? 2 : (std::signbit(x) && !std::isnan(x) ? 1 : 0);
   thread_local MaskerSecties secties;
-  const Sectie& sectie = secties.Voor(mask, index);
+  const GevondenSectie& sectie = secties.Voor(mask, index);
   if (sectie.leeg) return FloatToStr(x);
   SectieInfo s = sectie.info;
 
@@ -639,7 +639,7 @@ std::string FormatFloat(std::string_view mask, double x) {
 
   // 3. A value rounded to zero takes the zero section.
   if (r.cijfers.empty()) {
-    const Sectie& nul = secties.Voor(mask, 2);
+    const GevondenSectie& nul = secties.Voor(mask, 2);
     if (nul.leeg) return FloatToStr(x);
     s = nul.info;
   }
