@@ -9,7 +9,6 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
-#include <utility>
 
 namespace {
 
@@ -398,7 +397,6 @@ class MaskerSecties {
       GevondenSectie& s = secties_[i];
       const std::size_t begin = ZoekSectie(mask, index, s.leeg);
       s.info = s.leeg ? SectieInfo{} : ScanSectie(mask, begin);
-      s.info.begin = begin;
       gevonden_[i] = true;
     }
     return secties_[i];

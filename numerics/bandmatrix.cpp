@@ -473,8 +473,7 @@ bool BandMatrix::Elimineer(bool ldl, double relatieveGrens, unsigned draden,
   const std::size_t Tmax = W - 1;  // trailing rows reached by a block, at most
   std::vector<double> Apak(AfgerondOp(Tmax, kMR) * nb), Bpak(AfgerondOp(Tmax, kNR) * nb);
   const std::size_t nuttig = DradenVoor(Tmax, nb, std::numeric_limits<std::size_t>::max());
-  const std::size_t P = draden ? draden : DradenVoorWerk(nuttig);
-  const std::size_t Qmax = DradenVoor(Tmax, nb, P);
+  const std::size_t Qmax = draden ? std::min<std::size_t>(draden, nuttig) : DradenVoorWerk(nuttig);
   std::vector<std::vector<Stuk>> stukken(Qmax);
   std::unique_ptr<Teller[]> tellers(new Teller[Qmax]);
   Ploeg ploeg(kern.bijwerken, tellers.get(), Qmax - 1);
@@ -487,7 +486,7 @@ bool BandMatrix::Elimineer(bool ldl, double relatieveGrens, unsigned draden,
     // 2. Pack the block's rows for the trailing update (unscaled), then scale them (the
     //    indefinite factorisation keeps them as they are: row k holds D(k)·Lᵀ).
     const std::size_t T = k1 < n ? std::min(Tmax, n - k1) : 0;
-    const std::size_t Q = std::min(DradenVoor(T, k1 - k0, P), ploeg.Draden());
+    const std::size_t Q = std::min(DradenVoor(T, k1 - k0, Qmax), ploeg.Draden());
     Paneel p{Apak.data(), Bpak.data(), k1 - k0, T, a + W * k1, W - 1, Q, stukken.data(), 0};
     if (T > 0) Pak(a, n, W, k0, k1, T, Apak, Bpak);
     if (ldl)
