@@ -88,6 +88,7 @@ extern "C" void KvDradenBijStart(int /*argc*/, char** argv, char** envp) {
   // Runs before the C library and every other library have started: no allocation, no
   // stdio, only system calls and static storage.
   const bool wachtGegeven = InOmgeving(envp, "OMP_WAIT_POLICY") != nullptr;
+  const bool heapGegeven = InOmgeving(envp, "GLIBC_TUNABLES") != nullptr;
   const unsigned grens = BlasDradenBinnenAdresruimte(AdresruimteGrens(), ProcessorsVanMasker());
   const char* gegeven = InOmgeving(envp, "OMP_NUM_THREADS");
   unsigned gevraagd = 0;  // the first count of OMP_NUM_THREADS ("4" or "4,2")
@@ -95,18 +96,23 @@ extern "C" void KvDradenBijStart(int /*argc*/, char** argv, char** envp) {
     gevraagd = 10 * gevraagd + static_cast<unsigned>(*c - '0');
   const bool dradenZetten =
       AdresruimteGrens() != 0 && (gegeven == nullptr || gevraagd == 0 || gevraagd > grens);
-  if (wachtGegeven && !dradenZetten) return;
+  if (wachtGegeven && heapGegeven && !dradenZetten) return;
 
   static char* nieuw[4096];
   static char wacht[] = "OMP_WAIT_POLICY=PASSIVE";
+  // The heap on huge pages where the kernel gives them on request: a page touched for the
+  // first time costs microseconds in a virtual machine, and the copy of a model of 200 k
+  // bars (190 MB) took 0.39 s on small pages and 0.13 s on huge ones.
+  static char heap[] = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
   static char draden[32] = "OMP_NUM_THREADS=";
   std::size_t k = 0;
   for (char** e = envp; e && *e; ++e) {
     if (dradenZetten && NaNaam(*e, "OMP_NUM_THREADS")) continue;
-    if (k + 3 >= std::size(nieuw)) return;  // an environment too large to copy: start as it is
+    if (k + 4 >= std::size(nieuw)) return;  // an environment too large to copy: start as it is
     nieuw[k++] = *e;
   }
   if (!wachtGegeven) nieuw[k++] = wacht;
+  if (!heapGegeven) nieuw[k++] = heap;
   if (dradenZetten) {
     char cijfers[12];
     int n = 0;

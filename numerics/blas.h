@@ -22,11 +22,13 @@ void EenheidsDriehoekRechts(int m, int n, const double* L, int ldl, double* B, i
 unsigned BlasDradenBinnenAdresruimte(std::uint64_t adresruimte, unsigned processors);
 
 /// Before any library starts (the program's own pre-initialisation), the process starts
-/// itself anew with what OpenMP and OpenBLAS read only at their start, where it is not
-/// given already: OMP_WAIT_POLICY=PASSIVE (helper threads wait asleep, not spinning on a
-/// busy machine) and, under an address-space limit, OMP_NUM_THREADS no more than
-/// BlasDradenBinnenAdresruimte (OpenBLAS's start would otherwise wait for ever for
-/// buffers of threads the limit cannot hold). Linked into every program with the engine.
+/// itself anew with what the C library, OpenMP and OpenBLAS read only at their start,
+/// where it is not given already: GLIBC_TUNABLES=glibc.malloc.hugetlb=1 (the heap asks
+/// for huge pages: far fewer first-touch faults), OMP_WAIT_POLICY=PASSIVE (helper
+/// threads wait asleep, not spinning on a busy machine) and, under an address-space
+/// limit, OMP_NUM_THREADS no more than BlasDradenBinnenAdresruimte (OpenBLAS's start
+/// would otherwise wait for ever for buffers of threads the limit cannot hold). Linked
+/// into every program with the engine.
 extern "C" void KvDradenBijStart(int argc, char** argv, char** envp);
 
 /// Limits the threads of OpenMP (CHOLMOD's own loops) and of the BLAS for its lifetime in

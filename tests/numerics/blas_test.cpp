@@ -37,12 +37,14 @@ TEST(BlasDraden, BinnenDeAdresruimte) {
 }
 
 // Run by StartOnderEenGeheugengrens in a child of its own (KV_VERWACHTE_DRADEN given);
-// in any other run it checks the wait policy alone.
+// in any other run it checks that the wait policy and the heap's setting are there.
 TEST(BlasDraden, OmgevingNaDeStart) {
   const char* wacht = std::getenv("OMP_WAIT_POLICY");
   ASSERT_NE(wacht, nullptr);
+  ASSERT_NE(std::getenv("GLIBC_TUNABLES"), nullptr);
   if (const char* verwacht = std::getenv("KV_VERWACHTE_DRADEN")) {
     EXPECT_STREQ(wacht, "PASSIVE");
+    EXPECT_STREQ(std::getenv("GLIBC_TUNABLES"), "glibc.malloc.hugetlb=1");
     ASSERT_NE(std::getenv("OMP_NUM_THREADS"), nullptr);
     EXPECT_STREQ(std::getenv("OMP_NUM_THREADS"), verwacht);
   }
@@ -63,6 +65,7 @@ TEST(BlasDraden, StartOnderEenGeheugengrens) {
     setenv("KV_VERWACHTE_DRADEN", "1", 1);
     setenv("OMP_NUM_THREADS", "8", 1);
     unsetenv("OMP_WAIT_POLICY");
+    unsetenv("GLIBC_TUNABLES");
     char* argv[] = {const_cast<char*>("kv_test_numerics"),
                     const_cast<char*>("--gtest_filter=BlasDraden.OmgevingNaDeStart"), nullptr};
     execv("/proc/self/exe", argv);
