@@ -25,14 +25,14 @@ std::string Lengtedeel(const Echo& e, const std::array<const char*, 4>& vormen) 
 }
 
 /// The red line before a load on a tension-only bar: the calculation leaves it out.
-void DraadWaarschuwing(Echo& e, int b) {
+void DraadWaarschuwing(const Echo& e, RapportSchrijver& w, int b) {
   if (DraadStaaf2D(e.m, b))
-    e.w.Regel(TNR(10).Vet().Cursief().In(kleur::Rood), e.T(2823) + FmtI(b) + e.T(2824));
+    w.Regel(TNR(10).Vet().Cursief().In(kleur::Rood), e.T(2823) + FmtI(b) + e.T(2824));
 }
 
 /// The red line in place of a load without a bar number.
-void GeenStaaf(Echo& e, int geval, int tekst) {
-  e.w.Regel(CN(9).In(kleur::Rood), e.T(1491) + FmtI(geval + 1) + e.T(tekst));
+void GeenStaaf(const Echo& e, RapportSchrijver& w, int geval, int tekst) {
+  w.Regel(CN(9).In(kleur::Rood), e.T(1491) + FmtI(geval + 1) + e.T(tekst));
 }
 
 std::string GL(bool globaal, const char* blanco) { return std::string(blanco) + (globaal ? "G" : "L"); }
@@ -84,10 +84,10 @@ void PuntLasten(Echo& e, int c) {
     const auto jj = static_cast<std::size_t>(j);
     const int b = p.FFSN[jj];
     if (b <= 0) {
-      GeenStaaf(e, c, 2825);
+      GeenStaaf(e, w, c, 2825);
       continue;
     }
-    DraadWaarschuwing(e, b);
+    DraadWaarschuwing(e, w, b);
     w.Regel(CN(10), FmtI(b, 3) + Blanco(7) + FmtI(e.KnoopI(b), 3) + Blanco(8) + e.FE(p.XF[jj], 8, 3, 2) +
                         Blanco(15) + e.FE(p.HF[jj], 8, 2, 2) + Blanco(4) + e.FE(p.FF[jj], 8, 3, 2) +
                         GL(p.HFGlobaal[jj], "       "));
@@ -108,19 +108,19 @@ void VerdeeldeLasten(Echo& e, int c) {
       "-------+-------------+--------------+-----------+-----------+------------+------");
   const auto& q = m.StaafVerdeeldeBelastingen[c];
   const int n = m.AantalVerdeeldeBelastingen[c];
-  for (int j = 0; j < n; ++j) {
+  w.Rijen(0, n - 1, [&e, &q, c](RapportSchrijver& w, int j) {
     const auto jj = static_cast<std::size_t>(j);
     const int b = q.QQSN[jj];
     if (b <= 0) {
-      GeenStaaf(e, c, 2827);
-      continue;
+      GeenStaaf(e, w, c, 2827);
+      return;
     }
-    DraadWaarschuwing(e, b);
+    DraadWaarschuwing(e, w, b);
     w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(6) + FmtI(e.KnoopI(b), 3) + Blanco(11) +
                         FmtI(e.KnoopJ(b), 3) + Blanco(9) + e.FE(q.HQ[jj], 8, 2, 2) + Blanco(4) +
                         e.FE(q.Q1[jj], 8, 3, 2) + Blanco(4) + e.FE(q.Q2[jj], 8, 3, 2) +
                         GL(q.HQGlobaal[jj], "      "));
-  }
+  });
 }
 
 void BlokLasten(Echo& e, int c) {
@@ -143,10 +143,10 @@ void BlokLasten(Echo& e, int c) {
     const auto jj = static_cast<std::size_t>(j);
     const int b = q.BBSN[jj];
     if (b <= 0) {
-      GeenStaaf(e, c, 2829);
+      GeenStaaf(e, w, c, 2829);
       continue;
     }
-    DraadWaarschuwing(e, b);
+    DraadWaarschuwing(e, w, b);
     w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(5) + FmtI(e.KnoopI(b), 3) + Blanco(5) +
                         e.FE(q.B1[jj], 8, 3, 2) + Blanco(3) + e.FE(q.B2[jj], 8, 3, 2) + Blanco(6) +
                         e.FE(q.HB[jj], 8, 2, 2) + Blanco(sci ? 4 : 6) + e.FE(q.F1[jj], 8, 3, 2) +
@@ -173,10 +173,10 @@ void MomentLasten(Echo& e, int c) {
     const auto jj = static_cast<std::size_t>(j);
     const int b = q.MMSN[jj];
     if (b <= 0) {
-      GeenStaaf(e, c, 2831);
+      GeenStaaf(e, w, c, 2831);
       continue;
     }
-    DraadWaarschuwing(e, b);
+    DraadWaarschuwing(e, w, b);
     w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(4) + FmtI(e.KnoopI(b), 3) + Blanco(13) +
                         e.FE(q.MX[jj], 8, 3, 2) + Blanco(12) + e.FE(q.MM[jj], 8, 3, 2));
   }
@@ -200,10 +200,10 @@ void DriehoekLasten(Echo& e, int c) {
     const auto jj = static_cast<std::size_t>(j);
     const int b = q.DRSN[jj];
     if (b <= 0) {
-      GeenStaaf(e, c, 2833);
+      GeenStaaf(e, w, c, 2833);
       continue;
     }
-    DraadWaarschuwing(e, b);
+    DraadWaarschuwing(e, w, b);
     w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(4) + FmtI(e.KnoopI(b), 3) + Blanco(12) +
                         e.FE(q.XD[jj], 8, 3, 2) + Blanco(12) + e.FE(q.HD[jj], 8, 2, 2) + Blanco(4) +
                         e.FE(q.DF[jj], 8, 3, 2) + GL(q.HDGlobaal[jj], "     "));
@@ -239,7 +239,7 @@ void WillekeurigeLasten(Echo& e, int c) {
   for (int b = 1; b <= m.AantalStaven; ++b) {
     if (!nietNul(b, 2, 21)) continue;
     const auto r = belasting[Idx(b)];
-    DraadWaarschuwing(e, b);
+    DraadWaarschuwing(e, w, b);
     w.Regel(CN(10), FmtI(b, 3) + (Elem(globaal, Idx(b)) ? "        G     " : "        L     ") +
                         e.FE(r[1], 8, 3, 2));
     w.Regel(CN(8), e.T(2836));
@@ -271,7 +271,7 @@ void TemperatuurLasten(Echo& e, int c) {
     const auto jj = static_cast<std::size_t>(j);
     const int b = staven[jj];
     const auto t = grootte[jj];
-    DraadWaarschuwing(e, b);
+    DraadWaarschuwing(e, w, b);
     w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(11) + e.FE(t[0], 8, 3, 2) + Blanco(15) +
                         e.FE(t[1], 8, 3, 2) + Blanco(15) + e.FE(t[2], 8, 3, 2));
   }

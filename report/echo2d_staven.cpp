@@ -26,14 +26,14 @@ void KnoopCoordinaten(Echo& e) {
            e.Kies4({"                   [m]                [m]", "                   [mm]               [mm]",
                     "                  [in]               [in]", "                  [ft]               [ft]"}),
            "------------+------------------+---------------------");
-  for (int k = 1; k <= e.m.AantalKnopen; ++k) {
+  e.w.Rijen(1, e.m.AantalKnopen, [&e](RapportSchrijver& w, int k) {
     const auto& c = e.m.KnoopCoordinaten[Idx(k)];
     const double x = c[0], y = c[1];
-    e.w.Run(CN(10)) << Blanco(2) + FmtI(k, 3);
-    if (e.w.Emacht()) e.w << Blanco(10) + FmtE(x, 3) + Blanco(9) + FmtE(y, 3);
-    else e.w << Blanco(11) + FmtF(x, 9, 3) + Blanco(10) + FmtF(y, 9, 3);
-    e.w.Eind();
-  }
+    w.Run(CN(10)) << Blanco(2) + FmtI(k, 3);
+    if (w.Emacht()) w << Blanco(10) + FmtE(x, 3) + Blanco(9) + FmtE(y, 3);
+    else w << Blanco(11) + FmtF(x, 9, 3) + Blanco(10) + FmtF(y, 9, 3);
+    w.Eind();
+  });
 }
 
 void Imperfecties(Echo& e) {
@@ -135,18 +135,18 @@ void PrismatischeStaven(Echo& e) {
   bool gelijk = true;
   for (int b = 2; b <= m.AantalStaven && gelijk; ++b)
     for (SE2D k : {SE2D::E, SE2D::A, SE2D::I, SE2D::Dichtheid}) gelijk = gelijk && e.SE(b, k) == e.SE(1, k);
-  for (int b = 1; b <= m.AantalStaven; ++b) {
-    e.w.Run(CN(10)) << FmtI(b, 3) + Blanco(11) + FmtI(e.KnoopI(b), 3) + Blanco(5) + FmtI(e.KnoopJ(b), 3);
+  e.w.Rijen(1, m.AantalStaven, [&e, gelijk](RapportSchrijver& w, int b) {
+    w.Run(CN(10)) << FmtI(b, 3) + Blanco(11) + FmtI(e.KnoopI(b), 3) + Blanco(5) + FmtI(e.KnoopJ(b), 3);
     if (!gelijk || b == 1) {
-      if (e.w.Emacht())
-        e.w << Blanco(4) + FmtE(e.SE(b, SE2D::E), 3) + Blanco(2) + FmtE(e.SE(b, SE2D::Dichtheid), 2) + Blanco(3) +
-                   FmtE(e.SE(b, SE2D::A), 3) + Blanco(4) + FmtE(e.SE(b, SE2D::I), 3);
+      if (w.Emacht())
+        w << Blanco(4) + FmtE(e.SE(b, SE2D::E), 3) + Blanco(2) + FmtE(e.SE(b, SE2D::Dichtheid), 2) + Blanco(3) +
+                 FmtE(e.SE(b, SE2D::A), 3) + Blanco(4) + FmtE(e.SE(b, SE2D::I), 3);
       else
-        e.w << Blanco(3) + FmtF(e.SE(b, SE2D::E), 10, 0) + Blanco(2) + FmtF(e.SE(b, SE2D::Dichtheid), 9, 3) + Blanco(2) +
-                   FmtF(e.SE(b, SE2D::A), 13, 10) + Blanco(2) + FmtF(e.SE(b, SE2D::I), 13, 10);
+        w << Blanco(3) + FmtF(e.SE(b, SE2D::E), 10, 0) + Blanco(2) + FmtF(e.SE(b, SE2D::Dichtheid), 9, 3) + Blanco(2) +
+                 FmtF(e.SE(b, SE2D::A), 13, 10) + Blanco(2) + FmtF(e.SE(b, SE2D::I), 13, 10);
     }
-    e.w.Eind();
-  }
+    w.Eind();
+  });
   if (gelijk && m.AantalStaven > 1) e.w.Regel(CN(10).In(kleur::Blauw).Cursief().Vet(), e.T(4588));
 }
 

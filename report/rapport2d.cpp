@@ -173,7 +173,7 @@ void Verplaatsingen(Rapport& R, int slot) {
   w.AlineaRegel(kVerplaatsingEenheden[R.eenheid] + R.T(534));
   w.AlineaRegel("---------+------------------------+------------------+--------------");
   const double grootste = Grootste(R.r.KnoopVerplaatsingen[static_cast<std::size_t>(slot)]);
-  for (int n = 1; n <= R.N; ++n) {
+  w.Rijen(1, R.N, [&R, slot, grootste](RapportSchrijver& w, int n) {
     auto u = R.r.Verplaatsing(slot, n);
     for (double& x : u) x = Schoon(x, grootste);
     const bool rol = IsRolOplegging(R.m, n);
@@ -184,7 +184,7 @@ void Verplaatsingen(Rapport& R, int slot) {
       w << Blanco(rol ? 13 : 14) + FmtF(u[0], 10, 7) + Blanco(11) + FmtF(u[1], 10, 7) + Blanco(8) +
                FmtF(u[2] * kNaarGraden, 9, 5);
     w.Eind();
-  }
+  });
 }
 
 void Staafkrachten(Rapport& R, int slot) {
@@ -199,11 +199,11 @@ void Staafkrachten(Rapport& R, int slot) {
   w.AlineaRegel("--------+----------+----------------------+-----------------+------------");
   const auto& F = R.r.Staafkrachten[static_cast<std::size_t>(slot)];
   const double grootste = Grootste(F);
-  for (int b = 1; b <= R.S; ++b) {
+  w.Rijen(1, R.S, [&R, &m, &F, slot, grootste](RapportSchrijver& w, int b) {
     if (R.NietActief(b, slot)) {
       w.Alinea() << FmtI(b, 3) + Blanco(10) + R.T(2427);
       w.Eind();
-      continue;
+      return;
     }
     const auto& g = R.r.Geometrie[static_cast<std::size_t>(b - 1)];
     const auto exc = Excentriciteit2D(m, b);
@@ -232,7 +232,7 @@ void Staafkrachten(Rapport& R, int slot) {
       }
       w.Eind();
     }
-  }
+  });
   w.LegeRegel();
   if (Excentriciteiten2DAanwezig(m)) w.AlineaRegel(R.T(2431));
   if (m.PlastischeScharnierenBerekenen) w.AlineaRegel(R.T(2432));
@@ -304,7 +304,7 @@ void Evenwicht(Rapport& R, int slot) {
   // Sums that are rounding noise next to the largest end force show as 0; a real lack of
   // equilibrium is many orders larger and shows as it is.
   const double grootste = Grootste(R.r.Staafkrachten[static_cast<std::size_t>(slot)]);
-  for (int n = 1; n <= R.N; ++n) {
+  w.Rijen(1, R.N, [&R, slot, grootste](RapportSchrijver& w, int n) {
     auto F = R.KrachtSom(slot, n);
     const auto P = R.KnoopLast(slot, n);
     for (int c = 0; c < 3; ++c) F[c] = Schoon(F[c] - P[c], grootste);
@@ -314,7 +314,7 @@ void Evenwicht(Rapport& R, int slot) {
     else
       w << FmtF(F[0], 10, 3) + Blanco(6) + FmtF(F[1], 10, 3) + Blanco(7) + FmtF(F[2], 10, 3);
     w.Eind();
-  }
+  });
 }
 
 /// The tables of one slot: a base case (slot < B) or the combination in slot ≥ B.

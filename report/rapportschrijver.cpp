@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/modeltypes.h"
 #include "numerics/lineairstelsel.h"
+#include "numerics/machine.h"
 
 std::string FmtI(long long n, int breedte) { return StrInt(n, breedte); }
 
@@ -35,6 +38,98 @@ std::string RapportSchrijver::Prefix(const Opmaak& o, bool doorgaan) const {
   const int pt = std::clamp(o.punten, 0, 255);
   return RTFOpmaak(rtf_, o.font, static_cast<std::uint8_t>(pt), o.kleur, o.cursief, o.vet,
                    o.onderstreept, doorgaan);
+}
+
+namespace {
+
+/// The pieces of a table between the threads that make them and the one that writes them.
+struct Stukken {
+  std::mutex slot;
+  std::condition_variable klaar, ruimte;
+  std::vector<std::string> tekst;
+  std::vector<char> af;
+  long long genomen = 0, geschreven = 0;
+  bool fout = false;  // a thread failed: the others stop
+
+  /// Marks the failure for every thread (the exception itself goes on through OpDraden).
+  void Mislukt() {
+    {
+      const std::lock_guard<std::mutex> zet(slot);
+      fout = true;
+    }
+    klaar.notify_all();
+    ruimte.notify_all();
+  }
+};
+
+}  // namespace
+
+void RapportSchrijver::Rijen(int van, int tot, const std::function<void(RapportSchrijver&, int)>& rij) {
+  // A piece of rows is some milliseconds of work (a row takes microseconds): more than
+  // handing it to a thread costs, and the pieces waiting to be written stay small.
+  constexpr long long kPerStuk = 4096;
+  const long long eerste = van, aantal = static_cast<long long>(tot) - van + 1;
+  if (aantal <= 0) return;
+  const long long stukken = (aantal + kPerStuk - 1) / kPerStuk;
+  if (stukken > 1 && draden_ == 0) draden_ = DradenVoorWerk(BeschikbareProcessors());
+  const auto draden = static_cast<unsigned>(std::min<long long>(std::max(draden_, 1u), stukken + 1));
+  auto rijVoorRij = [&] {
+    for (long long i = eerste; i <= tot; ++i) rij(*this, static_cast<int>(i));
+  };
+  if (stukken <= 1 || draden <= 1 || alineaOpRegel_) return rijVoorRij();
+
+  // This thread writes the pieces out in order while the others make the next ones, each
+  // at most two pieces per thread ahead of the writing.
+  Stukken g;
+  g.tekst.resize(static_cast<std::size_t>(stukken));
+  g.af.assign(static_cast<std::size_t>(stukken), 0);
+  auto schrijf = [&] {
+    for (long long s = 0; s < stukken; ++s) {
+      const auto k = static_cast<std::size_t>(s);
+      std::string t;
+      {
+        std::unique_lock<std::mutex> wacht(g.slot);
+        g.klaar.wait(wacht, [&] { return g.af[k] || g.fout; });
+        if (g.fout) return;
+        t = std::move(g.tekst[k]);
+        g.geschreven = s + 1;
+      }
+      g.ruimte.notify_all();
+      *uit_ << t;
+    }
+  };
+  auto maak = [&](long long vooruit) {
+    for (;;) {
+      long long s;
+      {
+        std::unique_lock<std::mutex> wacht(g.slot);
+        if (g.genomen >= stukken || g.fout) return;
+        s = g.genomen++;
+        g.ruimte.wait(wacht, [&] { return s < g.geschreven + vooruit || g.fout; });
+        if (g.fout) return;
+      }
+      RapportSchrijver stuk(rtf_, emacht_);
+      const long long begin = eerste + s * kPerStuk;
+      for (long long i = begin; i <= std::min<long long>(begin + kPerStuk - 1, tot); ++i)
+        rij(stuk, static_cast<int>(i));
+      {
+        const std::lock_guard<std::mutex> zet(g.slot);
+        g.tekst[static_cast<std::size_t>(s)] = std::move(stuk.eigen_).str();
+        g.af[static_cast<std::size_t>(s)] = 1;
+      }
+      g.klaar.notify_one();
+    }
+  };
+  OpDraden(draden, [&](unsigned deel, unsigned delen) {
+    if (delen == 1) return rijVoorRij();  // no other thread to be had
+    try {
+      if (deel == 0) schrijf();
+      else maak(2LL * (delen - 1));
+    } catch (...) {
+      g.Mislukt();
+      throw;
+    }
+  });
 }
 
 int EenheidIndex(const std::array<unsigned char, 2>& e) {

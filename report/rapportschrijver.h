@@ -18,7 +18,9 @@
 // Formaat00E00 .. Formaat00000E00), sN (Blanco). Fw.d | Ek chooses by the scientific
 // setting (FE).
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -122,6 +124,17 @@ class RapportSchrijver {
   void LegeRegel() { Alinea().Eind(); }
   void OpmaakRegel(const Opmaak& o) { Run(o).Eind(); }
 
+  /// The rows `van` … `tot` of a table, row i written by rij(w, i) into the writer `w`
+  /// it is given: whole lines (ended with Eind), reading only what no thread writes. A
+  /// long table is made in pieces on other threads, each piece in a writer of its own,
+  /// while this thread writes the pieces out in order: the text is exactly that of the
+  /// rows written one after another. The threads: those set with ZetDraden, else the
+  /// processors other work leaves free, read at the first long table of this writer;
+  /// one thread writes row by row. The first exception of any thread is thrown here.
+  void Rijen(int van, int tot, const std::function<void(RapportSchrijver&, int)>& rij);
+  /// The most threads Rijen may take (at least 1).
+  void ZetDraden(unsigned draden) { draden_ = std::max(draden, 1u); }
+
   /// Everything written so far (UTF-8 in plain mode, ASCII in rich-text mode).
   std::string Inhoud() const { return eigen_.str(); }
 
@@ -132,6 +145,7 @@ class RapportSchrijver {
   bool rtf_;
   bool emacht_;
   bool alineaOpRegel_ = false;  // the current line has started its paragraph
+  unsigned draden_ = 0;         // threads of Rijen; 0: not read yet
   std::ostringstream eigen_;
   std::ostream* uit_ = &eigen_;
 };
