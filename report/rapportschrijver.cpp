@@ -5,6 +5,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
 #include "core/format.h"
 #include "core/localizer.h"
@@ -73,8 +75,15 @@ void RapportSchrijver::Rijen(int van, int tot, const std::function<void(RapportS
   const long long stukken = (aantal + kPerStuk - 1) / kPerStuk;
   if (stukken > 1 && draden_ == 0) draden_ = DradenVoorWerk(BeschikbareProcessors());
   const auto draden = static_cast<unsigned>(std::min<long long>(std::max(draden_, 1u), stukken + 1));
+  // A row that left its line open would run into the next one here and not where a piece
+  // begins: refused on every path alike.
+  auto rijIn = [&rij](RapportSchrijver& w, long long i) {
+    rij(w, static_cast<int>(i));
+    if (w.alineaOpRegel_)
+      throw std::logic_error("RapportSchrijver::Rijen: row " + std::to_string(i) + " left its line open");
+  };
   auto rijVoorRij = [&] {
-    for (long long i = eerste; i <= tot; ++i) rij(*this, static_cast<int>(i));
+    for (long long i = eerste; i <= tot; ++i) rijIn(*this, i);
   };
   if (stukken <= 1 || draden <= 1 || alineaOpRegel_) return rijVoorRij();
 
@@ -110,8 +119,7 @@ void RapportSchrijver::Rijen(int van, int tot, const std::function<void(RapportS
       }
       RapportSchrijver stuk(rtf_, emacht_);
       const long long begin = eerste + s * kPerStuk;
-      for (long long i = begin; i <= std::min<long long>(begin + kPerStuk - 1, tot); ++i)
-        rij(stuk, static_cast<int>(i));
+      for (long long i = begin; i <= std::min<long long>(begin + kPerStuk - 1, tot); ++i) rijIn(stuk, i);
       {
         const std::lock_guard<std::mutex> zet(g.slot);
         g.tekst[static_cast<std::size_t>(s)] = std::move(stuk.eigen_).str();

@@ -130,7 +130,8 @@ class RapportSchrijver {
   /// while this thread writes the pieces out in order: the text is exactly that of the
   /// rows written one after another. The threads: those set with ZetDraden, else the
   /// processors other work leaves free, read at the first long table of this writer;
-  /// one thread writes row by row. The first exception of any thread is thrown here.
+  /// one thread writes row by row. The first exception of any thread is thrown here; a
+  /// row that leaves its line open is refused (std::logic_error).
   void Rijen(int van, int tot, const std::function<void(RapportSchrijver&, int)>& rij);
   /// The most threads Rijen may take (at least 1).
   void ZetDraden(unsigned draden) { draden_ = std::max(draden, 1u); }

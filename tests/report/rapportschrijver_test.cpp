@@ -70,6 +70,22 @@ TEST(RapportSchrijverRijen, EenFoutInEenRijKomtBijDeAanroeper) {
                std::runtime_error);
 }
 
+TEST(RapportSchrijverRijen, EenRijDieZijnRegelOpenLaatWordtGeweigerd) {
+  // Row by row and in pieces alike: the open line would run into the next row in one
+  // and not where a piece begins in the other.
+  for (unsigned draden : {1u, 4u}) {
+    RapportSchrijver w(true, true);
+    w.ZetDraden(draden);
+    EXPECT_THROW(w.Rijen(1, 20000,
+                         [](RapportSchrijver& r, int i) {
+                           r.Run(CN(10)) << FmtI(i);
+                           if (i != 15000) r.Eind();
+                         }),
+                 std::logic_error)
+        << draden;
+  }
+}
+
 /// A stream that takes nothing: every write fails.
 class VolleBuffer : public std::streambuf {
  protected:
