@@ -48,7 +48,7 @@ TEST(RapportSchrijverRijen, InStukkenDezelfdeTekstAlsRijVoorRij) {
       {"een rij", 1, 1, false},
       {"precies een stuk", 1, 4096, false},
       {"tweede stuk van een rij", 0, 4096, false},
-      {"meer rondes, ongelijk laatste stuk", -5, 50000, false},
+      {"veel stukken, ongelijk laatste stuk", -5, 50000, false},
       {"regel open voor de rijen", 1, 20000, true},
   };
   for (bool rtf : {true, false})
