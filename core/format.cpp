@@ -376,8 +376,8 @@ SectieInfo ScanSectie(std::string_view mask, std::size_t begin) {
   return s;
 }
 
-/// A section of a mask found and scanned: where it begins, whether the mask is empty
-/// there (ZoekSectie), and what it holds (ScanSectie, when not empty).
+/// A section of a mask found and scanned: whether the mask is empty there (ZoekSectie),
+/// and what it holds (ScanSectie, when not empty).
 struct GevondenSectie {
   bool leeg = false;
   SectieInfo info;

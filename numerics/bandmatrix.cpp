@@ -473,7 +473,7 @@ bool BandMatrix::Elimineer(bool ldl, double relatieveGrens, unsigned draden,
   const std::size_t Tmax = W - 1;  // trailing rows reached by a block, at most
   std::vector<double> Apak(AfgerondOp(Tmax, kMR) * nb), Bpak(AfgerondOp(Tmax, kNR) * nb);
   const std::size_t nuttig = DradenVoor(Tmax, nb, std::numeric_limits<std::size_t>::max());
-  const std::size_t Qmax = draden ? std::min<std::size_t>(draden, nuttig) : DradenVoorWerk(nuttig);
+  const std::size_t Qmax = DradenVoorWerk(nuttig, 1, draden);
   std::vector<std::vector<Stuk>> stukken(Qmax);
   std::unique_ptr<Teller[]> tellers(new Teller[Qmax]);
   Ploeg ploeg(kern.bijwerken, tellers.get(), Qmax - 1);

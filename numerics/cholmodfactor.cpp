@@ -212,8 +212,7 @@ constexpr double kFlopsPerDraad = 4e10;
 /// `draden`, or (0) at most half the free processors.
 unsigned FactorDraden(double flops, unsigned draden) {
   const auto nuttig = static_cast<std::size_t>(std::clamp(std::floor(flops / kFlopsPerDraad), 1.0, 1e6));
-  if (draden) return static_cast<unsigned>(std::min<std::size_t>(draden, nuttig));
-  return DradenVoorWerk(nuttig, 2);
+  return DradenVoorWerk(nuttig, 2, draden);
 }
 
 void Controleer(const cholmod_common& c, const char* stap) {

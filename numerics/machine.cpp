@@ -86,8 +86,10 @@ unsigned VrijeProcessors() {
   return VrijeProcessors(BeschikbareProcessors(), std::move(lopend), minuut);
 }
 
-unsigned DradenVoorWerk(std::size_t nuttig, unsigned deler) {
-  if (nuttig <= 1) return 1;
+unsigned DradenVoorWerk(std::size_t nuttig, unsigned deler, unsigned gegeven) {
+  nuttig = std::max<std::size_t>(nuttig, 1);
+  if (gegeven) return static_cast<unsigned>(std::min<std::size_t>(gegeven, nuttig));
+  if (nuttig == 1) return 1;
   const unsigned vrij = std::max(1u, VrijeProcessors() / std::max(deler, 1u));
   return static_cast<unsigned>(std::min<std::size_t>(nuttig, vrij));
 }

@@ -36,13 +36,14 @@ unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, dou
 /// /proc/loadavg one millisecond apart (all of them when it cannot be read).
 unsigned VrijeProcessors();
 
-/// Threads for work worth `nuttig` threads: 1 when it is worth no more (the load is then
-/// not read: the readings take some milliseconds), else at most the free processors
-/// divided by `deler` (VrijeProcessors), at least 1. Every processor the process may use
+/// Threads for work worth `nuttig` threads: a count the caller gives (`gegeven`, 0: none)
+/// up to that worth; else 1 when it is worth no more (the load is then not read: the
+/// readings take some milliseconds), else at most the free processors divided by
+/// `deler` (VrijeProcessors). At least 1. Every processor the process may use
 /// is not a count to go by: a thread that another process holds up holds up the work of
 /// all (the assembly of a 2D frame of 306 k equations took 1.2–1.4 s on eight threads
 /// beside eight busy processes, 0.3–0.8 s on one).
-unsigned DradenVoorWerk(std::size_t nuttig, unsigned deler = 1);
+unsigned DradenVoorWerk(std::size_t nuttig, unsigned deler = 1, unsigned gegeven = 0);
 
 /// Runs werk(deel, delen) for deel 0 … delen − 1 side by side, deel 0 in this thread and
 /// the others on threads of their own, `delen` at most `draden` (fewer when the system

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -48,8 +49,7 @@ namespace {
 struct Stukken {
   std::mutex slot;
   std::condition_variable klaar, ruimte;
-  std::vector<std::string> tekst;
-  std::vector<char> af;
+  std::vector<std::optional<std::string>> tekst;  // a piece's text once it is made
   long long genomen = 0, geschreven = 0;
   bool fout = false;  // a thread failed: the others stop
 
@@ -73,8 +73,6 @@ void RapportSchrijver::Rijen(int van, int tot, const std::function<void(RapportS
   const long long eerste = van, aantal = static_cast<long long>(tot) - van + 1;
   if (aantal <= 0) return;
   const long long stukken = (aantal + kPerStuk - 1) / kPerStuk;
-  if (stukken > 1 && draden_ == 0) draden_ = DradenVoorWerk(BeschikbareProcessors());
-  const auto draden = static_cast<unsigned>(std::min<long long>(std::max(draden_, 1u), stukken + 1));
   // A row that left its line open would run into the next one here and not where a piece
   // begins: refused on every path alike.
   auto rijIn = [&rij](RapportSchrijver& w, long long i) {
@@ -85,22 +83,24 @@ void RapportSchrijver::Rijen(int van, int tot, const std::function<void(RapportS
   auto rijVoorRij = [&] {
     for (long long i = eerste; i <= tot; ++i) rijIn(*this, i);
   };
-  if (stukken <= 1 || draden <= 1 || alineaOpRegel_) return rijVoorRij();
+  if (stukken <= 1 || alineaOpRegel_) return rijVoorRij();
+  if (draden_ == 0) draden_ = DradenVoorWerk(BeschikbareProcessors());
+  const auto draden = static_cast<unsigned>(std::min<long long>(draden_, stukken + 1));
+  if (draden <= 1) return rijVoorRij();
 
   // This thread writes the pieces out in order while the others make the next ones, each
   // at most two pieces per thread ahead of the writing.
   Stukken g;
   g.tekst.resize(static_cast<std::size_t>(stukken));
-  g.af.assign(static_cast<std::size_t>(stukken), 0);
   auto schrijf = [&] {
     for (long long s = 0; s < stukken; ++s) {
       const auto k = static_cast<std::size_t>(s);
       std::string t;
       {
         std::unique_lock<std::mutex> wacht(g.slot);
-        g.klaar.wait(wacht, [&] { return g.af[k] || g.fout; });
+        g.klaar.wait(wacht, [&] { return g.tekst[k] || g.fout; });
         if (g.fout) return;
-        t = std::move(g.tekst[k]);
+        t = std::move(*g.tekst[k]);
         g.geschreven = s + 1;
       }
       g.ruimte.notify_all();
@@ -123,7 +123,6 @@ void RapportSchrijver::Rijen(int van, int tot, const std::function<void(RapportS
       {
         const std::lock_guard<std::mutex> zet(g.slot);
         g.tekst[static_cast<std::size_t>(s)] = std::move(stuk.eigen_).str();
-        g.af[static_cast<std::size_t>(s)] = 1;
       }
       g.klaar.notify_one();
     }

@@ -46,6 +46,10 @@ TEST(Machine, DradenVoorWerkNooitMeerDanDeProcessorsOfHetWerk) {
   EXPECT_LE(DradenVoorWerk(1000), alle);
   EXPECT_LE(DradenVoorWerk(1000, 2), std::max(1u, alle / 2));
   EXPECT_LE(DradenVoorWerk(2), 2u);
+  // A count the caller gives stands, up to what the work is worth.
+  EXPECT_EQ(DradenVoorWerk(1000, 2, 4 * alle), 4 * alle);
+  EXPECT_EQ(DradenVoorWerk(3, 1, 8), 3u);
+  EXPECT_EQ(DradenVoorWerk(0, 1, 8), 1u);
   // A run pinned to one processor gets one thread, however much work it has.
   cpu_set_t oud, een;
   ASSERT_EQ(sched_getaffinity(0, sizeof(oud), &oud), 0);
