@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 #include <numbers>
+#include <optional>
 
 #include "barloads/staaflasten2d.h"
 #include "core/draadstaaf.h"
@@ -101,6 +102,37 @@ void NaarKnoopAssen(double beta, double& ex, double& ey) {
   ex = x, ey = y;
 }
 
+/// The second-order terms of bar b in a pass: its basic stiffness with rigid ends (axial
+/// springs included), its geometric stiffness in its own axes and the springs behind which
+/// its end rotations lie (RotatieVeren). Empty when the bar takes none: outside a pass, a
+/// bar without normal force in it, a bar on bedding.
+struct TweedeOrdeStaaf2D {
+  BasisStijfheid2D k;
+  Mat6 KG;
+  RotatieVeren2D veren;
+};
+std::optional<TweedeOrdeStaaf2D> TweedeOrdeTermen(const Run& run, int b) {
+  const auto* p = run.pass;
+  if (!p || static_cast<std::size_t>(b - 1) >= p->NormNieuw.size() || run.bedding[b - 1] >= 0) return std::nullopt;
+  const double N = (p->NormNieuw[b - 1][0] + p->NormNieuw[b - 1][1]) / 2;
+  const auto& g = run.r.Geometrie[b - 1];
+  if (N == 0 || g.L == 0) return std::nullopt;
+  const auto d = DoorsnedeBerekening2d(run.m, b);
+  const auto a = EindAansluiting(run.m, b);
+  const auto mz = static_cast<std::size_t>(b - 1) < p->MzNieuw.size() ? p->MzNieuw[b - 1]
+                                                                      : std::array<double, 2>{0, 0};
+  const double i2 = d.prismatisch ? (d.A != 0 ? d.I / d.A : 0.0) : d.HoogteI() * d.hJ / 12.0;
+  TweedeOrdeStaaf2D t;
+  t.KG = GeometrischeStijfheidLokaal2D(N, mz[0], mz[1], i2, g.L, DwarskrachtParameter2D(d, g.L));
+  // The geometric terms act on the bar's own end rotations: behind a hinge or an end
+  // spring they are condensed with the bar's stiffness, so that a hinge stays a hinge.
+  EindAansluiting2D star = a;
+  star.kI = star.kJ = VrijeWaarde;
+  t.k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, star, 0, run.lineair) : TapseBasisStijfheid(d, g.L, star);
+  t.veren = RotatieVeren(d, g.L, a, run.lineair);
+  return t;
+}
+
 BelasteStaaf2D Belast(const Run& run, int b) {
   BelasteStaaf2D s;
   s.L = run.r.Geometrie[b - 1].L;
@@ -155,20 +187,30 @@ void HangEigenGewicht(Run& run, int b, double qI, double qJ, double hoekGraden) 
 // --- Load realisation -------------------------------------------------------------------
 
 /// Adds the equivalent nodal loads of one realised bar load (`barloads/staaflasten2d.h`) of
-/// case `geval`: a line load part by part.
+/// case `geval`: a line load part by part. A bar with geometric terms and a released or
+/// sprung end takes the loads with both end rotations held, condensed like its element
+/// with K + K_G: a released end then acts as a node rotation that this bar alone reaches.
 void TelOpLast(Run& run, int geval, const StaafLast2D& l) {
-  const BelasteStaaf2D s = Belast(run, l.staaf);
+  BelasteStaaf2D s = Belast(run, l.staaf);
+  std::optional<TweedeOrdeStaaf2D> t = TweedeOrdeTermen(run, l.staaf);
+  if (t && t->veren.Star()) t.reset();
+  if (t) {
+    s.a.kI = s.a.kJ = VrijeWaarde;
+    s.scharnierCode = 0;
+  }
+  auto telOp = [&](const EindKrachten2D& k) {
+    TelOp(run, l.staaf, geval, t ? TweedeOrdeLastMetEindVeren2D(t->k, t->KG, s.L, t->veren.I, t->veren.J, k) : k);
+  };
   switch (l.soort) {
-    case StaafLastSoort2D::Temperatuur: return TelOp(run, l.staaf, geval, TemperatuurLast(s, l.Rek(), l.Kromming()));
-    case StaafLastSoort2D::Punt: return TelOp(run, l.staaf, geval, PuntLast(s, l.x1, l.a1(), l.t1()));
-    case StaafLastSoort2D::Moment: return TelOp(run, l.staaf, geval, MomentLast(s, l.x1, l.M()));
+    case StaafLastSoort2D::Temperatuur: return telOp(TemperatuurLast(s, l.Rek(), l.Kromming()));
+    case StaafLastSoort2D::Punt: return telOp(PuntLast(s, l.x1, l.a1(), l.t1()));
+    case StaafLastSoort2D::Moment: return telOp(MomentLast(s, l.x1, l.M()));
     case StaafLastSoort2D::EigenGewicht:
     case StaafLastSoort2D::Verdeeld:
     case StaafLastSoort2D::Blok:
     case StaafLastSoort2D::Driehoek:
     case StaafLastSoort2D::Willekeurig:
-      for (const LijnLast2D& d : LijnDelen(l))
-        TelOp(run, l.staaf, geval, LineaireLast(s, d.x1, d.x2, d.t1, d.t2, d.a1, d.a2));
+      for (const LijnLast2D& d : LijnDelen(l)) telOp(LineaireLast(s, d.x1, d.x2, d.t1, d.t2, d.a1, d.a2));
   }
 }
 
@@ -250,28 +292,12 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
     el.K4 = BeddingBuigStijfheid(d.E, d.I, g.L, run.bedding[b - 1], run.code[b - 1], a);
     const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
     K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
+  } else if (const auto t = TweedeOrdeTermen(run, b)) {
+    K = TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r);
   } else {
-    const auto* p = run.pass;
-    const bool geometrisch = p && static_cast<std::size_t>(b - 1) < p->NormNieuw.size();
-    const double N = geometrisch ? (p->NormNieuw[b - 1][0] + p->NormNieuw[b - 1][1]) / 2 : 0.0;
-    const RotatieVeren2D veren = RotatieVeren(d, g.L, a, run.lineair);
-    if (N != 0 && g.L != 0) {
-      const auto mz = static_cast<std::size_t>(b - 1) < p->MzNieuw.size() ? p->MzNieuw[b - 1]
-                                                                          : std::array<double, 2>{0, 0};
-      const double i2 = d.prismatisch ? (d.A != 0 ? d.I / d.A : 0.0) : d.HoogteI() * d.hJ / 12.0;
-      const Mat6 KG = GeometrischeStijfheidLokaal2D(N, mz[0], mz[1], i2, g.L, DwarskrachtParameter2D(d, g.L));
-      // The geometric terms act on the bar's own end rotations: behind a hinge or an end
-      // spring they are condensed with the bar's stiffness, so that a hinge stays a hinge.
-      EindAansluiting2D star = a;
-      star.kI = star.kJ = VrijeWaarde;
-      const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, star, 0, run.lineair)
-                                   : TapseBasisStijfheid(d, g.L, star);
-      K = TweedeOrdeMetEindVeren2D(k, KG, g.L, veren.I, veren.J, g.r);
-    } else {
-      const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
-                                   : TapseBasisStijfheid(d, g.L, a);
-      K = NaarKnoopAssen(k, g.L, g.r);
-    }
+    const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
+                                 : TapseBasisStijfheid(d, g.L, a);
+    K = NaarKnoopAssen(k, g.L, g.r);
   }
   const auto& e = run.exc[b - 1];
   if (e[0] != 0 || e[1] != 0 || e[2] != 0 || e[3] != 0) {

@@ -1,5 +1,6 @@
 #include "solver2d/geometrischestijfheid2d.h"
 
+#include <array>
 #include <cmath>
 
 #include "numerics/bandmatrix.h"
@@ -62,27 +63,58 @@ Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L
   return NaarEindAssen2D(GeometrischeStijfheidLokaal2D(N, MI, MJ, i2, L, Phi), r);
 }
 
-Mat6 TweedeOrdeMetEindVeren2D(const BasisStijfheid2D& kStaaf, const Mat6& KGlokaal, double L, double veerI,
-                              double veerJ, const EindRichtingen2D& r) {
-  // 1. The bar itself in its own axes: its ends turn with its own end rotations.
-  Mat6 K = NaarKnoopAssen(kStaaf, L, EindRichtingen2D{});
+namespace {
+
+/// The bar in its own axes with K + K_G, and each end rotation behind its spring to the
+/// node (0: a hinge, the node rotation then takes nothing from the bar):
+/// K := K − K[:, m]·K[m, :]/(K[m][m] + k); the load terms `f`, when given, alike:
+/// f := f − K[:, m]·f[m]/(K[m][m] + k). False when a rotation with its spring has no
+/// stiffness at all.
+bool CondenseerEindRotaties(const BasisStijfheid2D& kStaaf, const Mat6& KGlokaal, double L, double veerI,
+                            double veerJ, Mat6& K, std::array<double, 6>* f) {
+  K = NaarKnoopAssen(kStaaf, L, EindRichtingen2D{});
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j) K[i][j] += KGlokaal[i][j];
-  // 2. Each end rotation behind its spring to the node (0: a hinge, the node rotation
-  //    then takes nothing from the bar): K := K − K[:, m]·K[m, :]/(K[m][m] + k).
   const double veer[2] = {veerI, veerJ};
   for (int e = 0; e < 2; ++e) {
     if (IsVrijeWaarde(veer[e])) continue;
     const int m = 3 * e + 2;
     const double noemer = K[m][m] + veer[e];
-    if (!(std::fabs(noemer) > 0)) throw InstabielStelsel(0, "1");
+    if (!(std::fabs(noemer) > 0)) return false;
     std::array<double, 6> kol{}, rij = K[m];
     for (int i = 0; i < 6; ++i) kol[i] = K[i][m];
     for (int i = 0; i < 6; ++i)
       for (int j = 0; j < 6; ++j) K[i][j] -= kol[i] * rij[j] / noemer;
-    if (veer[e] == 0)
+    if (f) {
+      const double fm = (*f)[m];
+      for (int i = 0; i < 6; ++i) (*f)[i] -= kol[i] * fm / noemer;
+    }
+    if (veer[e] == 0) {
       for (int i = 0; i < 6; ++i) K[i][m] = K[m][i] = 0.0;
+      if (f) (*f)[m] = 0.0;
+    }
   }
-  // 3. Into the axes of the end nodes.
+  return true;
+}
+
+}  // namespace
+
+Mat6 TweedeOrdeMetEindVeren2D(const BasisStijfheid2D& kStaaf, const Mat6& KGlokaal, double L, double veerI,
+                              double veerJ, const EindRichtingen2D& r) {
+  // The bar itself in its own axes, its ends turning with its own end rotations, condensed
+  // behind the springs; then into the axes of the end nodes.
+  Mat6 K;
+  if (!CondenseerEindRotaties(kStaaf, KGlokaal, L, veerI, veerJ, K, nullptr)) throw InstabielStelsel(0, "1");
   return NaarEindAssen2D(K, r);
+}
+
+EindKrachten2D TweedeOrdeLastMetEindVeren2D(const BasisStijfheid2D& kStaaf, const Mat6& KGlokaal, double L,
+                                            double veerI, double veerJ, const EindKrachten2D& ingeklemd) {
+  std::array<double, 6> f = {ingeklemd.NI, ingeklemd.VI, ingeklemd.MI, ingeklemd.NJ, ingeklemd.VJ, ingeklemd.MJ};
+  Mat6 K;
+  // Without stiffness behind a spring the element refuses the system; the terms stay.
+  if (!CondenseerEindRotaties(kStaaf, KGlokaal, L, veerI, veerJ, K, &f)) return ingeklemd;
+  EindKrachten2D k;
+  k.NI = f[0], k.VI = f[1], k.MI = f[2], k.NJ = f[3], k.VJ = f[4], k.MJ = f[5];
+  return k;
 }

@@ -2,6 +2,7 @@
 // The geometric (second-order) stiffness of a 2D bar, added to its element in a
 // geometrically non-linear calculation.
 
+#include "solver2d/staafbelasting2d.h"
 #include "solver2d/staafstijfheid2d.h"
 
 /// The shear parameter Φ = 12·κ·E·I/(L²·G·A) of a prismatic bar with shape factor κ
@@ -38,3 +39,12 @@ Mat6 NaarEindAssen2D(const Mat6& G, const EindRichtingen2D& r);
 /// InstabielStelsel (code "1") when a rotation with its spring has no stiffness at all.
 Mat6 TweedeOrdeMetEindVeren2D(const BasisStijfheid2D& kStaaf, const Mat6& KGlokaal, double L, double veerI,
                               double veerJ, const EindRichtingen2D& r);
+
+/// The equivalent nodal loads of a bar load on the element of TweedeOrdeMetEindVeren2D, in
+/// the bar's own axes: `ingeklemd`, the loads with both end rotations held (the hinge codes
+/// and end springs left out), condensed like the element with K + K_G behind `veerI`,
+/// `veerJ`. A released end then acts as a node rotation that the bar alone reaches: the
+/// clamped loads with that rotation left free. `ingeklemd` as it is when a rotation with its
+/// spring has no stiffness (the element then refuses the system).
+EindKrachten2D TweedeOrdeLastMetEindVeren2D(const BasisStijfheid2D& kStaaf, const Mat6& KGlokaal, double L,
+                                            double veerI, double veerJ, const EindKrachten2D& ingeklemd);

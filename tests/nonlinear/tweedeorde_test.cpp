@@ -1,5 +1,6 @@
 // Second-order (geometric non-linear) runs against closed-form beam-column results.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -245,6 +246,113 @@ TEST(TweedeOrde, DrieScharnierPortaalBlijftSymmetrisch) {
     EXPECT_LT(uL, 0);
     ExpectRel(-uR, uL, 1e-5);
     EXPECT_LT(std::fabs(r.Verplaatsing(0, p.nok)[0]), 1e-5 * std::fabs(uL));
+  }
+}
+
+/// Where the ridge hinge of the pitched portal below lies.
+enum class NokScharnier {
+  Staaf2,      ///< an end release of bar 2 at the ridge
+  Staaf3,      ///< a release of bar 3 at its start, the ridge
+  BeideVast,   ///< both bars released, the ridge node's rotation held
+};
+
+/// A pitched portal of IPE 300-like bars in four single bars (Y down): pinned feet at
+/// (0, 10) and (12, 10), knees at (0, 4) and (12, 4) (nodes 2 and 4), the ridge at (6, 2)
+/// (node 3); 5 kN/m along +Y on both rafters (bars 2 and 3), no self weight.
+Model PuntPortaal(NokScharnier h, double factor) {
+  constexpr double Ep = 2.1e8, Ap = 5.381e-3, Ip = 8.356e-5;
+  auto b = NietLineairModel();
+  b.m.GeometrischNietLineair2D = true;
+  b.m.AfbreekCriterium = 1e-12;
+  b.m.VermenigvuldigingsfactorNietLineair = factor;
+  const int voetL = b.Knoop(0, 10), knieL = b.Knoop(0, 4), nok = b.Knoop(6, 2);
+  const int knieR = b.Knoop(12, 4), voetR = b.Knoop(12, 10);
+  b.Scharnier(voetL);
+  b.Scharnier(voetR);
+  b.Staaf(voetL, knieL, Ep, Ap, Ip);
+  const int s2 = b.Staaf(knieL, nok, Ep, Ap, Ip), s3 = b.Staaf(nok, knieR, Ep, Ap, Ip);
+  b.Staaf(knieR, voetR, Ep, Ap, Ip);
+  b.Verdeeld(1, s2, 5, 5, 90);
+  b.Verdeeld(1, s3, 5, 5, 90);
+  if (h != NokScharnier::Staaf3) b.Aansluiting(s2, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+  if (h != NokScharnier::Staaf2) b.Aansluiting(s3, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde);
+  if (h == NokScharnier::BeideVast) b.Oplegging(nok, VrijeWaarde, VrijeWaarde, 0);
+  return b.m;
+}
+
+TEST(TweedeOrde, PuntPortaalSymmetrischMetHetScharnierAanElkeStaaf) {
+  // The exact second-order solution of a symmetric frame under a symmetric load is
+  // symmetric, and a released bar end is a node rotation that this bar alone reaches: the
+  // hinge as a release of bar 2, of bar 3, or of both with the ridge's rotation held (a
+  // model symmetric in itself) gives the same frame. The knees drift apart by equal
+  // amounts, the ridge stays on the axis, the placements mirror each other.
+  for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+    SCOPED_TRACE(factor);
+    NietLineairRun beide(PuntPortaal(NokScharnier::BeideVast, factor));
+    ASSERT_TRUE(beide.gelukt);
+    const double uL = beide.r().Verplaatsing(0, 2)[0], vNok = beide.r().Verplaatsing(0, 3)[1];
+    EXPECT_LT(uL, 0);
+    ExpectRel(beide.r().Verplaatsing(0, 4)[0], -uL, 1e-9);
+    for (NokScharnier h : {NokScharnier::Staaf2, NokScharnier::Staaf3}) {
+      SCOPED_TRACE(static_cast<int>(h));
+      NietLineairRun run(PuntPortaal(h, factor));
+      ASSERT_TRUE(run.gelukt);
+      const auto& r = run.r();
+      ExpectRel(r.Verplaatsing(0, 2)[0], uL, 1e-9);
+      ExpectRel(r.Verplaatsing(0, 4)[0], -uL, 1e-9);
+      ExpectRel(r.Verplaatsing(0, 3)[0], 0.0, 1e-9, std::fabs(uL));
+      ExpectRel(r.Verplaatsing(0, 3)[1], vNok, 1e-9);
+      // The hinge carries no moment; the knee moments are equal.
+      ExpectRel(r.EindKrachtenLokaal(0, 2).MJ, 0.0, 1e-9, std::fabs(r.EindKrachtenLokaal(0, 2).MI));
+      ExpectRel(r.EindKrachtenLokaal(0, 3).MI, 0.0, 1e-9, std::fabs(r.EindKrachtenLokaal(0, 2).MI));
+      ExpectRel(-r.EindKrachtenLokaal(0, 3).MJ, r.EindKrachtenLokaal(0, 2).MI, 1e-9);
+    }
+  }
+}
+
+TEST(TweedeOrde, GeschoordeKolomScharnierAlsEindVrijmakingOfVrijeKnoopdraaiing) {
+  // The propped column of GeschoordeKolomMetScharnierAanHetStaafeind (axial P = 0.6 P_cr,
+  // uniform lateral q on every bar) with its hinge modelled twice: as an end release of
+  // the bar beside it, with the node's rotation held, and as the node's rotation left
+  // free, no release. The hinge at the top (bar 8 at node J) and, turned over, at the foot
+  // (bar 1 at node I): the two models must give the same column.
+  constexpr double L = 6, q = 5;
+  const double P = 0.6 * 20.19 * EI / (L * L);
+  for (bool bovenaan : {true, false}) {
+    SCOPED_TRACE(bovenaan);
+    std::array<double, 3> midden[2], kop[2];
+    double moment[2];
+    for (int vrijmaking : {0, 1}) {
+      auto b = NietLineairModel();
+      b.m.GeometrischNietLineair2D = true;
+      b.m.AfbreekCriterium = 1e-12;
+      const int voet = b.Knoop(0, 0);
+      int vorige = voet;
+      for (int i = 1; i <= 8; ++i) {
+        const int n = b.Knoop(0, L * i / 8);
+        b.Staaf(vorige, n, E, A, I);
+        b.Verdeeld(1, i, q, q, 0);
+        vorige = n;
+      }
+      const int top = vorige;
+      // The clamped end; the hinged end held against X (and Y at the foot).
+      const int vast = bovenaan ? voet : top, scharnier = bovenaan ? top : voet;
+      b.Inklemming(vast);
+      const double rot = vrijmaking ? 0.0 : VrijeWaarde;
+      b.Oplegging(scharnier, 0, bovenaan ? VrijeWaarde : 0, rot);
+      if (vrijmaking && bovenaan) b.Aansluiting(8, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+      if (vrijmaking && !bovenaan) b.Aansluiting(1, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde);
+      b.KnoopLast(1, top, 0, -P, 0);
+      NietLineairRun run(b.m);
+      ASSERT_TRUE(run.gelukt);
+      midden[vrijmaking] = run.r().Verplaatsing(0, 5);
+      kop[vrijmaking] = run.r().Verplaatsing(0, top);
+      moment[vrijmaking] = bovenaan ? run.r().EindKrachtenLokaal(0, 1).MI : run.r().EindKrachtenLokaal(0, 8).MJ;
+    }
+    ExpectRel(midden[1][0], midden[0][0], 1e-9);
+    ExpectRel(midden[1][2], midden[0][2], 1e-9);
+    ExpectRel(kop[1][1], kop[0][1], 1e-9);
+    ExpectRel(moment[1], moment[0], 1e-9);
   }
 }
 

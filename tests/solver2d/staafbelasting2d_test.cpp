@@ -2,11 +2,13 @@
 // formulas and an independent numerical integration of the beam's influence functions.
 #include "solver2d/staafbelasting2d.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "solver2d/geometrischestijfheid2d.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -327,6 +329,33 @@ TEST(StaafBelasting2D, VerenMethodeTemperatuurEnMoment) {
   ExpectRel(m.MI, (tI * a22 - tJ * a12) / det, 1e-9);
   ExpectRel(m.MJ, (tJ * a11 - tI * a12) / det, 1e-9);
   ExpectRel(m.VI, (m.MI + m.MJ - M0) / L, 1e-12);
+}
+
+TEST(StaafBelasting2D, TweedeOrdeLastZonderNormaalkrachtIsDeVrijgemaakteLast) {
+  // Without a normal force the clamped loads condensed behind the end springs are those of
+  // the released bar (uniform q in +y): a hinge at J the propped cantilever 5qL/8, qL²/8,
+  // 3qL/8; at I mirrored; a spring k at J with ρ = kL/EI (slope-deflection):
+  // M_I = qL²/12·(6 + ρ)/(4 + ρ), M_J = −qL²/12·ρ/(4 + ρ), V_I = qL/2 + (M_I + M_J)/L.
+  const double q = 7, EI = E * I, ql = q * L, qll = q * L * L, rho = 2, k = rho * EI / L;
+  const EindKrachten2D ingeklemd = LineaireLastIngeklemd(L, 0, L, q, q, 1.5, 1.5);
+  const BasisStijfheid2D kb = PrismatischeBasisStijfheid(Prismatisch().d, L, {}, 0, true);
+  const double MIv = qll / 12 * (6 + rho) / (4 + rho), MJv = -qll / 12 * rho / (4 + rho);
+  struct Geval {
+    double veerI, veerJ;
+    std::array<double, 4> VMVM;  // V_I, M_I, V_J, M_J
+  };
+  for (const Geval& g : {Geval{VrijeWaarde, 0, {5 * ql / 8, qll / 8, 3 * ql / 8, 0}},
+                         Geval{0, VrijeWaarde, {3 * ql / 8, 0, 5 * ql / 8, -qll / 8}},
+                         Geval{VrijeWaarde, k, {ql / 2 + (MIv + MJv) / L, MIv, ql / 2 - (MIv + MJv) / L, MJv}}}) {
+    SCOPED_TRACE(g.veerJ);
+    const EindKrachten2D r = TweedeOrdeLastMetEindVeren2D(kb, Mat6{}, L, g.veerI, g.veerJ, ingeklemd);
+    ExpectRel(r.VI, g.VMVM[0], 1e-12, ql);
+    ExpectRel(r.MI, g.VMVM[1], 1e-12, qll);
+    ExpectRel(r.VJ, g.VMVM[2], 1e-12, ql);
+    ExpectRel(r.MJ, g.VMVM[3], 1e-12, qll);
+    ExpectRel(r.NI, 1.5 * L / 2, 1e-12);
+    ExpectRel(r.NJ, 1.5 * L / 2, 1e-12);
+  }
 }
 
 }  // namespace
