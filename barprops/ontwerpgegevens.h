@@ -24,7 +24,7 @@ struct TStEig;
 
 /// Opening of the 2D and 3D buckling windows: the ratio arrays, the inertias out of the plane
 /// and the computed-by-program flags sized to the bar count; an in-plane (local Y) ratio of
-/// exactly 0 becomes 0.5, an out-of-plane (local Z) ratio not above 0 becomes 0.5 (a negative
+/// exactly 0 becomes 1.0, an out-of-plane (local Z) ratio not above 0 becomes 1.0 (a negative
 /// in-plane ratio stays, so that OK names it); a ratio so filled in is marked as a default
 /// (checks/knikverhouding.h). `metTraagheid`: also the 2D inertias.
 void KnikStandaarden(Model& m, bool metTraagheid);

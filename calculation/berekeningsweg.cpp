@@ -7,6 +7,7 @@
 
 #include "calculation/eindigeuitkomst.h"
 #include "calculation/rekenwegkeuze.h"
+#include "checks/knikverhouding.h"
 #include "core/algemeen.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -87,6 +88,9 @@ BerekeningsUitkomst Berekeningsweg::VoerUit(const Model& m, const BerekeningsOpd
     shell.Voortgang(" ");
     shell.Voortgang(T(3871));
     shell.Voortgang(T(3872));
+    // Buckling length ratios the checks take by default are named once, before the run.
+    if (const std::string knik = StandaardKnikVerhoudingMelding(m, instellingen.TaalOffset); !knik.empty())
+      shell.Voortgang(knik);
     if (afbreken_.Gezet()) return afgebroken();
 
     // 5. The solver run. A run that saw the stop request ended quietly; one that finished

@@ -169,3 +169,16 @@ std::vector<std::string> ReeksFouten(int taalOffset, int start, int eerste, int 
   if (laatste < eerste) f.push_back(TResourceLocalizer::Tekst(taalOffset, 953));
   return f;
 }
+
+std::string NummerLijstTekst(const std::vector<int>& nummers) {
+  std::string tekst;
+  for (std::size_t i = 0; i < nummers.size();) {
+    std::size_t j = i;
+    while (j + 1 < nummers.size() && nummers[j + 1] == nummers[j] + 1) ++j;
+    if (!tekst.empty()) tekst += ",";
+    tekst += std::to_string(nummers[i]);
+    if (j > i) tekst += "-" + std::to_string(nummers[j]);
+    i = j + 1;
+  }
+  return tekst;
+}

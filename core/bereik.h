@@ -51,6 +51,10 @@ void LeesGeneratieInvoerKnopen(const std::string& tekst, bool& fout, std::int32_
                                TBereik& gekozenNummers, std::int32_t hoogste,
                                const Instellingen& instellingen, Shell& shell);
 
+/// Numbers in rising order as a short list, the form the user types: runs of consecutive
+/// numbers as "from-to", the rest separated by commas ({1, 2, 3, 5} gives "1-3,5").
+std::string NummerLijstTekst(const std::vector<int>& nummers);
+
 /// Keeps digits, ',' and '-' (a range list being typed).
 void FilterBereik(std::string& tekst);
 /// Keeps digits and blanks (a whole number being typed).

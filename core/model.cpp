@@ -143,6 +143,18 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   m.GeconcentreerdeMassamatrix = false;
   m.PlastischeScharnierenBerekenen = false;
   m.NormaalkrachtAfhankelijkeScharnieren = false;
+  // The settings of a non-linear run are the model's: a file that holds none (every linear
+  // one) must not inherit a load factor, a search or a base case from the model before it.
+  {
+    const ModelBerekening begin;
+    m.VermenigvuldigingsfactorNietLineair = begin.VermenigvuldigingsfactorNietLineair;
+    m.BezwijkBerekeningNietLineair = begin.BezwijkBerekeningNietLineair;
+    m.OndergrensVermenigvuldiger = begin.OndergrensVermenigvuldiger;
+    m.BovengrensVermenigvuldiger = begin.BovengrensVermenigvuldiger;
+    m.NietLineairBasisBelastingGeval = begin.NietLineairBasisBelastingGeval;
+    m.AfbreekCriterium = begin.AfbreekCriterium;
+    m.AlleenPlastischeAansluitingen = begin.AlleenPlastischeAansluitingen;
+  }
   m.SchijvenBerekenen = false;
   m.SchijfNetGegenereerd = false;
   m.EigenGewichtBerekenen = true;
@@ -226,8 +238,7 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
 void InitialiseerGegevens(Model& m, Instellingen& s) {
   NieuwProbleemGegevens(m, s);
 
-  // 1. A later reset keeps the factor of the previous model.
-  m.VermenigvuldigingsfactorNietLineair = 1.0;
+  // 1. The load factor is the reset's (NieuwProbleemGegevens).
 
   // 2. The deviation generator's remembered inputs belong to subsystem 9.
 

@@ -61,7 +61,17 @@ std::array<int, 2> StaafKnopenVan(const Model& m, int staaf) {
   return Elem(m.StaafKnopen, Rij(staaf));
 }
 
+bool NietLineair2D(const Model& m) {
+  return m.GeometrischNietLineair2D || m.PlastischeScharnierenBerekenen ||
+         (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren);
+}
+
+bool NietLineaireBerekening(const Model& m) {
+  return m.ProgrammaModus == "Kalvo2D" ? NietLineair2D(m) : m.GeometrischNietLineair3D;
+}
+
 double BelastingFactor(const Model& m) {
+  if (!NietLineaireBerekening(m)) return 1.0;
   return m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
 }
 

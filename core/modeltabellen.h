@@ -101,8 +101,17 @@ std::vector<CombinatieLid> CombinatieLedenVan(const Model& m, int comb);
 /// model is left out.
 std::vector<std::vector<std::pair<int, double>>> LastCombinaties(const Model& m);
 
-/// The factor every load of a static run is multiplied by: the non-linear load factor
-/// `VermenigvuldigingsfactorNietLineair`, or 1 when it is 0 (not given).
+/// The plane frame is calculated non-linearly: second order, plastic hinges or elasto-plastic
+/// springs (tension-only bars alone are not: their run takes the loads as entered).
+bool NietLineair2D(const Model& m);
+
+/// The model's calculation is non-linear in its own mode (`NietLineair2D` in 2D, second order
+/// in 3D): the only runs that multiply the loads by a factor.
+bool NietLineaireBerekening(const Model& m);
+
+/// The factor every load of a static run is multiplied by: for a non-linear calculation the
+/// load factor `VermenigvuldigingsfactorNietLineair` (1 when it is 0, not given); for every
+/// other run 1, whatever factor an earlier non-linear run or file left in the model.
 double BelastingFactor(const Model& m);
 
 /// Bar `staaf` is prismatic (its flag; a bar the table does not hold counts as prismatic).

@@ -10,6 +10,7 @@
 #include "bardiagrams/combinatiestaaf2d.h"
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafspanningen2d.h"
+#include "core/bereik.h"
 #include "core/format.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -917,18 +918,7 @@ void TekenResultaatTitel2D(const Model& m, Tekenaar2D& t, bool basis, int getoon
   t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.042 * H), beschrijving);
 }
 
-std::string GevallenLijstTekst(const std::vector<int>& gevallen) {
-  std::string tekst;
-  for (std::size_t i = 0; i < gevallen.size();) {
-    std::size_t j = i;
-    while (j + 1 < gevallen.size() && gevallen[j + 1] == gevallen[j] + 1) ++j;
-    if (!tekst.empty()) tekst += ",";
-    tekst += std::to_string(gevallen[i]);
-    if (j > i) tekst += "-" + std::to_string(gevallen[j]);
-    i = j + 1;
-  }
-  return tekst;
-}
+std::string GevallenLijstTekst(const std::vector<int>& gevallen) { return NummerLijstTekst(gevallen); }
 
 void TekenOmhullendeTitel2D(Tekenaar2D& t, bool basis, const std::vector<int>& gevallen, int taalOffset) {
   t.HeelOppervlak();

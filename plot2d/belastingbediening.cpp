@@ -6,12 +6,10 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/tabelcellen.h"
 
-bool NietLineairModel2D(const Model& m) {
-  return m.GeometrischNietLineair2D || m.PlastischeScharnierenBerekenen ||
-         (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren);
-}
+bool NietLineairModel2D(const Model& m) { return NietLineair2D(m); }
 
 double StartVergrotingEigenTrillingen(const Model& m) {
   double minX = 1e35, minY = 1e35, maxX = -1e35, maxY = -1e35;

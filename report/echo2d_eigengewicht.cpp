@@ -8,9 +8,9 @@
 
 EigenGewichtEcho2D EigenGewichtStaaf2D(const Model& m, int b) {
   if (b < 1 || static_cast<std::size_t>(b - 1) >= m.StEig.SE.size()) return {};
-  // The load factor of a load-factor run scales a tapered bar's weight, whatever the units.
-  const double lambda = IsPrismatisch(m, b) ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
-  const EigenGewicht2D q = EigenGewichtPerLengte2D(m, b, lambda);
+  // The weight as entered, as every other load of the echo: a load-factor run states its
+  // factor once in the report, for all loads alike.
+  const EigenGewicht2D q = EigenGewichtPerLengte2D(m, b, 1.0);
   return {q.qI, q.qJ};
 }
 

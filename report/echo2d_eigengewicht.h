@@ -15,11 +15,10 @@ struct EigenGewichtEcho2D {
   double Gewicht(double lengte) const { return (q1 + q2) * 0.5 * lengte; }
 };
 
-/// `EigenGewichtPerLengte2D` (barloads/staaflasten2d.h): a prismatic bar q1 = q2 = ρ·A·g·f
-/// (SE 3, SE 1); a tapered bar ρ·b·h·g·f with the heights SE 1 and SE 2 and the width SE
-/// 10, multiplied by the load factor `VermenigvuldigingsfactorNietLineair` in every unit
-/// system. g is `ZwaartekrachtVersnelling`, f `EigenGewichtFactor` of the model's units. A
-/// bar without a property row weighs nothing.
+/// `EigenGewichtPerLengte2D` (barloads/staaflasten2d.h) without a load factor: a prismatic
+/// bar q1 = q2 = ρ·A·g·f (SE 3, SE 1); a tapered bar ρ·b·h·g·f with the heights SE 1 and SE 2
+/// and the width SE 10. g is `ZwaartekrachtVersnelling`, f `EigenGewichtFactor` of the
+/// model's units. A bar without a property row weighs nothing.
 EigenGewichtEcho2D EigenGewichtStaaf2D(const Model& m, int staaf);
 
 /// The self-weight table as the echo and the result report show it: the gravity line,

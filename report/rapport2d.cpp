@@ -485,10 +485,9 @@ void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
       w.Regel(TNR(10).Vet(), R.T(m.AlleenPlastischeAansluitingen ? 2455 : 2456));
     w.Regel(TNR(10).Onder(), R.T(2457) + FmtI(m.NietLineairBasisBelastingGeval) + R.T(2458));
     w.Regel(TNR(10), R.T(2459));
-    if (m.VermenigvuldigingsfactorNietLineair != 1) {
-      w.Regel(rood, R.T(2460) + FmtF(m.VermenigvuldigingsfactorNietLineair, 8, 4));
-      const bool bezwijken = (m.BezwijkBerekeningNietLineair &&
-                              0.999999 * m.BovengrensVermenigvuldiger > m.VermenigvuldigingsfactorNietLineair) ||
+    if (R.lambda != 1) {
+      w.Regel(rood, R.T(2460) + FmtF(R.lambda, 8, 4));
+      const bool bezwijken = (m.BezwijkBerekeningNietLineair && 0.999999 * m.BovengrensVermenigvuldiger > R.lambda) ||
                              r.BezwijkenBereikt;
       w.Regel(TNR(10).Vet().In(kleur::Rood), R.T(bezwijken ? 1770 : 2461));
     }

@@ -448,10 +448,10 @@ struct Rapport3D {
       w.Regel(rood, T(2451));
       w.Regel(TNR(10).Onder(), T(2457) + FmtI(m.NietLineairBasisBelastingGeval) + T(2458));
       w.Regel(TNR(10), T(2459));
-      if (m.VermenigvuldigingsfactorNietLineair != 1) {
-        w.Regel(rood, T(2460) + FmtF(m.VermenigvuldigingsfactorNietLineair, 8, 4));
-        const bool bezwijken = (m.BezwijkBerekeningNietLineair &&
-                                0.999999 * m.BovengrensVermenigvuldiger > m.VermenigvuldigingsfactorNietLineair) ||
+      const double f = BelastingFactor(m);
+      if (f != 1) {
+        w.Regel(rood, T(2460) + FmtF(f, 8, 4));
+        const bool bezwijken = (m.BezwijkBerekeningNietLineair && 0.999999 * m.BovengrensVermenigvuldiger > f) ||
                                r.ExtremeVerplaatsingen || r.BezwijkenBereikt;
         w.Regel(TNR(10).Vet().In(kleur::Rood), T(bezwijken ? 1770 : 2461));
       }

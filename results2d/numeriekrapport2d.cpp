@@ -616,15 +616,6 @@ void ControleerNumeriekeKeuze2D(const Model& m, const Resultaten2D& r, const Num
   binnen(k.UitvoerStaven, r.AantalStaven, "bar");
 }
 
-namespace {
-
-bool NietLineair(const Model& m) {
-  return m.PlastischeScharnierenBerekenen || m.GeometrischNietLineair2D ||
-         (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren);
-}
-
-}  // namespace
-
 int AantalPuntenUitvoer2D(const NumeriekeUitvoerKeuze2D& keuze) { return keuze.VerplaatsingenUitvoeren ? 400 : 200; }
 
 bool OmhullendeVolgt2D(const Model& m, const NumeriekeUitvoerKeuze2D& keuze) {
@@ -665,7 +656,7 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
   int geschreven = 0;
   // 3. Base load cases.
   if (keuze.BasisBelastingenUitvoeren) {
-    if (NietLineair(m)) {
+    if (NietLineair2D(m)) {
       const rapport::Opmaak o = rapport::TNR(12).In(kleur::Rood).Vet();
       if (m.PlastischeScharnierenBerekenen && !m.GeometrischNietLineair2D) w.Regel(o, T(1765));
       if (!m.PlastischeScharnierenBerekenen && m.GeometrischNietLineair2D) w.Regel(o, T(1766));
@@ -718,7 +709,7 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
   }
   w.Regel(rapport::CN(10), std::string(81, '-'));
   // 5. The end, unless the envelopes follow and close the document.
-  if (!OmhullendeVolgt2D(m, keuze) || NietLineair(m)) {
+  if (!OmhullendeVolgt2D(m, keuze) || NietLineair2D(m)) {
     w.Regel(rapport::TNR(12).Vet(), T(1775));
     if (w.Rtf()) RTFAfsluiten(w.Stroom());
   }
@@ -733,7 +724,7 @@ std::string NumeriekRapport2DTekst(const Model& m, const Resultaten2D& r, const 
   const bool perGeval = keuze.BasisBelastingenUitvoeren || keuze.CombinatiesUitvoeren;
   std::string tekst;
   if (perGeval) tekst = UitvoerStaven2DTekst(m, r, instellingen, keuze, bestandsNaam, datum, voortgang, unity, meldingen);
-  if (OmhullendeVolgt2D(m, keuze) && !NietLineair(m))
+  if (OmhullendeVolgt2D(m, keuze) && !NietLineair2D(m))
     tekst += OmhullendenStaven2DTekst(m, r, instellingen, keuze, bestandsNaam, perGeval,
                                       datum.empty() ? std::string() : datum.substr(0, 10), voortgang, meldingen);
   return tekst;

@@ -22,6 +22,7 @@
 #include "calculation/rekenwegkeuze.h"
 #include "calculation/schijvenweg2d.h"
 #include "calculation/ui/document.h"
+#include "checks/knikverhouding.h"
 #include "core/bezigecursor.h"
 #include "core/format.h"
 #include "core/localizer.h"
@@ -364,6 +365,11 @@ void StartBerekeningVenster::OKClick() {
     afloop_ = BerekeningsAfloop::Geweigerd;
     return;
   }
+  // A linear run takes the loads as entered: no factor of an earlier non-linear run stays.
+  if (!nietLineair_ && doc.model().VermenigvuldigingsfactorNietLineair != 1.0) {
+    doc.model().VermenigvuldigingsfactorNietLineair = 1.0;
+    doc.sessie().InvoerGewijzigd = true;
+  }
 
   // The results of the previous calculation no longer hold (the road forgets its own).
   doc.sessie().BerekeningUitgevoerdStatisch = false;
@@ -434,9 +440,13 @@ void StartBerekeningVenster::OKClick() {
   afloop_ = afloop;
   Sluit();
   // The notice points to the output menu: only when a window there can be opened.
+  // The buckling length ratios taken by default are named in the same notice, once.
+  const std::string knik = StandaardKnikVerhoudingMelding(doc.model(), instellingen().TaalOffset);
+  std::string notitie;
   if (afloop == BerekeningsAfloop::Gereed && !weg.AfbrekenGevraagd() && omgeving.uitvoerMenuBruikbaar &&
       omgeving.uitvoerMenuBruikbaar())
-    shell.Notitie(VluchtigeInformatieTekst(doc.model().ProgrammaModus == "Kalvo3D", doc.model().WapeningsBerekening2D, false,
-                                           instellingen().TaalOffset),
-                  VluchtigeInformatieDuur);
+    notitie = VluchtigeInformatieTekst(doc.model().ProgrammaModus == "Kalvo3D", doc.model().WapeningsBerekening2D, false,
+                                       instellingen().TaalOffset);
+  if (afloop == BerekeningsAfloop::Gereed && !knik.empty()) notitie += (notitie.empty() ? "" : "\n") + knik;
+  if (!notitie.empty()) shell.Notitie(notitie, VluchtigeInformatieDuur);
 }

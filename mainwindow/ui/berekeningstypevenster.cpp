@@ -317,6 +317,7 @@ void BerekeningsTypeVenster::OKClick() {
         case kStatisch:
           m.StatischeBerekening3D = true;
           menu(true);
+          m.VermenigvuldigingsfactorNietLineair = 1.0;
           break;
         case kEigen:
           m.StatischeBerekening3D = false;

@@ -106,7 +106,7 @@ TEST(HoutGegevens, StandaardenBijOpenenMetAardbevingsgeval) {
   EXPECT_TRUE(m.StEig.HoutBelastingduurKlasse[2][0]);  // the earthquake row
   EXPECT_EQ(GekozenHoutSoort(m.StEig, 3), 0);
   EXPECT_EQ(GekozenServiceKlasse(m.StEig, 3), 0);
-  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{0.5, 0.5, 0.7}));
+  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{1.0, 1.0, 0.7}));
   // Exactly 0 becomes 1.0; a negative ratio stays so that the check names it.
   EXPECT_EQ(m.KnikEnKip2D.L_effVerhKnik, (std::vector<double>{1.0, -2.0, 0.9}));
   // The earthquake row follows a copy-down of the first case.
@@ -138,8 +138,8 @@ TEST(KnikGegevens, StandaardenEnControle3D) {
   m.KnikEnKip2D.KnikInVlakVerhouding = {0.0, -0.3, 0.7};
   m.KnikEnKip2D.KnikUitVlakVerhouding = {0.0, -1.0, 0.8};
   KnikStandaarden(m, true);
-  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{0.5, -0.3, 0.7}));
-  EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakVerhouding, (std::vector<double>{0.5, 0.5, 0.8}));
+  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{1.0, -0.3, 0.7}));
+  EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakVerhouding, (std::vector<double>{1.0, 1.0, 0.8}));
   // What was filled in is marked as a default, for the echo and the check reports.
   EXPECT_EQ(m.KnikEnKip2D.KnikInVlakStandaard, (std::vector<bool>{true, false, false}));
   EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakStandaard, (std::vector<bool>{true, true, false}));

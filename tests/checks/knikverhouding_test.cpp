@@ -22,7 +22,9 @@ TEST(KnikVerhouding, GebruiktEnStandaard) {
   };
   const Geval gevallen[] = {
       {"ingevoerd", "Kalvo2D", 0.7, false, 0.7, false},
-      {"ingevuld_door_het_venster", "Kalvo2D", 0.5, true, 0.5, true},
+      {"ingevuld_door_het_venster", "Kalvo2D", 1.0, true, 1.0, true},
+      // An earlier version filled in 0.5: the file keeps it, and it still is a default.
+      {"ingevuld_door_een_eerdere_versie", "Kalvo3D", 0.5, true, 0.5, true},
       {"ingevuld_en_daarna_gewijzigd", "Kalvo3D", 0.85, true, 0.85, false},
       {"ingevoerd_als_0.5", "Kalvo3D", 0.5, false, 0.5, false},
       // The plane-frame checks take 0 as 1 (pinned ends).
@@ -52,12 +54,31 @@ TEST(KnikVerhouding, InvullenMerktAlleenWatHetInvult) {
   std::vector<double> v = {0.0, -0.3, 0.7};
   std::vector<bool> s;
   for (std::size_t i = 0; i < 3; ++i) VulStandaardKnikVerhouding(v, s, i, false);
-  EXPECT_EQ(v, (std::vector<double>{0.5, -0.3, 0.7}));  // a negative ratio stays, for OK to name
+  EXPECT_EQ(v, (std::vector<double>{1.0, -0.3, 0.7}));  // a negative ratio stays, for OK to name
   EXPECT_EQ(s, (std::vector<bool>{true, false, false}));
   VulStandaardKnikVerhouding(v, s, 1, true);
   VulStandaardKnikVerhouding(v, s, 4, true);  // past the end: sized
-  EXPECT_EQ(v, (std::vector<double>{0.5, 0.5, 0.7, 0.0, 0.5}));
+  EXPECT_EQ(v, (std::vector<double>{1.0, 1.0, 0.7, 0.0, 1.0}));
   EXPECT_EQ(s, (std::vector<bool>{true, true, false, false, true}));
+}
+
+TEST(KnikVerhouding, MeldingNoemtDeStavenMetEenStandaard) {
+  Model m;
+  m.ProgrammaModus = "Kalvo3D";
+  m.AantalStaven = 5;
+  auto& k = m.KnikEnKip2D;
+  k.KnikInVlakVerhouding = {1.0, 1.0, 0.7, 0.5, 2.0};
+  k.KnikInVlakStandaard = {true, true, false, true, false};
+  k.KnikUitVlakVerhouding = {0.7, 0.7, 0.7, 0.7, 1.0};
+  k.KnikUitVlakStandaard = {false, false, false, false, true};
+  // No buckling check: nothing is taken, nothing is said.
+  EXPECT_TRUE(StavenMetStandaardKnikVerhouding(m).empty());
+  EXPECT_EQ(StandaardKnikVerhoudingMelding(m, 20000), "");
+  m.KnikControleEC3 = true;
+  EXPECT_EQ(StavenMetStandaardKnikVerhouding(m), (std::vector<int>{1, 2, 4, 5}));
+  EXPECT_EQ(StandaardKnikVerhoudingMelding(m, 20000),
+            "Buckling length ratios that were not entered are taken by default (marked *) in the report); check "
+            "them for the bars: 1-2,4-5");
 }
 
 }  // namespace

@@ -294,8 +294,10 @@ TEST(NieuwProbleemGegevens, BehoudtModusEenhedenEnMateriaalfactoren) {
   NieuwProbleemGegevens(m, s);
   EXPECT_EQ(m.ProgrammaModus, "Kalvo3D");
   EXPECT_EQ(m.Eenheden, (std::array<unsigned char, 2>{1, 3}));
-  EXPECT_EQ(m.AfbreekCriterium, 1e-3);
-  EXPECT_EQ(m.VermenigvuldigingsfactorNietLineair, 1.7);  // only the start-up sets 1.0
+  // The settings of a non-linear run are the model's: a model read after it (a linear file
+  // holds none of them) starts from their start values, never from the last model's.
+  EXPECT_EQ(m.AfbreekCriterium, 1e-5);
+  EXPECT_EQ(m.VermenigvuldigingsfactorNietLineair, 1.0);
   EXPECT_FALSE(m.MateriaalfactorenEurocode);
   EXPECT_EQ(m.MateriaalfactorNEN1, 0.8);
   EXPECT_EQ(m.MateriaalfactorEC2, 1.2);

@@ -339,18 +339,21 @@ TEST(Echo2D, GebruikersTekstMetAccoladesEnAccentenBlijftGeldigeRtf) {
 
 TEST(Echo2D, EigenGewichtTegenHandwaarden) {
   // ρ = 7850 kg/m³, A = 0.01 m², g = 9.80665 m/s²: q = ρAg = 769.822 N/m = 0.769822 kN/m;
-  // over the 4 m beam 3.079288 kN. A tapered bar 0.2 wide, 0.5 → 0.3 high, 2500 kg/m³,
-  // with load factor 2: q = 2 × 2500 × 0.2 × h × g × 0.001 = 9.80665 h kN/m.
+  // over the 4 m beam 3.079288 kN. A tapered bar 0.2 wide, 0.5 → 0.3 high, 2500 kg/m³:
+  // q = 2500 × 0.2 × h × g × 0.001 = 4.903325 h kN/m. The echo shows the weight as entered,
+  // as every other load, also in a second-order model with load factor 2 (the report states
+  // the factor once, for all loads alike).
   ModelBouwer2D b = Basis();
   b.m.EigenGewichtBerekenen = true;
   b.m.StEig.SE[1][3] = 7850;
   b.m.VermenigvuldigingsfactorNietLineair = 2;
+  b.m.GeometrischNietLineair2D = true;
   b.TapseStaaf(2, 1, 2e8, 0.2, 0.5, 0.3);
   b.m.StEig.SE[2][3] = 2500;
   const double g = 9.80665;
   ExpectRel(EigenGewichtStaaf2D(b.m, 2).q1, 7850 * 0.01 * g * 1e-3, 1e-14);
-  ExpectRel(EigenGewichtStaaf2D(b.m, 3).q1, 2 * 2500 * 0.2 * 0.5 * g * 1e-3, 1e-14);
-  ExpectRel(EigenGewichtStaaf2D(b.m, 3).q2, 2 * 2500 * 0.2 * 0.3 * g * 1e-3, 1e-14);
+  ExpectRel(EigenGewichtStaaf2D(b.m, 3).q1, 2500 * 0.2 * 0.5 * g * 1e-3, 1e-14);
+  ExpectRel(EigenGewichtStaaf2D(b.m, 3).q2, 2500 * 0.2 * 0.3 * g * 1e-3, 1e-14);
   const auto r = PlatteEcho(b.m);
   auto rij = [](const char* staaf, const char* i, const char* j, const char* q1, const char* q2,
                 const char* totaal) {
@@ -358,10 +361,10 @@ TEST(Echo2D, EigenGewichtTegenHandwaarden) {
            "   " + totaal;
   };
   EXPECT_NE(kvtest::ZoekRegel(r, rij("  2", "  2", "  3", "    0.7698", "    0.7698", "    3.0793")), -1);
-  // Bar 3 (3 m): (4.903325 + 2.941995) / 2 × 3 = 11.76798 kN.
-  EXPECT_NE(kvtest::ZoekRegel(r, rij("  3", "  2", "  1", "    4.9033", "    2.9420", "   11.7680")), -1);
-  // Bar 1 weighs nothing (no density); the total is 3.0793 + 11.7680.
-  EXPECT_NE(kvtest::ZoekRegel(r, T(2821) + "   14.8473 [kN]"), -1);
+  // Bar 3 (3 m): (2.4516625 + 1.4709975) / 2 × 3 = 5.88399 kN.
+  EXPECT_NE(kvtest::ZoekRegel(r, rij("  3", "  2", "  1", "    2.4517", "    1.4710", "    5.8840")), -1);
+  // Bar 1 weighs nothing (no density); the total is 3.0793 + 5.8840.
+  EXPECT_NE(kvtest::ZoekRegel(r, T(2821) + "    8.9633 [kN]"), -1);
 }
 
 TEST(Echo2D, EigenGewichtInImperialeEenheden) {

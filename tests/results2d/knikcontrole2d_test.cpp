@@ -10,6 +10,8 @@
 
 #include "bardiagrams/staafhulp.h"
 #include "bardiagrams/staafspanningen2d.h"
+#include "barprops/ontwerpgegevens.h"
+#include "checks/knikverhouding.h"
 #include "results2d/stelsels.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
@@ -203,6 +205,28 @@ TEST(UnityCheckMetKnik, EulerMetEquivalentMoment) {
   ExpectRel(*r.Knik->UitHetVlak, 0.5, 1e-12);
   EXPECT_TRUE(r.Markering.InHetVlak);
   EXPECT_FALSE(r.Markering.UitHetVlak);
+}
+
+TEST(UnityCheckMetKnik, NietIngevoerdeVerhoudingGeldtVoorDeHeleLengte) {
+  // The column of the Euler test with neither ratio entered, as the buckling windows open
+  // it: both are filled in by default and the check takes the length between the nodes,
+  // N_cr = π²EI/L² = 1658 kN in and out of the plane (a default of 0.5 would give four
+  // times that and pass a sway column on a quarter of its buckling load).
+  auto b = Kolom(Nmm, 5000, 210000, 2e4, 2e7, 2e5, 235, -235);
+  b.m.KnikControleElastisch = true;
+  b.m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend = {false};
+  b.m.KnikEnKip2D.OokUitHetVlakBerekenen = true;
+  b.m.KnikEnKip2D.TraagheidsMomentUitvlak = {2e7};
+  b.m.KnikEnKip2D.KnikUitVlakVerhouding = {0};
+  KnikStandaarden(b.m, false);
+  const double Ncr = pi * pi * 210000 * 2e7 / (5000.0 * 5000);
+  const auto r = UnityCheckMetKnik(b.m, BelastingKeuze2D::Basis(1), Verdeling(5000, {0, 0, 0}), -Ncr / 2, 0,
+                                   Doorsnede(b.m));
+  ASSERT_TRUE(r.Knik && r.Unity);
+  ExpectRel(r.Knik->Ncr, Ncr, 1e-12);
+  ExpectRel(*r.Unity, 0.5, 1e-12);
+  ExpectRel(*r.Knik->UitHetVlak, 0.5, 1e-12);
+  EXPECT_EQ(StavenMetStandaardKnikVerhouding(b.m), std::vector<int>{1});
 }
 
 TEST(UnityCheckMetKnik, VezelsZoalsDeSpanningslijnenVanDeStaaf) {

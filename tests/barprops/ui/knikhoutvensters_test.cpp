@@ -97,7 +97,7 @@ TEST_F(GegevensVensters, Knik2DStandaardAnnulerenEnSamenScrollen) {
   auto* w = new KnikGegevensVenster2D(doc, shell, nullptr);
   w->resize(600, 200);
   w->Toon();
-  EXPECT_EQ(w->StringGrid1->Cel(1, 2), "0.5000");
+  EXPECT_EQ(w->StringGrid1->Cel(1, 2), "1.0000");
   // The grids scroll together.
   w->StringGrid1->SetRowCount(60);
   w->StringGrid2->SetRowCount(60);
@@ -132,7 +132,7 @@ TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
   Klik(w, "Button4");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(p.isNull()) << shell.Teksten().back();
-  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{0.5, 0.7, 0.5}));
+  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{1.0, 0.7, 1.0}));
   // The ratios nobody typed are defaults; the one typed in is entered.
   EXPECT_EQ(m.KnikEnKip2D.KnikInVlakStandaard, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakStandaard, (std::vector<bool>{true, true, true}));
@@ -162,7 +162,7 @@ TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
   Klik(w, "BitBtn1");
   ASSERT_TRUE(p.isNull());
   EXPECT_TRUE(m.KnikEigenwaardenBerekenen);
-  EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakVerhouding, (std::vector<double>{0.5, 1.2, 0.5}));
+  EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakVerhouding, (std::vector<double>{1.0, 1.2, 1.0}));
   EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakStandaard, (std::vector<bool>{true, false, true}));
   // Typed in as 0.5 is entered, not a default.
   auto* v = new KnikGegevensVenster3D(doc, shell, nullptr);
@@ -244,7 +244,7 @@ TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenste
   f->BitBtn1->click();
   EXPECT_EQ(shell.Teksten().back(), T(703) + "1" + T(3790));
   ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
-  EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>()->StringGrid1->Cel(1, 2), "0.5000");
+  EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>()->StringGrid1->Cel(1, 2), "1.0000");
   f->EmergencyClose = false;
   f->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
