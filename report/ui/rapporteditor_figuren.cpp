@@ -562,9 +562,6 @@ void RapportEditor::BitBtn2Click() {
 void RapportEditor::Edit2Change() {
   SchaalFactorFiguren = LeesSchaalTekst(Edit2->text().toStdString());
   SchrijfWaarde("EditForm", "SchaalFactorFiguren", SchaalFactorFiguren);
-  // The geometry picture can be placed again at the new size.
-  if (!SpeedButton5->isEnabled() && KanFiguur(FiguurSoort::Geometrie, model().ProgrammaModus == "Kalvo3D"))
-    SpeedButton5->setEnabled(true);
 }
 
 void RapportEditor::SpinButton1DownClick() {
