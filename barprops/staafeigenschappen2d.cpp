@@ -837,7 +837,8 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
   return u;
 }
 
-void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const Instellingen& in, Shell& shell) {
+void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const Instellingen& in, Shell& shell,
+                                 std::vector<int>* getoond) {
   const int to = in.TaalOffset;
   // 1. Self weight and its angle.
   m.EigenGewichtBerekenen = eigenGewicht;
@@ -857,18 +858,22 @@ void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const
     w[Ix(b - 1)] = HeeftWapening(m, b);
   }
   // 3. Closing notes.
-  auto noot = [&](const std::string& t) {
+  std::vector<int> nuVanToepassing;
+  auto noot = [&](int tekst) {
+    nuVanToepassing.push_back(tekst);
+    if (getoond && std::find(getoond->begin(), getoond->end(), tekst) != getoond->end()) return;
     if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-    shell.Informatie(t);
+    shell.Informatie(T(to, tekst));
   };
   const bool spanningen = m.SpanningsBerekening2D;
   const bool geenIL = m.AantalInvloedslijnen == 0;
-  if (!spanningen && eigenGewicht && m.StatischeBerekening && !m.WapeningsBerekening2D) noot(T(to, 732));
-  if (spanningen && !eigenGewicht) noot(T(to, 733));
-  if (!spanningen && !eigenGewicht) noot(T(to, 734));
+  if (!spanningen && eigenGewicht && m.StatischeBerekening && !m.WapeningsBerekening2D) noot(732);
+  if (spanningen && !eigenGewicht) noot(733);
+  if (!spanningen && !eigenGewicht) noot(734);
   if (spanningen && ControleWijzeItem(m) == 1 && !m.KnikControleEC3 && geenIL && !m.PlastischeScharnierenBerekenen)
-    noot(T(to, 735));
+    noot(735);
   if (!voorspan && spanningen && ControleWijzeItem(m) == 0 && !m.KnikControleElastisch && geenIL &&
       !m.PlastischeScharnierenBerekenen)
-    noot(T(to, 736));
+    noot(736);
+  if (getoond) *getoond = std::move(nuVanToepassing);
 }

@@ -198,5 +198,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
 /// The store of an OK that passed: self weight and its angle [deg], the not-applicable
 /// values set to 0 (section moduli of a non-prismatic bar, concrete row of a prismatic
 /// bar), a positive minimum compression stress negated, the reinforcement flags; then the
-/// closing notes (texts 732 to 736).
-void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const Instellingen& in, Shell& shell);
+/// closing notes (texts 732 to 736). With `getoond`, a note that stands in it is not said
+/// again, and the list becomes the notes that apply now (each choice is said once).
+void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const Instellingen& in, Shell& shell,
+                                 std::vector<int>* getoond = nullptr);

@@ -834,7 +834,8 @@ bool StaafEigenschappenVenster2D::OKUitvoeren() {
   // 4. Store and mark the menu item.
   m.StEig.SE = proef.StEig.SE;
   m.WapeningsBerekening2D = proef.WapeningsBerekening2D;
-  OpslaanStaafEigenschappen2D(m, CheckBox3->isChecked(), hoek, instellingen(), shell_);
+  OpslaanStaafEigenschappen2D(m, CheckBox3->isChecked(), hoek, instellingen(), shell_,
+                              &document_.sessie().GetoondeStaafNoten);
   MaakTabellenOpMaat(m);
   if (Ingevoerd) Ingevoerd();
   shell_.Herteken();

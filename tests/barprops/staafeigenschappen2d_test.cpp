@@ -232,6 +232,21 @@ TEST_F(OKControle, OpslaanNegeertNietVanToepassingEnSluitnoten) {
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(732)});
 }
 
+TEST_F(OKControle, SluitnotenEenmaalPerKeuze) {
+  // The note of a choice is said at the first OK that makes it, not at the next ones; a
+  // choice given up and made again is said again.
+  Model m = DrieStaven();
+  m.SpanningsBerekening2D = false;
+  std::vector<int> getoond;
+  OpslaanStaafEigenschappen2D(m, true, 270.0, in, shell, &getoond);
+  OpslaanStaafEigenschappen2D(m, true, 270.0, in, shell, &getoond);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(732)});
+  OpslaanStaafEigenschappen2D(m, false, 270.0, in, shell, &getoond);  // self weight off too
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(732), T(734)}));
+  OpslaanStaafEigenschappen2D(m, true, 270.0, in, shell, &getoond);
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(732), T(734), T(732)}));
+}
+
 TEST(StaafEigenschappen2D, OpenenZetBeginwaarden) {
   Model m = kvtest::ModelBouwer2D().m;
   kvtest::ModelBouwer2D b;
