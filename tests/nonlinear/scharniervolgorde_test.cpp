@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,7 @@ using kvtest::NietLineairRun;
 using kvtest::ReferentieUitkomst;
 
 constexpr double E = 2.1e8, h = 4, L = 8;
-constexpr double H = 40, P1 = 120, a1 = 4, P2 = 150;
+constexpr double P1 = 120, a1 = 4, P2 = 150;
 
 /// A member of the frame: its section and its plastic moment.
 struct Lid {
@@ -40,7 +41,7 @@ constexpr Lid kLeden[] = {{5.383e-3, 3.692e-5, 120}, {9.104e-3, 1.509e-4, 220}, 
 
 // The program's model: feet 1, 2, 3 at x = 0, 8, 16 (clamped); tops 4, 5, 6; bars 1 to 3
 // the columns, 4 and 5 the beams; H at node 4, P1 on beam 1 at a1, P2 on beam 2 at a2.
-Model Raam(double a2) {
+Model Raam(double a2, double H = 40) {
   auto b = NietLineairModel();
   b.m.PlastischeScharnierenBerekenen = true;
   for (int k = 0; k < 3; ++k) b.Inklemming(b.Knoop(L * k, 0));
@@ -58,7 +59,7 @@ Model Raam(double a2) {
 
 // The reference mesh: the same nodes 0 to 5 (from 0), node 6 under P1, node 7 under P2;
 // elements 0 to 2 the columns, 3 and 4 beam 1, 5 and 6 beam 2.
-GebeurtenisReferentie ReferentieRaam(double a2) {
+GebeurtenisReferentie ReferentieRaam(double a2, double H = 40) {
   GebeurtenisReferentie r;
   for (int k = 0; k < 3; ++k) r.knopen.push_back({L * k, 0, {true, true, true}, {}});
   for (int k = 0; k < 3; ++k) r.knopen.push_back({L * k, h, {}, {}});
@@ -74,9 +75,25 @@ GebeurtenisReferentie ReferentieRaam(double a2) {
   return r;
 }
 
-/// A hinge as a section of the frame: the member (1 to 5, as the program's bars as
-/// entered) and the distance [L] from its node I.
-using Doorsnede = std::pair<int, double>;
+/// A hinge as a section of the frame: the place of its node and, where three or more bar
+/// ends meet (the inner column's top), the member it lies in (1 to 5, the program's bars
+/// as entered); 0 where one or two ends meet, for there a hinge at either end, or in the
+/// support, is one and the same section.
+struct Doorsnede {
+  double x, y;
+  int lid;
+  bool operator<(const Doorsnede& o) const { return std::tie(lid, x, y) < std::tie(o.lid, o.x, o.y); }
+};
+
+std::vector<Doorsnede> Uniek(std::vector<Doorsnede> d) {
+  std::sort(d.begin(), d.end());
+  d.erase(std::unique(d.begin(), d.end(),
+                      [](const Doorsnede& a, const Doorsnede& b) {
+                        return a.lid == b.lid && std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9;
+                      }),
+          d.end());
+  return d;
+}
 
 std::vector<Doorsnede> ReferentieScharnieren(const GebeurtenisReferentie& r, const ReferentieUitkomst& u,
                                              double lambda) {
@@ -85,35 +102,24 @@ std::vector<Doorsnede> ReferentieScharnieren(const GebeurtenisReferentie& r, con
   for (const auto& g : u.gebeurtenissen) {
     if (!g.scharnier || g.lambda > lambda) continue;
     const auto& el = r.elementen[g.scharnier->element];
-    const auto& k = r.knopen[g.scharnier->einde == 0 ? el.i : el.j];
-    const int lid = kLidVan[g.scharnier->element];
-    const auto& begin = r.knopen[lid <= 3 ? lid - 1 : 3 + (lid - 4)];
-    d.push_back({lid, std::hypot(k.x - begin.x, k.y - begin.y)});
+    const int n = g.scharnier->einde == 0 ? el.i : el.j;
+    int einden = 0;
+    for (const auto& e : r.elementen) einden += (e.i == n) + (e.j == n);
+    d.push_back({r.knopen[n].x, r.knopen[n].y, einden >= 3 ? kLidVan[g.scharnier->element] : 0});
   }
-  std::sort(d.begin(), d.end());
-  return d;
+  return Uniek(d);
 }
 
 /// The program's hinges after a run on the calculation model `m` (bars beyond the five
 /// entered are parts of a split beam): hinged bar ends, ends drawn as hinges at a fully
 /// hinged node, and supports whose rotation a hinge freed.
 std::vector<Doorsnede> ProgrammaScharnieren(const Model& m, const NietLineairStaat2D& s) {
-  auto punt = [&](int n) { return std::pair{m.KnoopCoordinaten[n - 1][0], m.KnoopCoordinaten[n - 1][1]}; };
-  // The member a bar lies on, and the distance of a node along it.
-  auto plaats = [&](int b, int n) -> Doorsnede {
-    const auto [x, y] = punt(n);
-    const auto [xm, ym] = punt(m.StaafKnopen[b - 1][0] == n ? m.StaafKnopen[b - 1][1] : m.StaafKnopen[b - 1][0]);
-    for (int lid = 1; lid <= 5; ++lid) {
-      const auto [xI, yI] = punt(lid <= 3 ? lid : 4 + (lid - 4));
-      const auto [xJ, yJ] = punt(lid <= 3 ? lid + 3 : 5 + (lid - 4));
-      auto op = [&](double px, double py) {
-        const double l = std::hypot(xJ - xI, yJ - yI), t = ((px - xI) * (xJ - xI) + (py - yI) * (yJ - yI)) / (l * l);
-        return t > -1e-9 && t < 1 + 1e-9 && std::fabs((px - xI) * (yJ - yI) - (py - yI) * (xJ - xI)) < 1e-9 * l;
-      };
-      if (op(x, y) && op(xm, ym) && op((x + xm) / 2, (y + ym) / 2)) return {lid, std::hypot(x - xI, y - yI)};
-    }
-    ADD_FAILURE() << "bar " << b << " lies on no member";
-    return {0, 0};
+  // The member a bar lies in: beams at the top (y = h) by their x, columns by theirs.
+  auto lid = [&](int b) {
+    const auto& I = m.KnoopCoordinaten[m.StaafKnopen[b - 1][0] - 1];
+    const auto& J = m.KnoopCoordinaten[m.StaafKnopen[b - 1][1] - 1];
+    if (I[0] == J[0]) return 1 + static_cast<int>(std::lround(I[0] / L));
+    return (I[0] + J[0]) / 2 < L ? 4 : 5;
   };
   std::vector<Doorsnede> d;
   for (int b = 1; b <= m.AantalStaven; ++b)
@@ -121,18 +127,22 @@ std::vector<Doorsnede> ProgrammaScharnieren(const Model& m, const NietLineairSta
       const auto& a = m.StaafAansluitingen[b - 1];
       const int n = m.StaafKnopen[b - 1][e];
       const bool steun = !IsVoorgeschreven(m.Opleggingen[n][2]) && IsVoorgeschreven(s.OpleggingenOrigineel[n][2]);
-      if (a.PlastischScharnier[e] || a.TochPlastischScharnierTekenen[e] || steun) d.push_back(plaats(b, n));
+      if (!(a.PlastischScharnier[e] || a.TochPlastischScharnierTekenen[e] || steun)) continue;
+      int einden = 0;
+      for (int k = 1; k <= m.AantalStaven; ++k) einden += (m.StaafKnopen[k - 1][0] == n) + (m.StaafKnopen[k - 1][1] == n);
+      d.push_back({m.KnoopCoordinaten[n - 1][0], m.KnoopCoordinaten[n - 1][1], einden >= 3 ? lid(b) : 0});
     }
-  std::sort(d.begin(), d.end());
-  return d;
+  return Uniek(d);
 }
 
 void VergelijkScharnieren(const std::vector<Doorsnede>& prog, const std::vector<Doorsnede>& ref) {
   ASSERT_EQ(prog.size(), ref.size());
   for (std::size_t k = 0; k < ref.size(); ++k) {
-    EXPECT_EQ(prog[k].first, ref[k].first);
+    SCOPED_TRACE("hinge at " + std::to_string(ref[k].x) + ", " + std::to_string(ref[k].y));
+    EXPECT_EQ(prog[k].lid, ref[k].lid);
     // A hinge inside a bar lies at a division point (L/200 = 0.04 apart).
-    EXPECT_NEAR(prog[k].second, ref[k].second, L / 200 / 2 + 1e-9);
+    EXPECT_NEAR(prog[k].x, ref[k].x, L / 200 / 2 + 1e-9);
+    EXPECT_EQ(prog[k].y, ref[k].y);
   }
 }
 
@@ -171,16 +181,17 @@ TEST(Scharniervolgorde, TussenDeGebeurtenissenDeScharnierenEnVerplaatsingenVanDi
   // a division point of beam 2, the program's hinge under P2 lies where the reference has
   // it, and displacements and moments agree to rounding. With P2 at 2.5 m the hinge lies
   // at 2.48 or 2.52 m; the hinges still agree, and the displacements as long as no hinge
-  // is inside beam 2.
+  // is inside beam 2. With H = 160 the frame sways: the feet and the column tops yield
+  // too (seven events).
   struct Geval {
-    double a2;
-    std::vector<double> factoren;
+    double a2, H;
+    std::vector<double> factoren;  ///< empty: halfway between the events
   };
-  const Geval gevallen[] = {{2.5, {1.2, 1.385, 1.45, 1.48}}, {2.52, {}}};
+  const Geval gevallen[] = {{2.5, 40, {1.2, 1.385, 1.45, 1.48}}, {2.52, 40, {}}, {2.52, 160, {}}};
   for (const Geval& g : gevallen) {
-    const GebeurtenisReferentie r = ReferentieRaam(g.a2);
+    const GebeurtenisReferentie r = ReferentieRaam(g.a2, g.H);
     const ReferentieUitkomst u = r.Bereken();
-    ASSERT_EQ(u.gebeurtenissen.size(), 5u);
+    ASSERT_GE(u.gebeurtenissen.size(), 5u);
     std::vector<double> factoren = g.factoren;
     if (factoren.empty()) {
       // Halfway between each pair of events, the last one and the collapse included.
@@ -190,8 +201,8 @@ TEST(Scharniervolgorde, TussenDeGebeurtenissenDeScharnierenEnVerplaatsingenVanDi
       }
     }
     for (const double f : factoren) {
-      SCOPED_TRACE("a2 = " + std::to_string(g.a2) + ", λ = " + std::to_string(f));
-      Model m = Raam(g.a2);
+      SCOPED_TRACE("a2 = " + std::to_string(g.a2) + ", H = " + std::to_string(g.H) + ", λ = " + std::to_string(f));
+      Model m = Raam(g.a2, g.H);
       m.VermenigvuldigingsfactorNietLineair = f;
       NietLineairRun run(m);
       ASSERT_TRUE(run.gelukt);
@@ -200,7 +211,7 @@ TEST(Scharniervolgorde, TussenDeGebeurtenissenDeScharnierenEnVerplaatsingenVanDi
       VergelijkScharnieren(ProgrammaScharnieren(run.weg.RekenModel(), run.staat()), refScharnieren);
       const bool opDeelpunt = std::fabs(g.a2 * 200 / L - std::round(g.a2 * 200 / L)) < 1e-9;
       const bool binnenLigger2 = std::any_of(refScharnieren.begin(), refScharnieren.end(), [](const Doorsnede& d) {
-        return d.first == 5 && d.second > 1e-9 && d.second < L - 1e-9;
+        return d.y == h && d.x > L + 1e-9 && d.x < 2 * L - 1e-9;
       });
       if (!opDeelpunt && binnenLigger2) continue;
       const auto toestand = GebeurtenisReferentie::OpFactor(u, f);
@@ -214,14 +225,21 @@ TEST(Scharniervolgorde, TussenDeGebeurtenissenDeScharnierenEnVerplaatsingenVanDi
         const auto uProg = run.r().Verplaatsing(0, n);
         ExpectRel(uProg[0], toestand.U[n - 1][0], 1e-6, schaalU);
         ExpectRel(uProg[1], toestand.U[n - 1][1], 1e-6, schaalU);
-        ExpectRel(uProg[2], toestand.U[n - 1][2], 1e-6, schaalR);
+        // A yielded knee: the node turns with the column or with the beam, as the hinge
+        // lies in the other, and either is the same section.
+        const bool knie = std::any_of(refScharnieren.begin(), refScharnieren.end(), [&](const Doorsnede& d) {
+          return d.lid == 0 && d.x == r.knopen[n - 1].x && d.y == r.knopen[n - 1].y;
+        });
+        if (!knie) ExpectRel(uProg[2], toestand.U[n - 1][2], 1e-6, schaalR);
       }
-      // The columns carry no hinge before the collapse: their end moments in full.
+      // The end moments of the columns where they have not yielded (behind a hinge the
+      // plastic moment acts on the bar as a load).
       for (int b = 1; b <= 3; ++b) {
         SCOPED_TRACE("column " + std::to_string(b));
         const auto k = run.r().EindKrachtenLokaal(0, b);
-        ExpectRel(k.MI, toestand.M[b - 1][0], 1e-6, kLeden[b - 1].Mp);
-        ExpectRel(k.MJ, toestand.M[b - 1][1], 1e-6, kLeden[b - 1].Mp);
+        const double Mp = kLeden[b - 1].Mp;
+        if (std::fabs(toestand.M[b - 1][0]) < Mp * (1 - 1e-9)) ExpectRel(k.MI, toestand.M[b - 1][0], 1e-6, Mp);
+        if (std::fabs(toestand.M[b - 1][1]) < Mp * (1 - 1e-9)) ExpectRel(k.MJ, toestand.M[b - 1][1], 1e-6, Mp);
       }
     }
   }
