@@ -63,6 +63,11 @@ std::vector<std::array<double, 2>> PlastischeRotaties2D(const Model& m, const Ni
   double schaal = 0;
   for (const auto& u : U) schaal = std::max(schaal, std::fabs(u[2]));
   for (int b = 1; b <= S; ++b) {
+    // A tension-only bar left out of the solve has no end rotations of its own.
+    const auto nl = static_cast<std::size_t>(s.NL);
+    if (nl < s.StaafNietAanwezig.size() && static_cast<std::size_t>(b - 1) < s.StaafNietAanwezig[nl].size() &&
+        s.StaafNietAanwezig[nl][b - 1])
+      continue;
     std::optional<std::array<double, 2>> eind;
     for (int e = 0; e < 2; ++e) {
       const Einde x{b, e};

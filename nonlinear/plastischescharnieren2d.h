@@ -35,7 +35,8 @@ std::vector<std::optional<double>> PlastischeOplegMomenten(const Model& m, const
 /// rotations of case NL); for a hinge moved into its support, the support's held rotation
 /// less the node's. A hinge that goes on yielding turns with its plastic moment. `U` holds
 /// the node displacements of case NL [node − 1]. Rotations within the break-off error
-/// times the largest rotation count as 0; every end without a hinge gets 0.
+/// times the largest rotation count as 0; every end without a hinge, and every end of a
+/// tension-only bar left out of the solve, gets 0.
 std::vector<std::array<double, 2>> PlastischeRotaties2D(const Model& m, const NietLineairStaat2D& staat,
                                                         const std::vector<std::array<double, 3>>& U,
                                                         PassRekenaar2D& rekenaar);
