@@ -3,13 +3,14 @@
 // (gebeurtenisreferentie.h). At a factor between two events the run must hold exactly the
 // hinges formed up to there, with the displacements and moments of that state: a hinge
 // that the elastic moments of the first solve suggest but that unloads once the others
-// have formed must not stay.
+// have formed must not stay. Then the rules of the hinge update behind it: a hinge whose
+// plastic rotation runs back closes, and the end I of a bar split at a hinge inside it
+// can still yield.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
