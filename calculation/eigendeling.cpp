@@ -22,9 +22,9 @@ constexpr int kMaxDelen = 256;
 constexpr double kRestFactor = 4.0 / 3.0;
 
 /// The power of the element length with which a bar's error is taken to fall when the
-/// division is planned (bending falls with the fourth, axial and twisting motion with the
-/// second).
-constexpr double kPlanMacht = 3;
+/// division is planned: consistent mass 3 (bending falls with the fourth, axial and
+/// twisting motion with the second), lumped mass 2 (its bending falls with the second).
+double PlanMacht(bool geconcentreerd) { return geconcentreerd ? 2.0 : 3.0; }
 
 bool IsDrieD(const Model& m) { return m.ProgrammaModus != "Kalvo2D"; }
 
@@ -127,18 +127,19 @@ double MassaVorm(const EigenResultaten& r, const std::vector<double>& x) {
 
 /// The elements per bar that bring the estimated errors `fout` [bar − 1] of a division
 /// with `delen` elements per bar to at most `doel` in all, the error of a bar taken to
-/// fall with the element length to the power kPlanMacht; the fewest elements that do.
-std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel) {
+/// fall with the element length to the power `macht`; the fewest elements that do.
+std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel,
+                            double macht) {
   auto deling = [&](double drempel) {
     std::vector<int> n = delen;
     for (std::size_t b = 0; b < n.size(); ++b)
       if (fout[b] > drempel)
-        n[b] = static_cast<int>(std::min<double>(kMaxDelen, std::ceil(delen[b] * std::pow(fout[b] / drempel, 1 / kPlanMacht))));
+        n[b] = static_cast<int>(std::min<double>(kMaxDelen, std::ceil(delen[b] * std::pow(fout[b] / drempel, 1 / macht))));
     return n;
   };
   auto rest = [&](const std::vector<int>& n) {
     double r = 0;
-    for (std::size_t b = 0; b < n.size(); ++b) r += fout[b] * std::pow(static_cast<double>(delen[b]) / n[b], kPlanMacht);
+    for (std::size_t b = 0; b < n.size(); ++b) r += fout[b] * std::pow(static_cast<double>(delen[b]) / n[b], macht);
     return r;
   };
   double hoog = 0;
@@ -397,8 +398,10 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       if (!analyse()) return nullptr;
       continue;
     }
-    // 2. The estimate of the highest mode asked and of those of the margin.
-    std::vector<int> modes = {k};
+    // 2. The estimate of every mode asked (a lower mode may live in bars that the highest
+    //    hardly moves) and of those of the margin.
+    std::vector<int> modes;
+    for (int j = 1; j <= k; ++j) modes.push_back(j);
     for (int j = k + 1; j <= static_cast<int>(r->EigenWaarden.size()); ++j)
       if (r->EigenWaarden[static_cast<std::size_t>(j - 1)] > 0 && r->Omega(j) <= omega * (1 + kEigenDelingMarge))
         modes.push_back(j);
@@ -413,10 +416,13 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       if (heeft[b] < delen[b]) nodig[b] = heeft[b];
     }
     // 4. Done, or the division that the estimate asks.
-    bool klaar = schatting->fout[0] <= kEigenDelingTolerantie;
-    std::vector<double> perStaaf = schatting->perStaaf[0];
-    for (std::size_t q = 1; q < modes.size(); ++q) {
-      if (r->Omega(modes[q]) * (1 - schatting->fout[q]) >= omega * (1 - 2 * kEigenDelingTolerantie)) continue;
+    const std::size_t gevraagdeModes = static_cast<std::size_t>(k);
+    bool klaar = true;
+    std::vector<double> perStaaf(S, 0.0);
+    for (std::size_t q = 0; q < modes.size(); ++q) {
+      if (q < gevraagdeModes ? schatting->fout[q] <= kEigenDelingTolerantie
+                             : r->Omega(modes[q]) * (1 - schatting->fout[q]) >= omega * (1 - 2 * kEigenDelingTolerantie))
+        continue;
       klaar = false;
       for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[q][b]);
     }
@@ -426,7 +432,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     std::vector<int> verdubbeld(S, 0);
     for (std::size_t b = 0; b < S; ++b)
       if (!std::isfinite(perStaaf[b])) verdubbeld[b] = 2 * heeft[b], perStaaf[b] = 0;
-    std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kEigenDelingTolerantie / 2);
+    std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kEigenDelingTolerantie / 2, PlanMacht(opdracht.geconcentreerd));
     bool meer = false;
     for (std::size_t b = 0; b < S; ++b) {
       nieuw[b] = std::min(kMaxDelen, std::max(nieuw[b], verdubbeld[b]));
