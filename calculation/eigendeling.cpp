@@ -22,9 +22,9 @@ constexpr int kMaxDelen = 256;
 constexpr double kRestFactor = 4.0 / 3.0;
 
 /// The power of the element length with which a bar's error is taken to fall when the
-/// division is planned: consistent mass 3 (bending falls with the fourth, axial and
-/// twisting motion with the second), lumped mass 2 (its bending falls with the second).
-double PlanMacht(bool geconcentreerd) { return geconcentreerd ? 2.0 : 3.0; }
+/// division is planned (bending falls with the fourth, axial and twisting motion with the
+/// second).
+constexpr double kPlanMacht = 3;
 
 bool IsDrieD(const Model& m) { return m.ProgrammaModus != "Kalvo2D"; }
 
@@ -127,19 +127,18 @@ double MassaVorm(const EigenResultaten& r, const std::vector<double>& x) {
 
 /// The elements per bar that bring the estimated errors `fout` [bar − 1] of a division
 /// with `delen` elements per bar to at most `doel` in all, the error of a bar taken to
-/// fall with the element length to the power `macht`; the fewest elements that do.
-std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel,
-                            double macht) {
+/// fall with the element length to the power kPlanMacht; the fewest elements that do.
+std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel) {
   auto deling = [&](double drempel) {
     std::vector<int> n = delen;
     for (std::size_t b = 0; b < n.size(); ++b)
       if (fout[b] > drempel)
-        n[b] = static_cast<int>(std::min<double>(kMaxDelen, std::ceil(delen[b] * std::pow(fout[b] / drempel, 1 / macht))));
+        n[b] = static_cast<int>(std::min<double>(kMaxDelen, std::ceil(delen[b] * std::pow(fout[b] / drempel, 1 / kPlanMacht))));
     return n;
   };
   auto rest = [&](const std::vector<int>& n) {
     double r = 0;
-    for (std::size_t b = 0; b < n.size(); ++b) r += fout[b] * std::pow(static_cast<double>(delen[b]) / n[b], macht);
+    for (std::size_t b = 0; b < n.size(); ++b) r += fout[b] * std::pow(static_cast<double>(delen[b]) / n[b], kPlanMacht);
     return r;
   };
   double hoog = 0;
@@ -432,7 +431,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     std::vector<int> verdubbeld(S, 0);
     for (std::size_t b = 0; b < S; ++b)
       if (!std::isfinite(perStaaf[b])) verdubbeld[b] = 2 * heeft[b], perStaaf[b] = 0;
-    std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kEigenDelingTolerantie / 2, PlanMacht(opdracht.geconcentreerd));
+    std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kEigenDelingTolerantie / 2);
     bool meer = false;
     for (std::size_t b = 0; b < S; ++b) {
       nieuw[b] = std::min(kMaxDelen, std::max(nieuw[b], verdubbeld[b]));

@@ -26,12 +26,10 @@
 //    (linear shapes) at the margin's frequency. A mode that one element cannot show at all
 //    would otherwise stay unseen by step 2.
 // 4. Done when the estimate of every frequency asked lies within 5·10⁻⁵ (each within about
-//    10⁻⁴ of its converged value; with lumped mass, which converges from below with the
-//    square of the element length, too) and no mode of the margin could by its own
-//    estimate come down below ω − 10⁻⁴·ω.
+//    10⁻⁴ of its converged value, with lumped mass as with consistent) and no mode of the
+//    margin could by its own estimate come down below ω − 10⁻⁴·ω.
 //    Otherwise each bar gets the elements that bring the estimate to half of that (the
-//    error of a bar taken to fall with the third power of its element length, with lumped
-//    mass the second), at least
+//    error of a bar taken to fall with the third power of its element length), at least
 //    those of step 3, and the analysis runs again on that division (six analyses at most).
 //
 // A model whose entered nodes carry no mass on their free components (lumped mass on a
