@@ -6,8 +6,9 @@
 // (ω² = 2·3EI_c/(h³·m_b)) while the beam vibrates as a simply supported one; the road
 // reports the two-span IPE 300 beam at its closed form, not 11 % higher; a beam whose mode
 // lies just above the one asked on its bars but below it converged is the one reported;
-// every mode asked of a space frame, lumped and consistent, lies at that of a far finer
-// division.
+// every mode asked of a beam entered as three bars with lumped mass lies at its closed
+// form, and every mode asked of a space frame, lumped and consistent, at that of a far
+// finer division.
 #include "calculation/eigendeling.h"
 
 #include <cmath>
@@ -187,6 +188,37 @@ TEST(EigenDeling, TweeVeldenIpe300OpDeWegMetDeGeslotenVorm) {
   EXPECT_EQ(rapport.find("\r\n    4    "), std::string::npos);
 }
 
+
+TEST(EigenDeling, OpgelegdeLiggerInDrieStavenLumpedAlleModesNaarDeGeslotenVorm) {
+  // A simply supported beam of 7 m entered as three bars, lumped mass, three modes: the
+  // inner nodes at the thirds carry mass of their own, and every mode asked, not only the
+  // highest, comes within 1e-4 of nπ (ω_n = (nπ/L)²·√(EI/ρA)).
+  const double L = 7;
+  for (const bool ruimte : {false, true}) {
+    SCOPED_TRACE(ruimte ? "3D" : "2D");
+    Model m;
+    if (!ruimte) {
+      kvtest::ModelBouwer2D b;
+      for (int i = 0; i <= 3; ++i) b.Knoop(i * L / 3, 0);
+      for (int i = 1; i <= 3; ++i) b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, A, I) - 1)][3] = rho;
+      b.Scharnier(1);
+      b.Oplegging(4, VrijeWaarde, 0, VrijeWaarde);
+      m = b.m;
+    } else {
+      kvtest3d::ModelBouwer3D b;
+      for (int i = 0; i <= 3; ++i) b.Knoop(i * L / 3, 0, 0);
+      for (int i = 1; i <= 3; ++i)
+        b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, 8e7, A, I, 1000 * I, I) - 1)][7] = rho;
+      b.Oplegging(1, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+      b.Oplegging(4, {VrijeWaarde, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+      m = b.m;
+    }
+    const auto r = Analyse(m, 3, true);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->geconvergeerd);
+    for (int j = 0; j < 3; ++j) ExpectRel(r->Omega(j + 1), Buiging((j + 1) * pi, L), 1e-4);
+  }
+}
 
 /// A one-storey space frame: four columns h, beams a × b around the top, all of one section.
 Model Raam3D() {
