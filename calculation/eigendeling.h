@@ -12,8 +12,7 @@
 //    mode up to a margin of 5 % above the highest frequency ω asked (the Sturm check of the
 //    analysis is made there, so that no mode below it is missed).
 // 2. The error estimate of every mode asked and of every mode up to the margin (a lower
-//    mode may live in bars that the highest hardly moves: a beam's own bending below the
-//    sway of the frame), from its shape on the division:
+//    mode may live in bars that the highest hardly moves), from its shape on the division:
 //    per element, what splitting it in two would take off ω² (the element's two halves
 //    of the doubled division, their middle node moving first with the element's own static
 //    shape and then free as the mode's inertia drives it: the Rayleigh quotient with
