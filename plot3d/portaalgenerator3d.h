@@ -8,7 +8,9 @@
 // and bars from there on, and only after the caller asked. New nodes and bars come through
 // TussenVoegenKnoop/TussenVoegenStaaf, so every per-node and per-bar table gets its row
 // with its default (free node, rigid ends, no offsets, no loads); the portal gives the
-// coordinates, the supports and every bar's section row and name.
+// coordinates, the supports and every bar's section row and name. The portal bars are
+// turned to bend about their strong axis in the portal's plane, as they do in the plane
+// frame drawn; a new node on a node there goes into it, so no coinciding pair is left.
 //
 // Units: the model's L. Node and bar numbers from 1.
 
