@@ -448,7 +448,7 @@ void ZetPrismatisch2D(Model& m, int staaf, bool prismatisch) {
   if (!prismatisch && r[10] == 0.0) r[10] = 1.0;
 }
 
-void ZetDraadStaaf2D(Model& m, int staaf, bool draad, EerdereStijfheden& eerder) {
+void ZetDraadStaaf2D(Model& m, int staaf, bool draad, EerdereStijfheden& eerder, bool eindenHouden) {
   if (staaf < 1 || staaf > m.AantalStaven) return;
   auto& d = m.StEig.Draad;
   if (d.size() < Ix(staaf)) d.resize(Ix(staaf));
@@ -465,14 +465,27 @@ void ZetDraadStaaf2D(Model& m, int staaf, bool draad, EerdereStijfheden& eerder)
     // 1. Hinged at both ends; the stiffnesses before are kept for unticking.
     if (!eerder.count(staaf)) eerder[staaf] = {s[0], s[2]};
     s[0] = s[2] = 0.0;
+  } else if (eindenHouden) {
+    // 2. The ends stay as they are (the user keeps the hinges).
+    eerder.erase(staaf);
   } else {
-    // 2. The bar's own stiffnesses come back; rigid when they are not known.
+    // 3. The bar's own stiffnesses come back; rigid when they are not known.
     const auto it = eerder.find(staaf);
     const std::array<double, 2> terug = it != eerder.end() ? it->second : std::array<double, 2>{VrijeWaarde, VrijeWaarde};
     s[0] = terug[0];
     s[2] = terug[1];
     if (it != eerder.end()) eerder.erase(it);
   }
+}
+
+bool DraadUitMaaktEindStar2D(const Model& m, int staaf, const EerdereStijfheden& eerder) {
+  if (staaf < 1 || staaf > m.AantalStaven || eerder.count(staaf)) return false;
+  const auto& d = m.StEig.Draad;
+  if (Ix(staaf - 1) >= d.size() || !d[Ix(staaf - 1)].DraadVormigeStaaf) return false;
+  const auto& a = m.StaafAansluitingen;
+  if (Ix(staaf - 1) >= a.size()) return false;
+  const auto& s = a[Ix(staaf - 1)].AanSluitStijfheid;
+  return !(s[0] >= StijfGrens) || !(s[2] >= StijfGrens);
 }
 
 int ControleWijzeItem(const Model& m) {
