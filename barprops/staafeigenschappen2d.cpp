@@ -582,8 +582,8 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
     }
   if (AlleStavenPrismatisch(m)) m.WapeningsBerekening2D = false;
 
-  // 2. The Eurocodes need SI units.
-  if (!elastisch && m.Eenheden[0] != 1) {
+  // 2. The Eurocodes need SI units (when their checks run: with the stresses).
+  if (spanningen && !elastisch && m.Eenheden[0] != 1) {
     fout(PaginaSpanningen, T(to, 4153));
     return u;
   }
@@ -720,12 +720,14 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
     }
   }
 
-  // 10. Plastic hinges go neither with Euler buckling checks nor with Eurocode 3 checks.
-  if (m.PlastischeScharnierenBerekenen && m.KnikControleElastisch) {
+  // 10. Plastic hinges go neither with Euler buckling checks nor with Eurocode 3 checks;
+  //     checks that are switched off with the stress calculation block nothing (the
+  //     greyed way of check may still stand on Eurocode 3).
+  if (m.PlastischeScharnierenBerekenen && m.SpanningsBerekening2D && m.KnikControleElastisch) {
     fout(PaginaScharnieren, T(to, 694));
     return u;
   }
-  if (m.PlastischeScharnierenBerekenen && !m.SpanningsControleElastisch) {
+  if (m.PlastischeScharnierenBerekenen && m.SpanningsBerekening2D && !m.SpanningsControleElastisch) {
     fout(PaginaScharnieren, T(to, 695));
     return u;
   }
@@ -783,7 +785,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
   const TKnikEnKip2D& k = m.KnikEnKip2D;
   auto kwaarde = [](const std::vector<double>& v, int b) { return Ix(b - 1) < v.size() ? v[Ix(b - 1)] : 0.0; };
   auto kvlag = [](const std::vector<bool>& v, int b) { return Ix(b - 1) < v.size() && v[Ix(b - 1)]; };
-  if (k.OokUitHetVlakBerekenen && m.SpanningsControleElastisch && m.KnikControleElastisch && !ec5)
+  if (spanningen && k.OokUitHetVlakBerekenen && m.SpanningsControleElastisch && m.KnikControleElastisch && !ec5)
     for (int b = 1; b <= n; ++b)
       if (!(kwaarde(k.TraagheidsMomentUitvlak, b) > 0)) {
         fout(PaginaSpanningen, T(to, 722));

@@ -165,6 +165,12 @@ TEST_F(OKControle, GrensgevallenGaanDoor) {
          m.StEig.StaafGewapendbeton[1] = {0, 30, 500, 0.03, 0.03}; m.StEig.SE[1][9] = 0; }},
       {"WNulAfgeleid", [](Model& m) { m.StEig.SE[0][4] = 0; }},
       {"dichtheid0ZonderEigenGewicht", [](Model& m) { m.StEig.SE[0][3] = 0; }},
+      // Checks switched off with the stress calculation do not block plastic hinges, even
+      // when the greyed way of check stands on Eurocode 3 or Euler buckling.
+      {"scharnierenZonderSpanningen", [](Model& m) { m.PlastischeScharnierenBerekenen = m.KnikControleElastisch = true;
+         ZetControleWijze2D(m, 1); m.SpanningsBerekening2D = false; }},
+      {"EC3ImperiaalZonderSpanningen", [](Model& m) { ZetControleWijze2D(m, 1); m.Eenheden = {0, 1};
+         m.SpanningsBerekening2D = false; }},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
