@@ -738,9 +738,11 @@ bool RapportEditor::Schrijf(const std::string& pad, TekstVorm vorm) {
     if (BestandInGebruik(pad)) throw FileError(pad, "the file is held by another program");
     vorm_ = SchrijfTekstBestand(pad, UitQtDocument(*RichEdit1->document()), vorm);
     return true;
-  } catch (const FileError&) {
+  } catch (const FileError& e) {
+    // The file and the cause as the writer names them (a full disk, a folder gone, a
+    // read-only file, a file held by another program).
     VeiligheidsOpslag();
-    shell_.Box(BoxSoort::Fout, Tekst(4906));
+    shell_.Box(BoxSoort::Fout, e.what());
   } catch (const std::exception& e) {
     VeiligheidsOpslag();
     ToonFoutBox(shell_, instellingen(), e, FoutEinde::Geen());

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "core/foutbox.h"
@@ -480,9 +482,13 @@ TEST_F(EditorTest, MisluktOpslaanMeldtEnHoudtTekstGewijzigd) {
   EXPECT_FALSE(w->Schrijventekstbestand1Click());
   saveAntwoord = RapportEditor::BestandsKeuze{map.bestand("geen/map/hal"), 2};
   EXPECT_FALSE(w->SchrijventekstbestandAls1Click());
+  // Each names its file and its cause, in the writer's words.
   ASSERT_EQ(shell.Berichten().size(), 2u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, Tekst(4906));
-  EXPECT_EQ(shell.Berichten()[1].tekst, Tekst(4906));
+  EXPECT_NE(shell.Berichten()[0].tekst.find(pad + ": the file is held by another program"), std::string::npos)
+      << shell.Berichten()[0].tekst;
+  EXPECT_NE(shell.Berichten()[1].tekst.find(map.bestand("geen/map/hal")), std::string::npos)
+      << shell.Berichten()[1].tekst;
+  EXPECT_NE(shell.Berichten()[1].tekst.find(std::strerror(ENOENT)), std::string::npos) << shell.Berichten()[1].tekst;
   EXPECT_TRUE(w->RichEdit1->document()->isModified());
   EXPECT_EQ(w->Filename, pad);
   EXPECT_EQ(kvtest::LeesBestand(pad), kvtest::LeesBestand(kvtest::TestData("rtf/rapport_programma.kvu")));
