@@ -30,6 +30,8 @@ void RegistreerBelastingvensters(HoofdVenster& f) {
     v->NaOK = [&f] {
       if (auto* open = OpenVenster<StaafBelastingKiezer3D>()) open->KleurenStaafbelastingen();
       f.document().sessie().Weggeschreven = false;
+      // The menus and the status line follow the earthquake case switched on or off.
+      f.InstellenMenuCodes(true);
     };
     if (f.werkblad())
       ToonInWerkblad(f.werkblad(), v);

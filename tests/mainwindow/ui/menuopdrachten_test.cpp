@@ -551,5 +551,24 @@ TEST_F(MenuOpdrachten, AardbevingsvenstersInHetWerkblad) {
   EXPECT_FALSE(v->Plot()->isWindow());
 }
 
+TEST_F(MenuOpdrachten, StatusregelVolgtDeAardbeving) {
+  // The earthquake case switched on in its window: the status line says so at once; off
+  // again, the static kind comes back.
+  Zet(Ligger3D());
+  f->document().model().AantalCombinaties = 0;
+  const std::string statisch = f->Panel2->text().toStdString();
+  for (const bool aan : {true, false}) {
+    SCOPED_TRACE(aan);
+    StaafBelastingKiezer3D::AardbevingVenster();
+    QApplication::processEvents();
+    auto* v = OpenVenster<AardbevingsBelastingVenster>();
+    ASSERT_NE(v, nullptr);
+    v->CheckBox1->setChecked(aan);
+    ASSERT_TRUE(v->OKClick()) << ::testing::PrintToString(shell.Teksten());
+    QApplication::processEvents();
+    EXPECT_EQ(f->Panel2->text().toStdString(), aan ? "Earthquake" : statisch);
+  }
+}
+
 }  // namespace
 }  // namespace menuopdrachten_test
