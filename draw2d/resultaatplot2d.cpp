@@ -140,18 +140,22 @@ class RpDiagram {
   void HoudWaardenVrij() { vrij_ = true; }
 
   /// The values at the ends and the middle of a line: `tekst(i)` the number (empty: none);
-  /// none at point `behalve` (a value written there already).
+  /// none at point `behalve` (a value written there already) nor one that repeats it.
   template <class Tekst, class KleurVan>
   void Waarden(const RpStaaf& st, const std::vector<double>& d, const std::vector<double>& q, Tekst tekst, KleurVan kleur,
                double dx, double dy, int behalve = -1) {
+    // A number equal to that of point `behalve` would only repeat it.
+    const std::string al = behalve >= 0 ? tekst(behalve) : std::string();
     for (int i : {0, st.n, static_cast<int>(std::nearbyint(st.n / 2.0))})
-      if (i != behalve) Waarde(st, i, d, q, tekst, kleur, dx, dy);
+      if (i != behalve && (al.empty() || tekst(i) != al)) Waarde(st, i, d, q, tekst, kleur, dx, dy);
   }
 
-  /// The value of point i of a line at its diagram point.
+  /// The value of point i of a line at its diagram point. With `altijd` a number that gives
+  /// way is not left out: it goes further up or down, and where no line is free it is
+  /// written at its place all the same.
   template <class Tekst, class KleurVan>
   void Waarde(const RpStaaf& st, int i, const std::vector<double>& d, const std::vector<double>& q, Tekst tekst,
-              KleurVan kleur, double dx, double dy) {
+              KleurVan kleur, double dx, double dy, bool altijd = false) {
     if (!o_.waardenPlotten) return;
     const std::size_t k = static_cast<std::size_t>(i);
     if (!(std::abs(q[k]) > 1e-10)) return;
@@ -159,13 +163,16 @@ class RpDiagram {
     if (s.empty()) return;
     t_.ZetLettertype(t_.FontGrootte() - (o_.gezoemd ? 3 : 4), kleur(i));
     const auto p = Punt(st, i, d[k]);
-    if (vrij_) {
-      // A zoomed view clips to the model area.
-      const auto a = t_.Scherm(p.first - dx, p.second - dy);
-      t_.SchrijfLabel(a.x, a.y, s, o_.gezoemd ? t_.ModelVak() : t_.OppervlakVak());
-    } else {
-      t_.SchrijfTekstWereld(s, p.first - dx, p.second - dy);
-    }
+    if (!vrij_) return t_.SchrijfTekstWereld(s, p.first - dx, p.second - dy);
+    // A zoomed view clips to the model area.
+    const auto a = t_.Scherm(p.first - dx, p.second - dy);
+    const TekstVak gebied = o_.gezoemd ? t_.ModelVak() : t_.OppervlakVak();
+    if (t_.SchrijfLabel(a.x, a.y, s, gebied) || !altijd) return;
+    const int h = t_.Vak(a.x, a.y, s).Hoogte();
+    for (int regels = 2; regels <= 6; ++regels)
+      for (int richting : {1, -1})
+        if (t_.SchrijfLabel(a.x, a.y + richting * regels * h, s, gebied, false)) return;
+    t_.SchrijfTekst(a.x, a.y, s);
   }
 
  private:
@@ -486,13 +493,22 @@ void RpUnity(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Resulta
   auto kleur = [&](const std::vector<double>& u) {
     return [&u, regenboog](int i) { return regenboog ? kleuren::Zwart : UnityKleur2D(u[static_cast<std::size_t>(i)]); };
   };
-  // 1. The lines of every bar drawn.
+  // 1. The lines of every bar drawn, the bar with the smaller largest value first: where the
+  //    diagrams of two bars overlap (at a knee the beam's runs along the column and the
+  //    column's along the beam), the fill of the larger check lies on top.
   std::vector<int> getekend;
-  for (int b = 1; b <= m.AantalStaven; ++b) {
+  for (int b = 1; b <= m.AantalStaven; ++b)
+    if (!hoog[static_cast<std::size_t>(b)].empty() && !(!o.enveloppes && o.basis && RpDraadInactief(m, b, o.getoond)))
+      getekend.push_back(b);
+  std::vector<int> grootste(static_cast<std::size_t>(m.AantalStaven) + 1, -1);
+  for (int b : getekend) grootste[static_cast<std::size_t>(b)] = GrootstePunt2D(hoog[static_cast<std::size_t>(b)]);
+  auto grootsteWaarde = [&](int b) {
+    return hoog[static_cast<std::size_t>(b)][static_cast<std::size_t>(grootste[static_cast<std::size_t>(b)])];
+  };
+  std::vector<int> volgorde = getekend;
+  std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int b) { return grootsteWaarde(a) < grootsteWaarde(b); });
+  for (int b : volgorde) {
     const auto& h = hoog[static_cast<std::size_t>(b)];
-    if (h.empty()) continue;
-    if (!o.enveloppes && o.basis && RpDraadInactief(m, b, o.getoond)) continue;
-    getekend.push_back(b);
     const RpStaaf st = RpStaafVan(m, b, kRpDelingen);
     if (!o.enveloppes) {
       tekenLijn(st, h, false);
@@ -512,11 +528,10 @@ void RpUnity(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Resulta
   // 2. Every bar's largest value at the point where it occurs (the first of equal ones), as
   //    the per-bar window finds it, written before the other numbers: where two bars meet, a
   //    number of the one bar covers no largest value of the other.
-  std::vector<int> grootste(static_cast<std::size_t>(m.AantalStaven) + 1, -1);
   for (int b : getekend) {
     const auto& h = hoog[static_cast<std::size_t>(b)];
-    grootste[static_cast<std::size_t>(b)] = GrootstePunt2D(h);
-    dia.Waarde(RpStaafVan(m, b, kRpDelingen), grootste[static_cast<std::size_t>(b)], h, h, tekst(h), kleur(h), af.X, af.Y);
+    dia.Waarde(RpStaafVan(m, b, kRpDelingen), grootste[static_cast<std::size_t>(b)], h, h, tekst(h), kleur(h), af.X, af.Y,
+               true);
   }
   // 3. The values at the ends and the middle, giving way to those written before.
   for (int b : getekend) {

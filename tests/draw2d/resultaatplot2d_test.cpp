@@ -413,6 +413,45 @@ TEST(ResultaatPlot2D, UnityCheckSchrijftDeGrootsteWaardeVanElkeStaafWaarZeOptree
   }
 }
 
+TEST(ResultaatPlot2D, UnityCheckTekentDeGrootsteControleBovenop) {
+  // An L: column 1 (0,0)–(0,−4) clamped at its foot, beam 2 (0,−4)–(3,−4) cantilevering
+  // with 10 kN along +Y at its tip. At the knee the beam's diagram runs down along the
+  // column and the column's along the beam. The column carries N and the same moment
+  // (30 kNm) as the beam's end: its check is the larger, and its fill is drawn last, on
+  // top (the beam's hatch lines are vertical, the column's horizontal).
+  ModelBouwer2D b;
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, -4), k3 = b.Knoop(3, -4);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Staaf(k2, k3, kE, kA, kI);
+  b.Inklemming(k1);
+  b.KnoopLast(1, k3, 0, 10, 0);
+  b.m.SpanningsBerekening2D = true;
+  b.m.SpanningsControleElastisch = true;
+  for (auto& se : b.m.StEig.SE) {
+    if (se.size() < 10) continue;
+    se[4] = se[5] = 1e-3;
+    se[8] = 235, se[9] = -235;
+  }
+  const Resultaten2D r = Reken(b.m);
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::UnityCheck;
+  Plot p;
+  Teken(b.m, &r, o, p);
+  // By hand: beam 30/1e-3 kN/m² = 30 N/mm² (0.1277), column 30 + 10/0.01/1000 = 31 N/mm²
+  // (0.1319); both largest values stand at the knee, and neither hides the other.
+  EXPECT_TRUE(p.Heeft(ResultaatWaardeTekst2D(30.0 / 235, false)));
+  EXPECT_TRUE(p.Heeft(ResultaatWaardeTekst2D(31.0 / 235, false)));
+  int laatsteKolom = -1, laatsteBalk = -1, i = 0;
+  for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn)) {
+    if (l.pen.kleur == kleuren::Zilver && l.punten[0].y == l.punten[1].y) laatsteKolom = i;
+    if (l.pen.kleur == kleuren::Zilver && l.punten[0].x == l.punten[1].x) laatsteBalk = i;
+    ++i;
+  }
+  ASSERT_GE(laatsteKolom, 0);
+  ASSERT_GE(laatsteBalk, 0);
+  EXPECT_GT(laatsteKolom, laatsteBalk);
+}
+
 TEST(UnityKleur2D, RoodBovenEenEenPrecies1IsGoed) {
   EXPECT_EQ(UnityKleur2D(0.999), kGroen);
   EXPECT_EQ(UnityKleur2D(1.000), kGroen);
