@@ -47,6 +47,7 @@ class SolverPassen3D : public PassRekenaar3D {
     if (!BerekenConstructie3D(m, o, shell_, *r, stelsel_, &pass)) {
       uit.Instabiel = pass.Instabiel;
       uit.Code = pass.InstabielCode;
+      uit.InstabielKnoop = pass.InstabielKnoop, uit.InstabielRichting = pass.InstabielRichting;
       return false;
     }
     const int NL = m.NietLineairBasisBelastingGeval - 1;
@@ -67,10 +68,9 @@ class SolverPassen3D : public PassRekenaar3D {
       const Vec12 eigen = EigenEindVerplaatsingen3D(s, u);
       uit.Phi[b - 1] = {eigen[RX], eigen[6 + RX]};
     }
-    for (int n = 1; n <= r->AantalKnopen; ++n) {
-      const auto u = r->Verplaatsing(NL, n);
-      uit.GrootsteVerplaatsing = std::max(uit.GrootsteVerplaatsing, std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]));
-    }
+    const GrootsteWaarde3D t = BepaalGrootsteVerplaatsingen3D(m, *r, NL).translatie;
+    uit.GrootsteVerplaatsing = t.waarde;
+    uit.GrootsteVerplaatsingKnoop = t.plaats, uit.GrootsteVerplaatsingRichting = t.component;
     laatste_ = r;
     return true;
   }
@@ -111,6 +111,7 @@ RunAfloop NietLineairStatisch3D::Run(const RekenKader& k, double factor, bool re
   SolverPassen3D passen(opties, k.shell, hergebruik_);
   const IteratieAfloop a = BerekenIteratief3D(kopie_, passen, meld, staat_);
   if (a != IteratieAfloop::Klaar) {
+    if (a == IteratieAfloop::Bezweken) bezwijking_ = staat_.Bezwijking, bezwijkFactor_ = factor;
     resultaten_.reset();
     return a == IteratieAfloop::Bezweken ? RunAfloop::Bezweken : RunAfloop::Fout;
   }
@@ -122,6 +123,7 @@ RunAfloop NietLineairStatisch3D::Run(const RekenKader& k, double factor, bool re
 
 bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
+  slotMelding_.clear();
   // The matrix the passes share is let go when the calculation ends, however it ends.
   struct LaatStelselLos {
     StelselHergebruik& h;
@@ -143,6 +145,7 @@ bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
   // The ultimate-load search: only the first run shows the solvers' detailed lines.
   const double onder = m.OndergrensVermenigvuldiger, boven = m.BovengrensVermenigvuldiger;
   int runs = 0;
+  bezwijking_ = {};
   const BezwijkZoekUitkomst z = ZoekBezwijkLast(onder, boven, [&](double f, bool eindRun) {
     factorRegel(f);
     return Run(k, f, ++runs == 1 || eindRun);
@@ -152,7 +155,33 @@ bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
     k.shell.Waarschuwing(T(3875) + " (" + Getal3D("%8.3f", onder) + "); " + T(3876));
     return false;
   }
-  return z.soort == BezwijkZoekUitkomst::Soort::Klaar && resultaten_ != nullptr;
+  if (z.soort != BezwijkZoekUitkomst::Soort::Klaar || resultaten_ == nullptr) return false;
+  // 3. What ended the search, in the report and in the closing lines: the factor alone
+  //    reads like a buckling factor, while a twist or a sway may have ended it.
+  ZoekEinde3D e;
+  e.factor = z.factor;
+  using B = Bezwijking3D::Soort;
+  using O = ZoekEinde3D::Oorzaak;
+  switch (bezwijking_.soort) {
+    case B::Geen: e.oorzaak = O::Geen; break;
+    case B::Instabiel: e.oorzaak = O::Instabiel; break;
+    case B::Onnauwkeurig: e.oorzaak = O::Onnauwkeurig; break;
+    case B::Verplaatsing: e.oorzaak = O::Verplaatsing; break;
+  }
+  if (e.oorzaak != O::Geen) {
+    e.bezwijkFactor = bezwijkFactor_;
+    e.knoop = bezwijking_.knoop, e.richting = bezwijking_.richting;
+    e.waarde = bezwijking_.waarde, e.grens = bezwijking_.grens;
+  }
+  e.grootste = BepaalGrootsteVerplaatsingen3D(m, *resultaten_, m.NietLineairBasisBelastingGeval - 1);
+  resultaten_->Zoektocht = e;
+  const std::vector<std::string> regels = ZoekEindeRegels3D(m, e, k.instellingen.TaalOffset);
+  slotMelding_.clear();
+  for (const std::string& regel : regels) {
+    k.shell.Voortgang(regel);
+    slotMelding_ += (slotMelding_.empty() ? "" : "\n") + regel;
+  }
+  return true;
 }
 
 bool NietLineairStatisch3D::SchrijfRapport(const RekenKader& k) {
@@ -165,5 +194,6 @@ bool NietLineairStatisch3D::SchrijfRapport(const RekenKader& k) {
 RekenResultaten NietLineairStatisch3D::Resultaten() const {
   RekenResultaten r;
   r.Statisch3D = resultaten_;
+  r.SlotMelding = slotMelding_;
   return r;
 }

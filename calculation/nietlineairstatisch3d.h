@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "calculation/rekenweg.h"
 #include "core/model.h"
@@ -42,4 +43,8 @@ class NietLineairStatisch3D : public RekenWeg {
   /// The system matrix that the passes of the runs share (let go when Bereken ends).
   StelselHergebruik hergebruik_;
   std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
+  /// The last breakdown of the search and its factor; the closing lines of the search.
+  Bezwijking3D bezwijking_;
+  double bezwijkFactor_ = 0;
+  std::string slotMelding_;
 };

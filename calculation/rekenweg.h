@@ -55,7 +55,13 @@ struct RekenResultaten {
   std::shared_ptr<const InvloedslijnResultaten2D> Invloedslijnen2D;
   /// The earthquake case of a 3D run: modal and combined member forces, displacements.
   std::shared_ptr<const AardbevingResultaten> Aardbeving;
-  void Wis() { Statisch2D.reset(); Statisch3D.reset(); Eigen.reset(); Invloedslijnen2D.reset(); Aardbeving.reset(); }
+  /// Lines for the closing notice of the calculation (how an ultimate-load search ended);
+  /// empty: none.
+  std::string SlotMelding;
+  void Wis() {
+    Statisch2D.reset(), Statisch3D.reset(), Eigen.reset(), Invloedslijnen2D.reset(), Aardbeving.reset();
+    SlotMelding.clear();
+  }
 };
 
 /// What every step of a road works with besides the model: the job, the user's settings,

@@ -139,26 +139,40 @@ class RpDiagram {
   /// the surface (the envelope's, where two lines bring twice the numbers).
   void HoudWaardenVrij() { vrij_ = true; }
 
-  /// The values at the ends and the middle of a line: `tekst(i)` the number (empty: none).
+  /// The values at the ends and the middle of a line: `tekst(i)` the number (empty: none);
+  /// none at point `behalve` (a value written there already) nor one that repeats it.
   template <class Tekst, class KleurVan>
   void Waarden(const RpStaaf& st, const std::vector<double>& d, const std::vector<double>& q, Tekst tekst, KleurVan kleur,
-               double dx, double dy) {
+               double dx, double dy, int behalve = -1) {
+    // A number equal to that of point `behalve` would only repeat it.
+    const std::string al = behalve >= 0 ? tekst(behalve) : std::string();
+    for (int i : {0, st.n, static_cast<int>(std::nearbyint(st.n / 2.0))})
+      if (i != behalve && (al.empty() || tekst(i) != al)) Waarde(st, i, d, q, tekst, kleur, dx, dy);
+  }
+
+  /// The value of point i of a line at its diagram point. With `altijd` a number that gives
+  /// way is not left out: it goes further up or down, and where no line is free it is
+  /// written at its place all the same.
+  template <class Tekst, class KleurVan>
+  void Waarde(const RpStaaf& st, int i, const std::vector<double>& d, const std::vector<double>& q, Tekst tekst,
+              KleurVan kleur, double dx, double dy, bool altijd = false) {
     if (!o_.waardenPlotten) return;
-    for (int i : {0, st.n, static_cast<int>(std::nearbyint(st.n / 2.0))}) {
-      const std::size_t k = static_cast<std::size_t>(i);
-      if (!(std::abs(q[k]) > 1e-10)) continue;
-      const std::string s = tekst(i);
-      if (s.empty()) continue;
-      t_.ZetLettertype(t_.FontGrootte() - (o_.gezoemd ? 3 : 4), kleur(i));
-      const auto p = Punt(st, i, d[k]);
-      if (vrij_) {
-        // A zoomed view clips to the model area.
-        const auto a = t_.Scherm(p.first - dx, p.second - dy);
-        t_.SchrijfLabel(a.x, a.y, s, o_.gezoemd ? t_.ModelVak() : t_.OppervlakVak());
-      } else {
-        t_.SchrijfTekstWereld(s, p.first - dx, p.second - dy);
-      }
-    }
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (!(std::abs(q[k]) > 1e-10)) return;
+    const std::string s = tekst(i);
+    if (s.empty()) return;
+    t_.ZetLettertype(t_.FontGrootte() - (o_.gezoemd ? 3 : 4), kleur(i));
+    const auto p = Punt(st, i, d[k]);
+    if (!vrij_) return t_.SchrijfTekstWereld(s, p.first - dx, p.second - dy);
+    // A zoomed view clips to the model area.
+    const auto a = t_.Scherm(p.first - dx, p.second - dy);
+    const TekstVak gebied = o_.gezoemd ? t_.ModelVak() : t_.OppervlakVak();
+    if (t_.SchrijfLabel(a.x, a.y, s, gebied) || !altijd) return;
+    const int h = t_.Vak(a.x, a.y, s).Hoogte();
+    for (int regels = 2; regels <= 6; ++regels)
+      for (int richting : {1, -1})
+        if (t_.SchrijfLabel(a.x, a.y + richting * regels * h, s, gebied, false)) return;
+    t_.SchrijfTekst(a.x, a.y, s);
   }
 
  private:
@@ -460,6 +474,8 @@ void RpUnity(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Resulta
   if (regenboog) TekenLegenda2D(t, true, hi, lo, RpT(taal, 1876), o.emacht, taal);
   t.ModelGebied(o.gezoemd);
   RpDiagram dia(t, o, schaal, o.arceren && !o.enveloppes);
+  // Numbers give way to the numbers written before them (see 3. below).
+  dia.HoudWaardenVrij();
   auto pen = [&](double u) {
     if (regenboog) {
       t.ZetPen(UnityRegenboogKleur(u, lo, hi), PenStijl::Doorgetrokken, o.arceren ? o.regenboogLijnDikte : 3);
@@ -470,13 +486,29 @@ void RpUnity(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Resulta
   auto tekenLijn = [&](const RpStaaf& st, const std::vector<double>& u, bool alleenNietNul) {
     dia.Lijn(st, u, [&](int i) { pen(u[static_cast<std::size_t>(i)]); },
              [&](int i) { return !alleenNietNul || std::abs(u[static_cast<std::size_t>(i)]) > 1e-10; }, regenboog);
-    dia.Waarden(st, u, u, [&](int i) { return ResultaatWaardeTekst2D(u[static_cast<std::size_t>(i)], o.emacht); },
-                [&](int i) { return regenboog ? kleuren::Zwart : UnityKleur2D(u[static_cast<std::size_t>(i)]); }, af.X, af.Y);
   };
-  for (int b = 1; b <= m.AantalStaven; ++b) {
+  auto tekst = [&](const std::vector<double>& u) {
+    return [&u, &o](int i) { return ResultaatWaardeTekst2D(u[static_cast<std::size_t>(i)], o.emacht); };
+  };
+  auto kleur = [&](const std::vector<double>& u) {
+    return [&u, regenboog](int i) { return regenboog ? kleuren::Zwart : UnityKleur2D(u[static_cast<std::size_t>(i)]); };
+  };
+  // 1. The lines of every bar drawn, the bar with the smaller largest value first: where the
+  //    diagrams of two bars overlap (at a knee the beam's runs along the column and the
+  //    column's along the beam), the fill of the larger check lies on top.
+  std::vector<int> getekend;
+  for (int b = 1; b <= m.AantalStaven; ++b)
+    if (!hoog[static_cast<std::size_t>(b)].empty() && !(!o.enveloppes && o.basis && RpDraadInactief(m, b, o.getoond)))
+      getekend.push_back(b);
+  std::vector<int> grootste(static_cast<std::size_t>(m.AantalStaven) + 1, -1);
+  for (int b : getekend) grootste[static_cast<std::size_t>(b)] = GrootstePunt2D(hoog[static_cast<std::size_t>(b)]);
+  auto grootsteWaarde = [&](int b) {
+    return hoog[static_cast<std::size_t>(b)][static_cast<std::size_t>(grootste[static_cast<std::size_t>(b)])];
+  };
+  std::vector<int> volgorde = getekend;
+  std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int b) { return grootsteWaarde(a) < grootsteWaarde(b); });
+  for (int b : volgorde) {
     const auto& h = hoog[static_cast<std::size_t>(b)];
-    if (h.empty()) continue;
-    if (!o.enveloppes && o.basis && RpDraadInactief(m, b, o.getoond)) continue;
     const RpStaaf st = RpStaafVan(m, b, kRpDelingen);
     if (!o.enveloppes) {
       tekenLijn(st, h, false);
@@ -492,6 +524,24 @@ void RpUnity(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Resulta
     }
     tekenLijn(st, h, true);
     if (gevallen > 1) tekenLijn(st, l, true);
+  }
+  // 2. Every bar's largest value at the point where it occurs (the first of equal ones), as
+  //    the per-bar window finds it, written before the other numbers: where two bars meet, a
+  //    number of the one bar covers no largest value of the other.
+  for (int b : getekend) {
+    const auto& h = hoog[static_cast<std::size_t>(b)];
+    dia.Waarde(RpStaafVan(m, b, kRpDelingen), grootste[static_cast<std::size_t>(b)], h, h, tekst(h), kleur(h), af.X, af.Y,
+               true);
+  }
+  // 3. The values at the ends and the middle, giving way to those written before.
+  for (int b : getekend) {
+    const RpStaaf st = RpStaafVan(m, b, kRpDelingen);
+    const auto& h = hoog[static_cast<std::size_t>(b)];
+    dia.Waarden(st, h, h, tekst(h), kleur(h), af.X, af.Y, grootste[static_cast<std::size_t>(b)]);
+    if (o.enveloppes && gevallen > 1) {
+      const auto& l = laag[static_cast<std::size_t>(b)];
+      dia.Waarden(st, l, l, tekst(l), kleur(l), af.X, af.Y);
+    }
   }
 }
 
@@ -865,6 +915,13 @@ std::string ResultaatWaardeTekst2D(double v, bool emacht) {
 }
 
 Kleur UnityKleur2D(double u) { return u > 1.0 ? kleuren::Rood : Kleur::Delphi(0x008000); }
+
+int GrootstePunt2D(const std::vector<double>& u) {
+  int k = -1;
+  for (std::size_t i = 0; i < u.size(); ++i)
+    if (k < 0 || u[i] > u[static_cast<std::size_t>(k)]) k = static_cast<int>(i);
+  return k;
+}
 
 double DiagramSchaal2D(PlotToestand2D& p, double grootste, double kleinste, bool gelijkEen, double aanpassing,
                        const std::array<unsigned char, 2>& eenheden, bool mmDelen, double deler) {

@@ -24,6 +24,10 @@
 // case only) and their legend run over the numbers written, so that a fill, its number and
 // the legend's value for its colour have one sign. A unity check is red above 1.000 and
 // green up to and including 1.000, in every plot.
+//
+// Numbers: the values at the ends and the middle of each bar; the unity-check plot writes
+// each bar's largest value at the point where it occurs first, and its other numbers give
+// way to the numbers written before them, so that no number hides a largest value.
 
 #include <string>
 #include <vector>
@@ -73,6 +77,10 @@ std::string ResultaatWaardeTekst2D(double v, bool emacht);
 
 /// The colour of a unity check: red above 1, green otherwise.
 Kleur UnityKleur2D(double u);
+
+/// The point (index from 0) of the largest value of a line, the first of equal ones; −1
+/// for an empty line. The unity-check plot writes each bar's largest value there.
+int GrootstePunt2D(const std::vector<double>& u);
 
 /// World length per unit of the plotted quantity (`DiagramSchaal`) for the frame extremes
 /// `grootste`, `kleinste`: S0 = |min| + |max| (1 instead when `gelijkEen` and the two are

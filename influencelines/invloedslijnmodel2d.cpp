@@ -196,7 +196,7 @@ InvloedslijnModel2D VoegInvloedslijnKnopenToe(const Model& m) {
         binnen = true;
         vorigeAfh = g.AfhKnoop;
       }
-      g.C = {{{-teken * cs, teken * sn}, {-teken * sn, -teken * cs}, {-teken, 0}}};
+      g.C = {{{teken * cs, teken * sn}, {teken * sn, -teken * cs}, {-teken, 0}}};
     }
     if (binnen && !eindGedaan) seg.push_back(VoegStaafToe(k, o, s, vorigeAfh, nJ));
 

@@ -6,11 +6,13 @@
 // on a copy: the user's model keeps its bars, nodes and places.
 //
 // Signs: the offset c of a tying is the jump of the face after the section (towards node J
-// of the bar) against the face before it: −x (axial), −y (transverse, the bar's local y
+// of the bar) against the face before it: +x (axial), −y (transverse, the bar's local y
 // axis) and −1 rad (rotation). The deflection w (along local y) of the unit case is then
-// the influence line of the section force N, V or M as the report gives it at node J of
-// the part before the section (N tension positive, M positive when it sags), for a unit
-// load acting against the local y axis of the loaded bar. At a section at node J the
+// the influence line of the section force for a unit load acting along the local y axis
+// of the loaded bar (the direction of gravity on a bar from left to right, the model's Y
+// axis pointing down): N positive in tension (as the report gives it at node J of the part
+// before the section); V and M as the part before the section acts on the part after it,
+// M positive when the bar sags (its local y side in tension). At a section at node J the
 // dependent node is the face before the section and c changes sign.
 
 #include <string>

@@ -8,7 +8,7 @@
 //
 // The train: rows 1 … AantalLastStelsels of `InvloedslijnLastStelsel`, column 1 the place
 // of a load from the reference point in the walking direction [L], column 2 its size [F],
-// positive against the local y axis of the bar it stands on.
+// positive along the local y axis of the bar it stands on (see influencelines/invloedslijnmodel2d.h).
 
 #include <array>
 #include <vector>

@@ -28,6 +28,8 @@ IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, cons
       if (!uit.Instabiel) return IteratieAfloop::Fout;
       if (zoeken) {
         s.BezwijkenBereikt = true;
+        s.Bezwijking.soort = uit.Code == "5" ? Bezwijking3D::Soort::Onnauwkeurig : Bezwijking3D::Soort::Instabiel;
+        s.Bezwijking.knoop = uit.InstabielKnoop, s.Bezwijking.richting = uit.InstabielRichting;
         return IteratieAfloop::Bezweken;
       }
       meld.Piep(Geluid::Uitroep);
@@ -64,6 +66,8 @@ IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, cons
   // 5. In the search a run beyond a quarter of the longest member is a breakdown.
   if (zoeken && uit.GrootsteVerplaatsing > 0.25 * uit.LangsteStaaf) {
     s.BezwijkenBereikt = true;
+    s.Bezwijking = {Bezwijking3D::Soort::Verplaatsing, uit.GrootsteVerplaatsingKnoop,
+                    uit.GrootsteVerplaatsingRichting, uit.GrootsteVerplaatsing, 0.25 * uit.LangsteStaaf};
     return IteratieAfloop::Bezweken;
   }
   if (!s.Geconvergeerd && !zoeken) {

@@ -28,6 +28,7 @@ struct NietLineairStaat3D {
   int IteratieTeller = 0;            ///< solves made
   bool Geconvergeerd = false;
   bool BezwijkenBereikt = false;     ///< in the search: unstable, or beyond a quarter member
+  Bezwijking3D Bezwijking;           ///< with BezwijkenBereikt: what broke down
 };
 
 /// The loop limit.

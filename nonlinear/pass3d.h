@@ -33,10 +33,28 @@ struct PassUitkomst3D {
   /// [member − 1]: the member's own rotation about its axis at end I and end J [rad].
   std::vector<std::array<double, 2>> Phi;
   double GrootsteVerplaatsing = 0;  ///< the largest node translation [L]
+  int GrootsteVerplaatsingKnoop = 0;      ///< its node (1-based)
+  int GrootsteVerplaatsingRichting = -1;  ///< its largest part: 0 X, 1 Y, 2 Z
   double LangsteStaaf = 0;          ///< the longest member [L]
-  /// The system was singular or not positive (nothing was shown); `Code` the place.
+  /// The system was singular or not positive (nothing was shown); `Code` the place:
+  /// "5" a solution out of equilibrium; at a failed pivot its node (1-based, 0 unknown)
+  /// and direction (0 … 5: X, Y, Z, rotation about X, Y, Z; −1 unknown).
   bool Instabiel = false;
   std::string Code;
+  int InstabielKnoop = 0, InstabielRichting = -1;
+};
+
+/// Why a run of the ultimate-load search broke down.
+struct Bezwijking3D {
+  enum class Soort {
+    Geen,
+    Instabiel,     ///< singular or not positive system: `knoop`, `richting` when known
+    Onnauwkeurig,  ///< a solution out of equilibrium (ill-conditioned)
+    Verplaatsing,  ///< translation `waarde` at `knoop` (largest part `richting`) beyond `grens`
+  };
+  Soort soort = Soort::Geen;
+  int knoop = 0, richting = -1;
+  double waarde = 0, grens = 0;  ///< [L]
 };
 
 /// The solver behind the iteration.

@@ -176,6 +176,8 @@ std::string InvloedslijnenTekst(const InvloedslijnModel2D& im, const std::vector
   w.LegeRegel();
   w.Regel(MSS(14).Vet().Onder(), U.T(1819));
   w.Regel(MSS(10).Vet().Cursief(), U.T(o.OmgekeerdeLooprichting ? 1821 : 1820));
+  // The direction of the unit load and the signs of N, V and M.
+  w.Regel(MSS(10).Cursief(), U.T(9530));
   w.LegeRegel();
   // 4. Every influence line.
   for (int lijn = 1; lijn <= o.AantalInvloedslijnen && static_cast<std::size_t>(lijn) <= ordinaten.size(); ++lijn) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/algemeen.h"
+#include "core/format.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -467,6 +468,9 @@ struct Rapport3D {
                                r.ExtremeVerplaatsingen || r.BezwijkenBereikt;
         w.Regel(TNR(10).Vet().In(kleur::Rood), T(bezwijken ? 1770 : 2461));
       }
+      // What ended the search, and how far the structure had moved by then.
+      if (r.Zoektocht)
+        for (const std::string& regel : ZoekEindeRegels3D(m, *r.Zoektocht, taal)) w.Regel(TNR(10), regel);
     }
 
     // 2. Base load cases.
@@ -556,6 +560,48 @@ Reacties RapportOplegReacties3D(const Model& m, const Resultaten3D& r) {
       uit[static_cast<std::size_t>(s)][static_cast<std::size_t>(n - 1)] = R;
     }
   return uit;
+}
+
+std::vector<std::string> ZoekEindeRegels3D(const Model& m, const ZoekEinde3D& z, int taal) {
+  auto T = [taal](int n) { return TResourceLocalizer::Tekst(taal, n); };
+  static constexpr std::array<const char*, 4> kLengte = {" [m]", " [mm]", " [in]", " [ft]"};
+  static constexpr std::array<const char*, 6> kRichting = {"Ux", "Uy", "Uz", "phi-x", "phi-y", "phi-z"};
+  const std::string lengte = kLengte[static_cast<std::size_t>(LengteIndex(m.Eenheden))];
+  auto plaats = [&](int knoop, int richting) {
+    if (knoop < 1) return std::string();
+    std::string s = T(9535) + IntToStr(knoop);
+    if (richting >= 0 && richting < 6) s += T(9536) + kRichting[static_cast<std::size_t>(richting)];
+    return s;
+  };
+  auto hoek = [](double rad) {
+    return StrFixed(rad, 0, 4) + " [rad] (" + StrFixed(rad * kGradenRapport3d, 0, 1) + "°)";
+  };
+  // 1. The cause.
+  std::string oorzaak = T(9531) + StrFixed(z.factor, 0, 5);
+  using O = ZoekEinde3D::Oorzaak;
+  if (z.oorzaak == O::Geen) {
+    oorzaak += T(9532);
+  } else {
+    oorzaak += T(9533) + StrFixed(z.bezwijkFactor, 0, 5);
+    switch (z.oorzaak) {
+      case O::Instabiel: oorzaak += T(9534) + plaats(z.knoop, z.richting) + "."; break;
+      case O::Onnauwkeurig: oorzaak += T(9537); break;
+      case O::Verplaatsing:
+        oorzaak += T(9538) + StrFixed(z.grens, 0, 4) + lengte + ")" + plaats(z.knoop, z.richting) + ": " +
+                   StrFixed(z.waarde, 0, 4) + lengte + ".";
+        break;
+      case O::Geen: break;
+    }
+  }
+  // 2. The largest displacements of the final run.
+  const GrootsteVerplaatsingen3D& g = z.grootste;
+  std::string grootste = T(9539) + StrFixed(g.translatie.waarde, 0, 4) + lengte +
+                         plaats(g.translatie.plaats, g.translatie.component) + T(9540) + hoek(g.rotatie.waarde) +
+                         plaats(g.rotatie.plaats, g.rotatie.component);
+  if (g.torsie.plaats >= 1)
+    grootste += T(9541) + IntToStr(g.torsie.plaats) + T(9542) + (g.torsie.component == 0 ? "I" : "J") + ": " +
+                hoek(g.torsie.waarde);
+  return {oorzaak, grootste + "."};
 }
 
 void Resultaten3DTekst(std::ostream& uit, const Model& m, const Resultaten3D& r, const Instellingen& instellingen,

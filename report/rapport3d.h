@@ -17,6 +17,7 @@
 class Model;
 class Resultaten3D;
 struct AardbevingResultaten;
+struct ZoekEinde3D;
 class Shell;
 struct Instellingen;
 struct RekenOpties;
@@ -46,6 +47,12 @@ std::string Resultaten3DTekst(const Model& m, const Resultaten3D& r, const Inste
 /// The same text written into `uit` (UTF-8) as it is made.
 void Resultaten3DTekst(std::ostream& uit, const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
                        bool rapportAfsluiten = true, const AardbevingResultaten* aardbeving = nullptr);
+
+/// The two lines that say how an ultimate-load search ended (texts 9531 … 9542): what
+/// broke down in the run one step above the last stable factor (or that none did), and
+/// the largest translation, rotation and member twist at that factor with their node or
+/// member and direction, in the language `taal` and the model's length unit.
+std::vector<std::string> ZoekEindeRegels3D(const Model& m, const ZoekEinde3D& z, int taal);
 
 /// Appends the result tables to `run.UitvoerFile`; then reports the end of the
 /// calculation in the progress window (texts 2477, 554 with the time of day, 555 with the

@@ -306,6 +306,37 @@ Vec12 Resultaten3D::EindKrachtenLokaal(int slot, int staaf) const {
   return l;
 }
 
+GrootsteVerplaatsingen3D BepaalGrootsteVerplaatsingen3D(const Model& m, const Resultaten3D& r, int slot) {
+  GrootsteVerplaatsingen3D g;
+  if (slot < 0 || slot >= static_cast<int>(r.Verplaatsingen3D.size())) return g;
+  for (int n = 1; n <= r.AantalKnopen; ++n) {
+    const auto u = r.Verplaatsing(slot, n);
+    const double t = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    if (t > g.translatie.waarde) {
+      g.translatie = {t, n, 0};
+      for (int k = 1; k < 3; ++k)
+        if (std::fabs(u[k]) > std::fabs(u[g.translatie.component])) g.translatie.component = k;
+    }
+    for (int k = 3; k < 6; ++k)
+      if (std::fabs(u[k]) > g.rotatie.waarde) g.rotatie = {std::fabs(u[k]), n, k};
+  }
+  for (int b = 1; b <= r.AantalStaven && b <= static_cast<int>(r.Geometrie.size()); ++b) {
+    if (!(r.Geometrie[b - 1].L > 0)) continue;
+    StaafGegevens3D s;
+    if (!LeesStaafGegevens3D(m, b, r.Excentriciteiten3DAanwezig, s)) continue;
+    Vec12 u{};
+    for (int e = 0; e < 2; ++e) {
+      const auto d = r.Verplaatsing(slot, m.StaafKnopen[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(e)]);
+      std::copy(d.begin(), d.end(), u.begin() + 6 * e);
+    }
+    const Vec12 eigen = EigenEindVerplaatsingen3D(s, u);
+    for (int e = 0; e < 2; ++e)
+      if (std::fabs(eigen[static_cast<std::size_t>(6 * e + RX)]) > g.torsie.waarde)
+        g.torsie = {std::fabs(eigen[static_cast<std::size_t>(6 * e + RX)]), b, e};
+  }
+  return g;
+}
+
 std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r) {
   std::vector<double> lijst;
   lijst.reserve(12 * static_cast<std::size_t>(r.AantalStaven) * r.AantalBasisBelastingen);
@@ -335,13 +366,14 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
   try {
     RunBerekening3d run{m, meld, uit};
     run.pass = pass;
-    if (pass) pass->Instabiel = false, pass->InstabielCode.clear();
+    if (pass) pass->Instabiel = false, pass->InstabielCode.clear(), pass->InstabielKnoop = 0, pass->InstabielRichting = -1;
     // A pass of the non-linear iteration reports no instability: the iteration does.
     auto onoplosbaar = [&](const std::string& code, int knoop = 0, int richting = -1,
                            const LineairStelsel* stelsel = nullptr) {
       if (!pass) return MeldOnoplosbaar3D(meld, code, knoop, richting, stelsel, static_cast<std::size_t>(run.S));
       pass->Instabiel = true;
       pass->InstabielCode = code;
+      pass->InstabielKnoop = knoop, pass->InstabielRichting = richting;
     };
     run.N = uit.AantalKnopen = m.AantalKnopen;
     run.S = uit.AantalStaven = m.AantalStaven;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/rekenmeldingen.h"
@@ -23,6 +24,39 @@
 
 class Model;
 class Shell;
+
+/// The largest value of one kind of displacement in a result and where it occurs.
+struct GrootsteWaarde3D {
+  double waarde = 0;   ///< its magnitude [L] or [rad]
+  int plaats = 0;      ///< node (translation, rotation) or member (twist), 1-based; 0: none
+  int component = -1;  ///< translation, rotation: 0 … 5 for Ux … phi-z; twist: the end, 0 I, 1 J
+};
+
+/// The largest displacements of one slot of a result: the node translation (its length,
+/// `component` the largest of its three parts), the node rotation (the largest of the
+/// three parts) and the members' own rotation about their axes (twist, end I or J).
+struct GrootsteVerplaatsingen3D {
+  GrootsteWaarde3D translatie, rotatie, torsie;
+};
+
+/// How an ultimate-load search ended, for the report and the closing message: the last
+/// stable factor (the final run's), what broke down in the run one step above it, and the
+/// largest displacements of the final run.
+struct ZoekEinde3D {
+  enum class Oorzaak {
+    Geen,          ///< no run broke down: the search passed the upper limit
+    Instabiel,     ///< the system became singular or not positive (`knoop`, `richting` when known)
+    Onnauwkeurig,  ///< the solution was out of equilibrium: the structure is ill-conditioned
+    Verplaatsing,  ///< the largest translation `waarde` exceeded `grens`, a quarter of the longest member
+  };
+  Oorzaak oorzaak = Oorzaak::Geen;
+  double factor = 0;         ///< the last stable load factor
+  double bezwijkFactor = 0;  ///< the factor of the last run that broke down
+  int knoop = 0;             ///< node (1-based) of the failing equation or of the translation; 0 unknown
+  int richting = -1;         ///< its direction 0 … 5 (Ux … phi-z); −1 unknown
+  double waarde = 0, grens = 0;  ///< Verplaatsing: the translation and the limit [L]
+  GrootsteVerplaatsingen3D grootste;  ///< of the final run
+};
 
 class Resultaten3D {
  public:
@@ -60,6 +94,8 @@ class Resultaten3D {
   /// settled within its passes, so the structure is near collapse and its displacements
   /// are indefinite (the report says so; the result windows refuse to show them).
   bool BezwijkenBereikt = false;
+  /// Set by the non-linear road after an ultimate-load search: how it ended.
+  std::optional<ZoekEinde3D> Zoektocht;
   /// How the system was stored and solved, the memory of its factorisation [bytes], and
   /// the seconds of the steps.
   StelselOpslag Opslag = StelselOpslag::Band;
@@ -82,6 +118,10 @@ class Resultaten3D {
   /// Support reaction of node n in slot s, global axes.
   std::array<double, 6> OplegReactie(int slot, int knoop) const { return OplegReacties3D[slot][knoop - 1]; }
 };
+
+/// The largest translation, rotation and member twist of `slot` (0-based) in `r`, a run of
+/// `m` (the twist from the members' own end displacements, offsets included).
+GrootsteVerplaatsingen3D BepaalGrootsteVerplaatsingen3D(const Model& m, const Resultaten3D& r, int slot);
 
 /// The flat end-force list of the base cases: for every base case, every member, the
 /// twelve local values of `EindKrachtenLokaal`; value k of member b in case s at

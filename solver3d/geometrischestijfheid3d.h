@@ -131,4 +131,6 @@ struct NietLineairePass3D {
   /// equilibrium. Nothing was shown; `InstabielCode` names the place.
   bool Instabiel = false;
   std::string InstabielCode;
+  /// A failed pivot: its node (1-based, 0 unknown) and direction (0 … 5, −1 unknown).
+  int InstabielKnoop = 0, InstabielRichting = -1;
 };

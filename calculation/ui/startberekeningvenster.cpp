@@ -453,5 +453,8 @@ void StartBerekeningVenster::OKClick() {
   if (afloop == BerekeningsAfloop::Gereed)
     if (const std::string fout = OnnauwkeurigheidsMelding(weg.Resultaten(), instellingen().TaalOffset); !fout.empty())
       notitie += (notitie.empty() ? "" : "\n") + fout;
+  // How an ultimate-load search ended: its factor is no buckling factor.
+  if (const std::string& slot = weg.Resultaten().SlotMelding; afloop == BerekeningsAfloop::Gereed && !slot.empty())
+    notitie += (notitie.empty() ? "" : "\n") + slot;
   if (!notitie.empty()) shell.Notitie(notitie, VluchtigeInformatieDuur);
 }

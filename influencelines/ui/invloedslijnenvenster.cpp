@@ -92,6 +92,11 @@ InvloedslijnenVenster::InvloedslijnenVenster(InvoerDocument& document, Shell& sh
   buiten->addLayout(midden, 1);
   midden->addWidget(MaakLijnen(), 3);
   midden->addWidget(MaakTrein(), 2);
+  // The direction of the unit load and the signs of the section forces it gives.
+  Label14 = new QLabel(Q(TIl(9530)), this);
+  Label14->setObjectName("Label14");
+  Label14->setWordWrap(true);
+  buiten->addWidget(Label14);
   buiten->addLayout(MaakOnder());
   Verbind();
   VulLijnen();

@@ -89,6 +89,7 @@ class InvloedslijnenVenster : public QWidget {
   QToolButton* SpinButton2Down = nullptr;
   QCheckBox* CheckBox1 = nullptr;     // the train also walks against the bar axis
   QLabel* Label10 = nullptr;          // the number of bars
+  QLabel* Label14 = nullptr;          // the direction of the unit load and the signs
   QLabel* Label3 = nullptr;           // "---->" before the number of influence lines, blinking
   QLabel* Label4 = nullptr;           // "<----" after it
   QPushButton* UndoButton = nullptr;

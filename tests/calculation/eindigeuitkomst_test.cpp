@@ -157,7 +157,7 @@ TEST(EindigeUitkomst, OnnauwkeurigeGevallenWordenAanHetEindeGenoemd) {
   EXPECT_EQ(OnnauwkeurigheidsMelding(r, 20000), "");
   auto r3 = std::make_shared<Resultaten3D>();
   r3->FoutSchattingen = {std::numeric_limits<double>::infinity()};
-  EXPECT_EQ(OnnauwkeurigheidsMelding(RekenResultaten{nullptr, r3, nullptr, nullptr, nullptr}, 20000), T(9551) + "1");
+  EXPECT_EQ(OnnauwkeurigheidsMelding(RekenResultaten{nullptr, r3, nullptr, nullptr, nullptr, {}}, 20000), T(9551) + "1");
   EXPECT_EQ(OnnauwkeurigheidsMelding(RekenResultaten{}, 20000), "");
 }
 

@@ -357,6 +357,101 @@ TEST(TekenLegenda2D, UnityLegendIsOneScaleRedOnlyAboveOne) {
   }
 }
 
+TEST(ResultaatPlot2D, UnityCheckSchrijftDeGrootsteWaardeVanElkeStaafWaarZeOptreedt) {
+  // A portal on a hinge and a roller (the model's Y axis points down): columns 4 m, beam
+  // 6 m, 10 kN along +Y on the beam 2.4 m from its left end. By hand: no horizontal
+  // reaction, so N = 0 in the beam and M = P·a·b/L = 10·2.4·3.6/6 = 14.4 kNm under the
+  // load; with W = 1e-4 m³ that is 144 N/mm² and a unity check of 144/235 = 0.6128 at
+  // point 80 of 200, neither an end nor the middle (M = 12 kNm there: 0.5106). The columns
+  // carry 6 and 4 kN: 0.6 and 0.4 N/mm² along their length. Every bar's largest value is
+  // written at its diagram point, as the per-bar window finds it.
+  ModelBouwer2D b;
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, -4), k3 = b.Knoop(6, -4), k4 = b.Knoop(6, 0);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Staaf(k2, k3, kE, kA, kI);
+  b.Staaf(k4, k3, kE, kA, kI);
+  b.Scharnier(k1);
+  b.Oplegging(k4, VrijeWaarde, 0, VrijeWaarde);
+  b.Punt(1, 2, 2.4, 10, 90);
+  b.m.SpanningsBerekening2D = true;
+  b.m.SpanningsControleElastisch = true;
+  for (auto& se : b.m.StEig.SE) {
+    if (se.size() < 10) continue;
+    se[4] = se[5] = 1e-4;
+    se[8] = 235, se[9] = -235;
+  }
+  const Resultaten2D r = Reken(b.m);
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::UnityCheck;
+  Plot p;
+  Teken(b.m, &r, o, p);
+  const double uBalk = 14.4 / 1e-4 / 1000 / 235;
+  // The largest value of the beam where it occurs: the diagram point of point 80 less the
+  // offsets of the numbers.
+  const Primitief* t = p.canvas.ZoekTekst(ResultaatWaardeTekst2D(uBalk, false));
+  ASSERT_NE(t, nullptr);
+  PlotToestand2D kopie = p.plot;
+  const double schaal = DiagramSchaal2D(kopie, uBalk, 0, false, 1.0, b.m.Eenheden, false);
+  const double dx = 0.02 * std::abs(p.plot.WereldMaxX - p.plot.WereldMinX),
+               dy = 0.015 * std::abs(p.plot.WereldMaxY - p.plot.WereldMinY);
+  const Punt bij = WereldNaarScherm(p.plot, 2.4 - dx, -4 + uBalk * schaal - dy);
+  EXPECT_NEAR(t->punten[0].x, bij.x + p.plot.TekenGebiedLinks, 1);
+  EXPECT_NEAR(t->punten[0].y, bij.y + p.plot.TekenGebiedBoven, 1);
+  EXPECT_TRUE(p.Heeft(ResultaatWaardeTekst2D(12 / 1e-4 / 1000 / 235, false)));  // the middle
+  // Each bar: its largest value by the checks of the per-bar window, and by hand.
+  const double hand[] = {6 / kA / 1000 / 235, uBalk, 4 / kA / 1000 / 235};
+  for (int s = 1; s <= 3; ++s) {
+    SCOPED_TRACE(s);
+    const auto kv = GetoondeKrachtsverdeling2D(b.m, r, s, BelastingKeuze2D::Basis(1));
+    const auto pw = PuntwaardenVanGeval2D(b.m, r, BelastingKeuze2D::Basis(1), kv);
+    std::vector<double> u;
+    for (const auto& w : pw) u.push_back(w.Unity.value_or(0.0));
+    ASSERT_EQ(u.size(), 201u);
+    EXPECT_EQ(GrootstePunt2D(u), s == 2 ? 80 : 0);
+    ExpectRel(u[static_cast<std::size_t>(GrootstePunt2D(u))], hand[s - 1], 1e-6);
+    EXPECT_TRUE(p.Heeft(ResultaatWaardeTekst2D(hand[s - 1], false)));
+  }
+}
+
+TEST(ResultaatPlot2D, UnityCheckTekentDeGrootsteControleBovenop) {
+  // An L: column 1 (0,0)–(0,−4) clamped at its foot, beam 2 (0,−4)–(3,−4) cantilevering
+  // with 10 kN along +Y at its tip. At the knee the beam's diagram runs down along the
+  // column and the column's along the beam. The column carries N and the same moment
+  // (30 kNm) as the beam's end: its check is the larger, and its fill is drawn last, on
+  // top (the beam's hatch lines are vertical, the column's horizontal).
+  ModelBouwer2D b;
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, -4), k3 = b.Knoop(3, -4);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Staaf(k2, k3, kE, kA, kI);
+  b.Inklemming(k1);
+  b.KnoopLast(1, k3, 0, 10, 0);
+  b.m.SpanningsBerekening2D = true;
+  b.m.SpanningsControleElastisch = true;
+  for (auto& se : b.m.StEig.SE) {
+    if (se.size() < 10) continue;
+    se[4] = se[5] = 1e-3;
+    se[8] = 235, se[9] = -235;
+  }
+  const Resultaten2D r = Reken(b.m);
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::UnityCheck;
+  Plot p;
+  Teken(b.m, &r, o, p);
+  // By hand: beam 30/1e-3 kN/m² = 30 N/mm² (0.1277), column 30 + 10/0.01/1000 = 31 N/mm²
+  // (0.1319); both largest values stand at the knee, and neither hides the other.
+  EXPECT_TRUE(p.Heeft(ResultaatWaardeTekst2D(30.0 / 235, false)));
+  EXPECT_TRUE(p.Heeft(ResultaatWaardeTekst2D(31.0 / 235, false)));
+  int laatsteKolom = -1, laatsteBalk = -1, i = 0;
+  for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn)) {
+    if (l.pen.kleur == kleuren::Zilver && l.punten[0].y == l.punten[1].y) laatsteKolom = i;
+    if (l.pen.kleur == kleuren::Zilver && l.punten[0].x == l.punten[1].x) laatsteBalk = i;
+    ++i;
+  }
+  ASSERT_GE(laatsteKolom, 0);
+  ASSERT_GE(laatsteBalk, 0);
+  EXPECT_GT(laatsteKolom, laatsteBalk);
+}
+
 TEST(UnityKleur2D, RoodBovenEenEenPrecies1IsGoed) {
   EXPECT_EQ(UnityKleur2D(0.999), kGroen);
   EXPECT_EQ(UnityKleur2D(1.000), kGroen);

@@ -193,6 +193,53 @@ TEST(Invloedslijnen2D, MullerBreslauEnkeleLigger) {
   EXPECT_NEAR(o[300][1] - o[301][1], 1.0, 2e-3);  // one division apart: the jump plus the slope
 }
 
+TEST(Invloedslijnen2D, EenheidslastLangsDeLokaleYAsMetDeTekensVanDeResultaten) {
+  // By hand, for a unit load along the local y axis of the bar it stands on (on a bar from
+  // left to right the direction of gravity: the model's Y axis points down): N positive in
+  // tension, M positive when the bar sags, V as the part before the section pushes the
+  // part after it along local y.
+  // - Cantilever (0,0)–(4,0) clamped at node 1, section at a = 1: beyond it V = −1 and
+  //   M = −(x − a) (hogging); before it nothing.
+  // - Column (0,0)–(0,−4) clamped at its foot, a cantilever beam (0,−4)–(3,−4) on its top,
+  //   section 2 up the column: a load x along the beam compresses the column, N = −1, and
+  //   bends it, M = −x (its local y side, +X, in compression); V = 0.
+  struct Geval {
+    const char* naam;
+    bool kolom;
+    int staaf;  // the loaded bar
+    std::function<std::array<double, 3>(double x)> verwacht;
+  };
+  const Geval gevallen[] = {
+      {"uitkraging", false, 1,
+       [](double x) { return x > 1 ? std::array<double, 3>{0, -1, -(x - 1)} : std::array<double, 3>{0, 0, 0}; }},
+      {"kolom, last op de ligger", true, 2, [](double x) { return std::array<double, 3>{-1, 0, -x}; }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer2D b;
+    if (!g.kolom) {
+      const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0);
+      b.Staaf(n1, n2, E, A, I);
+      b.Inklemming(n1);
+      Lijn(b.m, 1, 1.0);
+    } else {
+      const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, -4), n3 = b.Knoop(3, -4);
+      b.Staaf(n1, n2, E, A, I);
+      b.Staaf(n2, n3, E, A, I);
+      b.Inklemming(n1);
+      Lijn(b.m, 1, 2.0);
+    }
+    const auto u = Bereken(b.m);
+    const double L = LengteOrigineel2D(u.im, g.staaf);
+    for (int p : {101, 301, 501, 901}) {
+      const double x = (p - 1) * L / 1000;
+      SCOPED_TRACE(x);
+      const auto v = g.verwacht(x);
+      for (int q = 0; q < 3; ++q) EXPECT_NEAR(u.ord[0][g.staaf - 1][p - 1][q], v[q], 1e-5) << "N, V, M"[3 * q];
+    }
+  }
+}
+
 TEST(Invloedslijnen2D, TweeVeldenMomentBovenMiddensteun) {
   // Two spans L; the section at the end of span 1 (place = L, accepted) moves 1.01 % into
   // the span because the middle node is a support: M there is M_B·x_s/L. For a unit load at
@@ -223,14 +270,15 @@ struct Snede {
   double plaats;
 };
 
-/// Puts a unit load at distance x on bar `staaf`, against the bar's local y axis.
+/// Puts a unit load at distance x on bar `staaf`, along the bar's local y axis.
 using EenheidsLast = std::function<void(ModelBouwer2D&, int staaf, double x)>;
 
-void PuntLastOpStaaf(ModelBouwer2D& b, int staaf, double x) { b.Punt(1, staaf, x, 1.0, -90, false); }
+void PuntLastOpStaaf(ModelBouwer2D& b, int staaf, double x) { b.Punt(1, staaf, x, 1.0, 90, false); }
 
 /// Every ordinate equals the section force of a static run with a unit load at that point
-/// (against the local y axis of the loaded bar), the section force as the report gives it
-/// at node J of the part before the section.
+/// (along the local y axis of the loaded bar): N as the report gives it at node J of the
+/// part before the section (tension positive), V and M with the opposite sign (as the
+/// part before acts on the part after).
 void ControleerMaxwellBetti(const std::function<ModelBouwer2D()>& bouw, const std::vector<Snede>& sneden,
                             const EenheidsLast& last = PuntLastOpStaaf) {
   auto b = bouw();
@@ -254,11 +302,11 @@ void ControleerMaxwellBetti(const std::function<ModelBouwer2D()>& bouw, const st
         // The part after the section: node-J end forces plus the unit load when it lies there.
         const auto F = r.EindKrachtenLokaal(0, s);
         double N = F.NJ, V = F.VJ, M = F.MJ + F.VJ * (Ls - a);
-        if (staaf == s && x > a) V -= 1.0, M -= 1.0 * (x - a);
+        if (staaf == s && x > a) V += 1.0, M += 1.0 * (x - a);
         // Relative to the section force plus the unit load (1 F, 1 F·L).
         EXPECT_NEAR(u.ord[k - 1][staaf - 1][p - 1][0], N, 2e-5 * (1 + std::fabs(N)));
-        EXPECT_NEAR(u.ord[k - 1][staaf - 1][p - 1][1], V, 2e-5 * (1 + std::fabs(V)));
-        EXPECT_NEAR(u.ord[k - 1][staaf - 1][p - 1][2], M, 2e-5 * (1 + std::fabs(M)));
+        EXPECT_NEAR(u.ord[k - 1][staaf - 1][p - 1][1], -V, 2e-5 * (1 + std::fabs(V)));
+        EXPECT_NEAR(u.ord[k - 1][staaf - 1][p - 1][2], -M, 2e-5 * (1 + std::fabs(M)));
       }
   }
 }
@@ -347,7 +395,7 @@ void LastOpGesplitsteBeddingsStaaf(ModelBouwer2D& b, int staaf, double x) {
   m.Bedding.BeddingStaafNr.push_back(nieuw);
   m.Bedding.BeddingGrootte.push_back(m.Bedding.BeddingGrootte[rij]);
   ++m.AantalBeddingStaven;
-  b.KnoopLast(1, n, s, -c, 0);  // 1 against the local y axis (−s, c)
+  b.KnoopLast(1, n, -s, c, 0);  // 1 along the local y axis (−s, c)
 }
 
 TEST(Invloedslijnen2D, MaxwellBettiBeddingsStavenMetLosEinde) {

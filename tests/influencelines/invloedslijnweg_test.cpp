@@ -58,6 +58,8 @@ TEST(InvloedslijnWeg, LiggerMetTweeLasten) {
   EXPECT_EQ(InvoerTekst2D(b.m), voor);
   const std::string r = kvtest::LeesBestand(o.UitvoerFile);
   EXPECT_NE(r.find(T(1819)), std::string::npos);
+  // The heading says in which direction the unit load acts.
+  EXPECT_NE(r.find(T(1820) + "\r\n" + T(9530)), std::string::npos);
   EXPECT_NE(r.find(T(1820)), std::string::npos);
   EXPECT_NE(r.find(T(1824) + "  5.000" + T(1825) + "1"), std::string::npos);
   EXPECT_NE(r.find(T(1812) + "     4.000" + "      " + "  1"), std::string::npos);

@@ -2,19 +2,24 @@
 // Timoshenko & Gere (AISC 360 Commentary benchmark case 2) in both bending planes and
 // skew, a beam in pure bending (which iterates on its moments), the drift amplification
 // of a sway portal against 1/(1 − 1/αcr), the ultimate-load search of a column, node
-// deviations, and the failure exits (loads beyond the buckling load, no convergence
-// within 50 passes).
+// deviations, the failure exits (loads beyond the buckling load, no convergence within 50
+// passes), and what the report says ended a search (a column buckling in torsion).
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calculation/nietlineairstatisch3d.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
+#include "core/format.h"
 #include "core/opnameshell.h"
 #include "mainwindow/bezwijkregel.h"
+#include "report/rapport3d.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
@@ -297,6 +302,88 @@ TEST(NietLineair3D, RapportVanHetEneGeval) {
   EXPECT_EQ(rapport.find(T(3569)), std::string::npos);
   // Case 2 at 1.5 times its loads, to second order.
   ExpectRel(run.r().Verplaatsing(1, top)[1], Delta(1.5, 150, E * Iz, L), 2e-4);
+}
+
+}  // namespace
+
+}  // namespace nietlineair3d_test
+
+namespace nietlineair3d_test {
+
+namespace {
+
+TEST(NietLineair3D, ZoektochtZegtWatHaarBeeindigde) {
+  // A column whose section hardly resists torsion (It small): it buckles in torsion at
+  // P_T = G·It·A/Ip, far below its Euler load, whatever its length. A small torque at the
+  // top twists it by θ = f·Mz·L/(G·It·(1 − P/P_T)) at load factor f. The search for the largest factor ends
+  // one step below P_T, where the system is no longer positive in a twist (phi-z); the
+  // report and the closing lines say so, with the twist at the final factor, instead of a
+  // bare factor that reads like a buckling factor. Searched only up to 8 (below P_T), no
+  // run breaks down and the lines say that the upper limit ended it.
+  constexpr double L = 5, ItKlein = 3e-10, Mz = 1e-6;
+  const double PT = G * ItKlein * A / (Iy + Iz);  // 810 kN
+  ASSERT_LT(PT, pi2 * E * Iz / (4 * L * L));
+  auto b = Model3D();
+  int vorige = b.Knoop(0, 0, 0);
+  b.Inklemming(vorige);
+  for (int i = 1; i <= 8; ++i) {
+    const int n = b.Knoop(0, 0, L * i / 8);
+    b.Staaf(vorige, n, E, G, A, ItKlein, Iy, Iz);
+    vorige = n;
+  }
+  const int top = vorige;
+  b.KnoopLast(1, top, {0, 0, -PT / 10, 0, 0, Mz});
+  b.m.BezwijkBerekeningNietLineair = true;
+  b.m.OndergrensVermenigvuldiger = 5;
+  b.m.BovengrensVermenigvuldiger = 15;
+  b.m.AfbreekCriterium = 1e-7;
+  Run3D run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  ASSERT_TRUE(run.r().Zoektocht.has_value());
+  const ZoekEinde3D& z = *run.r().Zoektocht;
+  const double f = run.weg.RekenModel().VermenigvuldigingsfactorNietLineair;
+  EXPECT_EQ(z.factor, f);
+  EXPECT_LT(f, 10.0);
+  EXPECT_GT(f, 9.99);
+  EXPECT_EQ(z.oorzaak, ZoekEinde3D::Oorzaak::Instabiel);
+  EXPECT_GT(z.bezwijkFactor, f);
+  EXPECT_GE(z.knoop, 2);
+  EXPECT_LE(z.knoop, top);
+  EXPECT_EQ(z.richting, 5);  // phi-z: the twist of the column
+  // The twist at the final factor, at the top node and at end J of the top member.
+  const double theta = f * Mz * L / (G * ItKlein * (1 - f / 10));
+  EXPECT_EQ(z.grootste.rotatie.plaats, top);
+  EXPECT_EQ(z.grootste.rotatie.component, 5);
+  ExpectRel(z.grootste.rotatie.waarde, theta, 1e-4);
+  EXPECT_EQ(z.grootste.torsie.plaats, 8);
+  EXPECT_EQ(z.grootste.torsie.component, 1);
+  ExpectRel(z.grootste.torsie.waarde, theta, 1e-4);
+  // The report and the closing lines.
+  const std::vector<std::string> regels = ZoekEindeRegels3D(run.weg.RekenModel(), z, 20000);
+  ASSERT_EQ(regels.size(), 2u);
+  EXPECT_EQ(regels[0], T(9531) + StrFixed(f, 0, 5) + T(9533) + StrFixed(z.bezwijkFactor, 0, 5) + T(9534) + T(9535) +
+                           IntToStr(z.knoop) + T(9536) + "phi-z.");
+  EXPECT_NE(regels[1].find(T(9540) + StrFixed(theta, 0, 4) + " [rad] (" + StrFixed(theta * 180 / std::numbers::pi, 0, 1) +
+                           "°)" + T(9535) + IntToStr(top) + T(9536) + "phi-z"),
+            std::string::npos)
+      << regels[1];
+  EXPECT_NE(regels[1].find(T(9541) + "8" + T(9542) + "J: "), std::string::npos) << regels[1];
+  const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
+  // (The report file holds the degree sign in its own code page: compared up to it.)
+  for (const std::string& r : regels) EXPECT_NE(rapport.find(r.substr(0, r.find("°"))), std::string::npos) << r;
+  EXPECT_EQ(run.weg.Resultaten().SlotMelding, regels[0] + "\n" + regels[1]);
+  const auto& voortgang = run.shell.VoortgangRegels();
+  EXPECT_NE(std::find(voortgang.begin(), voortgang.end(), regels[0]), voortgang.end());
+
+  // Up to 8 only: the upper limit ended the search.
+  b.m.BovengrensVermenigvuldiger = 8;
+  Run3D onder(b.m);
+  ASSERT_TRUE(onder.gelukt);
+  ASSERT_TRUE(onder.r().Zoektocht.has_value());
+  const ZoekEinde3D& z8 = *onder.r().Zoektocht;
+  EXPECT_EQ(z8.oorzaak, ZoekEinde3D::Oorzaak::Geen);
+  EXPECT_EQ(ZoekEindeRegels3D(onder.weg.RekenModel(), z8, 20000)[0],
+            T(9531) + StrFixed(onder.weg.RekenModel().VermenigvuldigingsfactorNietLineair, 0, 5) + T(9532));
 }
 
 }  // namespace

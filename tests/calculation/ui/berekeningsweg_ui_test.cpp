@@ -31,6 +31,7 @@
 #include "calculation/ui/voortgangsvenster.h"
 #include "calculation/ui/startberekeningvenster.h"
 #include "calculation/ui/uitvoerpresentatie.h"
+#include "report/rapport3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -118,6 +119,47 @@ TEST_F(BerekeningswegVensters, NotitieNaBerekeningMetWapeningHeeftDeTweedeRegel)
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(2916) + "\n" + T(4839)});
+}
+
+// The notice after a 3D search for the largest load factor says what ended it: here a
+// column that buckles in torsion (It small) long before its Euler load, so that the
+// system is no longer positive in a twist one step above the last stable factor.
+TEST_F(BerekeningswegVensters, NotitieNaZoektochtIn3DZegtWatHaarBeeindigde) {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.ProgrammaModus = "Kalvo3D";
+  b.m.StatischeBerekening3D = true;
+  b.m.GeometrischNietLineair3D = true;
+  b.m.BasisBelastingTeksten = {"", "Column"};
+  constexpr double G = 8.1e7, Ak = 10, It = 3e-10, Iy = 2e-4, Iz = 1e-4;
+  int vorige = b.Knoop(0, 0, 0);
+  b.Inklemming(vorige);
+  for (int i = 1; i <= 4; ++i) {
+    const int n = b.Knoop(0, 0, i);
+    b.Staaf(vorige, n, 2.1e8, G, Ak, It, Iy, Iz);
+    vorige = n;
+  }
+  b.KnoopLast(1, vorige, {0, 0, -G * It * Ak / (Iy + Iz) / 10, 0, 0, 1e-6});
+  b.m.NietLineairBasisBelastingGeval = 1;
+  b.m.VermenigvuldigingsfactorNietLineair = 1;
+  b.m.BezwijkBerekeningNietLineair = true;
+  b.m.OndergrensVermenigvuldiger = 5;
+  b.m.BovengrensVermenigvuldiger = 15;
+  b.m.AfbreekCriterium = 1e-7;
+  doc.model() = b.m;
+  StartBerekeningVenster* d = OpenDialoog(map.bestand("kolom.k3u"));
+  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_TRUE(weg.Resultaten().Statisch3D);
+  ASSERT_TRUE(weg.Resultaten().Statisch3D->Zoektocht);
+  const ZoekEinde3D& z = *weg.Resultaten().Statisch3D->Zoektocht;
+  EXPECT_EQ(z.oorzaak, ZoekEinde3D::Oorzaak::Instabiel);
+  EXPECT_EQ(z.richting, 5);
+  const std::vector<std::string> regels = ZoekEindeRegels3D(doc.model(), z, 20000);
+  ASSERT_EQ(shell.Notities().size(), 1u);
+  const std::string slot = "\n" + regels[0] + "\n" + regels[1];
+  const std::string& notitie = shell.Notities()[0];
+  ASSERT_GE(notitie.size(), slot.size());
+  EXPECT_EQ(notitie.substr(notitie.size() - slot.size()), slot) << notitie;
 }
 
 TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {

@@ -1,8 +1,10 @@
-// The influence-line window: the count limits, the checks of OK in their order, a place at
-// the bar end, the working copy that Cancel drops, and the load train through a file.
+// The influence-line window: the direction of the unit load it states, the count limits,
+// the checks of OK in their order, a place at the bar end, the working copy that Cancel
+// drops, and the load train through a file.
 #include "influencelines/ui/invloedslijnenvenster.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -48,6 +50,14 @@ class InvloedslijnVenster : public kvtest::TabelVensterTest {
     QTest::keyClick(e, Qt::Key_Return);
   }
 };
+
+TEST_F(InvloedslijnVenster, ZegtInWelkeRichtingDeEenheidslastWerkt) {
+  QPointer<InvloedslijnenVenster> w = Open();
+  auto* label = w->findChild<QLabel*>("Label14");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().toStdString(), T(9530));
+  EXPECT_EQ(w->CheckBox1->text().toStdString(), T(1821));
+}
 
 TEST_F(InvloedslijnVenster, EenenvijftigLijnenWordenVijftig) {
   QPointer<InvloedslijnenVenster> w = Open();
