@@ -99,6 +99,19 @@ std::vector<double> Plat(const Mat12& a) {
   return p;
 }
 
+/// The shell of the analyses of a divided copy: the progress lines go to the user's shell,
+/// a message box is answered with its default button unseen (the analysis of the model as
+/// entered has shown it already: the renumbering's warning of separate parts, say).
+class KopieShell : public StilleShell {
+ public:
+  explicit KopieShell(Shell& shell) : shell_(shell) {}
+  void Voortgang(const std::string& regel) override { shell_.Voortgang(regel); }
+  void BezigCursor(bool aan) override { shell_.BezigCursor(aan); }
+
+ private:
+  Shell& shell_;
+};
+
 /// One division and the member forces along it: the model (the user's or the divided
 /// copy), its elements per user member and its inner points, and per slot asked the end
 /// forces of every element [slot index][element − 1] (local axes).
@@ -109,15 +122,23 @@ struct Verdeeld {
   std::vector<std::vector<Vec12>> krachten;
 };
 
-/// The estimate of step 2 for the factors `f` (one per slot asked) on the division `d`:
-/// per slot the relative error of its factor (+∞ when an element buckles on its own below
-/// it; 0 for a slot without factor) and per user member the part of it [slot][member − 1].
+/// A mode to estimate: its factor, its shape over every node of the division (global
+/// axes, [6·(node − 1) + component]) and the slot whose forces make it.
+struct KnikModus {
+  double alfa = 0;
+  const std::vector<double>* x = nullptr;
+  std::size_t slot = 0;
+};
+
+/// The estimate of step 2 for the modes `f` on the division `d`: per mode the relative
+/// error of its factor and per user member the part of it [mode][member − 1] (+∞ when an
+/// element buckles on its own below it).
 struct Schatting {
   std::vector<double> fout;
   std::vector<std::vector<double>> perStaaf;
 };
 
-std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Verdeeld& d, const std::vector<KnikFactor3D>& f,
+std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Verdeeld& d, const std::vector<KnikModus>& f,
                                          const RekenOpties& opties) {
   const std::size_t S = d.elementen.size(), Q = f.size();
   StilleShell stil;
@@ -160,12 +181,12 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Verdeeld& d, cons
     if (!grof.DoetMee(ei) || !gegevens(*d.model, e, g, Ip)) continue;
     const std::array<int, 2> kn = grof.Knopen(ei);
     for (std::size_t q = 0; q < Q; ++q) {
-      if (!(f[q].factor > 0)) continue;
-      const std::vector<double> G = Plat(GlobaleGeometrischeStijfheid3D(g, Ip, GeometrischeKrachtenUitEindkrachten3D(d.krachten[q][ei])));
+      const std::vector<double> G =
+          Plat(GlobaleGeometrischeStijfheid3D(g, Ip, GeometrischeKrachtenUitEindkrachten3D(d.krachten[f[q].slot][ei])));
       std::array<double, 12> x{};
       for (std::size_t i = 0; i < 12; ++i) {
         const std::size_t k = 6 * static_cast<std::size_t>(kn[i / 6] - 1) + i % 6;
-        x[i] = k < f[q].knopen.size() ? f[q].knopen[k] : 0.0;
+        x[i] = k < f[q].x->size() ? (*f[q].x)[k] : 0.0;
       }
       for (std::size_t i = 0; i < 12; ++i)
         for (std::size_t j = 0; j < 12; ++j) B[q] -= x[i] * G[12 * i + j] * x[j];
@@ -227,11 +248,11 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Verdeeld& d, cons
       for (std::size_t i = 0; i < nv; ++i)
         for (std::size_t k = 0; k < nv; ++k) Kii[i * nv + k] = K2[vrij[i] * d3 + vrij[k]];
       for (std::size_t q = 0; q < Q; ++q) {
-        const double lambda = f[q].factor;
+        const double lambda = f[q].alfa;
         if (!(lambda > 0) || !(B[q] > 0)) continue;
         // −Kg of the element and of its halves, the forces of the halves those of the
         // element at its ends and their mean at the middle.
-        const Vec12& l = d.krachten[q][eC];
+        const Vec12& l = d.krachten[f[q].slot][eC];
         Vec12 l1 = l, l2 = l;
         for (std::size_t c = 0; c < 6; ++c) l1[6 + c] = l2[c] = (l[6 + c] - l[c]) / 2;
         for (std::size_t c = 0; c < 6; ++c) l2[c] = -l1[6 + c];
@@ -247,7 +268,7 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Verdeeld& d, cons
         }
         // The element's ends as the mode moves them, the middle node first with the
         // static shape of the halves (y₀ = −K_ii⁻¹·K_ic·x_c).
-        const std::vector<double>& xq = f[q].knopen;
+        const std::vector<double>& xq = *f[q].x;
         std::vector<double> xt(d3, 0.0), xc(d2, 0.0);
         for (std::size_t e = 0; e < 2; ++e)
           for (std::size_t c = 0; c < dv; ++c) {
@@ -376,6 +397,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0)), Q = slots.size();
   ko.vormKnopen = m.AantalKnopen;
+  ko.marge = kKnikDelingMarge;
   VerdeeldeKnik3D uit;
   std::vector<int> delen(S, 1);
   // The division solved last: its copy (none: the model as entered), the copy's static
@@ -418,7 +440,8 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     huidig.model = &deling->model;
     huidig.elementen = deling->elementen;
     huidig.punten = deling->punten;
-    KnikAnalyse3D a(deling->model, opties, shell, ko, &rd);
+    KopieShell kopieShell(shell);
+    KnikAnalyse3D a(deling->model, opties, kopieShell, ko, &rd);
     for (std::size_t q = 0; q < Q; ++q) {
       huidig.krachten.push_back(KrachtenLangsStaven(m, r, *deling, rd, slots[q]));
       const std::vector<Vec12>& k = huidig.krachten[q];
@@ -433,8 +456,17 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     bool iets = false;
     for (std::size_t q = 0; q < Q; ++q) alfa[q] = f[q].factor, iets = iets || f[q].factor > 0;
     if (!iets) break;  // no case has a factor
-    // 2. The estimates; 3. the elements short enough.
-    const std::unique_ptr<Schatting> schatting = SchatKnikFout(m, huidig, f, opties);
+    // 2. The estimates of every slot's factor and of the factors within its margin;
+    //    3. the elements short enough.
+    std::vector<KnikModus> modes;
+    std::vector<std::size_t> eerste(Q, 0);  // [slot index] its factor's place in `modes`
+    for (std::size_t q = 0; q < Q; ++q) {
+      if (!(f[q].factor > 0)) continue;
+      eerste[q] = modes.size();
+      modes.push_back({f[q].factor, &f[q].knopen, q});
+      for (const auto& [a, x] : f[q].marge) modes.push_back({a, &x, q});
+    }
+    const std::unique_ptr<Schatting> schatting = SchatKnikFout(m, huidig, modes, opties);
     if (!schatting) throw KnikFout(meld.T(5192));
     std::vector<int> nodig = MinsteKnikDeling3D(m, r, slots, alfa);
     std::vector<int> heeft(S);
@@ -442,13 +474,19 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       heeft[b] = static_cast<int>(huidig.elementen[b].size());
       if (heeft[b] < delen[b]) nodig[b] = heeft[b];  // a member that would not split keeps what it has
     }
-    // 4. Done, or the division that the estimates ask.
+    // 4. Done, or the division that the estimates ask: a factor of the margin counts when
+    //    by its own estimate it could come down below its slot's factor.
     bool klaar = true;
     std::vector<double> perStaaf(S, 0.0);
-    for (std::size_t q = 0; q < Q; ++q) {
-      if (!(f[q].factor > 0)) continue;
-      klaar = klaar && schatting->fout[q] <= kKnikDelingTolerantie;
-      for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[q][b]);
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+      const std::size_t q = modes[i].slot;
+      if (i == eerste[q]) {
+        klaar = klaar && schatting->fout[i] <= kKnikDelingTolerantie;
+      } else {
+        if (modes[i].alfa * (1 - schatting->fout[i]) >= f[q].factor * (1 - 2 * kKnikDelingTolerantie)) continue;
+        klaar = false;
+      }
+      for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[i][b]);
     }
     for (std::size_t b = 0; b < S; ++b) klaar = klaar && heeft[b] >= nodig[b];
     if (klaar) break;
@@ -475,6 +513,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
   // The modes at the user's nodes (`vorm`, scaled there) and at the inner points.
   const std::size_t eigen = 6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0));
   for (KnikFactor3D& k : f) {
+    k.marge.clear();
     if (k.knopen.size() > eigen) {
       k.knopen.erase(k.knopen.begin(), k.knopen.begin() + static_cast<std::ptrdiff_t>(eigen));
     } else {

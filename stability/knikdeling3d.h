@@ -10,7 +10,9 @@
 //
 // 1. The analysis on the model as entered, with the static results given (the static
 //    run's factor of K taken over where it can be).
-// 2. Per case the estimate of the relative error of its factor α from its mode on the
+// 2. Per case the estimate of the relative error of its factor α, and of every further
+//    factor of the case within 5 % above it (found with it and confirmed by a count of
+//    K + σ·Kg there, so that no mode below the margin is missed), from its mode on the
 //    division: per element, what splitting it in two would take off α (its two halves,
 //    their middle node first moving with the element's own static shape and then free as
 //    the geometric stiffness of the halves drives it: the Rayleigh quotient with that node
@@ -23,8 +25,9 @@
 //    (the bending of a pinned column whose torsional mode lies lower on one element)
 //    would otherwise stay unseen by step 2.
 // 4. Done when every case's estimate lies within 5·10⁻⁵ (α within about 10⁻⁴ of what
-//    doubling the division gives) and every element is short enough. Otherwise each member
-//    gets the elements that bring the largest estimate of its cases to half of that (its
+//    doubling the division gives), no factor of a margin could by its own estimate come
+//    down below its case's factor less 10⁻⁴, and every element is short enough. Otherwise
+//    each member gets the elements that bring the largest estimate of those to half of that (its
 //    error taken to fall with the third power of its element length), at least those of
 //    step 3, and the copy is solved again (six analyses at most).
 //

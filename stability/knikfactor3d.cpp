@@ -362,16 +362,20 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       // 4. The mode over the free components, node by node, largest component +1 (of
       //    the nodes that make `vorm`; of all when none of those moves).
       const int vormKnopen = s.opties.vormKnopen > 0 ? std::min(s.opties.vormKnopen, m.AantalKnopen) : m.AantalKnopen;
-      uit.knopen.assign(6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0)), 0.0);
-      for (int k = 1; k <= m.AantalKnopen; ++k)
-        for (int c = 0; c < 6; ++c) {
-          const std::size_t q = s.stelsel->Vergelijking(k, c);
-          const long f = s.v.vrij[q];
-          if (f < 0) continue;
-          const double w = x[s.ijl ? q : static_cast<std::size_t>(f)];
-          uit.knopen[6 * static_cast<std::size_t>(k - 1) + static_cast<std::size_t>(c)] = w;
-          if (k <= vormKnopen) uit.vorm.push_back(w);
-        }
+      auto naarKnopen = [&](const std::vector<double>& y, std::vector<double>* vorm) {
+        std::vector<double> k(6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0)), 0.0);
+        for (int knoop = 1; knoop <= m.AantalKnopen; ++knoop)
+          for (int c = 0; c < 6; ++c) {
+            const std::size_t q = s.stelsel->Vergelijking(knoop, c);
+            const long f = s.v.vrij[q];
+            if (f < 0) continue;
+            const double w = y[s.ijl ? q : static_cast<std::size_t>(f)];
+            k[6 * static_cast<std::size_t>(knoop - 1) + static_cast<std::size_t>(c)] = w;
+            if (vorm && knoop <= vormKnopen) vorm->push_back(w);
+          }
+        return k;
+      };
+      uit.knopen = naarKnopen(x, &uit.vorm);
       double ref = 0;
       for (double a : uit.vorm)
         if (std::fabs(a) > std::fabs(ref)) ref = a;
@@ -381,6 +385,31 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       if (ref != 0.0) {
         for (double& a : uit.vorm) a /= ref;
         for (double& a : uit.knopen) a /= ref;
+      }
+      // 5. Asked: the further factors up to (1 + marge)·α, as many as the count of K + σ·Kg
+      //    there says (the pairs the solver finds of them; a margin it cannot fill stays
+      //    short).
+      if (s.opties.marge > 0) {
+        const double grens = alfa * (1 + s.opties.marge);
+        const auto telling = sturm(grens, 1);
+        if (telling && *telling > 1) {
+          const std::size_t c = *telling;
+          EigenParen meer;
+          if (dicht) {
+            meer = DichteEigenParen(s.U, product, c, em);
+          } else if (n > 20 && c + 1 < n / 2 - 10) {
+            const StelselMatrix& U = s.ijl ? *s.ls->Matrix() : static_cast<const StelselMatrix&>(s.U);
+            meer = LanczosEigenParen(U, product, c + 1, std::min(n, 2 * c + 21), em);
+          }
+          std::vector<std::size_t> volgorde(meer.mu.size());
+          for (std::size_t p = 0; p < volgorde.size(); ++p) volgorde[p] = p;
+          std::sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return meer.mu[a] > meer.mu[b]; });
+          for (std::size_t i = 1; i < volgorde.size() && uit.marge.size() + 1 < c; ++i) {
+            const double mu = meer.mu[volgorde[i]];
+            if (!(mu > 0) || 1 / mu > grens) break;
+            uit.marge.push_back({1 / mu, naarKnopen(meer.x[volgorde[i]], nullptr)});
+          }
+        }
       }
       return uit;
     }

@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/foutbox.h"
@@ -79,6 +80,9 @@ struct KnikFactor3D {
   /// analysis (stability/knikdeling3d.h) keeps here only the inner points, from the first
   /// node after the user's.
   std::vector<double> knopen;
+  /// The further factors up to (1 + KnikOpties::marge)·`factor`, ascending, each with its
+  /// mode over every node as `knopen` holds it (not scaled); empty without a margin.
+  std::vector<std::pair<double, std::vector<double>>> marge;
   bool dicht = true;         ///< solved dense
   long iteraties = 0;        ///< Lanczos steps
   std::size_t sturmAantal = 0;  ///< negative pivots of K + σ·Kg at the check shift (0)
@@ -96,6 +100,9 @@ struct KnikOpties {
   /// The nodes (1 … vormKnopen) whose free components make `KnikFactor3D::vorm` and scale
   /// the mode; 0: every node of the model.
   int vormKnopen = 0;
+  /// A relative margin above the factor within which the further factors and their modes
+  /// are found as well (`KnikFactor3D::marge`); 0: none.
+  double marge = 0;
 };
 
 /// The stiffness of one model, assembled and factorised once, for the analysis of all its

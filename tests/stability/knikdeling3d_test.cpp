@@ -163,4 +163,36 @@ TEST(KnikDeling3D, DeKrachtenVanDeGegevenResultaten) {
   ExpectRel(f.factor, alfa / 2, 1e-9);
 }
 
+TEST(KnikDeling3D, EenFactorNetBovenDeLaagsteWordtOokGeschat) {
+  // Two pinned columns side by side under the same load: A of eight members, B of one
+  // whose weak axis is 0.5 % weaker. Once B has the two elements that its length asks,
+  // its factor lies 0.25 % above A's; only its own estimate, as a factor within the margin
+  // above the lowest, shows that it comes down below A's.
+  ModelBouwer3D b{1};
+  auto kolom = [&](double x, int delen, double iz) {
+    int vorige = b.Knoop(x, 0, 0);
+    const int voet = vorige;
+    for (int k = 1; k <= delen; ++k) {
+      const int n = b.Knoop(x, 0, L * k / delen);
+      b.Staaf(vorige, n, E, G, A, It, Iy, iz);
+      vorige = n;
+    }
+    b.Oplegging(voet, {0, 0, 0, VRIJ, VRIJ, 0});
+    b.Oplegging(vorige, {0, 0, VRIJ, VRIJ, VRIJ, VRIJ});
+    b.KnoopLast(1, vorige, {0, 0, -P, 0, 0, 0});
+  };
+  kolom(0, 8, Iz);
+  kolom(3, 1, 0.995 * Iz);
+  const double EulerB = pi2 * E * 0.995 * Iz / (L * L) / (1 + 0.995 * Iz / A * pi2 / (L * L));
+  OpnameShell shell;
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+  ASSERT_EQ(shell.Berichten().size(), 1u);  // the renumbering's warning of separate parts
+  KnikFactor3D f;
+  ASSERT_TRUE(BepaalKnikfactor3D(b.m, r, 0, true, {}, shell, f));
+  ExpectRel(f.factor, EulerB / P, 1e-4);
+  // The warning once more from the analysis of the model as entered, not from the copies.
+  EXPECT_EQ(shell.Berichten().size(), 2u);
+}
+
 }  // namespace knikdeling3d_test
