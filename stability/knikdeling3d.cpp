@@ -18,8 +18,10 @@
 
 namespace {
 
-/// The most elements into which one member is divided.
-constexpr int kMaxDelen = 256;
+/// The most elements into which one member is divided (a moment along a member enters
+/// the geometric stiffness of each element as a straight line between its ends, so that a
+/// beam under its load converges with the square of the element length only).
+constexpr int kMaxDelen = 64;
 
 /// The error of a division from what halving its elements takes off: at least a fourfold
 /// fall leaves a third of the step.
@@ -91,6 +93,30 @@ std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<i
   return deling(laag);
 }
 
+/// Tᵀ·A·T for a symmetric 18 × 18 matrix A (three nodes, row-major) and the T that turns
+/// the rotations of the middle node (9, 10, 11) into the basis whose columns are `as`.
+void DraaiMidden(std::vector<double>& A, const std::array<Vec3, 3>& as) {
+  constexpr std::size_t n = 18, r = 9;
+  auto t = [&as](std::size_t i, std::size_t k) {  // T[r + i][r + k]
+    const Vec3& v = as[k];
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+  };
+  std::vector<double> B = A;  // A·T
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t k = 0; k < 3; ++k) {
+      double s = 0;
+      for (std::size_t l = 0; l < 3; ++l) s += A[i * n + r + l] * t(l, k);
+      B[i * n + r + k] = s;
+    }
+  A = B;  // Tᵀ·(A·T)
+  for (std::size_t j = 0; j < n; ++j)
+    for (std::size_t k = 0; k < 3; ++k) {
+      double s = 0;
+      for (std::size_t l = 0; l < 3; ++l) s += t(l, k) * B[(r + l) * n + j];
+      A[(r + k) * n + j] = s;
+    }
+}
+
 /// The 12 × 12 matrix as a flat row-major list.
 std::vector<double> Plat(const Mat12& a) {
   std::vector<double> p(144);
@@ -138,21 +164,37 @@ struct Schatting {
   std::vector<std::vector<double>> perStaaf;
 };
 
-std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Verdeeld& d, const std::vector<KnikModus>& f,
+std::vector<Vec12> KrachtenLangsStaven(const Model& m, const Resultaten3D& r, const KnikDeling3D& d,
+                                       const Resultaten3D& rd, int slot);
+
+/// The forces of the halves come from a static run of the doubled division (`slots`: the
+/// slot of the static results `r` of each slot index of the modes' forces), so that a
+/// moment that is not linear along an element (a beam under its load) is in them.
+std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
+                                         const Verdeeld& d, const std::vector<KnikModus>& f,
                                          const RekenOpties& opties) {
   const std::size_t S = d.elementen.size(), Q = f.size();
   StilleShell stil;
   RekenOpties zonderHernummering = opties;
   zonderHernummering.KnoopHernummeringGewenst = false;
   zonderHernummering.Form42Tonen = false;
+  zonderHernummering.GeluidBoodschap = false;
   // 1. The element matrices of the division and of the doubled division, whose own node
-  //    order plays no part.
+  //    order plays no part, and the forces along the doubled division.
   const std::unique_ptr<StijfheidsStelsel> s = BouwStijfheidsStelsel3D(*d.model, zonderHernummering, stil);
   std::vector<int> dubbel(S);
   for (std::size_t b = 0; b < S; ++b) dubbel[b] = 2 * static_cast<int>(d.elementen[b].size());
-  const KnikDeling3D fijn = DeelStavenKnik3D(m, dubbel, false);
+  const KnikDeling3D fijn = DeelStavenKnik3D(m, dubbel);
   const std::unique_ptr<StijfheidsStelsel> s2 = BouwStijfheidsStelsel3D(fijn.model, zonderHernummering, stil);
   if (!s || !s2) return nullptr;
+  Resultaten3D rFijn;
+  if (!BerekenConstructie3D(fijn.model, zonderHernummering, stil, rFijn)) {
+    if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
+    return nullptr;
+  }
+  std::vector<std::vector<Vec12>> krachtenFijn(slots.size());
+  for (const KnikModus& k : f)
+    if (krachtenFijn[k.slot].empty()) krachtenFijn[k.slot] = KrachtenLangsStaven(m, r, fijn, rFijn, slots[k.slot]);
   // The node of `d` at each node of the doubled division that `d` has (0 at the middles).
   std::vector<int> naarD(static_cast<std::size_t>(fijn.model.AantalKnopen) + 1, 0);
   for (int k = 1; k <= m.AantalKnopen; ++k) naarD[static_cast<std::size_t>(k)] = k;
@@ -236,6 +278,19 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Verdeeld& d, cons
       }
       if (!past) continue;
       grof.Matrices(eC, KC.data(), nullptr);
+      // The middle node's rotations about the member axis and two across it (a twist
+      // that buckles on its own at the factor itself is left out below).
+      const Vec3 ex = (gC.knoopJ + gC.excJ) - (gC.knoopI + gC.excI);
+      const double lx = std::sqrt(ex.x * ex.x + ex.y * ex.y + ex.z * ex.z);
+      if (!(lx > 0)) continue;
+      std::array<Vec3, 3> as{(1 / lx) * ex, Vec3{}, Vec3{}};
+      const Vec3 hulp = std::fabs(as[0].x) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+      auto kruis = [](Vec3 a, Vec3 c) { return Vec3{a.y * c.z - a.z * c.y, a.z * c.x - a.x * c.z, a.x * c.y - a.y * c.x}; };
+      as[1] = kruis(as[0], hulp);
+      const double l1 = std::sqrt(as[1].x * as[1].x + as[1].y * as[1].y + as[1].z * as[1].z);
+      as[1] = (1 / l1) * as[1];
+      as[2] = kruis(as[0], as[1]);
+      DraaiMidden(K2, as);
       // The middle node's components that have stiffness (a released one has none).
       double groot = 0;
       for (std::size_t i = 0; i < dv; ++i) groot = std::max(groot, std::fabs(K2[(dv + i) * d3 + dv + i]));
@@ -247,15 +302,17 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Verdeeld& d, cons
       std::vector<double> Kii(nv * nv);
       for (std::size_t i = 0; i < nv; ++i)
         for (std::size_t k = 0; k < nv; ++k) Kii[i * nv + k] = K2[vrij[i] * d3 + vrij[k]];
+      // Without the twist, for an element whose twist buckles on its own at the factor.
+      std::vector<std::size_t> zonderTwist;
+      for (std::size_t i : vrij)
+        if (i != dv + 3) zonderTwist.push_back(i);
       for (std::size_t q = 0; q < Q; ++q) {
         const double lambda = f[q].alfa;
         if (!(lambda > 0) || !(B[q] > 0)) continue;
-        // −Kg of the element and of its halves, the forces of the halves those of the
-        // element at its ends and their mean at the middle.
+        // −Kg of the element and of its halves.
         const Vec12& l = d.krachten[f[q].slot][eC];
-        Vec12 l1 = l, l2 = l;
-        for (std::size_t c = 0; c < 6; ++c) l1[6 + c] = l2[c] = (l[6 + c] - l[c]) / 2;
-        for (std::size_t c = 0; c < 6; ++c) l2[c] = -l1[6 + c];
+        const Vec12& l1 = krachtenFijn[f[q].slot][e1];
+        const Vec12& l2 = krachtenFijn[f[q].slot][e2];
         const std::vector<double> MC = Plat(GlobaleGeometrischeStijfheid3D(gC, IpC, GeometrischeKrachtenUitEindkrachten3D(l)));
         std::fill(M2.begin(), M2.end(), 0.0);
         for (int h = 0; h < 2; ++h) {
@@ -266,6 +323,7 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Verdeeld& d, cons
               M2[(static_cast<std::size_t>(p[h][i / dv]) * dv + i % dv) * d3 + static_cast<std::size_t>(p[h][k / dv]) * dv + k % dv] -=
                   Gh[i * d2 + k];
         }
+        DraaiMidden(M2, as);
         // The element's ends as the mode moves them, the middle node first with the
         // static shape of the halves (y₀ = −K_ii⁻¹·K_ic·x_c).
         const std::vector<double>& xq = *f[q].x;
@@ -288,19 +346,30 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Verdeeld& d, cons
         };
         const double dA = vorm(K2, xt, d3, 1.0) - vorm(KC, xc, d2, 1.0);
         const double dB = vorm(M2, xt, d3, 1.0) - vorm(MC, xc, d2, -1.0);
-        std::vector<double> g(nv, 0.0), S2(nv * nv);
-        for (std::size_t i = 0; i < nv; ++i) {
-          for (std::size_t k = 0; k < d3; ++k) g[i] += M2[vrij[i] * d3 + k] * xt[k];
-          for (std::size_t k = 0; k < nv; ++k) S2[i * nv + k] = Kii[i * nv + k] - lambda * M2[vrij[i] * d3 + vrij[k]];
-        }
-        std::vector<double> z = g;
-        if (!LosSpd(S2, z, nv)) {
+        // The middle node free under the geometric stiffness at α: (K − α·(−Kg))·z = g.
+        auto bubbelOver = [&](const std::vector<std::size_t>& bel, double& bubbel) {
+          const std::size_t nb = bel.size();
+          std::vector<double> g(nb, 0.0), S2(nb * nb);
+          for (std::size_t i = 0; i < nb; ++i) {
+            for (std::size_t k = 0; k < d3; ++k) g[i] += M2[bel[i] * d3 + k] * xt[k];
+            for (std::size_t k = 0; k < nb; ++k) S2[i * nb + k] = K2[bel[i] * d3 + bel[k]] - lambda * M2[bel[i] * d3 + bel[k]];
+          }
+          std::vector<double> z = g;
+          if (!LosSpd(S2, z, nb)) return false;
+          bubbel = 0;
+          for (std::size_t i = 0; i < nb; ++i) bubbel += g[i] * z[i];
+          return true;
+        };
+        // St-Venant torsion under a normal force buckles at G·It·A/Ip on any length: a
+        // twist whose stiffness α takes away to rounding is no better on a finer division.
+        const std::size_t t = dv + 3;
+        const bool twistBijAlfa = std::fabs(K2[t * d3 + t] - lambda * M2[t * d3 + t]) <= 1e-6 * std::fabs(K2[t * d3 + t]);
+        double bubbel = 0;
+        if (!bubbelOver(vrij, bubbel) && !(twistBijAlfa && bubbelOver(zonderTwist, bubbel))) {
           // The element buckles between held ends below α: it needs dividing.
           uit->perStaaf[q][b] = std::numeric_limits<double>::infinity();
           continue;
         }
-        double bubbel = 0;
-        for (std::size_t i = 0; i < nv; ++i) bubbel += g[i] * z[i];
         const double dl = lambda * lambda * bubbel + lambda * dB - dA;  // α taken off, times B
         uit->perStaaf[q][b] += kRestFactor * dl / (lambda * B[q]);
       }
@@ -466,7 +535,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       modes.push_back({f[q].factor, &f[q].knopen, q});
       for (const auto& [a, x] : f[q].marge) modes.push_back({a, &x, q});
     }
-    const std::unique_ptr<Schatting> schatting = SchatKnikFout(m, huidig, modes, opties);
+    const std::unique_ptr<Schatting> schatting = SchatKnikFout(m, r, slots, huidig, modes, opties);
     if (!schatting) throw KnikFout(meld.T(5192));
     std::vector<int> nodig = MinsteKnikDeling3D(m, r, slots, alfa);
     std::vector<int> heeft(S);

@@ -13,11 +13,13 @@
 // 2. Per case the estimate of the relative error of its factor α, and of every further
 //    factor of the case within 5 % above it (found with it and confirmed by a count of
 //    K + σ·Kg there, so that no mode below the margin is missed), from its mode on the
-//    division: per element, what splitting it in two would take off α (its two halves,
-//    their middle node first moving with the element's own static shape and then free as
-//    the geometric stiffness of the halves drives it: the Rayleigh quotient with that node
-//    added, −Kg in the place of the mass of a vibration), summed over the elements and
-//    taken 4/3 times. Bending, twisting, releases, springs, offsets, shear deformation and
+//    division: per element, what splitting it in two would take off α (its two halves
+//    under the forces of a static run of the doubled division, their middle node first
+//    moving with the element's own static shape and then free as the geometric stiffness
+//    of the halves drives it: the Rayleigh quotient with that node added, −Kg in the place
+//    of the mass of a vibration; a twist that buckles on its own at α itself, as St-Venant
+//    torsion under a normal force does on any length, left out), summed over the elements
+//    and taken 4/3 times. Bending, twisting, releases, springs, offsets, shear deformation and
 //    bedding are all in it, as the elements hold them.
 // 3. Every element short enough that it cannot buckle on its own near the factor:
 //    k·h ≤ 2.5, k = √(α·(1 + 5 %)·N/(E·I)) of its largest compression and weaker axis (a
@@ -29,7 +31,11 @@
 //    down below its case's factor less 10⁻⁴, and every element is short enough. Otherwise
 //    each member gets the elements that bring the largest estimate of those to half of that (its
 //    error taken to fall with the third power of its element length), at least those of
-//    step 3, and the copy is solved again (six analyses at most).
+//    step 3, and the copy is solved again (six analyses and 64 elements a member at most:
+//    a moment along a member enters each element's geometric stiffness as a straight line
+//    between its ends, so that the factor of a frame whose beams carry their loads
+//    converges with the square of the element length only; the progress line says when
+//    the division stopped short).
 //
 // The copy splits the members as the 3D plot window splits them
 // (solver3d/staafsplitsen3d.h): the user's nodes and members keep their numbers, the inner
@@ -76,7 +82,7 @@ struct KnikDeling3D {
 KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten = true);
 
 /// The elements per member that step 3 asks for the factors `alfa` of the slots `slots`
-/// of the static results `r` of `m` (at least 1, at most 256).
+/// of the static results `r` of `m` (at least 1, at most 64).
 std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
                                     const std::vector<double>& alfa);
 

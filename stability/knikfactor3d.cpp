@@ -38,6 +38,9 @@ namespace {
 /// Relative shift of the Sturm checks around the factor found.
 constexpr double kSturmMarge = 1e-6;
 
+/// The most further factors of a margin (KnikOpties::marge).
+constexpr std::size_t kMargeParen = 12;
+
 /// The static results' system is taken over and given back by one analysis at a time.
 std::mutex bewaardSlot;
 
@@ -387,13 +390,14 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
         for (double& a : uit.knopen) a /= ref;
       }
       // 5. Asked: the further factors up to (1 + marge)·α, as many as the count of K + σ·Kg
-      //    there says (the pairs the solver finds of them; a margin it cannot fill stays
-      //    short).
+      //    there says, kMargeParen at most (a row of equal members buckling alike gives as
+      //    many equal factors; the first stand for the rest), the pairs the solver finds of
+      //    them (a margin it cannot fill stays short).
       if (s.opties.marge > 0) {
         const double grens = alfa * (1 + s.opties.marge);
         const auto telling = sturm(grens, 1);
         if (telling && *telling > 1) {
-          const std::size_t c = *telling;
+          const std::size_t c = std::min(*telling, kMargeParen + 1);
           EigenParen meer;
           if (dicht) {
             meer = DichteEigenParen(s.U, product, c, em);

@@ -80,8 +80,9 @@ struct KnikFactor3D {
   /// analysis (stability/knikdeling3d.h) keeps here only the inner points, from the first
   /// node after the user's.
   std::vector<double> knopen;
-  /// The further factors up to (1 + KnikOpties::marge)·`factor`, ascending, each with its
-  /// mode over every node as `knopen` holds it (not scaled); empty without a margin.
+  /// The further factors up to (1 + KnikOpties::marge)·`factor`, ascending (12 at most),
+  /// each with its mode over every node as `knopen` holds it (not scaled); empty without a
+  /// margin.
   std::vector<std::pair<double, std::vector<double>>> marge;
   bool dicht = true;         ///< solved dense
   long iteraties = 0;        ///< Lanczos steps
