@@ -21,15 +21,15 @@ namespace {
 /// The most elements into which one member is divided (a moment along a member enters
 /// the geometric stiffness of each element as a straight line between its ends, so that a
 /// beam under its load converges with the square of the element length only).
-constexpr int kMaxDelen = 64;
+constexpr int kMaxKnikDelen = 64;
 
 /// The error of a division from what halving its elements takes off: at least a fourfold
 /// fall leaves a third of the step.
-constexpr double kRestFactor = 4.0 / 3.0;
+constexpr double kKnikRestFactor = 4.0 / 3.0;
 
 /// The power of the element length with which a member's error is taken to fall when the
 /// division is planned (bending falls with the fourth).
-constexpr double kPlanMacht = 3;
+constexpr double kKnikPlanMacht = 3;
 
 /// The largest k·h of an element (step 3): (k·h)⁴/800 within the margin.
 const double kGrootsteKh = std::pow(800 * kKnikDelingMarge, 0.25);
@@ -37,11 +37,11 @@ const double kGrootsteKh = std::pow(800 * kKnikDelingMarge, 0.25);
 /// The most analyses of one buckling run.
 constexpr int kMaxAnalyses = 6;
 
-double DeelLengte(const Model& m, int b) { return StaafEindenEnLengte3D(m, b, Excentriciteit::Met).Lengte; }
+double KnikDeelLengte(const Model& m, int b) { return StaafEindenEnLengte3D(m, b, Excentriciteit::Met).Lengte; }
 
 /// A small symmetric positive definite system A·x = b (order n, row-major A), solved by
 /// Cholesky in place; false when A is not positive definite.
-bool LosSpd(std::vector<double> A, std::vector<double>& b, std::size_t n) {
+bool LosSpdKnik(std::vector<double> A, std::vector<double>& b, std::size_t n) {
   for (std::size_t j = 0; j < n; ++j) {
     double s = A[j * n + j];
     for (std::size_t k = 0; k < j; ++k) s -= A[j * n + k] * A[j * n + k];
@@ -66,19 +66,19 @@ bool LosSpd(std::vector<double> A, std::vector<double>& b, std::size_t n) {
 
 /// The elements per member that bring the estimated errors `fout` [member − 1] of a
 /// division with `delen` elements per member to at most `doel` in all, the error of a
-/// member taken to fall with the element length to the power kPlanMacht; the fewest
+/// member taken to fall with the element length to the power kKnikPlanMacht; the fewest
 /// elements that do.
-std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel) {
+std::vector<int> PlanKnikDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel) {
   auto deling = [&](double drempel) {
     std::vector<int> n = delen;
     for (std::size_t b = 0; b < n.size(); ++b)
       if (fout[b] > drempel)
-        n[b] = static_cast<int>(std::min<double>(kMaxDelen, std::ceil(delen[b] * std::pow(fout[b] / drempel, 1 / kPlanMacht))));
+        n[b] = static_cast<int>(std::min<double>(kMaxKnikDelen, std::ceil(delen[b] * std::pow(fout[b] / drempel, 1 / kKnikPlanMacht))));
     return n;
   };
   auto rest = [&](const std::vector<int>& n) {
     double r = 0;
-    for (std::size_t b = 0; b < n.size(); ++b) r += fout[b] * std::pow(static_cast<double>(delen[b]) / n[b], kPlanMacht);
+    for (std::size_t b = 0; b < n.size(); ++b) r += fout[b] * std::pow(static_cast<double>(delen[b]) / n[b], kKnikPlanMacht);
     return r;
   };
   double hoog = 0;
@@ -141,7 +141,7 @@ class KopieShell : public StilleShell {
 /// One division and the member forces along it: the model (the user's or the divided
 /// copy), its elements per user member and its inner points, and per slot asked the end
 /// forces of every element [slot index][element − 1] (local axes).
-struct Verdeeld {
+struct KnikVerdeling {
   const Model* model = nullptr;
   std::vector<std::vector<int>> elementen;
   std::vector<StaafDeling> punten;
@@ -171,7 +171,7 @@ std::vector<Vec12> KrachtenLangsStaven(const Model& m, const Resultaten3D& r, co
 /// slot of the static results `r` of each slot index of the modes' forces), so that a
 /// moment that is not linear along an element (a beam under its load) is in them.
 std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
-                                         const Verdeeld& d, const std::vector<KnikModus>& f,
+                                         const KnikVerdeling& d, const std::vector<KnikModus>& f,
                                          const RekenOpties& opties) {
   const std::size_t S = d.elementen.size(), Q = f.size();
   StilleShell stil;
@@ -336,7 +336,7 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
         std::vector<double> y(nv, 0.0);
         for (std::size_t i = 0; i < nv; ++i)
           for (std::size_t k = 0; k < d3; ++k) y[i] -= K2[vrij[i] * d3 + k] * xt[k];
-        if (!LosSpd(Kii, y, nv)) continue;
+        if (!LosSpdKnik(Kii, y, nv)) continue;
         for (std::size_t i = 0; i < nv; ++i) xt[vrij[i]] = y[i];
         auto vorm = [](const std::vector<double>& A, const std::vector<double>& v, std::size_t n, double teken) {
           double t = 0;
@@ -355,7 +355,7 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
             for (std::size_t k = 0; k < nb; ++k) S2[i * nb + k] = K2[bel[i] * d3 + bel[k]] - lambda * M2[bel[i] * d3 + bel[k]];
           }
           std::vector<double> z = g;
-          if (!LosSpd(S2, z, nb)) return false;
+          if (!LosSpdKnik(S2, z, nb)) return false;
           bubbel = 0;
           for (std::size_t i = 0; i < nb; ++i) bubbel += g[i] * z[i];
           return true;
@@ -371,7 +371,7 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
           continue;
         }
         const double dl = lambda * lambda * bubbel + lambda * dB - dA;  // α taken off, times B
-        uit->perStaaf[q][b] += kRestFactor * dl / (lambda * B[q]);
+        uit->perStaaf[q][b] += kKnikRestFactor * dl / (lambda * B[q]);
       }
     }
   }
@@ -427,7 +427,7 @@ KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, boo
     d.elementen[i] = {b};
     const int n = i < delen.size() ? delen[i] : 1;
     if (n < 2) continue;
-    const double L = DeelLengte(m, b);
+    const double L = KnikDeelLengte(m, b);
     if (!(L > 0)) continue;
     // Every split takes one element's length off the front of the rest of the member (the
     // last member of the copy, from the new node to node J).
@@ -447,7 +447,7 @@ std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const
                                     const std::vector<double>& alfa) {
   std::vector<int> delen(static_cast<std::size_t>(std::max(m.AantalStaven, 0)), 1);
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    const double E = SE(m, b, SE3D::E), I = std::min(SE(m, b, SE3D::Iy), SE(m, b, SE3D::Iz)), L = DeelLengte(m, b);
+    const double E = SE(m, b, SE3D::E), I = std::min(SE(m, b, SE3D::Iy), SE(m, b, SE3D::Iz)), L = KnikDeelLengte(m, b);
     if (!(E > 0) || !(I > 0) || !(L > 0) || b > r.AantalStaven) continue;
     double druk = 0;  // the largest α·(1 + margin)·compression over the slots
     for (std::size_t q = 0; q < slots.size() && q < alfa.size(); ++q) {
@@ -456,7 +456,7 @@ std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const
       druk = std::max(druk, alfa[q] * (1 + kKnikDelingMarge) * std::max({0.0, l[0], -l[6]}));
     }
     const double n = L * std::sqrt(druk / (E * I)) / kGrootsteKh;
-    if (n > 1) delen[static_cast<std::size_t>(b - 1)] = static_cast<int>(std::min<double>(kMaxDelen, std::ceil(n)));
+    if (n > 1) delen[static_cast<std::size_t>(b - 1)] = static_cast<int>(std::min<double>(kMaxKnikDelen, std::ceil(n)));
   }
   return delen;
 }
@@ -472,9 +472,9 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
   // The division solved last: its copy (none: the model as entered), the copy's static
   // results, the forces along it and the factors.
   std::unique_ptr<KnikDeling3D> deling;
-  Verdeeld huidig;
+  KnikVerdeling huidig;
   auto analyse = [&]() {
-    huidig = Verdeeld{};
+    huidig = KnikVerdeling{};
     const int grootste = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());
     uit.grootsteDeling = grootste;
     ++uit.analyses;
@@ -563,10 +563,10 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     std::vector<int> verdubbeld(S, 0);
     for (std::size_t b = 0; b < S; ++b)
       if (!std::isfinite(perStaaf[b])) verdubbeld[b] = 2 * heeft[b], perStaaf[b] = 0;
-    std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kKnikDelingTolerantie / 2);
+    std::vector<int> nieuw = PlanKnikDeling(perStaaf, heeft, kKnikDelingTolerantie / 2);
     bool meer = false;
     for (std::size_t b = 0; b < S; ++b) {
-      nieuw[b] = std::min(kMaxDelen, std::max(nieuw[b], verdubbeld[b]));
+      nieuw[b] = std::min(kMaxKnikDelen, std::max(nieuw[b], verdubbeld[b]));
       if (heeft[b] < delen[b]) nieuw[b] = delen[b];
       nieuw[b] = std::max({nieuw[b], nodig[b], delen[b]});
       meer = meer || nieuw[b] > delen[b];
