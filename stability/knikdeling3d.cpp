@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "core/modelgeometrie.h"
@@ -503,8 +504,9 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     StilleShell stilleShell;
     Resultaten3D rd;
     if (!BerekenConstructie3D(deling->model, stil, stilleShell, rd)) {
+      // The model's own run went through: the copy's fails for its size.
       if (meld.Afgebroken()) throw EigenAfgebroken();
-      throw KnikFout(meld.T(5192));
+      throw KnikFout(meld.T(563));
     }
     huidig.model = &deling->model;
     huidig.elementen = deling->elementen;
@@ -535,8 +537,17 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       modes.push_back({f[q].factor, &f[q].knopen, q});
       for (const auto& [a, x] : f[q].marge) modes.push_back({a, &x, q});
     }
-    const std::unique_ptr<Schatting> schatting = SchatKnikFout(m, r, slots, huidig, modes, opties);
-    if (!schatting) throw KnikFout(meld.T(5192));
+    std::unique_ptr<Schatting> schatting;
+    try {
+      schatting = SchatKnikFout(m, r, slots, huidig, modes, opties);
+    } catch (const std::bad_alloc&) {
+    }
+    if (!schatting) {
+      // The doubled division does not fit (its static run failed): the division stands.
+      uit.geconvergeerd = false;
+      meld.Regel(meld.T(9323));
+      break;
+    }
     std::vector<int> nodig = MinsteKnikDeling3D(m, r, slots, alfa);
     std::vector<int> heeft(S);
     for (std::size_t b = 0; b < S; ++b) {
@@ -576,8 +587,30 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       meld.Regel(meld.T(9323));
       break;
     }
+    // A division that does not fit in memory leaves the last one standing, unconverged.
+    std::vector<int> vorigeDelen = delen;
+    std::unique_ptr<KnikDeling3D> vorigeDeling = std::move(deling);
+    KnikVerdeling vorige = std::move(huidig);
+    const int vorigeGrootste = uit.grootsteDeling;
     delen = std::move(nieuw);
-    f = analyse();
+    bool tekort = false;
+    try {
+      f = analyse();
+    } catch (const KnikFout& e) {
+      if (std::string(e.what()) != meld.T(563)) throw;
+      tekort = true;
+    } catch (const std::bad_alloc&) {
+      tekort = true;
+    }
+    if (tekort) {
+      delen = std::move(vorigeDelen);
+      deling = std::move(vorigeDeling);
+      huidig = std::move(vorige);
+      uit.grootsteDeling = vorigeGrootste;
+      uit.geconvergeerd = false;
+      meld.Regel(meld.T(9323));
+      break;
+    }
   }
   // The modes at the user's nodes (`vorm`, scaled there) and at the inner points.
   const std::size_t eigen = 6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0));

@@ -101,7 +101,7 @@ struct VerdeeldeKnik3D {
 /// The factors of the slots `slots` (as KnikAnalyse3D::Bepaal numbers them) of the static
 /// results `r` of `m` on the division of steps 1 to 4. Progress line 9322 with the most
 /// elements of a member before each divided analysis, 9323 when the division reached its
-/// limit. Throws KnikFout as KnikAnalyse3D does (5192 also when the static run of the copy
-/// fails), EigenAfgebroken at the stop request.
+/// limit or a further division did not fit in memory (the last division that did stands).
+/// Throws KnikFout as KnikAnalyse3D does, EigenAfgebroken at the stop request.
 VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
                                              const RekenOpties& opties, Shell& shell, KnikOpties ko = {});
