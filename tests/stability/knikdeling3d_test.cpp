@@ -2,15 +2,19 @@
 // HEA 200 column of one member (pinned, whose torsional mode lies lowest on one element,
 // and a cantilever), the same column split by hand in two, the mode at the user's nodes
 // and the inner points, a column under its own weight (the normal force along the member
-// comes from the copy's static run), and the forces of the static results given.
+// comes from the copy's static run), the forces of the static results given, a factor
+// just above the lowest on a coarse division, and a portal whose loaded beam converges
+// slowly, against the same portal divided by hand.
 
 #include "stability/knikdeling3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include <gtest/gtest.h>
 
+#include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
@@ -193,6 +197,40 @@ TEST(KnikDeling3D, EenFactorNetBovenDeLaagsteWordtOokGeschat) {
   ExpectRel(f.factor, EulerB / P, 1e-4);
   // The warning once more from the analysis of the model as entered, not from the copies.
   EXPECT_EQ(shell.Berichten().size(), 2u);
+}
+
+TEST(KnikDeling3D, PortaalMetScharnierEnLijnlastNaarDeFijneVerdeling) {
+  // A portal of one member per column and beam, the beam hinged at one end and loaded
+  // along its length, the column tops pushed down: one element a member gives 1.647, the
+  // portal divided by hand into 128 elements a member 1.05304. The beam's moment enters
+  // each element as a straight line between its ends, so the factor converges with the
+  // square of the element length only; the cap of 64 elements a member leaves it 2·10⁻⁴
+  // above, and the progress line says so.
+  ModelBouwer3D b{1};
+  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, L), k3 = b.Knoop(6, 0, L), k4 = b.Knoop(6, 0, 0);
+  b.Staaf(k1, k2, E, G, A, It, Iy, Iz);
+  b.Staaf(k2, k3, E, G, A, It, Iy, Iz);
+  b.Staaf(k3, k4, E, G, A, It, Iy, Iz);
+  b.Scharnier(2, 'V', '7');
+  b.Inklemming(k1);
+  b.Inklemming(k4);
+  b.KnoopLast(1, k2, {0, 0, -P, 0, 0, 0});
+  b.KnoopLast(1, k3, {0, 0, -P, 0, 0, 0});
+  b.VerdeeldeLast(1, 2, {0, 0, -20}, {0, 0, -20}, true);
+  OpnameShell shell;
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+  const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(b.m, r, {0}, {}, shell);
+  const KnikDeling3D fijn = DeelStavenKnik3D(b.m, {128, 128, 128});
+  Resultaten3D rFijn;
+  ASSERT_TRUE(BerekenConstructie3D(fijn.model, {}, shell, rFijn));
+  const double referentie = EenElement(fijn.model, rFijn);
+  EXPECT_GT(EenElement(b.m, r), 1.5 * referentie);
+  ExpectRel(v.factoren.at(0).factor, referentie, 3e-4);
+  EXPECT_EQ(v.grootsteDeling, 64);
+  EXPECT_FALSE(v.geconvergeerd);
+  const auto& regels = shell.VoortgangRegels();
+  EXPECT_NE(std::find(regels.begin(), regels.end(), TResourceLocalizer::Tekst(20000, 9323)), regels.end());
 }
 
 }  // namespace knikdeling3d_test
