@@ -19,6 +19,7 @@
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
+#include "stability/knikdeling3d.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ namespace {
 
 /// Relative shift of the Sturm checks around the factor found.
 constexpr double kSturmMarge = 1e-6;
+
+/// The most further factors of a margin (KnikOpties::marge).
+constexpr std::size_t kMargeParen = 12;
 
 /// The static results' system is taken over and given back by one analysis at a time.
 std::mutex bewaardSlot;
@@ -226,6 +230,10 @@ std::size_t KnikAnalyse3D::AantalVrij() const { return s_->v.n; }
 bool KnikAnalyse3D::FactorOvergenomen() const { return s_->overgenomen; }
 
 KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
+  return Bepaal([&r, slot](int staaf) { return r.EindKrachtenLokaal(slot, staaf); });
+}
+
+KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKrachten) const {
   Staat& s = *s_;
   const RekenMeldingen& meld = s.meld;
   const Model& m = *s.m;
@@ -239,7 +247,7 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
     double Fmax = 0, Nmax = 0;
     for (std::size_t e = 0; e < s.staven.size(); ++e) {
       if (!s.staven[e].geldig) continue;
-      const Vec12 l = r.EindKrachtenLokaal(slot, static_cast<int>(e) + 1);
+      const Vec12 l = eindKrachten(static_cast<int>(e) + 1);
       for (int k : {0, 1, 2, 6, 7, 8}) Fmax = std::max(Fmax, std::fabs(l[static_cast<std::size_t>(k)]));
       krachten[e] = GeometrischeKrachtenUitEindkrachten3D(l);
       Nmax = std::max(Nmax, std::fabs(krachten[e].N));
@@ -354,18 +362,59 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
         continue;
       }
       uit.factor = alfa;
-      // 4. The mode over the free components, node by node, largest component +1.
-      for (int k = 1; k <= m.AantalKnopen; ++k)
-        for (int c = 0; c < 6; ++c) {
-          const std::size_t q = s.stelsel->Vergelijking(k, c);
-          const long f = s.v.vrij[q];
-          if (f >= 0) uit.vorm.push_back(x[s.ijl ? q : static_cast<std::size_t>(f)]);
-        }
+      // 4. The mode over the free components, node by node, largest component +1 (of
+      //    the nodes that make `vorm`; of all when none of those moves).
+      const int vormKnopen = s.opties.vormKnopen > 0 ? std::min(s.opties.vormKnopen, m.AantalKnopen) : m.AantalKnopen;
+      auto naarKnopen = [&](const std::vector<double>& y, std::vector<double>* vorm) {
+        std::vector<double> k(6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0)), 0.0);
+        for (int knoop = 1; knoop <= m.AantalKnopen; ++knoop)
+          for (int c = 0; c < 6; ++c) {
+            const std::size_t q = s.stelsel->Vergelijking(knoop, c);
+            const long f = s.v.vrij[q];
+            if (f < 0) continue;
+            const double w = y[s.ijl ? q : static_cast<std::size_t>(f)];
+            k[6 * static_cast<std::size_t>(knoop - 1) + static_cast<std::size_t>(c)] = w;
+            if (vorm && knoop <= vormKnopen) vorm->push_back(w);
+          }
+        return k;
+      };
+      uit.knopen = naarKnopen(x, &uit.vorm);
       double ref = 0;
       for (double a : uit.vorm)
         if (std::fabs(a) > std::fabs(ref)) ref = a;
-      if (ref != 0.0)
+      if (ref == 0.0)
+        for (double a : uit.knopen)
+          if (std::fabs(a) > std::fabs(ref)) ref = a;
+      if (ref != 0.0) {
         for (double& a : uit.vorm) a /= ref;
+        for (double& a : uit.knopen) a /= ref;
+      }
+      // 5. Asked: the further factors up to (1 + marge)·α, as many as the count of K + σ·Kg
+      //    there says, kMargeParen at most (a row of equal members buckling alike gives as
+      //    many equal factors; the first stand for the rest), the pairs the solver finds of
+      //    them (a margin it cannot fill stays short).
+      if (s.opties.marge > 0) {
+        const double grens = alfa * (1 + s.opties.marge);
+        const auto telling = sturm(grens, 1);
+        if (telling && *telling > 1) {
+          const std::size_t c = std::min(*telling, kMargeParen + 1);
+          EigenParen meer;
+          if (dicht) {
+            meer = DichteEigenParen(s.U, product, c, em);
+          } else if (n > 20 && c + 1 < n / 2 - 10) {
+            const StelselMatrix& U = s.ijl ? *s.ls->Matrix() : static_cast<const StelselMatrix&>(s.U);
+            meer = LanczosEigenParen(U, product, c + 1, std::min(n, 2 * c + 21), em);
+          }
+          std::vector<std::size_t> volgorde(meer.mu.size());
+          for (std::size_t p = 0; p < volgorde.size(); ++p) volgorde[p] = p;
+          std::sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return meer.mu[a] > meer.mu[b]; });
+          for (std::size_t i = 1; i < volgorde.size() && uit.marge.size() + 1 < c; ++i) {
+            const double mu = meer.mu[volgorde[i]];
+            if (!(mu > 0) || 1 / mu > grens) break;
+            uit.marge.push_back({1 / mu, naarKnopen(meer.x[volgorde[i]], nullptr)});
+          }
+        }
+      }
       return uit;
     }
   } catch (const EigenNietConvergent&) {
@@ -379,8 +428,9 @@ bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool b
                         const RekenOpties& opties, Shell& shell, KnikFactor3D& uit) {
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   try {
-    KnikAnalyse3D a(m, opties, shell, {}, &r);
-    uit = a.Bepaal(r, basis ? geval : r.AantalBasisBelastingen + geval);
+    VerdeeldeKnik3D v =
+        BepaalKnikfactorenVerdeeld3D(m, r, {basis ? geval : r.AantalBasisBelastingen + geval}, opties, shell);
+    uit = std::move(v.factoren.front());
     return true;
   } catch (const KnikFout& e) {
     meld.Piep(Geluid::Fout);
@@ -404,24 +454,31 @@ bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const Reken
   };
   a.AlphaCrBerekend = false;
   try {
-    // 1. K once for every case.
-    KnikAnalyse3D analyse(m, opties, shell, ko, &r);
-    // 2. The base cases, 3. the combinations.
+    // One division for every case and combination, K formed once per division.
+    std::vector<int> slots(static_cast<std::size_t>(std::max(totaal, 0)));
+    for (int k = 0; k < totaal; ++k) slots[static_cast<std::size_t>(k)] = k;
+    VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(m, r, slots, opties, shell, ko);
+    a.Delingen = std::move(v.punten);
+    // The base cases, then the combinations.
     a.AlfaCr.assign(static_cast<std::size_t>(B), -1.0);
     a.EtaCr.assign(static_cast<std::size_t>(B), {});
+    a.EtaCrBinnen.assign(static_cast<std::size_t>(B), {});
     for (int k = 0; k < B; ++k) {
       positie();
-      KnikFactor3D f = analyse.Bepaal(r, k);
+      KnikFactor3D& f = v.factoren[static_cast<std::size_t>(k)];
       a.AlfaCr[static_cast<std::size_t>(k)] = f.factor;
       a.EtaCr[static_cast<std::size_t>(k)] = std::move(f.vorm);
+      a.EtaCrBinnen[static_cast<std::size_t>(k)] = std::move(f.knopen);
       ++teller;
     }
     a.AlfaCrComb.assign(static_cast<std::size_t>(C), -1.0);
     a.EtaCrComb.assign(static_cast<std::size_t>(C), {});
+    a.EtaCrCombBinnen.assign(static_cast<std::size_t>(C), {});
     for (int k = 0; k < C; ++k) {
-      KnikFactor3D f = analyse.Bepaal(r, B + k);
+      KnikFactor3D& f = v.factoren[static_cast<std::size_t>(B + k)];
       a.AlfaCrComb[static_cast<std::size_t>(k)] = f.factor;
       a.EtaCrComb[static_cast<std::size_t>(k)] = std::move(f.vorm);
+      a.EtaCrCombBinnen[static_cast<std::size_t>(k)] = std::move(f.knopen);
       positie();
       ++teller;
     }
@@ -435,14 +492,18 @@ bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const Reken
   return true;
 }
 
-std::vector<std::vector<std::array<double, 7>>> VulKnikvormPlotData3D(const Model& m,
-                                                                      const AlgemeneMethode& a,
-                                                                      bool basis) {
+EigenVormTabel VulKnikvormPlotData3D(const Model& m, const AlgemeneMethode& a, bool basis) {
   const auto& factoren = basis ? a.AlfaCr : a.AlfaCrComb;
   const auto& vormen = basis ? a.EtaCr : a.EtaCrComb;
+  const auto& binnen = basis ? a.EtaCrBinnen : a.EtaCrCombBinnen;
   const int n = std::max(m.AantalKnopen, 0);
-  std::vector<std::vector<std::array<double, 7>>> uit(
-      factoren.size() + 1, std::vector<std::array<double, 7>>(static_cast<std::size_t>(n) + 1, std::array<double, 7>{}));
+  // The inner points' nodes follow the model's.
+  int binnenKnopen = 0;
+  for (const StaafDeling& d : a.Delingen)
+    for (int k : d.knopen) binnenKnopen = std::max(binnenKnopen, k - n);
+  const std::size_t alle = static_cast<std::size_t>(n + binnenKnopen);
+  EigenVormTabel uit(factoren.size() + 1, std::vector<std::array<double, 7>>(alle + 1, std::array<double, 7>{}));
+  uit.Delingen = a.Delingen;
   for (std::size_t k = 0; k < factoren.size(); ++k) {
     if (factoren[k] == -1.0 || k >= vormen.size()) continue;
     const std::vector<double>& v = vormen[k];
@@ -453,6 +514,10 @@ std::vector<std::vector<std::array<double, 7>>> VulKnikvormPlotData3D(const Mode
         uit[k + 1][static_cast<std::size_t>(knoop)][static_cast<std::size_t>(c + 1)] = i < v.size() ? v[i] : 0.0;
         ++i;
       }
+    if (k >= binnen.size()) continue;
+    const std::vector<double>& w = binnen[k];
+    for (std::size_t j = 0; j < static_cast<std::size_t>(binnenKnopen) && 6 * j + 5 < w.size(); ++j)
+      for (std::size_t c = 0; c < 6; ++c) uit[k + 1][static_cast<std::size_t>(n) + 1 + j][c + 1] = w[6 * j + c];
   }
   return uit;
 }

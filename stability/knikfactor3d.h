@@ -23,6 +23,10 @@
 // its factor as well when the values of K it assembles are those of the static run to the
 // last bit, and gives them back at its end.
 //
+// KnikAnalyse3D solves the model it is given, one element per member. The factors that the
+// program reports (BepaalKnikfactor3D, BepaalAlfaCrAlleGevallen) come from copies of the
+// model whose members it divides until the factors converge (stability/knikdeling3d.h).
+//
 // Units: the model's; α has none. Modes are dimensionless (largest component +1).
 
 #include <array>
@@ -30,11 +34,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/foutbox.h"
 #include "core/rekenmeldingen.h"
+#include "dynamics/eigenfrequenties.h"  // StaafDeling, EigenVormTabel
 #include "numerics/lineairstelsel.h"
+#include "numerics/matrix3d.h"
 #include "solver3d/berekening3d.h"  // AlfaCrGevraagd
 
 class Model;
@@ -52,6 +59,13 @@ struct AlgemeneMethode {
   std::vector<double> AlfaCrComb;               ///< αcr per combination [combination − 1]
   std::vector<std::vector<double>> EtaCrComb;   ///< its mode
   bool AlphaCrBerekend = false;                 ///< the set is complete
+  /// The inner points of the bars the analysis divided into elements ([bar − 1]; empty or
+  /// shorter: none), one division for every case; their nodes follow the model's.
+  std::vector<StaafDeling> Delingen;
+  /// The buckling mode at those inner points, per base case and per combination:
+  /// [case − 1][6·(inner node − AantalKnopen − 1) + component], X, Y, Z, RX, RY, RZ,
+  /// scaled as `EtaCr`; empty with −1 or without inner points.
+  std::vector<std::vector<double>> EtaCrBinnen, EtaCrCombBinnen;
 };
 
 /// The analysis cannot give a factor; the message is for the user (texts 563, 5192,
@@ -65,6 +79,15 @@ class KnikFout : public EKalvoFout {
 struct KnikFactor3D {
   double factor = -1;        ///< αcr; −1: no positive factor (tension only, no normal force)
   std::vector<double> vorm;  ///< the mode as AlgemeneMethode keeps it; empty with −1
+  /// The same mode over every node of the analysed model, [6·(node − 1) + component] in
+  /// global axes, 0 at a fixed component, scaled as `vorm`; empty with −1. A divided
+  /// analysis (stability/knikdeling3d.h) keeps here only the inner points, from the first
+  /// node after the user's.
+  std::vector<double> knopen;
+  /// The further factors up to (1 + KnikOpties::marge)·`factor`, ascending (12 at most),
+  /// each with its mode over every node as `knopen` holds it (not scaled); empty without a
+  /// margin.
+  std::vector<std::pair<double, std::vector<double>>> marge;
   bool dicht = true;         ///< solved dense
   long iteraties = 0;        ///< Lanczos steps
   std::size_t sturmAantal = 0;  ///< negative pivots of K + σ·Kg at the check shift (0)
@@ -79,6 +102,12 @@ struct KnikOpties {
   /// The storage of K on the Lanczos path; empty: chosen as for the static run (by memory,
   /// then by the cost model of numerics/lineairstelsel.h).
   std::optional<StelselOpslag> opslag;
+  /// The nodes (1 … vormKnopen) whose free components make `KnikFactor3D::vorm` and scale
+  /// the mode; 0: every node of the model.
+  int vormKnopen = 0;
+  /// A relative margin above the factor within which the further factors and their modes
+  /// are found as well (`KnikFactor3D::marge`); 0: none.
+  double marge = 0;
 };
 
 /// The stiffness of one model, assembled and factorised once, for the analysis of all its
@@ -102,6 +131,9 @@ class KnikAnalyse3D {
   /// combined forces). Progress line 4346 first. Throws KnikFout (5193 for a member whose
   /// ends coincide, 5194 when the solver fails, 563 for memory).
   KnikFactor3D Bepaal(const Resultaten3D& r, int slot) const;
+  /// The same for the member end forces `eindKrachten(member)` (1-based; local axes as
+  /// Resultaten3D::EindKrachtenLokaal gives them).
+  KnikFactor3D Bepaal(const std::function<Vec12(int staaf)>& eindKrachten) const;
 
   /// Count of free degrees of freedom.
   std::size_t AantalVrij() const;
@@ -114,13 +146,17 @@ class KnikAnalyse3D {
 };
 
 /// `BepaalKnikfactor3D`: base case `geval` (0-based) when `basis`, else combination
-/// `geval` (0-based), of model `m` with static results `r`. Failures are shown through
-/// the shell (error beep, the text of KnikFout) and return false with `uit` untouched.
+/// `geval` (0-based), of model `m` with static results `r`, on the division of the bars
+/// into elements that makes the factor converge (stability/knikdeling3d.h; the mode at the
+/// inner points in `uit.knopen`). Failures are shown through the shell (error beep, the
+/// text of KnikFout) and return false with `uit` untouched.
 bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool basis,
                         const RekenOpties& opties, Shell& shell, KnikFactor3D& uit);
 
 /// `BepaalAlfaCrAlleGevallen`: when AlfaCrGevraagd, the factor and mode of every base case,
-/// then of every combination, into `a`; K is formed once. `voortgang(positie)` (may be
+/// then of every combination, into `a`, on one division of the bars into elements for all
+/// of them that makes every factor converge (stability/knikdeling3d.h); K is formed once
+/// per division. `voortgang(positie)` (may be
 /// empty) gets the progress position Round(maximum × counter / total) before each base
 /// case and after each combination (round half to even). Returns true on a failure (shown
 /// through the shell): the analysis stops there, the factors so far stay, the combination
@@ -134,7 +170,6 @@ bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const Reken
 /// `VulKnikvormPlotData3D`: the buckling modes of all base cases (`basis`) or all
 /// combinations as plot data `EigenVormen` [case][node][component], case and node from 1,
 /// components 1..6 = X, Y, Z, RX, RY, RZ; index 0 of each level unused; 0 at a supported
-/// component and for a case without factor (−1).
-std::vector<std::vector<std::array<double, 7>>> VulKnikvormPlotData3D(const Model& m,
-                                                                      const AlgemeneMethode& a,
-                                                                      bool basis);
+/// component and for a case without factor (−1). The inner points of the divided bars
+/// (`a.Delingen`) follow the model's nodes, so that the plot draws each bar through them.
+EigenVormTabel VulKnikvormPlotData3D(const Model& m, const AlgemeneMethode& a, bool basis);

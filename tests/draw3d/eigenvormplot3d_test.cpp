@@ -1,6 +1,8 @@
 // The mode-shape plot: the division table, the frames of the swing, the deformed line of
 // a bar against the exact shape it interpolates, its behaviour under a turned model, the
-// unit factor of the translations, and the lines a paint and a frame draw.
+// unit factor of the translations, the lines a paint and a frame draw, and the natural
+// and buckling modes of a cantilever of one bar drawn through the inner points of their
+// analyses.
 #include "draw3d/eigenvormplot3d.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +10,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "calculation/eigendeling.h"
 #include "core/opnamecanvas.h"
+#include "core/opnameshell.h"
 #include "draw3d/tekening3d.h"
+#include "solver3d/berekening3d.h"
+#include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
 
 namespace eigenvormplot3d_test {
@@ -238,4 +244,69 @@ TEST(EigenvormPlot3D, LocalAxesOfABuckledBarTurnWithItsTwist) {
 }
 
 }  // namespace
+TEST(EigenvormPlot3D, OneBarCantileverDrawnThroughTheInnerPointsOfItsAnalyses) {
+  // An HEA 200 cantilever column of one bar, 4 m: its first natural mode and its buckling
+  // mode under 200 kN, as the analyses give them (each on its own division of the bar),
+  // are painted as curves through every inner point at its node's translation, bent away
+  // from the chord between clamp and tip, and every point of the lines lies within the
+  // picture.
+  ModelBouwer3D b;
+  b.Knoop(0, 0, 0), b.Knoop(0, 0, 4);
+  b.Staaf(1, 2, 2.1e8, 8.1e7, 53.8e-4, 20.98e-8, 3692e-8, 1336e-8);
+  b.m.StEig.SE[0][7] = 7850;
+  b.Inklemming(1);
+  b.KnoopLast(1, 2, {0, 0, -200, 0, 0, 0});
+  b.m.StatischeBerekening3D = b.m.KnikEigenwaardenBerekenen = b.m.KnikControleEC3 = true;
+  OpnameShell shell;
+  EigenOpdracht op;
+  op.aantal = 1;
+  const auto eigen = BerekenEigenfrequentiesVerdeeld(b.m, op, 1, RekenOpties{}, shell);
+  ASSERT_NE(eigen, nullptr);
+  eigen->VulEigenVormen();
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+  AlgemeneMethode a;
+  ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, shell, a));
+  const EigenVormen3D knik = VulKnikvormPlotData3D(b.m, a, true);
+  const double f = DynamicaEenhedenVan(b.m).lengte;
+  for (const EigenVormen3D* v : std::array<const EigenVormen3D*, 2>{&eigen->EigenVormen, &knik}) {
+    SCOPED_TRACE(v == &knik ? "buckling" : "natural");
+    const StaafDeling* d = v->Deling(0);
+    ASSERT_NE(d, nullptr);
+    ASSERT_GE(d->knopen.size(), 2u);
+    TekenOpties3D o;
+    o.plotType = 7;
+    o.eigenVormen = v;
+    o.eigenModeNr = 1;
+    o.knikvormen = v == &knik;
+    o.modeSchaal = 1.0;
+    OpnameCanvas c(800, 600);
+    Camera3D cam;
+    TekenPlot3D(b.m, c, o, cam);
+    std::vector<Punt> punten;
+    for (const Primitief& p : c.VanSoort(PrimitiefSoort::Lijn))
+      if (p.pen.kleur == kleuren::Rood && p.pen.breedte == 2) punten.insert(punten.end(), p.punten.begin(), p.punten.end());
+    ASSERT_FALSE(punten.empty());
+    for (const Punt& p : punten) {
+      EXPECT_TRUE(p.x >= 0 && p.x <= 800 && p.y >= 0 && p.y <= 600) << p.x << ", " << p.y;
+    }
+    auto pixel = [&cam](const Vector3& p) { return Projecteer(cam, TransformeerPunt3D(cam, p)); };
+    auto verplaatst = [&](double plaats, int knoop) {
+      const auto& u = (*v)[1][static_cast<std::size_t>(knoop)];
+      return pixel({f * u[1], f * u[2], 4 * plaats + f * u[3]});
+    };
+    const Punt voet = verplaatst(0, 1), top = verplaatst(1, 2);
+    for (std::size_t i = 0; i < d->knopen.size(); ++i) {
+      const Punt q = verplaatst(d->plaats[i], d->knopen[i]);
+      double naast = 1e300;
+      for (const Punt& p : punten) naast = std::min(naast, std::hypot(p.x - q.x, p.y - q.y));
+      EXPECT_LE(naast, 1.0) << "inner point " << i;
+      // Off the chord from clamp to tip.
+      const double koorde = std::fabs((top.x - voet.x) * (q.y - voet.y) - (top.y - voet.y) * (q.x - voet.x)) /
+                            std::hypot(top.x - voet.x, top.y - voet.y);
+      EXPECT_GT(koorde, 3.0) << "inner point " << i;
+    }
+  }
+}
+
 }  // namespace eigenvormplot3d_test

@@ -4,6 +4,8 @@
 // factors first, and the SVG copy with the smaller font of a vector picture.
 #include "plot2d/ui/omhullendenvenster.h"
 
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <cmath>
+#include <numbers>
 
 #include "calculation/ui/document.h"
 #include "core/instellingen.h"
@@ -313,10 +316,10 @@ TEST_F(Omhullenden3D, SpanningsTabBerekentEerstDeKnikfactoren) {
   EXPECT_FALSE(v->AlfaCr().AlphaCrBerekend);  // a force tab needs none
   v->KiesKwantiteit(3);
   ASSERT_TRUE(v->AlfaCr().AlphaCrBerekend);
-  // A compressed cantilever of one element about its weaker axis: the cubic element gives
-  // det(K − P·Kg) = 0 as 12 − 5.2λ + 0.15λ² = 0 with λ = PL²/EI, so λ = 2.48596 (π²/4 =
-  // 2.4674 exactly); the shear deformation of the bar lowers it by less than 0.2 %.
-  const double lambda = (5.2 - std::sqrt(5.2 * 5.2 - 4 * 0.15 * 12)) / (2 * 0.15);
+  // A compressed cantilever of one bar about its weaker axis, divided until the factor
+  // converges: λ = PL²/EI = π²/4 (one cubic element alone would give 2.48596); the shear
+  // deformation of the bar lowers it by less than 0.2 %.
+  const double lambda = std::numbers::pi * std::numbers::pi / 4;
   ExpectRel(v->AlfaCr().AlfaCr[0], lambda * 2.1e8 * 2.667e-4 / 9.0 / 100, 2e-3);
   const auto t = Teksten(v);
   EXPECT_TRUE(Heeft(t, T(3331) + " (" + T(5198) + ")"));

@@ -1,0 +1,628 @@
+#include "stability/knikdeling3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+#include <string>
+
+#include "core/modelgeometrie.h"
+#include "core/modeltabellen.h"
+#include "core/shell.h"
+#include "core/staafgeometrie.h"
+#include "numerics/eigenoplosser.h"
+#include "numerics/eigenstelsel.h"
+#include "solver3d/berekening3d.h"
+#include "solver3d/eigenstelsel3d.h"
+#include "solver3d/geometrischestijfheid3d.h"
+#include "solver3d/staafsplitsen3d.h"
+
+namespace {
+
+/// The most elements into which one member is divided (a moment along a member enters
+/// the geometric stiffness of each element as a straight line between its ends, so that a
+/// beam under its load converges with the square of the element length only).
+constexpr int kMaxKnikDelen = 64;
+
+/// The error of a division from what halving its elements takes off: at least a fourfold
+/// fall leaves a third of the step.
+constexpr double kKnikRestFactor = 4.0 / 3.0;
+
+/// The power of the element length with which a member's error is taken to fall when the
+/// division is planned (bending falls with the fourth).
+constexpr double kKnikPlanMacht = 3;
+
+/// The largest k·h of an element (step 3): (k·h)⁴/800 within the margin.
+const double kGrootsteKh = std::pow(800 * kKnikDelingMarge, 0.25);
+
+/// The most analyses of one buckling run.
+constexpr int kMaxAnalyses = 6;
+
+double KnikDeelLengte(const Model& m, int b) { return StaafEindenEnLengte3D(m, b, Excentriciteit::Met).Lengte; }
+
+/// A small symmetric positive definite system A·x = b (order n, row-major A), solved by
+/// Cholesky in place; false when A is not positive definite.
+bool LosSpdKnik(std::vector<double> A, std::vector<double>& b, std::size_t n) {
+  for (std::size_t j = 0; j < n; ++j) {
+    double s = A[j * n + j];
+    for (std::size_t k = 0; k < j; ++k) s -= A[j * n + k] * A[j * n + k];
+    if (!(s > 0)) return false;
+    A[j * n + j] = std::sqrt(s);
+    for (std::size_t i = j + 1; i < n; ++i) {
+      double t = A[i * n + j];
+      for (std::size_t k = 0; k < j; ++k) t -= A[i * n + k] * A[j * n + k];
+      A[i * n + j] = t / A[j * n + j];
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t k = 0; k < i; ++k) b[i] -= A[i * n + k] * b[k];
+    b[i] /= A[i * n + i];
+  }
+  for (std::size_t i = n; i-- > 0;) {
+    for (std::size_t k = i + 1; k < n; ++k) b[i] -= A[k * n + i] * b[k];
+    b[i] /= A[i * n + i];
+  }
+  return true;
+}
+
+/// The elements per member that bring the estimated errors `fout` [member − 1] of a
+/// division with `delen` elements per member to at most `doel` in all, the error of a
+/// member taken to fall with the element length to the power kKnikPlanMacht; the fewest
+/// elements that do.
+std::vector<int> PlanKnikDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel) {
+  auto deling = [&](double drempel) {
+    std::vector<int> n = delen;
+    for (std::size_t b = 0; b < n.size(); ++b)
+      if (fout[b] > drempel)
+        n[b] = static_cast<int>(std::min<double>(kMaxKnikDelen, std::ceil(delen[b] * std::pow(fout[b] / drempel, 1 / kKnikPlanMacht))));
+    return n;
+  };
+  auto rest = [&](const std::vector<int>& n) {
+    double r = 0;
+    for (std::size_t b = 0; b < n.size(); ++b) r += fout[b] * std::pow(static_cast<double>(delen[b]) / n[b], kKnikPlanMacht);
+    return r;
+  };
+  double hoog = 0;
+  for (double f : fout) hoog = std::max(hoog, f);
+  if (!(hoog > 0) || rest(delen) <= doel) return delen;
+  // The largest threshold whose division meets the aim (the error left falls as it drops).
+  double laag = hoog * 1e-12;
+  for (int i = 0; i < 60; ++i) {
+    const double midden = std::sqrt(laag * hoog);
+    (rest(deling(midden)) <= doel ? laag : hoog) = midden;
+  }
+  return deling(laag);
+}
+
+/// Tᵀ·A·T for a symmetric 18 × 18 matrix A (three nodes, row-major) and the T that turns
+/// the rotations of the middle node (9, 10, 11) into the basis whose columns are `as`.
+void DraaiMidden(std::vector<double>& A, const std::array<Vec3, 3>& as) {
+  constexpr std::size_t n = 18, r = 9;
+  auto t = [&as](std::size_t i, std::size_t k) {  // T[r + i][r + k]
+    const Vec3& v = as[k];
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+  };
+  std::vector<double> B = A;  // A·T
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t k = 0; k < 3; ++k) {
+      double s = 0;
+      for (std::size_t l = 0; l < 3; ++l) s += A[i * n + r + l] * t(l, k);
+      B[i * n + r + k] = s;
+    }
+  A = B;  // Tᵀ·(A·T)
+  for (std::size_t j = 0; j < n; ++j)
+    for (std::size_t k = 0; k < 3; ++k) {
+      double s = 0;
+      for (std::size_t l = 0; l < 3; ++l) s += t(l, k) * B[(r + l) * n + j];
+      A[(r + k) * n + j] = s;
+    }
+}
+
+/// The 12 × 12 matrix as a flat row-major list.
+std::vector<double> Plat(const Mat12& a) {
+  std::vector<double> p(144);
+  for (std::size_t i = 0; i < 12; ++i)
+    for (std::size_t j = 0; j < 12; ++j) p[12 * i + j] = a[i][j];
+  return p;
+}
+
+/// The shell of the analyses of a divided copy: the progress lines go to the user's shell,
+/// a message box is answered with its default button unseen (the analysis of the model as
+/// entered has shown it already: the renumbering's warning of separate parts, say).
+class KopieShell : public StilleShell {
+ public:
+  explicit KopieShell(Shell& shell) : shell_(shell) {}
+  void Voortgang(const std::string& regel) override { shell_.Voortgang(regel); }
+  void BezigCursor(bool aan) override { shell_.BezigCursor(aan); }
+
+ private:
+  Shell& shell_;
+};
+
+/// One division and the member forces along it: the model (the user's or the divided
+/// copy), its elements per user member and its inner points, and per slot asked the end
+/// forces of every element [slot index][element − 1] (local axes).
+struct KnikVerdeling {
+  const Model* model = nullptr;
+  std::vector<std::vector<int>> elementen;
+  std::vector<StaafDeling> punten;
+  std::vector<std::vector<Vec12>> krachten;
+};
+
+/// A mode to estimate: its factor, its shape over every node of the division (global
+/// axes, [6·(node − 1) + component]) and the slot whose forces make it.
+struct KnikModus {
+  double alfa = 0;
+  const std::vector<double>* x = nullptr;
+  std::size_t slot = 0;
+};
+
+/// The estimate of step 2 for the modes `f` on the division `d`: per mode the relative
+/// error of its factor and per user member the part of it [mode][member − 1] (+∞ when an
+/// element buckles on its own below it).
+struct Schatting {
+  std::vector<double> fout;
+  std::vector<std::vector<double>> perStaaf;
+};
+
+std::vector<Vec12> KrachtenLangsStaven(const Model& m, const Resultaten3D& r, const KnikDeling3D& d,
+                                       const Resultaten3D& rd, int slot);
+
+/// The forces of the halves come from a static run of the doubled division (`slots`: the
+/// slot of the static results `r` of each slot index of the modes' forces), so that a
+/// moment that is not linear along an element (a beam under its load) is in them.
+std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
+                                         const KnikVerdeling& d, const std::vector<KnikModus>& f,
+                                         const RekenOpties& opties) {
+  const std::size_t S = d.elementen.size(), Q = f.size();
+  StilleShell stil;
+  RekenOpties zonderHernummering = opties;
+  zonderHernummering.KnoopHernummeringGewenst = false;
+  zonderHernummering.Form42Tonen = false;
+  zonderHernummering.GeluidBoodschap = false;
+  // 1. The element matrices of the division and of the doubled division, whose own node
+  //    order plays no part, and the forces along the doubled division.
+  const std::unique_ptr<StijfheidsStelsel> s = BouwStijfheidsStelsel3D(*d.model, zonderHernummering, stil);
+  std::vector<int> dubbel(S);
+  for (std::size_t b = 0; b < S; ++b) dubbel[b] = 2 * static_cast<int>(d.elementen[b].size());
+  const KnikDeling3D fijn = DeelStavenKnik3D(m, dubbel);
+  const std::unique_ptr<StijfheidsStelsel> s2 = BouwStijfheidsStelsel3D(fijn.model, zonderHernummering, stil);
+  if (!s || !s2) return nullptr;
+  Resultaten3D rFijn;
+  if (!BerekenConstructie3D(fijn.model, zonderHernummering, stil, rFijn)) {
+    if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
+    return nullptr;
+  }
+  std::vector<std::vector<Vec12>> krachtenFijn(slots.size());
+  for (const KnikModus& k : f)
+    if (krachtenFijn[k.slot].empty()) krachtenFijn[k.slot] = KrachtenLangsStaven(m, r, fijn, rFijn, slots[k.slot]);
+  // The node of `d` at each node of the doubled division that `d` has (0 at the middles).
+  std::vector<int> naarD(static_cast<std::size_t>(fijn.model.AantalKnopen) + 1, 0);
+  for (int k = 1; k <= m.AantalKnopen; ++k) naarD[static_cast<std::size_t>(k)] = k;
+  for (std::size_t b = 0; b < S; ++b) {
+    const std::vector<int>& grof = d.punten.size() > b ? d.punten[b].knopen : std::vector<int>{};
+    const std::vector<int>& fijner = fijn.punten[b].knopen;
+    for (std::size_t j = 0; j < grof.size() && 2 * j + 1 < fijner.size(); ++j)
+      naarD[static_cast<std::size_t>(fijner[2 * j + 1])] = grof[j];
+  }
+  const bool exc = Excentriciteiten3DAanwezig(m);
+  auto gegevens = [exc](const Model& model, int e, StaafGegevens3D& g, double& Ip) {
+    if (!LeesStaafGegevens3D(model, e, exc, g)) return false;
+    Ip = PolairMoment3D(SE(model, e, SE3D::Ipolar), g.doorsnede.Iy, g.doorsnede.Iz);
+    return true;
+  };
+  auto uit = std::make_unique<Schatting>();
+  uit->fout.assign(Q, 0.0);
+  uit->perStaaf.assign(Q, std::vector<double>(S, 0.0));
+  // 2. B = xᵀ·(−Kg)·x of every mode (= xᵀ·K·x / α).
+  std::vector<double> B(Q, 0.0);
+  const EigenElementen& grof = s->Elementen();
+  for (int e = 1; e <= d.model->AantalStaven; ++e) {
+    const std::size_t ei = static_cast<std::size_t>(e - 1);
+    StaafGegevens3D g;
+    double Ip = 0;
+    if (!grof.DoetMee(ei) || !gegevens(*d.model, e, g, Ip)) continue;
+    const std::array<int, 2> kn = grof.Knopen(ei);
+    for (std::size_t q = 0; q < Q; ++q) {
+      const std::vector<double> G =
+          Plat(GlobaleGeometrischeStijfheid3D(g, Ip, GeometrischeKrachtenUitEindkrachten3D(d.krachten[f[q].slot][ei])));
+      std::array<double, 12> x{};
+      for (std::size_t i = 0; i < 12; ++i) {
+        const std::size_t k = 6 * static_cast<std::size_t>(kn[i / 6] - 1) + i % 6;
+        x[i] = k < f[q].x->size() ? (*f[q].x)[k] : 0.0;
+      }
+      for (std::size_t i = 0; i < 12; ++i)
+        for (std::size_t j = 0; j < 12; ++j) B[q] -= x[i] * G[12 * i + j] * x[j];
+    }
+  }
+  // 3. Per element and mode the Rayleigh quotient with the element's middle node added.
+  constexpr std::size_t dv = 6, d2 = 12, d3 = 18;
+  const EigenElementen& fijner = s2->Elementen();
+  std::vector<double> Kh(d2 * d2), KC(d2 * d2), K2(d3 * d3), M2(d3 * d3);
+  for (std::size_t b = 0; b < S; ++b) {
+    if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
+    const std::vector<int>& elementen = d.elementen[b];
+    if (fijn.elementen[b].size() != 2 * elementen.size()) continue;  // a half that did not split
+    for (std::size_t j = 0; j < elementen.size(); ++j) {
+      const int eCn = elementen[j], e1n = fijn.elementen[b][2 * j], e2n = fijn.elementen[b][2 * j + 1];
+      const std::size_t eC = static_cast<std::size_t>(eCn - 1), e1 = static_cast<std::size_t>(e1n - 1),
+                        e2 = static_cast<std::size_t>(e2n - 1);
+      if (!grof.DoetMee(eC) || !fijner.DoetMee(e1) || !fijner.DoetMee(e2)) continue;
+      StaafGegevens3D gC, g1, g2;
+      double IpC = 0, Ip1 = 0, Ip2 = 0;
+      if (!gegevens(*d.model, eCn, gC, IpC) || !gegevens(fijn.model, e1n, g1, Ip1) || !gegevens(fijn.model, e2n, g2, Ip2))
+        continue;
+      const std::array<int, 2> kC = grof.Knopen(eC);
+      const int midden = fijn.punten[b].knopen[2 * j];
+      // The three nodes: the coarse element's I (0), the middle (1), its J (2).
+      auto plaats = [&](int knoop) -> int {
+        if (knoop == midden) return 1;
+        const int k = naarD[static_cast<std::size_t>(knoop)];
+        return k == kC[0] ? 0 : k == kC[1] ? 2 : -1;
+      };
+      int p[2][2];
+      bool past = kC[0] != kC[1];
+      std::fill(K2.begin(), K2.end(), 0.0);
+      for (int h = 0; h < 2 && past; ++h) {
+        const std::size_t e = h == 0 ? e1 : e2;
+        const std::array<int, 2> kn = fijner.Knopen(e);
+        p[h][0] = plaats(kn[0]), p[h][1] = plaats(kn[1]);
+        if (p[h][0] < 0 || p[h][1] < 0 || p[h][0] == p[h][1]) {
+          past = false;
+          break;
+        }
+        fijner.Matrices(e, Kh.data(), nullptr);
+        for (std::size_t i = 0; i < d2; ++i)
+          for (std::size_t k = 0; k < d2; ++k)
+            K2[(static_cast<std::size_t>(p[h][i / dv]) * dv + i % dv) * d3 + static_cast<std::size_t>(p[h][k / dv]) * dv + k % dv] +=
+                Kh[i * d2 + k];
+      }
+      if (!past) continue;
+      grof.Matrices(eC, KC.data(), nullptr);
+      // The middle node's rotations about the member axis and two across it (a twist
+      // that buckles on its own at the factor itself is left out below).
+      const Vec3 ex = (gC.knoopJ + gC.excJ) - (gC.knoopI + gC.excI);
+      const double lx = std::sqrt(ex.x * ex.x + ex.y * ex.y + ex.z * ex.z);
+      if (!(lx > 0)) continue;
+      std::array<Vec3, 3> as{(1 / lx) * ex, Vec3{}, Vec3{}};
+      const Vec3 hulp = std::fabs(as[0].x) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+      auto kruis = [](Vec3 a, Vec3 c) { return Vec3{a.y * c.z - a.z * c.y, a.z * c.x - a.x * c.z, a.x * c.y - a.y * c.x}; };
+      as[1] = kruis(as[0], hulp);
+      const double l1 = std::sqrt(as[1].x * as[1].x + as[1].y * as[1].y + as[1].z * as[1].z);
+      as[1] = (1 / l1) * as[1];
+      as[2] = kruis(as[0], as[1]);
+      DraaiMidden(K2, as);
+      // The middle node's components that have stiffness (a released one has none).
+      double groot = 0;
+      for (std::size_t i = 0; i < dv; ++i) groot = std::max(groot, std::fabs(K2[(dv + i) * d3 + dv + i]));
+      std::vector<std::size_t> vrij;
+      for (std::size_t i = 0; i < dv; ++i)
+        if (K2[(dv + i) * d3 + dv + i] > 1e-12 * groot) vrij.push_back(dv + i);
+      const std::size_t nv = vrij.size();
+      if (nv == 0) continue;
+      std::vector<double> Kii(nv * nv);
+      for (std::size_t i = 0; i < nv; ++i)
+        for (std::size_t k = 0; k < nv; ++k) Kii[i * nv + k] = K2[vrij[i] * d3 + vrij[k]];
+      // Without the twist, for an element whose twist buckles on its own at the factor.
+      std::vector<std::size_t> zonderTwist;
+      for (std::size_t i : vrij)
+        if (i != dv + 3) zonderTwist.push_back(i);
+      for (std::size_t q = 0; q < Q; ++q) {
+        const double lambda = f[q].alfa;
+        if (!(lambda > 0) || !(B[q] > 0)) continue;
+        // −Kg of the element and of its halves.
+        const Vec12& l = d.krachten[f[q].slot][eC];
+        const Vec12& l1 = krachtenFijn[f[q].slot][e1];
+        const Vec12& l2 = krachtenFijn[f[q].slot][e2];
+        const std::vector<double> MC = Plat(GlobaleGeometrischeStijfheid3D(gC, IpC, GeometrischeKrachtenUitEindkrachten3D(l)));
+        std::fill(M2.begin(), M2.end(), 0.0);
+        for (int h = 0; h < 2; ++h) {
+          const std::vector<double> Gh = h == 0 ? Plat(GlobaleGeometrischeStijfheid3D(g1, Ip1, GeometrischeKrachtenUitEindkrachten3D(l1)))
+                                                : Plat(GlobaleGeometrischeStijfheid3D(g2, Ip2, GeometrischeKrachtenUitEindkrachten3D(l2)));
+          for (std::size_t i = 0; i < d2; ++i)
+            for (std::size_t k = 0; k < d2; ++k)
+              M2[(static_cast<std::size_t>(p[h][i / dv]) * dv + i % dv) * d3 + static_cast<std::size_t>(p[h][k / dv]) * dv + k % dv] -=
+                  Gh[i * d2 + k];
+        }
+        DraaiMidden(M2, as);
+        // The element's ends as the mode moves them, the middle node first with the
+        // static shape of the halves (y₀ = −K_ii⁻¹·K_ic·x_c).
+        const std::vector<double>& xq = *f[q].x;
+        std::vector<double> xt(d3, 0.0), xc(d2, 0.0);
+        for (std::size_t e = 0; e < 2; ++e)
+          for (std::size_t c = 0; c < dv; ++c) {
+            const std::size_t i = dv * static_cast<std::size_t>(kC[e] - 1) + c;
+            xc[e * dv + c] = xt[2 * e * dv + c] = i < xq.size() ? xq[i] : 0.0;
+          }
+        std::vector<double> y(nv, 0.0);
+        for (std::size_t i = 0; i < nv; ++i)
+          for (std::size_t k = 0; k < d3; ++k) y[i] -= K2[vrij[i] * d3 + k] * xt[k];
+        if (!LosSpdKnik(Kii, y, nv)) continue;
+        for (std::size_t i = 0; i < nv; ++i) xt[vrij[i]] = y[i];
+        auto vorm = [](const std::vector<double>& A, const std::vector<double>& v, std::size_t n, double teken) {
+          double t = 0;
+          for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t k = 0; k < n; ++k) t += v[i] * A[i * n + k] * v[k];
+          return teken * t;
+        };
+        const double dA = vorm(K2, xt, d3, 1.0) - vorm(KC, xc, d2, 1.0);
+        const double dB = vorm(M2, xt, d3, 1.0) - vorm(MC, xc, d2, -1.0);
+        // The middle node free under the geometric stiffness at α: (K − α·(−Kg))·z = g.
+        auto bubbelOver = [&](const std::vector<std::size_t>& bel, double& bubbel) {
+          const std::size_t nb = bel.size();
+          std::vector<double> g(nb, 0.0), S2(nb * nb);
+          for (std::size_t i = 0; i < nb; ++i) {
+            for (std::size_t k = 0; k < d3; ++k) g[i] += M2[bel[i] * d3 + k] * xt[k];
+            for (std::size_t k = 0; k < nb; ++k) S2[i * nb + k] = K2[bel[i] * d3 + bel[k]] - lambda * M2[bel[i] * d3 + bel[k]];
+          }
+          std::vector<double> z = g;
+          if (!LosSpdKnik(S2, z, nb)) return false;
+          bubbel = 0;
+          for (std::size_t i = 0; i < nb; ++i) bubbel += g[i] * z[i];
+          return true;
+        };
+        // St-Venant torsion under a normal force buckles at G·It·A/Ip on any length: a
+        // twist whose stiffness α takes away to rounding is no better on a finer division.
+        const std::size_t t = dv + 3;
+        const bool twistBijAlfa = std::fabs(K2[t * d3 + t] - lambda * M2[t * d3 + t]) <= 1e-6 * std::fabs(K2[t * d3 + t]);
+        double bubbel = 0;
+        if (!bubbelOver(vrij, bubbel) && !(twistBijAlfa && bubbelOver(zonderTwist, bubbel))) {
+          // The element buckles between held ends below α: it needs dividing.
+          uit->perStaaf[q][b] = std::numeric_limits<double>::infinity();
+          continue;
+        }
+        const double dl = lambda * lambda * bubbel + lambda * dB - dA;  // α taken off, times B
+        uit->perStaaf[q][b] += kKnikRestFactor * dl / (lambda * B[q]);
+      }
+    }
+  }
+  for (std::size_t q = 0; q < Q; ++q) {
+    for (double& v : uit->perStaaf[q]) uit->fout[q] += v, v = std::fabs(v);
+    uit->fout[q] = std::fabs(uit->fout[q]);
+  }
+  return uit;
+}
+
+/// The end forces of every element of the division `d` of `m` for slot `slot`: those of
+/// the copy's static run `rd`, with the difference from the static results `r` at each
+/// end of a user member spread linearly along it (a member of one element takes `r`'s).
+std::vector<Vec12> KrachtenLangsStaven(const Model& m, const Resultaten3D& r, const KnikDeling3D& d,
+                                       const Resultaten3D& rd, int slot) {
+  std::vector<Vec12> uit(static_cast<std::size_t>(std::max(d.model.AantalStaven, 0)), Vec12{});
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const std::vector<int>& el = d.elementen[static_cast<std::size_t>(b - 1)];
+    const std::vector<double>& plaats = d.punten[static_cast<std::size_t>(b - 1)].plaats;
+    const Vec12 lr = r.EindKrachtenLokaal(slot, b);
+    if (el.size() < 2) {
+      uit[static_cast<std::size_t>(b - 1)] = lr;
+      continue;
+    }
+    const Vec12 l0 = rd.EindKrachtenLokaal(slot, el.front()), ln = rd.EindKrachtenLokaal(slot, el.back());
+    double dI[6], dJ[6];
+    for (std::size_t c = 0; c < 6; ++c) dI[c] = l0[c] - lr[c], dJ[c] = lr[6 + c] - ln[6 + c];
+    for (std::size_t j = 0; j < el.size(); ++j) {
+      const double a = j == 0 ? 0.0 : plaats[j - 1], z = j + 1 == el.size() ? 1.0 : plaats[j];
+      Vec12 l = rd.EindKrachtenLokaal(slot, el[j]);
+      for (std::size_t c = 0; c < 6; ++c) {
+        l[c] -= (1 - a) * dI[c] + a * dJ[c];
+        l[6 + c] += (1 - z) * dI[c] + z * dJ[c];
+      }
+      uit[static_cast<std::size_t>(el[j] - 1)] = l;
+    }
+  }
+  return uit;
+}
+
+}  // namespace
+
+KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten) {
+  KnikDeling3D d;
+  d.model = m;
+  Model& k = d.model;
+  if (!metLasten) k.AantalBasisBelastingen = 0, k.AantalCombinaties = 0;
+  const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+  d.elementen.resize(S);
+  d.punten.resize(S);
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b - 1);
+    d.elementen[i] = {b};
+    const int n = i < delen.size() ? delen[i] : 1;
+    if (n < 2) continue;
+    const double L = KnikDeelLengte(m, b);
+    if (!(L > 0)) continue;
+    // Every split takes one element's length off the front of the rest of the member (the
+    // last member of the copy, from the new node to node J).
+    int rest = b;
+    for (int j = 1; j < n; ++j) {
+      if (!SplitsStaaf3D(k, rest - 1, L / n)) break;
+      rest = k.AantalStaven;
+      d.elementen[i].push_back(rest);
+      d.punten[i].plaats.push_back(static_cast<double>(j) / n);
+      d.punten[i].knopen.push_back(k.AantalKnopen);
+    }
+  }
+  return d;
+}
+
+std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
+                                    const std::vector<double>& alfa) {
+  std::vector<int> delen(static_cast<std::size_t>(std::max(m.AantalStaven, 0)), 1);
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const double E = SE(m, b, SE3D::E), I = std::min(SE(m, b, SE3D::Iy), SE(m, b, SE3D::Iz)), L = KnikDeelLengte(m, b);
+    if (!(E > 0) || !(I > 0) || !(L > 0) || b > r.AantalStaven) continue;
+    double druk = 0;  // the largest α·(1 + margin)·compression over the slots
+    for (std::size_t q = 0; q < slots.size() && q < alfa.size(); ++q) {
+      if (!(alfa[q] > 0)) continue;
+      const Vec12 l = r.EindKrachtenLokaal(slots[q], b);
+      druk = std::max(druk, alfa[q] * (1 + kKnikDelingMarge) * std::max({0.0, l[0], -l[6]}));
+    }
+    const double n = L * std::sqrt(druk / (E * I)) / kGrootsteKh;
+    if (n > 1) delen[static_cast<std::size_t>(b - 1)] = static_cast<int>(std::min<double>(kMaxKnikDelen, std::ceil(n)));
+  }
+  return delen;
+}
+
+VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
+                                             const RekenOpties& opties, Shell& shell, KnikOpties ko) {
+  const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
+  const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0)), Q = slots.size();
+  ko.vormKnopen = m.AantalKnopen;
+  ko.marge = kKnikDelingMarge;
+  VerdeeldeKnik3D uit;
+  std::vector<int> delen(S, 1);
+  // The division solved last: its copy (none: the model as entered), the copy's static
+  // results, the forces along it and the factors.
+  std::unique_ptr<KnikDeling3D> deling;
+  KnikVerdeling huidig;
+  auto analyse = [&]() {
+    huidig = KnikVerdeling{};
+    const int grootste = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());
+    uit.grootsteDeling = grootste;
+    ++uit.analyses;
+    std::vector<KnikFactor3D> f(Q);
+    if (grootste <= 1) {
+      deling.reset();
+      huidig.model = &m;
+      huidig.elementen.resize(S);
+      for (std::size_t b = 0; b < S; ++b) huidig.elementen[b] = {static_cast<int>(b) + 1};
+      huidig.punten.resize(S);
+      KnikAnalyse3D a(m, opties, shell, ko, &r);
+      for (std::size_t q = 0; q < Q; ++q) {
+        huidig.krachten.push_back(std::vector<Vec12>(S));
+        for (int b = 1; b <= m.AantalStaven; ++b)
+          huidig.krachten[q][static_cast<std::size_t>(b - 1)] = r.EindKrachtenLokaal(slots[q], b);
+        f[q] = a.Bepaal(r, slots[q]);
+      }
+      return f;
+    }
+    meld.Regel(meld.T(9322) + std::to_string(grootste));
+    deling = std::make_unique<KnikDeling3D>(DeelStavenKnik3D(m, delen));
+    // The copy's static run, quiet.
+    RekenOpties stil = opties;
+    stil.Form42Tonen = false;
+    stil.GeluidBoodschap = false;
+    StilleShell stilleShell;
+    Resultaten3D rd;
+    if (!BerekenConstructie3D(deling->model, stil, stilleShell, rd)) {
+      // The model's own run went through: the copy's fails for its size.
+      if (meld.Afgebroken()) throw EigenAfgebroken();
+      throw KnikFout(meld.T(563));
+    }
+    huidig.model = &deling->model;
+    huidig.elementen = deling->elementen;
+    huidig.punten = deling->punten;
+    KopieShell kopieShell(shell);
+    KnikAnalyse3D a(deling->model, opties, kopieShell, ko, &rd);
+    for (std::size_t q = 0; q < Q; ++q) {
+      huidig.krachten.push_back(KrachtenLangsStaven(m, r, *deling, rd, slots[q]));
+      const std::vector<Vec12>& k = huidig.krachten[q];
+      f[q] = a.Bepaal([&k](int staaf) { return k[static_cast<std::size_t>(staaf - 1)]; });
+    }
+    return f;
+  };
+  // 1. One element per member.
+  std::vector<KnikFactor3D> f = analyse();
+  for (;;) {
+    std::vector<double> alfa(Q);
+    bool iets = false;
+    for (std::size_t q = 0; q < Q; ++q) alfa[q] = f[q].factor, iets = iets || f[q].factor > 0;
+    if (!iets) break;  // no case has a factor
+    // 2. The estimates of every slot's factor and of the factors within its margin;
+    //    3. the elements short enough.
+    std::vector<KnikModus> modes;
+    std::vector<std::size_t> eerste(Q, 0);  // [slot index] its factor's place in `modes`
+    for (std::size_t q = 0; q < Q; ++q) {
+      if (!(f[q].factor > 0)) continue;
+      eerste[q] = modes.size();
+      modes.push_back({f[q].factor, &f[q].knopen, q});
+      for (const auto& [a, x] : f[q].marge) modes.push_back({a, &x, q});
+    }
+    std::unique_ptr<Schatting> schatting;
+    try {
+      schatting = SchatKnikFout(m, r, slots, huidig, modes, opties);
+    } catch (const std::bad_alloc&) {
+    }
+    if (!schatting) {
+      // The doubled division does not fit (its static run failed): the division stands.
+      uit.geconvergeerd = false;
+      meld.Regel(meld.T(9323));
+      break;
+    }
+    std::vector<int> nodig = MinsteKnikDeling3D(m, r, slots, alfa);
+    std::vector<int> heeft(S);
+    for (std::size_t b = 0; b < S; ++b) {
+      heeft[b] = static_cast<int>(huidig.elementen[b].size());
+      if (heeft[b] < delen[b]) nodig[b] = heeft[b];  // a member that would not split keeps what it has
+    }
+    // 4. Done, or the division that the estimates ask: a factor of the margin counts when
+    //    by its own estimate it could come down below its slot's factor.
+    bool klaar = true;
+    std::vector<double> perStaaf(S, 0.0);
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+      const std::size_t q = modes[i].slot;
+      if (i == eerste[q]) {
+        klaar = klaar && schatting->fout[i] <= kKnikDelingTolerantie;
+      } else {
+        if (modes[i].alfa * (1 - schatting->fout[i]) >= f[q].factor * (1 - 2 * kKnikDelingTolerantie)) continue;
+        klaar = false;
+      }
+      for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[i][b]);
+    }
+    for (std::size_t b = 0; b < S; ++b) klaar = klaar && heeft[b] >= nodig[b];
+    if (klaar) break;
+    // A member with an element that buckles on its own below a factor: its elements halved.
+    std::vector<int> verdubbeld(S, 0);
+    for (std::size_t b = 0; b < S; ++b)
+      if (!std::isfinite(perStaaf[b])) verdubbeld[b] = 2 * heeft[b], perStaaf[b] = 0;
+    std::vector<int> nieuw = PlanKnikDeling(perStaaf, heeft, kKnikDelingTolerantie / 2);
+    bool meer = false;
+    for (std::size_t b = 0; b < S; ++b) {
+      nieuw[b] = std::min(kMaxKnikDelen, std::max(nieuw[b], verdubbeld[b]));
+      if (heeft[b] < delen[b]) nieuw[b] = delen[b];
+      nieuw[b] = std::max({nieuw[b], nodig[b], delen[b]});
+      meer = meer || nieuw[b] > delen[b];
+    }
+    if (!meer || uit.analyses >= kMaxAnalyses) {
+      uit.geconvergeerd = false;
+      meld.Regel(meld.T(9323));
+      break;
+    }
+    // A division that does not fit in memory leaves the last one standing, unconverged.
+    std::vector<int> vorigeDelen = delen;
+    std::unique_ptr<KnikDeling3D> vorigeDeling = std::move(deling);
+    KnikVerdeling vorige = std::move(huidig);
+    const int vorigeGrootste = uit.grootsteDeling;
+    delen = std::move(nieuw);
+    bool tekort = false;
+    try {
+      f = analyse();
+    } catch (const KnikFout& e) {
+      if (std::string(e.what()) != meld.T(563)) throw;
+      tekort = true;
+    } catch (const std::bad_alloc&) {
+      tekort = true;
+    }
+    if (tekort) {
+      delen = std::move(vorigeDelen);
+      deling = std::move(vorigeDeling);
+      huidig = std::move(vorige);
+      uit.grootsteDeling = vorigeGrootste;
+      uit.geconvergeerd = false;
+      meld.Regel(meld.T(9323));
+      break;
+    }
+  }
+  // The modes at the user's nodes (`vorm`, scaled there) and at the inner points.
+  const std::size_t eigen = 6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0));
+  for (KnikFactor3D& k : f) {
+    k.marge.clear();
+    if (k.knopen.size() > eigen) {
+      k.knopen.erase(k.knopen.begin(), k.knopen.begin() + static_cast<std::ptrdiff_t>(eigen));
+    } else {
+      k.knopen.clear();
+    }
+  }
+  uit.factoren = std::move(f);
+  uit.punten = std::move(huidig.punten);
+  return uit;
+}

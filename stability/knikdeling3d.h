@@ -1,0 +1,107 @@
+#pragma once
+// Critical load factors that converge with the division of the members into elements. A
+// member taken as one cubic element buckles too stiffly once it is no longer short beside
+// the wavelength of its buckling mode: a pinned column as one element bends at
+// 12·E·I/L² for π²·E·I/L², 21.6 % too high, so that a torsional mode which the element
+// shows exactly can come out as the lowest. The buckling analysis therefore solves a copy
+// of the model whose members are divided into equal elements, each member as finely as
+// the lowest factor of every case needs, and no finer, as the natural frequencies do
+// (calculation/eigendeling.h):
+//
+// 1. The analysis on the model as entered, with the static results given (the static
+//    run's factor of K taken over where it can be).
+// 2. Per case the estimate of the relative error of its factor α, and of every further
+//    factor of the case within 5 % above it (found with it and confirmed by a count of
+//    K + σ·Kg there, so that no mode below the margin is missed), from its mode on the
+//    division: per element, what splitting it in two would take off α (its two halves
+//    under the forces of a static run of the doubled division, their middle node first
+//    moving with the element's own static shape and then free as the geometric stiffness
+//    of the halves drives it: the Rayleigh quotient with that node added, −Kg in the place
+//    of the mass of a vibration; a twist that buckles on its own at α itself, as St-Venant
+//    torsion under a normal force does on any length, left out), summed over the elements
+//    and taken 4/3 times. Bending, twisting, releases, springs, offsets, shear deformation and
+//    bedding are all in it, as the elements hold them.
+// 3. Every element short enough that it cannot buckle on its own near the factor:
+//    k·h ≤ 2.5, k = √(α·(1 + 5 %)·N/(E·I)) of its largest compression and weaker axis (a
+//    cubic element errs by about (k·h)⁴/800). A mode that one element cannot show at all
+//    (the bending of a pinned column whose torsional mode lies lower on one element)
+//    would otherwise stay unseen by step 2.
+// 4. Done when every case's estimate lies within 5·10⁻⁵ (α within about 10⁻⁴ of what
+//    doubling the division gives), no factor of a margin could by its own estimate come
+//    down below its case's factor less 10⁻⁴, and every element is short enough. Otherwise
+//    each member gets the elements that bring the largest estimate of those to half of that (its
+//    error taken to fall with the third power of its element length), at least those of
+//    step 3, and the copy is solved again (six analyses and 64 elements a member at most:
+//    a moment along a member enters each element's geometric stiffness as a straight line
+//    between its ends, so that the factor of a frame whose beams carry their loads
+//    converges with the square of the element length only; the progress line says when
+//    the division stopped short).
+//
+// The copy splits the members as the 3D plot window splits them
+// (solver3d/staafsplitsen3d.h): the user's nodes and members keep their numbers, the inner
+// nodes and the other elements follow, and every member load goes with its part. A linear
+// static run of the copy gives the forces along each member; they are set to those of the
+// static results given at the member's two ends (the difference at each end spread
+// linearly along the member: nothing for a linear result, the forces of a non-linear
+// result at its ends), and the copy's kept system gives its buckling analysis the factor
+// of K where the storage allows it. The static run of the copy is quiet: whatever it
+// would say, the run of the model has said.
+//
+// The user's model is never changed. Results: the factors, the modes at the user's nodes
+// (scaled there) and at the inner points.
+
+#include <memory>
+#include <vector>
+
+#include "core/model.h"
+#include "dynamics/eigenfrequenties.h"
+#include "stability/knikfactor3d.h"
+
+class Resultaten3D;
+
+/// The estimated relative error of a factor that the division allows: half the accuracy
+/// sought (10⁻⁴).
+inline constexpr double kKnikDelingTolerantie = 5e-5;
+
+/// The margin above a factor within which no element may buckle on its own (step 3).
+inline constexpr double kKnikDelingMarge = 0.05;
+
+/// A copy of the 3D model with its members divided into elements.
+struct KnikDeling3D {
+  Model model;  ///< the divided copy, with its loads unless left out
+  /// [user member − 1]: the elements of the member from its node I to its node J (member
+  /// numbers of the copy; the first is the member's own number).
+  std::vector<std::vector<int>> elementen;
+  /// [user member − 1]: its inner points (their places and nodes).
+  std::vector<StaafDeling> punten;
+};
+
+/// `m` with member b divided into `delen[b − 1]` equal elements (1: as it is), measured
+/// between the member's end points as a split measures them (offsets included); the loads
+/// divided with the members, or left out when `metLasten` is false.
+KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten = true);
+
+/// The elements per member that step 3 asks for the factors `alfa` of the slots `slots`
+/// of the static results `r` of `m` (at least 1, at most 64).
+std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
+                                    const std::vector<double>& alfa);
+
+/// The factors of the slots asked on the converged division.
+struct VerdeeldeKnik3D {
+  /// Per slot asked: the factor, `vorm` at the user's nodes (scaled there; over the inner
+  /// points when the user's nodes do not move), `knopen` at the inner points only.
+  std::vector<KnikFactor3D> factoren;
+  std::vector<StaafDeling> punten;  ///< [member − 1]: the inner points
+  int grootsteDeling = 1;           ///< the most elements of one member
+  int analyses = 0;                 ///< buckling analyses made (divisions solved)
+  /// False when the division reached its limit before every factor converged.
+  bool geconvergeerd = true;
+};
+
+/// The factors of the slots `slots` (as KnikAnalyse3D::Bepaal numbers them) of the static
+/// results `r` of `m` on the division of steps 1 to 4. Progress line 9322 with the most
+/// elements of a member before each divided analysis, 9323 when the division reached its
+/// limit or a further division did not fit in memory (the last division that did stands).
+/// Throws KnikFout as KnikAnalyse3D does, EigenAfgebroken at the stop request.
+VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
+                                             const RekenOpties& opties, Shell& shell, KnikOpties ko = {});
