@@ -88,7 +88,10 @@ class WkWachter : public QObject {
     // Once: the program has ended.
     deleteLater();
     if (auto* timer = findChild<QTimer*>()) timer->stop();
-    const bool andere = WkAndereLibreOffice(pid_);
+    // Only LibreOffice hands a file to a LibreOffice that runs already.
+    const std::string naam = std::filesystem::path(programma_).filename().string();
+    const bool libreOffice = naam.rfind("soffice", 0) == 0 || naam.rfind("libreoffice", 0) == 0;
+    const bool andere = libreOffice && WkAndereLibreOffice(pid_);
     std::string bericht = WkTekst(9573) + programma_ + "\n" + WkTekst(9225) + "\n" + pad_;
     if (slot) {
       // A lock file that names another user or host, or that a LibreOffice still running
