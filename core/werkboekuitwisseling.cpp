@@ -64,6 +64,30 @@ bool WerkboekVergrendeld(const std::string& pad) {
   return fs::exists(SlotBestand(pad), ec);
 }
 
+bool SlotVanGebruikerOpHost(const std::string& inhoud, const std::string& gebruiker, const std::string& host) {
+  if (gebruiker.empty() || host.empty()) return false;
+  // The first line only, without its end and the closing ";".
+  std::string regel = inhoud.substr(0, inhoud.find_first_of("\r\n"));
+  if (!regel.empty() && regel.back() == ';') regel.pop_back();
+  std::vector<std::string> velden;
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t komma = regel.find(',', begin);
+    velden.push_back(regel.substr(begin, komma == std::string::npos ? std::string::npos : komma - begin));
+    if (komma == std::string::npos) break;
+    begin = komma + 1;
+  }
+  // The date and the profile come after the names and the host.
+  if (velden.size() < 4) return false;
+  velden.resize(velden.size() - 2);
+  bool gebruikerGenoemd = false, hostGenoemd = false;
+  for (const std::string& v : velden) {
+    gebruikerGenoemd = gebruikerGenoemd || v == gebruiker;
+    hostGenoemd = hostGenoemd || v == host;
+  }
+  return gebruikerGenoemd && hostGenoemd;
+}
+
 bool WerkboekStand::Bestaat() const {
   std::error_code ec;
   return !Pad.empty() && fs::is_regular_file(Pad, ec);

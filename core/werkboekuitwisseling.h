@@ -55,6 +55,11 @@ std::string WerkboekPad(const std::string& databestand, const std::string& stand
 std::string SlotBestand(const std::string& pad);
 /// The workbook is being edited: its lock file exists.
 bool WerkboekVergrendeld(const std::string& pad);
+/// True when the text `inhoud` of a lock file names user `gebruiker` on host `host`.
+/// LibreOffice writes one CSV line: its own user name, the system's user name, the host,
+/// the date and the profile ("user,host,user,date,path" in older versions, the host
+/// among the names either way), ended by ";". An empty name or host names nobody.
+bool SlotVanGebruikerOpHost(const std::string& inhoud, const std::string& gebruiker, const std::string& host);
 
 /// A workbook that a table window wrote: where, and the modification times at which the
 /// program last knew its contents (when it wrote it, and when it last read it back).

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <utility>
+
 #include "draw2d/plotcoordinaten.h"
 #include "draw2d/schijftekening2d.h"
 #include "draw2d/tekenaar2d.h"
@@ -26,6 +28,11 @@ struct TekenOpties2D {
   std::string titel;           ///< at most 80 characters are drawn
   std::string bestandsNaam;    ///< the short name of the model file, in the title band
   bool maatlat = true;         ///< ruler ticks (else the extent values)
+  /// The 3D axes (0 X, 1 Y, 2 Z) to the right and up of a plane drawn for 3D (a portal or a
+  /// frame; else X and Y), which name the axes.
+  std::pair<int, int> assen{0, 1};
+  /// A plane drawn for 3D, whose up is its positive axis: the vertical axis points up.
+  bool verticaalOmhoog = false;
   int taalOffset = 20000;
   int fontGrootte = 10;        ///< AlgemeneFontGrootte [pt]
   std::string fontNaam = "Arial";

@@ -361,6 +361,10 @@ void RpKrachtenOmhullende(const Model& m, const Resultaten2D& r, Tekenaar2D& t, 
   if (hi < lo) hi = lo = 0;
   const double schaal = DiagramSchaal2D(t.plot(), hi, lo, true, o.aanpassing * t.plot().ZoomSchaalFactor, m.Eenheden, true);
   const RpAfstand af = RpAfstandVan(t.plot());
+  // The legend of a plot of one case, over the numbers the envelope writes (d), whose colours
+  // its lines take.
+  const double dHi = k.teken > 0 ? hi : -lo, dLo = k.teken > 0 ? lo : -hi;
+  if (o.regenboog) TekenLegenda2D(t, false, dHi, dLo, RpT(o.taalOffset, k.legenda), o.emacht, o.taalOffset);
   RpDiagram dia(t, o, schaal, false);
   dia.HoudWaardenVrij();
   int arceerDikte = 5;
@@ -383,13 +387,23 @@ void RpKrachtenOmhullende(const Model& m, const Resultaten2D& r, Tekenaar2D& t, 
         t.TekenLijnWereld(a.first, a.second, p.first, p.second);
       }
     }
-    // The envelope writes d; its lines and numbers take their colours from it.
+    // The envelope writes d; its lines and numbers take their colours from it (the legend's
+    // with rainbow colours, the numbers then black, as in a plot of one case).
     for (const std::vector<double>* d : {&dMax, &dMin})
-      dia.Lijn(st, *d, [&](int i) { t.ZetPen(RpPlainKleur((*d)[static_cast<std::size_t>(i)]), PenStijl::Doorgetrokken, 1); },
-               [](int) { return true; }, false);
+      dia.Lijn(
+          st, *d,
+          [&](int i) {
+            const double di = (*d)[static_cast<std::size_t>(i)];
+            if (o.regenboog)
+              t.ZetPen(RegenboogKleur(RpFractie(di, dLo, dHi)), PenStijl::Doorgetrokken, 3);
+            else
+              t.ZetPen(RpPlainKleur(di), PenStijl::Doorgetrokken, 1);
+          },
+          [](int) { return true; }, false);
     for (const std::vector<double>* d : {&dMax, &dMin})
       dia.Waarden(st, *d, *d, [&](int i) { return ResultaatWaardeTekst2D((*d)[static_cast<std::size_t>(i)], o.emacht); },
-                  [&](int i) { return RpPlainKleur((*d)[static_cast<std::size_t>(i)]); }, af.X, af.Y);
+                  [&](int i) { return o.regenboog ? kleuren::Zwart : RpPlainKleur((*d)[static_cast<std::size_t>(i)]); },
+                  af.X, af.Y);
   }
 }
 
@@ -470,7 +484,8 @@ void RpUnity(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Resulta
   const double schaal = DiagramSchaal2D(t.plot(), hi, lo, false, o.aanpassing * t.plot().ZoomSchaalFactor, m.Eenheden, false);
   const RpAfstand af{0.02 * std::abs(t.plot().WereldMaxX - t.plot().WereldMinX),
                      0.015 * std::abs(t.plot().WereldMaxY - t.plot().WereldMinY)};
-  const bool regenboog = o.regenboog && !o.enveloppes;
+  // The legend and its colours for a case and an envelope alike.
+  const bool regenboog = static_cast<bool>(o.regenboog);
   if (regenboog) TekenLegenda2D(t, true, hi, lo, RpT(taal, 1876), o.emacht, taal);
   t.ModelGebied(o.gezoemd);
   RpDiagram dia(t, o, schaal, o.arceren && !o.enveloppes);
@@ -616,7 +631,7 @@ void RpWapening(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Resu
   const double schaal = DiagramSchaal2D(t.plot(), S0, 0, false, o.aanpassing * t.plot().ZoomSchaalFactor, m.Eenheden,
                                         o.enveloppes, o.enveloppes ? 12 : 16);
   const RpAfstand af = RpAfstandVan(t.plot());
-  const bool regenboog = o.regenboog && !o.enveloppes;
+  const bool regenboog = static_cast<bool>(o.regenboog);
   if (regenboog)
     TekenLegenda2D(t, false, std::max({0.0, aHi, bHi}), std::max({0.0, aLo, bLo}), RpT(taal, 2067), o.emacht, taal);
   t.ModelGebied(o.gezoemd);

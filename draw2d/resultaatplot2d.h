@@ -51,7 +51,7 @@ struct ResultaatPlotOpties2D {
   bool waardenPlotten = true;
   bool emacht = false;        ///< numbers in scientific format
   bool arceren = true;        ///< hatching
-  bool regenboog = false;     ///< rainbow colours in the plots of one case
+  bool regenboog = false;     ///< rainbow colours with their legend, for a case and an envelope alike
   int regenboogLijnDikte = 3; ///< [px]
   bool schalenOverGevallen = false;  ///< reactions on one scale for all cases of the view
   double aanpassing = 1.0;    ///< the window's magnification of the diagrams

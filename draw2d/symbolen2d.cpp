@@ -1,5 +1,6 @@
 #include "draw2d/symbolen2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -362,8 +363,12 @@ void Symbolen2D::TekenOplegging(OplegSymbool keuze, double u, double v, double p
   }
 }
 
-void Symbolen2D::TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correctie) {
+void Symbolen2D::TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correctie, std::pair<int, int> assen,
+                                     bool omhoog) {
   const PlotToestand2D& p = t_.plot();
+  // The value written at model Y: mirrored over the extents when the axis points up.
+  const auto yWaarde = [&](double Y) { return omhoog ? p.WereldMinY + p.WereldMaxY - Y : Y; };
+  constexpr int kAsNaam[] = {1986, 355, 356};
   const int W = t_.W(), H = t_.H();
   t_.HeelOppervlak();
   t_.ZetPen(kleuren::Rood);
@@ -392,13 +397,13 @@ void Symbolen2D::TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correct
       const double Y = p.WereldMinY + i * stapY;
       const int y = yPix(Y);
       t_.TekenLijn(b - a, y, b + a, y);
-      t_.SchrijfLabel(b - 2 * a, y, maat(Y), t_.OppervlakVak(), false);
+      t_.SchrijfLabel(b - 2 * a, y, maat(yWaarde(Y)), t_.OppervlakVak(), false);
     }
   } else {
     t_.SchrijfTekst(p.MargeZijkant - a, c - 2 * a, maat(p.WereldMinX));
     t_.SchrijfTekst(xPix(p.WereldMaxX) - a, c - 2 * a, maat(p.WereldMaxX));
-    t_.SchrijfTekst(b - a, p.MargeBoven, maat(p.WereldMinY));
-    t_.SchrijfTekst(b - a, yPix(p.WereldMaxY), maat(p.WereldMaxY));
+    t_.SchrijfTekst(b - a, p.MargeBoven, maat(yWaarde(p.WereldMinY)));
+    t_.SchrijfTekst(b - a, yPix(p.WereldMaxY), maat(yWaarde(p.WereldMaxY)));
   }
   // 3. The axes with their arrowheads and names.
   const int yEind = RondPixel(0.95 * H);
@@ -406,11 +411,13 @@ void Symbolen2D::TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correct
   t_.TekenLijn(W - b, c, W - b - a, c - a);
   t_.TekenLijn(W - b, c, W - b - a, c + a);
   t_.TekenLijn(b, c, b, yEind);
-  t_.TekenLijn(b, yEind, b - a, yEind - a);
-  t_.TekenLijn(b, yEind, b + a, yEind - a);
+  const int punt = omhoog ? c : yEind, terug = omhoog ? a : -a;
+  t_.TekenLijn(b, punt, b - a, punt + terug);
+  t_.TekenLijn(b, punt, b + a, punt + terug);
   t_.ZetLettertype(t_.FontGrootte() - 2, kleuren::Rood);
-  t_.SchrijfAsNaam(W - b - RondPixel(0.035 * W), c + 2, W - b, c, Tekst(1986), t_.OppervlakVak());
-  t_.SchrijfLabel(b - 8, yEind + 2, Tekst(355), t_.OppervlakVak());
+  const auto asNaam = [&](int as) { return Tekst(kAsNaam[std::clamp(as, 0, 2)]); };
+  t_.SchrijfAsNaam(W - b - RondPixel(0.035 * W), c + 2, W - b, c, asNaam(assen.first), t_.OppervlakVak());
+  t_.SchrijfLabel(b - 8, yEind + 2, asNaam(assen.second), t_.OppervlakVak());
   // 4. Marks of the extents.
   for (const int x : {p.MargeZijkant, xPix(p.WereldMaxX)}) t_.TekenLijn(x, c - a, x, c + a);
   for (const int y : {p.MargeBoven, yPix(p.WereldMaxY)}) t_.TekenLijn(b - a, y, b + a, y);

@@ -7,6 +7,7 @@
 // band, at a fixed place, each time they are drawn.
 
 #include <string>
+#include <utility>
 
 #include "draw2d/tekenaar2d.h"
 
@@ -68,8 +69,12 @@ class Symbolen2D {
   void TekenOplegging(OplegSymbool keuze, double u, double v, double phi, double rolHoek, double X, double Y);
   /// Axis arrows with their names and either a ruler (`maatlat`) or the extent values.
   /// `intervallen` is 10 when the plot fills the window, else 5; `correctie` divides the
-  /// ruler steps by the scale corrections (a zoomed window with equal scales).
-  void TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correctie);
+  /// ruler steps by the scale corrections (a zoomed window with equal scales). `assen`: the
+  /// 3D axes to the right and up (0 X, 1 Y, 2 Z), which name the axes. `omhoog` (a plane
+  /// drawn for 3D, whose model Y points down the screen while its axis points up): the
+  /// vertical axis points up and its values count upward over the same range.
+  void TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correctie, std::pair<int, int> assen = {0, 1},
+                           bool omhoog = false);
 
   std::string Tekst(int positie) const;
   /// A prescribed value: the mask " 0.00E+00;-0.00E+00" in scientific format, else three

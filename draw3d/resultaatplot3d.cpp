@@ -222,7 +222,7 @@ bool RpLangsY(PlotGrootheid3D g) {
 
 class RpDiagrammen {
  public:
-  RpDiagrammen(RpTekenaar& t, bool omhullend) : t_(t), omhullend_(omhullend) {}
+  explicit RpDiagrammen(RpTekenaar& t) : t_(t) {}
 
   double schaal = 0, grootste = 0, kleinste = 0;
 
@@ -247,7 +247,6 @@ class RpDiagrammen {
     }
   }
   RpTekenaar& t_;
-  bool omhullend_;
   Kleur regenboogKleur_ = kleuren::Rood;
 };
 
@@ -267,7 +266,8 @@ void RpDiagrammen::Verdeling(const StaafPlotLijnen3D& s, const std::vector<doubl
     return RpPlus(asPunt(static_cast<double>(i) / n), RpMaal(as, schaal * sg * v[static_cast<std::size_t>(i)]));
   };
   const int b = s.staaf - 1;
-  const bool regenboog = static_cast<bool>(t_.o_.regenboog) && !omhullend_;
+  // The colours of the legend, for a case and an envelope alike.
+  const bool regenboog = static_cast<bool>(t_.o_.regenboog);
   // 2. The start ordinate.
   if (b >= 0 && b < static_cast<int>(t_.u_.grootteL.size())) t_.u_.grootteL[static_cast<std::size_t>(b)] = sg * v[0];
   bool begonnen = false, geeindigd = false;
@@ -533,14 +533,14 @@ std::vector<std::string> RpNotities(const RpTekenaar& t, const PlotBerekening3D&
   return r;
 }
 
-// The titles, the colour legend (single cases only: envelopes draw without rainbow) and the
-// notes, from the scan that t.u_ holds.
+// The titles, the colour legend with the unit in its caption (a case and an envelope alike:
+// both draw in its colours) and the notes, from the scan that t.u_ holds.
 void RpTitelsEnLegenda(RpTekenaar& t, const PlotBerekening3D& b) {
   const PlotGrootheid3D g = b.Vraag().grootheid;
   RpTitels(t, g);
   if (g == PlotGrootheid3D::Reacties) {
     RpReactieLegenda(t, b);
-  } else if (t.o_.regenboog && !b.Vraag().omhullend && RpLegendaVan(g) && t.u_.grootste >= t.u_.kleinste) {
+  } else if (t.o_.regenboog && RpLegendaVan(g) && t.u_.grootste >= t.u_.kleinste) {
     TekenLegenda3D(t.c_, t.o_, t.W_, t.H_, t.u_.grootste, t.u_.kleinste,
                    RpLegendaBijschrift(t.T(RpLegendaVan(g)), RpEenheidVan(g, t.m_)), t.teksten_);
   }
@@ -628,7 +628,7 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
   RpTitelsOfBand(t, b, u);
   // 5. The draw pass.
   if (v.omhullend) t.HoudWaardenVrij();
-  RpDiagrammen d(t, v.omhullend);
+  RpDiagrammen d(t);
   d.schaal = u.schaal, d.grootste = grootste, d.kleinste = kleinste;
   const bool langsY = RpLangsY(g);
   const RpKleurModus modus = g == PlotGrootheid3D::Unity ? RpKleurModus::Unity : RpKleurModus::Teken;
@@ -718,7 +718,7 @@ void TekenVerdelingLangsStaaf3D(const Model& m, Canvas& canvas, const Camera3D& 
                                 const StaafPlotLijnen3D& s, const std::vector<double>& v, PlotGrootheid3D g,
                                 bool tweedeZijde, double schaal, ResultaatUitkomst3D& u) {
   RpTekenaar t(m, canvas, camera, o, u);
-  RpDiagrammen d(t, false);
+  RpDiagrammen d(t);
   d.schaal = schaal;
   d.grootste = u.grootste, d.kleinste = u.kleinste;
   d.Verdeling(s, v, RpCodesVan(g, tweedeZijde), RpLangsY(g),

@@ -36,6 +36,7 @@
 #include "checks/ontwerpcontrole.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
+#include "core/tabellenopmaat.h"
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/shell.h"
@@ -68,6 +69,17 @@ EigenschappenVenster::EigenschappenVenster(InvoerDocument& document, Shell& shel
   setAttribute(Qt::WA_DeleteOnClose);
   OpenEigenschappenVensters().push_back(this);
   GeneratorVenster::EigenschappenEindigen = &EigenschappenVenster::OKEnHeropenOpen;
+  // Bars added or removed in another window (the bar table, a generator, a division) while
+  // this one is open: its tables follow the bars there are now, once the model's tables are
+  // at their counts again (a table still being edited may run ahead of them).
+  connect(&document_, &InvoerDocument::ModelGewijzigd, this, [this] {
+    const Model& m = model();
+    if (getoondeStaven_ < 0 || m.Identiteit != opnameModel_ || m.AantalStaven == getoondeStaven_ ||
+        !TabelBuitenMaat(m).empty())
+      return;
+    getoondeStaven_ = m.AantalStaven;
+    VernieuwClick();
+  });
 }
 
 EigenschappenVenster::~EigenschappenVenster() { VergeetEigenschappenVenster(this); }

@@ -219,6 +219,7 @@ class EigenschappenVenster : public QWidget {
   Shell& shell_;
   std::unique_ptr<ModelMomentopname> opname_;
   int opnameStaven_ = 0;  // the bar count when the copy for Cancel was taken
+  int getoondeStaven_ = -1;  // the bar count the tables show (a window of every bar; −1: none)
   std::uint64_t opnameModel_ = 0;  // the model the copy was taken of (Model::Identiteit)
   EigenschappenWerkboekKnoppen* werkboek_ = nullptr;
   std::vector<EigenschappenGrid*> tabellen_;

@@ -855,6 +855,7 @@ void StaafEigenschappenVenster2D::NeemOpname() {
   opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen | ModelDeel::Aansluitingen);
   opnameStaven_ = m.AantalStaven;
   opnameModel_ = m.Identiteit;
+  getoondeStaven_ = m.AantalStaven;
   schakelaars_ = LeesSchakelaars2D(m);
   OpenStaafEigenschappen2D(m);
   BijwerkenWpWe2D(m);

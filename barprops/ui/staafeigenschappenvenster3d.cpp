@@ -645,6 +645,7 @@ void StaafEigenschappenVenster3D::NeemOpname() {
   opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen);
   opnameStaven_ = m.AantalStaven;
   opnameModel_ = m.Identiteit;
+  getoondeStaven_ = m.AantalStaven;
   schakelaars_ = LeesSchakelaars3D(m);
   poisson_ = OpenStaafEigenschappen3D(m);
   einden_ = StaafEindenVan(m);

@@ -262,10 +262,29 @@ QPoint PlaatsNaast(const QRect& naast, QSize maat, const QRect& gebied) {
   return BinnenGebied(r, gebied).topLeft();
 }
 
+// A child window of the workspace beside `buur`: inside the workspace, and narrowed to the
+// room on the wider side of `buur` when it fits on neither (never below its minimum).
+void ZetKaderNaast(QMdiSubWindow* kader, const QWidget* buur) {
+  constexpr int kTussenruimte = 8;  // [px], as PlaatsNaast
+  const QWidget* vlak = kader->mdiArea()->viewport();
+  const QRect gebied(vlak->mapToGlobal(QPoint(0, 0)), vlak->size());
+  const QRect naast = KaderOpScherm(buur);
+  QSize maat = kader->size().boundedTo(gebied.size());
+  const int ruimte = std::max(naast.left() - kTussenruimte - gebied.left(), gebied.right() - naast.right() - kTussenruimte);
+  const int minimum = std::max(kader->minimumSizeHint().width(), kader->minimumWidth());
+  if (maat.width() > ruimte) maat.setWidth(std::min(gebied.width(), std::max(ruimte, minimum)));
+  kader->resize(maat);
+  kader->move(vlak->mapFromGlobal(PlaatsNaast(naast, maat, gebied)));
+}
+
 }  // namespace
 
 void ZetNaast(QWidget* venster, const QWidget* buur) {
   if (!venster || !buur || venster->property("kvPositieHersteld").toBool()) return;
+  if (auto* kader = qobject_cast<QMdiSubWindow*>(venster->parentWidget()); kader && kader->mdiArea()) {
+    ZetKaderNaast(kader, buur);
+    return;
+  }
   const QWidget* b = buur->window();
   const QScreen* scherm = b->screen() ? b->screen() : QGuiApplication::primaryScreen();
   const QRect gebied = scherm ? scherm->availableGeometry() : QRect(0, 0, 1920, 1080);

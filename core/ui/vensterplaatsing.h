@@ -42,6 +42,8 @@ void ToonOpScherm(QWidget* venster);
 /// the screen has no room there, top edges level, wholly on the screen; so that neither
 /// covers the other where the screen allows. A `buur` in the workspace counts with its own
 /// child window, not the main window around it. A position restored from the settings stands.
+/// A `venster` that is a child window of the workspace goes beside `buur` inside the
+/// workspace, narrowed (not below its minimum) when it fits on neither side.
 void ZetNaast(QWidget* venster, const QWidget* buur);
 
 /// Makes `venster` a child window of `werkblad` and shows it: it is deleted when closed,

@@ -1,13 +1,23 @@
 #include "core/ui/werkboekknoppen.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWidget>
 
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -18,20 +28,120 @@
 
 namespace {
 
-/// LibreOffice Calc with the file as its one argument (never through a shell); else the
-/// desktop's program for .xlsx files. Both settings of `ExterneSpreadSheet` (Excel, Calc)
-/// lead here: Excel is no program of this platform.
-bool WkOpenInCalc(const std::string& pad) {
-  for (const char* naam : {"libreoffice", "soffice"}) {
-    const QString programma = QStandardPaths::findExecutable(naam);
-    if (!programma.isEmpty() && QProcess::startDetached(programma, {"--calc", Q(pad)})) return true;
+std::string WkTekst(int positie) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, positie); }
+
+/// The process `pid` runs. A program started detached is no child of ours: it ended when
+/// its process is gone, or left as a zombie.
+bool WkDraait(qint64 pid) {
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string regel;
+  std::getline(stat, regel);
+  const std::size_t sluit = regel.rfind(')');
+  return !(sluit != std::string::npos && sluit + 2 < regel.size() && regel[sluit + 2] == 'Z');
+}
+
+/// A LibreOffice runs other than the process `eigen`: a lock file may be that one's (the
+/// program started hands a file to a LibreOffice that runs already, and ends).
+bool WkAndereLibreOffice(qint64 eigen) {
+  std::error_code ec;
+  for (const auto& d : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string naam = d.path().filename().string();
+    if (naam.empty() || naam.find_first_not_of("0123456789") != std::string::npos || naam == std::to_string(eigen))
+      continue;
+    std::ifstream comm(d.path() / "comm");
+    std::string c;
+    std::getline(comm, c);
+    if (c.rfind("soffice", 0) == 0) return true;
   }
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(pad)));
+  return false;
+}
+
+/// The user this program runs as, by name.
+std::string WkGebruiker() {
+  const passwd* p = ::getpwuid(::geteuid());
+  return p && p->pw_name ? std::string(p->pw_name) : std::string();
+}
+
+/// Watches the spreadsheet program started on a workbook until its process ends, then says
+/// so when it never showed the workbook, and removes the lock file it left behind.
+class WkWachter : public QObject {
+ public:
+  WkWachter(Shell& shell, std::string pad, std::string programma, qint64 pid)
+      : QObject(QCoreApplication::instance()),
+        shell_(shell),
+        pad_(std::move(pad)),
+        programma_(std::move(programma)),
+        pid_(pid) {
+    setObjectName("WerkboekWachter");
+    auto* timer = new QTimer(this);
+    timer->setInterval(250);
+    connect(timer, &QTimer::timeout, this, &WkWachter::Kijk);
+    timer->start();
+  }
+
+ private:
+  void Kijk() {
+    const bool slot = WerkboekVergrendeld(pad_);
+    slotGezien_ = slotGezien_ || slot;
+    if (WkDraait(pid_)) return;
+    // Once: the program has ended.
+    deleteLater();
+    if (auto* timer = findChild<QTimer*>()) timer->stop();
+    // Only LibreOffice hands a file to a LibreOffice that runs already.
+    const std::string naam = std::filesystem::path(programma_).filename().string();
+    const bool libreOffice = naam.rfind("soffice", 0) == 0 || naam.rfind("libreoffice", 0) == 0;
+    const bool andere = libreOffice && WkAndereLibreOffice(pid_);
+    std::string bericht = WkTekst(9573) + programma_ + "\n" + WkTekst(9225) + "\n" + pad_;
+    if (slot) {
+      // A lock file that names another user or host, or that a LibreOffice still running
+      // may hold, belongs to a program that shows the workbook: left alone.
+      const std::string slotPad = SlotBestand(pad_);
+      std::ifstream f(std::filesystem::path(slotPad), std::ios::binary);
+      const std::string inhoud((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+      f.close();
+      if (andere || !SlotVanGebruikerOpHost(inhoud, WkGebruiker(), QSysInfo::machineHostName().toStdString())) return;
+      std::error_code ec;
+      if (std::filesystem::remove(slotPad, ec)) bericht += "\n" + WkTekst(9574) + slotPad;
+    } else if (slotGezien_ || andere) {
+      // Shown and closed again, or handed to the LibreOffice that runs.
+      return;
+    }
+    shell_.Waarschuwing(bericht);
+  }
+
+  Shell& shell_;
+  std::string pad_, programma_;
+  qint64 pid_;
+  bool slotGezien_ = false;
+};
+
+/// How the spreadsheet program went.
+enum class WkStart { Gestart, NietGestart, Geen };
+
+/// Starts the spreadsheet program (WerkboekKnoppen::Programma, else LibreOffice where
+/// installed) with "--calc" and the file as its arguments (never through a shell) and
+/// watches it; without either, the desktop's program for .xlsx files (Excel is no program
+/// of this platform, whatever `ExterneSpreadSheet` says). `programma` gets the program
+/// tried.
+WkStart WkOpen(Shell& shell, const std::string& pad, std::string& programma) {
+  QString gevonden = Q(WerkboekKnoppen::Programma);
+  if (gevonden.isEmpty())
+    for (const char* naam : {"libreoffice", "soffice"})
+      if (gevonden.isEmpty()) gevonden = QStandardPaths::findExecutable(naam);
+  if (gevonden.isEmpty())
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(pad))) ? WkStart::Gestart : WkStart::Geen;
+  programma = gevonden.toStdString();
+  qint64 pid = 0;
+  if (!QProcess::startDetached(gevonden, {"--calc", Q(pad)}, {}, &pid) || pid <= 0) return WkStart::NietGestart;
+  new WkWachter(shell, pad, programma, pid);
+  return WkStart::Gestart;
 }
 
 }  // namespace
 
-std::function<bool(const std::string&)> WerkboekKnoppen::OpenWerkboek = WkOpenInCalc;
+std::function<bool(const std::string&)> WerkboekKnoppen::OpenWerkboek;
+std::string WerkboekKnoppen::Programma;
 
 WerkboekKnoppen::WerkboekKnoppen(QWidget* venster, Model& model, const Sessie& sessie, Shell& shell,
                                  WerkboekTabel tabel, int hintNaar, int hintVan, std::function<void()> naImport)
@@ -91,11 +201,19 @@ void WerkboekKnoppen::NaarExcelClick() {
 }
 
 void WerkboekKnoppen::OpenGeschreven(Shell& shell, const std::string& pad) {
-  const int taal = instellingen().TaalOffset;
-  if (OpenWerkboek && OpenWerkboek(pad))
-    shell.Notitie(TResourceLocalizer::Tekst(taal, 9225) + "\n" + pad, 6000);
-  else
-    shell.Waarschuwing(TResourceLocalizer::Tekst(taal, 4407) + "\n" + pad);
+  std::string programma;
+  const WkStart start = OpenWerkboek ? (OpenWerkboek(pad) ? WkStart::Gestart : WkStart::Geen) : WkOpen(shell, pad, programma);
+  switch (start) {
+    case WkStart::Gestart:
+      shell.Notitie(WkTekst(9225) + "\n" + pad, 6000);
+      break;
+    case WkStart::NietGestart:
+      shell.Waarschuwing(WkTekst(9572) + programma + "\n" + WkTekst(9225) + "\n" + pad);
+      break;
+    case WkStart::Geen:
+      shell.Waarschuwing(WkTekst(4407) + "\n" + pad);
+      break;
+  }
 }
 
 void WerkboekKnoppen::VanExcelClick() {

@@ -9,7 +9,9 @@
 // enabled once a workbook was written, takes the saved workbook back into the table as an
 // edit of the table (the table's Cancel takes it back). Before the table's OK closes the
 // window, a workbook saved after its last import, or still open, is asked about.
-// Closing the window leaves the file as it is.
+// Closing the window leaves the file as it is. The spreadsheet program started is watched
+// until it ends: one that never showed the workbook is reported, and the lock file it left
+// behind is removed, so that the next export is not refused.
 
 #include <QObject>
 
@@ -44,11 +46,20 @@ class WerkboekKnoppen : public QObject {
 
   const WerkboekStand& Stand() const { return stand_; }
 
-  /// Opens a written workbook in the spreadsheet program; false when none could be started
-  /// (text 4407). Tests replace it.
+  /// Opens a written workbook in a spreadsheet program of the test's own; false when none
+  /// could be started (text 4407). Unset (as in the program): OpenGeschreven starts the
+  /// spreadsheet program itself and watches it.
   static std::function<bool(const std::string& pad)> OpenWerkboek;
+  /// The spreadsheet program, started with "--calc" and the workbook; empty (as in the
+  /// program): LibreOffice ("libreoffice", "soffice") where installed, else the desktop's
+  /// program for the file, which is not watched.
+  static std::string Programma;
   /// Says where a workbook just written went (a notice, text 9225 and the path) and opens
-  /// it; when no spreadsheet program starts, the warning 4407 names the file instead.
+  /// it. When no spreadsheet program is there, the warning 4407 names the file instead;
+  /// when the program cannot be started, or ends without having shown the workbook (it
+  /// never wrote its lock file beside it, or left one behind), the warning 9572 or 9573
+  /// names the program and the file. A lock file that the ended program left behind, one
+  /// naming this user on this host while no other LibreOffice runs, is removed (9574).
   static void OpenGeschreven(Shell& shell, const std::string& pad);
 
  private:

@@ -195,6 +195,9 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   AanpassenUnits();
   UpdateMainform();
   PasMenuToe();
+  // The calculation kind that the status line and the menus show follows the model while a
+  // window changes it: influence lines that come or go with their count.
+  connect(&document_, &InvoerDocument::ModelGewijzigd, this, &HoofdVenster::VolgInvloedslijnen);
 
   // The tinted hints, and the tip of the day once the window is up.
   if (StartSchermen) {
@@ -495,6 +498,14 @@ void HoofdVenster::AlleInvoerUNChecked() {
 void HoofdVenster::AlleInvoerEnabled() {
   ::AlleInvoerEnabled(menuStaat_);
   PasMenuToe();
+}
+
+void HoofdVenster::VolgInvloedslijnen() {
+  const Model& m = document_.model();
+  if (m.ProgrammaModus != "Kalvo2D" || !m.StatischeBerekening || NietLineair(m)) return;
+  // The menus of influence lines say so in the status line (MenuCodesStatisch).
+  constexpr int kInvloedslijnenTekst = 82;
+  if ((m.AantalInvloedslijnen > 0) != (menuStaat_.Panel2Tekst == kInvloedslijnenTekst)) MenuNaarBerekeningsSoort();
 }
 
 void HoofdVenster::MenuNaarBerekeningsSoort() {

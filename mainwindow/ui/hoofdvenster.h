@@ -233,6 +233,9 @@ class HoofdVenster : public QMainWindow {
   bool Schrijf(const std::string& pad);
   /// Menus for the model's calculation kind (static or natural frequencies).
   void MenuNaarBerekeningsSoort();
+  /// After a change of the model: the menus and the status line again when influence lines
+  /// came or went with their count (a static 2D calculation).
+  void VolgInvloedslijnen();
   bool WegschrijvenGegevens(const std::string& pad);
   bool KinderenOpen() const;
   void Herlaad();

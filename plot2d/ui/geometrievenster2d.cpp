@@ -542,6 +542,8 @@ TekenOpties2D GeometrieVenster2D::Opties() const {
   o.venster = 1;
   o.tekenModus = 1;
   o.titel = T(2150);
+  o.assen = TekenAssen();
+  o.verticaalOmhoog = portaal_ != PortaalGeneratie::Geen;
   const std::string& pad = sessie().Databestand;
   o.bestandsNaam = pad.substr(pad.find_last_of("/\\") == std::string::npos ? 0 : pad.find_last_of("/\\") + 1);
   o.taalOffset = in.TaalOffset;
@@ -716,6 +718,12 @@ void GeometrieVenster2D::KnoopInvoerClick() {
   const bool aan = SpeedButton8->isChecked();
   Grafischeinvoerknopen1->setChecked(aan);
   if (aan) SpeedButton25->setChecked(false);
+  // Nodes and bars take turns: the one switches the other off.
+  if (aan && SpeedButton9->isChecked()) {
+    SpeedButton9->setChecked(false);
+    Grafischeinvoerstaven1->setChecked(false);
+    SnapStaafVenster::Sluit();
+  }
   Image1->setToolTip(Q(T(aan ? 2157 : 2091)));
   kruis_.reset();
   plot_.PlotHerschalen = true;
@@ -726,10 +734,20 @@ void GeometrieVenster2D::StaafInvoerClick() {
   const bool aan = SpeedButton9->isChecked();
   Grafischeinvoerstaven1->setChecked(aan);
   if (aan) SpeedButton25->setChecked(false);
+  if (aan && SpeedButton8->isChecked()) {
+    SpeedButton8->setChecked(false);
+    Grafischeinvoerknopen1->setChecked(false);
+    kruis_.reset();
+  }
   Image1->setToolTip(Q(T(aan ? 2160 : 2091)));
-  // Where a point picked on a bar goes: the bar snap settings while bars are drawn.
-  if (aan) SnapStaafVenster::Open(document_, this, shell_);
-  else SnapStaafVenster::Sluit();
+  // Where a point picked on a bar goes: the bar snap settings, shown the first time bars are
+  // drawn in this window; after that they stay closed until asked for.
+  if (aan && !staafSnapGetoond_) {
+    staafSnapGetoond_ = true;
+    SnapStaafVenster::Open(document_, this, shell_);
+  } else if (!aan) {
+    SnapStaafVenster::Sluit();
+  }
   ModusGewijzigd();
 }
 
@@ -809,11 +827,13 @@ OplegSoort2D GeometrieVenster2D::GekozenSoort() const {
 }
 
 void GeometrieVenster2D::ModusGewijzigd() {
-  // One input mode at a time: the buttons of the others wait until it is released.
+  // One input mode at a time: the buttons of the others wait until it is released; nodes
+  // and bars switch from the one to the other.
   const InvoerModus2D modus = Modus();
   const bool geen = modus == InvoerModus2D::Geen;
-  SpeedButton8->setEnabled(geen || modus == InvoerModus2D::Knopen);
-  SpeedButton9->setEnabled(geen || modus == InvoerModus2D::Staven);
+  const bool knopenOfStaven = modus == InvoerModus2D::Knopen || modus == InvoerModus2D::Staven;
+  SpeedButton8->setEnabled(geen || knopenOfStaven);
+  SpeedButton9->setEnabled(geen || knopenOfStaven);
   SpeedButton7->setEnabled(geen || modus == InvoerModus2D::Opleggingen);
   SpeedButton14->setEnabled(geen || modus == InvoerModus2D::Scharnieren);
   SpeedButton22->setEnabled(geen || modus == InvoerModus2D::Schijven);
@@ -1160,7 +1180,7 @@ void GeometrieVenster2D::MuisBeweeg(QMouseEvent*, QPoint p) {
   const int knoop = KnoopOnderAanwijzer(uitkomst_.knoopPosities, p.x(), p.y(), b.width(), b.height());
   std::string titel = knoop ? T(2153) : basisTitel_;
   if (knoop && knoop <= static_cast<int>(m.KnoopCoordinaten.size()) && m.KnoopCoordinaten[knoop - 1].size() >= 2)
-    titel += CoordinaatPaar(m.KnoopCoordinaten[knoop - 1][0], m.KnoopCoordinaten[knoop - 1][1], emacht);
+    titel += CoordinaatPaar(m.KnoopCoordinaten[knoop - 1][0], VerticaalGetoond(m.KnoopCoordinaten[knoop - 1][1]), emacht);
   const auto punt = SchermNaarWereld(plot_, p.x(), p.y());
   const bool titelband = p.y() < std::lround(0.125 * b.height());
   if (punt && !titelband) {
@@ -1168,9 +1188,9 @@ void GeometrieVenster2D::MuisBeweeg(QMouseEvent*, QPoint p) {
     if ((KnoopInvoer() && RasterZichtbaar) || StaafInvoer()) {
       x = SnapWaarde(x, m.SnapGrootte);
       y = SnapWaarde(y, m.SnapGrootte);
-      if (!knoop) titel += CoordinaatPaar(x, y, emacht);
+      if (!knoop) titel += CoordinaatPaar(x, VerticaalGetoond(y), emacht);
     }
-    Label2->setText(Q(CoordinaatPaar(x, y, emacht)));
+    Label2->setText(Q(CoordinaatPaar(x, VerticaalGetoond(y), emacht)));
   } else {
     Label2->clear();
   }
@@ -1193,7 +1213,7 @@ void GeometrieVenster2D::MuisBeweeg(QMouseEvent*, QPoint p) {
     }
     GeometrieInvoer2D::SleepKnoop(model(), sleepKnoop_, (*punt)[0], (*punt)[1]);
     const auto& c = model().KnoopCoordinaten[static_cast<std::size_t>(sleepKnoop_ - 1)];
-    Label2->setText(Q(CoordinaatPaar(c[0], c[1], emacht)));
+    Label2->setText(Q(CoordinaatPaar(c[0], VerticaalGetoond(c[1]), emacht)));
     FormPaint();
   }
   if (kopieerVan_ && gedrukt_ && punt) {

@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "draw2d/modeltekening2d.h"
 #include "draw2d/plotcoordinaten.h"
@@ -186,6 +187,13 @@ class GeometrieVenster2D : public QWidget {
   /// is drawn in the X-Y plane.
   void ZetPortaalGeneratie(PortaalGeneratie soort, int richting = 2);
   PortaalGeneratie Portaal() const { return portaal_; }
+  /// The 3D axes along which the drawing's right and up lie (0 X, 1 Y, 2 Z): by the portal's
+  /// direction while a portal or frame is drawn (PortaalAssen), else X and Y.
+  std::pair<int, int> TekenAssen() const;
+  /// A model Y as the vertical ruler shows it: while a portal or frame is drawn for 3D,
+  /// whose up is its positive axis, mirrored over the drawing's extents (and back: the
+  /// mirror is its own inverse); else as it is.
+  double VerticaalGetoond(double y) const;
   /// The statement of the drawing's axes in 3D, shown while the window serves a 3D
   /// generation.
   QLabel* PortaalAssen = nullptr;
@@ -278,6 +286,7 @@ class GeometrieVenster2D : public QWidget {
   TekenUitkomst2D uitkomst_;
   ZoomStand zoom_;
   bool zoemen_ = false;
+  bool staafSnapGetoond_ = false;  // the bar snap settings were shown once in this window
   std::optional<Rechthoek> nieuweZoom_;
   double aanpassing_ = 1;
   int markeerKnoop_ = 0, markeerStaaf_ = 0;
@@ -317,6 +326,7 @@ class GeometrieVenster2D : public QWidget {
   QLabel *Label1 = nullptr, *Label2 = nullptr;
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
   PortaalGeneratie portaal_ = PortaalGeneratie::Geen;
+  int portaalVlak_ = 2;  // the plane drawn in 3D: 0 Y-Z, 1 X-Z, 2 X-Y (texts 9100 + it)
   bool rasterVoorPortaalModus_ = true;
   QToolButton *SpeedButton16 = nullptr, *SpeedButton17 = nullptr, *SpeedButton18 = nullptr, *SpeedButton19 = nullptr,
               *SpeedButton20 = nullptr, *SpeedButton21 = nullptr;

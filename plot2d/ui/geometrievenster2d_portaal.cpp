@@ -22,6 +22,7 @@
 #include "core/shell.h"
 #include "core/ui/knoppictogram.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterplaatsing.h"
 #include "modelfiles/portaalbestand.h"
 #include "plot2d/portaalinvoer2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
@@ -79,6 +80,8 @@ GeometrieVenster2D* GeometrieVenster2D::OpenVoorPortaal(Document& document, Port
   auto model3D = std::make_shared<Model>(document.model());
   auto* v = Open(document, werkblad, shell);
   v->ZetPortaalGeneratie(PortaalGeneratie::Portalen, generator.Richting());
+  // Inside the workspace beside the generator, which stays on top of it.
+  if (werkblad) ZetNaast(v, &generator);
   QPointer<PortaalGeneratorVenster3D> doel(&generator);
   Shell* sh = &shell;
   Document* doc = &document;
@@ -174,6 +177,7 @@ void GeometrieVenster2D::ZetPortaalGeneratie(PortaalGeneratie soort, int richtin
   for (QToolButton* k : {SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton21}) k->setVisible(aan);
   // Up on the screen is up in the drawing's plane (the model's Y points down the screen).
   const int vlak = soort == PortaalGeneratie::Portalen ? std::clamp(richting, 0, 2) : 2;
+  portaalVlak_ = aan ? vlak : 2;
   PortaalAssen->setText(Q(T(9100 + vlak)));
   PortaalAssen->setVisible(aan);
   // Coupled nodes are marked for copied portals only.
@@ -187,6 +191,18 @@ void GeometrieVenster2D::ZetPortaalGeneratie(PortaalGeneratie soort, int richtin
   m.Data3Dplot.STTijd3DDoorgekoppeld = 0;
   SpeedButton8->setChecked(true);
   KnoopInvoerClick();
+}
+
+std::pair<int, int> GeometrieVenster2D::TekenAssen() const {
+  switch (portaalVlak_) {
+    case 0: return {1, 2};
+    case 1: return {0, 2};
+    default: return {0, 1};
+  }
+}
+
+double GeometrieVenster2D::VerticaalGetoond(double y) const {
+  return portaal_ == PortaalGeneratie::Geen ? y : plot_.WereldMinY + plot_.WereldMaxY - y;
 }
 
 bool GeometrieVenster2D::DoorkoppelInvoer() const { return SpeedButton18 && SpeedButton18->isChecked(); }

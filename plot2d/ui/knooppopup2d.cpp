@@ -64,11 +64,17 @@ KnoopPopup2D::KnoopPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   std::string eenheid = LengteEenheid(m.Eenheden);
   StringGrid1->ZetCel(0, 0, TKn(1971));
   StringGrid1->ZetCel(1, 0, eenheid.empty() ? "" : "   " + eenheid);
-  StringGrid1->ZetCel(0, 1, TKn(1003));
-  StringGrid1->ZetCel(0, 2, TKn(1004));
+  // The coordinates by the axes of the plane drawn (a portal for 3D lies in Y-Z or X-Z), the
+  // vertical one as the window's ruler counts it.
+  const auto [rechts, omhoog] = venster ? venster->TekenAssen() : std::pair<int, int>{0, 1};
+  constexpr int kAsTekst[] = {1003, 1004, 9575};
+  kopX_ = kAsTekst[rechts];
+  kopY_ = kAsTekst[omhoog];
+  StringGrid1->ZetCel(0, 1, TKn(kopX_));
+  StringGrid1->ZetCel(0, 2, TKn(kopY_));
   const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(knoop - 1)];
   getoondX_ = CoordinaatTekst(c[0]);
-  getoondY_ = CoordinaatTekst(c[1]);
+  getoondY_ = CoordinaatTekst(Verticaal(c[1]));
   StringGrid1->ZetCel(1, 1, getoondX_);
   StringGrid1->ZetCel(1, 2, getoondY_);
   StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(3));
@@ -99,6 +105,8 @@ KnoopPopup2D::KnoopPopup2D(Document& document, GeometrieVenster2D* venster, Shel
 
 KnoopPopup2D::~KnoopPopup2D() { MeldGesloten(this); }
 
+double KnoopPopup2D::Verticaal(double y) const { return venster_ ? venster_->VerticaalGetoond(y) : y; }
+
 void KnoopPopup2D::OKClick() {
   Model& m = model();
   const int n = knoop_;
@@ -126,12 +134,13 @@ void KnoopPopup2D::OKClick() {
   }
   // Only an edited cell is read; an unedited one keeps the stored coordinate.
   const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)];
-  double x = c[0], y = c[1];
+  double x = c[0], y = Verticaal(c[1]);
   const auto lees = [this](int rij, const std::string& getoond, int kop, double& w) {
     return StringGrid1->Cel(1, rij) == getoond ||
            LeesGetalInCel(*StringGrid1, 1, rij, TKn(kop), w, LeegVeld::GeenGetal, shell_);
   };
-  if (!lees(1, getoondX_, 1003, x) || !lees(2, getoondY_, 1004, y)) return;
+  if (!lees(1, getoondX_, kopX_, x) || !lees(2, getoondY_, kopY_, y)) return;
+  y = Verticaal(y);
   const auto schrijf = [&m, n, x, y] {
     m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = {x, y};
     HermaakSchijfNetten2D(m);

@@ -4,7 +4,9 @@
 // number is refused with a message naming the row, and nothing changes); a node that a bar
 // still uses is not removed (message 522). A removal goes through core/nummering.h, so
 // every table follows; a move remakes the disc meshes. Open tables are ended with their OK
-// first (the geometry window's SchrijfModel).
+// first (the geometry window's SchrijfModel). While a portal or frame is drawn for 3D the
+// coordinates carry the names of the plane's axes and the vertical one counts as the
+// window's ruler does, upward.
 
 #include <QDialog>
 
@@ -30,15 +32,18 @@ class KnoopPopup2D : public QDialog {
   void OKClick();
 
   QLabel* Label2 = nullptr;          // the node
-  StringGrid* StringGrid1 = nullptr;  // (1,1) X, (1,2) Y
+  StringGrid* StringGrid1 = nullptr;  // (1,1) X, (1,2) Y: the plane's axes (GeometrieVenster2D::TekenAssen)
   QCheckBox* CheckBox1 = nullptr;     // delete the node
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
 
  private:
   Model& model() const;
+  /// A model Y as the window's vertical ruler counts it, and back.
+  double Verticaal(double y) const;
   Document& document_;
   GeometrieVenster2D* venster_;
   Shell& shell_;
   int knoop_;
   std::string getoondX_, getoondY_;
+  int kopX_ = 1003, kopY_ = 1004;  // the captions of the coordinates
 };

@@ -126,9 +126,8 @@ ResultaatOpties3D GeometrieVenster3D::ResultaatOpties() const {
   o.arceren = in.Arceren;
   o.pijltjes = in.PijltjesTekenenBijPlottenUitvoer;
   o.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen3D;
-  // Envelopes are drawn in the sign colours.
-  if (in.Regenboogkleuren && !sessie().EnveloppesGrafisch.EnveloppesAfbeelden)
-    o.regenboog = [](double w) { return RegenboogKleur(w); };
+  // The rainbow colours with their legend, for a case and an envelope alike.
+  if (in.Regenboogkleuren) o.regenboog = [](double w) { return RegenboogKleur(w); };
   const auto* keuze = OpenVenster<ResultaatKeuze3D>();
   o.algemeneMethodeTitel = m.KnikEigenwaardenBerekenen &&
                            (m.KnikControleElastisch || m.KnikControleEC3 || m.KnikControleEC5) && keuze &&

@@ -128,6 +128,8 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(InvoerDocument& document, Omgev
   Indelen(sneden, knoppen);
   Verbind();
   VulBeginwaarden();
+  // A change of the model (bars divided, cases added) changes the counts and ranges offered.
+  connect(&document_, &InvoerDocument::ModelGewijzigd, this, &NumeriekeUitvoerVenster::ToonAantallen);
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);
   MeldOpen(this);
@@ -302,13 +304,7 @@ void NumeriekeUitvoerVenster::VulBeginwaarden() {
     LabelEffect1->show();
   }
   const int B = m.AantalBasisBelastingen + Plus1, C = m.AantalCombinaties, S = m.AantalStaven;
-  LabelAantalBasis->setText(TNu(1406) + " " + Q(StrInt(B, 3)));
-  LabelAantalCombinaties->setText(TNu(1407) + " " + Q(StrInt(C, 3)));
-  LabelMaxBasis->setText(Q("<= " + IntToStr(B)));
-  LabelMaxOmhullendeBasis->setText(Q("<= " + IntToStr(B)));
-  LabelMaxCombinaties->setText(Q("<= " + IntToStr(C)));
-  LabelMaxOmhullendeCombinaties->setText(Q("<= " + IntToStr(C)));
-  LabelMaxStaven->setText(Q("<= " + IntToStr(S)));
+  ToonAantallen();
 
   CheckBox1->setChecked(true);
   CheckBox2->setChecked(OmhullendenBeschikbaar && OmhullendeBasisUitvoeren);
@@ -379,6 +375,29 @@ bool NumeriekeUitvoerVenster::OmhullendenGeblokkeerd() const {
 }
 
 int NumeriekeUitvoerVenster::MaxSneden() const { return CheckBox4->isChecked() ? 400 : 200; }
+
+void NumeriekeUitvoerVenster::ToonAantallen() {
+  const Model& m = model();
+  const int B = m.AantalBasisBelastingen + Plus1, C = m.AantalCombinaties, S = m.AantalStaven;
+  LabelAantalBasis->setText(TNu(1406) + " " + Q(StrInt(B, 3)));
+  LabelAantalCombinaties->setText(TNu(1407) + " " + Q(StrInt(C, 3)));
+  LabelMaxBasis->setText(Q("<= " + IntToStr(B)));
+  LabelMaxOmhullendeBasis->setText(Q("<= " + IntToStr(B)));
+  LabelMaxCombinaties->setText(Q("<= " + IntToStr(C)));
+  LabelMaxOmhullendeCombinaties->setText(Q("<= " + IntToStr(C)));
+  LabelMaxStaven->setText(Q("<= " + IntToStr(S)));
+  // A field that still offers the whole range of before offers the whole range now.
+  if (getoond_) {
+    const auto geval = [](int n) { return n == 0 ? std::string() : n == 1 ? std::string("1") : "1-" + IntToStr(n); };
+    const auto volg = [](QLineEdit* veld, const std::string& was, const std::string& wordt) {
+      if (veld->text() == Q(was)) veld->setText(Q(wordt));
+    };
+    volg(Edit3, "1-" + IntToStr(getoond_->staven), "1-" + IntToStr(S));
+    for (QLineEdit* veld : {Edit5, Edit2}) volg(veld, geval(getoond_->basis), geval(B));
+    for (QLineEdit* veld : {Edit6, Edit4}) volg(veld, geval(getoond_->combinaties), geval(C));
+  }
+  getoond_ = Aantallen{B, C, S};
+}
 
 void NumeriekeUitvoerVenster::ZetSnedenLabel() { LabelSneden->setText(Q("(<= " + IntToStr(MaxSneden()) + ")")); }
 

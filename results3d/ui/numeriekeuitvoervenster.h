@@ -187,6 +187,9 @@ class NumeriekeUitvoerVenster : public QWidget {
   void VulBeginwaarden();
   void Panelen();
   void ZetSnedenLabel();
+  /// The counts of the model beside the fields and as their largest numbers; a range field
+  /// that offered the whole range of the counts shown before offers the whole range now.
+  void ToonAantallen();
   bool Is3D() const;
   /// Reads a range field into `lijst`; false (Fout set, message shown) when it is wrong.
   bool LeesBereik(QLineEdit* veld, int hoogste, TBereik& lijst);
@@ -211,6 +214,11 @@ class NumeriekeUitvoerVenster : public QWidget {
 
   InvoerDocument& document_;
   Omgeving omgeving_;
+  // The counts shown (base cases with the earthquake case, combinations, bars).
+  struct Aantallen {
+    int basis, combinaties, staven;
+  };
+  std::optional<Aantallen> getoond_;
   std::shared_ptr<const AardbevingResultaten> aardbeving_;
   bool bezig_ = false;
 };

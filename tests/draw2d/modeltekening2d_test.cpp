@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
@@ -360,6 +364,50 @@ TEST(Voorbeeld2D, GeschrevenNaastHetModelEnAlleenMetInhoud) {
 
   // A folder that cannot be written: a failure, never silent.
   EXPECT_THROW(SchrijfVoorbeeld2D(b.m, map.bestand("geen/map/hal.kvi"), {}, 800, 500), std::exception);
+}
+
+// A plane drawn for 3D (a portal in Y-Z: to the right +Y, up +Z, while the model's Y runs
+// down the screen): its axes name the axes and the vertical ruler counts upward, the largest
+// value at the top, over the same values; the plain drawing keeps its Y counting down.
+TEST(ModelTekening2D, VlakVoor3DTeltOmhoog) {
+  const ModelBouwer2D b = Portaal();
+  const auto T = [](int n) { return TResourceLocalizer::Tekst(20000, n); };
+  struct Geval {
+    bool omhoog;
+    std::pair<int, int> assen;
+    int rechts, op;  // the texts of the axis names
+  } gevallen[] = {{false, {0, 1}, 1986, 355}, {true, {1, 2}, 355, 356}};
+  std::vector<double> vorige;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.omhoog);
+    Tekening t;
+    TekenOpties2D o;
+    o.assen = g.assen;
+    o.verticaalOmhoog = g.omhoog;
+    Teken(b.m, t, o);
+    EXPECT_NE(t.canvas.ZoekTekst(T(g.rechts)), nullptr);
+    EXPECT_NE(t.canvas.ZoekTekst(T(g.op)), nullptr);
+    // The numbers left of the model area, below the horizontal ruler, from top to bottom.
+    std::vector<std::pair<int, double>> liniaal;
+    for (const Primitief& p : t.canvas.VanSoort(PrimitiefSoort::Tekst)) {
+      char* eind = nullptr;
+      const double v = std::strtod(p.tekst.c_str(), &eind);
+      const bool getal = eind && eind != p.tekst.c_str() && std::string(eind).find_first_not_of(' ') == std::string::npos;
+      if (getal && p.punten[0].x < t.plot.MargeZijkant / 2 && p.punten[0].y >= t.plot.MargeBoven - 20)
+        liniaal.push_back({p.punten[0].y, v});
+    }
+    ASSERT_GE(liniaal.size(), 3u);
+    std::sort(liniaal.begin(), liniaal.end());
+    std::vector<double> waarden;
+    for (const auto& [y, v] : liniaal) waarden.push_back(v);
+    EXPECT_EQ(std::is_sorted(waarden.begin(), waarden.end()), !g.omhoog);
+    EXPECT_EQ(std::is_sorted(waarden.rbegin(), waarden.rend()), g.omhoog);
+    // The same values, the other way round.
+    if (!vorige.empty()) {
+      EXPECT_EQ(std::vector<double>(waarden.rbegin(), waarden.rend()), vorige);
+    }
+    vorige = waarden;
+  }
 }
 
 }  // namespace

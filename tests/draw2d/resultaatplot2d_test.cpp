@@ -138,6 +138,20 @@ TEST(ResultaatPlot2D, DwarskrachtGevalPositiefOmhullendeNegatief) {
   Teken(b.m, &r, o, omh);
   EXPECT_TRUE(omh.Heeft(ResultaatWaardeTekst2D(-V0, false)));
   EXPECT_FALSE(omh.Heeft(ResultaatWaardeTekst2D(V0, false)));
+  // With rainbow colours the envelope has the legend of a plot of one case, over the numbers
+  // it writes (−7 at both ends of the scale), and draws its line in the legend's colour.
+  const std::string legenda = TResourceLocalizer::Tekst(20000, 4459) + TResourceLocalizer::Tekst(20000, 1874);
+  EXPECT_FALSE(omh.Heeft(legenda));
+  o.regenboog = true;
+  Plot kleur;
+  Teken(b.m, &r, o, kleur);
+  EXPECT_TRUE(kleur.Heeft(legenda));
+  const Primitief* schaal = kleur.canvas.ZoekTekst(ResultaatWaardeTekst2D(-V0, false));
+  ASSERT_NE(schaal, nullptr);
+  bool inSchaal = false;
+  for (const Primitief& l : kleur.canvas.VanSoort(PrimitiefSoort::Lijn))
+    inSchaal = inSchaal || (l.pen.breedte == 3 && l.pen.kleur == RegenboogKleur(1.0));
+  EXPECT_TRUE(inSchaal);
 }
 
 TEST(ResultaatPlot2D, TrekNormaalkrachtOmlaagGetekend) {

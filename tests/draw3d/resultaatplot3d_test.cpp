@@ -252,15 +252,26 @@ TEST(ResultaatPlot3D, RainbowLegendRunsFromLargestToSmallestInTheDiagramsColours
       eindKleur = true;
   EXPECT_TRUE(eindKleur);
 
-  // Without rainbow colours, and for an envelope (drawn without them), no legend.
+  // Without rainbow colours no legend.
   o.regenboog = nullptr;
   EXPECT_TRUE(LegendaStreken(Teken(b.m, berekening, o)->canvas).empty());
+  // An envelope of cases 1 and 2 draws in the same colours and has the same legend, its
+  // caption with the unit, over the envelope's range (at least case 1's 45 kN·m).
   o.regenboog = ProefSchaal;
   PlotVraag3D v = Vraag(PlotGrootheid3D::My);
   v.omhullend = true;
   v.lijst = {1, 2};
   PlotBerekening3D omhullende(b.m, *r, nullptr, v);
-  EXPECT_TRUE(LegendaStreken(Teken(b.m, omhullende, o)->canvas).empty());
+  const auto env = Teken(b.m, omhullende, o);
+  EXPECT_EQ(LegendaStreken(env->canvas).size(), 8u);
+  EXPECT_NE(env->canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 4459) + TResourceLocalizer::Tekst(20000, 4461) + " [kN.m]"),
+            nullptr);
+  EXPECT_GE(std::max(std::fabs(env->u.grootste), std::fabs(env->u.kleinste)), 45.0 * (1 - 1e-9));
+  bool omhullendeInSchaal = false;
+  for (const Primitief& l : env->canvas.VanSoort(PrimitiefSoort::Lijn))
+    if (l.pen.breedte != 5 && l.pen.kleur == ProefSchaal(std::fabs(env->u.grootste) > std::fabs(env->u.kleinste) ? 1.0 : 0.0))
+      omhullendeInSchaal = true;
+  EXPECT_TRUE(omhullendeInSchaal);
 
   // Equal ends: one stroke with its value.
   OpnameCanvas c(800, 600);

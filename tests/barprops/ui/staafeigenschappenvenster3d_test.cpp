@@ -63,6 +63,29 @@ class StaafEigenschappen3DVenster : public kvtest::TabelVensterTest {
   static int R(int b) { return b + 1; }
 };
 
+// Bars added in another window (the bar table's OK, a generator) while the window is open:
+// its tables list them at once; a change within the table that leaves the count alone
+// refills nothing.
+TEST_F(StaafEigenschappen3DVenster, VolgtStavenDieElderZijnToegevoegd) {
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  StringGrid* g = G(w, "StringGrid1");
+  ASSERT_NE(g, nullptr);
+  const int rijen = g->RowCount();
+  Model& m = doc.model();
+  ASSERT_EQ(m.AantalStaven, 3);
+  m.AantalStaven = 5;
+  m.StaafKnopen.resize(5);
+  m.StaafKnopen[3] = {1, 3};
+  m.StaafKnopen[4] = {2, 4};
+  // While the bar table's count runs ahead of the other tables nothing is read.
+  doc.MeldModelGewijzigd();
+  EXPECT_EQ(g->RowCount(), rijen);
+  MaakTabellenOpMaat(m);
+  doc.MeldModelGewijzigd();
+  EXPECT_EQ(g->RowCount(), rijen + 2);
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
 TEST_F(StaafEigenschappen3DVenster, GravityLetterInLowerCaseShowsItsAxisAndOkKeepsIt) {
   // A file may hold the letter in lower case; the solver loads along that axis, so the
   // window must show it and OK must not turn it into Z.

@@ -3,6 +3,9 @@
 
 #include "core/ui/werkboekknoppen.h"
 
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <QTest>
 #include <QToolButton>
 
 #include <filesystem>
@@ -44,6 +47,7 @@ class WerkboekKnoppenTest : public kvtest::TabelVensterTest {
   void TearDown() override {
     TabelVensterTest::TearDown();
     WerkboekKnoppen::OpenWerkboek = nullptr;
+    WerkboekKnoppen::Programma.clear();
   }
   KnopenVenster2D* Open() {
     auto* w = new KnopenVenster2D(doc, shell);
@@ -201,6 +205,58 @@ TEST_F(WerkboekKnoppenTest, ZonderProgrammaEnZonderWerkboek) {
   fs::remove(Pad());
   Klik(w, "VanExcel");
   EXPECT_TRUE(Gemeld(T(4392) + T(4393)));
+}
+
+// The spreadsheet program really started, a script of the test's own in its place: one that
+// ends without showing the workbook is reported with the file; the lock file it leaves
+// behind is removed when it names this user on this host, else left alone; one that shows
+// the workbook and removes its lock when it ends says nothing; one that is not there cannot
+// be started, which is said with the file. Nothing waits on a clock: the watch ends with the
+// program's process.
+TEST_F(WerkboekKnoppenTest, GestartProgrammaBewaakt) {
+  const std::string slot = map.bestand(".~lock.portaal - Nodal coordinates.xlsx#");
+  const std::string eigen = "printf ',%s,%s,18.12.2026 08:00,file:///tmp/profiel;' \"$(id -un)\" \"$(uname -n)\" > \"$slot\"\n";
+  struct Geval {
+    const char* naam;
+    std::string script;  // after the line that names the lock file in $slot; none: no program
+    int melding;         // the warning's text, 0 for none
+    bool slotVerwijderd, slotBlijft;
+  } gevallen[] = {
+      {"endsAtOnce", "exit 0\n", 9573, false, false},
+      {"leavesItsLock", eigen + "exit 1\n", 9573, true, false},
+      {"lockOfAnotherHost", "printf ',iemand,elders,18.12.2026 08:00,file:///p;' > \"$slot\"\n", 0, false, true},
+      {"showsAndCloses", eigen + "sleep 0.6\nrm \"$slot\"\n", 0, false, false},
+      {"notThere", "", 9572, false, false},
+  };
+  ASSERT_FALSE(QSysInfo::machineHostName().isEmpty());
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    fs::remove(slot);
+    fs::remove(Pad());
+    const std::string programma = map.bestand(std::string("calc-") + g.naam);
+    if (!g.script.empty()) {
+      kvtest::SchrijfBestand(programma, "#!/bin/sh\nslot=\"$(dirname \"$2\")/.~lock.$(basename \"$2\")#\"\n" + g.script);
+      fs::permissions(programma, fs::perms::owner_all);
+    }
+    WerkboekKnoppen::OpenWerkboek = nullptr;
+    WerkboekKnoppen::Programma = programma;
+    QPointer<KnopenVenster2D> w = Open();
+    Klik(w, "NaarExcel");
+    EXPECT_TRUE(fs::exists(Pad()));
+    // The watch ends when the program has ended.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QObject*>("WerkboekWachter"); }, 10000));
+    const std::string bestand = "\n" + T(9225) + "\n" + Pad();
+    const std::string verwijderd = g.slotVerwijderd ? "\n" + T(9574) + slot : std::string();
+    if (g.melding == 0) {
+      EXPECT_TRUE(shell.Berichten().empty());
+    } else {
+      EXPECT_TRUE(Gemeld(T(g.melding) + programma + bestand + verwijderd));
+    }
+    EXPECT_EQ(shell.Notities().size(), g.melding == 9572 ? 0u : 1u);
+    EXPECT_EQ(fs::exists(slot), g.slotBlijft);
+    w->close();
+  }
 }
 
 }  // namespace

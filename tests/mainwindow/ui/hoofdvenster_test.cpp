@@ -181,6 +181,22 @@ TEST_F(MainFormTest, OpstartenZonderModel) {
   EXPECT_EQ(shell.Berichten()[0].tekst, TResourceLocalizer::Tekst(20000, 290));
 }
 
+// The status line and the menus follow the influence lines that a window switches on or off
+// by their count (the influence-line table's OK says the model changed).
+TEST_F(MainFormTest, StatusregelVolgtHetAantalInvloedslijnen) {
+  auto w = Maak();
+  const std::string statisch = w->Panel2->text().toStdString();
+  Model& m = w->document().model();
+  m.AantalInvloedslijnen = 2;
+  w->document().MeldModelGewijzigd();
+  EXPECT_EQ(w->Panel2->text().toStdString(), TResourceLocalizer::Tekst(20000, 82));
+  EXPECT_FALSE(w->Actie("Staafbelastingen1")->isEnabled());
+  m.AantalInvloedslijnen = 0;
+  w->document().MeldModelGewijzigd();
+  EXPECT_EQ(w->Panel2->text().toStdString(), statisch);
+  EXPECT_TRUE(w->Actie("Staafbelastingen1")->isEnabled());
+}
+
 TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
   SchrijfPortaal(map.bestand("Portaal.kvi"));
   kvtest::SchrijfBestand(map.bestand("Portaal.kvu"), "{\\rtf1 }");

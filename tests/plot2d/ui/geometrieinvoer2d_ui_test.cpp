@@ -135,7 +135,8 @@ TEST_F(GeometrieInvoer, KnoopEnStaafDoorKlikkenMetUndoEnRedo) {
   Modus("SpeedButton8");
   Modus("SpeedButton9");
   ASSERT_EQ(v->Modus(), InvoerModus2D::Staven);
-  EXPECT_FALSE(v->findChild<QToolButton*>("SpeedButton8")->isEnabled());  // one mode at a time
+  EXPECT_FALSE(v->findChild<QToolButton*>("SpeedButton7")->isEnabled());  // one mode at a time
+  EXPECT_TRUE(v->findChild<QToolButton*>("SpeedButton8")->isEnabled());   // but nodes and bars switch
   v->Klik(Pixel(0, 0), false);
   v->Klik(Pixel(doc.model().KnoopCoordinaten[4][0], doc.model().KnoopCoordinaten[4][1]), false);
   ASSERT_EQ(doc.model().AantalStaven, 4);

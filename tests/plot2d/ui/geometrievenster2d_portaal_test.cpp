@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -20,9 +22,11 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/stringgrid.h"
 #include "draw2d/plotcoordinaten.h"
 #include "modelfiles/portaalbestand.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/knooppopup2d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
@@ -354,6 +358,66 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   EXPECT_TRUE(tekening.isNull());
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().AantalKnopen, 2 + 8);
+}
+
+// "Open 2D portal" in a workspace: the 2D window opens inside it beside the generator, which
+// stays on top at the workspace's right edge, and covers none of it. Its node properties
+// name the plane's axes (a portal along X lies in Y-Z, one along Y in X-Z); its vertical
+// ruler counts upward (the drawing itself: ModelTekening2D.VlakVoor3DTeltOmhoog).
+TEST_F(PortaalVenster, OpentInHetWerkbladNaastDeGenerator) {
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  kvtest3d::ModelBouwer3D b;
+  b.Knoop(0, 0, 0);
+  b.Knoop(0, 0, 5);
+  b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.m.ProgrammaModus = "Kalvo3D";
+  b.m.Eenheden = {1, 1};
+  doc.model() = b.m;
+  QMdiArea werkblad;
+  werkblad.resize(1366, 650);
+  werkblad.show();
+  PortaalGeneratorVenster3D::Open2DPortaal = [&](PortaalGeneratorVenster3D& g) {
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, &werkblad, shell);
+  };
+  QPointer<PortaalGeneratorVenster3D> g = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
+  g->move(werkblad.mapToGlobal(QPoint(werkblad.width() - g->frameGeometry().width(), 0)));
+  QTest::mouseClick(g->BitBtn1, Qt::LeftButton);
+  ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
+  auto* kader = qobject_cast<QMdiSubWindow*>(v->parentWidget());
+  ASSERT_NE(kader, nullptr);
+  EXPECT_TRUE(werkblad.viewport()->rect().contains(kader->geometry()));
+  const QRect opScherm(werkblad.viewport()->mapToGlobal(kader->pos()), kader->size());
+  EXPECT_FALSE(opScherm.intersects(g->frameGeometry()));
+  EXPECT_GE(kader->width(), kader->minimumSizeHint().width());
+
+  struct Geval {
+    int richting;
+    int rechts, op;  // the captions of the two coordinates
+  } gevallen[] = {{0, 1004, 9575}, {1, 1003, 9575}};
+  TekenPortaal();
+  for (const Geval& c : gevallen) {
+    SCOPED_TRACE(c.richting);
+    v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen, c.richting);
+    TekenPortaal();
+    KnoopPopup2D* k = KnoopPopup2D::Open(doc, v, shell, 1);
+    EXPECT_EQ(k->StringGrid1->Cel(0, 1), T(c.rechts));
+    EXPECT_EQ(k->StringGrid1->Cel(0, 2), T(c.op));
+    // Node 1 stands at the foot, Y 4 on the screen's downward Y: its height counts as the
+    // ruler's, and a height typed is taken back into the model's Y.
+    const double voet = v->VerticaalGetoond(4);
+    EXPECT_DOUBLE_EQ(v->VerticaalGetoond(voet), 4);
+    EXPECT_DOUBLE_EQ(std::stod(k->StringGrid1->Cel(1, 2)), voet);
+    k->StringGrid1->ZetCel(1, 2, std::to_string(voet + 1));
+    k->OKClick();
+    EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[0][1], 3);  // one up
+  }
+  v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Geen);
+  KnoopPopup2D* k = KnoopPopup2D::Open(doc, v, shell, 1);
+  EXPECT_EQ(k->StringGrid1->Cel(0, 1), T(1003));
+  EXPECT_EQ(k->StringGrid1->Cel(0, 2), T(1004));
+  k->close();
+  if (g) g->close();
 }
 
 }  // namespace

@@ -428,8 +428,12 @@ TEST_F(GeometrieVenster, StaafInvoerHoudtRasterEnSchaal) {
 
 namespace geometrievenster2d_staafsnap_test {
 
+// The bar snap settings open the first time bars are drawn and close with the bar input;
+// later switches to bars, also straight from the node input, leave them closed. Nodes and
+// bars switch from the one to the other without the first being released.
 TEST_F(GeometrieVenster, StaafInvoerOpentDeStaafSnapInstellingen) {
   auto* staafInvoer = v->findChild<QToolButton*>("SpeedButton9");
+  auto* knoopInvoer = v->findChild<QToolButton*>("SpeedButton8");
   ASSERT_NE(staafInvoer, nullptr);
   QTest::mouseClick(staafInvoer, Qt::LeftButton);
   ASSERT_TRUE(v->StaafInvoer());
@@ -437,6 +441,16 @@ TEST_F(GeometrieVenster, StaafInvoerOpentDeStaafSnapInstellingen) {
   QTest::mouseClick(staafInvoer, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<SnapStaafVenster>(), nullptr);
+  QTest::mouseClick(knoopInvoer, Qt::LeftButton);
+  ASSERT_TRUE(v->KnoopInvoer());
+  ASSERT_TRUE(staafInvoer->isEnabled());
+  QTest::mouseClick(staafInvoer, Qt::LeftButton);
+  EXPECT_TRUE(v->StaafInvoer());
+  EXPECT_FALSE(v->KnoopInvoer());
+  EXPECT_EQ(v->Modus(), InvoerModus2D::Staven);
+  EXPECT_EQ(OpenVenster<SnapStaafVenster>(), nullptr);
+  QTest::mouseClick(knoopInvoer, Qt::LeftButton);
+  EXPECT_EQ(v->Modus(), InvoerModus2D::Knopen);
 }
 
 }  // namespace geometrievenster2d_staafsnap_test

@@ -590,9 +590,12 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   // The title names the envelope's cases, not the case of the tab.
   EXPECT_EQ(plot->Opties().kopGeval, T(1634) + ": 1-2");
   teken();
-  plot->MuisBeweging(naast(1), false);
+  // With the mouse: the bar under the pointer drawn over, and a press and release on it.
+  QWidget* beeld = plot->findChild<QWidget*>("Image1");
+  ASSERT_NE(beeld, nullptr);
+  QTest::mouseMove(beeld, naast(1));
   EXPECT_EQ(plot->ResultaatStaafGemarkeerd(), 1);
-  plot->Klik(naast(1));
+  QTest::mouseClick(beeld, Qt::LeftButton, {}, naast(1));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
   auto* omhullend = OpenVenster<OmhullendenVenster>();

@@ -88,6 +88,34 @@ class Form54Test : public ::testing::Test {
   std::vector<std::string> getoond;
 };
 
+// A window open while the model changes (a bar divided in two, a combination added) offers
+// the new counts: the whole ranges follow, a range the user typed stays as typed.
+TEST_F(Form54Test, OpenVensterVolgtDeAantallenVanHetModel) {
+  NumeriekeUitvoerVenster* w = Open();
+  ASSERT_NE(w, nullptr);
+  auto* staven = w->findChild<QLineEdit*>("Edit3");
+  auto* basis = w->findChild<QLineEdit*>("Edit5");
+  auto* combinaties = w->findChild<QLineEdit*>("Edit6");
+  ASSERT_EQ(staven->text().toStdString(), "1-2");
+  basis->setText("2");
+  Model& m = doc.model();
+  m.AantalStaven = 3;
+  m.AantalCombinaties = 2;
+  MaakTabellenOpMaat(m);
+  doc.MeldModelGewijzigd();
+  EXPECT_EQ(staven->text().toStdString(), "1-3");
+  // The largest number beside a field, on its panel.
+  const auto grens = [](QLineEdit* veld) {
+    for (QLabel* l : veld->parentWidget()->findChildren<QLabel*>())
+      if (l->text().startsWith("<= ")) return l->text().toStdString();
+    return std::string();
+  };
+  EXPECT_EQ(grens(staven), "<= 3");
+  EXPECT_EQ(combinaties->text().toStdString(), "1-2");
+  EXPECT_EQ(grens(combinaties), "<= 2");
+  EXPECT_EQ(basis->text().toStdString(), "2");
+}
+
 TEST_F(Form54Test, StandaardKeuzesVoorHetModel) {
   NumeriekeUitvoerVenster* w = Open();
   ASSERT_NE(w, nullptr);
