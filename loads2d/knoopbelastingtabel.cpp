@@ -77,19 +77,10 @@ std::vector<std::string> KnoopBelastingenAfsluiten(Model& m, int taal) {
   return w;
 }
 
-void KopieerKnoopBelastingen(Model& m, int geval, int van, const std::vector<int>& naar) {
+int KopieerKnoopBelastingen(Model& m, int geval, int van, const std::vector<int>& naar) {
   if (geval < 1 || geval > m.AantalBasisBelastingen) throw std::out_of_range("base load case " + std::to_string(geval));
-  if (van < 1 || van > m.AantalKnopen) throw std::out_of_range("node " + std::to_string(van));
-  for (int t : naar) {
-    if (t < 1) break;
-    if (t > m.AantalKnopen) throw std::out_of_range("node " + std::to_string(t));
-  }
   OpenKnoopBelastingTabel(m);
-  auto& rij = m.KnoopBelastingen[static_cast<std::size_t>(geval - 1)];
-  for (int t : naar) {
-    if (t < 1) break;
-    for (int d = 1; d <= 3; ++d) rij[Index(t, d)] = rij[Index(van, d)];
-  }
+  return KopieerKnoopBelastingen(m, Dimensie::TweeD, geval, van, naar);
 }
 
 int GenereerKnoopBelastingen(Model& m, int geval, int kol, double waarde, const std::vector<int>& knopen) {

@@ -38,9 +38,10 @@ std::string KnoopBelastingCelFout(int taalOffset, int knoop, const std::string& 
 std::vector<std::string> KnoopBelastingenAfsluiten(Model& m, int taalOffset);
 
 /// Copies the three loads of node `van` in case `geval` to every node of `naar` (in that
-/// order, stopping at the first number below 1). Refused (std::out_of_range, nothing
-/// changed) when `van` or a target is not a node.
-void KopieerKnoopBelastingen(Model& m, int geval, int van, const std::vector<int>& naar);
+/// order, stopping at the first number below 1). Returns how many of them are nodes other
+/// than `van`. Refused (std::out_of_range, nothing changed) when `van` or a target is not a
+/// node (tables/knoopbelastingtabel.h).
+int KopieerKnoopBelastingen(Model& m, int geval, int van, const std::vector<int>& naar);
 
 /// The generator: load `kol` (KolomFX, KolomFY or KolomM) of case `geval` set to `waarde`
 /// on every node of `knopen`, in that order (a node named twice is written twice); the

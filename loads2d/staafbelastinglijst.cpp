@@ -449,7 +449,7 @@ void WillekeurigeAanwezigBijwerken(Model& m) {
   }
 }
 
-void KopieerWillekeurigeBelasting(Model& m, int geval, int van, const std::vector<int>& naar) {
+int KopieerWillekeurigeBelasting(Model& m, int geval, int van, const std::vector<int>& naar) {
   if (geval < 1 || geval > m.AantalBasisBelastingen) throw std::out_of_range("base load case " + std::to_string(geval));
   if (van < 1 || van > m.AantalStaven) throw std::out_of_range("beam " + std::to_string(van));
   for (int s : naar)
@@ -459,13 +459,16 @@ void KopieerWillekeurigeBelasting(Model& m, int geval, int van, const std::vecto
   const std::size_t g = IStaafbelastinglijst(geval - 1);
   const bool globaal = w.Globaal[g][IStaafbelastinglijst(van - 1)];
   const auto bron = w.Belasting[g][IStaafbelastinglijst(van - 1)];
+  int anders = 0;
   for (int s : naar) {
     if (s < 1) break;
+    if (s != van) ++anders;
     w.Globaal[g][IStaafbelastinglijst(s - 1)] = globaal;
     // Element 0 is not a value of the load; it stays.
     for (int i = 1; i < 22; ++i) w.Belasting[g][IStaafbelastinglijst(s - 1)][IStaafbelastinglijst(i)] = bron[IStaafbelastinglijst(i)];
   }
   WillekeurigeAanwezigBijwerken(m);
+  return anders;
 }
 
 // ---- The projection conversion --------------------------------------------------------

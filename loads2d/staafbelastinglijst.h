@@ -154,9 +154,9 @@ int WillekeurigeParenInGebruik(const Model& m, int geval, int staaf);
 void WillekeurigeAanwezigBijwerken(Model& m);
 /// Copies the arbitrary load of bar `van` in case `geval` (its global flag, angle and
 /// pairs) to every bar of `naar`, in that order, stopping at the first number below 1;
-/// the presence flags follow. Refused (std::out_of_range, nothing changed) when `van` or a
-/// target above 0 is not a bar.
-void KopieerWillekeurigeBelasting(Model& m, int geval, int van, const std::vector<int>& naar);
+/// the presence flags follow. Returns how many of them are bars other than `van`. Refused
+/// (std::out_of_range, nothing changed) when `van` or a target above 0 is not a bar.
+int KopieerWillekeurigeBelasting(Model& m, int geval, int van, const std::vector<int>& naar);
 
 // ---- The projection conversion of the distributed, block and triangular loads -----------
 

@@ -27,6 +27,22 @@ void MaatBelastingen3d(std::vector<std::vector<T>>& t, std::size_t rijen, std::s
     if (r.size() < lengte) r.resize(lengte);
 }
 
+/// The targets of a bar-load copy up to the first number below 1, after the refusals.
+std::vector<int> StaafKopieDoelen(const Model& m, int geval, int van, const std::vector<int>& naar) {
+  if (!GevalBestaat(m, geval)) throw std::out_of_range("base load case " + std::to_string(geval));
+  if (!StaafBestaat(m, van)) throw std::out_of_range("beam " + std::to_string(van));
+  std::vector<int> doelen;
+  for (int s : naar) {
+    if (s < 1) break;
+    if (!StaafBestaat(m, s)) throw std::out_of_range("beam " + std::to_string(s));
+    doelen.push_back(s);
+  }
+  return doelen;
+}
+
+int AndereDan(const std::vector<int>& doelen, int van) {
+  return static_cast<int>(std::count_if(doelen.begin(), doelen.end(), [van](int s) { return s != van; }));
+}
 }  // namespace
 
 bool LeesGlobaalCel(std::string_view tekst) { return tekst.find_first_of("Nn") == std::string_view::npos; }
@@ -492,4 +508,35 @@ std::array<bool, 5> AanwezigeStaafbelastingen3D(Model& m) {
   a[3] = WillekeurigAanwezig3D(m);
   a[4] = m.Aardbeving.Ingeschakeld;
   return a;
+}
+
+// ---- The copy dialogs ----------------------------------------------------------------------
+
+int KopieerKnoopBelastingen3D(Model& m, int geval, int van, const std::vector<int>& naar) {
+  if (!GevalBestaat(m, geval)) throw std::out_of_range("base load case " + std::to_string(geval));
+  OpenKnoopBelastingen3D(m);
+  return KopieerKnoopBelastingen(m, Dimensie::DrieD, geval, van, naar);
+}
+
+int KopieerVerdeeldeBelasting3D(Model& m, int geval, int van, const std::vector<int>& naar) {
+  const std::vector<int> doelen = StaafKopieDoelen(m, geval, van, naar);
+  std::array<double, 9> bron{};
+  for (int i = QIX; i <= DCZ; ++i) bron[IBelastingen3d(i)] = VerdeeldeWaarde3D(m, geval, van, i);
+  const bool globaal = VerdeeldGlobaal3D(m, geval, van);
+  for (int s : doelen) {
+    for (int i = QIX; i <= DCZ; ++i) ZetVerdeeldeWaarde3D(m, geval, s, i, bron[IBelastingen3d(i)]);
+    ZetVerdeeldGlobaal3D(m, geval, s, globaal);
+  }
+  return AndereDan(doelen, van);
+}
+
+int KopieerTemperatuurBelasting3D(Model& m, int geval, int van, const std::vector<int>& naar) {
+  const std::vector<int> doelen = StaafKopieDoelen(m, geval, van, naar);
+  std::array<double, 4> bron{};
+  for (int i = 0; i < 4; ++i) bron[IBelastingen3d(i)] = TemperatuurWaarde3D(m, geval, van, i);
+  for (int s : doelen)
+    for (int i = 0; i < 4; ++i) ZetTemperatuurWaarde3D(m, geval, s, i, bron[IBelastingen3d(i)]);
+  // Present once a copied temperature is: the next sizing would clear it otherwise.
+  if (!doelen.empty() && (bron[0] != 0.0 || bron[1] != 0.0 || bron[2] != 0.0)) m.TemperatuurBelasting3DAanwezig = true;
+  return AndereDan(doelen, van);
 }

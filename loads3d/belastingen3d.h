@@ -36,6 +36,11 @@ bool ZetKnoopBelasting3D(Model& m, int geval, int knoop, int d, double w);
 /// prescribed (Opleggingen < 1e25) and carries a load (texts 1391, 1392, the direction's
 /// pair of texts). `emacht`: the value in " 0.000E+00;-0.000E+00", else 3 decimals in 10.
 std::vector<std::string> KnoopBelasting3DWaarschuwingen(const Model& m, int taal, bool emacht);
+/// The copy dialog: the six loads of node `van` in case `geval` to every node of `naar`,
+/// in that order, stopping at the first number below 1. Returns how many of them are nodes
+/// other than `van`. Refused (std::out_of_range, nothing changed) when the case, `van` or a
+/// target before the stop is not in the model.
+int KopieerKnoopBelastingen3D(Model& m, int geval, int van, const std::vector<int>& naar);
 
 // ---- Distributed loads ---------------------------------------------------------------------
 
@@ -97,6 +102,20 @@ class Conversie3D {
   const Rij* Zoek(int geval, int staaf) const;
   std::vector<std::vector<Rij>> rijen_;  // [case−1][bar−1]
 };
+
+// ---- The copy dialog of the bar loads ------------------------------------------------------
+//
+// Bar `van`'s load of case `geval` to every bar of `naar`, in that order, stopping at the
+// first number below 1 (the source among them keeps its own); the other cases stay.
+// Returns how many of them are bars other than `van`. Refused (std::out_of_range, nothing
+// changed) when the case, `van` or a target before the stop is not in the model.
+
+/// The nine values (both ends along X, Y, Z and the three distances to the shear centre)
+/// and the global flag.
+int KopieerVerdeeldeBelasting3D(Model& m, int geval, int van, const std::vector<int>& naar);
+/// The mean temperature, both gradients and the expansion coefficient; temperature loads
+/// are present afterwards when a copied temperature or gradient is not 0.
+int KopieerTemperatuurBelasting3D(Model& m, int geval, int van, const std::vector<int>& naar);
 
 // ---- Temperature loads -------------------------------------------------------------------
 

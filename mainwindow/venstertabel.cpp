@@ -175,8 +175,9 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm37", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
     {"TForm89", "WillekeurigeBelastingVenster2D", "loads2d", "", "TForm3DWilBel", {TweeD}, {}},
     {"TKv2MobieleLast", "RijdendeLastVenster", "loads2d", "", "", {}, {}},
-    {"TKopieerKnoopBelastingen", "KopieerKnoopBelastingVenster", "loads2d", "", "", {TweeD}, {}},
-    {"TKopieerBelastingen", "KopieerBelastingVenster", "loads2d", "", "", {TweeD}, {}},
+    // The copy dialogs, one for the tables of both dimensions.
+    {"TKopieerKnoopBelastingen", "KopieerKnoopBelastingVenster", "tables", "", "", {}, {}},
+    {"TKopieerBelastingen", "KopieerBelastingVenster", "tables", "", "", {}, {}},
     {"TForm24", "KnoopBelastingGenerator2D", "loads2d", "", "TForm106", {TweeD}, {}},
     // One class for the generators of the six list kinds.
     {"TForm35", "StaafBelastingGenerator2D", "loads2d", "", "", {TweeD}, {}},

@@ -40,3 +40,25 @@ int ZetKnoopBelastingen(Model& m, Dimensie d, int geval, int richting, double wa
   std::sort(verschillend.begin(), verschillend.end());
   return static_cast<int>(std::unique(verschillend.begin(), verschillend.end()) - verschillend.begin());
 }
+
+int KopieerKnoopBelastingen(Model& m, Dimensie d, int geval, int van, const std::vector<int>& naar) {
+  if (geval < 1 || geval > m.AantalBasisBelastingen) throw std::out_of_range("base load case " + std::to_string(geval));
+  if (van < 1 || van > m.AantalKnopen) throw std::out_of_range("node " + std::to_string(van));
+  std::vector<int> doelen;
+  for (int k : naar) {
+    if (k < 1) break;
+    if (k > m.AantalKnopen) throw std::out_of_range("node " + std::to_string(k));
+    doelen.push_back(k);
+  }
+  auto& rij = m.KnoopBelastingen.at(static_cast<std::size_t>(geval - 1));
+  const int n = KnoopBelastingRichtingen(d);
+  // Every index checked before the first write: a short row changes nothing.
+  for (int k : doelen) (void)rij.at(PlaatsKnoopBelasting(d, k, n - 1));
+  (void)rij.at(PlaatsKnoopBelasting(d, van, n - 1));
+  int anders = 0;
+  for (int k : doelen) {
+    for (int r = 0; r < n; ++r) rij[PlaatsKnoopBelasting(d, k, r)] = rij[PlaatsKnoopBelasting(d, van, r)];
+    if (k != van) ++anders;
+  }
+  return anders;
+}

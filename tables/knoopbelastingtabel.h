@@ -28,6 +28,13 @@ double KnoopBelastingWaarde(const Model& m, Dimensie d, int geval, int knoop, in
 /// model.
 int ZetKnoopBelastingen(Model& m, Dimensie d, int geval, int richting, double waarde, const std::vector<int>& knopen);
 
+/// The copy of one node's loads: every load of node `van` in case `geval` to every node of
+/// `naar`, in that order, stopping at the first number below 1 (the source among them
+/// keeps its own), in rows already sized. Returns how many entries of `naar` before that
+/// stop are nodes other than the source. Refused (std::out_of_range, nothing changed)
+/// when the case, the source or a target before the stop is not in the model.
+int KopieerKnoopBelastingen(Model& m, Dimensie d, int geval, int van, const std::vector<int>& naar);
+
 /// The refusal of ZetKnoopBelastingen, before anything is sized or written.
 void ControleerKnoopBelastingGeneratie(const Model& m, Dimensie d, int geval, int richting,
                                        const std::vector<int>& knopen);

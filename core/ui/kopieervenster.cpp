@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterplaatsing.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ KopieerVenster::KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht)
   r->addWidget(BitBtn2, 7, 1);
   connect(BitBtn1, &QPushButton::clicked, this, &KopieerVenster::KopieerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(Lijst, &QLineEdit::returnPressed, this, &KopieerVenster::KopieerClick);
+  // Enter anywhere in the dialog copies (Close when it has the focus closes).
+  EnterKiestStandaardKnop(this);
   // The source: a number outside the model is named at once.
   connect(ComboBox1, &QComboBox::currentTextChanged, this, [this](const QString& t) {
     int k = 0;

@@ -17,12 +17,13 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterplaatsing.h"
 #include "calculation/ui/document.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/werkboekbelastingen2d.h"
 #include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/knoopbelastinggenerator2d.h"
-#include "loads2d/ui/kopieerknoopbelastingvenster.h"
+#include "tables/ui/kopieerknoopbelastingvenster.h"
 
 
 KnoopBelastingVenster2D::KnoopBelastingVenster2D(Document& document, Shell& shell, QWidget* parent)
@@ -206,8 +207,19 @@ bool KnoopBelastingVenster2D::OKUitvoeren() {
 
 void KnoopBelastingVenster2D::KopieerClick() {
   Veilig([this] {
-    if (!KopieerKnoopBelastingen) KopieerKnoopBelastingen = new KopieerKnoopBelastingVenster(*this, shell());
+    if (!KopieerKnoopBelastingen) {
+      KopieerKnoopBelastingen = new KopieerKnoopBelastingVenster(
+          *this, shell(),
+          {[this] { return model().AantalKnopen; }, [this] { return Geval(); }, [this] { return CellenLeesbaar(); },
+           [this](int van, const std::vector<int>& naar) {
+             ::KopieerKnoopBelastingen(model(), Geval(), van, naar);
+             VulUitModel();
+           }});
+      ToonOpScherm(KopieerKnoopBelastingen);
+      return;
+    }
     KopieerKnoopBelastingen->show();
     KopieerKnoopBelastingen->raise();
+    KopieerKnoopBelastingen->activateWindow();
   });
 }

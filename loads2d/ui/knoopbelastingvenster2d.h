@@ -4,7 +4,10 @@
 // its tab or from the list; a case change first takes the typed cells of the case left and
 // refuses while one of them cannot be read. OK counts the loads of every case and warns,
 // once per case, node and direction, of a load on a supported direction (the load stays).
-// The copy dialog copies one node's loads to other nodes of the current case.
+// The copy dialog (tables/ui/kopieerknoopbelastingvenster.h) copies one node's loads to
+// other nodes of the current case.
+
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -53,7 +56,7 @@ class KnoopBelastingVenster2D : public TabelVenster {
   QPushButton* BitBtn24 = nullptr;
   QPushButton* BitBtn4 = nullptr;  // Generation
   KnoopBelastingGenerator2D* Generator = nullptr;
-  KopieerKnoopBelastingVenster* KopieerKnoopBelastingen = nullptr;
+  QPointer<KopieerKnoopBelastingVenster> KopieerKnoopBelastingen;
 
  protected:
   void Vullen() override;

@@ -22,7 +22,6 @@
 #include "loads2d/staafbelastingcontrole.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/werkboekbelastingen2d.h"
-#include "loads2d/ui/kopieerbelastingvenster.h"
 
 namespace {
 
@@ -257,7 +256,7 @@ bool WillekeurigeBelastingVenster2D::OKUitvoeren() {
 void WillekeurigeBelastingVenster2D::BijSluiten() {
   // After Cancel or the emergency close the flags say what the values put back hold.
   WillekeurigeAanwezigBijwerken(model());
-  if (KopieerBelastingen) KopieerBelastingen->deleteLater();
+  KopieerBelastingVenster::TabelSluit(*this);
   StaafBelastingTabel::BijSluiten();
 }
 
@@ -267,19 +266,17 @@ bool WillekeurigeBelastingVenster2D::KiesGeval(int geval) {
   const int oud = Geval();
   sessie().HuidigBasisBelastingGeval = geval - 1;
   ToonGeval(oud, geval);  // every case keeps its own undo list
-  if (KopieerBelastingen) KopieerBelastingen->ToonGeval();
+  KopieerBelastingVenster::GevalGewisseld();
   return true;
 }
 
-void WillekeurigeBelastingVenster2D::KopieerClick() {
-  if (!KopieerBelastingen) {
-    KopieerBelastingen = new KopieerBelastingVenster(*this, shell());
-    ToonOpScherm(KopieerBelastingen);
-    return;
-  }
-  KopieerBelastingen->show();
-  KopieerBelastingen->raise();
-  KopieerBelastingen->activateWindow();
+void WillekeurigeBelastingVenster2D::KopieerClick() { KopieerBelastingen = KopieerBelastingVenster::Toon(*this, shell()); }
+
+int WillekeurigeBelastingVenster2D::KopieerStaafBelasting(int geval, int van, const std::vector<int>& naar) {
+  if (geval != Geval() && !KiesGeval(geval)) return 0;
+  const int n = KopieerWillekeurigeBelasting(model(), geval, van, naar);
+  VulUitModel();
+  return n;
 }
 
 bool WillekeurigeBelastingVenster2D::RekenlastWelkom(int kol, int rij) const {

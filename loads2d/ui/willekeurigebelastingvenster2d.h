@@ -9,8 +9,9 @@
 // case of the arbitrary loads, for Cancel and the emergency close. Whether a case holds
 // arbitrary loads (the flag the model file writes them by) follows every change, the
 // copy dialog's and Cancel's included. OK checks every bar of every case
-// (loads2d/staafbelastingcontrole.h). The copy dialog KopieerBelastingVenster copies one bar's
-// load to other bars in the case shown, as an edit of this table.
+// (loads2d/staafbelastingcontrole.h). The copy dialog KopieerBelastingVenster
+// (tables/ui/kopieerbelastingvenster.h) copies one bar's load to other bars in the case
+// shown, as an edit of this table.
 
 #include <QPointer>
 
@@ -19,13 +20,13 @@
 #include <vector>
 
 #include "core/ui/staafbelastingtabel.h"
+#include "tables/ui/kopieerbelastingvenster.h"
 
 class InvoerDocument;
 class QPushButton;
 class QRadioButton;
-class KopieerBelastingVenster;
 
-class WillekeurigeBelastingVenster2D : public StaafBelastingTabel {
+class WillekeurigeBelastingVenster2D : public StaafBelastingTabel, public StaafKopieTabel {
   Q_OBJECT
  public:
   WillekeurigeBelastingVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
@@ -37,6 +38,7 @@ class WillekeurigeBelastingVenster2D : public StaafBelastingTabel {
   /// Shows the copy dialog (BitBtn24: one bar's arbitrary load to other bars), made when it
   /// is not open.
   void KopieerClick();
+  int KopieerStaafBelasting(int geval, int van, const std::vector<int>& naar) override;
   /// A wind load dragged from the wind calculator (design/ui/rekenlasten.h) onto a value
   /// of a bar's row: whether cell (kol, rij) takes it now, and the drop, typed into the
   /// row as an edit: local, at angle 90 across the bar or 0 along it (friction), in the

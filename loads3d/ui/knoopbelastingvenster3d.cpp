@@ -15,8 +15,10 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterplaatsing.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
+#include "tables/ui/kopieerknoopbelastingvenster.h"
 
 
 KnoopBelastingVenster3D::KnoopBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
@@ -54,6 +56,11 @@ KnoopBelastingVenster3D::KnoopBelastingVenster3D(InvoerDocument& document, Shell
   MaakUndoRedo();
   MaakKlembordNoot();
   MaakWerkboekKnoppen(KnoopBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
+  BitBtn24 = new QPushButton(Q(Tekst(4477)), this);
+  BitBtn24->setObjectName("BitBtn24");
+  BitBtn24->setToolTip(Q(Tekst(4478)));
+  Paneel()->addWidget(BitBtn24);
+  connect(BitBtn24, &QPushButton::clicked, this, [this] { Veilig([this] { KopieerClick(); }); });
   MaakGeneratieKnop("BitBtn4", [this] { return new KnoopBelastingGenerator3D(this->document(), this->shell(), this); }, [this] { return model().AantalKnopen > 0; });
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");
@@ -99,4 +106,27 @@ bool KnoopBelastingVenster3D::OKUitvoeren() {
     shell().Waarschuwing(w);
   if (NaOK) NaOK();
   return true;
+}
+
+void KnoopBelastingVenster3D::GevalGewisseld() {
+  if (KopieerKnoopBelastingen) KopieerKnoopBelastingen->ToonGeval();
+}
+
+void KnoopBelastingVenster3D::KopieerClick() {
+  if (!KopieerKnoopBelastingen) {
+    KopieerKnoopBelastingen = new KopieerKnoopBelastingVenster(
+        *this, shell(),
+        {[this] { return model().AantalKnopen; }, [this] { return geval_; }, [this] { return CellenLeesbaar(); },
+         [this](int van, const std::vector<int>& naar) {
+           KopieerKnoopBelastingen3D(model(), geval_, van, naar);
+           VulUitModel();
+           shell().Herteken();
+         }});
+    ToonOpScherm(KopieerKnoopBelastingen);
+    return;
+  }
+  KopieerKnoopBelastingen->ToonGeval();
+  KopieerKnoopBelastingen->show();
+  KopieerKnoopBelastingen->raise();
+  KopieerKnoopBelastingen->activateWindow();
 }

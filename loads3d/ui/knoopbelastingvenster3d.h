@@ -3,7 +3,11 @@
 // the global X, Y and Z axes and the moments about them. Every typed value goes into the
 // model at once; Cancel and the emergency close give back every case as it was at opening.
 // OK warns, once per case, node and direction, of a load on a direction held by a support
-// (the load stays).
+// (the load stays). The copy dialog (BitBtn24, tables/ui/kopieerknoopbelastingvenster.h)
+// copies the six loads of one node to other nodes of the case shown, as an edit of this
+// table.
+
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -11,6 +15,7 @@
 #include "loads3d/ui/lasttabel3d.h"
 
 class InvoerDocument;
+class KopieerKnoopBelastingVenster;
 class QPushButton;
 
 class KnoopBelastingVenster3D : public LastTabel3D {
@@ -20,8 +25,14 @@ class KnoopBelastingVenster3D : public LastTabel3D {
   KnoopBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~KnoopBelastingVenster3D() override;
 
+  /// Shows the copy dialog (BitBtn24: one node's loads to other nodes), made when it is not
+  /// open.
+  void KopieerClick();
+
   /// The copy-down buttons of columns 1 to 6.
   std::array<QPushButton*, 6> GelijkKnoppen{};
+  QPushButton* BitBtn24 = nullptr;
+  QPointer<KopieerKnoopBelastingVenster> KopieerKnoopBelastingen;
 
  protected:
   void Vullen() override;
@@ -31,4 +42,5 @@ class KnoopBelastingVenster3D : public LastTabel3D {
   std::string WaardeTekst(int kol, double w) const override;
   bool KnoopRijen() const override { return true; }
   bool OKUitvoeren() override;
+  void GevalGewisseld() override;
 };

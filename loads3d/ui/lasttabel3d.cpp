@@ -17,6 +17,7 @@
 #include "core/ui/gevalkeuze.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "tables/ui/kopieerbelastingvenster.h"
 
 void LastTabel3D::MaakGevalKeuze() {
   Gevallen = new GevalKeuze(model(), this);
@@ -47,6 +48,7 @@ bool LastTabel3D::KiesGeval(int geval) {
   VulUitModel();
   if (Gevallen) Gevallen->Toon(geval);
   GevalGewisseld();
+  KopieerBelastingVenster::GevalGewisseld();
   return true;
 }
 
@@ -115,5 +117,6 @@ void LastTabel3D::GeneratieClick() {
 
 void LastTabel3D::BijSluiten() {
   if (Generator) Generator->close();
+  KopieerBelastingVenster::TabelSluit(*this);
   StaafBelastingTabel::BijSluiten();
 }

@@ -4,7 +4,9 @@
 // of the case left and refuses while one cannot be read), so that the node-load table and
 // a bar-load table open side by side never write into each other's case. Its value cells
 // show the stored doubles; only a typed cell is read back (a comma is the decimal point,
-// an empty cell 0), and a cell that is no number is refused with its row named.
+// an empty cell 0), and a cell that is no number is refused with its row named. A switch
+// of case is named in the open bar-load copy dialog (tables/ui/kopieerbelastingvenster.h),
+// which copies in the case last chosen.
 
 #include <QPointer>
 

@@ -51,6 +51,11 @@ TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(InvoerDocument& doc
   MaakWerkboekKnoppen(TemperatuurBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
   MaakGeneratieKnop("BitBtn3", [this] { return new TemperatuurBelastingGenerator3D(this->document(), this->shell(), this); }, [this] { return model().AantalStaven > 0; });
+  BitBtn24 = new QPushButton(Q(Tekst(4467)), this);
+  BitBtn24->setObjectName("BitBtn24");
+  BitBtn24->setToolTip(Q(Tekst(4470)));
+  Paneel()->addWidget(BitBtn24);
+  connect(BitBtn24, &QPushButton::clicked, this, [this] { Veilig([this] { KopieerBelastingVenster::Toon(*this, this->shell()); }); });
   Label1 = new QLabel(Q(Tekst(3603)), this);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);
@@ -121,4 +126,11 @@ bool TemperatuurBelastingVenster3D::OKUitvoeren() {
   m.TemperatuurBelasting3DAanwezig = TemperatuurAanwezig3D(m);
   if (NaOK) NaOK();
   return true;
+}
+
+int TemperatuurBelastingVenster3D::KopieerStaafBelasting(int geval, int van, const std::vector<int>& naar) {
+  if (geval != geval_ && !KiesGeval(geval)) return 0;
+  const int n = KopieerTemperatuurBelasting3D(model(), geval, van, naar);
+  VulUitModel();
+  return n;
 }

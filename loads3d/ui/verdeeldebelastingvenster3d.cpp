@@ -95,6 +95,11 @@ VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(InvoerDocument& documen
   MaakWerkboekKnoppen(VerdeeldeBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
   MaakGeneratieKnop("BitBtn3", [this] { return new VerdeeldeBelastingGenerator3D(this->document(), this->shell(), this); }, [this] { return model().AantalStaven > 0; });
+  BitBtn24 = new QPushButton(Q(Tekst(4467)), this);
+  BitBtn24->setObjectName("BitBtn24");
+  BitBtn24->setToolTip(Q(Tekst(4470)));
+  Paneel()->addWidget(BitBtn24);
+  connect(BitBtn24, &QPushButton::clicked, this, [this] { Veilig([this] { KopieerBelastingVenster::Toon(*this, this->shell()); }); });
   Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(document, this));
   Paneel()->addWidget(BitBtn6 = MaakWindKnop(document, this));
   NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
@@ -292,3 +297,16 @@ void VerdeeldeBelastingVenster3D::RekenlastLaten(int kol, int rij) {
 }
 
 void VerdeeldeBelastingVenster3D::WerkboekIngelezen() { conversie_.Neem(model()); }
+
+int VerdeeldeBelastingVenster3D::KopieerStaafBelasting(int geval, int van, const std::vector<int>& naar) {
+  if (geval != geval_ && !KiesGeval(geval)) return 0;
+  Model& m = model();
+  const int n = KopieerVerdeeldeBelasting3D(m, geval, van, naar);
+  // A copied load is what its bar has as entered: a conversion of the bar ends.
+  for (int s : naar) {
+    if (s < 1) break;
+    if (s != van) conversie_.Bewerkt(m, geval, s, -1);
+  }
+  VulUitModel();
+  return n;
+}

@@ -11,12 +11,17 @@
 // a second press gives back what was entered. The factor acts once, on the entered values
 // (loads3d/belastingen3d.h, Conversie3D): typing into a converted direction ends its
 // conversion and takes what is shown.
+//
+// The copy dialog (BitBtn24, tables/ui/kopieerbelastingvenster.h) copies one bar's load
+// (both ends along X, Y and Z, the distances to the shear centre and the flag) to other
+// bars, as an edit of this table; a copied bar's load counts as entered, unconverted.
 
 #include <array>
 #include <functional>
 
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/lasttabel3d.h"
+#include "tables/ui/kopieerbelastingvenster.h"
 
 class InvoerDocument;
 class QCheckBox;
@@ -24,7 +29,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class VerdeeldeBelastingVenster3D : public LastTabel3D {
+class VerdeeldeBelastingVenster3D : public LastTabel3D, public StaafKopieTabel {
   Q_OBJECT
  public:
 
@@ -67,6 +72,9 @@ class VerdeeldeBelastingVenster3D : public LastTabel3D {
   QLabel* Label1 = nullptr;
   QPushButton* BitBtn5 = nullptr;  // snow loads
   QPushButton* BitBtn6 = nullptr;  // wind loads
+  QPushButton* BitBtn24 = nullptr;  // the copy dialog
+
+  int KopieerStaafBelasting(int geval, int van, const std::vector<int>& naar) override;
 
  protected:
   void Vullen() override;

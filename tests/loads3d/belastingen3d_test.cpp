@@ -1,10 +1,13 @@
 // The 3D load tables without a window: the support warnings of the node loads, the
 // projection conversion applied once, the temperature presence, the point-load count,
-// insertion and checks, and the checks of the arbitrary loads.
+// insertion and checks, the checks of the arbitrary loads, and the copy of one bar's
+// distributed or temperature load to a list of bars.
 
 #include "loads3d/belastingen3d.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "core/localizer.h"
 #include "core/model.h"
@@ -202,6 +205,81 @@ TEST(Belastingen3D, AanwezigeSoorten) {
   EXPECT_TRUE(a[0]);
   EXPECT_FALSE(a[2]);
   EXPECT_TRUE(a[3]);
+}
+
+// Four bars in a row; the copy of bar 2's load of case 2 to a list.
+kvtest3d::ModelBouwer3D VierStaven() {
+  kvtest3d::ModelBouwer3D b(2);
+  for (int k = 0; k <= 4; ++k) b.Knoop(k, 0, 0);
+  for (int s = 1; s <= 4; ++s) b.Staaf(s, s + 1, E, G, A, It, Iy, Iz);
+  return b;
+}
+
+TEST(Belastingen3D, KopieVanVerdeeldeBelasting) {
+  auto b = VierStaven();
+  Model& m = b.m;
+  OpenVerdeeldeBelastingen3D(m);
+  for (int i = QIX; i <= DCZ; ++i) ZetVerdeeldeWaarde3D(m, 2, 2, i, 1.0 + i);
+  ZetVerdeeldGlobaal3D(m, 2, 2, false);
+  ZetVerdeeldeWaarde3D(m, 2, 1, QIX, -7.0);
+  ZetVerdeeldGlobaal3D(m, 2, 1, true);
+  ZetVerdeeldeWaarde3D(m, 1, 4, QIX, -3.0);
+  // Written largest first and with the source in it; the 0 ends the list before bar 1.
+  EXPECT_EQ(KopieerVerdeeldeBelasting3D(m, 2, 2, {4, 3, 2, 0, 1}), 2);
+  for (int s : {2, 3, 4}) {
+    for (int i = QIX; i <= DCZ; ++i) EXPECT_EQ(VerdeeldeWaarde3D(m, 2, s, i), 1.0 + i) << s << " " << i;
+    EXPECT_FALSE(VerdeeldGlobaal3D(m, 2, s)) << s;
+  }
+  EXPECT_EQ(VerdeeldeWaarde3D(m, 2, 1, QIX), -7.0);
+  EXPECT_TRUE(VerdeeldGlobaal3D(m, 2, 1));
+  EXPECT_EQ(VerdeeldeWaarde3D(m, 1, 4, QIX), -3.0);  // the other case stays
+  // Refused whole: a target beyond the bars before the 0, a source or case not there.
+  const Model voor = m;
+  EXPECT_THROW(KopieerVerdeeldeBelasting3D(m, 2, 1, {3, 5}), std::out_of_range);
+  EXPECT_THROW(KopieerVerdeeldeBelasting3D(m, 2, 5, {3}), std::out_of_range);
+  EXPECT_THROW(KopieerVerdeeldeBelasting3D(m, 3, 1, {3}), std::out_of_range);
+  for (int s = 1; s <= 4; ++s) {
+    for (int i = QIX; i <= DCZ; ++i) EXPECT_EQ(VerdeeldeWaarde3D(m, 2, s, i), VerdeeldeWaarde3D(voor, 2, s, i));
+    EXPECT_EQ(VerdeeldGlobaal3D(m, 2, s), VerdeeldGlobaal3D(voor, 2, s));
+  }
+}
+
+TEST(Belastingen3D, KopieVanTemperatuurBelasting) {
+  auto b = VierStaven();
+  Model& m = b.m;
+  m.TemperatuurBelasting3DAanwezig = false;
+  OpenTemperatuurBelastingen3D(m);
+  // Only a coefficient: nothing present after the copy.
+  ZetTemperatuurWaarde3D(m, 1, 3, 3, 1.2);
+  EXPECT_EQ(KopieerTemperatuurBelasting3D(m, 1, 3, {1}), 1);
+  EXPECT_EQ(TemperatuurWaarde3D(m, 1, 1, 3), 1.2);
+  EXPECT_FALSE(m.TemperatuurBelasting3DAanwezig);
+  // A gradient: present, so that the next sizing keeps what was copied.
+  ZetTemperatuurWaarde3D(m, 2, 3, 0, 20.0);
+  ZetTemperatuurWaarde3D(m, 2, 3, 2, -4.0);
+  ZetTemperatuurWaarde3D(m, 2, 3, 3, 1.2);
+  EXPECT_EQ(KopieerTemperatuurBelasting3D(m, 2, 3, {1, 2}), 2);
+  EXPECT_TRUE(m.TemperatuurBelasting3DAanwezig);
+  OpenTemperatuurBelastingen3D(m);
+  for (int s : {1, 2}) {
+    EXPECT_EQ(TemperatuurWaarde3D(m, 2, s, 0), 20.0) << s;
+    EXPECT_EQ(TemperatuurWaarde3D(m, 2, s, 1), 0.0) << s;
+    EXPECT_EQ(TemperatuurWaarde3D(m, 2, s, 2), -4.0) << s;
+    EXPECT_EQ(TemperatuurWaarde3D(m, 2, s, 3), 1.2) << s;
+  }
+  EXPECT_EQ(TemperatuurWaarde3D(m, 2, 4, 0), 0.0);
+}
+
+TEST(Belastingen3D, KopieVanKnoopBelastingen) {
+  auto b = VierStaven();
+  Model& m = b.m;
+  OpenKnoopBelastingen3D(m);
+  for (int d = 0; d < 6; ++d) ZetKnoopBelasting3D(m, 2, 2, d, 1.0 + d);
+  EXPECT_EQ(KopieerKnoopBelastingen3D(m, 2, 2, {3, 4, 2}), 2);
+  for (int k : {2, 3, 4})
+    for (int d = 0; d < 6; ++d) EXPECT_EQ(KnoopBelasting3D(m, 2, k, d), 1.0 + d) << k << " " << d;
+  for (int d = 0; d < 6; ++d) EXPECT_EQ(KnoopBelasting3D(m, 2, 1, d), 0.0);
+  EXPECT_THROW(KopieerKnoopBelastingen3D(m, 2, 2, {6}), std::out_of_range);
 }
 
 }  // namespace

@@ -48,6 +48,32 @@ TEST(KnoopBelastingTabel, GeneratieWeigertZonderIetsTeVeranderen) {
   EXPECT_EQ(r.KnoopBelastingen[0][17], 2.0);
 }
 
+// The copy of one node's loads, in both dimensions: every load of the source in list order,
+// the source in the list keeps its own, a 0 ends the list, and a node outside the model
+// before that refuses the whole copy.
+TEST(KnoopBelastingTabel, KopieVanEenKnoop) {
+  for (const Dimensie d : {Dimensie::TweeD, Dimensie::DrieD}) {
+    const int n = KnoopBelastingRichtingen(d);
+    Model m = DrieKnopen(d);
+    for (int r = 0; r < n; ++r) m.KnoopBelastingen[1][static_cast<std::size_t>(n + r)] = 10.0 + r;  // node 2, case 2
+    m.KnoopBelastingen[1][0] = -1.0;                                                                  // node 1
+    Model voor = m;
+    EXPECT_EQ(KopieerKnoopBelastingen(m, d, 2, 2, {3, 2, 0, 1}), 1);
+    for (int r = 0; r < n; ++r) {
+      EXPECT_EQ(KnoopBelastingWaarde(m, d, 2, 3, r), 10.0 + r);
+      EXPECT_EQ(KnoopBelastingWaarde(m, d, 2, 2, r), 10.0 + r);
+      EXPECT_EQ(KnoopBelastingWaarde(m, d, 1, 3, r), 0.0);  // the other case stays
+    }
+    EXPECT_EQ(KnoopBelastingWaarde(m, d, 2, 1, 0), -1.0);  // after the 0
+    m = voor;
+    EXPECT_THROW(KopieerKnoopBelastingen(m, d, 2, 2, {3, 4}), std::out_of_range);
+    EXPECT_THROW(KopieerKnoopBelastingen(m, d, 2, 4, {3}), std::out_of_range);
+    EXPECT_THROW(KopieerKnoopBelastingen(m, d, 3, 2, {3}), std::out_of_range);
+    EXPECT_EQ(m.KnoopBelastingen, voor.KnoopBelastingen);
+    EXPECT_EQ(KopieerKnoopBelastingen(m, d, 2, 2, {0, 4}), 0);  // the 0 ends before node 4
+  }
+}
+
 }  // namespace
 
 }  // namespace knoopbelastingtabel_test

@@ -10,7 +10,7 @@
 #include "calculation/ui/document.h"
 #include "core/ui/gevalkeuze.h"
 #include "loads2d/knoopbelastingtabel.h"
-#include "loads2d/ui/kopieerknoopbelastingvenster.h"
+#include "tables/ui/kopieerknoopbelastingvenster.h"
 #include "loads2d/ui/lastenhulp.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/ui/gevalkeuze.h"
 #include "core/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
-#include "loads2d/ui/kopieerbelastingvenster.h"
+#include "tables/ui/kopieerbelastingvenster.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingkiezer2d.h"
 
