@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "core/algemeen.h"
 #include "core/format.h"
@@ -136,6 +138,21 @@ constexpr double GradenPerRadiaal = 180.0 / std::numbers::pi;
 
 bool KopieertOntwerpData(const Model& m) {
   return IsKalvo3D(m) ? m.SpanningsBerekening3D && !m.Wapening3DAanwezig : m.SpanningsBerekening2D;
+}
+
+void VerplaatsenEC3Vormen(Model& m, int doel, int bron, const TStEig* bronEig) {
+  if (doel < 1 || doel > m.AantalStaven || bron < 1 || bron > m.AantalStaven) return;
+  const auto d = static_cast<std::size_t>(doel - 1), b = static_cast<std::size_t>(bron - 1);
+  const TStEig& v = bronEig ? *bronEig : m.StEig;
+  TStEig& e = m.StEig;
+  const std::pair<std::vector<bool>*, const std::vector<bool>*> soorten[] = {
+      {&e.EC3IofHDoorsnede, &v.EC3IofHDoorsnede},
+      {&e.EC3RechthoekigeHolleDoorsnede, &v.EC3RechthoekigeHolleDoorsnede},
+      {&e.EC3RechthoekigeDoorsnede, &v.EC3RechthoekigeDoorsnede},
+      {&e.EC3CirkelVormigHol, &v.EC3CirkelVormigHol},
+      {&e.EC3UVormigeDoorsnede, &v.EC3UVormigeDoorsnede}};
+  for (const auto& [naar, van] : soorten)
+    if (d < naar->size() && b < van->size() && (*van)[b]) (*naar)[d] = true;
 }
 
 int KopieerAlleEigenschappen(Model& m, int bron, const std::vector<int>& doelen) {

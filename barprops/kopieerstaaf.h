@@ -8,6 +8,7 @@
 #include <vector>
 
 class Model;
+struct TStEig;
 class Shell;
 struct Instellingen;
 
@@ -24,6 +25,14 @@ bool KopieertOntwerpData(const Model& m);
 /// mode: buckling ratios, Eurocode 3 section shapes (a shape the source has not is switched
 /// off at the target) or the timber classes. Returns the number of bars copied to.
 int KopieerAlleEigenschappen(Model& m, int bron, const std::vector<int>& doelen);
+
+/// The Eurocode 3 section kinds of bar `bron` follow a row of the bar-property tables
+/// pasted onto bar `doel` (no grid column shows them): every kind the source has is set at
+/// the target too; a kind the source has not leaves the target's as it was. Nothing
+/// happens unless both bars exist; a kind table that is absent or short is passed over.
+/// `bronEig`, when given, holds the source's kinds as they were before a paste of several
+/// rows began (a row pasted earlier does not pass its new kinds on to the next).
+void VerplaatsenEC3Vormen(Model& m, int doel, int bron, const TStEig* bronEig = nullptr);
 
 /// The values of the one-bar window of the 3D plot as typed: density, E-modulus,
 /// Poisson's ratio; area, Ixx, Iyy, Izz and Beta in degrees.

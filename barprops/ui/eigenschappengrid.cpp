@@ -6,8 +6,10 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "barprops/kopieerstaaf.h"
 #include "core/algemeen.h"
 #include "core/format.h"
 #include "core/klembordtabel.h"
@@ -243,10 +245,24 @@ void EigenschappenGrid::KopieerKolom(int van, int naar) {
   if (Gewijzigd) Gewijzigd();
 }
 
+namespace {
+// The rows last copied from a bar-property table, in any window: the text put on the
+// clipboard and the bar of its first row. The section kinds follow only a paste of that text.
+struct GekopieerdeStaven {
+  std::string tekst;
+  int eersteStaaf = 0;
+};
+GekopieerdeStaven& Gekopieerd() {
+  static GekopieerdeStaven g;
+  return g;
+}
+}  // namespace
+
 void EigenschappenGrid::Kopieer() {
   const TGridRect s = grid_->Selection();
-  QGuiApplication::clipboard()->setText(
-      Q(KopierenGridTekst(s, [this](int k, int r) { return grid_->Cel(k, r); })));
+  std::string tekst = KopierenGridTekst(s, [this](int k, int r) { return grid_->Cel(k, r); });
+  Gekopieerd() = {tekst, s.Top - 1};
+  QGuiApplication::clipboard()->setText(Q(tekst));
   if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
 }
 
@@ -254,6 +270,15 @@ void EigenschappenGrid::Plak() {
   const std::string tekst = QGuiApplication::clipboard()->text().toStdString();
   const TGridRect s = grid_->Selection();
   const int links = std::max(s.Left, 1), boven = std::max(s.Top, 2);
+  // Rows copied from a bar-property table take their bars' section kinds along: the k-th
+  // pasted row those of the k-th copied bar.
+  const auto regelsGeplakt = KlembordRegels(tekst);
+  if (const GekopieerdeStaven& g = Gekopieerd(); g.eersteStaaf >= 1 && regelsGeplakt == KlembordRegels(g.tekst)) {
+    const int regels = static_cast<int>(regelsGeplakt.size());
+    const TStEig voor = model().StEig;
+    for (int k = 0; k < regels && boven + k < grid_->RowCount(); ++k)
+      VerplaatsenEC3Vormen(model(), boven + k - 1, g.eersteStaaf + k, &voor);
+  }
   UndoRedoStap stap;
   for (KlembordCel& c : KlembordCellen(tekst, links, boven, grid_->ColCount(), grid_->RowCount())) {
     const int staaf = c.rij - 1;

@@ -13,6 +13,7 @@
 #include "barprops/ui/ontwerplijstsamensteller3d.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -107,6 +108,9 @@ void ZetSectieOntvangers() {
     if (drieD) static_cast<StaafEigenschapGenerator3D*>(g)->VeldenVanElders();
     else static_cast<StaafEigenschapGenerator2D*>(g)->VeldenVanElders(IUitVlak);
     return true;
+  };
+  SectieOntvangers::BreedteNvt2D = [] {
+    if (auto* v = OpenVenster<StaafEigenschappenVenster2D>()) v->BreedteNietVanToepassing();
   };
 }
 

@@ -655,6 +655,13 @@ void StaafEigenschappenVenster2D::ZetTabs() {
   if (!TabbedNotebook1->isTabEnabled(TabbedNotebook1->currentIndex())) TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
 }
 
+void StaafEigenschappenVenster2D::BreedteNietVanToepassing() {
+  const bool blok = StringGrid1->blockSignals(true);
+  for (int b = 1; b <= model().AantalStaven; ++b) StringGrid1->ZetCel(KolBreedte, EigenschappenGrid::Rij(b), Tekst(863));
+  StringGrid1->blockSignals(blok);
+  StringGrid1->viewport()->update();
+}
+
 void StaafEigenschappenVenster2D::ZetStatusRegel() { ZetStatus(StatusRegel2D(model(), instellingen().TaalOffset)); }
 
 void StaafEigenschappenVenster2D::VernieuwClick() {

@@ -46,6 +46,9 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
   void VernieuwClick() override;
+  /// The width column of the general table shows "n.a." for every bar (after a principal
+  /// moment of a calculated section was handed on); the stored widths stay.
+  void BreedteNietVanToepassing();
 
   // Controls (objectName = the member's name); the tabs, OK and Cancel are the base's.
   StringGrid* StringGrid1 = nullptr;  // general

@@ -19,6 +19,7 @@
 #include "core/ui/generatorvenster.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/plothaken3d.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "core/knoopcoordinaten.h"
@@ -92,7 +93,7 @@ StavenVenster::StavenVenster(InvoerDocument& document, Shell& shell, QWidget* pa
   Label6->setWordWrap(true);
   Paneel()->addWidget(Label6);
 
-  connect(StringGrid1, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(0, rij); });
+  connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) { MarkeerStaaf(rij); });
 
   OpenStavenTabel(model());
   Afronden();
@@ -175,11 +176,19 @@ void StavenVenster::Verwijderen(int k) {
                               CelFoutSoort::BuitenBereik, m.AantalStaven));
     return;
   }
-  MarkeerInGeometrieVenster2D(0, k);
+  MarkeerStaaf(k);
   if (!shell().VraagJaNee(Tekst(347) + std::to_string(k) + Tekst(2620), BoxSoort::Waarschuwing)) return;
   VerwijderenStaaf(m, k);
   NummeringGewijzigd(this, [k](Model& kopie) { VerwijderenStaaf(kopie, k); });
   VulUitModel();
+}
+
+void StavenVenster::MarkeerStaaf(int staaf) {
+  // The plot of the model's mode shows the bar: the 2D geometry window or the 3D plot.
+  if (Is3D(model()))
+    MarkeerStaafInPlot3D(staaf);
+  else
+    MarkeerInGeometrieVenster2D(0, staaf);
 }
 
 void StavenVenster::LosseKnopenVerwijderenClick() {

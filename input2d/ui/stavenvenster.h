@@ -54,5 +54,6 @@ class StavenVenster : public TabelVenster {
 
  private:
   void LengteHint(int rij);
+  void MarkeerStaaf(int staaf);
   std::vector<std::array<int, 2>> vulKopie_;  // the bar ends at the last fill
 };

@@ -14,6 +14,7 @@
 #include "core/tabelcellen.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/plothaken3d.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/beddingtabel3d.h"
@@ -72,6 +73,14 @@ BeddingVenster3D::BeddingVenster3D(InvoerDocument& document, Shell& shell, QWidg
   MaakUndoRedo();
   MaakWerkboekKnoppen(BeddingWerkboek3D());
   MaakKlembordNoot();
+
+  // The bar of the chosen row is drawn in red in the 3D plot.
+  connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
+    int staaf = 0;
+    if (rij >= EersteDataRij() && LeesNummerCel(StringGrid1->Cel(Kolom3DBedStaaf, rij), staaf) && staaf >= 1 &&
+        staaf <= model().AantalStaven)
+      MarkeerStaafInPlot3D(staaf);
+  });
 
   OpenBeddingTabel3D(model());
   Afronden();

@@ -20,6 +20,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "loads2d/belastinggevallen.h"
 
@@ -155,10 +156,13 @@ RijdendeLastVenster::RijdendeLastVenster(InvoerDocument& document, Shell& shell,
   BitBtn2 = new QPushButton(Q(T(383)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setToolTip(Q(T(4077)));
+  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  VerbindHelpKnop(BitBtn3);
   BitBtn4 = new QPushButton(Q(T(364)), this);
   BitBtn4->setObjectName("BitBtn4");
   knoppen->addStretch();
-  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4}) knoppen->addWidget(b);
+  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) knoppen->addWidget(b);
   r->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &RijdendeLastVenster::GeneratieClick);
   connect(BitBtn2, &QPushButton::clicked, this, &RijdendeLastVenster::AnnulerenClick);

@@ -50,6 +50,7 @@ class RijdendeLastVenster : public QWidget {
   QLabel* Label3 = nullptr;
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
+  QPushButton* BitBtn3 = nullptr;  // Help
   QPushButton* BitBtn4 = nullptr;
 
  private:

@@ -3,7 +3,10 @@
 #include "core/ui/invoerdocument.h"
 #include "design/ui/rekenlasten.h"
 
+#include <QColor>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +60,8 @@ WillekeurigeBelastingVenster2D::WillekeurigeBelastingVenster2D(InvoerDocument& d
   StringGrid1->ZetRijSlepen(true);
   StringGrid1->ZetNummerHint(Q(Tekst(440)));
   StringGrid1->setToolTip(Q(Tekst(2997) + Tekst(4944)));
+  // A double-click on a global cell switches it instead of opening its editor.
+  StringGrid1->viewport()->installEventFilter(this);
   // While the wind window is open the grid takes its loads only, no row drag.
   StopRijSlepenMetRekenmachineOpen(StringGrid1, RijSlepenGestopt::DoorWind);
 
@@ -236,6 +241,32 @@ void WillekeurigeBelastingVenster2D::AllesGlobaal(bool globaal) {
     StringGrid1->ZetCel(KolomGlobaal, s + 1, Tekst(globaal ? 3001 : 3002));
   }
   Herteken();
+}
+
+bool WillekeurigeBelastingVenster2D::eventFilter(QObject* o, QEvent* e) {
+  if (o == StringGrid1->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    const QModelIndex i = StringGrid1->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+    const int kol = i.column() + StringGrid1->FixedCols(), rij = i.row() + StringGrid1->FixedRows();
+    if (i.isValid() && kol == KolomGlobaal && rij >= EersteDataRij()) {
+      Veilig([&] { WisselGlobaal(rij); });
+      return true;
+    }
+  }
+  return StaafBelastingTabel::eventFilter(o, e);
+}
+
+void WillekeurigeBelastingVenster2D::WisselGlobaal(int rij) {
+  if (rij < EersteDataRij() || rij >= StringGrid1->RowCount()) return;
+  // Along the bar when the cell says N, as the model reads it; the other one now.
+  const bool wasLokaal = StringGrid1->Cel(KolomGlobaal, rij).find_first_of("Nn") != std::string::npos;
+  const std::string nieuw = Tekst(wasLokaal ? 3001 : 3002);
+  StringGrid1->Typ(KolomGlobaal, rij, Q(nieuw));
+  StringGrid1->ZetTekstKleur(KolomGlobaal, rij, wasLokaal ? QColor(255, 0, 0) : QColor(0, 128, 0));
+  for (QRadioButton* b : {RadioButton1, RadioButton2}) {
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(true);
+  }
 }
 
 bool WillekeurigeBelastingVenster2D::OKUitvoeren() {

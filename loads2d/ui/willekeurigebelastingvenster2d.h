@@ -45,6 +45,10 @@ class WillekeurigeBelastingVenster2D : public StaafBelastingTabel, public StaafK
   /// model's units. While the wind window is open no row can be dragged onto another.
   bool RekenlastWelkom(int kol, int rij) const;
   void RekenlastLaten(int kol, int rij);
+  /// A double-click on the global cell of bar row `rij`: "Y" becomes "N" and anything else
+  /// "Y" (an edit of the cell), red for global and green along the bar; both "all"
+  /// buttons are cleared.
+  void WisselGlobaal(int rij);
 
   // The grid's columns: 0 bar, 1 node I, 2 node J, 3 length, 4 global, 5 angle, then the
   // place and the value of pair k (1 to 10).
@@ -60,6 +64,7 @@ class WillekeurigeBelastingVenster2D : public StaafBelastingTabel, public StaafK
   QPointer<KopieerBelastingVenster> KopieerBelastingen;
 
  protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
   void Vullen() override;
   int EersteDataRij() const override { return 2; }
   bool SchrijfCel(int kol, int rij, const std::string& tekst) override;

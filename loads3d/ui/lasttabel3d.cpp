@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,6 +54,24 @@ bool LastTabel3D::KiesGeval(int geval) {
 }
 
 std::string LastTabel3D::WaardeTekst(int, double w) const { return FormatFloat(Formaat000E00, w); }
+
+void LastTabel3D::ZetRijHints(int rij, int staaf, int afstDC, const std::string& anders, bool uOveral) {
+  const Model& m = model();
+  std::string u;
+  const std::size_t b = static_cast<std::size_t>(staaf - 1);
+  if (staaf >= 1 && staaf <= m.AantalStaven && b < m.StEig.EC3UVormigeDoorsnede.size() && m.StEig.EC3UVormigeDoorsnede[b])
+    u = Tekst(4916) + StrFixed(b < m.StEig.EC3UYm.size() ? m.StEig.EC3UYm[b] : 0.0, 6, 3) +
+        (m.Eenheden[0] == 1 ? " [mm]" : " [in]");
+  for (int k = StringGrid1->FixedCols(); k < StringGrid1->ColCount(); ++k) {
+    QTableWidgetItem* i = StringGrid1->item(rij - StringGrid1->FixedRows(), k - StringGrid1->FixedCols());
+    if (!i) continue;
+    const std::string hint = !u.empty() && (uOveral || k > 3) ? u
+                             : k <= 3                          ? Tekst(440)
+                             : k == afstDC                     ? Tekst(4914)
+                                                               : anders;
+    i->setToolTip(Q(hint));
+  }
+}
 
 void LastTabel3D::VulWaarde(int kol, int rij) {
   const double w = Waarde(kol, rij);

@@ -62,6 +62,11 @@ class LastTabel3D : public StaafBelastingTabel, public GevalVolger {
   virtual std::string WaardeTekst(int /*kol*/, double w) const;
   /// Writes the cell from the model and remembers the value for HerstelCel.
   void VulWaarde(int kol, int rij);
+  /// The hints of the cells of load row `rij` on bar `staaf`: the number, node and length
+  /// columns text 440, column `afstDC` (the distance to the shear centre) text 4914, the others
+  /// `anders`; a bar of U section says where its shear centre lies (text 4916 with Ym) in its
+  /// value cells, with `uOveral` in every cell.
+  void ZetRijHints(int rij, int staaf, int afstDC, const std::string& anders, bool uOveral);
   /// A cell other than a value cell was typed into (a global flag, a bar number).
   virtual bool SchrijfAndereCel(int /*kol*/, int /*rij*/, const std::string& /*tekst*/) { return false; }
   virtual void HerstelAndereCel(int /*kol*/, int /*rij*/) {}

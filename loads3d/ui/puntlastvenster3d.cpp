@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
@@ -54,6 +55,7 @@ PuntLastVenster3D::PuntLastVenster3D(InvoerDocument& document, Shell& shell, QWi
   StringGrid1->ZetTekens(KolomGlobaal, TekensJaNee);
   StringGrid1->SetColWidth(KolomGlobaal, 60);
   StringGrid1->setToolTip(Q(Tekst(434)));
+  StringGrid1->ZetNummerHint(Q(Tekst(440)));
 
   // 2. The direction pages above the grid, the case, count, insert and delete.
   TabbedNotebook1 = new QTabBar(this);
@@ -172,6 +174,7 @@ void PuntLastVenster3D::Verwijderen(int p) {
 
 void PuntLastVenster3D::VulStaafCellen(int rij, int staaf) {
   const Model& m = model();
+  CelHints(rij, staaf);
   if (staaf < 1 || staaf > m.AantalStaven) {
     for (int k = KolomKnoopI; k <= KolomLengte; ++k) StringGrid1->ZetCel(k, rij, "");
     return;
@@ -181,6 +184,10 @@ void PuntLastVenster3D::VulStaafCellen(int rij, int staaf) {
   StringGrid1->ZetCel(KolomKnoopJ, rij, std::to_string(e.KnoopJ));
   StringGrid1->ZetCel(KolomLengte, rij,
                       instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, e.Lengte) : StrFixed(e.Lengte, 7, 3));
+}
+
+void PuntLastVenster3D::CelHints(int rij, int staaf) {
+  ZetRijHints(rij, staaf, KolomAfstDC, Tekst(2296) + Tekst(4944), true);
 }
 
 void PuntLastVenster3D::Vullen() {
@@ -218,6 +225,7 @@ void PuntLastVenster3D::Vullen() {
     StringGrid1->ZetCel(KolomStaaf, rij, StrInt(gevuld_.back().StaafNr, 4));
     for (int k : {KolomPlaats, KolomGrootte, KolomAfstDC}) VulWaarde(k, rij);
     StringGrid1->ZetCel(KolomGlobaal, rij, Tekst(gevuld_.back().Globaal ? 489 : 490));
+    CelHints(rij, gevuld_.back().StaafNr);
   }
   const bool meer = n >= 2;
   for (QPushButton* b : GelijkKnoppen)

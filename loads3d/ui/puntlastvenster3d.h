@@ -69,6 +69,8 @@ class PuntLastVenster3D : public LastTabel3D {
   Puntlast3D* Last(int rij);
   const Puntlast3D* Last(int rij) const;
   void VulStaafCellen(int rij, int staaf);
+  /// The hints of the cells of load row `rij` on bar `staaf`.
+  void CelHints(int rij, int staaf);
   std::string Waar(int p) const;
 
   int richting_ = 0;

@@ -156,6 +156,7 @@ void WillekeurigeBelastingVenster3D::Vullen() {
     globaalGevuld_[IWb3D(s - 1)] = g;
     StringGrid1->ZetCel(KolomGlobaal, rij, Tekst(g ? 3001 : 3002));
     for (int k = KolomPlaats(1); k <= KolomAfstDC; ++k) VulWaarde(k, rij);
+    ZetRijHints(rij, s, KolomAfstDC, Tekst(3010) + Tekst(4944), false);
   }
   ZetRadioKnoppen();
   // The copy dialog copies in the case and direction shown.

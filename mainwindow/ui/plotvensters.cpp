@@ -20,6 +20,7 @@
 #include "core/textfile.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/plothaken3d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw2d/voorbeeld2d.h"
@@ -365,6 +366,12 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->MarkeerAparteStaafInRood3D(staaf - 1);
   };
   RijdendeLastVenster::Markeer3D = StaafDelenVenster::Markeer3D;
+  // The bar of a row chosen in the bar or bedding table, unless the plot serves a 3D
+  // portal or frame generation.
+  PlotHaken3D::MarkeerStaaf = [](int staaf) {
+    if (OpenVenster<PortaalGeneratorVenster3D>() || OpenVenster<RaamwerkenVenster3D>()) return;
+    if (auto* open = OpenVenster<GeometrieVenster3D>()) open->MarkeerAparteStaafInRood3D(staaf - 1);
+  };
 
   // A snow load dropped on the 3D distributed loads: the 3D plot shows the Z loads.
   VerdeeldeBelastingVenster3D::PlotRichting = [](int richting) {

@@ -541,7 +541,8 @@ TekenOpties2D GeometrieVenster2D::Opties() const {
   TekenOpties2D o;
   o.venster = 1;
   o.tekenModus = 1;
-  o.titel = T(2150);
+  // The title says when the window serves the 3D generation from portals or 2D frames.
+  o.titel = T(portaal_ == PortaalGeneratie::Portalen ? 2148 : portaal_ == PortaalGeneratie::Raamwerken ? 2149 : 2150);
   o.assen = TekenAssen();
   o.verticaalOmhoog = portaal_ != PortaalGeneratie::Geen;
   const std::string& pad = sessie().Databestand;
@@ -851,8 +852,13 @@ void GeometrieVenster2D::ModusGewijzigd() {
     setWindowTitle(Q(T(2172)));
     basisTitel_ = T(2172);
   } else if (modus != InvoerModus2D::Opleggingen) {
-    setWindowTitle(Q(T(2158)));
-    basisTitel_ = T(2158);
+    // Without an input mode the caption says what the window serves: the 3D generation by
+    // copied portals or by 2D geometry in a plane, or plain 2D input.
+    const int titel = portaal_ == PortaalGeneratie::Portalen     ? 2139
+                      : portaal_ == PortaalGeneratie::Raamwerken ? 2140
+                                                                 : 2158;
+    setWindowTitle(Q(T(titel)));
+    basisTitel_ = T(titel);
   }
   // The explaining line: the shift selection in node and bar input, the drag copy in view
   // mode; undo and redo in the four input modes with a history.

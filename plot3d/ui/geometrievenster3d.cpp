@@ -188,6 +188,8 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget
   Indelen(werkbalk, zijpaneel);
   HerstelBewaardBeeld();
   BouwAmplitudeEnAfdrukken();
+  MaakInvoerMenu();
+  StandaardHintsTonen();
 }
 
 // The menu.
@@ -206,6 +208,54 @@ void GeometrieVenster3D::MaakMenu() {
   QAction* klembord = plot->addAction(Q(T(1839)));
   klembord->setObjectName("NaarKlembord1");
   connect(klembord, &QAction::triggered, this, &GeometrieVenster3D::NaarKlembordClick);
+  QAction* opties = plot->addAction(Q(T(1914)));
+  opties->setObjectName("tekenopties1");
+  opties->setEnabled(static_cast<bool>(OpenTekenOpties));
+  connect(opties, &QAction::triggered, this, [] {
+    if (OpenTekenOpties) OpenTekenOpties();
+  });
+}
+
+// The geometry input of the menu, after the printer: each entry works its button (and shows
+// its state); shown for the geometry plot in input mode only.
+void GeometrieVenster3D::MaakInvoerMenu() {
+  QMenu* plot = MainMenu1->findChild<QMenu*>("PlottenGeometrie1");
+  if (!plot) return;
+  const bool zichtbaar = sessie().PlotType == 0 && !sessie().Uitvoer3DPlotten;
+  QAction* streep = plot->addSeparator();
+  streep->setVisible(zichtbaar);
+  auto entry = [&](QMenu* menu, const char* naam, int tekst, bool vink) {
+    QAction* a = menu->addAction(Q(T(tekst)));
+    a->setObjectName(naam);
+    a->setCheckable(vink);
+    return a;
+  };
+  Staafinvoermode1 = entry(plot, "Staafinvoermode1", 3403, true);
+  connect(Staafinvoermode1, &QAction::triggered, this, [this] { SpeedButton1->click(); });
+  Ruimtelijkegeneratie1 = entry(plot, "Ruimtelijkegeneratie1", 3405, false);
+  connect(Ruimtelijkegeneratie1, &QAction::triggered, this, [this] { SpeedButton2->click(); });
+  QMenu* opleggingen = plot->addMenu(Q(T(3409)));
+  opleggingen->setObjectName("OpleggingenInvoeren1");
+  opleggingen->setToolTipsVisible(true);
+  opleggingen->menuAction()->setToolTip(Q(T(3410)));
+  opleggingen->menuAction()->setVisible(zichtbaar);
+  Vasteondersteuning1 = entry(opleggingen, "Vasteondersteuning1", 3411, true);
+  Scharnierendeondersteuning1 = entry(opleggingen, "Scharnierendeondersteuning1", 3413, true);
+  // A kind chosen switches the support input on with that kind; unchecked, it goes off.
+  for (QAction* a : {Vasteondersteuning1, Scharnierendeondersteuning1}) {
+    QToolButton* soort = a == Vasteondersteuning1 ? SpeedButton5 : SpeedButton6;
+    connect(a, &QAction::triggered, this, [this, soort](bool aan) {
+      if (aan != SpeedButton3->isChecked()) SpeedButton3->click();
+      if (aan) soort->setChecked(true);
+      Panel4->setVisible(SpeedButton3->isChecked());
+      KnoppenBijwerken();
+      StandaardHintsTonen();
+    });
+  }
+  Invoerenscharnieren1 = entry(plot, "Invoerenscharnieren1", 3415, true);
+  connect(Invoerenscharnieren1, &QAction::triggered, this, [this] { SpeedButton4->click(); });
+  for (QAction* a : {Staafinvoermode1, Ruimtelijkegeneratie1, Invoerenscharnieren1}) a->setVisible(zichtbaar);
+  KnoppenBijwerken();
 }
 
 // The tool bar: zoom, clipboard, options and the zoom label, then the buttons of graphical input.

@@ -347,6 +347,8 @@ class GeometrieVenster3D : public QWidget {
   std::vector<InvoerModus3D> Modi() const;
   void ModusGewijzigd(QToolButton* knop);
   void KnoppenBijwerken();
+  void StandaardHintsTonen();
+  void MaakInvoerMenu();
   /// Every open table ended with its OK, then `schrijf`, then the tables open again on the
   /// model; nothing written when a table refused. The picture and the lists follow.
   bool SchrijfModel(const std::function<void()>& schrijf);
@@ -409,6 +411,10 @@ class GeometrieVenster3D : public QWidget {
   QToolButton *SpeedButton8 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr, *SpeedButton11 = nullptr,
               *SpeedButton7 = nullptr, *SpeedButton27 = nullptr, *SpeedButton28 = nullptr, *SpeedButton29 = nullptr;
   QAction* UITzoemen1 = nullptr;
+  // The menu's geometry input: bars, space generation, supports with their two kinds, hinges.
+  QAction *Staafinvoermode1 = nullptr, *Ruimtelijkegeneratie1 = nullptr, *Vasteondersteuning1 = nullptr,
+          *Scharnierendeondersteuning1 = nullptr, *Invoerenscharnieren1 = nullptr;
+  int rustHint_ = 3459;  // the plot's hint where the mouse finds nothing
   QLabel* Label9 = nullptr;
   QWidget *Panel2 = nullptr, *Panel5 = nullptr, *Panel7 = nullptr;
   QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;

@@ -43,6 +43,7 @@ void GeometrieVenster3D::BouwDialoogKnoppen(QWidget* balk) {
     k->setAutoExclusive(true);
     p11->addWidget(k);
     knoopSoorten_[i] = k;
+    connect(k, &QToolButton::clicked, this, [this] { StandaardHintsTonen(); });
   }
   knoopSoorten_[0]->setChecked(true);
   Panel11->hide();

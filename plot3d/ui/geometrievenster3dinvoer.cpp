@@ -94,8 +94,8 @@ void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
   const int pt = sessie().PlotType;
   const bool invoer = !sessie().Uitvoer3DPlotten;
   auto* lay = qobject_cast<QHBoxLayout*>(balk->layout());
-  SpeedButton3 = InvoerKnop3D(balk, "SpeedButton3", "^", Q(T(3468)));
-  SpeedButton4 = InvoerKnop3D(balk, "SpeedButton4", "o", Q(T(3470)));
+  SpeedButton3 = InvoerKnop3D(balk, "SpeedButton3", "^", Q(T(3152)));
+  SpeedButton4 = InvoerKnop3D(balk, "SpeedButton4", "o", Q(T(3153)));
   SpeedButton26 = InvoerKnop3D(balk, "SpeedButton26", "|-|", Q(T(4501)));
   Panel4 = new QWidget(balk);
   Panel4->setObjectName("Panel4");
@@ -118,23 +118,26 @@ void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
 
   // The load input of the load plots: its switches and kinds (the dialogs of a click belong
   // to the load input; here the drag-and-drop copies and their undo).
-  SpeedButton13 = InvoerKnop3D(balk, "SpeedButton13", "q", Q(T(3460)));
+  SpeedButton13 = InvoerKnop3D(balk, "SpeedButton13", "q", Q(T(3433)));
   Panel9 = new QWidget(balk);
   Panel9->setObjectName("Panel9");
   auto* p9 = new QHBoxLayout(Panel9);
   p9->setContentsMargins(0, 0, 0, 0);
   const char* soortNamen[4] = {"SpeedButton14", "SpeedButton15", "SpeedButton16", "SpeedButton17"};
   const char* soortTekst[4] = {"q", "F", "T", "~"};
-  const int soortHint[4] = {3486, 3487, 3461, 3489};
+  const int soortHint[4] = {3434, 3435, 3436, 3437};
   for (int i = 0; i < 4; ++i) {
     lastSoorten_[i] = InvoerKnop3D(Panel9, soortNamen[i], soortTekst[i], Q(T(soortHint[i])));
     lastSoorten_[i]->setAutoExclusive(true);
     p9->addWidget(lastSoorten_[i]);
-    connect(lastSoorten_[i], &QToolButton::clicked, this, [this] { KnoppenBijwerken(); });
+    connect(lastSoorten_[i], &QToolButton::clicked, this, [this] {
+      KnoppenBijwerken();
+      StandaardHintsTonen();
+    });
   }
   lastSoorten_[0]->setChecked(true);
   Panel9->hide();
-  SpeedButton18 = InvoerKnop3D(balk, "SpeedButton18", "F", Q(T(3464)));
+  SpeedButton18 = InvoerKnop3D(balk, "SpeedButton18", "F", Q(T(3438)));
   lay->addWidget(SpeedButton13);
   lay->addWidget(Panel9);
   lay->addWidget(SpeedButton18);
@@ -214,6 +217,7 @@ void GeometrieVenster3D::ModusGewijzigd(QToolButton* knop) {
   invoer_.WisSelectie();
   Panel4->setVisible(SpeedButton3->isChecked());
   KnoppenBijwerken();
+  StandaardHintsTonen();
   FormPaint();
 }
 
@@ -239,6 +243,39 @@ void GeometrieVenster3D::KnoppenBijwerken() {
   UndoButton->setEnabled(kanUndo);
   RedoButton->setEnabled(kanRedo);
   Panel17->setVisible(!Modi().empty());
+  // The menu's input entries show the buttons' state.
+  const std::pair<QAction*, bool> vinken[] = {
+      {Staafinvoermode1, SpeedButton1->isChecked()},
+      {Vasteondersteuning1, SpeedButton3->isChecked() && SpeedButton5->isChecked()},
+      {Scharnierendeondersteuning1, SpeedButton3->isChecked() && SpeedButton6->isChecked()},
+      {Invoerenscharnieren1, SpeedButton4->isChecked()}};
+  for (const auto& [a, aan] : vinken)
+    if (a) a->setChecked(aan);
+}
+
+// The caption of the plot kind and of the input mode that is on, and the plot's hint where
+// the mouse finds nothing (the buttons keep hints of their own).
+void GeometrieVenster3D::StandaardHintsTonen() {
+  const int pt = sessie().PlotType;
+  const bool uitvoer = sessie().Uitvoer3DPlotten;
+  int titel = pt == 0 ? (uitvoer ? 3466 : 3385) : pt == 1 ? 3461 : pt == 2 ? 3462 : pt == 3 ? 3465 : 3385;
+  rustHint_ = 3459;
+  if (!uitvoer && SpeedButton26->isChecked()) {
+    titel = 4501;
+  } else if (!uitvoer && pt == 0) {
+    if (SpeedButton1->isChecked()) titel = 3467, rustHint_ = 3151;
+    else if (Panel4->isVisibleTo(this) || SpeedButton3->isChecked()) titel = 3469, rustHint_ = 3468;
+    else if (SpeedButton4->isChecked()) titel = 3471, rustHint_ = 3470;
+    else if (FEMenuSpeedButton2->isChecked()) titel = 4200;
+  } else if (!uitvoer && pt == 1 && SpeedButton13->isChecked()) {
+    // Distributed, point and arbitrary loads say so; the temperature keeps the plot's.
+    const int soortTitel[4] = {3486, 3487, 0, 3489};
+    const int t = soortTitel[static_cast<int>(LastSoort())];
+    if (t) titel = t;
+  } else if (!uitvoer && pt == 2 && SpeedButton18->isChecked() && KnoopLastSoort() >= 0) {
+    titel = 3491 + 2 * KnoopLastSoort();
+  }
+  setWindowTitle(Q(T(titel)));
 }
 
 int GeometrieVenster3D::GevalGetoond() const {
@@ -642,7 +679,7 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
     hint = Q(T(4497));
   } else {
     const std::string w = WaardeBijPixel(p);
-    hint = w.empty() ? Q(T(3459)) : Q(w);
+    hint = w.empty() ? Q(T(rustHint_)) : Q(w);
   }
   if (hint != hint_) ZetHint(hint, p);
   if (k || t.staaf || rs || lw.soort != LastWaardeSoort3D::Geen) {

@@ -13,6 +13,7 @@ std::function<bool(bool)> SectieOntvangers::SamenstellerOpen;
 std::function<void(const std::vector<TNodeData2D>&, bool, const std::vector<double>&)> SectieOntvangers::NaarSamensteller2D;
 std::function<void(const std::vector<TNodeData3D>&, bool)> SectieOntvangers::NaarSamensteller3D;
 std::function<bool(bool, const std::vector<GeneratorVeld>&, double)> SectieOntvangers::NaarGenerator;
+std::function<void()> SectieOntvangers::BreedteNvt2D;
 
 namespace {
 

@@ -32,6 +32,9 @@ struct SectieOntvangers {
   /// Texts into the named boxes of the open generator of that dimension; false when none is
   /// open. `IUitVlak` (2D, above 0) becomes its second moment out of the plane.
   static std::function<bool(bool drieD, const std::vector<GeneratorVeld>& velden, double IUitVlak)> NaarGenerator;
+  /// The open 2D bar-property window shows "n.a." in the width column of every bar (a
+  /// principal moment of a calculated section was handed on).
+  static std::function<void()> BreedteNvt2D;
 };
 
 /// The shared selected-section records (the section handed on last).

@@ -90,11 +90,14 @@ void TraagheidsmomentKeuzeVenster::OKClick() {
     if (SectieOntvangers::NaarGenerator && SectieOntvangers::NaarGenerator(false, velden, uitVlak))
       shell_.Informatie(TkTekst(3735));
   }
+  // 5. The width column of the bar properties does not apply to the section handed on.
+  if (SectieOntvangers::BreedteNvt2D) SectieOntvangers::BreedteNvt2D();
+  // 6. Only OK ends the hand-over; the close box leaves it set.
+  document_.sessie().SectieNaarGeneratie = false;
   close();
 }
 
 void TraagheidsmomentKeuzeVenster::closeEvent(QCloseEvent* e) {
-  document_.sessie().SectieNaarGeneratie = false;
   BewaarVensterPositie(this, "KeuzeTraagheidsmoment");
   MeldGesloten(this);
   e->accept();

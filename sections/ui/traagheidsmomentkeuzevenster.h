@@ -3,8 +3,9 @@
 // model, which principal moment bends in the frame's plane. OK hands the section on: to the
 // open 2D design-list composer (one row appended, message 3734), or else to the open 2D
 // generator (message 3735); the other principal moment becomes the second moment out of
-// the plane (`KnikEnKip2D.IMomUitvlak`). `SectieNaarGeneratie` is set while the window is
-// open and cleared whenever it closes.
+// the plane (`KnikEnKip2D.IMomUitvlak`), and an open 2D bar-property window shows "n.a." in
+// its width column. `SectieNaarGeneratie` is set when the window opens and cleared by OK;
+// the close box leaves it set.
 
 #include <QWidget>
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -33,6 +35,25 @@ Model VierStaven3D() {
   m.StEig.WeerstandsMom3D = {{1, 2, 3, 4, 5}, {}, {}, {}};
   m.StEig.MaxMinSpanningen3D = {{235, -235}, {}, {}, {}};
   return m;
+}
+
+// The section kinds of a pasted row: a kind set at the source is set at the target, one not
+// set there leaves the target's; bars outside the model and absent kind tables change nothing.
+TEST(VerplaatsenEC3Vormen, ZetDeSoortenVanDeBronErbij) {
+  Model m = VierStaven3D();
+  m.StEig.EC3IofHDoorsnede = {true, false, false, false};
+  m.StEig.EC3UVormigeDoorsnede = {false, false, true, false};
+  m.StEig.EC3CirkelVormigHol.clear();
+  VerplaatsenEC3Vormen(m, 3, 1);
+  EXPECT_EQ(m.StEig.EC3IofHDoorsnede, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(m.StEig.EC3UVormigeDoorsnede, (std::vector<bool>{false, false, true, false}));
+  for (auto [doel, bron] : {std::pair{5, 1}, {0, 1}, {2, 5}, {2, 0}}) {
+    VerplaatsenEC3Vormen(m, doel, bron);
+    EXPECT_FALSE(m.StEig.EC3IofHDoorsnede[1]) << doel << " " << bron;
+  }
+  VerplaatsenEC3Vormen(m, 2, 1);
+  EXPECT_TRUE(m.StEig.EC3IofHDoorsnede[1]);
+  EXPECT_TRUE(m.StEig.EC3CirkelVormigHol.empty());
 }
 
 TEST(KopieerAlleEigenschappen, DrieDNaarEenLijstMetDeBronZelf) {

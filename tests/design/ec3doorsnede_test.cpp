@@ -112,6 +112,62 @@ TEST(KlasseEC3, LijfOmZwakkeAsDraagtAlleenDeNormaalkracht) {
   EXPECT_EQ(DoorsnedeKlasseEC3(s, 0, true, {0, 50, -50}, 235, 1e-3), 2);
 }
 
+TEST(KlasseEC3, UProfielEnKokerNaarTabel5_2) {
+  // By hand to EN 1993-1-1 Table 5.2 (ε = √(235/f_y): 1, 0.8136 for S355, 0.7148 for S460).
+  // Channel web c = h − 2t_f − 2r (internal part), flange c = b − t_w − r (outstand);
+  // rectangular hollow webs c = h − 2t − 2r and flanges c = b − 2t − 2r (internal parts, the
+  // flange taken in compression), b and h exchanged for the weak axis.
+  // - UPE 200 (b 80, h 200, t_w 6, t_f 11, r 13): web 152/6 = 25.33, flange 61/11 = 5.55.
+  //   S460 compression alone: 33ε = 23.6 < 25.33 ≤ 38ε = 27.2: class 2 (flange ≤ 9ε = 6.43).
+  //   S355 compression with bending, N = −200 kN: α = (1 + 200000/(152·6·355))/2 = 0.809,
+  //   class 1 up to 396ε/(13α − 1) = 33.9.
+  // - Welded channel 100 × 400, t_w 5, t_f 8: web 384/5 = 76.8, flange 95/8 = 11.88. Bending
+  //   alone: web 72 < 76.8 ≤ 83 (class 2), flange 10 < 11.88 ≤ 14 (class 3): class 3;
+  //   compression alone: 76.8 > 42: class 4.
+  // - Welded channel 75 × 300, t_w 4, t_f 10 (A = 2620 mm²): web 280/4 = 70, flange 71/10 = 7.1.
+  //   N = −52.64 kN: α = (1 + 52640/(280·4·235))/2 = 0.6, class 2 limit 456/6.8 = 67.1 < 70;
+  //   fibres ±100 N/mm²: web ends −20.09 ± 100·280/300, ψ = 73.24/−113.42 = −0.646, class 3
+  //   limit 42/(0.67 + 0.33ψ) = 91.9: class 3.
+  // - RHS 200 × 100 × 5, r 5: webs 180/5 = 36, flanges 80/5 = 16. Compression alone: S235
+  //   33 < 36 ≤ 38: class 2; S355 36 > 42ε = 34.2: class 4. Bending alone about the strong
+  //   axis: 36 ≤ 72, 16 ≤ 33: class 1; about the weak axis the webs are 80/5 = 16 and the
+  //   compressed flange 180/5 = 36: class 2. A compression of 1 N with no moment and no
+  //   tolerance: the compression limits, class 2.
+  struct Geval {
+    const char* naam;
+    SectieSoortEC3 soort;
+    bool sterk;
+    double b, h, tw, tf, t, r;
+    double fy, N;
+    bool m;
+    PuntSpanningenEC3 sp;
+    double nul;
+    int klasse;
+  };
+  using enum SectieSoortEC3;
+  const Geval gevallen[] = {
+      {"UPE 200 S460 compression", UVormig, true, 80, 200, 6, 11, 0, 13, 460, -200e3, false, {-67.6, 0, 0}, 1e-3, 2},
+      {"UPE 200 S355 compression and bending", UVormig, true, 80, 200, 6, 11, 0, 13, 355, -200e3, true, {-67.6, 150, -150}, 1e-3, 1},
+      {"UPE 200 S460 bending", UVormig, true, 80, 200, 6, 11, 0, 13, 460, 0, true, {0, 150, -150}, 1e-3, 1},
+      {"channel 100x400 bending", UVormig, true, 100, 400, 5, 8, 0, 0, 235, 0, true, {0, 100, -100}, 1e-3, 3},
+      {"channel 100x400 compression", UVormig, true, 100, 400, 5, 8, 0, 0, 235, -1e5, false, {-20, 0, 0}, 1e-3, 4},
+      {"channel 75x300 compression and bending", UVormig, true, 75, 300, 4, 10, 0, 0, 235, -52640, true,
+       {-52640 / 2620.0, 100, -100}, 1e-3, 3},
+      {"RHS S235 compression", RechthoekigHol, true, 100, 200, 0, 0, 5, 5, 235, -3e5, false, {-100, 0, 0}, 1e-3, 2},
+      {"RHS S355 compression", RechthoekigHol, true, 100, 200, 0, 0, 5, 5, 355, -3e5, false, {-100, 0, 0}, 1e-3, 4},
+      {"RHS bending strong axis", RechthoekigHol, true, 100, 200, 0, 0, 5, 5, 235, 0, true, {0, 150, -150}, 1e-3, 1},
+      {"RHS bending weak axis", RechthoekigHol, false, 100, 200, 0, 0, 5, 5, 235, 0, true, {0, 150, -150}, 1e-3, 2},
+      {"RHS 1 N compression", RechthoekigHol, true, 100, 200, 0, 0, 5, 5, 235, -1, false, {0, 0, 0}, 0, 2}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    SectieEC3 s;
+    s.Soort = g.soort;
+    s.SterkeAs = g.sterk;
+    s.b = g.b, s.h = g.h, s.tw = g.tw, s.tf = g.tf, s.t = g.t, s.r = g.r;
+    EXPECT_EQ(DoorsnedeKlasseEC3(s, g.N, g.m, g.sp, g.fy, g.nul), g.klasse);
+  }
+}
+
 TEST(KlasseEC3, BuisNaarDiameterOpDikte) {
   SectieEC3 s;
   s.Soort = SectieSoortEC3::CirkelVormigHol;

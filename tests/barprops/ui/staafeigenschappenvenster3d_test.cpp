@@ -4,6 +4,8 @@
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -359,6 +361,41 @@ TEST_F(StaafEigenschappen3DVenster, DrukGrensGetyptNeemtHetTekenEnGelijkKopieert
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows pasted in a bar-property table take the Eurocode 3 section kinds of the bars they
+// were copied from (no column shows them): the k-th pasted row those of the k-th copied
+// bar, added to the target's own. A text that was not copied from such a table moves none.
+TEST_F(StaafEigenschappen3DVenster, GeplakteRijNeemtDeSectieSoortMee) {
+  TStEig& st = doc.model().StEig;
+  st.EC3IofHDoorsnede.assign(3, false);
+  st.EC3UVormigeDoorsnede.assign(3, false);
+  st.EC3RechthoekigeHolleDoorsnede.assign(3, false);
+  st.EC3IofHDoorsnede[0] = true;              // bar 1: I or H
+  st.EC3UVormigeDoorsnede[1] = true;          // bar 2: channel
+  st.EC3RechthoekigeHolleDoorsnede[2] = true;  // bar 3: rectangular hollow
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  StringGrid* g = G(w, "StringGrid2");
+  g->SetSelection({Kol3DA, R(1), Kol3DA, R(2)});
+  emit g->KopieerToets();
+  g->SetSelection({Kol3DA, R(2), Kol3DA, R(2)});
+  emit g->PlakToets();
+  EXPECT_TRUE(st.EC3IofHDoorsnede[1]);  // bar 2 from bar 1, and keeps its own
+  EXPECT_TRUE(st.EC3UVormigeDoorsnede[1]);
+  EXPECT_TRUE(st.EC3UVormigeDoorsnede[2]);  // bar 3 from bar 2
+  EXPECT_FALSE(st.EC3IofHDoorsnede[2]);
+  EXPECT_TRUE(st.EC3RechthoekigeHolleDoorsnede[2]);
+  EXPECT_FALSE(st.EC3UVormigeDoorsnede[0]);  // the source keeps its kinds
+  // The same cells typed elsewhere are no copied rows.
+  QGuiApplication::clipboard()->setText("1.5e-3\r\n");
+  g->SetSelection({Kol3DA, R(1), Kol3DA, R(1)});
+  emit g->PlakToets();
+  EXPECT_FALSE(st.EC3RechthoekigeHolleDoorsnede[0]);
+  EXPECT_FALSE(st.EC3UVormigeDoorsnede[0]);
 }
 
 }  // namespace

@@ -6,13 +6,20 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+
+#include <vector>
 
 #include "calculation/ui/document.h"
 #include "core/model.h"
+#include "core/ui/geometriehaken2d.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterhulp.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
+#include "support/modelbouwer3d.h"
 
 namespace rijdendelastvenster_test {
 
@@ -114,6 +121,57 @@ TEST_F(RijdendeLast, ZonderStaafEnTeveelPuntlasten) {
   w->AantalGewijzigd();
   EXPECT_FALSE(w->CheckBox1->isEnabled());
   w->SluitenClick();
+}
+
+}  // namespace
+
+}  // namespace rijdendelastvenster_test
+
+namespace rijdendelastvenster_test {
+
+namespace {
+
+// The Help button asks the help of this window; a chosen bar row marks its bar in the plot of
+// the model's dimension (the 2D geometry window, or the 3D plot), rows outside the bars none.
+TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
+  QWidget* gevraagd = nullptr;
+  VensterHulpRoutine() = [&](QWidget* binnen) { gevraagd = binnen; };
+  std::vector<int> twee, drie;
+  GeometrieHaken2D::Markeer = [&](int, int staaf) { twee.push_back(staaf); };
+  RijdendeLastVenster::Markeer3D = [&](int staaf) { drie.push_back(staaf); };
+  {
+    QPointer<RijdendeLastVenster> w = Open();
+    ASSERT_TRUE(w->BitBtn3->isEnabled());
+    EXPECT_EQ(w->BitBtn3->text().toStdString(), T(363));
+    QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(gevraagd ? gevraagd->window() : nullptr, w.data());
+    w->StringGrid1->ZetHuidigeCel(1, 3);
+    EXPECT_EQ(twee, (std::vector<int>{3}));
+    EXPECT_TRUE(drie.empty());
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete w.data();
+  }
+  twee.clear();
+  auto b = kvtest3d::ModelBouwer3D();
+  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, 4), k3 = b.Knoop(6, 0, 4);
+  b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Staaf(k2, k3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  doc.model() = b.m;
+  OpenBelastingGevallen(doc.model());
+  {
+    QPointer<RijdendeLastVenster> w = new RijdendeLastVenster(doc, shell);
+    w->show();
+    w->StringGrid1->ZetHuidigeCel(1, 2);
+    EXPECT_EQ(drie, (std::vector<int>{2}));
+    EXPECT_TRUE(twee.empty());
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete w.data();
+  }
+  GeometrieHaken2D::Markeer = nullptr;
+  RijdendeLastVenster::Markeer3D = nullptr;
+  VensterHulpRoutine() = nullptr;
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 
 #include "calculation/ui/document.h"
 #include "core/ui/gevalkeuze.h"
@@ -135,6 +138,43 @@ TEST_F(WillekeurigeTabel, OKWeigertPaarAchterEenLeegPaarInEenAnderGeval) {
   ZetWillekeurigeWaarde(doc.model(), 2, 4, 3, 5);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// A double-click on the global cell of a bar switches it, Y to N and back, in red for global
+// and green along the bar, with no editor opened; the model follows, the "all" buttons clear.
+TEST_F(WillekeurigeTabel, DubbelklikOpGlobaalWisseltYEnN) {
+  QPointer<WillekeurigeBelastingVenster2D> w = Open();
+  ASSERT_FALSE(w.isNull());
+  w->show();
+  StringGrid* g = Grid(w);
+  constexpr int kol = WillekeurigeBelastingVenster2D::KolomGlobaal;
+  w->AllesGlobaal(false);
+  w->RadioButton2->setChecked(true);
+  const auto dubbelklik = [&](int rij) {
+    g->scrollTo(g->model()->index(rij - g->FixedRows(), kol - g->FixedCols()));
+    const QRect cel = g->visualRect(g->model()->index(rij - g->FixedRows(), kol - g->FixedCols()));
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cel.center());
+  };
+  dubbelklik(3);  // bar 2
+  EXPECT_EQ(g->Cel(kol, 3), T(3001));
+  EXPECT_TRUE(WillekeurigGlobaal(doc.model(), 1, 2));
+  EXPECT_FALSE(WillekeurigGlobaal(doc.model(), 1, 3));
+  EXPECT_EQ(g->item(3 - g->FixedRows(), kol - g->FixedCols())->foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(g->indexWidget(g->model()->index(3 - g->FixedRows(), kol - g->FixedCols())), nullptr);  // no editor
+  EXPECT_FALSE(w->RadioButton1->isChecked());
+  EXPECT_FALSE(w->RadioButton2->isChecked());
+  dubbelklik(3);
+  EXPECT_EQ(g->Cel(kol, 3), T(3002));
+  EXPECT_FALSE(WillekeurigGlobaal(doc.model(), 1, 2));
+  EXPECT_EQ(g->item(3 - g->FixedRows(), kol - g->FixedCols())->foreground().color(), QColor(0, 128, 0));
+  // The switch is an edit: undo gives the global cell back.
+  Klik(w, "UndoButton");
+  EXPECT_EQ(g->Cel(kol, 3), T(3001));
+  EXPECT_TRUE(WillekeurigGlobaal(doc.model(), 1, 2));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTableWidgetItem>
 
 #include "calculation/ui/document.h"
 #include "core/ui/gevalkeuze.h"
@@ -267,6 +268,58 @@ TEST_F(LastTabellen3D, KeuzeOpentSoortenEnMeldtAardbeving) {
   EXPECT_TRUE(kp.isNull());
   EXPECT_EQ(OpenVenster<VerdeeldeBelastingVenster3D>(), nullptr);
   EXPECT_EQ(OpenVenster<WillekeurigeBelastingVenster3D>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The hints of the point-load and arbitrary-load cells: the row's copy columns, the distance
+// to the shear centre, the values; a bar of U section says where its shear centre lies.
+TEST_F(LastTabellen3D, CelHintsMetHetDwarskrachtcentrumVanEenUProfiel) {
+  kvtest3d::ModelBouwer3D b(1);
+  b.Knoop(0, 0, 0);
+  b.Knoop(L, 0, 0);
+  b.Knoop(2 * L, 0, 0);
+  b.Staaf(1, 2, E, G, A, It, I, I);
+  b.Staaf(2, 3, E, G, A, It, I, I);
+  b.Inklemming(1);
+  b.m.Eenheden = {1, 1};
+  b.m.StEig.EC3UVormigeDoorsnede = {false, true};
+  b.m.StEig.EC3UYm = {0, 21.25};
+  doc.model() = b.m;
+  const std::string u = T(4916) + "21.250 [mm]";
+  auto hint = [](StringGrid* g, int kol, int rij) {
+    QTableWidgetItem* i = g->item(rij - g->FixedRows(), kol - g->FixedCols());
+    return i ? i->toolTip().toStdString() : std::string("(none)");
+  };
+  {
+    QPointer<PuntLastVenster3D> w = Open<PuntLastVenster3D>();
+    Aantal(w, "2");
+    StringGrid* g = Grid(w);
+    TypCel(g, PuntLastVenster3D::KolomStaaf, 2, "1");
+    TypCel(g, PuntLastVenster3D::KolomStaaf, 3, "2");
+    EXPECT_EQ(hint(g, PuntLastVenster3D::KolomKnoopI, 2), T(440));
+    EXPECT_EQ(hint(g, PuntLastVenster3D::KolomAfstDC, 2), T(4914));
+    EXPECT_EQ(hint(g, PuntLastVenster3D::KolomGrootte, 2), T(2296) + T(4944));
+    for (int k : {PuntLastVenster3D::KolomKnoopI, PuntLastVenster3D::KolomGrootte, PuntLastVenster3D::KolomAfstDC})
+      EXPECT_EQ(hint(g, k, 3), u) << k;
+    w->EmergencyClose = false;
+    w->close();
+  }
+  {
+    QPointer<WillekeurigeBelastingVenster3D> w = Open<WillekeurigeBelastingVenster3D>();
+    StringGrid* g = Grid(w);
+    using W = WillekeurigeBelastingVenster3D;
+    EXPECT_EQ(hint(g, W::KolomLengte, 2), T(440));
+    EXPECT_EQ(hint(g, W::KolomAfstDC, 2), T(4914));
+    EXPECT_EQ(hint(g, W::KolomWaarde(1), 2), T(3010) + T(4944));
+    EXPECT_EQ(hint(g, W::KolomLengte, 3), T(440));
+    EXPECT_EQ(hint(g, W::KolomAfstDC, 3), u);
+    EXPECT_EQ(hint(g, W::KolomPlaats(1), 3), u);
+    w->EmergencyClose = false;
+    w->close();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 
+#include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/opnamecanvas.h"
@@ -21,6 +24,8 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/knopenvenster2d.h"
+#include "input2d/ui/stavenvenster.h"
+#include "input3d/ui/beddingvenster3d.h"
 #include "loads2d/ui/rijdendelastvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
@@ -222,6 +227,49 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij3D) {
   EXPECT_EQ(RodeLijnen(c, 4).size(), 1u);
   KiesRij(r->StringGrid1, 1);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 0);
+}
+
+// In 3D the bar table and the bedding table show the bar of the chosen row in red in the
+// 3D plot, and so does the bar table for the bar typed for deletion, before it asks.
+TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
+  kvtest3d::ModelBouwer3D b;
+  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, 4), k3 = b.Knoop(6, 0, 4), k4 = b.Knoop(6, 0, 0);
+  b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Staaf(k2, k3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Staaf(k3, k4, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Inklemming(k1);
+  b.Inklemming(k4);
+  f->document().model() = b.m;
+  GeometrieVenster3D* g = GeometrieVenster3D::Open(f->document(), f->werkblad(), f->shell());
+  ASSERT_NE(g, nullptr);
+  const auto rodeStaven = [&] {
+    const QSize maat = g->BeeldGrootte();
+    OpnameCanvas c(maat.width(), maat.height());
+    g->TekenOp(c);
+    return RodeLijnen(c, 4).size();
+  };
+  ASSERT_EQ(rodeStaven(), 0u);
+
+  auto* staven = new StavenVenster(f->document(), f->shell(), f->werkblad());
+  staven->StringGrid1->ZetHuidigeCel(1, 2);
+  EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
+  EXPECT_EQ(rodeStaven(), 1u);
+  // Bar 3 typed for deletion is marked while the question is asked; No keeps it.
+  shell.Antwoord(BoxAntwoord::Nee);
+  staven->ComboBox2->setEditText("3");
+  emit staven->ComboBox2->lineEdit()->returnPressed();
+  ASSERT_FALSE(shell.Berichten().empty());
+  EXPECT_NE(shell.Berichten().back().tekst.find(TResourceLocalizer::Tekst(20000, 2620)), std::string::npos);
+  EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 2);
+  EXPECT_EQ(f->document().model().AantalStaven, 3);
+  delete staven;
+
+  auto* bedding = new BeddingVenster3D(f->document(), f->shell(), f->werkblad());
+  bedding->StringGrid1->Typ(1, 2, " 2");
+  bedding->StringGrid1->ZetHuidigeCel(2, 2);
+  EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
+  EXPECT_EQ(rodeStaven(), 1u);
+  delete bedding;
 }
 
 }  // namespace

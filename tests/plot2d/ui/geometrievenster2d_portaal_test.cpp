@@ -113,6 +113,22 @@ TEST_F(PortaalVenster, KnoppenAlleenVoorEen3DGeneratie) {
   EXPECT_EQ(v->Modus(), InvoerModus2D::Knopen);
 }
 
+// Serving a 3D generation, the window says so: the caption without an input mode and the
+// title of the drawing name the portals copied or the 2D geometry placed in a plane.
+TEST_F(PortaalVenster, TitelEnOpschriftVanDe3DGeneratie) {
+  EXPECT_EQ(v->Opties().titel, T(2150));
+  struct Geval { GeometrieVenster2D::PortaalGeneratie soort; int opschrift, titel; };
+  for (const Geval& g : {Geval{GeometrieVenster2D::PortaalGeneratie::Portalen, 2139, 2148},
+                         Geval{GeometrieVenster2D::PortaalGeneratie::Raamwerken, 2140, 2149}}) {
+    v->ZetPortaalGeneratie(g.soort);
+    ASSERT_EQ(v->Modus(), InvoerModus2D::Knopen);
+    QTest::mouseClick(Knop("SpeedButton8"), Qt::LeftButton);  // node input off
+    EXPECT_EQ(v->Modus(), InvoerModus2D::Geen);
+    EXPECT_EQ(v->windowTitle().toStdString(), T(g.opschrift));
+    EXPECT_EQ(v->Opties().titel, T(g.titel));
+  }
+}
+
 TEST_F(PortaalVenster, BewarenEnInlezenGeeftHetPortaalTerug) {
   v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
   TekenPortaal();

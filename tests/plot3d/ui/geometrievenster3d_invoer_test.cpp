@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <algorithm>
 #include <QTabBar>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QAbstractScrollArea>
@@ -410,6 +412,102 @@ TEST_F(Invoer3D, EachNodalLoadKindHasItsOwnPointer) {
     const qint64 sleutel = beeld->cursor().pixmap().cacheKey();
     EXPECT_EQ(std::count(gezien.begin(), gezien.end(), sleutel), 0) << soort;
     gezien.push_back(sleutel);
+  }
+}
+
+}  // namespace
+}  // namespace geometrievenster3d_invoer_test
+
+namespace geometrievenster3d_invoer_test {
+namespace {
+
+std::string Tk(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+// The input buttons carry hints of their own; the menu works the geometry input and shows its
+// state; the caption and the idle hint of the picture follow the input mode.
+TEST_F(Invoer3D, KnopHintsMenuEnTitelVolgenDeInvoerModus) {
+  Open();
+  const std::pair<const char*, int> hints[] = {{"SpeedButton3", 3152},  {"SpeedButton4", 3153},
+                                               {"SpeedButton13", 3433}, {"SpeedButton14", 3434},
+                                               {"SpeedButton15", 3435}, {"SpeedButton16", 3436},
+                                               {"SpeedButton17", 3437}, {"SpeedButton18", 3438}};
+  for (const auto& [naam, tekst] : hints) {
+    auto* k = v->findChild<QToolButton*>(naam);
+    ASSERT_NE(k, nullptr) << naam;
+    EXPECT_EQ(k->toolTip().toStdString(), Tk(tekst)) << naam;
+  }
+  auto actie = [&](const char* naam) {
+    auto* a = v->findChild<QAction*>(naam);
+    EXPECT_NE(a, nullptr) << naam;
+    return a;
+  };
+  for (const char* naam : {"INzoemen1", "NaarKlembord1", "tekenopties1", "NaarPrinter1", "Staafinvoermode1",
+                           "Ruimtelijkegeneratie1", "Vasteondersteuning1", "Scharnierendeondersteuning1",
+                           "Invoerenscharnieren1"})
+    ASSERT_NE(actie(naam), nullptr);
+  EXPECT_EQ(actie("tekenopties1")->text().toStdString(), Tk(1914));
+  EXPECT_TRUE(actie("Staafinvoermode1")->isVisible());
+  ASSERT_NE(v->findChild<QMenu*>("OpleggingenInvoeren1"), nullptr);
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3385));
+
+  auto* staaf = v->findChild<QToolButton*>("SpeedButton1");
+  actie("Staafinvoermode1")->trigger();
+  EXPECT_TRUE(staaf->isChecked());
+  EXPECT_TRUE(actie("Staafinvoermode1")->isChecked());
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3467));
+  actie("Staafinvoermode1")->trigger();
+  EXPECT_FALSE(staaf->isChecked());
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3385));
+
+  auto* oplegging = v->findChild<QToolButton*>("SpeedButton3");
+  actie("Scharnierendeondersteuning1")->trigger();
+  EXPECT_TRUE(oplegging->isChecked());
+  EXPECT_TRUE(v->findChild<QToolButton*>("SpeedButton6")->isChecked());
+  EXPECT_FALSE(actie("Vasteondersteuning1")->isChecked());
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3469));
+  v->MuisBeweging(QPoint(2, 2), false);
+  EXPECT_EQ(v->Hint().toStdString(), Tk(3468));
+  actie("Vasteondersteuning1")->trigger();
+  EXPECT_TRUE(v->findChild<QToolButton*>("SpeedButton5")->isChecked());
+  EXPECT_FALSE(actie("Scharnierendeondersteuning1")->isChecked());
+  actie("Vasteondersteuning1")->trigger();
+  EXPECT_FALSE(oplegging->isChecked());
+
+  actie("Invoerenscharnieren1")->trigger();
+  EXPECT_TRUE(v->findChild<QToolButton*>("SpeedButton4")->isChecked());
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3471));
+  v->MuisBeweging(QPoint(2, 2), false);
+  EXPECT_EQ(v->Hint().toStdString(), Tk(3470));
+  Knop("SpeedButton26");  // the tape measure releases the hinges
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(4501));
+}
+
+// The load plots: the caption names the member-load kind (the temperature none) and the
+// nodal-load kind chosen.
+TEST_F(Invoer3D, TitelNoemtDeLastSoort) {
+  doc.sessie().PlotType = 1;
+  Open();
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3461));
+  Knop("SpeedButton13");
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3486));
+  v->findChild<QToolButton*>("SpeedButton15")->click();
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3487));
+  v->findChild<QToolButton*>("SpeedButton16")->click();
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3461));
+  v->findChild<QToolButton*>("SpeedButton17")->click();
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3489));
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  doc.sessie().PlotType = 2;
+  Open();
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3462));
+  Knop("SpeedButton18");
+  const char* soorten[] = {"SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22", "SpeedButton23",
+                           "SpeedButton24"};
+  for (int i = 0; i < 6; ++i) {
+    v->findChild<QToolButton*>(soorten[i])->click();
+    EXPECT_EQ(v->windowTitle().toStdString(), Tk(3491 + 2 * i)) << soorten[i];
   }
 }
 

@@ -18,7 +18,9 @@
 #include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
+#include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "barprops/staafeigenschappen2d.h"
 #include "core/format.h"
 #include "core/textfile.h"
 #include "core/ui/invoerdocument.h"
@@ -299,6 +301,42 @@ TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
   ExpectRel(s->Rijen()[1].Waarden[2], I2 / 0.05, 1e-12);
   EXPECT_TRUE(Gemeld(T(3734)));
   EXPECT_FALSE(eigen.sessie().SectieNaarGeneratie);
+}
+
+// The close box copies nothing and leaves the hand-over flag set; OK with no composer and no
+// generator open sets the moment out of the plane, shows "n.a." in the width column of the
+// open bar-property window, clears the flag and says nothing.
+TEST_F(SectieVensters, KeuzeSluitknopEnOKZonderOntvanger) {
+  doc.model().StEig.PrismatischeStaaf = {true, true, false, true};  // bar 2 tapered
+  auto* e = new StaafEigenschappenVenster2D(doc, shell);
+  e->Toon(nullptr);
+  StringGrid* algemeen = e->StringGrid1;
+  const double breedte = doc.model().StEig.SE[1][10];
+  ASSERT_NE(algemeen->Cel(KolBreedte, EigenschappenGrid::Rij(2)), T(863));
+  auto* c = new VeelhoekDoorsnedeVenster(doc, shell, nullptr);
+  c->show();
+  c->Omtrek = {{0, 0}, {0.1, 0}, {0.1, 0.2}, {0, 0.2}};  // b 0.1, h 0.2 m
+  ASSERT_TRUE(c->BerekenClick());
+  auto* k = OpenVenster<TraagheidsmomentKeuzeVenster>();
+  ASSERT_NE(k, nullptr);
+  const double voor = doc.model().KnikEnKip2D.IMomUitvlak;
+  k->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<TraagheidsmomentKeuzeVenster>(), nullptr);
+  EXPECT_TRUE(doc.sessie().SectieNaarGeneratie);
+  EXPECT_EQ(doc.model().KnikEnKip2D.IMomUitvlak, voor);
+  EXPECT_NE(algemeen->Cel(KolBreedte, EigenschappenGrid::Rij(2)), T(863));
+
+  ASSERT_TRUE(c->BerekenClick());
+  k = OpenVenster<TraagheidsmomentKeuzeVenster>();
+  ASSERT_NE(k, nullptr);
+  const auto berichten = shell.Berichten().size();
+  Klik(k, "BitBtn1");
+  ExpectRel(doc.model().KnikEnKip2D.IMomUitvlak, 0.2 * 0.001 / 12, 1e-12);  // I2 out of the plane
+  for (int b = 1; b <= 3; ++b) EXPECT_EQ(algemeen->Cel(KolBreedte, EigenschappenGrid::Rij(b)), T(863)) << b;
+  EXPECT_FALSE(doc.sessie().SectieNaarGeneratie);
+  EXPECT_EQ(shell.Berichten().size(), berichten);
+  EXPECT_EQ(doc.model().StEig.SE[1][10], breedte);  // the stored width stays
 }
 
 TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
