@@ -172,30 +172,12 @@ void Lezer2D::Belastinggevallen() {
     if (IsLabel(r, LabelBasisBelastingTeksten)) {
       const int c = C();
       if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
-      for (int k = 1; k <= c; ++k) m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.Regel());
+      for (int k = 1; k <= c; ++k)
+        m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.TekstRegel("the description of base case " + std::to_string(k)));
       r = lz_.Regel();
     }
     if (IsLabel(r, LabelAantalCombinaties)) {
-      const int nc = AantalRegel();
-      m_.AantalCombinaties = nc;
-      m_.CombinatieTeksten.resize(Ix(nc) + 1);
-      m_.AantalBasisBelastingenInCombinatie.resize(Ix(nc) + 1);
-      m_.CombinatieBasisBelastingen.resize(Ix(nc) + 1);
-      m_.CombinatieFactoren.resize(Ix(nc) + 1);
-      for (int k = 1; k <= nc; ++k) {
-        std::string l = lz_.Regel();
-        if (IsLabel(l, LabelCombinatieTekst)) {
-          m_.CombinatieTeksten[Ix(k)] = Trim(lz_.Regel());
-          l = lz_.Regel();
-        }
-        if (IsLabel(l, LabelAantalInCombinatie)) {
-          m_.AantalBasisBelastingenInCombinatie[Ix(k - 1)] = AantalRegel();
-          l = lz_.Regel();
-        }
-        if (IsLabel(l, LabelCombinatieGevallen)) {
-          LeesCombinatieGevallen(lz_, m_, k);
-        }
-      }
+      LeesCombinaties(lz_, m_);
       r = lz_.Regel();
     }
   });

@@ -192,32 +192,13 @@ void Lezer3D::Belastinggevallen() {
     if (IsLabel(r, LabelBasisBelastingTeksten)) {
       const int c = C();
       if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
-      for (int k = 1; k <= c; ++k) m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.Regel());
+      for (int k = 1; k <= c; ++k)
+        m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.TekstRegel("the description of base case " + std::to_string(k)));
       r = lz_.Regel();
     }
     if (IsLabel(r, LabelAantalCombinaties)) {
-      const int nc = AantalRegel();
-      m_.AantalCombinaties = nc;
-      m_.CombinatieTeksten.resize(Ix(nc) + 1);
-      m_.AantalBasisBelastingenInCombinatie.resize(Ix(nc) + 1);
-      m_.CombinatieBasisBelastingen.resize(Ix(nc) + 1);
-      m_.CombinatieFactoren.resize(Ix(nc) + 1);
+      LeesCombinaties(lz_, m_);
       r = lz_.Regel();
-      // Per combination its three groups in turn.
-      for (int k = 1; k <= nc; ++k) {
-        if (IsLabel(r, LabelCombinatieTekst)) {
-          m_.CombinatieTeksten[Ix(k)] = Trim(lz_.Regel());
-          r = lz_.Regel();
-        }
-        if (IsLabel(r, LabelAantalInCombinatie)) {
-          m_.AantalBasisBelastingenInCombinatie[Ix(k - 1)] = AantalRegel();
-          r = lz_.Regel();
-        }
-        if (IsLabel(r, LabelCombinatieGevallen)) {
-          LeesCombinatieGevallen(lz_, m_, k);
-          r = lz_.Regel();
-        }
-      }
     }
   });
 }
