@@ -37,13 +37,6 @@ bool DxfGeheelGetal(std::string_view s, long long& waarde) {
   return fout == std::errc() && eind == s.data() + s.size() && !s.empty();
 }
 
-bool DxfReeel(std::string_view s, double& waarde) {
-  s = DxfGetrimd(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), waarde);
-  return fout == std::errc() && eind == s.data() + s.size() && !s.empty();
-}
-
 std::string DxfHoofdletters(std::string_view s) {
   std::string u(DxfGetrimd(s));
   for (char& c : u)
@@ -132,8 +125,8 @@ std::vector<DxfPolylijnKop> ControleerDxfTekst(const std::string& bytes) {
       entiteit = DxfHoofdletters(regels[i + 1]);
       if (entiteit == "LWPOLYLINE" || entiteit == "POLYLINE") koppen.push_back({entiteit == "LWPOLYLINE", 0.0});
     } else if (code == 30 && entiteit == "POLYLINE") {
-      double z = 0;
-      if (DxfReeel(regels[i + 1], z)) koppen.back().z = z;
+      // As the library reads it ("0,5" is 0.5); a text it would not read whole is refused below.
+      koppen.back().z = bibliotheek.toReal(std::string(regels[i + 1]));
     }
     if (DxfReeleCode(code)) {
       const DxfReeelOordeel oordeel = DxfBeoordeelReeel(bibliotheek, regels[i + 1]);

@@ -402,12 +402,18 @@ TEST_F(DxfImport, GetallenMetPuntOokOnderEenDuitseDesktop) {
 }
 
 TEST_F(DxfImport, KommaAlsDecimaalTekenLeestAlsDeBibliotheekHetLeest) {
+  // The library reads "2,5" as 2.5; the elevation of a plane POLYLINE, which the import
+  // takes from the text itself, reads alike.
   DxfSchrijver d(true, 6);
   d.Lijn({0, 0, 0}, {1, 0, 0});
+  d.Polylijn({{0, 0, 0}, {3, 0, 0}}, 0, 0.75);
   std::string t = d.Tekst();
   t.replace(t.find("1.000000"), 8, "2,5");
+  t.replace(t.find("0.750000"), 8, "0,75");
   ASSERT_TRUE(Lees(t).Ingelezen);
   EXPECT_EQ(C(2)[0], 2.5);
+  EXPECT_EQ(C(3)[2], 0.75);
+  EXPECT_EQ(C(4)[2], 0.75);
 }
 
 TEST_F(DxfImport, CoordinaatBuitenDeInvoergrensWeigertDeTekening) {
