@@ -444,9 +444,8 @@ void Lezer::Ontbreekt(std::string verwacht) {
 }
 
 std::string Lezer::TekstRegel(const std::string& wat) {
-  const bool einde = Einde();
   std::string regel = Regel();
-  if (einde || regel == SectieEinde) Ontbreekt(wat);
+  if (regel == SectieEinde) Ontbreekt(wat);
   return regel;
 }
 
@@ -482,12 +481,12 @@ void LeesWaarde(Lezer& lezer, Model& m, const Groep& g) {
     case Vorm::R: doel(double{}) = lezer.RealRegel(); return;
     case Vorm::Letter:
     case Vorm::Teken: {
-      const std::string regel = lezer.Regel();
+      const std::string regel = lezer.TekstRegel("the value of \"" + Trim(g.label) + "\"");
       const std::string v = g.vorm == Vorm::Letter ? Trim(regel) : regel;
       if (!v.empty()) doel(char{}) = v[0];
       return;
     }
-    case Vorm::Tekst: doel(std::string{}) = Trim(lezer.Regel()); return;
+    case Vorm::Tekst: doel(std::string{}) = Trim(lezer.TekstRegel("the value of \"" + Trim(g.label) + "\"")); return;
     case Vorm::Rij: {
       if (!g.titel.empty()) lezer.Regel();  // column titles
       const std::vector<double*> x = std::get<RijVeld>(g.veld).doel(m);

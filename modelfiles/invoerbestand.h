@@ -507,8 +507,9 @@ class Lezer {
   /// The next token is "Y" (a switch letter inside a value line).
   bool YNWaarde();
 
-  /// A Y/N line: true when the next line, trimmed, is exactly "Y".
-  bool YNRegel() { return Trim(Regel()) == "Y"; }
+  /// A Y/N line: true when the next line, trimmed, is exactly "Y". The section's "&End"
+  /// in its place is refused (Ontbreekt).
+  bool YNRegel() { return Trim(TekstRegel("Y or N")) == "Y"; }
   /// A B line: true when its integer is 1; the rest of the line is skipped.
   bool BRegel() {
     const bool b = Int() == 1;
@@ -566,9 +567,9 @@ class Lezer {
   /// file must hold there (a label left out, the section's "&End" where values stand),
   /// `verwacht` saying what was expected there.
   [[noreturn]] void Ontbreekt(std::string verwacht);
-  /// The next line as a text value (a description): the section's "&End", or the end of
-  /// the text, stands where the line should be is refused (Ontbreekt, `wat`), so that a
-  /// section never reads on into the next one.
+  /// The next line as a value line read whole (a description, a code line): the
+  /// section's "&End" standing where the line should be is refused (Ontbreekt, `wat`), so
+  /// that a section never reads on into the next one. At the end of the text it is "".
   std::string TekstRegel(const std::string& wat);
   /// The next line when it is the label `label`; else Ontbreekt names it, `van` saying
   /// whose label it is (" of combination 2").

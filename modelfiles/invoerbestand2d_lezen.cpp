@@ -214,7 +214,8 @@ void Lezer2D::Eigenschappen() {
     Lees(r, kvi::Algemeen);
     if (IsLabel(r, kvi::LabelBeschrijvingen)) {
       st.STAAFTYPE.assign(Ix(n) + 1, std::string());
-      for (int k = 1; k <= n; ++k) st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.Regel());
+      for (int k = 1; k <= n; ++k)
+        st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.TekstRegel("the description of bar " + std::to_string(k)));
       lz_.Regel();  // column titles
       Rijen(st.SE, n + 1, AantalKolommenSE2D);
       st.PrismatischeStaaf.assign(Ix(n) + 1, false);
@@ -419,7 +420,8 @@ void Lezer2D::Eigenschappen() {
     };
     if (IsLabel(r, LabelOntwerpBeschrijving)) {
       zorgMaat();
-      for (int k = 1; k <= ns; ++k) o.Beschrijving[Ix(k)] = Trim(lz_.Regel());
+      for (int k = 1; k <= ns; ++k)
+        o.Beschrijving[Ix(k)] = Trim(lz_.TekstRegel("the description of design section " + std::to_string(k)));
       lz_.Regel();  // column titles
       for (int k = 1; k <= ns; ++k) {
         for (double& x : o.Eigenschappen2D[Ix(k)]) x = lz_.Real();

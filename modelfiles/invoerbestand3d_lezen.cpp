@@ -235,7 +235,8 @@ void Lezer3D::Eigenschappen() {
       lz_.Regel();  // "DescriptionsAvailable"
       st.STAAFTYPE.resize(Ix(n) + 1);
       if (lz_.YNRegel())
-        for (int k = 1; k <= n; ++k) st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.Regel());
+        for (int k = 1; k <= n; ++k)
+          st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.TekstRegel("the description of bar " + std::to_string(k)));
       lz_.Regel();  // density, modulus, shear modulus titles
       for (int k = 1; k <= n; ++k) {
         auto& e = se(k);
@@ -256,7 +257,7 @@ void Lezer3D::Eigenschappen() {
           KolomInvoerbestand3dLezen(e, kolom) = lz_.Real();
         KolomInvoerbestand3dLezen(e, SE3D::Ipolar) = metIpolar ? lz_.Real() : 0.0;
         lz_.RegelEinde();
-        const std::string zijde = Trim(lz_.Regel());
+        const std::string zijde = Trim(lz_.TekstRegel("the warping side of bar " + std::to_string(k)));
         st.WelvingZijde[Ix(k - 1)] = zijde.empty() ? 'B' : zijde[0];
       }
       volgende();
@@ -410,7 +411,8 @@ void Lezer3D::Eigenschappen() {
     if (o.Actief.size() < Ix(secties) + 1) o.Actief.resize(Ix(secties) + 1);
     if (IsLabel(r, LabelOntwerpBeschrijving)) {
       // Written without leading blanks: the whole line is the description.
-      for (int k = 1; k <= secties; ++k) o.Beschrijving[Ix(k)] = lz_.Regel();
+      for (int k = 1; k <= secties; ++k)
+        o.Beschrijving[Ix(k)] = lz_.TekstRegel("the description of design section " + std::to_string(k));
       volgende();
     }
     if (IsLabel(r, k3i::TitelOntwerpEigenschappen)) {
@@ -633,7 +635,7 @@ void Lezer3D::Scharniercodes() {
     return static_cast<unsigned char>(c) <= ' ' ? 'V' : c;
   };
   for (int k = 0; k < n; ++k) {
-    const std::string regel = lz_.Regel();
+    const std::string regel = lz_.TekstRegel("the connection codes of bar " + std::to_string(k + 1));
     m_.Scharniercodes3D[Ix(k)] = {code(regel, 0), code(regel, 1)};
   }
   RestVanSectie();

@@ -235,12 +235,13 @@ std::string Vervangen(std::string tekst, const std::string& van, const std::stri
   return tekst;
 }
 
-TEST(BeschadigdModel, CombinatieZonderLabelOfTermenWordtBijDeRegelGeweigerd) {
+TEST(BeschadigdModel, OntbrekendeRegelWordtBijDeRegelGeweigerd) {
   // A combination whose terms are missing once took the section's "&End" for one of its
   // lines and read on into "&NodalCoordinates": the file read "whole", with every node at
   // (0, 0), and with a count above the base cases + 1 the model saved from it could not be
-  // opened. The file is refused where a line is missing, 2D and 3D alike, and the count is
-  // held to its bound whether its terms follow or not.
+  // opened. A section ends where its "&End" stands: the file is refused where a line is
+  // missing, 2D and 3D alike, and the count is held to its bound whether its terms follow
+  // or not.
   const std::string heel2D = kvtest::LeesBestand(kvtest::TestData("kvi/combinatiefactor_te_groot.kvi"));
   const ModelLeesResultaat heel = LeesModel2D(ModelTekstUitBytes(heel2D));
   ASSERT_TRUE(heel.Volledig()) << heel.Fout->Tekst();
@@ -268,6 +269,10 @@ TEST(BeschadigdModel, CombinatieZonderLabelOfTermenWordtBijDeRegelGeweigerd) {
        "base case and factor 2 of combination 1", "EInOutError"},
       {"2D tekstlabel ontbreekt", Vervangen(heel2D, "  TextLoadCombinations\r\n   ULS\r\n", ""), false, 35,
        "  NumberOfBaseloadInCombination", "the label \"TextLoadCombinations\" of combination 1", "EInOutError"},
+      // A Y/N line missing at the end of a section: "&End" was read as N, and the next
+      // section, the supports, went with the rest of this one.
+      {"2D draadstaaf ontbreekt", Vervangen(heel2D, "  ThreadLikeBeams\r\n   N\r\n", "  ThreadLikeBeams\r\n"), false,
+       123, "&End", "Y or N", "EInOutError"},
       {"3D zonder label en termen", Vervangen(heel3D, termen, ""), true, 0, "&End", label, "EInOutError"},
       {"3D telling 5 zonder termen",
        Vervangen(Vervangen(heel3D, termen, ""), "  NumberOfBaseloadInCombination\r\n   2",
