@@ -571,6 +571,9 @@ class Lezer {
   /// section's "&End" standing where the line should be is refused (Ontbreekt, `wat`), so
   /// that a section never reads on into the next one. At the end of the text it is "".
   std::string TekstRegel(const std::string& wat);
+  /// Passes a line that is read and not checked (column titles, a label read by its
+  /// place); the section's "&End" in its place is refused (Ontbreekt, `wat`).
+  void SlaOver(const std::string& wat) { TekstRegel(wat); }
   /// The next line when it is the label `label`; else Ontbreekt names it, `van` saying
   /// whose label it is (" of combination 2").
   void VerwachtLabel(std::string_view label, const std::string& van = "");

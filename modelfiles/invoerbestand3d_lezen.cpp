@@ -206,7 +206,7 @@ void Lezer3D::Belastinggevallen() {
 // ---- 6, 7. Nodes and bars ----------------------------------------------------------------
 
 void Lezer3D::Knopen() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   Rijen(m_.KnoopCoordinaten, N(), 3);
   for (auto& xyz : m_.KnoopCoordinaten) Reals({&xyz[0], &xyz[1], &xyz[2]});
   RestVanSectie();
@@ -232,12 +232,12 @@ void Lezer3D::Eigenschappen() {
     // Gravity and descriptions: four groups and the density titles, one line each.
     if (IsLabel(r, k3i::LabelMateriaal)) {
       LeesGroepenOpPlaats(lz_, m_, k3i::Materiaal);
-      lz_.Regel();  // "DescriptionsAvailable"
+      lz_.SlaOver("\"DescriptionsAvailable\"");
       st.STAAFTYPE.resize(Ix(n) + 1);
       if (lz_.YNRegel())
         for (int k = 1; k <= n; ++k)
           st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.TekstRegel("the description of bar " + std::to_string(k)));
-      lz_.Regel();  // density, modulus, shear modulus titles
+      lz_.SlaOver("density, modulus, shear modulus titles");
       for (int k = 1; k <= n; ++k) {
         auto& e = se(k);
         Reals({&KolomInvoerbestand3dLezen(e, SE3D::Dichtheid), &KolomInvoerbestand3dLezen(e, SE3D::E), &KolomInvoerbestand3dLezen(e, SE3D::G)});
@@ -614,7 +614,7 @@ void Lezer3D::OntwerpKeten(std::string& r) {
 // ---- 9-11. Supports, hinge codes, eccentricities -----------------------------------------
 
 void Lezer3D::Opleggingen() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   const int n = N();
   Rijen(m_.Opleggingen, n + 1, 6);
   for (int k = 1; k <= n; ++k) {
@@ -625,7 +625,7 @@ void Lezer3D::Opleggingen() {
 }
 
 void Lezer3D::Scharniercodes() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   const int n = S();
   m_.Scharniercodes3D.resize(Ix(n) + 1);
   // Two code characters and nothing else on the line. A code that is empty (a null
@@ -642,7 +642,7 @@ void Lezer3D::Scharniercodes() {
 }
 
 void Lezer3D::Excentriciteiten() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   Rijen(m_.Excentriciteiten, S(), 6);
   // The six values stand side by side without a separator of their own: a negative value
   // follows the previous one directly ("...E+0000-1.0...").
@@ -658,8 +658,8 @@ void Lezer3D::KnoopBelastingen() {
   lz_.ControleerTabel((c + 1.0) * (6.0 * n + 1.0));
   Rijen(m_.KnoopBelastingen, c + 1, 6 * n + 1);
   for (int g = 0; g < c; ++g) {
-    lz_.Regel();  // column titles
-    lz_.Regel();  // "NodalLoadsAvailable"
+    lz_.SlaOver("column titles");
+    lz_.SlaOver("\"NodalLoadsAvailable\"");
     if (!lz_.YNRegel()) continue;
     auto& rij = m_.KnoopBelastingen[Ix(g)];
     for (int k = 0; k < n; ++k) {
@@ -685,8 +685,8 @@ void Lezer3D::StaafBelastingen() {
         lz_.ControleerRest(static_cast<double>(c) * n, 8);
         Rijen(m_.TemperatuurBelastingen3D, c + 1, n + 1);
         for (int g = 0; g < c; ++g) {
-          lz_.Regel();  // "Load no. " and the case number
-          lz_.Regel();  // column titles
+          lz_.SlaOver("\"Load no. \" and the case number");
+          lz_.SlaOver("column titles");
           for (int k = 0; k < n; ++k) {
             auto& t = m_.TemperatuurBelastingen3D[Ix(g)][Ix(k)];
             Reals({&t[0], &t[1], &t[2], &t[3]});
@@ -716,8 +716,8 @@ void Lezer3D::VerdeeldeBelastingen(std::string& r) {
   r = lz_.Regel();
   for (std::size_t g = 0; g < Ix(c); ++g) {
     // r holds "BaseLoad no.  " with the case number, read and not checked.
-    lz_.Regel();  // column titles
-    lz_.Regel();  // "DistributedLoadsAvailable"
+    lz_.SlaOver("column titles");
+    lz_.SlaOver("\"DistributedLoadsAvailable\"");
     if (!lz_.YNRegel()) {
       r = lz_.Regel();
       continue;
@@ -755,7 +755,7 @@ void Lezer3D::PuntLasten(std::string& r) {
   const int c = C();
   m_.AantalPuntlasten3D.assign(Ix(c), {0, 0, 0});
   m_.Puntlasten3D.assign(Ix(c), {});
-  lz_.Regel();  // column titles of the counts
+  lz_.SlaOver("column titles of the counts");
   for (auto& a : m_.AantalPuntlasten3D) {
     for (int& x : a) x = lz_.Aantal();
     lz_.RegelEinde();
@@ -767,7 +767,7 @@ void Lezer3D::PuntLasten(std::string& r) {
       auto& lijst = m_.Puntlasten3D[g][d];
       lz_.ControleerRest(m_.AantalPuntlasten3D[g][d], 8);  // four values a load
       lijst.resize(Ix(m_.AantalPuntlasten3D[g][d]));
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       for (Puntlast3D& p : lijst) {
         p.StaafNr = lz_.Int();
         p.Plaats = lz_.Real();
@@ -796,7 +796,7 @@ void Lezer3D::WillekeurigeBelastingen(std::string& r) {
   m_.WillekeurigeBelastingen3D.assign(Ix(c), {});
   for (auto& geval : m_.WillekeurigeBelastingen3D) {
     // r holds "BaseLoad no. " with the case number, read and not checked.
-    lz_.Regel();  // "ArbitrayBeamLoadsAvailable"
+    lz_.SlaOver("\"ArbitrayBeamLoadsAvailable\"");
     if (!lz_.YNRegel()) {
       r = lz_.Regel();
       continue;
@@ -804,7 +804,7 @@ void Lezer3D::WillekeurigeBelastingen(std::string& r) {
     lz_.ControleerRest(n, 3 * 21 * 2);
     for (auto* lijst : {&geval.XRichting, &geval.YRichting, &geval.ZRichting}) lijst->resize(Ix(n));
     for (std::size_t k = 0; k < Ix(n); ++k) {
-      lz_.Regel();  // "Beam no. " and the bar number
+      lz_.SlaOver("\"Beam no. \" and the bar number");
       for (auto* lijst : {&geval.XRichting, &geval.YRichting, &geval.ZRichting}) {
         WilStaafBelTypN3D& w = (*lijst)[k];
         for (int i = 0; i < 20; ++i) w.Belasting[Ix(i)] = lz_.Real();
@@ -833,7 +833,7 @@ void Lezer3D::VerendeKnopen() {
       VerendeKnopenTyp& v = m_.VerendeKnopen;
       v.KnNr.resize(Ix(aantal) + 1);
       v.Veerstijfh.resize(Ix(aantal) + 1);
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       for (int k = 1; k <= aantal; ++k) {
         v.KnNr[Ix(k)] = lz_.Int();
         auto& s = v.Veerstijfh[Ix(k)];
@@ -853,7 +853,7 @@ void Lezer3D::Bedding() {
       BeddingConstant& b = m_.Bedding;
       b.BeddingStaafNr.resize(Ix(aantal));
       Rijen(b.BeddingGrootte, aantal, 3);
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       for (int k = 0; k < aantal; ++k) {
         b.BeddingStaafNr[Ix(k)] = lz_.Int();
         Reals({&b.BeddingGrootte[Ix(k)][1], &b.BeddingGrootte[Ix(k)][2]});

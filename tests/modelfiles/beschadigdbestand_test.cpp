@@ -250,6 +250,12 @@ TEST(BeschadigdModel, OntbrekendeRegelWordtBijDeRegelGeweigerd) {
   const std::string termen = "  BaseLoads  MultiplyingFactor\r\n    1         1.00000000000000E+0308\r\n"
                              "    2         1.50000000000000E+0000\r\n";
   const std::string label = "the label \"BaseLoads  MultiplyingFactor\" of combination 1";
+  // The section `sectie` of `tekst` with nothing between its opening line and its "&End".
+  auto leeg = [](std::string tekst, const std::string& sectie) {
+    const std::size_t b = tekst.find(sectie + "\r\n") + sectie.size() + 2;
+    tekst.erase(b, tekst.find("&End\r\n", b) - b);
+    return tekst;
+  };
   struct G {
     const char* naam;
     std::string tekst;
@@ -274,6 +280,9 @@ TEST(BeschadigdModel, OntbrekendeRegelWordtBijDeRegelGeweigerd) {
       {"2D draadstaaf ontbreekt", Vervangen(heel2D, "  ThreadLikeBeams\r\n   N\r\n", "  ThreadLikeBeams\r\n"), false,
        123, "&End", "Y or N", "EInOutError"},
       {"3D zonder label en termen", Vervangen(heel3D, termen, ""), true, 0, "&End", label, "EInOutError"},
+      // Lines read by their place: the node loads without their lines took the bar loads
+      // along.
+      {"3D knooplasten zonder regels", leeg(heel3D, "&NodalLoads"), true, 0, "&End", "column titles", "EInOutError"},
       {"3D telling 5 zonder termen",
        Vervangen(Vervangen(heel3D, termen, ""), "  NumberOfBaseloadInCombination\r\n   2",
                  "  NumberOfBaseloadInCombination\r\n   5"),
