@@ -488,7 +488,7 @@ void LeesWaarde(Lezer& lezer, Model& m, const Groep& g) {
     }
     case Vorm::Tekst: doel(std::string{}) = Trim(lezer.TekstRegel("the value of \"" + Trim(g.label) + "\"")); return;
     case Vorm::Rij: {
-      if (!g.titel.empty()) lezer.Regel();  // column titles
+      if (!g.titel.empty()) lezer.SlaOver("the column titles of \"" + Trim(g.label) + "\"");
       const std::vector<double*> x = std::get<RijVeld>(g.veld).doel(m);
       const std::size_t perRegel = g.perRegel > 0 ? Ix(g.perRegel) : x.size();
       for (std::size_t i = 0; i < x.size(); ++i) {
@@ -526,7 +526,7 @@ void LeesGroepenInElkeVolgorde(Lezer& lezer, Model& m, std::string& regel,
 
 void LeesGroepenOpPlaats(Lezer& lezer, Model& m, std::span<const Groep> groepen) {
   for (const Groep& g : groepen) {
-    lezer.Regel();  // the label, not checked
+    lezer.SlaOver("the label \"" + Trim(g.label) + "\"");  // not checked
     LeesWaarde(lezer, m, g);
   }
 }
@@ -622,7 +622,7 @@ void LeesCombinaties(Lezer& lezer, Model& m) {
 }
 
 void LeesStaven(Lezer& lezer, Model& m) {
-  lezer.Regel();  // column titles
+  lezer.SlaOver("column titles");
   m.StaafKnopen.assign(Ix(lezer.Aantal(m.AantalStaven)), {0, 0});
   for (auto& ij : m.StaafKnopen) {
     ij[0] = lezer.Int();
