@@ -147,6 +147,7 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
   u.assign(n + 1, e.uI);
   for (int i = 0; i <= n; ++i) u[i] = L > 0 ? e.uI + (e.uJ - e.uI) * kv.Plaats(i) / L : e.uI;
   u[n] = e.uJ;
+  lijn.RotatieI = e.phiI, lijn.RotatieJ = e.phiJ;
   if (!(L > 0)) {
     v[n] = e.vJ;
     return lijn;
@@ -155,6 +156,11 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
   // 2. A bar on elastic bedding: the exact deflection of its bedded solution.
   if (kv.OpBedding) {
     v = kv.StaafVerplaatsingen;
+    if (n >= 2 && v.size() == static_cast<std::size_t>(n) + 1) {
+      const double h0 = kv.Plaats(1) - kv.Plaats(0), h1 = kv.Plaats(n) - kv.Plaats(n - 1);
+      lijn.RotatieI = (-3 * v[0] + 4 * v[1] - v[2]) / (2 * h0);
+      lijn.RotatieJ = (3 * v[n] - 4 * v[n - 1] + v[n - 2]) / (2 * h1);
+    }
     return lijn;
   }
 
@@ -181,6 +187,9 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
       }
     }
     v[n] = e.vJ;
+    // The slopes of the same polynomials at the hinged end.
+    if (scharnierI) lijn.RotatieI = 2 * dv / L - e.phiJ;
+    if (scharnierJ) lijn.RotatieJ = 2 * dv / L - e.phiI;
     return lijn;
   }
 
@@ -290,24 +299,29 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
   const auto k = r.EindKrachtenLokaal(slot, staaf);
   if (!scharnierI || scharnierJ) {
     double theta = scharnierI ? 0.0 : EindRotatie(e.phiI, k.MI, a[0], d);
+    lijn.RotatieI = theta;
     for (int i = 1; i <= n; ++i) {
       const Integralen s = deel(i);
       v[i] = v[i - 1] + theta * (kv.Plaats(i) - kv.Plaats(i - 1)) + s.I2v + afschuiving(i);
       theta += s.I1;
     }
+    lijn.RotatieJ = theta;
     if (scharnierI) {
       // Hinged at both ends: the end slope is the one that brings the line onto v_J.
       const double correctie = (e.vJ - v[n]) / L;
       for (int i = 1; i <= n; ++i) v[i] += correctie * kv.Plaats(i);
+      lijn.RotatieI += correctie, lijn.RotatieJ += correctie;
     }
   } else {
     double theta = EindRotatie(e.phiJ, k.MJ, a[2], d);
+    lijn.RotatieJ = theta;
     v[n] = e.vJ;
     for (int i = n; i >= 1; --i) {
       const Integralen s = deel(i);
       v[i - 1] = v[i] - theta * (kv.Plaats(i) - kv.Plaats(i - 1)) + s.I2a - afschuiving(i);
       theta -= s.I1;
     }
+    lijn.RotatieI = theta;
   }
   return lijn;
 }

@@ -2,7 +2,8 @@
 // The deflection line of a 2D bar: the local axial displacement u(x) and transverse
 // displacement v(x) at the division points of its force distribution, for a base case or
 // a combination. It serves the second-order term of the distribution, the deformation
-// plots and the displacement tables.
+// plots, the displacement tables and the plastic-hinge iteration (the rotation of a bar end
+// behind its hinge).
 //
 // Linear calculation: v is the double integral of the curvature κ = M/(E·I) (plus the free
 // curvature of the temperature loads) with the slope v' = θ + V/(G·A_s) when the section
@@ -38,10 +39,14 @@ EindVerplaatsingen2D EindVerplaatsingenLokaal2D(const Model& m, const Resultaten
                                                 int slot);
 
 /// The deflection line of one bar: v in `StaafVerdeling2D`, u in `StaafVerdeling3D`, each
-/// with the n + 1 points of the distribution.
+/// with the n + 1 points of the distribution; and the rotations of its two end sections.
 struct Verplaatsingslijn2D {
   TKrachtsverdeling StaafVerdeling2D;  ///< v(x_i), local transverse [L]
   TKrachtsverdeling StaafVerdeling3D;  ///< u(x_i), local axial [L]
+  /// The rotation [rad] of the bar's own section at node I and at node J (the slope of v
+  /// without its shear part): the node's rotation at a rigid end, its own behind a hinge
+  /// or a spring. Bedded bars: from the line's first and last three points.
+  double RotatieI = 0, RotatieJ = 0;
 };
 
 /// The deflection line of bar `staaf` in result slot `slot` (`VerplaatsingslijnStaaf2D`).

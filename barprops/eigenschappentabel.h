@@ -36,6 +36,10 @@ class EigenschappenTabel {
   /// Writes an edited cell into the model when its text can be taken; false, and the model
   /// unchanged, otherwise.
   virtual bool SchrijfCel(Model& m, int staaf, int kol, const std::string& tekst) = 0;
+  /// The text an edited cell shows once its text is taken: `tekst` itself, or the value as
+  /// the table takes it where that differs in meaning (a compression strength typed without
+  /// its minus sign shows the sign it got).
+  virtual std::string GenomenTekst(int /*kol*/, const std::string& tekst) const { return tekst; }
   /// The refusal of an edited cell's text ("" when it can be taken); `kop` the column's name.
   virtual std::string CelFout(int staaf, int kol, const std::string& kop, const std::string& tekst,
                               int taalOffset) const = 0;

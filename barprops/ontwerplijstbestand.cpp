@@ -64,30 +64,40 @@ bool OlbModelSI(const Model& m) { return m.Eenheden[0] != 0; }
 
 // ---- Reading ------------------------------------------------------------------------------
 
-/// The lines of a file with a cursor; every failure names the file and the line.
+/// The lines of a file with a cursor; every failure names the file and the line. The lines
+/// are kept as one text with the place where each begins: a file of many short lines takes
+/// little more than its own size.
 class OlbLezer {
  public:
   OlbLezer(const std::string& bytes, std::string naam) : naam_(std::move(naam)) {
     TextFileReader r = TextFileReader::FromBytes(bytes);
     std::string regel;
-    while (r.ReadLine(regel)) regels_.push_back(regel);
+    std::size_t regels = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++regels;
+    begin_.reserve(regels + 1);
+    begin_.push_back(0);
+    while (r.ReadLine(regel)) {
+      tekst_ += regel;
+      begin_.push_back(tekst_.size());
+    }
   }
-  bool Einde() const { return pos_ >= regels_.size(); }
+  bool Einde() const { return pos_ >= AantalRegels(); }
   /// The current line, trimmed ("" at the end).
-  std::string Huidig() const { return Einde() ? std::string() : OlbTrim(regels_[pos_]); }
+  std::string Huidig() const { return Einde() ? std::string() : OlbTrim(RegelOp(pos_)); }
   bool Is(const char* label) const { return !Einde() && Huidig() == label; }
   void Volgende() { ++pos_; }
   /// The next whole line (untrimmed), which must exist.
   std::string Regel(const char* wat) {
     if (Einde()) Fout(std::string("the file ends where ") + wat + " was expected");
-    return regels_[pos_++];
+    return RegelOp(pos_++);
   }
   /// `n` numbers, from this line on (numbers may continue on the next lines).
   std::vector<double> Getallen(int n, const char* wat) {
     std::vector<double> uit;
     while (static_cast<int>(uit.size()) < n) {
       if (Einde()) Fout(std::string("the file ends where ") + wat + " was expected");
-      std::istringstream woorden(regels_[pos_]);
+      std::istringstream woorden(RegelOp(pos_));
       std::string w;
       while (static_cast<int>(uit.size()) < n && woorden >> w) {
         double x = 0;
@@ -101,14 +111,20 @@ class OlbLezer {
   bool Vlag(const char* wat) { return OlbTrim(Regel(wat)) == "Y"; }
   [[noreturn]] void Fout(const std::string& reden) const {
     throw OntwerpLijstFout("The design list " + naam_ + " cannot be read: line " +
-                           std::to_string(std::min(pos_, regels_.size()) + 1) + ": " + reden);
+                           std::to_string(std::min(pos_, AantalRegels()) + 1) + ": " + reden);
   }
   std::size_t Positie() const { return pos_; }
   void ZetPositie(std::size_t p) { pos_ = p; }
-  std::size_t AantalRegels() const { return regels_.size(); }
+  std::size_t AantalRegels() const { return begin_.size() - 1; }
+  /// The characters from the current line to the end, a line end counted as one.
+  std::size_t RestTekens() const {
+    return Einde() ? 0 : tekst_.size() - begin_[pos_] + (AantalRegels() - pos_);
+  }
 
  private:
-  std::vector<std::string> regels_;
+  std::string RegelOp(std::size_t i) const { return tekst_.substr(begin_[i], begin_[i + 1] - begin_[i]); }
+  std::string tekst_;
+  std::vector<std::size_t> begin_;
   std::size_t pos_ = 0;
   std::string naam_;
 };
@@ -126,21 +142,44 @@ bool OlbEenheidsRegel(OlbLezer& l, const Model& m, OntwerpLijstGelezen& g, bool 
   return si;
 }
 
-/// The number of sections. Each section takes at least two lines (its description and its
-/// values), so a count that the rest of the file cannot hold is refused before anything is
-/// sized by it.
-int OlbAantal(OlbLezer& l) {
+/// The number of sections of `waarden` values each. Each section takes at least two lines
+/// (its description and its values) and the characters of its values (one digit and a
+/// blank or a line end for each, after the end of its description line), so a count that
+/// the rest of the file cannot hold is refused before anything is sized by it.
+int OlbAantal(OlbLezer& l, int waarden) {
   int n = 0;
   const std::string r = OlbTrim(l.Regel("the number of sections"));
   if (!ParseInteger(r, n) || n < 0) {
     l.ZetPositie(l.Positie() - 1);
     l.Fout("\"" + r + "\" is not a number of sections");
   }
-  if (static_cast<std::size_t>(n) > (l.AantalRegels() - l.Positie()) / 2) {
+  const std::size_t tekensPerSectie = 1 + 2 * static_cast<std::size_t>(waarden);
+  if (static_cast<std::size_t>(n) > (l.AantalRegels() - l.Positie()) / 2 ||
+      static_cast<std::size_t>(n) > l.RestTekens() / tekensPerSectie) {
     l.ZetPositie(l.Positie() - 1);
     l.Fout("the file is too short for " + r + " sections");
   }
   return n;
+}
+
+/// The description and the values of `n` sections, read before the list is sized by them.
+template <std::size_t K>
+struct OlbSecties {
+  std::vector<std::string> beschrijving;
+  std::vector<std::array<double, K>> waarden;
+};
+
+template <std::size_t K>
+OlbSecties<K> OlbLeesSecties(OlbLezer& l, int n, const char* wat) {
+  OlbSecties<K> s;
+  for (int e = 1; e <= n; ++e) {
+    s.beschrijving.push_back(l.Regel("the description of a section"));
+    const auto v = l.Getallen(static_cast<int>(K), wat);
+    std::array<double, K> a{};
+    std::copy(v.begin(), v.end(), a.begin());
+    s.waarden.push_back(a);
+  }
+  return s;
 }
 
 /// The list fields emptied and sized for `n` entries, family and switches kept.
@@ -323,13 +362,14 @@ OntwerpLijstGelezen LeesOntwerpLijst2D(const std::string& bytes, const Model& m,
   // 2. The count and the entries belong together: a list is a count, a header and its entries.
   if (!l.Is(kLijstAantal)) l.Fout(std::string("\"") + kLijstAantal + "\" was expected");
   l.Volgende();
-  const int n = OlbAantal(l);
+  const int n = OlbAantal(l, 6);
   if (!l.Is(kKop2D)) l.Fout(std::string("\"") + kKop2D + "\" was expected");
   l.Volgende();
+  const OlbSecties<6> secties = OlbLeesSecties<6>(l, n, "the six values of a section");
   OlbNieuweLijst(o, n);
   for (int e = 1; e <= n; ++e) {
-    o.Beschrijving[OlbIx(e)] = l.Regel("the description of a section");
-    const auto v = l.Getallen(6, "the six values of a section");
+    o.Beschrijving[OlbIx(e)] = secties.beschrijving[OlbIx(e - 1)];
+    const auto& v = secties.waarden[OlbIx(e - 1)];
     auto& r = o.Eigenschappen2D[OlbIx(e)];
     r = {v[0] * f.Oppervlak, v[1] * f.Traagheid, v[3] * f.Weerstand, v[4] * f.Weerstand, v[5], v[2] * f.Traagheid};
     o.Actief[OlbIx(e)] = true;
@@ -558,13 +598,15 @@ OntwerpLijstGelezen LeesOntwerpLijst3D(const std::string& bytes, const Model& m,
   }
   // 2. Count, header and entries.
   l.Volgende();
-  const int n = OlbAantal(l);
+  const int n = OlbAantal(l, 12);
   if (!l.Is(kKop3D)) l.Fout("the column header was expected");
   l.Volgende();
+  const OlbSecties<12> secties = OlbLeesSecties<12>(l, n, "the twelve values of a section");
   OlbNieuweLijst(o, n);
   for (int e = 1; e <= n; ++e) {
-    o.Beschrijving[OlbIx(e)] = l.Regel("the description of a section");
-    OlbEntry3D(o, e, l.Getallen(12, "the twelve values of a section"), f, true);
+    o.Beschrijving[OlbIx(e)] = secties.beschrijving[OlbIx(e - 1)];
+    const auto& v = secties.waarden[OlbIx(e - 1)];
+    OlbEntry3D(o, e, std::vector<double>(v.begin(), v.end()), f, true);
   }
   // 3. The Eurocode 3 data and the active marks.
   if (l.Is(kEC3)) {

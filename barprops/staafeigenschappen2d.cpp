@@ -448,7 +448,7 @@ void ZetPrismatisch2D(Model& m, int staaf, bool prismatisch) {
   if (!prismatisch && r[10] == 0.0) r[10] = 1.0;
 }
 
-void ZetDraadStaaf2D(Model& m, int staaf, bool draad, EerdereStijfheden& eerder) {
+void ZetDraadStaaf2D(Model& m, int staaf, bool draad, EerdereStijfheden& eerder, bool eindenHouden) {
   if (staaf < 1 || staaf > m.AantalStaven) return;
   auto& d = m.StEig.Draad;
   if (d.size() < Ix(staaf)) d.resize(Ix(staaf));
@@ -465,14 +465,27 @@ void ZetDraadStaaf2D(Model& m, int staaf, bool draad, EerdereStijfheden& eerder)
     // 1. Hinged at both ends; the stiffnesses before are kept for unticking.
     if (!eerder.count(staaf)) eerder[staaf] = {s[0], s[2]};
     s[0] = s[2] = 0.0;
+  } else if (eindenHouden) {
+    // 2. The ends stay as they are (the user keeps the hinges).
+    eerder.erase(staaf);
   } else {
-    // 2. The bar's own stiffnesses come back; rigid when they are not known.
+    // 3. The bar's own stiffnesses come back; rigid when they are not known.
     const auto it = eerder.find(staaf);
     const std::array<double, 2> terug = it != eerder.end() ? it->second : std::array<double, 2>{VrijeWaarde, VrijeWaarde};
     s[0] = terug[0];
     s[2] = terug[1];
     if (it != eerder.end()) eerder.erase(it);
   }
+}
+
+bool DraadUitMaaktEindStar2D(const Model& m, int staaf, const EerdereStijfheden& eerder) {
+  if (staaf < 1 || staaf > m.AantalStaven || eerder.count(staaf)) return false;
+  const auto& d = m.StEig.Draad;
+  if (Ix(staaf - 1) >= d.size() || !d[Ix(staaf - 1)].DraadVormigeStaaf) return false;
+  const auto& a = m.StaafAansluitingen;
+  if (Ix(staaf - 1) >= a.size()) return false;
+  const auto& s = a[Ix(staaf - 1)].AanSluitStijfheid;
+  return !(s[0] >= StijfGrens) || !(s[2] >= StijfGrens);
 }
 
 int ControleWijzeItem(const Model& m) {
@@ -582,8 +595,8 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
     }
   if (AlleStavenPrismatisch(m)) m.WapeningsBerekening2D = false;
 
-  // 2. The Eurocodes need SI units.
-  if (!elastisch && m.Eenheden[0] != 1) {
+  // 2. The Eurocodes need SI units (when their checks run: with the stresses).
+  if (spanningen && !elastisch && m.Eenheden[0] != 1) {
     fout(PaginaSpanningen, T(to, 4153));
     return u;
   }
@@ -720,12 +733,14 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
     }
   }
 
-  // 10. Plastic hinges go neither with Euler buckling checks nor with Eurocode 3 checks.
-  if (m.PlastischeScharnierenBerekenen && m.KnikControleElastisch) {
+  // 10. Plastic hinges go neither with Euler buckling checks nor with Eurocode 3 checks;
+  //     checks that are switched off with the stress calculation block nothing (the
+  //     greyed way of check may still stand on Eurocode 3).
+  if (m.PlastischeScharnierenBerekenen && m.SpanningsBerekening2D && m.KnikControleElastisch) {
     fout(PaginaScharnieren, T(to, 694));
     return u;
   }
-  if (m.PlastischeScharnierenBerekenen && !m.SpanningsControleElastisch) {
+  if (m.PlastischeScharnierenBerekenen && m.SpanningsBerekening2D && !m.SpanningsControleElastisch) {
     fout(PaginaScharnieren, T(to, 695));
     return u;
   }
@@ -783,7 +798,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
   const TKnikEnKip2D& k = m.KnikEnKip2D;
   auto kwaarde = [](const std::vector<double>& v, int b) { return Ix(b - 1) < v.size() ? v[Ix(b - 1)] : 0.0; };
   auto kvlag = [](const std::vector<bool>& v, int b) { return Ix(b - 1) < v.size() && v[Ix(b - 1)]; };
-  if (k.OokUitHetVlakBerekenen && m.SpanningsControleElastisch && m.KnikControleElastisch && !ec5)
+  if (spanningen && k.OokUitHetVlakBerekenen && m.SpanningsControleElastisch && m.KnikControleElastisch && !ec5)
     for (int b = 1; b <= n; ++b)
       if (!(kwaarde(k.TraagheidsMomentUitvlak, b) > 0)) {
         fout(PaginaSpanningen, T(to, 722));
@@ -835,7 +850,8 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
   return u;
 }
 
-void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const Instellingen& in, Shell& shell) {
+void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const Instellingen& in, Shell& shell,
+                                 std::vector<int>* getoond) {
   const int to = in.TaalOffset;
   // 1. Self weight and its angle.
   m.EigenGewichtBerekenen = eigenGewicht;
@@ -855,18 +871,22 @@ void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const
     w[Ix(b - 1)] = HeeftWapening(m, b);
   }
   // 3. Closing notes.
-  auto noot = [&](const std::string& t) {
+  std::vector<int> nuVanToepassing;
+  auto noot = [&](int tekst) {
+    nuVanToepassing.push_back(tekst);
+    if (getoond && std::find(getoond->begin(), getoond->end(), tekst) != getoond->end()) return;
     if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-    shell.Informatie(t);
+    shell.Informatie(T(to, tekst));
   };
   const bool spanningen = m.SpanningsBerekening2D;
   const bool geenIL = m.AantalInvloedslijnen == 0;
-  if (!spanningen && eigenGewicht && m.StatischeBerekening && !m.WapeningsBerekening2D) noot(T(to, 732));
-  if (spanningen && !eigenGewicht) noot(T(to, 733));
-  if (!spanningen && !eigenGewicht) noot(T(to, 734));
+  if (!spanningen && eigenGewicht && m.StatischeBerekening && !m.WapeningsBerekening2D) noot(732);
+  if (spanningen && !eigenGewicht) noot(733);
+  if (!spanningen && !eigenGewicht) noot(734);
   if (spanningen && ControleWijzeItem(m) == 1 && !m.KnikControleEC3 && geenIL && !m.PlastischeScharnierenBerekenen)
-    noot(T(to, 735));
+    noot(735);
   if (!voorspan && spanningen && ControleWijzeItem(m) == 0 && !m.KnikControleElastisch && geenIL &&
       !m.PlastischeScharnierenBerekenen)
-    noot(T(to, 736));
+    noot(736);
+  if (getoond) *getoond = std::move(nuVanToepassing);
 }

@@ -141,8 +141,14 @@ using EerdereStijfheden = std::map<int, std::array<double, 2>>;
 /// The tension-only switch of a bar. Ticked: both bending stiffnesses of its end
 /// connection become 0 (hinges) and their earlier values are kept in `eerder`. Unticked:
 /// the bar's own earlier stiffnesses come back (rigid, 1.1e28, when the bar was
-/// tension-only already when the window opened). The other bars' connections never change.
-void ZetDraadStaaf2D(Model& m, int staaf, bool draad, EerdereStijfheden& eerder);
+/// tension-only already when the window opened), or, with `eindenHouden`, both ends stay
+/// as they are. The other bars' connections never change.
+void ZetDraadStaaf2D(Model& m, int staaf, bool draad, EerdereStijfheden& eerder, bool eindenHouden = false);
+
+/// Whether unticking tension-only bar `staaf` would make an end rigid that is hinged (or
+/// sprung) now and whose value the window cannot put back: the bar was tension-only already
+/// when the window opened, so its hinges may be the user's own. The window asks first.
+bool DraadUitMaaktEindStar2D(const Model& m, int staaf, const EerdereStijfheden& eerder);
 
 /// What leaving the design-list page refuses while the design option is on, in this order,
 /// each as its error text and the page that mends it: 888 when the first entry of the list
@@ -198,5 +204,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
 /// The store of an OK that passed: self weight and its angle [deg], the not-applicable
 /// values set to 0 (section moduli of a non-prismatic bar, concrete row of a prismatic
 /// bar), a positive minimum compression stress negated, the reinforcement flags; then the
-/// closing notes (texts 732 to 736).
-void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const Instellingen& in, Shell& shell);
+/// closing notes (texts 732 to 736). With `getoond`, a note that stands in it is not said
+/// again, and the list becomes the notes that apply now (each choice is said once).
+void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const Instellingen& in, Shell& shell,
+                                 std::vector<int>* getoond = nullptr);

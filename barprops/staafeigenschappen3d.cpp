@@ -10,6 +10,7 @@
 
 #include "barprops/eigenschappentabel.h"
 #include "barprops/polairmoment.h"
+#include "core/algemeen.h"
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -91,6 +92,9 @@ double* WaardeStaafeigenschappen3d(Model& m, Tabel3D t, int staaf, int kol) {
 
 using tekstkort::T;
 
+// The minimum allowable stress: a compression, stored negative.
+bool IsDrukGrens3D(Tabel3D t, int kol) { return t == Tabel3D::Grensspanningen && kol == 2; }
+
 void Fout3D(Shell& shell, const Instellingen& in, const std::string& tekst) {
   if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
   shell.Fout(tekst);
@@ -113,6 +117,7 @@ class Tabel3DBron : public EigenschappenTabel {
   bool SchrijfCel(Model& m, int staaf, int kol, const std::string& tekst) override {
     return SchrijfCel3D(m, poisson_, t_, staaf, kol, tekst);
   }
+  std::string GenomenTekst(int kol, const std::string& tekst) const override { return GenomenTekst3D(t_, kol, tekst); }
   std::string CelFout(int staaf, int kol, const std::string& kop, const std::string& tekst,
                       int taalOffset) const override {
     if (t_ == Tabel3D::Materiaal && kol == 1) return {};
@@ -414,6 +419,14 @@ std::string CelTekst3D(const Model& m, const PoissonRij& poisson, Tabel3D t, int
   return {};
 }
 
+std::string GenomenTekst3D(Tabel3D t, int kol, const std::string& tekst) {
+  double v = 0;
+  if (!IsDrukGrens3D(t, kol) || !LeesGetalCel(tekst, v) || !(v > 0)) return tekst;
+  std::string getal = Bijgesneden(tekst);
+  if (!getal.empty() && getal.front() == '+') getal.erase(0, 1);
+  return "-" + getal;
+}
+
 bool SchrijfCel3D(Model& m, PoissonRij& poisson, Tabel3D t, int staaf, int kol, const std::string& tekst) {
   if (staaf < 1 || staaf > m.AantalStaven) return false;
   VulPoissonAan3D(m, poisson);
@@ -446,6 +459,8 @@ bool SchrijfCel3D(Model& m, PoissonRij& poisson, Tabel3D t, int staaf, int kol, 
   }
   double* doel = WaardeStaafeigenschappen3d(m, t, staaf, kol);
   if (!doel) return false;
+  // A compression strength is negative; typed without its sign it takes the minus sign.
+  if (IsDrukGrens3D(t, kol) && v > 0) v = -v;
   *doel = v;
   if (t == Tabel3D::Materiaal && kol == 3) r[1] = v / 2.0 / (poisson[Ix(staaf - 1)] + 1.0);
   return true;

@@ -116,12 +116,18 @@ std::unique_ptr<EigenschappenTabel> MaakTabel3D(Tabel3D t, PoissonRij& poisson);
 /// changed, for any other pair.
 bool KopieerKolom3D(Model& m, Tabel3D t, int staaf, int van, int naar);
 
+/// The text cell `kol` of table `t` shows once `tekst` is typed into it: `tekst`, or for a
+/// positive number in the minimum allowable stress (a compression) the same number with the
+/// minus sign it is stored with ("355" shows "-355").
+std::string GenomenTekst3D(Tabel3D t, int kol, const std::string& tekst);
 /// The text of cell `kol` of bar `staaf` in table `t`, as the window shows it.
 std::string CelTekst3D(const Model& m, const PoissonRij& poisson, Tabel3D t, int staaf, int kol, int taalOffset);
 /// Writes an edited cell into the model when its text can be taken; false, and the model
 /// unchanged, otherwise. A typed E keeps the bar's Poisson's ratio (G follows); a typed ν
 /// sets G; Beta is typed in degrees; the warping column takes the last of the letters
-/// B, L, R, F in it (an empty cell changes nothing).
+/// B, L, R, F in it (an empty cell changes nothing). The minimum allowable stress is a
+/// compression, entered as a negative number: typed without its sign, it takes the minus
+/// sign (GenomenGrensTekst3D says what the cell then shows).
 bool SchrijfCel3D(Model& m, PoissonRij& poisson, Tabel3D t, int staaf, int kol, const std::string& tekst);
 
 /// The check mode item: 0 elastic, 1 Eurocode 2 (concrete), 2 Eurocode 3, 3 Eurocode 5.

@@ -687,7 +687,7 @@ EigenschappenImport ImporteerEigenschappen(Model& m, const WerkboekTabel& tabel,
   const auto tijd = std::filesystem::last_write_time(stand.Pad, ec);
   std::vector<GelezenBlad> bladen;
   try {
-    bladen = LeesWerkboek(stand.Pad, taalOffset);
+    bladen = LeesWerkboek(stand.Pad, taalOffset, TabelGrenzen(m, tabel, taalOffset));
   } catch (const WerkboekFout& e) {
     return {U::Geweigerd, e.what()};
   }

@@ -111,6 +111,9 @@ BerekeningsUitkomst Berekeningsweg::VoerUit(const Model& m, const BerekeningsOpd
     const bool geschreven = weg->SchrijfRapport(kader);
     if (afbreken_.Gezet()) return afgebroken();
     if (!geschreven) return uitkomst;
+    // A solution flagged as possibly inaccurate is said once more at the end.
+    if (const std::string fout = OnnauwkeurigheidsMelding(weg->RekenUitkomst(), instellingen.TaalOffset); !fout.empty())
+      shell.Voortgang(fout);
 
     // 7. The results stay for the result windows.
     resultaten_ = weg->Resultaten();

@@ -397,8 +397,10 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       if (!analyse()) return nullptr;
       continue;
     }
-    // 2. The estimate of the highest mode asked and of those of the margin.
-    std::vector<int> modes = {k};
+    // 2. The estimate of every mode asked (a lower mode may live in bars that the highest
+    //    hardly moves) and of those of the margin.
+    std::vector<int> modes;
+    for (int j = 1; j <= k; ++j) modes.push_back(j);
     for (int j = k + 1; j <= static_cast<int>(r->EigenWaarden.size()); ++j)
       if (r->EigenWaarden[static_cast<std::size_t>(j - 1)] > 0 && r->Omega(j) <= omega * (1 + kEigenDelingMarge))
         modes.push_back(j);
@@ -413,10 +415,13 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       if (heeft[b] < delen[b]) nodig[b] = heeft[b];
     }
     // 4. Done, or the division that the estimate asks.
-    bool klaar = schatting->fout[0] <= kEigenDelingTolerantie;
-    std::vector<double> perStaaf = schatting->perStaaf[0];
-    for (std::size_t q = 1; q < modes.size(); ++q) {
-      if (r->Omega(modes[q]) * (1 - schatting->fout[q]) >= omega * (1 - 2 * kEigenDelingTolerantie)) continue;
+    const std::size_t gevraagdeModes = static_cast<std::size_t>(k);
+    bool klaar = true;
+    std::vector<double> perStaaf(S, 0.0);
+    for (std::size_t q = 0; q < modes.size(); ++q) {
+      if (q < gevraagdeModes ? schatting->fout[q] <= kEigenDelingTolerantie
+                             : r->Omega(modes[q]) * (1 - schatting->fout[q]) >= omega * (1 - 2 * kEigenDelingTolerantie))
+        continue;
       klaar = false;
       for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[q][b]);
     }

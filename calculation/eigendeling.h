@@ -5,13 +5,14 @@
 // with consistent mass (the frequency error of an element of length h is about
 // (k·h)⁴/1440, k the bending wave number (ω²·ρA/EI)^¼; lumped mass errs the other way).
 // The frequency roads and the earthquake road therefore solve a copy of the model whose
-// bars are divided into equal elements, each bar as finely as the highest frequency asked
+// bars are divided into equal elements, each bar as finely as the frequencies asked
 // needs, and no finer:
 //
 // 1. The analysis runs on the model as entered (one element per bar), and asks for every
 //    mode up to a margin of 5 % above the highest frequency ω asked (the Sturm check of the
 //    analysis is made there, so that no mode below it is missed).
-// 2. The error estimate of every mode up to the margin, from its shape on the division:
+// 2. The error estimate of every mode asked and of every mode up to the margin (a lower
+//    mode may live in bars that the highest hardly moves), from its shape on the division:
 //    per element, what splitting it in two would take off ω² (the element's two halves
 //    of the doubled division, their middle node moving first with the element's own static
 //    shape and then free as the mode's inertia drives it: the Rayleigh quotient with
@@ -23,8 +24,9 @@
 //    margin: (k·h)⁴/1440 ≤ 5 % for bending, (k·h)²/24 ≤ 5 % for axial and twisting waves
 //    (linear shapes) at the margin's frequency. A mode that one element cannot show at all
 //    would otherwise stay unseen by step 2.
-// 4. Done when the estimate of ω lies within 5·10⁻⁵ (ω within about 10⁻⁴ of the converged
-//    value) and no mode of the margin could by its own estimate come down below ω − 10⁻⁴·ω.
+// 4. Done when the estimate of every frequency asked lies within 5·10⁻⁵ (each within about
+//    10⁻⁴ of its converged value, with lumped mass as with consistent) and no mode of the
+//    margin could by its own estimate come down below ω − 10⁻⁴·ω.
 //    Otherwise each bar gets the elements that bring the estimate to half of that (the
 //    error of a bar taken to fall with the third power of its element length), at least
 //    those of step 3, and the analysis runs again on that division (six analyses at most).
@@ -45,7 +47,7 @@
 #include "core/model.h"
 #include "dynamics/eigenfrequenties.h"
 
-/// The estimated relative error of the highest frequency asked that the division allows:
+/// The estimated relative error of each frequency asked that the division allows:
 /// half the accuracy sought (10⁻⁴).
 inline constexpr double kEigenDelingTolerantie = 5e-5;
 
@@ -88,8 +90,8 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
                                                    const RekenOpties& opties, Shell& shell);
 
 /// The natural frequencies of `m` (the stiffness model of the road: timber with its mean
-/// modulus) on the division of steps 1 to 4, whose highest of the lowest `convergeer`
-/// modes with mass converges (`opdracht.aantal` are computed and returned). The results
+/// modulus) on the division of steps 1 to 4, whose lowest `convergeer` modes with mass
+/// converge (`opdracht.aantal` are computed and returned). The results
 /// are those of the divided copy with the user's node count, the inner points, the most
 /// elements of a bar and whether the estimate was met, and the modes scaled at the user's
 /// nodes. `deling` (not null) receives the division used. Null when stopped or when the

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/bereik.h"
 #include "core/localizer.h"
 #include "dynamics/eigenfrequenties.h"
 #include "earthquake/modaal.h"
+#include "report/rapportschrijver.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 
@@ -106,4 +108,12 @@ std::string NietEindigMelding(const NietEindigGeval& g, int taalOffset) {
     case NietEindigGeval::Soort::Aardbeving: geval = T(9265); break;
   }
   return T(9260) + geval + T(9261);
+}
+
+std::string OnnauwkeurigheidsMelding(const RekenResultaten& r, int taalOffset) {
+  std::vector<int> gevallen;
+  if (r.Statisch2D) gevallen = OnnauwkeurigeGevallen(r.Statisch2D->FoutSchattingen);
+  else if (r.Statisch3D) gevallen = OnnauwkeurigeGevallen(r.Statisch3D->FoutSchattingen);
+  if (gevallen.empty()) return {};
+  return TResourceLocalizer::Tekst(taalOffset, 9551) + NummerLijstTekst(gevallen);
 }

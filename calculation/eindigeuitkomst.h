@@ -24,3 +24,8 @@ std::optional<NietEindigGeval> ZoekNietEindig(const RekenResultaten& r);
 
 /// The message that ends the run: the case, and what to look at (texts 9260 to 9265).
 std::string NietEindigMelding(const NietEindigGeval& g, int taalOffset);
+
+/// The notice at the end of a run whose solution of some base cases is flagged as
+/// possibly inaccurate (the report warns at each of them, at every combination and
+/// envelope that takes them in): text 9551 and the cases. Empty when none is flagged.
+std::string OnnauwkeurigheidsMelding(const RekenResultaten& r, int taalOffset);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bardiagrams/krachtsverdeling2d.h"
+#include "bardiagrams/verplaatsingslijn2d.h"
 #include "calculation/imperfecties.h"
 #include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
@@ -78,6 +79,12 @@ class SolverPassen2D : public PassRekenaar2D {
   std::vector<double> MomentLijn(const Model& m, int staaf, int geval) override {
     const Krachtsverdeling2D kv = KrachtsverdelingVanSlot2D(m, *laatste_, staaf, geval);
     return std::vector<double>(kv.MomentVerdeling.begin(), kv.MomentVerdeling.end());
+  }
+
+  std::array<double, 2> EindRotaties(const Model& m, int staaf, int geval) override {
+    const Krachtsverdeling2D kv = KrachtsverdelingVanSlot2D(m, *laatste_, staaf, geval);
+    const Verplaatsingslijn2D lijn = VerplaatsingslijnStaaf2D(m, *laatste_, staaf, geval, kv);
+    return {lijn.RotatieI, lijn.RotatieJ};
   }
 
   /// The results of the run: every case's own (tension-only bars alone; the combinations

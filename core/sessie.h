@@ -54,6 +54,9 @@ struct Sessie {
   /// count: the bars beyond it are drawn.
   std::vector<bool> StavenTekenen;
   std::string ZichtbareStavenTekst;            // the last accepted list of visible bars
+  /// The closing notes of the bar properties' OK shown while their choice stands (each
+  /// is said once; a choice changed and made again says it again).
+  std::vector<int> GetoondeStaafNoten;
 
   /// The part of the reset to a new problem that is window state.
   void NieuwProbleem() {
@@ -66,5 +69,6 @@ struct Sessie {
     EnveloppesGrafisch.EnveloppesAfbeelden = false;
     StavenTekenen.clear();
     ZichtbareStavenTekst.clear();
+    GetoondeStaafNoten.clear();
   }
 };

@@ -223,6 +223,9 @@ void WbSchrijfBlad(lxw_workbook* wb, WbOpmaken& opmaken, const Werkblad& blad, c
 }  // namespace
 
 void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen, int taalOffset) {
+  // A read-only workbook stays as it is: the user marked it so (the rename below would
+  // replace it all the same).
+  if (IsAlleenLezen(pad)) throw WerkboekFout(SchrijfFoutTekst(pad, EACCES, taalOffset));
   const fs::path doel(pad);
   const fs::path tijdelijk = doel.parent_path() / (".~kv." + doel.filename().string() + ".tmp");
   // A failure of the file system is named by its cause (a full disk, a folder gone or not
@@ -272,13 +275,36 @@ struct WbBudget {
   std::uint64_t bytes = MaxWerkboekTotaal;
   std::uint64_t cellen = MaxWerkboekCellen;
   std::uint64_t tekst = MaxWerkboekDeel;
+  int celTekst = 9613;  ///< the refusal when the cells run out: the program's total, or the table's (9661)
 };
 
+/// The zip file of a workbook. Its directory is read once when it opens: every part is then
+/// found by its name at once, whatever the number of parts (a search from the start of the
+/// directory for each sheet would take time growing with the square of the sheets).
 class WbZip {
  public:
   WbZip(const std::string& pad, int taalOffset) : pad_(pad), taal_(taalOffset) {
     zf_ = unzOpen64(pad.c_str());
     if (!zf_) throw WerkboekFout(WbTekst(taal_, 9688) + " (" + pad + ")");
+    std::vector<char> naam(65536);
+    unz_global_info64 globaal{};
+    if (unzGetGlobalInfo64(zf_, &globaal) != UNZ_OK || globaal.number_entry == 0) return;  // no workbook (9688)
+    int st = unzGoToFirstFile(zf_);
+    for (; st == UNZ_OK; st = unzGoToNextFile(zf_)) {
+      unz_file_info64 info{};
+      unz64_file_pos plaats{};
+      if (unzGetCurrentFileInfo64(zf_, &info, naam.data(), static_cast<uLong>(naam.size()), nullptr, 0, nullptr, 0) !=
+              UNZ_OK ||
+          unzGetFilePos64(zf_, &plaats) != UNZ_OK)
+        break;
+      const std::size_t lengte = std::min<std::size_t>(info.size_filename, naam.size() - 1);
+      delen_.emplace(std::string(naam.data(), lengte), plaats);  // the first of equal names, as a search finds
+    }
+    if (st != UNZ_END_OF_LIST_OF_FILE) {
+      unzClose(zf_);
+      zf_ = nullptr;
+      throw WerkboekFout(WbTekst(taal_, 9696) + pad_);
+    }
   }
   ~WbZip() {
     if (zf_) unzClose(zf_);
@@ -286,12 +312,14 @@ class WbZip {
   WbZip(const WbZip&) = delete;
   WbZip& operator=(const WbZip&) = delete;
 
-  bool Heeft(const std::string& naam) { return unzLocateFile(zf_, naam.c_str(), 0) == UNZ_OK; }
+  bool Heeft(const std::string& naam) const { return delen_.count(naam) != 0; }
 
   /// The part `naam`, uncompressed; never more than MaxWerkboekDeel bytes, whatever the
   /// entry claims, nor more than what is left of `budget`.
   std::string Lees(const std::string& naam, WbBudget& budget) {
-    if (unzLocateFile(zf_, naam.c_str(), 0) != UNZ_OK) throw WerkboekFout(WbTekst(taal_, 9688) + " (" + pad_ + ")");
+    const auto deel = delen_.find(naam);
+    if (deel == delen_.end()) throw WerkboekFout(WbTekst(taal_, 9688) + " (" + pad_ + ")");
+    if (unzGoToFilePos64(zf_, &deel->second) != UNZ_OK) throw WerkboekFout(WbTekst(taal_, 9696) + pad_);
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(zf_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
       throw WerkboekFout(WbTekst(taal_, 9696) + pad_);
@@ -326,6 +354,7 @@ class WbZip {
   std::string pad_;
   int taal_;
   unzFile zf_ = nullptr;
+  std::map<std::string, unz64_file_pos> delen_;
 };
 
 /// The local part of an element or attribute name ("x:c" -> "c").
@@ -467,7 +496,8 @@ struct WbBladXml : WbXml {
   }
   void Bewaar(WerkboekWaarde w) {
     if (Gestopt()) return;
-    if (budget->cellen == 0 || w.tekst.size() > budget->tekst) return Stop(WbTekst(taal, 9613) + pad);
+    if (budget->cellen == 0) return Stop(WbTekst(taal, budget->celTekst) + pad);
+    if (w.tekst.size() > budget->tekst) return Stop(WbTekst(taal, 9613) + pad);
     --budget->cellen;
     budget->tekst -= w.tekst.size();
     blad->Cellen[{rij, kol}] = std::move(w);
@@ -551,11 +581,15 @@ std::string WbDeelPad(const std::string& doel) {
 
 }  // namespace
 
-std::vector<GelezenBlad> LeesWerkboek(const std::string& pad, int taalOffset) {
+std::vector<GelezenBlad> LeesWerkboek(const std::string& pad, int taalOffset, const WerkboekGrenzen& grenzen) {
   std::error_code ec;
   if (!fs::is_regular_file(pad, ec)) throw WerkboekFout(WbTekst(taalOffset, 9696) + pad);
   WbZip zip(pad, taalOffset);
   WbBudget budget;
+  if (grenzen.Cellen < budget.cellen) {
+    budget.cellen = grenzen.Cellen;
+    budget.celTekst = 9661;
+  }
   // 1. The workbook part names the sheets, its relationships their parts.
   if (!zip.Heeft("xl/workbook.xml")) throw WerkboekFout(WbTekst(taalOffset, 9688) + " (" + pad + ")");
   WbWerkboekXml werkboek;
@@ -574,7 +608,7 @@ std::vector<GelezenBlad> LeesWerkboek(const std::string& pad, int taalOffset) {
     const auto it = relaties.doelen.find(id);
     if (it == relaties.doelen.end()) continue;
     const std::string deel = WbDeelPad(it->second);
-    if (!gelezenDelen.insert(deel).second) throw WerkboekFout(WbTekst(taalOffset, 9696) + pad + " (" + deel + ")");
+    if (!gelezenDelen.insert(deel).second) throw WerkboekFout(WbTekst(taalOffset, 9660) + pad + " (" + deel + ")");
     GelezenBlad blad;
     blad.Naam = naam;
     if (zip.Heeft(deel)) {

@@ -115,14 +115,22 @@ std::vector<std::string> BladNamen(const std::string& titel, int n, bool richtin
 std::string CelNaam(int rij, int kol);
 
 /// Writes the sheets into the workbook `pad` (through a temporary file in the same folder,
-/// then renamed, so that a failure leaves an older file whole). Throws WerkboekFout; one
-/// from the file system names the file and the cause (SchrijfFoutTekst, in the language of
-/// `taalOffset`).
+/// then renamed, so that a failure leaves an older file whole). A read-only workbook is
+/// refused and left as it is, as every save of the program refuses one. Throws
+/// WerkboekFout; one from the file system names the file and the cause (SchrijfFoutTekst,
+/// in the language of `taalOffset`).
 void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen, int taalOffset = 20000);
 
-/// Reads every sheet of the workbook `pad`, in the workbook's order. Throws WerkboekFout
-/// (with texts of `taalOffset`) for a file that is no .xlsx, a part larger than
-/// MaxWerkboekDeel, a workbook beyond the totals above, a cell beyond the last row or
-/// column, a document type declaration, sheets that share one part, or a file that cannot
-/// be read.
-std::vector<GelezenBlad> LeesWerkboek(const std::string& pad, int taalOffset);
+/// What the table that a workbook is read into can take: the cells of all its sheets
+/// together (every cell that holds something counts), at most MaxWerkboekCellen.
+struct WerkboekGrenzen {
+  std::uint64_t Cellen = MaxWerkboekCellen;
+};
+
+/// Reads every sheet of the workbook `pad`, in the workbook's order; the zip directory is
+/// read once, so a workbook of many sheets is read in time proportional to its size. Throws
+/// WerkboekFout (with texts of `taalOffset`) for a file that is no .xlsx, a part larger than
+/// MaxWerkboekDeel, a workbook beyond the totals above, more cells than `grenzen` allows
+/// (text 9661), a cell beyond the last row or column, a document type declaration, sheets
+/// that share one part (text 9660), or a file that cannot be read.
+std::vector<GelezenBlad> LeesWerkboek(const std::string& pad, int taalOffset, const WerkboekGrenzen& grenzen = {});

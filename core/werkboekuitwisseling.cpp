@@ -1,5 +1,6 @@
 #include "core/werkboekuitwisseling.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <system_error>
@@ -86,12 +87,28 @@ WerkboekStand ExporteerTabel(const Model& m, const WerkboekTabel& tabel, const s
   return stand;
 }
 
+WerkboekGrenzen TabelGrenzen(const Model& m, const WerkboekTabel& tabel, int taalOffset) {
+  const std::vector<Werkblad> uit = tabel.UitvoerBladen ? tabel.UitvoerBladen(m, taalOffset)
+                                    : tabel.Uitvoer     ? std::vector<Werkblad>{tabel.Uitvoer(m, taalOffset)}
+                                                        : std::vector<Werkblad>{};
+  std::uint64_t kolommen = 1;
+  for (const Werkblad& b : uit) {
+    kolommen = std::max<std::uint64_t>(kolommen, b.Kolommen.size());
+    for (const auto& r : b.Koppen) kolommen = std::max<std::uint64_t>(kolommen, r.size());
+    for (const auto& r : b.Rijen) kolommen = std::max<std::uint64_t>(kolommen, r.size());
+  }
+  const std::uint64_t bladen = std::max<std::uint64_t>(uit.size(), 1);
+  WerkboekGrenzen g;
+  g.Cellen = std::min(MaxWerkboekCellen, bladen * kolommen * static_cast<std::uint64_t>(MaxWerkboekRij));
+  return g;
+}
+
 std::string ImporteerTabel(Model& m, const WerkboekTabel& tabel, WerkboekStand& stand, int taalOffset) {
   std::error_code ec;
   const auto tijd = fs::last_write_time(stand.Pad, ec);
   std::vector<GelezenBlad> bladen;
   try {
-    bladen = LeesWerkboek(stand.Pad, taalOffset);
+    bladen = LeesWerkboek(stand.Pad, taalOffset, TabelGrenzen(m, tabel, taalOffset));
   } catch (const WerkboekFout& e) {
     return e.what();
   }

@@ -77,7 +77,12 @@ inline constexpr int EersteWerkboekRij = 2;
 /// Writes the table's sheet into `pad` and returns its state.
 WerkboekStand ExporteerTabel(const Model& m, const WerkboekTabel& tabel, const std::string& pad, int taalOffset);
 
-/// Reads the workbook of `stand` back into `m`: the sheet named as the table's title (or the
+/// What the table can take from a workbook (LeesWerkboek's bound): the cells of as many
+/// sheets as its export writes for `m` (at least one), each as wide as the widest of them
+/// and as long as a spreadsheet's sheet.
+WerkboekGrenzen TabelGrenzen(const Model& m, const WerkboekTabel& tabel, int taalOffset);
+
+/// Reads the workbook of `stand` back into `m` (no more cells than TabelGrenzen): the sheet named as the table's title (or the
 /// only sheet of a workbook that holds one) is parsed into a copy of the model, checked, and
 /// then written into `m` at once. Returns "" when taken, else the refusal (the model
 /// unchanged). `stand` records the read.

@@ -131,6 +131,9 @@ void MenuCodesStatisch(MenuToestand& t, const Model& m, bool berekeningUitgevoer
       t.Panel2Tekst = m.Aardbeving.Ingeschakeld ? 4833 : 6;
       Aan(t, {"BelastingCombinaties1", "Invloedslijnen1"}, true);
       Zichtbaar(t, {"Omhullenden1"}, true);
+      // Envelopes per bar need more than one case to envelop (the earthquake case counts),
+      // also after a non-linear calculation switched them off.
+      Aan(t, {"Omhullenden1"}, m.AantalBasisBelastingen + (m.Aardbeving.Ingeschakeld ? 1 : 0) != 1);
     }
     Zichtbaar(t, {"N16"}, true);
   }

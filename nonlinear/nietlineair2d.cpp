@@ -231,6 +231,7 @@ struct Iteratie {
       ZetExtraLasten();
     }
     if (!plastisch) return;
+    s.PlastischeRotaties = PlastischeRotaties2D(m, s, laatste.U[s.NL], rekenaar);
     const std::size_t S = static_cast<std::size_t>(m.AantalStaven);
     s.StaafWaarden.assign(S, {0, 0, 0, 0, 0});
     s.PlastischMomentI.resize(S, 0.0);

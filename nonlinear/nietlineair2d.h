@@ -60,6 +60,9 @@ struct NietLineairStaat2D {
   std::vector<std::vector<double>> ExtraKnoopLasten;
   /// Per bar of case NL after the last update: N_I, N_J (tension +), V_J, M_I, M_J.
   std::vector<std::array<double, 5>> StaafWaarden;
+  /// [bar − 1][end] in case NL of the last solve: the plastic rotation [rad] of each hinge
+  /// at a bar end (`PlastischeRotaties2D`), 0 at every other end; empty when not known.
+  std::vector<std::array<double, 2>> PlastischeRotaties;
   std::vector<std::array<double, 2>> NormNieuw, NormVorig, MzNieuw;  ///< [bar − 1]
   std::vector<std::vector<char>> StaafNietAanwezig;  ///< [case][bar − 1]: gone slack
   std::vector<ExtraPScharnier> ExtraScharnieren;     ///< hinges of the last inner check

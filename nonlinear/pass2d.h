@@ -54,4 +54,8 @@ class PassRekenaar2D {
   /// The bending moment [F·L] at the 201 division points of bar `staaf` (1-based) in
   /// case `geval` (from 0) of the last successful solve, node I to node J.
   virtual std::vector<double> MomentLijn(const Model& m, int staaf, int geval) = 0;
+  /// The rotations [rad] of the end sections of bar `staaf` (1-based) at node I and at
+  /// node J in case `geval` (from 0) of the last successful solve: at a rigid end its
+  /// node's rotation, behind a hinge the bar's own.
+  virtual std::array<double, 2> EindRotaties(const Model& m, int staaf, int geval) = 0;
 };

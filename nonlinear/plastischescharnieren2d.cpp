@@ -30,7 +30,66 @@ double LengtePlastischescharnieren2d(const Model& m, int b) {
       .Lengte;
 }
 
+/// What kind of hinge at a bar end an unloading may close: one that the update formed at
+/// an end entered rigid and can form there again, in the bar's connection or moved into
+/// the support; not the end made rigid again at a fully hinged node, nor a hinge at that
+/// node or inside a bar.
+enum class Sluitbaar { Nee, Verbinding, Steun };
+
+Sluitbaar SluitbaarScharnier(const Model& m, const NietLineairStaat2D& s, const Einde& x) {
+  const std::size_t b = static_cast<std::size_t>(x.staaf - 1);
+  const auto& h = s.ScharnierToestand[b];
+  if (!(x.e == 0 ? h.LKnoop : h.RKnoop) || s.AansluitStijfhedenOrigineel[b][2 * x.e] < kStijf) return Sluitbaar::Nee;
+  if (b < s.StijfGemaakt.size() && s.StijfGemaakt[b][x.e]) return Sluitbaar::Nee;
+  const int n = m.StaafKnopen[b][x.e];
+  if (static_cast<std::size_t>(n - 1) < s.KnoopGemarkeerd.size() && s.KnoopGemarkeerd[n - 1]) return Sluitbaar::Nee;
+  if (m.StaafAansluitingen[b].PlastischScharnier[x.e]) return Sluitbaar::Verbinding;
+  if (static_cast<std::size_t>(n) < s.OpleggingenOrigineel.size() && IsVoorgeschreven(Elem(s.OpleggingenOrigineel[n], 2)) &&
+      !IsVoorgeschreven(Oplegging(m, n, 2)))
+    return Sluitbaar::Steun;
+  return Sluitbaar::Nee;
+}
+
 }  // namespace
+
+std::vector<std::array<double, 2>> PlastischeRotaties2D(const Model& m, const NietLineairStaat2D& s,
+                                                        const std::vector<std::array<double, 3>>& U,
+                                                        PassRekenaar2D& rekenaar) {
+  const int S = m.AantalStaven;
+  if (S <= 0 || s.ScharnierToestand.size() < static_cast<std::size_t>(S) ||
+      s.AansluitStijfhedenOrigineel.size() < static_cast<std::size_t>(S))
+    return {};
+  std::vector<std::array<double, 2>> theta(static_cast<std::size_t>(S), {0.0, 0.0});
+  double schaal = 0;
+  for (const auto& u : U) schaal = std::max(schaal, std::fabs(u[2]));
+  for (int b = 1; b <= S; ++b) {
+    // A tension-only bar left out of the solve has no end rotations of its own.
+    const auto nl = static_cast<std::size_t>(s.NL);
+    if (nl < s.StaafNietAanwezig.size() && static_cast<std::size_t>(b - 1) < s.StaafNietAanwezig[nl].size() &&
+        s.StaafNietAanwezig[nl][b - 1])
+      continue;
+    std::optional<std::array<double, 2>> eind;
+    for (int e = 0; e < 2; ++e) {
+      const Einde x{b, e};
+      const Sluitbaar soort = SluitbaarScharnier(m, s, x);
+      const int n = m.StaafKnopen[b - 1][e];
+      if (soort == Sluitbaar::Nee || n < 1 || static_cast<std::size_t>(n) > U.size()) continue;
+      const double phi = U[static_cast<std::size_t>(n - 1)][2];
+      if (soort == Sluitbaar::Steun) {
+        theta[b - 1][e] = Elem(s.OpleggingenOrigineel[n], 2) - phi;
+        continue;
+      }
+      if (!eind) eind = rekenaar.EindRotaties(m, b, s.NL);
+      schaal = std::max(schaal, std::fabs((*eind)[e]));
+      theta[b - 1][e] = phi - (*eind)[e];
+    }
+  }
+  const double grens = std::max(m.AfbreekCriterium, 1e-12) * schaal;
+  for (auto& t : theta)
+    for (double& x : t)
+      if (std::fabs(x) <= grens) x = 0;
+  return theta;
+}
 
 double PlastischMomentEinde(const Model& m, int b, bool eindJ, double N) {
   const TPlastischeScharnieren2D& p = m.StEig.PlastischeScharnieren2D[static_cast<std::size_t>(b - 1)];
@@ -87,6 +146,37 @@ std::vector<std::optional<double>> PlastischeOplegMomenten(const Model& m, const
 void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
   const int S = m.AantalStaven;
   s.StijfGemaakt.resize(S, {false, false});
+  // Step 0: a hinge whose plastic rotation runs against its plastic moment is unloading:
+  // it closes again. One per update, the one that runs back furthest, so that the moments
+  // of the next solve show what the other hinges do without it; it forms again when its
+  // moment exceeds the plastic moment once more.
+  if (s.PlastischeRotaties.size() >= static_cast<std::size_t>(S)) {
+    Einde terug{0, 0};
+    Sluitbaar soort = Sluitbaar::Nee;
+    double verst = 0;
+    for (int b = 1; b <= S; ++b)
+      for (int e = 0; e < 2; ++e) {
+        const Einde x{b, e};
+        const double Mp = PM(s, x), tegen = Mp > 0 ? -s.PlastischeRotaties[b - 1][e] : s.PlastischeRotaties[b - 1][e];
+        if (Mp == 0 || !(tegen > verst)) continue;
+        const Sluitbaar k = SluitbaarScharnier(m, s, x);
+        if (k == Sluitbaar::Nee) continue;
+        verst = tegen, terug = x, soort = k;
+      }
+    if (terug.staaf > 0) {
+      auto& h = s.ScharnierToestand[terug.staaf - 1];
+      auto& a = m.StaafAansluitingen[terug.staaf - 1];
+      (terug.e == 0 ? h.LKnoop : h.RKnoop) = false;
+      h.KnoopMomentAanbrengen[terug.e] = false;
+      PM(s, terug) = 0;
+      a.AanSluitStijfheid[2 * terug.e] = s.AansluitStijfhedenOrigineel[terug.staaf - 1][2 * terug.e];
+      a.PlastischScharnier[terug.e] = false;
+      if (soort == Sluitbaar::Steun) {
+        const int n = m.StaafKnopen[terug.staaf - 1][terug.e];
+        m.Opleggingen[n][2] = s.OpleggingenOrigineel[n][2];
+      }
+    }
+  }
   // Step 1, per bar: hinges form; the connections follow the hinge flags.
   for (int b = 1; b <= S; ++b) {
     auto& h = s.ScharnierToestand[b - 1];
@@ -96,7 +186,8 @@ void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
     double& PMJ = s.PlastischMomentJ[b - 1];
     const double MI = w[3], MJ = w[4];
     const auto& stijf = s.StijfGemaakt[b - 1];
-    if (orig[0] >= kStijf && !h.LKnoop && !h.TussenKnoop && !stijf[0]) {
+    // A bar split at a hinge inside it keeps its own end I: that end is tested as before.
+    if (orig[0] >= kStijf && !h.LKnoop && !stijf[0]) {
       PMI = PlastischMomentEinde(m, b, false, w[0]);
       if (PMI != 0 && std::fabs(MI) > std::fabs(PMI)) {
         h.LKnoop = true;

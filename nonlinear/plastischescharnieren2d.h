@@ -4,7 +4,9 @@
 // iteration. Both change the calculation's copy of the model and the run's state.
 // Units: F and L of the model.
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "nonlinear/nietlineair2d.h"
 
@@ -28,11 +30,25 @@ std::optional<double> PlastischMomentOpEinde(const Model& m, int geval, int staa
 /// at the node, signed as that end moment; empty at every other node.
 std::vector<std::optional<double>> PlastischeOplegMomenten(const Model& m, const NietLineairStaat2D& staat);
 
-/// One hinge update from `staat.StaafWaarden`: hinges form where an end moment exceeds
-/// the plastic moment (at node J also on equality), a node reached by one hinged end has
-/// its support rotation freed instead, a fully hinged node gets one end rigid again and
-/// its plastic moments balanced; then the plastic-moment loads of case NL and the
-/// opposite node moments (`staat.ExtraKnoopLasten`) are built from the hinge state.
+/// The plastic rotations [rad] of the hinges at bar ends after a solve, [bar − 1][end]:
+/// the rotation of the node less that of the bar end behind the hinge (`rekenaar`'s end
+/// rotations of case NL); for a hinge moved into its support, the support's held rotation
+/// less the node's. A hinge that goes on yielding turns with its plastic moment. `U` holds
+/// the node displacements of case NL [node − 1]. Rotations within the break-off error
+/// times the largest rotation count as 0; every end without a hinge, and every end of a
+/// tension-only bar left out of the solve, gets 0.
+std::vector<std::array<double, 2>> PlastischeRotaties2D(const Model& m, const NietLineairStaat2D& staat,
+                                                        const std::vector<std::array<double, 3>>& U,
+                                                        PassRekenaar2D& rekenaar);
+
+/// One hinge update from `staat.StaafWaarden`: first, with `staat.PlastischeRotaties`
+/// known, the one hinge at a bar end whose plastic rotation runs furthest against its
+/// plastic moment closes again (it unloads: the connection or the support as entered, no
+/// plastic moment); then hinges form where an end moment exceeds the plastic moment (at
+/// node J also on equality), a node reached by one hinged end has its support rotation
+/// freed instead, a fully hinged node gets one end rigid again and its plastic moments
+/// balanced; then the plastic-moment loads of case NL and the opposite node moments
+/// (`staat.ExtraKnoopLasten`) are built from the hinge state.
 void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& staat);
 
 /// One spring update from the end forces `F` of case NL ([bar − 1], global axes): the

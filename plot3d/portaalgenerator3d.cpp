@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "core/localizer.h"
 #include "core/model.h"
@@ -9,6 +11,7 @@
 #include "core/modeltypes.h"
 #include "core/nummering.h"
 #include "plot3d/vlakkeportalen3d.h"
+#include "solver3d/staafgeometrie3d.h"
 
 namespace {
 
@@ -30,6 +33,31 @@ void ZetPortaalStaaf3D(Model& m, int s, int i, int j, const std::vector<double>&
     for (std::size_t k = 0; k < rij.size() && k < sectie.size(); ++k) rij[k] = sectie[k];
   }
   if (b < m.StEig.STAAFTYPE.size()) m.StEig.STAAFTYPE[b] = naam;
+}
+
+// The roll angle [rad] that makes the strong axis of a bar in a portal the normal of the
+// portal's plane (axis 0 X, 1 Y, 2 Z), so that the bar bends about it in that plane: local
+// y when Iyy is not below Izz (the section libraries give Iyy the strong axis), else local
+// z. Of the two angles the one in (−90°, 90°]. The bar lies in the plane (ends `i`, `j`);
+// one without length keeps 0.
+double SterkeAsInVlak3D(const Vec3& i, const Vec3& j, int normaalAs, double Iyy, double Izz) {
+  const Vec3 n = normaalAs == 0 ? Vec3{1, 0, 0} : normaalAs == 1 ? Vec3{0, 1, 0} : Vec3{0, 0, 1};
+  LokaleAssen3D a;
+  try {
+    a = LokaleAssen3DUitRichting(j - i, 0.0);
+  } catch (const StaafZonderLengte3D&) {
+    return 0.0;
+  }
+  // y = cos β·y₀ + sin β·z₀ is n for β = atan2(n·z₀, n·y₀); z is n a quarter turn further.
+  const double halfPi = std::acos(0.0), pi = 2.0 * halfPi;
+  double beta = std::atan2(Dot(n, a.z), Dot(n, a.y));
+  if (Izz > Iyy) beta += halfPi;
+  // Round off the last bits of a bar along an axis: 0 and 90° stand as typed.
+  const double kwart = std::round(beta / halfPi);
+  if (std::fabs(beta - kwart * halfPi) < 1e-12) beta = kwart * halfPi;
+  while (beta > halfPi) beta -= pi;
+  while (beta <= -halfPi) beta += pi;
+  return beta;
 }
 
 }  // namespace
@@ -145,7 +173,51 @@ PortaalUitkomst3D GenereerPortalen3D(Model& m, const Portaal2D& portaal, const P
       ++t;
     }
   }
-  // 4. The model takes the result.
+  // 4. The portal bars bend about their strong axis in the portal's plane: a bar whose roll
+  //    angle the portal leaves at 0 gets the angle that does it; a typed one stays.
+  const int normaalAs = o.richting == 0 ? 0 : o.richting == 1 ? 1 : 2;
+  const int portaalStaven = P * static_cast<int>(portaal.staven.size());
+  for (int s = o.startStaaf; s < o.startStaaf + portaalStaven; ++s) {
+    auto& rij = w.StEig.SE[static_cast<std::size_t>(s - 1)];
+    if (rij.size() < 7 || rij[6] != 0.0) continue;
+    const auto [i, j] = w.StaafKnopen[static_cast<std::size_t>(s - 1)];
+    auto punt = [&](int k) {
+      const auto& c = w.KnoopCoordinaten[static_cast<std::size_t>(k - 1)];
+      return Vec3{c[0], c[1], c[2]};
+    };
+    rij[6] = SterkeAsInVlak3D(punt(i), punt(j), normaalAs, rij[4], rij[5]);
+  }
+
+  // 5. A new node on a node that was there goes into it, by the rule and the merge of the
+  //    node table (its supports join; the bars take the node that was there), and a new bar
+  //    that then joins the same two nodes as a bar there already is not made twice.
+  std::vector<int> naar(static_cast<std::size_t>(w.AantalKnopen) + 1, 0);
+  for (const auto& [k, l] : SamenvallendeKnoopParen(w))
+    if (k < o.startKnoop && l >= o.startKnoop && naar[static_cast<std::size_t>(l)] == 0)
+      naar[static_cast<std::size_t>(l)] = k;
+  for (int l = w.AantalKnopen; l >= o.startKnoop; --l) {
+    const int k = naar[static_cast<std::size_t>(l)];
+    if (k == 0) continue;
+    VoegKnoopDataSamen(w, k, l);
+    VerwijderenKnoop(w, l, k);
+    u.samengevoegd.push_back(k);
+  }
+  std::sort(u.samengevoegd.begin(), u.samengevoegd.end());
+  u.samengevoegd.erase(std::unique(u.samengevoegd.begin(), u.samengevoegd.end()), u.samengevoegd.end());
+  if (!u.samengevoegd.empty()) {
+    auto paar = [&](int s) {
+      const auto& sk = w.StaafKnopen[static_cast<std::size_t>(s - 1)];
+      return std::make_pair(std::min(sk[0], sk[1]), std::max(sk[0], sk[1]));
+    };
+    std::set<std::pair<int, int>> verbonden;
+    std::vector<int> dubbel;
+    for (int s = 1; s <= w.AantalStaven; ++s)
+      if (!verbonden.insert(paar(s)).second && s >= o.startStaaf) dubbel.push_back(s);
+    for (auto it = dubbel.rbegin(); it != dubbel.rend(); ++it) VerwijderenStaaf(w, *it);
+    u.dubbeleStaven = static_cast<int>(dubbel.size());
+  }
+
+  // 6. The model takes the result.
   u.knopen = w.AantalKnopen - (o.startKnoop - 1);
   u.staven = w.AantalStaven - (o.startStaaf - 1);
   u.volgendeKnoop = w.AantalKnopen + 1;

@@ -8,7 +8,9 @@
 // and bars from there on, and only after the caller asked. New nodes and bars come through
 // TussenVoegenKnoop/TussenVoegenStaaf, so every per-node and per-bar table gets its row
 // with its default (free node, rigid ends, no offsets, no loads); the portal gives the
-// coordinates, the supports and every bar's section row and name.
+// coordinates, the supports and every bar's section row and name. The portal bars are
+// turned to bend about their strong axis in the portal's plane, as they do in the plane
+// frame drawn; a new node on a node there goes into it, so no coinciding pair is left.
 //
 // Units: the model's L. Node and bar numbers from 1.
 
@@ -62,6 +64,8 @@ struct PortaalUitkomst3D {
   std::string fout;  ///< why nothing was made
   int knopen = 0, staven = 0;               ///< made
   int volgendeKnoop = 1, volgendeStaaf = 1;  ///< the next start numbers
+  std::vector<int> samengevoegd;  ///< nodes that were there and took a new node, ascending
+  int dubbeleStaven = 0;          ///< new bars not made: a bar there joins the same nodes
 };
 
 /// Generates the portals into `m` (checked fields, the replacement agreed). Portal k
@@ -69,9 +73,15 @@ struct PortaalUitkomst3D {
 /// at (c, x, y) along X, (x, c, y) along Y, (x, y, c) along Z. Supports: (0, 0, 0) clamped,
 /// (0, 0, other) pinned (translations fixed, rotations free), anything else free. Bars:
 /// the portal bars of each portal in order, then for each pair of consecutive portals a bar
-/// from every marked node to the same node of the next portal. Nodes and bars from the
-/// start numbers on are removed first. Nothing changes when it fails: no portal nodes, or a
-/// kept bar that uses a node that would be replaced.
+/// from every marked node to the same node of the next portal. A portal bar whose roll angle
+/// the portal leaves at 0 is turned so that it bends about its strong axis (local y, or z
+/// when Izz > Iyy) in the portal's plane: Beta 0 in X-Z planes, 90° for the columns in
+/// Y-Z planes and for every bar in X-Y planes; a roll angle given stays. A new node that
+/// coincides with a node that was there (the rule of the node table,
+/// SamenvallendeKnoopParen) goes into it (VoegKnoopDataSamen, its bars take that node), and a
+/// new bar that then joins two nodes a bar there joins already is left out. Nodes and bars
+/// from the start numbers on are removed first. Nothing changes when it fails: no portal
+/// nodes, or a kept bar that uses a node that would be replaced.
 PortaalUitkomst3D GenereerPortalen3D(Model& m, const Portaal2D& portaal, const PortaalOpties3D& o, int taalOffset);
 
 /// Whether one of bars `van` .. `tot` (from 1) has no section yet: E (section value 0) or

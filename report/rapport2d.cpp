@@ -405,6 +405,16 @@ void OmhullendeOplegKrachten(Rapport& R, bool basis) {
   if (!basis) w.LegeRegel();
   w.Regel(TNR(14).Vet(), R.T(4900));
   w.Regel(TNR(10).In(kleur::Blauw), FmtI(aantal) + "  " + ZonderSneltoets(R.T(basis ? 54 : 56)));
+  // An envelope is as accurate as the least accurate case it takes in.
+  std::vector<int> gevallen;
+  if (basis) {
+    for (int i = 1; i <= R.B; ++i) gevallen.push_back(i);
+  } else {
+    for (int c = 1; c <= R.C; ++c)
+      for (const int g : GevallenMetFactor(CombinatieLedenVan(m, c))) gevallen.push_back(g);
+  }
+  if (const std::string fout = FoutSchattingWaarschuwing(R.taal, R.r.FoutSchattingen, gevallen); !fout.empty())
+    w.Regel(TNR(10).Vet().In(kleur::Rood), fout);
   w.Run(CN(10).Vet()) << (m.VerendeKnopen.PlastischeVeren ? R.T(2419) : "");
   w.Eind();
   w.AlineaRegel(R.T(1303) + "  FxMax       FxMin      FyMax      FyMin      MMax       MMin");
@@ -526,6 +536,11 @@ void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
       w.OpmaakRegel(TNR(10).Vet());
       w.AlineaRegel(Bijgesneden(m.CombinatieTeksten[c]));
       w.LegeRegel();
+      const std::string fout = FoutSchattingWaarschuwing(R.taal, r.FoutSchattingen, GevallenMetFactor(CombinatieLedenVan(m, c)));
+      if (!fout.empty()) {
+        w.Regel(TNR(10).Vet().In(kleur::Rood), fout);
+        w.LegeRegel();
+      }
       // The members and their factors; the line is ended by the first line of the tables.
       w.Run(rood) << R.T(2474);
       const int leden = m.AantalBasisBelastingenInCombinatie[ci];

@@ -102,12 +102,13 @@ struct Rapport3D {
     w.AlineaRegel("-------+-------------+----------+------------+----------+----------+---------");
   }
 
-  void KopOmhullendeOplegreacties3D(bool basis, bool krachten, int aantal) {
+  void KopOmhullendeOplegreacties3D(bool basis, bool krachten, int aantal, const std::string& fout) {
     w.LegeRegel();
     if (krachten) {
       w.Regel(TNR(14).Vet(), T(4900));
       w.Regel(TNR(10).In(kleur::Blauw), FmtI(aantal) + "  " + ZonderSneltoets(T(basis ? 54 : 56)));
     }
+    if (!fout.empty()) w.Regel(TNR(10).Vet().In(kleur::Rood), fout);
     w.Regel(CN(10).Vet(), T(1303) + (krachten ? "   FxMax       FxMin      FyMax       FyMin      FZMax      FZMin"
                                               : "   MxxMax      MxxMin     MyyMax      MyyMin     MzzMax      MzzMin"));
     if (krachten) {
@@ -401,6 +402,16 @@ struct Rapport3D {
   void OmhullendeOplegreacties(bool basis) {
     const int eerste = basis ? 0 : r.AantalBasisBelastingen;
     const int aantal = basis ? r.AantalBasisBelastingen : r.AantalCombinaties;
+    // An envelope is as accurate as the least accurate case it takes in.
+    std::vector<int> gevallen;
+    for (int s = 1; s <= aantal; ++s) {
+      if (basis) {
+        gevallen.push_back(s);
+      } else {
+        for (const int g : GevallenMetFactor(CombinatieLedenVan(m, s))) gevallen.push_back(g);
+      }
+    }
+    std::string fout = FoutSchattingWaarschuwing(taal, r.FoutSchattingen, gevallen);
     for (int blok = 0; blok < 2; ++blok) {
       const std::size_t k0 = 3 * static_cast<std::size_t>(blok);
       bool aanwezig = false;
@@ -408,7 +419,8 @@ struct Rapport3D {
         for (const auto& R : reacties[static_cast<std::size_t>(s)])
           for (std::size_t k = k0; k < k0 + 3; ++k) aanwezig = aanwezig || std::fabs(R[k]) > kRuis;
       if (!aanwezig) continue;
-      KopOmhullendeOplegreacties3D(basis, blok == 0, aantal);
+      KopOmhullendeOplegreacties3D(basis, blok == 0, aantal, fout);
+      fout.clear();  // once, above the first of the two blocks
       for (int n = 1; n <= r.AantalKnopen; ++n) {
         // Max and min of each component: X max, X min, Y max, Y min, Z max, Z min.
         std::array<double, 6> v;
@@ -491,6 +503,9 @@ struct Rapport3D {
       const std::string omschrijving = Bijgesneden(m.CombinatieTeksten[k]);
       if (!omschrijving.empty()) w.AlineaRegel(omschrijving);
       w.LegeRegel();
+      if (const std::string fout = FoutSchattingWaarschuwing(taal, r.FoutSchattingen, GevallenMetFactor(CombinatieLedenVan(m, k)));
+          !fout.empty())
+        w.Regel(TNR(10).Vet().In(kleur::Rood), fout);
       // The list stays on one line; the first line of the tables ends it.
       w.Alinea() << T(2474);
       for (const CombinatieLid& l : CombinatieLedenVan(m, k)) {

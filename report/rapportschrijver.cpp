@@ -30,11 +30,45 @@ std::string FmtE(double x, int decimalen) {
 
 std::string Blanco(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
+namespace {
+
+/// Above the limit, or not finite (a NaN compares false and is flagged too).
+bool Onnauwkeurig(double x) { return !(x <= kFoutSchattingGrens); }
+
+}  // namespace
+
 std::string FoutSchattingWaarschuwing(int taalOffset, const std::vector<double>& schattingen, int geval) {
   if (geval < 0 || static_cast<std::size_t>(geval) >= schattingen.size()) return {};
   const double x = schattingen[static_cast<std::size_t>(geval)];
-  if (x <= kFoutSchattingGrens) return {};
+  if (!Onnauwkeurig(x)) return {};
   return TResourceLocalizer::Tekst(taalOffset, 9400) + (std::isfinite(x) ? FormatFloat("0.0E+00", x) : "> 1");
+}
+
+std::string FoutSchattingWaarschuwing(int taalOffset, const std::vector<double>& schattingen,
+                                      const std::vector<int>& gevallen) {
+  int slechtste = -1;
+  for (const int g : gevallen) {
+    if (g < 1 || static_cast<std::size_t>(g) > schattingen.size()) continue;
+    const double x = schattingen[static_cast<std::size_t>(g - 1)];
+    if (!Onnauwkeurig(x)) continue;
+    const double huidig = slechtste < 0 ? 0.0 : schattingen[static_cast<std::size_t>(slechtste)];
+    if (slechtste < 0 || !std::isfinite(x) || (std::isfinite(huidig) && x > huidig)) slechtste = g - 1;
+  }
+  return FoutSchattingWaarschuwing(taalOffset, schattingen, slechtste);
+}
+
+std::vector<int> GevallenMetFactor(const std::vector<CombinatieLid>& leden) {
+  std::vector<int> uit;
+  for (const CombinatieLid& l : leden)
+    if (l.factor != 0) uit.push_back(l.geval);
+  return uit;
+}
+
+std::vector<int> OnnauwkeurigeGevallen(const std::vector<double>& schattingen) {
+  std::vector<int> uit;
+  for (std::size_t i = 0; i < schattingen.size(); ++i)
+    if (Onnauwkeurig(schattingen[i])) uit.push_back(static_cast<int>(i) + 1);
+  return uit;
 }
 
 std::string RapportSchrijver::Prefix(const Opmaak& o, bool doorgaan) const {

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/modeltabellen.h"
 #include "core/rapportregels.h"
 
 /// The character format of a run: font, size in points, colour and style.
@@ -60,6 +61,14 @@ std::string Blanco(int n);
 /// kFoutSchattingGrens, or not finite: text 9400 of language `taalOffset` and the
 /// estimate. Empty when the estimate is within the limit or not known.
 std::string FoutSchattingWaarschuwing(int taalOffset, const std::vector<double>& schattingen, int geval);
+/// The same warning for a combination or an envelope: its estimate is the largest of the
+/// base cases (from 1) in `gevallen`, a case without an estimate counting as none.
+std::string FoutSchattingWaarschuwing(int taalOffset, const std::vector<double>& schattingen,
+                                      const std::vector<int>& gevallen);
+/// The base cases (from 1) of a combination that take part in it: those with a factor.
+std::vector<int> GevallenMetFactor(const std::vector<CombinatieLid>& leden);
+/// The base cases (from 1) whose estimate is above the limit or not finite.
+std::vector<int> OnnauwkeurigeGevallen(const std::vector<double>& schattingen);
 
 /// The unit pair of a model (`Eenheden`) as 0..5: kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft;
 /// an unknown pair counts as the first of its system.

@@ -256,6 +256,34 @@ bool GbBestaat(const std::string& pad) {
   return std::filesystem::exists(pad, ec);
 }
 
+int GbSysteemKoppeling(const std::string& van, const std::string& naar) {
+  std::error_code ec;
+  std::filesystem::create_hard_link(van, naar, ec);
+  return ec ? (ec.value() != 0 ? ec.value() : EPERM) : 0;
+}
+
+BibliotheekKoppeling gGbKoppeling = nullptr;
+
+/// Puts right the pair that a save cut off left, and gives the companion file that belongs
+/// to the tree file `pad`. A save that stopped after the new companion took its place but
+/// before the new tree did left the old companion beside it (".vorig"): the old pair is the
+/// consistent one. It is put back where the folder allows, and read in any case; a new file
+/// never pairs with an old one. A ".vorig" without a new tree beside it is of a save that
+/// ended but for its last step, and goes.
+std::string GbHerstelPaar(const std::string& pad, const std::string& begeleider) {
+  const std::string vorig = GbVorig(begeleider);
+  if (!GbBestaat(vorig)) return begeleider;
+  std::error_code ec;
+  if (!GbBestaat(GbNieuw(pad))) {
+    std::filesystem::remove(vorig, ec);
+    return begeleider;
+  }
+  if (std::rename(vorig.c_str(), begeleider.c_str()) != 0) return vorig;
+  std::filesystem::remove(vorig, ec);  // a hard link to the companion itself stays after the rename
+  std::filesystem::remove(GbNieuw(pad), ec);
+  return begeleider;
+}
+
 }  // namespace
 
 std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, bool drieD) {
@@ -265,23 +293,7 @@ std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, 
     throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Extensie, pad);
   }
   const std::string begeleider = BegeleidendBestandsnaam(pad, drieD);
-  // A save that stopped after the new companion took its place but before the new tree did
-  // left the old companion beside it: the old pair is the consistent one. It is put back
-  // where the folder allows, and read in any case; a new file never pairs with an old one.
-  std::string waardenPad = begeleider;
-  if (GbBestaat(GbVorig(begeleider))) {
-    if (GbBestaat(GbNieuw(pad))) {
-      waardenPad = GbVorig(begeleider);
-      if (std::rename(waardenPad.c_str(), begeleider.c_str()) == 0) {
-        waardenPad = begeleider;
-        std::error_code ec;
-        std::filesystem::remove(GbNieuw(pad), ec);
-      }
-    } else {
-      std::error_code ec;  // the save ended but for this last step
-      std::filesystem::remove(GbVorig(begeleider), ec);
-    }
-  }
+  const std::string waardenPad = GbHerstelPaar(pad, begeleider);
   const std::string boom = ReadFileBytes(pad);
   std::string waarden;
   try {
@@ -297,6 +309,12 @@ void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, c
   const std::string begeleider = BegeleidendBestandsnaam(pad, drieD);
   // The two files are one library: at every moment the pair on disk, read as
   // LeesGebruikersBibliotheek reads it, is either the old pair or the new one.
+  // 0. A pair that an earlier save left cut off is put right first, as a reader would: its
+  //    ".vorig" may be the only copy of the companion that belongs to the tree on disk.
+  if (GbHerstelPaar(pad, begeleider) != begeleider) {
+    throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Schrijven,
+                                    begeleider + ": " + std::error_code(errno, std::generic_category()).message());
+  }
   // 1. Both files whole beside their places, under names of their own.
   const std::string nieuwBoom = GbNieuw(pad), nieuwWaarden = GbNieuw(begeleider), vorig = GbVorig(begeleider);
   auto weg = [&] {
@@ -328,14 +346,20 @@ void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, c
                                     naar + ": " + std::error_code(code, std::generic_category()).message());
   };
   // 3. The old companion kept under a name of its own while the new one stands beside the
-  //    old tree (a reader then takes the old pair).
+  //    old tree (a reader then takes the old pair). A hard link where the file system has
+  //    them; else a copy, written whole under a temporary name before it is named ".vorig"
+  //    (a copy cut off is never taken for the old companion).
   std::error_code ec;
   std::filesystem::remove(vorig, ec);
+  VerwijderAchtergeblevenTijdelijkeBestanden(vorig);
   const bool oudeWaarden = GbBestaat(begeleider);
-  if (oudeWaarden) {
-    std::filesystem::create_hard_link(begeleider, vorig, ec);
-    if (ec) std::filesystem::copy_file(begeleider, vorig, ec);
-    if (ec) fout(vorig, ec.value());
+  if (oudeWaarden && (gGbKoppeling ? gGbKoppeling : GbSysteemKoppeling)(begeleider, vorig) != 0) {
+    try {
+      WriteFileAtomic(vorig, ReadFileBytes(begeleider));
+    } catch (const FileError& e) {
+      weg();
+      throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Schrijven, e.what());
+    }
   }
   // 4. The companion, then the tree, renamed into place; the kept companion goes last.
   if (std::rename(nieuwWaarden.c_str(), begeleider.c_str()) != 0) {
@@ -351,3 +375,5 @@ void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, c
   }
   std::filesystem::remove(vorig, ec);
 }
+
+void ZetBibliotheekKoppeling(BibliotheekKoppeling koppeling) { gGbKoppeling = koppeling; }

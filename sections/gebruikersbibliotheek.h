@@ -118,10 +118,19 @@ std::vector<BibliotheekKnoop> LeesBibliotheekBestanden(const std::string& boom, 
 /// the folder may be written), never the new companion with the old tree.
 std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, bool drieD);
 
-/// Writes the library `pad` and its companion (`SchrijfGebruikersBibliotheek`): both to
+/// Writes the library `pad` and its companion (`SchrijfGebruikersBibliotheek`): first a pair
+/// that an earlier save left cut off is put right as the reader does; then both files go to
 /// temporary files beside them (".nieuw"), renamed over the old ones only when both were
-/// written whole, the companion first; the old companion is kept beside it (".vorig") until
-/// the tree too has been renamed, so that a save cut off at any point reads back as the old
-/// pair or the new one. Throws GebruikersBibliotheekFout (Schrijven) naming the file; the old
-/// files then stay.
+/// written whole, the companion first; the old companion is kept beside it (".vorig", a
+/// hard link, or on a file system without links a copy named so only when whole) until the
+/// tree too has been renamed, so that a save cut off at any point, once or several times in
+/// a row, reads back as the old pair or the new one. Throws GebruikersBibliotheekFout
+/// (Schrijven) naming the file and the cause; the old files then stay.
 void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, const std::string& pad, bool drieD);
+
+/// For tests: makes the hard link `naar` to the file `van` with which a save keeps the old
+/// companion, in place of the system's link; returns 0 when linked, else an error number
+/// (EPERM: a file system without hard links, FAT32 or exFAT) after which the save copies.
+/// nullptr (the default) for the system's link.
+using BibliotheekKoppeling = int (*)(const std::string& van, const std::string& naar);
+void ZetBibliotheekKoppeling(BibliotheekKoppeling koppeling);

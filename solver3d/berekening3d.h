@@ -36,6 +36,11 @@ class Resultaten3D {
   std::vector<StaafGeometrie3D> Geometrie;
 
   /// [slot][equation]: displacements in solver order, global axes (`Verplaatsingen3D`).
+  /// The rotations are those the beam elements take at their ends: about a member's axis
+  /// its twist φ, across it the slopes of the axis (θy = −w′, θz = v′ in the member's
+  /// axes). To second order a member that both twists and bends turns its end section by
+  /// a rotation vector that differs from them by ½·φ·θ across the axis (θy + ½·φ·θz,
+  /// θz − ½·φ·θy); the deflection lines and the reports use the slopes.
   std::vector<std::vector<double>> Verplaatsingen3D;
   /// [slot][12 (member − 1) + k]: end forces on the member in global axes, k = Fx, Fy, Fz,
   /// Mx, My, Mz at end I then J. `StaafKrachten` are passed to the nodes (offset moments

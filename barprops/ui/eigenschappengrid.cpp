@@ -31,7 +31,9 @@ EigenschappenGrid::EigenschappenGrid(StringGrid* grid, std::unique_ptr<Eigenscha
   connect(grid_, &StringGrid::TekstGetypt, this, [this](int k, int r, const QString& t) { CelGetypt(k, r, t.toStdString()); });
   connect(grid_, &StringGrid::EditorGesloten, this, [this](int k, int r, const QString& voor, const QString& na) {
     if (voor == na) return;
-    undo_.Voeg({{k, r, voor.toStdString(), na.toStdString(), editorOnbewerkt_}});
+    // The cell shows what the table took of the text (the sign of a compression strength).
+    const std::string getoond = ToonGenomen(k, r, na.toStdString());
+    undo_.Voeg({{k, r, voor.toStdString(), getoond, editorOnbewerkt_}});
     KnoppenBijwerken();
   });
   connect(grid_, &StringGrid::KopieerToets, this, [this] { Kopieer(); });
@@ -99,6 +101,17 @@ void EigenschappenGrid::CelGetypt(int kol, int rij, const std::string& tekst) {
   if (Gewijzigd) Gewijzigd();
 }
 
+std::string EigenschappenGrid::ToonGenomen(int kol, int rij, const std::string& tekst) {
+  const std::string genomen = bron_->GenomenTekst(kol, tekst);
+  if (genomen != tekst) {
+    const bool blok = grid_->blockSignals(true);
+    grid_->ZetCel(kol, rij, genomen);
+    grid_->blockSignals(blok);
+    Kleur(kol, rij);
+  }
+  return genomen;
+}
+
 void EigenschappenGrid::ZetCelTekst(int kol, int rij, const std::string& tekst, bool onbewerkt) {
   const bool blok = grid_->blockSignals(true);
   grid_->ZetCel(kol, rij, tekst);
@@ -109,6 +122,7 @@ void EigenschappenGrid::ZetCelTekst(int kol, int rij, const std::string& tekst, 
   } else {
     bewerkt_.insert({kol, rij});
     bron_->SchrijfCel(model(), rij - 1, kol, tekst);
+    ToonGenomen(kol, rij, tekst);
   }
   Kleur(kol, rij);
 }

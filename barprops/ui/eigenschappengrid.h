@@ -73,6 +73,8 @@ class EigenschappenGrid : public QObject {
  private:
   void CelGetypt(int kol, int rij, const std::string& tekst);
   void ZetCelTekst(int kol, int rij, const std::string& tekst, bool onbewerkt);
+  // The cell shows what the table took of `tekst` (EigenschappenTabel::GenomenTekst); returns it.
+  std::string ToonGenomen(int kol, int rij, const std::string& tekst);
   void PasStapToe(const UndoRedoStap& stap, bool terug);
   void Kopieer();
   void Plak();

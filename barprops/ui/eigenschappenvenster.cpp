@@ -1,13 +1,16 @@
 #include "barprops/ui/eigenschappenvenster.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiSubWindow>
@@ -158,11 +161,42 @@ QWidget* EigenschappenVenster::Pagina(StringGrid* grid, QWidget* paneel, const s
   return BouwEigenschappenPagina(this, grid, paneel, onder, plaatsers_);
 }
 
+namespace {
+
+// Typing while the choice list over a cell is open goes into the cell, never into the list
+// (whose Enter would put its highlighted value in the cell instead): the list closes and
+// the key opens the cell's editor with it.
+class KeuzeLijstToetsen : public QObject {
+ public:
+  KeuzeLijstToetsen(QComboBox* lijst, StringGrid* grid) : QObject(lijst), lijst_(lijst), grid_(grid) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->text().isEmpty() || !k->text().front().isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+      return false;
+    lijst_->hidePopup();
+    lijst_->hide();
+    grid_->setFocus();
+    QKeyEvent kopie(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
+    QCoreApplication::sendEvent(grid_, &kopie);
+    return true;
+  }
+
+ private:
+  QComboBox* lijst_;
+  StringGrid* grid_;
+};
+
+}  // namespace
+
 QComboBox* EigenschappenVenster::MaakKeuzeLijst(StringGrid* grid, const char* naam, bool bijsnijden) {
   QComboBox* l = new QComboBox(grid->viewport());
   l->setObjectName(naam);
   l->setFocusPolicy(Qt::NoFocus);
   l->hide();
+  l->view()->installEventFilter(new KeuzeLijstToetsen(l, grid));
+  // The cell's own editor is not covered by the list.
+  connect(grid, &StringGrid::EditorGeopend, l, &QWidget::hide);
   connect(grid, &StringGrid::CelGekozen, this, [this, l, grid](int kol, int rij) {
     l->hide();
     const int staaf = rij - 1;

@@ -147,7 +147,8 @@ class EigenschappenVenster : public QWidget {
 
   /// The hidden choice list `naam` over the cells of `grid`: a click on a cell that has
   /// items (KeuzeItems) shows it over that cell, a choice is typed into the cell (without
-  /// its surrounding spaces when `bijsnijden`).
+  /// its surrounding spaces when `bijsnijden`). Keys typed while the list is open go into
+  /// the cell's editor, and the list hides when that editor opens.
   QComboBox* MaakKeuzeLijst(StringGrid* grid, const char* naam, bool bijsnijden);
 
   /// The check-mode controls of a stresses panel.

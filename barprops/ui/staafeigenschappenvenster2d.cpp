@@ -498,7 +498,14 @@ void StaafEigenschappenVenster2D::BouwDraad() {
   connect(StringGrid8, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
     if (vullen_) return;
     Veilig([&] {
-      ZetDraadStaaf2D(model(), i->row() + 1, i->checkState() == Qt::Checked, eerder_);
+      const int staaf = i->row() + 1;
+      const bool draad = i->checkState() == Qt::Checked;
+      // Hinges the window cannot put back may be the user's own: Enter keeps them.
+      bool houden = false;
+      if (!draad && DraadUitMaaktEindStar2D(model(), staaf, eerder_))
+        houden = shell_.BoxMetStandaard(BoxSoort::Vraag, Tekst(9430) + std::to_string(staaf), BoxKnoppen::JaNee,
+                                        BoxAntwoord::Nee) != BoxAntwoord::Ja;
+      ZetDraadStaaf2D(model(), staaf, draad, eerder_, houden);
       shell_.Herteken();
     });
   });
@@ -834,7 +841,8 @@ bool StaafEigenschappenVenster2D::OKUitvoeren() {
   // 4. Store and mark the menu item.
   m.StEig.SE = proef.StEig.SE;
   m.WapeningsBerekening2D = proef.WapeningsBerekening2D;
-  OpslaanStaafEigenschappen2D(m, CheckBox3->isChecked(), hoek, instellingen(), shell_);
+  OpslaanStaafEigenschappen2D(m, CheckBox3->isChecked(), hoek, instellingen(), shell_,
+                              &document_.sessie().GetoondeStaafNoten);
   MaakTabellenOpMaat(m);
   if (Ingevoerd) Ingevoerd();
   shell_.Herteken();

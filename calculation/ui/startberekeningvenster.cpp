@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "calculation/eindigeuitkomst.h"
 #include "calculation/nietlineairevelden.h"
 #include "calculation/ontwerpoptie.h"
 #include "calculation/rekenwegkeuze.h"
@@ -448,5 +449,9 @@ void StartBerekeningVenster::OKClick() {
     notitie = VluchtigeInformatieTekst(doc.model().ProgrammaModus == "Kalvo3D", doc.model().WapeningsBerekening2D, false,
                                        instellingen().TaalOffset);
   if (afloop == BerekeningsAfloop::Gereed && !knik.empty()) notitie += (notitie.empty() ? "" : "\n") + knik;
+  // A solution flagged as possibly inaccurate, once for the whole run.
+  if (afloop == BerekeningsAfloop::Gereed)
+    if (const std::string fout = OnnauwkeurigheidsMelding(weg.Resultaten(), instellingen().TaalOffset); !fout.empty())
+      notitie += (notitie.empty() ? "" : "\n") + fout;
   if (!notitie.empty()) shell.Notitie(notitie, VluchtigeInformatieDuur);
 }

@@ -185,19 +185,22 @@ void BerekeningsTypeVenster::AanpassenRadioGroup1() {
   }
 }
 
+namespace {
+
+/// The item of the kind the model holds for its mode.
+int ModelItem(const Model& m) {
+  if (Is2DBt(m)) return !m.StatischeBerekening ? kEigen : m.GeometrischNietLineair2D ? kGeometrischNL : kStatisch;
+  return m.StatischeBerekening3D && !m.GeometrischNietLineair3D ? kStatisch
+         : m.GeometrischNietLineair3D                           ? kGeometrischNL
+                                                                : kEigen;
+}
+
+}  // namespace
+
 void BerekeningsTypeVenster::FormActivate() {
-  const Model& m = omgeving_.document->model();
   AanpassenRadioGroup1();
   RadioGroup1->setEnabled(true);
-  int item;
-  if (Is2DBt(m)) {
-    item = !m.StatischeBerekening ? kEigen : m.GeometrischNietLineair2D ? kGeometrischNL : kStatisch;
-  } else {
-    item = m.StatischeBerekening3D && !m.GeometrischNietLineair3D ? kStatisch
-           : m.GeometrischNietLineair3D                           ? kGeometrischNL
-                                                                  : kEigen;
-  }
-  ZetItemIndex(Groep1, item);
+  ZetItemIndex(Groep1, ModelItem(omgeving_.document->model()));
   BerekeningsTypeClick();
   CheckBox1->setVisible(SchijvenBeschikbaar);
 }
@@ -214,6 +217,11 @@ void BerekeningsTypeVenster::ModusClick() {
   if (omgeving_.zetModusTeksten) omgeving_.zetModusTeksten(caption, TsBt(drieD ? 310 : 308));
   RadioGroup1->setTitle(TBt(drieD ? 4327 : 2645));
   AanpassenRadioGroup1();
+  // The list of the other mode starts at the kind the model holds for that mode, so that a
+  // switch of mode leaves a choice standing (a kind without a road stays unchosen).
+  const int item = ModelItem(omgeving_.document->model());
+  if (const QAbstractButton* b = Groep1->button(item); b && b->isEnabled()) ZetItemIndex(Groep1, item);
+  BerekeningsTypeClick();
   CheckBox1->setVisible(SchijvenBeschikbaar);
 }
 

@@ -180,12 +180,12 @@ void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
 void HoofdVenster::InlezenGegClick() {
   bool gelezen = false;
   try {
-    // 2. The model in memory is written over: the user may say no. Something typed into an
-    //    open table counts as entered: the table is closed with the rest below. Nodes drawn
-    //    in a plot window count as entered too.
+    // 2. The model in memory is written over: the user may say no, and Enter says no.
+    //    Something typed into an open table counts as entered: the table is closed with the
+    //    rest below. Nodes drawn in a plot window count as entered too.
     ::InvoerVinkenAanvullen(menuStaat_, document_.model());
     if ((menuStaat_["Coordinaten"].vink || TabelVenster::EenGewijzigd()) &&
-        !shell().VraagJaNee(Tekst(272), BoxSoort::Waarschuwing)) {
+        !shell().VraagJaNeeStandaardNee(Tekst(272), BoxSoort::Waarschuwing)) {
       document_.sessie().Weggeschreven = false;
       PasMenuToe();
       return;

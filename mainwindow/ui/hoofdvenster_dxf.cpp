@@ -20,9 +20,9 @@
 void HoofdVenster::ImporterenDXF1Click() {
   try {
     // 1. The model in memory is replaced: the open command's question when it holds input
-    //    (also nodes drawn in a plot window).
+    //    (also nodes drawn in a plot window); Enter keeps the model.
     ::InvoerVinkenAanvullen(menuStaat_, document_.model());
-    if (menuStaat_["Coordinaten"].vink && !shell().VraagJaNee(Tekst(272), BoxSoort::Waarschuwing)) {
+    if (menuStaat_["Coordinaten"].vink && !shell().VraagJaNeeStandaardNee(Tekst(272), BoxSoort::Waarschuwing)) {
       PasMenuToe();
       return;
     }
@@ -44,10 +44,10 @@ void HoofdVenster::ImporterenDXF1Click() {
       return;
     }
 
-    // 3. A second import may keep the model's other data by node and bar number.
+    // 3. A second import may keep the model's other data by node and bar number; Enter
+    //    keeps it.
     bool alles = true;
-    if (document_.sessie().DXFileIngelezen)
-      alles = shell().Box(BoxSoort::Vraag, Tekst(4596), BoxKnoppen::JaNee) != BoxAntwoord::Nee;
+    if (document_.sessie().DXFileIngelezen) alles = shell().VraagJaNeeStandaardNee(Tekst(4596));
 
     // 4. The import; a drawing that was refused or held no line work changed nothing.
     const DxfImportUitkomst uit = LeesDXFGeometrie(document_.model(), instellingen(), pad, alles, shell());

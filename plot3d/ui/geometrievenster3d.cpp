@@ -360,6 +360,9 @@ void GeometrieVenster3D::MaakNieuweKnoop() {
   }
   p5->addStretch(1);
   connect(Button1, &QPushButton::clicked, this, &GeometrieVenster3D::NieuweKnoopClick);
+  // Enter in a coordinate field adds the node, as the button does.
+  for (QLineEdit* veld : {Edit11, Edit13, Edit14})
+    connect(veld, &QLineEdit::returnPressed, this, &GeometrieVenster3D::NieuweKnoopClick);
   Panel5->setVisible(pt == 0 && !uitvoer);
 }
 

@@ -247,7 +247,15 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
   } else {
     shell_.Herteken();
   }
-  shell_.Informatie(T(9568) + std::to_string(u.knopen) + T(9569) + std::to_string(u.staven));
+  // One message: what was made and, as the node table says it, the nodes merged.
+  std::string bericht = T(9568) + std::to_string(u.knopen) + T(9569) + std::to_string(u.staven);
+  if (!u.samengevoegd.empty()) {
+    bericht += "\n" + T(509) + "\n" + T(9431);
+    for (std::size_t i = 0; i < u.samengevoegd.size(); ++i)
+      bericht += (i ? ", " : "") + std::to_string(u.samengevoegd[i]);
+    if (u.dubbeleStaven > 0) bericht += "\n" + T(9432) + std::to_string(u.dubbeleStaven);
+  }
+  shell_.Informatie(bericht);
   // 4. New bars without a section (a portal drawn, not read with its sections) get theirs
   // in the 3D bar properties.
   if (OpenStaafEigenschappen && ZonderDoorsnede3D(model(), u.volgendeStaaf - u.staven, u.volgendeStaaf - 1))

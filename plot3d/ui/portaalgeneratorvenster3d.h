@@ -3,7 +3,8 @@
 // frame: the number of portals, their distance and the first portal's coordinate along X,
 // Y or Z, the first node and bar numbers (proposed behind the model, so a generation
 // appends), and whether the Z axis is shown reversed. "Generation" places the portals, joins
-// consecutive ones at the marked portal nodes and says how many nodes and bars it made;
+// consecutive ones at the marked portal nodes and says, in one message, how many nodes and
+// bars it made and which nodes there took the new nodes that landed on them;
 // start numbers inside the model replace from there only after a question. The open tables
 // are ended with their OK first.
 //

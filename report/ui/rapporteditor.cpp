@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <unordered_map>
 
 #include "core/bestandscontrole.h"
 #include "core/foutbox.h"
@@ -249,6 +250,48 @@ RapportEditor::RapportEditor(InvoerDocument& document, Shell& shell, QWidget* pa
   };
   RichEdit1->document()->setModified(false);
   SelectionChange();
+}
+
+// The lines of a text with their number of occurrences and length; blank lines carry no
+// content and are left out.
+struct RapportEditor::BewaardeRegels {
+  std::unordered_map<QString, int> aantal;
+  long long tekens = 0;  // the characters of the counted lines
+
+  static std::vector<QStringView> Regels(const QString& tekst) {
+    std::vector<QStringView> uit;
+    for (QStringView r : QStringView(tekst).tokenize(u'\n')) {
+      r = r.trimmed();
+      if (!r.isEmpty()) uit.push_back(r);
+    }
+    return uit;
+  }
+};
+
+void RapportEditor::OnthoudBewaardeTekst() {
+  auto b = std::make_unique<BewaardeRegels>();
+  const QString tekst = RichEdit1->document()->toPlainText();
+  for (QStringView r : BewaardeRegels::Regels(tekst)) {
+    ++b->aantal[r.toString()];
+    b->tekens += r.size();
+  }
+  bewaard_ = std::move(b);
+}
+
+bool RapportEditor::MeesteTekstVervangen() const {
+  if (!bewaard_ || bewaard_->tekens == 0) return false;
+  // The characters of the saved lines that are still there, each line matched once: a
+  // picture or a line added in between keeps the lines around it.
+  std::unordered_map<QString, int> over = bewaard_->aantal;
+  const QString tekst = RichEdit1->document()->toPlainText();
+  long long behouden = 0;
+  for (QStringView r : BewaardeRegels::Regels(tekst)) {
+    const auto it = over.find(r.toString());
+    if (it == over.end() || it->second == 0) continue;
+    --it->second;
+    behouden += r.size();
+  }
+  return 2 * behouden < bewaard_->tekens;
 }
 
 RapportEditor::~RapportEditor() = default;
@@ -666,6 +709,7 @@ bool RapportEditor::Open(const std::string& AFilename) {
   BeschikBareRuimteOorspr = BeschikbaarGeheugen();
   geheugenBijOpenen_ = BeschikbaarGeheugenNu().value_or(0);
   ToEndDocument = RichEdit1->document()->characterCount() - 1;
+  OnthoudBewaardeTekst();
   InstellenAfbeeldingPanelen();
   SelectionChange();
   return true;
@@ -694,9 +738,11 @@ bool RapportEditor::Schrijf(const std::string& pad, TekstVorm vorm) {
     if (BestandInGebruik(pad)) throw FileError(pad, "the file is held by another program");
     vorm_ = SchrijfTekstBestand(pad, UitQtDocument(*RichEdit1->document()), vorm);
     return true;
-  } catch (const FileError&) {
+  } catch (const FileError& e) {
+    // The file and the cause as the writer names them (a full disk, a folder gone, a
+    // read-only file, a file held by another program).
     VeiligheidsOpslag();
-    shell_.Box(BoxSoort::Fout, Tekst(4906));
+    shell_.Box(BoxSoort::Fout, e.what());
   } catch (const std::exception& e) {
     VeiligheidsOpslag();
     ToonFoutBox(shell_, instellingen(), e, FoutEinde::Geen());
@@ -706,8 +752,15 @@ bool RapportEditor::Schrijf(const std::string& pad, TekstVorm vorm) {
 
 bool RapportEditor::Schrijventekstbestand1Click() {
   if (Filename.empty()) return SchrijventekstbestandAls1Click();
+  // Select all and one key replace a whole report: writing that over the file loses it for
+  // good. Enter keeps the file.
+  if (RichEdit1->document()->isModified() && MeesteTekstVervangen() &&
+      shell_.BoxMetStandaard(BoxSoort::Waarschuwing, " \"" + KaleNaam(Filename) + "\"" + Tekst(9500),
+                             BoxKnoppen::JaNee, BoxAntwoord::Nee) != BoxAntwoord::Ja)
+    return false;
   setWindowTitle(Q(KaleNaam(Filename)));
   if (!Schrijf(Filename, vorm_)) return false;
+  OnthoudBewaardeTekst();
   RichEdit1->document()->setModified(false);
   MRUUpdate(Filename);
   MRUDisplay();
@@ -735,6 +788,7 @@ bool RapportEditor::SchrijventekstbestandAls1Click() {
   const bool gelukt = Schrijf(naam, vorm);
   if (gelukt) {
     Filename = naam;
+    OnthoudBewaardeTekst();
     RichEdit1->document()->setModified(false);
     MRUUpdate(naam);
     MRUDisplay();
@@ -801,11 +855,17 @@ void ToonRecenteTekstBestanden(int aantal) {
 // Closing.
 
 void RapportEditor::closeEvent(QCloseEvent* e) {
+  // Pictures being inserted: the text is not finished (the progress window has Cancel).
+  if (figuurRun_) {
+    e->ignore();
+    return;
+  }
   if (RichEdit1->document()->isModified()) {
     std::string naam = S(windowTitle());
     if (naam.empty() || naam == " ") naam = Tekst(278);
     const std::string vraag = " \"" + naam + "\"" + Tekst(565);
-    switch (shell_.Box(BoxSoort::Vraag, vraag, BoxKnoppen::JaNeeAnnuleren)) {
+    // Enter keeps the window: Yes may write over the file, No drops the changes.
+    switch (shell_.BoxMetStandaard(BoxSoort::Vraag, vraag, BoxKnoppen::JaNeeAnnuleren, BoxAntwoord::Annuleren)) {
       case BoxAntwoord::Ja:
         // A text that was not saved (the save dialog cancelled, or the save failed)
         // keeps its window: closing would lose it.

@@ -18,7 +18,14 @@
 // The picture buttons (report/ui/rapporteditor_figuren.cpp) find the section headings of a
 // report that a calculation has just written and put the plot of each section right after
 // its heading: geometry, loads, results, mode shapes, influence lines, and in a numeric
-// report the per-bar diagrams. Each button works once; the scale box sizes the pictures.
+// report the per-bar diagrams; the scale box sizes the pictures. While a button's pictures
+// are drawn the whole picture row is greyed and, after 1.5 s, a progress window offers
+// Cancel; when the command ends (done, cancelled or failed) the row is as it was before.
+// What one command inserts is one undo step.
+//
+// Saving over the opened file when most of its text has gone (select all and one key
+// replaces the whole report) asks first, with No as the answer Enter gives; the close
+// question's Enter keeps the window open.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -29,6 +36,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "report/rapportfiguren.h"
 #include "report/rtfbestand.h"
@@ -215,6 +224,10 @@ class RapportEditor : public QMainWindow {
   void SpinButton1UpClick();
   /// The factor on the base picture sizes.
   double FiguurSchaalFactor() const;
+  /// Whether a picture command is running.
+  bool FigurenBezig() const { return figuurRun_ != nullptr; }
+  /// The clock of the picture commands [ms]; by default the system's steady clock.
+  std::function<long long()> figuurKlok;
   /// The facts of the model and the calculation the buttons go by (by default from the
   /// editor's document; the numeric report and the tests set their own).
   std::function<RapportFiguurGegevens()> figuurGegevens;
@@ -273,10 +286,29 @@ class RapportEditor : public QMainWindow {
   bool invoerEchoGeschreven_ = false;
   std::uint64_t geheugenBijOpenen_ = 0;  // available memory when the file was opened [bytes]
   void MaakFiguurKnoppen(QWidget* rij);
-  /// Draws and inserts the pictures of one button; false when the memory check stopped it.
-  bool PlaatsFiguren(const std::vector<FiguurPlek>& plekken);
-  /// The end of a picture button: it disables itself, the row follows, a beep.
-  void FiguurKnopKlaar(QToolButton* knop, bool piep = true);
+  /// One picture command: the pictures of `knoppen`, in that order, as one undo step, with
+  /// the row greyed and the progress window; `naarBegin` puts the caret at the start after.
+  void VoerFigurenUit(const std::vector<QToolButton*>& knoppen, bool naarBegin);
+  struct FiguurRun;  // the state of a running picture command
+  FiguurRun* figuurRun_ = nullptr;
+  using FiguurStap = std::function<std::vector<FiguurPlek>(std::u16string_view, const RapportFiguurGegevens&)>;
+  /// The searches of one button, each run on the text as the previous ones left it.
+  std::vector<FiguurStap> FiguurStappen(QToolButton* knop, const RapportFiguurGegevens& g) const;
+  /// Draws and inserts the pictures of one search; stops at a Cancel or when the memory
+  /// runs short.
+  void PlaatsFiguren(const std::vector<FiguurPlek>& plekken);
+  /// After each picture: the progress, the window once the command has run 1.5 s, and the
+  /// events that keep the program answering.
+  void FiguurVoortgang();
+  /// Every control of the picture row (buttons, Options, the scale box and its arrows).
+  std::vector<QWidget*> FiguurRij() const;
+  /// The text when it was opened or last saved, as its lines, for the question before
+  /// saving over the file.
+  struct BewaardeRegels;
+  std::unique_ptr<BewaardeRegels> bewaard_;
+  void OnthoudBewaardeTekst();
+  /// Whether most of the text that was opened or last saved is gone.
+  bool MeesteTekstVervangen() const;
   void ZetSchaalTekst();
   RapportFiguurGegevens FiguurGegevens() const;
   std::u16string FiguurTekst() const;

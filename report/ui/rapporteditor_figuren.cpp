@@ -3,22 +3,31 @@
 // picture seam (report/ui/rapportfiguurhaak.h).
 
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
+#include <stdexcept>
 
 #include "core/instellingen.h"
+#include "core/foutbox.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/schaling.h"
@@ -181,6 +190,10 @@ void RapportEditor::MaakFiguurKnoppen(QWidget* rij) {
   connect(SpinButton1Down, &QToolButton::clicked, this, &RapportEditor::SpinButton1DownClick);
   connect(Edit2, &QLineEdit::textChanged, this, &RapportEditor::Edit2Change);
 
+  figuurKlok = [] {
+    using namespace std::chrono;
+    return static_cast<long long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  };
   schermHoogte = [this] {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     return s ? s->size().height() : OntwerpSchermHoogteForms();
@@ -285,9 +298,150 @@ double RapportEditor::FiguurSchaalFactor() const {
   return ::FiguurSchaalFactor(SchaalFactorFiguren, h, OntwerpSchermHoogteForms());
 }
 
-bool RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {
+// ---------------------------------------------------------------------------------------
+// One picture command.
+
+struct RapportEditor::FiguurRun {
+  std::vector<std::pair<QPointer<QWidget>, bool>> rij;  // the row as it was
+  QPointer<QDialog> venster;
+  QProgressBar* balk = nullptr;
+  long long start = 0;
+  int gedaan = 0, totaal = 0;
+  bool geannuleerd = false;
+  bool geheugenOp = false;
+  bool eersteBlok = true;  // the next insertion opens the command's undo step
+  std::vector<std::string> mislukt;
+};
+
+std::vector<QWidget*> RapportEditor::FiguurRij() const {
+  return {SpeedButton3,  SpeedButton4,  SpeedButton5,  SpeedButton6,  SpeedButton7, SpeedButton8,
+          SpeedButton9,  SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton13, SpeedButton14,
+          BitBtn2,       Edit2,         SpinButton1Up, SpinButton1Down};
+}
+
+std::vector<RapportEditor::FiguurStap> RapportEditor::FiguurStappen(QToolButton* knop,
+                                                                    const RapportFiguurGegevens& g) const {
+  if (knop == SpeedButton5) return {GeometrieFiguren};
+  if (knop == SpeedButton4) return {StaafbelastingFiguren};
+  if (knop == SpeedButton3) return {KnoopbelastingFiguren};
+  if (knop == SpeedButton7) return {VerplaatsingFiguren};
+  if (knop == SpeedButton8) return {OplegreactieFiguren};
+  if (knop == SpeedButton12) return {EigenvormFiguren};
+  if (knop == SpeedButton13) return g.drieD ? std::vector<FiguurStap>{} : std::vector<FiguurStap>{InvloedslijnFiguren};
+  if (knop == SpeedButton14) return {NumeriekRapportFiguren};
+  const int nummer = knop == SpeedButton9 ? 9 : knop == SpeedButton10 ? 10 : knop == SpeedButton11 ? 11 : 0;
+  std::vector<FiguurStap> stappen;
+  if (nummer)
+    for (int soort : KrachtSoorten(g.drieD, nummer))
+      stappen.push_back([soort](std::u16string_view t, const RapportFiguurGegevens& gg) { return KrachtFiguren(t, gg, soort); });
+  return stappen;
+}
+
+void RapportEditor::VoerFigurenUit(const std::vector<QToolButton*>& knoppen, bool naarBegin) {
+  if (figuurRun_) return;  // one command at a time
+  FiguurRun run;
+  for (QWidget* w : FiguurRij()) {
+    run.rij.emplace_back(w, w->isEnabled());
+    w->setEnabled(false);
+  }
+  run.start = figuurKlok();
+
+  // The progress window, shown once the command has run 1.5 s; it holds the program's input
+  // while it shows, so the text cannot change under the pictures.
+  auto* venster = new QDialog(this);
+  venster->setObjectName("FiguurVoortgang");
+  venster->setWindowTitle(Q(Tekst(9501)));
+  venster->setWindowModality(Qt::ApplicationModal);
+  auto* laag = new QVBoxLayout(venster);
+  auto* label = new QLabel(Q(Tekst(9501)), venster);
+  run.balk = new QProgressBar(venster);
+  run.balk->setObjectName("Voortgang");
+  auto* annuleren = new QPushButton(Q(Tekst(383)), venster);
+  annuleren->setObjectName("Annuleren");
+  laag->addWidget(label);
+  laag->addWidget(run.balk);
+  laag->addWidget(annuleren, 0, Qt::AlignRight);
+  connect(annuleren, &QPushButton::clicked, venster, [&run] { run.geannuleerd = true; });
+  connect(venster, &QDialog::rejected, venster, [&run] { run.geannuleerd = true; });
+  run.venster = venster;
+
+  figuurRun_ = &run;
+  shell_.BezigCursor(true);
+  std::exception_ptr fout;
+  try {
+    const RapportFiguurGegevens g = FiguurGegevens();
+    std::vector<FiguurStap> stappen;
+    for (QToolButton* k : knoppen)
+      for (FiguurStap& s : FiguurStappen(k, g)) stappen.push_back(std::move(s));
+    // The pictures to come, as the text stands now (each search runs again when its turn comes).
+    const std::u16string nu = FiguurTekst();
+    for (const FiguurStap& s : stappen)
+      for (const FiguurPlek& p : s(nu, g))
+        if (KanFiguur(p.opdracht.soort, p.opdracht.drieD)) ++run.totaal;
+    run.balk->setRange(0, std::max(1, run.totaal));
+    for (const FiguurStap& s : stappen) {
+      if (run.geannuleerd || run.geheugenOp) break;
+      PlaatsFiguren(s(FiguurTekst(), g));
+    }
+  } catch (const std::exception&) {
+    fout = std::current_exception();
+  } catch (...) {
+    fout = std::make_exception_ptr(std::runtime_error("unknown error"));
+  }
+
+  // Done, cancelled or failed: the window goes and the row is as it was.
+  figuurRun_ = nullptr;
+  delete run.venster.data();
+  for (auto& [w, aan] : run.rij)
+    if (w) w->setEnabled(aan);
+  shell_.BezigCursor(false);
+  RichEdit1->setFocus();
+  if (naarBegin) RichEdit1->moveCursor(QTextCursor::Start);
+
+  if (!run.mislukt.empty()) {
+    std::string regel = Tekst(9970);
+    for (std::size_t i = 0; i < run.mislukt.size(); ++i) regel += (i ? ", " : " ") + run.mislukt[i];
+    shell_.Waarschuwing(regel);
+  }
+  if (run.geheugenOp) shell_.Box(BoxSoort::Fout, Tekst(4589));
+  if (fout) {
+    try {
+      std::rethrow_exception(fout);
+    } catch (const std::exception& e) {
+      if (auto& opslag = VeiligheidsOpslagHaak()) {
+        try {
+          opslag();
+        } catch (...) {
+          // The safety copy is a precaution; its own failure must not hide the message.
+        }
+      }
+      ToonFoutBox(shell_, instellingen(), e, FoutEinde::Locatie(109));
+    }
+  }
+  // A single button that finished sounds; "all pictures" does not.
+  if (!fout && !run.geannuleerd && !run.geheugenOp && !naarBegin && instellingen().GeluidBoodschap)
+    shell_.Speel(Geluid::Standaard);
+}
+
+void RapportEditor::FiguurVoortgang() {
+  FiguurRun& run = *figuurRun_;
+  if (run.balk) {
+    run.balk->setMaximum(std::max({1, run.totaal, run.gedaan}));
+    run.balk->setValue(run.gedaan);
+  }
+  if (run.venster && !run.venster->isVisible() && figuurKlok() - run.start >= 1500) run.venster->show();
+  // With the window up its modality keeps the input from the text, and its Cancel must be
+  // heard; before that no input is taken at all.
+  if (run.venster && run.venster->isVisible())
+    QCoreApplication::processEvents();
+  else
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {
   const RapportFiguurHaak& haak = FiguurHaak();
-  if (!haak.teken || plekken.empty()) return true;
+  if (!figuurRun_ || !haak.teken || plekken.empty()) return;
+  FiguurRun& run = *figuurRun_;
   const bool vector = instellingen().VectorFormatToClipboard;
   const double factor = FiguurSchaalFactor();
   const bool grijs = haak.grijs && haak.grijs();
@@ -298,12 +452,10 @@ bool RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {
     QSize maat;
   };
   std::vector<Klaar> klaar;
-  std::vector<std::string> mislukt;
-  bool gestopt = false;
-  shell_.BezigCursor(true);
   for (const FiguurPlek& p : plekken) {
+    if (run.geannuleerd) break;
     if (const auto nu = BeschikbaarGeheugenNu(); nu && GeheugenTeKrap(*nu, geheugenBijOpenen_ ? geheugenBijOpenen_ : *nu)) {
-      gestopt = true;
+      run.geheugenOp = true;
       break;
     }
     const FiguurOpdracht& o = p.opdracht;
@@ -317,16 +469,23 @@ bool RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {
       const DibAfbeelding a = UitQImage(beeld, grijs);
       klaar.push_back({p.positie, PngBytes(a), NaarQImage(a), maat});
     } catch (const std::exception&) {
-      mislukt.push_back(Tekst(FiguurNaamTekst(o.soort)) + " " + std::to_string(o.tab + 1));
+      run.mislukt.push_back(Tekst(FiguurNaamTekst(o.soort)) + " " + std::to_string(o.tab + 1));
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ++run.gedaan;
+    FiguurVoortgang();
   }
+  if (klaar.empty()) return;
   // Each picture in a paragraph of its own, so that it never stands beside another one or
   // beside text. From the last place to the first: every place stays where it was found;
-  // the pictures of one place go in one after the other, in their order.
+  // the pictures of one place go in one after the other, in their order. What was drawn
+  // before a Cancel goes in too. All insertions of one command are one undo step.
   QTextDocument& doc = *RichEdit1->document();
   QTextCursor c(&doc);
-  c.beginEditBlock();
+  if (run.eersteBlok)
+    c.beginEditBlock();
+  else
+    c.joinPreviousEditBlock();
+  run.eersteBlok = false;
   for (std::size_t eind = klaar.size(); eind > 0;) {
     std::size_t begin = eind - 1;
     while (begin > 0 && klaar[begin - 1].positie == klaar[eind - 1].positie) --begin;
@@ -353,141 +512,47 @@ bool RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {
     eind = begin;
   }
   c.endEditBlock();
-  shell_.BezigCursor(false);
-  RichEdit1->setFocus();
-  if (!mislukt.empty()) {
-    std::string regel = Tekst(9970);
-    for (std::size_t i = 0; i < mislukt.size(); ++i) regel += (i ? ", " : " ") + mislukt[i];
-    shell_.Waarschuwing(regel);
-  }
-  if (gestopt) shell_.Box(BoxSoort::Fout, Tekst(4589));
-  return !gestopt;
 }
 
-void RapportEditor::FiguurKnopKlaar(QToolButton* knop, bool piep) {
-  if (knop) knop->setEnabled(false);
-  const auto uit = [](QToolButton* k) { return !k->isEnabled(); };
-  const bool alle = uit(SpeedButton3) && uit(SpeedButton4) && uit(SpeedButton5) && uit(SpeedButton7) &&
-                    uit(SpeedButton8) && uit(SpeedButton9) && uit(SpeedButton10) && uit(SpeedButton11);
-  if (alle || (!Panel2->isHidden() && uit(SpeedButton5) && uit(SpeedButton12)) ||
-      (!Panel3->isHidden() && uit(SpeedButton5) && uit(SpeedButton13))) {
-    SpeedButton6->setEnabled(false);
-    BitBtn2->setEnabled(false);
-  }
-  if (piep && instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
-}
+// The buttons. Each may be used again: a second run puts its pictures in once more (one
+// Undo takes them out).
 
-void RapportEditor::SpeedButton5Click() {
-  if (!PlaatsFiguren(GeometrieFiguren(FiguurTekst(), FiguurGegevens()))) return;
-  FiguurKnopKlaar(SpeedButton5);
-}
+void RapportEditor::SpeedButton5Click() { VoerFigurenUit({SpeedButton5}, false); }
 
-void RapportEditor::SpeedButton4Click() {
-  if (!PlaatsFiguren(StaafbelastingFiguren(FiguurTekst(), FiguurGegevens()))) return;
-  FiguurKnopKlaar(SpeedButton4);
-}
+void RapportEditor::SpeedButton4Click() { VoerFigurenUit({SpeedButton4}, false); }
 
-void RapportEditor::SpeedButton3Click() {
-  if (!PlaatsFiguren(KnoopbelastingFiguren(FiguurTekst(), FiguurGegevens()))) return;
-  FiguurKnopKlaar(SpeedButton3);
-}
+void RapportEditor::SpeedButton3Click() { VoerFigurenUit({SpeedButton3}, false); }
 
-void RapportEditor::SpeedButton7Click() {
-  if (!PlaatsFiguren(VerplaatsingFiguren(FiguurTekst(), FiguurGegevens()))) return;
-  FiguurKnopKlaar(SpeedButton7);
-}
+void RapportEditor::SpeedButton7Click() { VoerFigurenUit({SpeedButton7}, false); }
 
-void RapportEditor::SpeedButton8Click() {
-  if (!PlaatsFiguren(OplegreactieFiguren(FiguurTekst(), FiguurGegevens()))) return;
-  FiguurKnopKlaar(SpeedButton8);
-}
+void RapportEditor::SpeedButton8Click() { VoerFigurenUit({SpeedButton8}, false); }
 
+void RapportEditor::SpeedButton9Click() { VoerFigurenUit({SpeedButton9}, false); }
 
-void RapportEditor::SpeedButton9Click() {
-  const RapportFiguurGegevens g = FiguurGegevens();
-  for (int soort : KrachtSoorten(g.drieD, 9)) {
-    if (!PlaatsFiguren(KrachtFiguren(FiguurTekst(), g, soort))) return;
-    FiguurKnopKlaar(nullptr);
-  }
-  SpeedButton9->setEnabled(false);
-}
+void RapportEditor::SpeedButton10Click() { VoerFigurenUit({SpeedButton10}, false); }
 
-void RapportEditor::SpeedButton10Click() {
-  const RapportFiguurGegevens g = FiguurGegevens();
-  for (int soort : KrachtSoorten(g.drieD, 10)) {
-    if (!PlaatsFiguren(KrachtFiguren(FiguurTekst(), g, soort))) return;
-    FiguurKnopKlaar(nullptr);
-  }
-  SpeedButton10->setEnabled(false);
-}
+void RapportEditor::SpeedButton11Click() { VoerFigurenUit({SpeedButton11}, false); }
 
-void RapportEditor::SpeedButton11Click() {
-  const RapportFiguurGegevens g = FiguurGegevens();
-  for (int soort : KrachtSoorten(g.drieD, 11)) {
-    if (!PlaatsFiguren(KrachtFiguren(FiguurTekst(), g, soort))) return;
-    FiguurKnopKlaar(nullptr);
-  }
-  SpeedButton11->setEnabled(false);
-}
+void RapportEditor::SpeedButton12Click() { VoerFigurenUit({SpeedButton12}, false); }
 
-void RapportEditor::SpeedButton12Click() {
-  if (!PlaatsFiguren(EigenvormFiguren(FiguurTekst(), FiguurGegevens()))) return;
-  SpeedButton12->setEnabled(false);
-  if (!SpeedButton5->isEnabled()) {
-    SpeedButton6->setEnabled(false);
-    BitBtn2->setEnabled(false);
-  }
-  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
-}
+void RapportEditor::SpeedButton13Click() { VoerFigurenUit({SpeedButton13}, false); }
 
-void RapportEditor::SpeedButton13Click() {
-  const RapportFiguurGegevens g = FiguurGegevens();
-  if (!g.drieD && !PlaatsFiguren(InvloedslijnFiguren(FiguurTekst(), g))) return;
-  SpeedButton13->setEnabled(false);
-  if (!SpeedButton5->isEnabled()) {
-    SpeedButton6->setEnabled(false);
-    BitBtn2->setEnabled(false);
-  }
-  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
-}
-
-void RapportEditor::SpeedButton14Click() {
-  PlaatsFiguren(NumeriekRapportFiguren(FiguurTekst(), FiguurGegevens()));
-  RichEdit1->setFocus();
-  RichEdit1->moveCursor(QTextCursor::Start);
-  SpeedButton14->setEnabled(false);
-  BitBtn2->setEnabled(false);
-  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
-}
+void RapportEditor::SpeedButton14Click() { VoerFigurenUit({SpeedButton14}, true); }
 
 void RapportEditor::SpeedButton6Click() {
-  Instellingen& in = instellingen();
-  const bool geluid = in.GeluidBoodschap;
-  in.GeluidBoodschap = false;
-  struct Terug {
-    Instellingen& in;
-    bool geluid;
-    ~Terug() { in.GeluidBoodschap = geluid; }
-  } terug{in, geluid};
-  const auto draai = [](QToolButton* k, void (RapportEditor::*klik)(), RapportEditor* e) {
-    if (k->isEnabled()) (e->*klik)();
+  // The enabled ones of the input buttons, then of the shown result panels, in this order.
+  std::vector<QToolButton*> knoppen;
+  const auto neem = [&](QToolButton* k) {
+    if (k->isEnabled()) knoppen.push_back(k);
   };
-  draai(SpeedButton5, &RapportEditor::SpeedButton5Click, this);
-  draai(SpeedButton4, &RapportEditor::SpeedButton4Click, this);
-  draai(SpeedButton3, &RapportEditor::SpeedButton3Click, this);
-  if (!Panel1->isHidden()) {
-    draai(SpeedButton7, &RapportEditor::SpeedButton7Click, this);
-    draai(SpeedButton11, &RapportEditor::SpeedButton11Click, this);
-    draai(SpeedButton9, &RapportEditor::SpeedButton9Click, this);
-    draai(SpeedButton10, &RapportEditor::SpeedButton10Click, this);
-    draai(SpeedButton8, &RapportEditor::SpeedButton8Click, this);
-  }
-  if (!Panel2->isHidden()) draai(SpeedButton12, &RapportEditor::SpeedButton12Click, this);
-  if (!Panel3->isHidden()) draai(SpeedButton13, &RapportEditor::SpeedButton13Click, this);
-  BitBtn2->setEnabled(false);
-  SpeedButton6->setEnabled(false);
-  RichEdit1->setFocus();
-  RichEdit1->moveCursor(QTextCursor::Start);
+  neem(SpeedButton5);
+  neem(SpeedButton4);
+  neem(SpeedButton3);
+  if (!Panel1->isHidden())
+    for (QToolButton* k : {SpeedButton7, SpeedButton11, SpeedButton9, SpeedButton10, SpeedButton8}) neem(k);
+  if (!Panel2->isHidden()) neem(SpeedButton12);
+  if (!Panel3->isHidden()) neem(SpeedButton13);
+  VoerFigurenUit(knoppen, true);
 }
 
 void RapportEditor::BitBtn2Click() {
@@ -497,9 +562,6 @@ void RapportEditor::BitBtn2Click() {
 void RapportEditor::Edit2Change() {
   SchaalFactorFiguren = LeesSchaalTekst(Edit2->text().toStdString());
   SchrijfWaarde("EditForm", "SchaalFactorFiguren", SchaalFactorFiguren);
-  // The geometry picture can be placed again at the new size.
-  if (!SpeedButton5->isEnabled() && KanFiguur(FiguurSoort::Geometrie, model().ProgrammaModus == "Kalvo3D"))
-    SpeedButton5->setEnabled(true);
 }
 
 void RapportEditor::SpinButton1DownClick() {

@@ -582,9 +582,11 @@ bool GebruikersBibliotheekVenster::OpslaanClick() {
   if (pad.empty()) return false;
   try {
     SchrijfGebruikersBibliotheek(Knopen(), pad, drieD_);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // The file and the cause as the writer names them (a full disk, a folder gone, a
+    // read-only file).
     VeiligheidsOpslag(true, shell_);
-    shell_.Fout(Tekst(4906));
+    shell_.Fout(e.what());
     return false;
   }
   Gewijzigd(drieD_) = false;

@@ -111,6 +111,35 @@ TEST(Verplaatsingslijn2D, GelijkmatigeLastPerOplegvoorwaarde) {
   }
 }
 
+TEST(Verplaatsingslijn2D, EindRotatiesAchterScharnieren) {
+  // The rotations of the bar's own end sections under q on clamped nodes (node rotations
+  // 0): behind a hinge the slope of the beam-table line there, at a rigid end the node's.
+  // Simply supported: ∓qL³/(24EI); propped cantilever: qL³/(48EI) at the hinge.
+  const double t = q * L * L * L / (24 * EI);
+  struct Geval {
+    const char* naam;
+    double kI, kJ, thetaI, thetaJ;
+  };
+  const Geval gevallen[] = {{"beide einden", 0, 0, -t, t},
+                            {"bij I", 0, VrijeWaarde, -t / 2, 0},
+                            {"bij J", VrijeWaarde, 0, 0, t / 2},
+                            {"geen", VrijeWaarde, VrijeWaarde, 0, 0}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer2D b;
+    const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+    b.Staaf(n1, n2, E, A, I);
+    b.Inklemming(n1), b.Inklemming(n2);
+    b.Aansluiting(1, g.kI, VrijeWaarde, g.kJ, VrijeWaarde);
+    b.Verdeeld(1, 1, q, q);
+    const auto r = kvtest::Bereken(b.m);
+    const auto kv = KrachtsverdelingVanSlot2D(b.m, r, 1, 0);
+    const auto lijn = VerplaatsingslijnStaaf2D(b.m, r, 1, 0, kv);
+    ExpectRel(lijn.RotatieI, g.thetaI, 1e-9, t);
+    ExpectRel(lijn.RotatieJ, g.thetaJ, 1e-9, t);
+  }
+}
+
 TEST(Verplaatsingslijn2D, VeerBijJHaaltKnoopIVanzelf) {
   // Hinged at I, a rotational spring at J, a force at midspan (whose end terms the run
   // forms exactly): the line integrated from node J behind its spring reaches node I's

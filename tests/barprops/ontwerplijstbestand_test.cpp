@@ -3,6 +3,14 @@
 
 #include "barprops/ontwerplijstbestand.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/model.h"
@@ -186,6 +194,63 @@ TEST(OntwerpLijstBestand, AantalGroterDanHetBestand3DGeweigerd) {
   const std::string tekst = "SI_system\r\n  Number of design sections\r\n1500000000\r\nhdr\r\n";
   EXPECT_THROW(LeesOntwerpLijst3D(tekst, m, "x"), OntwerpLijstFout);
   EXPECT_EQ(m.OntwerpOptie.Aantal, 0);
+}
+
+/// Runs `lees` in a child process whose address space may grow by at most `ruimte` bytes
+/// beyond what it holds when it starts; gives its exit code (128 + the signal when it
+/// crashed). Under AddressSanitizer the child runs without a limit.
+int OnderGeheugenGrens(const std::function<int()>& lees, [[maybe_unused]] rlim_t ruimte) {
+  std::fflush(nullptr);
+  const pid_t kind = ::fork();
+  if (kind < 0) return -1;
+  if (kind == 0) {
+#ifndef __SANITIZE_ADDRESS__
+    unsigned long paginas = 0;
+    std::ifstream("/proc/self/statm") >> paginas;
+    const rlim_t grens = static_cast<rlim_t>(paginas) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + ruimte;
+    const rlimit r{grens, grens};
+    if (::setrlimit(RLIMIT_AS, &r) != 0) ::_exit(9);
+#endif
+    int code = 8;
+    try {
+      code = lees();
+    } catch (const std::bad_alloc&) {
+      code = 7;
+    } catch (...) {
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  if (::waitpid(kind, &status, 0) != kind) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(OntwerpLijstBestand, AantalMetLegeRegelsGeweigerdBinnenWeinigGeheugen) {
+  // A large count followed by empty lines (two lines a section, but no values): refused
+  // with a message naming the count's line, in far less memory than the count would size.
+  const std::string leeg(1'980'000, '\n');
+  const struct { const char* naam; bool drieD; std::string tekst; } gevallen[] = {
+      {"2D", false, "SI_system\r\n  Number of design sections\r\n990000\r\n" + leeg},
+      {"3D", true, "SI_system\r\nNumber of design sections\r\n990000\r\n" + leeg},
+      {"2D, een aantal dat de regels dragen", false, "SI_system\r\n  Number of design sections\r\n150000\r\n"
+                                                     "  A  Ix  ModAbove  ModUnder  ModPlast/ModElast\r\n" + leeg},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const int afloop = OnderGeheugenGrens(
+        [&] {
+          const Model m = LijstModel(1);
+          try {
+            if (g.drieD) LeesOntwerpLijst3D(g.tekst, m, "f.DesignList");
+            else LeesOntwerpLijst2D(g.tekst, m, "f.DesignList");
+          } catch (const OntwerpLijstFout& e) {
+            return std::string(e.what()).find("cannot be read: line") != std::string::npos ? 0 : 1;
+          }
+          return 2;
+        },
+        64ull << 20);
+    EXPECT_EQ(afloop, 0);
+  }
 }
 
 TEST(OntwerpLijstBestand, OudeIndeling3DZonderAantal) {

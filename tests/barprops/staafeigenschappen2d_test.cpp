@@ -165,6 +165,12 @@ TEST_F(OKControle, GrensgevallenGaanDoor) {
          m.StEig.StaafGewapendbeton[1] = {0, 30, 500, 0.03, 0.03}; m.StEig.SE[1][9] = 0; }},
       {"WNulAfgeleid", [](Model& m) { m.StEig.SE[0][4] = 0; }},
       {"dichtheid0ZonderEigenGewicht", [](Model& m) { m.StEig.SE[0][3] = 0; }},
+      // Checks switched off with the stress calculation do not block plastic hinges, even
+      // when the greyed way of check stands on Eurocode 3 or Euler buckling.
+      {"scharnierenZonderSpanningen", [](Model& m) { m.PlastischeScharnierenBerekenen = m.KnikControleElastisch = true;
+         ZetControleWijze2D(m, 1); m.SpanningsBerekening2D = false; }},
+      {"EC3ImperiaalZonderSpanningen", [](Model& m) { ZetControleWijze2D(m, 1); m.Eenheden = {0, 1};
+         m.SpanningsBerekening2D = false; }},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -224,6 +230,21 @@ TEST_F(OKControle, OpslaanNegeertNietVanToepassingEnSluitnoten) {
   EXPECT_FALSE(m.StEig.WapeningsStaaf[0]);
   EXPECT_TRUE(m.StEig.WapeningsStaaf[1]);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(732)});
+}
+
+TEST_F(OKControle, SluitnotenEenmaalPerKeuze) {
+  // The note of a choice is said at the first OK that makes it, not at the next ones; a
+  // choice given up and made again is said again.
+  Model m = DrieStaven();
+  m.SpanningsBerekening2D = false;
+  std::vector<int> getoond;
+  OpslaanStaafEigenschappen2D(m, true, 270.0, in, shell, &getoond);
+  OpslaanStaafEigenschappen2D(m, true, 270.0, in, shell, &getoond);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(732)});
+  OpslaanStaafEigenschappen2D(m, false, 270.0, in, shell, &getoond);  // self weight off too
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(732), T(734)}));
+  OpslaanStaafEigenschappen2D(m, true, 270.0, in, shell, &getoond);
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(732), T(734), T(732)}));
 }
 
 TEST(StaafEigenschappen2D, OpenenZetBeginwaarden) {

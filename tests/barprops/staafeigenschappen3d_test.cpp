@@ -260,6 +260,30 @@ TEST(StaafEigenschappen3D, CellenSchrijven) {
   EXPECT_EQ(m.StEig.MaxMinSpanningen3D[2][1], -355.0);
 }
 
+TEST(StaafEigenschappen3D, DrukGrensZonderTekenKrijgtHetMinteken) {
+  // The minimum allowable stress is a compression (OK refuses one above 0): typed without
+  // its sign it is stored negative and the cell shows the sign; the tension column and a
+  // text that is no number are left as typed.
+  struct Geval {
+    const char* getypt;
+    int kol;
+    double opgeslagen;
+    const char* getoond;
+  };
+  const Geval gevallen[] = {{"355", 2, -355, "-355"},      {" +355 ", 2, -355, "-355"}, {"-235", 2, -235, "-235"},
+                            {"0", 2, 0, "0"},              {"3.55e2", 2, -355, "-3.55e2"}, {"355", 1, 355, "355"}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.getypt) + " in column " + std::to_string(g.kol));
+    Model m = DrieStaven();
+    PoissonRij p = OpenStaafEigenschappen3D(m);
+    ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Grensspanningen, 2, g.kol, g.getypt));
+    EXPECT_EQ(m.StEig.MaxMinSpanningen3D[1][static_cast<std::size_t>(g.kol - 1)], g.opgeslagen);
+    EXPECT_EQ(GenomenTekst3D(Tabel3D::Grensspanningen, g.kol, g.getypt), g.getoond);
+  }
+  EXPECT_EQ(GenomenTekst3D(Tabel3D::Grensspanningen, 2, "1.2.3"), "1.2.3");
+  EXPECT_EQ(GenomenTekst3D(Tabel3D::Weerstandsmomenten, 2, "355"), "355");
+}
+
 TEST(StaafEigenschappen3D, EenWaardeKopierenEnTerugzetten) {
   Model m = DrieStaven();
   PoissonRij p = OpenStaafEigenschappen3D(m);

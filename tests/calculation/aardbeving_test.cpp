@@ -137,6 +137,8 @@ TEST(AardbevingWeg, MassaOpKolomMetDeHand) {
   const std::string kort = kvtest::LeesBestand(map2.bestand("k.k3u"));
   for (int tekst : {4666, 4796, 4825}) EXPECT_EQ(kort.find(T(tekst)), std::string::npos) << tekst;
   EXPECT_NE(kort.find(T(4798)), std::string::npos);
+  // Every direction reaches its whole mass: no note on the 90 % rule.
+  EXPECT_EQ(rapport.find(T(9552)), std::string::npos);
 }
 
 TEST(AardbevingWeg, HoutenKolomMetGemiddeldeStijfheid) {
@@ -301,6 +303,27 @@ TEST(AardbevingRapport, EenheidNummer2) {
   EXPECT_NE(t.find("   1        " + FmtE(2.5, 5)), std::string::npos) << t;
   EXPECT_NE(t.find(T(4816) + FmtE(2.5, 5) + " [kN]"), std::string::npos) << t;
   EXPECT_NE(t.find("[mm/s2]"), std::string::npos);
+}
+
+TEST(AardbevingRapport, MinderDan90ProcentWordtGenoemd) {
+  // The modes taken reach 95 % in X, 87.5 % in Y and none of the mass in Z: Y and Z are
+  // named with their shares; a direction without moving mass is not.
+  Model m;
+  m.Eenheden = {1, 1};
+  m.Aardbeving.AantalEigenModes = 1;
+  AardbevingResultaten r;
+  r.AantalModes = 1;
+  r.EigenWaarden = {0.01};
+  r.Gamma = r.Sa = r.F = {{0, 0, 0}};
+  r.Meff = {{950, 875, 0}};
+  r.TotaleMassa = {1000, 1000, 400};
+  r.SomMeff = {950, 875, 0};
+  const std::string t = ModaleResponsTekst(m, r, false, true, 20000);
+  EXPECT_NE(t.find(T(9552) + "Y (87.5 %), Z (0.0 %)\r\n"), std::string::npos) << t;
+  EXPECT_NE(t.find(T(9553)), std::string::npos);
+  r.TotaleMassa[2] = 0;
+  r.SomMeff[1] = r.Meff[0][1] = 900;  // exactly 90 %: reached
+  EXPECT_EQ(ModaleResponsTekst(m, r, false, true, 20000).find(T(9552)), std::string::npos);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 // portal whose beam is pinned to its columns sways as two cantilevers carrying the beam
 // (ω² = 2·3EI_c/(h³·m_b)) while the beam vibrates as a simply supported one; the road
 // reports the two-span IPE 300 beam at its closed form, not 11 % higher; a beam whose mode
-// lies just above the one asked on its bars but below it converged is the one reported.
+// lies just above the one asked on its bars but below it converged is the one reported;
+// every mode asked of a beam entered as three bars with lumped mass lies at its closed
+// form, and every mode asked of a space frame, lumped and consistent, at that of a far
+// finer division.
 #include "calculation/eigendeling.h"
 
 #include <cmath>
@@ -15,6 +18,7 @@
 
 #include "calculation/berekeningsweg.h"
 #include "core/opnameshell.h"
+#include "solver3d/eigenstelsel3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"
@@ -182,6 +186,85 @@ TEST(EigenDeling, TweeVeldenIpe300OpDeWegMetDeGeslotenVorm) {
   EXPECT_NE(rapport.find(FmtE(u.Resultaten.Eigen->Omega(1) / (2 * pi), 5) + " [Hz]"), std::string::npos);
   EXPECT_NE(rapport.find("\r\n    3    "), std::string::npos);
   EXPECT_EQ(rapport.find("\r\n    4    "), std::string::npos);
+}
+
+
+TEST(EigenDeling, OpgelegdeLiggerInDrieStavenLumpedAlleModesNaarDeGeslotenVorm) {
+  // A simply supported beam of 7 m entered as three bars, lumped mass, three modes: the
+  // inner nodes at the thirds carry mass of their own, and every mode asked, not only the
+  // highest, comes within 1e-4 of nπ (ω_n = (nπ/L)²·√(EI/ρA)).
+  const double L = 7;
+  for (const bool ruimte : {false, true}) {
+    SCOPED_TRACE(ruimte ? "3D" : "2D");
+    Model m;
+    if (!ruimte) {
+      kvtest::ModelBouwer2D b;
+      for (int i = 0; i <= 3; ++i) b.Knoop(i * L / 3, 0);
+      for (int i = 1; i <= 3; ++i) b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, A, I) - 1)][3] = rho;
+      b.Scharnier(1);
+      b.Oplegging(4, VrijeWaarde, 0, VrijeWaarde);
+      m = b.m;
+    } else {
+      kvtest3d::ModelBouwer3D b;
+      for (int i = 0; i <= 3; ++i) b.Knoop(i * L / 3, 0, 0);
+      for (int i = 1; i <= 3; ++i)
+        b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, 8e7, A, I, 1000 * I, I) - 1)][7] = rho;
+      b.Oplegging(1, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+      b.Oplegging(4, {VrijeWaarde, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+      m = b.m;
+    }
+    const auto r = Analyse(m, 3, true);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->geconvergeerd);
+    for (int j = 0; j < 3; ++j) ExpectRel(r->Omega(j + 1), Buiging((j + 1) * pi, L), 1e-4);
+  }
+}
+
+/// A one-storey space frame: four columns h, beams a × b around the top, all of one section.
+Model Raam3D() {
+  kvtest3d::ModelBouwer3D b;
+  const double h = 3.5, a = 6, c = 4;
+  const double Es = 2.1e8, G = 8.1e7, Ak = 53.8e-4, It = 20e-8, Iy = 8356e-8, Iz = 604e-8;
+  const int v1 = b.Knoop(0, 0, 0), v2 = b.Knoop(a, 0, 0), v3 = b.Knoop(a, c, 0), v4 = b.Knoop(0, c, 0);
+  const int t1 = b.Knoop(0, 0, h), t2 = b.Knoop(a, 0, h), t3 = b.Knoop(a, c, h), t4 = b.Knoop(0, c, h);
+  for (auto [i, j] : {std::pair{v1, t1}, {v2, t2}, {v3, t3}, {v4, t4}, {t1, t2}, {t2, t3}, {t3, t4}, {t4, t1}})
+    b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, j, Es, G, Ak, It, Iy, Iz) - 1)][7] = rho;
+  for (int k : {v1, v2, v3, v4}) b.Inklemming(k);
+  return b.m;
+}
+
+TEST(EigenDeling, RuimtelijkRaamAlleGevraagdeModesTegenFijneDeling) {
+  // The frame's lower modes live in other bars than its highest asked (the beams' own
+  // bending against the sway of the columns), and lumped mass converges only with the
+  // square of the element length. Every mode asked lies within 1e-4 of the frame divided
+  // far more finely: 128 elements per bar, extrapolated with the 64 (lumped: the error
+  // falls fourfold with each halving; consistent: already converged there).
+  const Model m = Raam3D();
+  OpnameShell shell;
+  for (const bool lumped : {true, false}) {
+    EigenOpdracht op;
+    op.geconcentreerd = lumped;
+    op.aantal = 6;
+    std::vector<double> fijn[2];
+    for (int i = 0; i < 2; ++i) {
+      const EigenDeling d = DeelStavenEigen(m, std::vector<int>(8, 64 << i));
+      const auto s = BouwStijfheidsStelsel3D(d.model, RekenOpties{}, shell);
+      ASSERT_TRUE(s);
+      const auto r = BerekenEigenfrequenties(d.model, *s, op, RekenMeldingen::Voor(shell, RekenOpties{}));
+      ASSERT_TRUE(r);
+      for (int j = 1; j <= 6; ++j) fijn[i].push_back(r->Omega(j));
+    }
+    for (const int aantal : {3, 6}) {
+      SCOPED_TRACE(std::string(lumped ? "lumped, " : "consistent, ") + std::to_string(aantal) + " modes");
+      const auto r = Analyse(m, aantal, lumped);
+      ASSERT_TRUE(r);
+      EXPECT_TRUE(r->geconvergeerd);
+      for (int j = 0; j < aantal; ++j) {
+        const double f64 = fijn[0][static_cast<std::size_t>(j)], f128 = fijn[1][static_cast<std::size_t>(j)];
+        ExpectRel(r->Omega(j + 1), f128 + (f128 - f64) / 3, 1e-4);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -145,6 +145,22 @@ TEST(EindigeUitkomst, DeMeldingNoemtHetGeval) {
   EXPECT_EQ(T(9260), "The calculation has been stopped: ");
 }
 
+TEST(EindigeUitkomst, OnnauwkeurigeGevallenWordenAanHetEindeGenoemd) {
+  // The estimates the refinement of the solve left per base case: above 1e-6 or not
+  // finite flags the case; the notice names the flagged cases as a list.
+  auto r2 = std::make_shared<Resultaten2D>();
+  RekenResultaten r;
+  r.Statisch2D = r2;
+  r2->FoutSchattingen = {0, 1e-6, 2e-5, std::numeric_limits<double>::quiet_NaN(), 1e-9, 5e-3};
+  EXPECT_EQ(OnnauwkeurigheidsMelding(r, 20000), T(9551) + "3-4,6");
+  r2->FoutSchattingen = {0, 1e-6};
+  EXPECT_EQ(OnnauwkeurigheidsMelding(r, 20000), "");
+  auto r3 = std::make_shared<Resultaten3D>();
+  r3->FoutSchattingen = {std::numeric_limits<double>::infinity()};
+  EXPECT_EQ(OnnauwkeurigheidsMelding(RekenResultaten{nullptr, r3, nullptr, nullptr, nullptr}, 20000), T(9551) + "1");
+  EXPECT_EQ(OnnauwkeurigheidsMelding(RekenResultaten{}, 20000), "");
+}
+
 /// A model file as the main window reads it.
 Model LeesModel(const std::string& naam) {
   kvtest::TijdelijkeMap map;

@@ -298,12 +298,12 @@ TEST(NieuwProbleemGegevens, BehoudtModusEenhedenEnMateriaalfactoren) {
   // holds none of them) starts from their start values, never from the last model's.
   EXPECT_EQ(m.AfbreekCriterium, 1e-5);
   EXPECT_EQ(m.VermenigvuldigingsfactorNietLineair, 1.0);
+  EXPECT_EQ(m.NietLineairBasisBelastingGeval, 1);
   EXPECT_FALSE(m.MateriaalfactorenEurocode);
   EXPECT_EQ(m.MateriaalfactorNEN1, 0.8);
   EXPECT_EQ(m.MateriaalfactorEC2, 1.2);
   EXPECT_EQ(m.HoekDrukdiagonaal, 30);
   EXPECT_EQ(m.AantalPuntenInvloedslijn, 25);
-  EXPECT_EQ(m.NietLineairBasisBelastingGeval, 2);
   EXPECT_EQ(m.ZwaartekrachtVersnelling, 1.0);
   EXPECT_EQ(m.ZwaartekrachtRichting, 'Y');
   EXPECT_EQ(m.RasterLijnen, (std::array<int, 3>{4, 5, 6}));

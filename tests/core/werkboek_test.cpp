@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "core/bestandscontrole.h"
@@ -257,7 +258,7 @@ TEST(Werkboek, WatEenBestandVraagtIsBegrensd) {
       {"cel 2147483647", Blad(R"(<row><c r="B2147483647"><v>1</v></c></row>)"), 9614},
       {"kolom voorbij XFD", Blad(R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)"), 9614},
   };
-  std::vector<std::pair<std::string, int>> paden{{gedeeld, 9696}, {tekst, 9613}};
+  std::vector<std::pair<std::string, int>> paden{{gedeeld, 9660}, {tekst, 9613}};
   for (const G& g : gevallen) {
     paden.emplace_back(map.bestand(std::string(g.naam) + ".xlsx"), g.tekst);
     MaakZip(paden.back().first,
@@ -273,6 +274,49 @@ TEST(Werkboek, WatEenBestandVraagtIsBegrensd) {
                  {"xl/worksheets/sheet1.xml", Blad(R"(<row r="1048576"><c r="XFD1048576"><v>7</v></c></row>)")}});
   const auto b = LeesWerkboek(rand, EN);
   EXPECT_EQ(b.at(0).Cel(1048576, 16384).getal, 7);
+}
+
+TEST(Werkboek, MeerCellenDanDeTabelKanOpnemenGeweigerd) {
+  // 200 rows of 5 cells: refused when the table takes fewer cells, read whole when it takes
+  // exactly as many.
+  kvtest::TijdelijkeMap map;
+  std::string rijen;
+  for (int r = 1; r <= 200; ++r) {
+    rijen += "<row r=\"" + std::to_string(r) + "\">";
+    for (int k = 1; k <= 5; ++k) rijen += "<c><v>" + std::to_string(k) + "</v></c>";
+    rijen += "</row>";
+  }
+  const std::string pad = map.bestand("cellen.xlsx");
+  MaakZip(pad, {{"xl/workbook.xml", kWerkboekXml},
+                {"xl/_rels/workbook.xml.rels", kRelaties},
+                {"xl/worksheets/sheet1.xml", Blad(rijen)}});
+  try {
+    LeesWerkboek(pad, EN, WerkboekGrenzen{999});
+    ADD_FAILURE() << "read";
+  } catch (const WerkboekFout& e) {
+    EXPECT_EQ(std::string(e.what()), T(9661) + pad);
+  }
+  const auto b = LeesWerkboek(pad, EN, WerkboekGrenzen{1000});
+  EXPECT_EQ(b.at(0).Cellen.size(), 1000u);
+  EXPECT_EQ(b.at(0).Cel(200, 5).getal, 5);
+}
+
+TEST(Werkboek, AlleenLezenWerkboekGeweigerdEnOngewijzigd) {
+  // As every save of the program: a workbook marked read-only is not replaced.
+  kvtest::TijdelijkeMap map;
+  const std::string pad = map.bestand("tabel.xlsx");
+  SchrijfWerkboek(pad, {EenBlad({{WerkboekWaarde::Getal(1), WerkboekWaarde::Getal(2)}})}, EN);
+  std::filesystem::permissions(pad, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                        std::filesystem::perms::others_read);
+  const std::string oud = kvtest::LeesBestand(pad);
+  try {
+    SchrijfWerkboek(pad, {EenBlad({{WerkboekWaarde::Getal(1), WerkboekWaarde::Getal(9)}})}, EN);
+    ADD_FAILURE() << "written";
+  } catch (const WerkboekFout& e) {
+    EXPECT_EQ(std::string(e.what()), SchrijfBeletselTekst(SchrijfBeletsel::AlleenLezen, pad, EN));
+  }
+  EXPECT_EQ(kvtest::LeesBestand(pad), oud);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 1);
 }
 
 }  // namespace

@@ -67,6 +67,21 @@ std::vector<Tabel> Tabellen() {
           {"bedding", BeddingWerkboek2D()}};
 }
 
+TEST(WerkboekTabellen2D, EenWerkboekBegrensdTotWatDeTabelKanOpnemen) {
+  // The node table: its number and X and Y on every row a sheet has; never beyond the
+  // program's total.
+  const Model m = Ligger();
+  EXPECT_EQ(TabelGrenzen(m, KnopenWerkboek(2), EN).Cellen, 3u * 1'048'576u);
+  EXPECT_EQ(TabelGrenzen(m, KnopenWerkboek(3), EN).Cellen, 4u * 1'048'576u);
+  WerkboekTabel breed = KnopenWerkboek(2);
+  breed.Uitvoer = [](const Model&, int) {
+    Werkblad b;
+    b.Kolommen.resize(20);
+    return b;
+  };
+  EXPECT_EQ(TabelGrenzen(m, breed, EN).Cellen, MaxWerkboekCellen);
+}
+
 TEST(WerkboekTabellen2D, HeenEnTerugLaatHetModelGelijk) {
   kvtest::TijdelijkeMap map;
   for (const Tabel& t : Tabellen()) {

@@ -52,6 +52,19 @@ TEST(MenuStaat, BerekeningsSoortBepaaltDeMenus) {
                          {"Knoopbelastingen1", 'A', true}, {"ToolButton11", 'A', false},
                          {"Omhullenden1", 'Z', true}, {"N16", 'Z', true}}});
   }
+  {  // Envelopes per bar with more than one case to envelop, the earthquake case counting;
+     // after a non-linear state switched them off, too (the loop starts from that state).
+    Model m = Leeg("Kalvo2D");
+    m.AantalBasisBelastingen = 1;
+    gevallen.push_back({"een_geval", m, true, true, 6, {{"Omhullenden1", 'A', false}}});
+    m.AantalBasisBelastingen = 2;
+    gevallen.push_back({"twee_gevallen", m, true, true, 6, {{"Omhullenden1", 'A', true}}});
+    m.AantalBasisBelastingen = 1;
+    m.ProgrammaModus = "Kalvo3D";
+    m.StatischeBerekening3D = true;
+    m.Aardbeving.Ingeschakeld = true;
+    gevallen.push_back({"een_geval_met_aardbeving", m, true, true, 4833, {{"Omhullenden1", 'A', true}}});
+  }
   {  // ... and after it: the output can be used.
     Model m = Leeg("Kalvo2D");
     gevallen.push_back({"statisch_2d_berekend", m, true, true, 6,
@@ -121,6 +134,9 @@ TEST(MenuStaat, BerekeningsSoortBepaaltDeMenus) {
     // Start from the natural-frequency state, so that the rules must show again what it hid.
     MenuToestand t;
     InstellenMenuCodes(t, g.m, false, false);
+    Model nietLineair = g.m;
+    nietLineair.PlastischeScharnierenBerekenen = true;
+    InstellenMenuCodes(t, nietLineair, true, true);
     InstellenMenuCodes(t, g.m, g.uitgevoerd, g.statisch);
     EXPECT_EQ(t.Panel2Tekst, g.panel2);
     Controleer(t, g.verwacht);

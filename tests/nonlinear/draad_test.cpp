@@ -275,6 +275,7 @@ class WisselendeRekenaar : public PassRekenaar2D {
   }
   void BewaarGeval(int) override {}
   std::vector<double> MomentLijn(const Model&, int, int) override { return {}; }
+  std::array<double, 2> EindRotaties(const Model&, int, int) override { return {0, 0}; }
   int solves = 0;
 };
 

@@ -229,6 +229,7 @@ class MomentLijnRekenaar : public PassRekenaar2D {
     for (int j = 0; j <= 200; ++j) M[j] = piek * (1 - std::pow((j - 117) / 117.0, 2));
     return M;
   }
+  std::array<double, 2> EindRotaties(const Model&, int, int) override { return {0, 0}; }
 };
 
 // Resultant [F] and its moment about node I [F·L] of the transverse loads of case 1 on

@@ -2,9 +2,12 @@
 // force, against closed forms: a fork-supported beam in uniform bending near its
 // lateral-torsional buckling moment, members whose twist turns their sections (biaxial
 // bending of a cantilever, a twisted cantilever, lateral buckling with the deflection
-// before it), a column against the program's own buckling factor, and shear-flexible
-// members (Engesser).
+// before it), a column against the program's own buckling factor, shear-flexible
+// members (Engesser), and the top rotations and deflections of a column under lateral
+// loads in one or both planes against the beam-column's closed form and, where it twists,
+// against the rod integrated along its length.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -310,6 +313,163 @@ TEST(TweedeOrde3D, DwarskrachtSlappeUitkragingVolgensEngesser) {
   Run3D run(b.m);
   ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
   ExpectRel(run.r().Verplaatsing(0, top)[1], EngesserUitkraging(L, EI, GAs, P, H), 1e-3);
+}
+
+
+/// Top displacements of a cantilever column of length L along X in `n` members (clamped at
+/// the origin), P compressing it at its top, Hy and Hz across it there [kN, m]; a large
+/// area, so that its shortening plays no part.
+std::array<double, 6> BelasteKolomTop(int n, double L, double EIy, double EIz, double GIt, double P, double Hy,
+                                      double Hz) {
+  constexpr double E = 2e8, G = 8e7, A = 1;
+  auto b = Model3D();
+  int vorige = b.Knoop(0, 0, 0);
+  b.Inklemming(vorige);
+  for (int i = 1; i <= n; ++i) {
+    const int k = b.Knoop(L * i / n, 0, 0);
+    b.Staaf(vorige, k, E, G, A, GIt / G, EIy / E, EIz / E);
+    vorige = k;
+  }
+  b.KnoopLast(1, vorige, {-P, Hy, Hz, 0, 0, 0});
+  b.m.GeometrischNietLineair3D = true;
+  Run3D run(b.m);
+  EXPECT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+  if (!run.gelukt) return {};
+  EXPECT_TRUE(run.weg.Staat().Geconvergeerd);
+  return run.r().Verplaatsing(0, vorige);
+}
+
+/// A 3 × 3 matrix, row-major, for the rod below.
+using Mat3 = std::array<std::array<double, 3>, 3>;
+
+/// The top of a cantilever of length L along X as an inextensible, unshearable elastic rod
+/// (Kirchhoff), integrated along its length without any beam element: clamped at the
+/// origin, the force F (global, dead) at its top. The section's frame R (columns: the axis,
+/// local y, local z) turns with the curvature κ = C⁻¹·Rᵀ·m, C = diag(G·It, E·Iy, E·Iz),
+/// under the moment m(s) = (r_L − r(s)) × F; r′ = R·e₁ (RK4 in 1000 steps). The top r_L is
+/// found by Newton's method on r_L = r(L). Returns the top's displacement, its twist (the x
+/// component of its rotation vector) and the slopes of its axis θy = −w′, θz = v′.
+std::array<double, 6> StaafTop(double L, double EIy, double EIz, double GIt, std::array<double, 3> F) {
+  using V3 = std::array<double, 3>;
+  const double C[3] = {GIt, EIy, EIz};
+  auto kruis = [](const V3& a, const V3& b) -> V3 {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  };
+  struct Toestand {
+    V3 r;
+    Mat3 R;
+  };
+  auto afgeleide = [&](const Toestand& y, const V3& rL) {
+    V3 d{rL[0] - y.r[0], rL[1] - y.r[1], rL[2] - y.r[2]};
+    const V3 m = kruis(d, F);
+    V3 k{};
+    for (int a = 0; a < 3; ++a) {
+      for (int i = 0; i < 3; ++i) k[a] += y.R[i][a] * m[i];
+      k[a] /= C[a];
+    }
+    Toestand f{};
+    for (int i = 0; i < 3; ++i) {
+      f.r[i] = y.R[i][0];
+      // (R·[κ]×)_ij = Σ_a R_ia·ε_a·j…: row i of R crossed by κ.
+      const V3 rij{y.R[i][0], y.R[i][1], y.R[i][2]};
+      const V3 c = kruis(rij, k);
+      for (int j = 0; j < 3; ++j) f.R[i][j] = c[j];
+    }
+    return f;
+  };
+  auto plus = [](const Toestand& y, const Toestand& f, double h) {
+    Toestand z = y;
+    for (int i = 0; i < 3; ++i) {
+      z.r[i] += h * f.r[i];
+      for (int j = 0; j < 3; ++j) z.R[i][j] += h * f.R[i][j];
+    }
+    return z;
+  };
+  auto integreer = [&](const V3& rL) {
+    Toestand y{{0, 0, 0}, {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}};
+    constexpr int n = 1000;
+    const double h = L / n;
+    for (int s = 0; s < n; ++s) {
+      const Toestand k1 = afgeleide(y, rL), k2 = afgeleide(plus(y, k1, h / 2), rL);
+      const Toestand k3 = afgeleide(plus(y, k2, h / 2), rL), k4 = afgeleide(plus(y, k3, h), rL);
+      for (int i = 0; i < 3; ++i) {
+        y.r[i] += h / 6 * (k1.r[i] + 2 * k2.r[i] + 2 * k3.r[i] + k4.r[i]);
+        for (int j = 0; j < 3; ++j) y.R[i][j] += h / 6 * (k1.R[i][j] + 2 * k2.R[i][j] + 2 * k3.R[i][j] + k4.R[i][j]);
+      }
+    }
+    return y;
+  };
+  V3 rL{L, 0, 0};
+  Toestand top{};
+  for (int it = 0; it < 30; ++it) {
+    top = integreer(rL);
+    V3 g{top.r[0] - rL[0], top.r[1] - rL[1], top.r[2] - rL[2]};
+    if (std::fabs(g[0]) + std::fabs(g[1]) + std::fabs(g[2]) < 1e-15 * L) break;
+    // The Jacobian of g by differences, then one Newton step.
+    Mat3 J{};
+    for (int c = 0; c < 3; ++c) {
+      V3 r2 = rL;
+      const double d = 1e-7 * L;
+      r2[c] += d;
+      const Toestand t2 = integreer(r2);
+      for (int i = 0; i < 3; ++i) J[i][c] = ((t2.r[i] - r2[i]) - g[i]) / d;
+    }
+    const double det = J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) -
+                       J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
+                       J[0][2] * (J[1][0] * J[2][1] - J[1][1] * J[2][0]);
+    for (int c = 0; c < 3; ++c) {
+      Mat3 Jc = J;
+      for (int i = 0; i < 3; ++i) Jc[i][c] = g[i];
+      const double dc = Jc[0][0] * (Jc[1][1] * Jc[2][2] - Jc[1][2] * Jc[2][1]) -
+                        Jc[0][1] * (Jc[1][0] * Jc[2][2] - Jc[1][2] * Jc[2][0]) +
+                        Jc[0][2] * (Jc[1][0] * Jc[2][1] - Jc[1][1] * Jc[2][0]);
+      rL[c] -= dc / det;
+    }
+  }
+  // The twist as the x component of the rotation vector of R; the bending rotations as the
+  // slopes of the axis (θy = −w′, θz = v′), as the beam elements take them.
+  const Mat3& R = top.R;
+  const double c = std::clamp((R[0][0] + R[1][1] + R[2][2] - 1) / 2, -1.0, 1.0), hoek = std::acos(c);
+  const double f = hoek < 1e-12 ? 0.5 : hoek / (2 * std::sin(hoek));
+  return {top.r[0] - L, top.r[1], top.r[2], f * (R[2][1] - R[1][2]), -R[2][0], R[1][0]};
+}
+
+TEST(TweedeOrde3D, KolomMetDwarslastenRotatiesEnVerplaatsingen) {
+  // A cantilever column, L = 4 m, E·Iy = 2e4, E·Iz = 2e3 kNm², P = 150 kN (half its
+  // buckling load about z), in 8 members. A closed section (G·It = 1e5 kNm²) does not
+  // twist: each plane is the beam-column of its own load, also under both loads at once,
+  //   v = Hy/(P·k)·(tan kL − kL),  θz = v′ = (Hy/P)·(1/cos kL − 1),  k = √(P/(E·Iz)),
+  // and alike w, θy = −w′ with E·Iy. An open section (G·It = 20 kNm²) under both loads
+  // twists, and its turned section bends in the other plane as well: against the rod
+  // integrated along its length (StaafTop). The rotations about y and z are the slopes of
+  // the axis; the rotation vector differs from them by ½·θx·θz and ½·θx·θy (here 1 % of θy).
+  constexpr double L = 4, EIy = 2e4, EIz = 2e3, P = 150;
+  const double ky = std::sqrt(P / EIy), kz = std::sqrt(P / EIz);
+  struct Geval {
+    double GIt, Hy, Hz;
+  } gevallen[] = {{1e5, 1, 0}, {1e5, 0, 1}, {1e5, 1, 1}, {20, 1, 1}, {20, 3, 0.3}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(::testing::PrintToString(std::array{g.GIt, g.Hy, g.Hz}));
+    const auto u = BelasteKolomTop(8, L, EIy, EIz, g.GIt, P, g.Hy, g.Hz);
+    std::array<double, 6> verwacht{};
+    if (g.GIt > 1000) {
+      verwacht[1] = g.Hy / (P * kz) * (std::tan(kz * L) - kz * L);
+      verwacht[2] = g.Hz / (P * ky) * (std::tan(ky * L) - ky * L);
+      verwacht[4] = -g.Hz / P * (1 / std::cos(ky * L) - 1);
+      verwacht[5] = g.Hy / P * (1 / std::cos(kz * L) - 1);
+    } else {
+      verwacht = StaafTop(L, EIy, EIz, g.GIt, {-P, g.Hy, g.Hz});
+      ExpectRel(u[3], verwacht[3], 0.01);
+    }
+    for (const std::size_t c : {1u, 2u, 4u, 5u}) {
+      SCOPED_TRACE(c);
+      if (verwacht[c] == 0) {
+        EXPECT_NEAR(u[c], 0.0, 1e-12);
+      } else {
+        ExpectRel(u[c], verwacht[c], 2e-3);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 // Space frames from a row of plane portals: node and bar numbering, the joining bars at the
 // marked nodes, the supports carried over, the three directions, a portal drawn in a 2D
-// model (Y down the screen) standing on its feet, appending to a model, the refusals, and a
-// generated hall that calculates to the closed-form column shortening.
+// model (Y down the screen) standing on its feet, appending to a model, the refusals, the
+// bars turned to bend about their strong axis in the portal's plane, new nodes on nodes
+// there merged into them, and a generated hall that calculates to the closed-form column
+// shortening.
 #include "plot3d/portaalgenerator3d.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
+#include "core/nummering.h"
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"
+#include "solver3d/staafgeometrie3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -158,6 +164,80 @@ TEST(Portalen, OpEenGetyptModelWordtAchteraanGezet) {
   EXPECT_DOUBLE_EQ(m.KnoopBelastingen[0][6 + 2], -5);
   EXPECT_EQ(m.StaafKnopen[1], (std::array<int, 2>{3, 4}));
   EXPECT_DOUBLE_EQ(Xyz(m, 3)[0], 10);
+}
+
+// The engine's local axes (staafgeometrie3d.h) with the roll angle the generation gave:
+// the strong axis of every portal bar is the normal of the portal's plane, so the bar bends
+// about it in that plane. With β = 0 a vertical bar has y = (0, 1, 0) and a horizontal
+// one a horizontal y, so a column in a Y-Z plane and every bar in an X-Y plane need 90°.
+TEST(Portalen, SterkeAsBuigtInHetVlakVanHetPortaal) {
+  const double graad = std::acos(-1.0) / 180.0;
+  Portaal2D p = Portaal();
+  // E, G, A, It, Iy, Iz, β: columns strong about y, the beam given turned (strong about z),
+  // and the right column with a roll angle typed, which stays.
+  p.secties = {{2.1e8, 8e7, 0.01, 1e-5, 3e-4, 2e-5, 0},
+               {2.1e8, 8e7, 0.02, 1e-5, 1e-5, 4e-4, 0},
+               {2.1e8, 8e7, 0.01, 1e-5, 3e-4, 2e-5, 30 * graad}};
+  struct Geval {
+    const char* naam;
+    int richting;
+    Vec3 normaal;
+    double kolomBeta;  // the left column's roll angle [°]
+  };
+  const Geval gevallen[] = {{"along Y: portals in X-Z planes", 1, {0, 1, 0}, 0},
+                            {"along X: portals in Y-Z planes", 0, {1, 0, 0}, 90},
+                            {"along Z: portals in X-Y planes", 2, {0, 0, 1}, 90}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model m = Leeg3D();
+    PortaalOpties3D o;
+    o.aantalPortalen = 2, o.afstand = 6, o.richting = g.richting;
+    ASSERT_TRUE(GenereerPortalen3D(m, p, o, EN).gegenereerd);
+    ASSERT_EQ(m.AantalStaven, 8);
+    for (int s = 1; s <= 6; ++s) {
+      SCOPED_TRACE(s);
+      const auto& se = m.StEig.SE[static_cast<std::size_t>(s - 1)];
+      if (s % 3 == 0) {
+        EXPECT_DOUBLE_EQ(se[6], 30 * graad);
+        continue;
+      }
+      const auto [i, j] = m.StaafKnopen[static_cast<std::size_t>(s - 1)];
+      const auto a = Xyz(m, i), b = Xyz(m, j);
+      const LokaleAssen3D assen = LokaleAssen3DUitRichting({b[0] - a[0], b[1] - a[1], b[2] - a[2]}, se[6]);
+      const Vec3 sterk = se[4] >= se[5] ? assen.y : assen.z;
+      EXPECT_NEAR(std::fabs(Dot(sterk, g.normaal)), 1.0, 1e-12);
+    }
+    EXPECT_NEAR(m.StEig.SE[0][6], g.kolomBeta * graad, 1e-15);
+    // The joining bars are no portal bars: their roll angle stays 0.
+    EXPECT_EQ(m.StEig.SE[6][6], 0.0);
+  }
+}
+
+// A second generation that starts on the last portal of the first: its nodes there go into
+// the nodes that were there (no coinciding pair is left), its portal bars there are not
+// made twice, and its joining bars start at the nodes that were there.
+TEST(Portalen, NieuweKnopenOpBestaandeKnopenGaanErin) {
+  PortaalOpties3D o;
+  o.aantalPortalen = 3, o.afstand = 6;
+  Model n = Leeg3D();
+  ASSERT_TRUE(GenereerPortalen3D(n, Portaal(), o, EN).gegenereerd);
+  PortaalOpties3D verder;
+  verder.aantalPortalen = 2, verder.afstand = 6, verder.start = 12, verder.startKnoop = 13, verder.startStaaf = 14;
+  const PortaalUitkomst3D u = GenereerPortalen3D(n, Portaal(), verder, EN);
+  ASSERT_TRUE(u.gegenereerd) << u.fout;
+  EXPECT_EQ(u.samengevoegd, (std::vector<int>{9, 10, 11, 12}));
+  EXPECT_EQ(u.dubbeleStaven, 3);
+  EXPECT_EQ(u.knopen, 4);
+  EXPECT_EQ(u.staven, 5);
+  EXPECT_EQ(u.volgendeKnoop, 17);
+  EXPECT_EQ(u.volgendeStaaf, 19);
+  EXPECT_TRUE(SamenvallendeKnoopParen(n).empty());
+  EXPECT_EQ(n.AantalKnopen, 16);
+  EXPECT_EQ(n.AantalStaven, 18);
+  EXPECT_EQ(n.StaafKnopen[13], (std::array<int, 2>{13, 14}));  // the portal at 18
+  EXPECT_EQ(n.StaafKnopen[16], (std::array<int, 2>{10, 14}));  // joining 12 to 18
+  EXPECT_EQ(n.StaafKnopen[17], (std::array<int, 2>{11, 15}));
+  EXPECT_EQ(n.Opleggingen[9], std::vector<double>(6, 0.0));    // the clamped foot at 12
 }
 
 TEST(Portalen, Weigeringen) {

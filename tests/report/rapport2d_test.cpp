@@ -342,10 +342,22 @@ TEST(Rapport2D, OnnauwkeurigGevalKrijgtWaarschuwingMetSchatting) {
   res.FoutSchattingen = {1e-6, 3.4e-5};
   const auto r = Regels(Resultaten2DTekst(b.m, res, Opties(false, false)));
   const std::vector<int> regels = FoutSchattingRegels(r);
-  ASSERT_EQ(regels.size(), 1u);
-  EXPECT_EQ(r[static_cast<std::size_t>(regels[0])], T(9400) + "3.4E-05");
-  EXPECT_GT(regels[0], kvtest::ZoekRegel(r, "Base load case no. 2"));
-  EXPECT_LT(regels[0], kvtest::ZoekRegel(r, "Load combination no. 1"));
+  // Under base case 2, above the envelope of the base cases, and under the combination
+  // that takes case 2 in: each with the estimate of case 2.
+  ASSERT_EQ(regels.size(), 3u);
+  for (const int i : regels) EXPECT_EQ(r[static_cast<std::size_t>(i)], T(9400) + "3.4E-05");
+  const int geval2 = kvtest::ZoekRegel(r, "Base load case no. 2"), omhullende = kvtest::ZoekRegel(r, T(4900));
+  const int combinatie = kvtest::ZoekRegel(r, "Load combination no. 1");
+  EXPECT_GT(regels[0], geval2);
+  EXPECT_LT(regels[0], omhullende);
+  EXPECT_GT(regels[1], omhullende);
+  EXPECT_LT(regels[1], combinatie);
+  EXPECT_GT(regels[2], combinatie);
+  EXPECT_LT(regels[2], kvtest::ZoekRegel(r, kVerplaatsingen, combinatie));
+
+  // A case that takes no part (factor 0) leaves the combination unmarked.
+  b.m.CombinatieFactoren[0][1] = 0;
+  EXPECT_EQ(FoutSchattingRegels(Regels(Resultaten2DTekst(b.m, res, Opties(false, false)))).size(), 2u);
 }
 
 TEST(Rapport2D, DraadStavenZonderCombinaties) {

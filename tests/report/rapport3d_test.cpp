@@ -307,9 +307,18 @@ TEST(Rapport3D, OnnauwkeurigGevalKrijgtWaarschuwingMetSchatting) {
   const int waarschuwing = ZoekBegin(r, T(9400));
   ASSERT_NE(waarschuwing, -1);
   EXPECT_EQ(r[static_cast<std::size_t>(waarschuwing)], T(9400) + "2.5E-04");
-  EXPECT_EQ(ZoekBegin(r, T(9400), waarschuwing + 1), -1);
   EXPECT_GT(waarschuwing, ZoekBegin(r, T(rapportkop::ResultaatBasisGeval3D) + "1"));
   EXPECT_LT(waarschuwing, ZoekBegin(r, T(rapportkop::ResultaatBasisGeval3D) + "2"));
+  // Once more above the envelope of the base cases, and under the combination that takes
+  // case 1 in; nowhere else.
+  const int omhullende = ZoekBegin(r, T(4900)), combinatie = ZoekBegin(r, T(rapportkop::ResultaatCombinatie3D) + "1");
+  const int tweede = ZoekBegin(r, T(9400), waarschuwing + 1);
+  const int derde = ZoekBegin(r, T(9400), tweede + 1);
+  EXPECT_GT(tweede, omhullende);
+  EXPECT_LT(tweede, combinatie);
+  EXPECT_GT(derde, combinatie);
+  EXPECT_EQ(r[static_cast<std::size_t>(derde)], T(9400) + "2.5E-04");
+  EXPECT_EQ(ZoekBegin(r, T(9400), derde + 1), -1);
 }
 
 TEST(Rapport3D, ExcentrischeAansluitingIsGemarkeerd) {

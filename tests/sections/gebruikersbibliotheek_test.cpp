@@ -1,7 +1,12 @@
 #include "sections/gebruikersbibliotheek.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -221,6 +226,107 @@ TEST(GebruikersBibliotheek, OpslaanOnderbrokenTussenDeTweeBestandenGeeftNooitEen
     SchrijfGebruikersBibliotheek(nieuw, pad, false);
     EXPECT_EQ(LeesGebruikersBibliotheek(pad, false).size(), nieuw.size());
     EXPECT_FALSE(std::filesystem::exists(dt2 + ".vorig"));
+  }
+}
+
+// ---- Saves killed part-way: the process stops where a hook says, in a child process ----
+
+/// Runs `opslaan` in a child process that ends at once (as by a kill or a power cut) where
+/// a hook calls Stop; true when the child stopped there.
+bool AfgebrokenInKind(const std::function<void()>& opslaan) {
+  std::fflush(nullptr);
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    try {
+      opslaan();
+    } catch (...) {
+    }
+    ::_exit(1);  // not stopped where the hook says
+  }
+  int status = 0;
+  return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 42;
+}
+
+void Stop() { ::_exit(42); }
+
+bool EindigtOp(const std::string& s, const std::string& eind) {
+  return s.size() >= eind.size() && s.compare(s.size() - eind.size(), eind.size(), eind) == 0;
+}
+
+int GeenKoppelingen(const std::string&, const std::string&) { return EPERM; }
+int KoppelEnStop(const std::string& van, const std::string& naar) {
+  std::error_code ec;
+  std::filesystem::create_hard_link(van, naar, ec);
+  if (!ec) Stop();
+  return ec.value();
+}
+int StopBijKopie(const std::string& pad) {
+  if (EindigtOp(pad, ".vorig")) Stop();
+  return 0;
+}
+int StopBijNieuweBoom(const std::string& pad) {
+  if (EindigtOp(pad, ".USection.nieuw")) Stop();
+  return 0;
+}
+
+TEST(GebruikersBibliotheek, AfgebrokenOpslaanOokTweeMaalNaElkaarLaatHetOudePaarHeel) {
+  // A save killed during the copy of the old companion (a file system without hard links),
+  // right after its link, or while it writes its tree; once, or after a first save that was
+  // killed between its two renames and with no open in between. The library reads back as
+  // the old pair with every name and value, and the next save gives the new one.
+  std::vector<BibliotheekKnoop> oud = {Cat("Steel")};
+  for (int i = 1; i <= 1000; ++i) oud.push_back(Sec("HEA " + std::to_string(i), std::vector<double>(8, i)));
+  const std::vector<BibliotheekKnoop> tussen = {Cat("Timber"), Sec("GL24h", std::vector<double>(8, 7))};
+  const std::vector<BibliotheekKnoop> nieuw = {Cat("Steel"), Sec("IPE 200", std::vector<double>(8, 3))};
+  struct Geval {
+    const char* naam;
+    bool eerstAfgebroken;
+    BibliotheekKoppeling koppeling;
+    SchrijfStoring storing;
+  };
+  const Geval gevallen[] = {
+      {"kopie zonder harde koppelingen", false, &GeenKoppelingen, &StopBijKopie},
+      {"na de koppeling", false, &KoppelEnStop, nullptr},
+      {"bij de nieuwe boom", false, nullptr, &StopBijNieuweBoom},
+      {"tweede keer, kopie zonder harde koppelingen", true, &GeenKoppelingen, &StopBijKopie},
+      {"tweede keer, na de koppeling", true, &KoppelEnStop, nullptr},
+      {"tweede keer, bij de nieuwe boom", true, nullptr, &StopBijNieuweBoom},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    TijdelijkeMap map;
+    const std::string pad = map.bestand("Lib.USection"), dt2 = map.bestand("Lib.DT2");
+    SchrijfGebruikersBibliotheek(oud, pad, false);
+    if (g.eerstAfgebroken) {  // the first save stopped between its renames
+      const BibliotheekBestanden t = MaakBibliotheekBestanden(tussen, false);
+      std::filesystem::copy_file(dt2, dt2 + ".vorig");
+      kvtest::SchrijfBestand(pad + ".nieuw", t.boom);
+      kvtest::SchrijfBestand(dt2, t.waarden);
+    }
+    EXPECT_TRUE(AfgebrokenInKind([&] {
+      ZetBibliotheekKoppeling(g.koppeling);
+      ZetSchrijfStoring(g.storing);
+      SchrijfGebruikersBibliotheek(nieuw, pad, false);
+    }));
+    // A kept companion is whole or not there at all.
+    if (std::filesystem::exists(dt2 + ".vorig")) {
+      EXPECT_EQ(kvtest::LeesBestand(dt2 + ".vorig"), MaakBibliotheekBestanden(oud, false).waarden);
+    }
+    const auto terug = LeesGebruikersBibliotheek(pad, false);
+    ASSERT_EQ(terug.size(), oud.size());
+    for (std::size_t i = 0; i < terug.size(); ++i) {
+      EXPECT_EQ(terug[i].Tekst, oud[i].Tekst);
+      EXPECT_EQ(terug[i].Beschrijving, oud[i].Beschrijving);
+      EXPECT_EQ(terug[i].Waarden, oud[i].Waarden);
+    }
+    // The next save, without links too, is whole and leaves nothing beside the pair.
+    ZetBibliotheekKoppeling(&GeenKoppelingen);
+    SchrijfGebruikersBibliotheek(nieuw, pad, false);
+    ZetBibliotheekKoppeling(nullptr);
+    const auto daarna = LeesGebruikersBibliotheek(pad, false);
+    ASSERT_EQ(daarna.size(), nieuw.size());
+    EXPECT_EQ(daarna[1].Waarden, nieuw[1].Waarden);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 2);
   }
 }
 

@@ -135,7 +135,7 @@ TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
   EXPECT_TRUE(Gemeld("No data available for stress check of sections with Eurocode 3 (steel)"));
   EXPECT_EQ(w->Edit1->text(), "1.000");
   EXPECT_EQ(w->Edit3->text(), "1.250");
-  EXPECT_EQ(w->StringGrid8->Cel(1, 2), "0.5000");
+  EXPECT_EQ(w->StringGrid8->Cel(1, 2), "1.0000");
   EXPECT_TRUE(w->RadioGroup2->findChild<QAbstractButton*>("RadioGroup2Item1")->isChecked());
   EXPECT_EQ(EC3(doc.model()), EC3(voor));
   // Marks, a typed cell, the rolled mark: still only the window's.
@@ -197,7 +197,7 @@ TEST_F(Eurocode3Editor, OKSchrijftAllesEnBlijftNaOpslaanEnHeropenen) {
   EXPECT_EQ(st.DikteFlensEC3IofHDoorsnede[1], 10.7);
   EXPECT_EQ(st.WanddikteEC3CirkelVormigHol[2], 8);
   EXPECT_EQ(st.EC3GewalstProfiel, (std::vector<bool>{true, false, true}));  // first fill: rolled
-  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{0.5, 0.5, 0.7}));
+  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{1.0, 1.0, 0.7}));
   EXPECT_EQ(m.KnikEnKip2D.InteractieFactorMethode, 2);
   // Saved and read back: every mark and dimension.
   const ModelLeesResultaat terug = LeesModel2D(InvoerTekst2D(m));

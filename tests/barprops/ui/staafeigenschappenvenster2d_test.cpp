@@ -183,6 +183,50 @@ TEST_F(StaafEigenschappenVenster, AnnulerenHerstelt) {
 
 // A bar added elsewhere while the window is open: Cancel does not put back the rows of the
 // bars there were, which would leave the new bar without properties.
+// A bar that was tension-only when the window opened may carry hinges the user typed:
+// unticking asks before it makes its ends rigid, names the bar, and Enter keeps the hinges.
+TEST_F(StaafEigenschappenVenster, DraadUitzettenVraagtVoordatScharnierenStarWorden) {
+  struct Geval {
+    const char* naam;
+    BoxAntwoord antwoord;
+    double eindI, eindJ;
+  };
+  const Geval gevallen[] = {{"Enter (the default) keeps the hinges", BoxAntwoord::Nee, 0.0, 2e3},
+                            {"Yes makes both ends rigid", BoxAntwoord::Ja, VrijeWaarde, VrijeWaarde}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    Model& m = doc.model();
+    m.StEig.Draad.assign(3, {});
+    m.StEig.Draad[1].DraadVormigeStaaf = true;
+    m.StaafAansluitingen[1].AanSluitStijfheid = {0, VrijeWaarde, 2e3, VrijeWaarde};
+    QPointer<StaafEigenschappenVenster2D> w = Open();
+    shell.Antwoord(g.antwoord);
+    G(w, "StringGrid8")->item(1, 0)->setCheckState(Qt::Unchecked);  // bar 2
+    ASSERT_EQ(shell.Berichten().size(), 1u);
+    const auto& vraag = shell.Berichten().front();
+    EXPECT_EQ(vraag.tekst, T(9430) + "2");
+    EXPECT_EQ(vraag.knoppen, BoxKnoppen::JaNee);
+    ASSERT_TRUE(vraag.standaard.has_value());
+    EXPECT_EQ(*vraag.standaard, BoxAntwoord::Nee);
+    EXPECT_EQ(shell.OnverwachteVragen(), 0);
+    Klik(w, "BitBtn1");
+    ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
+    EXPECT_FALSE(doc.model().StEig.Draad[1].DraadVormigeStaaf);
+    EXPECT_EQ(doc.model().StaafAansluitingen[1].AanSluitStijfheid[0], g.eindI);
+    EXPECT_EQ(doc.model().StaafAansluitingen[1].AanSluitStijfheid[2], g.eindJ);
+  }
+  // Ticked and unticked while the window is open: the ends the bar had come back unasked.
+  shell.Wis();
+  doc.model().StaafAansluitingen[0].AanSluitStijfheid = {0, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  G(w, "StringGrid8")->item(0, 0)->setCheckState(Qt::Checked);
+  G(w, "StringGrid8")->item(0, 0)->setCheckState(Qt::Unchecked);
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_EQ(doc.model().StaafAansluitingen[0].AanSluitStijfheid[0], 0.0);
+  EXPECT_EQ(doc.model().StaafAansluitingen[0].AanSluitStijfheid[2], VrijeWaarde);
+}
+
 TEST_F(StaafEigenschappenVenster, AnnulerenNaEenExtraStaafLaatDeEigenschappen) {
   QPointer<StaafEigenschappenVenster2D> w = Open();
   TussenVoegenStaaf(doc.model(), 4);

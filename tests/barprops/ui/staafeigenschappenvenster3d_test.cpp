@@ -288,4 +288,54 @@ TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
   EXPECT_EQ(OpenStaafVenster3D(doc, shell, 3), nullptr);  // no such bar
 }
 
+// A compression strength typed without its minus sign, by keys, in the Eurocode 3 mode
+// whose choice list lies over the cell: typed into the cell's editor, or typed while the
+// list is open (whose Enter used to put its first value, -235, in the cell instead). The
+// cell takes the sign and shows it, and "Equal" copies it down.
+TEST_F(StaafEigenschappen3DVenster, DrukGrensGetyptNeemtHetTekenEnGelijkKopieertHet) {
+  for (const bool viaLijst : {false, true}) {
+    SCOPED_TRACE(viaLijst ? "typed while the choice list is open" : "typed into the cell editor");
+    shell.Wis();
+    Model& m = doc.model();
+    m.SpanningsBerekening3D = true;
+    ZetControleWijze3D(m, 2);
+    m.StEig.MaxMinSpanningen3D.assign(3, {235.0, -235.0});
+    QPointer<StaafEigenschappenVenster3D> w = Open();
+    w->TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen2);
+    StringGrid* g = G(w, "StringGrid5");
+    auto* lijst = w->findChild<QComboBox*>("ComboBox2");
+    ASSERT_NE(lijst, nullptr);
+    g->setFocus();
+    g->ZetHuidigeCel(2, R(1));
+    ASSERT_TRUE(lijst->isVisible());  // the list lies over the cell
+    auto focus = [] { return QApplication::focusWidget(); };
+    if (viaLijst) {
+      QTest::mouseClick(lijst, Qt::LeftButton);
+      ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+      for (const char c : std::string("355")) QTest::keyClicks(focus(), QString(c));
+    } else {
+      g->editItem(g->currentItem());
+      auto* e = qobject_cast<QLineEdit*>(focus());
+      ASSERT_NE(e, nullptr);
+      e->selectAll();
+      QTest::keyClicks(e, "355");
+    }
+    ASSERT_NE(qobject_cast<QLineEdit*>(focus()), nullptr);  // the cell's editor has the keys
+    EXPECT_FALSE(lijst->isVisible());
+    QTest::keyClick(focus(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g->Cel(2, R(1)), "-355");
+    EXPECT_EQ(doc.model().StEig.MaxMinSpanningen3D[0][1], -355.0);
+    Klik(w, "Button33");  // "Equal" of the column
+    for (int b = 1; b <= 3; ++b) {
+      EXPECT_EQ(g->Cel(2, R(b)), "-355") << b;
+      EXPECT_EQ(doc.model().StEig.MaxMinSpanningen3D[static_cast<std::size_t>(b - 1)][1], -355.0) << b;
+    }
+    EXPECT_TRUE(shell.Berichten().empty());
+    w->EmergencyClose = false;
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 }  // namespace

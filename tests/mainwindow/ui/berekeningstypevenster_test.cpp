@@ -95,6 +95,22 @@ TEST_F(Form86Test, EigenfrequentiesMetPlastischeScharnierenWaarschuwtTweemaal) {
   EXPECT_EQ(menus, std::vector<bool>{false});
 }
 
+TEST_F(Form86Test, Naar3DHoudtDeKeuzeVanHetModel) {
+  // The switch of mode shows the kind the model holds for 3D; OK takes it without asking.
+  doc.model().StatischeBerekening3D = false;
+  BerekeningsTypeVenster* w = Open();
+  EXPECT_EQ(w->ItemIndex(w->Groep1), 0);
+  QTest::mouseClick(w->Groep2->button(1), Qt::LeftButton);
+  EXPECT_EQ(w->ItemIndex(w->Groep1), 1);  // natural frequencies, as the model holds for 3D
+  EXPECT_FALSE(w->CheckBox2->isHidden());
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(2639)});  // the note on natural frequencies only
+  EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");
+  EXPECT_FALSE(doc.model().StatischeBerekening3D);
+  EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
+}
+
 TEST_F(Form86Test, Naar3DZonderKeuzeBlijftOpen) {
   doc.model().GeometrischNietLineair2D = true;
   BerekeningsTypeVenster* w = Open();
@@ -102,7 +118,8 @@ TEST_F(Form86Test, Naar3DZonderKeuzeBlijftOpen) {
   EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");  // at once
   EXPECT_EQ(panel, T(310));
   EXPECT_EQ(caption, T(309) + "10.60");
-  EXPECT_EQ(w->ItemIndex(w->Groep1), -1);
+  EXPECT_EQ(w->ItemIndex(w->Groep1), 0);  // the model's 3D kind
+  w->ZetItemIndex(w->Groep1, -1);          // no choice at all
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4328)});
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);

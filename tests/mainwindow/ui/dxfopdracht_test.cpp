@@ -111,6 +111,8 @@ TEST_F(DxfOpdracht, ImportZetHetModelEnDeMenusEnVraagtBijDeTweede) {
   shell.Antwoord(BoxAntwoord::Nee);
   w->Actie("ImporterenDXF1")->trigger();
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(272), T(4596)}));
+  // Both questions write over or drop the model on Yes: Enter answers No.
+  for (const auto& b : shell.Berichten()) EXPECT_EQ(b.standaard, BoxAntwoord::Nee) << b.tekst;
   EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 8);
   EXPECT_EQ(w->document().model().Opleggingen[1], (std::vector<double>{0, 0, 0}));
 }

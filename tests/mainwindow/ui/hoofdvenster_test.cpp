@@ -282,6 +282,7 @@ TEST_F(MainFormTest, OpenenWijzigenBewarenOpnieuwOpenen) {
   shell.Wis();
   w->InlezenGegClick();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(272)});
+  EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);  // Enter keeps the model
 }
 
 TEST_F(MainFormTest, OpenenWeigertEenVerkeerdeExtensie) {
@@ -784,6 +785,43 @@ TEST_F(MainFormTest, SneltoetsVanHetVensterMetDeFocusWint) {
   w->Panel2->setFocus();
   QCoreApplication::processEvents();
   EXPECT_EQ(w->Actie("Typeberekening1")->shortcutContext(), Qt::WindowShortcut);
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+}
+
+TEST_F(MainFormTest, CtrlAInDeEditorSelecteertAllesEnEenToetsIsEenHerstelstap) {
+  // A report in the editor of a main window whose Input menu has Ctrl+A (the kind of beam
+  // connections): in the editor Ctrl+A selects the whole report, a key then replaces it,
+  // and one Ctrl+Z brings the whole report back.
+  auto w = OpenPortaal();
+  QAction* aansluitingen = w->Actie("Aardstaafaansluitingen1");
+  ASSERT_EQ(aansluitingen->shortcut(), QKeySequence("Ctrl+A"));
+  ASSERT_TRUE(aansluitingen->isEnabled());
+  int aansluitingenGekozen = 0;
+  QObject::connect(aansluitingen, &QAction::triggered, [&] { ++aansluitingenGekozen; });
+  const std::string pad = map.bestand("portaal.kvu");
+  std::string rapport;
+  for (int i = 1; i <= 40; ++i) rapport += "bar " + std::to_string(i) + "  M = " + std::to_string(3 * i) + ".5\n";
+  kvtest::SchrijfBestand(pad, rapport);
+  auto* editor = new RapportEditor(w->document(), shell);
+  w->werkblad()->addSubWindow(editor)->show();
+  ASSERT_TRUE(editor->Open(pad));
+  const QString origineel = editor->RichEdit1->toPlainText();
+  QApplication::setActiveWindow(w.get());
+  editor->RichEdit1->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), editor->RichEdit1);
+
+  QTest::keyClick(editor->RichEdit1, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(aansluitingenGekozen, 0);
+  EXPECT_EQ(editor->RichEdit1->textCursor().selectedText().size(), origineel.size());
+  QTest::keyClick(editor->RichEdit1, Qt::Key_X);
+  EXPECT_EQ(editor->RichEdit1->toPlainText(), "x");
+  EXPECT_TRUE(editor->RichEdit1->document()->isModified());
+  QTest::keyClick(editor->RichEdit1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(editor->RichEdit1->toPlainText(), origineel);
+  EXPECT_FALSE(editor->RichEdit1->document()->isModified());
+  EXPECT_EQ(aansluitingenGekozen, 0);
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
 }

@@ -52,9 +52,10 @@ namespace {
 
 std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
 
-// A cantilever of 4 m with a node load at its tip: a model the input checks pass.
+// A cantilever of 4 m with a node load at its tip in each of two cases (so that there is
+// something to envelop): a model the input checks pass.
 Model Uitkrager2D() {
-  kvtest::ModelBouwer2D b(1);
+  kvtest::ModelBouwer2D b(2);
   b.m.StatischeBerekening = true;
   b.m.Eenheden = {1, 1};
   b.Knoop(0, 0);
@@ -62,7 +63,9 @@ Model Uitkrager2D() {
   b.Staaf(1, 2, 2e8, 0.01, 1e-4);
   b.Inklemming(1);
   b.KnoopLast(1, 2, 0, -10, 0);
+  b.KnoopLast(2, 2, 5, 0, 0);
   b.m.AantalKnoopBelastingen[0] = 1;
+  b.m.AantalKnoopBelastingen[1] = 1;
   return b.m;
 }
 

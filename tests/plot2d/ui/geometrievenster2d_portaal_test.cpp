@@ -178,8 +178,8 @@ TEST_F(PortaalVenster, GekoppeldeKnopenEn3DOpleggingenDoorKlikken) {
 TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   // The 3D model: two nodes and a bar, kept while the portal is drawn.
   kvtest3d::ModelBouwer3D b;
-  b.Knoop(0, 0, 0);
-  b.Knoop(0, 0, 5);
+  b.Knoop(0, -3, 0);  // beside the portals: none of their nodes lands on it
+  b.Knoop(0, -3, 5);
   b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   b.m.ProgrammaModus = "Kalvo3D";
   b.m.Eenheden = {1, 1};
@@ -200,7 +200,7 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(doc.model().AantalKnopen, 2);  // the 3D model is back
   EXPECT_EQ(doc.model().AantalStaven, 1);
-  EXPECT_EQ(doc.model().KnoopCoordinaten[1], (std::vector<double>{0, 0, 5}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1], (std::vector<double>{0, -3, 5}));
   ASSERT_TRUE(w->BitBtn2->isEnabled());
   EXPECT_FALSE(w->BitBtn1->isEnabled());
 
@@ -319,8 +319,8 @@ TEST_F(PortaalVenster, SluitenVraagtOmEenGewijzigdOnbewaardPortaal) {
 
 TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   kvtest3d::ModelBouwer3D b;
-  b.Knoop(0, 0, 0);
-  b.Knoop(0, 0, 5);
+  b.Knoop(0, -3, 0);  // beside the portals: none of their nodes lands on it
+  b.Knoop(0, -3, 5);
   b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   b.m.ProgrammaModus = "Kalvo3D";
   b.m.Eenheden = {1, 1};

@@ -243,7 +243,7 @@ TEST_F(RapportFiguur, TheNumericReportButtonPlacesThePerBarAndEnvelopePicturesOf
       for (auto it = blok.begin(); !it.atEnd(); ++it)
         if (it.fragment().charFormat().isImageFormat()) plaatjes += it.fragment().length();
     EXPECT_EQ(plaatjes, 4);
-    EXPECT_FALSE(editor.SpeedButton14->isEnabled());
+    EXPECT_TRUE(editor.SpeedButton14->isEnabled());  // usable again once the pictures are in
     EXPECT_TRUE(shell.Berichten().empty()) << ::testing::PrintToString(shell.Teksten());
     editor.RichEdit1->document()->setModified(false);
   }

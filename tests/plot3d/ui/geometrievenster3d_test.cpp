@@ -328,15 +328,21 @@ TEST_F(Plot3D, NewNodeAndCancel) {
   EXPECT_EQ(doc.model().KnoopCoordinaten[4], (std::vector<double>{6, 0, 8}));
   EXPECT_EQ(doc.model().Opleggingen[5], std::vector<double>(6, VrijeWaarde));
   EXPECT_EQ(knop->text().toStdString(), T(3150) + "6");
+  // Enter in a coordinate field adds the node as the button does.
+  auto* z = v->findChild<QLineEdit*>("Edit14");
+  z->setText("12");
+  QTest::keyClick(z, Qt::Key_Return);
+  ASSERT_EQ(doc.model().AantalKnopen, 6);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[5], (std::vector<double>{6, 0, 12}));
   // An unreadable coordinate adds nothing.
   v->findChild<QLineEdit*>("Edit11")->setText("x");
   v->NieuweKnoopClick();
-  EXPECT_EQ(doc.model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().AantalKnopen, 6);
   // Cancel, answered No, keeps everything; Yes puts back the whole model of the opening.
   doc.model().Scharniercodes3D[0] = {'7', 'V'};
   shell.Antwoord(BoxAntwoord::Nee);
   v->AnnulerenClick();
-  EXPECT_EQ(doc.model().AantalKnopen, 5);
+  EXPECT_EQ(doc.model().AantalKnopen, 6);
   shell.Antwoord(BoxAntwoord::Ja);
   v->AnnulerenClick();
   EXPECT_EQ(doc.model().AantalKnopen, 4);

@@ -17,6 +17,7 @@
 
 #include "calculation/ui/document.h"
 #include "core/model.h"
+#include "core/nummering.h"
 #include "core/settingsstore.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
@@ -229,19 +230,25 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   ASSERT_TRUE(w->BitBtn2->isEnabled());
   w->Edit1->setText("3");
   w->Edit2->setText("6");
+  // The feet of the portals at X = 0 and X = 12 land on typed nodes 1 and 4: they go into
+  // them, no coinciding pair is left, and one message says what was made and merged.
+  shell.Wis();
   Klik(w, "BitBtn2");
-  EXPECT_EQ(doc.model().AantalKnopen, 5 + 12);
+  EXPECT_EQ(doc.model().AantalKnopen, 5 + 10);
   EXPECT_EQ(doc.model().AantalStaven, 2 + 13);
+  EXPECT_TRUE(SamenvallendeKnoopParen(doc.model()).empty());
   EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{4, 5}));  // the typed bars stay
-  EXPECT_TRUE(Gemeld(T(9568) + "12" + T(9569) + "13"));
-  EXPECT_EQ(w->Edit4->text(), "18");
+  EXPECT_EQ(doc.model().StaafKnopen[2], (std::array<int, 2>{1, 6}));  // the first column
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(9568) + "10" + T(9569) + "13\n" + T(509) + "\n" + T(9431) + "1, 4");
+  EXPECT_EQ(w->Edit4->text(), "16");
   EXPECT_EQ(w->Edit5->text(), "16");
   // A start inside the model asks first; No changes nothing.
   w->Edit4->setText("1");
   shell.Antwoord(BoxAntwoord::Nee);
   Klik(w, "BitBtn2");
   EXPECT_TRUE(Gemeld(T(9567)));
-  EXPECT_EQ(doc.model().AantalKnopen, 17);
+  EXPECT_EQ(doc.model().AantalKnopen, 15);
 }
 
 TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas) {
@@ -279,9 +286,10 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   EXPECT_FALSE(w->CheckBox1->isChecked());
   EXPECT_EQ(instellingen().NormaleRichtingAssen, assen);
   EXPECT_TRUE(LeesWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false));
-  // A portal read with its sections: nothing to complete.
+  // A portal read with its sections: nothing to complete (placed beside the first).
   p.secties = {{2.1e8, 8e7, 0.01}};
   w->PortaalKlaar(p);
+  w->Edit3->setText("20");
   Klik(w, "BitBtn2");
   EXPECT_EQ(doc.model().AantalStaven, 2 + 4);
   EXPECT_EQ(eigenschappen, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,6 +17,10 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest/QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include "core/foutbox.h"
 #include "core/localizer.h"
@@ -236,6 +241,8 @@ TEST_F(EditorTest, NieuweTekstVraagtBijSluitenOmOpslaan) {
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, vraag);
   EXPECT_EQ(shell.Berichten()[0].knoppen, BoxKnoppen::JaNeeAnnuleren);
+  // Yes may write over a file and No drops the text: Enter keeps the window.
+  EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Annuleren);
 
   // Yes, then the save dialog cancelled: nothing saved, and the window stays too.
   shell.Antwoord(BoxAntwoord::Ja);
@@ -275,6 +282,73 @@ TEST_F(EditorTest, SluitenZonderOpslaanOfOngewijzigd) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(p);
   EXPECT_EQ(shell.Berichten().size(), 1u);
+}
+
+TEST_F(EditorTest, OpslaanNaVervangenVanHetMeesteVraagtEerstMetNeeAlsStandaard) {
+  const std::string pad = Kopie("rtf/rapport_programma.kvu", "hal.kvu");
+  const std::string origineel = kvtest::LeesBestand(pad);
+  const std::string vraag = " \"hal.kvu\"" + Tekst(9500);
+  struct Geval {
+    const char* naam;
+    std::function<void(QTextEdit*)> bewerk;
+    bool vraagt;
+  };
+  const Geval gevallen[] = {
+      {"select all and one key", [](QTextEdit* t) {
+         QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClick(t, Qt::Key_X);
+       }, true},
+      {"a line typed at the end", [](QTextEdit* t) {
+         t->moveCursor(QTextCursor::End);
+         QTest::keyClicks(t, "checked by J.");
+       }, false},
+      {"a picture between the lines", [](QTextEdit* t) {
+         QTextCursor c(t->document()->findBlockByNumber(3));
+         QImage b(8, 8, QImage::Format_RGB32);
+         b.fill(Qt::red);
+         c.insertImage(b);
+         c.insertBlock();
+       }, false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    kvtest::SchrijfBestand(pad, origineel);
+    ASSERT_TRUE(w->Open(pad));
+    w->RichEdit1->setFocus();
+    g.bewerk(w->RichEdit1);
+    ASSERT_TRUE(w->RichEdit1->document()->isModified());
+    shell.Wis();
+    if (!g.vraagt) {
+      EXPECT_TRUE(w->Schrijventekstbestand1Click());
+      EXPECT_TRUE(shell.Berichten().empty());
+      continue;
+    }
+    // Closing: Yes to saving, then the second question, whose Enter keeps the file; the
+    // window stays with the text, so that Undo can bring the report back.
+    shell.Antwoord(BoxAntwoord::Ja);
+    shell.Antwoord(BoxAntwoord::Nee);
+    Sluit();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(shell.Berichten().size(), 2u);
+    EXPECT_EQ(shell.Berichten()[1].tekst, vraag);
+    EXPECT_EQ(shell.Berichten()[1].knoppen, BoxKnoppen::JaNee);
+    EXPECT_EQ(shell.Berichten()[1].standaard, BoxAntwoord::Nee);
+    EXPECT_EQ(kvtest::LeesBestand(pad), origineel);
+    EXPECT_EQ(w->RichEdit1->toPlainText(), "x");
+    // The save command asks the same; Yes writes.
+    shell.Antwoord(BoxAntwoord::Ja);
+    EXPECT_TRUE(w->Schrijventekstbestand1Click());
+    EXPECT_EQ(shell.Berichten().back().tekst, vraag);
+    EXPECT_EQ(LeesRtf(kvtest::LeesBestand(pad)).Tekst(), "x");
+    // Saved: the file holds this text now, and a further edit of it asks nothing.
+    w->RichEdit1->moveCursor(QTextCursor::End);
+    QTest::keyClick(w->RichEdit1, Qt::Key_Return);
+    QTest::keyClicks(w->RichEdit1, "yz");
+    shell.Wis();
+    EXPECT_TRUE(w->Schrijventekstbestand1Click());
+    EXPECT_TRUE(shell.Berichten().empty());
+  }
+  EXPECT_EQ(shell.OnverwachteVragen(), 0);
 }
 
 TEST_F(EditorTest, ZoekenBegintVooraanOfNaDeSelectie) {
@@ -408,9 +482,13 @@ TEST_F(EditorTest, MisluktOpslaanMeldtEnHoudtTekstGewijzigd) {
   EXPECT_FALSE(w->Schrijventekstbestand1Click());
   saveAntwoord = RapportEditor::BestandsKeuze{map.bestand("geen/map/hal"), 2};
   EXPECT_FALSE(w->SchrijventekstbestandAls1Click());
+  // Each names its file and its cause, in the writer's words.
   ASSERT_EQ(shell.Berichten().size(), 2u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, Tekst(4906));
-  EXPECT_EQ(shell.Berichten()[1].tekst, Tekst(4906));
+  EXPECT_NE(shell.Berichten()[0].tekst.find(pad + ": the file is held by another program"), std::string::npos)
+      << shell.Berichten()[0].tekst;
+  EXPECT_NE(shell.Berichten()[1].tekst.find(map.bestand("geen/map/hal")), std::string::npos)
+      << shell.Berichten()[1].tekst;
+  EXPECT_NE(shell.Berichten()[1].tekst.find(std::strerror(ENOENT)), std::string::npos) << shell.Berichten()[1].tekst;
   EXPECT_TRUE(w->RichEdit1->document()->isModified());
   EXPECT_EQ(w->Filename, pad);
   EXPECT_EQ(kvtest::LeesBestand(pad), kvtest::LeesBestand(kvtest::TestData("rtf/rapport_programma.kvu")));

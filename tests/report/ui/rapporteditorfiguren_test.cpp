@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -13,6 +15,8 @@
 #include <QtTest/QTest>
 
 #include <filesystem>
+#include <map>
+#include <stdexcept>
 
 #include "core/instellingen.h"
 #include "core/model.h"
@@ -123,13 +127,11 @@ TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
   // A 2D bitmap picture at 100 % on a screen of the design height.
   EXPECT_EQ(a[0].breedte, 650);
   EXPECT_EQ(a[0].hoogte, 460);
-  EXPECT_FALSE(w->SpeedButton5->isEnabled());
-
-  // A new scale enables the button again and stores the scale at once.
+  // The button stays usable: at a new scale (stored at once) it puts in a larger picture.
+  ASSERT_TRUE(w->SpeedButton5->isEnabled());
   w->Edit2->setText("150%");
   EXPECT_EQ(w->SchaalFactorFiguren, 150);
   EXPECT_EQ(LeesWaarde("EditForm", "SchaalFactorFiguren", 0), 150);
-  ASSERT_TRUE(w->SpeedButton5->isEnabled());
   QTest::mouseClick(w->SpeedButton5, Qt::LeftButton);
   const auto b = Afbeeldingen(*w->RichEdit1->document());
   ASSERT_EQ(b.size(), 2u);
@@ -159,19 +161,124 @@ TEST_F(EditorFiguren, LoadPicturesOnlyForCasesWithLoadsAndTheRowFollows) {
   EXPECT_EQ(gevraagd[0].tab, 0);
   EXPECT_EQ(gevraagd[1].soort, FiguurSoort::Knoopbelasting);
   EXPECT_EQ(gevraagd[1].tab, 1);
-  EXPECT_FALSE(w->SpeedButton4->isEnabled());
-  EXPECT_FALSE(w->SpeedButton3->isEnabled());
-  // The result buttons are still there: "all pictures" stays.
-  EXPECT_TRUE(w->SpeedButton6->isEnabled());
+  for (QToolButton* k : {w->SpeedButton4, w->SpeedButton3, w->SpeedButton6}) EXPECT_TRUE(k->isEnabled());
 }
 
-TEST_F(EditorFiguren, AllPicturesRunsTheInputButtonsAndDisablesItself) {
+/// The enabled state of every control of the picture row, by name.
+std::map<std::string, bool> Rij(const RapportEditor& e) {
+  std::map<std::string, bool> uit;
+  for (const QWidget* k : std::initializer_list<const QWidget*>{
+           e.SpeedButton3, e.SpeedButton4, e.SpeedButton5, e.SpeedButton6, e.SpeedButton7, e.SpeedButton8,
+           e.SpeedButton9, e.SpeedButton10, e.SpeedButton11, e.SpeedButton12, e.SpeedButton13, e.SpeedButton14,
+           e.BitBtn2, e.Edit2, e.SpinButton1Up, e.SpinButton1Down})
+    uit[k->objectName().toStdString()] = k->isEnabled();
+  return uit;
+}
+
+QDialog* Voortgang(const RapportEditor& e) { return e.findChild<QDialog*>("FiguurVoortgang"); }
+
+TEST_F(EditorFiguren, AllPicturesGreyTheRowAndAreOneUndoStep) {
+  FiguurHaak().opties = [](InvoerDocument&, QWidget*, Shell&, bool) {};
+  w->InstellenFiguurKnoppen(true);
   w->Panel1->hide();
+  const auto voor = Rij(*w);
+  ASSERT_TRUE(voor.at("SpeedButton6"));
+  ASSERT_TRUE(voor.at("BitBtn2"));
+  // While the pictures are drawn the whole row is grey.
+  std::vector<std::map<std::string, bool>> tijdens;
+  const auto teken = FiguurHaak().teken;
+  FiguurHaak().teken = [&](const FiguurOpdracht& o, QSize g, double d) {
+    tijdens.push_back(Rij(*w));
+    EXPECT_TRUE(w->FigurenBezig());
+    return teken(o, g, d);
+  };
   QTest::mouseClick(w->SpeedButton6, Qt::LeftButton);
-  EXPECT_EQ(gevraagd.size(), 3u);
-  EXPECT_FALSE(w->SpeedButton6->isEnabled());
-  EXPECT_FALSE(w->BitBtn2->isEnabled());
+  ASSERT_EQ(gevraagd.size(), 3u);
+  EXPECT_EQ(Afbeeldingen(*w->RichEdit1->document()).size(), 3u);
+  for (const auto& r : tijdens)
+    for (const auto& [naam, aan] : r) EXPECT_FALSE(aan) << naam;
+  // Done: the row is as it was, Options and all pictures included; the window has gone.
+  EXPECT_EQ(Rij(*w), voor);
+  EXPECT_FALSE(w->FigurenBezig());
+  EXPECT_EQ(Voortgang(*w), nullptr);
+  EXPECT_EQ(shell.BezigNiveau(), 0);
   EXPECT_EQ(w->RichEdit1->textCursor().position(), 0);
+  // One Ctrl+Z takes all three pictures out again.
+  w->RichEdit1->setFocus();
+  QTest::keyClick(w->RichEdit1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(Afbeeldingen(*w->RichEdit1->document()).empty());
+  EXPECT_EQ(w->RichEdit1->toPlainText(), kRapport);
+}
+
+TEST_F(EditorFiguren, TheProgressWindowComesAfterOneAndAHalfSecondAndItsCancelStops) {
+  // Four pictures: the geometry, the bar loads of case 1, the node loads of cases 2 and 3.
+  w->figuurGegevens = [] {
+    RapportFiguurGegevens g;
+    g.basisGevallen = 3;
+    g.staafBelasting = {true, false, false};
+    g.knoopBelasting = {false, true, true};
+    return g;
+  };
+  w->RichEdit1->setPlainText(QString(kRapport) + "Base load case number 3\n** N O D A L   L O A D S  **\nnode 3\n");
+  const QString tekst = w->RichEdit1->toPlainText();
+  w->Panel1->hide();
+  const auto voor = Rij(*w);
+  long long nu = 0;
+  w->figuurKlok = [&] { return nu; };
+  const auto teken = FiguurHaak().teken;
+  std::vector<bool> zichtbaar;
+  FiguurHaak().teken = [&](const FiguurOpdracht& o, QSize g, double d) {
+    QDialog* v = Voortgang(*w);
+    zichtbaar.push_back(v && v->isVisible());
+    if (gevraagd.size() == 2) {
+      // Closing the editor waits for the pictures; Cancel in the progress window stops them.
+      w->close();
+      QTest::mouseClick(v->findChild<QPushButton*>("Annuleren"), Qt::LeftButton);
+    }
+    nu += 1000;  // each picture takes a second
+    return teken(o, g, d);
+  };
+  QTest::mouseClick(w->SpeedButton6, Qt::LeftButton);
+  ASSERT_TRUE(w);
+  // Not yet after the first second, shown after the second one; the fourth picture was not
+  // drawn, the three drawn are in the text.
+  EXPECT_EQ(zichtbaar, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(gevraagd.size(), 3u);
+  EXPECT_EQ(Afbeeldingen(*w->RichEdit1->document()).size(), 3u);
+  EXPECT_EQ(Rij(*w), voor);
+  EXPECT_EQ(Voortgang(*w), nullptr);
+  EXPECT_EQ(shell.BezigNiveau(), 0);
+  EXPECT_TRUE(shell.Berichten().empty());
+  w->RichEdit1->undo();
+  EXPECT_TRUE(Afbeeldingen(*w->RichEdit1->document()).empty());
+  EXPECT_EQ(w->RichEdit1->toPlainText(), tekst);
+}
+
+TEST_F(EditorFiguren, AFailureEndsTheCommandWithItsMessageAndTheRowBack) {
+  FiguurHaak().opties = [](InvoerDocument&, QWidget*, Shell&, bool) {};
+  w->InstellenFiguurKnoppen(true);
+  const auto voor = Rij(*w);
+  bool kapot = true;
+  w->figuurGegevens = [&]() -> RapportFiguurGegevens {
+    if (kapot) throw std::runtime_error("the results are gone");
+    RapportFiguurGegevens g;
+    g.basisGevallen = 2;
+    g.staafBelasting = {true, false};
+    return g;
+  };
+  QTest::mouseClick(w->SpeedButton4, Qt::LeftButton);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+  EXPECT_NE(shell.Berichten()[0].tekst.find("the results are gone"), std::string::npos);
+  EXPECT_NE(shell.Berichten()[0].tekst.find("(109)"), std::string::npos);
+  EXPECT_EQ(Rij(*w), voor);
+  EXPECT_EQ(Voortgang(*w), nullptr);
+  EXPECT_EQ(shell.BezigNiveau(), 0);
+  EXPECT_TRUE(gevraagd.empty());
+  // The next press works.
+  kapot = false;
+  QTest::mouseClick(w->SpeedButton4, Qt::LeftButton);
+  EXPECT_EQ(gevraagd.size(), 1u);
 }
 
 TEST_F(EditorFiguren, AFailedPictureIsNamedInOneLineAfterTheRun) {
@@ -215,7 +322,7 @@ TEST_F(EditorFiguren, NumericReportPicturesOfASpaceFrameHaveThePerBarWindowsSize
   ASSERT_EQ(gevraagd.size(), 2u);
   EXPECT_EQ(gevraagd[1].soort, FiguurSoort::StaafDiagram);
   EXPECT_EQ(gevraagd[1].grootheid, 1);
-  EXPECT_FALSE(w->SpeedButton14->isEnabled());
+  EXPECT_TRUE(w->SpeedButton14->isEnabled());
 }
 
 TEST_F(EditorFiguren, ThePanelsFollowTheHeadingsOfTheOpenedReport) {

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "barprops/ui/ontwerplijstsamensteller2d.h"
@@ -160,7 +161,12 @@ TEST_F(SectieVensters, MisluktOpslaanHoudtOudeBestandenEnWijziging) {
   ZetSchrijfStoring(&FaaltAltijd);
   Klik(v, "BitBtn5");
   ZetSchrijfStoring(nullptr);
-  EXPECT_TRUE(Gemeld(T(4906)));
+  // The writer's own words: the file and the cause, not a denial by Windows.
+  ASSERT_FALSE(shell.Berichten().empty());
+  const std::string melding = shell.Berichten().back().tekst;
+  EXPECT_NE(melding, T(4906));
+  EXPECT_NE(melding.find(map.bestand("Default.")), std::string::npos) << melding;
+  EXPECT_NE(melding.find(std::strerror(EACCES)), std::string::npos) << melding;
   EXPECT_TRUE(GebruikersBibliotheekVenster::Gewijzigd(false));
   EXPECT_EQ(kvtest::LeesBestand(map.bestand("Default.USection")), oud);
   Klik(v, "BitBtn5");
