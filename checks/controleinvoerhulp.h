@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "checks/controleinvoer2d.h"
+#include "core/invoergrens.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/modeltypes.h"
@@ -80,11 +81,6 @@ void BepaalCoordinaatToleranties(const Model& m, double& tolX, double& tolY, dou
 /// compare at most 10 000 pairs, so that very many nodes on one point cost little: when a
 /// cell reaches that, the count line says how many pairs were found at least.
 void MeldSamenvallendeKnopen(const Model& m, Melder& melder, bool tweeD);
-
-/// The largest size of a node coordinate [L], a node load [F, F·L], a combination factor
-/// [-] and the design ground acceleration [L/s²]: far above any real structure, and small
-/// enough that the products and squares the calculation forms of them stay finite.
-inline constexpr double GrootsteInvoerWaarde = 1e20;
 
 /// Whether `x` is not finite or larger in size than GrootsteInvoerWaarde.
 inline bool BuitenInvoerGrens(double x) { return !(x >= -GrootsteInvoerWaarde && x <= GrootsteInvoerWaarde); }

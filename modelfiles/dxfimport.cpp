@@ -3,11 +3,14 @@
 
 #include <cmath>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/foutbox.h"
+#include "core/format.h"
 #include "core/instellingen.h"
+#include "core/invoergrens.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/nummering.h"
@@ -160,9 +163,39 @@ std::string DxfEenheidNaam(int u) {
   }
 }
 
+namespace {
+
+// The coordinate `waarde` times `factor` when the product leaves the range a coordinate
+// may have; `knoop` from 1, `as` 0 to 2.
+std::optional<CoordinaatBuitenBereik> DxfProductBuitenBereik(double waarde, double factor, int knoop, int as) {
+  const double product = waarde * factor;
+  if (!(std::fabs(product) <= GrootsteInvoerWaarde))
+    return CoordinaatBuitenBereik{knoop, "XYZ"[as], waarde, factor, product};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CoordinaatBuitenBereik> ZoekCoordinaatBuitenBereik(const Model& m, double factor) {
+  const int assen = m.ProgrammaModus == "Kalvo2D" ? 2 : 3;
+  for (int k = 0; k < m.AantalKnopen && k < static_cast<int>(m.KnoopCoordinaten.size()); ++k) {
+    const auto& r = m.KnoopCoordinaten[static_cast<size_t>(k)];
+    for (int a = 0; a < assen && a < static_cast<int>(r.size()); ++a)
+      if (auto c = DxfProductBuitenBereik(r[static_cast<size_t>(a)], factor, k + 1, a)) return c;
+  }
+  return std::nullopt;
+}
+
+std::string CoordinaatBuitenBereikTekst(const CoordinaatBuitenBereik& c, int taal) {
+  return T(taal, 9648) + std::string(1, c.As) + T(taal, 9649) + std::to_string(c.Knoop) + T(taal, 9650) +
+         FloatToStr(c.Product) + T(taal, 9651) + FloatToStr(c.Waarde) + T(taal, 9652) + FloatToStr(c.Factor) +
+         T(taal, 9653) + FloatToStr(GrootsteInvoerWaarde) + T(taal, 9654);
+}
+
 bool VermenigvuldigCoordinaten(Model& m, double factor) {
   if (!(factor > 0) || !std::isfinite(factor)) return false;
   if (m.AantalKnopen < 2) return true;
+  if (ZoekCoordinaatBuitenBereik(m, factor)) return false;
   const size_t assen = m.ProgrammaModus == "Kalvo2D" ? 2 : 3;
   for (int k = 0; k < m.AantalKnopen && k < static_cast<int>(m.KnoopCoordinaten.size()); ++k) {
     auto& r = m.KnoopCoordinaten[static_cast<size_t>(k)];
@@ -202,8 +235,19 @@ DxfImportUitkomst LeesDXFGeometrie(Model& m, Instellingen& in, const std::string
     for (const DxfPunt& p : g.knopen)
       if (p.Z != 0) drieD = true;
 
-    // 3. The unit.
+    // 3. The unit. Every coordinate, converted or not, within the size a coordinate may
+    //    have: else the drawing is refused, the model left as it was.
     const double factor = DxfEenheidFactor(tekening.EenheidGegeven ? tekening.Eenheid : 0, m, in, shell);
+    for (size_t k = 0; k < g.knopen.size(); ++k) {
+      const DxfPunt& p = g.knopen[k];
+      const double xyz[] = {p.X, p.Y, p.Z};
+      for (int a = 0; a < 3; ++a)
+        if (const auto c = DxfProductBuitenBereik(xyz[a], factor, static_cast<int>(k) + 1, a)) {
+          if (in.GeluidBoodschap) shell.Speel(Geluid::Fout);
+          shell.Box(BoxSoort::Fout, CoordinaatBuitenBereikTekst(*c, taal));
+          return uit;
+        }
+    }
     if (factor != 1.0)
       for (DxfPunt& p : g.knopen) p.X *= factor, p.Y *= factor, p.Z *= factor;
 

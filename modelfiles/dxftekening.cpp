@@ -37,13 +37,6 @@ bool DxfGeheelGetal(std::string_view s, long long& waarde) {
   return fout == std::errc() && eind == s.data() + s.size() && !s.empty();
 }
 
-bool DxfReeel(std::string_view s, double& waarde) {
-  s = DxfGetrimd(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), waarde);
-  return fout == std::errc() && eind == s.data() + s.size() && !s.empty();
-}
-
 std::string DxfHoofdletters(std::string_view s) {
   std::string u(DxfGetrimd(s));
   for (char& c : u)
@@ -57,20 +50,39 @@ bool DxfReeleCode(long long code) {
          (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
 }
 
-// A real that no model can hold: infinite, not a number, or beyond the double range (the
-// library would read it as infinite). A text that is no number at all is the library's to
-// judge, as before.
-bool DxfBuitenBereik(std::string_view s) {
-  s = DxfGetrimd(s);
+// How a real of the text fares in the library. DL_Dxf::toReal (dl_dxf.h) replaces every
+// ',' by '.' and reads the value with an istringstream in the program's C++ locale: the
+// longest leading number counts and the rest of the text is dropped ("1.5abc" gives 1.5,
+// "1,000.5" gives 1), a number beyond the double range gives the largest double whatever
+// follows it ("1,5e999", "1e999x"), a text without a number ("abc", "inf", "nan") 0, and
+// an empty one a value never set. The library's own function gives the value, so that the
+// check judges what the drawing will hold, not what the text seems to say.
+enum class DxfReeelOordeel { Goed, BuitenBereik, GeenGetal };
+
+DxfReeelOordeel DxfBeoordeelReeel(DL_Dxf& bibliotheek, std::string_view regel) {
+  const std::string tekst(regel);
+  // 1. A value of the largest size is an overflow (or a text at the very edge of the range,
+  //    which no model can hold either); infinite or not a number written as such, too.
+  const double waarde = bibliotheek.toReal(tekst);
+  if (!(std::fabs(waarde) < std::numeric_limits<double>::max())) return DxfReeelOordeel::BuitenBereik;
+  std::string_view s = DxfGetrimd(regel);
   if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
-  long double v = 0;
+  double v = 0;
   const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (eind != s.data() + s.size() || s.empty()) return false;
-  if (fout == std::errc::result_out_of_range) {
-    const size_t e = s.find_first_of("eE");
-    return e == std::string_view::npos || e + 1 >= s.size() || s[e + 1] != '-';  // an overflow
-  }
-  return fout == std::errc() && !(std::fabs(v) <= std::numeric_limits<double>::max());
+  if (eind == s.data() + s.size() && !s.empty() && fout == std::errc() && !std::isfinite(v))
+    return DxfReeelOordeel::BuitenBereik;
+  // 2. The library must read the whole text as its number, as the library reads it (the
+  //    commas made points first): else the drawing would hold another value than the text
+  //    says, or none at all.
+  std::string punten = tekst;
+  for (char& c : punten)
+    if (c == ',') c = '.';
+  std::istringstream stroom(punten);
+  double x = 0;
+  stroom >> x;
+  if (stroom.fail()) return DxfReeelOordeel::GeenGetal;
+  stroom >> std::ws;
+  return stroom.eof() ? DxfReeelOordeel::Goed : DxfReeelOordeel::GeenGetal;
 }
 
 // What the library does not pass on of a polyline: whether it was a LWPOLYLINE, and the Z
@@ -103,6 +115,7 @@ std::vector<DxfPolylijnKop> ControleerDxfTekst(const std::string& bytes) {
     if (regels[i].size() + 2 > DL_DXF_MAXLINE)
       throw DxfFout(dxftekst::TeLangeRegel, static_cast<int>(i + 1), "line too long");
   const long long grens = static_cast<long long>(regels.size());
+  DL_Dxf bibliotheek;  // its number reading judges the reals
   std::string entiteit;
   for (size_t i = 0; i + 1 < regels.size(); i += 2) {
     long long code = 0;
@@ -112,11 +125,16 @@ std::vector<DxfPolylijnKop> ControleerDxfTekst(const std::string& bytes) {
       entiteit = DxfHoofdletters(regels[i + 1]);
       if (entiteit == "LWPOLYLINE" || entiteit == "POLYLINE") koppen.push_back({entiteit == "LWPOLYLINE", 0.0});
     } else if (code == 30 && entiteit == "POLYLINE") {
-      double z = 0;
-      if (DxfReeel(regels[i + 1], z)) koppen.back().z = z;
+      // As the library reads it ("0,5" is 0.5); a text it would not read whole is refused below.
+      koppen.back().z = bibliotheek.toReal(std::string(regels[i + 1]));
     }
-    if (DxfReeleCode(code) && DxfBuitenBereik(regels[i + 1]))
-      throw DxfFout(dxftekst::BuitenBereik, static_cast<int>(i + 2), "number out of range");
+    if (DxfReeleCode(code)) {
+      const DxfReeelOordeel oordeel = DxfBeoordeelReeel(bibliotheek, regels[i + 1]);
+      if (oordeel == DxfReeelOordeel::BuitenBereik)
+        throw DxfFout(dxftekst::BuitenBereik, static_cast<int>(i + 2), "number out of range");
+      if (oordeel == DxfReeelOordeel::GeenGetal)
+        throw DxfFout(dxftekst::GeenGetal, static_cast<int>(i + 2), "not a number");
+    }
     // The counts the library allocates by, before it has read a single item.
     const bool telling = (code == 90 && entiteit == "LWPOLYLINE") || (code == 76 && entiteit == "LEADER") ||
                          ((code == 72 || code == 73 || code == 74) && entiteit == "SPLINE");

@@ -5,9 +5,11 @@
 // subclass markers; arcs, circles, blocks, texts and meshes give nothing.
 //
 // Before the library sees the text it is checked as a whole: it must be text (no NUL
-// byte), every group code a number, the counts the library allocates by (the vertex count
-// of a lightweight polyline, that of a leader) no larger than the file could hold, and the
-// text must end with its end marker (0 / EOF). A file that fails is refused whole.
+// byte), every group code a number, every real one the library reads whole into a value
+// within the double range (judged by the library's own number reading), the counts the
+// library allocates by (the vertex count of a lightweight polyline, that of a leader) no
+// larger than the file could hold, and the text must end with its end marker (0 / EOF). A
+// file that fails is refused whole.
 // Numbers are read in the C locale, whatever the desktop's locale is.
 
 #include <string>
@@ -61,6 +63,7 @@ constexpr int GeenGroepCode = 9602; // a group code that is not a number, at lin
 constexpr int Onaannemelijk = 9603; // a count larger than the file could hold, at line …
 constexpr int TeLangeRegel = 9611;  // a line longer than the reader takes, at line …
 constexpr int BuitenBereik = 9612;  // a number beyond the range of the model, at line …
+constexpr int GeenGetal = 9655;     // a real the library would not read whole, at line …
 }  // namespace dxftekst
 
 /// Reads the drawing. Throws FileError (core/textfile.h) when the file cannot be opened,

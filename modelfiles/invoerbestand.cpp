@@ -2,6 +2,7 @@
 #include "modelfiles/invoerbestand.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -30,9 +31,17 @@ constexpr std::size_t AantalSpeling = 1000;
 
 }  // namespace
 
-std::string R(double x) { return FormatR(x); }
+NietEindigeWaarde::NietEindigeWaarde(double waarde)
+    : EKalvoFout("A value that is not a finite number cannot be written: " + FloatToStr(waarde), "ENietEindigeWaarde"),
+      waarde_(waarde) {}
+
+std::string R(double x) {
+  if (!std::isfinite(x)) throw NietEindigeWaarde(x);
+  return FormatR(x);
+}
 
 std::string F(double x) {
+  if (!std::isfinite(x)) throw NietEindigeWaarde(x);
   std::string f = FormatF(x);
   double terug = 0;
   if (ParseReal(f, terug) && terug == x) return f;
@@ -66,6 +75,53 @@ std::string Trim(std::string_view s) {
 }
 
 // ---- SchrijverBasis --------------------------------------------------------------------
+
+namespace {
+
+// A line that holds values: it starts with a number (a blank or a sign before it) or is a
+// Y/N letter. Every other line inside a section is a label or a line of column titles.
+bool IsWaardeRegel(std::string_view regel) {
+  const std::string t = Trim(regel);
+  if (t.empty()) return false;
+  const char c = t.front();
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || t == "Y" || t == "N" ||
+         t.starts_with("Y ") || t.starts_with("N ");
+}
+
+}  // namespace
+
+void SchrijverBasis::MetPlaats(const std::function<void()>& secties) {
+  try {
+    secties();
+  } catch (NietEindigeWaarde& fout) {
+    // The lines written so far, each ended by CR LF: the value stands on the next one.
+    std::vector<std::string_view> regels;
+    for (std::size_t b = 0; b < tekst_.size();) {
+      const std::size_t e = tekst_.find("\r\n", b);
+      if (e == std::string::npos) break;
+      regels.emplace_back(tekst_.data() + b, e - b);
+      b = e + 2;
+    }
+    fout.Regel = static_cast<int>(regels.size()) + 1;
+    fout.Rij = 1;
+    bool groepGevonden = false;
+    for (std::size_t i = regels.size(); i-- > 0;) {
+      const std::string_view r = regels[i];
+      if (!r.empty() && r.front() == '&') {
+        if (Trim(r) != SectieEinde) fout.Sectie = Trim(r);
+        break;
+      }
+      if (groepGevonden) continue;
+      if (IsWaardeRegel(r)) {
+        ++fout.Rij;
+      } else {
+        fout.Groep = Trim(r);
+        groepGevonden = true;
+      }
+    }
+    throw;
+  }
+}
 
 void SchrijverBasis::Schrijf(const Groep& g) {
   L(g.label);
@@ -166,6 +222,14 @@ void SchrijverBasis::Staven() {
   L(SectieEinde);
 }
 
+std::string NietEindigeWaardeTekst(const NietEindigeWaarde& fout, int taalOffset) {
+  auto t = [taalOffset](int nr) { return TResourceLocalizer::Tekst(taalOffset, nr); };
+  std::string plaats = fout.Sectie.empty() ? std::string() : fout.Sectie + ", ";
+  if (!fout.Groep.empty()) plaats += "\"" + fout.Groep + "\", ";
+  return t(9643) + FloatToStr(fout.Waarde()) + t(9644) + plaats + t(9645) + std::to_string(fout.Rij) + t(9646) +
+         std::to_string(fout.Regel) + t(9647);
+}
+
 std::string TekstOpMaat(const Model& m, const std::string& modus,
                         const std::function<std::string(const Model&)>& tekst) {
   if (m.ProgrammaModus == modus) return MetTabellenOpMaat(m, tekst);
@@ -206,6 +270,11 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
   std::string bytes;
   try {
     bytes = Utf8ToCp1252(tekst());
+  } catch (const NietEindigeWaarde& e) {
+    if (!foutBoxTonen) return false;
+    if (instellingen.GeluidBoodschap) melding.Speel(Geluid::Uitroep);
+    melding.Fout(NietEindigeWaardeTekst(e, instellingen.TaalOffset));
+    return false;
   } catch (const std::exception& e) {
     if (foutBoxTonen) ToonFoutBox(melding, instellingen, e, FoutEinde::Geen(), true);
     return false;
@@ -367,6 +436,23 @@ void Lezer::ControleerInBestand(double aantal, double bytesPerStuk) {
 
 void Lezer::Weiger(std::string verwacht) { Fout(std::move(verwacht), true); }
 
+void Lezer::GeenGetal(std::string verwacht) { Fout(std::move(verwacht), false); }
+
+void Lezer::Ontbreekt(std::string verwacht) {
+  verwacht_ = std::move(verwacht);
+  throw EInOutError("Line missing");
+}
+
+std::string Lezer::TekstRegel(const std::string& wat) {
+  std::string regel = Regel();
+  if (regel == SectieEinde) Ontbreekt(wat);
+  return regel;
+}
+
+void Lezer::VerwachtLabel(std::string_view label, const std::string& van) {
+  if (!IsLabel(Regel(), label)) Ontbreekt("the label \"" + Trim(label) + "\"" + van);
+}
+
 void Lezer::ControleerIndex(std::size_t index, std::size_t grootte) {
   if (index >= grootte) Fout("a count of at most " + std::to_string(grootte - 1), true);
 }
@@ -395,14 +481,14 @@ void LeesWaarde(Lezer& lezer, Model& m, const Groep& g) {
     case Vorm::R: doel(double{}) = lezer.RealRegel(); return;
     case Vorm::Letter:
     case Vorm::Teken: {
-      const std::string regel = lezer.Regel();
+      const std::string regel = lezer.TekstRegel("the value of \"" + Trim(g.label) + "\"");
       const std::string v = g.vorm == Vorm::Letter ? Trim(regel) : regel;
       if (!v.empty()) doel(char{}) = v[0];
       return;
     }
-    case Vorm::Tekst: doel(std::string{}) = Trim(lezer.Regel()); return;
+    case Vorm::Tekst: doel(std::string{}) = Trim(lezer.TekstRegel("the value of \"" + Trim(g.label) + "\"")); return;
     case Vorm::Rij: {
-      if (!g.titel.empty()) lezer.Regel();  // column titles
+      if (!g.titel.empty()) lezer.SlaOver("the column titles of \"" + Trim(g.label) + "\"");
       const std::vector<double*> x = std::get<RijVeld>(g.veld).doel(m);
       const std::size_t perRegel = g.perRegel > 0 ? Ix(g.perRegel) : x.size();
       for (std::size_t i = 0; i < x.size(); ++i) {
@@ -440,7 +526,7 @@ void LeesGroepenInElkeVolgorde(Lezer& lezer, Model& m, std::string& regel,
 
 void LeesGroepenOpPlaats(Lezer& lezer, Model& m, std::span<const Groep> groepen) {
   for (const Groep& g : groepen) {
-    lezer.Regel();  // the label, not checked
+    lezer.SlaOver("the label \"" + Trim(g.label) + "\"");  // not checked
     LeesWaarde(lezer, m, g);
   }
 }
@@ -479,27 +565,64 @@ int LeesEenheidNr(Lezer& lezer, bool si, std::vector<LeesMelding>& meldingen) {
   return 1;
 }
 
+namespace {
+
+// A combination takes each base case at most once (the earthquake case of a 3D model
+// follows the entered ones); more terms than that is a damaged count.
+void CombinatieTermenBinnenGrens(Lezer& lezer, const Model& m, int j) {
+  const int grootste = std::max(m.AantalBasisBelastingen, 0) + 1;
+  if (j > grootste) lezer.Weiger("at most " + std::to_string(grootste) + " base cases in a combination");
+}
+
+}  // namespace
+
 void LeesCombinatieGevallen(Lezer& lezer, Model& m, int k) {
   const int j = m.AantalBasisBelastingenInCombinatie[Ix(k - 1)];
   auto& gevallen = m.CombinatieBasisBelastingen[Ix(k - 1)];
   auto& factoren = m.CombinatieFactoren[Ix(k - 1)];
-  // A combination takes each base case at most once (the earthquake case of a 3D model
-  // follows the entered ones); more terms than that is a damaged count. Every term is a
-  // line of a case and a factor in the rest of the file.
-  const int grootste = std::max(m.AantalBasisBelastingen, 0) + 1;
-  if (j > grootste) lezer.Weiger("at most " + std::to_string(grootste) + " base cases in a combination");
+  // Every term is a line of a case and a factor in the rest of the file.
+  CombinatieTermenBinnenGrens(lezer, m, j);
   lezer.ControleerRest(j, 4);
   gevallen.resize(Ix(j));
   factoren.resize(Ix(j));
   for (int i = 0; i < j; ++i) {
-    gevallen[Ix(i)] = lezer.Int();
-    factoren[Ix(i)] = lezer.Real();
-    lezer.RegelEinde();
+    // A pair stands on a line of its own: the line in its place is read whole, so that a
+    // section's "&End" there is never passed.
+    const std::string wat = "base case and factor " + std::to_string(i + 1) + " of combination " + std::to_string(k);
+    const std::string regel = lezer.TekstRegel(wat);
+    if (Trim(regel).empty()) lezer.Ontbreekt(wat);
+    Lezer paar(regel);
+    try {
+      gevallen[Ix(i)] = paar.Int();
+      factoren[Ix(i)] = paar.Real();
+    } catch (const EKalvoFout&) {
+      lezer.GeenGetal(paar.Verwacht() + " (" + wat + ")");
+    }
+  }
+}
+
+void LeesCombinaties(Lezer& lezer, Model& m) {
+  const int nc = lezer.AantalRegel();
+  m.AantalCombinaties = nc;
+  m.CombinatieTeksten.resize(Ix(nc) + 1);
+  m.AantalBasisBelastingenInCombinatie.resize(Ix(nc) + 1);
+  m.CombinatieBasisBelastingen.resize(Ix(nc) + 1);
+  m.CombinatieFactoren.resize(Ix(nc) + 1);
+  for (int k = 1; k <= nc; ++k) {
+    const std::string van = " of combination " + std::to_string(k);
+    lezer.VerwachtLabel(LabelCombinatieTekst, van);
+    m.CombinatieTeksten[Ix(k)] = Trim(lezer.TekstRegel("the description" + van));
+    lezer.VerwachtLabel(LabelAantalInCombinatie, van);
+    const int j = lezer.AantalRegel();
+    m.AantalBasisBelastingenInCombinatie[Ix(k - 1)] = j;
+    CombinatieTermenBinnenGrens(lezer, m, j);
+    lezer.VerwachtLabel(LabelCombinatieGevallen, van);
+    LeesCombinatieGevallen(lezer, m, k);
   }
 }
 
 void LeesStaven(Lezer& lezer, Model& m) {
-  lezer.Regel();  // column titles
+  lezer.SlaOver("column titles");
   m.StaafKnopen.assign(Ix(lezer.Aantal(m.AantalStaven)), {0, 0});
   for (auto& ij : m.StaafKnopen) {
     ij[0] = lezer.Int();

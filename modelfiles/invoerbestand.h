@@ -26,6 +26,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/foutbox.h"
 #include "core/model.h"
 #include "core/tabelelement.h"
 #include "modelfiles/leesresultaat.h"
@@ -41,14 +42,32 @@ inline constexpr const char* IdentiteitsRegel = "Kalvoran program by Hedwar Tamr
 
 // ---- Value forms of the writers --------------------------------------------------------
 
+/// A value of the model that a model file cannot hold: infinite or not a number. The
+/// readers refuse such a file, so the writers refuse to write it (R and F throw this), and
+/// the file on disk stays as it was. The writer names where the value would stand: the
+/// section (the file's table), the label or column titles above it, the row under them
+/// and the line of the file.
+class NietEindigeWaarde : public EKalvoFout {
+ public:
+  explicit NietEindigeWaarde(double waarde);
+  double Waarde() const { return waarde_; }
+  std::string Sectie, Groep;  ///< "&NodalCoordinates"; the trimmed label line, "" when none
+  int Rij = 0;                ///< the row under the label (1 for the first value line)
+  int Regel = 0;              ///< the 1-based line of the file
+
+ private:
+  double waarde_;
+};
+
 /// R: a real in 23 characters, 15 significant digits, four-digit exponent; a blank or
-/// '-' ahead. 1.1e28 -> " 1.10000000000000E+0028".
+/// '-' ahead. 1.1e28 -> " 1.10000000000000E+0028". Throws NietEindigeWaarde for an
+/// infinite value or NaN.
 std::string R(double x);
 
 /// F: three decimals right-aligned in 12 characters (the concentrated masses). A value
 /// that three decimals would not carry exactly (0.0004 would become 0.000, 1/3 would lose
 /// its digits) is written in the R form instead, which every reader takes in this place
-/// as well, so that no mass is lost or changed by saving.
+/// as well, so that no mass is lost or changed by saving. Throws NietEindigeWaarde as R.
 std::string F(double x);
 
 /// I: an integer, unpadded.
@@ -386,6 +405,9 @@ class SchrijverBasis {
  public:
   explicit SchrijverBasis(const Model& m) : m_(m) {}
   std::string Tekst() && { return std::move(tekst_); }
+  /// Runs `secties`; a NietEindigeWaarde thrown by them gets the place in the file where
+  /// its value would stand and is thrown on.
+  void MetPlaats(const std::function<void()>& secties);
 
   void Identiteit() { L(IdentiteitsRegel); }
   /// &HeaderText: the header on one file line, its lines separated by single CRs.
@@ -419,11 +441,16 @@ class SchrijverBasis {
 /// Saves a model file: the path is checked, a file in use is left alone, then the text of
 /// `tekst` (UTF-8) replaces the file in one step as Windows-1252. Refusals go to `melding`
 /// with their sound; an error while the text is made goes there in an error box when
-/// `foutBoxTonen`. On success the file's folder becomes the default folder. False when
-/// nothing was written.
+/// `foutBoxTonen`, a value the file cannot hold (NietEindigeWaarde) as the message of
+/// NietEindigeWaardeTekst. On success the file's folder becomes the default folder. False
+/// when nothing was written.
 bool SchrijfModelBestand(const std::string& bestand, const std::function<std::string()>& tekst,
                          Shell& melding, bool foutBoxTonen, Instellingen& instellingen,
                          Shell& shell);
+
+/// The user's message for a value the file cannot hold (texts 9643 to 9647): the value,
+/// where it would stand, and that nothing was written.
+std::string NietEindigeWaardeTekst(const NietEindigeWaarde& fout, int taalOffset);
 
 /// `tekst(m)` read from a model of mode `modus` ("Kalvo2D", "Kalvo3D") at its counts: `m`
 /// itself when it is one (every model whose counts have settled, written in its own mode),
@@ -480,8 +507,9 @@ class Lezer {
   /// The next token is "Y" (a switch letter inside a value line).
   bool YNWaarde();
 
-  /// A Y/N line: true when the next line, trimmed, is exactly "Y".
-  bool YNRegel() { return Trim(Regel()) == "Y"; }
+  /// A Y/N line: true when the next line, trimmed, is exactly "Y". The section's "&End"
+  /// in its place is refused (Ontbreekt).
+  bool YNRegel() { return Trim(TekstRegel("Y or N")) == "Y"; }
   /// A B line: true when its integer is 1; the rest of the line is skipped.
   bool BRegel() {
     const bool b = Int() == 1;
@@ -532,6 +560,23 @@ class Lezer {
   /// Throws ERangeError "Range check error" for a value that a model cannot hold,
   /// `verwacht` saying what was expected there.
   [[noreturn]] void Weiger(std::string verwacht);
+  /// Throws EInOutError "Invalid numeric input" for the line just read, `verwacht` saying
+  /// what was expected there (a value of it read apart).
+  [[noreturn]] void GeenGetal(std::string verwacht);
+  /// Throws EInOutError "Line missing" for the line just read when it is not the one the
+  /// file must hold there (a label left out, the section's "&End" where values stand),
+  /// `verwacht` saying what was expected there.
+  [[noreturn]] void Ontbreekt(std::string verwacht);
+  /// The next line as a value line read whole (a description, a code line): the
+  /// section's "&End" standing where the line should be is refused (Ontbreekt, `wat`), so
+  /// that a section never reads on into the next one. At the end of the text it is "".
+  std::string TekstRegel(const std::string& wat);
+  /// Passes a line that is read and not checked (column titles, a label read by its
+  /// place); the section's "&End" in its place is refused (Ontbreekt, `wat`).
+  void SlaOver(const std::string& wat) { TekstRegel(wat); }
+  /// The next line when it is the label `label`; else Ontbreekt names it, `van` saying
+  /// whose label it is (" of combination 2").
+  void VerwachtLabel(std::string_view label, const std::string& van = "");
   /// Throws ERangeError when `index` is outside 0..grootte-1: a count in a damaged file
   /// that a fixed table cannot hold.
   void ControleerIndex(std::size_t index, std::size_t grootte);
@@ -587,8 +632,17 @@ int LeesEenheidNr(Lezer& lezer, bool si, std::vector<LeesMelding>& meldingen);
 
 /// The values of a "BaseLoads  MultiplyingFactor" group: for combination `k` (1-based)
 /// its base cases and factors, one pair a line, as many as the model's count for it. A
-/// count above the number of base cases (+1, the earthquake case) throws ERangeError.
+/// count above the number of base cases (+1, the earthquake case) throws ERangeError; a
+/// line of a pair that is missing (the section's "&End" in its place) throws EInOutError.
 void LeesCombinatieGevallen(Lezer& lezer, Model& m, int k);
+
+/// The combinations of &LoadCases, 2D and 3D alike, the line "NumberOfLoadCombinations"
+/// read: the count, then per combination its three groups as the writer writes them
+/// (label and text, label and number of terms, label and terms). A section ends where its
+/// "&End" stands: a label or a line that is missing refuses the file at the line found
+/// instead (EInOutError), and the number of terms is held to its bound (ERangeError, see
+/// LeesCombinatieGevallen) as soon as it is read, whether the terms follow or not.
+void LeesCombinaties(Lezer& lezer, Model& m);
 
 /// &BeamConnections after its label: the column titles, node I and J of every bar, the
 /// rest of the section.

@@ -781,27 +781,29 @@ void Schrijver::Voorspanning() {
 
 std::string TekstOpTelling2D(const Model& model) {
   Schrijver s(model);
-  s.Identiteit();
-  s.Kop();
-  s.Instellingen2D();
-  s.Belastinggevallen(VoorspanningBeschikbaar);
-  s.Knopen();
-  s.Staven();
-  s.Eigenschappen();
-  s.Opleggingen();
-  s.Aansluitingen();
-  s.Excentriciteiten();
-  s.KnoopBelastingen();
-  s.StaafBelastingen();
-  s.VerendeKnopen();
-  s.Bedding();
-  s.Massas();
-  s.Koppelingen();
-  s.Invloedslijnen();
-  s.SchijvenGeometrie();
-  s.SchijvenOpleggingen();
-  s.SchijvenEigenschappen();
-  if (VoorspanningBeschikbaar) s.Voorspanning();
+  s.MetPlaats([&] {
+    s.Identiteit();
+    s.Kop();
+    s.Instellingen2D();
+    s.Belastinggevallen(VoorspanningBeschikbaar);
+    s.Knopen();
+    s.Staven();
+    s.Eigenschappen();
+    s.Opleggingen();
+    s.Aansluitingen();
+    s.Excentriciteiten();
+    s.KnoopBelastingen();
+    s.StaafBelastingen();
+    s.VerendeKnopen();
+    s.Bedding();
+    s.Massas();
+    s.Koppelingen();
+    s.Invloedslijnen();
+    s.SchijvenGeometrie();
+    s.SchijvenOpleggingen();
+    s.SchijvenEigenschappen();
+    if (VoorspanningBeschikbaar) s.Voorspanning();
+  });
   return std::move(s).Tekst();
 }
 

@@ -65,6 +65,10 @@ class Lezer2D {
   void RestVanSectie() {
     LeesSectie(lz_, [](std::string&) {});
   }
+  /// The next line, that should be `label` (or another line of the section): the
+  /// section's "&End" in its place refuses the file, so that a group cut short never
+  /// reads on into the next section.
+  std::string LabelRegel(std::string_view label) { return lz_.TekstRegel("the label \"" + Trim(label) + "\""); }
   /// A count of the file: from 0 up to what the file could hold.
   int Aantal() { return lz_.Aantal(); }
   int AantalRegel() { return lz_.AantalRegel(); }
@@ -138,7 +142,7 @@ void Lezer2D::Instellingen2D() {
       Lees(r, ImperfectiesToepassen);
       if (IsLabel(r, LabelImperfecties)) {
         Rijen(m_.Imperfecties, N(), 2);
-        if (IsLabel(lz_.Regel(), TitelImperfecties2D))
+        if (IsLabel(LabelRegel(TitelImperfecties2D), TitelImperfecties2D))
           for (auto& rij : m_.Imperfecties) {
             rij[0] = lz_.Real();
             rij[1] = lz_.Real();
@@ -172,30 +176,12 @@ void Lezer2D::Belastinggevallen() {
     if (IsLabel(r, LabelBasisBelastingTeksten)) {
       const int c = C();
       if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
-      for (int k = 1; k <= c; ++k) m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.Regel());
+      for (int k = 1; k <= c; ++k)
+        m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.TekstRegel("the description of base case " + std::to_string(k)));
       r = lz_.Regel();
     }
     if (IsLabel(r, LabelAantalCombinaties)) {
-      const int nc = AantalRegel();
-      m_.AantalCombinaties = nc;
-      m_.CombinatieTeksten.resize(Ix(nc) + 1);
-      m_.AantalBasisBelastingenInCombinatie.resize(Ix(nc) + 1);
-      m_.CombinatieBasisBelastingen.resize(Ix(nc) + 1);
-      m_.CombinatieFactoren.resize(Ix(nc) + 1);
-      for (int k = 1; k <= nc; ++k) {
-        std::string l = lz_.Regel();
-        if (IsLabel(l, LabelCombinatieTekst)) {
-          m_.CombinatieTeksten[Ix(k)] = Trim(lz_.Regel());
-          l = lz_.Regel();
-        }
-        if (IsLabel(l, LabelAantalInCombinatie)) {
-          m_.AantalBasisBelastingenInCombinatie[Ix(k - 1)] = AantalRegel();
-          l = lz_.Regel();
-        }
-        if (IsLabel(l, LabelCombinatieGevallen)) {
-          LeesCombinatieGevallen(lz_, m_, k);
-        }
-      }
+      LeesCombinaties(lz_, m_);
       r = lz_.Regel();
     }
   });
@@ -204,7 +190,7 @@ void Lezer2D::Belastinggevallen() {
 // ---- 4, 5. Nodes and bars ----------------------------------------------------------------
 
 void Lezer2D::Knopen() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   Rijen(m_.KnoopCoordinaten, N(), 2);
   for (auto& xy : m_.KnoopCoordinaten) {
     xy[0] = lz_.Real();
@@ -232,8 +218,9 @@ void Lezer2D::Eigenschappen() {
     Lees(r, kvi::Algemeen);
     if (IsLabel(r, kvi::LabelBeschrijvingen)) {
       st.STAAFTYPE.assign(Ix(n) + 1, std::string());
-      for (int k = 1; k <= n; ++k) st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.Regel());
-      lz_.Regel();  // column titles
+      for (int k = 1; k <= n; ++k)
+        st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.TekstRegel("the description of bar " + std::to_string(k)));
+      lz_.SlaOver("column titles");
       Rijen(st.SE, n + 1, AantalKolommenSE2D);
       st.PrismatischeStaaf.assign(Ix(n) + 1, false);
       for (int k = 1; k <= n; ++k) {
@@ -251,7 +238,7 @@ void Lezer2D::Eigenschappen() {
     Lees(r, kvi::Spanningen);
     if (IsLabel(r, kvi::SpanningsBerekening.label)) {
       LeesWaarde(lz_, m_, kvi::SpanningsBerekening);
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       // Four values; the fifth repeats the Wp/We of the next group.
       for (int k = 1; k <= n; ++k) {
         auto& rij = se(k);
@@ -274,10 +261,10 @@ void Lezer2D::Eigenschappen() {
       MaatEC3();
       if (IsLabel(r, EC3Factoren.label)) {
         LeesWaarde(lz_, m_, EC3Factoren);
-        lz_.Regel();  // column titles
+        lz_.SlaOver("column titles");
         for (int k = 1; k <= n; ++k) {
           const std::size_t b = Ix(k - 1);
-          if (IsLabel(lz_.Regel(), kvi::VraagEC3Rechthoek)) {
+          if (IsLabel(LabelRegel(kvi::VraagEC3Rechthoek), kvi::VraagEC3Rechthoek)) {
             st.EC3RechthoekigeDoorsnede[b] = lz_.YNRegel();
             if (st.EC3RechthoekigeDoorsnede[b]) {
               st.BreedteEC3RechthoekigeDoorsnede[b] = lz_.Real();
@@ -286,7 +273,7 @@ void Lezer2D::Eigenschappen() {
               lz_.RegelEinde();
             }
           }
-          if (IsLabel(lz_.Regel(), VraagEC3IofH)) {
+          if (IsLabel(LabelRegel(VraagEC3IofH), VraagEC3IofH)) {
             st.EC3IofHDoorsnede[b] = lz_.YNRegel();
             if (st.EC3IofHDoorsnede[b]) {
               st.BreedteEC3IofHDoorsnede[b] = lz_.Real();
@@ -297,13 +284,13 @@ void Lezer2D::Eigenschappen() {
               st.EC3SterkeAsIofHDoorsnede[b] = lz_.YNWaarde();
               lz_.RegelEinde();
               // Files without the label describe rolled sections.
-              if (IsLabel(lz_.Regel(), LabelEC3Gewalst))
+              if (IsLabel(LabelRegel(LabelEC3Gewalst), LabelEC3Gewalst))
                 st.EC3GewalstProfiel[b] = lz_.YNRegel();
               else
                 st.EC3GewalstProfiel[b] = true;
             }
           }
-          if (IsLabel(lz_.Regel(), VraagEC3HolRechthoek)) {
+          if (IsLabel(LabelRegel(VraagEC3HolRechthoek), VraagEC3HolRechthoek)) {
             st.EC3RechthoekigeHolleDoorsnede[b] = lz_.YNRegel();
             if (st.EC3RechthoekigeHolleDoorsnede[b]) {
               st.BreedteEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
@@ -312,19 +299,19 @@ void Lezer2D::Eigenschappen() {
               st.AfrondingEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
               st.EC3SterkeAsRechthoekigeHolleDoorsnede[b] = lz_.YNWaarde();
               lz_.RegelEinde();
-              if (IsLabel(lz_.Regel(), LabelWarmVervaardigd))
+              if (IsLabel(LabelRegel(LabelWarmVervaardigd), LabelWarmVervaardigd))
                 st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b] = lz_.YNRegel();
             }
           }
-          if (IsLabel(lz_.Regel(), VraagEC3CirkelHol)) {
+          if (IsLabel(LabelRegel(VraagEC3CirkelHol), VraagEC3CirkelHol)) {
             st.EC3CirkelVormigHol[b] = lz_.YNRegel();
             if (st.EC3CirkelVormigHol[b]) {
               st.WanddikteEC3CirkelVormigHol[b] = lz_.RealRegel();
-              if (IsLabel(lz_.Regel(), LabelWarmVervaardigd))
+              if (IsLabel(LabelRegel(LabelWarmVervaardigd), LabelWarmVervaardigd))
                 st.EC3CirkelVormWarmVervaardigd[b] = lz_.YNRegel();
             }
           }
-          if (IsLabel(lz_.Regel(), kvi::VraagEC3U)) {
+          if (IsLabel(LabelRegel(kvi::VraagEC3U), kvi::VraagEC3U)) {
             st.EC3UVormigeDoorsnede[b] = lz_.YNRegel();
             if (st.EC3UVormigeDoorsnede[b]) {
               st.BreedteEC3UVormigeDoorsnede[b] = lz_.Real();
@@ -370,7 +357,7 @@ void Lezer2D::Eigenschappen() {
     if (m_.SpanningsControleEC5) {
       MaatHout();
       if (IsLabel(r, LabelHoutSoort)) {
-        if (IsLabel(lz_.Regel(), kvi::TitelHoutSoort))
+        if (IsLabel(LabelRegel(kvi::TitelHoutSoort), kvi::TitelHoutSoort))
           for (int k = 1; k <= n; ++k) {
             const std::size_t b = Ix(k - 1);
             lz_.Int();  // the bar number
@@ -385,7 +372,7 @@ void Lezer2D::Eigenschappen() {
         r = lz_.Regel();
       }
       if (IsLabel(r, LabelHoutKlassen)) {
-        if (IsLabel(lz_.Regel(), TitelHoutKlassen))
+        if (IsLabel(LabelRegel(TitelHoutKlassen), TitelHoutKlassen))
           for (int k = 1; k <= n; ++k) {
             lz_.Int();
             for (auto& f : st.HoutServiceKlasse[Ix(k - 1)]) f = lz_.Int() == 1;
@@ -394,7 +381,7 @@ void Lezer2D::Eigenschappen() {
         r = lz_.Regel();
       }
       if (IsLabel(r, LabelHoutDuur)) {
-        if (IsLabel(lz_.Regel(), TitelHoutDuur))
+        if (IsLabel(LabelRegel(TitelHoutDuur), TitelHoutDuur))
           for (int c = 1; c <= C(); ++c) {
             lz_.Int();
             for (auto& f : st.HoutBelastingduurKlasse[Ix(c - 1)]) f = lz_.Int() == 1;
@@ -437,8 +424,9 @@ void Lezer2D::Eigenschappen() {
     };
     if (IsLabel(r, LabelOntwerpBeschrijving)) {
       zorgMaat();
-      for (int k = 1; k <= ns; ++k) o.Beschrijving[Ix(k)] = Trim(lz_.Regel());
-      lz_.Regel();  // column titles
+      for (int k = 1; k <= ns; ++k)
+        o.Beschrijving[Ix(k)] = Trim(lz_.TekstRegel("the description of design section " + std::to_string(k)));
+      lz_.SlaOver("column titles");
       for (int k = 1; k <= ns; ++k) {
         for (double& x : o.Eigenschappen2D[Ix(k)]) x = lz_.Real();
         o.Actief[Ix(k)] = lz_.Int() == 1;
@@ -467,7 +455,7 @@ void Lezer2D::Eigenschappen() {
       for (int k = 1; k <= ns; ++k) {
         const std::size_t s = Ix(k);
         // The questions stop at the first shape that applies.
-        if (IsLabel(lz_.Regel(), VraagOntwerpIofH)) {
+        if (IsLabel(LabelRegel(VraagOntwerpIofH), VraagOntwerpIofH)) {
           maat(o.EC3IofHDoorsnede);
           o.EC3IofHDoorsnede[s] = lz_.YNRegel();
           if (o.EC3IofHDoorsnede[s]) {
@@ -483,7 +471,7 @@ void Lezer2D::Eigenschappen() {
             continue;
           }
         }
-        if (IsLabel(lz_.Regel(), VraagOntwerpHolRechthoek)) {
+        if (IsLabel(LabelRegel(VraagOntwerpHolRechthoek), VraagOntwerpHolRechthoek)) {
           maat(o.EC3RechthoekigeHolleDoorsnede);
           o.EC3RechthoekigeHolleDoorsnede[s] = lz_.YNRegel();
           if (o.EC3RechthoekigeHolleDoorsnede[s]) {
@@ -500,7 +488,7 @@ void Lezer2D::Eigenschappen() {
             continue;
           }
         }
-        if (IsLabel(lz_.Regel(), VraagOntwerpRechthoek)) {
+        if (IsLabel(LabelRegel(VraagOntwerpRechthoek), VraagOntwerpRechthoek)) {
           maat(o.EC3RechthoekigeDoorsnede);
           o.EC3RechthoekigeDoorsnede[s] = lz_.YNRegel();
           if (o.EC3RechthoekigeDoorsnede[s]) {
@@ -514,7 +502,7 @@ void Lezer2D::Eigenschappen() {
             continue;
           }
         }
-        if (IsLabel(lz_.Regel(), VraagOntwerpCirkelHol)) {
+        if (IsLabel(LabelRegel(VraagOntwerpCirkelHol), VraagOntwerpCirkelHol)) {
           maat(o.EC3CirkelVormigHol);
           o.EC3CirkelVormigHol[s] = lz_.YNRegel();
           if (o.EC3CirkelVormigHol[s]) {
@@ -523,7 +511,7 @@ void Lezer2D::Eigenschappen() {
             continue;
           }
         }
-        if (IsLabel(lz_.Regel(), VraagOntwerpU)) {
+        if (IsLabel(LabelRegel(VraagOntwerpU), VraagOntwerpU)) {
           maat(o.EC3UVormigeDoorsnede);
           o.EC3UVormigeDoorsnede[s] = lz_.YNRegel();
           if (o.EC3UVormigeDoorsnede[s]) {
@@ -547,7 +535,7 @@ void Lezer2D::Eigenschappen() {
       r = lz_.Regel();
     }
     if (IsLabel(r, LabelDwarskracht)) {
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       for (int k = 1; k <= n; ++k) {
         auto& rij = se(k);
         Kolom(rij, SE2D::Vormfactor) = lz_.Real();
@@ -560,7 +548,7 @@ void Lezer2D::Eigenschappen() {
     if (IsLabel(r, kvi::MomentVerschuiving.label)) {
       LeesWaarde(lz_, m_, kvi::MomentVerschuiving);
       if (m_.WapeningsBerekening2D) {
-        lz_.Regel();  // column titles
+        lz_.SlaOver("column titles");
         Rijen(st.StaafGewapendbeton, n + 1, 5);
         st.WapeningsStaaf.assign(Ix(n) + 1, false);
         for (int k = 1; k <= n; ++k) {
@@ -583,7 +571,7 @@ void Lezer2D::Eigenschappen() {
     if (IsLabel(r, kvi::PlastischeScharnieren.label)) {
       LeesWaarde(lz_, m_, kvi::PlastischeScharnieren);
       if (m_.PlastischeScharnierenBerekenen) {
-        lz_.Regel();  // column titles
+        lz_.SlaOver("column titles");
         st.PlastischeScharnieren2D.assign(Ix(n), {});
         for (auto& p : st.PlastischeScharnieren2D) {
           for (double* x : {&p.MPI, &p.MPJ, &p.NPI, &p.NPJ, &p.Alfa, &p.Beta}) *x = lz_.Real();
@@ -653,7 +641,7 @@ void Lezer2D::Opleggingen() {
       r = lz_.Regel();
     }
     if (IsLabel(r, kvi::LabelOpleggingWaarden)) {
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       for (int k = 1; k <= n; ++k) {
         for (double& x : m_.Opleggingen[Ix(k)]) x = lz_.Real();
         m_.RolHoek[Ix(k)] = lz_.Real();
@@ -665,7 +653,7 @@ void Lezer2D::Opleggingen() {
 }
 
 void Lezer2D::Aansluitingen() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   const int n = S();
   // The spare row after the last bar is rigid, as every other sizing of this table makes it.
   TStaafAansluitingen stijf;
@@ -679,7 +667,7 @@ void Lezer2D::Aansluitingen() {
 }
 
 void Lezer2D::Excentriciteiten() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   const int n = S();
   Rijen(m_.Excentriciteiten, n + 1, 4);
   for (int k = 1; k <= n; ++k) {
@@ -692,13 +680,13 @@ void Lezer2D::Excentriciteiten() {
 // ---- 10, 11. Loads -----------------------------------------------------------------------
 
 void Lezer2D::KnoopBelastingen() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   const int c = C(), n = N();
   lz_.ControleerTabel((c + 1.0) * (3.0 * n + 1.0));
   Rijen(m_.KnoopBelastingen, c + 1, 3 * n + 1);
   Rijen(m_.KnoopBelastingAanwezig, c + 1, 3 * n + 1);
   for (int g = 1; g <= c; ++g) {
-    if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting)) continue;
+    if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting)) continue;
     auto& kb = m_.KnoopBelastingen[Ix(g - 1)];
     for (std::size_t i = 0; i < 3 * Ix(n); ++i) {
       kb[i] = lz_.Real();
@@ -713,10 +701,10 @@ void Lezer2D::StaafBelastingen() {
   // Per kind: the case table, and in each case the fields sized to the case's count.
   // `waarden`: the values of one load, each at least two bytes of the file.
   auto gevallen = [&](const TBereik& aantallen, int waarden, auto&& leesGeval) {
-    lz_.Regel();  // column titles
+    lz_.SlaOver("column titles");
     const int c = C();
     for (int g = 1; g <= c; ++g) {
-      if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting)) continue;
+      if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting)) continue;
       const int aantal = lz_.Aantal(Ix(g - 1) < aantallen.size() ? aantallen[Ix(g - 1)] : 0);
       lz_.ControleerRest(aantal, 2.0 * waarden);
       leesGeval(Ix(g - 1), aantal);
@@ -731,9 +719,9 @@ void Lezer2D::StaafBelastingen() {
                          &m_.AantalPuntBelastingen, &m_.AantalVerdeeldeBelastingen,
                          &m_.AantalBlokBelastingen, &m_.AantalTemperatuurBelastingen})
         t->assign(Ix(c) + 1, 0);
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       for (int g = 1; g <= c; ++g) {
-        if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting)) continue;
+        if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting)) continue;
         for (TBereik* t : {&m_.AantalMomentBelastingen, &m_.AantalDriehoekBelastingen,
                            &m_.AantalPuntBelastingen, &m_.AantalVerdeeldeBelastingen,
                            &m_.AantalBlokBelastingen, &m_.AantalTemperatuurBelastingen})
@@ -771,7 +759,7 @@ void Lezer2D::StaafBelastingen() {
         b.HD.assign(t, 0.0);
         b.HDGlobaal.assign(t, false);
         for (std::size_t j = 0; j < Ix(aantal); ++j) {
-          if (IsLabel(lz_.Regel(), kvi::LabelDriehoekGlobaal)) b.HDGlobaal[j] = lz_.YNRegel();
+          if (IsLabel(LabelRegel(kvi::LabelDriehoekGlobaal), kvi::LabelDriehoekGlobaal)) b.HDGlobaal[j] = lz_.YNRegel();
           b.DRSN[j] = lz_.Int();
           b.XD[j] = lz_.Real();
           b.HD[j] = lz_.Real();
@@ -792,7 +780,7 @@ void Lezer2D::StaafBelastingen() {
         b.FF.assign(t, 0.0);
         b.HFGlobaal.assign(t, false);
         for (std::size_t j = 0; j < Ix(aantal); ++j) {
-          lz_.Regel();  // "  GlobalAngle (Y/N)"
+          lz_.SlaOver("\"  GlobalAngle (Y/N)\"");
           b.HFGlobaal[j] = lz_.YNRegel();
           b.FFSN[j] = lz_.Int();
           b.XF[j] = lz_.Real();
@@ -814,7 +802,7 @@ void Lezer2D::StaafBelastingen() {
         b.HQ.assign(t, 0.0);
         b.HQGlobaal.assign(t, false);
         for (std::size_t j = 0; j < Ix(aantal); ++j) {
-          lz_.Regel();  // "AngleGlobal Y/N)"
+          lz_.SlaOver("\"AngleGlobal Y/N)\"");
           b.HQGlobaal[j] = lz_.YNRegel();
           b.QQSN[j] = lz_.Int();
           b.HQ[j] = lz_.Real();
@@ -834,7 +822,7 @@ void Lezer2D::StaafBelastingen() {
         for (auto* v : {&b.B1, &b.F1, &b.B2, &b.F2, &b.HB}) v->assign(t, 0.0);
         b.HBGlobaal.assign(t, false);
         for (std::size_t j = 0; j < Ix(aantal); ++j) {
-          lz_.Regel();  // "AngleGlobal (Y/N)"
+          lz_.SlaOver("\"AngleGlobal (Y/N)\"");
           b.HBGlobaal[j] = lz_.YNRegel();
           b.BBSN[j] = lz_.Int();
           b.HB[j] = lz_.Real();
@@ -867,7 +855,7 @@ void Lezer2D::StaafBelastingen() {
       const int n = S();
       m_.WillekeurigeBelastingAanwezig.assign(Ix(c) + 1, false);
       for (int g = 1; g <= c; ++g) m_.WillekeurigeBelastingAanwezig[Ix(g - 1)] = lz_.YNRegel();
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       WilStaafBelTypN& w = m_.WillekeurigeBelastingen2D;
       // A row of loads for every marked case only, each bar's 22 values in the file.
       w.Belasting.assign(Ix(c), {});
@@ -885,7 +873,7 @@ void Lezer2D::StaafBelastingen() {
         }
       };
       for (int g = 1; g <= c; ++g) {
-        if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting) || !m_.WillekeurigeBelastingAanwezig[Ix(g - 1)])
+        if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting) || !m_.WillekeurigeBelastingAanwezig[Ix(g - 1)])
           continue;
         rijen(g);
       }
@@ -895,7 +883,7 @@ void Lezer2D::StaafBelastingen() {
         std::vector<bool> bewaard(Ix(c), false);
         for (int g = 1; g <= c; ++g) bewaard[Ix(g - 1)] = lz_.YNRegel();
         for (int g = 1; g <= c; ++g) {
-          if (IsLabel(lz_.Regel(), kvi::LabelBasisBelasting) && bewaard[Ix(g - 1)]) rijen(g);
+          if (IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting) && bewaard[Ix(g - 1)]) rijen(g);
         }
         r = lz_.Regel();
       }
@@ -911,7 +899,7 @@ void Lezer2D::VerendeKnopen() {
     Lees(r, kvi::AantalVeren);
     const int s = lz_.Aantal(m_.AantalVerendeKnopen);
     if (IsLabel(r, kvi::LabelLineaireVeren)) {
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       v.KnNr.assign(Ix(s) + 1, 0);
       v.Veerstijfh.assign(Ix(s) + 1, {});
       for (int k = 1; k <= s; ++k) {
@@ -923,8 +911,8 @@ void Lezer2D::VerendeKnopen() {
     }
     Lees(r, kvi::PlastischeVeren);
     if (v.PlastischeVeren && IsLabel(r, kvi::LabelPlastischeVeren)) {
-      lz_.Regel();  // two lines of column titles
-      lz_.Regel();
+      lz_.SlaOver("two lines of column titles");
+      lz_.SlaOver("two lines of column titles");
       v.PlastischX.assign(Ix(s) + 1, {});
       v.PlastischY.assign(Ix(s) + 1, {});
       v.PlastischRot.assign(Ix(s) + 1, {});
@@ -961,7 +949,7 @@ void Lezer2D::Bedding() {
 }
 
 void Lezer2D::Massas() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   const int n = N();
   Rijen(m_.KnoopMassas, n + 1, 2);
   for (int k = 1; k <= n; ++k) {
@@ -978,16 +966,16 @@ void Lezer2D::Koppelingen() {
       m_.AantalGekoppeldeKnopen = g;
       m_.GekoppeldeKnopen.assign(Ix(g) + 1, {});
       for (int k = 1; k <= g; ++k) {
-        if (!IsLabel(lz_.Regel(), kvi::LabelKoppelKnopen)) continue;
+        if (!IsLabel(LabelRegel(kvi::LabelKoppelKnopen), kvi::LabelKoppelKnopen)) continue;
         GekoppeldeKNP& t = m_.GekoppeldeKnopen[Ix(k)];
         t.OnAfhKnoop = lz_.Int();
         t.AfhKnoop = lz_.Int();
         lz_.RegelEinde();
-        lz_.Regel();  // "Matrix T"
+        lz_.SlaOver("\"Matrix T\"");
         for (auto& rij : t.T)
           for (double& x : rij) x = lz_.Real();
         lz_.RegelEinde();
-        if (IsLabel(lz_.Regel(), kvi::LabelKoppelVector)) {
+        if (IsLabel(LabelRegel(kvi::LabelKoppelVector), kvi::LabelKoppelVector)) {
           for (auto& rij : t.C) rij[0] = lz_.Real();
           lz_.RegelEinde();
         }
@@ -1096,7 +1084,7 @@ void Lezer2D::SchijvenOpleggingen() {
     const int d = lz_.Aantal(m_.AantalSchijven);
     for (int k = 1; k <= d && k <= static_cast<int>(m_.SchijfNetten.size()); ++k) {
       if (!IsLabel(r, kvi::LabelSchijf)) break;
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       const int p = Ix(k - 1) < m_.SchijfKnopen.size() ? m_.SchijfKnopen[Ix(k - 1)].AantalPolynoomPunten : 0;
       auto& randen = m_.SchijfNetten[Ix(k - 1)].BorderConditions;
       randen.assign(Ix(p > 1 ? p - 1 : 0), {});
@@ -1136,10 +1124,10 @@ void Lezer2D::Voorspanning() {
   if (m_.VoorspanningAanwezig) {
     TEigenschappenVoorsp& ev = m_.EigenschappenVoorsp;
     const int n = S();
-    lz_.Regel();  // "&PrestressProperties"
+    lz_.SlaOver("\"&PrestressProperties\"");
     ev.Aantal = AantalRegel();
     lz_.ControleerIndex(Ix(ev.Aantal), ev.Mu_wrijving.size());
-    lz_.Regel();  // column titles
+    lz_.SlaOver("column titles");
     for (int k = 1; k <= ev.Aantal; ++k) {
       const std::size_t s = Ix(k);
       ev.KabelOmschrijving[s] = lz_.Regel();
@@ -1159,19 +1147,19 @@ void Lezer2D::Voorspanning() {
     // The cable geometry stands by position: its label and title lines are not checked.
     // Every bar has at least 17 lines of it (its number, and per shape two labels, the
     // count and the titles), 21 bytes with their line ends.
-    lz_.Regel();  // "Geometrical properties of cables"
+    lz_.SlaOver("\"Geometrical properties of cables\"");
     lz_.ControleerRest(n, 21);
     // A kind without cables is left as the empty row reads it, so that the bars without
     // cables take no room for them.
     m_.VoorspanKabels.assign(Ix(n), {});
     for (auto& kabels : m_.VoorspanKabels) {
-      lz_.Regel();  // "Beam nr. "
+      lz_.SlaOver("\"Beam nr. \"");
       for (int vorm = 1; vorm <= 4; ++vorm) {
-        lz_.Regel();  // "Cable type nr.: "
-        lz_.Regel();  // "Number of cables"
+        lz_.SlaOver("\"Cable type nr.: \"");
+        lz_.SlaOver("\"Number of cables\"");
         const int aantal = AantalRegel();
         lz_.ControleerIndex(Ix(aantal), MaxKabelsPerVorm + 1);
-        lz_.Regel();  // column titles
+        lz_.SlaOver("column titles");
         if (aantal == 0) continue;
         TVoorspanningKabelType& kt = kabels[Ix(vorm)];
         kt.Aantalkabels = aantal;
@@ -1195,17 +1183,17 @@ void Lezer2D::Voorspanning() {
     }
 
     TKrimpRelaxatie& kr = m_.KrimpRelaxatie;
-    lz_.Regel();  // "Concrete properties"
+    lz_.SlaOver("\"Concrete properties\"");
     kr.KrimpBeton = lz_.Real();
     kr.KruipfactorBeton = lz_.Real();
     lz_.RegelEinde();
-    lz_.Regel();  // "Relaxation time prestress steel"
+    lz_.SlaOver("\"Relaxation time prestress steel\"");
     kr.RelaxatieTijd = lz_.RealRegel();
-    lz_.Regel();  // "BASE loadcases prestress"
+    lz_.SlaOver("\"BASE loadcases prestress\"");
     kr.VoorspanBasisBelBijSpannen = lz_.Int();
     kr.VoorspanBasisBelNaSpannen = lz_.Int();
     lz_.RegelEinde();
-    lz_.Regel();  // "Prestress on beam numbers"
+    lz_.SlaOver("\"Prestress on beam numbers\"");
     // Every bar has lines of its own above (at least its number and four cable groups): a
     // count the file cannot back up is refused before the tables are sized. The normal
     // force holds only the series and points the file gives.
@@ -1237,10 +1225,10 @@ void Lezer2D::Voorspanning() {
           }
       }
     }
-    lz_.Regel();  // "Extra reinforcement"
+    lz_.SlaOver("\"Extra reinforcement\"");
     m_.ExtraWapeningAanwezig = lz_.BRegel();
     if (m_.ExtraWapeningAanwezig) {
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       for (auto& w : m_.ExtraWapeningVoorspanning) {
         for (double* x : {&w.StaalKwal, &w.DekkingBoven, &w.DekkingOnder, &w.WapBoven, &w.WapOnder})
           *x = lz_.Real();

@@ -620,23 +620,25 @@ void Schrijver3D::GrafischeInstelling() {
 
 std::string TekstOpTelling3D(const Model& model) {
   Schrijver3D s(model);
-  s.Identiteit();
-  s.Kop();
-  s.PlotLayout();
-  s.Aardbeving();
-  s.Instellingen3D();
-  s.Belastinggevallen(false);
-  s.Knopen();
-  s.Staven();
-  s.Eigenschappen();
-  s.Opleggingen();
-  s.Scharniercodes();
-  s.Excentriciteiten();
-  s.KnoopBelastingen();
-  s.StaafBelastingen();
-  s.VerendeKnopen();
-  s.Bedding();
-  s.GrafischeInstelling();
+  s.MetPlaats([&] {
+    s.Identiteit();
+    s.Kop();
+    s.PlotLayout();
+    s.Aardbeving();
+    s.Instellingen3D();
+    s.Belastinggevallen(false);
+    s.Knopen();
+    s.Staven();
+    s.Eigenschappen();
+    s.Opleggingen();
+    s.Scharniercodes();
+    s.Excentriciteiten();
+    s.KnoopBelastingen();
+    s.StaafBelastingen();
+    s.VerendeKnopen();
+    s.Bedding();
+    s.GrafischeInstelling();
+  });
   return std::move(s).Tekst();
 }
 

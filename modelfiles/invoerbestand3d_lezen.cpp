@@ -192,32 +192,13 @@ void Lezer3D::Belastinggevallen() {
     if (IsLabel(r, LabelBasisBelastingTeksten)) {
       const int c = C();
       if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
-      for (int k = 1; k <= c; ++k) m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.Regel());
+      for (int k = 1; k <= c; ++k)
+        m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.TekstRegel("the description of base case " + std::to_string(k)));
       r = lz_.Regel();
     }
     if (IsLabel(r, LabelAantalCombinaties)) {
-      const int nc = AantalRegel();
-      m_.AantalCombinaties = nc;
-      m_.CombinatieTeksten.resize(Ix(nc) + 1);
-      m_.AantalBasisBelastingenInCombinatie.resize(Ix(nc) + 1);
-      m_.CombinatieBasisBelastingen.resize(Ix(nc) + 1);
-      m_.CombinatieFactoren.resize(Ix(nc) + 1);
+      LeesCombinaties(lz_, m_);
       r = lz_.Regel();
-      // Per combination its three groups in turn.
-      for (int k = 1; k <= nc; ++k) {
-        if (IsLabel(r, LabelCombinatieTekst)) {
-          m_.CombinatieTeksten[Ix(k)] = Trim(lz_.Regel());
-          r = lz_.Regel();
-        }
-        if (IsLabel(r, LabelAantalInCombinatie)) {
-          m_.AantalBasisBelastingenInCombinatie[Ix(k - 1)] = AantalRegel();
-          r = lz_.Regel();
-        }
-        if (IsLabel(r, LabelCombinatieGevallen)) {
-          LeesCombinatieGevallen(lz_, m_, k);
-          r = lz_.Regel();
-        }
-      }
     }
   });
 }
@@ -225,7 +206,7 @@ void Lezer3D::Belastinggevallen() {
 // ---- 6, 7. Nodes and bars ----------------------------------------------------------------
 
 void Lezer3D::Knopen() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   Rijen(m_.KnoopCoordinaten, N(), 3);
   for (auto& xyz : m_.KnoopCoordinaten) Reals({&xyz[0], &xyz[1], &xyz[2]});
   RestVanSectie();
@@ -251,11 +232,12 @@ void Lezer3D::Eigenschappen() {
     // Gravity and descriptions: four groups and the density titles, one line each.
     if (IsLabel(r, k3i::LabelMateriaal)) {
       LeesGroepenOpPlaats(lz_, m_, k3i::Materiaal);
-      lz_.Regel();  // "DescriptionsAvailable"
+      lz_.SlaOver("\"DescriptionsAvailable\"");
       st.STAAFTYPE.resize(Ix(n) + 1);
       if (lz_.YNRegel())
-        for (int k = 1; k <= n; ++k) st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.Regel());
-      lz_.Regel();  // density, modulus, shear modulus titles
+        for (int k = 1; k <= n; ++k)
+          st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.TekstRegel("the description of bar " + std::to_string(k)));
+      lz_.SlaOver("density, modulus, shear modulus titles");
       for (int k = 1; k <= n; ++k) {
         auto& e = se(k);
         Reals({&KolomInvoerbestand3dLezen(e, SE3D::Dichtheid), &KolomInvoerbestand3dLezen(e, SE3D::E), &KolomInvoerbestand3dLezen(e, SE3D::G)});
@@ -275,7 +257,7 @@ void Lezer3D::Eigenschappen() {
           KolomInvoerbestand3dLezen(e, kolom) = lz_.Real();
         KolomInvoerbestand3dLezen(e, SE3D::Ipolar) = metIpolar ? lz_.Real() : 0.0;
         lz_.RegelEinde();
-        const std::string zijde = Trim(lz_.Regel());
+        const std::string zijde = Trim(lz_.TekstRegel("the warping side of bar " + std::to_string(k)));
         st.WelvingZijde[Ix(k - 1)] = zijde.empty() ? 'B' : zijde[0];
       }
       volgende();
@@ -429,7 +411,8 @@ void Lezer3D::Eigenschappen() {
     if (o.Actief.size() < Ix(secties) + 1) o.Actief.resize(Ix(secties) + 1);
     if (IsLabel(r, LabelOntwerpBeschrijving)) {
       // Written without leading blanks: the whole line is the description.
-      for (int k = 1; k <= secties; ++k) o.Beschrijving[Ix(k)] = lz_.Regel();
+      for (int k = 1; k <= secties; ++k)
+        o.Beschrijving[Ix(k)] = lz_.TekstRegel("the description of design section " + std::to_string(k));
       volgende();
     }
     if (IsLabel(r, k3i::TitelOntwerpEigenschappen)) {
@@ -631,7 +614,7 @@ void Lezer3D::OntwerpKeten(std::string& r) {
 // ---- 9-11. Supports, hinge codes, eccentricities -----------------------------------------
 
 void Lezer3D::Opleggingen() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   const int n = N();
   Rijen(m_.Opleggingen, n + 1, 6);
   for (int k = 1; k <= n; ++k) {
@@ -642,7 +625,7 @@ void Lezer3D::Opleggingen() {
 }
 
 void Lezer3D::Scharniercodes() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   const int n = S();
   m_.Scharniercodes3D.resize(Ix(n) + 1);
   // Two code characters and nothing else on the line. A code that is empty (a null
@@ -652,14 +635,14 @@ void Lezer3D::Scharniercodes() {
     return static_cast<unsigned char>(c) <= ' ' ? 'V' : c;
   };
   for (int k = 0; k < n; ++k) {
-    const std::string regel = lz_.Regel();
+    const std::string regel = lz_.TekstRegel("the connection codes of bar " + std::to_string(k + 1));
     m_.Scharniercodes3D[Ix(k)] = {code(regel, 0), code(regel, 1)};
   }
   RestVanSectie();
 }
 
 void Lezer3D::Excentriciteiten() {
-  lz_.Regel();  // column titles
+  lz_.SlaOver("column titles");
   Rijen(m_.Excentriciteiten, S(), 6);
   // The six values stand side by side without a separator of their own: a negative value
   // follows the previous one directly ("...E+0000-1.0...").
@@ -675,8 +658,8 @@ void Lezer3D::KnoopBelastingen() {
   lz_.ControleerTabel((c + 1.0) * (6.0 * n + 1.0));
   Rijen(m_.KnoopBelastingen, c + 1, 6 * n + 1);
   for (int g = 0; g < c; ++g) {
-    lz_.Regel();  // column titles
-    lz_.Regel();  // "NodalLoadsAvailable"
+    lz_.SlaOver("column titles");
+    lz_.SlaOver("\"NodalLoadsAvailable\"");
     if (!lz_.YNRegel()) continue;
     auto& rij = m_.KnoopBelastingen[Ix(g)];
     for (int k = 0; k < n; ++k) {
@@ -702,8 +685,8 @@ void Lezer3D::StaafBelastingen() {
         lz_.ControleerRest(static_cast<double>(c) * n, 8);
         Rijen(m_.TemperatuurBelastingen3D, c + 1, n + 1);
         for (int g = 0; g < c; ++g) {
-          lz_.Regel();  // "Load no. " and the case number
-          lz_.Regel();  // column titles
+          lz_.SlaOver("\"Load no. \" and the case number");
+          lz_.SlaOver("column titles");
           for (int k = 0; k < n; ++k) {
             auto& t = m_.TemperatuurBelastingen3D[Ix(g)][Ix(k)];
             Reals({&t[0], &t[1], &t[2], &t[3]});
@@ -733,8 +716,8 @@ void Lezer3D::VerdeeldeBelastingen(std::string& r) {
   r = lz_.Regel();
   for (std::size_t g = 0; g < Ix(c); ++g) {
     // r holds "BaseLoad no.  " with the case number, read and not checked.
-    lz_.Regel();  // column titles
-    lz_.Regel();  // "DistributedLoadsAvailable"
+    lz_.SlaOver("column titles");
+    lz_.SlaOver("\"DistributedLoadsAvailable\"");
     if (!lz_.YNRegel()) {
       r = lz_.Regel();
       continue;
@@ -772,7 +755,7 @@ void Lezer3D::PuntLasten(std::string& r) {
   const int c = C();
   m_.AantalPuntlasten3D.assign(Ix(c), {0, 0, 0});
   m_.Puntlasten3D.assign(Ix(c), {});
-  lz_.Regel();  // column titles of the counts
+  lz_.SlaOver("column titles of the counts");
   for (auto& a : m_.AantalPuntlasten3D) {
     for (int& x : a) x = lz_.Aantal();
     lz_.RegelEinde();
@@ -784,7 +767,7 @@ void Lezer3D::PuntLasten(std::string& r) {
       auto& lijst = m_.Puntlasten3D[g][d];
       lz_.ControleerRest(m_.AantalPuntlasten3D[g][d], 8);  // four values a load
       lijst.resize(Ix(m_.AantalPuntlasten3D[g][d]));
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       for (Puntlast3D& p : lijst) {
         p.StaafNr = lz_.Int();
         p.Plaats = lz_.Real();
@@ -813,7 +796,7 @@ void Lezer3D::WillekeurigeBelastingen(std::string& r) {
   m_.WillekeurigeBelastingen3D.assign(Ix(c), {});
   for (auto& geval : m_.WillekeurigeBelastingen3D) {
     // r holds "BaseLoad no. " with the case number, read and not checked.
-    lz_.Regel();  // "ArbitrayBeamLoadsAvailable"
+    lz_.SlaOver("\"ArbitrayBeamLoadsAvailable\"");
     if (!lz_.YNRegel()) {
       r = lz_.Regel();
       continue;
@@ -821,7 +804,7 @@ void Lezer3D::WillekeurigeBelastingen(std::string& r) {
     lz_.ControleerRest(n, 3 * 21 * 2);
     for (auto* lijst : {&geval.XRichting, &geval.YRichting, &geval.ZRichting}) lijst->resize(Ix(n));
     for (std::size_t k = 0; k < Ix(n); ++k) {
-      lz_.Regel();  // "Beam no. " and the bar number
+      lz_.SlaOver("\"Beam no. \" and the bar number");
       for (auto* lijst : {&geval.XRichting, &geval.YRichting, &geval.ZRichting}) {
         WilStaafBelTypN3D& w = (*lijst)[k];
         for (int i = 0; i < 20; ++i) w.Belasting[Ix(i)] = lz_.Real();
@@ -850,7 +833,7 @@ void Lezer3D::VerendeKnopen() {
       VerendeKnopenTyp& v = m_.VerendeKnopen;
       v.KnNr.resize(Ix(aantal) + 1);
       v.Veerstijfh.resize(Ix(aantal) + 1);
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       for (int k = 1; k <= aantal; ++k) {
         v.KnNr[Ix(k)] = lz_.Int();
         auto& s = v.Veerstijfh[Ix(k)];
@@ -870,7 +853,7 @@ void Lezer3D::Bedding() {
       BeddingConstant& b = m_.Bedding;
       b.BeddingStaafNr.resize(Ix(aantal));
       Rijen(b.BeddingGrootte, aantal, 3);
-      lz_.Regel();  // column titles
+      lz_.SlaOver("column titles");
       for (int k = 0; k < aantal; ++k) {
         b.BeddingStaafNr[Ix(k)] = lz_.Int();
         Reals({&b.BeddingGrootte[Ix(k)][1], &b.BeddingGrootte[Ix(k)][2]});

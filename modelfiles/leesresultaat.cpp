@@ -1,6 +1,7 @@
 #include "modelfiles/leesresultaat.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "core/textfile.h"
@@ -48,6 +49,23 @@ ModelBestandSoort HerkenModelSoort(const std::string& tekst) {
   return ModelBestandSoort::Onbekend;
 }
 
+namespace {
+
+// Whether a trimmed line names a section of the 2D or the 3D file ("&PrestressProperties",
+// which stands inside "&Prestress present", is no section of its own).
+bool IsSectieNaam(std::string_view t) {
+  using namespace modelbestand;
+  static constexpr std::string_view kNamen[] = {
+      SectieKop, SectieInstellingen, SectieBelastinggevallen, SectieKnopen, SectieStaven, SectieEigenschappen,
+      SectieOpleggingen, SectieAansluitingen, SectieExcentriciteiten, SectieKnoopBelastingen, SectieStaafBelastingen,
+      SectieVerendeKnopen, SectieBedding, kvi::SectieMassas, kvi::SectieKoppelingen, kvi::SectieInvloedslijnen,
+      kvi::SectieSchijvenGeometrie, kvi::SectieSchijvenOpleggingen, kvi::SectieSchijvenEigenschappen,
+      kvi::SectieVoorspanning, k3i::SectiePlotLayout, k3i::SectieAardbeving, k3i::SectieGrafisch};
+  return std::find(std::begin(kNamen), std::end(kNamen), t) != std::end(kNamen);
+}
+
+}  // namespace
+
 std::optional<LeesFout> ControleerModelVorm(const std::string& tekst) {
   // The text line by line, a line ending at LF (a CR before it is not part of the line).
   std::size_t positie = 0;
@@ -80,8 +98,13 @@ std::optional<LeesFout> ControleerModelVorm(const std::string& tekst) {
         open = t;
         openRegel = regelNr;
       }
-    } else if (modelbestand::Trim(regel) == modelbestand::SectieEinde) {
+    } else if (const std::string t = modelbestand::Trim(regel); t == modelbestand::SectieEinde) {
       open.clear();
+    } else if (IsSectieNaam(t)) {
+      // A section of the file begins before this one has ended: read on, this section
+      // would take that one's lines for its own.
+      return LeesFout{regelNr, "\"&End\" of the section " + open + " (line " + std::to_string(openRegel) + ")",
+                      {"", "another section begins before it"}};
     }
   }
   if (!open.empty())

@@ -77,7 +77,8 @@ ModelBestandSoort HerkenModelSoort(const std::string& tekst);
 /// Checks the form of a model file's text (UTF-8) before it is parsed, so that a file that
 /// is no model, or a model cut off, is never read as far as it goes: the first line must be
 /// the identity line (blanks around it allowed), and a section opened by a line starting
-/// with "&" must be closed by its "&End" line before the text ends. The first fault, with
+/// with "&" must be closed by its "&End" line before the text ends and before a line that
+/// names another section of the format. The first fault, with
 /// its 1-based line and what was expected there; nothing when the form holds. An empty text
 /// fails on line 1. The parsers themselves stay tolerant of missing groups and sections.
 std::optional<LeesFout> ControleerModelVorm(const std::string& tekst);

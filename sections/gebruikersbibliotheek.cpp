@@ -50,12 +50,19 @@ std::string GbUtf16NaarUtf8(const std::string& b, std::size_t begin, bool bigEnd
   return uit;
 }
 
+constexpr const char* kGbUtf8Teken = "\xEF\xBB\xBF";
+
 /// The tree file as UTF-8 text, by its byte-order mark (else CP1252).
 std::string GbBoomTekst(const std::string& b) {
-  if (b.size() >= 3 && b.compare(0, 3, "\xEF\xBB\xBF") == 0) return b.substr(3);
+  if (b.size() >= 3 && b.compare(0, 3, kGbUtf8Teken) == 0) return b.substr(3);
   if (b.size() >= 2 && b[0] == '\xFF' && b[1] == '\xFE') return GbUtf16NaarUtf8(b, 2, false);
   if (b.size() >= 2 && b[0] == '\xFE' && b[1] == '\xFF') return GbUtf16NaarUtf8(b, 2, true);
   return Cp1252ToUtf8(b);
+}
+
+/// Whether a tree file's bytes begin with a byte-order mark that GbBoomTekst goes by.
+bool GbBeginIsTeken(const std::string& b) {
+  return b.compare(0, 3, kGbUtf8Teken) == 0 || b.compare(0, 2, "\xFF\xFE") == 0 || b.compare(0, 2, "\xFE\xFF") == 0;
 }
 
 /// Lines ended by CR LF, LF or CR; no empty line after a final line end.
@@ -181,9 +188,12 @@ std::string BibliotheekNaam(const std::string& tekst) {
 
 BibliotheekBestanden MaakBibliotheekBestanden(const std::vector<BibliotheekKnoop>& knopen, bool drieD) {
   TextFileWriter boom, waarden;
+  std::string boomUtf8 = kGbUtf8Teken;  // the same lines as UTF-8 after its mark
   const std::size_t n = static_cast<std::size_t>(OpgeslagenWaarden(drieD));
   for (const BibliotheekKnoop& k : knopen) {
-    boom.WriteLine(std::string(static_cast<std::size_t>(std::max(k.Niveau, 0)), '\t') + k.Tekst);
+    const std::string boomRegel = std::string(static_cast<std::size_t>(std::max(k.Niveau, 0)), '\t') + k.Tekst;
+    boom.WriteLine(boomRegel);
+    boomUtf8 += boomRegel + "\r\n";
     if (k.Niveau != 1) continue;
     waarden.WriteLine(k.Beschrijving);
     std::string regel;
@@ -193,7 +203,12 @@ BibliotheekBestanden MaakBibliotheekBestanden(const std::vector<BibliotheekKnoop
     }
     waarden.WriteLine(regel);
   }
-  return {boom.Bytes(), waarden.Bytes()};
+  // A first name whose CP1252 bytes begin as a byte-order mark ("ÿþ", "þÿ", "ï»¿") would
+  // read back as a file of another encoding; such a tree is written as UTF-8 behind the
+  // UTF-8 mark, which reads back as written.
+  std::string boomBytes = boom.Bytes();
+  if (GbBeginIsTeken(boomBytes)) boomBytes = std::move(boomUtf8);
+  return {std::move(boomBytes), waarden.Bytes()};
 }
 
 std::vector<BibliotheekKnoop> LeesBibliotheekBestanden(const std::string& boom, const std::string& waarden,

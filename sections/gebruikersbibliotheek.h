@@ -4,7 +4,9 @@
 //
 //   tree file (".USection" 2D, ".USection3D" 3D): one line per node in tree order, a
 //     category unindented, a section after one tab (one tab per level), CR LF after every
-//     line; an empty tree is a file of 0 bytes;
+//     line; an empty tree is a file of 0 bytes. A tree whose first name would begin with
+//     the bytes of a byte-order mark in CP1252 ("ÿþ", "þÿ", "ï»¿") is written as UTF-8
+//     behind the UTF-8 mark instead, so that it reads back as written;
 //   companion file (".DT2", ".DT3"): per section, in tree order, its description line and
 //     one value line of 8 (2D) or 14 (3D) numbers in the 23-character R form (FormatR),
 //     each but the last followed by one blank.

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -79,7 +81,17 @@ void DxfSchaalVenster::BitBtn1Click() {
   const std::string tekst = MaskEdit1->text().trimmed().toStdString();
   double factor = 0;
   if (!tekst.empty() && !ParseCellReal(tekst, factor)) factor = 0;
-  if (!(factor > 0) || !VermenigvuldigCoordinaten(m_, factor)) {
+  if (!(factor > 0) || !std::isfinite(factor)) {
+    shell_.Box(BoxSoort::Fout, TSchaal(3717));
+    return;
+  }
+  // A factor that would carry a coordinate beyond the size the input checks allow (or make
+  // it infinite, which no model file can hold) is refused with the coordinate named.
+  if (const auto c = ZoekCoordinaatBuitenBereik(m_, factor); c && m_.AantalKnopen > 1) {
+    shell_.Box(BoxSoort::Fout, CoordinaatBuitenBereikTekst(*c, instellingen().TaalOffset));
+    return;
+  }
+  if (!VermenigvuldigCoordinaten(m_, factor)) {
     shell_.Box(BoxSoort::Fout, TSchaal(3717));
     return;
   }

@@ -2,8 +2,9 @@
 // TConversieDXF_Kalvoran: the scale factor for a drawing imported without a unit. It opens
 // modal right after the import, so the factor applies to the imported geometry only. OK
 // multiplies every coordinate (Z too in 3D) by the factor and says so (3718); a factor
-// that is not greater than 0, an empty field or a text that is no number is refused (3717)
-// and the window stays. Cancel changes nothing.
+// that is not greater than 0, an empty field or a text that is no number is refused (3717),
+// and so is a factor that would carry a coordinate beyond the size the input checks allow
+// (9648 to 9654, the coordinate named); the window stays. Cancel changes nothing.
 
 #include <QDialog>
 

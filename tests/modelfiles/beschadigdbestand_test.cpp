@@ -20,6 +20,7 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand2d_groepen.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "modelfiles/leesresultaat.h"
 #include "modelfiles/tabelmaten.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
@@ -185,8 +186,11 @@ TEST(VijandigBestand, TellingenZonderInhoudWordenGeweigerdVoordatHetGeheugenWord
     bool drieD;
     std::string tekst;
   } gevallen[] = {
-      {"2D knoopbelastingen: veel gevallen maal veel knopen",
-       false, MetWaarde(MetWaarde(t2, "  NumberOfBaseLoadCases", "   3000"), "  NumberOfCoordinates", "   3000")},
+      // The counts alone, the header text behind them filling the file to a few kilobytes.
+      {"2D knoopbelastingen: veel gevallen maal veel knopen", false,
+       "Kalvoran program by Hedwar Tamrode.\r\n&SetUps\r\n  NumberOfCoordinates\r\n   3000\r\n"
+       "&End\r\n&LoadCases\r\n  NumberOfBaseLoadCases\r\n   3000\r\n&End\r\n&HeaderText\r\n  " +
+           std::string(4000, 'x') + "\r\n&End\r\n"},
       {"2D combinatie met een miljoen termen", false,
        MetWaarde(MetWaarde(t2, "  NumberOfLoadCombinations", "   1\r\n  TextLoadCombinations\r\n  c\r\n"
                                                               "  NumberOfBaseloadInCombination\r\n   1000000\r\n"
@@ -221,6 +225,91 @@ TEST(VijandigBestand, CombinatieMetMeerGevallenDanHetModelHeeftWordtGeweigerd) {
   ASSERT_FALSE(fout.Volledig());
   EXPECT_EQ(fout.Fout->Fout.KlasseNaam, "ERangeError");
   EXPECT_NE(fout.Fout->Verwacht.find("at most 2 base cases"), std::string::npos) << fout.Fout->Verwacht;
+}
+
+/// `tekst` with the first occurrence of `van` replaced by `door`.
+std::string Vervangen(std::string tekst, const std::string& van, const std::string& door) {
+  const std::size_t p = tekst.find(van);
+  EXPECT_NE(p, std::string::npos) << van;
+  if (p != std::string::npos) tekst.replace(p, van.size(), door);
+  return tekst;
+}
+
+TEST(BeschadigdModel, OntbrekendeRegelWordtBijDeRegelGeweigerd) {
+  // A combination whose terms are missing once took the section's "&End" for one of its
+  // lines and read on into "&NodalCoordinates": the file read "whole", with every node at
+  // (0, 0), and with a count above the base cases + 1 the model saved from it could not be
+  // opened. A section ends where its "&End" stands: the file is refused where a line is
+  // missing, 2D and 3D alike, and the count is held to its bound whether its terms follow
+  // or not.
+  const std::string heel2D = kvtest::LeesBestand(kvtest::TestData("kvi/combinatiefactor_te_groot.kvi"));
+  const ModelLeesResultaat heel = LeesModel2D(ModelTekstUitBytes(heel2D));
+  ASSERT_TRUE(heel.Volledig()) << heel.Fout->Tekst();
+  ASSERT_EQ(heel.model.CombinatieFactoren[0].size(), 2u);
+  const std::string heel3D = InvoerTekst3D(heel.model);
+  const std::string termen = "  BaseLoads  MultiplyingFactor\r\n    1         1.00000000000000E+0308\r\n"
+                             "    2         1.50000000000000E+0000\r\n";
+  const std::string label = "the label \"BaseLoads  MultiplyingFactor\" of combination 1";
+  // The section `sectie` of `tekst` with nothing between its opening line and its "&End".
+  auto leeg = [](std::string tekst, const std::string& sectie) {
+    const std::size_t b = tekst.find(sectie + "\r\n") + sectie.size() + 2;
+    tekst.erase(b, tekst.find("&End\r\n", b) - b);
+    return tekst;
+  };
+  struct G {
+    const char* naam;
+    std::string tekst;
+    bool drieD;
+    int regel;                 // the line refused (0: not counted here)
+    const char* regelTekst;    // what stands there
+    std::string verwacht;
+    const char* klasse;
+  };
+  const G gevallen[] = {
+      {"2D zonder label en termen", kvtest::LeesBestand(kvtest::TestData("fuzz/combinatie_zonder_termen.kvi")), false,
+       39, "&End", label, "EInOutError"},
+      {"2D telling 5 zonder termen", kvtest::LeesBestand(kvtest::TestData("fuzz/combinatie_telling_te_groot.kvi")),
+       false, 38, "   5", "at most 3 base cases in a combination", "ERangeError"},
+      {"2D tweede term ontbreekt",
+       Vervangen(heel2D, "    2         1.50000000000000E+0000\r\n", ""), false, 41, "&End",
+       "base case and factor 2 of combination 1", "EInOutError"},
+      {"2D tekstlabel ontbreekt", Vervangen(heel2D, "  TextLoadCombinations\r\n   ULS\r\n", ""), false, 35,
+       "  NumberOfBaseloadInCombination", "the label \"TextLoadCombinations\" of combination 1", "EInOutError"},
+      // A Y/N line missing at the end of a section: "&End" was read as N, and the next
+      // section, the supports, went with the rest of this one.
+      {"2D draadstaaf ontbreekt", Vervangen(heel2D, "  ThreadLikeBeams\r\n   N\r\n", "  ThreadLikeBeams\r\n"), false,
+       123, "&End", "Y or N", "EInOutError"},
+      {"3D zonder label en termen", Vervangen(heel3D, termen, ""), true, 0, "&End", label, "EInOutError"},
+      // Lines read by their place: the node loads without their lines took the bar loads
+      // along.
+      {"3D knooplasten zonder regels", leeg(heel3D, "&NodalLoads"), true, 0, "&End", "column titles", "EInOutError"},
+      {"3D telling 5 zonder termen",
+       Vervangen(Vervangen(heel3D, termen, ""), "  NumberOfBaseloadInCombination\r\n   2",
+                 "  NumberOfBaseloadInCombination\r\n   5"),
+       true, 0, "   5", "at most 3 base cases in a combination", "ERangeError"},
+  };
+  for (const G& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string tekst = ModelTekstUitBytes(g.tekst);
+    ASSERT_FALSE(ControleerModelVorm(tekst).has_value());  // every section closed: the form holds
+    const ModelLeesResultaat r = g.drieD ? LeesModel3D(tekst) : LeesModel2D(tekst);
+    ASSERT_FALSE(r.Volledig()) << "node 2 read as (" << r.model.KnoopCoordinaten[1][0] << ", "
+                               << r.model.KnoopCoordinaten[1][1] << ")";
+    EXPECT_EQ(r.Fout->Verwacht, g.verwacht);
+    EXPECT_EQ(r.Fout->Fout.KlasseNaam, g.klasse);
+    // The line refused: the one that stands where the missing line should, or the count out
+    // of its bound.
+    const std::size_t regelBegin = [&] {
+      std::size_t p = 0;
+      for (int k = 1; k < r.Fout->Regel; ++k) p = tekst.find('\n', p) + 1;
+      return p;
+    }();
+    const std::string regel = tekst.substr(regelBegin, tekst.find('\r', regelBegin) - regelBegin);
+    if (g.regel > 0) {
+      EXPECT_EQ(r.Fout->Regel, g.regel);
+    }
+    EXPECT_EQ(regel, g.regelTekst) << LeesFoutTekst(*r.Fout);
+  }
 }
 
 /// How a read in a child process under a memory limit ended (its exit code).

@@ -360,6 +360,15 @@ TEST_F(DxfImport, BeschadigdeTekeningGeeftEenMeldingEnLaatHetModel) {
       // A coordinate the model could not hold (nor its file write back).
       {"coordinaat 1e999", voorEinde("0\r\nLINE\r\n10\r\n1e999\r\n20\r\n0\r\n11\r\n1\r\n21\r\n0\r\n"), 9612},
       {"coordinaat -inf", voorEinde("0\r\nLINE\r\n10\r\n0\r\n20\r\n-inf\r\n11\r\n1\r\n21\r\n0\r\n"), 9612},
+      // The library makes a comma a point and reads the number at the front of a text: both
+      // would give it the largest double, which a model's file writes as infinite.
+      {"coordinaat 1,5e999", voorEinde("0\r\nLINE\r\n10\r\n1,5e999\r\n20\r\n0\r\n11\r\n1\r\n21\r\n0\r\n"), 9612},
+      {"coordinaat 1e999x", voorEinde("0\r\nLINE\r\n10\r\n0\r\n20\r\n1e999x\r\n11\r\n1\r\n21\r\n0\r\n"), 9612},
+      // A text it would read only in part, or not at all (an empty one as a value never set).
+      {"coordinaat 1,000.5", voorEinde("0\r\nLINE\r\n10\r\n1,000.5\r\n20\r\n0\r\n11\r\n1\r\n21\r\n0\r\n"), 9655},
+      {"coordinaat 2.5m", voorEinde("0\r\nLINE\r\n10\r\n0\r\n20\r\n0\r\n11\r\n2.5m\r\n21\r\n0\r\n"), 9655},
+      {"coordinaat leeg", voorEinde("0\r\nLINE\r\n10\r\n\r\n20\r\n0\r\n11\r\n1\r\n21\r\n0\r\n"), 9655},
+      {"coordinaat abc", voorEinde("0\r\nLINE\r\n10\r\nabc\r\n20\r\n0\r\n11\r\n1\r\n21\r\n0\r\n"), 9655},
   };
   for (const B& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -392,6 +401,67 @@ TEST_F(DxfImport, GetallenMetPuntOokOnderEenDuitseDesktop) {
   EXPECT_EQ(C(4)[2], 0.5);
 }
 
+TEST_F(DxfImport, KommaAlsDecimaalTekenLeestAlsDeBibliotheekHetLeest) {
+  // The library reads "2,5" as 2.5; the elevation of a plane POLYLINE, which the import
+  // takes from the text itself, reads alike.
+  DxfSchrijver d(true, 6);
+  d.Lijn({0, 0, 0}, {1, 0, 0});
+  d.Polylijn({{0, 0, 0}, {3, 0, 0}}, 0, 0.75);
+  std::string t = d.Tekst();
+  t.replace(t.find("1.000000"), 8, "2,5");
+  t.replace(t.find("0.750000"), 8, "0,75");
+  ASSERT_TRUE(Lees(t).Ingelezen);
+  EXPECT_EQ(C(2)[0], 2.5);
+  EXPECT_EQ(C(3)[2], 0.75);
+  EXPECT_EQ(C(4)[2], 0.75);
+}
+
+TEST_F(DxfImport, CoordinaatBuitenDeInvoergrensWeigertDeTekening) {
+  // The coordinates come out of the unit's conversion (or as drawn) beyond the size the
+  // input checks allow: infinite, the node merge would make the two ends one node and the
+  // model file could not be read back. The drawing is refused with the value named.
+  struct G {
+    const char* naam;
+    unsigned char nr;  // the model's unit number (SI): 1 kN·m, 2 kN·mm
+    int u;             // the drawing's unit: 6 metres, -1 none
+    double x;          // X of the line's end [drawing unit]
+    const char* tekst; // the message; "" for a drawing read
+  };
+  const G gevallen[] = {
+      {"1e306 m naar kN-mm", 2, 6, 1e306, "Coordinate X of node 2 would be INF (1E306 times the factor 1000)"},
+      {"1e18 m naar kN-mm", 2, 6, 1e18, "Coordinate X of node 2 would be 1E21 (1E18 times the factor 1000)"},
+      {"1e300 zonder eenheid", 1, -1, 1e300, "Coordinate X of node 2 would be 1E300 (1E300 times the factor 1)"},
+      {"1e17 m naar kN-mm: op de grens", 2, 6, 1e17, ""},
+  };
+  for (const G& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    SetUp();
+    m.AantalKnopen = 2;
+    m.KnoopCoordinaten = {{1, 1}, {2, 2}};
+    m.Eenheden = {1, g.nr};
+    shell.Wis();
+    shell.Antwoord(BoxAntwoord::Ja);
+    DxfSchrijver d(true, g.u);
+    d.Lijn({0, 0, 0}, {1, 0, 0});
+    std::string t = d.Tekst();
+    char x[40];
+    std::snprintf(x, sizeof x, "%.17g", g.x);
+    t.replace(t.find("1.000000"), 8, x);
+    const auto uit = Lees(t);
+    if (*g.tekst == '\0') {
+      ASSERT_TRUE(uit.Ingelezen);
+      EXPECT_EQ(C(2)[0], 1e20);
+      continue;
+    }
+    EXPECT_FALSE(uit.Ingelezen);
+    ASSERT_FALSE(shell.Teksten().empty());
+    EXPECT_EQ(shell.Teksten().back(), std::string(g.tekst) +
+                                          "; a coordinate may be at most 1E20 in size. Nothing has been changed.");
+    EXPECT_EQ(m.AantalKnopen, 2);
+    EXPECT_EQ(m.KnoopCoordinaten, (std::vector<std::vector<double>>{{1, 1}, {2, 2}}));
+  }
+}
+
 TEST(DxfSchaal, FactorVermenigvuldigtDeCoordinaten) {
   Model m;
   m.ProgrammaModus = "Kalvo3D";
@@ -401,6 +471,31 @@ TEST(DxfSchaal, FactorVermenigvuldigtDeCoordinaten) {
   EXPECT_EQ(m.KnoopCoordinaten, (std::vector<std::vector<double>>{{0, 0, 0}, {2, 4, 6}, {-2, 1, 4}}));
   for (double f : {0.0, -1.0, std::nan("")}) EXPECT_FALSE(VermenigvuldigCoordinaten(m, f));
   EXPECT_EQ(m.KnoopCoordinaten[1], (std::vector<double>{2, 4, 6}));
+}
+
+TEST(DxfSchaal, ProductBuitenDeInvoergrensWordtGeweigerdEnNiemandVerandert) {
+  // X = 1e300 times 1e10 was once infinite, and the model saved with it could not be opened.
+  Model m;
+  m.ProgrammaModus = "Kalvo2D";
+  m.AantalKnopen = 3;
+  m.KnoopCoordinaten = {{0, 0}, {5, 1}, {1e300, -2}};
+  const auto voor = m.KnoopCoordinaten;
+  for (double f : {1e10, 1e-279}) {
+    SCOPED_TRACE(f);
+    const auto c = ZoekCoordinaatBuitenBereik(m, f);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->Knoop, 3);
+    EXPECT_EQ(c->As, 'X');
+    EXPECT_EQ(c->Waarde, 1e300);
+    EXPECT_FALSE(VermenigvuldigCoordinaten(m, f));
+    EXPECT_EQ(m.KnoopCoordinaten, voor);
+  }
+  // 1e-281 brings it to 1e19, within the range.
+  EXPECT_FALSE(ZoekCoordinaatBuitenBereik(m, 1e-281).has_value());
+  EXPECT_TRUE(VermenigvuldigCoordinaten(m, 1e-281));
+  EXPECT_EQ(CoordinaatBuitenBereikTekst({2, 'Y', -3e15, 1e10, -3e25}, 20000),
+            "Coordinate Y of node 2 would be -3E25 (-3E15 times the factor 10000000000); a coordinate may be at "
+            "most 1E20 in size. Nothing has been changed.");
 }
 
 }  // namespace

@@ -623,6 +623,8 @@ TEST_F(Invoer2D, BestandDatGeenGeheelModelIsWordtGeweigerd) {
   const std::string aantal = "  NumberOfCoordinates\r\n   1\r\n";
   groot.replace(groot.find(aantal), aantal.size(), "  NumberOfCoordinates\r\n   900000000\r\n");
   const std::string afgebroken = goed.substr(0, goed.find(knoop3) + knoop3.size());
+  std::string zonderEinde = goed;
+  zonderEinde.erase(zonderEinde.find("&End\r\n&NodalCoordinates"), 6);
   struct Geval {
     const char* naam;
     std::string inhoud;
@@ -639,6 +641,15 @@ TEST_F(Invoer2D, BestandDatGeenGeheelModelIsWordtGeweigerd) {
            ": \"&End\" of the section &NodalCoordinates (line " +
            std::to_string(kvtest::RegelVan(afgebroken, afgebroken.find("&NodalCoordinates"))) +
            ") expected (the file ends inside that section: it was cut off)"},
+      // A section without its "&End" would take the next section's lines for its own.
+      {"sectie zonder einde", zonderEinde,
+       "line " + std::to_string(kvtest::RegelVan(zonderEinde, zonderEinde.find("&NodalCoordinates"))) +
+           ": \"&End\" of the section &LoadCases (line " +
+           std::to_string(kvtest::RegelVan(zonderEinde, zonderEinde.find("&LoadCases"))) +
+           ") expected (another section begins before it)"},
+      // A combination without its terms once read the nodes as part of the load cases.
+      {"combinatie zonder termen", LeesBestand(kvtest::TestData("fuzz/combinatie_zonder_termen.kvi")),
+       "line 39: the label \"BaseLoads  MultiplyingFactor\" of combination 1 expected (EInOutError: Line missing)"},
       {"komma in een getal", komma,
        "line " + std::to_string(kvtest::RegelVan(komma, komma.find("   4,5") + 3)) +
            ": a real number expected (EInOutError: Invalid numeric input)"},

@@ -7,9 +7,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,6 +31,7 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/veiligheidsopslag.h"
+#include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
 
@@ -250,6 +254,59 @@ TEST_F(ModelBestandRanden, VolleSchijfWordtGenoemdEnHetOudeBestandBlijft) {
   shell.Wis();
   EXPECT_FALSE(SchrijfInvoer2D(md, pad, true, in, shell));
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(1445) + "\n" + pad + " (" + std::strerror(EIO) + ")"});
+}
+
+TEST_F(ModelBestandRanden, NietEindigeWaardeWordtGeweigerdEnHetOudeBestandBlijft) {
+  // A value that is infinite or not a number was once written as "+Inf", which the reader
+  // refuses: the save seemed to succeed and the model was lost. The writer refuses it now,
+  // naming where it stands, and the file on disk stays as it was.
+  Model tweeD = KleinModel();
+  tweeD.KnoopCoordinaten[1][1] = std::numeric_limits<double>::infinity();
+  Model drieD = kvtest3d::DrieStalenStaven3D({{{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {8, 0, 3}}});
+  drieD.StEig.SE[2][1] = std::nan("");
+  struct G {
+    const char* naam;
+    const Model* model;
+    const char* bestand;
+    std::string plaats;  // section, group and row
+    std::string waarde;
+  };
+  const G gevallen[] = {
+      {"2D coordinaat Y van knoop 2", &tweeD, "model.kvi",
+       "&NodalCoordinates, \"X-Coordinates             Y-Coordinates\", row 2", "INF"},
+      {"3D glijdingsmodulus van staaf 3", &drieD, "model.k3i", "&BeamProperties, ", "NAN"},
+  };
+  for (const G& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string pad = map.bestand(g.bestand);
+    SchrijfBestand(pad, "het oude bestand");
+    shell.Wis();
+    in.GeluidBoodschap = true;
+    const bool drie = std::string(g.bestand).ends_with(".k3i");
+    EXPECT_FALSE(drie ? SchrijfInvoer3D(*g.model, pad, true, in, shell) : SchrijfInvoer2D(*g.model, pad, true, in, shell));
+    EXPECT_EQ(LeesBestand(pad), "het oude bestand");
+    ASSERT_EQ(shell.Teksten().size(), 1u);
+    const std::string tekst = shell.Teksten()[0];
+    EXPECT_EQ(tekst.rfind(T(9643) + g.waarde + T(9644) + g.plaats, 0), 0u) << tekst;
+    EXPECT_NE(tekst.find(T(9647)), std::string::npos) << tekst;
+    EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Uitroep});
+    // The safety copy's silent write refuses alike and shows nothing.
+    shell.Wis();
+    EXPECT_FALSE(drie ? SchrijfInvoer3D(*g.model, pad, false, in, shell) : SchrijfInvoer2D(*g.model, pad, false, in, shell));
+    EXPECT_TRUE(shell.Teksten().empty());
+    EXPECT_EQ(LeesBestand(pad), "het oude bestand");
+  }
+  // The line named is the line of the file that holds the value when it is finite.
+  Model eindig = tweeD;
+  eindig.KnoopCoordinaten[1][1] = 7.25;
+  const std::string heel = InvoerTekst2D(eindig);
+  const std::size_t waar = heel.find(" 7.25000000000000E+0000");
+  ASSERT_NE(waar, std::string::npos);
+  const long regel = 1 + std::count(heel.begin(), heel.begin() + static_cast<long>(waar), '\n');
+  shell.Wis();
+  EXPECT_FALSE(SchrijfInvoer2D(tweeD, map.bestand("model.kvi"), true, in, shell));
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_NE(shell.Teksten()[0].find(T(9646) + std::to_string(regel) + T(9647)), std::string::npos) << shell.Teksten()[0];
 }
 
 TEST_F(ModelBestandRanden, VeiligheidskopieGaatNaarDeGebruikersmapAlsDeSchijfVolIs) {

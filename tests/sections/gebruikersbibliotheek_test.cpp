@@ -102,6 +102,29 @@ TEST(GebruikersBibliotheek, Utf16Boom) {
   EXPECT_EQ(k[1].Tekst, "\xC3\xA9");  // é
 }
 
+TEST(GebruikersBibliotheek, EersteNaamAlsByteVolgordeTekenLeestTerug) {
+  // In CP1252 these names begin with the bytes of a UTF-16 or UTF-8 byte-order mark; the
+  // tree read back must not take them for one (it once read as one garbage node).
+  const std::vector<double> w = {420, 1.16e7, 0.084, 0.00252, 0.0084, 0.0084, 24, -24};
+  for (const char* eerste : {"\u00ff\u00fe Staal", "\u00fe\u00ff", "\u00ef\u00bb\u00bf Hout"}) {
+    SCOPED_TRACE(eerste);
+    const std::vector<BibliotheekKnoop> boom = {Cat(eerste), Sec("Koker \u00e9\u20ac", w), Cat("Tweede")};
+    TijdelijkeMap map;
+    const std::string pad = map.bestand("Eigen.USection");
+    SchrijfGebruikersBibliotheek(boom, pad, false);
+    const auto terug = LeesGebruikersBibliotheek(pad, false);
+    ASSERT_EQ(terug.size(), 3u);
+    EXPECT_EQ(terug[0].Tekst, eerste);
+    EXPECT_EQ(terug[0].Niveau, 0);
+    EXPECT_EQ(terug[1].Tekst, "Koker \u00e9\u20ac");
+    EXPECT_EQ(terug[1].Niveau, 1);
+    EXPECT_EQ(terug[1].Waarden, w);
+    EXPECT_EQ(terug[2].Tekst, "Tweede");
+  }
+  // A tree that does not begin so stays CP1252.
+  EXPECT_EQ(MaakBibliotheekBestanden({Cat("x\u00ff\u00fe")}, false).boom, "x\xFF\xFE\r\n");
+}
+
 TEST(GebruikersBibliotheek, NiveauSprongOfGeenGetalWeigertMetRegel) {
   struct Geval { const char* boom; const char* waarden; const char* regel; };
   const Geval gevallen[] = {{"A\r\n\tB\r\n\t\t\tC\r\n", "B\r\n1 2 3 4 5 6 7 8\r\n", "line 3"},

@@ -59,6 +59,25 @@ TEST(DxfSchaalVenster, NulLeegOfGeenGetalWordtGeweigerdEnHetVensterBlijft) {
   }
 }
 
+TEST(DxfSchaalVenster, FactorDieEenCoordinaatBuitenDeInvoergrensBrengtWordtGeweigerd) {
+  // 1.5e15 times 1e10 is beyond the size a coordinate may have: the coordinate is named,
+  // the window stays and no node moves.
+  instellingen().TaalOffset = 20000;
+  Model m = DrieKnopen();
+  m.KnoopCoordinaten[2][0] = 1.5e15;
+  const auto voor = m.KnoopCoordinaten;
+  OpnameShell shell;
+  DxfSchaalVenster w(m, shell, nullptr);
+  w.show();
+  w.MaskEdit1->setText("1e10");
+  QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Coordinate X of node 3 would be 1.5E25 (1.5E15 times the factor "
+                                                      "10000000000); a coordinate may be at most 1E20 in size. Nothing "
+                                                      "has been changed."});
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(m.KnoopCoordinaten, voor);
+}
+
 TEST(DxfSchaalVenster, AnnulerenVeranderdNiets) {
   Model m = DrieKnopen();
   OpnameShell shell;
