@@ -1,10 +1,13 @@
 // Help by topic: pages open by name under the help address, context numbers map to their
-// pages, a page that is not there gives text 338; the shipped help set is complete.
+// pages, a page that is not there gives text 338; the shipped help set is complete, and
+// each page is its window's manual: it names the window's own captions in both languages.
 #include "mainwindow/hulp.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "core/datamap.h"
 #include "core/localizer.h"
@@ -111,6 +114,84 @@ TEST(HulpSet, ElkContextNummerHeeftEenPaginaInBeideTalen) {
       EXPECT_TRUE(fs::is_regular_file(DataBestand(std::string("help/") + taal + "/" + pagina + ".htm"))) << taal << "/" << pagina;
   }
   for (const char* taal : {"en", "nl"}) EXPECT_TRUE(fs::is_regular_file(DataBestand(std::string("help/") + taal + "/index.htm")));
+}
+
+// The readable text of a page: its tags taken out, its entities read, its white space
+// one blank.
+std::string LeesbareTekst(const std::string& htm) {
+  std::string t = std::regex_replace(htm, std::regex("<[^>]*>"), " ");
+  for (const auto& [entiteit, teken] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#x27;", "'"}, {"&amp;", "&"}})
+    for (auto p = t.find(entiteit); p != std::string::npos; p = t.find(entiteit, p + 1)) t.replace(p, std::string(entiteit).size(), teken);
+  return std::regex_replace(t, std::regex("\\s+"), " ");
+}
+
+// A caption as the page names it: the accelerator mark taken out, its white space one blank,
+// trimmed.
+std::string Opschrift(std::string t) {
+  t.erase(std::remove(t.begin(), t.end(), '&'), t.end());
+  t = std::regex_replace(t, std::regex("\\s+"), " ");
+  const auto b = t.find_first_not_of(' ');
+  const auto e = t.find_last_not_of(' ');
+  return b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
+}
+
+// Per page a few captions of its window (text numbers): the page names each of them.
+struct Onderwerp {
+  const char* pagina;
+  std::vector<int> teksten;
+};
+
+const std::vector<Onderwerp>& Onderwerpen() {
+  static const std::vector<Onderwerp> o = {
+      {"TypeOfCalculation", {156, 2649, 9, 564, 4648, 2646, 2647, 2644}},
+      {"InputCoordinatesNum2D", {520, 511, 4412, 517, 519, 515, 501, 429}},
+      {"InputBeams2D", {2601, 2602, 2598, 2599, 2600, 2608, 2606, 4485, 2605}},
+      {"InputSupportsNum2D", {1861, 1863, 1864, 1865, 1866, 1867, 1868, 1859, 1860}},
+      {"InputBeamConnections2D", {2582, 2583, 2584, 2590, 2591, 1240, 1632, 1241}},
+      {"DefineLoadCases", {54, 1610, 1616, 1617, 4614, 4615, 443, 3706, 3707, 3708, 737}},
+      {"InputNodalLoads2D", {70, 4065, 1387, 1388, 1389, 1191, 437, 4477, 4478}},
+      {"StartCalculation", {3730, 3861, 3863, 3864, 3865, 3866, 3879, 3880}},
+      {"InputBeamProperties2D", {763, 765, 766, 767, 768, 770, 771, 739, 746, 761, 759, 783, 866, 867, 861}},
+      {"InputBeamLoads2D", {2564, 2565, 2566, 2567, 2568, 2570, 2571, 2572, 2569, 2574, 482, 473, 474}},
+      {"Output2D", {1870, 1873, 4444, 1852, 1874, 1875, 1629, 1871, 1872, 1927, 1928, 4079, 1929}},
+      {"NumericalOutput", {1626, 1628, 1629, 1637, 1640, 4209, 4794, 4795}},
+      {"PlasticHinges", {770, 771, 809, 810, 811, 815, 866, 867, 870, 3867, 3864}},
+      {"EigenFrequencies2D", {1596, 1594, 1595, 1618, 4648, 114, 116, 5220, 2647}},
+      {"InfluenceLines2D", {1348, 2544, 1344, 1345, 1346, 1347, 1332, 1821, 9190, 9191, 122, 974}},
+      {"InputCoordinatesNum3D", {3881, 511, 4412, 517, 504, 1128, 974, 515}},
+      {"InputBeamsNum3D", {2601, 2599, 2600, 2602, 3070, 3045, 2606, 4485}},
+      {"InputGraphicsGeometry3D", {2092, 4202, 4201, 3421, 3422, 3423, 4210, 4218, 4219, 4221, 4229, 3150, 3347, 1970, 2135, 3447}},
+      {"PortalGenerator3D", {3137, 3139, 1130, 3141, 3142, 3143, 3144, 3145, 3149, 3619, 3621, 3627, 3623, 3644, 3633}},
+      {"NumericalInputBeamproperties3D", {3043, 3044, 3045, 3046, 3049, 3051, 3065, 3066, 3067, 3068, 3069, 3070, 4329, 3071, 3073}},
+      {"NumericalInputSupports3D", {1861, 1863, 1864, 1865, 1866, 1868}},
+      {"NumericalInputBeamConnections3D", {3590, 3598, 3169, 1632}},
+      {"InputNodalLoads3D", {3238, 4065, 437, 1390, 3391}},
+      {"InputBeamLoads3D", {3584, 3583, 484, 476, 477, 3690, 2624, 3603, 3604, 3010, 528, 529}},
+      {"OutputPossibilities3D", {3340, 103, 3341, 3342, 3344, 3345, 3346, 4444, 1876, 1629, 4609, 4610, 5200}},
+  };
+  return o;
+}
+
+// The shortest page that says more than what the window is: the old one-paragraph pages
+// had 300 to 600 characters.
+constexpr std::size_t kMinsteTekst = 1500;
+
+TEST(HulpSet, ElkePaginaIsDeHandleidingVanZijnVenster) {
+  for (const auto& o : Onderwerpen()) {
+    for (const int taal : {2, 1}) {
+      const std::string map = HulpTaal(taal);
+      SCOPED_TRACE(map + "/" + o.pagina);
+      const std::string pad = DataBestand("help/" + map + "/" + o.pagina + ".htm");
+      ASSERT_TRUE(fs::is_regular_file(pad));
+      const std::string tekst = LeesbareTekst(ReadFileBytes(pad));
+      EXPECT_GE(tekst.size(), kMinsteTekst);
+      for (const int n : o.teksten) {
+        const std::string opschrift = Opschrift(TResourceLocalizer::Tekst(TaalOffsetVoor(taal), n));
+        ASSERT_FALSE(opschrift.empty()) << n;
+        EXPECT_NE(tekst.find(opschrift), std::string::npos) << "text " << n << " \"" << opschrift << "\"";
+      }
+    }
+  }
 }
 
 }  // namespace
