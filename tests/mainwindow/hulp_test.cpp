@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "core/datamap.h"
 #include "core/localizer.h"
@@ -194,6 +195,14 @@ const std::vector<Onderwerp>& Onderwerpen() {
       {"Earthquake", {4616, 4617, 4618, 4619, 4620, 4621, 4623, 4624, 4625, 4626, 4627, 4646, 4650, 4804, 4630, 4631, 4632}},
       {"SnowWind", {4235, 4267, 4237, 4238, 4239, 4240, 4242, 4241, 4243, 4275, 4283, 4281, 4280, 4285, 4295, 4296, 4297}},
       {"MovingLoads", {4045, 4059, 4060, 4061, 4064, 4047, 4067, 4074, 4063, 4075, 4062, 1097}},
+      {"SectionLibraries", {1013, 1014, 1015, 1087, 1088, 1090, 1091, 1020, 1021, 1092, 2217, 2219, 2220, 2221, 2222, 4033}},
+      {"Options", {1, 132, 134, 136, 4571, 142, 264, 4925, 138, 213, 205, 144, 146, 241, 220, 262, 3816, 3817, 3818, 3823, 3824, 3828, 3829, 3832}},
+      {"Clipboard", {5223, 5225, 440, 437, 34}},
+      {"Windows", {30, 32, 36, 38, 40, 42, 44, 34, 1929}},
+      {"HelpMenu", {152, 154, 156, 158, 160, 164, 166, 254, 256, 258, 4134, 4132, 231, 233, 182, 229, 215, 393, 218}},
+      {"HelpCapabilities", {152, 154, 233, 5225, 9121, 9122, 9123, 338, 363}},
+      {"Kalvoran", {9, 564, 128, 1426, 48, 26}},
+      {"DragAndDrop", {440, 2152, 4083, 4088, 4269}},
   };
   return o;
 }
@@ -218,6 +227,19 @@ TEST(HulpSet, ElkePaginaIsDeHandleidingVanZijnVenster) {
       }
     }
   }
+}
+
+TEST(HulpSet, ElkeOnderwerpPaginaHeeftZijnOpschriften) {
+  // Every page the program can open: those of the context numbers and those of the help
+  // menu's subjects, which are all the pages of the set.
+  std::set<std::string> paginas;
+  for (const auto& [nummer, pagina] : LeesHulpIndex(ReadFileBytes(DataBestand("help/index.tsv")))) paginas.insert(pagina);
+  for (const auto& e : fs::directory_iterator(DataBestand("help/en")))
+    if (e.path().extension() == ".htm" && e.path().stem() != "index") paginas.insert(e.path().stem().string());
+  std::set<std::string> metOpschriften;
+  for (const auto& o : Onderwerpen()) metOpschriften.insert(o.pagina);
+  for (const auto& p : paginas) EXPECT_TRUE(metOpschriften.count(p)) << p << " has no captions to check";
+  EXPECT_GT(paginas.size(), 50u);
 }
 
 }  // namespace
