@@ -929,15 +929,12 @@ TEST_F(Invoer2D, WeigeringenLatenModelEnBestandStaan) {
   };
   const Geval gevallen[] = {
       {"nee op de vraag", pad, BoxAntwoord::Nee, false,
-       {"The computer will be initialized. Take care, old data in memory will be destroyed when "
-        "present !!. Do save this data first when needed. Are you sure?"}},
+       {"The data in memory will be removed. Save it first when needed. Are you sure?"}},
       {"pad te lang", lang, BoxAntwoord::Ja, false,
-       {"The computer will be initialized. Take care, old data in memory will be destroyed when "
-        "present !!. Do save this data first when needed. Are you sure?",
+       {"The data in memory will be removed. Save it first when needed. Are you sure?",
         langMelding}},
       {"map bestaat niet", weg, BoxAntwoord::Ja, true,
-       {"The computer will be initialized. Take care, old data in memory will be destroyed when "
-        "present !!. Do save this data first when needed. Are you sure?",
+       {"The data in memory will be removed. Save it first when needed. Are you sure?",
         "Cannot find the data file\n" + weg}},
   };
   for (const auto& g : gevallen) {

@@ -1258,7 +1258,7 @@ TEST_F(MainFormTest, NieuwProbleemEnOpenenSluitenElkeTabel) {
 }
 
 TEST_F(MainFormTest, NieuwProbleemVraagtMetNeeOpEnter) {
-  // "The computer will be initialized ..." destroys the model on Yes: Enter answers No,
+  // "The data in memory will be removed ..." destroys the model on Yes: Enter answers No,
   // which keeps the model.
   auto w = OpenPortaal();
   shell.Wis();
