@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 namespace {
@@ -120,13 +123,41 @@ std::string SvgCanvas::Svg() const {
 }
 
 namespace {
-std::string ZonderExtensie(const std::string& modelPad) {
+std::string StandaardVoorbeeldMap() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && *cache) return (std::filesystem::path(cache) / "Kalvoran" / "previews").string();
+  const char* thuis = std::getenv("HOME");
+  return (std::filesystem::path(thuis && *thuis ? thuis : "/tmp") / ".cache" / "Kalvoran" / "previews").string();
+}
+
+// The picture's name: the model's bare name and a code of its full path (FNV-1a, 64 bits),
+// so that two models of the same name in different folders keep their own picture.
+std::string VoorbeeldNaam(const std::string& modelPad) {
+  std::error_code ec;
+  std::filesystem::path vol = std::filesystem::absolute(std::filesystem::path(modelPad), ec);
+  if (ec) vol = std::filesystem::path(modelPad);
+  const std::string sleutel = vol.lexically_normal().string();
+  std::uint64_t h = 1469598103934665603ull;
+  for (const unsigned char c : sleutel) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char code[17];
+  std::snprintf(code, sizeof code, "%016llx", static_cast<unsigned long long>(h));
   const std::size_t scheiding = modelPad.find_last_of("/\\");
-  const std::size_t punt = modelPad.find_last_of('.');
-  const bool extensie = punt != std::string::npos && (scheiding == std::string::npos || punt > scheiding);
-  return extensie ? modelPad.substr(0, punt) : modelPad;
+  std::string naam = scheiding == std::string::npos ? modelPad : modelPad.substr(scheiding + 1);
+  const std::size_t punt = naam.find_last_of('.');
+  if (punt != std::string::npos) naam.erase(punt);
+  std::string map = VoorbeeldMap();
+  if (!map.empty() && map.back() != '/') map += '/';
+  return map + naam + "-" + code;
 }
 }  // namespace
 
-std::string VoorbeeldBestand2D(const std::string& modelPad) { return ZonderExtensie(modelPad) + "2.svg"; }
-std::string VoorbeeldBestand3D(const std::string& modelPad) { return ZonderExtensie(modelPad) + "3.svg"; }
+std::string& VoorbeeldMap() {
+  static std::string map = StandaardVoorbeeldMap();
+  return map;
+}
+
+std::string VoorbeeldBestand2D(const std::string& modelPad) { return VoorbeeldNaam(modelPad) + "2.svg"; }
+std::string VoorbeeldBestand3D(const std::string& modelPad) { return VoorbeeldNaam(modelPad) + "3.svg"; }

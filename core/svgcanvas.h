@@ -48,8 +48,13 @@ class SvgCanvas : public Canvas {
   int volgendeId_ = 1;
 };
 
-/// The preview picture of a 2D model file: the file's full name less its extension (only
-/// the name's own extension; a dot in a folder name stays) followed by "2.svg".
+/// The folder of the model preview pictures, which the program keeps for itself and never
+/// writes beside a model: the user's cache folder ($XDG_CACHE_HOME, else $HOME/.cache)
+/// followed by "Kalvoran/previews", until the main window sets the desktop's cache folder.
+std::string& VoorbeeldMap();
+/// The preview picture of a 2D model file, in VoorbeeldMap(): the file's name less its
+/// extension (only the name's own extension; a dot in a folder name stays), "-", sixteen
+/// hexadecimal digits that tell the model's full path from any other, and "2.svg".
 std::string VoorbeeldBestand2D(const std::string& modelPad);
 /// The preview picture of a 3D model file: the same with "3.svg".
 std::string VoorbeeldBestand3D(const std::string& modelPad);

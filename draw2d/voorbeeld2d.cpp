@@ -1,5 +1,7 @@
 #include "draw2d/voorbeeld2d.h"
 
+#include <filesystem>
+
 #include "core/model.h"
 #include "core/svgcanvas.h"
 #include "core/textfile.h"
@@ -18,6 +20,7 @@ std::string SchrijfVoorbeeld2D(const Model& m, const std::string& modelPad, Teke
   Tekenaar2D t(svg, plot, opties.fontGrootte, opties.fontNaam);
   TekenGeometrie2D(m, t, opties);
   const std::string pad = VoorbeeldBestand2D(modelPad);
+  std::filesystem::create_directories(std::filesystem::path(pad).parent_path());
   WriteFileAtomic(pad, svg.Svg());
   return pad;
 }

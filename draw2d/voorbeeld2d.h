@@ -1,6 +1,7 @@
 #pragma once
-// The preview picture of a saved 2D model: the geometry drawing as an SVG picture beside
-// the model file ("<model>2.svg"), which the file-open dialog shows.
+// The preview picture of a saved 2D model: the geometry drawing as an SVG picture in the
+// program's preview folder (VoorbeeldMap, core/svgcanvas.h; never beside the model file),
+// which the file-open dialog shows.
 
 #include <string>
 
@@ -12,7 +13,8 @@ class Model;
 bool HeeftVoorbeeld2D(const Model& m);
 
 /// Draws the whole model (unzoomed) on a picture of `breedte` × `hoogte` px and writes it
-/// to VoorbeeldBestand2D(`modelPad`), replacing an older one atomically. Returns the path
+/// to VoorbeeldBestand2D(`modelPad`) (its folder made when missing), replacing an older one
+/// atomically. Returns the path
 /// written. Throws FileError when the picture cannot be written (the model file is not
 /// affected).
 std::string SchrijfVoorbeeld2D(const Model& m, const std::string& modelPad, TekenOpties2D opties, int breedte,

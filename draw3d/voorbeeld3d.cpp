@@ -1,5 +1,7 @@
 #include "draw3d/voorbeeld3d.h"
 
+#include <filesystem>
+
 #include "core/model.h"
 #include "core/svgcanvas.h"
 #include "core/textfile.h"
@@ -24,6 +26,7 @@ std::string SchrijfVoorbeeld3D(const Model& m, const std::string& modelPad, Teke
   SvgCanvas svg(breedte, hoogte);
   TekenPlot3D(m, svg, opties, camera);
   const std::string pad = VoorbeeldBestand3D(modelPad);
+  std::filesystem::create_directories(std::filesystem::path(pad).parent_path());
   WriteFileAtomic(pad, svg.Svg());
   return pad;
 }

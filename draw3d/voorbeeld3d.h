@@ -1,7 +1,8 @@
 #pragma once
 // The preview picture of a saved 3D model: the geometry plot with the automatic (neutral)
-// view, without node and bar numbers and local axes, as an SVG picture beside the model
-// file ("<model>3.svg"), which the file-open dialog shows. The window's own view and
+// view, without node and bar numbers and local axes, as an SVG picture in the program's
+// preview folder (VoorbeeldMap, core/svgcanvas.h; never beside the model file), which the
+// file-open dialog shows. The window's own view and
 // the plot settings are not touched.
 
 #include <string>
@@ -14,7 +15,8 @@ class Model;
 bool HeeftVoorbeeld3D(const Model& m);
 
 /// Draws the geometry plot on a picture of `breedte` × `hoogte` px with a fresh camera and
-/// writes it to VoorbeeldBestand3D(`modelPad`), replacing an older one atomically.
+/// writes it to VoorbeeldBestand3D(`modelPad`) (its folder made when missing), replacing an
+/// older one atomically.
 /// Returns the path written. Throws FileError when the picture cannot be written (the
 /// model file is not affected).
 std::string SchrijfVoorbeeld3D(const Model& m, const std::string& modelPad, TekenOpties3D opties, int breedte,

@@ -51,13 +51,18 @@ std::string VeiligheidsBestandsNaam(const std::string& programmaModus) {
   return programmaModus == "Kalvo2D" ? "SafetyStore.kvi" : "SafetyStore.k3i";
 }
 
-std::string VeiligheidsBestandsPad(const std::string& programmaModus, const Instellingen& instellingen,
+std::string VeiligheidsMapNaam(const std::string& modelPad, const UitvoerMappen& mappen) {
+  return UitvoerMapNaam(modelPad.empty() ? std::string() : MapVan(modelPad), mappen);
+}
+
+std::string VeiligheidsBestandsPad(const std::string& programmaModus, const std::string& modelPad,
                                    const UitvoerMappen& mappen) {
-  return UitvoerMap(instellingen.DefaultDirectory, mappen) + VeiligheidsBestandsNaam(programmaModus);
+  return UitvoerMap(modelPad.empty() ? std::string() : MapVan(modelPad), mappen) +
+         VeiligheidsBestandsNaam(programmaModus);
 }
 
 void VeiligheidsOpslag(bool naFout, const Model& m, Instellingen& instellingen,
-                       const Sessie&, Shell& shell, const ModelBestanden& bestanden,
+                       const Sessie& sessie, Shell& shell, const ModelBestanden& bestanden,
                        const UitvoerMappen& mappen) {
   try {
     // 1. The warning sound after an error.
@@ -65,7 +70,8 @@ void VeiligheidsOpslag(bool naFout, const Model& m, Instellingen& instellingen,
 
     // 2. and 3. The copy, written silently: the safety store never adds a box to the
     //    error that called it, and the periodic save runs from a timer. It goes beside the
-    //    model when that folder may be written, else into the user's folder; a copy that
+    //    model file when that folder may be written, else (also for a model never saved)
+    //    into the user's folder; a copy that
     //    cannot be written (held, read-only) is not attempted there. When the copy cannot
     //    be written beside the model (its disk is full, the file is held), it goes into the
     //    user's folder instead; the default folder stays the model's.
@@ -80,19 +86,22 @@ void VeiligheidsOpslag(bool naFout, const Model& m, Instellingen& instellingen,
         return false;
       }
     };
-    std::string bestand = VeiligheidsBestandsPad(m.ProgrammaModus, instellingen, mappen);
+    // The writers make the folder of what they write the default folder, as every save
+    // does; the safety copy leaves the user's default folder as it was.
+    const std::string standaardMap = instellingen.DefaultDirectory;
+    std::string bestand = VeiligheidsBestandsPad(m.ProgrammaModus, sessie.Databestand, mappen);
     bool gelukt = probeer(bestand);
-    std::string getoondeNaam = naam;  // the notice names the folder when it is not the model's
+    // The notice names the folder when it is not the model's.
+    std::string getoondeNaam = MapVan(bestand) == MapVan(sessie.Databestand) ? naam : bestand;
     if (!gelukt) {
-      const std::string standaardMap = instellingen.DefaultDirectory;
       const std::string reserve = UitvoerMap("", mappen) + naam;
       if (reserve != bestand && probeer(reserve)) {
         bestand = reserve;
         getoondeNaam = reserve;
         gelukt = true;
       }
-      instellingen.DefaultDirectory = standaardMap;
     }
+    instellingen.DefaultDirectory = standaardMap;
 
     // 4. and 5. Only a copy that was written is recorded; a failed one clears the mark, so
     //    that the next start never loads a broken or stale file.

@@ -1,8 +1,10 @@
 #pragma once
 // The safety copy. When a handler meets an unexpected error, the whole model is saved at
-// once to "SafetyStore.kvi" (2D) or "SafetyStore.k3i" (3D) in the default folder (the
-// model's folder) when that may be written, else in the user's folder (core/uitvoermap.h;
-// never the program's data or start folder), the settings record that this happened, and a self-closing notice
+// once to "SafetyStore.kvi" (2D) or "SafetyStore.k3i" (3D) next to the model file when
+// that folder may be written, else (a model never saved, a read-only or protected folder)
+// in the user's folder ~/Documents/Kalvoran (core/uitvoermap.h; never the program's data or
+// start folder, nor the folder a portal or another file was last saved in), the settings
+// record that this happened, and a self-closing notice
 // tells the user that the data was saved and will be loaded again at the next start. The
 // main window's timer writes the same copy every 150 s, silently and marked as not
 // after an error, so that it is never reloaded by itself.
@@ -39,8 +41,14 @@ ModelBestanden StandaardModelBestanden();
 /// "SafetyStore.k3i".
 std::string VeiligheidsBestandsNaam(const std::string& programmaModus);
 
-/// The full path of the safety copy: its name in UitvoerMap(the default folder).
-std::string VeiligheidsBestandsPad(const std::string& programmaModus, const Instellingen& instellingen,
+/// The folder of the safety copy of the model whose file is `modelPad` ("" for a model
+/// without a file), with a separator at its end: the model file's folder when it may be
+/// written, else the user's folder. Only named, not made: for what is shown.
+std::string VeiligheidsMapNaam(const std::string& modelPad, const UitvoerMappen& mappen = uitvoerMappen());
+
+/// The full path of the safety copy: its name in UitvoerMap(the model file's folder), the
+/// user's folder being made when it is the one.
+std::string VeiligheidsBestandsPad(const std::string& programmaModus, const std::string& modelPad,
                                    const UitvoerMappen& mappen = uitvoerMappen());
 
 /// Saves the model as the safety copy. `naFout`: after an error (warning sound when

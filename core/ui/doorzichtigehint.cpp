@@ -1,7 +1,9 @@
 #include "core/ui/doorzichtigehint.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScreen>
@@ -121,17 +123,43 @@ void DoorzichtigeHint::SetEnabled(bool aan) {
   }
 }
 
+QString DoorzichtigeHint::HintOnder(const QWidget* w, QPoint pos) {
+  // As a hint travels: the widget under the pointer first, then its parents up to the window.
+  // The viewport of a grid or heading asks for the hint of the cell or section under the
+  // pointer (a cell's own hint, a column heading's hint); without one the grid's or heading's
+  // own hint holds.
+  for (const QWidget* x = w; x; x = x->parentWidget()) {
+    const auto* lijst = qobject_cast<const QAbstractItemView*>(x->parentWidget());
+    if (lijst && lijst->viewport() == x) {
+      QString tekst;
+      if (const auto* kop = qobject_cast<const QHeaderView*>(lijst)) {
+        const int sectie = kop->logicalIndexAt(pos);
+        if (sectie >= 0 && kop->model())
+          tekst = kop->model()->headerData(sectie, kop->orientation(), Qt::ToolTipRole).toString();
+      } else {
+        const QModelIndex i = lijst->indexAt(pos);
+        if (i.isValid()) tekst = i.data(Qt::ToolTipRole).toString();
+      }
+      if (!tekst.isEmpty()) return tekst;
+    }
+    if (!x->toolTip().isEmpty()) return x->toolTip();
+    if (x->isWindow()) break;
+    pos = x->mapToParent(pos);
+  }
+  return {};
+}
+
 bool DoorzichtigeHint::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::ToolTip: {
       auto* w = qobject_cast<QWidget*>(o);
       if (!w) break;
-      const QString tekst = w->toolTip();
+      const auto* h = static_cast<QHelpEvent*>(e);
+      const QString tekst = HintOnder(w, h->pos());
       if (tekst.isEmpty()) {
         venster_->hide();
         return true;
       }
-      const auto* h = static_cast<QHelpEvent*>(e);
       QRect r = venster_->CalcHintRect(400, tekst);
       r.moveTopLeft(h->globalPos() + QPoint(0, 20));
       venster_->ActivateHint(r, tekst);

@@ -66,6 +66,10 @@ class DoorzichtigeHint : public QObject {
   void SetEnabled(bool aan);
   bool Enabled() const { return enabled_; }
   DoorzichtigeHintVenster* Venster() const { return venster_; }
+  /// The hint for the pointer at `pos` (in `w`'s coordinates): the hint of the cell or
+  /// heading section under it in a grid, else the first hint of `w` or its parents up to
+  /// the window; empty when none has one.
+  static QString HintOnder(const QWidget* w, QPoint pos);
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

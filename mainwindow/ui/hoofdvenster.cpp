@@ -38,6 +38,7 @@
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
+#include "core/svgcanvas.h"
 #include "core/uitvoermap.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterplaatsing.h"
@@ -93,6 +94,8 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   UitvoerMappen& uitvoer = uitvoerMappen();
   uitvoer.Gebruiker =
       (QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Kalvoran").toStdString();
+  // The preview pictures of saved models are the program's own: in the user's cache.
+  VoorbeeldMap() = (QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/previews").toStdString();
   const QString programmaMap = QCoreApplication::applicationDirPath();
   uitvoer.Beschermd = {KV_DATA_DIR, (programmaMap + "/data").toStdString(),
                        (programmaMap + "/../share/kalvoran").toStdString()};
@@ -624,9 +627,8 @@ void HoofdVenster::ControleSchermResolutie() {
 }
 
 void HoofdVenster::ZetKopieHint() {
-  // Where the next periodic copy goes: beside the model, or in the user's folder.
-  Gauge1->setToolTip(
-      Q(Tekst(5177) + " " + UitvoerMapNaam(instellingen().DefaultDirectory, uitvoerMappen()) + "SafetyStore.*"));
+  // Where the next periodic copy goes: beside the model file, or in the user's folder.
+  Gauge1->setToolTip(Q(Tekst(5177) + " " + VeiligheidsMapNaam(document_.sessie().Databestand) + "SafetyStore.*"));
 }
 
 QString HoofdVenster::KlokTekst(const QTime& tijd, const QLocale& taal) {

@@ -40,8 +40,8 @@ class DialoogVolger : public QObject {
   std::function<void()> bij_;
 };
 
-// The preview picture of a model file by its kind: "<model>3.svg" for a 3D file, else
-// "<model>2.svg".
+// The preview picture of a model file by its kind: the 3D picture for a ".k3i" file, else
+// the 2D one.
 std::string VoorbeeldPlaatjeVan(const std::string& modelPad) {
   return QFileInfo(Q(modelPad)).suffix().compare("k3i", Qt::CaseInsensitive) == 0 ? VoorbeeldBestand3D(modelPad)
                                                                                      : VoorbeeldBestand2D(modelPad);

@@ -1,7 +1,8 @@
 #pragma once
 // TFormBitmapOPenFile: the preview beside the model-open dialog. For the file selected in
-// the dialog it shows the picture saved with the model ("<model>2.svg" for a 2D model,
-// "<model>3.svg" for a 3D one), or "No preview available" when there is none. One window
+// the dialog it shows the picture kept for the model when it was saved (VoorbeeldBestand2D
+// or VoorbeeldBestand3D, in the program's preview folder), or "No preview available" when
+// there is none. One window
 // serves every dialog of the run; the dialog shows it beside itself and hides it when it
 // closes.
 

@@ -5,7 +5,7 @@
 // in the loads and results window, chosen by `Sessie::PlotType`, what the
 // input tables ask of the geometry window (the hooks of core/ui/geometriehaken2d.h), the
 // repaint of the open plot windows after every change of the model, and the preview
-// picture written beside a saved model. The main window calls RegistreerPlotVensters once,
+// picture of a saved model (kept in the preview folder, never beside the model). The main window calls RegistreerPlotVensters once,
 // when it connects its commands.
 #include <memory>
 #include <string>
@@ -84,7 +84,8 @@ std::string TekstPlot(int n) { return TResourceLocalizer::Tekst(instellingen().T
 }  // namespace
 
 /// Writes the preview picture of the 2D model just saved to `pad`: the geometry drawing
-/// at the size of the open geometry window (or 1000 × 700 px), beside the model. A model
+/// at the size of the open geometry window (or 1000 × 700 px), in the preview folder
+/// (VoorbeeldBestand2D), never beside the model. A model
 /// with fewer than two nodes and no bar gets none; a picture that cannot be written is
 /// reported and leaves the saved model as it is.
 void SchrijfModelVoorbeeld(const Model& m, const std::string& pad, Shell& shell) {

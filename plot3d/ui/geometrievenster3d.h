@@ -477,7 +477,8 @@ class GeometrieVenster3D : public QWidget {
   int meetI_ = 0, meetJ_ = 0;   // the tape measure's last two nodes
 };
 
-/// Writes the preview picture of the 3D model just saved to `pad` ("<model>3.svg"): the
+/// Writes the preview picture of the 3D model just saved to `pad` (VoorbeeldBestand3D, in
+/// the preview folder, never beside the model): the
 /// geometry plot with the automatic view at the size of the open window (or 1000 × 700
 /// px). A model with fewer than two nodes and no bar gets none; a picture that cannot be
 /// written is reported (text 4906) and leaves the saved model as it is.

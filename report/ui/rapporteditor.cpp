@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -29,6 +30,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -185,6 +187,8 @@ RapportEditor::RapportEditor(InvoerDocument& document, Shell& shell, QWidget* pa
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
   RichEdit1->document()->setDefaultFont(QFont("Courier New", 10));
+  RichEdit1->viewport()->installEventFilter(this);
+  openAdres = [](const QUrl& adres) { return QDesktopServices::openUrl(adres); };
   sessie().EnveloppesGrafisch.EnveloppesAfbeelden = false;
 
   MaakSpeedBar();
@@ -1112,11 +1116,63 @@ void RapportEditor::RulerMarkerLos(QLabel* marker) {
   SelectionChange();
 }
 
+namespace {
+// The addresses a link in the text may open: web pages, e-mail and files. Anything else
+// (a program, a script, an address without a kind) is never handed to the desktop.
+bool OpenbaarLinkAdres(const QUrl& adres) {
+  if (!adres.isValid()) return false;
+  const QString soort = adres.scheme().toLower();
+  if (soort == "http" || soort == "https") return !adres.host().isEmpty();
+  if (soort == "mailto") return !adres.path().isEmpty();
+  if (soort == "file") return !adres.toLocalFile().isEmpty();
+  return false;
+}
+}  // namespace
+
+bool RapportEditor::LinkGeklikt(const QPoint& punt) {
+  const QString href = RichEdit1->anchorAt(punt);
+  if (href.isEmpty()) return false;
+  // The link's characters: the run of fragments of the clicked block that carry this
+  // address and hold the clicked place.
+  const QTextCursor hier = RichEdit1->cursorForPosition(punt);
+  const int plaats = hier.position();
+  int begin = -1, eind = -1;
+  for (auto it = hier.block().begin(); !it.atEnd(); ++it) {
+    const QTextFragment f = it.fragment();
+    if (!f.charFormat().isAnchor() || f.charFormat().anchorHref() != href) {
+      if (begin >= 0 && plaats <= eind) break;
+      begin = eind = -1;
+      continue;
+    }
+    if (begin < 0 || f.position() != eind) begin = f.position();
+    eind = f.position() + f.length();
+  }
+  if (begin >= 0) {
+    QTextCursor c(RichEdit1->document());
+    c.setPosition(begin);
+    c.setPosition(eind, QTextCursor::KeepAnchor);
+    RichEdit1->setTextCursor(c);
+  }
+  const QUrl adres(href.trimmed(), QUrl::StrictMode);
+  if (!OpenbaarLinkAdres(adres)) {
+    shell_.Box(BoxSoort::Waarschuwing, Tekst(9722) + "\n" + href.toStdString());
+    return true;
+  }
+  if (!openAdres || !openAdres(adres)) shell_.Box(BoxSoort::Fout, Tekst(9723) + "\n" + href.toStdString());
+  return true;
+}
+
 bool RapportEditor::eventFilter(QObject* o, QEvent* e) {
   if (o == Ruler && e->type() == QEvent::Resize) {
     RulerLine->setFixedWidth(std::max(0, Ruler->contentsRect().width() - 2 * RulerLine->x()));
     return false;
   }
+  // A left click on a link of the text (the type first: the viewport also sees the events
+  // of its own ending).
+  if (e->type() == QEvent::MouseButtonPress && RichEdit1 && o == RichEdit1->viewport() &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+      LinkGeklikt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+    return true;
   auto* marker = qobject_cast<QLabel*>(o);
   const bool muis = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
                     e->type() == QEvent::MouseButtonRelease;

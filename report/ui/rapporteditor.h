@@ -23,6 +23,9 @@
 // Cancel; when the command ends (done, cancelled or failed) the row is as it was before.
 // What one command inserts is one undo step.
 //
+// A left click on a link in the text selects the link and opens its address (web, e-mail
+// or file only) in the desktop's program.
+//
 // Saving over the opened file when most of its text has gone (select all and one key
 // replaces the whole report) asks first, with No as the answer Enter gives; the close
 // question's Enter keeps the window open.
@@ -58,6 +61,7 @@ class Sessie;
 class QTextCharFormat;
 class QTextEdit;
 class QToolButton;
+class QUrl;
 class Shell;
 class ZoekVenster;
 
@@ -189,6 +193,14 @@ class RapportEditor : public QMainWindow {
   std::function<void(const std::string& pad)> openBestand;
   /// Opens a folder in the desktop's file manager; false when none could be started.
   std::function<bool(const std::string& map)> openMap;
+  /// Opens a link's address in the desktop's program (browser, mail program, viewer);
+  /// false when it could not.
+  std::function<bool(const QUrl& adres)> openAdres;
+  /// A left click at `punt` (viewport coordinates) on a link of the text: the link's text
+  /// is selected and its address opened, when it is a web (http, https), e-mail (mailto)
+  /// or file address; any other address is refused with a message and nothing runs.
+  /// False when no link is there.
+  bool LinkGeklikt(const QPoint& punt);
 
   // ---- plot pictures (rapporteditor_figuren.cpp) -----------------------------------------
   QToolButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -336,9 +337,18 @@ TEST(ModelTekening2D, SvgVoorbeeldBevatDeTekening) {
 }
 
 TEST(ModelTekening2D, NaamVanHetVoorbeeldplaatje) {
-  EXPECT_EQ(VoorbeeldBestand2D("/data/hal.v2/hall.kvi"), "/data/hal.v2/hall2.svg");
-  EXPECT_EQ(VoorbeeldBestand2D("/data/hal.v2/frame"), "/data/hal.v2/frame2.svg");
-  EXPECT_EQ(VoorbeeldBestand2D("frame.KVI"), "frame2.svg");
+  // In the preview folder, never beside the model; the model's name and a code of its full
+  // path, so that models of the same name in two folders keep their own picture.
+  const std::string map = VoorbeeldMap() + "/";
+  const std::string hal = VoorbeeldBestand2D("/data/hal.v2/hall.kvi");
+  EXPECT_EQ(hal.rfind(map + "hall-", 0), 0u) << hal;
+  EXPECT_EQ(hal.size(), map.size() + std::string("hall-").size() + 16 + std::string("2.svg").size()) << hal;
+  EXPECT_EQ(VoorbeeldBestand2D("/data/hal.v2/frame").rfind(map + "frame-", 0), 0u);
+  EXPECT_NE(VoorbeeldBestand2D("/data/a/hall.kvi"), VoorbeeldBestand2D("/data/b/hall.kvi"));
+  EXPECT_EQ(VoorbeeldBestand2D("/data/a/../a/hall.kvi"), VoorbeeldBestand2D("/data/a/hall.kvi"));
+  EXPECT_EQ(VoorbeeldBestand3D("/data/a/hall.k3i").substr(0, hal.size() - 5 - 16),
+            VoorbeeldBestand2D("/data/b/hall.kvi").substr(0, hal.size() - 5 - 16));
+  EXPECT_EQ(VoorbeeldBestand3D("/data/a/hall.k3i").substr(VoorbeeldBestand3D("/data/a/hall.k3i").size() - 5), "3.svg");
 }
 
 }  // namespace
@@ -348,12 +358,17 @@ TEST(ModelTekening2D, NaamVanHetVoorbeeldplaatje) {
 
 namespace {
 
-TEST(Voorbeeld2D, GeschrevenNaastHetModelEnAlleenMetInhoud) {
+TEST(Voorbeeld2D, GeschrevenInDeVoorbeeldMapNooitNaastHetModel) {
   kvtest::TijdelijkeMap map;
+  const std::string vorige = VoorbeeldMap();
+  VoorbeeldMap() = map.bestand("cache/previews");  // made by the first picture
+  std::filesystem::create_directories(map.bestand("model"));
   const ModelBouwer2D b = Portaal();
   EXPECT_TRUE(HeeftVoorbeeld2D(b.m));
-  const std::string pad = SchrijfVoorbeeld2D(b.m, map.bestand("hal.kvi"), {}, 800, 500);
-  EXPECT_EQ(pad, map.bestand("hal2.svg"));
+  const std::string pad = SchrijfVoorbeeld2D(b.m, map.bestand("model/hal.kvi"), {}, 800, 500);
+  VoorbeeldMap() = vorige;
+  EXPECT_EQ(pad.rfind(map.bestand("cache/previews") + "/hal-", 0), 0u) << pad;
+  EXPECT_TRUE(std::filesystem::is_empty(map.bestand("model")));
   const std::string inhoud = kvtest::LeesBestand(pad);
   EXPECT_NE(inhoud.find("<svg"), std::string::npos);
   EXPECT_NE(inhoud.find(">(3)</text>"), std::string::npos);
@@ -362,8 +377,11 @@ TEST(Voorbeeld2D, GeschrevenNaastHetModelEnAlleenMetInhoud) {
   een.Knoop(0, 0);
   EXPECT_FALSE(HeeftVoorbeeld2D(een.m));  // one node and no bar: no picture
 
-  // A folder that cannot be written: a failure, never silent.
-  EXPECT_THROW(SchrijfVoorbeeld2D(b.m, map.bestand("geen/map/hal.kvi"), {}, 800, 500), std::exception);
+  // A preview folder that cannot be made (a file stands in its way): a failure, never silent.
+  kvtest::SchrijfBestand(map.bestand("bezet"), "x");
+  VoorbeeldMap() = map.bestand("bezet/previews");
+  EXPECT_THROW(SchrijfVoorbeeld2D(b.m, map.bestand("model/hal.kvi"), {}, 800, 500), std::exception);
+  VoorbeeldMap() = vorige;
 }
 
 // A plane drawn for 3D (a portal in Y-Z: to the right +Y, up +Z, while the model's Y runs

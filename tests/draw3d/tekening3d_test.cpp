@@ -342,14 +342,20 @@ TEST(Tekening3D, PanMovesThePicture) {
   EXPECT_EQ(u.knoopPosities[1].y, voor.y);
 }
 
-TEST(Tekening3D, PreviewPictureBesideTheModel) {
+TEST(Tekening3D, PreviewPictureInThePreviewFolderNeverBesideTheModel) {
   kvtest::TijdelijkeMap map;
-  const std::string model = map.bestand("portaal.kv3");
+  const std::string vorige = VoorbeeldMap();
+  VoorbeeldMap() = map.bestand("cache");
+  std::filesystem::create_directories(map.bestand("model"));
+  const std::string model = map.bestand("model/portaal.kv3");
   const ModelBouwer3D b = Portaal();
   TekenOpties3D o;
   o.knopenPlotten = true;
   const std::string pad = SchrijfVoorbeeld3D(b.m, model, o, 1000, 700);
-  EXPECT_EQ(pad, map.bestand("portaal3.svg"));
+  VoorbeeldMap() = vorige;
+  EXPECT_EQ(pad, VoorbeeldBestand3D(model).replace(0, vorige.size(), map.bestand("cache")));
+  EXPECT_EQ(pad.rfind(map.bestand("cache") + "/portaal-", 0), 0u) << pad;
+  EXPECT_TRUE(std::filesystem::is_empty(map.bestand("model")));
   const std::string svg = kvtest::LeesBestand(pad);
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find(T(3381)), std::string::npos);
@@ -358,8 +364,9 @@ TEST(Tekening3D, PreviewPictureBesideTheModel) {
   ModelBouwer3D een;
   een.Knoop(0, 0, 0);
   EXPECT_FALSE(HeeftVoorbeeld3D(een.m));
-  EXPECT_EQ(VoorbeeldBestand3D("/a.b/model.kv3"), "/a.b/model3.svg");
-  EXPECT_EQ(VoorbeeldBestand3D("/a.b/model"), "/a.b/model3.svg");
+  // Only the name's own extension goes; a dot in a folder name stays out of the name.
+  EXPECT_EQ(VoorbeeldBestand3D("/a.b/model.kv3").rfind(VoorbeeldMap() + "/model-", 0), 0u);
+  EXPECT_EQ(VoorbeeldBestand3D("/a.b/model").rfind(VoorbeeldMap() + "/model-", 0), 0u);
 }
 
 }  // namespace

@@ -314,6 +314,7 @@ TEST_F(ModelBestandRanden, VeiligheidskopieGaatNaarDeGebruikersmapAlsDeSchijfVol
   const std::string modelMap = map.bestand("modellen");
   fs::create_directories(modelMap);
   in.DefaultDirectory = modelMap + "/";
+  sessie.Databestand = modelMap + "/hal.kvi";
   const UitvoerMappen mappen{map.bestand("documenten/Kalvoran"), {}};
   gVolleMap = modelMap;
   ZetSchrijfStoring(VolleMap);
@@ -336,7 +337,7 @@ TEST_F(ModelBestandRanden, VeiligheidskopieGaatNaarDeGebruikersmapAlsDeSchijfVol
   EXPECT_TRUE(verschillen.empty()) << verschillen.front();
 
   // With room on the model's disk the copy stays beside the model.
-  in.DefaultDirectory = modelMap + "/";
+  sessie.Databestand = modelMap + "/hal.kvi";
   VeiligheidsOpslag(false, md, in, sessie, shell, StandaardModelBestanden(), mappen);
   EXPECT_TRUE(fs::exists(modelMap + "/SafetyStore.kvi"));
 }

@@ -28,7 +28,7 @@ TEST(VeiligheidsKopie, EchtModelBestandHeenEnTerug) {
                               : std::vector<std::vector<double>>{{0, 0, 0}, {4, 3, 12}};
     m.AantalStaven = 1;
     m.StaafKnopen = {{1, 2}};
-    // Without a default folder the copy goes to the user's folder.
+    // A model without a file: the copy goes to the user's folder.
     in.DefaultDirectory.clear();
     Sessie sessie;
     OpnameShell shell;

@@ -16,8 +16,12 @@ class VeiligheidsOpslagTest : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("instel.ini"));
     VergeetVeiligheidsNotitie();
-    in.DefaultDirectory = map.bestand("data") + "/";
+    // The model lives in "data"; the default folder is where something else (a portal)
+    // was last saved: the copy follows the model, never the default folder.
+    sessie.Databestand = map.bestand("data") + "/hal.kvi";
     std::filesystem::create_directories(map.bestand("data"));
+    in.DefaultDirectory = map.bestand("portaal") + "/";
+    std::filesystem::create_directories(map.bestand("portaal"));
     sessie.StartDirectory = map.bestand("programma");
     std::filesystem::create_directories(sessie.StartDirectory);
     m.ProgrammaModus = "Kalvo2D";
@@ -70,24 +74,31 @@ TEST_F(VeiligheidsOpslagTest, NaEenFoutKopieInstellingenEnNotitie) {
 }
 
 TEST_F(VeiligheidsOpslagTest, NooitInDeStartmapOfDeProgrammaGegevens3D) {
-  // Without a default folder, or with one the program may not write into (its shipped
-  // data), the copy goes to the user's folder; never to the folder the program started in.
+  // A model never saved, or one whose folder the program may not write into (its shipped
+  // data): the copy goes to the user's folder; never to the folder the program started in,
+  // nor to the default folder where only something else was saved.
   const UitvoerMappen mappen{map.bestand("gebruiker"), {map.bestand("data")}};
   in.GeluidBoodschap = false;
   struct Geval {
     const char* modus;
-    std::string standaardMap;
+    std::string model;
   };
-  for (const Geval& g : {Geval{"Kalvo3D", ""}, Geval{"iets anders", map.bestand("data") + "/"}}) {
+  for (const Geval& g : {Geval{"Kalvo3D", ""}, Geval{"iets anders", map.bestand("data") + "/hal.k3i"}}) {
     SCOPED_TRACE(g.modus);
     m.ProgrammaModus = g.modus;
-    in.DefaultDirectory = g.standaardMap;
+    sessie.Databestand = g.model;
     VeiligheidsOpslag(true, m, in, sessie, shell, bestanden, mappen);
     EXPECT_EQ(geschreven.back(), map.bestand("gebruiker") + "/SafetyStore.k3i");
     EXPECT_TRUE(std::filesystem::exists(geschreven.back()));
     EXPECT_EQ(Waarde("2_3_Dimensional"), g.modus);
+    EXPECT_EQ(VeiligheidsMapNaam(g.model, mappen), map.bestand("gebruiker") + "/");
+    // The notice names the folder, which is not the model's.
+    EXPECT_NE(shell.Notities().back().find(map.bestand("gebruiker") + "/SafetyStore.k3i"), std::string::npos);
+    VergeetVeiligheidsNotitie();
   }
   EXPECT_FALSE(std::filesystem::exists(sessie.StartDirectory + "/SafetyStore.k3i"));
+  EXPECT_TRUE(std::filesystem::is_empty(map.bestand("portaal")));
+  EXPECT_EQ(in.DefaultDirectory, map.bestand("portaal") + "/");  // the default folder stays
   EXPECT_TRUE(shell.Geluiden().empty());
 }
 

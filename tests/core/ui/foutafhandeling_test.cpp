@@ -36,6 +36,7 @@ TEST(BehandelFout, DeVormenVanDeFoutafhandeling) {
   instellingen().DefaultDirectory = map.pad().string() + "/";
   instellingen().GeluidBoodschap = false;
   InvoerDocument doc;
+  doc.sessie().Databestand = map.bestand("hal.kvi");  // the copy goes beside the model
   const OpslagTerug terug{ZetVeiligheidsOpslag(OpslagVan(doc))};
   const EConvertError e("'x' is not a valid floating point value");
   const std::string box =

@@ -2,6 +2,8 @@
 // picture that circles its control, and the tinted hint's transparency and blend.
 #include <QApplication>
 #include <QEnterEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QScreen>
 #include <QImage>
 #include <QMainWindow>
@@ -13,6 +15,7 @@
 #include "core/ui/cirkelendplaatje.h"
 #include "core/ui/doorzichtigehint.h"
 #include "core/ui/label3d.h"
+#include "core/ui/stringgrid.h"
 
 namespace vensteronderdelen_test {
 namespace {
@@ -133,6 +136,48 @@ TEST(DoorzichtigeHint, ZonderSchermbeeldDeEffenKleurOpHetBureaublad) {
   const QRect bureau = v->screen()->geometry();
   EXPECT_TRUE(bureau.contains(v->geometry())) << v->geometry().x() << "," << v->geometry().y();
   v->hide();
+}
+
+// The hint window shows what the pointer rests on: a grid's own cell, column heading and
+// row-number hints, the grid's hint over a cell without one, nothing where nothing has one.
+TEST(DoorzichtigeHint, ToontDeHintVanCelKolomEnRijnummerInEenTabel) {
+  QMainWindow w;
+  auto* g = new StringGrid(&w);
+  w.setCentralWidget(g);
+  g->SetFixedCols(1);
+  g->SetColCount(3);
+  g->SetRowCount(4);
+  for (int k = 1; k < 3; ++k)
+    for (int r = 0; r < 4; ++r) g->SetCells(k, r, QString::number(k * 10 + r));
+  g->setToolTip("Tabel");
+  g->ZetNummerHint("Rij slepen");
+  g->item(1, 0)->setToolTip("Lengte staaf 2");
+  g->horizontalHeaderItem(1)->setToolTip("Kolom Y");
+  w.resize(500, 300);
+  w.show();
+  DoorzichtigeHint h(&w);
+  h.SetEnabled(true);
+  const auto hint = [&](QWidget* onder, QPoint pos) {
+    h.Venster()->hide();
+    QHelpEvent e(QEvent::ToolTip, pos, onder->mapToGlobal(pos));
+    QApplication::sendEvent(onder, &e);
+    return h.Venster()->isVisible() ? h.Venster()->Tekst() : QString("(geen)");
+  };
+  QWidget* cellen = g->viewport();
+  EXPECT_EQ(hint(cellen, g->visualItemRect(g->item(1, 0)).center()), "Lengte staaf 2");
+  EXPECT_EQ(hint(cellen, g->visualItemRect(g->item(2, 1)).center()), "Tabel");
+  QHeaderView* kop = g->horizontalHeader();
+  const QPoint kolom(kop->sectionViewportPosition(1) + kop->sectionSize(1) / 2, kop->height() / 2);
+  EXPECT_EQ(hint(kop->viewport(), kolom), "Kolom Y");
+  const QPoint kolom0(kop->sectionViewportPosition(0) + 2, kop->height() / 2);
+  EXPECT_EQ(hint(kop->viewport(), kolom0), "Tabel");
+  QHeaderView* nummers = g->verticalHeader();
+  const QPoint rij(nummers->width() / 2, nummers->sectionViewportPosition(2) + nummers->sectionSize(2) / 2);
+  EXPECT_EQ(hint(nummers->viewport(), rij), "Rij slepen");
+  // A window without a hint anywhere under the pointer shows none.
+  g->setToolTip(QString());
+  EXPECT_EQ(hint(cellen, g->visualItemRect(g->item(2, 1)).center()), "(geen)");
+  h.SetEnabled(false);
 }
 
 }  // namespace

@@ -31,11 +31,13 @@
 #include "mainwindow/ui/hoofdvensterhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "modelfiles/veiligheidsopslag.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/recentbestanden.h"
 #include "core/settingsstore.h"
+#include "core/svgcanvas.h"
 #include "core/uitvoermap.h"
 #include "mainwindow/hoofdmenutabel.h"
 #include "mainwindow/recentebestanden.h"
@@ -336,6 +338,41 @@ TEST_F(MainFormTest, BewarenAlsNeeHoudtDeOudeNaamEnHetBestand) {
   EXPECT_NE(kvtest::LeesBestand(a).find("7.00000000000000E+0000"), std::string::npos);
 }
 
+TEST_F(MainFormTest, BewarenAlsSchrijftAlleenHetModel) {
+  // A save, and a safety copy of a model never saved, leave nothing beside the model but
+  // the model itself: the preview picture goes to the cache, the copy to the user's folder.
+  const std::string vorigeCache = VoorbeeldMap();
+  const UitvoerMappen vorigeMappen = uitvoerMappen();
+  auto w = Maak();  // sets the desktop's folders: the test's own after it
+  VoorbeeldMap() = map.bestand("cache");
+  uitvoerMappen().Gebruiker = map.bestand("gebruiker");
+  kvtest::ModelBouwer2D b;
+  b.Knoop(0, 0);
+  b.Knoop(0, 4);
+  b.Staaf(1, 2, 2.1e8, 0.01, 1e-4);
+  w->document().model() = b.m;
+  fs::create_directories(map.bestand("leeg"));
+  Instellingen in = instellingen();
+  in.DefaultDirectory = map.bestand("leeg") + "/";  // where a portal was saved
+  VeiligheidsOpslag(false, w->document().model(), in, w->document().sessie(), shell, StandaardModelBestanden());
+  EXPECT_TRUE(fs::is_empty(map.bestand("leeg")));
+  EXPECT_TRUE(fs::exists(map.bestand("gebruiker/SafetyStore.kvi")));
+
+  const std::string pad = map.bestand("leeg/hal.kvi");
+  paden = {pad};
+  w->ZetMenuItem("SchrijvenGegAls", true);
+  w->Actie("SchrijvenGegAls")->trigger();
+  QApplication::processEvents();
+  std::vector<std::string> naast;
+  for (const auto& e : fs::directory_iterator(map.bestand("leeg"))) naast.push_back(e.path().filename().string());
+  EXPECT_EQ(naast, std::vector<std::string>{"hal.kvi"}) << ::testing::PrintToString(shell.Teksten());
+  EXPECT_TRUE(fs::exists(VoorbeeldBestand2D(pad)));
+  // The gauge's hint names where the next copy goes: now beside the saved model.
+  EXPECT_EQ(VeiligheidsMapNaam(w->document().sessie().Databestand), map.bestand("leeg") + "/");
+  VoorbeeldMap() = vorigeCache;
+  uitvoerMappen() = vorigeMappen;
+}
+
 TEST_F(MainFormTest, MislukteBewaringBlijftNietBewaard) {
   const std::string a = map.bestand("a.kvi");
   SchrijfPortaal(a);
@@ -489,6 +526,7 @@ TEST_F(MainFormTest, TaalwisselingZetDeBijschriftenMeteen) {
 TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
   auto w = Maak();
   const std::string kopie = map.bestand("SafetyStore.kvi");
+  w->document().sessie().Databestand = map.bestand("hal.kvi");  // the copy goes beside the model
   Model& m = w->document().model();
   m.AantalKnopen = 2;
   m.KnoopCoordinaten = {{0, 0}, {4, 0}};

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "core/svgcanvas.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -339,12 +340,16 @@ TEST_F(OptieVensters, VoorbeeldNaastDeOpenDialoog) {
   v.resize(300, 330);
   EXPECT_EQ(v.objectName(), "TFormBitmapOPenFile");
   EXPECT_EQ(v.windowTitle().toStdString(), T(20000, 4935));
-  // A 2D model with its picture beside it, a 3D one with "3.svg", and one without.
+  // A 2D model with its picture in the preview folder, a 3D one with its 3D picture, and
+  // one without (only the other kind's picture).
   const std::string svg =
       "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='80'><rect width='100' height='80' "
       "fill='red'/></svg>";
-  kvtest::SchrijfBestand(map.bestand("hal2.svg"), svg);
-  kvtest::SchrijfBestand(map.bestand("mast3.svg"), svg);
+  const std::string vorige = VoorbeeldMap();
+  VoorbeeldMap() = map.bestand("cache");
+  std::filesystem::create_directories(VoorbeeldMap());
+  kvtest::SchrijfBestand(VoorbeeldBestand2D(map.bestand("hal.kvi")), svg);
+  kvtest::SchrijfBestand(VoorbeeldBestand3D(map.bestand("mast.k3i")), svg);
   struct Geval {
     const char* model;
     bool plaatje;
@@ -360,6 +365,7 @@ TEST_F(OptieVensters, VoorbeeldNaastDeOpenDialoog) {
       EXPECT_EQ(v.Image1->pixmap().toImage().pixelColor(v.Image1->pixmap().width() / 2, 5), QColor(Qt::red));
     }
   }
+  VoorbeeldMap() = vorige;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "core/localizer.h"
+#include "core/svgcanvas.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/opnamecanvas.h"
@@ -78,16 +79,26 @@ class PlotVensters : public ::testing::Test {
   std::unique_ptr<HoofdVenster> f;
 };
 
-TEST_F(PlotVensters, OpslaanSchrijftHetVoorbeeldplaatjeErnaast) {
+TEST_F(PlotVensters, OpslaanMaaktHetVoorbeeldplaatjeInDeVoorbeeldMap) {
   Portaal();
-  const std::string pad = map.bestand("hal.v2.kvi");
+  const std::string vorige = VoorbeeldMap();
+  VoorbeeldMap() = map.bestand("cache");
+  std::filesystem::create_directories(map.bestand("model"));
+  const std::string pad = map.bestand("model/hal.v2.kvi");
   f->document().sessie().Databestand = pad;
   f->document().sessie().Weggeschreven = true;
   f->ZetMenuItem("SchrijvenGeg", true);
   f->Actie("SchrijvenGeg")->trigger();
   QApplication::processEvents();
+  const std::string plaatje = VoorbeeldBestand2D(pad);
+  VoorbeeldMap() = vorige;
   ASSERT_TRUE(std::filesystem::exists(pad)) << ::testing::PrintToString(shell.Teksten());
-  const std::string svg = kvtest::LeesBestand(map.bestand("hal.v22.svg"));
+  // Beside the model only the model.
+  std::vector<std::string> naast;
+  for (const auto& e : std::filesystem::directory_iterator(map.bestand("model"))) naast.push_back(e.path().filename().string());
+  EXPECT_EQ(naast, std::vector<std::string>{"hal.v2.kvi"});
+  EXPECT_EQ(plaatje.rfind(map.bestand("cache") + "/hal.v2-", 0), 0u) << plaatje;
+  const std::string svg = kvtest::LeesBestand(plaatje);
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find(">(1)</text>"), std::string::npos);
 }
@@ -103,7 +114,7 @@ TEST_F(PlotVensters, EenModelMetEenKnoopKrijgtGeenPlaatje) {
   f->Actie("SchrijvenGeg")->trigger();
   QApplication::processEvents();
   ASSERT_TRUE(std::filesystem::exists(pad));
-  EXPECT_FALSE(std::filesystem::exists(map.bestand("punt2.svg")));
+  EXPECT_FALSE(std::filesystem::exists(VoorbeeldBestand2D(pad)));
 }
 
 TEST_F(PlotVensters, GeometrieplotOpentHetVensterEnVolgtWijzigingen) {

@@ -1,8 +1,8 @@
 // The 3D plot window: the automatic camera shown in its fields and kept, zoom and its
 // limit, pan, the view reset and a plane view, the rotation of the eye, the case tabs, the
 // new node and Cancel, the bar-property hook; and from the main window the geometry command
-// in the 3D mode, the preview picture "<model>3.svg" on saving, and the Z loads shown after
-// a snow load was dropped on the 3D distributed loads.
+// in the 3D mode, the preview picture of a saved model (in the preview folder), and the Z
+// loads shown after a snow load was dropped on the 3D distributed loads.
 #include "plot3d/ui/geometrievenster3d.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/svgcanvas.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
@@ -433,16 +434,25 @@ TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(HoofdvensterPlot3D, SavingWritesThePreviewPicture) {
+TEST_F(HoofdvensterPlot3D, SavingMakesThePreviewPictureInThePreviewFolder) {
   Document& hoofd = f->document();
-  const std::string pad = map.bestand("hal.v3.kv3");
+  const std::string vorige = VoorbeeldMap();
+  VoorbeeldMap() = map.bestand("cache");
+  std::filesystem::create_directories(map.bestand("model"));
+  const std::string pad = map.bestand("model/hal.v3.kv3");
   hoofd.sessie().Databestand = pad;
   hoofd.sessie().Weggeschreven = true;
   f->ZetMenuItem("SchrijvenGeg", true);
   f->Actie("SchrijvenGeg")->trigger();
   QApplication::processEvents();
+  const std::string plaatje = VoorbeeldBestand3D(pad);
+  VoorbeeldMap() = vorige;
   ASSERT_TRUE(std::filesystem::exists(pad)) << ::testing::PrintToString(shell.Teksten());
-  const std::string svg = kvtest::LeesBestand(map.bestand("hal.v33.svg"));
+  // Beside the model only the model.
+  std::vector<std::string> naast;
+  for (const auto& e : std::filesystem::directory_iterator(map.bestand("model"))) naast.push_back(e.path().filename().string());
+  EXPECT_EQ(naast, std::vector<std::string>{"hal.v3.kv3"});
+  const std::string svg = kvtest::LeesBestand(plaatje);
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find(T(3381)), std::string::npos);
 }

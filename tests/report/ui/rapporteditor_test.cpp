@@ -566,4 +566,58 @@ TEST_F(EditorTest, OpentLeesbaarEnGeheelInHetWerkblad) {
   }
 }
 
+// A left click on a link selects it and hands a web, e-mail or file address to the desktop;
+// any other address is refused with a message and never opened.
+TEST_F(EditorTest, LinkKlikOpentAlleenWebMailEnBestandsAdressen) {
+  struct Geval {
+    const char* href;
+    bool geopend;
+  };
+  const Geval gevallen[] = {
+      {"https://example.org/a?b=1", true}, {"http://example.org/", true}, {"mailto:ir@example.org", true},
+      {"file:///tmp/rapport.pdf", true},   {"javascript:alert(1)", false},
+      {"/usr/bin/xterm", false},            {"smb://server/deel", false},   {"https://", false},
+  };
+  std::vector<QUrl> geopend;
+  w->openAdres = [&](const QUrl& u) {
+    geopend.push_back(u);
+    return true;
+  };
+  for (const Geval& g : gevallen) {
+    geopend.clear();
+    shell.Wis();
+    w->RichEdit1->setHtml(QString("voor <a href=\"%1\">de link</a> na").arg(g.href));
+    QApplication::processEvents();
+    const QPoint op = w->RichEdit1->cursorRect(QTextCursor(w->RichEdit1->document())).center();
+    QTextCursor c(w->RichEdit1->document());
+    c.setPosition(8);  // inside "de link"
+    const QPoint link = w->RichEdit1->cursorRect(c).center();
+    QTest::mouseClick(w->RichEdit1->viewport(), Qt::LeftButton, {}, link);
+    EXPECT_EQ(Selectie().selectedText(), "de link") << g.href;
+    if (g.geopend) {
+      ASSERT_EQ(geopend.size(), 1u) << g.href;
+      EXPECT_EQ(geopend[0], QUrl(g.href)) << g.href;
+      EXPECT_TRUE(shell.Berichten().empty()) << g.href;
+    } else {
+      EXPECT_TRUE(geopend.empty()) << g.href;
+      ASSERT_EQ(shell.Berichten().size(), 1u) << g.href;
+      EXPECT_EQ(shell.Berichten()[0].tekst, Tekst(9722) + "\n" + g.href);
+    }
+    // A click beside the link opens nothing.
+    geopend.clear();
+    QTest::mouseClick(w->RichEdit1->viewport(), Qt::LeftButton, {}, op);
+    EXPECT_TRUE(geopend.empty()) << g.href;
+  }
+  // A desktop without a program for the address: told, not silent.
+  shell.Wis();
+  w->openAdres = [](const QUrl&) { return false; };
+  w->RichEdit1->setHtml("voor <a href=\"https://example.org/\">de link</a> na");
+  QTextCursor c(w->RichEdit1->document());
+  c.setPosition(8);
+  QTest::mouseClick(w->RichEdit1->viewport(), Qt::LeftButton, {}, w->RichEdit1->cursorRect(c).center());
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+  EXPECT_EQ(shell.Berichten()[0].tekst, Tekst(9723) + "\nhttps://example.org/");
+}
+
 }  // namespace
