@@ -1,4 +1,7 @@
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,7 +12,30 @@
 #include "modelfiles/veiligheidsopslag.h"
 #include "support/tekstcontrole.h"
 
+namespace {
+
+/// A home folder of the test program's own, removed at its end: what the windows write into
+/// the user's folders (a safety copy of a model without a file, previews in the cache,
+/// settings) never reaches the home of the one who runs the tests.
+struct EigenThuismap {
+  std::string pad;
+  EigenThuismap() {
+    std::string sjabloon = (std::filesystem::temp_directory_path() / "kv-ui-home-XXXXXX").string();
+    if (mkdtemp(sjabloon.data()) == nullptr) return;
+    pad = sjabloon;
+    setenv("HOME", pad.c_str(), 1);
+    for (const char* naam : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) unsetenv(naam);
+  }
+  ~EigenThuismap() {
+    std::error_code fout;
+    if (!pad.empty()) std::filesystem::remove_all(pad, fout);
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const EigenThuismap thuis;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::setlocale(LC_ALL, "C");

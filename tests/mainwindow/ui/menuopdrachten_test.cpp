@@ -556,6 +556,10 @@ TEST_F(MenuOpdrachten, StatusregelVolgtDeAardbeving) {
   // again, the static kind comes back.
   Zet(Ligger3D());
   f->document().model().AantalCombinaties = 0;
+  TAardbeving& a = f->document().model().Aardbeving;
+  a.BodemType = 'B', a.SpectrumType = 1;
+  a.GedragsFactor = 1.5, a.ImportanceFactor = 1.0, a.PiekVersnelling_agR = 2.0, a.OnderGrensFactor = 0.2;
+  a.AantalEigenModes = 10;
   const std::string statisch = f->Panel2->text().toStdString();
   for (const bool aan : {true, false}) {
     SCOPED_TRACE(aan);
@@ -566,6 +570,7 @@ TEST_F(MenuOpdrachten, StatusregelVolgtDeAardbeving) {
     v->CheckBox1->setChecked(aan);
     ASSERT_TRUE(v->OKClick()) << ::testing::PrintToString(shell.Teksten());
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f->Panel2->text().toStdString(), aan ? "Earthquake" : statisch);
   }
 }

@@ -15,10 +15,10 @@
 #include <filesystem>
 
 #include "core/localizer.h"
-#include "core/svgcanvas.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/opnamecanvas.h"
+#include "core/svgcanvas.h"
 #include "core/settingsstore.h"
 #include "core/ui/belastingsoortkiezer.h"
 #include "core/ui/geometriehaken2d.h"
