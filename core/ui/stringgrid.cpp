@@ -456,14 +456,25 @@ QTableWidgetItem* StringGrid::VinkItem(const QMouseEvent* e) const {
 
 void StringGrid::mousePressEvent(QMouseEvent* e) {
   // Every press anywhere in a check cell toggles it, however quickly it follows the last one.
+  drukVoorLos_ = true;
   QTableWidget::mousePressEvent(e);
   if (QTableWidgetItem* i = VinkItem(e)) i->setCheckState(i->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
+void StringGrid::mouseReleaseEvent(QMouseEvent* e) {
+  drukVoorLos_ = false;
+  QTableWidget::mouseReleaseEvent(e);
+}
+
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
-  // The second press of a double click has already toggled the cell; the double click itself
-  // must neither toggle it back nor swallow the release that follows.
+  // A quick second click may arrive as a double click alone, its press left out: it is that
+  // press. Where the press did come first, it has already toggled the cell.
   if (VinkItem(e)) {
+    if (!drukVoorLos_) {
+      QMouseEvent druk(QEvent::MouseButtonPress, e->position(), e->scenePosition(), e->globalPosition(), e->button(),
+                       e->buttons(), e->modifiers(), e->pointingDevice());
+      mousePressEvent(&druk);
+    }
     e->accept();
     return;
   }

@@ -130,6 +130,7 @@ class StringGrid : public QTableWidget {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void updateGeometries() override;
@@ -156,5 +157,6 @@ class StringGrid : public QTableWidget {
   QString rood_;
   int editorKolom_ = -1, editorRij_ = -1;
   QString editorVoor_;
-  bool editorNetGesloten_ = false;  // the key that closed the editor is still on its way
+  bool editorNetGesloten_ = false;
+  bool drukVoorLos_ = false;  // a press reached the grid since the last release  // the key that closed the editor is still on its way
 };

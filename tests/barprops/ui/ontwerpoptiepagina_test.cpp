@@ -96,12 +96,11 @@ void VinkKlik(StringGrid* g, int kol, int rij, bool opVakje = true) {
   const QPoint p = opVakje ? QPoint(r.left() + r.height() / 2, r.center().y()) : QPoint(r.right() - 3, r.center().y());
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
 }
-/// A click that follows the previous one quickly: the window system gives its press, then a
-/// double click, then its release.
+/// A click that follows the previous one quickly. The window system reads it as a double
+/// click: widgets get the double click in place of its press, then its release.
 void SnelleKlik(StringGrid* g, int kol, int rij) {
   const QRect r = g->visualItemRect(g->item(rij - g->FixedRows(), kol - g->FixedCols()));
   const QPoint p(r.left() + r.height() / 2, r.center().y());
-  QTest::mousePress(g->viewport(), Qt::LeftButton, {}, p);
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
   QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, p);
 }
@@ -133,6 +132,12 @@ TEST_F(OntwerpOptie, ElkeKlikOpEenVinkjeTelt) {
   EXPECT_TRUE(actief[1]);
   EXPECT_TRUE(actief[2]);
   EXPECT_FALSE(actief[3]);
+  // Where the press does come before the double click, the cell still toggles once.
+  const QRect r = p->StringGrid9->visualItemRect(p->StringGrid9->item(0, 6));
+  QTest::mousePress(p->StringGrid9->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(p->StringGrid9->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseRelease(p->StringGrid9->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_FALSE(actief[1]);
 }
 
 TEST_F(OntwerpOptie, VerhoudingOnderEenWordtEen) {
