@@ -329,7 +329,12 @@ void Tekenaar3D::GlobaleAs(Punt p1, Punt p2, char as, Kleur kleur) {
       label += (u == 1 || u == 4) ? " [in]" : (u == 2 || u == 5) ? " [ft]" : "";
   }
   Font(-2, kleuren::Rood);
-  c_.Tekst(e.x + R(W_ * KnoopSymboolGrootte), e.y + R(H_ * KnoopSymboolGrootte) - 5, label);
+  // Beside the head, but kept inside the picture: an axis that ends near an edge has its
+  // label moved in rather than cut.
+  int x = e.x + R(W_ * KnoopSymboolGrootte), y = e.y + R(H_ * KnoopSymboolGrootte) - 5;
+  x = std::max(0, std::min(x, W_ - c_.TekstBreedte(label) - 2));
+  y = std::max(0, std::min(y, H_ - c_.TekstHoogte()));
+  c_.Tekst(x, y, label);
   // 3. The value divisions of the node range.
   if (o_.plotType != 0 || !o_.asVerdeling) return;
   const double lo = as == 'X' ? knoopGrenzen_.XMin : as == 'Y' ? knoopGrenzen_.YMin : knoopGrenzen_.ZMin;

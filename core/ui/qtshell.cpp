@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include "core/localizer.h"
@@ -73,8 +74,16 @@ BoxAntwoord QtShell::ToonBox(BoxSoort soort, const std::string& tekst, BoxKnoppe
   // A busy cursor must not hide the arrow while the user has to answer.
   const bool cursorWeg = QApplication::overrideCursor() != nullptr;
   if (cursorWeg) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  // The keyboard goes back to where it was: a window manager that leaves no window active
+  // after the box would lose the first key typed after the next click.
+  QPointer<QWidget> focus = QApplication::focusWidget();
   const int r = box.exec();
   if (cursorWeg) QApplication::restoreOverrideCursor();
+  if (focus && focus->isVisible() && !QApplication::activeModalWidget()) {
+    focus->window()->activateWindow();
+    QApplication::setActiveWindow(focus->window());
+    focus->setFocus(Qt::OtherFocusReason);
+  }
   switch (r) {
     case QMessageBox::Ok: return BoxAntwoord::OK;
     case QMessageBox::Yes: return BoxAntwoord::Ja;

@@ -29,6 +29,16 @@ class StringGridDelegate : public QStyledItemDelegate {
     return e;
   }
 
+  // A check cell toggles on the press of the mouse (StringGrid::mousePressEvent), not on
+  // its release as Qt's own check boxes do; Space still goes the usual way.
+  bool editorEvent(QEvent* e, QAbstractItemModel* model, const QStyleOptionViewItem& optie,
+                   const QModelIndex& index) override {
+    const bool muis = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                      e->type() == QEvent::MouseButtonDblClick;
+    if (muis && (index.flags() & Qt::ItemIsUserCheckable)) return e->type() != QEvent::MouseButtonPress;
+    return QStyledItemDelegate::editorEvent(e, model, optie, index);
+  }
+
  private:
   StringGrid* grid_;
 };
@@ -433,6 +443,42 @@ void StringGrid::keyPressEvent(QKeyEvent* e) {
     }
   }
   QTableWidget::keyPressEvent(e);
+}
+
+// ---- check cells ----------------------------------------------------------------------------
+
+QTableWidgetItem* StringGrid::VinkItem(const QMouseEvent* e) const {
+  if (e->button() != Qt::LeftButton) return nullptr;
+  QTableWidgetItem* i = itemAt(e->position().toPoint());
+  const Qt::ItemFlags nodig = Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+  return i && (i->flags() & nodig) == nodig ? i : nullptr;
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* e) {
+  // Every press anywhere in a check cell toggles it, however quickly it follows the last one.
+  drukVoorLos_ = true;
+  QTableWidget::mousePressEvent(e);
+  if (QTableWidgetItem* i = VinkItem(e)) i->setCheckState(i->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* e) {
+  drukVoorLos_ = false;
+  QTableWidget::mouseReleaseEvent(e);
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+  // A quick second click may arrive as a double click alone, its press left out: it is that
+  // press. Where the press did come first, it has already toggled the cell.
+  if (VinkItem(e)) {
+    if (!drukVoorLos_) {
+      QMouseEvent druk(QEvent::MouseButtonPress, e->position(), e->scenePosition(), e->globalPosition(), e->button(),
+                       e->buttons(), e->modifiers(), e->pointingDevice());
+      mousePressEvent(&druk);
+    }
+    e->accept();
+    return;
+  }
+  QTableWidget::mouseDoubleClickEvent(e);
 }
 
 // ---- dragging a row by its number ----------------------------------------------------------

@@ -8,6 +8,9 @@
 // the fixed column sits in the top-left corner. Cells(k, r) with r < FixedRows() or
 // k < FixedCols() reads and writes those headings.
 //
+// A check cell (a user-checkable item) toggles on every left press anywhere in the cell, the
+// second press of a double click included.
+//
 // Typing: a cell editor keeps only the characters of its column's set (a comma becomes the
 // decimal point in a number column) and reports every change. The grid also reports the
 // clipboard keys (Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+P, Ctrl+Z, Ctrl+Y) while no cell editor is open,
@@ -33,6 +36,7 @@
 #include "core/klembordtabel.h"
 
 class QLabel;
+class QMouseEvent;
 
 class StringGrid : public QTableWidget {
   Q_OBJECT
@@ -125,12 +129,17 @@ class StringGrid : public QTableWidget {
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void updateGeometries() override;
 
  private:
   friend class StringGridDelegate;
   QTableWidgetItem* Item(int dataRij, int dataKolom);
+  /// The enabled check cell under a left-button event; nullptr when none.
+  QTableWidgetItem* VinkItem(const QMouseEvent* e) const;
   void WerkKopBij(int dataKolom);
   void WerkHoekBij();
   void EditorTekst(class QLineEdit* editor, int kol, int rij, const QString& tekst);
@@ -148,5 +157,6 @@ class StringGrid : public QTableWidget {
   QString rood_;
   int editorKolom_ = -1, editorRij_ = -1;
   QString editorVoor_;
-  bool editorNetGesloten_ = false;  // the key that closed the editor is still on its way
+  bool editorNetGesloten_ = false;
+  bool drukVoorLos_ = false;  // a press reached the grid since the last release  // the key that closed the editor is still on its way
 };

@@ -224,12 +224,28 @@ void VerdeeldeBelastingVenster3D::VulConversieCellen(int s) {
 }
 
 void VerdeeldeBelastingVenster3D::ZetRadioKnoppen() {
+  // The buttons show the axes the loads of the case are given in; the flag of a bar without
+  // a load does not count. A case without loads shows the flags of all its bars, and where
+  // these differ the axes a new load gets: global.
   const Model& m = model();
-  bool alles = true, geen = true;
-  for (int s = 1; s <= m.AantalStaven; ++s) (VerdeeldGlobaal3D(m, geval_, s) ? geen : alles) = false;
+  auto belast = [&](int s) {
+    for (int i = QIX; i < DCX; ++i)
+      if (VerdeeldeWaarde3D(m, geval_, s, i) != 0.0) return true;
+    return false;
+  };
+  bool alles = true, geen = true, geladen = false;
+  for (int s = 1; s <= m.AantalStaven; ++s)
+    if (belast(s)) {
+      geladen = true;
+      (VerdeeldGlobaal3D(m, geval_, s) ? geen : alles) = false;
+    }
+  if (!geladen) {
+    for (int s = 1; s <= m.AantalStaven; ++s) (VerdeeldGlobaal3D(m, geval_, s) ? geen : alles) = false;
+    if (!alles && !geen) alles = true;
+  }
   for (QRadioButton* r : {RadioButton1, RadioButton2}) r->setAutoExclusive(false);
   RadioButton1->setChecked(alles && m.AantalStaven > 0);
-  RadioButton2->setChecked(geen);
+  RadioButton2->setChecked(geen && !RadioButton1->isChecked());
   for (QRadioButton* r : {RadioButton1, RadioButton2}) r->setAutoExclusive(true);
 }
 

@@ -822,8 +822,10 @@ void GeometrieVenster3D::Render(QImage& beeld, QPoint) {
 // After a paint: the first automatic camera into its fields and fixed, and what the
 // drawing reported.
 void GeometrieVenster3D::NaTekenen() {
-  if (uitkomst_.cameraBerekend && !klaarOpenen_) {
+  if (uitkomst_.cameraBerekend && !klaarOpenen_ && camera_.ModelGrenzen.Diagonaal() > 0) {
     // The camera shown is kept from now on: zooming and new input leave the view alone.
+    // Not one made for a model without extent (a single node): its eye sits on the node,
+    // and every node added later would be drawn on that one spot.
     CameraVeldenBijwerken();
     camera_.Wijziging.fill(true);
     klaarOpenen_ = true;

@@ -314,6 +314,68 @@ void PasAfbeeldingenIn(QTextDocument& doc, double breedte, double hoogte) {
   }
 }
 
+/// Whether a paragraph is a row of a table: its columns are set apart by runs of blanks.
+bool IsTabelRegel(const QString& tekst) {
+  const QString t = tekst.trimmed();
+  return t.contains(QLatin1String("  ")) || t.contains(QLatin1Char('\t'));
+}
+
+/// The width of a paragraph written on one line on `apparaat` [device pixels].
+double RegelBreedte(const QTextBlock& b, QPaintDevice* apparaat) {
+  double w = 0;
+  for (auto it = b.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fr = it.fragment();
+    if (!fr.isValid() || fr.charFormat().isImageFormat()) continue;
+    w += QFontMetricsF(fr.charFormat().font(), apparaat).horizontalAdvance(fr.text());
+  }
+  return w;
+}
+
+/// A table whose rows are wider than the text area is set in a smaller font, the same for
+/// all its lines, so that each row stays whole on one line and its columns stay in line; a
+/// table is a run of paragraphs without an empty one between them. Never smaller than
+/// 40 % of its size: a row wider still wraps. Other paragraphs wrap as they are.
+void VerkleinBredeTabellen(QTextDocument& doc, QPaintDevice* apparaat, double breedte) {
+  struct Aanpassing {
+    int positie, lengte;
+    QTextCharFormat opmaak;
+  };
+  std::vector<Aanpassing> aanpassingen;
+  auto sluit = [&](QTextBlock van, QTextBlock tot, double breedst) {
+    if (!(breedst > breedte)) return;
+    const double factor = std::max(0.4, breedte / breedst * 0.995);
+    for (QTextBlock b = van; b.isValid() && b != tot; b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        if (!fr.isValid() || fr.charFormat().isImageFormat()) continue;
+        QTextCharFormat f = fr.charFormat();
+        const QFont font = f.font();
+        if (font.pointSizeF() > 0)
+          f.setFontPointSize(font.pointSizeF() * factor);
+        else if (font.pixelSize() > 0)
+          f.setProperty(QTextFormat::FontPixelSize, std::max(1, static_cast<int>(font.pixelSize() * factor)));
+        aanpassingen.push_back({fr.position(), fr.length(), f});
+      }
+  };
+  QTextBlock begin = doc.begin();
+  double breedst = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    if (b.text().trimmed().isEmpty()) {
+      sluit(begin, b, breedst);
+      begin = b.next(), breedst = 0;
+      continue;
+    }
+    if (IsTabelRegel(b.text())) breedst = std::max(breedst, RegelBreedte(b, apparaat));
+  }
+  sluit(begin, QTextBlock(), breedst);
+  QTextCursor c(&doc);
+  for (const Aanpassing& a : aanpassingen) {
+    c.setPosition(a.positie);
+    c.setPosition(a.positie + a.lengte, QTextCursor::KeepAnchor);
+    c.setCharFormat(a.opmaak);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<QTextDocument> OpPagina(const QTextDocument& doc, QPrinter& printer, const TekstVlak& v) {
@@ -321,7 +383,8 @@ std::unique_ptr<QTextDocument> OpPagina(const QTextDocument& doc, QPrinter& prin
   kopie->documentLayout()->setPaintDevice(&printer);
   kopie->setDocumentMargin(0);
   // On paper every line wraps at the text area (a word longer than a line where it must),
-  // whatever the editor shows on screen, and every picture fits the text area.
+  // whatever the editor shows on screen, every picture fits the text area, and a table too
+  // wide for it is set smaller rather than broken over two lines per row.
   QTextOption optie = kopie->defaultTextOption();
   optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   kopie->setDefaultTextOption(optie);
@@ -329,6 +392,7 @@ std::unique_ptr<QTextDocument> OpPagina(const QTextDocument& doc, QPrinter& prin
   // already laid out on pages are laid out again piece by piece, and text after them went
   // missing from the pages.
   PasAfbeeldingenIn(*kopie, v.W, 0.95 * v.H);
+  VerkleinBredeTabellen(*kopie, &printer, v.W);
   kopie->setPageSize(QSizeF(v.W, v.H));
   return kopie;
 }

@@ -45,7 +45,8 @@ unsigned AlsWindowsKleur(const QColor& c);
 
 /// A copy of `doc` laid out on `printer`'s pages of the text area `v` (device pixels): every
 /// line wraps inside it and every picture is shown at most as wide as the text area and as
-/// high as a page.
+/// high as a page; a table whose rows are wider than the text area is set in a smaller font,
+/// so that its rows stay whole.
 std::unique_ptr<QTextDocument> OpPagina(const QTextDocument& doc, QPrinter& printer, const TekstVlak& v);
 
 class RapportPrinter {

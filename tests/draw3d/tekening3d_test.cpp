@@ -370,3 +370,41 @@ TEST(Tekening3D, PreviewPictureInThePreviewFolderNeverBesideTheModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The labels of the global axes stay whole inside the picture, also where an axis runs out
+// to an edge: a frame stretched along each axis in turn, in the default and the whole-screen
+// view, with and without the unit after the label.
+TEST(Tekening3D, AsLabelsBinnenHetBeeld) {
+  const double maten[][3] = {{20, 1, 1}, {1, 20, 1}, {1, 1, 20}, {6, 6, 4}};
+  for (const auto& mt : maten)
+    for (int modus = 0; modus < 4; ++modus) {
+      SCOPED_TRACE(std::to_string(mt[0]) + " " + std::to_string(mt[1]) + " " + std::to_string(mt[2]) + " modus " +
+                   std::to_string(modus));
+      ModelBouwer3D b;
+      b.m.StatischeBerekening3D = true;
+      const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(mt[0], 0, 0), k3 = b.Knoop(mt[0], mt[1], 0),
+                k4 = b.Knoop(mt[0], mt[1], mt[2]);
+      b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+      b.Staaf(k2, k3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+      b.Staaf(k3, k4, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+      b.m.Eenheden = {1, 1};
+      TekenOpties3D o;
+      o.geheleScherm = modus & 1;
+      o.asVerdeling = modus & 2;
+      const Tekening t = Teken(b.m, o);
+      for (int n : {1986, 355, 356}) {
+        const std::string label = T(n) + (o.asVerdeling ? " [m]" : "");
+        const Primitief* p = t.canvas.ZoekTekst(label);
+        ASSERT_NE(p, nullptr) << label;
+        const Punt q = p->punten.at(0);
+        EXPECT_GE(q.x, 0) << label;
+        EXPECT_GE(q.y, 0) << label;
+        EXPECT_LE(q.x + GeschatteTekstBreedte(p->font, label), 800) << label;
+        EXPECT_LE(q.y + GeschatteTekstHoogte(p->font), 600) << label;
+      }
+    }
+}
+
+}  // namespace

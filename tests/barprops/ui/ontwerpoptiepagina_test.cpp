@@ -90,6 +90,56 @@ TEST_F(OntwerpOptie, OmhoogMarkeertNieuweEntries) {
   }
 }
 
+/// A left click on the box of data row `rij`, or at its right end when `opVakje` is false.
+void VinkKlik(StringGrid* g, int kol, int rij, bool opVakje = true) {
+  const QRect r = g->visualItemRect(g->item(rij - g->FixedRows(), kol - g->FixedCols()));
+  const QPoint p = opVakje ? QPoint(r.left() + r.height() / 2, r.center().y()) : QPoint(r.right() - 3, r.center().y());
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+}
+/// A click that follows the previous one quickly. The window system reads it as a double
+/// click: widgets get the double click in place of its press, then its release.
+void SnelleKlik(StringGrid* g, int kol, int rij) {
+  const QRect r = g->visualItemRect(g->item(rij - g->FixedRows(), kol - g->FixedCols()));
+  const QPoint p(r.left() + r.height() / 2, r.center().y());
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+  QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, p);
+}
+
+TEST_F(OntwerpOptie, ElkeKlikOpEenVinkjeTelt) {
+  Lijst(3);
+  OntwerpOptiePagina* p = Open2D();
+  ASSERT_NE(p, nullptr);
+  const auto& a = doc.model().StEig.AanTePassenBijOntwerpoptie;
+  auto aan = [&](int b) { return static_cast<std::size_t>(b) < a.size() && a[static_cast<std::size_t>(b)]; };
+  StringGrid* staven = p->StringGrid10;
+  VinkKlik(staven, 1, 2);        // bar 1
+  SnelleKlik(staven, 1, 3);  // bar 2, quickly after
+  EXPECT_TRUE(aan(1));
+  EXPECT_TRUE(aan(2));
+  VinkKlik(staven, 1, 4);  // bar 3 twice quickly: on and off again
+  SnelleKlik(staven, 1, 4);
+  EXPECT_FALSE(aan(3));
+  EXPECT_EQ(staven->item(2, 0)->checkState(), Qt::Unchecked);
+  VinkKlik(staven, 1, 2, false);  // beside the box, still in the cell
+  EXPECT_FALSE(aan(1));
+  EXPECT_EQ(staven->item(0, 0)->checkState(), Qt::Unchecked);
+
+  const auto& actief = doc.model().OntwerpOptie.Actief;
+  VinkKlik(p->StringGrid9, 7, 2);
+  SnelleKlik(p->StringGrid9, 7, 3);
+  VinkKlik(p->StringGrid9, 7, 4);
+  SnelleKlik(p->StringGrid9, 7, 4);
+  EXPECT_TRUE(actief[1]);
+  EXPECT_TRUE(actief[2]);
+  EXPECT_FALSE(actief[3]);
+  // Where the press does come before the double click, the cell still toggles once.
+  const QRect r = p->StringGrid9->visualItemRect(p->StringGrid9->item(0, 6));
+  QTest::mousePress(p->StringGrid9->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(p->StringGrid9->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseRelease(p->StringGrid9->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_FALSE(actief[1]);
+}
+
 TEST_F(OntwerpOptie, VerhoudingOnderEenWordtEen) {
   Lijst(2);
   doc.model().OntwerpOptie.Eigenschappen2D[1][4] = 0.8;

@@ -11,10 +11,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QHeaderView>
 
 #include "barprops/staafeigenschappen2d.h"
@@ -24,6 +26,7 @@
 #include "core/nummering.h"
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/qtshell.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
@@ -367,6 +370,30 @@ TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   EXPECT_TRUE(doc.model().PlastischeScharnierenBerekenen);
   EXPECT_EQ(doc.model().AantalCombinaties, 2);
   EXPECT_TRUE(Gemeld(T(906)));
+}
+
+TEST_F(StaafEigenschappenVenster, EersteToetsNaHetAanvinkenVanScharnierenGaatInDeCel) {
+  // The real message box that the tick brings up, closed with Enter.
+  QtShell echt;
+  auto* w = new StaafEigenschappenVenster2D(doc, echt);
+  w->Toon(nullptr);
+  w->TabbedNotebook1->setCurrentIndex(PaginaScharnieren);
+  QApplication::setActiveWindow(w->window());
+  QTimer::singleShot(50, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+  });
+  QTest::mouseClick(w->CheckBox4, Qt::LeftButton);
+  ASSERT_TRUE(doc.model().PlastischeScharnierenBerekenen);
+  StringGrid* g = G(w, "StringGrid5");
+  const QRect cel = g->visualItemRect(g->item(R(2) - g->FixedRows(), 0));
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cel.center());
+  for (char c : std::string("125")) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, c);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g->Cells(1, R(2)).trimmed().toStdString(), "125");
 }
 
 TEST_F(StaafEigenschappenVenster, EigenfrequentieSluitDeTabbladen) {

@@ -2,6 +2,8 @@
 // 3D solver against hand results; the projection conversion applied once; Cancel giving
 // back every case, also after a count grew; the checks of OK; the bar-load kind chooser.
 
+#include <array>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -135,6 +137,43 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
   const std::string echo =
       EchoInvoer3DTekst(map.bestand("frame.k3u"), doc.model(), instellingen(), EchoDoel::Berekening);
   for (int kop : {2891, 2893, 2834}) EXPECT_NE(echo.find(T(kop)), std::string::npos) << kop;
+}
+
+// The GLOBAL and LOCAL buttons show the axes the loads are given in; bars without a load
+// do not count, and a case without loads whose bars differ shows the default, global.
+TEST_F(LastTabellen3D, AssenknoppenVolgenDeBelasteStaven) {
+  struct Geval {
+    const char* naam;
+    std::array<bool, 3> belast, globaal;
+    bool knop1, knop2;
+  };
+  const Geval gevallen[] = {
+      {"belast globaal, onbelast lokaal", {true, true, false}, {true, true, false}, true, false},
+      {"belast lokaal, onbelast globaal", {false, true, false}, {true, false, true}, false, true},
+      {"belast gemengd", {true, true, false}, {true, false, false}, false, false},
+      {"onbelast gemengd", {false, false, false}, {true, false, false}, true, false},
+      {"onbelast lokaal", {false, false, false}, {false, false, false}, false, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    kvtest3d::ModelBouwer3D b(1);
+    for (int k = 0; k < 4; ++k) b.Knoop(L * k, 0, 0);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, E, G, A, It, I, I);
+    b.Inklemming(1);
+    b.m.Eenheden = {1, 1};
+    doc.model() = b.m;
+    for (int s = 1; s <= 3; ++s) {
+      ZetVerdeeldGlobaal3D(doc.model(), 1, s, g.globaal[s - 1]);
+      if (g.belast[s - 1]) ZetVerdeeldeWaarde3D(doc.model(), 1, s, QIZ, -2.0);
+    }
+    QPointer<VerdeeldeBelastingVenster3D> w = Open<VerdeeldeBelastingVenster3D>();
+    EXPECT_EQ(w->RadioButton1->isChecked(), g.knop1);
+    EXPECT_EQ(w->RadioButton2->isChecked(), g.knop2);
+    shell.Antwoord(BoxAntwoord::Ja);
+    Klik(w, "BitBtn2");
+    ASSERT_TRUE(w.isNull());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(LastTabellen3D, ConversieEenmaalInDeTabel) {

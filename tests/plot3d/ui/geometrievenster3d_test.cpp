@@ -458,3 +458,32 @@ TEST_F(HoofdvensterPlot3D, SavingMakesThePreviewPictureInThePreviewFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A plot opened on a single node has no extent to aim at: its camera is not kept, and the
+// second node, typed later straight above the first, is drawn apart from it.
+TEST_F(Plot3D, EenKnoopHoudtDeCameraNiet) {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.StatischeBerekening3D = true;
+  b.Knoop(0, 0, 0);
+  doc.model() = b.m;
+  GeometrieVenster3D* v = Open();
+  b.Knoop(0, 0, 4);
+  doc.model() = b.m;
+  Wacht(v);
+  const QSize zicht = v->findChild<QWidget*>("Image1")->size();
+  OpnameCanvas c(zicht.width(), zicht.height());
+  const auto u = v->TekenOp(c);
+  const Punt p1 = u.knoopPosities.at(1), p2 = u.knoopPosities.at(2);
+  EXPECT_GT(std::abs(p1.x - p2.x) + std::abs(p1.y - p2.y), zicht.height() / 4);
+  // Both in the picture.
+  for (const Punt& p : {p1, p2}) {
+    EXPECT_GE(p.x, 0);
+    EXPECT_LE(p.x, zicht.width());
+    EXPECT_GE(p.y, 0);
+    EXPECT_LE(p.y, zicht.height());
+  }
+}
+
+}  // namespace

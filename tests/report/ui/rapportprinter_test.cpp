@@ -283,6 +283,56 @@ std::vector<PdfBeeld> PdfBeelden(const std::string& pdf) {
   return uit;
 }
 
+// A table wider than the text area keeps every row on one line, all its lines in one smaller
+// font so that its columns stay in line; the text around it keeps its size and wraps; a row
+// far too wide to shrink onto a line still wraps, at 40 % of its size.
+TEST_F(PdfPagina, TeBredeTabelKleinerMetHeleRegels) {
+  auto doc = Tekst(0);
+  QTextCursor c(doc.get());
+  const QString proza =
+      "A description longer than the text area is wide, written in words with single blanks between them, "
+      "which wraps at the edge as it always did and keeps its size";
+  c.insertText(proza);
+  c.insertBlock();
+  c.insertBlock();
+  c.insertText("Bar   Node I   Node J   N [kN]");
+  for (int r = 1; r <= 12; ++r) {
+    c.insertBlock();
+    QString rij = QString("%1").arg(r, 5);
+    for (int k = 0; k < 12; ++k) rij += QString("   %1").arg(-1.2345e2 * r * (k + 1), 12, 'E', 5);
+    c.insertText(rij);
+  }
+  c.insertBlock();
+  c.insertBlock();
+  c.insertText(QString("Wide  ") + QString("x  ").repeated(400));
+  RapportPrinter p;
+  EditorOpmaak(p);
+  auto printer = PdfPrinter(pdf);
+  p.BereidPrinterVoor(*printer);
+  p.ZetPrinter(*printer);
+  const int regelHoogte = QFontMetrics(QFont(p.Font_HeaderFooter, printer.get()), printer.get()).lineSpacing();
+  const TekstVlak v = p.opmaak.Vlak(regelHoogte);
+  auto opPapier = OpPagina(*doc, *printer, v);
+  auto grootte = [](const QTextBlock& b) { return b.begin().fragment().charFormat().font().pointSizeF(); };
+  QTextBlock b = opPapier->begin();
+  EXPECT_EQ(b.text(), proza);
+  EXPECT_DOUBLE_EQ(grootte(b), 10.0);
+  EXPECT_GE(b.layout()->lineCount(), 2);
+  b = b.next().next();
+  const double tabel = grootte(b);
+  EXPECT_LT(tabel, 10.0);
+  EXPECT_GT(tabel, 4.0);
+  for (int r = 0; r <= 12; ++r, b = b.next()) {
+    SCOPED_TRACE(b.text().toStdString());
+    EXPECT_DOUBLE_EQ(grootte(b), tabel);
+    EXPECT_EQ(b.layout()->lineCount(), 1);
+    EXPECT_LE(b.layout()->lineAt(0).naturalTextRect().right(), v.W + 0.5);
+  }
+  b = b.next();
+  EXPECT_DOUBLE_EQ(grootte(b), 4.0);
+  EXPECT_GE(b.layout()->lineCount(), 2);
+}
+
 TEST_F(PdfPagina, AfbeeldingenElkOpEigenRegelBinnenDeTekstbreedteEnLangeRegelsLopenDoor) {
   // Six force pictures wider than the text area, each in a paragraph of its own after a
   // table of its own, and a line longer than the text area is wide.
