@@ -246,9 +246,21 @@ TEST(BeschadigdModel, OntbrekendeRegelWordtBijDeRegelGeweigerd) {
   const ModelLeesResultaat heel = LeesModel2D(ModelTekstUitBytes(heel2D));
   ASSERT_TRUE(heel.Volledig()) << heel.Fout->Tekst();
   ASSERT_EQ(heel.model.CombinatieFactoren[0].size(), 2u);
-  const std::string heel3D = InvoerTekst3D(heel.model);
-  const std::string termen = "  BaseLoads  MultiplyingFactor\r\n    1         1.00000000000000E+0308\r\n"
+  // The 3D file of a frame of its own (the 2D model's tables are not those of a 3D one):
+  // two base cases with node loads, one combination of both.
+  kvtest3d::ModelBouwer3D b3(2);
+  b3.Knoop(0, 0, 0);
+  b3.Knoop(0, 0, 4);
+  b3.Staaf(1, 2, 2e8, 8e7, 0.01, 2e-4, 1e-4, 1e-4);
+  b3.Inklemming(1);
+  b3.KnoopLast(1, 2, {10, 0, 0, 0, 0, 0});
+  b3.KnoopLast(2, 2, {0, 5, 0, 0, 0, 0});
+  b3.Combinatie({1, 2}, {1.0, 1.5});
+  const std::string heel3D = InvoerTekst3D(b3.m);
+  ASSERT_TRUE(LeesModel3D(ModelTekstUitBytes(heel3D)).Volledig());
+  const std::string termen = "  BaseLoads  MultiplyingFactor\r\n    1         1.00000000000000E+0000\r\n"
                              "    2         1.50000000000000E+0000\r\n";
+  ASSERT_NE(heel3D.find(termen), std::string::npos);
   const std::string label = "the label \"BaseLoads  MultiplyingFactor\" of combination 1";
   // The section `sectie` of `tekst` with nothing between its opening line and its "&End".
   auto leeg = [](std::string tekst, const std::string& sectie) {
