@@ -1223,9 +1223,10 @@ void RapportEditor::PlaatsBijOpenen() {
     sub->resize(buiten);
   else
     resize(buiten - rand);
-  // 2. The stored position (a place beyond the area moves to its middle), else where the
-  //    window opened; wholly inside the area, so that no part of the text is out of reach.
-  QRect r(kader->pos(), buiten);
+  // 2. The stored position (a place beyond the area moves to its middle), else the middle
+  //    of the area; wholly inside it, so that no part of the text is out of reach.
+  QRect r(QPoint(0, 0), buiten);
+  r.moveCenter(gebied.center());
   int x = 0, y = 0, w = 0, h = 0;
   if (LeesVensterPositie("TEditForm", x, y, w, h)) r = BewaardePlaatsBinnen(QRect(QPoint(x, y), buiten), gebied);
   kader->move(BinnenGebied(r, gebied).topLeft());

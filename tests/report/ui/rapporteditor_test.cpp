@@ -562,6 +562,9 @@ TEST_F(EditorTest, OpentLeesbaarEnGeheelInHetWerkblad) {
     if (g.bewaard) {
       EXPECT_TRUE(vlak.contains(sub->geometry()));
       EXPECT_GE(sub->y(), 0);
+    } else {
+      // No stored place: the middle of the workspace, not its corner.
+      EXPECT_LE((sub->geometry().center() - vlak.center()).manhattanLength(), 2);
     }
   }
 }
