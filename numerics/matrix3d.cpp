@@ -39,6 +39,30 @@ Mat12 Congruent(const Mat12& K, const Mat12& T) {
   return R;
 }
 
+Mat12 RotationCongruent(const Mat12& K, const Mat3& R) {
+  Mat12 G;
+  for (int bi = 0; bi < 4; ++bi)
+    for (int bj = bi; bj < 4; ++bj) {
+      const int oi = 3 * bi, oj = 3 * bj;
+      // The block of the symmetric part of K, then KR = block · R and Rᵀ · KR.
+      double B[3][3];
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) B[i][j] = 0.5 * (K[oi + i][oj + j] + K[oj + j][oi + i]);
+      double KR[3][3];
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) KR[i][j] = B[i][0] * R[0][j] + B[i][1] * R[1][j] + B[i][2] * R[2][j];
+      double C[3][3];
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) C[i][j] = R[0][i] * KR[0][j] + R[1][i] * KR[1][j] + R[2][i] * KR[2][j];
+      if (bi == bj)
+        for (int i = 0; i < 3; ++i)
+          for (int j = i + 1; j < 3; ++j) C[i][j] = C[j][i] = 0.5 * (C[i][j] + C[j][i]);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) G[oi + i][oj + j] = G[oj + j][oi + i] = C[i][j];
+    }
+  return G;
+}
+
 Vec12 operator+(const Vec12& a, const Vec12& b) {
   Vec12 r = a;
   r += b;

@@ -25,6 +25,8 @@ inline double Norm(Vec3 a) { return std::sqrt(Dot(a, a)); }
 
 using Vec12 = std::array<double, 12>;
 using Mat12 = std::array<std::array<double, 12>, 12>;
+/// A 3 × 3 rotation, by rows: row i holds the global components of local axis i.
+using Mat3 = std::array<std::array<double, 3>, 3>;
 
 /// Indices of the six components of an end; add 6 for end J.
 enum MemberDof : int { UX = 0, UY = 1, UZ = 2, RX = 3, RY = 4, RZ = 5 };
@@ -35,6 +37,10 @@ Vec12 Mul(const Mat12& a, const Vec12& v);
 Mat12 Transpose(const Mat12& a);
 /// Tᵀ·K·T.
 Mat12 Congruent(const Mat12& K, const Mat12& T);
+/// Tᵀ·K·T for T block-diagonal with four copies of R: Rᵀ·Kij·R per 3 × 3 block, the upper
+/// blocks computed and mirrored. K is taken as symmetric (its blocks are averaged with the
+/// mirrored ones, as Congruent averages the result) and the result is exactly symmetric.
+Mat12 RotationCongruent(const Mat12& K, const Mat3& R);
 Vec12 operator+(const Vec12& a, const Vec12& b);
 Vec12& operator+=(Vec12& a, const Vec12& b);
 Vec12 operator*(double s, const Vec12& a);

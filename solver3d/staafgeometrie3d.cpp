@@ -49,6 +49,10 @@ Vec3 NaarLokaal(const LokaleAssen3D& a, Vec3 v) {
   return {Dot(a.x, v), Dot(a.y, v), Dot(a.z, v)};
 }
 
+Mat3 RotatieMatrix3(const LokaleAssen3D& a) {
+  return {{{a.x.x, a.x.y, a.x.z}, {a.y.x, a.y.y, a.y.z}, {a.z.x, a.z.y, a.z.z}}};
+}
+
 Mat12 RotatieMatrix12(const LokaleAssen3D& a) {
   Mat12 R{};
   const Vec3 rij[3] = {a.x, a.y, a.z};

@@ -63,3 +63,5 @@ Vec3 NaarLokaal(const LokaleAssen3D& a, Vec3 globaal);
 /// The 12 × 12 rotation R from global to local member components: four copies of the
 /// 3 × 3 matrix whose rows are x, y and z. Local = R·global; global = Rᵀ·local.
 Mat12 RotatieMatrix12(const LokaleAssen3D& a);
+/// The 3 × 3 block of RotatieMatrix12: rows x, y and z.
+Mat3 RotatieMatrix3(const LokaleAssen3D& a);

@@ -146,7 +146,7 @@ Mat12 ExcentriciteitsMatrix3D(Vec3 eI, Vec3 eJ) {
 
 StaafStijfheid3D GlobaleStaafStijfheid3D(const Mat12& Klokaal, const LokaleAssen3D& assen,
                                          Vec3 eI, Vec3 eJ) {
-  const Mat12 Kg = Congruent(Klokaal, RotatieMatrix12(assen));
+  const Mat12 Kg = RotationCongruent(Klokaal, RotatieMatrix3(assen));
   StaafStijfheid3D s;
   const bool excentrisch = Norm(eI) > 0 || Norm(eJ) > 0;
   if (!excentrisch) {
