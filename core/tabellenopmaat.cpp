@@ -79,12 +79,14 @@ class Maatvoering {
     const size_t n = AantalVan(m_, r.maat);
     if (r.maat != TabelMaat::Eigen && n > 0)
       Zorg(t, n + static_cast<size_t>(r.basis), NieuwElement<Rij>(r, breedte), r.naam, Geheel, "rows");
-    // The rows within the count; a row beyond it is kept as it is.
-    const size_t rijen =
-        r.maat == TabelMaat::Eigen ? t.size() : std::min(t.size(), n > 0 ? n + static_cast<size_t>(r.basis) : 0);
-    for (size_t i = 0; i < rijen && fout_.empty(); ++i) {
-      if constexpr (!std::is_same_v<Rij, bool>)
-        if (r.binnen != TabelMaat::Geen) Binnen(r, t[i], breedte, i);
+    // The rows within the count; a row beyond it is kept as it is. A table of one level has
+    // no inner rows: its rows are not walked, so that sizing a table costs nothing per row
+    // and a model grown one node or bar at a time is sized in time linear in its size.
+    if constexpr (!std::is_same_v<Rij, bool>) {
+      if (r.binnen == TabelMaat::Geen) return;
+      const size_t rijen =
+          r.maat == TabelMaat::Eigen ? t.size() : std::min(t.size(), n > 0 ? n + static_cast<size_t>(r.basis) : 0);
+      for (size_t i = 0; i < rijen && fout_.empty(); ++i) Binnen(r, t[i], breedte, i);
     }
   }
 
