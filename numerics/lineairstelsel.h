@@ -131,8 +131,10 @@ struct OpslagKosten {
   /// Seconds per byte of the sparse factorisation's memory besides.
   static constexpr double ijlPerByte = 2.5e-9;
   /// Seconds per term of the sparse pattern for the nested dissection order and the
-  /// symbolic analysis.
-  static constexpr double analysePerTerm = 1e-6;
+  /// symbolic analysis (3.5–6 ms for the 44 000–46 000 terms of 3D frames of 2 400
+  /// equations: with a larger figure a small frame of wide band kept its band without the
+  /// analysis that would have shown the sparse factor cheaper).
+  static constexpr double analysePerTerm = 1.5e-7;
   /// The sparse analysis is made only when it takes at most this share of the band's
   /// estimate: a band that costs less than two analyses is kept without one.
   static constexpr double analyseAandeel = 0.5;

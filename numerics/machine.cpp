@@ -58,15 +58,24 @@ unsigned BeschikbareProcessors() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, double gemiddeld) {
+unsigned AanwezigeProcessors() {
+  const long n = sysconf(_SC_NPROCESSORS_ONLN);
+  return n > 0 ? static_cast<unsigned>(std::min<long>(n, 1 << 20)) : 1u;
+}
+
+unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, double gemiddeld,
+                         unsigned aanwezig) {
   beschikbaar = std::max(beschikbaar, 1u);
   if (lopend.empty()) return beschikbaar;
   auto midden = lopend.begin() + static_cast<std::ptrdiff_t>(lopend.size() / 2);
   std::nth_element(lopend.begin(), midden, lopend.end());
   const double minuut = std::min(std::max(gemiddeld, 0.0), 1e6);
-  const unsigned lopendNu = std::max(*midden, static_cast<unsigned>(std::lround(minuut)));
-  const unsigned anderen = lopendNu > 0 ? lopendNu - 1 : 0;
-  return anderen >= beschikbaar ? 1u : beschikbaar - anderen;
+  // The other tasks (all but this thread, which runs on a processor of its own mask),
+  // their share on the processors this process may use.
+  const double lopendNu = std::max(static_cast<double>(*midden), minuut);
+  const double aandeel = aanwezig > beschikbaar ? double(beschikbaar) / aanwezig : 1.0;
+  const long anderen = std::max(0L, std::lround((lopendNu - 1) * aandeel));
+  return anderen >= static_cast<long>(beschikbaar) ? 1u : beschikbaar - static_cast<unsigned>(anderen);
 }
 
 unsigned VrijeProcessors() {
@@ -83,7 +92,7 @@ unsigned VrijeProcessors() {
     lopend.push_back(n);
     minuut = l1;
   }
-  return VrijeProcessors(BeschikbareProcessors(), std::move(lopend), minuut);
+  return VrijeProcessors(BeschikbareProcessors(), std::move(lopend), minuut, AanwezigeProcessors());
 }
 
 unsigned DradenVoorWerk(std::size_t nuttig, unsigned deler, unsigned gegeven) {

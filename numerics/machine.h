@@ -24,6 +24,8 @@ bool PastInGeheugen(std::uint64_t nodig, std::uint64_t vrij);
 
 /// Processors this process may run on (its affinity mask), at least 1.
 unsigned BeschikbareProcessors();
+/// Processors the machine has online, at least 1.
+unsigned AanwezigeProcessors();
 
 /// The processors out of `beschikbaar` that other tasks leave free, from readings of the
 /// count of running tasks (this thread included, as /proc/loadavg counts it) and the
@@ -31,9 +33,14 @@ unsigned BeschikbareProcessors();
 /// median reading and the rounded average, less this thread, at least 1. Readings alone
 /// say little on a busy machine (the count jumps from one millisecond to the next, and a
 /// low moment gave a factorisation threads that other processes then held up).
-unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, double gemiddeld = 0);
-/// The same for this process now: BeschikbareProcessors and seven readings of
-/// /proc/loadavg one millisecond apart (all of them when it cannot be read).
+/// Both counts are of the whole machine, of `aanwezig` processors online (0: as many as
+/// `beschikbaar`): the other tasks are counted on the processors this process may use
+/// by their share, beschikbaar / aanwezig (a run held to 4 of 8 processors beside one
+/// other busy task took one thread where it had four).
+unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, double gemiddeld = 0,
+                         unsigned aanwezig = 0);
+/// The same for this process now: BeschikbareProcessors, AanwezigeProcessors and seven
+/// readings of /proc/loadavg one millisecond apart (all of them when it cannot be read).
 unsigned VrijeProcessors();
 
 /// Threads for work worth `nuttig` threads: a count the caller gives (`gegeven`, 0: none)

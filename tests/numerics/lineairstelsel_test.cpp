@@ -654,7 +654,9 @@ std::size_t BandBreedte(const StelselElementen& el, int d) {
 TEST(LineairStelsel, KostenModelKiestBandOfIjl) {
   // A long strip (a beam, W = 6) keeps its band without a sparse analysis; a 3D block of
   // 16³ nodes, whose band (W = 3·274) costs far more work than its nested dissection
-  // factor, goes sparse. Both with ample memory.
+  // factor, goes sparse. So at 2.4 k equations: a continuous beam of 800 spans keeps its
+  // band, a block of 10 × 10 × 8 nodes (W = 3·112) is analysed and goes sparse. All with
+  // ample memory.
   struct Geval {
     const char* naam;
     std::unique_ptr<StelselElementen> el;
@@ -665,6 +667,8 @@ TEST(LineairStelsel, KostenModelKiestBandOfIjl) {
   Geval gevallen[] = {
       {"strook", std::make_unique<Ligger>(3000, 1.0), 3001, 3, StelselOpslag::Band},
       {"blok", std::make_unique<Blok>(16, 16, 16), 16 * 16 * 16, 3, StelselOpslag::Ijl},
+      {"ligger van 2,4 k vergelijkingen", std::make_unique<Ligger>(800, 1.0), 801, 3, StelselOpslag::Band},
+      {"blok van 2,4 k vergelijkingen", std::make_unique<Blok>(10, 10, 8), 10 * 10 * 8, 3, StelselOpslag::Ijl},
   };
   for (Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

@@ -20,6 +20,7 @@ TEST(Machine, VrijeProcessorsUitDeMediaanVanDeLezingen) {
     std::vector<unsigned> lopend;
     double minuut;
     unsigned vrij;
+    unsigned aanwezig = 0;
   };
   const Geval gevallen[] = {
       {"alleen deze taak", 8, {1, 1, 1}, 1.0, 8},
@@ -32,9 +33,18 @@ TEST(Machine, VrijeProcessorsUitDeMediaanVanDeLezingen) {
       {"stil moment op drukke machine", 8, {1, 2, 1}, 8.7, 1},
       {"minuut van 4,4 taken", 8, {1, 1, 1}, 4.4, 5},
       {"nu drukker dan de minuut", 8, {6, 6, 6}, 2.0, 3},
+      // The counts are of the whole machine: a run held to part of it counts its share.
+      {"4 van 8, minuut 1,5", 4, {1, 1, 1}, 1.5, 4, 8},
+      {"4 van 8, minuut 5", 4, {2, 2, 2}, 5.0, 2, 8},
+      {"4 van 8, minuut 9", 4, {1, 1, 1}, 9.0, 1, 8},
+      {"4 van 8, 9 lopend", 4, {9, 9, 9}, 0.0, 1, 8},
+      {"8 van 8, minuut 7", 8, {1, 1, 1}, 7.0, 2, 8},
+      {"8 van 8, minuut 9", 8, {1, 1, 1}, 9.0, 1, 8},
+      {"1 van 8, stil", 1, {1, 1, 1}, 0.0, 1, 8},
+      {"minder aanwezig dan beschikbaar", 8, {1, 1, 1}, 4.4, 5, 4},
   };
   for (const Geval& g : gevallen)
-    EXPECT_EQ(VrijeProcessors(g.beschikbaar, g.lopend, g.minuut), g.vrij) << g.naam;
+    EXPECT_EQ(VrijeProcessors(g.beschikbaar, g.lopend, g.minuut, g.aanwezig), g.vrij) << g.naam;
 }
 
 TEST(Machine, DradenVoorWerkNooitMeerDanDeProcessorsOfHetWerk) {
