@@ -7,6 +7,7 @@
 #include "core/modelgeometrie.h"
 #include "core/modeltabellen.h"
 #include "core/staafgeometrie.h"
+#include "numerics/delingsplan.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/staafsplitsen2d.h"
 #include "solver3d/eigenstelsel3d.h"
@@ -123,34 +124,6 @@ double MassaVorm(const EigenResultaten& r, const std::vector<double>& x) {
     for (const auto& [j, v] : r.Massa[i])
       if (static_cast<std::size_t>(j) < x.size()) B += (static_cast<std::size_t>(j) == i ? 1.0 : 2.0) * v * x[i] * x[static_cast<std::size_t>(j)];
   return B;
-}
-
-/// The elements per bar that bring the estimated errors `fout` [bar − 1] of a division
-/// with `delen` elements per bar to at most `doel` in all, the error of a bar taken to
-/// fall with the element length to the power kPlanMacht; the fewest elements that do.
-std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel) {
-  auto deling = [&](double drempel) {
-    std::vector<int> n = delen;
-    for (std::size_t b = 0; b < n.size(); ++b)
-      if (fout[b] > drempel)
-        n[b] = static_cast<int>(std::min<double>(kMaxDelen, std::ceil(delen[b] * std::pow(fout[b] / drempel, 1 / kPlanMacht))));
-    return n;
-  };
-  auto rest = [&](const std::vector<int>& n) {
-    double r = 0;
-    for (std::size_t b = 0; b < n.size(); ++b) r += fout[b] * std::pow(static_cast<double>(delen[b]) / n[b], kPlanMacht);
-    return r;
-  };
-  double hoog = 0;
-  for (double f : fout) hoog = std::max(hoog, f);
-  if (!(hoog > 0) || rest(delen) <= doel) return delen;
-  // The largest threshold whose division meets the aim (the error left falls as it drops).
-  double laag = hoog * 1e-12;
-  for (int i = 0; i < 60; ++i) {
-    const double midden = std::sqrt(laag * hoog);
-    (rest(deling(midden)) <= doel ? laag : hoog) = midden;
-  }
-  return deling(laag);
 }
 
 }  // namespace
@@ -431,7 +404,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     std::vector<int> verdubbeld(S, 0);
     for (std::size_t b = 0; b < S; ++b)
       if (!std::isfinite(perStaaf[b])) verdubbeld[b] = 2 * heeft[b], perStaaf[b] = 0;
-    std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kEigenDelingTolerantie / 2);
+    std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kEigenDelingTolerantie / 2, kPlanMacht, kMaxDelen);
     bool meer = false;
     for (std::size_t b = 0; b < S; ++b) {
       nieuw[b] = std::min(kMaxDelen, std::max(nieuw[b], verdubbeld[b]));

@@ -10,6 +10,7 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
+#include "numerics/delingsplan.h"
 #include "numerics/eigenoplosser.h"
 #include "numerics/eigenstelsel.h"
 #include "solver3d/berekening3d.h"
@@ -63,35 +64,6 @@ bool LosSpdKnik(std::vector<double> A, std::vector<double>& b, std::size_t n) {
     b[i] /= A[i * n + i];
   }
   return true;
-}
-
-/// The elements per member that bring the estimated errors `fout` [member − 1] of a
-/// division with `delen` elements per member to at most `doel` in all, the error of a
-/// member taken to fall with the element length to the power kKnikPlanMacht; the fewest
-/// elements that do.
-std::vector<int> PlanKnikDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel) {
-  auto deling = [&](double drempel) {
-    std::vector<int> n = delen;
-    for (std::size_t b = 0; b < n.size(); ++b)
-      if (fout[b] > drempel)
-        n[b] = static_cast<int>(std::min<double>(kMaxKnikDelen, std::ceil(delen[b] * std::pow(fout[b] / drempel, 1 / kKnikPlanMacht))));
-    return n;
-  };
-  auto rest = [&](const std::vector<int>& n) {
-    double r = 0;
-    for (std::size_t b = 0; b < n.size(); ++b) r += fout[b] * std::pow(static_cast<double>(delen[b]) / n[b], kKnikPlanMacht);
-    return r;
-  };
-  double hoog = 0;
-  for (double f : fout) hoog = std::max(hoog, f);
-  if (!(hoog > 0) || rest(delen) <= doel) return delen;
-  // The largest threshold whose division meets the aim (the error left falls as it drops).
-  double laag = hoog * 1e-12;
-  for (int i = 0; i < 60; ++i) {
-    const double midden = std::sqrt(laag * hoog);
-    (rest(deling(midden)) <= doel ? laag : hoog) = midden;
-  }
-  return deling(laag);
 }
 
 /// Tᵀ·A·T for a symmetric 18 × 18 matrix A (three nodes, row-major) and the T that turns
@@ -574,7 +546,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     std::vector<int> verdubbeld(S, 0);
     for (std::size_t b = 0; b < S; ++b)
       if (!std::isfinite(perStaaf[b])) verdubbeld[b] = 2 * heeft[b], perStaaf[b] = 0;
-    std::vector<int> nieuw = PlanKnikDeling(perStaaf, heeft, kKnikDelingTolerantie / 2);
+    std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kKnikDelingTolerantie / 2, kKnikPlanMacht, kMaxKnikDelen);
     bool meer = false;
     for (std::size_t b = 0; b < S; ++b) {
       nieuw[b] = std::min(kMaxKnikDelen, std::max(nieuw[b], verdubbeld[b]));
