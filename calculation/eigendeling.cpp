@@ -8,6 +8,7 @@
 #include "core/modeltabellen.h"
 #include "core/staafgeometrie.h"
 #include "numerics/delingsplan.h"
+#include "numerics/kleinstelsel.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/staafsplitsen2d.h"
 #include "solver3d/eigenstelsel3d.h"
@@ -75,31 +76,6 @@ GolfGetallen GolfGetallenVan(const Model& m, int b, double omega, bool geconcent
     if (G > 0 && It > 0 && Ip > 0) k.torsie = std::sqrt(w2 * rho * Ip * L * L * f / (G * It));
   }
   return k;
-}
-
-/// A small symmetric positive definite system A·x = b (order n, row-major A), solved by
-/// Cholesky in place; false when A is not positive definite.
-bool LosSpd(std::vector<double> A, std::vector<double>& b, std::size_t n) {
-  for (std::size_t j = 0; j < n; ++j) {
-    double s = A[j * n + j];
-    for (std::size_t k = 0; k < j; ++k) s -= A[j * n + k] * A[j * n + k];
-    if (!(s > 0)) return false;
-    A[j * n + j] = std::sqrt(s);
-    for (std::size_t i = j + 1; i < n; ++i) {
-      double t = A[i * n + j];
-      for (std::size_t k = 0; k < j; ++k) t -= A[i * n + k] * A[j * n + k];
-      A[i * n + j] = t / A[j * n + j];
-    }
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t k = 0; k < i; ++k) b[i] -= A[i * n + k] * b[k];
-    b[i] /= A[i * n + i];
-  }
-  for (std::size_t i = n; i-- > 0;) {
-    for (std::size_t k = i + 1; k < n; ++k) b[i] -= A[k * n + i] * b[k];
-    b[i] /= A[i * n + i];
-  }
-  return true;
 }
 
 /// Mode `mode` (1-based) of `r` in the axes of the nodes of `s` (2D roll supports at an

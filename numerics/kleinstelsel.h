@@ -1,12 +1,15 @@
 #pragma once
-// A small dense linear system solved by elimination with partial pivoting, for the 4 × 4
-// end conditions of the 3D result routines along a bar (results3d/).
+// Small dense linear systems: one solved by elimination with partial pivoting, for the 4 × 4
+// end conditions of the 3D result routines along a bar (results3d/); a symmetric positive
+// definite one by Cholesky, for the element-error estimates of the divisions of the
+// natural-frequency and buckling analyses.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 /// Solves A·x = b of size N. False (x unspecified) when a pivot is zero relative to the
 /// largest coefficient of its column, or when a value is not finite. The columns are
@@ -42,6 +45,31 @@ bool LosKleinStelsel(std::array<std::array<double, N>, N> A, std::array<double, 
   for (std::size_t j = 0; j < N; ++j) {
     x[j] /= schaal[j];
     if (!std::isfinite(x[j])) return false;
+  }
+  return true;
+}
+
+/// A small symmetric positive definite system A·x = b (order n, row-major A), solved by
+/// Cholesky in place; false when A is not positive definite.
+inline bool LosSpd(std::vector<double> A, std::vector<double>& b, std::size_t n) {
+  for (std::size_t j = 0; j < n; ++j) {
+    double s = A[j * n + j];
+    for (std::size_t k = 0; k < j; ++k) s -= A[j * n + k] * A[j * n + k];
+    if (!(s > 0)) return false;
+    A[j * n + j] = std::sqrt(s);
+    for (std::size_t i = j + 1; i < n; ++i) {
+      double t = A[i * n + j];
+      for (std::size_t k = 0; k < j; ++k) t -= A[i * n + k] * A[j * n + k];
+      A[i * n + j] = t / A[j * n + j];
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t k = 0; k < i; ++k) b[i] -= A[i * n + k] * b[k];
+    b[i] /= A[i * n + i];
+  }
+  for (std::size_t i = n; i-- > 0;) {
+    for (std::size_t k = i + 1; k < n; ++k) b[i] -= A[k * n + i] * b[k];
+    b[i] /= A[i * n + i];
   }
   return true;
 }

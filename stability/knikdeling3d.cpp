@@ -11,6 +11,7 @@
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
 #include "numerics/delingsplan.h"
+#include "numerics/kleinstelsel.h"
 #include "numerics/eigenoplosser.h"
 #include "numerics/eigenstelsel.h"
 #include "solver3d/berekening3d.h"
@@ -40,31 +41,6 @@ const double kGrootsteKh = std::pow(800 * kKnikDelingMarge, 0.25);
 constexpr int kMaxAnalyses = 6;
 
 double KnikDeelLengte(const Model& m, int b) { return StaafEindenEnLengte3D(m, b, Excentriciteit::Met).Lengte; }
-
-/// A small symmetric positive definite system A·x = b (order n, row-major A), solved by
-/// Cholesky in place; false when A is not positive definite.
-bool LosSpdKnik(std::vector<double> A, std::vector<double>& b, std::size_t n) {
-  for (std::size_t j = 0; j < n; ++j) {
-    double s = A[j * n + j];
-    for (std::size_t k = 0; k < j; ++k) s -= A[j * n + k] * A[j * n + k];
-    if (!(s > 0)) return false;
-    A[j * n + j] = std::sqrt(s);
-    for (std::size_t i = j + 1; i < n; ++i) {
-      double t = A[i * n + j];
-      for (std::size_t k = 0; k < j; ++k) t -= A[i * n + k] * A[j * n + k];
-      A[i * n + j] = t / A[j * n + j];
-    }
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t k = 0; k < i; ++k) b[i] -= A[i * n + k] * b[k];
-    b[i] /= A[i * n + i];
-  }
-  for (std::size_t i = n; i-- > 0;) {
-    for (std::size_t k = i + 1; k < n; ++k) b[i] -= A[k * n + i] * b[k];
-    b[i] /= A[i * n + i];
-  }
-  return true;
-}
 
 /// Tᵀ·A·T for a symmetric 18 × 18 matrix A (three nodes, row-major) and the T that turns
 /// the rotations of the middle node (9, 10, 11) into the basis whose columns are `as`.
@@ -309,7 +285,7 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
         std::vector<double> y(nv, 0.0);
         for (std::size_t i = 0; i < nv; ++i)
           for (std::size_t k = 0; k < d3; ++k) y[i] -= K2[vrij[i] * d3 + k] * xt[k];
-        if (!LosSpdKnik(Kii, y, nv)) continue;
+        if (!LosSpd(Kii, y, nv)) continue;
         for (std::size_t i = 0; i < nv; ++i) xt[vrij[i]] = y[i];
         auto vorm = [](const std::vector<double>& A, const std::vector<double>& v, std::size_t n, double teken) {
           double t = 0;
@@ -328,7 +304,7 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
             for (std::size_t k = 0; k < nb; ++k) S2[i * nb + k] = K2[bel[i] * d3 + bel[k]] - lambda * M2[bel[i] * d3 + bel[k]];
           }
           std::vector<double> z = g;
-          if (!LosSpdKnik(S2, z, nb)) return false;
+          if (!LosSpd(S2, z, nb)) return false;
           bubbel = 0;
           for (std::size_t i = 0; i < nb; ++i) bubbel += g[i] * z[i];
           return true;
