@@ -406,13 +406,7 @@ void OmhullendeOplegKrachten(Rapport& R, bool basis) {
   w.Regel(TNR(14).Vet(), R.T(4900));
   w.Regel(TNR(10).In(kleur::Blauw), FmtI(aantal) + "  " + ZonderSneltoets(R.T(basis ? 54 : 56)));
   // An envelope is as accurate as the least accurate case it takes in.
-  std::vector<int> gevallen;
-  if (basis) {
-    for (int i = 1; i <= R.B; ++i) gevallen.push_back(i);
-  } else {
-    for (int c = 1; c <= R.C; ++c)
-      for (const int g : GevallenMetFactor(CombinatieLedenVan(m, c))) gevallen.push_back(g);
-  }
+  const std::vector<int> gevallen = OmhullendeGevallen(m, basis, aantal);
   if (const std::string fout = FoutSchattingWaarschuwing(R.taal, R.r.FoutSchattingen, gevallen); !fout.empty())
     w.Regel(TNR(10).Vet().In(kleur::Rood), fout);
   w.Run(CN(10).Vet()) << (m.VerendeKnopen.PlastischeVeren ? R.T(2419) : "");

@@ -404,15 +404,7 @@ struct Rapport3D {
     const int eerste = basis ? 0 : r.AantalBasisBelastingen;
     const int aantal = basis ? r.AantalBasisBelastingen : r.AantalCombinaties;
     // An envelope is as accurate as the least accurate case it takes in.
-    std::vector<int> gevallen;
-    for (int s = 1; s <= aantal; ++s) {
-      if (basis) {
-        gevallen.push_back(s);
-      } else {
-        for (const int g : GevallenMetFactor(CombinatieLedenVan(m, s))) gevallen.push_back(g);
-      }
-    }
-    std::string fout = FoutSchattingWaarschuwing(taal, r.FoutSchattingen, gevallen);
+    std::string fout = FoutSchattingWaarschuwing(taal, r.FoutSchattingen, OmhullendeGevallen(m, basis, aantal));
     for (int blok = 0; blok < 2; ++blok) {
       const std::size_t k0 = 3 * static_cast<std::size_t>(blok);
       bool aanwezig = false;

@@ -64,6 +64,18 @@ std::vector<int> GevallenMetFactor(const std::vector<CombinatieLid>& leden) {
   return uit;
 }
 
+std::vector<int> OmhullendeGevallen(const Model& m, bool basis, int aantal) {
+  std::vector<int> uit;
+  for (int s = 1; s <= aantal; ++s) {
+    if (basis) {
+      uit.push_back(s);
+    } else {
+      for (const int g : GevallenMetFactor(CombinatieLedenVan(m, s))) uit.push_back(g);
+    }
+  }
+  return uit;
+}
+
 std::vector<int> OnnauwkeurigeGevallen(const std::vector<double>& schattingen) {
   std::vector<int> uit;
   for (std::size_t i = 0; i < schattingen.size(); ++i)

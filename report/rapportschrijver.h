@@ -67,6 +67,9 @@ std::string FoutSchattingWaarschuwing(int taalOffset, const std::vector<double>&
                                       const std::vector<int>& gevallen);
 /// The base cases (from 1) of a combination that take part in it: those with a factor.
 std::vector<int> GevallenMetFactor(const std::vector<CombinatieLid>& leden);
+/// The base cases (from 1) an envelope takes in: 1 .. `aantal` over the base cases, else
+/// those with a factor in combinations 1 .. `aantal`.
+std::vector<int> OmhullendeGevallen(const Model& m, bool basis, int aantal);
 /// The base cases (from 1) whose estimate is above the limit or not finite.
 std::vector<int> OnnauwkeurigeGevallen(const std::vector<double>& schattingen);
 
