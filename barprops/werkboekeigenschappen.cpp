@@ -681,16 +681,9 @@ WerkboekTabel EigenschappenWerkboek(EigenschapBlad blad, PoissonRij* poisson) {
   return {};
 }
 
-EigenschappenImport ImporteerEigenschappen(Model& m, const WerkboekTabel& tabel, WerkboekStand& stand, int taalOffset) {
+EigenschappenImport ImporteerEigenschappenBladen(Model& m, const WerkboekTabel& tabel,
+                                                 const std::vector<GelezenBlad>& bladen, int taalOffset) {
   using U = EigenschappenImport::Uitkomst;
-  std::error_code ec;
-  const auto tijd = std::filesystem::last_write_time(stand.Pad, ec);
-  std::vector<GelezenBlad> bladen;
-  try {
-    bladen = LeesWerkboek(stand.Pad, taalOffset, TabelGrenzen(m, tabel, taalOffset));
-  } catch (const WerkboekFout& e) {
-    return {U::Geweigerd, e.what()};
-  }
   // 1. The sheet by its name in the current language: renamed, or copied in another
   //    language, it is not taken.
   const std::string naam = SchoneBladNaam(EwTekst(taalOffset, EwTitel), 1);
@@ -708,7 +701,23 @@ EigenschappenImport ImporteerEigenschappen(Model& m, const WerkboekTabel& tabel,
   }
   m.StEig = std::move(kopie.StEig);
   m.OntwerpOptie = std::move(kopie.OntwerpOptie);
-  stand.Ingelezen = tijd;
-  stand.IsIngelezen = true;
   return {};
+}
+
+EigenschappenImport ImporteerEigenschappen(Model& m, const WerkboekTabel& tabel, WerkboekStand& stand, int taalOffset) {
+  using U = EigenschappenImport::Uitkomst;
+  std::error_code ec;
+  const auto tijd = std::filesystem::last_write_time(stand.Pad, ec);
+  std::vector<GelezenBlad> bladen;
+  try {
+    bladen = LeesWerkboek(stand.Pad, taalOffset, TabelGrenzen(m, tabel, taalOffset));
+  } catch (const WerkboekFout& e) {
+    return {U::Geweigerd, e.what()};
+  }
+  EigenschappenImport uitkomst = ImporteerEigenschappenBladen(m, tabel, bladen, taalOffset);
+  if (uitkomst.uitkomst == U::Genomen) {
+    stand.Ingelezen = tijd;
+    stand.IsIngelezen = true;
+  }
+  return uitkomst;
 }

@@ -69,3 +69,6 @@ struct EigenschappenImport {
 /// the read.
 EigenschappenImport ImporteerEigenschappen(Model& m, const WerkboekTabel& tabel, WerkboekStand& stand,
                                            int taalOffset);
+/// The same for sheets already read (from a live spreadsheet document).
+EigenschappenImport ImporteerEigenschappenBladen(Model& m, const WerkboekTabel& tabel,
+                                                 const std::vector<GelezenBlad>& bladen, int taalOffset);

@@ -101,9 +101,7 @@ bool WerkboekStand::NieuwerDanTabel() const {
 }
 
 WerkboekStand ExporteerTabel(const Model& m, const WerkboekTabel& tabel, const std::string& pad, int taalOffset) {
-  SchrijfWerkboek(pad,
-                  tabel.UitvoerBladen ? tabel.UitvoerBladen(m, taalOffset) : std::vector<Werkblad>{tabel.Uitvoer(m, taalOffset)},
-                  taalOffset);
+  SchrijfWerkboek(pad, TabelBladen(m, tabel, taalOffset), taalOffset);
   WerkboekStand stand;
   stand.Pad = pad;
   std::error_code ec;
@@ -127,15 +125,12 @@ WerkboekGrenzen TabelGrenzen(const Model& m, const WerkboekTabel& tabel, int taa
   return g;
 }
 
-std::string ImporteerTabel(Model& m, const WerkboekTabel& tabel, WerkboekStand& stand, int taalOffset) {
-  std::error_code ec;
-  const auto tijd = fs::last_write_time(stand.Pad, ec);
-  std::vector<GelezenBlad> bladen;
-  try {
-    bladen = LeesWerkboek(stand.Pad, taalOffset, TabelGrenzen(m, tabel, taalOffset));
-  } catch (const WerkboekFout& e) {
-    return e.what();
-  }
+std::vector<Werkblad> TabelBladen(const Model& m, const WerkboekTabel& tabel, int taalOffset) {
+  return tabel.UitvoerBladen ? tabel.UitvoerBladen(m, taalOffset) : std::vector<Werkblad>{tabel.Uitvoer(m, taalOffset)};
+}
+
+std::string ImporteerBladen(Model& m, const WerkboekTabel& tabel, const std::vector<GelezenBlad>& bladen,
+                            const std::string& bron, int taalOffset) {
   // A table of several sheets finds them itself; parsed and written as below.
   if (tabel.InvoerBladen) {
     Model kopie = m;
@@ -145,8 +140,6 @@ std::string ImporteerTabel(Model& m, const WerkboekTabel& tabel, WerkboekStand& 
       return e.what();
     }
     m = std::move(kopie);
-    stand.Ingelezen = tijd;
-    stand.IsIngelezen = true;
     return {};
   }
   // 1. The table's sheet: by its name, or the one sheet of a workbook that holds one (a
@@ -156,7 +149,7 @@ std::string ImporteerTabel(Model& m, const WerkboekTabel& tabel, WerkboekStand& 
   for (const GelezenBlad& b : bladen)
     if (b.Naam == naam) blad = &b;
   if (!blad && bladen.size() == 1) blad = &bladen.front();
-  if (!blad) return WuTekst(taalOffset, 9691) + "\"" + naam + "\" (" + stand.Pad + ")";
+  if (!blad) return WuTekst(taalOffset, 9691) + "\"" + naam + "\" (" + bron + ")";
   // 2. Parsed and checked on a copy; 3. written in one step.
   Model kopie = m;
   try {
@@ -165,9 +158,24 @@ std::string ImporteerTabel(Model& m, const WerkboekTabel& tabel, WerkboekStand& 
     return e.what();
   }
   m = std::move(kopie);
-  stand.Ingelezen = tijd;
-  stand.IsIngelezen = true;
   return {};
+}
+
+std::string ImporteerTabel(Model& m, const WerkboekTabel& tabel, WerkboekStand& stand, int taalOffset) {
+  std::error_code ec;
+  const auto tijd = fs::last_write_time(stand.Pad, ec);
+  std::vector<GelezenBlad> bladen;
+  try {
+    bladen = LeesWerkboek(stand.Pad, taalOffset, TabelGrenzen(m, tabel, taalOffset));
+  } catch (const WerkboekFout& e) {
+    return e.what();
+  }
+  std::string fout = ImporteerBladen(m, tabel, bladen, stand.Pad, taalOffset);
+  if (fout.empty()) {
+    stand.Ingelezen = tijd;
+    stand.IsIngelezen = true;
+  }
+  return fout;
 }
 
 Werkblad MaakTabelBlad(const std::string& titel, std::vector<WerkbladKolom> kolommen, std::vector<std::string> koppen,

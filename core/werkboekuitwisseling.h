@@ -93,6 +93,15 @@ WerkboekGrenzen TabelGrenzen(const Model& m, const WerkboekTabel& tabel, int taa
 /// unchanged). `stand` records the read.
 std::string ImporteerTabel(Model& m, const WerkboekTabel& tabel, WerkboekStand& stand, int taalOffset);
 
+/// The sheets that the table's export writes for `m`.
+std::vector<Werkblad> TabelBladen(const Model& m, const WerkboekTabel& tabel, int taalOffset);
+
+/// Takes sheets already read (from a workbook, or from a live spreadsheet document named
+/// `bron` in the messages) into `m` as ImporteerTabel does: "" when taken, else the refusal
+/// (the model unchanged).
+std::string ImporteerBladen(Model& m, const WerkboekTabel& tabel, const std::vector<GelezenBlad>& bladen,
+                            const std::string& bron, int taalOffset);
+
 // ---- for the tables' own layouts ----------------------------------------------------------
 
 /// The sheet of a table: named by its title, `koppen` the headings of row 1, `kolommen`

@@ -11,10 +11,13 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/spreadsheetkoppeling.h"
 #include "core/ui/werkboekknoppen.h"
 
 EigenschappenWerkboekKnoppen::EigenschappenWerkboekKnoppen(QWidget* venster, InvoerDocument& document, Shell& shell, std::function<void()> naImport)
     : QObject(venster), document_(document), shell_(shell), naImport_(std::move(naImport)) {}
+
+EigenschappenWerkboekKnoppen::~EigenschappenWerkboekKnoppen() { Spreadsheetkoppeling::Programma().SluitenSpreadsheet(this); }
 
 std::string EigenschappenWerkboekKnoppen::Tekst(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
@@ -25,11 +28,11 @@ std::pair<QToolButton*, QToolButton*> EigenschappenWerkboekKnoppen::Voeg(Eigensc
                                                                          PoissonRij* poisson) {
   auto* n = new QToolButton(ouder);
   n->setObjectName(naar);
-  n->setText(QStringLiteral("\u2192 xlsx"));
+  n->setText(QStringLiteral("\u2192 ") + WerkboekKnoppen::KnopSoort());
   n->setToolTip(Q(Tekst(4394)));
   auto* v = new QToolButton(ouder);
   v->setObjectName(van);
-  v->setText(QStringLiteral("xlsx \u2192"));
+  v->setText(WerkboekKnoppen::KnopSoort() + QStringLiteral(" \u2192"));
   v->setToolTip(Q(Tekst(4395)));
   // Nothing to take back until this table was copied.
   v->setEnabled(false);
@@ -42,6 +45,20 @@ std::pair<QToolButton*, QToolButton*> EigenschappenWerkboekKnoppen::Voeg(Eigensc
 
 void EigenschappenWerkboekKnoppen::NaarExcelClick(std::size_t tabel) {
   try {
+    // 0. A live document still open is left alone (4398); else the table goes to a new one
+    //    when the office can show it, and only its own paste button stays usable.
+    if (Spreadsheetkoppeling::Programma().SpreadsheetGeopend()) {
+      shell_.Waarschuwing(Tekst(4398));
+      return;
+    }
+    bool live = false;
+    const std::string reden = WerkboekKnoppen::NaarLiveDocument(
+        shell_, this, TabelBladen(model(), tabellen_.at(tabel).tabel, instellingen().TaalOffset), live);
+    live_ = live;
+    if (live) {
+      for (std::size_t i = 0; i < tabellen_.size(); ++i) tabellen_[i].van->setEnabled(i == tabel);
+      return;
+    }
     const std::string pad = WerkboekPad(sessie().Databestand, instellingen().DefaultDirectory, Tekst(4399));
     // 1. A workbook that a spreadsheet program has open is left alone (4398); the paste
     //    buttons keep their state.
@@ -65,7 +82,7 @@ void EigenschappenWerkboekKnoppen::NaarExcelClick(std::size_t tabel) {
     }
     shell_.BezigCursor(false);
     for (std::size_t i = 0; i < tabellen_.size(); ++i) tabellen_[i].van->setEnabled(i == tabel);
-    WerkboekKnoppen::OpenGeschreven(shell_, pad);
+    WerkboekKnoppen::OpenGeschreven(shell_, pad, Tekst(9341) + reden);
   } catch (const std::exception& e) {
     shell_.Fout(Tekst(4401) + "\n" + e.what());
   }
@@ -73,21 +90,31 @@ void EigenschappenWerkboekKnoppen::NaarExcelClick(std::size_t tabel) {
 
 void EigenschappenWerkboekKnoppen::VanExcelClick(std::size_t tabel) {
   try {
-    // 1. Only the workbook this window wrote (4392, 4393).
-    if (!stand_.Bestaat()) {
-      shell_.Waarschuwing(Tekst(4392) + Tekst(4393));
-      return;
-    }
-    // 2. Parsed, checked and written in one step; a refusal changes nothing.
-    shell_.BezigCursor(true);
     EigenschappenImport uit;
-    try {
-      uit = ImporteerEigenschappen(model(), tabellen_.at(tabel).tabel, stand_, instellingen().TaalOffset);
-    } catch (...) {
+    const int taal = instellingen().TaalOffset;
+    if (live_) {
+      // The live document, read as a whole.
+      std::vector<GelezenBlad> bladen;
+      if (!WerkboekKnoppen::LeesLiveDocument(shell_, this, TabelGrenzen(model(), tabellen_.at(tabel).tabel, taal).Cellen,
+                                             bladen))
+        return;
+      uit = ImporteerEigenschappenBladen(model(), tabellen_.at(tabel).tabel, bladen, taal);
+    } else {
+      // 1. Only the workbook this window wrote (4392, 4393).
+      if (!stand_.Bestaat()) {
+        shell_.Waarschuwing(Tekst(4392) + Tekst(4393));
+        return;
+      }
+      // 2. Parsed, checked and written in one step; a refusal changes nothing.
+      shell_.BezigCursor(true);
+      try {
+        uit = ImporteerEigenschappen(model(), tabellen_.at(tabel).tabel, stand_, taal);
+      } catch (...) {
+        shell_.BezigCursor(false);
+        throw;
+      }
       shell_.BezigCursor(false);
-      throw;
     }
-    shell_.BezigCursor(false);
     switch (uit.uitkomst) {
       case EigenschappenImport::Uitkomst::GeenBlad:
         shell_.Waarschuwing(Tekst(4392));
@@ -107,6 +134,7 @@ void EigenschappenWerkboekKnoppen::VanExcelClick(std::size_t tabel) {
 }
 
 bool EigenschappenWerkboekKnoppen::MagSluiten() {
+  if (live_) return WerkboekKnoppen::LiveMagSluiten(shell_, this);
   if (!stand_.Bestaat()) return true;
   if (!WerkboekVergrendeld(stand_.Pad) && !stand_.NieuwerDanTabel()) return true;
   return shell_.VraagJaNeeStandaardNee(Tekst(9694) + stand_.Pad + Tekst(9695), BoxSoort::Waarschuwing);

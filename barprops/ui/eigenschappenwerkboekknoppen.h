@@ -5,7 +5,9 @@
 // workbook, "<model> - Beam properties.xlsx" next to the model, which holds the table copied
 // last.
 //
-// A copy writes the table's sheet and opens it in the spreadsheet program
+// A copy goes to a live LibreOffice Calc document where the office can show it
+// (core/ui/werkboekknoppen.h, the same road as every table); elsewhere it writes the table's
+// sheet and opens it in the spreadsheet program
 // (WerkboekKnoppen::OpenWerkboek); it refuses while the workbook is open there (its lock
 // file, text 4398) and asks before it writes over a workbook saved with changes not yet taken.
 // A finished copy enables the paste button of its own table and disables the others: the
@@ -34,6 +36,8 @@ class EigenschappenWerkboekKnoppen : public QObject {
  public:
   /// `naImport` refills the window after a paste was written into the model.
   EigenschappenWerkboekKnoppen(QWidget* venster, InvoerDocument& document, Shell& shell, std::function<void()> naImport);
+  /// Disposes of the live document that a table of this window opened.
+  ~EigenschappenWerkboekKnoppen() override;
 
   /// The two buttons of table `blad`, named `naar` and `van`, children of `ouder`, with the
   /// hints of texts 4394 and 4395. `poisson`: the 3D window's Poisson's ratios (material
@@ -65,4 +69,5 @@ class EigenschappenWerkboekKnoppen : public QObject {
   std::function<void()> naImport_;
   std::vector<Tabel> tabellen_;
   WerkboekStand stand_;
+  bool live_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +27,7 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/spreadsheetkoppeling.h"
 
 namespace {
 
@@ -153,11 +156,12 @@ WerkboekKnoppen::WerkboekKnoppen(QWidget* venster, Model& model, const Sessie& s
       naImport_(std::move(naImport)) {
   NaarExcel = new QToolButton(venster);
   NaarExcel->setObjectName("NaarExcel");
-  NaarExcel->setText(QStringLiteral("\u2192 xlsx"));
+  const QString soort = KnopSoort();
+  NaarExcel->setText(QStringLiteral("\u2192 ") + soort);
   NaarExcel->setToolTip(Q(Tekst(hintNaar)));
   VanExcel = new QToolButton(venster);
   VanExcel->setObjectName("VanExcel");
-  VanExcel->setText(QStringLiteral("xlsx \u2192"));
+  VanExcel->setText(soort + QStringLiteral(" \u2192"));
   VanExcel->setToolTip(Q(Tekst(hintVan)));
   // Nothing to take back until a workbook was written.
   VanExcel->setEnabled(false);
@@ -165,11 +169,58 @@ WerkboekKnoppen::WerkboekKnoppen(QWidget* venster, Model& model, const Sessie& s
   connect(VanExcel, &QToolButton::clicked, this, &WerkboekKnoppen::VanExcelClick);
 }
 
+WerkboekKnoppen::~WerkboekKnoppen() { Spreadsheetkoppeling::Programma().SluitenSpreadsheet(this); }
+
+bool WerkboekKnoppen::Scherm() {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == "offscreen" || platform == "minimal") return false;
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+std::string WerkboekKnoppen::NaarLiveDocument(Shell& shell, const void* eigenaar, const std::vector<Werkblad>& bladen,
+                                              bool& live) {
+  Spreadsheetkoppeling& k = Spreadsheetkoppeling::Programma();
+  const int taal = instellingen().TaalOffset;
+  live = false;
+  std::string reden = k.Beletsel(Scherm(), taal);
+  if (!reden.empty()) return reden;
+  shell.BezigCursor(true);
+  try {
+    k.OpenenSpreadsheet(eigenaar, bladen);
+    live = true;
+  } catch (const std::exception& e) {
+    reden = TResourceLocalizer::Tekst(taal, 9345) + e.what();
+  }
+  shell.BezigCursor(false);
+  if (live) shell.Notitie(TResourceLocalizer::Tekst(taal, 9340), 8000);
+  return reden;
+}
+
+QString WerkboekKnoppen::KnopSoort() {
+  return Spreadsheetkoppeling::Programma().Beletsel(Scherm(), instellingen().TaalOffset).empty() ? QStringLiteral("Calc")
+                                                                                             : QStringLiteral("xlsx");
+}
+
 int WerkboekKnoppen::Taal() const { return instellingen().TaalOffset; }
 std::string WerkboekKnoppen::Tekst(int positie) const { return TResourceLocalizer::Tekst(Taal(), positie); }
 
 void WerkboekKnoppen::NaarExcelClick() {
   try {
+    // 0. A live document of a table still open is left alone (4398); else the table goes
+    //    to a new one when the office can show it.
+    if (Spreadsheetkoppeling::Programma().SpreadsheetGeopend()) {
+      shell_.Waarschuwing(Tekst(4398));
+      return;
+    }
+    bool live = false;
+    const std::string reden = NaarLiveDocument(shell_, this, TabelBladen(model_, tabel_, Taal()), live);
+    live_ = live;
+    if (live) {
+      VanExcel->setEnabled(true);
+      return;
+    }
     const std::string pad =
         WerkboekPad(sessie_.Databestand, instellingen().DefaultDirectory, Tekst(tabel_.BestandTitel));
     // 1. A workbook that a spreadsheet program has open is left alone (4398).
@@ -194,18 +245,18 @@ void WerkboekKnoppen::NaarExcelClick() {
     }
     shell_.BezigCursor(false);
     VanExcel->setEnabled(true);
-    OpenGeschreven(shell_, pad);
+    OpenGeschreven(shell_, pad, Tekst(9341) + reden);
   } catch (const std::exception& e) {
     shell_.Fout(Tekst(4401) + "\n" + e.what());
   }
 }
 
-void WerkboekKnoppen::OpenGeschreven(Shell& shell, const std::string& pad) {
+void WerkboekKnoppen::OpenGeschreven(Shell& shell, const std::string& pad, const std::string& weg) {
   std::string programma;
   const WkStart start = OpenWerkboek ? (OpenWerkboek(pad) ? WkStart::Gestart : WkStart::Geen) : WkOpen(shell, pad, programma);
   switch (start) {
     case WkStart::Gestart:
-      shell.Notitie(WkTekst(9225) + "\n" + pad, 6000);
+      shell.Notitie((weg.empty() ? std::string() : weg + "\n") + WkTekst(9225) + "\n" + pad, 6000);
       break;
     case WkStart::NietGestart:
       shell.Waarschuwing(WkTekst(9572) + programma + "\n" + WkTekst(9225) + "\n" + pad);
@@ -216,8 +267,43 @@ void WerkboekKnoppen::OpenGeschreven(Shell& shell, const std::string& pad) {
   }
 }
 
+bool WerkboekKnoppen::LeesLiveDocument(Shell& shell, const void* eigenaar, std::uint64_t cellen,
+                                       std::vector<GelezenBlad>& bladen) {
+  Spreadsheetkoppeling& k = Spreadsheetkoppeling::Programma();
+  const int taal = instellingen().TaalOffset;
+  if (k.Eigenaar() != eigenaar || !k.SpreadsheetGeopend()) {
+    shell.Waarschuwing(TResourceLocalizer::Tekst(taal, 4392) + TResourceLocalizer::Tekst(taal, 4393) + "\n" +
+                       TResourceLocalizer::Tekst(taal, 9346));
+    return false;
+  }
+  shell.BezigCursor(true);
+  try {
+    bladen = k.LeesBladen(cellen, taal);
+  } catch (const std::exception& e) {
+    shell.BezigCursor(false);
+    if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+    shell.Fout(TResourceLocalizer::Tekst(taal, 4400) + "\n" + e.what());
+    return false;
+  }
+  shell.BezigCursor(false);
+  return true;
+}
+
 void WerkboekKnoppen::VanExcelClick() {
   try {
+    if (live_) {
+      std::vector<GelezenBlad> bladen;
+      if (!LeesLiveDocument(shell_, this, TabelGrenzen(model_, tabel_, Taal()).Cellen, bladen)) return;
+      const std::string fout = ImporteerBladen(model_, tabel_, bladen, Spreadsheetkoppeling::DocumentNaam(), Taal());
+      if (!fout.empty()) {
+        if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+        shell_.Fout(fout);
+        return;
+      }
+      if (naImport_) naImport_();
+      shell_.Informatie(Tekst(4391));
+      return;
+    }
     // 1. Only a workbook this window wrote (4392, 4393).
     if (!stand_.Bestaat()) {
       shell_.Waarschuwing(Tekst(4392) + Tekst(4393));
@@ -246,7 +332,14 @@ void WerkboekKnoppen::VanExcelClick() {
 }
 
 bool WerkboekKnoppen::MagSluiten() {
+  if (live_) return LiveMagSluiten(shell_, this);
   if (!stand_.Bestaat()) return true;
   if (!WerkboekVergrendeld(stand_.Pad) && !stand_.NieuwerDanTabel()) return true;
   return shell_.VraagJaNeeStandaardNee(Tekst(9694) + stand_.Pad + Tekst(9695), BoxSoort::Waarschuwing);
+}
+
+bool WerkboekKnoppen::LiveMagSluiten(Shell& shell, const void* eigenaar) {
+  const Spreadsheetkoppeling& k = Spreadsheetkoppeling::Programma();
+  if (k.Eigenaar() != eigenaar || !k.SpreadsheetGeopend()) return true;
+  return shell.VraagJaNeeStandaardNee(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4397), BoxSoort::Waarschuwing);
 }

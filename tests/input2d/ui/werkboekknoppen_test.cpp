@@ -94,8 +94,12 @@ TEST_F(WerkboekKnoppenTest, ImportIsEenBewerkingDieAnnulerenTerugneemt) {
   Klik(w, "NaarExcel");
   ASSERT_TRUE(fs::exists(Pad()));
   EXPECT_EQ(geopend, std::vector<std::string>{Pad()});
-  // Written and opened: a notice says where the file went, no box to click away.
-  EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(9225) + "\n" + Pad()});
+  // Written and opened (no live office here: no display): a notice says why and where the
+  // file went, no box to click away.
+  ASSERT_EQ(shell.Notities().size(), 1u);
+  EXPECT_EQ(shell.Notities()[0].rfind(T(9341), 0), 0u);
+  const std::string waar = T(9225) + "\n" + Pad();
+  EXPECT_EQ(shell.Notities()[0].substr(shell.Notities()[0].size() - waar.size()), waar);
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_TRUE(w->findChild<QToolButton*>("VanExcel")->isEnabled());
 

@@ -1,0 +1,262 @@
+// The live link with LibreOffice Calc against a real office: a headless LibreOffice started
+// here on a pipe and a profile of the test's own, and ended by its process group at the end.
+// Without LibreOffice the tests of the live road are skipped; the road without an office is
+// tested either way.
+
+#include "core/ui/spreadsheetkoppeling.h"
+
+#include <QToolButton>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "core/werkboekuitwisseling.h"
+#include "input2d/ui/knopenvenster2d.h"
+#include "input2d/ui/tabelhulp.h"
+#include "core/ui/werkboekknoppen.h"
+#include "support/modelbouwer2d.h"
+
+extern char** environ;
+
+namespace spreadsheetkoppeling_test {
+
+namespace {
+
+using kvtest::T;
+namespace fs = std::filesystem;
+
+/// The test's own office: started once for all tests, ended with its whole process group.
+struct TestKantoor {
+  pid_t groep = 0;
+  KantoorAdres adres;
+  kvtest::TijdelijkeMap map;
+
+  TestKantoor() {
+    adres.Pijp = "kalvoran-test-" + std::to_string(::getpid());
+    adres.Programma = KantoorProgramma({});
+    if (adres.Programma.empty()) return;
+    const std::vector<std::string> argumenten = {
+        adres.Programma, "--headless", "--invisible", "--nologo", "--norestore", "--nodefault", "--nolockcheck",
+        "-env:UserInstallation=file://" + map.bestand("profiel"),
+        "--accept=pipe,name=" + adres.Pijp + ";urp;StarOffice.ComponentContext"};
+    std::vector<char*> argv;
+    for (const std::string& a : argumenten) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+    if (::posix_spawn(&groep, adres.Programma.c_str(), nullptr, &attr, argv.data(), environ) != 0) groep = 0;
+    posix_spawnattr_destroy(&attr);
+    // Only this office is used, once it accepts: the link starts none of its own.
+    adres.Starten = false;
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (groep > 0) {
+      try {
+        THojaCalc proef(TTipoHojaCalc::thcOpenOffice, false, adres);
+        break;
+      } catch (const HojaCalcFout&) {
+        if (std::chrono::steady_clock::now() > tot || ::waitpid(groep, nullptr, WNOHANG) == groep) {
+          ADD_FAILURE() << "the test's LibreOffice does not accept on " << adres.Pijp;
+          ::kill(-groep, SIGKILL);
+          groep = 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      }
+    }
+  }
+  ~TestKantoor() {
+    if (groep <= 0) return;
+    ::kill(-groep, SIGTERM);
+    for (int i = 0; i < 100 && ::waitpid(groep, nullptr, WNOHANG) == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::kill(-groep, SIGKILL);
+    ::waitpid(groep, nullptr, WNOHANG);
+  }
+  bool Er() const { return groep > 0; }
+};
+
+TestKantoor& Kantoor() {
+  static TestKantoor k;
+  return k;
+}
+
+class SpreadsheetKoppelingTest : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest::ModelBouwer2D b;
+    b.Knoop(0, 0);
+    b.Knoop(3, 0);
+    b.Knoop(6, 1.5);
+    b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
+    b.Staaf(2, 3, 2e8, 1e-2, 1e-4);
+    b.m.Eenheden = {1, 1};
+    doc.model() = b.m;
+    doc.sessie().GoedeCoordinaten = true;
+    doc.sessie().Databestand = map.bestand("portaal.kvi");
+    oud_ = k().Adres;
+    k().Adres = Kantoor().adres;
+    k().Zichtbaar = false;  // a headless office shows nothing and needs no display
+  }
+  void TearDown() override {
+    TabelVensterTest::TearDown();
+    k().SluitenSpreadsheet();
+    k().Adres = oud_;
+    k().Zichtbaar = true;
+  }
+  static Spreadsheetkoppeling& k() { return Spreadsheetkoppeling::Programma(); }
+  KnopenVenster2D* Open() {
+    auto* w = new KnopenVenster2D(doc, shell);
+    w->Toon(nullptr);
+    return w;
+  }
+  bool GemeldBegin(const std::string& begin) const {
+    for (const auto& b : shell.Berichten())
+      if (b.tekst.rfind(begin, 0) == 0) return true;
+    return false;
+  }
+
+  KantoorAdres oud_;
+};
+
+#define VEREIST_KANTOOR() \
+  if (!Kantoor().Er()) GTEST_SKIP() << "LibreOffice is not installed"
+
+TEST(CelNamen, KolomEnRij) {
+  const struct {
+    const char* cel;
+    int kolom, rij;
+  } gevallen[] = {{"A1", 1, 1}, {"B2", 2, 2}, {"Z65535", 26, 65535}, {"AA3", 27, 3}, {"AB12", 28, 12},
+                  {"", 0, 0},   {"A", 0, 0},  {"12", 0, 0},          {"A1B", 0, 0}, {"A0", 0, 0}};
+  for (const auto& g : gevallen)
+    EXPECT_EQ(KolomRijVanCel(g.cel), (std::pair<int, int>{g.kolom, g.rij})) << g.cel;
+}
+
+TEST_F(SpreadsheetKoppelingTest, BladEnCellenVanHetDocument) {
+  VEREIST_KANTOOR();
+  THojaCalc calc(TTipoHojaCalc::thcOpenOffice, false, Kantoor().adres);
+  EXPECT_TRUE(calc.IsOpenOffice());
+  EXPECT_TRUE(calc.DocumentOpen());
+  ASSERT_EQ(calc.CountSheets(), 1);
+  // Names cleaned as Calc takes them; activating beyond the last sheet appends "New sheet".
+  calc.AddNewSheet("a:b/c", 1);
+  EXPECT_EQ(calc.NameWorkSheet(), "a_b_c");
+  EXPECT_TRUE(calc.ActivateSheetByIndex(3));
+  EXPECT_EQ(calc.NameWorkSheet(), "New sheet");
+  EXPECT_EQ(calc.CountSheets(), 3);
+  EXPECT_THROW(calc.ActivateSheetByIndex(0), HojaCalcFout);
+  // Cells: 1-based rows and columns; a number read as a number, a word as text.
+  calc.SetCellText(2, 3, "12.5");
+  calc.SetCellText(4, 1, "staal");
+  EXPECT_EQ(calc.GetCellText(2, 3), "12.5");
+  EXPECT_EQ(calc.getUsedRange("C65535"), 3);
+  const GelezenBlad g = calc.ReadSheet(3);
+  EXPECT_EQ(g.Naam, "New sheet");
+  EXPECT_EQ(g.Cel(2, 3).soort, WerkboekWaarde::Soort::Getal);
+  EXPECT_EQ(g.Cel(2, 3).getal, 12.5);
+  EXPECT_EQ(g.Cel(4, 1).tekst, "staal");
+  EXPECT_EQ(g.Cellen.size(), 2u);
+}
+
+TEST_F(SpreadsheetKoppelingTest, TabelNaarHetBladEnTerugGelijk) {
+  VEREIST_KANTOOR();
+  // Coordinates that a workbook's 15 digits would not keep: the live document keeps doubles.
+  doc.model().KnoopCoordinaten[2][0] = 6.0 + 1.0 / 3.0;
+  const WerkboekTabel tabel = KnopenWerkboek(2);
+  k().OpenenSpreadsheet(this, TabelBladen(doc.model(), tabel, 20000));
+  ASSERT_TRUE(k().SpreadsheetGeopend());
+  EXPECT_EQ(k().Calc()->SheetNames(), std::vector<std::string>{T(4396)});
+  Model terug = doc.model();
+  terug.KnoopCoordinaten[2][0] = 0;
+  terug.KnoopCoordinaten[1][1] = 9;
+  const std::vector<GelezenBlad> bladen = k().LeesBladen(1000, 20000);
+  ASSERT_EQ(ImporteerBladen(terug, tabel, bladen, "Calc", 20000), "");
+  EXPECT_EQ(terug.KnoopCoordinaten, doc.model().KnoopCoordinaten);
+  // More cells than the table can take: refused with the workbook's text.
+  EXPECT_THROW(k().LeesBladen(5, 20000), HojaCalcFout);
+}
+
+TEST_F(SpreadsheetKoppelingTest, KnoppenVanDeTabelLeven) {
+  VEREIST_KANTOOR();
+  QPointer<KnopenVenster2D> w = Open();
+  Klik(w, "NaarExcel");
+  ASSERT_TRUE(k().SpreadsheetGeopend());
+  EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(9340)});
+  EXPECT_FALSE(fs::exists(map.bestand("portaal - Nodal coordinates.xlsx")));  // no workbook
+  ASSERT_TRUE(w->findChild<QToolButton*>("VanExcel")->isEnabled());
+  // A second copy while the document is open: refused, the document left alone.
+  Klik(w, "NaarExcel");
+  EXPECT_TRUE(GemeldBegin(T(4398)));
+
+  // The user changes X of node 2 in the document (row 3, column B); the paste takes it.
+  k().Calc()->ActivateSheetByIndex(1);
+  k().Calc()->SetCellText(3, 2, "2.25");
+  Klik(w, "VanExcel");
+  EXPECT_TRUE(Gemeld(T(4391)));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 2.25);
+  EXPECT_EQ(Grid(w)->Cel(1, 2), " 2.25000E+00");
+
+  // OK asks before the open document goes unsaved; No keeps both, Yes closes both.
+  shell.Antwoord(BoxAntwoord::Nee);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(4397)));
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(k().SpreadsheetGeopend());
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_FALSE(k().SpreadsheetGeopend());
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 2.25);
+}
+
+TEST_F(SpreadsheetKoppelingTest, ZonderKantoorDeWerkmap) {
+  // No office at this place: the Part's message, and the table goes to its workbook.
+  KantoorAdres nergens;
+  nergens.Pijp = "kalvoran-test-nergens";
+  nergens.Programma = map.bestand("geen/soffice");
+  try {
+    THojaCalc calc(TTipoHojaCalc::thcOpenOffice, false, nergens);
+    ADD_FAILURE() << "an office without a program";
+  } catch (const HojaCalcFout& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("THojaCalc.create failed, may be no Office is installed?", 0), 0u);
+  }
+  k().Adres = nergens;
+  k().Zichtbaar = true;
+  WerkboekKnoppen::OpenWerkboek = [](const std::string&) { return true; };
+  QPointer<KnopenVenster2D> w = Open();
+  Klik(w, "NaarExcel");
+  WerkboekKnoppen::OpenWerkboek = nullptr;
+  const std::string pad = map.bestand("portaal - Nodal coordinates.xlsx");
+  EXPECT_TRUE(fs::exists(pad));
+  EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(9341) + T(9343) + "\n" + T(9225) + "\n" + pad});
+}
+
+TEST_F(SpreadsheetKoppelingTest, KantoorDatNietStartDeWerkmapMetDeReden) {
+  // An office program that fails at once: the wait ends at once, the reason is told.
+  const std::string programma = map.bestand("soffice");
+  kvtest::SchrijfBestand(programma, "#!/bin/sh\nexit 3\n");
+  fs::permissions(programma, fs::perms::owner_all);
+  k().Adres.Pijp = "kalvoran-test-faalt-" + std::to_string(::getpid());
+  k().Adres.Programma = programma;
+  WerkboekKnoppen::OpenWerkboek = [](const std::string&) { return true; };
+  QPointer<KnopenVenster2D> w = Open();
+  const auto begin = std::chrono::steady_clock::now();
+  Klik(w, "NaarExcel");
+  WerkboekKnoppen::OpenWerkboek = nullptr;
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));
+  ASSERT_EQ(shell.Notities().size(), 1u);
+  EXPECT_EQ(shell.Notities()[0].rfind(T(9341) + T(9345) + "THojaCalc.create failed", 0), 0u);
+  EXPECT_TRUE(fs::exists(map.bestand("portaal - Nodal coordinates.xlsx")));
+  EXPECT_FALSE(k().SpreadsheetGeopend());
+}
+
+}  // namespace
+
+}  // namespace spreadsheetkoppeling_test
