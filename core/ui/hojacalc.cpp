@@ -31,6 +31,7 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,8 +115,15 @@ bool HcStartKantoor(const std::string& programma, const std::vector<std::string>
   argv.push_back(const_cast<char*>(programma.c_str()));
   for (const std::string& a : argumenten) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  if (::posix_spawn(&pid, programma.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-  return true;
+  // The office's output goes nowhere: it outlives the program and holds no pipe of its.
+  posix_spawn_file_actions_t acties;
+  posix_spawn_file_actions_init(&acties);
+  posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
+  const bool gestart = ::posix_spawn(&pid, programma.c_str(), &acties, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&acties);
+  return gestart;
 }
 
 }  // namespace

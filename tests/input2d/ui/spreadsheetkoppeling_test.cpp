@@ -7,6 +7,7 @@
 
 #include <QToolButton>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -52,7 +53,13 @@ struct TestKantoor {
     posix_spawnattr_init(&attr);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attr, 0);
-    if (::posix_spawn(&groep, adres.Programma.c_str(), nullptr, &attr, argv.data(), environ) != 0) groep = 0;
+    // Its output goes nowhere, so that no office left behind holds the test run's pipes.
+    posix_spawn_file_actions_t acties;
+    posix_spawn_file_actions_init(&acties);
+    posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
+    if (::posix_spawn(&groep, adres.Programma.c_str(), &acties, &attr, argv.data(), environ) != 0) groep = 0;
+    posix_spawn_file_actions_destroy(&acties);
     posix_spawnattr_destroy(&attr);
     // Only this office is used, once it accepts: the link starts none of its own.
     adres.Starten = false;
