@@ -20,6 +20,9 @@
 #include "core/werkboekuitwisseling.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
+#include "loads2d/ui/lastenhulp.h"
+#include "loads2d/werkboekbelastingen2d.h"
+#include "core/werkboekbelastingen.h"
 #include "core/ui/werkboekknoppen.h"
 #include "support/modelbouwer2d.h"
 
@@ -188,6 +191,25 @@ TEST_F(SpreadsheetKoppelingTest, TabelNaarHetBladEnTerugGelijk) {
   EXPECT_EQ(terug.KnoopCoordinaten, doc.model().KnoopCoordinaten);
   // More cells than the table can take: refused with the workbook's text.
   EXPECT_THROW(k().LeesBladen(5, 20000), HojaCalcFout);
+}
+
+TEST_F(SpreadsheetKoppelingTest, LastenVanElkGevalOpEigenBladEnTerug) {
+  VEREIST_KANTOOR();
+  auto b = kvtest::TienStaven(2);
+  b.KnoopLast(1, 5, 0, 7, 0);
+  b.KnoopLast(2, 6, 1.5, 0, 0);
+  doc.model() = b.m;
+  const WerkboekTabel tabel = KnoopBelastingWerkboek2D();
+  k().OpenenSpreadsheet(this, TabelBladen(doc.model(), tabel, 20000));
+  EXPECT_EQ(k().Calc()->SheetNames(), LastBladNamen(2, false, 20000));
+  // Case 2's sheet changed in the document: only that case changes.
+  k().Calc()->ActivateSheetByIndex(2);
+  k().Calc()->SetCellText(4, 4, "2.5");
+  Model terug = doc.model();
+  ASSERT_EQ(ImporteerBladen(terug, tabel, k().LeesBladen(10000, 20000), "Calc", 20000), "");
+  Model verwacht = doc.model();
+  verwacht.KnoopBelastingen[1][3 * 2 + 2] = 2.5;  // M at node 3
+  EXPECT_EQ(terug.KnoopBelastingen, verwacht.KnoopBelastingen);
 }
 
 TEST_F(SpreadsheetKoppelingTest, KnoppenVanDeTabelLeven) {
