@@ -1,6 +1,6 @@
 #pragma once
 // The drawing base that the envelope pages along one bar share in both programs
-// (draw2d/omhullendestaaf2d.cpp, draw2d/omhullendestaaf3d.cpp): the page's colours, the
+// (draw2d/omhullendestaaf2d.cpp, draw3d/omhullendestaaf3d.cpp): the page's colours, the
 // number format of its labels, and the page state with its helpers — fractions of the page
 // in pixels, fonts, pens, texts, filled areas, the frame, and the scale of a panel from its
 // values to pixels. A page derives from `Basis<Pagina>` and holds the extents `b` (MinX,

@@ -42,7 +42,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
-#include "draw2d/omhullendestaaf3d.h"
+#include "draw3d/omhullendestaaf3d.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
 #include "plot2d/omhullendenbereik.h"

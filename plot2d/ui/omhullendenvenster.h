@@ -4,7 +4,7 @@
 // of the quantity tab: in a 2D model the forces, the stresses or reinforcement and the unity
 // checks (draw2d/omhullendestaaf2d.h); in a 3D model the moments, the forces, and the
 // stresses and unity checks or the reinforcement of the four faces
-// (draw2d/omhullendestaaf3d.h). The bar box (typing allowed, kept within the bars), the case
+// (draw3d/omhullendestaaf3d.h). The bar box (typing allowed, kept within the bars), the case
 // choice (TForm76, OmhullendenKeuzeVenster), the clipboard (an SVG copy with the vector
 // format), the print choices (TForm53, StaafDiagramPrintVenster: the bar shown or every bar)
 // and the font (TFontOmhullenden, OmhullendenFontVenster).

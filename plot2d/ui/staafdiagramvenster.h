@@ -6,8 +6,8 @@
 // what is shown; the bar is marked in the open geometry or loads and results window and
 // the case tabs follow each other. Clipboard, print choices (TForm53) and drawing options
 // (TForm52). For a 3D model the tabs are the moments, the forces, and the stresses and
-// unity checks or the reinforcement and shear reinforcement (draw2d/staafdiagram3d.h);
-// with the series window (TForm55) open a series of 3D bars (draw2d/stavenreeks3d.h).
+// unity checks or the reinforcement and shear reinforcement (draw3d/staafdiagram3d.h);
+// with the series window (TForm55) open a series of 3D bars (draw3d/stavenreeks3d.h).
 //
 // The window is opened on a document: every paint recomputes the page from the model and
 // the results of its last calculation (after a non-linear run: the run's own model); nothing is kept between paints and nothing of the model

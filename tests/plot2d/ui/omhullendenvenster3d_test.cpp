@@ -32,7 +32,7 @@
 #include "core/opnameshell.h"
 #include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
-#include "draw2d/omhullendestaaf3d.h"
+#include "draw3d/omhullendestaaf3d.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"

@@ -33,7 +33,7 @@
 #include "core/ui/openvensters.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
-#include "draw2d/staafdiagram3d.h"
+#include "draw3d/staafdiagram3d.h"
 #include "plot2d/ui/omhullendenvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"

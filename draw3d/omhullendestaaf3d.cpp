@@ -1,4 +1,4 @@
-#include "draw2d/omhullendestaaf3d.h"
+#include "draw3d/omhullendestaaf3d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "draw2d/omhullendepagina.h"
-#include "draw2d/staafdiagram3d.h"
+#include "draw3d/staafdiagram3d.h"
 #include "core/modelgeometrie.h"
 #include "core/modeltypes.h"
 #include "core/sessie.h"

@@ -1,4 +1,4 @@
-#include "draw2d/stavenreeks3d.h"
+#include "draw3d/stavenreeks3d.h"
 
 #include <algorithm>
 #include <cmath>

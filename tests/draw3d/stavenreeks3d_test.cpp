@@ -12,7 +12,7 @@
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/tabellenopmaat.h"
-#include "draw2d/stavenreeks3d.h"
+#include "draw3d/stavenreeks3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"

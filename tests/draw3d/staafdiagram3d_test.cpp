@@ -15,7 +15,7 @@
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/tabellenopmaat.h"
-#include "draw2d/staafdiagram3d.h"
+#include "draw3d/staafdiagram3d.h"
 #include "earthquake/modaal.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/omhullenden3d.h"

@@ -1,4 +1,4 @@
-#include "draw2d/staafdiagram3d.h"
+#include "draw3d/staafdiagram3d.h"
 
 #include <algorithm>
 #include <cmath>

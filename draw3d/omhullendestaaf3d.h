@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "draw2d/staafdiagram3d.h"
+#include "draw3d/staafdiagram3d.h"
 #include "results3d/omhullenden3d.h"
 
 struct TEnveloppesGrafisch;
@@ -38,7 +38,7 @@ std::vector<int> OmhullendeTabs3D(const Model& m);
 OmhullendePagina3D OmhullendePaginaKeuze3D(const Model& m, int tab);
 
 /// The envelope tab that shows what tab `tab` of the per-bar window shows (KwantiteitTabs3D,
-/// draw2d/staafdiagram3d.h): the tab of the same quantity, the reinforcement tab for the
+/// draw3d/staafdiagram3d.h): the tab of the same quantity, the reinforcement tab for the
 /// shear reinforcement; 0 (the moments) when the envelopes have no such tab.
 int OmhullendeTabVanKwantiteitTab3D(const Model& m, int tab);
 

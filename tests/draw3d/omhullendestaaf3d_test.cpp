@@ -3,8 +3,8 @@
 // the closing point and the all-zero panel, the titles by unit number and check switches,
 // the stress limit lines and the earthquake label rule, the unity colours, the four
 // reinforcement faces, the earthquake combination as the factored sum, and the font rule.
-#include "draw2d/omhullendestaaf3d.h"
-#include "draw2d/staafdiagram3d.h"
+#include "draw3d/omhullendestaaf3d.h"
+#include "draw3d/staafdiagram3d.h"
 
 #include <gtest/gtest.h>
 

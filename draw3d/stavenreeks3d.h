@@ -6,7 +6,7 @@
 // bending reinforcement of the four faces and the shear reinforcement of a concrete model.
 //
 // Two passes: the first evaluates every bar (the distributions, the checks and the
-// reinforcement of draw2d/staafdiagram3d.h) and gathers one range per quantity over the
+// reinforcement of draw3d/staafdiagram3d.h) and gathers one range per quantity over the
 // whole series; the second draws every bar's spans in the panels so scaled. The ranges come
 // from the very lines the second pass draws, also for a combination (its summed lines), so
 // no curve leaves its panel. A bar whose distribution could not be formed keeps its span
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "draw2d/staafdiagram3d.h"
+#include "draw3d/staafdiagram3d.h"
 
 /// What the series page leaves for the tests.
 struct StavenreeksUitkomst3D {
