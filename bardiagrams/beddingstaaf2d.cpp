@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/houtfactor.h"
+#include "design/hout/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "numerics/winkler.h"

@@ -15,7 +15,7 @@
 // Effective depth d = h − c at a point, h the section height there (linear between the
 // ends of the part) and c the cover of the face the moment at the point puts in tension:
 // the ABOVE cover where M > 0, the UNDER cover elsewhere (the faces of
-// bardiagrams/wapening.h). The shear reduction takes the same d.
+// design/beton/wapening.h). The shear reduction takes the same d.
 //
 // Units: any consistent set (the model's); the lines are only shifted and combined.
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bardiagrams/krachtsverdeling2d.h"
-#include "bardiagrams/wapening.h"
+#include "design/beton/wapening.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"

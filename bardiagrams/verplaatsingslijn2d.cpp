@@ -10,7 +10,7 @@
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafbelastingen2d.h"
-#include "core/houtfactor.h"
+#include "design/hout/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "solver2d/berekening2d.h"

@@ -9,7 +9,7 @@
 #include "bardiagrams/combinatiestaaf2d.h"
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafspanningen2d.h"
-#include "bardiagrams/wapening.h"
+#include "design/beton/wapening.h"
 #include "core/algemeen.h"
 #include "core/draadstaaf.h"
 #include "core/format.h"

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "bardiagrams/afrondenwaarde.h"
-#include "bardiagrams/wapening.h"
+#include "design/beton/wapening.h"
 #include "core/algemeen.h"
 #include "core/format.h"
 #include "core/localizer.h"

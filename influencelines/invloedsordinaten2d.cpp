@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/houtfactor.h"
+#include "design/hout/houtfactor.h"
 #include "core/modeltabellen.h"
 #include "core/opleggingen2d.h"
 #include "core/staafgeometrie.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "bardiagrams/staafspanningen2d.h"
-#include "bardiagrams/wapening.h"
+#include "design/beton/wapening.h"
 #include "core/algemeen.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/houtfactor.h"
+#include "design/hout/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/staafcontrole.h"

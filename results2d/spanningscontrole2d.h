@@ -3,7 +3,7 @@
 // bending stresses in N/mm² (lb/in² in imperial units) and the unity check of the two edge
 // fibres, either the classic elastic check against the bar's allowable tension and
 // compression stresses or the Eurocode 5 stress check of a timber bar (EN 1995-1-1 6.2.3
-// and 6.2.4, strengths scaled by k_mod/γM of core/houtfactor.h).
+// and 6.2.4, strengths scaled by k_mod/γM of design/hout/houtfactor.h).
 //
 // Fibres and signs: as everywhere in the program (bardiagrams/staafspanningen2d.h), a
 // stress of 0 or more is tension and the ABOVE fibre is the one a positive moment
@@ -23,7 +23,7 @@
 #include <array>
 #include <optional>
 
-#include "core/houtfactor.h"
+#include "design/hout/houtfactor.h"
 #include "core/staafcontrole.h"
 
 class Model;

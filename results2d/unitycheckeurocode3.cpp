@@ -11,8 +11,8 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
-#include "design/ec3interactie.h"
-#include "design/ec3knik.h"
+#include "design/staal/ec3interactie.h"
+#include "design/staal/ec3knik.h"
 #include "results2d/spanningscontrole2d.h"
 
 namespace {

@@ -25,7 +25,7 @@
 // and 2, W for class 3 and 4 (class 4 is checked with the gross section, as class 3):
 //   tension, compression: |N|/(A·f/γM0) with f_t or |f_c| by the sign of N;
 //   bending: |M|/(W_eff·f/γM0) at both fibres, f by the sign of the fibre's stress;
-//   shear: |V|/V_pl,Rd, V_pl,Rd = A_v·(f_t/√3)/γM0 (design/ec3doorsnede.h, A_v);
+//   shear: |V|/V_pl,Rd, V_pl,Rd = A_v·(f_t/√3)/γM0 (design/staal/ec3doorsnede.h, A_v);
 //   bending with shear: the moment resistance times (1 − ρ), ρ = (2|V|/V_pl,Rd − 1)² from
 //     |V| = ½V_pl,Rd on; above V_pl,Rd only the shear (code 4);
 //   combined: the shear first (code 4 above V_pl,Rd), N_pl,Rd = (1 − ρ)·A·f/γM0 (code 2
@@ -39,7 +39,7 @@
 #include <optional>
 
 #include "bardiagrams/krachtsverdeling2d.h"
-#include "design/ec3doorsnede.h"
+#include "design/staal/ec3doorsnede.h"
 #include "results2d/knikcontrole2d.h"
 #include "results2d/momentenlijnvorm2d.h"
 
@@ -101,7 +101,7 @@ struct UnityCheckEC3 {
 ///     |M|/W: lateral-torsional buckling (6.3.2): I or H about the strong axis by 6.3.2.3
 ///     with k_c and f (none at λ̄_LT ≤ 0.4 or |M|/M_cr ≤ 0.16); solid rectangle, hollow
 ///     rectangle and channel about the strong axis by 6.3.2.2, curve d (none at
-///     λ̄_LT ≤ 0.2 or |M|/M_cr ≤ 0.04); M_cr with fork supports (design/ec3knik.h);
+///     λ̄_LT ≤ 0.2 or |M|/M_cr ≤ 0.04); M_cr with fork supports (design/staal/ec3knik.h);
 ///   other compression: 6.61 and 6.62 with Annex A or B (`InteractieFactorMethode` 1 or 2;
 ///     any other value: not available), without slenderness limits.
 /// b_out is 0 with the out-of-plane check (`OokUitHetVlakBerekenen`) off.

@@ -10,9 +10,9 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/staafcontrole.h"
-#include "design/ec3interactie.h"
+#include "design/staal/ec3interactie.h"
 #include "earthquake/modaal.h"
-#include "design/ec3knik.h"
+#include "design/staal/ec3knik.h"
 #include "results3d/momentenlijnvorm3d.h"
 #include "results3d/spanningscontrole3d.h"
 
@@ -112,7 +112,7 @@ double TorsieFactor(const EC3Staaf3D& s, double tau, double tauW, double tauR) {
   }
 }
 
-/// Classes about y and z (Table 5.2 through design/ec3doorsnede.h): the web in bending
+/// Classes about y and z (Table 5.2 through design/staal/ec3doorsnede.h): the web in bending
 /// and compression about y, the web under the normal force alone about z; the flanges.
 void Klassen(const EC3Staaf3D& s, const EC3Krachten3D& k, double t0, const std::optional<double>& nAardbeving,
              int& klY, int& klZ) {

@@ -23,7 +23,7 @@
 //
 // Resistances, each divided by γM0:
 //   axial: A·f (f_t in tension, f_y in compression); shear: V_pl,Rd = A_v·(f_t/√3) with A_v
-//   of design/ec3doorsnede.h (V_z the web direction, V_y the flange direction), reduced for
+//   of design/staal/ec3doorsnede.h (V_z the web direction, V_y the flange direction), reduced for
 //   torsion by 6.2.7(9) (I, H √(1 − τ/(1.25τ_R)), channel the same minus τ_w/τ_R, hollow
 //   sections 1 − τ_t/τ_R, solid rectangle none); ρ = (2|V|/V_Rd − 1)² from |V| = ½V_Rd on
 //   (at most 1) reduces W and A;
@@ -65,7 +65,7 @@
 #include <string>
 #include <vector>
 
-#include "design/ec3doorsnede.h"
+#include "design/staal/ec3doorsnede.h"
 #include "results3d/puntevaluatie3d.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "results3d/wringing3d.h"

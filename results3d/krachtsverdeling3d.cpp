@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/houtfactor.h"
+#include "design/hout/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"

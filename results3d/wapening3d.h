@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "bardiagrams/staafketen.h"
-#include "bardiagrams/wapening.h"
+#include "design/beton/wapening.h"
 #include "core/foutbox.h"
 #include "core/modeltypes.h"
 #include "results3d/krachtsverdeling3d.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bardiagrams/wapening.h"
+#include "design/beton/wapening.h"
 #include "core/format.h"
 #include "core/model.h"
 #include "earthquake/modaal.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/houtfactor.h"
+#include "design/hout/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "numerics/kleinstelsel.h"

@@ -9,7 +9,7 @@
 
 #include "barloads/staaflasten2d.h"
 #include "core/draadstaaf.h"
-#include "core/houtfactor.h"
+#include "design/hout/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/rekenmeldingen.h"

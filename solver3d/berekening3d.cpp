@@ -8,7 +8,7 @@
 
 #include "core/format.h"
 #include "core/foutbox.h"
-#include "core/houtfactor.h"
+#include "design/hout/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/rekenmeldingen.h"

@@ -1,7 +1,7 @@
 // Member buckling rules of Eurocode 3 against EN 1993-1-1 and hand calculations: χ of
 // the buckling curves, the curve choice of Tables 6.2 and 6.5, the IPE 300 of 5 m (flexural
 // buckling, M_cr with fork supports, χ_LT), C1 of the standard moment diagrams and k_c.
-#include "design/ec3knik.h"
+#include "design/staal/ec3knik.h"
 
 #include <cmath>
 

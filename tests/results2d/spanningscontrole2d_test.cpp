@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/houtfactor.h"
+#include "design/hout/houtfactor.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 

@@ -1,4 +1,4 @@
-#include "design/ec3knik.h"
+#include "design/staal/ec3knik.h"
 
 #include <algorithm>
 #include <cmath>

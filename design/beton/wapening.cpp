@@ -1,4 +1,4 @@
-#include "bardiagrams/wapening.h"
+#include "design/beton/wapening.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "design/ec3doorsnede.h"
+#include "design/staal/ec3doorsnede.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "design/ec3interactie.h"
+#include "design/staal/ec3interactie.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "design/ec3knik.h"
+#include "design/staal/ec3knik.h"
 
 namespace {
 constexpr double oneindig = std::numeric_limits<double>::infinity();

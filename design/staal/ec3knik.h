@@ -11,7 +11,7 @@
 #include <array>
 #include <string_view>
 
-#include "design/ec3doorsnede.h"
+#include "design/staal/ec3doorsnede.h"
 
 /// The buckling curves of Table 6.2 ("ao" is curve a0).
 enum class KnikKrommeEC3 { A0, A, B, C, D };

@@ -1,4 +1,4 @@
-#include "core/houtfactor.h"
+#include "design/hout/houtfactor.h"
 
 #include <array>
 #include <cmath>
