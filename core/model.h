@@ -7,8 +7,9 @@
 // (core/modelberekening.h). The shared small types and constants are in core/modeltypes.h;
 // typed access to the most-read tables in core/modeltabellen.h.
 //
-// Engine functions take a Model by reference; windows reach the program's one instance
-// through model(). The default member initialisers are the values at program start:
+// Engine functions take a Model by reference; a window reaches the model it edits through
+// the document it was given (calculation/ui/document.h, core/ui/invoerdocument.h): there is
+// no program-wide instance. The default member initialisers are the values at program start:
 // every count 0, every table empty, and the typed initial values listed there.
 // NieuwProbleemGegevens resets a model to an empty problem; InitialiseerGegevens is the
 // reset plus the start-up extras, run once by the main window.
