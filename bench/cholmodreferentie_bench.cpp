@@ -2,7 +2,9 @@
 // each on one thread, one factorisation per process (as a run makes it: its memory touched
 // for the first time): the stiffness of the regular space frame of raamwerk3d_bench.cpp
 // with its supports. `wie` 0: the program's matrix (numerics/ijlematrix.h: its order,
-// analysis and factorisation with its own memory); 1: CHOLMOD as a caller gets it (its
+// analysis and factorisation with its own memory); 3: the same with a stop request to
+// watch, as a calculation runs it (the factorisation on a thread of its own); 1: CHOLMOD
+// as a caller gets it (its
 // default allocator, the heap) on the same upper triangle in the same order (the nested
 // dissection of the node couplings); 2: the same with CHOLMOD's own choice of order.
 // Counters: t_orde the order and the analysis, t_factor the numeric factorisation, t_los
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "bench/raamwerken.h"
+#include "core/rekenmeldingen.h"
 #include "numerics/blas.h"
 #include "numerics/ijlematrix.h"
 #include "numerics/lineairstelsel.h"
@@ -60,7 +63,8 @@ void BM_CholmodReferentie(benchmark::State& state) {
   o.draden = 1;
   double orde = 0, factor = 0, los = 0, flops = 0, termen = 0;
   for (auto _ : state) {
-    auto ls = std::make_unique<LineairStelsel>(6, s->positie, s->Elementen());
+    AfbreekVlag stop;
+    auto ls = std::make_unique<LineairStelsel>(6, s->positie, s->Elementen(), wie == 3 ? &stop : nullptr);
     auto t = std::chrono::steady_clock::now();
     if (!ls->KiesOpslag(raamwerk.W, o).Klaar() || !ls->Assembleer().Klaar()) state.SkipWithError("no memory");
     orde = Sinds(t);
@@ -70,7 +74,7 @@ void BM_CholmodReferentie(benchmark::State& state) {
       state.SkipWithError("not sparse");
       break;
     }
-    if (wie == 0) {
+    if (wie == 0 || wie == 3) {
       t = std::chrono::steady_clock::now();
       if (!ls->Factoriseer().Klaar()) state.SkipWithError("factorisation failed");
       factor = Sinds(t);
@@ -160,7 +164,7 @@ void BM_CholmodReferentie(benchmark::State& state) {
 // equations), who factorises.
 BENCHMARK(BM_CholmodReferentie)
     ->Name("CholmodReferentie")
-    ->ArgsProduct({{12}, {21}, {0, 1, 2}})
+    ->ArgsProduct({{12}, {21}, {0, 1, 2, 3}})
     ->Args({17, 32, 0})
     ->Args({17, 32, 1})
     ->Args({21, 40, 0})
