@@ -4,15 +4,22 @@
 // ratio of the whole road to the calculation: a road that scans the model per bar grows
 // with the square of the bars, the calculation does not. The same in CPU seconds of the
 // process (c_…, cpu_weg_per_bereken): on a busy machine the wall time of each step also
-// holds the time others took the processor.
+// holds the time others took the processor. The peak of the resident memory of each step
+// (m_echo, m_bereken, m_rapport) and of the whole road (m_weg) [MB], the model built
+// beforehand included, and what the process held before the road (m_begin); the heap in
+// use before the road and after the echo and the calculation (h_…) [MB]: the model and the
+// road's copy of it are on the heap, the band and the sparse factor are not.
 //
 //   bench/weg2d_bench --benchmark_filter='Weg2D/vakken:50/lagen:2000'
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+
+#include <malloc.h>
 
 #include "bench/raamwerken.h"
 #include "calculation/lineairstatisch2d.h"
@@ -23,6 +30,12 @@ namespace {
 
 double SecondenSinds(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+/// The heap in use [MB]: the blocks malloc handed out, its own mappings included.
+double HeapMB() {
+  const struct mallinfo2 mi = mallinfo2();
+  return static_cast<double>(mi.uordblks + mi.hblkhd) / (1 << 20);
 }
 
 /// CPU seconds of the process so far (all its threads).
@@ -48,23 +61,34 @@ void BM_Weg2D(benchmark::State& state) {
   opdracht.Tijdstip = "1-1-2026 12:00";
   const RekenKader k{opdracht, instellingen, shell, vlag};
   double echo = 0, bereken = 0, rapport = 0, cEcho = 0, cBereken = 0, cRapport = 0;
+  double mBegin = 0, mEcho = 0, mBereken = 0, mRapport = 0, hBegin = 0, hEcho = 0, hBereken = 0;
   for (auto _ : state) {
+    mBegin = bench::StatusMB("VmRSS:");
+    bench::WisPiek();
+    hBegin = HeapMB();
     LineairStatisch2D weg;
     auto t = std::chrono::steady_clock::now();
     double c = ProcesCpu();
     if (!weg.Voorbereiden(m, k)) state.SkipWithError("echo failed");
     echo = SecondenSinds(t);
     cEcho = ProcesCpu() - c;
+    hEcho = HeapMB();
+    mEcho = bench::PiekGeheugenMB();
+    bench::WisPiek();
     t = std::chrono::steady_clock::now();
     c = ProcesCpu();
     if (!weg.Bereken(k)) state.SkipWithError("calculation failed");
     bereken = SecondenSinds(t);
     cBereken = ProcesCpu() - c;
+    hBereken = HeapMB();
+    mBereken = bench::PiekGeheugenMB();
+    bench::WisPiek();
     t = std::chrono::steady_clock::now();
     c = ProcesCpu();
     if (!weg.SchrijfRapport(k)) state.SkipWithError("report failed");
     rapport = SecondenSinds(t);
     cRapport = ProcesCpu() - c;
+    mRapport = bench::PiekGeheugenMB();
   }
   std::filesystem::remove(opdracht.UitvoerFile);
   state.counters["staven"] = m.AantalStaven;
@@ -75,6 +99,14 @@ void BM_Weg2D(benchmark::State& state) {
   state.counters["c_echo"] = cEcho;
   state.counters["c_bereken"] = cBereken;
   state.counters["c_rapport"] = cRapport;
+  state.counters["m_begin"] = mBegin;
+  state.counters["m_echo"] = mEcho;
+  state.counters["m_bereken"] = mBereken;
+  state.counters["m_rapport"] = mRapport;
+  state.counters["m_weg"] = std::max({mEcho, mBereken, mRapport});
+  state.counters["h_begin"] = hBegin;
+  state.counters["h_echo"] = hEcho;
+  state.counters["h_bereken"] = hBereken;
   state.counters["cpu_weg_per_bereken"] = cBereken > 0 ? (cEcho + cBereken + cRapport) / cBereken : 0;
 }
 

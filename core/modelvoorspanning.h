@@ -143,13 +143,59 @@ struct TVoorspanPunt {
   std::string Toelichting;    // a note
 };
 
+/// The series of a bar's normal force from prestressing by key {kind, cable, series}: a
+/// map made at the first write. The table holds a row for every bar, and a bar without
+/// prestress then holds one pointer (8 bytes) instead of an empty map (48): 8 MB of a
+/// model of 200 k bars, which a calculation holds twice (the caller's and its own copy).
+/// Reading makes nothing; a copy is a copy of the series.
+class TVoorspanReeksen {
+ public:
+  using Reeks = std::vector<TVoorspanPunt>;
+  using Kaart = std::map<std::array<int, 3>, Reeks>;
+
+  TVoorspanReeksen() noexcept = default;
+  TVoorspanReeksen(const TVoorspanReeksen& b) : kaart_(b.kaart_ ? std::make_unique<Kaart>(*b.kaart_) : nullptr) {}
+  TVoorspanReeksen(TVoorspanReeksen&&) noexcept = default;
+  TVoorspanReeksen& operator=(const TVoorspanReeksen& b) {
+    if (!b.kaart_)
+      kaart_.reset();
+    else if (kaart_)
+      *kaart_ = *b.kaart_;
+    else
+      kaart_ = std::make_unique<Kaart>(*b.kaart_);
+    return *this;
+  }
+  TVoorspanReeksen& operator=(TVoorspanReeksen&&) noexcept = default;
+  ~TVoorspanReeksen() = default;
+
+  /// The series stored (none for a bar without any).
+  const Kaart& Lezen() const {
+    static const Kaart leeg;
+    return kaart_ ? *kaart_ : leeg;
+  }
+  /// The series to change; the map is made when the bar has none yet.
+  Kaart& Schrijven() {
+    if (!kaart_) kaart_ = std::make_unique<Kaart>();
+    return *kaart_;
+  }
+  // Reading as a map.
+  Kaart::const_iterator begin() const { return Lezen().begin(); }
+  Kaart::const_iterator end() const { return Lezen().end(); }
+  Kaart::const_iterator find(const Kaart::key_type& k) const { return Lezen().find(k); }
+  bool contains(const Kaart::key_type& k) const { return Lezen().contains(k); }
+  bool empty() const { return Lezen().empty(); }
+
+ private:
+  std::unique_ptr<Kaart> kaart_;
+};
+
 /// Normal force from prestressing along one bar, per kind 1..4, cable 1..10 and series 1..2
 /// (1 at tensioning, 2 after the losses), each series points 1..15. Only the series that
 /// hold points are stored, each with the points read or set: point p at [p−1]; a point
-/// after the last one stored is not used. A bar without prestress costs an empty map.
+/// after the last one stored is not used. A bar without prestress costs one pointer.
 struct TGroottePlaatsHoekToelichting {
-  using Reeks = std::vector<TVoorspanPunt>;
-  std::map<std::array<int, 3>, Reeks> Reeksen;  // key {kind, cable, series}
+  using Reeks = TVoorspanReeksen::Reeks;
+  TVoorspanReeksen Reeksen;  // key {kind, cable, series}
 
   /// The points of one series (empty when the bar has none there).
   const Reeks& Punten(int vorm, int kabel, int reeks) const {
@@ -158,7 +204,7 @@ struct TGroottePlaatsHoekToelichting {
     return i == Reeksen.end() ? leeg : i->second;
   }
   /// The points of one series to fill (an empty series is made when it is not there).
-  Reeks& PuntenVoor(int vorm, int kabel, int reeks) { return Reeksen[{vorm, kabel, reeks}]; }
+  Reeks& PuntenVoor(int vorm, int kabel, int reeks) { return Reeksen.Schrijven()[{vorm, kabel, reeks}]; }
 };
 
 /// Extra reinforcement of a prestressed bar.

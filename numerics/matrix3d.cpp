@@ -63,6 +63,61 @@ Mat12 RotationCongruent(const Mat12& K, const Mat3& R) {
   return G;
 }
 
+namespace {
+
+/// The offset block of an end: S[a][c] the term of its translation a per rotation c,
+/// u = r × e: ux = ry·ez − rz·ey, uy = rz·ex − rx·ez, uz = rx·ey − ry·ex.
+using Blok3 = std::array<std::array<double, 3>, 3>;
+Blok3 OffsetBlok(Vec3 e) { return {{{0, e.z, -e.y}, {-e.z, 0, e.x}, {e.y, -e.x, 0}}}; }
+
+/// K·E in place of K (columns), with the offset blocks S of both ends.
+void OffsetKolommen(Mat12& K, const Blok3 (&S)[2]) {
+  for (int i = 0; i < 12; ++i)
+    for (int k = 0; k < 2; ++k) {
+      const int o = 6 * k;
+      // The column sums of Mul(K, E) in its order: the translations, then the rotation's
+      // own term (a zero term adds nothing but the sign of a zero).
+      double t[3];
+      for (int c = 0; c < 3; ++c) {
+        double som = 0;
+        for (int a = 0; a < 3; ++a) som += K[i][o + a] * S[k][a][c];
+        t[c] = som + K[i][o + 3 + c];
+      }
+      for (int c = 0; c < 3; ++c) K[i][o + 3 + c] = t[c];
+    }
+}
+
+}  // namespace
+
+Mat12 OffsetProduct(const Mat12& K, Vec3 eI, Vec3 eJ) {
+  const Blok3 S[2] = {OffsetBlok(eI), OffsetBlok(eJ)};
+  Mat12 KE = K;
+  OffsetKolommen(KE, S);
+  return KE;
+}
+
+Mat12 OffsetCongruent(const Mat12& K, Vec3 eI, Vec3 eJ) {
+  const Blok3 S[2] = {OffsetBlok(eI), OffsetBlok(eJ)};
+  Mat12 G = K;
+  OffsetKolommen(G, S);
+  // Eᵀ·(K·E): the rows of each end's rotations, in the order of Mul(Transpose(E), ·).
+  for (int k = 0; k < 2; ++k) {
+    const int o = 6 * k;
+    for (int j = 0; j < 12; ++j) {
+      double t[3];
+      for (int c = 0; c < 3; ++c) {
+        double som = 0;
+        for (int a = 0; a < 3; ++a) som += S[k][a][c] * G[o + a][j];
+        t[c] = som + G[o + 3 + c][j];
+      }
+      for (int c = 0; c < 3; ++c) G[o + 3 + c][j] = t[c];
+    }
+  }
+  for (int i = 0; i < 12; ++i)
+    for (int j = i + 1; j < 12; ++j) G[i][j] = G[j][i] = 0.5 * (G[i][j] + G[j][i]);
+  return G;
+}
+
 Vec12 operator+(const Vec12& a, const Vec12& b) {
   Vec12 r = a;
   r += b;

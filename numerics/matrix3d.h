@@ -41,6 +41,14 @@ Mat12 Congruent(const Mat12& K, const Mat12& T);
 /// blocks computed and mirrored. K is taken as symmetric (its blocks are averaged with the
 /// mirrored ones, as Congruent averages the result) and the result is exactly symmetric.
 Mat12 RotationCongruent(const Mat12& K, const Mat3& R);
+/// K·E for the rigid offsets eI, eJ of a member's ends (E: the end displacements from the
+/// node's, u_end = u_node + r_node × e, at both ends; the identity elsewhere): per end only
+/// its three rotation columns change, by its translation columns times the 3 × 3 offset
+/// block. The same sums in the same order as Mul(K, E).
+Mat12 OffsetProduct(const Mat12& K, Vec3 eI, Vec3 eJ);
+/// Eᵀ·K·E for the same E, exactly symmetric (as Congruent, whose sums it makes in the same
+/// order): only the rotation rows and columns of each end change.
+Mat12 OffsetCongruent(const Mat12& K, Vec3 eI, Vec3 eJ);
 Vec12 operator+(const Vec12& a, const Vec12& b);
 Vec12& operator+=(Vec12& a, const Vec12& b);
 Vec12 operator*(double s, const Vec12& a);

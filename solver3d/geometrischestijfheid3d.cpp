@@ -212,10 +212,12 @@ Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip, const 
   const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, g.L, d.A, Ip, d.Iy, d.Iz,
                                                 DwarskrachtParameter3D(d, g.L, s.opties, d.Iy, d.kappaY),
                                                 DwarskrachtParameter3D(d, g.L, s.opties, d.Iz, d.kappaZ));
-  Mat12 G = Congruent(Kg, EigenEindMatrix3D(s, g));
-  for (int i = 0; i < 12; ++i)
-    for (int j = i + 1; j < 12; ++j) G[i][j] = G[j][i] = 0.5 * (G[i][j] + G[j][i]);
-  return G;
+  // Tᵀ·Kg·T with T = C·R·E (EigenEindMatrix3D) taken step by step: the releases' C in
+  // local axes (the one general product, only for a member with released ends), then the
+  // rotation and the offsets per 3 × 3 block; each step exactly symmetric.
+  const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
+  const Mat12 Kc = v.Geen() ? Kg : Congruent(Kg, CondensatieMatrix3D(LokaleStaafStijfheid3D(d, g.L, s.opties), v));
+  return OffsetCongruent(RotationCongruent(Kc, RotatieMatrix3(g.assen)), s.excI, s.excJ);
 }
 
 StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {

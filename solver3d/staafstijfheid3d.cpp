@@ -153,9 +153,10 @@ StaafStijfheid3D GlobaleStaafStijfheid3D(const Mat12& Klokaal, const LokaleAssen
     s.K = s.Ke = Kg;
     return s;
   }
-  const Mat12 E = ExcentriciteitsMatrix3D(eI, eJ);
-  s.Ke = Mul(Kg, E);
-  s.K = Congruent(Kg, E);
+  // The offsets per end block (numerics/matrix3d.h): only the rotation columns and rows
+  // of each end change.
+  s.Ke = OffsetProduct(Kg, eI, eJ);
+  s.K = OffsetCongruent(Kg, eI, eJ);
   return s;
 }
 

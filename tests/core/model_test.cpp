@@ -651,6 +651,34 @@ TEST(VoorspanKabels, KopieIsOnafhankelijkVanHetOrigineel) {
   EXPECT_FALSE(tabel[999].Gemaakt());
 }
 
+TEST(VoorspanNormaalKracht, LegeStaafKostEenWijzerEnKopieIsOnafhankelijk) {
+  static_assert(sizeof(TGroottePlaatsHoekToelichting) == sizeof(void*), "a bar without prestress costs one pointer");
+  TGroottePlaatsHoekToelichting a;
+  EXPECT_TRUE(a.Punten(1, 2, 1).empty());
+  EXPECT_TRUE(a.Reeksen.empty());  // reading made no map
+  a.PuntenVoor(1, 2, 1).push_back({250, 1000, 0.1, 0, 0, "top"});
+  // Copy construction and copy assignment, onto a bar with and without series of its own.
+  TGroottePlaatsHoekToelichting b(a), c, d;
+  c = a;
+  d.PuntenVoor(3, 1, 2).resize(2);
+  d = a;
+  for (TGroottePlaatsHoekToelichting* kopie : {&b, &c, &d}) {
+    ASSERT_EQ(kopie->Punten(1, 2, 1).size(), 1u);
+    EXPECT_EQ(kopie->Punten(1, 2, 1)[0].Toelichting, "top");
+    EXPECT_TRUE(kopie->Punten(3, 1, 2).empty());  // assignment replaced every series
+    kopie->PuntenVoor(1, 2, 1)[0].Grootte = 9;
+    kopie->PuntenVoor(2, 1, 1).resize(3);
+    EXPECT_EQ(a.Punten(1, 2, 1)[0].Grootte, 250);
+    EXPECT_TRUE(a.Punten(2, 1, 1).empty());
+  }
+  // An empty bar assigned over one with series empties it; a move takes them along.
+  TGroottePlaatsHoekToelichting e(std::move(b));
+  EXPECT_EQ(e.Punten(1, 2, 1)[0].Grootte, 9);
+  c = TGroottePlaatsHoekToelichting{};
+  EXPECT_TRUE(c.Reeksen.empty());
+  EXPECT_EQ(a.Punten(1, 2, 1)[0].Grootte, 250);
+}
+
 TEST(VoorspanKabels, GelijkheidVergelijktDeInhoud) {
   struct Geval {
     const char* naam;

@@ -384,7 +384,7 @@ void VoorElkeRegel(Model& m, bool drieD) {
         if (vorm == 1 || vorm == 3) k.Rn = 0;
       }
       if (!m.VoorgespannenStaven[b][static_cast<size_t>(vorm)])
-        std::erase_if(m.VoorspanNormaalKracht[b].Reeksen, [vorm](const auto& r) { return r.first[0] == vorm; });
+        std::erase_if(m.VoorspanNormaalKracht[b].Reeksen.Schrijven(), [vorm](const auto& r) { return r.first[0] == vorm; });
     }
 }
 

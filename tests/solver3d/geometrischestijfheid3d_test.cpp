@@ -89,6 +89,32 @@ TEST(GeometrischeStijfheid3D, ScharnierendeStaafIsEenKoord) {
     for (int j = 0; j < 12; ++j) EXPECT_NEAR(G[r][j], 0.0, 1e-12);
 }
 
+TEST(GeometrischeStijfheid3D, KoordMetStijveVerzetten) {
+  // The string above, its ends offset by h above both nodes: a node rotation about x moves
+  // its end by −h·rx across the member (uy), one about y by h·ry along it (ux, on which
+  // the normal force acts as N/L); the twist keeps its own term N·Ip/(A·L).
+  const double N = 12, L = 3, h = 0.5, Ip = 3e-4, A = 0.01;
+  StaafGegevens3D s;
+  s.knoopI = {0, 0, 0};
+  s.knoopJ = {L, 0, 0};
+  s.excI = s.excJ = {0, 0, h};
+  s.doorsnede = {2e8, 8e7, A, 1e-6, 1e-4, 2e-4, 0, 0, 0};
+  s.codeI = s.codeJ = '6';
+  GeometrischeKrachten3D f;
+  f.N = N;
+  const Mat12 G = GlobaleGeometrischeStijfheid3D(s, Ip, f);
+  const double koord = N / L, torsie = N * Ip / (A * L);
+  ExpectRel(G[UY][UY], koord, 1e-12);
+  ExpectRel(G[UY][RX], -h * koord, 1e-12);
+  ExpectRel(G[RX][RX], h * h * koord + torsie, 1e-12);
+  ExpectRel(G[RX][6 + RX], -h * h * koord - torsie, 1e-12);
+  ExpectRel(G[UX][RY], h * koord, 1e-12);
+  ExpectRel(G[RY][RY], h * h * koord, 1e-12);
+  for (int j = 0; j < 12; ++j) EXPECT_NEAR(G[RZ][j], 0.0, 1e-12);
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 12; ++j) EXPECT_EQ(G[i][j], G[j][i]);
+}
+
 }  // namespace
 
 }  // namespace geometrischestijfheid3d_test

@@ -85,6 +85,8 @@ template <class T>
 struct IsMap : std::false_type {};
 template <class K, class V, class C, class A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <>
+struct IsMap<TVoorspanReeksen> : std::true_type {};
 
 // The records, each compared member by member below.
 #define KV_RECORDS(X)                                                                        \
