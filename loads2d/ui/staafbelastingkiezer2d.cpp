@@ -33,7 +33,7 @@ std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8>& Sta
     std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8> a;
     for (int k = 1; k <= 6; ++k)
       a[static_cast<std::size_t>(k)] = [k](InvoerDocument& d, Shell& s) {
-        return new StaafBelastingVenster(d, s, StandaardOpmaak(d.model(), static_cast<StaafBelastingSoort>(k)));
+        return new StaafBelastingVenster(d, s, StandaardOpmaak(d.model(), static_cast<StaafLastSoort2D>(k)));
       };
     a[7] = [](InvoerDocument& d, Shell& s) { return new WillekeurigeBelastingVenster2D(d, s); };
     return a;
@@ -125,11 +125,8 @@ void StaafBelastingKiezer2D::KleurenAanwezigeBelastingen() {
   const int g = sessie().HuidigBasisBelastingGeval + 1;
   for (int k = 1; k <= 8; ++k) {
     bool aanwezig = false;
-    if (k <= 6) {
-      aanwezig = MaakStaafBelastingLijst(static_cast<StaafBelastingSoort>(k))->Aantal(m, g) > 0;
-    } else if (k == 7) {
-      const std::size_t i = static_cast<std::size_t>(g - 1);
-      aanwezig = i < m.WillekeurigeBelastingAanwezig.size() && m.WillekeurigeBelastingAanwezig[i];
+    if (k <= 7) {
+      aanwezig = HeeftStaafLasten2D(m, static_cast<StaafLastSoort2D>(k), static_cast<std::size_t>(g - 1));
     } else {
       aanwezig = m.VoorspanningAanwezig;
     }
