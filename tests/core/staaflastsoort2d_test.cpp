@@ -4,6 +4,8 @@
 // model file, the echo and the presence of loads. A kind that one place forgets fails here.
 #include "core/staaflastsoort2d.h"
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/nummering.h"
+#include "core/staafgeometrie.h"
 #include "core/tabelbeschrijving.h"
 #include "core/tabellenopmaat.h"
 #include "loads2d/belastinggevallen.h"
@@ -20,6 +23,7 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/tabelmaten.h"
 #include "report/echo2d.h"
+#include "solver2d/staafsplitsen2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/rapporthulp.h"
 
@@ -132,6 +136,42 @@ StaafLasten2D Realiseer(const Model& m) {
   return RealiseerStaafLasten2D(m, [](int) { return StaafLigging2D{4, 0}; }, 1.0);
 }
 
+/// The loads of base case 1 realised on the bars as the model's geometry gives them.
+std::vector<StaafLast2D> Geval1(const Model& m) {
+  const StaafLasten2D r = RealiseerStaafLasten2D(
+      m,
+      [&m](int b) {
+        const StaafEinden2D e = StaafEindenEnLengte2D(m, b, Excentriciteit::Met);
+        return StaafLigging2D{e.Lengte, std::atan2(e.Sin(), e.Cos())};
+      },
+      1.0);
+  return r.Gevallen[0];
+}
+
+/// What the loads of base case 1 put on the frame, summed over its bars: the transverse and
+/// axial forces [F], the couples [F·L] and the free strain and curvature times the length
+/// of their bar [L, −].
+std::array<double, 5> Resultante(const Model& m) {
+  std::array<double, 5> r{};
+  for (const StaafLast2D& l : Geval1(m)) {
+    const double L = StaafEindenEnLengte2D(m, l.staaf, Excentriciteit::Met).Lengte;
+    switch (l.soort) {
+      case S::EigenGewicht:
+      case S::Verdeeld:
+      case S::Blok:
+      case S::Driehoek:
+      case S::Willekeurig:
+        for (const LijnLast2D& d : LijnDelen(l))
+          r[0] += (d.t1 + d.t2) / 2 * (d.x2 - d.x1), r[1] += (d.a1 + d.a2) / 2 * (d.x2 - d.x1);
+        break;
+      case S::Punt: r[0] += l.t1(), r[1] += l.a1(); break;
+      case S::Moment: r[2] += l.M(); break;
+      case S::Temperatuur: r[3] += l.Rek() * L, r[4] += l.Kromming() * L; break;
+    }
+  }
+  return r;
+}
+
 int Records(const StaafLasten2D& r, S soort, int geval) {
   int n = 0;
   for (const StaafLast2D& l : r.Gevallen[static_cast<std::size_t>(geval)]) n += l.soort == soort ? 1 : 0;
@@ -222,6 +262,45 @@ TEST(StaafLastSoort2D, StaafVerwijderen) {
     EXPECT_EQ(Lasten(m, soort, 1), verwacht);
     VerwijderenStaaf(m, 1);
     EXPECT_TRUE(Lasten(m, soort, 1).empty());
+  }
+}
+
+// Putting a removed bar back (the undo of a removal) brings its loads back.
+TEST(StaafLastSoort2D, StaafTerugzetten) {
+  for (S soort : kStaafLastSoorten2D) {
+    if (!HeeftTabel(soort)) continue;
+    SCOPED_TRACE(Gegevens(soort).naam);
+    const Model bron = MetLast(soort, 2);
+    Model m = bron;
+    VerwijderenStaaf(m, 2);
+    ASSERT_TRUE(Lasten(m, soort, 1).empty());
+    TussenVoegenStaaf(m, 2);
+    KopieerStaafUit(m, 2, bron, 2);
+    EXPECT_EQ(Lasten(m, soort, 1), Lasten(bron, soort, 1));
+  }
+}
+
+// A bar split in two before its loads (their places 0.5 to 3 on a bar of 4) keeps what they
+// put on the frame, every load on its own part.
+TEST(StaafLastSoort2D, StaafSplitsenHoudtDeResultante) {
+  for (S soort : kStaafLastSoorten2D) {
+    SCOPED_TRACE(Gegevens(soort).naam);
+    Model m = MetLast(soort, 2);
+    const std::array<double, 5> voor = Resultante(m);
+    double som = 0;
+    for (double x : voor) som += std::abs(x);
+    ASSERT_GT(som, 0);
+    ASSERT_TRUE(SplitsStaaf2D(m, 1, 0.25));
+    MaakTabellenOpMaat(m);
+    const std::array<double, 5> na = Resultante(m);
+    for (std::size_t i = 0; i < voor.size(); ++i) EXPECT_NEAR(na[i], voor[i], 1e-9 * (1 + som)) << i;
+    for (const StaafLast2D& l : Geval1(m)) {
+      const double L = StaafEindenEnLengte2D(m, l.staaf, Excentriciteit::Met).Lengte;
+      EXPECT_TRUE(l.x1 >= 0 && l.x1 <= l.x2 && l.x2 <= L + 1e-12) << l.staaf << ": " << l.x1 << " " << l.x2;
+      if (soort == S::Driehoek) {
+        EXPECT_TRUE(l.xt >= 0 && l.xt <= L + 1e-12) << l.xt;
+      }
+    }
   }
 }
 
