@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "barloads/staaflasten2d.h"
+#include "checks/controleinvoer2d.h"
+#include "core/instellingen.h"
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/nummering.h"
+#include "core/opnameshell.h"
 #include "core/staafgeometrie.h"
 #include "core/tabelbeschrijving.h"
 #include "core/tabellenopmaat.h"
@@ -301,6 +304,24 @@ TEST(StaafLastSoort2D, StaafSplitsenHoudtDeResultante) {
         EXPECT_TRUE(l.xt >= 0 && l.xt <= L + 1e-12) << l.xt;
       }
     }
+  }
+}
+
+// The input check refuses a load of every list kind on a bar outside the frame.
+TEST(StaafLastSoort2D, InvoercontroleKentElkeLijst) {
+  const auto fouten = [](const Model& m) {
+    Instellingen instellingen;
+    OpnameShell shell;
+    ControleInvoer2D(m, instellingen, shell);
+    return shell.InvoerFouten().size();
+  };
+  for (S soort : kStaafLastSoorten2D) {
+    if (Gegevens(soort).opslag != LastOpslag2D::Lijst) continue;
+    SCOPED_TRACE(Gegevens(soort).naam);
+    Model m = MetLast(soort);
+    const std::size_t goed = fouten(m);
+    MaakStaafBelastingLijst(soort)->ZetStaaf(m, 1, 1, 99);
+    EXPECT_GT(fouten(m), goed);
   }
 }
 
