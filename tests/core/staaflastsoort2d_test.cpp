@@ -1,7 +1,8 @@
 // Every kind of 2D bar load of the one list, walked through each place that must know it:
 // the realisation the solver, diagrams and plot read, the table description and the
 // snapshot part, the sizing, the insertion and removal of a base case and of a bar, the
-// model file, the echo and the presence of loads. A kind that one place forgets fails here.
+// split of a bar at a node and at a plastic hinge, the input check, the model file, the
+// echo and the presence of loads. A kind that one place forgets fails here.
 #include "core/staaflastsoort2d.h"
 
 #include <array>
@@ -25,6 +26,8 @@
 #include "loads2d/staafbelastinglijst.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/tabelmaten.h"
+#include "nonlinear/nietlineair2d.h"
+#include "nonlinear/scharnierinstaaf2d.h"
 #include "report/echo2d.h"
 #include "solver2d/staafsplitsen2d.h"
 #include "support/modelbouwer2d.h"
@@ -283,28 +286,37 @@ TEST(StaafLastSoort2D, StaafTerugzetten) {
   }
 }
 
-// A bar split in two before its loads (their places 0.5 to 3 on a bar of 4) keeps what they
-// put on the frame, every load on its own part.
+// A bar split in two before its loads (their places 0.5 to 3 on a bar of 4), at a new
+// node or at a plastic hinge, keeps what they put on the frame, every load on its own part.
 TEST(StaafLastSoort2D, StaafSplitsenHoudtDeResultante) {
-  for (S soort : kStaafLastSoorten2D) {
-    SCOPED_TRACE(Gegevens(soort).naam);
-    Model m = MetLast(soort, 2);
-    const std::array<double, 5> voor = Resultante(m);
-    double som = 0;
-    for (double x : voor) som += std::abs(x);
-    ASSERT_GT(som, 0);
-    ASSERT_TRUE(SplitsStaaf2D(m, 1, 0.25));
-    MaakTabellenOpMaat(m);
-    const std::array<double, 5> na = Resultante(m);
-    for (std::size_t i = 0; i < voor.size(); ++i) EXPECT_NEAR(na[i], voor[i], 1e-9 * (1 + som)) << i;
-    for (const StaafLast2D& l : Geval1(m)) {
-      const double L = StaafEindenEnLengte2D(m, l.staaf, Excentriciteit::Met).Lengte;
-      EXPECT_TRUE(l.x1 >= 0 && l.x1 <= l.x2 && l.x2 <= L + 1e-12) << l.staaf << ": " << l.x1 << " " << l.x2;
-      if (soort == S::Driehoek) {
-        EXPECT_TRUE(l.xt >= 0 && l.xt <= L + 1e-12) << l.xt;
+  const auto splits = [](Model& m, bool scharnier) {
+    if (!scharnier) return SplitsStaaf2D(m, 1, 0.25);
+    NietLineairStaat2D staat;
+    staat.NL = 0;
+    staat.ExtraScharnieren = {{2, 0.25, 0}};
+    SplitsenStavenBijScharnieren2D(m, staat);
+    return m.AantalStaven == 3;
+  };
+  for (bool scharnier : {false, true})
+    for (S soort : kStaafLastSoorten2D) {
+      SCOPED_TRACE(std::string(Gegevens(soort).naam) + (scharnier ? " at a hinge" : ""));
+      Model m = MetLast(soort, 2);
+      const std::array<double, 5> voor = Resultante(m);
+      double som = 0;
+      for (double x : voor) som += std::abs(x);
+      ASSERT_GT(som, 0);
+      ASSERT_TRUE(splits(m, scharnier));
+      MaakTabellenOpMaat(m);
+      const std::array<double, 5> na = Resultante(m);
+      for (std::size_t i = 0; i < voor.size(); ++i) EXPECT_NEAR(na[i], voor[i], 1e-9 * (1 + som)) << i;
+      for (const StaafLast2D& l : Geval1(m)) {
+        const double L = StaafEindenEnLengte2D(m, l.staaf, Excentriciteit::Met).Lengte;
+        EXPECT_TRUE(l.x1 >= 0 && l.x1 <= l.x2 && l.x2 <= L + 1e-12) << l.staaf << ": " << l.x1 << " " << l.x2;
+        if (soort == S::Driehoek) {
+          EXPECT_TRUE(l.xt >= 0 && l.xt <= L + 1e-12) << l.xt;
+        }
       }
     }
-  }
 }
 
 // The input check refuses a load of every list kind on a bar outside the frame.
