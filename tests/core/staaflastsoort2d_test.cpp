@@ -1,8 +1,8 @@
 // Every kind of 2D bar load of the one list, walked through each place that must know it:
 // the realisation the solver, diagrams and plot read, the table description and the
 // snapshot part, the sizing, the insertion and removal of a base case and of a bar, the
-// split of a bar at a node and at a plastic hinge, the input check, the model file, the
-// echo and the presence of loads. A kind that one place forgets fails here.
+// split of a bar at a node and at a plastic hinge, the input check, the graphical input's
+// copy and undo, the model file, the echo and the presence of loads. A kind that one place forgets fails here.
 #include "core/staaflastsoort2d.h"
 
 #include <array>
@@ -28,6 +28,7 @@
 #include "modelfiles/tabelmaten.h"
 #include "nonlinear/nietlineair2d.h"
 #include "nonlinear/scharnierinstaaf2d.h"
+#include "plot2d/grafischeinvoer2d.h"
 #include "report/echo2d.h"
 #include "solver2d/staafsplitsen2d.h"
 #include "support/modelbouwer2d.h"
@@ -334,6 +335,24 @@ TEST(StaafLastSoort2D, InvoercontroleKentElkeLijst) {
     const std::size_t goed = fouten(m);
     MaakStaafBelastingLijst(soort)->ZetStaaf(m, 1, 1, 99);
     EXPECT_GT(fouten(m), goed);
+  }
+}
+
+// The graphical input copies the loads of every entered kind from one bar onto another of
+// the same length, and its undo takes the copy back.
+TEST(StaafLastSoort2D, GrafischeInvoerPlaktEnNeemtTerug) {
+  for (S soort : kStaafLastSoorten2D) {
+    if (!HeeftTabel(soort)) continue;
+    SCOPED_TRACE(Gegevens(soort).naam);
+    Model m = MetLast(soort, 2);
+    const std::vector<double> voor = Lasten(m, soort, 1);
+    EXPECT_FALSE(GeenKopieTekst(soort, 1, 20000).empty());
+    ASSERT_TRUE(GelijkeStaafLengte(m, soort, 2, 1));
+    const GrafischeStap stap = PlakStaafBelastingen(m, soort, 1, 2, 1);
+    EXPECT_FALSE(stap.empty());
+    EXPECT_EQ(Lasten(m, soort, 1).size(), 2 * voor.size());
+    PasGrafischeStapToe(m, static_cast<int>(soort), 1, stap, true);
+    EXPECT_EQ(Lasten(m, soort, 1), voor);
   }
 }
 
