@@ -15,7 +15,11 @@ namespace {
 
 std::size_t GiIndex(int i) { return static_cast<std::size_t>(i); }
 
-bool GiLijstSoort(int soort) { return soort >= 1 && soort <= 6; }
+// A kind held as a list per base case (the numbers 1 to 7 of the bar-load kinds; the node
+// loads are kInvoerKnoopBelasting).
+bool GiLijstSoort(int soort) {
+  return soort >= 0 && soort <= 255 && Gegevens(static_cast<StaafLastSoort2D>(soort)).opslag == LastOpslag2D::Lijst;
+}
 
 void GiSchrijfLast(Model& m, const StaafBelastingLijst& lijst, int geval, int p, const GrafischeLast& last) {
   lijst.ZetStaaf(m, geval, p, last.staaf);

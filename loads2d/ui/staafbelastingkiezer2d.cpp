@@ -31,10 +31,11 @@ std::string TSbk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOf
 std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8>& StaafBelastingKiezer2D::Editors() {
   static std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8> e = [] {
     std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8> a;
-    for (int k = 1; k <= 6; ++k)
-      a[static_cast<std::size_t>(k)] = [k](InvoerDocument& d, Shell& s) {
-        return new StaafBelastingVenster(d, s, StandaardOpmaak(d.model(), static_cast<StaafLastSoort2D>(k)));
-      };
+    for (StaafLastSoort2D soort : kStaafLastSoorten2D)
+      if (Gegevens(soort).opslag == LastOpslag2D::Lijst)
+        a[static_cast<std::size_t>(soort)] = [soort](InvoerDocument& d, Shell& s) {
+          return new StaafBelastingVenster(d, s, StandaardOpmaak(d.model(), soort));
+        };
     a[7] = [](InvoerDocument& d, Shell& s) { return new WillekeurigeBelastingVenster2D(d, s); };
     return a;
   }();
