@@ -72,17 +72,19 @@ const std::array<InvoerRichtingGegevens, 3> kInvoerRichtingen{{
 
 // The table windows of each kind of graphical input (objectNames).
 std::vector<std::string> InvoerTabelNamen(int soort) {
-  switch (soort) {
-    case 1: return {"TForm26"};
-    case 2: return {"TForm27"};
-    case 3: return {"TForm28"};
-    case 4: return {"TForm29"};
-    case 5: return {"TForm30"};
-    case 6: return {"TForm37"};
-    case 7: return {"TForm89"};
-    case kInvoerKnoopBelasting: return {"TForm23"};
-    default: return {};
+  if (soort == kInvoerKnoopBelasting) return {"TForm23"};
+  if (soort < 0 || soort > 255) return {};
+  switch (static_cast<StaafLastSoort2D>(soort)) {
+    case StaafLastSoort2D::Verdeeld: return {"TForm26"};
+    case StaafLastSoort2D::Blok: return {"TForm27"};
+    case StaafLastSoort2D::Driehoek: return {"TForm28"};
+    case StaafLastSoort2D::Punt: return {"TForm29"};
+    case StaafLastSoort2D::Moment: return {"TForm30"};
+    case StaafLastSoort2D::Temperatuur: return {"TForm37"};
+    case StaafLastSoort2D::Willekeurig: return {"TForm89"};
+    case StaafLastSoort2D::EigenGewicht: break;  // no table
   }
+  return {};
 }
 
 }  // namespace
