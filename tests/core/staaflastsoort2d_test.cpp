@@ -2,7 +2,7 @@
 // the realisation the solver, diagrams and plot read, the table description and the
 // snapshot part, the sizing, the insertion and removal of a base case and of a bar, the
 // split of a bar at a node and at a plastic hinge, the input check, the graphical input's
-// copy and undo, the model file, the echo and the presence of loads. A kind that one place forgets fails here.
+// copy and undo, the model file, the echo, the input status and the presence of loads. A kind that one place forgets fails here.
 #include "core/staaflastsoort2d.h"
 
 #include <array>
@@ -24,6 +24,7 @@
 #include "core/tabellenopmaat.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/staafbelastinglijst.h"
+#include "mainwindow/invoerstatus.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/tabelmaten.h"
 #include "nonlinear/nietlineair2d.h"
@@ -353,6 +354,31 @@ TEST(StaafLastSoort2D, GrafischeInvoerPlaktEnNeemtTerug) {
     EXPECT_EQ(Lasten(m, soort, 1).size(), 2 * voor.size());
     PasGrafischeStapToe(m, static_cast<int>(soort), 1, stap, true);
     EXPECT_EQ(Lasten(m, soort, 1), voor);
+  }
+}
+
+// The input status lists the loads of every entered kind per base case.
+TEST(StaafLastSoort2D, InvoerstatusTeltElkeSoort) {
+  const auto rij = [](S soort) {
+    switch (soort) {
+      case S::EigenGewicht: return 0;
+      case S::Verdeeld: return 9;
+      case S::Blok: return 10;
+      case S::Driehoek: return 11;
+      case S::Punt: return 12;
+      case S::Moment: return 13;
+      case S::Willekeurig: return 14;
+      case S::Temperatuur: return 15;
+    }
+    return 0;
+  };
+  for (S soort : kStaafLastSoorten2D) {
+    if (!HeeftTabel(soort)) continue;
+    SCOPED_TRACE(Gegevens(soort).naam);
+    const std::vector<std::string> regels = LastLijst(MetLast(soort), rij(soort), 20000);
+    ASSERT_EQ(regels.size(), 5u);  // title, heading, rule, the two base cases
+    EXPECT_EQ(std::stoi(regels[3].substr(4)), 1);
+    EXPECT_EQ(std::stoi(regels[4].substr(4)), 0);
   }
 }
 
