@@ -13,7 +13,6 @@
 namespace {
 
 constexpr double kGraadStaaflasten2d = std::numbers::pi / 180.0;
-static_assert(IsVolgorde(kVolgordeInGeval2D), "every kind has its place in kVolgordeInGeval2D");
 
 /// Realises the loads of one base case.
 class GevalRealisatie2D {
@@ -23,7 +22,8 @@ class GevalRealisatie2D {
       : m_(m), ligging_(ligging), lambda_(lambda), staaf_(staaf), uit_(uit) {}
 
   void Realiseer(int geval) {
-    for (StaafLastSoort2D soort : kVolgordeInGeval2D) switch (soort) {
+    for (StaafLastSoort2D soort : kVolgordeInGeval2D) {
+      switch (soort) {
         case StaafLastSoort2D::EigenGewicht: EigenGewicht(geval); break;
         case StaafLastSoort2D::Temperatuur: Temperatuur(geval); break;
         case StaafLastSoort2D::Punt: Punt(geval); break;
@@ -33,6 +33,7 @@ class GevalRealisatie2D {
         case StaafLastSoort2D::Driehoek: Driehoek(geval); break;
         case StaafLastSoort2D::Willekeurig: Willekeurig(geval); break;
       }
+    }
   }
 
  private:

@@ -44,6 +44,7 @@ inline constexpr std::array<StaafLastSoort2D, kStaafLastSoorten2D.size()> kVolgo
     StaafLastSoort2D::Verdeeld,     StaafLastSoort2D::Blok,        StaafLastSoort2D::Moment,
     StaafLastSoort2D::Driehoek,     StaafLastSoort2D::Willekeurig,
 };
+static_assert(IsVolgorde(kVolgordeInGeval2D), "every kind has its place in kVolgordeInGeval2D");
 
 /// One realised load on one bar.
 struct StaafLast2D {

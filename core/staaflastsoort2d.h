@@ -26,7 +26,7 @@ enum class StaafLastSoort2D : unsigned char {
   Punt = 4,
   Moment = 5,
   Temperatuur = 6,
-  Willekeurig = 7,   ///< a polyline of up to ten pairs, one load per bar and base case
+  Willekeurig = 7,   ///< a polyline of up to ten pairs, one load per bar and base case; realised per segment
 };
 
 /// Every kind, in the order of its value.
