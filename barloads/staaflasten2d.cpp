@@ -22,9 +22,24 @@ class GevalRealisatie2D {
       : m_(m), ligging_(ligging), lambda_(lambda), staaf_(staaf), uit_(uit) {}
 
   void Realiseer(int geval) {
-    const std::size_t c = static_cast<std::size_t>(geval);
+    for (StaafLastSoort2D soort : kVolgordeInGeval2D) {
+      switch (soort) {
+        case StaafLastSoort2D::EigenGewicht: EigenGewicht(geval); break;
+        case StaafLastSoort2D::Temperatuur: Temperatuur(geval); break;
+        case StaafLastSoort2D::Punt: Punt(geval); break;
+        case StaafLastSoort2D::Verdeeld: Verdeeld(geval); break;
+        case StaafLastSoort2D::Blok: Blok(geval); break;
+        case StaafLastSoort2D::Moment: Moment(geval); break;
+        case StaafLastSoort2D::Driehoek: Driehoek(geval); break;
+        case StaafLastSoort2D::Willekeurig: Willekeurig(geval); break;
+      }
+    }
+  }
+
+ private:
+  // Self weight: base case 1 only, along the gravity direction (global).
+  void EigenGewicht(int geval) {
     const Model& m = m_;
-    // 1. Self weight: base case 1 only, along the gravity direction (global).
     if (geval == 0 && m.EigenGewichtBerekenen)
       for (int b = Eerste(); b <= Laatste(); ++b) {
         const EigenGewicht2D q = EigenGewichtPerLengte2D(m, b, lambda_);
@@ -33,76 +48,82 @@ class GevalRealisatie2D {
                                   m.ZwaartekrachtHoek, true))
           l->f = 1;
       }
-    // 2. Temperature.
-    const auto& tb = m.TemperatuurBelastingen2D;
-    {
-      const auto& st = tb.TempBelStaaf[c];
-      const auto& gr = tb.TempBelGrootte[c];
-      for (int k = 0; k < m.AantalTemperatuurBelastingen[c]; ++k)
-        if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Temperatuur, st[k], k)) l->temperatuur = gr[k];
-    }
-    // 3. Point forces.
-    {
-      const auto& p = m.StaafPuntBelastingen[c];
-      for (int k = 0; k < m.AantalPuntBelastingen[c]; ++k)
-        if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Punt, p.FFSN[k], k)) {
-          l->x1 = l->x2 = p.XF[k], l->q1 = p.FF[k];
-          Richting(*l, p.HF[k], p.HFGlobaal[k]);
-        }
-    }
-    // 4. Distributed loads over the whole bar.
-    {
-      const auto& q = m.StaafVerdeeldeBelastingen[c];
-      for (int k = 0; k < m.AantalVerdeeldeBelastingen[c]; ++k) {
-        const int b = q.QQSN[k];
-        if (Gekozen(b)) Lijn(StaafLastSoort2D::Verdeeld, b, k, 0, Lengte(b), q.Q1[k], q.Q2[k], q.HQ[k], q.HQGlobaal[k]);
-      }
-    }
-    // 5. Block loads.
-    {
-      const auto& q = m.StaafBlokBelastingen[c];
-      for (int k = 0; k < m.AantalBlokBelastingen[c]; ++k)
-        Lijn(StaafLastSoort2D::Blok, q.BBSN[k], k, q.B1[k], q.B2[k], q.F1[k], q.F2[k], q.HB[k], q.HBGlobaal[k]);
-    }
-    // 6. Couples; one placed by the plastic-hinge calculation does not take the load factor.
-    {
-      const auto& q = m.StaafMomentBelastingen[c];
-      for (int k = 0; k < m.AantalMomentBelastingen[c]; ++k)
-        if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Moment, q.MMSN[k], k)) {
-          l->x1 = l->x2 = q.MX[k], l->q1 = q.MM[k];
-          l->plastisch = q.PlastischMoment[k];
-          if (l->plastisch) l->f = 1;
-        }
-    }
-    // 7. Triangular loads: zero at both ends, the top F at a.
-    {
-      const auto& q = m.StaafDriehoekBelastingen[c];
-      for (int k = 0; k < m.AantalDriehoekBelastingen[c]; ++k)
-        if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Driehoek, q.DRSN[k], k)) {
-          l->x2 = Lengte(l->staaf), l->xt = q.XD[k], l->q1 = q.DF[k];
-          Richting(*l, q.HD[k], q.HDGlobaal[k]);
-        }
-    }
-    // 8. Arbitrary (polyline) loads, bar by bar; a case without them holds no row of bars.
-    const auto& wil = m.WillekeurigeBelastingen2D;
-    if (m.WillekeurigeBelastingAanwezig[c] && !wil.Belasting[c].empty())
-      for (int b = Eerste(); b <= Laatste(); ++b) {
-        if (!Gekozen(b)) continue;
-        const auto& w = wil.Belasting[c][b - 1];
-        const bool globaal = Elem(wil.Globaal[c], static_cast<std::size_t>(b - 1));
-        int n = 0;
-        for (int p = 1; p <= 10; ++p)
-          if (p == 1 || w[2 * p] != 0 || w[2 * p + 1] != 0) ++n;
-        const double L = Lengte(b);
-        for (int j = 1; j < n; ++j) {
-          const double x1 = w[2 * j], x2 = w[2 * (j + 1)];
-          if (!(x2 - x1 >= L / 10000)) continue;
-          Lijn(StaafLastSoort2D::Willekeurig, b, b - 1, x1, x2, w[2 * j + 1], w[2 * (j + 1) + 1], w[1], globaal);
-        }
+  }
+  void Temperatuur(int geval) {
+    const std::size_t c = static_cast<std::size_t>(geval);
+    const auto& tb = m_.TemperatuurBelastingen2D;
+    const auto& st = tb.TempBelStaaf[c];
+    const auto& gr = tb.TempBelGrootte[c];
+    for (int k = 0; k < m_.AantalTemperatuurBelastingen[c]; ++k)
+      if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Temperatuur, st[k], k)) l->temperatuur = gr[k];
+  }
+  // Point forces.
+  void Punt(int geval) {
+    const std::size_t c = static_cast<std::size_t>(geval);
+    const auto& p = m_.StaafPuntBelastingen[c];
+    for (int k = 0; k < m_.AantalPuntBelastingen[c]; ++k)
+      if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Punt, p.FFSN[k], k)) {
+        l->x1 = l->x2 = p.XF[k], l->q1 = p.FF[k];
+        Richting(*l, p.HF[k], p.HFGlobaal[k]);
       }
   }
+  // Distributed loads over the whole bar.
+  void Verdeeld(int geval) {
+    const std::size_t c = static_cast<std::size_t>(geval);
+    const auto& q = m_.StaafVerdeeldeBelastingen[c];
+    for (int k = 0; k < m_.AantalVerdeeldeBelastingen[c]; ++k) {
+      const int b = q.QQSN[k];
+      if (Gekozen(b)) Lijn(StaafLastSoort2D::Verdeeld, b, k, 0, Lengte(b), q.Q1[k], q.Q2[k], q.HQ[k], q.HQGlobaal[k]);
+    }
+  }
+  void Blok(int geval) {
+    const std::size_t c = static_cast<std::size_t>(geval);
+    const auto& q = m_.StaafBlokBelastingen[c];
+    for (int k = 0; k < m_.AantalBlokBelastingen[c]; ++k)
+      Lijn(StaafLastSoort2D::Blok, q.BBSN[k], k, q.B1[k], q.B2[k], q.F1[k], q.F2[k], q.HB[k], q.HBGlobaal[k]);
+  }
+  // Couples; one placed by the plastic-hinge calculation does not take the load factor.
+  void Moment(int geval) {
+    const std::size_t c = static_cast<std::size_t>(geval);
+    const auto& q = m_.StaafMomentBelastingen[c];
+    for (int k = 0; k < m_.AantalMomentBelastingen[c]; ++k)
+      if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Moment, q.MMSN[k], k)) {
+        l->x1 = l->x2 = q.MX[k], l->q1 = q.MM[k];
+        l->plastisch = q.PlastischMoment[k];
+        if (l->plastisch) l->f = 1;
+      }
+  }
+  // Triangular loads: zero at both ends, the top F at a.
+  void Driehoek(int geval) {
+    const std::size_t c = static_cast<std::size_t>(geval);
+    const auto& q = m_.StaafDriehoekBelastingen[c];
+    for (int k = 0; k < m_.AantalDriehoekBelastingen[c]; ++k)
+      if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Driehoek, q.DRSN[k], k)) {
+        l->x2 = Lengte(l->staaf), l->xt = q.XD[k], l->q1 = q.DF[k];
+        Richting(*l, q.HD[k], q.HDGlobaal[k]);
+      }
+  }
+  // Arbitrary (polyline) loads, bar by bar; a case without them holds no row of bars.
+  void Willekeurig(int geval) {
+    const std::size_t c = static_cast<std::size_t>(geval);
+    const auto& wil = m_.WillekeurigeBelastingen2D;
+    if (!m_.WillekeurigeBelastingAanwezig[c] || wil.Belasting[c].empty()) return;
+    for (int b = Eerste(); b <= Laatste(); ++b) {
+      if (!Gekozen(b)) continue;
+      const auto& w = wil.Belasting[c][b - 1];
+      const bool globaal = Elem(wil.Globaal[c], static_cast<std::size_t>(b - 1));
+      int n = 0;
+      for (int p = 1; p <= 10; ++p)
+        if (p == 1 || w[2 * p] != 0 || w[2 * p + 1] != 0) ++n;
+      const double L = Lengte(b);
+      for (int j = 1; j < n; ++j) {
+        const double x1 = w[2 * j], x2 = w[2 * (j + 1)];
+        if (!(x2 - x1 >= L / 10000)) continue;
+        Lijn(StaafLastSoort2D::Willekeurig, b, b - 1, x1, x2, w[2 * j + 1], w[2 * (j + 1) + 1], w[1], globaal);
+      }
+    }
+  }
 
- private:
   int Eerste() const { return staaf_ > 0 ? staaf_ : 1; }
   int Laatste() const { return staaf_ > 0 ? std::min(staaf_, m_.AantalStaven) : m_.AantalStaven; }
 

@@ -12,13 +12,16 @@
 // off) has the transverse part t = q·sin(φ − θ) and the axial part a = q·cos(φ − θ), θ the
 // bar angle; along the bar φ − θ is the entered angle. Lengths in L, forces in F.
 //
-// A new load kind: a value of `StaafLastSoort2D`, its reading in `RealiseerStaafLasten2D`
-// (staaflasten2d.cpp) and its case in the readers that switch on the kind.
+// A new load kind: a value of `StaafLastSoort2D` (core/staaflastsoort2d.h), its place in
+// `kVolgordeInGeval2D`, its reading in `RealiseerStaafLasten2D` (staaflasten2d.cpp) and its
+// case in the readers that switch on the kind.
 
 #include <array>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "core/staaflastsoort2d.h"
 
 class Model;
 
@@ -35,17 +38,13 @@ EigenGewicht2D EigenGewichtPerLengte2D(const Model& m, int staaf, double lambda)
 /// The same with the model's load factor (`BelastingFactor`).
 EigenGewicht2D EigenGewichtPerLengte2D(const Model& m, int staaf);
 
-/// The kinds of 2D bar load, in the order a base case lists them.
-enum class StaafLastSoort2D : unsigned char {
-  EigenGewicht,  ///< base case 1, along the gravity direction
-  Temperatuur,
-  Punt,
-  Verdeeld,      ///< over the whole bar
-  Blok,
-  Moment,
-  Driehoek,      ///< zero at both ends, the top at `xt`
-  Willekeurig,   ///< one record per segment of the polyline
+/// The order in which a base case lists its loads, kind by kind (every kind once).
+inline constexpr std::array<StaafLastSoort2D, kStaafLastSoorten2D.size()> kVolgordeInGeval2D = {
+    StaafLastSoort2D::EigenGewicht, StaafLastSoort2D::Temperatuur, StaafLastSoort2D::Punt,
+    StaafLastSoort2D::Verdeeld,     StaafLastSoort2D::Blok,        StaafLastSoort2D::Moment,
+    StaafLastSoort2D::Driehoek,     StaafLastSoort2D::Willekeurig,
 };
+static_assert(IsVolgorde(kVolgordeInGeval2D), "every kind has its place in kVolgordeInGeval2D");
 
 /// One realised load on one bar.
 struct StaafLast2D {
@@ -113,7 +112,7 @@ struct StaafLastKeuze2D {
   int geval = -1;
 };
 
-/// The record: the loads of each base case (from 0) in the order of `StaafLastSoort2D`, each
+/// The record: the loads of each base case (from 0) in the order of `kVolgordeInGeval2D`, each
 /// kind in its list order (the self weight and the arbitrary loads in bar order).
 struct StaafLasten2D {
   std::vector<std::vector<StaafLast2D>> Gevallen;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/staaflastsoort2d.h"
 #include "core/tabelbeschrijving.h"
 #include "core/tabellenopmaat.h"
 
@@ -21,13 +22,12 @@ unsigned MetOnderdelen(ModelDeel d) {
       voeg(x);
   if (Bevat(d, ModelDeel::Koppelingen))
     for (ModelDeel x : {ModelDeel::Veren, ModelDeel::Bedding, ModelDeel::GekoppeldeKnopen, ModelDeel::Massas}) voeg(x);
-  if (Bevat(d, ModelDeel::Belastingen))
-    for (ModelDeel x :
-         {ModelDeel::KnoopBelastingen, ModelDeel::Combinaties, ModelDeel::VerdeeldeBelastingen, ModelDeel::BlokBelastingen,
-          ModelDeel::DriehoekBelastingen, ModelDeel::PuntBelastingen, ModelDeel::MomentBelastingen,
-          ModelDeel::TemperatuurBelastingen2D, ModelDeel::WillekeurigeBelastingen2D, ModelDeel::VerdeeldeBelastingen3D,
-          ModelDeel::TemperatuurBelastingen3D, ModelDeel::Puntlasten3D, ModelDeel::WillekeurigeBelastingen3D})
+  if (Bevat(d, ModelDeel::Belastingen)) {
+    for (ModelDeel x : {ModelDeel::KnoopBelastingen, ModelDeel::Combinaties, ModelDeel::VerdeeldeBelastingen3D,
+                        ModelDeel::TemperatuurBelastingen3D, ModelDeel::Puntlasten3D, ModelDeel::WillekeurigeBelastingen3D})
       voeg(x);
+    for (StaafLastSoort2D soort : kStaafLastSoorten2D) voeg(Gegevens(soort).deel);
+  }
   return u;
 }
 

@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/staaflastsoort2d.h"
 
 namespace {
 
@@ -39,22 +40,8 @@ void VoorElkeGevalTabel(Model& m, std::size_t i, Vlak f, Gevormd g) {
   g(m.KnoopBelastingen, i);
   g(m.KnoopBelastingAanwezig, i);
   f(m.AantalKnoopBelastingen, i);
-  f(m.StaafMomentBelastingen, i);
-  f(m.AantalMomentBelastingen, i);
-  f(m.StaafVerdeeldeBelastingen, i);
-  f(m.AantalVerdeeldeBelastingen, i);
-  f(m.StaafBlokBelastingen, i);
-  f(m.AantalBlokBelastingen, i);
-  f(m.StaafDriehoekBelastingen, i);
-  f(m.AantalDriehoekBelastingen, i);
-  f(m.StaafPuntBelastingen, i);
-  f(m.AantalPuntBelastingen, i);
-  f(m.TemperatuurBelastingen2D.TempBelStaaf, i);
-  f(m.TemperatuurBelastingen2D.TempBelGrootte, i);
-  f(m.AantalTemperatuurBelastingen, i);
-  g(m.WillekeurigeBelastingen2D.Globaal, i);
-  g(m.WillekeurigeBelastingen2D.Belasting, i);
-  f(m.WillekeurigeBelastingAanwezig, i);
+  for (StaafLastSoort2D soort : kStaafLastSoorten2D)
+    VoorGevalTabellen2D(m, soort, [&](auto& v) { f(v, i); }, [&](auto& v) { g(v, i); });
   auto& v3 = m.VerdeeldeBelastingen3D;
   g(v3.staafbelX, i);
   g(v3.staafbelY, i);

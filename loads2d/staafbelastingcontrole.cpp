@@ -89,18 +89,19 @@ std::string GevalVoorvoegsel(int taal, int geval) {
 
 std::string StaafBelastingFout(const Model& m, const StaafBelastingLijst& l, int geval, int p, int taal) {
   switch (l.Soort()) {
-    case StaafBelastingSoort::Blok:
+    case StaafLastSoort2D::Blok:
       return BlokFout(m, l, geval, p, taal);
-    case StaafBelastingSoort::Driehoek:
+    case StaafLastSoort2D::Driehoek:
       return DriehoekFout(m, l, geval, p, taal);
-    case StaafBelastingSoort::Punt:
+    case StaafLastSoort2D::Punt:
       return PuntFout(m, l, geval, p, taal);
-    case StaafBelastingSoort::Moment:
+    case StaafLastSoort2D::Moment:
       return MomentFout(m, l, geval, p, taal);
-    case StaafBelastingSoort::Temperatuur:
+    case StaafLastSoort2D::Temperatuur:
       return TemperatuurFout(m, l, geval, p, taal);
-    case StaafBelastingSoort::Verdeeld:
-    case StaafBelastingSoort::Willekeurig:
+    case StaafLastSoort2D::EigenGewicht:
+    case StaafLastSoort2D::Verdeeld:
+    case StaafLastSoort2D::Willekeurig:
       break;
   }
   return {};

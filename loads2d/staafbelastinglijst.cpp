@@ -20,7 +20,7 @@ std::size_t IStaafbelastinglijst(int n) { return static_cast<std::size_t>(n); }
 
 template <class S>
 struct LastVelden {
-  StaafBelastingSoort soort;
+  StaafLastSoort2D soort;
   std::vector<S> ModelBelastingen::*lijst;
   TBereik ModelBelastingen::*aantal;
   std::vector<int> S::*staaf;
@@ -34,7 +34,7 @@ class RecordLijst : public StaafBelastingLijst {
  public:
   explicit RecordLijst(LastVelden<S> v) : v_(std::move(v)) {}
 
-  StaafBelastingSoort Soort() const override { return v_.soort; }
+  StaafLastSoort2D Soort() const override { return v_.soort; }
   int AantalWaarden() const override { return static_cast<int>(v_.waarden.size()); }
   bool HeeftGlobaal() const override { return v_.globaal != nullptr; }
 
@@ -157,7 +157,7 @@ class TemperatuurLijst : public StaafBelastingLijst {
   static constexpr std::array<double, 3> kNieuw{0.0, 0.0, 1.0};
 
  public:
-  StaafBelastingSoort Soort() const override { return StaafBelastingSoort::Temperatuur; }
+  StaafLastSoort2D Soort() const override { return StaafLastSoort2D::Temperatuur; }
   int AantalWaarden() const override { return 3; }
   bool HeeftGlobaal() const override { return false; }
 
@@ -287,8 +287,8 @@ void StaafBelastingLijst::Sorteer(Model& m, int geval) const {
   }
 }
 
-std::unique_ptr<StaafBelastingLijst> MaakStaafBelastingLijst(StaafBelastingSoort soort) {
-  using S = StaafBelastingSoort;
+std::unique_ptr<StaafBelastingLijst> MaakStaafBelastingLijst(StaafLastSoort2D soort) {
+  using S = StaafLastSoort2D;
   switch (soort) {
     case S::Verdeeld:
       return std::make_unique<RecordLijst<TStaafVerdeeldeBelasting>>(LastVelden<TStaafVerdeeldeBelasting>{
@@ -322,6 +322,7 @@ std::unique_ptr<StaafBelastingLijst> MaakStaafBelastingLijst(StaafBelastingSoort
           &TStaafMomentBelasting::PlastischMoment});
     case S::Temperatuur:
       return std::make_unique<TemperatuurLijst>();
+    case S::EigenGewicht:
     case S::Willekeurig:
       break;
   }
@@ -480,21 +481,25 @@ double ProjectieFactor(const Model& m, int staaf, bool horizontaal) {
   return std::abs(horizontaal ? e.Cos() : e.Sin());
 }
 
-std::vector<double> ProjectieConversie(StaafBelastingSoort soort, const std::vector<double>& voor, double e,
+std::vector<double> ProjectieConversie(StaafLastSoort2D soort, const std::vector<double>& voor, double e,
                                        bool horizontaal) {
   // Which values are places [L] and which are loads [F/L]; the angle is the last value.
   std::vector<bool> plaats;
   switch (soort) {
-    case StaafBelastingSoort::Verdeeld:
+    case StaafLastSoort2D::Verdeeld:
       plaats = {false, false};
       break;
-    case StaafBelastingSoort::Blok:
+    case StaafLastSoort2D::Blok:
       plaats = {true, false, true, false};
       break;
-    case StaafBelastingSoort::Driehoek:
+    case StaafLastSoort2D::Driehoek:
       plaats = {true, false};
       break;
-    default:
+    case StaafLastSoort2D::EigenGewicht:
+    case StaafLastSoort2D::Punt:
+    case StaafLastSoort2D::Moment:
+    case StaafLastSoort2D::Temperatuur:
+    case StaafLastSoort2D::Willekeurig:
       throw std::invalid_argument("bar-load kind " + std::to_string(static_cast<int>(soort)) + " has no conversion");
   }
   std::vector<double> na(plaats.size() + 1, 0.0);

@@ -14,24 +14,15 @@
 #include <string>
 #include <vector>
 
-class Model;
+#include "core/staaflastsoort2d.h"
 
-/// The kinds of 2D bar load, numbered as the bar-load chooser numbers them.
-enum class StaafBelastingSoort : int {
-  Verdeeld = 1,
-  Blok = 2,
-  Driehoek = 3,
-  Punt = 4,
-  Moment = 5,
-  Temperatuur = 6,
-  Willekeurig = 7,
-};
+class Model;
 
 class StaafBelastingLijst {
  public:
   virtual ~StaafBelastingLijst() = default;
 
-  virtual StaafBelastingSoort Soort() const = 0;
+  virtual StaafLastSoort2D Soort() const = 0;
   /// The number of values of a load (the bar number and the global flag not counted), in
   /// the order of the table's columns: distributed Qi, Qj, angle; block Xi, Qi, Xj, Qj,
   /// angle; triangular Xtop, Qtop, angle; point Xp, Fp, angle; moment Xm, M; temperature
@@ -82,7 +73,7 @@ class StaafBelastingLijst {
 
 /// The accessor of a list kind (1 to 6). Throws std::invalid_argument for the arbitrary
 /// loads, which are held per bar, not as a list.
-std::unique_ptr<StaafBelastingLijst> MaakStaafBelastingLijst(StaafBelastingSoort soort);
+std::unique_ptr<StaafBelastingLijst> MaakStaafBelastingLijst(StaafLastSoort2D soort);
 
 /// The first load, over every base case 1..AantalBasisBelastingen in order and every
 /// position, whose bar number is not a bar of the model (below 1 or above AantalStaven).
@@ -171,5 +162,5 @@ double ProjectieFactor(const Model& m, int staaf, bool horizontaal);
 /// bar along global Y (angle 90) or global X (angle 0): load values times e, places divided
 /// by e (0 when e is 0); the angle is the last value. The global flag of a converted load
 /// is set. Only for the distributed, block and triangular loads (std::invalid_argument).
-std::vector<double> ProjectieConversie(StaafBelastingSoort soort, const std::vector<double>& voor, double e,
+std::vector<double> ProjectieConversie(StaafLastSoort2D soort, const std::vector<double>& voor, double e,
                                        bool horizontaal);

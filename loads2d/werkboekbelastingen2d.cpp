@@ -32,22 +32,23 @@ struct Wb2LijstOpmaak {
   int bestandTitel = 0;
 };
 
-Wb2LijstOpmaak Wb2Opmaak(StaafBelastingSoort soort, int taal) {
+Wb2LijstOpmaak Wb2Opmaak(StaafLastSoort2D soort, int taal) {
   auto T = [taal](int n) { return Wb2Tekst(taal, n); };
   switch (soort) {
-    case StaafBelastingSoort::Verdeeld:
+    case StaafLastSoort2D::Verdeeld:
       return {{T(2292), T(2959), T(2960), T(482), T(484)}, {9, 14, 14, 14, 7}, true, 2957};
-    case StaafBelastingSoort::Blok:
+    case StaafLastSoort2D::Blok:
       return {{T(347), "   Xi", "   Qi", "   Xj", "   Qj", T(482), T(484)}, {9, 14, 14, 14, 14, 14, 7}, true, 479};
-    case StaafBelastingSoort::Driehoek:
+    case StaafLastSoort2D::Driehoek:
       return {{T(347), T(532), T(535), T(533), T(484)}, {9, 0, 14, 14, 7}, true, 541};
-    case StaafBelastingSoort::Punt:
+    case StaafLastSoort2D::Punt:
       return {{T(2292), "    Xp", "    Fp", T(2293), T(484)}, {9, 13, 13, 13, 7}, true, 2291};
-    case StaafBelastingSoort::Moment:
+    case StaafLastSoort2D::Moment:
       return {{T(347), "  Xm", "  M"}, {9, 14, 14}, true, 1605};
-    case StaafBelastingSoort::Temperatuur:
+    case StaafLastSoort2D::Temperatuur:
       return {{T(2292), T(2633), T(2634), T(2635)}, {9, 14, 14, 14}, false, 2624};
-    case StaafBelastingSoort::Willekeurig:
+    case StaafLastSoort2D::EigenGewicht:
+    case StaafLastSoort2D::Willekeurig:
       break;
   }
   throw std::invalid_argument("StaafBelastingWerkboek2D");
@@ -107,7 +108,7 @@ WerkboekTabel KnoopBelastingWerkboek2D(ActiefBlad actief) {
 
 // ---- Bar loads held as lists ------------------------------------------------------------------
 
-WerkboekTabel StaafBelastingWerkboek2D(StaafBelastingSoort soort, ActiefBlad actief) {
+WerkboekTabel StaafBelastingWerkboek2D(StaafLastSoort2D soort, ActiefBlad actief) {
   std::shared_ptr<const StaafBelastingLijst> lijst = MaakStaafBelastingLijst(soort);
   WerkboekTabel t;
   t.Titel = 1399;
@@ -160,7 +161,7 @@ WerkboekTabel StaafBelastingWerkboek2D(StaafBelastingSoort soort, ActiefBlad act
           l.waarden.push_back(LeesLastWaarde(blad, rij, 2 + i, taal, p <= oud ? lijst->Waarde(m, g, p, i) : kWb2Geen));
         if (vlag) l.globaal = LeesGlobaalVlag(blad, rij, 2 + nw, taal);
         // One temperature load per bar, as the table's OK has it.
-        if (lijst->Soort() == StaafBelastingSoort::Temperatuur)
+        if (lijst->Soort() == StaafLastSoort2D::Temperatuur)
           for (int q = 1; q < p; ++q)
             if (lasten[static_cast<std::size_t>(q - 1)].staaf == l.staaf)
               throw WerkboekInvoerFout(LastCelPlaats(blad, rij, 1, taal) + ": " + Wb2Tekst(taal, 2636) +

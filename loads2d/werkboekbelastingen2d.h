@@ -26,6 +26,6 @@
 
 WerkboekTabel KnoopBelastingWerkboek2D(ActiefBlad actief = {});
 /// A list kind (1 to 6).
-WerkboekTabel StaafBelastingWerkboek2D(StaafBelastingSoort soort, ActiefBlad actief = {});
+WerkboekTabel StaafBelastingWerkboek2D(StaafLastSoort2D soort, ActiefBlad actief = {});
 /// `emacht`: lengths in refusals in the scientific number format (UitvoerEmachtFormaat).
 WerkboekTabel WillekeurigeBelastingWerkboek2D(bool emacht, ActiefBlad actief = {});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/staaflastsoort2d.h"
 #include "mainwindow/hoofdmenutabel.h"
 
 MenuToestand::MenuToestand() {
@@ -239,13 +240,8 @@ bool AansluitingAanwezig(const Model& m) {
 }
 
 bool StaafBelastingAanwezig(const Model& m) {
-  if (EenNietNul(m.AantalMomentBelastingen) || EenNietNul(m.AantalVerdeeldeBelastingen) ||
-      EenNietNul(m.AantalBlokBelastingen) || EenNietNul(m.AantalDriehoekBelastingen) ||
-      EenNietNul(m.AantalPuntBelastingen) || EenNietNul(m.AantalTemperatuurBelastingen))
-    return true;
-  if (std::find(m.WillekeurigeBelastingAanwezig.begin(), m.WillekeurigeBelastingAanwezig.end(), true) !=
-      m.WillekeurigeBelastingAanwezig.end())
-    return true;
+  for (StaafLastSoort2D soort : kStaafLastSoorten2D)
+    if (HeeftStaafLasten2D(m, soort)) return true;
   if (Puntlasten3DAanwezig(m) || m.TemperatuurBelasting3DAanwezig || m.WillekeurigeBelasting3DAanwezig) return true;
   const TVerdeeldeStaafBel3D& v = m.VerdeeldeBelastingen3D;
   for (std::size_t c = 0; c < v.staafbelX.size(); ++c)

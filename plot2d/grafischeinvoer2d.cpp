@@ -15,14 +15,18 @@ namespace {
 
 std::size_t GiIndex(int i) { return static_cast<std::size_t>(i); }
 
-bool GiLijstSoort(int soort) { return soort >= 1 && soort <= 6; }
+// A kind held as a list per base case (the numbers 1 to 7 of the bar-load kinds; the node
+// loads are kInvoerKnoopBelasting).
+bool GiLijstSoort(int soort) {
+  return soort >= 0 && soort <= 255 && Gegevens(static_cast<StaafLastSoort2D>(soort)).opslag == LastOpslag2D::Lijst;
+}
 
 void GiSchrijfLast(Model& m, const StaafBelastingLijst& lijst, int geval, int p, const GrafischeLast& last) {
   lijst.ZetStaaf(m, geval, p, last.staaf);
   for (int i = 0; i < lijst.AantalWaarden() && i < static_cast<int>(last.waarden.size()); ++i)
     lijst.ZetWaarde(m, geval, p, i, last.waarden[GiIndex(i)]);
   lijst.ZetGlobaal(m, geval, p, last.globaal);
-  if (lijst.Soort() == StaafBelastingSoort::Moment) {
+  if (lijst.Soort() == StaafLastSoort2D::Moment) {
     auto& r = m.StaafMomentBelastingen[GiIndex(geval - 1)];
     if (GiIndex(p - 1) < r.PlastischMoment.size()) r.PlastischMoment[GiIndex(p - 1)] = last.plastisch;
   }
@@ -103,7 +107,7 @@ GrafischeLast LeesGrafischeLast(const Model& m, const StaafBelastingLijst& lijst
   l.staaf = lijst.Staaf(m, geval, p);
   for (int i = 0; i < lijst.AantalWaarden(); ++i) l.waarden.push_back(lijst.Waarde(m, geval, p, i));
   l.globaal = lijst.HeeftGlobaal() ? lijst.Globaal(m, geval, p) : false;
-  if (lijst.Soort() == StaafBelastingSoort::Moment && geval >= 1 && GiIndex(geval - 1) < m.StaafMomentBelastingen.size()) {
+  if (lijst.Soort() == StaafLastSoort2D::Moment && geval >= 1 && GiIndex(geval - 1) < m.StaafMomentBelastingen.size()) {
     const auto& r = m.StaafMomentBelastingen[GiIndex(geval - 1)];
     l.plastisch = GiIndex(p - 1) < r.PlastischMoment.size() && r.PlastischMoment[GiIndex(p - 1)];
   }
@@ -117,34 +121,43 @@ std::vector<int> LastenOpStaaf(const Model& m, const StaafBelastingLijst& lijst,
   return p;
 }
 
-bool PopupWaardenGevuld(StaafBelastingSoort soort, const std::vector<double>& w) {
+bool PopupWaardenGevuld(StaafLastSoort2D soort, const std::vector<double>& w) {
   const auto v = [&w](std::size_t i) { return i < w.size() ? w[i] : 0.0; };
   switch (soort) {
-    case StaafBelastingSoort::Verdeeld: return v(0) != 0 || v(1) != 0;
-    case StaafBelastingSoort::Blok: return v(1) != 0 || v(3) != 0;
-    case StaafBelastingSoort::Temperatuur: return v(0) != 0 || v(1) != 0;
-    default: return v(1) != 0;
+    case StaafLastSoort2D::Verdeeld: return v(0) != 0 || v(1) != 0;
+    case StaafLastSoort2D::Blok: return v(1) != 0 || v(3) != 0;
+    case StaafLastSoort2D::Temperatuur: return v(0) != 0 || v(1) != 0;
+    case StaafLastSoort2D::Driehoek:
+    case StaafLastSoort2D::Punt:
+    case StaafLastSoort2D::Moment:
+    case StaafLastSoort2D::EigenGewicht:
+    case StaafLastSoort2D::Willekeurig: return v(1) != 0;
   }
+  return v(1) != 0;
 }
 
-std::string PopupPositieFout(StaafBelastingSoort soort, const std::vector<double>& w, double lengte, int taalOffset) {
+std::string PopupPositieFout(StaafLastSoort2D soort, const std::vector<double>& w, double lengte, int taalOffset) {
   const auto T = [taalOffset](int n) { return TResourceLocalizer::Tekst(taalOffset, n); };
   const auto binnen = [lengte](double x) { return x >= 0 && x < lengte; };
   const auto v = [&w](std::size_t i) { return i < w.size() ? w[i] : 0.0; };
   switch (soort) {
-    case StaafBelastingSoort::Blok:
+    case StaafLastSoort2D::Blok:
       if (!binnen(v(0))) return T(1896);
       if (!binnen(v(2))) return T(1897);
       if (v(2) < v(0)) return "Xj < Xi";
       return "";
-    case StaafBelastingSoort::Driehoek:
-    case StaafBelastingSoort::Punt: return binnen(v(0)) ? "" : T(1974);
-    case StaafBelastingSoort::Moment: return binnen(v(0)) ? "" : T(2085);
-    default: return "";
+    case StaafLastSoort2D::Driehoek:
+    case StaafLastSoort2D::Punt: return binnen(v(0)) ? "" : T(1974);
+    case StaafLastSoort2D::Moment: return binnen(v(0)) ? "" : T(2085);
+    case StaafLastSoort2D::Verdeeld:
+    case StaafLastSoort2D::Temperatuur:
+    case StaafLastSoort2D::EigenGewicht:
+    case StaafLastSoort2D::Willekeurig: return "";
   }
+  return "";
 }
 
-GrafischeStap PopupOK(Model& m, StaafBelastingSoort soort, int geval, int staaf, int positie, bool verwijder,
+GrafischeStap PopupOK(Model& m, StaafLastSoort2D soort, int geval, int staaf, int positie, bool verwijder,
                       const std::vector<double>& waarden, bool globaal) {
   GiGevalBestaat(m, geval);
   if (staaf < 1 || staaf > m.AantalStaven) throw std::out_of_range("bar " + std::to_string(staaf));
@@ -177,7 +190,7 @@ GrafischeStap PopupOK(Model& m, StaafBelastingSoort soort, int geval, int staaf,
   return stap;
 }
 
-GrafischeStap KopieerNaarStaven(Model& m, StaafBelastingSoort soort, int geval, int staaf, int positie,
+GrafischeStap KopieerNaarStaven(Model& m, StaafLastSoort2D soort, int geval, int staaf, int positie,
                                 const std::vector<double>& waarden, bool globaal, const std::vector<int>& staven) {
   for (int s : staven)
     if (s < 1 || s > m.AantalStaven) throw std::out_of_range("bar " + std::to_string(s));
@@ -193,7 +206,7 @@ GrafischeStap KopieerNaarStaven(Model& m, StaafBelastingSoort soort, int geval, 
   return stap;
 }
 
-GrafischeStap VerwijderVanStaven(Model& m, StaafBelastingSoort soort, int geval, int staaf,
+GrafischeStap VerwijderVanStaven(Model& m, StaafLastSoort2D soort, int geval, int staaf,
                                  const std::vector<int>& staven) {
   GiGevalBestaat(m, geval);
   for (int s : staven)
@@ -278,18 +291,18 @@ GrafischeStap ZetKnoopBelastingen(Model& m, int geval, int knoop, int richting, 
   return stap;
 }
 
-bool GelijkeStaafLengte(const Model& m, StaafBelastingSoort soort, int s, int t) {
-  if (soort == StaafBelastingSoort::Verdeeld || soort == StaafBelastingSoort::Temperatuur) return true;
+bool GelijkeStaafLengte(const Model& m, StaafLastSoort2D soort, int s, int t) {
+  if (soort == StaafLastSoort2D::Verdeeld || soort == StaafLastSoort2D::Temperatuur) return true;
   const double l1 = GiLengteTussenEinden(m, s), l2 = GiLengteTussenEinden(m, t);
   if (l1 + l2 == 0) return true;
   return std::fabs(l2 - l1) / std::fabs(l2 + l1) < 0.01;
 }
 
-GrafischeStap PlakStaafBelastingen(Model& m, StaafBelastingSoort soort, int geval, int s, int t) {
+GrafischeStap PlakStaafBelastingen(Model& m, StaafLastSoort2D soort, int geval, int s, int t) {
   GiGevalBestaat(m, geval);
   if (s < 1 || s > m.AantalStaven || t < 1 || t > m.AantalStaven) throw std::out_of_range("bar");
   GrafischeStap stap;
-  if (soort == StaafBelastingSoort::Willekeurig) {
+  if (soort == StaafLastSoort2D::Willekeurig) {
     OpenWillekeurigeBelastingen(m);
     GrafischeLast bron = GiWillekeurigeLast(m, geval, s);
     bool iets = false;
@@ -315,16 +328,17 @@ GrafischeStap PlakStaafBelastingen(Model& m, StaafBelastingSoort soort, int geva
   return stap;
 }
 
-std::string GeenKopieTekst(StaafBelastingSoort soort, int geval, int taalOffset) {
+std::string GeenKopieTekst(StaafLastSoort2D soort, int geval, int taalOffset) {
   const auto T = [taalOffset](int n) { return TResourceLocalizer::Tekst(taalOffset, n); };
   switch (soort) {
-    case StaafBelastingSoort::Verdeeld: return T(4092) + (geval == 1 ? T(4110) : "");
-    case StaafBelastingSoort::Blok: return T(4106);
-    case StaafBelastingSoort::Driehoek: return T(4093);
-    case StaafBelastingSoort::Punt: return T(4107);
-    case StaafBelastingSoort::Moment: return T(4108);
-    case StaafBelastingSoort::Temperatuur: return T(4094);
-    case StaafBelastingSoort::Willekeurig: return T(4109);
+    case StaafLastSoort2D::Verdeeld: return T(4092) + (geval == 1 ? T(4110) : "");
+    case StaafLastSoort2D::Blok: return T(4106);
+    case StaafLastSoort2D::Driehoek: return T(4093);
+    case StaafLastSoort2D::Punt: return T(4107);
+    case StaafLastSoort2D::Moment: return T(4108);
+    case StaafLastSoort2D::Temperatuur: return T(4094);
+    case StaafLastSoort2D::Willekeurig: return T(4109);
+    case StaafLastSoort2D::EigenGewicht: break;  // entered nowhere, so never copied
   }
   return "";
 }
@@ -352,12 +366,12 @@ void PasGrafischeStapToe(Model& m, int soort, int geval, const GrafischeStap& st
         GiZetKnoopWaarde(m, geval, w.positie, waarde.waarden[0]);
       return;
     }
-    if (soort == static_cast<int>(StaafBelastingSoort::Willekeurig)) {
+    if (soort == static_cast<int>(StaafLastSoort2D::Willekeurig)) {
       if (w.positie >= 1 && w.positie <= m.AantalStaven) GiZetWillekeurigeLast(m, geval, w.positie, waarde);
       return;
     }
     if (!GiLijstSoort(soort)) return;
-    const auto lijst = MaakStaafBelastingLijst(static_cast<StaafBelastingSoort>(soort));
+    const auto lijst = MaakStaafBelastingLijst(static_cast<StaafLastSoort2D>(soort));
     lijst->Open(m);
     const int n = lijst->Aantal(m, geval);
     const int p = w.positie;

@@ -49,12 +49,12 @@ GrafischeLast LeesGrafischeLast(const Model& m, const StaafBelastingLijst& lijst
 std::vector<int> LastenOpStaaf(const Model& m, const StaafBelastingLijst& lijst, int geval, int staaf);
 
 /// The values a member popup tests: at least one must be non-zero for OK to write.
-bool PopupWaardenGevuld(StaafBelastingSoort soort, const std::vector<double>& waarden);
+bool PopupWaardenGevuld(StaafLastSoort2D soort, const std::vector<double>& waarden);
 
 /// The refusal of the places of a load entered in a member popup on a bar of length
 /// `lengte` ("" when they fit): every place 0 ≤ x < length (texts 1896, 1897, 1974, 2085),
 /// and for a block Xj ≥ Xi ("Xj < Xi").
-std::string PopupPositieFout(StaafBelastingSoort soort, const std::vector<double>& waarden, double lengte,
+std::string PopupPositieFout(StaafLastSoort2D soort, const std::vector<double>& waarden, double lengte,
                              int taalOffset);
 
 /// OK of a member popup on bar `staaf`: `positie` 0 is the "Add" tab (a load appended),
@@ -62,18 +62,18 @@ std::string PopupPositieFout(StaafBelastingSoort soort, const std::vector<double
 /// that is not a load of that bar any more writes nothing. Values all 0 write nothing
 /// (a delete excepted). A written moment load is not a plastic-hinge moment. Returns the
 /// edits; the places are checked by the caller.
-GrafischeStap PopupOK(Model& m, StaafBelastingSoort soort, int geval, int staaf, int positie, bool verwijder,
+GrafischeStap PopupOK(Model& m, StaafLastSoort2D soort, int geval, int staaf, int positie, bool verwijder,
                       const std::vector<double>& waarden, bool globaal);
 
 /// "Copy to beams": the load written on the clicked bar as OK writes it, then one appended
 /// on every other bar of `staven` (numbers from 1 to AantalStaven; a bar named twice gets
 /// two). Returns the edits.
-GrafischeStap KopieerNaarStaven(Model& m, StaafBelastingSoort soort, int geval, int staaf, int positie,
+GrafischeStap KopieerNaarStaven(Model& m, StaafLastSoort2D soort, int geval, int staaf, int positie,
                                 const std::vector<double>& waarden, bool globaal, const std::vector<int>& staven);
 
 /// "Remove from beams": every load of the kind on the bars of `staven` except the clicked
 /// one is removed from case `geval`. Returns the edits.
-GrafischeStap VerwijderVanStaven(Model& m, StaafBelastingSoort soort, int geval, int staaf,
+GrafischeStap VerwijderVanStaven(Model& m, StaafLastSoort2D soort, int geval, int staaf,
                                  const std::vector<int>& staven);
 
 // ---- Arbitrary loads --------------------------------------------------------------------
@@ -103,15 +103,15 @@ GrafischeStap ZetKnoopBelastingen(Model& m, int geval, int knoop, int richting, 
 /// The loads of `soort` may go from bar s to bar t: always for distributed and temperature
 /// loads, else when the bars' lengths (between their shifted ends) differ by less than 1 %
 /// of their sum.
-bool GelijkeStaafLengte(const Model& m, StaafBelastingSoort soort, int s, int t);
+bool GelijkeStaafLengte(const Model& m, StaafLastSoort2D soort, int s, int t);
 
 /// Appends to bar t a copy of every load of `soort` on bar s in case `geval` (for the
 /// arbitrary kind: bar s's load replaces bar t's). Empty when bar s has none.
-GrafischeStap PlakStaafBelastingen(Model& m, StaafBelastingSoort soort, int geval, int s, int t);
+GrafischeStap PlakStaafBelastingen(Model& m, StaafLastSoort2D soort, int geval, int s, int t);
 
 /// The message when bar s has nothing of the kind to copy (texts 4092 .. 4109; 4110 is
 /// added for distributed loads in the first case).
-std::string GeenKopieTekst(StaafBelastingSoort soort, int geval, int taalOffset);
+std::string GeenKopieTekst(StaafLastSoort2D soort, int geval, int taalOffset);
 
 /// The three components of node s written onto node t in case `geval`. Empty (nothing
 /// written) when node s has none.

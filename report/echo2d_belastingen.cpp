@@ -3,6 +3,7 @@
 #include "core/algemeen.h"
 #include "core/draadstaaf.h"
 #include "core/staafgeometrie.h"
+#include "core/staaflastsoort2d.h"
 #include "report/echo2d_eigengewicht.h"
 #include "report/echo2d_intern.h"
 #include "report/rapportkoppen.h"
@@ -277,6 +278,14 @@ void TemperatuurLasten(Echo& e, int c) {
   }
 }
 
+// The order of the kinds' tables in a base case.
+constexpr std::array<StaafLastSoort2D, kStaafLastSoorten2D.size()> kEchoVolgorde2D = {
+    StaafLastSoort2D::EigenGewicht, StaafLastSoort2D::Punt,   StaafLastSoort2D::Verdeeld,
+    StaafLastSoort2D::Blok,         StaafLastSoort2D::Moment, StaafLastSoort2D::Driehoek,
+    StaafLastSoort2D::Willekeurig,  StaafLastSoort2D::Temperatuur,
+};
+static_assert(IsVolgorde(kEchoVolgorde2D), "every kind has its place in the echo");
+
 void Geval(Echo& e, int c) {
   const Model& m = e.m;
   RapportSchrijver& w = e.w;
@@ -292,23 +301,25 @@ void Geval(Echo& e, int c) {
   if (m.AantalKnoopBelastingen[ci] > 0) KnoopBelastingenGeval(e, c);
   // 3. Bar loads.
   const bool eigenGewicht = m.EigenGewichtBerekenen && m.StatischeBerekening;
-  const bool staafLasten = m.AantalPuntBelastingen[ci] > 0 || m.AantalVerdeeldeBelastingen[ci] > 0 ||
-                           m.AantalBlokBelastingen[ci] > 0 || m.AantalMomentBelastingen[ci] > 0 ||
-                           m.AantalDriehoekBelastingen[ci] > 0 ||
-                           m.AantalTemperatuurBelastingen[ci] > 0 ||
-                           m.WillekeurigeBelastingAanwezig[ci];
-  if (!staafLasten && !eigenGewicht) return;
+  if (!HeeftStaafLastenInGeval2D(m, ci) && !eigenGewicht) return;
   w.Regel(TNR(12).Vet().Cursief(), RapportKop(e.taal, rapportkop::StaafBelastingen));
   if (VoorspanningAanwezig(m)) VoorspanNotitie(e, c);
-  // 4 - 11.
-  if (c == 0 && eigenGewicht && m.AantalStaven > 0 && m.StaafKnopen[0][0] != 0) EigenGewichtTabel(e);
-  if (m.AantalPuntBelastingen[ci] > 0) PuntLasten(e, c);
-  if (m.AantalVerdeeldeBelastingen[ci] > 0) VerdeeldeLasten(e, c);
-  if (m.AantalBlokBelastingen[ci] > 0) BlokLasten(e, c);
-  if (m.AantalMomentBelastingen[ci] > 0) MomentLasten(e, c);
-  if (m.AantalDriehoekBelastingen[ci] > 0) DriehoekLasten(e, c);
-  if (m.WillekeurigeBelastingAanwezig[ci]) WillekeurigeLasten(e, c);
-  if (m.AantalTemperatuurBelastingen[ci] > 0) TemperatuurLasten(e, c);
+  // 4 - 11. The table of each kind.
+  for (StaafLastSoort2D soort : kEchoVolgorde2D) {
+    if (soort != StaafLastSoort2D::EigenGewicht && !HeeftStaafLasten2D(m, soort, ci)) continue;
+    switch (soort) {
+      case StaafLastSoort2D::EigenGewicht:
+        if (c == 0 && eigenGewicht && m.AantalStaven > 0 && m.StaafKnopen[0][0] != 0) EigenGewichtTabel(e);
+        break;
+      case StaafLastSoort2D::Punt: PuntLasten(e, c); break;
+      case StaafLastSoort2D::Verdeeld: VerdeeldeLasten(e, c); break;
+      case StaafLastSoort2D::Blok: BlokLasten(e, c); break;
+      case StaafLastSoort2D::Moment: MomentLasten(e, c); break;
+      case StaafLastSoort2D::Driehoek: DriehoekLasten(e, c); break;
+      case StaafLastSoort2D::Willekeurig: WillekeurigeLasten(e, c); break;
+      case StaafLastSoort2D::Temperatuur: TemperatuurLasten(e, c); break;
+    }
+  }
   // 12. The normal forces of the prestress.
   if (VoorspanningAanwezig(m)) VoorspanNormaalKrachten(e, c);
 }

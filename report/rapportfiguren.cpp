@@ -7,6 +7,7 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/staaflastsoort2d.h"
 
 namespace {
 
@@ -184,11 +185,7 @@ RapportFiguurGegevens FiguurGegevensUitModel(const Model& m, int taalOffset) {
       g.staafBelasting.push_back(StaafbelastingAanwezig3D(m, k));
       g.knoopBelasting.push_back(KnoopbelastingAanwezig3D(m, k));
     } else {
-      const bool staaf = aantal(m.AantalBlokBelastingen, c) >= 1 || aantal(m.AantalVerdeeldeBelastingen, c) >= 1 ||
-                         aantal(m.AantalPuntBelastingen, c) >= 1 || aantal(m.AantalMomentBelastingen, c) >= 1 ||
-                         aantal(m.AantalDriehoekBelastingen, c) >= 1 || aantal(m.AantalTemperatuurBelastingen, c) >= 1 ||
-                         Waar(m.WillekeurigeBelastingAanwezig, c);
-      g.staafBelasting.push_back(staaf);
+      g.staafBelasting.push_back(HeeftStaafLastenInGeval2D(m, static_cast<std::size_t>(c)));
       g.knoopBelasting.push_back(aantal(m.AantalKnoopBelastingen, c) >= 1);
     }
   }

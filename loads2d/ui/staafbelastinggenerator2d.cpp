@@ -54,7 +54,7 @@ struct StaafBelastingGenerator2D::Soort {
   std::vector<GeneratorVeld2D> velden;
 };
 
-const StaafBelastingGenerator2D::Soort& StaafBelastingGenerator2D::SoortVan(StaafBelastingSoort s) {
+const StaafBelastingGenerator2D::Soort& StaafBelastingGenerator2D::SoortVan(StaafLastSoort2D s) {
   static const GeneratorVeld2D hoek{956, "", ' ', 90};
   static const Soort soorten[6] = {
       {"TForm35", "Form35", 1250, 1280, 1251, false, {{0, "Qi", 'q', 0}, {0, "Qj", 'q', 0}, hoek}},

@@ -53,8 +53,8 @@ class StaafBelastingGenerator2D : public GeneratorVenster {
 
  private:
   struct Soort;
-  static const Soort& SoortVan(StaafBelastingSoort s);
+  static const Soort& SoortVan(StaafLastSoort2D s);
   StaafBelastingVenster* tabel_;
-  StaafBelastingSoort soort_;
+  StaafLastSoort2D soort_;
   std::unique_ptr<StaafBelastingLijst> lijst_;
 };

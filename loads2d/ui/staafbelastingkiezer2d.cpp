@@ -31,10 +31,11 @@ std::string TSbk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOf
 std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8>& StaafBelastingKiezer2D::Editors() {
   static std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8> e = [] {
     std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8> a;
-    for (int k = 1; k <= 6; ++k)
-      a[static_cast<std::size_t>(k)] = [k](InvoerDocument& d, Shell& s) {
-        return new StaafBelastingVenster(d, s, StandaardOpmaak(d.model(), static_cast<StaafBelastingSoort>(k)));
-      };
+    for (StaafLastSoort2D soort : kStaafLastSoorten2D)
+      if (Gegevens(soort).opslag == LastOpslag2D::Lijst)
+        a[static_cast<std::size_t>(soort)] = [soort](InvoerDocument& d, Shell& s) {
+          return new StaafBelastingVenster(d, s, StandaardOpmaak(d.model(), soort));
+        };
     a[7] = [](InvoerDocument& d, Shell& s) { return new WillekeurigeBelastingVenster2D(d, s); };
     return a;
   }();
@@ -125,11 +126,8 @@ void StaafBelastingKiezer2D::KleurenAanwezigeBelastingen() {
   const int g = sessie().HuidigBasisBelastingGeval + 1;
   for (int k = 1; k <= 8; ++k) {
     bool aanwezig = false;
-    if (k <= 6) {
-      aanwezig = MaakStaafBelastingLijst(static_cast<StaafBelastingSoort>(k))->Aantal(m, g) > 0;
-    } else if (k == 7) {
-      const std::size_t i = static_cast<std::size_t>(g - 1);
-      aanwezig = i < m.WillekeurigeBelastingAanwezig.size() && m.WillekeurigeBelastingAanwezig[i];
+    if (k <= 7) {
+      aanwezig = HeeftStaafLasten2D(m, static_cast<StaafLastSoort2D>(k), static_cast<std::size_t>(g - 1));
     } else {
       aanwezig = m.VoorspanningAanwezig;
     }

@@ -38,7 +38,7 @@ const char* const kWaardeMasker = " 0.0000E+00;-0.0000E+00";
 
 }  // namespace
 
-StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafBelastingSoort soort) {
+StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafLastSoort2D soort) {
   const TEenheden& e = m.Eenheden;
   const std::string F = KrachtEenheidTekst(e), L = LengteEenheidTekst(e);
   const std::string q = "  [" + F + "/" + L + "]", l = "  [" + L + "]", f = "  [" + F + "]",
@@ -46,7 +46,7 @@ StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafBelastingSoort soort) 
   // Temperatures are in degrees Celsius in SI and Fahrenheit in imperial units.
   const std::string graad = e[0] == 1 ? "°C" : "°F";
   const StaafBelastingKolom hoek{Bijgesneden(TSb(482)), TSb(483), true};
-  using S = StaafBelastingSoort;
+  using S = StaafLastSoort2D;
   StaafBelastingOpmaak o;
   o.soort = soort;
   switch (soort) {
@@ -91,6 +91,8 @@ StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafBelastingSoort soort) 
       break;
     case S::Willekeurig:
       throw std::invalid_argument("arbitrary loads have a table of their own");
+    case S::EigenGewicht:
+      throw std::invalid_argument("the self weight has no table");
   }
   return o;
 }
@@ -186,13 +188,13 @@ StaafBelastingVenster::StaafBelastingVenster(InvoerDocument& document, Shell& sh
   BitBtn4->setObjectName("BitBtn4");
   Paneel()->addWidget(BitBtn4);
   connect(BitBtn4, &QPushButton::clicked, this, &StaafBelastingVenster::GeneratorClick);
-  if (Soort() == StaafBelastingSoort::Verdeeld) Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(document, this));
-  if (Soort() == StaafBelastingSoort::Verdeeld || Soort() == StaafBelastingSoort::Blok) {
+  if (Soort() == StaafLastSoort2D::Verdeeld) Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(document, this));
+  if (Soort() == StaafLastSoort2D::Verdeeld || Soort() == StaafLastSoort2D::Blok) {
     Paneel()->addWidget(BitBtn6 = MaakWindKnop(document, this));
     NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
                        [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
     // While a calculator of this table is open the grid takes its loads only, no row drag.
-    StopRijSlepenMetRekenmachineOpen(StringGrid1, Soort() == StaafBelastingSoort::Verdeeld
+    StopRijSlepenMetRekenmachineOpen(StringGrid1, Soort() == StaafLastSoort2D::Verdeeld
                                                       ? RijSlepenGestopt::DoorWindOfSneeuw
                                                       : RijSlepenGestopt::DoorWind);
   }
@@ -523,7 +525,7 @@ bool StaafBelastingVenster::OKUitvoeren() {
     return false;
   }
   // 3. Distributed loads on tension-only bars are kept, but the calculation leaves them out.
-  if (Soort() == StaafBelastingSoort::Verdeeld) {
+  if (Soort() == StaafLastSoort2D::Verdeeld) {
     std::vector<int> gemeld;
     for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
       for (int s : DraadStavenMetBelasting(m, *lijst_, g))
@@ -540,7 +542,7 @@ int StaafBelastingVenster::Aantal() const { return lijst_->Aantal(model(), Geval
 
 int StaafBelastingVenster::MaxAantal() const {
   // Two temperature loads on one bar are refused, so a case holds one per bar at most.
-  return Soort() == StaafBelastingSoort::Temperatuur ? model().AantalStaven : std::numeric_limits<int>::max();
+  return Soort() == StaafLastSoort2D::Temperatuur ? model().AantalStaven : std::numeric_limits<int>::max();
 }
 
 void StaafBelastingVenster::MeldMaxAantal() {
@@ -611,8 +613,8 @@ bool StaafBelastingVenster::RekenlastWelkom(int kol, int rij) const {
   const int p = rij - 1;
   if (p < 1 || p > Aantal() || !HuidigeRekenlast()) return false;
   const RekenlastBron bron = HuidigeRekenlastBron();
-  if (Soort() == StaafBelastingSoort::Verdeeld) return kol == KolomWaarde(0) || kol == KolomWaarde(1);
-  return Soort() == StaafBelastingSoort::Blok && bron == RekenlastBron::Wind &&
+  if (Soort() == StaafLastSoort2D::Verdeeld) return kol == KolomWaarde(0) || kol == KolomWaarde(1);
+  return Soort() == StaafLastSoort2D::Blok && bron == RekenlastBron::Wind &&
          (kol == KolomWaarde(1) || kol == KolomWaarde(3));
 }
 

@@ -45,7 +45,7 @@ struct StaafBelastingKolom {
 
 /// What distinguishes one bar-load table from another.
 struct StaafBelastingOpmaak {
-  StaafBelastingSoort soort = StaafBelastingSoort::Verdeeld;
+  StaafLastSoort2D soort = StaafLastSoort2D::Verdeeld;
   std::string vormNaam;   // section of the stored position, "Form26"
   std::string klasse;     // objectName, "TForm26"
   ModelDeel deel = ModelDeel::VerdeeldeBelastingen;
@@ -64,7 +64,7 @@ struct StaafBelastingOpmaak {
 };
 
 /// The layout of kind `soort` (1 to 6) in the units of `m`: headings, units, texts.
-StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafBelastingSoort soort);
+StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafLastSoort2D soort);
 
 class StaafBelastingVenster : public StaafBelastingTabel {
   Q_OBJECT
@@ -72,7 +72,7 @@ class StaafBelastingVenster : public StaafBelastingTabel {
   StaafBelastingVenster(InvoerDocument& document, Shell& shell, StaafBelastingOpmaak opmaak, QWidget* parent = nullptr);
   ~StaafBelastingVenster() override;
 
-  StaafBelastingSoort Soort() const { return opmaak_.soort; }
+  StaafLastSoort2D Soort() const { return opmaak_.soort; }
   const StaafBelastingLijst& Lijst() const { return *lijst_; }
   bool KiesGeval(int geval) override;
   /// The values of each load of the case shown before a conversion.

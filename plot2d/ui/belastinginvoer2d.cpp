@@ -52,6 +52,9 @@ const std::array<InvoerSoortGegevens, 7> kInvoerSoorten{{
     {"SpeedButton16", "Temperatuurbelasting1", 116, 1955, 1938, 1926, "T"},
     {"SpeedButton17", "WillekeurigeBel1", 113, 1956, 1935, 1924, "W"},
 }};
+// Every entered kind (all but the self weight, which has no table) has its button, in the
+// order of its value.
+static_assert(kInvoerSoorten.size() + 1 == kStaafLastSoorten2D.size(), "every entered bar-load kind has its button");
 struct InvoerRichtingGegevens {
   const char* knop;
   const char* item;
@@ -69,17 +72,19 @@ const std::array<InvoerRichtingGegevens, 3> kInvoerRichtingen{{
 
 // The table windows of each kind of graphical input (objectNames).
 std::vector<std::string> InvoerTabelNamen(int soort) {
-  switch (soort) {
-    case 1: return {"TForm26"};
-    case 2: return {"TForm27"};
-    case 3: return {"TForm28"};
-    case 4: return {"TForm29"};
-    case 5: return {"TForm30"};
-    case 6: return {"TForm37"};
-    case 7: return {"TForm89"};
-    case kInvoerKnoopBelasting: return {"TForm23"};
-    default: return {};
+  if (soort == kInvoerKnoopBelasting) return {"TForm23"};
+  if (soort < 0 || soort > 255) return {};
+  switch (static_cast<StaafLastSoort2D>(soort)) {
+    case StaafLastSoort2D::Verdeeld: return {"TForm26"};
+    case StaafLastSoort2D::Blok: return {"TForm27"};
+    case StaafLastSoort2D::Driehoek: return {"TForm28"};
+    case StaafLastSoort2D::Punt: return {"TForm29"};
+    case StaafLastSoort2D::Moment: return {"TForm30"};
+    case StaafLastSoort2D::Temperatuur: return {"TForm37"};
+    case StaafLastSoort2D::Willekeurig: return {"TForm89"};
+    case StaafLastSoort2D::EigenGewicht: break;  // no table
   }
+  return {};
 }
 
 }  // namespace
@@ -151,7 +156,7 @@ BelastingInvoer2D::BelastingInvoer2D(Document& document, BelastingPlotVenster2D&
     SoortKnop[i]->setIconSize(QSize(24, 24));
     soorten->addButton(SoortKnop[i]);
     d2->addWidget(SoortKnop[i]);
-    const auto soort = static_cast<StaafBelastingSoort>(i + 1);
+    const auto soort = static_cast<StaafLastSoort2D>(i + 1);
     connect(SoortKnop[i], &QToolButton::clicked, this, [this, soort] { KiesSoort(soort); });
   }
   DocPanel1 = new QWidget(ouder);
@@ -207,7 +212,7 @@ BelastingInvoer2D::BelastingInvoer2D(Document& document, BelastingPlotVenster2D&
     SoortItem[i] = GrafischeinvoerStaafbel1->addAction(Q(T(kInvoerSoorten[i].menu)));
     SoortItem[i]->setObjectName(kInvoerSoorten[i].item);
     SoortItem[i]->setCheckable(true);
-    const auto soort = static_cast<StaafBelastingSoort>(i + 1);
+    const auto soort = static_cast<StaafLastSoort2D>(i + 1);
     connect(SoortItem[i], &QAction::triggered, this, [this, soort, i](bool aan) {
       if (aan) {
         KiesSoort(soort);
@@ -251,10 +256,10 @@ BelastingInvoer2D::~BelastingInvoer2D() = default;
 bool BelastingInvoer2D::StaafInvoerAan() const { return SpeedButton10->isChecked(); }
 bool BelastingInvoer2D::KnoopInvoerAan() const { return SpeedButton6->isChecked(); }
 
-StaafBelastingSoort BelastingInvoer2D::Soort() const {
+StaafLastSoort2D BelastingInvoer2D::Soort() const {
   for (int i = 0; i < 7; ++i)
-    if (SoortKnop[i]->isChecked()) return static_cast<StaafBelastingSoort>(i + 1);
-  return StaafBelastingSoort::Verdeeld;
+    if (SoortKnop[i]->isChecked()) return static_cast<StaafLastSoort2D>(i + 1);
+  return StaafLastSoort2D::Verdeeld;
 }
 
 int BelastingInvoer2D::Richting() const {
@@ -318,7 +323,7 @@ void BelastingInvoer2D::KnoopInvoerClick() {
   ZetKnoppen();
 }
 
-void BelastingInvoer2D::KiesSoort(StaafBelastingSoort soort) {
+void BelastingInvoer2D::KiesSoort(StaafLastSoort2D soort) {
   const int i = static_cast<int>(soort) - 1;
   SoortKnop[i]->setChecked(true);
   for (int k = 0; k < 7; ++k) SoortItem[k]->setChecked(k == i);
@@ -475,8 +480,8 @@ void BelastingInvoer2D::MuisDubbel(QPoint p) {
 
 void BelastingInvoer2D::StaafKlik(int staaf) {
   if (!StaafInvoerAan() || !BasisGevallen() || staaf < 1 || staaf > model().AantalStaven) return;
-  const StaafBelastingSoort soort = Soort();
-  if (soort == StaafBelastingSoort::Willekeurig) {
+  const StaafLastSoort2D soort = Soort();
+  if (soort == StaafLastSoort2D::Willekeurig) {
     if (WillekeurigPopup) WillekeurigPopup->close();
     WillekeurigPopup = new WillekeurigeBelastingPopup2D(document_, *this, staaf);
     WillekeurigPopup->Toon();
@@ -511,7 +516,7 @@ void BelastingInvoer2D::KnoopDubbelKlik(int knoop) {
 }
 
 bool BelastingInvoer2D::SleepStaafKopie(int van, int naar) {
-  const StaafBelastingSoort soort = Soort();
+  const StaafLastSoort2D soort = Soort();
   const int geval = Geval();
   Model& m = model();
   if (!GelijkeStaafLengte(m, soort, van, naar)) {

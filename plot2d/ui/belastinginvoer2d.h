@@ -53,7 +53,7 @@ class BelastingInvoer2D : public QObject {
   void StaafInvoerClick();
   void KnoopInvoerClick();
   /// A kind button or its menu item; a direction button or its menu item (0 X, 1 Y, 2 M).
-  void KiesSoort(StaafBelastingSoort soort);
+  void KiesSoort(StaafLastSoort2D soort);
   void KiesRichting(int richting);
   void SluitStaafInvoer();
   void SluitKnoopInvoer();
@@ -62,7 +62,7 @@ class BelastingInvoer2D : public QObject {
   bool StaafInvoerAan() const;
   bool KnoopInvoerAan() const;
   /// The chosen kind of bar load (distributed when none is down).
-  StaafBelastingSoort Soort() const;
+  StaafLastSoort2D Soort() const;
   /// The chosen direction of node load, -1 when none.
   int Richting() const;
   /// The base case of the input (from 1): the shown tab.

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "core/bereik.h"
 #include "core/eenheden.h"
@@ -44,15 +45,18 @@ struct StaafPopupSoort {
   int kop;
 };
 
-StaafPopupSoort StaafPopupVan(StaafBelastingSoort s) {
+StaafPopupSoort StaafPopupVan(StaafLastSoort2D s) {
   switch (s) {
-    case StaafBelastingSoort::Verdeeld: return {"TForm62", 2199, 2200, 373};
-    case StaafBelastingSoort::Blok: return {"TForm63", 1890, 1891, 1892};
-    case StaafBelastingSoort::Driehoek: return {"TForm64", 1972, 1973, 373};
-    case StaafBelastingSoort::Punt: return {"TForm65", 2086, 2087, 373};
-    case StaafBelastingSoort::Moment: return {"TForm66", 2083, 2084, 373};
-    default: return {"TForm67", 2194, 2195, 373};
+    case StaafLastSoort2D::Verdeeld: return {"TForm62", 2199, 2200, 373};
+    case StaafLastSoort2D::Blok: return {"TForm63", 1890, 1891, 1892};
+    case StaafLastSoort2D::Driehoek: return {"TForm64", 1972, 1973, 373};
+    case StaafLastSoort2D::Punt: return {"TForm65", 2086, 2087, 373};
+    case StaafLastSoort2D::Moment: return {"TForm66", 2083, 2084, 373};
+    case StaafLastSoort2D::Temperatuur: return {"TForm67", 2194, 2195, 373};
+    case StaafLastSoort2D::EigenGewicht:
+    case StaafLastSoort2D::Willekeurig: break;  // the arbitrary loads have a popup of their own
   }
+  throw std::invalid_argument("no popup for this bar-load kind");
 }
 
 std::string StaafPopupOpvullen(const std::string& s, std::size_t n) { return s.size() >= n ? s : s + std::string(n - s.size(), ' '); }
@@ -67,7 +71,7 @@ std::string StaafBelastingPopup2D::T(int n) const { return TResourceLocalizer::T
 
 Model& StaafBelastingPopup2D::model() const { return document_.model(); }
 
-StaafBelastingPopup2D::StaafBelastingPopup2D(Document& document, BelastingInvoer2D& invoer, StaafBelastingSoort soort, int staaf)
+StaafBelastingPopup2D::StaafBelastingPopup2D(Document& document, BelastingInvoer2D& invoer, StaafLastSoort2D soort, int staaf)
     : QWidget(&invoer.Venster(), Qt::Tool | Qt::WindowStaysOnTopHint), document_(document), invoer_(invoer), soort_(soort), staaf_(staaf) {
   const StaafPopupSoort ps = StaafPopupVan(soort);
   setObjectName(ps.naam);
@@ -80,16 +84,18 @@ StaafBelastingPopup2D::StaafBelastingPopup2D(Document& document, BelastingInvoer
                     plaats = "[" + L + "]";
   const auto rij = [](const std::string& s, const std::string& e) { return StaafPopupOpvullen(s, 10) + e; };
   switch (soort) {
-    case StaafBelastingSoort::Verdeeld:
+    case StaafLastSoort2D::Verdeeld:
       labels_ = {T(2201) + "        " + lijn, T(2202) + "        " + lijn, T(1893)};
       break;
-    case StaafBelastingSoort::Blok:
+    case StaafLastSoort2D::Blok:
       labels_ = {rij("Xi", plaats), rij("Bi", lijn), rij("Xj", plaats), rij("Bj", lijn), T(1893)};
       break;
-    case StaafBelastingSoort::Driehoek: labels_ = {rij("Xp", plaats), rij("Fp", lijn), T(1893)}; break;
-    case StaafBelastingSoort::Punt: labels_ = {rij("Xp", plaats), rij("Fp", kracht), T(1893)}; break;
-    case StaafBelastingSoort::Moment: labels_ = {rij("Xm", plaats), rij("Moment", moment)}; break;
-    default: labels_ = {T(2196), T(2197), T(2198)}; break;
+    case StaafLastSoort2D::Driehoek: labels_ = {rij("Xp", plaats), rij("Fp", lijn), T(1893)}; break;
+    case StaafLastSoort2D::Punt: labels_ = {rij("Xp", plaats), rij("Fp", kracht), T(1893)}; break;
+    case StaafLastSoort2D::Moment: labels_ = {rij("Xm", plaats), rij("Moment", moment)}; break;
+    case StaafLastSoort2D::Temperatuur: labels_ = {T(2196), T(2197), T(2198)}; break;
+    case StaafLastSoort2D::EigenGewicht:
+    case StaafLastSoort2D::Willekeurig: break;  // refused by StaafPopupVan above
   }
 
   auto* lay = new QVBoxLayout(this);
@@ -108,7 +114,7 @@ StaafBelastingPopup2D::StaafBelastingPopup2D(Document& document, BelastingInvoer
   TabSet1->setObjectName("TabSet1");
   TabSet1->setExpanding(false);
   TabSet1->setUsesScrollButtons(true);
-  TabSet1->setVisible(soort != StaafBelastingSoort::Temperatuur);
+  TabSet1->setVisible(soort != StaafLastSoort2D::Temperatuur);
   ll->addWidget(TabSet1, 1, 0, 1, 2);
   StringGrid1 = new PopupWaardenGrid(static_cast<int>(labels_.size()), 2, last);
   StringGrid1->setObjectName("StringGrid1");
@@ -133,7 +139,7 @@ StaafBelastingPopup2D::StaafBelastingPopup2D(Document& document, BelastingInvoer
   CheckBox2 = new QCheckBox(Q(T(376)), last);
   CheckBox2->setObjectName("CheckBox2");
   CheckBox2->setChecked(true);
-  CheckBox2->setVisible(soort != StaafBelastingSoort::Moment && soort != StaafBelastingSoort::Temperatuur);
+  CheckBox2->setVisible(soort != StaafLastSoort2D::Moment && soort != StaafLastSoort2D::Temperatuur);
   ll->addWidget(CheckBox1, 3, 0);
   ll->addWidget(CheckBox2, 3, 1);
   lay->addWidget(last);
@@ -153,14 +159,14 @@ StaafBelastingPopup2D::StaafBelastingPopup2D(Document& document, BelastingInvoer
     return e;
   };
   Edit1 = veld("Edit1", T(379), 0);
-  Edit2 = veld("Edit2", T(380) + "[" + L + "]" + (soort == StaafBelastingSoort::Moment && m.Eenheden[0] == 0 ? "" : ":"), 1);
+  Edit2 = veld("Edit2", T(380) + "[" + L + "]" + (soort == StaafLastSoort2D::Moment && m.Eenheden[0] == 0 ? "" : ":"), 1);
   Edit3 = veld("Edit3", T(381), 2);
   Edit4 = veld("Edit4", T(382), 3);
   lay->addWidget(balk);
 
   // Copy to and remove from a list of bars.
-  if (soort == StaafBelastingSoort::Verdeeld || soort == StaafBelastingSoort::Temperatuur) {
-    auto* kopie = new QGroupBox(Q(T(soort == StaafBelastingSoort::Verdeeld ? 4111 : 4122)), this);
+  if (soort == StaafLastSoort2D::Verdeeld || soort == StaafLastSoort2D::Temperatuur) {
+    auto* kopie = new QGroupBox(Q(T(soort == StaafLastSoort2D::Verdeeld ? 4111 : 4122)), this);
     kopie->setObjectName("Panel1");
     kopie->setToolTip(Q(T(1280)));
     auto* kl = new QGridLayout(kopie);
@@ -253,7 +259,7 @@ void StaafBelastingPopup2D::Herbouw() {
 }
 
 int StaafBelastingPopup2D::Positie() const {
-  if (soort_ == StaafBelastingSoort::Temperatuur) return posities_.empty() ? 0 : posities_.front();
+  if (soort_ == StaafLastSoort2D::Temperatuur) return posities_.empty() ? 0 : posities_.front();
   const int t = TabSet1->currentIndex();
   return t >= 0 && t < static_cast<int>(posities_.size()) ? posities_[static_cast<std::size_t>(t)] : 0;
 }
@@ -326,7 +332,7 @@ void StaafBelastingPopup2D::KopieerClick() {
   try {
     std::vector<double> w;
     if (!LeesWaarden(w)) return;
-    const bool leeg = soort_ == StaafBelastingSoort::Temperatuur ? (w[2] == 0 || (w[0] == 0 && w[1] == 0))
+    const bool leeg = soort_ == StaafLastSoort2D::Temperatuur ? (w[2] == 0 || (w[0] == 0 && w[1] == 0))
                                                                  : (w[0] == 0 && w[1] == 0);
     if (leeg) {
       if (instellingen().GeluidBoodschap) invoer_.shell().Speel(Geluid::Uitroep);

@@ -33,7 +33,7 @@ class Model;
 class StaafBelastingPopup2D : public QWidget {
   Q_OBJECT
  public:
-  StaafBelastingPopup2D(Document& document, BelastingInvoer2D& invoer, StaafBelastingSoort soort, int staaf);
+  StaafBelastingPopup2D(Document& document, BelastingInvoer2D& invoer, StaafLastSoort2D soort, int staaf);
   ~StaafBelastingPopup2D() override;
 
   /// Shows the popup at its stored place (at its size hint at least), on top.
@@ -46,7 +46,7 @@ class StaafBelastingPopup2D : public QWidget {
   void KopieerClick();
   void VerwijderClick();
 
-  StaafBelastingSoort Soort() const { return soort_; }
+  StaafLastSoort2D Soort() const { return soort_; }
   int Staaf() const { return staaf_; }
   /// The list position of each load tab (the "Add" tab not counted).
   const std::vector<int>& Posities() const { return posities_; }
@@ -75,7 +75,7 @@ class StaafBelastingPopup2D : public QWidget {
   void Weiger(const std::string& tekst);
 
   BelastingInvoer2D& invoer_;
-  StaafBelastingSoort soort_;
+  StaafLastSoort2D soort_;
   int staaf_;
   int geval_ = 1;
   double lengte_ = 0;

@@ -227,7 +227,7 @@ void WillekeurigeBelastingPopup2D::OKClick() {
       Weiger(fout);
       return;
     }
-    const int soort = static_cast<int>(StaafBelastingSoort::Willekeurig);
+    const int soort = static_cast<int>(StaafLastSoort2D::Willekeurig);
     if (!invoer_.BeeindigTabellen(soort)) return;
     const int g = invoer_.Geval();
     invoer_.Vastleggen(soort, g, SchrijfWillekeurigeBelasting(model(), g, staaf_, hoek, CheckBox2->isChecked(), plaats, waarde));

@@ -59,7 +59,7 @@ TEST(ReeksGenerator2D, TabelVanReeksenOpDePuntlasten) {
     SCOPED_TRACE(std::to_string(r.start) + ": " + std::to_string(r.eerste) + "-" + std::to_string(r.laatste));
     auto b = TienStaven();
     Model& m = b.m;
-    const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Punt);
+    const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Punt);
     l->ZetAantal(m, 1, 2);
     l->ZetStaaf(m, 1, 1, 7), l->ZetStaaf(m, 1, 2, 8);
     l->ZetWaarde(m, 1, 1, 1, 11.0), l->ZetWaarde(m, 1, 2, 1, 12.0);
@@ -95,7 +95,7 @@ TEST(ReeksGenerator2D, DezelfdeReeksenOpDeTemperatuurlasten) {
     SCOPED_TRACE(std::to_string(r.start) + ": " + std::to_string(r.eerste) + "-" + std::to_string(r.laatste));
     auto b = TienStaven();
     Model& m = b.m;
-    const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Temperatuur);
+    const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Temperatuur);
     l->ZetAantal(m, 1, 2);
     l->ZetStaaf(m, 1, 1, 7), l->ZetStaaf(m, 1, 2, 8);
     l->GenereerReeks(m, 1, r.start, r.eerste, r.laatste, {20, 5, 1.2}, true);
@@ -164,7 +164,7 @@ TEST(ReeksGenerator2D, DoorgaandeLiggerMetGegenereerdeLast) {
   for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2e8, 1e-2, 1e-4);
   b.Scharnier(1);
   for (int k = 2; k <= 4; ++k) b.Oplegging(k, VrijeWaarde, 0, VrijeWaarde);
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
   ASSERT_EQ(l->GenereerReeks(b.m, 1, 1, 1, 3, {q, q, -90}, false), 3);
   OpnameShell shell;
   Resultaten2D r;
@@ -188,7 +188,7 @@ TEST(ReeksGenerator2D, HoekNulOpEenKolomNaarDeGekozenAssen) {
     b.Knoop(0, -H);
     b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
     b.Oplegging(1, 0, 0, 0);
-    const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+    const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
     ASSERT_EQ(l->GenereerReeks(b.m, 1, 1, 1, 1, {q, q, 0}, globaal), 1);
     OpnameShell shell;
     Resultaten2D r;

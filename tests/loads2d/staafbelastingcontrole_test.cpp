@@ -34,7 +34,7 @@ kvtest::ModelBouwer2D Raam() {
 }
 
 // One load of `soort` on bar 1 of case 1 with values `w`.
-std::string Fout(StaafBelastingSoort soort, std::vector<double> w, Model* uit = nullptr) {
+std::string Fout(StaafLastSoort2D soort, std::vector<double> w, Model* uit = nullptr) {
   auto b = Raam();
   const auto l = MaakStaafBelastingLijst(soort);
   l->ZetAantal(b.m, 1, 1);
@@ -45,7 +45,7 @@ std::string Fout(StaafBelastingSoort soort, std::vector<double> w, Model* uit = 
 }
 
 TEST(StaafBelastingControle, PlaatsOpDeStaafPerSoort) {
-  using S = StaafBelastingSoort;
+  using S = StaafLastSoort2D;
   const std::string L4 = " (L=    4.000 [m])";
   struct Geval {
     const char* naam;
@@ -93,7 +93,7 @@ TEST(StaafBelastingControle, PlaatsOpDeStaafPerSoort) {
 TEST(StaafBelastingControle, LengteInDeEenheidVanHetModel) {
   auto b = Raam();
   b.m.Eenheden = {1, 2};  // kN, mm: the same numbers are millimetres now
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Moment);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Moment);
   l->ZetAantal(b.m, 1, 1);
   l->ZetStaaf(b.m, 1, 1, 1);
   l->ZetWaarde(b.m, 1, 1, 0, 5);
@@ -102,7 +102,7 @@ TEST(StaafBelastingControle, LengteInDeEenheidVanHetModel) {
 
 TEST(StaafBelastingControle, ElkGevalDoorzochtMetZijnNaam) {
   auto b = Raam();
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Temperatuur);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Temperatuur);
   // Case 1 passes; case 2 holds bars 2, 1 and 2 again.
   l->ZetAantal(b.m, 1, 1);
   l->ZetStaaf(b.m, 1, 1, 1);
@@ -121,7 +121,7 @@ TEST(StaafBelastingControle, ElkGevalDoorzochtMetZijnNaam) {
 TEST(StaafBelastingControle, DraadStaafKrijgtEenWaarschuwing) {
   auto b = Raam();
   b.m.StEig.Draad[1].DraadVormigeStaaf = true;  // bar 2
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
   l->ZetAantal(b.m, 1, 3);
   for (int p = 1; p <= 3; ++p) l->ZetStaaf(b.m, 1, p, p == 1 ? 1 : 2);
   EXPECT_EQ(DraadStavenMetBelasting(b.m, *l, 1), std::vector<int>{2});
@@ -202,7 +202,7 @@ TEST(WillekeurigeBelasting, KopieVanStaafNaarStavenEnAanwezigheid) {
 }
 
 TEST(ProjectieConversie, HandwaardenPerSoort) {
-  using S = StaafBelastingSoort;
+  using S = StaafLastSoort2D;
   // Bars from (0, 0) to (4, 3) (cos 0.8, sin 0.6), at 45° and at 60°, and a vertical one.
   kvtest::ModelBouwer2D b(1);
   b.Knoop(0, 0);

@@ -24,7 +24,7 @@ kvtest::ModelBouwer2D Tien() {
 }
 
 TEST(StaafBelastingLijst, ElkeSoortLeestEnSchrijftZijnVelden) {
-  using S = StaafBelastingSoort;
+  using S = StaafLastSoort2D;
   struct Geval { S soort; int waarden; bool globaal; };
   const Geval gevallen[] = {{S::Verdeeld, 3, true}, {S::Blok, 5, true}, {S::Driehoek, 3, true},
                             {S::Punt, 3, true},     {S::Moment, 2, false}, {S::Temperatuur, 3, false}};
@@ -76,7 +76,7 @@ TEST(StaafBelastingLijst, StaafBovenAantalWordtGeweigerdMetGevalEnPositie) {
   b.Verdeeld(1, 3, -5, -5);
   b.Verdeeld(2, 4, -5, -5);
   b.Verdeeld(2, 99, -5, -5);
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
   const StaafNummerFout f = ZoekStaafNummerFout(b.m, *l);
   EXPECT_EQ(f.geval, 2);
   EXPECT_EQ(f.positie, 2);
@@ -94,7 +94,7 @@ TEST(ConversieOpslag, RijenVolgenHunBelasting) {
   auto b = Tien();
   b.Verdeeld(1, 1, -1, -2, 0, false);
   b.Verdeeld(1, 2, -3, -4);
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
   ConversieOpslag c;
   c.Neem(b.m, *l, 1);
   ASSERT_EQ(c.Aantal(), 2);

@@ -22,9 +22,9 @@ namespace {
 constexpr int NL = 10000, EN = 20000;
 std::string T(int n) { return TResourceLocalizer::Tekst(EN, n); }
 
-const StaafBelastingSoort kLijsten[] = {StaafBelastingSoort::Verdeeld, StaafBelastingSoort::Blok,
-                                        StaafBelastingSoort::Driehoek,  StaafBelastingSoort::Punt,
-                                        StaafBelastingSoort::Moment,    StaafBelastingSoort::Temperatuur};
+const StaafLastSoort2D kLijsten[] = {StaafLastSoort2D::Verdeeld, StaafLastSoort2D::Blok,
+                                        StaafLastSoort2D::Driehoek,  StaafLastSoort2D::Punt,
+                                        StaafLastSoort2D::Moment,    StaafLastSoort2D::Temperatuur};
 
 /// A beam of 30 bars of 1 m with two base cases, and in each case loads of every kind whose
 /// values 16 digits do not carry (1/7, 2/3): node loads on nodes 2 and 31, two loads of each
@@ -41,7 +41,7 @@ Model Ligger() {
     m.KnoopBelastingen[g - 1][3 * 30 + 2] = -2.0 / 3;  // node 31, moment
   }
   KnoopBelastingenAfsluiten(m, EN);
-  for (StaafBelastingSoort soort : kLijsten) {
+  for (StaafLastSoort2D soort : kLijsten) {
     const auto l = MaakStaafBelastingLijst(soort);
     l->Open(m);
     for (int g = 1; g <= 2; ++g) {
@@ -74,7 +74,7 @@ struct Tabel {
 
 std::vector<Tabel> Tabellen() {
   std::vector<Tabel> t{{"knooplasten", KnoopBelastingWerkboek2D()}, {"willekeurig", WillekeurigeBelastingWerkboek2D(false)}};
-  for (StaafBelastingSoort s : kLijsten)
+  for (StaafLastSoort2D s : kLijsten)
     t.push_back({"lijst " + std::to_string(static_cast<int>(s)), StaafBelastingWerkboek2D(s)});
   return t;
 }
@@ -101,7 +101,7 @@ TEST(WerkboekBelastingen2D, BladenZoalsDeTabellenZeSchrijven) {
   kvtest::TijdelijkeMap map;
   const Model m = Ligger();
   // Distributed loads: two heading rows, the flag "     Y" or "     N", loads from row 3.
-  ExporteerTabel(m, StaafBelastingWerkboek2D(StaafBelastingSoort::Verdeeld), map.bestand("v.xlsx"), EN);
+  ExporteerTabel(m, StaafBelastingWerkboek2D(StaafLastSoort2D::Verdeeld), map.bestand("v.xlsx"), EN);
   const GelezenBlad v = LeesWerkboek(map.bestand("v.xlsx"), EN).at(1);
   EXPECT_EQ(v.Cel(1, 1).tekst, "Beam no.");
   EXPECT_EQ(v.Cel(1, 5).tekst, "Global");
@@ -112,7 +112,7 @@ TEST(WerkboekBelastingen2D, BladenZoalsDeTabellenZeSchrijven) {
   EXPECT_EQ(v.Cel(5, 1).getal, 7);
   EXPECT_EQ(v.LaatsteRij(), 5);
   // Moment loads: one heading row, loads from row 2.
-  ExporteerTabel(m, StaafBelastingWerkboek2D(StaafBelastingSoort::Moment), map.bestand("m.xlsx"), EN);
+  ExporteerTabel(m, StaafBelastingWerkboek2D(StaafLastSoort2D::Moment), map.bestand("m.xlsx"), EN);
   const GelezenBlad mo = LeesWerkboek(map.bestand("m.xlsx"), EN).at(0);
   EXPECT_EQ(mo.Cel(1, 2).tekst, "  Xm");
   EXPECT_EQ(mo.Cel(2, 1).getal, 3);
@@ -138,7 +138,7 @@ TEST(WerkboekBelastingen2D, BewerkteBladenKomenInElkGeval) {
   Model m = Ligger();
   // Point loads: case 2 gets a fourth load typed below the others, its place left empty
   // (0) and its force typed with a decimal comma; case 1 loses its second load.
-  const WerkboekTabel punt = StaafBelastingWerkboek2D(StaafBelastingSoort::Punt);
+  const WerkboekTabel punt = StaafBelastingWerkboek2D(StaafLastSoort2D::Punt);
   WerkboekStand stand = ExporteerTabel(m, punt, map.bestand("p.xlsx"), EN);
   kvtest::BewerkWerkboek(stand.Pad, "Load no.  2", [](kvtest::WerkboekCellen& c) {
     c[{6, 1}] = WerkboekWaarde::Getal(30);
@@ -150,7 +150,7 @@ TEST(WerkboekBelastingen2D, BewerkteBladenKomenInElkGeval) {
     for (int k = 1; k <= 5; ++k) c.erase({4, k});
   });
   ASSERT_EQ(ImporteerTabel(m, punt, stand, EN), "");
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Punt);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Punt);
   EXPECT_EQ(l->Aantal(m, 1), 1);
   ASSERT_EQ(l->Aantal(m, 2), 4);
   EXPECT_EQ(l->Staaf(m, 2, 4), 30);
@@ -171,8 +171,8 @@ TEST(WerkboekBelastingen2D, GlobaalVlaggen) {
                             {WerkboekWaarde::Tekst("X"), -1},   {WerkboekWaarde::Tekst("Yes"), -1},
                             {WerkboekWaarde::Getal(1), -1}};
   kvtest::TijdelijkeMap map;
-  const WerkboekTabel tabel = StaafBelastingWerkboek2D(StaafBelastingSoort::Blok);
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Blok);
+  const WerkboekTabel tabel = StaafBelastingWerkboek2D(StaafLastSoort2D::Blok);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Blok);
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.cel.tekst);
     Model m = Ligger();
@@ -211,15 +211,15 @@ TEST(WerkboekBelastingen2D, FoutGeweigerdGeenGevalGewijzigd) {
     std::vector<std::string> inMelding;
   };
   const Geval gevallen[] = {
-      {"staaf 40 van 30", StaafBelastingWerkboek2D(StaafBelastingSoort::Verdeeld), "Load no.  1",
+      {"staaf 40 van 30", StaafBelastingWerkboek2D(StaafLastSoort2D::Verdeeld), "Load no.  1",
        [](kvtest::WerkboekCellen& c) { c[{4, 1}] = WerkboekWaarde::Getal(40); },
        {"\"Load no.  1\", cell A4", T(9684) + "4)", T(9685) + "30."}},
-      {"staaf 0", StaafBelastingWerkboek2D(StaafBelastingSoort::Moment), "Load no.  2",
+      {"staaf 0", StaafBelastingWerkboek2D(StaafLastSoort2D::Moment), "Load no.  2",
        [](kvtest::WerkboekCellen& c) { c[{3, 1}] = WerkboekWaarde::Getal(0); }, {"cell A3"}},
-      {"tekst in het laatste geval", StaafBelastingWerkboek2D(StaafBelastingSoort::Driehoek), "Load no.  2",
+      {"tekst in het laatste geval", StaafBelastingWerkboek2D(StaafLastSoort2D::Driehoek), "Load no.  2",
        [](kvtest::WerkboekCellen& c) { c[{5, 3}] = WerkboekWaarde::Tekst("abc"); },
        {"\"Load no.  2\", cell C5", "\"abc\"" + T(9682)}},
-      {"lege rij tussen lasten", StaafBelastingWerkboek2D(StaafBelastingSoort::Blok), "Load no.  2",
+      {"lege rij tussen lasten", StaafBelastingWerkboek2D(StaafLastSoort2D::Blok), "Load no.  2",
        [](kvtest::WerkboekCellen& c) { c.erase({4, 1}); }, {"cell A4", T(9683)}},
       {"knooprij verwijderd", KnoopBelastingWerkboek2D(), "Load no.  2",
        [](kvtest::WerkboekCellen& c) {
@@ -232,7 +232,7 @@ TEST(WerkboekBelastingen2D, FoutGeweigerdGeenGevalGewijzigd) {
        {"\"Load no.  2\", cell A5", T(9686) + "4"}},
       {"een knooprij te veel", KnoopBelastingWerkboek2D(), "Load no.  1",
        [](kvtest::WerkboekCellen& c) { c[{33, 1}] = WerkboekWaarde::Getal(31); }, {"cell A33", T(9697) + "31."}},
-      {"twee temperatuurlasten op een staaf", StaafBelastingWerkboek2D(StaafBelastingSoort::Temperatuur), "Load no.  2",
+      {"twee temperatuurlasten op een staaf", StaafBelastingWerkboek2D(StaafLastSoort2D::Temperatuur), "Load no.  2",
        [](kvtest::WerkboekCellen& c) { c[{4, 1}] = WerkboekWaarde::Getal(3); }, {"cell A4", T(2636) + "3" + T(2637)}},
       {"plaatsen teruglopend", WillekeurigeBelastingWerkboek2D(false), "Load no.  2",
        [](kvtest::WerkboekCellen& c) {

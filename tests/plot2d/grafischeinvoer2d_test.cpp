@@ -24,8 +24,8 @@ kvtest::ModelBouwer2D Liggers(const std::vector<double>& lengtes, int gevallen =
   return b;
 }
 
-int Aantal(const Model& m, StaafBelastingSoort s, int geval) { return MaakStaafBelastingLijst(s)->Aantal(m, geval); }
-int StaafOp(const Model& m, StaafBelastingSoort s, int geval, int p) { return MaakStaafBelastingLijst(s)->Staaf(m, geval, p); }
+int Aantal(const Model& m, StaafLastSoort2D s, int geval) { return MaakStaafBelastingLijst(s)->Aantal(m, geval); }
+int StaafOp(const Model& m, StaafLastSoort2D s, int geval, int p) { return MaakStaafBelastingLijst(s)->Staaf(m, geval, p); }
 
 TEST(PlotPicks2D, KnopenEnStaven) {
   kvtest::ModelBouwer2D b;
@@ -58,24 +58,24 @@ TEST(PlotPicks2D, KnopenEnStaven) {
 TEST(GrafischeInvoer2D, PuntlastenKopierenAlleenBijGelijkeLengte) {
   auto b = Liggers({4.0, 4.1, 4.05, 8.0});
   Model& m = b.m;
-  for (double x : {1.0, 2.0, 3.0}) PopupOK(m, StaafBelastingSoort::Punt, 1, 1, 0, false, {x, 10 * x, 90}, true);
-  EXPECT_FALSE(GelijkeStaafLengte(m, StaafBelastingSoort::Punt, 1, 2));  // 0.1 / 8.1 ≥ 1 %
-  EXPECT_TRUE(GelijkeStaafLengte(m, StaafBelastingSoort::Punt, 1, 3));   // 0.05 / 8.05 < 1 %
-  EXPECT_TRUE(GelijkeStaafLengte(m, StaafBelastingSoort::Verdeeld, 1, 4));
-  EXPECT_TRUE(GelijkeStaafLengte(m, StaafBelastingSoort::Temperatuur, 1, 4));
-  const GrafischeStap stap = PlakStaafBelastingen(m, StaafBelastingSoort::Punt, 1, 1, 3);
+  for (double x : {1.0, 2.0, 3.0}) PopupOK(m, StaafLastSoort2D::Punt, 1, 1, 0, false, {x, 10 * x, 90}, true);
+  EXPECT_FALSE(GelijkeStaafLengte(m, StaafLastSoort2D::Punt, 1, 2));  // 0.1 / 8.1 ≥ 1 %
+  EXPECT_TRUE(GelijkeStaafLengte(m, StaafLastSoort2D::Punt, 1, 3));   // 0.05 / 8.05 < 1 %
+  EXPECT_TRUE(GelijkeStaafLengte(m, StaafLastSoort2D::Verdeeld, 1, 4));
+  EXPECT_TRUE(GelijkeStaafLengte(m, StaafLastSoort2D::Temperatuur, 1, 4));
+  const GrafischeStap stap = PlakStaafBelastingen(m, StaafLastSoort2D::Punt, 1, 1, 3);
   EXPECT_EQ(stap.size(), 3u);
-  EXPECT_EQ(Aantal(m, StaafBelastingSoort::Punt, 1), 6);
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Punt);
+  EXPECT_EQ(Aantal(m, StaafLastSoort2D::Punt, 1), 6);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Punt);
   for (int p = 4; p <= 6; ++p) {
     EXPECT_EQ(l->Staaf(m, 1, p), 3);
     EXPECT_EQ(l->Waarde(m, 1, p, 0), p - 3.0);
     EXPECT_EQ(l->Waarde(m, 1, p, 1), 10 * (p - 3.0));
   }
   // A bar with nothing to copy, and its message.
-  EXPECT_TRUE(PlakStaafBelastingen(m, StaafBelastingSoort::Punt, 1, 2, 3).empty());
-  EXPECT_EQ(GeenKopieTekst(StaafBelastingSoort::Verdeeld, 1, 20000), T(4092) + T(4110));
-  EXPECT_EQ(GeenKopieTekst(StaafBelastingSoort::Verdeeld, 2, 20000), T(4092));
+  EXPECT_TRUE(PlakStaafBelastingen(m, StaafLastSoort2D::Punt, 1, 2, 3).empty());
+  EXPECT_EQ(GeenKopieTekst(StaafLastSoort2D::Verdeeld, 1, 20000), T(4092) + T(4110));
+  EXPECT_EQ(GeenKopieTekst(StaafLastSoort2D::Verdeeld, 2, 20000), T(4092));
 }
 
 TEST(GrafischeInvoer2D, KnoopBelastingenKopieren) {
@@ -91,15 +91,15 @@ TEST(GrafischeInvoer2D, KnoopBelastingenKopieren) {
 }
 
 TEST(GrafischeInvoer2D, PlaatsenVanDePopups) {
-  const std::vector<std::tuple<StaafBelastingSoort, std::vector<double>, std::string>> tabel{
-      {StaafBelastingSoort::Blok, {1, 5, 0.5, 5, 90}, "Xj < Xi"},
-      {StaafBelastingSoort::Blok, {0, 5, 4, 5, 90}, T(1897)},    // the bar's length itself is outside
-      {StaafBelastingSoort::Blok, {-1, 5, 2, 5, 90}, T(1896)},
-      {StaafBelastingSoort::Blok, {0, 5, 3.999, 5, 90}, ""},
-      {StaafBelastingSoort::Punt, {4, 10, 90}, T(1974)},
-      {StaafBelastingSoort::Driehoek, {0, 10, 90}, ""},
-      {StaafBelastingSoort::Moment, {4.5, 10}, T(2085)},
-      {StaafBelastingSoort::Verdeeld, {5, 5, 90}, ""},
+  const std::vector<std::tuple<StaafLastSoort2D, std::vector<double>, std::string>> tabel{
+      {StaafLastSoort2D::Blok, {1, 5, 0.5, 5, 90}, "Xj < Xi"},
+      {StaafLastSoort2D::Blok, {0, 5, 4, 5, 90}, T(1897)},    // the bar's length itself is outside
+      {StaafLastSoort2D::Blok, {-1, 5, 2, 5, 90}, T(1896)},
+      {StaafLastSoort2D::Blok, {0, 5, 3.999, 5, 90}, ""},
+      {StaafLastSoort2D::Punt, {4, 10, 90}, T(1974)},
+      {StaafLastSoort2D::Driehoek, {0, 10, 90}, ""},
+      {StaafLastSoort2D::Moment, {4.5, 10}, T(2085)},
+      {StaafLastSoort2D::Verdeeld, {5, 5, 90}, ""},
   };
   for (const auto& [soort, w, fout] : tabel) EXPECT_EQ(PopupPositieFout(soort, w, 4.0, 20000), fout);
 }
@@ -107,7 +107,7 @@ TEST(GrafischeInvoer2D, PlaatsenVanDePopups) {
 TEST(GrafischeInvoer2D, PopupToevoegenVervangenVerwijderen) {
   auto b = Liggers({4.0, 4.0});
   Model& m = b.m;
-  const auto V = StaafBelastingSoort::Verdeeld;
+  const auto V = StaafLastSoort2D::Verdeeld;
   PopupOK(m, V, 1, 2, 0, false, {1, 1, 90}, true);
   PopupOK(m, V, 1, 1, 0, false, {2, 2, 90}, true);
   PopupOK(m, V, 1, 1, 0, false, {3, 3, 0}, false);
@@ -133,7 +133,7 @@ TEST(GrafischeInvoer2D, PopupToevoegenVervangenVerwijderen) {
 TEST(GrafischeInvoer2D, MomentVerwijderenHoudtPlastischeMerken) {
   auto b = Liggers({4.0, 4.0});
   Model& m = b.m;
-  const auto M = StaafBelastingSoort::Moment;
+  const auto M = StaafLastSoort2D::Moment;
   PopupOK(m, M, 1, 1, 0, false, {1, 10}, false);
   PopupOK(m, M, 1, 2, 0, false, {2, 20}, false);
   m.StaafMomentBelastingen[0].PlastischMoment[1] = true;  // the hinge calculation's moment
@@ -146,7 +146,7 @@ TEST(GrafischeInvoer2D, MomentVerwijderenHoudtPlastischeMerken) {
 TEST(GrafischeInvoer2D, KopierenNaarEnVerwijderenVanStaven) {
   auto b = Liggers(std::vector<double>(10, 4.0));
   Model& m = b.m;
-  const auto V = StaafBelastingSoort::Verdeeld;
+  const auto V = StaafLastSoort2D::Verdeeld;
   PopupOK(m, V, 1, 7, 0, false, {1, 1, 90}, true);  // bar 7 had one already
   const GrafischeStap stap = KopieerNaarStaven(m, V, 1, 7, 0, {5, 6, 90}, true, {3, 4, 7, 8, 9, 10});
   EXPECT_EQ(stap.size(), 6u);
@@ -196,7 +196,7 @@ TEST(GrafischeInvoer2D, WillekeurigeBelastingSchrijvenEnLeegmaken) {
 TEST(GrafischeUndoRedo2D, AangevoegdeLastenTerugEnWeer) {
   auto b = Liggers({4.0, 4.0, 4.0});
   Model& m = b.m;
-  const auto V = StaafBelastingSoort::Verdeeld;
+  const auto V = StaafLastSoort2D::Verdeeld;
   const int v = static_cast<int>(V);
   for (int s = 1; s <= 3; ++s) PopupOK(m, V, 1, s, 0, false, {1.0 * s, 1, 90}, true);  // before the window
   PopupOK(m, V, 2, 1, 0, false, {9, 9, 90}, true);
@@ -223,13 +223,13 @@ TEST(GrafischeUndoRedo2D, AangevoegdeLastenTerugEnWeer) {
   // The other case and the other kinds have nothing to undo, and their loads stay.
   EXPECT_FALSE(u.Undo(m, v, 2));
   EXPECT_EQ(Aantal(m, V, 2), 1);
-  EXPECT_FALSE(u.Undo(m, static_cast<int>(StaafBelastingSoort::Punt), 1));
+  EXPECT_FALSE(u.Undo(m, static_cast<int>(StaafLastSoort2D::Punt), 1));
 }
 
 TEST(GrafischeUndoRedo2D, VervangenEnVerwijderenZettenDeVorigeWaardeTerug) {
   auto b = Liggers({4.0, 4.0});
   Model& m = b.m;
-  const auto P = StaafBelastingSoort::Punt;
+  const auto P = StaafLastSoort2D::Punt;
   const int p = static_cast<int>(P);
   PopupOK(m, P, 1, 1, 0, false, {1, 10, 90}, true);
   PopupOK(m, P, 1, 2, 0, false, {2, 20, 90}, true);
@@ -270,7 +270,7 @@ TEST(GrafischeUndoRedo2D, WillekeurigeBelastingTerug) {
   Model& m = b.m;
   SchrijfWillekeurigeBelasting(m, 1, 1, 15, false, {0, 4}, {1, 1});
   GrafischeUndoRedo2D u;
-  const int w = static_cast<int>(StaafBelastingSoort::Willekeurig);
+  const int w = static_cast<int>(StaafLastSoort2D::Willekeurig);
   u.Voeg(w, 1, SchrijfWillekeurigeBelasting(m, 1, 1, 45, true, {0, 2, 4}, {3, 3, 3}));
   u.Undo(m, w, 1);
   EXPECT_EQ(WillekeurigeHoek(m, 1, 1), 15.0);
@@ -283,7 +283,7 @@ TEST(GrafischeUndoRedo2D, WillekeurigeBelastingTerug) {
 TEST(GrafischeUndoRedo2D, RedoZonderStaafVoegtNietsToe) {
   auto b = Liggers({4.0, 4.0});
   Model& m = b.m;
-  const auto V = StaafBelastingSoort::Verdeeld;
+  const auto V = StaafLastSoort2D::Verdeeld;
   GrafischeUndoRedo2D u;
   u.Voeg(1, 1, PopupOK(m, V, 1, 2, 0, false, {1, 1, 90}, true));
   u.Undo(m, 1, 1);

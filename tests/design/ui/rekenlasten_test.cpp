@@ -45,7 +45,7 @@ class Rekenlasten : public kvtest::LastVensterTest {
     QApplication::processEvents();
     return t;
   }
-  StaafBelastingVenster* Tabel2D(StaafBelastingSoort s) { return Open<StaafBelastingVenster>(StandaardOpmaak(doc.model(), s)); }
+  StaafBelastingVenster* Tabel2D(StaafLastSoort2D s) { return Open<StaafBelastingVenster>(StandaardOpmaak(doc.model(), s)); }
   /// The wind window of table `t` with result i chosen (0 Qtot, 1 Qw, 2 Qfr). Suction
   /// inside (cpi = −1) with the pressure outside gives Qtot = 1.166 + 1.166 = 2.332.
   WindBelastingVenster* Wind(QWidget* t, int i) {
@@ -64,7 +64,7 @@ class Rekenlasten : public kvtest::LastVensterTest {
     QTest::mouseRelease(kop, Qt::LeftButton, {}, midden(naar));
   }
   double Verdeeld2D(int p, int i) const {
-    return MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Waarde(doc.model(), 1, p, i);
+    return MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld)->Waarde(doc.model(), 1, p, i);
   }
 };
 
@@ -80,7 +80,7 @@ TEST_F(Rekenlasten, WindInVerdeeldeLastenInDeEenhedenVanHetModel) {
     b.Verdeeld(1, 3, 0, 0);
     b.m.Eenheden = g.e;
     doc.model() = b.m;
-    QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
+    QPointer<StaafBelastingVenster> t = Tabel2D(StaafLastSoort2D::Verdeeld);
     Wind(t, 0);
     const int kol = t->KolomWaarde(1);
     ASSERT_TRUE(t->RekenlastWelkom(kol, 2));
@@ -89,7 +89,7 @@ TEST_F(Rekenlasten, WindInVerdeeldeLastenInDeEenhedenVanHetModel) {
     EXPECT_EQ(Grid(t)->Cel(kol, 2), g.cel);
     ExpectRel(Verdeeld2D(1, 1), g.waarde, 2e-6);
     EXPECT_EQ(Verdeeld2D(1, 2), 90.0);  // across the bar
-    EXPECT_FALSE(MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Globaal(doc.model(), 1, 1));
+    EXPECT_FALSE(MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld)->Globaal(doc.model(), 1, 1));
     EXPECT_EQ(Grid(t)->Cel(t->KolomGlobaal(), 2), T(490));
     // The drop is an edit: undo gives the value back.
     t->UndoButtonClick();
@@ -103,13 +103,13 @@ TEST_F(Rekenlasten, WindInVerdeeldeLastenInDeEenhedenVanHetModel) {
 
 TEST_F(Rekenlasten, WrijvingLangsDeStaafInBloklasten) {
   doc.model() = kvtest::TienStaven(1).m;
-  QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Blok);
+  QPointer<StaafBelastingVenster> t = Tabel2D(StaafLastSoort2D::Blok);
   TypCel(Grid(t), t->KolomStaaf(), 2, "4");
   TypCel(Grid(t), t->KolomWaarde(4), 2, "90");
   Wind(t, 2);  // Qfr 0.012
   EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(0), 2));  // a place, not a load
   t->RekenlastLaten(t->KolomWaarde(1), 2);
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Blok);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Blok);
   EXPECT_DOUBLE_EQ(l->Waarde(doc.model(), 1, 1, 1), 0.012);
   EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 4), 0.0);  // angle 0: along the bar
   EXPECT_FALSE(l->Globaal(doc.model(), 1, 1));
@@ -130,12 +130,12 @@ TEST_F(Rekenlasten, SneeuwGeprojecteerdOpEenSchuineStaaf2D) {
   b.Verdeeld(1, 1, 0, 0, 0, false);
   b.m.Eenheden = {1, 1};
   doc.model() = b.m;
-  QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
+  QPointer<StaafBelastingVenster> t = Tabel2D(StaafLastSoort2D::Verdeeld);
   OpenSneeuwBelasting(doc, t)->Sleepbron->Kies(0);
   t->RekenlastLaten(t->KolomWaarde(0), 2);
   ExpectRel(Verdeeld2D(1, 0), 0.521 * 0.6, 1e-12);
   EXPECT_EQ(Verdeeld2D(1, 2), 90.0);
-  EXPECT_TRUE(MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Globaal(doc.model(), 1, 1));
+  EXPECT_TRUE(MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld)->Globaal(doc.model(), 1, 1));
   // With both calculators open no drop is taken.
   Wind(t, 0);
   EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(0), 2));
@@ -148,7 +148,7 @@ TEST_F(Rekenlasten, NaEenDropBlijftDeConversieUit2D) {
   b.Verdeeld(1, 3, 2, 2);
   b.Verdeeld(2, 4, 2, 2);
   doc.model() = b.m;
-  QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
+  QPointer<StaafBelastingVenster> t = Tabel2D(StaafLastSoort2D::Verdeeld);
   t->ZetConversie(true);
   ASSERT_TRUE(t->CheckBox1->isChecked());
   OpenSneeuwBelasting(doc, t)->Sleepbron->Kies(0);  // S1 0.521
@@ -231,7 +231,7 @@ TEST_F(Rekenlasten, WindOpDeWillekeurigeLasten) {
 // copies the row as before. The distributed loads stop for the snow and the wind window,
 // the block and the arbitrary loads for the wind window alone.
 TEST_F(Rekenlasten, GeenRijSlepenMetRekenmachineOpen) {
-  auto tabel2D = [this](StaafBelastingSoort s) {
+  auto tabel2D = [this](StaafLastSoort2D s) {
     doc.model() = kvtest::TienStaven(1).m;
     const auto l = MaakStaafBelastingLijst(s);
     l->Open(doc.model());
@@ -258,10 +258,10 @@ TEST_F(Rekenlasten, GeenRijSlepenMetRekenmachineOpen) {
     bool gestopt;  // the row drag held back while it is open
   };
   const Geval gevallen[] = {
-      {"2D distributed, snow", [&] { return tabel2D(StaafBelastingSoort::Verdeeld); }, 5, true, true},
-      {"2D distributed, wind", [&] { return tabel2D(StaafBelastingSoort::Verdeeld); }, 5, false, true},
-      {"2D block, wind", [&] { return tabel2D(StaafBelastingSoort::Blok); }, 6, false, true},
-      {"2D block, snow", [&] { return tabel2D(StaafBelastingSoort::Blok); }, 6, true, false},
+      {"2D distributed, snow", [&] { return tabel2D(StaafLastSoort2D::Verdeeld); }, 5, true, true},
+      {"2D distributed, wind", [&] { return tabel2D(StaafLastSoort2D::Verdeeld); }, 5, false, true},
+      {"2D block, wind", [&] { return tabel2D(StaafLastSoort2D::Blok); }, 6, false, true},
+      {"2D block, snow", [&] { return tabel2D(StaafLastSoort2D::Blok); }, 6, true, false},
       {"2D arbitrary, wind",
        [&] {
          doc.model() = kvtest::TienStaven(1).m;
@@ -314,7 +314,7 @@ TEST_F(Rekenlasten, DropOpDeCelVanHetGrid) {
   auto b = kvtest::TienStaven(1);
   b.Verdeeld(1, 3, 0, 0);
   doc.model() = b.m;
-  QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
+  QPointer<StaafBelastingVenster> t = Tabel2D(StaafLastSoort2D::Verdeeld);
   Wind(t, 1);  // Qw 1.166
   StringGrid* g = Grid(t);
   auto laat = [&](int kol) {
@@ -338,7 +338,7 @@ TEST_F(Rekenlasten, NietsTeSlepenZonderWaarde) {
   auto b = kvtest::TienStaven(1);
   b.Verdeeld(1, 3, 0, 0);
   doc.model() = b.m;
-  QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
+  QPointer<StaafBelastingVenster> t = Tabel2D(StaafLastSoort2D::Verdeeld);
   WindBelastingVenster* w = Wind(t, 0);
   w->Edit6->setText("300");  // above zmax
   w->Sleepbron->Kies(0);

@@ -36,7 +36,7 @@ class Generatoren2D : public kvtest::LastVensterTest {
     doc.model() = b.m;
   }
   StaafBelastingVenster* PuntTabel() {
-    auto* t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafBelastingSoort::Punt));
+    auto* t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafLastSoort2D::Punt));
     t->Toon(nullptr);
     return t;
   }
@@ -50,7 +50,7 @@ class Generatoren2D : public kvtest::LastVensterTest {
 TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
   Model10();
   QPointer<StaafBelastingVenster> t = PuntTabel();
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Punt);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Punt);
   TypCel(Grid(t), t->KolomWaarde(1), 2, "-7");  // position 1's force
   Klik(t, "BitBtn4");
   QPointer<StaafBelastingGenerator2D> g = t->Generator;
@@ -88,7 +88,7 @@ TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
 TEST_F(Generatoren2D, OnleesbareCelOfVeldenWeigerenDeGeneratie) {
   Model10();
   QPointer<StaafBelastingVenster> t = PuntTabel();
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Punt);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Punt);
   Klik(t, "BitBtn4");
   StaafBelastingGenerator2D* g = t->Generator;
   ASSERT_NE(g, nullptr);
@@ -122,7 +122,7 @@ TEST_F(Generatoren2D, OnleesbareCelOfVeldenWeigerenDeGeneratie) {
 
 TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
   doc.model() = kvtest::TienStaven(1).m;
-  QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafBelastingSoort::Verdeeld));
+  QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafLastSoort2D::Verdeeld));
   t->Toon(nullptr);
   Klik(t, "BitBtn4");
   QPointer<StaafBelastingGenerator2D> g = t->Generator;
@@ -148,7 +148,7 @@ TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
   Zet(g, "MaskEdit3", "3");
   Klik(g, "BitBtn1");
   ASSERT_FALSE(t.isNull());
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
   ASSERT_EQ(l->Aantal(doc.model(), 1), 3);
   for (int p = 1; p <= 3; ++p) {
     SCOPED_TRACE(p);
@@ -158,7 +158,7 @@ TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
   g->close();
   Klik(t, "BitBtn2");
   // A kind without an angle has no choice.
-  QPointer<StaafBelastingVenster> mt = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafBelastingSoort::Moment));
+  QPointer<StaafBelastingVenster> mt = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafLastSoort2D::Moment));
   mt->Toon(nullptr);
   Klik(mt, "BitBtn4");
   ASSERT_NE(mt->Generator, nullptr);

@@ -33,7 +33,7 @@ TEST_F(LastTabellenOpScherm, KnoppenInBeeldInEenLaagWerkblad) {
   };
   const Tabel tabellen[] = {
       {"distributed loads",
-       [this](Shell& s) -> TabelVenster* { return new StaafBelastingVenster(doc, s, StandaardOpmaak(doc.model(), StaafBelastingSoort::Verdeeld)); },
+       [this](Shell& s) -> TabelVenster* { return new StaafBelastingVenster(doc, s, StandaardOpmaak(doc.model(), StaafLastSoort2D::Verdeeld)); },
        {"MaskEdit1", "ComboBox2", "Button22", "CheckBox1", "BitBtn6", "Image2"}},
       {"base cases", [this](Shell& s) -> TabelVenster* { return new BelastingGevallenVenster(doc, s); },
        {"MaskEdit1", "ComboBox1", "Label6", "BitBtn4"}},
@@ -80,7 +80,7 @@ TEST_F(LastTabellenOpScherm, WielOverDeKeuzeLijstenVerwijdertNiets) {
   QMdiArea werkblad;
   werkblad.resize(1300, 620);
   werkblad.show();
-  QPointer<TabelVenster> w = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafBelastingSoort::Verdeeld));
+  QPointer<TabelVenster> w = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafLastSoort2D::Verdeeld));
   QMdiSubWindow* sub = w->Toon(&werkblad);
   QApplication::processEvents();
   for (const char* naam : {"ComboBox2", "ComboBox1"}) {

@@ -70,10 +70,10 @@ TEST_F(LastWerkboek2D, KnooplastenVanElkGevalTerugEnAnnulerenHerstelt) {
 }
 
 TEST_F(LastWerkboek2D, BalklastenAnnulerenNaImportHerstelt) {
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
   l->Open(doc.model());
   const Model voor = doc.model();
-  auto* w = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafBelastingSoort::Verdeeld));
+  auto* w = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafLastSoort2D::Verdeeld));
   w->Toon(nullptr);
   QPointer<StaafBelastingVenster> venster = w;
   Klik(w, "NaarExcel");

@@ -19,7 +19,7 @@ using kvtest::T;
 
 class StaafBelastingTabelGevallen : public kvtest::LastVensterTest {
  protected:
-  StaafBelastingVenster* Tabel(StaafBelastingSoort s) {
+  StaafBelastingVenster* Tabel(StaafLastSoort2D s) {
     auto* t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), s));
     t->Toon(nullptr);
     QApplication::processEvents();
@@ -33,7 +33,7 @@ TEST_F(StaafBelastingTabelGevallen, DubbelklikKeertGlobaalOmEnUndoPerGeval) {
   b.Verdeeld(2, 2, 3, 3);
   doc.model() = b.m;
   doc.sessie().HuidigBasisBelastingGeval = 1;
-  QPointer<StaafBelastingVenster> t = Tabel(StaafBelastingSoort::Verdeeld);
+  QPointer<StaafBelastingVenster> t = Tabel(StaafLastSoort2D::Verdeeld);
   StringGrid* g = Grid(t);
   const int kol = t->KolomGlobaal();
   EXPECT_EQ(g->Cells(kol, 2).toStdString(), T(489));
@@ -44,7 +44,7 @@ TEST_F(StaafBelastingTabelGevallen, DubbelklikKeertGlobaalOmEnUndoPerGeval) {
   };
   dubbel();
   EXPECT_EQ(g->Cells(kol, 2).toStdString(), T(490));
-  EXPECT_FALSE(MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Globaal(doc.model(), 2, 1));
+  EXPECT_FALSE(MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld)->Globaal(doc.model(), 2, 1));
   EXPECT_FALSE(t->RadioButton1->isChecked());
   EXPECT_FALSE(t->RadioButton2->isChecked());
   dubbel();
@@ -53,7 +53,7 @@ TEST_F(StaafBelastingTabelGevallen, DubbelklikKeertGlobaalOmEnUndoPerGeval) {
   TypCel(g, t->KolomWaarde(0), 2, "9");
   ASSERT_TRUE(t->KiesGeval(1));
   ASSERT_TRUE(t->KiesGeval(2));
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
   EXPECT_EQ(l->Waarde(doc.model(), 2, 1, 0), 9.0);
   ASSERT_TRUE(t->UndoButton->isEnabled());
   t->UndoButtonClick();

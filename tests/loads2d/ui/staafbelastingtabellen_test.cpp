@@ -150,7 +150,7 @@ TEST_F(StaafBelastingTabellen, ElkeSoortIngevoerdBerekendEnGerapporteerd) {
 TEST_F(StaafBelastingTabellen, EigenRegelsWeigerenOokInEenAnderGeval) {
   auto b = kvtest::TienStaven(2);
   doc.model() = b.m;
-  MaakStaafBelastingLijst(StaafBelastingSoort::Blok)->ZetAantal(doc.model(), 2, 1);
+  MaakStaafBelastingLijst(StaafLastSoort2D::Blok)->ZetAantal(doc.model(), 2, 1);
   auto& blok = doc.model().StaafBlokBelastingen[1];
   blok.BBSN[0] = 3, blok.B1[0] = 0.5, blok.B2[0] = 0.5, blok.F1[0] = blok.F2[0] = 1;
   QPointer<StaafBelastingKiezer2D> k = Kiezer();

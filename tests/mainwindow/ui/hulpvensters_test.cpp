@@ -775,10 +775,10 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
 
 // The bar-load tables, which the bar-load chooser opens: each shows the drawing of its kind.
 TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
-  const std::pair<StaafBelastingSoort, const char*> soorten[] = {
-      {StaafBelastingSoort::Verdeeld, "verdeeldelast"}, {StaafBelastingSoort::Blok, "bloklast"},
-      {StaafBelastingSoort::Driehoek, "driehoekslast"}, {StaafBelastingSoort::Punt, "puntlast"},
-      {StaafBelastingSoort::Moment, "momentlast"},      {StaafBelastingSoort::Temperatuur, "temperatuurlast"}};
+  const std::pair<StaafLastSoort2D, const char*> soorten[] = {
+      {StaafLastSoort2D::Verdeeld, "verdeeldelast"}, {StaafLastSoort2D::Blok, "bloklast"},
+      {StaafLastSoort2D::Driehoek, "driehoekslast"}, {StaafLastSoort2D::Punt, "puntlast"},
+      {StaafLastSoort2D::Moment, "momentlast"},      {StaafLastSoort2D::Temperatuur, "temperatuurlast"}};
   for (int taal : {1, 2}) {
     ZetTaal(taal);
     for (const auto& [soort, plaatje] : soorten) {
