@@ -159,6 +159,34 @@ void SchrijverBasis::SchrijfWaarde(const Groep& g) {
   }
 }
 
+void SchrijverBasis::Schrijf(const TabelGroep& g) {
+  if (!g.label.empty()) L(g.label);
+  if (!g.titel.empty()) L(g.titel);
+  const int n = g.aantal(m_);
+  for (int k = 1; k <= n; ++k) {
+    const std::size_t rij = Ix(k - 1 + g.basis);
+    std::string r;
+    std::size_t van = 0;
+    for (const Kolom& kolom : g.kolommen) {
+      const std::size_t plek = g.regel.find("{}", van);
+      r += g.regel.substr(van, plek - van);
+      van = plek + 2;
+      const double x = kolom.vorm == Veldvorm::Nummer ? k : kolom.waarde(m_, rij);
+      switch (kolom.vorm) {
+        case Veldvorm::R: r += R(x); break;
+        case Veldvorm::F: r += F(x); break;
+        case Veldvorm::B: r += B(x != 0); break;
+        case Veldvorm::I:
+        case Veldvorm::Nummer: r += I(static_cast<long long>(x)); break;
+        case Veldvorm::YN:
+        case Veldvorm::YNRegel: r += YN(x != 0); break;
+      }
+    }
+    r += g.regel.substr(van);
+    L(r);
+  }
+}
+
 void SchrijverBasis::Kop() {
   // The whole text stands on one file line; a LF (or CR LF) typed into it is written as a
   // CR so that the line stays whole.
@@ -529,6 +557,44 @@ void LeesGroepenOpPlaats(Lezer& lezer, Model& m, std::span<const Groep> groepen)
     lezer.SlaOver("the label \"" + Trim(g.label) + "\"");  // not checked
     LeesWaarde(lezer, m, g);
   }
+}
+
+void LeesRijen(Lezer& lezer, Model& m, const TabelGroep& g) {
+  if (g.titelGecontroleerd) {
+    if (!IsLabel(lezer.TekstRegel("the label \"" + Trim(g.titel) + "\""), g.titel)) return;
+  } else if (!g.titel.empty()) {
+    lezer.SlaOver(std::string(g.titelNaam));
+  }
+  const int n = lezer.Aantal(g.aantal(m));
+  if (g.maat) g.maat(m, n);
+  for (int k = 1; k <= n; ++k) {
+    const std::size_t rij = Ix(k - 1 + g.basis);
+    bool regelGelezen = false;
+    for (const Kolom& kolom : g.kolommen) {
+      if (!kolom.gelezen) break;
+      switch (kolom.vorm) {
+        case Veldvorm::R:
+        case Veldvorm::F: kolom.zet(m, rij, lezer.Real()); break;
+        case Veldvorm::B: kolom.zet(m, rij, lezer.Int() == 1); break;
+        case Veldvorm::I: kolom.zet(m, rij, lezer.Int()); break;
+        case Veldvorm::Nummer: lezer.Int(); break;
+        case Veldvorm::YN: kolom.zet(m, rij, lezer.YNWaarde()); break;
+        case Veldvorm::YNRegel:
+          kolom.zet(m, rij, lezer.YNRegel());
+          regelGelezen = true;
+          break;
+      }
+    }
+    if (!regelGelezen) lezer.RegelEinde();
+    if (g.naRij) g.naRij(m, rij);
+  }
+}
+
+bool LeesTabel(Lezer& lezer, Model& m, std::string& regel, const TabelGroep& g) {
+  if (!IsLabel(regel, g.label)) return false;
+  LeesRijen(lezer, m, g);
+  regel = lezer.Regel();
+  return true;
 }
 
 // ---- Sections --------------------------------------------------------------------------
