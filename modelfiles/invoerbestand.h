@@ -11,9 +11,13 @@
 // A label is spelled once. The groups of one label and one member (a switch, a count, a
 // real, a fixed row of reals) are `Groep` values in the table of their format
 // (invoerbestand2d_groepen.h, invoerbestand3d_groepen.h, and below for what both formats
-// write alike); the writer writes them and the reader reads them from that one table.
-// Groups with a layout of their own (tables per bar, node or load case, older variants)
-// are written and read by hand, with their labels taken from the same tables.
+// write alike); the writer writes them and the reader reads them from that one table. So
+// are the tables of a row per node, bar or entry (`TabelGroep`): the layout of a row, the
+// element of the model each value is, the count and index base of the rows (those of the
+// table's row in core/tabelbeschrijving.h) and the reader's sizing. Groups with a layout of
+// their own (the loads of a case, the questions per section shape, values of all bars on
+// one line, older variants) are written and read by hand, with their labels taken from the
+// same tables.
 
 #include <array>
 #include <cstddef>
@@ -372,6 +376,9 @@ struct TabelGroep {
   /// reader passes that line and goes on after it). Else the line is passed unchecked.
   bool titelGecontroleerd = false;
   std::string_view titelNaam = "column titles";  ///< the titles in a message when their line is missing
+  /// The table of the table description (core/tabelbeschrijving.h) whose rows these are:
+  /// the count and index base above are its count and base.
+  std::string_view tabel = {};
 };
 
 /// The counts of the model that number the rows of its tables.
@@ -464,7 +471,8 @@ inline constexpr Kolom KolomKnikInVlak =
     Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[i]); });
 inline constexpr TabelGroep KnikInVlakPerStaaf{
     .label = LabelKnikInVlakPerStaaf, .regel = "    {}", .kolommen = {&KolomKnikInVlak, 1}, .aantal = PerStaaf,
-    .maat = [](Model& m, int n) { m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend.assign(Ix(n), false); }};
+    .maat = [](Model& m, int n) { m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend.assign(Ix(n), false); },
+    .tabel = "KnikEnKip2D.KnikVerhoudingInHetVlakBerekend"};
 inline constexpr Groep KnikGroepen[] = {
     YNGroep("   OutPlaneCalculationBuckling", "    ",
             [](auto& m) -> auto& { return m.KnikEnKip2D.OokUitHetVlakBerekenen; }),
@@ -517,7 +525,8 @@ inline constexpr Kolom KolomAanTePassen =
     Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.AanTePassenBijOntwerpoptie[i]); });
 inline constexpr TabelGroep AanTePassenStaven{
     .label = LabelAanTePassenStaven, .regel = "    {}", .kolommen = {&KolomAanTePassen, 1}, .aantal = PerStaaf,
-    .basis = 1, .maat = [](Model& m, int n) { m.StEig.AanTePassenBijOntwerpoptie.assign(Ix(n) + 1, false); }};
+    .basis = 1, .maat = [](Model& m, int n) { m.StEig.AanTePassenBijOntwerpoptie.assign(Ix(n) + 1, false); },
+    .tabel = "StEig.AanTePassenBijOntwerpoptie"};
 inline constexpr std::string_view LabelOntwerpVormen = "  Additional geometrical data";
 inline constexpr std::string_view TitelOntwerpVormen =
     "  SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot";

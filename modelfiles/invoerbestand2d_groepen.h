@@ -70,7 +70,8 @@ inline constexpr TabelGroep Doorsneden{
     .maat = [](Model& m, int n) {
       Rijen(m.StEig.SE, n + 1, AantalKolommenSE2D);
       m.StEig.PrismatischeStaaf.assign(Ix(n) + 1, false);
-    }};
+    },
+    .tabel = "StEig.SE"};
 inline constexpr Groep Spanningen = KopGroep("  Stresses");
 /// The switch, then the section moduli and stress limits of every bar.
 inline constexpr Groep SpanningsBerekening =
@@ -82,11 +83,13 @@ inline constexpr auto KolommenSpanningen =
              SEKolom2D<SE2D::MaxDruk>(), SEKolom2D<SE2D::WpWe>(Veldvorm::R, false));
 inline constexpr TabelGroep SpanningsWaarden{
     .titel = "   ModulusAbove            ModulusUnder            MaxTension              MaxCompression",
-    .regel = "   {} {} {} {} {}", .kolommen = KolommenSpanningen, .aantal = PerStaaf, .maat = MaatSE2D};
+    .regel = "   {} {} {} {} {}", .kolommen = KolommenSpanningen, .aantal = PerStaaf, .maat = MaatSE2D,
+    .tabel = "StEig.SE"};
 inline constexpr std::string_view LabelWpWe = "  Wp/We";
 inline constexpr Kolom KolomWpWe = SEKolom2D<SE2D::WpWe>();
 inline constexpr TabelGroep WpWe{
-    .label = LabelWpWe, .regel = "{}", .kolommen = {&KolomWpWe, 1}, .aantal = PerStaaf, .maat = MaatSE2D};
+    .label = LabelWpWe, .regel = "{}", .kolommen = {&KolomWpWe, 1}, .aantal = PerStaaf, .maat = MaatSE2D,
+    .tabel = "StEig.SE"};
 inline constexpr Groep KnikControleEC3 =
     YNGroep("   BucklingCheck Eurocode3", "    ", [](auto& m) -> auto& { return m.KnikControleEC3; });
 inline constexpr std::string_view LabelKnikFactoren =
@@ -116,7 +119,8 @@ inline constexpr TabelGroep HoutSoort{.label = LabelHoutSoort,
                                       .regel = "    {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}",
                                       .kolommen = KolommenHoutSoort,
                                       .aantal = PerStaaf,
-                                      .titelGecontroleerd = true};
+                                      .titelGecontroleerd = true,
+    .tabel = "StEig.HoutMateriaalfactor"};
 inline constexpr auto KolommenHoutKlassen = Kolommen(
     RijNummer,
     Kols<3>(Veldvorm::B,
@@ -126,7 +130,8 @@ inline constexpr TabelGroep HoutKlassen{.label = LabelHoutKlassen,
                                         .regel = "    {} {} {} {} ",
                                         .kolommen = KolommenHoutKlassen,
                                         .aantal = PerStaaf,
-                                        .titelGecontroleerd = true};
+                                        .titelGecontroleerd = true,
+    .tabel = "StEig.HoutServiceKlasse"};
 inline constexpr auto KolommenHoutDuur = Kolommen(
     RijNummer,
     Kols<5>(Veldvorm::B,
@@ -136,7 +141,8 @@ inline constexpr TabelGroep HoutDuur{.label = LabelHoutDuur,
                                      .regel = "    {} {} {} {} {} {} ",
                                      .kolommen = KolommenHoutDuur,
                                      .aantal = PerGeval,
-                                     .titelGecontroleerd = true};
+                                     .titelGecontroleerd = true,
+    .tabel = "StEig.HoutBelastingduurKlasse"};
 
 // Design option (after its head in invoerbestand.h).
 /// After the descriptions of the design sections: the section values of each (section k
@@ -148,7 +154,8 @@ inline constexpr TabelGroep OntwerpSecties{
     .titel = "Area    Moment of inertia   ModulusAbove    ModulusUnder Moment of inertia OUT plane  "
              "Wp/WE  Active",
     .regel = "   {} {} {} {} {} {} {}", .kolommen = KolommenOntwerpSecties,
-    .aantal = [](const Model& m) { return m.OntwerpOptie.Aantal; }, .basis = 1};
+    .aantal = [](const Model& m) { return m.OntwerpOptie.Aantal; }, .basis = 1,
+    .tabel = "OntwerpOptie.Eigenschappen2D"};
 inline constexpr std::string_view LabelOntwerpHout = "Moment of inertia OUT of plane   Torsion moment of inertia";
 /// Under its label when timber is checked (section k at index k − 1).
 inline constexpr auto KolommenOntwerpHout = Kolommen(
@@ -159,7 +166,8 @@ inline constexpr TabelGroep OntwerpHout{
     .maat = [](Model& m, int n) {
       m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak.assign(Ix(n), 0.0);
       m.KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D.assign(Ix(n), 0.0);
-    }};
+    },
+    .tabel = "KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak"};
 /// The shear deformation of every bar.
 inline constexpr auto KolommenDwarskracht = Kolommen(SEKolom2D<SE2D::Vormfactor>(), SEKolom2D<SE2D::Poisson>());
 inline constexpr TabelGroep Dwarskracht{.label = LabelDwarskracht,
@@ -167,7 +175,8 @@ inline constexpr TabelGroep Dwarskracht{.label = LabelDwarskracht,
                                         .regel = "   {} {}",
                                         .kolommen = KolommenDwarskracht,
                                         .aantal = PerStaaf,
-                                        .maat = MaatSE2D};
+                                        .maat = MaatSE2D,
+    .tabel = "StEig.SE"};
 
 // Reinforced concrete.
 inline constexpr Groep Wapening[] = {
@@ -188,7 +197,8 @@ inline constexpr TabelGroep Beton{
       Rijen(m.StEig.StaafGewapendbeton, n + 1, 5);
       m.StEig.WapeningsStaaf.assign(Ix(n) + 1, false);
     },
-    .naRij = [](Model& m, std::size_t i) { m.StEig.WapeningsStaaf[i] = m.StEig.StaafGewapendbeton[i][1] != 0; }};
+    .naRij = [](Model& m, std::size_t i) { m.StEig.WapeningsStaaf[i] = m.StEig.StaafGewapendbeton[i][1] != 0; },
+    .tabel = "StEig.StaafGewapendbeton"};
 inline constexpr Groep BetonFactorenKop[] = {
     KopGroep("   MaterialFactors Reinforced Concrete"),
     YNGroep("   AccordingToEuroCode", "    ", [](auto& m) -> auto& { return m.MateriaalfactorenEurocode; }),
@@ -235,12 +245,14 @@ inline constexpr TabelGroep PlastischeWaarden{
     .titel = "   PlastMomNodeI           PlastMomNodeJ           PlastForceNodeI         "
              "PlastForceNodeJ         Alpha                   Beta",
     .regel = "   {} {} {} {} {} {}", .kolommen = KolommenPlastisch, .aantal = PerStaaf,
-    .maat = [](Model& m, int n) { m.StEig.PlastischeScharnieren2D.assign(Ix(n), {}); }};
+    .maat = [](Model& m, int n) { m.StEig.PlastischeScharnieren2D.assign(Ix(n), {}); },
+    .tabel = "StEig.PlastischeScharnieren2D"};
 inline constexpr std::string_view LabelDraad = "  ThreadLikeBeams";
 inline constexpr Kolom KolomDraad =
     Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.Draad[i].DraadVormigeStaaf); });
 inline constexpr TabelGroep Draad{.label = LabelDraad, .regel = "   {}", .kolommen = {&KolomDraad, 1}, .aantal = PerStaaf,
-                                  .maat = [](Model& m, int n) { m.StEig.Draad.assign(Ix(n), {}); }};
+                                  .maat = [](Model& m, int n) { m.StEig.Draad.assign(Ix(n), {}); },
+    .tabel = "StEig.Draad"};
 
 // ---- &Supports/PrescribedDisplacements ------------------------------------------------------
 
@@ -249,7 +261,8 @@ inline constexpr std::string_view LabelOpleggingWaarden = "  SupportsValues";
 inline constexpr Kolom KolomRolOplegging =
     Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.RolOplegging[i]); });
 inline constexpr TabelGroep RolOplegging{
-    .label = LabelRolOplegging, .regel = "   {}", .kolommen = {&KolomRolOplegging, 1}, .aantal = PerKnoop};
+    .label = LabelRolOplegging, .regel = "   {}", .kolommen = {&KolomRolOplegging, 1}, .aantal = PerKnoop,
+    .tabel = "RolOplegging"};
 /// Node k at index k: the three prescribed values and the angle of a roll support.
 inline constexpr auto KolommenOpleggingen = Kolommen(
     Kols<3>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Opleggingen[i][j]); }),
@@ -257,7 +270,8 @@ inline constexpr auto KolommenOpleggingen = Kolommen(
 inline constexpr TabelGroep OpleggingWaarden{
     .label = LabelOpleggingWaarden,
     .titel = "  DeltaX                  DeltaY                  DeltaPhi                RollAngle",
-    .regel = "  {} {} {} {}", .kolommen = KolommenOpleggingen, .aantal = PerKnoop, .basis = 1};
+    .regel = "  {} {} {} {}", .kolommen = KolommenOpleggingen, .aantal = PerKnoop, .basis = 1,
+    .tabel = "Opleggingen"};
 
 // ---- Sections that hold one table ------------------------------------------------------------
 
@@ -267,7 +281,8 @@ inline constexpr TabelGroep Knopen{.titel = "  X-Coordinates             Y-Coord
                                    .regel = "   {}  {}",
                                    .kolommen = KolommenKnopen,
                                    .aantal = PerKnoop,
-                                   .maat = [](Model& m, int n) { Rijen(m.KnoopCoordinaten, n, 2); }};
+                                   .maat = [](Model& m, int n) { Rijen(m.KnoopCoordinaten, n, 2); },
+    .tabel = "KnoopCoordinaten"};
 /// The stiffness of both ends of every bar; the spare row after the last bar is rigid.
 inline constexpr auto KolommenAansluitingen = Kols<4>(
     Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StaafAansluitingen[i].AanSluitStijfheid[j]); });
@@ -279,21 +294,24 @@ inline constexpr TabelGroep Aansluitingen{
       TStaafAansluitingen stijf;
       stijf.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
       m.StaafAansluitingen.assign(Ix(n) + 1, stijf);
-    }};
+    },
+    .tabel = "StaafAansluitingen"};
 inline constexpr auto KolommenExcentriciteiten =
     Kols<4>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Excentriciteiten[i][j]); });
 inline constexpr TabelGroep Excentriciteiten{
     .titel = "  X-direction Node I,        Y-direction Node I;        X-direction Node J,        "
              "Y-direction Node J",
     .regel = "   {}    {}    {}    {}    ", .kolommen = KolommenExcentriciteiten, .aantal = PerStaaf,
-    .maat = [](Model& m, int n) { Rijen(m.Excentriciteiten, n + 1, 4); }};
+    .maat = [](Model& m, int n) { Rijen(m.Excentriciteiten, n + 1, 4); },
+    .tabel = "Excentriciteiten"};
 inline constexpr auto KolommenMassas =
     Kols<2>(Veldvorm::F, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.KnoopMassas[i][j]); });
 inline constexpr TabelGroep Massas{.titel = "         Mass         MassInertionMoment",
                                    .regel = "   {} {}",
                                    .kolommen = KolommenMassas,
                                    .aantal = PerKnoop,
-                                   .maat = [](Model& m, int n) { Rijen(m.KnoopMassas, n + 1, 2); }};
+                                   .maat = [](Model& m, int n) { Rijen(m.KnoopMassas, n + 1, 2); },
+    .tabel = "KnoopMassas"};
 
 // ---- &NodalLoads, &BeamLoads ----------------------------------------------------------------
 
@@ -331,7 +349,8 @@ inline constexpr TabelGroep LineaireVeren{
     .maat = [](Model& m, int n) {
       m.VerendeKnopen.KnNr.assign(Ix(n) + 1, 0);
       m.VerendeKnopen.Veerstijfh.assign(Ix(n) + 1, {});
-    }};
+    },
+    .tabel = "VerendeKnopen.Veerstijfh"};
 inline constexpr Groep PlastischeVeren =
     YNGroep("  PlasticPropertiesPresent", "   ", [](auto& m) -> auto& { return m.VerendeKnopen.PlastischeVeren; });
 inline constexpr std::string_view LabelPlastischeVeren = "  PlasticProperties";
@@ -347,7 +366,8 @@ inline constexpr TabelGroep BeddingWaarden{
     .maat = [](Model& m, int n) {
       if (m.Bedding.BeddingStaafNr.size() < Ix(n)) m.Bedding.BeddingStaafNr.resize(Ix(n));
       if (m.Bedding.BeddingGrootte.size() < Ix(n)) Rijen(m.Bedding.BeddingGrootte, n, 2);
-    }};
+    },
+    .tabel = "Bedding.BeddingGrootte"};
 
 // ---- &Tyings, &InfluenceLines -----------------------------------------------------------------
 
@@ -369,7 +389,8 @@ inline constexpr TabelGroep Invloedslijnen{
         m.Invloedslijnen.StaafNr.resize(Ix(n) + 1);
         m.Invloedslijnen.Plaats.resize(Ix(n) + 1);
       }
-    }};
+    },
+    .tabel = "Invloedslijnen.StaafNr"};
 inline constexpr Groep AantalLastStelsels =
     AantalGroep("   NumberOfLoadSystems", "    ", [](auto& m) -> auto& { return m.AantalLastStelsels; });
 inline constexpr std::string_view LabelLastStelsels = "   Place                      Size";
@@ -380,7 +401,8 @@ inline constexpr TabelGroep LastStelsels{
     .aantal = [](const Model& m) { return m.AantalLastStelsels; }, .basis = 1,
     .maat = [](Model& m, int n) {
       if (m.InvloedslijnLastStelsel.size() < Ix(n) + 1) m.InvloedslijnLastStelsel.resize(Ix(n) + 1);
-    }};
+    },
+    .tabel = "InvloedslijnLastStelsel"};
 inline constexpr Groep OmgekeerdeLooprichting =
     YNGroep("  ReversedWalkingDirection", "   ", [](auto& m) -> auto& { return m.OmgekeerdeLooprichting; });
 
@@ -413,7 +435,8 @@ inline constexpr TabelGroep NetAanStaven{.label = LabelNetAanStaven,
                                          .regel = "{}",
                                          .kolommen = {&KolomNetAanStaven, 1},
                                          .aantal = [](const Model& m) { return m.AantalSchijven; },
-                                         .maat = MaatSchijven};
+                                         .maat = MaatSchijven,
+    .tabel = "SchijfNetAanStaven"};
 inline constexpr std::string_view LabelSchijf = "  ShearWall";
 inline constexpr std::string_view LabelSchijfEigenschappen =
     "  Thickness               E-modulus               Poisson                 Density";
@@ -428,7 +451,8 @@ inline constexpr TabelGroep SchijfEigenschappen{
     .aantal = [](const Model& m) { return m.AantalSchijven; },
     .maat = [](Model& m, int n) {
       if (m.SchijfEigenschappen.size() < Ix(n)) m.SchijfEigenschappen.resize(Ix(n));
-    }};
+    },
+    .tabel = "SchijfEigenschappen"};
 inline constexpr Groep SchijvenVlakspanning = YNGroep(
     "  Behaviour perpendicular to shearwalls; plane stress", "   ",
     [](auto& m) -> auto& { return m.SchijvenVlakspanning; });
@@ -437,5 +461,11 @@ inline constexpr Groep SchijvenVlakspanning = YNGroep(
 
 inline constexpr std::string_view LabelVoorspanNormaalKracht = "Normal force caused by prestressing";
 inline constexpr std::string_view LabelVoorspanFactoren = "Partial factor";
+
+// ---- Every table of the file that a row description drives --------------------------------
+
+/// For the tests: each reads back what it writes and follows the table description.
+inline constexpr const TabelGroep* Tabellen[] = {
+    &Doorsneden, &SpanningsWaarden, &WpWe, &HoutSoort, &HoutKlassen, &HoutDuur, &OntwerpSecties, &OntwerpHout, &Dwarskracht, &Beton, &PlastischeWaarden, &Draad, &RolOplegging, &OpleggingWaarden, &Knopen, &Aansluitingen, &Excentriciteiten, &Massas, &LineaireVeren, &BeddingWaarden, &Invloedslijnen, &LastStelsels, &NetAanStaven, &SchijfEigenschappen, &modelbestand::KnikInVlakPerStaaf, &modelbestand::AanTePassenStaven};
 
 }  // namespace modelbestand::kvi

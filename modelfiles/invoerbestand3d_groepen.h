@@ -86,7 +86,8 @@ inline constexpr auto KolommenMateriaal =
 inline constexpr TabelGroep Dichtheden{
     .titel = "   SpecificDensity         E-modulus               E/2/(1+pois)", .regel = "   {} {} {}",
     .kolommen = KolommenMateriaal, .aantal = PerStaaf, .maat = MaatSE3D,
-    .titelNaam = "density, modulus, shear modulus titles"};
+    .titelNaam = "density, modulus, shear modulus titles",
+    .tabel = "StEig.SE"};
 
 inline constexpr Groep Geometrie = KopGroep("  GeometricalProperties");
 /// The title of the section properties, with and without the polar moment (files written
@@ -113,10 +114,12 @@ inline constexpr std::string_view LabelWaardenAanwezig = "  ModulusAvailable";
 inline constexpr auto KolommenWeerstandsMomenten =
     Kols<5>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.WeerstandsMom3D[i][j]); });
 inline constexpr TabelGroep WeerstandsMomenten{
-    .regel = "   {} {} {} {} {}", .kolommen = KolommenWeerstandsMomenten, .aantal = PerStaaf};
+    .regel = "   {} {} {} {} {}", .kolommen = KolommenWeerstandsMomenten, .aantal = PerStaaf,
+    .tabel = "StEig.WeerstandsMom3D"};
 inline constexpr auto KolommenSpanningsGrenzen =
     Kols<2>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.MaxMinSpanningen3D[i][j]); });
-inline constexpr TabelGroep SpanningsGrenzen{.regel = "   {} {}", .kolommen = KolommenSpanningsGrenzen, .aantal = PerStaaf};
+inline constexpr TabelGroep SpanningsGrenzen{.regel = "   {} {}", .kolommen = KolommenSpanningsGrenzen, .aantal = PerStaaf,
+    .tabel = "StEig.MaxMinSpanningen3D"};
 inline constexpr std::string_view LabelVerhoudingen = "  Ratio_Modulus_Plastic/Elastic_Available";
 /// A ratio given for one axis only holds for the other as well.
 inline constexpr auto KolommenVerhoudingen = Kolommen(SEKolom3D<SE3D::WpWeY>(), SEKolom3D<SE3D::WpWeZ>());
@@ -127,7 +130,8 @@ inline constexpr TabelGroep Verhoudingen{
       double& z = m.StEig.SE[i][static_cast<std::size_t>(SE3D::WpWeZ)];
       if (y == 0 && z != 0) y = z;
       if (z == 0 && y != 0) z = y;
-    }};
+    },
+    .tabel = "StEig.SE"};
 
 // Eurocode 3 per bar (after the factors of invoerbestand.h).
 inline constexpr std::string_view LabelEC3Maten =
@@ -141,7 +145,8 @@ inline constexpr std::string_view LabelAndersGevormd = "  Is this non-determined
 inline constexpr Kolom KolomAndersGevormd =
     Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.AndersGevormdType[i]); });
 inline constexpr TabelGroep AndersGevormd{
-    .label = LabelAndersGevormd, .regel = "    {}", .kolommen = {&KolomAndersGevormd, 1}, .aantal = PerStaaf};
+    .label = LabelAndersGevormd, .regel = "    {}", .kolommen = {&KolomAndersGevormd, 1}, .aantal = PerStaaf,
+    .tabel = "StEig.AndersGevormdType"};
 inline constexpr Groep Knikcontroles[] = {
     YNGroep("   BucklingCheck", "    ", [](auto& m) -> auto& { return m.KnikControleEC3; }),
     YNGroep("   BucklingCheck Eigenvalues", "    ", [](auto& m) -> auto& { return m.KnikEigenwaardenBerekenen; }),
@@ -171,7 +176,8 @@ inline constexpr TabelGroep HoutSoort{
       m.KnikEnKip2D.RechtHoekigeHoutDoorsnede.resize(Ix(n));
       m.KnikEnKip2D.HardHout.resize(Ix(n));
       m.KnikEnKip2D.L_effVerhKnik.resize(Ix(n));
-    }};
+    },
+    .tabel = "StEig.HoutMateriaalfactor"};
 inline constexpr auto KolommenHoutKlassen = Kolommen(
     RijNummer,
     Kols<3>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.HoutServiceKlasse[i][j]); }));
@@ -179,7 +185,8 @@ inline constexpr TabelGroep HoutKlassen{.label = TitelHoutKlassen,
                                         .regel = "    {} {} {} {} ",
                                         .kolommen = KolommenHoutKlassen,
                                         .aantal = PerStaaf,
-                                        .maat = [](Model& m, int n) { m.StEig.HoutServiceKlasse.resize(Ix(n)); }};
+                                        .maat = [](Model& m, int n) { m.StEig.HoutServiceKlasse.resize(Ix(n)); },
+    .tabel = "StEig.HoutServiceKlasse"};
 /// The earthquake load case, when on, has a row of its own after the base cases.
 inline constexpr auto KolommenHoutDuur = Kolommen(
     RijNummer, Kols<5>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
@@ -188,7 +195,8 @@ inline constexpr auto KolommenHoutDuur = Kolommen(
 inline constexpr TabelGroep HoutDuur{
     .label = TitelHoutDuur, .regel = "    {} {} {} {} {} {} ", .kolommen = KolommenHoutDuur,
     .aantal = [](const Model& m) { return m.AantalBasisBelastingen + (m.Aardbeving.Ingeschakeld ? 1 : 0); },
-    .maat = [](Model& m, int n) { m.StEig.HoutBelastingduurKlasse.resize(Ix(n)); }};
+    .maat = [](Model& m, int n) { m.StEig.HoutBelastingduurKlasse.resize(Ix(n)); },
+    .tabel = "StEig.HoutBelastingduurKlasse"};
 
 // Reinforced concrete: the switches, then (when on) all bars on one line and the factors.
 inline constexpr Groep Wapening[] = {
@@ -221,7 +229,8 @@ inline constexpr TabelGroep OntwerpSecties{.label = TitelOntwerpEigenschappen,
                                            .regel = "   {} {} {} {} {} {} {} {} {} {} {} {} {}",
                                            .kolommen = KolommenOntwerpSecties,
                                            .aantal = [](const Model& m) { return m.OntwerpOptie.Aantal; },
-                                           .basis = 1};
+                                           .basis = 1,
+    .tabel = "OntwerpOptie.Eigenschappen3D"};
 
 // Shear deformation and masses.
 inline constexpr Groep Dwarskracht[] = {
@@ -231,7 +240,8 @@ inline constexpr Groep Dwarskracht[] = {
 };
 inline constexpr auto KolommenDwarskracht = Kolommen(SEKolom3D<SE3D::KappaY>(), SEKolom3D<SE3D::KappaZ>());
 inline constexpr TabelGroep DwarskrachtWaarden{
-    .regel = "   {} {}", .kolommen = KolommenDwarskracht, .aantal = PerStaaf, .maat = MaatSE3D};
+    .regel = "   {} {}", .kolommen = KolommenDwarskracht, .aantal = PerStaaf, .maat = MaatSE3D,
+    .tabel = "StEig.SE"};
 inline constexpr std::string_view LabelMassas = "  Mass    Inertia X-axis   Inertia Y-axis   Inertia Z-axis";
 
 // ---- Sections that hold one table ------------------------------------------------------------
@@ -242,7 +252,8 @@ inline constexpr TabelGroep Knopen{.titel = "  X-Coordinates             Y-Coord
                                    .regel = "   {}  {}  {}",
                                    .kolommen = KolommenKnopen,
                                    .aantal = PerKnoop,
-                                   .maat = [](Model& m, int n) { Rijen(m.KnoopCoordinaten, n, 3); }};
+                                   .maat = [](Model& m, int n) { Rijen(m.KnoopCoordinaten, n, 3); },
+    .tabel = "KnoopCoordinaten"};
 /// Node k at index k.
 inline constexpr auto KolommenOpleggingen =
     Kols<6>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Opleggingen[i][j]); });
@@ -250,7 +261,8 @@ inline constexpr TabelGroep Opleggingen{
     .titel = "  X-direction             Y-direction             Z-direction             PHI-X         "
              "          PHI-Y                   PHI-Z",
     .regel = "  {} {} {} {} {} {}", .kolommen = KolommenOpleggingen, .aantal = PerKnoop, .basis = 1,
-    .maat = [](Model& m, int n) { Rijen(m.Opleggingen, n + 1, 6); }};
+    .maat = [](Model& m, int n) { Rijen(m.Opleggingen, n + 1, 6); },
+    .tabel = "Opleggingen"};
 
 // ---- &BeamLoads -------------------------------------------------------------------------------
 
@@ -285,7 +297,8 @@ inline constexpr TabelGroep Veren{
     .maat = [](Model& m, int n) {
       m.VerendeKnopen.KnNr.resize(Ix(n) + 1);
       m.VerendeKnopen.Veerstijfh.resize(Ix(n) + 1);
-    }};
+    },
+    .tabel = "VerendeKnopen.Veerstijfh"};
 /// The count, then (when not 0) the bedded bars.
 inline constexpr Groep AantalBeddingStaven = AantalGroep(
     "  NumberSpringSupportedBeams", "   ", [](auto& m) -> auto& { return m.AantalBeddingStaven; });
@@ -299,7 +312,14 @@ inline constexpr TabelGroep Bedding{.titel = "   Beam no. SizeNodeI             
                                     .maat = [](Model& m, int n) {
                                       m.Bedding.BeddingStaafNr.resize(Ix(n));
                                       Rijen(m.Bedding.BeddingGrootte, n, 3);
-                                    }};
+                                    },
+    .tabel = "Bedding.BeddingGrootte"};
 inline constexpr std::string_view LabelRaster = "  GraphicalLattice";
+
+// ---- Every table of the file that a row description drives --------------------------------
+
+/// For the tests: each reads back what it writes and follows the table description.
+inline constexpr const TabelGroep* Tabellen[] = {
+    &Dichtheden, &WeerstandsMomenten, &SpanningsGrenzen, &Verhoudingen, &AndersGevormd, &HoutSoort, &HoutKlassen, &HoutDuur, &OntwerpSecties, &DwarskrachtWaarden, &Knopen, &Opleggingen, &Veren, &Bedding, &modelbestand::KnikInVlakPerStaaf, &modelbestand::AanTePassenStaven};
 
 }  // namespace modelbestand::k3i
