@@ -207,13 +207,7 @@ void SchrijverBasis::NietLineairBlok(int richtingen) {
   Schrijf(ImperfectieAangegeven);
   Schrijf(ImperfectiesToepassen);
   L(LabelImperfecties);
-  L(richtingen == 3 ? TitelImperfecties3D : TitelImperfecties2D);
-  for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& d = m_.Imperfecties[Ix(k - 1)];
-    std::string r = "   " + R(d[0]);
-    for (int i = 1; i < richtingen; ++i) r += "   " + R(d[Ix(i)]);
-    L(r);
-  }
+  Schrijf(richtingen == 3 ? Imperfecties3D : Imperfecties2D);
   Schrijf(NietLineaireGroepenNaImperfecties);
 }
 

@@ -449,6 +449,23 @@ inline constexpr std::string_view TitelImperfecties2D =
     "   DeviationsXDirection      DeviationsYDirection";
 inline constexpr std::string_view TitelImperfecties3D =
     "   DeviationsXDirection      DeviationsYDirection    DeviationsZDirection";
+/// The deviations of every node: under the 2D title, which is checked (a file with another
+/// line there holds none), or under the 3D title, which the 3D reader takes for the label.
+inline constexpr auto KolommenImperfecties =
+    Kols<3>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Imperfecties[i][j]); });
+inline constexpr TabelGroep Imperfecties2D{.titel = TitelImperfecties2D,
+                                           .regel = "   {}   {}",
+                                           .kolommen = std::span(KolommenImperfecties).first<2>(),
+                                           .aantal = PerKnoop,
+                                           .maat = [](Model& m, int n) { Rijen(m.Imperfecties, n, 2); },
+                                           .titelGecontroleerd = true,
+                                           .tabel = "Imperfecties"};
+inline constexpr TabelGroep Imperfecties3D{.label = TitelImperfecties3D,
+                                           .regel = "   {}   {}   {}",
+                                           .kolommen = KolommenImperfecties,
+                                           .aantal = PerKnoop,
+                                           .maat = [](Model& m, int n) { Rijen(m.Imperfecties, n, 3); },
+                                           .tabel = "Imperfecties"};
 inline constexpr Groep NietLineaireGroepenNaImperfecties[] = {
     RGroep("   MultiPlyingFactors geometric NonLinear", "   ",
            [](auto& m) -> auto& { return m.VermenigvuldigingsfactorNietLineair; }),

@@ -466,6 +466,6 @@ inline constexpr std::string_view LabelVoorspanFactoren = "Partial factor";
 
 /// For the tests: each reads back what it writes and follows the table description.
 inline constexpr const TabelGroep* Tabellen[] = {
-    &Doorsneden, &SpanningsWaarden, &WpWe, &HoutSoort, &HoutKlassen, &HoutDuur, &OntwerpSecties, &OntwerpHout, &Dwarskracht, &Beton, &PlastischeWaarden, &Draad, &RolOplegging, &OpleggingWaarden, &Knopen, &Aansluitingen, &Excentriciteiten, &Massas, &LineaireVeren, &BeddingWaarden, &Invloedslijnen, &LastStelsels, &NetAanStaven, &SchijfEigenschappen, &modelbestand::KnikInVlakPerStaaf, &modelbestand::AanTePassenStaven};
+    &Doorsneden, &SpanningsWaarden, &WpWe, &HoutSoort, &HoutKlassen, &HoutDuur, &OntwerpSecties, &OntwerpHout, &Dwarskracht, &Beton, &PlastischeWaarden, &Draad, &RolOplegging, &OpleggingWaarden, &Knopen, &Aansluitingen, &Excentriciteiten, &Massas, &LineaireVeren, &BeddingWaarden, &Invloedslijnen, &LastStelsels, &NetAanStaven, &SchijfEigenschappen, &modelbestand::KnikInVlakPerStaaf, &modelbestand::AanTePassenStaven, &modelbestand::Imperfecties2D};
 
 }  // namespace modelbestand::kvi

@@ -150,12 +150,7 @@ void Lezer2D::Instellingen2D() {
       Lees(r, ImperfectiesToepassen);
       if (IsLabel(r, LabelImperfecties)) {
         Rijen(m_.Imperfecties, N(), 2);
-        if (IsLabel(LabelRegel(TitelImperfecties2D), TitelImperfecties2D))
-          for (auto& rij : m_.Imperfecties) {
-            rij[0] = lz_.Real();
-            rij[1] = lz_.Real();
-            lz_.RegelEinde();
-          }
+        LeesRijen(lz_, m_, Imperfecties2D);
         r = lz_.Regel();
         Lees(r, NietLineaireGroepenNaImperfecties);
       }

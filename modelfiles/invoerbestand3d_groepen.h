@@ -320,6 +320,6 @@ inline constexpr std::string_view LabelRaster = "  GraphicalLattice";
 
 /// For the tests: each reads back what it writes and follows the table description.
 inline constexpr const TabelGroep* Tabellen[] = {
-    &Dichtheden, &WeerstandsMomenten, &SpanningsGrenzen, &Verhoudingen, &AndersGevormd, &HoutSoort, &HoutKlassen, &HoutDuur, &OntwerpSecties, &DwarskrachtWaarden, &Knopen, &Opleggingen, &Veren, &Bedding, &modelbestand::KnikInVlakPerStaaf, &modelbestand::AanTePassenStaven};
+    &Dichtheden, &WeerstandsMomenten, &SpanningsGrenzen, &Verhoudingen, &AndersGevormd, &HoutSoort, &HoutKlassen, &HoutDuur, &OntwerpSecties, &DwarskrachtWaarden, &Knopen, &Opleggingen, &Veren, &Bedding, &modelbestand::KnikInVlakPerStaaf, &modelbestand::AanTePassenStaven, &modelbestand::Imperfecties3D};
 
 }  // namespace modelbestand::k3i

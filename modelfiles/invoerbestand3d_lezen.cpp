@@ -184,11 +184,7 @@ void Lezer3D::Instellingen3D() {
     Lees(r, ImperfectieAangegeven);
     Lees(r, ImperfectiesToepassen);
     if (IsLabel(r, LabelImperfecties)) r = lz_.Regel();
-    if (IsLabel(r, TitelImperfecties3D)) {
-      Rijen(m_.Imperfecties, N(), 3);
-      for (auto& d : m_.Imperfecties) Reals({&d[0], &d[1], &d[2]});
-      r = lz_.Regel();
-    }
+    LeesTabel(lz_, m_, r, Imperfecties3D);
     Lees(r, NietLineaireGroepenNaImperfecties);
   });
 }
