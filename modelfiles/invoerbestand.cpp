@@ -169,7 +169,8 @@ void SchrijverBasis::Schrijf(const TabelGroep& g) {
     std::size_t van = 0;
     for (const Kolom& kolom : g.kolommen) {
       const std::size_t plek = g.regel.find("{}", van);
-      if (plek == std::string_view::npos) throw std::logic_error("a row of \"" + Trim(g.label) + "\" has no place for a value");
+      if (plek == std::string_view::npos)
+        throw std::logic_error("a row of \"" + Trim(g.label) + "\" has no place for a value");
       r += g.regel.substr(van, plek - van);
       van = plek + 2;
       const double x = kolom.vorm == Veldvorm::Nummer ? k : kolom.waarde(m_, rij);

@@ -271,13 +271,13 @@ auto Adressen(A& tabel) {
 
 /// How one value of a table row stands in the file.
 enum class Veldvorm : unsigned char {
-  R,       ///< a real in the R form
-  F,       ///< a real in the F form (read as any real)
-  B,       ///< a switch, "1" or "0"; read as true for the integer 1
-  I,       ///< an integer
-  YN,      ///< a switch letter among the values of the line
-  YNRegel, ///< a switch letter that is the whole line: true when the trimmed line is "Y"
-  Nummer,  ///< the row's number (from 1), written for the eye and read over
+  R,        ///< a real in the R form
+  F,        ///< a real in the F form (read as any real)
+  B,        ///< a switch, "1" or "0"; read as true for the integer 1
+  I,        ///< an integer
+  YN,       ///< a switch letter among the values of the line
+  YNRegel,  ///< a switch letter that is the whole line: true when the trimmed line is "Y"
+  Nummer,   ///< the row's number (from 1), written for the eye and read over
 };
 
 /// One value of a row: its form and the element of the row at index i of the model's table.
@@ -363,12 +363,12 @@ constexpr auto Kolommen(const K&... delen) {
 /// the file) and reads the rows back, value by value, so that the spacing of a line does
 /// not matter to it.
 struct TabelGroep {
-  std::string_view label = {};      ///< the label line; "" when the table stands right after its section's line
-  std::string_view titel = {};      ///< the column titles; "" for none
-  std::string_view regel = {};      ///< a row as written: its text with "{}" where each value stands
-  std::span<const Kolom> kolommen = {};  ///< the values, in the order of the "{}"
+  std::string_view label = {};            ///< the label line; "" when the table stands right after its section's line
+  std::string_view titel = {};            ///< the column titles; "" for none
+  std::string_view regel = {};            ///< a row as written: its text with "{}" where each value stands
+  std::span<const Kolom> kolommen = {};   ///< the values, in the order of the "{}"
   int (*aantal)(const Model&) = nullptr;  ///< the number of rows
-  int basis = 0;                    ///< the index of the first row in the model's table
+  int basis = 0;                          ///< the index of the first row in the model's table
   void (*maat)(Model&, int aantal) = nullptr;  ///< the reader's sizing before the rows; none: the table is sized
   /// What follows from a row read (a flag set by a value), for the row at index i.
   void (*naRij)(Model&, std::size_t i) = nullptr;
@@ -451,8 +451,8 @@ inline constexpr std::string_view TitelImperfecties3D =
     "   DeviationsXDirection      DeviationsYDirection    DeviationsZDirection";
 /// The deviations of every node: under the 2D title, which is checked (a file with another
 /// line there holds none), or under the 3D title, which the 3D reader takes for the label.
-inline constexpr auto KolommenImperfecties =
-    Kols<3>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Imperfecties[i][j]); });
+inline constexpr auto KolommenImperfecties = Kols<3>(
+    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Imperfecties[i][j]); });
 inline constexpr TabelGroep Imperfecties2D{.titel = TitelImperfecties2D,
                                            .regel = "   {}   {}",
                                            .kolommen = std::span(KolommenImperfecties).first<2>(),
@@ -484,10 +484,14 @@ inline constexpr Groep KnikControleEC5 =
 inline constexpr std::string_view LabelKnikInVlakPerStaaf = "   InPlaneCalculationBucklingLengthPerBeam";
 /// Older files hold one switch for all bars.
 inline constexpr std::string_view LabelKnikInVlakOud = "   InPlaneCalculationBucklingLength";
-inline constexpr Kolom KolomKnikInVlak =
-    Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[i]); });
+inline constexpr Kolom KolomKnikInVlak = Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) {
+  return (m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[i]);
+});
 inline constexpr TabelGroep KnikInVlakPerStaaf{
-    .label = LabelKnikInVlakPerStaaf, .regel = "    {}", .kolommen = {&KolomKnikInVlak, 1}, .aantal = PerStaaf,
+    .label = LabelKnikInVlakPerStaaf,
+    .regel = "    {}",
+    .kolommen = {&KolomKnikInVlak, 1},
+    .aantal = PerStaaf,
     .maat = [](Model& m, int n) { m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend.assign(Ix(n), false); },
     .tabel = "KnikEnKip2D.KnikVerhoudingInHetVlakBerekend"};
 inline constexpr Groep KnikGroepen[] = {
@@ -538,11 +542,16 @@ inline constexpr Groep AantalOntwerpSecties =
 inline constexpr std::string_view LabelOntwerpBeschrijving = "  Description";
 inline constexpr std::string_view LabelAanTePassenStaven = "  Changeable beams design option";
 /// Bar b at index b.
-inline constexpr Kolom KolomAanTePassen =
-    Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.AanTePassenBijOntwerpoptie[i]); });
+inline constexpr Kolom KolomAanTePassen = Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) {
+  return (m.StEig.AanTePassenBijOntwerpoptie[i]);
+});
 inline constexpr TabelGroep AanTePassenStaven{
-    .label = LabelAanTePassenStaven, .regel = "    {}", .kolommen = {&KolomAanTePassen, 1}, .aantal = PerStaaf,
-    .basis = 1, .maat = [](Model& m, int n) { m.StEig.AanTePassenBijOntwerpoptie.assign(Ix(n) + 1, false); },
+    .label = LabelAanTePassenStaven,
+    .regel = "    {}",
+    .kolommen = {&KolomAanTePassen, 1},
+    .aantal = PerStaaf,
+    .basis = 1,
+    .maat = [](Model& m, int n) { m.StEig.AanTePassenBijOntwerpoptie.assign(Ix(n) + 1, false); },
     .tabel = "StEig.AanTePassenBijOntwerpoptie"};
 inline constexpr std::string_view LabelOntwerpVormen = "  Additional geometrical data";
 inline constexpr std::string_view TitelOntwerpVormen =

@@ -31,8 +31,9 @@ inline void MaatSE2D(Model& m, int n) {
 /// Column k of the section row at index i.
 template <SE2D K>
 constexpr Kolom SEKolom2D(Veldvorm vorm = Veldvorm::R, bool gelezen = true) {
-  return Kol(vorm, [](auto& m, std::size_t i) -> decltype(auto) { return (Cel(m.StEig.SE, i, static_cast<std::size_t>(K))); },
-             gelezen);
+  return Kol(
+      vorm, [](auto& m, std::size_t i) -> decltype(auto) { return (Cel(m.StEig.SE, i, static_cast<std::size_t>(K))); },
+      gelezen);
 }
 
 // ---- &SetUps ------------------------------------------------------------------------------
@@ -64,13 +65,17 @@ inline constexpr auto KolommenDoorsneden = Kolommen(
     Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PrismatischeStaaf[i + 1]); }),
     SEKolom2D<SE2D::Breedte>());
 inline constexpr TabelGroep Doorsneden{
-    .titel = "   Density                 E-modulus               Vi (Area/HeightBegin)   Vj "
-             "(MomentInertia/HeightEnd) PrismaticBeam Width",
-    .regel = "   {} {} {} {}       {}            {}", .kolommen = KolommenDoorsneden, .aantal = PerStaaf,
-    .maat = [](Model& m, int n) {
-      Rijen(m.StEig.SE, n + 1, AantalKolommenSE2D);
-      m.StEig.PrismatischeStaaf.assign(Ix(n) + 1, false);
-    },
+    .titel =
+        "   Density                 E-modulus               Vi (Area/HeightBegin)   Vj "
+        "(MomentInertia/HeightEnd) PrismaticBeam Width",
+    .regel = "   {} {} {} {}       {}            {}",
+    .kolommen = KolommenDoorsneden,
+    .aantal = PerStaaf,
+    .maat =
+        [](Model& m, int n) {
+          Rijen(m.StEig.SE, n + 1, AantalKolommenSE2D);
+          m.StEig.PrismatischeStaaf.assign(Ix(n) + 1, false);
+        },
     .tabel = "StEig.SE"};
 inline constexpr Groep Spanningen = KopGroep("  Stresses");
 /// The switch, then the section moduli and stress limits of every bar.
@@ -83,13 +88,19 @@ inline constexpr auto KolommenSpanningen =
              SEKolom2D<SE2D::MaxDruk>(), SEKolom2D<SE2D::WpWe>(Veldvorm::R, false));
 inline constexpr TabelGroep SpanningsWaarden{
     .titel = "   ModulusAbove            ModulusUnder            MaxTension              MaxCompression",
-    .regel = "   {} {} {} {} {}", .kolommen = KolommenSpanningen, .aantal = PerStaaf, .maat = MaatSE2D,
+    .regel = "   {} {} {} {} {}",
+    .kolommen = KolommenSpanningen,
+    .aantal = PerStaaf,
+    .maat = MaatSE2D,
     .tabel = "StEig.SE"};
 inline constexpr std::string_view LabelWpWe = "  Wp/We";
 inline constexpr Kolom KolomWpWe = SEKolom2D<SE2D::WpWe>();
-inline constexpr TabelGroep WpWe{
-    .label = LabelWpWe, .regel = "{}", .kolommen = {&KolomWpWe, 1}, .aantal = PerStaaf, .maat = MaatSE2D,
-    .tabel = "StEig.SE"};
+inline constexpr TabelGroep WpWe{.label = LabelWpWe,
+                                 .regel = "{}",
+                                 .kolommen = {&KolomWpWe, 1},
+                                 .aantal = PerStaaf,
+                                 .maat = MaatSE2D,
+                                 .tabel = "StEig.SE"};
 inline constexpr Groep KnikControleEC3 =
     YNGroep("   BucklingCheck Eurocode3", "    ", [](auto& m) -> auto& { return m.KnikControleEC3; });
 inline constexpr std::string_view LabelKnikFactoren =
@@ -107,12 +118,15 @@ inline constexpr std::string_view TitelHoutSoort =
     "section Hardwood TorsionMoment";
 inline constexpr auto KolommenHoutSoort = Kolommen(
     RijNummer,
-    Kols<9>(Veldvorm::B,
-            [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.HoutMateriaalfactor[i][j]); }),
-    Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.RechtHoekigeHoutDoorsnede[i]); }),
+    Kols<9>(
+        Veldvorm::B,
+        [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.HoutMateriaalfactor[i][j]); }),
+    Kol(Veldvorm::B,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.RechtHoekigeHoutDoorsnede[i]); }),
     Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.HardHout[i]); }),
     Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.HoutMateriaalfactorWaarde[i]); }),
-    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.TorsieTraagheidsMoment2D[i]); }),
+    Kol(Veldvorm::R,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.TorsieTraagheidsMoment2D[i]); }),
     Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.L_effVerhKnik[i]); }));
 inline constexpr TabelGroep HoutSoort{.label = LabelHoutSoort,
                                       .titel = TitelHoutSoort,
@@ -120,54 +134,66 @@ inline constexpr TabelGroep HoutSoort{.label = LabelHoutSoort,
                                       .kolommen = KolommenHoutSoort,
                                       .aantal = PerStaaf,
                                       .titelGecontroleerd = true,
-    .tabel = "StEig.HoutMateriaalfactor"};
-inline constexpr auto KolommenHoutKlassen = Kolommen(
-    RijNummer,
-    Kols<3>(Veldvorm::B,
-            [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.HoutServiceKlasse[i][j]); }));
+                                      .tabel = "StEig.HoutMateriaalfactor"};
+inline constexpr auto KolommenHoutKlassen =
+    Kolommen(RijNummer, Kols<3>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.StEig.HoutServiceKlasse[i][j]);
+             }));
 inline constexpr TabelGroep HoutKlassen{.label = LabelHoutKlassen,
                                         .titel = TitelHoutKlassen,
                                         .regel = "    {} {} {} {} ",
                                         .kolommen = KolommenHoutKlassen,
                                         .aantal = PerStaaf,
                                         .titelGecontroleerd = true,
-    .tabel = "StEig.HoutServiceKlasse"};
-inline constexpr auto KolommenHoutDuur = Kolommen(
-    RijNummer,
-    Kols<5>(Veldvorm::B,
-            [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.HoutBelastingduurKlasse[i][j]); }));
+                                        .tabel = "StEig.HoutServiceKlasse"};
+inline constexpr auto KolommenHoutDuur =
+    Kolommen(RijNummer, Kols<5>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.StEig.HoutBelastingduurKlasse[i][j]);
+             }));
 inline constexpr TabelGroep HoutDuur{.label = LabelHoutDuur,
                                      .titel = TitelHoutDuur,
                                      .regel = "    {} {} {} {} {} {} ",
                                      .kolommen = KolommenHoutDuur,
                                      .aantal = PerGeval,
                                      .titelGecontroleerd = true,
-    .tabel = "StEig.HoutBelastingduurKlasse"};
+                                     .tabel = "StEig.HoutBelastingduurKlasse"};
 
 // Design option (after its head in invoerbestand.h).
 /// After the descriptions of the design sections: the section values of each (section k
 /// at index k) and whether it takes part.
 inline constexpr auto KolommenOntwerpSecties = Kolommen(
-    Kols<6>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.OntwerpOptie.Eigenschappen2D[i][j]); }),
+    Kols<6>(
+        Veldvorm::R,
+        [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.OntwerpOptie.Eigenschappen2D[i][j]); }),
     Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.OntwerpOptie.Actief[i]); }));
 inline constexpr TabelGroep OntwerpSecties{
-    .titel = "Area    Moment of inertia   ModulusAbove    ModulusUnder Moment of inertia OUT plane  "
-             "Wp/WE  Active",
-    .regel = "   {} {} {} {} {} {} {}", .kolommen = KolommenOntwerpSecties,
-    .aantal = [](const Model& m) { return m.OntwerpOptie.Aantal; }, .basis = 1,
+    .titel =
+        "Area    Moment of inertia   ModulusAbove    ModulusUnder Moment of inertia OUT plane  "
+        "Wp/WE  Active",
+    .regel = "   {} {} {} {} {} {} {}",
+    .kolommen = KolommenOntwerpSecties,
+    .aantal = [](const Model& m) { return m.OntwerpOptie.Aantal; },
+    .basis = 1,
     .tabel = "OntwerpOptie.Eigenschappen2D"};
 inline constexpr std::string_view LabelOntwerpHout = "Moment of inertia OUT of plane   Torsion moment of inertia";
 /// Under its label when timber is checked (section k at index k − 1).
-inline constexpr auto KolommenOntwerpHout = Kolommen(
-    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak[i]); }),
-    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D[i]); }));
-inline constexpr TabelGroep OntwerpHout{
-    .regel = "   {} {}", .kolommen = KolommenOntwerpHout, .aantal = [](const Model& m) { return m.OntwerpOptie.Aantal; },
-    .maat = [](Model& m, int n) {
-      m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak.assign(Ix(n), 0.0);
-      m.KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D.assign(Ix(n), 0.0);
-    },
-    .tabel = "KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak"};
+inline constexpr auto KolommenOntwerpHout =
+    Kolommen(Kol(Veldvorm::R,
+                 [](auto& m, std::size_t i) -> decltype(auto) {
+                   return (m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak[i]);
+                 }),
+             Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) {
+               return (m.KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D[i]);
+             }));
+inline constexpr TabelGroep OntwerpHout{.regel = "   {} {}",
+                                        .kolommen = KolommenOntwerpHout,
+                                        .aantal = [](const Model& m) { return m.OntwerpOptie.Aantal; },
+                                        .maat =
+                                            [](Model& m, int n) {
+                                              m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak.assign(Ix(n), 0.0);
+                                              m.KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D.assign(Ix(n), 0.0);
+                                            },
+                                        .tabel = "KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak"};
 /// The shear deformation of every bar.
 inline constexpr auto KolommenDwarskracht = Kolommen(SEKolom2D<SE2D::Vormfactor>(), SEKolom2D<SE2D::Poisson>());
 inline constexpr TabelGroep Dwarskracht{.label = LabelDwarskracht,
@@ -176,7 +202,7 @@ inline constexpr TabelGroep Dwarskracht{.label = LabelDwarskracht,
                                         .kolommen = KolommenDwarskracht,
                                         .aantal = PerStaaf,
                                         .maat = MaatSE2D,
-    .tabel = "StEig.SE"};
+                                        .tabel = "StEig.SE"};
 
 // Reinforced concrete.
 inline constexpr Groep Wapening[] = {
@@ -188,15 +214,19 @@ inline constexpr Groep MomentVerschuiving =
     YNGroep(LabelMomentVerschuiving, "    ", [](auto& m) -> auto& { return m.MomentVerschuiving2D; });
 /// After the switch when reinforcement is calculated: the concrete of every bar; a bar with
 /// a concrete grade is reinforced.
-inline constexpr auto KolommenBeton = Kols<4>(
-    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.StaafGewapendbeton[i][j + 1]); });
+inline constexpr auto KolommenBeton = Kols<4>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+  return (m.StEig.StaafGewapendbeton[i][j + 1]);
+});
 inline constexpr TabelGroep Beton{
     .titel = "   ConcreteGrade           SteelGrade              CoverAbove              CoverUnder",
-    .regel = "   {} {} {} {}", .kolommen = KolommenBeton, .aantal = PerStaaf,
-    .maat = [](Model& m, int n) {
-      Rijen(m.StEig.StaafGewapendbeton, n + 1, 5);
-      m.StEig.WapeningsStaaf.assign(Ix(n) + 1, false);
-    },
+    .regel = "   {} {} {} {}",
+    .kolommen = KolommenBeton,
+    .aantal = PerStaaf,
+    .maat =
+        [](Model& m, int n) {
+          Rijen(m.StEig.StaafGewapendbeton, n + 1, 5);
+          m.StEig.WapeningsStaaf.assign(Ix(n) + 1, false);
+        },
     .naRij = [](Model& m, std::size_t i) { m.StEig.WapeningsStaaf[i] = m.StEig.StaafGewapendbeton[i][1] != 0; },
     .tabel = "StEig.StaafGewapendbeton"};
 inline constexpr Groep BetonFactorenKop[] = {
@@ -239,20 +269,28 @@ inline constexpr auto KolommenPlastisch = Kolommen(
     Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].MPJ); }),
     Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].NPI); }),
     Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].NPJ); }),
-    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].Alfa); }),
-    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].Beta); }));
+    Kol(Veldvorm::R,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].Alfa); }),
+    Kol(Veldvorm::R,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].Beta); }));
 inline constexpr TabelGroep PlastischeWaarden{
-    .titel = "   PlastMomNodeI           PlastMomNodeJ           PlastForceNodeI         "
-             "PlastForceNodeJ         Alpha                   Beta",
-    .regel = "   {} {} {} {} {} {}", .kolommen = KolommenPlastisch, .aantal = PerStaaf,
+    .titel =
+        "   PlastMomNodeI           PlastMomNodeJ           PlastForceNodeI         "
+        "PlastForceNodeJ         Alpha                   Beta",
+    .regel = "   {} {} {} {} {} {}",
+    .kolommen = KolommenPlastisch,
+    .aantal = PerStaaf,
     .maat = [](Model& m, int n) { m.StEig.PlastischeScharnieren2D.assign(Ix(n), {}); },
     .tabel = "StEig.PlastischeScharnieren2D"};
 inline constexpr std::string_view LabelDraad = "  ThreadLikeBeams";
-inline constexpr Kolom KolomDraad =
-    Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.Draad[i].DraadVormigeStaaf); });
-inline constexpr TabelGroep Draad{.label = LabelDraad, .regel = "   {}", .kolommen = {&KolomDraad, 1}, .aantal = PerStaaf,
+inline constexpr Kolom KolomDraad = Kol(
+    Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.Draad[i].DraadVormigeStaaf); });
+inline constexpr TabelGroep Draad{.label = LabelDraad,
+                                  .regel = "   {}",
+                                  .kolommen = {&KolomDraad, 1},
+                                  .aantal = PerStaaf,
                                   .maat = [](Model& m, int n) { m.StEig.Draad.assign(Ix(n), {}); },
-    .tabel = "StEig.Draad"};
+                                  .tabel = "StEig.Draad"};
 
 // ---- &Supports/PrescribedDisplacements ------------------------------------------------------
 
@@ -260,9 +298,11 @@ inline constexpr std::string_view LabelRolOplegging = "  IsThisNodeRollSupport";
 inline constexpr std::string_view LabelOpleggingWaarden = "  SupportsValues";
 inline constexpr Kolom KolomRolOplegging =
     Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.RolOplegging[i]); });
-inline constexpr TabelGroep RolOplegging{
-    .label = LabelRolOplegging, .regel = "   {}", .kolommen = {&KolomRolOplegging, 1}, .aantal = PerKnoop,
-    .tabel = "RolOplegging"};
+inline constexpr TabelGroep RolOplegging{.label = LabelRolOplegging,
+                                         .regel = "   {}",
+                                         .kolommen = {&KolomRolOplegging, 1},
+                                         .aantal = PerKnoop,
+                                         .tabel = "RolOplegging"};
 /// Node k at index k: the three prescribed values and the angle of a roll support.
 inline constexpr auto KolommenOpleggingen = Kolommen(
     Kols<3>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Opleggingen[i][j]); }),
@@ -270,38 +310,50 @@ inline constexpr auto KolommenOpleggingen = Kolommen(
 inline constexpr TabelGroep OpleggingWaarden{
     .label = LabelOpleggingWaarden,
     .titel = "  DeltaX                  DeltaY                  DeltaPhi                RollAngle",
-    .regel = "  {} {} {} {}", .kolommen = KolommenOpleggingen, .aantal = PerKnoop, .basis = 1,
+    .regel = "  {} {} {} {}",
+    .kolommen = KolommenOpleggingen,
+    .aantal = PerKnoop,
+    .basis = 1,
     .tabel = "Opleggingen"};
 
 // ---- Sections that hold one table ------------------------------------------------------------
 
-inline constexpr auto KolommenKnopen =
-    Kols<2>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.KnoopCoordinaten[i][j]); });
+inline constexpr auto KolommenKnopen = Kols<2>(
+    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.KnoopCoordinaten[i][j]); });
 inline constexpr TabelGroep Knopen{.titel = "  X-Coordinates             Y-Coordinates",
                                    .regel = "   {}  {}",
                                    .kolommen = KolommenKnopen,
                                    .aantal = PerKnoop,
                                    .maat = [](Model& m, int n) { Rijen(m.KnoopCoordinaten, n, 2); },
-    .tabel = "KnoopCoordinaten"};
+                                   .tabel = "KnoopCoordinaten"};
 /// The stiffness of both ends of every bar; the spare row after the last bar is rigid.
-inline constexpr auto KolommenAansluitingen = Kols<4>(
-    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StaafAansluitingen[i].AanSluitStijfheid[j]); });
+inline constexpr auto KolommenAansluitingen =
+    Kols<4>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+      return (m.StaafAansluitingen[i].AanSluitStijfheid[j]);
+    });
 inline constexpr TabelGroep Aansluitingen{
-    .titel = "  NodeI: FlexuralStiff           AxialStiff              NodeJ: FlexuralStiff           "
-             "AxialStiff",
-    .regel = "         {} {}        {} {}", .kolommen = KolommenAansluitingen, .aantal = PerStaaf,
-    .maat = [](Model& m, int n) {
-      TStaafAansluitingen stijf;
-      stijf.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
-      m.StaafAansluitingen.assign(Ix(n) + 1, stijf);
-    },
+    .titel =
+        "  NodeI: FlexuralStiff           AxialStiff              NodeJ: FlexuralStiff           "
+        "AxialStiff",
+    .regel = "         {} {}        {} {}",
+    .kolommen = KolommenAansluitingen,
+    .aantal = PerStaaf,
+    .maat =
+        [](Model& m, int n) {
+          TStaafAansluitingen stijf;
+          stijf.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+          m.StaafAansluitingen.assign(Ix(n) + 1, stijf);
+        },
     .tabel = "StaafAansluitingen"};
-inline constexpr auto KolommenExcentriciteiten =
-    Kols<4>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Excentriciteiten[i][j]); });
+inline constexpr auto KolommenExcentriciteiten = Kols<4>(
+    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Excentriciteiten[i][j]); });
 inline constexpr TabelGroep Excentriciteiten{
-    .titel = "  X-direction Node I,        Y-direction Node I;        X-direction Node J,        "
-             "Y-direction Node J",
-    .regel = "   {}    {}    {}    {}    ", .kolommen = KolommenExcentriciteiten, .aantal = PerStaaf,
+    .titel =
+        "  X-direction Node I,        Y-direction Node I;        X-direction Node J,        "
+        "Y-direction Node J",
+    .regel = "   {}    {}    {}    {}    ",
+    .kolommen = KolommenExcentriciteiten,
+    .aantal = PerStaaf,
     .maat = [](Model& m, int n) { Rijen(m.Excentriciteiten, n + 1, 4); },
     .tabel = "Excentriciteiten"};
 inline constexpr auto KolommenMassas =
@@ -311,7 +363,7 @@ inline constexpr TabelGroep Massas{.titel = "         Mass         MassInertionM
                                    .kolommen = KolommenMassas,
                                    .aantal = PerKnoop,
                                    .maat = [](Model& m, int n) { Rijen(m.KnoopMassas, n + 1, 2); },
-    .tabel = "KnoopMassas"};
+                                   .tabel = "KnoopMassas"};
 
 // ---- &NodalLoads, &BeamLoads ----------------------------------------------------------------
 
@@ -339,17 +391,23 @@ inline constexpr Groep AantalVeren =
     AantalGroep("  NumberOfSprings", "   ", [](auto& m) -> auto& { return m.AantalVerendeKnopen; });
 inline constexpr std::string_view LabelLineaireVeren = "  LinearProperties";
 /// Spring k at index k: its node and its stiffness in X, Y and rotation.
-inline constexpr auto KolommenLineaireVeren = Kolommen(
-    Kol(Veldvorm::I, [](auto& m, std::size_t i) -> decltype(auto) { return (m.VerendeKnopen.KnNr[i]); }),
-    Kols<3>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.VerendeKnopen.Veerstijfh[i][j + 1]); }));
+inline constexpr auto KolommenLineaireVeren =
+    Kolommen(Kol(Veldvorm::I, [](auto& m, std::size_t i) -> decltype(auto) { return (m.VerendeKnopen.KnNr[i]); }),
+             Kols<3>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.VerendeKnopen.Veerstijfh[i][j + 1]);
+             }));
 inline constexpr TabelGroep LineaireVeren{
-    .label = LabelLineaireVeren, .titel = "  Node no.  X-direction            Y-direction             AngleRotation",
-    .regel = "   {}       {} {} {}", .kolommen = KolommenLineaireVeren,
-    .aantal = [](const Model& m) { return m.AantalVerendeKnopen; }, .basis = 1,
-    .maat = [](Model& m, int n) {
-      m.VerendeKnopen.KnNr.assign(Ix(n) + 1, 0);
-      m.VerendeKnopen.Veerstijfh.assign(Ix(n) + 1, {});
-    },
+    .label = LabelLineaireVeren,
+    .titel = "  Node no.  X-direction            Y-direction             AngleRotation",
+    .regel = "   {}       {} {} {}",
+    .kolommen = KolommenLineaireVeren,
+    .aantal = [](const Model& m) { return m.AantalVerendeKnopen; },
+    .basis = 1,
+    .maat =
+        [](Model& m, int n) {
+          m.VerendeKnopen.KnNr.assign(Ix(n) + 1, 0);
+          m.VerendeKnopen.Veerstijfh.assign(Ix(n) + 1, {});
+        },
     .tabel = "VerendeKnopen.Veerstijfh"};
 inline constexpr Groep PlastischeVeren =
     YNGroep("  PlasticPropertiesPresent", "   ", [](auto& m) -> auto& { return m.VerendeKnopen.PlastischeVeren; });
@@ -360,14 +418,18 @@ inline constexpr std::string_view LabelBedding = "  Beam no.  Size";
 inline constexpr auto KolommenBedding = Kolommen(
     Kol(Veldvorm::I, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Bedding.BeddingStaafNr[i]); }),
     Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Bedding.BeddingGrootte[i][1]); }));
-inline constexpr TabelGroep BeddingWaarden{
-    .label = LabelBedding, .regel = "   {}        {}", .kolommen = KolommenBedding,
-    .aantal = [](const Model& m) { return m.AantalBeddingStaven; },
-    .maat = [](Model& m, int n) {
-      if (m.Bedding.BeddingStaafNr.size() < Ix(n)) m.Bedding.BeddingStaafNr.resize(Ix(n));
-      if (m.Bedding.BeddingGrootte.size() < Ix(n)) Rijen(m.Bedding.BeddingGrootte, n, 2);
-    },
-    .tabel = "Bedding.BeddingGrootte"};
+inline constexpr TabelGroep BeddingWaarden{.label = LabelBedding,
+                                           .regel = "   {}        {}",
+                                           .kolommen = KolommenBedding,
+                                           .aantal = [](const Model& m) { return m.AantalBeddingStaven; },
+                                           .maat =
+                                               [](Model& m, int n) {
+                                                 if (m.Bedding.BeddingStaafNr.size() < Ix(n))
+                                                   m.Bedding.BeddingStaafNr.resize(Ix(n));
+                                                 if (m.Bedding.BeddingGrootte.size() < Ix(n))
+                                                   Rijen(m.Bedding.BeddingGrootte, n, 2);
+                                               },
+                                           .tabel = "Bedding.BeddingGrootte"};
 
 // ---- &Tyings, &InfluenceLines -----------------------------------------------------------------
 
@@ -378,31 +440,39 @@ inline constexpr Groep AantalInvloedslijnen =
     AantalGroep("  NumberOfInfluenceLines", "   ", [](auto& m) -> auto& { return m.AantalInvloedslijnen; });
 inline constexpr std::string_view LabelInvloedslijnen = "  Beam No.  Place";
 /// Influence line k at index k: its bar and the place on it.
-inline constexpr auto KolommenInvloedslijnen = Kolommen(
-    Kol(Veldvorm::I, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Invloedslijnen.StaafNr[i]); }),
-    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Invloedslijnen.Plaats[i]); }));
-inline constexpr TabelGroep Invloedslijnen{
-    .label = LabelInvloedslijnen, .regel = "   {}        {}", .kolommen = KolommenInvloedslijnen,
-    .aantal = [](const Model& m) { return m.AantalInvloedslijnen; }, .basis = 1,
-    .maat = [](Model& m, int n) {
-      if (m.Invloedslijnen.StaafNr.size() < Ix(n) + 1) {
-        m.Invloedslijnen.StaafNr.resize(Ix(n) + 1);
-        m.Invloedslijnen.Plaats.resize(Ix(n) + 1);
-      }
-    },
-    .tabel = "Invloedslijnen.StaafNr"};
+inline constexpr auto KolommenInvloedslijnen =
+    Kolommen(Kol(Veldvorm::I, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Invloedslijnen.StaafNr[i]); }),
+             Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Invloedslijnen.Plaats[i]); }));
+inline constexpr TabelGroep Invloedslijnen{.label = LabelInvloedslijnen,
+                                           .regel = "   {}        {}",
+                                           .kolommen = KolommenInvloedslijnen,
+                                           .aantal = [](const Model& m) { return m.AantalInvloedslijnen; },
+                                           .basis = 1,
+                                           .maat =
+                                               [](Model& m, int n) {
+                                                 if (m.Invloedslijnen.StaafNr.size() < Ix(n) + 1) {
+                                                   m.Invloedslijnen.StaafNr.resize(Ix(n) + 1);
+                                                   m.Invloedslijnen.Plaats.resize(Ix(n) + 1);
+                                                 }
+                                               },
+                                           .tabel = "Invloedslijnen.StaafNr"};
 inline constexpr Groep AantalLastStelsels =
     AantalGroep("   NumberOfLoadSystems", "    ", [](auto& m) -> auto& { return m.AantalLastStelsels; });
 inline constexpr std::string_view LabelLastStelsels = "   Place                      Size";
 inline constexpr auto KolommenLastStelsels = Kols<2>(
-    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.InvloedslijnLastStelsel[i][j + 1]); });
-inline constexpr TabelGroep LastStelsels{
-    .label = LabelLastStelsels, .regel = "   {}    {}", .kolommen = KolommenLastStelsels,
-    .aantal = [](const Model& m) { return m.AantalLastStelsels; }, .basis = 1,
-    .maat = [](Model& m, int n) {
-      if (m.InvloedslijnLastStelsel.size() < Ix(n) + 1) m.InvloedslijnLastStelsel.resize(Ix(n) + 1);
-    },
-    .tabel = "InvloedslijnLastStelsel"};
+    Veldvorm::R,
+    [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.InvloedslijnLastStelsel[i][j + 1]); });
+inline constexpr TabelGroep LastStelsels{.label = LabelLastStelsels,
+                                         .regel = "   {}    {}",
+                                         .kolommen = KolommenLastStelsels,
+                                         .aantal = [](const Model& m) { return m.AantalLastStelsels; },
+                                         .basis = 1,
+                                         .maat =
+                                             [](Model& m, int n) {
+                                               if (m.InvloedslijnLastStelsel.size() < Ix(n) + 1)
+                                                 m.InvloedslijnLastStelsel.resize(Ix(n) + 1);
+                                             },
+                                         .tabel = "InvloedslijnLastStelsel"};
 inline constexpr Groep OmgekeerdeLooprichting =
     YNGroep("  ReversedWalkingDirection", "   ", [](auto& m) -> auto& { return m.OmgekeerdeLooprichting; });
 
@@ -436,7 +506,7 @@ inline constexpr TabelGroep NetAanStaven{.label = LabelNetAanStaven,
                                          .kolommen = {&KolomNetAanStaven, 1},
                                          .aantal = [](const Model& m) { return m.AantalSchijven; },
                                          .maat = MaatSchijven,
-    .tabel = "SchijfNetAanStaven"};
+                                         .tabel = "SchijfNetAanStaven"};
 inline constexpr std::string_view LabelSchijf = "  ShearWall";
 inline constexpr std::string_view LabelSchijfEigenschappen =
     "  Thickness               E-modulus               Poisson                 Density";
@@ -445,14 +515,16 @@ inline constexpr auto KolommenSchijfEigenschappen = Kolommen(
     Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.SchijfEigenschappen[i].EMod); }),
     Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.SchijfEigenschappen[i].Poisson); }),
     Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.SchijfEigenschappen[i].Dichtheid); }));
-inline constexpr TabelGroep SchijfEigenschappen{
-    .label = LabelSchijfEigenschappen,
-    .regel = "  {} {} {} {}", .kolommen = KolommenSchijfEigenschappen,
-    .aantal = [](const Model& m) { return m.AantalSchijven; },
-    .maat = [](Model& m, int n) {
-      if (m.SchijfEigenschappen.size() < Ix(n)) m.SchijfEigenschappen.resize(Ix(n));
-    },
-    .tabel = "SchijfEigenschappen"};
+inline constexpr TabelGroep SchijfEigenschappen{.label = LabelSchijfEigenschappen,
+                                                .regel = "  {} {} {} {}",
+                                                .kolommen = KolommenSchijfEigenschappen,
+                                                .aantal = [](const Model& m) { return m.AantalSchijven; },
+                                                .maat =
+                                                    [](Model& m, int n) {
+                                                      if (m.SchijfEigenschappen.size() < Ix(n))
+                                                        m.SchijfEigenschappen.resize(Ix(n));
+                                                    },
+                                                .tabel = "SchijfEigenschappen"};
 inline constexpr Groep SchijvenVlakspanning = YNGroep(
     "  Behaviour perpendicular to shearwalls; plane stress", "   ",
     [](auto& m) -> auto& { return m.SchijvenVlakspanning; });
@@ -465,7 +537,32 @@ inline constexpr std::string_view LabelVoorspanFactoren = "Partial factor";
 // ---- Every table of the file that a row description drives --------------------------------
 
 /// For the tests: each reads back what it writes and follows the table description.
-inline constexpr const TabelGroep* Tabellen[] = {
-    &Doorsneden, &SpanningsWaarden, &WpWe, &HoutSoort, &HoutKlassen, &HoutDuur, &OntwerpSecties, &OntwerpHout, &Dwarskracht, &Beton, &PlastischeWaarden, &Draad, &RolOplegging, &OpleggingWaarden, &Knopen, &Aansluitingen, &Excentriciteiten, &Massas, &LineaireVeren, &BeddingWaarden, &Invloedslijnen, &LastStelsels, &NetAanStaven, &SchijfEigenschappen, &modelbestand::KnikInVlakPerStaaf, &modelbestand::AanTePassenStaven, &modelbestand::Imperfecties2D};
+inline constexpr const TabelGroep* Tabellen[] = {&Doorsneden,
+                                                 &SpanningsWaarden,
+                                                 &WpWe,
+                                                 &HoutSoort,
+                                                 &HoutKlassen,
+                                                 &HoutDuur,
+                                                 &OntwerpSecties,
+                                                 &OntwerpHout,
+                                                 &Dwarskracht,
+                                                 &Beton,
+                                                 &PlastischeWaarden,
+                                                 &Draad,
+                                                 &RolOplegging,
+                                                 &OpleggingWaarden,
+                                                 &Knopen,
+                                                 &Aansluitingen,
+                                                 &Excentriciteiten,
+                                                 &Massas,
+                                                 &LineaireVeren,
+                                                 &BeddingWaarden,
+                                                 &Invloedslijnen,
+                                                 &LastStelsels,
+                                                 &NetAanStaven,
+                                                 &SchijfEigenschappen,
+                                                 &modelbestand::KnikInVlakPerStaaf,
+                                                 &modelbestand::AanTePassenStaven,
+                                                 &modelbestand::Imperfecties2D};
 
 }  // namespace modelbestand::kvi

@@ -64,19 +64,31 @@ Model Leeg(bool drieD) {
 
 int AantalVan(const Model& m, TabelMaat t) {
   switch (t) {
-    case TabelMaat::Knopen: return m.AantalKnopen;
-    case TabelMaat::Staven: return m.AantalStaven;
-    case TabelMaat::Gevallen: return m.AantalBasisBelastingen;
-    case TabelMaat::Combinaties: return m.AantalCombinaties;
-    case TabelMaat::VerendeKnopen: return m.AantalVerendeKnopen;
-    case TabelMaat::BeddingStaven: return m.AantalBeddingStaven;
-    case TabelMaat::GekoppeldeKnopen: return m.AantalGekoppeldeKnopen;
-    case TabelMaat::Invloedslijnen: return m.AantalInvloedslijnen;
-    case TabelMaat::LastStelsels: return m.AantalLastStelsels;
-    case TabelMaat::Schijven: return m.AantalSchijven;
-    case TabelMaat::Ontwerplijst: return m.OntwerpOptie.Aantal;
+    case TabelMaat::Knopen:
+      return m.AantalKnopen;
+    case TabelMaat::Staven:
+      return m.AantalStaven;
+    case TabelMaat::Gevallen:
+      return m.AantalBasisBelastingen;
+    case TabelMaat::Combinaties:
+      return m.AantalCombinaties;
+    case TabelMaat::VerendeKnopen:
+      return m.AantalVerendeKnopen;
+    case TabelMaat::BeddingStaven:
+      return m.AantalBeddingStaven;
+    case TabelMaat::GekoppeldeKnopen:
+      return m.AantalGekoppeldeKnopen;
+    case TabelMaat::Invloedslijnen:
+      return m.AantalInvloedslijnen;
+    case TabelMaat::LastStelsels:
+      return m.AantalLastStelsels;
+    case TabelMaat::Schijven:
+      return m.AantalSchijven;
+    case TabelMaat::Ontwerplijst:
+      return m.OntwerpOptie.Aantal;
     case TabelMaat::Eigen:
-    case TabelMaat::Geen: return -1;
+    case TabelMaat::Geen:
+      return -1;
   }
   return -1;
 }
@@ -107,17 +119,20 @@ TEST(TabelGroepen, VolgenDeTabelbeschrijving) {
 /// Writes single tables as the model files' writers do.
 class Schrijver : public SchrijverBasis {
  public:
-  using SchrijverBasis::SchrijverBasis;
   using SchrijverBasis::Schrijf;
+  using SchrijverBasis::SchrijverBasis;
 };
 
 /// A value of its own for value j of row k, as the column's form can hold it.
 double Waarde(Veldvorm vorm, int k, std::size_t j) {
   switch (vorm) {
     case Veldvorm::R:
-    case Veldvorm::F: return k + 0.125 * static_cast<double>(j + 1) + 1e-9 * k;
-    case Veldvorm::I: return 10 * k + static_cast<int>(j);
-    default: return (k + static_cast<int>(j)) % 2;
+    case Veldvorm::F:
+      return k + 0.125 * static_cast<double>(j + 1) + 1e-9 * k;
+    case Veldvorm::I:
+      return 10 * k + static_cast<int>(j);
+    default:
+      return (k + static_cast<int>(j)) % 2;
   }
 }
 
@@ -132,7 +147,8 @@ TEST(TabelGroepen, LezenTerugWatGeschrevenIs) {
     ASSERT_GT(n, 0);
     for (int k = 1; k <= n; ++k)
       for (std::size_t j = 0; j < g.kolommen.size(); ++j)
-        if (g.kolommen[j].zet) g.kolommen[j].zet(m, static_cast<std::size_t>(k - 1 + g.basis), Waarde(g.kolommen[j].vorm, k, j));
+        if (g.kolommen[j].zet)
+          g.kolommen[j].zet(m, static_cast<std::size_t>(k - 1 + g.basis), Waarde(g.kolommen[j].vorm, k, j));
 
     Schrijver s(m);
     s.Schrijf(g);
