@@ -185,6 +185,7 @@ void SchrijverBasis::Schrijf(const TabelGroep& g) {
       }
     }
     r += g.regel.substr(van);
+    if (g.merk) r += g.merk(m_, rij);
     L(r);
   }
 }
@@ -581,7 +582,10 @@ void LeesRijen(Lezer& lezer, Model& m, const TabelGroep& g) {
           break;
       }
     }
-    if (!regelGelezen) lezer.RegelEinde();
+    if (g.leesMerk)
+      g.leesMerk(m, rij, lezer.RestVanRegel());
+    else if (!regelGelezen)
+      lezer.RegelEinde();
     if (g.naRij) g.naRij(m, rij);
   }
 }

@@ -372,6 +372,11 @@ struct TabelGroep {
   void (*maat)(Model&, int aantal) = nullptr;  ///< the reader's sizing before the rows; none: the table is sized
   /// What follows from a row read (a flag set by a value), for the row at index i.
   void (*naRij)(Model&, std::size_t i) = nullptr;
+  /// A mark after the values that a row carries only when it has something to say: written
+  /// after the row's text, read from the rest of its line. A reader that does not know it
+  /// passes it with the rest of the line.
+  std::string (*merk)(const Model&, std::size_t i) = nullptr;
+  void (*leesMerk)(Model&, std::size_t i, std::string_view rest) = nullptr;
   /// The titles are checked: a file whose line there is another one holds no rows (the
   /// reader passes that line and goes on after it). Else the line is passed unchecked.
   bool titelGecontroleerd = false;

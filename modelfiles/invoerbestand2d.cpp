@@ -75,7 +75,6 @@ void Schrijver::Knopen() {
 
 void Schrijver::Eigenschappen() {
   const TStEig& st = m_.StEig;
-  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
   const int n = m_.AantalStaven;
 
   L(SectieEigenschappen);
@@ -94,12 +93,7 @@ void Schrijver::Eigenschappen() {
   Schrijf(KnikControleEC5);
   Schrijf(KnikInVlakPerStaaf);
   Schrijf(KnikGroepen);
-  L(kvi::LabelKnikFactoren);
-  for (int k = 1; k <= n; ++k)
-    L(R(kk.KnikInVlakVerhouding[Ix(k - 1)]) + " " +
-      R(kk.KnikUitVlakVerhouding[Ix(k - 1)]) + " " +
-      R(kk.TraagheidsMomentUitvlak[Ix(k - 1)]) +
-      KnikStandaardMerk(kk.KnikInVlakStandaard[Ix(k - 1)], kk.KnikUitVlakStandaard[Ix(k - 1)]));
+  Schrijf(kvi::KnikFactoren);
   if (m_.SpanningsControleEC5) HoutBlok();
   OntwerpBlok();
   Schrijf(AanTePassenStaven);

@@ -105,6 +105,36 @@ inline constexpr Groep KnikControleEC3 =
     YNGroep("   BucklingCheck Eurocode3", "    ", [](auto& m) -> auto& { return m.KnikControleEC3; });
 inline constexpr std::string_view LabelKnikFactoren =
     "   InPlaneBucklingLengthFactor OutPlaneBucklingLengthFactor OutOfPlaneMomentOfInertia";
+/// The buckling length ratios and the moment of inertia out of the plane of every bar, and
+/// the mark of the ratios the program filled in by default.
+inline constexpr auto KolommenKnikFactoren = Kolommen(
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikInVlakVerhouding[i]); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikUitVlakVerhouding[i]); }),
+    Kol(Veldvorm::R,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.TraagheidsMomentUitvlak[i]); }));
+inline constexpr TabelGroep KnikFactoren{
+    .label = LabelKnikFactoren,
+    .regel = "{} {} {}",
+    .kolommen = KolommenKnikFactoren,
+    .aantal = PerStaaf,
+    .maat =
+        [](Model& m, int n) {
+          TKnikEnKip2D& kk = m.KnikEnKip2D;
+          kk.KnikInVlakVerhouding.assign(Ix(n), 0.0);
+          kk.KnikUitVlakVerhouding.assign(Ix(n), 0.0);
+          kk.KnikInVlakStandaard.assign(Ix(n), false);
+          kk.KnikUitVlakStandaard.assign(Ix(n), false);
+          kk.TraagheidsMomentUitvlak.assign(Ix(n), 0.0);
+        },
+    .merk =
+        [](const Model& m, std::size_t i) {
+          return KnikStandaardMerk(m.KnikEnKip2D.KnikInVlakStandaard[i], m.KnikEnKip2D.KnikUitVlakStandaard[i]);
+        },
+    .leesMerk =
+        [](Model& m, std::size_t i, std::string_view rest) {
+          LeesKnikStandaardMerk(rest, m.KnikEnKip2D.KnikInVlakStandaard, m.KnikEnKip2D.KnikUitVlakStandaard, i);
+        },
+    .tabel = "KnikEnKip2D.KnikInVlakVerhouding"};
 
 // Eurocode 3 per bar (after the factors of invoerbestand.h).
 inline constexpr std::string_view VraagEC3Rechthoek = "  Is this rectangular section (Y/N)";
@@ -561,6 +591,7 @@ inline constexpr const TabelGroep* Tabellen[] = {&Doorsneden,
                                                  &LastStelsels,
                                                  &NetAanStaven,
                                                  &SchijfEigenschappen,
+                                                 &KnikFactoren,
                                                  &modelbestand::KnikInVlakPerStaaf,
                                                  &modelbestand::AanTePassenStaven,
                                                  &modelbestand::Imperfecties2D};

@@ -326,20 +326,7 @@ void Lezer2D::Knik(std::string& r) {
     r = lz_.Regel();
   }
   Lees(r, KnikGroepen);
-  if (IsLabel(r, kvi::LabelKnikFactoren)) {
-    kk.KnikInVlakVerhouding.assign(Ix(n), 0.0);
-    kk.KnikUitVlakVerhouding.assign(Ix(n), 0.0);
-    kk.KnikInVlakStandaard.assign(Ix(n), false);
-    kk.KnikUitVlakStandaard.assign(Ix(n), false);
-    kk.TraagheidsMomentUitvlak.assign(Ix(n), 0.0);
-    for (int k = 1; k <= n; ++k) {
-      kk.KnikInVlakVerhouding[Ix(k - 1)] = lz_.Real();
-      kk.KnikUitVlakVerhouding[Ix(k - 1)] = lz_.Real();
-      kk.TraagheidsMomentUitvlak[Ix(k - 1)] = lz_.Real();
-      LeesKnikStandaardMerk(lz_.RestVanRegel(), kk.KnikInVlakStandaard, kk.KnikUitVlakStandaard, Ix(k - 1));
-    }
-    r = lz_.Regel();
-  }
+  LeesTabel(lz_, m_, r, kvi::KnikFactoren);
 }
 
 void Lezer2D::Hout(std::string& r) {

@@ -102,7 +102,6 @@ void Schrijver3D::Knopen() {
 
 void Schrijver3D::Eigenschappen() {
   const TStEig& st = m_.StEig;
-  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
   const int n = m_.AantalStaven;
 
   // Gravity and descriptions.
@@ -162,11 +161,7 @@ void Schrijver3D::Eigenschappen() {
   Schrijf(k3i::Knikcontroles);
   Schrijf(KnikInVlakPerStaaf);
   Schrijf(KnikGroepen);
-  L(k3i::LabelKnikFactoren);
-  for (int k = 1; k <= n; ++k)
-    L(R(kk.KnikInVlakVerhouding[Ix(k - 1)]) + " " +
-      R(kk.KnikUitVlakVerhouding[Ix(k - 1)]) +
-      KnikStandaardMerk(kk.KnikInVlakStandaard[Ix(k - 1)], kk.KnikUitVlakStandaard[Ix(k - 1)]));
+  Schrijf(k3i::KnikFactoren);
 
   if (m_.SpanningsControleEC5) HoutBlok();
   BetonBlok();

@@ -162,6 +162,34 @@ inline constexpr Groep Knikcontroles[] = {
     YNGroep("   BucklingCheck Eigenvalues", "    ", [](auto& m) -> auto& { return m.KnikEigenwaardenBerekenen; }),
 };
 inline constexpr std::string_view LabelKnikFactoren = "   InPlaneBucklingLengthFactor OutPlaneBucklingLengthFactor";
+/// The buckling length ratios of every bar, and the mark of those the program filled in by
+/// default.
+inline constexpr auto KolommenKnikFactoren = Kolommen(
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikInVlakVerhouding[i]); }),
+    Kol(Veldvorm::R,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikUitVlakVerhouding[i]); }));
+inline constexpr TabelGroep KnikFactoren{
+    .label = LabelKnikFactoren,
+    .regel = "{} {}",
+    .kolommen = KolommenKnikFactoren,
+    .aantal = PerStaaf,
+    .maat =
+        [](Model& m, int n) {
+          TKnikEnKip2D& kk = m.KnikEnKip2D;
+          kk.KnikInVlakVerhouding.resize(Ix(n));
+          kk.KnikUitVlakVerhouding.resize(Ix(n));
+          kk.KnikInVlakStandaard.assign(Ix(n), false);
+          kk.KnikUitVlakStandaard.assign(Ix(n), false);
+        },
+    .merk =
+        [](const Model& m, std::size_t i) {
+          return KnikStandaardMerk(m.KnikEnKip2D.KnikInVlakStandaard[i], m.KnikEnKip2D.KnikUitVlakStandaard[i]);
+        },
+    .leesMerk =
+        [](Model& m, std::size_t i, std::string_view rest) {
+          LeesKnikStandaardMerk(rest, m.KnikEnKip2D.KnikInVlakStandaard, m.KnikEnKip2D.KnikUitVlakStandaard, i);
+        },
+    .tabel = "KnikEnKip2D.KnikInVlakVerhouding"};
 
 // Timber.
 inline constexpr std::string_view TitelHoutSoort =
@@ -365,6 +393,7 @@ inline constexpr const TabelGroep* Tabellen[] = {&Dichtheden,
                                                  &Opleggingen,
                                                  &Veren,
                                                  &Bedding,
+                                                 &KnikFactoren,
                                                  &modelbestand::KnikInVlakPerStaaf,
                                                  &modelbestand::AanTePassenStaven,
                                                  &modelbestand::Imperfecties3D};

@@ -309,7 +309,6 @@ void Lezer3D::EC3(std::string& r) {
 
 void Lezer3D::Knik(std::string& r) {
   // Other shapes and buckling data. Without its group no bar is of another shape.
-  TKnikEnKip2D& kk = m_.KnikEnKip2D;
   const int n = S();
   m_.StEig.AndersGevormdType.resize(Ix(n));
   LeesTabel(lz_, m_, r, k3i::AndersGevormd);
@@ -319,18 +318,7 @@ void Lezer3D::Knik(std::string& r) {
     r = lz_.Regel();
   }
   Lees(r, KnikGroepen);
-  if (IsLabel(r, k3i::LabelKnikFactoren)) {
-    kk.KnikInVlakVerhouding.resize(Ix(n));
-    kk.KnikUitVlakVerhouding.resize(Ix(n));
-    kk.KnikInVlakStandaard.assign(Ix(n), false);
-    kk.KnikUitVlakStandaard.assign(Ix(n), false);
-    for (int k = 0; k < n; ++k) {
-      kk.KnikInVlakVerhouding[Ix(k)] = lz_.Real();
-      kk.KnikUitVlakVerhouding[Ix(k)] = lz_.Real();
-      LeesKnikStandaardMerk(lz_.RestVanRegel(), kk.KnikInVlakStandaard, kk.KnikUitVlakStandaard, Ix(k));
-    }
-    r = lz_.Regel();
-  }
+  LeesTabel(lz_, m_, r, k3i::KnikFactoren);
 }
 
 void Lezer3D::Hout(std::string& r) {
