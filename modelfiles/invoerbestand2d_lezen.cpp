@@ -68,6 +68,13 @@ class Lezer2D {
   void SchijvenOpleggingen();
   void SchijvenEigenschappen();
   void Voorspanning();
+  // The parts of &Prestress present, in the order of the file.
+  void VoorspanSystemen();
+  void VoorspanKabels();
+  void KrimpEnRelaxatie();
+  void VoorspanKrachten();
+  void ExtraWapening();
+  void VoorspanFactoren();
 
   /// Reads the rest of a section without groups of its own up to its "&End".
   void RestVanSectie() {
@@ -933,135 +940,159 @@ void Lezer2D::SchijvenEigenschappen() {
 // ---- 20. Prestressing ----------------------------------------------------------------------
 
 void Lezer2D::Voorspanning() {
+  // The section stands by position: its parts one after the other, in the order the
+  // writer writes them, when prestress is present.
+  using Deel = void (Lezer2D::*)();
+  static constexpr Deel delen[] = {&Lezer2D::VoorspanSystemen, &Lezer2D::VoorspanKabels,
+                                   &Lezer2D::KrimpEnRelaxatie, &Lezer2D::VoorspanKrachten,
+                                   &Lezer2D::ExtraWapening,    &Lezer2D::VoorspanFactoren};
   m_.VoorspanningAanwezig = lz_.BRegel();
-  if (m_.VoorspanningAanwezig) {
-    TEigenschappenVoorsp& ev = m_.EigenschappenVoorsp;
-    const int n = S();
-    lz_.SlaOver("\"&PrestressProperties\"");
-    ev.Aantal = AantalRegel();
-    lz_.ControleerIndex(Ix(ev.Aantal), ev.Mu_wrijving.size());
-    lz_.SlaOver("column titles");
-    for (int k = 1; k <= ev.Aantal; ++k) {
-      const std::size_t s = Ix(k);
-      ev.KabelOmschrijving[s] = lz_.Regel();
-      ev.Mu_wrijving[s] = lz_.Real();
-      ev.K_wobble[s] = lz_.Real();
-      ev.Del_m_Slip[s] = lz_.Real();
-      ev.Del_n_Slip[s] = lz_.Real();
-      ev.Klasse[s] = lz_.Int();
-      ev.Rho_1000[s] = lz_.Real();
-      ev.fpk[s] = lz_.Real();
-      ev.fp0_1k[s] = lz_.Real();
-      ev.Fp[s] = lz_.Real();
-      ev.Ap[s] = lz_.Real();
-      lz_.RegelEinde();
-    }
+  if (m_.VoorspanningAanwezig)
+    for (Deel d : delen) (this->*d)();
+  RestVanSectie();
+}
 
-    // The cable geometry stands by position: its label and title lines are not checked.
-    // Every bar has at least 17 lines of it (its number, and per shape two labels, the
-    // count and the titles), 21 bytes with their line ends.
-    lz_.SlaOver("\"Geometrical properties of cables\"");
-    lz_.ControleerRest(n, 21);
-    // A kind without cables is left as the empty row reads it, so that the bars without
-    // cables take no room for them.
-    m_.VoorspanKabels.assign(Ix(n), {});
-    for (auto& kabels : m_.VoorspanKabels) {
-      lz_.SlaOver("\"Beam nr. \"");
-      for (int vorm = 1; vorm <= 4; ++vorm) {
-        lz_.SlaOver("\"Cable type nr.: \"");
-        lz_.SlaOver("\"Number of cables\"");
-        const int aantal = AantalRegel();
-        lz_.ControleerIndex(Ix(aantal), MaxKabelsPerVorm + 1);
-        lz_.SlaOver("column titles");
-        if (aantal == 0) continue;
-        TVoorspanningKabelType& kt = kabels[Ix(vorm)];
-        kt.Aantalkabels = aantal;
-        kt.Kabels.assign(Ix(kt.Aantalkabels), {});
-        for (TVoorspanKabel& kb : kt.Kabels) {
-          std::vector<double*> w;
-          switch (vorm) {
-            case 1: w = {&kb.Em, &kb.Xp, &kb.Ep, &kb.En}; break;
-            case 2: w = {&kb.Em, &kb.Rm, &kb.Xp, &kb.Ep, &kb.En, &kb.Rn}; break;
-            case 3: w = {&kb.Em, &kb.Rm, &kb.Xp, &kb.Ep, &kb.En}; break;
-            default: w = {&kb.Em, &kb.Xp, &kb.Ep, &kb.En, &kb.Rn};
-          }
-          for (double* x : w) *x = lz_.Real();
-          lz_.RegelEinde();
-          kb.VoorspanZijde = Trim(lz_.Regel());
-          kb.SysteemNr = lz_.Int();
-          kb.AantalSysteemNr = lz_.Int();
-          lz_.RegelEinde();
-        }
-      }
-    }
+void Lezer2D::VoorspanSystemen() {
+  TEigenschappenVoorsp& ev = m_.EigenschappenVoorsp;
+  lz_.SlaOver("\"&PrestressProperties\"");
+  ev.Aantal = AantalRegel();
+  lz_.ControleerIndex(Ix(ev.Aantal), ev.Mu_wrijving.size());
+  lz_.SlaOver("column titles");
+  for (int k = 1; k <= ev.Aantal; ++k) {
+    const std::size_t s = Ix(k);
+    ev.KabelOmschrijving[s] = lz_.Regel();
+    ev.Mu_wrijving[s] = lz_.Real();
+    ev.K_wobble[s] = lz_.Real();
+    ev.Del_m_Slip[s] = lz_.Real();
+    ev.Del_n_Slip[s] = lz_.Real();
+    ev.Klasse[s] = lz_.Int();
+    ev.Rho_1000[s] = lz_.Real();
+    ev.fpk[s] = lz_.Real();
+    ev.fp0_1k[s] = lz_.Real();
+    ev.Fp[s] = lz_.Real();
+    ev.Ap[s] = lz_.Real();
+    lz_.RegelEinde();
+  }
+}
 
-    TKrimpRelaxatie& kr = m_.KrimpRelaxatie;
-    lz_.SlaOver("\"Concrete properties\"");
-    kr.KrimpBeton = lz_.Real();
-    kr.KruipfactorBeton = lz_.Real();
-    lz_.RegelEinde();
-    lz_.SlaOver("\"Relaxation time prestress steel\"");
-    kr.RelaxatieTijd = lz_.RealRegel();
-    lz_.SlaOver("\"BASE loadcases prestress\"");
-    kr.VoorspanBasisBelBijSpannen = lz_.Int();
-    kr.VoorspanBasisBelNaSpannen = lz_.Int();
-    lz_.RegelEinde();
-    lz_.SlaOver("\"Prestress on beam numbers\"");
-    // Every bar has lines of its own above (at least its number and four cable groups): a
-    // count the file cannot back up is refused before the tables are sized. The normal
-    // force holds only the series and points the file gives.
-    lz_.ControleerInBestand(n, 64);
-    m_.VoorgespannenStaven.assign(Ix(n), {});
-    m_.VoorspanNormaalKracht.assign(Ix(n), {});
-    m_.ExtraWapeningVoorspanning.assign(Ix(n), {});
-    for (int k = 1; k <= n; ++k) {
-      auto& nk = m_.VoorspanNormaalKracht[Ix(k - 1)];
-      for (int vorm = 1; vorm <= 4; ++vorm) {
-        const bool aan = lz_.BRegel();
-        m_.VoorgespannenStaven[Ix(k - 1)][Ix(vorm)] = aan;
-        if (!aan || !IsLabel(lz_.Regel(), kvi::LabelVoorspanNormaalKracht)) continue;
-        const int kabels = std::as_const(m_.VoorspanKabels[Ix(k - 1)])[Ix(vorm)].Aantalkabels;
-        for (int c = 1; c <= kabels; ++c)
-          for (int reeks = 1; reeks <= 2; ++reeks) {
-            const int q = AantalRegel();
-            lz_.ControleerIndex(Ix(q), MaxVoorspanPunten + 1);
-            if (q == 0) continue;
-            auto& punten = nk.PuntenVoor(vorm, c, reeks);
-            punten.assign(Ix(q), {});
-            for (TVoorspanPunt& pt : punten) {
-              pt.Plaats = lz_.Real();
-              pt.Grootte = lz_.Real();
-              pt.Hoek = lz_.Real();
-              lz_.RegelEinde();
-              pt.Toelichting = lz_.Regel();
-            }
-          }
-      }
-    }
-    lz_.SlaOver("\"Extra reinforcement\"");
-    m_.ExtraWapeningAanwezig = lz_.BRegel();
-    if (m_.ExtraWapeningAanwezig) {
+void Lezer2D::VoorspanKabels() {
+  const int n = S();
+  // The cable geometry stands by position: its label and title lines are not checked.
+  // Every bar has at least 17 lines of it (its number, and per shape two labels, the
+  // count and the titles), 21 bytes with their line ends.
+  lz_.SlaOver("\"Geometrical properties of cables\"");
+  lz_.ControleerRest(n, 21);
+  // A kind without cables is left as the empty row reads it, so that the bars without
+  // cables take no room for them.
+  m_.VoorspanKabels.assign(Ix(n), {});
+  for (auto& kabels : m_.VoorspanKabels) {
+    lz_.SlaOver("\"Beam nr. \"");
+    for (int vorm = 1; vorm <= 4; ++vorm) {
+      lz_.SlaOver("\"Cable type nr.: \"");
+      lz_.SlaOver("\"Number of cables\"");
+      const int aantal = AantalRegel();
+      lz_.ControleerIndex(Ix(aantal), MaxKabelsPerVorm + 1);
       lz_.SlaOver("column titles");
-      for (auto& w : m_.ExtraWapeningVoorspanning) {
-        for (double* x : {&w.StaalKwal, &w.DekkingBoven, &w.DekkingOnder, &w.WapBoven, &w.WapOnder})
-          *x = lz_.Real();
+      if (aantal == 0) continue;
+      TVoorspanningKabelType& kt = kabels[Ix(vorm)];
+      kt.Aantalkabels = aantal;
+      kt.Kabels.assign(Ix(kt.Aantalkabels), {});
+      for (TVoorspanKabel& kb : kt.Kabels) {
+        std::vector<double*> w;
+        switch (vorm) {
+          case 1: w = {&kb.Em, &kb.Xp, &kb.Ep, &kb.En}; break;
+          case 2: w = {&kb.Em, &kb.Rm, &kb.Xp, &kb.Ep, &kb.En, &kb.Rn}; break;
+          case 3: w = {&kb.Em, &kb.Rm, &kb.Xp, &kb.Ep, &kb.En}; break;
+          default: w = {&kb.Em, &kb.Xp, &kb.Ep, &kb.En, &kb.Rn};
+        }
+        for (double* x : w) *x = lz_.Real();
+        lz_.RegelEinde();
+        kb.VoorspanZijde = Trim(lz_.Regel());
+        kb.SysteemNr = lz_.Int();
+        kb.AantalSysteemNr = lz_.Int();
         lz_.RegelEinde();
       }
     }
-    if (IsLabel(lz_.Regel(), kvi::LabelVoorspanFactoren)) {
-      ev.γP_fav = lz_.Real();
-      ev.γsp = lz_.Real();
-      ev.γc = lz_.Real();
-      ev.γs = lz_.Real();
-      lz_.RegelEinde();
-      // A factor that is not positive was never given: the defaults of the codes.
-      if (!(ev.γP_fav > 0)) ev.γP_fav = 1.0;
-      if (!(ev.γsp > 0)) ev.γsp = 1.15;
-      if (!(ev.γs > 0)) ev.γs = ev.γsp;
-      if (!(ev.γc > 0)) ev.γc = 1.5;
+  }
+}
+
+void Lezer2D::KrimpEnRelaxatie() {
+  TKrimpRelaxatie& kr = m_.KrimpRelaxatie;
+  lz_.SlaOver("\"Concrete properties\"");
+  kr.KrimpBeton = lz_.Real();
+  kr.KruipfactorBeton = lz_.Real();
+  lz_.RegelEinde();
+  lz_.SlaOver("\"Relaxation time prestress steel\"");
+  kr.RelaxatieTijd = lz_.RealRegel();
+  lz_.SlaOver("\"BASE loadcases prestress\"");
+  kr.VoorspanBasisBelBijSpannen = lz_.Int();
+  kr.VoorspanBasisBelNaSpannen = lz_.Int();
+  lz_.RegelEinde();
+}
+
+void Lezer2D::VoorspanKrachten() {
+  const int n = S();
+  lz_.SlaOver("\"Prestress on beam numbers\"");
+  // Every bar has lines of its own above (at least its number and four cable groups): a
+  // count the file cannot back up is refused before the tables are sized. The normal
+  // force holds only the series and points the file gives.
+  lz_.ControleerInBestand(n, 64);
+  m_.VoorgespannenStaven.assign(Ix(n), {});
+  m_.VoorspanNormaalKracht.assign(Ix(n), {});
+  m_.ExtraWapeningVoorspanning.assign(Ix(n), {});
+  for (int k = 1; k <= n; ++k) {
+    auto& nk = m_.VoorspanNormaalKracht[Ix(k - 1)];
+    for (int vorm = 1; vorm <= 4; ++vorm) {
+      const bool aan = lz_.BRegel();
+      m_.VoorgespannenStaven[Ix(k - 1)][Ix(vorm)] = aan;
+      if (!aan || !IsLabel(lz_.Regel(), kvi::LabelVoorspanNormaalKracht)) continue;
+      const int kabels = std::as_const(m_.VoorspanKabels[Ix(k - 1)])[Ix(vorm)].Aantalkabels;
+      for (int c = 1; c <= kabels; ++c)
+        for (int reeks = 1; reeks <= 2; ++reeks) {
+          const int q = AantalRegel();
+          lz_.ControleerIndex(Ix(q), MaxVoorspanPunten + 1);
+          if (q == 0) continue;
+          auto& punten = nk.PuntenVoor(vorm, c, reeks);
+          punten.assign(Ix(q), {});
+          for (TVoorspanPunt& pt : punten) {
+            pt.Plaats = lz_.Real();
+            pt.Grootte = lz_.Real();
+            pt.Hoek = lz_.Real();
+            lz_.RegelEinde();
+            pt.Toelichting = lz_.Regel();
+          }
+        }
     }
   }
-  RestVanSectie();
+}
+
+void Lezer2D::ExtraWapening() {
+  lz_.SlaOver("\"Extra reinforcement\"");
+  m_.ExtraWapeningAanwezig = lz_.BRegel();
+  if (m_.ExtraWapeningAanwezig) {
+    lz_.SlaOver("column titles");
+    for (auto& w : m_.ExtraWapeningVoorspanning) {
+      for (double* x : {&w.StaalKwal, &w.DekkingBoven, &w.DekkingOnder, &w.WapBoven, &w.WapOnder})
+        *x = lz_.Real();
+      lz_.RegelEinde();
+    }
+  }
+}
+
+void Lezer2D::VoorspanFactoren() {
+  TEigenschappenVoorsp& ev = m_.EigenschappenVoorsp;
+  if (IsLabel(lz_.Regel(), kvi::LabelVoorspanFactoren)) {
+    ev.γP_fav = lz_.Real();
+    ev.γsp = lz_.Real();
+    ev.γc = lz_.Real();
+    ev.γs = lz_.Real();
+    lz_.RegelEinde();
+    // A factor that is not positive was never given: the defaults of the codes.
+    if (!(ev.γP_fav > 0)) ev.γP_fav = 1.0;
+    if (!(ev.γsp > 0)) ev.γsp = 1.15;
+    if (!(ev.γs > 0)) ev.γs = ev.γsp;
+    if (!(ev.γc > 0)) ev.γc = 1.5;
+  }
 }
 
 }  // namespace
