@@ -282,8 +282,8 @@ enum class Veldvorm : unsigned char {
 
 /// One value of a row: its form and the element of the row at index i of the model's table.
 /// Made by Kol and Kols from a generic lambda that names the element for the writer's const
-/// model and the reader's model alike: [](auto& m, std::size_t i) -> decltype(auto) {
-/// return m.Excentriciteiten[i][2]; }.
+/// model and the reader's model alike, in parentheses so that the reader gets the element
+/// itself: [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.Draad[i].DraadVormigeStaaf); }.
 struct Kolom {
   Veldvorm vorm = Veldvorm::R;
   double (*waarde)(const Model&, std::size_t) = nullptr;

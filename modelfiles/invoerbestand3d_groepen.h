@@ -1,7 +1,8 @@
 #pragma once
-// The labels and one-member groups of the 3D model file (".k3i"), in the order the file
-// holds them. The writer (invoerbestand3d.cpp) and the reader (invoerbestand3d_lezen.cpp)
-// both take them from here; what both formats write alike is in invoerbestand.h.
+// The labels, one-member groups and tables of a row per node, bar or entry of the 3D model
+// file (".k3i"), in the order the file holds them. The writer (invoerbestand3d.cpp) and the
+// reader (invoerbestand3d_lezen.cpp) both take them from here; what both formats write alike
+// is in invoerbestand.h.
 
 #include <cstddef>
 #include <string_view>
