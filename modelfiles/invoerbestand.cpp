@@ -159,6 +159,37 @@ void SchrijverBasis::SchrijfWaarde(const Groep& g) {
   }
 }
 
+void SchrijverBasis::Schrijf(const TabelGroep& g) {
+  if (!g.label.empty()) L(g.label);
+  if (!g.titel.empty()) L(g.titel);
+  const int n = g.aantal(m_);
+  for (int k = 1; k <= n; ++k) {
+    const std::size_t rij = Ix(k - 1 + g.basis);
+    std::string r;
+    std::size_t van = 0;
+    for (const Kolom& kolom : g.kolommen) {
+      const std::size_t plek = g.regel.find("{}", van);
+      if (plek == std::string_view::npos)
+        throw std::logic_error("a row of \"" + Trim(g.label) + "\" has no place for a value");
+      r += g.regel.substr(van, plek - van);
+      van = plek + 2;
+      const double x = kolom.vorm == Veldvorm::Nummer ? k : kolom.waarde(m_, rij);
+      switch (kolom.vorm) {
+        case Veldvorm::R: r += R(x); break;
+        case Veldvorm::F: r += F(x); break;
+        case Veldvorm::B: r += B(x != 0); break;
+        case Veldvorm::I:
+        case Veldvorm::Nummer: r += I(static_cast<long long>(x)); break;
+        case Veldvorm::YN:
+        case Veldvorm::YNRegel: r += YN(x != 0); break;
+      }
+    }
+    r += g.regel.substr(van);
+    if (g.merk) r += g.merk(m_, rij);
+    L(r);
+  }
+}
+
 void SchrijverBasis::Kop() {
   // The whole text stands on one file line; a LF (or CR LF) typed into it is written as a
   // CR so that the line stays whole.
@@ -178,13 +209,7 @@ void SchrijverBasis::NietLineairBlok(int richtingen) {
   Schrijf(ImperfectieAangegeven);
   Schrijf(ImperfectiesToepassen);
   L(LabelImperfecties);
-  L(richtingen == 3 ? TitelImperfecties3D : TitelImperfecties2D);
-  for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& d = m_.Imperfecties[Ix(k - 1)];
-    std::string r = "   " + R(d[0]);
-    for (int i = 1; i < richtingen; ++i) r += "   " + R(d[Ix(i)]);
-    L(r);
-  }
+  Schrijf(richtingen == 3 ? Imperfecties3D : Imperfecties2D);
   Schrijf(NietLineaireGroepenNaImperfecties);
 }
 
@@ -529,6 +554,47 @@ void LeesGroepenOpPlaats(Lezer& lezer, Model& m, std::span<const Groep> groepen)
     lezer.SlaOver("the label \"" + Trim(g.label) + "\"");  // not checked
     LeesWaarde(lezer, m, g);
   }
+}
+
+void LeesRijen(Lezer& lezer, Model& m, const TabelGroep& g) {
+  if (g.titelGecontroleerd) {
+    if (!IsLabel(lezer.TekstRegel("the label \"" + Trim(g.titel) + "\""), g.titel)) return;
+  } else if (!g.titel.empty()) {
+    lezer.SlaOver(std::string(g.titelNaam));
+  }
+  const int n = lezer.Aantal(g.aantal(m));
+  if (g.maat) g.maat(m, n);
+  for (int k = 1; k <= n; ++k) {
+    const std::size_t rij = Ix(k - 1 + g.basis);
+    bool regelGelezen = false;
+    for (const Kolom& kolom : g.kolommen) {
+      if (!kolom.gelezen) break;
+      switch (kolom.vorm) {
+        case Veldvorm::R:
+        case Veldvorm::F: kolom.zet(m, rij, lezer.Real()); break;
+        case Veldvorm::B: kolom.zet(m, rij, lezer.Int() == 1); break;
+        case Veldvorm::I: kolom.zet(m, rij, lezer.Int()); break;
+        case Veldvorm::Nummer: lezer.Int(); break;
+        case Veldvorm::YN: kolom.zet(m, rij, lezer.YNWaarde()); break;
+        case Veldvorm::YNRegel:
+          kolom.zet(m, rij, lezer.YNRegel());
+          regelGelezen = true;
+          break;
+      }
+    }
+    if (g.leesMerk)
+      g.leesMerk(m, rij, lezer.RestVanRegel());
+    else if (!regelGelezen)
+      lezer.RegelEinde();
+    if (g.naRij) g.naRij(m, rij);
+  }
+}
+
+bool LeesTabel(Lezer& lezer, Model& m, std::string& regel, const TabelGroep& g) {
+  if (!IsLabel(regel, g.label)) return false;
+  LeesRijen(lezer, m, g);
+  regel = lezer.Regel();
+  return true;
 }
 
 // ---- Sections --------------------------------------------------------------------------

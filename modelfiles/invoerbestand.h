@@ -11,16 +11,22 @@
 // A label is spelled once. The groups of one label and one member (a switch, a count, a
 // real, a fixed row of reals) are `Groep` values in the table of their format
 // (invoerbestand2d_groepen.h, invoerbestand3d_groepen.h, and below for what both formats
-// write alike); the writer writes them and the reader reads them from that one table.
-// Groups with a layout of their own (tables per bar, node or load case, older variants)
-// are written and read by hand, with their labels taken from the same tables.
+// write alike); the writer writes them and the reader reads them from that one table. So
+// are the tables of a row per node, bar or entry (`TabelGroep`): the layout of a row, the
+// element of the model each value is, the count and index base of the rows (those of the
+// table's row in core/tabelbeschrijving.h) and the reader's sizing. Groups with a layout of
+// their own (the loads of a case, the questions per section shape, values of all bars on
+// one line, older variants) are written and read by hand, with their labels taken from the
+// same tables.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -261,6 +267,140 @@ auto Adressen(A& tabel) {
   return a;
 }
 
+// ---- Tables of a row per node, bar or entry --------------------------------------------
+
+/// How one value of a table row stands in the file.
+enum class Veldvorm : unsigned char {
+  R,        ///< a real in the R form
+  F,        ///< a real in the F form (read as any real)
+  B,        ///< a switch, "1" or "0"; read as true for the integer 1
+  I,        ///< an integer
+  YN,       ///< a switch letter among the values of the line
+  YNRegel,  ///< a switch letter that is the whole line: true when the trimmed line is "Y"
+  Nummer,   ///< the row's number (from 1), written for the eye and read over
+};
+
+/// One value of a row: its form and the element of the row at index i of the model's table.
+/// Made by Kol and Kols from a generic lambda that names the element for the writer's const
+/// model and the reader's model alike, in parentheses so that the reader gets the element
+/// itself: [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.Draad[i].DraadVormigeStaaf); }.
+struct Kolom {
+  Veldvorm vorm = Veldvorm::R;
+  double (*waarde)(const Model&, std::size_t) = nullptr;
+  void (*zet)(Model&, std::size_t, double) = nullptr;
+  bool gelezen = true;  ///< false: written only (a copy of a value the file holds elsewhere)
+};
+
+namespace detail {
+template <class T>
+void ZetElement(T&& doel, double x) {
+  using E = std::remove_cvref_t<T>;
+  if constexpr (std::is_same_v<E, double>)
+    doel = x;
+  else if constexpr (std::is_integral_v<E> && !std::is_same_v<E, bool>)
+    doel = static_cast<E>(x);
+  else
+    doel = x != 0;  // bool and the element of a vector<bool>
+}
+template <class F, std::size_t J>
+struct Element {
+  decltype(auto) operator()(auto& m, std::size_t i) const { return F{}(m, i, J); }
+};
+template <class F, std::size_t... J>
+constexpr auto ElementKolommen(Veldvorm vorm, std::index_sequence<J...>);
+template <class K>
+constexpr std::size_t AantalKolommenIn() {
+  if constexpr (std::is_same_v<K, Kolom>)
+    return 1;
+  else
+    return std::tuple_size_v<K>;
+}
+}  // namespace detail
+
+/// A value of the row (see Kolom).
+template <class F>
+constexpr Kolom Kol(Veldvorm vorm, F, bool gelezen = true) {
+  using Doel = decltype(F{}(std::declval<Model&>(), std::size_t{}));
+  static_assert(std::is_lvalue_reference_v<Doel> || std::is_same_v<Doel, std::vector<bool>::reference>,
+                "the reader must reach the element itself: return (m.Tabel[i].Veld);");
+  Kolom k;
+  k.vorm = vorm;
+  k.waarde = [](const Model& m, std::size_t i) { return static_cast<double>(F{}(m, i)); };
+  k.zet = [](Model& m, std::size_t i, double x) { detail::ZetElement(F{}(m, i), x); };
+  k.gelezen = gelezen;
+  return k;
+}
+/// N values of the row of the same form: element j of row i is f(m, i, j).
+template <std::size_t N, class F>
+constexpr std::array<Kolom, N> Kols(Veldvorm vorm, F) {
+  return detail::ElementKolommen<F>(vorm, std::make_index_sequence<N>{});
+}
+template <class F, std::size_t... J>
+constexpr auto detail::ElementKolommen(Veldvorm vorm, std::index_sequence<J...>) {
+  return std::array<Kolom, sizeof...(J)>{Kol(vorm, Element<F, J>{})...};
+}
+/// The row's number, written for the eye where the value stands and read over.
+inline constexpr Kolom RijNummer{Veldvorm::Nummer};
+/// The values of a row in the order of the line, from single Kolom values and Kols arrays.
+template <class... K>
+constexpr auto Kolommen(const K&... delen) {
+  constexpr std::size_t n = (detail::AantalKolommenIn<K>() + ... + 0);
+  std::array<Kolom, n> a{};
+  std::size_t i = 0;
+  auto voegToe = [&](const auto& d) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(d)>, Kolom>)
+      a[i++] = d;
+    else
+      for (const Kolom& k : d) a[i++] = k;
+  };
+  (voegToe(delen), ...);
+  return a;
+}
+
+/// A table of the file: a row of values per node, bar or entry, one line a row, under an
+/// optional label and optional column titles. The writer writes the rows of the model's
+/// count; the reader sizes the model's table (`maat`, with the count it checked against
+/// the file) and reads the rows back, value by value, so that the spacing of a line does
+/// not matter to it.
+struct TabelGroep {
+  std::string_view label = {};            ///< the label line; "" when the table stands right after its section's line
+  std::string_view titel = {};            ///< the column titles; "" for none
+  std::string_view regel = {};            ///< a row as written: its text with "{}" where each value stands
+  std::span<const Kolom> kolommen = {};   ///< the values, in the order of the "{}"
+  int (*aantal)(const Model&) = nullptr;  ///< the number of rows
+  int basis = 0;                          ///< the index of the first row in the model's table
+  void (*maat)(Model&, int aantal) = nullptr;  ///< the reader's sizing before the rows; none: the table is sized
+  /// What follows from a row read (a flag set by a value), for the row at index i.
+  void (*naRij)(Model&, std::size_t i) = nullptr;
+  /// A mark after the values that a row carries only when it has something to say: written
+  /// after the row's text, read from the rest of its line. A reader that does not know it
+  /// passes it with the rest of the line.
+  std::string (*merk)(const Model&, std::size_t i) = nullptr;
+  void (*leesMerk)(Model&, std::size_t i, std::string_view rest) = nullptr;
+  /// The titles are checked: a file whose line there is another one holds no rows (the
+  /// reader passes that line and goes on after it). Else the line is passed unchecked.
+  bool titelGecontroleerd = false;
+  std::string_view titelNaam = "column titles";  ///< the titles in a message when their line is missing
+  /// The table of the table description (core/tabelbeschrijving.h) whose rows these are:
+  /// the count and index base above are its count and base.
+  std::string_view tabel = {};
+};
+
+/// The counts of the model that number the rows of its tables.
+inline int PerKnoop(const Model& m) { return m.AantalKnopen; }
+inline int PerStaaf(const Model& m) { return m.AantalStaven; }
+inline int PerGeval(const Model& m) { return m.AantalBasisBelastingen; }
+
+/// Element j of row i of a nested table: for the writer (a const table) its value, zero
+/// beyond a short row; for the reader, which sized the table, the element itself.
+template <class T>
+decltype(auto) Cel(T& tabel, std::size_t i, std::size_t j) {
+  if constexpr (std::is_const_v<T>)
+    return Elem(Elem(tabel, i), j);
+  else
+    return (tabel[i][j]);
+}
+
 // ---- Labels and groups both formats write alike -----------------------------------------
 
 inline constexpr std::string_view SectieEinde = "&End";
@@ -314,6 +454,23 @@ inline constexpr std::string_view TitelImperfecties2D =
     "   DeviationsXDirection      DeviationsYDirection";
 inline constexpr std::string_view TitelImperfecties3D =
     "   DeviationsXDirection      DeviationsYDirection    DeviationsZDirection";
+/// The deviations of every node: under the 2D title, which is checked (a file with another
+/// line there holds none), or under the 3D title, which the 3D reader takes for the label.
+inline constexpr auto KolommenImperfecties = Kols<3>(
+    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Imperfecties[i][j]); });
+inline constexpr TabelGroep Imperfecties2D{.titel = TitelImperfecties2D,
+                                           .regel = "   {}   {}",
+                                           .kolommen = std::span(KolommenImperfecties).first<2>(),
+                                           .aantal = PerKnoop,
+                                           .maat = [](Model& m, int n) { Rijen(m.Imperfecties, n, 2); },
+                                           .titelGecontroleerd = true,
+                                           .tabel = "Imperfecties"};
+inline constexpr TabelGroep Imperfecties3D{.label = TitelImperfecties3D,
+                                           .regel = "   {}   {}   {}",
+                                           .kolommen = KolommenImperfecties,
+                                           .aantal = PerKnoop,
+                                           .maat = [](Model& m, int n) { Rijen(m.Imperfecties, n, 3); },
+                                           .tabel = "Imperfecties"};
 inline constexpr Groep NietLineaireGroepenNaImperfecties[] = {
     RGroep("   MultiPlyingFactors geometric NonLinear", "   ",
            [](auto& m) -> auto& { return m.VermenigvuldigingsfactorNietLineair; }),
@@ -332,6 +489,16 @@ inline constexpr Groep KnikControleEC5 =
 inline constexpr std::string_view LabelKnikInVlakPerStaaf = "   InPlaneCalculationBucklingLengthPerBeam";
 /// Older files hold one switch for all bars.
 inline constexpr std::string_view LabelKnikInVlakOud = "   InPlaneCalculationBucklingLength";
+inline constexpr Kolom KolomKnikInVlak = Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) {
+  return (m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[i]);
+});
+inline constexpr TabelGroep KnikInVlakPerStaaf{
+    .label = LabelKnikInVlakPerStaaf,
+    .regel = "    {}",
+    .kolommen = {&KolomKnikInVlak, 1},
+    .aantal = PerStaaf,
+    .maat = [](Model& m, int n) { m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend.assign(Ix(n), false); },
+    .tabel = "KnikEnKip2D.KnikVerhoudingInHetVlakBerekend"};
 inline constexpr Groep KnikGroepen[] = {
     YNGroep("   OutPlaneCalculationBuckling", "    ",
             [](auto& m) -> auto& { return m.KnikEnKip2D.OokUitHetVlakBerekenen; }),
@@ -379,6 +546,18 @@ inline constexpr Groep AantalOntwerpSecties =
     AantalGroep("  NumberOfDesignSections", "   ", [](auto& m) -> auto& { return m.OntwerpOptie.Aantal; });
 inline constexpr std::string_view LabelOntwerpBeschrijving = "  Description";
 inline constexpr std::string_view LabelAanTePassenStaven = "  Changeable beams design option";
+/// Bar b at index b.
+inline constexpr Kolom KolomAanTePassen = Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) {
+  return (m.StEig.AanTePassenBijOntwerpoptie[i]);
+});
+inline constexpr TabelGroep AanTePassenStaven{
+    .label = LabelAanTePassenStaven,
+    .regel = "    {}",
+    .kolommen = {&KolomAanTePassen, 1},
+    .aantal = PerStaaf,
+    .basis = 1,
+    .maat = [](Model& m, int n) { m.StEig.AanTePassenBijOntwerpoptie.assign(Ix(n) + 1, false); },
+    .tabel = "StEig.AanTePassenBijOntwerpoptie"};
 inline constexpr std::string_view LabelOntwerpVormen = "  Additional geometrical data";
 inline constexpr std::string_view TitelOntwerpVormen =
     "  SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot";
@@ -430,6 +609,8 @@ class SchrijverBasis {
   }
   /// The value line(s) of a group without its label.
   void SchrijfWaarde(const Groep& g);
+  /// A table: its label and column titles when it has them, then a line per row.
+  void Schrijf(const TabelGroep& g);
   /// The groups of the geometrically non-linear calculation in &SetUps, from the
   /// break-off criterion to the load multipliers; `richtingen` (2 or 3) deviations a node.
   void NietLineairBlok(int richtingen);
@@ -613,6 +794,14 @@ void LeesGroepenInElkeVolgorde(Lezer& lezer, Model& m, std::string& regel,
 /// The groups by position: for each in turn a label line is skipped unchecked and the
 /// values are read.
 void LeesGroepenOpPlaats(Lezer& lezer, Model& m, std::span<const Groep> groepen);
+
+/// The rows of a table, its label line already read (or, without a label, its section's
+/// line): the column titles are passed when it has them, the count is checked against the
+/// file, the table sized, and each row read value by value, the rest of its line passed.
+void LeesRijen(Lezer& lezer, Model& m, const TabelGroep& g);
+/// When `regel` is the table's label: its rows, then the next line into `regel`; true
+/// then, false when the line is another one.
+bool LeesTabel(Lezer& lezer, Model& m, std::string& regel, const TabelGroep& g);
 
 /// Reads one section by the group rule: a line is read; `groepen` tries the section's
 /// groups on it in the order the writer writes them, each group that matches reading its

@@ -67,11 +67,7 @@ void Schrijver::Instellingen2D() {
 
 void Schrijver::Knopen() {
   L(SectieKnopen);
-  L("  X-Coordinates             Y-Coordinates");
-  for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& xy = m_.KnoopCoordinaten[Ix(k - 1)];
-    L("   " + R(xy[0]) + "  " + R(xy[1]));
-  }
+  Schrijf(kvi::Knopen);
   L(SectieEinde);
 }
 
@@ -79,65 +75,36 @@ void Schrijver::Knopen() {
 
 void Schrijver::Eigenschappen() {
   const TStEig& st = m_.StEig;
-  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
   const int n = m_.AantalStaven;
-  auto se = [&](int staaf, SE2D kolom) { return SE(m_, staaf, kolom); };
 
   L(SectieEigenschappen);
   Schrijf(kvi::Algemeen);
   L(kvi::LabelBeschrijvingen);
   for (int k = 1; k <= n; ++k) L("    " + EenRegel(st.STAAFTYPE[Ix(k - 1)]));
-  L("   Density                 E-modulus               Vi (Area/HeightBegin)   Vj "
-    "(MomentInertia/HeightEnd) PrismaticBeam Width");
-  for (int k = 1; k <= n; ++k)
-    L("   " + R(se(k, SE2D::Dichtheid)) + " " + R(se(k, SE2D::E)) + " " + R(se(k, SE2D::A)) + " " +
-      R(se(k, SE2D::I)) + Blanco(7) + B(st.PrismatischeStaaf[Ix(k)]) + Blanco(12) +
-      R(se(k, SE2D::Breedte)));
+  Schrijf(kvi::Doorsneden);
   Schrijf(kvi::Spanningen);
   Schrijf(kvi::SpanningsBerekening);
-  L("   ModulusAbove            ModulusUnder            MaxTension              MaxCompression");
-  for (int k = 1; k <= n; ++k)
-    L("   " + R(se(k, SE2D::WBoven)) + " " + R(se(k, SE2D::WOnder)) + " " + R(se(k, SE2D::MaxTrek)) +
-      " " + R(se(k, SE2D::MaxDruk)) + " " + R(se(k, SE2D::WpWe)));
-  L(kvi::LabelWpWe);
-  for (int k = 1; k <= n; ++k) L(R(se(k, SE2D::WpWe)));
+  Schrijf(kvi::SpanningsWaarden);
+  Schrijf(kvi::WpWe);
   Schrijf(ControleSchakelaars);
   Schrijf(HoutControle);
   if (st.EC3DataAanwezig) EC3Blok();
   Schrijf(kvi::KnikControleEC3);
   Schrijf(KnikControleEC5);
-  L(LabelKnikInVlakPerStaaf);
-  for (int k = 1; k <= n; ++k) L("    " + YN(kk.KnikVerhoudingInHetVlakBerekend[Ix(k - 1)]));
+  Schrijf(KnikInVlakPerStaaf);
   Schrijf(KnikGroepen);
-  L(kvi::LabelKnikFactoren);
-  for (int k = 1; k <= n; ++k)
-    L(R(kk.KnikInVlakVerhouding[Ix(k - 1)]) + " " +
-      R(kk.KnikUitVlakVerhouding[Ix(k - 1)]) + " " +
-      R(kk.TraagheidsMomentUitvlak[Ix(k - 1)]) +
-      KnikStandaardMerk(kk.KnikInVlakStandaard[Ix(k - 1)], kk.KnikUitVlakStandaard[Ix(k - 1)]));
+  Schrijf(kvi::KnikFactoren);
   if (m_.SpanningsControleEC5) HoutBlok();
   OntwerpBlok();
-  L(LabelAanTePassenStaven);
-  for (int k = 1; k <= n; ++k) L("    " + YN(st.AanTePassenBijOntwerpoptie[Ix(k)]));
-  L(LabelDwarskracht);
-  L("   ShapeFactor             Poisson");
-  for (int k = 1; k <= n; ++k) L("   " + R(se(k, SE2D::Vormfactor)) + " " + R(se(k, SE2D::Poisson)));
+  Schrijf(AanTePassenStaven);
+  Schrijf(kvi::Dwarskracht);
   Schrijf(kvi::Wapening);
   Schrijf(kvi::MomentVerschuiving);
   if (m_.WapeningsBerekening2D) BetonBlok();
   Schrijf(kvi::Plastisch);
   Schrijf(kvi::PlastischeScharnieren);
-  if (m_.PlastischeScharnierenBerekenen) {
-    L("   PlastMomNodeI           PlastMomNodeJ           PlastForceNodeI         "
-      "PlastForceNodeJ         Alpha                   Beta");
-    for (int k = 1; k <= n; ++k) {
-      const auto& p = st.PlastischeScharnieren2D[Ix(k - 1)];
-      L("   " + R(p.MPI) + " " + R(p.MPJ) + " " + R(p.NPI) + " " + R(p.NPJ) + " " + R(p.Alfa) +
-        " " + R(p.Beta));
-    }
-  }
-  L(kvi::LabelDraad);
-  for (int k = 1; k <= n; ++k) L("   " + YN(st.Draad[Ix(k - 1)].DraadVormigeStaaf));
+  if (m_.PlastischeScharnierenBerekenen) Schrijf(kvi::PlastischeWaarden);
+  Schrijf(kvi::Draad);
   L(SectieEinde);
 }
 
@@ -199,39 +166,13 @@ void Schrijver::EC3Blok() {
 }
 
 void Schrijver::HoutBlok() {
-  const TStEig& st = m_.StEig;
-  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
-  L(LabelHoutSoort);
-  L(kvi::TitelHoutSoort);
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const std::size_t b = Ix(k - 1);
-    std::string r = "    " + I(k) + " ";
-    const auto& soort = st.HoutMateriaalfactor[b];
-    for (bool f : soort) r += B(f) + " ";
-    r += B(kk.RechtHoekigeHoutDoorsnede[b]) + " " + B(kk.HardHout[b]) + " " +
-         R(st.HoutMateriaalfactorWaarde[b]) + " " +
-         R(kk.TorsieTraagheidsMoment2D[b]) + " " + R(kk.L_effVerhKnik[b]);
-    L(r);
-  }
-  L(LabelHoutKlassen);
-  L(TitelHoutKlassen);
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    std::string r = "    " + I(k) + " ";
-    for (bool f : st.HoutServiceKlasse[Ix(k - 1)]) r += B(f) + " ";
-    L(r);
-  }
-  L(LabelHoutDuur);
-  L(TitelHoutDuur);
-  for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
-    std::string r = "    " + I(c) + " ";
-    for (bool f : st.HoutBelastingduurKlasse[Ix(c - 1)]) r += B(f) + " ";
-    L(r);
-  }
+  Schrijf(kvi::HoutSoort);
+  Schrijf(kvi::HoutKlassen);
+  Schrijf(kvi::HoutDuur);
 }
 
 void Schrijver::OntwerpBlok() {
   const TOntwerpOptie& o = m_.OntwerpOptie;
-  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
   const int n = o.Aantal;
   Schrijf(OntwerpOptieKop);
   Schrijf(AantalOntwerpSecties);
@@ -241,18 +182,9 @@ void Schrijver::OntwerpBlok() {
     t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
     L(t);
   }
-  L("Area    Moment of inertia   ModulusAbove    ModulusUnder Moment of inertia OUT plane  "
-    "Wp/WE  Active");
-  for (int k = 1; k <= n; ++k) {
-    const auto& e = o.Eigenschappen2D[Ix(k)];
-    L("   " + R(e[0]) + " " + R(e[1]) + " " + R(e[2]) + " " + R(e[3]) + " " + R(e[4]) + " " +
-      R(e[5]) + " " + B(o.Actief[Ix(k)]));
-  }
+  Schrijf(kvi::OntwerpSecties);
   L(kvi::LabelOntwerpHout);
-  if (m_.SpanningsControleEC5)
-    for (int k = 1; k <= n; ++k)
-      L("   " + R(kk.OntwerpOptieTraagheidsMomentUitvlak[Ix(k - 1)]) + " " +
-        R(kk.OntwerpOptieTorsieTraagheidsMoment2D[Ix(k - 1)]));
+  if (m_.SpanningsControleEC5) Schrijf(kvi::OntwerpHout);
   L(LabelOntwerpVormen);
   L(TitelOntwerpVormen);
   for (int k = 1; k <= n; ++k) {
@@ -308,11 +240,7 @@ void Schrijver::OntwerpBlok() {
 }
 
 void Schrijver::BetonBlok() {
-  L("   ConcreteGrade           SteelGrade              CoverAbove              CoverUnder");
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const auto& b = m_.StEig.StaafGewapendbeton[Ix(k - 1)];
-    L("   " + R(b[1]) + " " + R(b[2]) + " " + R(b[3]) + " " + R(b[4]));
-  }
+  Schrijf(kvi::Beton);
   Schrijf(kvi::BetonFactorenKop);
   if (m_.MateriaalfactorenEurocode) {
     Schrijf(kvi::MateriaalfactorenEC);
@@ -327,39 +255,20 @@ void Schrijver::BetonBlok() {
 
 void Schrijver::Opleggingen() {
   L(SectieOpleggingen);
-  L(kvi::LabelRolOplegging);
-  for (int k = 1; k <= m_.AantalKnopen; ++k) L("   " + YN(m_.RolOplegging[Ix(k - 1)]));
-  L(kvi::LabelOpleggingWaarden);
-  L("  DeltaX                  DeltaY                  DeltaPhi                RollAngle");
-  for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& o = m_.Opleggingen[Ix(k)];
-    L("  " + R(o[0]) + " " + R(o[1]) + " " + R(o[2]) + " " +
-      R(m_.RolHoek[Ix(k)]));
-  }
+  Schrijf(kvi::RolOplegging);
+  Schrijf(kvi::OpleggingWaarden);
   L(SectieEinde);
 }
 
 void Schrijver::Aansluitingen() {
   L(SectieAansluitingen);
-  L("  NodeI: FlexuralStiff           AxialStiff              NodeJ: FlexuralStiff           "
-    "AxialStiff");
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const auto& s = m_.StaafAansluitingen[Ix(k - 1)].AanSluitStijfheid;
-    L(Blanco(9) + R(s[0]) + " " + R(s[1]) + Blanco(8) + R(s[2]) + " " + R(s[3]));
-  }
+  Schrijf(kvi::Aansluitingen);
   L(SectieEinde);
 }
 
 void Schrijver::Excentriciteiten() {
   L(SectieExcentriciteiten);
-  L("  X-direction Node I,        Y-direction Node I;        X-direction Node J,        "
-    "Y-direction Node J");
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const auto& e = m_.Excentriciteiten[Ix(k - 1)];
-    std::string r = "   ";
-    for (std::size_t i = 0; i < 4; ++i) r += R(e[i]) + "    ";
-    L(r);
-  }
+  Schrijf(kvi::Excentriciteiten);
   L(SectieEinde);
 }
 
@@ -526,12 +435,7 @@ void Schrijver::VerendeKnopen() {
   L(SectieVerendeKnopen);
   Schrijf(kvi::AantalVeren);
   if (s > 0) {
-    L(kvi::LabelLineaireVeren);
-    L("  Node no.  X-direction            Y-direction             AngleRotation");
-    for (int k = 1; k <= s; ++k) {
-      const auto& st = v.Veerstijfh[Ix(k)];
-      L("   " + I(v.KnNr[Ix(k)]) + Blanco(7) + R(st[1]) + " " + R(st[2]) + " " + R(st[3]));
-    }
+    Schrijf(kvi::LineaireVeren);
     Schrijf(kvi::PlastischeVeren);
     L(kvi::LabelPlastischeVeren);
     L("  NonLinearX-axis                                 NonLinearY-axis                        "
@@ -554,22 +458,13 @@ void Schrijver::Bedding() {
   const int e = m_.AantalBeddingStaven;
   L(SectieBedding);
   Schrijf(kvi::AantalBeddingStaven);
-  if (e > 0) {
-    L(kvi::LabelBedding);
-    for (int k = 1; k <= e; ++k)
-      L("   " + I(m_.Bedding.BeddingStaafNr[Ix(k - 1)]) + Blanco(8) +
-        R(m_.Bedding.BeddingGrootte[Ix(k - 1)][1]));
-  }
+  if (e > 0) Schrijf(kvi::BeddingWaarden);
   L(SectieEinde);
 }
 
 void Schrijver::Massas() {
   L(kvi::SectieMassas);
-  L("         Mass         MassInertionMoment");
-  for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& mm = m_.KnoopMassas[Ix(k - 1)];
-    L("   " + F(mm[0]) + " " + F(mm[1]));
-  }
+  Schrijf(kvi::Massas);
   L(SectieEinde);
 }
 
@@ -598,16 +493,9 @@ void Schrijver::Invloedslijnen() {
   L(kvi::SectieInvloedslijnen);
   Schrijf(kvi::AantalInvloedslijnen);
   if (n > 0) {
-    L(kvi::LabelInvloedslijnen);
-    for (int k = 1; k <= n; ++k)
-      L("   " + I(m_.Invloedslijnen.StaafNr[Ix(k)]) + Blanco(8) +
-        R(m_.Invloedslijnen.Plaats[Ix(k)]));
+    Schrijf(kvi::Invloedslijnen);
     Schrijf(kvi::AantalLastStelsels);
-    L(kvi::LabelLastStelsels);
-    for (int k = 1; k <= m_.AantalLastStelsels; ++k) {
-      const auto& l = m_.InvloedslijnLastStelsel[Ix(k)];
-      L("   " + R(l[1]) + "    " + R(l[2]));
-    }
+    Schrijf(kvi::LastStelsels);
     Schrijf(kvi::OmgekeerdeLooprichting);
   }
   L(SectieEinde);
@@ -643,8 +531,7 @@ void Schrijver::SchijvenGeometrie() {
         L("    " + I(gat.AantalPolynoomPunten) + Blanco(19) + punten(gat));
       }
     }
-    L(kvi::LabelNetAanStaven);
-    for (int k = 1; k <= d; ++k) L(B(m_.SchijfNetAanStaven[Ix(k - 1)]));
+    Schrijf(kvi::NetAanStaven);
   }
   L(SectieEinde);
 }
@@ -668,11 +555,7 @@ void Schrijver::SchijvenEigenschappen() {
   const int d = m_.AantalSchijven;
   L(kvi::SectieSchijvenEigenschappen);
   if (d > 0) {
-    L(kvi::LabelSchijfEigenschappen);
-    for (int k = 1; k <= d; ++k) {
-      const auto& e = m_.SchijfEigenschappen[Ix(k - 1)];
-      L("  " + R(e.Dikte) + " " + R(e.EMod) + " " + R(e.Poisson) + " " + R(e.Dichtheid));
-    }
+    Schrijf(kvi::SchijfEigenschappen);
     Schrijf(kvi::SchijvenVlakspanning);
   }
   L(SectieEinde);

@@ -1,11 +1,14 @@
 #pragma once
-// The labels and one-member groups of the 2D model file (".kvi"), in the order the file
-// holds them. The writer (invoerbestand2d.cpp) and the reader (invoerbestand2d_lezen.cpp)
-// both take them from here; what both formats write alike is in invoerbestand.h.
+// The labels, one-member groups and tables of a row per node, bar or entry of the 2D model
+// file (".kvi"), in the order the file holds them. The writer (invoerbestand2d.cpp) and the
+// reader (invoerbestand2d_lezen.cpp) both take them from here; what both formats write alike
+// is in invoerbestand.h.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
+#include "core/modeltabellen.h"
 #include "modelfiles/invoerbestand.h"
 
 namespace modelbestand::kvi {
@@ -19,6 +22,20 @@ inline constexpr std::string_view SectieSchijvenGeometrie = "&ShearWallsGeometry
 inline constexpr std::string_view SectieSchijvenOpleggingen = "&ShearWallsSupports";
 inline constexpr std::string_view SectieSchijvenEigenschappen = "&ShearWallsProperties";
 inline constexpr std::string_view SectieVoorspanning = "&Prestress present";
+
+// ---- Sizing of the tables the reader fills row by row --------------------------------------
+
+/// The section rows of the bars, when a group of them comes before the one that sizes them.
+inline void MaatSE2D(Model& m, int n) {
+  if (n > 0 && m.StEig.SE.size() < Ix(n) + 1) Rijen(m.StEig.SE, n + 1, AantalKolommenSE2D);
+}
+/// Column k of the section row at index i.
+template <SE2D K>
+constexpr Kolom SEKolom2D(Veldvorm vorm = Veldvorm::R, bool gelezen = true) {
+  return Kol(
+      vorm, [](auto& m, std::size_t i) -> decltype(auto) { return (Cel(m.StEig.SE, i, static_cast<std::size_t>(K))); },
+      gelezen);
+}
 
 // ---- &SetUps ------------------------------------------------------------------------------
 
@@ -43,28 +60,180 @@ inline constexpr Groep Algemeen[] = {
     RGroep("   AngleGravity", "   ", [](auto& m) -> auto& { return m.ZwaartekrachtHoek; }),
 };
 inline constexpr std::string_view LabelBeschrijvingen = "   Description";
+/// After the descriptions: the material and section of every bar.
+inline constexpr auto KolommenDoorsneden = Kolommen(
+    SEKolom2D<SE2D::Dichtheid>(), SEKolom2D<SE2D::E>(), SEKolom2D<SE2D::A>(), SEKolom2D<SE2D::I>(),
+    Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PrismatischeStaaf[i + 1]); }),
+    SEKolom2D<SE2D::Breedte>());
+inline constexpr TabelGroep Doorsneden{
+    .titel =
+        "   Density                 E-modulus               Vi (Area/HeightBegin)   Vj "
+        "(MomentInertia/HeightEnd) PrismaticBeam Width",
+    .regel = "   {} {} {} {}       {}            {}",
+    .kolommen = KolommenDoorsneden,
+    .aantal = PerStaaf,
+    .maat =
+        [](Model& m, int n) {
+          Rijen(m.StEig.SE, n + 1, AantalKolommenSE2D);
+          m.StEig.PrismatischeStaaf.assign(Ix(n) + 1, false);
+        },
+    .tabel = "StEig.SE"};
 inline constexpr Groep Spanningen = KopGroep("  Stresses");
 /// The switch, then the section moduli and stress limits of every bar.
 inline constexpr Groep SpanningsBerekening =
     YNGroep("   StressCalculation", "    ", [](auto& m) -> auto& { return m.SpanningsBerekening2D; });
+/// After the switch: the section moduli and stress limits of every bar. The fifth value
+/// repeats the Wp/We of the next group and is not read.
+inline constexpr auto KolommenSpanningen =
+    Kolommen(SEKolom2D<SE2D::WBoven>(), SEKolom2D<SE2D::WOnder>(), SEKolom2D<SE2D::MaxTrek>(),
+             SEKolom2D<SE2D::MaxDruk>(), SEKolom2D<SE2D::WpWe>(Veldvorm::R, false));
+inline constexpr TabelGroep SpanningsWaarden{
+    .titel = "   ModulusAbove            ModulusUnder            MaxTension              MaxCompression",
+    .regel = "   {} {} {} {} {}",
+    .kolommen = KolommenSpanningen,
+    .aantal = PerStaaf,
+    .maat = MaatSE2D,
+    .tabel = "StEig.SE"};
 inline constexpr std::string_view LabelWpWe = "  Wp/We";
+inline constexpr Kolom KolomWpWe = SEKolom2D<SE2D::WpWe>();
+inline constexpr TabelGroep WpWe{.label = LabelWpWe,
+                                 .regel = "{}",
+                                 .kolommen = {&KolomWpWe, 1},
+                                 .aantal = PerStaaf,
+                                 .maat = MaatSE2D,
+                                 .tabel = "StEig.SE"};
 inline constexpr Groep KnikControleEC3 =
     YNGroep("   BucklingCheck Eurocode3", "    ", [](auto& m) -> auto& { return m.KnikControleEC3; });
 inline constexpr std::string_view LabelKnikFactoren =
     "   InPlaneBucklingLengthFactor OutPlaneBucklingLengthFactor OutOfPlaneMomentOfInertia";
+/// The buckling length ratios and the moment of inertia out of the plane of every bar, and
+/// the mark of the ratios the program filled in by default.
+inline constexpr auto KolommenKnikFactoren = Kolommen(
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikInVlakVerhouding[i]); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikUitVlakVerhouding[i]); }),
+    Kol(Veldvorm::R,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.TraagheidsMomentUitvlak[i]); }));
+inline constexpr TabelGroep KnikFactoren{
+    .label = LabelKnikFactoren,
+    .regel = "{} {} {}",
+    .kolommen = KolommenKnikFactoren,
+    .aantal = PerStaaf,
+    .maat =
+        [](Model& m, int n) {
+          TKnikEnKip2D& kk = m.KnikEnKip2D;
+          kk.KnikInVlakVerhouding.assign(Ix(n), 0.0);
+          kk.KnikUitVlakVerhouding.assign(Ix(n), 0.0);
+          kk.KnikInVlakStandaard.assign(Ix(n), false);
+          kk.KnikUitVlakStandaard.assign(Ix(n), false);
+          kk.TraagheidsMomentUitvlak.assign(Ix(n), 0.0);
+        },
+    .merk =
+        [](const Model& m, std::size_t i) {
+          return KnikStandaardMerk(m.KnikEnKip2D.KnikInVlakStandaard[i], m.KnikEnKip2D.KnikUitVlakStandaard[i]);
+        },
+    .leesMerk =
+        [](Model& m, std::size_t i, std::string_view rest) {
+          LeesKnikStandaardMerk(rest, m.KnikEnKip2D.KnikInVlakStandaard, m.KnikEnKip2D.KnikUitVlakStandaard, i);
+        },
+    .tabel = "KnikEnKip2D.KnikInVlakVerhouding"};
 
 // Eurocode 3 per bar (after the factors of invoerbestand.h).
 inline constexpr std::string_view VraagEC3Rechthoek = "  Is this rectangular section (Y/N)";
 inline constexpr std::string_view VraagEC3U = "  Is this U_shaped section (Y/N)";
 
-// Timber.
+// Timber: the kind of every bar, its service classes, the load-duration class of every
+// base case. The number at the start of a row is not read.
 inline constexpr std::string_view TitelHoutSoort =
     "   Beam no. Solid timber_Glued laminated timber_LVL, plywood, OSB_Particleboards_"
     "Fibreboards, hard_Fibreboards, medium_Fibreboards, MDF_Fibreboards, soft Rectangular "
     "section Hardwood TorsionMoment";
+inline constexpr auto KolommenHoutSoort = Kolommen(
+    RijNummer,
+    Kols<9>(
+        Veldvorm::B,
+        [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.HoutMateriaalfactor[i][j]); }),
+    Kol(Veldvorm::B,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.RechtHoekigeHoutDoorsnede[i]); }),
+    Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.HardHout[i]); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.HoutMateriaalfactorWaarde[i]); }),
+    Kol(Veldvorm::R,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.TorsieTraagheidsMoment2D[i]); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.L_effVerhKnik[i]); }));
+inline constexpr TabelGroep HoutSoort{.label = LabelHoutSoort,
+                                      .titel = TitelHoutSoort,
+                                      .regel = "    {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}",
+                                      .kolommen = KolommenHoutSoort,
+                                      .aantal = PerStaaf,
+                                      .titelGecontroleerd = true,
+                                      .tabel = "StEig.HoutMateriaalfactor"};
+inline constexpr auto KolommenHoutKlassen =
+    Kolommen(RijNummer, Kols<3>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.StEig.HoutServiceKlasse[i][j]);
+             }));
+inline constexpr TabelGroep HoutKlassen{.label = LabelHoutKlassen,
+                                        .titel = TitelHoutKlassen,
+                                        .regel = "    {} {} {} {} ",
+                                        .kolommen = KolommenHoutKlassen,
+                                        .aantal = PerStaaf,
+                                        .titelGecontroleerd = true,
+                                        .tabel = "StEig.HoutServiceKlasse"};
+inline constexpr auto KolommenHoutDuur =
+    Kolommen(RijNummer, Kols<5>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.StEig.HoutBelastingduurKlasse[i][j]);
+             }));
+inline constexpr TabelGroep HoutDuur{.label = LabelHoutDuur,
+                                     .titel = TitelHoutDuur,
+                                     .regel = "    {} {} {} {} {} {} ",
+                                     .kolommen = KolommenHoutDuur,
+                                     .aantal = PerGeval,
+                                     .titelGecontroleerd = true,
+                                     .tabel = "StEig.HoutBelastingduurKlasse"};
 
 // Design option (after its head in invoerbestand.h).
+/// After the descriptions of the design sections: the section values of each (section k
+/// at index k) and whether it takes part.
+inline constexpr auto KolommenOntwerpSecties = Kolommen(
+    Kols<6>(
+        Veldvorm::R,
+        [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.OntwerpOptie.Eigenschappen2D[i][j]); }),
+    Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.OntwerpOptie.Actief[i]); }));
+inline constexpr TabelGroep OntwerpSecties{
+    .titel =
+        "Area    Moment of inertia   ModulusAbove    ModulusUnder Moment of inertia OUT plane  "
+        "Wp/WE  Active",
+    .regel = "   {} {} {} {} {} {} {}",
+    .kolommen = KolommenOntwerpSecties,
+    .aantal = [](const Model& m) { return m.OntwerpOptie.Aantal; },
+    .basis = 1,
+    .tabel = "OntwerpOptie.Eigenschappen2D"};
 inline constexpr std::string_view LabelOntwerpHout = "Moment of inertia OUT of plane   Torsion moment of inertia";
+/// Under its label when timber is checked (section k at index k − 1).
+inline constexpr auto KolommenOntwerpHout =
+    Kolommen(Kol(Veldvorm::R,
+                 [](auto& m, std::size_t i) -> decltype(auto) {
+                   return (m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak[i]);
+                 }),
+             Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) {
+               return (m.KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D[i]);
+             }));
+inline constexpr TabelGroep OntwerpHout{.regel = "   {} {}",
+                                        .kolommen = KolommenOntwerpHout,
+                                        .aantal = [](const Model& m) { return m.OntwerpOptie.Aantal; },
+                                        .maat =
+                                            [](Model& m, int n) {
+                                              m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak.assign(Ix(n), 0.0);
+                                              m.KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D.assign(Ix(n), 0.0);
+                                            },
+                                        .tabel = "KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak"};
+/// The shear deformation of every bar.
+inline constexpr auto KolommenDwarskracht = Kolommen(SEKolom2D<SE2D::Vormfactor>(), SEKolom2D<SE2D::Poisson>());
+inline constexpr TabelGroep Dwarskracht{.label = LabelDwarskracht,
+                                        .titel = "   ShapeFactor             Poisson",
+                                        .regel = "   {} {}",
+                                        .kolommen = KolommenDwarskracht,
+                                        .aantal = PerStaaf,
+                                        .maat = MaatSE2D,
+                                        .tabel = "StEig.SE"};
 
 // Reinforced concrete.
 inline constexpr Groep Wapening[] = {
@@ -74,6 +243,23 @@ inline constexpr Groep Wapening[] = {
 /// The switch, then the concrete data of every bar when reinforcement is calculated.
 inline constexpr Groep MomentVerschuiving =
     YNGroep(LabelMomentVerschuiving, "    ", [](auto& m) -> auto& { return m.MomentVerschuiving2D; });
+/// After the switch when reinforcement is calculated: the concrete of every bar; a bar with
+/// a concrete grade is reinforced.
+inline constexpr auto KolommenBeton = Kols<4>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+  return (m.StEig.StaafGewapendbeton[i][j + 1]);
+});
+inline constexpr TabelGroep Beton{
+    .titel = "   ConcreteGrade           SteelGrade              CoverAbove              CoverUnder",
+    .regel = "   {} {} {} {}",
+    .kolommen = KolommenBeton,
+    .aantal = PerStaaf,
+    .maat =
+        [](Model& m, int n) {
+          Rijen(m.StEig.StaafGewapendbeton, n + 1, 5);
+          m.StEig.WapeningsStaaf.assign(Ix(n) + 1, false);
+        },
+    .naRij = [](Model& m, std::size_t i) { m.StEig.WapeningsStaaf[i] = m.StEig.StaafGewapendbeton[i][1] != 0; },
+    .tabel = "StEig.StaafGewapendbeton"};
 inline constexpr Groep BetonFactorenKop[] = {
     KopGroep("   MaterialFactors Reinforced Concrete"),
     YNGroep("   AccordingToEuroCode", "    ", [](auto& m) -> auto& { return m.MateriaalfactorenEurocode; }),
@@ -108,12 +294,107 @@ inline constexpr Groep Plastisch[] = {
 /// The switch, then the plastic moments and forces of every bar when it is on.
 inline constexpr Groep PlastischeScharnieren =
     YNGroep("   PlasticHingesCalculation", "    ", [](auto& m) -> auto& { return m.PlastischeScharnierenBerekenen; });
+/// After the switch when it is on: the plastic moments and forces of every bar.
+inline constexpr auto KolommenPlastisch = Kolommen(
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].MPI); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].MPJ); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].NPI); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].NPJ); }),
+    Kol(Veldvorm::R,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].Alfa); }),
+    Kol(Veldvorm::R,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.PlastischeScharnieren2D[i].Beta); }));
+inline constexpr TabelGroep PlastischeWaarden{
+    .titel =
+        "   PlastMomNodeI           PlastMomNodeJ           PlastForceNodeI         "
+        "PlastForceNodeJ         Alpha                   Beta",
+    .regel = "   {} {} {} {} {} {}",
+    .kolommen = KolommenPlastisch,
+    .aantal = PerStaaf,
+    .maat = [](Model& m, int n) { m.StEig.PlastischeScharnieren2D.assign(Ix(n), {}); },
+    .tabel = "StEig.PlastischeScharnieren2D"};
 inline constexpr std::string_view LabelDraad = "  ThreadLikeBeams";
+inline constexpr Kolom KolomDraad = Kol(
+    Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.Draad[i].DraadVormigeStaaf); });
+inline constexpr TabelGroep Draad{.label = LabelDraad,
+                                  .regel = "   {}",
+                                  .kolommen = {&KolomDraad, 1},
+                                  .aantal = PerStaaf,
+                                  .maat = [](Model& m, int n) { m.StEig.Draad.assign(Ix(n), {}); },
+                                  .tabel = "StEig.Draad"};
 
 // ---- &Supports/PrescribedDisplacements ------------------------------------------------------
 
 inline constexpr std::string_view LabelRolOplegging = "  IsThisNodeRollSupport";
 inline constexpr std::string_view LabelOpleggingWaarden = "  SupportsValues";
+inline constexpr Kolom KolomRolOplegging =
+    Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.RolOplegging[i]); });
+inline constexpr TabelGroep RolOplegging{.label = LabelRolOplegging,
+                                         .regel = "   {}",
+                                         .kolommen = {&KolomRolOplegging, 1},
+                                         .aantal = PerKnoop,
+                                         .tabel = "RolOplegging"};
+/// Node k at index k: the three prescribed values and the angle of a roll support.
+inline constexpr auto KolommenOpleggingen = Kolommen(
+    Kols<3>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Opleggingen[i][j]); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.RolHoek[i]); }));
+inline constexpr TabelGroep OpleggingWaarden{
+    .label = LabelOpleggingWaarden,
+    .titel = "  DeltaX                  DeltaY                  DeltaPhi                RollAngle",
+    .regel = "  {} {} {} {}",
+    .kolommen = KolommenOpleggingen,
+    .aantal = PerKnoop,
+    .basis = 1,
+    .tabel = "Opleggingen"};
+
+// ---- Sections that hold one table ------------------------------------------------------------
+
+inline constexpr auto KolommenKnopen = Kols<2>(
+    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.KnoopCoordinaten[i][j]); });
+inline constexpr TabelGroep Knopen{.titel = "  X-Coordinates             Y-Coordinates",
+                                   .regel = "   {}  {}",
+                                   .kolommen = KolommenKnopen,
+                                   .aantal = PerKnoop,
+                                   .maat = [](Model& m, int n) { Rijen(m.KnoopCoordinaten, n, 2); },
+                                   .tabel = "KnoopCoordinaten"};
+/// The stiffness of both ends of every bar; the spare row after the last bar is rigid.
+inline constexpr auto KolommenAansluitingen =
+    Kols<4>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+      return (m.StaafAansluitingen[i].AanSluitStijfheid[j]);
+    });
+inline constexpr TabelGroep Aansluitingen{
+    .titel =
+        "  NodeI: FlexuralStiff           AxialStiff              NodeJ: FlexuralStiff           "
+        "AxialStiff",
+    .regel = "         {} {}        {} {}",
+    .kolommen = KolommenAansluitingen,
+    .aantal = PerStaaf,
+    .maat =
+        [](Model& m, int n) {
+          TStaafAansluitingen stijf;
+          stijf.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+          m.StaafAansluitingen.assign(Ix(n) + 1, stijf);
+        },
+    .tabel = "StaafAansluitingen"};
+inline constexpr auto KolommenExcentriciteiten = Kols<4>(
+    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Excentriciteiten[i][j]); });
+inline constexpr TabelGroep Excentriciteiten{
+    .titel =
+        "  X-direction Node I,        Y-direction Node I;        X-direction Node J,        "
+        "Y-direction Node J",
+    .regel = "   {}    {}    {}    {}    ",
+    .kolommen = KolommenExcentriciteiten,
+    .aantal = PerStaaf,
+    .maat = [](Model& m, int n) { Rijen(m.Excentriciteiten, n + 1, 4); },
+    .tabel = "Excentriciteiten"};
+inline constexpr auto KolommenMassas =
+    Kols<2>(Veldvorm::F, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.KnoopMassas[i][j]); });
+inline constexpr TabelGroep Massas{.titel = "         Mass         MassInertionMoment",
+                                   .regel = "   {} {}",
+                                   .kolommen = KolommenMassas,
+                                   .aantal = PerKnoop,
+                                   .maat = [](Model& m, int n) { Rijen(m.KnoopMassas, n + 1, 2); },
+                                   .tabel = "KnoopMassas"};
 
 // ---- &NodalLoads, &BeamLoads ----------------------------------------------------------------
 
@@ -140,12 +421,46 @@ inline constexpr std::string_view LabelWillekeurigBewaard = "  ArbitraryBeamLoad
 inline constexpr Groep AantalVeren =
     AantalGroep("  NumberOfSprings", "   ", [](auto& m) -> auto& { return m.AantalVerendeKnopen; });
 inline constexpr std::string_view LabelLineaireVeren = "  LinearProperties";
+/// Spring k at index k: its node and its stiffness in X, Y and rotation.
+inline constexpr auto KolommenLineaireVeren =
+    Kolommen(Kol(Veldvorm::I, [](auto& m, std::size_t i) -> decltype(auto) { return (m.VerendeKnopen.KnNr[i]); }),
+             Kols<3>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.VerendeKnopen.Veerstijfh[i][j + 1]);
+             }));
+inline constexpr TabelGroep LineaireVeren{
+    .label = LabelLineaireVeren,
+    .titel = "  Node no.  X-direction            Y-direction             AngleRotation",
+    .regel = "   {}       {} {} {}",
+    .kolommen = KolommenLineaireVeren,
+    .aantal = [](const Model& m) { return m.AantalVerendeKnopen; },
+    .basis = 1,
+    .maat =
+        [](Model& m, int n) {
+          m.VerendeKnopen.KnNr.assign(Ix(n) + 1, 0);
+          m.VerendeKnopen.Veerstijfh.assign(Ix(n) + 1, {});
+        },
+    .tabel = "VerendeKnopen.Veerstijfh"};
 inline constexpr Groep PlastischeVeren =
     YNGroep("  PlasticPropertiesPresent", "   ", [](auto& m) -> auto& { return m.VerendeKnopen.PlastischeVeren; });
 inline constexpr std::string_view LabelPlastischeVeren = "  PlasticProperties";
 inline constexpr Groep AantalBeddingStaven =
     AantalGroep("  NumberOfBeamsWithSprings", "   ", [](auto& m) -> auto& { return m.AantalBeddingStaven; });
 inline constexpr std::string_view LabelBedding = "  Beam no.  Size";
+inline constexpr auto KolommenBedding = Kolommen(
+    Kol(Veldvorm::I, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Bedding.BeddingStaafNr[i]); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Bedding.BeddingGrootte[i][1]); }));
+inline constexpr TabelGroep BeddingWaarden{.label = LabelBedding,
+                                           .regel = "   {}        {}",
+                                           .kolommen = KolommenBedding,
+                                           .aantal = [](const Model& m) { return m.AantalBeddingStaven; },
+                                           .maat =
+                                               [](Model& m, int n) {
+                                                 if (m.Bedding.BeddingStaafNr.size() < Ix(n))
+                                                   m.Bedding.BeddingStaafNr.resize(Ix(n));
+                                                 if (m.Bedding.BeddingGrootte.size() < Ix(n))
+                                                   Rijen(m.Bedding.BeddingGrootte, n, 2);
+                                               },
+                                           .tabel = "Bedding.BeddingGrootte"};
 
 // ---- &Tyings, &InfluenceLines -----------------------------------------------------------------
 
@@ -155,9 +470,40 @@ inline constexpr std::string_view LabelKoppelVector = "Vector C";
 inline constexpr Groep AantalInvloedslijnen =
     AantalGroep("  NumberOfInfluenceLines", "   ", [](auto& m) -> auto& { return m.AantalInvloedslijnen; });
 inline constexpr std::string_view LabelInvloedslijnen = "  Beam No.  Place";
+/// Influence line k at index k: its bar and the place on it.
+inline constexpr auto KolommenInvloedslijnen =
+    Kolommen(Kol(Veldvorm::I, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Invloedslijnen.StaafNr[i]); }),
+             Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Invloedslijnen.Plaats[i]); }));
+inline constexpr TabelGroep Invloedslijnen{.label = LabelInvloedslijnen,
+                                           .regel = "   {}        {}",
+                                           .kolommen = KolommenInvloedslijnen,
+                                           .aantal = [](const Model& m) { return m.AantalInvloedslijnen; },
+                                           .basis = 1,
+                                           .maat =
+                                               [](Model& m, int n) {
+                                                 if (m.Invloedslijnen.StaafNr.size() < Ix(n) + 1) {
+                                                   m.Invloedslijnen.StaafNr.resize(Ix(n) + 1);
+                                                   m.Invloedslijnen.Plaats.resize(Ix(n) + 1);
+                                                 }
+                                               },
+                                           .tabel = "Invloedslijnen.StaafNr"};
 inline constexpr Groep AantalLastStelsels =
     AantalGroep("   NumberOfLoadSystems", "    ", [](auto& m) -> auto& { return m.AantalLastStelsels; });
 inline constexpr std::string_view LabelLastStelsels = "   Place                      Size";
+inline constexpr auto KolommenLastStelsels = Kols<2>(
+    Veldvorm::R,
+    [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.InvloedslijnLastStelsel[i][j + 1]); });
+inline constexpr TabelGroep LastStelsels{.label = LabelLastStelsels,
+                                         .regel = "   {}    {}",
+                                         .kolommen = KolommenLastStelsels,
+                                         .aantal = [](const Model& m) { return m.AantalLastStelsels; },
+                                         .basis = 1,
+                                         .maat =
+                                             [](Model& m, int n) {
+                                               if (m.InvloedslijnLastStelsel.size() < Ix(n) + 1)
+                                                 m.InvloedslijnLastStelsel.resize(Ix(n) + 1);
+                                             },
+                                         .tabel = "InvloedslijnLastStelsel"};
 inline constexpr Groep OmgekeerdeLooprichting =
     YNGroep("  ReversedWalkingDirection", "   ", [](auto& m) -> auto& { return m.OmgekeerdeLooprichting; });
 
@@ -173,9 +519,43 @@ inline constexpr std::string_view LabelNetFijnheid = "  MeshGenerationCoarseness
 inline constexpr std::string_view LabelAantalGaten = "   ShearWall_NumberOfHoles";
 inline constexpr std::string_view LabelGatPunten = "   NumberOfHolePoints   HolePoints";
 inline constexpr std::string_view LabelNetAanStaven = "  MeshConnectedToBeams";
+/// The tables of the discs, when a group of them comes before the count or after a count
+/// larger than the tables.
+inline void MaatSchijven(Model& m, int d) {
+  if (m.SchijfKnopen.size() >= Ix(d)) return;
+  m.SchijfKnopen.resize(Ix(d));
+  m.SchijfNetten.resize(Ix(d));
+  m.SchijfGaten.resize(Ix(d));
+  m.SchijfNetFijnheid.resize(Ix(d));
+  m.SchijfNetAanStaven.resize(Ix(d));
+  m.SchijfEigenschappen.resize(Ix(d));
+}
+inline constexpr Kolom KolomNetAanStaven =
+    Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.SchijfNetAanStaven[i]); });
+inline constexpr TabelGroep NetAanStaven{.label = LabelNetAanStaven,
+                                         .regel = "{}",
+                                         .kolommen = {&KolomNetAanStaven, 1},
+                                         .aantal = [](const Model& m) { return m.AantalSchijven; },
+                                         .maat = MaatSchijven,
+                                         .tabel = "SchijfNetAanStaven"};
 inline constexpr std::string_view LabelSchijf = "  ShearWall";
 inline constexpr std::string_view LabelSchijfEigenschappen =
     "  Thickness               E-modulus               Poisson                 Density";
+inline constexpr auto KolommenSchijfEigenschappen = Kolommen(
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.SchijfEigenschappen[i].Dikte); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.SchijfEigenschappen[i].EMod); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.SchijfEigenschappen[i].Poisson); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.SchijfEigenschappen[i].Dichtheid); }));
+inline constexpr TabelGroep SchijfEigenschappen{.label = LabelSchijfEigenschappen,
+                                                .regel = "  {} {} {} {}",
+                                                .kolommen = KolommenSchijfEigenschappen,
+                                                .aantal = [](const Model& m) { return m.AantalSchijven; },
+                                                .maat =
+                                                    [](Model& m, int n) {
+                                                      if (m.SchijfEigenschappen.size() < Ix(n))
+                                                        m.SchijfEigenschappen.resize(Ix(n));
+                                                    },
+                                                .tabel = "SchijfEigenschappen"};
 inline constexpr Groep SchijvenVlakspanning = YNGroep(
     "  Behaviour perpendicular to shearwalls; plane stress", "   ",
     [](auto& m) -> auto& { return m.SchijvenVlakspanning; });
@@ -184,5 +564,37 @@ inline constexpr Groep SchijvenVlakspanning = YNGroep(
 
 inline constexpr std::string_view LabelVoorspanNormaalKracht = "Normal force caused by prestressing";
 inline constexpr std::string_view LabelVoorspanFactoren = "Partial factor";
+
+// ---- Every table of the file that a row description drives --------------------------------
+
+/// For the tests: each reads back what it writes and follows the table description.
+inline constexpr const TabelGroep* Tabellen[] = {&Doorsneden,
+                                                 &SpanningsWaarden,
+                                                 &WpWe,
+                                                 &HoutSoort,
+                                                 &HoutKlassen,
+                                                 &HoutDuur,
+                                                 &OntwerpSecties,
+                                                 &OntwerpHout,
+                                                 &Dwarskracht,
+                                                 &Beton,
+                                                 &PlastischeWaarden,
+                                                 &Draad,
+                                                 &RolOplegging,
+                                                 &OpleggingWaarden,
+                                                 &Knopen,
+                                                 &Aansluitingen,
+                                                 &Excentriciteiten,
+                                                 &Massas,
+                                                 &LineaireVeren,
+                                                 &BeddingWaarden,
+                                                 &Invloedslijnen,
+                                                 &LastStelsels,
+                                                 &NetAanStaven,
+                                                 &SchijfEigenschappen,
+                                                 &KnikFactoren,
+                                                 &modelbestand::KnikInVlakPerStaaf,
+                                                 &modelbestand::AanTePassenStaven,
+                                                 &modelbestand::Imperfecties2D};
 
 }  // namespace modelbestand::kvi

@@ -25,9 +25,6 @@ using namespace modelbestand;
 
 namespace {
 
-/// Column `k` of a section row that the reader fills.
-double& Kolom(std::vector<double>& rij, SE2D k) { return rij[static_cast<std::size_t>(k)]; }
-
 class Lezer2D {
  public:
   Lezer2D(Model& m, Lezer& lz, std::vector<LeesMelding>& meldingen)
@@ -44,6 +41,17 @@ class Lezer2D {
   void Knopen();
   void Staven();
   void Eigenschappen();
+  // The parts of &BeamProperties, in the order of the file.
+  void Doorsneden(std::string& r);
+  void Spanningen(std::string& r);
+  void EC3(std::string& r);
+  void Knik(std::string& r);
+  void Hout(std::string& r);
+  void Ontwerp(std::string& r);
+  void OntwerpVormen(std::string& r);
+  void Dwarskracht(std::string& r);
+  void Beton(std::string& r);
+  void Plastisch(std::string& r);
   void MaatEC3();
   void MaatHout();
   void Opleggingen();
@@ -60,6 +68,13 @@ class Lezer2D {
   void SchijvenOpleggingen();
   void SchijvenEigenschappen();
   void Voorspanning();
+  // The parts of &Prestress present, in the order of the file.
+  void VoorspanSystemen();
+  void VoorspanKabels();
+  void KrimpEnRelaxatie();
+  void VoorspanKrachten();
+  void ExtraWapening();
+  void VoorspanFactoren();
 
   /// Reads the rest of a section without groups of its own up to its "&End".
   void RestVanSectie() {
@@ -142,12 +157,7 @@ void Lezer2D::Instellingen2D() {
       Lees(r, ImperfectiesToepassen);
       if (IsLabel(r, LabelImperfecties)) {
         Rijen(m_.Imperfecties, N(), 2);
-        if (IsLabel(LabelRegel(TitelImperfecties2D), TitelImperfecties2D))
-          for (auto& rij : m_.Imperfecties) {
-            rij[0] = lz_.Real();
-            rij[1] = lz_.Real();
-            lz_.RegelEinde();
-          }
+        LeesRijen(lz_, m_, Imperfecties2D);
         r = lz_.Regel();
         Lees(r, NietLineaireGroepenNaImperfecties);
       }
@@ -190,13 +200,7 @@ void Lezer2D::Belastinggevallen() {
 // ---- 4, 5. Nodes and bars ----------------------------------------------------------------
 
 void Lezer2D::Knopen() {
-  lz_.SlaOver("column titles");
-  Rijen(m_.KnoopCoordinaten, N(), 2);
-  for (auto& xy : m_.KnoopCoordinaten) {
-    xy[0] = lz_.Real();
-    xy[1] = lz_.Real();
-    lz_.RegelEinde();
-  }
+  LeesRijen(lz_, m_, kvi::Knopen);
   RestVanSectie();
 }
 
@@ -205,387 +209,300 @@ void Lezer2D::Staven() { LeesStaven(lz_, m_); }
 // ---- 6. Bar properties -------------------------------------------------------------------
 
 void Lezer2D::Eigenschappen() {
-  TStEig& st = m_.StEig;
-  TKnikEnKip2D& kk = m_.KnikEnKip2D;
-  TOntwerpOptie& o = m_.OntwerpOptie;
-  auto se = [&](int staaf) -> std::vector<double>& {
-    if (st.SE.size() < Ix(S()) + 1) Rijen(st.SE, S() + 1, AantalKolommenSE2D);
-    return st.SE[Ix(staaf - 1)];
-  };
-
+  // The parts of the section in the order the writer writes them; each reads its groups
+  // when the line is theirs and leaves the line after them.
+  using Deel = void (Lezer2D::*)(std::string&);
+  static constexpr Deel delen[] = {&Lezer2D::Doorsneden, &Lezer2D::Spanningen,  &Lezer2D::EC3,
+                                   &Lezer2D::Knik,       &Lezer2D::Hout,        &Lezer2D::Ontwerp,
+                                   &Lezer2D::OntwerpVormen, &Lezer2D::Dwarskracht, &Lezer2D::Beton,
+                                   &Lezer2D::Plastisch};
   LeesSectie(lz_, [&](std::string& r) {
-    const int n = S();
-    Lees(r, kvi::Algemeen);
-    if (IsLabel(r, kvi::LabelBeschrijvingen)) {
-      st.STAAFTYPE.assign(Ix(n) + 1, std::string());
-      for (int k = 1; k <= n; ++k)
-        st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.TekstRegel("the description of bar " + std::to_string(k)));
-      lz_.SlaOver("column titles");
-      Rijen(st.SE, n + 1, AantalKolommenSE2D);
-      st.PrismatischeStaaf.assign(Ix(n) + 1, false);
-      for (int k = 1; k <= n; ++k) {
-        auto& rij = se(k);
-        Kolom(rij, SE2D::Dichtheid) = lz_.Real();
-        Kolom(rij, SE2D::E) = lz_.Real();
-        Kolom(rij, SE2D::A) = lz_.Real();
-        Kolom(rij, SE2D::I) = lz_.Real();
-        st.PrismatischeStaaf[Ix(k)] = lz_.Int() == 1;
-        Kolom(rij, SE2D::Breedte) = lz_.Real();
-        lz_.RegelEinde();
-      }
-      r = lz_.Regel();
-    }
-    Lees(r, kvi::Spanningen);
-    if (IsLabel(r, kvi::SpanningsBerekening.label)) {
-      LeesWaarde(lz_, m_, kvi::SpanningsBerekening);
-      lz_.SlaOver("column titles");
-      // Four values; the fifth repeats the Wp/We of the next group.
-      for (int k = 1; k <= n; ++k) {
-        auto& rij = se(k);
-        Kolom(rij, SE2D::WBoven) = lz_.Real();
-        Kolom(rij, SE2D::WOnder) = lz_.Real();
-        Kolom(rij, SE2D::MaxTrek) = lz_.Real();
-        Kolom(rij, SE2D::MaxDruk) = lz_.Real();
-        lz_.RegelEinde();
-      }
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, kvi::LabelWpWe)) {
-      for (int k = 1; k <= n; ++k) Kolom(se(k), SE2D::WpWe) = lz_.RealRegel();
-      r = lz_.Regel();
-    }
-    Lees(r, ControleSchakelaars);
-    // A timber check includes the elastic stress check.
-    if (Lees(r, HoutControle) && m_.SpanningsControleEC5) m_.SpanningsControleElastisch = true;
-    if (st.EC3DataAanwezig) {
-      MaatEC3();
-      if (IsLabel(r, EC3Factoren.label)) {
-        LeesWaarde(lz_, m_, EC3Factoren);
-        lz_.SlaOver("column titles");
-        for (int k = 1; k <= n; ++k) {
-          const std::size_t b = Ix(k - 1);
-          if (IsLabel(LabelRegel(kvi::VraagEC3Rechthoek), kvi::VraagEC3Rechthoek)) {
-            st.EC3RechthoekigeDoorsnede[b] = lz_.YNRegel();
-            if (st.EC3RechthoekigeDoorsnede[b]) {
-              st.BreedteEC3RechthoekigeDoorsnede[b] = lz_.Real();
-              st.HoogteEC3RechthoekigeDoorsnede[b] = lz_.Real();
-              st.EC3SterkeAsRechthoekigeDoorsnede[b] = lz_.YNWaarde();
-              lz_.RegelEinde();
-            }
-          }
-          if (IsLabel(LabelRegel(VraagEC3IofH), VraagEC3IofH)) {
-            st.EC3IofHDoorsnede[b] = lz_.YNRegel();
-            if (st.EC3IofHDoorsnede[b]) {
-              st.BreedteEC3IofHDoorsnede[b] = lz_.Real();
-              st.HoogteEC3IofHDoorsnede[b] = lz_.Real();
-              st.DikteLijfEC3IofHDoorsnede[b] = lz_.Real();
-              st.DikteFlensEC3IofHDoorsnede[b] = lz_.Real();
-              st.AfrondingEC3IofHDoorsnede[b] = lz_.Real();
-              st.EC3SterkeAsIofHDoorsnede[b] = lz_.YNWaarde();
-              lz_.RegelEinde();
-              // Files without the label describe rolled sections.
-              if (IsLabel(LabelRegel(LabelEC3Gewalst), LabelEC3Gewalst))
-                st.EC3GewalstProfiel[b] = lz_.YNRegel();
-              else
-                st.EC3GewalstProfiel[b] = true;
-            }
-          }
-          if (IsLabel(LabelRegel(VraagEC3HolRechthoek), VraagEC3HolRechthoek)) {
-            st.EC3RechthoekigeHolleDoorsnede[b] = lz_.YNRegel();
-            if (st.EC3RechthoekigeHolleDoorsnede[b]) {
-              st.BreedteEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
-              st.HoogteEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
-              st.WandDikteEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
-              st.AfrondingEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
-              st.EC3SterkeAsRechthoekigeHolleDoorsnede[b] = lz_.YNWaarde();
-              lz_.RegelEinde();
-              if (IsLabel(LabelRegel(LabelWarmVervaardigd), LabelWarmVervaardigd))
-                st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b] = lz_.YNRegel();
-            }
-          }
-          if (IsLabel(LabelRegel(VraagEC3CirkelHol), VraagEC3CirkelHol)) {
-            st.EC3CirkelVormigHol[b] = lz_.YNRegel();
-            if (st.EC3CirkelVormigHol[b]) {
-              st.WanddikteEC3CirkelVormigHol[b] = lz_.RealRegel();
-              if (IsLabel(LabelRegel(LabelWarmVervaardigd), LabelWarmVervaardigd))
-                st.EC3CirkelVormWarmVervaardigd[b] = lz_.YNRegel();
-            }
-          }
-          if (IsLabel(LabelRegel(kvi::VraagEC3U), kvi::VraagEC3U)) {
-            st.EC3UVormigeDoorsnede[b] = lz_.YNRegel();
-            if (st.EC3UVormigeDoorsnede[b]) {
-              st.BreedteEC3UVormigeDoorsnede[b] = lz_.Real();
-              st.HoogteEC3UVormigeDoorsnede[b] = lz_.Real();
-              st.EC3UVormigeDoorsnedeDikteLijf[b] = lz_.Real();
-              st.EC3UVormigeDoorsnedeDikteFlens[b] = lz_.Real();
-              st.EC3UVormigeDoorsnedeStraal[b] = lz_.Real();
-              st.EXOnderUVormig[b] = lz_.Real();
-              st.EC3SterkeAsUVormigeDoorsnede[b] = lz_.YNWaarde();
-              lz_.RegelEinde();
-            }
-          }
-        }
-        r = lz_.Regel();
-      }
-    }
-    Lees(r, kvi::KnikControleEC3);
-    Lees(r, KnikControleEC5);
-    if (IsLabel(r, LabelKnikInVlakPerStaaf)) {
-      kk.KnikVerhoudingInHetVlakBerekend.assign(Ix(n), false);
-      for (int k = 1; k <= n; ++k) kk.KnikVerhoudingInHetVlakBerekend[Ix(k - 1)] = lz_.YNRegel();
-      r = lz_.Regel();
-    } else if (IsLabel(r, LabelKnikInVlakOud)) {
-      // Older files hold one switch for all bars.
-      kk.KnikVerhoudingInHetVlakBerekend.assign(Ix(n), lz_.YNRegel());
-      r = lz_.Regel();
-    }
-    Lees(r, KnikGroepen);
-    if (IsLabel(r, kvi::LabelKnikFactoren)) {
-      kk.KnikInVlakVerhouding.assign(Ix(n), 0.0);
-      kk.KnikUitVlakVerhouding.assign(Ix(n), 0.0);
-      kk.KnikInVlakStandaard.assign(Ix(n), false);
-      kk.KnikUitVlakStandaard.assign(Ix(n), false);
-      kk.TraagheidsMomentUitvlak.assign(Ix(n), 0.0);
-      for (int k = 1; k <= n; ++k) {
-        kk.KnikInVlakVerhouding[Ix(k - 1)] = lz_.Real();
-        kk.KnikUitVlakVerhouding[Ix(k - 1)] = lz_.Real();
-        kk.TraagheidsMomentUitvlak[Ix(k - 1)] = lz_.Real();
-        LeesKnikStandaardMerk(lz_.RestVanRegel(), kk.KnikInVlakStandaard, kk.KnikUitVlakStandaard, Ix(k - 1));
-      }
-      r = lz_.Regel();
-    }
-    if (m_.SpanningsControleEC5) {
-      MaatHout();
-      if (IsLabel(r, LabelHoutSoort)) {
-        if (IsLabel(LabelRegel(kvi::TitelHoutSoort), kvi::TitelHoutSoort))
-          for (int k = 1; k <= n; ++k) {
-            const std::size_t b = Ix(k - 1);
-            lz_.Int();  // the bar number
-            for (auto& f : st.HoutMateriaalfactor[b]) f = lz_.Int() == 1;
-            kk.RechtHoekigeHoutDoorsnede[b] = lz_.Int() == 1;
-            kk.HardHout[b] = lz_.Int() == 1;
-            st.HoutMateriaalfactorWaarde[b] = lz_.Real();
-            kk.TorsieTraagheidsMoment2D[b] = lz_.Real();
-            kk.L_effVerhKnik[b] = lz_.Real();
-            lz_.RegelEinde();
-          }
-        r = lz_.Regel();
-      }
-      if (IsLabel(r, LabelHoutKlassen)) {
-        if (IsLabel(LabelRegel(TitelHoutKlassen), TitelHoutKlassen))
-          for (int k = 1; k <= n; ++k) {
-            lz_.Int();
-            for (auto& f : st.HoutServiceKlasse[Ix(k - 1)]) f = lz_.Int() == 1;
-            lz_.RegelEinde();
-          }
-        r = lz_.Regel();
-      }
-      if (IsLabel(r, LabelHoutDuur)) {
-        if (IsLabel(LabelRegel(TitelHoutDuur), TitelHoutDuur))
-          for (int c = 1; c <= C(); ++c) {
-            lz_.Int();
-            for (auto& f : st.HoutBelastingduurKlasse[Ix(c - 1)]) f = lz_.Int() == 1;
-            lz_.RegelEinde();
-          }
-        r = lz_.Regel();
-      }
-    }
-    Lees(r, OntwerpOptieKop);
-    if (IsLabel(r, AantalOntwerpSecties.label)) {
-      LeesWaarde(lz_, m_, AantalOntwerpSecties);
-      const std::size_t t = Ix(o.Aantal) + 1;
-      o.Beschrijving.assign(t, std::string());
-      o.Eigenschappen2D.assign(t, {});
-      for (auto* v : {&o.Actief, &o.KleinsteProfiel, &o.GrootsteProfiel, &o.EC3RechthoekigeDoorsnede,
-                      &o.EC3IofHDoorsnede, &o.EC3CirkelVormigHol, &o.EC3RechthoekigeHolleDoorsnede,
-                      &o.EC3UVormigeDoorsnede, &o.EC3SterkeAsRechthoekigeHolleDoorsnede,
-                      &o.EC3SterkeAsIofHDoorsnede, &o.EC3SterkeAsRechthoekigeDoorsnede,
-                      &o.EC3SterkeAsUVormigeDoorsnede})
-        v->assign(t, false);
-      for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede,
-                      &o.DikteLijfEC3IofHDoorsnede, &o.DikteFlensEC3IofHDoorsnede,
-                      &o.AfrondingEC3IofHDoorsnede, &o.BreedteEC3RechthoekigeHolleDoorsnede,
-                      &o.HoogteEC3RechthoekigeHolleDoorsnede,
-                      &o.WandDikteEC3RechthoekigeHolleDoorsnede,
-                      &o.AfrondingEC3RechthoekigeHolleDoorsnede,
-                      &o.BreedteEC3RechthoekigeDoorsnede, &o.HoogteEC3RechthoekigeDoorsnede,
-                      &o.WanddikteEC3CirkelVormigHol, &o.BreedteEC3UVormigeDoorsnede,
-                      &o.HoogteEC3UVormigeDoorsnede, &o.EC3UVormigeDoorsnedeDikteLijf,
-                      &o.EC3UVormigeDoorsnedeDikteFlens, &o.EC3UVormigeDoorsnedeStraal})
-        v->assign(t, 0.0);
-      r = lz_.Regel();
-    }
-    const int ns = lz_.Aantal(o.Aantal);
-    auto zorgMaat = [&]() {  // the count's group may be missing
-      const std::size_t t = Ix(ns) + 1;
-      if (o.Beschrijving.size() < t) o.Beschrijving.resize(t);
-      if (o.Eigenschappen2D.size() < t) o.Eigenschappen2D.resize(t);
-      if (o.Actief.size() < t) o.Actief.resize(t);
-    };
-    if (IsLabel(r, LabelOntwerpBeschrijving)) {
-      zorgMaat();
-      for (int k = 1; k <= ns; ++k)
-        o.Beschrijving[Ix(k)] = Trim(lz_.TekstRegel("the description of design section " + std::to_string(k)));
-      lz_.SlaOver("column titles");
-      for (int k = 1; k <= ns; ++k) {
-        for (double& x : o.Eigenschappen2D[Ix(k)]) x = lz_.Real();
-        o.Actief[Ix(k)] = lz_.Int() == 1;
-        lz_.RegelEinde();
-      }
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, kvi::LabelOntwerpHout)) {
-      if (m_.SpanningsControleEC5) {
-        kk.OntwerpOptieTraagheidsMomentUitvlak.assign(Ix(ns), 0.0);
-        kk.OntwerpOptieTorsieTraagheidsMoment2D.assign(Ix(ns), 0.0);
-        for (int k = 1; k <= ns; ++k) {
-          kk.OntwerpOptieTraagheidsMomentUitvlak[Ix(k - 1)] = lz_.Real();
-          kk.OntwerpOptieTorsieTraagheidsMoment2D[Ix(k - 1)] = lz_.Real();
-          lz_.RegelEinde();
-        }
-      }
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, LabelOntwerpVormen)) r = lz_.Regel();
-    if (IsLabel(r, TitelOntwerpVormen)) {
-      const std::size_t t = Ix(ns) + 1;
-      auto maat = [t](auto& v) {
-        if (v.size() < t) v.resize(t);
-      };
-      for (int k = 1; k <= ns; ++k) {
-        const std::size_t s = Ix(k);
-        // The questions stop at the first shape that applies.
-        if (IsLabel(LabelRegel(VraagOntwerpIofH), VraagOntwerpIofH)) {
-          maat(o.EC3IofHDoorsnede);
-          o.EC3IofHDoorsnede[s] = lz_.YNRegel();
-          if (o.EC3IofHDoorsnede[s]) {
-            for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede,
-                            &o.DikteLijfEC3IofHDoorsnede, &o.DikteFlensEC3IofHDoorsnede,
-                            &o.AfrondingEC3IofHDoorsnede}) {
-              maat(*v);
-              (*v)[s] = lz_.Real();
-            }
-            maat(o.EC3SterkeAsIofHDoorsnede);
-            o.EC3SterkeAsIofHDoorsnede[s] = lz_.YNWaarde();
-            lz_.RegelEinde();
-            continue;
-          }
-        }
-        if (IsLabel(LabelRegel(VraagOntwerpHolRechthoek), VraagOntwerpHolRechthoek)) {
-          maat(o.EC3RechthoekigeHolleDoorsnede);
-          o.EC3RechthoekigeHolleDoorsnede[s] = lz_.YNRegel();
-          if (o.EC3RechthoekigeHolleDoorsnede[s]) {
-            for (auto* v : {&o.BreedteEC3RechthoekigeHolleDoorsnede,
-                            &o.HoogteEC3RechthoekigeHolleDoorsnede,
-                            &o.WandDikteEC3RechthoekigeHolleDoorsnede,
-                            &o.AfrondingEC3RechthoekigeHolleDoorsnede}) {
-              maat(*v);
-              (*v)[s] = lz_.Real();
-            }
-            maat(o.EC3SterkeAsRechthoekigeHolleDoorsnede);
-            o.EC3SterkeAsRechthoekigeHolleDoorsnede[s] = lz_.YNWaarde();
-            lz_.RegelEinde();
-            continue;
-          }
-        }
-        if (IsLabel(LabelRegel(VraagOntwerpRechthoek), VraagOntwerpRechthoek)) {
-          maat(o.EC3RechthoekigeDoorsnede);
-          o.EC3RechthoekigeDoorsnede[s] = lz_.YNRegel();
-          if (o.EC3RechthoekigeDoorsnede[s]) {
-            maat(o.BreedteEC3RechthoekigeDoorsnede);
-            maat(o.HoogteEC3RechthoekigeDoorsnede);
-            maat(o.EC3SterkeAsRechthoekigeDoorsnede);
-            o.BreedteEC3RechthoekigeDoorsnede[s] = lz_.Real();
-            o.HoogteEC3RechthoekigeDoorsnede[s] = lz_.Real();
-            o.EC3SterkeAsRechthoekigeDoorsnede[s] = lz_.YNWaarde();
-            lz_.RegelEinde();
-            continue;
-          }
-        }
-        if (IsLabel(LabelRegel(VraagOntwerpCirkelHol), VraagOntwerpCirkelHol)) {
-          maat(o.EC3CirkelVormigHol);
-          o.EC3CirkelVormigHol[s] = lz_.YNRegel();
-          if (o.EC3CirkelVormigHol[s]) {
-            maat(o.WanddikteEC3CirkelVormigHol);
-            o.WanddikteEC3CirkelVormigHol[s] = lz_.RealRegel();
-            continue;
-          }
-        }
-        if (IsLabel(LabelRegel(VraagOntwerpU), VraagOntwerpU)) {
-          maat(o.EC3UVormigeDoorsnede);
-          o.EC3UVormigeDoorsnede[s] = lz_.YNRegel();
-          if (o.EC3UVormigeDoorsnede[s]) {
-            for (auto* v : {&o.BreedteEC3UVormigeDoorsnede, &o.HoogteEC3UVormigeDoorsnede,
-                            &o.EC3UVormigeDoorsnedeDikteLijf, &o.EC3UVormigeDoorsnedeDikteFlens,
-                            &o.EC3UVormigeDoorsnedeStraal}) {
-              maat(*v);
-              (*v)[s] = lz_.Real();
-            }
-            maat(o.EC3SterkeAsUVormigeDoorsnede);
-            o.EC3SterkeAsUVormigeDoorsnede[s] = lz_.YNWaarde();
-            lz_.RegelEinde();
-          }
-        }
-      }
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, LabelAanTePassenStaven)) {
-      st.AanTePassenBijOntwerpoptie.assign(Ix(n) + 1, false);
-      for (int k = 1; k <= n; ++k) st.AanTePassenBijOntwerpoptie[Ix(k)] = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, LabelDwarskracht)) {
-      lz_.SlaOver("column titles");
-      for (int k = 1; k <= n; ++k) {
-        auto& rij = se(k);
-        Kolom(rij, SE2D::Vormfactor) = lz_.Real();
-        Kolom(rij, SE2D::Poisson) = lz_.Real();
-        lz_.RegelEinde();
-      }
-      r = lz_.Regel();
-    }
-    Lees(r, kvi::Wapening);
-    if (IsLabel(r, kvi::MomentVerschuiving.label)) {
-      LeesWaarde(lz_, m_, kvi::MomentVerschuiving);
-      if (m_.WapeningsBerekening2D) {
-        lz_.SlaOver("column titles");
-        Rijen(st.StaafGewapendbeton, n + 1, 5);
-        st.WapeningsStaaf.assign(Ix(n) + 1, false);
-        for (int k = 1; k <= n; ++k) {
-          auto& b = st.StaafGewapendbeton[Ix(k - 1)];
-          for (std::size_t i = 1; i <= 4; ++i) b[i] = lz_.Real();
-          lz_.RegelEinde();
-          st.WapeningsStaaf[Ix(k - 1)] = b[1] != 0;
-        }
-      }
-      r = lz_.Regel();
-    }
-    if (m_.WapeningsBerekening2D) {
-      Lees(r, kvi::BetonFactorenKop);
-      if (m_.MateriaalfactorenEurocode) Lees(r, kvi::MateriaalfactorenEC);
-      if (!m_.MateriaalfactorenEurocode) Lees(r, kvi::VolgensNEN);
-      if (!m_.MateriaalfactorenEurocode) Lees(r, kvi::MateriaalfactorenNEN);
-      Lees(r, kvi::HoekenWapening);
-    }
-    Lees(r, kvi::Plastisch);
-    if (IsLabel(r, kvi::PlastischeScharnieren.label)) {
-      LeesWaarde(lz_, m_, kvi::PlastischeScharnieren);
-      if (m_.PlastischeScharnierenBerekenen) {
-        lz_.SlaOver("column titles");
-        st.PlastischeScharnieren2D.assign(Ix(n), {});
-        for (auto& p : st.PlastischeScharnieren2D) {
-          for (double* x : {&p.MPI, &p.MPJ, &p.NPI, &p.NPJ, &p.Alfa, &p.Beta}) *x = lz_.Real();
-          lz_.RegelEinde();
-        }
-      }
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, kvi::LabelDraad)) {
-      st.Draad.assign(Ix(n), {});
-      for (auto& d : st.Draad) d.DraadVormigeStaaf = lz_.YNRegel();
-      r = lz_.Regel();
-    }
+    for (Deel d : delen) (this->*d)(r);
   });
+}
+
+void Lezer2D::Doorsneden(std::string& r) {
+  Lees(r, kvi::Algemeen);
+  if (IsLabel(r, kvi::LabelBeschrijvingen)) {
+    const int n = S();
+    m_.StEig.STAAFTYPE.assign(Ix(n) + 1, std::string());
+    for (int k = 1; k <= n; ++k)
+      m_.StEig.STAAFTYPE[Ix(k - 1)] = Trim(lz_.TekstRegel("the description of bar " + std::to_string(k)));
+    LeesRijen(lz_, m_, kvi::Doorsneden);
+    r = lz_.Regel();
+  }
+}
+
+void Lezer2D::Spanningen(std::string& r) {
+  Lees(r, kvi::Spanningen);
+  if (IsLabel(r, kvi::SpanningsBerekening.label)) {
+    LeesWaarde(lz_, m_, kvi::SpanningsBerekening);
+    LeesRijen(lz_, m_, kvi::SpanningsWaarden);
+    r = lz_.Regel();
+  }
+  LeesTabel(lz_, m_, r, kvi::WpWe);
+  Lees(r, ControleSchakelaars);
+  // A timber check includes the elastic stress check.
+  if (Lees(r, HoutControle) && m_.SpanningsControleEC5) m_.SpanningsControleElastisch = true;
+}
+
+void Lezer2D::EC3(std::string& r) {
+  TStEig& st = m_.StEig;
+  const int n = S();
+  if (st.EC3DataAanwezig) {
+    MaatEC3();
+    if (IsLabel(r, EC3Factoren.label)) {
+      LeesWaarde(lz_, m_, EC3Factoren);
+      lz_.SlaOver("column titles");
+      for (int k = 1; k <= n; ++k) {
+        const std::size_t b = Ix(k - 1);
+        if (IsLabel(LabelRegel(kvi::VraagEC3Rechthoek), kvi::VraagEC3Rechthoek)) {
+          st.EC3RechthoekigeDoorsnede[b] = lz_.YNRegel();
+          if (st.EC3RechthoekigeDoorsnede[b]) {
+            st.BreedteEC3RechthoekigeDoorsnede[b] = lz_.Real();
+            st.HoogteEC3RechthoekigeDoorsnede[b] = lz_.Real();
+            st.EC3SterkeAsRechthoekigeDoorsnede[b] = lz_.YNWaarde();
+            lz_.RegelEinde();
+          }
+        }
+        if (IsLabel(LabelRegel(VraagEC3IofH), VraagEC3IofH)) {
+          st.EC3IofHDoorsnede[b] = lz_.YNRegel();
+          if (st.EC3IofHDoorsnede[b]) {
+            st.BreedteEC3IofHDoorsnede[b] = lz_.Real();
+            st.HoogteEC3IofHDoorsnede[b] = lz_.Real();
+            st.DikteLijfEC3IofHDoorsnede[b] = lz_.Real();
+            st.DikteFlensEC3IofHDoorsnede[b] = lz_.Real();
+            st.AfrondingEC3IofHDoorsnede[b] = lz_.Real();
+            st.EC3SterkeAsIofHDoorsnede[b] = lz_.YNWaarde();
+            lz_.RegelEinde();
+            // Files without the label describe rolled sections.
+            if (IsLabel(LabelRegel(LabelEC3Gewalst), LabelEC3Gewalst))
+              st.EC3GewalstProfiel[b] = lz_.YNRegel();
+            else
+              st.EC3GewalstProfiel[b] = true;
+          }
+        }
+        if (IsLabel(LabelRegel(VraagEC3HolRechthoek), VraagEC3HolRechthoek)) {
+          st.EC3RechthoekigeHolleDoorsnede[b] = lz_.YNRegel();
+          if (st.EC3RechthoekigeHolleDoorsnede[b]) {
+            st.BreedteEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
+            st.HoogteEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
+            st.WandDikteEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
+            st.AfrondingEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
+            st.EC3SterkeAsRechthoekigeHolleDoorsnede[b] = lz_.YNWaarde();
+            lz_.RegelEinde();
+            if (IsLabel(LabelRegel(LabelWarmVervaardigd), LabelWarmVervaardigd))
+              st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b] = lz_.YNRegel();
+          }
+        }
+        if (IsLabel(LabelRegel(VraagEC3CirkelHol), VraagEC3CirkelHol)) {
+          st.EC3CirkelVormigHol[b] = lz_.YNRegel();
+          if (st.EC3CirkelVormigHol[b]) {
+            st.WanddikteEC3CirkelVormigHol[b] = lz_.RealRegel();
+            if (IsLabel(LabelRegel(LabelWarmVervaardigd), LabelWarmVervaardigd))
+              st.EC3CirkelVormWarmVervaardigd[b] = lz_.YNRegel();
+          }
+        }
+        if (IsLabel(LabelRegel(kvi::VraagEC3U), kvi::VraagEC3U)) {
+          st.EC3UVormigeDoorsnede[b] = lz_.YNRegel();
+          if (st.EC3UVormigeDoorsnede[b]) {
+            st.BreedteEC3UVormigeDoorsnede[b] = lz_.Real();
+            st.HoogteEC3UVormigeDoorsnede[b] = lz_.Real();
+            st.EC3UVormigeDoorsnedeDikteLijf[b] = lz_.Real();
+            st.EC3UVormigeDoorsnedeDikteFlens[b] = lz_.Real();
+            st.EC3UVormigeDoorsnedeStraal[b] = lz_.Real();
+            st.EXOnderUVormig[b] = lz_.Real();
+            st.EC3SterkeAsUVormigeDoorsnede[b] = lz_.YNWaarde();
+            lz_.RegelEinde();
+          }
+        }
+      }
+      r = lz_.Regel();
+    }
+  }
+}
+
+void Lezer2D::Knik(std::string& r) {
+  TKnikEnKip2D& kk = m_.KnikEnKip2D;
+  const int n = S();
+  Lees(r, kvi::KnikControleEC3);
+  Lees(r, KnikControleEC5);
+  if (!LeesTabel(lz_, m_, r, KnikInVlakPerStaaf) && IsLabel(r, LabelKnikInVlakOud)) {
+    // Older files hold one switch for all bars.
+    kk.KnikVerhoudingInHetVlakBerekend.assign(Ix(n), lz_.YNRegel());
+    r = lz_.Regel();
+  }
+  Lees(r, KnikGroepen);
+  LeesTabel(lz_, m_, r, kvi::KnikFactoren);
+}
+
+void Lezer2D::Hout(std::string& r) {
+  if (!m_.SpanningsControleEC5) return;
+  MaatHout();
+  LeesTabel(lz_, m_, r, kvi::HoutSoort);
+  LeesTabel(lz_, m_, r, kvi::HoutKlassen);
+  LeesTabel(lz_, m_, r, kvi::HoutDuur);
+}
+
+void Lezer2D::Ontwerp(std::string& r) {
+  TOntwerpOptie& o = m_.OntwerpOptie;
+  Lees(r, OntwerpOptieKop);
+  if (IsLabel(r, AantalOntwerpSecties.label)) {
+    LeesWaarde(lz_, m_, AantalOntwerpSecties);
+    const std::size_t t = Ix(o.Aantal) + 1;
+    o.Beschrijving.assign(t, std::string());
+    o.Eigenschappen2D.assign(t, {});
+    for (auto* v : {&o.Actief, &o.KleinsteProfiel, &o.GrootsteProfiel, &o.EC3RechthoekigeDoorsnede,
+                    &o.EC3IofHDoorsnede, &o.EC3CirkelVormigHol, &o.EC3RechthoekigeHolleDoorsnede,
+                    &o.EC3UVormigeDoorsnede, &o.EC3SterkeAsRechthoekigeHolleDoorsnede,
+                    &o.EC3SterkeAsIofHDoorsnede, &o.EC3SterkeAsRechthoekigeDoorsnede,
+                    &o.EC3SterkeAsUVormigeDoorsnede})
+      v->assign(t, false);
+    for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede,
+                    &o.DikteLijfEC3IofHDoorsnede, &o.DikteFlensEC3IofHDoorsnede,
+                    &o.AfrondingEC3IofHDoorsnede, &o.BreedteEC3RechthoekigeHolleDoorsnede,
+                    &o.HoogteEC3RechthoekigeHolleDoorsnede,
+                    &o.WandDikteEC3RechthoekigeHolleDoorsnede,
+                    &o.AfrondingEC3RechthoekigeHolleDoorsnede,
+                    &o.BreedteEC3RechthoekigeDoorsnede, &o.HoogteEC3RechthoekigeDoorsnede,
+                    &o.WanddikteEC3CirkelVormigHol, &o.BreedteEC3UVormigeDoorsnede,
+                    &o.HoogteEC3UVormigeDoorsnede, &o.EC3UVormigeDoorsnedeDikteLijf,
+                    &o.EC3UVormigeDoorsnedeDikteFlens, &o.EC3UVormigeDoorsnedeStraal})
+      v->assign(t, 0.0);
+    r = lz_.Regel();
+  }
+  const int ns = lz_.Aantal(o.Aantal);
+  if (IsLabel(r, LabelOntwerpBeschrijving)) {
+    const std::size_t t = Ix(ns) + 1;  // the count's group may be missing
+    if (o.Beschrijving.size() < t) o.Beschrijving.resize(t);
+    if (o.Eigenschappen2D.size() < t) o.Eigenschappen2D.resize(t);
+    if (o.Actief.size() < t) o.Actief.resize(t);
+    for (int k = 1; k <= ns; ++k)
+      o.Beschrijving[Ix(k)] = Trim(lz_.TekstRegel("the description of design section " + std::to_string(k)));
+    LeesRijen(lz_, m_, kvi::OntwerpSecties);
+    r = lz_.Regel();
+  }
+  if (IsLabel(r, kvi::LabelOntwerpHout)) {
+    if (m_.SpanningsControleEC5) LeesRijen(lz_, m_, kvi::OntwerpHout);
+    r = lz_.Regel();
+  }
+}
+
+void Lezer2D::OntwerpVormen(std::string& r) {
+  TOntwerpOptie& o = m_.OntwerpOptie;
+  const int ns = lz_.Aantal(o.Aantal);
+  if (IsLabel(r, LabelOntwerpVormen)) r = lz_.Regel();
+  if (IsLabel(r, TitelOntwerpVormen)) {
+    const std::size_t t = Ix(ns) + 1;
+    auto maat = [t](auto& v) {
+      if (v.size() < t) v.resize(t);
+    };
+    for (int k = 1; k <= ns; ++k) {
+      const std::size_t s = Ix(k);
+      // The questions stop at the first shape that applies.
+      if (IsLabel(LabelRegel(VraagOntwerpIofH), VraagOntwerpIofH)) {
+        maat(o.EC3IofHDoorsnede);
+        o.EC3IofHDoorsnede[s] = lz_.YNRegel();
+        if (o.EC3IofHDoorsnede[s]) {
+          for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede,
+                          &o.DikteLijfEC3IofHDoorsnede, &o.DikteFlensEC3IofHDoorsnede,
+                          &o.AfrondingEC3IofHDoorsnede}) {
+            maat(*v);
+            (*v)[s] = lz_.Real();
+          }
+          maat(o.EC3SterkeAsIofHDoorsnede);
+          o.EC3SterkeAsIofHDoorsnede[s] = lz_.YNWaarde();
+          lz_.RegelEinde();
+          continue;
+        }
+      }
+      if (IsLabel(LabelRegel(VraagOntwerpHolRechthoek), VraagOntwerpHolRechthoek)) {
+        maat(o.EC3RechthoekigeHolleDoorsnede);
+        o.EC3RechthoekigeHolleDoorsnede[s] = lz_.YNRegel();
+        if (o.EC3RechthoekigeHolleDoorsnede[s]) {
+          for (auto* v : {&o.BreedteEC3RechthoekigeHolleDoorsnede,
+                          &o.HoogteEC3RechthoekigeHolleDoorsnede,
+                          &o.WandDikteEC3RechthoekigeHolleDoorsnede,
+                          &o.AfrondingEC3RechthoekigeHolleDoorsnede}) {
+            maat(*v);
+            (*v)[s] = lz_.Real();
+          }
+          maat(o.EC3SterkeAsRechthoekigeHolleDoorsnede);
+          o.EC3SterkeAsRechthoekigeHolleDoorsnede[s] = lz_.YNWaarde();
+          lz_.RegelEinde();
+          continue;
+        }
+      }
+      if (IsLabel(LabelRegel(VraagOntwerpRechthoek), VraagOntwerpRechthoek)) {
+        maat(o.EC3RechthoekigeDoorsnede);
+        o.EC3RechthoekigeDoorsnede[s] = lz_.YNRegel();
+        if (o.EC3RechthoekigeDoorsnede[s]) {
+          maat(o.BreedteEC3RechthoekigeDoorsnede);
+          maat(o.HoogteEC3RechthoekigeDoorsnede);
+          maat(o.EC3SterkeAsRechthoekigeDoorsnede);
+          o.BreedteEC3RechthoekigeDoorsnede[s] = lz_.Real();
+          o.HoogteEC3RechthoekigeDoorsnede[s] = lz_.Real();
+          o.EC3SterkeAsRechthoekigeDoorsnede[s] = lz_.YNWaarde();
+          lz_.RegelEinde();
+          continue;
+        }
+      }
+      if (IsLabel(LabelRegel(VraagOntwerpCirkelHol), VraagOntwerpCirkelHol)) {
+        maat(o.EC3CirkelVormigHol);
+        o.EC3CirkelVormigHol[s] = lz_.YNRegel();
+        if (o.EC3CirkelVormigHol[s]) {
+          maat(o.WanddikteEC3CirkelVormigHol);
+          o.WanddikteEC3CirkelVormigHol[s] = lz_.RealRegel();
+          continue;
+        }
+      }
+      if (IsLabel(LabelRegel(VraagOntwerpU), VraagOntwerpU)) {
+        maat(o.EC3UVormigeDoorsnede);
+        o.EC3UVormigeDoorsnede[s] = lz_.YNRegel();
+        if (o.EC3UVormigeDoorsnede[s]) {
+          for (auto* v : {&o.BreedteEC3UVormigeDoorsnede, &o.HoogteEC3UVormigeDoorsnede,
+                          &o.EC3UVormigeDoorsnedeDikteLijf, &o.EC3UVormigeDoorsnedeDikteFlens,
+                          &o.EC3UVormigeDoorsnedeStraal}) {
+            maat(*v);
+            (*v)[s] = lz_.Real();
+          }
+          maat(o.EC3SterkeAsUVormigeDoorsnede);
+          o.EC3SterkeAsUVormigeDoorsnede[s] = lz_.YNWaarde();
+          lz_.RegelEinde();
+        }
+      }
+    }
+    r = lz_.Regel();
+  }
+  LeesTabel(lz_, m_, r, AanTePassenStaven);
+}
+
+void Lezer2D::Dwarskracht(std::string& r) { LeesTabel(lz_, m_, r, kvi::Dwarskracht); }
+
+void Lezer2D::Beton(std::string& r) {
+  Lees(r, kvi::Wapening);
+  if (IsLabel(r, kvi::MomentVerschuiving.label)) {
+    LeesWaarde(lz_, m_, kvi::MomentVerschuiving);
+    if (m_.WapeningsBerekening2D) LeesRijen(lz_, m_, kvi::Beton);
+    r = lz_.Regel();
+  }
+  if (m_.WapeningsBerekening2D) {
+    Lees(r, kvi::BetonFactorenKop);
+    if (m_.MateriaalfactorenEurocode) Lees(r, kvi::MateriaalfactorenEC);
+    if (!m_.MateriaalfactorenEurocode) Lees(r, kvi::VolgensNEN);
+    if (!m_.MateriaalfactorenEurocode) Lees(r, kvi::MateriaalfactorenNEN);
+    Lees(r, kvi::HoekenWapening);
+  }
+}
+
+void Lezer2D::Plastisch(std::string& r) {
+  Lees(r, kvi::Plastisch);
+  if (IsLabel(r, kvi::PlastischeScharnieren.label)) {
+    LeesWaarde(lz_, m_, kvi::PlastischeScharnieren);
+    if (m_.PlastischeScharnierenBerekenen) LeesRijen(lz_, m_, kvi::PlastischeWaarden);
+    r = lz_.Regel();
+  }
+  LeesTabel(lz_, m_, r, kvi::Draad);
 }
 
 void Lezer2D::MaatEC3() {
@@ -636,44 +553,18 @@ void Lezer2D::Opleggingen() {
   m_.Opleggingen.assign(Ix(n) + 1, std::vector<double>(3, VrijeWaarde));
   m_.RolHoek.assign(Ix(n) + 1, 0.0);
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, kvi::LabelRolOplegging)) {
-      for (int k = 1; k <= n; ++k) m_.RolOplegging[Ix(k - 1)] = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, kvi::LabelOpleggingWaarden)) {
-      lz_.SlaOver("column titles");
-      for (int k = 1; k <= n; ++k) {
-        for (double& x : m_.Opleggingen[Ix(k)]) x = lz_.Real();
-        m_.RolHoek[Ix(k)] = lz_.Real();
-        lz_.RegelEinde();
-      }
-      r = lz_.Regel();
-    }
+    LeesTabel(lz_, m_, r, kvi::RolOplegging);
+    LeesTabel(lz_, m_, r, kvi::OpleggingWaarden);
   });
 }
 
 void Lezer2D::Aansluitingen() {
-  lz_.SlaOver("column titles");
-  const int n = S();
-  // The spare row after the last bar is rigid, as every other sizing of this table makes it.
-  TStaafAansluitingen stijf;
-  stijf.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
-  m_.StaafAansluitingen.assign(Ix(n) + 1, stijf);
-  for (int k = 1; k <= n; ++k) {
-    for (double& x : m_.StaafAansluitingen[Ix(k - 1)].AanSluitStijfheid) x = lz_.Real();
-    lz_.RegelEinde();
-  }
+  LeesRijen(lz_, m_, kvi::Aansluitingen);
   RestVanSectie();
 }
 
 void Lezer2D::Excentriciteiten() {
-  lz_.SlaOver("column titles");
-  const int n = S();
-  Rijen(m_.Excentriciteiten, n + 1, 4);
-  for (int k = 1; k <= n; ++k) {
-    for (double& x : m_.Excentriciteiten[Ix(k - 1)]) x = lz_.Real();
-    lz_.RegelEinde();
-  }
+  LeesRijen(lz_, m_, kvi::Excentriciteiten);
   RestVanSectie();
 }
 
@@ -898,17 +789,7 @@ void Lezer2D::VerendeKnopen() {
   LeesSectie(lz_, [&](std::string& r) {
     Lees(r, kvi::AantalVeren);
     const int s = lz_.Aantal(m_.AantalVerendeKnopen);
-    if (IsLabel(r, kvi::LabelLineaireVeren)) {
-      lz_.SlaOver("column titles");
-      v.KnNr.assign(Ix(s) + 1, 0);
-      v.Veerstijfh.assign(Ix(s) + 1, {});
-      for (int k = 1; k <= s; ++k) {
-        v.KnNr[Ix(k)] = lz_.Int();
-        for (std::size_t i = 1; i <= 3; ++i) v.Veerstijfh[Ix(k)][i] = lz_.Real();
-        lz_.RegelEinde();
-      }
-      r = lz_.Regel();
-    }
+    LeesTabel(lz_, m_, r, kvi::LineaireVeren);
     Lees(r, kvi::PlastischeVeren);
     if (v.PlastischeVeren && IsLabel(r, kvi::LabelPlastischeVeren)) {
       lz_.SlaOver("two lines of column titles");
@@ -934,28 +815,12 @@ void Lezer2D::Bedding() {
       m_.Bedding.BeddingStaafNr.assign(Ix(m_.AantalBeddingStaven), 0);
       Rijen(m_.Bedding.BeddingGrootte, m_.AantalBeddingStaven, 2);
     }
-    if (IsLabel(r, kvi::LabelBedding)) {
-      const int e = lz_.Aantal(m_.AantalBeddingStaven);
-      if (m_.Bedding.BeddingStaafNr.size() < Ix(e)) m_.Bedding.BeddingStaafNr.resize(Ix(e));
-      if (m_.Bedding.BeddingGrootte.size() < Ix(e)) Rijen(m_.Bedding.BeddingGrootte, e, 2);
-      for (int k = 1; k <= e; ++k) {
-        m_.Bedding.BeddingStaafNr[Ix(k - 1)] = lz_.Int();
-        m_.Bedding.BeddingGrootte[Ix(k - 1)][1] = lz_.Real();
-        lz_.RegelEinde();
-      }
-      r = lz_.Regel();
-    }
+    LeesTabel(lz_, m_, r, kvi::BeddingWaarden);
   });
 }
 
 void Lezer2D::Massas() {
-  lz_.SlaOver("column titles");
-  const int n = N();
-  Rijen(m_.KnoopMassas, n + 1, 2);
-  for (int k = 1; k <= n; ++k) {
-    for (double& x : m_.KnoopMassas[Ix(k - 1)]) x = lz_.Real();
-    lz_.RegelEinde();
-  }
+  LeesRijen(lz_, m_, kvi::Massas);
   RestVanSectie();
 }
 
@@ -992,31 +857,10 @@ void Lezer2D::Invloedslijnen() {
       m_.Invloedslijnen.StaafNr.assign(Ix(n) + 1, 0);
       m_.Invloedslijnen.Plaats.assign(Ix(n) + 1, 0.0);
     }
-    if (IsLabel(r, kvi::LabelInvloedslijnen)) {
-      const int n = lz_.Aantal(m_.AantalInvloedslijnen);
-      if (m_.Invloedslijnen.StaafNr.size() < Ix(n) + 1) {
-        m_.Invloedslijnen.StaafNr.resize(Ix(n) + 1);
-        m_.Invloedslijnen.Plaats.resize(Ix(n) + 1);
-      }
-      for (int k = 1; k <= n; ++k) {
-        m_.Invloedslijnen.StaafNr[Ix(k)] = lz_.Int();
-        m_.Invloedslijnen.Plaats[Ix(k)] = lz_.Real();
-        lz_.RegelEinde();
-      }
-      r = lz_.Regel();
-    }
+    LeesTabel(lz_, m_, r, kvi::Invloedslijnen);
     if (Lees(r, kvi::AantalLastStelsels))
       m_.InvloedslijnLastStelsel.assign(Ix(m_.AantalLastStelsels) + 1, {});
-    if (IsLabel(r, kvi::LabelLastStelsels)) {
-      const int m = lz_.Aantal(m_.AantalLastStelsels);
-      if (m_.InvloedslijnLastStelsel.size() < Ix(m) + 1) m_.InvloedslijnLastStelsel.resize(Ix(m) + 1);
-      for (int k = 1; k <= m; ++k) {
-        m_.InvloedslijnLastStelsel[Ix(k)][1] = lz_.Real();
-        m_.InvloedslijnLastStelsel[Ix(k)][2] = lz_.Real();
-        lz_.RegelEinde();
-      }
-      r = lz_.Regel();
-    }
+    LeesTabel(lz_, m_, r, kvi::LastStelsels);
     Lees(r, kvi::OmgekeerdeLooprichting);
   });
 }
@@ -1028,15 +872,7 @@ void Lezer2D::SchijvenGeometrie() {
     for (int& k : p.PolynoomPunten) k = lz_.Int();
     lz_.RegelEinde();
   };
-  auto maat = [&](int d) {
-    if (m_.SchijfKnopen.size() >= Ix(d)) return;
-    m_.SchijfKnopen.resize(Ix(d));
-    m_.SchijfNetten.resize(Ix(d));
-    m_.SchijfGaten.resize(Ix(d));
-    m_.SchijfNetFijnheid.resize(Ix(d));
-    m_.SchijfNetAanStaven.resize(Ix(d));
-    m_.SchijfEigenschappen.resize(Ix(d));
-  };
+  auto maat = [&](int d) { kvi::MaatSchijven(m_, d); };
   LeesSectie(lz_, [&](std::string& r) {
     Lees(r, kvi::SchijvenBerekenen);
     if (Lees(r, kvi::AantalSchijven)) maat(m_.AantalSchijven);
@@ -1071,11 +907,7 @@ void Lezer2D::SchijvenGeometrie() {
       if (m_.SchijfNetGegenereerd)
         for (int k = 1; k <= d; ++k) MeshSchijf(m_, k);
     }
-    if (IsLabel(r, kvi::LabelNetAanStaven)) {
-      maat(d);
-      for (int k = 1; k <= d; ++k) m_.SchijfNetAanStaven[Ix(k - 1)] = lz_.BRegel();
-      r = lz_.Regel();
-    }
+    LeesTabel(lz_, m_, r, kvi::NetAanStaven);
   });
 }
 
@@ -1100,19 +932,7 @@ void Lezer2D::SchijvenOpleggingen() {
 
 void Lezer2D::SchijvenEigenschappen() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, kvi::LabelSchijfEigenschappen)) {
-      const int d = lz_.Aantal(m_.AantalSchijven);
-      if (m_.SchijfEigenschappen.size() < Ix(d)) m_.SchijfEigenschappen.resize(Ix(d));
-      for (int k = 1; k <= d; ++k) {
-        TypeSchijfEigenschappen& e = m_.SchijfEigenschappen[Ix(k - 1)];
-        e.Dikte = lz_.Real();
-        e.EMod = lz_.Real();
-        e.Poisson = lz_.Real();
-        e.Dichtheid = lz_.Real();
-        lz_.RegelEinde();
-      }
-      r = lz_.Regel();
-    }
+    LeesTabel(lz_, m_, r, kvi::SchijfEigenschappen);
     Lees(r, kvi::SchijvenVlakspanning);
   });
 }
@@ -1120,135 +940,159 @@ void Lezer2D::SchijvenEigenschappen() {
 // ---- 20. Prestressing ----------------------------------------------------------------------
 
 void Lezer2D::Voorspanning() {
+  // The section stands by position: its parts one after the other, in the order the
+  // writer writes them, when prestress is present.
+  using Deel = void (Lezer2D::*)();
+  static constexpr Deel delen[] = {&Lezer2D::VoorspanSystemen, &Lezer2D::VoorspanKabels,
+                                   &Lezer2D::KrimpEnRelaxatie, &Lezer2D::VoorspanKrachten,
+                                   &Lezer2D::ExtraWapening,    &Lezer2D::VoorspanFactoren};
   m_.VoorspanningAanwezig = lz_.BRegel();
-  if (m_.VoorspanningAanwezig) {
-    TEigenschappenVoorsp& ev = m_.EigenschappenVoorsp;
-    const int n = S();
-    lz_.SlaOver("\"&PrestressProperties\"");
-    ev.Aantal = AantalRegel();
-    lz_.ControleerIndex(Ix(ev.Aantal), ev.Mu_wrijving.size());
-    lz_.SlaOver("column titles");
-    for (int k = 1; k <= ev.Aantal; ++k) {
-      const std::size_t s = Ix(k);
-      ev.KabelOmschrijving[s] = lz_.Regel();
-      ev.Mu_wrijving[s] = lz_.Real();
-      ev.K_wobble[s] = lz_.Real();
-      ev.Del_m_Slip[s] = lz_.Real();
-      ev.Del_n_Slip[s] = lz_.Real();
-      ev.Klasse[s] = lz_.Int();
-      ev.Rho_1000[s] = lz_.Real();
-      ev.fpk[s] = lz_.Real();
-      ev.fp0_1k[s] = lz_.Real();
-      ev.Fp[s] = lz_.Real();
-      ev.Ap[s] = lz_.Real();
-      lz_.RegelEinde();
-    }
+  if (m_.VoorspanningAanwezig)
+    for (Deel d : delen) (this->*d)();
+  RestVanSectie();
+}
 
-    // The cable geometry stands by position: its label and title lines are not checked.
-    // Every bar has at least 17 lines of it (its number, and per shape two labels, the
-    // count and the titles), 21 bytes with their line ends.
-    lz_.SlaOver("\"Geometrical properties of cables\"");
-    lz_.ControleerRest(n, 21);
-    // A kind without cables is left as the empty row reads it, so that the bars without
-    // cables take no room for them.
-    m_.VoorspanKabels.assign(Ix(n), {});
-    for (auto& kabels : m_.VoorspanKabels) {
-      lz_.SlaOver("\"Beam nr. \"");
-      for (int vorm = 1; vorm <= 4; ++vorm) {
-        lz_.SlaOver("\"Cable type nr.: \"");
-        lz_.SlaOver("\"Number of cables\"");
-        const int aantal = AantalRegel();
-        lz_.ControleerIndex(Ix(aantal), MaxKabelsPerVorm + 1);
-        lz_.SlaOver("column titles");
-        if (aantal == 0) continue;
-        TVoorspanningKabelType& kt = kabels[Ix(vorm)];
-        kt.Aantalkabels = aantal;
-        kt.Kabels.assign(Ix(kt.Aantalkabels), {});
-        for (TVoorspanKabel& kb : kt.Kabels) {
-          std::vector<double*> w;
-          switch (vorm) {
-            case 1: w = {&kb.Em, &kb.Xp, &kb.Ep, &kb.En}; break;
-            case 2: w = {&kb.Em, &kb.Rm, &kb.Xp, &kb.Ep, &kb.En, &kb.Rn}; break;
-            case 3: w = {&kb.Em, &kb.Rm, &kb.Xp, &kb.Ep, &kb.En}; break;
-            default: w = {&kb.Em, &kb.Xp, &kb.Ep, &kb.En, &kb.Rn};
-          }
-          for (double* x : w) *x = lz_.Real();
-          lz_.RegelEinde();
-          kb.VoorspanZijde = Trim(lz_.Regel());
-          kb.SysteemNr = lz_.Int();
-          kb.AantalSysteemNr = lz_.Int();
-          lz_.RegelEinde();
-        }
-      }
-    }
+void Lezer2D::VoorspanSystemen() {
+  TEigenschappenVoorsp& ev = m_.EigenschappenVoorsp;
+  lz_.SlaOver("\"&PrestressProperties\"");
+  ev.Aantal = AantalRegel();
+  lz_.ControleerIndex(Ix(ev.Aantal), ev.Mu_wrijving.size());
+  lz_.SlaOver("column titles");
+  for (int k = 1; k <= ev.Aantal; ++k) {
+    const std::size_t s = Ix(k);
+    ev.KabelOmschrijving[s] = lz_.Regel();
+    ev.Mu_wrijving[s] = lz_.Real();
+    ev.K_wobble[s] = lz_.Real();
+    ev.Del_m_Slip[s] = lz_.Real();
+    ev.Del_n_Slip[s] = lz_.Real();
+    ev.Klasse[s] = lz_.Int();
+    ev.Rho_1000[s] = lz_.Real();
+    ev.fpk[s] = lz_.Real();
+    ev.fp0_1k[s] = lz_.Real();
+    ev.Fp[s] = lz_.Real();
+    ev.Ap[s] = lz_.Real();
+    lz_.RegelEinde();
+  }
+}
 
-    TKrimpRelaxatie& kr = m_.KrimpRelaxatie;
-    lz_.SlaOver("\"Concrete properties\"");
-    kr.KrimpBeton = lz_.Real();
-    kr.KruipfactorBeton = lz_.Real();
-    lz_.RegelEinde();
-    lz_.SlaOver("\"Relaxation time prestress steel\"");
-    kr.RelaxatieTijd = lz_.RealRegel();
-    lz_.SlaOver("\"BASE loadcases prestress\"");
-    kr.VoorspanBasisBelBijSpannen = lz_.Int();
-    kr.VoorspanBasisBelNaSpannen = lz_.Int();
-    lz_.RegelEinde();
-    lz_.SlaOver("\"Prestress on beam numbers\"");
-    // Every bar has lines of its own above (at least its number and four cable groups): a
-    // count the file cannot back up is refused before the tables are sized. The normal
-    // force holds only the series and points the file gives.
-    lz_.ControleerInBestand(n, 64);
-    m_.VoorgespannenStaven.assign(Ix(n), {});
-    m_.VoorspanNormaalKracht.assign(Ix(n), {});
-    m_.ExtraWapeningVoorspanning.assign(Ix(n), {});
-    for (int k = 1; k <= n; ++k) {
-      auto& nk = m_.VoorspanNormaalKracht[Ix(k - 1)];
-      for (int vorm = 1; vorm <= 4; ++vorm) {
-        const bool aan = lz_.BRegel();
-        m_.VoorgespannenStaven[Ix(k - 1)][Ix(vorm)] = aan;
-        if (!aan || !IsLabel(lz_.Regel(), kvi::LabelVoorspanNormaalKracht)) continue;
-        const int kabels = std::as_const(m_.VoorspanKabels[Ix(k - 1)])[Ix(vorm)].Aantalkabels;
-        for (int c = 1; c <= kabels; ++c)
-          for (int reeks = 1; reeks <= 2; ++reeks) {
-            const int q = AantalRegel();
-            lz_.ControleerIndex(Ix(q), MaxVoorspanPunten + 1);
-            if (q == 0) continue;
-            auto& punten = nk.PuntenVoor(vorm, c, reeks);
-            punten.assign(Ix(q), {});
-            for (TVoorspanPunt& pt : punten) {
-              pt.Plaats = lz_.Real();
-              pt.Grootte = lz_.Real();
-              pt.Hoek = lz_.Real();
-              lz_.RegelEinde();
-              pt.Toelichting = lz_.Regel();
-            }
-          }
-      }
-    }
-    lz_.SlaOver("\"Extra reinforcement\"");
-    m_.ExtraWapeningAanwezig = lz_.BRegel();
-    if (m_.ExtraWapeningAanwezig) {
+void Lezer2D::VoorspanKabels() {
+  const int n = S();
+  // The cable geometry stands by position: its label and title lines are not checked.
+  // Every bar has at least 17 lines of it (its number, and per shape two labels, the
+  // count and the titles), 21 bytes with their line ends.
+  lz_.SlaOver("\"Geometrical properties of cables\"");
+  lz_.ControleerRest(n, 21);
+  // A kind without cables is left as the empty row reads it, so that the bars without
+  // cables take no room for them.
+  m_.VoorspanKabels.assign(Ix(n), {});
+  for (auto& kabels : m_.VoorspanKabels) {
+    lz_.SlaOver("\"Beam nr. \"");
+    for (int vorm = 1; vorm <= 4; ++vorm) {
+      lz_.SlaOver("\"Cable type nr.: \"");
+      lz_.SlaOver("\"Number of cables\"");
+      const int aantal = AantalRegel();
+      lz_.ControleerIndex(Ix(aantal), MaxKabelsPerVorm + 1);
       lz_.SlaOver("column titles");
-      for (auto& w : m_.ExtraWapeningVoorspanning) {
-        for (double* x : {&w.StaalKwal, &w.DekkingBoven, &w.DekkingOnder, &w.WapBoven, &w.WapOnder})
-          *x = lz_.Real();
+      if (aantal == 0) continue;
+      TVoorspanningKabelType& kt = kabels[Ix(vorm)];
+      kt.Aantalkabels = aantal;
+      kt.Kabels.assign(Ix(kt.Aantalkabels), {});
+      for (TVoorspanKabel& kb : kt.Kabels) {
+        std::vector<double*> w;
+        switch (vorm) {
+          case 1: w = {&kb.Em, &kb.Xp, &kb.Ep, &kb.En}; break;
+          case 2: w = {&kb.Em, &kb.Rm, &kb.Xp, &kb.Ep, &kb.En, &kb.Rn}; break;
+          case 3: w = {&kb.Em, &kb.Rm, &kb.Xp, &kb.Ep, &kb.En}; break;
+          default: w = {&kb.Em, &kb.Xp, &kb.Ep, &kb.En, &kb.Rn};
+        }
+        for (double* x : w) *x = lz_.Real();
+        lz_.RegelEinde();
+        kb.VoorspanZijde = Trim(lz_.Regel());
+        kb.SysteemNr = lz_.Int();
+        kb.AantalSysteemNr = lz_.Int();
         lz_.RegelEinde();
       }
     }
-    if (IsLabel(lz_.Regel(), kvi::LabelVoorspanFactoren)) {
-      ev.γP_fav = lz_.Real();
-      ev.γsp = lz_.Real();
-      ev.γc = lz_.Real();
-      ev.γs = lz_.Real();
-      lz_.RegelEinde();
-      // A factor that is not positive was never given: the defaults of the codes.
-      if (!(ev.γP_fav > 0)) ev.γP_fav = 1.0;
-      if (!(ev.γsp > 0)) ev.γsp = 1.15;
-      if (!(ev.γs > 0)) ev.γs = ev.γsp;
-      if (!(ev.γc > 0)) ev.γc = 1.5;
+  }
+}
+
+void Lezer2D::KrimpEnRelaxatie() {
+  TKrimpRelaxatie& kr = m_.KrimpRelaxatie;
+  lz_.SlaOver("\"Concrete properties\"");
+  kr.KrimpBeton = lz_.Real();
+  kr.KruipfactorBeton = lz_.Real();
+  lz_.RegelEinde();
+  lz_.SlaOver("\"Relaxation time prestress steel\"");
+  kr.RelaxatieTijd = lz_.RealRegel();
+  lz_.SlaOver("\"BASE loadcases prestress\"");
+  kr.VoorspanBasisBelBijSpannen = lz_.Int();
+  kr.VoorspanBasisBelNaSpannen = lz_.Int();
+  lz_.RegelEinde();
+}
+
+void Lezer2D::VoorspanKrachten() {
+  const int n = S();
+  lz_.SlaOver("\"Prestress on beam numbers\"");
+  // Every bar has lines of its own above (at least its number and four cable groups): a
+  // count the file cannot back up is refused before the tables are sized. The normal
+  // force holds only the series and points the file gives.
+  lz_.ControleerInBestand(n, 64);
+  m_.VoorgespannenStaven.assign(Ix(n), {});
+  m_.VoorspanNormaalKracht.assign(Ix(n), {});
+  m_.ExtraWapeningVoorspanning.assign(Ix(n), {});
+  for (int k = 1; k <= n; ++k) {
+    auto& nk = m_.VoorspanNormaalKracht[Ix(k - 1)];
+    for (int vorm = 1; vorm <= 4; ++vorm) {
+      const bool aan = lz_.BRegel();
+      m_.VoorgespannenStaven[Ix(k - 1)][Ix(vorm)] = aan;
+      if (!aan || !IsLabel(lz_.Regel(), kvi::LabelVoorspanNormaalKracht)) continue;
+      const int kabels = std::as_const(m_.VoorspanKabels[Ix(k - 1)])[Ix(vorm)].Aantalkabels;
+      for (int c = 1; c <= kabels; ++c)
+        for (int reeks = 1; reeks <= 2; ++reeks) {
+          const int q = AantalRegel();
+          lz_.ControleerIndex(Ix(q), MaxVoorspanPunten + 1);
+          if (q == 0) continue;
+          auto& punten = nk.PuntenVoor(vorm, c, reeks);
+          punten.assign(Ix(q), {});
+          for (TVoorspanPunt& pt : punten) {
+            pt.Plaats = lz_.Real();
+            pt.Grootte = lz_.Real();
+            pt.Hoek = lz_.Real();
+            lz_.RegelEinde();
+            pt.Toelichting = lz_.Regel();
+          }
+        }
     }
   }
-  RestVanSectie();
+}
+
+void Lezer2D::ExtraWapening() {
+  lz_.SlaOver("\"Extra reinforcement\"");
+  m_.ExtraWapeningAanwezig = lz_.BRegel();
+  if (m_.ExtraWapeningAanwezig) {
+    lz_.SlaOver("column titles");
+    for (auto& w : m_.ExtraWapeningVoorspanning) {
+      for (double* x : {&w.StaalKwal, &w.DekkingBoven, &w.DekkingOnder, &w.WapBoven, &w.WapOnder})
+        *x = lz_.Real();
+      lz_.RegelEinde();
+    }
+  }
+}
+
+void Lezer2D::VoorspanFactoren() {
+  TEigenschappenVoorsp& ev = m_.EigenschappenVoorsp;
+  if (IsLabel(lz_.Regel(), kvi::LabelVoorspanFactoren)) {
+    ev.γP_fav = lz_.Real();
+    ev.γsp = lz_.Real();
+    ev.γc = lz_.Real();
+    ev.γs = lz_.Real();
+    lz_.RegelEinde();
+    // A factor that is not positive was never given: the defaults of the codes.
+    if (!(ev.γP_fav > 0)) ev.γP_fav = 1.0;
+    if (!(ev.γsp > 0)) ev.γsp = 1.15;
+    if (!(ev.γs > 0)) ev.γs = ev.γsp;
+    if (!(ev.γc > 0)) ev.γc = 1.5;
+  }
 }
 
 }  // namespace

@@ -94,11 +94,7 @@ void Schrijver3D::Instellingen3D() {
 
 void Schrijver3D::Knopen() {
   L(SectieKnopen);
-  L("  X-Coordinates             Y-Coordinates            Z-Coordinates");
-  for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& xyz = m_.KnoopCoordinaten[Ix(k - 1)];
-    L("   " + R(xyz[0]) + "  " + R(xyz[1]) + "  " + R(xyz[2]));
-  }
+  Schrijf(k3i::Knopen);
   L(SectieEinde);
 }
 
@@ -106,7 +102,6 @@ void Schrijver3D::Knopen() {
 
 void Schrijver3D::Eigenschappen() {
   const TStEig& st = m_.StEig;
-  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
   const int n = m_.AantalStaven;
 
   // Gravity and descriptions.
@@ -119,9 +114,7 @@ void Schrijver3D::Eigenschappen() {
   L("   " + YN(beschrijvingen));
   if (beschrijvingen)
     for (int k = 1; k <= n; ++k) L("    " + EenRegel(st.STAAFTYPE[Ix(k - 1)]));
-  L("   SpecificDensity         E-modulus               E/2/(1+pois)");
-  for (int k = 1; k <= n; ++k)
-    L("   " + R(SE(k, SE3D::Dichtheid)) + " " + R(SE(k, SE3D::E)) + " " + R(SE(k, SE3D::G)));
+  Schrijf(k3i::Dichtheden);
 
   // Section properties: the warping constant stands third and the second moment about y
   // fourth, under the title words in the other order.
@@ -141,30 +134,21 @@ void Schrijver3D::Eigenschappen() {
   for (int k = 1; k <= n; ++k)
     for (double w : st.WeerstandsMom3D[Ix(k - 1)]) moduli |= w != 0;
   L("   " + YN(moduli));
-  if (moduli)
-    for (int k = 1; k <= n; ++k) {
-      const auto& w = st.WeerstandsMom3D[Ix(k - 1)];
-      L("   " + R(w[0]) + " " + R(w[1]) + " " + R(w[2]) + " " + R(w[3]) + " " + R(w[4]));
-    }
+  if (moduli) Schrijf(k3i::WeerstandsMomenten);
   Schrijf(k3i::Spanningen2);
   L(k3i::LabelWaardenAanwezig);
   bool grenzen = false;
   for (int k = 1; k <= n; ++k)
     for (double s : st.MaxMinSpanningen3D[Ix(k - 1)]) grenzen |= s != 0;
   L("   " + YN(grenzen));
-  if (grenzen)
-    for (int k = 1; k <= n; ++k) {
-      const auto& s = st.MaxMinSpanningen3D[Ix(k - 1)];
-      L("   " + R(s[0]) + " " + R(s[1]));
-    }
+  if (grenzen) Schrijf(k3i::SpanningsGrenzen);
   // A sound ratio is at least 1; any other value that is not zero is written as well, so
   // that saving never loses what was entered.
   L(k3i::LabelVerhoudingen);
   bool verhoudingen = false;
   for (int k = 1; k <= n; ++k) verhoudingen |= SE(k, SE3D::WpWeY) != 0 || SE(k, SE3D::WpWeZ) != 0;
   L("   " + YN(verhoudingen));
-  if (verhoudingen)
-    for (int k = 1; k <= n; ++k) L("   " + R(SE(k, SE3D::WpWeY)) + " " + R(SE(k, SE3D::WpWeZ)));
+  if (verhoudingen) Schrijf(k3i::Verhoudingen);
 
   // Check switches.
   Schrijf(ControleSchakelaars);
@@ -173,17 +157,11 @@ void Schrijver3D::Eigenschappen() {
   if (st.EC3DataAanwezig) EC3Blok();
 
   // Other shapes and buckling data.
-  L(k3i::LabelAndersGevormd);
-  for (int k = 1; k <= n; ++k) L("    " + YN(st.AndersGevormdType[Ix(k - 1)]));
+  Schrijf(k3i::AndersGevormd);
   Schrijf(k3i::Knikcontroles);
-  L(LabelKnikInVlakPerStaaf);
-  for (int k = 1; k <= n; ++k) L("    " + YN(kk.KnikVerhoudingInHetVlakBerekend[Ix(k - 1)]));
+  Schrijf(KnikInVlakPerStaaf);
   Schrijf(KnikGroepen);
-  L(k3i::LabelKnikFactoren);
-  for (int k = 1; k <= n; ++k)
-    L(R(kk.KnikInVlakVerhouding[Ix(k - 1)]) + " " +
-      R(kk.KnikUitVlakVerhouding[Ix(k - 1)]) +
-      KnikStandaardMerk(kk.KnikInVlakStandaard[Ix(k - 1)], kk.KnikUitVlakStandaard[Ix(k - 1)]));
+  Schrijf(k3i::KnikFactoren);
 
   if (m_.SpanningsControleEC5) HoutBlok();
   BetonBlok();
@@ -195,8 +173,7 @@ void Schrijver3D::Eigenschappen() {
   bool vormfactoren = false;
   for (int k = 1; k <= n; ++k) vormfactoren |= SE(k, SE3D::KappaY) != 0 || SE(k, SE3D::KappaZ) != 0;
   L("   " + YN(vormfactoren));
-  if (vormfactoren)
-    for (int k = 1; k <= n; ++k) L("   " + R(SE(k, SE3D::KappaY)) + " " + R(SE(k, SE3D::KappaZ)));
+  if (vormfactoren) Schrijf(k3i::DwarskrachtWaarden);
   Massas();
   L(SectieEinde);
 }
@@ -261,35 +238,12 @@ void Schrijver3D::EC3Blok() {
 }
 
 void Schrijver3D::HoutBlok() {
-  const TStEig& st = m_.StEig;
-  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
   L(LabelHoutSoort);
-  L(k3i::TitelHoutSoort);
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const std::size_t b = Ix(k - 1);
-    std::string r = "    " + I(k) + " ";
-    for (bool f : st.HoutMateriaalfactor[b]) r += B(f) + " ";
-    r += R(st.HoutMateriaalfactorWaarde[b]) + " " +
-         B(kk.RechtHoekigeHoutDoorsnede[b]) + " " + B(kk.HardHout[b]) + " " +
-         R(kk.L_effVerhKnik[b]);
-    L(r);
-  }
+  Schrijf(k3i::HoutSoort);
   L(LabelHoutKlassen);
-  L(TitelHoutKlassen);
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    std::string r = "    " + I(k) + " ";
-    for (bool f : st.HoutServiceKlasse[Ix(k - 1)]) r += B(f) + " ";
-    L(r);
-  }
+  Schrijf(k3i::HoutKlassen);
   L(LabelHoutDuur);
-  L(TitelHoutDuur);
-  // The earthquake load case, when on, has a load-duration class of its own.
-  const int gevallen = m_.AantalBasisBelastingen + (m_.Aardbeving.Ingeschakeld ? 1 : 0);
-  for (int c = 1; c <= gevallen; ++c) {
-    std::string r = "    " + I(c) + " ";
-    for (bool f : st.HoutBelastingduurKlasse[Ix(c - 1)]) r += B(f) + " ";
-    L(r);
-  }
+  Schrijf(k3i::HoutDuur);
 }
 
 void Schrijver3D::BetonBlok() {
@@ -311,16 +265,8 @@ void Schrijver3D::OntwerpBlok() {
   Schrijf(AantalOntwerpSecties);
   L(LabelOntwerpBeschrijving);
   for (int k = 1; k <= o.Aantal; ++k) L(EenRegel(o.Beschrijving[Ix(k)]));
-  L(k3i::TitelOntwerpEigenschappen);
-  for (int k = 1; k <= o.Aantal; ++k) {
-    std::string r = "   ";
-    for (double x : o.Eigenschappen3D[Ix(k)]) r += R(x) + " ";
-    L(r + B(o.Actief[Ix(k)]));
-  }
-  // This table holds bar b at index b.
-  L(LabelAanTePassenStaven);
-  for (int k = 1; k <= m_.AantalStaven; ++k)
-    L("    " + YN(m_.StEig.AanTePassenBijOntwerpoptie[Ix(k)]));
+  Schrijf(k3i::OntwerpSecties);
+  Schrijf(AanTePassenStaven);
   L(LabelOntwerpVormen);
   L(TitelOntwerpVormen);
   // Per design section the shapes are asked in turn; the first that is true ends its chain.
@@ -387,14 +333,7 @@ void Schrijver3D::Massas() {
 
 void Schrijver3D::Opleggingen() {
   L(SectieOpleggingen);
-  L("  X-direction             Y-direction             Z-direction             PHI-X         "
-    "          PHI-Y                   PHI-Z");
-  for (int k = 1; k <= m_.AantalKnopen; ++k) {
-    const auto& o = m_.Opleggingen[Ix(k)];
-    std::string r = "  " + R(o[0]);
-    for (int i = 1; i < 6; ++i) r += " " + R(o[Ix(i)]);
-    L(r);
-  }
+  Schrijf(k3i::Opleggingen);
   L(SectieEinde);
 }
 
@@ -580,34 +519,16 @@ void Schrijver3D::WillekeurigeBelastingen() {
 // ---- 14-16. Spring-supported nodes, bedding, lattice -------------------------------------
 
 void Schrijver3D::VerendeKnopen() {
-  const VerendeKnopenTyp& v = m_.VerendeKnopen;
   L(SectieVerendeKnopen);
   Schrijf(k3i::AantalVeren);
-  if (m_.AantalVerendeKnopen > 0) {
-    L("  Node no. Translation X-direction Translation Y-direction Translation Z-direction "
-      "RotationAngle X-axis    RotationAngle Y-axis    RotationAngle Z-axis");
-    for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
-      const auto& s = v.Veerstijfh[Ix(k)];
-      std::string r = "   " + I(v.KnNr[Ix(k)]) + Blanco(6);
-      for (int i = 1; i <= 6; ++i) r += R(s[Ix(i)]) + " ";
-      L(r);
-    }
-  }
+  if (m_.AantalVerendeKnopen > 0) Schrijf(k3i::Veren);
   L(SectieEinde);
 }
 
 void Schrijver3D::Bedding() {
-  const BeddingConstant& b = m_.Bedding;
   L(SectieBedding);
   Schrijf(k3i::AantalBeddingStaven);
-  if (m_.AantalBeddingStaven > 0) {
-    L("   Beam no. SizeNodeI               SizeNodeJ");
-    for (int k = 1; k <= m_.AantalBeddingStaven; ++k) {
-      const auto& g = b.BeddingGrootte[Ix(k - 1)];
-      L("    " + I(b.BeddingStaafNr[Ix(k - 1)]) + Blanco(7) + R(g[1]) + " " +
-        R(g[2]));
-    }
-  }
+  if (m_.AantalBeddingStaven > 0) Schrijf(k3i::Bedding);
   L(SectieEinde);
 }
 

@@ -1,14 +1,31 @@
 #pragma once
-// The labels and one-member groups of the 3D model file (".k3i"), in the order the file
-// holds them. The writer (invoerbestand3d.cpp) and the reader (invoerbestand3d_lezen.cpp)
-// both take them from here; what both formats write alike is in invoerbestand.h.
+// The labels, one-member groups and tables of a row per node, bar or entry of the 3D model
+// file (".k3i"), in the order the file holds them. The writer (invoerbestand3d.cpp) and the
+// reader (invoerbestand3d_lezen.cpp) both take them from here; what both formats write alike
+// is in invoerbestand.h.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
+#include "core/modeltabellen.h"
 #include "modelfiles/invoerbestand.h"
 
 namespace modelbestand::k3i {
+
+// ---- Sizing of the tables the reader fills row by row --------------------------------------
+
+/// The section rows of the bars, when a group of them comes before the one that sizes them.
+inline void MaatSE3D(Model& m, int n) {
+  if (n > 0 && m.StEig.SE.size() < Ix(n)) Rijen(m.StEig.SE, n, AantalKolommenSE3D);
+}
+/// Column k of the section row at index i.
+template <SE3D K>
+constexpr Kolom SEKolom3D() {
+  return Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) {
+    return (Cel(m.StEig.SE, i, static_cast<std::size_t>(K)));
+  });
+}
 
 // ---- Sections only the 3D file has ------------------------------------------------------
 
@@ -64,6 +81,17 @@ inline constexpr Groep Materiaal[] = {
 /// A switch that the writer computes (some bar has a description), then the descriptions.
 inline constexpr std::string_view LabelBeschrijvingenAanwezig = "  DescriptionsAvailable";
 
+/// After the descriptions: the density and moduli of every bar.
+inline constexpr auto KolommenMateriaal =
+    Kolommen(SEKolom3D<SE3D::Dichtheid>(), SEKolom3D<SE3D::E>(), SEKolom3D<SE3D::G>());
+inline constexpr TabelGroep Dichtheden{.titel = "   SpecificDensity         E-modulus               E/2/(1+pois)",
+                                       .regel = "   {} {} {}",
+                                       .kolommen = KolommenMateriaal,
+                                       .aantal = PerStaaf,
+                                       .maat = MaatSE3D,
+                                       .titelNaam = "density, modulus, shear modulus titles",
+                                       .tabel = "StEig.SE"};
+
 inline constexpr Groep Geometrie = KopGroep("  GeometricalProperties");
 /// The title of the section properties, with and without the polar moment (files written
 /// before the polar moment was added hold six values per bar).
@@ -86,7 +114,33 @@ inline constexpr Groep Spanningen2[] = {
 };
 /// A switch that the writer computes (some value of the table is not 0), then the table.
 inline constexpr std::string_view LabelWaardenAanwezig = "  ModulusAvailable";
+inline constexpr auto KolommenWeerstandsMomenten =
+    Kols<5>(Veldvorm::R,
+            [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.WeerstandsMom3D[i][j]); });
+inline constexpr TabelGroep WeerstandsMomenten{.regel = "   {} {} {} {} {}",
+                                               .kolommen = KolommenWeerstandsMomenten,
+                                               .aantal = PerStaaf,
+                                               .tabel = "StEig.WeerstandsMom3D"};
+inline constexpr auto KolommenSpanningsGrenzen =
+    Kols<2>(Veldvorm::R,
+            [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.MaxMinSpanningen3D[i][j]); });
+inline constexpr TabelGroep SpanningsGrenzen{
+    .regel = "   {} {}", .kolommen = KolommenSpanningsGrenzen, .aantal = PerStaaf, .tabel = "StEig.MaxMinSpanningen3D"};
 inline constexpr std::string_view LabelVerhoudingen = "  Ratio_Modulus_Plastic/Elastic_Available";
+/// A ratio given for one axis only holds for the other as well.
+inline constexpr auto KolommenVerhoudingen = Kolommen(SEKolom3D<SE3D::WpWeY>(), SEKolom3D<SE3D::WpWeZ>());
+inline constexpr TabelGroep Verhoudingen{.regel = "   {} {}",
+                                         .kolommen = KolommenVerhoudingen,
+                                         .aantal = PerStaaf,
+                                         .maat = MaatSE3D,
+                                         .naRij =
+                                             [](Model& m, std::size_t i) {
+                                               double& y = m.StEig.SE[i][static_cast<std::size_t>(SE3D::WpWeY)];
+                                               double& z = m.StEig.SE[i][static_cast<std::size_t>(SE3D::WpWeZ)];
+                                               if (y == 0 && z != 0) y = z;
+                                               if (z == 0 && y != 0) z = y;
+                                             },
+                                         .tabel = "StEig.SE"};
 
 // Eurocode 3 per bar (after the factors of invoerbestand.h).
 inline constexpr std::string_view LabelEC3Maten =
@@ -96,17 +150,100 @@ inline constexpr std::string_view VraagEC3U = "  Is this Type U_shaped section (
 inline constexpr std::string_view LabelEC3UCentra = "   Center of gravity and shear force center";
 
 inline constexpr std::string_view LabelAndersGevormd = "  Is this non-determined Type section (Y/N)";
+/// Sized before its label is looked for: without the group no bar is of another shape.
+inline constexpr Kolom KolomAndersGevormd =
+    Kol(Veldvorm::YNRegel, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.AndersGevormdType[i]); });
+inline constexpr TabelGroep AndersGevormd{.label = LabelAndersGevormd,
+                                          .regel = "    {}",
+                                          .kolommen = {&KolomAndersGevormd, 1},
+                                          .aantal = PerStaaf,
+                                          .tabel = "StEig.AndersGevormdType"};
 inline constexpr Groep Knikcontroles[] = {
     YNGroep("   BucklingCheck", "    ", [](auto& m) -> auto& { return m.KnikControleEC3; }),
     YNGroep("   BucklingCheck Eigenvalues", "    ", [](auto& m) -> auto& { return m.KnikEigenwaardenBerekenen; }),
 };
 inline constexpr std::string_view LabelKnikFactoren = "   InPlaneBucklingLengthFactor OutPlaneBucklingLengthFactor";
+/// The buckling length ratios of every bar, and the mark of those the program filled in by
+/// default.
+inline constexpr auto KolommenKnikFactoren = Kolommen(
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikInVlakVerhouding[i]); }),
+    Kol(Veldvorm::R,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikUitVlakVerhouding[i]); }));
+inline constexpr TabelGroep KnikFactoren{
+    .label = LabelKnikFactoren,
+    .regel = "{} {}",
+    .kolommen = KolommenKnikFactoren,
+    .aantal = PerStaaf,
+    .maat =
+        [](Model& m, int n) {
+          TKnikEnKip2D& kk = m.KnikEnKip2D;
+          kk.KnikInVlakVerhouding.resize(Ix(n));
+          kk.KnikUitVlakVerhouding.resize(Ix(n));
+          kk.KnikInVlakStandaard.assign(Ix(n), false);
+          kk.KnikUitVlakStandaard.assign(Ix(n), false);
+        },
+    .merk =
+        [](const Model& m, std::size_t i) {
+          return KnikStandaardMerk(m.KnikEnKip2D.KnikInVlakStandaard[i], m.KnikEnKip2D.KnikUitVlakStandaard[i]);
+        },
+    .leesMerk =
+        [](Model& m, std::size_t i, std::string_view rest) {
+          LeesKnikStandaardMerk(rest, m.KnikEnKip2D.KnikInVlakStandaard, m.KnikEnKip2D.KnikUitVlakStandaard, i);
+        },
+    .tabel = "KnikEnKip2D.KnikInVlakVerhouding"};
 
 // Timber.
 inline constexpr std::string_view TitelHoutSoort =
     "   Beam no. Solid timber_Glued laminated timber_LVL, plywood, OSB_Particleboards_"
     "Fibreboards, hard_Fibreboards, medium_Fibreboards, MDF_Fibreboards, soft "
     "RectangularSection, Hardwood EffLength";
+// The timber tables stand under their titles, which the reader takes for their labels; the
+// number at the start of a row is not read.
+inline constexpr auto KolommenHoutSoort = Kolommen(
+    RijNummer,
+    Kols<9>(
+        Veldvorm::B,
+        [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.HoutMateriaalfactor[i][j]); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.HoutMateriaalfactorWaarde[i]); }),
+    Kol(Veldvorm::B,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.RechtHoekigeHoutDoorsnede[i]); }),
+    Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.HardHout[i]); }),
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.L_effVerhKnik[i]); }));
+inline constexpr TabelGroep HoutSoort{.label = TitelHoutSoort,
+                                      .regel = "    {} {} {} {} {} {} {} {} {} {} {} {} {} {}",
+                                      .kolommen = KolommenHoutSoort,
+                                      .aantal = PerStaaf,
+                                      .maat =
+                                          [](Model& m, int n) {
+                                            m.StEig.HoutMateriaalfactor.resize(Ix(n));
+                                            m.StEig.HoutMateriaalfactorWaarde.resize(Ix(n));
+                                            m.KnikEnKip2D.RechtHoekigeHoutDoorsnede.resize(Ix(n));
+                                            m.KnikEnKip2D.HardHout.resize(Ix(n));
+                                            m.KnikEnKip2D.L_effVerhKnik.resize(Ix(n));
+                                          },
+                                      .tabel = "StEig.HoutMateriaalfactor"};
+inline constexpr auto KolommenHoutKlassen =
+    Kolommen(RijNummer, Kols<3>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.StEig.HoutServiceKlasse[i][j]);
+             }));
+inline constexpr TabelGroep HoutKlassen{.label = TitelHoutKlassen,
+                                        .regel = "    {} {} {} {} ",
+                                        .kolommen = KolommenHoutKlassen,
+                                        .aantal = PerStaaf,
+                                        .maat = [](Model& m, int n) { m.StEig.HoutServiceKlasse.resize(Ix(n)); },
+                                        .tabel = "StEig.HoutServiceKlasse"};
+/// The earthquake load case, when on, has a row of its own after the base cases.
+inline constexpr auto KolommenHoutDuur =
+    Kolommen(RijNummer, Kols<5>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.StEig.HoutBelastingduurKlasse[i][j]);
+             }));
+inline constexpr TabelGroep HoutDuur{
+    .label = TitelHoutDuur,
+    .regel = "    {} {} {} {} {} {} ",
+    .kolommen = KolommenHoutDuur,
+    .aantal = [](const Model& m) { return m.AantalBasisBelastingen + (m.Aardbeving.Ingeschakeld ? 1 : 0); },
+    .maat = [](Model& m, int n) { m.StEig.HoutBelastingduurKlasse.resize(Ix(n)); },
+    .tabel = "StEig.HoutBelastingduurKlasse"};
 
 // Reinforced concrete: the switches, then (when on) all bars on one line and the factors.
 inline constexpr Groep Wapening[] = {
@@ -131,6 +268,18 @@ inline constexpr Groep BetonFactoren[] = {
 inline constexpr std::string_view TitelOntwerpEigenschappen =
     "  Area    Ixx  H   Iyy  Izz  WyAbove  WyUnder  WzAbove  WzUnder WTorsion WyPlast_Elast "
     "WzPlast_Elast Active";
+/// Design section k at index k.
+inline constexpr auto KolommenOntwerpSecties = Kolommen(
+    Kols<12>(
+        Veldvorm::R,
+        [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.OntwerpOptie.Eigenschappen3D[i][j]); }),
+    Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.OntwerpOptie.Actief[i]); }));
+inline constexpr TabelGroep OntwerpSecties{.label = TitelOntwerpEigenschappen,
+                                           .regel = "   {} {} {} {} {} {} {} {} {} {} {} {} {}",
+                                           .kolommen = KolommenOntwerpSecties,
+                                           .aantal = [](const Model& m) { return m.OntwerpOptie.Aantal; },
+                                           .basis = 1,
+                                           .tabel = "OntwerpOptie.Eigenschappen3D"};
 
 // Shear deformation and masses.
 inline constexpr Groep Dwarskracht[] = {
@@ -138,7 +287,34 @@ inline constexpr Groep Dwarskracht[] = {
     YNGroep("   ShearDeformationCalculation", "    ", [](auto& m) -> auto& { return m.DwarskrachtVervorming3D; }),
     KopGroep("   ShapeFactorY-axis       ShapeFactorZ-axis"),
 };
+inline constexpr auto KolommenDwarskracht = Kolommen(SEKolom3D<SE3D::KappaY>(), SEKolom3D<SE3D::KappaZ>());
+inline constexpr TabelGroep DwarskrachtWaarden{
+    .regel = "   {} {}", .kolommen = KolommenDwarskracht, .aantal = PerStaaf, .maat = MaatSE3D, .tabel = "StEig.SE"};
 inline constexpr std::string_view LabelMassas = "  Mass    Inertia X-axis   Inertia Y-axis   Inertia Z-axis";
+
+// ---- Sections that hold one table ------------------------------------------------------------
+
+inline constexpr auto KolommenKnopen = Kols<3>(
+    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.KnoopCoordinaten[i][j]); });
+inline constexpr TabelGroep Knopen{.titel = "  X-Coordinates             Y-Coordinates            Z-Coordinates",
+                                   .regel = "   {}  {}  {}",
+                                   .kolommen = KolommenKnopen,
+                                   .aantal = PerKnoop,
+                                   .maat = [](Model& m, int n) { Rijen(m.KnoopCoordinaten, n, 3); },
+                                   .tabel = "KnoopCoordinaten"};
+/// Node k at index k.
+inline constexpr auto KolommenOpleggingen =
+    Kols<6>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Opleggingen[i][j]); });
+inline constexpr TabelGroep Opleggingen{
+    .titel =
+        "  X-direction             Y-direction             Z-direction             PHI-X         "
+        "          PHI-Y                   PHI-Z",
+    .regel = "  {} {} {} {} {} {}",
+    .kolommen = KolommenOpleggingen,
+    .aantal = PerKnoop,
+    .basis = 1,
+    .maat = [](Model& m, int n) { Rijen(m.Opleggingen, n + 1, 6); },
+    .tabel = "Opleggingen"};
 
 // ---- &BeamLoads -------------------------------------------------------------------------------
 
@@ -161,9 +337,66 @@ inline constexpr std::string_view LabelWillekeurigAfstanden = "   Beam no. Dist.
 /// The count, then (when not 0) the springs.
 inline constexpr Groep AantalVeren = AantalGroep("  NumberOfSpringSupportedNodes", "   ",
                                                  [](auto& m) -> auto& { return m.AantalVerendeKnopen; });
+/// Spring k at index k: its node and its six stiffnesses.
+inline constexpr auto KolommenVeren =
+    Kolommen(Kol(Veldvorm::I, [](auto& m, std::size_t i) -> decltype(auto) { return (m.VerendeKnopen.KnNr[i]); }),
+             Kols<6>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.VerendeKnopen.Veerstijfh[i][j + 1]);
+             }));
+inline constexpr TabelGroep Veren{
+    .titel =
+        "  Node no. Translation X-direction Translation Y-direction Translation Z-direction "
+        "RotationAngle X-axis    RotationAngle Y-axis    RotationAngle Z-axis",
+    .regel = "   {}      {} {} {} {} {} {} ",
+    .kolommen = KolommenVeren,
+    .aantal = [](const Model& m) { return m.AantalVerendeKnopen; },
+    .basis = 1,
+    .maat =
+        [](Model& m, int n) {
+          m.VerendeKnopen.KnNr.resize(Ix(n) + 1);
+          m.VerendeKnopen.Veerstijfh.resize(Ix(n) + 1);
+        },
+    .tabel = "VerendeKnopen.Veerstijfh"};
 /// The count, then (when not 0) the bedded bars.
 inline constexpr Groep AantalBeddingStaven = AantalGroep(
     "  NumberSpringSupportedBeams", "   ", [](auto& m) -> auto& { return m.AantalBeddingStaven; });
+inline constexpr auto KolommenBedding =
+    Kolommen(Kol(Veldvorm::I, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Bedding.BeddingStaafNr[i]); }),
+             Kols<2>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.Bedding.BeddingGrootte[i][j + 1]);
+             }));
+inline constexpr TabelGroep Bedding{.titel = "   Beam no. SizeNodeI               SizeNodeJ",
+                                    .regel = "    {}       {} {}",
+                                    .kolommen = KolommenBedding,
+                                    .aantal = [](const Model& m) { return m.AantalBeddingStaven; },
+                                    .maat =
+                                        [](Model& m, int n) {
+                                          m.Bedding.BeddingStaafNr.resize(Ix(n));
+                                          Rijen(m.Bedding.BeddingGrootte, n, 3);
+                                        },
+                                    .tabel = "Bedding.BeddingGrootte"};
 inline constexpr std::string_view LabelRaster = "  GraphicalLattice";
+
+// ---- Every table of the file that a row description drives --------------------------------
+
+/// For the tests: each reads back what it writes and follows the table description.
+inline constexpr const TabelGroep* Tabellen[] = {&Dichtheden,
+                                                 &WeerstandsMomenten,
+                                                 &SpanningsGrenzen,
+                                                 &Verhoudingen,
+                                                 &AndersGevormd,
+                                                 &HoutSoort,
+                                                 &HoutKlassen,
+                                                 &HoutDuur,
+                                                 &OntwerpSecties,
+                                                 &DwarskrachtWaarden,
+                                                 &Knopen,
+                                                 &Opleggingen,
+                                                 &Veren,
+                                                 &Bedding,
+                                                 &KnikFactoren,
+                                                 &modelbestand::KnikInVlakPerStaaf,
+                                                 &modelbestand::AanTePassenStaven,
+                                                 &modelbestand::Imperfecties3D};
 
 }  // namespace modelbestand::k3i

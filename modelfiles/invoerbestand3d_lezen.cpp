@@ -46,6 +46,16 @@ class Lezer3D {
   void Knopen();
   void Staven();
   void Eigenschappen();
+  // The parts of &BeamProperties, in the order of the file.
+  void Materiaal(std::string& r);
+  void Doorsnede(std::string& r);
+  void Spanningen(std::string& r);
+  void EC3(std::string& r);
+  void Knik(std::string& r);
+  void Hout(std::string& r);
+  void Beton(std::string& r);
+  void Ontwerp(std::string& r);
+  void Dwarskracht(std::string& r);
   void EC3Blok(std::string& r);
   /// The hot-finished mark of hollow-section bar `b` (0-based) when `r` is its label; then
   /// the next line into `r`.
@@ -174,11 +184,7 @@ void Lezer3D::Instellingen3D() {
     Lees(r, ImperfectieAangegeven);
     Lees(r, ImperfectiesToepassen);
     if (IsLabel(r, LabelImperfecties)) r = lz_.Regel();
-    if (IsLabel(r, TitelImperfecties3D)) {
-      Rijen(m_.Imperfecties, N(), 3);
-      for (auto& d : m_.Imperfecties) Reals({&d[0], &d[1], &d[2]});
-      r = lz_.Regel();
-    }
+    LeesTabel(lz_, m_, r, Imperfecties3D);
     Lees(r, NietLineaireGroepenNaImperfecties);
   });
 }
@@ -206,9 +212,7 @@ void Lezer3D::Belastinggevallen() {
 // ---- 6, 7. Nodes and bars ----------------------------------------------------------------
 
 void Lezer3D::Knopen() {
-  lz_.SlaOver("column titles");
-  Rijen(m_.KnoopCoordinaten, N(), 3);
-  for (auto& xyz : m_.KnoopCoordinaten) Reals({&xyz[0], &xyz[1], &xyz[2]});
+  LeesRijen(lz_, m_, k3i::Knopen);
   RestVanSectie();
 }
 
@@ -217,245 +221,192 @@ void Lezer3D::Staven() { LeesStaven(lz_, m_); }
 // ---- 8. Bar properties -------------------------------------------------------------------
 
 void Lezer3D::Eigenschappen() {
+  // The parts of the section in the order the writer writes them; each reads its groups
+  // when the line is theirs and leaves the line after them.
+  using Deel = void (Lezer3D::*)(std::string&);
+  static constexpr Deel delen[] = {&Lezer3D::Materiaal, &Lezer3D::Doorsnede, &Lezer3D::Spanningen,
+                                   &Lezer3D::EC3,       &Lezer3D::Knik,      &Lezer3D::Hout,
+                                   &Lezer3D::Beton,     &Lezer3D::Ontwerp,   &Lezer3D::Dwarskracht};
+  LeesSectie(lz_, [&](std::string& r) {
+    for (Deel d : delen) (this->*d)(r);
+  });
+}
+
+void Lezer3D::Materiaal(std::string& r) {
+  // Gravity and descriptions: four groups and the density titles, one line each.
+  if (!IsLabel(r, k3i::LabelMateriaal)) return;
+  const int n = S();
+  LeesGroepenOpPlaats(lz_, m_, k3i::Materiaal);
+  lz_.SlaOver("\"DescriptionsAvailable\"");
+  m_.StEig.STAAFTYPE.resize(Ix(n) + 1);
+  if (lz_.YNRegel())
+    for (int k = 1; k <= n; ++k)
+      m_.StEig.STAAFTYPE[Ix(k - 1)] = Trim(lz_.TekstRegel("the description of bar " + std::to_string(k)));
+  LeesRijen(lz_, m_, k3i::Dichtheden);
+  r = lz_.Regel();
+}
+
+void Lezer3D::Doorsnede(std::string& r) {
   TStEig& st = m_.StEig;
-  TKnikEnKip2D& kk = m_.KnikEnKip2D;
-  TOntwerpOptie& o = m_.OntwerpOptie;
+  const int n = S();
   auto se = [&](int staaf) -> std::vector<double>& {
-    if (st.SE.size() < Ix(S())) Rijen(st.SE, S(), AantalKolommenSE3D);
+    k3i::MaatSE3D(m_, n);
     return st.SE[Ix(staaf - 1)];
   };
-
-  LeesSectie(lz_, [&](std::string& r) {
-    const int n = S();
-    auto volgende = [&] { r = lz_.Regel(); };
-
-    // Gravity and descriptions: four groups and the density titles, one line each.
-    if (IsLabel(r, k3i::LabelMateriaal)) {
-      LeesGroepenOpPlaats(lz_, m_, k3i::Materiaal);
-      lz_.SlaOver("\"DescriptionsAvailable\"");
-      st.STAAFTYPE.resize(Ix(n) + 1);
-      if (lz_.YNRegel())
-        for (int k = 1; k <= n; ++k)
-          st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.TekstRegel("the description of bar " + std::to_string(k)));
-      lz_.SlaOver("density, modulus, shear modulus titles");
-      for (int k = 1; k <= n; ++k) {
-        auto& e = se(k);
-        Reals({&KolomInvoerbestand3dLezen(e, SE3D::Dichtheid), &KolomInvoerbestand3dLezen(e, SE3D::E), &KolomInvoerbestand3dLezen(e, SE3D::G)});
-      }
-      volgende();
-    }
-
-    // Section properties. The third value is the warping constant, the fourth the second
-    // moment about y.
-    Lees(r, k3i::Geometrie);
-    const bool metIpolar = IsLabel(r, k3i::TitelDoorsnede);
-    if (metIpolar || IsLabel(r, k3i::TitelDoorsnedeZonderIpolar)) {
-      st.WelvingZijde.resize(Ix(n));
-      for (int k = 1; k <= n; ++k) {
-        auto& e = se(k);
-        for (SE3D kolom : {SE3D::A, SE3D::It, SE3D::Iw, SE3D::Iy, SE3D::Iz, SE3D::Beta})
-          KolomInvoerbestand3dLezen(e, kolom) = lz_.Real();
-        KolomInvoerbestand3dLezen(e, SE3D::Ipolar) = metIpolar ? lz_.Real() : 0.0;
-        lz_.RegelEinde();
-        const std::string zijde = Trim(lz_.TekstRegel("the warping side of bar " + std::to_string(k)));
-        st.WelvingZijde[Ix(k - 1)] = zijde.empty() ? 'B' : zijde[0];
-      }
-      volgende();
-    }
-
-    // Section moduli, stress limits, plastic ratios.
-    Lees(r, k3i::Spanningen1);
-    if (IsLabel(r, k3i::LabelWaardenAanwezig)) {
-      st.WeerstandsMom3D.resize(Ix(n));
-      if (lz_.YNRegel())
-        for (auto& w : st.WeerstandsMom3D) Reals({&w[0], &w[1], &w[2], &w[3], &w[4]});
-      volgende();
-    }
-    Lees(r, k3i::Spanningen2);
-    if (IsLabel(r, k3i::LabelWaardenAanwezig)) {
-      st.MaxMinSpanningen3D.resize(Ix(n));
-      if (lz_.YNRegel())
-        for (auto& s : st.MaxMinSpanningen3D) Reals({&s[0], &s[1]});
-      volgende();
-    }
-    if (IsLabel(r, k3i::LabelVerhoudingen)) {
-      if (lz_.YNRegel())
-        for (int k = 1; k <= n; ++k) {
-          double& y = KolomInvoerbestand3dLezen(se(k), SE3D::WpWeY);
-          double& z = KolomInvoerbestand3dLezen(se(k), SE3D::WpWeZ);
-          Reals({&y, &z});
-          // A ratio given for one axis only holds for the other as well.
-          if (y == 0 && z != 0) y = z;
-          if (z == 0 && y != 0) z = y;
-        }
-      volgende();
-    }
-
-    // Check switches.
-    Lees(r, ControleSchakelaars);
-    Lees(r, HoutControle);
-    Lees(r, KnikControleEC5);
-
-    // Eurocode 3 section data.
-    Lees(r, EC3Factoren);
-    if (IsLabel(r, k3i::LabelEC3Maten)) {
-      volgende();
-      EC3Blok(r);
-    }
-
-    // Other shapes and buckling data. Without its group no bar is of another shape.
-    st.AndersGevormdType.resize(Ix(n));
-    if (IsLabel(r, k3i::LabelAndersGevormd)) {
-      for (int k = 0; k < n; ++k) st.AndersGevormdType[Ix(k)] = lz_.YNRegel();
-      volgende();
-    }
-    Lees(r, k3i::Knikcontroles);
-    if (IsLabel(r, LabelKnikInVlakPerStaaf) || IsLabel(r, LabelKnikInVlakOud)) {
-      kk.KnikVerhoudingInHetVlakBerekend.resize(Ix(n));
-      for (int k = 0; k < n; ++k) kk.KnikVerhoudingInHetVlakBerekend[Ix(k)] = lz_.YNRegel();
-      volgende();
-    }
-    Lees(r, KnikGroepen);
-    if (IsLabel(r, k3i::LabelKnikFactoren)) {
-      kk.KnikInVlakVerhouding.resize(Ix(n));
-      kk.KnikUitVlakVerhouding.resize(Ix(n));
-      kk.KnikInVlakStandaard.assign(Ix(n), false);
-      kk.KnikUitVlakStandaard.assign(Ix(n), false);
-      for (int k = 0; k < n; ++k) {
-        kk.KnikInVlakVerhouding[Ix(k)] = lz_.Real();
-        kk.KnikUitVlakVerhouding[Ix(k)] = lz_.Real();
-        LeesKnikStandaardMerk(lz_.RestVanRegel(), kk.KnikInVlakStandaard, kk.KnikUitVlakStandaard, Ix(k));
-      }
-      volgende();
-    }
-
-    // Timber data. The number at the start of each row is not used.
-    if (IsLabel(r, LabelHoutSoort)) volgende();
-    if (IsLabel(r, k3i::TitelHoutSoort)) {
-      st.HoutMateriaalfactor.resize(Ix(n));
-      st.HoutMateriaalfactorWaarde.resize(Ix(n));
-      kk.RechtHoekigeHoutDoorsnede.resize(Ix(n));
-      kk.HardHout.resize(Ix(n));
-      kk.L_effVerhKnik.resize(Ix(n));
-      for (int k = 0; k < n; ++k) {
-        lz_.Int();
-        for (bool& f : st.HoutMateriaalfactor[Ix(k)]) f = lz_.Int() == 1;
-        st.HoutMateriaalfactorWaarde[Ix(k)] = lz_.Real();
-        kk.RechtHoekigeHoutDoorsnede[Ix(k)] = lz_.Int() == 1;
-        kk.HardHout[Ix(k)] = lz_.Int() == 1;
-        kk.L_effVerhKnik[Ix(k)] = lz_.Real();
-        lz_.RegelEinde();
-      }
-      volgende();
-    }
-    if (IsLabel(r, LabelHoutKlassen)) volgende();
-    if (IsLabel(r, TitelHoutKlassen)) {
-      st.HoutServiceKlasse.resize(Ix(n));
-      for (auto& klasse : st.HoutServiceKlasse) {
-        lz_.Int();
-        for (bool& f : klasse) f = lz_.Int() == 1;
-        lz_.RegelEinde();
-      }
-      volgende();
-    }
-    if (IsLabel(r, LabelHoutDuur)) volgende();
-    if (IsLabel(r, TitelHoutDuur)) {
-      // The earthquake load case, when on, has a row of its own after the base cases.
-      st.HoutBelastingduurKlasse.resize(Ix(C()) + (m_.Aardbeving.Ingeschakeld ? 1 : 0));
-      for (auto& klasse : st.HoutBelastingduurKlasse) {
-        lz_.Int();
-        for (bool& f : klasse) f = lz_.Int() == 1;
-        lz_.RegelEinde();
-      }
-      volgende();
-    }
-
-    // Reinforcement data: the values of all bars stand on one line.
-    Lees(r, k3i::Wapening);
-    if (IsLabel(r, k3i::TitelBeton)) {
-      Rijen(st.StaafGewapendbeton, n + 1, 8);
-      for (int k = 0; k < n; ++k)
-        for (double& x : st.StaafGewapendbeton[Ix(k)]) x = lz_.Real();
+  // Section properties. The third value is the warping constant, the fourth the second
+  // moment about y.
+  Lees(r, k3i::Geometrie);
+  const bool metIpolar = IsLabel(r, k3i::TitelDoorsnede);
+  if (metIpolar || IsLabel(r, k3i::TitelDoorsnedeZonderIpolar)) {
+    st.WelvingZijde.resize(Ix(n));
+    for (int k = 1; k <= n; ++k) {
+      auto& e = se(k);
+      for (SE3D kolom : {SE3D::A, SE3D::It, SE3D::Iw, SE3D::Iy, SE3D::Iz, SE3D::Beta})
+        KolomInvoerbestand3dLezen(e, kolom) = lz_.Real();
+      KolomInvoerbestand3dLezen(e, SE3D::Ipolar) = metIpolar ? lz_.Real() : 0.0;
       lz_.RegelEinde();
-      volgende();
+      const std::string zijde = Trim(lz_.TekstRegel("the warping side of bar " + std::to_string(k)));
+      st.WelvingZijde[Ix(k - 1)] = zijde.empty() ? 'B' : zijde[0];
     }
-    Lees(r, k3i::BetonFactoren);
+    r = lz_.Regel();
+  }
+}
 
-    // Design option: design section k stands at index k.
-    Lees(r, OntwerpOptieKop);
-    if (IsLabel(r, AantalOntwerpSecties.label)) {
-      LeesWaarde(lz_, m_, AantalOntwerpSecties);
-      const std::size_t len = Ix(o.Aantal) + 1;
-      o.Beschrijving.resize(len);
-      o.Eigenschappen3D.resize(len);
-      o.Actief.resize(len);
-      for (auto* v : {&o.EC3IofHDoorsnede, &o.EC3RechthoekigeHolleDoorsnede,
-                      &o.EC3RechthoekigeDoorsnede, &o.EC3CirkelVormigHol, &o.EC3UVormigeDoorsnede})
-        v->resize(len);
-      for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede,
-                      &o.DikteLijfEC3IofHDoorsnede, &o.DikteFlensEC3IofHDoorsnede,
-                      &o.AfrondingEC3IofHDoorsnede, &o.BreedteEC3RechthoekigeHolleDoorsnede,
-                      &o.HoogteEC3RechthoekigeHolleDoorsnede,
-                      &o.WandDikteEC3RechthoekigeHolleDoorsnede,
-                      &o.AfrondingEC3RechthoekigeHolleDoorsnede, &o.BreedteEC3RechthoekigeDoorsnede,
-                      &o.HoogteEC3RechthoekigeDoorsnede, &o.WanddikteEC3CirkelVormigHol,
-                      &o.BreedteEC3UVormigeDoorsnede, &o.HoogteEC3UVormigeDoorsnede,
-                      &o.EC3UVormigeDoorsnedeDikteLijf, &o.EC3UVormigeDoorsnedeDikteFlens,
-                      &o.EC3UVormigeDoorsnedeStraal})
-        v->resize(len);
-      volgende();
-    }
-    const int secties = lz_.Aantal(o.Aantal);
-    if (o.Beschrijving.size() < Ix(secties) + 1) o.Beschrijving.resize(Ix(secties) + 1);
-    if (o.Eigenschappen3D.size() < Ix(secties) + 1) o.Eigenschappen3D.resize(Ix(secties) + 1);
-    if (o.Actief.size() < Ix(secties) + 1) o.Actief.resize(Ix(secties) + 1);
-    if (IsLabel(r, LabelOntwerpBeschrijving)) {
-      // Written without leading blanks: the whole line is the description.
-      for (int k = 1; k <= secties; ++k)
-        o.Beschrijving[Ix(k)] = lz_.TekstRegel("the description of design section " + std::to_string(k));
-      volgende();
-    }
-    if (IsLabel(r, k3i::TitelOntwerpEigenschappen)) {
-      for (int k = 1; k <= secties; ++k) {
-        for (double& x : o.Eigenschappen3D[Ix(k)]) x = lz_.Real();
-        o.Actief[Ix(k)] = lz_.Int() == 1;
-        lz_.RegelEinde();
+void Lezer3D::Spanningen(std::string& r) {
+  // Section moduli, stress limits, plastic ratios.
+  const int n = S();
+  Lees(r, k3i::Spanningen1);
+  if (IsLabel(r, k3i::LabelWaardenAanwezig)) {
+    m_.StEig.WeerstandsMom3D.resize(Ix(n));
+    if (lz_.YNRegel()) LeesRijen(lz_, m_, k3i::WeerstandsMomenten);
+    r = lz_.Regel();
+  }
+  Lees(r, k3i::Spanningen2);
+  if (IsLabel(r, k3i::LabelWaardenAanwezig)) {
+    m_.StEig.MaxMinSpanningen3D.resize(Ix(n));
+    if (lz_.YNRegel()) LeesRijen(lz_, m_, k3i::SpanningsGrenzen);
+    r = lz_.Regel();
+  }
+  if (IsLabel(r, k3i::LabelVerhoudingen)) {
+    if (lz_.YNRegel()) LeesRijen(lz_, m_, k3i::Verhoudingen);
+    r = lz_.Regel();
+  }
+
+  // Check switches.
+  Lees(r, ControleSchakelaars);
+  Lees(r, HoutControle);
+  Lees(r, KnikControleEC5);
+}
+
+void Lezer3D::EC3(std::string& r) {
+  // Eurocode 3 section data.
+  Lees(r, EC3Factoren);
+  if (IsLabel(r, k3i::LabelEC3Maten)) {
+    r = lz_.Regel();
+    EC3Blok(r);
+  }
+}
+
+void Lezer3D::Knik(std::string& r) {
+  // Other shapes and buckling data. Without its group no bar is of another shape.
+  const int n = S();
+  m_.StEig.AndersGevormdType.resize(Ix(n));
+  LeesTabel(lz_, m_, r, k3i::AndersGevormd);
+  Lees(r, k3i::Knikcontroles);
+  if (IsLabel(r, LabelKnikInVlakPerStaaf) || IsLabel(r, LabelKnikInVlakOud)) {
+    LeesRijen(lz_, m_, KnikInVlakPerStaaf);
+    r = lz_.Regel();
+  }
+  Lees(r, KnikGroepen);
+  LeesTabel(lz_, m_, r, k3i::KnikFactoren);
+}
+
+void Lezer3D::Hout(std::string& r) {
+  // Timber data, each table under its label and its titles.
+  if (IsLabel(r, LabelHoutSoort)) r = lz_.Regel();
+  LeesTabel(lz_, m_, r, k3i::HoutSoort);
+  if (IsLabel(r, LabelHoutKlassen)) r = lz_.Regel();
+  LeesTabel(lz_, m_, r, k3i::HoutKlassen);
+  if (IsLabel(r, LabelHoutDuur)) r = lz_.Regel();
+  LeesTabel(lz_, m_, r, k3i::HoutDuur);
+}
+
+void Lezer3D::Beton(std::string& r) {
+  TStEig& st = m_.StEig;
+  const int n = S();
+  // Reinforcement data: the values of all bars stand on one line.
+  Lees(r, k3i::Wapening);
+  if (IsLabel(r, k3i::TitelBeton)) {
+    Rijen(st.StaafGewapendbeton, n + 1, 8);
+    for (int k = 0; k < n; ++k)
+      for (double& x : st.StaafGewapendbeton[Ix(k)]) x = lz_.Real();
+    lz_.RegelEinde();
+    r = lz_.Regel();
+  }
+  Lees(r, k3i::BetonFactoren);
+}
+
+void Lezer3D::Ontwerp(std::string& r) {
+  TOntwerpOptie& o = m_.OntwerpOptie;
+  Lees(r, OntwerpOptieKop);
+  if (IsLabel(r, AantalOntwerpSecties.label)) {
+    LeesWaarde(lz_, m_, AantalOntwerpSecties);
+    const std::size_t len = Ix(o.Aantal) + 1;
+    o.Beschrijving.resize(len);
+    o.Eigenschappen3D.resize(len);
+    o.Actief.resize(len);
+    for (auto* v : {&o.EC3IofHDoorsnede, &o.EC3RechthoekigeHolleDoorsnede,
+                    &o.EC3RechthoekigeDoorsnede, &o.EC3CirkelVormigHol, &o.EC3UVormigeDoorsnede})
+      v->resize(len);
+    for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede,
+                    &o.DikteLijfEC3IofHDoorsnede, &o.DikteFlensEC3IofHDoorsnede,
+                    &o.AfrondingEC3IofHDoorsnede, &o.BreedteEC3RechthoekigeHolleDoorsnede,
+                    &o.HoogteEC3RechthoekigeHolleDoorsnede,
+                    &o.WandDikteEC3RechthoekigeHolleDoorsnede,
+                    &o.AfrondingEC3RechthoekigeHolleDoorsnede, &o.BreedteEC3RechthoekigeDoorsnede,
+                    &o.HoogteEC3RechthoekigeDoorsnede, &o.WanddikteEC3CirkelVormigHol,
+                    &o.BreedteEC3UVormigeDoorsnede, &o.HoogteEC3UVormigeDoorsnede,
+                    &o.EC3UVormigeDoorsnedeDikteLijf, &o.EC3UVormigeDoorsnedeDikteFlens,
+                    &o.EC3UVormigeDoorsnedeStraal})
+      v->resize(len);
+    r = lz_.Regel();
+  }
+  const int secties = lz_.Aantal(o.Aantal);
+  if (o.Beschrijving.size() < Ix(secties) + 1) o.Beschrijving.resize(Ix(secties) + 1);
+  if (o.Eigenschappen3D.size() < Ix(secties) + 1) o.Eigenschappen3D.resize(Ix(secties) + 1);
+  if (o.Actief.size() < Ix(secties) + 1) o.Actief.resize(Ix(secties) + 1);
+  if (IsLabel(r, LabelOntwerpBeschrijving)) {
+    // Written without leading blanks: the whole line is the description.
+    for (int k = 1; k <= secties; ++k)
+      o.Beschrijving[Ix(k)] = lz_.TekstRegel("the description of design section " + std::to_string(k));
+    r = lz_.Regel();
+  }
+  LeesTabel(lz_, m_, r, k3i::OntwerpSecties);
+  LeesTabel(lz_, m_, r, AanTePassenStaven);
+  if (IsLabel(r, LabelOntwerpVormen)) r = lz_.Regel();
+  if (IsLabel(r, TitelOntwerpVormen)) {
+    r = lz_.Regel();
+    OntwerpKeten(r);
+  }
+}
+
+void Lezer3D::Dwarskracht(std::string& r) {
+  // Shear deformation and masses.
+  Lees(r, k3i::Dwarskracht);
+  if (IsLabel(r, k3i::LabelWaardenAanwezig)) {
+    if (lz_.YNRegel()) LeesRijen(lz_, m_, k3i::DwarskrachtWaarden);
+    r = lz_.Regel();
+  }
+  if (IsLabel(r, k3i::LabelMassas)) {
+    // The values of all nodes stand on one line.
+    Rijen(m_.KnoopMassas, N(), 4);
+    for (auto& rij : m_.KnoopMassas)
+      for (double& x : rij) {
+        x = lz_.Real();
       }
-      volgende();
-    }
-    if (IsLabel(r, LabelAanTePassenStaven)) {
-      // This table holds bar b at index b.
-      st.AanTePassenBijOntwerpoptie.resize(Ix(n) + 1);
-      for (int k = 1; k <= n; ++k) st.AanTePassenBijOntwerpoptie[Ix(k)] = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, LabelOntwerpVormen)) volgende();
-    if (IsLabel(r, TitelOntwerpVormen)) {
-      volgende();
-      OntwerpKeten(r);
-    }
-
-    // Shear deformation and masses.
-    Lees(r, k3i::Dwarskracht);
-    if (IsLabel(r, k3i::LabelWaardenAanwezig)) {
-      if (lz_.YNRegel())
-        for (int k = 1; k <= n; ++k) {
-          auto& e = se(k);
-          Reals({&KolomInvoerbestand3dLezen(e, SE3D::KappaY), &KolomInvoerbestand3dLezen(e, SE3D::KappaZ)});
-        }
-      volgende();
-    }
-    if (IsLabel(r, k3i::LabelMassas)) {
-      // The values of all nodes stand on one line.
-      Rijen(m_.KnoopMassas, N(), 4);
-      for (auto& rij : m_.KnoopMassas)
-        for (double& x : rij) {
-          x = lz_.Real();
-        }
-      lz_.RegelEinde();
-      volgende();
-    }
-  });
+    lz_.RegelEinde();
+    r = lz_.Regel();
+  }
 }
 
 void Lezer3D::EC3Blok(std::string& r) {
@@ -614,13 +565,7 @@ void Lezer3D::OntwerpKeten(std::string& r) {
 // ---- 9-11. Supports, hinge codes, eccentricities -----------------------------------------
 
 void Lezer3D::Opleggingen() {
-  lz_.SlaOver("column titles");
-  const int n = N();
-  Rijen(m_.Opleggingen, n + 1, 6);
-  for (int k = 1; k <= n; ++k) {
-    auto& o = m_.Opleggingen[Ix(k)];
-    Reals({&o[0], &o[1], &o[2], &o[3], &o[4], &o[5]});
-  }
+  LeesRijen(lz_, m_, k3i::Opleggingen);
   RestVanSectie();
 }
 
@@ -829,17 +774,7 @@ void Lezer3D::VerendeKnopen() {
     if (!IsLabel(r, k3i::AantalVeren.label)) return;
     LeesWaarde(lz_, m_, k3i::AantalVeren);
     const int aantal = m_.AantalVerendeKnopen;
-    if (aantal > 0) {
-      VerendeKnopenTyp& v = m_.VerendeKnopen;
-      v.KnNr.resize(Ix(aantal) + 1);
-      v.Veerstijfh.resize(Ix(aantal) + 1);
-      lz_.SlaOver("column titles");
-      for (int k = 1; k <= aantal; ++k) {
-        v.KnNr[Ix(k)] = lz_.Int();
-        auto& s = v.Veerstijfh[Ix(k)];
-        Reals({&s[1], &s[2], &s[3], &s[4], &s[5], &s[6]});
-      }
-    }
+    if (aantal > 0) LeesRijen(lz_, m_, k3i::Veren);
     r = lz_.Regel();
   });
 }
@@ -849,16 +784,7 @@ void Lezer3D::Bedding() {
     if (!IsLabel(r, k3i::AantalBeddingStaven.label)) return;
     LeesWaarde(lz_, m_, k3i::AantalBeddingStaven);
     const int aantal = m_.AantalBeddingStaven;
-    if (aantal > 0) {
-      BeddingConstant& b = m_.Bedding;
-      b.BeddingStaafNr.resize(Ix(aantal));
-      Rijen(b.BeddingGrootte, aantal, 3);
-      lz_.SlaOver("column titles");
-      for (int k = 0; k < aantal; ++k) {
-        b.BeddingStaafNr[Ix(k)] = lz_.Int();
-        Reals({&b.BeddingGrootte[Ix(k)][1], &b.BeddingGrootte[Ix(k)][2]});
-      }
-    }
+    if (aantal > 0) LeesRijen(lz_, m_, k3i::Bedding);
     r = lz_.Regel();
   });
 }

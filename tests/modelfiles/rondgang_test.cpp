@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,54 +85,84 @@ TEST(Rondgang, ElkModelBestandBlijftGelijkNaOpslaanEnHeropenen) {
   }
 }
 
-TEST(Rondgang, IngebouwdeVoorbeeldenBlijvenGelijk) {
-  // A model made in memory is first brought to the form a reader gives it; from there a
-  // save and a reopen change nothing.
-  struct Voorbeeld {
-    const char* naam;
-    bool drieD;
-    void (*maak)(Model&, Instellingen&, Sessie&, Shell&);
-  };
-  const Voorbeeld voorbeelden[] = {
-      {"statisch 2D", false, MaakVoorbeeldStatisch2D},
-      {"invloedslijnen 2D", false, MaakVoorbeeldInvloedslijnen2D},
-      {"eigentrillingen 2D", false,
-       [](Model& m, Instellingen& in, Sessie& s, Shell&) { MaakVoorbeeldEigentrillingen2D(m, in, s); }},
-      {"boogbrug 3D", true,
-       [](Model& m, Instellingen& in, Sessie& s, Shell&) { MaakVoorbeeldBoogbrug3D(m, in, s, 1080); }},
-  };
+/// The built-in examples.
+struct Voorbeeld {
+  const char* naam;
+  bool drieD;
+  void (*maak)(Model&, Instellingen&, Sessie&, Shell&);
+};
+const Voorbeeld kVoorbeelden[] = {
+    {"statisch 2D", false, MaakVoorbeeldStatisch2D},
+    {"invloedslijnen 2D", false, MaakVoorbeeldInvloedslijnen2D},
+    {"eigentrillingen 2D", false,
+     [](Model& m, Instellingen& in, Sessie& s, Shell&) { MaakVoorbeeldEigentrillingen2D(m, in, s); }},
+    {"boogbrug 3D", true,
+     [](Model& m, Instellingen& in, Sessie& s, Shell&) { MaakVoorbeeldBoogbrug3D(m, in, s, 1080); }},
+};
+
+/// The example as the program builds it.
+Model Gebouwd(const Voorbeeld& v) {
   kvtest::TijdelijkeMap map;
   SetSettingsFile(map.bestand("instellingen.ini"));  // the examples store their units
-  for (const Voorbeeld& v : voorbeelden) {
-    SCOPED_TRACE(v.naam);
-    Model m;
-    Instellingen in;
-    in.SectionsDirectory = (fs::path(KV_DATA_DIR) / "sections").string();
-    Sessie sessie;
-    OpnameShell shell;
-    NieuwProbleemGegevens(m, in);
-    v.maak(m, in, sessie, shell);
-    const Model eens = Heropend(m, v.drieD);
-    ExpectGelijk(eens, Heropend(eens, v.drieD));
-  }
-  SetSettingsFile("");
-}
-
-TEST(Rondgang, UitgeschakeldeWillekeurigeBelastingBlijftBewaard) {
-  // The static example carries arbitrary loads in case 2. With that case's loads switched
-  // off, a save and a reopen keep them (the flag stays off), so that switching them on
-  // again finds them.
-  kvtest::TijdelijkeMap map;
-  SetSettingsFile(map.bestand("instellingen.ini"));
   Model m;
   Instellingen in;
   in.SectionsDirectory = (fs::path(KV_DATA_DIR) / "sections").string();
   Sessie sessie;
   OpnameShell shell;
   NieuwProbleemGegevens(m, in);
-  MaakVoorbeeldStatisch2D(m, in, sessie, shell);
+  v.maak(m, in, sessie, shell);
   SetSettingsFile("");
-  Model uit = Heropend(m, false);
+  return m;
+}
+
+TEST(Rondgang, IngebouwdeVoorbeeldenBlijvenGelijk) {
+  // A model made in memory is first brought to the form a reader gives it; from there a
+  // save and a reopen change nothing.
+  for (const Voorbeeld& v : kVoorbeelden) {
+    SCOPED_TRACE(v.naam);
+    const Model eens = Heropend(Gebouwd(v), v.drieD);
+    ExpectGelijk(eens, Heropend(eens, v.drieD));
+  }
+}
+
+TEST(Rondgang, IngebouwdeVoorbeeldenGeschrevenAlsVastgelegd) {
+  // The files of the built-in examples, saved as built and saved again after a reopen, are
+  // the bytes the writers have always made of them (their length and FNV-1a hash). A
+  // change of an example changes them; a change of the writers must not.
+  struct Vastgelegd {
+    std::size_t lengte;
+    std::uint64_t hash;
+  };
+  const Vastgelegd vastgelegd[][2] = {
+      {{46324u, 0x290f34f47cfbaa48ull}, {46325u, 0x0e60817196c3a8f5ull}},
+      {{46573u, 0x536c0e095a9336b3ull}, {46574u, 0x1921c908b02f26dcull}},
+      {{17471u, 0xf130bfc71c81372cull}, {17472u, 0xfa215d3674577217ull}},
+      {{116190u, 0x3080317218f9b686ull}, {116191u, 0xf68dcf81280572a5ull}},
+  };
+  auto fnv = [](const std::string& s) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return h;
+  };
+  for (std::size_t i = 0; i < std::size(kVoorbeelden); ++i) {
+    const Voorbeeld& v = kVoorbeelden[i];
+    SCOPED_TRACE(v.naam);
+    const Model m = Gebouwd(v);
+    const std::string eens = Utf8ToCp1252(v.drieD ? InvoerTekst3D(m) : InvoerTekst2D(m));
+    const Model heropend = Heropend(m, v.drieD);
+    const std::string weer = Utf8ToCp1252(v.drieD ? InvoerTekst3D(heropend) : InvoerTekst2D(heropend));
+    EXPECT_EQ(eens.size(), vastgelegd[i][0].lengte);
+    EXPECT_EQ(fnv(eens), vastgelegd[i][0].hash);
+    EXPECT_EQ(weer.size(), vastgelegd[i][1].lengte);
+    EXPECT_EQ(fnv(weer), vastgelegd[i][1].hash);
+  }
+}
+
+TEST(Rondgang, UitgeschakeldeWillekeurigeBelastingBlijftBewaard) {
+  // The static example carries arbitrary loads in case 2. With that case's loads switched
+  // off, a save and a reopen keep them (the flag stays off), so that switching them on
+  // again finds them.
+  Model uit = Heropend(Gebouwd(kVoorbeelden[0]), false);
   ASSERT_TRUE(uit.WillekeurigeBelastingAanwezig[1]);
   const auto lasten = uit.WillekeurigeBelastingen2D.Belasting[1];
   ASSERT_NE(lasten[0][3], 0.0);  // a value of a pair

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -31,6 +32,7 @@
 #include "modelfiles/leesresultaat.h"
 #include "support/modelvergelijking.h"
 #include "support/tabeltypen.h"
+#include "support/testhulp.h"
 
 namespace tabelrondgang_test {
 namespace {
@@ -572,6 +574,40 @@ TEST(TabelRondgang, OpslaanEnHeropenen) {
     for (const std::string& v : kvtest::ModelVerschillen(m, r.model, {100000, 0, true}))
       if (!kNietInBestand.contains(v.substr(0, v.find_first_of("[:")))) verschillen.push_back(v);
     EXPECT_TRUE(verschillen.empty()) << Lijst(verschillen);
+  }
+}
+}  // namespace
+}  // namespace tabelrondgang_test
+namespace tabelrondgang_test {
+namespace {
+/// The first line where two file texts differ, with both versions of it.
+std::string EersteVerschil(const std::string& a, const std::string& b) {
+  size_t begin = 0;
+  int regel = 1;
+  for (size_t i = 0; i < std::min(a.size(), b.size()) && a[i] == b[i]; ++i)
+    if (a[i] == '\n') {
+      begin = i + 1;
+      ++regel;
+    }
+  auto lijn = [begin](const std::string& t) { return t.substr(begin, t.find('\r', begin) - begin); };
+  return "line " + std::to_string(regel) + ":\n  laid down: " + lijn(b) + "\n  written:   " + lijn(a);
+}
+
+// The files of the two full models are, byte for byte, the files laid down under
+// tests/data/modelbestanden: every group of both formats, in the layout the program has
+// always written. A change of a writer's layout shows as the first line that differs. A
+// new table in the table description fills the models with other values: then lay the
+// files down again (KV_VASTLEGGEN=1 writes them) and check the difference by eye.
+TEST(TabelRondgang, BestandGelijkAanVastgelegd) {
+  for (bool drieD : {false, true}) {
+    SCOPED_TRACE(drieD ? "3D" : "2D");
+    const Model m = Gevuld(drieD);
+    const std::string bytes = Utf8ToCp1252(drieD ? InvoerTekst3D(m) : InvoerTekst2D(m));
+    const std::string pad = kvtest::TestData(drieD ? "modelbestanden/vol3d.k3i.vastgelegd" : "modelbestanden/vol2d.kvi.vastgelegd");
+    if (std::getenv("KV_VASTLEGGEN")) kvtest::SchrijfBestand(pad, bytes);
+    const std::string vastgelegd = kvtest::LeesBestand(pad);
+    ASSERT_FALSE(vastgelegd.empty()) << pad;
+    EXPECT_TRUE(bytes == vastgelegd) << EersteVerschil(bytes, vastgelegd);
   }
 }
 }  // namespace
