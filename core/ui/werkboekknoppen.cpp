@@ -291,34 +291,28 @@ bool WerkboekKnoppen::LeesLiveDocument(Shell& shell, const void* eigenaar, std::
 
 void WerkboekKnoppen::VanExcelClick() {
   try {
+    std::string fout;
     if (live_) {
+      // The live document, read as a whole.
       std::vector<GelezenBlad> bladen;
       if (!LeesLiveDocument(shell_, this, TabelGrenzen(model_, tabel_, Taal()).Cellen, bladen)) return;
-      const std::string fout = ImporteerBladen(model_, tabel_, bladen, Spreadsheetkoppeling::DocumentNaam(), Taal());
-      if (!fout.empty()) {
-        if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-        shell_.Fout(fout);
+      fout = ImporteerBladen(model_, tabel_, bladen, Spreadsheetkoppeling::DocumentNaam(), Taal());
+    } else {
+      // 1. Only a workbook this window wrote (4392, 4393).
+      if (!stand_.Bestaat()) {
+        shell_.Waarschuwing(Tekst(4392) + Tekst(4393));
         return;
       }
-      if (naImport_) naImport_();
-      shell_.Informatie(Tekst(4391));
-      return;
-    }
-    // 1. Only a workbook this window wrote (4392, 4393).
-    if (!stand_.Bestaat()) {
-      shell_.Waarschuwing(Tekst(4392) + Tekst(4393));
-      return;
-    }
-    // 2. Parsed, checked and written in one step; a refusal changes nothing.
-    shell_.BezigCursor(true);
-    std::string fout;
-    try {
-      fout = ImporteerTabel(model_, tabel_, stand_, Taal());
-    } catch (...) {
+      // 2. Parsed, checked and written in one step; a refusal changes nothing.
+      shell_.BezigCursor(true);
+      try {
+        fout = ImporteerTabel(model_, tabel_, stand_, Taal());
+      } catch (...) {
+        shell_.BezigCursor(false);
+        throw;
+      }
       shell_.BezigCursor(false);
-      throw;
     }
-    shell_.BezigCursor(false);
     if (!fout.empty()) {
       if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
       shell_.Fout(fout);
