@@ -400,8 +400,9 @@ using Rij = typename RijSoort<B>::T;
 /// Columns of a supernode taken together in the forward substitution: each row's values
 /// are read once for all of them.
 constexpr std::size_t kPaneel = 4;
-/// The same in the back substitution, and the sums side by side of every column there.
-constexpr std::size_t kPaneelTerug = 2;
+/// The same in the back substitution, and the sums side by side of every column there
+/// (sixteen vectors of four right-hand sides in all).
+constexpr std::size_t kPaneelTerug = 4;
 constexpr std::size_t kSommen = 4;
 
 /// y[i] −= Σ_c k[c][i]·v[c] (`plus`: y[i] += …) for the rows i of [van, tot), the columns
@@ -526,10 +527,11 @@ template <int B>
       const double* k[kPaneelTerug] = {};
       for (std::size_t c = 0; c < q; ++c) k[c] = a + (j0 + c) * m;
       Rij<B> t[kPaneelTerug][kSommen] = {};
-      if (q == 2) {
-        TelSommen<B, 2>(t, k, x + e, p - e, e), TelSommen<B, 2>(t, k, rest, onder, p);
-      } else {
-        TelSommen<B, 1>(t, k, x + e, p - e, e), TelSommen<B, 1>(t, k, rest, onder, p);
+      switch (q) {
+        case 4: TelSommen<B, 4>(t, k, x + e, p - e, e), TelSommen<B, 4>(t, k, rest, onder, p); break;
+        case 3: TelSommen<B, 3>(t, k, x + e, p - e, e), TelSommen<B, 3>(t, k, rest, onder, p); break;
+        case 2: TelSommen<B, 2>(t, k, x + e, p - e, e), TelSommen<B, 2>(t, k, rest, onder, p); break;
+        default: TelSommen<B, 1>(t, k, x + e, p - e, e), TelSommen<B, 1>(t, k, rest, onder, p); break;
       }
       for (std::size_t c = q; c-- > 0;) {
         const std::size_t j = j0 + c;
