@@ -8,8 +8,10 @@
 // static run to warm the process up, then static, eigen and buckling in turn, three
 // rounds, the fastest of each. Prints the equations, the seconds of each, the ratios to
 // the static run (`eigen_per_statisch`, `knik_per_statisch`; `geval_per_statisch` the
-// buckling case alone, without the assembly of K), the Lanczos steps of either and the
-// check counts (the Sturm count of the frequencies, the counts of the buckling case).
+// buckling case alone, without the assembly of K), the same ratios in CPU seconds of the
+// process (`cpu_…`: every thread; steadier than the wall time on a busy machine), the
+// Lanczos steps of either and the check counts (the Sturm count of the frequencies, the
+// counts of the buckling case).
 //
 //   bench/eigentegenstatisch_bench --benchmark_filter='EigenTegenStatisch3D/kolommen:12'
 //
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -40,6 +43,13 @@ double Seconden(std::chrono::steady_clock::time_point begin) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
+/// CPU seconds of the process so far (every thread).
+double ProcesTijd() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 void BM_EigenTegenStatisch3D(benchmark::State& state) {
   const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
   Model m = bench::Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
@@ -49,6 +59,7 @@ void BM_EigenTegenStatisch3D(benchmark::State& state) {
   RekenOpties opties;
   opties.Form42Tonen = false;
   double tStatisch = 0, tEigen = 0, tKnik = 0, tGeval = 0, omega1 = 0, omega10 = 0, alfa = 0;
+  double cStatisch = 0, cEigen = 0, cKnik = 0, cGeval = 0;  // CPU seconds
   long stappenEigen = 0, stappenKnik = 0;
   std::size_t sturm = 0;
   int checks = 0;
@@ -61,27 +72,36 @@ void BM_EigenTegenStatisch3D(benchmark::State& state) {
     for (int ronde = 0; ronde < 3; ++ronde) {
       auto r = std::make_unique<Resultaten3D>();
       auto begin = std::chrono::steady_clock::now();
+      double c0 = ProcesTijd();
       if (!BerekenConstructie3D(m, opties, shell, *r)) state.SkipWithError("static run failed");
-      const double ts = Seconden(begin);
+      const double ts = Seconden(begin), cs = ProcesTijd() - c0;
 
       begin = std::chrono::steady_clock::now();
+      c0 = ProcesTijd();
       const auto stelsel = BouwStijfheidsStelsel3D(m, opties, shell);
       EigenOpdracht opdracht;
       opdracht.aantal = 10;
       const auto e = BerekenEigenfrequenties(m, *stelsel, opdracht, RekenMeldingen::Voor(shell, opties));
-      const double te = Seconden(begin);
+      const double te = Seconden(begin), ce = ProcesTijd() - c0;
       if (!e) state.SkipWithError("eigen analysis failed");
 
       begin = std::chrono::steady_clock::now();
+      c0 = ProcesTijd();
       KnikAnalyse3D analyse(m, opties, shell, {}, r.get());
       const auto beginGeval = std::chrono::steady_clock::now();
+      const double c1 = ProcesTijd();
       const KnikFactor3D k = analyse.Bepaal(*r, 0);
       const double tg = Seconden(beginGeval), tk = Seconden(begin);
+      const double cg = ProcesTijd() - c1, ck = ProcesTijd() - c0;
 
       tStatisch = ronde == 0 ? ts : std::min(tStatisch, ts);
       tEigen = ronde == 0 ? te : std::min(tEigen, te);
       tKnik = ronde == 0 ? tk : std::min(tKnik, tk);
       tGeval = ronde == 0 ? tg : std::min(tGeval, tg);
+      cStatisch = ronde == 0 ? cs : std::min(cStatisch, cs);
+      cEigen = ronde == 0 ? ce : std::min(cEigen, ce);
+      cKnik = ronde == 0 ? ck : std::min(cKnik, ck);
+      cGeval = ronde == 0 ? cg : std::min(cGeval, cg);
       if (e) {
         omega1 = e->Omega(1), omega10 = e->Omega(10);
         stappenEigen = e->iteraties, sturm = e->sturmAantal, ijl = e->ijl;
@@ -98,6 +118,9 @@ void BM_EigenTegenStatisch3D(benchmark::State& state) {
   state.counters["eigen_per_statisch"] = tEigen / tStatisch;
   state.counters["knik_per_statisch"] = tKnik / tStatisch;
   state.counters["geval_per_statisch"] = tGeval / tStatisch;
+  state.counters["cpu_eigen_per_statisch"] = cEigen / cStatisch;
+  state.counters["cpu_knik_per_statisch"] = cKnik / cStatisch;
+  state.counters["cpu_geval_per_statisch"] = cGeval / cStatisch;
   state.counters["stappen_eigen"] = static_cast<double>(stappenEigen);
   state.counters["stappen_knik"] = static_cast<double>(stappenKnik);
   state.counters["sturm"] = static_cast<double>(sturm);
