@@ -177,6 +177,7 @@ void BM_Substitutie3D(benchmark::State& state) {
 
 BENCHMARK(BM_Substitutie3D)
     ->Name("Substitutie3D")
+    ->Args({10, 3})
     ->Args({12, 20})
     ->Args({21, 20})
     ->ArgNames({"kolommen", "lagen"})
