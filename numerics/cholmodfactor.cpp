@@ -362,32 +362,288 @@ void LosStappen(cholmod_factor* L, const int (&stappen)[2], double* b, std::size
 
 }  // namespace
 
+namespace {
+
+/// The supernodes of a factor L·Lᵀ as CHOLMOD keeps them: supernode s holds the columns
+/// super[s] … super[s + 1] − 1, its rows (those columns first) at rijen[pi[s] …
+/// pi[s + 1]), and its values column by column (leading dimension its row count) at
+/// x[px[s]].
+struct Supernodes {
+  std::size_t n = 0, nsuper = 0;
+  const SuiteSparse_long *super = nullptr, *pi = nullptr, *px = nullptr, *rijen = nullptr, *perm = nullptr;
+  const double* x = nullptr;
+};
+
+/// B values side by side: the right-hand sides of one row, handled as one vector (in a
+/// buffer of doubles aligned to 32 bytes).
+template <int B>
+struct RijSoort;
+template <>
+struct RijSoort<1> {
+  typedef double T __attribute__((vector_size(8), may_alias));
+};
+template <>
+struct RijSoort<2> {
+  typedef double T __attribute__((vector_size(16), may_alias));
+};
+template <>
+struct RijSoort<4> {
+  typedef double T __attribute__((vector_size(32), may_alias));
+};
+template <int B>
+using Rij = typename RijSoort<B>::T;
+
+/// Four doubles at p, of any alignment, as one vector; and back.
+[[gnu::always_inline]] inline void Laad4(const double* p, Rij<4>& v) { __builtin_memcpy(&v, p, sizeof v); }
+[[gnu::always_inline]] inline void Zet4(double* p, const Rij<4>& v) { __builtin_memcpy(p, &v, sizeof v); }
+
+/// Columns of a supernode taken together in the forward substitution: each row's values
+/// are read once for all of them.
+constexpr std::size_t kPaneel = 4;
+/// The same in the back substitution, and the sums side by side of every column there
+/// (sixteen vectors of four right-hand sides in all).
+constexpr std::size_t kPaneelTerug = 4;
+constexpr std::size_t kSommen = 4;
+
+/// y[i] −= Σ_c k[c][i]·v[c] (`plus`: y[i] += …) for the rows i of [van, tot), the columns
+/// c < Q in turn: for every row the same products and sums as the columns one after the
+/// other, whatever Q and B. One right-hand side takes four rows at a time as one vector.
+template <int B, int Q, bool plus>
+[[gnu::always_inline]] inline void TelPaneel(Rij<B>* y, const double* const* k, const Rij<B>* v, std::size_t van,
+                                             std::size_t tot, std::size_t kVan) {
+  std::size_t i = van, ki = kVan;
+  if constexpr (B == 1) {
+    Rij<4> v4[Q] = {};
+    for (int c = 0; c < Q; ++c) v4[c] += v[c][0];
+    auto* y1 = reinterpret_cast<double*>(y);
+    for (; i + 4 <= tot; i += 4, ki += 4) {
+      Rij<4> w, l;
+      Laad4(y1 + i, w);
+      for (int c = 0; c < Q; ++c) {
+        Laad4(k[c] + ki, l);
+        if constexpr (plus) w += l * v4[c]; else w -= l * v4[c];
+      }
+      Zet4(y1 + i, w);
+    }
+  }
+  for (; i < tot; ++i, ++ki) {
+    Rij<B> w = y[i];
+    for (int c = 0; c < Q; ++c) {
+      if constexpr (plus) w += k[c][ki] * v[c]; else w -= k[c][ki] * v[c];
+    }
+    y[i] = w;
+  }
+}
+
+/// t[c][u] += k[c][kVan + r + u]·x[r + u] over the rows of [0, n) in steps of kSommen,
+/// the rows left into t[c][0]: kSommen sums side by side, so that the additions do not
+/// wait on each other; the columns c < Q together. One right-hand side takes the kSommen
+/// rows as one vector.
+template <int B, int Q>
+[[gnu::always_inline]] inline void TelSommen(Rij<B> (*t)[kSommen], const double* const* k, const Rij<B>* x,
+                                             std::size_t n, std::size_t kVan) {
+  static_assert(kSommen == 4, "one vector of four sums for one right-hand side");
+  std::size_t r = 0;
+  if constexpr (B == 1) {
+    // t[c] is four doubles in a row: the four sums of column c as one vector.
+    Rij<4> s4[Q];
+    for (int c = 0; c < Q; ++c) Laad4(reinterpret_cast<const double*>(t[c]), s4[c]);
+    const auto* x1 = reinterpret_cast<const double*>(x);
+    for (; r + 4 <= n; r += 4) {
+      Rij<4> w, l;
+      Laad4(x1 + r, w);
+      for (int c = 0; c < Q; ++c) {
+        Laad4(k[c] + kVan + r, l);
+        s4[c] += l * w;
+      }
+    }
+    for (int c = 0; c < Q; ++c) Zet4(reinterpret_cast<double*>(t[c]), s4[c]);
+  } else {
+    for (; r + kSommen <= n; r += kSommen)
+      for (std::size_t u = 0; u < kSommen; ++u) {
+        const Rij<B> w = x[r + u];
+        for (int c = 0; c < Q; ++c) t[c][u] += k[c][kVan + r + u] * w;
+      }
+  }
+  for (; r < n; ++r)
+    for (int c = 0; c < Q; ++c) t[c][0] += k[c][kVan + r] * x[r];
+}
+
+/// L⁻¹·z in place for B right-hand sides at once: z holds row k's B values side by side
+/// at z[k]. Each term of L is read once for all B of them, and a row's values once for
+/// kPaneel columns; the rows below a supernode's columns are summed in `som` and
+/// subtracted from their rows once. Every right-hand side gets the same operations in the
+/// same order whatever B.
+template <int B>
+[[gnu::always_inline]] inline void VoorwaartsLus(const Supernodes& f, Rij<B>* z, Rij<B>* som) {
+  for (std::size_t s = 0; s < f.nsuper; ++s) {
+    const auto k1 = static_cast<std::size_t>(f.super[s]);
+    const std::size_t p = static_cast<std::size_t>(f.super[s + 1]) - k1;
+    const std::size_t m = static_cast<std::size_t>(f.pi[s + 1] - f.pi[s]);
+    const std::size_t onder = m - p;
+    const double* a = f.x + f.px[s];
+    Rij<B>* x = z + k1;
+    for (std::size_t i = 0; i < onder; ++i) som[i] = Rij<B>{};
+    for (std::size_t j0 = 0; j0 < p; j0 += kPaneel) {
+      const std::size_t q = std::min(kPaneel, p - j0);
+      const double* k[kPaneel] = {};
+      Rij<B> v[kPaneel] = {};
+      for (std::size_t c = 0; c < q; ++c) {
+        k[c] = a + (j0 + c) * m;
+        v[c] = x[j0 + c] / k[c][j0 + c];
+        x[j0 + c] = v[c];
+        for (std::size_t i = j0 + c + 1; i < j0 + q; ++i) x[i] -= k[c][i] * v[c];
+      }
+      const std::size_t e = j0 + q;
+      switch (q) {
+        case 4: TelPaneel<B, 4, false>(x, k, v, e, p, e), TelPaneel<B, 4, true>(som, k, v, 0, onder, p); break;
+        case 3: TelPaneel<B, 3, false>(x, k, v, e, p, e), TelPaneel<B, 3, true>(som, k, v, 0, onder, p); break;
+        case 2: TelPaneel<B, 2, false>(x, k, v, e, p, e), TelPaneel<B, 2, true>(som, k, v, 0, onder, p); break;
+        default: TelPaneel<B, 1, false>(x, k, v, e, p, e), TelPaneel<B, 1, true>(som, k, v, 0, onder, p); break;
+      }
+    }
+    const SuiteSparse_long* rij = f.rijen + f.pi[s] + static_cast<SuiteSparse_long>(p);
+    for (std::size_t i = 0; i < onder; ++i) z[rij[i]] -= som[i];
+  }
+}
+
+/// L⁻ᵀ·z in place, z as in VoorwaartsLus; `rest` takes the solved values of the rows
+/// below a supernode's columns, gathered once. The columns go from the last in panels of
+/// kPaneelTerug: first the rows after the panel for all of its columns together, then the
+/// panel's own triangle.
+template <int B>
+[[gnu::always_inline]] inline void TerugLus(const Supernodes& f, Rij<B>* z, Rij<B>* rest) {
+  for (std::size_t s = f.nsuper; s-- > 0;) {
+    const auto k1 = static_cast<std::size_t>(f.super[s]);
+    const std::size_t p = static_cast<std::size_t>(f.super[s + 1]) - k1;
+    const std::size_t m = static_cast<std::size_t>(f.pi[s + 1] - f.pi[s]);
+    const std::size_t onder = m - p;
+    const double* a = f.x + f.px[s];
+    Rij<B>* x = z + k1;
+    const SuiteSparse_long* rij = f.rijen + f.pi[s] + static_cast<SuiteSparse_long>(p);
+    for (std::size_t i = 0; i < onder; ++i) rest[i] = z[rij[i]];
+    for (std::size_t e = p; e > 0;) {
+      const std::size_t q = std::min(kPaneelTerug, e), j0 = e - q;
+      const double* k[kPaneelTerug] = {};
+      for (std::size_t c = 0; c < q; ++c) k[c] = a + (j0 + c) * m;
+      Rij<B> t[kPaneelTerug][kSommen] = {};
+      switch (q) {
+        case 4: TelSommen<B, 4>(t, k, x + e, p - e, e), TelSommen<B, 4>(t, k, rest, onder, p); break;
+        case 3: TelSommen<B, 3>(t, k, x + e, p - e, e), TelSommen<B, 3>(t, k, rest, onder, p); break;
+        case 2: TelSommen<B, 2>(t, k, x + e, p - e, e), TelSommen<B, 2>(t, k, rest, onder, p); break;
+        default: TelSommen<B, 1>(t, k, x + e, p - e, e), TelSommen<B, 1>(t, k, rest, onder, p); break;
+      }
+      for (std::size_t c = q; c-- > 0;) {
+        const std::size_t j = j0 + c;
+        Rij<B> som = t[c][0];
+        for (std::size_t u = 1; u < kSommen; ++u) som += t[c][u];
+        for (std::size_t i = j + 1; i < e; ++i) som += k[c][i] * x[i];
+        x[j] = (x[j] - som) / k[c][j];
+      }
+      e = j0;
+    }
+  }
+}
+
+template <int B>
+using SubstitutieLus = void (*)(const Supernodes&, Rij<B>*, Rij<B>*);
+
+template <int B>
+void VoorwaartsStandaard(const Supernodes& f, Rij<B>* z, Rij<B>* w) { VoorwaartsLus<B>(f, z, w); }
+template <int B>
+void TerugStandaard(const Supernodes& f, Rij<B>* z, Rij<B>* w) { TerugLus<B>(f, z, w); }
+#if defined(__x86_64__) && defined(__GNUC__)
+template <int B>
+[[gnu::target("avx2")]] void VoorwaartsAvx2(const Supernodes& f, Rij<B>* z, Rij<B>* w) { VoorwaartsLus<B>(f, z, w); }
+template <int B>
+[[gnu::target("avx2")]] void TerugAvx2(const Supernodes& f, Rij<B>* z, Rij<B>* w) { TerugLus<B>(f, z, w); }
+#endif
+
+/// The substitution of B right-hand sides at once for this processor: 256-bit AVX2
+/// vectors where present (the same results: no fused products).
+template <int B>
+SubstitutieLus<B> KiesSubstitutieLus(bool voorwaarts) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool heeftAvx2 = __builtin_cpu_supports("avx2");
+  if (heeftAvx2) return voorwaarts ? VoorwaartsAvx2<B> : TerugAvx2<B>;
+#endif
+  return voorwaarts ? VoorwaartsStandaard<B> : TerugStandaard<B>;
+}
+
+/// `B` columns of n values (one after the other at b) through the factor `f` together,
+/// in place (see LosDeel), with the workspace `z` (n rows) and `w` (the most rows below
+/// the columns of a supernode).
+template <int B>
+void LosSamen(const Supernodes& f, double* b, bool voorwaarts, std::vector<double>& zb, std::vector<double>& wb,
+              std::size_t onder) {
+  const std::size_t n = f.n;
+  // Four doubles more than needed, so that the rows can start on 32 bytes.
+  const auto Uitgelijnd = [](std::vector<double>& v, std::size_t termen) {
+    v.resize(termen + 4);
+    void* p = v.data();
+    std::size_t ruimte = v.size() * sizeof(double);
+    return static_cast<Rij<B>*>(std::align(32, termen * sizeof(double), p, ruimte));
+  };
+  Rij<B>* z = Uitgelijnd(zb, B * n);
+  Rij<B>* w = Uitgelijnd(wb, B * std::max<std::size_t>(onder, 1));
+  // Forward: z = P·b, L⁻¹·z, left in elimination order. Back: L⁻ᵀ·b, then Pᵀ.
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t bron = voorwaarts ? static_cast<std::size_t>(f.perm[k]) : k;
+    for (int c = 0; c < B; ++c) z[k][c] = b[static_cast<std::size_t>(c) * n + bron];
+  }
+  KiesSubstitutieLus<B>(voorwaarts)(f, z, w);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t doel = voorwaarts ? k : static_cast<std::size_t>(f.perm[k]);
+    for (int c = 0; c < B; ++c) b[static_cast<std::size_t>(c) * n + doel] = z[k][c];
+  }
+}
+
+/// Right-hand sides substituted at once: four fill a 256-bit vector per row.
+constexpr std::size_t kBlokBreedte = 4;
+
+}  // namespace
+
 void CholmodFactor::LosDeel(double* b, std::size_t kolommen, bool voorwaarts, unsigned draden) const {
   const std::size_t n = p_.n();
-  const int stappen[2][2] = {{CHOLMOD_P, CHOLMOD_L}, {CHOLMOD_Lt, CHOLMOD_Pt}};
-  const int(&deze)[2] = stappen[voorwaarts ? 0 : 1];
-  // A column at a time, each bound by reading the factor: one BLAS thread each. Several
-  // columns go through the factor side by side on threads of their own, each with its own
-  // workspace. (CHOLMOD's solve of four columns in one call took 75 ms a pass on a 55.6 k
-  // frame, about two single columns: its small dense products cost more than reading the
-  // factor; four single columns side by side took 45 ms.)
-  const unsigned T = static_cast<unsigned>(std::min<std::size_t>(std::max(draden, 1u), kolommen));
-  // The workspace of a helper thread, started and finished with it.
-  struct Werkruimte {
-    cholmod_common c{};
-    Werkruimte() {
-      cholmod_l_start(&c);
-      c.print = 0;
-      c.error_handler = nullptr;
-    }
-    ~Werkruimte() { cholmod_l_finish(&c); }
-  };
+  const cholmod_factor& L = *s_->L;
+  if (kolommen == 0 || n == 0) return;
+  if (!L.is_super || !L.is_ll || L.xtype != CHOLMOD_REAL) {
+    // Not the supernodal L·Lᵀ this program factorises: CHOLMOD's own solve, a column at a time.
+    const int stappen[2][2] = {{CHOLMOD_P, CHOLMOD_L}, {CHOLMOD_Lt, CHOLMOD_Pt}};
+    const DradenGrens grens(1);
+    for (std::size_t k = 0; k < kolommen; ++k) LosStappen(s_->L, stappen[voorwaarts ? 0 : 1], b + k * n, n, s_->c);
+    return;
+  }
+  Supernodes f;
+  f.n = n;
+  f.nsuper = L.nsuper;
+  f.super = static_cast<const SuiteSparse_long*>(L.super);
+  f.pi = static_cast<const SuiteSparse_long*>(L.pi);
+  f.px = static_cast<const SuiteSparse_long*>(L.px);
+  f.rijen = static_cast<const SuiteSparse_long*>(L.s);
+  f.perm = static_cast<const SuiteSparse_long*>(L.Perm);
+  f.x = static_cast<const double*>(L.x);
+  std::size_t onder = 0;  // the most rows below the columns of a supernode
+  for (std::size_t s = 0; s < f.nsuper; ++s)
+    onder = std::max(onder, static_cast<std::size_t>(f.pi[s + 1] - f.pi[s] - (f.super[s + 1] - f.super[s])));
+  // Up to four columns go through the factor together, their values side by side per row
+  // (the elimination order): the factor, whose reading bounds the substitution, is read
+  // once for all of them. Groups of four take threads of their own when asked.
+  const std::size_t groepen = (kolommen + kBlokBreedte - 1) / kBlokBreedte;
+  const unsigned T = static_cast<unsigned>(std::min<std::size_t>(std::max(draden, 1u), groepen));
   OpDraden(T, [&](unsigned t, unsigned delen) {
-    const DradenGrens grens(1);  // the BLAS's and OpenMP's counts are the thread's own
-    std::optional<Werkruimte> eigen;
-    if (t > 0) eigen.emplace();
-    cholmod_common& c = eigen ? eigen->c : s_->c;
-    for (std::size_t k = t; k < kolommen; k += delen) LosStappen(s_->L, deze, b + k * n, n, c);
+    std::vector<double> z, w;
+    for (std::size_t g = t; g < groepen; g += delen) {
+      const std::size_t k0 = g * kBlokBreedte, B = std::min(kBlokBreedte, kolommen - k0);
+      double* kol = b + k0 * n;
+      if (B == 4) {
+        LosSamen<4>(f, kol, voorwaarts, z, w, onder);
+        continue;
+      }
+      // Three: two together and one.
+      if (B >= 2) LosSamen<2>(f, kol, voorwaarts, z, w, onder);
+      if (B % 2 == 1) LosSamen<1>(f, kol + (B - 1) * n, voorwaarts, z, w, onder);
+    }
   });
 }
 

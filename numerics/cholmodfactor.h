@@ -56,8 +56,10 @@ class CholmodFactor {
   void Los(std::vector<double>& b) const;
   /// Half of it on `kolommen` columns of n values each (one after the other in `b`), in
   /// place: with K = L'·L'ᵀ, L' = Pᵀ·L, b becomes L'⁻¹·b = L⁻¹·P·b (`voorwaarts`) or
-  /// L'⁻ᵀ·b = Pᵀ·L⁻ᵀ·b; the columns side by side on at most `draden` threads.
-  /// Precondition: Factoriseer succeeded.
+  /// L'⁻ᵀ·b = Pᵀ·L⁻ᵀ·b. Up to four columns go through the factor together (each term of
+  /// the factor read once for all of them), groups of four side by side on at most
+  /// `draden` threads; every column gets the same numbers as on its own. Precondition:
+  /// Factoriseer succeeded.
   void LosDeel(double* b, std::size_t kolommen, bool voorwaarts, unsigned draden = 1) const;
 
   /// The count of negative pivots of L·D·Lᵀ = P·A·Pᵀ for the symmetric (indefinite)

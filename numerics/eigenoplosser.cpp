@@ -163,7 +163,8 @@ std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct
   Eigen::Index kols = b;
   long stappen = 0;
   // The columns of a block side by side on their own threads, where the factor is large
-  // enough to be worth them (a small one is read from the cache in no time).
+  // enough to be worth them (a small one is read from the cache in no time); the sparse
+  // factor takes a block of four through it at once on one thread.
   const unsigned draden =
       U.FactorBytes() < kDradenVanaf ? 1 : std::min<unsigned>(static_cast<unsigned>(blok), VrijeProcessors());
   const DradenGrens blas(1);  // the orthogonalisation's products are thin: one thread

@@ -71,7 +71,8 @@ class StelselMatrix {
   virtual void SubstitueerTerug(double* b) const = 0;
   /// The same on `kolommen` columns of n values each, one after the other in `b`, side by
   /// side on at most `draden` threads: each column is bound by reading the factor, and
-  /// several threads reading it at once take little longer than one.
+  /// several threads reading it at once take little longer than one. (The sparse factor
+  /// takes up to four columns through it together instead: numerics/cholmodfactor.h.)
   virtual void SubstitueerVoorwaartsBlok(double* b, std::size_t kolommen, unsigned draden) const;
   virtual void SubstitueerTerugBlok(double* b, std::size_t kolommen, unsigned draden) const;
   /// Memory the factor takes [bytes].

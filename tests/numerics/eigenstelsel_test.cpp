@@ -110,6 +110,39 @@ TEST(IjleStijfheid, BlokSubstitutieOpDradenGelijkAanKolomVoorKolom) {
   }
 }
 
+TEST(IjleStijfheid, BlokSubstitutieLostHetStelselOp) {
+  // Forward and back through the sparse factor, one to six columns at once (four
+  // together, two, one, and groups of them): the solution of K·x = b as CHOLMOD's own
+  // solve gives it, to rounding, on an 8 × 8 × 4 frame (supernodes of several hundred
+  // columns as well as single nodes).
+  StilleShell shell;
+  const std::unique_ptr<StijfheidsStelsel> s = BouwStijfheidsStelsel3D(bench::Raamwerk3D(7, 7, 4), {}, shell);
+  ASSERT_TRUE(s);
+  LineairStelsel ls(s->vrijheden, s->positie, s->Elementen());
+  ASSERT_NO_FATAL_FAILURE(AssembleerIjl(ls, *s, s->randvoorwaarden));
+  ASSERT_TRUE(ls.Factoriseer().Klaar());
+  const StelselMatrix& K = *ls.Matrix();
+  const std::size_t n = K.n();
+  for (std::size_t kolommen = 1; kolommen <= 6; ++kolommen) {
+    SCOPED_TRACE(kolommen);
+    std::vector<double> b(kolommen * n);
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::sin(0.7 * static_cast<double>(i)) + 0.1;
+    std::vector<double> x = b;
+    K.SubstitueerVoorwaartsBlok(x.data(), kolommen, 2);
+    K.SubstitueerTerugBlok(x.data(), kolommen, 2);
+    for (std::size_t k = 0; k < kolommen; ++k) {
+      std::vector<double> y(b.begin() + static_cast<std::ptrdiff_t>(k * n), b.begin() + static_cast<std::ptrdiff_t>((k + 1) * n));
+      K.Substitueer(y);
+      double verschil = 0, grootte = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        verschil = std::max(verschil, std::fabs(x[k * n + i] - y[i]));
+        grootte = std::max(grootte, std::fabs(y[i]));
+      }
+      EXPECT_LT(verschil, 1e-10 * grootte);
+    }
+  }
+}
+
 TEST(IjleStijfheid, NegatieveSpillenGelijkAanDeBand) {
   // K − σ·diag(K) of an 8 × 8 × 4 frame over all equations (the foot held; its top
   // separators are supernodes of several hundred columns): for shifts from
