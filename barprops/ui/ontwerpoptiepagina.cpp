@@ -65,6 +65,7 @@ OntwerpOptiePagina::OntwerpOptiePagina(InvoerDocument& document, Shell& shell, Q
 
   Koppen();
   Verbind();
+  VerbindLijsten();
   UndoKnoppen();
 }
 
@@ -170,8 +171,7 @@ QVBoxLayout* OntwerpOptiePagina::MaakStaven() {
   return rechts;
 }
 
-// The handlers: the copy arrows follow the list's columns; the controls, the list's
-// editing and keys, the ticks of both tables, the buttons.
+// The handlers of the controls and buttons; the copy arrows follow the list's columns.
 void OntwerpOptiePagina::Verbind() {
   auto plaats = [this] { PlaatsPijlen(); };
   connect(StringGrid9->horizontalHeader(), &QHeaderView::sectionResized, this, plaats);
@@ -194,6 +194,18 @@ void OntwerpOptiePagina::Verbind() {
   connect(CheckBox10, &QCheckBox::clicked, this, [this](bool aan) { model().OntwerpOptie.Herberekening = aan; });
   connect(UpDown5, &KopieerPijl::Gekozen, this, [this](bool r) { KopieerModulus(0, r); });
   if (UpDown1) connect(UpDown1, &KopieerPijl::Gekozen, this, [this](bool r) { KopieerModulus(1, r); });
+  connect(BitBtn21, &QPushButton::clicked, this, [this] {
+    if (haken_.OpenSamensteller) haken_.OpenSamensteller();
+  });
+  connect(BitBtn26, &QPushButton::clicked, this, [this] {
+    if (haken_.OpenExtraGegevens) haken_.OpenExtraGegevens();
+  });
+  connect(BitBtn22, &QPushButton::clicked, this, &OntwerpOptiePagina::OpenClick);
+  connect(BitBtn23, &QPushButton::clicked, this, &OntwerpOptiePagina::BewaarClick);
+}
+
+// The two tables: typing, editing, the keys of the list and their undo, the ticks, a chosen bar.
+void OntwerpOptiePagina::VerbindLijsten() {
   connect(StringGrid9, &StringGrid::TekstGetypt, this, [this](int k, int r, const QString& t) {
     if (vullen_ || r < 2 || k < 1 || k >= ActiefKolom()) return;
     bewerkt_.insert({k, r});
@@ -221,14 +233,6 @@ void OntwerpOptiePagina::Verbind() {
   connect(StringGrid10, &StringGrid::CelGekozen, this, [this](int, int rij) {
     if (haken_.Markeer && rij >= 2) haken_.Markeer(rij - 1);
   });
-  connect(BitBtn21, &QPushButton::clicked, this, [this] {
-    if (haken_.OpenSamensteller) haken_.OpenSamensteller();
-  });
-  connect(BitBtn26, &QPushButton::clicked, this, [this] {
-    if (haken_.OpenExtraGegevens) haken_.OpenExtraGegevens();
-  });
-  connect(BitBtn22, &QPushButton::clicked, this, &OntwerpOptiePagina::OpenClick);
-  connect(BitBtn23, &QPushButton::clicked, this, &OntwerpOptiePagina::BewaarClick);
 }
 
 void OntwerpOptiePagina::OpenClick() {

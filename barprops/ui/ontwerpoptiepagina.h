@@ -113,6 +113,7 @@ class OntwerpOptiePagina : public QWidget {
   QVBoxLayout* MaakStaven();
   void Koppen();
   void Verbind();
+  void VerbindLijsten();
   /// Open (BitBtn22) and Save (BitBtn23): the file dialog, then OpenBestand or BewaarBestand.
   void OpenClick();
   void BewaarClick();
