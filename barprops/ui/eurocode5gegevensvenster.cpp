@@ -32,10 +32,22 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(InvoerDocument& document, She
   setWindowTitle(Q(E(to, "Aanvullende gegevens voor spanningscontroles volgens NEN-EN 1995-1-1 (hout)",
                      "Additional needed data for stress checks according to Eurcode EN-1995-1-1 (timber)",
                      "Zusätzliche Daten für Spannungsnachweise nach DIN EN 1995-1-1 (Holz)")));
-  const std::string beam = Bijgesneden(Tekst(347));
   QVBoxLayout* v = Inhoud();
+  MaakMaterialen(v);
+  MaakKlassen(v);
+  MaakKnik(v);
+  MaakOnderregel(Tekst(436));
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { UitHetVlakClick(); }); });
+  connect(CheckBox3, &QCheckBox::clicked, this, [this] { Veilig([this] { EigenwaardenClick(); }); });
+  Vullen();
+}
 
-  // 1. Kinds of timber with the user value of γM.
+std::string Eurocode5GegevensVenster::StaafKop() const { return Bijgesneden(Tekst(347)); }
+
+// 1. Kinds of timber with the user value of γM.
+void Eurocode5GegevensVenster::MaakMaterialen(QVBoxLayout* v) {
+  const int to = TaalOffset();
+  const std::string beam = StaafKop();
   StringGrid1 = MaakGrid(this, "StringGrid1", 2, 11);
   Koppen(StringGrid1, {{beam, ""},
                        {E(to, "Massief", "Solid", "Vollholz"), E(to, "hout", "timber", "")},
@@ -49,7 +61,7 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(InvoerDocument& document, She
                        {E(to, "Vezelplaat,", "Fibreboards,", "Faserplatten,"), "MDF"},
                        {E(to, "Eigen waarde", "User value", "Eigener Wert"), E(to, "materiaalfactor", "material factor", "Teilsicherheitsbeiwert")}});
   StringGrid1->ZetTekens(10, TekensGetalMetSpatie);
-  materiaal_ = new GegevensGrid(StringGrid1, shell, this);
+  materiaal_ = new GegevensGrid(StringGrid1, shell(), this);
   for (int k = 1; k <= 9; ++k) materiaal_->ZetVinkKolom(k);
   materiaal_->SleepKolommen = {10};
   materiaal_->VinkGedrukt = [this](int k, int r) { Veilig([&] { MateriaalKlik(k, r); }); };
@@ -63,14 +75,36 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(InvoerDocument& document, She
   MaakGelijkKnop(this, "Button18", 10, [this] { Veilig([this] { materiaal_->GelijkKolom(10); }); }, onder1);
   v->addWidget(Vet(E(to, "Keuze van de soort houtmateriaal", "Choice of the kind of timber material", "Wahl der Holzwerkstoffart"), this));
   v->addWidget(BouwEigenschappenPagina(this, StringGrid1, nullptr, onder1, plaatsers_), 1);
+}
 
-  // 2. Service classes and load-duration classes side by side.
+// 2. Service classes and load-duration classes side by side.
+void Eurocode5GegevensVenster::MaakKlassen(QVBoxLayout* v) {
+  const int to = TaalOffset();
+  const std::vector<QWidget*> onder2 = MaakGebruiksklassen();
+  const std::vector<QWidget*> onder3 = MaakBelastingduur();
+  auto* midden = new QHBoxLayout();
+  auto* ml = new QVBoxLayout();
+  ml->addWidget(Vet(E(to, "Keuze van de gebruiksklasse (vocht)", "Choice of the service class (moisture)", "Wahl der Nutzungsklasse (Feuchte)"), this));
+  ml->addWidget(BouwEigenschappenPagina(this, StringGrid2, nullptr, onder2, plaatsers_), 1);
+  auto* mr = new QVBoxLayout();
+  mr->addWidget(Vet(E(to, "Keuze van de belastingduurklasse", "Choice of the load-duration class", "Wahl der Klasse der Lasteinwirkungsdauer"), this));
+  mr->addWidget(BouwEigenschappenPagina(this, StringGrid3, nullptr, onder3, plaatsers_), 1);
+  midden->addLayout(ml);
+  midden->addLayout(mr);
+  midden->addStretch(1);
+  v->addLayout(midden, 1);
+}
+
+// The service classes of the bars, with their copy-downs.
+std::vector<QWidget*> Eurocode5GegevensVenster::MaakGebruiksklassen() {
+  const int to = TaalOffset();
+  const std::string beam = StaafKop();
   StringGrid2 = MaakGrid(this, "StringGrid2", 2, 4);
   const std::string klasse = E(to, "Gebruiksklasse", "Service class", "Nutzungsklasse");
   Koppen(StringGrid2, {{beam, ""}, {klasse, "  1"}, {klasse, "  2"}, {klasse, "  3"}});
   StringGrid2->setToolTip(Q(E(to, "Hier moet een gebruiksklasse gekozen worden", "A choice has to be made for the service class here",
                               "Hier ist eine Nutzungsklasse zu wählen")));
-  klasse_ = new GegevensGrid(StringGrid2, shell, this);
+  klasse_ = new GegevensGrid(StringGrid2, shell(), this);
   for (int k = 1; k <= 3; ++k) klasse_->ZetVinkKolom(k);
   klasse_->VinkGedrukt = [this](int k, int r) {
     Veilig([&] {
@@ -81,29 +115,35 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(InvoerDocument& document, She
   std::vector<QWidget*> onder2;
   const char* klasseKnop[] = {"Button3", "Button4", "Button5"};
   for (int k = 1; k <= 3; ++k)
-    MaakGelijkKnop(this, klasseKnop[k - 1], k, [this, k] {
-      Veilig([this, k] {
-        // A class copied to a bar whose kind does not allow it is refused for that bar.
-        TStEig& st = werk().StEig;
-        bool geweigerd = false;
-        auto& rijen = st.HoutServiceKlasse;
-        if (rijen.size() < 2) return;
-        const bool aan = rijen[0][static_cast<std::size_t>(k - 1)];
-        for (std::size_t b = 1; b < rijen.size(); ++b) {
-          const auto soort = GekozenHoutSoort(st, static_cast<int>(b) + 1);
-          if (aan && soort && !HoutSoortPastBijKlasse(*soort, k - 1)) {
-            geweigerd = true;
-            continue;
-          }
-          rijen[b][static_cast<std::size_t>(k - 1)] = aan;
-          if (aan)
-            for (std::size_t j = 0; j < 3; ++j)
-              if (j != static_cast<std::size_t>(k - 1)) rijen[b][j] = false;
-        }
-        for (int b = 1; b <= werk().AantalStaven; ++b) VulKlassen(b);
-        if (geweigerd) Fout(Tekst(3932));
-      });
-    }, onder2);
+    MaakGelijkKnop(this, klasseKnop[k - 1], k, [this, k] { Veilig([this, k] { GelijkKlasse(k); }); }, onder2);
+  return onder2;
+}
+
+void Eurocode5GegevensVenster::GelijkKlasse(int k) {
+  // A class copied to a bar whose kind does not allow it is refused for that bar.
+  TStEig& st = werk().StEig;
+  bool geweigerd = false;
+  auto& rijen = st.HoutServiceKlasse;
+  if (rijen.size() < 2) return;
+  const bool aan = rijen[0][static_cast<std::size_t>(k - 1)];
+  for (std::size_t b = 1; b < rijen.size(); ++b) {
+    const auto soort = GekozenHoutSoort(st, static_cast<int>(b) + 1);
+    if (aan && soort && !HoutSoortPastBijKlasse(*soort, k - 1)) {
+      geweigerd = true;
+      continue;
+    }
+    rijen[b][static_cast<std::size_t>(k - 1)] = aan;
+    if (aan)
+      for (std::size_t j = 0; j < 3; ++j)
+        if (j != static_cast<std::size_t>(k - 1)) rijen[b][j] = false;
+  }
+  for (int b = 1; b <= werk().AantalStaven; ++b) VulKlassen(b);
+  if (geweigerd) Fout(Tekst(3932));
+}
+
+// The load-duration classes of the base load cases, with their copy-downs.
+std::vector<QWidget*> Eurocode5GegevensVenster::MaakBelastingduur() {
+  const int to = TaalOffset();
   StringGrid3 = MaakGrid(this, "StringGrid3", 1, 6);
   Koppen(StringGrid3, {{E(to, "Basisbel. nr.", "Base load no.", "Grundlastfall Nr."), ""},
                        {Tekst(2674), ""},
@@ -113,7 +153,7 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(InvoerDocument& document, She
                        {Tekst(2678), ""}});
   StringGrid3->setToolTip(Q(E(to, "Hier moet een belastingduurklasse gekozen worden", "A choice has to be made for the load-duration class here",
                               "Hier ist eine Klasse der Lasteinwirkungsdauer zu wählen")));
-  duur_ = new GegevensGrid(StringGrid3, shell, this);
+  duur_ = new GegevensGrid(StringGrid3, shell(), this);
   for (int k = 1; k <= 5; ++k) duur_->ZetVinkKolom(k);
   duur_->VinkGedrukt = [this](int k, int r) {
     Veilig([&] {
@@ -131,24 +171,30 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(InvoerDocument& document, She
         VulDuur();
       });
     }, onder3);
-  auto* midden = new QHBoxLayout();
-  auto* ml = new QVBoxLayout();
-  ml->addWidget(Vet(E(to, "Keuze van de gebruiksklasse (vocht)", "Choice of the service class (moisture)", "Wahl der Nutzungsklasse (Feuchte)"), this));
-  ml->addWidget(BouwEigenschappenPagina(this, StringGrid2, nullptr, onder2, plaatsers_), 1);
-  auto* mr = new QVBoxLayout();
-  mr->addWidget(Vet(E(to, "Keuze van de belastingduurklasse", "Choice of the load-duration class", "Wahl der Klasse der Lasteinwirkungsdauer"), this));
-  mr->addWidget(BouwEigenschappenPagina(this, StringGrid3, nullptr, onder3, plaatsers_), 1);
-  midden->addLayout(ml);
-  midden->addLayout(mr);
-  midden->addStretch(1);
-  v->addLayout(midden, 1);
+  return onder3;
+}
 
-  // 3. Buckling.
+// 3. Buckling: the grid with its buttons and the switches under it, shown with the timber
+//    buckling check.
+void Eurocode5GegevensVenster::MaakKnik(QVBoxLayout* v) {
+  const int to = TaalOffset();
   Panel1 = new QWidget(this);
   Panel1->setObjectName("Panel1");
   auto* p1 = new QVBoxLayout(Panel1);
   p1->setContentsMargins(0, 0, 0, 0);
   p1->addWidget(Vet(E(to, "Gegevens voor knik", "Data for buckling", "Daten für Knicken"), Panel1));
+  MaakKnikGrid();
+  const std::vector<QWidget*> onder8 = MaakKnikKnoppen();
+  QWidget* knikPaneel = MaakKnikSchakelaars();
+  p1->addWidget(BouwEigenschappenPagina(Panel1, StringGrid8, nullptr, onder8, plaatsers_), 1);
+  p1->addWidget(knikPaneel);
+  v->addWidget(Panel1, 1);
+}
+
+// The buckling grid: its columns by the 2D or 3D program, the ticks and the dragged rows.
+void Eurocode5GegevensVenster::MaakKnikGrid() {
+  const int to = TaalOffset();
+  const std::string beam = StaafKop();
   const std::string ratio = E(to, "Kniklengteverhouding", "Buckle length ratio", "Knicklängenbeiwert");
   const std::string eenheid = TraagheidsEenheid(werk());
   StringGrid8 = MaakGrid(Panel1, "StringGrid8", 2, drieD_ ? 5 : 9);
@@ -174,13 +220,17 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(InvoerDocument& document, She
   StringGrid8->setToolTip(Q(E(to, "Invoer kniklengten IN en UIT het vlak", "Input buckling lengths IN en OUT of the plane",
                               "Eingabe Knicklängen IN und AUS der Ebene")));
   StringGrid8->ZetNummerHint(Q(Tekst(440) + Tekst(4451)));
-  knik_ = new GegevensGrid(StringGrid8, shell, this);
+  knik_ = new GegevensGrid(StringGrid8, shell(), this);
   for (int k : drieD_ ? std::vector<int>{3, 4} : std::vector<int>{2, 5, 6}) knik_->ZetVinkKolom(k);
   for (int k : drieD_ ? std::vector<int>{1, 2} : std::vector<int>{1, 3, 4, 7, 8}) StringGrid8->ZetTekens(k, TekensGetalMetSpatie);
   // A dragged row copies the in-plane ratio.
   knik_->SleepKolommen = {1};
   knik_->MagSlepen = [this](int rij) { return knik_->IsKiesbaar(1, rij); };
   knik_->VinkGedrukt = [this](int k, int r) { Veilig([&] { KnikVinkKlik(k, r); }); };
+}
+
+// Undo, redo and the copy-downs of the buckling grid.
+std::vector<QWidget*> Eurocode5GegevensVenster::MaakKnikKnoppen() {
   std::vector<QWidget*> onder8;
   MaakUndoKnoppen(Panel1, knik_, "UndoButton", "RedoButton", onder8);
   ratioKnoppen_.push_back(MaakGelijkKnop(Panel1, "Button22", 1, [this] {
@@ -214,7 +264,13 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(InvoerDocument& document, She
     uitKnoppen_.push_back(MaakGelijkKnop(Panel1, "Button25", 7, [this] { Veilig([this] { knik_->GelijkKolom(7); }); }, onder8));
     uitKnoppen_.push_back(MaakGelijkKnop(Panel1, "Button26", 8, [this] { Veilig([this] { knik_->GelijkKolom(8); }); }, onder8));
   }
-  // The switches under the grid, so that the window stays narrow enough for a small screen.
+  return onder8;
+}
+
+// The switches under the buckling grid, so that the window stays narrow enough for a small
+// screen.
+QWidget* Eurocode5GegevensVenster::MaakKnikSchakelaars() {
+  const int to = TaalOffset();
   auto* knikPaneel = new QWidget(Panel1);
   auto* kp = new QHBoxLayout(knikPaneel);
   kp->setContentsMargins(0, 0, 0, 0);
@@ -242,13 +298,7 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(InvoerDocument& document, She
   klembord->setWordWrap(false);
   klembord->setToolTip(Q(Tekst(5225)));
   kp->addWidget(klembord);
-  p1->addWidget(BouwEigenschappenPagina(Panel1, StringGrid8, nullptr, onder8, plaatsers_), 1);
-  p1->addWidget(knikPaneel);
-  v->addWidget(Panel1, 1);
-  MaakOnderregel(Tekst(436));
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { UitHetVlakClick(); }); });
-  connect(CheckBox3, &QCheckBox::clicked, this, [this] { Veilig([this] { EigenwaardenClick(); }); });
-  Vullen();
+  return knikPaneel;
 }
 
 Eurocode5GegevensVenster::~Eurocode5GegevensVenster() {

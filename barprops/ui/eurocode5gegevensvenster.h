@@ -44,6 +44,17 @@ class Eurocode5GegevensVenster : public GegevensVenster {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // The steps of the constructor, in their order, and the parts they are made of.
+  void MaakMaterialen(QVBoxLayout* v);
+  void MaakKlassen(QVBoxLayout* v);
+  std::vector<QWidget*> MaakGebruiksklassen();
+  std::vector<QWidget*> MaakBelastingduur();
+  void MaakKnik(QVBoxLayout* v);
+  void MaakKnikGrid();
+  std::vector<QWidget*> MaakKnikKnoppen();
+  QWidget* MaakKnikSchakelaars();
+  /// The first column's head: "Beam no." in the user's language.
+  std::string StaafKop() const;
   void Vullen();
   void VulMaterialen(int staaf);
   void VulKlassen(int staaf);
@@ -52,6 +63,9 @@ class Eurocode5GegevensVenster : public GegevensVenster {
   void KnikSelectie();
   void MateriaalKlik(int kol, int rij);
   void GelijkSoort(int soort);
+  /// Service class `k` (1 to 3) of the first bar copied to the others; a bar whose kind does
+  /// not allow it keeps its class, with a message.
+  void GelijkKlasse(int k);
   void KnikVinkKlik(int kol, int rij);
   void UitHetVlakClick();    // buckling out of the plane on or off (CheckBox1)
   void EigenwaardenClick();  // 3D: the eigenvalue method on or off (CheckBox3)

@@ -55,6 +55,22 @@ OntwerpOptiePagina::OntwerpOptiePagina(InvoerDocument& document, Shell& shell, Q
 
   // The design list with its count, arrows and buttons.
   auto* links = new QVBoxLayout;
+  links->addLayout(MaakTelling());
+  links->addWidget(MaakPijlRij());
+  MaakLijst(links);
+  links->addLayout(MaakKnoppen());
+  h->addLayout(links, 3);
+  // The bars and the switches.
+  h->addLayout(MaakStaven(), 1);
+
+  Koppen();
+  Verbind();
+  VerbindLijsten();
+  UndoKnoppen();
+}
+
+// The count with its spin buttons and blinking arrows, after undo and redo of the list.
+QHBoxLayout* OntwerpOptiePagina::MaakTelling() {
   auto* boven = new QHBoxLayout;
   MaskEdit1 = new QLineEdit(this);
   MaskEdit1->setObjectName("MaskEdit1");
@@ -66,10 +82,10 @@ OntwerpOptiePagina::OntwerpOptiePagina(InvoerDocument& document, Shell& shell, Q
   SpinNeer->setObjectName("SpinButton1Down");
   SpinNeer->setArrowType(Qt::DownArrow);
   UndoKnop = new QPushButton(Q(Tekst(4349)), this);
-  UndoKnop->setObjectName(drieD ? "UndoButton5" : "UndoButton3");
+  UndoKnop->setObjectName(drieD_ ? "UndoButton5" : "UndoButton3");
   UndoKnop->setToolTip(Q(Tekst(4349) + " (cltr-Z)"));
   RedoKnop = new QPushButton(Q(Tekst(4348)), this);
-  RedoKnop->setObjectName(drieD ? "RedoButton5" : "RedoButton3");
+  RedoKnop->setObjectName(drieD_ ? "RedoButton5" : "RedoButton3");
   RedoKnop->setToolTip(Q(Tekst(4348) + " (cltr-Y)"));
   boven->addWidget(UndoKnop);
   boven->addWidget(RedoKnop);
@@ -86,18 +102,25 @@ OntwerpOptiePagina::OntwerpOptiePagina(InvoerDocument& document, Shell& shell, Q
   boven->addWidget(Label28);
   boven->addStretch(1);
   LaatKnipperen(this, {Label27, Label28}, QColor(Qt::yellow), 250);
-  links->addLayout(boven);
-  // The copy arrows in a row just above the list, each over the border of its two moduli.
+  return boven;
+}
+
+// The copy arrows in a row just above the list, each over the border of its two moduli.
+QWidget* OntwerpOptiePagina::MaakPijlRij() {
   auto* pijlRij = new QWidget(this);
   pijlRij->setObjectName("PijlRij");
   UpDown5 = new KopieerPijl(pijlRij);
   UpDown5->setObjectName("UpDown5");
-  if (drieD) {
+  if (drieD_) {
     UpDown1 = new KopieerPijl(pijlRij);
     UpDown1->setObjectName("UpDown1");
   }
   pijlRij->setFixedHeight(UpDown5->sizeHint().height());
-  links->addWidget(pijlRij);
+  return pijlRij;
+}
+
+// The design list and its notes.
+void OntwerpOptiePagina::MaakLijst(QVBoxLayout* links) {
   StringGrid9 = new StringGrid(this);
   StringGrid9->setObjectName("StringGrid9");
   links->addWidget(StringGrid9, 1);
@@ -108,12 +131,16 @@ OntwerpOptiePagina::OntwerpOptiePagina(InvoerDocument& document, Shell& shell, Q
   auto* klembord = EigenschappenNoot(Q(Tekst(5223)), this);
   klembord->setObjectName("LabelKlembord");
   links->addWidget(klembord);
+}
+
+// All/None, the composer, the extra data, open and save; a window adds its own after them.
+QHBoxLayout* OntwerpOptiePagina::MaakKnoppen() {
   auto* knoppen = new QHBoxLayout;
   Button24 = new QPushButton(Q(Tekst(4350)), this);
   Button24->setObjectName("Button24");
   BitBtn21 = new QPushButton(Q(Tekst(9184)), this);
   BitBtn21->setObjectName("BitBtn21");
-  BitBtn26 = new QPushButton(Q(Tekst(drieD ? 3063 : 897)), this);
+  BitBtn26 = new QPushButton(Q(Tekst(drieD_ ? 3063 : 897)), this);
   BitBtn26->setObjectName("BitBtn26");
   BitBtn22 = new QPushButton("&Open", this);
   BitBtn22->setObjectName("BitBtn22");
@@ -122,10 +149,11 @@ OntwerpOptiePagina::OntwerpOptiePagina(InvoerDocument& document, Shell& shell, Q
   for (QPushButton* b : {Button24, BitBtn21, BitBtn26, BitBtn22, BitBtn23}) knoppen->addWidget(b);
   knoppen->addStretch(1);
   knoppen_ = knoppen;
-  links->addLayout(knoppen);
-  h->addLayout(links, 3);
+  return knoppen;
+}
 
-  // The bars and the switches.
+// The bars that may be adjusted, All/None and the switches of the design option.
+QVBoxLayout* OntwerpOptiePagina::MaakStaven() {
   auto* rechts = new QVBoxLayout;
   StringGrid10 = new StringGrid(this);
   StringGrid10->setObjectName("StringGrid10");
@@ -140,9 +168,11 @@ OntwerpOptiePagina::OntwerpOptiePagina(InvoerDocument& document, Shell& shell, Q
   CheckBox10 = new QCheckBox(Q(Tekst(853)), this);
   CheckBox10->setObjectName("CheckBox10");
   for (QCheckBox* c : {CheckBox7, CheckBox8, CheckBox10}) rechts->addWidget(c);
-  h->addLayout(rechts, 1);
+  return rechts;
+}
 
-  Koppen();
+// The handlers of the controls and buttons; the copy arrows follow the list's columns.
+void OntwerpOptiePagina::Verbind() {
   auto plaats = [this] { PlaatsPijlen(); };
   connect(StringGrid9->horizontalHeader(), &QHeaderView::sectionResized, this, plaats);
   connect(StringGrid9->horizontalHeader(), &QHeaderView::geometriesChanged, this, plaats);
@@ -164,6 +194,18 @@ OntwerpOptiePagina::OntwerpOptiePagina(InvoerDocument& document, Shell& shell, Q
   connect(CheckBox10, &QCheckBox::clicked, this, [this](bool aan) { model().OntwerpOptie.Herberekening = aan; });
   connect(UpDown5, &KopieerPijl::Gekozen, this, [this](bool r) { KopieerModulus(0, r); });
   if (UpDown1) connect(UpDown1, &KopieerPijl::Gekozen, this, [this](bool r) { KopieerModulus(1, r); });
+  connect(BitBtn21, &QPushButton::clicked, this, [this] {
+    if (haken_.OpenSamensteller) haken_.OpenSamensteller();
+  });
+  connect(BitBtn26, &QPushButton::clicked, this, [this] {
+    if (haken_.OpenExtraGegevens) haken_.OpenExtraGegevens();
+  });
+  connect(BitBtn22, &QPushButton::clicked, this, &OntwerpOptiePagina::OpenClick);
+  connect(BitBtn23, &QPushButton::clicked, this, &OntwerpOptiePagina::BewaarClick);
+}
+
+// The two tables: typing, editing, the keys of the list and their undo, the ticks, a chosen bar.
+void OntwerpOptiePagina::VerbindLijsten() {
   connect(StringGrid9, &StringGrid::TekstGetypt, this, [this](int k, int r, const QString& t) {
     if (vullen_ || r < 2 || k < 1 || k >= ActiefKolom()) return;
     bewerkt_.insert({k, r});
@@ -182,7 +224,6 @@ OntwerpOptiePagina::OntwerpOptiePagina(InvoerDocument& document, Shell& shell, Q
   connect(StringGrid9, &StringGrid::RedoToets, this, &OntwerpOptiePagina::Redo);
   connect(UndoKnop, &QPushButton::clicked, this, &OntwerpOptiePagina::Undo);
   connect(RedoKnop, &QPushButton::clicked, this, &OntwerpOptiePagina::Redo);
-  UndoKnoppen();
   connect(StringGrid9, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
     if (!vullen_ && i->column() + 1 == ActiefKolom()) MarkeringGewijzigd(StringGrid9, i->row() + 2, i->checkState() == Qt::Checked);
   });
@@ -192,38 +233,34 @@ OntwerpOptiePagina::OntwerpOptiePagina(InvoerDocument& document, Shell& shell, Q
   connect(StringGrid10, &StringGrid::CelGekozen, this, [this](int, int rij) {
     if (haken_.Markeer && rij >= 2) haken_.Markeer(rij - 1);
   });
-  connect(BitBtn21, &QPushButton::clicked, this, [this] {
-    if (haken_.OpenSamensteller) haken_.OpenSamensteller();
-  });
-  connect(BitBtn26, &QPushButton::clicked, this, [this] {
-    if (haken_.OpenExtraGegevens) haken_.OpenExtraGegevens();
-  });
-  connect(BitBtn22, &QPushButton::clicked, this, [this] {
-    const int f = drieD_ ? 3112 : 909, t = drieD_ ? 3113 : 910;
-    QString filter = Q(Tekst(f));
-    const QStringList delen = filter.split('|');
-    QStringList filters;
-    for (int i = 0; i + 1 < delen.size(); i += 2) filters << delen[i];
-    QFileDialog d(this, Q(Tekst(t)), Q(instellingen().SectionsDirectory));
-    d.setObjectName("OpenDialog1");
-    d.setOption(QFileDialog::DontUseNativeDialog, true);
-    d.setFileMode(QFileDialog::ExistingFile);
-    d.setNameFilters(filters);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
-    const bool bibliotheek = filters.size() > 1 && d.selectedNameFilter() == filters[1];
-    OpenBestand(d.selectedFiles().front().toStdString(), bibliotheek);
-  });
-  connect(BitBtn23, &QPushButton::clicked, this, [this] {
-    const int f = drieD_ ? 3114 : 914, t = drieD_ ? 3115 : 915;
-    const QString filter = Q(Tekst(f)).split('|').front();
-    QFileDialog d(this, Q(Tekst(t)), Q(instellingen().SectionsDirectory));
-    d.setObjectName("SaveDialog1");
-    d.setOption(QFileDialog::DontUseNativeDialog, true);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilter(filter);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
-    BewaarBestand(d.selectedFiles().front().toStdString(), true);
-  });
+}
+
+void OntwerpOptiePagina::OpenClick() {
+  const int f = drieD_ ? 3112 : 909, t = drieD_ ? 3113 : 910;
+  QString filter = Q(Tekst(f));
+  const QStringList delen = filter.split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < delen.size(); i += 2) filters << delen[i];
+  QFileDialog d(this, Q(Tekst(t)), Q(instellingen().SectionsDirectory));
+  d.setObjectName("OpenDialog1");
+  d.setOption(QFileDialog::DontUseNativeDialog, true);
+  d.setFileMode(QFileDialog::ExistingFile);
+  d.setNameFilters(filters);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+  const bool bibliotheek = filters.size() > 1 && d.selectedNameFilter() == filters[1];
+  OpenBestand(d.selectedFiles().front().toStdString(), bibliotheek);
+}
+
+void OntwerpOptiePagina::BewaarClick() {
+  const int f = drieD_ ? 3114 : 914, t = drieD_ ? 3115 : 915;
+  const QString filter = Q(Tekst(f)).split('|').front();
+  QFileDialog d(this, Q(Tekst(t)), Q(instellingen().SectionsDirectory));
+  d.setObjectName("SaveDialog1");
+  d.setOption(QFileDialog::DontUseNativeDialog, true);
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setNameFilter(filter);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+  BewaarBestand(d.selectedFiles().front().toStdString(), true);
 }
 
 std::string OntwerpOptiePagina::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

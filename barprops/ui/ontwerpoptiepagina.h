@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class Shell;
 class StringGrid;
 
@@ -104,7 +105,18 @@ class OntwerpOptiePagina : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // The steps of the constructor, in their order.
+  QHBoxLayout* MaakTelling();
+  QWidget* MaakPijlRij();
+  void MaakLijst(QVBoxLayout* links);
+  QHBoxLayout* MaakKnoppen();
+  QVBoxLayout* MaakStaven();
   void Koppen();
+  void Verbind();
+  void VerbindLijsten();
+  /// Open (BitBtn22) and Save (BitBtn23): the file dialog, then OpenBestand or BewaarBestand.
+  void OpenClick();
+  void BewaarClick();
   void VulLijst();
   void VulStaven();
   void CelGetypt(int kol, int rij, const QString& tekst);

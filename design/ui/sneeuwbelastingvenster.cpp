@@ -72,9 +72,26 @@ QString KaartPad(const Sessie& sessie, int nummer) {
   return {};
 }
 
+// One row of a group: symbol, field, unit and a note; all of them, to show and hide together.
+std::vector<QWidget*> SneeuwRij(QWidget* venster, QGridLayout* l, const QString& a, QWidget* veld,
+                                const QString& eenheid, const QString& noot = {}) {
+  const int n = l->rowCount();
+  std::vector<QWidget*> w{new QLabel(a, venster), veld, new QLabel(eenheid, venster)};
+  l->addWidget(w[0], n, 0);
+  l->addWidget(veld, n, 1);
+  l->addWidget(w[2], n, 2);
+  if (!noot.isEmpty()) {
+    w.push_back(new QLabel(noot, venster));
+    l->addWidget(w.back(), n, 3);
+  }
+  return w;
+}
+
+}  // namespace
+
 // The roof of the page with its load arrangement, drawn simply: the slopes, and above
 // each a band as high as its shape coefficient.
-class DakTekening : public QWidget {
+class SneeuwBelastingVenster::DakTekening : public QWidget {
  public:
   explicit DakTekening(QWidget* ouder) : QWidget(ouder) { setMinimumSize(260, 120); }
   int pagina = 0, geval = 0;
@@ -119,15 +136,43 @@ class DakTekening : public QWidget {
   }
 };
 
-}  // namespace
-
 SneeuwBelastingVenster::SneeuwBelastingVenster(InvoerDocument& document, QWidget* eigenaar)
     : QWidget(eigenaar, Qt::Tool), document_(document) {
   setObjectName("TECSneeuwBelastingen");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(TSneeuw(4267)));
   MeldOpen(this);
+  MaakVelden();
 
+  // 1. Title and formula; the roof on the left, the region and the loads on the right.
+  auto* r = new QVBoxLayout(this);
+  MaakKop(r);
+  auto* midden = new QHBoxLayout;
+  r->addLayout(midden);
+  auto* links = new QVBoxLayout;
+  auto* rechts = new QVBoxLayout;
+  midden->addLayout(links);
+  midden->addLayout(rechts);
+  // 2. The roof, its coefficients.
+  links->addWidget(MaakDak());
+  links->addWidget(MaakFactoren());
+  // 3. The region, the annexes.
+  rechts->addWidget(MaakRegio());
+  rechts->addWidget(MaakBijlagen());
+  // 4. The loads to drag.
+  rechts->addWidget(MaakLasten());
+  links->addStretch();
+  rechts->addStretch();
+  r->addLayout(MaakKnoppen());
+
+  // 5. What each page shows, the handlers.
+  Verbind();
+  // 6. The start.
+  BeginStand();
+}
+
+// The fields, each with its start text and colour.
+void SneeuwBelastingVenster::MaakVelden() {
   Edit1 = MaakVeld("Edit1", "30", SInvoer);
   Edit9 = MaakVeld("Edit9", "30", SInvoer);
   Edit3 = MaakVeld("Edit3", "0.8", STussen);
@@ -143,9 +188,10 @@ SneeuwBelastingVenster::SneeuwBelastingVenster(InvoerDocument& document, QWidget
   Edit11 = MaakVeld("Edit11", "", SResultaat);
   Edit13 = MaakVeld("Edit13", "", SResultaat);
   Edit7->setMaxLength(8);
+}
 
-  // 1. Title and formula.
-  auto* r = new QVBoxLayout(this);
+// The title and the formula.
+void SneeuwBelastingVenster::MaakKop(QVBoxLayout* r) {
   auto* titel = new QLabel(Q(TSneeuw(4235)), this);
   titel->setObjectName("Label1");
   QFont vet = titel->font();
@@ -154,15 +200,10 @@ SneeuwBelastingVenster::SneeuwBelastingVenster(InvoerDocument& document, QWidget
   titel->setFont(vet);
   r->addWidget(titel);
   r->addWidget(new QLabel(Q("s = μi · Ce · Ct · sk · W  " + TSneeuw(4236)), this));
+}
 
-  auto* midden = new QHBoxLayout;
-  r->addLayout(midden);
-  auto* links = new QVBoxLayout;
-  auto* rechts = new QVBoxLayout;
-  midden->addLayout(links);
-  midden->addLayout(rechts);
-
-  // 2. The roof: its pages, drawing, angles and shape coefficients.
+// The roof: its pages, drawing, angles and shape coefficients.
+QWidget* SneeuwBelastingVenster::MaakDak() {
   auto* dak = new QGroupBox(Q(TSneeuw(4237)), this);
   dak->setObjectName("GroupBoxDak");
   auto* dl = new QGridLayout(dak);
@@ -171,55 +212,47 @@ SneeuwBelastingVenster::SneeuwBelastingVenster(InvoerDocument& document, QWidget
   PageControl2->setUsesScrollButtons(false);
   for (int t : {4250, 4251, 4252}) PageControl2->addTab(Q(TSneeuw(t)));
   dl->addWidget(PageControl2, 0, 0, 1, 4);
-  auto* tekening = new DakTekening(dak);
-  tekening->setObjectName("DakTekening");
-  dl->addWidget(tekening, 1, 0, 1, 4);
-  // One row: symbol, field, unit and a note; all of them, to show and hide together.
-  auto rij = [this](QGridLayout* l, const QString& a, QWidget* veld, const QString& eenheid, const QString& noot = {}) {
-    const int n = l->rowCount();
-    std::vector<QWidget*> w{new QLabel(a, this), veld, new QLabel(eenheid, this)};
-    l->addWidget(w[0], n, 0);
-    l->addWidget(veld, n, 1);
-    l->addWidget(w[2], n, 2);
-    if (!noot.isEmpty()) {
-      w.push_back(new QLabel(noot, this));
-      l->addWidget(w.back(), n, 3);
-    }
-    return w;
-  };
-  auto* labelAlfa1 = static_cast<QLabel*>(rij(dl, "α1 =", Edit1, Q(TSneeuw(534)), Q(TSneeuw(4268)))[0]);
-  const auto rijAlfa2 = rij(dl, "α2 =", Edit9, Q(TSneeuw(534)));
-  rij(dl, "μ1(α1) =", Edit3, "[-]");
-  const auto rijMu1b = rij(dl, "μ1(α2) =", Edit14, "[-]");
-  const auto rijMu2 = rij(dl, "μ2(ᾱ) =", Edit10, "[-]");
-  auto* Panel2 = new QWidget(dak);
-  Panel2->setObjectName("Panel2");
-  auto* p2 = new QHBoxLayout(Panel2);
+  tekening_ = new DakTekening(dak);
+  tekening_->setObjectName("DakTekening");
+  dl->addWidget(tekening_, 1, 0, 1, 4);
+  labelAlfa1_ = static_cast<QLabel*>(SneeuwRij(this, dl, "α1 =", Edit1, Q(TSneeuw(534)), Q(TSneeuw(4268)))[0]);
+  rijAlfa2_ = SneeuwRij(this, dl, "α2 =", Edit9, Q(TSneeuw(534)));
+  SneeuwRij(this, dl, "μ1(α1) =", Edit3, "[-]");
+  rijMu1b_ = SneeuwRij(this, dl, "μ1(α2) =", Edit14, "[-]");
+  rijMu2_ = SneeuwRij(this, dl, "μ2(ᾱ) =", Edit10, "[-]");
+  gevalPaneel_ = new QWidget(dak);
+  gevalPaneel_->setObjectName("Panel2");
+  auto* p2 = new QHBoxLayout(gevalPaneel_);
   p2->setContentsMargins(0, 0, 0, 0);
-  ComboBox3 = new QComboBox(Panel2);
+  ComboBox3 = new QComboBox(gevalPaneel_);
   ComboBox3->setObjectName("ComboBox3");
   ComboBox3->addItems({"(i)", "(ii)", "(iii)"});
   p2->addWidget(ComboBox3);
   p2->addStretch();
-  dl->addWidget(Panel2, dl->rowCount(), 0, 1, 4);
+  dl->addWidget(gevalPaneel_, dl->rowCount(), 0, 1, 4);
   auto* noot = new QLabel(Q(TSneeuw(4249)), dak);
   noot->setWordWrap(true);
   dl->addWidget(noot, dl->rowCount(), 0, 1, 4);
-  links->addWidget(dak);
+  return dak;
+}
 
+// The exposure and thermal coefficients and the effective width.
+QWidget* SneeuwBelastingVenster::MaakFactoren() {
   auto* coef = new QGroupBox(this);
   auto* cl = new QGridLayout(coef);
   ComboBox2 = new QComboBox(coef);
   ComboBox2->setObjectName("ComboBox2");
   for (int t : {4271, 4272, 4273}) ComboBox2->addItem(Q(TSneeuw(t)));
   ComboBox2->setCurrentIndex(1);
-  rij(cl, "Ce =", Edit2, "[-]", Q(TSneeuw(4238)));
+  SneeuwRij(this, cl, "Ce =", Edit2, "[-]", Q(TSneeuw(4238)));
   cl->addWidget(ComboBox2, cl->rowCount(), 1, 1, 3);
-  rij(cl, "Ct =", Edit4, "[-]", Q(TSneeuw(4239)));
-  rij(cl, Q(TSneeuw(4243)), Edit12, "[m]");
-  links->addWidget(coef);
+  SneeuwRij(this, cl, "Ct =", Edit4, "[-]", Q(TSneeuw(4239)));
+  SneeuwRij(this, cl, Q(TSneeuw(4243)), Edit12, "[m]");
+  return coef;
+}
 
-  // 3. The region: its list and pages, altitude, zone and sk, the annexes.
+// The region: its list and pages, altitude, zone and sk.
+QWidget* SneeuwBelastingVenster::MaakRegio() {
   auto* regio = new QGroupBox(Q(TSneeuw(4240)), this);
   regio->setObjectName("GroupBoxRegio");
   auto* rl = new QGridLayout(regio);
@@ -245,14 +278,17 @@ SneeuwBelastingVenster::SneeuwBelastingVenster(InvoerDocument& document, QWidget
   Kaart = new QLabel(regio);
   Kaart->setObjectName("Kaart");
   rl->addWidget(Kaart, 3, 0, 1, 4);
-  rij(rl, Q(TSneeuw(4241)), Edit5, "[m]");
+  SneeuwRij(this, rl, Q(TSneeuw(4241)), Edit5, "[m]");
   LabelZone = new QLabel(regio);
   LabelZone->setObjectName("LabelZone");
-  rij(rl, Q(TSneeuw(4242)), Edit7, "", "");
+  SneeuwRij(this, rl, Q(TSneeuw(4242)), Edit7, "", "");
   rl->addWidget(LabelZone, rl->rowCount() - 1, 2, 1, 2);
-  rij(rl, "sk =", Edit6, "[kN/m2]");
-  rechts->addWidget(regio);
+  SneeuwRij(this, rl, "sk =", Edit6, "[kN/m2]");
+  return regio;
+}
 
+// The annex boxes, each with its handler.
+QWidget* SneeuwBelastingVenster::MaakBijlagen() {
   auto* Panel3 = new QGroupBox(Q(TSneeuw(4526)), this);
   Panel3->setObjectName("Panel3");
   auto* bl = new QGridLayout(Panel3);
@@ -262,26 +298,29 @@ SneeuwBelastingVenster::SneeuwBelastingVenster(InvoerDocument& document, QWidget
     bl->addWidget(CheckBox[static_cast<std::size_t>(k)], (k - 1) / 4, (k - 1) % 4);
     connect(CheckBox[static_cast<std::size_t>(k)], &QCheckBox::clicked, this, [this, k](bool aan) { BijlageGeklikt(k, aan); });
   }
-  rechts->addWidget(Panel3);
+  return Panel3;
+}
 
-  // 4. The loads to drag.
+// The line loads to drag.
+QWidget* SneeuwBelastingVenster::MaakLasten() {
   auto* lasten = new QGroupBox(Q(TSneeuw(4246)), this);
   lasten->setObjectName("GroupBoxLasten");
   auto* ll = new QGridLayout(lasten);
   auto* hint = new QLabel(Q(TSneeuw(4244) + TSneeuw(4245)), lasten);
   hint->setWordWrap(true);
   ll->addWidget(hint, 0, 0, 1, 4);
-  rij(ll, "S1 =", Edit8, "[kN/m']");
-  const auto rijS2 = rij(ll, "S2 =", Edit11, "[kN/m']");
-  const auto rijS3 = rij(ll, "S3{μ2(ᾱ)} =", Edit13, "[kN/m']");
+  SneeuwRij(this, ll, "S1 =", Edit8, "[kN/m']");
+  rijS2_ = SneeuwRij(this, ll, "S2 =", Edit11, "[kN/m']");
+  rijS3_ = SneeuwRij(this, ll, "S3{μ2(ᾱ)} =", Edit13, "[kN/m']");
   auto* proj = new QLabel(Q(TSneeuw(4247)), lasten);
   proj->setWordWrap(true);
   ll->addWidget(proj, ll->rowCount(), 0, 1, 4);
   for (QLineEdit* e : {Edit8, Edit11, Edit13}) e->setToolTip(Q(TSneeuw(4269)));
-  rechts->addWidget(lasten);
-  links->addStretch();
-  rechts->addStretch();
+  return lasten;
+}
 
+// Help and Close.
+QHBoxLayout* SneeuwBelastingVenster::MaakKnoppen() {
   auto* onder = new QHBoxLayout;
   onder->addStretch();
   BitBtn3 = new QPushButton(Q(TSneeuw(363)), this);
@@ -293,41 +332,45 @@ SneeuwBelastingVenster::SneeuwBelastingVenster(InvoerDocument& document, QWidget
   EnterKiestStandaardKnop(this);
   onder->addWidget(BitBtn3);
   onder->addWidget(BitBtn1);
-  r->addLayout(onder);
+  return onder;
+}
 
-  // 5. What each page shows (the roof drawing follows the page, case and coefficients).
-  auto paginaZichtbaar = [=, this](int p) {
-    const bool twee = p != 0;
-    labelAlfa1->setText(twee ? "α1 =" : "α =");
-    for (const auto* r : {&rijAlfa2, &rijMu1b, &rijS2})
-      for (QWidget* w : *r) w->setVisible(twee);
-    for (const auto* r : {&rijMu2, &rijS3})
-      for (QWidget* w : *r) w->setVisible(p == 2);
-    Panel2->setVisible(p == 1);
-  };
-  auto teken = [=, this] {
-    tekening->pagina = PageControl2->currentIndex();
-    tekening->geval = ComboBox3->currentIndex();
-    tekening->mu1a = LeesCalculatorGetal(Edit3->text().toStdString()).value_or(0);
-    tekening->mu1b = LeesCalculatorGetal(Edit14->text().toStdString()).value_or(0);
-    tekening->mu2 = LeesCalculatorGetal(Edit10->text().toStdString()).value_or(0);
-    tekening->update();
-  };
+void SneeuwBelastingVenster::PaginaZichtbaar(int p) {
+  const bool twee = p != 0;
+  labelAlfa1_->setText(twee ? "α1 =" : "α =");
+  for (const auto* r : {&rijAlfa2_, &rijMu1b_, &rijS2_})
+    for (QWidget* w : *r) w->setVisible(twee);
+  for (const auto* r : {&rijMu2_, &rijS3_})
+    for (QWidget* w : *r) w->setVisible(p == 2);
+  gevalPaneel_->setVisible(p == 1);
+}
 
+void SneeuwBelastingVenster::TekenDak() {
+  tekening_->pagina = PageControl2->currentIndex();
+  tekening_->geval = ComboBox3->currentIndex();
+  tekening_->mu1a = LeesCalculatorGetal(Edit3->text().toStdString()).value_or(0);
+  tekening_->mu1b = LeesCalculatorGetal(Edit14->text().toStdString()).value_or(0);
+  tekening_->mu2 = LeesCalculatorGetal(Edit10->text().toStdString()).value_or(0);
+  tekening_->update();
+}
+
+// The handlers (the roof drawing follows the page, case and coefficients); the result
+// fields drag.
+void SneeuwBelastingVenster::Verbind() {
   for (QLineEdit* e : findChildren<QLineEdit*>())
     if (e->objectName().startsWith("Edit") && e != Edit8 && e != Edit11 && e != Edit13)
-      connect(e, &QLineEdit::textChanged, this, [this, e, teken] {
+      connect(e, &QLineEdit::textChanged, this, [this, e] {
         Gewijzigd(e);
-        teken();
+        TekenDak();
       });
-  connect(PageControl2, &QTabBar::currentChanged, this, [this, paginaZichtbaar, teken](int p) {
-    paginaZichtbaar(p);
+  connect(PageControl2, &QTabBar::currentChanged, this, [this](int p) {
+    PaginaZichtbaar(p);
     DakVormGekozen(p);
-    teken();
+    TekenDak();
   });
-  connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this, teken] {
+  connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] {
     Lijnlasten();
-    teken();
+    TekenDak();
   });
   connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this](int i) {
     static const char* const ce[] = {"0.8", "1.0", "1.2"};
@@ -343,15 +386,17 @@ SneeuwBelastingVenster::SneeuwBelastingVenster(InvoerDocument& document, QWidget
     const QLineEdit* bron[] = {Edit8, Edit11, Edit13};
     SneeuwLast = bron[i]->text().toStdString();
   }, this);
+}
 
-  // 6. The start: region 0, zone 1, altitude 0 (sk 0.651), then the overview page, which
-  //    leaves sk as it is.
+// The start: region 0, zone 1, altitude 0 (sk 0.651), then the overview page, which leaves
+// sk as it is.
+void SneeuwBelastingVenster::BeginStand() {
   regio_ = 0;
   BerekenSk();
-  paginaZichtbaar(0);
+  PaginaZichtbaar(0);
   DakVormGekozen(0);
   RegioPaginaGekozen(0);
-  teken();
+  TekenDak();
 }
 
 SneeuwBelastingVenster::~SneeuwBelastingVenster() { MeldGesloten(this); }

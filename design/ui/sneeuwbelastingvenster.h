@@ -18,16 +18,19 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "design/sneeuwbelasting.h"
 
 class QCheckBox;
 class InvoerDocument;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
+class QVBoxLayout;
 class RekenlastSleepBron;
 
 class SneeuwBelastingVenster : public QWidget {
@@ -72,6 +75,22 @@ class SneeuwBelastingVenster : public QWidget {
   bool event(QEvent* e) override;
 
  private:
+  class DakTekening;
+  // The steps of the constructor, in their order.
+  void MaakVelden();
+  void MaakKop(QVBoxLayout* r);
+  QWidget* MaakDak();
+  QWidget* MaakFactoren();
+  QWidget* MaakRegio();
+  QWidget* MaakBijlagen();
+  QWidget* MaakLasten();
+  QHBoxLayout* MaakKnoppen();
+  void Verbind();
+  void BeginStand();
+  /// The rows of roof page `p` (0 monopitch, 1 pitched, 2 multi-span) shown, the others hidden.
+  void PaginaZichtbaar(int p);
+  /// The roof drawing follows the page, the case and the shape coefficients.
+  void TekenDak();
   QLineEdit* MaakVeld(const char* naam, const char* tekst, int soort);
   void Gewijzigd(QLineEdit* e);
   void HoekenEnFactoren();
@@ -90,4 +109,10 @@ class SneeuwBelastingVenster : public QWidget {
   SneeuwBijlagen bijlagen_;
   bool bezig_ = false;
   InvoerDocument& document_;
+  // What a roof page shows or hides: the label of the first angle, the rows (symbol, field,
+  // unit, note) of the second angle, of μ1(α2), μ2, S2 and S3, and the load case (Panel2).
+  DakTekening* tekening_ = nullptr;
+  QLabel* labelAlfa1_ = nullptr;
+  std::vector<QWidget*> rijAlfa2_, rijMu1b_, rijMu2_, rijS2_, rijS3_;
+  QWidget* gevalPaneel_ = nullptr;
 };

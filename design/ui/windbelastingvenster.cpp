@@ -50,6 +50,38 @@ void ZetAchtergrond(QLineEdit* e, const QColor& c) {
   e->setPalette(p);
 }
 
+// The units beside the fields.
+const char* const kWindMs = "[m/s]";
+const char* const kWindM = "[m]";
+const char* const kWindKNm2 = "[kN/m2]";
+const char* const kWindKNm = "[kN/m']";
+
+// A group of the window in `kolom`: one article, its rows in a grid.
+QGridLayout* WindGroep(QWidget* venster, QVBoxLayout* kolom, int titel, const char* naam) {
+  auto* g = new QGroupBox(Q(TWind(titel)), venster);
+  g->setObjectName(naam);
+  auto* l = new QGridLayout(g);
+  kolom->addWidget(g);
+  return l;
+}
+
+// One row of a group: symbol, field, unit and a note.
+void WindRij(QWidget* venster, QGridLayout* l, const QString& symbool, QWidget* veld, const QString& eenheid,
+             const QString& noot = {}) {
+  const int n = l->rowCount();
+  l->addWidget(new QLabel(symbool, venster), n, 0);
+  l->addWidget(veld, n, 1);
+  l->addWidget(new QLabel(eenheid, venster), n, 2);
+  if (!noot.isEmpty()) l->addWidget(new QLabel(noot, venster), n, 3);
+}
+
+// The formula of a group, under its rows.
+void WindFormule(QWidget* venster, QGridLayout* l, const QString& tekst) {
+  auto* f = new QLabel(tekst, venster);
+  f->setStyleSheet("font-style: italic");
+  l->addWidget(f, l->rowCount(), 0, 1, 4);
+}
+
 }  // namespace
 
 WindBelastingVenster::WindBelastingVenster(InvoerDocument& document, QWidget* eigenaar)
@@ -59,7 +91,38 @@ WindBelastingVenster::WindBelastingVenster(InvoerDocument& document, QWidget* ei
   setWindowTitle(Q(TWind(4275)));
   MeldOpen(this);
 
-  // 1. The fields, each with its start text and colour.
+  // 1. The fields, each with its start text and colour, and the choosers.
+  MaakVelden();
+  MaakKeuzes();
+
+  // 2. The layout: one group per article, symbol, field and unit on a row, the group's
+  //    formula under it.
+  auto* r = new QVBoxLayout(this);
+  auto* kolommen = new QHBoxLayout;
+  auto* links = new QVBoxLayout;
+  auto* rechts = new QVBoxLayout;
+  kolommen->addLayout(links);
+  kolommen->addLayout(rechts);
+  r->addLayout(kolommen);
+  MaakBasisSnelheid(links);
+  MaakGemiddeldeWind(links);
+  MaakStuwdruk(links);
+  MaakBouwwerkFactor(links);
+  MaakNettoDruk(rechts);
+  MaakKrachtFactor(rechts);
+  MaakWrijving(rechts);
+  links->addStretch();
+  rechts->addStretch();
+  r->addLayout(MaakKnoppen());
+
+  // 3. The handlers.
+  Verbind();
+  // 4. The start.
+  BeginStand();
+}
+
+// The fields, each with its start text and colour, and the values they show.
+void WindBelastingVenster::MaakVelden() {
   Edit1 = MaakVeld("Edit1", "25", WindInvoer);
   Edit2 = MaakVeld("Edit2", "1", WindInvoer);
   Edit3 = MaakVeld("Edit3", "1", WindInvoer);
@@ -89,7 +152,11 @@ WindBelastingVenster::WindBelastingVenster(InvoerDocument& document, QWidget* ei
   Vb_0 = 25, Cdir = 1, Cseason = 1, Vb = 25, Z = 10, Z0 = 0.003, Zmin = 1, Cr = 1, C0 = 1, Vm = 25, RhoAir = 1.25,
   K1 = 1, qp = 1, Cpe = 1, Cpi = 1, We = 1, Wi = 1, W = 1, CsCd = 1, Fe = 1, Fi = 1, Ftot = 1, Cf = 1, Fw = 1,
   Cfr = 0.01, Ffr = 1;
+}
 
+// The terrain category and the friction surface, the cs·cd button, the note of a height
+// above zmax.
+void WindBelastingVenster::MaakKeuzes() {
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setEditable(true);
@@ -107,107 +174,98 @@ WindBelastingVenster::WindBelastingVenster(InvoerDocument& document, QWidget* ei
   LabelBuitenBereik->setStyleSheet("color: red; font-weight: bold");
   LabelBuitenBereik->setWordWrap(true);
   LabelBuitenBereik->hide();
+}
 
-  // 2. The layout: one group per article, symbol, field and unit on a row, the group's
-  //    formula under it.
-  auto* r = new QVBoxLayout(this);
-  auto* kolommen = new QHBoxLayout;
-  auto* links = new QVBoxLayout;
-  auto* rechts = new QVBoxLayout;
-  kolommen->addLayout(links);
-  kolommen->addLayout(rechts);
-  r->addLayout(kolommen);
-  auto groep = [this](QVBoxLayout* kolom, int titel, const char* naam) {
-    auto* g = new QGroupBox(Q(TWind(titel)), this);
-    g->setObjectName(naam);
-    auto* l = new QGridLayout(g);
-    kolom->addWidget(g);
-    return l;
-  };
-  auto rij = [this](QGridLayout* l, const QString& symbool, QWidget* veld, const QString& eenheid,
-                    const QString& noot = {}) {
-    const int n = l->rowCount();
-    l->addWidget(new QLabel(symbool, this), n, 0);
-    l->addWidget(veld, n, 1);
-    l->addWidget(new QLabel(eenheid, this), n, 2);
-    if (!noot.isEmpty()) l->addWidget(new QLabel(noot, this), n, 3);
-  };
-  auto formule = [this](QGridLayout* l, const QString& tekst) {
-    auto* f = new QLabel(tekst, this);
-    f->setStyleSheet("font-style: italic");
-    l->addWidget(f, l->rowCount(), 0, 1, 4);
-  };
-  const QString ms = "[m/s]", m = "[m]", kNm2 = "[kN/m2]", kNm = "[kN/m']", leeg;
+// The basic wind velocity (article 4.2).
+void WindBelastingVenster::MaakBasisSnelheid(QVBoxLayout* kolom) {
+  QGridLayout* g1 = WindGroep(this, kolom, 4276, "GroupBox1");
+  WindRij(this, g1, "vb,0 =", Edit1, kWindMs);
+  WindRij(this, g1, "cdir =", Edit2, {}, Q(TWind(4302)));
+  WindRij(this, g1, "cseason =", Edit3, {}, Q(TWind(4302)));
+  WindRij(this, g1, "vb =", Edit4, kWindMs);
+  WindFormule(this, g1, "vb = cdir · cseason · vb,0");
+}
 
-  QGridLayout* g1 = groep(links, 4276, "GroupBox1");
-  rij(g1, "vb,0 =", Edit1, ms);
-  rij(g1, "cdir =", Edit2, leeg, Q(TWind(4302)));
-  rij(g1, "cseason =", Edit3, leeg, Q(TWind(4302)));
-  rij(g1, "vb =", Edit4, ms);
-  formule(g1, "vb = cdir · cseason · vb,0");
-
-  QGridLayout* g2 = groep(links, 4277, "GroupBox2");
-  rij(g2, Q(TWind(4283)), ComboBox1, leeg);
-  rij(g2, Q(TWind(4280)), Edit6, m);
-  rij(g2, Q(TWind(4281)), Edit8, m);
-  rij(g2, Q(TWind(4282)), Edit9, m);
-  rij(g2, "cr(z) =", Edit5, leeg);
-  rij(g2, "c0(z) =", Edit10, leeg);
-  rij(g2, "vm(z) =", Edit7, ms);
+// The mean wind at the height (article 4.3).
+void WindBelastingVenster::MaakGemiddeldeWind(QVBoxLayout* kolom) {
+  QGridLayout* g2 = WindGroep(this, kolom, 4277, "GroupBox2");
+  WindRij(this, g2, Q(TWind(4283)), ComboBox1, {});
+  WindRij(this, g2, Q(TWind(4280)), Edit6, kWindM);
+  WindRij(this, g2, Q(TWind(4281)), Edit8, kWindM);
+  WindRij(this, g2, Q(TWind(4282)), Edit9, kWindM);
+  WindRij(this, g2, "cr(z) =", Edit5, {});
+  WindRij(this, g2, "c0(z) =", Edit10, {});
+  WindRij(this, g2, "vm(z) =", Edit7, kWindMs);
   g2->addWidget(LabelBuitenBereik, g2->rowCount(), 0, 1, 4);
-  formule(g2, "cr(z) = kr · ln(z / z0),  kr = 0.19 · (z0 / 0.05)^0.07,  z ≥ zmin");
-  formule(g2, "vm(z) = cr(z) · c0(z) · vb");
+  WindFormule(this, g2, "cr(z) = kr · ln(z / z0),  kr = 0.19 · (z0 / 0.05)^0.07,  z ≥ zmin");
+  WindFormule(this, g2, "vm(z) = cr(z) · c0(z) · vb");
+}
 
-  QGridLayout* g3 = groep(links, 4278, "GroupBox3");
-  rij(g3, "ρair =", Edit11, "[kg/m3]");
-  rij(g3, "kI =", Edit13, leeg, Q(TWind(4286)));
-  rij(g3, "qp(z) =", Edit14, kNm2);
-  formule(g3, "qp(z) = [1 + 7 · Iv(z)] · ½ · ρair · vm²(z),  Iv(z) = kI / (c0(z) · ln(z / z0))");
+// The peak velocity pressure (article 4.5).
+void WindBelastingVenster::MaakStuwdruk(QVBoxLayout* kolom) {
+  QGridLayout* g3 = WindGroep(this, kolom, 4278, "GroupBox3");
+  WindRij(this, g3, "ρair =", Edit11, "[kg/m3]");
+  WindRij(this, g3, "kI =", Edit13, {}, Q(TWind(4286)));
+  WindRij(this, g3, "qp(z) =", Edit14, kWindKNm2);
+  WindFormule(this, g3, "qp(z) = [1 + 7 · Iv(z)] · ½ · ρair · vm²(z),  Iv(z) = kI / (c0(z) · ln(z / z0))");
+}
 
-  QGridLayout* g5 = groep(links, 4279, "GroupBox5");
+// The structural factor cs·cd with the button of its window.
+void WindBelastingVenster::MaakBouwwerkFactor(QVBoxLayout* kolom) {
+  QGridLayout* g5 = WindGroep(this, kolom, 4279, "GroupBox5");
   auto* cscd = new QHBoxLayout;
   cscd->addWidget(Edit12);
   cscd->addWidget(SpeedButton2);
   auto* cscdVak = new QWidget(this);
   cscdVak->setLayout(cscd);
   cscd->setContentsMargins(0, 0, 0, 0);
-  rij(g5, "cs·cd =", cscdVak, leeg);
+  WindRij(this, g5, "cs·cd =", cscdVak, {});
+}
 
-  QGridLayout* g4 = groep(rechts, 4287, "GroupBox4");
+// The net load Qtot of external and internal pressure (article 5.3 (2)).
+void WindBelastingVenster::MaakNettoDruk(QVBoxLayout* kolom) {
+  QGridLayout* g4 = WindGroep(this, kolom, 4287, "GroupBox4");
   // The sign of both coefficients: pressure towards the face positive, suction negative.
-  rij(g4, "cpe =", Edit15, leeg, Q(TWind(9080)));
-  rij(g4, "cpi =", Edit16, leeg, Q(TWind(9080)));
-  rij(g4, "we =", Edit17, kNm2);
-  rij(g4, "wi =", Edit18, kNm2);
-  rij(g4, Q(TWind(4285)), Edit19, m);
-  rij(g4, "Qe =", Edit20, kNm);
-  rij(g4, "Qi =", Edit21, kNm);
-  rij(g4, "Qtot =", Edit22, kNm);
-  formule(g4, "we = qp · cpe,  wi = qp · cpi");
-  formule(g4, "Qe = cs·cd · we · w,  Qi = wi · w");
-  formule(g4, Q(TWind(9081)));
-  formule(g4, Q(TWind(4288) + TWind(WindNaarTabelTekst(document_.model()))));
-  formule(g4, Q(TWind(4291)));
+  WindRij(this, g4, "cpe =", Edit15, {}, Q(TWind(9080)));
+  WindRij(this, g4, "cpi =", Edit16, {}, Q(TWind(9080)));
+  WindRij(this, g4, "we =", Edit17, kWindKNm2);
+  WindRij(this, g4, "wi =", Edit18, kWindKNm2);
+  WindRij(this, g4, Q(TWind(4285)), Edit19, kWindM);
+  WindRij(this, g4, "Qe =", Edit20, kWindKNm);
+  WindRij(this, g4, "Qi =", Edit21, kWindKNm);
+  WindRij(this, g4, "Qtot =", Edit22, kWindKNm);
+  WindFormule(this, g4, "we = qp · cpe,  wi = qp · cpi");
+  WindFormule(this, g4, "Qe = cs·cd · we · w,  Qi = wi · w");
+  WindFormule(this, g4, Q(TWind(9081)));
+  WindFormule(this, g4, Q(TWind(4288) + TWind(WindNaarTabelTekst(document_.model()))));
+  WindFormule(this, g4, Q(TWind(4291)));
+}
 
-  QGridLayout* g6 = groep(rechts, 4292, "GroupBox6");
-  rij(g6, "cf =", Edit23, leeg);
-  rij(g6, "Qw =", Edit24, kNm);
-  formule(g6, "Qw = cs·cd · cf · qp · w");
-  formule(g6, Q(TWind(4290) + TWind(WindNaarTabelTekst(document_.model()))));
-  formule(g6, Q(TWind(4291)));
+// The load Qw from a force coefficient (article 5.3 (3)).
+void WindBelastingVenster::MaakKrachtFactor(QVBoxLayout* kolom) {
+  QGridLayout* g6 = WindGroep(this, kolom, 4292, "GroupBox6");
+  WindRij(this, g6, "cf =", Edit23, {});
+  WindRij(this, g6, "Qw =", Edit24, kWindKNm);
+  WindFormule(this, g6, "Qw = cs·cd · cf · qp · w");
+  WindFormule(this, g6, Q(TWind(4290) + TWind(WindNaarTabelTekst(document_.model()))));
+  WindFormule(this, g6, Q(TWind(4291)));
+}
 
-  QGridLayout* g7 = groep(rechts, 4293, "GroupBox7");
-  rij(g7, "cfr =", Edit25, leeg);
+// The friction load Qfr along the bar.
+void WindBelastingVenster::MaakWrijving(QVBoxLayout* kolom) {
+  QGridLayout* g7 = WindGroep(this, kolom, 4293, "GroupBox7");
+  WindRij(this, g7, "cfr =", Edit25, {});
   g7->addWidget(ComboBox2, g7->rowCount(), 0, 1, 4);
-  rij(g7, "Qfr =", Edit26, kNm);
-  formule(g7, "Qfr = cfr · qp · w");
+  WindRij(this, g7, "Qfr =", Edit26, kWindKNm);
+  WindFormule(this, g7, "Qfr = cfr · qp · w");
   Label4294 = new QLabel(Q(TWind(4294)), this);
   Label4294->setObjectName("Label4294");
   g7->addWidget(Label4294, g7->rowCount(), 0, 1, 4);
   Label4294->setVisible(document_.model().ProgrammaModus == "Kalvo2D");
-  links->addStretch();
-  rechts->addStretch();
+}
 
+// Help and Close.
+QHBoxLayout* WindBelastingVenster::MaakKnoppen() {
   auto* onder = new QHBoxLayout;
   onder->addStretch();
   BitBtn3 = new QPushButton(Q(TWind(363)), this);
@@ -219,9 +277,11 @@ WindBelastingVenster::WindBelastingVenster(InvoerDocument& document, QWidget* ei
   EnterKiestStandaardKnop(this);
   onder->addWidget(BitBtn3);
   onder->addWidget(BitBtn1);
-  r->addLayout(onder);
+  return onder;
+}
 
-  // 3. The handlers: every field change runs its steps; the result fields drag.
+// The handlers: every field change runs its steps; the result fields drag.
+void WindBelastingVenster::Verbind() {
   for (QLineEdit* e : velden_) connect(e, &QLineEdit::textChanged, this, [this, e] { Gewijzigd(e); });
   Edit12->installEventFilter(this);
   connect(ComboBox1, &QComboBox::currentTextChanged, this, &WindBelastingVenster::TerreinGekozen);
@@ -236,9 +296,11 @@ WindBelastingVenster::WindBelastingVenster(InvoerDocument& document, QWidget* ei
     Windlast = bron[i]->text().toStdString();
     LoodrechtStaaf = i != 2;
   }, this);
+}
 
-  // 4. The start: step 3, then terrain category O (z0 and zmin written, which runs the
-  //    chain from step 2 on), then step 10.
+// The start: step 3, then terrain category O (z0 and zmin written, which runs the chain
+// from step 2 on), then step 10.
+void WindBelastingVenster::BeginStand() {
   Stap(3);
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->setCurrentIndex(0);

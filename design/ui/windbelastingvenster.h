@@ -24,10 +24,12 @@
 
 class InvoerDocument;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class RekenlastSleepBron;
 class StructuurFactorVenster;
 
@@ -71,6 +73,19 @@ class WindBelastingVenster : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The steps of the constructor, in their order; a group goes into column `kolom`.
+  void MaakVelden();
+  void MaakKeuzes();
+  void MaakBasisSnelheid(QVBoxLayout* kolom);
+  void MaakGemiddeldeWind(QVBoxLayout* kolom);
+  void MaakStuwdruk(QVBoxLayout* kolom);
+  void MaakBouwwerkFactor(QVBoxLayout* kolom);
+  void MaakNettoDruk(QVBoxLayout* kolom);
+  void MaakKrachtFactor(QVBoxLayout* kolom);
+  void MaakWrijving(QVBoxLayout* kolom);
+  QHBoxLayout* MaakKnoppen();
+  void Verbind();
+  void BeginStand();
   QLineEdit* MaakVeld(const char* naam, const char* tekst, int soort);
   void Gewijzigd(QLineEdit* e);
   void Stap(int n);

@@ -75,15 +75,34 @@ StaafPopup2D::StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   const Model& m = model();
   statisch_ = m.StatischeBerekening;
   opgeslagen_ = LeesStaafGegevens2D(m, staaf);
-  const StaafGegevens2D& g = opgeslagen_;
-  const auto b = static_cast<std::size_t>(staaf - 1);
-  const bool si = m.Eenheden[0] == 1;
 
-  // The bar, its nodes and its section name.
+  QGridLayout* kop = MaakKop();
+  TabbedNotebook1 = new QTabWidget(this);
+  TabbedNotebook1->setObjectName("TabbedNotebook1");
+  MaakDoorsnedeTab();
+  MaakModuliTab();
+  MaakAfschuivingTab();
+  MaakWapeningTab();
+  MaakSchakelaars();
+  QWidget* kopie = MaakKopie();
+  QHBoxLayout* knoppen = MaakKnoppen();
+  Indelen(kop, kopie, knoppen);
+
+  ZetRijLabels();
+  ZetTabs();
+  GridBreedte();
+  TabbedNotebook1->setCurrentIndex(0);
+  Verbind();
+}
+
+// The bar, its nodes and its section name.
+QGridLayout* StaafPopup2D::MaakKop() {
+  const Model& m = model();
+  const auto b = static_cast<std::size_t>(staaf_ - 1);
   auto* Label1 = new QLabel(Q(T(347)), this);
-  MaskEdit1 = PopupVeld(this, "MaskEdit1", StrInt(staaf, 3));
+  MaskEdit1 = PopupVeld(this, "MaskEdit1", StrInt(staaf_, 3));
   MaskEdit1->setReadOnly(true);
-  Label21 = new QLabel(QString::number(staaf), this);
+  Label21 = new QLabel(QString::number(staaf_), this);
   Label21->setObjectName("Label21");
   const auto& kn = b < m.StaafKnopen.size() ? m.StaafKnopen[b] : std::array<int, 2>{0, 0};
   auto* Label19 = new QLabel(Q(T(2074)), this);
@@ -103,11 +122,12 @@ StaafPopup2D::StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   kop->addWidget(MaskEdit8, 1, 1);
   kop->addWidget(Label20, 1, 2);
   kop->addWidget(MaskEdit9, 1, 3);
+  return kop;
+}
 
-  TabbedNotebook1 = new QTabWidget(this);
-  TabbedNotebook1->setObjectName("TabbedNotebook1");
-
-  // Tab 0: the section values.
+// Tab 0: the section values.
+void StaafPopup2D::MaakDoorsnedeTab() {
+  const StaafGegevens2D& g = opgeslagen_;
   auto* tab0 = new QWidget;
   StringGrid1 = new StringGrid(tab0);
   StringGrid1->setObjectName("StringGrid1");
@@ -123,8 +143,13 @@ StaafPopup2D::StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   auto* lay0 = new QVBoxLayout(tab0);
   lay0->addWidget(StringGrid1);
   TabbedNotebook1->addTab(tab0, Q(T(765)));
+}
 
-  // Tab 1: section moduli and allowable stresses.
+// Tab 1: section moduli and allowable stresses.
+void StaafPopup2D::MaakModuliTab() {
+  const Model& m = model();
+  const StaafGegevens2D& g = opgeslagen_;
+  const bool si = m.Eenheden[0] == 1;
   auto* tab1 = new QWidget;
   const std::string inhoud = InhoudEenheid2D(m.Eenheden);
   const std::string spanning = si ? " [N/mm2]" : " [lb/in2]";
@@ -148,8 +173,11 @@ StaafPopup2D::StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   lay1->addWidget(MaskEdit7, 3, 1);
   lay1->setRowStretch(4, 1);
   TabbedNotebook1->addTab(tab1, Q(T(2066)));
+}
 
-  // Tab 2: shear deformation.
+// Tab 2: shear deformation.
+void StaafPopup2D::MaakAfschuivingTab() {
+  const StaafGegevens2D& g = opgeslagen_;
   auto* tab2 = new QWidget;
   toonVorm_ = StrFixed(g.Vormfactor, 8, 5);
   toonPoisson_ = StrFixed(g.Poisson, 8, 5);
@@ -162,8 +190,11 @@ StaafPopup2D::StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   lay2->addWidget(MaskEdit5, 1, 1);
   lay2->setRowStretch(2, 1);
   TabbedNotebook1->addTab(tab2, Q(T(768)));
+}
 
-  // Tab 3: reinforcement of a rectangular bar.
+// Tab 3: reinforcement of a rectangular bar.
+void StaafPopup2D::MaakWapeningTab() {
+  const StaafGegevens2D& g = opgeslagen_;
   auto* tab3 = new QWidget;
   toonBeton_ = StrFixed(g.wapening[0], 3, 0);
   toonStaal_ = StrFixed(g.wapening[1], 4, 0);
@@ -184,8 +215,11 @@ StaafPopup2D::StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   lay3->addWidget(Edit3, 3, 1);
   lay3->setRowStretch(4, 1);
   TabbedNotebook1->addTab(tab3, Q(T(2067)));
+}
 
-  // The prismatic switch and the width of a rectangular bar.
+// The prismatic switch, the width of a rectangular bar, the removal.
+void StaafPopup2D::MaakSchakelaars() {
+  const StaafGegevens2D& g = opgeslagen_;
   CheckBox2 = new QCheckBox(Q(T(2064)), this);
   CheckBox2->setObjectName("CheckBox2");
   CheckBox2->setChecked(g.prismatisch);
@@ -199,13 +233,16 @@ StaafPopup2D::StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   layP->addWidget(Edit1);
   CheckBox1 = new QCheckBox(Q(T(2063)), this);
   CheckBox1->setObjectName("CheckBox1");
+}
 
-  // The copy to a list of bars.
+// The copy to a list of bars.
+QWidget* StaafPopup2D::MaakKopie() {
+  const Model& m = model();
   auto* kopie = new QWidget(this);
   auto* layK = new QGridLayout(kopie);
   layK->setContentsMargins(0, 0, 0, 0);
   layK->addWidget(new QLabel(Q(T(4123)), kopie), 0, 0, 1, 4);
-  layK->addWidget(new QLabel(Q(T(3004) + std::to_string(staaf) + " " + T(4112)), kopie), 1, 0);
+  layK->addWidget(new QLabel(Q(T(3004) + std::to_string(staaf_) + " " + T(4112)), kopie), 1, 0);
   MaskEdit10 = PopupVeld(kopie, "MaskEdit10", "1-" + std::to_string(m.AantalStaven));
   layK->addWidget(MaskEdit10, 1, 1);
   layK->addWidget(new QLabel(Q(T(4113)), kopie), 1, 2);
@@ -214,7 +251,11 @@ StaafPopup2D::StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   BitBtn4->setAutoDefault(false);
   layK->addWidget(BitBtn4, 1, 3);
   layK->addWidget(new QLabel(Q(T(1023)), kopie), 2, 0, 1, 4);
+  return kopie;
+}
 
+// OK and Cancel.
+QHBoxLayout* StaafPopup2D::MaakKnoppen() {
   BitBtn1 = new QPushButton("OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -225,7 +266,11 @@ StaafPopup2D::StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   knoppen->addStretch(1);
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
+  return knoppen;
+}
 
+// The header above the tabs, the switches, the copy and the buttons under them.
+void StaafPopup2D::Indelen(QGridLayout* kop, QWidget* kopie, QHBoxLayout* knoppen) {
   auto* lay = new QVBoxLayout(this);
   lay->addLayout(kop);
   lay->addWidget(TabbedNotebook1);
@@ -237,15 +282,17 @@ StaafPopup2D::StaafPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   lay->addLayout(schakelaars);
   lay->addWidget(kopie);
   lay->addLayout(knoppen);
+}
 
-  ZetRijLabels();
-  ZetTabs();
-  // Room for the widest label and a whole value (an E-notation number of 13 characters).
+// Room for the widest label and a whole value (an E-notation number of 13 characters).
+void StaafPopup2D::GridBreedte() {
   StringGrid1->resizeColumnsToContents();
   StringGrid1->SetColWidth(1, std::max(StringGrid1->columnWidth(1), StringGrid1->fontMetrics().horizontalAdvance(
                                                                          QStringLiteral("-0.0000000000E+000")) + 12));
   StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(4));
-  TabbedNotebook1->setCurrentIndex(0);
+}
+
+void StaafPopup2D::Verbind() {
   connect(BitBtn1, &QPushButton::clicked, this, &StaafPopup2D::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
   connect(BitBtn4, &QPushButton::clicked, this, &StaafPopup2D::KopieerClick);

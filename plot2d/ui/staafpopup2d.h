@@ -20,6 +20,8 @@
 class Shell;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -64,6 +66,18 @@ class StaafPopup2D : public QDialog {
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn4 = nullptr;
 
  private:
+  // The steps of the constructor, in their order.
+  QGridLayout* MaakKop();
+  void MaakDoorsnedeTab();
+  void MaakModuliTab();
+  void MaakAfschuivingTab();
+  void MaakWapeningTab();
+  void MaakSchakelaars();
+  QWidget* MaakKopie();
+  QHBoxLayout* MaakKnoppen();
+  void Indelen(QGridLayout* kop, QWidget* kopie, QHBoxLayout* knoppen);
+  void GridBreedte();
+  void Verbind();
   Model& model() const;
   Document& document_;
   /// The values as shown, with every edited field read; false (a message shown) when one
