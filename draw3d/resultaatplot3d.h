@@ -3,7 +3,7 @@
 // with the same camera: the whole-structure diagrams of forces, moments, unity checks and
 // reinforcement (`PlotKrachtsverdelingen3D`, plot type 3) for one case, one combination
 // or as an envelope, with their titles; the support reactions as force and moment arrows
-// (`PlotOplegreacties3D`, `PlotOmhullendeOplegreacties3D`); the deformed structure
+// (`PlotKrachtsverdelingen3D` with the quantity of the reactions); the deformed structure
 // (`PlotVerplaatsingen3D`, plot type 6).
 //
 // Each bar's numbers are asked once per paint from PlotBerekening3D

@@ -1,5 +1,5 @@
 #pragma once
-// The diagrams of a series of 3D bars laid end to end along one axis (`PlotStavenreeks3D`):
+// The diagrams of a series of 3D bars laid end to end along one axis (`TekenStavenreeks3D`):
 // the bars of a list such as "3,4,7-10,2", in that order, each span as long as its bar,
 // for one base case or combination and the quantity of the per-bar window's tab: the three
 // moments, the three forces, the largest and smallest stresses, the unity checks, or the

@@ -1,5 +1,5 @@
 #pragma once
-// The grid plane of the graphical node input (`TVlakKeuze3D`, draw3d/camera3d.h) and the
+// The grid plane of the graphical node input (`VlakKeuze3D`, draw3d/camera3d.h) and the
 // operations on the nodes of one plane: the check of a grid before it is taken, the step
 // sizes proposed for a new grid, removing the free nodes of a plane, and copying the nodes
 // (and the bars between them) of one plane to a parallel plane, which builds a storey after

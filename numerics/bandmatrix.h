@@ -1,6 +1,6 @@
 #pragma once
 // The band stiffness system of the 2D and 3D solvers: storage of the upper band row by
-// row in one contiguous vector (the `TMatrixP` layout), the supports (prescribed
+// row in one contiguous vector, the supports (prescribed
 // displacements and nodal springs), the factorisation K = UᵀU and the substitution per
 // load case. Work ~ n·W², storage ~ n·W; never a dense matrix.
 

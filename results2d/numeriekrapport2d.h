@@ -1,11 +1,11 @@
 #pragma once
 // The numeric result report of a calculated plane frame (".kvs"): for every chosen base
 // load case and load combination, bar by bar, the forces along the bar in its local axes
-// (`SchrijfUitvoerStaven2D`, `SchrijfUitvoerStaaf2D`), with the stresses or unity checks
+// (`UitvoerStaven2DTekst`), with the stresses or unity checks
 // and their buckling marks at every printed point, the subgrade stress of a bar on
 // elastic bedding, the extremes and check summaries, and when asked the displacements
 // along the bar; then the envelopes over chosen base cases and combinations
-// (`SchrijfOmhullendenStaven2D`). Rich text or plain text by the setting RTFUitvoer, with
+// (`OmhullendenStaven2DTekst`). Rich text or plain text by the setting RTFUitvoer, with
 // the line primitives of core/rapportregels.h; numbers in scientific or fixed form by
 // UitvoerEmachtFormaat. Bending moments are printed with their sign reversed.
 //

@@ -1,4 +1,4 @@
-// The envelope part of the 2D numeric report (`SchrijfOmhullendenStaven2D`): per chosen
+// The envelope part of the 2D numeric report (`OmhullendenStaven2DTekst`): per chosen
 // bar and printed point the smallest and largest N, V and M, the stresses of both fibres
 // and the unity check over the chosen base cases, then over the chosen combinations.
 // A rectangular reinforced bar gets the envelope of its required reinforcement

@@ -5,7 +5,7 @@
 // interaction) and, when the model asks for it, the member checks of 6.3: flexural
 // buckling in and out of the plane, torsional buckling, lateral-torsional buckling and
 // the interaction of compression and bending (6.61, 6.62 with Annex A or B). The
-// Eurocode rules themselves are plain functions in design/ (ec3doorsnede.h, ec3knik.h,
+// Eurocode rules themselves are plain functions in design/staal/ (ec3doorsnede.h, ec3knik.h,
 // ec3interactie.h), which the space-frame check calls too.
 //
 // Units: the forces and the bar data are in the model's units and are converted to N and

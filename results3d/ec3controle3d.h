@@ -4,11 +4,11 @@
 // cross-section rules of 6.2 sorted by the forces present (thirteen force cases: axial
 // force, bending about y or z, shear along z or y, torsion, and their combinations, with
 // St. Venant and warping stresses of results3d/wringing3d.h) and, with the buckling check
-// on and the bar not on elastic bedding, the member checks of 6.3 (`StabiliteitsToetsingEC3`):
+// on and the bar not on elastic bedding, the member checks of 6.3:
 // flexural and torsional buckling, lateral-torsional buckling and the interaction of
 // compression with bending about both axes (6.61, 6.62 by Annex A or B, or the general
 // method of 6.3.4 with the critical load factor α_cr of the case). The Eurocode rules
-// themselves are the plain functions of design/ (ec3doorsnede.h, ec3knik.h,
+// themselves are the plain functions of design/staal/ (ec3doorsnede.h, ec3knik.h,
 // ec3interactie.h).
 //
 // Units: the check computes in N and mm; forces N, moments N·mm, stresses N/mm². The model

@@ -1,5 +1,5 @@
 #pragma once
-// The envelope part of the 3D numeric report (`SchrijfOmhullendenStaven3D`) and the whole
+// The envelope part of the 3D numeric report (`OmhullendenStaven3DTekst`) and the whole
 // report: the per-case part of results3d/numeriekrapport3d.h followed by the envelopes.
 //
 // Per chosen bar and printed point the envelope part gives the smallest and largest

@@ -1,9 +1,10 @@
 #pragma once
 // The numbers behind the whole-structure result plots of the 3D plot window
-// (`StaafResultatenPlot3D`): for one bar at a time the line of one quantity along the bar
-// (a force or moment, the unity check, the required reinforcement of both faces), for one
-// base load case, one load combination or as the envelope over a list of cases; the
-// deflection line of the displacement plot; the support reactions. Everything comes from
+// (`PlotKrachtsverdelingen3D`, draw3d/resultaatplot3d.h): for one bar at a time the line
+// of one quantity along the bar (a force or moment, the unity check, the required
+// reinforcement of both faces), for one base load case, one load combination or as the
+// envelope over a list of cases; the deflection line of the displacement plot; the support
+// reactions. Everything comes from
 // the landed results family: the distributions of results3d/krachtsverdeling3d.h (a
 // combination that names the earthquake case is the factored sum with its straight
 // lines), the point evaluation of results3d/omhullenden3d.h with the critical load

@@ -1,7 +1,7 @@
 #pragma once
 // The discs (plane-stress walls) in a 2D static run: the six-node triangles of the coupled
 // meshes (solver2d/schijfkoppeling2d.h) as stiffness of the frame's linear system
-// (`OpbouwenStijfheidsmatrixSchijf`). A disc adds stiffness only, no load.
+// (`SchijfElementen2D`). A disc adds stiffness only, no load.
 //
 // The system takes elements of two nodes with three degrees of freedom each; a triangle's
 // 12 × 12 matrix is written as the sum of one such element per pair of its six nodes: the

@@ -2,7 +2,7 @@
 // EN 1992-1-1 5.8.9 against (5.39), the shifted moment lines of a single bar against the
 // closed-form parabola, a chain of two bars against one bar of the same length, the depth
 // and covers of each direction, and the design at the printed points against the hand
-// calculation of the Eurocode 2 rectangle (tests/bardiagrams/wapening_test.cpp).
+// calculation of the Eurocode 2 rectangle (tests/design/wapening_test.cpp).
 #include "results3d/wapening3d.h"
 
 #include <cmath>
