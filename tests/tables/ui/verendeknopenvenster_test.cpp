@@ -3,6 +3,7 @@
 
 #include "tables/ui/verendeknopenvenster.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QTabBar>
@@ -42,7 +43,7 @@ TEST_F(VerenVenster, EenPaginaPastOpEenSmalScherm) {
   QPointer<VerendeKnopenVenster> w = Open();
   EXPECT_LT(w->frameGeometry().width(), 1366);
   EXPECT_GE(w->width(), w->sizeHint().width());
-  w->CheckBox1->click();  // plastic springs: the limit pages can be shown
+  w->findChild<QAbstractButton*>("CheckBox1")->click();  // plastic springs: the limit pages can be shown
   for (int p = 0; p < 4; ++p) {
     w->ToonPagina(p);
     QApplication::processEvents();
@@ -102,7 +103,7 @@ TEST_F(VerenVenster, OKWeigertEnAnnulerenHerstelt) {
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("At line no. 2 is at 2 column a value < 0 has been entered !!"));
   // Cancel puts the springs back, the switch too.
-  w->CheckBox1->click();
+  w->findChild<QAbstractButton*>("CheckBox1")->click();
   EXPECT_TRUE(doc.model().VerendeKnopen.PlastischeVeren);
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
@@ -137,7 +138,7 @@ TEST_F(VerenVenster, PlastischeVerenEnPaginas) {
   EXPECT_TRUE(Gemeld(T(2945)));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 0);
   EXPECT_TRUE(g->isColumnHidden(KolomMaxX - 1));
-  w->CheckBox1->click();
+  w->findChild<QAbstractButton*>("CheckBox1")->click();
   w->TabbedNotebook1->setCurrentIndex(1);
   EXPECT_FALSE(g->isColumnHidden(KolomMaxX - 1));
   EXPECT_TRUE(g->isColumnHidden(KolomVeerX - 1));
