@@ -165,7 +165,8 @@ TEST_F(EigenschappenHeropenen, GeweigerdOKWeigertGeneratieEnDeling) {
   QPointer<StavenVenster> t = OpenStaven();
   Grid(t)->Typ(KolomKnoopJ, 3, "1");  // typed in the table, not yet taken by its OK
   const Model voor = doc.model();
-  const std::string weigering = T(677) + "  2" + T(678);
+  const std::string weigering = "Constant of Poisson of beam no.   2 has to be smaller or equal to a value of 0.5 "
+                                "and has to be larger or equal to zero.";
 
   QPointer<StaafKnoopGenerator> g = Genereer(t, "1", "2", "3", true);
   ASSERT_FALSE(g.isNull());

@@ -128,7 +128,8 @@ TEST_F(EigenschappenWerkboekTest, VijfParen2DEnAlleenDeLaatsteKopieKanPlakken) {
   EXPECT_EQ(Aan(w), std::vector<std::string>{"VanExcel4"});
   { std::ofstream slot(SlotBestand(Pad())); }
   Klik(w, "NaarExcel");
-  EXPECT_TRUE(Gemeld(T(4398) + "\n" + Pad()));
+  EXPECT_TRUE(Gemeld("Worksheet of the spread sheet is already open; do close the spread sheet manual first "
+                     "completely\n" + Pad()));
   EXPECT_EQ(Aan(w), std::vector<std::string>{"VanExcel4"});
 }
 
@@ -184,7 +185,8 @@ TEST_F(EigenschappenWerkboekTest, GeweigerdOfHernoemdVerandertNiets) {
   std::filesystem::remove(Pad());
   shell.Wis();
   Klik(w, "VanExcel2");
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4392) + T(4393)});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not be able to copy data, because worksheet of spreadsheet is "
+                                                      "not open"});
   EXPECT_EQ(kvtest::ModelVerschillen(voor, doc.model()), std::vector<std::string>{});
 }
 

@@ -275,10 +275,18 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   Druk(w->StringGrid4, 3, 2);
   EXPECT_TRUE(Vink(w->StringGrid4, 3, 2));
   const std::string vraag = shell.Berichten().back().tekst;
-  EXPECT_EQ(vraag, T(3812) + "\n\n" + T(5242) + "\n" + T(744) + ": 1.0000E-02  ->  2.0000E-02\n" + T(824) +
-                       ": 1.0000E-04  ->  1.6667E-05\n" + T(1025) + ": 6.0000E-04  ->  3.3333E-04\n" + T(1026) +
-                       ": 5.0000E-04  ->  3.3333E-04\n" + T(351) + ": 1.0000E+00  ->  1.5000E+00\n" + T(737) +
-                       ": Plate  ->  Rect.(100.0*200.0)\n\n" + T(5243));
+  EXPECT_EQ(vraag, "Pay attention: If you change the direction of the axes you have to alter the geometrical "
+                   "properties at the tabsheet 'General' and 'Stresses' too. Do you want to change these properties "
+                   "by the program (calculated values)?\n\n"
+                   "The program would change these values (typed  ->  calculated):\n"
+                   "Area: 1.0000E-02  ->  2.0000E-02\n"
+                   "Moment of inertia: 1.0000E-04  ->  1.6667E-05\n"
+                   "Modulus ABOVE: 6.0000E-04  ->  3.3333E-04\n"
+                   "Modulus UNDER: 5.0000E-04  ->  3.3333E-04\n"
+                   "Ratio plastic/elastic modulus: 1.0000E+00  ->  1.5000E+00\n"
+                   "Description: Plate  ->  Rect.(100.0*200.0)\n\n"
+                   "Yes: take the calculated values.  No: change the axis and keep the typed values.  Cancel: change "
+                   "nothing.");
   EXPECT_EQ(shell.Berichten().back().knoppen, BoxKnoppen::JaNeeAnnuleren);
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
@@ -352,8 +360,12 @@ TEST_F(Eurocode3Editor, SterkeAsVanDeOntwerplijstHoudtGetypteWaarden) {
   shell.Antwoord(BoxAntwoord::Nee);
   Druk(w->StringGrid4, 3, 2);
   const std::string vraag = shell.Berichten().back().tekst;
-  EXPECT_EQ(vraag.rfind(T(3813) + "\n\n" + T(5242) + "\n" + T(744) + ": 1.0000E-02  ->  2.0000E-02\n" + T(824) +
-                            ": 1.0000E-04  ->  1.6667E-05\n", 0), 0u) << vraag;
+  EXPECT_EQ(vraag.rfind("Pay attention: If you change the direction of the axes you have to alter the geometrical "
+                        "properties at the tabsheet 'Design list' too. Do you want to change these properties by the "
+                        "program (calculated values)?\n\n"
+                        "The program would change these values (typed  ->  calculated):\n"
+                        "Area: 1.0000E-02  ->  2.0000E-02\n"
+                        "Moment of inertia: 1.0000E-04  ->  1.6667E-05\n", 0), 0u) << vraag;
   EXPECT_EQ(vraag.find(T(737)), std::string::npos);  // a list entry keeps its name
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();

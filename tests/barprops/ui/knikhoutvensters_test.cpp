@@ -121,13 +121,13 @@ TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
   QPointer<KnikGegevensVenster2D> p = w;
   w->StringGrid1->Typ(1, 3, "0");
   Klik(w, "BitBtn1");
-  EXPECT_EQ(shell.Teksten().back(), T(703) + "2" + T(3790));
+  EXPECT_EQ(shell.Teksten().back(), "For beam no. 2 the buckling length ratio IN plane has to be larger than zero");
   EXPECT_TRUE(kvtest::NietsIngevuld(m.KnikEnKip2D.KnikInVlakVerhouding));
   // Out of the plane: its inertia is needed once the switch is on.
   QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
   w->StringGrid1->Typ(1, 3, "0,7");
   Klik(w, "BitBtn1");
-  EXPECT_EQ(shell.Teksten().back(), T(703) + "1" + T(3836));
+  EXPECT_EQ(shell.Teksten().back(), "For beam no. 1 the moment of inertia OUT of plane has to be larger than zero");
   w->StringGrid2->Typ(2, 2, "2.5e-5");
   Klik(w, "Button4");
   Klik(w, "BitBtn1");
@@ -156,7 +156,8 @@ TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
   EXPECT_FALSE(w->Ratios()->IsKiesbaar(1, 2));
   EXPECT_EQ(w->Label1->text().toStdString(), T(5198));
   Klik(w, "BitBtn1");
-  EXPECT_EQ(shell.Teksten().back(), T(3845) + "2" + T(3847));
+  EXPECT_EQ(shell.Teksten().back(), "For beam number 2 the buckling length ratio in relation to the local Z-axis "
+                                    "should be larger than zero.");
   EXPECT_FALSE(m.KnikEigenwaardenBerekenen);
   w->StringGrid1->Typ(2, 3, "1.2");
   Klik(w, "BitBtn1");
@@ -181,7 +182,7 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
   QPointer<KnikOntwerpGegevensVenster> p = w;
   w->StringGrid1->Typ(1, 2, "1e-5");
   Klik(w, "BitBtn1");
-  EXPECT_EQ(shell.Teksten().back(), T(720) + "2" + T(1384));
+  EXPECT_EQ(shell.Teksten().back(), "For list number 2 the moment of inertia is smaller are equal to zero");
   EXPECT_EQ(m.OntwerpOptie.Eigenschappen2D[1][5], 0.0);
   w->StringGrid1->Typ(1, 3, "2e-5");
   Klik(w, "BitBtn1");
@@ -194,7 +195,7 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
   h->StringGrid1->Typ(1, 2, "3e-5");
   Klik(h, "Button22");
   Klik(h, "BitBtn1");
-  EXPECT_EQ(shell.Teksten().back(), T(1271) + "1" + T(1273));
+  EXPECT_EQ(shell.Teksten().back(), "For list no. 1 the torsion moment of inertia is smaller are equal to zero");
   EXPECT_TRUE(m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak.empty());
   h->StringGrid1->Typ(2, 2, "4e-6");
   h->StringGrid1->Typ(2, 3, "5e-6");
@@ -242,7 +243,7 @@ TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenste
   auto* f = new StaafEigenschappenVenster2D(doc, shell);
   f->Toon(nullptr);
   f->BitBtn1->click();
-  EXPECT_EQ(shell.Teksten().back(), T(703) + "1" + T(3790));
+  EXPECT_EQ(shell.Teksten().back(), "For beam no. 1 the buckling length ratio IN plane has to be larger than zero");
   ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
   EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>()->StringGrid1->Cel(1, 2), "1.0000");
   f->EmergencyClose = false;

@@ -262,7 +262,9 @@ TEST_F(OntwerpOptie, HintsEnDeKnopVanDeExtraGegevens) {
   OntwerpOptiePagina* p = Open2D();
   EXPECT_EQ(p->StringGrid9->item(0, 5)->toolTip().toStdString(), T(916));  // the ratio, not used
   EXPECT_EQ(p->StringGrid9->item(0, 6)->toolTip().toStdString(), T(918));
-  EXPECT_EQ(p->StringGrid9->item(0, 1)->toolTip().toStdString(), T(917) + T(4944));
+  EXPECT_EQ(p->StringGrid9->item(0, 1)->toolTip().toStdString(),
+      "Input list of beam section properties out of which can be chosen for automatic adjustment; 'scientific' "
+      "and/or 'floating point' number notation");
   EXPECT_EQ(p->StringGrid10->toolTip().toStdString(), T(919));
   const struct {
     bool elastisch, ec5, knikElastisch, knikEC5, uitHetVlak;

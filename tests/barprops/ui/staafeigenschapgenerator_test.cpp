@@ -177,7 +177,7 @@ TEST_F(Generator2D, GeenGetalGeweigerdMetZijnKop) {
     shell.Wis();
     g->MaskEdit4->setText(tekst);
     Klik(g, "BitBtn1");
-    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9222) + "\"" +
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" +
                                                         g->MaskEdit4->property("kop").toString().trimmed().toStdString() +
                                                         "\": \"" + tekst + "\""});
     EXPECT_EQ(doc.model().StEig.SE, voor);
@@ -241,7 +241,7 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
       EXPECT_FALSE(tabel.isNull());  // the window stays, with its own message
       if (std::string(g.lijst) == "1-9") {
         const auto& t = shell.Teksten();
-        EXPECT_NE(std::find(t.begin(), t.end(), T(655) + " 10" + T(656)), t.end()) << ::testing::PrintToString(t);
+        EXPECT_NE(std::find(t.begin(), t.end(), "Youngs-modulus of beam no.  10 has to be larger than zero."), t.end()) << ::testing::PrintToString(t);
       }
     }
     for (QWidget* w : QApplication::topLevelWidgets())

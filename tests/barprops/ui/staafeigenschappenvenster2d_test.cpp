@@ -142,7 +142,8 @@ TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
   G(w, "StringGrid3")->Typ(2, R(2), "0.6");  // Poisson above 0.5
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(677) + "  2" + T(678)));
+  EXPECT_TRUE(Gemeld("Constant of Poisson of beam no.   2 has to be smaller or equal to a value of 0.5 and has to be "
+                     "larger or equal to zero."));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaDwarskracht);
   // A text that is no number is refused naming its bar, and the model keeps its value.
   G(w, "StringGrid3")->Typ(2, R(2), "0.2");
@@ -152,11 +153,11 @@ TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(),
-            CelFoutTekst(20000, false, 3, T(746) + " [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
+            CelFoutTekst(20000, false, 3, "E-modulus [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaAlgemeen);
   g->Typ(KolEModulus, R(3), "0");
   Klik(w, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(655) + "  3" + T(656)));
+  EXPECT_TRUE(Gemeld("Youngs-modulus of beam no.   3 has to be larger than zero."));
   g->Typ(KolEModulus, R(3), "2e8");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
@@ -208,7 +209,8 @@ TEST_F(StaafEigenschappenVenster, DraadUitzettenVraagtVoordatScharnierenStarWord
     G(w, "StringGrid8")->item(1, 0)->setCheckState(Qt::Unchecked);  // bar 2
     ASSERT_EQ(shell.Berichten().size(), 1u);
     const auto& vraag = shell.Berichten().front();
-    EXPECT_EQ(vraag.tekst, T(9430) + "2");
+    EXPECT_EQ(vraag.tekst, "This beam is no longer thread-like and its ends are hinged. Make both ends rigid (Yes) "
+                           "or keep the hinges (No)? Beam no.: 2");
     EXPECT_EQ(vraag.knoppen, BoxKnoppen::JaNee);
     ASSERT_TRUE(vraag.standaard.has_value());
     EXPECT_EQ(*vraag.standaard, BoxAntwoord::Nee);
@@ -328,10 +330,10 @@ TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   EXPECT_EQ(w->Label33->text().toStdString(), T(4489));
   EXPECT_EQ(w->Label34->text().toStdString(), T(841));
   StringGrid* s = G(w, "StringGrid2");
-  EXPECT_EQ(s->Cel(4, 1), T(923) + " [N/mm2]");
+  EXPECT_EQ(s->Cel(4, 1), "Elastic [N/mm2]");
   w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
   EXPECT_FALSE(doc.model().SpanningsControleElastisch);
-  EXPECT_EQ(s->Cel(4, 1), T(925) + " [N/mm2]");
+  EXPECT_EQ(s->Cel(4, 1), "Yield stress [N/mm2]");
   EXPECT_EQ(w->Label34->text().toStdString(), T(842));
   // The yield stress chosen from the list over the cell, and taken back by undo.
   w->TabbedNotebook1->setCurrentIndex(PaginaSpanningen);

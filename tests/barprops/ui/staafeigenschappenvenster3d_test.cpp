@@ -144,7 +144,7 @@ TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt)
   G(w, "StringGrid2")->Typ(Kol3DIxx, R(2), "0");  // refused: Ixx 0
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(3086) + "  2" + T(656)));
+  EXPECT_TRUE(Gemeld("Moment of inertia Ixx (torsion) of beam no.   2 has to be larger than zero."));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), Pagina3DGeometrie);
   EXPECT_EQ(doc.model().EigenGewichtBerekenen, voor.EigenGewichtBerekenen);
   // A text that is no number is refused naming its bar; the model keeps its value.
@@ -152,7 +152,8 @@ TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt)
   G(w, "StringGrid1")->Typ(3, R(3), "2.1.8");
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(shell.Teksten().back(), CelFoutTekst(20000, false, 3, T(746) + " [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
+  EXPECT_EQ(shell.Teksten().back(), CelFoutTekst(20000, false, 3,
+      "E-modulus [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
   EXPECT_EQ(doc.model().StEig.SE[2][0], 2.1e8);
   // Section moduli, concrete data and descriptions come back with Cancel.
   w->CheckBox5->setChecked(true);
