@@ -3,6 +3,7 @@
 
 #include "barprops/ui/eigenschappenwerkboekknoppen.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QToolButton>
@@ -214,7 +215,7 @@ TEST_F(EigenschappenWerkboekTest, ZevenParen3DEnMateriaalNeemtPoisson) {
   EXPECT_EQ(w->Poisson().at(1), 0.25);
   ExpectRel(doc.model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-14);
   EXPECT_EQ(w->StringGrid1->Cel(4, 3), "0.250");
-  w->CheckBox5->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
   w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
   EXPECT_TRUE(doc.model().Wapening3DAanwezig);
   EXPECT_TRUE(verborgen("NaarExcel4"));

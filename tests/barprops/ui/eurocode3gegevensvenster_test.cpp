@@ -4,6 +4,7 @@
 
 #include "barprops/ui/eurocode3gegevensvenster.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -182,7 +183,7 @@ TEST_F(Eurocode3Editor, OKSchrijftAllesEnBlijftNaOpslaanEnHeropenen) {
   Druk(w->StringGrid1, 4, 4);
   w->StringGrid5->Typ(1, 4, "8");
   w->StringGrid8->Typ(1, 4, "0.7");
-  w->Edit1->setText("1.05");
+  w->findChild<QLineEdit*>("Edit1")->setText("1.05");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   const Model m = doc.model();
@@ -227,7 +228,7 @@ TEST_F(Eurocode3Editor, WeigeringSchrijftNiets) {
        CelFoutTekst(20000, false, 2, "Thickn. flange [mm]  (tf)", "1O.7", CelFoutSoort::GeenGetal)},
       {"empty flange", [](Eurocode3GegevensVenster* w) { w->StringGrid2->Typ(4, 3, ""); },
        "For beam no. 2 the thickness of the flange of the I or H section has to be larger than zero"},
-      {"gamma", [](Eurocode3GegevensVenster* w) { w->Edit2->setText("-1"); },
+      {"gamma", [](Eurocode3GegevensVenster* w) { w->findChild<QLineEdit*>("Edit2")->setText("-1"); },
        "The partial factor Gamma_M1 has to be larger than zero"},
       {"ratio", [](Eurocode3GegevensVenster* w) { w->StringGrid8->Typ(1, 3, "0"); },
        "For beam no. 2 the buckling length ratio IN plane has to be larger than zero"},
@@ -582,7 +583,7 @@ TEST_F(Eurocode3Editor, OKVanStaafEigenschappenOpentDeEditor) {
   Klik(w, "BitBtn1");
   EXPECT_EQ(OpenVenster<Eurocode3GegevensVenster>(), nullptr) << shell.Teksten().back();
   // The editor button of the Eurocode 3 mode opens it too.
-  f->BitBtn25->click();  // on the stresses page
+  f->findChild<QAbstractButton*>("BitBtn25")->click();  // on the stresses page
   EXPECT_NE(OpenVenster<Eurocode3GegevensVenster>(), nullptr);
   delete OpenVenster<Eurocode3GegevensVenster>();
   Klik(f, "BitBtn1");

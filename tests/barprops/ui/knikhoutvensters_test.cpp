@@ -3,6 +3,7 @@
 // what a refused OK and Cancel leave, what survives save and reopen, and the openers in the
 // bar-property window.
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -124,7 +125,7 @@ TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 2 the buckling length ratio IN plane has to be larger than zero");
   EXPECT_TRUE(kvtest::NietsIngevuld(m.KnikEnKip2D.KnikInVlakVerhouding));
   // Out of the plane: its inertia is needed once the switch is on.
-  QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("CheckBox1"), Qt::LeftButton);
   w->StringGrid1->Typ(1, 3, "0,7");
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 1 the moment of inertia OUT of plane has to be larger than zero");
@@ -152,7 +153,7 @@ TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
   QPointer<KnikGegevensVenster3D> p = w;
   w->StringGrid1->Typ(2, 3, "0");
   // The eigenvalue method locks the cells, but OK still tests the ratios.
-  QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("CheckBox1"), Qt::LeftButton);
   EXPECT_FALSE(w->Ratios()->IsKiesbaar(1, 2));
   EXPECT_EQ(w->Label1->text().toStdString(), T(5198));
   Klik(w, "BitBtn1");
@@ -217,10 +218,10 @@ TEST_F(GegevensVensters, BalkEigenschappenVensterOpentDeVensters) {
   f->ZetRadioGroup1Item(0);
   f->RadioGroup1->findChild<QAbstractButton*>("RadioGroup1Item0")->click();
   ASSERT_TRUE(f->BitBtn25->isEnabled());
-  f->BitBtn25->click();
+  f->findChild<QAbstractButton*>("BitBtn25")->click();
   ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
   EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>()->parentWidget(), f);
-  f->BitBtn19->click();
+  f->findChild<QAbstractButton*>("BitBtn19")->click();
   EXPECT_NE(OpenVenster<WapeningsConstantenEurocodeVenster>(), nullptr);
   // Closing the bar-property window closes them, writing nothing.
   f->EmergencyClose = false;
@@ -242,7 +243,7 @@ TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenste
   for (auto& r : m.StEig.SE) r[3] = 2500, r[4] = r[5] = 3e-3, r[6] = 1.5, r[7] = 0.3, r[8] = 235, r[9] = -235, r[11] = 1.1;
   auto* f = new StaafEigenschappenVenster2D(doc, shell);
   f->Toon(nullptr);
-  f->BitBtn1->click();
+  f->findChild<QAbstractButton*>("BitBtn1")->click();
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 1 the buckling length ratio IN plane has to be larger than zero");
   ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
   EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>()->StringGrid1->Cel(1, 2), "1.0000");

@@ -3,6 +3,7 @@
 
 #include "barprops/ui/ontwerpoptiepagina.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -153,7 +154,7 @@ TEST_F(OntwerpOptie, EenEntryEnGeenSpanningen) {
   OntwerpOptiePagina* p = Open2D();
   doc.model().OntwerpOptie.Aantal = 1;
   doc.model().SpanningsBerekening2D = false;
-  p->CheckBox7->click();
+  p->findChild<QAbstractButton*>("CheckBox7")->click();
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(908));
   EXPECT_EQ(shell.Berichten()[1].tekst, T(891));
@@ -295,7 +296,7 @@ TEST_F(OntwerpOptie, VerlatenMetDeOptieAanWeigertWatZeNietKan) {
   doc.model().SpanningsBerekening2D = true;
   OntwerpOptiePagina* p = Open2D();
   auto* w = OpenVenster<StaafEigenschappenVenster2D>();
-  p->CheckBox7->click();
+  p->findChild<QAbstractButton*>("CheckBox7")->click();
   ASSERT_TRUE(doc.model().OntwerpOptie.Ingeschakeld);
   // A good list: leaving is free.
   w->TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
@@ -363,13 +364,13 @@ TEST_F(OntwerpOptie, BestandOpenenEnEenSlechtBestandVeranderdNiets) {
 TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
-  p->BitBtn21->click();
+  p->findChild<QAbstractButton*>("BitBtn21")->click();
   auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller2D*>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->objectName(), "TKV2_2DInlezenOntwerp");
   s->LeesBibliotheek(std::string(KV_DATA_DIR) + "/sections/IPE.Section");
   ASSERT_GT(s->Rijen().size(), 4u);
-  s->Edit1->setText("3");
+  s->findChild<QLineEdit*>("Edit1")->setText("3");
   s->BitBtn1Click();
   EXPECT_EQ(shell.Berichten().back().tekst, T(3024));
   const auto& o = doc.model().OntwerpOptie;
@@ -377,7 +378,7 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   EXPECT_EQ(o.Beschrijving[1], "S1");
   EXPECT_EQ(o.Beschrijving[3], s->Rijen()[0].Naam);
   EXPECT_EQ(p->MaskEdit1->text().trimmed().toInt(), o.Aantal);
-  s->Edit1->setText("0");
+  s->findChild<QLineEdit*>("Edit1")->setText("0");
   s->BitBtn1Click();
   EXPECT_EQ(shell.Berichten().back().tekst, T(9801));
 }
@@ -385,7 +386,7 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
 TEST_F(OntwerpOptie, SamenstellerPlakkenEnTerugzetten) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
-  p->BitBtn21->click();
+  p->findChild<QAbstractButton*>("BitBtn21")->click();
   auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller2D*>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Label6->text().toStdString(), T(5223));

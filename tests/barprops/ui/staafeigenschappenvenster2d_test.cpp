@@ -2,6 +2,7 @@
 
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -78,7 +79,7 @@ TEST_F(StaafEigenschappenVenster, DrieStavenOKOpslaanHeropenenGelijk) {
   }
   g->Typ(KolVj, R(2), "1.673e-5");
   StringGrid* s = G(w, "StringGrid2");
-  w->CheckBox1->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   for (int b = 1; b <= 3; ++b) {
     s->Typ(1, R(b), "1.94e-4");
     s->Typ(2, R(b), "1.94e-4");
@@ -86,8 +87,8 @@ TEST_F(StaafEigenschappenVenster, DrieStavenOKOpslaanHeropenenGelijk) {
     s->Typ(5, R(b), "-235");
   }
   G(w, "StringGrid3")->Typ(2, R(3), "0.3");
-  w->CheckBox3->setChecked(true);
-  w->Edit1->setText("270");
+  w->findChild<QAbstractButton*>("CheckBox3")->setChecked(true);
+  w->findChild<QLineEdit*>("Edit1")->setText("270");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   const Model voor = doc.model();
@@ -120,8 +121,8 @@ TEST_F(StaafEigenschappenVenster, BewerktZijnDocumentEnAnnulerenZetZijnKopieTeru
   // The window shows its document's three bars.
   EXPECT_EQ(G(w, "StringGrid1")->Cel(KolVi, R(3)), " 1.0000E-02");
   G(w, "StringGrid1")->Typ(KolVi, R(1), "2.85e-3");
-  w->CheckBox3->setChecked(true);
-  w->Edit1->setText("270");
+  w->findChild<QAbstractButton*>("CheckBox3")->setChecked(true);
+  w->findChild<QLineEdit*>("Edit1")->setText("270");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   EXPECT_EQ(doc.model().StEig.SE[0][1], 2.85e-3);
@@ -173,7 +174,7 @@ TEST_F(StaafEigenschappenVenster, AnnulerenHerstelt) {
   EXPECT_FALSE(doc.model().StEig.PrismatischeStaaf[2]);
   G(w, "StringGrid8")->item(1, 0)->setCheckState(Qt::Checked);  // bar 2 tension-only
   EXPECT_EQ(doc.model().StaafAansluitingen[1].AanSluitStijfheid[2], 0.0);
-  w->CheckBox1->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
   EXPECT_FALSE(doc.model().SpanningsControleElastisch);
   shell.Antwoord(BoxAntwoord::Ja);
@@ -359,16 +360,16 @@ TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   EXPECT_EQ(w->Label34->text().toStdString(), T(5231));
   // Stresses off: the buckling box clears and the mode group is disabled.
   w->findChild<QRadioButton*>("RadioGroup1Item0")->click();
-  w->CheckBox9->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox9")->setChecked(true);
   EXPECT_TRUE(doc.model().KnikControleElastisch);
-  w->CheckBox1->setChecked(false);
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
   EXPECT_FALSE(doc.model().SpanningsBerekening2D);
   EXPECT_FALSE(doc.model().KnikControleElastisch);
   EXPECT_FALSE(w->RadioGroup1->isEnabled());
   EXPECT_EQ(w->Label33->text().toStdString(), T(4490));
   // The plastic-hinge switch leaves the combinations alone.
   doc.model().AantalCombinaties = 2;
-  w->CheckBox4->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox4")->setChecked(true);
   EXPECT_TRUE(doc.model().PlastischeScharnierenBerekenen);
   EXPECT_EQ(doc.model().AantalCombinaties, 2);
   EXPECT_TRUE(Gemeld(T(906)));
@@ -384,7 +385,7 @@ TEST_F(StaafEigenschappenVenster, EersteToetsNaHetAanvinkenVanScharnierenGaatInD
   QTimer::singleShot(50, [] {
     if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
   });
-  QTest::mouseClick(w->CheckBox4, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("CheckBox4"), Qt::LeftButton);
   ASSERT_TRUE(doc.model().PlastischeScharnierenBerekenen);
   StringGrid* g = G(w, "StringGrid5");
   const QRect cel = g->visualItemRect(g->item(R(2) - g->FixedRows(), 0));
