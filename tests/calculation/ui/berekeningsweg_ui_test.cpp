@@ -118,7 +118,10 @@ TEST_F(BerekeningswegVensters, NotitieNaBerekeningMetWapeningHeeftDeTweedeRegel)
   StartBerekeningVenster* d = OpenDialoog(map.bestand("wapening.kvu"));
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(2916) + "\n" + T(4839)});
+  EXPECT_EQ(shell.Notities(), std::vector<std::string>{"For further output of calculation results see main menu "
+                                                       "entry: 'Output'\n"
+                                                       "For the calculated amount of reinforcement see "
+                                                       "'Output/numerical (per beam)'"});
 }
 
 // The notice after a 3D search for the largest load factor says what ended it: here a
@@ -282,7 +285,7 @@ TEST_F(BerekeningswegVensters, OpslaanGeannuleerdGeeftTekst283) {
   StartOpdrachtOmgeving o = Opdracht();
   o.eindStap = [&] { ++eind; };
   EXPECT_EQ(BerekeningStartenClick(o), StartUitkomst::NietOpgeslagen);
-  EXPECT_EQ(voorgesteld, instellingen().DefaultDirectory + T(278) + ".kvi");
+  EXPECT_EQ(voorgesteld, instellingen().DefaultDirectory + "Untitled.kvi");
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(283)});
   EXPECT_EQ(eind, 1);
 }

@@ -145,10 +145,11 @@ TEST_F(StartDialoog, OngeldigVeldWordtGemeldEnDeDialoogBlijft) {
     QLineEdit* StartBerekeningVenster::*focus;   // null: the combo box
   };
   const Geval gevallen[] = {
-      {"geenGetal", "  1", false, "abc", "", T(3865) + " \"abc\" is not a number. The input has not been accepted.",
+      {"geenGetal", "  1", false, "abc", "", "Multiplication factor loads: \"abc\" is not a number. The input has "
+                                             "not been accepted.",
        &StartBerekeningVenster::MaskEdit3},
       {"factorNul", "  1", false, "0", "", T(3717), &StartBerekeningVenster::MaskEdit3},
-      {"gevalTeGroot", "9", false, "1", "", T(3878) + "  2.", nullptr},
+      {"gevalTeGroot", "9", false, "1", "", "The base-load number may not be larger than   2.", nullptr},
       {"bovengrensNietHoger", "  1", true, "2,0", "2", T(5237), &StartBerekeningVenster::MaskEdit1},
   };
   for (const Geval& g : gevallen) {
