@@ -70,8 +70,8 @@ TEST_F(SnapStaaf, GroottesPerSoort) {
     double opgeslagen;  // -1: nothing stored
   };
   const Geval gevallen[] = {
-      {1, "0", {T(4505) + T(4511)}, -1},
-      {1, "1", {T(4505) + T(4511)}, -1},
+      {1, "0", {"Snap distance relative part beam length has to be > 0 and < 1"}, -1},
+      {1, "1", {"Snap distance relative part beam length has to be > 0 and < 1"}, -1},
       {1, "0.5", {}, 0.5},
       {1, "0,25", {}, 0.25},  // a comma is the decimal point
       {0, "0", {T(4512)}, -1},
