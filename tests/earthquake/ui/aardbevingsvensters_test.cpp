@@ -56,7 +56,8 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   v->MaskEdit6->setText("1");
   EXPECT_FALSE(v->OKClick());
   ASSERT_FALSE(shell.Berichten().empty());
-  EXPECT_EQ(shell.Berichten().back().tekst, T(4626) + " 1.000: 0 <= β < 1");
+  EXPECT_EQ(shell.Berichten().back().tekst, "lower bound factor for the horizontal design spectrum β: 1.000: 0 <= β "
+                                            "< 1");
   // A text that is no number is refused before anything is taken.
   for (const char* geen : {"0,2x", "nan"}) {
     v->MaskEdit6->setText(geen);
