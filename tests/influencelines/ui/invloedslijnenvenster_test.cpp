@@ -63,11 +63,11 @@ TEST_F(InvloedslijnVenster, EenenvijftigLijnenWordenVijftig) {
   QPointer<InvloedslijnenVenster> w = Open();
   Veld(w->MaskEdit1, "51");
   EXPECT_EQ(w->MaskEdit1->text().toStdString(), "50");
-  EXPECT_TRUE(Gemeld(T(1321) + "50"));
+  EXPECT_TRUE(Gemeld("The number of influence lines may not be larger than: 50"));
   EXPECT_EQ(w->StringGrid1->RowCount(), 52);
   Veld(w->MaskEdit2, "11");
   EXPECT_EQ(w->MaskEdit2->text().toStdString(), "10");
-  EXPECT_TRUE(Gemeld(T(1331) + "10"));
+  EXPECT_TRUE(Gemeld("The number of point loads may not be larger than: 10"));
 }
 
 TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
@@ -75,9 +75,10 @@ TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
   struct Geval { const char* naam; const char* staaf; const char* plaats; std::string melding; };
   const Geval gevallen[] = {
       {"staaf_nul", "0", "1", T(1322)},
-      {"staaf_te_groot", "3", "1", T(1323) + "2"},
+      {"staaf_te_groot", "3", "1", "The beam numbers may not be larger than the number of available beams: 2"},
       {"negatief", "1", "-1", T(1324)},
-      {"voorbij_einde", "2", "6.001", T(1325) + "  6.000"},
+      {"voorbij_einde", "2", "6.001", "The place coordinate of the influence lines may not be larger than the length "
+                                      "of the beam:   6.000"},
       {"geen_getal", "1", "1..5", "Influence line 1: the place \"1..5\" is not a number."},
   };
   for (const auto& g : gevallen) {
