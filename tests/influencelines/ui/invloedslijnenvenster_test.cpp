@@ -3,6 +3,7 @@
 // drops, and the load train through a file.
 #include "influencelines/ui/invloedslijnenvenster.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,7 +112,7 @@ TEST_F(InvloedslijnVenster, PlaatsGelijkAanStaaflengteEnOK) {
   w->StringGrid2->Typ(1, 2, "0");
   w->StringGrid2->Typ(2, 2, "100");
   Veld(w->MaskEdit3, "5000");
-  w->CheckBox1->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
   ASSERT_EQ(doc.model().AantalInvloedslijnen, 2);
