@@ -81,7 +81,7 @@ TEST_F(KoppelingenVenster, WeigerenEnAnnulerenHerstelt) {
   w->StringGrid2->Typ(0, 1, "1");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(1186) + "  2" + T(1187)));
+  EXPECT_TRUE(Gemeld("The dependent node at row no.   2 is larger than the number of present nodes !!"));
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());

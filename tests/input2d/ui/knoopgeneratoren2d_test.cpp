@@ -163,7 +163,8 @@ TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
   EXPECT_EQ(d->Label8->text().toStdString(), "  6.000");
   d->Edit1->setText("6");
   Klik(d, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(4487) + " (<   6.000)"));
+  EXPECT_TRUE(Gemeld("The distance of the new node has to be smaller than the length of the original beam (<   "
+                     "6.000)"));
   EXPECT_EQ(doc.model().AantalStaven, 1);
   d->Edit1->setText("2");
   Klik(d, "BitBtn1");
