@@ -83,8 +83,8 @@ TEST_F(BeddingVenster, Generator) {
   QPointer<BeddingGenerator2D> gen = w->Generator;
   ASSERT_FALSE(gen.isNull());
   EXPECT_EQ(gen->MaskEdit1->text().toStdString(), "1-3");
-  gen->MaskEdit4->setText("2,5e3");
-  gen->MaskEdit1->setText("3,1");
+  gen->findChild<QLineEdit*>("MaskEdit4")->setText("2,5e3");
+  gen->findChild<QLineEdit*>("MaskEdit1")->setText("3,1");
   Klik(gen, "BitBtn1");
   ASSERT_EQ(doc.model().AantalBeddingStaven, 2);
   EXPECT_EQ(doc.model().Bedding.BeddingStaafNr[0], 3);
@@ -92,7 +92,7 @@ TEST_F(BeddingVenster, Generator) {
   EXPECT_EQ(doc.model().Bedding.BeddingGrootte[1][1], 2500.0);
   EXPECT_EQ(Grid(w)->Cel(KolomBedStaaf, 3), "     1");
   EXPECT_TRUE(Gemeld(Bijgesneden(T(954)) + " (2 beams)"));
-  gen->MaskEdit4->setText("");
+  gen->findChild<QLineEdit*>("MaskEdit4")->setText("");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(doc.model().AantalBeddingStaven, 2);
 }

@@ -147,7 +147,7 @@ TEST_F(LiggerWizards, AantallenVolgenDeBelastingvenstersEnDePijlenKnipperen) {
   EXPECT_EQ(r->Label2->text(), "3");
   EXPECT_EQ(r->Label3->text(), "2");
   // A chosen case stays while the count does not change.
-  w->ComboBox1->setCurrentIndex(1);
+  w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
   QTest::qWait(300);
   EXPECT_EQ(w->ComboBox1->currentIndex(), 1);
   // The arrows change colour between yellow and the button face.

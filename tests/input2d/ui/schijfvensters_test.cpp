@@ -1,5 +1,6 @@
 // The three disc windows: outlines and holes, properties, edge conditions; their edge
 // cases as tables where they repeat.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -90,7 +91,7 @@ TEST_F(SchijfVensters, OKMeldtDeLaatsteSchijfPerFout) {
                                         "be equal");
   EXPECT_EQ(w->TabSet1->currentIndex(), 2);
   // With the check off OK closes.
-  w->CheckBox1->click();
+  w->findChild<QAbstractButton*>("CheckBox1")->click();
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
   SchijvenVenster::ControleAan = true;
@@ -127,7 +128,7 @@ TEST_F(SchijfVensters, AnnulerenHerstelAlles) {
   w->ZetAantalSchijven(3);
   w->TabSet1->setCurrentIndex(0);
   w->ZetAantalGaten(1);
-  w->CheckBox2->click();
+  w->findChild<QAbstractButton*>("CheckBox2")->click();
   w->TrackBar1->setValue(2);
   Klik(w, "SpeedButton1");
   Klik(w, "BitBtn2");
