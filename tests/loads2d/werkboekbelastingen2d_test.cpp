@@ -213,12 +213,12 @@ TEST(WerkboekBelastingen2D, FoutGeweigerdGeenGevalGewijzigd) {
   const Geval gevallen[] = {
       {"staaf 40 van 30", StaafBelastingWerkboek2D(StaafBelastingSoort::Verdeeld), "Load no.  1",
        [](kvtest::WerkboekCellen& c) { c[{4, 1}] = WerkboekWaarde::Getal(40); },
-       {"\"Load no.  1\", cell A4", T(9684) + "4)", T(9685) + "30."}},
+       {"\"Load no.  1\", cell A4", " (row 4)", " is not between 1 and 30."}},
       {"staaf 0", StaafBelastingWerkboek2D(StaafBelastingSoort::Moment), "Load no.  2",
        [](kvtest::WerkboekCellen& c) { c[{3, 1}] = WerkboekWaarde::Getal(0); }, {"cell A3"}},
       {"tekst in het laatste geval", StaafBelastingWerkboek2D(StaafBelastingSoort::Driehoek), "Load no.  2",
        [](kvtest::WerkboekCellen& c) { c[{5, 3}] = WerkboekWaarde::Tekst("abc"); },
-       {"\"Load no.  2\", cell C5", "\"abc\"" + T(9682)}},
+       {"\"Load no.  2\", cell C5", "\"abc\" is not a number."}},
       {"lege rij tussen lasten", StaafBelastingWerkboek2D(StaafBelastingSoort::Blok), "Load no.  2",
        [](kvtest::WerkboekCellen& c) { c.erase({4, 1}); }, {"cell A4", T(9683)}},
       {"knooprij verwijderd", KnoopBelastingWerkboek2D(), "Load no.  2",
@@ -229,18 +229,21 @@ TEST(WerkboekBelastingen2D, FoutGeweigerdGeenGevalGewijzigd) {
              if (c.count({r + 1, k})) c[{r, k}] = c[{r + 1, k}];
            }
        },
-       {"\"Load no.  2\", cell A5", T(9686) + "4"}},
+       {"\"Load no.  2\", cell A5", ": column A must hold the number 4"}},
       {"een knooprij te veel", KnoopBelastingWerkboek2D(), "Load no.  1",
-       [](kvtest::WerkboekCellen& c) { c[{33, 1}] = WerkboekWaarde::Getal(31); }, {"cell A33", T(9697) + "31."}},
+       [](kvtest::WerkboekCellen& c) { c[{33, 1}] = WerkboekWaarde::Getal(31); }, {"cell A33",
+           "The table holds at most one row per node; the number of nodes is 31."}},
       {"twee temperatuurlasten op een staaf", StaafBelastingWerkboek2D(StaafBelastingSoort::Temperatuur), "Load no.  2",
-       [](kvtest::WerkboekCellen& c) { c[{4, 1}] = WerkboekWaarde::Getal(3); }, {"cell A4", T(2636) + "3" + T(2637)}},
+       [](kvtest::WerkboekCellen& c) { c[{4, 1}] = WerkboekWaarde::Getal(3); }, {"cell A4",
+           "At beam 3 there is more than one temperature load present. This is not allowed. Repair this !!"}},
       {"plaatsen teruglopend", WillekeurigeBelastingWerkboek2D(false), "Load no.  2",
        [](kvtest::WerkboekCellen& c) {
          c[{5, 8}] = WerkboekWaarde::Getal(0.5);  // third pair before the second
          c[{5, 9}] = WerkboekWaarde::Getal(1);
        },
        {"\"Load no.  2\", cell D5", "Base load case 2"}},
-      {"blad hernoemd", KnoopBelastingWerkboek2D(), "Load no.  2", nullptr, {T(9691) + "\"Load no.  2\""}},
+      {"blad hernoemd", KnoopBelastingWerkboek2D(), "Load no.  2", nullptr, {
+          "The workbook holds no sheet named \"Load no.  2\""}},
   };
   kvtest::TijdelijkeMap map;
   for (const Geval& g : gevallen) {

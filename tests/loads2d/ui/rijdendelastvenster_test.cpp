@@ -50,7 +50,7 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
   vinkje->setCheckState(Qt::Checked);
   w->StringGrid1->SetCells(4, 2, "5");
   w->StringGrid2->SetCells(2, 1, "10");
-  EXPECT_EQ(w->Label3->text().toStdString(), T(4062) + "6");
+  EXPECT_EQ(w->Label3->text().toStdString(), "Total number of BASE load cases: 6");
   w->GeneratieClick();
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 6);
   EXPECT_EQ(doc.model().StaafPuntBelastingen[5].FFSN[0], 2);
@@ -113,7 +113,7 @@ TEST_F(RijdendeLast, ZonderStaafEnTeveelPuntlasten) {
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 1);
   w->MaskEdit3->setText("11");
   w->AantalGewijzigd();
-  EXPECT_EQ(shell.Berichten().back().tekst, T(4048) + "11" + T(4049) + "10");
+  EXPECT_EQ(shell.Berichten().back().tekst, "The number of point loads at the load system11 has to be smaller than 10");
   EXPECT_EQ(w->MaskEdit3->text(), "10");
   EXPECT_EQ(w->StringGrid2->RowCount(), 11);
   EXPECT_TRUE(w->CheckBox1->isEnabled());

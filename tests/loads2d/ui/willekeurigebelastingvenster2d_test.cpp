@@ -80,7 +80,7 @@ TEST_F(WillekeurigeTabel, AnnulerenNaWijzigingenInGevallenEnEenKopie) {
   Klik(w, "BitBtn24");
   ASSERT_FALSE(w->KopieerBelastingen.isNull());
   KopieerBelastingVenster* d = w->KopieerBelastingen;
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    1");
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    1");
   d->ComboBox1->setCurrentText("2");
   d->Edit1->setText("5,7-9");
   shell.Antwoord(BoxAntwoord::Ja);
@@ -102,7 +102,7 @@ TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
   Geval(2);
   w->KopieerClick();
   KopieerBelastingVenster* d = w->KopieerBelastingen;
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    2");
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    2");
   const Model voor = doc.model();
   d->ComboBox1->setCurrentText("11");
   EXPECT_TRUE(Gemeld(T(4474)));  // said when chosen
@@ -133,7 +133,8 @@ TEST_F(WillekeurigeTabel, OKWeigertPaarAchterEenLeegPaarInEenAnderGeval) {
   ZetWillekeurigePlaats(doc.model(), 2, 4, 4, 0.8);
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld("Base load case 2: " + T(3004) + "4: pair 3 is empty while pair 4 is given. The pairs in use must come first."));
+  EXPECT_TRUE(Gemeld("Base load case 2: At beam no. 4: pair 3 is empty while pair 4 is given. The pairs in use must "
+                     "come first."));
   ZetWillekeurigePlaats(doc.model(), 2, 4, 3, 0.6);
   ZetWillekeurigeWaarde(doc.model(), 2, 4, 3, 5);
   Klik(w, "BitBtn1");
