@@ -5,6 +5,7 @@
 
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
@@ -81,8 +82,8 @@ TEST_F(WillekeurigeTabel, AnnulerenNaWijzigingenInGevallenEnEenKopie) {
   ASSERT_FALSE(w->KopieerBelastingen.isNull());
   KopieerBelastingVenster* d = w->KopieerBelastingen;
   EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    1");
-  d->ComboBox1->setCurrentText("2");
-  d->Edit1->setText("5,7-9");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
+  d->findChild<QLineEdit*>("Edit1")->setText("5,7-9");
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4476)));
@@ -104,19 +105,19 @@ TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
   KopieerBelastingVenster* d = w->KopieerBelastingen;
   EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    2");
   const Model voor = doc.model();
-  d->ComboBox1->setCurrentText("11");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("11");
   EXPECT_TRUE(Gemeld(T(4474)));  // said when chosen
   shell.Wis();
-  d->Edit1->setText("1-3");
+  d->findChild<QLineEdit*>("Edit1")->setText("1-3");
   d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4474)));  // and the copy refused
   EXPECT_EQ(doc.model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
   // An empty list is refused too; a list with a bar above the count by the list reader.
-  d->ComboBox1->setCurrentText("4");
-  d->Edit1->setText("  ");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("4");
+  d->findChild<QLineEdit*>("Edit1")->setText("  ");
   d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4469)));
-  d->Edit1->setText("3,12");
+  d->findChild<QLineEdit*>("Edit1")->setText("3,12");
   d->KopieerClick();
   EXPECT_EQ(doc.model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
   // The dialog goes with its table.
@@ -154,7 +155,7 @@ TEST_F(WillekeurigeTabel, DubbelklikOpGlobaalWisseltYEnN) {
   StringGrid* g = Grid(w);
   constexpr int kol = WillekeurigeBelastingVenster2D::KolomGlobaal;
   w->AllesGlobaal(false);
-  w->RadioButton2->setChecked(true);
+  w->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
   const auto dubbelklik = [&](int rij) {
     g->scrollTo(g->model()->index(rij - g->FixedRows(), kol - g->FixedCols()));
     const QRect cel = g->visualRect(g->model()->index(rij - g->FixedRows(), kol - g->FixedCols()));
