@@ -88,7 +88,7 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
   EXPECT_EQ(d->objectName(), "TKopieerBelastingen");
   EXPECT_EQ(d->windowTitle().toStdString(), T(4470));
   EXPECT_EQ(d->Label3->text(), "10");
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    2");  // the case last chosen
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    2");  // the case last chosen
   // The other table's button shows the same dialog: there is one.
   Klik(t, "BitBtn24");
   EXPECT_EQ(KopieerBelastingVenster::Open(), d.data());
@@ -117,7 +117,7 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
   // A switch of case in either table is named in the dialog. A 0 in the list is refused by
   // the list reader and nothing is copied; then a typed cell goes with the copy.
   v->Gevallen->TabSet1->setCurrentIndex(0);
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    1");
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    1");
   TypCel(gv, VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 3, "-6");
   Kopieer(d, "2", "3,0,4");
   EXPECT_TRUE(Gemeld(T(1123)));
@@ -187,7 +187,7 @@ TEST_F(Kopie3D, KnoopBelastingenNaarEenLijstVanKnopen) {
   EXPECT_EQ(d->objectName(), "TKopieerKnoopBelastingen");
   EXPECT_EQ(d->windowTitle().toStdString(), T(4478));
   EXPECT_EQ(d->Label3->text(), "11");
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    2");
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    2");
 
   // A source outside the nodes is named when typed, and refused at the copy.
   d->ComboBox1->setCurrentText("12");
@@ -215,7 +215,7 @@ TEST_F(Kopie3D, KnoopBelastingenNaarEenLijstVanKnopen) {
   EXPECT_EQ(Grid(w)->Cel(6, 10), " 6.00000E+00");
   // A switch of case is named in the dialog.
   w->Gevallen->TabSet1->setCurrentIndex(0);
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    1");
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    1");
 
   // Cancel takes the copy back, and the dialog goes with the table.
   shell.Antwoord(BoxAntwoord::Ja);

@@ -52,7 +52,7 @@ TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   QPointer<KopieerWillekeurigeBelastingVenster3D> k = t->KopieerWilBel3D.data();
   ASSERT_FALSE(k.isNull());
   EXPECT_EQ(k->objectName(), "TKopieerWilBel3D");
-  EXPECT_EQ(k->Panel3->text().toStdString(), T(377) + "    2");
+  EXPECT_EQ(k->Panel3->text().toStdString(), "BASE load no.:    2");
   EXPECT_EQ(k->Panel4->text().toStdString(), T(371));
 
   // Bars 1, 4, 5 and 6; bar 2 is not in the list.
