@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -192,7 +193,7 @@ TEST_F(LastTabellen3D, ConversieEenmaalInDeTabel) {
   auto druk = [&] { emit g->cellClicked(2 - g->FixedRows(), knop - g->FixedCols()); };
   druk();  // the option is off: nothing
   EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -10);
-  w->CheckBox1->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   druk();
   EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -6);
   EXPECT_EQ(g->Cel(qi, 2), "-6.000E+00");

@@ -56,7 +56,7 @@ class Kopie3D : public kvtest::TabelVensterTest {
     return w;
   }
   void Kopieer(KopieerVenster* d, const char* van, const char* naar) {
-    d->ComboBox1->setCurrentText(van);
+    d->findChild<QComboBox*>("ComboBox1")->setCurrentText(van);
     d->Lijst->setText(naar);
     shell.Antwoord(BoxAntwoord::Ja);
     Klik(d, "BitBtn1");
@@ -162,12 +162,12 @@ TEST_F(Kopie3D, EnterKopieertInDeTemperatuurTabel) {
   KopieerBelastingVenster* d = KopieerBelastingVenster::Open();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->BitBtn1->isDefault());
-  d->ComboBox1->setCurrentText("2");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
   QApplication::setActiveWindow(d);
-  d->Edit1->setFocus();
-  QTest::keyClicks(d->Edit1, "4");
+  d->findChild<QLineEdit*>("Edit1")->setFocus();
+  QTest::keyClicks(d->findChild<QLineEdit*>("Edit1"), "4");
   shell.Antwoord(BoxAntwoord::Ja);
-  QTest::keyClick(d->Edit1, Qt::Key_Return);
+  QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
   EXPECT_TRUE(TemperatuurAlsStaaf2(2, 4));
   EXPECT_TRUE(doc.model().TemperatuurBelasting3DAanwezig);
 }
@@ -190,15 +190,15 @@ TEST_F(Kopie3D, KnoopBelastingenNaarEenLijstVanKnopen) {
   EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    2");
 
   // A source outside the nodes is named when typed, and refused at the copy.
-  d->ComboBox1->setCurrentText("12");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("12");
   EXPECT_TRUE(Gemeld(T(4474)));
   shell.Wis();
-  d->Edit2->setText("3");
+  d->findChild<QLineEdit*>("Edit2")->setText("3");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(4474)));
   // An empty list is refused.
-  d->ComboBox1->setCurrentText("2");
-  d->Edit2->setText("   ");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
+  d->findChild<QLineEdit*>("Edit2")->setText("   ");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(4469)));
   EXPECT_EQ(doc.model().KnoopBelastingen, voor.KnoopBelastingen);
