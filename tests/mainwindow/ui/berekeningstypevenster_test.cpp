@@ -117,7 +117,7 @@ TEST_F(Form86Test, Naar3DZonderKeuzeBlijftOpen) {
   QTest::mouseClick(w->Groep2->button(1), Qt::LeftButton);
   EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");  // at once
   EXPECT_EQ(panel, T(310));
-  EXPECT_EQ(caption, T(309) + "10.60");
+  EXPECT_EQ(caption, "Kalvoran3D (3 dimensional frame program) Version: 10.60");
   EXPECT_EQ(w->ItemIndex(w->Groep1), 0);  // the model's 3D kind
   w->ZetItemIndex(w->Groep1, -1);          // no choice at all
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);

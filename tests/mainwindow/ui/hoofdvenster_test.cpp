@@ -604,7 +604,8 @@ TEST_F(MainFormTest, VeiligheidsKopieNaEenFoutWordtBijDeStartGelezen) {
   EXPECT_EQ(w->document().model().ProgrammaModus, "Kalvo2D");
   EXPECT_EQ(w->document().model().AantalStaven, 1);
   EXPECT_EQ(w->document().sessie().Databestand, kopie);
-  EXPECT_TRUE(Bevat(shell, T(5171) + " (" + kopie + ")"));
+  EXPECT_TRUE(Bevat(shell, "The input data is loaded again, after a not foreseen error did happen somewhere in the "
+                           "program (" + kopie + ")"));
   EXPECT_EQ(w->Panel4->text().toStdString(), "2-dimensional");
   EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
 }
@@ -668,7 +669,7 @@ TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer)
   o.shell = &shell;
   auto numeriek = std::make_unique<NumeriekeUitvoerVenster>(w->document(), o);
   EXPECT_EQ(numeriek->RapportPad(), map.bestand("werk/variant.kvs"));
-  EXPECT_EQ(StaafDiagramVenster::PaginaOpties(w->document().sessie(), 0, true, 0).bestandsNaam, T(1987) + "variant");
+  EXPECT_EQ(StaafDiagramVenster::PaginaOpties(w->document().sessie(), 0, true, 0).bestandsNaam, "Job: variant");
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
 }

@@ -475,7 +475,8 @@ TEST_F(MenuVensters, WeigeringenVanHetModel) {
       // The 3D node table refuses the supports as the 2D one does.
       {"3D-opleggingen naast de 3D-knopentabel", ModelSoort::DrieD, true,
        [this] { Kies("Coordinaten"); }, "Opgelegdeverplaatsingen1", "TForm99",
-       {T(4952) + T(4951)}},
+       {"The screen for entering the coordinates of the nodes is open, which is not allowed together. Close this "
+        "window first"}},
       // Bar loads want the bar properties first.
       {"staafbelastingen zonder eigenschappen", ModelSoort::TweeD, true,
        [this] { f->ZetVinkStaat("Staafeigenschappen1", false); }, "Staafbelastingen1", "TForm25", {T(4032)}},
