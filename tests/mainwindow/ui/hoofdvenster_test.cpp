@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -689,7 +690,7 @@ TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
   EXPECT_TRUE(d->isModal());
   EXPECT_TRUE(w->werkblad()->subWindowList().isEmpty());
   EXPECT_FALSE(w->document().sessie().Weggeschreven);  // the changed model is saved again before a calculation
-  QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
+  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
 }
@@ -905,8 +906,8 @@ TEST_F(MainFormTest, ModeAantalVraagToontHetVensterVanDeDimensie) {
       ASSERT_NE(d, nullptr);
       EXPECT_EQ(d->objectName().toStdString(), drieD ? "TForm82" : "TForm69");
       EXPECT_EQ(d->Label2->text().toStdString(), " <= 7");
-      d->Edit1->setText("3");
-      d->BitBtn1->click();
+      d->findChild<QLineEdit*>("Edit1")->setText("3");
+      d->findChild<QAbstractButton*>("BitBtn1")->click();
     });
     EXPECT_EQ(w->qtShell().VraagModeAantal(drieD, 7), 3);
   }
@@ -1028,10 +1029,10 @@ TEST_F(MainFormTest, KnippenInEenTabelOfTekstveldVerliestNiets) {
   EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 5.0);
 
   // A text field: the count.
-  t->MaskEdit1->setFocus();
-  t->MaskEdit1->selectAll();
+  t->findChild<QLineEdit*>("MaskEdit1")->setFocus();
+  t->findChild<QLineEdit*>("MaskEdit1")->selectAll();
   QCoreApplication::processEvents();
-  QTest::keyClick(t->MaskEdit1, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(t->findChild<QLineEdit*>("MaskEdit1"), Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(t->MaskEdit1->text(), "");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "  2");
 
@@ -1134,7 +1135,7 @@ TEST_F(MainFormTest, VoorbeeldKeuzeMiddenInHetWerkbladEnWegNaOK) {
   EXPECT_FALSE(QApplication::windowIcon().isNull());
   EXPECT_EQ(kader->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
-  QTest::mouseClick(keuze->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(keuze->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
   EXPECT_NE(OpenVenster<Voorbeelden3DVenster>(), nullptr);
@@ -1318,7 +1319,7 @@ TEST_F(MainFormTest, OpenenMetEenGewijzigdeTabelVraagtEerst) {
   QCoreApplication::processEvents();
   QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
   ASSERT_FALSE(t.isNull());
-  t->MaskEdit1->setText("2");
+  t->findChild<QLineEdit*>("MaskEdit1")->setText("2");
   t->MaskEdit1->setModified(true);
   emit t->MaskEdit1->editingFinished();
   t->StringGrid1->Typ(1, 2, "7");
