@@ -74,7 +74,8 @@ TEST(GrafischeInvoer2D, PuntlastenKopierenAlleenBijGelijkeLengte) {
   }
   // A bar with nothing to copy, and its message.
   EXPECT_TRUE(PlakStaafBelastingen(m, StaafBelastingSoort::Punt, 1, 2, 3).empty());
-  EXPECT_EQ(GeenKopieTekst(StaafBelastingSoort::Verdeeld, 1, 20000), T(4092) + T(4110));
+  EXPECT_EQ(GeenKopieTekst(StaafBelastingSoort::Verdeeld, 1, 20000),
+      "No linear distributed beam load available to copy (self weight loads can NOT be copied)");
   EXPECT_EQ(GeenKopieTekst(StaafBelastingSoort::Verdeeld, 2, 20000), T(4092));
 }
 
@@ -171,9 +172,10 @@ TEST(GrafischeInvoer2D, KopierenNaarEnVerwijderenVanStaven) {
 TEST(GrafischeInvoer2D, WillekeurigeRijen) {
   using R = std::array<double, 10>;
   const auto fout = [](R x, R q, bool emacht = false) { return WillekeurigeRijenFout(x, q, 4.0, emacht, 20000); };
-  EXPECT_EQ(fout({0, 1, 5}, {1, 1, 1}), T(1366) + "3" + T(1368) + "     4.000" + T(1369));
+  EXPECT_EQ(fout({0, 1, 5}, {1, 1, 1}), "At line number 3 a X-Coordinate is larger than the length of the beam ('    "
+                                        " 4.000m). This is not allowed.");
   EXPECT_NE(fout({0, 1, 5}, {1, 1, 1}).find("('     4.000m)"), std::string::npos);
-  EXPECT_EQ(fout({0, -1}, {1, 1}), T(1366) + "2" + T(1367));
+  EXPECT_EQ(fout({0, -1}, {1, 1}), "At line number 2 a X-Coordinate is smaller than zero; that is not allowed.");
   EXPECT_EQ(fout({2, 1}, {1, 1}), T(1371));
   EXPECT_EQ(fout({2}, {1}), T(1370));
   EXPECT_EQ(fout({0, 2, 0, 3}, {1, 1, 1, 1}), "");

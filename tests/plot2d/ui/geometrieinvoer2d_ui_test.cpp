@@ -250,7 +250,7 @@ TEST_F(GeometrieInvoer, StaafPopupLeestStriktEnSchrijftBijOK) {
   p->MaskEdit2->setText("abc");
   p->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());
-  EXPECT_EQ(shell.Berichten().back().tekst, T(9222) + "\"" + T(2068) + "\": \"abc\"");
+  EXPECT_EQ(shell.Berichten().back().tekst, "Not a number in the field \"Section modulus ABOVE\": \"abc\"");
   EXPECT_EQ(m.StEig.SE[1][0], 2e8);  // nothing written
   ASSERT_EQ(OpenVenster<StaafPopup2D>(), p);
   p->MaskEdit2->setText("0.0005");

@@ -227,7 +227,7 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   // Three portals along X behind the model: 12 nodes; 9 portal bars and 2 joining bars.
   w->Edit1->setText("3");
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
-  EXPECT_EQ(shell.Teksten().back(), T(9568) + "12" + T(9569) + "11");
+  EXPECT_EQ(shell.Teksten().back(), "Portals generated; nodes: 12, beams: 11");
   EXPECT_EQ(doc.model().AantalKnopen, 2 + 12);
   EXPECT_EQ(doc.model().AantalStaven, 1 + 11);
   EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 2}));

@@ -190,7 +190,8 @@ TEST_F(GrafischeInvoer, WillekeurigePopupWeigertEnFiltert) {
   Cel(p->StringGrid1, 4, 1, "5");
   Cel(p->StringGrid1, 4, 2, "1");
   p->OKClick();
-  EXPECT_TRUE(Gemeld(T(1366) + "3" + T(1368) + "     4.000" + T(1369)));
+  EXPECT_TRUE(Gemeld("At line number 3 a X-Coordinate is larger than the length of the beam ('     4.000m). This is "
+                     "not allowed."));
   EXPECT_FALSE(doc.model().WillekeurigeBelastingAanwezig[0]);
   EXPECT_TRUE(p->isVisible());
   Cel(p->StringGrid1, 4, 1, "4");
@@ -342,7 +343,7 @@ TEST_F(GrafischeInvoer, GeenGetalInDeKnoopPopupSchrijftNiets) {
   ASSERT_NE(k, nullptr);
   k->MaskEdit1->setText("1,2,3");
   k->OKClick();
-  EXPECT_EQ(shell.Teksten().back(), T(9222) + "\"" + k->Label2->text().trimmed().toStdString() + "\": \"1,2,3\"");
+  EXPECT_EQ(shell.Teksten().back(), "Not a number in the field \"" + k->Label2->text().trimmed().toStdString() + "\": \"1,2,3\"");
   EXPECT_EQ(KnoopBelasting(doc.model(), 1, 3, KolomFX), 10.0);
   EXPECT_TRUE(k->isVisible());
   EXPECT_EQ(k->focusWidget(), k->MaskEdit1);
@@ -358,7 +359,7 @@ TEST_F(GrafischeInvoer, GeenGetalInDeStaafPopupSchrijftNiets) {
   shell.Wis();
   p->OKClick();
   ASSERT_EQ(shell.Teksten().size(), 1u);
-  EXPECT_EQ(shell.Teksten()[0].rfind(T(9222) + "\"", 0), 0u);
+  EXPECT_EQ(shell.Teksten()[0].rfind("Not a number in the field \"", 0), 0u);
   EXPECT_EQ(shell.Teksten()[0].substr(shell.Teksten()[0].size() - 5), "\": \"\"");
   EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 0);
   EXPECT_TRUE(p->isVisible());
