@@ -3,6 +3,7 @@
 // before a graphical change.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -159,11 +160,11 @@ TEST_F(GrafischeInvoer, KopierenNaarEenLijstVanStaven) {
   ASSERT_NE(p, nullptr);
   Cel(p->StringGrid1, 0, 1, "5");
   Cel(p->StringGrid1, 1, 1, "6");
-  p->MaskEdit1->setText("3;4");
+  p->findChild<QLineEdit*>("MaskEdit1")->setText("3;4");
   p->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4116)));
   EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 0);
-  p->MaskEdit1->setText("3,4,7-10");
+  p->findChild<QLineEdit*>("MaskEdit1")->setText("3,4,7-10");
   p->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4119)));
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
@@ -277,7 +278,7 @@ TEST_F(GrafischeInvoer, UndoEnRedoVanAangevoegdeLasten) {
     auto* p = Popup<StaafBelastingPopup2D>("TForm62");
     ASSERT_NE(p, nullptr);
     Cel(p->StringGrid1, 0, 1, "3");
-    p->CheckBox2->setChecked(s == 4);
+    p->findChild<QAbstractButton*>("CheckBox2")->setChecked(s == 4);
     p->OKClick();
   }
   ASSERT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 5);
@@ -322,7 +323,7 @@ TEST_F(GrafischeInvoer, KnoopBelastingPopupEnUndo) {
   auto* p = Popup<KnoopBelastingPopup2D>("TForm61");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->MaskEdit1->text().trimmed(), "10.000");
-  p->MaskEdit1->setText("20");
+  p->findChild<QLineEdit*>("MaskEdit1")->setText("20");
   p->OKClick();
   EXPECT_EQ(KnoopBelasting(doc.model(), 1, 3, KolomFX), 20.0);
   Toets(Qt::Key_Z);
@@ -341,7 +342,7 @@ TEST_F(GrafischeInvoer, GeenGetalInDeKnoopPopupSchrijftNiets) {
   In().KnoopDubbelKlik(3);
   auto* k = Popup<KnoopBelastingPopup2D>("TForm61");
   ASSERT_NE(k, nullptr);
-  k->MaskEdit1->setText("1,2,3");
+  k->findChild<QLineEdit*>("MaskEdit1")->setText("1,2,3");
   k->OKClick();
   EXPECT_EQ(shell.Teksten().back(), "Not a number in the field \"" + k->Label2->text().trimmed().toStdString() + "\": \"1,2,3\"");
   EXPECT_EQ(KnoopBelasting(doc.model(), 1, 3, KolomFX), 10.0);
