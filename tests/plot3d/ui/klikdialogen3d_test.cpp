@@ -80,7 +80,7 @@ TEST_F(KlikDialogen3D, KnoopVerwijderenVernummertEnStelVolgendeKnoopVoor) {
   EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{3, 4}));
   EXPECT_EQ(doc.model().Opleggingen[4], std::vector<double>(6, 0.0));
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][6 * 2 + 2], -3.0);
-  EXPECT_EQ(plot->findChild<QPushButton*>("Button1")->text().toStdString(), T(3150) + "5");
+  EXPECT_EQ(plot->findChild<QPushButton*>("Button1")->text().toStdString(), "New node: 5");
   EXPECT_EQ(OpenVenster<KnoopVenster3D>(), nullptr);
 }
 
@@ -101,7 +101,7 @@ TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
   d->Edit2->setText("1,5");
   d->Edit3->setText("abc");
   Klik(d, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(9222) + "\"" + d->Label3->text().trimmed().toStdString() + "\": \"abc\""))
+  EXPECT_TRUE(Gemeld("Not a number in the field \"" + d->Label3->text().trimmed().toStdString() + "\": \"abc\""))
       << ::testing::PrintToString(shell.Teksten());
   EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[2][1], 0.0);
   EXPECT_EQ(d->focusWidget(), d->Edit3);  // back on the field for the correction
@@ -172,7 +172,7 @@ TEST_F(KlikDialogen3D, KnoopLastOpVerdwenenKnoopGeweigerd) {
   d->Edit1->setText("3");
   const auto voor = doc.model().KnoopBelastingen;
   Klik(d, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(9560) + "5"));
+  EXPECT_TRUE(Gemeld("This node no longer exists; the nodal load cannot be stored. Node no.: 5"));
   EXPECT_EQ(doc.model().KnoopBelastingen, voor);
 }
 
@@ -203,10 +203,10 @@ TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
   LastWaardeVenster3D* d =
       LastWaardeVenster3D::Open(plot->document(), plot, shell, WaardeSoort3D::KnoopLast, 6 * 3 + 2, 0, 0);
   EXPECT_EQ(d->Edit1->text().toStdString(), "-3.000");
-  EXPECT_EQ(d->Label1->text().toStdString(), T(3352) + "[kN]");
+  EXPECT_EQ(d->Label1->text().toStdString(), "Force in Z-direction [kN]");
   d->Edit1->setText("x");
   Klik(d, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(9222) + "\"" + d->Label1->text().toStdString() + "\": \"x\""));
+  EXPECT_TRUE(Gemeld("Not a number in the field \"" + d->Label1->text().toStdString() + "\": \"x\""));
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][20], -3.0);
   d->Edit1->setText("-4,25");
   Klik(d, "BitBtn1");
@@ -240,7 +240,10 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{4, 5}));  // the typed bars stay
   EXPECT_EQ(doc.model().StaafKnopen[2], (std::array<int, 2>{1, 6}));  // the first column
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(9568) + "10" + T(9569) + "13\n" + T(509) + "\n" + T(9431) + "1, 4");
+  EXPECT_EQ(shell.Berichten()[0].tekst, "Portals generated; nodes: 10, beams: 13\n"
+                                        "Superfluous nodes with the same coordinates are removed now\n"
+                                        "Nodes of the portals that lay on existing nodes have been merged into node "
+                                        "no.: 1, 4");
   EXPECT_EQ(w->Edit4->text(), "16");
   EXPECT_EQ(w->Edit5->text(), "16");
   // A start inside the model asks first; No changes nothing.

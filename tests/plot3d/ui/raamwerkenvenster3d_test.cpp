@@ -163,7 +163,7 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   w->ComboBox1->setCurrentIndex(0);
   shell.Antwoord(BoxAntwoord::Ja);
   w->VerwijderClick();
-  EXPECT_TRUE(Gemeld(T(3646) + "1" + T(3647)));
+  EXPECT_TRUE(Gemeld("Are you sure that you want to remove this generation number 1; consequences are final !!"));
   ASSERT_EQ(doc.model().AantalKnopen, 6);
   ASSERT_EQ(doc.model().AantalStaven, 4);
   EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{6, 5}));
@@ -207,8 +207,10 @@ TEST_F(RaamwerkenVenster, SamenvallendeKnopenGevraagdJaNeemtDeGeneratieTerug) {
   shell.Antwoord(BoxAntwoord::Nee);
   shell.Antwoord(BoxAntwoord::Nee);
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
-  EXPECT_TRUE(Gemeld(T(505) + "5" + T(506) + "8" + T(3643)));
-  EXPECT_TRUE(Gemeld(T(505) + "6" + T(506) + "7" + T(3643)));
+  EXPECT_TRUE(Gemeld("Two nodes have the same nodal coordinates; it concerns the node 5 and node 8 Do you want to "
+                     "cancel the generation?"));
+  EXPECT_TRUE(Gemeld("Two nodes have the same nodal coordinates; it concerns the node 6 and node 7 Do you want to "
+                     "cancel the generation?"));
   EXPECT_EQ(doc.model().AantalKnopen, 10);
   // Yes to the first takes the new generation out again.
   Plaatsing(w, "32", "0", "0", "0");

@@ -88,7 +88,7 @@ TEST_F(RasterVlak3D, VoorgesteldRasterUitDeKnopen) {
     doc.model() = Vloer(g.b, g.d);
     RasterVlakVenster3D* d = Dialoog();
     for (int r = 1; r <= 6; ++r) EXPECT_DOUBLE_EQ(Cel(d, r), g.cellen[static_cast<std::size_t>(r - 1)]) << r;
-    EXPECT_EQ(d->windowTitle().toStdString(), T(4202) + ":  " + T(4206));
+    EXPECT_EQ(d->windowTitle().toStdString(), "Setup of 2D plane:  XY-lattice");
     d->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -133,7 +133,7 @@ TEST_F(RasterVlak3D, GeenGetalGeweigerdMetZijnNaam) {
   Zet(d, {0, 12, 0, 8, 1, 1});
   d->Edit1->setText("1,2,3");
   d->ToepassenClick();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9222) + "\"" + d->Label1->text().trimmed().toStdString() +
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->Label1->text().trimmed().toStdString() +
                                                       "\": \"1,2,3\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
   EXPECT_EQ(d->focusWidget(), d->Edit1);
@@ -141,7 +141,7 @@ TEST_F(RasterVlak3D, GeenGetalGeweigerdMetZijnNaam) {
   d->Edit1->setText("0");
   d->StringGrid1->SetCells(1, 2, "inf");
   d->ToepassenClick();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9222) + "\"" + d->StringGrid1->Cel(0, 2) + "\": \"inf\""});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->StringGrid1->Cel(0, 2) + "\": \"inf\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
   EXPECT_EQ(d->focusWidget(), d->StringGrid1);
   EXPECT_EQ(d->StringGrid1->Row(), 2);
@@ -155,11 +155,12 @@ TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
   d->CheckBox2->setChecked(true);
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
-  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4223), T(4224) + "4" + T(4225)}));
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4223),
+      "A total of 4 nodes have been copied from one plane to the other"}));
   EXPECT_EQ(doc.model().AantalKnopen, 8);
   EXPECT_EQ(doc.model().AantalStaven, 8);
   EXPECT_EQ(OpenVenster<GeometrieVenster3D>()->findChild<QPushButton*>("Button1")->text().toStdString(),
-            T(3150) + "9");
+            "New node: 9");
   // Again: the copies merge with the ones made, nothing is added, and the message says so.
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Ja);
@@ -204,7 +205,7 @@ TEST_F(RasterVlak3D, HetRastermenuOpentHetVlak) {
   xz->trigger();
   RasterVlakVenster3D* d = OpenVenster<RasterVlakVenster3D>();
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->windowTitle().toStdString(), T(4202) + ":  " + T(4207));
+  EXPECT_EQ(d->windowTitle().toStdString(), "Setup of 2D plane:  XZ-lattice");
   // Bar input opens the bar snap settings; node input on a plane closes them again.
   QTest::mouseClick(plot->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
   EXPECT_NE(OpenVenster<SnapStaafVenster>(), nullptr);

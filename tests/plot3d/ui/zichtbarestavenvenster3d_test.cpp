@@ -56,7 +56,8 @@ TEST_F(ZichtbareStaven3D, LijstenEnWeigeringen) {
       {"", Alleen({}), {}},
       {"5-7-9", vorige, {T(4378)}},
       {"1,2a", vorige, {T(4116)}},
-      {"13", vorige, {T(1124) + " <= 12"}},
+      {"13", vorige, {"At the input of the generated quantities one of these has a number larger than the number of "
+                      "present quantities <= 12"}},
       {"0", vorige, {T(1123)}},
   };
   for (const auto& g : gevallen) {
