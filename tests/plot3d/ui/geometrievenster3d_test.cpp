@@ -424,7 +424,7 @@ TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   v->ZetRichting(1);
   WindBelastingVenster* wind = OpenWindBelasting(hoofd, t);
-  wind->Edit16->setText("-1");  // suction inside: Qtot = 1.166 + 1.166
+  wind->findChild<QLineEdit*>("Edit16")->setText("-1");  // suction inside: Qtot = 1.166 + 1.166
   wind->Sleepbron->Kies(0);
   t->RekenlastLaten(VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 3);
   EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(hoofd.model(), 1, 2, QIX), 2.332);

@@ -6,6 +6,7 @@
 // Cancel leaves the list as it was, and the portal window appending to a typed model.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -74,7 +75,7 @@ class KlikDialogen3D : public kvtest::TabelVensterTest {
 TEST_F(KlikDialogen3D, KnoopVerwijderenVernummertEnStelVolgendeKnoopVoor) {
   GeometrieVenster3D* plot = Plot();
   KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 3);
-  d->CheckBox1->setChecked(true);
+  d->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   Klik(d, "BitBtn1");
   EXPECT_EQ(doc.model().AantalKnopen, 4);
   EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{3, 4}));
@@ -88,7 +89,7 @@ TEST_F(KlikDialogen3D, KnoopAanStaafGeeft522) {
   GeometrieVenster3D* plot = Plot();
   const Model voor = doc.model();
   KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 2);
-  d->CheckBox1->setChecked(true);
+  d->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(522)));
   EXPECT_EQ(doc.model().AantalKnopen, 5);
@@ -98,14 +99,14 @@ TEST_F(KlikDialogen3D, KnoopAanStaafGeeft522) {
 TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
   GeometrieVenster3D* plot = Plot();
   KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 3);
-  d->Edit2->setText("1,5");
-  d->Edit3->setText("abc");
+  d->findChild<QLineEdit*>("Edit2")->setText("1,5");
+  d->findChild<QLineEdit*>("Edit3")->setText("abc");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld("Not a number in the field \"" + d->Label3->text().trimmed().toStdString() + "\": \"abc\""))
       << ::testing::PrintToString(shell.Teksten());
   EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[2][1], 0.0);
   EXPECT_EQ(d->focusWidget(), d->Edit3);  // back on the field for the correction
-  d->Edit3->setText("2");
+  d->findChild<QLineEdit*>("Edit3")->setText("2");
   Klik(d, "BitBtn1");
   EXPECT_EQ(doc.model().KnoopCoordinaten[2], (std::vector<double>{8, 1.5, 2}));  // X untouched: not rounded
 }
@@ -129,7 +130,7 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   EXPECT_EQ(d->Label1->text().toStdString(), T(3456));
   // A value typed in the table for node 2, not yet taken, and one in the dialog.
   TypInEditor(Grid(tabel), 1, 3, "7");
-  d->Edit1->setText("12,5");
+  d->findChild<QLineEdit*>("Edit1")->setText("12,5");
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[1][28], 12.5);  // node 5, My, second case
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[1][6], 7.0);    // the table's value stays too
@@ -156,7 +157,7 @@ TEST_F(KlikDialogen3D, KnoopLastDialoogSchrijftHetDocumentVanDePlot) {
   KnoopLastDialoog3D* d = OpenVenster<KnoopLastDialoog3D>();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(&d->document(), &eigen);
-  d->Edit1->setText("12,5");
+  d->findChild<QLineEdit*>("Edit1")->setText("12,5");
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(eigen.model().KnoopBelastingen[0][28], 12.5);  // node 5, My, first case
   EXPECT_DOUBLE_EQ(eigen.model().KnoopBelastingen[0][20], -3.0);  // node 4's load stays
@@ -169,7 +170,7 @@ TEST_F(KlikDialogen3D, KnoopLastOpVerdwenenKnoopGeweigerd) {
   GeometrieVenster3D* plot = Plot(2);
   KnoopLastDialoog3D* d = KnoopLastDialoog3D::Open(plot->document(), plot, shell, 5, 0);
   doc.model().AantalKnopen = 4;  // removed meanwhile
-  d->Edit1->setText("3");
+  d->findChild<QLineEdit*>("Edit1")->setText("3");
   const auto voor = doc.model().KnoopBelastingen;
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld("This node no longer exists; the nodal load cannot be stored. Node no.: 5"));
@@ -204,11 +205,11 @@ TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
       LastWaardeVenster3D::Open(plot->document(), plot, shell, WaardeSoort3D::KnoopLast, 6 * 3 + 2, 0, 0);
   EXPECT_EQ(d->Edit1->text().toStdString(), "-3.000");
   EXPECT_EQ(d->Label1->text().toStdString(), "Force in Z-direction [kN]");
-  d->Edit1->setText("x");
+  d->findChild<QLineEdit*>("Edit1")->setText("x");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld("Not a number in the field \"" + d->Label1->text().toStdString() + "\": \"x\""));
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][20], -3.0);
-  d->Edit1->setText("-4,25");
+  d->findChild<QLineEdit*>("Edit1")->setText("-4,25");
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][20], -4.25);
 }
@@ -228,8 +229,8 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   p.doorkoppelen = {false, true, true, false};
   w->PortaalKlaar(p);
   ASSERT_TRUE(w->BitBtn2->isEnabled());
-  w->Edit1->setText("3");
-  w->Edit2->setText("6");
+  w->findChild<QLineEdit*>("Edit1")->setText("3");
+  w->findChild<QLineEdit*>("Edit2")->setText("6");
   // The feet of the portals at X = 0 and X = 12 land on typed nodes 1 and 4: they go into
   // them, no coinciding pair is left, and one message says what was made and merged.
   shell.Wis();
@@ -247,7 +248,7 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   EXPECT_EQ(w->Edit4->text(), "16");
   EXPECT_EQ(w->Edit5->text(), "16");
   // A start inside the model asks first; No changes nothing.
-  w->Edit4->setText("1");
+  w->findChild<QLineEdit*>("Edit4")->setText("1");
   shell.Antwoord(BoxAntwoord::Nee);
   Klik(w, "BitBtn2");
   EXPECT_TRUE(Gemeld(T(9567)));
@@ -292,7 +293,7 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   // A portal read with its sections: nothing to complete (placed beside the first).
   p.secties = {{2.1e8, 8e7, 0.01}};
   w->PortaalKlaar(p);
-  w->Edit3->setText("20");
+  w->findChild<QLineEdit*>("Edit3")->setText("20");
   Klik(w, "BitBtn2");
   EXPECT_EQ(doc.model().AantalStaven, 2 + 4);
   EXPECT_EQ(eigenschappen, 1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -115,8 +116,8 @@ TEST_F(RasterVlak3D, GeweigerdRasterVerandertNiets) {
   // Copying to the plane it comes from is refused.
   shell.Wis();
   Zet(d, {0, 12, 0, 8, 0.48, 0.32});
-  d->Edit2->setText("3");
-  d->Edit3->setText("3");
+  d->findChild<QLineEdit*>("Edit2")->setText("3");
+  d->findChild<QLineEdit*>("Edit3")->setText("3");
   d->KopieerClick();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4217)});
   EXPECT_EQ(doc.model().AantalKnopen, 4);
@@ -131,14 +132,14 @@ TEST_F(RasterVlak3D, GeenGetalGeweigerdMetZijnNaam) {
   RasterVlakVenster3D* d = Dialoog();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
   Zet(d, {0, 12, 0, 8, 1, 1});
-  d->Edit1->setText("1,2,3");
+  d->findChild<QLineEdit*>("Edit1")->setText("1,2,3");
   d->ToepassenClick();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->Label1->text().trimmed().toStdString() +
                                                       "\": \"1,2,3\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
   EXPECT_EQ(d->focusWidget(), d->Edit1);
   shell.Wis();
-  d->Edit1->setText("0");
+  d->findChild<QLineEdit*>("Edit1")->setText("0");
   d->StringGrid1->SetCells(1, 2, "inf");
   d->ToepassenClick();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->StringGrid1->Cel(0, 2) + "\": \"inf\""});
@@ -150,9 +151,9 @@ TEST_F(RasterVlak3D, GeenGetalGeweigerdMetZijnNaam) {
 
 TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
   RasterVlakVenster3D* d = Dialoog();
-  d->Edit2->setText("0");
-  d->Edit3->setText("3");
-  d->CheckBox2->setChecked(true);
+  d->findChild<QLineEdit*>("Edit2")->setText("0");
+  d->findChild<QLineEdit*>("Edit3")->setText("3");
+  d->findChild<QAbstractButton*>("CheckBox2")->setChecked(true);
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4223),
@@ -171,7 +172,7 @@ TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
   // No answer Yes: nothing copied.
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Nee);
-  d->Edit3->setText("6");
+  d->findChild<QLineEdit*>("Edit3")->setText("6");
   d->KopieerClick();
   EXPECT_EQ(doc.model().AantalKnopen, 8);
 }
@@ -182,8 +183,8 @@ TEST_F(RasterVlak3D, OpenKnopentabelMetOKBeeindigdEnHeropend) {
   QPointer<KnopenVenster3D> tabel = new KnopenVenster3D(doc, shell);
   tabel->Toon(nullptr);
   TypInEditor(Grid(tabel), 1, 3, "11.5");  // X of node 3, not yet taken by OK
-  d->Edit2->setText("0");
-  d->Edit3->setText("3");
+  d->findChild<QLineEdit*>("Edit2")->setText("0");
+  d->findChild<QLineEdit*>("Edit3")->setText("3");
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

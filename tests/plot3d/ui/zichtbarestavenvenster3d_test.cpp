@@ -67,7 +67,7 @@ TEST_F(ZichtbareStaven3D, LijstenEnWeigeringen) {
     doc.sessie().ZichtbareStavenTekst = "1,2";
     QPointer<ZichtbareStavenVenster3D> d = ZichtbareStavenVenster3D::Open(doc, nullptr, shell);
     EXPECT_EQ(d->Edit1->text(), "1,2");
-    d->Edit1->setText(g.lijst);
+    d->findChild<QLineEdit*>("Edit1")->setText(g.lijst);
     d->OKClick();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(doc.sessie().StavenTekenen, g.zichtbaar);
