@@ -151,7 +151,8 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
   EXPECT_TRUE(w->Label7->isHidden());
   w->openDialoog = [&] { return std::optional<std::string>(kapot); };
   Klik(w, "BitBtn1");
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9720) + " " + kapot});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"This picture cannot be read; the logo stays as it "
+                                                      "was: " + kapot});
   EXPECT_EQ(w->Logo().LogoFileName, bmp);
   EXPECT_EQ(w->Plaatje().size(), QSize(8, 6));
 
