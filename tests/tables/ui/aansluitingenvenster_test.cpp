@@ -120,12 +120,12 @@ TEST_F(AansluitingenTabel, Generator) {
   EXPECT_EQ(gen->MaskEdit1->text().toStdString(), "1-2");
   gen->Keuze->button(1)->click();  // axial at I
   EXPECT_EQ(gen->Label5->text().toStdString(), "");
-  gen->MaskEdit3->setText("h");
+  gen->findChild<QLineEdit*>("MaskEdit3")->setText("h");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1238)));
   EXPECT_EQ(doc.model().StaafAansluitingen[0].AanSluitStijfheid[1], VrijeWaarde);
-  gen->MaskEdit3->setText("750");
-  gen->MaskEdit1->setText("2");
+  gen->findChild<QLineEdit*>("MaskEdit3")->setText("750");
+  gen->findChild<QLineEdit*>("MaskEdit1")->setText("2");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(doc.model().StaafAansluitingen[1].AanSluitStijfheid[1], 750.0);
   EXPECT_EQ(doc.model().StaafAansluitingen[0].AanSluitStijfheid[1], VrijeWaarde);
