@@ -166,8 +166,8 @@ TEST_F(OntwerpOptie, AnnulerenHerstelDeLijstEnOnaangeraakteWaardenBlijven) {
   Lijst(3);
   const double derde = doc.model().OntwerpOptie.Eigenschappen2D[2][2];  // 2/3: more digits than shown
   OntwerpOptiePagina* p = Open2D();
-  p->StringGrid9->Typ(1, 2, "IPE 300");
-  p->StringGrid9->Typ(2, 3, "5e-3");
+  p->findChild<StringGrid*>("StringGrid9")->Typ(1, 2, "IPE 300");
+  p->findChild<StringGrid*>("StringGrid9")->Typ(2, 3, "5e-3");
   EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[1], "IPE 300");
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][0], 5e-3);
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], derde);
@@ -182,7 +182,8 @@ TEST_F(OntwerpOptie, AnnulerenHerstelDeLijstEnOnaangeraakteWaardenBlijven) {
 TEST_F(OntwerpOptie, OKVanEenGegevensvensterBlijftNaAnnuleren) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
-  p->StringGrid9->Typ(1, 3, "typed here");  // an edit of the window itself: Cancel takes it back
+  // An edit of the window itself: Cancel takes it back.
+  p->findChild<StringGrid*>("StringGrid9")->Typ(1, 3, "typed here");
   auto* w = OpenVenster<StaafEigenschappenVenster2D>();
   auto* k = new KnikOntwerpGegevensVenster(doc, shell, w);
   k->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "2.5e-6");
@@ -234,7 +235,7 @@ TEST_F(OntwerpOptie, UndoRedoEnPlakkenInDeLijst) {
   QPushButton* undo = p->findChild<QPushButton*>("UndoButton3");
   ASSERT_TRUE(undo);
   EXPECT_FALSE(undo->isEnabled());
-  p->StringGrid9->Typ(4, 3, "7e-1");
+  p->findChild<StringGrid*>("StringGrid9")->Typ(4, 3, "7e-1");
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
   undo->click();
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], derde);  // the stored value, not its text
@@ -242,7 +243,7 @@ TEST_F(OntwerpOptie, UndoRedoEnPlakkenInDeLijst) {
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
   // Ctrl+V: a block of two rows from the current cell on, stored at once, one undo step.
   QGuiApplication::clipboard()->setText("HEA 100\t2,12e-3\nHEA 120\t2.53e-3\n");
-  p->StringGrid9->ZetHuidigeCel(1, 3);
+  p->findChild<StringGrid*>("StringGrid9")->ZetHuidigeCel(1, 3);
   p->PlakLijst();
   const auto& o = doc.model().OntwerpOptie;
   EXPECT_EQ(o.Beschrijving[2], "HEA 100");

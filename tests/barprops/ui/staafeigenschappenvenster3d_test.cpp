@@ -287,13 +287,13 @@ TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
   ASSERT_FALSE(e.isNull());
   EXPECT_EQ(e->Label6->text().toStdString(), "  2");
   EXPECT_EQ(e->MaskEdit8->text(), "2");
-  e->StringGrid1->Typ(2, 2, "0.6");  // Poisson above 0.5
+  e->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "0.6");  // Poisson above 0.5
   Klik(e, "BitBtn1");
   ASSERT_FALSE(e.isNull());
   EXPECT_EQ(shell.Teksten().back(), T(3503));
   EXPECT_DOUBLE_EQ(doc.model().StEig.SE[1][1], 2.1e8 / 2.6);
-  e->StringGrid1->Typ(2, 2, "0.25");
-  e->StringGrid2->Typ(4, 2, "90");
+  e->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "0.25");
+  e->findChild<StringGrid*>("StringGrid2")->Typ(4, 2, "90");
   // The copy leaves the source and gives the targets all but their polar moment.
   doc.model().StEig.SE[0][13] = 42;
   e->findChild<QLineEdit*>("MaskEdit1")->setText("1-3");
