@@ -210,11 +210,11 @@ TEST_F(TabelKader, TabelVanEenVervangenModelNeemtNietsOverEnZetNietsTerug) {
     doc.model().RolHoek = {0.0, 0.25};  // in the table's copy for Cancel (the supports)
     QPointer<Getallen> w = new Getallen(doc, shell);
     w->Toon(nullptr);
-    w->StringGrid1->Typ(1, 2, "7");
+    w->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "7");
     ASSERT_EQ(waarden[0], 7.0);
     NieuwProbleemGegevens(doc.model(), instellingen());
     doc.model().RolHoek = {0.0, 0.5};
-    w->StringGrid1->Typ(1, 3, "9");
+    w->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "9");
     EXPECT_EQ(waarden[1], 2.0);
     if (einde == OK) QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
     if (einde == Annuleren) QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
