@@ -78,10 +78,10 @@ TEST_F(AfwijkingenVensterTest, GeneratorEnAnnuleren) {
   QPointer<AfwijkingenGenerator> gen = w->Generator;
   ASSERT_FALSE(gen.isNull());
   gen->Keuze->button(0)->click();
-  gen->StringGrid1->ZetCel(1, 2, "0");
-  gen->StringGrid1->ZetCel(2, 2, "0");
-  gen->StringGrid1->ZetCel(1, 3, "0.01");
-  gen->StringGrid1->ZetCel(2, 3, "4");
+  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 2, "0");
+  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(2, 2, "0");
+  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 3, "0.01");
+  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(2, 3, "4");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(gen.isNull());
   EXPECT_DOUBLE_EQ(doc.model().Imperfecties[1][0], 0.01);
