@@ -1266,7 +1266,7 @@ TEST_F(MainFormTest, NieuwProbleemEnOpenenSluitenElkeTabel) {
     QCoreApplication::processEvents();
     QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
     ASSERT_FALSE(t.isNull());
-    t->StringGrid1->Typ(1, 2, "7");  // X of node 2
+    t->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "7");  // X of node 2
     ASSERT_EQ(w->document().model().KnoopCoordinaten[1][0], 7.0);
     shell.Antwoord(BoxAntwoord::Nee);
     qobject_cast<QMdiSubWindow*>(t->parentWidget())->close();
@@ -1322,7 +1322,7 @@ TEST_F(MainFormTest, OpenenMetEenGewijzigdeTabelVraagtEerst) {
   t->findChild<QLineEdit*>("MaskEdit1")->setText("2");
   t->MaskEdit1->setModified(true);
   emit t->MaskEdit1->editingFinished();
-  t->StringGrid1->Typ(1, 2, "7");
+  t->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "7");
   ASSERT_EQ(w->document().model().AantalKnopen, 2);
   shell.Antwoord(BoxAntwoord::Nee);
   w->InlezenGegClick();  // no dialog: paden is empty

@@ -263,7 +263,7 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   ASSERT_EQ(rodeStaven(), 0u);
 
   auto* staven = new StavenVenster(f->document(), f->shell(), f->werkblad());
-  staven->StringGrid1->ZetHuidigeCel(1, 2);
+  staven->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 2);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
   EXPECT_EQ(rodeStaven(), 1u);
   // Bar 3 typed for deletion is marked while the question is asked; No keeps it.
@@ -277,8 +277,8 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   delete staven;
 
   auto* bedding = new BeddingVenster3D(f->document(), f->shell(), f->werkblad());
-  bedding->StringGrid1->Typ(1, 2, " 2");
-  bedding->StringGrid1->ZetHuidigeCel(2, 2);
+  bedding->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, " 2");
+  bedding->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(2, 2);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
   EXPECT_EQ(rodeStaven(), 1u);
   delete bedding;
