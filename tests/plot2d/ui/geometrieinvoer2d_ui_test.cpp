@@ -247,7 +247,7 @@ TEST_F(GeometrieInvoer, StaafPopupLeestStriktEnSchrijftBijOK) {
   EXPECT_EQ(p->TabbedNotebook1->tabText(3).toStdString(), T(863));
   EXPECT_FALSE(p->TabbedNotebook1->isTabEnabled(3));
   EXPECT_TRUE(p->BitBtn1->isDefault());
-  p->StringGrid1->Typ(1, 0, "2,1e8");
+  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 0, "2,1e8");
   p->findChild<QLineEdit*>("MaskEdit2")->setText("abc");
   p->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());
@@ -304,7 +304,7 @@ TEST_F(GeometrieInvoer, StaafPopupVerwijdertEnKopieert) {
   ASSERT_TRUE(p);
   ASSERT_EQ(p->Staaf(), 1);
   EXPECT_EQ(p->MaskEdit10->text().toStdString(), "1-2");
-  p->StringGrid1->Typ(1, 0, "3e8");
+  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 0, "3e8");
   p->findChild<QLineEdit*>("MaskEdit10")->setText("2x");
   p->KopieerClick();
   EXPECT_EQ(m.StEig.SE[0][0], 2e8);
@@ -324,7 +324,7 @@ TEST_F(GeometrieInvoer, StaafPopupBeeindigtHetEigenschappenvenster) {
   v->DubbelKlik(Pixel(3, 4));
   auto* p = OpenVenster<StaafPopup2D>();
   ASSERT_TRUE(p);
-  p->StringGrid1->Typ(1, 0, "3e8");
+  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 0, "3e8");
   p->OKClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(doc.model().StEig.STAAFTYPE[1], "getypt");
@@ -428,7 +428,7 @@ TEST_F(GeometrieInvoer, KnoopPopupVerschuiftOfWeigertVerwijderen) {
   auto* p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->objectName().toStdString(), "TForm57");
-  p->StringGrid1->Typ(1, 1, "6,5");
+  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 1, "6,5");
   p->OKClick();
   EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.5);
   v->DubbelKlik(Pixel(6.5, 4));
@@ -448,11 +448,11 @@ TEST_F(GeometrieInvoer, KnoopPopupWeigertGeenGetalEnGeeftDeCelTerug) {
   auto* p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
   const auto voor = doc.model().KnoopCoordinaten;
-  p->StringGrid1->ZetHuidigeCel(1, 1);
+  p->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 1);
   for (const char* tekst : {"1,2,3", "", "1e400"}) {
     SCOPED_TRACE(tekst);
     shell.Wis();
-    p->StringGrid1->ZetCel(1, 2, tekst);
+    p->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 2, tekst);
     p->OKClick();
     EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"Y-coordinate\": \"" +
                                                         std::string(tekst) + "\""});
@@ -470,7 +470,7 @@ TEST_F(GeometrieInvoer, VerschovenRandknoopMaaktHetNetOpnieuw) {
   v->DubbelKlik(Pixel(6, 4));
   auto* p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
-  p->StringGrid1->Typ(1, 2, "5");
+  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "5");
   p->OKClick();
   ASSERT_TRUE(m.SchijfNetGegenereerd);
   ASSERT_GT(m.SchijfNetten[0].NumberOfTriangles, 0);

@@ -425,7 +425,7 @@ TEST_F(PortaalVenster, OpentInHetWerkbladNaastDeGenerator) {
     const double voet = v->VerticaalGetoond(4);
     EXPECT_DOUBLE_EQ(v->VerticaalGetoond(voet), 4);
     EXPECT_DOUBLE_EQ(std::stod(k->StringGrid1->Cel(1, 2)), voet);
-    k->StringGrid1->ZetCel(1, 2, std::to_string(voet + 1));
+    k->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 2, std::to_string(voet + 1));
     k->OKClick();
     EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[0][1], 3);  // one up
   }

@@ -115,7 +115,7 @@ TEST_F(GeometrieVenster, EenInvoerInDeKnopentabelZietDePlotVanZijnDocument) {
   QApplication::processEvents();
   bool getekend = false;
   QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { getekend = true; });
-  tabel->StringGrid1->Typ(1, 3, "3");
+  tabel->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "3");
   EXPECT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
   EXPECT_EQ(eigen.model().KnoopCoordinaten[2][0], 3.0);
   EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.0);
