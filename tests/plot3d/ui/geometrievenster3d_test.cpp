@@ -118,7 +118,7 @@ TEST_F(Plot3D, AnEditInTheNodeTableIsSeenByThePlotOfItsDocument) {
   QApplication::processEvents();
   bool getekend = false;
   QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { getekend = true; });
-  tabel->StringGrid1->Typ(1, 3, "9");
+  tabel->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "9");
   EXPECT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
   EXPECT_EQ(eigen.model().KnoopCoordinaten[2][0], 9.0);
   EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.0);

@@ -139,7 +139,7 @@ TEST_F(Volgen3D, ACaseTabTurnsTheLoadTablesAndTheBarLoadDialog) {
   // The dialog shows the bar's load in the second case, and writes it there.
   EXPECT_EQ(d->Edit5->text().trimmed(), "2");
   EXPECT_EQ(d->StringGrid1->Cel(1, 0), StrFixed(-2, 9, 3));
-  d->StringGrid1->ZetCel(1, 0, "-5");
+  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 0, "-5");
   Klik(d, "BitBtn1");
   EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 1, QIZ), -5.0);
   EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -1.0);

@@ -187,12 +187,12 @@ TEST_F(KlikDialogen3D, PuntLastAnnulerenLaatLijstZoalsHijWas) {
   EXPECT_TRUE(doc.model().Puntlasten3D[0][1].empty());
   // OK with a place beyond the bar (length 4): 385 and nothing made.
   d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, 1);
-  d->StringGrid1->ZetCel(1, 0, "4.001");
-  d->StringGrid1->ZetCel(1, 1, "-10");
+  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 0, "4.001");
+  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 1, "-10");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(385)));
   EXPECT_TRUE(doc.model().Puntlasten3D[0][1].empty());
-  d->StringGrid1->ZetCel(1, 0, "4");
+  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 0, "4");
   Klik(d, "BitBtn1");
   ASSERT_EQ(doc.model().Puntlasten3D[0][1].size(), 1u);
   EXPECT_DOUBLE_EQ(doc.model().Puntlasten3D[0][1][0].Grootte, -10);

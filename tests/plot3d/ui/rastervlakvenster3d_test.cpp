@@ -71,7 +71,8 @@ class RasterVlak3D : public kvtest::TabelVensterTest {
     return x;
   }
   static void Zet(RasterVlakVenster3D* d, std::vector<double> grid) {
-    for (int r = 1; r <= 6; ++r) d->StringGrid1->SetCells(1, r, QString::number(grid[static_cast<std::size_t>(r - 1)]));
+    for (int r = 1; r <= 6; ++r)
+      d->findChild<StringGrid*>("StringGrid1")->SetCells(1, r, QString::number(grid[static_cast<std::size_t>(r - 1)]));
   }
 };
 
@@ -140,7 +141,7 @@ TEST_F(RasterVlak3D, GeenGetalGeweigerdMetZijnNaam) {
   EXPECT_EQ(d->focusWidget(), d->Edit1);
   shell.Wis();
   d->findChild<QLineEdit*>("Edit1")->setText("0");
-  d->StringGrid1->SetCells(1, 2, "inf");
+  d->findChild<StringGrid*>("StringGrid1")->SetCells(1, 2, "inf");
   d->ToepassenClick();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->StringGrid1->Cel(0, 2) + "\": \"inf\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
