@@ -75,21 +75,29 @@ TEST_F(OKControle3D, ElkeMeldingOpEenFouteRij) {
     int pagina;
   };
   auto se = [](Model& m, int e, double v) { m.StEig.SE[1][static_cast<std::size_t>(e)] = v; };
-  const std::string nr = "  2";
   const std::vector<Geval> gevallen = {
-      {"dichtheid", [&](Model& m) { se(m, 7, -1); }, T(652) + nr + T(439), Pagina3DMateriaal},
-      {"E", [&](Model& m) { se(m, 0, 0); }, T(655) + nr + T(656), Pagina3DMateriaal},
-      {"A", [&](Model& m) { se(m, 2, 0); }, T(657) + nr + T(656), Pagina3DGeometrie},
-      {"Ixx", [&](Model& m) { se(m, 3, 0); }, T(3086) + nr + T(656), Pagina3DGeometrie},
-      {"H", [&](Model& m) { se(m, 10, -1e-9); }, T(3087) + nr + T(663), Pagina3DGeometrie},
-      {"Iyy", [&](Model& m) { se(m, 4, 0); }, T(3088) + nr + T(656), Pagina3DGeometrie},
-      {"Izz", [&](Model& m) { se(m, 5, -1); }, T(3089) + nr + T(656), Pagina3DGeometrie},
+      {"dichtheid", [&](Model& m) { se(m, 7, -1); }, "Density of beam no.   2 has to be larger "
+                                                     "or equal to zero.", Pagina3DMateriaal},
+      {"E", [&](Model& m) { se(m, 0, 0); }, "Youngs-modulus of beam no.   2 has to be larger "
+                                            "than zero.", Pagina3DMateriaal},
+      {"A", [&](Model& m) { se(m, 2, 0); }, "Area of beam no.   2 has to be larger than zero.", Pagina3DGeometrie},
+      {"Ixx", [&](Model& m) { se(m, 3, 0); }, "Moment of inertia Ixx (torsion) of beam no.   2 has to be larger than "
+                                              "zero.", Pagina3DGeometrie},
+      {"H", [&](Model& m) { se(m, 10, -1e-9); }, "Warping constant H (torsion) of beam no.   2 has to be larger or "
+                                                 "equal to zero.", Pagina3DGeometrie},
+      {"Iyy", [&](Model& m) { se(m, 4, 0); }, "Moment of inertia Iyy (bending) of beam no.   2 has to be larger than "
+                                              "zero.", Pagina3DGeometrie},
+      {"Izz", [&](Model& m) { se(m, 5, -1); }, "Moment of inertia Izz (bending) of beam no.   2 has to be larger "
+                                               "than zero.", Pagina3DGeometrie},
       {"beta -361", [&](Model& m) { se(m, 6, -361 * std::numbers::pi / 180); },
           "The angle of rotation of the beam axis (Beta) has been entered larger than 360 degrees; it concerns beam "
           "no. 2", Pagina3DGeometrie},
-      {"vormfactor", [&](Model& m) { se(m, 9, -0.1); }, T(3091) + nr + T(663), Pagina3DDwarskracht},
-      {"W onder Z", [&](Model& m) { m.StEig.WeerstandsMom3D[1][3] = 0; }, T(3095) + nr + T(656), Pagina3DSpanningen1},
-      {"max. spanning", [&](Model& m) { m.StEig.MaxMinSpanningen3D[1][0] = -1; }, T(3098) + nr + T(663),
+      {"vormfactor", [&](Model& m) { se(m, 9, -0.1); }, "Shape factor Z-axis of beam no.   2 has to be larger or "
+                                                        "equal to zero.", Pagina3DDwarskracht},
+      {"W onder Z", [&](Model& m) { m.StEig.WeerstandsMom3D[1][3] = 0; },
+          "Modulus in Z-direction (UNDER) of beam no.   2 has to be larger than zero.", Pagina3DSpanningen1},
+      {"max. spanning", [&](Model& m) { m.StEig.MaxMinSpanningen3D[1][0] = -1; },
+          "Maximum allowable stress of beam no.   2 has to be larger or equal to zero.",
        Pagina3DSpanningen2},
       {"grensspanning 0", [&](Model& m) { m.StEig.MaxMinSpanningen3D[1][1] = 0; },
           "For the calculation of stresses for the minimal allowable stress for beam no. 2 a value unequal to zero "
