@@ -61,7 +61,7 @@ TEST_F(StavenTabel, KnoopBuitenHetModelWordtGeweigerdNietAfgekapt) {
   EXPECT_EQ(doc.model().StaafKnopen[1][0], 2);  // the model keeps its node
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld("Beam 2, " + T(2599).substr(2) + ": \"9\" is not between 1 and 5. The input has not been accepted."));
+  EXPECT_TRUE(Gemeld("Beam 2, i - node no.: \"9\" is not between 1 and 5. The input has not been accepted."));
   Grid(w)->Typ(1, 2, "4");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
