@@ -51,15 +51,17 @@ TEST(GenereerBereik2D, EenWeigeringSchrijftNiets) {
   struct Geval { const char* naam; BereikSoort soort; BereikInvoer in; std::vector<std::string> fouten; };
   const Geval gevallen[] = {
       {"eerste 0", BereikSoort::Spanningen, {"0", "5", {"1", "1", "1", "-1"}}, {T(3158)}},
-      {"laatste 999", BereikSoort::Spanningen, {"1", "999", {"1", "1", "1", "-1"}}, {T(3162) + "10" + T(3160)}},
+      {"laatste 999", BereikSoort::Spanningen, {"1", "999", {"1", "1", "1", "-1"}}, {
+          "The number for the last beam has to be smaller or equal to 10 "}},
       {"eerste 11", BereikSoort::Dwarskracht, {"11", "11", {"1.2", "0.3"}},
-       {T(3159) + "10" + T(3160), T(3162) + "10" + T(3160)}},
+       {"The number for the first beam has to be smaller than 10 ",
+           "The number for the last beam has to be smaller or equal to 10 "}},
       {"laatste voor eerste", BereikSoort::Dwarskracht, {"5", "3", {"1.2", "0.3"}}, {T(3161)}},
       {"Poisson 0.6", BereikSoort::Dwarskracht, {"1", "10", {"1.2", "0.6"}}, {T(966)}},
       {"Poisson -0.1", BereikSoort::Dwarskracht, {"1", "10", {"1.2", "-0.1"}}, {T(967)}},
       {"modulus en druk", BereikSoort::Spanningen, {"1", "10", {"-1", "1", "1", "5"}}, {T(1252), T(1255)}},
       {"geen getal", BereikSoort::Wapening, {"1", "10", {"C30", "500", "0", "0"}},
-       {T(9222) + "\"Concrete grade\": \"C30\""}},
+       {"Not a number in the field \"Concrete grade\": \"C30\""}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

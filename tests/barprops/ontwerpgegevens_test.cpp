@@ -124,9 +124,11 @@ TEST(HoutGegevens, OntwerpLijstEersteTekortNoemtDeTraagheidUitHetVlak) {
   m.OntwerpOptie.Aantal = 2;
   m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak = {1e-5, 0.0};
   m.KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D = {0.0, 0.0};
-  EXPECT_EQ(ControleHoutOntwerpLijst(m, EN), T(1271) + "1" + T(1273));
+  EXPECT_EQ(ControleHoutOntwerpLijst(m, EN), "For list no. 1 the torsion moment of inertia is smaller are equal to "
+                                             "zero");
   m.KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D[0] = 2e-5;
-  EXPECT_EQ(ControleHoutOntwerpLijst(m, EN), T(1271) + "2" + T(1272));
+  EXPECT_EQ(ControleHoutOntwerpLijst(m, EN), "For list no. 2 the moment of inertia OUT of plane is smaller are equal "
+                                             "to zero");
   m.OntwerpOptie.Aantal = 0;
   EXPECT_EQ(ControleHoutOntwerpLijst(m, EN), "");
 }
@@ -144,11 +146,13 @@ TEST(KnikGegevens, StandaardenEnControle3D) {
   EXPECT_EQ(m.KnikEnKip2D.KnikInVlakStandaard, (std::vector<bool>{true, false, false}));
   EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakStandaard, (std::vector<bool>{true, true, false}));
   EXPECT_EQ(m.KnikEnKip2D.TraagheidsMomentUitvlak.size(), 3u);
-  EXPECT_EQ(ControleKnik3D(m, EN), T(3845) + "2" + T(3846));
+  EXPECT_EQ(ControleKnik3D(m, EN), "For beam number 2 the buckling length ratio in relation to the local Y-axis "
+                                   "should be larger than zero.");
   // A bar whose ratio the program computes is not tested.
   m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[1] = true;
   m.KnikEnKip2D.KnikUitVlakVerhouding[2] = 0.0;
-  EXPECT_EQ(ControleKnik3D(m, EN), T(3845) + "3" + T(3847));
+  EXPECT_EQ(ControleKnik3D(m, EN), "For beam number 3 the buckling length ratio in relation to the local Z-axis "
+                                   "should be larger than zero.");
   m.KnikEnKip2D.KnikUitVlakVerhouding[2] = 1.0;
   EXPECT_EQ(ControleKnik3D(m, EN), "");
 }
@@ -158,7 +162,7 @@ TEST(KnikGegevens, OntwerpLijstWeigertTraagheidNul) {
   m.OntwerpOptie.Aantal = 2;
   m.OntwerpOptie.Eigenschappen2D.assign(3, {});
   m.OntwerpOptie.Eigenschappen2D[1][5] = 1e-5;
-  EXPECT_EQ(ControleKnikOntwerpLijst(m, EN), T(720) + "2" + T(1384));
+  EXPECT_EQ(ControleKnikOntwerpLijst(m, EN), "For list number 2 the moment of inertia is smaller are equal to zero");
   m.OntwerpOptie.Eigenschappen2D[2][5] = 3e-6;
   EXPECT_EQ(ControleKnikOntwerpLijst(m, EN), "");
 }
@@ -253,7 +257,7 @@ TEST(ExtraWapening, StandaardenEnControlePerKolom) {
   for (const auto& g : gevallen) {
     auto rijen = m.ExtraWapeningVoorspanning;
     rijen[2].*g.veld = g.waarde;
-    EXPECT_EQ(ControleExtraWapening(rijen, EN), T(703) + "3" + T(g.tekst));
+    EXPECT_EQ(ControleExtraWapening(rijen, EN), "For beam no. 3" + T(g.tekst));
   }
 }
 

@@ -63,55 +63,84 @@ TEST_F(OKControle, ElkeMeldingOpEenFouteRij) {
   };
   auto se = [](Model& m, int b, int e, double v) { m.StEig.SE[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(e)] = v; };
   const Geval gevallen[] = {
-      {"dichtheid", [&](Model& m) { se(m, 2, 3, -1); }, T(652) + "  2" + T(439), PaginaAlgemeen},
-      {"E", [&](Model& m) { se(m, 2, 0, 0); }, T(655) + "  2" + T(656), PaginaAlgemeen},
-      {"A", [&](Model& m) { se(m, 3, 1, 0); }, T(657) + "  3" + T(656), PaginaAlgemeen},
-      {"I", [&](Model& m) { se(m, 3, 2, -1); }, T(659) + "  3" + T(656), PaginaAlgemeen},
-      {"hoogteBegin", [&](Model& m) { ZetPrismatisch2D(m, 2, false); se(m, 2, 1, 0); }, T(658) + "  2" + T(656), PaginaAlgemeen},
-      {"hoogteEind", [&](Model& m) { ZetPrismatisch2D(m, 2, false); se(m, 2, 2, 0); }, T(660) + "  2" + T(656), PaginaAlgemeen},
-      {"breedte", [&](Model& m) { ZetPrismatisch2D(m, 2, false); se(m, 2, 10, 0); }, T(661) + "  2" + T(656), PaginaAlgemeen},
-      {"WBovenNegatief", [&](Model& m) { se(m, 1, 4, -1); }, T(662) + "  1" + T(663), PaginaSpanningen},
-      {"WOnderNegatief", [&](Model& m) { se(m, 1, 5, -1); }, T(665) + "  1" + T(663), PaginaSpanningen},
+      {"dichtheid", [&](Model& m) { se(m, 2, 3, -1); }, "Density of beam no.   2 has to be larger "
+                                                        "or equal to zero.", PaginaAlgemeen},
+      {"E", [&](Model& m) { se(m, 2, 0, 0); }, "Youngs-modulus of beam no.   2 has to be larger "
+                                               "than zero.", PaginaAlgemeen},
+      {"A", [&](Model& m) { se(m, 3, 1, 0); }, "Area of beam no.   3 has to be larger than zero.", PaginaAlgemeen},
+      {"I", [&](Model& m) { se(m, 3, 2, -1); }, "Moment of inertia of beam no.   3 has to be "
+                                                "larger than zero.", PaginaAlgemeen},
+      {"hoogteBegin", [&](Model& m) { ZetPrismatisch2D(m, 2, false); se(m, 2, 1, 0); },
+          "Height at the begin of beam no.   2 has to be larger than zero.", PaginaAlgemeen},
+      {"hoogteEind", [&](Model& m) { ZetPrismatisch2D(m, 2, false); se(m, 2, 2, 0); },
+          "Height at the end of beam no.   2 has to be larger than zero.", PaginaAlgemeen},
+      {"breedte", [&](Model& m) { ZetPrismatisch2D(m, 2, false); se(m, 2, 10, 0); },
+          "Width of beam no.   2 has to be larger than zero.", PaginaAlgemeen},
+      {"WBovenNegatief", [&](Model& m) { se(m, 1, 4, -1); },
+          "Section modulus ABOVE of beam no.   1 has to be larger or equal to zero.", PaginaSpanningen},
+      {"WOnderNegatief", [&](Model& m) { se(m, 1, 5, -1); },
+          "Section modulus UNDER of beam no.   1 has to be larger or equal to zero.", PaginaSpanningen},
       {"WBovenNulZonderAI", [&](Model& m) { se(m, 1, 4, 0); se(m, 1, 1, 0); m.StEig.SE[0][1] = 0; },
-       T(657) + "  1" + T(656), PaginaAlgemeen},
-      {"WpWe", [&](Model& m) { ZetControleWijze2D(m, 1); se(m, 3, 11, 0.9); }, T(666) + "  3" + T(667), PaginaSpanningen},
-      {"trek", [&](Model& m) { se(m, 2, 8, 0); }, T(668) + "  2" + T(669), PaginaSpanningen},
-      {"druk", [&](Model& m) { se(m, 2, 9, 0); }, T(670) + "  2" + T(671), PaginaSpanningen},
-      {"cilindersterkte", [&](Model& m) { ZetControleWijze2D(m, 3); se(m, 2, 11, 0); }, T(4958) + "  2" + T(656), PaginaSpanningen},
+       "Area of beam no.   1 has to be larger than zero.", PaginaAlgemeen},
+      {"WpWe", [&](Model& m) { ZetControleWijze2D(m, 1); se(m, 3, 11, 0.9); },
+          "The ratio between plastic and elastic modulus for beam   3 has to be equal or LARGER "
+          "than 1.", PaginaSpanningen},
+      {"trek", [&](Model& m) { se(m, 2, 8, 0); }, "The maximum TENSION STRESS of beam   2 has to "
+                                                  "be LARGER than zero.", PaginaSpanningen},
+      {"druk", [&](Model& m) { se(m, 2, 9, 0); }, "The minimum COMPRESSION STRESS of beam   2 has to be SMALLER than "
+                                                  "zero.", PaginaSpanningen},
+      {"cilindersterkte", [&](Model& m) { ZetControleWijze2D(m, 3); se(m, 2, 11, 0); },
+          "The value for the characteristic cylinder strength of beam no.   2 has to be larger "
+          "than zero.", PaginaSpanningen},
       {"ontwerpZonderStaaf", [&](Model& m) { m.OntwerpOptie.Ingeschakeld = true; }, T(675), PaginaOntwerplijst},
-      {"vormfactor", [&](Model& m) { se(m, 3, 6, -0.1); }, T(676) + "  3" + T(663), PaginaDwarskracht},
-      {"poissonNegatief", [&](Model& m) { se(m, 3, 7, -0.1); }, T(677) + "  3" + T(663), PaginaDwarskracht},
-      {"poissonGroot", [&](Model& m) { se(m, 3, 7, 0.51); }, T(677) + "  3" + T(678), PaginaDwarskracht},
+      {"vormfactor", [&](Model& m) { se(m, 3, 6, -0.1); },
+          "Shape factor of beam no.   3 has to be larger or equal to zero.", PaginaDwarskracht},
+      {"poissonNegatief", [&](Model& m) { se(m, 3, 7, -0.1); },
+          "Constant of Poisson of beam no.   3 has to be larger or equal to zero.", PaginaDwarskracht},
+      {"poissonGroot", [&](Model& m) { se(m, 3, 7, 0.51); },
+          "Constant of Poisson of beam no.   3 has to be smaller or equal to a value of 0.5 and has to be larger or "
+          "equal to zero.", PaginaDwarskracht},
       {"staalkwaliteit", [&](Model& m) {
          ZetPrismatisch2D(m, 2, false); m.WapeningsBerekening2D = true;
          m.StEig.StaafGewapendbeton[1] = {0, 30, 0, 0.03, 0.03}; },
-       T(680) + "  2" + T(663), PaginaWapening},
+       "The steel grade of beam no.   2 has to be larger or equal to zero.", PaginaWapening},
       {"dekkingBoven", [&](Model& m) {
          ZetPrismatisch2D(m, 2, false); m.WapeningsBerekening2D = true;
          m.StEig.StaafGewapendbeton[1] = {0, 30, 500, 0, 0.03}; },
-       T(681) + "  2" + T(656), PaginaWapening},
+       "The cover ABOVE of beam no.   2 has to be larger than zero.", PaginaWapening},
       {"dekkingOnder", [&](Model& m) {
          ZetPrismatisch2D(m, 2, false); m.WapeningsBerekening2D = true;
          m.StEig.StaafGewapendbeton[1] = {0, 30, 500, 0.03, 0}; },
-       T(682) + "  2" + T(656), PaginaWapening},
+       "The cover UNDER of beam no.   2 has to be larger than zero.", PaginaWapening},
       {"MPI", [&](Model& m) { m.PlastischeScharnierenBerekenen = true; m.StEig.PlastischeScharnieren2D[1].MPI = 0; },
-       T(683) + "2" + T(684), PaginaScharnieren},
+       "The plastic moment capacity of beam no. 2 at node I has to be larger than zero "
+       "(Tabsheet: 'Plastic hinges').", PaginaScharnieren},
       {"MPJ", [&](Model& m) { m.PlastischeScharnierenBerekenen = true; m.StEig.PlastischeScharnieren2D[2].MPJ = 0; },
-       T(683) + "3" + T(685), PaginaScharnieren},
+       "The plastic moment capacity of beam no. 3 at node J has to be larger than zero "
+       "(Tabsheet: 'Plastic hinges').", PaginaScharnieren},
       {"NPI", [&](Model& m) { m.PlastischeScharnierenBerekenen = m.NormaalkrachtAfhankelijkeScharnieren = true;
-         m.StEig.PlastischeScharnieren2D[0].NPI = 0; }, T(686) + "1" + T(684), PaginaScharnieren},
+         m.StEig.PlastischeScharnieren2D[0].NPI = 0; }, "The plastic normal force in beam no. 1 at node I has to be "
+                                                        "larger than zero (Tabsheet: 'Plastic "
+                                                        "hinges').", PaginaScharnieren},
       {"NPJ", [&](Model& m) { m.PlastischeScharnierenBerekenen = m.NormaalkrachtAfhankelijkeScharnieren = true;
-         m.StEig.PlastischeScharnieren2D[0].NPJ = 0; }, T(686) + "1" + T(685), PaginaScharnieren},
+         m.StEig.PlastischeScharnieren2D[0].NPJ = 0; }, "The plastic normal force in beam no. 1 at node J has to be "
+                                                        "larger than zero (Tabsheet: 'Plastic "
+                                                        "hinges').", PaginaScharnieren},
       {"alfa", [&](Model& m) { m.PlastischeScharnierenBerekenen = m.NormaalkrachtAfhankelijkeScharnieren = true;
-         m.StEig.PlastischeScharnieren2D[1].Alfa = 0.99; }, T(687) + "2" + T(688), PaginaScharnieren},
+         m.StEig.PlastischeScharnieren2D[1].Alfa = 0.99; },
+             "The value for alpha of beam no.2 has to be larger are equal to one (Tabsheet: "
+             "'Plastic hinges').", PaginaScharnieren},
       {"beta", [&](Model& m) { m.PlastischeScharnierenBerekenen = m.NormaalkrachtAfhankelijkeScharnieren = true;
-         m.StEig.PlastischeScharnieren2D[1].Beta = 1.01; }, T(689) + "2" + T(690), PaginaScharnieren},
+         m.StEig.PlastischeScharnieren2D[1].Beta = 1.01; },
+             "The value for beta of beam no. 2 should be between 0 and 1 (Tabsheet: 'Plastic "
+             "hinges').", PaginaScharnieren},
       {"draadInvloedslijn", [&](Model& m) { m.StEig.Draad[0].DraadVormigeStaaf = true; m.AantalInvloedslijnen = 1; },
        T(691), PaginaDraad},
       {"draadEigenfrequentie", [&](Model& m) { m.StEig.Draad[0].DraadVormigeStaaf = true; m.StatischeBerekening = false; },
        T(692), PaginaDraad},
       {"draadBedding", [&](Model& m) { m.StEig.Draad[2].DraadVormigeStaaf = true; m.AantalBeddingStaven = 1;
-         m.Bedding.BeddingStaafNr = {3}; }, T(347) + "3" + T(693), PaginaDraad},
+         m.Bedding.BeddingStaafNr = {3}; }, " Beam no. 3 cannot be a spring supported and a thread like shaped beam "
+                                            "at the same time", PaginaDraad},
       {"scharnierEnKnik", [&](Model& m) { m.PlastischeScharnierenBerekenen = m.KnikControleElastisch = true; },
        T(694), PaginaScharnieren},
       {"scharnierEnEC3", [&](Model& m) { m.PlastischeScharnierenBerekenen = true; ZetControleWijze2D(m, 1); },
@@ -122,18 +151,23 @@ TEST_F(OKControle, ElkeMeldingOpEenFouteRij) {
       {"geenEC3Gegevens", [&](Model& m) { ZetControleWijze2D(m, 1); }, T(719), PaginaSpanningen},
       {"EC3Maat", [&](Model& m) { ZetControleWijze2D(m, 1); m.StEig.EC3IofHDoorsnede = {false, true, false};
          m.StEig.BreedteEC3IofHDoorsnede = {0, 200, 0}; m.StEig.HoogteEC3IofHDoorsnede = {0, 0, 0}; },
-       T(703) + "2" + T(705), PaginaSpanningen},
+       "For beam no. 2 the height of the I or H section has not been entered (additional data "
+       "for Eurocode 3)", PaginaSpanningen},
       {"EC3Knik", [&](Model& m) { ZetControleWijze2D(m, 1); m.KnikControleEC3 = true;
          m.StEig.EC3CirkelVormigHol = {true, true, true}; m.StEig.WanddikteEC3CirkelVormigHol = {5, 5, 5};
          m.KnikEnKip2D.KnikInVlakVerhouding = {1, 1, 1}; m.KnikEnKip2D.KnikUitVlakVerhouding = {1, 0, 1}; },
-       T(727) + "2" + T(726), PaginaSpanningen},
+       "For buckling check OUT of plane, according Eurocode 3, for beam no. 2; the buckling length ratio should be "
+       "larger than zero", PaginaSpanningen},
       {"knikUitVlak", [&](Model& m) { m.KnikControleElastisch = m.KnikEnKip2D.OokUitHetVlakBerekenen = true;
          m.KnikEnKip2D.TraagheidsMomentUitvlak = {1e-5, 0, 1e-5}; }, T(722), PaginaSpanningen},
       {"houtRechthoek", [&](Model& m) { ZetControleWijze2D(m, 2); m.KnikControleEC5 = true;
          m.KnikEnKip2D.OokUitHetVlakBerekenen = true; m.KnikEnKip2D.RechtHoekigeHoutDoorsnede = {true, false, false}; },
-       T(723) + "1" + T(731), PaginaSpanningen},
+       "For buckling check out of plane, according Eurocode 5, a rectangular cross-section has been chosen for beam "
+       "no.  1; the entered combination of area, moment of inertia and modulus are not fitted to a rectangular "
+       "cross-section however", PaginaSpanningen},
       {"geometrischNietLineairScharnieren", [&](Model& m) { m.GeometrischNietLineair2D = true;
-         m.PlastischeScharnierenBerekenen = true; }, T(4818) + T(4820), PaginaScharnieren},
+         m.PlastischeScharnierenBerekenen = true; }, "With a geometrical non-linear calculation the use of plastic "
+                                                     "hinges is not allowed", PaginaScharnieren},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -191,8 +225,9 @@ TEST_F(OKControle, DichtheidNulJaOnderdruktAlleenDieVraag) {
   const OKUitkomst2D u = ControleerStaafEigenschappen2D(m, true, in, shell);
   EXPECT_TRUE(u.fout);
   ASSERT_EQ(shell.Berichten().size(), 2u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(653) + "  1" + T(654));
-  EXPECT_EQ(shell.Berichten()[1].tekst, T(655) + "  2" + T(656));
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The influence of self weight will be calculated; the specific density of "
+                                        "beam no.   1 has been entered as zero. Is this intended?");
+  EXPECT_EQ(shell.Berichten()[1].tekst, "Youngs-modulus of beam no.   2 has to be larger than zero.");
   EXPECT_EQ(shell.OnverwachteVragen(), 0);
 }
 
@@ -203,7 +238,10 @@ TEST_F(OKControle, DichtheidNulNeeIsFoutEnToontDezelfdeStaaf) {
   shell.Antwoord(BoxAntwoord::Nee);
   const OKUitkomst2D u = ControleerStaafEigenschappen2D(m, true, in, shell);
   EXPECT_TRUE(u.fout);
-  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(653) + "  2" + T(654), T(657) + "  2" + T(656)}));
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{"The influence of self weight will be calculated; the "
+                                                       "specific density of beam no.   2 has been entered as zero. "
+                                                       "Is this intended?",
+                                                           "Area of beam no.   2 has to be larger than zero."}));
   // No alone is a refusal too.
   Model m2 = DrieStaven();
   m2.StEig.SE[0][3] = 0;
@@ -420,7 +458,8 @@ TEST(StaafEigenschappen2D, ControleWijzeEnStatusRegel) {
   ZetControleWijze2D(m, 2);
   EXPECT_TRUE(m.SpanningsControleElastisch && m.SpanningsControleEC5);
   m.KnikControleEC5 = true;
-  EXPECT_EQ(StatusRegel2D(m, 20000), (std::array<std::string, 3>{T(4489), T(843) + " - " + T(4493), T(4491)}));
+  EXPECT_EQ(StatusRegel2D(m, 20000), (std::array<std::string, 3>{T(4489),
+      "Eurocode 5 (timber) - reinforcement too", T(4491)}));
   ZetControleWijze2D(m, 3);
   EXPECT_FALSE(m.WapeningsBerekening2D);
   EXPECT_EQ(ControleWijzeItem(m), 3);

@@ -75,21 +75,33 @@ TEST_F(OKControle3D, ElkeMeldingOpEenFouteRij) {
     int pagina;
   };
   auto se = [](Model& m, int e, double v) { m.StEig.SE[1][static_cast<std::size_t>(e)] = v; };
-  const std::string nr = "  2";
   const std::vector<Geval> gevallen = {
-      {"dichtheid", [&](Model& m) { se(m, 7, -1); }, T(652) + nr + T(439), Pagina3DMateriaal},
-      {"E", [&](Model& m) { se(m, 0, 0); }, T(655) + nr + T(656), Pagina3DMateriaal},
-      {"A", [&](Model& m) { se(m, 2, 0); }, T(657) + nr + T(656), Pagina3DGeometrie},
-      {"Ixx", [&](Model& m) { se(m, 3, 0); }, T(3086) + nr + T(656), Pagina3DGeometrie},
-      {"H", [&](Model& m) { se(m, 10, -1e-9); }, T(3087) + nr + T(663), Pagina3DGeometrie},
-      {"Iyy", [&](Model& m) { se(m, 4, 0); }, T(3088) + nr + T(656), Pagina3DGeometrie},
-      {"Izz", [&](Model& m) { se(m, 5, -1); }, T(3089) + nr + T(656), Pagina3DGeometrie},
-      {"beta -361", [&](Model& m) { se(m, 6, -361 * std::numbers::pi / 180); }, T(4374) + "2", Pagina3DGeometrie},
-      {"vormfactor", [&](Model& m) { se(m, 9, -0.1); }, T(3091) + nr + T(663), Pagina3DDwarskracht},
-      {"W onder Z", [&](Model& m) { m.StEig.WeerstandsMom3D[1][3] = 0; }, T(3095) + nr + T(656), Pagina3DSpanningen1},
-      {"max. spanning", [&](Model& m) { m.StEig.MaxMinSpanningen3D[1][0] = -1; }, T(3098) + nr + T(663),
+      {"dichtheid", [&](Model& m) { se(m, 7, -1); }, "Density of beam no.   2 has to be larger "
+                                                     "or equal to zero.", Pagina3DMateriaal},
+      {"E", [&](Model& m) { se(m, 0, 0); }, "Youngs-modulus of beam no.   2 has to be larger "
+                                            "than zero.", Pagina3DMateriaal},
+      {"A", [&](Model& m) { se(m, 2, 0); }, "Area of beam no.   2 has to be larger than zero.", Pagina3DGeometrie},
+      {"Ixx", [&](Model& m) { se(m, 3, 0); }, "Moment of inertia Ixx (torsion) of beam no.   2 has to be larger than "
+                                              "zero.", Pagina3DGeometrie},
+      {"H", [&](Model& m) { se(m, 10, -1e-9); }, "Warping constant H (torsion) of beam no.   2 has to be larger or "
+                                                 "equal to zero.", Pagina3DGeometrie},
+      {"Iyy", [&](Model& m) { se(m, 4, 0); }, "Moment of inertia Iyy (bending) of beam no.   2 has to be larger than "
+                                              "zero.", Pagina3DGeometrie},
+      {"Izz", [&](Model& m) { se(m, 5, -1); }, "Moment of inertia Izz (bending) of beam no.   2 has to be larger "
+                                               "than zero.", Pagina3DGeometrie},
+      {"beta -361", [&](Model& m) { se(m, 6, -361 * std::numbers::pi / 180); },
+          "The angle of rotation of the beam axis (Beta) has been entered larger than 360 degrees; it concerns beam "
+          "no. 2", Pagina3DGeometrie},
+      {"vormfactor", [&](Model& m) { se(m, 9, -0.1); }, "Shape factor Z-axis of beam no.   2 has to be larger or "
+                                                        "equal to zero.", Pagina3DDwarskracht},
+      {"W onder Z", [&](Model& m) { m.StEig.WeerstandsMom3D[1][3] = 0; },
+          "Modulus in Z-direction (UNDER) of beam no.   2 has to be larger than zero.", Pagina3DSpanningen1},
+      {"max. spanning", [&](Model& m) { m.StEig.MaxMinSpanningen3D[1][0] = -1; },
+          "Maximum allowable stress of beam no.   2 has to be larger or equal to zero.",
        Pagina3DSpanningen2},
-      {"grensspanning 0", [&](Model& m) { m.StEig.MaxMinSpanningen3D[1][1] = 0; }, T(3109) + "2" + T(3108),
+      {"grensspanning 0", [&](Model& m) { m.StEig.MaxMinSpanningen3D[1][1] = 0; },
+          "For the calculation of stresses for the minimal allowable stress for beam no. 2 a value unequal to zero "
+          "has to be entered",
        Pagina3DSpanningen2},
       {"vormfactor > 2", [&](Model& m) { se(m, 8, 2.5); }, T(4452), Pagina3DDwarskracht},
       {"aardbeving", [&](Model& m) {
@@ -122,7 +134,8 @@ TEST_F(OKControle3D, PoissonGrenzen) {
     shell.Wis();
     EXPECT_EQ(Controleer(m).fout, !goed);
     if (!goed) {
-      EXPECT_EQ(shell.Berichten().at(0).tekst, T(3084) + "  3" + (nu > 0.5 ? T(3085) : T(656)));
+      EXPECT_EQ(shell.Berichten().at(0).tekst, "The constant of Poisson of beam "
+                                               "no.   3" + (nu > 0.5 ? T(3085) : T(656)));
     }
   }
 }
@@ -141,7 +154,8 @@ TEST_F(OKControle3D, GrensgevallenEnVerhoudingAlleenBuitenElastisch) {
   e.StEig.SE[0][12] = 0.9;
   const OKUitkomst3D u = ControleerStaafEigenschappen3D(e, p, {false, 'Z', true}, in, shell);
   EXPECT_TRUE(u.fout);
-  EXPECT_EQ(shell.Berichten().back().tekst, T(3101) + "  1" + T(3103));
+  EXPECT_EQ(shell.Berichten().back().tekst, "The ratio between plastic and elastic modulus of beam no.   1 in "
+                                            "relation to the local Z-axis has to be larger are equal to one.");
   Model el = DrieStaven();
   p = OpenStaafEigenschappen3D(el);
   el.StEig.SE[0][12] = 0.9;
@@ -156,7 +170,8 @@ TEST_F(OKControle3D, VragenDichtheidTorsieEnWelving) {
   shell.Antwoord(BoxAntwoord::Nee);
   OKUitkomst3D u = Controleer(m, {true, 'Z', true});
   EXPECT_TRUE(u.fout);
-  EXPECT_EQ(shell.Berichten().back().tekst, T(653) + "  2" + T(654));
+  EXPECT_EQ(shell.Berichten().back().tekst, "The influence of self weight will be calculated; the specific density "
+                                            "of beam no.   2 has been entered as zero. Is this intended?");
   // A very small torsion constant asks; Cancel asks no more and refuses nothing.
   Model t = DrieStaven();
   for (auto& r : t.StEig.SE) r[3] = 1e-7 * (r[4] + r[5]);
@@ -164,7 +179,8 @@ TEST_F(OKControle3D, VragenDichtheidTorsieEnWelving) {
   shell.Antwoord(BoxAntwoord::Annuleren);
   EXPECT_FALSE(Controleer(t).fout);
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(703) + "1" + T(3104));
+  EXPECT_EQ(shell.Berichten()[0].tekst, "For beam no. 1 a very small value for the torsion stiffness (IXX) has been "
+                                        "entered; is this meant to be so low?");
   // Restrained warping at every bar: No refuses on page 1.
   Model w = DrieStaven();
   for (auto& r : w.StEig.SE) r[10] = 1e-9;
@@ -190,7 +206,7 @@ TEST_F(OKControle3D, BetonWaardenGecontroleerd) {
   EXPECT_EQ(m.StEig.StaafGewapendbeton[2][7], 500.0);
   const OKUitkomst3D u = ControleerStaafEigenschappen3D(m, p, {false, 'Z', true}, in, shell);
   EXPECT_EQ(shell.Berichten().size(), 1u);  // a cover of 0
-  EXPECT_EQ(shell.Berichten().at(0).tekst, T(4158) + "1" + T(4155));
+  EXPECT_EQ(shell.Berichten().at(0).tekst, "The concrete cover at the left side of beam 1 has to be larger than zero");
   EXPECT_EQ(u.pagina, Pagina3DSpanningen1);
   for (auto& r : m.StEig.StaafGewapendbeton) r[1] = r[2] = r[4] = r[5] = 0.03;
   shell.Wis();
@@ -372,7 +388,6 @@ TEST(StaafEigenschappen3D, IngevoerdOpgeslagenEnHerlezen) {
   EXPECT_TRUE(r.DwarskrachtVervorming3D);
   EXPECT_TRUE(r.SpanningsBerekening3D);
 }
-
 
 // Ratios typed in the window (not yet stored as G) stay with their bars when bars are
 // inserted or removed elsewhere while the window is open; a bar not found again by its end

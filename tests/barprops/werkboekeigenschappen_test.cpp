@@ -289,21 +289,21 @@ TEST(WerkboekEigenschappen, GeweigerdBladLaatModelOngewijzigd) {
   };
   const Fout fouten[] = {
       {"rij van staaf 3 weg", EigenschapBlad::Spanningen2D, 2, [](Cellen& c) { VerwijderRij(c, 5); },
-       {"cell A5", T(9686) + "3"}},
+       {"cell A5", ": column A must hold the number 3"}},
       {"rij dubbel", EigenschapBlad::Algemeen2D, 1, [](Cellen& c) { c[{4, 1}] = WerkboekWaarde::Getal(2); },
-       {"cell A4", T(9686) + "3"}},
+       {"cell A4", ": column A must hold the number 3"}},
       {"rij te veel", EigenschapBlad::Dwarskracht2D, 1,
        [](Cellen& c) { c[{8, 1}] = WerkboekWaarde::Getal(7), c[{8, 2}] = WerkboekWaarde::Getal(1); },
-       {"cell A8", T(9698) + "6."}},
+       {"cell A8", "The table holds at most one row per bar; the number of bars is 6."}},
       {"abc bij staaf 5", EigenschapBlad::Spanningen2D, 2, [](Cellen& c) { c[{7, 4}] = WerkboekWaarde::Tekst("abc"); },
-       {"cell D7", "\"abc\"" + T(9682)}},
+       {"cell D7", "\"abc\" is not a number."}},
       {"lege cel", EigenschapBlad::Scharnieren2D, 2, [](Cellen& c) { c.erase({4, 3}); }, {"cell C4", T(9683)}},
       {"welving xyz", EigenschapBlad::Geometrie3D, 1, [](Cellen& c) { c[{4, 5}] = WerkboekWaarde::Tekst("xyz"); },
-       {"cell E4", T(9900) + "3: \"xyz\"" + T(9901)}},
+       {"cell E4", ", bar 3: \"xyz\" is not one of the letters B, L, R and F of the warping restraint."}},
       {"welving leeg", EigenschapBlad::Geometrie3D, 1, [](Cellen& c) { c[{6, 5}] = WerkboekWaarde::Tekst("  "); },
-       {"cell E6", T(9900) + "5" + T(9683)}},
+       {"cell E6", ", bar 5: the cell is empty; enter a value."}},
       {"lijstnummer ontbreekt", EigenschapBlad::Ontwerplijst3D, 2, [](Cellen& c) { c[{6, 2}] = WerkboekWaarde::Tekst("extra"); },
-       {"cell A6", T(9686) + "4"}},
+       {"cell A6", ": column A must hold the number 4"}},
       {"lijst leeg", EigenschapBlad::Ontwerplijst2D, 2,
        [](Cellen& c) {
          for (auto it = c.begin(); it != c.end();) it = it->first.first >= 3 ? c.erase(it) : std::next(it);

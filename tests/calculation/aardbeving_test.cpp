@@ -124,10 +124,10 @@ TEST(AardbevingWeg, MassaOpKolomMetDeHand) {
     SCOPED_TRACE(tekst);
     EXPECT_NE(rapport.find(T(tekst)), std::string::npos);
   }
-  EXPECT_NE(rapport.find(T(3564) + "2\r\n"), std::string::npos);
+  EXPECT_NE(rapport.find("*** Base load case no. 2\r\n"), std::string::npos);
   // The CQC total of X in kN (unit number 1): M·Sh/1000.
-  EXPECT_NE(rapport.find(T(4780) + "      " + FmtE(M * Sh / 1000, 5)), std::string::npos);
-  const std::string eind = "*** " + T(4651) + "\r\n";
+  EXPECT_NE(rapport.find("Total       " + FmtE(M * Sh / 1000, 5)), std::string::npos);
+  const std::string eind = "*** End output statical and earthquake calculation results\r\n";
   ASSERT_GE(rapport.size(), eind.size());
   EXPECT_EQ(rapport.substr(rapport.size() - eind.size()), eind);
   // Without extended output the modal tables and the second variant go.
@@ -264,7 +264,8 @@ TEST(AardbevingWeg, WeigertOntwerpOptieEnImperialeEenheden) {
     const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("a.k3u")), kvtest::Opties(false), shell);
     EXPECT_NE(u.Afloop, BerekeningsAfloop::Gereed);
     ASSERT_FALSE(shell.Berichten().empty());
-    EXPECT_EQ(shell.Berichten().back().tekst, T(4668) + " " + T(4669));
+    EXPECT_EQ(shell.Berichten().back().tekst, "The calculation of an earthquake load cannot be accompanied by a "
+                                              "switched on design option (see menu 'Beam properties')");
   }
   {
     Model m = Kolom(false);
@@ -319,7 +320,8 @@ TEST(AardbevingRapport, MinderDan90ProcentWordtGenoemd) {
   r.TotaleMassa = {1000, 1000, 400};
   r.SomMeff = {950, 875, 0};
   const std::string t = ModaleResponsTekst(m, r, false, true, 20000);
-  EXPECT_NE(t.find(T(9552) + "Y (87.5 %), Z (0.0 %)\r\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("The effective masses of the modes taken reach less than 90 per cent of the total mass in "
+                   "direction: Y (87.5 %), Z (0.0 %)\r\n"), std::string::npos) << t;
   EXPECT_NE(t.find(T(9553)), std::string::npos);
   r.TotaleMassa[2] = 0;
   r.SomMeff[1] = r.Meff[0][1] = 900;  // exactly 90 %: reached

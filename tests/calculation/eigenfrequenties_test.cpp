@@ -110,19 +110,38 @@ TEST(Eigenfrequenties2DWeg, RapportVanMassaOpKolomPlatEnRijk) {
     const double twee = 6.283185307179586;
     if (!rtf) {
       const std::string verwacht =
-          T(556) + "\r\n" + T(4649) + "\r\n\r\n\r\n" +
-          T(557) + "1\r\n" + T(558) + E5(1 / (w1 * w1)) + "\r\n" +
-          T(4639) + "=   " + E5(twee / w1) + " [s]\r\n" + T(4638) + "= " + E5(w1) + " [rad/s]\r\n" + T(559) +
-          "       " + E5(w1 / twee) + " [Hz]\r\n\r\n" + T(560) + "\r\n" + T(561) +
-          "\r\n--------+-------------+-------------+-----------\r\n\r\n"
+          "*** OUTPUT calculation Eigen-frequencies\r\n"
+          "Lumped mass matrix\r\n\r\n\r\n"
+          "Eigen-mode no. 1\r\n"
+          "Eigen-value= " + E5(1 / (w1 * w1)) +
+          "\r\n"
+          "Natural period=   " + E5(twee / w1) +
+          " [s]\r\n"
+          "Circle frequency= " + E5(w1) +
+          " [rad/s]\r\n"
+          "Frequency=        " + E5(w1 / twee) +
+          " [Hz]\r\n\r\n"
+          "The Eigen-vectors are:\r\n"
+          "Node  no.      Ux           Uy       phi [rad]\r\n"
+          "--------+-------------+-------------+-----------\r\n\r\n"
           "    1           0            0            0\r\n"
-          "    2    1.00000E+00   0.00000E+00  " + E5(-3 / (2 * L)) + "\r\n\r\n\r\n" +
-          T(557) + "2\r\n" + T(558) + E5(1 / (w2 * w2)) + "\r\n" +
-          T(4639) + "=   " + E5(twee / w2) + " [s]\r\n" + T(4638) + "= " + E5(w2) + " [rad/s]\r\n" + T(559) +
-          "       " + E5(w2 / twee) + " [Hz]\r\n\r\n" + T(560) + "\r\n" + T(561) +
-          "\r\n--------+-------------+-------------+-----------\r\n\r\n"
+          "    2    1.00000E+00   0.00000E+00  " + E5(-3 / (2 * L)) +
+          "\r\n\r\n\r\n"
+          "Eigen-mode no. 2\r\n"
+          "Eigen-value= " + E5(1 / (w2 * w2)) +
+          "\r\n"
+          "Natural period=   " + E5(twee / w2) +
+          " [s]\r\n"
+          "Circle frequency= " + E5(w2) +
+          " [rad/s]\r\n"
+          "Frequency=        " + E5(w2 / twee) +
+          " [Hz]\r\n\r\n"
+          "The Eigen-vectors are:\r\n"
+          "Node  no.      Ux           Uy       phi [rad]\r\n"
+          "--------+-------------+-------------+-----------\r\n\r\n"
           "    1           0            0            0\r\n"
-          "    2    0.00000E+00   1.00000E+00   0.00000E+00\r\n\r\n\r\n" + T(562) + "\r\n\r\n";
+          "    2    0.00000E+00   1.00000E+00   0.00000E+00\r\n\r\n\r\n"
+          "*** End calculation Eigen-frequencies\r\n\r\n";
       EXPECT_EQ(deel, verwacht);
     } else {
       // Rich text: the same lines with their formats; the scaled maximum blue and bold,
@@ -152,14 +171,25 @@ TEST(Eigenfrequenties3DWeg, ConsistentRapportEnEnFurther) {
   const std::string deel = Deel(kvtest::LeesBestand(map.bestand("k.k3u")));
   auto E5 = [](double x) { return FormatFloat(" 0.00000E+00;-0.00000E+00", x); };
   const std::string verwacht =
-      T(556) + "\r\n" + T(4648) + "\r\n\r\n" + T(557) + "1\r\n" + T(558) + FmtF(1 / (w1 * w1), 8, 6) + "\r\n" +
-      T(4639) + "=   " + FmtF(6.283185307179586 / w1, 9, 6) + " [s]\r\n" + T(4638) + "= " + FmtF(w1, 9, 6) +
-      " [rad/s]\r\n" + T(559) + "       " + FmtF(w1 / 6.283185307179586, 9, 6) + " [Hz]\r\n\r\n" + T(560) + "\r\n" +
-      T(4333) +
-      "\r\n-------+-------------+-------------+------------+-------------+--------------+-----------\r\n"
+      "*** OUTPUT calculation Eigen-frequencies\r\n"
+      "Consistent mass matrix\r\n\r\n"
+      "Eigen-mode no. 1\r\n"
+      "Eigen-value= " + FmtF(1 / (w1 * w1), 8, 6) +
+      "\r\n"
+      "Natural period=   " + FmtF(6.283185307179586 / w1, 9, 6) +
+      " [s]\r\n"
+      "Circle frequency= " + FmtF(w1, 9, 6) +
+      " [rad/s]\r\n"
+      "Frequency=        " + FmtF(w1 / 6.283185307179586, 9, 6) +
+      " [Hz]\r\n\r\n"
+      "The Eigen-vectors are:\r\n"
+      "Node no.      Ux           Uy            Uz       phiX [rad]    phiY [rad]     phiZ [rad]\r\n"
+      "-------+-------------+-------------+------------+-------------+--------------+-----------\r\n"
       "   1    0.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00\r\n"
-      "   2    1.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00  " + E5(3 / (2 * L)) + "   0.00000E+00\r\n" +
-      T(4797) + "\r\n\r\n" + T(562) + "\r\n\r\n";
+      "   2    1.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00  " + E5(3 / (2 * L)) +
+      "   0.00000E+00\r\n"
+      "And further...\r\n\r\n"
+      "*** End calculation Eigen-frequencies\r\n\r\n";
   EXPECT_EQ(deel, verwacht);
 }
 

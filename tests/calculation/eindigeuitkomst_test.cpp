@@ -138,10 +138,19 @@ TEST(EindigeUitkomst, VindtHetEersteGevalMetEenGetalDatNietEindigIs) {
 }
 
 TEST(EindigeUitkomst, DeMeldingNoemtHetGeval) {
-  EXPECT_EQ(NietEindigMelding({Soort::BasisGeval, 2}, 20000), T(9260) + T(9262) + "2" + T(9261));
-  EXPECT_EQ(NietEindigMelding({Soort::Combinatie, 7}, 20000), T(9260) + T(9263) + "7" + T(9261));
-  EXPECT_EQ(NietEindigMelding({Soort::Mode, 3}, 20000), T(9260) + T(9264) + "3" + T(9261));
-  EXPECT_EQ(NietEindigMelding({Soort::Aardbeving, 0}, 20000), T(9260) + T(9265) + T(9261));
+  EXPECT_EQ(NietEindigMelding({Soort::BasisGeval, 2}, 20000),
+      "The calculation has been stopped: base load case no. 2 gave numbers that are not finite (too large or "
+      "undefined); there are no results. Check the sizes of the loads, factors, coordinates and section values.");
+  EXPECT_EQ(NietEindigMelding({Soort::Combinatie, 7}, 20000),
+      "The calculation has been stopped: load combination no. 7 gave numbers that are not finite (too large or "
+      "undefined); there are no results. Check the sizes of the loads, factors, coordinates and section values.");
+  EXPECT_EQ(NietEindigMelding({Soort::Mode, 3}, 20000), "The calculation has been stopped: mode no. 3 gave numbers "
+                                                        "that are not finite (too large or undefined); there are no "
+                                                        "results. Check the sizes of the loads, factors, coordinates "
+                                                        "and section values.");
+  EXPECT_EQ(NietEindigMelding({Soort::Aardbeving, 0}, 20000),
+      "The calculation has been stopped: the earthquake case gave numbers that are not finite (too large or "
+      "undefined); there are no results. Check the sizes of the loads, factors, coordinates and section values.");
   EXPECT_EQ(T(9260), "The calculation has been stopped: ");
 }
 
@@ -152,12 +161,17 @@ TEST(EindigeUitkomst, OnnauwkeurigeGevallenWordenAanHetEindeGenoemd) {
   RekenResultaten r;
   r.Statisch2D = r2;
   r2->FoutSchattingen = {0, 1e-6, 2e-5, std::numeric_limits<double>::quiet_NaN(), 1e-9, 5e-3};
-  EXPECT_EQ(OnnauwkeurigheidsMelding(r, 20000), T(9551) + "3-4,6");
+  EXPECT_EQ(OnnauwkeurigheidsMelding(r, 20000), "Warning: the displacements of some base load cases may be "
+                                                "inaccurate (the structure is ill-conditioned), and so may every "
+                                                "combination and envelope that takes them in; the report marks them. "
+                                                "Base cases: 3-4,6");
   r2->FoutSchattingen = {0, 1e-6};
   EXPECT_EQ(OnnauwkeurigheidsMelding(r, 20000), "");
   auto r3 = std::make_shared<Resultaten3D>();
   r3->FoutSchattingen = {std::numeric_limits<double>::infinity()};
-  EXPECT_EQ(OnnauwkeurigheidsMelding(RekenResultaten{nullptr, r3, nullptr, nullptr, nullptr, {}}, 20000), T(9551) + "1");
+  EXPECT_EQ(OnnauwkeurigheidsMelding(RekenResultaten{nullptr, r3, nullptr, nullptr, nullptr, {}}, 20000),
+      "Warning: the displacements of some base load cases may be inaccurate (the structure is ill-conditioned), and "
+      "so may every combination and envelope that takes them in; the report marks them. Base cases: 1");
   EXPECT_EQ(OnnauwkeurigheidsMelding(RekenResultaten{}, 20000), "");
 }
 
@@ -192,7 +206,9 @@ TEST(EindigeUitkomst, DeRekenwegStoptVoorHetRapport) {
   EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
   EXPECT_FALSE(u.Resultaten.Statisch2D);
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(9260) + T(9263) + "1" + T(9261));
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The calculation has been stopped: load combination no. 1 gave numbers that "
+                                        "are not finite (too large or undefined); there are no results. Check the "
+                                        "sizes of the loads, factors, coordinates and section values.");
   const std::string rapport = kvtest::LeesBestand(o.UitvoerFile);
   EXPECT_FALSE(rapport.empty());
   EXPECT_FALSE(std::regex_search(rapport, std::regex(R"(\b(nan|inf)\b)", std::regex::icase)));

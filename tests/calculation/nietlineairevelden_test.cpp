@@ -68,23 +68,25 @@ TEST(NietLineaireVelden, OngeldigeInvoerWordtGeweigerdEnVeranderNiets) {
   const std::string nietAangenomen = ". The input has not been accepted.";
   const Geval gevallen[] = {
       {"geenGetal", {"2", false, "abc", {}, {}}, NietLineairVeld::Factor,
-       T(3865) + " \"abc\" is not a number" + nietAangenomen},
-      {"leeg", {"2", false, "", {}, {}}, NietLineairVeld::Factor, T(3865) + " \"\" is not a number" + nietAangenomen},
+       "Multiplication factor loads: \"abc\" is not a number" + nietAangenomen},
+      {"leeg", {"2", false, "", {}, {}}, NietLineairVeld::Factor,
+          "Multiplication factor loads: \"\" is not a number" + nietAangenomen},
       {"factorNul", {"2", false, "0", {}, {}}, NietLineairVeld::Factor, T(3717)},
       {"factorNegatief", {"2", false, "-1,5", {}, {}}, NietLineairVeld::Factor, T(3717)},
       {"ondergrensNul", {"2", true, "0", "2", {}}, NietLineairVeld::Factor, T(3717)},
       {"ondergrensGeenGetal", {"2", true, "x", "2", {}}, NietLineairVeld::Factor,
-       T(3879) + " \"x\" is not a number" + nietAangenomen},
+       "Lower limit multiplication factor \"x\" is not a number" + nietAangenomen},
       {"gevalNul", {"  0", false, "2", {}, {}}, NietLineairVeld::BasisGeval, T(3877)},
-      {"gevalTeGroot", {"4", false, "2", {}, {}}, NietLineairVeld::BasisGeval, T(3878) + "  3."},
+      {"gevalTeGroot", {"4", false, "2", {}, {}}, NietLineairVeld::BasisGeval,
+          "The base-load number may not be larger than   3."},
       {"gevalGeenGeheelGetal", {"1.5", false, "2", {}, {}}, NietLineairVeld::BasisGeval,
-       T(3863) + " \"1.5\" is not a whole number" + nietAangenomen},
+       "Which base-load to calculate? \"1.5\" is not a whole number" + nietAangenomen},
       {"bovengrensGelijk", {"2", true, "2.0", "2", {}}, NietLineairVeld::Bovengrens, T(5237)},
       {"bovengrensLager", {"2", true, "1,5", "1", {}}, NietLineairVeld::Bovengrens, T(5237)},
       {"bovengrensGeenGetal", {"2", true, "1", "1..2", {}}, NietLineairVeld::Bovengrens,
-       T(3866) + " \"1..2\" is not a number" + nietAangenomen},
+       "Upper limit multiplication factor \"1..2\" is not a number" + nietAangenomen},
       {"afbreekGeenGetal", {"2", false, "2", {}, "1e-5x"}, NietLineairVeld::Afbreek,
-       T(3880) + " \"1e-5x\" is not a number" + nietAangenomen},
+       "Relative break off error \"1e-5x\" is not a number" + nietAangenomen},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

@@ -346,7 +346,7 @@ TEST(OntwerpOptie2D, PortaalHeeftPassenNodigEnEindigtOnder1) {
   EXPECT_GT(std::fabs(u.Laatste->EindKrachtenLokaal(0, 2).MI - eersteHoek), 1.0);
   // Each pass shows its number in the progress window.
   const auto& v = shell.VoortgangRegels();
-  EXPECT_NE(std::find(v.begin(), v.end(), T(2494) + "2"), v.end());
+  EXPECT_NE(std::find(v.begin(), v.end(), "OPTIMISATION iteration no.:  2"), v.end());
   EXPECT_TRUE(shell.Berichten().empty());
 }
 
@@ -365,7 +365,8 @@ TEST(OntwerpOptie2D, PasLimietGeeftWaarschuwing) {
   EXPECT_EQ(passen, 2);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(2492) + "1" + T(2493));
+  EXPECT_EQ(shell.Berichten()[0].tekst, "Within 1 iterations the adjustment of the beams did not come to a stable "
+                                        "state; look critical at the optimisation results");
 }
 
 TEST(OntwerpOptie2D, StopTussenDePassen) {
@@ -376,7 +377,7 @@ TEST(OntwerpOptie2D, StopTussenDePassen) {
     explicit StopShell(AfbreekVlag& vl) : v(vl) {}
     void Voortgang(const std::string& r) override {
       OpnameShell::Voortgang(r);
-      if (r == T(2494) + "1") v.Zet();
+      if (r == "OPTIMISATION iteration no.:  1") v.Zet();
     }
   } shell(vlag);
   Run2D run = Bereken2D(Portaal(), shell);
@@ -632,12 +633,21 @@ TEST(AangepasteStavenRapport, Sectie2DRegels) {
   in.UitvoerEmachtFormaat = false;
   const OntwerpVerslag v{true, true, 3};
   const std::string tekst = AangepasteStaven2DTekst(AangepasteLigger({1, 1}), in, v);
-  const std::string verwacht = "\r\n\r\n" + T(2479) + "\r\n" + T(2482) + "\r\n\r\n" + T(2483) + "\r\n" + T(2478) +
-                               "\r\n"
-                               "                             [m2]            [m4]              [m3]             [m3]\r\n"
+  const std::string verwacht = "\r\n\r\n"
+                               "**** O U T P U T  calculation results with ADJUSTED beams ****\r\n"
+                               "The choice has been made to perform an iterative recalculation with adjusted beam "
+                               "properties\r\n\r\n"
+                               "The following beams have changed properties:\r\n"
+                               "Beam no.  Description       Area       Moment of inertia  Modulus ABOVE    Modulus "
+                               "UNDER\r\n"
+                               "                             [m2]            [m4]              [m3]             "
+                               "[m3]\r\n"
                                "-------+--------------------+-------------+---------------+----------------+-------------\r\n"
-                               "  1    IPE 270              0.0045950000      0.0000579000       0.0004289000 0.0004289000\r\n" +
-                               T(2484) + "\r\n\r\n" + T(2488) + "3\r\n\r\n\r\n" + T(2450) + "\r\n";
+                               "  1    IPE 270              0.0045950000      0.0000579000       0.0004289000 "
+                               "0.0004289000\r\n"
+                               "Section above is weakest active section from design list in relation to AREA\r\n\r\n"
+                               "Number of iterations: 3\r\n\r\n\r\n"
+                               "**** O U T P U T  calculation results  (base) ****\r\n";
   EXPECT_EQ(tekst, verwacht);
   // Imperial feet, scientific numbers.
   in.UitvoerEmachtFormaat = true;
@@ -682,15 +692,17 @@ TEST(AangepasteStavenRapport, Sectie3DRegels) {
   in.RTFUitvoer = false;
   in.UitvoerEmachtFormaat = false;
   const std::string tekst = AangepasteStaven3DTekst(m, in, {true, true, 3});
-  EXPECT_NE(tekst.find("  1    A name of 25 characters!!    0.0045950   0.0000002   0.0000001   0.0000579    0.0000042\r\n" +
-                       T(3542) + "\r\n"),
+  EXPECT_NE(tekst.find("  1    A name of 25 characters!!    0.0045950   0.0000002   0.0000001   0.0000579    "
+                       "0.0000042\r\n"
+                       "Section above is weakest active section in relation to MODULUS around Y-axis from design "
+                       "list\r\n"),
             std::string::npos);
   EXPECT_EQ(tekst.find(T(3545)), std::string::npos);  // one note only
   EXPECT_NE(tekst.find("  1        0.0004289      0.0004289      0.0000622      0.0000622        0.0000159\r\n"),
             std::string::npos);
   EXPECT_NE(tekst.find("                              [m2]         [m4]        [m6]        [m4]         [m4]\r\n"),
             std::string::npos);
-  EXPECT_EQ(tekst.substr(tekst.size() - (T(2488).size() + 3)), T(2488) + "3\r\n");
+  EXPECT_EQ(tekst.substr(tekst.size() - (T(2488).size() + 3)), "Number of iterations: 3\r\n");
 }
 
 // ---- Through the calculation road -----------------------------------------------------------
@@ -711,7 +723,7 @@ TEST(OntwerpOptieRoute, RapportEnSectiesVoorHetModelVanDeGebruiker) {
   const std::string rapport = kvtest::LeesBestand(opdracht.UitvoerFile);
   EXPECT_NE(rapport.find(T(2479)), std::string::npos);
   EXPECT_NE(rapport.find("IPE 270"), std::string::npos);
-  EXPECT_NE(rapport.find(T(2488) + "2"), std::string::npos);
+  EXPECT_NE(rapport.find("Number of iterations: 2"), std::string::npos);
   // The first results, the section, the last results; the end line once, at the end.
   const std::size_t eind = rapport.find(T(1775));
   ASSERT_NE(eind, std::string::npos);
@@ -740,7 +752,7 @@ TEST(OntwerpOptieRoute, StopLaatHetRapportHeelEnGeeftGeenSecties) {
     explicit StopShell(Berekeningsweg& x) : w(x) {}
     void Voortgang(const std::string& r) override {
       OpnameShell::Voortgang(r);
-      if (r == T(2494) + "1") w.Afbreken();
+      if (r == "OPTIMISATION iteration no.:  1") w.Afbreken();
     }
   } shell(weg);
   const BerekeningsUitkomst u = weg.VoerUit(m, opdracht, in, shell);

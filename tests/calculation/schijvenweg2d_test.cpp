@@ -20,8 +20,6 @@ namespace schijvenweg2d_test {
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-
 /// A portal 4 × 3 with an infill wall, a sway load of 10 at the top left.
 Model Portaal(bool schijf) {
   kvtest::ModelBouwer2D b(1);
@@ -109,7 +107,7 @@ TEST(SchijvenWeg2D, SchijfZonderNetOfMateriaalWordtGeweigerd) {
     EXPECT_NE(u.Afloop, BerekeningsAfloop::Gereed);
     ASSERT_FALSE(shell.Berichten().empty());
     if (g.netMelding) {
-      EXPECT_EQ(shell.Berichten().back().tekst, T(3681) + " (" + T(3655) + "1)");
+      EXPECT_EQ(shell.Berichten().back().tekst, "Triangulation of mesh does not succeed (Wall no. 1)");
     }
     EXPECT_FALSE(std::filesystem::exists(map.bestand("fout.kvu")));
   }

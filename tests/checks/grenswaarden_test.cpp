@@ -77,19 +77,22 @@ std::string Alles(const std::vector<std::string>& regels) {
 }
 
 TEST(GrensWaarden, ModelBestandenMetHunMelding) {
-  const std::string grens = T(9269) + "1E20.";
+  const std::string grens = " is too large; its size may be at most 1E20.";
   struct Geval {
     const char* bestand;
     std::string melding;  ///< the finding
   };
   const Geval gevallen[] = {
-      {"kvi/combinatiefactor_te_groot.kvi", T(9267) + " 1E308" + T(9268) + "1" + grens},
-      {"kvi/knooplast_te_groot.kvi", T(9271) + "Fy 1E300" + T(9272) + "2" + T(9273) + "1" + grens},
-      {"kvi/coordinaat_te_groot.kvi", T(9274) + "X" + T(9275) + " 1E200" + T(9276) + "2" + grens},
-      {"k3i/versnelling_te_groot.k3i", T(9277) + " 1E160" + T(9278) + grens},
+      {"kvi/combinatiefactor_te_groot.kvi", "The combination factor 1E308 of load combination no. 1 is too large; "
+                                            "its size may be at most 1E20."},
+      {"kvi/knooplast_te_groot.kvi", "The node load Fy 1E300 on node 2 in base load case no. 1 is too large; its "
+                                     "size may be at most 1E20."},
+      {"kvi/coordinaat_te_groot.kvi", "The X-coordinate 1E200 of node 2 is too large; its size may be at most 1E20."},
+      {"k3i/versnelling_te_groot.k3i", "The design ground acceleration agR 1E160 of the earthquake data is too "
+                                       "large; its size may be at most 1E20."},
       {"k3i/aardbeving_zonder_massa.k3i", T(9280)},
       {"k3i/eigenfrequenties_zonder_massa.k3i", T(9279)},
-      {"k3i/glijdingsmodulus_nul.k3i", T(9281) + StrExp(0.0, 10) + T(1532) + "  1" + T(1533)},
+      {"k3i/glijdingsmodulus_nul.k3i", T(9281) + StrExp(0.0, 10) + " ) of beam   1 is not right."},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.bestand);
@@ -130,7 +133,7 @@ TEST(GrensWaarden, GrensEnNietEindigeWaardenIn3D) {
   // is refused with its row. The row of every table is named: node and direction of a
   // node load, axis and node of a coordinate, combination of a factor.
   const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
-  const std::string grens = T(9269) + "1E20.";
+  const std::string grens = " is too large; its size may be at most 1E20.";
   struct Geval {
     const char* naam;
     void (*zet)(Model&, double);
@@ -140,18 +143,19 @@ TEST(GrensWaarden, GrensEnNietEindigeWaardenIn3D) {
   auto last = [](Model& m, double x) { m.KnoopBelastingen[1][6 + 4] = x; };  // My at node 2, case 2
   auto coordinaat = [](Model& m, double x) { m.KnoopCoordinaten[1][2] = x; };  // Z of node 2
   auto factor = [](Model& m, double x) { m.CombinatieFactoren[0][1] = x; };
-  const std::string lastRij = T(9272) + "2" + T(9273) + "2";
-  const std::string coordinaatRij = T(9276) + "2";
   const Geval gevallen[] = {
       {"last op de grens", last, 1e20, ""},
-      {"last net erboven", last, -2e20, T(9271) + "My -2E20" + lastRij + grens},
-      {"last oneindig", last, -inf, T(9271) + "My" + lastRij + T(9270)},
+      {"last net erboven", last, -2e20, "The node load My -2E20 on node 2 in base load case no. 2 is too large; its "
+                                        "size may be at most 1E20."},
+      {"last oneindig", last, -inf, "The node load My on node 2 in base load case no. 2 is not a finite number."},
       {"coordinaat op de grens", coordinaat, -1e20, ""},
-      {"coordinaat erboven", coordinaat, 1e21, T(9274) + "Z" + T(9275) + " 1E21" + coordinaatRij + grens},
-      {"coordinaat geen getal", coordinaat, nan, T(9274) + "Z" + T(9275) + coordinaatRij + T(9270)},
+      {"coordinaat erboven", coordinaat, 1e21, "The Z-coordinate 1E21 of node 2 is too large; its size may be at "
+                                               "most 1E20."},
+      {"coordinaat geen getal", coordinaat, nan, "The Z-coordinate of node 2 is not a finite number."},
       {"factor op de grens", factor, 1e20, ""},
-      {"factor erboven", factor, 1e300, T(9267) + " 1E300" + T(9268) + "1" + grens},
-      {"factor geen getal", factor, nan, T(9267) + T(9268) + "1" + T(9270)},
+      {"factor erboven", factor, 1e300, "The combination factor 1E300 of load combination no. 1 is too large; its "
+                                        "size may be at most 1E20."},
+      {"factor geen getal", factor, nan, "The combination factor of load combination no. 1 is not a finite number."},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -184,7 +188,9 @@ TEST(GrensWaarden, MassaVanEenDynamischeBerekeningIn3D) {
       {"eigen met dichtheid", Soort::Eigen, 7850, {0, 0, 0, 0}, ""},
       {"eigen met knoopmassa", Soort::Eigen, 0, {500, 0, 0, 0}, ""},
       {"eigen met traagheid alleen", Soort::Eigen, 0, {0, 0, 0, 20}, ""},
-      {"eigen met negatieve dichtheid", Soort::Eigen, -7850, {500, 0, 0, 0}, T(1545) + T(345) + "1" + T(1546)},
+      {"eigen met negatieve dichtheid", Soort::Eigen, -7850, {500, 0, 0, 0},
+          "For a calculation of the Eigen-frequencies every beam needs a density been entered.At beam no. 1 the "
+          "density is not right. Change this !!"},
       {"aardbeving met traagheid alleen", Soort::Aardbeving, 0, {0, 20, 20, 20}, T(9280)},
       {"aardbeving met dichtheid", Soort::Aardbeving, 7850, {0, 0, 0, 0}, ""},
   };

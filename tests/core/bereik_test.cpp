@@ -61,7 +61,8 @@ TEST(LeesGeneratieInvoer, GoedeLijsten) {
 }
 
 TEST(LeesGeneratieInvoer, FoutenMetHunMelding) {
-  const std::string teGroot = T(1124) + " <= 12";
+  const std::string teGroot = "At the input of the generated quantities one of these has a number larger than the "
+                              "number of present quantities <= 12";
   struct Geval {
     const char* tekst;
     std::string melding;

@@ -21,10 +21,15 @@ TEST(VluchtigeInformatie, RegelsNaarBerekeningEnVoorspanning) {
   };
   const Geval gevallen[] = {
       {"2D zonder wapening", "Kalvo2D", false, false, T(2916)},
-      {"2D met wapening", "Kalvo2D", true, false, T(2916) + "\n" + T(4839)},
+      {"2D met wapening", "Kalvo2D", true, false, "For further output of calculation results see main menu entry: "
+                                                  "'Output'\n"
+                                                  "For the calculated amount of reinforcement see 'Output/numerical "
+                                                  "(per beam)'"},
       // The reinforcement line speaks of the 2D output only.
       {"3D met wapeningsvlag", "Kalvo3D", true, false, T(2916)},
-      {"voorspanning", "Kalvo2D", true, true, T(5090) + "\n" + T(5091)},
+      {"voorspanning", "Kalvo2D", true, true, "For the generation of the pre-tensioning a number of beam loads have "
+                                              "been generated\n"
+                                              "See also the graphical display with beam loads"},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

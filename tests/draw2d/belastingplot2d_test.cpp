@@ -294,7 +294,7 @@ TEST(BelastingPlot2D, TitelsEnLegendas) {
   BelastingPlotOpties2D o;
   PlotBelastingen2D(b.m, t, {}, o);
   const auto T = [](int n) { return TResourceLocalizer::Tekst(20000, n); };
-  for (const std::string& s : {T(2059), T(2024) + "1", std::string("wind"), T(2050), T(2048)})
+  for (const std::string& s : {T(2059), std::string("BASE load case: 1"), std::string("wind"), T(2050), T(2048)})
     EXPECT_NE(c.ZoekTekst(s), nullptr) << s;
   EXPECT_EQ(c.ZoekTekst(T(2055)), nullptr);
   // The temperature rise: a red line three pixels wide on the bar.

@@ -112,7 +112,7 @@ TEST(PlotEigenvorm2D, UitkragingBuigtZoalsZijnEindrotatie) {
   o.vergroting = 0.5;
   const auto uit = PlotEigenvorm2D(b.m, e.get(), t, TekenOpties2D{}, o);
   EXPECT_TRUE(uit.meldingen.empty());
-  EXPECT_NE(c.ZoekTekst(T(2037) + " 1"), nullptr);
+  EXPECT_NE(c.ZoekTekst("EIGEN-MODE:      1"), nullptr);
   EXPECT_NE(c.ZoekTekst(EigenvormKopRegels2D(e->EigenWaarden[0], false, 20000)[1]), nullptr);
   int blauw = 0;
   for (const Primitief& l : c.VanSoort(PrimitiefSoort::Lijn)) blauw += l.pen.kleur == kleuren::Blauw;

@@ -111,7 +111,7 @@ TEST(InvloedslijnPlot2D, VrijOpgelegdMomentLijnMetWaardeEnStip) {
   Teken(b.m, &r, o, p);
   EXPECT_TRUE(p.uit.meldingen.empty());
   EXPECT_NE(p.canvas.ZoekTekst("  2.1000"), nullptr);
-  EXPECT_NE(p.canvas.ZoekTekst(T(1822) + "  1"), nullptr);
+  EXPECT_NE(p.canvas.ZoekTekst("Influence line no.:   1"), nullptr);
   EXPECT_NE(p.canvas.ZoekTekst(T(2042)), nullptr);
   // One blue pass: the two end lines and 1000 segments; the drawn point under the section
   // lies 0.5 × 2.1 along the local y axis.
@@ -255,7 +255,8 @@ TEST(InvloedslijnPlot2D, OnkoppelbareDelenWordenGenoemd) {
   InvloedslijnPlotOpties2D o;
   o.getoond = 2;
   Teken(b.m, &r, o, p);
-  EXPECT_EQ(p.uit.meldingen, std::vector<std::string>{T(9423) + "1"});
+  EXPECT_EQ(p.uit.meldingen, std::vector<std::string>{"The parts of a cut bar cannot be joined; its influence line "
+                                                      "is not drawn. Bar no.: 1"});
 }
 
 TEST(InvloedslijnPlot2D, SnedenAanDeStaafeindenSluitenAan) {

@@ -89,8 +89,8 @@ TEST(StaafDiagram2D, LiggerMomentEnDwarskrachtMetGenegeerdeExtremen) {
   EXPECT_EQ(p.TekstOp(wx, RondPixel(0.15 * kH)), StrFixed(-20.0, 10, 3));
   EXPECT_EQ(p.TekstOp(wx, RondPixel(0.225 * kH)), StrFixed(20.0, 10, 3));   // Max. Shearfr.
   EXPECT_EQ(p.TekstOp(wx, RondPixel(0.275 * kH)), StrFixed(-20.0, 10, 3));  // Min. Shearfr.
-  EXPECT_TRUE(p.Heeft(T(2267) + "[kN.m]   **"));
-  EXPECT_TRUE(p.Heeft(T(1783) + "  1"));
+  EXPECT_TRUE(p.Heeft("** MOMENTS distribution [kN.m]   **"));
+  EXPECT_TRUE(p.Heeft("Beam no.:   1"));
   EXPECT_TRUE(kvtest::ModelVerschillen(voor, b.m).empty());
 }
 
@@ -425,7 +425,7 @@ TEST(StaafDiagram2D, NaNietLineairDeToegevoegdeStaafMetPlastischMoment) {
   ASSERT_EQ(rm.AantalStaven, 4);
   Pagina p;
   Teken(b.m, run.r(), 4, {}, p);
-  EXPECT_TRUE(p.Heeft(T(1783) + "  4"));
+  EXPECT_TRUE(p.Heeft("Beam no.:   4"));
   // One end of the added bar is the mid-span hinge: |M| there is 100.
   const Krachtsverdeling2D kv = GetoondeKrachtsverdeling2D(rm, run.r(), 4, BelastingKeuze2D::Basis(1));
   const double hinge = rm.StaafKnopen[3][0] == 5 ? kv.MomentVerdeling.front() : kv.MomentVerdeling.back();

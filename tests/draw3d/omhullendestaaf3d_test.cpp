@@ -166,7 +166,7 @@ TEST(OmhullendeStaaf3D, LijnDieNegatiefEindigtSluitBovenDeAs) {
   for (const Primitief& l : p.Lijnen(kleuren::Rood, 2, kW / 2, kH / 2, kW, kH))
     if (l.punten[1] == Punt{xEind, sluit}) ++sluitingen;
   EXPECT_EQ(sluitingen, 2);
-  EXPECT_EQ(p.TekstBij(Px(0.52), Py(0.51)), T(3323) + "[kN]   **");
+  EXPECT_EQ(p.TekstBij(Px(0.52), Py(0.51)), "** Envelope SHEAR FORCES Z      [kN]   **");
 }
 
 // A bar clicked in the 3D result plot with envelopes on: the envelope tab of the quantity
@@ -212,8 +212,8 @@ TEST(OmhullendeStaaf3D, TitelsPerEenheidsnummer) {
   Pagina mom, kr;
   Teken(b.m, e, Opties(0), mom);
   Teken(b.m, e, Opties(1), kr);
-  EXPECT_EQ(mom.TekstBij(Px(0.52), Py(0.01)), T(3320) + T(3336) + " [N.m]   **");
-  EXPECT_EQ(kr.TekstBij(Px(0.52), Py(0.01)), T(3321) + "[N]   **");
+  EXPECT_EQ(mom.TekstBij(Px(0.52), Py(0.01)), "** Envelope MOMENTS X (torsion)  [N.m]   **");
+  EXPECT_EQ(kr.TekstBij(Px(0.52), Py(0.01)), "** Envelope NORMAL FORCES       [N]   **");
 }
 
 TEST(OmhullendeStaaf3D, UnityTitelsPerSchakelaar) {
@@ -240,7 +240,8 @@ TEST(OmhullendeStaaf3D, UnityTitelsPerSchakelaar) {
     m.KnikControleElastisch = g.knikEl, m.KnikControleEC3 = g.knikEC3, m.KnikControleEC5 = g.knikEC5;
     m.KnikEigenwaardenBerekenen = g.eigenwaarden, m.Wapening3DAanwezig = g.wapening;
     bool klein = false;
-    EXPECT_EQ(UnityTitelOmhullende3D(m, 20000, &klein), T(g.tekst) + (g.algemeen ? " (" + T(5198) + ")" : ""));
+    EXPECT_EQ(UnityTitelOmhullende3D(m, 20000, &klein), T(g.tekst) + (g.algemeen ?
+        " (General integrated method for buckling)" : ""));
     EXPECT_EQ(klein, g.algemeen);
   }
 }
@@ -284,8 +285,8 @@ TEST(OmhullendeStaaf3D, SpanningsgrensBuitenHetBereikGeenLijn) {
     const int band = Py(0.4);
     EXPECT_EQ(p.Lijnen(kleuren::Rood, 1, 0, band, kW / 2, kH, PenStijl::Stippel).size(), g.links);
     EXPECT_EQ(p.Lijnen(kleuren::Rood, 1, kW / 2, band, kW, kH, PenStijl::Stippel).size(), g.rechts);
-    EXPECT_EQ(p.TekstBij(Px(0.55), Py(0.12)), T(3324) + StrFixed(5.0, 10, 3));
-    EXPECT_EQ(p.TekstBij(Px(0.55), Py(0.2)), T(3326) + StrFixed(-2.5, 10, 3));
+    EXPECT_EQ(p.TekstBij(Px(0.55), Py(0.12)), "Max. Stress:      5.000");
+    EXPECT_EQ(p.TekstBij(Px(0.55), Py(0.2)), "Min. Stress:     -2.500");
   }
 }
 
@@ -322,13 +323,13 @@ TEST(OmhullendeStaaf3D, AardbevingLaatstRechterPaneelSchrijftHetGrootsteMaximum)
   Teken(m, e, Opties(2), p);
   const std::vector<Primitief> max = p.TekstenBij(Px(0.55), Py(0.12));
   ASSERT_EQ(max.size(), 1u);  // written once, by the right panel
-  EXPECT_EQ(max[0].tekst, T(3324) + StrFixed(7.0, 10, 3));
-  EXPECT_EQ(p.TekstBij(Px(0.55), Py(0.2)), T(3326) + StrFixed(-2.5, 10, 3));
+  EXPECT_EQ(max[0].tekst, "Max. Stress:      7.000");
+  EXPECT_EQ(p.TekstBij(Px(0.55), Py(0.2)), "Min. Stress:     -2.500");
   // Without the earthquake case last the left panel writes its own largest value.
   e.AardbevingLaatst = false;
   Pagina q;
   Teken(m, e, Opties(2), q);
-  EXPECT_EQ(q.TekstBij(Px(0.55), Py(0.12)), T(3324) + StrFixed(5.0, 10, 3));
+  EXPECT_EQ(q.TekstBij(Px(0.55), Py(0.12)), "Max. Stress:      5.000");
 }
 
 TEST(OmhullendeStaaf3D, UnityPrecies1IsGroenErbovenRood) {
@@ -400,7 +401,7 @@ TEST(OmhullendeStaaf3D, WapeningVierVlakkenLabelIsHetAfgerondeGrootste) {
     const std::string nul = StrFixed(0, 10, 3) + " [mm2]";
     EXPECT_EQ(labels, (std::vector<std::string>{nul, nul, StrFixed(583, 10, 3) + " [mm2]", StrFixed(824, 10, 3) + " [mm2]"}));
     EXPECT_EQ(p.Lijnen(kGeel, 4, 0, 0, kW, kH).empty(), !arceren);
-    EXPECT_TRUE(p.Heeft(T(1992) + " 1-2,"));
+    EXPECT_TRUE(p.Heeft("BASE load cases no.: 1-2,"));
   }
 }
 

@@ -128,7 +128,7 @@ TEST(StaafDiagram3D, LiggerMomentEnDwarskrachtVanDeHand) {
   EXPECT_EQ(p.TekstOp(Px(0.285), Py(0.225)), "Max. Moment Y:");
   EXPECT_EQ(p.TekstOp(Px(0.415), Py(0.225)), StrFixed(45.0, 10, 3));
   EXPECT_EQ(p.TekstOp(Px(0.415), Py(0.275)), StrFixed(0.0, 10, 3));
-  EXPECT_TRUE(p.Heeft(T(3520) + " [kN.m]  **"));
+  EXPECT_TRUE(p.Heeft("** MOMENTS Y (bending)     [kN.m]  **"));
   // The middle point (slot 102) lies at the panel's upper edge: y0 − (H/2 − 2 mY) = mY
   // below the half line; x = mX + (W/2 − 2 mX)/2.
   const std::vector<Punt> my = MyLijn(p);
@@ -141,7 +141,7 @@ TEST(StaafDiagram3D, LiggerMomentEnDwarskrachtVanDeHand) {
   EXPECT_EQ(k.uit.pagina, StaafPagina3D::Krachten);
   EXPECT_EQ(k.TekstOp(Px(0.415), Py(0.35)), StrFixed(30.0, 10, 3));
   EXPECT_EQ(k.TekstOp(Px(0.415), Py(0.4)), StrFixed(-30.0, 10, 3));
-  EXPECT_TRUE(k.Heeft(T(3524) + "[kN]  **"));
+  EXPECT_TRUE(k.Heeft("** SHEAR FORCE  Z  [kN]  **"));
 }
 
 TEST(StaafDiagram3D, EenhedenGevenDezelfdeLijnen) {
@@ -183,7 +183,7 @@ TEST(StaafDiagram3D, CombinatieIsDeHandsomPuntVoorPunt) {
   const Resultaten3D r = Reken(l.b.m);
   Pagina p;
   Teken(l.b.m, r, 1, Opties(0, false, 0), p);
-  EXPECT_TRUE(p.Heeft(T(1773) + " 1"));
+  EXPECT_TRUE(p.Heeft("Load COMBINATION no.:  1"));
   EXPECT_EQ(p.TekstOp(Px(0.415), Py(0.225)), StrFixed(87.75, 10, 3));
   const std::vector<Punt> my = MyLijn(p);
   ASSERT_EQ(my.size(), 202u);
@@ -232,7 +232,7 @@ TEST(StaafDiagram3D, AardbevingsCombinatieTekentDeFactorsomVanDeMotor) {
   Teken(k.b.m, k.r, 1, Opties(1, false, 0), p, &k.a);
   EXPECT_EQ(p.TekstOp(Px(0.415), Py(0.1)), StrFixed(v.Extremen.MaxNormaalKracht, 10, 3));
   EXPECT_EQ(p.TekstOp(Px(0.415), Py(0.15)), StrFixed(v.Extremen.MinNormaalKracht, 10, 3));
-  EXPECT_EQ(p.TekstOp(Px(0.01), Py(0.28)), T(4633) + " " + T(4678));
+  EXPECT_EQ(p.TekstOp(Px(0.01), Py(0.28)), "Earthquake load according to EN 1998-1 included");
   EXPECT_EQ(p.TekstOp(Px(0.01), Py(0.3)), T(4801));
   // The sum differs from case 1 alone (100 along the whole bar).
   EXPECT_NE(v.Extremen.MaxNormaalKracht, 100.0);
@@ -384,7 +384,7 @@ TEST(StaafDiagram3D, SpanningenNAPlusMinMW) {
   EXPECT_TRUE(p.uit.fouten.empty());
   EXPECT_EQ(p.TekstOp(Px(0.66), Py(0.12)), StrFixed(5.0, 10, 3));
   EXPECT_EQ(p.TekstOp(Px(0.66), Py(0.2)), StrFixed(-2.5, 10, 3));
-  EXPECT_TRUE(p.Heeft(T(3328) + "[N/mm2]   **"));
+  EXPECT_TRUE(p.Heeft("** Maximum stresses  [N/mm2]   **"));
   const int band = Py(0.4), halfW = kW / 2;
   // Left (largest stresses): red beyond 4 and the dotted limit line; right: green only.
   EXPECT_FALSE(p.Lijnen(kleuren::Rood, 2, 0, band, halfW, kH).empty());
@@ -452,7 +452,7 @@ TEST(StaafDiagram3D, UnityTitelsPerSchakelaar) {
     m.SpanningsControleElastisch = g.elastisch, m.SpanningsControleEC5 = g.ec5;
     m.KnikControleElastisch = g.knikEl, m.KnikControleEC3 = g.knikEC3, m.KnikControleEC5 = g.knikEC5;
     m.KnikEigenwaardenBerekenen = g.eigenwaarden, m.Wapening3DAanwezig = g.wapening;
-    EXPECT_EQ(UnityTitel3D(m, 20000), T(g.tekst) + (g.algemeen ? " (" + T(5198) + ")" : ""));
+    EXPECT_EQ(UnityTitel3D(m, 20000), T(g.tekst) + (g.algemeen ? " (General integrated method for buckling)" : ""));
   }
 }
 

@@ -90,7 +90,7 @@ TEST(Tekening3D, PortalBarsNumbersAndSymbols) {
   EXPECT_EQ(t.canvas.Symbolen("OplegScharnierend").size(), 1u);
   EXPECT_EQ(t.canvas.Symbolen("Veer").size(), 1u);
   ASSERT_EQ(t.canvas.Symbolen("Scharnier").size(), 1u);
-  EXPECT_TRUE(HeeftTekst(t.canvas, T(2586) + "(7)"));
+  EXPECT_TRUE(HeeftTekst(t.canvas, "H(7)"));
   // The free node: a red marker with its number in bold, and its pixel for picking.
   ASSERT_EQ(t.canvas.Symbolen("Knoop").size(), 1u);
   const Primitief* vijf = t.canvas.ZoekTekst("5");
@@ -162,9 +162,12 @@ TEST(Tekening3D, DisplacementTitleWithUnit) {
   TekenOpties3D o;
   o.uitvoer = true;
   o.plotType = 0;
-  for (const auto& [eenheden, titel] : {std::pair<TEenheden, std::string>{{1, 1}, T(3380) + "  [m]"},
-                                        std::pair<TEenheden, std::string>{{1, 2}, T(3380) + "  [mm]"},
-                                        std::pair<TEenheden, std::string>{{0, 2}, T(3380) + "  [ft]"}}) {
+  for (const auto& [eenheden, titel] : {std::pair<TEenheden, std::string>{{1, 1},
+      "Displacements 3 dimensional frame  [m]"},
+                                        std::pair<TEenheden, std::string>{{1, 2},
+                                            "Displacements 3 dimensional frame  [mm]"},
+                                        std::pair<TEenheden, std::string>{{0, 2},
+                                            "Displacements 3 dimensional frame  [ft]"}}) {
     SCOPED_TRACE(titel);
     b.m.Eenheden = eenheden;
     EXPECT_TRUE(HeeftTekst(Teken(b.m, o).canvas, titel));
@@ -180,7 +183,7 @@ TEST(Tekening3D, TitlesOfTheLoadPlots) {
   o.richting = 0;
   Tekening t = Teken(b.m, o);
   EXPECT_TRUE(HeeftTekst(t.canvas, T(3371)));
-  EXPECT_TRUE(HeeftTekst(t.canvas, T(3372) + "1"));
+  EXPECT_TRUE(HeeftTekst(t.canvas, "Base load case no. 1"));
   EXPECT_TRUE(HeeftTekst(t.canvas, T(3373)));
   EXPECT_TRUE(HeeftTekst(t.canvas, "wind"));
   EXPECT_TRUE(HeeftTekst(t.canvas, T(4948)));  // no bars for bar loads
@@ -189,7 +192,7 @@ TEST(Tekening3D, TitlesOfTheLoadPlots) {
   o.geval = 1;
   t = Teken(b.m, o);
   EXPECT_TRUE(HeeftTekst(t.canvas, T(3377)));
-  EXPECT_TRUE(HeeftTekst(t.canvas, T(2473) + "2"));
+  EXPECT_TRUE(HeeftTekst(t.canvas, "Load combination no. 2"));
 }
 
 TEST(Tekening3D, OneNodeIsTooFewForBars) {

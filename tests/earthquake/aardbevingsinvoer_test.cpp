@@ -44,15 +44,21 @@ TEST(AardbevingsInvoer, ControlesVanOKInHunVolgorde) {
   struct Geval { const char* naam; void (*zet)(Model&); std::string melding; };
   const Geval gevallen[] = {
       {"goed", [](Model&) {}, ""},
-      {"agR 0", [](Model& m) { m.Aardbeving.PiekVersnelling_agR = 0; }, T(4625) + T(656)},
-      {"beta 1", [](Model& m) { m.Aardbeving.OnderGrensFactor = 1; }, T(4626) + " 1.000: 0 <= β < 1"},
-      {"beta -0.1", [](Model& m) { m.Aardbeving.OnderGrensFactor = -0.1; }, T(4626) + " -0.100: 0 <= β < 1"},
+      {"agR 0", [](Model& m) { m.Aardbeving.PiekVersnelling_agR = 0; },
+          "reference peak ground acceleration on type A ground has to be larger than zero."},
+      {"beta 1", [](Model& m) { m.Aardbeving.OnderGrensFactor = 1; },
+          "lower bound factor for the horizontal design spectrum β: 1.000: 0 <= β < 1"},
+      {"beta -0.1", [](Model& m) { m.Aardbeving.OnderGrensFactor = -0.1; },
+          "lower bound factor for the horizontal design spectrum β: -0.100: 0 <= β < 1"},
       {"beta boven agR", [](Model& m) { m.Aardbeving.PiekVersnelling_agR = 0.1; m.Aardbeving.OnderGrensFactor = 0.5; }, ""},
       {"geen modes", [](Model& m) { m.Aardbeving.AantalEigenModes = 0; }, T(4635)},
-      {"te veel modes", [](Model& m) { m.Aardbeving.AantalEigenModes = 18; }, T(1620) + " ( <= 17 )"},
-      {"q", [](Model& m) { m.Aardbeving.GedragsFactor = 0.9; }, T(4619) + " >= 1"},
-      {"gammaI", [](Model& m) { m.Aardbeving.ImportanceFactor = 0.5; }, T(4620) + " >= 1"},
-      {"ontwerp", [](Model& m) { m.OntwerpOptie.Ingeschakeld = true; }, T(4668) + " " + T(4669)},
+      {"te veel modes", [](Model& m) { m.Aardbeving.AantalEigenModes = 18; },
+          "The number of Eigen-frequencies which have been input is too large ( <= 17 )"},
+      {"q", [](Model& m) { m.Aardbeving.GedragsFactor = 0.9; }, "Behaviour factor q: >= 1"},
+      {"gammaI", [](Model& m) { m.Aardbeving.ImportanceFactor = 0.5; }, "Importance factor γ1: >= 1"},
+      {"ontwerp", [](Model& m) { m.OntwerpOptie.Ingeschakeld = true; },
+          "The calculation of an earthquake load cannot be accompanied by a switched on design option (see menu "
+          "'Beam properties')"},
       {"eerste fout telt", [](Model& m) { m.Aardbeving.GedragsFactor = 0.9; m.Aardbeving.AantalEigenModes = 0; }, T(4635)},
   };
   for (const Geval& g : gevallen) {
@@ -73,7 +79,10 @@ TEST(AardbevingsInvoer, CombinatieOpruimen) {
   ASSERT_EQ(lijst.size(), 1u);
   EXPECT_EQ(lijst[0].combinatie, 2);
   EXPECT_EQ(lijst[0].geval, 2);
-  EXPECT_EQ(VervallenIngangVraag(lijst[0], 20000), T(461) + "2" + T(4827) + "2" + T(4828) + "2" + T(4829));
+  EXPECT_EQ(VervallenIngangVraag(lijst[0], 20000), "At load COMBINATION no. 2 BASE load case no. 2 is the former "
+                                                   "earthquake load case; BASE load case no. 2 does not exist "
+                                                   "anymore. Should this BASE load case be removed from the load "
+                                                   "COMBINATIONS?");
   VerwijderIngang(m, lijst[0]);
   EXPECT_EQ(m.AantalBasisBelastingenInCombinatie[1], 1);
   EXPECT_EQ(m.CombinatieBasisBelastingen[1], std::vector<int>{1});

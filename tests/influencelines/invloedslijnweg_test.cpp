@@ -59,11 +59,15 @@ TEST(InvloedslijnWeg, LiggerMetTweeLasten) {
   const std::string r = kvtest::LeesBestand(o.UitvoerFile);
   EXPECT_NE(r.find(T(1819)), std::string::npos);
   // The heading says in which direction the unit load acts.
-  EXPECT_NE(r.find(T(1820) + "\r\n" + T(9530)), std::string::npos);
+  EXPECT_NE(r.find("The load moves IN the direction of the local beam axes\r\n"
+                   "The unit load acts along the local y axis of the beam it stands on (on a beam drawn from left to "
+                   "right: downwards); N is positive in tension, M positive when the beam sags (its local y side in "
+                   "tension), V positive when the part before the section pushes the part after it along the local y "
+                   "axis."), std::string::npos);
   EXPECT_NE(r.find(T(1820)), std::string::npos);
-  EXPECT_NE(r.find(T(1824) + "  5.000" + T(1825) + "1"), std::string::npos);
-  EXPECT_NE(r.find(T(1812) + "     4.000" + "      " + "  1"), std::string::npos);
-  EXPECT_NE(r.find(T(1813) + "     0.000"), std::string::npos);
+  EXPECT_NE(r.find("At a distance of   5.000 [m]  in relation to node no. 1"), std::string::npos);
+  EXPECT_NE(r.find("MAX. moment          4.000        1"), std::string::npos);
+  EXPECT_NE(r.find("MIN. moment          0.000"), std::string::npos);
   EXPECT_NE(r.find(T(1832)), std::string::npos);
 }
 

@@ -13,7 +13,6 @@ namespace beddingtabel_test {
 namespace {
 
 constexpr int EN = 20000;
-std::string T(int n) { return TResourceLocalizer::Tekst(EN, n); }
 
 // Three bars; bar 2 tapered, bar 3 tension-only. Rows: bar 1 and bar 2.
 kvtest::ModelBouwer2D Bedding() {
@@ -62,22 +61,30 @@ TEST(BeddingTabel, CelLezen) {
 TEST(BeddingTabel, Controles) {
   auto b = Bedding();
   // Bar 3 is tension-only.
-  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{T(347) + "3" + T(420)}));
+  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{
+      " Beam no. 3 cannot be a spring supported and a thread like shaped beam at the same time"}));
   b.m.Bedding.BeddingStaafNr[1] = 2;  // tapered
   b.m.Bedding.BeddingGrootte[1][1] = 0;
   EXPECT_EQ(ControleerBedding(b.m, EN),
-            (std::vector<std::string>{T(347) + "  2" + T(413) + "  2" + T(414) + T(415),
-                                      T(416) + "2" + T(417) + "2" + T(418) + T(419)}));
+            (std::vector<std::string>{" Beam no.   2 at line no.   2 is NOT a prismatic beam. For this type of beam "
+                                      "continuous spring supports are not allowed; only for the case of prismatic "
+                                      "beams",
+                                      "At beam 2', position no. 2, is the value of the spring stiffness smaller or "
+                                      "equal than zero."}));
   // A bar out of range stops the tests of the rows after it; it is never rewritten.
   b.m.Bedding.BeddingStaafNr[0] = 12;
-  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{T(410) + "  1" + T(412) + "  3"}));
+  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{
+      "Beam at line no.   1 should be smaller or equal to:  3"}));
   EXPECT_EQ(b.m.Bedding.BeddingStaafNr[0], 12);
   b.m.Bedding.BeddingStaafNr[0] = 0;
-  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{T(410) + "  1" + T(411)}));
+  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{
+      "Beam at line no.   1 should be larger are equal to zero."}));
   // The same bar twice.
   b.m.Bedding.BeddingStaafNr = {1, 1, 0};
   b.m.Bedding.BeddingGrootte[1][1] = 5;
-  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{T(347) + "1" + T(421) + T(422)}));
+  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{
+      " Beam no. 1 has been defined more than once as spring supported. This is not meaningful and therefore not "
+      "allowed"}));
 }
 
 TEST(BeddingTabel, GeneratorVoegtRijenToe) {

@@ -92,7 +92,7 @@ TEST(KnoopGeneratoren, WeigeringenVeranderenNiets) {
   struct Geval { const char* naam; bool cirkel; StapVelden s; CirkelVelden c; std::vector<std::string> fouten; };
   const Geval gevallen[] = {
       {"gelijk", false, {"3", "3", "0", "1", 0}, {}, {T(1008)}},
-      {"teken_begin", false, {"-1", "3", "0", "1", 0}, {}, {T(9221) + "\"" + T(974) + "\": \"-1\""}},
+      {"teken_begin", false, {"-1", "3", "0", "1", 0}, {}, {"Not a whole number in the field \"BEGIN node\": \"-1\""}},
       {"straal_nul", true, {}, {"1", "3", "0", "0", "0", "0", "90"}, {T(1009)}},
       {"alles", true, {}, {"0", "0", "-1", "0", "0", "0", "90"}, {T(1008), T(1009), T(1010), T(1011)}},
   };
@@ -128,13 +128,19 @@ TEST(StaafKnoopGenerator, KnopenIEnJGevenEenKetting) {
 
 TEST(StaafKnoopGenerator, WeigeringenVeranderenNiets) {
   struct Geval { const char* naam; StaafKnoopVelden v; std::vector<std::string> fouten; };
-  const std::string tien = " 10";
   const Geval gevallen[] = {
       {"gelijk", {"2", "2", "1", "1", false}, {T(1200)}},
-      {"boven_knopen", {"1", "5", "3", "2", false}, {T(1209) + tien + T(1210)}},
+      {"boven_knopen", {"1", "5", "3", "2", false}, {"The step size is such that nodes become generated with numbers "
+                                                     "larger than the number of  10 nodes !! Raise the number of "
+                                                     "nodes eventually with the aid of the menu  'Coordinates nodal "
+                                                     "points'"}},
       {"onder_een", {"1", "5", "3", "-1", false}, {T(1208)}},
-      {"start", {"1", "2", "11", "1", false}, {T(1207) + " 11", T(1209) + tien + T(1210)}},
-      {"teken_staaf", {"-1", "5", "1", "1", false}, {T(9221) + "\"" + T(1165) + "\": \"-1\""}},
+      {"start", {"1", "2", "11", "1", false}, {"The value of the input of the START "
+                                               "node is larger or equal to:  11",
+                                                   "The step size is such that nodes become generated with numbers "
+                                                   "larger than the number of  10 nodes !! Raise the number of nodes "
+                                                   "eventually with the aid of the menu  'Coordinates nodal points'"}},
+      {"teken_staaf", {"-1", "5", "1", "1", false}, {"Not a whole number in the field \"BEGIN beam\": \"-1\""}},
       {"stap_nul", {"1", "3", "1", "0", false}, {T(1205)}},
   };
   for (const Geval& g : gevallen) {

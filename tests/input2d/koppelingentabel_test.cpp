@@ -12,7 +12,6 @@ namespace koppelingentabel_test {
 namespace {
 
 constexpr int EN = 20000;
-std::string T(int n) { return TResourceLocalizer::Tekst(EN, n); }
 
 TEST(KoppelingenTabel, ControlesPerRij) {
   kvtest::ModelBouwer2D b;
@@ -28,7 +27,9 @@ TEST(KoppelingenTabel, ControlesPerRij) {
   paar(3, 2, 40);
   paar(4, 5, 3);  // the same dependent node as row 1: allowed
   EXPECT_EQ(ControleerKoppelingen(b.m, EN),
-            (std::vector<std::string>{T(1184) + "  1" + T(1185), T(1182) + "  2" + T(1183), T(1186) + "  3" + T(1187)}));
+            (std::vector<std::string>{"The independent node at row no.   1 has been input equal or smaller to zero !!",
+                "The independent node and dependent node at row no.   2 are equal !!",
+                    "The dependent node at row no.   3 is larger than the number of present nodes !!"}));
   paar(1, 4, 3);
   paar(2, 6, 7);
   paar(3, 2, 8);

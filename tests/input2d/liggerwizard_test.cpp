@@ -94,13 +94,12 @@ TEST(VerendeLiggerWizard, LangeLiggerOnderPuntLast) {
 
 TEST(LiggerWizard, OKWeigertLengteOfStijfheidNietBovenNul) {
   constexpr int EN = 20000;
-  auto T = [](int n) { return TResourceLocalizer::Tekst(EN, n); };
   struct Geval { const char* naam; Overspanningen o; int richting; std::string fout; };
   const Geval gevallen[] = {
       {"goed", {{4, 5}, {1, 1}}, 0, ""},
-      {"lengte_2", {{4, 0}, {}}, 0, T(9640) + "2" + T(9641)},
-      {"negatief_y", {{-1}, {}}, 371, T(371) + ": " + T(9640) + "1" + T(9641)},
-      {"stijfheid_3", {{1, 1, 1}, {1, 1, 0}}, 0, T(9642) + "3" + T(9641)},
+      {"lengte_2", {{4, 0}, {}}, 0, "The length of span 2 has to be larger than zero."},
+      {"negatief_y", {{-1}, {}}, 371, "Y-direction: The length of span 1 has to be larger than zero."},
+      {"stijfheid_3", {{1, 1, 1}, {1, 1, 0}}, 0, "The spring stiffness of span 3 has to be larger than zero."},
   };
   for (const Geval& g : gevallen) EXPECT_EQ(OverspanningFout(g.o, EN, g.richting), g.fout) << g.naam;
 }

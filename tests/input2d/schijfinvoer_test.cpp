@@ -26,8 +26,10 @@ TEST(SchijfInvoer, VeelhoekControle) {
     EXPECT_EQ(f.dubbel, g.dubbel);
     EXPECT_EQ(f.einden, g.einden);
   }
-  EXPECT_EQ(DubbeleKnopenMelding(20000, 1), T(3677) + "  1" + T(3678));
-  EXPECT_EQ(EindenMelding(20000, 12), T(3679) + " 12" + T(3680));
+  EXPECT_EQ(DubbeleKnopenMelding(20000, 1), "The node numbers of the polynomial in shear wall   1 have to be "
+                                            "different");
+  EXPECT_EQ(EindenMelding(20000, 12), "The first and last node number of the polynomial in shear wall  12 have to be "
+                                      "equal");
 }
 
 TEST(SchijfInvoer, RandWaarden) {
@@ -57,9 +59,12 @@ TEST(SchijfInvoer, Eigenschappen) {
   // EMod, Poisson, Dikte, Dichtheid.
   const E goed{3e7, 0, 0.2, 2400};
   EXPECT_EQ(ControleerSchijfEigenschappen(20000, {goed, goed}), "");
-  EXPECT_EQ(ControleerSchijfEigenschappen(20000, {goed, {0, -0.1, 0.2, 0}}), T(2514) + "2" + T(656));
-  EXPECT_EQ(ControleerSchijfEigenschappen(20000, {{3e7, 0, 0, 0}}), T(2513) + "1" + T(656));
-  EXPECT_EQ(ControleerSchijfEigenschappen(20000, {{3e7, -0.1, 0.2, 0}}), T(2515) + "1" + T(2516));
+  EXPECT_EQ(ControleerSchijfEigenschappen(20000, {goed, {0, -0.1, 0.2, 0}}),
+      "The E-modulus of wall no 2 has to be larger than zero.");
+  EXPECT_EQ(ControleerSchijfEigenschappen(20000, {{3e7, 0, 0, 0}}),
+      "The thickness of wall no. 1 has to be larger than zero.");
+  EXPECT_EQ(ControleerSchijfEigenschappen(20000, {{3e7, -0.1, 0.2, 0}}),
+      "The constant of Poisson of wall no. 1 is not allowed to be negative");
   EXPECT_NE(ControleerSchijfEigenschappen(20000, {{3e7, 0.5, 0.2, 0}}), "");
   EXPECT_NE(ControleerSchijfEigenschappen(20000, {{3e7, 0.2, 0.2, -1}}), "");
   EXPECT_EQ(SchijfEigenschapTekst(2, 3e7), "     30000000");

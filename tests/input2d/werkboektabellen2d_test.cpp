@@ -157,16 +157,17 @@ TEST(WerkboekTabellen2D, FoutGeweigerdModelOngewijzigd) {
     std::vector<std::string> inMelding;
   };
   const Geval gevallen[] = {
-      {"rij verwijderd", KnopenWerkboek(2), [](Rijen& r) { r.erase(r.begin() + 1); }, {"cell A3", T(9686) + "2"}},
+      {"rij verwijderd", KnopenWerkboek(2), [](Rijen& r) { r.erase(r.begin() + 1); }, {"cell A3",
+          ": column A must hold the number 2"}},
       {"een knoop", KnopenWerkboek(2), [](Rijen& r) { r.resize(1); }, {T(4390)}},
       {"geen getal", KnopenWerkboek(2), [](Rijen& r) { r[1][2] = WerkboekWaarde::Tekst("abc"); },
-       {"\"Nodal coordinates\"", "cell C3", "\"abc\"" + T(9682)}},
+       {"\"Nodal coordinates\"", "cell C3", "\"abc\" is not a number."}},
       {"lege cel", KnopenWerkboek(2), [](Rijen& r) { r[4][1] = {}; }, {"cell B6", T(9683)}},
       {"gebruikte knoop weg", KnopenWerkboek(2), [](Rijen& r) { r.resize(30); }, {T(522), "(31)"}},
       {"staaf 40 van 30", BeddingWerkboek2D(), [](Rijen& r) { r[0][0] = WerkboekWaarde::Getal(40); },
-       {"cell A2", T(9684) + "2)", "\"40\"" + T(9685) + "30."}},
+       {"cell A2", " (row 2)", "\"40\" is not between 1 and 30."}},
       {"knoop 0 van een staaf", StavenWerkboek(), [](Rijen& r) { r[2][1] = WerkboekWaarde::Getal(0); },
-       {"cell B4", T(9685) + "31."}},
+       {"cell B4", " is not between 1 and 31."}},
       {"veer op knoop 2,5", VerenWerkboekVan(Dimensie::TweeD), [](Rijen& r) { r[0][0] = WerkboekWaarde::Getal(2.5); }, {"cell A2"}},
   };
   kvtest::TijdelijkeMap map;

@@ -12,8 +12,6 @@ namespace beddingtabel3d_test {
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-
 kvtest3d::ModelBouwer3D TienStaven() {
   kvtest3d::ModelBouwer3D b;
   for (int k = 0; k < 11; ++k) b.Knoop(k, 0, 0);
@@ -30,11 +28,14 @@ TEST(Beddingtabel3D, ControlesVanOK) {
   const Geval gevallen[] = {
       {"een_constante_0_mag", {{3, 0, 5000}, {4, 100, -1}}, {}},
       {"beide_niet_positief", {{3, 100, 0}, {4, 0, -2}, {0, 0, 0}},
-       {T(416) + "4" + T(417) + "2" + T(3041) + T(419)}},
-      {"staaf_0", {{0, 1, 1}, {99, 1, 1}}, {T(410) + "  1" + T(439)}},
+       {"At beam 4', position no. 2, the value of both the spring stiffness is smaller or equal than zero."}},
+      {"staaf_0", {{0, 1, 1}, {99, 1, 1}}, {"Beam at line no.   1 has to be larger or equal to zero."}},
       {"staaf_te_groot_en_beide_0", {{12, 0, 0}},
-       {T(410) + "  1" + T(412) + " 10", T(416) + "12" + T(417) + "1" + T(3041) + T(419)}},
-      {"dubbel", {{2, 1, 1}, {5, 1, 1}, {7, 1, 1}, {3, 1, 1}, {5, 2, 2}}, {T(347) + "5" + T(421) + T(422)}},
+       {"Beam at line no.   1 should be smaller or equal to: 10",
+           "At beam 12', position no. 1, the value of both the spring stiffness is smaller or equal than zero."}},
+      {"dubbel", {{2, 1, 1}, {5, 1, 1}, {7, 1, 1}, {3, 1, 1}, {5, 2, 2}}, {
+          " Beam no. 5 has been defined more than once as spring supported. This is not meaningful and therefore not "
+          "allowed"}},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);

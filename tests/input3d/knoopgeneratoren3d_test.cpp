@@ -36,8 +36,9 @@ TEST(KnoopGenerator3D, WeigeringenVeranderenNiets) {
   struct Geval { const char* naam; StapVelden v; std::vector<std::string> fouten; };
   const Geval gevallen[] = {
       {"gelijk", {"3", "3", "0", "1", 0}, {T(1008)}},
-      {"nul_en_boven", {"0", "12", "0", "1", 0}, {T(1010), T(3167) + " 10"}},
-      {"teken", {"1", "+5", "0", "1", 0}, {T(9221) + "\"" + T(975) + "\": \"+5\""}},
+      {"nul_en_boven", {"0", "12", "0", "1", 0}, {T(1010),
+          "The value of the input for the END node is larger than:  10"}},
+      {"teken", {"1", "+5", "0", "1", 0}, {"Not a whole number in the field \"END node\": \"+5\""}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -81,7 +82,8 @@ TEST(VeerGenerator3D, LijstWordtAchterAanGezet) {
 
 TEST(VeerGenerator3D, WaardeWeigeringen) {
   struct Geval { const char* tekst; std::string fout; };
-  const Geval gevallen[] = {{"", T(981)}, {"-1", T(982)}, {"1x", T(9222) + "\"" + T(970) + "\": \"1x\""}};
+  const Geval gevallen[] = {{"", T(981)}, {"-1", T(982)}, {"1x",
+      "Not a number in the field \"Translation spring X-axis\": \"1x\""}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.tekst);
     auto b = Knopen(3);

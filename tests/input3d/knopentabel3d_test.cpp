@@ -13,8 +13,6 @@ namespace knopentabel3d_test {
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-
 TEST(Knopentabel3D, SamenvallendBinnenDeTolerantiePerAs) {
   struct Geval {
     const char* naam;
@@ -49,7 +47,8 @@ TEST(Knopentabel3D, StaafEindBovenHetAantalKnopenWordtGeweigerd) {
   const auto fout = StaafEindBovenAantal(b.m, 20000);
   ASSERT_TRUE(fout.has_value());
   EXPECT_EQ(fout->first, 2);
-  EXPECT_EQ(fout->second, T(416) + "  2: " + T(4270) + " (<= 3)");
+  EXPECT_EQ(fout->second, "At beam   2: Node number smaller than zero or larger than the total number of nodes "
+                          "available has been entered (<= 3)");
   // The bar end is reported, never moved to the last node.
   EXPECT_EQ(b.m.StaafKnopen[1][1], 5);
 }

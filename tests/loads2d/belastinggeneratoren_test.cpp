@@ -47,10 +47,12 @@ std::vector<Reeks> ReeksGevallen() {
       {2, 3, 5, false, {7, 3, 4, 5}, {}},      // overwrites position 2, appends 3 and 4
       {3, 3, 5, true, {7, 8, 3, 4, 5}, {}},    // the proposed start (count + 1) appends
       {1, 9, 9, true, {9, 8}, {}},             // inside the list: the count stays
-      {6, 1, 2, true, {}, {T(9220) + "3"}},    // beyond count + 1
+      {6, 1, 2, true, {}, {"The generation may start at most one position after the last "
+                           "load: 3"}},    // beyond count + 1
       {2, 5, 3, true, {}, {T(953)}},           // last before first: 953 alone
       {2, 0, 0, true, {}, {T(949), T(951)}},   // 0 and 0: 949 and 951, not 953
-      {0, 12, 11, true, {}, {T(948), T(950) + "10", T(952) + "10", T(953)}},
+      {0, 12, 11, true, {}, {T(948), "The FIRST beam has to be smaller or equal to: 10",
+          "The LAST beam has to be smaller or equal to: 10", T(953)}},
   };
 }
 
@@ -152,7 +154,8 @@ TEST(GeneratorVelden, WordenStriktGelezen) {
       }
     }
   }
-  EXPECT_EQ(VeldFoutTekst(kEn, T(943), "-3", true), T(9221) + "\"Generation from position:\": \"-3\"");
+  EXPECT_EQ(VeldFoutTekst(kEn, T(943), "-3", true), "Not a whole number in the field \"Generation from position:\": "
+                                                    "\"-3\"");
 }
 
 TEST(ReeksGenerator2D, DoorgaandeLiggerMetGegenereerdeLast) {

@@ -14,7 +14,6 @@ namespace belastinggevallen_test {
 namespace {
 
 constexpr int kEn = 20000;
-std::string T(int n) { return TResourceLocalizer::Tekst(kEn, n); }
 
 // Three cases on a two-bar frame, each with its own loads, and two combinations:
 // 1.35·1 + 1.5·3 and 1·2 + 1·3.
@@ -67,7 +66,8 @@ TEST(BasisBelastingGevallen, VerwijderenWeigertAlsCombinatieLeegZouWorden) {
     VerwijderenBasisBelasting(m, 2, kEn);
     FAIL() << "no refusal";
   } catch (const GevalFout& e) {
-    EXPECT_EQ(std::string(e.what()).rfind(T(3710) + "   2" + T(3711), 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()).rfind("For load COMBINATION no.    2 no BASE loads are checked; an empty "
+                                          "COMBINATION is not allowed", 0), 0u) << e.what();
   }
   EXPECT_EQ(m.AantalBasisBelastingen, voor.AantalBasisBelastingen);
   EXPECT_EQ(m.KnoopBelastingen, voor.KnoopBelastingen);
@@ -120,7 +120,8 @@ TEST(Combinaties, DeelnameBlijftOplopendGepakt) {
   kvtest::ModelBouwer2D b(3);
   Model& m = b.m;
   ZetAantalCombinaties(m, 1);
-  EXPECT_EQ(CombinatieFout(m, kEn), T(3710) + "   1" + T(3711));
+  EXPECT_EQ(CombinatieFout(m, kEn), "For load COMBINATION no.    1 no BASE loads are checked; an empty COMBINATION "
+                                    "is not allowed");
   ZetDeelname(m, 1, 3, true, 1.5);
   ZetDeelname(m, 1, 1, true, 1.35);
   EXPECT_EQ(m.AantalBasisBelastingenInCombinatie[0], 2);
@@ -143,7 +144,8 @@ TEST(Combinaties, DeelnameBlijftOplopendGepakt) {
   EXPECT_EQ(m.CombinatieTeksten[1], "ULS");
   ZetAantalCombinaties(m, 2);
   EXPECT_EQ(m.AantalBasisBelastingenInCombinatie[1], 0);
-  EXPECT_EQ(CombinatieFout(m, kEn), T(3710) + "   2" + T(3711));
+  EXPECT_EQ(CombinatieFout(m, kEn), "For load COMBINATION no.    2 no BASE loads are checked; an empty COMBINATION "
+                                    "is not allowed");
   ZetAantalCombinaties(m, 1);
   // A case beyond the cases is named.
   m.CombinatieBasisBelastingen[0][0] = 7;

@@ -17,7 +17,6 @@ namespace belastingsjabloon_test {
 namespace {
 
 constexpr int kEn = 20000;
-std::string T(int n) { return TResourceLocalizer::Tekst(kEn, n); }
 
 const char* const kKop =
     "Template load combinations\nNumber of BASE load cases\n2\nDescriptions of BASE load cases\nDead\nLive\n"
@@ -85,7 +84,8 @@ TEST(BelastingSjabloon, SchrijverWeigert) {
     SjabloonUitModel(a.m, kEn);
     FAIL();
   } catch (const SjabloonFout& e) {
-    EXPECT_EQ(e.what(), T(3710) + "   2" + T(3711));
+    EXPECT_EQ(std::string(e.what()),
+              "For load COMBINATION no.    2 no BASE loads are checked; an empty COMBINATION is not allowed");
   }
 }
 

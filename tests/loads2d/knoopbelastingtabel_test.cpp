@@ -14,7 +14,6 @@ namespace knoopbelastingtabel_test {
 namespace {
 
 constexpr int kEn = 20000;
-std::string T(int n) { return TResourceLocalizer::Tekst(kEn, n); }
 
 kvtest::ModelBouwer2D Drie() {
   kvtest::ModelBouwer2D b(2);
@@ -51,8 +50,12 @@ TEST(KnoopBelastingTabel, OKTeltEnWaarschuwtPerGevalKnoopRichting) {
   b.KnoopLast(2, 4, 1, 0, 0);   // free node
   const auto w = KnoopBelastingenAfsluiten(m, kEn);
   ASSERT_EQ(w.size(), 2u);
-  EXPECT_EQ(w[0], T(1391) + "1" + T(1392) + "2" + T(1393) + " 5.00000E+00" + T(1394));
-  EXPECT_EQ(w[1], T(1391) + "2" + T(1392) + "3" + T(1397) + " 4.00000E+00" + T(1398));
+  EXPECT_EQ(w[0], "For base load case no. 1 on node 2 a force in X-direction with a value of  5.00000E+00 has been "
+                  "entered, while it is a fixed node for translations in X-direction. The entered force will not "
+                  "affect the power distribution in the construction; influence on support force only.");
+  EXPECT_EQ(w[1], "For base load case no. 2 on node 3 a moment with a value of  4.00000E+00 has been entered, while "
+                  "it is a fixed node for rotations. The entered moment will not affect the power distribution in "
+                  "the construction; influence on support force only..");
   EXPECT_EQ(m.AantalKnoopBelastingen[0], 2);
   EXPECT_EQ(m.AantalKnoopBelastingen[1], 2);
   EXPECT_EQ(m.KnoopBelastingen[0][3], 5.0);  // the loads stay

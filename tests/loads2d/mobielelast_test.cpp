@@ -64,7 +64,7 @@ TEST(MobieleLast, VijfPlaatsenOpEenStaaf) {
     EXPECT_EQ(l[0][2], 10);
     EXPECT_EQ(b.m.StaafPuntBelastingen[c - 1].HF[0], 90);
     EXPECT_TRUE(b.m.StaafPuntBelastingen[c - 1].HFGlobaal[0]);
-    EXPECT_EQ(BasisTekst(b.m, c), T(4071) + "1");
+    EXPECT_EQ(BasisTekst(b.m, c), "Mobile point load system on beam no. 1");
   }
 }
 
@@ -107,11 +107,12 @@ TEST(MobieleLast, VerderOverAansluitendeStaaf) {
       ASSERT_EQ(l.size(), 2u) << g.naam;
       EXPECT_EQ(l[1][0], g.verder) << g.naam;
       EXPECT_NEAR(l[1][1], g.plaats, 1e-12) << g.naam;
-      EXPECT_EQ(BasisTekst(b.m, 4), T(4069) + "1" + T(4070) + std::to_string(g.verder)) << g.naam;
+      EXPECT_EQ(BasisTekst(b.m, 4), "Continuous point load system of beam no. "
+                                    "1 to beam no. " + std::to_string(g.verder)) << g.naam;
     } else {
       ASSERT_EQ(l.size(), 1u) << g.naam;
       EXPECT_EQ(l[0][0], 1);
-      EXPECT_EQ(BasisTekst(b.m, 4), T(4071) + "1");
+      EXPECT_EQ(BasisTekst(b.m, 4), "Mobile point load system on beam no. 1");
     }
   }
 }
@@ -126,11 +127,13 @@ TEST(MobieleLast, Controle) {
   } gevallen[] = {
       {{{0, 10}}, {}, 5, T(4076)},
       {{}, {1}, 5, T(4050)},
-      {std::vector<std::array<double, 2>>(11, {0, 1}), {1}, 5, T(4051) + "10" + T(4052)},
-      {{{0, 10}, {1, 0}}, {1}, 5, T(4055) + "2, " + T(4054)},
-      {{{0, 10}, {1, 1}, {1, 2}}, {1}, 5, T(4056) + "2" + T(4057) + "3"},
-      {{{-1, 10}}, {1}, 5, T(4072) + "1" + T(4073)},
-      {{{0, 10}}, {1}, 1, T(9180) + "1"},
+      {std::vector<std::array<double, 2>>(11, {0, 1}), {1}, 5,
+          "The mobile load system is not allowed to have more than 10 point loads"},
+      {{{0, 10}, {1, 0}}, {1}, 5, "The value of point load no. 2, of the load system, has to be unequal to zero"},
+      {{{0, 10}, {1, 1}, {1, 2}}, {1}, 5, "The place of point load no. 2 is equal to that of point load no. 3"},
+      {{{-1, 10}}, {1}, 5, "The relative place of point load no. 1 from the load system has to be larger are equal "
+                           "to zero"},
+      {{{0, 10}}, {1}, 1, "A moving load needs at least 2 places on beam no. 1"},
   };
   for (const auto& g : gevallen) {
     MobieleLastInvoer in = Invoer(b.m, g.trein, g.staven);

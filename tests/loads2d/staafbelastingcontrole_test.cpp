@@ -19,7 +19,6 @@ namespace staafbelastingcontrole_test {
 namespace {
 
 constexpr int kEn = 20000;
-std::string T(int n) { return TResourceLocalizer::Tekst(kEn, n); }
 
 // Bar 1 from (0, 0) to (4, 0), bar 2 from (4, 0) to (4, 3); two base cases.
 kvtest::ModelBouwer2D Raam() {
@@ -53,33 +52,47 @@ TEST(StaafBelastingControle, PlaatsOpDeStaafPerSoort) {
     std::vector<double> w;
     std::string verwacht;  // "" passes
   };
-  const std::string bij = T(416) + "1" + T(417) + "1";
   const Geval gevallen[] = {
       // Block Xi, Qi, Xj, Qj: from 0 to L passes, Xj up to 1.001 L.
       {"blok_heel", S::Blok, {0, 5, 4, 5}, ""},
       {"blok_xj_1001", S::Blok, {0, 5, 4.004, 5}, ""},
-      {"blok_xj_te_ver", S::Blok, {0, 5, 4.0041, 5}, bij + T(493) + T(495) + L4},
-      {"blok_xi_L", S::Blok, {4, 5, 4, 5}, bij + T(491) + T(495) + L4},
-      {"blok_xi_neg", S::Blok, {-0.1, 5, 2, 5}, bij + T(491) + T(492)},
-      {"blok_xj_neg", S::Blok, {0, 5, -1, 5}, bij + T(493) + T(494)},
+      {"blok_xj_te_ver", S::Blok, {0, 5, 4.0041, 5}, "At beam 1', position no. 1, the distance to the END of the "
+                                                     "BLOCK load is larger than the length of the beam" + L4},
+      {"blok_xi_L", S::Blok, {4, 5, 4, 5}, "At beam 1', position no. 1, the distance to the BEGIN of the BLOCK load "
+                                           "is larger than the length of the beam" + L4},
+      {"blok_xi_neg", S::Blok, {-0.1, 5, 2, 5}, "At beam 1', position no. 1, the distance to the BEGIN of the BLOCK "
+                                                "load is smaller than zero. This is not allowed"},
+      {"blok_xj_neg", S::Blok, {0, 5, -1, 5}, "At beam 1', position no. 1, the distance to the END of the BLOCK load "
+                                              "is smaller than zero. This is not allowed"},
       {"blok_xj_is_xi", S::Blok, {2, 5, 2, 5},
-       bij + T(493) + T(496) + T(497) + "   2.000 [m]" + T(498) + "   2.000 [m]"},
-      {"blok_nan", S::Blok, {std::nan(""), 5, 2, 5}, bij + T(491) + T(492)},
+       "At beam 1', position no. 1, the distance to the END of the BLOCK load is smaller or equal to the BEGIN of "
+       "the BLOCK load BEGIN=    2.000 [m] END=    2.000 [m]"},
+      {"blok_nan", S::Blok, {std::nan(""), 5, 2, 5}, "At beam 1', position no. 1, the distance to the BEGIN of the "
+                                                     "BLOCK load is smaller than zero. This is not allowed"},
       // Triangle Xtop, Qtop: strictly inside.
       {"driehoek_midden", S::Driehoek, {2, 5}, ""},
-      {"driehoek_0", S::Driehoek, {0, 5}, bij + T(536) + T(537)},
-      {"driehoek_L", S::Driehoek, {4, 5}, bij + T(536) + " (Xd=    4.000" + T(538) + T(539) + "   4.000 [m])"},
+      {"driehoek_0", S::Driehoek, {0, 5}, "At beam 1', position no. 1, is the distance to the TRIANGULAR load till "
+                                          "the BEGIN node smaller or equal to zero. This is not allowed."},
+      {"driehoek_L", S::Driehoek, {4, 5}, "At beam 1', position no. 1, is the distance to the TRIANGULAR load (Xd=   "
+                                          " 4.000) till the BEGIN node is larger or equal to the length of the beam "
+                                          "(L=    4.000 [m])"},
       // Point Xp, Fp: 0 and L are on the bar.
       {"punt_0", S::Punt, {0, 5}, ""},
       {"punt_L", S::Punt, {4, 5}, ""},
-      {"punt_neg", S::Punt, {-0.001, 5}, bij + T(2294) + T(2297)},
-      {"punt_voorbij", S::Punt, {4.001, 5}, bij + T(2294) + T(2295) + "   4.001" + T(538) + T(539) + "   4.000 [m])"},
+      {"punt_neg", S::Punt, {-0.001, 5}, "At beam 1', position no. 1, the distance of the POINT load till the BEGIN "
+                                         "node is smaller or equal to zero."},
+      {"punt_voorbij", S::Punt, {4.001, 5}, "At beam 1', position no. 1, the distance of the POINT load (Xp=    "
+                                            "4.001) till the BEGIN node is larger or equal to the length of the beam "
+                                            "(L=    4.000 [m])"},
       // Moment Xm, M.
       {"moment_L", S::Moment, {4, 5}, ""},
-      {"moment_neg", S::Moment, {-1, 5}, bij + T(1606) + T(1607)},
-      {"moment_voorbij", S::Moment, {4.001, 5}, bij + T(1606) + T(1608) + L4},
+      {"moment_neg", S::Moment, {-1, 5}, "At beam 1', position no. 1, the distance of the moment till the BEGIN node "
+                                         "is smaller or equal to zero."},
+      {"moment_voorbij", S::Moment, {4.001, 5}, "At beam 1', position no. 1, the distance of the moment till the "
+                                                "BEGIN node is larger or equal to the length of the beam" + L4},
       // Temperature: a coefficient of 0 was never given; a negative one is a material's.
-      {"temp_nul", S::Temperatuur, {20, 0, 0}, T(2638) + "  1" + T(656)},
+      {"temp_nul", S::Temperatuur, {20, 0, 0}, "Expansion coefficient at input line no.   1 has to be larger than "
+                                               "zero."},
       {"temp_neg", S::Temperatuur, {20, 0, -1}, ""},
       // Distributed loads have no place.
       {"verdeeld", S::Verdeeld, {0, 0, 0}, ""},
@@ -97,7 +110,9 @@ TEST(StaafBelastingControle, LengteInDeEenheidVanHetModel) {
   l->ZetAantal(b.m, 1, 1);
   l->ZetStaaf(b.m, 1, 1, 1);
   l->ZetWaarde(b.m, 1, 1, 0, 5);
-  EXPECT_EQ(StaafBelastingFout(b.m, *l, 1, 1, kEn), T(416) + "1" + T(417) + "1" + T(1606) + T(1608) + " (L=    4.000 [mm])");
+  EXPECT_EQ(StaafBelastingFout(b.m, *l, 1, 1, kEn), "At beam 1', position no. 1, the distance of the moment till the "
+                                                    "BEGIN node is larger or equal to the length of the beam (L=    "
+                                                    "4.000 [mm])");
 }
 
 TEST(StaafBelastingControle, ElkGevalDoorzochtMetZijnNaam) {
@@ -113,7 +128,8 @@ TEST(StaafBelastingControle, ElkGevalDoorzochtMetZijnNaam) {
   const StaafBelastingWeigering f = ZoekStaafBelastingFout(b.m, *l, kEn);
   EXPECT_EQ(f.geval, 2);
   EXPECT_EQ(f.positie, 3);
-  EXPECT_EQ(f.tekst, "Base load case 2: " + T(2636) + "2" + T(2637));
+  EXPECT_EQ(f.tekst, "Base load case 2: At beam 2 there is more than one temperature load present. This is not "
+                     "allowed. Repair this !!");
   l->ZetStaaf(b.m, 2, 3, 3);
   EXPECT_EQ(ZoekStaafBelastingFout(b.m, *l, kEn).geval, 0);
 }
@@ -126,11 +142,11 @@ TEST(StaafBelastingControle, DraadStaafKrijgtEenWaarschuwing) {
   for (int p = 1; p <= 3; ++p) l->ZetStaaf(b.m, 1, p, p == 1 ? 1 : 2);
   EXPECT_EQ(DraadStavenMetBelasting(b.m, *l, 1), std::vector<int>{2});
   EXPECT_TRUE(DraadStavenMetBelasting(b.m, *l, 2).empty());
-  EXPECT_EQ(DraadStaafWaarschuwing(kEn, 2), T(2961) + "  2" + T(2962));
+  EXPECT_EQ(DraadStaafWaarschuwing(kEn, 2), "The at thread-like 'beam' no.   2 (see at beam properties) entered beam "
+                                            "load will not be taken into account during the calculation.");
 }
 
 TEST(WillekeurigeBelasting, ParenInGebruikEnOplopend) {
-  const std::string bij = T(3004) + "1";
   struct Geval {
     const char* naam;
     std::vector<std::pair<double, double>> paren;
@@ -140,13 +156,16 @@ TEST(WillekeurigeBelasting, ParenInGebruikEnOplopend) {
       {"twee", {{0, 5}, {4, 5}}, ""},
       {"begint_bij_nul", {{0, 0}, {2, 5}, {4, 0}}, ""},
       {"sprong", {{1, 5}, {3, 5}, {3, 8}, {4, 8}}, ""},
-      {"een", {{0, 5}}, bij + T(3008)},
-      {"terug", {{1, 5}, {3, 5}, {2, 5}}, bij + T(3009)},
-      {"negatief", {{-1, 5}, {3, 5}}, bij + T(3005)},
+      {"een", {{0, 5}}, "At beam no. 1 only one XCoordinate has been entered. It should be minimal two."},
+      {"terug", {{1, 5}, {3, 5}, {2, 5}}, "At beam no. 1 the various XCoordinates do not have a raising range in "
+                                          "values. This not allowed."},
+      {"negatief", {{-1, 5}, {3, 5}}, "At beam no. 1 a XCoordinate is smaller than zero; this is not allowed."},
       {"binnen_marge", {{0, 5}, {4.000003, 5}}, ""},
-      {"voorbij", {{0, 5}, {4.01, 5}}, bij + T(3006) + " (4.000m). " + T(3007)},
+      {"voorbij", {{0, 5}, {4.01, 5}}, "At beam no. 1 a XCoordinate is larger than the beam length (4.000m). This is "
+                                       "not allowed."},
       // A pair out of use between pairs in use would be read as (0, 0) by the calculation.
-      {"gat", {{1, 5}, {0, 0}, {3, 5}}, bij + ": pair 2 is empty while pair 3 is given. The pairs in use must come first."},
+      {"gat", {{1, 5}, {0, 0}, {3, 5}}, "At beam no. 1: pair 2 is empty while pair 3 is given. The pairs in use must "
+                                        "come first."},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);

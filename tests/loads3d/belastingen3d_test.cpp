@@ -45,8 +45,13 @@ TEST(Belastingen3D, KnoopBelastingOpOplegrichtingWaarschuwt) {
   EXPECT_FALSE(ZetKnoopBelasting3D(m, 1, 3, 0, 1.0));  // no node 3
   const auto w = KnoopBelasting3DWaarschuwingen(m, kEn, false);
   ASSERT_EQ(w.size(), 1u);
-  EXPECT_EQ(w[0], T(1391) + "2" + T(1392) + "1" + T(3246) + "     2.500" + T(1398));
-  EXPECT_EQ(KnoopBelasting3DWaarschuwingen(m, kEn, true)[0], T(1391) + "2" + T(1392) + "1" + T(3246) + " 2.500E+00" + T(1398));
+  EXPECT_EQ(w[0], "For base load case no. 2 on node 1 a moment around the Y axis with a value of      2.500 has been "
+                  "entered, while it is a fixed node for rotations. The entered moment will not affect the power "
+                  "distribution in the construction; influence on support force only..");
+  EXPECT_EQ(KnoopBelasting3DWaarschuwingen(m, kEn, true)[0],
+      "For base load case no. 2 on node 1 a moment around the Y axis with a value of  2.500E+00 has been entered, "
+      "while it is a fixed node for rotations. The entered moment will not affect the power distribution in the "
+      "construction; influence on support force only..");
 }
 
 TEST(Belastingen3D, ConversieEenmaalOpDeIngevoerdeWaarden) {
@@ -137,14 +142,19 @@ TEST(Belastingen3D, PuntlastControles) {
     Puntlast3D p;
     std::string tekst;  // after the prefix; "" passes
   };
-  const std::string voor = T(3700) + "2" + T(3698);
+  const std::string voor = "For base load case 2 in Y-direction. ";
   const Geval gevallen[] = {
       {{1, 2.5, 10, 0, true}, ""},
-      {{0, 2.5, 10, 0, true}, voor + T(3701) + "1" + T(656)},
-      {{2, 2.5, 10, 0, true}, voor + T(3701) + "1: 2 is not a beam of the model (1 to 1)."},
-      {{1, 2.5, 0, 0, true}, voor + T(3702) + "1" + T(3703)},
-      {{1, 0, 10, 0, true}, voor + T(3704) + "1" + T(656)},
-      {{1, 5, 10, 0, true}, voor + T(3704) + "1" + T(3705)},
+      {{0, 2.5, 10, 0, true}, "For base load case 2 in Y-direction. Beam number at position no. 1 has to be larger "
+                              "than zero."},
+      {{2, 2.5, 10, 0, true}, "For base load case 2 in Y-direction. Beam number at position no. 1: 2 is not a beam "
+                              "of the model (1 to 1)."},
+      {{1, 2.5, 0, 0, true}, "For base load case 2 in Y-direction. Point load at position no. 1 has to be unequal to "
+                             "zero."},
+      {{1, 0, 10, 0, true}, "For base load case 2 in Y-direction. Place of point load at position no.  1 has to be "
+                            "larger than zero."},
+      {{1, 5, 10, 0, true}, "For base load case 2 in Y-direction. Place of point load at position no.  1 has to be "
+                            "smaller than the length of the beam."},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.tekst);
@@ -186,7 +196,7 @@ TEST(Belastingen3D, WillekeurigeControles) {
     const auto f = WillekeurigeFouten3D(m, 1, 1, 1, kEn, false);
     ASSERT_EQ(static_cast<int>(f.size()), g.fouten);
     if (g.tekst) {
-      EXPECT_EQ(f[0].rfind(T(1474) + "1" + T(3605) + "1" + T(g.tekst), 0), 0u) << f[0];
+      EXPECT_EQ(f[0].rfind("For base load case no. 1 at beam no. 1" + T(g.tekst), 0), 0u) << f[0];
       const auto z = ZoekWillekeurigeFout3D(m, kEn, false);
       EXPECT_EQ(z.richting, 1);
     }

@@ -98,7 +98,8 @@ TEST(PuntlastGenerator3D, TabelVanReeksen) {
 TEST(TemperatuurGenerator3D, ZetDeLastenEnDatZeAanwezigZijn) {
   auto b = TienStaven();
   Model& m = b.m;
-  EXPECT_EQ(StaafBereikFouten3D(kEn, 0, 11, 10), (std::vector<std::string>{T(1149), T(1150) + " 10"}));
+  EXPECT_EQ(StaafBereikFouten3D(kEn, 0, 11, 10), (std::vector<std::string>{T(1149),
+      "The END beam may not be larger as:  10"}));
   EXPECT_EQ(StaafBereikFouten3D(kEn, 7, 3, 10), (std::vector<std::string>{T(1152)}));
   EXPECT_THROW(GenereerTemperatuur3D(m, 1, 7, 3, {20, 1, 2, 1.2}), std::invalid_argument);
   EXPECT_EQ(GenereerTemperatuur3D(m, 2, 3, 5, {20, 1, 2, 1.2}), 3);

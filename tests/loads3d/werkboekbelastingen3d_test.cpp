@@ -208,9 +208,11 @@ TEST(WerkboekBelastingen3D, FoutGeweigerdGeenGevalGewijzigd) {
        },
        {"\"Load no.  2\", cell L4", T(9683)}},
       {"staaf 4 van 3", PuntlastWerkboek3D(), "Load no.  1",
-       [](kvtest::WerkboekCellen& c) { c[{3, 7}] = WerkboekWaarde::Getal(4); }, {"cell G3", T(9685) + "3."}},
+       [](kvtest::WerkboekCellen& c) { c[{3, 7}] = WerkboekWaarde::Getal(4); }, {"cell G3",
+           " is not between 1 and 3."}},
       {"vlag X", VerdeeldeBelastingWerkboek3D(), "Load no.  1",
-       [](kvtest::WerkboekCellen& c) { c[{2, 10}] = WerkboekWaarde::Tekst("X"); }, {"cell J2", "\"X\"" + T(9920)}},
+       [](kvtest::WerkboekCellen& c) { c[{2, 10}] = WerkboekWaarde::Tekst("X"); }, {"cell J2",
+           "\"X\" is no global flag: Y (or J) is global, N or an empty cell local."}},
       {"tekst in het laatste geval", WillekeurigeBelastingWerkboek3D(), "Z-direction; Load no.  2",
        [](kvtest::WerkboekCellen& c) { c[{3, 5}] = WerkboekWaarde::Tekst("1.5 m"); },
        {"\"Z-direction; Load no.  2\", cell E3", T(9682)}},
@@ -221,12 +223,12 @@ TEST(WerkboekBelastingen3D, FoutGeweigerdGeenGevalGewijzigd) {
            c.erase({4, k});
          }
        },
-       {"cell A3", T(9686) + "2"}},
+       {"cell A3", ": column A must hold the number 2"}},
       {"knooprij verwijderd", KnoopBelastingWerkboek3D(), "Load no.  1",
        [](kvtest::WerkboekCellen& c) {
          for (int k = 1; k <= 7; ++k) c.erase({5, k});
        },
-       {"cell A5", T(9686) + "4"}},
+       {"cell A5", ": column A must hold the number 4"}},
   };
   kvtest::TijdelijkeMap map;
   for (const Geval& g : gevallen) {

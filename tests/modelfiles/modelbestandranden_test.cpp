@@ -165,7 +165,7 @@ TEST_F(ModelBestandRanden, OnleesbaarBestandIsGeenOntbrekendBestand) {
   const std::string ontbrekend = map.bestand("er-niet.kvi");
   Model md;
   EXPECT_FALSE(Lees2D(md, ontbrekend));
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(1443) + "\n" + ontbrekend});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Cannot find the data file\n" + ontbrekend});
 
   // A file the user may not read (the system's own answer: root reads every file).
   const std::string dicht = map.bestand("dicht.kvi");
@@ -177,7 +177,7 @@ TEST_F(ModelBestandRanden, OnleesbaarBestandIsGeenOntbrekendBestand) {
     const bool gelezen = drieD ? Lees3D(md, dicht) : Lees2D(md, dicht);
     if (rootLeest) continue;
     EXPECT_FALSE(gelezen);
-    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9292) + "\n" + dicht});
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"The data file cannot be read: permission denied\n" + dicht});
   }
   // The message of each cause, for whoever runs the tests.
   const struct {
@@ -186,7 +186,7 @@ TEST_F(ModelBestandRanden, OnleesbaarBestandIsGeenOntbrekendBestand) {
   } oorzaken[] = {{ENOENT, T(1443)},
                   {EACCES, T(9292)},
                   {EPERM, T(9292)},
-                  {EIO, T(9293) + " (" + std::strerror(EIO) + ")"}};
+                  {EIO, std::string("The data file cannot be read (") + std::strerror(EIO) + ")"}};
   for (const auto& o : oorzaken) {
     SCOPED_TRACE(o.oorzaak);
     EXPECT_EQ(modelbestand::LeesFoutMelding(FileError("/m.kvi", "x", o.oorzaak), "/m.kvi", 20000),
@@ -208,10 +208,12 @@ TEST_F(ModelBestandRanden, TeLangePadenWordenMetDeGrensVanHetSysteemGeweigerd) {
   } gevallen[] = {
       {"naam op de grens", basis + naam, ""},
       {"naam een byte te lang", basis + "n" + naam,
-       T(9294) + " " + std::to_string(l.naam) + " " + T(9295) + "\n" + basis + "n" + naam},
+       "The file name is longer than this system allows: at most " + std::to_string(l.naam) +
+       " bytes for the name of a file or folder\n" + basis + "n" + naam},
       {"pad op de grens", diep + std::string(l.pad - diep.size(), 'p'), ""},
       {"pad een byte te lang", diep + std::string(l.pad + 1 - diep.size(), 'p'),
-       T(9294) + " " + std::to_string(l.pad) + " " + T(9296) + "\n" + diep + std::string(l.pad + 1 - diep.size(), 'p')},
+       "The file name is longer than this system allows: at most " + std::to_string(l.pad) +
+       " bytes for the whole path\n" + diep + std::string(l.pad + 1 - diep.size(), 'p')},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.soort);
@@ -243,7 +245,8 @@ TEST_F(ModelBestandRanden, VolleSchijfWordtGenoemdEnHetOudeBestandBlijft) {
   in.GeluidBoodschap = true;
   ZetSchrijfStoring(VolleSchijf);
   EXPECT_FALSE(SchrijfInvoer2D(md, pad, true, in, shell));
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9297) + "\n" + pad});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"The disk is full; the data is not saved. Make room on the "
+                                                      "disk or save the data file on another disk.\n" + pad});
   EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Uitroep});
   EXPECT_EQ(LeesBestand(pad), "het oude bestand");
   // Nothing but the old file and the settings stand in the folder.
@@ -253,7 +256,8 @@ TEST_F(ModelBestandRanden, VolleSchijfWordtGenoemdEnHetOudeBestandBlijft) {
   ZetSchrijfStoring([](const std::string&) { return EIO; });
   shell.Wis();
   EXPECT_FALSE(SchrijfInvoer2D(md, pad, true, in, shell));
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(1445) + "\n" + pad + " (" + std::strerror(EIO) + ")"});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"File access error; the data is not saved, give the data file "
+                                                      "another name.\n" + pad + " (" + std::strerror(EIO) + ")"});
 }
 
 TEST_F(ModelBestandRanden, NietEindigeWaardeWordtGeweigerdEnHetOudeBestandBlijft) {
@@ -327,7 +331,10 @@ TEST_F(ModelBestandRanden, VeiligheidskopieGaatNaarDeGebruikersmapAlsDeSchijfVol
   EXPECT_EQ(LeesWaarde("SafetyStore", "SafetyStoreHappened", false), true);
   EXPECT_EQ(in.DefaultDirectory, modelMap + "/");  // the user's folder stays the model's
   ASSERT_EQ(shell.Notities().size(), 1u);
-  EXPECT_EQ(shell.Notities()[0], T(5172) + "\n" + T(5173) + " (" + kopie + ")\n" + T(5174));
+  EXPECT_EQ(shell.Notities()[0], "A not foreseen error did happen\n"
+                                 "The data is saved for safety reasons to disk (" + kopie +
+                                 ")\n"
+                                 "The data will be loaded automatically when the program is RESTARTED again");
 
   // The copy is the model: the next start reads it back.
   ZetSchrijfStoring(nullptr);

@@ -182,8 +182,10 @@ TEST_F(PortaalBestanden, AnderEenhedenstelselWordtGeweigerd) {
   Model m;
   m.Eenheden = {0, 1};
   EXPECT_FALSE(LezenPortaalBestand(m, Pad("si.kp3"), Engels, shell));
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tekst(9604) + "SI metrical units" + Tekst(9605) +
-                                                      "U.S. customary/British Imperial units" + Tekst(9606)});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"The 2D geometry file is set up in 'SI metrical units' while "
+                                                      "the model is set up in 'U.S. customary/British Imperial "
+                                                      "units'. The program does not convert between these two "
+                                                      "systems; nothing has been read."});
   EXPECT_EQ(m.AantalKnopen, 0);
 }
 

@@ -62,9 +62,9 @@ TEST(Trekstaven, GedrukteDiagonaalValtUitElkGevalApart) {
   }
   // Each case counts its own iterations from 1: both diagonals active, one off, the
   // same again (converged), and the closing pass: four solves per case.
-  EXPECT_EQ(run.Regels(T(2444) + "1"), 2);
-  EXPECT_EQ(run.Regels(T(2444) + "4"), 2);
-  EXPECT_EQ(run.Regels(T(2444) + "5"), 0);
+  EXPECT_EQ(run.Regels("*** iteration no.: 1"), 2);
+  EXPECT_EQ(run.Regels("*** iteration no.: 4"), 2);
+  EXPECT_EQ(run.Regels("*** iteration no.: 5"), 0);
   EXPECT_TRUE(run.shell.Berichten().empty());
   // The report marks the bar that is not activated.
   EXPECT_NE(kvtest::LeesBestand(run.opdracht.UitvoerFile).find(T(2427)), std::string::npos);
@@ -235,7 +235,9 @@ TEST(Trekstaven, KnoopZonderActieveStaafWordtVastgehouden) {
   EXPECT_EQ(r.OplegReactie(0, 4), (std::array<double, 3>{0, 0, 0}));
   EXPECT_EQ(r.Verplaatsing(0, 4)[2], 0);
   EXPECT_EQ(r.VastgehoudenKnopen[0], std::vector<int>{4});
-  EXPECT_NE(kvtest::LeesBestand(run.opdracht.UitvoerFile).find(T(9022) + "4"), std::string::npos);
+  EXPECT_NE(kvtest::LeesBestand(run.opdracht.UitvoerFile).find(
+      "Nodes held in their free directions, as no active bar reaches them (their tension-only "
+      "bars are slack): 4"), std::string::npos);
 }
 
 TEST(Trekstaven, SlappeDraadHangtAanZijnKnopen) {
@@ -294,7 +296,9 @@ TEST(Trekstaven, SetDieNietTotRustKomtGeeftMeldingEnGeenUitkomst) {
   EXPECT_EQ(BerekenIteratief2D(m, rekenaar, meld, staat), IteratieAfloop::Fout);
   // On, off, on again (a set met before: one bar at a time from now on), off again.
   EXPECT_EQ(rekenaar.solves, 3);
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9020) + "1" + T(9021) + "1 "});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"The tension-only bars do not settle in base load case 1: they "
+                                                      "keep being switched on and off; the results will not be "
+                                                      "shown. Bars switching: 1 "});
 }
 
 }  // namespace

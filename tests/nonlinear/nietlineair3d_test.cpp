@@ -131,7 +131,7 @@ TEST(NietLineair3D, ZuivereBuigingItereertOpDeMomenten) {
   EXPECT_TRUE(run.weg.Staat().Geconvergeerd);
   ExpectRel(run.r().Verplaatsing(0, n2)[2], -20 * 64 / (48 * E * Iy), 1e-9);
   int regels = 0;
-  for (const auto& s : run.shell.VoortgangRegels()) regels += s == T(2443) + "1";
+  for (const auto& s : run.shell.VoortgangRegels()) regels += s == "*** Non-linear; iteration no.: 1";
   EXPECT_EQ(regels, 1);
 }
 
@@ -196,7 +196,9 @@ TEST(NietLineair3D, ZoektochtEindigtOnderDeKniklast) {
   Run3D onstabiel(b.m);
   EXPECT_FALSE(onstabiel.gelukt);
   ASSERT_FALSE(onstabiel.shell.Berichten().empty());
-  EXPECT_EQ(onstabiel.shell.Berichten().back().tekst, T(3875) + " (  11.000); " + T(3876));
+  EXPECT_EQ(onstabiel.shell.Berichten().back().tekst, "The frame is not stable for the entered lowest multiplication "
+                                                      "factor (  11.000); reduce this value and start the "
+                                                      "calculation again.");
 }
 
 TEST(NietLineair3D, NaBezwijkenWeigerenDeResultaatvensters) {
@@ -295,10 +297,10 @@ TEST(NietLineair3D, RapportVanHetEneGeval) {
   ASSERT_TRUE(run.gelukt);
   const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
   EXPECT_NE(rapport.find(T(2451)), std::string::npos);
-  EXPECT_NE(rapport.find(T(2457) + "2" + T(2458)), std::string::npos);
+  EXPECT_NE(rapport.find("Only Base-load no. 2 is calculated."), std::string::npos);
   EXPECT_NE(rapport.find(T(2461)), std::string::npos);
-  EXPECT_NE(rapport.find(T(3564) + "2"), std::string::npos);
-  EXPECT_EQ(rapport.find(T(3564) + "1"), std::string::npos);
+  EXPECT_NE(rapport.find("*** Base load case no. 2"), std::string::npos);
+  EXPECT_EQ(rapport.find("*** Base load case no. 1"), std::string::npos);
   EXPECT_EQ(rapport.find(T(3569)), std::string::npos);
   // Case 2 at 1.5 times its loads, to second order.
   ExpectRel(run.r().Verplaatsing(1, top)[1], Delta(1.5, 150, E * Iz, L), 2e-4);
@@ -361,13 +363,14 @@ TEST(NietLineair3D, ZoektochtZegtWatHaarBeeindigde) {
   // The report and the closing lines.
   const std::vector<std::string> regels = ZoekEindeRegels3D(run.weg.RekenModel(), z, 20000);
   ASSERT_EQ(regels.size(), 2u);
-  EXPECT_EQ(regels[0], T(9531) + StrFixed(f, 0, 5) + T(9533) + StrFixed(z.bezwijkFactor, 0, 5) + T(9534) + T(9535) +
-                           IntToStr(z.knoop) + T(9536) + "phi-z.");
+  EXPECT_EQ(regels[0], T(9531) + StrFixed(f, 0, 5) + T(9533) + StrFixed(z.bezwijkFactor, 0, 5) +
+  " the stiffness matrix became singular or not positive at node " +
+                           IntToStr(z.knoop) + ", direction phi-z.");
   EXPECT_NE(regels[1].find(T(9540) + StrFixed(theta, 0, 4) + " [rad] (" + StrFixed(theta * 180 / std::numbers::pi, 0, 1) +
-                           "°)" + T(9535) + IntToStr(top) + T(9536) + "phi-z"),
+                           "°) at node " + IntToStr(top) + ", direction phi-z"),
             std::string::npos)
       << regels[1];
-  EXPECT_NE(regels[1].find(T(9541) + "8" + T(9542) + "J: "), std::string::npos) << regels[1];
+  EXPECT_NE(regels[1].find("; twist of beam 8, end J: "), std::string::npos) << regels[1];
   const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
   // (The report file holds the degree sign in its own code page: compared up to it.)
   for (const std::string& r : regels) EXPECT_NE(rapport.find(r.substr(0, r.find("°"))), std::string::npos) << r;

@@ -109,7 +109,8 @@ TEST(Plastisch, OndergrensInstabielGeeftMelding3875) {
   NietLineairRun run(m);
   EXPECT_FALSE(run.gelukt);
   ASSERT_EQ(run.shell.Teksten().size(), 1u);
-  EXPECT_EQ(run.shell.Teksten()[0], T(3875) + " (   7.000); " + T(3876));
+  EXPECT_EQ(run.shell.Teksten()[0], "The frame is not stable for the entered lowest multiplication factor (   "
+                                    "7.000); reduce this value and start the calculation again.");
 }
 
 /// Propped cantilever of length kGeschoordL (clamped at node 1, pinned at node 2) with
@@ -425,7 +426,10 @@ TEST(Plastisch, MeldingenBovenDeBezwijklastZonderZoeken) {
   {
     NietLineairRun run(beide(false));
     EXPECT_FALSE(run.gelukt);
-    EXPECT_EQ(run.shell.Teksten(), (std::vector<std::string>{T(2439) + "1" + T(2440) + "1" + T(2441), T(2408)}));
+    EXPECT_EQ(run.shell.Teksten(), (std::vector<std::string>{
+        "In the original beam no. 1 three plastic hinges are occurring. This means that this beams and therefore the "
+        "whole frame is unstable. The calculation will be stopped. Enlarge the plastic moment capacity of beam no. 1 "
+        "and/or decrease the loads", T(2408)}));
   }
 }
 

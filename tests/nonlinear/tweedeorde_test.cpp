@@ -444,7 +444,9 @@ TEST(TweedeOrde, BovenDeKniklastInstabielMetMelding2403) {
   NietLineairRun run(b.m);
   EXPECT_FALSE(run.gelukt);
   ASSERT_EQ(run.shell.Teksten().size(), 1u);
-  EXPECT_EQ(run.shell.Teksten()[0], T(2403) + " (" + T(3865) + " <    2.0000); " + T(5239) + "1");
+  EXPECT_EQ(run.shell.Teksten()[0], "The loads are too big. The structure is calculated geometrically non-linear not "
+                                    "stable (the second order effects are too large) (Multiplication factor loads: < "
+                                    "   2.0000); for BASE load 1");
 }
 
 }  // namespace

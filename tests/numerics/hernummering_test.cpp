@@ -20,8 +20,9 @@ TEST(Hernummering, DoorlopendeLiggerInVolgorde) {
   OpnameShell shell;
   const auto k = Nummer(4, {{1, 2}, {2, 3}, {3, 4}}, shell);
   EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 2, 3, 4}));
-  const std::vector<std::string> verwacht = {T(1886), T(1879) + "2" + T(1880), T(1881) + "1",
-                                             T(1884) + "1"};
+  const std::vector<std::string> verwacht = {T(1886), "Total of 2 node-beam relation vectors have to be adjusted.",
+      "Initial bandwidth:  1",
+                                             "The new bandwidth becomes: 1"};
   EXPECT_EQ(shell.VoortgangRegels(), verwacht);
   EXPECT_TRUE(shell.Berichten().empty());
 }
@@ -33,7 +34,7 @@ TEST(Hernummering, LiggerMetVerkeerdeVolgorde) {
   EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 3, 2, 4}));
   EXPECT_EQ(k.Positie, (std::vector<int>{0, 1, 3, 2, 4}));
   EXPECT_EQ(HalveBandBreedte(k, {{1, 3}, {3, 2}, {2, 4}}), 1);
-  EXPECT_EQ(shell.VoortgangRegels().back(), T(1884) + "1");
+  EXPECT_EQ(shell.VoortgangRegels().back(), "The new bandwidth becomes: 1");
 }
 
 TEST(Hernummering, VijftigStavenAanEenKnoopWelEenenvijftigNiet) {
@@ -46,7 +47,8 @@ TEST(Hernummering, VijftigStavenAanEenKnoopWelEenenvijftigNiet) {
     EXPECT_EQ(k.BerekeningOnoplosbaar, aantal > 50);
     if (aantal > 50) {
       ASSERT_EQ(shell.Teksten().size(), 1u);
-      EXPECT_EQ(shell.Teksten()[0], T(1877) + "50" + T(1878));
+      EXPECT_EQ(shell.Teksten()[0], "** The job is too big for the program. At a certain node there are more than 50 "
+                                    "beam connections.");
     }
   }
 }
@@ -55,7 +57,9 @@ TEST(Hernummering, LosseKnoopGeeftMelding4447EnEigenNummering) {
   OpnameShell shell;
   const auto k = Nummer(4, {{1, 2}, {2, 3}}, shell);
   ASSERT_EQ(shell.Teksten().size(), 1u);
-  EXPECT_EQ(shell.Teksten()[0], T(4447) + T(1883));
+  EXPECT_EQ(shell.Teksten()[0], "Error nodal renumbering, may be the entered beams form not a whole frame, but it "
+                                "consists of more than one separate unconnected parts. Does it have meant to be so? "
+                                "Node renumbering is skipped; the calculation results are reliable still however.");
   EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 2, 3, 4}));  // node 4 has a position too
 }
 
@@ -63,7 +67,9 @@ TEST(Hernummering, TweeLosseDelen) {
   OpnameShell shell;
   const auto k = Nummer(4, {{1, 2}, {3, 4}}, shell);
   ASSERT_EQ(shell.Teksten().size(), 1u);
-  EXPECT_EQ(shell.Teksten()[0], T(4447) + T(1883));
+  EXPECT_EQ(shell.Teksten()[0], "Error nodal renumbering, may be the entered beams form not a whole frame, but it "
+                                "consists of more than one separate unconnected parts. Does it have meant to be so? "
+                                "Node renumbering is skipped; the calculation results are reliable still however.");
   EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
@@ -77,7 +83,7 @@ TEST(Hernummering, GoedGenummerdModelZonderWaarschuwing) {
   const auto k = Nummer(8, s, shell);
   EXPECT_TRUE(shell.Teksten().empty());
   EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-  EXPECT_EQ(shell.VoortgangRegels().back(), T(1884) + "2");
+  EXPECT_EQ(shell.VoortgangRegels().back(), "The new bandwidth becomes: 2");
 }
 
 TEST(Hernummering, GekoppeldeKnopenHoudenEigenNummering) {
@@ -100,7 +106,7 @@ TEST(Hernummering, StopVerzoekBeeindigtDeZoektochtStil) {
   EXPECT_FALSE(k.BerekeningOnoplosbaar);
   EXPECT_EQ(k.Positie, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_TRUE(shell.Berichten().empty());
-  const std::vector<std::string> verwacht = {T(1886), T(1879) + "2" + T(1880)};
+  const std::vector<std::string> verwacht = {T(1886), "Total of 2 node-beam relation vectors have to be adjusted."};
   EXPECT_EQ(shell.VoortgangRegels(), verwacht);
 }
 

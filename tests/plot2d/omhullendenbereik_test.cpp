@@ -29,8 +29,10 @@ TEST(LeesBereikOmhullenden, LijstenEnWeigeringen) {
       {"2-", true, 5, {}, T(1418)},   // 2 down to 0
       {"1-3,", true, 5, {}, T(1418)}, // the trailing comma adds an empty item
       {"", true, 5, {}, T(1418)},
-      {"1,3-6", true, 5, {}, T(1419) + T(1420) + "5"},
-      {"4", false, 3, {}, T(1421) + T(1422) + "3"},
+      {"1,3-6", true, 5, {}, "At the input of the load cases there is one larger than the number of BASE load cases "
+                             "= 5"},
+      {"4", false, 3, {}, "At the input of the load combinations there is one larger than the number of load "
+                          "COMBINATIONS = 3"},
       {"1;2", true, 5, {}, T(1417)},
       {"1-99999999", true, 5, {}, "The list item \"1-99999999\" has more than 8 characters; split it into shorter items"},
   };

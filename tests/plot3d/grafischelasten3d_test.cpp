@@ -100,10 +100,12 @@ TEST(WaardeDoel, IndexSchemaEnEenheden) {
     std::string label;
   };
   const Geval gevallen[] = {
-      {"moment about X in SI 4", 1, 4, WaardeSoort3D::KnoopLast, 3, 0, Tekst(3353) + "[N.mm]"},
-      {"force Z in SI 1", 1, 1, WaardeSoort3D::KnoopLast, 2, 0, Tekst(3352) + "[kN]"},
-      {"line load Y in lb-ft, node J", 0, 2, WaardeSoort3D::VerdeeldeLast, 26, 1, Tekst(3358) + "[lb/ft]" + Tekst(3361)},
-      {"line load Y in lb-in, node I", 0, 1, WaardeSoort3D::VerdeeldeLast, 6, 1, Tekst(3358) + "[lb/in]" + Tekst(3360)},
+      {"moment about X in SI 4", 1, 4, WaardeSoort3D::KnoopLast, 3, 0, "Moment around X-axis (torsion) [N.mm]"},
+      {"force Z in SI 1", 1, 1, WaardeSoort3D::KnoopLast, 2, 0, "Force in Z-direction [kN]"},
+      {"line load Y in lb-ft, node J", 0, 2, WaardeSoort3D::VerdeeldeLast, 26, 1,
+          "Distributed load in Y-direction [lb/ft]; node J"},
+      {"line load Y in lb-in, node I", 0, 1, WaardeSoort3D::VerdeeldeLast, 6, 1,
+          "Distributed load in Y-direction [lb/in]; node I"},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

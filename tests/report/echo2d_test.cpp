@@ -331,7 +331,7 @@ TEST(Echo2D, GebruikersTekstMetAccoladesEnAccentenBlijftGeldigeRtf) {
   EXPECT_NE(kvtest::ZoekRegel(zichtbaar, "Hal {A} \\ B"), -1);
   EXPECT_NE(kvtest::ZoekRegel(zichtbaar, "caf\xc3\xa9 \xe2\x82\xac 12 \xe2\x88\x9e"), -1);
   EXPECT_NE(kvtest::ZoekRegel(zichtbaar, "Wind {links} \\ rechts"), -1);
-  EXPECT_NE(kvtest::ZoekRegel(zichtbaar, T(1762) + "C:\\Werk\\{job}.kvu"), -1);
+  EXPECT_NE(kvtest::ZoekRegel(zichtbaar, "Saved as: C:\\Werk\\{job}.kvu"), -1);
   EXPECT_NE(rijk.find("caf\\'e9 \\'80 12 \\u8734?"), std::string::npos);
   EXPECT_EQ(zichtbaar, Regels(EchoInvoer2DTekst("C:\\Werk\\{job}.kvu", b.m, Opties(false),
                                                  EchoDoel::LosseEcho, kTijd)));
@@ -364,7 +364,7 @@ TEST(Echo2D, EigenGewichtTegenHandwaarden) {
   // Bar 3 (3 m): (2.4516625 + 1.4709975) / 2 × 3 = 5.88399 kN.
   EXPECT_NE(kvtest::ZoekRegel(r, rij("  3", "  2", "  1", "    2.4517", "    1.4710", "    5.8840")), -1);
   // Bar 1 weighs nothing (no density); the total is 3.0793 + 5.8840.
-  EXPECT_NE(kvtest::ZoekRegel(r, T(2821) + "    8.9633 [kN]"), -1);
+  EXPECT_NE(kvtest::ZoekRegel(r, "Total self weight is:     8.9633 [kN]"), -1);
 }
 
 TEST(Echo2D, EigenGewichtInImperialeEenheden) {
@@ -406,7 +406,7 @@ TEST(Echo2D, OpleggingenRolEnVrijeRichtingen) {
     const std::string vrij(emacht ? 14 : 13, ' ');
     const std::string draai = emacht ? " 5.73E-01" : "   0.573";  // 0.01 rad = 0.573°
     EXPECT_NE(kvtest::ZoekRegel(r, "   2" + std::string(9, ' ') + vrij + vrij + draai), -1);
-    EXPECT_NE(kvtest::ZoekRegel(r, "   3" + T(2789) + "  30.000" + T(2790)), -1);
+    EXPECT_NE(kvtest::ZoekRegel(r, "   3   roll-support   angle (Global)=   30.000 [degrees]"), -1);
   }
 }
 
@@ -499,7 +499,7 @@ TEST(Echo2D, HoofdasZonderMerkIsDeSterkeAs) {
   const auto r = Regels(EchoInvoer2DTekst("rapport.kvu", m, Opties(false), EchoDoel::Berekening, kTijd));
   const int kop = kvtest::ZoekRegel(r, T(2709));
   ASSERT_NE(kop, -1);
-  const std::string as1 = "     " + T(2770) + "      " + T(5206), as2 = "     " + T(2769) + "      " + T(5206);
+  const std::string as1 = "     No      Rolled", as2 = "     Yes      Rolled";
   EXPECT_NE(r[static_cast<std::size_t>(kop + 5)].find(as1), std::string::npos) << r[static_cast<std::size_t>(kop + 5)];
   EXPECT_NE(r[static_cast<std::size_t>(kop + 6)].find(as2), std::string::npos) << r[static_cast<std::size_t>(kop + 6)];
 }
@@ -530,7 +530,7 @@ TEST(Echo2D, ScharnierVolgtUitDeEigenAansluiting) {
   ModelBouwer2D b = Basis();
   b.Aansluiting(2, 0, VrijeWaarde, 5000, VrijeWaarde);
   const auto r = PlatteEcho(b.m);
-  const std::string H = "   \"" + T(2586) + "\"   ", F = "   \"" + T(2587) + "\"   ";
+  const std::string H = "   \"H\"   ", F = "   \"F\"   ";
   EXPECT_NE(kvtest::ZoekRegel(r, "   2     2      " + H + "     " + F + "       3           5000     " + F), -1);
   EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& x) { return x.rfind("   1     1", 0) == 0; }), 0);
 }

@@ -247,13 +247,13 @@ TEST(Echo3D, EigenGewichtLangsYTegenHandwaarden) {
   EXPECT_NE(kvtest::ZoekRegel(r, "The gravity acts into the global negative Y-direction"), -1);
   EXPECT_NE(kvtest::ZoekRegel(r, "    1        0.7698        2.3095"), -1);
   EXPECT_NE(kvtest::ZoekRegel(r, "    2        0.7698        3.0793"), -1);
-  EXPECT_NE(kvtest::ZoekRegel(r, T(2821) + "    5.3888 [kN]"), -1);
+  EXPECT_NE(kvtest::ZoekRegel(r, "Total self weight is:     5.3888 [kN]"), -1);
   // The beam-loads heading comes once, before the self weight.
   EXPECT_EQ(kvtest::Aantal(r, T(2819)), 1);
   // Scientific numbers: the rows follow the setting, the total stays fixed.
   const auto e = PlatteEcho(b.m, true);
   EXPECT_NE(kvtest::ZoekRegel(e, "    2     7.698E-01     3.079E+00"), -1);
-  EXPECT_NE(kvtest::ZoekRegel(e, T(2821) + "    5.3888 [kN]"), -1);
+  EXPECT_NE(kvtest::ZoekRegel(e, "Total self weight is:     5.3888 [kN]"), -1);
 }
 
 TEST(Echo3D, OpleggingenVrijeRichtingBlijftLeeg) {
@@ -264,7 +264,7 @@ TEST(Echo3D, OpleggingenVrijeRichtingBlijftLeeg) {
   ASSERT_NE(kop, -1);
   const auto k = static_cast<std::size_t>(kop);
   EXPECT_EQ(r[k + 1], "");  // the head's empty bold run line
-  EXPECT_EQ(r[k + 2], T(1303) + "     Ux        Uy        Uz      PHI-X      PHI-Y      PHI-Z");
+  EXPECT_EQ(r[k + 2], "Node no.     Ux        Uy        Uz      PHI-X      PHI-Y      PHI-Z");
   EXPECT_EQ(r[k + 5], "   1      " + std::string("   0.000  ") + "   0.000  " + "   0.000  " + "   0.000   " +
                           "   0.000   " + "   0.000");
   // Node 2 is free (no row); node 3: five blanks for the free directions, 90 degrees.
@@ -321,7 +321,8 @@ TEST(Echo3D, WillekeurigeLastAlleenVoorbijHetVijfdePuntWordtGetoond) {
   const auto r = PlatteEcho(b.m);
   EXPECT_NE(kvtest::ZoekRegel(r, T(2896)), -1);
   EXPECT_NE(kvtest::ZoekRegel(r, "  2        L     "), -1);
-  EXPECT_NE(kvtest::ZoekRegel(r, "       " + T(2837)), -1);
+  EXPECT_NE(kvtest::ZoekRegel(r, "         XCoord6  Value6     XCoord7  Value7     XCoord8  Value8     XCoord9  "
+                                 "Value9    XCoord10  Value10"), -1);
   EXPECT_NE(kvtest::ZoekRegel(r, "         2.000    -4.000     3.000    -4.000     0.000     0.000     0.000     "
                                  "0.000     0.000     0.000 "),
             -1);
@@ -378,7 +379,8 @@ TEST(Echo3D, BestandInGebruikWordtNietOverschreven) {
   OpnameShell shell;
   EXPECT_FALSE(SchrijfEchoInvoer3D(pad, b.m, s, shell));
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(223) + "\n" + pad);
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The file is already opened by Open Office Writer (sharing violation); close "
+                                        "Writer first\n" + pad);
   EXPECT_EQ(kvtest::LeesBestand(pad), "old report");
   // Freed, it is written; an empty path writes nothing.
   std::filesystem::remove(map.bestand(".~lock.job.k3u#"));

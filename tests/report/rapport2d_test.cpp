@@ -242,7 +242,7 @@ TEST(Rapport2D, PortaalMetCombinatieTegenHandwaarden) {
     ExpectRij(Rij(r, g2, "** Envelope support forces of the nodes with prescribed deformations (Global) **", 1),
               {1, 0, -p.F, p.P, 0, M, p.F * p.Hk}, g.tol);
     // The combination lists its members with their factors.
-    EXPECT_NE(kvtest::ZoekRegel(r, T(2474) + "   1(*" + FmtF(p.f1, 7, 3) + ")   2(*" + FmtF(p.f2, 7, 3) + ")"), -1);
+    EXPECT_NE(kvtest::ZoekRegel(r, "-- Base load cases no. :   1(*" + FmtF(p.f1, 7, 3) + ")   2(*" + FmtF(p.f2, 7, 3) + ")"), -1);
   }
 }
 
@@ -307,7 +307,7 @@ TEST(Rapport2D, VeerEnKnoopLastOpOplegging) {
   const std::string inklemming = r[static_cast<std::size_t>(kop + 5)];
   const std::string veer = r[static_cast<std::size_t>(kop + 6)];
   EXPECT_EQ(inklemming.substr(inklemming.size() - T(2434).size()), T(2434));
-  EXPECT_EQ(veer.substr(veer.size() - (T(2433).size() + 3)), T(2433) + "Fy)");
+  EXPECT_EQ(veer.substr(veer.size() - (T(2433).size() + 3)), " (Spring: Fy)");
   ExpectRij(kvtest::Getallen(veer), {2, 0, -k * v, 0}, 1e-3);
 }
 
@@ -345,7 +345,9 @@ TEST(Rapport2D, OnnauwkeurigGevalKrijgtWaarschuwingMetSchatting) {
   // Under base case 2, above the envelope of the base cases, and under the combination
   // that takes case 2 in: each with the estimate of case 2.
   ASSERT_EQ(regels.size(), 3u);
-  for (const int i : regels) EXPECT_EQ(r[static_cast<std::size_t>(i)], T(9400) + "3.4E-05");
+  for (const int i : regels) EXPECT_EQ(r[static_cast<std::size_t>(i)],
+      "Warning: the displacements of this load case may be inaccurate (the structure is ill-conditioned); estimated "
+      "relative error: 3.4E-05");
   const int geval2 = kvtest::ZoekRegel(r, "Base load case no. 2"), omhullende = kvtest::ZoekRegel(r, T(4900));
   const int combinatie = kvtest::ZoekRegel(r, "Load combination no. 1");
   EXPECT_GT(regels[0], geval2);
@@ -407,7 +409,8 @@ TEST(Rapport2D, BezetOfVerdwenenRapportIsGeenSucces) {
   OpnameShell shell;
   EXPECT_FALSE(SchrijfResultaten2D(b.m, r, s, RekenOpties{}, run, shell));
   ASSERT_EQ(shell.Teksten().size(), 1u);
-  EXPECT_EQ(shell.Teksten()[0], T(223) + "\n" + run.UitvoerFile);
+  EXPECT_EQ(shell.Teksten()[0], "The file is already opened by Open Office Writer (sharing violation); close Writer "
+                                "first\n" + run.UitvoerFile);
   EXPECT_EQ(kvtest::LeesBestand(run.UitvoerFile), "echo");
   EXPECT_TRUE(shell.VoortgangRegels().empty());
   // Deleted after the echo: a file error, no end-of-calculation lines.

@@ -194,7 +194,7 @@ TEST(Rapport3D, HoekRaamwerkReactiesTegenStatica) {
     const std::string& eindJ = r[static_cast<std::size_t>(i + 7)];
     EXPECT_EQ(eindJ.substr(0, 17), std::string(9, ' ') + "  2     ");
     // The mark stands apart from the number (it ran into "-2.536E+01").
-    EXPECT_EQ(eindJ.substr(27, 6), " " + T(3554));
+    EXPECT_EQ(eindJ.substr(27, 6), " pres ");
     ExpectRel(kvtest::Getallen(eindJ.substr(17, 10))[0], -h.P, 1e-9);
   }
 }
@@ -260,21 +260,21 @@ TEST(Rapport3D, OmhullendeEnNotities) {
   b.Veer(3, {0, 0, 1e4, 0, 0, 0});
   b.KnoopLast(2, 1, {0, 0, 2, 0, 0, 0});
   const auto r = Regels(Rapport(b.m, Opties(false, false)));
-  const std::string krachtKop = T(1303) + "   FxMax       FxMin      FyMax       FyMin      FZMax      FZMin";
-  const std::string momentKop = T(1303) + "   MxxMax      MxxMin     MyyMax      MyyMin     MzzMax      MzzMin";
-  const int basis = kvtest::ZoekRegel(r, "2  " + T(54));
-  const int comb = kvtest::ZoekRegel(r, "2  " + T(56));
+  const std::string krachtKop = "Node no.   FxMax       FxMin      FyMax       FyMin      FZMax      FZMin";
+  const std::string momentKop = "Node no.   MxxMax      MxxMin     MyyMax      MyyMin     MzzMax      MzzMin";
+  const int basis = kvtest::ZoekRegel(r, "2  Base loads");
+  const int comb = kvtest::ZoekRegel(r, "2  Load Combinations");
   ASSERT_NE(basis, -1);
   ASSERT_NE(comb, -1);
   EXPECT_LT(basis, kvtest::ZoekRegel(r, kComb1));
   // Node 1 with the spring taking part of P: check the signs and the moment block only.
-  const auto f = Rij(r, "2  " + T(54), krachtKop, 1);
+  const auto f = Rij(r, "2  Base loads", krachtKop, 1);
   ASSERT_EQ(f.size(), 6u);
   EXPECT_EQ(f[0], 0);
   EXPECT_EQ(f[1], 0);
   ExpectRel(f[3], -h.W, 1e-3);
   EXPECT_GT(f[4], 0);  // Fz max: case 1
-  const auto mo = Rij(r, "2  " + T(54), momentKop, 1);
+  const auto mo = Rij(r, "2  Base loads", momentKop, 1);
   ASSERT_EQ(mo.size(), 6u);
   ExpectRel(mo[0], h.W * h.H, 1e-3);
   EXPECT_EQ(mo[1], 0);
@@ -292,7 +292,7 @@ TEST(Rapport3D, OmhullendeEnNotities) {
   // A combination never notes node loads.
   EXPECT_EQ(kvtest::ZoekRegel(r, T(2434), kvtest::ZoekRegel(r, kComb1)), -1);
   // The combination's members with their factors, on one line.
-  EXPECT_NE(kvtest::ZoekRegel(r, T(2474) + "   1(*  1.350)   2(*  1.500)"), -1);
+  EXPECT_NE(kvtest::ZoekRegel(r, "-- Base load cases no. :   1(*  1.350)   2(*  1.500)"), -1);
 }
 
 TEST(Rapport3D, OnnauwkeurigGevalKrijgtWaarschuwingMetSchatting) {
@@ -306,7 +306,9 @@ TEST(Rapport3D, OnnauwkeurigGevalKrijgtWaarschuwingMetSchatting) {
   const auto r = Regels(Resultaten3DTekst(b.m, res, Opties(false, false)));
   const int waarschuwing = ZoekBegin(r, T(9400));
   ASSERT_NE(waarschuwing, -1);
-  EXPECT_EQ(r[static_cast<std::size_t>(waarschuwing)], T(9400) + "2.5E-04");
+  EXPECT_EQ(r[static_cast<std::size_t>(waarschuwing)], "Warning: the displacements of this load case may be "
+                                                       "inaccurate (the structure is ill-conditioned); estimated "
+                                                       "relative error: 2.5E-04");
   EXPECT_GT(waarschuwing, ZoekBegin(r, T(rapportkop::ResultaatBasisGeval3D) + "1"));
   EXPECT_LT(waarschuwing, ZoekBegin(r, T(rapportkop::ResultaatBasisGeval3D) + "2"));
   // Once more above the envelope of the base cases, and under the combination that takes
@@ -317,7 +319,8 @@ TEST(Rapport3D, OnnauwkeurigGevalKrijgtWaarschuwingMetSchatting) {
   EXPECT_GT(tweede, omhullende);
   EXPECT_LT(tweede, combinatie);
   EXPECT_GT(derde, combinatie);
-  EXPECT_EQ(r[static_cast<std::size_t>(derde)], T(9400) + "2.5E-04");
+  EXPECT_EQ(r[static_cast<std::size_t>(derde)], "Warning: the displacements of this load case may be inaccurate (the "
+                                                "structure is ill-conditioned); estimated relative error: 2.5E-04");
   EXPECT_EQ(ZoekBegin(r, T(9400), derde + 1), -1);
 }
 
@@ -415,7 +418,8 @@ TEST(Rapport3D, RapportBestandInGebruikOfWeg) {
   kvtest::SchrijfBestand(map.bestand(".~lock.job.k3u#"), "x");
   EXPECT_FALSE(SchrijfResultaten3D(b.m, res, s, RekenOpties{}, run, shell));
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(1444) + "\n" + pad);
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The file is in use; the data is not saved, give the data file another "
+                                        "name.\n" + pad);
   EXPECT_TRUE(shell.VoortgangRegels().empty());
   EXPECT_EQ(kvtest::LeesBestand(pad), echo);
   // Free: the tables follow the echo, then the end lines of the calculation.

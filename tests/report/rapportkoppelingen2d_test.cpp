@@ -86,7 +86,7 @@ TEST(RapportKoppelingen2D, ReactiesEindkrachtenEnEvenwicht) {
     EXPECT_NE(r.find(std::string(knoop) + std::string(7, ' ') + nul + std::string(6, ' ') + nul + std::string(5, ' ') + nul),
               std::string::npos)
         << knoop;
-  EXPECT_NE(r.find(T(2474) + "   1(*  1.500)"), std::string::npos);
+  EXPECT_NE(r.find("-- Base load cases no. :   1(*  1.500)"), std::string::npos);
   EXPECT_NE(r.find("[kN.m]"), std::string::npos);
   EXPECT_EQ(r.find("[kN.mm]"), std::string::npos);
   EXPECT_EQ(InvoerTekst2D(m), voor);

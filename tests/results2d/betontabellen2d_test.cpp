@@ -152,7 +152,7 @@ TEST(BetonTabellen2D, WapeningVanDeLigger) {
   EXPECT_EQ(w[4], "0");
   EXPECT_EQ(w[6], "----");
   EXPECT_EQ(w[7], "-------");
-  EXPECT_EQ(regels[midden + 1], " " + T(1727) + "18");
+  EXPECT_EQ(regels[midden + 1], " Message:18");
   // The meaning of message 18 once, after its heading.
   EXPECT_EQ(Aantal(regels, T(4850)), 1);
   EXPECT_LT(Zoek(regels, T(1730)), Zoek(regels, T(4850)));
@@ -174,7 +174,7 @@ TEST(BetonTabellen2D, MeldingenEenmaalInHunVolgorde) {
   b.Inklemming(2);
   const auto regels = Regels(UitvoerStaven2DTekst(b.m, Bereken(b.m), Opties(false), Keuze({1}), "l.kvs", "x"));
   const std::size_t kop = Zoek(regels, T(1721));
-  ASSERT_LT(Zoek(regels, " " + T(1727) + "19", kop), Zoek(regels, " " + T(1727) + "18", kop));
+  ASSERT_LT(Zoek(regels, " Message:19", kop), Zoek(regels, " Message:18", kop));
   EXPECT_EQ(Aantal(regels, T(4850)), 1);
   EXPECT_EQ(Aantal(regels, T(4851)), 1);
   EXPECT_LT(Zoek(regels, T(4850)), Zoek(regels, T(4851)));
@@ -255,7 +255,8 @@ TEST(BetonTabellen2D, VoorspanTabel) {
   const ModelBouwer2D b = VoorgespannenLigger();
   const Resultaten2D r = Bereken(b.m);
   const auto regels = Regels(UitvoerStaven2DTekst(b.m, r, Opties(false), Keuze({1}), "l.kvs", "2024-01-01"));
-  EXPECT_NE(Zoek(regels, T(5122) + ". " + T(2065) + " 0.300 [m]" + T(5165) + " 0.600 [m] " + T(5166)), regels.size());
+  EXPECT_NE(Zoek(regels, "At this beam and load case a prestress beam load is present. Width beam: 0.300 [m] Height "
+                         "beam:  0.600 [m] (rectangular cross-section)"), regels.size());
   ASSERT_NE(Zoek(regels, T(5123)), regels.size());
   // Mid-span: the tendon force as the normal force, the stresses, not satisfying and the
   // unity check.
@@ -273,7 +274,7 @@ TEST(BetonTabellen2D, VoorspanTabel) {
   // The summary: the largest unity check of the cracked points.
   EXPECT_NE(Zoek(regels, "Max. unity check ULS: " + StrFixed(300 / MRd, 8, 4)), regels.size());
   // The extremes hold the normal force with the tendons.
-  EXPECT_NE(Zoek(regels, T(1686) + StrFixed(-1500, 9, 3)), regels.size());
+  EXPECT_NE(Zoek(regels, "Min. normal force:  -1500.000"), regels.size());
 }
 
 TEST(BetonTabellen2D, VoorspanRodeSpanning) {
@@ -294,7 +295,7 @@ TEST(BetonTabellen2D, VoorspanGevallen) {
   {
     const ModelBouwer2D b = VoorgespannenLigger(false);
     const auto regels = Regels(UitvoerStaven2DTekst(b.m, Bereken(b.m), Opties(false), Keuze({1}), "l.kvs", "x"));
-    EXPECT_NE(Zoek(regels, T(5165) + T(5115)), regels.size());
+    EXPECT_NE(Zoek(regels, " Height beam: Variable"), regels.size());
   }
   {
     ModelBouwer2D b = VoorgespannenLigger();

@@ -196,7 +196,7 @@ TEST(NumeriekRapport2D, LiggerElastischMetHandwaarden) {
   EXPECT_NEAR(std::abs(std::stod(Velden(RijOp(regels, 0.0))[2])), 30.0, 1e-9);
   EXPECT_NEAR(std::abs(std::stod(Velden(RijOp(regels, 6.0))[2])), 30.0, 1e-9);
   // The extremes: minimum moment = −(largest M); the summary of the stresses.
-  EXPECT_NE(std::find(regels.begin(), regels.end(), T(1701) + "    0.3437"), regels.end());
+  EXPECT_NE(std::find(regels.begin(), regels.end(), "Maximal value unity check:     0.3437"), regels.end());
   const bool extreem = std::any_of(regels.begin(), regels.end(), [](const std::string& l) {
     return l.rfind("Min. moment:        ", 0) == 0 && l.find("-45.000") != std::string::npos;
   });
@@ -213,9 +213,10 @@ TEST(NumeriekRapport2D, KniklengtefactorIngevoerdOfStandaard) {
     std::string regel;
   };
   const Geval gevallen[] = {
-      {"ingevoerd", 0.7, false, T(1705) + "0.7000"},
-      {"ingevuld_door_het_venster", 0.5, true, T(9061) + "0.5000"},
-      {"niets", 0.0, false, T(9061) + "1.0000"},
+      {"ingevoerd", 0.7, false, "Entered buckling length ratio IN plane = 0.7000"},
+      {"ingevuld_door_het_venster", 0.5, true, "Buckling length ratio IN plane, not entered, taken by default = "
+                                               "0.5000"},
+      {"niets", 0.0, false, "Buckling length ratio IN plane, not entered, taken by default = 1.0000"},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -253,7 +254,8 @@ TEST(NumeriekRapport2D, LiggerEurocode3InElkStelsel) {
     ASSERT_EQ(c.size(), 2u) << *(midden + 1);
     EXPECT_EQ(c[0], "0.3047");
     EXPECT_EQ(c[1], "1");
-    EXPECT_NE(std::find(regels.begin(), regels.end(), T(1712) + " 0.3047"), regels.end());
+    EXPECT_NE(std::find(regels.begin(), regels.end(), "Maximal value for the unity check (Eurocode "
+                                                      "3): 0.3047"), regels.end());
   }
 }
 
@@ -330,10 +332,11 @@ TEST(NumeriekRapport2D, TrekstaafActiefEnNietActief) {
   const Resultaten2D r = Bereken(b.m);
   const auto actief = Regels(UitvoerStaven2DTekst(b.m, r, Opties(false), Keuze({1}), "l.kvs", kDatum));
   EXPECT_NE(RijOp(actief, 3.0).find(T(1682)), std::string::npos);
-  EXPECT_NE(std::find(actief.begin(), actief.end(), T(1675) + "1" + T(1674)), actief.end());
+  EXPECT_NE(std::find(actief.begin(), actief.end(), "    in relation to node: 1 (Thread like shaped "
+                                                    "beam)"), actief.end());
   b.m.StEig.Draad[0].StaafNietAanwezig = {true};
   const auto uit = Regels(UitvoerStaven2DTekst(b.m, r, Opties(false), Keuze({1}), "l.kvs", kDatum));
-  EXPECT_NE(std::find(uit.begin(), uit.end(), T(347) + "1" + T(1833)), uit.end());
+  EXPECT_NE(std::find(uit.begin(), uit.end(), " Beam no. 1 is as tension 'beam' NOT active"), uit.end());
   EXPECT_EQ(std::find(uit.begin(), uit.end(), T(1656)), uit.end());
 }
 
@@ -347,7 +350,7 @@ TEST(NumeriekRapport2D, TrekstaafInCombinatieNaarAlleGevallen) {
   k.BasisBelastingenUitvoeren = false;
   k.CombinatiesUitvoeren = true;
   k.UitvoerCombinaties = {1};
-  const std::string nietActief = T(347) + "1" + T(1833);
+  const std::string nietActief = " Beam no. 1 is as tension 'beam' NOT active";
   struct Geval {
     std::vector<bool> slap;
     bool nietActief;
@@ -372,9 +375,10 @@ TEST(NumeriekRapport2D, CombinatieEnOmhullendenMetDeHand) {
   k.UitvoerOmhullendeCombinaties = {1, 2};
   const auto regels = Regels(NumeriekRapport2DTekst(b.m, r, Opties(false), k, "l.kvs", kDatum));
   // The composition line of combination 1.
-  EXPECT_NE(std::find(regels.begin(), regels.end(), T(1774) + "   1(*  1.350)   2(*  1.500)"), regels.end());
+  EXPECT_NE(std::find(regels.begin(), regels.end(), "Base load case numbers :   1(*  1.350)   2(*  "
+                                                    "1.500)"), regels.end());
   // Combination 1 at mid-span: 1.35·45 + 1.5·22.5 = 94.5.
-  const auto comb = std::find(regels.begin(), regels.end(), T(1773) + "1");
+  const auto comb = std::find(regels.begin(), regels.end(), "Load COMBINATION no.: 1");
   ASSERT_NE(comb, regels.end());
   const std::string rij = RijOp(regels, 3.0, static_cast<std::size_t>(comb - regels.begin()));
   EXPECT_NEAR(std::abs(std::stod(Velden(rij)[3])), 94.5, 1e-9);
@@ -500,10 +504,10 @@ TEST(NumeriekRapport2D, QuickScanVanDeLigger) {
   k.VerplaatsingenUitvoeren = true;
   ASSERT_TRUE(SchrijfUnityQuickScan2D(pad, b.m, r, Opties(false), k, shell));
   const auto regels = Regels(kvtest::LeesBestand(pad));
-  EXPECT_NE(std::find(regels.begin(), regels.end(), "   1           " + T(4792) + "      " + "   1" + std::string(10, ' ')),
+  EXPECT_NE(std::find(regels.begin(), regels.end(), "   1           Base                1" + std::string(10, ' ')),
             regels.end());
   EXPECT_NE(std::find(regels.begin(), regels.end(), " 0.343725295"), regels.end());
-  EXPECT_NE(std::find(regels.begin(), regels.end(), "*** " + T(4788)), regels.end());
+  EXPECT_NE(std::find(regels.begin(), regels.end(), "*** End output unity quick scan"), regels.end());
   EXPECT_TRUE(shell.Berichten().empty());
 }
 
@@ -519,7 +523,8 @@ TEST(NumeriekRapport2D, BezetBestandWordtNietOverschreven) {
   s.ExterneEditor = 2;
   EXPECT_FALSE(SchrijfNumeriekRapport2D(pad, b.m, r, s, Keuze({1}), shell));
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(223) + "\n" + pad);
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The file is already opened by Open Office Writer (sharing violation); close "
+                                        "Writer first\n" + pad);
   EXPECT_EQ(kvtest::LeesBestand(pad), "old");
   // The quick scan's summary likewise.
   const std::string scan = map.bestand("UnityQuickScan.OUT");
@@ -585,7 +590,7 @@ TEST(NumeriekRapport2D, QuickScanNietBeschikbaarGaatVoor) {
   EXPECT_EQ(regels[1].Waarde, 1.5);
   const auto lijnen = Regels(UnityQuickScanTekst(Ligger().m, Opties(false), u, k, kDatum));
   EXPECT_EQ(std::count(lijnen.begin(), lijnen.end(), std::string(8, ' ') + "n.a."), 1);
-  EXPECT_NE(std::find(lijnen.begin(), lijnen.end(), T(5222) + std::string(8, ' ') + "n.a.;" + T(347) + "1"), lijnen.end());
+  EXPECT_NE(std::find(lijnen.begin(), lijnen.end(), T(5222) + std::string(8, ' ') + "n.a.; Beam no. 1"), lijnen.end());
 }
 
 }  // namespace

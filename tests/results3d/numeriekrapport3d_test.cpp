@@ -154,7 +154,7 @@ TEST(NumeriekRapport3D, KoppenVoorDeRapporteditor) {
   EXPECT_TRUE(heeft(RapportKop(20000, rapportkop::NumeriekCombinatie) + "1"));
   EXPECT_TRUE(heeft(RapportKop(20000, rapportkop::NumeriekKrachtsverdeling)));
   // The composition line of the combination: base case 1 with factor 1.35.
-  EXPECT_TRUE(heeft(T(1774) + "   1(*  1.350)"));
+  EXPECT_TRUE(heeft("Base load case numbers :   1(*  1.350)"));
 }
 
 TEST(NumeriekRapport3D, DocumentSluitEenmaalOfBlijftOpenVoorDeOmhullenden) {
@@ -188,7 +188,8 @@ TEST(NumeriekRapport3D, BezetBestandWordtNietOverschreven) {
   s.ExterneEditor = 2;
   EXPECT_FALSE(SchrijfUitvoerStaven3D(pad, b.m, r, s, Keuze({1}, {1}), shell));
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(223) + "\n" + pad);
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The file is already opened by Open Office Writer (sharing violation); close "
+                                        "Writer first\n" + pad);
   EXPECT_EQ(kvtest::LeesBestand(pad), "old");
   // Free again: written, in rich text.
   std::filesystem::remove(map.bestand(".~lock.ligger.kvs#"));

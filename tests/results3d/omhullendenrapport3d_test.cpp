@@ -161,10 +161,10 @@ TEST(OmhullendenRapport3D, OpgeslagenAlsVerdubbeltBackslashes) {
   const std::string pad = "C:\\Work\\A.kvs";
   const auto regels =
       TekstRegels(OmhullendenStaven3DTekst(b.m, r, Opties(false), AlleenOmhullende({1}), pad, false, "2024-01-01"));
-  EXPECT_NE(std::find(regels.begin(), regels.end(), T(1762) + "C:\\\\Work\\\\A.kvs"), regels.end());
+  EXPECT_NE(std::find(regels.begin(), regels.end(), "Saved as: C:\\\\Work\\\\A.kvs"), regels.end());
   // In rich text the doubled backslashes are escaped once more, so a reader shows them doubled.
   const std::string rtf = OmhullendenStaven3DTekst(b.m, r, Opties(true), AlleenOmhullende({1}), pad, false, "x");
-  EXPECT_NE(rtf.find(T(1762) + "C:\\\\\\\\Work\\\\\\\\A.kvs\r\n"), std::string::npos);
+  EXPECT_NE(rtf.find("Saved as: C:\\\\\\\\Work\\\\\\\\A.kvs\r\n"), std::string::npos);
 }
 
 TEST(OmhullendenRapport3D, EenCompleetDocumentBijElkeKeuze) {

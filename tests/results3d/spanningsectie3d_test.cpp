@@ -115,13 +115,13 @@ TEST(SpanningSectie3D, IPE300Eurocode3TegenHandwaarden) {
   // The legend of the causes: shear first (point 0), then bending.
   const std::size_t legenda = Plaats(regels, T(4555));
   ASSERT_LT(legenda + 2, regels.size());
-  EXPECT_EQ(regels[legenda + 1], "3= " + T(4558));
-  EXPECT_EQ(regels[legenda + 2], "1= " + T(4556));
+  EXPECT_EQ(regels[legenda + 1], "3= shear stress Z-axis");
+  EXPECT_EQ(regels[legenda + 2], "1= bending stress");
   // No buckling check: the header says so, and no buckling legend follows.
   EXPECT_TRUE(Heeft(regels, T(3268)));
   EXPECT_FALSE(Heeft(regels, T(5216)));
   // The path in the head with its backslashes doubled.
-  EXPECT_TRUE(Heeft(regels, T(1762) + "C:\\\\Werk\\\\ipe.kvs"));
+  EXPECT_TRUE(Heeft(regels, "Saved as: C:\\\\Werk\\\\ipe.kvs"));
 
   const std::string pad = kvtest::TestData("../results3d/data/ipe300_ec3.kvs");
   if (std::getenv("KV_GOLDEN_BIJWERKEN")) kvtest::SchrijfBestand(pad, Utf8ToCp1252(tekst));
@@ -221,10 +221,10 @@ TEST(SpanningSectie3D, GeenWaardeGeeftNvt) {
     s.c.antwoorden[2] = Antwoord(leeg);
     const auto [tekst, grootste] = s.Schrijf(false);
     const auto regels = TekstRegels(tekst);
-    EXPECT_TRUE(Heeft(regels, "   " + StrFixed(2, 7, 3) + std::string(7, ' ') + "    " + T(1684) + std::string(7, ' ') +
+    EXPECT_TRUE(Heeft(regels, "   " + StrFixed(2, 7, 3) + std::string(7, ' ') + "        n.a." + std::string(7, ' ') +
                                   std::string(14, ' ') + "1" + std::string(18, ' ') + "1" + std::string(22, ' ') +
                                   "1"));
-    EXPECT_TRUE(Heeft(regels, T(3283) + T(1684) + T(3284) + T(1684)));
+    EXPECT_TRUE(Heeft(regels, "Min. unity check:    n.a. Max. unity check:    n.a."));
     EXPECT_FALSE(grootste);
   }
 }
@@ -248,10 +248,10 @@ TEST(SpanningSectie3D, OorzakenInVolgordeVanEersteOptredenOokTussenAfgedruktePun
   const auto regels = TekstRegels(s.Schrijf(false).first);
   const std::size_t l = Plaats(regels, T(4555));
   ASSERT_LT(l + 5, regels.size());
-  EXPECT_EQ(regels[l + 1], "3= " + T(4558));
-  EXPECT_EQ(regels[l + 2], "7= " + T(4564));
-  EXPECT_EQ(regels[l + 3], "9= " + T(4563));
-  EXPECT_EQ(regels[l + 4], "1= " + T(4556));
+  EXPECT_EQ(regels[l + 1], "3= shear stress Z-axis");
+  EXPECT_EQ(regels[l + 2], "7= bi-moment normal stress; flange");
+  EXPECT_EQ(regels[l + 3], "9= bi-moment shear stress; web");
+  EXPECT_EQ(regels[l + 4], "1= bending stress");
   EXPECT_EQ(regels[l + 5], "");
 }
 
@@ -292,10 +292,10 @@ TEST(SpanningSectie3D, KnikmerkenMetHunLegenda) {
   s.b.m.StEig.KnikLengteVerhouding = {{0.7, 0.85}};
   s.c.antwoorden[0] = Antwoord(0.3, 1, {false, true, false, false});
   const auto regels = TekstRegels(s.Schrijf(false).first);
-  EXPECT_TRUE(Heeft(regels, T(3289) + StrFixed(0.85, 6, 4)));
+  EXPECT_TRUE(Heeft(regels, "Entered ratio buckling length for Z-axis: 0.8500"));
   // With the eigenvalue buckling check no ratio is written.
   s.b.m.KnikEigenwaardenBerekenen = true;
-  EXPECT_FALSE(Heeft(TekstRegels(s.Schrijf(false).first), T(3289) + StrFixed(0.85, 6, 4)));
+  EXPECT_FALSE(Heeft(TekstRegels(s.Schrijf(false).first), "Entered ratio buckling length for Z-axis: 0.8500"));
   // A ratio that the buckling window filled in (0.5, both ends fixed) is said to be taken
   // by default, not entered.
   s.b.m.KnikEigenwaardenBerekenen = false;
@@ -303,8 +303,8 @@ TEST(SpanningSectie3D, KnikmerkenMetHunLegenda) {
   s.b.m.KnikEnKip2D.KnikUitVlakVerhouding = {0.5};
   s.b.m.KnikEnKip2D.KnikUitVlakStandaard = {true};
   const auto standaard = TekstRegels(s.Schrijf(false).first);
-  EXPECT_TRUE(Heeft(standaard, T(9064) + StrFixed(0.5, 6, 4)));
-  EXPECT_FALSE(Heeft(standaard, T(3289) + StrFixed(0.5, 6, 4)));
+  EXPECT_TRUE(Heeft(standaard, "Ratio buckling length for Z-axis, not entered, taken by default: 0.5000"));
+  EXPECT_FALSE(Heeft(standaard, "Entered ratio buckling length for Z-axis: 0.5000"));
 }
 
 TEST(SpanningSectie3D, MarkeringBuitenAfgedruktePuntenTeltNiet) {
@@ -347,7 +347,7 @@ TEST(SpanningSectie3D, ElastischMetEnZonderGrenzen) {
               std::string::npos);
     // At 1.5 m: M = 10·1.5·4.5/2 = 33.75 → ±33.75, within the limits, black.
     EXPECT_NE(tekst.find(zwart + StrFixed(33.75, 9, 3) + "     " + zwart + StrFixed(-33.75, 9, 3)), std::string::npos);
-    EXPECT_NE(tekst.find(T(3281) + StrFixed(-45, 9, 3)), std::string::npos);
+    EXPECT_NE(tekst.find("Min. stress:    -45.000"), std::string::npos);
   }
   {
     // No limits: no explanation line, no red stress, and no unity check.
@@ -356,7 +356,7 @@ TEST(SpanningSectie3D, ElastischMetEnZonderGrenzen) {
     const std::string tekst = UitvoerStaven3DTekst(b.m, r, Opties(true), Keuze({1}, {1}, 4), "l.kvs", kDatum);
     EXPECT_EQ(tekst.find(T(3261)), std::string::npos);
     EXPECT_EQ(tekst.find(rood), std::string::npos);
-    EXPECT_NE(tekst.find(zwart + StrFixed(45, 9, 3) + "     " + zwart + StrFixed(-45, 9, 3) + zwart + "    " + T(1684)),
+    EXPECT_NE(tekst.find(zwart + StrFixed(45, 9, 3) + "     " + zwart + StrFixed(-45, 9, 3) + zwart + "        n.a."),
               std::string::npos);
   }
 }
@@ -384,11 +384,11 @@ TEST(SpanningSectie3D, AardbevingsgevalEnCombinatieRegels) {
   NumeriekeVoortgang3D v;
   v.Geduld = [&](bool g) { geduld.push_back(g); };
   const auto regels = TekstRegels(UitvoerStaven3DTekst(b.m, r, Opties(false), k, "l.kvs", kDatum, v));
-  const std::size_t kop = Plaats(regels, T(1771) + "2");
+  const std::size_t kop = Plaats(regels, "Base load case no.: 2");
   ASSERT_LT(kop + 4, regels.size());
   EXPECT_EQ(regels[kop + 2], T(4633));
   EXPECT_EQ(regels[kop + 3], T(4821));
-  EXPECT_TRUE(Heeft(regels, T(4633) + " " + T(4678)));
+  EXPECT_TRUE(Heeft(regels, "Earthquake load according to EN 1998-1 included"));
   EXPECT_EQ(geduld, (std::vector<bool>{true, true}));
   // An ordinary case: no earthquake lines, no patience.
   k.UitvoerBasisBelastingen = {1};

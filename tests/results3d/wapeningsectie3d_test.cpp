@@ -158,7 +158,7 @@ TEST(WapeningSectie3D, MeldingenEenmaalUitgelegd) {
   // every point, explained once per table in the words of its faces.
   const Model m = BetonModel();
   const std::string s = Sectie(m, Resultaten(), Constant({0, 0, 0, 0, 20, 20}));
-  EXPECT_EQ(Aantal(s, T(1727) + "13"), 6);
+  EXPECT_EQ(Aantal(s, "Message:13"), 6);
   EXPECT_EQ(Aantal(s, T(1730)), 2);
   EXPECT_EQ(Aantal(s, T(1743)), 1);  // ABOVE
   EXPECT_EQ(Aantal(s, T(4176)), 1);  // LEFT
@@ -192,14 +192,21 @@ TEST(WapeningSectie3D, OntwerpZonderUitkomstIsGeenLegeTabel) {
 TEST(WapeningSectie3D, GeenWapeningNodigLegeVorm) {
   const Model m = BetonModel();
   const std::string s = Sectie(m, Resultaten(), Constant({0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(s, T(4180) + "\r\n" + T(4869) + "\r\n" + T(4843) + "\r\n\r\n" + T(4183) + "\r\n" + T(4869) + "\r\n" +
-                   T(4843) + "\r\n\r\n");
+  EXPECT_EQ(s, "*** Calculated reinforcement around Y-axis (loads into Z-direction)\r\n"
+               "No calculated necessary reinforcement; do apply a practical percentage of reinforcement\r\n"
+               "(apply practical reinforcement for zero values)\r\n\r\n"
+               "*** Calculated reinforcement around Z-axis (loads into Y-direction)\r\n"
+               "No calculated necessary reinforcement; do apply a practical percentage of reinforcement\r\n"
+               "(apply practical reinforcement for zero values)\r\n\r\n");
 }
 
 TEST(WapeningSectie3D, ImperiaalModelKrijgtAlleenDeNotitie) {
   Model m = BetonModel();
   m.Eenheden = {0, 1};
-  EXPECT_EQ(Sectie(m, Resultaten(), Constant({0, 0, 0, 0, 150, 60})), "\r\n" + T(4194) + "\r\n");
+  EXPECT_EQ(Sectie(m, Resultaten(), Constant({0, 0, 0, 0, 150, 60})),
+      "\r\n"
+      "You have made the choice for the calculation of reinforcement; this is NOT possible in combination with 'US "
+      "customary/British Imperial units'\r\n");
 }
 
 // ---- The earthquake case ----------------------------------------------------------------
@@ -281,7 +288,7 @@ TEST(WapeningSectie3D, AardbevingMeldtOntwerpZonderUitkomst) {
   m.Aardbeving.Belastinggeval = 2;
   const AardbevingResultaten a = Modaal({{{1, 0, 0}}}, 0, 700);
   const std::string s = Sectie(m, Resultaten(), Constant({0, 0, 0, 0, 1, 1}, 2), &a);
-  EXPECT_EQ(Aantal(s, T(1727) + "2"), 3) << s;
+  EXPECT_EQ(Aantal(s, "Message:2"), 3) << s;
   EXPECT_EQ(Aantal(s, T(1732)), 1) << s;
   EXPECT_EQ(Aantal(s, T(1727)), 3) << s;  // the Z table designs 60 kNm: no message
 }

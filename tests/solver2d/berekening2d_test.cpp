@@ -434,7 +434,9 @@ TEST(Berekening2D, MechanismeGeeftDiagnoseEnGeenResultaat) {
     EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r, so));
     ASSERT_EQ(shell.Berichten().size(), 1u);
     EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
-    EXPECT_EQ(shell.Berichten()[0].tekst, T(2407) + " (3) Node 2, direction X.");
+    EXPECT_EQ(shell.Berichten()[0].tekst, "The job which have been entered cannot be solved, the reason is not "
+                                          "known: look for the input data; for instance the supports or it's an "
+                                          "internally unstable frame (3) Node 2, direction X.");
     EXPECT_EQ(shell.Geluiden().size(), 1u);
     EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
     EXPECT_TRUE(r.Staafkrachten.empty());
@@ -463,7 +465,9 @@ TEST(Berekening2D, VrijeRotatieAanScharnierenOpBeidePadenDezelfdeKnoop) {
     Resultaten2D r;
     EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r, so));
     ASSERT_EQ(shell.Teksten().size(), 1u);
-    EXPECT_EQ(shell.Teksten()[0], T(2407) + " (3) Node 4, direction rotation.");
+    EXPECT_EQ(shell.Teksten()[0], "The job which have been entered cannot be solved, the reason is not known: look "
+                                  "for the input data; for instance the supports or it's an internally unstable "
+                                  "frame (3) Node 4, direction rotation.");
   }
 }
 
@@ -518,7 +522,7 @@ TEST(Berekening2D, VoortgangsRegels) {
   const auto& v = shell.VoortgangRegels();
   ASSERT_GE(v.size(), 6u);
   EXPECT_EQ(v[0], T(1886));
-  EXPECT_NE(std::find(v.begin(), v.end(), T(2409) + "36"  /* W = 6, 6 equations */), v.end());
+  EXPECT_NE(std::find(v.begin(), v.end(), "Size of stiffness matrix: 36"  /* W = 6, 6 equations */), v.end());
   EXPECT_NE(std::find(v.begin(), v.end(), T(2435)), v.end());
   EXPECT_NE(std::find(v.begin(), v.end(), T(2436)), v.end());
   EXPECT_NE(std::find(v.begin(), v.end(), T(2438)), v.end());
@@ -646,7 +650,9 @@ TEST(Berekening2D, MechanismeZonderExacteNulPivot) {
   Resultaten2D r;
   EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r));
   ASSERT_EQ(shell.Teksten().size(), 1u);
-  EXPECT_EQ(shell.Teksten()[0].rfind(T(2407) + " (", 0), 0u);
+  EXPECT_EQ(shell.Teksten()[0].rfind("The job which have been entered cannot be solved, the reason is not known: "
+                                     "look for the input data; for instance the supports or it's an internally "
+                                     "unstable frame (", 0), 0u);
 }
 
 }  // namespace
@@ -880,7 +886,8 @@ TEST(Berekening2D, GeheugenToetsWeigertWatNietPastEnRekentAlsHetPast) {
       ExpectRel(r.Verplaatsing(0, n2)[1], P * L * L * L / (3 * EI), 1e-12);
     } else {
       ASSERT_EQ(shell.Teksten().size(), 1u);
-      EXPECT_EQ(shell.Teksten()[0], T(2410) + " " + GeheugenMelding(288, 300));
+      EXPECT_EQ(shell.Teksten()[0], "The stiffness matrix becomes larger than allowed; "
+                                    "the job is too big. " + GeheugenMelding(288, 300));
       EXPECT_EQ(shell.Teksten()[0].substr(T(2410).size()),
                 " The calculation needs about 1 MB of memory; 0 MB are free.");
       EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
@@ -903,7 +910,8 @@ TEST(Berekening2D, MeerDanVijftigStavenAanEenKnoopLaatGeenResultaat) {
   Resultaten2D r;
   EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r));
   ASSERT_EQ(shell.Teksten().size(), 1u);
-  EXPECT_EQ(shell.Teksten()[0], T(1877) + "50" + T(1878));
+  EXPECT_EQ(shell.Teksten()[0], "** The job is too big for the program. At a certain node there are more than 50 "
+                                "beam connections.");
   EXPECT_EQ(r.AantalKnopen, 0);
   EXPECT_TRUE(r.Nummering.KnoopNummering.empty());
   EXPECT_TRUE(r.KnoopVerplaatsingen.empty());

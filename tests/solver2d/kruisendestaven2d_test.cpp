@@ -51,7 +51,10 @@ TEST(KruisendeStaven2D, KruisingVerbondenBijJa) {
   EXPECT_TRUE(u.Verbonden);
   // One question, then the closing message; both bars end at the crossing.
   ASSERT_EQ(shell.Berichten().size(), 2u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(347) + "1" + T(348) + "2" + T(349) + "  " + T(4503));
+  EXPECT_EQ(shell.Berichten()[0].tekst, " Beam no. 1 crosses beam no. 2. At the crossing the beams are NOT connected "
+                                        "to each other; otherwise add an extra node at this place of crossing of "
+                                        "beams (a beam does connect two nodes, not more). Two nodes can have almost "
+                                        "the same coordinates also.  Do you wish to connect the crossing beams?");
   EXPECT_EQ(shell.Berichten()[1].tekst, T(4435));
   ASSERT_EQ(b.m.AantalKnopen, 5);
   ASSERT_EQ(b.m.AantalStaven, 4);
@@ -97,7 +100,9 @@ TEST(KruisendeStaven2D, Vragen) {
   shell.Antwoord(BoxAntwoord::Ja);
   ControleSnijden2D(b.m, {}, shell);
   EXPECT_EQ(shell.Berichten()[0].tekst,
-            T(1529) + "3" + T(4431) + "2" + T(4432) + "1" + T(4433) + "1. " + T(4043) + "; " + T(4434));
+            "Node no. 3 of beam no. 2 does rest onto beam no. 1; this node is not physically connected to beam no. "
+            "1. A beam is the connection between 2 nodes; not more and not less. To make a connection an extra beam "
+            "is necessary. Does the program has to do this for the whole frame?");
   EXPECT_EQ(b.m.StaafKnopen[0], (std::array<int, 2>{1, 3}));
   EXPECT_EQ(b.m.StaafKnopen[2], (std::array<int, 2>{3, 2}));
 }

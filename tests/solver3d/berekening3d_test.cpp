@@ -580,7 +580,9 @@ TEST(Berekening3D, OnstabieleConstructieGeeftMeldingEnGeenResultaat) {
   ASSERT_EQ(shell.Berichten().size(), 1u);
   const std::string& t = shell.Berichten()[0].tekst;
   // Node 1 comes first in the elimination: node 2's first free direction fails.
-  EXPECT_EQ(t, T(3546) + "(3) Node 2, direction X.");
+  EXPECT_EQ(t, "The job cannot be solved: evaluate the input data; for instance the supports or the possibility of "
+               "an internal unstable frame (perhaps too many hinges); or try to switch off the optimisation of node "
+               "numbering(3) Node 2, direction X.");
   EXPECT_TRUE(r.Verplaatsingen3D.empty());
   EXPECT_TRUE(r.StaafKrachten.empty());
 }
@@ -608,7 +610,9 @@ TEST(Berekening3D, GebedeStaafZonderBuigstijfheid) {
   Resultaten3D r;
   EXPECT_FALSE(BerekenConstructie3D(b.m, {}, shell, r));
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(3546) + "(1)");
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The job cannot be solved: evaluate the input data; for instance the "
+                                        "supports or the possibility of an internal unstable frame (perhaps too many "
+                                        "hinges); or try to switch off the optimisation of node numbering(1)");
 }
 
 TEST(Berekening3D, GeheugenToetsWeigertVoorDeOpbouwEnRekentAlsHetPast) {
@@ -635,7 +639,8 @@ TEST(Berekening3D, GeheugenToetsWeigertVoorDeOpbouwEnRekentAlsHetPast) {
       ExpectRel(Transl(r, 0, n2).y, P * L * L * L / (3 * E * Iz), 1e-12);
     } else {
       ASSERT_EQ(shell.Berichten().size(), 1u);
-      EXPECT_EQ(shell.Berichten()[0].tekst, T(2410) + " " + GeheugenMelding(1152, 1200));
+      EXPECT_EQ(shell.Berichten()[0].tekst, "The stiffness matrix becomes larger "
+                                            "than allowed; the job is too big. " + GeheugenMelding(1152, 1200));
       for (const auto& regel : shell.VoortgangRegels()) EXPECT_NE(regel, T(2442));
       EXPECT_TRUE(r.Verplaatsingen3D.empty());
     }
@@ -676,7 +681,8 @@ TEST(Berekening3D, NietOplopendeWillekeurigeLastWordtGeweigerd) {
   Resultaten3D r;
   EXPECT_FALSE(BerekenConstructie3D(b.m, {}, shell, r));
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(1783) + "1; " + T(1616) + " 1: " + T(1371));
+  EXPECT_EQ(shell.Berichten()[0].tekst, "Beam no.: 1; Load case 1: The various X-Coordinates do not have a rising "
+                                        "order. This is not allowed.");
 }
 
 TEST(Berekening3D, GrensVanExtremeVerplaatsingen) {

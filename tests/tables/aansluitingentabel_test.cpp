@@ -84,22 +84,32 @@ TEST(AansluitingenTabel, Controles) {
   a1[0] = -1;
   a2[3] = 0;
   EXPECT_EQ(ControleerAansluitingen(b.m, EN),
-            (std::vector<std::string>{T(2594) + "1" + T(1537), T(1454) + "2" + T(1453)}));
+            (std::vector<std::string>{"The bending stiffness at the LEFT side of beam no. 1 is smaller than zero.",
+                "The axial stiffness at the RIGHT side of beam no. 2 is smaller or equal to zero"}));
   // 2. A hinge at the only bar end of node 3, whatever its support.
   a1[0] = VrijeWaarde;
   a2 = {VrijeWaarde, VrijeWaarde, 0, VrijeWaarde};
   b.Oplegging(3, 0, 0, VrijeWaarde);
   EXPECT_EQ(ControleerAansluitingen(b.m, EN),
-            (std::vector<std::string>{T(1458) + "2" + T(1459) + "3" + T(1460)}));
+            (std::vector<std::string>{"In beam no. 2 near node 3 a hinge has been entered. By this the node is not "
+                                      "connected rightly to the beam; if a single beam is connected to a node than a "
+                                      "pinned support should be entered (see menu 'Supports/prescribed "
+                                      "displacements')."}));
   // Every bar end at node 2 hinged: the free rotation there has no stiffness.
   a2[2] = VrijeWaarde;
   a1[2] = 0;
   a2[0] = 0;
   EXPECT_EQ(ControleerAansluitingen(b.m, EN),
-            (std::vector<std::string>{T(1461) + "2" + T(1462) + "2" + T(1463) + "2" + T(1466)}));
+            (std::vector<std::string>{"At node no. 2 a number of 2 beams are connected. All beams are connected with "
+                                      "hinges with node 2. At least one beam should be fixed to the node regarding "
+                                      "the degree of rotation. Remove in one beam the hinged connection (for the "
+                                      "calculation results this does not matter)."}));
   b.Oplegging(2, VrijeWaarde, VrijeWaarde, 0);
   EXPECT_EQ(ControleerAansluitingen(b.m, EN),
-            (std::vector<std::string>{T(1461) + "2" + T(1462) + "2" + T(1463) + "2" + T(1464) + "2" + T(2597)}));
+            (std::vector<std::string>{"At node no. 2 a number of 2 beams are connected. All beams are connected with "
+                                      "hinges with node 2. At least one beam should be fixed to the node 2 then a "
+                                      "pinned support should be entered instead of hinges in all the beams connected "
+                                      "to the node (see menu 'Supports/prescribed displacements')"}));
   b.m.SchijvenBerekenen = true;
   EXPECT_TRUE(ControleerAansluitingen(b.m, EN).empty());
 }

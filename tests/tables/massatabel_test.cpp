@@ -14,8 +14,6 @@ namespace {
 
 constexpr int EN = 20000;
 
-std::string T(int n) { return TResourceLocalizer::Tekst(EN, n); }
-
 TEST(MassaTabel, EenhedenEnControle) {
   kvtest::ModelBouwer2D b;
   for (int k = 0; k < 3; ++k) b.Knoop(k, 0);
@@ -31,7 +29,8 @@ TEST(MassaTabel, EenhedenEnControle) {
   // Node 2 with inertia -1 and node 3 with mass -5: node 2 is the one reported.
   EXPECT_TRUE(SchrijfMassaCel(b.m, Dimensie::TweeD, 2, KolomTraagheid, "-1"));
   EXPECT_TRUE(SchrijfMassaCel(b.m, Dimensie::TweeD, 3, KolomMassa, "-5"));
-  EXPECT_EQ(ControleerMassas(b.m, Dimensie::TweeD, EN), std::vector<std::string>{T(1593) + "2"});
+  EXPECT_EQ(ControleerMassas(b.m, Dimensie::TweeD, EN), std::vector<std::string>{
+      "Concentrated inertion moment of the mass has to larger than zero. It concerns node no.: 2"});
   EXPECT_FALSE(SchrijfMassaCel(b.m, Dimensie::TweeD, 1, KolomMassa, ""));
   EXPECT_FALSE(MassaCelFout(EN, 1, "kop", "").empty());
   EXPECT_FALSE(SchrijfMassaCel(b.m, Dimensie::TweeD, 4, KolomMassa, "1"));
@@ -52,9 +51,13 @@ TEST(MassaTabel, RuimteNegatieveMassaStoptNegatieveTraagheidPerKnoop) {
   b.m.KnoopMassas.assign(5, std::vector<double>(4, 0.0));
   b.m.KnoopMassas[1] = {1, 0, -1, -1};  // node 2: one message for the node
   b.m.KnoopMassas[4] = {1, -1, 0, 0};   // node 5
-  EXPECT_EQ(ControleerMassas(b.m, Dimensie::DrieD, EN), (std::vector<std::string>{T(1593) + "2", T(1593) + "5"}));
+  EXPECT_EQ(ControleerMassas(b.m, Dimensie::DrieD, EN), (std::vector<std::string>{
+      "Concentrated inertion moment of the mass has to larger than zero. It concerns node no.: 2",
+          "Concentrated inertion moment of the mass has to larger than zero. It concerns node no.: 5"}));
   b.m.KnoopMassas[2] = {-3, 0, 0, 0};  // node 3: the checking ends there
-  EXPECT_EQ(ControleerMassas(b.m, Dimensie::DrieD, EN), (std::vector<std::string>{T(1593) + "2", T(1592) + "3"}));
+  EXPECT_EQ(ControleerMassas(b.m, Dimensie::DrieD, EN), (std::vector<std::string>{
+      "Concentrated inertion moment of the mass has to larger than zero. It concerns node no.: 2",
+          "The concentrated mass has to be larger than zero. It concerns node no.: 3"}));
 }
 
 TEST(MassaTabel, RuimteVierWaardenPerKnoopZonderReserveRij) {

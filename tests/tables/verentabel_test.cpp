@@ -77,12 +77,12 @@ TEST(VerenTabel, Controles) {
   b.m.VerendeKnopen.Veerstijfh[2][1] = -1;
   auto f = ControleerVeren(b.m, Dimensie::TweeD, EN);
   ASSERT_EQ(f.size(), 1u);
-  EXPECT_EQ(f[0].tekst, T(2937) + "1" + T(2938));
+  EXPECT_EQ(f[0].tekst, "At line no. 1 has been entered a wrong node number (outside the allowable range) !!");
   b.m.VerendeKnopen.KnNr[1] = 2;
   b.m.VerendeKnopen.Veerstijfh[2][3] = -2;
   f = ControleerVeren(b.m, Dimensie::TweeD, EN);
   ASSERT_EQ(f.size(), 2u);
-  EXPECT_EQ(f[1].tekst, T(2937) + "2" + T(2939) + "4" + T(2940));
+  EXPECT_EQ(f[1].tekst, "At line no. 2 is at 4 column a value < 0 has been entered !!");
   b.m.VerendeKnopen.Veerstijfh[2] = {0, 0, 2000, 0, 0, 0, 0};
   // Plastic springs: limits never given get the defaults, so they pass; equal limits on an
   // elastic spring do not, on a rigid or absent spring they are not looked at.
@@ -95,10 +95,12 @@ TEST(VerenTabel, Controles) {
   b.m.VerendeKnopen.PlastischY[2] = {-5, 5};
   f = ControleerVeren(b.m, Dimensie::TweeD, EN);
   ASSERT_EQ(f.size(), 1u);
-  EXPECT_EQ(f[0].tekst, T(1467) + "3" + T(2942));
+  EXPECT_EQ(f[0].tekst, "At the input of node no. 3 the maximum value is smaller than the minimum value; this is not "
+                        "allowed.");
   EXPECT_EQ(f[0].kolom, KolomMaxY);
   b.m.VerendeKnopen.PlastischY[2] = {5, 5};
-  EXPECT_EQ(ControleerVeren(b.m, Dimensie::TweeD, EN)[0].tekst, T(1467) + "3" + T(2941));
+  EXPECT_EQ(ControleerVeren(b.m, Dimensie::TweeD, EN)[0].tekst,
+      "At the input of node no. 3 the maximum value is equal to the minimum value; this is not allowed.");
 }
 
 TEST(VerenTabel, VeerInVoorgeschrevenRichtingEnRijKopie) {
@@ -131,12 +133,14 @@ TEST(VerenTabel, RuimteControlesVanOK) {
   b.Veer(0, {1, -1, 0, 0, -2, 0});  // node 0 and two negative stiffnesses: three messages
   b.Veer(9, {0, 0, 0, 0, 0, 0});    // not reached: rows after the first refusal are not tested
   EXPECT_EQ(Teksten(ControleerVeren(b.m, Dimensie::DrieD, EN)),
-            (std::vector<std::string>{T(2937) + "2" + T(2938), T(2937) + "2" + T(2939) + "3" + T(2940),
-                                      T(2937) + "2" + T(2939) + "6" + T(2940)}));
+            (std::vector<std::string>{"At line no. 2 has been entered a wrong node number (outside the allowable "
+                                      "range) !!", "At line no. 2 is at 3 column a value < 0 has been entered !!",
+                                      "At line no. 2 is at 6 column a value < 0 has been entered !!"}));
   b.m.VerendeKnopen.KnNr[2] = 5;
   b.m.VerendeKnopen.Veerstijfh[2] = {0, 1, 0, 0, 0, 0, 0};
   EXPECT_EQ(ControleerVeren(b.m, Dimensie::DrieD, EN).size(), 1u);  // row 3 is read now: node 9
-  EXPECT_EQ(ControleerVeren(b.m, Dimensie::DrieD, EN)[0].tekst, T(2937) + "3" + T(2938));
+  EXPECT_EQ(ControleerVeren(b.m, Dimensie::DrieD, EN)[0].tekst,
+      "At line no. 3 has been entered a wrong node number (outside the allowable range) !!");
 }
 
 TEST(VerenTabel, RuimteStijveVeerEnGroteVeer) {

@@ -4,6 +4,7 @@
 // its Cancel takes back neither the generation nor the new bars. A refused OK refuses the
 // generation and the split.
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -76,10 +77,10 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
     Klik(t, "BitBtn4");
     auto* g = t->findChild<StaafKnoopGenerator*>("TForm6");
     if (!g) return nullptr;
-    g->MaskEdit1->setText(begin);
-    g->MaskEdit2->setText(eind);
-    g->MaskEdit3->setText(start);
-    g->MaskEdit4->setText("1");
+    g->findChild<QLineEdit*>("MaskEdit1")->setText(begin);
+    g->findChild<QLineEdit*>("MaskEdit2")->setText(eind);
+    g->findChild<QLineEdit*>("MaskEdit3")->setText(start);
+    g->findChild<QLineEdit*>("MaskEdit4")->setText("1");
     (knoopJ ? g->RadioButton2 : g->RadioButton1)->setChecked(true);
     Klik(g, "BitBtn1");
     return g;
@@ -89,7 +90,7 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
     Klik(t, "BitBtn6");
     QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();
     ASSERT_FALSE(d.isNull());
-    d->Edit1->setText("2");
+    d->findChild<QLineEdit*>("Edit1")->setText("2");
     Klik(d, "BitBtn1");
   }
   // Cancel of the property window (asked and confirmed): it closes and keeps the model.
@@ -108,8 +109,8 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
 TEST_F(EigenschappenHeropenen, StaafKnoopGeneratieEindigtHetVenster2DMetOK) {
   QPointer<StaafEigenschappenVenster2D> e = OpenEigenschappen<StaafEigenschappenVenster2D>();
   G(e, "StringGrid1")->Typ(KolDichtheid, R(1), "7850");
-  e->CheckBox3->setChecked(true);
-  e->Edit1->setText("270");  // the angle of gravity: only OK stores it
+  e->findChild<QAbstractButton*>("CheckBox3")->setChecked(true);
+  e->findChild<QLineEdit*>("Edit1")->setText("270");  // the angle of gravity: only OK stores it
   QPointer<StavenVenster> t = OpenStaven();
   VierdeStaaf(t);
   ASSERT_NE(Genereer(t, "3", "4", "3", false), nullptr);
@@ -137,8 +138,8 @@ TEST_F(EigenschappenHeropenen, StaafKnoopGeneratieEindigtHetVenster2DMetOK) {
 TEST_F(EigenschappenHeropenen, StaafDelenEindigtHetVenster2DMetOK) {
   QPointer<StaafEigenschappenVenster2D> e = OpenEigenschappen<StaafEigenschappenVenster2D>();
   G(e, "StringGrid1")->Typ(KolDichtheid, R(1), "2500");
-  e->CheckBox3->setChecked(true);
-  e->Edit1->setText("270");
+  e->findChild<QAbstractButton*>("CheckBox3")->setChecked(true);
+  e->findChild<QLineEdit*>("Edit1")->setText("270");
   QPointer<StavenVenster> t = OpenStaven();
   Deel(t);
   ASSERT_EQ(doc.model().AantalStaven, 4);
@@ -165,7 +166,8 @@ TEST_F(EigenschappenHeropenen, GeweigerdOKWeigertGeneratieEnDeling) {
   QPointer<StavenVenster> t = OpenStaven();
   Grid(t)->Typ(KolomKnoopJ, 3, "1");  // typed in the table, not yet taken by its OK
   const Model voor = doc.model();
-  const std::string weigering = T(677) + "  2" + T(678);
+  const std::string weigering = "Constant of Poisson of beam no.   2 has to be smaller or equal to a value of 0.5 "
+                                "and has to be larger or equal to zero.";
 
   QPointer<StaafKnoopGenerator> g = Genereer(t, "1", "2", "3", true);
   ASSERT_FALSE(g.isNull());
@@ -198,7 +200,7 @@ TEST_F(EigenschappenHeropenen, Venster3DBijGeneratieEnDeling) {
     Model3D();
     QPointer<StaafEigenschappenVenster3D> e = OpenEigenschappen<StaafEigenschappenVenster3D>();
     G(e, "StringGrid1")->Typ(4, R(2), "0.25");
-    e->CheckBox1->setChecked(true);  // self weight: only OK stores it
+    e->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);  // self weight: only OK stores it
     EXPECT_FALSE(doc.model().EigenGewichtBerekenen);
     QPointer<StavenVenster> t = OpenStaven();
     if (delen) {

@@ -3,6 +3,7 @@
 
 #include "barprops/ui/eigenschappenwerkboekknoppen.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QToolButton>
@@ -128,7 +129,8 @@ TEST_F(EigenschappenWerkboekTest, VijfParen2DEnAlleenDeLaatsteKopieKanPlakken) {
   EXPECT_EQ(Aan(w), std::vector<std::string>{"VanExcel4"});
   { std::ofstream slot(SlotBestand(Pad())); }
   Klik(w, "NaarExcel");
-  EXPECT_TRUE(Gemeld(T(4398) + "\n" + Pad()));
+  EXPECT_TRUE(Gemeld("Worksheet of the spread sheet is already open; do close the spread sheet manual first "
+                     "completely\n" + Pad()));
   EXPECT_EQ(Aan(w), std::vector<std::string>{"VanExcel4"});
 }
 
@@ -184,7 +186,8 @@ TEST_F(EigenschappenWerkboekTest, GeweigerdOfHernoemdVerandertNiets) {
   std::filesystem::remove(Pad());
   shell.Wis();
   Klik(w, "VanExcel2");
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4392) + T(4393)});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not be able to copy data, because worksheet of spreadsheet is "
+                                                      "not open"});
   EXPECT_EQ(kvtest::ModelVerschillen(voor, doc.model()), std::vector<std::string>{});
 }
 
@@ -212,7 +215,7 @@ TEST_F(EigenschappenWerkboekTest, ZevenParen3DEnMateriaalNeemtPoisson) {
   EXPECT_EQ(w->Poisson().at(1), 0.25);
   ExpectRel(doc.model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-14);
   EXPECT_EQ(w->StringGrid1->Cel(4, 3), "0.250");
-  w->CheckBox5->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
   w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
   EXPECT_TRUE(doc.model().Wapening3DAanwezig);
   EXPECT_TRUE(verborgen("NaarExcel4"));

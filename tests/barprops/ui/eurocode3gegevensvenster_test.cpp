@@ -4,6 +4,7 @@
 
 #include "barprops/ui/eurocode3gegevensvenster.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -142,7 +143,7 @@ TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
   Druk(w->StringGrid1, IofH + 1, 3);
   EXPECT_TRUE(Vink(w->StringGrid1, IofH + 1, 3));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), IofH);
-  w->StringGrid2->Typ(1, 3, "150");
+  w->findChild<StringGrid*>("StringGrid2")->Typ(1, 3, "150");
   Druk(w->StringGrid2, 6, 3);
   Druk(w->StringGrid8, 2, 2);
   EXPECT_EQ(EC3(doc.model()), EC3(voor));
@@ -173,16 +174,16 @@ TEST_F(Eurocode3Editor, OKSchrijftAllesEnBlijftNaOpslaanEnHeropenen) {
   QPointer<Eurocode3GegevensVenster> w = Open();
   // Bar 1 a rectangle (the default), bar 2 an I section, bar 3 a circular tube.
   Druk(w->StringGrid1, Rechthoek + 1, 2);  // the rectangle mark of a row without shape
-  w->StringGrid4->Typ(1, 2, "100");
-  w->StringGrid4->Typ(2, 2, "200,5");  // a comma is the decimal point
+  w->findChild<StringGrid*>("StringGrid4")->Typ(1, 2, "100");
+  w->findChild<StringGrid*>("StringGrid4")->Typ(2, 2, "200,5");  // a comma is the decimal point
   Druk(w->StringGrid1, IofH + 1, 3);
   const char* ih[] = {"150", "300", "7.1", "10.7", "15"};
-  for (int k = 1; k <= 5; ++k) w->StringGrid2->Typ(k, 3, ih[k - 1]);
+  for (int k = 1; k <= 5; ++k) w->findChild<StringGrid*>("StringGrid2")->Typ(k, 3, ih[k - 1]);
   Druk(w->StringGrid2, 6, 3);  // welded
   Druk(w->StringGrid1, 4, 4);
-  w->StringGrid5->Typ(1, 4, "8");
-  w->StringGrid8->Typ(1, 4, "0.7");
-  w->Edit1->setText("1.05");
+  w->findChild<StringGrid*>("StringGrid5")->Typ(1, 4, "8");
+  w->findChild<StringGrid*>("StringGrid8")->Typ(1, 4, "0.7");
+  w->findChild<QLineEdit*>("Edit1")->setText("1.05");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   const Model m = doc.model();
@@ -223,13 +224,13 @@ TEST_F(Eurocode3Editor, WeigeringSchrijftNiets) {
     std::string melding;
   };
   const Geval gevallen[] = {
-      {"no number", [](Eurocode3GegevensVenster* w) { w->StringGrid2->Typ(4, 3, "1O.7"); },
+      {"no number", [](Eurocode3GegevensVenster* w) { w->findChild<StringGrid*>("StringGrid2")->Typ(4, 3, "1O.7"); },
        CelFoutTekst(20000, false, 2, "Thickn. flange [mm]  (tf)", "1O.7", CelFoutSoort::GeenGetal)},
-      {"empty flange", [](Eurocode3GegevensVenster* w) { w->StringGrid2->Typ(4, 3, ""); },
+      {"empty flange", [](Eurocode3GegevensVenster* w) { w->findChild<StringGrid*>("StringGrid2")->Typ(4, 3, ""); },
        "For beam no. 2 the thickness of the flange of the I or H section has to be larger than zero"},
-      {"gamma", [](Eurocode3GegevensVenster* w) { w->Edit2->setText("-1"); },
+      {"gamma", [](Eurocode3GegevensVenster* w) { w->findChild<QLineEdit*>("Edit2")->setText("-1"); },
        "The partial factor Gamma_M1 has to be larger than zero"},
-      {"ratio", [](Eurocode3GegevensVenster* w) { w->StringGrid8->Typ(1, 3, "0"); },
+      {"ratio", [](Eurocode3GegevensVenster* w) { w->findChild<StringGrid*>("StringGrid8")->Typ(1, 3, "0"); },
        "For beam no. 2 the buckling length ratio IN plane has to be larger than zero"},
   };
   for (const Geval& g : gevallen) {
@@ -250,7 +251,7 @@ TEST_F(Eurocode3Editor, PlakkenControleertMeteen) {
   const Model voor = doc.model();
   QPointer<Eurocode3GegevensVenster> w = Open();
   QGuiApplication::clipboard()->setText("150\t300\t0\t10.7\t15\r\n");
-  w->StringGrid2->ZetHuidigeCel(1, 3);
+  w->findChild<StringGrid*>("StringGrid2")->ZetHuidigeCel(1, 3);
   emit w->StringGrid2->PlakToets();
   EXPECT_EQ(w->StringGrid2->Cel(3, 3), "0");
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 2 the thickness of the web of the I or H section has to be larger than zero");
@@ -275,10 +276,18 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   Druk(w->StringGrid4, 3, 2);
   EXPECT_TRUE(Vink(w->StringGrid4, 3, 2));
   const std::string vraag = shell.Berichten().back().tekst;
-  EXPECT_EQ(vraag, T(3812) + "\n\n" + T(5242) + "\n" + T(744) + ": 1.0000E-02  ->  2.0000E-02\n" + T(824) +
-                       ": 1.0000E-04  ->  1.6667E-05\n" + T(1025) + ": 6.0000E-04  ->  3.3333E-04\n" + T(1026) +
-                       ": 5.0000E-04  ->  3.3333E-04\n" + T(351) + ": 1.0000E+00  ->  1.5000E+00\n" + T(737) +
-                       ": Plate  ->  Rect.(100.0*200.0)\n\n" + T(5243));
+  EXPECT_EQ(vraag, "Pay attention: If you change the direction of the axes you have to alter the geometrical "
+                   "properties at the tabsheet 'General' and 'Stresses' too. Do you want to change these properties "
+                   "by the program (calculated values)?\n\n"
+                   "The program would change these values (typed  ->  calculated):\n"
+                   "Area: 1.0000E-02  ->  2.0000E-02\n"
+                   "Moment of inertia: 1.0000E-04  ->  1.6667E-05\n"
+                   "Modulus ABOVE: 6.0000E-04  ->  3.3333E-04\n"
+                   "Modulus UNDER: 5.0000E-04  ->  3.3333E-04\n"
+                   "Ratio plastic/elastic modulus: 1.0000E+00  ->  1.5000E+00\n"
+                   "Description: Plate  ->  Rect.(100.0*200.0)\n\n"
+                   "Yes: take the calculated values.  No: change the axis and keep the typed values.  Cancel: change "
+                   "nothing.");
   EXPECT_EQ(shell.Berichten().back().knoppen, BoxKnoppen::JaNeeAnnuleren);
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
@@ -352,8 +361,12 @@ TEST_F(Eurocode3Editor, SterkeAsVanDeOntwerplijstHoudtGetypteWaarden) {
   shell.Antwoord(BoxAntwoord::Nee);
   Druk(w->StringGrid4, 3, 2);
   const std::string vraag = shell.Berichten().back().tekst;
-  EXPECT_EQ(vraag.rfind(T(3813) + "\n\n" + T(5242) + "\n" + T(744) + ": 1.0000E-02  ->  2.0000E-02\n" + T(824) +
-                            ": 1.0000E-04  ->  1.6667E-05\n", 0), 0u) << vraag;
+  EXPECT_EQ(vraag.rfind("Pay attention: If you change the direction of the axes you have to alter the geometrical "
+                        "properties at the tabsheet 'Design list' too. Do you want to change these properties by the "
+                        "program (calculated values)?\n\n"
+                        "The program would change these values (typed  ->  calculated):\n"
+                        "Area: 1.0000E-02  ->  2.0000E-02\n"
+                        "Moment of inertia: 1.0000E-04  ->  1.6667E-05\n", 0), 0u) << vraag;
   EXPECT_EQ(vraag.find(T(737)), std::string::npos);  // a list entry keeps its name
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
@@ -466,9 +479,9 @@ TEST_F(Eurocode3Editor, NieuweVormBuigtOmDeSterkeAs) {
   MuisKlik(w, w->StringGrid1, IofH + 1, 2);
   EXPECT_TRUE(Vink(w->StringGrid2, 7, 2));
   const char* ipe[] = {"150", "300", "7.1", "10.7", "15"};
-  for (int k = 1; k <= 5; ++k) w->StringGrid2->Typ(k, 2, ipe[k - 1]);
-  w->StringGrid4->Typ(1, 4, "100");
-  w->StringGrid4->Typ(2, 4, "200");
+  for (int k = 1; k <= 5; ++k) w->findChild<StringGrid*>("StringGrid2")->Typ(k, 2, ipe[k - 1]);
+  w->findChild<StringGrid*>("StringGrid4")->Typ(1, 4, "100");
+  w->findChild<StringGrid*>("StringGrid4")->Typ(2, 4, "200");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
   EXPECT_TRUE(doc.model().StEig.EC3SterkeAsIofHDoorsnede[0]);
@@ -480,7 +493,7 @@ TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
   MetGegevens();
   QPointer<Eurocode3GegevensVenster> w = Open();
   // A U with a zero web: refused (text 5210), the mark stays; Cancel leaves the model.
-  w->StringGrid9->Typ(3, 4, "0");
+  w->findChild<StringGrid*>("StringGrid9")->Typ(3, 4, "0");
   const Model voor = doc.model();
   shell.Antwoord(BoxAntwoord::Ja);
   // The U of bar 3 has no mark in the model: it bends about its strong axis.
@@ -513,16 +526,16 @@ TEST_F(Eurocode3Editor, OntwerplijstLangerDanHetModel) {
   // Entry 5 a U of height 0: the list's own text; entry 4 a rectangle.
   Druk(w->StringGrid1, UVorm + 1, 6);
   const char* u[] = {"80", "", "6", "11", "13"};
-  for (int k = 1; k <= 5; ++k) w->StringGrid9->Typ(k, 6, u[k - 1]);
+  for (int k = 1; k <= 5; ++k) w->findChild<StringGrid*>("StringGrid9")->Typ(k, 6, u[k - 1]);
   for (int r = 2; r <= 5; ++r) {
-    w->StringGrid4->Typ(1, r, "100");
-    w->StringGrid4->Typ(2, r, "200");
+    w->findChild<StringGrid*>("StringGrid4")->Typ(1, r, "100");
+    w->findChild<StringGrid*>("StringGrid4")->Typ(2, r, "200");
   }
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 5 the height of the C-shaped section has to be larger than zero");
   EXPECT_TRUE(kvtest::NietsIngevuld(doc.model().OntwerpOptie.EC3UVormigeDoorsnede));
-  w->StringGrid9->Typ(2, 6, "200");
+  w->findChild<StringGrid*>("StringGrid9")->Typ(2, 6, "200");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
   const auto& oo = doc.model().OntwerpOptie;
@@ -570,7 +583,7 @@ TEST_F(Eurocode3Editor, OKVanStaafEigenschappenOpentDeEditor) {
   Klik(w, "BitBtn1");
   EXPECT_EQ(OpenVenster<Eurocode3GegevensVenster>(), nullptr) << shell.Teksten().back();
   // The editor button of the Eurocode 3 mode opens it too.
-  f->BitBtn25->click();  // on the stresses page
+  f->findChild<QAbstractButton*>("BitBtn25")->click();  // on the stresses page
   EXPECT_NE(OpenVenster<Eurocode3GegevensVenster>(), nullptr);
   delete OpenVenster<Eurocode3GegevensVenster>();
   Klik(f, "BitBtn1");

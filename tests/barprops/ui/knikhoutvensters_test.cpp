@@ -3,6 +3,7 @@
 // what a refused OK and Cancel leave, what survives save and reopen, and the openers in the
 // bar-property window.
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -99,8 +100,8 @@ TEST_F(GegevensVensters, Knik2DStandaardAnnulerenEnSamenScrollen) {
   w->Toon();
   EXPECT_EQ(w->StringGrid1->Cel(1, 2), "1.0000");
   // The grids scroll together.
-  w->StringGrid1->SetRowCount(60);
-  w->StringGrid2->SetRowCount(60);
+  w->findChild<StringGrid*>("StringGrid1")->SetRowCount(60);
+  w->findChild<StringGrid*>("StringGrid2")->SetRowCount(60);
   QApplication::processEvents();
   w->StringGrid1->verticalScrollBar()->setValue(5);
   EXPECT_EQ(w->StringGrid2->verticalScrollBar()->value(), 5);
@@ -119,16 +120,16 @@ TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
   m.KnikEnKip2D.OokUitHetVlakBerekenen = false;
   auto* w = new KnikGegevensVenster2D(doc, shell, nullptr);
   QPointer<KnikGegevensVenster2D> p = w;
-  w->StringGrid1->Typ(1, 3, "0");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "0");
   Klik(w, "BitBtn1");
-  EXPECT_EQ(shell.Teksten().back(), T(703) + "2" + T(3790));
+  EXPECT_EQ(shell.Teksten().back(), "For beam no. 2 the buckling length ratio IN plane has to be larger than zero");
   EXPECT_TRUE(kvtest::NietsIngevuld(m.KnikEnKip2D.KnikInVlakVerhouding));
   // Out of the plane: its inertia is needed once the switch is on.
-  QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
-  w->StringGrid1->Typ(1, 3, "0,7");
+  QTest::mouseClick(w->findChild<QAbstractButton*>("CheckBox1"), Qt::LeftButton);
+  w->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "0,7");
   Klik(w, "BitBtn1");
-  EXPECT_EQ(shell.Teksten().back(), T(703) + "1" + T(3836));
-  w->StringGrid2->Typ(2, 2, "2.5e-5");
+  EXPECT_EQ(shell.Teksten().back(), "For beam no. 1 the moment of inertia OUT of plane has to be larger than zero");
+  w->findChild<StringGrid*>("StringGrid2")->Typ(2, 2, "2.5e-5");
   Klik(w, "Button4");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(p.isNull()) << shell.Teksten().back();
@@ -150,15 +151,16 @@ TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
   m.ProgrammaModus = "Kalvo3D";
   auto* w = new KnikGegevensVenster3D(doc, shell, nullptr);
   QPointer<KnikGegevensVenster3D> p = w;
-  w->StringGrid1->Typ(2, 3, "0");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(2, 3, "0");
   // The eigenvalue method locks the cells, but OK still tests the ratios.
-  QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("CheckBox1"), Qt::LeftButton);
   EXPECT_FALSE(w->Ratios()->IsKiesbaar(1, 2));
   EXPECT_EQ(w->Label1->text().toStdString(), T(5198));
   Klik(w, "BitBtn1");
-  EXPECT_EQ(shell.Teksten().back(), T(3845) + "2" + T(3847));
+  EXPECT_EQ(shell.Teksten().back(), "For beam number 2 the buckling length ratio in relation to the local Z-axis "
+                                    "should be larger than zero.");
   EXPECT_FALSE(m.KnikEigenwaardenBerekenen);
-  w->StringGrid1->Typ(2, 3, "1.2");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(2, 3, "1.2");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(p.isNull());
   EXPECT_TRUE(m.KnikEigenwaardenBerekenen);
@@ -167,7 +169,7 @@ TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
   // Typed in as 0.5 is entered, not a default.
   auto* v = new KnikGegevensVenster3D(doc, shell, nullptr);
   QPointer<KnikGegevensVenster3D> q = v;
-  v->StringGrid1->Typ(1, 2, "0.5");
+  v->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "0.5");
   Klik(v, "BitBtn1");
   ASSERT_TRUE(q.isNull());
   EXPECT_EQ(m.KnikEnKip2D.KnikInVlakStandaard, (std::vector<bool>{false, true, true}));
@@ -179,11 +181,11 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
   m.OntwerpOptie.Eigenschappen2D.assign(3, {});
   auto* w = new KnikOntwerpGegevensVenster(doc, shell, nullptr);
   QPointer<KnikOntwerpGegevensVenster> p = w;
-  w->StringGrid1->Typ(1, 2, "1e-5");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "1e-5");
   Klik(w, "BitBtn1");
-  EXPECT_EQ(shell.Teksten().back(), T(720) + "2" + T(1384));
+  EXPECT_EQ(shell.Teksten().back(), "For list number 2 the moment of inertia is smaller are equal to zero");
   EXPECT_EQ(m.OntwerpOptie.Eigenschappen2D[1][5], 0.0);
-  w->StringGrid1->Typ(1, 3, "2e-5");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "2e-5");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(p.isNull());
   EXPECT_EQ(m.OntwerpOptie.Eigenschappen2D[2][5], 2e-5);
@@ -191,13 +193,13 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
   m.SpanningsControleEC5 = true;
   auto* h = new HoutOntwerpGegevensVenster(doc, shell, nullptr);
   QPointer<HoutOntwerpGegevensVenster> q = h;
-  h->StringGrid1->Typ(1, 2, "3e-5");
+  h->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "3e-5");
   Klik(h, "Button22");
   Klik(h, "BitBtn1");
-  EXPECT_EQ(shell.Teksten().back(), T(1271) + "1" + T(1273));
+  EXPECT_EQ(shell.Teksten().back(), "For list no. 1 the torsion moment of inertia is smaller are equal to zero");
   EXPECT_TRUE(m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak.empty());
-  h->StringGrid1->Typ(2, 2, "4e-6");
-  h->StringGrid1->Typ(2, 3, "5e-6");
+  h->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "4e-6");
+  h->findChild<StringGrid*>("StringGrid1")->Typ(2, 3, "5e-6");
   Klik(h, "BitBtn1");
   ASSERT_TRUE(q.isNull());
   const Model r = Heropend();
@@ -216,10 +218,10 @@ TEST_F(GegevensVensters, BalkEigenschappenVensterOpentDeVensters) {
   f->ZetRadioGroup1Item(0);
   f->RadioGroup1->findChild<QAbstractButton*>("RadioGroup1Item0")->click();
   ASSERT_TRUE(f->BitBtn25->isEnabled());
-  f->BitBtn25->click();
+  f->findChild<QAbstractButton*>("BitBtn25")->click();
   ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
   EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>()->parentWidget(), f);
-  f->BitBtn19->click();
+  f->findChild<QAbstractButton*>("BitBtn19")->click();
   EXPECT_NE(OpenVenster<WapeningsConstantenEurocodeVenster>(), nullptr);
   // Closing the bar-property window closes them, writing nothing.
   f->EmergencyClose = false;
@@ -241,8 +243,8 @@ TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenste
   for (auto& r : m.StEig.SE) r[3] = 2500, r[4] = r[5] = 3e-3, r[6] = 1.5, r[7] = 0.3, r[8] = 235, r[9] = -235, r[11] = 1.1;
   auto* f = new StaafEigenschappenVenster2D(doc, shell);
   f->Toon(nullptr);
-  f->BitBtn1->click();
-  EXPECT_EQ(shell.Teksten().back(), T(703) + "1" + T(3790));
+  f->findChild<QAbstractButton*>("BitBtn1")->click();
+  EXPECT_EQ(shell.Teksten().back(), "For beam no. 1 the buckling length ratio IN plane has to be larger than zero");
   ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
   EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>()->StringGrid1->Cel(1, 2), "1.0000");
   f->EmergencyClose = false;

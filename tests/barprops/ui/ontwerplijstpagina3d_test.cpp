@@ -70,7 +70,7 @@ TEST_F(OntwerpLijst3D, ZPijlEnVerhoudingenVenster) {
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[1][11], 1.2);
   // Typed ratios are stored at once; undo and redo put the texts back and store them.
   EXPECT_FALSE(r->UndoButton1->isEnabled());
-  r->StringGrid1->Typ(2, 3, "1.35");
+  r->findChild<StringGrid*>("StringGrid1")->Typ(2, 3, "1.35");
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[2][11], 1.35);
   r->UndoButton1->click();
   EXPECT_EQ(r->StringGrid1->Cel(2, 3), " 1.200");

@@ -3,6 +3,7 @@
 
 #include "barprops/ui/ontwerpoptiepagina.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -153,7 +154,7 @@ TEST_F(OntwerpOptie, EenEntryEnGeenSpanningen) {
   OntwerpOptiePagina* p = Open2D();
   doc.model().OntwerpOptie.Aantal = 1;
   doc.model().SpanningsBerekening2D = false;
-  p->CheckBox7->click();
+  p->findChild<QAbstractButton*>("CheckBox7")->click();
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(908));
   EXPECT_EQ(shell.Berichten()[1].tekst, T(891));
@@ -165,8 +166,8 @@ TEST_F(OntwerpOptie, AnnulerenHerstelDeLijstEnOnaangeraakteWaardenBlijven) {
   Lijst(3);
   const double derde = doc.model().OntwerpOptie.Eigenschappen2D[2][2];  // 2/3: more digits than shown
   OntwerpOptiePagina* p = Open2D();
-  p->StringGrid9->Typ(1, 2, "IPE 300");
-  p->StringGrid9->Typ(2, 3, "5e-3");
+  p->findChild<StringGrid*>("StringGrid9")->Typ(1, 2, "IPE 300");
+  p->findChild<StringGrid*>("StringGrid9")->Typ(2, 3, "5e-3");
   EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[1], "IPE 300");
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][0], 5e-3);
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], derde);
@@ -181,7 +182,8 @@ TEST_F(OntwerpOptie, AnnulerenHerstelDeLijstEnOnaangeraakteWaardenBlijven) {
 TEST_F(OntwerpOptie, OKVanEenGegevensvensterBlijftNaAnnuleren) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
-  p->StringGrid9->Typ(1, 3, "typed here");  // an edit of the window itself: Cancel takes it back
+  // An edit of the window itself: Cancel takes it back.
+  p->findChild<StringGrid*>("StringGrid9")->Typ(1, 3, "typed here");
   auto* w = OpenVenster<StaafEigenschappenVenster2D>();
   auto* k = new KnikOntwerpGegevensVenster(doc, shell, w);
   k->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "2.5e-6");
@@ -233,7 +235,7 @@ TEST_F(OntwerpOptie, UndoRedoEnPlakkenInDeLijst) {
   QPushButton* undo = p->findChild<QPushButton*>("UndoButton3");
   ASSERT_TRUE(undo);
   EXPECT_FALSE(undo->isEnabled());
-  p->StringGrid9->Typ(4, 3, "7e-1");
+  p->findChild<StringGrid*>("StringGrid9")->Typ(4, 3, "7e-1");
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
   undo->click();
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], derde);  // the stored value, not its text
@@ -241,7 +243,7 @@ TEST_F(OntwerpOptie, UndoRedoEnPlakkenInDeLijst) {
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
   // Ctrl+V: a block of two rows from the current cell on, stored at once, one undo step.
   QGuiApplication::clipboard()->setText("HEA 100\t2,12e-3\nHEA 120\t2.53e-3\n");
-  p->StringGrid9->ZetHuidigeCel(1, 3);
+  p->findChild<StringGrid*>("StringGrid9")->ZetHuidigeCel(1, 3);
   p->PlakLijst();
   const auto& o = doc.model().OntwerpOptie;
   EXPECT_EQ(o.Beschrijving[2], "HEA 100");
@@ -262,7 +264,9 @@ TEST_F(OntwerpOptie, HintsEnDeKnopVanDeExtraGegevens) {
   OntwerpOptiePagina* p = Open2D();
   EXPECT_EQ(p->StringGrid9->item(0, 5)->toolTip().toStdString(), T(916));  // the ratio, not used
   EXPECT_EQ(p->StringGrid9->item(0, 6)->toolTip().toStdString(), T(918));
-  EXPECT_EQ(p->StringGrid9->item(0, 1)->toolTip().toStdString(), T(917) + T(4944));
+  EXPECT_EQ(p->StringGrid9->item(0, 1)->toolTip().toStdString(),
+      "Input list of beam section properties out of which can be chosen for automatic adjustment; 'scientific' "
+      "and/or 'floating point' number notation");
   EXPECT_EQ(p->StringGrid10->toolTip().toStdString(), T(919));
   const struct {
     bool elastisch, ec5, knikElastisch, knikEC5, uitHetVlak;
@@ -293,7 +297,7 @@ TEST_F(OntwerpOptie, VerlatenMetDeOptieAanWeigertWatZeNietKan) {
   doc.model().SpanningsBerekening2D = true;
   OntwerpOptiePagina* p = Open2D();
   auto* w = OpenVenster<StaafEigenschappenVenster2D>();
-  p->CheckBox7->click();
+  p->findChild<QAbstractButton*>("CheckBox7")->click();
   ASSERT_TRUE(doc.model().OntwerpOptie.Ingeschakeld);
   // A good list: leaving is free.
   w->TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
@@ -361,13 +365,13 @@ TEST_F(OntwerpOptie, BestandOpenenEnEenSlechtBestandVeranderdNiets) {
 TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
-  p->BitBtn21->click();
+  p->findChild<QAbstractButton*>("BitBtn21")->click();
   auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller2D*>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->objectName(), "TKV2_2DInlezenOntwerp");
   s->LeesBibliotheek(std::string(KV_DATA_DIR) + "/sections/IPE.Section");
   ASSERT_GT(s->Rijen().size(), 4u);
-  s->Edit1->setText("3");
+  s->findChild<QLineEdit*>("Edit1")->setText("3");
   s->BitBtn1Click();
   EXPECT_EQ(shell.Berichten().back().tekst, T(3024));
   const auto& o = doc.model().OntwerpOptie;
@@ -375,7 +379,7 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   EXPECT_EQ(o.Beschrijving[1], "S1");
   EXPECT_EQ(o.Beschrijving[3], s->Rijen()[0].Naam);
   EXPECT_EQ(p->MaskEdit1->text().trimmed().toInt(), o.Aantal);
-  s->Edit1->setText("0");
+  s->findChild<QLineEdit*>("Edit1")->setText("0");
   s->BitBtn1Click();
   EXPECT_EQ(shell.Berichten().back().tekst, T(9801));
 }
@@ -383,7 +387,7 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
 TEST_F(OntwerpOptie, SamenstellerPlakkenEnTerugzetten) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
-  p->BitBtn21->click();
+  p->findChild<QAbstractButton*>("BitBtn21")->click();
   auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller2D*>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Label6->text().toStdString(), T(5223));

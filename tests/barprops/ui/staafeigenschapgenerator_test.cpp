@@ -4,6 +4,7 @@
 
 #include "barprops/ui/staafeigenschapgenerator2d.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -84,8 +85,8 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
   // The section list hands over the entry it holds, by index.
   auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
-  lijst->ComboBox1->setCurrentIndex(lijst->ComboBox1->findText("IPE 300", Qt::MatchStartsWith));
-  lijst->RadioButton2->setChecked(true);
+  lijst->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(lijst->ComboBox1->findText("IPE 300", Qt::MatchStartsWith));
+  lijst->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
   Klik(lijst, "BitBtn1");
   ASSERT_TRUE(g->Staal().has_value());
   EXPECT_EQ(g->Staal()->sectie.Naam, "IPE 300");
@@ -94,7 +95,7 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
   EXPECT_EQ(g->MaskEdit3->text(), "7850");
   EXPECT_FALSE(g->ComboBox1->isHidden());  // the steel grades after a steel section, in SI
 
-  g->Edit2->setText("3,4,7-10,2");
+  g->findChild<QLineEdit*>("Edit2")->setText("3,4,7-10,2");
   Klik(g, "BitBtn1");
   ASSERT_FALSE(g.isNull());
   EXPECT_TRUE(tabel.isNull());  // ended with its OK and opened anew
@@ -146,8 +147,8 @@ TEST_F(Generator2D, WeigeringSchrijftNiets) {
   Klik(tabel, "BitBtn4");
   QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
   const auto voor = doc.model().StEig.SE;
-  g->MaskEdit3->setText("-1");
-  g->MaskEdit11->setText("0.99");
+  g->findChild<QLineEdit*>("MaskEdit3")->setText("-1");
+  g->findChild<QLineEdit*>("MaskEdit11")->setText("0.99");
   Klik(g, "BitBtn1");
   EXPECT_EQ(doc.model().StEig.SE, voor);
   EXPECT_FALSE(tabel.isNull());
@@ -165,26 +166,26 @@ TEST_F(Generator2D, GeenGetalGeweigerdMetZijnKop) {
   Klik(tabel, "BitBtn4");
   QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
   ASSERT_TRUE(g);
-  g->Edit2->setText("1-3");
-  g->MaskEdit3->setText("7850");
-  g->MaskEdit4->setText("2,1e8");
-  g->MaskEdit5->setText("0.02");
-  g->MaskEdit6->setText("2e-4");
-  g->MaskEdit11->setText("1");
+  g->findChild<QLineEdit*>("Edit2")->setText("1-3");
+  g->findChild<QLineEdit*>("MaskEdit3")->setText("7850");
+  g->findChild<QLineEdit*>("MaskEdit4")->setText("2,1e8");
+  g->findChild<QLineEdit*>("MaskEdit5")->setText("0.02");
+  g->findChild<QLineEdit*>("MaskEdit6")->setText("2e-4");
+  g->findChild<QLineEdit*>("MaskEdit11")->setText("1");
   const auto voor = doc.model().StEig.SE;
   for (const char* tekst : {"1,2,3", "abc", "nan", "12 kN"}) {
     SCOPED_TRACE(tekst);
     shell.Wis();
-    g->MaskEdit4->setText(tekst);
+    g->findChild<QLineEdit*>("MaskEdit4")->setText(tekst);
     Klik(g, "BitBtn1");
-    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9222) + "\"" +
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" +
                                                         g->MaskEdit4->property("kop").toString().trimmed().toStdString() +
                                                         "\": \"" + tekst + "\""});
     EXPECT_EQ(doc.model().StEig.SE, voor);
     EXPECT_EQ(g->focusWidget(), g->MaskEdit4);
   }
   shell.Wis();
-  g->MaskEdit4->setText("2,1e8");
+  g->findChild<QLineEdit*>("MaskEdit4")->setText("2,1e8");
   Klik(g, "BitBtn1");
   EXPECT_EQ(doc.model().StEig.SE[0][0], 2.1e8);
   EXPECT_EQ(doc.model().StEig.SE[2][0], 2.1e8);
@@ -219,7 +220,7 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
     Klik(tabel, "BitBtn4");
     QPointer<StaafEigenschapGenerator2D> gen = OpenVenster<StaafEigenschapGenerator2D>();
     ASSERT_FALSE(gen.isNull());
-    gen->Edit2->setText(g.lijst);
+    gen->findChild<QLineEdit*>("Edit2")->setText(g.lijst);
     for (auto [veld, tekst] : {std::pair{gen->MaskEdit3, g.dichtheid}, {gen->MaskEdit4, "2.1E8"},
                                {gen->MaskEdit5, "0.01"}, {gen->MaskEdit6, "1E-4"}, {gen->MaskEdit7, "1E-3"},
                                {gen->MaskEdit8, "1E-3"}})
@@ -241,7 +242,7 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
       EXPECT_FALSE(tabel.isNull());  // the window stays, with its own message
       if (std::string(g.lijst) == "1-9") {
         const auto& t = shell.Teksten();
-        EXPECT_NE(std::find(t.begin(), t.end(), T(655) + " 10" + T(656)), t.end()) << ::testing::PrintToString(t);
+        EXPECT_NE(std::find(t.begin(), t.end(), "Youngs-modulus of beam no.  10 has to be larger than zero."), t.end()) << ::testing::PrintToString(t);
       }
     }
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -260,7 +261,7 @@ TEST_F(Generator2D, GekozenSectieBijHeropenen) {
   QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(doc, shell);
   auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
-  lijst->ComboBox1->setCurrentIndex(lijst->ComboBox1->findText("IPE 300", Qt::MatchStartsWith));
+  lijst->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(lijst->ComboBox1->findText("IPE 300", Qt::MatchStartsWith));
   Klik(lijst, "BitBtn1");
   const QString A = g->MaskEdit5->text();
   g->close();
@@ -272,7 +273,7 @@ TEST_F(Generator2D, GekozenSectieBijHeropenen) {
   EXPECT_EQ(g->MaskEdit5->text(), A);
   ASSERT_TRUE(g->Staal().has_value());
   EXPECT_EQ(g->Staal()->sectie.Naam, "IPE 300");
-  g->Edit2->setText("4");
+  g->findChild<QLineEdit*>("Edit2")->setText("4");
   Klik(g, "BitBtn1");
   EXPECT_EQ(doc.model().StEig.SE[3][1], 53.81e-4);  // IPE 300: A = 53.81 cm2 (the library's own value)
 }
@@ -336,14 +337,14 @@ TEST_F(Generator2D, WapeningOverEenBereik) {
   QPointer<BereikGenerator2D> r = OpenVenster<BereikGenerator2D>();
   ASSERT_FALSE(r.isNull());
   EXPECT_EQ(r->objectName(), "TForm92");
-  r->MaskEdit3->setText("0");
+  r->findChild<QLineEdit*>("MaskEdit3")->setText("0");
   Klik(r, "BitBtn1");
   EXPECT_FALSE(r.isNull());
   EXPECT_EQ(shell.Teksten().back(), T(3158));
   EXPECT_EQ(doc.model().StEig.StaafGewapendbeton[0][1], 0.0);
 
-  r->MaskEdit3->setText("1");
-  r->MaskEdit4->setText("10");
+  r->findChild<QLineEdit*>("MaskEdit3")->setText("1");
+  r->findChild<QLineEdit*>("MaskEdit4")->setText("10");
   r->Velden[0]->setText("30");
   Klik(r, "BitBtn1");
   EXPECT_TRUE(r.isNull());
@@ -390,17 +391,17 @@ TEST_F(Generator3D, PoissonGeweigerdOfGeschrevenEnGetoond) {
   auto* tabel = new StaafEigenschappenVenster3D(doc, shell);
   tabel->Toon(nullptr);
   QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(doc, shell);
-  g->Edit2->setText("2");
+  g->findChild<QLineEdit*>("Edit2")->setText("2");
   for (auto [veld, tekst] : {std::pair{g->MaskEdit3, "7850"}, {g->MaskEdit4, "2.1E8"}, {g->MaskEdit10, "0.01"},
                              {g->MaskEdit9, "1e-6"}, {g->MaskEdit8, "1e-4"}, {g->MaskEdit6, "2e-5"}})
     veld->setText(tekst);
   const auto voor = doc.model().StEig.SE;
-  g->MaskEdit5->setText("0.6");
+  g->findChild<QLineEdit*>("MaskEdit5")->setText("0.6");
   Klik(g, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), T(966));
   EXPECT_EQ(doc.model().StEig.SE, voor);
 
-  g->MaskEdit5->setText("0.25");
+  g->findChild<QLineEdit*>("MaskEdit5")->setText("0.25");
   Klik(g, "BitBtn1");
   EXPECT_DOUBLE_EQ(doc.model().StEig.SE[1][1], 2.1e8 / 2.5);
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
@@ -422,7 +423,7 @@ TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
     auto* tabel = new StaafEigenschappenVenster3D(doc, shell);
     tabel->Toon(nullptr);
     QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(doc, shell);
-    g->Edit2->setText(gv.lijst);
+    g->findChild<QLineEdit*>("Edit2")->setText(gv.lijst);
     for (auto [veld, tekst] : {std::pair{g->MaskEdit3, "7850"}, {g->MaskEdit4, "2.1E8"}, {g->MaskEdit5, "0.25"},
                                {g->MaskEdit10, "0.01"}, {g->MaskEdit9, "1e-6"}, {g->MaskEdit8, "1e-4"},
                                {g->MaskEdit6, "2e-5"}})

@@ -2,6 +2,7 @@
 
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -78,7 +79,7 @@ TEST_F(StaafEigenschappenVenster, DrieStavenOKOpslaanHeropenenGelijk) {
   }
   g->Typ(KolVj, R(2), "1.673e-5");
   StringGrid* s = G(w, "StringGrid2");
-  w->CheckBox1->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   for (int b = 1; b <= 3; ++b) {
     s->Typ(1, R(b), "1.94e-4");
     s->Typ(2, R(b), "1.94e-4");
@@ -86,8 +87,8 @@ TEST_F(StaafEigenschappenVenster, DrieStavenOKOpslaanHeropenenGelijk) {
     s->Typ(5, R(b), "-235");
   }
   G(w, "StringGrid3")->Typ(2, R(3), "0.3");
-  w->CheckBox3->setChecked(true);
-  w->Edit1->setText("270");
+  w->findChild<QAbstractButton*>("CheckBox3")->setChecked(true);
+  w->findChild<QLineEdit*>("Edit1")->setText("270");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   const Model voor = doc.model();
@@ -120,8 +121,8 @@ TEST_F(StaafEigenschappenVenster, BewerktZijnDocumentEnAnnulerenZetZijnKopieTeru
   // The window shows its document's three bars.
   EXPECT_EQ(G(w, "StringGrid1")->Cel(KolVi, R(3)), " 1.0000E-02");
   G(w, "StringGrid1")->Typ(KolVi, R(1), "2.85e-3");
-  w->CheckBox3->setChecked(true);
-  w->Edit1->setText("270");
+  w->findChild<QAbstractButton*>("CheckBox3")->setChecked(true);
+  w->findChild<QLineEdit*>("Edit1")->setText("270");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   EXPECT_EQ(doc.model().StEig.SE[0][1], 2.85e-3);
@@ -142,7 +143,8 @@ TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
   G(w, "StringGrid3")->Typ(2, R(2), "0.6");  // Poisson above 0.5
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(677) + "  2" + T(678)));
+  EXPECT_TRUE(Gemeld("Constant of Poisson of beam no.   2 has to be smaller or equal to a value of 0.5 and has to be "
+                     "larger or equal to zero."));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaDwarskracht);
   // A text that is no number is refused naming its bar, and the model keeps its value.
   G(w, "StringGrid3")->Typ(2, R(2), "0.2");
@@ -152,11 +154,11 @@ TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(),
-            CelFoutTekst(20000, false, 3, T(746) + " [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
+            CelFoutTekst(20000, false, 3, "E-modulus [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaAlgemeen);
   g->Typ(KolEModulus, R(3), "0");
   Klik(w, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(655) + "  3" + T(656)));
+  EXPECT_TRUE(Gemeld("Youngs-modulus of beam no.   3 has to be larger than zero."));
   g->Typ(KolEModulus, R(3), "2e8");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
@@ -172,7 +174,7 @@ TEST_F(StaafEigenschappenVenster, AnnulerenHerstelt) {
   EXPECT_FALSE(doc.model().StEig.PrismatischeStaaf[2]);
   G(w, "StringGrid8")->item(1, 0)->setCheckState(Qt::Checked);  // bar 2 tension-only
   EXPECT_EQ(doc.model().StaafAansluitingen[1].AanSluitStijfheid[2], 0.0);
-  w->CheckBox1->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
   EXPECT_FALSE(doc.model().SpanningsControleElastisch);
   shell.Antwoord(BoxAntwoord::Ja);
@@ -208,7 +210,8 @@ TEST_F(StaafEigenschappenVenster, DraadUitzettenVraagtVoordatScharnierenStarWord
     G(w, "StringGrid8")->item(1, 0)->setCheckState(Qt::Unchecked);  // bar 2
     ASSERT_EQ(shell.Berichten().size(), 1u);
     const auto& vraag = shell.Berichten().front();
-    EXPECT_EQ(vraag.tekst, T(9430) + "2");
+    EXPECT_EQ(vraag.tekst, "This beam is no longer thread-like and its ends are hinged. Make both ends rigid (Yes) "
+                           "or keep the hinges (No)? Beam no.: 2");
     EXPECT_EQ(vraag.knoppen, BoxKnoppen::JaNee);
     ASSERT_TRUE(vraag.standaard.has_value());
     EXPECT_EQ(*vraag.standaard, BoxAntwoord::Nee);
@@ -328,10 +331,10 @@ TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   EXPECT_EQ(w->Label33->text().toStdString(), T(4489));
   EXPECT_EQ(w->Label34->text().toStdString(), T(841));
   StringGrid* s = G(w, "StringGrid2");
-  EXPECT_EQ(s->Cel(4, 1), T(923) + " [N/mm2]");
+  EXPECT_EQ(s->Cel(4, 1), "Elastic [N/mm2]");
   w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
   EXPECT_FALSE(doc.model().SpanningsControleElastisch);
-  EXPECT_EQ(s->Cel(4, 1), T(925) + " [N/mm2]");
+  EXPECT_EQ(s->Cel(4, 1), "Yield stress [N/mm2]");
   EXPECT_EQ(w->Label34->text().toStdString(), T(842));
   // The yield stress chosen from the list over the cell, and taken back by undo.
   w->TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
@@ -357,16 +360,16 @@ TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   EXPECT_EQ(w->Label34->text().toStdString(), T(5231));
   // Stresses off: the buckling box clears and the mode group is disabled.
   w->findChild<QRadioButton*>("RadioGroup1Item0")->click();
-  w->CheckBox9->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox9")->setChecked(true);
   EXPECT_TRUE(doc.model().KnikControleElastisch);
-  w->CheckBox1->setChecked(false);
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
   EXPECT_FALSE(doc.model().SpanningsBerekening2D);
   EXPECT_FALSE(doc.model().KnikControleElastisch);
   EXPECT_FALSE(w->RadioGroup1->isEnabled());
   EXPECT_EQ(w->Label33->text().toStdString(), T(4490));
   // The plastic-hinge switch leaves the combinations alone.
   doc.model().AantalCombinaties = 2;
-  w->CheckBox4->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox4")->setChecked(true);
   EXPECT_TRUE(doc.model().PlastischeScharnierenBerekenen);
   EXPECT_EQ(doc.model().AantalCombinaties, 2);
   EXPECT_TRUE(Gemeld(T(906)));
@@ -382,7 +385,7 @@ TEST_F(StaafEigenschappenVenster, EersteToetsNaHetAanvinkenVanScharnierenGaatInD
   QTimer::singleShot(50, [] {
     if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
   });
-  QTest::mouseClick(w->CheckBox4, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("CheckBox4"), Qt::LeftButton);
   ASSERT_TRUE(doc.model().PlastischeScharnierenBerekenen);
   StringGrid* g = G(w, "StringGrid5");
   const QRect cel = g->visualItemRect(g->item(R(2) - g->FixedRows(), 0));

@@ -3,6 +3,7 @@
 
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -112,7 +113,7 @@ TEST_F(StaafEigenschappen3DVenster, IngevoerdOpgeslagenEnHeropend) {
   geo->Typ(Kol3DH, R(3), "1.1e-8");
   geo->Typ(Kol3DWelving, R(3), "B");
   G(w, "StringGrid3")->Typ(2, R(1), "1.2");
-  w->CheckBox1->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
@@ -144,7 +145,7 @@ TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt)
   G(w, "StringGrid2")->Typ(Kol3DIxx, R(2), "0");  // refused: Ixx 0
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(3086) + "  2" + T(656)));
+  EXPECT_TRUE(Gemeld("Moment of inertia Ixx (torsion) of beam no.   2 has to be larger than zero."));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), Pagina3DGeometrie);
   EXPECT_EQ(doc.model().EigenGewichtBerekenen, voor.EigenGewichtBerekenen);
   // A text that is no number is refused naming its bar; the model keeps its value.
@@ -152,10 +153,11 @@ TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt)
   G(w, "StringGrid1")->Typ(3, R(3), "2.1.8");
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(shell.Teksten().back(), CelFoutTekst(20000, false, 3, T(746) + " [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
+  EXPECT_EQ(shell.Teksten().back(), CelFoutTekst(20000, false, 3,
+      "E-modulus [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
   EXPECT_EQ(doc.model().StEig.SE[2][0], 2.1e8);
   // Section moduli, concrete data and descriptions come back with Cancel.
-  w->CheckBox5->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
   G(w, "StringGrid4")->Typ(1, R(1), "3e-4");
   w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
   EXPECT_TRUE(doc.model().Wapening3DAanwezig);
@@ -189,7 +191,7 @@ TEST_F(StaafEigenschappen3DVenster, KeuzeLijstEnStatusRegel) {
   geo->ZetHuidigeCel(Kol3DA, R(2));
   EXPECT_TRUE(w->ComboBox3->isHidden());
   // Stresses on in the Eurocode 3 mode: the status line says so.
-  w->CheckBox5->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
   w->findChild<QRadioButton*>("RadioGroup2Item2")->click();
   EXPECT_EQ(w->Label8->text().toStdString(), T(4489));
   EXPECT_EQ(w->Label9->text().toStdString(), T(842));
@@ -214,7 +216,7 @@ TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze)
     ASSERT_EQ(ControleWijzeItem3D(doc.model()), g.modus);
     ASSERT_EQ(g.venster(), nullptr);
     ASSERT_TRUE(w->BitBtn25->isEnabled());
-    w->BitBtn25->click();
+    w->findChild<QAbstractButton*>("BitBtn25")->click();
     QWidget* v = g.venster();
     ASSERT_NE(v, nullptr);
     // Only the window of this mode.
@@ -229,7 +231,7 @@ TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze)
 
 TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
   QPointer<StaafEigenschappenVenster3D> w = Open();
-  w->CheckBox5->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
   EXPECT_TRUE(doc.model().SpanningsBerekening3D);
   w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
   w->TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen1);
@@ -241,7 +243,7 @@ TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
   w->findChild<QRadioButton*>("RadioGroup2Item2")->click();
   EXPECT_FALSE(doc.model().Wapening3DAanwezig);
   EXPECT_TRUE(G(w, "StringGrid4")->isVisibleTo(w));
-  w->CheckBox9->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox9")->setChecked(true);
   EXPECT_TRUE(doc.model().KnikControleEC3);
   EXPECT_EQ(w->Label10->text().toStdString(), T(4491));
 }
@@ -266,7 +268,7 @@ TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
   Klik(w, "BitBtn24");
   QPointer<KopieerEigenschappenVenster> k = OpenVenster<KopieerEigenschappenVenster>();
   ASSERT_FALSE(k.isNull());
-  k->Edit2->setText("2-3");
+  k->findChild<QLineEdit*>("Edit2")->setText("2-3");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(4468)));
@@ -274,7 +276,7 @@ TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
   EXPECT_EQ(doc.model().StEig.SE[2][2], 7e-3);
   EXPECT_EQ(G(w, "StringGrid2")->Cel(Kol3DA, R(3)), " 7.00000E-03");  // the window refreshed
   // An empty list copies nothing and says so.
-  k->Edit2->setText("  ");
+  k->findChild<QLineEdit*>("Edit2")->setText("  ");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), T(4469));
@@ -285,16 +287,16 @@ TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
   ASSERT_FALSE(e.isNull());
   EXPECT_EQ(e->Label6->text().toStdString(), "  2");
   EXPECT_EQ(e->MaskEdit8->text(), "2");
-  e->StringGrid1->Typ(2, 2, "0.6");  // Poisson above 0.5
+  e->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "0.6");  // Poisson above 0.5
   Klik(e, "BitBtn1");
   ASSERT_FALSE(e.isNull());
   EXPECT_EQ(shell.Teksten().back(), T(3503));
   EXPECT_DOUBLE_EQ(doc.model().StEig.SE[1][1], 2.1e8 / 2.6);
-  e->StringGrid1->Typ(2, 2, "0.25");
-  e->StringGrid2->Typ(4, 2, "90");
+  e->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "0.25");
+  e->findChild<StringGrid*>("StringGrid2")->Typ(4, 2, "90");
   // The copy leaves the source and gives the targets all but their polar moment.
   doc.model().StEig.SE[0][13] = 42;
-  e->MaskEdit1->setText("1-3");
+  e->findChild<QLineEdit*>("MaskEdit1")->setText("1-3");
   Klik(e, "BitBtn4");
   EXPECT_TRUE(Gemeld(T(4119)));
   EXPECT_DOUBLE_EQ(doc.model().StEig.SE[0][6], std::numbers::pi / 2);
@@ -304,7 +306,7 @@ TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
   // Deleting bar 1 leaves the former bars 2 and 3.
   doc.model().StEig.STAAFTYPE = {"een", "twee", "drie", ""};
   e = OpenStaafVenster3D(doc, shell, 1);
-  e->CheckBox1->setChecked(true);
+  e->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   Klik(e, "BitBtn1");
   EXPECT_TRUE(e.isNull());
   EXPECT_EQ(doc.model().AantalStaven, 2);

@@ -115,7 +115,7 @@ TEST_F(GegevensVensters, ExtraWapeningDoorsnedeWeigeringEnOpslaan) {
   g->Typ(4, 4, "-10");
   g->Typ(5, 2, "402");
   Klik(w, "BitBtn1");
-  EXPECT_EQ(shell.Teksten().back(), T(703) + "3" + T(5059));
+  EXPECT_EQ(shell.Teksten().back(), "For beam no. 3 has the reinforcement at the above side <= 0 been entered");
   EXPECT_TRUE(kvtest::NietsIngevuld(m.ExtraWapeningVoorspanning));
   EXPECT_FALSE(m.ExtraWapeningAanwezig);
   // A text that is no number is refused too.

@@ -1,6 +1,7 @@
 // The calculation road through its windows: the start command, the start dialog, the
 // progress window with its abort button, and the report on screen (the built-in editor,
 // or a word processor). Tip deflections are checked against PL³/3EI.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMdiArea>
@@ -116,9 +117,12 @@ TEST_F(BerekeningswegVensters, NotitieNaBerekeningMetWapeningHeeftDeTweedeRegel)
   doc.model() = Uitkrager2D();
   doc.model().WapeningsBerekening2D = true;
   StartBerekeningVenster* d = OpenDialoog(map.bestand("wapening.kvu"));
-  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(2916) + "\n" + T(4839)});
+  EXPECT_EQ(shell.Notities(), std::vector<std::string>{"For further output of calculation results see main menu "
+                                                       "entry: 'Output'\n"
+                                                       "For the calculated amount of reinforcement see "
+                                                       "'Output/numerical (per beam)'"});
 }
 
 // The notice after a 3D search for the largest load factor says what ended it: here a
@@ -147,7 +151,7 @@ TEST_F(BerekeningswegVensters, NotitieNaZoektochtIn3DZegtWatHaarBeeindigde) {
   b.m.AfbreekCriterium = 1e-7;
   doc.model() = b.m;
   StartBerekeningVenster* d = OpenDialoog(map.bestand("kolom.k3u"));
-  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_TRUE(weg.Resultaten().Statisch3D);
   ASSERT_TRUE(weg.Resultaten().Statisch3D->Zoektocht);
@@ -177,7 +181,7 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
     regels = OpenVenster<VoortgangsVenster>()->Memo1->toPlainText().split('\n');
   });
   kijk.start(0);
-  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   kijk.stop();
   QApplication::processEvents();
 
@@ -231,7 +235,7 @@ TEST_F(BerekeningswegVensters, AnnulerenEscapeEnSluitenSluitenDeDialoog) {
   doc.model() = Uitkrager2D();
   const std::string uitvoer = map.bestand("niet.kvu");
   const std::function<void(StartBerekeningVenster*)> wijzen[] = {
-      [](StartBerekeningVenster* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); },
+      [](StartBerekeningVenster* d) { QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton); },
       [](StartBerekeningVenster* d) { QTest::keyClick(d, Qt::Key_Escape); },
       [](StartBerekeningVenster* d) { d->close(); },  // the frame's close button
   };
@@ -282,7 +286,7 @@ TEST_F(BerekeningswegVensters, OpslaanGeannuleerdGeeftTekst283) {
   StartOpdrachtOmgeving o = Opdracht();
   o.eindStap = [&] { ++eind; };
   EXPECT_EQ(BerekeningStartenClick(o), StartUitkomst::NietOpgeslagen);
-  EXPECT_EQ(voorgesteld, instellingen().DefaultDirectory + T(278) + ".kvi");
+  EXPECT_EQ(voorgesteld, instellingen().DefaultDirectory + "Untitled.kvi");
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(283)});
   EXPECT_EQ(eind, 1);
 }
@@ -292,7 +296,7 @@ TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid
   doc.model().Opleggingen[1] = {0, 0, 1.1e28};  // hinge: a mechanism
   const std::string voor = InvoerTekst2D(doc.model());
   StartBerekeningVenster* d = OpenDialoog(map.bestand("mech.kvu"));
-  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst.rfind(T(2407), 0), 0u);
@@ -310,7 +314,7 @@ TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid
   EXPECT_EQ(regels.back().toStdString(), T(9005));
   EXPECT_EQ(regels[regels.size() - 2].toStdString(), " ");
   EXPECT_EQ(voortgang->BitBtn1->text().toStdString(), T(364));
-  QTest::mouseClick(voortgang->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(voortgang->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
 }
@@ -333,7 +337,7 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
     if (tekst.contains(QString::fromStdString(T(2442)))) QTest::mouseClick(OpenVenster<VoortgangsVenster>()->BitBtn1, Qt::LeftButton);
   });
   druk.start(0);
-  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   druk.stop();
   QApplication::processEvents();
 
@@ -348,7 +352,7 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   EXPECT_EQ(voortgang->Memo1->toPlainText().split('\n').back().toStdString(), T(2495));
   EXPECT_EQ(voortgang->BitBtn1->text().toStdString(), T(364));
   EXPECT_TRUE(voortgang->BitBtn1->isEnabled());
-  QTest::mouseClick(voortgang->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(voortgang->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
   EXPECT_TRUE(shell.Berichten().empty());

@@ -3,6 +3,7 @@
 // Enter as OK.
 #include "calculation/ui/modeaantalvenster.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,8 +96,8 @@ TEST(ModeAantalVenster, EnterIsOKEnAnnulerenGeeftNiets) {
       auto* d = qobject_cast<ModeAantalVenster*>(QApplication::activeModalWidget());
       ASSERT_TRUE(d);
       EXPECT_EQ(d->objectName().toStdString(), "TForm82");
-      d->Edit1->setText("3");
-      QTest::keyClick(d->Edit1, Qt::Key_Return);
+      d->findChild<QLineEdit*>("Edit1")->setText("3");
+      QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
     });
     EXPECT_EQ(VraagModeAantalVenster(true, 18, shell, 20000, nullptr), 3);
   }
@@ -104,7 +105,7 @@ TEST(ModeAantalVenster, EnterIsOKEnAnnulerenGeeftNiets) {
     QTimer::singleShot(0, [] {
       auto* d = qobject_cast<ModeAantalVenster*>(QApplication::activeModalWidget());
       ASSERT_TRUE(d);
-      d->BitBtn2->click();
+      d->findChild<QAbstractButton*>("BitBtn2")->click();
     });
     EXPECT_FALSE(VraagModeAantalVenster(false, 18, shell, 20000, nullptr));
   }

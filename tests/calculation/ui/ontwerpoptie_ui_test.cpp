@@ -3,6 +3,7 @@
 // shown in the progress window, and the chosen sections taken into the model in memory,
 // which then differs from its file. The beam: 6 m, q = 20 kN/m, σ = M/W ≤ 235 N/mm² needs
 // W ≥ 383 cm³: IPE 270 (428.9 cm³) of IPE 200, 240, 270, 300.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,8 +89,8 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
   EXPECT_EQ(d->MaskEdit4->text(), "1000");
 
   // A limit below 1: replaced by 1000 and nothing runs.
-  d->MaskEdit4->setText("0");
-  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  d->findChild<QLineEdit*>("MaskEdit4")->setText("0");
+  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(d->MaskEdit4->text(), "1000");
   EXPECT_FALSE(std::filesystem::exists(uitvoer));
   EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), d);
@@ -104,7 +105,7 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
     if (!OpenVenster<VoortgangsVenster>()->Label3->isHidden()) pas = OpenVenster<VoortgangsVenster>()->Label3->text();
   });
   kijk.start(0);
-  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   kijk.stop();
   QApplication::processEvents();
 

@@ -3,6 +3,7 @@
 // are checked against the applied loads times the factor (global equilibrium holds in the
 // deformed state too: the node loads keep their direction), the collapse factor against the
 // kinematic theorem.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,7 +67,7 @@ class StartDialoog : public StartVensterTest {
     return StartBerekeningVenster::Open(o);
   }
   static void OK(StartBerekeningVenster* d) {
-    QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
     QApplication::processEvents();
   }
 };
@@ -88,8 +89,8 @@ TEST_F(StartDialoog, TweedeOrde2DRekentMetFactorEnGekozenGeval) {
     doc.model().GeometrischNietLineair2D = true;
     StartBerekeningVenster* d = Open("portaal.kvu");
     ASSERT_FALSE(d->Bevel3->isHidden());
-    d->ComboBox1->setCurrentIndex(d->ComboBox1->findText(g.geval));
-    d->MaskEdit3->setText(g.factor);
+    d->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(d->ComboBox1->findText(g.geval));
+    d->findChild<QLineEdit*>("MaskEdit3")->setText(g.factor);
     OK(d);
     EXPECT_TRUE(shell.Berichten().empty());
     ASSERT_TRUE(weg.Resultaten().Statisch2D);
@@ -124,7 +125,7 @@ TEST_F(StartDialoog, TweedeOrde3DRekentMetDeFactor) {
   b.KnoopLast(1, vorige, {5, -3, -200, 0, 0, 0});
   doc.model() = b.m;
   StartBerekeningVenster* d = Open("kolom.k3u");
-  d->MaskEdit3->setText("1,35");
+  d->findChild<QLineEdit*>("MaskEdit3")->setText("1,35");
   OK(d);
   EXPECT_TRUE(shell.Berichten().empty());
   ASSERT_TRUE(weg.Resultaten().Statisch3D);
@@ -145,10 +146,11 @@ TEST_F(StartDialoog, OngeldigVeldWordtGemeldEnDeDialoogBlijft) {
     QLineEdit* StartBerekeningVenster::*focus;   // null: the combo box
   };
   const Geval gevallen[] = {
-      {"geenGetal", "  1", false, "abc", "", T(3865) + " \"abc\" is not a number. The input has not been accepted.",
+      {"geenGetal", "  1", false, "abc", "", "Multiplication factor loads: \"abc\" is not a number. The input has "
+                                             "not been accepted.",
        &StartBerekeningVenster::MaskEdit3},
       {"factorNul", "  1", false, "0", "", T(3717), &StartBerekeningVenster::MaskEdit3},
-      {"gevalTeGroot", "9", false, "1", "", T(3878) + "  2.", nullptr},
+      {"gevalTeGroot", "9", false, "1", "", "The base-load number may not be larger than   2.", nullptr},
       {"bovengrensNietHoger", "  1", true, "2,0", "2", T(5237), &StartBerekeningVenster::MaskEdit1},
   };
   for (const Geval& g : gevallen) {
@@ -156,10 +158,10 @@ TEST_F(StartDialoog, OngeldigVeldWordtGemeldEnDeDialoogBlijft) {
     doc.model() = Portaal2D().m;
     doc.model().GeometrischNietLineair2D = true;
     StartBerekeningVenster* d = Open("fout.kvu");
-    d->ComboBox1->setEditText(g.geval);
-    d->CheckBox2->setChecked(g.zoeken);
-    d->MaskEdit3->setText(g.factor);
-    if (g.zoeken) d->MaskEdit1->setText(g.boven);
+    d->findChild<QComboBox*>("ComboBox1")->setEditText(g.geval);
+    d->findChild<QAbstractButton*>("CheckBox2")->setChecked(g.zoeken);
+    d->findChild<QLineEdit*>("MaskEdit3")->setText(g.factor);
+    if (g.zoeken) d->findChild<QLineEdit*>("MaskEdit1")->setText(g.boven);
     OK(d);
     EXPECT_EQ(shell.Teksten(), std::vector<std::string>{g.melding});
     // The dialog stays for the correction; nothing was calculated or written.
@@ -186,15 +188,15 @@ TEST_F(StartDialoog, BezwijklastVakjeSchakeltDeBovengrens) {
   StartBerekeningVenster* d = Open("vakje.kvu");
   EXPECT_FALSE(d->MaskEdit1->isEnabled());
   EXPECT_EQ(d->MaskEdit3->text().trimmed(), "1.500");
-  d->MaskEdit3->setText("1,7");
-  d->CheckBox2->setChecked(true);
+  d->findChild<QLineEdit*>("MaskEdit3")->setText("1,7");
+  d->findChild<QAbstractButton*>("CheckBox2")->setChecked(true);
   EXPECT_TRUE(d->MaskEdit1->isEnabled());
   EXPECT_TRUE(d->Label6->isEnabled());
   EXPECT_EQ(d->Label5->text().toStdString(), T(3879));
   EXPECT_EQ(d->MaskEdit3->text().trimmed(), "0.5000");
   EXPECT_EQ(d->MaskEdit1->text().trimmed(), "3.0000");
   // Unticked: the load factor as it was typed, the upper limit off again.
-  d->CheckBox2->setChecked(false);
+  d->findChild<QAbstractButton*>("CheckBox2")->setChecked(false);
   EXPECT_FALSE(d->MaskEdit1->isEnabled());
   EXPECT_EQ(d->Label5->text().toStdString(), T(3865));
   EXPECT_EQ(d->MaskEdit3->text(), "1,7");
@@ -223,9 +225,9 @@ TEST_F(StartDialoog, BezwijkzoekenVindtDeBezwijkfactorVanHetPortaal) {
   b.m.StEig.PlastischeScharnieren2D.assign(b.m.AantalStaven, {100, 100, 1e9, 1e9, 1, 1});
   doc.model() = b.m;
   StartBerekeningVenster* d = Open("bezwijk.kvu");
-  d->CheckBox2->setChecked(true);
-  d->MaskEdit3->setText("1");
-  d->MaskEdit1->setText("10");
+  d->findChild<QAbstractButton*>("CheckBox2")->setChecked(true);
+  d->findChild<QLineEdit*>("MaskEdit3")->setText("1");
+  d->findChild<QLineEdit*>("MaskEdit1")->setText("10");
   OK(d);
   EXPECT_TRUE(shell.Berichten().empty());
   ASSERT_TRUE(weg.Resultaten().Statisch2D);

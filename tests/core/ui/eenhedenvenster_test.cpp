@@ -1,5 +1,6 @@
 #include "core/ui/eenhedenvenster.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -63,7 +64,7 @@ TEST_F(EenhedenVensterTest, OKMetJaRekentHetModelOm) {
   QObject::connect(w, &EenhedenVenster::EenhedenAangepast, [&] { ++aangepast; });
   EenhedenVenster::ZetItemIndex(w->RadioGroup1, 1);  // kN, mm
   shell.Antwoord(BoxAntwoord::Ja);
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3000.0);
   EXPECT_EQ(doc.model().Eenheden, (TEenheden{1, 2}));
   EXPECT_EQ(instellingen().Eenheden, (TEenheden{1, 2}));
@@ -82,7 +83,7 @@ TEST_F(EenhedenVensterTest, OKMetNeeBewaartKeuzeZonderOmrekenen) {
   auto* w = new EenhedenVenster(doc, shell);
   EenhedenVenster::ZetItemIndex(w->RadioGroup1, 2);  // N, m
   shell.Antwoord(BoxAntwoord::Nee);
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3.0);
   EXPECT_EQ(doc.model().Eenheden, (TEenheden{1, 3}));
   EXPECT_EQ(shell.Berichten().size(), 1u);
@@ -90,12 +91,12 @@ TEST_F(EenhedenVensterTest, OKMetNeeBewaartKeuzeZonderOmrekenen) {
 
 TEST_F(EenhedenVensterTest, NaarImperiaalWordtGeweigerd) {
   auto* w = new EenhedenVenster(doc, shell);
-  QTest::mouseClick(w->RadioButton2, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("RadioButton2"), Qt::LeftButton);
   EXPECT_TRUE(w->Panel2->isHidden());
   EXPECT_FALSE(w->Panel3->isHidden());
   EenhedenVenster::ZetItemIndex(w->RadioGroup2, 1);  // lb, ft
   shell.Antwoord(BoxAntwoord::Ja);
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3.0);
   EXPECT_EQ(doc.model().Eenheden, (TEenheden{0, 2}));  // the choice itself stays
   ASSERT_EQ(shell.Berichten().size(), 2u);
@@ -106,12 +107,12 @@ TEST_F(EenhedenVensterTest, NaarImperiaalWordtGeweigerd) {
 
 TEST_F(EenhedenVensterTest, ZelfdeKeuzeVraagtNietsEnAnnulerenLaatAllesStaan) {
   auto* w = new EenhedenVenster(doc, shell);
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_TRUE(shell.Berichten().empty());
 
   auto* v = new EenhedenVenster(doc, shell);
-  QTest::mouseClick(v->RadioButton2, Qt::LeftButton);
-  QTest::mouseClick(v->BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(v->findChild<QAbstractButton*>("RadioButton2"), Qt::LeftButton);
+  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(doc.model().Eenheden, (TEenheden{1, 1}));
   EXPECT_TRUE(shell.Berichten().empty());
 }
@@ -126,15 +127,15 @@ TEST_F(EenhedenVensterTest, WisselenTussenDeStelselsLaatDeMaatStaan) {
   QApplication::processEvents();
   const QSize si = w->size();
   EXPECT_GE(si.height(), w->sizeHint().height());
-  w->RadioButton2->click();
+  w->findChild<QAbstractButton*>("RadioButton2")->click();
   QApplication::processEvents();
   const QSize imperiaal = w->size();
   EXPECT_LT(imperiaal.height(), si.height());  // two pairs instead of four
   for (int i = 0; i < 3; ++i) {
-    w->RadioButton1->click();
+    w->findChild<QAbstractButton*>("RadioButton1")->click();
     QApplication::processEvents();
     EXPECT_EQ(w->size(), si);
-    w->RadioButton2->click();
+    w->findChild<QAbstractButton*>("RadioButton2")->click();
     QApplication::processEvents();
     EXPECT_EQ(w->size(), imperiaal);
   }

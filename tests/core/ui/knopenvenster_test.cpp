@@ -28,10 +28,11 @@ TEST_F(KnopenVensterSoort, ElkeDimensieHoudtZijnNamenKolommenEnKnoppen) {
     bool yOmkering;
   };
   const Geval gevallen[] = {
-      {"Kalvo2D", [](InvoerDocument& d, Shell& s) { return new KnopenVenster2D(d, s); }, "TForm1", "Form1", T(520) + T(4944),
+      {"Kalvo2D", [](InvoerDocument& d, Shell& s) { return new KnopenVenster2D(d, s); }, "TForm1", "Form1",
+          "Input nodal coordinates; 'scientific' and/or 'floating point' number notation",
        {"X-Coordinates [m]", "Y-Coordinates [m]"}, true},
       {"Kalvo3D", [](InvoerDocument& d, Shell& s) { return new KnopenVenster3D(d, s); }, "TForm95", "Form95", T(3881),
-       {T(502) + "[m]", T(503) + "[m]", T(504) + "[m]"}, false},
+       {"X-Coordinates [m]", "Y-Coordinates [m]", "Z-Coordinates [m]"}, false},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.objectNaam);

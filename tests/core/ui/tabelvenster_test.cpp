@@ -4,6 +4,7 @@
 
 #include "core/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -171,7 +172,7 @@ TEST_F(TabelKader, AnnulerenZonderWijzigingVraagtNiets) {
     if (kruisje)
       w->close();
     else
-      QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+      QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(shell.Berichten().empty());
@@ -186,7 +187,7 @@ TEST_F(TabelKader, AnnulerenZonderWijzigingVraagtNiets) {
   QTest::keyClick(g->findChild<QLineEdit*>(), Qt::Key_Return);
   QApplication::processEvents();
   shell.Antwoord(BoxAntwoord::Nee);
-  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Berichten().back().tekst, TResourceLocalizer::Tekst(20000, 4230));
   EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Nee);  // Enter keeps the edits
@@ -209,14 +210,14 @@ TEST_F(TabelKader, TabelVanEenVervangenModelNeemtNietsOverEnZetNietsTerug) {
     doc.model().RolHoek = {0.0, 0.25};  // in the table's copy for Cancel (the supports)
     QPointer<Getallen> w = new Getallen(doc, shell);
     w->Toon(nullptr);
-    w->StringGrid1->Typ(1, 2, "7");
+    w->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "7");
     ASSERT_EQ(waarden[0], 7.0);
     NieuwProbleemGegevens(doc.model(), instellingen());
     doc.model().RolHoek = {0.0, 0.5};
-    w->StringGrid1->Typ(1, 3, "9");
+    w->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "9");
     EXPECT_EQ(waarden[1], 2.0);
-    if (einde == OK) QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-    if (einde == Annuleren) QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+    if (einde == OK) QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    if (einde == Annuleren) QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
     if (einde == Kruisje) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());

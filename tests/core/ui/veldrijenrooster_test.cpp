@@ -30,7 +30,7 @@ TEST(VeldRijenRooster, BijschriftMetEenheidBeginwaardeEnLabelMetBijschrift) {
     const char* veld;
     QString bijschrift;
   };
-  const Geval gevallen[] = {{"Edit1", QString::fromStdString(Engels(1408) + " [m]")},
+  const Geval gevallen[] = {{"Edit1", QString::fromStdString("Range of the envelopes: [m]")},
                             {"Edit2", "Xp [kN]"},
                             {"Edit3", ""},  // the window sets it
                             {"Label5", QString::fromStdString(Engels(472))}};

@@ -3,10 +3,12 @@
 // and global; the drop is an edit that undo takes back, and it ends the table's conversion
 // option. While a calculator is open the tables take no row drag.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
@@ -50,7 +52,7 @@ class Rekenlasten : public kvtest::LastVensterTest {
   /// inside (cpi = −1) with the pressure outside gives Qtot = 1.166 + 1.166 = 2.332.
   WindBelastingVenster* Wind(QWidget* t, int i) {
     WindBelastingVenster* w = OpenWindBelasting(doc, t);
-    w->Edit16->setText("-1");
+    w->findChild<QLineEdit*>("Edit16")->setText("-1");
     w->Sleepbron->Kies(i);
     return w;
   }
@@ -156,7 +158,7 @@ TEST_F(Rekenlasten, NaEenDropBlijftDeConversieUit2D) {
   EXPECT_FALSE(t->CheckBox1->isEnabled());
   EXPECT_FALSE(t->CheckBox1->isChecked());
   // Neither the option nor "vert. proj." (|sin| 0 on this horizontal bar) touches it.
-  t->CheckBox1->setChecked(true);
+  t->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   EXPECT_FALSE(t->CheckBox1->isChecked());
   t->ConversieKnop(1, false);
   ExpectRel(Verdeeld2D(1, 0), 0.521, 1e-12);
@@ -340,7 +342,7 @@ TEST_F(Rekenlasten, NietsTeSlepenZonderWaarde) {
   doc.model() = b.m;
   QPointer<StaafBelastingVenster> t = Tabel2D(StaafLastSoort2D::Verdeeld);
   WindBelastingVenster* w = Wind(t, 0);
-  w->Edit6->setText("300");  // above zmax
+  w->findChild<QLineEdit*>("Edit6")->setText("300");  // above zmax
   w->Sleepbron->Kies(0);
   EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(0), 2));
   t->RekenlastLaten(t->KolomWaarde(0), 2);

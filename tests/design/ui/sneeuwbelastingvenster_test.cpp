@@ -77,15 +77,15 @@ TEST_F(SneeuwVenster, OpeningGeeftS1VoorAlpenZone1) {
 }
 
 TEST_F(SneeuwVenster, DakvormenEnGevallen) {
-  s->Edit6->setText("1");  // k = 1
-  s->Edit1->setText("45");
+  s->findChild<QLineEdit*>("Edit6")->setText("1");  // k = 1
+  s->findChild<QLineEdit*>("Edit1")->setText("45");
   EXPECT_EQ(s->Edit3->text(), "0.400");  // 0.8 (60 − 45)/30
-  s->Edit1->setText("75");
+  s->findChild<QLineEdit*>("Edit1")->setText("75");
   EXPECT_EQ(s->Edit3->text(), "0.000");
   // Multi-span, 20° and 40°: μ1 0.8 and 0.533, μ2(30°) 1.6.
   s->PageControl2->setCurrentIndex(2);
-  s->Edit1->setText("20");
-  s->Edit9->setText("40");
+  s->findChild<QLineEdit*>("Edit1")->setText("20");
+  s->findChild<QLineEdit*>("Edit9")->setText("40");
   EXPECT_EQ(s->Edit3->text(), "0.800");
   EXPECT_EQ(s->Edit14->text(), "0.533");
   EXPECT_EQ(s->Edit10->text(), "1.600");
@@ -96,12 +96,12 @@ TEST_F(SneeuwVenster, DakvormenEnGevallen) {
   const Geval gevallen[] = {{0, " 0.800", " 0.533"}, {1, " 0.400", " 0.533"}, {2, " 0.800", " 0.267"}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.geval);
-    s->ComboBox3->setCurrentIndex(g.geval);
+    s->findChild<QComboBox*>("ComboBox3")->setCurrentIndex(g.geval);
     EXPECT_EQ(s->Edit8->text(), g.S1);
     EXPECT_EQ(s->Edit11->text(), g.S2);
   }
   // W changed afterwards keeps case (iii).
-  s->Edit12->setText("2");
+  s->findChild<QLineEdit*>("Edit12")->setText("2");
   EXPECT_EQ(s->Edit8->text(), " 1.600");
   EXPECT_EQ(s->Edit11->text(), " 0.533");
 }
@@ -109,11 +109,11 @@ TEST_F(SneeuwVenster, DakvormenEnGevallen) {
 // Every activation shows the roof page anew: a pitched roof is back at case (i), with its
 // line loads, and the load field chosen for dragging carries what it then shows.
 TEST_F(SneeuwVenster, ActiveringZetHetZadeldakTerugOpGevalI) {
-  s->Edit6->setText("1");  // k = 1
+  s->findChild<QLineEdit*>("Edit6")->setText("1");  // k = 1
   s->PageControl2->setCurrentIndex(1);
-  s->Edit1->setText("20");
-  s->Edit9->setText("40");
-  s->ComboBox3->setCurrentIndex(1);  // (ii): the first slope halved
+  s->findChild<QLineEdit*>("Edit1")->setText("20");
+  s->findChild<QLineEdit*>("Edit9")->setText("40");
+  s->findChild<QComboBox*>("ComboBox3")->setCurrentIndex(1);  // (ii): the first slope halved
   s->Sleepbron->Kies(0);
   ASSERT_EQ(s->SneeuwLast, " 0.400");
   QEvent actief(QEvent::WindowActivate);
@@ -127,7 +127,7 @@ TEST_F(SneeuwVenster, ActiveringZetHetZadeldakTerugOpGevalI) {
 }
 
 TEST_F(SneeuwVenster, BeschutVermenigvuldigtMet1_2) {
-  s->ComboBox2->setCurrentIndex(2);
+  s->findChild<QComboBox*>("ComboBox2")->setCurrentIndex(2);
   EXPECT_EQ(s->Edit2->text(), "1.2");
   EXPECT_EQ(s->Edit8->text(), " 0.625");  // 0.8 · 1.2 · 0.651 = 0.6250
 }
@@ -136,10 +136,10 @@ TEST_F(SneeuwVenster, RegioPaginasEnBijlagen) {
   // Germany checks the German annex only; zone 5 becomes 3 (A 0: 1.10).
   s->RegioPaginaGekozen(14);
   EXPECT_TRUE(s->CheckBox[3]->isChecked());
-  s->Edit7->setText("5");
+  s->findChild<QLineEdit*>("Edit7")->setText("5");
   EXPECT_EQ(s->Edit6->text(), " 1.100");
-  s->Edit7->setText("2a");
-  s->Edit5->setText("500");
+  s->findChild<QLineEdit*>("Edit7")->setText("2a");
+  s->findChild<QLineEdit*>("Edit5")->setText("500");
   EXPECT_EQ(s->Edit6->text(), " 2.006");
   // Iceland unchecks every annex.
   s->RegioPaginaGekozen(11);
@@ -159,28 +159,28 @@ TEST_F(SneeuwVenster, RegioPaginasEnBijlagen) {
   EXPECT_EQ(s->Edit6->text(), " 0.700");
   // Sweden: a zone of 7 is rewritten to 1.00.
   s->CheckBox[9]->click();
-  s->Edit7->setText("7");
+  s->findChild<QLineEdit*>("Edit7")->setText("7");
   EXPECT_EQ(s->Edit7->text(), "1.00");
   EXPECT_EQ(s->Edit6->text(), " 1.000");
 }
 
 TEST_F(SneeuwVenster, ZoneBuitenDeRegioGeeftNulInRood) {
-  s->ComboBox1->setCurrentIndex(6);
+  s->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(6);
   emit s->ComboBox1->activated(6);  // Norway
   EXPECT_EQ(s->KlimaatRegio(), 6);
-  s->Edit7->setText("3");
+  s->findChild<QLineEdit*>("Edit7")->setText("3");
   EXPECT_EQ(s->Edit6->text(), " 4.750");
-  s->Edit7->setText("6");
+  s->findChild<QLineEdit*>("Edit7")->setText("6");
   EXPECT_EQ(s->Edit6->text(), " 0.000");
   EXPECT_TRUE(s->Edit6->font().bold());
   EXPECT_EQ(s->Edit6->palette().color(QPalette::Text), QColor(Qt::red));
   EXPECT_EQ(s->Edit8->text(), " 0.000");
   // France: a zone that is none of its zones.
   s->RegioPaginaGekozen(16);
-  s->Edit7->setText("F");
+  s->findChild<QLineEdit*>("Edit7")->setText("F");
   EXPECT_EQ(s->Edit6->text(), " 0.000");
-  s->Edit7->setText("E");
-  s->Edit5->setText("800");
+  s->findChild<QLineEdit*>("Edit7")->setText("E");
+  s->findChild<QLineEdit*>("Edit5")->setText("800");
   EXPECT_EQ(s->Edit6->text(), " 2.900");
   EXPECT_FALSE(s->Edit6->font().bold());
 }

@@ -59,14 +59,14 @@ TEST_F(WindVenster, StartwaardenNaarHandberekening) {
 
 TEST_F(WindVenster, TerreinCategorieEnZmin) {
   // IV: z0 1, zmin 10: cr = 0.19 · 20^0.07 · ln 10 = 0.5396; II: 0.19 ln(200) = 1.0067.
-  w->ComboBox1->setCurrentText("IV");
+  w->findChild<QComboBox*>("ComboBox1")->setCurrentText("IV");
   EXPECT_EQ(Veld("Edit8"), " 1.000");
   EXPECT_EQ(Veld("Edit9"), "10.000");
   EXPECT_EQ(Veld("Edit5"), " 0.540");
-  w->ComboBox1->setCurrentText("II");
+  w->findChild<QComboBox*>("ComboBox1")->setCurrentText("II");
   EXPECT_EQ(Veld("Edit5"), " 1.007");
   // Text that is no category leaves the fields alone.
-  w->ComboBox1->setCurrentText("V");
+  w->findChild<QComboBox*>("ComboBox1")->setCurrentText("V");
   EXPECT_EQ(Veld("Edit5"), " 1.007");
   // A height below zmin (2 m) takes zmin.
   Zet("Edit6", "0.5");
@@ -90,7 +90,7 @@ TEST_F(WindVenster, CsCdOndergrensBijVerlatenVanHetVeld) {
 }
 
 TEST_F(WindVenster, WrijvingsOppervlakEnKomma) {
-  w->ComboBox2->setCurrentIndex(2);
+  w->findChild<QComboBox*>("ComboBox2")->setCurrentIndex(2);
   EXPECT_EQ(Veld("Edit25"), "0.04");
   EXPECT_EQ(Veld("Edit26"), " 0.047");  // 0.04 · 1.166, four times 0.0117
   // A comma is the decimal point: w = 1,5 gives Qe 1.5 · 1.166.
@@ -187,12 +187,12 @@ TEST_F(WindVenster, StructuurFactorVensterGeeftCsCdDoor) {
   w->CsCdClick();
   EXPECT_EQ(w->findChildren<StructuurFactorVenster*>().size(), 1);
   // No frequency: red, nothing passed on, nothing to drag.
-  s->Edit4->setText("0");
+  s->findChild<QLineEdit*>("Edit4")->setText("0");
   EXPECT_TRUE(s->IsRood(s->Edit4));
   EXPECT_EQ(w->Edit12->text(), "");
   EXPECT_EQ(Veld("Edit24"), "");
   // A typed result goes on as it is.
-  s->Edit1->setText("1.1");
+  s->findChild<QLineEdit*>("Edit1")->setText("1.1");
   EXPECT_EQ(w->Edit12->text(), "1.1");
   s->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -41,9 +42,9 @@ class SnapStaaf : public ::testing::Test {
   }
   // Types a size into the field as a user does and leaves it.
   void Typ(SnapStaafVenster* d, const char* tekst) {
-    d->MaskEdit1->setFocus();
-    d->MaskEdit1->selectAll();
-    QTest::keyClicks(d->MaskEdit1, tekst);
+    d->findChild<QLineEdit*>("MaskEdit1")->setFocus();
+    d->findChild<QLineEdit*>("MaskEdit1")->selectAll();
+    QTest::keyClicks(d->findChild<QLineEdit*>("MaskEdit1"), tekst);
     d->GrootteKlaar();
   }
   static double Opgeslagen() { return LeesWaarde("SnapStaaf_SnapGrootte", "SnapStaaf_SnapGrootte", -1.0); }
@@ -70,8 +71,8 @@ TEST_F(SnapStaaf, GroottesPerSoort) {
     double opgeslagen;  // -1: nothing stored
   };
   const Geval gevallen[] = {
-      {1, "0", {T(4505) + T(4511)}, -1},
-      {1, "1", {T(4505) + T(4511)}, -1},
+      {1, "0", {"Snap distance relative part beam length has to be > 0 and < 1"}, -1},
+      {1, "1", {"Snap distance relative part beam length has to be > 0 and < 1"}, -1},
       {1, "0.5", {}, 0.5},
       {1, "0,25", {}, 0.25},  // a comma is the decimal point
       {0, "0", {T(4512)}, -1},
@@ -116,7 +117,7 @@ TEST_F(SnapStaaf, TonenVeranderdtDeGrootteNooit) {
 
 TEST_F(SnapStaaf, AanzettenSlaatAllesOp) {
   SnapStaafVenster* d = SnapStaafVenster::Open(doc, nullptr, shell);
-  d->CheckBox1->click();
+  d->findChild<QAbstractButton*>("CheckBox1")->click();
   EXPECT_TRUE(LeesWaarde("SnapStaaf_Ingeschakeld", "SnapStaaf_Ingeschakeld", false));
   EXPECT_EQ(d->CheckBox1->palette().color(QPalette::WindowText), QColor(Qt::red));
   // Halfway stores any size; the panel with the size hides.

@@ -3,6 +3,7 @@
 // with a cell that is no number, loading a file that cannot serve and saving; the plot
 // drawing both tabs and copying.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -52,24 +53,25 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   EXPECT_TRUE(v->Bodem[1]->isChecked());
   EXPECT_EQ(v->Label9->text(), "( <= 6 )");  // consistent: 6 free components of node 2
   // β of 1 is refused, and the window stays.
-  v->CheckBox1->setChecked(true);
-  v->MaskEdit6->setText("1");
+  v->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
+  v->findChild<QLineEdit*>("MaskEdit6")->setText("1");
   EXPECT_FALSE(v->OKClick());
   ASSERT_FALSE(shell.Berichten().empty());
-  EXPECT_EQ(shell.Berichten().back().tekst, T(4626) + " 1.000: 0 <= β < 1");
+  EXPECT_EQ(shell.Berichten().back().tekst, "lower bound factor for the horizontal design spectrum β: 1.000: 0 <= β "
+                                            "< 1");
   // A text that is no number is refused before anything is taken.
   for (const char* geen : {"0,2x", "nan"}) {
-    v->MaskEdit6->setText(geen);
+    v->findChild<QLineEdit*>("MaskEdit6")->setText(geen);
     EXPECT_FALSE(v->OKClick()) << geen;
     EXPECT_EQ(shell.Berichten().back().tekst.rfind(T(9222), 0), 0u) << geen;
   }
   // Lumped mass lowers the limit at once; the spectrum tables change; Cancel puts back all.
-  v->CheckBox2->click();
+  v->findChild<QAbstractButton*>("CheckBox2")->click();
   EXPECT_EQ(v->Label9->text(), "( <= 3 )");
   EXPECT_TRUE(doc.model().GeconcentreerdeMassamatrix);
   doc.model().Aardbeving.SpectrumType1[0][0] = 9;
   doc.model().StatischeBerekening3D = false;
-  v->MaskEdit6->setText("0.2");
+  v->findChild<QLineEdit*>("MaskEdit6")->setText("0.2");
   ASSERT_TRUE(v->Toepassen());
   EXPECT_TRUE(doc.model().StatischeBerekening3D);
   v->AnnulerenClick();
@@ -86,7 +88,7 @@ TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
   Kolom(doc);
   OpnameShell shell;
   AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(doc, shell);
-  v->CheckBox1->setChecked(true);
+  v->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   ASSERT_TRUE(v->OKClick()) << (shell.Berichten().empty() ? "" : shell.Berichten().back().tekst);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(doc.model().Aardbeving.Ingeschakeld);
@@ -94,7 +96,7 @@ TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
   EXPECT_EQ(doc.model().Aardbeving.MaxAantalEigenFrequenties, 6);
   // Off again: the combination still names case 2; asked once, Yes removes it.
   v = AardbevingsBelastingVenster::Open(doc, shell);
-  v->CheckBox1->setChecked(false);
+  v->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
   shell.Antwoord(BoxAntwoord::Ja);
   const std::size_t voor = shell.Berichten().size();
   ASSERT_TRUE(v->OKClick());

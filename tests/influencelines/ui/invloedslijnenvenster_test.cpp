@@ -3,6 +3,7 @@
 // drops, and the load train through a file.
 #include "influencelines/ui/invloedslijnenvenster.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,11 +64,11 @@ TEST_F(InvloedslijnVenster, EenenvijftigLijnenWordenVijftig) {
   QPointer<InvloedslijnenVenster> w = Open();
   Veld(w->MaskEdit1, "51");
   EXPECT_EQ(w->MaskEdit1->text().toStdString(), "50");
-  EXPECT_TRUE(Gemeld(T(1321) + "50"));
+  EXPECT_TRUE(Gemeld("The number of influence lines may not be larger than: 50"));
   EXPECT_EQ(w->StringGrid1->RowCount(), 52);
   Veld(w->MaskEdit2, "11");
   EXPECT_EQ(w->MaskEdit2->text().toStdString(), "10");
-  EXPECT_TRUE(Gemeld(T(1331) + "10"));
+  EXPECT_TRUE(Gemeld("The number of point loads may not be larger than: 10"));
 }
 
 TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
@@ -75,9 +76,10 @@ TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
   struct Geval { const char* naam; const char* staaf; const char* plaats; std::string melding; };
   const Geval gevallen[] = {
       {"staaf_nul", "0", "1", T(1322)},
-      {"staaf_te_groot", "3", "1", T(1323) + "2"},
+      {"staaf_te_groot", "3", "1", "The beam numbers may not be larger than the number of available beams: 2"},
       {"negatief", "1", "-1", T(1324)},
-      {"voorbij_einde", "2", "6.001", T(1325) + "  6.000"},
+      {"voorbij_einde", "2", "6.001", "The place coordinate of the influence lines may not be larger than the length "
+                                      "of the beam:   6.000"},
       {"geen_getal", "1", "1..5", "Influence line 1: the place \"1..5\" is not a number."},
   };
   for (const auto& g : gevallen) {
@@ -85,8 +87,8 @@ TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
     shell.Wis();
     QPointer<InvloedslijnenVenster> w = Open();
     Veld(w->MaskEdit1, "1");
-    w->StringGrid1->Typ(3, 2, g.staaf);
-    w->StringGrid1->Typ(4, 2, g.plaats);
+    w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, g.staaf);
+    w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, g.plaats);
     Klik(w, "BitBtn1");
     ASSERT_FALSE(w.isNull());
     ASSERT_EQ(shell.Teksten().size(), 1u);
@@ -101,16 +103,16 @@ TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
 TEST_F(InvloedslijnVenster, PlaatsGelijkAanStaaflengteEnOK) {
   QPointer<InvloedslijnenVenster> w = Open();
   Veld(w->MaskEdit1, "2");
-  w->StringGrid1->Typ(3, 2, "2");
-  w->StringGrid1->Typ(4, 2, "6");  // the end of bar 2
+  w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "2");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "6");  // the end of bar 2
   EXPECT_EQ(w->StringGrid1->Cel(1, 2), "  6.000");
   EXPECT_EQ(w->StringGrid1->Cel(2, 2), "2");
-  w->StringGrid1->Typ(3, 3, "1");
-  w->StringGrid1->Typ(4, 3, "2,5");  // a comma is the decimal point
-  w->StringGrid2->Typ(1, 2, "0");
-  w->StringGrid2->Typ(2, 2, "100");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(3, 3, "1");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 3, "2,5");  // a comma is the decimal point
+  w->findChild<StringGrid*>("StringGrid2")->Typ(1, 2, "0");
+  w->findChild<StringGrid*>("StringGrid2")->Typ(2, 2, "100");
   Veld(w->MaskEdit3, "5000");
-  w->CheckBox1->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
   ASSERT_EQ(doc.model().AantalInvloedslijnen, 2);
@@ -126,9 +128,9 @@ TEST_F(InvloedslijnVenster, PlaatsGelijkAanStaaflengteEnOK) {
 TEST_F(InvloedslijnVenster, UndoEnRedoVanEenCel) {
   QPointer<InvloedslijnenVenster> w = Open();
   Veld(w->MaskEdit1, "1");
-  w->StringGrid1->Typ(3, 2, "2");
-  w->StringGrid1->Typ(4, 2, "4");
-  w->StringGrid1->Typ(4, 2, "7");  // beyond bar 2
+  w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "2");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "4");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "7");  // beyond bar 2
   Klik(w, "UndoButton");
   EXPECT_EQ(w->StringGrid1->Cel(4, 2), "4");
   Klik(w, "RedoButton");
@@ -142,8 +144,8 @@ TEST_F(InvloedslijnVenster, UndoEnRedoVanEenCel) {
 TEST_F(InvloedslijnVenster, AnnulerenLaatHetModel) {
   QPointer<InvloedslijnenVenster> w = Open();
   Veld(w->MaskEdit1, "1");
-  w->StringGrid1->Typ(3, 2, "1");
-  w->StringGrid1->Typ(4, 2, "3");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "1");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "3");
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().AantalInvloedslijnen, 0);
@@ -152,10 +154,10 @@ TEST_F(InvloedslijnVenster, AnnulerenLaatHetModel) {
 TEST_F(InvloedslijnVenster, TreinDoorEenBestand) {
   QPointer<InvloedslijnenVenster> w = Open();
   Veld(w->MaskEdit2, "2");
-  w->StringGrid2->Typ(1, 2, "0");
-  w->StringGrid2->Typ(2, 2, "1.5");
-  w->StringGrid2->Typ(1, 3, "2");
-  w->StringGrid2->Typ(2, 3, "75");
+  w->findChild<StringGrid*>("StringGrid2")->Typ(1, 2, "0");
+  w->findChild<StringGrid*>("StringGrid2")->Typ(2, 2, "1.5");
+  w->findChild<StringGrid*>("StringGrid2")->Typ(1, 3, "2");
+  w->findChild<StringGrid*>("StringGrid2")->Typ(2, 3, "75");
   const std::string pad = map.bestand("trein.ivl");
   EXPECT_FALSE(w->SchrijfTrein(map.bestand("trein.txt")));
   EXPECT_TRUE(Gemeld(T(1343)));
@@ -187,18 +189,18 @@ TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
   QPointer<InvloedslijnenVenster> w = Open();
   ASSERT_EQ(w->StringGrid2->Cel(1, 2), FloatToStr(som));
   // Copy load 1 (place and value) over load 2, and line 1's place over line 2's.
-  w->StringGrid2->SetSelection({1, 2, 2, 2});
+  w->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 2, 2, 2});
   QTest::keyClick(w->StringGrid2, Qt::Key_C, Qt::ControlModifier);
-  w->StringGrid2->SetSelection({1, 3, 1, 3});
+  w->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 3, 1, 3});
   QTest::keyClick(w->StringGrid2, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(w->StringGrid2->Cel(1, 3), FloatToStr(som));
   EXPECT_EQ(w->StringGrid2->Cel(2, 3), "10");
-  w->StringGrid1->SetSelection({4, 2, 4, 2});
+  w->findChild<StringGrid*>("StringGrid1")->SetSelection({4, 2, 4, 2});
   QTest::keyClick(w->StringGrid1, Qt::Key_C, Qt::ControlModifier);
-  w->StringGrid1->SetSelection({4, 3, 4, 3});
+  w->findChild<StringGrid*>("StringGrid1")->SetSelection({4, 3, 4, 3});
   QTest::keyClick(w->StringGrid1, Qt::Key_V, Qt::ControlModifier);
   // A paste into the read-only bar data beside a line writes nothing there.
-  w->StringGrid1->SetSelection({1, 3, 1, 3});
+  w->findChild<StringGrid*>("StringGrid1")->SetSelection({1, 3, 1, 3});
   QTest::keyClick(w->StringGrid1, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(w->StringGrid1->Cel(1, 3), "  6.000");
   Klik(w, "BitBtn1");
@@ -210,9 +212,9 @@ TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
   // One undo takes the whole paste back, with the doubles it overwrote.
   doc.model().InvloedslijnLastStelsel = {{0, 0, 0}, {0, 2.0, 20}, {0, som, 10}};
   QPointer<InvloedslijnenVenster> v = Open();
-  v->StringGrid2->SetSelection({1, 2, 2, 2});
+  v->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 2, 2, 2});
   QTest::keyClick(v->StringGrid2, Qt::Key_C, Qt::ControlModifier);
-  v->StringGrid2->SetSelection({1, 3, 1, 3});
+  v->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 3, 1, 3});
   QTest::keyClick(v->StringGrid2, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(v->StringGrid2->Cel(1, 3), "2");
   Klik(v, "UndoButton1");
@@ -233,8 +235,8 @@ TEST_F(InvloedslijnVenster, BewerktZijnEigenDocument) {
   QPointer<InvloedslijnenVenster> w = Open();
   EXPECT_TRUE(w->Label10->text().endsWith(" 2")) << w->Label10->text().toStdString();
   Veld(w->MaskEdit1, "1");
-  w->StringGrid1->Typ(3, 2, "2");
-  w->StringGrid1->Typ(4, 2, "6");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "2");
+  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "6");
   EXPECT_EQ(w->StringGrid1->Cel(1, 2), "  6.000");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);

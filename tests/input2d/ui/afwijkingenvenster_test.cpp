@@ -4,6 +4,7 @@
 #include "input2d/ui/afwijkingenvenster.h"
 #include "input2d/ui/afwijkingengenerator.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -50,7 +51,7 @@ class AfwijkingenVensterTest : public kvtest::TabelVensterTest {
 TEST_F(AfwijkingenVensterTest, TypenPlottenEnOpslaan) {
   QPointer<AfwijkingenVenster> w = Open();
   EXPECT_FALSE(Grid(w)->isVisible());
-  w->CheckBox1->click();
+  w->findChild<QAbstractButton*>("CheckBox1")->click();
   EXPECT_TRUE(doc.model().ImperfectieAangegeven);
   EXPECT_TRUE(Grid(w)->isVisible());
   Grid(w)->Typ(1, 4, "0,015");  // node 3, X
@@ -72,15 +73,15 @@ TEST_F(AfwijkingenVensterTest, TypenPlottenEnOpslaan) {
 TEST_F(AfwijkingenVensterTest, GeneratorEnAnnuleren) {
   const std::string voor = InvoerTekst2D(doc.model());
   QPointer<AfwijkingenVenster> w = Open();
-  w->CheckBox1->click();
+  w->findChild<QAbstractButton*>("CheckBox1")->click();
   Klik(w, "BitBtn3Generatie");
   QPointer<AfwijkingenGenerator> gen = w->Generator;
   ASSERT_FALSE(gen.isNull());
   gen->Keuze->button(0)->click();
-  gen->StringGrid1->ZetCel(1, 2, "0");
-  gen->StringGrid1->ZetCel(2, 2, "0");
-  gen->StringGrid1->ZetCel(1, 3, "0.01");
-  gen->StringGrid1->ZetCel(2, 3, "4");
+  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 2, "0");
+  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(2, 2, "0");
+  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 3, "0.01");
+  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(2, 3, "4");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(gen.isNull());
   EXPECT_DOUBLE_EQ(doc.model().Imperfecties[1][0], 0.01);
@@ -94,7 +95,7 @@ TEST_F(AfwijkingenVensterTest, GeneratorEnAnnuleren) {
 
 TEST_F(AfwijkingenVensterTest, GeneratorKoppenPassenInHunKolom) {
   QPointer<AfwijkingenVenster> w = Open();
-  w->CheckBox1->click();
+  w->findChild<QAbstractButton*>("CheckBox1")->click();
   Klik(w, "BitBtn3Generatie");
   QPointer<AfwijkingenGenerator> gen = w->Generator;
   ASSERT_FALSE(gen.isNull());
@@ -111,7 +112,7 @@ TEST_F(AfwijkingenVensterTest, GeneratorKoppenPassenInHunKolom) {
 
 TEST_F(AfwijkingenVensterTest, GeneratorOpentNaastZijnVenster) {
   QPointer<AfwijkingenVenster> w = Open();
-  w->CheckBox1->click();
+  w->findChild<QAbstractButton*>("CheckBox1")->click();
   const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
   w->move(scherm.topLeft());
   Klik(w, "BitBtn3Generatie");
@@ -162,12 +163,12 @@ TEST_F(AfwijkingenVensterTest, MaatVolgtWatHetToont) {
     };
     PastOpInhoud("off");
     const int uitHoogte = w->height();
-    w->CheckBox1->click();
+    w->findChild<QAbstractButton*>("CheckBox1")->click();
     QApplication::processEvents();
     PastOpInhoud("on");
     EXPECT_GE(Grid(w)->width(), Grid(w)->minimumWidth());
     EXPECT_GT(w->height(), uitHoogte);
-    w->CheckBox1->click();
+    w->findChild<QAbstractButton*>("CheckBox1")->click();
     QApplication::processEvents();
     PastOpInhoud("off again");
     Klik(w, "BitBtn2");

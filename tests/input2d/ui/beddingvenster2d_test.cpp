@@ -53,14 +53,14 @@ TEST_F(BeddingVenster, WeigertZonderTeHerschrijvenEnAnnuleren) {
   QPointer<BeddingVenster2D> w = Open();
   StringGrid* g = Grid(w);
   Aantal(w, "5");  // more rows than bars
-  EXPECT_TRUE(Gemeld(T(406) + "  3" + T(407)));
+  EXPECT_TRUE(Gemeld("Input not more than   3 beams with spring support."));
   EXPECT_EQ(doc.model().AantalBeddingStaven, 3);
   // New rows name bar 0; OK refuses them and rewrites nothing.
   g->Typ(KolomBedStaaf, 2, "1");
   g->Typ(KolomBedConstante, 2, "-1");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(416) + "1" + T(417) + "1" + T(418) + T(419)));
+  EXPECT_TRUE(Gemeld("At beam 1', position no. 1, is the value of the spring stiffness smaller or equal than zero."));
   EXPECT_EQ(doc.model().Bedding.BeddingGrootte[0][1], -1.0);
   EXPECT_EQ(g->Cel(KolomBedConstante, 2), "-1");
   Kies(w, "ComboBox2", "3");  // remove positions 3 and 2
@@ -83,8 +83,8 @@ TEST_F(BeddingVenster, Generator) {
   QPointer<BeddingGenerator2D> gen = w->Generator;
   ASSERT_FALSE(gen.isNull());
   EXPECT_EQ(gen->MaskEdit1->text().toStdString(), "1-3");
-  gen->MaskEdit4->setText("2,5e3");
-  gen->MaskEdit1->setText("3,1");
+  gen->findChild<QLineEdit*>("MaskEdit4")->setText("2,5e3");
+  gen->findChild<QLineEdit*>("MaskEdit1")->setText("3,1");
   Klik(gen, "BitBtn1");
   ASSERT_EQ(doc.model().AantalBeddingStaven, 2);
   EXPECT_EQ(doc.model().Bedding.BeddingStaafNr[0], 3);
@@ -92,7 +92,7 @@ TEST_F(BeddingVenster, Generator) {
   EXPECT_EQ(doc.model().Bedding.BeddingGrootte[1][1], 2500.0);
   EXPECT_EQ(Grid(w)->Cel(KolomBedStaaf, 3), "     1");
   EXPECT_TRUE(Gemeld(Bijgesneden(T(954)) + " (2 beams)"));
-  gen->MaskEdit4->setText("");
+  gen->findChild<QLineEdit*>("MaskEdit4")->setText("");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(doc.model().AantalBeddingStaven, 2);
 }

@@ -46,8 +46,8 @@ TEST_F(KoppelingenVenster, TypenOKOpslaanEnHeropenen) {
   EXPECT_EQ(doc.model().AantalGekoppeldeKnopen, 1);
   g->Typ(KolomAfhankelijk, 1, "4");
   EXPECT_EQ(w->Edit2->text().toStdString(), "4");
-  for (int r = 1; r <= 3; ++r) w->StringGrid2->Typ(r - 1, r, "1");
-  w->StringGrid2->Typ(3, 2, "0,25");
+  for (int r = 1; r <= 3; ++r) w->findChild<StringGrid*>("StringGrid2")->Typ(r - 1, r, "1");
+  w->findChild<StringGrid*>("StringGrid2")->Typ(3, 2, "0,25");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   EXPECT_TRUE(doc.model().GekoppeldeKnopenBerekenen);
@@ -74,14 +74,14 @@ TEST_F(KoppelingenVenster, WeigerenEnAnnulerenHerstelt) {
   Aantal(w, "2");
   g->Typ(KolomOnafhankelijk, 2, "3");
   g->Typ(KolomAfhankelijk, 2, "9");  // no node 9
-  w->StringGrid2->Typ(0, 1, "1e");   // not a number: refused before anything else
+  w->findChild<StringGrid*>("StringGrid2")->Typ(0, 1, "1e");   // not a number: refused before anything else
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_FALSE(shell.Berichten().empty());
-  w->StringGrid2->Typ(0, 1, "1");
+  w->findChild<StringGrid*>("StringGrid2")->Typ(0, 1, "1");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(1186) + "  2" + T(1187)));
+  EXPECT_TRUE(Gemeld("The dependent node at row no.   2 is larger than the number of present nodes !!"));
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());

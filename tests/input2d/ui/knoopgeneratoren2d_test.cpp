@@ -1,6 +1,7 @@
 // The generators of the node, bar and spring tables and the bar split window, driven
 // through their controls, with their tables open.
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -67,11 +68,11 @@ TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
   Grid(w)->Typ(1, 2, "4,5");  // typed, not yet taken by OK
   QPointer<StapKnoopGenerator2D> g = StapGenerator(w);
   ASSERT_FALSE(g.isNull());
-  g->MaskEdit1->setText("3");
-  g->MaskEdit3->setText("5");
-  g->MaskEdit2->setText("1");
-  g->MaskEdit4->setText("2,5");
-  g->RadioButton2->setChecked(true);
+  g->findChild<QLineEdit*>("MaskEdit1")->setText("3");
+  g->findChild<QLineEdit*>("MaskEdit3")->setText("5");
+  g->findChild<QLineEdit*>("MaskEdit2")->setText("1");
+  g->findChild<QLineEdit*>("MaskEdit4")->setText("2,5");
+  g->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
   Klik(g, "BitBtn1");
   EXPECT_TRUE(g.isNull());  // closes after a generation
   EXPECT_TRUE(Gemeld(Bijgesneden(T(1127)) + " (3 nodes)"));
@@ -98,11 +99,11 @@ TEST_F(Generatoren2D, StapEindigtOokDeOpenOpleggingenTabel) {
   Grid(o)->Typ(2, 3, "-2,5");  // node 2, Y: prescribed, not yet taken by OK
   QPointer<StapKnoopGenerator2D> g = StapGenerator(w);
   ASSERT_FALSE(g.isNull());
-  g->MaskEdit1->setText("3");
-  g->MaskEdit3->setText("5");
-  g->MaskEdit2->setText("1");
-  g->MaskEdit4->setText("2,5");
-  g->RadioButton2->setChecked(true);
+  g->findChild<QLineEdit*>("MaskEdit1")->setText("3");
+  g->findChild<QLineEdit*>("MaskEdit3")->setText("5");
+  g->findChild<QLineEdit*>("MaskEdit2")->setText("1");
+  g->findChild<QLineEdit*>("MaskEdit4")->setText("2,5");
+  g->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
   Klik(g, "BitBtn1");
   ASSERT_EQ(doc.model().AantalKnopen, 5);
   // The supports table was ended with its OK and opened again: its Cancel takes back
@@ -120,8 +121,8 @@ TEST_F(Generatoren2D, OnleesbareCelWeigertDeGeneratie) {
   Grid(w)->Typ(1, 2, "--");
   QPointer<StapKnoopGenerator2D> g = StapGenerator(w);
   ASSERT_FALSE(g.isNull());
-  g->MaskEdit3->setText("6");
-  g->MaskEdit4->setText("1");
+  g->findChild<QLineEdit*>("MaskEdit3")->setText("6");
+  g->findChild<QLineEdit*>("MaskEdit4")->setText("1");
   const Model voor = doc.model();
   Klik(g, "BitBtn1");
   EXPECT_FALSE(g.isNull());
@@ -148,7 +149,7 @@ TEST_F(Generatoren2D, StaafKnopenMetOpenStaafTabel) {
   QPointer<StaafKnoopGenerator> g = w->findChild<StaafKnoopGenerator*>("TForm6");
   ASSERT_FALSE(g.isNull());
   EXPECT_FALSE(w->BitBtn4->isEnabled());
-  g->MaskEdit2->setText("1");  // one bar: 1200
+  g->findChild<QLineEdit*>("MaskEdit2")->setText("1");  // one bar: 1200
   Klik(g, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1200)));
   EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 3}));
@@ -161,11 +162,12 @@ TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
   QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();
   ASSERT_FALSE(d.isNull());
   EXPECT_EQ(d->Label8->text().toStdString(), "  6.000");
-  d->Edit1->setText("6");
+  d->findChild<QLineEdit*>("Edit1")->setText("6");
   Klik(d, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(4487) + " (<   6.000)"));
+  EXPECT_TRUE(Gemeld("The distance of the new node has to be smaller than the length of the original beam (<   "
+                     "6.000)"));
   EXPECT_EQ(doc.model().AantalStaven, 1);
-  d->Edit1->setText("2");
+  d->findChild<QLineEdit*>("Edit1")->setText("2");
   Klik(d, "BitBtn1");
   ASSERT_EQ(doc.model().AantalStaven, 2);
   ASSERT_EQ(doc.model().AantalKnopen, 4);
@@ -193,7 +195,7 @@ TEST_F(Generatoren2D, StaafDelenEindigtElkeOpenTabel) {
   Klik(w, "BitBtn6");
   QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();
   ASSERT_FALSE(d.isNull());
-  d->Edit1->setText("2");
+  d->findChild<QLineEdit*>("Edit1")->setText("2");
   Klik(d, "BitBtn1");
   ASSERT_EQ(doc.model().AantalKnopen, 4);
   ASSERT_FALSE(k.isNull());

@@ -53,7 +53,8 @@ class KnopenTabel : public kvtest::TabelVensterTest {
 TEST_F(KnopenTabel, NieuwModelOpentMetTweeKnopenEnKoppen) {
   QPointer<KnopenVenster2D> w = Open();
   StringGrid* g = Grid(w);
-  EXPECT_EQ(w->windowTitle().toStdString(), T(520) + T(4944));
+  EXPECT_EQ(w->windowTitle().toStdString(), "Input nodal coordinates; 'scientific' and/or 'floating point' number "
+                                            "notation");
   EXPECT_EQ(g->RowCount(), 3);
   EXPECT_EQ(g->Cel(0, 0), "Node numbers");
   EXPECT_EQ(g->Cel(1, 0), "X-Coordinates [m]");
@@ -256,10 +257,12 @@ TEST_F(KnopenTabel, SamenvallendeKnopenSamenvoegen) {
   QPointer<KnopenVenster2D> w = Open();
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(505) + "1" + T(506) + "4" + T(507)));
+  EXPECT_TRUE(Gemeld("Two nodes have the same nodal coordinates; it concerns the node 1 and node 4 Do you want to "
+                     "remove nodes with the same coordinates by the program?"));
   // The merge cannot be taken back: Enter keeps the nodes.
   for (const auto& b : shell.Berichten()) {
-    if (b.tekst == T(505) + "1" + T(506) + "4" + T(507)) {
+    if (b.tekst == "Two nodes have the same nodal coordinates; it concerns the node 1 and node 4 Do you want to "
+                   "remove nodes with the same coordinates by the program?") {
       EXPECT_EQ(b.standaard, BoxAntwoord::Nee);
     }
   }
@@ -298,7 +301,8 @@ TEST_F(KnopenTabel, AantalVeldEnPijlen) {
   // Fewer nodes than the bars use: the count stops at the last node a bar uses.
   Aantal(w, "1");
   EXPECT_EQ(doc.model().AantalKnopen, 4);
-  EXPECT_TRUE(Gemeld(T(1529) + "4: " + T(522)));
+  EXPECT_TRUE(Gemeld("Node no. 4: The node to remove is still connected to 1 or more beams;  first make the node "
+                     "free, otherwise the node cannot be removed"));
   Klik(w, "SpinButton1Up");
   EXPECT_EQ(doc.model().AantalKnopen, 5);
 }

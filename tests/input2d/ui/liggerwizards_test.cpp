@@ -57,7 +57,7 @@ TEST_F(LiggerWizards, DoorgaandeLiggerBouwtEnWeigertOK) {
   EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 4);
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(9640) + "2" + T(9641)));
+  EXPECT_TRUE(Gemeld("The length of span 2 has to be larger than zero."));
   EXPECT_TRUE(w->Button3->isEnabled());  // once on, the buttons stay on
   // The emergency close: No keeps the window; Yes keeps the last complete build.
   shell.Antwoord(BoxAntwoord::Nee);
@@ -96,7 +96,7 @@ TEST_F(LiggerWizards, VerendeLiggerStijfheidNietBovenNulGeweigerd) {
   EXPECT_TRUE(w->Button7->isEnabled());  // a zero stiffness does not keep them off
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(9642) + "2" + T(9641)));
+  EXPECT_TRUE(Gemeld("The spring stiffness of span 2 has to be larger than zero."));
   Klik(w, "Button5");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
@@ -147,7 +147,7 @@ TEST_F(LiggerWizards, AantallenVolgenDeBelastingvenstersEnDePijlenKnipperen) {
   EXPECT_EQ(r->Label2->text(), "3");
   EXPECT_EQ(r->Label3->text(), "2");
   // A chosen case stays while the count does not change.
-  w->ComboBox1->setCurrentIndex(1);
+  w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
   QTest::qWait(300);
   EXPECT_EQ(w->ComboBox1->currentIndex(), 1);
   // The arrows change colour between yellow and the button face.

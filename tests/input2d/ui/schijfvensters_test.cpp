@@ -1,5 +1,6 @@
 // The three disc windows: outlines and holes, properties, edge conditions; their edge
 // cases as tables where they repeat.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,7 +67,7 @@ TEST_F(SchijfVensters, NieuweSchijfHeeftVierRijenMetLabels) {
   ASSERT_EQ(g->RowCount(), 5);
   EXPECT_EQ(g->Cel(0, 1), " 1 Start");
   EXPECT_EQ(g->Cel(0, 2), " 2");
-  EXPECT_EQ(g->Cel(0, 4), " 4" + T(3656));
+  EXPECT_EQ(g->Cel(0, 4), " 4 End=Start");
   EXPECT_EQ(w->TrackBar1->value(), 6);  // refinement 0 shows 6
   // The last row follows row 1.
   Typ(g, 1, 1, "3");
@@ -85,11 +86,12 @@ TEST_F(SchijfVensters, OKMeldtDeLaatsteSchijfPerFout) {
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   ASSERT_EQ(shell.Berichten().size(), 2u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(3677) + "  2" + T(3678));
-  EXPECT_EQ(shell.Berichten()[1].tekst, T(3679) + "  3" + T(3680));
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The node numbers of the polynomial in shear wall   2 have to be different");
+  EXPECT_EQ(shell.Berichten()[1].tekst, "The first and last node number of the polynomial in shear wall   3 have to "
+                                        "be equal");
   EXPECT_EQ(w->TabSet1->currentIndex(), 2);
   // With the check off OK closes.
-  w->CheckBox1->click();
+  w->findChild<QAbstractButton*>("CheckBox1")->click();
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
   SchijvenVenster::ControleAan = true;
@@ -126,7 +128,7 @@ TEST_F(SchijfVensters, AnnulerenHerstelAlles) {
   w->ZetAantalSchijven(3);
   w->TabSet1->setCurrentIndex(0);
   w->ZetAantalGaten(1);
-  w->CheckBox2->click();
+  w->findChild<QAbstractButton*>("CheckBox2")->click();
   w->TrackBar1->setValue(2);
   Klik(w, "SpeedButton1");
   Klik(w, "BitBtn2");
@@ -175,9 +177,9 @@ TEST_F(SchijfVensters, EigenschappenZonderSchijvenEnControles) {
     std::string melding;  // "" accepted
   };
   const Geval gevallen[] = {
-      {"0.2", "0", "-0.1", "0", T(2514) + "2" + T(656)},
-      {"0", "3e7", "0.2", "0", T(2513) + "2" + T(656)},
-      {"0.2", "3e7", "-0.1", "0", T(2515) + "2" + T(2516)},
+      {"0.2", "0", "-0.1", "0", "The E-modulus of wall no 2 has to be larger than zero."},
+      {"0", "3e7", "0.2", "0", "The thickness of wall no. 2 has to be larger than zero."},
+      {"0.2", "3e7", "-0.1", "0", "The constant of Poisson of wall no. 2 is not allowed to be negative"},
       {"0.2", "3e7", "0.5", "0", "!"},
       {"0.2", "3e7", "0.2", "x", "!"},
   };

@@ -264,7 +264,10 @@ TEST_F(SpreadsheetKoppelingTest, ZonderKantoorDeWerkmap) {
   WerkboekKnoppen::OpenWerkboek = nullptr;
   const std::string pad = map.bestand("portaal - Nodal coordinates.xlsx");
   EXPECT_TRUE(fs::exists(pad));
-  EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(9341) + T(9343) + "\n" + T(9225) + "\n" + pad});
+  EXPECT_EQ(shell.Notities(), std::vector<std::string>{"The table has gone to a workbook and not to a live "
+                                                       "LibreOffice Calc document, because LibreOffice is not "
+                                                       "installed.\n"
+                                                       "The workbook has been written to: \n" + pad});
 }
 
 TEST_F(SpreadsheetKoppelingTest, KantoorDatNietStartDeWerkmapMetDeReden) {
@@ -281,7 +284,8 @@ TEST_F(SpreadsheetKoppelingTest, KantoorDatNietStartDeWerkmapMetDeReden) {
   WerkboekKnoppen::OpenWerkboek = nullptr;
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));
   ASSERT_EQ(shell.Notities().size(), 1u);
-  EXPECT_EQ(shell.Notities()[0].rfind(T(9341) + T(9345) + "THojaCalc.create failed", 0), 0u);
+  EXPECT_EQ(shell.Notities()[0].rfind("The table has gone to a workbook and not to a live LibreOffice Calc document, "
+                                      "because LibreOffice Calc could not be reached: THojaCalc.create failed", 0), 0u);
   EXPECT_TRUE(fs::exists(map.bestand("portaal - Nodal coordinates.xlsx")));
   EXPECT_FALSE(k().SpreadsheetGeopend());
 }

@@ -49,7 +49,7 @@ TEST_F(StavenTabel, OpentMetDeStavenEnDeLengteAlsHint) {
   EXPECT_EQ(g->Cel(1, 0), T(2599));
   EXPECT_EQ(g->Cel(1, 1), "         1");
   EXPECT_EQ(g->Cel(2, 2), "         3");
-  EXPECT_EQ(g->item(0, 0)->toolTip().toStdString(), T(2619) + "1 =   5.000");
+  EXPECT_EQ(g->item(0, 0)->toolTip().toStdString(), "Length beam no. 1 =   5.000");
   EXPECT_EQ(w->findChild<QLabel*>("Label8")->text(), "5");
 }
 
@@ -61,7 +61,7 @@ TEST_F(StavenTabel, KnoopBuitenHetModelWordtGeweigerdNietAfgekapt) {
   EXPECT_EQ(doc.model().StaafKnopen[1][0], 2);  // the model keeps its node
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld("Beam 2, " + T(2599).substr(2) + ": \"9\" is not between 1 and 5. The input has not been accepted."));
+  EXPECT_TRUE(Gemeld("Beam 2, i - node no.: \"9\" is not between 1 and 5. The input has not been accepted."));
   Grid(w)->Typ(1, 2, "4");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
@@ -77,7 +77,8 @@ TEST_F(StavenTabel, NieuweStaafZonderKnopenWordtGeweigerd) {
   EXPECT_EQ(doc.model().StEig.SE[2][1], 2e-2);  // the properties of the last bar
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(416) + "  3: " + T(4270) + " (<= 5)"));
+  EXPECT_TRUE(Gemeld("At beam   3: Node number smaller than zero or larger than the total number of nodes available "
+                     "has been entered (<= 5)"));
 }
 
 TEST_F(StavenTabel, DubbeleStaafVerwijderenMetZijnBelasting) {
@@ -87,7 +88,9 @@ TEST_F(StavenTabel, DubbeleStaafVerwijderenMetZijnBelasting) {
   Grid(w)->Typ(2, 2, "1");  // bar 2 now runs 2-1, as bar 1 the other way
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(347) + "1" + T(1564) + "2" + T(2616) + "2" + T(2621)));
+  EXPECT_TRUE(Gemeld(" Beam no. 1 and beam no. 2 are connecting to the same node numbers. This is strange, but it is "
+                     "allowed to do so theoretically. Click at the 'Yes' button in order to remove beam no. 2 "
+                     "automatically."));
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(doc.model().AantalStaven, 1);
   EXPECT_EQ(doc.model().AantalVerdeeldeBelastingen[0], 0);
@@ -104,8 +107,8 @@ TEST_F(StavenTabel, LosseKnopenVerwijderen) {
   Klik(w, "BitBtn5");
   const auto& b = shell.Berichten();
   ASSERT_EQ(b.size(), 2u);
-  EXPECT_EQ(b[0].tekst, T(1529) + "4" + T(2617));
-  EXPECT_EQ(b[1].tekst, T(1529) + "4" + T(2617));
+  EXPECT_EQ(b[0].tekst, "Node no. 4 is not connected to a beam and can be removed");
+  EXPECT_EQ(b[1].tekst, "Node no. 4 is not connected to a beam and can be removed");
   EXPECT_EQ(doc.model().AantalKnopen, 4);
   EXPECT_EQ(doc.model().VerendeKnopen.KnNr[1], 4);
   EXPECT_EQ(doc.model().Opleggingen[4], (std::vector<double>{0, 0, 0}));

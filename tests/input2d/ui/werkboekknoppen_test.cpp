@@ -98,7 +98,7 @@ TEST_F(WerkboekKnoppenTest, ImportIsEenBewerkingDieAnnulerenTerugneemt) {
   // file went, no box to click away.
   ASSERT_EQ(shell.Notities().size(), 1u);
   EXPECT_EQ(shell.Notities()[0].rfind(T(9341), 0), 0u);
-  const std::string waar = T(9225) + "\n" + Pad();
+  const std::string waar = "The workbook has been written to: \n" + Pad();
   EXPECT_EQ(shell.Notities()[0].substr(shell.Notities()[0].size() - waar.size()), waar);
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_TRUE(w->findChild<QToolButton*>("VanExcel")->isEnabled());
@@ -203,12 +203,13 @@ TEST_F(WerkboekKnoppenTest, ZonderProgrammaEnZonderWerkboek) {
   programma = false;
   QPointer<KnopenVenster2D> w = Open();
   Klik(w, "NaarExcel");
-  EXPECT_TRUE(Gemeld(T(4407) + "\n" + Pad()));  // the file named where it lies
+  EXPECT_TRUE(Gemeld("Both the spread sheet Excel and OpenOffice Calc cannot be opened, do first install at least "
+                     "one spread sheet program\n" + Pad()));  // the file named where it lies
   EXPECT_TRUE(shell.Notities().empty());
   EXPECT_TRUE(fs::exists(Pad()));  // written all the same, for the user to open
   fs::remove(Pad());
   Klik(w, "VanExcel");
-  EXPECT_TRUE(Gemeld(T(4392) + T(4393)));
+  EXPECT_TRUE(Gemeld("Not be able to copy data, because worksheet of spreadsheet is not open"));
 }
 
 // The spreadsheet program really started, a script of the test's own in its place: one that
@@ -250,8 +251,11 @@ TEST_F(WerkboekKnoppenTest, GestartProgrammaBewaakt) {
     EXPECT_TRUE(fs::exists(Pad()));
     // The watch ends when the program has ended.
     EXPECT_TRUE(QTest::qWaitFor([] { return !qApp->findChild<QObject*>("WerkboekWachter"); }, 10000));
-    const std::string bestand = "\n" + T(9225) + "\n" + Pad();
-    const std::string verwijderd = g.slotVerwijderd ? "\n" + T(9574) + slot : std::string();
+    const std::string bestand = "\n"
+                                "The workbook has been written to: \n" + Pad();
+    const std::string verwijderd = g.slotVerwijderd ? "\n"
+                                                      "The lock file it left behind has been "
+                                                      "removed: " + slot : std::string();
     if (g.melding == 0) {
       EXPECT_TRUE(shell.Berichten().empty());
     } else {

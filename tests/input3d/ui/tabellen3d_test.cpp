@@ -83,7 +83,7 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   }
   // The hint of a row gives the bar's length in space: bar 3 from (4.25, 0, 3) to
   // (4.25, 1.23456789012345, 0), sqrt(1.2345679^2 + 3^2) = 3.244.
-  EXPECT_EQ(Grid(staven)->item(2, 0)->toolTip().toStdString(), T(2619) + "3 =   3.244");
+  EXPECT_EQ(Grid(staven)->item(2, 0)->toolTip().toStdString(), "Length beam no. 3 =   3.244");
   Klik(staven, "BitBtn1");
   ASSERT_TRUE(staven.isNull());
   EXPECT_EQ(doc.model().Scharniercodes3D.size(), 4u);
@@ -281,14 +281,17 @@ TEST_F(Tabellen3D, KnopenTabelOKWeigertStaafEindBovenAantalEnSamenvallendeKnopen
   QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(416) + "  2: " + T(4270) + " (<= 4)"));
+  EXPECT_TRUE(Gemeld("At beam   2: Node number smaller than zero or larger than the total number of nodes available "
+                     "has been entered (<= 4)"));
   EXPECT_EQ(doc.model().StaafKnopen[1][1], 6);
   doc.model().StaafKnopen[1] = {2, 4};
   // Node 3 within the tolerance of node 2 (X extent 4: tolerance 0.004): merged on Yes.
   TypCel(Grid(w), 1, 3, "0.003");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(3883) + "2" + T(506) + "3" + T(3884)));
+  EXPECT_TRUE(Gemeld("Two nodes or more have the same nodal coordinates, this is not allowed; it concerns for "
+                     "instance the node 2 and node 3 Do you want to remove ALL the nodes with the same coordinates "
+                     "by the program"));
   EXPECT_TRUE(Gemeld(T(509)));
   EXPECT_EQ(doc.model().AantalKnopen, 3);
   EXPECT_EQ(doc.model().VerendeKnopen.KnNr[1], 2);  // the spring of node 3 went to node 2
@@ -307,7 +310,8 @@ TEST_F(Tabellen3D, BeddingTabelEersteRijGetyptEnAnnuleren) {
   EXPECT_EQ(doc.model().AantalBeddingStaven, 1);
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(416) + "2" + T(417) + "1" + T(3041) + T(419)));
+  EXPECT_TRUE(Gemeld("At beam 2', position no. 1, the value of both the spring stiffness is smaller or equal than "
+                     "zero."));
   TypCel(g, 3, 2, "1,5e3");
   EXPECT_EQ(doc.model().Bedding.BeddingGrootte[0], (std::vector<double>{0, 0, 1500}));
   shell.Antwoord(BoxAntwoord::Ja);  // 4230

@@ -40,7 +40,7 @@ TEST_F(CombinatieVenster, VinkjesEnFactorenDoorOKEnTerug) {
   EXPECT_EQ(g->Cel(5, 2), "1.000");
   // A combination without a case is refused.
   Klik(w, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(3710) + "   1" + T(3711)));
+  EXPECT_TRUE(Gemeld("For load COMBINATION no.    1 no BASE loads are checked; an empty COMBINATION is not allowed"));
   ASSERT_FALSE(w.isNull());
   Vink(w, 1, 1);
   Vink(w, 1, 3);

@@ -65,7 +65,7 @@ TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
   Klik(g, "BitBtn1");
   ASSERT_FALSE(t.isNull());
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(1230) + " (3 " + T(9223) + ")");
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The point beam loads have been generated. (3 loads)");
   Model& m = doc.model();
   ASSERT_EQ(l->Aantal(m, 1), 5);
   EXPECT_EQ(l->Waarde(m, 1, 1, 1), -7.0);
@@ -108,7 +108,7 @@ TEST_F(Generatoren2D, OnleesbareCelOfVeldenWeigerenDeGeneratie) {
   Zet(g, "MaskEdit5", "-1");
   Klik(g, "BitBtn1");
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(9220) + "3");
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The generation may start at most one position after the last load: 3");
   // A typed cell that cannot be read: the table's refusal, and no run.
   shell.Wis();
   TypCel(Grid(t), t->KolomWaarde(1), 2, "1.2.3");
@@ -188,7 +188,7 @@ TEST_F(Generatoren2D, KnoopLastenOpDeLijstInHetGetoondeGeval) {
   Zet(g, "MaskEdit3", "1,5");
   Klik(g, "BitBtn1");
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(1193) + " (4 " + T(9223) + ")");
+  EXPECT_EQ(shell.Berichten()[0].tekst, "Nodal loads have been generated ! (4 loads)");
   for (int k = 1; k <= 11; ++k) {
     EXPECT_EQ(KnoopBelasting(doc.model(), 2, k, KolomFY), k >= 7 && k <= 10 ? 1.5 : 0.0);
     EXPECT_EQ(KnoopBelasting(doc.model(), 1, k, KolomFY), 0.0);

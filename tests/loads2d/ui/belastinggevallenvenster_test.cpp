@@ -103,7 +103,8 @@ TEST_F(BasisGevallenVenster, VerwijderenSchuiftLastenEnCombinatiesEnAnnulerenHer
   // Case 2 is combination 2's only case: refused, nothing changed.
   shell.Antwoord(BoxAntwoord::Ja);
   Kies(w, "ComboBox2", "2");
-  EXPECT_TRUE(Gemeld(T(3710) + "   2" + T(3711) + " (after removing base load case 2)"));
+  EXPECT_TRUE(Gemeld("For load COMBINATION no.    2 no BASE loads are checked; an empty COMBINATION is not allowed "
+                     "(after removing base load case 2)"));
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 3);
   // Case 1 goes: case 3's load and combination share move down to 2.
   shell.Antwoord(BoxAntwoord::Ja);
@@ -133,7 +134,7 @@ TEST_F(BasisGevallenVenster, AardbevingsgevalVolgtDeIngevoerdeGevallen) {
   EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "2");
   EXPECT_EQ(g->RowCount(), 3);
   EXPECT_EQ(g->Cel(1, 2), T(4633));
-  EXPECT_EQ(w->LabelEffect2->text().toStdString(), T(4622) + " 2");
+  EXPECT_EQ(w->LabelEffect2->text().toStdString(), "Earthquake implemented in extra BASE load no.: 2");
   // Down stops at one entered case; up adds one before the earthquake case.
   Klik(w, "SpinButton1Down");
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 1);
@@ -141,7 +142,7 @@ TEST_F(BasisGevallenVenster, AardbevingsgevalVolgtDeIngevoerdeGevallen) {
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 2);
   EXPECT_EQ(g->Cel(1, 2), "");
   EXPECT_EQ(g->Cel(1, 3), T(4633));
-  EXPECT_EQ(w->LabelEffect2->text().toStdString(), T(4622) + " 3");
+  EXPECT_EQ(w->LabelEffect2->text().toStdString(), "Earthquake implemented in extra BASE load no.: 3");
   bool combinatiesAan = false;
   w->CombinatiesMogelijk = [&](bool aan) { combinatiesAan = aan; };
   Klik(w, "BitBtn1");

@@ -36,7 +36,7 @@ TEST_F(KnoopBelastingVenster, LastenPerGevalDoorOK) {
   Raam();
   QPointer<KnoopBelastingVenster2D> w = Open();
   StringGrid* g = Grid(w);
-  EXPECT_EQ(w->windowTitle().toStdString(), T(70) + "; " + T(4065));
+  EXPECT_EQ(w->windowTitle().toStdString(), "Nodal loads; (in relation to global system of axes)");
   EXPECT_EQ(g->RowCount(), 13);
   EXPECT_EQ(g->Cel(KolomFY, 1), " [kN]");
   EXPECT_EQ(g->Cel(KolomM, 1), " [kN.m]");
@@ -51,7 +51,9 @@ TEST_F(KnoopBelastingVenster, LastenPerGevalDoorOK) {
   EXPECT_EQ(g->Cel(KolomFY, 4), "-2.50000E+00");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(1391) + "1" + T(1392) + "1" + T(1393) + " 1.00000E+01" + T(1394)));
+  EXPECT_TRUE(Gemeld("For base load case no. 1 on node 1 a force in X-direction with a value of  1.00000E+01 has "
+                     "been entered, while it is a fixed node for translations in X-direction. The entered force will "
+                     "not affect the power distribution in the construction; influence on support force only."));
   EXPECT_EQ(KnoopBelasting(doc.model(), 1, 3, KolomFY), -2.5);
   EXPECT_EQ(doc.model().AantalKnoopBelastingen[0], 2);
   EXPECT_EQ(doc.model().AantalKnoopBelastingen[1], 1);

@@ -3,6 +3,7 @@
 
 #include "loads2d/ui/rijdendelastvenster.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -48,9 +49,9 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
   QTableWidgetItem* vinkje = w->StringGrid1->item(1, 3 - w->StringGrid1->FixedCols());
   ASSERT_TRUE(vinkje->flags() & Qt::ItemIsUserCheckable);
   vinkje->setCheckState(Qt::Checked);
-  w->StringGrid1->SetCells(4, 2, "5");
-  w->StringGrid2->SetCells(2, 1, "10");
-  EXPECT_EQ(w->Label3->text().toStdString(), T(4062) + "6");
+  w->findChild<StringGrid*>("StringGrid1")->SetCells(4, 2, "5");
+  w->findChild<StringGrid*>("StringGrid2")->SetCells(2, 1, "10");
+  EXPECT_EQ(w->Label3->text().toStdString(), "Total number of BASE load cases: 6");
   w->GeneratieClick();
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 6);
   EXPECT_EQ(doc.model().StaafPuntBelastingen[5].FFSN[0], 2);
@@ -58,7 +59,7 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
   doc.model().KnoopCoordinaten[1][0] = 1.25;
   ZetBasisTekst(doc.model(), 1, "dead load");
   // Three places: the three cases replace the five.
-  w->StringGrid1->SetCells(4, 2, "3");
+  w->findChild<StringGrid*>("StringGrid1")->SetCells(4, 2, "3");
   w->GeneratieClick();
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 4);
   // Cancel asks; No keeps the cases, Yes brings back the one case of the opening.
@@ -79,13 +80,13 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
 TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
   QPointer<RijdendeLastVenster> w = Open();
   w->StringGrid1->item(2, 3 - w->StringGrid1->FixedCols())->setCheckState(Qt::Checked);  // bar 3
-  w->StringGrid1->SetCells(4, 3, "4");
-  w->MaskEdit3->setText("2");
+  w->findChild<StringGrid*>("StringGrid1")->SetCells(4, 3, "4");
+  w->findChild<QLineEdit*>("MaskEdit3")->setText("2");
   w->AantalGewijzigd();
-  w->StringGrid2->SetCells(1, 2, "0.5");
-  w->StringGrid2->SetCells(2, 1, "10");
-  w->StringGrid2->SetCells(2, 2, "20");
-  w->CheckBox1->setChecked(false);
+  w->findChild<StringGrid*>("StringGrid2")->SetCells(1, 2, "0.5");
+  w->findChild<StringGrid*>("StringGrid2")->SetCells(2, 1, "10");
+  w->findChild<StringGrid*>("StringGrid2")->SetCells(2, 2, "20");
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
   w->GeneratieClick();
   ASSERT_EQ(doc.model().AantalBasisBelastingen, 5);
   w->SluitenClick();
@@ -111,13 +112,13 @@ TEST_F(RijdendeLast, ZonderStaafEnTeveelPuntlasten) {
   w->GeneratieClick();
   EXPECT_EQ(shell.Berichten().back().tekst, T(4076));
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 1);
-  w->MaskEdit3->setText("11");
+  w->findChild<QLineEdit*>("MaskEdit3")->setText("11");
   w->AantalGewijzigd();
-  EXPECT_EQ(shell.Berichten().back().tekst, T(4048) + "11" + T(4049) + "10");
+  EXPECT_EQ(shell.Berichten().back().tekst, "The number of point loads at the load system11 has to be smaller than 10");
   EXPECT_EQ(w->MaskEdit3->text(), "10");
   EXPECT_EQ(w->StringGrid2->RowCount(), 11);
   EXPECT_TRUE(w->CheckBox1->isEnabled());
-  w->MaskEdit3->setText("1");
+  w->findChild<QLineEdit*>("MaskEdit3")->setText("1");
   w->AantalGewijzigd();
   EXPECT_FALSE(w->CheckBox1->isEnabled());
   w->SluitenClick();
@@ -143,9 +144,9 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
     QPointer<RijdendeLastVenster> w = Open();
     ASSERT_TRUE(w->BitBtn3->isEnabled());
     EXPECT_EQ(w->BitBtn3->text().toStdString(), T(363));
-    QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
     EXPECT_EQ(gevraagd ? gevraagd->window() : nullptr, w.data());
-    w->StringGrid1->ZetHuidigeCel(1, 3);
+    w->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 3);
     EXPECT_EQ(twee, (std::vector<int>{3}));
     EXPECT_TRUE(drie.empty());
     w->close();
@@ -162,7 +163,7 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
   {
     QPointer<RijdendeLastVenster> w = new RijdendeLastVenster(doc, shell);
     w->show();
-    w->StringGrid1->ZetHuidigeCel(1, 2);
+    w->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 2);
     EXPECT_EQ(drie, (std::vector<int>{2}));
     EXPECT_TRUE(twee.empty());
     w->close();

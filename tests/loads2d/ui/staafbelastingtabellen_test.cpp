@@ -158,8 +158,8 @@ TEST_F(StaafBelastingTabellen, EigenRegelsWeigerenOokInEenAnderGeval) {
   QPointer<StaafBelastingVenster> t = Lijst(k, 2);
   Klik(t, "BitBtn1");
   ASSERT_FALSE(t.isNull());
-  EXPECT_TRUE(Gemeld("Base load case 2: " + T(416) + "3" + T(417) + "1" + T(493) + T(496) + T(497) +
-                     "   0.500 [m]" + T(498) + "   0.500 [m]"));
+  EXPECT_TRUE(Gemeld("Base load case 2: At beam 3', position no. 1, the distance to the END of the BLOCK load is "
+                     "smaller or equal to the BEGIN of the BLOCK load BEGIN=    0.500 [m] END=    0.500 [m]"));
   // The chooser's close stays at that table; fixed, both close.
   EXPECT_FALSE(k->SluitenClick());
   k->Gevallen->TabSet1->setCurrentIndex(1);
@@ -248,13 +248,13 @@ TEST_F(StaafBelastingTabellen, TemperatuurEenPerStaafEnGradenVanHetStelsel) {
   EXPECT_EQ(g->Cel(t->KolomWaarde(1), 1), "  [°F/ft]");
   EXPECT_EQ(g->Cel(t->KolomWaarde(2), 1), "[1/°F]*1E-5");
   Aantal(t, "20");
-  EXPECT_TRUE(Gemeld(T(406) + " 10" + T(2632)));
+  EXPECT_TRUE(Gemeld("Input not more than  10 TEMPERATURE beam loads."));
   EXPECT_EQ(doc.model().AantalTemperatuurBelastingen[0], 10);
   // A new load holds the coefficient 1E-5 per degree.
   EXPECT_EQ(g->Cel(t->KolomWaarde(2), 11), " 1.0000E+00");
   shell.Wis();
   Klik(t, "SpinButton1Up");
-  EXPECT_TRUE(Gemeld(T(406) + " 10" + T(2632)));
+  EXPECT_TRUE(Gemeld("Input not more than  10 TEMPERATURE beam loads."));
   EXPECT_EQ(doc.model().AantalTemperatuurBelastingen[0], 10);
   // Cancel after changes in both cases asks, and gives both back.
   k->Gevallen->TabSet1->setCurrentIndex(1);

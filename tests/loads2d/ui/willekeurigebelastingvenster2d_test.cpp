@@ -5,6 +5,7 @@
 
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
@@ -80,9 +81,9 @@ TEST_F(WillekeurigeTabel, AnnulerenNaWijzigingenInGevallenEnEenKopie) {
   Klik(w, "BitBtn24");
   ASSERT_FALSE(w->KopieerBelastingen.isNull());
   KopieerBelastingVenster* d = w->KopieerBelastingen;
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    1");
-  d->ComboBox1->setCurrentText("2");
-  d->Edit1->setText("5,7-9");
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    1");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
+  d->findChild<QLineEdit*>("Edit1")->setText("5,7-9");
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4476)));
@@ -102,21 +103,21 @@ TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
   Geval(2);
   w->KopieerClick();
   KopieerBelastingVenster* d = w->KopieerBelastingen;
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    2");
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    2");
   const Model voor = doc.model();
-  d->ComboBox1->setCurrentText("11");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("11");
   EXPECT_TRUE(Gemeld(T(4474)));  // said when chosen
   shell.Wis();
-  d->Edit1->setText("1-3");
+  d->findChild<QLineEdit*>("Edit1")->setText("1-3");
   d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4474)));  // and the copy refused
   EXPECT_EQ(doc.model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
   // An empty list is refused too; a list with a bar above the count by the list reader.
-  d->ComboBox1->setCurrentText("4");
-  d->Edit1->setText("  ");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("4");
+  d->findChild<QLineEdit*>("Edit1")->setText("  ");
   d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4469)));
-  d->Edit1->setText("3,12");
+  d->findChild<QLineEdit*>("Edit1")->setText("3,12");
   d->KopieerClick();
   EXPECT_EQ(doc.model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
   // The dialog goes with its table.
@@ -133,7 +134,8 @@ TEST_F(WillekeurigeTabel, OKWeigertPaarAchterEenLeegPaarInEenAnderGeval) {
   ZetWillekeurigePlaats(doc.model(), 2, 4, 4, 0.8);
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld("Base load case 2: " + T(3004) + "4: pair 3 is empty while pair 4 is given. The pairs in use must come first."));
+  EXPECT_TRUE(Gemeld("Base load case 2: At beam no. 4: pair 3 is empty while pair 4 is given. The pairs in use must "
+                     "come first."));
   ZetWillekeurigePlaats(doc.model(), 2, 4, 3, 0.6);
   ZetWillekeurigeWaarde(doc.model(), 2, 4, 3, 5);
   Klik(w, "BitBtn1");
@@ -153,7 +155,7 @@ TEST_F(WillekeurigeTabel, DubbelklikOpGlobaalWisseltYEnN) {
   StringGrid* g = Grid(w);
   constexpr int kol = WillekeurigeBelastingVenster2D::KolomGlobaal;
   w->AllesGlobaal(false);
-  w->RadioButton2->setChecked(true);
+  w->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
   const auto dubbelklik = [&](int rij) {
     g->scrollTo(g->model()->index(rij - g->FixedRows(), kol - g->FixedCols()));
     const QRect cel = g->visualRect(g->model()->index(rij - g->FixedRows(), kol - g->FixedCols()));

@@ -69,7 +69,7 @@ TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeBlijftNaAnnuleren) {
   const int herteken = shell.Hertekeningen();
   Klik(g, "BitBtn1");
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(3723) + " (2 " + T(9223) + ")");
+  EXPECT_EQ(shell.Berichten()[0].tekst, "Beam loads are generated. (2 loads)");
   EXPECT_GT(shell.Hertekeningen(), herteken);
   const Model& m = doc.model();
   EXPECT_EQ(VerdeeldeWaarde3D(m, 2, 1, QIX), 3.0);
@@ -100,7 +100,7 @@ TEST_F(Generatoren3D, OnleesbareCelWeigertDeGeneratie) {
   TypCel(Grid(t), 1, 2, "5");
   Klik(g, "BitBtn1");
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(1249) + " (4 " + T(9223) + ")");
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The temperature loads have been generated. (4 loads)");
   EXPECT_EQ(TemperatuurWaarde3D(doc.model(), 1, 3, 0), 20.0);
   EXPECT_TRUE(doc.model().TemperatuurBelasting3DAanwezig);
 }

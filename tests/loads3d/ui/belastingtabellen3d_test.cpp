@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -58,7 +59,7 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
   // 1. A node load Fz = −10 at the free end, case 1.
   {
     QPointer<KnoopBelastingVenster3D> w = Open<KnoopBelastingVenster3D>();
-    EXPECT_EQ(w->windowTitle().toStdString(), T(3238) + "; " + T(4065));
+    EXPECT_EQ(w->windowTitle().toStdString(), "Input nodal loads 3D frame; (in relation to global system of axes)");
     EXPECT_EQ(Grid(w)->Cel(4, 1), " [kN.m]");
     TypCel(Grid(w), 3, 3, "-10");
     Klik(w, "BitBtn1");
@@ -192,7 +193,7 @@ TEST_F(LastTabellen3D, ConversieEenmaalInDeTabel) {
   auto druk = [&] { emit g->cellClicked(2 - g->FixedRows(), knop - g->FixedCols()); };
   druk();  // the option is off: nothing
   EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -10);
-  w->CheckBox1->setChecked(true);
+  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   druk();
   EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -6);
   EXPECT_EQ(g->Cel(qi, 2), "-6.000E+00");
@@ -254,7 +255,7 @@ TEST_F(LastTabellen3D, PuntlastenOKWeigertEnAantalHeeftGrens) {
   w->Gevallen->TabSet1->setCurrentIndex(0);
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(3700) + "2" + T(3698) + T(3701) + "1" + T(656)));
+  EXPECT_TRUE(Gemeld("For base load case 2 in Y-direction. Beam number at position no. 1 has to be larger than zero."));
   EXPECT_EQ(w->GevalGetoond(), 2);
   EXPECT_EQ(w->Richting(), 1);
   // A load at the bar's end is refused too.
@@ -264,7 +265,8 @@ TEST_F(LastTabellen3D, PuntlastenOKWeigertEnAantalHeeftGrens) {
   TypCel(g, PuntLastVenster3D::KolomPlaats, 2, "4");
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(3700) + "2" + T(3698) + T(3704) + "1" + T(3705)));
+  EXPECT_TRUE(Gemeld("For base load case 2 in Y-direction. Place of point load at position no.  1 has to be smaller "
+                     "than the length of the beam."));
   TypCel(g, PuntLastVenster3D::KolomPlaats, 2, "3.5");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
@@ -327,7 +329,8 @@ TEST_F(LastTabellen3D, CelHintsMetHetDwarskrachtcentrumVanEenUProfiel) {
   b.m.StEig.EC3UVormigeDoorsnede = {false, true};
   b.m.StEig.EC3UYm = {0, 21.25};
   doc.model() = b.m;
-  const std::string u = T(4916) + "21.250 [mm]";
+  const std::string u = "This beam has an U-shaped cross-section; shear force centre does not coincide with centre "
+                        "of gravity, dist. Ym = 21.250 [mm]";
   auto hint = [](StringGrid* g, int kol, int rij) {
     QTableWidgetItem* i = g->item(rij - g->FixedRows(), kol - g->FixedCols());
     return i ? i->toolTip().toStdString() : std::string("(none)");
@@ -340,7 +343,8 @@ TEST_F(LastTabellen3D, CelHintsMetHetDwarskrachtcentrumVanEenUProfiel) {
     TypCel(g, PuntLastVenster3D::KolomStaaf, 3, "2");
     EXPECT_EQ(hint(g, PuntLastVenster3D::KolomKnoopI, 2), T(440));
     EXPECT_EQ(hint(g, PuntLastVenster3D::KolomAfstDC, 2), T(4914));
-    EXPECT_EQ(hint(g, PuntLastVenster3D::KolomGrootte, 2), T(2296) + T(4944));
+    EXPECT_EQ(hint(g, PuntLastVenster3D::KolomGrootte, 2),
+        "Input point load beam loads; 'scientific' and/or 'floating point' number notation");
     for (int k : {PuntLastVenster3D::KolomKnoopI, PuntLastVenster3D::KolomGrootte, PuntLastVenster3D::KolomAfstDC})
       EXPECT_EQ(hint(g, k, 3), u) << k;
     w->EmergencyClose = false;
@@ -352,7 +356,8 @@ TEST_F(LastTabellen3D, CelHintsMetHetDwarskrachtcentrumVanEenUProfiel) {
     using W = WillekeurigeBelastingVenster3D;
     EXPECT_EQ(hint(g, W::KolomLengte, 2), T(440));
     EXPECT_EQ(hint(g, W::KolomAfstDC, 2), T(4914));
-    EXPECT_EQ(hint(g, W::KolomWaarde(1), 2), T(3010) + T(4944));
+    EXPECT_EQ(hint(g, W::KolomWaarde(1), 2), "Input arbitrary distributed beam loads; 'scientific' and/or 'floating "
+                                             "point' number notation");
     EXPECT_EQ(hint(g, W::KolomLengte, 3), T(440));
     EXPECT_EQ(hint(g, W::KolomAfstDC, 3), u);
     EXPECT_EQ(hint(g, W::KolomPlaats(1), 3), u);

@@ -56,7 +56,7 @@ class Kopie3D : public kvtest::TabelVensterTest {
     return w;
   }
   void Kopieer(KopieerVenster* d, const char* van, const char* naar) {
-    d->ComboBox1->setCurrentText(van);
+    d->findChild<QComboBox*>("ComboBox1")->setCurrentText(van);
     d->Lijst->setText(naar);
     shell.Antwoord(BoxAntwoord::Ja);
     Klik(d, "BitBtn1");
@@ -88,7 +88,7 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
   EXPECT_EQ(d->objectName(), "TKopieerBelastingen");
   EXPECT_EQ(d->windowTitle().toStdString(), T(4470));
   EXPECT_EQ(d->Label3->text(), "10");
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    2");  // the case last chosen
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    2");  // the case last chosen
   // The other table's button shows the same dialog: there is one.
   Klik(t, "BitBtn24");
   EXPECT_EQ(KopieerBelastingVenster::Open(), d.data());
@@ -117,7 +117,7 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
   // A switch of case in either table is named in the dialog. A 0 in the list is refused by
   // the list reader and nothing is copied; then a typed cell goes with the copy.
   v->Gevallen->TabSet1->setCurrentIndex(0);
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    1");
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    1");
   TypCel(gv, VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 3, "-6");
   Kopieer(d, "2", "3,0,4");
   EXPECT_TRUE(Gemeld(T(1123)));
@@ -162,12 +162,12 @@ TEST_F(Kopie3D, EnterKopieertInDeTemperatuurTabel) {
   KopieerBelastingVenster* d = KopieerBelastingVenster::Open();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->BitBtn1->isDefault());
-  d->ComboBox1->setCurrentText("2");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
   QApplication::setActiveWindow(d);
-  d->Edit1->setFocus();
-  QTest::keyClicks(d->Edit1, "4");
+  d->findChild<QLineEdit*>("Edit1")->setFocus();
+  QTest::keyClicks(d->findChild<QLineEdit*>("Edit1"), "4");
   shell.Antwoord(BoxAntwoord::Ja);
-  QTest::keyClick(d->Edit1, Qt::Key_Return);
+  QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
   EXPECT_TRUE(TemperatuurAlsStaaf2(2, 4));
   EXPECT_TRUE(doc.model().TemperatuurBelasting3DAanwezig);
 }
@@ -187,18 +187,18 @@ TEST_F(Kopie3D, KnoopBelastingenNaarEenLijstVanKnopen) {
   EXPECT_EQ(d->objectName(), "TKopieerKnoopBelastingen");
   EXPECT_EQ(d->windowTitle().toStdString(), T(4478));
   EXPECT_EQ(d->Label3->text(), "11");
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    2");
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    2");
 
   // A source outside the nodes is named when typed, and refused at the copy.
-  d->ComboBox1->setCurrentText("12");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("12");
   EXPECT_TRUE(Gemeld(T(4474)));
   shell.Wis();
-  d->Edit2->setText("3");
+  d->findChild<QLineEdit*>("Edit2")->setText("3");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(4474)));
   // An empty list is refused.
-  d->ComboBox1->setCurrentText("2");
-  d->Edit2->setText("   ");
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
+  d->findChild<QLineEdit*>("Edit2")->setText("   ");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(4469)));
   EXPECT_EQ(doc.model().KnoopBelastingen, voor.KnoopBelastingen);
@@ -215,7 +215,7 @@ TEST_F(Kopie3D, KnoopBelastingenNaarEenLijstVanKnopen) {
   EXPECT_EQ(Grid(w)->Cel(6, 10), " 6.00000E+00");
   // A switch of case is named in the dialog.
   w->Gevallen->TabSet1->setCurrentIndex(0);
-  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    1");
+  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    1");
 
   // Cancel takes the copy back, and the dialog goes with the table.
   shell.Antwoord(BoxAntwoord::Ja);

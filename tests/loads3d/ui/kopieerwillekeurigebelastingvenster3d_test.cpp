@@ -52,12 +52,12 @@ TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   QPointer<KopieerWillekeurigeBelastingVenster3D> k = t->KopieerWilBel3D.data();
   ASSERT_FALSE(k.isNull());
   EXPECT_EQ(k->objectName(), "TKopieerWilBel3D");
-  EXPECT_EQ(k->Panel3->text().toStdString(), T(377) + "    2");
+  EXPECT_EQ(k->Panel3->text().toStdString(), "BASE load no.:    2");
   EXPECT_EQ(k->Panel4->text().toStdString(), T(371));
 
   // Bars 1, 4, 5 and 6; bar 2 is not in the list.
-  k->ComboBox1->setCurrentText("3");
-  k->Edit2->setText("1,4-6");
+  k->findChild<QComboBox*>("ComboBox1")->setCurrentText("3");
+  k->findChild<QLineEdit*>("Edit2")->setText("1,4-6");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   EXPECT_EQ(shell.Berichten().back().tekst, T(4476));
@@ -76,7 +76,7 @@ TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   EXPECT_DOUBLE_EQ(std::stod(Grid(t)->Cel(WillekeurigeBelastingVenster3D::KolomWaarde(2), 6)), -5.0);
 
   // Only the source itself: nothing to copy to, and it says so.
-  k->Edit2->setText("3");
+  k->findChild<QLineEdit*>("Edit2")->setText("3");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   EXPECT_EQ(shell.Berichten().back().tekst, T(9181));

@@ -2,6 +2,7 @@
 // the 2D/3D choice at once; a missing choice keeps the window open.
 #include "mainwindow/ui/berekeningstypevenster.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -69,7 +70,7 @@ TEST_F(Form86Test, StatischNaEigenfrequentiesZetDeSchakelaars) {
   EXPECT_FALSE(w->CheckBox2->isHidden());
   Kies(w, 0);
   EXPECT_TRUE(w->CheckBox2->isHidden());
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(doc.model().StatischeBerekening);
   EXPECT_FALSE(doc.model().GeometrischNietLineair2D);
@@ -85,8 +86,8 @@ TEST_F(Form86Test, EigenfrequentiesMetPlastischeScharnierenWaarschuwtTweemaal) {
   doc.model().OntwerpOptie.Ingeschakeld = true;
   BerekeningsTypeVenster* w = Open();
   Kies(w, 1);
-  w->CheckBox2->setChecked(false);  // lumped masses
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  w->findChild<QAbstractButton*>("CheckBox2")->setChecked(false);  // lumped masses
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(2639), T(1327)}));
   EXPECT_FALSE(doc.model().StatischeBerekening);
   EXPECT_FALSE(doc.model().PlastischeScharnierenBerekenen);
@@ -103,7 +104,7 @@ TEST_F(Form86Test, Naar3DHoudtDeKeuzeVanHetModel) {
   QTest::mouseClick(w->Groep2->button(1), Qt::LeftButton);
   EXPECT_EQ(w->ItemIndex(w->Groep1), 1);  // natural frequencies, as the model holds for 3D
   EXPECT_FALSE(w->CheckBox2->isHidden());
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(2639)});  // the note on natural frequencies only
   EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");
@@ -117,10 +118,10 @@ TEST_F(Form86Test, Naar3DZonderKeuzeBlijftOpen) {
   QTest::mouseClick(w->Groep2->button(1), Qt::LeftButton);
   EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");  // at once
   EXPECT_EQ(panel, T(310));
-  EXPECT_EQ(caption, T(309) + "10.60");
+  EXPECT_EQ(caption, "Kalvoran3D (3 dimensional frame program) Version: 10.60");
   EXPECT_EQ(w->ItemIndex(w->Groep1), 0);  // the model's 3D kind
   w->ZetItemIndex(w->Groep1, -1);          // no choice at all
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4328)});
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
   EXPECT_FALSE(doc.model().GeometrischNietLineair2D);
@@ -134,7 +135,7 @@ TEST_F(Form86Test, NoodsluitingVraagtEnNeeHoudtOpen) {
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4430)});
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
   shell.standaardAntwoord = BoxAntwoord::Ja;
-  QTest::mouseClick(w->BitBtn4, Qt::LeftButton);  // Cancel asks nothing
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);  // Cancel asks nothing
   EXPECT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
 }
@@ -149,7 +150,7 @@ TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
   doc.model().ImperfectieAangegeven = false;
   BerekeningsTypeVenster* w = Open();
   Kies(w, 2);
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QPointer<AfwijkingenVenster> instellingen = OpenVenster<AfwijkingenVenster>();
   ASSERT_FALSE(instellingen.isNull());
   EXPECT_TRUE(instellingen->isWindow());
@@ -158,10 +159,10 @@ TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
   EXPECT_TRUE(shell.Teksten().empty());
   EXPECT_TRUE(doc.model().GeometrischNietLineair2D);
 
-  instellingen->CheckBox1->click();
+  instellingen->findChild<QAbstractButton*>("CheckBox1")->click();
   auto* grid = instellingen->findChild<StringGrid*>("StringGrid1");
   grid->Typ(1, 3, "");  // node 2, X: empty
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_EQ(shell.Teksten().size(), 2u);
   EXPECT_EQ(shell.Teksten()[0], T(2640));
@@ -169,7 +170,7 @@ TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
 
   grid->Typ(1, 3, "0,02");
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(instellingen.isNull());
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
@@ -185,12 +186,12 @@ TEST_F(Form86Test, AnnulerenNaEersteOKHersteltDeInstellingen) {
   doc.model().ImperfectieAangegeven = false;
   BerekeningsTypeVenster* w = Open();
   Kies(w, 2);
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QPointer<AfwijkingenVenster> instellingen = OpenVenster<AfwijkingenVenster>();
   ASSERT_FALSE(instellingen.isNull());
-  instellingen->CheckBox1->click();
+  instellingen->findChild<QAbstractButton*>("CheckBox1")->click();
   EXPECT_TRUE(doc.model().ImperfectieAangegeven);
-  QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(instellingen.isNull());
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);

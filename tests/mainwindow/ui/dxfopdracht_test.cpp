@@ -93,7 +93,7 @@ TEST_F(DxfOpdracht, ImportZetHetModelEnDeMenusEnVraagtBijDeTweede) {
   paden = {map.bestand("a.dxf")};
   w->Actie("ImporterenDXF1")->trigger();
   EXPECT_EQ(kiezer->titels, std::vector<std::string>{T(340)});
-  EXPECT_EQ(kiezer->filters, std::vector<std::string>{T(339) + " {*.dxf}|*.dxf"});
+  EXPECT_EQ(kiezer->filters, std::vector<std::string>{"Drawing Exchange Format {*.dxf}|*.dxf"});
   EXPECT_TRUE(shell.Teksten().empty());
   ASSERT_EQ(w->document().model().AantalKnopen, 2);
   EXPECT_EQ(w->document().model().AantalStaven, 1);

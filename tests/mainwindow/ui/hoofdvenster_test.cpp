@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -604,7 +605,8 @@ TEST_F(MainFormTest, VeiligheidsKopieNaEenFoutWordtBijDeStartGelezen) {
   EXPECT_EQ(w->document().model().ProgrammaModus, "Kalvo2D");
   EXPECT_EQ(w->document().model().AantalStaven, 1);
   EXPECT_EQ(w->document().sessie().Databestand, kopie);
-  EXPECT_TRUE(Bevat(shell, T(5171) + " (" + kopie + ")"));
+  EXPECT_TRUE(Bevat(shell, "The input data is loaded again, after a not foreseen error did happen somewhere in the "
+                           "program (" + kopie + ")"));
   EXPECT_EQ(w->Panel4->text().toStdString(), "2-dimensional");
   EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
 }
@@ -668,7 +670,7 @@ TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer)
   o.shell = &shell;
   auto numeriek = std::make_unique<NumeriekeUitvoerVenster>(w->document(), o);
   EXPECT_EQ(numeriek->RapportPad(), map.bestand("werk/variant.kvs"));
-  EXPECT_EQ(StaafDiagramVenster::PaginaOpties(w->document().sessie(), 0, true, 0).bestandsNaam, T(1987) + "variant");
+  EXPECT_EQ(StaafDiagramVenster::PaginaOpties(w->document().sessie(), 0, true, 0).bestandsNaam, "Job: variant");
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
 }
@@ -688,7 +690,7 @@ TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
   EXPECT_TRUE(d->isModal());
   EXPECT_TRUE(w->werkblad()->subWindowList().isEmpty());
   EXPECT_FALSE(w->document().sessie().Weggeschreven);  // the changed model is saved again before a calculation
-  QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
+  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
 }
@@ -904,8 +906,8 @@ TEST_F(MainFormTest, ModeAantalVraagToontHetVensterVanDeDimensie) {
       ASSERT_NE(d, nullptr);
       EXPECT_EQ(d->objectName().toStdString(), drieD ? "TForm82" : "TForm69");
       EXPECT_EQ(d->Label2->text().toStdString(), " <= 7");
-      d->Edit1->setText("3");
-      d->BitBtn1->click();
+      d->findChild<QLineEdit*>("Edit1")->setText("3");
+      d->findChild<QAbstractButton*>("BitBtn1")->click();
     });
     EXPECT_EQ(w->qtShell().VraagModeAantal(drieD, 7), 3);
   }
@@ -1027,10 +1029,10 @@ TEST_F(MainFormTest, KnippenInEenTabelOfTekstveldVerliestNiets) {
   EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 5.0);
 
   // A text field: the count.
-  t->MaskEdit1->setFocus();
-  t->MaskEdit1->selectAll();
+  t->findChild<QLineEdit*>("MaskEdit1")->setFocus();
+  t->findChild<QLineEdit*>("MaskEdit1")->selectAll();
   QCoreApplication::processEvents();
-  QTest::keyClick(t->MaskEdit1, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(t->findChild<QLineEdit*>("MaskEdit1"), Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(t->MaskEdit1->text(), "");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "  2");
 
@@ -1133,7 +1135,7 @@ TEST_F(MainFormTest, VoorbeeldKeuzeMiddenInHetWerkbladEnWegNaOK) {
   EXPECT_FALSE(QApplication::windowIcon().isNull());
   EXPECT_EQ(kader->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
-  QTest::mouseClick(keuze->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(keuze->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
   EXPECT_NE(OpenVenster<Voorbeelden3DVenster>(), nullptr);
@@ -1264,7 +1266,7 @@ TEST_F(MainFormTest, NieuwProbleemEnOpenenSluitenElkeTabel) {
     QCoreApplication::processEvents();
     QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
     ASSERT_FALSE(t.isNull());
-    t->StringGrid1->Typ(1, 2, "7");  // X of node 2
+    t->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "7");  // X of node 2
     ASSERT_EQ(w->document().model().KnoopCoordinaten[1][0], 7.0);
     shell.Antwoord(BoxAntwoord::Nee);
     qobject_cast<QMdiSubWindow*>(t->parentWidget())->close();
@@ -1317,10 +1319,10 @@ TEST_F(MainFormTest, OpenenMetEenGewijzigdeTabelVraagtEerst) {
   QCoreApplication::processEvents();
   QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
   ASSERT_FALSE(t.isNull());
-  t->MaskEdit1->setText("2");
+  t->findChild<QLineEdit*>("MaskEdit1")->setText("2");
   t->MaskEdit1->setModified(true);
   emit t->MaskEdit1->editingFinished();
-  t->StringGrid1->Typ(1, 2, "7");
+  t->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "7");
   ASSERT_EQ(w->document().model().AantalKnopen, 2);
   shell.Antwoord(BoxAntwoord::Nee);
   w->InlezenGegClick();  // no dialog: paden is empty

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -106,9 +107,9 @@ TEST_F(Hulpmiddelen_, SchermafdrukNaarVensterEnKlembord) {
   QTest::mouseClick(h->SpeedButton1, Qt::LeftButton);
   EXPECT_EQ(f->werkblad()->findChildren<SchermafdrukVenster*>().size(), 1);
   // To the clipboard, and seen in the viewer as a picture of that size.
-  QTest::mouseClick(v->BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), f->size());
-  QTest::mouseClick(v->BitBtn3, Qt::LeftButton);
+  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
   auto* k = qobject_cast<KlembordVenster*>(Kind("TKlembordViewer"));
   ASSERT_NE(k, nullptr);
   EXPECT_TRUE(k->ScrollBox1->isVisibleTo(k));

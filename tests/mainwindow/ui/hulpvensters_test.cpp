@@ -172,7 +172,7 @@ TEST_F(HulpVensters, VoorbeeldOpentDeKeuzeEnSluitMeteen) {
   v->show();
   int keuze = 0;
   v->VoorbeeldOpenen = [&] { ++keuze; };
-  QTest::mouseClick(v->SpeedButton1, Qt::LeftButton);
+  QTest::mouseClick(v->findChild<QAbstractButton*>("SpeedButton1"), Qt::LeftButton);
   EXPECT_EQ(keuze, 1);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(v.isNull());
@@ -181,7 +181,7 @@ TEST_F(HulpVensters, VoorbeeldOpentDeKeuzeEnSluitMeteen) {
 TEST_F(HulpVensters, StartVensterSluitOokHetMogelijkhedenVenster) {
   auto* v = new StartVenster(shell, nullptr, QSize(1920, 1080));
   v->show();
-  QTest::mouseClick(v->BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
   QPointer<MogelijkhedenVenster> m = MogelijkhedenVenster::Instantie();
   ASSERT_FALSE(m.isNull());
   v->close();
@@ -204,7 +204,7 @@ TEST_F(HulpVensters, StartVensterBedektNietWatHetOpent) {
   EXPECT_EQ(v->parentWidget(), &hoofd);
   const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
   v->move(scherm.topLeft());
-  QTest::mouseClick(v->BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
   MogelijkhedenVenster* m = MogelijkhedenVenster::Instantie();
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->isWindow());

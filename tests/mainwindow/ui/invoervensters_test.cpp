@@ -151,7 +151,10 @@ TEST_F(InvoerMenu, KnopenEnStaventabelSluitenElkaarUit) {
   shell.Wis();
   Kies("Liggingstaven");
   Kies("Opgelegdeverplaatsingen1");
-  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4952) + T(4951), T(4952) + T(4951)}));
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{"The screen for entering the coordinates of the nodes is open, "
+                                                 "which is not allowed together. Close this window first",
+                                                     "The screen for entering the coordinates of the nodes is open, "
+                                                     "which is not allowed together. Close this window first"}));
   EXPECT_EQ(OpenVenster<StavenVenster>(), nullptr);
   EXPECT_EQ(OpenVenster<OpleggingenVenster>(), nullptr);
   OpenVenster<KnopenVenster2D>()->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "5");
@@ -162,7 +165,8 @@ TEST_F(InvoerMenu, KnopenEnStaventabelSluitenElkaarUit) {
   Kies("Liggingstaven");
   ASSERT_NE(OpenVenster<StavenVenster>(), nullptr);
   Kies("Coordinaten");
-  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4950) + T(4951)}));
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{"The screen for entering the location of the beams is open, which "
+                                                 "is not allowed together. Close this window first"}));
   EXPECT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
   // The support table may open beside the bar table.
   Kies("Opgelegdeverplaatsingen1");
@@ -235,7 +239,8 @@ TEST_F(InvoerMenu, ZonderStavenEerstDeStaventabel) {
   // While the bar table is open the bedding table refuses.
   shell.Wis();
   Kies("Verendondersteundestaven1");
-  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4950) + T(4951)}));
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{"The screen for entering the location of the beams is open, which "
+                                                 "is not allowed together. Close this window first"}));
   EXPECT_EQ(OpenVenster<BeddingVenster2D>(), nullptr);
 }
 

@@ -2,6 +2,7 @@
 // second-order file, or typed for a non-linear run, stays with that kind of calculation.
 // Opened, started and confirmed through the main window as a user does, each result against
 // its hand value.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -146,8 +147,8 @@ class LastFactor : public ::testing::Test {
     ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen) << ::testing::PrintToString(shell.Teksten());
     StartBerekeningVenster* d = OpenVenster<StartBerekeningVenster>();
     ASSERT_NE(d, nullptr);
-    if (factor) d->MaskEdit3->setText(factor);
-    QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    if (factor) d->findChild<QLineEdit*>("MaskEdit3")->setText(factor);
+    QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
     QApplication::processEvents();
   }
   const Resultaten2D& R2() {
@@ -220,7 +221,7 @@ TEST_F(LastFactor, StatischGekozenIn3DNaEenTweedeOrdeBestand) {
   BerekeningsTypeVenster* t = OpenVenster<BerekeningsTypeVenster>();
   ASSERT_NE(t, nullptr);
   QTest::mouseClick(t->Groep1->button(0), Qt::LeftButton);
-  QTest::mouseClick(t->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(t->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_FALSE(w->document().model().GeometrischNietLineair3D);
   Bereken();

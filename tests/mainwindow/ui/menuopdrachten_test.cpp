@@ -4,6 +4,7 @@
 // commands' refusals and the earthquake windows in the workspace.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -541,8 +542,8 @@ TEST_F(MenuOpdrachten, AardbevingsvenstersInHetWerkblad) {
   auto* v = OpenVenster<AardbevingsBelastingVenster>();
   ASSERT_NE(v, nullptr) << ::testing::PrintToString(shell.Teksten());
   EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
-  v->BitBtn4->click();
-  v->BitBtn5->click();
+  v->findChild<QAbstractButton*>("BitBtn4")->click();
+  v->findChild<QAbstractButton*>("BitBtn5")->click();
   QApplication::processEvents();
   ASSERT_NE(v->Plot(), nullptr);
   ASSERT_NE(v->Tabellen(), nullptr);
@@ -567,7 +568,7 @@ TEST_F(MenuOpdrachten, StatusregelVolgtDeAardbeving) {
     QApplication::processEvents();
     auto* v = OpenVenster<AardbevingsBelastingVenster>();
     ASSERT_NE(v, nullptr);
-    v->CheckBox1->setChecked(aan);
+    v->findChild<QAbstractButton*>("CheckBox1")->setChecked(aan);
     ASSERT_TRUE(v->OKClick()) << ::testing::PrintToString(shell.Teksten());
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

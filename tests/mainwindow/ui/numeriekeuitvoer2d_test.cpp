@@ -148,7 +148,8 @@ TEST_F(NumeriekeUitvoer2DTest, BezetBestandWordtGemeldEnNietGetoond) {
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w->Fout);
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(1444) + "\n" + Rapport());
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The file is in use; the data is not saved, give the data file another "
+                                        "name.\n" + Rapport());
   EXPECT_EQ(kvtest::LeesBestand(Rapport()), "old");
   EXPECT_TRUE(getoond.empty());
 }
@@ -162,7 +163,8 @@ TEST_F(NumeriekeUitvoer2DTest, WriterVensterOpHetRapportGeeft223) {
   NumeriekeUitvoerVenster* w = Open();
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w->Fout);
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(223) + "\n" + Rapport()});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"The file is already opened by Open Office Writer (sharing "
+                                                      "violation); close Writer first\n" + Rapport()});
   EXPECT_EQ(kvtest::LeesBestand(Rapport()), "old");
   EXPECT_TRUE(getoond.empty());
 }

@@ -2,6 +2,7 @@
 // change, and the preview picture written beside a saved 2D model.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -208,7 +209,7 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij2D) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return g->Opties().gemarkeerdeStaaf == 0; }, 3000));
   // Close takes the window's frame with it: no empty frame stays in the workspace.
   const auto vooraf = f->werkblad()->subWindowList().size();
-  QTest::mouseClick(r->BitBtn4, Qt::LeftButton);
+  QTest::mouseClick(r->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(f->werkblad()->subWindowList().size(), vooraf - 1);
   EXPECT_EQ(OpenVenster<RijdendeLastVenster>(), nullptr);
@@ -262,12 +263,12 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   ASSERT_EQ(rodeStaven(), 0u);
 
   auto* staven = new StavenVenster(f->document(), f->shell(), f->werkblad());
-  staven->StringGrid1->ZetHuidigeCel(1, 2);
+  staven->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 2);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
   EXPECT_EQ(rodeStaven(), 1u);
   // Bar 3 typed for deletion is marked while the question is asked; No keeps it.
   shell.Antwoord(BoxAntwoord::Nee);
-  staven->ComboBox2->setEditText("3");
+  staven->findChild<QComboBox*>("ComboBox2")->setEditText("3");
   emit staven->ComboBox2->lineEdit()->returnPressed();
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_NE(shell.Berichten().back().tekst.find(TResourceLocalizer::Tekst(20000, 2620)), std::string::npos);
@@ -276,8 +277,8 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   delete staven;
 
   auto* bedding = new BeddingVenster3D(f->document(), f->shell(), f->werkblad());
-  bedding->StringGrid1->Typ(1, 2, " 2");
-  bedding->StringGrid1->ZetHuidigeCel(2, 2);
+  bedding->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, " 2");
+  bedding->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(2, 2);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
   EXPECT_EQ(rodeStaven(), 1u);
   delete bedding;

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -350,7 +351,7 @@ TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
   p.opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {0, 0, 0}};
   p.staven = {{1, 2}, {2, 3}, {3, 4}};
   portaal->PortaalKlaar(p);
-  QTest::mouseClick(portaal->BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(portaal->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
   QApplication::processEvents();
   const int staven = f->document().model().AantalStaven;
   ASSERT_GT(staven, 1);
@@ -360,7 +361,7 @@ TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
   QTest::mouseClick(tabel->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
   auto* g = OpenVenster<StaafEigenschapGenerator3D>();
   ASSERT_NE(g, nullptr);
-  g->Edit2->setText(QString("2-%1").arg(staven));
+  g->findChild<QLineEdit*>("Edit2")->setText(QString("2-%1").arg(staven));
   for (auto [veld, tekst] : {std::pair{g->MaskEdit3, "7850"}, {g->MaskEdit4, "2.1E8"}, {g->MaskEdit5, "0.25"},
                              {g->MaskEdit10, "0.01"}, {g->MaskEdit9, "1e-6"}, {g->MaskEdit8, "1e-4"},
                              {g->MaskEdit6, "2e-5"}})
@@ -378,8 +379,8 @@ TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
   ASSERT_NE(nieuw, nullptr);
   shell.Antwoord(BoxAntwoord::Ja);
-  QTest::mouseClick(nieuw->BitBtn1, Qt::LeftButton);
-  QTest::mouseClick(portaal->BitBtn3, Qt::LeftButton);
+  QTest::mouseClick(nieuw->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(portaal->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
   Sluit(plot);
   EXPECT_EQ(Kaders(f->werkblad()), std::vector<std::string>{});
 }
@@ -475,7 +476,8 @@ TEST_F(MenuVensters, WeigeringenVanHetModel) {
       // The 3D node table refuses the supports as the 2D one does.
       {"3D-opleggingen naast de 3D-knopentabel", ModelSoort::DrieD, true,
        [this] { Kies("Coordinaten"); }, "Opgelegdeverplaatsingen1", "TForm99",
-       {T(4952) + T(4951)}},
+       {"The screen for entering the coordinates of the nodes is open, which is not allowed together. Close this "
+        "window first"}},
       // Bar loads want the bar properties first.
       {"staafbelastingen zonder eigenschappen", ModelSoort::TweeD, true,
        [this] { f->ZetVinkStaat("Staafeigenschappen1", false); }, "Staafbelastingen1", "TForm25", {T(4032)}},

@@ -205,7 +205,8 @@ TEST_F(VersieControleTest, StilleServerWaarschuwtAlleenAlsGevraagd) {
   c->Controleer(VersieControleur::Aanleiding::Gevraagd);
   Wacht(*c);
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(4931) + ". " + T(333) + stil.Basis() + T(334));
+  EXPECT_EQ(shell.Berichten()[0].tekst, "Version control is not possible because you are not connected to the "
+                                        "Internet. Impossible to reach '" + stil.Basis() + T(334));
   EXPECT_TRUE(vensters.empty());
 }
 
@@ -217,7 +218,7 @@ TEST_F(VersieControleTest, ZonderAdresNietsBijStartMeldingAlsGevraagd) {
   c->Controleer(VersieControleur::Aanleiding::Gevraagd);
   Wacht(*c);
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(329) + T(330));
+  EXPECT_EQ(shell.Berichten()[0].tekst, "Cannot find version information at , no connection possible");
   EXPECT_TRUE(server.gevraagd.empty());
 }
 
@@ -274,7 +275,8 @@ TEST_F(NieuweVersieTest, VerkeerdeOfGeenSomGooitWegEnBiedtThuispagina) {
     EXPECT_TRUE(Downloads().empty());
     EXPECT_EQ(server.gevraagd.empty(), !g.gehaald);
     ASSERT_EQ(shell.Berichten().size(), 1u);
-    EXPECT_EQ(shell.Berichten()[0].tekst, T(g.gehaald ? 9832 : 9833) + " " + T(5187));
+    EXPECT_EQ(shell.Berichten()[0].tekst, T(g.gehaald ? 9832 : 9833) +
+    " Bringing in the update of the program was NO success; the home page will be opened, try it this way. OK?");
     // Yes opens the home page; the program goes on.
     EXPECT_EQ(geopend, std::vector<std::string>{server.Basis()});
   }

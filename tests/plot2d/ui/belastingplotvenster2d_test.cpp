@@ -236,7 +236,7 @@ TEST_F(BelastingVenster, CombinatiesGeweigerdVoorEenNietLineairModel) {
   QTest::mouseClick(comb, Qt::LeftButton);
   EXPECT_FALSE(v->Basis());
   EXPECT_EQ(v->findChild<QTabBar*>("TabSet1")->count(), 1);
-  EXPECT_TRUE(Heeft(Teksten(v), T(2025) + "1"));
+  EXPECT_TRUE(Heeft(Teksten(v), "LOAD CASE COMB.: 1"));
   EXPECT_TRUE(Heeft(Teksten(v), "  13.500"));
   v->close();
   doc.model().GeometrischNietLineair2D = true;
@@ -390,7 +390,7 @@ TEST_F(BelastingVenster, ResultaatPlotVanDeGekozenGrootheid) {
   ASSERT_NE(v, nullptr);
   const std::vector<std::string> t = Teksten(v);
   EXPECT_EQ(v->windowTitle().toStdString(), T(2030));
-  EXPECT_TRUE(Heeft(t, T(2024) + "  1"));
+  EXPECT_TRUE(Heeft(t, "BASE load case:   1"));
   EXPECT_TRUE(Heeft(t, "   5.000") || Heeft(t, "  -5.000"));
   EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
 }
@@ -432,7 +432,7 @@ TEST_F(BelastingVenster, StaafDrieBeeldpuntenNaastDeLijnOokInDeOmhullenden) {
     EXPECT_EQ(v->StaafOnderMuis(), 0);
     beweeg(midden + QPoint(0, 3));
     EXPECT_EQ(v->StaafOnderMuis(), 7);
-    EXPECT_EQ(beeld->toolTip().toStdString(), T(347) + "7");
+    EXPECT_EQ(beeld->toolTip().toStdString(), " Beam no. 7");
     QTest::mouseClick(beeld, Qt::LeftButton, {}, midden + QPoint(0, -3));
     if (omhullend) {
       auto* o = OpenVenster<OmhullendenVenster>();

@@ -3,6 +3,7 @@
 // roll-angle dialog, the bar table's OK asking about crossing bars, and plate outline input.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -246,14 +247,14 @@ TEST_F(GeometrieInvoer, StaafPopupLeestStriktEnSchrijftBijOK) {
   EXPECT_EQ(p->TabbedNotebook1->tabText(3).toStdString(), T(863));
   EXPECT_FALSE(p->TabbedNotebook1->isTabEnabled(3));
   EXPECT_TRUE(p->BitBtn1->isDefault());
-  p->StringGrid1->Typ(1, 0, "2,1e8");
-  p->MaskEdit2->setText("abc");
+  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 0, "2,1e8");
+  p->findChild<QLineEdit*>("MaskEdit2")->setText("abc");
   p->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());
-  EXPECT_EQ(shell.Berichten().back().tekst, T(9222) + "\"" + T(2068) + "\": \"abc\"");
+  EXPECT_EQ(shell.Berichten().back().tekst, "Not a number in the field \"Section modulus ABOVE\": \"abc\"");
   EXPECT_EQ(m.StEig.SE[1][0], 2e8);  // nothing written
   ASSERT_EQ(OpenVenster<StaafPopup2D>(), p);
-  p->MaskEdit2->setText("0.0005");
+  p->findChild<QLineEdit*>("MaskEdit2")->setText("0.0005");
   p->OKClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(m.StEig.SE[1][0], 2.1e8);
@@ -267,7 +268,7 @@ TEST_F(GeometrieInvoer, StaafPopupRechthoekigeStaaf) {
   v->DubbelKlik(Pixel(3, 4));
   auto* p = OpenVenster<StaafPopup2D>();
   ASSERT_TRUE(p);
-  QTest::mouseClick(p->CheckBox2, Qt::LeftButton);  // no longer prismatic
+  QTest::mouseClick(p->findChild<QAbstractButton*>("CheckBox2"), Qt::LeftButton);  // no longer prismatic
   EXPECT_FALSE(p->CheckBox2->isChecked());
   EXPECT_TRUE(p->TabbedNotebook1->isTabEnabled(3));
   EXPECT_EQ(p->TabbedNotebook1->tabText(3).toStdString(), T(2067));
@@ -291,7 +292,7 @@ TEST_F(GeometrieInvoer, StaafPopupVerwijdertEnKopieert) {
   v->DubbelKlik(Pixel(3, 4));
   auto* p = OpenVenster<StaafPopup2D>();
   ASSERT_TRUE(p);
-  p->CheckBox1->setChecked(true);
+  p->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   p->OKClick();
   ASSERT_EQ(m.AantalStaven, 2);
   EXPECT_EQ(m.StaafKnopen[1], (std::array<int, 2>{3, 4}));
@@ -303,12 +304,12 @@ TEST_F(GeometrieInvoer, StaafPopupVerwijdertEnKopieert) {
   ASSERT_TRUE(p);
   ASSERT_EQ(p->Staaf(), 1);
   EXPECT_EQ(p->MaskEdit10->text().toStdString(), "1-2");
-  p->StringGrid1->Typ(1, 0, "3e8");
-  p->MaskEdit10->setText("2x");
+  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 0, "3e8");
+  p->findChild<QLineEdit*>("MaskEdit10")->setText("2x");
   p->KopieerClick();
   EXPECT_EQ(m.StEig.SE[0][0], 2e8);
   EXPECT_EQ(m.StEig.SE[1][0], 2e8);
-  p->MaskEdit10->setText("1-2");
+  p->findChild<QLineEdit*>("MaskEdit10")->setText("1-2");
   p->KopieerClick();
   EXPECT_EQ(m.StEig.SE[0][0], 3e8);
   EXPECT_EQ(m.StEig.SE[1][0], 3e8);
@@ -323,7 +324,7 @@ TEST_F(GeometrieInvoer, StaafPopupBeeindigtHetEigenschappenvenster) {
   v->DubbelKlik(Pixel(3, 4));
   auto* p = OpenVenster<StaafPopup2D>();
   ASSERT_TRUE(p);
-  p->StringGrid1->Typ(1, 0, "3e8");
+  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 0, "3e8");
   p->OKClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(doc.model().StEig.STAAFTYPE[1], "getypt");
@@ -408,10 +409,10 @@ TEST_F(GeometrieInvoer, RolHoekDialoog) {
   EXPECT_EQ(d->Edit1->text().trimmed().toStdString(), "30.000");
   EXPECT_TRUE(doc.model().RolOplegging[3]);
   // An unreadable angle is refused; 45 is stored in radians.
-  d->Edit1->setText("4x5");
+  d->findChild<QLineEdit*>("Edit1")->setText("4x5");
   d->OKClick();
   EXPECT_NEAR(doc.model().RolHoek[4], 0.5236, 1e-12);
-  d->Edit1->setText("45");
+  d->findChild<QLineEdit*>("Edit1")->setText("45");
   d->OKClick();
   EXPECT_NEAR(doc.model().RolHoek[4], std::numbers::pi / 4, 1e-12);
   // Undo of the angle step, then of the click.
@@ -427,13 +428,13 @@ TEST_F(GeometrieInvoer, KnoopPopupVerschuiftOfWeigertVerwijderen) {
   auto* p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->objectName().toStdString(), "TForm57");
-  p->StringGrid1->Typ(1, 1, "6,5");
+  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 1, "6,5");
   p->OKClick();
   EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.5);
   v->DubbelKlik(Pixel(6.5, 4));
   p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
-  p->CheckBox1->setChecked(true);
+  p->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   p->OKClick();
   EXPECT_EQ(doc.model().AantalKnopen, 4);
   ASSERT_FALSE(shell.Berichten().empty());
@@ -447,11 +448,11 @@ TEST_F(GeometrieInvoer, KnoopPopupWeigertGeenGetalEnGeeftDeCelTerug) {
   auto* p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
   const auto voor = doc.model().KnoopCoordinaten;
-  p->StringGrid1->ZetHuidigeCel(1, 1);
+  p->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 1);
   for (const char* tekst : {"1,2,3", "", "1e400"}) {
     SCOPED_TRACE(tekst);
     shell.Wis();
-    p->StringGrid1->ZetCel(1, 2, tekst);
+    p->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 2, tekst);
     p->OKClick();
     EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"Y-coordinate\": \"" +
                                                         std::string(tekst) + "\""});
@@ -469,7 +470,7 @@ TEST_F(GeometrieInvoer, VerschovenRandknoopMaaktHetNetOpnieuw) {
   v->DubbelKlik(Pixel(6, 4));
   auto* p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
-  p->StringGrid1->Typ(1, 2, "5");
+  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "5");
   p->OKClick();
   ASSERT_TRUE(m.SchijfNetGegenereerd);
   ASSERT_GT(m.SchijfNetten[0].NumberOfTriangles, 0);

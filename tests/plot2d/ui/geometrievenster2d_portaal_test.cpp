@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <algorithm>
 #include <filesystem>
@@ -210,7 +211,7 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   };
   QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
   ASSERT_TRUE(w->BitBtn1->isEnabled());
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
   EXPECT_EQ(doc.model().AantalKnopen, 0);
   EXPECT_FALSE(w->BitBtn2->isEnabled());
@@ -225,9 +226,9 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   EXPECT_FALSE(w->BitBtn1->isEnabled());
 
   // Three portals along X behind the model: 12 nodes; 9 portal bars and 2 joining bars.
-  w->Edit1->setText("3");
-  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
-  EXPECT_EQ(shell.Teksten().back(), T(9568) + "12" + T(9569) + "11");
+  w->findChild<QLineEdit*>("Edit1")->setText("3");
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  EXPECT_EQ(shell.Teksten().back(), "Portals generated; nodes: 12, beams: 11");
   EXPECT_EQ(doc.model().AantalKnopen, 2 + 12);
   EXPECT_EQ(doc.model().AantalStaven, 1 + 11);
   EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
@@ -249,7 +250,7 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   };
   SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
   QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
   EXPECT_FALSE(v->PortaalAssen->isHidden());
   EXPECT_EQ(v->PortaalAssen->text().toStdString(), T(9100));  // right +Y, up +Z
@@ -269,7 +270,7 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(doc.model().AantalKnopen, 0);  // the new job is back
   ASSERT_TRUE(w->BitBtn2->isEnabled());
-  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
   ASSERT_EQ(doc.model().AantalKnopen, 8);
   for (int p = 0; p < 2; ++p) {
     SCOPED_TRACE(p);
@@ -350,7 +351,7 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
     v->resize(900, 700);
   };
   QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   TekenPortaal();
   QPointer<GeometrieVenster2D> tekening = v;
   // Another direction: the 2D window closes and hands its portal over.
@@ -359,17 +360,17 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   EXPECT_TRUE(tekening.isNull());
   EXPECT_EQ(doc.model().AantalKnopen, 2);
   ASSERT_TRUE(w->BitBtn2->isEnabled());
-  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(doc.model().AantalKnopen, 2 + 8);
   EXPECT_EQ(doc.model().KnoopCoordinaten[6], (std::vector<double>{0, 10, 0}));  // node 1 of portal 2 along Y
   // A new portal may be drawn; while it is, nothing is generated.
   ASSERT_TRUE(w->BitBtn1->isEnabled());
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_FALSE(w->BitBtn2->isEnabled());
   EXPECT_FALSE(w->BitBtn1->isEnabled());
   tekening = v;
   // Closing the generation closes the 2D window too: the 3D model is back.
-  QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(tekening.isNull());
   EXPECT_TRUE(w.isNull());
@@ -398,7 +399,7 @@ TEST_F(PortaalVenster, OpentInHetWerkbladNaastDeGenerator) {
   };
   QPointer<PortaalGeneratorVenster3D> g = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
   g->move(werkblad.mapToGlobal(QPoint(werkblad.width() - g->frameGeometry().width(), 0)));
-  QTest::mouseClick(g->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(g->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
   auto* kader = qobject_cast<QMdiSubWindow*>(v->parentWidget());
   ASSERT_NE(kader, nullptr);
@@ -424,7 +425,7 @@ TEST_F(PortaalVenster, OpentInHetWerkbladNaastDeGenerator) {
     const double voet = v->VerticaalGetoond(4);
     EXPECT_DOUBLE_EQ(v->VerticaalGetoond(voet), 4);
     EXPECT_DOUBLE_EQ(std::stod(k->StringGrid1->Cel(1, 2)), voet);
-    k->StringGrid1->ZetCel(1, 2, std::to_string(voet + 1));
+    k->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 2, std::to_string(voet + 1));
     k->OKClick();
     EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[0][1], 3);  // one up
   }

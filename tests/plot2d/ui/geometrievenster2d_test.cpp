@@ -96,7 +96,7 @@ TEST_F(GeometrieVenster, KnopenWordenGetekendWaarDePlotZeLegt) {
   EXPECT_NEAR((*w)[0], 6, 0.02);
   EXPECT_NEAR((*w)[1], 4, 0.02);
   QTest::mouseMove(Beeld(), QPoint(pos[3].x, pos[3].y));
-  EXPECT_EQ(v->windowTitle().toStdString(), T(2153) + "(   6.000,   4.000)");
+  EXPECT_EQ(v->windowTitle().toStdString(), "Plot of the GEOMETRY of the frame (   6.000,   4.000)");
 }
 
 // A value typed in the node table of a document moves the node in the plot of that
@@ -115,7 +115,7 @@ TEST_F(GeometrieVenster, EenInvoerInDeKnopentabelZietDePlotVanZijnDocument) {
   QApplication::processEvents();
   bool getekend = false;
   QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { getekend = true; });
-  tabel->StringGrid1->Typ(1, 3, "3");
+  tabel->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "3");
   EXPECT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
   EXPECT_EQ(eigen.model().KnoopCoordinaten[2][0], 3.0);
   EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.0);
@@ -223,7 +223,7 @@ TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
   grid->ZetCel(1, 5, "-1");
   QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(shell.Teksten().size(), 1u);
-  EXPECT_EQ(shell.Teksten()[0], T(2397) + T(656));
+  EXPECT_EQ(shell.Teksten()[0], "Step size X-direction has to be larger than zero.");
   EXPECT_EQ(doc.model().StepXRaster, voor.StepXRaster);
   EXPECT_FALSE(doc.sessie().RasterCoordinatenBepaald);
   ASSERT_EQ(OpenVenster<RasterVenster>(), d);  // still open
@@ -309,7 +309,7 @@ TEST_F(GeometrieVenster, RasterEnSnapUitDeKnopenBijHetOpenen) {
 TEST_F(GeometrieVenster, SluitenGeweigerdBijStaafVanKnoopNaarZichzelf) {
   doc.model().StaafKnopen[1] = {2, 2};
   QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
-  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(416) + "  2" + T(2610) + " (2)"}));
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{"At beam   2 is node i equal to node j (2)"}));
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), v);
   doc.model().StaafKnopen[1] = {2, 3};
   QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);

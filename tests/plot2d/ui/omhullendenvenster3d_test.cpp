@@ -106,11 +106,11 @@ TEST_F(Omhullenden3D, TabsEnKrachtenPaginas) {
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853)}));
   EXPECT_EQ(v->Gevallen(), (std::vector<int>{1, 2}));
   const auto mom = Teksten(v);
-  EXPECT_TRUE(Heeft(mom, T(3320) + T(3337) + " [kN.m]  **"));
+  EXPECT_TRUE(Heeft(mom, "** Envelope MOMENTS Y (bending)  [kN.m]  **"));
   EXPECT_TRUE(Heeft(mom, StrFixed(90.0, 10, 3)));  // qL²/8 of case 2
   EXPECT_TRUE(Heeft(mom, T(4891)));                // no torsion
   v->KiesKwantiteit(1);
-  EXPECT_TRUE(Heeft(Teksten(v), T(3322) + "[kN]   **"));
+  EXPECT_TRUE(Heeft(Teksten(v), "** Envelope SHEAR FORCES Y      [kN]   **"));
   EXPECT_TRUE(shell.Teksten().empty());
 }
 
@@ -149,7 +149,8 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
   } gevallen[] = {{"3-1", {3, 2, 1}, ""},
                   {"2-", {}, T(1418)},
                   {"1-3,", {}, T(1418)},
-                  {"1,3-6", {}, T(1419) + T(1420) + "5"}};
+                  {"1,3-6", {}, "At the input of the load cases there is one larger than the number of BASE load "
+                                "cases = 5"}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.tekst);
     shell.Wis();
@@ -198,7 +199,7 @@ TEST_F(Omhullenden3D, AfdrukkenVanDe3DPagina) {
   PlotToestand2D p;
   KiesTekenGebied(p, 2000, 1400);
   v->TekenPrintPagina(printer, p);
-  EXPECT_TRUE(Heeft(printer.Teksten(), T(3320) + T(3337) + " [kN.m]  **"));
+  EXPECT_TRUE(Heeft(printer.Teksten(), "** Envelope MOMENTS Y (bending)  [kN.m]  **"));
   EXPECT_TRUE(shell.Teksten().empty());
 }
 
@@ -232,8 +233,8 @@ TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
   // The reinforcement page drawn first, before any force page.
   v->KiesKwantiteit(2);
   const auto t = Teksten(v);
-  EXPECT_TRUE(Heeft(t, T(4875) + StrFixed(824, 10, 3) + " [mm2]"));  // over cases 1 and 2
-  EXPECT_TRUE(Heeft(t, T(1992) + " 1-2,"));
+  EXPECT_TRUE(Heeft(t, "Maximum reinforcement:    824.000 [mm2]"));  // over cases 1 and 2
+  EXPECT_TRUE(Heeft(t, "BASE load cases no.: 1-2,"));
   const TEnveloppesGrafisch& na = doc.sessie().EnveloppesGrafisch;
   EXPECT_EQ(na.NGELIJKOmhulling, voor.NGELIJKOmhulling);
   EXPECT_EQ(na.AantalBelGevalOmHul, voor.AantalBelGevalOmHul);
@@ -322,7 +323,7 @@ TEST_F(Omhullenden3D, SpanningsTabBerekentEerstDeKnikfactoren) {
   const double lambda = std::numbers::pi * std::numbers::pi / 4;
   ExpectRel(v->AlfaCr().AlfaCr[0], lambda * 2.1e8 * 2.667e-4 / 9.0 / 100, 2e-3);
   const auto t = Teksten(v);
-  EXPECT_TRUE(Heeft(t, T(3331) + " (" + T(5198) + ")"));
+  EXPECT_TRUE(Heeft(t, "Elastic unity checks (WITH Eulerian buckling check) (General integrated method for buckling)"));
 }
 
 TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {

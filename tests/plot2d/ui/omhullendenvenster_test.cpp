@@ -88,7 +88,7 @@ TEST_F(OmhullendenVensters, OpentMetAlleBasisGevallenEnTekentDeKrachten) {
   v->KiesStaaf(5);
   EXPECT_EQ(v->StaafNr(), 5);
   const auto t = Teksten(v);
-  EXPECT_TRUE(Heeft(t, T(1783) + "  5"));
+  EXPECT_TRUE(Heeft(t, "Beam no.:   5"));
   EXPECT_TRUE(Heeft(t, "1-3,"));
   // Drawing an envelope leaves the stored rainbow setting alone.
   EXPECT_TRUE(instellingen().Regenboogkleuren);
@@ -107,7 +107,8 @@ TEST_F(OmhullendenVensters, GeweigerdeLijstVerandertNiets) {
   EXPECT_EQ(edit->text(), "1-3");
   edit->setText("1,3-6");
   EXPECT_FALSE(d->BitBtn1Click());
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(1419) + T(1420) + "3"});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"At the input of the load cases there is one larger than the "
+                                                      "number of BASE load cases = 3"});
   EXPECT_EQ(v->Gevallen(), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(v->TekstComb(), "1-3,");
   EXPECT_EQ(OpenVenster<OmhullendenKeuzeVenster>(), d);  // stays open
@@ -241,7 +242,7 @@ TEST_F(OmhullendenVensters, StavenreeksVoorstelEnOpen) {
   EXPECT_EQ(r->Staven(), (std::vector<int>{10, 9, 8, 7}));
   auto* per = OpenVenster<StaafDiagramVenster>();
   ASSERT_NE(per, nullptr);
-  EXPECT_TRUE(Heeft(Teksten(per), T(2281) + "10-7"));
+  EXPECT_TRUE(Heeft(Teksten(per), "Beams: 10-7"));
   // Closing the series window ends the mode and closes the per-bar window.
   r->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

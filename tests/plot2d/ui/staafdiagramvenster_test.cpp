@@ -118,7 +118,7 @@ TEST_F(DiagramVenster, StaafKeuzeUitDeCijfersBinnenHetAantal) {
   // "1a2" leaves the digits in the box; with 12 bars or more it is bar 12.
   Typ(v, "1a2");
   EXPECT_EQ(v->findChild<QComboBox*>("ComboBox1")->currentText().toStdString(), "12");
-  EXPECT_TRUE(Heeft(Teksten(v), T(1783) + " 10"));
+  EXPECT_TRUE(Heeft(Teksten(v), "Beam no.:  10"));
 }
 
 // Two documents, each with its own beam and results: the window opened on one shows that
@@ -164,12 +164,12 @@ TEST_F(DiagramVenster, TabsVanGevallenEnCombinaties) {
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 2);
-  EXPECT_EQ(tabs->tabText(1).toStdString(), T(1399) + "2");
+  EXPECT_EQ(tabs->tabText(1).toStdString(), "Load no. 2");
   EXPECT_FALSE(v->findChild<QRadioButton*>("RadioButton2")->isEnabled());
   tabs->setCurrentIndex(1);
   EXPECT_EQ(v->Getoond(), 1);
   EXPECT_EQ(v->findChild<QLabel*>("Label2")->text().toStdString(), "  2");
-  EXPECT_TRUE(Heeft(Teksten(v), T(1771) + " 2"));
+  EXPECT_TRUE(Heeft(Teksten(v), "Base load case no.:  2"));
   // The quantity tabs of a model without stresses: forces only.
   EXPECT_EQ(v->findChild<QTabBar*>("TabSet2")->count(), 1);
 }
@@ -339,8 +339,12 @@ TEST_F(DiagramVenster, AlleStavenNaarPdfEenTaakPerStaaf) {
   // One information notice over the print window, naming each bar as it is printed.
   ASSERT_EQ(wachter.notities.size(), 1u);
   EXPECT_EQ(wachter.notities[0].eigenaar, eigenaar);
-  EXPECT_EQ(wachter.notities[0].regels, (std::vector<std::string>{T(1379), T(1380) + "1" + T(1381),
-                                                                   T(1380) + "2" + T(1381), T(1380) + "3" + T(1381)}));
+  EXPECT_EQ(wachter.notities[0].regels, (std::vector<std::string>{T(1379),
+      "The plot of beam no. 1 is being printed NOW",
+
+                                                                       "The plot of beam no. 2 is being printed NOW",
+                                                                           "The plot of beam no. 3 is being printed "
+                                                                           "NOW"}));
   EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
   ASSERT_EQ(bestanden.size(), 3u);
   for (const std::string& pdf : bestanden) {
@@ -389,9 +393,9 @@ TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
   EXPECT_EQ(tabs->tabText(0).toStdString(), T(1852));
   EXPECT_EQ(tabs->tabText(1).toStdString(), T(1853));
   EXPECT_EQ(tabs->tabText(2).toStdString(), T(1835));
-  EXPECT_TRUE(Heeft(Teksten(v), T(3519) + "[kN.m]  **"));
+  EXPECT_TRUE(Heeft(Teksten(v), "** MOMENTS X (torsion)    [kN.m]  **"));
   tabs->setCurrentIndex(1);
-  EXPECT_TRUE(Heeft(Teksten(v), T(3522) + "[kN]  **"));
+  EXPECT_TRUE(Heeft(Teksten(v), "** NORMAL FORCE    [kN]  **"));
   tabs->setCurrentIndex(2);
   EXPECT_TRUE(Heeft(Teksten(v), T(3334)));
   tabs->setCurrentIndex(0);
@@ -399,7 +403,7 @@ TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
   ASSERT_TRUE(comb->isEnabled());
   comb->click();
   const auto t = Teksten(v);
-  EXPECT_TRUE(Heeft(t, T(1773) + " 1"));
+  EXPECT_TRUE(Heeft(t, "Load COMBINATION no.:  1"));
   // 1.5·qL²/8 under "Max. Moment Y:".
   EXPECT_TRUE(Heeft(t, instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 67.5) : StrFixed(67.5, 10, 3)));
   EXPECT_TRUE(shell.Berichten().empty());
@@ -574,7 +578,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   keuze->KiesItem(6);
   teken();
   plot->MuisBeweging(midden(1), false);
-  EXPECT_NE(plot->Hint().toStdString(), T(347) + "1");
+  EXPECT_NE(plot->Hint().toStdString(), " Beam no. 1");
   plot->Klik(midden(1));
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->StaafNr(), 2);
   // Values at the mouse: a click shows nothing.
@@ -588,7 +592,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   doc.sessie().EnveloppesGrafisch.EnveloppesAfbeelden = true;
   doc.sessie().EnveloppesGrafisch.BASISBelastingenTekst = "1-2";
   // The title names the envelope's cases, not the case of the tab.
-  EXPECT_EQ(plot->Opties().kopGeval, T(1634) + ": 1-2");
+  EXPECT_EQ(plot->Opties().kopGeval, "Range envelopes BASE load cases: 1-2");
   teken();
   // With the mouse: the bar under the pointer drawn over, and a press and release on it.
   QWidget* beeld = plot->findChild<QWidget*>("Image1");

@@ -75,14 +75,14 @@ TEST_F(VervormingsVenster, VoorgesteldeFactorInHetVeldEnGeenGetalHoudtDeFactor) 
   auto* edit = v->findChild<QLineEdit*>("Edit1");
   EXPECT_EQ(edit->text().toStdString(), "30.000");
   EXPECT_DOUBLE_EQ(v->SchaalFactorVervorming(), 30);
-  EXPECT_TRUE(Heeft(Teksten(v), T(2041) + "30.000"));
+  EXPECT_TRUE(Heeft(Teksten(v), "Magnifying factor: 30.000"));
   EXPECT_TRUE(Heeft(Teksten(v), "( 0.00000,-0.01667)"));
   // A text that is no number keeps the factor; the plot names the factor it draws with.
   edit->setFocus();
   edit->selectAll();
   QTest::keyClicks(edit, "x");
   EXPECT_DOUBLE_EQ(v->SchaalFactorVervorming(), 30);
-  EXPECT_TRUE(Heeft(Teksten(v), T(2041) + "30"));
+  EXPECT_TRUE(Heeft(Teksten(v), "Magnifying factor: 30"));
   edit->selectAll();
   QTest::keyClicks(edit, "12.5");
   EXPECT_DOUBLE_EQ(v->SchaalFactorVervorming(), 12.5);
@@ -105,7 +105,7 @@ TEST_F(VervormingsVenster, EigenvormenMetTabsEnSlingerOpDeTimer) {
   EXPECT_EQ(v->findChild<QTabBar*>("TabSet1")->count(), 2);
   const auto t = Teksten(v);
   EXPECT_TRUE(Heeft(t, "Circle frequency=  31.622777 [rad/s]"));
-  EXPECT_TRUE(Heeft(t, T(2037) + " 1"));
+  EXPECT_TRUE(Heeft(t, "EIGEN-MODE:      1"));
   // The frames after a paint: 10, 10, 9 tenths of the magnification.
   std::vector<double> fracties;
   for (int i = 0; i < 3; ++i) {
@@ -158,11 +158,11 @@ TEST_F(VervormingsVenster, InvloedslijnenDrieTabsPerLijn) {
   BelastingPlotVenster2D* v = Open(5);
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 6);
-  EXPECT_EQ(tabs->tabText(3).toStdString(), T(1898) + "2(N)");
+  EXPECT_EQ(tabs->tabText(3).toStdString(), "Infl. no. 2(N)");
   tabs->setCurrentIndex(5);
   // Wide enough for the whole header line in the window's font beside the line's number.
   const auto t = Teksten(v, 1600);
-  EXPECT_TRUE(Heeft(t, T(1822) + "  2"));
+  EXPECT_TRUE(Heeft(t, "Influence line no.:   2"));
   EXPECT_TRUE(Heeft(t, "Influence line: Moments  [kN.m]-- Beam  no.: 1- Dist.(1):  5.000"));
   EXPECT_TRUE(Heeft(t, "  2.5000"));  // a(L − a)/L under the section
 }

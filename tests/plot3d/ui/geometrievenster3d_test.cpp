@@ -118,7 +118,7 @@ TEST_F(Plot3D, AnEditInTheNodeTableIsSeenByThePlotOfItsDocument) {
   QApplication::processEvents();
   bool getekend = false;
   QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { getekend = true; });
-  tabel->StringGrid1->Typ(1, 3, "9");
+  tabel->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "9");
   EXPECT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
   EXPECT_EQ(eigen.model().KnoopCoordinaten[2][0], 9.0);
   EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.0);
@@ -302,7 +302,7 @@ TEST_F(Plot3D, CaseTabsOfTheLoadPlots) {
   GeometrieVenster3D* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 2);
-  EXPECT_EQ(tabs->tabText(1).toStdString(), T(1399) + "2");
+  EXPECT_EQ(tabs->tabText(1).toStdString(), "Load no. 2");
   tabs->setCurrentIndex(1);
   EXPECT_EQ(doc.sessie().HuidigBasisBelastingGeval, 1);
   EXPECT_EQ(v->Opties().geval, 1);
@@ -313,14 +313,14 @@ TEST_F(Plot3D, CaseTabsOfTheLoadPlots) {
 TEST_F(Plot3D, NewNodeAndCancel) {
   GeometrieVenster3D* v = Open();
   auto* knop = v->findChild<QPushButton*>("Button1");
-  EXPECT_EQ(knop->text().toStdString(), T(3150) + "5");
+  EXPECT_EQ(knop->text().toStdString(), "New node: 5");
   // The place of node 3: refused with its number.
   v->findChild<QLineEdit*>("Edit11")->setText("6");
   v->findChild<QLineEdit*>("Edit13")->setText("0");
   v->findChild<QLineEdit*>("Edit14")->setText("4");
   v->NieuweKnoopClick();
   ASSERT_EQ(shell.Teksten().size(), 1u) << ::testing::PrintToString(shell.Teksten());
-  EXPECT_EQ(shell.Teksten()[0], T(3483) + "3");
+  EXPECT_EQ(shell.Teksten()[0], "The defined new node has the same coordinates as node no.: 3");
   EXPECT_EQ(doc.model().AantalKnopen, 4);
   // A free place: node 5, free in all six directions.
   v->findChild<QLineEdit*>("Edit14")->setText("8");
@@ -328,7 +328,7 @@ TEST_F(Plot3D, NewNodeAndCancel) {
   ASSERT_EQ(doc.model().AantalKnopen, 5);
   EXPECT_EQ(doc.model().KnoopCoordinaten[4], (std::vector<double>{6, 0, 8}));
   EXPECT_EQ(doc.model().Opleggingen[5], std::vector<double>(6, VrijeWaarde));
-  EXPECT_EQ(knop->text().toStdString(), T(3150) + "6");
+  EXPECT_EQ(knop->text().toStdString(), "New node: 6");
   // Enter in a coordinate field adds the node as the button does.
   auto* z = v->findChild<QLineEdit*>("Edit14");
   z->setText("12");
@@ -424,7 +424,7 @@ TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   v->ZetRichting(1);
   WindBelastingVenster* wind = OpenWindBelasting(hoofd, t);
-  wind->Edit16->setText("-1");  // suction inside: Qtot = 1.166 + 1.166
+  wind->findChild<QLineEdit*>("Edit16")->setText("-1");  // suction inside: Qtot = 1.166 + 1.166
   wind->Sleepbron->Kies(0);
   t->RekenlastLaten(VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 3);
   EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(hoofd.model(), 1, 2, QIX), 2.332);

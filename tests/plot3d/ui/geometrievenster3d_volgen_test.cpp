@@ -139,7 +139,7 @@ TEST_F(Volgen3D, ACaseTabTurnsTheLoadTablesAndTheBarLoadDialog) {
   // The dialog shows the bar's load in the second case, and writes it there.
   EXPECT_EQ(d->Edit5->text().trimmed(), "2");
   EXPECT_EQ(d->StringGrid1->Cel(1, 0), StrFixed(-2, 9, 3));
-  d->StringGrid1->ZetCel(1, 0, "-5");
+  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 0, "-5");
   Klik(d, "BitBtn1");
   EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 1, QIZ), -5.0);
   EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -1.0);
@@ -174,7 +174,7 @@ TEST_F(Volgen3D, TheDirectionTurnsThePointAndArbitraryTablesAndTheDialog) {
   QPointer<WillekeurigeBelastingVenster3D> wil = Tabel<WillekeurigeBelastingVenster3D>();
   PuntLastDialoog3D* d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, plot->Richting());
   ASSERT_EQ(plot->Richting(), 2);
-  EXPECT_EQ(d->Label6->text().toStdString(), T(374) + T(372));
+  EXPECT_EQ(d->Label6->text().toStdString(), "Loads in Z-direction");
   EXPECT_EQ(d->StringGrid1->Cel(1, 1), StrFixed(-3, 9, 3));
   KiesRichting(plot, 1);
   EXPECT_EQ(punt->Richting(), 1);
@@ -187,13 +187,13 @@ TEST_F(Volgen3D, TheDirectionTurnsThePointAndArbitraryTablesAndTheDialog) {
   EXPECT_EQ(wil->Richting(), 0);
   EXPECT_EQ(wil->TabbedNotebook1->currentIndex(), 0);
   // The dialog shows the X load of bar 2 and would write it there.
-  EXPECT_EQ(d->Label6->text().toStdString(), T(374) + T(370));
+  EXPECT_EQ(d->Label6->text().toStdString(), "Loads in X-direction");
   EXPECT_EQ(d->Richting(), 0);
   EXPECT_EQ(d->StringGrid1->Cel(1, 1), StrFixed(7, 9, 3));
   // All directions: no page for them; the dialog says so and writes nothing.
   KiesRichting(plot, 3);
   EXPECT_EQ(punt->Richting(), 0);
-  EXPECT_EQ(d->Label6->text().toStdString(), T(374) + T(4420));
+  EXPECT_EQ(d->Label6->text().toStdString(), "Loads in ALL-directions");
   EXPECT_FALSE(d->BitBtn1->isEnabled());
 }
 
@@ -297,7 +297,7 @@ TEST_F(Volgen3D, TheHintsOfValuesAtTheMouseAndOfTheSupportReactions) {
   instellingen().WaardenPlottenBelastingen3D = false;
   Teken(plot);
   plot->MuisBeweging({5, 5}, false);
-  EXPECT_EQ(plot->Hint().toStdString(), T(4611) + T(2108) + "/" + T(1288));
+  EXPECT_EQ(plot->Hint().toStdString(), "For the values do use the button: Drawing options/Plotting of values");
   instellingen().WaardenPlottenBelastingen3D = true;
   plot->MuisBeweging({6, 6}, false);
   EXPECT_TRUE(plot->Hint().isEmpty());

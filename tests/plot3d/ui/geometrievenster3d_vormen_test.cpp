@@ -176,7 +176,7 @@ TEST_F(Vormen3D, BucklingModesOfTheBaseCasesStandStill) {
   EXPECT_FALSE(v->AnimatieLoopt());
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 1);
-  EXPECT_EQ(tabs->tabText(0).toStdString(), T(1399) + "1");
+  EXPECT_EQ(tabs->tabText(0).toStdString(), "Load no. 1");
   const TekenOpties3D o = v->Opties();
   ASSERT_NE(o.eigenVormen, nullptr);
   EXPECT_TRUE(o.knikvormen);
@@ -194,12 +194,12 @@ TEST_F(Vormen3D, NaturalModeTitleSaysItsFrequency) {
   const double w1 = 2 * std::numbers::pi * 2.5, w2 = 2 * std::numbers::pi * 5;
   GeometrieVenster3D* v =
       Wacht(GeometrieVenster3D::OpenEigenvormen(doc, nullptr, shell, Vormen(), false, {1 / (w1 * w1), 1 / (w2 * w2)}));
-  EXPECT_EQ(v->Opties().modeSleutel, T(559) + "2.500 [Hz]");
+  EXPECT_EQ(v->Opties().modeSleutel, "Frequency= 2.500 [Hz]");
   v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
-  EXPECT_EQ(v->Opties().modeSleutel, T(559) + "5.000 [Hz]");
+  EXPECT_EQ(v->Opties().modeSleutel, "Frequency= 5.000 [Hz]");
   OpnameCanvas c(800, 600);
   v->TekenOp(c);
-  EXPECT_NE(c.ZoekTekst(T(557) + "2   " + T(559) + "5.000 [Hz]"), nullptr);
+  EXPECT_NE(c.ZoekTekst("Eigen-mode no. 2   Frequency= 5.000 [Hz]"), nullptr);
 }
 
 TEST_F(Vormen3D, PrintedToPdfOnOnePageAndAFailedPrintLeavesNoFlag) {

@@ -6,6 +6,7 @@
 // Cancel leaves the list as it was, and the portal window appending to a typed model.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -74,13 +75,13 @@ class KlikDialogen3D : public kvtest::TabelVensterTest {
 TEST_F(KlikDialogen3D, KnoopVerwijderenVernummertEnStelVolgendeKnoopVoor) {
   GeometrieVenster3D* plot = Plot();
   KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 3);
-  d->CheckBox1->setChecked(true);
+  d->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   Klik(d, "BitBtn1");
   EXPECT_EQ(doc.model().AantalKnopen, 4);
   EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{3, 4}));
   EXPECT_EQ(doc.model().Opleggingen[4], std::vector<double>(6, 0.0));
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][6 * 2 + 2], -3.0);
-  EXPECT_EQ(plot->findChild<QPushButton*>("Button1")->text().toStdString(), T(3150) + "5");
+  EXPECT_EQ(plot->findChild<QPushButton*>("Button1")->text().toStdString(), "New node: 5");
   EXPECT_EQ(OpenVenster<KnoopVenster3D>(), nullptr);
 }
 
@@ -88,7 +89,7 @@ TEST_F(KlikDialogen3D, KnoopAanStaafGeeft522) {
   GeometrieVenster3D* plot = Plot();
   const Model voor = doc.model();
   KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 2);
-  d->CheckBox1->setChecked(true);
+  d->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(522)));
   EXPECT_EQ(doc.model().AantalKnopen, 5);
@@ -98,14 +99,14 @@ TEST_F(KlikDialogen3D, KnoopAanStaafGeeft522) {
 TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
   GeometrieVenster3D* plot = Plot();
   KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 3);
-  d->Edit2->setText("1,5");
-  d->Edit3->setText("abc");
+  d->findChild<QLineEdit*>("Edit2")->setText("1,5");
+  d->findChild<QLineEdit*>("Edit3")->setText("abc");
   Klik(d, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(9222) + "\"" + d->Label3->text().trimmed().toStdString() + "\": \"abc\""))
+  EXPECT_TRUE(Gemeld("Not a number in the field \"" + d->Label3->text().trimmed().toStdString() + "\": \"abc\""))
       << ::testing::PrintToString(shell.Teksten());
   EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[2][1], 0.0);
   EXPECT_EQ(d->focusWidget(), d->Edit3);  // back on the field for the correction
-  d->Edit3->setText("2");
+  d->findChild<QLineEdit*>("Edit3")->setText("2");
   Klik(d, "BitBtn1");
   EXPECT_EQ(doc.model().KnoopCoordinaten[2], (std::vector<double>{8, 1.5, 2}));  // X untouched: not rounded
 }
@@ -129,7 +130,7 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   EXPECT_EQ(d->Label1->text().toStdString(), T(3456));
   // A value typed in the table for node 2, not yet taken, and one in the dialog.
   TypInEditor(Grid(tabel), 1, 3, "7");
-  d->Edit1->setText("12,5");
+  d->findChild<QLineEdit*>("Edit1")->setText("12,5");
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[1][28], 12.5);  // node 5, My, second case
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[1][6], 7.0);    // the table's value stays too
@@ -156,7 +157,7 @@ TEST_F(KlikDialogen3D, KnoopLastDialoogSchrijftHetDocumentVanDePlot) {
   KnoopLastDialoog3D* d = OpenVenster<KnoopLastDialoog3D>();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(&d->document(), &eigen);
-  d->Edit1->setText("12,5");
+  d->findChild<QLineEdit*>("Edit1")->setText("12,5");
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(eigen.model().KnoopBelastingen[0][28], 12.5);  // node 5, My, first case
   EXPECT_DOUBLE_EQ(eigen.model().KnoopBelastingen[0][20], -3.0);  // node 4's load stays
@@ -169,10 +170,10 @@ TEST_F(KlikDialogen3D, KnoopLastOpVerdwenenKnoopGeweigerd) {
   GeometrieVenster3D* plot = Plot(2);
   KnoopLastDialoog3D* d = KnoopLastDialoog3D::Open(plot->document(), plot, shell, 5, 0);
   doc.model().AantalKnopen = 4;  // removed meanwhile
-  d->Edit1->setText("3");
+  d->findChild<QLineEdit*>("Edit1")->setText("3");
   const auto voor = doc.model().KnoopBelastingen;
   Klik(d, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(9560) + "5"));
+  EXPECT_TRUE(Gemeld("This node no longer exists; the nodal load cannot be stored. Node no.: 5"));
   EXPECT_EQ(doc.model().KnoopBelastingen, voor);
 }
 
@@ -186,12 +187,12 @@ TEST_F(KlikDialogen3D, PuntLastAnnulerenLaatLijstZoalsHijWas) {
   EXPECT_TRUE(doc.model().Puntlasten3D[0][1].empty());
   // OK with a place beyond the bar (length 4): 385 and nothing made.
   d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, 1);
-  d->StringGrid1->ZetCel(1, 0, "4.001");
-  d->StringGrid1->ZetCel(1, 1, "-10");
+  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 0, "4.001");
+  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 1, "-10");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(385)));
   EXPECT_TRUE(doc.model().Puntlasten3D[0][1].empty());
-  d->StringGrid1->ZetCel(1, 0, "4");
+  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 0, "4");
   Klik(d, "BitBtn1");
   ASSERT_EQ(doc.model().Puntlasten3D[0][1].size(), 1u);
   EXPECT_DOUBLE_EQ(doc.model().Puntlasten3D[0][1][0].Grootte, -10);
@@ -203,12 +204,12 @@ TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
   LastWaardeVenster3D* d =
       LastWaardeVenster3D::Open(plot->document(), plot, shell, WaardeSoort3D::KnoopLast, 6 * 3 + 2, 0, 0);
   EXPECT_EQ(d->Edit1->text().toStdString(), "-3.000");
-  EXPECT_EQ(d->Label1->text().toStdString(), T(3352) + "[kN]");
-  d->Edit1->setText("x");
+  EXPECT_EQ(d->Label1->text().toStdString(), "Force in Z-direction [kN]");
+  d->findChild<QLineEdit*>("Edit1")->setText("x");
   Klik(d, "BitBtn1");
-  EXPECT_TRUE(Gemeld(T(9222) + "\"" + d->Label1->text().toStdString() + "\": \"x\""));
+  EXPECT_TRUE(Gemeld("Not a number in the field \"" + d->Label1->text().toStdString() + "\": \"x\""));
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][20], -3.0);
-  d->Edit1->setText("-4,25");
+  d->findChild<QLineEdit*>("Edit1")->setText("-4,25");
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][20], -4.25);
 }
@@ -228,8 +229,8 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   p.doorkoppelen = {false, true, true, false};
   w->PortaalKlaar(p);
   ASSERT_TRUE(w->BitBtn2->isEnabled());
-  w->Edit1->setText("3");
-  w->Edit2->setText("6");
+  w->findChild<QLineEdit*>("Edit1")->setText("3");
+  w->findChild<QLineEdit*>("Edit2")->setText("6");
   // The feet of the portals at X = 0 and X = 12 land on typed nodes 1 and 4: they go into
   // them, no coinciding pair is left, and one message says what was made and merged.
   shell.Wis();
@@ -240,11 +241,14 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{4, 5}));  // the typed bars stay
   EXPECT_EQ(doc.model().StaafKnopen[2], (std::array<int, 2>{1, 6}));  // the first column
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(9568) + "10" + T(9569) + "13\n" + T(509) + "\n" + T(9431) + "1, 4");
+  EXPECT_EQ(shell.Berichten()[0].tekst, "Portals generated; nodes: 10, beams: 13\n"
+                                        "Superfluous nodes with the same coordinates are removed now\n"
+                                        "Nodes of the portals that lay on existing nodes have been merged into node "
+                                        "no.: 1, 4");
   EXPECT_EQ(w->Edit4->text(), "16");
   EXPECT_EQ(w->Edit5->text(), "16");
   // A start inside the model asks first; No changes nothing.
-  w->Edit4->setText("1");
+  w->findChild<QLineEdit*>("Edit4")->setText("1");
   shell.Antwoord(BoxAntwoord::Nee);
   Klik(w, "BitBtn2");
   EXPECT_TRUE(Gemeld(T(9567)));
@@ -289,7 +293,7 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   // A portal read with its sections: nothing to complete (placed beside the first).
   p.secties = {{2.1e8, 8e7, 0.01}};
   w->PortaalKlaar(p);
-  w->Edit3->setText("20");
+  w->findChild<QLineEdit*>("Edit3")->setText("20");
   Klik(w, "BitBtn2");
   EXPECT_EQ(doc.model().AantalStaven, 2 + 4);
   EXPECT_EQ(eigenschappen, 1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -70,7 +71,8 @@ class RasterVlak3D : public kvtest::TabelVensterTest {
     return x;
   }
   static void Zet(RasterVlakVenster3D* d, std::vector<double> grid) {
-    for (int r = 1; r <= 6; ++r) d->StringGrid1->SetCells(1, r, QString::number(grid[static_cast<std::size_t>(r - 1)]));
+    for (int r = 1; r <= 6; ++r)
+      d->findChild<StringGrid*>("StringGrid1")->SetCells(1, r, QString::number(grid[static_cast<std::size_t>(r - 1)]));
   }
 };
 
@@ -88,7 +90,7 @@ TEST_F(RasterVlak3D, VoorgesteldRasterUitDeKnopen) {
     doc.model() = Vloer(g.b, g.d);
     RasterVlakVenster3D* d = Dialoog();
     for (int r = 1; r <= 6; ++r) EXPECT_DOUBLE_EQ(Cel(d, r), g.cellen[static_cast<std::size_t>(r - 1)]) << r;
-    EXPECT_EQ(d->windowTitle().toStdString(), T(4202) + ":  " + T(4206));
+    EXPECT_EQ(d->windowTitle().toStdString(), "Setup of 2D plane:  XY-lattice");
     d->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -115,8 +117,8 @@ TEST_F(RasterVlak3D, GeweigerdRasterVerandertNiets) {
   // Copying to the plane it comes from is refused.
   shell.Wis();
   Zet(d, {0, 12, 0, 8, 0.48, 0.32});
-  d->Edit2->setText("3");
-  d->Edit3->setText("3");
+  d->findChild<QLineEdit*>("Edit2")->setText("3");
+  d->findChild<QLineEdit*>("Edit3")->setText("3");
   d->KopieerClick();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4217)});
   EXPECT_EQ(doc.model().AantalKnopen, 4);
@@ -131,17 +133,17 @@ TEST_F(RasterVlak3D, GeenGetalGeweigerdMetZijnNaam) {
   RasterVlakVenster3D* d = Dialoog();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
   Zet(d, {0, 12, 0, 8, 1, 1});
-  d->Edit1->setText("1,2,3");
+  d->findChild<QLineEdit*>("Edit1")->setText("1,2,3");
   d->ToepassenClick();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9222) + "\"" + d->Label1->text().trimmed().toStdString() +
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->Label1->text().trimmed().toStdString() +
                                                       "\": \"1,2,3\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
   EXPECT_EQ(d->focusWidget(), d->Edit1);
   shell.Wis();
-  d->Edit1->setText("0");
-  d->StringGrid1->SetCells(1, 2, "inf");
+  d->findChild<QLineEdit*>("Edit1")->setText("0");
+  d->findChild<StringGrid*>("StringGrid1")->SetCells(1, 2, "inf");
   d->ToepassenClick();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9222) + "\"" + d->StringGrid1->Cel(0, 2) + "\": \"inf\""});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->StringGrid1->Cel(0, 2) + "\": \"inf\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
   EXPECT_EQ(d->focusWidget(), d->StringGrid1);
   EXPECT_EQ(d->StringGrid1->Row(), 2);
@@ -150,16 +152,17 @@ TEST_F(RasterVlak3D, GeenGetalGeweigerdMetZijnNaam) {
 
 TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
   RasterVlakVenster3D* d = Dialoog();
-  d->Edit2->setText("0");
-  d->Edit3->setText("3");
-  d->CheckBox2->setChecked(true);
+  d->findChild<QLineEdit*>("Edit2")->setText("0");
+  d->findChild<QLineEdit*>("Edit3")->setText("3");
+  d->findChild<QAbstractButton*>("CheckBox2")->setChecked(true);
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
-  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4223), T(4224) + "4" + T(4225)}));
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4223),
+      "A total of 4 nodes have been copied from one plane to the other"}));
   EXPECT_EQ(doc.model().AantalKnopen, 8);
   EXPECT_EQ(doc.model().AantalStaven, 8);
   EXPECT_EQ(OpenVenster<GeometrieVenster3D>()->findChild<QPushButton*>("Button1")->text().toStdString(),
-            T(3150) + "9");
+            "New node: 9");
   // Again: the copies merge with the ones made, nothing is added, and the message says so.
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Ja);
@@ -170,7 +173,7 @@ TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
   // No answer Yes: nothing copied.
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Nee);
-  d->Edit3->setText("6");
+  d->findChild<QLineEdit*>("Edit3")->setText("6");
   d->KopieerClick();
   EXPECT_EQ(doc.model().AantalKnopen, 8);
 }
@@ -181,8 +184,8 @@ TEST_F(RasterVlak3D, OpenKnopentabelMetOKBeeindigdEnHeropend) {
   QPointer<KnopenVenster3D> tabel = new KnopenVenster3D(doc, shell);
   tabel->Toon(nullptr);
   TypInEditor(Grid(tabel), 1, 3, "11.5");  // X of node 3, not yet taken by OK
-  d->Edit2->setText("0");
-  d->Edit3->setText("3");
+  d->findChild<QLineEdit*>("Edit2")->setText("0");
+  d->findChild<QLineEdit*>("Edit3")->setText("3");
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -204,7 +207,7 @@ TEST_F(RasterVlak3D, HetRastermenuOpentHetVlak) {
   xz->trigger();
   RasterVlakVenster3D* d = OpenVenster<RasterVlakVenster3D>();
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->windowTitle().toStdString(), T(4202) + ":  " + T(4207));
+  EXPECT_EQ(d->windowTitle().toStdString(), "Setup of 2D plane:  XZ-lattice");
   // Bar input opens the bar snap settings; node input on a plane closes them again.
   QTest::mouseClick(plot->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
   EXPECT_NE(OpenVenster<SnapStaafVenster>(), nullptr);

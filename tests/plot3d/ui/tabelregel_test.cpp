@@ -200,7 +200,7 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
        [this](TabelVenster*) {
          auto* v = OpenVenster<GeometrieVenster3D>();
          KnoopVenster3D* d = KnoopVenster3D::Open(v->document(), v, shell, 3);
-         d->Edit1->setText("7");
+         d->findChild<QLineEdit*>("Edit1")->setText("7");
          Klik(d, "BitBtn1");
        }},
       {"3D grid plane copy", plot3D, knopen3D, 1, 1,
@@ -208,8 +208,8 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          auto* v = OpenVenster<GeometrieVenster3D>();
          v->Vlak().Vlakkeuze = 1;
          RasterVlakVenster3D* d = RasterVlakVenster3D::Open(v->document(), *v, shell);
-         d->Edit2->setText("0");
-         d->Edit3->setText("8");
+         d->findChild<QLineEdit*>("Edit2")->setText("0");
+         d->findChild<QLineEdit*>("Edit3")->setText("8");
          shell.Antwoord(BoxAntwoord::Ja);
          d->KopieerClick();
        }},

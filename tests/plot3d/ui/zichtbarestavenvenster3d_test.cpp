@@ -56,7 +56,8 @@ TEST_F(ZichtbareStaven3D, LijstenEnWeigeringen) {
       {"", Alleen({}), {}},
       {"5-7-9", vorige, {T(4378)}},
       {"1,2a", vorige, {T(4116)}},
-      {"13", vorige, {T(1124) + " <= 12"}},
+      {"13", vorige, {"At the input of the generated quantities one of these has a number larger than the number of "
+                      "present quantities <= 12"}},
       {"0", vorige, {T(1123)}},
   };
   for (const auto& g : gevallen) {
@@ -66,7 +67,7 @@ TEST_F(ZichtbareStaven3D, LijstenEnWeigeringen) {
     doc.sessie().ZichtbareStavenTekst = "1,2";
     QPointer<ZichtbareStavenVenster3D> d = ZichtbareStavenVenster3D::Open(doc, nullptr, shell);
     EXPECT_EQ(d->Edit1->text(), "1,2");
-    d->Edit1->setText(g.lijst);
+    d->findChild<QLineEdit*>("Edit1")->setText(g.lijst);
     d->OKClick();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(doc.sessie().StavenTekenen, g.zichtbaar);

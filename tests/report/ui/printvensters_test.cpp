@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -60,7 +61,7 @@ TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
   EXPECT_EQ(w->HeaderFont(), KopFont{});             // Courier New 10, black, regular
   EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
   // Cancel stores nothing.
-  w->Edit1->setText("Hall B");
+  w->findChild<QLineEdit*>("Edit1")->setText("Hall B");
   Klik(w, "BitBtn2");
   EXPECT_FALSE(SubsleutelBestaat("PrinterKopTekst"));
 
@@ -83,7 +84,7 @@ TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
     return std::optional<KoptekstVenster::FontKeuze>({f, QColor(0x40, 0x80, 0xFF)});
   };
   Klik(w, "BitBtn4");
-  w->Edit1->setText("Hall B");
+  w->findChild<QLineEdit*>("Edit1")->setText("Hall B");
   Klik(w, "BitBtn1");
   EXPECT_EQ(printToestand().KopUitvoer, "Hall B");
   EXPECT_EQ(LeesWaarde("PrinterKopTekst", "KopUitvoer", ""), "Hall B");
@@ -151,13 +152,14 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
   EXPECT_TRUE(w->Label7->isHidden());
   w->openDialoog = [&] { return std::optional<std::string>(kapot); };
   Klik(w, "BitBtn1");
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9720) + " " + kapot});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"This picture cannot be read; the logo stays as it "
+                                                      "was: " + kapot});
   EXPECT_EQ(w->Logo().LogoFileName, bmp);
   EXPECT_EQ(w->Plaatje().size(), QSize(8, 6));
 
   // A field that is no number is refused, naming it; the window stays.
   shell.Wis();
-  w->MaskEdit3->setText("2x5");
+  w->findChild<QLineEdit*>("MaskEdit3")->setText("2x5");
   Klik(w, "BitBtn2");
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0].rfind(T(9721), 0), 0u);
@@ -167,7 +169,7 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
   ASSERT_TRUE(OpenVenster<LogoVenster>());
 
   // Loaded and closed: the full path and "GeenLogo" 0; a comma is a decimal point.
-  w->MaskEdit3->setText("30,5");
+  w->findChild<QLineEdit*>("MaskEdit3")->setText("30,5");
   Klik(w, "BitBtn2");
   EXPECT_FALSE(OpenVenster<LogoVenster>());
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "LogoFileName", ""), bmp);
@@ -201,14 +203,14 @@ TEST_F(PrintVensters, PrintInstellingenKaderEnRichting) {
 
   // Landscape and Cancel: nothing stored.
   EXPECT_TRUE(w->RadioButton1->isChecked());
-  w->RadioButton2->setChecked(true);
+  w->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
   Klik(w, "BitBtn1");
   EXPECT_FALSE(OpenVenster<PrintInstellingenVenster>());
   EXPECT_FALSE(SubsleutelBestaat("GrafischeRichting"));
   EXPECT_TRUE(instellingen().PrinterStaand);
   // Landscape and OK: 0.
   w = PrintInstellingenVenster::Open(doc, shell, nullptr);
-  w->RadioButton2->setChecked(true);
+  w->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
   Klik(w, "BitBtn2");
   EXPECT_EQ(LeesWaarde("GrafischeRichting", "CodeDirectionGrafics", -1), 0);
   EXPECT_FALSE(instellingen().PrinterStaand);

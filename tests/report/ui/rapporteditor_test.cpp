@@ -287,7 +287,8 @@ TEST_F(EditorTest, SluitenZonderOpslaanOfOngewijzigd) {
 TEST_F(EditorTest, OpslaanNaVervangenVanHetMeesteVraagtEerstMetNeeAlsStandaard) {
   const std::string pad = Kopie("rtf/rapport_programma.kvu", "hal.kvu");
   const std::string origineel = kvtest::LeesBestand(pad);
-  const std::string vraag = " \"hal.kvu\"" + Tekst(9500);
+  const std::string vraag = " \"hal.kvu\": most of its text has been removed or replaced since the file was opened "
+                            "or last saved. Saving writes the text as it is now over the file. Save all the same?";
   struct Geval {
     const char* naam;
     std::function<void(QTextEdit*)> bewerk;
@@ -604,7 +605,8 @@ TEST_F(EditorTest, LinkKlikOpentAlleenWebMailEnBestandsAdressen) {
     } else {
       EXPECT_TRUE(geopend.empty()) << g.href;
       ASSERT_EQ(shell.Berichten().size(), 1u) << g.href;
-      EXPECT_EQ(shell.Berichten()[0].tekst, Tekst(9722) + "\n" + g.href);
+      EXPECT_EQ(shell.Berichten()[0].tekst, std::string("This link is not opened from the text: only web addresses (http, "
+                                            "https), e-mail addresses (mailto) and files are.\n") + g.href);
     }
     // A click beside the link opens nothing.
     geopend.clear();
@@ -620,7 +622,8 @@ TEST_F(EditorTest, LinkKlikOpentAlleenWebMailEnBestandsAdressen) {
   QTest::mouseClick(w->RichEdit1->viewport(), Qt::LeftButton, {}, w->RichEdit1->cursorRect(c).center());
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
-  EXPECT_EQ(shell.Berichten()[0].tekst, Tekst(9723) + "\nhttps://example.org/");
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The address of this link could not be opened:\n"
+                                        "https://example.org/");
 }
 
 }  // namespace

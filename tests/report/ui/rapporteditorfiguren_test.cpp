@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPainter>
@@ -116,7 +117,7 @@ class EditorFiguren : public ::testing::Test {
 };
 
 TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
-  QTest::mouseClick(w->SpeedButton5, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
   const auto a = Afbeeldingen(*w->RichEdit1->document());
   ASSERT_EQ(a.size(), 1u);
   // A line of its own after the input heading, before the line that followed it.
@@ -129,10 +130,10 @@ TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
   EXPECT_EQ(a[0].hoogte, 460);
   // The button stays usable: at a new scale (stored at once) it puts in a larger picture.
   ASSERT_TRUE(w->SpeedButton5->isEnabled());
-  w->Edit2->setText("150%");
+  w->findChild<QLineEdit*>("Edit2")->setText("150%");
   EXPECT_EQ(w->SchaalFactorFiguren, 150);
   EXPECT_EQ(LeesWaarde("EditForm", "SchaalFactorFiguren", 0), 150);
-  QTest::mouseClick(w->SpeedButton5, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
   const auto b = Afbeeldingen(*w->RichEdit1->document());
   ASSERT_EQ(b.size(), 2u);
   EXPECT_EQ(b[0].breedte, 975);
@@ -140,7 +141,7 @@ TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
 }
 
 TEST_F(EditorFiguren, TheScaleBoxAndItsSpinButton) {
-  w->Edit2->setText("10%");
+  w->findChild<QLineEdit*>("Edit2")->setText("10%");
   QTest::mouseClick(w->SpinButton1Down, Qt::LeftButton);
   EXPECT_EQ(w->Edit2->text(), "5%");
   QTest::mouseClick(w->SpinButton1Down, Qt::LeftButton);
@@ -148,14 +149,14 @@ TEST_F(EditorFiguren, TheScaleBoxAndItsSpinButton) {
   EXPECT_EQ(w->Edit2->text(), "5%");
   QTest::mouseClick(w->SpinButton1Up, Qt::LeftButton);
   EXPECT_EQ(w->Edit2->text(), "10%");
-  w->Edit2->setText("abc");
+  w->findChild<QLineEdit*>("Edit2")->setText("abc");
   EXPECT_EQ(w->SchaalFactorFiguren, 100);
   EXPECT_EQ(LeesWaarde("EditForm", "SchaalFactorFiguren", 0), 100);
 }
 
 TEST_F(EditorFiguren, LoadPicturesOnlyForCasesWithLoadsAndTheRowFollows) {
-  QTest::mouseClick(w->SpeedButton4, Qt::LeftButton);
-  QTest::mouseClick(w->SpeedButton3, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton3"), Qt::LeftButton);
   ASSERT_EQ(gevraagd.size(), 2u);
   EXPECT_EQ(gevraagd[0].soort, FiguurSoort::Staafbelasting);
   EXPECT_EQ(gevraagd[0].tab, 0);
@@ -192,7 +193,7 @@ TEST_F(EditorFiguren, AllPicturesGreyTheRowAndAreOneUndoStep) {
     EXPECT_TRUE(w->FigurenBezig());
     return teken(o, g, d);
   };
-  QTest::mouseClick(w->SpeedButton6, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton6"), Qt::LeftButton);
   ASSERT_EQ(gevraagd.size(), 3u);
   EXPECT_EQ(Afbeeldingen(*w->RichEdit1->document()).size(), 3u);
   for (const auto& r : tijdens)
@@ -238,7 +239,7 @@ TEST_F(EditorFiguren, TheProgressWindowComesAfterOneAndAHalfSecondAndItsCancelSt
     nu += 1000;  // each picture takes a second
     return teken(o, g, d);
   };
-  QTest::mouseClick(w->SpeedButton6, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton6"), Qt::LeftButton);
   ASSERT_TRUE(w);
   // Not yet after the first second, shown after the second one; the fourth picture was not
   // drawn, the three drawn are in the text.
@@ -266,7 +267,7 @@ TEST_F(EditorFiguren, AFailureEndsTheCommandWithItsMessageAndTheRowBack) {
     g.staafBelasting = {true, false};
     return g;
   };
-  QTest::mouseClick(w->SpeedButton4, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
   EXPECT_NE(shell.Berichten()[0].tekst.find("the results are gone"), std::string::npos);
@@ -277,13 +278,13 @@ TEST_F(EditorFiguren, AFailureEndsTheCommandWithItsMessageAndTheRowBack) {
   EXPECT_TRUE(gevraagd.empty());
   // The next press works.
   kapot = false;
-  QTest::mouseClick(w->SpeedButton4, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
   EXPECT_EQ(gevraagd.size(), 1u);
 }
 
 TEST_F(EditorFiguren, AFailedPictureIsNamedInOneLineAfterTheRun) {
   FiguurHaak().teken = [](const FiguurOpdracht&, QSize, double) -> QImage { throw std::runtime_error("x"); };
-  QTest::mouseClick(w->SpeedButton4, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0], "These pictures could not be drawn: bar loads of case 1");
   EXPECT_TRUE(Afbeeldingen(*w->RichEdit1->document()).empty());
@@ -312,7 +313,7 @@ TEST_F(EditorFiguren, NumericReportPicturesOfASpaceFrameHaveThePerBarWindowsSize
   w->InstellenFiguurKnoppen(false);
   w->RichEdit1->setPlainText(
       "** BASE load cases:\nBase load case no.: 1\n*** Force distribution in relation to local beam axis\nbar 1\n");
-  QTest::mouseClick(w->SpeedButton14, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton14"), Qt::LeftButton);
   const auto a = Afbeeldingen(*w->RichEdit1->document());
   ASSERT_EQ(a.size(), 2u);
   for (const Afbeelding& b : a) {
@@ -340,8 +341,8 @@ TEST_F(EditorFiguren, ThePanelsFollowTheHeadingsOfTheOpenedReport) {
 
 TEST_F(EditorFiguren, PicturesStayWhenSavedAndShowInThePdf) {
   instellingen().VectorFormatToClipboard = true;  // twice the pixels, shown at the base size
-  QTest::mouseClick(w->SpeedButton5, Qt::LeftButton);
-  QTest::mouseClick(w->SpeedButton4, Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
   const auto voor = Afbeeldingen(*w->RichEdit1->document());
   ASSERT_EQ(voor.size(), 2u);
   EXPECT_EQ(voor[0].breedte, 520);

@@ -139,7 +139,9 @@ TEST_F(EditorPrint, PdfNaastHetRapportMetPaginaVanTotaal) {
   shell.Antwoord(BoxAntwoord::Nee);
   QTest::mouseClick(w->PDFKnop, Qt::LeftButton);
   const std::string pdf = map.bestand("hall.pdf");
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9164) + "\n" + pdf + "\n\n" + T(9165)});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"The PDF file has been written:\n" + pdf +
+  "\n\n"
+  "Open the folder that holds it?"});
   ASSERT_EQ(geopend, std::vector<std::string>{pdf});
   EXPECT_TRUE(mappen.empty());
   EXPECT_EQ(w->Filename, kvu);  // a later save still writes the report
@@ -165,7 +167,7 @@ TEST_F(EditorPrint, PdfMapOpenenOpVerzoek) {
   const std::string m = map.pad().string();
   const Geval gevallen[] = {
       {"bestandsbeheerder", true, {}},
-      {"geen bestandsbeheerder", false, {T(9166) + "\n" + m}},
+      {"geen bestandsbeheerder", false, {"No file manager could be started. The PDF file is in the folder:\n" + m}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

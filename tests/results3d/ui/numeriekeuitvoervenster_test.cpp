@@ -148,13 +148,14 @@ TEST_F(Form54Test, ApplySchrijftHetRapportNaastHetModelEnToontHet) {
   ASSERT_EQ(wachter.notities.size(), 1u);
   EXPECT_EQ(wachter.notities[0].eigenaar, w);
   EXPECT_EQ(wachter.notities[0].regels,
-            (std::vector<std::string>{T(1623), T(1771) + "1", T(1771) + "2", T(1773) + "1"}));
+            (std::vector<std::string>{T(1623), "Base load case no.: 1",
+                "Base load case no.: 2", "Load COMBINATION no.: 1"}));
   EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
   EXPECT_TRUE(shell.Berichten().empty());
   const std::string tekst = kvtest::LeesBestand(pad);
-  EXPECT_NE(tekst.find(T(1771) + "1"), std::string::npos);
-  EXPECT_NE(tekst.find(T(1771) + "2"), std::string::npos);
-  EXPECT_NE(tekst.find(T(1773) + "1"), std::string::npos);
+  EXPECT_NE(tekst.find("Base load case no.: 1"), std::string::npos);
+  EXPECT_NE(tekst.find("Base load case no.: 2"), std::string::npos);
+  EXPECT_NE(tekst.find("Load COMBINATION no.: 1"), std::string::npos);
   EXPECT_NE(tekst.find("    in relation to node: 2"), std::string::npos);   // bar 2 only
   EXPECT_EQ(tekst.find("    in relation to node: 1"), std::string::npos);
   EXPECT_FALSE(w->Fout);
@@ -198,11 +199,13 @@ TEST_F(Form54Test, WeigeringenSchrijvenNiets) {
        },
        T(1622)},
       {"staaf buiten het model", [](NumeriekeUitvoerVenster* w) { w->findChild<QLineEdit*>("Edit3")->setText("1-5"); },
-       T(1124) + " <= 2"},
+       "At the input of the generated quantities one of these has a number larger than the number of present "
+       "quantities <= 2"},
       {"geval buiten het model", [](NumeriekeUitvoerVenster* w) { w->findChild<QLineEdit*>("Edit5")->setText("3"); },
-       T(1124) + " <= 2"},
+       "At the input of the generated quantities one of these has a number larger than the number of present "
+       "quantities <= 2"},
       {"geen aantal sneden", [](NumeriekeUitvoerVenster* w) { w->findChild<QLineEdit*>("Edit1")->setText(""); },
-       "Enter the number of sections per beam (" + T(1637) + ")."},
+       "Enter the number of sections per beam (Number of sections:)."},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -338,13 +341,14 @@ TEST_F(Form54Test, AardbevingsgevalKiesbaarMetZijnResultaten) {
   EXPECT_EQ(w->Plus1, 1);
   EXPECT_EQ(w->findChild<QLineEdit*>("Edit5")->text().toStdString(), "1-3");
   EXPECT_TRUE(w->findChild<QLabel*>("LabelEffect1")->isVisibleTo(w));
-  EXPECT_EQ(w->findChild<QLabel*>("LabelEffect1")->text().toStdString(), T(4622) + " 3");
+  EXPECT_EQ(w->findChild<QLabel*>("LabelEffect1")->text().toStdString(),
+      "Earthquake implemented in extra BASE load no.: 3");
   w->findChild<QLineEdit*>("Edit5")->setText("3");
   w->findChild<QCheckBox*>("CheckBox3")->setChecked(false);
   Apply(w);
   ASSERT_FALSE(w->Fout);
   const std::string tekst = kvtest::LeesBestand(map.bestand("job.kvs"));
-  EXPECT_NE(tekst.find(T(1771) + "3"), std::string::npos);
+  EXPECT_NE(tekst.find("Base load case no.: 3"), std::string::npos);
   EXPECT_NE(tekst.find(T(4633)), std::string::npos);
   EXPECT_FALSE(w->findChild<QLabel*>("LabelGeduld")->isVisibleTo(w));  // hidden again at the end
   w->SluitenClick();
@@ -373,7 +377,7 @@ TEST_F(Form54Test, OmhullendenVolgenInHetzelfdeDocument) {
   ASSERT_FALSE(w->Fout);
   EXPECT_TRUE(w->LaatsteKeuzes.OmhullendeBasisUitvoeren);
   const std::string tekst = kvtest::LeesBestand(map.bestand("job.kvs"));
-  const std::size_t geval = tekst.find(T(1771) + "2"), omhullende = tekst.find(T(3317));
+  const std::size_t geval = tekst.find("Base load case no.: 2"), omhullende = tekst.find(T(3317));
   ASSERT_NE(geval, std::string::npos);
   ASSERT_NE(omhullende, std::string::npos);
   EXPECT_LT(geval, omhullende);

@@ -2,6 +2,7 @@
 // moment, and the hand-over of their sections to the generators, the design-list composers
 // and, dragged, the bar-property tables.
 
+#include <QAbstractButton>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -284,13 +285,13 @@ TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
   auto* c = new VeelhoekDoorsnedeVenster(eigen, shell, nullptr);
   c->show();
   c->Omtrek = {{0, 0}, {0.1, 0}, {0.1, 0.2}, {0, 0.2}};  // b 0.1, h 0.2 m
-  c->Edit1->setText("Plate");
+  c->findChild<QLineEdit*>("Edit1")->setText("Plate");
   ASSERT_TRUE(c->BerekenClick());
   auto* k = OpenVenster<TraagheidsmomentKeuzeVenster>();
   ASSERT_NE(k, nullptr);
   EXPECT_TRUE(eigen.sessie().SectieNaarGeneratie);
   EXPECT_FALSE(doc.sessie().SectieNaarGeneratie);
-  k->RadioButton2->setChecked(true);
+  k->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
   Klik(k, "BitBtn1");
   const double I1 = 0.1 * 0.008 / 12, I2 = 0.2 * 0.001 / 12;
   ExpectRel(eigen.model().KnikEnKip2D.IMomUitvlak, I1, 1e-12);
@@ -347,12 +348,12 @@ TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
   auto* c = static_cast<SamengesteldeDoorsnedeVenster*>(OpenSamengesteldeDoorsnede(doc, shell, nullptr));
   ASSERT_NE(c, nullptr);
   // IPE 300 by its dimensions; the library gives A 53.81 cm², Iy 8356 cm⁴.
-  c->MaskEdit1->setText("150");
-  c->MaskEdit2->setText("300");
-  c->MaskEdit3->setText("7,1");
-  c->MaskEdit4->setText("10.7");
-  c->MaskEdit5->setText("15");
-  c->Edit1->setText("IPE 300");
+  c->findChild<QLineEdit*>("MaskEdit1")->setText("150");
+  c->findChild<QLineEdit*>("MaskEdit2")->setText("300");
+  c->findChild<QLineEdit*>("MaskEdit3")->setText("7,1");
+  c->findChild<QLineEdit*>("MaskEdit4")->setText("10.7");
+  c->findChild<QLineEdit*>("MaskEdit5")->setText("15");
+  c->findChild<QLineEdit*>("Edit1")->setText("IPE 300");
   Klik(c, "BitBtn1");
   ASSERT_EQ(c->Items().size(), 1u);
   Klik(c, "BitBtn3");

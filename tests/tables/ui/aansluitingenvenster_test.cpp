@@ -95,11 +95,13 @@ TEST_F(AansluitingenTabel, OKWeigertEnAnnulerenHerstelt) {
   g->Typ(KolomAxiaalI, 2, "");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(CelFoutTekst(20000, false, 1, T(2584) + "  [kN/mm]", "", CelFoutSoort::Leeg)));
+  EXPECT_TRUE(Gemeld(CelFoutTekst(20000, false, 1, "AXIAL stiffness  [kN/mm]", "", CelFoutSoort::Leeg)));
   g->Typ(KolomAxiaalI, 2, "f");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(1458) + "2" + T(1459) + "3" + T(1460)));
+  EXPECT_TRUE(Gemeld("In beam no. 2 near node 3 a hinge has been entered. By this the node is not connected rightly "
+                     "to the beam; if a single beam is connected to a node than a pinned support should be entered "
+                     "(see menu 'Supports/prescribed displacements')."));
   Klik(w, "Button1");  // all fixed
   EXPECT_EQ(g->Cel(KolomBuigJ, 2), T(1858));
   shell.Antwoord(BoxAntwoord::Ja);
@@ -118,12 +120,12 @@ TEST_F(AansluitingenTabel, Generator) {
   EXPECT_EQ(gen->MaskEdit1->text().toStdString(), "1-2");
   gen->Keuze->button(1)->click();  // axial at I
   EXPECT_EQ(gen->Label5->text().toStdString(), "");
-  gen->MaskEdit3->setText("h");
+  gen->findChild<QLineEdit*>("MaskEdit3")->setText("h");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1238)));
   EXPECT_EQ(doc.model().StaafAansluitingen[0].AanSluitStijfheid[1], VrijeWaarde);
-  gen->MaskEdit3->setText("750");
-  gen->MaskEdit1->setText("2");
+  gen->findChild<QLineEdit*>("MaskEdit3")->setText("750");
+  gen->findChild<QLineEdit*>("MaskEdit1")->setText("2");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(doc.model().StaafAansluitingen[1].AanSluitStijfheid[1], 750.0);
   EXPECT_EQ(doc.model().StaafAansluitingen[0].AanSluitStijfheid[1], VrijeWaarde);
@@ -194,7 +196,8 @@ TEST_F(AansluitingenTabel3D, KolommenEnAnnulerenNaGeneratie) {
   TypCel(g, 2, 2, "12");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld("Beam 2, " + T(3599) + ": \"12\" is not a hinge code (1 to 7, or F for fixed). The input has not been accepted."));
+  EXPECT_TRUE(Gemeld("Beam 2, Hinge code: \"12\" is not a hinge code (1 to 7, or F for fixed). The input has not "
+                     "been accepted."));
   shell.Antwoord(BoxAntwoord::Ja);  // 4230
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());

@@ -7,6 +7,7 @@
 #include "input3d/ui/excentriciteitengenerator3d.h"
 
 #include <QButtonGroup>
+#include <QLineEdit>
 
 #include "core/algemeen.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -84,14 +85,14 @@ TEST_F(ExcentriciteitenTabel, Generator) {
   QPointer<ExcentriciteitenGenerator2D> gen = qobject_cast<ExcentriciteitenGenerator2D*>(w->Generator);
   ASSERT_FALSE(gen.isNull());
   gen->Keuze->button(3)->click();  // Y at J
-  gen->MaskEdit3->setText("-0,5");
-  gen->MaskEdit1->setText("1-2");
+  gen->findChild<QLineEdit*>("MaskEdit3")->setText("-0,5");
+  gen->findChild<QLineEdit*>("MaskEdit1")->setText("1-2");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(doc.model().Excentriciteiten[0][3], -0.5);
   EXPECT_EQ(doc.model().Excentriciteiten[1][3], -0.5);
   EXPECT_EQ(Grid(w)->Cel(KolomExcYJ, 3), "-5.000E-01");
   EXPECT_TRUE(Gemeld(Bijgesneden(T(1154)) + " (2 beams)"));
-  gen->MaskEdit3->setText("");
+  gen->findChild<QLineEdit*>("MaskEdit3")->setText("");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1153)));
 }
@@ -146,8 +147,8 @@ TEST_F(ExcentriciteitenTabel3D, Generator) {
   ASSERT_FALSE(gen.isNull());
   EXPECT_FALSE(w->Generatie->isEnabled());
   gen->Keuze->button(2)->click();  // Z at I
-  gen->MaskEdit3->setText("0,25");
-  gen->MaskEdit1->setText("1-2");
+  gen->findChild<QLineEdit*>("MaskEdit3")->setText("0,25");
+  gen->findChild<QLineEdit*>("MaskEdit1")->setText("1-2");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(doc.model().Excentriciteiten[0][2], 0.25);
   EXPECT_EQ(doc.model().Excentriciteiten[1][2], 0.25);

@@ -42,7 +42,7 @@ TEST_F(MassaTabelVenster, OKOpslaanHeropenenEnWeigeren) {
   g->Typ(KolomMassa, 3, "-5");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(1592) + "2"));
+  EXPECT_TRUE(Gemeld("The concentrated mass has to be larger than zero. It concerns node no.: 2"));
   g->Typ(KolomMassa, 3, "250,5");
   g->Typ(KolomTraagheid, 4, "12");
   Klik(w, "BitBtn1");
@@ -79,14 +79,15 @@ TEST_F(MassaTabelVenster, RuimteKolommenOKEnWeigeren) {
   ASSERT_EQ(g->ColCount(), 5);
   EXPECT_EQ(g->ColWidth(KolomMassa), 130);
   EXPECT_EQ(g->ColWidth(KolomTraagheid + 2), 175);
-  EXPECT_EQ(g->Cel(KolomTraagheid + 2, 0), T(1595) + "\n" + T(4338));
+  EXPECT_EQ(g->Cel(KolomTraagheid + 2, 0), "Mass inertion moment\n"
+                                           "Around GLOBAL Z-axis");
   EXPECT_EQ(g->Cel(KolomTraagheid, 1), "      [kg.mm2]");
   g->Typ(KolomTraagheid, 2, "-1");
   g->Typ(KolomTraagheid + 1, 3, "-2");
   Klik(w, "BitBtn2");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(1593) + "1"));
-  EXPECT_TRUE(Gemeld(T(1593) + "2"));
+  EXPECT_TRUE(Gemeld("Concentrated inertion moment of the mass has to larger than zero. It concerns node no.: 1"));
+  EXPECT_TRUE(Gemeld("Concentrated inertion moment of the mass has to larger than zero. It concerns node no.: 2"));
   g->Typ(KolomTraagheid, 2, "1");
   g->Typ(KolomTraagheid + 1, 3, "2");
   g->Typ(KolomTraagheid + 2, 4, "3,5");

@@ -61,7 +61,7 @@ TEST_F(OpleggingenTabel, LegeCelIsVrijOnleesbareWordtGeweigerd) {
   EXPECT_EQ(doc.model().Opleggingen[3][2], VrijeWaarde);
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld("Node 3, Delta phi" + T(1857) + ": \"1e\" is not a number. The input has not been accepted."));
+  EXPECT_TRUE(Gemeld("Node 3, Delta phi[degrees]: \"1e\" is not a number. The input has not been accepted."));
   g->Typ(3, 4, "f");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());

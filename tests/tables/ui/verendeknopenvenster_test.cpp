@@ -3,6 +3,7 @@
 
 #include "tables/ui/verendeknopenvenster.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QTabBar>
@@ -42,7 +43,7 @@ TEST_F(VerenVenster, EenPaginaPastOpEenSmalScherm) {
   QPointer<VerendeKnopenVenster> w = Open();
   EXPECT_LT(w->frameGeometry().width(), 1366);
   EXPECT_GE(w->width(), w->sizeHint().width());
-  w->CheckBox1->click();  // plastic springs: the limit pages can be shown
+  w->findChild<QAbstractButton*>("CheckBox1")->click();  // plastic springs: the limit pages can be shown
   for (int p = 0; p < 4; ++p) {
     w->ToonPagina(p);
     QApplication::processEvents();
@@ -100,9 +101,9 @@ TEST_F(VerenVenster, OKWeigertEnAnnulerenHerstelt) {
   g->Typ(KolomVeerKnoop, 2, "1");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(2937) + "2" + T(2939) + "2" + T(2940)));
+  EXPECT_TRUE(Gemeld("At line no. 2 is at 2 column a value < 0 has been entered !!"));
   // Cancel puts the springs back, the switch too.
-  w->CheckBox1->click();
+  w->findChild<QAbstractButton*>("CheckBox1")->click();
   EXPECT_TRUE(doc.model().VerendeKnopen.PlastischeVeren);
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
@@ -137,7 +138,7 @@ TEST_F(VerenVenster, PlastischeVerenEnPaginas) {
   EXPECT_TRUE(Gemeld(T(2945)));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 0);
   EXPECT_TRUE(g->isColumnHidden(KolomMaxX - 1));
-  w->CheckBox1->click();
+  w->findChild<QAbstractButton*>("CheckBox1")->click();
   w->TabbedNotebook1->setCurrentIndex(1);
   EXPECT_FALSE(g->isColumnHidden(KolomMaxX - 1));
   EXPECT_TRUE(g->isColumnHidden(KolomVeerX - 1));
@@ -148,7 +149,8 @@ TEST_F(VerenVenster, PlastischeVerenEnPaginas) {
   w->ToonPagina(0);
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(1467) + "2" + T(2942)));
+  EXPECT_TRUE(Gemeld("At the input of node no. 2 the maximum value is smaller than the minimum value; this is not "
+                     "allowed."));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 1);  // turned to the page of the refusal
   g->Typ(KolomMaxX, 2, "30");
   Klik(w, "BitBtn1");
@@ -177,14 +179,14 @@ TEST_F(VerenVenster, RuimteZesStijfhedenAantalEnOK) {
   EXPECT_EQ(g->Cel(KolomVeerX + 3, 1), "[N.mm/rad]");
   EXPECT_NE(w->findChild<QPushButton*>("Button22"), nullptr);
   Aantal(w, "5");
-  EXPECT_TRUE(Gemeld(T(3894) + "  3 nodes."));
+  EXPECT_TRUE(Gemeld("Input not more than   3 nodes."));
   EXPECT_EQ(doc.model().AantalVerendeKnopen, 3);
   Aantal(w, "1");
   g->Typ(KolomVeerKnoop, 2, "2");
   g->Typ(KolomVeerX + 5, 2, "-4");
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld(T(2937) + "1" + T(2939) + "7" + T(2940)));
+  EXPECT_TRUE(Gemeld("At line no. 1 is at 7 column a value < 0 has been entered !!"));
   g->Typ(KolomVeerX + 5, 2, "4");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
