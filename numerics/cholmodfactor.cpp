@@ -377,25 +377,25 @@ struct Supernodes {
 /// B values side by side: the right-hand sides of one row, handled as one vector (in a
 /// buffer of doubles aligned to 32 bytes).
 template <int B>
-struct RijSoort;
+struct CfRijSoort;
 template <>
-struct RijSoort<1> {
+struct CfRijSoort<1> {
   typedef double T __attribute__((vector_size(8), may_alias));
 };
 template <>
-struct RijSoort<2> {
+struct CfRijSoort<2> {
   typedef double T __attribute__((vector_size(16), may_alias));
 };
 template <>
-struct RijSoort<4> {
+struct CfRijSoort<4> {
   typedef double T __attribute__((vector_size(32), may_alias));
 };
 template <int B>
-using Rij = typename RijSoort<B>::T;
+using CfRij = typename CfRijSoort<B>::T;
 
 /// Four doubles at p, of any alignment, as one vector; and back.
-[[gnu::always_inline]] inline void Laad4(const double* p, Rij<4>& v) { __builtin_memcpy(&v, p, sizeof v); }
-[[gnu::always_inline]] inline void Zet4(double* p, const Rij<4>& v) { __builtin_memcpy(p, &v, sizeof v); }
+[[gnu::always_inline]] inline void Laad4(const double* p, CfRij<4>& v) { __builtin_memcpy(&v, p, sizeof v); }
+[[gnu::always_inline]] inline void Zet4(double* p, const CfRij<4>& v) { __builtin_memcpy(p, &v, sizeof v); }
 
 /// Columns of a supernode taken together in the forward substitution: each row's values
 /// are read once for all of them.
@@ -409,15 +409,15 @@ constexpr std::size_t kSommen = 4;
 /// c < Q in turn: for every row the same products and sums as the columns one after the
 /// other, whatever Q and B. One right-hand side takes four rows at a time as one vector.
 template <int B, int Q, bool plus>
-[[gnu::always_inline]] inline void TelPaneel(Rij<B>* y, const double* const* k, const Rij<B>* v, std::size_t van,
+[[gnu::always_inline]] inline void TelPaneel(CfRij<B>* y, const double* const* k, const CfRij<B>* v, std::size_t van,
                                              std::size_t tot, std::size_t kVan) {
   std::size_t i = van, ki = kVan;
   if constexpr (B == 1) {
-    Rij<4> v4[Q] = {};
+    CfRij<4> v4[Q] = {};
     for (int c = 0; c < Q; ++c) v4[c] += v[c][0];
     auto* y1 = reinterpret_cast<double*>(y);
     for (; i + 4 <= tot; i += 4, ki += 4) {
-      Rij<4> w, l;
+      CfRij<4> w, l;
       Laad4(y1 + i, w);
       for (int c = 0; c < Q; ++c) {
         Laad4(k[c] + ki, l);
@@ -427,7 +427,7 @@ template <int B, int Q, bool plus>
     }
   }
   for (; i < tot; ++i, ++ki) {
-    Rij<B> w = y[i];
+    CfRij<B> w = y[i];
     for (int c = 0; c < Q; ++c) {
       if constexpr (plus) w += k[c][ki] * v[c]; else w -= k[c][ki] * v[c];
     }
@@ -440,17 +440,17 @@ template <int B, int Q, bool plus>
 /// wait on each other; the columns c < Q together. One right-hand side takes the kSommen
 /// rows as one vector.
 template <int B, int Q>
-[[gnu::always_inline]] inline void TelSommen(Rij<B> (*t)[kSommen], const double* const* k, const Rij<B>* x,
+[[gnu::always_inline]] inline void TelSommen(CfRij<B> (*t)[kSommen], const double* const* k, const CfRij<B>* x,
                                              std::size_t n, std::size_t kVan) {
   static_assert(kSommen == 4, "one vector of four sums for one right-hand side");
   std::size_t r = 0;
   if constexpr (B == 1) {
     // t[c] is four doubles in a row: the four sums of column c as one vector.
-    Rij<4> s4[Q];
+    CfRij<4> s4[Q];
     for (int c = 0; c < Q; ++c) Laad4(reinterpret_cast<const double*>(t[c]), s4[c]);
     const auto* x1 = reinterpret_cast<const double*>(x);
     for (; r + 4 <= n; r += 4) {
-      Rij<4> w, l;
+      CfRij<4> w, l;
       Laad4(x1 + r, w);
       for (int c = 0; c < Q; ++c) {
         Laad4(k[c] + kVan + r, l);
@@ -461,7 +461,7 @@ template <int B, int Q>
   } else {
     for (; r + kSommen <= n; r += kSommen)
       for (std::size_t u = 0; u < kSommen; ++u) {
-        const Rij<B> w = x[r + u];
+        const CfRij<B> w = x[r + u];
         for (int c = 0; c < Q; ++c) t[c][u] += k[c][kVan + r + u] * w;
       }
   }
@@ -475,19 +475,19 @@ template <int B, int Q>
 /// subtracted from their rows once. Every right-hand side gets the same operations in the
 /// same order whatever B.
 template <int B>
-[[gnu::always_inline]] inline void VoorwaartsLus(const Supernodes& f, Rij<B>* z, Rij<B>* som) {
+[[gnu::always_inline]] inline void VoorwaartsLus(const Supernodes& f, CfRij<B>* z, CfRij<B>* som) {
   for (std::size_t s = 0; s < f.nsuper; ++s) {
     const auto k1 = static_cast<std::size_t>(f.super[s]);
     const std::size_t p = static_cast<std::size_t>(f.super[s + 1]) - k1;
     const std::size_t m = static_cast<std::size_t>(f.pi[s + 1] - f.pi[s]);
     const std::size_t onder = m - p;
     const double* a = f.x + f.px[s];
-    Rij<B>* x = z + k1;
-    for (std::size_t i = 0; i < onder; ++i) som[i] = Rij<B>{};
+    CfRij<B>* x = z + k1;
+    for (std::size_t i = 0; i < onder; ++i) som[i] = CfRij<B>{};
     for (std::size_t j0 = 0; j0 < p; j0 += kPaneel) {
       const std::size_t q = std::min(kPaneel, p - j0);
       const double* k[kPaneel] = {};
-      Rij<B> v[kPaneel] = {};
+      CfRij<B> v[kPaneel] = {};
       for (std::size_t c = 0; c < q; ++c) {
         k[c] = a + (j0 + c) * m;
         v[c] = x[j0 + c] / k[c][j0 + c];
@@ -512,21 +512,21 @@ template <int B>
 /// kPaneelTerug: first the rows after the panel for all of its columns together, then the
 /// panel's own triangle.
 template <int B>
-[[gnu::always_inline]] inline void TerugLus(const Supernodes& f, Rij<B>* z, Rij<B>* rest) {
+[[gnu::always_inline]] inline void TerugLus(const Supernodes& f, CfRij<B>* z, CfRij<B>* rest) {
   for (std::size_t s = f.nsuper; s-- > 0;) {
     const auto k1 = static_cast<std::size_t>(f.super[s]);
     const std::size_t p = static_cast<std::size_t>(f.super[s + 1]) - k1;
     const std::size_t m = static_cast<std::size_t>(f.pi[s + 1] - f.pi[s]);
     const std::size_t onder = m - p;
     const double* a = f.x + f.px[s];
-    Rij<B>* x = z + k1;
+    CfRij<B>* x = z + k1;
     const SuiteSparse_long* rij = f.rijen + f.pi[s] + static_cast<SuiteSparse_long>(p);
     for (std::size_t i = 0; i < onder; ++i) rest[i] = z[rij[i]];
     for (std::size_t e = p; e > 0;) {
       const std::size_t q = std::min(kPaneelTerug, e), j0 = e - q;
       const double* k[kPaneelTerug] = {};
       for (std::size_t c = 0; c < q; ++c) k[c] = a + (j0 + c) * m;
-      Rij<B> t[kPaneelTerug][kSommen] = {};
+      CfRij<B> t[kPaneelTerug][kSommen] = {};
       switch (q) {
         case 4: TelSommen<B, 4>(t, k, x + e, p - e, e), TelSommen<B, 4>(t, k, rest, onder, p); break;
         case 3: TelSommen<B, 3>(t, k, x + e, p - e, e), TelSommen<B, 3>(t, k, rest, onder, p); break;
@@ -535,7 +535,7 @@ template <int B>
       }
       for (std::size_t c = q; c-- > 0;) {
         const std::size_t j = j0 + c;
-        Rij<B> som = t[c][0];
+        CfRij<B> som = t[c][0];
         for (std::size_t u = 1; u < kSommen; ++u) som += t[c][u];
         for (std::size_t i = j + 1; i < e; ++i) som += k[c][i] * x[i];
         x[j] = (x[j] - som) / k[c][j];
@@ -546,17 +546,17 @@ template <int B>
 }
 
 template <int B>
-using SubstitutieLus = void (*)(const Supernodes&, Rij<B>*, Rij<B>*);
+using SubstitutieLus = void (*)(const Supernodes&, CfRij<B>*, CfRij<B>*);
 
 template <int B>
-void VoorwaartsStandaard(const Supernodes& f, Rij<B>* z, Rij<B>* w) { VoorwaartsLus<B>(f, z, w); }
+void VoorwaartsStandaard(const Supernodes& f, CfRij<B>* z, CfRij<B>* w) { VoorwaartsLus<B>(f, z, w); }
 template <int B>
-void TerugStandaard(const Supernodes& f, Rij<B>* z, Rij<B>* w) { TerugLus<B>(f, z, w); }
+void TerugStandaard(const Supernodes& f, CfRij<B>* z, CfRij<B>* w) { TerugLus<B>(f, z, w); }
 #if defined(__x86_64__) && defined(__GNUC__)
 template <int B>
-[[gnu::target("avx2")]] void VoorwaartsAvx2(const Supernodes& f, Rij<B>* z, Rij<B>* w) { VoorwaartsLus<B>(f, z, w); }
+[[gnu::target("avx2")]] void VoorwaartsAvx2(const Supernodes& f, CfRij<B>* z, CfRij<B>* w) { VoorwaartsLus<B>(f, z, w); }
 template <int B>
-[[gnu::target("avx2")]] void TerugAvx2(const Supernodes& f, Rij<B>* z, Rij<B>* w) { TerugLus<B>(f, z, w); }
+[[gnu::target("avx2")]] void TerugAvx2(const Supernodes& f, CfRij<B>* z, CfRij<B>* w) { TerugLus<B>(f, z, w); }
 #endif
 
 /// The substitution of B right-hand sides at once for this processor: 256-bit AVX2
@@ -582,10 +582,10 @@ void LosSamen(const Supernodes& f, double* b, bool voorwaarts, std::vector<doubl
     v.resize(termen + 4);
     void* p = v.data();
     std::size_t ruimte = v.size() * sizeof(double);
-    return static_cast<Rij<B>*>(std::align(32, termen * sizeof(double), p, ruimte));
+    return static_cast<CfRij<B>*>(std::align(32, termen * sizeof(double), p, ruimte));
   };
-  Rij<B>* z = Uitgelijnd(zb, B * n);
-  Rij<B>* w = Uitgelijnd(wb, B * std::max<std::size_t>(onder, 1));
+  CfRij<B>* z = Uitgelijnd(zb, B * n);
+  CfRij<B>* w = Uitgelijnd(wb, B * std::max<std::size_t>(onder, 1));
   // Forward: z = P·b, L⁻¹·z, left in elimination order. Back: L⁻ᵀ·b, then Pᵀ.
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t bron = voorwaarts ? static_cast<std::size_t>(f.perm[k]) : k;
