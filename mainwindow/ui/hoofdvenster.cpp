@@ -128,7 +128,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   Verbind();
   { void RegistreerUitvoerVensters(HoofdVenster&); RegistreerUitvoerVensters(*this); }  // mainwindow/ui/uitvoervensters.cpp
   { void RegistreerDynamicaVensters(HoofdVenster&); RegistreerDynamicaVensters(*this); }  // mainwindow/ui/dynamicavensters.cpp
-  { void RegistreerPlotVensters(HoofdVenster&); RegistreerPlotVensters(*this); }  // mainwindow/ui/plotvensters.cpp
+  { void RegistreerPlotVensters(HoofdVenster&, VensterDiensten&); RegistreerPlotVensters(*this, diensten_); }  // mainwindow/ui/plotvensters.cpp
   { void RegistreerPrintVensters(HoofdVenster&); RegistreerPrintVensters(*this); }  // mainwindow/ui/printvensters.cpp
   RegistreerMenuVensters(*this);
   RegistreerInvoervensters(*this);

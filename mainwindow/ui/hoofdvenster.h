@@ -22,6 +22,7 @@
 #include "calculation/ui/document.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/qtshell.h"
+#include "core/ui/vensterdiensten.h"
 #include "mainwindow/menustaat.h"
 
 class BestandKiezer;
@@ -52,6 +53,10 @@ class HoofdVenster : public QMainWindow {
   /// with the results of the last calculation. The window table's routine hands it to the
   /// windows it opens.
   Document& document() { return document_; }
+  /// The window services (core/ui/vensterdiensten.h) of the program: what the windows it
+  /// opens ask of windows they cannot see. The main window provides every one; they call it
+  /// and the windows it opens, so they live as long as it does.
+  const VensterDiensten& diensten() const { return diensten_; }
 
   // ---- fields ----------------------------------------------------------------------------
   /// The model path without its extension; text 278 "No name" after a new problem.
@@ -251,6 +256,7 @@ class HoofdVenster : public QMainWindow {
   QtShell qtShell_;
   Shell* shell_;
   Document document_;
+  VensterDiensten diensten_;
   VeiligheidsOpslagFunctie vorigeVeiligheidsOpslag_;  // the safety copy before this window
   QMdiArea* werkblad_;
   QToolBar* ToolBar1 = nullptr;

@@ -6,7 +6,7 @@
 // input tables ask of the geometry window (the hooks of core/ui/geometriehaken2d.h), the
 // repaint of the open plot windows after every change of the model, and the preview
 // picture of a saved model (kept in the preview folder, never beside the model). The main window calls RegistreerPlotVensters once,
-// when it connects its commands.
+// when it connects its commands; it fills in the window services of the plot windows.
 #include <memory>
 #include <string>
 
@@ -74,7 +74,7 @@ void VeiligPlotten(HoofdVenster& f, int locatie, Opdracht&& opdracht) {
 // A new 3D plot window for the plot type set, one pixel taller (so that it lays itself out
 // and paints again).
 void OpenPlot3DHoger(HoofdVenster& f) {
-  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
+  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   QWidget* kader = qobject_cast<QMdiSubWindow*>(p->parentWidget()) ? p->parentWidget() : p;
   kader->resize(kader->width(), kader->height() + 1);
 }
@@ -116,14 +116,14 @@ void SchrijfModelVoorbeeld(const Model& m, const std::string& pad, Shell& shell)
   }
 }
 
-void RegistreerPlotVensters(HoofdVenster& f) {
+void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   // The geometry plot: a new window, drawn from scratch.
   const auto geometrie = [&f] {
     VeiligPlotten(f, 0, [&f] {
       f.document().sessie().PlotType = 0;
       if (!Is2DPv(f.document())) {
         f.document().sessie().Uitvoer3DPlotten = false;
-        GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
+        GeometrieVenster3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         return;
       }
       GeometrieVenster2D::Open(f.document(), f.werkblad(), f.shell());
@@ -202,7 +202,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       const auto eigen = f.document().Resultaten().Eigen;
       if (f.document().model().ProgrammaModus != "Kalvo3D" || !eigen || eigen->EigenVormen.size() < 2) return;
       f.document().sessie().Uitvoer3DPlotten = false;
-      GeometrieVenster3D::OpenEigenvormen(f.document(), f.werkblad(), f.shell(),
+      GeometrieVenster3D::OpenEigenvormen(f.document(), f.diensten(), f.werkblad(), f.shell(),
                                           std::shared_ptr<const EigenVormen3D>(eigen, &eigen->EigenVormen), animatie,
                                           eigen->EigenWaarden);
     }, resultatenPlot);
@@ -266,7 +266,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) keuze->OpenenClick();
     if (auto* keuze = OpenVenster<ResultaatKeuze3D>()) keuze->BitBtn1Click();
   };
-  ResultaatKeuze3D::OpenOmhullendeGevallen = OmhullendeGevallenVenster::Open;
+  diensten.OpenOmhullendeGevallen = OmhullendeGevallenVenster::Open;
   f.ZetOpdracht(
       "Omhullenden1",
       [&f] {
@@ -307,9 +307,6 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   };
   QObject::connect(&f, &QObject::destroyed, [] {
     RasterVenster::PortaalVlak = nullptr;
-    GeometrieVenster3D::ResultaatStaafAangeklikt = nullptr;
-    GeometrieVenster3D::StaafVensterKiest = nullptr;
-    ResultaatKeuze3D::OpenOmhullendeGevallen = nullptr;
     FiguurHaak() = RapportFiguurHaak{};
   });
   f.ZetOpdracht(
@@ -320,7 +317,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
           if (WeigerNaBezwijken(f)) return;
           f.document().sessie().Uitvoer3DPlotten = true;
           f.document().sessie().PlotType = 3;
-          ResultaatKeuze3D::Open(f.document(), f.werkblad(), f.shell());
+          ResultaatKeuze3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         });
       },
       [] { return true; });
@@ -383,9 +380,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
 
   // A bar double-clicked in the 3D plot opens its one-bar property window.
-  GeometrieVenster3D::OpenStaafEigenschappen = [](int staaf) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenStaafVenster3D(hoofd->document(), hoofd->shell(), staaf, hoofd);
-  };
+  diensten.OpenStaafEigenschappen3D = [&f](int staaf) { OpenStaafVenster3D(f.document(), f.shell(), staaf, &f); };
 
   // "Open 2D portal" of the 3D generation: the 2D geometry window in portal mode.
   PortaalGeneratorVenster3D::Open2DPortaal = [](PortaalGeneratorVenster3D& generator) {
@@ -418,8 +413,8 @@ void RegistreerPlotVensters(HoofdVenster& f) {
 
   // A bar clicked in the 3D result plot opens its diagrams (or its envelopes); one clicked
   // in another 3D plot goes to the open per-bar or envelope window (not to a series).
-  GeometrieVenster3D::ResultaatStaafAangeklikt = StaafDiagramVenster::VanResultaatPlot3D;
-  GeometrieVenster3D::StaafVensterKiest = [](int staaf) {
+  diensten.ResultaatStaafAangeklikt3D = StaafDiagramVenster::VanResultaatPlot3D;
+  diensten.StaafVensterKiest3D = [](int staaf) {
     bool gekozen = false;
     if (auto* diagram = OpenVenster<StaafDiagramVenster>(); diagram && !StavenreeksVenster::Actief()) {
       diagram->KiesStaaf(staaf);
@@ -433,7 +428,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   };
 
   // A bar clicked in the 3D plot goes to an open 3D bedding table.
-  GeometrieVenster3D::StaafAangeklikt = [](int staaf) {
+  diensten.StaafAangeklikt3D = [](int staaf) {
     auto* tabel = OpenVenster<BeddingVenster3D>();
     if (!tabel) return false;
     tabel->KiesStaaf(staaf);
@@ -441,15 +436,11 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   };
 
   // The drawing options and the choice of the visible bars of the 3D plot, over it.
-  GeometrieVenster3D::OpenTekenOpties = [] {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (auto* plot = OpenVenster<GeometrieVenster3D>(); plot && hoofd)
-      TekenOptiesVenster3D::Open(plot->document(), plot, hoofd->shell());
+  diensten.OpenTekenOpties3D = [&f](GeometrieVenster3D& plot) {
+    TekenOptiesVenster3D::Open(plot.document(), &plot, f.shell());
   };
-  GeometrieVenster3D::OpenZichtbareStaven = [] {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (auto* plot = OpenVenster<GeometrieVenster3D>(); plot && hoofd)
-      ZichtbareStavenVenster3D::Open(plot->document(), plot, hoofd->shell());
+  diensten.OpenZichtbareStaven3D = [&f](GeometrieVenster3D& plot) {
+    ZichtbareStavenVenster3D::Open(plot.document(), &plot, f.shell());
   };
 
   // Every change of the model that the shell is told of reaches the plots of the main

@@ -64,7 +64,7 @@ void OpenRoosterStaafBelastingen(HoofdVenster& f) {
   (new VerdeeldeBelastingVenster3D(f.document(), f.shell()))->Toon(f.werkblad());
   if (!instellingen().NumeriekPlusGrafisch) return;
   f.document().sessie().Uitvoer3DPlotten = false;
-  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
+  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   QWidget* kader = qobject_cast<QMdiSubWindow*>(p->parentWidget()) ? p->parentWidget() : p;
   kader->resize(kader->width(), kader->height() + 1);
   if (auto* k = p->findChild<QToolButton*>("SpeedButton13"); k && !k->isChecked()) k->click();
@@ -78,7 +78,7 @@ void OpenRoosterStaafBelastingen(HoofdVenster& f) {
 // A new 3D plot window of the current plot type, one pixel taller (so that it lays itself
 // out again).
 GeometrieVenster3D* OpenRoosterPlot(HoofdVenster& f) {
-  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
+  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   QWidget* kader = qobject_cast<QMdiSubWindow*>(p->parentWidget()) ? p->parentWidget() : p;
   kader->resize(kader->width(), kader->height() + 1);
   return p;

@@ -437,8 +437,6 @@ TEST_F(MenuOpdrachten, NaHetHoofdvensterHoudtGeenPlotOfHaakZijnDocument) {
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
   EXPECT_FALSE(FiguurHaak().teken);
   EXPECT_FALSE(FiguurHaak().aanvullen);
-  EXPECT_FALSE(GeometrieVenster3D::ResultaatStaafAangeklikt);
-  EXPECT_FALSE(ResultaatKeuze3D::OpenOmhullendeGevallen);
   f = std::make_unique<HoofdVenster>(QStringList{}, &shell);  // for the tear-down
 }
 

@@ -222,7 +222,7 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij3D) {
   b.Staaf(k2, k3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   b.Inklemming(k1);
   f->document().model() = b.m;
-  GeometrieVenster3D* g = GeometrieVenster3D::Open(f->document(), f->werkblad(), f->shell());
+  GeometrieVenster3D* g = GeometrieVenster3D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
   ASSERT_NE(g, nullptr);
   BelastingSoortKiezer::MobieleLastVenster();
   RijdendeLastVenster* r = OpenVenster<RijdendeLastVenster>();
@@ -251,7 +251,7 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   b.Inklemming(k1);
   b.Inklemming(k4);
   f->document().model() = b.m;
-  GeometrieVenster3D* g = GeometrieVenster3D::Open(f->document(), f->werkblad(), f->shell());
+  GeometrieVenster3D* g = GeometrieVenster3D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
   ASSERT_NE(g, nullptr);
   const auto rodeStaven = [&] {
     const QSize maat = g->BeeldGrootte();

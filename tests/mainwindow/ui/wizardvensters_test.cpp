@@ -114,7 +114,7 @@ TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
   instellingen().NumeriekPlusGrafisch = false;
   BalkroosterWizard* w = Wizard();
   f->document().sessie().PlotType = 0;
-  QPointer<GeometrieVenster3D> geometrie = GeometrieVenster3D::Open(f->document(), f->werkblad(), f->shell());
+  QPointer<GeometrieVenster3D> geometrie = GeometrieVenster3D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
   w->Button4->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -31,6 +31,7 @@
 #include "core/opnameshell.h"
 #include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "draw2d/staafdiagram3d.h"
@@ -53,6 +54,8 @@ using kvtest::T;
 
 class DiagramVenster : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     kvtest::LastVensterTest::SetUp();
     BelastingPlotVenster2D::RegenboogLijnDikte = 3;
@@ -464,7 +467,7 @@ TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   }
   {
     // With the result chooser open its own set is filled, and the window draws with it.
-    ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
+    ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
     ASSERT_FALSE(keuze->AlfaCr().AlphaCrBerekend);
     StaafDiagramVenster* v = Open();
     v->findChild<QTabBar*>("TabSet2")->setCurrentIndex(2);
@@ -520,10 +523,10 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   ASSERT_TRUE(BerekenConstructie3D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch3D(r));
   ResultaatKeuze3D::WaardenOpSchermTonen = false;
-  GeometrieVenster3D::ResultaatStaafAangeklikt = StaafDiagramVenster::VanResultaatPlot3D;
+  diensten.ResultaatStaafAangeklikt3D = StaafDiagramVenster::VanResultaatPlot3D;
   doc.sessie().Uitvoer3DPlotten = true;
   doc.sessie().PlotType = 3;
-  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
+  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_NE(plot, nullptr);
@@ -606,7 +609,6 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   plot->close();
   keuze->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  GeometrieVenster3D::ResultaatStaafAangeklikt = nullptr;
 }
 
 // The Help button's topic: the series or the single bar, in 3D the third tab apart.

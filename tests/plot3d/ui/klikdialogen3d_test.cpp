@@ -21,6 +21,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
@@ -40,6 +41,8 @@ using kvtest::T;
 
 class KlikDialogen3D : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     TabelVensterTest::SetUp();
     // Five nodes; bars 1-2 and 4-5; node 3 loose; two base cases.
@@ -59,7 +62,7 @@ class KlikDialogen3D : public kvtest::TabelVensterTest {
   }
   GeometrieVenster3D* Plot(int plotType = 0) {
     doc.sessie().PlotType = plotType;
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     v->FormPaint();
@@ -145,7 +148,7 @@ TEST_F(KlikDialogen3D, KnoopLastDialoogSchrijftHetDocumentVanDePlot) {
   eigen.model() = doc.model();
   eigen.sessie().PlotType = 2;
   const auto ander = doc.model().KnoopBelastingen;
-  GeometrieVenster3D* plot = GeometrieVenster3D::Open(eigen, nullptr, shell);
+  GeometrieVenster3D* plot = GeometrieVenster3D::Open(eigen, diensten, nullptr, shell);
   plot->resize(1000, 700);
   QApplication::processEvents();
   plot->FormPaint();

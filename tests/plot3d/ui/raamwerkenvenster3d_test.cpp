@@ -19,6 +19,7 @@
 #include "core/model.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
 #include "plot2d/ui/geometrievenster2d.h"
@@ -34,6 +35,8 @@ const double V = VrijeWaarde;
 
 class RaamwerkenVenster : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     TabelVensterTest::SetUp();
     // The typed 3D model: a column of two nodes and one bar.
@@ -44,7 +47,7 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     b.m.Eenheden = {1, 1};
     doc.model() = b.m;
     doc.sessie().PlotType = 0;
-    plot = GeometrieVenster3D::Open(doc, nullptr, shell);
+    plot = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     plot->resize(1000, 700);
     QApplication::processEvents();
     RaamwerkenVenster3D::Open2DVenster = [this](RaamwerkenVenster3D& w) {
