@@ -8,11 +8,14 @@
 // was not provided throws std::bad_function_call: it never silently does nothing.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class Document;
 class GeometrieVenster3D;
+class PortaalGeneratorVenster3D;
+class RaamwerkenVenster3D;
 class QMdiArea;
 class QWidget;
 class Shell;
@@ -38,6 +41,25 @@ struct VensterDiensten {
   /// is open: that window shows it; true when one did.
   std::function<bool(int staaf)> StaafVensterKiest3D;
 
+  /// Before an edit of the 3D model that may insert and remove bars: an open bar-property
+  /// window ends with its OK and the returned step opens it again afterwards (nothing when
+  /// its OK was refused: the edit is then refused too).
+  std::function<std::optional<std::function<void()>>()> EigenschappenBeeindigen;
+
+  // ---- the 3D generations ---------------------------------------------------------------
+  /// Opens the 3D bar-property window on the model: after a generation whose new bars have
+  /// no section.
+  std::function<void()> OpenStaafEigenschappenTabel3D;
+  /// "Open 2D portal" of the 3D portal generation: the 2D geometry window in portal mode.
+  std::function<void(PortaalGeneratorVenster3D& generator)> Open2DPortaal;
+  /// "Open 2D window" of the 2D frames placed in 3D: the 2D geometry window in frames mode.
+  std::function<void(RaamwerkenVenster3D& venster)> Open2DRaamwerken;
+  /// The main window's input menu: off while the frames window is open, on again when it
+  /// closes.
+  std::function<void(bool aan)> InvoerMenuAan;
+  /// After a placement of a frame: the node-coordinate and bar-position items checked.
+  std::function<void()> GeometrieIngevoerd;
+
   // ---- the 3D result chooser ------------------------------------------------------------
   /// Opens the envelope case dialog of `document` over `eigenaar`.
   std::function<void(Document& document, QWidget* eigenaar, Shell& shell)> OpenOmhullendeGevallen;
@@ -54,12 +76,24 @@ struct VensterDiensten {
     kijk(StaafAangeklikt3D, "StaafAangeklikt3D");
     kijk(ResultaatStaafAangeklikt3D, "ResultaatStaafAangeklikt3D");
     kijk(StaafVensterKiest3D, "StaafVensterKiest3D");
+    kijk(EigenschappenBeeindigen, "EigenschappenBeeindigen");
+    kijk(OpenStaafEigenschappenTabel3D, "OpenStaafEigenschappenTabel3D");
+    kijk(Open2DPortaal, "Open2DPortaal");
+    kijk(Open2DRaamwerken, "Open2DRaamwerken");
+    kijk(InvoerMenuAan, "InvoerMenuAan");
+    kijk(GeometrieIngevoerd, "GeometrieIngevoerd");
     kijk(OpenOmhullendeGevallen, "OpenOmhullendeGevallen");
     return leeg;
+  }
+  /// EigenschappenBeeindigen when provided, else a step that does nothing (a test's window
+  /// without a bar-property window).
+  std::optional<std::function<void()>> BeeindigEigenschappen() const {
+    if (EigenschappenBeeindigen) return EigenschappenBeeindigen();
+    return std::function<void()>([] {});
   }
 };
 
 // Every service is one std::function of the same size: a service added above and not to
 // Ontbrekend is caught here.
-static_assert(sizeof(VensterDiensten) == 7 * sizeof(std::function<void()>),
+static_assert(sizeof(VensterDiensten) == 13 * sizeof(std::function<void()>),
               "VensterDiensten::Ontbrekend lists every service");

@@ -377,39 +377,28 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   };
 
   // An edit in the 3D plot first ends an open bar-property window with its OK.
-  GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
+  diensten.EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
 
   // A bar double-clicked in the 3D plot opens its one-bar property window.
   diensten.OpenStaafEigenschappen3D = [&f](int staaf) { OpenStaafVenster3D(f.document(), f.shell(), staaf, &f); };
 
   // "Open 2D portal" of the 3D generation: the 2D geometry window in portal mode.
-  PortaalGeneratorVenster3D::Open2DPortaal = [](PortaalGeneratorVenster3D& generator) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
-      GeometrieVenster2D::OpenVoorPortaal(hoofd->document(), generator, hoofd->werkblad(), hoofd->shell());
+  diensten.Open2DPortaal = [&f](PortaalGeneratorVenster3D& generator) {
+    GeometrieVenster2D::OpenVoorPortaal(f.document(), generator, f.werkblad(), f.shell());
   };
 
   // "Open 2D window" of the 2D frames placed in 3D: the 2D geometry window in frames mode.
-  RaamwerkenVenster3D::Open2DVenster = [](RaamwerkenVenster3D& venster) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
-      GeometrieVenster2D::OpenVoorRaamwerken(hoofd->document(), venster, hoofd->werkblad(), hoofd->shell());
+  diensten.Open2DRaamwerken = [&f](RaamwerkenVenster3D& venster) {
+    GeometrieVenster2D::OpenVoorRaamwerken(f.document(), venster, f.werkblad(), f.shell());
   };
-  RaamwerkenVenster3D::OpenStaafEigenschappen = [] {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenMenuVenster(*hoofd, "Staafeigenschappen1");
-  };
-  RaamwerkenVenster3D::InvoerMenuAan = [](bool aan) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) hoofd->ZetMenuItem("InvoerControle", aan);
-  };
-  RaamwerkenVenster3D::GeometrieIngevoerd = [] {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) {
-      hoofd->ZetVink("Coordinaten");
-      hoofd->ZetVink("Liggingstaven");
-    }
+  diensten.InvoerMenuAan = [&f](bool aan) { f.ZetMenuItem("InvoerControle", aan); };
+  diensten.GeometrieIngevoerd = [&f] {
+    f.ZetVink("Coordinaten");
+    f.ZetVink("Liggingstaven");
   };
 
   // After a generation whose new bars have no section: the 3D bar properties.
-  PortaalGeneratorVenster3D::OpenStaafEigenschappen = [] {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenMenuVenster(*hoofd, "Staafeigenschappen1");
-  };
+  diensten.OpenStaafEigenschappenTabel3D = [&f] { OpenMenuVenster(f, "Staafeigenschappen1"); };
 
   // A bar clicked in the 3D result plot opens its diagrams (or its envelopes); one clicked
   // in another 3D plot goes to the open per-bar or envelope window (not to a series).

@@ -65,13 +65,6 @@
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
 
-std::function<std::optional<std::function<void()>>()> GeometrieVenster3D::EigenschappenBeeindigen;
-
-std::optional<std::function<void()>> GeometrieVenster3D::BeeindigEigenschappen() {
-  if (EigenschappenBeeindigen) return EigenschappenBeeindigen();
-  return std::function<void()>([] {});
-}
-
 bool GeometrieVenster3D::AntiAliasingLijnen = false;
 
 // The drawing surface of the window: the mouse goes to the graphical input, which draws

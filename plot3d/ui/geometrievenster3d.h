@@ -71,12 +71,6 @@ struct ResultaatStaafKlik3D {
 class GeometrieVenster3D : public QWidget {
   Q_OBJECT
  public:
-  /// Before an edit here writes the model: an open bar-property window ends with its OK and
-  /// the returned step opens it again afterwards (nothing when its OK was refused: the edit
-  /// is then refused too).
-  static std::function<std::optional<std::function<void()>>()> EigenschappenBeeindigen;
-  /// EigenschappenBeeindigen when set, else a step that does nothing.
-  static std::optional<std::function<void()>> BeeindigEigenschappen();
   /// One zoom step.
   static constexpr double ZoomStap3D = 1.25;
   /// Solid lines are drawn anti-aliased (a plot option of this run, not stored).

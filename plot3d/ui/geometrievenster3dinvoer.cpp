@@ -295,7 +295,7 @@ bool GeometrieVenster3D::SchrijfModel(const std::function<void()>& schrijf) {
     // The bar-property window first ends with its OK as well (a refusal refuses the edit)
     // and opens again afterwards on the bars as they are then: a bar inserted or removed
     // here renumbers the bars after it under the window's rows.
-    const auto heropen = BeeindigEigenschappen();
+    const auto heropen = diensten_.BeeindigEigenschappen();
     if (!heropen) return false;
     TabelVenster::OKEnHeropenAlle(model(), TabelVenster::OpenTabelVensters(), [&] {
       schrijf();

@@ -666,7 +666,7 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
       {"TForm113",
        [&]() -> QWidget* {
          GeometrieVenster3D* p = plot3D();
-         return PortaalGeneratorVenster3D::Open(p->document(), p, shell);
+         return PortaalGeneratorVenster3D::Open(p->document(), p->diensten(), p, shell);
        }},
       {"TKv2_3DGRafischPuntlasten",
        [&]() -> QWidget* {

@@ -161,11 +161,10 @@ TEST_F(PlotVensters, EscapeOpEenTabelSluitTabelEnPlotZonderLeegKader) {
 TEST_F(PlotVensters, RaamwerkenVensterZetHetInvoermenuUitEnVinktDeGeometrie) {
   f->document().model().ProgrammaModus = "Kalvo3D";
   ASSERT_TRUE(f->Actie("InvoerControle")->isEnabled());
-  QPointer<RaamwerkenVenster3D> r = RaamwerkenVenster3D::Open(f->document(), nullptr, f->shell());
+  QPointer<RaamwerkenVenster3D> r = RaamwerkenVenster3D::Open(f->document(), f->diensten(), nullptr, f->shell());
   ASSERT_FALSE(r.isNull());
   EXPECT_FALSE(f->Actie("InvoerControle")->isEnabled());
-  ASSERT_TRUE(RaamwerkenVenster3D::GeometrieIngevoerd);
-  RaamwerkenVenster3D::GeometrieIngevoerd();
+  f->diensten().GeometrieIngevoerd();
   EXPECT_TRUE(f->Actie("Coordinaten")->isChecked());
   EXPECT_TRUE(f->Actie("Liggingstaven")->isChecked());
   r->close();

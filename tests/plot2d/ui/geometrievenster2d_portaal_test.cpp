@@ -23,6 +23,7 @@
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterdiensten.h"
 #include "draw2d/plotcoordinaten.h"
 #include "modelfiles/portaalbestand.h"
 #include "plot2d/ui/geometrievenster2d.h"
@@ -41,6 +42,7 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 class PortaalVenster : public ::testing::Test {
  protected:
   Document doc;  // the document of the 2D window and the 3D generator
+  VensterDiensten diensten;  // the 3D generator's: a test sets the 2D window's opening
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
@@ -58,7 +60,6 @@ class PortaalVenster : public ::testing::Test {
     };
   }
   void TearDown() override {
-    PortaalGeneratorVenster3D::Open2DPortaal = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GeometrieVenster2D::RasterZichtbaar = true;
@@ -204,11 +205,11 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   b.m.ProgrammaModus = "Kalvo3D";
   b.m.Eenheden = {1, 1};
   doc.model() = b.m;
-  PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
+  diensten.Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
     v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
     v->resize(900, 700);
   };
-  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
   ASSERT_TRUE(w->BitBtn1->isEnabled());
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
@@ -243,12 +244,12 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   // they get their supports through the window's own support input; generated along X,
   // each portal stands on its feet at Z = 0 with its beam at Z = 4, clamped and pinned as
   // drawn, and the view's settings stay as the user had them.
-  PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
+  diensten.Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
     v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
     v->resize(900, 700);
   };
   SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
-  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
   EXPECT_FALSE(v->PortaalAssen->isHidden());
@@ -345,11 +346,11 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   b.m.ProgrammaModus = "Kalvo3D";
   b.m.Eenheden = {1, 1};
   doc.model() = b.m;
-  PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
+  diensten.Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
     v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
     v->resize(900, 700);
   };
-  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   TekenPortaal();
   QPointer<GeometrieVenster2D> tekening = v;
@@ -393,10 +394,10 @@ TEST_F(PortaalVenster, OpentInHetWerkbladNaastDeGenerator) {
   QMdiArea werkblad;
   werkblad.resize(1366, 650);
   werkblad.show();
-  PortaalGeneratorVenster3D::Open2DPortaal = [&](PortaalGeneratorVenster3D& g) {
+  diensten.Open2DPortaal = [&](PortaalGeneratorVenster3D& g) {
     v = GeometrieVenster2D::OpenVoorPortaal(doc, g, &werkblad, shell);
   };
-  QPointer<PortaalGeneratorVenster3D> g = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
+  QPointer<PortaalGeneratorVenster3D> g = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
   g->move(werkblad.mapToGlobal(QPoint(werkblad.width() - g->frameGeometry().width(), 0)));
   QTest::mouseClick(g->BitBtn1, Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);

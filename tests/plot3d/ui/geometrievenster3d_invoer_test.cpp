@@ -214,7 +214,7 @@ TEST_F(Invoer3D, DeleteOfShiftSelectedBarsAndRedo) {
 // window: the window ends with its OK first (what was typed reaches the bar it was typed
 // for) and opens again on the bars as they are; a refused OK refuses the delete.
 TEST_F(Invoer3D, DeleteEndsTheOpenBarPropertyWindowFirst) {
-  GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
+  diensten.EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
   const auto rij = [](int staaf) { return staaf + 1; };  // the grid row of a bar
   for (const bool geweigerd : {true, false}) {
     SCOPED_TRACE(geweigerd ? "refused" : "passed");
@@ -251,7 +251,6 @@ TEST_F(Invoer3D, DeleteEndsTheOpenBarPropertyWindowFirst) {
     v->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  GeometrieVenster3D::EigenschappenBeeindigen = nullptr;
 }
 
 TEST_F(Invoer3D, ZoomRectangleMovesTheViewOfAModelAroundTheOrigin) {

@@ -218,8 +218,8 @@ TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
 
 TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   GeometrieVenster3D* plot = Plot();
-  PortaalGeneratorVenster3D::Open2DPortaal = nullptr;  // no main window to open the 2D window
-  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), plot, shell);
+  // No main window to open the 2D window: the plot's services lack it.
+  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), diensten, plot, shell);
   EXPECT_FALSE(w->BitBtn1->isEnabled());
   EXPECT_FALSE(w->BitBtn2->isEnabled());
   EXPECT_EQ(w->Edit4->text(), "6");
@@ -263,9 +263,8 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   QString hints[3];
   for (int i = 0; i < 3; ++i) hints[i] = plot->findChild<QToolButton*>(knoppen[i])->toolTip();
   int eigenschappen = 0;
-  PortaalGeneratorVenster3D::Open2DPortaal = nullptr;
-  PortaalGeneratorVenster3D::OpenStaafEigenschappen = [&] { ++eigenschappen; };
-  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), plot, shell);
+  diensten.OpenStaafEigenschappenTabel3D = [&] { ++eigenschappen; };
+  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), diensten, plot, shell);
   EXPECT_FALSE(staaf->isChecked());  // bar input ended
   for (const char* k : knoppen) {
     EXPECT_FALSE(plot->findChild<QToolButton*>(k)->isEnabled()) << k;
@@ -303,7 +302,6 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
     EXPECT_TRUE(plot->findChild<QToolButton*>(knoppen[i])->isEnabled()) << knoppen[i];
     EXPECT_EQ(plot->findChild<QToolButton*>(knoppen[i])->toolTip(), hints[i]) << knoppen[i];
   }
-  PortaalGeneratorVenster3D::OpenStaafEigenschappen = nullptr;
 }
 
 }  // namespace

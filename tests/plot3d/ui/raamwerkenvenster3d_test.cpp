@@ -50,15 +50,13 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     plot = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     plot->resize(1000, 700);
     QApplication::processEvents();
-    RaamwerkenVenster3D::Open2DVenster = [this](RaamwerkenVenster3D& w) {
+    diensten.Open2DRaamwerken = [this](RaamwerkenVenster3D& w) {
       tekening = GeometrieVenster2D::OpenVoorRaamwerken(doc, w, nullptr, shell);
       tekening->resize(900, 700);
     };
-    RaamwerkenVenster3D::OpenStaafEigenschappen = [this] { ++eigenschappen; };
+    diensten.OpenStaafEigenschappenTabel3D = [this] { ++eigenschappen; };
   }
   void TearDown() override {
-    RaamwerkenVenster3D::Open2DVenster = nullptr;
-    RaamwerkenVenster3D::OpenStaafEigenschappen = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TabelVensterTest::TearDown();
@@ -106,7 +104,7 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
 };
 
 TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), diensten, plot, shell);
   EXPECT_EQ(w->objectName(), "TKv2_3D_2Dschermen");
   EXPECT_EQ(w->Edit4->text(), "2");
   EXPECT_EQ(w->Edit5->text(), "1");
@@ -178,8 +176,8 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
 TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
   // The placement adds bars: an open bar-property window ends with its OK first (what was
   // typed reaches its bar) and opens again on the bars as they are.
-  GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
+  diensten.EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), diensten, plot, shell);
   TekenEnSluit(w);
   auto* e = new StaafEigenschappenVenster3D(doc, shell);
   e->Toon(nullptr);
@@ -195,11 +193,10 @@ TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
   ASSERT_NE(nieuw, nullptr);
   EXPECT_EQ(nieuw->findChild<StringGrid*>("StringGrid1")->RowCount(), 4 + 2);
   nieuw->EmergencyClose = false;
-  GeometrieVenster3D::EigenschappenBeeindigen = nullptr;
 }
 
 TEST_F(RaamwerkenVenster, SamenvallendeKnopenGevraagdJaNeemtDeGeneratieTerug) {
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), diensten, plot, shell);
   TekenEnSluit(w);
   Plaatsing(w, "20", "0", "0", "0");
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
@@ -224,7 +221,7 @@ TEST_F(RaamwerkenVenster, SamenvallendeKnopenGevraagdJaNeemtDeGeneratieTerug) {
 }
 
 TEST_F(RaamwerkenVenster, OnbewaardRaamwerkGevraagdLeegRaamwerkGeweigerd) {
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), diensten, plot, shell);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   ASSERT_TRUE(tekening);
   // A changed frame not saved as a portal file: the frame's own question (No).
