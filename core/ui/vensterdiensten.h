@@ -60,6 +60,24 @@ struct VensterDiensten {
   /// After a placement of a frame: the node-coordinate and bar-position items checked.
   std::function<void()> GeometrieIngevoerd;
 
+  // ---- the wizards ----------------------------------------------------------------------
+  /// Runs the main-window command of menu item `item` (a window of loads or properties).
+  std::function<void(const std::string& item)> MenuOpdracht;
+  /// Sets the check mark of menu item `item`.
+  std::function<void(const std::string& item)> ZetVink;
+  /// The bar loads of the beam grid just built (plot type 1 set): closes the open 3D plot
+  /// window and window of distributed bar loads, opens a new window of distributed bar loads
+  /// and, with graphics beside the tables, a new 3D plot window whose graphical bar-load
+  /// input is on, for distributed loads in the global Z direction.
+  std::function<void()> OpenRoosterStaafBelastingen;
+  /// The picture of the beam grid just built (plot type 0 set): a new 3D plot window, one
+  /// pixel taller, its view reset and rescaled.
+  std::function<void()> OpenRoosterGeometrie;
+  /// The node loads of the beam grid just built: closes the open 3D plot window; with
+  /// graphics beside the tables a new one of the node loads (plot type 2), one pixel taller;
+  /// closes the open window of 3D node loads and opens a new one.
+  std::function<void()> OpenRoosterKnoopBelastingen;
+
   // ---- the 3D result chooser ------------------------------------------------------------
   /// Opens the envelope case dialog of `document` over `eigenaar`.
   std::function<void(Document& document, QWidget* eigenaar, Shell& shell)> OpenOmhullendeGevallen;
@@ -82,6 +100,11 @@ struct VensterDiensten {
     kijk(Open2DRaamwerken, "Open2DRaamwerken");
     kijk(InvoerMenuAan, "InvoerMenuAan");
     kijk(GeometrieIngevoerd, "GeometrieIngevoerd");
+    kijk(MenuOpdracht, "MenuOpdracht");
+    kijk(ZetVink, "ZetVink");
+    kijk(OpenRoosterStaafBelastingen, "OpenRoosterStaafBelastingen");
+    kijk(OpenRoosterGeometrie, "OpenRoosterGeometrie");
+    kijk(OpenRoosterKnoopBelastingen, "OpenRoosterKnoopBelastingen");
     kijk(OpenOmhullendeGevallen, "OpenOmhullendeGevallen");
     return leeg;
   }
@@ -95,5 +118,5 @@ struct VensterDiensten {
 
 // Every service is one std::function of the same size: a service added above and not to
 // Ontbrekend is caught here.
-static_assert(sizeof(VensterDiensten) == 13 * sizeof(std::function<void()>),
+static_assert(sizeof(VensterDiensten) == 18 * sizeof(std::function<void()>),
               "VensterDiensten::Ontbrekend lists every service");

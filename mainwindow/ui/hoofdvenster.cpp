@@ -133,7 +133,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   RegistreerMenuVensters(*this);
   RegistreerInvoervensters(*this);
   RegistreerBelastingvensters(*this);
-  { void RegistreerWizardvensters(HoofdVenster&); RegistreerWizardvensters(*this); }  // mainwindow/ui/wizardvensters.cpp
+  { void RegistreerWizardvensters(HoofdVenster&, VensterDiensten&); RegistreerWizardvensters(*this, diensten_); }  // mainwindow/ui/wizardvensters.cpp
   RegistreerVersieControle(*this);
   RegistreerHulpVensters(*this);
   RegistreerHulpmiddelen(*this);

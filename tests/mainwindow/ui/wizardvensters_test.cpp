@@ -59,7 +59,7 @@ class RoosterLasten : public ::testing::Test {
   }
   // A wizard of 2 spans of 4 along X and 1 span of 3 along Y.
   BalkroosterWizard* Wizard() {
-    auto* w = new BalkroosterWizard(f->document(), f->shell());
+    auto* w = new BalkroosterWizard(f->document(), f->diensten(), f->shell());
     f->werkblad()->addSubWindow(w)->show();
     w->TabelX->Aantal->setValue(2);
     w->TabelX->Grid->Typ(1, 2, "4");
