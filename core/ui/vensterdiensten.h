@@ -3,9 +3,10 @@
 // main window, the bar properties, the per-bar diagrams). The main window makes one object
 // and hands it by reference, with the document and the shell, to the constructors of the
 // windows that ask something of it; a window hands it on to the windows it opens. The main
-// window provides every service (Ontbrekend names the ones left empty); a test hands a
-// window an object of its own with the services the test watches. Calling a service that
-// was not provided throws std::bad_function_call: it never silently does nothing.
+// window provides every service (Ontbrekend names the ones left empty, and a test checks
+// that there are none). A test hands a window an object of its own with the services the
+// test watches (a window made so disables what needs a service left out), and a main
+// window an object whose services take the place of its own (NeemOver).
 
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@ class GeometrieVenster3D;
 class PortaalGeneratorVenster3D;
 class RaamwerkenVenster3D;
 class QMdiArea;
+class QUrl;
 class QWidget;
 class Shell;
 struct ResultaatStaafKlik3D;
@@ -82,31 +84,48 @@ struct VensterDiensten {
   /// Opens the envelope case dialog of `document` over `eigenaar`.
   std::function<void(Document& document, QWidget* eigenaar, Shell& shell)> OpenOmhullendeGevallen;
 
+  // ---- the version check ----------------------------------------------------------------
+  /// Opens `adres` in the desktop's program (browser, mail program); false when it could not.
+  std::function<bool(const QUrl& adres)> OpenWebAdres;
+
+  /// Calls `f(lid, naam)` for every service, in the order above: `lid` points at the member,
+  /// `naam` is its name. The one list of the services.
+  template <class F>
+  static void VoorElkeDienst(F&& f) {
+    f(&VensterDiensten::OpenStaafEigenschappen3D, "OpenStaafEigenschappen3D");
+    f(&VensterDiensten::OpenTekenOpties3D, "OpenTekenOpties3D");
+    f(&VensterDiensten::OpenZichtbareStaven3D, "OpenZichtbareStaven3D");
+    f(&VensterDiensten::StaafAangeklikt3D, "StaafAangeklikt3D");
+    f(&VensterDiensten::ResultaatStaafAangeklikt3D, "ResultaatStaafAangeklikt3D");
+    f(&VensterDiensten::StaafVensterKiest3D, "StaafVensterKiest3D");
+    f(&VensterDiensten::EigenschappenBeeindigen, "EigenschappenBeeindigen");
+    f(&VensterDiensten::OpenStaafEigenschappenTabel3D, "OpenStaafEigenschappenTabel3D");
+    f(&VensterDiensten::Open2DPortaal, "Open2DPortaal");
+    f(&VensterDiensten::Open2DRaamwerken, "Open2DRaamwerken");
+    f(&VensterDiensten::InvoerMenuAan, "InvoerMenuAan");
+    f(&VensterDiensten::GeometrieIngevoerd, "GeometrieIngevoerd");
+    f(&VensterDiensten::MenuOpdracht, "MenuOpdracht");
+    f(&VensterDiensten::ZetVink, "ZetVink");
+    f(&VensterDiensten::OpenRoosterStaafBelastingen, "OpenRoosterStaafBelastingen");
+    f(&VensterDiensten::OpenRoosterGeometrie, "OpenRoosterGeometrie");
+    f(&VensterDiensten::OpenRoosterKnoopBelastingen, "OpenRoosterKnoopBelastingen");
+    f(&VensterDiensten::OpenOmhullendeGevallen, "OpenOmhullendeGevallen");
+    f(&VensterDiensten::OpenWebAdres, "OpenWebAdres");
+  }
   /// The names of the services left empty, in the order above.
   std::vector<std::string> Ontbrekend() const {
     std::vector<std::string> leeg;
-    const auto kijk = [&leeg](const auto& dienst, const char* naam) {
-      if (!dienst) leeg.emplace_back(naam);
-    };
-    kijk(OpenStaafEigenschappen3D, "OpenStaafEigenschappen3D");
-    kijk(OpenTekenOpties3D, "OpenTekenOpties3D");
-    kijk(OpenZichtbareStaven3D, "OpenZichtbareStaven3D");
-    kijk(StaafAangeklikt3D, "StaafAangeklikt3D");
-    kijk(ResultaatStaafAangeklikt3D, "ResultaatStaafAangeklikt3D");
-    kijk(StaafVensterKiest3D, "StaafVensterKiest3D");
-    kijk(EigenschappenBeeindigen, "EigenschappenBeeindigen");
-    kijk(OpenStaafEigenschappenTabel3D, "OpenStaafEigenschappenTabel3D");
-    kijk(Open2DPortaal, "Open2DPortaal");
-    kijk(Open2DRaamwerken, "Open2DRaamwerken");
-    kijk(InvoerMenuAan, "InvoerMenuAan");
-    kijk(GeometrieIngevoerd, "GeometrieIngevoerd");
-    kijk(MenuOpdracht, "MenuOpdracht");
-    kijk(ZetVink, "ZetVink");
-    kijk(OpenRoosterStaafBelastingen, "OpenRoosterStaafBelastingen");
-    kijk(OpenRoosterGeometrie, "OpenRoosterGeometrie");
-    kijk(OpenRoosterKnoopBelastingen, "OpenRoosterKnoopBelastingen");
-    kijk(OpenOmhullendeGevallen, "OpenOmhullendeGevallen");
+    VoorElkeDienst([&](auto lid, const char* naam) {
+      if (!(this->*lid)) leeg.emplace_back(naam);
+    });
     return leeg;
+  }
+  /// Every service `ander` provides takes the place of this one's: a test's in place of the
+  /// program's.
+  void NeemOver(const VensterDiensten& ander) {
+    VoorElkeDienst([&](auto lid, const char*) {
+      if (ander.*lid) this->*lid = ander.*lid;
+    });
   }
   /// EigenschappenBeeindigen when provided, else a step that does nothing (a test's window
   /// without a bar-property window).
@@ -117,6 +136,6 @@ struct VensterDiensten {
 };
 
 // Every service is one std::function of the same size: a service added above and not to
-// Ontbrekend is caught here.
-static_assert(sizeof(VensterDiensten) == 18 * sizeof(std::function<void()>),
-              "VensterDiensten::Ontbrekend lists every service");
+// VoorElkeDienst is caught here.
+static_assert(sizeof(VensterDiensten) == 19 * sizeof(std::function<void()>),
+              "VensterDiensten::VoorElkeDienst lists every service");

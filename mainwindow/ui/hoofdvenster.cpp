@@ -72,7 +72,8 @@ namespace {
 // Start-up
 // =========================================================================================
 
-HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget* parent)
+HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget* parent,
+                           const VensterDiensten* vervangers)
     : QMainWindow(parent), qtShell_(this), shell_(shell ? shell : &qtShell_),
       werkblad_(new QMdiArea(this)) {
   MeldOpen(this);
@@ -134,10 +135,11 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   RegistreerInvoervensters(*this);
   RegistreerBelastingvensters(*this);
   { void RegistreerWizardvensters(HoofdVenster&, VensterDiensten&); RegistreerWizardvensters(*this, diensten_); }  // mainwindow/ui/wizardvensters.cpp
-  RegistreerVersieControle(*this);
+  RegistreerVersieControle(*this, diensten_);
   RegistreerHulpVensters(*this);
   RegistreerHulpmiddelen(*this);
   RegistreerMenuOpdrachten(*this);
+  if (vervangers) diensten_.NeemOver(*vervangers);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     InvoerFoutVenster::MeldingInvoerFout(tekst, this->shell(), werkblad_);
   };

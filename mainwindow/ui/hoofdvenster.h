@@ -39,9 +39,10 @@ class HoofdVenster : public QMainWindow {
 
   /// Runs the start-up. `argumenten`: the command-line arguments after the program's name
   /// (a model file to read). `shell`: the shell to use instead of the window's own (tests
-  /// pass a recording one); it must outlive the window.
+  /// pass a recording one); it must outlive the window. `vervangers`: window services that
+  /// take the place of the program's own (a test's), or null.
   explicit HoofdVenster(const QStringList& argumenten = {}, Shell* shell = nullptr,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, const VensterDiensten* vervangers = nullptr);
   ~HoofdVenster() override;
 
   /// The shell through which engine code called from the windows shows and asks.
