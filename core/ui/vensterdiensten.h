@@ -80,9 +80,14 @@ struct VensterDiensten {
   /// closes the open window of 3D node loads and opens a new one.
   std::function<void()> OpenRoosterKnoopBelastingen;
 
-  // ---- the 3D result chooser ------------------------------------------------------------
-  /// Opens the envelope case dialog of `document` over `eigenaar`.
+  // ---- the result choosers --------------------------------------------------------------
+  /// Opens the envelope case dialog of `document` over `eigenaar` (the 3D chooser's).
   std::function<void(Document& document, QWidget* eigenaar, Shell& shell)> OpenOmhullendeGevallen;
+  /// The main window's whole-structure commands: off while the 2D chooser is `open`.
+  std::function<void(bool open)> ResultaatKeuzeMenuStaat;
+  /// After an accepted OK of the envelope case dialog: the open result chooser (2D or 3D)
+  /// draws again.
+  std::function<void()> NaOmhullendeGevallen;
 
   // ---- the version check ----------------------------------------------------------------
   /// Opens `adres` in the desktop's program (browser, mail program); false when it could not.
@@ -110,6 +115,8 @@ struct VensterDiensten {
     f(&VensterDiensten::OpenRoosterGeometrie, "OpenRoosterGeometrie");
     f(&VensterDiensten::OpenRoosterKnoopBelastingen, "OpenRoosterKnoopBelastingen");
     f(&VensterDiensten::OpenOmhullendeGevallen, "OpenOmhullendeGevallen");
+    f(&VensterDiensten::ResultaatKeuzeMenuStaat, "ResultaatKeuzeMenuStaat");
+    f(&VensterDiensten::NaOmhullendeGevallen, "NaOmhullendeGevallen");
     f(&VensterDiensten::OpenWebAdres, "OpenWebAdres");
   }
   /// The names of the services left empty, in the order above.
@@ -137,5 +144,5 @@ struct VensterDiensten {
 
 // Every service is one std::function of the same size: a service added above and not to
 // VoorElkeDienst is caught here.
-static_assert(sizeof(VensterDiensten) == 19 * sizeof(std::function<void()>),
+static_assert(sizeof(VensterDiensten) == 21 * sizeof(std::function<void()>),
               "VensterDiensten::VoorElkeDienst lists every service");

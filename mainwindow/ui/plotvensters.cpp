@@ -170,7 +170,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
     if (WeigerNaBezwijken(f)) return;
     f.document().sessie().PlotType = 3;
     f.document().sessie().Uitvoer2DPlotten = true;
-    ResultaatKeuzeVenster2D::Open(f.document(), f.werkblad(), f.shell());
+    ResultaatKeuzeVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   };
 
   f.ZetOpdracht("ToolButton12", [&f, totaal] {
@@ -228,12 +228,10 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
         for (const char* n : {"ToolButton8", "ToolButton9"}) hoofd->ZetMenuItem(n, true);
     }
   };
-  ResultaatKeuzeVenster2D::MenuStaat = [](bool open) {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (!hoofd) return;
-    for (const char* n : {"Totalekalvora1", "ToolButton8", "ToolButton9", "ToolButton12"}) hoofd->ZetMenuItem(n, !open);
+  diensten.ResultaatKeuzeMenuStaat = [&f](bool open) {
+    for (const char* n : {"Totalekalvora1", "ToolButton8", "ToolButton9", "ToolButton12"}) f.ZetMenuItem(n, !open);
     if (!open)
-      for (const char* n : {"Combinatiestaaf1", "perStaaf1"}) hoofd->ZetMenuItem(n, true);
+      for (const char* n : {"Combinatiestaaf1", "perStaaf1"}) f.ZetMenuItem(n, true);
   };
   // The per-bar diagrams of a 2D or 3D model: in 2D the bar-load plot beside them with the
   // numeric-plus-graphic setting; while the window is open its menu items are off.
@@ -262,11 +260,13 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   OmhullendenVenster::MenuStaat = [](bool open) {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) hoofd->ZetMenuItem("Omhullenden1", !open);
   };
-  OmhullendeGevallenVenster::NaOK = [] {
+  diensten.NaOmhullendeGevallen = [] {
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) keuze->OpenenClick();
     if (auto* keuze = OpenVenster<ResultaatKeuze3D>()) keuze->BitBtn1Click();
   };
-  diensten.OpenOmhullendeGevallen = OmhullendeGevallenVenster::Open;
+  diensten.OpenOmhullendeGevallen = [&f](Document& document, QWidget* eigenaar, Shell& shell) {
+    OmhullendeGevallenVenster::Open(document, f.diensten(), eigenaar, shell);
+  };
   f.ZetOpdracht(
       "Omhullenden1",
       [&f] {

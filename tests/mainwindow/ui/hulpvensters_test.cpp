@@ -645,7 +645,7 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
          o.shell = &shell;
          return NumeriekeUitvoerVenster::Open(f->document(), o, f->werkblad());
        }},
-      {"TForm49", [&]() -> QWidget* { return ResultaatKeuzeVenster2D::Open(f->document(), f->werkblad(), shell); }},
+      {"TForm49", [&]() -> QWidget* { return ResultaatKeuzeVenster2D::Open(f->document(), f->diensten(), f->werkblad(), shell); }},
       {"TForm114", [&]() -> QWidget* {
          GeometrieVenster3D* p = plot3D();
          return TekenOptiesVenster3D::Open(p->document(), p, shell);

@@ -25,6 +25,7 @@
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/omhullendegevallenvenster.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
@@ -42,6 +43,8 @@ using kvtest::T;
 
 class OmhullendenVensters : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<OmhullendenVenster*>(w) || qobject_cast<OmhullendenKeuzeVenster*>(w) ||
@@ -149,11 +152,11 @@ TEST_F(OmhullendenVensters, KeuzeVenstersOpenenWaarZeGeslotenWerden) {
   v->Button1Click();
   EXPECT_EQ(OpenVenster<OmhullendenKeuzeVenster>()->pos(), plaats);
 
-  auto* d = OmhullendeGevallenVenster::Open(doc, nullptr, shell);
+  auto* d = OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell);
   d->move(plaats + QPoint(5, 8));
   d->findChild<QPushButton*>("BitBtn2")->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(OmhullendeGevallenVenster::Open(doc, nullptr, shell)->pos(), plaats + QPoint(5, 8));
+  EXPECT_EQ(OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell)->pos(), plaats + QPoint(5, 8));
 }
 
 TEST_F(OmhullendenVensters, AfdrukkenPerStaafOfAlleStaven) {
@@ -254,7 +257,7 @@ TEST_F(OmhullendenVensters, GrafischeOmhullendenAlleenNaGoedeLijsten) {
   TEnveloppesGrafisch& e = doc.sessie().EnveloppesGrafisch;
   e.NGELIJKOmhulling = {1, 2, 3};
   e.BASISBelastingenTekst = "1-3";
-  auto* d = OmhullendeGevallenVenster::Open(doc, nullptr, shell);
+  auto* d = OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell);
   EXPECT_FALSE(d->findChild<QLineEdit*>("Edit1")->isEnabled());  // no combinations
   d->findChild<QLineEdit*>("Edit2")->setText("2-");
   EXPECT_FALSE(d->BitBtn1Click());
