@@ -37,7 +37,8 @@ struct VensterDiensten {
   std::function<bool(int staaf)> StaafAangeklikt3D;
   /// A bar clicked in the whole-structure result plot of a window on `document` in
   /// `werkblad` (null: on its own): the per-bar or the envelope window shows it.
-  std::function<void(Document& document, QMdiArea* werkblad, Shell& shell, const ResultaatStaafKlik3D& klik)>
+  std::function<void(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad, Shell& shell,
+                     const ResultaatStaafKlik3D& klik)>
       ResultaatStaafAangeklikt3D;
   /// A bar (1-based) clicked while a window that shows one bar (per-bar diagrams, envelopes)
   /// is open: that window shows it; true when one did.
@@ -80,6 +81,19 @@ struct VensterDiensten {
   /// closes the open window of 3D node loads and opens a new one.
   std::function<void()> OpenRoosterKnoopBelastingen;
 
+  // ---- the 2D result windows ------------------------------------------------------------
+  /// The main window's load-plot commands: off while a load plot (plot type 1 or 2) is open,
+  /// on again when it closes.
+  std::function<void(int plotType)> BelastingPlotGeopend;
+  std::function<void(int plotType)> BelastingPlotGesloten;
+  /// The main window's per-bar items: off while the per-bar window is `open`.
+  std::function<void(bool open)> StaafDiagramMenuStaat;
+  /// Opens the bar-load plot beside the per-bar window (base cases with the
+  /// numeric-plus-graphic setting).
+  std::function<void()> OpenStaafBelastingPlot;
+  /// The main window's envelope item: off while the envelope window is `open`.
+  std::function<void(bool open)> OmhullendenMenuStaat;
+
   // ---- the result choosers --------------------------------------------------------------
   /// Opens the envelope case dialog of `document` over `eigenaar` (the 3D chooser's).
   std::function<void(Document& document, QWidget* eigenaar, Shell& shell)> OpenOmhullendeGevallen;
@@ -114,6 +128,11 @@ struct VensterDiensten {
     f(&VensterDiensten::OpenRoosterStaafBelastingen, "OpenRoosterStaafBelastingen");
     f(&VensterDiensten::OpenRoosterGeometrie, "OpenRoosterGeometrie");
     f(&VensterDiensten::OpenRoosterKnoopBelastingen, "OpenRoosterKnoopBelastingen");
+    f(&VensterDiensten::BelastingPlotGeopend, "BelastingPlotGeopend");
+    f(&VensterDiensten::BelastingPlotGesloten, "BelastingPlotGesloten");
+    f(&VensterDiensten::StaafDiagramMenuStaat, "StaafDiagramMenuStaat");
+    f(&VensterDiensten::OpenStaafBelastingPlot, "OpenStaafBelastingPlot");
+    f(&VensterDiensten::OmhullendenMenuStaat, "OmhullendenMenuStaat");
     f(&VensterDiensten::OpenOmhullendeGevallen, "OpenOmhullendeGevallen");
     f(&VensterDiensten::ResultaatKeuzeMenuStaat, "ResultaatKeuzeMenuStaat");
     f(&VensterDiensten::NaOmhullendeGevallen, "NaOmhullendeGevallen");
@@ -144,5 +163,5 @@ struct VensterDiensten {
 
 // Every service is one std::function of the same size: a service added above and not to
 // VoorElkeDienst is caught here.
-static_assert(sizeof(VensterDiensten) == 21 * sizeof(std::function<void()>),
+static_assert(sizeof(VensterDiensten) == 26 * sizeof(std::function<void()>),
               "VensterDiensten::VoorElkeDienst lists every service");

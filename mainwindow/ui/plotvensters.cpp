@@ -152,7 +152,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
       OpenPlot3DHoger(f);
       return;
     }
-    BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
+    BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   };
   const auto lastPlot = [&f, lastPlotStappen](int plotType) {
     VeiligPlotten(f, plotType == 1 ? 30 : 0, [&] { lastPlotStappen(plotType); });
@@ -177,7 +177,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
     VeiligPlotten(f, 0, [&] {
       if (f.document().model().AantalInvloedslijnen == 0) return totaal();
       f.document().sessie().PlotType = 5;
-      BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
+      BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
     });
   }, totaal2D);
   // The deformations refuse after any breakdown; the window is closed and made anew (never
@@ -187,7 +187,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
     if (WeigerNaBezwijken(f, true)) return;
     f.document().sessie().PlotType = 4;
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) SluitVenster(keuze);
-    BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
+    BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   };
   // The natural modes: in 2D in the loads and results window, in 3D in the 3D plot window;
   // still or swinging.
@@ -196,7 +196,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
       if (Is2DPv(f.document())) {
         f.document().sessie().PlotType = 4;
         BelastingPlotVenster2D::Animatie = animatie;
-        BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
+        BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         return;
       }
       const auto eigen = f.document().Resultaten().Eigen;
@@ -209,23 +209,19 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   f.ZetOpdracht("Invloedslijnen2", [&f] {
     VeiligPlotten(f, 0, [&f] {
       f.document().sessie().PlotType = 5;
-      BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
+      BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
     });
   }, resultaten2D);
   // While a load plot is open its commands are off; closing it turns them on again.
-  BelastingPlotVenster2D::Geopend = [](int plotType) {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (!hoofd) return;
+  diensten.BelastingPlotGeopend = [&f](int plotType) {
     if (plotType == 1 || plotType == 2)
-      for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1", "ToolButton8", "ToolButton9"}) hoofd->ZetMenuItem(n, false);
+      for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1", "ToolButton8", "ToolButton9"}) f.ZetMenuItem(n, false);
   };
-  BelastingPlotVenster2D::Gesloten = [](int plotType) {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (!hoofd) return;
+  diensten.BelastingPlotGesloten = [&f](int plotType) {
     if (plotType == 1 || plotType == 2) {
-      for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1"}) hoofd->ZetMenuItem(n, true);
-      if (hoofd->document().model().StatischeBerekening)
-        for (const char* n : {"ToolButton8", "ToolButton9"}) hoofd->ZetMenuItem(n, true);
+      for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1"}) f.ZetMenuItem(n, true);
+      if (f.document().model().StatischeBerekening)
+        for (const char* n : {"ToolButton8", "ToolButton9"}) f.ZetMenuItem(n, true);
     }
   };
   diensten.ResultaatKeuzeMenuStaat = [&f](bool open) {
@@ -235,11 +231,10 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   };
   // The per-bar diagrams of a 2D or 3D model: in 2D the bar-load plot beside them with the
   // numeric-plus-graphic setting; while the window is open its menu items are off.
-  StaafDiagramVenster::MenuStaat = [](bool open) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
-      for (const char* n : {"perStaaf1", "Combinatiestaaf1"}) hoofd->ZetMenuItem(n, !open);
+  diensten.StaafDiagramMenuStaat = [&f](bool open) {
+    for (const char* n : {"perStaaf1", "Combinatiestaaf1"}) f.ZetMenuItem(n, !open);
   };
-  StaafDiagramVenster::OpenBelastingPlot = [lastPlot] { lastPlot(1); };
+  diensten.OpenStaafBelastingPlot = [lastPlot] { lastPlot(1); };
   f.ZetOpdracht(
       "perStaaf1",
       [&f, lastPlot] {
@@ -248,7 +243,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
           if (Is2DPv(f.document())) f.document().sessie().Uitvoer2DPlotten = true;
           if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
           if (Is2DPv(f.document()) && instellingen().NumeriekPlusGrafisch) lastPlot(1);
-          StaafDiagramVenster::Open(f.document(), f.werkblad(), f.shell());
+          StaafDiagramVenster::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
         }
@@ -257,9 +252,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
 
   // The envelopes of one bar, 2D and 3D: while the window is open its menu item is off. The
   // envelope button of the result chooser sets the cases of the graphical envelopes.
-  OmhullendenVenster::MenuStaat = [](bool open) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) hoofd->ZetMenuItem("Omhullenden1", !open);
-  };
+  diensten.OmhullendenMenuStaat = [&f](bool open) { f.ZetMenuItem("Omhullenden1", !open); };
   diensten.NaOmhullendeGevallen = [] {
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) keuze->OpenenClick();
     if (auto* keuze = OpenVenster<ResultaatKeuze3D>()) keuze->BitBtn1Click();
@@ -272,7 +265,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
       [&f] {
         try {
           if (Is2DPv(f.document())) f.document().sessie().Uitvoer2DPlotten = true;
-          OmhullendenVenster::Open(f.document(), f.werkblad(), f.shell());
+          OmhullendenVenster::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::Stil);
         }
@@ -286,7 +279,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
           if (WeigerNaBezwijken(f)) return;
           if (Is2DPv(f.document())) f.document().sessie().Uitvoer2DPlotten = true;
           if (f.document().sessie().HuidigBasisBelastingGeval < 0) f.document().sessie().HuidigBasisBelastingGeval = 0;
-          StavenreeksVenster::Open(f.document(), f.werkblad(), f.shell());
+          StavenreeksVenster::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
         }

@@ -172,7 +172,7 @@ void ResultaatKeuzeVenster2D::OpenenClick() {
     sessie().EnveloppesGrafisch.EnveloppesAfbeelden = CheckBox1->isChecked();
     OplegkrachtenGekozen2D = RadioButton1->isChecked();
     sessie().PlotType = 3;
-    BelastingPlotVenster2D::Open(document_, werkblad_, shell_);
+    BelastingPlotVenster2D::Open(document_, diensten_, werkblad_, shell_);
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::Stil);
   }

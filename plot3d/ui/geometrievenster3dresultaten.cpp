@@ -256,7 +256,7 @@ bool GeometrieVenster3D::ResultaatKlik(QPoint p) {
   klik.geval = std::max(0, TabSet1->currentIndex());
   klik.omhullend = s.EnveloppesGrafisch.EnveloppesAfbeelden;
   auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  diensten_.ResultaatStaafAangeklikt3D(document_, sub ? sub->mdiArea() : nullptr, shell_, klik);
+  diensten_.ResultaatStaafAangeklikt3D(document_, diensten_, sub ? sub->mdiArea() : nullptr, shell_, klik);
   return true;
 }
 

@@ -71,7 +71,7 @@ class BelastingVenster : public kvtest::LastVensterTest {
     instellingen().WaardenPlotten = true;
     instellingen().UitvoerEmachtFormaat = false;
     SchrijfPlotInstellingen2D(instellingen());
-    auto* v = BelastingPlotVenster2D::Open(doc, nullptr, shell);
+    auto* v = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     return v;
@@ -140,7 +140,7 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
     doc.model().AantalInvloedslijnen = g.invloedslijnen ? 1 : 0;
     BelastingPlotVenster2D::Animatie = g.animatie;
     doc.sessie().PlotType = g.plotType;
-    BelastingPlotVenster2D v(doc, shell);
+    BelastingPlotVenster2D v(doc, diensten, shell);
     EXPECT_EQ(v.HelpContext(), g.context);
     auto* help = v.findChild<QPushButton*>("BitBtn2");
     ASSERT_TRUE(help->isEnabled());
@@ -317,7 +317,7 @@ TEST_F(BelastingVenster, DirecteKeuzeBlijftInDeVolgendePlot) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // The next plot: the nodal loads.
   doc.sessie().PlotType = 2;
-  BelastingPlotVenster2D::Open(doc, nullptr, shell);
+  BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
   QApplication::processEvents();
   EXPECT_FALSE(instellingen().WaardenPlotten);
   EXPECT_TRUE(instellingen().SchalenBelastingenOverBelastinggevallen);

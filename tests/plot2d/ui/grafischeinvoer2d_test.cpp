@@ -19,6 +19,7 @@
 #include "calculation/ui/document.h"
 #include "core/settingsstore.h"
 #include "core/ui/invoerdocument.h"
+#include "core/ui/vensterdiensten.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -46,6 +47,8 @@ kvtest::ModelBouwer2D Liggers() {
 
 class GrafischeInvoer : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   int Lasten(StaafBelastingSoort s, int geval) { return MaakStaafBelastingLijst(s)->Aantal(doc.model(), geval); }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -59,7 +62,7 @@ class GrafischeInvoer : public kvtest::LastVensterTest {
     doc.sessie().PlotType = plotType;
     instellingen().UitvoerEmachtFormaat = false;
     SchrijfPlotInstellingen2D(instellingen());
-    v = BelastingPlotVenster2D::Open(doc, nullptr, shell);
+    v = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     QTest::qWait(20);

@@ -32,6 +32,7 @@
 #include "core/opnameshell.h"
 #include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "draw2d/omhullendestaaf3d.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
@@ -52,6 +53,8 @@ using kvtest3d::VRIJ;
 
 class Omhullenden3D : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<OmhullendenVenster*>(w) || qobject_cast<OmhullendenKeuzeVenster*>(w) ||
@@ -102,7 +105,7 @@ class Omhullenden3D : public kvtest::LastVensterTest {
 
 TEST_F(Omhullenden3D, TabsEnKrachtenPaginas) {
   Bereken(Ligger(2));
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853)}));
   EXPECT_EQ(v->Gevallen(), (std::vector<int>{1, 2}));
   const auto mom = Teksten(v);
@@ -120,7 +123,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
     SCOPED_TRACE(aardbeving);
     Bereken(Ligger(1));
     doc.model().Aardbeving.Ingeschakeld = aardbeving;
-    auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+    auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
     v->Button1Click();
     auto* d = OpenVenster<OmhullendenKeuzeVenster>();
     ASSERT_NE(d, nullptr);
@@ -132,7 +135,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
   ModelBouwer3D vijf = Ligger(5);
   vijf.Combinatie({1, 2}, {1.0, 1.0});
   Bereken(vijf);
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   // Combinations can be chosen after a linear run, not after a geometrically non-linear one.
   for (const bool nietLineair : {false, true}) {
     doc.model().GeometrischNietLineair3D = nietLineair;
@@ -172,7 +175,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
 
 TEST_F(Omhullenden3D, AfdrukkenVanDe3DPagina) {
   Bereken(Ligger(2));
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   kvtest::TijdelijkeMap map;
   v->print.printerAanwezig = [] { return true; };
   v->print.printDialoog = [](QPrinter& p, QWidget*) {
@@ -227,7 +230,7 @@ TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
   g.AantalBelGevalOmHul = 0;
   g.BASISBelastingenTekst = "2";
   const TEnveloppesGrafisch voor = g;
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853), T(2067)}));
   // The reinforcement page drawn first, before any force page.
   v->KiesKwantiteit(2);
@@ -252,7 +255,7 @@ TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
 TEST_F(Omhullenden3D, FontVenster) {
   Bereken(Ligger(1));
   instellingen().FontOpnieuwIngesteld = false;
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   int getekend = 0;
   QObject::connect(v, &OmhullendenVenster::Getekend, [&] { ++getekend; });
   v->SpeedButton4Click();
@@ -310,7 +313,7 @@ ModelBouwer3D Knik() {
 
 TEST_F(Omhullenden3D, SpanningsTabBerekentEerstDeKnikfactoren) {
   Bereken(Knik());
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853), T(766), T(1835)}));
   v->KiesKwantiteit(1);
   EXPECT_FALSE(v->AlfaCr().AlphaCrBerekend);  // a force tab needs none
@@ -329,7 +332,7 @@ TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {
   // The supports taken away after the run: the buckling analysis meets a mechanism.
   Bereken(Knik());
   doc.model().Opleggingen[1].assign(6, VRIJ);
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->resize(800, 600);
   v->show();
   auto* tabs = v->findChild<QTabBar*>("TabSet2");
@@ -350,7 +353,7 @@ TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {
 TEST_F(Omhullenden3D, SvgKopieMetKleinereLetter) {
   Bereken(Ligger(1));
   instellingen().FontOpnieuwIngesteld = false;
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   // A picture whose rule gives less than 10 keeps 10 on screen and its own size in SVG.
   const int scherm = QGuiApplication::primaryScreen()->geometry().width();
   const int w = scherm * 7 / 9 / 2, h = w;  // (w + h) × 9 / screen ≈ 7

@@ -82,7 +82,7 @@ class OmhullendenVensters : public kvtest::LastVensterTest {
 TEST_F(OmhullendenVensters, OpentMetAlleBasisGevallenEnTekentDeKrachten) {
   Bereken(3);
   instellingen().Regenboogkleuren = true;
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->resize(1000, 700);
   QApplication::processEvents();
   EXPECT_EQ(v->objectName(), "TForm75");
@@ -102,7 +102,7 @@ TEST_F(OmhullendenVensters, OpentMetAlleBasisGevallenEnTekentDeKrachten) {
 
 TEST_F(OmhullendenVensters, GeweigerdeLijstVerandertNiets) {
   Bereken(3);
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->Button1Click();
   auto* d = OpenVenster<OmhullendenKeuzeVenster>();
   ASSERT_NE(d, nullptr);
@@ -131,7 +131,7 @@ TEST_F(OmhullendenVensters, CombinatiesNietMetSlappeTrekstaaf) {
   doc.model().CombinatieFactoren = {{1.0, 1.0}};
   doc.model().StEig.Draad[3].DraadVormigeStaaf = true;
   doc.model().StEig.Draad[3].StaafNietAanwezig = {false, false};
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->Button1Click();
   EXPECT_TRUE(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled());
   EXPECT_TRUE(shell.Teksten().empty());
@@ -144,7 +144,7 @@ TEST_F(OmhullendenVensters, CombinatiesNietMetSlappeTrekstaaf) {
 TEST_F(OmhullendenVensters, KeuzeVenstersOpenenWaarZeGeslotenWerden) {
   Bereken(2);
   const QPoint plaats(60, 70);
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->Button1Click();
   OpenVenster<OmhullendenKeuzeVenster>()->move(plaats);
   OpenVenster<OmhullendenKeuzeVenster>()->close();
@@ -163,7 +163,7 @@ TEST_F(OmhullendenVensters, AfdrukkenPerStaafOfAlleStaven) {
   // The print choices of the envelope window: the bar shown is one job, every bar one job
   // each, then bar 1 shown; the window's close closes them.
   Bereken(2);
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->KiesStaaf(4);
   kvtest::TijdelijkeMap map;
   v->print.printerAanwezig = [] { return true; };
@@ -212,10 +212,10 @@ TEST_F(OmhullendenVensters, GeenKnopAfgesnedenInHetWerkblad) {
       EXPECT_GE(k->width(), k->sizeHint().width()) << k->objectName().toStdString();
     }
   };
-  auto* v = OmhullendenVenster::Open(doc, &werkblad, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, &werkblad, shell);
   QApplication::processEvents();
   heel(v);
-  auto* r = StavenreeksVenster::Open(doc, &werkblad, shell);
+  auto* r = StavenreeksVenster::Open(doc, diensten, &werkblad, shell);
   ASSERT_TRUE(r->BitBtn1Click());
   QApplication::processEvents();
   heel(OpenVenster<StaafDiagramVenster>());
@@ -226,7 +226,7 @@ TEST_F(OmhullendenVensters, GeenKnopAfgesnedenInHetWerkblad) {
 
 TEST_F(OmhullendenVensters, StavenreeksVoorstelEnOpen) {
   Bereken(1);
-  auto* r = StavenreeksVenster::Open(doc, nullptr, shell);
+  auto* r = StavenreeksVenster::Open(doc, diensten, nullptr, shell);
   EXPECT_EQ(r->findChild<QLineEdit*>("Edit1")->text(), "1-10");
   EXPECT_EQ(r->findChild<QLabel*>("Label4")->text(), "10");
   EXPECT_EQ(StavenreeksVenster::Actief(), nullptr);

@@ -81,7 +81,7 @@ class DiagramVenster : public kvtest::LastVensterTest {
     doc.ZetResultaten(kvtest::Statisch2D(r));
   }
   StaafDiagramVenster* Open() {
-    auto* v = StaafDiagramVenster::Open(doc, nullptr, shell);
+    auto* v = StaafDiagramVenster::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     return v;
@@ -149,7 +149,7 @@ TEST_F(DiagramVenster, ElkVensterToontDeResultatenVanZijnDocument) {
     const auto i = std::find(t.begin(), t.end(), "Min. Moment:");
     return i != t.end() && i + 1 != t.end() ? *(i + 1) : std::string{};
   };
-  StaafDiagramVenster a(licht, shell), b(zwaar, shell);
+  StaafDiagramVenster a(licht, diensten, shell), b(zwaar, diensten, shell);
   for (StaafDiagramVenster* v : {&a, &b}) {
     v->resize(1000, 700);
     v->show();
@@ -196,7 +196,7 @@ TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
   StaafDiagramVenster* d = Open();
   QTest::mouseClick(d->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   doc.sessie().PlotType = 1;
-  auto* plot = BelastingPlotVenster2D::Open(doc, nullptr, shell);
+  auto* plot = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
   QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(plot)}) {
     SCOPED_TRACE(w->objectName().toStdString());
@@ -216,7 +216,7 @@ TEST_F(DiagramVenster, StaafGekliktInDeLastPlotNaarHetStaafVenster) {
   Typ(d, "2");
   ASSERT_EQ(d->StaafNr(), 2);
   doc.sessie().PlotType = 1;
-  auto* plot = BelastingPlotVenster2D::Open(doc, nullptr, shell);
+  auto* plot = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
   plot->resize(1000, 700);
   QApplication::processEvents();
   plot->grab();  // painted: the mapping of model points to pixels is known
@@ -629,7 +629,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // With the series window open: the series' topics.
   {
-    auto* reeks = StavenreeksVenster::Open(doc, nullptr, shell);
+    auto* reeks = StavenreeksVenster::Open(doc, diensten, nullptr, shell);
     ASSERT_TRUE(reeks->BitBtn1Click());
     v = OpenVenster<StaafDiagramVenster>();
     ASSERT_NE(v, nullptr);
@@ -644,7 +644,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   EXPECT_EQ(v->HelpContext(), 440);
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  auto* reeks = StavenreeksVenster::Open(doc, nullptr, shell);
+  auto* reeks = StavenreeksVenster::Open(doc, diensten, nullptr, shell);
   ASSERT_TRUE(reeks->BitBtn1Click());
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->HelpContext(), 435);
   reeks->close();

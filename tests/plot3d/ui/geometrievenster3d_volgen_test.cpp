@@ -204,7 +204,7 @@ TEST_F(Volgen3D, TheCaseTabAndTheCombinationsTurnThePerBarWindow) {
   auto r = kvtest3d::Reken3D(doc.model());
   ASSERT_TRUE(r);
   doc.ZetResultaten(kvtest::Statisch3D(r));
-  StaafDiagramVenster* perStaaf = StaafDiagramVenster::Open(doc, nullptr, shell);
+  StaafDiagramVenster* perStaaf = StaafDiagramVenster::Open(doc, diensten, nullptr, shell);
   perStaaf->resize(1000, 700);
   QApplication::processEvents();
   GeometrieVenster3D* plot = Plot(1);
