@@ -81,6 +81,11 @@ struct VensterDiensten {
   /// closes the open window of 3D node loads and opens a new one.
   std::function<void()> OpenRoosterKnoopBelastingen;
 
+  // ---- the 2D geometry window ----------------------------------------------------------
+  /// The plane of an open 3D portal generation whose axes label the rows of the lattice
+  /// dialog (0 Y-Z, 1 X-Z, 2 X-Y), or -1 when none is open.
+  std::function<int()> PortaalVlak;
+
   // ---- the 2D result windows ------------------------------------------------------------
   /// The main window's load-plot commands: off while a load plot (plot type 1 or 2) is open,
   /// on again when it closes.
@@ -128,6 +133,7 @@ struct VensterDiensten {
     f(&VensterDiensten::OpenRoosterStaafBelastingen, "OpenRoosterStaafBelastingen");
     f(&VensterDiensten::OpenRoosterGeometrie, "OpenRoosterGeometrie");
     f(&VensterDiensten::OpenRoosterKnoopBelastingen, "OpenRoosterKnoopBelastingen");
+    f(&VensterDiensten::PortaalVlak, "PortaalVlak");
     f(&VensterDiensten::BelastingPlotGeopend, "BelastingPlotGeopend");
     f(&VensterDiensten::BelastingPlotGesloten, "BelastingPlotGesloten");
     f(&VensterDiensten::StaafDiagramMenuStaat, "StaafDiagramMenuStaat");
@@ -163,5 +169,5 @@ struct VensterDiensten {
 
 // Every service is one std::function of the same size: a service added above and not to
 // VoorElkeDienst is caught here.
-static_assert(sizeof(VensterDiensten) == 26 * sizeof(std::function<void()>),
+static_assert(sizeof(VensterDiensten) == 27 * sizeof(std::function<void()>),
               "VensterDiensten::VoorElkeDienst lists every service");

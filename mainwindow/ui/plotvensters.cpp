@@ -126,7 +126,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
         GeometrieVenster3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         return;
       }
-      GeometrieVenster2D::Open(f.document(), f.werkblad(), f.shell());
+      GeometrieVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
     });
   };
   for (const char* naam : {"plotGeometrie1", "ToolButton7"}) f.ZetOpdracht(naam, geometrie);
@@ -292,14 +292,13 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   // windows of folders that cannot see each other: they all go with the main window, so
   // that no picture drawn afterwards (a window outliving it, or the next main window's
   // start) reads a document that is gone and a later main window starts from none.
-  RasterVenster::PortaalVlak = [] {
+  diensten.PortaalVlak = [] {
     if (const auto* g = OpenVenster<PortaalGeneratorVenster3D>())
       for (int i = 0; i < 3; ++i)
         if (g->RadioGroup1[i] && g->RadioGroup1[i]->isChecked()) return i;
     return -1;
   };
   QObject::connect(&f, &QObject::destroyed, [] {
-    RasterVenster::PortaalVlak = nullptr;
     FiguurHaak() = RapportFiguurHaak{};
   });
   f.ZetOpdracht(
@@ -332,7 +331,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
     if (!hoofd || !Is2DPv(hoofd->document())) return;
     hoofd->document().sessie().PlotType = 0;
-    GeometrieVenster2D::Open(hoofd->document(), hoofd->werkblad(), hoofd->shell());
+    GeometrieVenster2D::Open(hoofd->document(), hoofd->diensten(), hoofd->werkblad(), hoofd->shell());
   };
   GeometrieHaken2D::Sluiten = [] {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) SluitVenster(open);  // with its frame
@@ -349,7 +348,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
     if (!hoofd || !Is2DPv(hoofd->document())) return;  // the 3D plot window shows the model as entered only
     hoofd->document().sessie().PlotType = 0;
-    GeometrieVenster2D::Open(hoofd->document(), hoofd->werkblad(), hoofd->shell(), std::move(getoond));
+    GeometrieVenster2D::Open(hoofd->document(), hoofd->diensten(), hoofd->werkblad(), hoofd->shell(), std::move(getoond));
   };
 
   // The bar chosen in the split window or in the moving-load window is marked in the 3D plot.
@@ -377,12 +376,12 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
 
   // "Open 2D portal" of the 3D generation: the 2D geometry window in portal mode.
   diensten.Open2DPortaal = [&f](PortaalGeneratorVenster3D& generator) {
-    GeometrieVenster2D::OpenVoorPortaal(f.document(), generator, f.werkblad(), f.shell());
+    GeometrieVenster2D::OpenVoorPortaal(f.document(), f.diensten(), generator, f.werkblad(), f.shell());
   };
 
   // "Open 2D window" of the 2D frames placed in 3D: the 2D geometry window in frames mode.
   diensten.Open2DRaamwerken = [&f](RaamwerkenVenster3D& venster) {
-    GeometrieVenster2D::OpenVoorRaamwerken(f.document(), venster, f.werkblad(), f.shell());
+    GeometrieVenster2D::OpenVoorRaamwerken(f.document(), f.diensten(), venster, f.werkblad(), f.shell());
   };
   diensten.InvoerMenuAan = [&f](bool aan) { f.ZetMenuItem("InvoerControle", aan); };
   diensten.GeometrieIngevoerd = [&f] {

@@ -661,7 +661,7 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
          ToonInWerkblad(f->werkblad(), v);
          return v;
        }},
-      {"TForm56", [&]() -> QWidget* { return RasterVenster::Open(f->document(), plot2D(), shell); }},
+      {"TForm56", [&]() -> QWidget* { return RasterVenster::Open(f->document(), f->diensten(), plot2D(), shell); }},
       {"TForm58", [&]() -> QWidget* { return SnapVenster::Open(f->document(), plot2D(), shell); }},
       {"TForm113",
        [&]() -> QWidget* {

@@ -229,7 +229,7 @@ TEST_F(MenuOpdrachten, GrafischeInvoerVinktHetInvoermenu) {
   Zet(leeg);
   instellingen().SnapStaaf.Ingeschakeld = false;
   f->document().sessie().RasterCoordinatenBepaald = true;
-  GeometrieVenster2D* v = GeometrieVenster2D::Open(f->document(), f->werkblad(), f->shell());
+  GeometrieVenster2D* v = GeometrieVenster2D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
   bool getekend = false;
   QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { getekend = true; });
   v->FormPaint();

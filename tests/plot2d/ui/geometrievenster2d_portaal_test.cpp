@@ -51,7 +51,7 @@ class PortaalVenster : public ::testing::Test {
     GeometrieVenster2D::RasterZichtbaar = false;
     NieuwProbleemGegevens(doc.model(), instellingen());
     doc.model().ProgrammaModus = "Kalvo3D";
-    v = GeometrieVenster2D::Open(doc, nullptr, shell);
+    v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
     v->resize(900, 700);
     v->portaalDialoog = [this](bool opslaan, const std::string& voorstel) {
       voorstellen.push_back(voorstel);
@@ -206,7 +206,7 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   b.m.Eenheden = {1, 1};
   doc.model() = b.m;
   diensten.Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
-    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, diensten, g, nullptr, shell);
     v->resize(900, 700);
   };
   QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
@@ -245,7 +245,7 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   // each portal stands on its feet at Z = 0 with its beam at Z = 4, clamped and pinned as
   // drawn, and the view's settings stay as the user had them.
   diensten.Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
-    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, diensten, g, nullptr, shell);
     v->resize(900, 700);
   };
   SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
@@ -315,7 +315,7 @@ TEST_F(PortaalVenster, SluitenVraagtOmEenGewijzigdOnbewaardPortaal) {
   EXPECT_EQ(kvtest::LeesBestand(map.bestand("hal.kp3")), bewaard);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Yes saves it.
-  v = GeometrieVenster2D::Open(doc, nullptr, shell);
+  v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
   v->portaalDialoog = [this](bool opslaan, const std::string&) {
     dialogen.push_back(opslaan);
     return antwoord;
@@ -329,7 +329,7 @@ TEST_F(PortaalVenster, SluitenVraagtOmEenGewijzigdOnbewaardPortaal) {
   EXPECT_TRUE(std::filesystem::exists(map.bestand("hal2.kp3")));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // A portal just read, or just saved, closes without the question.
-  v = GeometrieVenster2D::Open(doc, nullptr, shell);
+  v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
   v->portaalDialoog = [this](bool, const std::string&) { return antwoord; };
   teken();
   antwoord = map.bestand("hal.kp3");
@@ -347,7 +347,7 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   b.m.Eenheden = {1, 1};
   doc.model() = b.m;
   diensten.Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
-    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, diensten, g, nullptr, shell);
     v->resize(900, 700);
   };
   QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
@@ -395,7 +395,7 @@ TEST_F(PortaalVenster, OpentInHetWerkbladNaastDeGenerator) {
   werkblad.resize(1366, 650);
   werkblad.show();
   diensten.Open2DPortaal = [&](PortaalGeneratorVenster3D& g) {
-    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, &werkblad, shell);
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, diensten, g, &werkblad, shell);
   };
   QPointer<PortaalGeneratorVenster3D> g = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
   g->move(werkblad.mapToGlobal(QPoint(werkblad.width() - g->frameGeometry().width(), 0)));

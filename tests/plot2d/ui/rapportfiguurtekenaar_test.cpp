@@ -112,7 +112,7 @@ class RapportFiguur : public ::testing::Test {
 };
 
 TEST_F(RapportFiguur, TheGeometryPictureIsTheGeometryWindowsDrawingAtThatSize) {
-  GeometrieVenster2D* v = GeometrieVenster2D::Open(doc, nullptr, shell);
+  GeometrieVenster2D* v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
   v->resize(700, 520);
   QApplication::processEvents();
   const QSize s = v->BeeldGrootte();

@@ -51,7 +51,7 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     plot->resize(1000, 700);
     QApplication::processEvents();
     diensten.Open2DRaamwerken = [this](RaamwerkenVenster3D& w) {
-      tekening = GeometrieVenster2D::OpenVoorRaamwerken(doc, w, nullptr, shell);
+      tekening = GeometrieVenster2D::OpenVoorRaamwerken(doc, diensten, w, nullptr, shell);
       tekening->resize(900, 700);
     };
     diensten.OpenStaafEigenschappenTabel3D = [this] { ++eigenschappen; };

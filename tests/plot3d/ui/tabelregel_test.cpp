@@ -103,7 +103,7 @@ class TabelRegel : public kvtest::TabelVensterTest {
     return v;
   }
   GeometrieVenster2D* Plot2D() {
-    GeometrieVenster2D* v = GeometrieVenster2D::Open(doc, nullptr, shell);
+    GeometrieVenster2D* v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
     v->resize(900, 700);
     bool klaar = false;
     auto c = QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { klaar = true; });
