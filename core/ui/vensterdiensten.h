@@ -81,6 +81,11 @@ struct VensterDiensten {
   /// closes the open window of 3D node loads and opens a new one.
   std::function<void()> OpenRoosterKnoopBelastingen;
 
+  // ---- the input tables ----------------------------------------------------------------
+  /// Draws bar `staaf` (1-based) red in the open 3D plot window (the bar chosen in the
+  /// bar-division window).
+  std::function<void(int staaf)> MarkeerStaaf3D;
+
   // ---- the 2D geometry window ----------------------------------------------------------
   /// The plane of an open 3D portal generation whose axes label the rows of the lattice
   /// dialog (0 Y-Z, 1 X-Z, 2 X-Y), or -1 when none is open.
@@ -133,6 +138,7 @@ struct VensterDiensten {
     f(&VensterDiensten::OpenRoosterStaafBelastingen, "OpenRoosterStaafBelastingen");
     f(&VensterDiensten::OpenRoosterGeometrie, "OpenRoosterGeometrie");
     f(&VensterDiensten::OpenRoosterKnoopBelastingen, "OpenRoosterKnoopBelastingen");
+    f(&VensterDiensten::MarkeerStaaf3D, "MarkeerStaaf3D");
     f(&VensterDiensten::PortaalVlak, "PortaalVlak");
     f(&VensterDiensten::BelastingPlotGeopend, "BelastingPlotGeopend");
     f(&VensterDiensten::BelastingPlotGesloten, "BelastingPlotGesloten");
@@ -169,5 +175,5 @@ struct VensterDiensten {
 
 // Every service is one std::function of the same size: a service added above and not to
 // VoorElkeDienst is caught here.
-static_assert(sizeof(VensterDiensten) == 27 * sizeof(std::function<void()>),
+static_assert(sizeof(VensterDiensten) == 28 * sizeof(std::function<void()>),
               "VensterDiensten::VoorElkeDienst lists every service");

@@ -352,10 +352,10 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   };
 
   // The bar chosen in the split window or in the moving-load window is marked in the 3D plot.
-  StaafDelenVenster::Markeer3D = [](int staaf) {
+  diensten.MarkeerStaaf3D = [](int staaf) {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->MarkeerAparteStaafInRood3D(staaf - 1);
   };
-  RijdendeLastVenster::Markeer3D = StaafDelenVenster::Markeer3D;
+  RijdendeLastVenster::Markeer3D = diensten.MarkeerStaaf3D;
   // The bar of a row chosen in the bar or bedding table, unless the plot serves a 3D
   // portal or frame generation.
   PlotHaken3D::MarkeerStaaf = [](int staaf) {

@@ -260,7 +260,7 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   };
   ASSERT_EQ(rodeStaven(), 0u);
 
-  auto* staven = new StavenVenster(f->document(), f->shell(), f->werkblad());
+  auto* staven = new StavenVenster(f->document(), f->diensten(), f->shell(), f->werkblad());
   staven->StringGrid1->ZetHuidigeCel(1, 2);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
   EXPECT_EQ(rodeStaven(), 1u);

@@ -491,7 +491,7 @@ TEST_F(GeometrieInvoer, StaafTabelOKVraagtNaarKruisendeStaven) {
   b.Staaf(5, 6, 2e8, 0.01, 1e-4);
   m = b.m;
   shell.Antwoord(BoxAntwoord::Ja);
-  auto* tabel = new StavenVenster(doc, shell);
+  auto* tabel = new StavenVenster(doc, diensten, shell);
   tabel->Toon(nullptr);
   tabel->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());
