@@ -348,7 +348,8 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
     if (!hoofd || !Is2DPv(hoofd->document())) return;  // the 3D plot window shows the model as entered only
     hoofd->document().sessie().PlotType = 0;
-    GeometrieVenster2D::Open(hoofd->document(), hoofd->diensten(), hoofd->werkblad(), hoofd->shell(), std::move(getoond));
+    GeometrieVenster2D::Open(hoofd->document(), hoofd->diensten(), hoofd->werkblad(), hoofd->shell(),
+                             std::move(getoond));
   };
 
   // The bar chosen in the split window or in the moving-load window is marked in the 3D plot.

@@ -113,7 +113,11 @@ void BereikbaarWebAdres(QNetworkAccessManager& net, const std::string& adres, in
 }
 
 VersieControleur::VersieControleur(Shell& shell, const VensterDiensten& diensten, QWidget* venster)
-    : QObject(venster), shell_(shell), diensten_(diensten), venster_(venster), net_(std::make_unique<QNetworkAccessManager>()) {
+    : QObject(venster),
+      shell_(shell),
+      diensten_(diensten),
+      venster_(venster),
+      net_(std::make_unique<QNetworkAccessManager>()) {
   setObjectName("VersieControleur");
   // Without a default data folder the copy goes into the program's folder of user data.
   lokaleKopie = [] {

@@ -50,7 +50,11 @@ Sessie& OmhullendeGevallenVenster::sessie() const { return document_.sessie(); }
 
 OmhullendeGevallenVenster::OmhullendeGevallenVenster(Document& document, const VensterDiensten& diensten,
                                                      QWidget* eigenaar, Shell& shell)
-    : QDialog(eigenaar), document_(document), diensten_(diensten), shell_(shell), rijen_(this, instellingen().TaalOffset) {
+    : QDialog(eigenaar),
+      document_(document),
+      diensten_(diensten),
+      shell_(shell),
+      rijen_(this, instellingen().TaalOffset) {
   setObjectName("TOmhulTotSetUp");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);

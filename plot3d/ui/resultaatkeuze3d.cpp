@@ -69,8 +69,8 @@ ResultaatKeuze3D* ResultaatKeuze3D::Open(Document& document, const VensterDienst
 Model& ResultaatKeuze3D::model() const { return document_.model(); }
 Sessie& ResultaatKeuze3D::sessie() const { return document_.sessie(); }
 
-ResultaatKeuze3D::ResultaatKeuze3D(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad, Shell& shell,
-                                   QWidget* parent)
+ResultaatKeuze3D::ResultaatKeuze3D(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                   Shell& shell, QWidget* parent)
     : QWidget(parent), document_(document), diensten_(diensten), werkblad_(werkblad), shell_(shell) {
   setObjectName("TForm108");
   setAttribute(Qt::WA_DeleteOnClose);
