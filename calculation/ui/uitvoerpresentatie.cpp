@@ -8,6 +8,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
 #include "report/ui/rapporteditor.h"
 
@@ -22,7 +23,8 @@ void OpenenUitvoerInTekstVerwerker(Document& document, const std::string& pad, S
   // The built-in editor. With the 2D design option the previous report editor goes, since
   // the optimisation rewrites the report it shows.
   const Model& m = document.model();
-  if (m.ProgrammaModus == "Kalvo2D" && m.OntwerpOptie.Ingeschakeld && EditForm) SluitVenster(EditForm);
+  if (auto* open = OpenVenster<RapportEditor>(); m.ProgrammaModus == "Kalvo2D" && m.OntwerpOptie.Ingeschakeld && open)
+    SluitVenster(open);
   shell.BezigCursor(true);
   auto* editor = new RapportEditor(document, shell);
   editor->ZetTekstFont("Courier New", 10);

@@ -20,18 +20,25 @@
 #include "core/ui/noodsluiting.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 
-std::function<void(const std::string& item)> WizardVenster::Opdracht;
-std::function<void(const std::string& item)> WizardVenster::ZetVink;
 bool WizardVenster::WizardVerendGestart = false;
 
 Model& WizardVenster::model() const { return document_.model(); }
 
 Sessie& WizardVenster::sessie() const { return document_.sessie(); }
 
-WizardVenster::WizardVenster(InvoerDocument& document, Shell& shell, const char* objectNaam, int titel,
-                             int helpOnderwerp)
-    : QWidget(nullptr), document_(document), shell_(shell), helpOnderwerp_(helpOnderwerp) {
+void WizardVenster::Opdracht(const std::string& item) {
+  if (diensten_.MenuOpdracht) diensten_.MenuOpdracht(item);
+}
+
+void WizardVenster::ZetVink(const std::string& item) {
+  if (diensten_.ZetVink) diensten_.ZetVink(item);
+}
+
+WizardVenster::WizardVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                             const char* objectNaam, int titel, int helpOnderwerp)
+    : QWidget(nullptr), document_(document), diensten_(diensten), shell_(shell), helpOnderwerp_(helpOnderwerp) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(objectNaam);
   modelIdentiteit_ = model().Identiteit;
@@ -230,7 +237,7 @@ void WizardVenster::OKClick() {
     Bouw();
     MaakTabellenOpMaat(model());
     for (const char* item : {"Coordinaten", "Liggingstaven", "Opgelegdeverplaatsingen1"})
-      if (ZetVink) ZetVink(item);
+      ZetVink(item);
     shell_.Herteken();
     EmergencyClose = false;
     close();

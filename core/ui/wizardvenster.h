@@ -23,6 +23,7 @@ class InvoerDocument;
 class Model;
 class Shell;
 struct Sessie;
+struct VensterDiensten;
 
 class WizardVenster : public QWidget {
   Q_OBJECT
@@ -32,11 +33,6 @@ class WizardVenster : public QWidget {
   /// The window's help topic, which F1 in it opens as its Help button does.
   Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
 
-  /// Runs the main-window command of menu item `item` (a window of loads or properties);
-  /// set by the program.
-  static std::function<void(const std::string& item)> Opdracht;
-  /// Sets the check mark of menu item `item`; set by the program.
-  static std::function<void(const std::string& item)> ZetVink;
   /// The subgrade wizard was opened since the last new problem (cleared by the main
   /// window's new problem): closing the spring-supported nodes table then leaves the 2D
   /// geometry window open.
@@ -54,9 +50,17 @@ class WizardVenster : public QWidget {
   QLabel* KlembordNoot = nullptr;  // "Copy (Ctrl-C); Paste (Ctrl-V); Undo (Ctrl-Z)"; the first made
 
  protected:
-  WizardVenster(InvoerDocument& document, Shell& shell, const char* objectNaam, int titel, int helpOnderwerp);
+  /// `diensten`: the main window's commands and check marks (and the beam grid's windows).
+  WizardVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, const char* objectNaam,
+                int titel, int helpOnderwerp);
+  /// Runs the main-window command of menu item `item` (a window of loads or properties).
+  void Opdracht(const std::string& item);
+  /// Sets the check mark of menu item `item`.
+  void ZetVink(const std::string& item);
 
   Shell& shell() { return shell_; }
+  /// The window services it was made with.
+  const VensterDiensten& diensten() const { return diensten_; }
   /// The model the wizard writes and its session (those of its document).
   InvoerDocument& document() const { return document_; }
   Model& model() const;
@@ -108,6 +112,7 @@ class WizardVenster : public QWidget {
   std::vector<QObject*> klembordNoten_;
   bool geel_ = false;
   InvoerDocument& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   int helpOnderwerp_;
   QGridLayout* inhoud_ = nullptr;

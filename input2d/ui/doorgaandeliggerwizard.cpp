@@ -16,8 +16,8 @@
 #include "core/ui/stringgrid.h"
 #include "input2d/liggerwizard.h"
 
-DoorgaandeLiggerWizard::DoorgaandeLiggerWizard(InvoerDocument& document, Shell& shell)
-    : WizardVenster(document, shell, "TWizardDoorgaandeLiggers", 4357, 3013) {
+DoorgaandeLiggerWizard::DoorgaandeLiggerWizard(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell)
+    : WizardVenster(document, diensten, shell, "TWizardDoorgaandeLiggers", 4357, 3013) {
   const Model& m = model();
   Tabel = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", nullptr,
                                   "[" + LengteEenheidTekst(m.Eenheden) + "]", "");
@@ -30,17 +30,17 @@ DoorgaandeLiggerWizard::DoorgaandeLiggerWizard(InvoerDocument& document, Shell& 
   ComboBox1->addItem("1");
   auto* label4 = new QLabel(Q(Tekst(472)), this);
   label4->setObjectName("Label4");
-  Button1 = Knop("Button1", 4360, [] { if (Opdracht) Opdracht("Basisbelastinggevallen1"); });
-  Button2 = Knop("Button2", 4361, [] { if (Opdracht) Opdracht("BelastingCombinaties1"); });
+  Button1 = Knop("Button1", 4360, [this] { Opdracht("Basisbelastinggevallen1"); });
+  Button2 = Knop("Button2", 4361, [this] { Opdracht("BelastingCombinaties1"); });
   Button3 = Knop("Button3", 62, [this] {
     if (model().AantalStaven < 1) return;
-    if (Opdracht) Opdracht("Staafeigenschappen1");
-    if (ZetVink) ZetVink("Staafeigenschappen1");
+    Opdracht("Staafeigenschappen1");
+    ZetVink("Staafeigenschappen1");
   });
   Button4 = Knop("Button4", 72, [this] {
     sessie().HuidigBasisBelastingGeval = std::max(ComboBox1->currentText().trimmed().toInt() - 1, 0);
-    if (Opdracht) Opdracht("Staafbelastingen1");
-    if (ZetVink) ZetVink("Staafbelastingen1");
+    Opdracht("Staafbelastingen1");
+    ZetVink("Staafbelastingen1");
   });
   Button3->setEnabled(false);
   Button4->setEnabled(false);

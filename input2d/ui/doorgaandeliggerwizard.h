@@ -17,7 +17,7 @@ class QLabel;
 class DoorgaandeLiggerWizard : public WizardVenster {
   Q_OBJECT
  public:
-  DoorgaandeLiggerWizard(InvoerDocument& document, Shell& shell);
+  DoorgaandeLiggerWizard(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell);
   ~DoorgaandeLiggerWizard() override;
 
   OverspanningenTabel* Tabel = nullptr;  // StringGrid1, Edit1, Button22

@@ -26,17 +26,19 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterplaatsing.h"
 #include "input2d/staafdelen.h"
 
-std::function<void(int staaf)> StaafDelenVenster::Markeer3D;
 
 namespace {
 std::string TDelen(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 bool DelenIn3D(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }
 }  // namespace
 
-StaafDelenVenster::StaafDelenVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar) : QWidget(nullptr), document_(document), shell_(shell) {
+StaafDelenVenster::StaafDelenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                                     QWidget* eigenaar)
+    : QWidget(nullptr), document_(document), diensten_(diensten), shell_(shell) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TStaafDelen");
   setWindowTitle(Q(TDelen(4485)));
@@ -108,12 +110,13 @@ StaafDelenVenster::StaafDelenVenster(InvoerDocument& document, Shell& shell, QWi
 
 StaafDelenVenster::~StaafDelenVenster() { MeldGesloten(this); }
 
-StaafDelenVenster* StaafDelenVenster::Open(InvoerDocument& document, Shell& shell, QWidget* tabel) {
+StaafDelenVenster* StaafDelenVenster::Open(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                                           QWidget* tabel) {
   if (auto* open = OpenVenster<StaafDelenVenster>()) {
     open->activateWindow();
     return open;
   }
-  auto* v = new StaafDelenVenster(document, shell, tabel);
+  auto* v = new StaafDelenVenster(document, diensten, shell, tabel);
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(v, oudeBreedte);
   QMdiArea* werkblad = nullptr;
@@ -152,7 +155,7 @@ void StaafDelenVenster::ComboBox1Change() {
 
 void StaafDelenVenster::Markeer() {
   if (DelenIn3D(document_.model())) {
-    if (Markeer3D) Markeer3D(StaafNr);
+    if (diensten_.MarkeerStaaf3D) diensten_.MarkeerStaaf3D(StaafNr);
   } else {
     MarkeerInGeometrieVenster2D(0, StaafNr);
   }

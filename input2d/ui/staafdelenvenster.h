@@ -19,19 +19,19 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Shell;
+struct VensterDiensten;
 
 class StaafDelenVenster : public QWidget {
   Q_OBJECT
  public:
-  StaafDelenVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
+  StaafDelenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QWidget* eigenaar);
   ~StaafDelenVenster() override;
 
   /// Opens the window for the bar table `tabel` (activates an open one): a child of the
   /// table's workspace, closing with the table.
-  static StaafDelenVenster* Open(InvoerDocument& document, Shell& shell, QWidget* tabel);
-
-  /// Marks bar `staaf` (from 1) in the 3D plot window; set by the program.
-  static std::function<void(int staaf)> Markeer3D;
+  /// `diensten` mark the chosen bar in the 3D plot (MarkeerStaaf3D).
+  static StaafDelenVenster* Open(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                                 QWidget* tabel);
 
   /// The bar chosen in ComboBox1 (4494 when it is no bar; the labels keep the bar before).
   void ComboBox1Change();
@@ -56,5 +56,6 @@ class StaafDelenVenster : public QWidget {
   void VulKeuze();
   void Markeer();
   InvoerDocument& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
 };

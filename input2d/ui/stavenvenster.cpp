@@ -33,8 +33,10 @@ namespace {
 bool Is3D(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }
 }  // namespace
 
-StavenVenster::StavenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, "Form2", NummeringsDelen, Is3D(document.model()) ? 3010 : 315, parent) {
+StavenVenster::StavenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                             QWidget* parent)
+    : TabelVenster(document, shell, "Form2", NummeringsDelen, Is3D(document.model()) ? 3010 : 315, parent),
+      diensten_(diensten) {
   MeldOpen(this);
   setObjectName("TForm2");  // bar table
   setWindowTitle(Q(Tekst(2601)));
@@ -75,7 +77,7 @@ StavenVenster::StavenVenster(InvoerDocument& document, Shell& shell, QWidget* pa
   BitBtn6->setObjectName("BitBtn6");
   BitBtn6->setToolTip(Q(Tekst(4495)));
   Paneel()->addWidget(BitBtn6);
-  connect(BitBtn6, &QPushButton::clicked, this, [this] { Veilig([this] { StaafDelenVenster::Open(this->document(), this->shell(), this); }); });
+  connect(BitBtn6, &QPushButton::clicked, this, [this] { Veilig([this] { StaafDelenVenster::Open(this->document(), diensten_, this->shell(), this); }); });
   MaakUndoRedo();
   MaakWerkboekKnoppen(StavenWerkboek());
   Label7 = new QLabel(Q(Tekst(4380)), this);

@@ -16,12 +16,14 @@
 class InvoerDocument;
 class QCheckBox;
 class QPushButton;
+struct VensterDiensten;
 
 class StavenVenster : public TabelVenster {
   Q_OBJECT
  public:
 
-  StavenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
+  /// `diensten` go to the bar-division window it opens.
+  StavenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QWidget* parent = nullptr);
   ~StavenVenster() override;
 
   /// Removal of loose nodes: every node that no bar uses is offered for removal in turn.
@@ -55,5 +57,6 @@ class StavenVenster : public TabelVenster {
  private:
   void LengteHint(int rij);
   void MarkeerStaaf(int staaf);
+  const VensterDiensten& diensten_;
   std::vector<std::array<int, 2>> vulKopie_;  // the bar ends at the last fill
 };

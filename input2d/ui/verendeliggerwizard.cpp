@@ -16,8 +16,8 @@
 #include "core/ui/stringgrid.h"
 #include "input2d/liggerwizard.h"
 
-VerendeLiggerWizard::VerendeLiggerWizard(InvoerDocument& document, Shell& shell)
-    : WizardVenster(document, shell, "TWizardVerendOndersteund2D", 4365, 3014) {
+VerendeLiggerWizard::VerendeLiggerWizard(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell)
+    : WizardVenster(document, diensten, shell, "TWizardVerendOndersteund2D", 4365, 3014) {
   const Model& m = model();
   const std::string L = LengteEenheidTekst(m.Eenheden);
   Tabel = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", "Button5", "[" + L + "]",
@@ -31,26 +31,26 @@ VerendeLiggerWizard::VerendeLiggerWizard(InvoerDocument& document, Shell& shell)
   ComboBox1->addItem("1");
   auto* label4 = new QLabel(Q(Tekst(472)), this);
   label4->setObjectName("Label4");
-  Button1 = Knop("Button1", 4360, [] { if (Opdracht) Opdracht("Basisbelastinggevallen1"); });
-  Button2 = Knop("Button2", 4361, [] { if (Opdracht) Opdracht("BelastingCombinaties1"); });
+  Button1 = Knop("Button1", 4360, [this] { Opdracht("Basisbelastinggevallen1"); });
+  Button2 = Knop("Button2", 4361, [this] { Opdracht("BelastingCombinaties1"); });
   Button3 = Knop("Button3", 62, [this] {
     if (model().AantalStaven < 1) return;
-    if (Opdracht) Opdracht("Staafeigenschappen1");
-    if (ZetVink) ZetVink("Staafeigenschappen1");
+    Opdracht("Staafeigenschappen1");
+    ZetVink("Staafeigenschappen1");
   });
   Button4 = Knop("Button4", 72, [this] {
     sessie().HuidigBasisBelastingGeval = std::max(ComboBox1->currentText().trimmed().toInt() - 1, 0);
-    if (Opdracht) Opdracht("Staafbelastingen1");
-    if (ZetVink) ZetVink("Staafbelastingen1");
+    Opdracht("Staafbelastingen1");
+    ZetVink("Staafbelastingen1");
   });
   Button6 = Knop("Button6", 70, [this] {
     sessie().HuidigBasisBelastingGeval = std::max(ComboBox1->currentText().trimmed().toInt() - 1, 0);
-    if (Opdracht) Opdracht("Knoopbelastingen1");
-    if (ZetVink) ZetVink("Knoopbelastingen1");
+    Opdracht("Knoopbelastingen1");
+    ZetVink("Knoopbelastingen1");
   });
-  Button7 = Knop("Button7", 4364, [] {
-    if (Opdracht) Opdracht("Verendondersteundeknopen1");
-    if (ZetVink) ZetVink("Verendondersteundeknopen1");
+  Button7 = Knop("Button7", 4364, [this] {
+    Opdracht("Verendondersteundeknopen1");
+    ZetVink("Verendondersteundeknopen1");
   });
   for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->setEnabled(false);
 

@@ -19,7 +19,7 @@ class QLabel;
 class VerendeLiggerWizard : public WizardVenster {
   Q_OBJECT
  public:
-  VerendeLiggerWizard(InvoerDocument& document, Shell& shell);
+  VerendeLiggerWizard(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell);
   ~VerendeLiggerWizard() override;
 
   OverspanningenTabel* Tabel = nullptr;  // StringGrid1, Edit1, Button22, Button5

@@ -13,14 +13,13 @@
 #include "core/ui/overspanningentabel.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/overspanningen.h"
 #include "input3d/balkrooster.h"
 
-std::function<void()> BalkroosterWizard::OpenStaafBelastingen;
-std::function<void()> BalkroosterWizard::OpenGeometrie;
-std::function<void()> BalkroosterWizard::OpenKnoopBelastingen;
 
-BalkroosterWizard::BalkroosterWizard(InvoerDocument& document, Shell& shell) : WizardVenster(document, shell, "TWizardBalkrooster", 4369, 3015) {
+BalkroosterWizard::BalkroosterWizard(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell)
+    : WizardVenster(document, diensten, shell, "TWizardBalkrooster", 4369, 3015) {
   const std::string L = "[" + LengteEenheidTekst(model().Eenheden) + "]";
   TabelX = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", nullptr, L, "");
   TabelY = new OverspanningenTabel(this, "StringGrid2", "Edit2", "Button5", nullptr, L, "");
@@ -34,30 +33,30 @@ BalkroosterWizard::BalkroosterWizard(InvoerDocument& document, Shell& shell) : W
   label6->setObjectName("Label6");
   auto* label7 = new QLabel(Q(Tekst(371)), this);
   label7->setObjectName("Label7");
-  Button1 = Knop("Button1", 4360, [] { if (Opdracht) Opdracht("Basisbelastinggevallen1"); });
-  Button2 = Knop("Button2", 4361, [] { if (Opdracht) Opdracht("BelastingCombinaties1"); });
+  Button1 = Knop("Button1", 4360, [this] { Opdracht("Basisbelastinggevallen1"); });
+  Button2 = Knop("Button2", 4361, [this] { Opdracht("BelastingCombinaties1"); });
   Button3 = Knop("Button3", 62, [this] {
     if (model().AantalStaven < 1) return;
     Bouw();
-    if (Opdracht) Opdracht("Staafeigenschappen1");
-    if (ZetVink) ZetVink("Staafeigenschappen1");
+    Opdracht("Staafeigenschappen1");
+    ZetVink("Staafeigenschappen1");
   });
   Button4 = Knop("Button4", 72, [this] {
     Bouw();
     sessie().PlotType = 1;
-    if (OpenStaafBelastingen) OpenStaafBelastingen();
-    if (ZetVink) ZetVink("Staafbelastingen1");
+    if (this->diensten().OpenRoosterStaafBelastingen) this->diensten().OpenRoosterStaafBelastingen();
+    ZetVink("Staafbelastingen1");
   });
   Button6 = Knop("Button6", 4368, [this] {
     if (model().AantalKnopen < 1 || model().AantalStaven < 1) return;
     Bouw();
     sessie().PlotType = 0;
-    if (OpenGeometrie) OpenGeometrie();
+    if (this->diensten().OpenRoosterGeometrie) this->diensten().OpenRoosterGeometrie();
   });
   Button7 = Knop("Button7", 70, [this] {
     Bouw();
-    if (OpenKnoopBelastingen) OpenKnoopBelastingen();
-    if (ZetVink) ZetVink("Knoopbelastingen1");
+    if (this->diensten().OpenRoosterKnoopBelastingen) this->diensten().OpenRoosterKnoopBelastingen();
+    ZetVink("Knoopbelastingen1");
   });
   for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->setEnabled(false);
 

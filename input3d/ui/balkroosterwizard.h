@@ -3,7 +3,8 @@
 // and one along Y (input3d/balkrooster.h). A change of a number of spans sets the node and
 // bar counts; the grid itself is built by the buttons and OK. Buttons open the windows of
 // base load cases, load combinations, bar properties, bar loads, node loads and the 3D plot
-// of the geometry (once every span is above zero).
+// of the geometry (once every span is above zero); the bar loads, the node loads and the
+// plot through the window services it is made with.
 
 #include <functional>
 #include <string>
@@ -18,21 +19,8 @@ class QLabel;
 class BalkroosterWizard : public WizardVenster {
   Q_OBJECT
  public:
-  BalkroosterWizard(InvoerDocument& document, Shell& shell);
+  BalkroosterWizard(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell);
   ~BalkroosterWizard() override;
-
-  /// The bar loads of the grid just built (plot type 1 set): closes the open 3D plot window
-  /// and window of distributed bar loads, opens a new window of distributed bar loads and,
-  /// with graphics beside the tables, a new 3D plot window whose graphical bar-load input is
-  /// on, for distributed loads in the global Z direction; set by the program.
-  static std::function<void()> OpenStaafBelastingen;
-  /// The picture of the grid just built (plot type 0 set): a new 3D plot window, one pixel
-  /// taller, its view reset and rescaled; set by the program.
-  static std::function<void()> OpenGeometrie;
-  /// The node loads of the grid just built: closes the open 3D plot window; with graphics
-  /// beside the tables a new one of the node loads (plot type 2), one pixel taller; closes
-  /// the open window of 3D node loads and opens a new one; set by the program.
-  static std::function<void()> OpenKnoopBelastingen;
 
   OverspanningenTabel* TabelX = nullptr;  // StringGrid1, Edit1, Button22
   OverspanningenTabel* TabelY = nullptr;  // StringGrid2, Edit2, Button5

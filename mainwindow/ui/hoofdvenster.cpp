@@ -72,7 +72,8 @@ namespace {
 // Start-up
 // =========================================================================================
 
-HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget* parent)
+HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget* parent,
+                           const VensterDiensten* vervangers)
     : QMainWindow(parent), qtShell_(this), shell_(shell ? shell : &qtShell_),
       werkblad_(new QMdiArea(this)) {
   MeldOpen(this);
@@ -128,16 +129,17 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   Verbind();
   { void RegistreerUitvoerVensters(HoofdVenster&); RegistreerUitvoerVensters(*this); }  // mainwindow/ui/uitvoervensters.cpp
   { void RegistreerDynamicaVensters(HoofdVenster&); RegistreerDynamicaVensters(*this); }  // mainwindow/ui/dynamicavensters.cpp
-  { void RegistreerPlotVensters(HoofdVenster&); RegistreerPlotVensters(*this); }  // mainwindow/ui/plotvensters.cpp
+  { void RegistreerPlotVensters(HoofdVenster&, VensterDiensten&); RegistreerPlotVensters(*this, diensten_); }  // mainwindow/ui/plotvensters.cpp
   { void RegistreerPrintVensters(HoofdVenster&); RegistreerPrintVensters(*this); }  // mainwindow/ui/printvensters.cpp
   RegistreerMenuVensters(*this);
   RegistreerInvoervensters(*this);
   RegistreerBelastingvensters(*this);
-  { void RegistreerWizardvensters(HoofdVenster&); RegistreerWizardvensters(*this); }  // mainwindow/ui/wizardvensters.cpp
-  RegistreerVersieControle(*this);
+  { void RegistreerWizardvensters(HoofdVenster&, VensterDiensten&); RegistreerWizardvensters(*this, diensten_); }  // mainwindow/ui/wizardvensters.cpp
+  RegistreerVersieControle(*this, diensten_);
   RegistreerHulpVensters(*this);
   RegistreerHulpmiddelen(*this);
   RegistreerMenuOpdrachten(*this);
+  if (vervangers) diensten_.NeemOver(*vervangers);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     InvoerFoutVenster::MeldingInvoerFout(tekst, this->shell(), werkblad_);
   };

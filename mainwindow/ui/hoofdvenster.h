@@ -22,6 +22,7 @@
 #include "calculation/ui/document.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/qtshell.h"
+#include "core/ui/vensterdiensten.h"
 #include "mainwindow/menustaat.h"
 
 class BestandKiezer;
@@ -38,9 +39,10 @@ class HoofdVenster : public QMainWindow {
 
   /// Runs the start-up. `argumenten`: the command-line arguments after the program's name
   /// (a model file to read). `shell`: the shell to use instead of the window's own (tests
-  /// pass a recording one); it must outlive the window.
+  /// pass a recording one); it must outlive the window. `vervangers`: window services that
+  /// take the place of the program's own (a test's), or null.
   explicit HoofdVenster(const QStringList& argumenten = {}, Shell* shell = nullptr,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, const VensterDiensten* vervangers = nullptr);
   ~HoofdVenster() override;
 
   /// The shell through which engine code called from the windows shows and asks.
@@ -52,6 +54,10 @@ class HoofdVenster : public QMainWindow {
   /// with the results of the last calculation. The window table's routine hands it to the
   /// windows it opens.
   Document& document() { return document_; }
+  /// The window services (core/ui/vensterdiensten.h) of the program: what the windows it
+  /// opens ask of windows they cannot see. The main window provides every one; they call it
+  /// and the windows it opens, so they live as long as it does.
+  const VensterDiensten& diensten() const { return diensten_; }
 
   // ---- fields ----------------------------------------------------------------------------
   /// The model path without its extension; text 278 "No name" after a new problem.
@@ -251,6 +257,7 @@ class HoofdVenster : public QMainWindow {
   QtShell qtShell_;
   Shell* shell_;
   Document document_;
+  VensterDiensten diensten_;
   VeiligheidsOpslagFunctie vorigeVeiligheidsOpslag_;  // the safety copy before this window
   QMdiArea* werkblad_;
   QToolBar* ToolBar1 = nullptr;

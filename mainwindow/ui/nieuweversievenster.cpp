@@ -29,6 +29,7 @@
 #include "core/shell.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterplaatsing.h"
 #include "mainwindow/ui/versiecontrole.h"
 
@@ -39,10 +40,11 @@ std::string TNieuwS(int n) { return TResourceLocalizer::Tekst(instellingen().Taa
 
 }  // namespace
 
-NieuweVersieVenster::NieuweVersieVenster(Shell& shell, Gegevens g, QWidget* ouder)
+NieuweVersieVenster::NieuweVersieVenster(Shell& shell, const VensterDiensten& diensten, Gegevens g, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       shell_(shell),
+      diensten_(diensten),
       g_(std::move(g)) {
   setObjectName("TForm94");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -160,12 +162,13 @@ NieuweVersieVenster::~NieuweVersieVenster() {
   MeldGesloten(this);
 }
 
-NieuweVersieVenster* NieuweVersieVenster::Open(Shell& shell, Gegevens g, QWidget* ouder) {
+NieuweVersieVenster* NieuweVersieVenster::Open(Shell& shell, const VensterDiensten& diensten, Gegevens g,
+                                               QWidget* ouder) {
   if (auto* open = OpenVenster<NieuweVersieVenster>()) {
     open->close();
     delete open;
   }
-  auto* w = new NieuweVersieVenster(shell, std::move(g), ouder);
+  auto* w = new NieuweVersieVenster(shell, diensten, std::move(g), ouder);
   MeldOpen(w);
   HerstelVensterPositie(w, "Form94");
   ToonOpScherm(w);
@@ -268,14 +271,14 @@ void NieuweVersieVenster::DownloadKlaar() {
   DownLoadCompleet = true;
   BitBtn1->setEnabled(true);
   shell_.Box(BoxSoort::Informatie, TNieuwS(9830) + ArchiefPad() + TNieuwS(9831));
-  OpenWebAdres(QUrl::fromLocalFile(QString::fromStdString(downloadMap)));
+  diensten_.OpenWebAdres(QUrl::fromLocalFile(QString::fromStdString(downloadMap)));
 }
 
 void NieuweVersieVenster::Mislukt(const std::string& reden) {
   Panel3->hide();
   if (shell_.Box(BoxSoort::Waarschuwing, reden + TNieuwS(5187), BoxKnoppen::JaNee) != BoxAntwoord::Ja) return;
   // The home page is offered; the program goes on as it was (nothing unsaved is lost).
-  if (!VeiligWebAdres(g_.site) || !OpenWebAdres(QUrl(QString::fromStdString(g_.site))))
+  if (!VeiligWebAdres(g_.site) || !diensten_.OpenWebAdres(QUrl(QString::fromStdString(g_.site))))
     shell_.Box(BoxSoort::Fout, TNieuwS(288), BoxKnoppen::OK, TNieuwS(317));
 }
 
@@ -296,7 +299,7 @@ void NieuweVersieVenster::StopDownload() {
 }
 
 void NieuweVersieVenster::BitBtn3Click() {
-  if (!VeiligWebAdres(g_.site) || !OpenWebAdres(QUrl(QString::fromStdString(g_.site))))
+  if (!VeiligWebAdres(g_.site) || !diensten_.OpenWebAdres(QUrl(QString::fromStdString(g_.site))))
     shell_.Box(BoxSoort::Fout, TNieuwS(318), BoxKnoppen::OK, TNieuwS(317));
 }
 
@@ -306,7 +309,7 @@ void NieuweVersieVenster::BitBtn1Click() {
 
 void NieuweVersieVenster::LinkClick(const QUrl& adres) {
   const std::string tekst = adres.toString().toStdString();
-  if (KlikbaarAdres(tekst)) OpenWebAdres(adres);
+  if (KlikbaarAdres(tekst)) diensten_.OpenWebAdres(adres);
 }
 
 void NieuweVersieVenster::keyPressEvent(QKeyEvent* e) {

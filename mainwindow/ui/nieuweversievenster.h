@@ -32,6 +32,7 @@ class QTimer;
 class QUrl;
 class QWidget;
 class Shell;
+struct VensterDiensten;
 
 class NieuweVersieVenster : public QDialog {
   Q_OBJECT
@@ -42,12 +43,14 @@ class NieuweVersieVenster : public QDialog {
     std::string site;          // the base address (home page, archive under it)
   };
 
-  NieuweVersieVenster(Shell& shell, Gegevens g, QWidget* ouder = nullptr);
+  /// `diensten` opens the addresses (OpenWebAdres).
+  NieuweVersieVenster(Shell& shell, const VensterDiensten& diensten, Gegevens g, QWidget* ouder = nullptr);
   ~NieuweVersieVenster() override;
 
   /// Closes an open new-version window and opens a new one; it becomes the open one
   /// (core/ui/openvensters.h).
-  static NieuweVersieVenster* Open(Shell& shell, Gegevens g, QWidget* ouder = nullptr);
+  static NieuweVersieVenster* Open(Shell& shell, const VensterDiensten& diensten, Gegevens g,
+                                   QWidget* ouder = nullptr);
 
   QWidget* Panel1;
   QLabel *LabelEffect1, *Image1, *Panel2;
@@ -87,6 +90,7 @@ class NieuweVersieVenster : public QDialog {
   void StopDownload();
   void ZetDownloadStaat(bool loopt);
   Shell& shell_;
+  const VensterDiensten& diensten_;
   Gegevens g_;
   bool linksRechts_ = false;  // LinksRechts: the blink state
   std::unique_ptr<QNetworkAccessManager> net_;

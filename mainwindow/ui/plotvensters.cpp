@@ -6,7 +6,7 @@
 // input tables ask of the geometry window (the hooks of core/ui/geometriehaken2d.h), the
 // repaint of the open plot windows after every change of the model, and the preview
 // picture of a saved model (kept in the preview folder, never beside the model). The main window calls RegistreerPlotVensters once,
-// when it connects its commands.
+// when it connects its commands; it fills in the window services of the plot windows.
 #include <memory>
 #include <string>
 
@@ -74,7 +74,7 @@ void VeiligPlotten(HoofdVenster& f, int locatie, Opdracht&& opdracht) {
 // A new 3D plot window for the plot type set, one pixel taller (so that it lays itself out
 // and paints again).
 void OpenPlot3DHoger(HoofdVenster& f) {
-  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
+  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   QWidget* kader = qobject_cast<QMdiSubWindow*>(p->parentWidget()) ? p->parentWidget() : p;
   kader->resize(kader->width(), kader->height() + 1);
 }
@@ -116,17 +116,17 @@ void SchrijfModelVoorbeeld(const Model& m, const std::string& pad, Shell& shell)
   }
 }
 
-void RegistreerPlotVensters(HoofdVenster& f) {
+void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   // The geometry plot: a new window, drawn from scratch.
   const auto geometrie = [&f] {
     VeiligPlotten(f, 0, [&f] {
       f.document().sessie().PlotType = 0;
       if (!Is2DPv(f.document())) {
         f.document().sessie().Uitvoer3DPlotten = false;
-        GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
+        GeometrieVenster3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         return;
       }
-      GeometrieVenster2D::Open(f.document(), f.werkblad(), f.shell());
+      GeometrieVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
     });
   };
   for (const char* naam : {"plotGeometrie1", "ToolButton7"}) f.ZetOpdracht(naam, geometrie);
@@ -152,7 +152,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       OpenPlot3DHoger(f);
       return;
     }
-    BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
+    BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   };
   const auto lastPlot = [&f, lastPlotStappen](int plotType) {
     VeiligPlotten(f, plotType == 1 ? 30 : 0, [&] { lastPlotStappen(plotType); });
@@ -170,14 +170,14 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (WeigerNaBezwijken(f)) return;
     f.document().sessie().PlotType = 3;
     f.document().sessie().Uitvoer2DPlotten = true;
-    ResultaatKeuzeVenster2D::Open(f.document(), f.werkblad(), f.shell());
+    ResultaatKeuzeVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   };
 
   f.ZetOpdracht("ToolButton12", [&f, totaal] {
     VeiligPlotten(f, 0, [&] {
       if (f.document().model().AantalInvloedslijnen == 0) return totaal();
       f.document().sessie().PlotType = 5;
-      BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
+      BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
     });
   }, totaal2D);
   // The deformations refuse after any breakdown; the window is closed and made anew (never
@@ -187,7 +187,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (WeigerNaBezwijken(f, true)) return;
     f.document().sessie().PlotType = 4;
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) SluitVenster(keuze);
-    BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
+    BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   };
   // The natural modes: in 2D in the loads and results window, in 3D in the 3D plot window;
   // still or swinging.
@@ -196,52 +196,45 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       if (Is2DPv(f.document())) {
         f.document().sessie().PlotType = 4;
         BelastingPlotVenster2D::Animatie = animatie;
-        BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
+        BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         return;
       }
       const auto eigen = f.document().Resultaten().Eigen;
       if (f.document().model().ProgrammaModus != "Kalvo3D" || !eigen || eigen->EigenVormen.size() < 2) return;
       f.document().sessie().Uitvoer3DPlotten = false;
-      GeometrieVenster3D::OpenEigenvormen(f.document(), f.werkblad(), f.shell(),
+      GeometrieVenster3D::OpenEigenvormen(f.document(), f.diensten(), f.werkblad(), f.shell(),
                                           std::shared_ptr<const EigenVormen3D>(eigen, &eigen->EigenVormen), animatie,
                                           eigen->EigenWaarden);
     }, resultatenPlot);
   f.ZetOpdracht("Invloedslijnen2", [&f] {
     VeiligPlotten(f, 0, [&f] {
       f.document().sessie().PlotType = 5;
-      BelastingPlotVenster2D::Open(f.document(), f.werkblad(), f.shell());
+      BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
     });
   }, resultaten2D);
   // While a load plot is open its commands are off; closing it turns them on again.
-  BelastingPlotVenster2D::Geopend = [](int plotType) {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (!hoofd) return;
+  diensten.BelastingPlotGeopend = [&f](int plotType) {
     if (plotType == 1 || plotType == 2)
-      for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1", "ToolButton8", "ToolButton9"}) hoofd->ZetMenuItem(n, false);
+      for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1", "ToolButton8", "ToolButton9"}) f.ZetMenuItem(n, false);
   };
-  BelastingPlotVenster2D::Gesloten = [](int plotType) {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (!hoofd) return;
+  diensten.BelastingPlotGesloten = [&f](int plotType) {
     if (plotType == 1 || plotType == 2) {
-      for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1"}) hoofd->ZetMenuItem(n, true);
-      if (hoofd->document().model().StatischeBerekening)
-        for (const char* n : {"ToolButton8", "ToolButton9"}) hoofd->ZetMenuItem(n, true);
+      for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1"}) f.ZetMenuItem(n, true);
+      if (f.document().model().StatischeBerekening)
+        for (const char* n : {"ToolButton8", "ToolButton9"}) f.ZetMenuItem(n, true);
     }
   };
-  ResultaatKeuzeVenster2D::MenuStaat = [](bool open) {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (!hoofd) return;
-    for (const char* n : {"Totalekalvora1", "ToolButton8", "ToolButton9", "ToolButton12"}) hoofd->ZetMenuItem(n, !open);
+  diensten.ResultaatKeuzeMenuStaat = [&f](bool open) {
+    for (const char* n : {"Totalekalvora1", "ToolButton8", "ToolButton9", "ToolButton12"}) f.ZetMenuItem(n, !open);
     if (!open)
-      for (const char* n : {"Combinatiestaaf1", "perStaaf1"}) hoofd->ZetMenuItem(n, true);
+      for (const char* n : {"Combinatiestaaf1", "perStaaf1"}) f.ZetMenuItem(n, true);
   };
   // The per-bar diagrams of a 2D or 3D model: in 2D the bar-load plot beside them with the
   // numeric-plus-graphic setting; while the window is open its menu items are off.
-  StaafDiagramVenster::MenuStaat = [](bool open) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
-      for (const char* n : {"perStaaf1", "Combinatiestaaf1"}) hoofd->ZetMenuItem(n, !open);
+  diensten.StaafDiagramMenuStaat = [&f](bool open) {
+    for (const char* n : {"perStaaf1", "Combinatiestaaf1"}) f.ZetMenuItem(n, !open);
   };
-  StaafDiagramVenster::OpenBelastingPlot = [lastPlot] { lastPlot(1); };
+  diensten.OpenStaafBelastingPlot = [lastPlot] { lastPlot(1); };
   f.ZetOpdracht(
       "perStaaf1",
       [&f, lastPlot] {
@@ -250,7 +243,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
           if (Is2DPv(f.document())) f.document().sessie().Uitvoer2DPlotten = true;
           if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
           if (Is2DPv(f.document()) && instellingen().NumeriekPlusGrafisch) lastPlot(1);
-          StaafDiagramVenster::Open(f.document(), f.werkblad(), f.shell());
+          StaafDiagramVenster::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
         }
@@ -259,20 +252,20 @@ void RegistreerPlotVensters(HoofdVenster& f) {
 
   // The envelopes of one bar, 2D and 3D: while the window is open its menu item is off. The
   // envelope button of the result chooser sets the cases of the graphical envelopes.
-  OmhullendenVenster::MenuStaat = [](bool open) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) hoofd->ZetMenuItem("Omhullenden1", !open);
-  };
-  OmhullendeGevallenVenster::NaOK = [] {
+  diensten.OmhullendenMenuStaat = [&f](bool open) { f.ZetMenuItem("Omhullenden1", !open); };
+  diensten.NaOmhullendeGevallen = [] {
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) keuze->OpenenClick();
     if (auto* keuze = OpenVenster<ResultaatKeuze3D>()) keuze->BitBtn1Click();
   };
-  ResultaatKeuze3D::OpenOmhullendeGevallen = OmhullendeGevallenVenster::Open;
+  diensten.OpenOmhullendeGevallen = [&f](Document& document, QWidget* eigenaar, Shell& shell) {
+    OmhullendeGevallenVenster::Open(document, f.diensten(), eigenaar, shell);
+  };
   f.ZetOpdracht(
       "Omhullenden1",
       [&f] {
         try {
           if (Is2DPv(f.document())) f.document().sessie().Uitvoer2DPlotten = true;
-          OmhullendenVenster::Open(f.document(), f.werkblad(), f.shell());
+          OmhullendenVenster::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::Stil);
         }
@@ -286,7 +279,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
           if (WeigerNaBezwijken(f)) return;
           if (Is2DPv(f.document())) f.document().sessie().Uitvoer2DPlotten = true;
           if (f.document().sessie().HuidigBasisBelastingGeval < 0) f.document().sessie().HuidigBasisBelastingGeval = 0;
-          StavenreeksVenster::Open(f.document(), f.werkblad(), f.shell());
+          StavenreeksVenster::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
         }
@@ -299,17 +292,13 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // windows of folders that cannot see each other: they all go with the main window, so
   // that no picture drawn afterwards (a window outliving it, or the next main window's
   // start) reads a document that is gone and a later main window starts from none.
-  RasterVenster::PortaalVlak = [] {
+  diensten.PortaalVlak = [] {
     if (const auto* g = OpenVenster<PortaalGeneratorVenster3D>())
       for (int i = 0; i < 3; ++i)
         if (g->RadioGroup1[i] && g->RadioGroup1[i]->isChecked()) return i;
     return -1;
   };
   QObject::connect(&f, &QObject::destroyed, [] {
-    RasterVenster::PortaalVlak = nullptr;
-    GeometrieVenster3D::ResultaatStaafAangeklikt = nullptr;
-    GeometrieVenster3D::StaafVensterKiest = nullptr;
-    ResultaatKeuze3D::OpenOmhullendeGevallen = nullptr;
     FiguurHaak() = RapportFiguurHaak{};
   });
   f.ZetOpdracht(
@@ -320,7 +309,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
           if (WeigerNaBezwijken(f)) return;
           f.document().sessie().Uitvoer3DPlotten = true;
           f.document().sessie().PlotType = 3;
-          ResultaatKeuze3D::Open(f.document(), f.werkblad(), f.shell());
+          ResultaatKeuze3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         });
       },
       [] { return true; });
@@ -342,7 +331,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
     if (!hoofd || !Is2DPv(hoofd->document())) return;
     hoofd->document().sessie().PlotType = 0;
-    GeometrieVenster2D::Open(hoofd->document(), hoofd->werkblad(), hoofd->shell());
+    GeometrieVenster2D::Open(hoofd->document(), hoofd->diensten(), hoofd->werkblad(), hoofd->shell());
   };
   GeometrieHaken2D::Sluiten = [] {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) SluitVenster(open);  // with its frame
@@ -359,14 +348,15 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
     if (!hoofd || !Is2DPv(hoofd->document())) return;  // the 3D plot window shows the model as entered only
     hoofd->document().sessie().PlotType = 0;
-    GeometrieVenster2D::Open(hoofd->document(), hoofd->werkblad(), hoofd->shell(), std::move(getoond));
+    GeometrieVenster2D::Open(hoofd->document(), hoofd->diensten(), hoofd->werkblad(), hoofd->shell(),
+                             std::move(getoond));
   };
 
   // The bar chosen in the split window or in the moving-load window is marked in the 3D plot.
-  StaafDelenVenster::Markeer3D = [](int staaf) {
+  diensten.MarkeerStaaf3D = [](int staaf) {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->MarkeerAparteStaafInRood3D(staaf - 1);
   };
-  RijdendeLastVenster::Markeer3D = StaafDelenVenster::Markeer3D;
+  RijdendeLastVenster::Markeer3D = diensten.MarkeerStaaf3D;
   // The bar of a row chosen in the bar or bedding table, unless the plot serves a 3D
   // portal or frame generation.
   PlotHaken3D::MarkeerStaaf = [](int staaf) {
@@ -380,46 +370,33 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   };
 
   // An edit in the 3D plot first ends an open bar-property window with its OK.
-  GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
+  diensten.EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
 
   // A bar double-clicked in the 3D plot opens its one-bar property window.
-  GeometrieVenster3D::OpenStaafEigenschappen = [](int staaf) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenStaafVenster3D(hoofd->document(), hoofd->shell(), staaf, hoofd);
-  };
+  diensten.OpenStaafEigenschappen3D = [&f](int staaf) { OpenStaafVenster3D(f.document(), f.shell(), staaf, &f); };
 
   // "Open 2D portal" of the 3D generation: the 2D geometry window in portal mode.
-  PortaalGeneratorVenster3D::Open2DPortaal = [](PortaalGeneratorVenster3D& generator) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
-      GeometrieVenster2D::OpenVoorPortaal(hoofd->document(), generator, hoofd->werkblad(), hoofd->shell());
+  diensten.Open2DPortaal = [&f](PortaalGeneratorVenster3D& generator) {
+    GeometrieVenster2D::OpenVoorPortaal(f.document(), f.diensten(), generator, f.werkblad(), f.shell());
   };
 
   // "Open 2D window" of the 2D frames placed in 3D: the 2D geometry window in frames mode.
-  RaamwerkenVenster3D::Open2DVenster = [](RaamwerkenVenster3D& venster) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
-      GeometrieVenster2D::OpenVoorRaamwerken(hoofd->document(), venster, hoofd->werkblad(), hoofd->shell());
+  diensten.Open2DRaamwerken = [&f](RaamwerkenVenster3D& venster) {
+    GeometrieVenster2D::OpenVoorRaamwerken(f.document(), f.diensten(), venster, f.werkblad(), f.shell());
   };
-  RaamwerkenVenster3D::OpenStaafEigenschappen = [] {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenMenuVenster(*hoofd, "Staafeigenschappen1");
-  };
-  RaamwerkenVenster3D::InvoerMenuAan = [](bool aan) {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) hoofd->ZetMenuItem("InvoerControle", aan);
-  };
-  RaamwerkenVenster3D::GeometrieIngevoerd = [] {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) {
-      hoofd->ZetVink("Coordinaten");
-      hoofd->ZetVink("Liggingstaven");
-    }
+  diensten.InvoerMenuAan = [&f](bool aan) { f.ZetMenuItem("InvoerControle", aan); };
+  diensten.GeometrieIngevoerd = [&f] {
+    f.ZetVink("Coordinaten");
+    f.ZetVink("Liggingstaven");
   };
 
   // After a generation whose new bars have no section: the 3D bar properties.
-  PortaalGeneratorVenster3D::OpenStaafEigenschappen = [] {
-    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenMenuVenster(*hoofd, "Staafeigenschappen1");
-  };
+  diensten.OpenStaafEigenschappenTabel3D = [&f] { OpenMenuVenster(f, "Staafeigenschappen1"); };
 
   // A bar clicked in the 3D result plot opens its diagrams (or its envelopes); one clicked
   // in another 3D plot goes to the open per-bar or envelope window (not to a series).
-  GeometrieVenster3D::ResultaatStaafAangeklikt = StaafDiagramVenster::VanResultaatPlot3D;
-  GeometrieVenster3D::StaafVensterKiest = [](int staaf) {
+  diensten.ResultaatStaafAangeklikt3D = StaafDiagramVenster::VanResultaatPlot3D;
+  diensten.StaafVensterKiest3D = [](int staaf) {
     bool gekozen = false;
     if (auto* diagram = OpenVenster<StaafDiagramVenster>(); diagram && !StavenreeksVenster::Actief()) {
       diagram->KiesStaaf(staaf);
@@ -433,7 +410,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   };
 
   // A bar clicked in the 3D plot goes to an open 3D bedding table.
-  GeometrieVenster3D::StaafAangeklikt = [](int staaf) {
+  diensten.StaafAangeklikt3D = [](int staaf) {
     auto* tabel = OpenVenster<BeddingVenster3D>();
     if (!tabel) return false;
     tabel->KiesStaaf(staaf);
@@ -441,15 +418,11 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   };
 
   // The drawing options and the choice of the visible bars of the 3D plot, over it.
-  GeometrieVenster3D::OpenTekenOpties = [] {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (auto* plot = OpenVenster<GeometrieVenster3D>(); plot && hoofd)
-      TekenOptiesVenster3D::Open(plot->document(), plot, hoofd->shell());
+  diensten.OpenTekenOpties3D = [&f](GeometrieVenster3D& plot) {
+    TekenOptiesVenster3D::Open(plot.document(), &plot, f.shell());
   };
-  GeometrieVenster3D::OpenZichtbareStaven = [] {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (auto* plot = OpenVenster<GeometrieVenster3D>(); plot && hoofd)
-      ZichtbareStavenVenster3D::Open(plot->document(), plot, hoofd->shell());
+  diensten.OpenZichtbareStaven3D = [&f](GeometrieVenster3D& plot) {
+    ZichtbareStavenVenster3D::Open(plot.document(), &plot, f.shell());
   };
 
   // Every change of the model that the shell is told of reaches the plots of the main

@@ -51,7 +51,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
   const bool tweeD = m.ProgrammaModus == "Kalvo2D";
 
   // 1-3. The report editor and the progress window go; any other window refuses.
-  QWidget* editor = EditForm.data();
+  QWidget* editor = OpenVenster<RapportEditor>();
   QWidget* voortgang = OpenVenster<VoortgangsVenster>();
   int open = 0;
   if (o.werkblad)

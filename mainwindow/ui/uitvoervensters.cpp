@@ -51,7 +51,7 @@ void RegistreerUitvoerVensters(HoofdVenster& f) {
     ZetNumeriekRapport2D(o, [&f] { return f.document().Resultaten().Statisch2D; }, f.document().model());
     o.knikFactoren3D = [&f] { return KnikFactorenVan(f); };
     o.toonKnikvormen = [&f](std::shared_ptr<const AlgemeneMethode> knik) {
-      GeometrieVenster3D::OpenKnikvormen(f.document(), f.werkblad(), f.shell(), std::move(knik));
+      GeometrieVenster3D::OpenKnikvormen(f.document(), f.diensten(), f.werkblad(), f.shell(), std::move(knik));
     };
     NumeriekeUitvoerVenster::Open(f.document(), std::move(o), f.werkblad());
   };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 #include "barprops/ui/staafeigenschappenvenster2d.h"
@@ -56,10 +57,14 @@ void PiepVo(HoofdVenster& f) {
   if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
 }
 
-// A window of the table: made on the main window's document, with the shell and `extra`.
+// A window of the table: made on the main window's document, with the shell and `extra`;
+// a window that asks the window services gets the main window's.
 template <class V, class... Extra>
 V* MaakVenster(HoofdVenster& f, Extra... extra) {
-  return new V(f.document(), f.shell(), extra...);
+  if constexpr (std::is_constructible_v<V, Document&, const VensterDiensten&, Shell&, Extra...>)
+    return new V(f.document(), f.diensten(), f.shell(), extra...);
+  else
+    return new V(f.document(), f.shell(), extra...);
 }
 
 // How the window of one row is found and made.

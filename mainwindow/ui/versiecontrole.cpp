@@ -21,6 +21,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/textfile.h"
+#include "core/ui/vensterdiensten.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/nieuweversievenster.h"
 #include "mainwindow/ui/startvenster.h"
@@ -69,7 +70,6 @@ QNetworkReply* HaalOp(QNetworkAccessManager& net, const std::string& adres, int 
   return net.get(r);
 }
 
-std::function<bool(const QUrl&)> OpenWebAdres = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
 
 MakerAdressen LeesMakerAdressen() {
   MakerAdressen a;
@@ -112,8 +112,12 @@ void BereikbaarWebAdres(QNetworkAccessManager& net, const std::string& adres, in
   });
 }
 
-VersieControleur::VersieControleur(Shell& shell, QWidget* venster)
-    : QObject(venster), shell_(shell), venster_(venster), net_(std::make_unique<QNetworkAccessManager>()) {
+VersieControleur::VersieControleur(Shell& shell, const VensterDiensten& diensten, QWidget* venster)
+    : QObject(venster),
+      shell_(shell),
+      diensten_(diensten),
+      venster_(venster),
+      net_(std::make_unique<QNetworkAccessManager>()) {
   setObjectName("VersieControleur");
   // Without a default data folder the copy goes into the program's folder of user data.
   lokaleKopie = [] {
@@ -121,7 +125,7 @@ VersieControleur::VersieControleur(Shell& shell, QWidget* venster)
                              QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString());
   };
   toonVenster = [this](const VersieBestand& v, bool nieuwer, const std::string& site) {
-    NieuweVersieVenster::Open(shell_, NieuweVersieVenster::Gegevens{nieuwer, v, site}, venster_);
+    NieuweVersieVenster::Open(shell_, diensten_, NieuweVersieVenster::Gegevens{nieuwer, v, site}, venster_);
   };
 }
 
@@ -199,10 +203,11 @@ void VersieControleur::Einde() {
   emit Klaar();
 }
 
-void RegistreerVersieControle(HoofdVenster& f) {
+void RegistreerVersieControle(HoofdVenster& f, VensterDiensten& diensten) {
+  diensten.OpenWebAdres = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
   // Addresses outside this machine follow the desktop's proxy settings.
   QNetworkProxyFactory::setUseSystemConfiguration(true);
-  auto* c = new VersieControleur(f.shell(), &f);
+  auto* c = new VersieControleur(f.shell(), f.diensten(), &f);
   // A newer version found at start-up takes the start window's place.
   c->nieuwBijStart = [] {
     if (StartVenster* s = StartVenster::Instantie()) s->close();
@@ -232,14 +237,14 @@ void RegistreerVersieControle(HoofdVenster& f) {
       [&f] {
         const std::string onderwerp = TVersie(315) + std::string(ProgrammaVersie) + ")";
         const QUrl adres(QString::fromStdString(MailAdres(LeesMakerAdressen().email, onderwerp)));
-        if (!OpenWebAdres(adres)) f.shell().Box(BoxSoort::Fout, TVersie(316), BoxKnoppen::OK, TVersie(317));
+        if (!f.diensten().OpenWebAdres(adres)) f.shell().Box(BoxSoort::Fout, TVersie(316), BoxKnoppen::OK, TVersie(317));
       },
       [] { return !LeesMakerAdressen().email.empty(); });
   f.ZetOpdracht(
       "Homepage1",
       [&f] {
         const std::string site = LeesMakerAdressen().site;
-        if (!VeiligWebAdres(site) || !OpenWebAdres(QUrl(QString::fromStdString(site))))
+        if (!VeiligWebAdres(site) || !f.diensten().OpenWebAdres(QUrl(QString::fromStdString(site))))
           f.shell().Box(BoxSoort::Fout, TVersie(318), BoxKnoppen::OK, TVersie(317));
       },
       [] { return VeiligWebAdres(LeesMakerAdressen().site); });

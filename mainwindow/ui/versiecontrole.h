@@ -23,6 +23,7 @@ class QNetworkReply;
 class QUrl;
 class QWidget;
 class Shell;
+struct VensterDiensten;
 
 /// The two addresses of the maker.
 struct MakerAdressen {
@@ -44,7 +45,8 @@ class VersieControleur : public QObject {
     AutomatischAan,  // the automatic check was switched on: failures are told
   };
 
-  VersieControleur(Shell& shell, QWidget* venster);
+  /// `diensten` (OpenWebAdres) goes to the new-version window.
+  VersieControleur(Shell& shell, const VensterDiensten& diensten, QWidget* venster);
   ~VersieControleur() override;
 
   /// Starts a check (nothing when one is running). Ends by emitting Klaar.
@@ -73,6 +75,7 @@ class VersieControleur : public QObject {
   void HaalVersieBestand(const std::string& site);
   void Einde();
   Shell& shell_;
+  const VensterDiensten& diensten_;
   QPointer<QWidget> venster_;
   std::unique_ptr<QNetworkAccessManager> net_;
   Aanleiding aanleiding_ = Aanleiding::Start;
@@ -89,10 +92,7 @@ void BereikbaarWebAdres(QNetworkAccessManager& net, const std::string& adres, in
 /// follow the system's settings. The reply belongs to `net`.
 QNetworkReply* HaalOp(QNetworkAccessManager& net, const std::string& adres, int tijdslimietMs);
 
-/// Opens an address in the desktop's program (browser, mail program); false when it could
-/// not. Tests replace it.
-extern std::function<bool(const QUrl&)> OpenWebAdres;
-
 /// Connects the help menu's version, e-mail and home-page items of the main window and
-/// starts the start-up check when the automatic check is on (after the window is up).
-void RegistreerVersieControle(HoofdVenster& f);
+/// starts the start-up check when the automatic check is on (after the window is up); the
+/// window service OpenWebAdres opens an address in the desktop's program.
+void RegistreerVersieControle(HoofdVenster& f, VensterDiensten& diensten);

@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterplaatsing.h"
 #include "core/ui/wizardvenster.h"
 #include "input2d/ui/doorgaandeliggerwizard.h"
@@ -64,7 +65,7 @@ void OpenRoosterStaafBelastingen(HoofdVenster& f) {
   (new VerdeeldeBelastingVenster3D(f.document(), f.shell()))->Toon(f.werkblad());
   if (!instellingen().NumeriekPlusGrafisch) return;
   f.document().sessie().Uitvoer3DPlotten = false;
-  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
+  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   QWidget* kader = qobject_cast<QMdiSubWindow*>(p->parentWidget()) ? p->parentWidget() : p;
   kader->resize(kader->width(), kader->height() + 1);
   if (auto* k = p->findChild<QToolButton*>("SpeedButton13"); k && !k->isChecked()) k->click();
@@ -78,7 +79,7 @@ void OpenRoosterStaafBelastingen(HoofdVenster& f) {
 // A new 3D plot window of the current plot type, one pixel taller (so that it lays itself
 // out again).
 GeometrieVenster3D* OpenRoosterPlot(HoofdVenster& f) {
-  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.werkblad(), f.shell());
+  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   QWidget* kader = qobject_cast<QMdiSubWindow*>(p->parentWidget()) ? p->parentWidget() : p;
   kader->resize(kader->width(), kader->height() + 1);
   return p;
@@ -106,29 +107,21 @@ void OpenRoosterKnoopBelastingen(HoofdVenster& f) {
 
 }  // namespace
 
-void RegistreerWizardvensters(HoofdVenster& f) {
-  WizardVenster::Opdracht = [&f](const std::string& item) {
+void RegistreerWizardvensters(HoofdVenster& f, VensterDiensten& diensten) {
+  diensten.MenuOpdracht = [&f](const std::string& item) {
     if (QAction* a = f.Actie(item)) a->trigger();
   };
-  WizardVenster::ZetVink = [&f](const std::string& item) { f.ZetVink(item); };
-  BalkroosterWizard::OpenStaafBelastingen = [&f] { OpenRoosterStaafBelastingen(f); };
-  BalkroosterWizard::OpenGeometrie = [&f] { OpenRoosterGeometrie(f); };
-  BalkroosterWizard::OpenKnoopBelastingen = [&f] { OpenRoosterKnoopBelastingen(f); };
-  // These hooks hold the main window: they go with it.
-  QObject::connect(&f, &QObject::destroyed, [] {
-    WizardVenster::Opdracht = nullptr;
-    WizardVenster::ZetVink = nullptr;
-    BalkroosterWizard::OpenStaafBelastingen = nullptr;
-    BalkroosterWizard::OpenGeometrie = nullptr;
-    BalkroosterWizard::OpenKnoopBelastingen = nullptr;
-  });
+  diensten.ZetVink = [&f](const std::string& item) { f.ZetVink(item); };
+  diensten.OpenRoosterStaafBelastingen = [&f] { OpenRoosterStaafBelastingen(f); };
+  diensten.OpenRoosterGeometrie = [&f] { OpenRoosterGeometrie(f); };
+  diensten.OpenRoosterKnoopBelastingen = [&f] { OpenRoosterKnoopBelastingen(f); };
   f.ZetOpdracht(
       "Wizarddoorgaandebalk1",
-      [&f] { OpenWizard(f, [&f] { return new DoorgaandeLiggerWizard(f.document(), f.shell()); }); }, [&f] { return TweeDWizard(f.document().model()); });
+      [&f] { OpenWizard(f, [&f] { return new DoorgaandeLiggerWizard(f.document(), f.diensten(), f.shell()); }); }, [&f] { return TweeDWizard(f.document().model()); });
   f.ZetOpdracht(
       "Wizardverendondersteundedoogaandebalken1",
-      [&f] { OpenWizard(f, [&f] { return new VerendeLiggerWizard(f.document(), f.shell()); }); }, [&f] { return TweeDWizard(f.document().model()); });
+      [&f] { OpenWizard(f, [&f] { return new VerendeLiggerWizard(f.document(), f.diensten(), f.shell()); }); }, [&f] { return TweeDWizard(f.document().model()); });
   f.ZetOpdracht(
-      "Wizardbalkrooster1", [&f] { OpenWizard(f, [&f] { return new BalkroosterWizard(f.document(), f.shell()); }); },
+      "Wizardbalkrooster1", [&f] { OpenWizard(f, [&f] { return new BalkroosterWizard(f.document(), f.diensten(), f.shell()); }); },
       [&f] { return !TweeDWizard(f.document().model()); });
 }

@@ -6,5 +6,6 @@
 
 class HoofdVenster;
 
-/// Gives the three wizard items their commands and the wizards their menu hooks.
+/// Gives the three wizard items their commands and fills in the window services the wizards
+/// ask: the menu commands, the check marks and the windows of the beam grid.
 void RegistreerWizardvensters(HoofdVenster& f);

@@ -44,6 +44,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw2d/belastingplot2d.h"
@@ -72,8 +73,6 @@ int BelastingPlotVenster2D::RegenboogLijnDikte = 3;
 bool BelastingPlotVenster2D::Animatie = false;
 int BelastingPlotVenster2D::AantalEigenFrequenties2D = 0;
 std::function<void()> BelastingPlotVenster2D::AnimatieFrame;
-std::function<void(int)> BelastingPlotVenster2D::Geopend;
-std::function<void(int)> BelastingPlotVenster2D::Gesloten;
 
 // The drawing surface of the window, with the rubber band over the picture.
 class BelastingTekenVlak : public TekenVlak {
@@ -130,10 +129,11 @@ Sessie& BelastingPlotVenster2D::sessie() const { return document_.sessie(); }
 
 std::string BelastingPlotVenster2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-BelastingPlotVenster2D* BelastingPlotVenster2D::Open(Document& document, QMdiArea* werkblad, Shell& shell, bool sluitOpen) {
+BelastingPlotVenster2D* BelastingPlotVenster2D::Open(Document& document, const VensterDiensten& diensten,
+                                                     QMdiArea* werkblad, Shell& shell, bool sluitOpen) {
   if (sluitOpen)
     if (auto* open = OpenVenster<BelastingPlotVenster2D>()) SluitVenster(open);
-  auto* w = new BelastingPlotVenster2D(document, shell);
+  auto* w = new BelastingPlotVenster2D(document, diensten, shell);
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -150,8 +150,9 @@ BelastingPlotVenster2D* BelastingPlotVenster2D::Open(Document& document, QMdiAre
   return w;
 }
 
-BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell, QWidget* parent)
-    : QWidget(parent), document_(document), shell_(shell) {
+BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, const VensterDiensten& diensten, Shell& shell,
+                                               QWidget* parent)
+    : QWidget(parent), document_(document), diensten_(diensten), shell_(shell) {
   setObjectName("TForm44");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -180,7 +181,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, Shell& shell,
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &BelastingPlotVenster2D::TimerTik);
   Timer1->start();
-  if (Geopend) Geopend(plotType_);
+  if (diensten_.BelastingPlotGeopend) diensten_.BelastingPlotGeopend(plotType_);
 }
 
 // The lattice and snap size of graphical input, from the nodes; the model keeps its own.
@@ -886,7 +887,7 @@ void BelastingPlotVenster2D::ToonStaafDiagrammen(int staaf) {
     // The envelope window of the bar over the cases of the graphical envelopes.
     if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
     auto* omhullend = OpenVenster<OmhullendenVenster>();
-    if (!omhullend) omhullend = OmhullendenVenster::Open(document_, werkblad, shell_);
+    if (!omhullend) omhullend = OmhullendenVenster::Open(document_, diensten_, werkblad, shell_);
     const TEnveloppesGrafisch& e = sessie().EnveloppesGrafisch;
     const std::vector<int>& lijst = basis_ ? e.NGELIJKOmhulling : e.NGELIJKCombinatieOmhulling;
     const int laatste = basis_ ? e.AantalBelGevalOmHul : e.AantalCombBelGevalOmHul;  // index of the last
@@ -903,7 +904,7 @@ void BelastingPlotVenster2D::ToonStaafDiagrammen(int staaf) {
   }
   if (auto* open = OpenVenster<OmhullendenVenster>()) SluitVenster(open);
   auto* diagram = OpenVenster<StaafDiagramVenster>();
-  if (!diagram) diagram = StaafDiagramVenster::Open(document_, werkblad, shell_);
+  if (!diagram) diagram = StaafDiagramVenster::Open(document_, diensten_, werkblad, shell_);
   diagram->KiesGeval(basis_, TabSet1->currentIndex());
   diagram->KiesKwantiteit(unity || spanning ? 1 : 0);
   diagram->KiesStaaf(staaf);
@@ -1016,7 +1017,7 @@ void BelastingPlotVenster2D::closeEvent(QCloseEvent* e) {
   Timer1->stop();
   sessie().Uitvoer2DPlotten = false;
   MeldGesloten(this);
-  if (Gesloten) Gesloten(plotType_);
+  if (diensten_.BelastingPlotGesloten) diensten_.BelastingPlotGesloten(plotType_);
   QWidget::closeEvent(e);
 }
 

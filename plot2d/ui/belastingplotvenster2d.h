@@ -31,6 +31,7 @@ class Document;
 class Model;
 struct Sessie;
 class Shell;
+struct VensterDiensten;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -65,15 +66,15 @@ class BelastingPlotVenster2D : public QWidget {
   static int AantalEigenFrequenties2D;
   /// One frame of the mode-shape animation, for every timer tick while animating.
   static std::function<void()> AnimatieFrame;
-  /// The main window hears that a window of this kind opened or closed (its menu items).
-  static std::function<void(int plotType)> Geopend;
-  static std::function<void(int plotType)> Gesloten;
-
   /// Opens a new window on `document` for `Sessie::PlotType` in `werkblad` (or on its own
-  /// without one). `sluitOpen`: an open window is closed first.
-  static BelastingPlotVenster2D* Open(Document& document, QMdiArea* werkblad, Shell& shell, bool sluitOpen = true);
+  /// without one). `sluitOpen`: an open window is closed first. The main window hears
+  /// through `diensten` that a window of this kind opened or closed (its menu items); the
+  /// per-bar and envelope windows it opens get them too.
+  static BelastingPlotVenster2D* Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                      Shell& shell, bool sluitOpen = true);
 
-  BelastingPlotVenster2D(Document& document, Shell& shell, QWidget* parent = nullptr);
+  BelastingPlotVenster2D(Document& document, const VensterDiensten& diensten, Shell& shell,
+                         QWidget* parent = nullptr);
   ~BelastingPlotVenster2D() override;
 
   /// Rebuilds tabs, captions and panels for the plot type (`FormActivate`).
@@ -203,6 +204,7 @@ class BelastingPlotVenster2D : public QWidget {
   Sessie& sessie() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   int plotType_ = 1;
   bool basis_ = true;

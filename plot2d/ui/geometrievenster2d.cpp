@@ -167,10 +167,10 @@ QCursor SchijfOmtrekCursor() {
 
 std::string GeometrieVenster2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-GeometrieVenster2D* GeometrieVenster2D::Open(Document& document, QMdiArea* werkblad, Shell& shell,
-                                             std::shared_ptr<const Model> getoond) {
+GeometrieVenster2D* GeometrieVenster2D::Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                             Shell& shell, std::shared_ptr<const Model> getoond) {
   if (OpenVenster<GeometrieVenster2D>()) SluitVenster(OpenVenster<GeometrieVenster2D>());
-  auto* w = new GeometrieVenster2D(document, shell, std::move(getoond));
+  auto* w = new GeometrieVenster2D(document, diensten, shell, std::move(getoond));
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -191,9 +191,9 @@ GeometrieVenster2D* GeometrieVenster2D::Open(Document& document, QMdiArea* werkb
 Model& GeometrieVenster2D::model() const { return document_.model(); }
 Sessie& GeometrieVenster2D::sessie() const { return document_.sessie(); }
 
-GeometrieVenster2D::GeometrieVenster2D(Document& document, Shell& shell, std::shared_ptr<const Model> getoond,
-                                       QWidget* parent)
-    : QWidget(parent), document_(document), shell_(shell), getoond_(std::move(getoond)) {
+GeometrieVenster2D::GeometrieVenster2D(Document& document, const VensterDiensten& diensten, Shell& shell,
+                                       std::shared_ptr<const Model> getoond, QWidget* parent)
+    : QWidget(parent), document_(document), diensten_(diensten), shell_(shell), getoond_(std::move(getoond)) {
   setObjectName("TForm43");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -711,7 +711,7 @@ void GeometrieVenster2D::AfdrukkenClick() {
 void GeometrieVenster2D::TekenOptiesClick() { PlotOptiesVenster2D::Open(document_, this, shell_); }
 
 void GeometrieVenster2D::RasterInstellingenClick() {
-  if (KnoopInvoer()) RasterVenster::Open(document_, this, shell_);
+  if (KnoopInvoer()) RasterVenster::Open(document_, diensten_, this, shell_);
   else SnapVenster::Open(document_, this, shell_);
 }
 

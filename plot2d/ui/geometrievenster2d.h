@@ -41,6 +41,7 @@ class Document;
 class Model;
 class Sessie;
 class Shell;
+struct VensterDiensten;
 class QAbstractScrollArea;
 class QLabel;
 class QLineEdit;
@@ -70,10 +71,12 @@ class GeometrieVenster2D : public QWidget {
   /// Closes an open window and opens a new one on `document` in `werkblad` (or on its own
   /// without one). `getoond`: a copy of the model to draw in its place (null: the document's
   /// model itself).
-  static GeometrieVenster2D* Open(Document& document, QMdiArea* werkblad, Shell& shell,
-                                  std::shared_ptr<const Model> getoond = nullptr);
+  /// `diensten` go to the dialogs it opens.
+  static GeometrieVenster2D* Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                  Shell& shell, std::shared_ptr<const Model> getoond = nullptr);
 
-  GeometrieVenster2D(Document& document, Shell& shell, std::shared_ptr<const Model> getoond, QWidget* parent = nullptr);
+  GeometrieVenster2D(Document& document, const VensterDiensten& diensten, Shell& shell,
+                     std::shared_ptr<const Model> getoond, QWidget* parent = nullptr);
   ~GeometrieVenster2D() override;
 
   /// The document the window shows and edits; every change of its model repaints the window.
@@ -202,14 +205,14 @@ class GeometrieVenster2D : public QWidget {
   /// comes back and the drawn (or read) portal goes to `generator`, if it is still open,
   /// through PortaalKlaar: its marked nodes count as its coupling bars (their sections those
   /// a portal file carries after the regular bars).
-  static GeometrieVenster2D* OpenVoorPortaal(Document& document, PortaalGeneratorVenster3D& generator, QMdiArea* werkblad,
-                                             Shell& shell);
+  static GeometrieVenster2D* OpenVoorPortaal(Document& document, const VensterDiensten& diensten,
+                                             PortaalGeneratorVenster3D& generator, QMdiArea* werkblad, Shell& shell);
   /// "Open 2D window" of the 2D frames placed in 3D (TKv2_3D_2Dschermen): the window opened
   /// in its frames mode on an empty frame, the 3D model kept aside meanwhile. When the
   /// window closes the 3D model comes back and the drawn (or read) frame goes to `venster`,
   /// if it is still open, through RaamwerkGetekend.
-  static GeometrieVenster2D* OpenVoorRaamwerken(Document& document, RaamwerkenVenster3D& venster, QMdiArea* werkblad,
-                                                Shell& shell);
+  static GeometrieVenster2D* OpenVoorRaamwerken(Document& document, const VensterDiensten& diensten,
+                                                RaamwerkenVenster3D& venster, QMdiArea* werkblad, Shell& shell);
   /// SpeedButton16: reads a portal file (".kp3"; appended when the name has no extension).
   void Inlezen2Dportaal1Click();
   /// SpeedButton17: saves the drawn portal; an existing file only after its question.
@@ -280,6 +283,7 @@ class GeometrieVenster2D : public QWidget {
   Sessie& sessie() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   std::shared_ptr<const Model> getoond_;
   PlotToestand2D plot_;

@@ -75,10 +75,11 @@ Portaal2D PortaalVanTekening2D(Model p) {
 
 }  // namespace
 
-GeometrieVenster2D* GeometrieVenster2D::OpenVoorPortaal(Document& document, PortaalGeneratorVenster3D& generator,
-                                                        QMdiArea* werkblad, Shell& shell) {
+GeometrieVenster2D* GeometrieVenster2D::OpenVoorPortaal(Document& document, const VensterDiensten& diensten,
+                                                        PortaalGeneratorVenster3D& generator, QMdiArea* werkblad,
+                                                        Shell& shell) {
   auto model3D = std::make_shared<Model>(document.model());
-  auto* v = Open(document, werkblad, shell);
+  auto* v = Open(document, diensten, werkblad, shell);
   v->ZetPortaalGeneratie(PortaalGeneratie::Portalen, generator.Richting());
   // Inside the workspace beside the generator, which stays on top of it.
   if (werkblad) ZetNaast(v, &generator);
@@ -95,10 +96,11 @@ GeometrieVenster2D* GeometrieVenster2D::OpenVoorPortaal(Document& document, Port
   return v;
 }
 
-GeometrieVenster2D* GeometrieVenster2D::OpenVoorRaamwerken(Document& document, RaamwerkenVenster3D& venster,
-                                                           QMdiArea* werkblad, Shell& shell) {
+GeometrieVenster2D* GeometrieVenster2D::OpenVoorRaamwerken(Document& document, const VensterDiensten& diensten,
+                                                           RaamwerkenVenster3D& venster, QMdiArea* werkblad,
+                                                           Shell& shell) {
   auto model3D = std::make_shared<Model>(document.model());
-  auto* v = Open(document, werkblad, shell);
+  auto* v = Open(document, diensten, werkblad, shell);
   v->ZetPortaalGeneratie(PortaalGeneratie::Raamwerken);
   QPointer<RaamwerkenVenster3D> doel(&venster);
   Shell* sh = &shell;

@@ -20,10 +20,10 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/veldrijen.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/omhullendenbereik.h"
 
-std::function<void()> OmhullendeGevallenVenster::NaOK;
 
 namespace {
 std::string TOg(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -35,9 +35,10 @@ Veld VoorstelVeldOg(std::string voorstel, std::string& tekst) {
 }
 }  // namespace
 
-OmhullendeGevallenVenster* OmhullendeGevallenVenster::Open(Document& document, QWidget* eigenaar, Shell& shell) {
+OmhullendeGevallenVenster* OmhullendeGevallenVenster::Open(Document& document, const VensterDiensten& diensten,
+                                                            QWidget* eigenaar, Shell& shell) {
   if (auto* open = OpenVenster<OmhullendeGevallenVenster>()) open->close();
-  auto* d = new OmhullendeGevallenVenster(document, eigenaar, shell);
+  auto* d = new OmhullendeGevallenVenster(document, diensten, eigenaar, shell);
   d->resize(d->sizeHint());
   HerstelVensterPositie(d, "OmhulTotSetUp");
   ToonOpScherm(d);
@@ -47,8 +48,13 @@ OmhullendeGevallenVenster* OmhullendeGevallenVenster::Open(Document& document, Q
 Model& OmhullendeGevallenVenster::model() const { return document_.model(); }
 Sessie& OmhullendeGevallenVenster::sessie() const { return document_.sessie(); }
 
-OmhullendeGevallenVenster::OmhullendeGevallenVenster(Document& document, QWidget* eigenaar, Shell& shell)
-    : QDialog(eigenaar), document_(document), shell_(shell), rijen_(this, instellingen().TaalOffset) {
+OmhullendeGevallenVenster::OmhullendeGevallenVenster(Document& document, const VensterDiensten& diensten,
+                                                     QWidget* eigenaar, Shell& shell)
+    : QDialog(eigenaar),
+      document_(document),
+      diensten_(diensten),
+      shell_(shell),
+      rijen_(this, instellingen().TaalOffset) {
   setObjectName("TOmhulTotSetUp");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -138,7 +144,7 @@ bool OmhullendeGevallenVenster::BitBtn1Click() {
       e.AantalCombBelGevalOmHul = static_cast<int>(combinaties.size()) - 1;
     }
     rijen_.Schrijf();  // the two texts
-    if (NaOK) NaOK();
+    if (diensten_.NaOmhullendeGevallen) diensten_.NaOmhullendeGevallen();
     close();
     return true;
   } catch (const std::exception& ex) {

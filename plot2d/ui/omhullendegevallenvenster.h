@@ -18,16 +18,17 @@ class Document;
 class Model;
 class Shell;
 struct Sessie;
+struct VensterDiensten;
 
 class OmhullendeGevallenVenster : public QDialog {
   Q_OBJECT
  public:
-  /// After an accepted OK: the result chooser of the model's dimension draws again.
-  static std::function<void()> NaOK;
-
-  /// Closes an open dialog and opens a new one on `document`, owned by `eigenaar`.
-  static OmhullendeGevallenVenster* Open(Document& document, QWidget* eigenaar, Shell& shell);
-  OmhullendeGevallenVenster(Document& document, QWidget* eigenaar, Shell& shell);
+  /// Closes an open dialog and opens a new one on `document`, owned by `eigenaar`. After an
+  /// accepted OK the result chooser of the model's dimension draws again (the service
+  /// NaOmhullendeGevallen of `diensten`).
+  static OmhullendeGevallenVenster* Open(Document& document, const VensterDiensten& diensten, QWidget* eigenaar,
+                                         Shell& shell);
+  OmhullendeGevallenVenster(Document& document, const VensterDiensten& diensten, QWidget* eigenaar, Shell& shell);
   ~OmhullendeGevallenVenster() override;
 
   /// OK; false when a list is refused (nothing written, the dialog stays open).
@@ -39,6 +40,7 @@ class OmhullendeGevallenVenster : public QDialog {
   Sessie& sessie() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   int plus1_ = 0;
   VeldRijen rijen_;  // the two lists with their captions and notes

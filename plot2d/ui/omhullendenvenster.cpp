@@ -41,6 +41,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw3d/omhullendestaaf3d.h"
 #include "draw2d/ui/qpaintercanvas.h"
@@ -58,7 +59,6 @@
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 
-std::function<void(bool)> OmhullendenVenster::MenuStaat;
 
 // The drawing surface: the picture is the size of the visible area.
 class OmhullendenTekenVlak : public TekenVlak {
@@ -93,9 +93,10 @@ bool OmhullendenVenster::DrieD() const { return model().ProgrammaModus == "Kalvo
 Model& OmhullendenVenster::model() const { return document_.model(); }
 Sessie& OmhullendenVenster::sessie() const { return document_.sessie(); }
 
-OmhullendenVenster* OmhullendenVenster::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
+OmhullendenVenster* OmhullendenVenster::Open(Document& document, const VensterDiensten& diensten,
+                                             QMdiArea* werkblad, Shell& shell) {
   if (auto* open = OpenVenster<OmhullendenVenster>()) SluitVenster(open);
-  auto* w = new OmhullendenVenster(document, shell);
+  auto* w = new OmhullendenVenster(document, diensten, shell);
   if (werkblad) {
     // Every child window in the normal state.
     for (QMdiSubWindow* s : werkblad->subWindowList())
@@ -115,8 +116,9 @@ OmhullendenVenster* OmhullendenVenster::Open(Document& document, QMdiArea* werkb
   return w;
 }
 
-OmhullendenVenster::OmhullendenVenster(Document& document, Shell& shell, QWidget* parent)
-    : QWidget(parent), document_(document), shell_(shell) {
+OmhullendenVenster::OmhullendenVenster(Document& document, const VensterDiensten& diensten, Shell& shell,
+                                       QWidget* parent)
+    : QWidget(parent), document_(document), diensten_(diensten), shell_(shell) {
   setObjectName("TForm75");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -265,7 +267,7 @@ OmhullendenVenster::OmhullendenVenster(Document& document, Shell& shell, QWidget
   // 5. A click on a bar in the geometry window chooses the bar here.
   if (auto* geometrie = OpenVenster<GeometrieVenster2D>())
     if (QWidget* beeld = geometrie->findChild<QWidget*>("Image1")) beeld->setToolTip(Q(T(1856)));
-  if (MenuStaat) MenuStaat(true);
+  if (diensten_.OmhullendenMenuStaat) diensten_.OmhullendenMenuStaat(true);
 }
 
 OmhullendenVenster::~OmhullendenVenster() { MeldGesloten(this); }
@@ -506,7 +508,7 @@ void OmhullendenVenster::closeEvent(QCloseEvent* e) {
       sessie().Uitvoer3DPlotten = false;
       if (auto* plot = OpenVenster<GeometrieVenster3D>()) SluitVenster(plot);
     }
-    if (MenuStaat) MenuStaat(false);
+    if (diensten_.OmhullendenMenuStaat) diensten_.OmhullendenMenuStaat(false);
     BewaarVensterPositie(this, "Form75");
   } catch (const std::exception& ex) {
     BehandelFout(ex, shell_, FoutVorm::Stil);

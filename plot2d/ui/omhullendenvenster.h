@@ -40,6 +40,7 @@ class QPushButton;
 class QTabBar;
 class QToolButton;
 class Shell;
+struct VensterDiensten;
 class Document;
 class Model;
 struct Sessie;
@@ -49,14 +50,13 @@ struct PlotToestand2D;
 class OmhullendenVenster : public QWidget, public StaafPrintBron {
   Q_OBJECT
  public:
-  /// The main window hears that the window opened or closed (its envelope menu item).
-  static std::function<void(bool open)> MenuStaat;
-
   /// Closes an open window and opens a new one on `document` in `werkblad` (on its own
-  /// without one).
-  static OmhullendenVenster* Open(Document& document, QMdiArea* werkblad, Shell& shell);
+  /// without one). The main window hears through `diensten` that the window opened or
+  /// closed (its envelope menu item).
+  static OmhullendenVenster* Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                  Shell& shell);
 
-  OmhullendenVenster(Document& document, Shell& shell, QWidget* parent = nullptr);
+  OmhullendenVenster(Document& document, const VensterDiensten& diensten, Shell& shell, QWidget* parent = nullptr);
   ~OmhullendenVenster() override;
 
   /// The next paint draws the page again (`FormPaint`).
@@ -136,6 +136,7 @@ class OmhullendenVenster : public QWidget, public StaafPrintBron {
   Sessie& sessie() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   int staafNr_ = 1;
   int plus1_ = 0;

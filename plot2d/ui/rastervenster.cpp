@@ -18,6 +18,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/geometriebediening.h"
@@ -28,9 +29,10 @@ namespace {
 std::string TRa(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-RasterVenster* RasterVenster::Open(Document& document, QWidget* eigenaar, Shell& shell) {
+RasterVenster* RasterVenster::Open(Document& document, const VensterDiensten& diensten, QWidget* eigenaar,
+                                   Shell& shell) {
   if (auto* open = OpenVenster<RasterVenster>()) open->close();
-  auto* d = new RasterVenster(document, eigenaar, shell);
+  auto* d = new RasterVenster(document, diensten, eigenaar, shell);
   d->resize(d->sizeHint().expandedTo(QSize(420, 330)));
   // Beside the lattice, not over it (a dialog opens over the middle of its owner).
   if (eigenaar) ZetNaast(d, eigenaar);
@@ -41,7 +43,8 @@ RasterVenster* RasterVenster::Open(Document& document, QWidget* eigenaar, Shell&
 Model& RasterVenster::model() const { return document_.model(); }
 Sessie& RasterVenster::sessie() const { return document_.sessie(); }
 
-RasterVenster::RasterVenster(Document& document, QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), document_(document), shell_(shell) {
+RasterVenster::RasterVenster(Document& document, const VensterDiensten& diensten, QWidget* eigenaar, Shell& shell)
+    : QDialog(eigenaar), document_(document), diensten_(diensten), shell_(shell) {
   setObjectName("TForm56");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -65,7 +68,7 @@ RasterVenster::RasterVenster(Document& document, QWidget* eigenaar, Shell& shell
   StringGrid1->ZetCel(1, 0, eenheid.empty() ? "" : "    " + eenheid);
   // In a 3D portal generation the rows are named after the plane chosen there; the values
   // stay the lattice's own.
-  const std::array<int, 6> rijen = RijTeksten(PortaalVlak ? PortaalVlak() : -1);
+  const std::array<int, 6> rijen = RijTeksten(diensten_.PortaalVlak ? diensten_.PortaalVlak() : -1);
   const int labels[7] = {rijen[0], rijen[1], rijen[2], rijen[3], rijen[4], rijen[5], 2525};
   // 3. Values: fixed point, or scientific when chosen; the snap size always fixed point.
   const bool emacht = instellingen().UitvoerEmachtFormaat;
@@ -128,7 +131,6 @@ void RasterVenster::OKClick() {
   close();
 }
 
-std::function<int()> RasterVenster::PortaalVlak;
 
 std::array<int, 6> RasterVenster::RijTeksten(int portaalVlak) {
   switch (portaalVlak) {

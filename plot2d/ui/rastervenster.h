@@ -10,6 +10,7 @@
 #include <string>
 
 class Shell;
+struct VensterDiensten;
 class StringGrid;
 class QCheckBox;
 class QPushButton;
@@ -21,15 +22,14 @@ class Sessie;
 class RasterVenster : public QDialog {
   Q_OBJECT
  public:
-  static RasterVenster* Open(Document& document, QWidget* eigenaar, Shell& shell);
-  RasterVenster(Document& document, QWidget* eigenaar, Shell& shell);
+  /// `diensten` say the plane of an open 3D portal generation (PortaalVlak), whose axes
+  /// label the rows.
+  static RasterVenster* Open(Document& document, const VensterDiensten& diensten, QWidget* eigenaar, Shell& shell);
+  RasterVenster(Document& document, const VensterDiensten& diensten, QWidget* eigenaar, Shell& shell);
   ~RasterVenster() override;
   /// OK: checks every cell, then writes the lattice and the snap size and closes.
   void OKClick();
 
-  /// The plane of an open 3D portal generator whose axes label the rows (0 Y-Z, 1 X-Z,
-  /// 2 X-Y), or -1 when none is open. Set by the main window.
-  static std::function<int()> PortaalVlak;
   /// The text numbers of the six lattice rows (MinX, MaxX, MinY, MaxY, StepX, StepY as
   /// stored) for a portal plane (-1: X and Y).
   static std::array<int, 6> RijTeksten(int portaalVlak);
@@ -38,6 +38,7 @@ class RasterVenster : public QDialog {
   Model& model() const;
   Sessie& sessie() const;
   Document& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   std::array<double, 7> waarden_{};      // as shown: MinX, MaxX, MinY, MaxY, StepX, StepY, snap
   std::array<std::string, 7> getoond_;   // the texts shown, to see which cells were edited

@@ -23,12 +23,12 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 
 bool ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D = false;
-std::function<void(bool)> ResultaatKeuzeVenster2D::MenuStaat;
 
 namespace {
 std::string TekstKeuze(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -47,9 +47,10 @@ void AlleGevallenInOmhulling(const Model& m, TEnveloppesGrafisch& e) {
 }
 }  // namespace
 
-ResultaatKeuzeVenster2D* ResultaatKeuzeVenster2D::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
+ResultaatKeuzeVenster2D* ResultaatKeuzeVenster2D::Open(Document& document, const VensterDiensten& diensten,
+                                                        QMdiArea* werkblad, Shell& shell) {
   if (auto* open = OpenVenster<ResultaatKeuzeVenster2D>()) SluitVenster(open);
-  auto* w = new ResultaatKeuzeVenster2D(document, werkblad, shell);
+  auto* w = new ResultaatKeuzeVenster2D(document, diensten, werkblad, shell);
   if (werkblad) {
     ToonInWerkblad(werkblad, w);
     HerstelVensterPositie(w, "Form49");
@@ -62,8 +63,9 @@ ResultaatKeuzeVenster2D* ResultaatKeuzeVenster2D::Open(Document& document, QMdiA
 Model& ResultaatKeuzeVenster2D::model() const { return document_.model(); }
 Sessie& ResultaatKeuzeVenster2D::sessie() const { return document_.sessie(); }
 
-ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(Document& document, QMdiArea* werkblad, Shell& shell, QWidget* parent)
-    : QWidget(parent), document_(document), werkblad_(werkblad), shell_(shell) {
+ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(Document& document, const VensterDiensten& diensten,
+                                                 QMdiArea* werkblad, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), diensten_(diensten), werkblad_(werkblad), shell_(shell) {
   setObjectName("TForm49");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -90,7 +92,7 @@ ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(Document& document, QMdiArea* w
     groep->addButton(r);
   RadioButton3->setChecked(true);
   // 3. The main window's whole-structure commands are off.
-  if (MenuStaat) MenuStaat(true);
+  if (diensten_.ResultaatKeuzeMenuStaat) diensten_.ResultaatKeuzeMenuStaat(true);
   // 4., 7., 9. What the model's switches allow.
   RadioButton6->setEnabled(m.SpanningsBerekening2D);
   RadioButton7->setEnabled(m.SpanningsBerekening2D);
@@ -110,7 +112,7 @@ ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(Document& document, QMdiArea* w
   BitBtn4->setAutoDefault(false);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     try {
-      OmhullendeGevallenVenster::Open(document_, this, shell_);
+      OmhullendeGevallenVenster::Open(document_, diensten_, this, shell_);
     } catch (const std::exception& e) {
       BehandelFout(e, shell_, FoutVorm::Stil);
     }
@@ -170,7 +172,7 @@ void ResultaatKeuzeVenster2D::OpenenClick() {
     sessie().EnveloppesGrafisch.EnveloppesAfbeelden = CheckBox1->isChecked();
     OplegkrachtenGekozen2D = RadioButton1->isChecked();
     sessie().PlotType = 3;
-    BelastingPlotVenster2D::Open(document_, werkblad_, shell_);
+    BelastingPlotVenster2D::Open(document_, diensten_, werkblad_, shell_);
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::Stil);
   }
@@ -201,7 +203,7 @@ void ResultaatKeuzeVenster2D::EnveloppesClick(bool aan) {
 void ResultaatKeuzeVenster2D::closeEvent(QCloseEvent* e) {
   OplegkrachtenGekozen2D = false;
   if (auto* venster = OpenVenster<BelastingPlotVenster2D>()) SluitVenster(venster);
-  if (MenuStaat) MenuStaat(false);
+  if (diensten_.ResultaatKeuzeMenuStaat) diensten_.ResultaatKeuzeMenuStaat(false);
   sessie().EnveloppesGrafisch.NGELIJKOmhulling.clear();
   sessie().EnveloppesGrafisch.NGELIJKCombinatieOmhulling.clear();
   BewaarVensterPositie(this, "Form49");

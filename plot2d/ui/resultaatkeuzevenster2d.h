@@ -14,6 +14,7 @@ class Document;
 class Model;
 class Shell;
 struct Sessie;
+struct VensterDiensten;
 class QCheckBox;
 class QMdiArea;
 class QPushButton;
@@ -26,13 +27,13 @@ class ResultaatKeuzeVenster2D : public QWidget {
   enum class Grootheid { Oplegkrachten, Momenten, Dwarskrachten, Normaalkrachten, UnityCheck, Spanningen, Wapening };
   /// Support reaction forces are shown.
   static bool OplegkrachtenGekozen2D;
-  /// The main window's whole-structure commands are off while a chooser is open.
-  static std::function<void(bool open)> MenuStaat;
-
   /// Closes an open chooser and opens a new one on `document` in `werkblad` (or on its own
-  /// without one).
-  static ResultaatKeuzeVenster2D* Open(Document& document, QMdiArea* werkblad, Shell& shell);
-  ResultaatKeuzeVenster2D(Document& document, QMdiArea* werkblad, Shell& shell, QWidget* parent = nullptr);
+  /// without one). The main window's whole-structure commands are off while a chooser is
+  /// open (the service ResultaatKeuzeMenuStaat of `diensten`).
+  static ResultaatKeuzeVenster2D* Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                       Shell& shell);
+  ResultaatKeuzeVenster2D(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad, Shell& shell,
+                          QWidget* parent = nullptr);
   ~ResultaatKeuzeVenster2D() override;
 
   Grootheid Gekozen() const;
@@ -52,6 +53,7 @@ class ResultaatKeuzeVenster2D : public QWidget {
   Sessie& sessie() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;
   QMdiArea* werkblad_;
   Shell& shell_;
   QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,

@@ -41,6 +41,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
@@ -62,8 +63,6 @@
 #include "solver2d/berekening2d.h"
 #include "stability/knikfactor3d.h"
 
-std::function<void(bool)> StaafDiagramVenster::MenuStaat;
-std::function<void()> StaafDiagramVenster::OpenBelastingPlot;
 
 // The drawing surface: the picture is the size of the visible area (no scrolling).
 class StaafDiagramTekenVlak : public TekenVlak {
@@ -117,9 +116,10 @@ bool StaafDiagramVenster::NietLineair() const {
   return DrieD() ? m.GeometrischNietLineair3D : NietLineairModel2D(m);
 }
 
-StaafDiagramVenster* StaafDiagramVenster::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
+StaafDiagramVenster* StaafDiagramVenster::Open(Document& document, const VensterDiensten& diensten,
+                                               QMdiArea* werkblad, Shell& shell) {
   if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
-  auto* w = new StaafDiagramVenster(document, shell);
+  auto* w = new StaafDiagramVenster(document, diensten, shell);
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -140,12 +140,12 @@ StaafDiagramVenster* StaafDiagramVenster::Open(Document& document, QMdiArea* wer
   return w;
 }
 
-void StaafDiagramVenster::VanResultaatPlot3D(Document& document, QMdiArea* werkblad, Shell& shell,
-                                             const ResultaatStaafKlik3D& klik) {
+void StaafDiagramVenster::VanResultaatPlot3D(Document& document, const VensterDiensten& diensten,
+                                             QMdiArea* werkblad, Shell& shell, const ResultaatStaafKlik3D& klik) {
   if (klik.omhullend) {
     if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
     auto* omhullend = OpenVenster<OmhullendenVenster>();
-    if (!omhullend) omhullend = OmhullendenVenster::Open(document, werkblad, shell);
+    if (!omhullend) omhullend = OmhullendenVenster::Open(document, diensten, werkblad, shell);
     omhullend->KiesKwantiteit(0);
     omhullend->KiesStaaf(klik.staaf);
     // The envelopes have tabs of their own: the one of the same quantity.
@@ -154,14 +154,15 @@ void StaafDiagramVenster::VanResultaatPlot3D(Document& document, QMdiArea* werkb
   }
   if (auto* open = OpenVenster<OmhullendenVenster>()) SluitVenster(open);
   auto* venster = OpenVenster<StaafDiagramVenster>();
-  if (!venster) venster = Open(document, werkblad, shell);
+  if (!venster) venster = Open(document, diensten, werkblad, shell);
   venster->KiesGeval(klik.basis, klik.geval);
   venster->KiesStaaf(klik.staaf);
   venster->KiesKwantiteit(klik.tab);
 }
 
-StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidget* parent)
-    : QWidget(parent), document_(document), shell_(shell) {
+StaafDiagramVenster::StaafDiagramVenster(Document& document, const VensterDiensten& diensten, Shell& shell,
+                                         QWidget* parent)
+    : QWidget(parent), document_(document), diensten_(diensten), shell_(shell) {
   setObjectName("TForm51");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -186,7 +187,7 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, Shell& shell, QWidg
   StaafDiagramOptiesVenster::StaafKeuzeVensterOpen = [] { return false; };
   StaafDiagramOptiesVenster::WaardenWeergeven = [this] { return &waardenWeergeven_; };
   StaafDiagramOptiesVenster::Herteken = [this] { FormPaint(); };
-  if (MenuStaat) MenuStaat(true);
+  if (diensten_.StaafDiagramMenuStaat) diensten_.StaafDiagramMenuStaat(true);
 }
 
 // The menu.
@@ -714,7 +715,8 @@ void StaafDiagramVenster::RadioButton1Click() {
       if (!keuzeOpen)
         if (auto* geometrie = OpenVenster<GeometrieVenster2D>()) SluitVenster(geometrie);
       if (belastingPlotOverslaan_) belastingPlotOverslaan_ = false;
-      else if (!keuzeOpen && !OpenVenster<BelastingPlotVenster2D>() && OpenBelastingPlot) OpenBelastingPlot();
+      else if (!keuzeOpen && !OpenVenster<BelastingPlotVenster2D>() && diensten_.OpenStaafBelastingPlot)
+        diensten_.OpenStaafBelastingPlot();
     }
     InstellenTabset(true);
     TabSet1Click(0);
@@ -766,7 +768,7 @@ void StaafDiagramVenster::resizeEvent(QResizeEvent* e) {
 void StaafDiagramVenster::closeEvent(QCloseEvent* e) {
   // An error while closing is reported; the window goes all the same.
   try {
-    if (MenuStaat) MenuStaat(false);
+    if (diensten_.StaafDiagramMenuStaat) diensten_.StaafDiagramMenuStaat(false);
     if (auto* lasten = OpenVenster<BelastingPlotVenster2D>()) SluitVenster(lasten);
     BelastingPlotVenster2D::RegenboogLijnDikte = regenboogVorig_;
     if (auto* open = OpenVenster<StaafDiagramPrintVenster>()) open->close();

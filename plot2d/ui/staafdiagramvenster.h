@@ -34,6 +34,7 @@ struct RekenResultaten;
 struct Sessie;
 class Resultaten2D;
 class Shell;
+struct VensterDiensten;
 class QComboBox;
 class QLabel;
 class QMdiArea;
@@ -54,23 +55,19 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron, public GevalV
   /// A plot window chose a case: the window follows while its case tabs show (with `tab`
   /// -1 it only switches between base cases and combinations).
   void VolgGeval(int tab, bool basis) override;
-  /// The main window hears that the window opened or closed (its per-bar menu items).
-  static std::function<void(bool open)> MenuStaat;
-  /// Opens the bar-load plot beside this window (base cases with the numeric-plus-graphic
-  /// setting); set by the main window.
-  static std::function<void()> OpenBelastingPlot;
-
   /// Closes an open window and opens a new one on `document` in `werkblad` (on its own
-  /// without one).
-  static StaafDiagramVenster* Open(Document& document, QMdiArea* werkblad, Shell& shell);
+  /// without one). The main window hears through `diensten` that the window opened or
+  /// closed (its per-bar menu items), and opens the bar-load plot beside it.
+  static StaafDiagramVenster* Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                   Shell& shell);
   /// A bar clicked in the 3D result plot: with graphical envelopes the envelope window
   /// (TForm75) shows it, else this window with the plot's base cases or combinations and
   /// case tab; each on the quantity tab of the plot's quantity, opened when not open, the
   /// other of the two closed.
-  static void VanResultaatPlot3D(Document& document, QMdiArea* werkblad, Shell& shell,
-                                 const ResultaatStaafKlik3D& klik);
+  static void VanResultaatPlot3D(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                 Shell& shell, const ResultaatStaafKlik3D& klik);
 
-  StaafDiagramVenster(Document& document, Shell& shell, QWidget* parent = nullptr);
+  StaafDiagramVenster(Document& document, const VensterDiensten& diensten, Shell& shell, QWidget* parent = nullptr);
   ~StaafDiagramVenster() override;
 
   /// The first showing: bar list, case tab, then the bar choice (`FormActivate`).
@@ -186,6 +183,7 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron, public GevalV
   Sessie& sessie() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   int staafNr_ = 1;
   bool basis_ = true;

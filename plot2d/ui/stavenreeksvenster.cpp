@@ -22,6 +22,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/staafdiagramvenster.h"
@@ -32,9 +33,10 @@ namespace {
 std::string TReeksVenster(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-StavenreeksVenster* StavenreeksVenster::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
+StavenreeksVenster* StavenreeksVenster::Open(Document& document, const VensterDiensten& diensten,
+                                             QMdiArea* werkblad, Shell& shell) {
   if (auto* open = OpenVenster<StavenreeksVenster>()) SluitVenster(open);
-  auto* w = new StavenreeksVenster(document, werkblad, shell);
+  auto* w = new StavenreeksVenster(document, diensten, werkblad, shell);
   if (werkblad) {
     QMdiSubWindow* sub = ToonInWerkblad(werkblad, w);
     if (!HerstelVensterPositie(w, "Form55")) sub->move(BinnenGebied(sub->geometry(), werkblad->viewport()->rect()).topLeft());
@@ -52,8 +54,9 @@ const StavenreeksVenster* StavenreeksVenster::Actief() {
 
 Model& StavenreeksVenster::model() const { return document_.model(); }
 
-StavenreeksVenster::StavenreeksVenster(Document& document, QMdiArea* werkblad, Shell& shell)
-    : document_(document), werkblad_(werkblad), shell_(shell) {
+StavenreeksVenster::StavenreeksVenster(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                       Shell& shell)
+    : document_(document), diensten_(diensten), werkblad_(werkblad), shell_(shell) {
   setObjectName("TForm55");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -139,7 +142,7 @@ bool StavenreeksVenster::BitBtn1Click() {
     tekst_ = tekst;
     // The per-bar window anew, so that it draws the list last accepted.
     if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
-    StaafDiagramVenster::Open(document_, werkblad_, shell_);
+    StaafDiagramVenster::Open(document_, diensten_, werkblad_, shell_);
     return true;
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());

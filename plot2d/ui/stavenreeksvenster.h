@@ -21,6 +21,7 @@ class QPushButton;
 class Document;
 class Model;
 class Shell;
+struct VensterDiensten;
 
 class StavenreeksVenster : public QWidget {
   Q_OBJECT
@@ -30,11 +31,13 @@ class StavenreeksVenster : public QWidget {
 
   /// Closes an open window and opens a new one on `document` in `werkblad` (on its own
   /// without one).
-  static StavenreeksVenster* Open(Document& document, QMdiArea* werkblad, Shell& shell);
+  static StavenreeksVenster* Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                  Shell& shell);
   /// The series the per-bar window draws: the open window's accepted list, else null.
   static const StavenreeksVenster* Actief();
 
-  StavenreeksVenster(Document& document, QMdiArea* werkblad, Shell& shell);
+  /// `diensten` go to the per-bar window it opens.
+  StavenreeksVenster(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad, Shell& shell);
   ~StavenreeksVenster() override;
 
   /// The help topic of the window (its Help button).
@@ -54,6 +57,7 @@ class StavenreeksVenster : public QWidget {
   Model& model() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;
   QMdiArea* werkblad_;
   Shell& shell_;
   std::vector<int> staven_;

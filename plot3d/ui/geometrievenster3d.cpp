@@ -59,20 +59,11 @@
 #include "core/ui/gevalkeuze.h"
 #include "core/ui/gevalvolger.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "stability/knikfactor3d.h"
 #include "plot3d/ui/rastervlakvenster3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
-
-std::function<void(int)> GeometrieVenster3D::OpenStaafEigenschappen;
-std::function<void()> GeometrieVenster3D::OpenTekenOpties;
-std::function<void()> GeometrieVenster3D::OpenZichtbareStaven;
-std::function<std::optional<std::function<void()>>()> GeometrieVenster3D::EigenschappenBeeindigen;
-
-std::optional<std::function<void()>> GeometrieVenster3D::BeeindigEigenschappen() {
-  if (EigenschappenBeeindigen) return EigenschappenBeeindigen();
-  return std::function<void()>([] {});
-}
 
 bool GeometrieVenster3D::AntiAliasingLijnen = false;
 
@@ -143,14 +134,15 @@ std::string GeometrieVenster3D::T(int n) const {
 Model& GeometrieVenster3D::model() const { return document_.model(); }
 Sessie& GeometrieVenster3D::sessie() const { return document_.sessie(); }
 
-GeometrieVenster3D* GeometrieVenster3D::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
+GeometrieVenster3D* GeometrieVenster3D::Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                              Shell& shell) {
   if (OpenVenster<GeometrieVenster3D>()) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(OpenVenster<GeometrieVenster3D>()->parentWidget()))
       sub->close();
     else
       OpenVenster<GeometrieVenster3D>()->close();
   }
-  auto* w = new GeometrieVenster3D(document, shell);
+  auto* w = new GeometrieVenster3D(document, diensten, shell);
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -164,8 +156,9 @@ GeometrieVenster3D* GeometrieVenster3D::Open(Document& document, QMdiArea* werkb
   return w;
 }
 
-GeometrieVenster3D::GeometrieVenster3D(Document& document, Shell& shell, QWidget* parent)
-    : QWidget(parent), document_(document), shell_(shell), kopie_(document.model()) {
+GeometrieVenster3D::GeometrieVenster3D(Document& document, const VensterDiensten& diensten, Shell& shell,
+                                       QWidget* parent)
+    : QWidget(parent), document_(document), diensten_(diensten), shell_(shell), kopie_(document.model()) {
   setObjectName("TPlotGeometrie3D");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -210,10 +203,8 @@ void GeometrieVenster3D::MaakMenu() {
   connect(klembord, &QAction::triggered, this, &GeometrieVenster3D::NaarKlembordClick);
   QAction* opties = plot->addAction(Q(T(1914)));
   opties->setObjectName("tekenopties1");
-  opties->setEnabled(static_cast<bool>(OpenTekenOpties));
-  connect(opties, &QAction::triggered, this, [] {
-    if (OpenTekenOpties) OpenTekenOpties();
-  });
+  opties->setEnabled(static_cast<bool>(diensten_.OpenTekenOpties3D));
+  connect(opties, &QAction::triggered, this, [this] { diensten_.OpenTekenOpties3D(*this); });
 }
 
 // The geometry input of the menu, after the printer: each entry works its button (and shows
@@ -281,10 +272,8 @@ QWidget* GeometrieVenster3D::MaakWerkbalk() {
   connect(SpeedButton8, &QToolButton::clicked, this, &GeometrieVenster3D::InZoemenClick);
   connect(SpeedButton9, &QToolButton::clicked, this, &GeometrieVenster3D::UitZoemenClick);
   connect(SpeedButton10, &QToolButton::clicked, this, &GeometrieVenster3D::NaarKlembordClick);
-  connect(SpeedButton11, &QToolButton::clicked, this, [] {
-    if (OpenTekenOpties) OpenTekenOpties();
-  });
-  SpeedButton11->setEnabled(static_cast<bool>(OpenTekenOpties));
+  connect(SpeedButton11, &QToolButton::clicked, this, [this] { diensten_.OpenTekenOpties3D(*this); });
+  SpeedButton11->setEnabled(static_cast<bool>(diensten_.OpenTekenOpties3D));
   MaakGrafischeInvoer(balk);
   return DocPanel1;
 }
@@ -542,10 +531,8 @@ QWidget* GeometrieVenster3D::MaakLokaliseren(QWidget* paneel) {
     if (model().AantalKnopen > 0) ComboBox2->setCurrentIndex(keuze(t, model().AantalKnopen) - 1);
   });
   SpeedButton7 = Knop3D(Panel7, "SpeedButton7", "...", Q(T(3427)));
-  SpeedButton7->setEnabled(static_cast<bool>(OpenZichtbareStaven));
-  connect(SpeedButton7, &QToolButton::clicked, this, [] {
-    if (OpenZichtbareStaven) OpenZichtbareStaven();
-  });
+  SpeedButton7->setEnabled(static_cast<bool>(diensten_.OpenZichtbareStaven3D));
+  connect(SpeedButton7, &QToolButton::clicked, this, [this] { diensten_.OpenZichtbareStaven3D(*this); });
   p7->addWidget(SpeedButton7, 2, 1);
   Panel7->setVisible(pt == 0);
   return Panel7;
@@ -1363,22 +1350,24 @@ void GeometrieVenster3D::BouwAmplitudeEnAfdrukken() {
   connect(animatieTimer_, &QTimer::timeout, this, &GeometrieVenster3D::AnimatieStap);
 }
 
-GeometrieVenster3D* GeometrieVenster3D::OpenEigenvormen(Document& document, QMdiArea* werkblad, Shell& shell,
+GeometrieVenster3D* GeometrieVenster3D::OpenEigenvormen(Document& document, const VensterDiensten& diensten,
+                                                        QMdiArea* werkblad, Shell& shell,
                                                         std::shared_ptr<const EigenVormen3D> vormen, bool animatie,
                                                         std::vector<double> eigenWaarden) {
   document.sessie().PlotType = 7;
-  GeometrieVenster3D* v = Open(document, werkblad, shell);
+  GeometrieVenster3D* v = Open(document, diensten, werkblad, shell);
   v->animatie_ = animatie;
   v->eigenWaarden_ = std::move(eigenWaarden);
   v->ZetEigenvormen(std::move(vormen), false);
   return v;
 }
 
-GeometrieVenster3D* GeometrieVenster3D::OpenKnikvormen(Document& document, QMdiArea* werkblad, Shell& shell,
+GeometrieVenster3D* GeometrieVenster3D::OpenKnikvormen(Document& document, const VensterDiensten& diensten,
+                                                       QMdiArea* werkblad, Shell& shell,
                                                        std::shared_ptr<const AlgemeneMethode> knik) {
   document.sessie().PlotType = 7;
   document.sessie().Uitvoer3DPlotten = true;
-  GeometrieVenster3D* v = Open(document, werkblad, shell);
+  GeometrieVenster3D* v = Open(document, diensten, werkblad, shell);
   v->knik_ = knik;
   v->Panel2->show();
   v->RadioButton1->setChecked(true);

@@ -14,9 +14,9 @@
 // The window is opened on a document: it draws that document's model, and in result mode
 // the results of its last calculation, read at every paint.
 //
-// Windows of other folders are reached through hooks that the main window sets: the bar
-// properties of a clicked bar, the drawing options, and the per-bar and envelope windows
-// that show a bar clicked in a result plot.
+// Windows of other folders are reached through the window services it is made with
+// (core/ui/vensterdiensten.h): the bar properties of a clicked bar, the drawing options, and
+// the per-bar and envelope windows that show a bar clicked in a result plot.
 
 #include <QWidget>
 #include <functional>
@@ -32,6 +32,7 @@
 
 class Document;
 class Shell;
+struct VensterDiensten;
 struct Sessie;
 class QComboBox;
 class QGroupBox;
@@ -70,29 +71,6 @@ struct ResultaatStaafKlik3D {
 class GeometrieVenster3D : public QWidget {
   Q_OBJECT
  public:
-  /// Opens the properties of bar `staaf` (1-based): a double click on a bar in the
-  /// geometry input.
-  static std::function<void(int staaf)> OpenStaafEigenschappen;
-  /// Opens the drawing options (SpeedButton11).
-  static std::function<void()> OpenTekenOpties;
-  /// Opens the choice of the visible bars (SpeedButton7).
-  static std::function<void()> OpenZichtbareStaven;
-  /// Before an edit here writes the model: an open bar-property window ends with its OK and
-  /// the returned step opens it again afterwards (nothing when its OK was refused: the edit
-  /// is then refused too).
-  static std::function<std::optional<std::function<void()>>()> EigenschappenBeeindigen;
-  /// EigenschappenBeeindigen when set, else a step that does nothing.
-  static std::optional<std::function<void()>> BeeindigEigenschappen();
-  /// A bar (1-based) clicked in the geometry plot without an input mode: a table that picks
-  /// bars (the 3D bedding table) takes it; true when one did.
-  static std::function<bool(int staaf)> StaafAangeklikt;
-  /// A bar clicked in the whole-structure result plot of a window on `document` in
-  /// `werkblad` (null: on its own): the per-bar or the envelope window shows it.
-  static std::function<void(Document& document, QMdiArea* werkblad, Shell& shell, const ResultaatStaafKlik3D& klik)>
-      ResultaatStaafAangeklikt;
-  /// A bar (1-based) clicked while a window that shows one bar (per-bar diagrams, envelopes)
-  /// is open: that window shows it, no hinge is placed; true when one did.
-  static std::function<bool(int staaf)> StaafVensterKiest;
   /// One zoom step.
   static constexpr double ZoomStap3D = 1.25;
   /// Solid lines are drawn anti-aliased (a plot option of this run, not stored).
@@ -100,25 +78,30 @@ class GeometrieVenster3D : public QWidget {
 
   /// Closes an open window and opens a new one on `document` for `Sessie::PlotType` in
   /// `werkblad` (or on its own without one).
-  static GeometrieVenster3D* Open(Document& document, QMdiArea* werkblad, Shell& shell);
+  static GeometrieVenster3D* Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                  Shell& shell);
   /// Opens a new window for plot type 7 with natural modes `vormen` ([mode][node]
   /// [component], from 1); with `animatie` they swing. `eigenWaarden`: λ = 1/ω² [s²] of
   /// mode j at j − 1, for the frequency in the title (none when empty).
-  static GeometrieVenster3D* OpenEigenvormen(Document& document, QMdiArea* werkblad, Shell& shell,
+  static GeometrieVenster3D* OpenEigenvormen(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                              Shell& shell,
                                               std::shared_ptr<const EigenVormen3D> vormen, bool animatie,
                                               std::vector<double> eigenWaarden = {});
   /// Opens a new window for plot type 7 with the buckling modes of every base case (or
   /// combination, by the window's choice) of the critical load factors `knik`.
-  static GeometrieVenster3D* OpenKnikvormen(Document& document, QMdiArea* werkblad, Shell& shell,
+  static GeometrieVenster3D* OpenKnikvormen(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                             Shell& shell,
                                              std::shared_ptr<const AlgemeneMethode> knik);
 
-  GeometrieVenster3D(Document& document, Shell& shell, QWidget* parent = nullptr);
+  GeometrieVenster3D(Document& document, const VensterDiensten& diensten, Shell& shell, QWidget* parent = nullptr);
   ~GeometrieVenster3D() override;
 
   /// Redraws the whole plot from the model.
   void FormPaint();
   /// The document the window shows.
   Document& document() const { return document_; }
+  /// The window services it was made with (handed on to the windows it opens).
+  const VensterDiensten& diensten() const { return diensten_; }
   /// Marks bar `staaf` (0-based) in red until a node is marked.
   void MarkeerAparteStaafInRood3D(int staaf);
   /// Stores the view into the model's PlotLayout3D.
@@ -231,7 +214,7 @@ class GeometrieVenster3D : public QWidget {
   /// The key number of the mode shown (plot type 7): its frequency, or the buckling mode's
   /// αcr; empty when there is none.
   std::string ModeSleutel() const;
-  /// The result click (step R): a bar under `p` goes to ResultaatStaafAangeklikt; true when
+  /// The result click (step R): a bar under `p` goes to the service ResultaatStaafAangeklikt3D; true when
   /// the click belonged to the result plot (nothing else runs then).
   bool ResultaatKlik(QPoint p);
   /// The hint of a load value under the mouse: the number, with " (global)" or " (local)"
@@ -376,6 +359,7 @@ class GeometrieVenster3D : public QWidget {
   Sessie& sessie() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   Model kopie_;                 // the model when the window opened, for Cancel
   bool zelfGewijzigd_ = false;  // this window changed the model

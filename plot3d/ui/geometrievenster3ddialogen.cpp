@@ -91,13 +91,13 @@ void GeometrieVenster3D::DialoogSchreef() { NaWijziging(); }
 void GeometrieVenster3D::RuimteGeneratieClick() {
   RasterVlakVenster3D::Sluit();
   if (auto* open = OpenVenster<RaamwerkenVenster3D>()) open->close();
-  PortaalGeneratorVenster3D::Open(document(), this, shell_);
+  PortaalGeneratorVenster3D::Open(document(), diensten_, this, shell_);
 }
 
 void GeometrieVenster3D::RaamwerkenClick() {
   RasterVlakVenster3D::Sluit();
   if (auto* open = OpenVenster<PortaalGeneratorVenster3D>()) open->close();
-  RaamwerkenVenster3D::Open(document(), this, shell_);
+  RaamwerkenVenster3D::Open(document(), diensten_, this, shell_);
 }
 
 void GeometrieVenster3D::RaamwerkenVensterOpen(bool open) {

@@ -29,6 +29,7 @@
 #include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "draw2d/ui/tekenvlak.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -85,8 +86,6 @@ std::string Getal3D(double v, int breedte) {
 }
 
 }  // namespace
-
-std::function<bool(int)> GeometrieVenster3D::StaafAangeklikt;
 
 // ---- buttons -----------------------------------------------------------------------------------
 
@@ -296,7 +295,7 @@ bool GeometrieVenster3D::SchrijfModel(const std::function<void()>& schrijf) {
     // The bar-property window first ends with its OK as well (a refusal refuses the edit)
     // and opens again afterwards on the bars as they are then: a bar inserted or removed
     // here renumbers the bars after it under the window's rows.
-    const auto heropen = BeeindigEigenschappen();
+    const auto heropen = diensten_.BeeindigEigenschappen();
     if (!heropen) return false;
     TabelVenster::OKEnHeropenAlle(model(), TabelVenster::OpenTabelVensters(), [&] {
       schrijf();
@@ -378,10 +377,10 @@ void GeometrieVenster3D::Klik(QPoint p, bool shift) {
   // H. With the per-bar or envelope window open a bar clicked is shown there (in place of
   // a hinge); bar, support and node input and the tape measure keep their own clicks.
   bool staafGekozen = false;
-  if (StaafVensterKiest && !meetlint && !SpeedButton1->isChecked() && !SpeedButton3->isChecked() &&
+  if (diensten_.StaafVensterKiest3D && !meetlint && !SpeedButton1->isChecked() && !SpeedButton3->isChecked() &&
       !FEMenuSpeedButton2->isChecked()) {
     const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, beeld.knoopPosities, x, y);
-    if (t.staaf && t.staaf <= m.AantalStaven && StaafVensterKiest(t.staaf)) {
+    if (t.staaf && t.staaf <= m.AantalStaven && diensten_.StaafVensterKiest3D(t.staaf)) {
       MarkeerAparteStaafInRood3D(t.staaf - 1);
       staafGekozen = true;
     }
@@ -418,10 +417,10 @@ void GeometrieVenster3D::Klik(QPoint p, bool shift) {
       }
     }
     // A bar clicked without an input mode: a table that picks bars takes it.
-    if (!InvoerModus() && !SpeedButton3->isChecked() && !SpeedButton4->isChecked() && !meetlint && StaafAangeklikt &&
-        !staafGekozen) {
+    if (!InvoerModus() && !SpeedButton3->isChecked() && !SpeedButton4->isChecked() && !meetlint &&
+        diensten_.StaafAangeklikt3D && !staafGekozen) {
       const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, beeld.knoopPosities, x, y);
-      if (t.staaf && StaafAangeklikt(t.staaf)) MarkeerAparteStaafInRood3D(t.staaf - 1);
+      if (t.staaf && diensten_.StaafAangeklikt3D(t.staaf)) MarkeerAparteStaafInRood3D(t.staaf - 1);
     }
   }
   KnoppenBijwerken();
@@ -448,12 +447,12 @@ void GeometrieVenster3D::Dubbelklik(QPoint p) {
     }
     return;
   }
-  if (InvoerModus() || SpeedButton26->isChecked() || !OpenStaafEigenschappen) return;
+  if (InvoerModus() || SpeedButton26->isChecked() || !diensten_.OpenStaafEigenschappen3D) return;
   // A double click on a bar of the geometry input opens its properties.
   const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, uitkomst_.knoopPosities, p.x(), p.y());
   if (!t.staaf) return;
   MarkeerAparteStaafInRood3D(t.staaf - 1);
-  OpenStaafEigenschappen(t.staaf);
+  diensten_.OpenStaafEigenschappen3D(t.staaf);
 }
 
 // ---- undo, redo, Delete ----------------------------------------------------------------------------

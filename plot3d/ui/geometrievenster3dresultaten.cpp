@@ -21,15 +21,12 @@
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterdiensten.h"
 #include "draw3d/omhullendestaaf3d.h"
 #include "draw3d/staafdiagram3d.h"
 #include "draw2d/tekenaar2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
-
-std::function<void(Document&, QMdiArea*, Shell&, const ResultaatStaafKlik3D&)>
-    GeometrieVenster3D::ResultaatStaafAangeklikt;
-std::function<bool(int)> GeometrieVenster3D::StaafVensterKiest;
 
 void GeometrieVenster3D::BouwResultaatPanelen(QVBoxLayout* rechts) {
   const int pt = sessie().PlotType;
@@ -250,7 +247,7 @@ bool GeometrieVenster3D::ResultaatKlik(QPoint p) {
   const auto* keuze = OpenVenster<ResultaatKeuze3D>();
   if (!s.Uitvoer3DPlotten || s.PlotType != 3 || !keuze || camera_.IetsGewijzigd) return false;
   const int staaf = ResultaatStaafOnderMuis(p);
-  if (!staaf || !ResultaatStaafAangeklikt) return true;
+  if (!staaf || !diensten_.ResultaatStaafAangeklikt3D) return true;
   const Model& m = model();
   ResultaatStaafKlik3D klik;
   klik.staaf = staaf;
@@ -259,7 +256,7 @@ bool GeometrieVenster3D::ResultaatKlik(QPoint p) {
   klik.geval = std::max(0, TabSet1->currentIndex());
   klik.omhullend = s.EnveloppesGrafisch.EnveloppesAfbeelden;
   auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  ResultaatStaafAangeklikt(document_, sub ? sub->mdiArea() : nullptr, shell_, klik);
+  diensten_.ResultaatStaafAangeklikt3D(document_, diensten_, sub ? sub->mdiArea() : nullptr, shell_, klik);
   return true;
 }
 

@@ -21,14 +21,16 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
-bool SchrijfNaTabellen3D(Model& m, const std::vector<std::string>& namen, const std::function<void()>& schrijf) {
+bool SchrijfNaTabellen3D(Model& m, const std::vector<std::string>& namen, const std::function<void()>& schrijf,
+                         const VensterDiensten& diensten) {
   std::optional<std::function<void()>> heropen = std::function<void()>([] {});
-  if (namen.empty()) heropen = GeometrieVenster3D::BeeindigEigenschappen();
+  if (namen.empty()) heropen = diensten.BeeindigEigenschappen();
   if (!heropen) return false;
   const bool geschreven = TabelVenster::OKEnHeropenAlle(m, TabelVenster::OpenTabelVensters(namen), schrijf);
   (*heropen)();
@@ -64,6 +66,7 @@ KlikDialoog3D::KlikDialoog3D(Document& document, GeometrieVenster3D* plot, Shell
     : QDialog(plot, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint),
       document_(document),
+      diensten_(plot->diensten()),
       plot_(plot),
       shell_(shell),
       sectie_(naam) {
@@ -109,7 +112,7 @@ void KlikDialoog3D::Toon() {
 bool KlikDialoog3D::Schrijf(const std::vector<std::string>& tabellen, const std::function<void()>& schrijf) {
   bool geschreven = false;
   try {
-    geschreven = SchrijfNaTabellen3D(model(), tabellen, schrijf);
+    geschreven = SchrijfNaTabellen3D(model(), tabellen, schrijf, diensten_);
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
     return false;

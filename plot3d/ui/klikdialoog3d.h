@@ -23,12 +23,15 @@ class Shell;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct VensterDiensten;
 
 /// The open tables named in `namen` (every open table when empty) ended with their OK,
 /// `schrijf` run on `m`, and the tables opened again on it. False, nothing written, when a
 /// table refused. With every table (a generation that may insert and remove bars) an open
-/// bar-property window is ended with its OK first as well and opened again afterwards.
-bool SchrijfNaTabellen3D(Model& m, const std::vector<std::string>& namen, const std::function<void()>& schrijf);
+/// bar-property window is ended with its OK first as well, through `diensten`, and opened
+/// again afterwards.
+bool SchrijfNaTabellen3D(Model& m, const std::vector<std::string>& namen, const std::function<void()>& schrijf,
+                         const VensterDiensten& diensten);
 
 class KlikDialoog3D : public QDialog {
   Q_OBJECT
@@ -40,7 +43,8 @@ class KlikDialoog3D : public QDialog {
   Document& document() const { return document_; }
 
  protected:
-  /// `naam`: the window's object name, also the section of its stored position.
+  /// `naam`: the window's object name, also the section of its stored position. `plot` (never
+  /// null) is the window that opens it; the dialog asks its services.
   KlikDialoog3D(Document& document, GeometrieVenster3D* plot, Shell& shell, const char* naam);
   void closeEvent(QCloseEvent* e) override;
   std::string T(int n) const;
@@ -58,6 +62,7 @@ class KlikDialoog3D : public QDialog {
   Sessie& sessie() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;  // the services of the plot that opened it
   QPointer<GeometrieVenster3D> plot_;
   Shell& shell_;
   std::string sectie_;

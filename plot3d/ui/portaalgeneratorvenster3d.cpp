@@ -23,18 +23,17 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/klikdialoog3d.h"
 
-std::function<void(PortaalGeneratorVenster3D&)> PortaalGeneratorVenster3D::Open2DPortaal;
-std::function<void()> PortaalGeneratorVenster3D::OpenStaafEigenschappen;
-
-PortaalGeneratorVenster3D* PortaalGeneratorVenster3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell) {
+PortaalGeneratorVenster3D* PortaalGeneratorVenster3D::Open(Document& document, const VensterDiensten& diensten,
+                                                            GeometrieVenster3D* plot, Shell& shell) {
   if (auto* open = OpenVenster<PortaalGeneratorVenster3D>()) open->close();
-  auto* d = new PortaalGeneratorVenster3D(document, plot, shell);
+  auto* d = new PortaalGeneratorVenster3D(document, diensten, plot, shell);
   d->resize(d->sizeHint());
   BreedGenoegVoorTitel(d);
   const bool hersteld = HerstelVensterPositie(d, "Form113");
@@ -51,10 +50,12 @@ std::string PortaalGeneratorVenster3D::T(int n) const {
 
 Model& PortaalGeneratorVenster3D::model() const { return document_.model(); }
 
-PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell)
+PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(Document& document, const VensterDiensten& diensten,
+                                                     GeometrieVenster3D* plot, Shell& shell)
     : QDialog(plot, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       plot_(plot),
       document_(document),
+      diensten_(diensten),
       shell_(shell) {
   setObjectName("TForm113");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -70,8 +71,8 @@ PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(Document& document, Geometr
   v->addWidget(Label6);
   BitBtn1 = new QPushButton(Q(T(3139)), this);
   BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setEnabled(static_cast<bool>(Open2DPortaal));
-  if (!Open2DPortaal) BitBtn1->setToolTip(Q(T(9570)));
+  BitBtn1->setEnabled(static_cast<bool>(diensten_.Open2DPortaal));
+  if (!diensten_.Open2DPortaal) BitBtn1->setToolTip(Q(T(9570)));
   BitBtn1->setAutoDefault(false);
   v->addWidget(BitBtn1);
   // 2. The fields.
@@ -149,12 +150,12 @@ void PortaalGeneratorVenster3D::ToonStartNummers(int knoop, int staaf) {
 }
 
 void PortaalGeneratorVenster3D::Open2DPortaalClick() {
-  if (!Open2DPortaal) return;
+  if (!diensten_.Open2DPortaal) return;
   // The model holds the portal while it is drawn: nothing is generated meanwhile.
   portaal_.reset();
   BitBtn1->setEnabled(false);
   BitBtn2->setEnabled(false);
-  Open2DPortaal(*this);
+  diensten_.Open2DPortaal(*this);
 }
 
 void PortaalGeneratorVenster3D::PortaalVensterGeopend(QWidget* venster) { portaalVenster_ = venster; }
@@ -228,7 +229,8 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
   // 2. The open tables ended, then the portals made.
   PortaalUitkomst3D u;
   try {
-    if (!SchrijfNaTabellen3D(model(), {}, [&] { u = GenereerPortalen3D(model(), *portaal_, *o, t); })) return;
+    if (!SchrijfNaTabellen3D(model(), {}, [&] { u = GenereerPortalen3D(model(), *portaal_, *o, t); }, diensten_))
+      return;
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
     return;
@@ -240,7 +242,7 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
   // 3. The next generation appends behind this one (with this portal or a new one). The
   // portals stand as drawn, so the view keeps the user's settings.
   ToonStartNummers(u.volgendeKnoop, u.volgendeStaaf);
-  BitBtn1->setEnabled(static_cast<bool>(Open2DPortaal));
+  BitBtn1->setEnabled(static_cast<bool>(diensten_.Open2DPortaal));
   if (plot_) {
     plot_->DialoogSchreef();
     plot_->HerschalenClick();
@@ -258,8 +260,9 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
   shell_.Informatie(bericht);
   // 4. New bars without a section (a portal drawn, not read with its sections) get theirs
   // in the 3D bar properties.
-  if (OpenStaafEigenschappen && ZonderDoorsnede3D(model(), u.volgendeStaaf - u.staven, u.volgendeStaaf - 1))
-    OpenStaafEigenschappen();
+  if (diensten_.OpenStaafEigenschappenTabel3D &&
+      ZonderDoorsnede3D(model(), u.volgendeStaaf - u.staven, u.volgendeStaaf - 1))
+    diensten_.OpenStaafEigenschappenTabel3D();
 }
 
 void PortaalGeneratorVenster3D::closeEvent(QCloseEvent* e) {

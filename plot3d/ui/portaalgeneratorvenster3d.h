@@ -9,9 +9,9 @@
 // are ended with their OK first.
 //
 // The portal comes from the 2D geometry window's portal mode (drawn or read from a ".kp3"
-// file): "Open 2D portal" opens that window through Open2DPortaal, and the window, when it
-// closes, hands the portal over through PortaalKlaar, which enables "Generation". Without
-// Open2DPortaal (no main window) "Open 2D portal" stays disabled. While the 2D window is
+// file): "Open 2D portal" opens that window through the window service Open2DPortaal, and
+// the window, when it closes, hands the portal over through PortaalKlaar, which enables
+// "Generation". Without that service (a test's window) "Open 2D portal" stays disabled. While the 2D window is
 // open neither button works; a change of direction and closing this window close it.
 //
 // The portal stands in 3D as it was drawn: up on the screen of the 2D window is +Z along X
@@ -21,7 +21,7 @@
 //
 // While this window is open the 3D window's bar, support and spherical-hinge input is
 // locked. When some of the new bars have no section yet, a generation opens the 3D bar
-// properties through OpenStaafEigenschappen.
+// properties through the service OpenStaafEigenschappenTabel3D.
 
 #include <QDialog>
 #include <QPointer>
@@ -35,6 +35,7 @@ class Document;
 class Model;
 class GeometrieVenster3D;
 class Shell;
+struct VensterDiensten;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -45,15 +46,11 @@ class PortaalGeneratorVenster3D : public QDialog {
   Q_OBJECT
  public:
   /// Closes an open window and opens a new one beside the 3D plot window `plot`.
-  static PortaalGeneratorVenster3D* Open(Document& document, GeometrieVenster3D* plot, Shell& shell);
-  PortaalGeneratorVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell);
+  static PortaalGeneratorVenster3D* Open(Document& document, const VensterDiensten& diensten, GeometrieVenster3D* plot,
+                                         Shell& shell);
+  PortaalGeneratorVenster3D(Document& document, const VensterDiensten& diensten, GeometrieVenster3D* plot,
+                            Shell& shell);
   ~PortaalGeneratorVenster3D() override;
-
-  /// Opens the 2D geometry window in portal mode for `generator` (set by the main window).
-  static std::function<void(PortaalGeneratorVenster3D& generator)> Open2DPortaal;
-
-  /// Opens the 3D bar-property window on the model (set by the main window).
-  static std::function<void()> OpenStaafEigenschappen;
 
   /// "Open 2D portal": the 2D geometry window in portal mode.
   void Open2DPortaalClick();
@@ -95,6 +92,7 @@ class PortaalGeneratorVenster3D : public QDialog {
   Model& model() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   std::optional<Portaal2D> portaal_;
   QPointer<QWidget> portaalVenster_;

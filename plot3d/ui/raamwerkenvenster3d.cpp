@@ -28,21 +28,18 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/portaalgenerator3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/klikdialoog3d.h"
 
-std::function<void(RaamwerkenVenster3D&)> RaamwerkenVenster3D::Open2DVenster;
-std::function<void()> RaamwerkenVenster3D::OpenStaafEigenschappen;
-std::function<void(bool)> RaamwerkenVenster3D::InvoerMenuAan;
-std::function<void()> RaamwerkenVenster3D::GeometrieIngevoerd;
-
-RaamwerkenVenster3D* RaamwerkenVenster3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell) {
+RaamwerkenVenster3D* RaamwerkenVenster3D::Open(Document& document, const VensterDiensten& diensten,
+                                                GeometrieVenster3D* plot, Shell& shell) {
   if (auto* open = OpenVenster<RaamwerkenVenster3D>()) open->close();
-  auto* d = new RaamwerkenVenster3D(document, plot, shell);
-  if (InvoerMenuAan) InvoerMenuAan(false);
+  auto* d = new RaamwerkenVenster3D(document, diensten, plot, shell);
+  if (diensten.InvoerMenuAan) diensten.InvoerMenuAan(false);
   d->resize(d->sizeHint());
   BreedGenoegVoorTitel(d);
   const bool hersteld = HerstelVensterPositie(d, "Kv2_3D_2Dschermen");
@@ -58,10 +55,12 @@ Model& RaamwerkenVenster3D::model() const { return document_.model(); }
 
 Sessie& RaamwerkenVenster3D::sessie() const { return document_.sessie(); }
 
-RaamwerkenVenster3D::RaamwerkenVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell)
+RaamwerkenVenster3D::RaamwerkenVenster3D(Document& document, const VensterDiensten& diensten,
+                                         GeometrieVenster3D* plot, Shell& shell)
     : QDialog(plot, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       plot_(plot),
       document_(document),
+      diensten_(diensten),
       shell_(shell) {
   setObjectName("TKv2_3D_2Dschermen");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -105,7 +104,7 @@ void RaamwerkenVenster3D::Maak2DRaamwerk(QVBoxLayout* v) {
   BitBtn1 = new QPushButton(Q(T(3621)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setToolTip(Q(T(3638)));
-  BitBtn1->setEnabled(static_cast<bool>(Open2DVenster));
+  BitBtn1->setEnabled(static_cast<bool>(diensten_.Open2DRaamwerken));
   BitBtn1->setAutoDefault(false);
   v->addWidget(BitBtn1);
   MaakLabel(Label11, "Label11", T(3634));
@@ -291,7 +290,7 @@ void RaamwerkenVenster3D::MarkeerGeneratie(int g, bool herschalen) {
 
 bool RaamwerkenVenster3D::Schrijf(const std::function<void()>& schrijf) {
   try {
-    if (!SchrijfNaTabellen3D(model(), {}, schrijf)) return false;
+    if (!SchrijfNaTabellen3D(model(), {}, schrijf, diensten_)) return false;
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
     return false;
@@ -316,14 +315,14 @@ std::optional<Plaatsing3D> RaamwerkenVenster3D::LeesPlaatsing() {
 }
 
 void RaamwerkenVenster3D::Open2DClick() {
-  if (!Open2DVenster) return;
+  if (!diensten_.Open2DRaamwerken) return;
   // The model holds the frame while it is drawn: no generation is placed, moved or
   // removed meanwhile.
   raamwerk_.reset();
   for (QWidget* w : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(BitBtn5),
                      static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2)})
     w->setEnabled(false);
-  Open2DVenster(*this);
+  diensten_.Open2DRaamwerken(*this);
 }
 
 void RaamwerkenVenster3D::TekenVensterGeopend(QWidget* venster) { tekenVenster_ = venster; }
@@ -338,7 +337,7 @@ void RaamwerkenVenster3D::Sluit2DVenster() {
 void RaamwerkenVenster3D::RaamwerkGetekend(const Raamwerk2D& raamwerk) {
   raamwerk_ = raamwerk;
   VulLijsten(generaties_.Aantal());
-  BitBtn1->setEnabled(static_cast<bool>(Open2DVenster));
+  BitBtn1->setEnabled(static_cast<bool>(diensten_.Open2DRaamwerken));
   BitBtn2->setText(Q(T(3622)));
   BitBtn2->setEnabled(true);
   raise();
@@ -366,7 +365,7 @@ void RaamwerkenVenster3D::PlaatsClick() {
     return;
   if (nieuw) raamwerk_.reset();
   sessie().GoedeCoordinaten = true;
-  if (GeometrieIngevoerd) GeometrieIngevoerd();
+  if (diensten_.GeometrieIngevoerd) diensten_.GeometrieIngevoerd();
   BitBtn2->setText(Q(T(3644)));
   // Nodes of the new generation on nodes already there: asked per pair; Yes takes it out.
   for (const auto& [i, j] : generaties_.SamenvallendeKnopen(model(), g)) {
@@ -381,10 +380,11 @@ void RaamwerkenVenster3D::PlaatsClick() {
   if (generaties_.Aantal() == 0) BitBtn2->setText(Q(T(3622)));
   MarkeerGeneratie(g, true);
   // A frame drawn without sections gets them in the 3D bar properties.
-  if (g && nieuw && OpenStaafEigenschappen) {
+  if (g && nieuw && diensten_.OpenStaafEigenschappenTabel3D) {
     const PortaalGeneratie3D& gen = generaties_.Generatie(g);
     const int tot = gen.BeginStaaf + static_cast<int>(gen.Portaal.Staven.size()) - 1;
-    if (tot >= gen.BeginStaaf && ZonderDoorsnede3D(model(), gen.BeginStaaf, tot)) OpenStaafEigenschappen();
+    if (tot >= gen.BeginStaaf && ZonderDoorsnede3D(model(), gen.BeginStaaf, tot))
+      diensten_.OpenStaafEigenschappenTabel3D();
   }
 }
 
@@ -439,6 +439,6 @@ void RaamwerkenVenster3D::closeEvent(QCloseEvent* e) {
     plot_->FormPaint();
   }
   BewaarVensterPositie(this, "Kv2_3D_2Dschermen");
-  if (InvoerMenuAan) InvoerMenuAan(true);
+  if (diensten_.InvoerMenuAan) diensten_.InvoerMenuAan(true);
   QDialog::closeEvent(e);
 }

@@ -6,9 +6,9 @@
 // new frame is drawn. Each generation can be moved to the entered placement or removed by
 // its number while this window is open (plot3d/vlakkeportalen3d.h).
 //
-// "Open 2D window" opens the 2D window through Open2DVenster (set by the main window); the
-// 2D window, when it closes, hands the frame over through RaamwerkGetekend. Without the
-// hook the button stays disabled. The 3D plot window owns this window: its frames and
+// "Open 2D window" opens the 2D window through the window service Open2DRaamwerken; the
+// 2D window, when it closes, hands the frame over through RaamwerkGetekend. Without that
+// service (a test's window) the button stays disabled. The 3D plot window owns this window: its frames and
 // portal-generation buttons and its bar, support and hinge input are off while it is open.
 // Every placement, move and removal first ends the open tables with their OK (a refusal
 // changes nothing); the bars of the generation placed or chosen are drawn red.
@@ -26,6 +26,7 @@ class Model;
 class Sessie;
 class GeometrieVenster3D;
 class Shell;
+struct VensterDiensten;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -38,20 +39,12 @@ class RaamwerkenVenster3D : public QDialog {
   Q_OBJECT
  public:
   /// Closes an open window and opens a new one beside the 3D plot window `plot`.
-  static RaamwerkenVenster3D* Open(Document& document, GeometrieVenster3D* plot, Shell& shell);
-  RaamwerkenVenster3D(Document& document, GeometrieVenster3D* plot, Shell& shell);
+  /// `diensten`: the 2D window, the 3D bar properties, the main window's input menu (off
+  /// while this window is open) and its check marks after a placement.
+  static RaamwerkenVenster3D* Open(Document& document, const VensterDiensten& diensten, GeometrieVenster3D* plot,
+                                   Shell& shell);
+  RaamwerkenVenster3D(Document& document, const VensterDiensten& diensten, GeometrieVenster3D* plot, Shell& shell);
   ~RaamwerkenVenster3D() override;
-
-  /// Opens the 2D geometry window for drawing a frame for `venster` (set by the main window).
-  static std::function<void(RaamwerkenVenster3D& venster)> Open2DVenster;
-  /// Opens the 3D bar-property window on the model (set by the main window).
-  static std::function<void()> OpenStaafEigenschappen;
-  /// The main window's input menu: off while this window is open, on again when it closes
-  /// (set by the main window).
-  static std::function<void(bool aan)> InvoerMenuAan;
-  /// After a placement: the node-coordinate and bar-position items checked (set by the main
-  /// window).
-  static std::function<void()> GeometrieIngevoerd;
 
   /// BitBtn1 "Open 2D window".
   void Open2DClick();
@@ -116,6 +109,7 @@ class RaamwerkenVenster3D : public QDialog {
   Sessie& sessie() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   PortaalGeneraties3D generaties_;
   std::optional<Raamwerk2D> raamwerk_;

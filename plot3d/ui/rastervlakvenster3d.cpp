@@ -27,6 +27,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "draw3d/vlakbewerkingen3d.h"
@@ -61,7 +62,8 @@ Model& RasterVlakVenster3D::model() const { return document_.model(); }
 Sessie& RasterVlakVenster3D::sessie() const { return document_.sessie(); }
 
 RasterVlakVenster3D::RasterVlakVenster3D(Document& document, GeometrieVenster3D& plot, Shell& shell)
-    : QDialog(&plot, Qt::Tool | Qt::WindowStaysOnTopHint), plot_(&plot), document_(document), shell_(shell) {
+    : QDialog(&plot, Qt::Tool | Qt::WindowStaysOnTopHint), plot_(&plot), document_(document), shell_(shell),
+      diensten_(plot.diensten()) {
   setObjectName("TWaardeCoordinaat");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -247,7 +249,7 @@ std::optional<VlakKeuze3D> RasterVlakVenster3D::LeesRaster(bool kopie) {
 
 bool RasterVlakVenster3D::Schrijf(const std::function<bool()>& schrijf) {
   bool gewijzigd = false;
-  if (!SchrijfNaTabellen3D(model(), {}, [&] { gewijzigd = schrijf(); })) return false;
+  if (!SchrijfNaTabellen3D(model(), {}, [&] { gewijzigd = schrijf(); }, diensten_)) return false;
   if (gewijzigd) {
     if (plot_) plot_->DialoogSchreef();
     else shell_.Herteken();

@@ -22,6 +22,7 @@ class Sessie;
 class GeometrieVenster3D;
 class Shell;
 class StringGrid;
+struct VensterDiensten;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -73,5 +74,6 @@ class RasterVlakVenster3D : public QDialog {
 
   Document& document_;
   Shell& shell_;
+  const VensterDiensten& diensten_;  // the services of the plot that opened it
   bool bezig_ = false;
 };

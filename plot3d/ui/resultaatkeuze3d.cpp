@@ -23,11 +23,11 @@
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterhulp.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "results3d/plotlijnen3d.h"
 
-std::function<void(Document&, QWidget*, Shell&)> ResultaatKeuze3D::OpenOmhullendeGevallen;
 bool ResultaatKeuze3D::WaardenOpSchermTonen = false;
 
 namespace {
@@ -44,12 +44,13 @@ struct ZandLoper {
 
 }  // namespace
 
-ResultaatKeuze3D* ResultaatKeuze3D::Open(Document& document, QMdiArea* werkblad, Shell& shell) {
+ResultaatKeuze3D* ResultaatKeuze3D::Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                          Shell& shell) {
   if (auto* open = OpenVenster<ResultaatKeuze3D>()) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) sub->close();
     else open->close();
   }
-  auto* w = new ResultaatKeuze3D(document, werkblad, shell);
+  auto* w = new ResultaatKeuze3D(document, diensten, werkblad, shell);
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(
         w, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -68,8 +69,9 @@ ResultaatKeuze3D* ResultaatKeuze3D::Open(Document& document, QMdiArea* werkblad,
 Model& ResultaatKeuze3D::model() const { return document_.model(); }
 Sessie& ResultaatKeuze3D::sessie() const { return document_.sessie(); }
 
-ResultaatKeuze3D::ResultaatKeuze3D(Document& document, QMdiArea* werkblad, Shell& shell, QWidget* parent)
-    : QWidget(parent), document_(document), werkblad_(werkblad), shell_(shell) {
+ResultaatKeuze3D::ResultaatKeuze3D(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                   Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), diensten_(diensten), werkblad_(werkblad), shell_(shell) {
   setObjectName("TForm108");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -150,7 +152,7 @@ ResultaatKeuze3D::ResultaatKeuze3D(Document& document, QMdiArea* werkblad, Shell
   connect(CheckBox1, &QCheckBox::clicked, this, &ResultaatKeuze3D::CheckBox1Click);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     try {
-      if (OpenOmhullendeGevallen) OpenOmhullendeGevallen(document_, this, shell_);
+      if (diensten_.OpenOmhullendeGevallen) diensten_.OpenOmhullendeGevallen(document_, this, shell_);
     } catch (const std::exception& e) {
       BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Locatie(82));
     }
@@ -269,7 +271,7 @@ void ResultaatKeuze3D::RadioGroup1Click() {
         sessie().EnveloppesGrafisch.EnveloppesAfbeelden = CheckBox1->isChecked();
       }
       Panel2->setVisible(!CheckBox1->isChecked());
-      BitBtn4->setEnabled(CheckBox1->isChecked() && static_cast<bool>(OpenOmhullendeGevallen));
+      BitBtn4->setEnabled(CheckBox1->isChecked() && static_cast<bool>(diensten_.OpenOmhullendeGevallen));
       if (auto* venster = OpenVenster<GeometrieVenster3D>()) venster->ZetGevalTabsZichtbaar(!CheckBox1->isChecked(), true);
     }
     // 8. The plot anew.
@@ -294,7 +296,7 @@ void ResultaatKeuze3D::CheckBox1Click() {
     }
     // 3-5. The envelopes, the case button and the window's tabs.
     sessie().EnveloppesGrafisch.EnveloppesAfbeelden = aan;
-    BitBtn4->setEnabled(aan && static_cast<bool>(OpenOmhullendeGevallen));
+    BitBtn4->setEnabled(aan && static_cast<bool>(diensten_.OpenOmhullendeGevallen));
     if (auto* venster = OpenVenster<GeometrieVenster3D>()) venster->ZetGevalTabsZichtbaar(!aan, !aan);
     BeeldBijwerken();
   } catch (const std::exception& e) {
@@ -311,7 +313,7 @@ void ResultaatKeuze3D::BitBtn1Click() {
     } else {
       sessie().Uitvoer3DPlotten = true;
       sessie().PlotType = 3;
-      GeometrieVenster3D::Open(document_, werkblad_, shell_);
+      GeometrieVenster3D::Open(document_, diensten_, werkblad_, shell_);
       RadioGroup1Click();
     }
     if (auto* venster = OpenVenster<GeometrieVenster3D>()) {

@@ -17,6 +17,7 @@
 class Document;
 class Model;
 class Shell;
+struct VensterDiensten;
 struct Sessie;
 class QCheckBox;
 class QGroupBox;
@@ -29,17 +30,18 @@ class QWidget;
 class ResultaatKeuze3D : public QWidget {
   Q_OBJECT
  public:
-  /// Opens the envelope case dialog (`TOmhulTotSetUp`); empty while that dialog is not
-  /// there (the "Load cases" button stays disabled and the envelopes take all cases).
-  static std::function<void(Document& document, QWidget* eigenaar, Shell& shell)> OpenOmhullendeGevallen;
   /// Values shown at the mouse cursor (true) or a click on a bar opens the per-bar window
   /// (`WaardenOpSchermTonen`); stored under the settings value of that name.
   static bool WaardenOpSchermTonen;
 
   /// Closes an open dialog and opens a new one on `document` in `werkblad` (on its own
   /// without one). The dialog reads the results of the document's last calculation.
-  static ResultaatKeuze3D* Open(Document& document, QMdiArea* werkblad, Shell& shell);
-  ResultaatKeuze3D(Document& document, QMdiArea* werkblad, Shell& shell, QWidget* parent = nullptr);
+  /// The "Load cases" button opens the envelope case dialog (`TOmhulTotSetUp`) through
+  /// `diensten` (disabled while that service is empty; the envelopes then take all cases).
+  static ResultaatKeuze3D* Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,
+                                Shell& shell);
+  ResultaatKeuze3D(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad, Shell& shell,
+                   QWidget* parent = nullptr);
   ~ResultaatKeuze3D() override;
 
   /// The chosen item of RadioGroup1 (what the plot reads).
@@ -78,6 +80,7 @@ class ResultaatKeuze3D : public QWidget {
   Sessie& sessie() const;
 
   Document& document_;
+  const VensterDiensten& diensten_;
   QMdiArea* werkblad_;
   Shell& shell_;
   int plus1_ = 0;

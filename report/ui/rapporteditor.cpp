@@ -62,7 +62,6 @@
 #include "report/ui/zoekvenster.h"
 #include "report/ui/zoektekstinedit.h"
 
-QPointer<RapportEditor> EditForm;
 
 namespace {
 
@@ -175,7 +174,7 @@ RapportEditor::RapportEditor(InvoerDocument& document, Shell& shell, QWidget* pa
     : QMainWindow(parent), document_(document), shell_(shell) {
   setObjectName("EditForm");
   setAttribute(Qt::WA_DeleteOnClose);
-  EditForm = this;
+  MeldOpen(this);
 
   // 1. The text control: writable, rich text, no length limit of its own.
   RichEdit1 = new QTextEdit(this);
@@ -298,7 +297,7 @@ bool RapportEditor::MeesteTekstVervangen() const {
   return 2 * behouden < bewaard_->tekens;
 }
 
-RapportEditor::~RapportEditor() = default;
+RapportEditor::~RapportEditor() { MeldGesloten(this); }
 
 std::string RapportEditor::Tekst(int positie) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, positie);
@@ -903,7 +902,7 @@ void RapportEditor::FormClose() {
   if (auto* kop = OpenVenster<KoptekstVenster>()) kop->close();
   if (auto* logo = OpenVenster<LogoVenster>()) SluitVenster(logo);
   if (auto* instellingen = OpenVenster<PrintInstellingenVenster>()) SluitVenster(instellingen);
-  if (EditForm == this) EditForm = nullptr;
+  MeldGesloten(this);
 }
 
 // ---------------------------------------------------------------------------------------

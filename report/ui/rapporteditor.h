@@ -2,7 +2,8 @@
 // TEditForm: the built-in report editor. One rich-text control (RichEdit1) in which the
 // output report of a calculation (".kvu" 2D, ".k3u" 3D), the numeric report, the
 // cross-section report or any text file is read, edited, searched and saved. Several
-// editors may be open at once; the last one made is EditForm.
+// editors may be open at once; the last one made is the open one of the register of open
+// windows (OpenVenster<RapportEditor>()).
 //
 // Files are read through the engine's RTF reader (report/rtfbestand.h): a file with the
 // RTF header shows its fonts, sizes, colours and styles, any other file shows as plain
@@ -69,7 +70,7 @@ class RapportEditor : public QMainWindow {
   Q_OBJECT
  public:
   /// A new, empty editor on `document` (the model its pictures and header come from); it
-  /// becomes EditForm. `shell` shows the messages and questions; both must outlive the
+  /// becomes the open editor. `shell` shows the messages and questions; both must outlive the
   /// window. The window deletes itself when closed.
   RapportEditor(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~RapportEditor() override;
@@ -331,9 +332,6 @@ class RapportEditor : public QMainWindow {
   /// wholly inside that area.
   void PlaatsBijOpenen();
 };
-
-/// The last report editor made; cleared when it closes.
-extern QPointer<RapportEditor> EditForm;
 
 /// Shows the recent text files in the main window's file-menu items MRU1 to MRU`aantal`
 /// (captions "&1 " ... followed by the path; empty entries hidden). Does nothing without a

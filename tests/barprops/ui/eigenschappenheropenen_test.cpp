@@ -17,6 +17,7 @@
 #include "core/nummering.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "input2d/staventabel.h"
 #include "input2d/ui/staafdelenvenster.h"
 #include "input2d/ui/staafknoopgenerator.h"
@@ -34,6 +35,8 @@ using kvtest::T;
 
 class EigenschappenHeropenen : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: no main window here.
+  VensterDiensten diensten;
   // A frame of three bars on the edges of a 4 by 3 rectangle: 1-2, 2-3, 3-4.
   void SetUp() override {
     TabelVensterTest::SetUp();
@@ -60,7 +63,7 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
     return w;
   }
   StavenVenster* OpenStaven() {
-    auto* w = new StavenVenster(doc, shell);
+    auto* w = new StavenVenster(doc, diensten, shell);
     w->Toon(nullptr);
     return w;
   }

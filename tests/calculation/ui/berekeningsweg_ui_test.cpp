@@ -188,9 +188,9 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), nullptr);  // the dialog closed
   EXPECT_TRUE(shell.Berichten().empty());
   ASSERT_TRUE(std::filesystem::exists(uitvoer));
-  ASSERT_TRUE(EditForm);
-  EXPECT_EQ(EditForm->Filename, uitvoer);
-  EXPECT_TRUE(EditForm->RichEdit1->toPlainText().contains(QString::fromStdString(T(2416))));
+  ASSERT_TRUE(OpenVenster<RapportEditor>());
+  EXPECT_EQ(OpenVenster<RapportEditor>()->Filename, uitvoer);
+  EXPECT_TRUE(OpenVenster<RapportEditor>()->RichEdit1->toPlainText().contains(QString::fromStdString(T(2416))));
   ASSERT_TRUE(weg.Resultaten().Statisch2D);
   ExpectRel(weg.Resultaten().Statisch2D->Verplaatsing(0, 2)[1], -P * L * L * L / (3 * E * I), 1e-9);
   EXPECT_TRUE(doc.sessie().BerekeningUitgevoerdStatisch);
@@ -223,8 +223,8 @@ TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
   QApplication::processEvents();
 
   ASSERT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3u")));
-  ASSERT_TRUE(EditForm);
-  EXPECT_EQ(EditForm->Filename, map.bestand("ruimte.k3u"));
+  ASSERT_TRUE(OpenVenster<RapportEditor>());
+  EXPECT_EQ(OpenVenster<RapportEditor>()->Filename, map.bestand("ruimte.k3u"));
   ASSERT_TRUE(weg.Resultaten().Statisch3D);
   ExpectRel(weg.Resultaten().Statisch3D->Verplaatsing(0, 2)[2], -P * L * L * L / (3 * E * I), 1e-9);
   // No output window offered (uitvoerMenuBruikbaar not given): no notice pointing there.
@@ -275,7 +275,7 @@ TEST_F(BerekeningswegVensters, AndereVenstersOpenWeigertNaSluitenVanEditorEnVoor
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4441)});
   QApplication::processEvents();
   EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
-  EXPECT_FALSE(EditForm);
+  EXPECT_EQ(OpenVenster<RapportEditor>(), nullptr);
 }
 
 TEST_F(BerekeningswegVensters, OpslaanGeannuleerdGeeftTekst283) {
@@ -303,7 +303,7 @@ TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid
   EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
   EXPECT_FALSE(weg.Resultaten().Statisch2D);
   EXPECT_FALSE(doc.sessie().BerekeningUitgevoerdStatisch);
-  EXPECT_FALSE(EditForm);
+  EXPECT_EQ(OpenVenster<RapportEditor>(), nullptr);
   EXPECT_TRUE(shell.Notities().empty());
   EXPECT_EQ(naBerekening, 0);
   // The progress window stays with its lines and says that the calculation failed.
@@ -358,7 +358,7 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_FALSE(weg.Resultaten().Statisch2D);
   EXPECT_FALSE(doc.sessie().BerekeningUitgevoerdStatisch);
-  EXPECT_FALSE(EditForm);
+  EXPECT_EQ(OpenVenster<RapportEditor>(), nullptr);
   EXPECT_TRUE(shell.Notities().empty());
   EXPECT_EQ(InvoerTekst2D(doc.model()), voor);
   // The report holds the echo only: no result tables of a stopped run.
@@ -393,7 +393,7 @@ TEST_F(BerekeningswegVensters, WordBestaatNietWriterKrijgtHetVollePad) {
   zoekWriter() = [] { return QString(); };
   OpenenUitvoerInTekstVerwerker(doc, pad, shell, &werkblad);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(222)});
-  EXPECT_FALSE(EditForm);
+  EXPECT_EQ(OpenVenster<RapportEditor>(), nullptr);
 
   programmaStarter() = oudeStarter;
   zoekWriter() = oudeZoek;

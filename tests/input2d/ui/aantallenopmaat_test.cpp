@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/tabellenopmaat.h"
+#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/tabelhulp.h"
@@ -20,6 +21,8 @@ namespace {
 
 class AantallenOpMaat : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: no main window here.
+  VensterDiensten diensten;
   // Four nodes, the last one loose, and two bars, with a node load in every dimension; the
   // tables as the builder leaves them, many short of their counts.
   void Raam(bool drieD) {
@@ -47,7 +50,7 @@ class AantallenOpMaat : public kvtest::TabelVensterTest {
   TabelVenster* Open(bool drieD, bool knopen) {
     TabelVenster* w = nullptr;
     if (!knopen)
-      w = new StavenVenster(doc, shell);
+      w = new StavenVenster(doc, diensten, shell);
     else if (drieD)
       w = new KnopenVenster3D(doc, shell);
     else

@@ -9,6 +9,7 @@
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/cirkelknoopgenerator.h"
 #include "input2d/ui/knoopgeneratiekeuze.h"
 #include "input2d/ui/knopenvenster2d.h"
@@ -29,6 +30,8 @@ using kvtest::T;
 
 class Generatoren2D : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: no main window here.
+  VensterDiensten diensten;
   // Nodes 1 (0, 0) clamped, 2 (3, 2), 3 (6, 0); bar 1-3.
   void SetUp() override {
     TabelVensterTest::SetUp();
@@ -47,6 +50,8 @@ class Generatoren2D : public kvtest::TabelVensterTest {
     V* w;
     if constexpr (std::is_constructible_v<V, Document&, Dimensie, Shell&>)
       w = new V(doc, Dimensie::TweeD, shell);
+    else if constexpr (std::is_constructible_v<V, Document&, const VensterDiensten&, Shell&>)
+      w = new V(doc, diensten, shell);
     else
       w = new V(doc, shell);
     w->Toon(nullptr);

@@ -10,6 +10,7 @@
 
 #include "core/modeltypes.h"
 #include "core/ui/overspanningentabel.h"
+#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/doorgaandeliggerwizard.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input2d/ui/verendeliggerwizard.h"
@@ -24,9 +25,10 @@ using kvtest::T;
 
 class LiggerWizards : public kvtest::TabelVensterTest {
  protected:
+  VensterDiensten diensten;  // no main window: its commands and check marks are not asked
   template <class W>
   W* Open() {
-    auto* w = new W(doc, shell);
+    auto* w = new W(doc, diensten, shell);
     w->show();
     return w;
   }

@@ -1,5 +1,6 @@
 // The bar table, driven through its controls by name.
 
+#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/stavenvenster.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@ using kvtest::T;
 
 class StavenTabel : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: no main window here.
+  VensterDiensten diensten;
   // Five nodes; bars 1 (1-2) and 2 (2-3); nodes 4 and 5 loose, node 5 on a spring; a load on
   // bar 2.
   void Vijf() {
@@ -35,7 +38,7 @@ class StavenTabel : public kvtest::TabelVensterTest {
     doc.sessie().GoedeCoordinaten = true;
   }
   StavenVenster* Open() {
-    auto* w = new StavenVenster(doc, shell);
+    auto* w = new StavenVenster(doc, diensten, shell);
     w->Toon(nullptr);
     return w;
   }

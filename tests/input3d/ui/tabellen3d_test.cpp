@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/tabelhulp.h"
 #include "core/ui/invoerdocument.h"
 #include "input2d/ui/stavenvenster.h"
@@ -29,6 +30,8 @@ using kvtest::T;
 
 class Tabellen3D : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: no main window here.
+  VensterDiensten diensten;
   // The tables open on the new problem of the shared setting, in the 3D mode.
   void SetUp() override {
     TabelVensterTest::SetUp();
@@ -57,7 +60,11 @@ class Tabellen3D : public kvtest::TabelVensterTest {
   }
   template <typename V>
   V* Open() {
-    auto* w = new V(doc, shell);
+    V* w;
+    if constexpr (std::is_constructible_v<V, Document&, const VensterDiensten&, Shell&>)
+      w = new V(doc, diensten, shell);
+    else
+      w = new V(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -246,7 +253,7 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
       {"TKV2_3D_Exct", [this](Shell& s) { return new ExcentriciteitenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
       {"TForm117", [this](Shell& s) { return new VerendeKnopenVenster(doc, Dimensie::DrieD, s); }, "BitBtn1"},
       {"TForm93", [this](Shell& s) { return new MassaVenster(doc, Dimensie::DrieD, s); }, "BitBtn2"},
-      {"TForm2", [this](Shell& s) { return new StavenVenster(doc, s); }, "BitBtn1"},
+      {"TForm2", [this](Shell& s) { return new StavenVenster(doc, diensten, s); }, "BitBtn1"},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);

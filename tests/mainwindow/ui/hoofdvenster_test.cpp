@@ -184,6 +184,13 @@ TEST_F(MainFormTest, OpstartenZonderModel) {
   EXPECT_EQ(shell.Berichten()[0].tekst, TResourceLocalizer::Tekst(20000, 290));
 }
 
+// The main window provides every window service: none that a window calls is left empty.
+TEST_F(MainFormTest, ElkeVensterdienstIsGegeven) {
+  auto w = Maak();
+  EXPECT_EQ(w->diensten().Ontbrekend(), std::vector<std::string>{});
+  EXPECT_FALSE(VensterDiensten{}.Ontbrekend().empty());  // an empty object names what it lacks
+}
+
 // The status line and the menus follow the influence lines that a window switches on or off
 // by their count (the influence-line table's OK says the model changed).
 TEST_F(MainFormTest, StatusregelVolgtHetAantalInvloedslijnen) {

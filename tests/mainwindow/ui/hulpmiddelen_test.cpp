@@ -37,6 +37,7 @@
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "mainwindow/toetsenbordmaat.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
@@ -69,8 +70,8 @@ class Hulpmiddelen_ : public ::testing::Test {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetSettingsFile("");
   }
-  void Maak() {
-    f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+  void Maak(const VensterDiensten* vervangers = nullptr) {
+    f = std::make_unique<HoofdVenster>(QStringList{}, &shell, nullptr, vervangers);
     kvtest::StartIn2D(*f);
     f->resize(1000, 700);
     f->show();
@@ -156,16 +157,15 @@ TEST_F(Hulpmiddelen_, ThuispaginaLabelAlsHetMenu) {
   in.VersionCheck = false;
   SchrijfAutomaticVersionCheck(in);
   SchrijfMakerAdressen({"https://example.org/kalvoran/", ""});
-  const auto oud = OpenWebAdres;
   std::vector<QUrl> geopend;
-  OpenWebAdres = [&geopend](const QUrl& u) {
+  VensterDiensten diensten;
+  diensten.OpenWebAdres = [&geopend](const QUrl& u) {
     geopend.push_back(u);
     return true;
   };
-  Maak();
+  Maak(&diensten);
   EXPECT_TRUE(h->Label2->isEnabled());
   QTest::mouseClick(h->Label2, Qt::LeftButton);
-  OpenWebAdres = oud;
   ASSERT_EQ(geopend.size(), 1u);
   EXPECT_EQ(geopend[0].toString().toStdString(), "https://example.org/kalvoran/");
   EXPECT_TRUE(shell.Berichten().empty());

@@ -645,7 +645,7 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
          o.shell = &shell;
          return NumeriekeUitvoerVenster::Open(f->document(), o, f->werkblad());
        }},
-      {"TForm49", [&]() -> QWidget* { return ResultaatKeuzeVenster2D::Open(f->document(), f->werkblad(), shell); }},
+      {"TForm49", [&]() -> QWidget* { return ResultaatKeuzeVenster2D::Open(f->document(), f->diensten(), f->werkblad(), shell); }},
       {"TForm114", [&]() -> QWidget* {
          GeometrieVenster3D* p = plot3D();
          return TekenOptiesVenster3D::Open(p->document(), p, shell);
@@ -661,12 +661,12 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
          ToonInWerkblad(f->werkblad(), v);
          return v;
        }},
-      {"TForm56", [&]() -> QWidget* { return RasterVenster::Open(f->document(), plot2D(), shell); }},
+      {"TForm56", [&]() -> QWidget* { return RasterVenster::Open(f->document(), f->diensten(), plot2D(), shell); }},
       {"TForm58", [&]() -> QWidget* { return SnapVenster::Open(f->document(), plot2D(), shell); }},
       {"TForm113",
        [&]() -> QWidget* {
          GeometrieVenster3D* p = plot3D();
-         return PortaalGeneratorVenster3D::Open(p->document(), p, shell);
+         return PortaalGeneratorVenster3D::Open(p->document(), p->diensten(), p, shell);
        }},
       {"TKv2_3DGRafischPuntlasten",
        [&]() -> QWidget* {

@@ -230,7 +230,7 @@ TEST_F(MenuOpdrachten, GrafischeInvoerVinktHetInvoermenu) {
   Zet(leeg);
   instellingen().SnapStaaf.Ingeschakeld = false;
   f->document().sessie().RasterCoordinatenBepaald = true;
-  GeometrieVenster2D* v = GeometrieVenster2D::Open(f->document(), f->werkblad(), f->shell());
+  GeometrieVenster2D* v = GeometrieVenster2D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
   bool getekend = false;
   QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { getekend = true; });
   v->FormPaint();
@@ -438,8 +438,6 @@ TEST_F(MenuOpdrachten, NaHetHoofdvensterHoudtGeenPlotOfHaakZijnDocument) {
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
   EXPECT_FALSE(FiguurHaak().teken);
   EXPECT_FALSE(FiguurHaak().aanvullen);
-  EXPECT_FALSE(GeometrieVenster3D::ResultaatStaafAangeklikt);
-  EXPECT_FALSE(ResultaatKeuze3D::OpenOmhullendeGevallen);
   f = std::make_unique<HoofdVenster>(QStringList{}, &shell);  // for the tear-down
 }
 

@@ -2,7 +2,6 @@
 // change, and the preview picture written beside a saved 2D model.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -162,11 +161,10 @@ TEST_F(PlotVensters, EscapeOpEenTabelSluitTabelEnPlotZonderLeegKader) {
 TEST_F(PlotVensters, RaamwerkenVensterZetHetInvoermenuUitEnVinktDeGeometrie) {
   f->document().model().ProgrammaModus = "Kalvo3D";
   ASSERT_TRUE(f->Actie("InvoerControle")->isEnabled());
-  QPointer<RaamwerkenVenster3D> r = RaamwerkenVenster3D::Open(f->document(), nullptr, f->shell());
+  QPointer<RaamwerkenVenster3D> r = RaamwerkenVenster3D::Open(f->document(), f->diensten(), nullptr, f->shell());
   ASSERT_FALSE(r.isNull());
   EXPECT_FALSE(f->Actie("InvoerControle")->isEnabled());
-  ASSERT_TRUE(RaamwerkenVenster3D::GeometrieIngevoerd);
-  RaamwerkenVenster3D::GeometrieIngevoerd();
+  f->diensten().GeometrieIngevoerd();
   EXPECT_TRUE(f->Actie("Coordinaten")->isChecked());
   EXPECT_TRUE(f->Actie("Liggingstaven")->isChecked());
   r->close();
@@ -209,7 +207,7 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij2D) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return g->Opties().gemarkeerdeStaaf == 0; }, 3000));
   // Close takes the window's frame with it: no empty frame stays in the workspace.
   const auto vooraf = f->werkblad()->subWindowList().size();
-  QTest::mouseClick(r->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
+  QTest::mouseClick(r->BitBtn4, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(f->werkblad()->subWindowList().size(), vooraf - 1);
   EXPECT_EQ(OpenVenster<RijdendeLastVenster>(), nullptr);
@@ -223,7 +221,7 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij3D) {
   b.Staaf(k2, k3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   b.Inklemming(k1);
   f->document().model() = b.m;
-  GeometrieVenster3D* g = GeometrieVenster3D::Open(f->document(), f->werkblad(), f->shell());
+  GeometrieVenster3D* g = GeometrieVenster3D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
   ASSERT_NE(g, nullptr);
   BelastingSoortKiezer::MobieleLastVenster();
   RijdendeLastVenster* r = OpenVenster<RijdendeLastVenster>();
@@ -252,7 +250,7 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   b.Inklemming(k1);
   b.Inklemming(k4);
   f->document().model() = b.m;
-  GeometrieVenster3D* g = GeometrieVenster3D::Open(f->document(), f->werkblad(), f->shell());
+  GeometrieVenster3D* g = GeometrieVenster3D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
   ASSERT_NE(g, nullptr);
   const auto rodeStaven = [&] {
     const QSize maat = g->BeeldGrootte();
@@ -262,13 +260,13 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   };
   ASSERT_EQ(rodeStaven(), 0u);
 
-  auto* staven = new StavenVenster(f->document(), f->shell(), f->werkblad());
-  staven->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 2);
+  auto* staven = new StavenVenster(f->document(), f->diensten(), f->shell(), f->werkblad());
+  staven->StringGrid1->ZetHuidigeCel(1, 2);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
   EXPECT_EQ(rodeStaven(), 1u);
   // Bar 3 typed for deletion is marked while the question is asked; No keeps it.
   shell.Antwoord(BoxAntwoord::Nee);
-  staven->findChild<QComboBox*>("ComboBox2")->setEditText("3");
+  staven->ComboBox2->setEditText("3");
   emit staven->ComboBox2->lineEdit()->returnPressed();
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_NE(shell.Berichten().back().tekst.find(TResourceLocalizer::Tekst(20000, 2620)), std::string::npos);
@@ -277,8 +275,8 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   delete staven;
 
   auto* bedding = new BeddingVenster3D(f->document(), f->shell(), f->werkblad());
-  bedding->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, " 2");
-  bedding->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(2, 2);
+  bedding->StringGrid1->Typ(1, 2, " 2");
+  bedding->StringGrid1->ZetHuidigeCel(2, 2);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
   EXPECT_EQ(rodeStaven(), 1u);
   delete bedding;

@@ -345,7 +345,7 @@ TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
   Kies("plotGeometrie1");
   auto* plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_NE(plot, nullptr);
-  PortaalGeneratorVenster3D* portaal = PortaalGeneratorVenster3D::Open(plot->document(), plot, shell);
+  PortaalGeneratorVenster3D* portaal = PortaalGeneratorVenster3D::Open(plot->document(), plot->diensten(), plot, shell);
   Portaal2D p;
   p.knopen = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
   p.opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {0, 0, 0}};

@@ -26,6 +26,7 @@
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/nieuweversievenster.h"
@@ -94,20 +95,18 @@ class VersieControleTest : public ::testing::Test {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
     instellingen().DefaultDirectory = map.pad().string();
-    vorigOpen_ = OpenWebAdres;
-    OpenWebAdres = [this](const QUrl& u) {
+    diensten.OpenWebAdres = [this](const QUrl& u) {
       geopend.push_back(u.toString().toStdString());
       return true;
     };
   }
   void TearDown() override {
-    OpenWebAdres = vorigOpen_;
     delete OpenVenster<NieuweVersieVenster>();
     SetSettingsFile("");
   }
   // A checker that records the windows it would open.
   std::unique_ptr<VersieControleur> Controleur() {
-    auto c = std::make_unique<VersieControleur>(shell, nullptr);
+    auto c = std::make_unique<VersieControleur>(shell, diensten, nullptr);
     c->tijdslimietMs = 2000;
     c->toonVenster = [this](const VersieBestand& v, bool nieuwer, const std::string&) {
       vensters.push_back({v, nieuwer});
@@ -123,7 +122,7 @@ class VersieControleTest : public ::testing::Test {
   ProefServer server;
   std::vector<std::pair<VersieBestand, bool>> vensters;
   std::vector<std::string> geopend;
-  std::function<bool(const QUrl&)> vorigOpen_;
+  VensterDiensten diensten;  // the addresses opened are recorded in `geopend`
 };
 
 TEST_F(VersieControleTest, ZelfdeVersieAlleenVensterAlsGevraagd) {
@@ -231,7 +230,7 @@ class NieuweVersieTest : public VersieControleTest {
     v.nummer = 10.70;
     v.notities = {"new: faster", "see https://example.org/news and file:///etc/passwd"};
     v.sha256 = som;
-    auto* w = NieuweVersieVenster::Open(shell, {true, v, server.Basis()});
+    auto* w = NieuweVersieVenster::Open(shell, diensten, {true, v, server.Basis()});
     w->downloadMap = map.bestand("downloads");
     w->tijdslimietMs = 5000;
     return w;
@@ -314,7 +313,7 @@ TEST_F(NieuweVersieTest, AlleenWebAdressenWordenGeopend) {
 }
 
 TEST_F(NieuweVersieTest, LaatsteVersieKleinVenster) {
-  auto* w = NieuweVersieVenster::Open(shell, {false, VersieBestand{}, server.Basis()});
+  auto* w = NieuweVersieVenster::Open(shell, diensten, {false, VersieBestand{}, server.Basis()});
   w->show();
   EXPECT_EQ(w->LabelEffect1->text().toStdString(), T(3852));
   EXPECT_FALSE(w->RichEdit1->isVisible());
@@ -328,7 +327,7 @@ class HoofdVensterVersieTest : public VersieControleTest {};
 TEST_F(HoofdVensterVersieTest, AutomatischeControleAanEnUit) {
   SchrijfMakerAdressen({server.Basis(), "info@example.org"});
   server.paden["/kv/Versie.txt"] = {200, "10.60\n"};
-  HoofdVenster f({}, &shell);
+  HoofdVenster f({}, &shell, nullptr, &diensten);
   kvtest::StartIn2D(f);
   auto* c = f.findChild<VersieControleur*>("VersieControleur");
   ASSERT_TRUE(c);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -60,7 +59,7 @@ class RoosterLasten : public ::testing::Test {
   }
   // A wizard of 2 spans of 4 along X and 1 span of 3 along Y.
   BalkroosterWizard* Wizard() {
-    auto* w = new BalkroosterWizard(f->document(), f->shell());
+    auto* w = new BalkroosterWizard(f->document(), f->diensten(), f->shell());
     f->werkblad()->addSubWindow(w)->show();
     w->TabelX->Aantal->setValue(2);
     w->TabelX->Grid->Typ(1, 2, "4");
@@ -78,7 +77,7 @@ TEST_F(RoosterLasten, StaafLastenOpenenTabelEnGrafischeInvoer) {
   instellingen().NumeriekPlusGrafisch = true;
   BalkroosterWizard* w = Wizard();
   ASSERT_TRUE(w->Button4->isEnabled());
-  w->findChild<QAbstractButton*>("Button4")->click();
+  w->Button4->click();
   QApplication::processEvents();
   // The grid is built before the loads: 6 nodes, 7 bars.
   ASSERT_EQ(f->document().model().AantalStaven, 7);
@@ -98,7 +97,7 @@ TEST_F(RoosterLasten, StaafLastenOpenenTabelEnGrafischeInvoer) {
   plot->findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>()[0]->click();
   Knop(plot, "SpeedButton13")->click();
   ASSERT_EQ(plot->Richting(), 0);
-  w->findChild<QAbstractButton*>("Button4")->click();
+  w->Button4->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(plot.isNull());
@@ -115,8 +114,8 @@ TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
   instellingen().NumeriekPlusGrafisch = false;
   BalkroosterWizard* w = Wizard();
   f->document().sessie().PlotType = 0;
-  QPointer<GeometrieVenster3D> geometrie = GeometrieVenster3D::Open(f->document(), f->werkblad(), f->shell());
-  w->findChild<QAbstractButton*>("Button4")->click();
+  QPointer<GeometrieVenster3D> geometrie = GeometrieVenster3D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
+  w->Button4->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(geometrie.isNull());  // the open plot is closed and none opens
@@ -129,7 +128,7 @@ TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   instellingen().NumeriekPlusGrafisch = true;
   BalkroosterWizard* w = Wizard();
   ASSERT_TRUE(w->Button7->isEnabled());
-  w->findChild<QAbstractButton*>("Button7")->click();
+  w->Button7->click();
   QApplication::processEvents();
   ASSERT_EQ(f->document().model().AantalStaven, 7);  // built first
   QPointer<KnoopBelastingVenster3D> tabel = OpenVenster<KnoopBelastingVenster3D>();
@@ -139,7 +138,7 @@ TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   QPointer<GeometrieVenster3D> plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_FALSE(plot.isNull());
   // Pressed again: a new table and a new plot.
-  w->findChild<QAbstractButton*>("Button7")->click();
+  w->Button7->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(tabel.isNull());
@@ -147,7 +146,7 @@ TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   EXPECT_NE(OpenVenster<KnoopBelastingVenster3D>(), nullptr);
   // The picture of the geometry: a new plot of plot type 0.
   plot = OpenVenster<GeometrieVenster3D>();
-  w->findChild<QAbstractButton*>("Button6")->click();
+  w->Button6->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(plot.isNull());

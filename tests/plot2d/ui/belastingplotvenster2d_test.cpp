@@ -25,6 +25,7 @@
 #include "core/opnamecanvas.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterhulp.h"
 #include "calculation/ui/document.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
@@ -47,6 +48,8 @@ using kvtest::T;
 
 class BelastingVenster : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w) || qobject_cast<ResultaatKeuzeVenster2D*>(w) ||
@@ -68,7 +71,7 @@ class BelastingVenster : public kvtest::LastVensterTest {
     instellingen().WaardenPlotten = true;
     instellingen().UitvoerEmachtFormaat = false;
     SchrijfPlotInstellingen2D(instellingen());
-    auto* v = BelastingPlotVenster2D::Open(doc, nullptr, shell);
+    auto* v = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     return v;
@@ -137,7 +140,7 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
     doc.model().AantalInvloedslijnen = g.invloedslijnen ? 1 : 0;
     BelastingPlotVenster2D::Animatie = g.animatie;
     doc.sessie().PlotType = g.plotType;
-    BelastingPlotVenster2D v(doc, shell);
+    BelastingPlotVenster2D v(doc, diensten, shell);
     EXPECT_EQ(v.HelpContext(), g.context);
     auto* help = v.findChild<QPushButton*>("BitBtn2");
     ASSERT_TRUE(help->isEnabled());
@@ -314,7 +317,7 @@ TEST_F(BelastingVenster, DirecteKeuzeBlijftInDeVolgendePlot) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // The next plot: the nodal loads.
   doc.sessie().PlotType = 2;
-  BelastingPlotVenster2D::Open(doc, nullptr, shell);
+  BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
   QApplication::processEvents();
   EXPECT_FALSE(instellingen().WaardenPlotten);
   EXPECT_TRUE(instellingen().SchalenBelastingenOverBelastinggevallen);
@@ -349,7 +352,7 @@ TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
   auto b = kvtest::TienStaven(1);
   Zet(b.m);
   doc.model().SpanningsBerekening2D = false;
-  auto* k = ResultaatKeuzeVenster2D::Open(doc, nullptr, shell);
+  auto* k = ResultaatKeuzeVenster2D::Open(doc, diensten, nullptr, shell);
   EXPECT_FALSE(k->findChild<QRadioButton*>("RadioButton6")->isEnabled());
   EXPECT_FALSE(k->findChild<QCheckBox*>("CheckBox1")->isEnabled());  // one base case
   EXPECT_TRUE(k->findChild<QRadioButton*>("RadioButton3")->isChecked());
@@ -383,7 +386,7 @@ TEST_F(BelastingVenster, ResultaatPlotVanDeGekozenGrootheid) {
   instellingen().WaardenPlotten = true;
   instellingen().UitvoerEmachtFormaat = false;
   SchrijfPlotInstellingen2D(instellingen());
-  auto* k = ResultaatKeuzeVenster2D::Open(doc, nullptr, shell);
+  auto* k = ResultaatKeuzeVenster2D::Open(doc, diensten, nullptr, shell);
   k->findChild<QRadioButton*>("RadioButton4")->click();
   k->findChild<QPushButton*>("BitBtn1")->click();
   BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
@@ -411,7 +414,7 @@ TEST_F(BelastingVenster, StaafDrieBeeldpuntenNaastDeLijnOokInDeOmhullenden) {
   doc.ZetResultaten(kvtest::Statisch2D(r));
   for (const bool omhullend : {false, true}) {
     SCOPED_TRACE(omhullend ? "envelopes" : "one case");
-    auto* k = ResultaatKeuzeVenster2D::Open(doc, nullptr, shell);
+    auto* k = ResultaatKeuzeVenster2D::Open(doc, diensten, nullptr, shell);
     if (omhullend) k->findChild<QCheckBox*>("CheckBox1")->click();
     else k->findChild<QPushButton*>("BitBtn1")->click();
     BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
@@ -471,7 +474,7 @@ TEST_F(BelastingVenster, HetModelBlijftGelijkNaElkVenster) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenVenster<BelastingPlotVenster2D>(), nullptr);
   }
-  auto* k = ResultaatKeuzeVenster2D::Open(doc, nullptr, shell);
+  auto* k = ResultaatKeuzeVenster2D::Open(doc, diensten, nullptr, shell);
   QTest::mouseClick(k->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   k->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -30,6 +30,7 @@
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterdiensten.h"
 #include "draw2d/plotcoordinaten.h"
 #include "input2d/ui/stavenvenster.h"
 #include "plot2d/ui/geometrievenster2d.h"
@@ -55,6 +56,8 @@ void Tik(QTimer* t) { QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnecti
 // A portal: nodes 1 (0,0), 2 (0,4), 3 (6,4), 4 (6,0); bars 1–2, 2–3, 3–4; node 1 clamped.
 class GeometrieInvoer : public ::testing::Test {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
@@ -73,7 +76,7 @@ class GeometrieInvoer : public ::testing::Test {
     b.m.RolHoek.assign(5, V);
     b.m.RolOplegging.assign(5, false);
     doc.model() = b.m;
-    v = GeometrieVenster2D::Open(doc, nullptr, shell);
+    v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
     v->resize(900, 700);
     Wacht();
     doc.model().SnapGrootte = 0.1;
@@ -115,7 +118,7 @@ class GeometrieInvoer : public ::testing::Test {
     Model& m = doc.model();
     ZetSchijf(m, schijven);
     HermaakSchijfNetten2D(m);
-    v = GeometrieVenster2D::Open(doc, nullptr, shell);
+    v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
     v->resize(900, 700);
     Wacht();
     doc.model().SnapGrootte = 0.1;
@@ -489,7 +492,7 @@ TEST_F(GeometrieInvoer, StaafTabelOKVraagtNaarKruisendeStaven) {
   b.Staaf(5, 6, 2e8, 0.01, 1e-4);
   m = b.m;
   shell.Antwoord(BoxAntwoord::Ja);
-  auto* tabel = new StavenVenster(doc, shell);
+  auto* tabel = new StavenVenster(doc, diensten, shell);
   tabel->Toon(nullptr);
   tabel->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <algorithm>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterdiensten.h"
 #include "draw2d/plotcoordinaten.h"
 #include "modelfiles/portaalbestand.h"
 #include "plot2d/ui/geometrievenster2d.h"
@@ -42,6 +42,7 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 class PortaalVenster : public ::testing::Test {
  protected:
   Document doc;  // the document of the 2D window and the 3D generator
+  VensterDiensten diensten;  // the 3D generator's: a test sets the 2D window's opening
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
@@ -50,7 +51,7 @@ class PortaalVenster : public ::testing::Test {
     GeometrieVenster2D::RasterZichtbaar = false;
     NieuwProbleemGegevens(doc.model(), instellingen());
     doc.model().ProgrammaModus = "Kalvo3D";
-    v = GeometrieVenster2D::Open(doc, nullptr, shell);
+    v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
     v->resize(900, 700);
     v->portaalDialoog = [this](bool opslaan, const std::string& voorstel) {
       voorstellen.push_back(voorstel);
@@ -59,7 +60,6 @@ class PortaalVenster : public ::testing::Test {
     };
   }
   void TearDown() override {
-    PortaalGeneratorVenster3D::Open2DPortaal = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GeometrieVenster2D::RasterZichtbaar = true;
@@ -205,13 +205,13 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   b.m.ProgrammaModus = "Kalvo3D";
   b.m.Eenheden = {1, 1};
   doc.model() = b.m;
-  PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
-    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
+  diensten.Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, diensten, g, nullptr, shell);
     v->resize(900, 700);
   };
-  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
   ASSERT_TRUE(w->BitBtn1->isEnabled());
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
   EXPECT_EQ(doc.model().AantalKnopen, 0);
   EXPECT_FALSE(w->BitBtn2->isEnabled());
@@ -226,9 +226,9 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   EXPECT_FALSE(w->BitBtn1->isEnabled());
 
   // Three portals along X behind the model: 12 nodes; 9 portal bars and 2 joining bars.
-  w->findChild<QLineEdit*>("Edit1")->setText("3");
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
-  EXPECT_EQ(shell.Teksten().back(), "Portals generated; nodes: 12, beams: 11");
+  w->Edit1->setText("3");
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+  EXPECT_EQ(shell.Teksten().back(), T(9568) + "12" + T(9569) + "11");
   EXPECT_EQ(doc.model().AantalKnopen, 2 + 12);
   EXPECT_EQ(doc.model().AantalStaven, 1 + 11);
   EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
@@ -244,13 +244,13 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   // they get their supports through the window's own support input; generated along X,
   // each portal stands on its feet at Z = 0 with its beam at Z = 4, clamped and pinned as
   // drawn, and the view's settings stay as the user had them.
-  PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
-    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
+  diensten.Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, diensten, g, nullptr, shell);
     v->resize(900, 700);
   };
   SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
-  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
   EXPECT_FALSE(v->PortaalAssen->isHidden());
   EXPECT_EQ(v->PortaalAssen->text().toStdString(), T(9100));  // right +Y, up +Z
@@ -270,7 +270,7 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(doc.model().AantalKnopen, 0);  // the new job is back
   ASSERT_TRUE(w->BitBtn2->isEnabled());
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   ASSERT_EQ(doc.model().AantalKnopen, 8);
   for (int p = 0; p < 2; ++p) {
     SCOPED_TRACE(p);
@@ -315,7 +315,7 @@ TEST_F(PortaalVenster, SluitenVraagtOmEenGewijzigdOnbewaardPortaal) {
   EXPECT_EQ(kvtest::LeesBestand(map.bestand("hal.kp3")), bewaard);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Yes saves it.
-  v = GeometrieVenster2D::Open(doc, nullptr, shell);
+  v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
   v->portaalDialoog = [this](bool opslaan, const std::string&) {
     dialogen.push_back(opslaan);
     return antwoord;
@@ -329,7 +329,7 @@ TEST_F(PortaalVenster, SluitenVraagtOmEenGewijzigdOnbewaardPortaal) {
   EXPECT_TRUE(std::filesystem::exists(map.bestand("hal2.kp3")));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // A portal just read, or just saved, closes without the question.
-  v = GeometrieVenster2D::Open(doc, nullptr, shell);
+  v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
   v->portaalDialoog = [this](bool, const std::string&) { return antwoord; };
   teken();
   antwoord = map.bestand("hal.kp3");
@@ -346,12 +346,12 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   b.m.ProgrammaModus = "Kalvo3D";
   b.m.Eenheden = {1, 1};
   doc.model() = b.m;
-  PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
-    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, nullptr, shell);
+  diensten.Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, diensten, g, nullptr, shell);
     v->resize(900, 700);
   };
-  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   TekenPortaal();
   QPointer<GeometrieVenster2D> tekening = v;
   // Another direction: the 2D window closes and hands its portal over.
@@ -360,17 +360,17 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   EXPECT_TRUE(tekening.isNull());
   EXPECT_EQ(doc.model().AantalKnopen, 2);
   ASSERT_TRUE(w->BitBtn2->isEnabled());
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   EXPECT_EQ(doc.model().AantalKnopen, 2 + 8);
   EXPECT_EQ(doc.model().KnoopCoordinaten[6], (std::vector<double>{0, 10, 0}));  // node 1 of portal 2 along Y
   // A new portal may be drawn; while it is, nothing is generated.
   ASSERT_TRUE(w->BitBtn1->isEnabled());
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_FALSE(w->BitBtn2->isEnabled());
   EXPECT_FALSE(w->BitBtn1->isEnabled());
   tekening = v;
   // Closing the generation closes the 2D window too: the 3D model is back.
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(tekening.isNull());
   EXPECT_TRUE(w.isNull());
@@ -394,12 +394,12 @@ TEST_F(PortaalVenster, OpentInHetWerkbladNaastDeGenerator) {
   QMdiArea werkblad;
   werkblad.resize(1366, 650);
   werkblad.show();
-  PortaalGeneratorVenster3D::Open2DPortaal = [&](PortaalGeneratorVenster3D& g) {
-    v = GeometrieVenster2D::OpenVoorPortaal(doc, g, &werkblad, shell);
+  diensten.Open2DPortaal = [&](PortaalGeneratorVenster3D& g) {
+    v = GeometrieVenster2D::OpenVoorPortaal(doc, diensten, g, &werkblad, shell);
   };
-  QPointer<PortaalGeneratorVenster3D> g = PortaalGeneratorVenster3D::Open(doc, nullptr, shell);
+  QPointer<PortaalGeneratorVenster3D> g = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
   g->move(werkblad.mapToGlobal(QPoint(werkblad.width() - g->frameGeometry().width(), 0)));
-  QTest::mouseClick(g->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(g->BitBtn1, Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
   auto* kader = qobject_cast<QMdiSubWindow*>(v->parentWidget());
   ASSERT_NE(kader, nullptr);
@@ -425,7 +425,7 @@ TEST_F(PortaalVenster, OpentInHetWerkbladNaastDeGenerator) {
     const double voet = v->VerticaalGetoond(4);
     EXPECT_DOUBLE_EQ(v->VerticaalGetoond(voet), 4);
     EXPECT_DOUBLE_EQ(std::stod(k->StringGrid1->Cel(1, 2)), voet);
-    k->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 2, std::to_string(voet + 1));
+    k->StringGrid1->ZetCel(1, 2, std::to_string(voet + 1));
     k->OKClick();
     EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[0][1], 3);  // one up
   }

@@ -28,6 +28,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw3d/ui/snapstaafvenster.h"
@@ -44,6 +45,8 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 class GeometrieVenster : public ::testing::Test {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   Document doc;
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
@@ -60,7 +63,7 @@ class GeometrieVenster : public ::testing::Test {
     b.Inklemming(k1);
     b.Scharnier(k4);
     doc.model() = b.m;
-    v = GeometrieVenster2D::Open(doc, nullptr, shell);
+    v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
     v->resize(900, 700);
     Wacht();
   }
@@ -104,7 +107,7 @@ TEST_F(GeometrieVenster, KnopenWordenGetekendWaarDePlotZeLegt) {
 TEST_F(GeometrieVenster, EenInvoerInDeKnopentabelZietDePlotVanZijnDocument) {
   Document eigen;
   eigen.model() = doc.model();
-  v = GeometrieVenster2D::Open(eigen, nullptr, shell);
+  v = GeometrieVenster2D::Open(eigen, diensten, nullptr, shell);
   v->resize(900, 700);
   Wacht();
   const PlotToestand2D& p = v->Plot();
@@ -196,10 +199,9 @@ TEST_F(GeometrieVenster, RasterRijenVolgenHetVlakVanDePortaalGeneratie) {
                             {2, {2393, 2394, 2395, 2396, 2397, 2398}}};
   auto* knoop = v->findChild<QToolButton*>("SpeedButton8");
   knoop->click();
-  const auto vorig = RasterVenster::PortaalVlak;
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.vlak);
-    RasterVenster::PortaalVlak = [&g] { return g.vlak; };
+    diensten.PortaalVlak = [&g] { return g.vlak; };
     v->RasterInstellingenClick();
     RasterVenster* d = OpenVenster<RasterVenster>();
     ASSERT_NE(d, nullptr);
@@ -208,7 +210,6 @@ TEST_F(GeometrieVenster, RasterRijenVolgenHetVlakVanDePortaalGeneratie) {
     d->close();
     delete d;
   }
-  RasterVenster::PortaalVlak = vorig;
 }
 
 TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
@@ -247,7 +248,7 @@ TEST_F(GeometrieVenster, RasterBlijftInEenVoorbeeldEnOpentNaastHetRaster) {
   werkblad.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   werkblad.show();
   const auto open = [&] {
-    v = GeometrieVenster2D::Open(doc, &werkblad, shell);
+    v = GeometrieVenster2D::Open(doc, diensten, &werkblad, shell);
     qobject_cast<QMdiSubWindow*>(v->parentWidget())->setGeometry(0, 0, 300, 400);
     QApplication::processEvents();
   };
@@ -326,7 +327,7 @@ TEST_F(GeometrieVenster, InHetWerkbladSluitSluitenHetKaderEnOpnieuwBinnenHetWerk
   // Reopened again and again: the workspace would cascade each new frame further down.
   for (int keer = 0; keer < 6; ++keer) {
     SCOPED_TRACE(keer);
-    v = GeometrieVenster2D::Open(doc, &werkblad, shell);
+    v = GeometrieVenster2D::Open(doc, diensten, &werkblad, shell);
     QApplication::processEvents();
     auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget());
     ASSERT_NE(sub, nullptr);

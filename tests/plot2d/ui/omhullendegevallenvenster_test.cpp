@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/sessie.h"
+#include "core/ui/vensterdiensten.h"
 #include "plot2d/ui/omhullendegevallenvenster.h"
 
 namespace omhullendegevallenvenster_test {
@@ -17,6 +18,8 @@ namespace {
 
 class OmhullendeGevallen : public ::testing::Test {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   Document doc;
   OpnameShell shell;
   void SetUp() override {
@@ -37,7 +40,7 @@ class OmhullendeGevallen : public ::testing::Test {
 };
 
 TEST_F(OmhullendeGevallen, BeideLijstenVoorgesteldEnSamenGeschreven) {
-  auto* d = OmhullendeGevallenVenster::Open(doc, nullptr, shell);
+  auto* d = OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell);
   ASSERT_TRUE(Veld(d, "Edit2") && Veld(d, "Edit1"));
   EXPECT_EQ(Veld(d, "Edit2")->text(), "1-4");
   EXPECT_EQ(Veld(d, "Edit1")->text(), "1-3");
@@ -68,7 +71,7 @@ TEST_F(OmhullendeGevallen, BeideLijstenVoorgesteldEnSamenGeschreven) {
 }
 
 TEST_F(OmhullendeGevallen, AnnulerenSchrijftNiets) {
-  auto* d = OmhullendeGevallenVenster::Open(doc, nullptr, shell);
+  auto* d = OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell);
   Veld(d, "Edit2")->setText("3");
   Veld(d, "Edit1")->setText("2");
   d->findChild<QPushButton*>("BitBtn2")->click();

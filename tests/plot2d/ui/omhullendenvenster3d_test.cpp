@@ -32,6 +32,7 @@
 #include "core/opnameshell.h"
 #include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "draw3d/omhullendestaaf3d.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
@@ -52,6 +53,8 @@ using kvtest3d::VRIJ;
 
 class Omhullenden3D : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<OmhullendenVenster*>(w) || qobject_cast<OmhullendenKeuzeVenster*>(w) ||
@@ -102,15 +105,15 @@ class Omhullenden3D : public kvtest::LastVensterTest {
 
 TEST_F(Omhullenden3D, TabsEnKrachtenPaginas) {
   Bereken(Ligger(2));
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853)}));
   EXPECT_EQ(v->Gevallen(), (std::vector<int>{1, 2}));
   const auto mom = Teksten(v);
-  EXPECT_TRUE(Heeft(mom, "** Envelope MOMENTS Y (bending)  [kN.m]  **"));
+  EXPECT_TRUE(Heeft(mom, T(3320) + T(3337) + " [kN.m]  **"));
   EXPECT_TRUE(Heeft(mom, StrFixed(90.0, 10, 3)));  // qL²/8 of case 2
   EXPECT_TRUE(Heeft(mom, T(4891)));                // no torsion
   v->KiesKwantiteit(1);
-  EXPECT_TRUE(Heeft(Teksten(v), "** Envelope SHEAR FORCES Y      [kN]   **"));
+  EXPECT_TRUE(Heeft(Teksten(v), T(3322) + "[kN]   **"));
   EXPECT_TRUE(shell.Teksten().empty());
 }
 
@@ -120,7 +123,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
     SCOPED_TRACE(aardbeving);
     Bereken(Ligger(1));
     doc.model().Aardbeving.Ingeschakeld = aardbeving;
-    auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+    auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
     v->Button1Click();
     auto* d = OpenVenster<OmhullendenKeuzeVenster>();
     ASSERT_NE(d, nullptr);
@@ -132,7 +135,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
   ModelBouwer3D vijf = Ligger(5);
   vijf.Combinatie({1, 2}, {1.0, 1.0});
   Bereken(vijf);
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   // Combinations can be chosen after a linear run, not after a geometrically non-linear one.
   for (const bool nietLineair : {false, true}) {
     doc.model().GeometrischNietLineair3D = nietLineair;
@@ -149,8 +152,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
   } gevallen[] = {{"3-1", {3, 2, 1}, ""},
                   {"2-", {}, T(1418)},
                   {"1-3,", {}, T(1418)},
-                  {"1,3-6", {}, "At the input of the load cases there is one larger than the number of BASE load "
-                                "cases = 5"}};
+                  {"1,3-6", {}, T(1419) + T(1420) + "5"}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.tekst);
     shell.Wis();
@@ -173,7 +175,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
 
 TEST_F(Omhullenden3D, AfdrukkenVanDe3DPagina) {
   Bereken(Ligger(2));
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   kvtest::TijdelijkeMap map;
   v->print.printerAanwezig = [] { return true; };
   v->print.printDialoog = [](QPrinter& p, QWidget*) {
@@ -199,7 +201,7 @@ TEST_F(Omhullenden3D, AfdrukkenVanDe3DPagina) {
   PlotToestand2D p;
   KiesTekenGebied(p, 2000, 1400);
   v->TekenPrintPagina(printer, p);
-  EXPECT_TRUE(Heeft(printer.Teksten(), "** Envelope MOMENTS Y (bending)  [kN.m]  **"));
+  EXPECT_TRUE(Heeft(printer.Teksten(), T(3320) + T(3337) + " [kN.m]  **"));
   EXPECT_TRUE(shell.Teksten().empty());
 }
 
@@ -228,13 +230,13 @@ TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
   g.AantalBelGevalOmHul = 0;
   g.BASISBelastingenTekst = "2";
   const TEnveloppesGrafisch voor = g;
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853), T(2067)}));
   // The reinforcement page drawn first, before any force page.
   v->KiesKwantiteit(2);
   const auto t = Teksten(v);
-  EXPECT_TRUE(Heeft(t, "Maximum reinforcement:    824.000 [mm2]"));  // over cases 1 and 2
-  EXPECT_TRUE(Heeft(t, "BASE load cases no.: 1-2,"));
+  EXPECT_TRUE(Heeft(t, T(4875) + StrFixed(824, 10, 3) + " [mm2]"));  // over cases 1 and 2
+  EXPECT_TRUE(Heeft(t, T(1992) + " 1-2,"));
   const TEnveloppesGrafisch& na = doc.sessie().EnveloppesGrafisch;
   EXPECT_EQ(na.NGELIJKOmhulling, voor.NGELIJKOmhulling);
   EXPECT_EQ(na.AantalBelGevalOmHul, voor.AantalBelGevalOmHul);
@@ -253,7 +255,7 @@ TEST_F(Omhullenden3D, WapeningLaatGrafischeBereikenMetRust) {
 TEST_F(Omhullenden3D, FontVenster) {
   Bereken(Ligger(1));
   instellingen().FontOpnieuwIngesteld = false;
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   int getekend = 0;
   QObject::connect(v, &OmhullendenVenster::Getekend, [&] { ++getekend; });
   v->SpeedButton4Click();
@@ -311,7 +313,7 @@ ModelBouwer3D Knik() {
 
 TEST_F(Omhullenden3D, SpanningsTabBerekentEerstDeKnikfactoren) {
   Bereken(Knik());
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   EXPECT_EQ(TabTeksten(v), (std::vector<std::string>{T(1852), T(1853), T(766), T(1835)}));
   v->KiesKwantiteit(1);
   EXPECT_FALSE(v->AlfaCr().AlphaCrBerekend);  // a force tab needs none
@@ -323,14 +325,14 @@ TEST_F(Omhullenden3D, SpanningsTabBerekentEerstDeKnikfactoren) {
   const double lambda = std::numbers::pi * std::numbers::pi / 4;
   ExpectRel(v->AlfaCr().AlfaCr[0], lambda * 2.1e8 * 2.667e-4 / 9.0 / 100, 2e-3);
   const auto t = Teksten(v);
-  EXPECT_TRUE(Heeft(t, "Elastic unity checks (WITH Eulerian buckling check) (General integrated method for buckling)"));
+  EXPECT_TRUE(Heeft(t, T(3331) + " (" + T(5198) + ")"));
 }
 
 TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {
   // The supports taken away after the run: the buckling analysis meets a mechanism.
   Bereken(Knik());
   doc.model().Opleggingen[1].assign(6, VRIJ);
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->resize(800, 600);
   v->show();
   auto* tabs = v->findChild<QTabBar*>("TabSet2");
@@ -351,7 +353,7 @@ TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {
 TEST_F(Omhullenden3D, SvgKopieMetKleinereLetter) {
   Bereken(Ligger(1));
   instellingen().FontOpnieuwIngesteld = false;
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   // A picture whose rule gives less than 10 keeps 10 on screen and its own size in SVG.
   const int scherm = QGuiApplication::primaryScreen()->geometry().width();
   const int w = scherm * 7 / 9 / 2, h = w;  // (w + h) × 9 / screen ≈ 7

@@ -25,6 +25,7 @@
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/omhullendegevallenvenster.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
@@ -42,6 +43,8 @@ using kvtest::T;
 
 class OmhullendenVensters : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<OmhullendenVenster*>(w) || qobject_cast<OmhullendenKeuzeVenster*>(w) ||
@@ -79,7 +82,7 @@ class OmhullendenVensters : public kvtest::LastVensterTest {
 TEST_F(OmhullendenVensters, OpentMetAlleBasisGevallenEnTekentDeKrachten) {
   Bereken(3);
   instellingen().Regenboogkleuren = true;
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->resize(1000, 700);
   QApplication::processEvents();
   EXPECT_EQ(v->objectName(), "TForm75");
@@ -99,7 +102,7 @@ TEST_F(OmhullendenVensters, OpentMetAlleBasisGevallenEnTekentDeKrachten) {
 
 TEST_F(OmhullendenVensters, GeweigerdeLijstVerandertNiets) {
   Bereken(3);
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->Button1Click();
   auto* d = OpenVenster<OmhullendenKeuzeVenster>();
   ASSERT_NE(d, nullptr);
@@ -129,7 +132,7 @@ TEST_F(OmhullendenVensters, CombinatiesNietMetSlappeTrekstaaf) {
   doc.model().CombinatieFactoren = {{1.0, 1.0}};
   doc.model().StEig.Draad[3].DraadVormigeStaaf = true;
   doc.model().StEig.Draad[3].StaafNietAanwezig = {false, false};
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->Button1Click();
   EXPECT_TRUE(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled());
   EXPECT_TRUE(shell.Teksten().empty());
@@ -142,7 +145,7 @@ TEST_F(OmhullendenVensters, CombinatiesNietMetSlappeTrekstaaf) {
 TEST_F(OmhullendenVensters, KeuzeVenstersOpenenWaarZeGeslotenWerden) {
   Bereken(2);
   const QPoint plaats(60, 70);
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->Button1Click();
   OpenVenster<OmhullendenKeuzeVenster>()->move(plaats);
   OpenVenster<OmhullendenKeuzeVenster>()->close();
@@ -150,18 +153,18 @@ TEST_F(OmhullendenVensters, KeuzeVenstersOpenenWaarZeGeslotenWerden) {
   v->Button1Click();
   EXPECT_EQ(OpenVenster<OmhullendenKeuzeVenster>()->pos(), plaats);
 
-  auto* d = OmhullendeGevallenVenster::Open(doc, nullptr, shell);
+  auto* d = OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell);
   d->move(plaats + QPoint(5, 8));
   d->findChild<QPushButton*>("BitBtn2")->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(OmhullendeGevallenVenster::Open(doc, nullptr, shell)->pos(), plaats + QPoint(5, 8));
+  EXPECT_EQ(OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell)->pos(), plaats + QPoint(5, 8));
 }
 
 TEST_F(OmhullendenVensters, AfdrukkenPerStaafOfAlleStaven) {
   // The print choices of the envelope window: the bar shown is one job, every bar one job
   // each, then bar 1 shown; the window's close closes them.
   Bereken(2);
-  auto* v = OmhullendenVenster::Open(doc, nullptr, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->KiesStaaf(4);
   kvtest::TijdelijkeMap map;
   v->print.printerAanwezig = [] { return true; };
@@ -210,10 +213,10 @@ TEST_F(OmhullendenVensters, GeenKnopAfgesnedenInHetWerkblad) {
       EXPECT_GE(k->width(), k->sizeHint().width()) << k->objectName().toStdString();
     }
   };
-  auto* v = OmhullendenVenster::Open(doc, &werkblad, shell);
+  auto* v = OmhullendenVenster::Open(doc, diensten, &werkblad, shell);
   QApplication::processEvents();
   heel(v);
-  auto* r = StavenreeksVenster::Open(doc, &werkblad, shell);
+  auto* r = StavenreeksVenster::Open(doc, diensten, &werkblad, shell);
   ASSERT_TRUE(r->BitBtn1Click());
   QApplication::processEvents();
   heel(OpenVenster<StaafDiagramVenster>());
@@ -224,7 +227,7 @@ TEST_F(OmhullendenVensters, GeenKnopAfgesnedenInHetWerkblad) {
 
 TEST_F(OmhullendenVensters, StavenreeksVoorstelEnOpen) {
   Bereken(1);
-  auto* r = StavenreeksVenster::Open(doc, nullptr, shell);
+  auto* r = StavenreeksVenster::Open(doc, diensten, nullptr, shell);
   EXPECT_EQ(r->findChild<QLineEdit*>("Edit1")->text(), "1-10");
   EXPECT_EQ(r->findChild<QLabel*>("Label4")->text(), "10");
   EXPECT_EQ(StavenreeksVenster::Actief(), nullptr);
@@ -255,7 +258,7 @@ TEST_F(OmhullendenVensters, GrafischeOmhullendenAlleenNaGoedeLijsten) {
   TEnveloppesGrafisch& e = doc.sessie().EnveloppesGrafisch;
   e.NGELIJKOmhulling = {1, 2, 3};
   e.BASISBelastingenTekst = "1-3";
-  auto* d = OmhullendeGevallenVenster::Open(doc, nullptr, shell);
+  auto* d = OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell);
   EXPECT_FALSE(d->findChild<QLineEdit*>("Edit1")->isEnabled());  // no combinations
   d->findChild<QLineEdit*>("Edit2")->setText("2-");
   EXPECT_FALSE(d->BitBtn1Click());

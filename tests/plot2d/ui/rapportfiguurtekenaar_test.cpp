@@ -24,6 +24,7 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "dynamics/eigenfrequenties.h"
 #include "draw2d/plotcoordinaten.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
@@ -56,6 +57,8 @@ bool GelijkePrimitieven(const Primitief& a, const Primitief& b) {
 
 class RapportFiguur : public ::testing::Test {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   // The document the windows open on.
   Document doc;
   void SetUp() override {
@@ -109,7 +112,7 @@ class RapportFiguur : public ::testing::Test {
 };
 
 TEST_F(RapportFiguur, TheGeometryPictureIsTheGeometryWindowsDrawingAtThatSize) {
-  GeometrieVenster2D* v = GeometrieVenster2D::Open(doc, nullptr, shell);
+  GeometrieVenster2D* v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
   v->resize(700, 520);
   QApplication::processEvents();
   const QSize s = v->BeeldGrootte();
@@ -167,7 +170,7 @@ TEST_F(RapportFiguur, TheVectorPictureHasTwiceThePixels) {
 
 TEST_F(RapportFiguur, PerBarAndEnvelopePicturesAreTheWindowsPagesAndLeaveTheWindowsAlone) {
   Bereken();
-  StaafDiagramVenster* s = StaafDiagramVenster::Open(doc, nullptr, shell);
+  StaafDiagramVenster* s = StaafDiagramVenster::Open(doc, diensten, nullptr, shell);
   s->resize(900, 650);
   QApplication::processEvents();
   s->KiesStaaf(2);
@@ -192,7 +195,7 @@ TEST_F(RapportFiguur, PerBarAndEnvelopePicturesAreTheWindowsPagesAndLeaveTheWind
   EXPECT_EQ(s->StaafNr(), 2);
   EXPECT_EQ(s->Getoond(), 1);
 
-  OmhullendenVenster* e = OmhullendenVenster::Open(doc, nullptr, shell);
+  OmhullendenVenster* e = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   e->ZetGevallen(true, {1, 2}, "1,2");
   e->KiesStaaf(2);
   OpnameCanvas omhullende(650, 460);

@@ -31,6 +31,7 @@
 #include "core/opnameshell.h"
 #include "core/tabellenopmaat.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "draw3d/staafdiagram3d.h"
@@ -53,6 +54,8 @@ using kvtest::T;
 
 class DiagramVenster : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     kvtest::LastVensterTest::SetUp();
     BelastingPlotVenster2D::RegenboogLijnDikte = 3;
@@ -78,7 +81,7 @@ class DiagramVenster : public kvtest::LastVensterTest {
     doc.ZetResultaten(kvtest::Statisch2D(r));
   }
   StaafDiagramVenster* Open() {
-    auto* v = StaafDiagramVenster::Open(doc, nullptr, shell);
+    auto* v = StaafDiagramVenster::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     return v;
@@ -146,7 +149,7 @@ TEST_F(DiagramVenster, ElkVensterToontDeResultatenVanZijnDocument) {
     const auto i = std::find(t.begin(), t.end(), "Min. Moment:");
     return i != t.end() && i + 1 != t.end() ? *(i + 1) : std::string{};
   };
-  StaafDiagramVenster a(licht, shell), b(zwaar, shell);
+  StaafDiagramVenster a(licht, diensten, shell), b(zwaar, diensten, shell);
   for (StaafDiagramVenster* v : {&a, &b}) {
     v->resize(1000, 700);
     v->show();
@@ -193,7 +196,7 @@ TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
   StaafDiagramVenster* d = Open();
   QTest::mouseClick(d->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   doc.sessie().PlotType = 1;
-  auto* plot = BelastingPlotVenster2D::Open(doc, nullptr, shell);
+  auto* plot = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
   QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(plot)}) {
     SCOPED_TRACE(w->objectName().toStdString());
@@ -213,7 +216,7 @@ TEST_F(DiagramVenster, StaafGekliktInDeLastPlotNaarHetStaafVenster) {
   Typ(d, "2");
   ASSERT_EQ(d->StaafNr(), 2);
   doc.sessie().PlotType = 1;
-  auto* plot = BelastingPlotVenster2D::Open(doc, nullptr, shell);
+  auto* plot = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
   plot->resize(1000, 700);
   QApplication::processEvents();
   plot->grab();  // painted: the mapping of model points to pixels is known
@@ -468,7 +471,7 @@ TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   }
   {
     // With the result chooser open its own set is filled, and the window draws with it.
-    ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
+    ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
     ASSERT_FALSE(keuze->AlfaCr().AlphaCrBerekend);
     StaafDiagramVenster* v = Open();
     v->findChild<QTabBar*>("TabSet2")->setCurrentIndex(2);
@@ -524,10 +527,10 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   ASSERT_TRUE(BerekenConstructie3D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch3D(r));
   ResultaatKeuze3D::WaardenOpSchermTonen = false;
-  GeometrieVenster3D::ResultaatStaafAangeklikt = StaafDiagramVenster::VanResultaatPlot3D;
+  diensten.ResultaatStaafAangeklikt3D = StaafDiagramVenster::VanResultaatPlot3D;
   doc.sessie().Uitvoer3DPlotten = true;
   doc.sessie().PlotType = 3;
-  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
+  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_NE(plot, nullptr);
@@ -610,7 +613,6 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   plot->close();
   keuze->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  GeometrieVenster3D::ResultaatStaafAangeklikt = nullptr;
 }
 
 // The Help button's topic: the series or the single bar, in 3D the third tab apart.
@@ -631,7 +633,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // With the series window open: the series' topics.
   {
-    auto* reeks = StavenreeksVenster::Open(doc, nullptr, shell);
+    auto* reeks = StavenreeksVenster::Open(doc, diensten, nullptr, shell);
     ASSERT_TRUE(reeks->BitBtn1Click());
     v = OpenVenster<StaafDiagramVenster>();
     ASSERT_NE(v, nullptr);
@@ -646,7 +648,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   EXPECT_EQ(v->HelpContext(), 440);
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  auto* reeks = StavenreeksVenster::Open(doc, nullptr, shell);
+  auto* reeks = StavenreeksVenster::Open(doc, diensten, nullptr, shell);
   ASSERT_TRUE(reeks->BitBtn1Click());
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->HelpContext(), 435);
   reeks->close();

@@ -13,6 +13,7 @@
 #include "calculation/ui/document.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "draw2d/vervormingsplot2d.h"
 #include "dynamics/eigenfrequenties.h"
 #include "influencelines/invloedslijnmodel2d.h"
@@ -30,6 +31,8 @@ using kvtest::T;
 
 class VervormingsVenster : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w)) w->close();
@@ -42,7 +45,7 @@ class VervormingsVenster : public kvtest::LastVensterTest {
     instellingen().WaardenPlotten = true;
     instellingen().UitvoerEmachtFormaat = false;
     SchrijfPlotInstellingen2D(instellingen());
-    auto* v = BelastingPlotVenster2D::Open(doc, nullptr, shell);
+    auto* v = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     QApplication::processEvents();

@@ -27,6 +27,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -44,6 +45,8 @@ constexpr double V = VrijeWaarde;
 
 class Invoer3D : public ::testing::Test {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   // The document the plot opens on: a model and session of its own.
   Document doc;
   void SetUp() override {
@@ -61,8 +64,6 @@ class Invoer3D : public ::testing::Test {
       }
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GeometrieVenster3D::StaafAangeklikt = nullptr;
-    GeometrieVenster3D::StaafVensterKiest = nullptr;
     SetSettingsFile("");
   }
   // Four nodes of a portal in the X-Z plane, 6 wide and 4 high; with `staven` its three bars
@@ -81,7 +82,7 @@ class Invoer3D : public ::testing::Test {
     return b.m;
   }
   GeometrieVenster3D* Open() {
-    v = GeometrieVenster3D::Open(doc, nullptr, shell);
+    v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     Wacht();
     return v;
@@ -213,7 +214,7 @@ TEST_F(Invoer3D, DeleteOfShiftSelectedBarsAndRedo) {
 // window: the window ends with its OK first (what was typed reaches the bar it was typed
 // for) and opens again on the bars as they are; a refused OK refuses the delete.
 TEST_F(Invoer3D, DeleteEndsTheOpenBarPropertyWindowFirst) {
-  GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
+  diensten.EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
   const auto rij = [](int staaf) { return staaf + 1; };  // the grid row of a bar
   for (const bool geweigerd : {true, false}) {
     SCOPED_TRACE(geweigerd ? "refused" : "passed");
@@ -250,7 +251,6 @@ TEST_F(Invoer3D, DeleteEndsTheOpenBarPropertyWindowFirst) {
     v->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  GeometrieVenster3D::EigenschappenBeeindigen = nullptr;
 }
 
 TEST_F(Invoer3D, ZoomRectangleMovesTheViewOfAModelAroundTheOrigin) {
@@ -279,7 +279,7 @@ TEST_F(Invoer3D, DraggingEmptySpaceTurnsTheFigure) {
 }
 
 TEST_F(Invoer3D, ABarClickedFillsTheRowOfTheBeddingTable) {
-  GeometrieVenster3D::StaafAangeklikt = [](int staaf) {
+  diensten.StaafAangeklikt3D = [](int staaf) {
     auto* t = OpenVenster<BeddingVenster3D>();
     if (!t) return false;
     t->KiesStaaf(staaf);
@@ -298,7 +298,7 @@ TEST_F(Invoer3D, ABarClickedFillsTheRowOfTheBeddingTable) {
 TEST_F(Invoer3D, ABarClickedGoesToTheOpenBarWindowInPlaceOfAHinge) {
   std::vector<int> gekozen;
   bool venster = true;
-  GeometrieVenster3D::StaafVensterKiest = [&](int staaf) {
+  diensten.StaafVensterKiest3D = [&](int staaf) {
     if (!venster) return false;
     gekozen.push_back(staaf);
     return true;
@@ -313,7 +313,6 @@ TEST_F(Invoer3D, ABarClickedGoesToTheOpenBarWindowInPlaceOfAHinge) {
   venster = false;
   v->Klik(Tussen(1, 2, 0.2));
   EXPECT_EQ(doc.model().Scharniercodes3D[0].IKnoop, '7');
-  GeometrieVenster3D::StaafVensterKiest = nullptr;
 }
 
 TEST_F(Invoer3D, CombinationDisplacementAtTheMouseIsTheFactoredSum) {

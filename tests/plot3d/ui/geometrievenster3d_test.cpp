@@ -32,6 +32,7 @@
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterdiensten.h"
 #include "design/ui/rekenlasten.h"
 #include "design/ui/sneeuwbelastingvenster.h"
 #include "design/ui/windbelastingvenster.h"
@@ -52,6 +53,8 @@ class Plot3D : public ::testing::Test {
  protected:
   // The document the plot opens on: a model and session of its own.
   Document doc;
+  // The services of the plot: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
@@ -60,7 +63,6 @@ class Plot3D : public ::testing::Test {
   }
   void TearDown() override {
     SluitPlot();
-    GeometrieVenster3D::OpenStaafEigenschappen = nullptr;
     SetSettingsFile("");
   }
   static void SluitPlot() {
@@ -80,7 +82,7 @@ class Plot3D : public ::testing::Test {
   }
   GeometrieVenster3D* Open() { return Open(doc); }
   GeometrieVenster3D* Open(Document& d) {
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(d, nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(d, diensten, nullptr, shell);
     v->resize(1000, 700);
     Wacht(v);
     return v;
@@ -356,7 +358,7 @@ TEST_F(Plot3D, NewNodeAndCancel) {
 
 TEST_F(Plot3D, DoubleClickOnABarOpensItsProperties) {
   int geopend = 0;
-  GeometrieVenster3D::OpenStaafEigenschappen = [&](int staaf) { geopend = staaf; };
+  diensten.OpenStaafEigenschappen3D = [&](int staaf) { geopend = staaf; };
   GeometrieVenster3D* v = Open();
   const auto& s = v->LaatsteTekening().staafPosities[1];
   const QPoint midden((s[0].x + s[1].x) / 2, (s[0].y + s[1].y) / 2);

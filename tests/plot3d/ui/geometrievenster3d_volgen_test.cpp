@@ -28,6 +28,7 @@
 #include "core/format.h"
 #include "core/opnamecanvas.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
@@ -52,6 +53,8 @@ using kvtest::T;
 
 class Volgen3D : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     TabelVensterTest::SetUp();
     instellingen().UitvoerEmachtFormaat = false;
@@ -81,7 +84,7 @@ class Volgen3D : public kvtest::TabelVensterTest {
   }
   GeometrieVenster3D* Plot(int plotType) {
     doc.sessie().PlotType = plotType;
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     Teken(v);
     return v;
@@ -201,7 +204,7 @@ TEST_F(Volgen3D, TheCaseTabAndTheCombinationsTurnThePerBarWindow) {
   auto r = kvtest3d::Reken3D(doc.model());
   ASSERT_TRUE(r);
   doc.ZetResultaten(kvtest::Statisch3D(r));
-  StaafDiagramVenster* perStaaf = StaafDiagramVenster::Open(doc, nullptr, shell);
+  StaafDiagramVenster* perStaaf = StaafDiagramVenster::Open(doc, diensten, nullptr, shell);
   perStaaf->resize(1000, 700);
   QApplication::processEvents();
   GeometrieVenster3D* plot = Plot(1);
@@ -280,7 +283,7 @@ TEST_F(Volgen3D, TheHintsOfValuesAtTheMouseAndOfTheSupportReactions) {
   doc.ZetResultaten(kvtest::Statisch3D(r));
   doc.sessie().Uitvoer3DPlotten = true;
   doc.sessie().PlotType = 3;
-  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
+  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_NE(plot, nullptr);
@@ -313,7 +316,7 @@ TEST_F(Volgen3D, TheZoomedResultPlotKeepsItsTitlesAndLegend) {
   doc.sessie().Uitvoer3DPlotten = true;
   doc.sessie().PlotType = 3;
   instellingen().Regenboogkleuren = true;
-  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, nullptr, shell);
+  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_NE(plot, nullptr);

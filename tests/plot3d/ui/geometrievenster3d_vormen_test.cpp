@@ -23,6 +23,7 @@
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
@@ -38,6 +39,8 @@ std::string T(int n) {
 
 class Vormen3D : public ::testing::Test {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   // The document the plot opens on: a model and session of its own.
   Document doc;
   void SetUp() override {
@@ -82,7 +85,7 @@ class Vormen3D : public ::testing::Test {
 };
 
 TEST_F(Vormen3D, NaturalModesSwingOnTheirOwnTimer) {
-  GeometrieVenster3D* v = GeometrieVenster3D::OpenEigenvormen(doc, nullptr, shell, Vormen(), true);
+  GeometrieVenster3D* v = GeometrieVenster3D::OpenEigenvormen(doc, diensten, nullptr, shell, Vormen(), true);
   auto* timer = v->findChild<QTimer*>("Timer2");
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->interval(), 50);
@@ -115,7 +118,7 @@ TEST_F(Vormen3D, NaturalModesSwingOnTheirOwnTimer) {
 }
 
 TEST_F(Vormen3D, AmplitudeScaleGrowsItsRange) {
-  GeometrieVenster3D* v = Wacht(GeometrieVenster3D::OpenEigenvormen(doc, nullptr, shell, Vormen(), false));
+  GeometrieVenster3D* v = Wacht(GeometrieVenster3D::OpenEigenvormen(doc, diensten, nullptr, shell, Vormen(), false));
   EXPECT_FALSE(v->AnimatieLoopt());
   auto* op = v->findChild<QSpinBox*>("UpDown2");
   auto* veld = v->findChild<QLineEdit*>("MaskEdit1");
@@ -172,11 +175,11 @@ TEST_F(Vormen3D, BucklingModesOfTheBaseCasesStandStill) {
   }
   a->EtaCr = {eta};
   a->AlphaCrBerekend = true;
-  GeometrieVenster3D* v = Wacht(GeometrieVenster3D::OpenKnikvormen(doc, nullptr, shell, a));
+  GeometrieVenster3D* v = Wacht(GeometrieVenster3D::OpenKnikvormen(doc, diensten, nullptr, shell, a));
   EXPECT_FALSE(v->AnimatieLoopt());
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 1);
-  EXPECT_EQ(tabs->tabText(0).toStdString(), "Load no. 1");
+  EXPECT_EQ(tabs->tabText(0).toStdString(), T(1399) + "1");
   const TekenOpties3D o = v->Opties();
   ASSERT_NE(o.eigenVormen, nullptr);
   EXPECT_TRUE(o.knikvormen);
@@ -193,17 +196,18 @@ TEST_F(Vormen3D, BucklingModesOfTheBaseCasesStandStill) {
 TEST_F(Vormen3D, NaturalModeTitleSaysItsFrequency) {
   const double w1 = 2 * std::numbers::pi * 2.5, w2 = 2 * std::numbers::pi * 5;
   GeometrieVenster3D* v =
-      Wacht(GeometrieVenster3D::OpenEigenvormen(doc, nullptr, shell, Vormen(), false, {1 / (w1 * w1), 1 / (w2 * w2)}));
-  EXPECT_EQ(v->Opties().modeSleutel, "Frequency= 2.500 [Hz]");
+      Wacht(GeometrieVenster3D::OpenEigenvormen(doc, diensten, nullptr, shell, Vormen(), false,
+                                                {1 / (w1 * w1), 1 / (w2 * w2)}));
+  EXPECT_EQ(v->Opties().modeSleutel, T(559) + "2.500 [Hz]");
   v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
-  EXPECT_EQ(v->Opties().modeSleutel, "Frequency= 5.000 [Hz]");
+  EXPECT_EQ(v->Opties().modeSleutel, T(559) + "5.000 [Hz]");
   OpnameCanvas c(800, 600);
   v->TekenOp(c);
-  EXPECT_NE(c.ZoekTekst("Eigen-mode no. 2   Frequency= 5.000 [Hz]"), nullptr);
+  EXPECT_NE(c.ZoekTekst(T(557) + "2   " + T(559) + "5.000 [Hz]"), nullptr);
 }
 
 TEST_F(Vormen3D, PrintedToPdfOnOnePageAndAFailedPrintLeavesNoFlag) {
-  GeometrieVenster3D* v = Wacht(GeometrieVenster3D::OpenEigenvormen(doc, nullptr, shell, Vormen(), false));
+  GeometrieVenster3D* v = Wacht(GeometrieVenster3D::OpenEigenvormen(doc, diensten, nullptr, shell, Vormen(), false));
   const std::string pad = map.bestand("plot.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);

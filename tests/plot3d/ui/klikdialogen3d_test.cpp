@@ -22,6 +22,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
@@ -41,6 +42,8 @@ using kvtest::T;
 
 class KlikDialogen3D : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     TabelVensterTest::SetUp();
     // Five nodes; bars 1-2 and 4-5; node 3 loose; two base cases.
@@ -60,7 +63,7 @@ class KlikDialogen3D : public kvtest::TabelVensterTest {
   }
   GeometrieVenster3D* Plot(int plotType = 0) {
     doc.sessie().PlotType = plotType;
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     v->FormPaint();
@@ -146,7 +149,7 @@ TEST_F(KlikDialogen3D, KnoopLastDialoogSchrijftHetDocumentVanDePlot) {
   eigen.model() = doc.model();
   eigen.sessie().PlotType = 2;
   const auto ander = doc.model().KnoopBelastingen;
-  GeometrieVenster3D* plot = GeometrieVenster3D::Open(eigen, nullptr, shell);
+  GeometrieVenster3D* plot = GeometrieVenster3D::Open(eigen, diensten, nullptr, shell);
   plot->resize(1000, 700);
   QApplication::processEvents();
   plot->FormPaint();
@@ -216,8 +219,8 @@ TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
 
 TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   GeometrieVenster3D* plot = Plot();
-  PortaalGeneratorVenster3D::Open2DPortaal = nullptr;  // no main window to open the 2D window
-  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), plot, shell);
+  // No main window to open the 2D window: the plot's services lack it.
+  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), diensten, plot, shell);
   EXPECT_FALSE(w->BitBtn1->isEnabled());
   EXPECT_FALSE(w->BitBtn2->isEnabled());
   EXPECT_EQ(w->Edit4->text(), "6");
@@ -264,9 +267,8 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   QString hints[3];
   for (int i = 0; i < 3; ++i) hints[i] = plot->findChild<QToolButton*>(knoppen[i])->toolTip();
   int eigenschappen = 0;
-  PortaalGeneratorVenster3D::Open2DPortaal = nullptr;
-  PortaalGeneratorVenster3D::OpenStaafEigenschappen = [&] { ++eigenschappen; };
-  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), plot, shell);
+  diensten.OpenStaafEigenschappenTabel3D = [&] { ++eigenschappen; };
+  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), diensten, plot, shell);
   EXPECT_FALSE(staaf->isChecked());  // bar input ended
   for (const char* k : knoppen) {
     EXPECT_FALSE(plot->findChild<QToolButton*>(k)->isEnabled()) << k;
@@ -304,7 +306,6 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
     EXPECT_TRUE(plot->findChild<QToolButton*>(knoppen[i])->isEnabled()) << knoppen[i];
     EXPECT_EQ(plot->findChild<QToolButton*>(knoppen[i])->toolTip(), hints[i]) << knoppen[i];
   }
-  PortaalGeneratorVenster3D::OpenStaafEigenschappen = nullptr;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // are off while the window is open.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "core/model.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
 #include "plot2d/ui/geometrievenster2d.h"
@@ -35,6 +35,8 @@ const double V = VrijeWaarde;
 
 class RaamwerkenVenster : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     TabelVensterTest::SetUp();
     // The typed 3D model: a column of two nodes and one bar.
@@ -45,18 +47,16 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     b.m.Eenheden = {1, 1};
     doc.model() = b.m;
     doc.sessie().PlotType = 0;
-    plot = GeometrieVenster3D::Open(doc, nullptr, shell);
+    plot = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     plot->resize(1000, 700);
     QApplication::processEvents();
-    RaamwerkenVenster3D::Open2DVenster = [this](RaamwerkenVenster3D& w) {
-      tekening = GeometrieVenster2D::OpenVoorRaamwerken(doc, w, nullptr, shell);
+    diensten.Open2DRaamwerken = [this](RaamwerkenVenster3D& w) {
+      tekening = GeometrieVenster2D::OpenVoorRaamwerken(doc, diensten, w, nullptr, shell);
       tekening->resize(900, 700);
     };
-    RaamwerkenVenster3D::OpenStaafEigenschappen = [this] { ++eigenschappen; };
+    diensten.OpenStaafEigenschappenTabel3D = [this] { ++eigenschappen; };
   }
   void TearDown() override {
-    RaamwerkenVenster3D::Open2DVenster = nullptr;
-    RaamwerkenVenster3D::OpenStaafEigenschappen = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TabelVensterTest::TearDown();
@@ -65,7 +65,7 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
   /// clamped at node 1, hinged at node 4; the beam (bar 2) without a section. It stands on
   /// its feet on the screen: the 2D model's Y points down, so the feet lie at Y 4.
   void TekenEnSluit(RaamwerkenVenster3D* w) {
-    QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     ASSERT_TRUE(tekening);
     EXPECT_EQ(tekening->PortaalAssen->text().toStdString(), T(9102));  // the X-Y plane, up +Y
     EXPECT_EQ(doc.model().AantalKnopen, 0);
@@ -86,10 +86,10 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void Plaatsing(RaamwerkenVenster3D* w, const char* dx, const char* dy, const char* alpha, const char* gamma) {
-    w->findChild<QLineEdit*>("Edit1")->setText(dx);
-    w->findChild<QLineEdit*>("Edit2")->setText(dy);
-    w->findChild<QLineEdit*>("Edit6")->setText(alpha);
-    w->findChild<QLineEdit*>("Edit8")->setText(gamma);
+    w->Edit1->setText(dx);
+    w->Edit2->setText(dy);
+    w->Edit6->setText(alpha);
+    w->Edit8->setText(gamma);
   }
   std::vector<double> Knoop(int k) { return doc.model().KnoopCoordinaten[static_cast<std::size_t>(k - 1)]; }
   static void ExpectBij(const std::vector<double>& a, std::vector<double> b) {
@@ -104,7 +104,7 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
 };
 
 TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), diensten, plot, shell);
   EXPECT_EQ(w->objectName(), "TKv2_3D_2Dschermen");
   EXPECT_EQ(w->Edit4->text(), "2");
   EXPECT_EQ(w->Edit5->text(), "1");
@@ -116,12 +116,12 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   EXPECT_EQ(w->BitBtn2->text().toStdString(), T(3622));
   // An unreadable angle places nothing.
   Plaatsing(w, "20", "0", "1e", "0");
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   EXPECT_EQ(doc.model().AantalKnopen, 2);
   // Standing up (90° about X) at X 20: a node drawn x to the right and h above the feet at
   // (20 + x, 0, h); nodes 3-6, bars 2-4.
   Plaatsing(w, "20", "0", "90", "0");
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   ASSERT_EQ(doc.model().AantalKnopen, 6);
   ASSERT_EQ(doc.model().AantalStaven, 4);
   ExpectBij(Knoop(5), {26, 0, 4});
@@ -136,13 +136,13 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   EXPECT_EQ(w->Edit5->text(), "4");
   EXPECT_EQ(w->ComboBox1->count(), 1);
   // A copy at the same place is refused.
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   EXPECT_TRUE(Gemeld(T(3645)));
   EXPECT_EQ(doc.model().AantalKnopen, 6);
   // Turned 90° about Z and 5 along Y: (x, y) at (-y, 5 + x, 0) after X; nodes 7-10, bars
   // 5-7 with node numbers 4 higher, the frame's own sections.
   Plaatsing(w, "0", "5", "0", "90");
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   ASSERT_EQ(doc.model().AantalKnopen, 10);
   ExpectBij(Knoop(9), {-4, 11, 0});
   EXPECT_EQ(doc.model().StaafKnopen[6], (std::array<int, 2>{10, 9}));
@@ -150,21 +150,21 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   EXPECT_EQ(eigenschappen, 1);  // a copy asks nothing
   EXPECT_EQ(Rood(), (std::vector<bool>{false, false, false, false, true, true, true}));
   // Generation 1 chosen: its placement shown, its bars red.
-  w->findChild<QComboBox*>("ComboBox2")->setCurrentIndex(0);
+  w->ComboBox2->setCurrentIndex(0);
   w->GeneratieGekozen();
   EXPECT_EQ(w->Edit6->text(), "90.00");
   EXPECT_EQ(w->Edit1->text(), "20.0000");
   EXPECT_EQ(Rood(), (std::vector<bool>{false, true, true, true, false, false, false}));
   // Moved to X 30: its nodes only.
-  w->findChild<QLineEdit*>("Edit1")->setText("30");
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn5"), Qt::LeftButton);
+  w->Edit1->setText("30");
+  QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
   ExpectBij(Knoop(5), {36, 0, 4});
   ExpectBij(Knoop(9), {-4, 11, 0});
   // Removed (Yes): generation 2 becomes nodes 3-6 and bars 2-4, still its own frame.
-  w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
+  w->ComboBox1->setCurrentIndex(0);
   shell.Antwoord(BoxAntwoord::Ja);
   w->VerwijderClick();
-  EXPECT_TRUE(Gemeld("Are you sure that you want to remove this generation number 1; consequences are final !!"));
+  EXPECT_TRUE(Gemeld(T(3646) + "1" + T(3647)));
   ASSERT_EQ(doc.model().AantalKnopen, 6);
   ASSERT_EQ(doc.model().AantalStaven, 4);
   EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{6, 5}));
@@ -176,15 +176,15 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
 TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
   // The placement adds bars: an open bar-property window ends with its OK first (what was
   // typed reaches its bar) and opens again on the bars as they are.
-  GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
+  diensten.EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), diensten, plot, shell);
   TekenEnSluit(w);
   auto* e = new StaafEigenschappenVenster3D(doc, shell);
   e->Toon(nullptr);
   QPointer<StaafEigenschappenVenster3D> oud = e;
   e->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "getypt");  // bar 1
   Plaatsing(w, "20", "0", "90", "0");
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(doc.model().AantalStaven, 4);
   EXPECT_EQ(doc.model().StEig.STAAFTYPE[0], "getypt");
@@ -193,30 +193,27 @@ TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
   ASSERT_NE(nieuw, nullptr);
   EXPECT_EQ(nieuw->findChild<StringGrid*>("StringGrid1")->RowCount(), 4 + 2);
   nieuw->EmergencyClose = false;
-  GeometrieVenster3D::EigenschappenBeeindigen = nullptr;
 }
 
 TEST_F(RaamwerkenVenster, SamenvallendeKnopenGevraagdJaNeemtDeGeneratieTerug) {
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), diensten, plot, shell);
   TekenEnSluit(w);
   Plaatsing(w, "20", "0", "0", "0");
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   ASSERT_EQ(doc.model().AantalKnopen, 6);
   // A copy 6 further along X: its first column stands on the last one's (nodes 4, 5 on
   // 7, 8: the first pair asked). No to both keeps it.
   Plaatsing(w, "26", "0", "0", "0");
   shell.Antwoord(BoxAntwoord::Nee);
   shell.Antwoord(BoxAntwoord::Nee);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
-  EXPECT_TRUE(Gemeld("Two nodes have the same nodal coordinates; it concerns the node 5 and node 8 Do you want to "
-                     "cancel the generation?"));
-  EXPECT_TRUE(Gemeld("Two nodes have the same nodal coordinates; it concerns the node 6 and node 7 Do you want to "
-                     "cancel the generation?"));
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+  EXPECT_TRUE(Gemeld(T(505) + "5" + T(506) + "8" + T(3643)));
+  EXPECT_TRUE(Gemeld(T(505) + "6" + T(506) + "7" + T(3643)));
   EXPECT_EQ(doc.model().AantalKnopen, 10);
   // Yes to the first takes the new generation out again.
   Plaatsing(w, "32", "0", "0", "0");
   shell.Antwoord(BoxAntwoord::Ja);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   EXPECT_EQ(doc.model().AantalKnopen, 10);
   EXPECT_EQ(doc.model().AantalStaven, 7);
   EXPECT_EQ(w->ComboBox1->count(), 2);
@@ -224,8 +221,8 @@ TEST_F(RaamwerkenVenster, SamenvallendeKnopenGevraagdJaNeemtDeGeneratieTerug) {
 }
 
 TEST_F(RaamwerkenVenster, OnbewaardRaamwerkGevraagdLeegRaamwerkGeweigerd) {
-  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), plot, shell);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), diensten, plot, shell);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   ASSERT_TRUE(tekening);
   // A changed frame not saved as a portal file: the frame's own question (No).
   tekening->PortaalGewijzigd = true;
@@ -236,7 +233,7 @@ TEST_F(RaamwerkenVenster, OnbewaardRaamwerkGevraagdLeegRaamwerkGeweigerd) {
   EXPECT_FALSE(Gemeld(T(2088)));
   // Nothing was drawn: nothing is placed.
   ASSERT_TRUE(w->BitBtn2->isEnabled());
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   EXPECT_TRUE(Gemeld(T(9571)));
   EXPECT_EQ(doc.model().AantalKnopen, 2);
   EXPECT_EQ(w->ComboBox1->count(), 0);
@@ -254,9 +251,9 @@ TEST_F(RaamwerkenVenster, DriedVensterKnoppenUitZolangHetOpenIs) {
   ASSERT_TRUE(w);
   for (QToolButton* k : {eigen, portalen, staaf}) EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
   // Closing gives them back, and the 2D window it opened goes with it (the 3D model back).
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   ASSERT_TRUE(tekening);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
   EXPECT_TRUE(tekening.isNull());

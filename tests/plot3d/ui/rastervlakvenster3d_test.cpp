@@ -20,6 +20,7 @@
 #include "core/tabelcellen.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/stringgrid.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "input2d/ui/tabelhulp.h"
@@ -34,6 +35,8 @@ using kvtest::T;
 
 class RasterVlak3D : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     TabelVensterTest::SetUp();
     doc.model() = Vloer(12, 8);
@@ -55,7 +58,7 @@ class RasterVlak3D : public kvtest::TabelVensterTest {
     return m.m;
   }
   GeometrieVenster3D* Plot() {
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     QApplication::processEvents();
     return v;

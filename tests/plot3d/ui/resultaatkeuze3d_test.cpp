@@ -21,6 +21,7 @@
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "draw3d/resultaatplot3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "support/modelbouwer3d.h"
@@ -48,6 +49,8 @@ Model Portaal(int gevallen = 2) {
 
 class ResultaatKeuze : public ::testing::Test {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   // The document the windows open on: a model and session of its own.
   Document doc;
   void SetUp() override {
@@ -70,7 +73,7 @@ class ResultaatKeuze : public ::testing::Test {
   ResultaatKeuze3D* Open() {
     doc.sessie().Uitvoer3DPlotten = true;
     doc.sessie().PlotType = 3;
-    return ResultaatKeuze3D::Open(doc, nullptr, shell);
+    return ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
   }
   static void Wacht(GeometrieVenster3D* v) {
     bool klaar = false;
@@ -181,7 +184,7 @@ TEST_F(ResultaatKeuze, DisplacementFactorStaysForItsCase) {
   MetResultaten();
   doc.sessie().Uitvoer3DPlotten = true;
   doc.sessie().PlotType = 6;
-  GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
+  GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
   v->resize(1000, 700);
   Wacht(v);
   auto* edit12 = v->findChild<QLineEdit*>("Edit12");

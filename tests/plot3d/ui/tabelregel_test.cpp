@@ -17,6 +17,7 @@
 
 #include "calculation/ui/document.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/stringgrid.h"
 #include "draw2d/plotcoordinaten.h"
 #include "input2d/ui/knopenvenster2d.h"
@@ -43,6 +44,8 @@ namespace {
 
 class TabelRegel : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     TabelVensterTest::SetUp();
     instellingen().SnapStaaf.Ingeschakeld = false;
@@ -90,7 +93,7 @@ class TabelRegel : public kvtest::TabelVensterTest {
   }
   GeometrieVenster3D* Plot3D() {
     doc.sessie().PlotType = 0;
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, nullptr, shell);
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     bool klaar = false;
     auto c = QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { klaar = true; });
@@ -100,7 +103,7 @@ class TabelRegel : public kvtest::TabelVensterTest {
     return v;
   }
   GeometrieVenster2D* Plot2D() {
-    GeometrieVenster2D* v = GeometrieVenster2D::Open(doc, nullptr, shell);
+    GeometrieVenster2D* v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
     v->resize(900, 700);
     bool klaar = false;
     auto c = QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { klaar = true; });

@@ -18,6 +18,7 @@
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/tabelhulp.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -30,6 +31,8 @@ using kvtest::T;
 
 class TekenOpties3D : public kvtest::TabelVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest3d::ModelBouwer3D b;
@@ -50,9 +53,9 @@ class TekenOpties3D : public kvtest::TabelVensterTest {
     d->show();
     return d;
   }
-  GeometrieVenster3D* Plot() { return Plot(doc); }
-  GeometrieVenster3D* Plot(Document& d) {
-    GeometrieVenster3D* v = GeometrieVenster3D::Open(d, nullptr, shell);
+  GeometrieVenster3D* Plot() { return Plot(doc, diensten); }
+  GeometrieVenster3D* Plot(Document& d, const VensterDiensten& met) {
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(d, met, nullptr, shell);
     v->resize(1000, 700);
     bool klaar = false;
     auto c = QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { klaar = true; });
@@ -209,7 +212,7 @@ TEST_F(TekenOpties3D, DeKnopVanHet3DVensterOpentHet) {
   b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
   auto hoofd = std::make_unique<HoofdVenster>(QStringList{}, &shell);
   hoofd->document().model() = b.m;
-  GeometrieVenster3D* plot = Plot(hoofd->document());
+  GeometrieVenster3D* plot = Plot(hoofd->document(), hoofd->diensten());
   QTest::mouseClick(plot->findChild<QToolButton*>("SpeedButton11"), Qt::LeftButton);
   EXPECT_NE(OpenVenster<TekenOptiesVenster3D>(), nullptr);
   QTest::mouseClick(plot->findChild<QToolButton*>("SpeedButton7"), Qt::LeftButton);

@@ -29,6 +29,7 @@
 #include "core/recentbestanden.h"
 #include "core/settingsstore.h"
 #include "core/ui/invoerdocument.h"
+#include "core/ui/openvensters.h"
 #include "report/rtflezer.h"
 #include "report/ui/zoekvenster.h"
 #include "support/testhulp.h"
@@ -256,7 +257,7 @@ TEST_F(EditorTest, NieuweTekstVraagtBijSluitenOmOpslaan) {
   saveAntwoord = RapportEditor::BestandsKeuze{map.bestand("nieuw"), 2};
   Sluit();
   EXPECT_FALSE(w);
-  EXPECT_FALSE(EditForm);
+  EXPECT_EQ(OpenVenster<RapportEditor>(), nullptr);
   EXPECT_EQ(LeesRtf(kvtest::LeesBestand(map.bestand("nieuw.RTF"))).Tekst(), "nieuwe tekst");
   EXPECT_EQ(shell.OnverwachteVragen(), 0);
 }
@@ -277,7 +278,7 @@ TEST_F(EditorTest, SluitenZonderOpslaanOfOngewijzigd) {
 
   auto* ander = new RapportEditor(doc, shell);
   QPointer<RapportEditor> p(ander);
-  EXPECT_EQ(EditForm, p);
+  EXPECT_EQ(OpenVenster<RapportEditor>(), p);
   ander->close();  // not modified: no question
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(p);
