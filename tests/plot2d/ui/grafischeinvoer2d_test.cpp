@@ -49,7 +49,7 @@ class GrafischeInvoer : public kvtest::LastVensterTest {
  protected:
   // The services of the windows: a test sets those it watches.
   VensterDiensten diensten;
-  int Lasten(StaafBelastingSoort s, int geval) { return MaakStaafBelastingLijst(s)->Aantal(doc.model(), geval); }
+  int Lasten(StaafLastSoort2D s, int geval) { return MaakStaafBelastingLijst(s)->Aantal(doc.model(), geval); }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w)) w->close();
@@ -122,8 +122,8 @@ TEST_F(GrafischeInvoer, KlikOpEenStaafOpentDePopupEnSlepenKopieert) {
   p->close();
   // Dragged from bar 2 to bar 5: both loads appended on bar 5.
   Sleep(Pixel(6, 0), Pixel(18, 0));
-  ASSERT_EQ(Lasten(StaafBelastingSoort::Punt, 1), 4);
-  EXPECT_EQ(MaakStaafBelastingLijst(StaafBelastingSoort::Punt)->Staaf(doc.model(), 1, 4), 5);
+  ASSERT_EQ(Lasten(StaafLastSoort2D::Punt, 1), 4);
+  EXPECT_EQ(MaakStaafBelastingLijst(StaafLastSoort2D::Punt)->Staaf(doc.model(), 1, 4), 5);
   // A click beside every bar opens nothing.
   Klik(Pixel(6, 1.5));
   EXPECT_EQ(Popup<StaafBelastingPopup2D>("TForm65"), nullptr);
@@ -131,7 +131,7 @@ TEST_F(GrafischeInvoer, KlikOpEenStaafOpentDePopupEnSlepenKopieert) {
 
 TEST_F(GrafischeInvoer, BlokMetXjVoorXiGeweigerdEnDePopupBlijft) {
   Open(Liggers().m, 1);
-  In().KiesSoort(StaafBelastingSoort::Blok);
+  In().KiesSoort(StaafLastSoort2D::Blok);
   In().StaafKlik(1);
   auto* p = Popup<StaafBelastingPopup2D>("TForm63");
   ASSERT_NE(p, nullptr);
@@ -141,17 +141,17 @@ TEST_F(GrafischeInvoer, BlokMetXjVoorXiGeweigerdEnDePopupBlijft) {
   Cel(p->StringGrid1, 3, 1, "5");
   p->OKClick();
   EXPECT_TRUE(Gemeld("Xj < Xi"));
-  EXPECT_EQ(Lasten(StaafBelastingSoort::Blok, 1), 0);
+  EXPECT_EQ(Lasten(StaafLastSoort2D::Blok, 1), 0);
   EXPECT_TRUE(p->isVisible());
   // A value that is no number is refused too; with Xj 1,5 (a comma) the block is written.
   Cel(p->StringGrid1, 2, 1, "1.5x");
   p->OKClick();
-  EXPECT_EQ(Lasten(StaafBelastingSoort::Blok, 1), 0);
+  EXPECT_EQ(Lasten(StaafLastSoort2D::Blok, 1), 0);
   EXPECT_TRUE(p->isVisible());
   Cel(p->StringGrid1, 2, 1, "1,5");
   p->OKClick();
-  ASSERT_EQ(Lasten(StaafBelastingSoort::Blok, 1), 1);
-  EXPECT_EQ(MaakStaafBelastingLijst(StaafBelastingSoort::Blok)->Waarde(doc.model(), 1, 1, 2), 1.5);
+  ASSERT_EQ(Lasten(StaafLastSoort2D::Blok, 1), 1);
+  EXPECT_EQ(MaakStaafBelastingLijst(StaafLastSoort2D::Blok)->Waarde(doc.model(), 1, 1, 2), 1.5);
 }
 
 TEST_F(GrafischeInvoer, KopierenNaarEenLijstVanStaven) {
@@ -165,11 +165,11 @@ TEST_F(GrafischeInvoer, KopierenNaarEenLijstVanStaven) {
   p->MaskEdit1->setText("3;4");
   p->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4116)));
-  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 0);
+  EXPECT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 1), 0);
   p->MaskEdit1->setText("3,4,7-10");
   p->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4119)));
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
   ASSERT_EQ(l->Aantal(doc.model(), 1), 6);
   const int staven[] = {7, 3, 4, 8, 9, 10};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(l->Staaf(doc.model(), 1, i + 1), staven[i]);
@@ -180,7 +180,7 @@ TEST_F(GrafischeInvoer, KopierenNaarEenLijstVanStaven) {
 
 TEST_F(GrafischeInvoer, WillekeurigePopupWeigertEnFiltert) {
   Open(Liggers().m, 1);
-  In().KiesSoort(StaafBelastingSoort::Willekeurig);
+  In().KiesSoort(StaafLastSoort2D::Willekeurig);
   In().StaafKlik(1);
   auto* p = Popup<WillekeurigeBelastingPopup2D>("TForm90");
   ASSERT_NE(p, nullptr);
@@ -237,11 +237,11 @@ TEST_F(GrafischeInvoer, EnterNeemtDeCelOverEnTabGaatVanWaardeNaarWaarde) {
   EXPECT_TRUE(p->isVisible());
   EXPECT_EQ(editor(), nullptr);
   EXPECT_EQ(g->item(1, 1)->text(), "4");
-  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 0);
+  EXPECT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 1), 0);
   toets(Qt::Key_Return);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 1);
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  ASSERT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 1), 1);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
   EXPECT_EQ(l->Staaf(doc.model(), 1, 1), 4);
   EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 0), 3.0);
   EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 1), 4.0);
@@ -252,7 +252,7 @@ TEST_F(GrafischeInvoer, EnterNeemtDeCelOverEnTabGaatVanWaardeNaarWaarde) {
 TEST_F(GrafischeInvoer, TabInDeWillekeurigePopupSlaatDeNummersOver) {
   // The arbitrary load: Tab goes place, value, next row's place, ...
   Open(Liggers().m, 1);
-  In().KiesSoort(StaafBelastingSoort::Willekeurig);
+  In().KiesSoort(StaafLastSoort2D::Willekeurig);
   In().StaafKlik(1);
   auto* p = Popup<WillekeurigeBelastingPopup2D>("TForm90");
   ASSERT_NE(p, nullptr);
@@ -282,18 +282,18 @@ TEST_F(GrafischeInvoer, UndoEnRedoVanAangevoegdeLasten) {
     p->CheckBox2->setChecked(s == 4);
     p->OKClick();
   }
-  ASSERT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 5);
+  ASSERT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 1), 5);
   EXPECT_TRUE(In().UndoButton->isEnabled());
   Toets(Qt::Key_Z);
   Toets(Qt::Key_Z);
-  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 3);
+  EXPECT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 1), 3);
   EXPECT_FALSE(In().UndoButton->isEnabled());
   Toets(Qt::Key_Z);
-  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 3);
+  EXPECT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 1), 3);
   Toets(Qt::Key_Y);
   Toets(Qt::Key_Y);
   EXPECT_FALSE(In().RedoButton->isEnabled());
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
   ASSERT_EQ(l->Aantal(doc.model(), 1), 5);
   EXPECT_EQ(l->Staaf(doc.model(), 1, 4), 4);
   EXPECT_TRUE(l->Globaal(doc.model(), 1, 4));
@@ -303,7 +303,7 @@ TEST_F(GrafischeInvoer, UndoEnRedoVanAangevoegdeLasten) {
   v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
   EXPECT_FALSE(In().UndoButton->isEnabled());
   Toets(Qt::Key_Z);
-  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 2), 1);
+  EXPECT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 2), 1);
 }
 
 TEST_F(GrafischeInvoer, KnoopBelastingPopupEnUndo) {
@@ -363,7 +363,7 @@ TEST_F(GrafischeInvoer, GeenGetalInDeStaafPopupSchrijftNiets) {
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0].rfind(T(9222) + "\"", 0), 0u);
   EXPECT_EQ(shell.Teksten()[0].substr(shell.Teksten()[0].size() - 5), "\": \"\"");
-  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 0);
+  EXPECT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 1), 0);
   EXPECT_TRUE(p->isVisible());
   EXPECT_EQ(p->focusWidget(), p->StringGrid1);
   EXPECT_EQ(p->StringGrid1->currentRow(), 1);
@@ -386,7 +386,7 @@ TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
     b.m.Eenheden = {g.stelsel, g.nummer};
     Open(b.m, 1);
     instellingen().UitvoerEmachtFormaat = true;
-    In().KiesSoort(StaafBelastingSoort::Punt);
+    In().KiesSoort(StaafLastSoort2D::Punt);
     In().StaafKlik(1);
     auto* p = Popup<StaafBelastingPopup2D>("TForm65");
     ASSERT_NE(p, nullptr);
@@ -394,7 +394,7 @@ TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
     EXPECT_EQ(p->StringGrid1->item(1, 0)->text().toStdString(), std::string("Fp        ") + g.kracht);
     EXPECT_EQ(p->StringGrid1->item(1, 1)->text().toStdString(), " 1.250E+01");
     p->close();
-    In().KiesSoort(StaafBelastingSoort::Moment);
+    In().KiesSoort(StaafLastSoort2D::Moment);
     In().StaafKlik(1);
     auto* mp = Popup<StaafBelastingPopup2D>("TForm66");
     ASSERT_NE(mp, nullptr);
@@ -417,7 +417,7 @@ TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
 
 class OpenTabel : public GrafischeInvoer {
  protected:
-  StaafBelastingVenster* Tabel(StaafBelastingSoort s) {
+  StaafBelastingVenster* Tabel(StaafLastSoort2D s) {
     auto* t = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), s));
     t->Toon(nullptr);
     QApplication::processEvents();
@@ -430,12 +430,12 @@ TEST_F(OpenTabel, SlepenBeeindigtDeTabelMetOK) {
   b.Verdeeld(1, 1, 2, 2);
   Open(b.m, 1);
   In().SpeedButton10->click();
-  QPointer<StaafBelastingVenster> t = Tabel(StaafBelastingSoort::Verdeeld);
+  QPointer<StaafBelastingVenster> t = Tabel(StaafLastSoort2D::Verdeeld);
   TypCel(Grid(t), t->KolomWaarde(0), 2, "7");
   EXPECT_TRUE(In().SleepStaafKopie(1, 2));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(t.isNull() || !t->isVisible());
-  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
   ASSERT_EQ(l->Aantal(doc.model(), 1), 2);
   EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 0), 7.0);
   EXPECT_EQ(l->Staaf(doc.model(), 1, 2), 2);
@@ -447,14 +447,14 @@ TEST_F(OpenTabel, EenOnleesbareCelWeigertHetSlepen) {
   b.Verdeeld(1, 1, 2, 2);
   Open(b.m, 1);
   In().SpeedButton10->click();
-  QPointer<StaafBelastingVenster> t = Tabel(StaafBelastingSoort::Verdeeld);
+  QPointer<StaafBelastingVenster> t = Tabel(StaafLastSoort2D::Verdeeld);
   TypCel(Grid(t), t->KolomWaarde(0), 2, "1..2");  // no number
   const std::size_t berichten = shell.Berichten().size();
   EXPECT_FALSE(In().SleepStaafKopie(1, 2));
   ASSERT_FALSE(t.isNull());
   EXPECT_TRUE(t->isVisible());
   EXPECT_GT(shell.Berichten().size(), berichten);
-  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 1);
+  EXPECT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 1), 1);
 }
 
 }  // namespace
