@@ -440,6 +440,18 @@ inline constexpr std::string_view LabelAantalCombinaties = "  NumberOfLoadCombin
 inline constexpr std::string_view LabelCombinatieTekst = "  TextLoadCombinations";
 inline constexpr std::string_view LabelAantalInCombinatie = "  NumberOfBaseloadInCombination";
 inline constexpr std::string_view LabelCombinatieGevallen = "  BaseLoads  MultiplyingFactor";
+/// The groups of one combination, each its label and its value line(s): its description,
+/// its number of terms and its terms, one pair of a base case and a factor a line. A
+/// combination without terms still holds all three, the last without lines under its label.
+enum class CombinatieDeel : unsigned char { Tekst, AantalTermen, Termen };
+inline constexpr struct {
+  CombinatieDeel deel;
+  std::string_view label;
+} CombinatieDelen[] = {
+    {CombinatieDeel::Tekst, LabelCombinatieTekst},
+    {CombinatieDeel::AantalTermen, LabelAantalInCombinatie},
+    {CombinatieDeel::Termen, LabelCombinatieGevallen},
+};
 
 // The geometrically non-linear calculation (&SetUps), from the break-off criterion to
 // the load multipliers. The deviations stand per node between them.
@@ -596,6 +608,10 @@ class SchrijverBasis {
   void Belastinggevallen(bool zonderVoorspanningRegel);
   /// &BeamConnections.
   void Staven();
+
+ private:
+  /// The value line(s) of a group of combination k.
+  void Combinatie(int k, CombinatieDeel deel);
 
  protected:
   void L(std::string_view regel) {
@@ -826,8 +842,8 @@ int LeesEenheidNr(Lezer& lezer, bool si, std::vector<LeesMelding>& meldingen);
 void LeesCombinatieGevallen(Lezer& lezer, Model& m, int k);
 
 /// The combinations of &LoadCases, 2D and 3D alike, the line "NumberOfLoadCombinations"
-/// read: the count, then per combination its three groups as the writer writes them
-/// (label and text, label and number of terms, label and terms). A section ends where its
+/// read: the count, then per combination its groups (CombinatieDelen) as the writer writes
+/// them. A section ends where its
 /// "&End" stands: a label or a line that is missing refuses the file at the line found
 /// instead (EInOutError), and the number of terms is held to its bound (ERangeError, see
 /// LeesCombinatieGevallen) as soon as it is read, whether the terms follow or not.
