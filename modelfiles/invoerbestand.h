@@ -14,10 +14,13 @@
 // write alike); the writer writes them and the reader reads them from that one table. So
 // are the tables of a row per node, bar or entry (`TabelGroep`): the layout of a row, the
 // element of the model each value is, the count and index base of the rows (those of the
-// table's row in core/tabelbeschrijving.h) and the reader's sizing. Groups with a layout of
-// their own (the loads of a case, the questions per section shape, values of all bars on
-// one line, older variants) are written and read by hand, with their labels taken from the
-// same tables.
+// table's row in core/tabelbeschrijving.h) and the reader's sizing. So are, in their own
+// descriptions, the 2D bar loads of each kind held in lists per case (`StaafLastLijst2D`,
+// walked in the file's order of the kinds), the parts of the 3D bar loads
+// (`StaafLastDelen3D`) and the groups of a load combination (`CombinatieDelen`). Groups
+// with a layout of their own (the node loads of a case, the arbitrary bar loads, the
+// questions per section shape, values of all bars on one line, older variants) are written
+// and read by hand, with their labels taken from the same tables.
 
 #include <array>
 #include <cstddef>

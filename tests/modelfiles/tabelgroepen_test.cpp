@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -213,6 +214,27 @@ TEST(StaafLastLijsten2D, ElkeSoortLeestTerugWatGeschrevenIs) {
         EXPECT_EQ(l.hoek(t, 1, jj), j % 2 == 0) << "load " << j + 1;
       }
     }
+  }
+}
+
+// The reader sizes every table of a kind held in lists, those the kinds' list names for it
+// (VoorGevalTabellen2D) besides its counts, to the cases of the file.
+TEST(StaafLastLijsten2D, ReaderMaaktElkeTabelVanDeSoortOpMaat) {
+  for (const kvi::StaafLastLijst2D& l : kvi::StaafLastLijsten2D) {
+    SCOPED_TRACE(Gegevens(l.soort).naam);
+    Model m;
+    l.maatGevallen(m, 5);
+    int tabellen = 0;
+    VoorGevalTabellen2D(
+        m, l.soort,
+        [&](auto& tabel) {
+          if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(tabel)>, TBereik>) {
+            ++tabellen;
+            EXPECT_EQ(tabel.size(), 5u);
+          }
+        },
+        [&](auto&) { ADD_FAILURE() << "a kind held in lists has no table per bar"; });
+    EXPECT_GT(tabellen, 0);
   }
 }
 
