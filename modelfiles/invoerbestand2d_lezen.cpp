@@ -625,8 +625,10 @@ void Lezer2D::Lees(std::string& r, const kvi::StaafLastLijst2D& l) {
   if (!IsLabel(r, l.label)) return;
   const int c = C();
   l.maatGevallen(m_, Ix(c) + 1);
-  // The values of one load, each at least two bytes of the file.
-  const int waarden = static_cast<int>(l.kolommen.size()) + (l.hoek ? 1 : 0);
+  // The values that one load surely holds, each at least two bytes of the file: its line,
+  // and the angle switch where it stands without a label checked before it (a load whose
+  // checked label is missing has no switch line).
+  const int waarden = static_cast<int>(l.kolommen.size()) + (l.hoek && !l.hoekLabelGecontroleerd ? 1 : 0);
   lz_.SlaOver("column titles");
   for (int g = 1; g <= c; ++g) {
     if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting)) continue;
