@@ -60,10 +60,11 @@ class Lezer2D {
   void KnoopBelastingen();
   void StaafBelastingen();
   // The parts of &BeamLoads, in the order of the file.
-  void LastAantallen(std::string& r);
-  void Lees(std::string& r, const kvi::StaafLastLijst2D& lijst);
-  void WillekeurigeBelastingen(std::string& r);
-  void WillekeurigeRijen(int g);
+  // `c`: the number of base cases.
+  void LastAantallen(std::string& r, int c);
+  void Lees(std::string& r, const kvi::StaafLastLijst2D& lijst, int c);
+  void WillekeurigeBelastingen(std::string& r, int c);
+  void WillekeurigeRijen(int g, int n);
   void VerendeKnopen();
   void Bedding();
   void Massas();
@@ -595,20 +596,20 @@ void Lezer2D::KnoopBelastingen() {
 
 void Lezer2D::StaafBelastingen() {
   LeesSectie(lz_, [&](std::string& r) {
-    LastAantallen(r);
+    const int c = C();
+    LastAantallen(r, c);
     for (StaafLastSoort2D soort : kvi::StaafLastVolgorde2D) {
       switch (Gegevens(soort).opslag) {
         case LastOpslag2D::Geen: break;
-        case LastOpslag2D::Lijst: Lees(r, *kvi::LastLijst(soort)); break;
-        case LastOpslag2D::PerStaaf: WillekeurigeBelastingen(r); break;
+        case LastOpslag2D::Lijst: Lees(r, *kvi::LastLijst(soort), c); break;
+        case LastOpslag2D::PerStaaf: WillekeurigeBelastingen(r, c); break;
       }
     }
   });
 }
 
-void Lezer2D::LastAantallen(std::string& r) {
+void Lezer2D::LastAantallen(std::string& r, int c) {
   if (!IsLabel(r, kvi::LabelBelastingAantallen)) return;
-  const int c = C();
   for (const kvi::StaafLastLijst2D& l : kvi::StaafLastLijsten2D) l.aantallen(m_).assign(Ix(c) + 1, 0);
   lz_.SlaOver("column titles");
   for (int g = 1; g <= c; ++g) {
@@ -621,9 +622,8 @@ void Lezer2D::LastAantallen(std::string& r) {
 
 // The table of a kind: the tables of every case, and in each case the fields sized to the
 // case's count.
-void Lezer2D::Lees(std::string& r, const kvi::StaafLastLijst2D& l) {
+void Lezer2D::Lees(std::string& r, const kvi::StaafLastLijst2D& l, int c) {
   if (!IsLabel(r, l.label)) return;
-  const int c = C();
   l.maatGevallen(m_, Ix(c) + 1);
   // The values that one load surely holds, each at least two bytes of the file: its line,
   // and the angle switch where it stands without a label checked before it (a load whose
@@ -651,10 +651,10 @@ void Lezer2D::Lees(std::string& r, const kvi::StaafLastLijst2D& l) {
   r = lz_.Regel();
 }
 
-void Lezer2D::WillekeurigeBelastingen(std::string& r) {
+void Lezer2D::WillekeurigeBelastingen(std::string& r, int c) {
   Lees(r, kvi::WillekeurigeBelastingen);
   if (!IsLabel(r, kvi::LabelWillekeurigAanwezig)) return;
-  const int c = C();
+  const int n = S();
   m_.WillekeurigeBelastingAanwezig.assign(Ix(c) + 1, false);
   for (int g = 1; g <= c; ++g) m_.WillekeurigeBelastingAanwezig[Ix(g - 1)] = lz_.YNRegel();
   lz_.SlaOver("column titles");
@@ -665,7 +665,7 @@ void Lezer2D::WillekeurigeBelastingen(std::string& r) {
   for (int g = 1; g <= c; ++g) {
     if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting) || !m_.WillekeurigeBelastingAanwezig[Ix(g - 1)])
       continue;
-    WillekeurigeRijen(g);
+    WillekeurigeRijen(g, n);
   }
   r = lz_.Regel();
   // The rows kept for cases that are switched off; the flags stay off.
@@ -673,15 +673,14 @@ void Lezer2D::WillekeurigeBelastingen(std::string& r) {
     std::vector<bool> bewaard(Ix(c), false);
     for (int g = 1; g <= c; ++g) bewaard[Ix(g - 1)] = lz_.YNRegel();
     for (int g = 1; g <= c; ++g) {
-      if (IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting) && bewaard[Ix(g - 1)]) WillekeurigeRijen(g);
+      if (IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting) && bewaard[Ix(g - 1)]) WillekeurigeRijen(g, n);
     }
     r = lz_.Regel();
   }
 }
 
-// The rows of case g, one line per bar.
-void Lezer2D::WillekeurigeRijen(int g) {
-  const int n = S();
+// The rows of case g, one line for each of the n bars.
+void Lezer2D::WillekeurigeRijen(int g, int n) {
   WilStaafBelTypN& w = m_.WillekeurigeBelastingen2D;
   lz_.ControleerRest(n, 44);
   w.Belasting[Ix(g - 1)].assign(Ix(n), {});
