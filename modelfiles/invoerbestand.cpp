@@ -222,19 +222,25 @@ void SchrijverBasis::Belastinggevallen(bool zonderVoorspanningRegel) {
     L("   " + EenRegel(m_.BasisBelastingTeksten[Ix(k)]));
   L(LabelAantalCombinaties);
   L("   " + I(m_.AantalCombinaties));
-  for (int k = 1; k <= m_.AantalCombinaties; ++k) {
-    const int j = m_.AantalBasisBelastingenInCombinatie[Ix(k - 1)];
-    const auto& gevallen = m_.CombinatieBasisBelastingen[Ix(k - 1)];
-    const auto& factoren = m_.CombinatieFactoren[Ix(k - 1)];
-    L(LabelCombinatieTekst);
-    L("   " + EenRegel(m_.CombinatieTeksten[Ix(k)]));
-    L(LabelAantalInCombinatie);
-    L("   " + I(j));
-    L(LabelCombinatieGevallen);
-    for (int i = 0; i < j; ++i)
-      L("    " + I(gevallen[Ix(i)]) + Blanco(8) + R(factoren[Ix(i)]));
-  }
+  for (int k = 1; k <= m_.AantalCombinaties; ++k)
+    for (const auto& d : CombinatieDelen) {
+      L(d.label);
+      Combinatie(k, d.deel);
+    }
   L(SectieEinde);
+}
+
+void SchrijverBasis::Combinatie(int k, CombinatieDeel deel) {
+  const int j = m_.AantalBasisBelastingenInCombinatie[Ix(k - 1)];
+  switch (deel) {
+    case CombinatieDeel::Tekst: L("   " + EenRegel(m_.CombinatieTeksten[Ix(k)])); return;
+    case CombinatieDeel::AantalTermen: L("   " + I(j)); return;
+    case CombinatieDeel::Termen:
+      for (int i = 0; i < j; ++i)
+        L("    " + I(m_.CombinatieBasisBelastingen[Ix(k - 1)][Ix(i)]) + Blanco(8) +
+          R(m_.CombinatieFactoren[Ix(k - 1)][Ix(i)]));
+      return;
+  }
 }
 
 void SchrijverBasis::Staven() {
@@ -676,14 +682,21 @@ void LeesCombinaties(Lezer& lezer, Model& m) {
   m.CombinatieFactoren.resize(Ix(nc) + 1);
   for (int k = 1; k <= nc; ++k) {
     const std::string van = " of combination " + std::to_string(k);
-    lezer.VerwachtLabel(LabelCombinatieTekst, van);
-    m.CombinatieTeksten[Ix(k)] = Trim(lezer.TekstRegel("the description" + van));
-    lezer.VerwachtLabel(LabelAantalInCombinatie, van);
-    const int j = lezer.AantalRegel();
-    m.AantalBasisBelastingenInCombinatie[Ix(k - 1)] = j;
-    CombinatieTermenBinnenGrens(lezer, m, j);
-    lezer.VerwachtLabel(LabelCombinatieGevallen, van);
-    LeesCombinatieGevallen(lezer, m, k);
+    for (const auto& d : CombinatieDelen) {
+      lezer.VerwachtLabel(d.label, van);
+      switch (d.deel) {
+        case CombinatieDeel::Tekst:
+          m.CombinatieTeksten[Ix(k)] = Trim(lezer.TekstRegel("the description" + van));
+          break;
+        case CombinatieDeel::AantalTermen: {
+          const int j = lezer.AantalRegel();
+          m.AantalBasisBelastingenInCombinatie[Ix(k - 1)] = j;
+          CombinatieTermenBinnenGrens(lezer, m, j);
+          break;
+        }
+        case CombinatieDeel::Termen: LeesCombinatieGevallen(lezer, m, k); break;
+      }
+    }
   }
 }
 

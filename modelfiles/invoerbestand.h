@@ -14,10 +14,13 @@
 // write alike); the writer writes them and the reader reads them from that one table. So
 // are the tables of a row per node, bar or entry (`TabelGroep`): the layout of a row, the
 // element of the model each value is, the count and index base of the rows (those of the
-// table's row in core/tabelbeschrijving.h) and the reader's sizing. Groups with a layout of
-// their own (the loads of a case, the questions per section shape, values of all bars on
-// one line, older variants) are written and read by hand, with their labels taken from the
-// same tables.
+// table's row in core/tabelbeschrijving.h) and the reader's sizing. So are, in their own
+// descriptions, the 2D bar loads of each kind held in lists per case (`StaafLastLijst2D`,
+// walked in the file's order of the kinds), the parts of the 3D bar loads
+// (`StaafLastDelen3D`) and the groups of a load combination (`CombinatieDelen`). Groups
+// with a layout of their own (the node loads of a case, the arbitrary bar loads, the
+// questions per section shape, values of all bars on one line, older variants) are written
+// and read by hand, with their labels taken from the same tables.
 
 #include <array>
 #include <cstddef>
@@ -440,6 +443,18 @@ inline constexpr std::string_view LabelAantalCombinaties = "  NumberOfLoadCombin
 inline constexpr std::string_view LabelCombinatieTekst = "  TextLoadCombinations";
 inline constexpr std::string_view LabelAantalInCombinatie = "  NumberOfBaseloadInCombination";
 inline constexpr std::string_view LabelCombinatieGevallen = "  BaseLoads  MultiplyingFactor";
+/// The groups of one combination, each its label and its value line(s): its description,
+/// its number of terms and its terms, one pair of a base case and a factor a line. A
+/// combination without terms still holds all three, the last without lines under its label.
+enum class CombinatieDeel : unsigned char { Tekst, AantalTermen, Termen };
+inline constexpr struct {
+  CombinatieDeel deel;
+  std::string_view label;
+} CombinatieDelen[] = {
+    {CombinatieDeel::Tekst, LabelCombinatieTekst},
+    {CombinatieDeel::AantalTermen, LabelAantalInCombinatie},
+    {CombinatieDeel::Termen, LabelCombinatieGevallen},
+};
 
 // The geometrically non-linear calculation (&SetUps), from the break-off criterion to
 // the load multipliers. The deviations stand per node between them.
@@ -596,6 +611,10 @@ class SchrijverBasis {
   void Belastinggevallen(bool zonderVoorspanningRegel);
   /// &BeamConnections.
   void Staven();
+
+ private:
+  /// The value line(s) of a group of combination k.
+  void Combinatie(int k, CombinatieDeel deel);
 
  protected:
   void L(std::string_view regel) {
@@ -826,8 +845,8 @@ int LeesEenheidNr(Lezer& lezer, bool si, std::vector<LeesMelding>& meldingen);
 void LeesCombinatieGevallen(Lezer& lezer, Model& m, int k);
 
 /// The combinations of &LoadCases, 2D and 3D alike, the line "NumberOfLoadCombinations"
-/// read: the count, then per combination its three groups as the writer writes them
-/// (label and text, label and number of terms, label and terms). A section ends where its
+/// read: the count, then per combination its groups (CombinatieDelen) as the writer writes
+/// them. A section ends where its
 /// "&End" stands: a label or a line that is missing refuses the file at the line found
 /// instead (EInOutError), and the number of terms is held to its bound (ERangeError, see
 /// LeesCombinatieGevallen) as soon as it is read, whether the terms follow or not.

@@ -43,6 +43,14 @@ class Schrijver : public SchrijverBasis {
   void HoutBlok();
   void OntwerpBlok();
   void BetonBlok();
+  // The parts of &BeamLoads, in the order of the file.
+  void LastAantallen();
+  using SchrijverBasis::Schrijf;
+  void Schrijf(const kvi::StaafLastLijst2D& lijst);
+  void WillekeurigeBelastingen();
+  void WillekeurigeRijen(int c);
+  /// Case c holds a value in its rows of arbitrary loads.
+  bool WillekeurigIngevuld(int c) const;
 };
 
 // ---- 2. Set-ups ----------------------------------------------------------------------------
@@ -289,142 +297,98 @@ void Schrijver::KnoopBelastingen() {
 }
 
 void Schrijver::StaafBelastingen() {
-  const int nc = m_.AantalBasisBelastingen;
-  auto aantal = [&](const TBereik& t, int c) { return t[Ix(c - 1)]; };
-
   L(SectieStaafBelastingen);
-  L(kvi::LabelBelastingAantallen);
-  L("   Moment   Triangular  Point  Distributed Block Temperature");
-  for (int c = 1; c <= nc; ++c) {
-    L(kvi::LabelBasisBelasting);
-    L("    " + I(aantal(m_.AantalMomentBelastingen, c)) + Blanco(8) +
-      I(aantal(m_.AantalDriehoekBelastingen, c)) + Blanco(10) +
-      I(aantal(m_.AantalPuntBelastingen, c)) + Blanco(7) +
-      I(aantal(m_.AantalVerdeeldeBelastingen, c)) + Blanco(11) +
-      I(aantal(m_.AantalBlokBelastingen, c)) + Blanco(5) +
-      I(aantal(m_.AantalTemperatuurBelastingen, c)));
-  }
-
-  L(kvi::LabelMomentBelastingen);
-  L("  Beam no. Distance                Size");
-  for (int c = 1; c <= nc; ++c) {
-    L(kvi::LabelBasisBelasting);
-    const auto& b = m_.StaafMomentBelastingen[Ix(c - 1)];
-    for (int j = 0; j < aantal(m_.AantalMomentBelastingen, c); ++j)
-      L("   " + I(b.MMSN[Ix(j)]) + Blanco(7) + R(b.MX[Ix(j)]) + "  " +
-        R(b.MM[Ix(j)]));
-  }
-
-  L(kvi::LabelDriehoekBelastingen);
-  L("  Beam no. Distance                Angle                   Size");
-  for (int c = 1; c <= nc; ++c) {
-    L(kvi::LabelBasisBelasting);
-    const auto& b = m_.StaafDriehoekBelastingen[Ix(c - 1)];
-    for (int j = 0; j < aantal(m_.AantalDriehoekBelastingen, c); ++j) {
-      L(kvi::LabelDriehoekGlobaal);
-      L("    " + YN(b.HDGlobaal[Ix(j)]));
-      L("   " + I(b.DRSN[Ix(j)]) + Blanco(7) + R(b.XD[Ix(j)]) + " " +
-        R(b.HD[Ix(j)]) + " " + R(b.DF[Ix(j)]));
-    }
-  }
-
-  L(kvi::LabelPuntBelastingen);
-  L("  Beam no. Distance                Angle                   Size");
-  for (int c = 1; c <= nc; ++c) {
-    L(kvi::LabelBasisBelasting);
-    const auto& b = m_.StaafPuntBelastingen[Ix(c - 1)];
-    for (int j = 0; j < aantal(m_.AantalPuntBelastingen, c); ++j) {
-      L("  GlobalAngle (Y/N)");
-      L("    " + YN(b.HFGlobaal[Ix(j)]));
-      L("   " + I(b.FFSN[Ix(j)]) + Blanco(7) + R(b.XF[Ix(j)]) + " " +
-        R(b.HF[Ix(j)]) + " " + R(b.FF[Ix(j)]));
-    }
-  }
-
-  L(kvi::LabelVerdeeldeBelastingen);
-  L("  Beam no. Angle                    SizeI                  SizeJ");
-  for (int c = 1; c <= nc; ++c) {
-    L(kvi::LabelBasisBelasting);
-    const auto& b = m_.StaafVerdeeldeBelastingen[Ix(c - 1)];
-    for (int j = 0; j < aantal(m_.AantalVerdeeldeBelastingen, c); ++j) {
-      L("AngleGlobal Y/N)");
-      L("    " + YN(b.HQGlobaal[Ix(j)]));
-      L("   " + I(b.QQSN[Ix(j)]) + Blanco(7) + R(b.HQ[Ix(j)]) + " " +
-        R(b.Q1[Ix(j)]) + " " + R(b.Q2[Ix(j)]));
-    }
-  }
-
-  L(kvi::LabelBlokBelastingen);
-  L("  Beam no. Angle             DistanceLeft            DistanceRight           SizeLeft     "
-    "           SizeRight");
-  for (int c = 1; c <= nc; ++c) {
-    L(kvi::LabelBasisBelasting);
-    const auto& b = m_.StaafBlokBelastingen[Ix(c - 1)];
-    for (int j = 0; j < aantal(m_.AantalBlokBelastingen, c); ++j) {
-      L("AngleGlobal (Y/N)");
-      L("    " + YN(b.HBGlobaal[Ix(j)]));
-      L("   " + I(b.BBSN[Ix(j)]) + " " + R(b.HB[Ix(j)]) + " " + R(b.B1[Ix(j)]) +
-        " " + R(b.B2[Ix(j)]) + " " + R(b.F1[Ix(j)]) + " " + R(b.F2[Ix(j)]));
-    }
-  }
-
-  L(kvi::LabelTemperatuurBelastingen);
-  L("  Beam no.  MeanTempRise            TempGradient            ExpansionCoeffient");
-  for (int c = 1; c <= nc; ++c) {
-    L(kvi::LabelBasisBelasting);
-    const auto& staven = m_.TemperatuurBelastingen2D.TempBelStaaf[Ix(c - 1)];
-    const auto& waarden = m_.TemperatuurBelastingen2D.TempBelGrootte[Ix(c - 1)];
-    for (int j = 0; j < aantal(m_.AantalTemperatuurBelastingen, c); ++j) {
-      const auto& w = waarden[Ix(j)];
-      L("   " + I(staven[Ix(j)]) + Blanco(8) + R(w[0]) + " " + R(w[1]) + " " + R(w[2]));
-    }
-  }
-
-  Schrijf(kvi::WillekeurigeBelastingen);
-  L(kvi::LabelWillekeurigAanwezig);
-  for (int c = 1; c <= nc; ++c) L("   " + YN(m_.WillekeurigeBelastingAanwezig[Ix(c - 1)]));
-  L("  Global  Angle                   XCoord1                 Value1                  XCoord2 "
-    "                Value2                  XCoord3                 Value3                  "
-    "XCoord4                 Value4                  XCoord5                Value5             "
-    "      XCoord6                 Value6                  XCoord7                  Value7     "
-    "            XCoord8                 Value8");
-  // The rows of case c, one line per bar: the global flag, then elements 1 to 21. A case
-  // without arbitrary loads holds no row of bars: its lines are all zero.
-  const auto& wil = m_.WillekeurigeBelastingen2D;
-  auto rijen = [&](int c) {
-    const auto& globaal = wil.Globaal[Ix(c - 1)];
-    const auto& belasting = wil.Belasting[Ix(c - 1)];
-    for (int k = 1; k <= m_.AantalStaven; ++k) {
-      const auto& w = Elem(belasting, Ix(k - 1));
-      std::string r = "   " + B(Elem(globaal, Ix(k - 1))) + Blanco(5);
-      for (std::size_t i = 1; i <= 21; ++i) r += R(w[i]) + " ";
-      L(r);
-    }
-  };
-  for (int c = 1; c <= nc; ++c) {
-    L(kvi::LabelBasisBelasting);
-    if (m_.WillekeurigeBelastingAanwezig[Ix(c - 1)]) rijen(c);
-  }
-  // A case switched off keeps what its rows hold: a save and a reopen lose nothing.
-  std::vector<bool> bewaard(Ix(std::max(nc, 0)), false);
-  for (int c = 1; c <= nc; ++c) {
-    if (m_.WillekeurigeBelastingAanwezig[Ix(c - 1)]) continue;
-    const auto& globaal = wil.Globaal[Ix(c - 1)];
-    const auto& belasting = wil.Belasting[Ix(c - 1)];
-    for (int k = 1; k <= m_.AantalStaven && !bewaard[Ix(c - 1)]; ++k) {
-      const auto& w = Elem(belasting, Ix(k - 1));
-      bewaard[Ix(c - 1)] = Elem(globaal, Ix(k - 1)) || std::any_of(w.begin() + 1, w.end(), [](double x) { return x != 0; });
-    }
-  }
-  if (std::find(bewaard.begin(), bewaard.end(), true) != bewaard.end()) {
-    L(kvi::LabelWillekeurigBewaard);
-    for (int c = 1; c <= nc; ++c) L("   " + YN(bewaard[Ix(c - 1)]));
-    for (int c = 1; c <= nc; ++c) {
-      L(kvi::LabelBasisBelasting);
-      if (bewaard[Ix(c - 1)]) rijen(c);
+  LastAantallen();
+  for (StaafLastSoort2D soort : kvi::StaafLastVolgorde2D) {
+    switch (Gegevens(soort).opslag) {
+      case LastOpslag2D::Geen: break;
+      case LastOpslag2D::Lijst: Schrijf(*kvi::LastLijst(soort)); break;
+      case LastOpslag2D::PerStaaf: WillekeurigeBelastingen(); break;
     }
   }
   L(SectieEinde);
+}
+
+void Schrijver::LastAantallen() {
+  L(kvi::LabelBelastingAantallen);
+  L(kvi::TitelBelastingAantallen);
+  for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
+    L(kvi::LabelBasisBelasting);
+    std::string r;
+    for (const kvi::StaafLastLijst2D& l : kvi::StaafLastLijsten2D)
+      r += Blanco(l.tussenruimte) + I(l.aantallenVan(m_)[Ix(c - 1)]);
+    L(r);
+  }
+}
+
+void Schrijver::Schrijf(const kvi::StaafLastLijst2D& l) {
+  L(l.label);
+  L(l.titel);
+  for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
+    L(kvi::LabelBasisBelasting);
+    const std::size_t g = Ix(c - 1);
+    for (int j = 0; j < l.aantallenVan(m_)[g]; ++j) {
+      if (l.hoek) {
+        L(l.hoekLabel);
+        L("    " + YN(l.hoek(m_, g, Ix(j))));
+      }
+      std::string r;
+      std::size_t van = 0;
+      for (const kvi::LastKolom& k : l.kolommen) {
+        const std::size_t plek = l.regel.find("{}", van);
+        r += l.regel.substr(van, plek - van);
+        van = plek + 2;
+        const double x = k.waarde(m_, g, Ix(j));
+        r += k.vorm == Veldvorm::I ? I(static_cast<long long>(x)) : R(x);
+      }
+      L(r + std::string(l.regel.substr(van)));
+    }
+  }
+}
+
+void Schrijver::WillekeurigeBelastingen() {
+  const int nc = m_.AantalBasisBelastingen;
+  Schrijf(kvi::WillekeurigeBelastingen);
+  L(kvi::LabelWillekeurigAanwezig);
+  for (int c = 1; c <= nc; ++c) L("   " + YN(m_.WillekeurigeBelastingAanwezig[Ix(c - 1)]));
+  L(kvi::TitelWillekeurigeBelastingen);
+  for (int c = 1; c <= nc; ++c) {
+    L(kvi::LabelBasisBelasting);
+    if (m_.WillekeurigeBelastingAanwezig[Ix(c - 1)]) WillekeurigeRijen(c);
+  }
+  // A case switched off keeps what its rows hold: a save and a reopen lose nothing.
+  std::vector<bool> bewaard(Ix(std::max(nc, 0)), false);
+  for (int c = 1; c <= nc; ++c) bewaard[Ix(c - 1)] = !m_.WillekeurigeBelastingAanwezig[Ix(c - 1)] && WillekeurigIngevuld(c);
+  if (std::find(bewaard.begin(), bewaard.end(), true) == bewaard.end()) return;
+  L(kvi::LabelWillekeurigBewaard);
+  for (int c = 1; c <= nc; ++c) L("   " + YN(bewaard[Ix(c - 1)]));
+  for (int c = 1; c <= nc; ++c) {
+    L(kvi::LabelBasisBelasting);
+    if (bewaard[Ix(c - 1)]) WillekeurigeRijen(c);
+  }
+}
+
+// The rows of case c, one line per bar: the global flag, then elements 1 to 21. A case
+// without arbitrary loads holds no row of bars: its lines are all zero.
+void Schrijver::WillekeurigeRijen(int c) {
+  const auto& globaal = m_.WillekeurigeBelastingen2D.Globaal[Ix(c - 1)];
+  const auto& belasting = m_.WillekeurigeBelastingen2D.Belasting[Ix(c - 1)];
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const auto& w = Elem(belasting, Ix(k - 1));
+    std::string r = "   " + B(Elem(globaal, Ix(k - 1))) + Blanco(5);
+    for (std::size_t i = 1; i <= 21; ++i) r += R(w[i]) + " ";
+    L(r);
+  }
+}
+
+bool Schrijver::WillekeurigIngevuld(int c) const {
+  const auto& globaal = m_.WillekeurigeBelastingen2D.Globaal[Ix(c - 1)];
+  const auto& belasting = m_.WillekeurigeBelastingen2D.Belasting[Ix(c - 1)];
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const auto& w = Elem(belasting, Ix(k - 1));
+    if (Elem(globaal, Ix(k - 1)) || std::any_of(w.begin() + 1, w.end(), [](double x) { return x != 0; })) return true;
+  }
+  return false;
 }
 
 // ---- 12 to 19. Springs, bedding, masses, ties, influence lines, discs ---------------------

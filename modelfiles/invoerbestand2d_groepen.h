@@ -4,11 +4,15 @@
 // reader (invoerbestand2d_lezen.cpp) both take them from here; what both formats write alike
 // is in invoerbestand.h.
 
+#include <array>
 #include <cstddef>
+#include <iterator>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/modeltabellen.h"
+#include "core/staaflastsoort2d.h"
 #include "modelfiles/invoerbestand.h"
 
 namespace modelbestand::kvi {
@@ -408,8 +412,249 @@ inline constexpr std::string_view LabelPuntBelastingen = "  PointLoads per basel
 inline constexpr std::string_view LabelVerdeeldeBelastingen = "  DistributedLoads per baseload";
 inline constexpr std::string_view LabelBlokBelastingen = "  BlockLoads per baseload";
 inline constexpr std::string_view LabelTemperatuurBelastingen = "  TemperatureLoads per baseload";
+inline constexpr std::string_view TitelBelastingAantallen = "   Moment   Triangular  Point  Distributed Block Temperature";
+
+/// One value of a bar load of a list: its form (Veldvorm::I or R) and the element of load j
+/// of case g, named by a generic lambda as for Kol: [](auto& m, std::size_t g, std::size_t j)
+/// -> decltype(auto) { return (m.StaafMomentBelastingen[g].MX[j]); }.
+struct LastKolom {
+  Veldvorm vorm = Veldvorm::R;
+  double (*waarde)(const Model&, std::size_t g, std::size_t j) = nullptr;
+  void (*zet)(Model&, std::size_t g, std::size_t j, double) = nullptr;
+};
+template <class F>
+constexpr LastKolom LastKol(Veldvorm vorm, F) {
+  LastKolom k;
+  k.vorm = vorm;
+  k.waarde = [](const Model& m, std::size_t g, std::size_t j) { return static_cast<double>(F{}(m, g, j)); };
+  k.zet = [](Model& m, std::size_t g, std::size_t j, double x) { detail::ZetElement(F{}(m, g, j), x); };
+  return k;
+}
+
+/// A kind of 2D bar load held in a list per case (LastOpslag2D::Lijst), as &BeamLoads holds
+/// it: its count in the line of counts of each case, then its own table: the label, the
+/// column titles, and per case the "BaseLoad" line and a line per load, for the kinds with
+/// an angle first a label line and the switch of a global angle on a line of its own.
+struct StaafLastLijst2D {
+  StaafLastSoort2D soort{};
+  std::string_view label = {};
+  std::string_view titel = {};
+  int tussenruimte = 0;  ///< the blanks before its count on the line of counts
+  /// The label line before the angle switch of each load, as written; "" for a kind
+  /// without one.
+  std::string_view hoekLabel = {};
+  /// The reader checks the angle's label: a load without it has no switch line (the line
+  /// there is taken for the label and passed). Else it passes the line unchecked.
+  bool hoekLabelGecontroleerd = false;
+  /// The switch of a global angle of load j of case g.
+  bool (*hoek)(const Model&, std::size_t g, std::size_t j) = nullptr;
+  void (*zetHoek)(Model&, std::size_t g, std::size_t j, bool) = nullptr;
+  std::string_view regel = {};          ///< a load's line: its text with "{}" where each value stands
+  std::span<const LastKolom> kolommen = {};  ///< the values, in the order of the "{}"
+  TBereik& (*aantallen)(Model&) = nullptr;  ///< the counts per case (case − 1)
+  const TBereik& (*aantallenVan)(const Model&) = nullptr;
+  /// The reader's sizing: the tables of the kind to `gevallen` cases, and those of case g
+  /// to `t` loads, every element reset.
+  void (*maatGevallen)(Model&, std::size_t gevallen) = nullptr;
+  void (*maatGeval)(Model&, std::size_t g, std::size_t t) = nullptr;
+};
+
+namespace detail {
+template <class T>
+void MaatLijst(std::vector<T>& v, std::size_t t) {
+  v.assign(t, T{});
+}
+}  // namespace detail
+
+inline constexpr LastKolom KolommenMomentLast[] = {
+    LastKol(Veldvorm::I, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafMomentBelastingen[g].MMSN[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafMomentBelastingen[g].MX[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafMomentBelastingen[g].MM[j]); }),
+};
+inline constexpr LastKolom KolommenDriehoekLast[] = {
+    LastKol(Veldvorm::I, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafDriehoekBelastingen[g].DRSN[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafDriehoekBelastingen[g].XD[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafDriehoekBelastingen[g].HD[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafDriehoekBelastingen[g].DF[j]); }),
+};
+inline constexpr LastKolom KolommenPuntLast[] = {
+    LastKol(Veldvorm::I, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafPuntBelastingen[g].FFSN[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafPuntBelastingen[g].XF[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafPuntBelastingen[g].HF[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafPuntBelastingen[g].FF[j]); }),
+};
+inline constexpr LastKolom KolommenVerdeeldeLast[] = {
+    LastKol(Veldvorm::I, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafVerdeeldeBelastingen[g].QQSN[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafVerdeeldeBelastingen[g].HQ[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafVerdeeldeBelastingen[g].Q1[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafVerdeeldeBelastingen[g].Q2[j]); }),
+};
+inline constexpr LastKolom KolommenBlokLast[] = {
+    LastKol(Veldvorm::I, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafBlokBelastingen[g].BBSN[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafBlokBelastingen[g].HB[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafBlokBelastingen[g].B1[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafBlokBelastingen[g].B2[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafBlokBelastingen[g].F1[j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.StaafBlokBelastingen[g].F2[j]); }),
+};
+inline constexpr LastKolom KolommenTemperatuurLast[] = {
+    LastKol(Veldvorm::I, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.TemperatuurBelastingen2D.TempBelStaaf[g][j]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.TemperatuurBelastingen2D.TempBelGrootte[g][j][0]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.TemperatuurBelastingen2D.TempBelGrootte[g][j][1]); }),
+    LastKol(Veldvorm::R, [](auto& m, std::size_t g, std::size_t j) -> decltype(auto) { return (m.TemperatuurBelastingen2D.TempBelGrootte[g][j][2]); }),
+};
+
+/// The kinds held in lists, in the order of the file: of the counts on a case's line and of
+/// their tables.
+inline constexpr StaafLastLijst2D StaafLastLijsten2D[] = {
+    {.soort = StaafLastSoort2D::Moment,
+     .label = LabelMomentBelastingen,
+     .titel = "  Beam no. Distance                Size",
+     .tussenruimte = 4,
+     .regel = "   {}       {}  {}",
+     .kolommen = KolommenMomentLast,
+     .aantallen = [](Model& m) -> TBereik& { return m.AantalMomentBelastingen; },
+     .aantallenVan = [](const Model& m) -> const TBereik& { return m.AantalMomentBelastingen; },
+     .maatGevallen = [](Model& m, std::size_t c) { m.StaafMomentBelastingen.resize(c); },
+     .maatGeval =
+         [](Model& m, std::size_t g, std::size_t t) {
+           auto& b = m.StaafMomentBelastingen[g];
+           detail::MaatLijst(b.MMSN, t), detail::MaatLijst(b.MX, t), detail::MaatLijst(b.MM, t);
+           b.PlastischMoment.assign(t, false);
+         }},
+    {.soort = StaafLastSoort2D::Driehoek,
+     .label = LabelDriehoekBelastingen,
+     .titel = "  Beam no. Distance                Angle                   Size",
+     .tussenruimte = 8,
+     .hoekLabel = LabelDriehoekGlobaal,
+     .hoekLabelGecontroleerd = true,
+     .hoek = [](const Model& m, std::size_t g, std::size_t j) -> bool { return m.StaafDriehoekBelastingen[g].HDGlobaal[j]; },
+     .zetHoek = [](Model& m, std::size_t g, std::size_t j, bool b) { m.StaafDriehoekBelastingen[g].HDGlobaal[j] = b; },
+     .regel = "   {}       {} {} {}",
+     .kolommen = KolommenDriehoekLast,
+     .aantallen = [](Model& m) -> TBereik& { return m.AantalDriehoekBelastingen; },
+     .aantallenVan = [](const Model& m) -> const TBereik& { return m.AantalDriehoekBelastingen; },
+     .maatGevallen = [](Model& m, std::size_t c) { m.StaafDriehoekBelastingen.resize(c); },
+     .maatGeval =
+         [](Model& m, std::size_t g, std::size_t t) {
+           auto& b = m.StaafDriehoekBelastingen[g];
+           detail::MaatLijst(b.DRSN, t), detail::MaatLijst(b.XD, t), detail::MaatLijst(b.DF, t);
+           detail::MaatLijst(b.HD, t);
+           b.HDGlobaal.assign(t, false);
+         }},
+    {.soort = StaafLastSoort2D::Punt,
+     .label = LabelPuntBelastingen,
+     .titel = "  Beam no. Distance                Angle                   Size",
+     .tussenruimte = 10,
+     .hoekLabel = "  GlobalAngle (Y/N)",
+     .hoek = [](const Model& m, std::size_t g, std::size_t j) -> bool { return m.StaafPuntBelastingen[g].HFGlobaal[j]; },
+     .zetHoek = [](Model& m, std::size_t g, std::size_t j, bool b) { m.StaafPuntBelastingen[g].HFGlobaal[j] = b; },
+     .regel = "   {}       {} {} {}",
+     .kolommen = KolommenPuntLast,
+     .aantallen = [](Model& m) -> TBereik& { return m.AantalPuntBelastingen; },
+     .aantallenVan = [](const Model& m) -> const TBereik& { return m.AantalPuntBelastingen; },
+     .maatGevallen = [](Model& m, std::size_t c) { m.StaafPuntBelastingen.resize(c); },
+     .maatGeval =
+         [](Model& m, std::size_t g, std::size_t t) {
+           auto& b = m.StaafPuntBelastingen[g];
+           detail::MaatLijst(b.FFSN, t), detail::MaatLijst(b.XF, t), detail::MaatLijst(b.HF, t);
+           detail::MaatLijst(b.FF, t);
+           b.HFGlobaal.assign(t, false);
+         }},
+    {.soort = StaafLastSoort2D::Verdeeld,
+     .label = LabelVerdeeldeBelastingen,
+     .titel = "  Beam no. Angle                    SizeI                  SizeJ",
+     .tussenruimte = 7,
+     .hoekLabel = "AngleGlobal Y/N)",
+     .hoek = [](const Model& m, std::size_t g, std::size_t j) -> bool { return m.StaafVerdeeldeBelastingen[g].HQGlobaal[j]; },
+     .zetHoek = [](Model& m, std::size_t g, std::size_t j, bool b) { m.StaafVerdeeldeBelastingen[g].HQGlobaal[j] = b; },
+     .regel = "   {}       {} {} {}",
+     .kolommen = KolommenVerdeeldeLast,
+     .aantallen = [](Model& m) -> TBereik& { return m.AantalVerdeeldeBelastingen; },
+     .aantallenVan = [](const Model& m) -> const TBereik& { return m.AantalVerdeeldeBelastingen; },
+     .maatGevallen = [](Model& m, std::size_t c) { m.StaafVerdeeldeBelastingen.resize(c); },
+     .maatGeval =
+         [](Model& m, std::size_t g, std::size_t t) {
+           auto& b = m.StaafVerdeeldeBelastingen[g];
+           detail::MaatLijst(b.QQSN, t), detail::MaatLijst(b.Q1, t), detail::MaatLijst(b.Q2, t);
+           detail::MaatLijst(b.HQ, t);
+           b.HQGlobaal.assign(t, false);
+         }},
+    {.soort = StaafLastSoort2D::Blok,
+     .label = LabelBlokBelastingen,
+     .titel = "  Beam no. Angle             DistanceLeft            DistanceRight           SizeLeft     "
+              "           SizeRight",
+     .tussenruimte = 11,
+     .hoekLabel = "AngleGlobal (Y/N)",
+     .hoek = [](const Model& m, std::size_t g, std::size_t j) -> bool { return m.StaafBlokBelastingen[g].HBGlobaal[j]; },
+     .zetHoek = [](Model& m, std::size_t g, std::size_t j, bool b) { m.StaafBlokBelastingen[g].HBGlobaal[j] = b; },
+     .regel = "   {} {} {} {} {} {}",
+     .kolommen = KolommenBlokLast,
+     .aantallen = [](Model& m) -> TBereik& { return m.AantalBlokBelastingen; },
+     .aantallenVan = [](const Model& m) -> const TBereik& { return m.AantalBlokBelastingen; },
+     .maatGevallen = [](Model& m, std::size_t c) { m.StaafBlokBelastingen.resize(c); },
+     .maatGeval =
+         [](Model& m, std::size_t g, std::size_t t) {
+           auto& b = m.StaafBlokBelastingen[g];
+           detail::MaatLijst(b.BBSN, t);
+           for (auto* v : {&b.B1, &b.F1, &b.B2, &b.F2, &b.HB}) detail::MaatLijst(*v, t);
+           b.HBGlobaal.assign(t, false);
+         }},
+    {.soort = StaafLastSoort2D::Temperatuur,
+     .label = LabelTemperatuurBelastingen,
+     .titel = "  Beam no.  MeanTempRise            TempGradient            ExpansionCoeffient",
+     .tussenruimte = 5,
+     .regel = "   {}        {} {} {}",
+     .kolommen = KolommenTemperatuurLast,
+     .aantallen = [](Model& m) -> TBereik& { return m.AantalTemperatuurBelastingen; },
+     .aantallenVan = [](const Model& m) -> const TBereik& { return m.AantalTemperatuurBelastingen; },
+     .maatGevallen =
+         [](Model& m, std::size_t c) {
+           m.TemperatuurBelastingen2D.TempBelStaaf.resize(c);
+           m.TemperatuurBelastingen2D.TempBelGrootte.resize(c);
+         },
+     .maatGeval =
+         [](Model& m, std::size_t g, std::size_t t) {
+           detail::MaatLijst(m.TemperatuurBelastingen2D.TempBelStaaf[g], t);
+           detail::MaatLijst(m.TemperatuurBelastingen2D.TempBelGrootte[g], t);
+         }},
+};
+
+/// The order in which &BeamLoads holds the kinds: the self weight holds nothing there (its
+/// switch is in &BeamProperties), the lists follow StaafLastLijsten2D, the arbitrary loads
+/// come last.
+inline constexpr std::array<StaafLastSoort2D, 8> StaafLastVolgorde2D = {
+    StaafLastSoort2D::EigenGewicht, StaafLastSoort2D::Moment,     StaafLastSoort2D::Driehoek,
+    StaafLastSoort2D::Punt,         StaafLastSoort2D::Verdeeld,   StaafLastSoort2D::Blok,
+    StaafLastSoort2D::Temperatuur,  StaafLastSoort2D::Willekeurig,
+};
+static_assert(IsVolgorde(StaafLastVolgorde2D), "&BeamLoads places every kind of bar load");
+// Every kind held in lists has its table, in the order of the section, and no other kind has one.
+static_assert([] {
+  std::size_t l = 0;
+  for (StaafLastSoort2D s : StaafLastVolgorde2D) {
+    if (Gegevens(s).opslag != LastOpslag2D::Lijst) continue;
+    if (l >= std::size(StaafLastLijsten2D) || StaafLastLijsten2D[l].soort != s) return false;
+    ++l;
+  }
+  return l == std::size(StaafLastLijsten2D);
+}(), "StaafLastLijsten2D holds the table of every kind held in lists, in the order of StaafLastVolgorde2D");
+
+/// The table of a kind held in lists; null for another kind.
+constexpr const StaafLastLijst2D* LastLijst(StaafLastSoort2D soort) {
+  for (const StaafLastLijst2D& l : StaafLastLijsten2D)
+    if (l.soort == soort) return &l;
+  return nullptr;
+}
+
 inline constexpr Groep WillekeurigeBelastingen = KopGroep("  ArbitraryBeamLoads");
 inline constexpr std::string_view LabelWillekeurigAanwezig = "  ArbitraryBeamLoads present per baseload";
+inline constexpr std::string_view TitelWillekeurigeBelastingen =
+    "  Global  Angle                   XCoord1                 Value1                  XCoord2 "
+    "                Value2                  XCoord3                 Value3                  "
+    "XCoord4                 Value4                  XCoord5                Value5             "
+    "      XCoord6                 Value6                  XCoord7                  Value7     "
+    "            XCoord8                 Value8";
 /// After the arbitrary loads: the rows of cases whose present flag is off but whose rows
 /// still hold values, kept for when the loads are switched on again. A reader that does
 /// not know the label passes its lines over up to "&End" (no line of it is a label of the

@@ -59,6 +59,12 @@ class Lezer2D {
   void Excentriciteiten();
   void KnoopBelastingen();
   void StaafBelastingen();
+  // The parts of &BeamLoads, in the order of the file.
+  // `c`: the number of base cases.
+  void LastAantallen(std::string& r, int c);
+  void Lees(std::string& r, const kvi::StaafLastLijst2D& lijst, int c);
+  void WillekeurigeBelastingen(std::string& r, int c);
+  void WillekeurigeRijen(int g, int n);
   void VerendeKnopen();
   void Bedding();
   void Massas();
@@ -589,197 +595,102 @@ void Lezer2D::KnoopBelastingen() {
 }
 
 void Lezer2D::StaafBelastingen() {
-  // Per kind: the case table, and in each case the fields sized to the case's count.
-  // `waarden`: the values of one load, each at least two bytes of the file.
-  auto gevallen = [&](const TBereik& aantallen, int waarden, auto&& leesGeval) {
-    lz_.SlaOver("column titles");
-    const int c = C();
-    for (int g = 1; g <= c; ++g) {
-      if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting)) continue;
-      const int aantal = lz_.Aantal(Ix(g - 1) < aantallen.size() ? aantallen[Ix(g - 1)] : 0);
-      lz_.ControleerRest(aantal, 2.0 * waarden);
-      leesGeval(Ix(g - 1), aantal);
-    }
-  };
-  auto maatBelasting = [&](auto& tabel) { tabel.resize(Ix(C()) + 1); };
-
   LeesSectie(lz_, [&](std::string& r) {
     const int c = C();
-    if (IsLabel(r, kvi::LabelBelastingAantallen)) {
-      for (TBereik* t : {&m_.AantalMomentBelastingen, &m_.AantalDriehoekBelastingen,
-                         &m_.AantalPuntBelastingen, &m_.AantalVerdeeldeBelastingen,
-                         &m_.AantalBlokBelastingen, &m_.AantalTemperatuurBelastingen})
-        t->assign(Ix(c) + 1, 0);
-      lz_.SlaOver("column titles");
-      for (int g = 1; g <= c; ++g) {
-        if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting)) continue;
-        for (TBereik* t : {&m_.AantalMomentBelastingen, &m_.AantalDriehoekBelastingen,
-                           &m_.AantalPuntBelastingen, &m_.AantalVerdeeldeBelastingen,
-                           &m_.AantalBlokBelastingen, &m_.AantalTemperatuurBelastingen})
-          (*t)[Ix(g - 1)] = Aantal();
-        lz_.RegelEinde();
-      }
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, kvi::LabelMomentBelastingen)) {
-      maatBelasting(m_.StaafMomentBelastingen);
-      gevallen(m_.AantalMomentBelastingen, 3, [&](std::size_t g, int aantal) {
-        auto& b = m_.StaafMomentBelastingen[g];
-        const std::size_t t = Ix(aantal) + 1;
-        b.MMSN.assign(t, 0);
-        b.MX.assign(t, 0.0);
-        b.MM.assign(t, 0.0);
-        b.PlastischMoment.assign(t, false);
-        for (std::size_t j = 0; j < Ix(aantal); ++j) {
-          b.MMSN[j] = lz_.Int();
-          b.MX[j] = lz_.Real();
-          b.MM[j] = lz_.Real();
-          lz_.RegelEinde();
-        }
-      });
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, kvi::LabelDriehoekBelastingen)) {
-      maatBelasting(m_.StaafDriehoekBelastingen);
-      gevallen(m_.AantalDriehoekBelastingen, 4, [&](std::size_t g, int aantal) {
-        auto& b = m_.StaafDriehoekBelastingen[g];
-        const std::size_t t = Ix(aantal) + 1;
-        b.DRSN.assign(t, 0);
-        b.XD.assign(t, 0.0);
-        b.DF.assign(t, 0.0);
-        b.HD.assign(t, 0.0);
-        b.HDGlobaal.assign(t, false);
-        for (std::size_t j = 0; j < Ix(aantal); ++j) {
-          if (IsLabel(LabelRegel(kvi::LabelDriehoekGlobaal), kvi::LabelDriehoekGlobaal)) b.HDGlobaal[j] = lz_.YNRegel();
-          b.DRSN[j] = lz_.Int();
-          b.XD[j] = lz_.Real();
-          b.HD[j] = lz_.Real();
-          b.DF[j] = lz_.Real();
-          lz_.RegelEinde();
-        }
-      });
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, kvi::LabelPuntBelastingen)) {
-      maatBelasting(m_.StaafPuntBelastingen);
-      gevallen(m_.AantalPuntBelastingen, 5, [&](std::size_t g, int aantal) {
-        auto& b = m_.StaafPuntBelastingen[g];
-        const std::size_t t = Ix(aantal) + 1;
-        b.FFSN.assign(t, 0);
-        b.XF.assign(t, 0.0);
-        b.HF.assign(t, 0.0);
-        b.FF.assign(t, 0.0);
-        b.HFGlobaal.assign(t, false);
-        for (std::size_t j = 0; j < Ix(aantal); ++j) {
-          lz_.SlaOver("\"  GlobalAngle (Y/N)\"");
-          b.HFGlobaal[j] = lz_.YNRegel();
-          b.FFSN[j] = lz_.Int();
-          b.XF[j] = lz_.Real();
-          b.HF[j] = lz_.Real();
-          b.FF[j] = lz_.Real();
-          lz_.RegelEinde();
-        }
-      });
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, kvi::LabelVerdeeldeBelastingen)) {
-      maatBelasting(m_.StaafVerdeeldeBelastingen);
-      gevallen(m_.AantalVerdeeldeBelastingen, 5, [&](std::size_t g, int aantal) {
-        auto& b = m_.StaafVerdeeldeBelastingen[g];
-        const std::size_t t = Ix(aantal) + 1;
-        b.QQSN.assign(t, 0);
-        b.Q1.assign(t, 0.0);
-        b.Q2.assign(t, 0.0);
-        b.HQ.assign(t, 0.0);
-        b.HQGlobaal.assign(t, false);
-        for (std::size_t j = 0; j < Ix(aantal); ++j) {
-          lz_.SlaOver("\"AngleGlobal Y/N)\"");
-          b.HQGlobaal[j] = lz_.YNRegel();
-          b.QQSN[j] = lz_.Int();
-          b.HQ[j] = lz_.Real();
-          b.Q1[j] = lz_.Real();
-          b.Q2[j] = lz_.Real();
-          lz_.RegelEinde();
-        }
-      });
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, kvi::LabelBlokBelastingen)) {
-      maatBelasting(m_.StaafBlokBelastingen);
-      gevallen(m_.AantalBlokBelastingen, 7, [&](std::size_t g, int aantal) {
-        auto& b = m_.StaafBlokBelastingen[g];
-        const std::size_t t = Ix(aantal) + 1;
-        b.BBSN.assign(t, 0);
-        for (auto* v : {&b.B1, &b.F1, &b.B2, &b.F2, &b.HB}) v->assign(t, 0.0);
-        b.HBGlobaal.assign(t, false);
-        for (std::size_t j = 0; j < Ix(aantal); ++j) {
-          lz_.SlaOver("\"AngleGlobal (Y/N)\"");
-          b.HBGlobaal[j] = lz_.YNRegel();
-          b.BBSN[j] = lz_.Int();
-          b.HB[j] = lz_.Real();
-          b.B1[j] = lz_.Real();
-          b.B2[j] = lz_.Real();
-          b.F1[j] = lz_.Real();
-          b.F2[j] = lz_.Real();
-          lz_.RegelEinde();
-        }
-      });
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, kvi::LabelTemperatuurBelastingen)) {
-      TempBel2D& tb = m_.TemperatuurBelastingen2D;
-      maatBelasting(tb.TempBelStaaf);
-      maatBelasting(tb.TempBelGrootte);
-      gevallen(m_.AantalTemperatuurBelastingen, 4, [&](std::size_t g, int aantal) {
-        tb.TempBelStaaf[g].assign(Ix(aantal) + 1, 0);
-        tb.TempBelGrootte[g].assign(Ix(aantal) + 1, {});
-        for (std::size_t j = 0; j < Ix(aantal); ++j) {
-          tb.TempBelStaaf[g][j] = lz_.Int();
-          for (double& x : tb.TempBelGrootte[g][j]) x = lz_.Real();
-          lz_.RegelEinde();
-        }
-      });
-      r = lz_.Regel();
-    }
-    Lees(r, kvi::WillekeurigeBelastingen);
-    if (IsLabel(r, kvi::LabelWillekeurigAanwezig)) {
-      const int n = S();
-      m_.WillekeurigeBelastingAanwezig.assign(Ix(c) + 1, false);
-      for (int g = 1; g <= c; ++g) m_.WillekeurigeBelastingAanwezig[Ix(g - 1)] = lz_.YNRegel();
-      lz_.SlaOver("column titles");
-      WilStaafBelTypN& w = m_.WillekeurigeBelastingen2D;
-      // A row of loads for every marked case only, each bar's 22 values in the file.
-      w.Belasting.assign(Ix(c), {});
-      w.Globaal.assign(Ix(c) + 1, {});
-      // The rows of case g, one line per bar.
-      auto rijen = [&](int g) {
-        lz_.ControleerRest(n, 44);
-        w.Belasting[Ix(g - 1)].assign(Ix(n), {});
-        w.Globaal[Ix(g - 1)].assign(Ix(n) + 1, false);
-        for (int k = 1; k <= n; ++k) {
-          w.Globaal[Ix(g - 1)][Ix(k - 1)] = lz_.Int() == 1;
-          auto& rij = w.Belasting[Ix(g - 1)][Ix(k - 1)];
-          for (std::size_t i = 1; i <= 21; ++i) rij[i] = lz_.Real();
-          lz_.RegelEinde();
-        }
-      };
-      for (int g = 1; g <= c; ++g) {
-        if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting) || !m_.WillekeurigeBelastingAanwezig[Ix(g - 1)])
-          continue;
-        rijen(g);
-      }
-      r = lz_.Regel();
-      // The rows kept for cases that are switched off; the flags stay off.
-      if (IsLabel(r, kvi::LabelWillekeurigBewaard)) {
-        std::vector<bool> bewaard(Ix(c), false);
-        for (int g = 1; g <= c; ++g) bewaard[Ix(g - 1)] = lz_.YNRegel();
-        for (int g = 1; g <= c; ++g) {
-          if (IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting) && bewaard[Ix(g - 1)]) rijen(g);
-        }
-        r = lz_.Regel();
+    LastAantallen(r, c);
+    for (StaafLastSoort2D soort : kvi::StaafLastVolgorde2D) {
+      switch (Gegevens(soort).opslag) {
+        case LastOpslag2D::Geen: break;
+        case LastOpslag2D::Lijst: Lees(r, *kvi::LastLijst(soort), c); break;
+        case LastOpslag2D::PerStaaf: WillekeurigeBelastingen(r, c); break;
       }
     }
   });
+}
+
+void Lezer2D::LastAantallen(std::string& r, int c) {
+  if (!IsLabel(r, kvi::LabelBelastingAantallen)) return;
+  for (const kvi::StaafLastLijst2D& l : kvi::StaafLastLijsten2D) l.aantallen(m_).assign(Ix(c) + 1, 0);
+  lz_.SlaOver("column titles");
+  for (int g = 1; g <= c; ++g) {
+    if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting)) continue;
+    for (const kvi::StaafLastLijst2D& l : kvi::StaafLastLijsten2D) l.aantallen(m_)[Ix(g - 1)] = Aantal();
+    lz_.RegelEinde();
+  }
+  r = lz_.Regel();
+}
+
+// The table of a kind: the tables of every case, and in each case the fields sized to the
+// case's count.
+void Lezer2D::Lees(std::string& r, const kvi::StaafLastLijst2D& l, int c) {
+  if (!IsLabel(r, l.label)) return;
+  l.maatGevallen(m_, Ix(c) + 1);
+  // The values that one load surely holds, each at least two bytes of the file: its line,
+  // and the angle switch where it stands without a label checked before it (a load whose
+  // checked label is missing has no switch line).
+  const int waarden = static_cast<int>(l.kolommen.size()) + (l.hoek && !l.hoekLabelGecontroleerd ? 1 : 0);
+  lz_.SlaOver("column titles");
+  for (int g = 1; g <= c; ++g) {
+    if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting)) continue;
+    const TBereik& aantallen = l.aantallen(m_);
+    const int aantal = lz_.Aantal(Ix(g - 1) < aantallen.size() ? aantallen[Ix(g - 1)] : 0);
+    lz_.ControleerRest(aantal, 2.0 * waarden);
+    const std::size_t geval = Ix(g - 1);
+    l.maatGeval(m_, geval, Ix(aantal) + 1);
+    for (std::size_t j = 0; j < Ix(aantal); ++j) {
+      if (l.hoek && l.hoekLabelGecontroleerd) {
+        if (IsLabel(LabelRegel(l.hoekLabel), l.hoekLabel)) l.zetHoek(m_, geval, j, lz_.YNRegel());
+      } else if (l.hoek) {
+        lz_.SlaOver("\"" + std::string(l.hoekLabel) + "\"");
+        l.zetHoek(m_, geval, j, lz_.YNRegel());
+      }
+      for (const kvi::LastKolom& k : l.kolommen) k.zet(m_, geval, j, k.vorm == Veldvorm::I ? lz_.Int() : lz_.Real());
+      lz_.RegelEinde();
+    }
+  }
+  r = lz_.Regel();
+}
+
+void Lezer2D::WillekeurigeBelastingen(std::string& r, int c) {
+  Lees(r, kvi::WillekeurigeBelastingen);
+  if (!IsLabel(r, kvi::LabelWillekeurigAanwezig)) return;
+  const int n = S();
+  m_.WillekeurigeBelastingAanwezig.assign(Ix(c) + 1, false);
+  for (int g = 1; g <= c; ++g) m_.WillekeurigeBelastingAanwezig[Ix(g - 1)] = lz_.YNRegel();
+  lz_.SlaOver("column titles");
+  WilStaafBelTypN& w = m_.WillekeurigeBelastingen2D;
+  // A row of loads for every marked case only, each bar's 22 values in the file.
+  w.Belasting.assign(Ix(c), {});
+  w.Globaal.assign(Ix(c) + 1, {});
+  for (int g = 1; g <= c; ++g) {
+    if (!IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting) || !m_.WillekeurigeBelastingAanwezig[Ix(g - 1)])
+      continue;
+    WillekeurigeRijen(g, n);
+  }
+  r = lz_.Regel();
+  // The rows kept for cases that are switched off; the flags stay off.
+  if (IsLabel(r, kvi::LabelWillekeurigBewaard)) {
+    std::vector<bool> bewaard(Ix(c), false);
+    for (int g = 1; g <= c; ++g) bewaard[Ix(g - 1)] = lz_.YNRegel();
+    for (int g = 1; g <= c; ++g) {
+      if (IsLabel(LabelRegel(kvi::LabelBasisBelasting), kvi::LabelBasisBelasting) && bewaard[Ix(g - 1)]) WillekeurigeRijen(g, n);
+    }
+    r = lz_.Regel();
+  }
+}
+
+// The rows of case g, one line for each of the n bars.
+void Lezer2D::WillekeurigeRijen(int g, int n) {
+  WilStaafBelTypN& w = m_.WillekeurigeBelastingen2D;
+  lz_.ControleerRest(n, 44);
+  w.Belasting[Ix(g - 1)].assign(Ix(n), {});
+  w.Globaal[Ix(g - 1)].assign(Ix(n) + 1, false);
+  for (int k = 1; k <= n; ++k) {
+    w.Globaal[Ix(g - 1)][Ix(k - 1)] = lz_.Int() == 1;
+    auto& rij = w.Belasting[Ix(g - 1)][Ix(k - 1)];
+    for (std::size_t i = 1; i <= 21; ++i) rij[i] = lz_.Real();
+    lz_.RegelEinde();
+  }
 }
 
 // ---- 12 to 19. Springs, bedding, masses, ties, influence lines, discs ---------------------

@@ -387,10 +387,14 @@ void Schrijver3D::KnoopBelastingen() {
 
 void Schrijver3D::StaafBelastingen() {
   L(SectieStaafBelastingen);
-  VerdeeldeBelastingen();
-  PuntLasten();
-  TemperatuurBelastingen();
-  WillekeurigeBelastingen();
+  for (k3i::StaafLastDeel3D deel : k3i::StaafLastDelen3D) {
+    switch (deel) {
+      case k3i::StaafLastDeel3D::Verdeeld: VerdeeldeBelastingen(); break;
+      case k3i::StaafLastDeel3D::Punt: PuntLasten(); break;
+      case k3i::StaafLastDeel3D::Temperatuur: TemperatuurBelastingen(); break;
+      case k3i::StaafLastDeel3D::Willekeurig: WillekeurigeBelastingen(); break;
+    }
+  }
   L(SectieEinde);
 }
 

@@ -318,6 +318,13 @@ inline constexpr TabelGroep Opleggingen{
 
 // ---- &BeamLoads -------------------------------------------------------------------------------
 
+/// The kinds of 3D bar load, each a part of &BeamLoads with its own layout, in the order of
+/// the file: the writer and the reader walk this list, and a switch on the kind in each
+/// names the part that writes or reads it.
+enum class StaafLastDeel3D : unsigned char { Verdeeld, Punt, Temperatuur, Willekeurig };
+inline constexpr StaafLastDeel3D StaafLastDelen3D[] = {StaafLastDeel3D::Verdeeld, StaafLastDeel3D::Punt,
+                                                       StaafLastDeel3D::Temperatuur, StaafLastDeel3D::Willekeurig};
+
 inline constexpr std::string_view LabelVerdeeldeBelastingen = " DistributedLoads";
 inline constexpr std::string_view LabelVerdeeldAfstanden = "  DistanceShearCenterToCenterOfGravity";
 inline constexpr std::string_view LabelPuntLasten = " PointLoads";

@@ -68,6 +68,7 @@ class Lezer3D {
   void StaafBelastingen();
   void VerdeeldeBelastingen(std::string& r);
   void PuntLasten(std::string& r);
+  void TemperatuurBelastingen(std::string& r);
   void WillekeurigeBelastingen(std::string& r);
   void VerendeKnopen();
   void Bedding();
@@ -619,30 +620,44 @@ void Lezer3D::KnoopBelastingen() {
 
 void Lezer3D::StaafBelastingen() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, k3i::LabelVerdeeldeBelastingen)) VerdeeldeBelastingen(r);
-    if (IsLabel(r, k3i::LabelPuntLasten)) PuntLasten(r);
-    Lees(r, k3i::Temperatuur);
-    if (IsLabel(r, k3i::TemperatuurAanwezig.label)) {
-      LeesWaarde(lz_, m_, k3i::TemperatuurAanwezig);
-      if (m_.TemperatuurBelasting3DAanwezig) {
-        const int c = C(), n = S();
-        // Every case holds a line of four values for every bar.
-        lz_.ControleerRest(static_cast<double>(c) * n, 8);
-        Rijen(m_.TemperatuurBelastingen3D, c + 1, n + 1);
-        for (int g = 0; g < c; ++g) {
-          lz_.SlaOver("\"Load no. \" and the case number");
-          lz_.SlaOver("column titles");
-          for (int k = 0; k < n; ++k) {
-            auto& t = m_.TemperatuurBelastingen3D[Ix(g)][Ix(k)];
-            Reals({&t[0], &t[1], &t[2], &t[3]});
-          }
-        }
+    for (k3i::StaafLastDeel3D deel : k3i::StaafLastDelen3D) {
+      switch (deel) {
+        case k3i::StaafLastDeel3D::Verdeeld:
+          if (IsLabel(r, k3i::LabelVerdeeldeBelastingen)) VerdeeldeBelastingen(r);
+          break;
+        case k3i::StaafLastDeel3D::Punt:
+          if (IsLabel(r, k3i::LabelPuntLasten)) PuntLasten(r);
+          break;
+        case k3i::StaafLastDeel3D::Temperatuur:
+          Lees(r, k3i::Temperatuur);
+          if (IsLabel(r, k3i::TemperatuurAanwezig.label)) TemperatuurBelastingen(r);
+          break;
+        case k3i::StaafLastDeel3D::Willekeurig:
+          Lees(r, k3i::Willekeurig);
+          if (IsLabel(r, k3i::WillekeurigAanwezig.label)) WillekeurigeBelastingen(r);
+          break;
       }
-      r = lz_.Regel();
     }
-    Lees(r, k3i::Willekeurig);
-    if (IsLabel(r, k3i::WillekeurigAanwezig.label)) WillekeurigeBelastingen(r);
   });
+}
+
+void Lezer3D::TemperatuurBelastingen(std::string& r) {
+  LeesWaarde(lz_, m_, k3i::TemperatuurAanwezig);
+  if (m_.TemperatuurBelasting3DAanwezig) {
+    const int c = C(), n = S();
+    // Every case holds a line of four values for every bar.
+    lz_.ControleerRest(static_cast<double>(c) * n, 8);
+    Rijen(m_.TemperatuurBelastingen3D, c + 1, n + 1);
+    for (int g = 0; g < c; ++g) {
+      lz_.SlaOver("\"Load no. \" and the case number");
+      lz_.SlaOver("column titles");
+      for (int k = 0; k < n; ++k) {
+        auto& t = m_.TemperatuurBelastingen3D[Ix(g)][Ix(k)];
+        Reals({&t[0], &t[1], &t[2], &t[3]});
+      }
+    }
+  }
+  r = lz_.Regel();
 }
 
 void Lezer3D::VerdeeldeBelastingen(std::string& r) {

@@ -1,21 +1,25 @@
 // The tables of the model files that a description of their rows drives (TabelGroep in
 // modelfiles/invoerbestand.h): each has a place for every value in its row, numbers and
 // indexes its rows as its table in the table description (core/tabelbeschrijving.h), and
-// reads back, value for value, what it writes.
+// reads back, value for value, what it writes. So does the table of every kind of 2D bar
+// load held in lists (StaafLastLijst2D).
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/instellingen.h"
 #include "core/model.h"
+#include "core/staaflastsoort2d.h"
 #include "core/tabelbeschrijving.h"
 #include "core/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
+#include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand2d_groepen.h"
 #include "modelfiles/invoerbestand3d_groepen.h"
 
@@ -171,6 +175,66 @@ TEST(TabelGroepen, LezenTerugWatGeschrevenIs) {
         const std::size_t rij = static_cast<std::size_t>(k - 1 + g.basis);
         EXPECT_EQ(kolom.waarde(terug, rij), kolom.waarde(m, rij)) << "row " << k << ", value " << j + 1;
       }
+  }
+}
+
+// Every kind of 2D bar load held in lists has a place for each value of its line and a
+// table of its own: loads of that kind alone, in the second case and with their angle
+// switches on and off, read back from a whole 2D file with every value, every angle switch
+// and their count in their own column; no other kind gains a load.
+TEST(StaafLastLijsten2D, ElkeSoortLeestTerugWatGeschrevenIs) {
+  for (const kvi::StaafLastLijst2D& l : kvi::StaafLastLijsten2D) {
+    SCOPED_TRACE(Gegevens(l.soort).naam);
+    std::size_t plaatsen = 0;
+    for (std::size_t p = l.regel.find("{}"); p != std::string_view::npos; p = l.regel.find("{}", p + 2)) ++plaatsen;
+    EXPECT_EQ(plaatsen, l.kolommen.size());
+    EXPECT_EQ(l.hoek == nullptr, l.hoekLabel.empty());
+
+    Model m = Leeg(false);
+    constexpr int kLasten = 3;
+    l.aantallen(m)[1] = kLasten;
+    l.maatGeval(m, 1, kLasten + 1);
+    for (int j = 0; j < kLasten; ++j) {
+      for (std::size_t k = 0; k < l.kolommen.size(); ++k)
+        l.kolommen[k].zet(m, 1, static_cast<std::size_t>(j), Waarde(l.kolommen[k].vorm, j + 1, k));
+      if (l.zetHoek) l.zetHoek(m, 1, static_cast<std::size_t>(j), j % 2 == 0);
+    }
+    const ModelLeesResultaat terug = LeesModel2D(InvoerTekst2D(m));
+    ASSERT_FALSE(terug.Fout.has_value()) << terug.Fout->Verwacht;
+    const Model& t = terug.model;
+    for (const kvi::StaafLastLijst2D& ander : kvi::StaafLastLijsten2D) {
+      EXPECT_EQ(ander.aantallenVan(t)[0], 0) << Gegevens(ander.soort).naam;
+      EXPECT_EQ(ander.aantallenVan(t)[1], &ander == &l ? kLasten : 0) << Gegevens(ander.soort).naam;
+    }
+    for (int j = 0; j < kLasten; ++j) {
+      const std::size_t jj = static_cast<std::size_t>(j);
+      for (std::size_t k = 0; k < l.kolommen.size(); ++k)
+        EXPECT_EQ(l.kolommen[k].waarde(t, 1, jj), l.kolommen[k].waarde(m, 1, jj)) << "load " << j + 1 << ", value " << k + 1;
+      if (l.hoek) {
+        EXPECT_EQ(l.hoek(t, 1, jj), j % 2 == 0) << "load " << j + 1;
+      }
+    }
+  }
+}
+
+// The reader sizes every table of a kind held in lists, those the kinds' list names for it
+// (VoorGevalTabellen2D) besides its counts, to the cases of the file.
+TEST(StaafLastLijsten2D, ReaderMaaktElkeTabelVanDeSoortOpMaat) {
+  for (const kvi::StaafLastLijst2D& l : kvi::StaafLastLijsten2D) {
+    SCOPED_TRACE(Gegevens(l.soort).naam);
+    Model m;
+    l.maatGevallen(m, 5);
+    int tabellen = 0;
+    VoorGevalTabellen2D(
+        m, l.soort,
+        [&](auto& tabel) {
+          if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(tabel)>, TBereik>) {
+            ++tabellen;
+            EXPECT_EQ(tabel.size(), 5u);
+          }
+        },
+        [&](auto&) { ADD_FAILURE() << "a kind held in lists has no table per bar"; });
+    EXPECT_GT(tabellen, 0);
   }
 }
 

@@ -266,6 +266,10 @@ void VoorElkeRegel(Model& m, bool drieD) {
   for (TBereik* t : {&m.AantalMomentBelastingen, &m.AantalVerdeeldeBelastingen, &m.AantalBlokBelastingen,
                      &m.AantalDriehoekBelastingen, &m.AantalPuntBelastingen, &m.AantalTemperatuurBelastingen})
     for (int& n : *t) n = kEigen;
+  // The first combination holds no terms: its groups stand without a pair under them,
+  // the next combination's label right after them.
+  m.CombinatieBasisBelastingen[0].clear();
+  m.CombinatieFactoren[0].clear();
   for (size_t c = 0; c < m.AantalBasisBelastingenInCombinatie.size(); ++c)
     m.AantalBasisBelastingenInCombinatie[c] = static_cast<int>(m.CombinatieBasisBelastingen[c].size());
   for (size_t g = 0; g < m.AantalPuntlasten3D.size(); ++g)
@@ -441,6 +445,16 @@ Model Gevuld(bool drieD) {
   if (!drieD) m.AantalGekoppeldeKnopen = m.AantalInvloedslijnen = m.AantalLastStelsels = m.AantalSchijven = 2;
   VoorElkeTabel(m, Vuller(m, drieD));
   VoorElkeRegel(m, drieD);
+  // The second case of the 3D file holds no node loads, no distributed and no arbitrary
+  // loads: their groups say so and stand without rows.
+  if (drieD) {
+    std::fill(m.KnoopBelastingen[1].begin(), m.KnoopBelastingen[1].end(), 0.0);
+    TVerdeeldeStaafBel3D& v = m.VerdeeldeBelastingen3D;
+    v.staafbelX[1].clear(), v.staafbelY[1].clear(), v.staafbelZ[1].clear();
+    v.staafbelDCX[1].clear(), v.staafbelDCY[1].clear(), v.staafbelDCZ[1].clear();
+    v.StaafBel3DGlobaal[1].clear();
+    m.WillekeurigeBelastingen3D[1] = {};
+  }
   // The switches under which the files store the tables they govern.
   (drieD ? m.GeometrischNietLineair3D : m.GeometrischNietLineair2D) = true;
   m.ImperfectieAangegeven = true;
