@@ -101,16 +101,7 @@ class SpreadsheetKoppelingTest : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
     TabelVensterTest::SetUp();
-    kvtest::ModelBouwer2D b;
-    b.Knoop(0, 0);
-    b.Knoop(3, 0);
-    b.Knoop(6, 1.5);
-    b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
-    b.Staaf(2, 3, 2e8, 1e-2, 1e-4);
-    b.m.Eenheden = {1, 1};
-    doc.model() = b.m;
-    doc.sessie().GoedeCoordinaten = true;
-    doc.sessie().Databestand = map.bestand("portaal.kvi");
+    TweeStavenPortaal(1.5);
     oud_ = k().Adres;
     k().Adres = Kantoor().adres;
     k().Zichtbaar = false;  // a headless office shows nothing and needs no display

@@ -24,6 +24,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 #include "support/ontwerphoogte.h"
+#include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
 namespace kvtest {
@@ -92,6 +93,21 @@ class TabelVensterTest : public ::testing::Test {
   static void TypCel(StringGrid* g, int kol, int rij, const char* tekst) {
     TypInEditor(g, kol, rij, tekst);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  /// The document holds a beam of two bars over three nodes (0, 0), (3, 0), (6, `yDerde`)
+  /// in kN and m, with good coordinates, saved as "portaal.kvi" in the test's folder: the
+  /// model of the spreadsheet-button tests.
+  void TweeStavenPortaal(double yDerde = 0) {
+    ModelBouwer2D b;
+    b.Knoop(0, 0);
+    b.Knoop(3, 0);
+    b.Knoop(6, yDerde);
+    b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
+    b.Staaf(2, 3, 2e8, 1e-2, 1e-4);
+    b.m.Eenheden = {1, 1};
+    doc.model() = b.m;
+    doc.sessie().GoedeCoordinaten = true;
+    doc.sessie().Databestand = map.bestand("portaal.kvi");
   }
   bool Gemeld(const std::string& tekst) const {
     for (const auto& b : shell.Berichten())

@@ -28,16 +28,7 @@ class WerkboekKnoppenTest : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
     TabelVensterTest::SetUp();
-    kvtest::ModelBouwer2D b;
-    b.Knoop(0, 0);
-    b.Knoop(3, 0);
-    b.Knoop(6, 0);
-    b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
-    b.Staaf(2, 3, 2e8, 1e-2, 1e-4);
-    b.m.Eenheden = {1, 1};
-    doc.model() = b.m;
-    doc.sessie().GoedeCoordinaten = true;
-    doc.sessie().Databestand = map.bestand("portaal.kvi");
+    TweeStavenPortaal();
     geopend.clear();
     WerkboekKnoppen::OpenWerkboek = [this](const std::string& pad) {
       geopend.push_back(pad);
