@@ -22,6 +22,8 @@
 #include "input2d/ui/tabelhulp.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/werkboekbelastingen2d.h"
+#include "loads3d/werkboekbelastingen3d.h"
+#include "support/modelbouwer3d.h"
 #include "core/werkboekbelastingen.h"
 #include "core/ui/werkboekknoppen.h"
 #include "support/modelbouwer2d.h"
@@ -201,6 +203,35 @@ TEST_F(SpreadsheetKoppelingTest, LastenVanElkGevalOpEigenBladEnTerug) {
   Model verwacht = doc.model();
   verwacht.KnoopBelastingen[1][3 * 2 + 2] = 2.5;  // M at node 3
   EXPECT_EQ(terug.KnoopBelastingen, verwacht.KnoopBelastingen);
+}
+
+TEST_F(SpreadsheetKoppelingTest, VerdeeldeLasten3DTerugGelijk) {
+  VEREIST_KANTOOR();
+  kvtest3d::ModelBouwer3D b(2);
+  b.Knoop(0, 0, 0);
+  b.Knoop(4, 0, 0);
+  b.Knoop(8, 0, 0);
+  b.Staaf(1, 2, 2.1e8, 8.1e7, 5e-3, 2e-7, 8e-5, 8e-5);
+  b.Staaf(2, 3, 2.1e8, 8.1e7, 5e-3, 2e-7, 8e-5, 8e-5);
+  b.m.Eenheden = {1, 1};
+  b.VerdeeldeLast(1, 1, {0, 0, -2}, {0, 0, -3.25}, true);
+  b.VerdeeldeLast(2, 2, {1.5, 0, 0}, {0, 0.7, 0});
+  doc.model() = b.m;
+  const WerkboekTabel tabel = VerdeeldeBelastingWerkboek3D();
+  k().OpenenSpreadsheet(this, TabelBladen(doc.model(), tabel, 20000));
+  EXPECT_EQ(k().Calc()->SheetNames(), LastBladNamen(2, false, 20000));
+  Model terug = doc.model();
+  for (auto& geval : terug.VerdeeldeBelastingen3D.staafbelZ)
+    for (auto& q : geval) q = {};
+  terug.VerdeeldeBelastingen3D.staafbelX[1][1] = {};
+  ASSERT_EQ(ImporteerBladen(terug, tabel, k().LeesBladen(100000, 20000), "Calc", 20000), "");
+  const auto& v = terug.VerdeeldeBelastingen3D;
+  EXPECT_EQ(v.staafbelZ[0][0].QlinksZ, -2);
+  EXPECT_EQ(v.staafbelZ[0][0].QRechtsZ, -3.25);
+  EXPECT_EQ(v.staafbelX[1][1].QlinksX, 1.5);
+  EXPECT_EQ(v.staafbelY[1][1].QRechtsY, 0.7);
+  for (std::size_t c = 0; c < 2; ++c)  // the rows of the cases (a table may keep a spare row)
+    EXPECT_EQ(v.StaafBel3DGlobaal.at(c), doc.model().VerdeeldeBelastingen3D.StaafBel3DGlobaal.at(c)) << c;
 }
 
 TEST_F(SpreadsheetKoppelingTest, KnoppenVanDeTabelLeven) {
