@@ -51,11 +51,10 @@ void EigenschappenWerkboekKnoppen::NaarExcelClick(std::size_t tabel) {
       shell_.Waarschuwing(Tekst(4398));
       return;
     }
-    bool live = false;
     const std::string reden = WerkboekKnoppen::NaarLiveDocument(
-        shell_, this, TabelBladen(model(), tabellen_.at(tabel).tabel, instellingen().TaalOffset), live);
-    live_ = live;
-    if (live) {
+        shell_, this, TabelBladen(model(), tabellen_.at(tabel).tabel, instellingen().TaalOffset));
+    live_ = reden.empty();
+    if (live_) {
       for (std::size_t i = 0; i < tabellen_.size(); ++i) tabellen_[i].van->setEnabled(i == tabel);
       return;
     }

@@ -31,6 +31,9 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include <QStandardPaths>
+#include <QString>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -38,7 +41,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -71,21 +73,13 @@ auto HcOpUno(F&& f) -> decltype(f()) {
   }
 }
 
-std::string HcOpZoekpad(const char* naam) {
-  const char* pad = std::getenv("PATH");
-  std::string p = pad ? pad : "";
-  std::size_t begin = 0;
-  while (begin <= p.size()) {
-    const std::size_t eind = p.find(':', begin);
-    const std::string map = p.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
-    if (!map.empty()) {
-      const std::filesystem::path kandidaat = std::filesystem::path(map) / naam;
-      if (::access(kandidaat.c_str(), X_OK) == 0) return kandidaat.string();
-    }
-    if (eind == std::string::npos) break;
-    begin = eind + 1;
-  }
-  return {};
+/// The range from the first to the last used cell of `sheet`.
+css::table::CellRangeAddress HcGebruikt(const Reference<css::sheet::XSpreadsheet>& sheet) {
+  Reference<css::sheet::XSheetCellCursor> cursor = sheet->createCursor();
+  Reference<css::sheet::XUsedAreaCursor> gebruikt(cursor, UNO_QUERY_THROW);
+  gebruikt->gotoStartOfUsedArea(false);
+  gebruikt->gotoEndOfUsedArea(true);
+  return Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
 }
 
 /// LibreOffice's program folder (where fundamentalrc lies) of the office program.
@@ -131,8 +125,8 @@ bool HcStartKantoor(const std::string& programma, const std::vector<std::string>
 std::string KantoorProgramma(const KantoorAdres& adres) {
   if (!adres.Programma.empty()) return ::access(adres.Programma.c_str(), X_OK) == 0 ? adres.Programma : std::string();
   for (const char* naam : {"soffice", "libreoffice"}) {
-    const std::string p = HcOpZoekpad(naam);
-    if (!p.empty()) return p;
+    const QString p = QStandardPaths::findExecutable(naam);
+    if (!p.isEmpty()) return p.toStdString();
   }
   const std::string eigen = "/usr/lib/libreoffice/program/soffice";
   return ::access(eigen.c_str(), X_OK) == 0 ? eigen : std::string();
@@ -147,25 +141,6 @@ bool KantoorToontVensters(const std::string& programma) {
     if (naam.rfind("libvclplug_", 0) == 0 && naam.find("svp") == std::string::npos) return true;
   }
   return false;
-}
-
-std::pair<int, int> KolomRijVanCel(const std::string& cel) {
-  std::size_t i = 0;
-  int kolom = 0;
-  while (i < cel.size() && std::isalpha(static_cast<unsigned char>(cel[i]))) {
-    kolom = kolom * 26 + (std::toupper(static_cast<unsigned char>(cel[i])) - 'A' + 1);
-    ++i;
-    if (kolom > MaxWerkboekKolom) return {0, 0};
-  }
-  int rij = 0;
-  const std::size_t cijfers = i;
-  while (i < cel.size() && std::isdigit(static_cast<unsigned char>(cel[i]))) {
-    rij = rij * 10 + (cel[i] - '0');
-    ++i;
-    if (rij > MaxWerkboekRij) return {0, 0};
-  }
-  if (kolom == 0 || rij == 0 || i != cel.size() || i == cijfers) return {0, 0};
-  return {kolom, rij};
 }
 
 struct THojaCalc::Uno {
@@ -409,12 +384,7 @@ GelezenBlad THojaCalc::ReadSheet(int nIndex) {
     Reference<css::sheet::XSpreadsheet> sheet(
         Reference<css::container::XIndexAccess>(uno_->Bladen(), UNO_QUERY_THROW)->getByIndex(nIndex - 1), UNO_QUERY_THROW);
     blad.Naam = HcS(Reference<css::container::XNamed>(sheet, UNO_QUERY_THROW)->getName());
-    Reference<css::sheet::XSheetCellCursor> cursor = sheet->createCursor();
-    Reference<css::sheet::XUsedAreaCursor> gebruikt(cursor, UNO_QUERY_THROW);
-    gebruikt->gotoStartOfUsedArea(false);
-    gebruikt->gotoEndOfUsedArea(true);
-    const css::table::CellRangeAddress a =
-        Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+    const css::table::CellRangeAddress a = HcGebruikt(sheet);
     if (static_cast<std::uint64_t>(a.EndRow + 1) * static_cast<std::uint64_t>(a.EndColumn + 1) > MaxWerkboekCellen)
       throw HojaCalcFout("LibreOffice Calc: " + std::to_string(a.EndRow + 1) + " rows × " +
                          std::to_string(a.EndColumn + 1) + " columns");
@@ -447,11 +417,11 @@ void THojaCalc::SetNumberFormat(const std::string& BereikBegin, const std::strin
     css::lang::Locale taal;
     Reference<css::beans::XPropertySet> doc(uno_->Document, UNO_QUERY);
     if (doc.is()) doc->getPropertyValue("CharLocale") >>= taal;
+    // The mask's decimals: the zeros after its point ("###0.000": 3).
     const std::size_t punt = NumberFormat.find('.');
-    const sal_Int16 decimalen =
-        punt == std::string::npos ? 0 : static_cast<sal_Int16>(NumberFormat.find_first_not_of('0', punt + 1) == std::string::npos
-                                                                   ? NumberFormat.size() - punt - 1
-                                                                   : NumberFormat.find_first_not_of('0', punt + 1) - punt - 1);
+    sal_Int16 decimalen = 0;
+    for (std::size_t i = punt + 1; punt != std::string::npos && i < NumberFormat.size() && NumberFormat[i] == '0'; ++i)
+      ++decimalen;
     const OUString code = formaten->generateFormat(0, taal, false, false, decimalen, 1);
     const OUString volledig = code + " ;-" + code;
     sal_Int32 sleutel = formaten->queryKey(volledig, taal, false);
@@ -462,24 +432,17 @@ void THojaCalc::SetNumberFormat(const std::string& BereikBegin, const std::strin
 
 void THojaCalc::ColumnWidthByRange(const std::string& BereikBegin, const std::string& BereikEinde, int width) {
   if (!DocLoaded()) return;
-  const int eerste = KolomRijVanCel(BereikBegin).first, laatste = KolomRijVanCel(BereikEinde).first;
   HcOpUno([&] {
     Reference<css::table::XTableColumns> kolommen =
         Reference<css::table::XColumnRowRange>(uno_->Blok(BereikBegin, BereikEinde), UNO_QUERY_THROW)->getColumns();
-    for (int a = 0; a <= laatste - eerste; ++a)
+    for (sal_Int32 a = 0; a < kolommen->getCount(); ++a)
       Reference<css::beans::XPropertySet>(kolommen->getByIndex(a), UNO_QUERY_THROW)
           ->setPropertyValue("Width", Any(static_cast<sal_Int32>(width * 200)));
   });
 }
 
 int THojaCalc::getUsedRange(const std::string& /*Kolom*/) {
-  return HcOpUno([&] {
-    Reference<css::sheet::XSheetCellCursor> cursor = uno_->ActiveSheet->createCursor();
-    Reference<css::sheet::XUsedAreaCursor> gebruikt(cursor, UNO_QUERY_THROW);
-    gebruikt->gotoStartOfUsedArea(false);
-    gebruikt->gotoEndOfUsedArea(true);
-    return static_cast<int>(Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress().EndRow);
-  });
+  return HcOpUno([&] { return static_cast<int>(HcGebruikt(uno_->ActiveSheet).EndRow); });
 }
 
 void THojaCalc::BackgroundColorByName(const std::string& row, const std::string& col, int R, int G, int B) {

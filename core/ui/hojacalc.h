@@ -122,6 +122,3 @@ class THojaCalc {
   bool fVisible = false;
   std::unique_ptr<Uno> uno_;
 };
-
-/// The column and row of a cell name ("AB12" → column 28, row 12); {0, 0} for no name.
-std::pair<int, int> KolomRijVanCel(const std::string& cel);

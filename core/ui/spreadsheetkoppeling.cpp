@@ -1,6 +1,5 @@
 #include "core/ui/spreadsheetkoppeling.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,14 +12,8 @@ namespace {
 /// spreadsheet goes down, and never short of its data).
 constexpr int SkLaatsteOpgemaakteRij = 65535;
 
-std::string SkPijp() {
-  const passwd* p = ::getpwuid(::geteuid());
-  std::string gebruiker = p && p->pw_name ? p->pw_name : std::to_string(::geteuid());
-  // A pipe name keeps to letters, digits and a few marks.
-  for (char& c : gebruiker)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return "kalvoran-" + gebruiker;
-}
+/// The program's pipe: one per user of the machine.
+std::string SkPijp() { return "kalvoran-" + std::to_string(::geteuid()); }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // run, to which a table's copy button hands its sheets and from which its paste button takes
 // them back (core/ui/werkboekknoppen.h).
 //
-// The office is reached over the pipe "kalvoran-<user>": an office started by an earlier copy
+// The office is reached over the pipe "kalvoran-<user id>": an office started by an earlier copy
 // (or the user's own LibreOffice, which takes over the request of a started `soffice`) is
 // used; otherwise `soffice` is started. One document exists at a time; it belongs to the
 // table window that opened it and is disposed of, unsaved, when that window closes. The

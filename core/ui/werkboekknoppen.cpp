@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
 #include <QToolButton>
@@ -129,9 +128,7 @@ enum class WkStart { Gestart, NietGestart, Geen };
 /// tried.
 WkStart WkOpen(Shell& shell, const std::string& pad, std::string& programma) {
   QString gevonden = Q(WerkboekKnoppen::Programma);
-  if (gevonden.isEmpty())
-    for (const char* naam : {"libreoffice", "soffice"})
-      if (gevonden.isEmpty()) gevonden = QStandardPaths::findExecutable(naam);
+  if (gevonden.isEmpty()) gevonden = Q(KantoorProgramma({}));
   if (gevonden.isEmpty())
     return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(pad))) ? WkStart::Gestart : WkStart::Geen;
   programma = gevonden.toStdString();
@@ -179,22 +176,19 @@ bool WerkboekKnoppen::Scherm() {
   return (x && *x) || (w && *w);
 }
 
-std::string WerkboekKnoppen::NaarLiveDocument(Shell& shell, const void* eigenaar, const std::vector<Werkblad>& bladen,
-                                              bool& live) {
+std::string WerkboekKnoppen::NaarLiveDocument(Shell& shell, const void* eigenaar, const std::vector<Werkblad>& bladen) {
   Spreadsheetkoppeling& k = Spreadsheetkoppeling::Programma();
   const int taal = instellingen().TaalOffset;
-  live = false;
   std::string reden = k.Beletsel(Scherm(), taal);
   if (!reden.empty()) return reden;
   shell.BezigCursor(true);
   try {
     k.OpenenSpreadsheet(eigenaar, bladen);
-    live = true;
   } catch (const std::exception& e) {
     reden = TResourceLocalizer::Tekst(taal, 9345) + e.what();
   }
   shell.BezigCursor(false);
-  if (live) shell.Notitie(TResourceLocalizer::Tekst(taal, 9340), 8000);
+  if (reden.empty()) shell.Notitie(TResourceLocalizer::Tekst(taal, 9340), 8000);
   return reden;
 }
 
@@ -214,10 +208,9 @@ void WerkboekKnoppen::NaarExcelClick() {
       shell_.Waarschuwing(Tekst(4398));
       return;
     }
-    bool live = false;
-    const std::string reden = NaarLiveDocument(shell_, this, TabelBladen(model_, tabel_, Taal()), live);
-    live_ = live;
-    if (live) {
+    const std::string reden = NaarLiveDocument(shell_, this, TabelBladen(model_, tabel_, Taal()));
+    live_ = reden.empty();
+    if (live_) {
       VanExcel->setEnabled(true);
       return;
     }

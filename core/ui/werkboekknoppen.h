@@ -77,9 +77,8 @@ class WerkboekKnoppen : public QObject {
   /// What the buttons name: "Calc" where a table goes to a live document, else "xlsx".
   static QString KnopSoort();
   /// Hands `bladen` to a new live document of `eigenaar` when the office can show it (a
-  /// notice says so, `live` true); returns why not otherwise (the workbook road then).
-  static std::string NaarLiveDocument(Shell& shell, const void* eigenaar, const std::vector<Werkblad>& bladen,
-                                      bool& live);
+  /// notice says so) and returns ""; returns why not otherwise (the workbook road then).
+  static std::string NaarLiveDocument(Shell& shell, const void* eigenaar, const std::vector<Werkblad>& bladen);
   /// Reads every sheet of `eigenaar`'s live document (at most `cellen` cells); false, with
   /// the message shown, when it was closed (4392, 4393) or cannot be read (4400).
   static bool LeesLiveDocument(Shell& shell, const void* eigenaar, std::uint64_t cellen,

@@ -132,16 +132,6 @@ class SpreadsheetKoppelingTest : public kvtest::TabelVensterTest {
 #define VEREIST_KANTOOR() \
   if (!Kantoor().Er()) GTEST_SKIP() << "LibreOffice is not installed"
 
-TEST(CelNamen, KolomEnRij) {
-  const struct {
-    const char* cel;
-    int kolom, rij;
-  } gevallen[] = {{"A1", 1, 1}, {"B2", 2, 2}, {"Z65535", 26, 65535}, {"AA3", 27, 3}, {"AB12", 28, 12},
-                  {"", 0, 0},   {"A", 0, 0},  {"12", 0, 0},          {"A1B", 0, 0}, {"A0", 0, 0}};
-  for (const auto& g : gevallen)
-    EXPECT_EQ(KolomRijVanCel(g.cel), (std::pair<int, int>{g.kolom, g.rij})) << g.cel;
-}
-
 TEST_F(SpreadsheetKoppelingTest, BladEnCellenVanHetDocument) {
   VEREIST_KANTOOR();
   THojaCalc calc(TTipoHojaCalc::thcOpenOffice, false, Kantoor().adres);
