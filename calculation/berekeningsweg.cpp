@@ -78,7 +78,7 @@ BerekeningsUitkomst Berekeningsweg::VoerUit(const Model& m, const BerekeningsOpd
   // Memory that runs out in any of the steps 3 to 7 ends the calculation with its message
   // (text 563); the model is unchanged and no results are kept.
   auto stappen = [&]() -> BerekeningsUitkomst {
-    // 3. The road takes its own copy of the model; the input echo creates the report.
+    // 3. The road takes the model (a copy where it changes it); the echo creates the report.
     const bool voorbereid = weg->Voorbereiden(m, kader);
     if (afbreken_.Gezet()) return afgebroken();
     if (!voorbereid) return uitkomst;  // the echo told the user why

@@ -4,8 +4,10 @@
 // (calculation/rekenweg.h) under one driver, which writes the progress lines between them,
 // honours the user's stop request and keeps the result arrays for the result windows.
 //
-// The road works on its own copy of the model: the user's model is never changed by a
-// calculation, and a failed or stopped calculation leaves it exactly as it was. The
+// The road changes only a copy of its own: the user's model is never changed by a
+// calculation, and a failed or stopped calculation leaves it exactly as it was. The model
+// given to VoerUit must stay as it is until VoerUit returns (a road that only reads it
+// reads it in place). The
 // windows around it (the start dialog, the progress window, the report editor) are in
 // calculation/ui; everything the road says goes through the Shell, so that a test runs it
 // headless with an OpnameShell.

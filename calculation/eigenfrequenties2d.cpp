@@ -3,7 +3,6 @@
 #include "calculation/eigenfrequentieweg.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
-#include "core/tabellenopmaat.h"
 #include "report/echo2d.h"
 #include "report/rapportschrijver.h"
 
@@ -72,21 +71,20 @@ std::string Eigenfrequenties2D::NietBeschikbaar(const Model& m, int taalOffset) 
 }
 
 bool Eigenfrequenties2D::Voorbereiden(const Model& m, const RekenKader& k) {
-  kopie_ = m;
-  MaakTabellenOpMaat(kopie_);
-  return SchrijfEchoInvoer2D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
+  model_.Neem(m);
+  return SchrijfEchoInvoer2D(k.opdracht.UitvoerFile, *model_, k.instellingen, k.shell, EchoDoel::Berekening,
                              k.opdracht.Tijdstip);
 }
 
 bool Eigenfrequenties2D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
-  resultaten_ = BerekenEigenWeg(kopie_, k);
+  resultaten_ = BerekenEigenWeg(*model_, k);
   return resultaten_ != nullptr;
 }
 
 bool Eigenfrequenties2D::SchrijfRapport(const RekenKader& k) {
   const Instellingen& in = k.instellingen;
-  return SchrijfEigenRapport(Eigenfrequenties2DTekst(kopie_, *resultaten_, in.RTFUitvoer, in.UitvoerEmachtFormaat, in.TaalOffset),
+  return SchrijfEigenRapport(Eigenfrequenties2DTekst(*model_, *resultaten_, in.RTFUitvoer, in.UitvoerEmachtFormaat, in.TaalOffset),
                              k, begin_);
 }
 

@@ -3,7 +3,6 @@
 #include "calculation/eigenfrequentieweg.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
-#include "core/tabellenopmaat.h"
 #include "report/echo3d.h"
 #include "report/rapportschrijver.h"
 
@@ -42,21 +41,20 @@ std::string Eigenfrequenties3DTekst(const Model& m, EigenResultaten& r, bool rtf
 std::string Eigenfrequenties3D::NietBeschikbaar(const Model&, int) const { return {}; }
 
 bool Eigenfrequenties3D::Voorbereiden(const Model& m, const RekenKader& k) {
-  kopie_ = m;
-  MaakTabellenOpMaat(kopie_);
-  return SchrijfEchoInvoer3D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
+  model_.Neem(m);
+  return SchrijfEchoInvoer3D(k.opdracht.UitvoerFile, *model_, k.instellingen, k.shell, EchoDoel::Berekening,
                              k.opdracht.Tijdstip);
 }
 
 bool Eigenfrequenties3D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
-  resultaten_ = BerekenEigenWeg(kopie_, k);
+  resultaten_ = BerekenEigenWeg(*model_, k);
   return resultaten_ != nullptr;
 }
 
 bool Eigenfrequenties3D::SchrijfRapport(const RekenKader& k) {
   const Instellingen& in = k.instellingen;
-  return SchrijfEigenRapport(Eigenfrequenties3DTekst(kopie_, *resultaten_, in.RTFUitvoer, in.UitvoerEmachtFormaat, in.TaalOffset),
+  return SchrijfEigenRapport(Eigenfrequenties3DTekst(*model_, *resultaten_, in.RTFUitvoer, in.UitvoerEmachtFormaat, in.TaalOffset),
                              k, begin_);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The natural-frequency road in 3D ("Kalvo3D" with the natural-frequency calculation and
-// no earthquake case): the input echo on the road's copy of the model, the mode count
+// no earthquake case): the input echo of the model, the mode count
 // asked through the shell and checked (calculation/modeaantal.h), the analysis of
 // dynamics/eigenfrequenties.h on the static stiffness of the frame, and the report of the
 // frequencies and mode shapes.
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calculation/rekenweg.h"
+#include "calculation/wegmodel.h"
 #include "core/model.h"
 #include "dynamics/eigenfrequenties.h"
 
@@ -33,7 +34,8 @@ class Eigenfrequenties3D : public RekenWeg {
   RekenResultaten Resultaten() const override;
 
  private:
-  Model kopie_;
+  /// The user's model (a copy only when a table is short of its count).
+  WegModel model_;
   std::shared_ptr<EigenResultaten> resultaten_;
   std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
 };

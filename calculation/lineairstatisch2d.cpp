@@ -5,13 +5,13 @@
 #include "core/localizer.h"
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "report/echo2d.h"
 #include "report/invloedslijnrapport2d.h"
 #include "report/rapport2d.h"
 #include "report/rapportkoppelingen2d.h"
 #include "solver2d/berekening2d.h"
+#include "solver2d/schijven2d.h"
 
 namespace {
 
@@ -59,30 +59,29 @@ std::string LineairStatisch2D::NietBeschikbaar(const Model& m, int taalOffset) c
 
 bool LineairStatisch2D::Voorbereiden(const Model& m, const RekenKader& k) {
   if (!SchijvenTeBerekenen(m, k)) return false;
-  kopie_ = m;
-  MaakTabellenOpMaat(kopie_);
+  model_.Neem(m);
   invloed_.reset();
-  if (kopie_.AantalInvloedslijnen > 0) {
+  if (model_->AantalInvloedslijnen > 0) {
     // The bars cut into tied pairs on a copy; the echo shows the model as entered.
     invloed_ = std::make_shared<InvloedslijnResultaten2D>();
     try {
-      invloed_->model = VoegInvloedslijnKnopenToe(kopie_);
+      invloed_->model = VoegInvloedslijnKnopenToe(*model_);
     } catch (const InvloedslijnFout& f) {
       invloed_.reset();
       k.shell.Fout(f.what());
       return false;
     }
   }
-  if (!SchrijfEchoInvoer2D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
+  if (!SchrijfEchoInvoer2D(k.opdracht.UitvoerFile, *model_, k.instellingen, k.shell, EchoDoel::Berekening,
                            k.opdracht.Tijdstip))
     return false;
-  KoppelSchijven(kopie_, k);
+  if (SchijvenDoenMee(*model_)) KoppelSchijven(model_.Wijzig(), k);
   // The sub-kinds as options of the one run.
-  const bool gekoppeld = invloed_ || MetKoppelingen(kopie_);
+  const bool gekoppeld = invloed_ || MetKoppelingen(*model_);
   opties_ = {};
   opties_.beperking = gekoppeld ? Beperking2D::Koppelingen : Beperking2D::Geen;
   opties_.ontwerp = !gekoppeld;
-  opties_.schijven = !gekoppeld && kopie_.AantalSchijfKnopen > 0;
+  opties_.schijven = !gekoppeld && model_->AantalSchijfKnopen > 0;
   return true;
 }
 
@@ -91,15 +90,16 @@ bool LineairStatisch2D::Bereken(const RekenKader& k) {
   resultaten_ = std::make_shared<Resultaten2D>();
   // 1. The run on the calculation's model (with influence lines the copy cut into tied
   //    pairs, whose base cases are the unit cases), with the road's constraint step.
-  const Model& rekenModel = invloed_ ? invloed_->model.uitgebreid : kopie_;
+  const Model& rekenModel = invloed_ ? invloed_->model.uitgebreid : *model_;
   if (!BerekenConstructie2D(rekenModel, OptiesVoor(k), k.shell, *resultaten_, {}, nullptr, opties_.beperking))
     return false;
   // 2. Influence lines: the ordinates of every line read from the unit cases.
   if (invloed_) invloed_->ordinaten = InvloedsOrdinaten(invloed_->model, *resultaten_);
   // 3. The design optimisation, when its option is on.
-  if (opties_.ontwerp && !ontwerp_.NaBerekening(kopie_, resultaten_, k)) return false;
+  if (opties_.ontwerp && OntwerpOptieActief(*model_) && !ontwerp_.NaBerekening(model_.Wijzig(), resultaten_, k))
+    return false;
   // 4. With discs the results belong to the coupled copy (split bars, disc nodes).
-  if (opties_.schijven) resultaten_->RekenModel = std::make_shared<const Model>(kopie_);
+  if (opties_.schijven) resultaten_->RekenModel = std::make_shared<const Model>(*model_);
   return true;
 }
 
@@ -110,10 +110,10 @@ bool LineairStatisch2D::SchrijfRapport(const RekenKader& k) {
   if (invloed_)
     return SchrijfUitvoerInvloedslijnen(invloed_->model, invloed_->ordinaten, k.instellingen, OptiesVoor(k), run,
                                         k.shell);
-  if (ontwerp_.Actief()) return ontwerp_.SchrijfRapport(kopie_, *resultaten_, k, run);
+  if (ontwerp_.Actief()) return ontwerp_.SchrijfRapport(*model_, *resultaten_, k, run);
   const auto schrijf =
       opties_.beperking == Beperking2D::Koppelingen ? SchrijfResultaten2DMetKoppelingen : SchrijfResultaten2D;
-  return schrijf(kopie_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
+  return schrijf(*model_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
 }
 
 RekenResultaten LineairStatisch2D::Resultaten() const {

@@ -1,6 +1,6 @@
 #pragma once
 // The linear static road in 2D ("Kalvo2D", a static calculation without geometric
-// non-linearity or plastic hinges): the input echo on the road's copy of the model, one
+// non-linearity or plastic hinges): the input echo of the model, one
 // run of the linear 2D driver (BerekenConstructie2D) and its result tables. The sub-kinds
 // are options of that one road, chosen in Voorbereiden from the model:
 //  - tied nodes: the run's constraint step eliminates them (Beperking2D::Koppelingen) and
@@ -19,6 +19,7 @@
 
 #include "calculation/ontwerpweg.h"
 #include "calculation/rekenweg.h"
+#include "calculation/wegmodel.h"
 #include "core/model.h"
 #include "influencelines/invloedsordinaten2d.h"
 #include "solver2d/berekening2d.h"
@@ -37,7 +38,8 @@ class LineairStatisch2D : public RekenWeg {
   std::shared_ptr<const Model> AangepastModel() const override { return ontwerp_.AangepastModel(); }
 
  private:
-  Model kopie_;
+  /// The user's model, or the road's copy once a step changes it.
+  WegModel model_;
   std::shared_ptr<Resultaten2D> resultaten_;
   /// The influence-line model and ordinates, in a calculation with influence lines.
   std::shared_ptr<InvloedslijnResultaten2D> invloed_;

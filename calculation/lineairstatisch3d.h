@@ -1,6 +1,6 @@
 #pragma once
 // The linear static road in 3D ("Kalvo3D", a static calculation without geometric
-// non-linearity or the earthquake case): the input echo on the road's copy of the model,
+// non-linearity or the earthquake case): the input echo of the model,
 // one run of BerekenConstructie3D, and the result tables of SchrijfResultaten3D.
 
 #include <chrono>
@@ -8,6 +8,7 @@
 
 #include "calculation/ontwerpweg.h"
 #include "calculation/rekenweg.h"
+#include "calculation/wegmodel.h"
 #include "core/model.h"
 
 class LineairStatisch3D : public RekenWeg {
@@ -21,7 +22,8 @@ class LineairStatisch3D : public RekenWeg {
   std::shared_ptr<const Model> AangepastModel() const override { return ontwerp_.AangepastModel(); }
 
  private:
-  Model kopie_;
+  /// The user's model, or the road's copy once the design optimisation changes it.
+  WegModel model_;
   std::shared_ptr<Resultaten3D> resultaten_;
   /// When the run started: the report gives the time elapsed since.
   std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();

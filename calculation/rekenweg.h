@@ -2,15 +2,16 @@
 // The road of one calculation kind: the steps that the driver (Berekeningsweg in
 // calculation/berekeningsweg.h) calls in order, and what they work with.
 //
-//  1. Voorbereiden: the road takes its own copy of the model, prepares it for the run and
-//     opens the report with the input echo;
-//  2. Bereken: the solver run on the copy;
+//  1. Voorbereiden: the road takes the model, prepares it for the run and opens the report
+//     with the input echo;
+//  2. Bereken: the solver run;
 //  3. SchrijfRapport: the result tables appended to the report.
 //
-// The user's model is never changed: a road gets it only as a const reference and does
-// everything on its copy. The driver writes the progress lines between the steps, looks at
-// the stop request after each of them and decides how the calculation ended; a road only
-// says whether its step succeeded.
+// The user's model is never changed: a road gets it only as a const reference and changes
+// only a copy of its own (calculation/wegmodel.h: a road that only reads works on the
+// user's model itself, which stays as it is for the whole call of the driver). The driver
+// writes the progress lines between the steps, looks at the stop request after each of
+// them and decides how the calculation ended; a road only says whether its step succeeded.
 //
 // A new calculation kind is one new file with a class derived from RekenWeg plus one line
 // in the dispatch KiesRekenWeg (calculation/rekenwegkeuze.h).
@@ -88,14 +89,15 @@ class RekenWeg {
   /// influence lines") in the language of `taalOffset`; "" when it can calculate `m`.
   virtual std::string NietBeschikbaar(const Model& m, int taalOffset) const = 0;
 
-  /// 1. Takes the road's own copy of `m` and prepares it for the run (a road that adds
-  /// nodes, splits bars or frees supports does so here, on the copy); the input echo of
-  /// the model as the user entered it replaces the report `k.opdracht.UitvoerFile`. False
+  /// 1. Takes `m` and prepares it for the run (a road that adds nodes, splits bars or
+  /// frees supports does so here, on a copy of its own; `m` stays as it is and alive until
+  /// the last step has run); the input echo of the model as the user entered it replaces
+  /// the report `k.opdracht.UitvoerFile`. False
   /// when the echo was not written (the user was told why). Throws FileError when the
   /// report cannot be written.
   virtual bool Voorbereiden(const Model& m, const RekenKader& k) = 0;
 
-  /// 2. The solver run on the copy, with `k.afbreken` as its stop request. False when the
+  /// 2. The solver run, with `k.afbreken` as its stop request. False when the
   /// run failed (the reason was shown) or stopped at the user's request (quietly).
   virtual bool Bereken(const RekenKader& k) = 0;
 

@@ -234,6 +234,26 @@ TEST(Berekeningsweg, Lineair3DGeeftRapportEnDoorbuigingPL3Over3EI) {
   EXPECT_EQ(InvoerTekst3D(m), voor);
 }
 
+// A table short of its count (as a window leaves it while its count runs ahead) is sized on
+// the road's copy: the run reads no row beyond a table's end and the user's model keeps its
+// tables as they were.
+TEST(Berekeningsweg, TabelKorterDanZijnAantalRekentOpEenKopieOpMaat) {
+  kvtest::TijdelijkeMap map;
+  for (bool drieD : {false, true}) {
+    SCOPED_TRACE(drieD);
+    Model m = drieD ? Uitkrager3D() : Uitkrager2D();
+    m.Excentriciteiten.clear();
+    m.StEig.KnikLengteVerhouding.clear();
+    OpnameShell shell;
+    const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand(drieD ? "job.k3u" : "job.kvu")), Plat(), shell);
+    ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+    const double w = drieD ? u.Resultaten.Statisch3D->Verplaatsing(0, 2)[2] : u.Resultaten.Statisch2D->Verplaatsing(0, 2)[1];
+    ExpectRel(w, -P * L * L * L / (3 * E * I), 1e-9);
+    EXPECT_TRUE(m.Excentriciteiten.empty());
+    EXPECT_TRUE(m.StEig.KnikLengteVerhouding.empty());
+  }
+}
+
 TEST(Berekeningsweg, InstabielModelMeldtEnLaatHetModelOngemoeid) {
   kvtest::TijdelijkeMap map;
   Model m = Uitkrager2D();
