@@ -177,6 +177,18 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
         return st.geldig ? StaafLigging(st.g) : StaafLigging3D{};
       },
       run.f);
+  // The local terms of one load. In a second-order pass a member with released ends hands
+  // its span loads on as its second-order matrix condenses them (the member is condensed
+  // so in the stiffness too); otherwise as its linear stiffness condenses them.
+  const auto LastTermen = [&](const StaafLast3D& l) {
+    const std::size_t e = static_cast<std::size_t>(l.staaf - 1);
+    const StaafBerekening3d& st = run.staven[e];
+    if (!run.pass || e >= run.pass->Krachten.size() || st.last.vrij.Geen()) return TermenBerekening3d(st.last, l);
+    StaafLastGegevens3D ingeklemd = st.last;
+    ingeklemd.vrij = {};
+    return TweedeOrdeStaafLastTermen3D(st.s, PolairMomentBerekening3d(run.m, l.staaf, st.s.doorsnede),
+                                       run.pass->Krachten[e], TermenBerekening3d(ingeklemd, l));
+  };
   // The loads of one kind in every case, with the progress line `tekst` (0: none) first.
   const auto soort = [&](StaafLastSoort3D s, int tekst) {
     if (tekst) run.meld.Regel(run.meld.T(tekst));
@@ -188,8 +200,7 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
         const StaafLast3D& l = lijst[i];
         if (l.soort != s) continue;
         try {
-          const StaafLastGegevens3D& g = run.staven[static_cast<std::size_t>(l.staaf - 1)].last;
-          TelOpBerekening3d(run, l.staaf, c, TermenBerekening3d(g, l));
+          TelOpBerekening3d(run, l.staaf, c, LastTermen(l));
         } catch (const OngeldigeStaafLast3D& e) {
           throw OngeldigeLast{l.staaf, c, e};
         }

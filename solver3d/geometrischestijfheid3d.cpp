@@ -206,6 +206,17 @@ Vec12 GedraaideDoorsnedeLast3D(const StaafGegevens3D& s, double Ip, const Geomet
   return t.p;
 }
 
+Vec12 TweedeOrdeStaafLastTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k,
+                                  Vec12 ingeklemd) {
+  const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
+  if (v.Geen()) return ingeklemd;
+  const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
+  const Mat12 K0 = LokaleStaafStijfheid3D(s.doorsnede, g.L, s.opties);
+  Mat12 Kt = TweedeOrdeLokaal3D(s, g.L, K0, k, GedraaideDoorsnedeTermen3D(s.doorsnede, g.L, K0, k).K, Ip);
+  CondenseerVrijheden3D(Kt, v, &ingeklemd);
+  return ingeklemd;
+}
+
 Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
   const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
   const StaafDoorsnede3D& d = s.doorsnede;

@@ -109,6 +109,13 @@ GedraaideDoorsnede3D GedraaideDoorsnedeTermen3D(const StaafDoorsnede3D& d, doubl
 /// vector like the equivalent loads of a member load, so that the end forces carry them.
 Vec12 GedraaideDoorsnedeLast3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k);
 
+/// The local terms `ingeklemd` of member loads on member `s` held at both ends, condensed at
+/// its released ends with its second-order matrix (as TweedeOrdeStaafStijfheid3D condenses
+/// the member), so that its span loads reach its nodes as the member carries them under its
+/// forces `k`; `ingeklemd` itself when no end is released.
+Vec12 TweedeOrdeStaafLastTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k,
+                                  Vec12 ingeklemd);
+
 /// The geometric stiffness of member `s` in global axes on its node displacements (through
 /// its releases, as the linear stiffness condenses them, its axes and its rigid offsets):
 /// Tᵀ·Kg·T with T = C·R·E. Throws StaafZonderLengte3D for a member whose ends coincide.

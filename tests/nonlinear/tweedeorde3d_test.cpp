@@ -201,6 +201,53 @@ TEST(TweedeOrde3D, KolomVergrotingTegenEigenKnikfactor) {
   }
 }
 
+TEST(TweedeOrde3D, ScharnierAanHetStaafEindIsDeVrijeKnoopRotatie) {
+  // A beam of 6 m along X in two members, clamped at its start; its end on a roller (Y, Z
+  // and the twist held) pushed along its axis by P = 0.3 of the Euler load of the pinned
+  // beam, and loaded across by a distributed load along Z and a point load along Y on the
+  // last member, a short one, so that the force comes close to its own critical one. The end is pinned in two ways that are one structure: (a) the end node
+  // free to rotate about Y and Z, the member fixed to it; (b) the end node held against
+  // rotation and the last member released there about y and z. The span loads of the
+  // released member go to its nodes as the second-order member condenses its stiffness:
+  // both give the same displacements and the same clamping moments.
+  constexpr double L = 6, E = 2.1e8, G = 8.1e7, A = 5e-3, It = 1e-6, Iy = 8e-5, Iz = 3e-5;
+  const double P = 0.3 * pi * pi * E * Iz / (L * L);
+  auto bouw = [&](bool losGemaakt) {
+    auto b = Model3D();
+    int vorige = b.Knoop(0, 0, 0);
+    b.Inklemming(vorige);
+    for (double x : {1.0, L}) {
+      const int k = b.Knoop(x, 0, 0);
+      b.Staaf(vorige, k, E, G, A, It, Iy, Iz);
+      vorige = k;
+    }
+    if (losGemaakt) {
+      b.Oplegging(vorige, {VRIJ, 0, 0, 0, 0, 0});
+      b.Scharnier(2, 'V', '6');
+    } else {
+      b.Oplegging(vorige, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+    }
+    b.KnoopLast(1, vorige, {-P, 0, 0, 0, 0, 0});
+    b.VerdeeldeLast(1, 2, {0, 0, -4}, {0, 0, -7});
+    b.PuntLast(1, 1, Puntlast3D{2, 2.0, 3.0, 0, false});
+    b.m.GeometrischNietLineair3D = true;
+    return b.m;
+  };
+  Run3D vrijeKnoop(bouw(false)), scharnier(bouw(true));
+  ASSERT_TRUE(vrijeKnoop.gelukt) << ::testing::PrintToString(vrijeKnoop.shell.Teksten());
+  ASSERT_TRUE(scharnier.gelukt) << ::testing::PrintToString(scharnier.shell.Teksten());
+  {
+    const int knoop = 2;
+    const auto a = vrijeKnoop.r().Verplaatsing(0, knoop), b = scharnier.r().Verplaatsing(0, knoop);
+    for (int d = 0; d < 6; ++d) EXPECT_NEAR(b[d], a[d], 1e-7 * (1e-3 + std::fabs(a[d]))) << knoop << " " << d;
+  }
+  const auto Ma = vrijeKnoop.r().OplegReactie(0, 1), Mb = scharnier.r().OplegReactie(0, 1);
+  for (int d = 0; d < 6; ++d) EXPECT_NEAR(Mb[d], Ma[d], 1e-7 * (1 + std::fabs(Ma[d]))) << d;
+  // The axial force does its part: the clamping moment differs from the first-order one.
+  const auto lin = Lineair(bouw(false)).OplegReactie(0, 1);
+  EXPECT_GT(std::fabs(Ma[4] - lin[4]), 0.02 * std::fabs(lin[4]));
+}
+
 /// Top displacements of a cantilever of 4 m along X in 16 members, clamped at
 /// the origin, under lateral loads Hy, Hz [kN] at its top, to second order.
 /// Iy, Iz [m⁴] bend the member in its x-z and x-y planes (local axes = global ones).
