@@ -14,6 +14,18 @@
 
 #include "core/tabelcellen.h"
 
+namespace {
+
+// A check cell shows a check box: an enabled cell that may be checked and holds a check
+// state. A plain cell is checkable too by Qt's default for a new item, but holds no state:
+// a click selects it and a double click edits it.
+bool IsVinkCel(Qt::ItemFlags vlaggen, const QVariant& staat) {
+  const Qt::ItemFlags nodig = Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+  return (vlaggen & nodig) == nodig && staat.isValid();
+}
+
+}  // namespace
+
 // The cell editor: a line edit that keeps only the characters of its column's set.
 class StringGridDelegate : public QStyledItemDelegate {
  public:
@@ -35,7 +47,7 @@ class StringGridDelegate : public QStyledItemDelegate {
                    const QModelIndex& index) override {
     const bool muis = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
                       e->type() == QEvent::MouseButtonDblClick;
-    if (muis && (index.flags() & Qt::ItemIsUserCheckable)) return e->type() != QEvent::MouseButtonPress;
+    if (muis && IsVinkCel(index.flags(), index.data(Qt::CheckStateRole))) return e->type() != QEvent::MouseButtonPress;
     return QStyledItemDelegate::editorEvent(e, model, optie, index);
   }
 
@@ -450,8 +462,7 @@ void StringGrid::keyPressEvent(QKeyEvent* e) {
 QTableWidgetItem* StringGrid::VinkItem(const QMouseEvent* e) const {
   if (e->button() != Qt::LeftButton) return nullptr;
   QTableWidgetItem* i = itemAt(e->position().toPoint());
-  const Qt::ItemFlags nodig = Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
-  return i && (i->flags() & nodig) == nodig ? i : nullptr;
+  return i && IsVinkCel(i->flags(), i->data(Qt::CheckStateRole)) ? i : nullptr;
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* e) {
