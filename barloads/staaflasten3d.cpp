@@ -16,11 +16,26 @@ class GevalRealisatie3D {
                     std::vector<StaafLast3D>& uit)
       : m_(m), ligging_(ligging), lambda_(lambda), staaf_(staaf), uit_(uit) {}
 
+  /// The kinds in the order of the list, each by its own reading.
   void Realiseer(int geval) {
     const std::size_t c = static_cast<std::size_t>(geval);
+    using S = StaafLastSoort3D;
+    for (S soort : kStaafLastSoorten3D) {
+      switch (soort) {
+        case S::EigenGewicht: EigenGewicht(c); break;
+        case S::Verdeeld: Verdeeld(c); break;
+        case S::Temperatuur: Temperatuur(c); break;
+        case S::Punt: Punt(c); break;
+        case S::Willekeurig: Willekeurig(c); break;
+      }
+    }
+  }
+
+ private:
+  // Self weight: base case 1 only, along the gravity axis (global).
+  void EigenGewicht(std::size_t c) {
     const Model& m = m_;
-    // 1. Self weight: base case 1 only, along the gravity axis (global).
-    if (geval == 0 && m.EigenGewichtBerekenen)
+    if (c == 0 && m.EigenGewichtBerekenen)
       for (int b = Eerste(); b <= Laatste(); ++b) {
         if (!Gekozen(b)) continue;
         const Vec3 w = EigenGewichtPerLengte3D(m, b);
@@ -34,8 +49,12 @@ class GevalRealisatie3D {
         const Vec3 e = (1.0 / q) * w;
         l.u[0] = {Dot(a.x, e), Dot(a.y, e), Dot(a.z, e)};
       }
-    // 2. Distributed loads over the whole bar, the three directions in one record. A case
-    // without loads of a direction holds no row of bars for it (Elem reads it as none).
+  }
+
+  // Distributed loads over the whole bar, the three directions in one record. A case
+  // without loads of a direction holds no row of bars for it (Elem reads it as none).
+  void Verdeeld(std::size_t c) {
+    const Model& m = m_;
     const auto& V = m.VerdeeldeBelastingen3D;
     const bool verdeeld = !V.staafbelX[c].empty() || !V.staafbelY[c].empty() || !V.staafbelZ[c].empty();
     for (int b = verdeeld ? Eerste() : 1; verdeeld && b <= Laatste(); ++b) {
@@ -54,7 +73,10 @@ class GevalRealisatie3D {
       l.verdeeld = q;
       for (int d = 0; d < 3; ++d) l.u[static_cast<std::size_t>(d)] = LokaleLastRichting3D(Ligging(b), d, q.globaal);
     }
-    // 3. Temperature.
+  }
+
+  void Temperatuur(std::size_t c) {
+    const Model& m = m_;
     if (m.TemperatuurBelasting3DAanwezig && !m.TemperatuurBelastingen3D[c].empty())
       for (int b = Eerste(); b <= Laatste(); ++b) {
         if (!Gekozen(b)) continue;
@@ -62,21 +84,27 @@ class GevalRealisatie3D {
         if (t[0] == 0.0 && t[1] == 0.0 && t[2] == 0.0) continue;
         Nieuw(StaafLastSoort3D::Temperatuur, b, b - 1).temperatuur = {t[0], t[1], t[2], 1e-5 * t[3]};
       }
-    // 4. Point loads, by direction.
-    {
-      const auto& lijsten = m.Puntlasten3D[c];
-      for (int d = 0; d < 3; ++d) {
-        const auto& lijst = lijsten[static_cast<std::size_t>(d)];
-        for (int k = 0; k < m.AantalPuntlasten3D[c][static_cast<std::size_t>(d)]; ++k) {
-          const Puntlast3D& p = lijst[static_cast<std::size_t>(k)];
-          if (!Gekozen(p.StaafNr)) continue;
-          StaafLast3D& l = Nieuw(StaafLastSoort3D::Punt, p.StaafNr, k);
-          l.punt = {d, p.Globaal, p.Grootte, p.Plaats, p.AfstDC};
-          l.u[static_cast<std::size_t>(d)] = LokaleLastRichting3D(Ligging(p.StaafNr), d, p.Globaal);
-        }
+  }
+
+  // Point loads, by direction.
+  void Punt(std::size_t c) {
+    const Model& m = m_;
+    const auto& lijsten = m.Puntlasten3D[c];
+    for (int d = 0; d < 3; ++d) {
+      const auto& lijst = lijsten[static_cast<std::size_t>(d)];
+      for (int k = 0; k < m.AantalPuntlasten3D[c][static_cast<std::size_t>(d)]; ++k) {
+        const Puntlast3D& p = lijst[static_cast<std::size_t>(k)];
+        if (!Gekozen(p.StaafNr)) continue;
+        StaafLast3D& l = Nieuw(StaafLastSoort3D::Punt, p.StaafNr, k);
+        l.punt = {d, p.Globaal, p.Grootte, p.Plaats, p.AfstDC};
+        l.u[static_cast<std::size_t>(d)] = LokaleLastRichting3D(Ligging(p.StaafNr), d, p.Globaal);
       }
     }
-    // 5. Arbitrary (polyline) loads, bar by bar, X, Y, Z.
+  }
+
+  // Arbitrary (polyline) loads, bar by bar, X, Y, Z.
+  void Willekeurig(std::size_t c) {
+    const Model& m = m_;
     if (m.WillekeurigeBelasting3DAanwezig) {
       const auto& w = m.WillekeurigeBelastingen3D[c];
       const std::vector<WilStaafBelTypN3D>* lijst[3] = {&w.XRichting, &w.YRichting, &w.ZRichting};
@@ -95,7 +123,6 @@ class GevalRealisatie3D {
     }
   }
 
- private:
   int Eerste() const { return staaf_ > 0 ? staaf_ : 1; }
   int Laatste() const { return staaf_ > 0 ? std::min(staaf_, m_.AantalStaven) : m_.AantalStaven; }
 

@@ -12,8 +12,8 @@
 // has that axis as its unit vector; a global load along global axis d has the local
 // components of that axis, (x_d, y_d, z_d). Lengths in L, forces in F.
 //
-// A new load kind: a value of `StaafLastSoort3D`, its reading in `RealiseerStaafLasten3D`
-// (staaflasten3d.cpp) and its case in the readers that switch on the kind.
+// A new load kind: a value of `StaafLastSoort3D` (core/staaflastsoort3d.h), its reading in
+// `RealiseerStaafLasten3D` (staaflasten3d.cpp) and its case in the readers that switch on the kind.
 
 #include <array>
 #include <functional>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/eenheden.h"
+#include "core/staaflastsoort3d.h"
 #include "numerics/matrix3d.h"
 
 class Model;
@@ -93,15 +94,6 @@ struct StaafLigging3D {
 /// local axis of that name, or for a global load the global axis of that name.
 Vec3 LokaleLastRichting3D(const StaafLigging3D& ligging, int d, bool globaal);
 
-/// The kinds of 3D bar load, in the order a base case lists them.
-enum class StaafLastSoort3D : unsigned char {
-  EigenGewicht,  ///< base case 1, along the gravity axis, over the whole bar
-  Verdeeld,      ///< over the whole bar, the three directions in one record
-  Temperatuur,
-  Punt,
-  Willekeurig,   ///< one record per direction
-};
-
 /// One realised load on one bar. Its values are as entered (the self weight: as
 /// `EigenGewichtPerLengte3D` gives it); the reader multiplies them by `f`.
 struct StaafLast3D {
@@ -129,7 +121,7 @@ struct StaafLastKeuze3D {
   int geval = -1;
 };
 
-/// The record: the loads of each base case (from 0) in the order of `StaafLastSoort3D`;
+/// The record: the loads of each base case (from 0) in the order of `kStaafLastSoorten3D`;
 /// the distributed, temperature and arbitrary loads in bar order (the arbitrary ones of a
 /// bar in the order X, Y, Z), the point loads by direction X, Y, Z, each in its list order.
 struct GerealiseerdeLasten3D {

@@ -15,6 +15,7 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
+#include "core/staaflastsoort3d.h"
 
 using namespace controleinvoer;
 
@@ -222,52 +223,65 @@ class Controle3D : ControleBasis {
       Fout(T(1563) + Getal(c + 1) + T(1564) + Getal(k) + T(tekst));
     };
 
-    if (m_.TemperatuurBelasting3DAanwezig) {
-      for (int c = 0; c < nBC; ++c) {
-        const auto& geval = m_.TemperatuurBelastingen3D[Idx(c)];
-        for (int k = 1; k <= aantalStaven_ && !geval.empty(); ++k) {
-          const auto& w = geval[Idx(k - 1)];
-          if ((w[0] != 0.0 || w[1] != 0.0 || w[2] != 0.0) && gebed[static_cast<std::size_t>(k)])
-            regel(c, k, 1565);
-        }
-      }
-    }
-
-    bool puntlasten = false;
-    for (int c = 0; c < nBC; ++c)
-      for (int d = 0; d < 3; ++d)
-        puntlasten |= m_.AantalPuntlasten3D[Idx(c)][static_cast<std::size_t>(d)] > 0;
-    if (puntlasten) {
-      for (int c = 0; c < nBC; ++c) {
-        std::vector<bool> belast(gebed.size(), false);
-        for (int d = 0; d < 3; ++d) {
-          const auto& lijst = m_.Puntlasten3D[Idx(c)][static_cast<std::size_t>(d)];
-          const int aantal = m_.AantalPuntlasten3D[Idx(c)][static_cast<std::size_t>(d)];
-          for (int j = 0; j < aantal; ++j) {
-            const int b = lijst[Idx(j)].StaafNr;
-            if (b >= 1 && b <= aantalStaven_) belast[static_cast<std::size_t>(b)] = true;
+    for (StaafLastSoort3D soort : kStaafLastSoorten3D) {
+      switch (soort) {
+        case StaafLastSoort3D::EigenGewicht:
+        case StaafLastSoort3D::Verdeeld: break;  // the bedding takes them
+        case StaafLastSoort3D::Temperatuur: {
+          if (m_.TemperatuurBelasting3DAanwezig) {
+            for (int c = 0; c < nBC; ++c) {
+              const auto& geval = m_.TemperatuurBelastingen3D[Idx(c)];
+              for (int k = 1; k <= aantalStaven_ && !geval.empty(); ++k) {
+                const auto& w = geval[Idx(k - 1)];
+                if ((w[0] != 0.0 || w[1] != 0.0 || w[2] != 0.0) && gebed[static_cast<std::size_t>(k)])
+                  regel(c, k, 1565);
+              }
+            }
           }
+          break;
         }
-        for (int k = 1; k <= aantalStaven_; ++k)
-          if (belast[static_cast<std::size_t>(k)] && gebed[static_cast<std::size_t>(k)])
-            regel(c, k, 1566);
-      }
-    }
-
-    if (m_.WillekeurigeBelasting3DAanwezig) {
-      auto belast = [](const WilStaafBelTypN3D& last) {
-        for (std::size_t p = 1; p <= 19; p += 2)
-          if (last.Belasting[p] != 0.0) return true;
-        return false;
-      };
-      for (int c = 0; c < nBC; ++c) {
-        const auto& geval = m_.WillekeurigeBelastingen3D[Idx(c)];
-        for (int k = 1; k <= aantalStaven_ && !geval.XRichting.empty(); ++k) {
-          const auto i = Idx(k - 1);
-          if ((belast(geval.XRichting[i]) || belast(geval.YRichting[i]) ||
-               belast(geval.ZRichting[i])) &&
-              gebed[static_cast<std::size_t>(k)])
-            regel(c, k, 1567);
+        case StaafLastSoort3D::Punt: {
+          bool puntlasten = false;
+          for (int c = 0; c < nBC; ++c)
+            for (int d = 0; d < 3; ++d)
+              puntlasten |= m_.AantalPuntlasten3D[Idx(c)][static_cast<std::size_t>(d)] > 0;
+          if (puntlasten) {
+            for (int c = 0; c < nBC; ++c) {
+              std::vector<bool> belast(gebed.size(), false);
+              for (int d = 0; d < 3; ++d) {
+                const auto& lijst = m_.Puntlasten3D[Idx(c)][static_cast<std::size_t>(d)];
+                const int aantal = m_.AantalPuntlasten3D[Idx(c)][static_cast<std::size_t>(d)];
+                for (int j = 0; j < aantal; ++j) {
+                  const int b = lijst[Idx(j)].StaafNr;
+                  if (b >= 1 && b <= aantalStaven_) belast[static_cast<std::size_t>(b)] = true;
+                }
+              }
+              for (int k = 1; k <= aantalStaven_; ++k)
+                if (belast[static_cast<std::size_t>(k)] && gebed[static_cast<std::size_t>(k)])
+                  regel(c, k, 1566);
+            }
+          }
+          break;
+        }
+        case StaafLastSoort3D::Willekeurig: {
+          if (m_.WillekeurigeBelasting3DAanwezig) {
+            auto belast = [](const WilStaafBelTypN3D& last) {
+              for (std::size_t p = 1; p <= 19; p += 2)
+                if (last.Belasting[p] != 0.0) return true;
+              return false;
+            };
+            for (int c = 0; c < nBC; ++c) {
+              const auto& geval = m_.WillekeurigeBelastingen3D[Idx(c)];
+              for (int k = 1; k <= aantalStaven_ && !geval.XRichting.empty(); ++k) {
+                const auto i = Idx(k - 1);
+                if ((belast(geval.XRichting[i]) || belast(geval.YRichting[i]) ||
+                     belast(geval.ZRichting[i])) &&
+                    gebed[static_cast<std::size_t>(k)])
+                  regel(c, k, 1567);
+              }
+            }
+          }
+          break;
         }
       }
     }

@@ -7,6 +7,7 @@
 
 #include "core/model.h"
 #include "core/staaflastsoort2d.h"
+#include "core/staaflastsoort3d.h"
 #include "core/tabelbeschrijving.h"
 #include "core/tabellenopmaat.h"
 
@@ -23,10 +24,9 @@ unsigned MetOnderdelen(ModelDeel d) {
   if (Bevat(d, ModelDeel::Koppelingen))
     for (ModelDeel x : {ModelDeel::Veren, ModelDeel::Bedding, ModelDeel::GekoppeldeKnopen, ModelDeel::Massas}) voeg(x);
   if (Bevat(d, ModelDeel::Belastingen)) {
-    for (ModelDeel x : {ModelDeel::KnoopBelastingen, ModelDeel::Combinaties, ModelDeel::VerdeeldeBelastingen3D,
-                        ModelDeel::TemperatuurBelastingen3D, ModelDeel::Puntlasten3D, ModelDeel::WillekeurigeBelastingen3D})
-      voeg(x);
+    for (ModelDeel x : {ModelDeel::KnoopBelastingen, ModelDeel::Combinaties}) voeg(x);
     for (StaafLastSoort2D soort : kStaafLastSoorten2D) voeg(Gegevens(soort).deel);
+    for (StaafLastSoort3D soort : kStaafLastSoorten3D) voeg(Gegevens(soort).deel);
   }
   return u;
 }

@@ -8,6 +8,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/staaflastsoort2d.h"
+#include "core/staaflastsoort3d.h"
 
 namespace {
 
@@ -42,18 +43,8 @@ void VoorElkeGevalTabel(Model& m, std::size_t i, Vlak f, Gevormd g) {
   f(m.AantalKnoopBelastingen, i);
   for (StaafLastSoort2D soort : kStaafLastSoorten2D)
     VoorGevalTabellen2D(m, soort, [&](auto& v) { f(v, i); }, [&](auto& v) { g(v, i); });
-  auto& v3 = m.VerdeeldeBelastingen3D;
-  g(v3.staafbelX, i);
-  g(v3.staafbelY, i);
-  g(v3.staafbelZ, i);
-  g(v3.staafbelDCX, i);
-  g(v3.staafbelDCY, i);
-  g(v3.staafbelDCZ, i);
-  g(v3.StaafBel3DGlobaal, i);
-  f(m.AantalPuntlasten3D, i);
-  f(m.Puntlasten3D, i);
-  g(m.TemperatuurBelastingen3D, i);
-  f(m.WillekeurigeBelastingen3D, i);
+  for (StaafLastSoort3D soort : kStaafLastSoorten3D)
+    VoorGevalTabellen3D(m, soort, [&](auto& v) { f(v, i); }, [&](auto& v) { g(v, i); });
   f(m.StEig.HoutBelastingduurKlasse, i);
   for (auto& d : m.StEig.Draad) f(d.StaafNietAanwezig, i);
 }

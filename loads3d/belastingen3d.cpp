@@ -11,6 +11,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/staafgeometrie.h"
+#include "core/staaflastsoort3d.h"
 #include "tables/knoopbelastingtabel.h"
 
 namespace {
@@ -497,15 +498,26 @@ std::array<bool, 5> AanwezigeStaafbelastingen3D(Model& m) {
   OpenPuntlasten3D(m);
   OpenWillekeurigeBelastingen3D(m);
   std::array<bool, 5> a{};
-  for (int g = 1; g <= m.AantalBasisBelastingen && !a[0]; ++g)
-    for (int s = 1; s <= m.AantalStaven && !a[0]; ++s)
-      for (int i = QIX; i <= QJZ; ++i)
-        if (VerdeeldeWaarde3D(m, g, s, i) != 0.0) a[0] = true;
-  a[1] = m.TemperatuurBelasting3DAanwezig;
-  for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
-    for (int d = 0; d < 3; ++d)
-      if (AantalPuntlasten(m, g, d) > 0) a[2] = true;
-  a[3] = WillekeurigAanwezig3D(m);
+  for (StaafLastSoort3D soort : kStaafLastSoorten3D) {
+    bool aanwezig = false;
+    switch (soort) {
+      case StaafLastSoort3D::EigenGewicht: continue;  // entered with the properties
+      case StaafLastSoort3D::Verdeeld:
+        for (int g = 1; g <= m.AantalBasisBelastingen && !aanwezig; ++g)
+          for (int s = 1; s <= m.AantalStaven && !aanwezig; ++s)
+            for (int i = QIX; i <= QJZ; ++i)
+              if (VerdeeldeWaarde3D(m, g, s, i) != 0.0) aanwezig = true;
+        break;
+      case StaafLastSoort3D::Temperatuur: aanwezig = m.TemperatuurBelasting3DAanwezig; break;
+      case StaafLastSoort3D::Punt:
+        for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
+          for (int d = 0; d < 3; ++d)
+            if (AantalPuntlasten(m, g, d) > 0) aanwezig = true;
+        break;
+      case StaafLastSoort3D::Willekeurig: aanwezig = WillekeurigAanwezig3D(m); break;
+    }
+    a[static_cast<std::size_t>(soort) - 1] = aanwezig;  // the chooser numbers the kinds from 1
+  }
   a[4] = m.Aardbeving.Ingeschakeld;
   return a;
 }

@@ -222,5 +222,6 @@ int GenereerPuntlasten3D(Model& m, int geval, int richting, int start, int eerst
 // ---- The bar-load kinds present --------------------------------------------------------------
 
 /// Which of the five 3D bar-load kinds hold data in any case: distributed, temperature,
-/// point, arbitrary, earthquake. Sizes the tables first (as the chooser does).
+/// point, arbitrary (at `StaafLastSoort3D` − 1), earthquake. Sizes the tables first (as the
+/// chooser does).
 std::array<bool, 5> AanwezigeStaafbelastingen3D(Model& m);

@@ -10,6 +10,7 @@
 
 #include "core/model.h"
 #include "core/staaflastsoort2d.h"
+#include "core/staaflastsoort3d.h"
 #include "mainwindow/hoofdmenutabel.h"
 
 MenuToestand::MenuToestand() {
@@ -242,16 +243,8 @@ bool AansluitingAanwezig(const Model& m) {
 bool StaafBelastingAanwezig(const Model& m) {
   for (StaafLastSoort2D soort : kStaafLastSoorten2D)
     if (HeeftStaafLasten2D(m, soort)) return true;
-  if (Puntlasten3DAanwezig(m) || m.TemperatuurBelasting3DAanwezig || m.WillekeurigeBelasting3DAanwezig) return true;
-  const TVerdeeldeStaafBel3D& v = m.VerdeeldeBelastingen3D;
-  for (std::size_t c = 0; c < v.staafbelX.size(); ++c)
-    for (std::size_t b = 0; b < v.staafbelX[c].size(); ++b)
-      if (v.staafbelX[c][b].QlinksX != 0 || v.staafbelX[c][b].QRechtsX != 0 ||
-          (c < v.staafbelY.size() && b < v.staafbelY[c].size() &&
-           (v.staafbelY[c][b].QlinksY != 0 || v.staafbelY[c][b].QRechtsY != 0)) ||
-          (c < v.staafbelZ.size() && b < v.staafbelZ[c].size() &&
-           (v.staafbelZ[c][b].QlinksZ != 0 || v.staafbelZ[c][b].QRechtsZ != 0)))
-        return true;
+  for (StaafLastSoort3D soort : kStaafLastSoorten3D)
+    if (HeeftStaafLasten3D(m, soort)) return true;
   return false;
 }
 

@@ -387,12 +387,13 @@ void Schrijver3D::KnoopBelastingen() {
 
 void Schrijver3D::StaafBelastingen() {
   L(SectieStaafBelastingen);
-  for (k3i::StaafLastDeel3D deel : k3i::StaafLastDelen3D) {
-    switch (deel) {
-      case k3i::StaafLastDeel3D::Verdeeld: VerdeeldeBelastingen(); break;
-      case k3i::StaafLastDeel3D::Punt: PuntLasten(); break;
-      case k3i::StaafLastDeel3D::Temperatuur: TemperatuurBelastingen(); break;
-      case k3i::StaafLastDeel3D::Willekeurig: WillekeurigeBelastingen(); break;
+  for (StaafLastSoort3D soort : k3i::StaafLastDelen3D) {
+    switch (soort) {
+      case StaafLastSoort3D::EigenGewicht: break;
+      case StaafLastSoort3D::Verdeeld: VerdeeldeBelastingen(); break;
+      case StaafLastSoort3D::Punt: PuntLasten(); break;
+      case StaafLastSoort3D::Temperatuur: TemperatuurBelastingen(); break;
+      case StaafLastSoort3D::Willekeurig: WillekeurigeBelastingen(); break;
     }
   }
   L(SectieEinde);

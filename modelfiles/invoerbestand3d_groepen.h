@@ -4,11 +4,13 @@
 // reader (invoerbestand3d_lezen.cpp) both take them from here; what both formats write alike
 // is in invoerbestand.h.
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "core/modeltabellen.h"
+#include "core/staaflastsoort3d.h"
 #include "modelfiles/invoerbestand.h"
 
 namespace modelbestand::k3i {
@@ -318,12 +320,15 @@ inline constexpr TabelGroep Opleggingen{
 
 // ---- &BeamLoads -------------------------------------------------------------------------------
 
-/// The kinds of 3D bar load, each a part of &BeamLoads with its own layout, in the order of
-/// the file: the writer and the reader walk this list, and a switch on the kind in each
-/// names the part that writes or reads it.
-enum class StaafLastDeel3D : unsigned char { Verdeeld, Punt, Temperatuur, Willekeurig };
-inline constexpr StaafLastDeel3D StaafLastDelen3D[] = {StaafLastDeel3D::Verdeeld, StaafLastDeel3D::Punt,
-                                                       StaafLastDeel3D::Temperatuur, StaafLastDeel3D::Willekeurig};
+/// The kinds of 3D bar load in the order of &BeamLoads, each a part with its own layout: the
+/// writer and the reader walk this order, and a switch on the kind in each names the part
+/// that writes or reads it. The self weight holds nothing there (its switch is in
+/// &BeamProperties).
+inline constexpr std::array<StaafLastSoort3D, 5> StaafLastDelen3D = {
+    StaafLastSoort3D::EigenGewicht, StaafLastSoort3D::Verdeeld,    StaafLastSoort3D::Punt,
+    StaafLastSoort3D::Temperatuur,  StaafLastSoort3D::Willekeurig,
+};
+static_assert(IsVolgorde(StaafLastDelen3D), "&BeamLoads places every kind of 3D bar load");
 
 inline constexpr std::string_view LabelVerdeeldeBelastingen = " DistributedLoads";
 inline constexpr std::string_view LabelVerdeeldAfstanden = "  DistanceShearCenterToCenterOfGravity";

@@ -620,19 +620,20 @@ void Lezer3D::KnoopBelastingen() {
 
 void Lezer3D::StaafBelastingen() {
   LeesSectie(lz_, [&](std::string& r) {
-    for (k3i::StaafLastDeel3D deel : k3i::StaafLastDelen3D) {
-      switch (deel) {
-        case k3i::StaafLastDeel3D::Verdeeld:
+    for (StaafLastSoort3D soort : k3i::StaafLastDelen3D) {
+      switch (soort) {
+        case StaafLastSoort3D::EigenGewicht: break;
+        case StaafLastSoort3D::Verdeeld:
           if (IsLabel(r, k3i::LabelVerdeeldeBelastingen)) VerdeeldeBelastingen(r);
           break;
-        case k3i::StaafLastDeel3D::Punt:
+        case StaafLastSoort3D::Punt:
           if (IsLabel(r, k3i::LabelPuntLasten)) PuntLasten(r);
           break;
-        case k3i::StaafLastDeel3D::Temperatuur:
+        case StaafLastSoort3D::Temperatuur:
           Lees(r, k3i::Temperatuur);
           if (IsLabel(r, k3i::TemperatuurAanwezig.label)) TemperatuurBelastingen(r);
           break;
-        case k3i::StaafLastDeel3D::Willekeurig:
+        case StaafLastSoort3D::Willekeurig:
           Lees(r, k3i::Willekeurig);
           if (IsLabel(r, k3i::WillekeurigAanwezig.label)) WillekeurigeBelastingen(r);
           break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/staaflastsoort3d.h"
 
 namespace {
 
@@ -68,12 +69,24 @@ void MaakBelastingTabellenPassend2D(Model& m) {
 
 void MaakBelastingTabellenPassend3D(Model& m) {
   const std::size_t rijen = GevallenTabelmaten(m) + 1;
-  m.AantalPuntlasten3D.resize(rijen, {0, 0, 0});
-  m.Puntlasten3D.resize(rijen);
-  for (std::size_t g = 0; g < rijen; ++g)
-    for (std::size_t d = 0; d < 3; ++d) {
-      int& n = m.AantalPuntlasten3D[g][d];
-      n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), m.Puntlasten3D[g][d].size()));
+  for (StaafLastSoort3D soort : kStaafLastSoorten3D) {
+    switch (soort) {
+      case StaafLastSoort3D::EigenGewicht:
+      case StaafLastSoort3D::Verdeeld:
+      case StaafLastSoort3D::Temperatuur: break;  // a row per bar: the sizing of every table
+      case StaafLastSoort3D::Punt:
+        m.AantalPuntlasten3D.resize(rijen, {0, 0, 0});
+        m.Puntlasten3D.resize(rijen);
+        for (std::size_t g = 0; g < rijen; ++g)
+          for (std::size_t d = 0; d < 3; ++d) {
+            int& n = m.AantalPuntlasten3D[g][d];
+            n = static_cast<int>(
+                std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), m.Puntlasten3D[g][d].size()));
+          }
+        break;
+      case StaafLastSoort3D::Willekeurig:
+        if (m.WillekeurigeBelastingen3D.size() < rijen) m.WillekeurigeBelastingen3D.resize(rijen);
+        break;
     }
-  if (m.WillekeurigeBelastingen3D.size() < rijen) m.WillekeurigeBelastingen3D.resize(rijen);
+  }
 }

@@ -518,7 +518,13 @@ bool GeometrieInvoer3D::KopieerStaafEigenschappen(Model& m, int bron, int doel) 
 }
 
 bool GeometrieInvoer3D::StaafLengtesGelijk(const Model& m, int bron, int doel, StaafLastSoort3D soort) {
-  if (soort == StaafLastSoort3D::Verdeeld || soort == StaafLastSoort3D::Temperatuur) return true;
+  switch (soort) {
+    case StaafLastSoort3D::EigenGewicht:
+    case StaafLastSoort3D::Verdeeld:
+    case StaafLastSoort3D::Temperatuur: return true;
+    case StaafLastSoort3D::Punt:
+    case StaafLastSoort3D::Willekeurig: break;
+  }
   const auto a = StaafEindPunten3D(m, bron), b = StaafEindPunten3D(m, doel);
   const double La = VectorLengte({a[1].x - a[0].x, a[1].y - a[0].y, a[1].z - a[0].z});
   const double Lb = VectorLengte({b[1].x - b[0].x, b[1].y - b[0].y, b[1].z - b[0].z});
@@ -601,6 +607,7 @@ KopieerUitkomst3D GeometrieInvoer3D::KopieerStaafBelastingen(Model& m, int s, in
   const LastDeel bron = NeemLastDeel(m, c, s, 0);
   LastDeel na = voor;
   switch (soort) {
+    case StaafLastSoort3D::EigenGewicht: return u;
     case StaafLastSoort3D::Verdeeld: {
       const bool last = bron.vx.QlinksX != 0 || bron.vx.QRechtsX != 0 || bron.vy.QlinksY != 0 ||
                         bron.vy.QRechtsY != 0 || bron.vz.QlinksZ != 0 || bron.vz.QRechtsZ != 0;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "core/staaflastsoort3d.h"
 #include "core/instellingen.h"
 #include "core/modelbelastingen.h"
 #include "core/modelgeometrie.h"
@@ -142,9 +143,6 @@ enum class OplegSoort3D { Vast, Scharnierend };
 /// The input mode whose history undo and redo act on.
 enum class InvoerModus3D { Geen, Knopen, Staven, Opleggingen, Scharnieren, KnoopLasten, StaafLasten };
 
-/// The kind of bar load of the member-load input.
-enum class StaafLastSoort3D { Verdeeld, Punt, Temperatuur, Willekeurig };
-
 /// Why a bar-load copy did nothing (the message number), or 0 when it copied.
 struct KopieerUitkomst3D {
   bool gekopieerd = false;
@@ -204,11 +202,12 @@ class GeometrieInvoer3D {
   /// offsets stay). False when either is no bar or they are the same.
   static bool KopieerStaafEigenschappen(Model& m, int bron, int doel);
   /// Whether the loads of `soort` may be copied between the two bars: distributed and
-  /// temperature loads always, point and arbitrary loads when the lengths (offsets
-  /// included) differ by less than 1 % of their sum.
+  /// temperature loads (and the self weight, which is no copy) always, point and arbitrary
+  /// loads when the lengths (offsets included) differ by less than 1 % of their sum.
   static bool StaafLengtesGelijk(const Model& m, int bron, int doel, StaafLastSoort3D soort);
   /// The loads of `soort` of bar `bron` in base case `geval` (from 0) onto bar `doel`: one
-  /// step with the target's loads before and after. Nothing without a load (the message).
+  /// step with the target's loads before and after. Nothing without a load (the message),
+  /// nothing for the self weight, which is no entered load.
   KopieerUitkomst3D KopieerStaafBelastingen(Model& m, int bron, int doel, int geval, StaafLastSoort3D soort);
   /// Whether node `knoop` has a load in base case `geval` (from 0).
   static bool KnoopHeeftBelasting(const Model& m, int knoop, int geval);

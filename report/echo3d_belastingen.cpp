@@ -3,12 +3,14 @@
 // with their shear-centre distances, point loads, temperature loads and arbitrary loads.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
 #include "barloads/staaflasten3d.h"
 #include "core/algemeen.h"
 #include "core/staafgeometrie.h"
+#include "core/staaflastsoort3d.h"
 #include "report/echo3d_intern.h"
 #include "report/rapportkoppen.h"
 
@@ -320,6 +322,13 @@ struct GevalSchrijver {
   }
 };
 
+// The order of the kinds' tables in a base case.
+constexpr std::array<StaafLastSoort3D, kStaafLastSoorten3D.size()> kEchoVolgorde3D = {
+    StaafLastSoort3D::EigenGewicht, StaafLastSoort3D::Verdeeld,    StaafLastSoort3D::Punt,
+    StaafLastSoort3D::Temperatuur,  StaafLastSoort3D::Willekeurig,
+};
+static_assert(IsVolgorde(kEchoVolgorde3D), "every kind has its place in the echo");
+
 }  // namespace
 
 void Belastingen(Echo3D& e) {
@@ -334,11 +343,17 @@ void Belastingen(Echo3D& e) {
     GevalSchrijver g{e, c};
     g.Kop();
     g.KnoopLasten();
-    if (c == 0 && m.EigenGewichtBerekenen) g.EigenGewicht();
-    g.VerdeeldeLasten();
-    g.PuntLasten();
-    g.TemperatuurLasten();
-    g.WillekeurigeLasten();
+    for (StaafLastSoort3D soort : kEchoVolgorde3D) {
+      switch (soort) {
+        case StaafLastSoort3D::EigenGewicht:
+          if (c == 0 && m.EigenGewichtBerekenen) g.EigenGewicht();
+          break;
+        case StaafLastSoort3D::Verdeeld: g.VerdeeldeLasten(); break;
+        case StaafLastSoort3D::Punt: g.PuntLasten(); break;
+        case StaafLastSoort3D::Temperatuur: g.TemperatuurLasten(); break;
+        case StaafLastSoort3D::Willekeurig: g.WillekeurigeLasten(); break;
+      }
+    }
   }
 }
 

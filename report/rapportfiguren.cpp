@@ -8,6 +8,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/staaflastsoort2d.h"
+#include "core/staaflastsoort3d.h"
 
 namespace {
 
@@ -140,22 +141,7 @@ std::u16string NaarUtf16(std::string_view s) {
 }
 
 bool StaafbelastingAanwezig3D(const Model& m, int geval) {
-  const int c = geval - 1;
-  const auto& v = m.VerdeeldeBelastingen3D;
-  const auto rij = [c](const auto& tabel) { return c >= 0 && static_cast<std::size_t>(c) < tabel.size() ? &tabel[c] : nullptr; };
-  if (const auto* x = rij(v.staafbelX))
-    for (const auto& b : *x)
-      if (b.QlinksX != 0 || b.QRechtsX != 0) return true;
-  if (const auto* y = rij(v.staafbelY))
-    for (const auto& b : *y)
-      if (b.QlinksY != 0 || b.QRechtsY != 0) return true;
-  if (const auto* z = rij(v.staafbelZ))
-    for (const auto& b : *z)
-      if (b.QlinksZ != 0 || b.QRechtsZ != 0) return true;
-  if (c >= 0 && static_cast<std::size_t>(c) < m.AantalPuntlasten3D.size())
-    for (int n : m.AantalPuntlasten3D[c])
-      if (n >= 1) return true;
-  return m.TemperatuurBelasting3DAanwezig || m.WillekeurigeBelasting3DAanwezig;
+  return geval >= 1 && HeeftStaafLastenInGeval3D(m, static_cast<std::size_t>(geval - 1));
 }
 
 bool KnoopbelastingAanwezig3D(const Model& m, int geval) {

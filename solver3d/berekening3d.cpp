@@ -166,8 +166,8 @@ Vec12 TermenBerekening3d(const StaafLastGegevens3D& g, const StaafLast3D& l) {
 }
 
 /// Load realisation of every base case (barloads/staaflasten3d.h), kind by kind over the
-/// cases: self weight (case 1 only), distributed, temperature, point and arbitrary member
-/// loads. False when the user asked to stop.
+/// cases in the order of `kStaafLastSoorten3D`: self weight (case 1 only), distributed,
+/// temperature, point and arbitrary member loads. False when the user asked to stop.
 bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
   const Model& m = run.m;
   const GerealiseerdeLasten3D lasten = RealiseerStaafLasten3D(
@@ -211,10 +211,20 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
   bool puntlasten = false;
   for (int c = 0; c < run.B; ++c)
     for (int d = 0; d < 3; ++d) puntlasten = puntlasten || m.AantalPuntlasten3D[c][d] > 0;
-  return soort(StaafLastSoort3D::EigenGewicht, m.EigenGewichtBerekenen && run.B > 0 ? 3559 : 0) &&
-         soort(StaafLastSoort3D::Verdeeld, 3558) && soort(StaafLastSoort3D::Temperatuur, 0) &&
-         soort(StaafLastSoort3D::Punt, puntlasten ? 3557 : 0) &&
-         soort(StaafLastSoort3D::Willekeurig, m.WillekeurigeBelasting3DAanwezig ? 3556 : 0);
+  // The progress line of a kind (0: none).
+  const auto tekst = [&](StaafLastSoort3D s) {
+    switch (s) {
+      case StaafLastSoort3D::EigenGewicht: return m.EigenGewichtBerekenen && run.B > 0 ? 3559 : 0;
+      case StaafLastSoort3D::Verdeeld: return 3558;
+      case StaafLastSoort3D::Temperatuur: return 0;
+      case StaafLastSoort3D::Punt: return puntlasten ? 3557 : 0;
+      case StaafLastSoort3D::Willekeurig: return m.WillekeurigeBelasting3DAanwezig ? 3556 : 0;
+    }
+    return 0;
+  };
+  for (StaafLastSoort3D s : kStaafLastSoorten3D)
+    if (!soort(s, tekst(s))) return false;
+  return true;
 }
 
 /// The members as elements of the linear system: slot e is member e + 1.

@@ -6,6 +6,7 @@
 #include "core/algemeen.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/staaflastsoort3d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/staafbelastingtabel.h"
@@ -28,7 +29,8 @@ std::string NietBeschikbaar() {
 }  // namespace
 
 StaafBelastingKiezer3D::StaafBelastingKiezer3D(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent)
-    : BelastingSoortKiezer(document, shell, werkblad, parent, "TKV2_3D_Keuzestaafbel", "KV2_3D_Keuzestaafbel", 4) {
+    : BelastingSoortKiezer(document, shell, werkblad, parent, "TKV2_3D_Keuzestaafbel", "KV2_3D_Keuzestaafbel",
+                          static_cast<int>(kStaafLastSoorten3D.size()) - 1) {
   MeldOpen(this);  // 3D bar-load chooser
   auto* r = new QVBoxLayout(this);
   MaakKop(r);
@@ -55,12 +57,15 @@ void StaafBelastingKiezer3D::OpenZonderTabel(int) {
 }
 
 StaafBelastingTabel* StaafBelastingKiezer3D::MaakTabel(int soort) {
-  switch (soort) {
-    case 1: return new VerdeeldeBelastingVenster3D(document(), shell_);
-    case 2: return new TemperatuurBelastingVenster3D(document(), shell_);
-    case 3: return new PuntLastVenster3D(document(), shell_);
-    default: return new WillekeurigeBelastingVenster3D(document(), shell_);
+  using S = StaafLastSoort3D;
+  switch (static_cast<S>(soort)) {
+    case S::EigenGewicht: return nullptr;  // no button
+    case S::Verdeeld: return new VerdeeldeBelastingVenster3D(document(), shell_);
+    case S::Temperatuur: return new TemperatuurBelastingVenster3D(document(), shell_);
+    case S::Punt: return new PuntLastVenster3D(document(), shell_);
+    case S::Willekeurig: return new WillekeurigeBelastingVenster3D(document(), shell_);
   }
+  return nullptr;
 }
 
 void StaafBelastingKiezer3D::KleurenStaafbelastingen() {

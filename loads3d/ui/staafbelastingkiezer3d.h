@@ -30,7 +30,7 @@ class StaafBelastingKiezer3D : public BelastingSoortKiezer {
   std::array<QRadioButton*, 6> RadioButton{};  // [1..5]
 
  protected:
-  /// Kinds 1 to 4 have a table.
+  /// The entered kinds, 1 to 4 as `StaafLastSoort3D` numbers them, have a table.
   StaafBelastingTabel* MaakTabel(int soort) override;
   void OpenZonderTabel(int soort) override;
   void Kleuren() override { KleurenStaafbelastingen(); }

@@ -143,6 +143,7 @@ bool GeometrieVenster3D::OpenKlikDialoog(QPoint p) {
       return true;
     }
     switch (soort) {
+      case StaafLastSoort3D::EigenGewicht: break;  // no button enters it
       case StaafLastSoort3D::Verdeeld: VerdeeldeLastDialoog3D::Open(document(), this, shell_, t.staaf, r); break;
       case StaafLastSoort3D::Punt: PuntLastDialoog3D::Open(document(), this, shell_, t.staaf, r); break;
       case StaafLastSoort3D::Temperatuur: TemperatuurLastDialoog3D::Open(document(), this, shell_, t.staaf); break;

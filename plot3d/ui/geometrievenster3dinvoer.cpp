@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -38,6 +39,33 @@
 #include "core/ui/openvensters.h"
 
 namespace {
+
+/// A button of the bar-load kinds of the load input: its kind, its form name, its sign, the
+/// numbers of its hint and of the window title while it is on (0: the plot's title), and
+/// its pointer.
+struct LastKnop3D {
+  StaafLastSoort3D soort;
+  const char* naam;
+  const char* teken;
+  int hint;
+  int titel;
+  int cursor;
+};
+/// The buttons in their order on the bar; the self weight is entered in the properties.
+constexpr std::array<LastKnop3D, 4> kLastKnoppen3D{{
+    {StaafLastSoort3D::Verdeeld, "SpeedButton14", "q", 3434, 3486, 110},
+    {StaafLastSoort3D::Punt, "SpeedButton15", "F", 3435, 3487, 112},
+    {StaafLastSoort3D::Temperatuur, "SpeedButton16", "T", 3436, 0, 113},
+    {StaafLastSoort3D::Willekeurig, "SpeedButton17", "~", 3437, 3489, 111},
+}};
+static_assert(kLastKnoppen3D.size() + 1 == kStaafLastSoorten3D.size(), "every entered bar-load kind has its button");
+
+/// The button of kind `soort`; null for the self weight.
+const LastKnop3D* LastKnopVan(StaafLastSoort3D soort) {
+  for (const LastKnop3D& k : kLastKnoppen3D)
+    if (k.soort == soort) return &k;
+  return nullptr;
+}
 
 QToolButton* InvoerKnop3D(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint) {
   auto* k = new QToolButton(ouder);
@@ -122,11 +150,9 @@ void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
   Panel9->setObjectName("Panel9");
   auto* p9 = new QHBoxLayout(Panel9);
   p9->setContentsMargins(0, 0, 0, 0);
-  const char* soortNamen[4] = {"SpeedButton14", "SpeedButton15", "SpeedButton16", "SpeedButton17"};
-  const char* soortTekst[4] = {"q", "F", "T", "~"};
-  const int soortHint[4] = {3434, 3435, 3436, 3437};
-  for (int i = 0; i < 4; ++i) {
-    lastSoorten_[i] = InvoerKnop3D(Panel9, soortNamen[i], soortTekst[i], Q(T(soortHint[i])));
+  for (std::size_t i = 0; i < kLastKnoppen3D.size(); ++i) {
+    const LastKnop3D& k = kLastKnoppen3D[i];
+    lastSoorten_[i] = InvoerKnop3D(Panel9, k.naam, k.teken, Q(T(k.hint)));
     lastSoorten_[i]->setAutoExclusive(true);
     p9->addWidget(lastSoorten_[i]);
     connect(lastSoorten_[i], &QToolButton::clicked, this, [this] {
@@ -268,9 +294,8 @@ void GeometrieVenster3D::StandaardHintsTonen() {
     else if (FEMenuSpeedButton2->isChecked()) titel = 4200;
   } else if (!uitvoer && pt == 1 && SpeedButton13->isChecked()) {
     // Distributed, point and arbitrary loads say so; the temperature keeps the plot's.
-    const int soortTitel[4] = {3486, 3487, 0, 3489};
-    const int t = soortTitel[static_cast<int>(LastSoort())];
-    if (t) titel = t;
+    const LastKnop3D* k = LastKnopVan(LastSoort());
+    if (k && k->titel) titel = k->titel;
   } else if (!uitvoer && pt == 2 && SpeedButton18->isChecked() && KnoopLastSoort() >= 0) {
     titel = 3491 + 2 * KnoopLastSoort();
   }
@@ -282,8 +307,8 @@ int GeometrieVenster3D::GevalGetoond() const {
 }
 
 StaafLastSoort3D GeometrieVenster3D::LastSoort() const {
-  for (int i = 0; i < 4; ++i)
-    if (lastSoorten_[i] && lastSoorten_[i]->isChecked()) return static_cast<StaafLastSoort3D>(i);
+  for (std::size_t i = 0; i < kLastKnoppen3D.size(); ++i)
+    if (lastSoorten_[i] && lastSoorten_[i]->isChecked()) return kLastKnoppen3D[i].soort;
   return StaafLastSoort3D::Verdeeld;
 }
 
@@ -693,8 +718,7 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
     else if (SpeedButton4->isChecked()) nr = 103;
     else if (SpeedButton18->isChecked() && KnoopLastSoort() >= 0) nr = 104 + KnoopLastSoort();
     else if (SpeedButton13->isChecked()) {
-      const int soortNr[4] = {110, 112, 113, 111};
-      nr = soortNr[static_cast<int>(LastSoort())];
+      if (const LastKnop3D* k = LastKnopVan(LastSoort())) nr = k->cursor;
     } else if (SpeedButton26->isChecked()) nr = 114;
     if (nr) Image1->setCursor(InvoerCursor3D(nr));
     else Image1->setCursor(Qt::ArrowCursor);
