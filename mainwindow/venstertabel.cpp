@@ -72,7 +72,7 @@ const std::vector<VensterRegel> kRegels = {
      Invoer(Geometrie::VoorControle)},
     // The generators of the node and bar tables and the division of a bar (2D and 3D).
     {"TForm3", "KnoopGeneratieKeuze", "input2d", "", "", {TweeD}, {}},
-    {"TForm4", "StapKnoopGenerator2D", "input2d", "", "TForm102", {TweeD}, {}},
+    {"TForm4", "StapKnoopGenerator", "tables", "", "TForm102", {TweeD}, {}},
     {"TForm5", "CirkelKnoopGenerator", "input2d", "", "", {TweeD}, {}},
     {"TForm6", "StaafKnoopGenerator", "input2d", "", "", {}, {}},
     {"TStaafDelen", "StaafDelenVenster", "input2d", "", "", {}, {}},
@@ -100,7 +100,7 @@ const std::vector<VensterRegel> kRegels = {
 
     // ---- input3d ------------------------------------------------------------------------------
     {"TForm95", "KnopenVenster3D", "input3d", "Coordinaten", "TForm1", {DrieD, StavenOpen}, Invoer(Geometrie::Ernaast, 14)},
-    {"TForm102", "StapKnoopGenerator3D", "input3d", "", "TForm4", {DrieD}, {}},
+    {"TForm102", "StapKnoopGenerator", "tables", "", "TForm4", {DrieD}, {}},
     {"TWizardBalkrooster", "BalkroosterWizard", "input3d", "", "", {DrieD}, {}},
     {"TForm99", "OpleggingenVenster", "tables", "Opgelegdeverplaatsingen1", "TForm18", OpKnopen(DrieD), Invoer()},
     {"TForm98", "AansluitingenVenster", "tables", "Aardstaafaansluitingen1", "TForm19", OpStaven(DrieD), Invoer()},
