@@ -87,7 +87,7 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm70", "VerendeKnopenVenster", "tables", "Verendondersteundeknopen1", "TForm117", OpKnopen(TweeD), Invoer()},
     {"TForm118", "VerenGenerator2D", "input2d", "", "TForm119", {TweeD}, {}},
     {"TForm39", "BeddingVenster2D", "input2d", "Verendondersteundestaven1", "TForm120", OpStaven(TweeD), Invoer()},
-    {"TForm40", "BeddingGenerator2D", "input2d", "", "TForm121", {TweeD}, {}},
+    {"TForm40", "BeddingGenerator", "tables", "", "TForm121", {TweeD}, {}},
     {"TForm41", "MassaVenster", "tables", "Geconcentreerdemassas1", "TForm93", OpKnopen(TweeD), Invoer()},
     {"TForm71", "GekoppeldeKnopenVenster", "input2d", "Gekoppeldeknopen1", "", OpKnopen(TweeD), Invoer()},
     // The settings of the geometric non-linear calculation: the calculation-type window opens them.
@@ -110,7 +110,7 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm117", "VerendeKnopenVenster", "tables", "Verendondersteundeknopen1", "TForm70", OpKnopen(DrieD), Invoer()},
     {"TForm119", "VerenGenerator3D", "input3d", "", "TForm118", {DrieD}, {}},
     {"TForm120", "BeddingVenster3D", "input3d", "Verendondersteundestaven1", "TForm39", OpStaven(DrieD), Invoer()},
-    {"TForm121", "BeddingGenerator3D", "input3d", "", "TForm40", {DrieD}, {}},
+    {"TForm121", "BeddingGenerator", "tables", "", "TForm40", {DrieD}, {}},
     {"TForm93", "MassaVenster", "tables", "Geconcentreerdemassas1", "TForm41", OpKnopen(DrieD), Invoer()},
 
     // ---- barprops -----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiArea>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
 #include "tables/ui/aansluitingenvenster.h"
+#include "tables/ui/beddinggenerator.h"
 #include "tables/ui/excentriciteitenvenster.h"
 #include "tables/ui/massavenster.h"
 #include "tables/ui/opleggingenvenster.h"
@@ -372,6 +374,37 @@ TEST_F(Tabellen3D, StapSchemaVanDeKnopenTabel) {
   EXPECT_EQ(k[2], (std::vector<double>{4, 0, 1.5}));
   EXPECT_EQ(k[3], (std::vector<double>{4, 0, 2}));
   EXPECT_EQ(k[0], (std::vector<double>{0, 0, 0}));
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+}
+
+// The generator of the bedding table: a row for every listed bar, in the order of the
+// list, with the constants about y and z.
+TEST_F(Tabellen3D, BeddingGeneratorVoegtRijenToe) {
+  Raam();
+  QPointer<BeddingVenster3D> w = Open<BeddingVenster3D>();
+  Klik(w, "BitBtn4");
+  QPointer<BeddingGenerator> gen = w->Generator;
+  ASSERT_FALSE(gen.isNull());
+  EXPECT_EQ(gen->objectName(), "TForm121");
+  ASSERT_NE(gen->findChild<QLineEdit*>("MaskEdit2"), nullptr);  // the list of bars
+  EXPECT_EQ(gen->MaskEdit1->text().toStdString(), "1-2");
+  EXPECT_EQ(gen->Label4->text().toStdString(), T(3154) + "[kN/m2]");
+  EXPECT_EQ(gen->Label5->text().toStdString(), T(3155) + "[kN/m2]");
+  gen->MaskEdit1->setText("2,1");
+  gen->MaskEdit4->setText("100");
+  gen->MaskEdit5->setText("2,5e2");
+  Klik(gen, "BitBtn1");
+  const Model& m = doc.model();
+  ASSERT_EQ(m.AantalBeddingStaven, 2);
+  EXPECT_EQ(m.Bedding.BeddingStaafNr[0], 2);
+  EXPECT_EQ(m.Bedding.BeddingStaafNr[1], 1);
+  EXPECT_EQ(m.Bedding.BeddingGrootte[1], (std::vector<double>{0, 100, 250}));
+  EXPECT_TRUE(Gemeld(Bijgesneden(T(954)) + " (2 beams)"));
+  // A constant that is no number writes nothing.
+  gen->MaskEdit5->setText("x");
+  Klik(gen, "BitBtn1");
+  EXPECT_EQ(m.AantalBeddingStaven, 2);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
 }
