@@ -43,8 +43,9 @@ std::string OlsEenheid(const Model& m, int macht) {
 
 }  // namespace
 
-OntwerpLijstSamensteller::OntwerpLijstSamensteller(InvoerDocument& document, Shell& shell, QWidget* eigenaar, bool drieD)
-    : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell), drieD_(drieD) {
+OntwerpLijstSamensteller::OntwerpLijstSamensteller(InvoerDocument& document, Shell& shell, QWidget* eigenaar, Dimensie d)
+    : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell), drieD_(d == Dimensie::DrieD) {
+  const bool drieD = drieD_;
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(Tekst(3011)));
   auto* v = new QVBoxLayout(this);
@@ -155,6 +156,7 @@ OntwerpLijstSamensteller::OntwerpLijstSamensteller(InvoerDocument& document, She
       rijen_[static_cast<std::size_t>(r)].Kopieren = i->checkState() == Qt::Checked;
   });
   VerbindSectieKnoppen(this, document_, shell_, drieD, "BitBtn8", "BitBtn5", "BitBtn6");
+  setObjectName(drieD ? "TKV2_3DInlezenOntwerp" : "TKV2_2DInlezenOntwerp");
 }
 
 void OntwerpLijstSamensteller::NeemRijenOver(std::vector<SamenstelRij> rijen, bool vervangen) {

@@ -1,9 +1,12 @@
 #pragma once
-// OntwerpLijstSamensteller: what the 2D (OntwerpLijstSamensteller2D) and the 3D
-// (OntwerpLijstSamensteller3D) design-list composer share. A table of candidate sections,
-// read from a steel library or typed, each with a copy mark; "Copy to design list" puts the
-// marked rows, in table order, into the design list from "From list number" on. Reading a
-// library changes nothing in the model; only the copy does.
+// TKV2_2DInlezenOntwerp (2D) and TKV2_3DInlezenOntwerp (3D): the design-list composer,
+// one class over the dimension, opened by the "Library" button of the design-option page
+// of the bar-property window of that dimension; its objectName is the form name of its
+// dimension. A table of candidate sections, read from a steel library (in 2D bending about
+// the strong or the weak axis) or typed, each with a copy mark; "Copy to design list" puts
+// the marked rows, in table order, into the design list from "From list number" on, and in
+// 3D marks every bar as adjustable. Reading a library changes nothing in the model; only
+// the copy does.
 
 #include <QWidget>
 
@@ -14,6 +17,7 @@
 
 #include "barprops/ontwerplijstsamenstelling.h"
 #include "core/ui/invoerdocument.h"
+#include "tables/tweelingtabel.h"
 
 class QCheckBox;
 class QLabel;
@@ -26,7 +30,11 @@ class StringGrid;
 class OntwerpLijstSamensteller : public QWidget {
   Q_OBJECT
  public:
+  OntwerpLijstSamensteller(InvoerDocument& document, Shell& shell, QWidget* eigenaar, Dimensie d);
   ~OntwerpLijstSamensteller() override;
+
+  /// Whether it composes the list of a space frame.
+  bool DrieD() const { return drieD_; }
 
   /// Reads the library `pad` into the table (all its rows marked); a library that cannot
   /// be read is reported and leaves the table as it was.
@@ -65,7 +73,6 @@ class OntwerpLijstSamensteller : public QWidget {
   QLabel* Label6 = nullptr;         // the clipboard keys; a click opens their help
 
  protected:
-  OntwerpLijstSamensteller(InvoerDocument& document, Shell& shell, QWidget* eigenaar, bool drieD);
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -9,8 +9,7 @@
 #include "barprops/ontwerplijstsamenstelling.h"
 #include "barprops/staafeigenschapgenerator.h"
 #include "barprops/ui/eigenschappenvenster.h"
-#include "barprops/ui/ontwerplijstsamensteller2d.h"
-#include "barprops/ui/ontwerplijstsamensteller3d.h"
+#include "barprops/ui/ontwerplijstsamensteller.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
@@ -34,9 +33,8 @@ namespace {
 OntwerpLijstSamensteller* SoSamensteller(bool drieD) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible()) continue;
-    if (drieD ? qobject_cast<OntwerpLijstSamensteller3D*>(w) != nullptr
-              : qobject_cast<OntwerpLijstSamensteller2D*>(w) != nullptr)
-      return static_cast<OntwerpLijstSamensteller*>(w);
+    auto* s = qobject_cast<OntwerpLijstSamensteller*>(w);
+    if (s && s->DrieD() == drieD) return s;
   }
   return nullptr;
 }

@@ -23,7 +23,7 @@
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/eigenschappenwerkboekknoppen.h"
-#include "barprops/ui/ontwerplijstsamensteller2d.h"
+#include "barprops/ui/ontwerplijstsamensteller.h"
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "barprops/ui/houtontwerpgegevensvenster.h"
 #include "barprops/ui/kopieerpijl.h"
@@ -92,7 +92,7 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(InvoerDocument& documen
   haken.Markeer = [](int staaf) { MarkeerInGeometrieVenster2D(0, staaf); };
   haken.OpenSamensteller = [this] {
     delete findChild<QWidget*>("TKV2_2DInlezenOntwerp", Qt::FindDirectChildrenOnly);
-    auto* s = new OntwerpLijstSamensteller2D(document_, shell_, this);
+    auto* s = new OntwerpLijstSamensteller(document_, shell_, this, Dimensie::TweeD);
     s->NaKopie = [this] {
       if (ontwerpPagina_) ontwerpPagina_->Vul();
     };

@@ -21,7 +21,7 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
-#include "barprops/ui/ontwerplijstsamensteller3d.h"
+#include "barprops/ui/ontwerplijstsamensteller.h"
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "barprops/ui/ontwerpoptiepagina.h"
 #include "barprops/ui/verhoudingenvenster3d.h"
@@ -73,7 +73,7 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(InvoerDocument& documen
   haken.NaarSpanningen = [this] { TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen1); };
   haken.OpenSamensteller = [this] {
     delete findChild<QWidget*>("TKV2_3DInlezenOntwerp", Qt::FindDirectChildrenOnly);
-    auto* s = new OntwerpLijstSamensteller3D(document_, shell_, this);
+    auto* s = new OntwerpLijstSamensteller(document_, shell_, this, Dimensie::DrieD);
     s->NaKopie = [this] {
       if (ontwerpPagina_) ontwerpPagina_->Vul();
       if (auto* r = findChild<VerhoudingenVenster3D*>(QString(), Qt::FindDirectChildrenOnly)) r->InitierenWaarden();

@@ -18,8 +18,8 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/beddingtabel.h"
-#include "input2d/ui/beddinggenerator2d.h"
 #include "input2d/werkboektabellen2d.h"
+#include "tables/ui/beddinggenerator.h"
 
 
 namespace {
@@ -30,6 +30,14 @@ std::size_t Idx2D(int i) { return static_cast<std::size_t>(i); }
 std::string BeddingEenheid2D(const Model& m) {
   return KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden) + "2";
 }
+
+// The generator of the plane frame: one constant.
+const BeddingGeneratorSoort GeneratorSoort2D = {
+    "TForm40", "Form40", 1140, 942, nullptr, false, {946},
+    [](Model& m, const std::vector<int>& staven, const std::vector<std::string>& c, int taal) {
+      return GenereerBedding(m, staven, c[0], taal);
+    },
+};
 
 }  // namespace
 
@@ -177,7 +185,7 @@ void BeddingVenster2D::Verwijderen(int k) {
 void BeddingVenster2D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
-    Generator = new BeddingGenerator2D(document(), shell(), this);
+    Generator = new BeddingGenerator(document(), shell(), this, GeneratorSoort2D);
     Generator->Gesloten = [this] { Generator = nullptr; };
     Generator->Toon();
   });

@@ -2,7 +2,7 @@
 // TForm39: the table of bars on elastic bedding of a 2D model. Per row a bar and its
 // bedding constant. The count field with its arrows, insert and remove by position,
 // "Gelijk ^", undo and redo, the clipboard keys, row drag (the constant only) and the
-// generator BeddingGenerator2D. Its OK refuses a cell that cannot be read, a bar that is no bar of the
+// generator (BeddingGenerator). Its OK refuses a cell that cannot be read, a bar that is no bar of the
 // model, a constant of 0 or less, a bar that is not prismatic or is tension-only, and a bar
 // named twice.
 
@@ -12,7 +12,7 @@
 class InvoerDocument;
 class QLabel;
 class QPushButton;
-class BeddingGenerator2D;
+class BeddingGenerator;
 
 class BeddingVenster2D : public TabelVenster {
   Q_OBJECT
@@ -28,7 +28,7 @@ class BeddingVenster2D : public TabelVenster {
   QPushButton* BitBtn4 = nullptr;   // "Generation"
   QLabel* Label4Staven = nullptr;   // "Number of beams:"
   QLabel* Label5Staven = nullptr;   // the number of bars
-  BeddingGenerator2D* Generator = nullptr;
+  BeddingGenerator* Generator = nullptr;
 
  protected:
   int EersteDataRij() const override { return 2; }

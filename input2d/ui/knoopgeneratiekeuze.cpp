@@ -11,15 +11,24 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
+#include "input2d/knoopgeneratoren.h"
 #include "input2d/ui/cirkelknoopgenerator.h"
-#include "input2d/ui/stapknoopgenerator2d.h"
+#include "input2d/ui/knopenvenster2d.h"
+#include "tables/ui/stapknoopgenerator.h"
 
 namespace {
 std::string TKeuze(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+// The step scheme of the plane frame: X or Y; a range beyond the nodes adds them.
+const StapKnoopSoort StapSoort2D = {
+    "TForm4", "Form4", 1200, {370, 371}, {1126, 1127}, &GenereerKnopenStap2D,
+    []() -> TabelVenster* { return OpenVenster<KnopenVenster2D>(); },
+};
 }  // namespace
 
 KnoopGeneratieKeuze::KnoopGeneratieKeuze(InvoerDocument& document, Shell& shell, QWidget* tabel)
@@ -82,7 +91,7 @@ void KnoopGeneratieKeuze::OKClick() {
   if (generator_) generator_->close();
   // The generator belongs to this window: it closes with it.
   if (RadioButton1->isChecked())
-    generator_ = new StapKnoopGenerator2D(document_, shell_, this);
+    generator_ = new StapKnoopGenerator(document_, shell_, this, StapSoort2D);
   else
     generator_ = new CirkelKnoopGenerator(document_, shell_, this);
   generator_->Toon();

@@ -1,6 +1,6 @@
 #pragma once
 // TForm3: the choice of the node generation of a 2D frame's node table: a step scheme
-// (TForm4, StapKnoopGenerator2D) or a part of a circle (TForm5, CirkelKnoopGenerator). It
+// (TForm4, StapKnoopGenerator) or a part of a circle (TForm5, CirkelKnoopGenerator). It
 // stays on top of its table and stays open after its OK; closing it closes the generator
 // it opened.
 

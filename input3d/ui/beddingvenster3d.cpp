@@ -18,8 +18,8 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/beddingtabel3d.h"
-#include "input3d/ui/beddinggenerator3d.h"
 #include "input3d/werkboektabellen3d.h"
+#include "tables/ui/beddinggenerator.h"
 
 
 namespace {
@@ -30,6 +30,14 @@ std::size_t Idx3D(int i) { return static_cast<std::size_t>(i); }
 std::string BeddingEenheid3D(const Model& m) {
   return KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden) + "2";
 }
+
+// The generator of the space frame: the constants about y and z.
+const BeddingGeneratorSoort GeneratorSoort3D = {
+    "TForm121", "Form121", 3920, 0, "MaskEdit2", true, {3154, 3155},
+    [](Model& m, const std::vector<int>& staven, const std::vector<std::string>& c, int taal) {
+      return GenereerBedding3D(m, staven, c[0], c[1], taal);
+    },
+};
 
 }  // namespace
 
@@ -195,7 +203,7 @@ void BeddingVenster3D::Verwijderen(int k) {
 void BeddingVenster3D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
-    Generator = new BeddingGenerator3D(document(), shell(), this);
+    Generator = new BeddingGenerator(document(), shell(), this, GeneratorSoort3D);
     Generator->Gesloten = [this] { Generator = nullptr; };
     Generator->Toon();
   });

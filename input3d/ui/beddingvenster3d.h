@@ -3,7 +3,7 @@
 // bedding constants for bending about the bar's local y- and z-axis. The count field with
 // its arrows (never more rows than bars), insert and remove by position, "Gelijk ^" per
 // constant, undo and redo, the clipboard keys, row drag (the constants only) and the
-// generator BeddingGenerator3D. Its OK refuses a cell that cannot be read, a bar that is no bar of
+// generator (BeddingGenerator). Its OK refuses a cell that cannot be read, a bar that is no bar of
 // the model, a row whose constants are both 0 or less, and a bar named twice. Marking the
 // row's bar in the 3D plot window waits for that window.
 
@@ -13,7 +13,7 @@
 class InvoerDocument;
 class QLabel;
 class QPushButton;
-class BeddingGenerator3D;
+class BeddingGenerator;
 
 class BeddingVenster3D : public TabelVenster {
   Q_OBJECT
@@ -33,7 +33,7 @@ class BeddingVenster3D : public TabelVenster {
   QPushButton* BitBtn4 = nullptr;   // "Generation"
   QLabel* Label4Staven = nullptr;   // "Number of beams:"
   QLabel* Label5Staven = nullptr;   // the number of bars
-  BeddingGenerator3D* Generator = nullptr;
+  BeddingGenerator* Generator = nullptr;
 
  protected:
   int EersteDataRij() const override { return 2; }

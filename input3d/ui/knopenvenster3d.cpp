@@ -3,8 +3,9 @@
 #include "core/ui/generatorvenster.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "input3d/knoopgeneratoren3d.h"
 #include "input3d/knopentabel3d.h"
-#include "input3d/ui/stapknoopgenerator3d.h"
+#include "tables/ui/stapknoopgenerator.h"
 
 namespace {
 
@@ -15,12 +16,18 @@ const KnopenTabelSoort Soort3D = {
     true, &OpenKnopenTabel3D, &Samenvallende3DKnopen, &StaafEindBovenAantal, nullptr,
 };
 
+// The step scheme of the space frame: X, Y or Z; the range must lie within the nodes.
+const StapKnoopSoort StapSoort3D = {
+    "TForm102", "Form102", 3240, {370, 371, 372}, {1126, 1127, 3168}, &GenereerKnopenStap3D,
+    []() -> TabelVenster* { return OpenVenster<KnopenVenster3D>(); },
+};
+
 }  // namespace
 
 KnopenVenster3D::KnopenVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent) : KnopenVenster(document, shell, Soort3D, parent) {
   MeldOpen(this);
   BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
-    auto* g = new StapKnoopGenerator3D(this->document(), this->shell(), this);
+    auto* g = new StapKnoopGenerator(this->document(), this->shell(), this, StapSoort3D);
     g->Toon();
     return g;
   });

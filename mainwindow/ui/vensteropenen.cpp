@@ -20,7 +20,6 @@
 #include "influencelines/ui/invloedslijnenvenster.h"
 #include "input2d/ui/aansluitingengenerator2d.h"
 #include "input2d/ui/beddingvenster2d.h"
-#include "input2d/ui/excentriciteitengenerator2d.h"
 #include "input2d/ui/gekoppeldeknopenvenster.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/koptekstvenster.h"
@@ -29,7 +28,6 @@
 #include "input3d/ui/aansluitingengenerator3d.h"
 #include "input3d/ui/balkroosterwizard.h"
 #include "input3d/ui/beddingvenster3d.h"
-#include "input3d/ui/excentriciteitengenerator3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "input3d/ui/verengenerator3d.h"
 #include "loads2d/ui/belastingcombinatiesvenster.h"
@@ -178,8 +176,8 @@ const std::map<std::string, VensterBouw>& Bouwers() {
       {"TForm99", Venster<OpleggingenVenster>(nullptr, Tweeling<OpleggingenVenster, Dimensie::DrieD>)},
       {"TForm19", Venster<AansluitingenVenster>(MetGenerator<AansluitingenGenerator2D>, Tweeling<AansluitingenVenster, Dimensie::TweeD>)},
       {"TForm98", Venster<AansluitingenVenster>(MetGenerator<AansluitingenGenerator3D>, Tweeling<AansluitingenVenster, Dimensie::DrieD>)},
-      {"TForm21", Venster<ExcentriciteitenVenster>(MetGenerator<ExcentriciteitenGenerator2D>, Tweeling<ExcentriciteitenVenster, Dimensie::TweeD>)},
-      {"TKV2_3D_Exct", Venster<ExcentriciteitenVenster>(MetGenerator<ExcentriciteitenGenerator3D>, Tweeling<ExcentriciteitenVenster, Dimensie::DrieD>)},
+      {"TForm21", Venster<ExcentriciteitenVenster>(nullptr, Tweeling<ExcentriciteitenVenster, Dimensie::TweeD>)},
+      {"TKV2_3D_Exct", Venster<ExcentriciteitenVenster>(nullptr, Tweeling<ExcentriciteitenVenster, Dimensie::DrieD>)},
       {"TForm70", Venster<VerendeKnopenVenster>(MetGenerator<VerenGenerator2D>, Tweeling<VerendeKnopenVenster, Dimensie::TweeD>)},
       {"TForm117", Venster<VerendeKnopenVenster>(MetGenerator<VerenGenerator3D>, Tweeling<VerendeKnopenVenster, Dimensie::DrieD>)},
       {"TForm39", Venster<BeddingVenster2D>()},

@@ -17,6 +17,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "tables/excentriciteitentabel.h"
+#include "tables/ui/excentriciteitengenerator.h"
 #include "tables/ui/staafgenerator.h"
 
 ExcentriciteitenVenster::ExcentriciteitenVenster(Document& document, Dimensie d, Shell& shell, QWidget* parent)
@@ -146,7 +147,11 @@ void ExcentriciteitenVenster::AllesNulClick() {
 }
 
 void ExcentriciteitenVenster::GenereerClick() {
-  Veilig([this] { OpenStaafGenerator(*this, model(), Generator, Generatie, MaakGenerator); });
+  Veilig([this] {
+    OpenStaafGenerator<ExcentriciteitenVenster>(*this, model(), Generator, Generatie, [](ExcentriciteitenVenster& t) {
+      return new ExcentriciteitenGenerator(t.document(), t.dimensie_, t.shell(), &t);
+    });
+  });
 }
 
 bool ExcentriciteitenVenster::OKUitvoeren() {

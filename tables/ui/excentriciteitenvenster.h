@@ -4,12 +4,11 @@
 // is the form name of its dimension. Per bar the offsets of its ends from their nodes along
 // the global axes, at node I and at node J (the node numbers beside them, read only).
 // "All eccentricities zero", undo and redo, the clipboard keys, row drag and the generator
-// of the dimension (made by MaakGenerator). Offsets are never refused; a cell that cannot
+// (ExcentriciteitenGenerator, of the table's dimension). Offsets are never refused; a cell that cannot
 // be read is. The 2D table marks the chosen bar in the geometry plot beside it; with the
 // multi-modal earthquake calculation switched on, the 3D table's OK warns that offsets
 // cannot be used with it.
 
-#include <functional>
 #include <vector>
 
 #include "core/ui/tabelvenster.h"
@@ -30,11 +29,6 @@ class ExcentriciteitenVenster : public TabelVenster {
   void AllesNulClick();
   /// Opens the generator (an open one is closed first).
   void GenereerClick();
-
-  /// Makes the generator of the table's dimension over `tabel` (set by whoever opens the
-  /// table: the generators live in the folders of their dimension); without it
-  /// "Generation" does nothing.
-  std::function<GeneratorVenster*(ExcentriciteitenVenster& tabel)> MaakGenerator;
 
   QPushButton* Button1 = nullptr;    // "All eccentricities zero"
   QPushButton* Generatie = nullptr;  // "Generation": objectName "BitBtn4" in 2D, "BitBtn3" in 3D

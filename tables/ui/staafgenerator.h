@@ -1,7 +1,8 @@
 #pragma once
-// The generator of a bar table of tables/ (the eccentricities, the connections): the
-// generator of the table's dimension lives in the folder of that dimension and is made by
-// a hook that whoever opens the table sets.
+// The generator of a bar table of tables/ (the eccentricities, the connections), opened
+// from its table. The eccentricities' generator serves both dimensions and is made by its
+// table; the connections' generator of the table's dimension lives in the folder of that
+// dimension and is made by a hook that whoever opens the table sets.
 
 #include <functional>
 

@@ -18,7 +18,7 @@
 #include "barprops/ontwerplijstbestand.h"
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/knikontwerpgegevensvenster.h"
-#include "barprops/ui/ontwerplijstsamensteller2d.h"
+#include "barprops/ui/ontwerplijstsamensteller.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
@@ -366,7 +366,7 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
   p->findChild<QAbstractButton*>("BitBtn21")->click();
-  auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller2D*>();
+  auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller*>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->objectName(), "TKV2_2DInlezenOntwerp");
   s->LeesBibliotheek(std::string(KV_DATA_DIR) + "/sections/IPE.Section");
@@ -388,7 +388,7 @@ TEST_F(OntwerpOptie, SamenstellerPlakkenEnTerugzetten) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
   p->findChild<QAbstractButton*>("BitBtn21")->click();
-  auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller2D*>();
+  auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller*>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Label6->text().toStdString(), T(5223));
   s->ZetAantal(2);

@@ -1,13 +1,13 @@
 // The table of bars on elastic bedding and its generator, driven through their controls.
 
 #include "input2d/ui/beddingvenster2d.h"
-#include "input2d/ui/beddinggenerator2d.h"
 
 #include "core/algemeen.h"
 #include "input2d/beddingtabel.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
+#include "tables/ui/beddinggenerator.h"
 
 namespace {
 
@@ -80,8 +80,10 @@ TEST_F(BeddingVenster, WeigertZonderTeHerschrijvenEnAnnuleren) {
 TEST_F(BeddingVenster, Generator) {
   QPointer<BeddingVenster2D> w = Open();
   Klik(w, "BitBtn4");
-  QPointer<BeddingGenerator2D> gen = w->Generator;
+  QPointer<BeddingGenerator> gen = w->Generator;
   ASSERT_FALSE(gen.isNull());
+  EXPECT_EQ(gen->objectName(), "TForm40");
+  EXPECT_EQ(gen->MaskEdit5, nullptr);  // one constant
   EXPECT_EQ(gen->MaskEdit1->text().toStdString(), "1-3");
   gen->findChild<QLineEdit*>("MaskEdit4")->setText("2,5e3");
   gen->findChild<QLineEdit*>("MaskEdit1")->setText("3,1");

@@ -15,11 +15,11 @@
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/staafdelenvenster.h"
 #include "input2d/ui/staafknoopgenerator.h"
-#include "input2d/ui/stapknoopgenerator2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/modelbouwer2d.h"
 #include "tables/ui/opleggingenvenster.h"
+#include "tables/ui/stapknoopgenerator.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace knoopgeneratoren2d_test {
@@ -58,20 +58,20 @@ class Generatoren2D : public kvtest::TabelVensterTest {
     return w;
   }
   // The step generator through the choice window of an open node table.
-  StapKnoopGenerator2D* StapGenerator(KnopenVenster2D* w) {
+  StapKnoopGenerator* StapGenerator(KnopenVenster2D* w) {
     Klik(w, "BitBtn4");
     auto* keuze = w->findChild<KnoopGeneratieKeuze*>("TForm3");
     if (!keuze) return nullptr;
     EXPECT_FALSE(w->BitBtn4->isEnabled());
     Klik(keuze, "BitBtn1");
-    return qobject_cast<StapKnoopGenerator2D*>(keuze->Generator());
+    return qobject_cast<StapKnoopGenerator*>(keuze->Generator());
   }
 };
 
 TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
   QPointer<KnopenVenster2D> w = OpenTabel<KnopenVenster2D>();
   Grid(w)->Typ(1, 2, "4,5");  // typed, not yet taken by OK
-  QPointer<StapKnoopGenerator2D> g = StapGenerator(w);
+  QPointer<StapKnoopGenerator> g = StapGenerator(w);
   ASSERT_FALSE(g.isNull());
   g->findChild<QLineEdit*>("MaskEdit1")->setText("3");
   g->findChild<QLineEdit*>("MaskEdit3")->setText("5");
@@ -102,7 +102,7 @@ TEST_F(Generatoren2D, StapEindigtOokDeOpenOpleggingenTabel) {
   QPointer<KnopenVenster2D> w = OpenTabel<KnopenVenster2D>();
   QPointer<OpleggingenVenster> o = OpenTabel<OpleggingenVenster>();
   Grid(o)->Typ(2, 3, "-2,5");  // node 2, Y: prescribed, not yet taken by OK
-  QPointer<StapKnoopGenerator2D> g = StapGenerator(w);
+  QPointer<StapKnoopGenerator> g = StapGenerator(w);
   ASSERT_FALSE(g.isNull());
   g->findChild<QLineEdit*>("MaskEdit1")->setText("3");
   g->findChild<QLineEdit*>("MaskEdit3")->setText("5");
@@ -124,7 +124,7 @@ TEST_F(Generatoren2D, StapEindigtOokDeOpenOpleggingenTabel) {
 TEST_F(Generatoren2D, OnleesbareCelWeigertDeGeneratie) {
   QPointer<KnopenVenster2D> w = OpenTabel<KnopenVenster2D>();
   Grid(w)->Typ(1, 2, "--");
-  QPointer<StapKnoopGenerator2D> g = StapGenerator(w);
+  QPointer<StapKnoopGenerator> g = StapGenerator(w);
   ASSERT_FALSE(g.isNull());
   g->findChild<QLineEdit*>("MaskEdit3")->setText("6");
   g->findChild<QLineEdit*>("MaskEdit4")->setText("1");

@@ -4,11 +4,13 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiArea>
 
 #include <cmath>
 #include <functional>
 
+#include "core/algemeen.h"
 #include "core/ui/vensterdiensten.h"
 #include "input2d/ui/tabelhulp.h"
 #include "core/ui/invoerdocument.h"
@@ -18,9 +20,11 @@
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
 #include "tables/ui/aansluitingenvenster.h"
+#include "tables/ui/beddinggenerator.h"
 #include "tables/ui/excentriciteitenvenster.h"
 #include "tables/ui/massavenster.h"
 #include "tables/ui/opleggingenvenster.h"
+#include "tables/ui/stapknoopgenerator.h"
 #include "tables/ui/verendeknopenvenster.h"
 #include "calculation/ui/document.h"
 
@@ -334,6 +338,75 @@ TEST_F(Tabellen3D, BeddingTabelEersteRijGetyptEnAnnuleren) {
   EXPECT_EQ(doc.model().AantalBeddingStaven, 1);
   EXPECT_EQ(doc.model().Bedding.BeddingStaafNr[0], 1);
   EXPECT_EQ(doc.model().Bedding.BeddingGrootte[0], (std::vector<double>{0, 800, 0}));
+}
+
+// The step scheme of the node table: Z of nodes 2 to 4 from 1 by steps of 0.5; a range
+// beyond the nodes is refused and writes nothing.
+TEST_F(Tabellen3D, StapSchemaVanDeKnopenTabel) {
+  Raam();
+  QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
+  const auto open = [&] {
+    Klik(w, "BitBtn4");
+    return w->findChild<StapKnoopGenerator*>("TForm102");
+  };
+  QPointer<StapKnoopGenerator> g = open();
+  ASSERT_FALSE(g.isNull());
+  EXPECT_EQ(g->Richting->buttons().size(), 3);
+  const auto vul = [&](const char* eind) {
+    g->MaskEdit1->setText("2");
+    g->MaskEdit3->setText(eind);
+    g->MaskEdit2->setText("1");
+    g->MaskEdit4->setText("0,5");
+    g->Richting->button(2)->setChecked(true);  // Z
+  };
+  vul("5");
+  const Model voor = doc.model();
+  Klik(g, "BitBtn1");
+  ASSERT_FALSE(g.isNull());
+  EXPECT_EQ(doc.model().KnoopCoordinaten, voor.KnoopCoordinaten);
+  EXPECT_TRUE(Gemeld(T(3167) + "  4"));
+  vul("4");
+  Klik(g, "BitBtn1");
+  EXPECT_TRUE(g.isNull());  // closes after a generation
+  EXPECT_TRUE(Gemeld(Bijgesneden(T(3168)) + " (3 nodes)"));
+  const auto& k = doc.model().KnoopCoordinaten;
+  EXPECT_EQ(k[1], (std::vector<double>{0, 0, 1}));
+  EXPECT_EQ(k[2], (std::vector<double>{4, 0, 1.5}));
+  EXPECT_EQ(k[3], (std::vector<double>{4, 0, 2}));
+  EXPECT_EQ(k[0], (std::vector<double>{0, 0, 0}));
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+}
+
+// The generator of the bedding table: a row for every listed bar, in the order of the
+// list, with the constants about y and z.
+TEST_F(Tabellen3D, BeddingGeneratorVoegtRijenToe) {
+  Raam();
+  QPointer<BeddingVenster3D> w = Open<BeddingVenster3D>();
+  Klik(w, "BitBtn4");
+  QPointer<BeddingGenerator> gen = w->Generator;
+  ASSERT_FALSE(gen.isNull());
+  EXPECT_EQ(gen->objectName(), "TForm121");
+  ASSERT_NE(gen->findChild<QLineEdit*>("MaskEdit2"), nullptr);  // the list of bars
+  EXPECT_EQ(gen->MaskEdit1->text().toStdString(), "1-2");
+  EXPECT_EQ(gen->Label4->text().toStdString(), T(3154) + "[kN/m2]");
+  EXPECT_EQ(gen->Label5->text().toStdString(), T(3155) + "[kN/m2]");
+  gen->MaskEdit1->setText("2,1");
+  gen->MaskEdit4->setText("100");
+  gen->MaskEdit5->setText("2,5e2");
+  Klik(gen, "BitBtn1");
+  const Model& m = doc.model();
+  ASSERT_EQ(m.AantalBeddingStaven, 2);
+  EXPECT_EQ(m.Bedding.BeddingStaafNr[0], 2);
+  EXPECT_EQ(m.Bedding.BeddingStaafNr[1], 1);
+  EXPECT_EQ(m.Bedding.BeddingGrootte[1], (std::vector<double>{0, 100, 250}));
+  EXPECT_TRUE(Gemeld(Bijgesneden(T(954)) + " (2 beams)"));
+  // A constant that is no number writes nothing.
+  gen->MaskEdit5->setText("x");
+  Klik(gen, "BitBtn1");
+  EXPECT_EQ(m.AantalBeddingStaven, 2);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
 }
 
 }  // namespace

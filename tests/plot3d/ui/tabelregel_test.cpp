@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <type_traits>
 
 #include "calculation/ui/document.h"
 #include "core/ui/openvensters.h"
@@ -23,7 +24,6 @@
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input3d/ui/aansluitingengenerator3d.h"
-#include "input3d/ui/excentriciteitengenerator3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastvenster3d.h"
@@ -138,11 +138,13 @@ class TabelRegel : public kvtest::TabelVensterTest {
     t->Toon(nullptr);
     return t;
   }
-  // A 3D table of tables/ with its generator G, on the test's document.
-  template <class V, class G>
+  // A 3D table of tables/ on the test's document, with its generator G when the table
+  // does not make its own.
+  template <class V, class G = void>
   TabelVenster* Tweeling3D() {
     auto* t = new V(doc, Dimensie::DrieD, shell);
-    t->MaakGenerator = [this](V& v) -> GeneratorVenster* { return new G(v.document(), shell, &v); };
+    if constexpr (!std::is_void_v<G>)
+      t->MaakGenerator = [this](V& v) -> GeneratorVenster* { return new G(v.document(), shell, &v); };
     t->Toon(nullptr);
     return t;
   }
@@ -281,7 +283,7 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          g->GenereerClick();
        },
        "12"},
-      {"3D eccentricity generator", portaal3D, [this] { return Tweeling3D<ExcentriciteitenVenster, ExcentriciteitenGenerator3D>(); }, 3, 2,
+      {"3D eccentricity generator", portaal3D, [this] { return Tweeling3D<ExcentriciteitenVenster>(); }, 3, 2,
        [](TabelVenster* t) {
          Klik(t, "BitBtn3");
          QWidget* g = static_cast<ExcentriciteitenVenster*>(t)->Generator;

@@ -14,8 +14,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "barprops/ui/ontwerplijstsamensteller2d.h"
-#include "barprops/ui/ontwerplijstsamensteller3d.h"
+#include "barprops/ui/ontwerplijstsamensteller.h"
 #include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
@@ -205,7 +204,7 @@ TEST_F(SectieVensters, OverdrachtNaarGeneratorSamenstellerOfNiemand) {
   EXPECT_EQ(g->MaskEdit10->text(), v->Vakken[7]->text());
 
   // With a composer open a category sends its own sections only.
-  auto* s = new OntwerpLijstSamensteller2D(doc, shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller(doc, shell, nullptr, Dimensie::TweeD);
   s->show();
   v->Kies(v->Zoek("Steel"));
   ASSERT_TRUE(v->BitBtn1->isEnabled());
@@ -258,8 +257,9 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
   g->close();
 
   // With the 3D composer open the category goes there.
-  auto* s = new OntwerpLijstSamensteller3D(doc, shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller(doc, shell, nullptr, Dimensie::DrieD);
   s->show();
+  EXPECT_EQ(s->objectName(), "TKV2_3DInlezenOntwerp");
   v->Kies(v->Zoek("Steel"));
   Klik(v, "BitBtn1");
   ASSERT_EQ(s->Rijen().size(), 1u);
@@ -275,7 +275,7 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
 }
 
 TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
-  auto* s = new OntwerpLijstSamensteller2D(doc, shell, nullptr);
+  auto* s = new OntwerpLijstSamensteller(doc, shell, nullptr, Dimensie::TweeD);
   s->show();
   s->ZetAantal(1);
   // The calculator and its choice of moment work on a document of their own.

@@ -3,8 +3,7 @@
 
 #include "tables/ui/excentriciteitenvenster.h"
 
-#include "input2d/ui/excentriciteitengenerator2d.h"
-#include "input3d/ui/excentriciteitengenerator3d.h"
+#include "tables/ui/excentriciteitengenerator.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -29,10 +28,12 @@ class ExcentriciteitenTabel : public kvtest::TweelingTabelTest {
     b.m.Excentriciteiten[1][0] = 0.0123456789;
     doc.model() = b.m;
   }
-  // The table with the generator of its dimension, as the main window opens it.
+  // The table of dimension `d`, as the main window opens it.
   ExcentriciteitenVenster* Open(Dimensie d = Dimensie::TweeD) { return Open(d, doc); }
   ExcentriciteitenVenster* Open(Dimensie d, Document& document) {
-    return OpenMetGenerator<ExcentriciteitenVenster, ExcentriciteitenGenerator2D, ExcentriciteitenGenerator3D>(d, document);
+    auto* w = new ExcentriciteitenVenster(document, d, shell);
+    w->Toon(nullptr);
+    return w;
   }
 };
 
@@ -82,7 +83,7 @@ TEST_F(ExcentriciteitenTabel, NulWeigerenEnAnnuleren) {
 TEST_F(ExcentriciteitenTabel, Generator) {
   QPointer<ExcentriciteitenVenster> w = Open(Dimensie::TweeD, doc);
   Klik(w, "BitBtn4");
-  QPointer<ExcentriciteitenGenerator2D> gen = qobject_cast<ExcentriciteitenGenerator2D*>(w->Generator);
+  QPointer<ExcentriciteitenGenerator> gen = qobject_cast<ExcentriciteitenGenerator*>(w->Generator);
   ASSERT_FALSE(gen.isNull());
   gen->Keuze->button(3)->click();  // Y at J
   gen->findChild<QLineEdit*>("MaskEdit3")->setText("-0,5");
@@ -95,6 +96,45 @@ TEST_F(ExcentriciteitenTabel, Generator) {
   gen->findChild<QLineEdit*>("MaskEdit3")->setText("");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1153)));
+}
+
+// The generator of each dimension: its form name, its offsets and the label of the chosen
+// one; a new generator starts on the first offset whatever the last one chose.
+TEST_F(ExcentriciteitenTabel, GeneratorVanElkeDimensie) {
+  struct Geval {
+    Dimensie d;
+    const char* naam;
+    const char* knop;  // the table's Generation button
+    int offsets;
+    std::string eerste, laatste;  // Label3 on the first offset and on the last (Y or Z at J)
+  };
+  const Geval gevallen[] = {
+      {Dimensie::TweeD, "TForm22", "BitBtn4", 4, Bijgesneden(T(1155)) + " [m]", Bijgesneden(T(1158)) + " [m]"},
+      {Dimensie::DrieD, "TKV2_3Dgexct", "BitBtn3", 6, T(1167) + " " + Bijgesneden(T(1155)) + " [m]",
+       T(1167) + " " + Bijgesneden(T(4142)) + " [m]"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    if (g.d == Dimensie::DrieD) doc.model() = Raam3D();
+    QPointer<ExcentriciteitenVenster> w = Open(g.d);
+    Klik(w, g.knop);
+    auto* gen = qobject_cast<ExcentriciteitenGenerator*>(w->Generator);
+    ASSERT_NE(gen, nullptr);
+    EXPECT_EQ(gen->objectName(), g.naam);
+    EXPECT_EQ(gen->Keuze->buttons().size(), g.offsets);
+    EXPECT_EQ(gen->Keuze->checkedId(), 0);
+    EXPECT_EQ(gen->Label3->text().toStdString(), g.eerste);
+    gen->Keuze->button(g.offsets - 1)->click();
+    EXPECT_EQ(gen->Label3->text().toStdString(), g.laatste);
+    gen->close();
+    Klik(w, g.knop);
+    gen = qobject_cast<ExcentriciteitenGenerator*>(w->Generator);
+    ASSERT_NE(gen, nullptr);
+    EXPECT_EQ(gen->Keuze->checkedId(), 0);
+    shell.Antwoord(BoxAntwoord::Ja);
+    Klik(w, "BitBtn2");
+    ASSERT_TRUE(w.isNull());
+  }
 }
 
 // The space frame: bars 1-2 and 2-3, offsets X, Y, Z at each end.
@@ -143,7 +183,7 @@ TEST_F(ExcentriciteitenTabel3D, KolommenOKEnAnnuleren) {
 TEST_F(ExcentriciteitenTabel3D, Generator) {
   QPointer<ExcentriciteitenVenster> w = Open(Dimensie::DrieD, doc);
   Klik(w, "BitBtn3");
-  QPointer<ExcentriciteitenGenerator3D> gen = qobject_cast<ExcentriciteitenGenerator3D*>(w->Generator);
+  QPointer<ExcentriciteitenGenerator> gen = qobject_cast<ExcentriciteitenGenerator*>(w->Generator);
   ASSERT_FALSE(gen.isNull());
   EXPECT_FALSE(w->Generatie->isEnabled());
   gen->Keuze->button(2)->click();  // Z at I

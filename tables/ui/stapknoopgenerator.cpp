@@ -1,20 +1,23 @@
-#include "input2d/ui/stapknoopgenerator2d.h"
+#include "tables/ui/stapknoopgenerator.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include "core/eenheden.h"
 #include "core/format.h"
 #include "core/model.h"
 #include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
-#include "input2d/knoopgeneratoren.h"
-#include "input2d/ui/knopenvenster2d.h"
+#include "core/ui/tabelvenster.h"
 
-StapKnoopGenerator2D::StapKnoopGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GeneratorVenster(document, shell, eigenaar, "Form4", true, 974, 4127, 973, 1200) {
-  setObjectName("TForm4");
+StapKnoopGenerator::StapKnoopGenerator(InvoerDocument& document, Shell& shell, QWidget* eigenaar,
+                                       const StapKnoopSoort& soort)
+    : GeneratorVenster(document, shell, eigenaar, soort.vormNaam, true, 974, 4127, 973, soort.help), soort_(soort) {
+  setObjectName(soort.naam);
   setWindowTitle(Q(Tekst(1128)));
   setToolTip(Q(Tekst(1129)));
   ZonderLijst(Tekst(974));
@@ -25,28 +28,27 @@ StapKnoopGenerator2D::StapKnoopGenerator2D(InvoerDocument& document, Shell& shel
   MaskEdit1->setText("1");
 
   VeldRijen rijen(this, instellingen().TaalOffset);
-  rijen.Maak({Keuzerij("Label1", 1130, {370, 371}, "RadioButton"),
+  rijen.Maak({Keuzerij("Label1", 1130, soort.richtingen, "RadioButton"),
               Waardeveld("MaskEdit3", 975, StrInt(m.AantalKnopen, 3)),
               Waardeveld("MaskEdit2", 1131, StrFixed(0.0, 8, 3), eenheid),
               Waardeveld("MaskEdit4", 1132, StrFixed(0.0, 8, 3), eenheid)});
-  RadioButton1 = qobject_cast<QRadioButton*>(rijen.Keuze("Label1", 0));
-  RadioButton2 = qobject_cast<QRadioButton*>(rijen.Keuze("Label1", 1));
+  Richting = rijen.Keuze("Label1", 0)->group();
   MaskEdit3 = rijen.Vak<QLineEdit>("MaskEdit3");
   MaskEdit2 = rijen.Vak<QLineEdit>("MaskEdit2");
   MaskEdit4 = rijen.Vak<QLineEdit>("MaskEdit4");
   rijen.Plaats(Velden(), 0, {"MaskEdit3", "MaskEdit2", "MaskEdit4", "Label1"});
 }
 
-bool StapKnoopGenerator2D::Genereer(const std::vector<int>& /*lijst*/) {
+bool StapKnoopGenerator::Genereer(const std::vector<int>& /*lijst*/) {
+  const int richting = std::max(Richting->checkedId(), 0);
   const StapVelden v{MaskEdit1->text().toStdString(), MaskEdit3->text().toStdString(),
-                     MaskEdit2->text().toStdString(), MaskEdit4->text().toStdString(),
-                     RadioButton2->isChecked() ? 1 : 0};
+                     MaskEdit2->text().toStdString(), MaskEdit4->text().toStdString(), richting};
   const int taal = instellingen().TaalOffset;
   int aantal = 0;
-  if (!GenereerInTabel(OpenVenster<KnopenVenster2D>(), [&](Model& m) { return GenereerKnopenStap2D(m, v, taal); },
-                       aantal, ModelDeel::Opleggingen))
+  if (!GenereerInTabel(soort_.knopenTabel(), [&](Model& m) { return soort_.genereer(m, v, taal); }, aantal,
+                       ModelDeel::Opleggingen))
     return false;
-  MeldGegenereerd(v.Richting == 1 ? 1127 : 1126, aantal);
+  MeldGegenereerd(soort_.meldingen[static_cast<std::size_t>(richting)], aantal);
   close();
   return true;
 }
