@@ -17,7 +17,9 @@ const KnopenTabelSoort Soort3D = {
 
 }  // namespace
 
-KnopenVenster3D::KnopenVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent) : KnopenVenster(document, shell, Soort3D, parent) {
+// A space frame's table asks no window services.
+KnopenVenster3D::KnopenVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : KnopenVenster(document, VensterDiensten::Geen(), shell, Soort3D, parent) {
   MeldOpen(this);
   BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
     auto* g = new StapKnoopGenerator3D(this->document(), this->shell(), this);

@@ -116,7 +116,7 @@ class SpreadsheetKoppelingTest : public kvtest::TabelVensterTest {
   }
   static Spreadsheetkoppeling& k() { return Spreadsheetkoppeling::Programma(); }
   KnopenVenster2D* Open() {
-    auto* w = new KnopenVenster2D(doc, shell);
+    auto* w = new KnopenVenster2D(doc, diensten, shell);
     w->Toon(nullptr);
     return w;
   }

@@ -41,7 +41,7 @@ class WerkboekKnoppenTest : public kvtest::TabelVensterTest {
     WerkboekKnoppen::Programma.clear();
   }
   KnopenVenster2D* Open() {
-    auto* w = new KnopenVenster2D(doc, shell);
+    auto* w = new KnopenVenster2D(doc, diensten, shell);
     w->Toon(nullptr);
     return w;
   }

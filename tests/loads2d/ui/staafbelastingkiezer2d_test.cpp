@@ -39,7 +39,7 @@ class StaafBelastingKiezer : public kvtest::LastVensterTest {
     doc.model() = b.m;
   }
   StaafBelastingKiezer2D* Open() {
-    auto* w = new StaafBelastingKiezer2D(doc, shell, nullptr);
+    auto* w = new StaafBelastingKiezer2D(doc, diensten, shell, nullptr);
     w->show();
     return w;
   }
