@@ -10,8 +10,8 @@
 //
 // A table that the 2D geometry window accompanies speaks to that window through the
 // document it edits: it marks a node or bar of its chosen row and closes the window when
-// the table closes. The 2D geometry window opened on
-// the document hears these; without one open they do nothing.
+// the table closes. The 2D geometry window opened on the document hears these; without one
+// open they do nothing.
 
 #include <QObject>
 

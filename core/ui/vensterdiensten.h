@@ -99,8 +99,8 @@ struct VensterDiensten {
   /// bedding table).
   std::function<void(int staaf)> MarkeerTabelStaaf3D;
   /// Opens the 2D geometry window beside a table (an open one is closed and made anew);
-  /// nothing in a 3D model. Marking, closing and the support input of the open window go
-  /// through the document (InvoerDocument::MarkeerInGeometrie2D and the like).
+  /// nothing in a 3D model. Marking and closing the open window go through the document
+  /// (InvoerDocument::MarkeerInGeometrie2D, SluitGeometrie2D).
   std::function<void()> OpenGeometrie2D;
   /// Opens the geometry window of the model's mode drawing `getoond`, a copy of the model
   /// with other node coordinates (the initial deviations, the meshes coupled by a
