@@ -3,6 +3,7 @@
 // notice and question with its exact text, and answers questions from a script.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -45,6 +46,12 @@ class OpnameShell : public Shell {
   /// Window classes that VensterOpen reports as open.
   std::set<std::string> openVensters;
 
+  /// The spreadsheet program of the test's own that opens a workbook just written (true:
+  /// it started); unset, the program starts the spreadsheet program itself.
+  std::function<bool(const std::string& pad)> werkboekOpener;
+  /// The spreadsheet program the program starts; empty: the one installed.
+  std::string spreadsheetProgramma;
+
   const std::vector<Bericht>& Berichten() const { return berichten_; }
   const std::vector<Geluid>& Geluiden() const { return geluiden_; }
   const std::vector<std::string>& VoortgangRegels() const { return voortgang_; }
@@ -72,6 +79,11 @@ class OpnameShell : public Shell {
   }
   void Herteken() override { ++hertekend_; }
   std::optional<int> VraagModeAantal(bool drieD, int maximum) override;
+  std::optional<bool> OpenWerkboek(const std::string& pad) override {
+    if (!werkboekOpener) return std::nullopt;
+    return werkboekOpener(pad);
+  }
+  std::string SpreadsheetProgramma() const override { return spreadsheetProgramma; }
 
  private:
   std::deque<BoxAntwoord> antwoorden_;

@@ -68,6 +68,15 @@ class Shell {
   /// reads it (calculation/modeaantal.h: LeesModeAantal).
   virtual std::optional<int> VraagModeAantal(bool drieD, int maximum) = 0;
 
+  /// Opens a workbook just written (`pad`) in a spreadsheet program of the shell's own: true
+  /// when it started, false when none could be. Nothing (the program's shells): the program
+  /// starts the spreadsheet program itself and watches it (core/ui/werkboekknoppen.h).
+  virtual std::optional<bool> OpenWerkboek(const std::string& /*pad*/) { return std::nullopt; }
+  /// The spreadsheet program that the program starts with "--calc" and the workbook. Empty
+  /// (the program's shells): LibreOffice where installed, else the desktop's program for
+  /// the file.
+  virtual std::string SpreadsheetProgramma() const { return {}; }
+
   // Short forms of Box.
   void Informatie(const std::string& tekst) { Box(BoxSoort::Informatie, tekst); }
   void Waarschuwing(const std::string& tekst) { Box(BoxSoort::Waarschuwing, tekst); }

@@ -21,6 +21,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
@@ -166,10 +167,7 @@ void VeiligUitvoeren(Shell& shell, const std::function<void()>& f) {
     f();
   } catch (const std::exception& e) {
     try {
-      if (TabelVenster::FoutAfhandeling)
-        TabelVenster::FoutAfhandeling(e, shell, 0);
-      else
-        ToonFoutBox(shell, instellingen(), e, FoutEinde::Geen());
+      BehandelVensterFout(e, shell, 0);
     } catch (...) {
     }
   }

@@ -40,7 +40,6 @@
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/shell.h"
-#include "core/ui/generatorvenster.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/okenheropen.h"
@@ -68,7 +67,6 @@ EigenschappenVenster::EigenschappenVenster(InvoerDocument& document, Shell& shel
   setObjectName(naam);
   setAttribute(Qt::WA_DeleteOnClose);
   OpenEigenschappenVensters().push_back(this);
-  GeneratorVenster::EigenschappenEindigen = &EigenschappenVenster::OKEnHeropenOpen;
   // Bars added or removed in another window (the bar table, a generator, a division) while
   // this one is open: its tables follow the bars there are now, once the model's tables are
   // at their counts again (a table still being edited may run ahead of them).

@@ -9,7 +9,8 @@
 // closing other than by OK ask first, only when something was changed here and with No on
 // Enter, and then put everything back. The bar-node generator and the bar split end an
 // open window with its OK before they write the model and open it again on the result
-// (OKEnHeropen), so that no Cancel takes their change back.
+// (OKEnHeropenOpen, which the main window gives them as the window service
+// EigenschappenOmheen), so that no Cancel takes their change back.
 //
 // A derived window builds its pages, calls MaakOnderregel() and MaakKeuzeLijst(), and
 // ends its constructor with PasMaatAan(); it says how its tables are headed and filled,

@@ -8,7 +8,7 @@
 // A copy goes to a live LibreOffice Calc document where the office can show it
 // (core/ui/werkboekknoppen.h, the same road as every table); elsewhere it writes the table's
 // sheet and opens it in the spreadsheet program
-// (WerkboekKnoppen::OpenWerkboek); it refuses while the workbook is open there (its lock
+// (WerkboekKnoppen::OpenGeschreven); it refuses while the workbook is open there (its lock
 // file, text 4398) and asks before it writes over a workbook saved with changes not yet taken.
 // A finished copy enables the paste button of its own table and disables the others: the
 // workbook holds that table alone. A paste takes the saved workbook back as an edit of the

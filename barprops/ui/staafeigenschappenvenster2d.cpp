@@ -45,7 +45,6 @@
 #include "core/tabellenopmaat.h"
 #include "core/ui/getalveldinvoer.h"
 #include "core/ui/knipperen.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -89,7 +88,7 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(InvoerDocument& documen
     const QSignalBlocker stil(TabbedNotebook1);
     TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
   };
-  haken.Markeer = [](int staaf) { MarkeerInGeometrieVenster2D(0, staaf); };
+  haken.Markeer = [this](int staaf) { this->document().MarkeerInGeometrie2D(0, staaf); };
   haken.OpenSamensteller = [this] {
     delete findChild<QWidget*>("TKV2_2DInlezenOntwerp", Qt::FindDirectChildrenOnly);
     auto* s = new OntwerpLijstSamensteller(document_, shell_, this, Dimensie::TweeD);
@@ -201,7 +200,7 @@ StaafEigenschappenVenster2D::~StaafEigenschappenVenster2D() {
 EigenschappenGrid* StaafEigenschappenVenster2D::MaakTabel(StringGrid* grid, Tabel2D t, const char* undo, const char* redo,
                                       std::vector<QWidget*>& onder) {
   auto* e = VoegTabelToe(grid, MaakTabel2D(t), static_cast<int>(t), undo, redo, onder);
-  connect(grid, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(0, rij - 1); });
+  connect(grid, &StringGrid::CelGekozen, this, [this](int, int rij) { this->document().MarkeerInGeometrie2D(0, rij - 1); });
   return e;
 }
 
@@ -509,7 +508,7 @@ void StaafEigenschappenVenster2D::BouwDraad() {
       shell_.Herteken();
     });
   });
-  connect(StringGrid8, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(0, rij); });
+  connect(StringGrid8, &StringGrid::CelGekozen, this, [this](int, int rij) { this->document().MarkeerInGeometrie2D(0, rij); });
   auto* paneel = new QWidget(this);
   auto* v = new QVBoxLayout(paneel);
   v->addWidget(Noot(Q(Tekst(436)), paneel, true));
@@ -877,4 +876,4 @@ QMdiSubWindow* StaafEigenschappenVenster2D::Toon(QMdiArea* werkblad) {
 }
 
 // The geometry plot beside the window goes with it.
-void StaafEigenschappenVenster2D::NaSluiten() { SluitGeometrieVenster2D(); }
+void StaafEigenschappenVenster2D::NaSluiten() { document().SluitGeometrie2D(); }

@@ -29,6 +29,8 @@ class RekenShell : public Shell {
   std::optional<int> VraagModeAantal(bool drieD, int maximum) override {
     return binnen_.VraagModeAantal(drieD, maximum);
   }
+  std::optional<bool> OpenWerkboek(const std::string& pad) override { return binnen_.OpenWerkboek(pad); }
+  std::string SpreadsheetProgramma() const override { return binnen_.SpreadsheetProgramma(); }
 
  private:
   Shell& binnen_;

@@ -32,7 +32,7 @@
 #include "core/shell.h"
 #include "core/vluchtigeinformatie.h"
 #include "core/ui/foutafhandeling.h"
-#include "core/ui/geometriehaken2d.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -433,7 +433,8 @@ void StartBerekeningVenster::OKClick() {
     // The disc meshes were coupled to the frame in the calculation's copy: an open
     // geometry window shows that copy with its meshes, and the notice says so.
     if (const auto gekoppeld = GekoppeldSchijfModel(r)) {
-      if (shell.VensterOpen("TForm43")) OpenGeometrieVensterMetKopie(gekoppeld);
+      if (shell.VensterOpen("TForm43") && omgeving.diensten && omgeving.diensten->OpenGeometrieMetKopie)
+        omgeving.diensten->OpenGeometrieMetKopie(gekoppeld);
       shell.Informatie(kMeshNaHernummering);
     }
   }

@@ -28,6 +28,7 @@ class QLineEdit;
 class QMdiArea;
 class QPushButton;
 class Shell;
+struct VensterDiensten;
 
 class StartBerekeningVenster : public QDialog {
   Q_OBJECT
@@ -42,6 +43,9 @@ class StartBerekeningVenster : public QDialog {
     /// Where the report editor opens; its window is the dialog's and the progress window's
     /// owner (top-level windows of their own when null).
     QMdiArea* werkblad = nullptr;
+    /// The window services: after a calculation that coupled disc meshes to the frame, an
+    /// open geometry window shows that copy (OpenGeometrieMetKopie). May be null.
+    const VensterDiensten* diensten = nullptr;
     std::string UitvoerFile;           ///< the output report the road writes
     /// Called after a calculation that ended with results (the menus of the result, the
     /// recent-file menu); the session then names the result: BerekeningUitgevoerdStatisch,

@@ -19,6 +19,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/staafbelastingtabel.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 
@@ -26,13 +27,13 @@ namespace {
 std::string TSoort(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-std::function<void()> BelastingSoortKiezer::MobieleLastVenster;
-
-BelastingSoortKiezer::BelastingSoortKiezer(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent,
-                                           const char* naam, std::string sectie, int tabellen)
+BelastingSoortKiezer::BelastingSoortKiezer(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                                           QMdiArea* werkblad, QWidget* parent, const char* naam, std::string sectie,
+                                           int tabellen)
     : QWidget(parent),
       document_(document),
       shell_(shell),
+      diensten_(diensten),
       werkblad_(werkblad),
       sectie_(std::move(sectie)),
       editors_(static_cast<std::size_t>(tabellen) + 1) {
@@ -97,8 +98,8 @@ void BelastingSoortKiezer::MaakOnderkant(QVBoxLayout* r) {
   auto* knoppen = new QHBoxLayout();
   BitBtn4 = new QPushButton(Q(TSoort(4058)), this);
   BitBtn4->setObjectName("BitBtn4");
-  // The moving-load window (TKv2MobieleLast), when the program has registered it.
-  BitBtn4->setEnabled(static_cast<bool>(MobieleLastVenster));
+  // The moving-load window (TKv2MobieleLast), when the window services open it.
+  BitBtn4->setEnabled(static_cast<bool>(diensten_.OpenMobieleLasten));
   BitBtn2 = new QPushButton(Q(TSoort(364)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TSoort(363)), this);
@@ -108,7 +109,7 @@ void BelastingSoortKiezer::MaakOnderkant(QVBoxLayout* r) {
   r->addLayout(knoppen);
   connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitenClick(); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
-    if (!sluitend_ && MobieleLastVenster) MobieleLastVenster();
+    if (!sluitend_ && diensten_.OpenMobieleLasten) diensten_.OpenMobieleLasten();
   });
 }
 

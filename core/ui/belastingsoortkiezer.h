@@ -27,6 +27,7 @@ class QRadioButton;
 class QVBoxLayout;
 class Shell;
 class StaafBelastingTabel;
+struct VensterDiensten;
 
 class BelastingSoortKiezer : public QWidget {
   Q_OBJECT
@@ -46,8 +47,6 @@ class BelastingSoortKiezer : public QWidget {
   /// when it closes by its Close button (the check plots).
   std::function<void(bool aan)> MenuItemAan;
   std::function<void()> NaSluiten;
-  /// Opens the moving-load window (BitBtn4, enabled when set); set once by the program.
-  static std::function<void()> MobieleLastVenster;
 
   QPushButton* BitBtn1 = nullptr;  // Open
   QPushButton* BitBtn2 = nullptr;  // Close
@@ -60,9 +59,10 @@ class BelastingSoortKiezer : public QWidget {
  protected:
   /// `naam` the class name (objectName), `sectie` the section of the stored position,
   /// `tabellen` the number of kinds with a table (kinds 1 to `tabellen`). `werkblad` holds
-  /// the tables (top-level windows when null).
-  BelastingSoortKiezer(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent, const char* naam,
-                       std::string sectie, int tabellen);
+  /// the tables (top-level windows when null). The moving-loads button (BitBtn4) opens
+  /// its window through `diensten` (OpenMobieleLasten); without that service it is off.
+  BelastingSoortKiezer(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QMdiArea* werkblad,
+                       QWidget* parent, const char* naam, std::string sectie, int tabellen);
 
   /// The document whose loads the kinds' tables edit, its model and session.
   InvoerDocument& document() const { return document_; }
@@ -101,6 +101,7 @@ class BelastingSoortKiezer : public QWidget {
 
  private:
   bool SluitTabellen();
+  const VensterDiensten& diensten_;
   QMdiArea* werkblad_;
   std::string sectie_;
   std::vector<QRadioButton*> knoppen_;                    // kind 1 first

@@ -36,3 +36,11 @@ void BehandelFout(const std::exception& e, Shell& shell, FoutVorm vorm, const Fo
     // Reporting an error must not raise another one.
   }
 }
+
+void BehandelVensterFout(const std::exception& e, Shell& shell, int locatie) {
+  const FoutEinde einde = locatie > 0 ? FoutEinde::Locatie(locatie) : locatie < 0 ? FoutEinde::Advies() : FoutEinde::Geen();
+  if (!Opslag())
+    BehandelFout(e, shell, FoutVorm::Box, einde);
+  else
+    BehandelFout(e, shell, locatie == 0 ? FoutVorm::Stil : FoutVorm::OpslagEnBox, einde);
+}

@@ -26,6 +26,13 @@ enum class FoutVorm { Stil, OpslagEnBox, Box, BoxMetFoutgeluid };
 void BehandelFout(const std::exception& e, Shell& shell, FoutVorm vorm,
                   const FoutEinde& einde = FoutEinde::Geen());
 
+/// Reports an exception caught by a window's handler in the form of a location number (the
+/// window table's `foutLocatie`, the tables' own handlers): 0 the safety copy alone; above 0
+/// the safety copy and the error box ending in "(locatie)"; below 0 the same box ending in
+/// the advice. Without an installed safety copy every form shows the error box, so that an
+/// error never passes unseen. Never throws.
+void BehandelVensterFout(const std::exception& e, Shell& shell, int locatie);
+
 /// Writes the safety copy of the main window's model: `naFout` after an error, else the
 /// periodic save (modelfiles/veiligheidsopslag.h).
 using VeiligheidsOpslagFunctie = std::function<void(bool naFout, Shell& shell)>;

@@ -28,7 +28,6 @@
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
-std::function<bool(const std::function<void()>&)> GeneratorVenster::EigenschappenEindigen;
 
 GeneratorVenster::GeneratorVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, std::string vormNaam,
                                    bool knopen, int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp)

@@ -39,10 +39,6 @@ class GeneratorVenster : public QWidget {
   /// The window's help topic, which F1 in it opens as its Help button does.
   Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
 
-  /// Ends the open bar-property windows with their OK around a write and opens them again
-  /// on the result (false when one refused). The bar-property windows, which live above
-  /// the generators, put it here when the first of them is made; empty: nothing to end.
-  static std::function<bool(const std::function<void()>& schrijf)> EigenschappenEindigen;
   ~GeneratorVenster() override;
 
   /// Shows the window at its stored position, on top of its owner; without a stored

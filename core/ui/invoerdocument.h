@@ -7,6 +7,11 @@
 //
 // ModelGewijzigd is said after a window changed what other windows show of the model (an
 // OK, a graphical edit); an open window that shows the model reads it again.
+//
+// A table that the 2D geometry window accompanies speaks to that window through the
+// document it edits: it marks a node or bar of its chosen row and closes the window when
+// the table closes. The 2D geometry window opened on the document hears these; without one
+// open they do nothing.
 
 #include <QObject>
 
@@ -30,8 +35,16 @@ class InvoerDocument : public QObject {
   /// Says that a window changed the model (ModelGewijzigd).
   void MeldModelGewijzigd() { emit ModelGewijzigd(); }
 
+  /// One repaint of the open 2D geometry window with node `knoop` or bar `staaf`
+  /// highlighted (0: none).
+  void MarkeerInGeometrie2D(int knoop, int staaf) { emit GeometrieMarkering2D(knoop, staaf); }
+  /// Closes the open 2D geometry window (with its frame).
+  void SluitGeometrie2D() { emit GeometrieSluiten2D(); }
+
  signals:
   void ModelGewijzigd();
+  void GeometrieMarkering2D(int knoop, int staaf);
+  void GeometrieSluiten2D();
 
  private:
   std::unique_ptr<Model> model_;

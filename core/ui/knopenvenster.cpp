@@ -14,7 +14,7 @@
 #include "core/nummering.h"
 #include "core/schijfnet.h"
 #include "core/tabelcellen.h"
-#include "core/ui/geometriehaken2d.h"
+#include "core/ui/invoerdocument.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "core/werkboekuitwisseling.h"
@@ -23,8 +23,11 @@ namespace {
 std::size_t IdxKn(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-KnopenVenster::KnopenVenster(InvoerDocument& document, Shell& shell, const KnopenTabelSoort& soort, QWidget* parent)
-    : TabelVenster(document, shell, soort.VormNaam, NummeringsDelen, soort.HelpOnderwerp, parent), soort_(soort) {
+KnopenVenster::KnopenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                             const KnopenTabelSoort& soort, QWidget* parent)
+    : TabelVenster(document, shell, soort.VormNaam, NummeringsDelen, soort.HelpOnderwerp, parent),
+      diensten_(diensten),
+      soort_(soort) {
   setObjectName(soort.ObjectNaam);
   setWindowTitle(Q(Tekst(soort.Titel) + (soort.TitelVervolg ? Tekst(soort.TitelVervolg) : std::string())));
   setToolTip(Q(Tekst(soort.Hint)));
@@ -67,7 +70,7 @@ KnopenVenster::KnopenVenster(InvoerDocument& document, Shell& shell, const Knope
   MaakWerkboekKnoppen(werkboek);
   MaakKlembordNoot();
 
-  if (Vlak()) connect(StringGrid1, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(rij, 0); });
+  if (Vlak()) connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) { this->document().MarkeerInGeometrie2D(rij, 0); });
 
   // The model gets rows for every node before the first fill; the copy for Cancel was
   // taken before.
@@ -219,13 +222,13 @@ bool KnopenVenster::OKUitvoeren() {
   //    supports, loads, springs and masses; the window stays open and the next OK checks
   //    again.
   if (samenvoegen) {
-    if (Vlak()) SluitGeometrieVenster2D();
+    if (Vlak()) document().SluitGeometrie2D();
     const auto samengevoegd = SamenvoegenKnopen(m);
     NummeringGewijzigd(this, [samengevoegd](Model& kopie) {
       for (const auto& [weg, blijft] : samengevoegd) VerwijderenKnoop(kopie, weg, blijft);
     });
     VulUitModel();
-    if (Vlak() && instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
+    if (Vlak() && instellingen().NumeriekPlusGrafisch && diensten_.OpenGeometrie2D) diensten_.OpenGeometrie2D();
     shell().Informatie(Tekst(509));
     return false;
   }
@@ -249,5 +252,5 @@ bool KnopenVenster::OKUitvoeren() {
 void KnopenVenster::NaAnnuleren() { sessie().GoedeCoordinaten = true; }
 
 void KnopenVenster::BijSluiten() {
-  if (Vlak()) SluitGeometrieVenster2D();
+  if (Vlak()) document().SluitGeometrie2D();
 }

@@ -21,6 +21,7 @@
 
 #include "core/shell.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 
 class QCheckBox;
 class QPushButton;
@@ -68,7 +69,9 @@ class KnopenVenster : public TabelVenster {
   QPushButton* BitBtn5 = nullptr;  // reversal of the Y-coordinates; null in space
 
  protected:
-  KnopenVenster(InvoerDocument& document, Shell& shell, const KnopenTabelSoort& soort, QWidget* parent);
+  /// `diensten`: the window services; a plane frame's table asks OpenGeometrie2D of them.
+  KnopenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, const KnopenTabelSoort& soort,
+                QWidget* parent);
 
   void Vullen() override;
   bool SchrijfCel(int kol, int rij, const std::string& tekst) override;
@@ -92,6 +95,7 @@ class KnopenVenster : public TabelVenster {
   /// A plane frame: the 2D geometry plot follows the table, and OK meshes the discs.
   bool Vlak() const { return soort_.Assen == 2; }
 
+  const VensterDiensten& diensten_;
   const KnopenTabelSoort& soort_;
   std::vector<std::vector<double>> vulKopie_;  // the coordinates at the last fill
   std::pair<int, int> importAantallen_{0, 0};  // node counts before and after the last import

@@ -37,6 +37,7 @@
 #include "core/schaling.h"
 #include "core/shell.h"
 #include "core/tabellenopmaat.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/knipperen.h"
@@ -47,7 +48,6 @@
 #include "core/ui/werkboekknoppen.h"
 
 std::function<void(int)> TabelVenster::ToonHelp;
-std::function<void(const std::exception&, Shell&, int)> TabelVenster::FoutAfhandeling;
 
 namespace {
 
@@ -58,11 +58,7 @@ std::vector<TabelVenster*>& OpenTabellen() {
 
 void MeldFout(const std::exception& e, Shell& shell, int locatie) {
   try {
-    if (TabelVenster::FoutAfhandeling)
-      TabelVenster::FoutAfhandeling(e, shell, locatie);
-    else
-      ToonFoutBox(shell, instellingen(), e,
-                  locatie > 0 ? FoutEinde::Locatie(locatie) : locatie < 0 ? FoutEinde::Advies() : FoutEinde::Geen());
+    BehandelVensterFout(e, shell, locatie);
   } catch (...) {
     // Reporting never throws out of a handler.
   }

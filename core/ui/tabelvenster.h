@@ -148,11 +148,6 @@ class TabelVenster : public QWidget {
   std::function<void()> Ingevoerd;
   /// The help topic of the window (or of the clipboard note, 4022); unset: no help.
   static std::function<void(int onderwerp)> ToonHelp;
-  /// How a handler reports an exception it caught: `locatie` > 0 the safety copy and the
-  /// error box with the tag "(locatie)", 0 the safety copy alone, -1 the safety copy and the
-  /// box with text 4466 (Cancel). The program sets it to its safety store and error box;
-  /// unset, the error box alone is shown.
-  static std::function<void(const std::exception& e, Shell& shell, int locatie)> FoutAfhandeling;
 
   bool EmergencyClose = true;
 

@@ -9,12 +9,14 @@
 // window an object whose services take the place of its own (NeemOver).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class Document;
 class GeometrieVenster3D;
+class Model;
 class PortaalGeneratorVenster3D;
 class RaamwerkenVenster3D;
 class QMdiArea;
@@ -48,6 +50,10 @@ struct VensterDiensten {
   /// window ends with its OK and the returned step opens it again afterwards (nothing when
   /// its OK was refused: the edit is then refused too).
   std::function<std::optional<std::function<void()>>()> EigenschappenBeeindigen;
+  /// Around a write `schrijf` of the model by another window (a generation, a division of a
+  /// bar): the open bar-property windows end with their OK and open again on the result;
+  /// `schrijf` alone when none is open. False when one refused: nothing is written then.
+  std::function<bool(const std::function<void()>& schrijf)> EigenschappenOmheen;
 
   // ---- the 3D generations ---------------------------------------------------------------
   /// Opens the 3D bar-property window on the model: after a generation whose new bars have
@@ -82,9 +88,26 @@ struct VensterDiensten {
   std::function<void()> OpenRoosterKnoopBelastingen;
 
   // ---- the input tables ----------------------------------------------------------------
+  /// Opens the moving-load window, or brings the open one to the front: the moving-loads
+  /// button of both bar-load choosers.
+  std::function<void()> OpenMobieleLasten;
   /// Draws bar `staaf` (1-based) red in the open 3D plot window (the bar chosen in the
   /// bar-division window).
   std::function<void(int staaf)> MarkeerStaaf3D;
+  /// Draws bar `staaf` (1-based) red in the open 3D plot window, unless the window serves a
+  /// 3D portal or frame generation at that moment (the bar of a row chosen in the bar or
+  /// bedding table).
+  std::function<void(int staaf)> MarkeerTabelStaaf3D;
+  /// Opens the 2D geometry window beside a table (an open one is closed and made anew);
+  /// nothing in a 3D model. Marking and closing the open window go through the document
+  /// (InvoerDocument::MarkeerInGeometrie2D, SluitGeometrie2D).
+  std::function<void()> OpenGeometrie2D;
+  /// Opens the geometry window of the model's mode drawing `getoond`, a copy of the model
+  /// with other node coordinates (the initial deviations, the meshes coupled by a
+  /// calculation), in place of the model; a 3D model's plot window shows the model as
+  /// entered only, so nothing opens then. The model itself is never changed; the window
+  /// keeps the copy as long as it shows it.
+  std::function<void(std::shared_ptr<const Model> getoond)> OpenGeometrieMetKopie;
 
   // ---- the 2D geometry window ----------------------------------------------------------
   /// The plane of an open 3D portal generation whose axes label the rows of the lattice
@@ -128,6 +151,7 @@ struct VensterDiensten {
     f(&VensterDiensten::ResultaatStaafAangeklikt3D, "ResultaatStaafAangeklikt3D");
     f(&VensterDiensten::StaafVensterKiest3D, "StaafVensterKiest3D");
     f(&VensterDiensten::EigenschappenBeeindigen, "EigenschappenBeeindigen");
+    f(&VensterDiensten::EigenschappenOmheen, "EigenschappenOmheen");
     f(&VensterDiensten::OpenStaafEigenschappenTabel3D, "OpenStaafEigenschappenTabel3D");
     f(&VensterDiensten::Open2DPortaal, "Open2DPortaal");
     f(&VensterDiensten::Open2DRaamwerken, "Open2DRaamwerken");
@@ -138,7 +162,11 @@ struct VensterDiensten {
     f(&VensterDiensten::OpenRoosterStaafBelastingen, "OpenRoosterStaafBelastingen");
     f(&VensterDiensten::OpenRoosterGeometrie, "OpenRoosterGeometrie");
     f(&VensterDiensten::OpenRoosterKnoopBelastingen, "OpenRoosterKnoopBelastingen");
+    f(&VensterDiensten::OpenMobieleLasten, "OpenMobieleLasten");
     f(&VensterDiensten::MarkeerStaaf3D, "MarkeerStaaf3D");
+    f(&VensterDiensten::MarkeerTabelStaaf3D, "MarkeerTabelStaaf3D");
+    f(&VensterDiensten::OpenGeometrie2D, "OpenGeometrie2D");
+    f(&VensterDiensten::OpenGeometrieMetKopie, "OpenGeometrieMetKopie");
     f(&VensterDiensten::PortaalVlak, "PortaalVlak");
     f(&VensterDiensten::BelastingPlotGeopend, "BelastingPlotGeopend");
     f(&VensterDiensten::BelastingPlotGesloten, "BelastingPlotGesloten");
@@ -165,6 +193,12 @@ struct VensterDiensten {
       if (ander.*lid) this->*lid = ander.*lid;
     });
   }
+  /// An object without services, for a window whose opener has none to give (a test, a
+  /// dialog opened on its own): the window disables what needs one.
+  static const VensterDiensten& Geen() {
+    static const VensterDiensten geen;
+    return geen;
+  }
   /// EigenschappenBeeindigen when provided, else a step that does nothing (a test's window
   /// without a bar-property window).
   std::optional<std::function<void()>> BeeindigEigenschappen() const {
@@ -175,5 +209,5 @@ struct VensterDiensten {
 
 // Every service is one std::function of the same size: a service added above and not to
 // VoorElkeDienst is caught here.
-static_assert(sizeof(VensterDiensten) == 28 * sizeof(std::function<void()>),
+static_assert(sizeof(VensterDiensten) == 33 * sizeof(std::function<void()>),
               "VensterDiensten::VoorElkeDienst lists every service");

@@ -121,13 +121,13 @@ class WkWachter : public QObject {
 /// How the spreadsheet program went.
 enum class WkStart { Gestart, NietGestart, Geen };
 
-/// Starts the spreadsheet program (WerkboekKnoppen::Programma, else LibreOffice where
+/// Starts the spreadsheet program (the shell's SpreadsheetProgramma, else LibreOffice where
 /// installed) with "--calc" and the file as its arguments (never through a shell) and
 /// watches it; without either, the desktop's program for .xlsx files (Excel is no program
 /// of this platform, whatever `ExterneSpreadSheet` says). `programma` gets the program
 /// tried.
 WkStart WkOpen(Shell& shell, const std::string& pad, std::string& programma) {
-  QString gevonden = Q(WerkboekKnoppen::Programma);
+  QString gevonden = Q(shell.SpreadsheetProgramma());
   if (gevonden.isEmpty()) gevonden = Q(KantoorProgramma({}));
   if (gevonden.isEmpty())
     return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(pad))) ? WkStart::Gestart : WkStart::Geen;
@@ -140,8 +140,6 @@ WkStart WkOpen(Shell& shell, const std::string& pad, std::string& programma) {
 
 }  // namespace
 
-std::function<bool(const std::string&)> WerkboekKnoppen::OpenWerkboek;
-std::string WerkboekKnoppen::Programma;
 
 WerkboekKnoppen::WerkboekKnoppen(QWidget* venster, Model& model, const Sessie& sessie, Shell& shell,
                                  WerkboekTabel tabel, int hintNaar, int hintVan, std::function<void()> naImport)
@@ -246,7 +244,8 @@ void WerkboekKnoppen::NaarExcelClick() {
 
 void WerkboekKnoppen::OpenGeschreven(Shell& shell, const std::string& pad, const std::string& weg) {
   std::string programma;
-  const WkStart start = OpenWerkboek ? (OpenWerkboek(pad) ? WkStart::Gestart : WkStart::Geen) : WkOpen(shell, pad, programma);
+  const std::optional<bool> eigen = shell.OpenWerkboek(pad);
+  const WkStart start = eigen ? (*eigen ? WkStart::Gestart : WkStart::Geen) : WkOpen(shell, pad, programma);
   switch (start) {
     case WkStart::Gestart:
       shell.Notitie((weg.empty() ? std::string() : weg + "\n") + WkTekst(9225) + "\n" + pad, 6000);

@@ -55,14 +55,6 @@ class WerkboekKnoppen : public QObject {
 
   const WerkboekStand& Stand() const { return stand_; }
 
-  /// Opens a written workbook in a spreadsheet program of the test's own; false when none
-  /// could be started (text 4407). Unset (as in the program): OpenGeschreven starts the
-  /// spreadsheet program itself and watches it.
-  static std::function<bool(const std::string& pad)> OpenWerkboek;
-  /// The spreadsheet program, started with "--calc" and the workbook; empty (as in the
-  /// program): LibreOffice ("libreoffice", "soffice") where installed, else the desktop's
-  /// program for the file, which is not watched.
-  static std::string Programma;
   /// Says where a workbook just written went (a notice, text 9225 and the path) and opens
   /// it. When no spreadsheet program is there, the warning 4407 names the file instead;
   /// when the program cannot be started, or ends without having shown the workbook (it
@@ -70,6 +62,10 @@ class WerkboekKnoppen : public QObject {
   /// names the program and the file. A lock file that the ended program left behind, one
   /// naming this user on this host while no other LibreOffice runs, is removed (9574).
   /// `weg`, when given, is the first line of the notice: why the table went to a workbook.
+  /// A shell with a spreadsheet program of its own (Shell::OpenWerkboek, a test's) opens
+  /// the workbook instead, and the program is the shell's SpreadsheetProgramma when it names
+  /// one, else LibreOffice ("libreoffice", "soffice") where installed, else the desktop's
+  /// program for the file, which is not watched.
   static void OpenGeschreven(Shell& shell, const std::string& pad, const std::string& weg = {});
 
   /// There is a display to show the office on (not the offscreen platform of the tests).

@@ -24,7 +24,7 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/textfile.h"
-#include "core/ui/geometriehaken2d.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/knipperen.h"
 #include "core/ui/noodsluiting.h"
@@ -264,7 +264,7 @@ void InvloedslijnenVenster::Verbind() {
   connect(StringGrid2, &StringGrid::RedoToets, this, &InvloedslijnenVenster::RedoLastenClick);
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
     const int k = rij - kEersteRij;
-    if (k >= 0 && k < static_cast<int>(in_.lijnen.size())) MarkeerInGeometrieVenster2D(0, in_.lijnen[k].first);
+    if (k >= 0 && k < static_cast<int>(in_.lijnen.size())) document_.MarkeerInGeometrie2D(0, in_.lijnen[k].first);
   });
 }
 
@@ -435,7 +435,7 @@ void InvloedslijnenVenster::CelBewerkt(StringGrid* g, int kol, int rij, const st
       else if (!ParseInteger(tekst, staaf)) fout1_.insert({kol, rij});
       in_.lijnen[k].first = staaf;
       VulStaafGegevens(rij);
-      MarkeerInGeometrieVenster2D(0, staaf);
+      document_.MarkeerInGeometrie2D(0, staaf);
     } else if (kol == 4) {
       double x = 0;
       if (!LeesCel(g, kol, rij, tekst, x)) fout1_.insert({kol, rij});
@@ -508,7 +508,7 @@ void InvloedslijnenVenster::OKClick() {
     if (Ingevoerd) Ingevoerd();
     SluitVenster(this);
   } catch (const std::exception& e) {
-    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(e, shell_, 0);
+    BehandelVensterFout(e, shell_, 0);
   }
 }
 
@@ -571,13 +571,13 @@ void InvloedslijnenVenster::closeEvent(QCloseEvent* e) {
       return;
     }
     EmergencyClose = true;
-    MarkeerInGeometrieVenster2D(0, 0);
-    SluitGeometrieVenster2D();
+    document_.MarkeerInGeometrie2D(0, 0);
+    document_.SluitGeometrie2D();
     if (MenuItemAan) MenuItemAan(true);
     QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
     BewaarVensterPositie(doel ? doel : this, "Form84");
   } catch (const std::exception& fout) {
-    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(fout, shell_, 0);
+    BehandelVensterFout(fout, shell_, 0);
   }
   e->accept();
 }

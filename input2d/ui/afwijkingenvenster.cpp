@@ -18,7 +18,6 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -32,8 +31,9 @@ namespace {
 QString EenheidAfw(const Model& m) { return Q("    [" + LengteEenheidTekst(m.Eenheden) + "]"); }
 }  // namespace
 
-AfwijkingenVenster::AfwijkingenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, "Form87", ModelDeel::Imperfecties, 1102, parent) {
+AfwijkingenVenster::AfwijkingenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                                       QWidget* parent)
+    : TabelVenster(document, shell, "Form87", ModelDeel::Imperfecties, 1102, parent), diensten_(diensten) {
   // A window of its own in front of the calculation-type window that opens it, from the
   // start: as a child it would take that window's font, already scaled with the screen,
   // and scale it a second time.
@@ -63,6 +63,7 @@ AfwijkingenVenster::AfwijkingenVenster(InvoerDocument& document, Shell& shell, Q
   BitBtn3Gen->setObjectName("BitBtn3Generatie");
   BitBtn4 = new QPushButton(Q(Tekst(1302)), this);
   BitBtn4->setObjectName("BitBtn4");
+  BitBtn4->setEnabled(static_cast<bool>(diensten_.OpenGeometrieMetKopie));
   for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, BitBtn3Gen, BitBtn4}) Paneel()->addWidget(w);
   connect(BitBtn3Gen, &QPushButton::clicked, this, &AfwijkingenVenster::GenereerClick);
   connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { PlotAfwijkingenClick(); }); });
@@ -178,8 +179,9 @@ void AfwijkingenVenster::GenereerClick() {
 
 void AfwijkingenVenster::PlotAfwijkingenClick() {
   // The deviated shape from a copy: the model keeps its own coordinates.
-  SluitGeometrieVenster2D();
-  OpenGeometrieVensterMetKopie(std::make_shared<const Model>(AfgewekenModel(model())));
+  if (!diensten_.OpenGeometrieMetKopie) return;
+  document().SluitGeometrie2D();
+  diensten_.OpenGeometrieMetKopie(std::make_shared<const Model>(AfgewekenModel(model())));
 }
 
 void AfwijkingenVenster::BijSluiten() {

@@ -2,12 +2,14 @@
 // TForm87: the settings of a geometric non-linear calculation: initial deviations on or
 // off and the deviation of every node in X and Y (and Z in 3D). "Plot deviations" shows
 // the model with the deviations added, drawn from a copy (the model's coordinates never
-// change); AfwijkingenGenerator generates deviations along a straight line (2D). Cancel puts back what
+// change; the window services open it, and without them the button is off);
+// AfwijkingenGenerator generates deviations along a straight line (2D). Cancel puts back what
 // the window changed, the switch too.
 
 #include <vector>
 
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 
 class InvoerDocument;
 class QCheckBox;
@@ -18,7 +20,7 @@ class AfwijkingenVenster : public TabelVenster {
   Q_OBJECT
  public:
 
-  AfwijkingenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
+  AfwijkingenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QWidget* parent = nullptr);
   ~AfwijkingenVenster() override;
 
   /// "Initial deviations": switches ImperfectieAangegeven at once and shows or hides the
@@ -49,5 +51,6 @@ class AfwijkingenVenster : public TabelVenster {
   void ZetZichtbaar();
   /// Sizes the window (its workspace frame) to its size hint, so that it fits what it shows.
   void PasMaatAan();
+  const VensterDiensten& diensten_;
   std::vector<std::vector<double>> vulKopie_;
 };

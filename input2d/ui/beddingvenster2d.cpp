@@ -12,7 +12,6 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -80,7 +79,7 @@ BeddingVenster2D::BeddingVenster2D(InvoerDocument& document, Shell& shell, QWidg
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
     const int r = rij - EersteDataRij() + 1;
     const auto& s = model().Bedding.BeddingStaafNr;
-    if (r >= 1 && r <= model().AantalBeddingStaven && Idx2D(r - 1) < s.size()) MarkeerInGeometrieVenster2D(0, s[Idx2D(r - 1)]);
+    if (r >= 1 && r <= model().AantalBeddingStaven && Idx2D(r - 1) < s.size()) this->document().MarkeerInGeometrie2D(0, s[Idx2D(r - 1)]);
   });
 
   OpenBeddingTabel(model());
@@ -202,5 +201,5 @@ bool BeddingVenster2D::OKUitvoeren() {
 
 void BeddingVenster2D::BijSluiten() {
   if (Generator) Generator->close();
-  SluitGeometrieVenster2D();
+  document().SluitGeometrie2D();
 }

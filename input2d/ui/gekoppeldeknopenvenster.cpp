@@ -12,7 +12,6 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -84,7 +83,7 @@ GekoppeldeKnopenVenster::GekoppeldeKnopenVenster(InvoerDocument& document, Shell
     Veilig([this, kol, rij] {
       if (rij != huidige_) ZetHuidigeKoppeling(rij);
       int knoop = 0;
-      if (LeesNummerCel(StringGrid1->Cel(kol, rij), knoop)) MarkeerInGeometrieVenster2D(knoop, 0);
+      if (LeesNummerCel(StringGrid1->Cel(kol, rij), knoop)) this->document().MarkeerInGeometrie2D(knoop, 0);
     });
   });
 
@@ -188,4 +187,4 @@ bool GekoppeldeKnopenVenster::OKUitvoeren() {
   return true;
 }
 
-void GekoppeldeKnopenVenster::BijSluiten() { SluitGeometrieVenster2D(); }
+void GekoppeldeKnopenVenster::BijSluiten() { document().SluitGeometrie2D(); }

@@ -17,7 +17,8 @@ const KnopenTabelSoort Soort2D = {
 
 }  // namespace
 
-KnopenVenster2D::KnopenVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent) : KnopenVenster(document, shell, Soort2D, parent) {
+KnopenVenster2D::KnopenVenster2D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QWidget* parent)
+    : KnopenVenster(document, diensten, shell, Soort2D, parent) {
   MeldOpen(this);
   BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
     auto* keuze = new KnoopGeneratieKeuze(this->document(), this->shell(), this);

@@ -11,7 +11,7 @@ class InvoerDocument;
 class KnopenVenster2D : public KnopenVenster {
   Q_OBJECT
  public:
-  KnopenVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
+  KnopenVenster2D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QWidget* parent = nullptr);
   ~KnopenVenster2D() override;
 
   QPushButton* BitBtn4 = nullptr;  // Generation: the choice of the node generator (TForm3)

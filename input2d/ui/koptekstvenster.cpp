@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/sessie.h"
 #include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
@@ -95,7 +96,7 @@ void KopTekstVenster::OKClick() {
     if (Ingevoerd) Ingevoerd();
     close();
   } catch (const std::exception& e) {
-    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(e, shell_, 0);
+    BehandelVensterFout(e, shell_, 0);
   }
 }
 
@@ -115,7 +116,7 @@ void KopTekstVenster::closeEvent(QCloseEvent* e) {
     QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
     BewaarVensterPositie(doel ? doel : this, "Form7");
   } catch (const std::exception& fout) {
-    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(fout, shell_, 0);
+    BehandelVensterFout(fout, shell_, 0);
   }
   e->accept();
 }

@@ -14,7 +14,7 @@
 #include "core/model.h"
 #include "core/sessie.h"
 #include "core/shell.h"
-#include "core/ui/geometriehaken2d.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -148,7 +148,7 @@ void SchijfEigenschappenVenster::OKClick() {
     document_.sessie().Weggeschreven = false;
     close();
   } catch (const std::exception& f) {
-    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(f, shell_, 0);
+    BehandelVensterFout(f, shell_, 0);
   }
 }
 
@@ -162,9 +162,9 @@ void SchijfEigenschappenVenster::closeEvent(QCloseEvent* e) {
   try {
     QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
     BewaarVensterPositie(doel ? doel : this, "KV2_SchijfEigenschappen");
-    SluitGeometrieVenster2D();
+    document_.SluitGeometrie2D();
   } catch (const std::exception& fout) {
-    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(fout, shell_, 0);
+    BehandelVensterFout(fout, shell_, 0);
   }
   e->accept();
 }

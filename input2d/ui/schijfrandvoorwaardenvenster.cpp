@@ -15,7 +15,7 @@
 #include "core/model.h"
 #include "core/sessie.h"
 #include "core/shell.h"
-#include "core/ui/geometriehaken2d.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -217,9 +217,9 @@ void SchijfRandvoorwaardenVenster::closeEvent(QCloseEvent* e) {
     MaakRandvoorwaardenPassend(document_.model());
     QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
     BewaarVensterPositie(doel ? doel : this, "KV2_SchijvenRandvoorwaarden");
-    SluitGeometrieVenster2D();
+    document_.SluitGeometrie2D();
   } catch (const std::exception& fout) {
-    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(fout, shell_, 0);
+    BehandelVensterFout(fout, shell_, 0);
   }
   e->accept();
 }

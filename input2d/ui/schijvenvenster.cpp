@@ -22,7 +22,7 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/tabellenopmaat.h"
-#include "core/ui/geometriehaken2d.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -481,13 +481,13 @@ void SchijvenVenster::GenereerNetClick() {
   MaakRandvoorwaardenPassend(m);
   for (auto& p : m.SchijfNetten[d - 1].BorderConditions) p = {VrijeWaarde, VrijeWaarde};
   document_.sessie().Weggeschreven = false;
-  MarkeerInGeometrieVenster2D(0, 0);
+  document_.MarkeerInGeometrie2D(0, 0);
 }
 
 void SchijvenVenster::NettenVerwijderenClick() {
   Model& m = document_.model();
   m.SchijfNetGegenereerd = false;
-  MarkeerInGeometrieVenster2D(0, 0);
+  document_.MarkeerInGeometrie2D(0, 0);
 }
 
 void SchijvenVenster::OKClick() {
@@ -533,9 +533,9 @@ void SchijvenVenster::closeEvent(QCloseEvent* e) {
   try {
     QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
     BewaarVensterPositie(doel ? doel : this, "FormSchijfNumeriekInvoer");
-    SluitGeometrieVenster2D();
+    document_.SluitGeometrie2D();
   } catch (const std::exception& fout) {
-    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(fout, shell_, 0);
+    BehandelVensterFout(fout, shell_, 0);
   }
   e->accept();
 }

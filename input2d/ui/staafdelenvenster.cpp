@@ -19,8 +19,6 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
-#include "core/ui/generatorvenster.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -157,7 +155,7 @@ void StaafDelenVenster::Markeer() {
   if (DelenIn3D(document_.model())) {
     if (diensten_.MarkeerStaaf3D) diensten_.MarkeerStaaf3D(StaafNr);
   } else {
-    MarkeerInGeometrieVenster2D(0, StaafNr);
+    document_.MarkeerInGeometrie2D(0, StaafNr);
   }
 }
 
@@ -184,7 +182,7 @@ void StaafDelenVenster::ToepassenClick() {
     const auto schrijf = [&] {
       tabellenKlaar = TabelVenster::OKEnHeropenAlle(document_.model(), tabellen, [&] { gedeeld = DeelStaaf(document_.model(), staaf, a); });
     };
-    if (const auto& eindig = GeneratorVenster::EigenschappenEindigen) {
+    if (const auto& eindig = diensten_.EigenschappenOmheen) {
       if (!eindig(schrijf)) return;
     } else {
       schrijf();

@@ -11,8 +11,9 @@
 #include "input2d/knoopgeneratoren.h"
 #include "input2d/ui/stavenvenster.h"
 
-StaafKnoopGenerator::StaafKnoopGenerator(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GeneratorVenster(document, shell, eigenaar, "Form6", false, 1165, 1023, 2602, 1230) {
+StaafKnoopGenerator::StaafKnoopGenerator(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                                         QWidget* eigenaar)
+    : GeneratorVenster(document, shell, eigenaar, "Form6", false, 1165, 1023, 2602, 1230), diensten_(diensten) {
   setObjectName("TForm6");
   setWindowTitle(Q(Tekst(1213)));
   setToolTip(Q(Tekst(1213)));
@@ -40,7 +41,7 @@ bool StaafKnoopGenerator::Genereer(const std::vector<int>& /*lijst*/) {
   // An open bar-property window ends with its OK first and opens again on the generated
   // model, so that its Cancel takes back neither the generation nor the bars the table added.
   if (!GenereerInTabel(OpenVenster<StavenVenster>(), [&](Model& m) { return GenereerStaafKnopen(m, v, taal); }, aantal,
-                       ModelDeel::Eigenschappen, EigenschappenEindigen))
+                       ModelDeel::Eigenschappen, diensten_.EigenschappenOmheen))
     return false;
   MeldGegenereerd(v.KnoopJ ? 1212 : 1211, aantal);
   return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ui/generatorvenster.h"
+#include "core/ui/vensterdiensten.h"
 
 class InvoerDocument;
 class QLineEdit;
@@ -15,7 +16,9 @@ class QRadioButton;
 class StaafKnoopGenerator : public GeneratorVenster {
   Q_OBJECT
  public:
-  StaafKnoopGenerator(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
+  /// `diensten`: an open bar-property window ends with its OK around the write
+  /// (EigenschappenOmheen); without it the nodes are written alone.
+  StaafKnoopGenerator(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QWidget* eigenaar);
 
   // MaskEdit1 (of GeneratorVenster) is the BEGIN beam.
   QLineEdit* MaskEdit2 = nullptr;  // END beam
@@ -26,4 +29,7 @@ class StaafKnoopGenerator : public GeneratorVenster {
 
  protected:
   bool Genereer(const std::vector<int>& lijst) override;
+
+ private:
+  const VensterDiensten& diensten_;
 };

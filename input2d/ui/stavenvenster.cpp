@@ -17,9 +17,7 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/generatorvenster.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
-#include "core/ui/plothaken3d.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "core/knoopcoordinaten.h"
@@ -69,7 +67,7 @@ StavenVenster::StavenVenster(InvoerDocument& document, const VensterDiensten& di
   Paneel()->addWidget(BitBtn5);
   connect(BitBtn5, &QPushButton::clicked, this, &StavenVenster::LosseKnopenVerwijderenClick);
   BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
-    auto* g = new StaafKnoopGenerator(this->document(), this->shell(), this);
+    auto* g = new StaafKnoopGenerator(this->document(), diensten_, this->shell(), this);
     g->Toon();
     return g;
   });
@@ -187,10 +185,11 @@ void StavenVenster::Verwijderen(int k) {
 
 void StavenVenster::MarkeerStaaf(int staaf) {
   // The plot of the model's mode shows the bar: the 2D geometry window or the 3D plot.
-  if (Is3D(model()))
-    MarkeerStaafInPlot3D(staaf);
-  else
-    MarkeerInGeometrieVenster2D(0, staaf);
+  if (Is3D(model())) {
+    if (diensten_.MarkeerTabelStaaf3D) diensten_.MarkeerTabelStaaf3D(staaf);
+  } else {
+    document().MarkeerInGeometrie2D(0, staaf);
+  }
 }
 
 void StavenVenster::LosseKnopenVerwijderenClick() {
@@ -254,4 +253,4 @@ bool StavenVenster::OKUitvoeren() {
   return true;
 }
 
-void StavenVenster::BijSluiten() { SluitGeometrieVenster2D(); }
+void StavenVenster::BijSluiten() { document().SluitGeometrie2D(); }

@@ -14,7 +14,6 @@
 #include "core/tabelcellen.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
-#include "core/ui/plothaken3d.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/beddingtabel3d.h"
@@ -41,7 +40,9 @@ const BeddingGeneratorSoort GeneratorSoort3D = {
 
 }  // namespace
 
-BeddingVenster3D::BeddingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent) : TabelVenster(document, shell, "Form120", ModelDeel::Bedding, 3910, parent) {
+BeddingVenster3D::BeddingVenster3D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                                   QWidget* parent)
+    : TabelVenster(document, shell, "Form120", ModelDeel::Bedding, 3910, parent), diensten_(diensten) {
   MeldOpen(this);
   setObjectName("TForm120");  // bars on elastic bedding in 3D
   setWindowTitle(Q(Tekst(3035)));
@@ -86,8 +87,8 @@ BeddingVenster3D::BeddingVenster3D(InvoerDocument& document, Shell& shell, QWidg
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
     int staaf = 0;
     if (rij >= EersteDataRij() && LeesNummerCel(StringGrid1->Cel(Kolom3DBedStaaf, rij), staaf) && staaf >= 1 &&
-        staaf <= model().AantalStaven)
-      MarkeerStaafInPlot3D(staaf);
+        staaf <= model().AantalStaven && diensten_.MarkeerTabelStaaf3D)
+      diensten_.MarkeerTabelStaaf3D(staaf);
   });
 
   OpenBeddingTabel3D(model());

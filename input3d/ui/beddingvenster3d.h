@@ -5,10 +5,12 @@
 // constant, undo and redo, the clipboard keys, row drag (the constants only) and the
 // generator (BeddingGenerator). Its OK refuses a cell that cannot be read, a bar that is no bar of
 // the model, a row whose constants are both 0 or less, and a bar named twice. Marking the
-// row's bar in the 3D plot window waits for that window.
+// row's bar in the 3D plot window goes through the window services (without them the row
+// marks nothing).
 
 #include "core/modelkoppelingen.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 
 class InvoerDocument;
 class QLabel;
@@ -19,7 +21,7 @@ class BeddingVenster3D : public TabelVenster {
   Q_OBJECT
  public:
 
-  BeddingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
+  BeddingVenster3D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QWidget* parent = nullptr);
   ~BeddingVenster3D() override;
 
   /// Opens the generator (an open one is replaced).
@@ -51,5 +53,6 @@ class BeddingVenster3D : public TabelVenster {
   void BijSluiten() override;
 
  private:
+  const VensterDiensten& diensten_;
   BeddingConstant vulKopie_;  // the rows at the last fill
 };

@@ -24,7 +24,9 @@ const StapKnoopSoort StapSoort3D = {
 
 }  // namespace
 
-KnopenVenster3D::KnopenVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent) : KnopenVenster(document, shell, Soort3D, parent) {
+// A space frame's table asks no window services.
+KnopenVenster3D::KnopenVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : KnopenVenster(document, VensterDiensten::Geen(), shell, Soort3D, parent) {
   MeldOpen(this);
   BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
     auto* g = new StapKnoopGenerator(this->document(), this->shell(), this, StapSoort3D);

@@ -15,7 +15,6 @@
 #include "core/localizer.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -85,7 +84,7 @@ RijdendeLastVenster::RijdendeLastVenster(InvoerDocument& document, Shell& shell,
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
     if (rij < 1 || rij > document_.model().AantalStaven) return;
     if (!drieD_)
-      MarkeerInGeometrieVenster2D(0, rij);
+      document_.MarkeerInGeometrie2D(0, rij);
     else if (Markeer3D)
       Markeer3D(rij);
   });

@@ -42,8 +42,9 @@ std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8>& Sta
   return e;
 }
 
-StaafBelastingKiezer2D::StaafBelastingKiezer2D(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent)
-    : BelastingSoortKiezer(document, shell, werkblad, parent, "TForm25", "Form25", 7) {
+StaafBelastingKiezer2D::StaafBelastingKiezer2D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                                               QMdiArea* werkblad, QWidget* parent)
+    : BelastingSoortKiezer(document, diensten, shell, werkblad, parent, "TForm25", "Form25", 7) {
   MeldOpen(this);  // bar-load chooser
   Model& m = model();
   if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;

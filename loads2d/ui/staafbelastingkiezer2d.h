@@ -29,7 +29,8 @@ class StaafBelastingKiezer2D : public BelastingSoortKiezer {
   static std::function<void()> VoorspanningWizard;
 
   /// `werkblad` holds the tables (top-level windows when null).
-  StaafBelastingKiezer2D(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent = nullptr);
+  StaafBelastingKiezer2D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QMdiArea* werkblad,
+                         QWidget* parent = nullptr);
   ~StaafBelastingKiezer2D() override;
 
   /// Shows base case `geval` (from 1) in every open table; false when one refused.

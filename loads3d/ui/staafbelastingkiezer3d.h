@@ -21,7 +21,8 @@ class StaafBelastingKiezer3D : public BelastingSoortKiezer {
   static std::function<void()> AardbevingVenster;
 
   /// `werkblad` holds the tables (top-level windows when null).
-  StaafBelastingKiezer3D(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent = nullptr);
+  StaafBelastingKiezer3D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QMdiArea* werkblad,
+                         QWidget* parent = nullptr);
   ~StaafBelastingKiezer3D() override;
 
   /// Sizes the load tables and greens the kinds present in any case.

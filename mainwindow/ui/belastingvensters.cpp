@@ -11,9 +11,9 @@
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/tabelhaken.h"
 
-void RegistreerBelastingvensters(HoofdVenster& f) {
+void RegistreerBelastingvensters(HoofdVenster& f, VensterDiensten& diensten) {
   // The moving loads of both bar-load choosers: one window at a time.
-  BelastingSoortKiezer::MobieleLastVenster = [&f] {
+  diensten.OpenMobieleLasten = [&f] {
     if (ActiveerVenster(OpenVenster<RijdendeLastVenster>())) return;
     auto* v = new RijdendeLastVenster(f.document(), f.shell());
     if (f.werkblad())
@@ -40,7 +40,6 @@ void RegistreerBelastingvensters(HoofdVenster& f) {
   };
   // These hooks hold the main window: they go with it.
   QObject::connect(&f, &QObject::destroyed, [] {
-    BelastingSoortKiezer::MobieleLastVenster = nullptr;
     AardbevingsBelastingVenster::ZetMenuItem = nullptr;
     StaafBelastingKiezer3D::AardbevingVenster = nullptr;
   });

@@ -360,7 +360,9 @@ bool BerekeningsTypeVenster::NietLineaireInstellingen(bool& geopend) {
   if (!geopend) {
     if (auto* open = OpenVenster<AfwijkingenVenster>()) open->AnnulerenClick();
     // A window of its own in front of this modal one, so that it takes input.
-    auto* instellingen = new AfwijkingenVenster(*omgeving_.document, *omgeving_.shell, this);
+    auto* instellingen = new AfwijkingenVenster(*omgeving_.document,
+                                               omgeving_.diensten ? *omgeving_.diensten : VensterDiensten::Geen(),
+                                               *omgeving_.shell, this);
     instellingen->setWindowFlag(Qt::Window);
     instellingen->Toon(nullptr);
     ZetNaast(instellingen, this);  // beside this window, whose second OK the user needs

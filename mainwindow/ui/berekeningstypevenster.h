@@ -21,6 +21,7 @@ class QRadioButton;
 class QVBoxLayout;
 class Document;
 class Shell;
+struct VensterDiensten;
 
 class BerekeningsTypeVenster : public QDialog {
   Q_OBJECT
@@ -30,6 +31,8 @@ class BerekeningsTypeVenster : public QDialog {
   struct Omgeving {
     Document* document = nullptr;  ///< the document whose calculation kind is chosen
     Shell* shell = nullptr;
+    /// The window services, handed to the non-linear settings it opens; may be null.
+    const VensterDiensten* diensten = nullptr;
     std::function<void(bool statisch)> instellenMenuCodes;
     std::function<void()> menuInstellen3D;
     std::function<void()> updateMainform;

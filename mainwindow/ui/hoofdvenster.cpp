@@ -133,7 +133,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   { void RegistreerPrintVensters(HoofdVenster&); RegistreerPrintVensters(*this); }  // mainwindow/ui/printvensters.cpp
   RegistreerMenuVensters(*this);
   RegistreerInvoervensters(*this);
-  RegistreerBelastingvensters(*this);
+  RegistreerBelastingvensters(*this, diensten_);
   { void RegistreerWizardvensters(HoofdVenster&, VensterDiensten&); RegistreerWizardvensters(*this, diensten_); }  // mainwindow/ui/wizardvensters.cpp
   RegistreerVersieControle(*this, diensten_);
   RegistreerHulpVensters(*this);
@@ -828,6 +828,7 @@ void HoofdVenster::Typeberekening1Click() {
     BerekeningsTypeVenster::Omgeving o;
     o.document = &document_;
     o.shell = &shell();
+    o.diensten = &diensten_;
     o.instellenMenuCodes = [this](bool statisch) { InstellenMenuCodes(statisch); };
     o.menuInstellen3D = [this] { MenuInstellen3D(); };
     o.updateMainform = [this] { UpdateMainform(); };

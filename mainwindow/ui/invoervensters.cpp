@@ -5,7 +5,6 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/tabelvenster.h"
 #include "input2d/ui/schijfeigenschappenvenster.h"
@@ -22,7 +21,7 @@ namespace {
 template <typename Venster>
 void OpenSchijfVenster(HoofdVenster& f, Venster* open) {
   try {
-    if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
+    if (instellingen().NumeriekPlusGrafisch) f.diensten().OpenGeometrie2D();
     if (!ActiveerVenster(open)) (new Venster(f.document(), f.shell()))->Toon(f.werkblad());
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
@@ -32,7 +31,6 @@ void OpenSchijfVenster(HoofdVenster& f, Venster* open) {
 }  // namespace
 
 void RegistreerInvoervensters(HoofdVenster& f) {
-  TabelVenster::FoutAfhandeling = BehandelVensterFout;
   f.ZetOpdracht("Liggingschijfelementen1",
                 [&f] { OpenSchijfVenster(f, OpenVenster<SchijvenVenster>()); });
   f.ZetOpdracht("Eigenschappenschijfelementen1", [&f] { OpenSchijfVenster(f, OpenVenster<SchijfEigenschappenVenster>()); });

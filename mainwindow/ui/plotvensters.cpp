@@ -3,7 +3,7 @@
 // plots (plotStaafbelastingen1, plotKnoopbelastingen1) and the 2D result plots
 // (Totalekalvora1, Vervormingen1, Eigenfrequenties1 with its animation, Invloedslijnen2)
 // in the loads and results window, chosen by `Sessie::PlotType`, what the
-// input tables ask of the geometry window (the hooks of core/ui/geometriehaken2d.h), the
+// input tables ask of the geometry window (opened beside a table, or on a copy of the model), the
 // repaint of the open plot windows after every change of the model, and the preview
 // picture of a saved model (kept in the preview folder, never beside the model). The main window calls RegistreerPlotVensters once,
 // when it connects its commands; it fills in the window services of the plot windows.
@@ -19,8 +19,6 @@
 #include "core/shell.h"
 #include "core/textfile.h"
 #include "core/ui/foutafhandeling.h"
-#include "core/ui/geometriehaken2d.h"
-#include "core/ui/plothaken3d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw2d/voorbeeld2d.h"
@@ -326,30 +324,17 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
       resultatenPlot);
 
   // What the input tables ask of the geometry window: opened beside a table (closed and made
-  // anew), closed, a node or bar marked, its support input off.
-  GeometrieHaken2D::Openen = [] {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (!hoofd || !Is2DPv(hoofd->document())) return;
-    hoofd->document().sessie().PlotType = 0;
-    GeometrieVenster2D::Open(hoofd->document(), hoofd->diensten(), hoofd->werkblad(), hoofd->shell());
-  };
-  GeometrieHaken2D::Sluiten = [] {
-    if (auto* open = OpenVenster<GeometrieVenster2D>()) SluitVenster(open);  // with its frame
-  };
-  GeometrieHaken2D::Markeer = [](int knoop, int staaf) {
-    if (auto* open = OpenVenster<GeometrieVenster2D>()) open->Markeer(knoop, staaf);
-  };
-  GeometrieHaken2D::OpleggingInvoer = [](bool aan) {
-    if (auto* open = OpenVenster<GeometrieVenster2D>()) open->ZetOpleggingInvoer(aan);
+  // anew). Marking and closing go through the document, which the window hears.
+  diensten.OpenGeometrie2D = [&f] {
+    if (!Is2DPv(f.document())) return;
+    f.document().sessie().PlotType = 0;
+    GeometrieVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   };
   // The plot of the initial deviations: a copy of the model with deviated coordinates.
-  // The hook outlives this window, so it asks for the main window at each call.
-  GeometrieHaken2D::OpenenMetKopie = [](std::shared_ptr<const Model> getoond) {
-    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (!hoofd || !Is2DPv(hoofd->document())) return;  // the 3D plot window shows the model as entered only
-    hoofd->document().sessie().PlotType = 0;
-    GeometrieVenster2D::Open(hoofd->document(), hoofd->diensten(), hoofd->werkblad(), hoofd->shell(),
-                             std::move(getoond));
+  diensten.OpenGeometrieMetKopie = [&f](std::shared_ptr<const Model> getoond) {
+    if (!Is2DPv(f.document())) return;  // the 3D plot window shows the model as entered only
+    f.document().sessie().PlotType = 0;
+    GeometrieVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell(), std::move(getoond));
   };
 
   // The bar chosen in the split window or in the moving-load window is marked in the 3D plot.
@@ -359,7 +344,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   RijdendeLastVenster::Markeer3D = diensten.MarkeerStaaf3D;
   // The bar of a row chosen in the bar or bedding table, unless the plot serves a 3D
   // portal or frame generation.
-  PlotHaken3D::MarkeerStaaf = [](int staaf) {
+  diensten.MarkeerTabelStaaf3D = [](int staaf) {
     if (OpenVenster<PortaalGeneratorVenster3D>() || OpenVenster<RaamwerkenVenster3D>()) return;
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->MarkeerAparteStaafInRood3D(staaf - 1);
   };
@@ -371,6 +356,8 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
 
   // An edit in the 3D plot first ends an open bar-property window with its OK.
   diensten.EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
+  // A generation or division of bars ends the open bar-property windows around its write.
+  diensten.EigenschappenOmheen = &EigenschappenVenster::OKEnHeropenOpen;
 
   // A bar double-clicked in the 3D plot opens its one-bar property window.
   diensten.OpenStaafEigenschappen3D = [&f](int staaf) { OpenStaafVenster3D(f.document(), f.shell(), staaf, &f); };

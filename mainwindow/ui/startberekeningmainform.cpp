@@ -14,6 +14,7 @@ StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   o.shell = &f.shell();
   o.document = &f.document();
   o.werkblad = f.werkblad();
+  o.diensten = &f.diensten();
   o.FilenameBestandExclExtensie = &f.FilenameBestandExclExtensie;
   o.vraagOpslagNaam = [&f](const std::string& voorstel,
                             const std::string& filter) -> std::optional<std::string> {

@@ -122,6 +122,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     d.shell = o.shell;
     d.document = o.document;
     d.werkblad = o.werkblad;
+    d.diensten = o.diensten;
     d.naStatischeBerekening = o.naStatischeBerekening;
     d.uitvoerMenuBruikbaar = o.uitvoerMenuBruikbaar;
     // The report goes beside the model (an example: the default folder, under the

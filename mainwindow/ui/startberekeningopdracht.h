@@ -17,6 +17,7 @@
 class Document;
 class QMdiArea;
 class Shell;
+struct VensterDiensten;
 class HoofdVenster;
 struct Sessie;
 
@@ -31,6 +32,8 @@ struct StartOpdrachtOmgeving {
   /// calculation the command refuses. Must outlive the dialog.
   Document* document = nullptr;
   QMdiArea* werkblad = nullptr;
+  /// The window services, handed to the start dialog; may be null (none asked).
+  const VensterDiensten* diensten = nullptr;
   /// The save dialog: the proposed path (beside the model, or in the user's folder when the
   /// model's folder may not be written) and the filter ("Input 2D {*.kvi}|*.kvi"); gives
   /// the chosen path, or nothing when cancelled. A chosen protected folder is replaced by

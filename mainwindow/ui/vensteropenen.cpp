@@ -14,7 +14,6 @@
 #include "core/shell.h"
 #include "core/tabellenopmaat.h"
 #include "core/ui/foutafhandeling.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
 #include "influencelines/ui/invloedslijnenvenster.h"
@@ -264,13 +263,6 @@ bool Ontbreekt(HoofdVenster& f, Tekort tekort) {
 
 }  // namespace
 
-void BehandelVensterFout(const std::exception& e, Shell& shell, int locatie) {
-  if (locatie == 0)
-    BehandelFout(e, shell, FoutVorm::Stil);
-  else
-    BehandelFout(e, shell, FoutVorm::OpslagEnBox, locatie > 0 ? FoutEinde::Locatie(locatie) : FoutEinde::Advies());
-}
-
 void OpenMenuVenster(HoofdVenster& f, const std::string& item) {
   // The row of the model's dimension. The rows of one item check alike, so without one (a
   // 2D table in a 3D model) the item's first row gives the checks.
@@ -293,7 +285,7 @@ void OpenMenuVenster(HoofdVenster& f, const std::string& item) {
     }
     // 3.
     const bool plot = tweeD && instellingen().NumeriekPlusGrafisch;
-    if (plot && o.geometrie == Geometrie::VoorControle) OpenGeometrieVenster2D();
+    if (plot && o.geometrie == Geometrie::VoorControle) f.diensten().OpenGeometrie2D();
     // 4.
     if (Ontbreekt(f, v.tekort)) return;
     if (v.staafEigenschappen && !f.MenuStaat()["Staafeigenschappen1"].vink && !OpenVenster<BalkroosterWizard>()) {
@@ -306,7 +298,7 @@ void OpenMenuVenster(HoofdVenster& f, const std::string& item) {
       f.shell().Fout(TVo(312));
       return;
     }
-    if (plot && o.geometrie == Geometrie::Ernaast) OpenGeometrieVenster2D();
+    if (plot && o.geometrie == Geometrie::Ernaast) f.diensten().OpenGeometrie2D();
     // 6.
     const VensterBouw& bouw = Bouwers().at(regel->naam);
     if (ActiveerVenster(bouw.open())) {

@@ -13,11 +13,9 @@
 // An exception is handled in the row's form. Which class each row opens, and the hooks of
 // its own beyond the item's, are listed in the .cpp by form name: one line per row.
 
-#include <exception>
 #include <string>
 
 class HoofdVenster;
-class Shell;
 
 /// Opens the window of the menu item `item` as its rows say; an item whose rows have a
 /// command of their own does nothing here.
@@ -26,7 +24,3 @@ void OpenMenuVenster(HoofdVenster& f, const std::string& item);
 /// Gives every item whose rows this routine opens its command.
 void RegistreerMenuVensters(HoofdVenster& f);
 
-/// Reports an exception in the form of the window table's `foutLocatie` (and of the tables'
-/// own handlers): 0 the safety copy alone; above 0 the safety copy and the error box ending
-/// in "(locatie)"; below 0 the same box ending in the advice.
-void BehandelVensterFout(const std::exception& e, Shell& shell, int locatie);

@@ -207,6 +207,9 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, const VensterDiensten
   zoom_.ZoemStap = ZoemStap;
   // Every change of the document's model, wherever it was made, is drawn at once.
   connect(&document_, &Document::ModelGewijzigd, this, &GeometrieVenster2D::FormPaint);
+  // What the tables beside it ask through the document: a mark, closing (with its frame).
+  connect(&document_, &Document::GeometrieMarkering2D, this, &GeometrieVenster2D::Markeer);
+  connect(&document_, &Document::GeometrieSluiten2D, this, [this] { SluitVenster(this); });
   MaakMenu();
   QWidget* werkbalk = MaakWerkbalk();
   MaakSteunSoorten();

@@ -114,9 +114,6 @@ class GeometrieVenster2D : public QWidget {
   /// One paint with node `knoop` or bar `staaf` in red (0: none); the next paint shows it
   /// normally again.
   void Markeer(int knoop, int staaf);
-  /// Kept for the support table's hook: support input stays on while that table is open
-  /// (a click ends the table with its OK first).
-  void ZetOpleggingInvoer(bool) {}
   /// Support input on or off, as SpeedButton7 is checked.
   void OpleggingInvoerClick();
   /// Hinge input on or off, as SpeedButton14 is checked.

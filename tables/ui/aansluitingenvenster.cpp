@@ -14,7 +14,6 @@
 #include "core/modeltypes.h"
 #include "core/opleggingen2d.h"
 #include "core/shell.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -81,7 +80,7 @@ AansluitingenVenster::AansluitingenVenster(Document& document, Dimensie d, Shell
   MaakKlembordNoot();
 
   if (tweeD)
-    connect(StringGrid1, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(0, rij - 1); });
+    connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) { this->document().MarkeerInGeometrie2D(0, rij - 1); });
 
   OpenAansluitingenTabel(model(), d);
   Afronden();
@@ -190,5 +189,5 @@ bool AansluitingenVenster::OKUitvoeren() {
 
 void AansluitingenVenster::BijSluiten() {
   if (Generator) Generator->close();
-  if (dimensie_ == Dimensie::TweeD) SluitGeometrieVenster2D();
+  if (dimensie_ == Dimensie::TweeD) document().SluitGeometrie2D();
 }

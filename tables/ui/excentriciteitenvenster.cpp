@@ -12,7 +12,6 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/shell.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -66,7 +65,7 @@ ExcentriciteitenVenster::ExcentriciteitenVenster(Document& document, Dimensie d,
   MaakKlembordNoot();
 
   if (tweeD)
-    connect(StringGrid1, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(0, rij - 1); });
+    connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) { this->document().MarkeerInGeometrie2D(0, rij - 1); });
 
   OpenExcentriciteitenTabel(model(), d);
   Afronden();
@@ -165,5 +164,5 @@ bool ExcentriciteitenVenster::OKUitvoeren() {
 
 void ExcentriciteitenVenster::BijSluiten() {
   if (Generator) Generator->close();
-  if (dimensie_ == Dimensie::TweeD) SluitGeometrieVenster2D();
+  if (dimensie_ == Dimensie::TweeD) document().SluitGeometrie2D();
 }

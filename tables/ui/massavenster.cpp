@@ -11,7 +11,6 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/shell.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -49,7 +48,7 @@ MassaVenster::MassaVenster(Document& document, Dimensie dimensie, Shell& shell, 
 
   if (kolommen_.markeertGeometrie)
     connect(StringGrid1, &StringGrid::CelGekozen, this,
-            [this](int, int rij) { MarkeerInGeometrieVenster2D(rij - EersteDataRij() + 1, 0); });
+            [this](int, int rij) { this->document().MarkeerInGeometrie2D(rij - EersteDataRij() + 1, 0); });
 
   OpenMassaTabel(model(), kolommen_.dimensie);
   Afronden();
@@ -112,5 +111,5 @@ bool MassaVenster::OKUitvoeren() {
 }
 
 void MassaVenster::BijSluiten() {
-  if (kolommen_.markeertGeometrie) SluitGeometrieVenster2D();
+  if (kolommen_.markeertGeometrie) document().SluitGeometrie2D();
 }

@@ -11,7 +11,6 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -87,10 +86,9 @@ OpleggingenVenster::OpleggingenVenster(Document& document, Dimensie d, Shell& sh
 
   if (tweeD)
     connect(StringGrid1, &StringGrid::CelGekozen, this,
-            [this](int, int rij) { MarkeerInGeometrieVenster2D(rij - EersteDataRij() + 1, 0); });
+            [this](int, int rij) { this->document().MarkeerInGeometrie2D(rij - EersteDataRij() + 1, 0); });
 
   OpenOpleggingenTabel(model(), d);
-  if (tweeD) OpleggingInvoerGeometrieVenster2D(false);
   Afronden();
 }
 
@@ -205,6 +203,5 @@ bool OpleggingenVenster::OKUitvoeren() {
 
 void OpleggingenVenster::BijSluiten() {
   if (!Is2DOpleggingen(dimensie_)) return;
-  OpleggingInvoerGeometrieVenster2D(true);
-  SluitGeometrieVenster2D();
+  document().SluitGeometrie2D();
 }

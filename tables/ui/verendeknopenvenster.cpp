@@ -16,7 +16,6 @@
 #include "core/shell.h"
 #include "core/tekstgebruik.h"
 #include "core/ui/generatorvenster.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -124,7 +123,7 @@ VerendeKnopenVenster::VerendeKnopenVenster(Document& document, Dimensie dimensie
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
     const int i = rij - EersteDataRij() + 1;
     const auto& v = model().VerendeKnopen;
-    if (i >= 1 && i <= model().AantalVerendeKnopen && Idx(i) < v.KnNr.size()) MarkeerInGeometrieVenster2D(v.KnNr[Idx(i)], 0);
+    if (i >= 1 && i <= model().AantalVerendeKnopen && Idx(i) < v.KnNr.size()) this->document().MarkeerInGeometrie2D(v.KnNr[Idx(i)], 0);
   });
   // The limits of plastic springs that were never given.
   StandaardGrenzen(m);
@@ -296,5 +295,5 @@ bool VerendeKnopenVenster::OKUitvoeren() {
 
 void VerendeKnopenVenster::BijSluiten() {
   // Opened by the subgrade wizard since the last new problem: the geometry window stays.
-  if (TweeD() && !WizardVenster::WizardVerendGestart) SluitGeometrieVenster2D();
+  if (TweeD() && !WizardVenster::WizardVerendGestart) document().SluitGeometrie2D();
 }

@@ -35,11 +35,13 @@ using kvtest::T;
 
 class EigenschappenHeropenen : public kvtest::TabelVensterTest {
  protected:
-  // The services of the windows: no main window here.
+  // The services of the windows: no main window here, so the test gives the bar-property
+  // windows' ending around a write as the main window does.
   VensterDiensten diensten;
   // A frame of three bars on the edges of a 4 by 3 rectangle: 1-2, 2-3, 3-4.
   void SetUp() override {
     TabelVensterTest::SetUp();
+    diensten.EigenschappenOmheen = &EigenschappenVenster::OKEnHeropenOpen;
     doc.model() = kvtest::DrieStalenStaven2D({{{0, 0}, {4, 0}, {4, 3}, {0, 3}}});
   }
   void Model3D() {

@@ -38,7 +38,7 @@ class EigenschappenWerkboekTest : public kvtest::TabelVensterTest {
   void SetUp() override {
     TabelVensterTest::SetUp();
     doc.sessie().Databestand = map.bestand("ligger.kvi");
-    WerkboekKnoppen::OpenWerkboek = [](const std::string&) { return true; };
+    shell.werkboekOpener = [](const std::string&) { return true; };
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -47,7 +47,6 @@ class EigenschappenWerkboekTest : public kvtest::TabelVensterTest {
         e->close();
       }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    WerkboekKnoppen::OpenWerkboek = nullptr;
     TabelVensterTest::TearDown();
   }
   void Model2D() {

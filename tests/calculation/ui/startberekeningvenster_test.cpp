@@ -17,7 +17,7 @@
 
 #include "core/localizer.h"
 #include "core/schijfnet.h"
-#include "core/ui/geometriehaken2d.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/openvensters.h"
 #include "examples/voorbeelden2d.h"
 #include "solver2d/berekening2d.h"
@@ -61,9 +61,10 @@ class StartDialoog : public StartVensterTest {
     StartVensterTest::SetUp();
     instellingen().GeluidBoodschap = false;
   }
-  StartBerekeningVenster* Open(const std::string& naam) {
+  StartBerekeningVenster* Open(const std::string& naam, const VensterDiensten* diensten = nullptr) {
     StartBerekeningVenster::Omgeving o = Omgeving(map.bestand(naam));
     o.toonRapport = [](const std::string&) {};
+    o.diensten = diensten;
     return StartBerekeningVenster::Open(o);
   }
   static void OK(StartBerekeningVenster* d) {
@@ -281,11 +282,10 @@ TEST_F(StartDialoog, GekoppeldeSchijfGeeftDeMeldingEnHetGekoppeldeModel) {
   doc.model() = m;
   // With the geometry window open it is opened again on the calculation's model.
   std::shared_ptr<const Model> getoond;
-  const auto bewaard = GeometrieHaken2D::OpenenMetKopie;
-  GeometrieHaken2D::OpenenMetKopie = [&](std::shared_ptr<const Model> g) { getoond = std::move(g); };
+  VensterDiensten diensten;
+  diensten.OpenGeometrieMetKopie = [&](std::shared_ptr<const Model> g) { getoond = std::move(g); };
   shell.openVensters.insert("TForm43");
-  OK(Open("wand.kvu"));
-  GeometrieHaken2D::OpenenMetKopie = bewaard;
+  OK(Open("wand.kvu", &diensten));
   ASSERT_TRUE(weg.Resultaten().Statisch2D);
   ASSERT_TRUE(getoond);
   EXPECT_GT(getoond->AantalSchijfKnopen, 0);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
@@ -104,6 +105,43 @@ TEST(BehandelFout, DeVeiligheidsKopieDoorDeGeinstalleerdeFunctie) {
     EXPECT_EQ(s.Berichten().size(), 1u);
   }
   ZetVeiligheidsOpslag(programma);
+}
+
+// A window handler's location number chooses the form: 0 the safety copy alone, above 0
+// the copy and the box tagged with it, below 0 the copy and the box with the advice.
+// Without an installed safety copy every form shows the box, so that no error goes unseen.
+TEST(BehandelVensterFout, DeLocatieKiestDeVorm) {
+  instellingen() = Instellingen{};
+  instellingen().GeluidBoodschap = false;
+  const EConvertError e("x");
+  int kopieen = 0;
+  const VeiligheidsOpslagFunctie programma = ZetVeiligheidsOpslag([&](bool, Shell&) { ++kopieen; });
+  const OpslagTerug terug{programma};
+  struct Geval {
+    int locatie;
+    bool opslag;
+    int kopieen;
+    std::size_t boxen;
+    std::string einde;  // how the box ends
+  };
+  const std::string box = "EConvertError error raised, with message: x";
+  const std::string advies = box + TResourceLocalizer::Tekst(instellingen().TaalOffset, 4466);
+  const Geval gevallen[] = {{0, true, 1, 0, ""},   {25, true, 1, 1, box + "(25)"}, {-1, true, 1, 1, advies},
+                            {0, false, 0, 1, box}, {25, false, 0, 1, box + "(25)"}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::to_string(g.locatie) + (g.opslag ? " with a copy" : " without a copy"));
+    kopieen = 0;
+    if (!g.opslag) ZetVeiligheidsOpslag({});
+    OpnameShell shell;
+    BehandelVensterFout(e, shell, g.locatie);
+    EXPECT_EQ(kopieen, g.kopieen);
+    ASSERT_EQ(shell.Berichten().size(), g.boxen);
+    if (g.boxen) {
+      EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+      EXPECT_EQ(shell.Berichten()[0].tekst, g.einde);
+    }
+    ZetVeiligheidsOpslag([&](bool, Shell&) { ++kopieen; });
+  }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(KnopenVensterSoort, ElkeDimensieHoudtZijnNamenKolommenEnKnoppen) {
     bool yOmkering;
   };
   const Geval gevallen[] = {
-      {"Kalvo2D", [](InvoerDocument& d, Shell& s) { return new KnopenVenster2D(d, s); }, "TForm1", "Form1",
+      {"Kalvo2D", [](InvoerDocument& d, Shell& s) { return new KnopenVenster2D(d, VensterDiensten::Geen(), s); }, "TForm1", "Form1",
           "Input nodal coordinates; 'scientific' and/or 'floating point' number notation",
        {"X-Coordinates [m]", "Y-Coordinates [m]"}, true},
       {"Kalvo3D", [](InvoerDocument& d, Shell& s) { return new KnopenVenster3D(d, s); }, "TForm95", "Form95", T(3881),

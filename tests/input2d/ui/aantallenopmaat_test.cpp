@@ -54,7 +54,7 @@ class AantallenOpMaat : public kvtest::TabelVensterTest {
     else if (drieD)
       w = new KnopenVenster3D(doc, shell);
     else
-      w = new KnopenVenster2D(doc, shell);
+      w = new KnopenVenster2D(doc, diensten, shell);
     w->Toon(nullptr);
     return w;
   }

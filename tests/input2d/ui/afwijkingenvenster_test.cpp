@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "core/ui/geometriehaken2d.h"
+#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
@@ -37,26 +37,30 @@ class AfwijkingenVensterTest : public kvtest::TabelVensterTest {
     b.m.GeometrischNietLineair2D = true;  // the model file keeps deviations for it
     doc.model() = b.m;
   }
-  void TearDown() override {
-    GeometrieHaken2D::OpenenMetKopie = nullptr;
-    TabelVensterTest::TearDown();
-  }
   AfwijkingenVenster* Open() {
-    auto* w = new AfwijkingenVenster(doc, shell);
+    auto* w = new AfwijkingenVenster(doc, diensten, shell);
     w->Toon(nullptr);
     return w;
   }
 };
 
 TEST_F(AfwijkingenVensterTest, TypenPlottenEnOpslaan) {
+  {
+    // Without a geometry window to open the plot button is off.
+    QPointer<AfwijkingenVenster> zonder = Open();
+    EXPECT_FALSE(zonder->BitBtn4->isEnabled());
+    zonder->EmergencyClose = false;
+    zonder->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  std::shared_ptr<const Model> getoond;
+  diensten.OpenGeometrieMetKopie = [&](std::shared_ptr<const Model> m) { getoond = m; };
   QPointer<AfwijkingenVenster> w = Open();
   EXPECT_FALSE(Grid(w)->isVisible());
   w->findChild<QAbstractButton*>("CheckBox1")->click();
   EXPECT_TRUE(doc.model().ImperfectieAangegeven);
   EXPECT_TRUE(Grid(w)->isVisible());
   Grid(w)->Typ(1, 4, "0,015");  // node 3, X
-  std::shared_ptr<const Model> getoond;
-  GeometrieHaken2D::OpenenMetKopie = [&](std::shared_ptr<const Model> m) { getoond = m; };
   Klik(w, "BitBtn4");
   ASSERT_NE(getoond, nullptr);
   EXPECT_EQ(getoond->KnoopCoordinaten[2][0], 6.015);
@@ -184,7 +188,7 @@ TEST_F(AfwijkingenVensterTest, EigenVensterMetEenmaalGeschaaldeFont) {
   klein.setPointSizeF(klein.pointSizeF() * 0.7);
   opener.setFont(klein);
   opener.show();
-  QPointer<AfwijkingenVenster> w = new AfwijkingenVenster(doc, shell, &opener);
+  QPointer<AfwijkingenVenster> w = new AfwijkingenVenster(doc, diensten, shell, &opener);
   EXPECT_TRUE(w->isWindow());
   EXPECT_EQ(w->CheckBox1->font().pointSizeF(), QApplication::font().pointSizeF());
   EXPECT_EQ(Grid(w)->font().pointSizeF(), QApplication::font().pointSizeF());

@@ -44,7 +44,7 @@ class KnopenTabel : public kvtest::TabelVensterTest {
     doc.sessie().GoedeCoordinaten = true;
   }
   KnopenVenster2D* Open() {
-    auto* w = new KnopenVenster2D(doc, shell);
+    auto* w = new KnopenVenster2D(doc, diensten, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -129,7 +129,7 @@ TEST_F(KnopenTabel, NoodsluitingVraagtEnHerstelt) {
   QMdiArea werkblad;
   werkblad.resize(1000, 700);
   werkblad.show();
-  auto* w = new KnopenVenster2D(doc, shell);
+  auto* w = new KnopenVenster2D(doc, diensten, shell);
   QMdiSubWindow* sub = w->Toon(&werkblad);
   Grid(w)->Typ(1, 1, "9");
   // No: the window stays, minimised, with the edit.

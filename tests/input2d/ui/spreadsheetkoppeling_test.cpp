@@ -116,7 +116,7 @@ class SpreadsheetKoppelingTest : public kvtest::TabelVensterTest {
   }
   static Spreadsheetkoppeling& k() { return Spreadsheetkoppeling::Programma(); }
   KnopenVenster2D* Open() {
-    auto* w = new KnopenVenster2D(doc, shell);
+    auto* w = new KnopenVenster2D(doc, diensten, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -270,10 +270,10 @@ TEST_F(SpreadsheetKoppelingTest, ZonderKantoorDeWerkmap) {
   }
   k().Adres = nergens;
   k().Zichtbaar = true;
-  WerkboekKnoppen::OpenWerkboek = [](const std::string&) { return true; };
+  shell.werkboekOpener = [](const std::string&) { return true; };
   QPointer<KnopenVenster2D> w = Open();
   Klik(w, "NaarExcel");
-  WerkboekKnoppen::OpenWerkboek = nullptr;
+  shell.werkboekOpener = nullptr;
   const std::string pad = map.bestand("portaal - Nodal coordinates.xlsx");
   EXPECT_TRUE(fs::exists(pad));
   EXPECT_EQ(shell.Notities(), std::vector<std::string>{"The table has gone to a workbook and not to a live "
@@ -289,11 +289,11 @@ TEST_F(SpreadsheetKoppelingTest, KantoorDatNietStartDeWerkmapMetDeReden) {
   fs::permissions(programma, fs::perms::owner_all);
   k().Adres.Pijp = "kalvoran-test-faalt-" + std::to_string(::getpid());
   k().Adres.Programma = programma;
-  WerkboekKnoppen::OpenWerkboek = [](const std::string&) { return true; };
+  shell.werkboekOpener = [](const std::string&) { return true; };
   QPointer<KnopenVenster2D> w = Open();
   const auto begin = std::chrono::steady_clock::now();
   Klik(w, "NaarExcel");
-  WerkboekKnoppen::OpenWerkboek = nullptr;
+  shell.werkboekOpener = nullptr;
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));
   ASSERT_EQ(shell.Notities().size(), 1u);
   EXPECT_EQ(shell.Notities()[0].rfind("The table has gone to a workbook and not to a live LibreOffice Calc document, "

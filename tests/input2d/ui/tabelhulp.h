@@ -1,6 +1,7 @@
 #pragma once
 // Shared setting of the table window tests: a fresh settings file, the C locale, a document
-// of the test's own with the model of a new problem, a recording shell, and short ways to
+// of the test's own with the model of a new problem, a recording shell, window services of
+// its own (none unless the test gives one), and short ways to
 // reach the controls of a table by their names.
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "support/ontwerphoogte.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
@@ -119,6 +121,8 @@ class TabelVensterTest : public ::testing::Test {
   // As at start-up: the design height is the screen's, so windows keep their size.
   OntwerpHoogte ontwerp{QGuiApplication::primaryScreen()->geometry().height()};
   OpnameShell shell;
+  /// The window services a window of the test gets: none, unless the test gives one.
+  VensterDiensten diensten;
   /// The document the windows of the test work on; it dies with the test, after the
   /// members of a derived fixture (a window one of them holds goes first). Derived
   /// fixtures use this one: a `doc` of their own would hide it.

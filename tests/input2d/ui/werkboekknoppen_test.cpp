@@ -30,18 +30,13 @@ class WerkboekKnoppenTest : public kvtest::TabelVensterTest {
     TabelVensterTest::SetUp();
     TweeStavenPortaal();
     geopend.clear();
-    WerkboekKnoppen::OpenWerkboek = [this](const std::string& pad) {
+    shell.werkboekOpener = [this](const std::string& pad) {
       geopend.push_back(pad);
       return programma;
     };
   }
-  void TearDown() override {
-    TabelVensterTest::TearDown();
-    WerkboekKnoppen::OpenWerkboek = nullptr;
-    WerkboekKnoppen::Programma.clear();
-  }
   KnopenVenster2D* Open() {
-    auto* w = new KnopenVenster2D(doc, shell);
+    auto* w = new KnopenVenster2D(doc, diensten, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -235,8 +230,8 @@ TEST_F(WerkboekKnoppenTest, GestartProgrammaBewaakt) {
       kvtest::SchrijfBestand(programma, "#!/bin/sh\nslot=\"$(dirname \"$2\")/.~lock.$(basename \"$2\")#\"\n" + g.script);
       fs::permissions(programma, fs::perms::owner_all);
     }
-    WerkboekKnoppen::OpenWerkboek = nullptr;
-    WerkboekKnoppen::Programma = programma;
+    shell.werkboekOpener = nullptr;
+    shell.spreadsheetProgramma = programma;
     QPointer<KnopenVenster2D> w = Open();
     Klik(w, "NaarExcel");
     EXPECT_TRUE(fs::exists(Pad()));

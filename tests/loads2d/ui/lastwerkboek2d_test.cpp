@@ -29,11 +29,7 @@ class LastWerkboek2D : public kvtest::LastVensterTest {
     b.KnoopLast(2, 6, 1.5, 0, 0);
     doc.model() = b.m;
     doc.sessie().Databestand = map.bestand("ligger.kvi");
-    WerkboekKnoppen::OpenWerkboek = [](const std::string&) { return true; };
-  }
-  void TearDown() override {
-    LastVensterTest::TearDown();
-    WerkboekKnoppen::OpenWerkboek = nullptr;
+    shell.werkboekOpener = [](const std::string&) { return true; };
   }
 };
 

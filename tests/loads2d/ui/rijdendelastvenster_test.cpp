@@ -15,7 +15,6 @@
 
 #include "calculation/ui/document.h"
 #include "core/model.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/vensterhulp.h"
 #include "loads2d/belastinggevallen.h"
@@ -138,7 +137,7 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
   QWidget* gevraagd = nullptr;
   VensterHulpRoutine() = [&](QWidget* binnen) { gevraagd = binnen; };
   std::vector<int> twee, drie;
-  GeometrieHaken2D::Markeer = [&](int, int staaf) { twee.push_back(staaf); };
+  QObject::connect(&doc, &InvoerDocument::GeometrieMarkering2D, [&](int, int staaf) { twee.push_back(staaf); });
   RijdendeLastVenster::Markeer3D = [&](int staaf) { drie.push_back(staaf); };
   {
     QPointer<RijdendeLastVenster> w = Open();
@@ -170,7 +169,7 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete w.data();
   }
-  GeometrieHaken2D::Markeer = nullptr;
+  QObject::disconnect(&doc, &InvoerDocument::GeometrieMarkering2D, nullptr, nullptr);
   RijdendeLastVenster::Markeer3D = nullptr;
   VensterHulpRoutine() = nullptr;
 }

@@ -1,6 +1,6 @@
 // The bar-load chooser and the frame of the bar-load tables: opening each kind's table,
 // case switches for every open table, the refusal of a bar the model does not have, Cancel
-// of every case, and closing the chooser through the tables' OK.
+// of every case, closing the chooser through the tables' OK, and its moving-loads button.
 
 #include "loads2d/ui/staafbelastingkiezer2d.h"
 
@@ -39,7 +39,7 @@ class StaafBelastingKiezer : public kvtest::LastVensterTest {
     doc.model() = b.m;
   }
   StaafBelastingKiezer2D* Open() {
-    auto* w = new StaafBelastingKiezer2D(doc, shell, nullptr);
+    auto* w = new StaafBelastingKiezer2D(doc, diensten, shell, nullptr);
     w->show();
     return w;
   }
@@ -47,6 +47,23 @@ class StaafBelastingKiezer : public kvtest::LastVensterTest {
     return qobject_cast<StaafBelastingVenster*>(k->Editor(soort));
   }
 };
+
+// The moving-loads button opens its window through the window services; a chooser made
+// without that service has it off.
+TEST_F(StaafBelastingKiezer, MobieleLastenDoorDeVensterdiensten) {
+  Raam();
+  {
+    QPointer<StaafBelastingKiezer2D> k = Open();
+    EXPECT_FALSE(k->BitBtn4->isEnabled());
+    delete k.data();
+  }
+  int geopend = 0;
+  diensten.OpenMobieleLasten = [&geopend] { ++geopend; };
+  QPointer<StaafBelastingKiezer2D> k = Open();
+  ASSERT_TRUE(k->BitBtn4->isEnabled());
+  QTest::mouseClick(k->BitBtn4, Qt::LeftButton);
+  EXPECT_EQ(geopend, 1);
+}
 
 TEST_F(StaafBelastingKiezer, OpentElkeSoortEnWisseltGevallenVoorAllen) {
   Raam();

@@ -40,7 +40,7 @@ class StaafBelastingTabellen : public kvtest::LastVensterTest {
     LastVensterTest::TearDown();
   }
   StaafBelastingKiezer2D* Kiezer() {
-    auto* w = new StaafBelastingKiezer2D(doc, shell, nullptr);
+    auto* w = new StaafBelastingKiezer2D(doc, diensten, shell, nullptr);
     w->show();
     return w;
   }

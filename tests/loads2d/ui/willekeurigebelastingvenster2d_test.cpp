@@ -48,7 +48,7 @@ class WillekeurigeTabel : public kvtest::LastVensterTest {
     ZetWillekeurigePlaats(doc.model(), 2, 4, 2, 0.5);
     ZetWillekeurigeWaarde(doc.model(), 2, 4, 2, 5);
     WillekeurigeAanwezigBijwerken(doc.model());
-    kiezer = new StaafBelastingKiezer2D(doc, shell, nullptr);
+    kiezer = new StaafBelastingKiezer2D(doc, diensten, shell, nullptr);
     kiezer->show();
     kiezer->OpenSoort(7);
     return qobject_cast<WillekeurigeBelastingVenster2D*>(kiezer->Editor(7));

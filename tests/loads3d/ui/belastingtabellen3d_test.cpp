@@ -288,7 +288,7 @@ TEST_F(LastTabellen3D, KeuzeOpentSoortenEnMeldtAardbeving) {
   doc.model().AantalPuntlasten3D.resize(3);
   doc.model().Puntlasten3D[1][0].push_back({1, 1.0, 2.0, 0, true});
   doc.model().AantalPuntlasten3D[1][0] = 1;
-  auto* k = new StaafBelastingKiezer3D(doc, shell, nullptr);
+  auto* k = new StaafBelastingKiezer3D(doc, diensten, shell, nullptr);
   QPointer<StaafBelastingKiezer3D> kp = k;
   k->show();
   EXPECT_EQ(k->RadioButton[3]->toolTip().toStdString(), T(2562));

@@ -36,11 +36,7 @@ class LastWerkboek3D : public kvtest::TabelVensterTest {
     doc.model() = b.m;
     OpenVerdeeldeBelastingen3D(doc.model());
     doc.sessie().Databestand = map.bestand("ligger.k3i");
-    WerkboekKnoppen::OpenWerkboek = [](const std::string&) { return true; };
-  }
-  void TearDown() override {
-    TabelVensterTest::TearDown();
-    WerkboekKnoppen::OpenWerkboek = nullptr;
+    shell.werkboekOpener = [](const std::string&) { return true; };
   }
 };
 

@@ -20,8 +20,6 @@
 #include "core/opnamecanvas.h"
 #include "core/svgcanvas.h"
 #include "core/settingsstore.h"
-#include "core/ui/belastingsoortkiezer.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/knopenvenster2d.h"
@@ -130,8 +128,8 @@ TEST_F(PlotVensters, GeometrieplotOpentHetVensterEnVolgtWijzigingen) {
   ++f->document().model().AantalKnopen;
   f->qtShell().Herteken();
   EXPECT_TRUE(QTest::qWaitFor([&] { return v->LaatsteTekening().knoopPosities.size() == 4; }, 3000));
-  // The table's hook closes it, with its frame in the workspace.
-  SluitGeometrieVenster2D();
+  // A table closes it through the document, with its frame in the workspace.
+  f->document().SluitGeometrie2D();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
   EXPECT_TRUE(f->werkblad()->subWindowList().isEmpty());
@@ -186,12 +184,12 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij2D) {
   GeometrieVenster2D* g = OpenVenster<GeometrieVenster2D>();
   ASSERT_NE(g, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return g->LaatsteTekening().knoopPosities.size() == 4; }, 3000));
-  ASSERT_TRUE(BelastingSoortKiezer::MobieleLastVenster);
-  BelastingSoortKiezer::MobieleLastVenster();
+  ASSERT_TRUE(f->diensten().OpenMobieleLasten);
+  f->diensten().OpenMobieleLasten();
   RijdendeLastVenster* r = OpenVenster<RijdendeLastVenster>();
   ASSERT_NE(r, nullptr);
   // Only one moving-load window at a time.
-  BelastingSoortKiezer::MobieleLastVenster();
+  f->diensten().OpenMobieleLasten();
   EXPECT_EQ(f->werkblad()->findChildren<RijdendeLastVenster*>().size(), 1);
   KiesRij(r->StringGrid1, 2);
   ASSERT_EQ(g->Opties().gemarkeerdeStaaf, 2);
@@ -223,7 +221,7 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij3D) {
   f->document().model() = b.m;
   GeometrieVenster3D* g = GeometrieVenster3D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
   ASSERT_NE(g, nullptr);
-  BelastingSoortKiezer::MobieleLastVenster();
+  f->diensten().OpenMobieleLasten();
   RijdendeLastVenster* r = OpenVenster<RijdendeLastVenster>();
   ASSERT_NE(r, nullptr);
   EXPECT_TRUE(r->Panel2->isVisibleTo(r));
@@ -274,7 +272,7 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   EXPECT_EQ(f->document().model().AantalStaven, 3);
   delete staven;
 
-  auto* bedding = new BeddingVenster3D(f->document(), f->shell(), f->werkblad());
+  auto* bedding = new BeddingVenster3D(f->document(), f->diensten(), f->shell(), f->werkblad());
   bedding->StringGrid1->Typ(1, 2, " 2");
   bedding->StringGrid1->ZetHuidigeCel(2, 2);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
@@ -290,7 +288,7 @@ TEST_F(PlotVensters, AfwijkingenGetekendVanEenKopie) {
   Portaal();
   auto kopie = std::make_shared<Model>(f->document().model());
   kopie->KnoopCoordinaten[1][0] = 0.25;
-  OpenGeometrieVensterMetKopie(kopie);
+  f->diensten().OpenGeometrieMetKopie(kopie);
   QApplication::processEvents();
   ASSERT_NE(OpenVenster<GeometrieVenster2D>(), nullptr);
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>()->Getoond().KnoopCoordinaten[1][0], 0.25);

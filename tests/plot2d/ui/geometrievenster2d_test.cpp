@@ -112,7 +112,7 @@ TEST_F(GeometrieVenster, EenInvoerInDeKnopentabelZietDePlotVanZijnDocument) {
   Wacht();
   const PlotToestand2D& p = v->Plot();
   const Punt voor = v->LaatsteTekening().knoopPosities[3];
-  auto* tabel = new KnopenVenster2D(eigen, shell);
+  auto* tabel = new KnopenVenster2D(eigen, diensten, shell);
   tabel->EmergencyClose = false;
   tabel->Toon(nullptr);
   QApplication::processEvents();

@@ -286,7 +286,7 @@ TEST_F(Invoer3D, ABarClickedFillsTheRowOfTheBeddingTable) {
     return true;
   };
   Open();
-  auto* tabel = new BeddingVenster3D(doc, shell);
+  auto* tabel = new BeddingVenster3D(doc, diensten, shell);
   tabel->Toon(nullptr);
   v->Klik(Tussen(2, 3, 0.5));
   StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");

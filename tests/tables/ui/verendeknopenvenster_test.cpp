@@ -10,7 +10,6 @@
 
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "core/ui/geometriehaken2d.h"
 #include "core/ui/wizardvenster.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
@@ -115,8 +114,7 @@ TEST_F(VerenVenster, OKWeigertEnAnnulerenHerstelt) {
 
 TEST_F(VerenVenster, NaDeVerendeLiggerWizardBlijftHetGeometrievensterOpen) {
   int gesloten = 0;
-  const auto vorig = GeometrieHaken2D::Sluiten;
-  GeometrieHaken2D::Sluiten = [&gesloten] { ++gesloten; };
+  QObject::connect(&doc, &InvoerDocument::GeometrieSluiten2D, [&gesloten] { ++gesloten; });
   for (const bool wizard : {false, true}) {
     WizardVenster::WizardVerendGestart = wizard;
     QPointer<VerendeKnopenVenster> w = Open();
@@ -124,7 +122,7 @@ TEST_F(VerenVenster, NaDeVerendeLiggerWizardBlijftHetGeometrievensterOpen) {
     ASSERT_TRUE(w.isNull());
   }
   WizardVenster::WizardVerendGestart = false;
-  GeometrieHaken2D::Sluiten = vorig;
+  QObject::disconnect(&doc, &InvoerDocument::GeometrieSluiten2D, nullptr, nullptr);
   EXPECT_EQ(gesloten, 1);  // only the table opened outside the wizard closed it
 }
 
