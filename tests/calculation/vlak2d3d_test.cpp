@@ -1,0 +1,304 @@
+// A plane frame calculated by the 2D solver and the same frame as a 3D model in its plane
+// give the same displacements, support reactions and member end forces, load by load and
+// connection by connection.
+//
+// The frame lies in the global X–Y plane of both programs. In 3D every node holds uz, rx
+// and ry, and every member has roll angle β = 0: its local x runs in the plane, local
+// y = Z × x is the 2D bar's local y (x turned +90°), and local z is global Z, so that
+// bending in the plane is about local z (Iz). The quantities map one to one:
+//   2D (ux, uy, φ)           ↔ 3D (ux, uy, rz)
+//   2D reaction (Fx, Fy, M)   ↔ 3D reaction (Fx, Fy, Mz)
+//   2D end forces N, V, M     ↔ 3D local end forces Fx, Fy, Mz (at I and at J)
+//   2D flexural end hinge     ↔ 3D hinge code "3" (rotation about local z released)
+//   2D gravity angle −90°     ↔ 3D gravity along −Y
+//   2D temperature gradient g ↔ 3D gradient along local y (Ty)
+// Both programs state the temperature gradient the same way: the free curvature of the bar
+// is κ = α·g, concave towards local +y (the equivalent end moments are −E·I·κ at I and
+// +E·I·κ at J), so a positive gradient is the −y face the warmer one.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calculation/nietlineairstatisch2d.h"
+#include "calculation/nietlineairstatisch3d.h"
+#include "core/instellingen.h"
+#include "core/opnameshell.h"
+#include "solver2d/berekening2d.h"
+#include "solver3d/berekening3d.h"
+#include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+// A namespace of its own: the test program compiles several test files as one.
+namespace vlak2d3d_test {
+
+namespace {
+
+using kvtest::ModelBouwer2D;
+using kvtest3d::ModelBouwer3D;
+using kvtest3d::VRIJ;
+
+constexpr double E = 2.1e8, G = E / 2.6;
+// Out-of-plane section values of the 3D members: held at every node, they take no part.
+constexpr double It = 2e-6, Iy = 3e-5;
+
+/// One frame in both programs, built from one description.
+struct Paar {
+  ModelBouwer2D t;
+  ModelBouwer3D d;
+  explicit Paar(int gevallen) : t(gevallen), d(gevallen) {}
+
+  int Knoop(double x, double y) {
+    const int n = t.Knoop(x, y);
+    d.Knoop(x, y, 0);
+    d.Oplegging(n, {VRIJ, VRIJ, 0, 0, 0, VRIJ});
+    return n;
+  }
+  int Staaf(int i, int j, double A, double I) {
+    d.Staaf(i, j, E, G, A, It, Iy, I);
+    return t.Staaf(i, j, E, A, I);
+  }
+  /// A support: 0 held, a value prescribed, VRIJ free; out of the plane always held.
+  void Oplegging(int n, double ux, double uy, double phi) {
+    t.Oplegging(n, ux, uy, phi);
+    d.Oplegging(n, {ux, uy, 0, 0, 0, phi});
+  }
+  void KnoopLast(int geval, int n, double fx, double fy, double M) {
+    t.KnoopLast(geval, n, fx, fy, M);
+    d.KnoopLast(geval, n, {fx, fy, 0, 0, 0, M});
+  }
+  /// A trapezoid over the whole bar: q1 → q2 in the direction `hoek` [deg], from global X
+  /// or from the bar axis.
+  void Verdeeld(int geval, int b, double q1, double q2, double hoek, bool globaal) {
+    t.Verdeeld(geval, b, q1, q2, hoek, globaal);
+    const double c = std::cos(hoek * std::numbers::pi / 180), s = std::sin(hoek * std::numbers::pi / 180);
+    d.VerdeeldeLast(geval, b, {q1 * c, q1 * s, 0}, {q2 * c, q2 * s, 0}, globaal);
+  }
+  /// A point force P at distance a from node I in the direction `hoek` [deg].
+  void Punt(int geval, int b, double a, double P, double hoek, bool globaal) {
+    t.Punt(geval, b, a, P, hoek, globaal);
+    const double c = std::cos(hoek * std::numbers::pi / 180), s = std::sin(hoek * std::numbers::pi / 180);
+    if (c != 0) d.PuntLast(geval, 0, Puntlast3D{b, a, P * c, 0, globaal});
+    if (s != 0) d.PuntLast(geval, 1, Puntlast3D{b, a, P * s, 0, globaal});
+  }
+  /// A hinge (rotation in the plane released) at end I and/or J of bar b.
+  void Scharnier(int b, bool bijI, bool bijJ) {
+    t.Aansluiting(b, bijI ? 0 : VrijeWaarde, VrijeWaarde, bijJ ? 0 : VrijeWaarde, VrijeWaarde);
+    d.Scharnier(b, bijI ? '3' : 'V', bijJ ? '3' : 'V');
+  }
+  void Veer(int n, double kx, double ky, double kr) {
+    t.Veer(n, kx, ky, kr);
+    d.Veer(n, {kx, ky, 0, 0, 0, kr});
+  }
+  void Excentriciteit(int b, double exI, double eyI, double exJ, double eyJ) {
+    t.m.Excentriciteiten[b - 1] = {exI, eyI, exJ, eyJ};
+    d.Excentriciteit(b, {exI, eyI, 0}, {exJ, eyJ, 0});
+  }
+  /// Mean temperature change T and gradient g across the bar [°/L], α = alfa·1e-5.
+  void Temperatuur(int geval, int b, double T, double g, double alfa) {
+    t.Temperatuur(geval, b, T, g, alfa);
+    auto& tb = d.m.TemperatuurBelastingen3D;
+    tb.resize(std::max<std::size_t>(tb.size(), d.m.AantalBasisBelastingen + 1));
+    for (auto& r : tb) r.resize(std::max<std::size_t>(r.size(), d.m.AantalStaven));
+    tb[geval - 1][b - 1] = {T, g, 0, alfa};
+    d.m.TemperatuurBelasting3DAanwezig = true;
+  }
+  /// Self weight in base case 1, gravity along −Y, density ρ [kg/m³] on every bar (kN, m).
+  void EigenGewicht(double rho) {
+    t.m.EigenGewichtBerekenen = d.m.EigenGewichtBerekenen = true;
+    t.m.ZwaartekrachtHoek = -90;
+    d.m.ZwaartekrachtRichting = 'Y';
+    d.m.ZwaartekrachtPositief = false;
+    for (auto& r : t.m.StEig.SE) r[3] = rho;
+    for (auto& r : d.m.StEig.SE) r[7] = rho;
+  }
+  void Combinatie(std::vector<int> gevallen, std::vector<double> factoren) {
+    t.Combinatie(gevallen, factoren);
+    d.Combinatie(gevallen, factoren);
+  }
+};
+
+/// Two bays (kN, m): columns 1–2, 4–3 and 6–5, a level beam 2–3 of 6 m and a sloping beam
+/// 3–5 rising 1.5 m over 5 m; node 1 clamped, node 4 pinned, node 6 clamped.
+Paar Portaal(int gevallen) {
+  Paar p(gevallen);
+  for (auto [x, y] : std::vector<std::array<double, 2>>{{0, 0}, {0, 4}, {6, 4}, {6, 0}, {11, 5.5}, {11, 0}})
+    p.Knoop(x, y);
+  p.Staaf(1, 2, 6.5e-3, 6e-5);   // 1
+  p.Staaf(2, 3, 8.0e-3, 1.2e-4);  // 2
+  p.Staaf(4, 3, 6.5e-3, 6e-5);   // 3
+  p.Staaf(3, 5, 7.0e-3, 9e-5);   // 4
+  p.Staaf(6, 5, 5.0e-3, 4e-5);   // 5
+  p.Oplegging(1, 0, 0, 0);
+  p.Oplegging(4, 0, 0, VRIJ);
+  p.Oplegging(6, 0, 0, 0);
+  p.t.m.Eenheden = p.d.m.Eenheden = {1, 1};
+  return p;
+}
+
+double Grootste(double a, double b) { return std::max(std::fabs(a), std::fabs(b)); }
+
+/// Compares every slot of the two results: node displacements, support reactions and
+/// member end forces, each to `tol` of the largest value of its kind in the slot; the 3D
+/// quantities out of the plane must stay zero to the same measure.
+void Vergelijk(const Resultaten2D& r2, const Resultaten3D& r3, double tol) {
+  ASSERT_EQ(r2.AantalSlots(), r3.AantalSlots());
+  const int N = r2.AantalKnopen, S = r2.AantalStaven;
+  for (int s = 0; s < r2.AantalSlots(); ++s) {
+    SCOPED_TRACE("slot " + std::to_string(s));
+    double u = 0, phi = 0, F = 0, M = 0;
+    for (int n = 1; n <= N; ++n) {
+      const auto v = r2.Verplaatsing(s, n), R = r2.OplegReactie(s, n);
+      u = std::max({u, std::fabs(v[0]), std::fabs(v[1])}), phi = std::max(phi, std::fabs(v[2]));
+      F = std::max({F, std::fabs(R[0]), std::fabs(R[1])}), M = std::max(M, std::fabs(R[2]));
+    }
+    for (int b = 1; b <= S; ++b) {
+      const auto k = r2.EindKrachtenLokaal(s, b);
+      F = std::max({F, Grootste(k.NI, k.VI), Grootste(k.NJ, k.VJ)});
+      M = std::max(M, Grootste(k.MI, k.MJ));
+    }
+    ASSERT_GT(u + phi, 0) << "the slot carries no load";
+    for (int n = 1; n <= N; ++n) {
+      SCOPED_TRACE("node " + std::to_string(n));
+      const auto v2 = r2.Verplaatsing(s, n);
+      const auto v3 = r3.Verplaatsing(s, n);
+      ExpectRel(v3[0], v2[0], tol, u);
+      ExpectRel(v3[1], v2[1], tol, u);
+      ExpectRel(v3[5], v2[2], tol, phi);
+      ExpectRel(v3[2], 0.0, tol, u);
+      const auto R2 = r2.OplegReactie(s, n);
+      const auto R3 = r3.OplegReactie(s, n);
+      ExpectRel(R3[0], R2[0], tol, F);
+      ExpectRel(R3[1], R2[1], tol, F);
+      ExpectRel(R3[5], R2[2], tol, M);
+      ExpectRel(R3[2], 0.0, tol, F);
+      ExpectRel(R3[3], 0.0, tol, M);
+      ExpectRel(R3[4], 0.0, tol, M);
+    }
+    for (int b = 1; b <= S; ++b) {
+      SCOPED_TRACE("bar " + std::to_string(b));
+      const auto k2 = r2.EindKrachtenLokaal(s, b);
+      const auto k3 = r3.EindKrachtenLokaal(s, b);
+      ExpectRel(k3[0], k2.NI, tol, F);
+      ExpectRel(k3[1], k2.VI, tol, F);
+      ExpectRel(k3[5], k2.MI, tol, M);
+      ExpectRel(k3[6], k2.NJ, tol, F);
+      ExpectRel(k3[7], k2.VJ, tol, F);
+      ExpectRel(k3[11], k2.MJ, tol, M);
+      for (int c : {2, 8}) ExpectRel(k3[c], 0.0, tol, F);
+      for (int c : {3, 4, 9, 10}) ExpectRel(k3[c], 0.0, tol, M);
+    }
+  }
+}
+
+struct Geval {
+  const char* naam;
+  int gevallen;
+  std::function<void(Paar&)> zet;
+};
+
+const std::vector<Geval>& Gevallen() {
+  static const std::vector<Geval> g = {
+      {"KnoopLasten", 1,
+       [](Paar& p) {
+         p.KnoopLast(1, 2, 12, -30, 5);
+         p.KnoopLast(1, 5, -4, -18, -7);
+       }},
+      {"GelijkmatigGlobaalOpLigger", 1, [](Paar& p) { p.Verdeeld(1, 2, 8, 8, -90, true); }},
+      {"TrapeziumGlobaalSchuin", 1, [](Paar& p) { p.Verdeeld(1, 4, 3, 11, -60, true); }},
+      {"TrapeziumLokaalDwars", 1,
+       [](Paar& p) {
+         p.Verdeeld(1, 4, -2, -9, 90, false);
+         p.Verdeeld(1, 1, 4, 1, -90, false);
+       }},
+      {"TrapeziumLokaalScheef", 1, [](Paar& p) { p.Verdeeld(1, 4, 5, 2, 120, false); }},
+      {"PuntlastInDeOverspanning", 1,
+       [](Paar& p) {
+         p.Punt(1, 2, 2.5, 40, -90, true);
+         p.Punt(1, 4, 1.2, 25, -110, true);
+         p.Punt(1, 3, 3.0, 15, 90, false);
+       }},
+      {"EigenGewicht", 1, [](Paar& p) { p.EigenGewicht(7850); }},
+      {"ScharnierAanStaafeinden", 1,
+       [](Paar& p) {
+         p.Scharnier(2, true, false);
+         p.Scharnier(4, false, true);
+         p.Verdeeld(1, 2, 8, 8, -90, true);
+         p.Verdeeld(1, 4, 6, 6, -90, true);
+         p.Punt(1, 4, 2.0, 20, -90, true);
+         p.KnoopLast(1, 2, 10, 0, 0);
+       }},
+      {"KnoopVeren", 1,
+       [](Paar& p) {
+         p.Oplegging(4, VRIJ, VRIJ, VRIJ);
+         p.Veer(4, 5e4, 2e5, 0);
+         p.Veer(5, 0, 0, 3e3);
+         p.Verdeeld(1, 2, 8, 8, -90, true);
+         p.KnoopLast(1, 5, 6, 0, 0);
+       }},
+      {"VoorgeschrevenSteunpuntsverplaatsing", 1,
+       [](Paar& p) {
+         p.Oplegging(6, 0, -0.012, 0);
+         p.Oplegging(1, 0.004, 0, 0.002);
+       }},
+      {"StijveEindverlengingen", 1,
+       [](Paar& p) {
+         p.Excentriciteit(2, 0.15, 0, -0.15, 0);
+         p.Excentriciteit(1, 0, 0, 0, -0.2);
+         p.Excentriciteit(4, 0.1, 0.05, 0, 0);
+         p.Verdeeld(1, 2, 8, 8, -90, true);
+         p.Punt(1, 4, 1.5, 20, -90, true);
+         p.KnoopLast(1, 2, 10, 0, 0);
+       }},
+      {"TemperatuurGelijkmatig", 1,
+       [](Paar& p) {
+         p.Temperatuur(1, 2, 30, 0, 1.2);
+         p.Temperatuur(1, 4, -15, 0, 1.2);
+       }},
+      {"TemperatuurGradient", 1,
+       [](Paar& p) {
+         p.Temperatuur(1, 2, 0, 25, 1.2);
+         p.Temperatuur(1, 5, 10, -40, 1.2);
+       }},
+      {"LastgevallenEnCombinatie", 3,
+       [](Paar& p) {
+         p.Verdeeld(1, 2, 8, 8, -90, true);
+         p.Verdeeld(1, 4, 6, 6, -90, true);
+         p.KnoopLast(2, 2, 15, 0, 0);
+         p.Verdeeld(2, 1, 3, 3, 0, true);
+         p.Temperatuur(3, 2, 20, 10, 1.2);
+         p.Combinatie({1, 2}, {1.35, 1.5});
+         p.Combinatie({1, 2, 3}, {1.2, 0.9, 1.5});
+       }},
+  };
+  return g;
+}
+
+class Vlak2D3D : public ::testing::TestWithParam<Geval> {};
+
+TEST_P(Vlak2D3D, LineairGelijk) {
+  Paar p = Portaal(GetParam().gevallen);
+  GetParam().zet(p);
+  MaakTabellenOpMaat(p.t.m);
+  MaakTabellenOpMaat(p.d.m);
+  OpnameShell s2, s3;
+  Resultaten2D r2;
+  Resultaten3D r3;
+  ASSERT_TRUE(BerekenConstructie2D(p.t.m, {}, s2, r2));
+  ASSERT_TRUE(BerekenConstructie3D(p.d.m, {}, s3, r3));
+  Vergelijk(r2, r3, 1e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Belastingen, Vlak2D3D, ::testing::ValuesIn(Gevallen()),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+}  // namespace
+
+}  // namespace vlak2d3d_test
