@@ -1,6 +1,6 @@
 // A plane frame calculated by the 2D solver and the same frame as a 3D model in its plane
 // give the same displacements, support reactions and member end forces, load by load and
-// connection by connection.
+// connection by connection, linear and to second order.
 //
 // The frame lies in the global X–Y plane of both programs. In 3D every node holds uz, rx
 // and ry, and every member has roll angle β = 0: its local x runs in the plane, local
@@ -53,6 +53,9 @@ constexpr double It = 2e-6, Iy = 3e-5;
 struct Paar {
   ModelBouwer2D t;
   ModelBouwer3D d;
+  /// The factor on the members' areas (Portaal); the self weight stays that of the
+  /// plain sections.
+  double oppervlakteFactor = 1;
   explicit Paar(int gevallen) : t(gevallen), d(gevallen) {}
 
   int Knoop(double x, double y) {
@@ -116,8 +119,8 @@ struct Paar {
     t.m.ZwaartekrachtHoek = -90;
     d.m.ZwaartekrachtRichting = 'Y';
     d.m.ZwaartekrachtPositief = false;
-    for (auto& r : t.m.StEig.SE) r[3] = rho;
-    for (auto& r : d.m.StEig.SE) r[7] = rho;
+    for (auto& r : t.m.StEig.SE) r[3] = rho / oppervlakteFactor;
+    for (auto& r : d.m.StEig.SE) r[7] = rho / oppervlakteFactor;
   }
   void Combinatie(std::vector<int> gevallen, std::vector<double> factoren) {
     t.Combinatie(gevallen, factoren);
@@ -126,16 +129,18 @@ struct Paar {
 };
 
 /// Two bays (kN, m): columns 1–2, 4–3 and 6–5, a level beam 2–3 of 6 m and a sloping beam
-/// 3–5 rising 1.5 m over 5 m; node 1 clamped, node 4 pinned, node 6 clamped.
-Paar Portaal(int gevallen) {
+/// 3–5 rising 1.5 m over 5 m; node 1 clamped, node 4 pinned, node 6 clamped. The areas
+/// times `oppervlakteFactor`.
+Paar Portaal(int gevallen, double oppervlakteFactor = 1) {
   Paar p(gevallen);
+  const double f = p.oppervlakteFactor = oppervlakteFactor;
   for (auto [x, y] : std::vector<std::array<double, 2>>{{0, 0}, {0, 4}, {6, 4}, {6, 0}, {11, 5.5}, {11, 0}})
     p.Knoop(x, y);
-  p.Staaf(1, 2, 6.5e-3, 6e-5);   // 1
-  p.Staaf(2, 3, 8.0e-3, 1.2e-4);  // 2
-  p.Staaf(4, 3, 6.5e-3, 6e-5);   // 3
-  p.Staaf(3, 5, 7.0e-3, 9e-5);   // 4
-  p.Staaf(6, 5, 5.0e-3, 4e-5);   // 5
+  p.Staaf(1, 2, f * 6.5e-3, 6e-5);   // 1
+  p.Staaf(2, 3, f * 8.0e-3, 1.2e-4);  // 2
+  p.Staaf(4, 3, f * 6.5e-3, 6e-5);   // 3
+  p.Staaf(3, 5, f * 7.0e-3, 9e-5);   // 4
+  p.Staaf(6, 5, f * 5.0e-3, 4e-5);   // 5
   p.Oplegging(1, 0, 0, 0);
   p.Oplegging(4, 0, 0, VRIJ);
   p.Oplegging(6, 0, 0, 0);
@@ -297,6 +302,137 @@ TEST_P(Vlak2D3D, LineairGelijk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Belastingen, Vlak2D3D, ::testing::ValuesIn(Gevallen()),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(Temperatuur2D3D, VrijeUitzettingEnKrommingTegenGeslotenVorm) {
+  // A cantilever of 5 m along X, clamped at node 1: a mean rise T lengthens it by α·T·L,
+  // and a gradient g bends it freely to κ = α·g, concave towards local +y (here +Y): tip
+  // rotation α·g·L and deflection α·g·L²/2 upwards, in both programs; nothing is held, so
+  // there is no force anywhere.
+  constexpr double L = 5, T = 25, g = 40, alfa = 1.2e-5;
+  Paar p(1);
+  p.Knoop(0, 0);
+  p.Knoop(L, 0);
+  p.Staaf(1, 2, 8e-3, 1.2e-4);
+  p.Oplegging(1, 0, 0, 0);
+  p.Temperatuur(1, 1, T, g, alfa * 1e5);
+  MaakTabellenOpMaat(p.t.m);
+  MaakTabellenOpMaat(p.d.m);
+  OpnameShell s2, s3;
+  Resultaten2D r2;
+  Resultaten3D r3;
+  ASSERT_TRUE(BerekenConstructie2D(p.t.m, {}, s2, r2));
+  ASSERT_TRUE(BerekenConstructie3D(p.d.m, {}, s3, r3));
+  const auto v2 = r2.Verplaatsing(0, 2);
+  const auto v3 = r3.Verplaatsing(0, 2);
+  ExpectRel(v2[0], alfa * T * L, 1e-10);
+  ExpectRel(v2[1], alfa * g * L * L / 2, 1e-10);
+  ExpectRel(v2[2], alfa * g * L, 1e-10);
+  ExpectRel(v3[0], alfa * T * L, 1e-10);
+  ExpectRel(v3[1], alfa * g * L * L / 2, 1e-10);
+  ExpectRel(v3[5], alfa * g * L, 1e-10);
+  const auto k2 = r2.EindKrachtenLokaal(0, 1);
+  const auto k3 = r3.EindKrachtenLokaal(0, 1);
+  for (double k : {k2.NI, k2.VI, k2.MI, k2.NJ, k2.VJ, k2.MJ}) EXPECT_NEAR(k, 0, 1e-9);
+  for (double k : k3) EXPECT_NEAR(k, 0, 1e-9);
+}
+
+/// The non-linear road of one program run headless on a model: report into a temporary
+/// folder, messages into an OpnameShell.
+template <class Weg>
+struct NietLineair {
+  OpnameShell shell;
+  Instellingen instellingen;
+  AfbreekVlag vlag;
+  kvtest::TijdelijkeMap map;
+  BerekeningsOpdracht opdracht;
+  Weg weg;
+  bool gelukt = false;
+  explicit NietLineair(const Model& m) {
+    instellingen.GeluidBoodschap = false;
+    instellingen.RTFUitvoer = false;
+    opdracht.UitvoerFile = map.bestand("uit.txt");
+    opdracht.Tijdstip = "1-1-2026 12:00";
+    const RekenKader k{opdracht, instellingen, shell, vlag};
+    gelukt = weg.Voorbereiden(m, k) && weg.Bereken(k) && weg.SchrijfRapport(k);
+  }
+};
+
+/// The cases of the second-order comparison: those of the linear table with one base case
+/// (the non-linear roads calculate one base case and form no combinations), and hinges
+/// under compression. Left out: the temperature cases and the rigid end offsets. There
+/// the ends of a member move apart along its axis whatever its area (by the free thermal
+/// strain, or by a node rotation through an offset that lies off the member's axis), and
+/// the end-moment terms below act on that movement: the two programs then differ by the
+/// order of that strain (7e-5 of the node rotations for 30° on the level beam, 2e-7 with
+/// the offsets), a difference no closed form of the classical beam-column decides.
+std::vector<Geval> TweedeOrdeGevallen() {
+  std::vector<Geval> g;
+  for (const auto& c : Gevallen()) {
+    const std::string naam = c.naam;
+    if (c.gevallen == 1 && naam.rfind("Temperatuur", 0) != 0 && naam != "StijveEindverlengingen")
+      g.push_back(c);
+  }
+  g.push_back({"ScharnierenOnderDruk", 1, [](Paar& p) {
+                 p.Scharnier(2, false, true);
+                 p.Scharnier(4, true, false);
+               }});
+  return g;
+}
+
+// Second order: the columns carry large compressive loads (the left one about a third of
+// its Euler load for a sway length of 2·h) and the frame a small sway load, on top of the
+// case's own loads. The members are made almost rigid in their axes (areas × 1e5). The
+// two geometric stiffnesses (each with the section terms N·I/A) differ in their end-moment
+// terms: the 2D bar couples its axial displacements with the transverse ones by
+// (M_I + M_J)/L², the 3D member with the end rotations by M/L. With realistic areas that
+// leaves a difference of the order of the axial strain N/EA (5e-4 in the sway of this
+// frame, falling in proportion to 1/A; a cantilever column at 0.4 of its Euler load sways
+// 7e-4 more in 3D than in 2D). Both meet the classical beam-column (Timoshenko & Gere),
+// which neglects the axial strain, as EA grows, so it cannot tell which is the better one.
+constexpr double kStijfInAs = 1e5;
+
+void DrukEnZijlast(Paar& p) {
+  p.KnoopLast(1, 2, 8, -700, 0);
+  p.KnoopLast(1, 3, 0, -900, 0);
+  p.KnoopLast(1, 5, 0, -400, 0);
+}
+
+class TweedeOrde2D3D : public ::testing::TestWithParam<Geval> {};
+
+TEST_P(TweedeOrde2D3D, TweedeOrdeGelijk) {
+  Paar p = Portaal(1, kStijfInAs);
+  DrukEnZijlast(p);
+  GetParam().zet(p);
+  Paar lineair = p;  // the same frame to first order
+  for (Model* m : {&p.t.m, &p.d.m}) {
+    m->BasisBelastingTeksten.assign(2, "Case");
+    m->VermenigvuldigingsfactorNietLineair = 1;
+    m->AfbreekCriterium = 1e-10;  // the passes of such stiff members settle to about 1e-11
+  }
+  p.t.m.StatischeBerekening = true;
+  p.t.m.GeometrischNietLineair2D = true;
+  p.d.m.StatischeBerekening3D = true;
+  p.d.m.GeometrischNietLineair3D = true;
+  MaakTabellenOpMaat(p.t.m);
+  MaakTabellenOpMaat(p.d.m);
+  NietLineair<NietLineairStatisch2D> n2(p.t.m);
+  NietLineair<NietLineairStatisch3D> n3(p.d.m);
+  ASSERT_TRUE(n2.gelukt) << (n2.shell.Teksten().empty() ? "" : n2.shell.Teksten().back());
+  ASSERT_TRUE(n3.gelukt) << (n3.shell.Teksten().empty() ? "" : n3.shell.Teksten().back());
+  const Resultaten2D& r2 = *n2.weg.Resultaten().Statisch2D;
+  const Resultaten3D& r3 = *n3.weg.Resultaten().Statisch3D;
+  // The compression matters: the second-order sway differs well from the first-order one.
+  MaakTabellenOpMaat(lineair.t.m);
+  OpnameShell s;
+  Resultaten2D l;
+  ASSERT_TRUE(BerekenConstructie2D(lineair.t.m, {}, s, l));
+  EXPECT_GT(std::fabs(r2.Verplaatsing(0, 2)[0] - l.Verplaatsing(0, 2)[0]),
+            0.1 * std::fabs(l.Verplaatsing(0, 2)[0]));
+  Vergelijk(r2, r3, 1e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Belastingen, TweedeOrde2D3D, ::testing::ValuesIn(TweedeOrdeGevallen()),
                          [](const auto& info) { return std::string(info.param.naam); });
 
 }  // namespace
