@@ -272,6 +272,44 @@ const std::vector<Geval>& Gevallen() {
          p.Temperatuur(1, 2, 0, 25, 1.2);
          p.Temperatuur(1, 5, 10, -40, 1.2);
        }},
+      {"ScharnierenMetSpanlasten", 1,
+       [](Paar& p) {
+         p.Scharnier(4, true, true);
+         p.Scharnier(2, true, false);
+         p.Verdeeld(1, 4, -3, -9, 90, false);
+         p.Punt(1, 4, 3.5, 12, -90, true);
+         p.Verdeeld(1, 2, 2, 10, -80, true);
+         p.Punt(1, 2, 6, 9, -90, true);  // at the hinged end J
+         p.Punt(1, 2, 0, 7, -90, true);  // at the hinged end I
+       }},
+      {"ScharnierenMetTemperatuurEnEigenGewicht", 1,
+       [](Paar& p) {
+         p.Scharnier(2, true, false);
+         p.Scharnier(4, false, true);
+         p.Scharnier(1, true, false);
+         p.Temperatuur(1, 2, 15, 30, 1.2);
+         p.Temperatuur(1, 4, -10, -20, 1.2);
+         p.Temperatuur(1, 1, 0, 12, 1.2);
+         p.EigenGewicht(7850);
+       }},
+      {"EindverlengingenMetTemperatuurEnEigenGewicht", 1,
+       [](Paar& p) {
+         p.Excentriciteit(2, 0.15, 0.1, -0.15, 0.1);
+         p.Excentriciteit(4, 0.1, 0.05, 0, 0);
+         p.Scharnier(4, false, true);
+         p.Temperatuur(1, 2, 20, 25, 1.2);
+         p.Temperatuur(1, 4, 10, -15, 1.2);
+         p.EigenGewicht(7850);
+         p.Punt(1, 2, 2, 10, 60, false);
+       }},
+      {"VeerEnVoorgeschrevenVerplaatsing", 1,
+       [](Paar& p) {
+         p.Oplegging(6, 0, -0.01, VRIJ);
+         p.Veer(6, 0, 0, 4e3);
+         p.Oplegging(4, 0.003, VRIJ, VRIJ);
+         p.Veer(4, 0, 1e5, 0);
+         p.Verdeeld(1, 2, 8, 8, -90, true);
+       }},
       {"LastgevallenEnCombinatie", 3,
        [](Paar& p) {
          p.Verdeeld(1, 2, 8, 8, -90, true);
@@ -296,8 +334,8 @@ TEST_P(Vlak2D3D, LineairGelijk) {
   OpnameShell s2, s3;
   Resultaten2D r2;
   Resultaten3D r3;
-  ASSERT_TRUE(BerekenConstructie2D(p.t.m, {}, s2, r2));
-  ASSERT_TRUE(BerekenConstructie3D(p.d.m, {}, s3, r3));
+  ASSERT_TRUE(BerekenConstructie2D(p.t.m, {}, s2, r2)) << (s2.Teksten().empty() ? "" : s2.Teksten().back());
+  ASSERT_TRUE(BerekenConstructie3D(p.d.m, {}, s3, r3)) << (s3.Teksten().empty() ? "" : s3.Teksten().back());
   Vergelijk(r2, r3, 1e-8);
 }
 
@@ -370,13 +408,15 @@ std::vector<Geval> TweedeOrdeGevallen() {
   std::vector<Geval> g;
   for (const auto& c : Gevallen()) {
     const std::string naam = c.naam;
-    if (c.gevallen == 1 && naam.rfind("Temperatuur", 0) != 0 && naam != "StijveEindverlengingen")
+    if (c.gevallen == 1 && naam.find("Temperatuur") == std::string::npos && naam.find("verlengingen") == std::string::npos)
       g.push_back(c);
   }
   g.push_back({"ScharnierenOnderDruk", 1, [](Paar& p) {
                  p.Scharnier(2, false, true);
                  p.Scharnier(4, true, false);
                }});
+  // The right column a pendulum: its load leans on the rest of the frame.
+  g.push_back({"Pendelkolom", 1, [](Paar& p) { p.Scharnier(5, true, true); }});
   return g;
 }
 
