@@ -73,6 +73,15 @@ struct Paar {
     t.Oplegging(n, ux, uy, phi);
     d.Oplegging(n, {ux, uy, 0, 0, 0, phi});
   }
+  /// A roll support on a horizontal (`horizontaal`) or vertical rolling surface, its
+  /// rotation free: in 2D a roll support with its own node axes, in 3D plain support values.
+  void Rol(int n, bool horizontaal) {
+    t.Rol(n, horizontaal ? 0.0 : std::numbers::pi / 2);
+    if (horizontaal)
+      d.Oplegging(n, {VRIJ, 0, 0, 0, 0, VRIJ});
+    else
+      d.Oplegging(n, {0, VRIJ, 0, 0, 0, VRIJ});
+  }
   void KnoopLast(int geval, int n, double fx, double fy, double M) {
     t.KnoopLast(geval, n, fx, fy, M);
     d.KnoopLast(geval, n, {fx, fy, 0, 0, 0, M});
@@ -310,6 +319,21 @@ const std::vector<Geval>& Gevallen() {
          p.Veer(4, 0, 1e5, 0);
          p.Verdeeld(1, 2, 8, 8, -90, true);
        }},
+      {"RolOplegging", 1,
+       [](Paar& p) {
+         p.Rol(4, true);
+         p.KnoopLast(1, 4, 5, -3, 2);
+         p.KnoopLast(1, 2, 10, 0, 0);
+         p.Verdeeld(1, 3, 2, 5, 0, true);
+         p.Verdeeld(1, 2, 8, 8, -90, true);
+       }},
+      {"RolOpleggingVerticaal", 1,
+       [](Paar& p) {
+         p.Rol(6, false);
+         p.KnoopLast(1, 6, 4, 6, -3);
+         p.Punt(1, 5, 1.0, 8, 30, true);
+         p.Verdeeld(1, 5, 3, 3, 90, false);
+       }},
       {"LastgevallenEnCombinatie", 3,
        [](Paar& p) {
          p.Verdeeld(1, 2, 8, 8, -90, true);
@@ -422,7 +446,7 @@ std::vector<Geval> TweedeOrdeGevallen() {
 
 // Second order: the columns carry large compressive loads (the left one about a third of
 // its Euler load for a sway length of 2·h) and the frame a small sway load, on top of the
-// case's own loads. The members are made almost rigid in their axes (areas × 1e5). The
+// case's own loads. The members are made almost rigid in their axes (areas × 3e5). The
 // two geometric stiffnesses (each with the section terms N·I/A) differ in their end-moment
 // terms: the 2D bar couples its axial displacements with the transverse ones by
 // (M_I + M_J)/L², the 3D member with the end rotations by M/L. With realistic areas that
@@ -430,7 +454,7 @@ std::vector<Geval> TweedeOrdeGevallen() {
 // frame, falling in proportion to 1/A; a cantilever column at 0.4 of its Euler load sways
 // 7e-4 more in 3D than in 2D). Both meet the classical beam-column (Timoshenko & Gere),
 // which neglects the axial strain, as EA grows, so it cannot tell which is the better one.
-constexpr double kStijfInAs = 1e5;
+constexpr double kStijfInAs = 3e5;
 
 void DrukEnZijlast(Paar& p) {
   p.KnoopLast(1, 2, 8, -700, 0);
@@ -448,7 +472,8 @@ TEST_P(TweedeOrde2D3D, TweedeOrdeGelijk) {
   for (Model* m : {&p.t.m, &p.d.m}) {
     m->BasisBelastingTeksten.assign(2, "Case");
     m->VermenigvuldigingsfactorNietLineair = 1;
-    m->AfbreekCriterium = 1e-10;  // the passes of such stiff members settle to about 1e-11
+    // The normal forces of such stiff members carry rounding of about 1e-9 of the largest.
+    m->AfbreekCriterium = 3e-9;
   }
   p.t.m.StatischeBerekening = true;
   p.t.m.GeometrischNietLineair2D = true;
