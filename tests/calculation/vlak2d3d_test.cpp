@@ -131,6 +131,20 @@ struct Paar {
     for (auto& r : t.m.StEig.SE) r[3] = rho / oppervlakteFactor;
     for (auto& r : d.m.StEig.SE) r[7] = rho / oppervlakteFactor;
   }
+  /// Shear deformation of every bar with shape factor κ (2D: ν = 0.3, so G = E/2.6 as the
+  /// 3D members have it).
+  void Dwarskracht(double kappa) {
+    for (auto& r : t.m.StEig.SE) r[6] = kappa, r[7] = 0.3;
+    d.m.DwarskrachtVervorming3D = true;
+    for (auto& r : d.m.StEig.SE) r[8] = r[9] = kappa;
+  }
+  /// Bar b on elastic bedding of modulus k [F/L²] across it, in the plane.
+  void Bedding(int b, double k) {
+    ++t.m.AantalBeddingStaven;
+    t.m.Bedding.BeddingStaafNr.push_back(b);
+    t.m.Bedding.BeddingGrootte.push_back({0, k});
+    d.Bedding(b, k, 0);
+  }
   void Combinatie(std::vector<int> gevallen, std::vector<double> factoren) {
     t.Combinatie(gevallen, factoren);
     d.Combinatie(gevallen, factoren);
@@ -334,6 +348,25 @@ const std::vector<Geval>& Gevallen() {
          p.Punt(1, 5, 1.0, 8, 30, true);
          p.Verdeeld(1, 5, 3, 3, 90, false);
        }},
+      {"Dwarskrachtvervorming", 1,
+       [](Paar& p) {
+         p.Dwarskracht(1.2);
+         p.Scharnier(4, false, true);
+         p.Verdeeld(1, 2, 8, 8, -90, true);
+         p.Punt(1, 4, 2.0, 20, -90, true);
+         p.KnoopLast(1, 2, 10, 0, 0);
+       }},
+      {"Bedding", 1,
+       [](Paar& p) {
+         p.Bedding(2, 5e3);
+         p.Bedding(4, 2e3);
+         p.Scharnier(4, false, true);
+         p.Verdeeld(1, 2, 4, 12, -90, true);
+         p.Verdeeld(1, 4, 6, 6, -90, true);
+         p.Punt(1, 2, 2.0, 20, -90, true);
+         p.EigenGewicht(7850);
+         p.KnoopLast(1, 2, 10, 0, 0);
+       }},
       {"LastgevallenEnCombinatie", 3,
        [](Paar& p) {
          p.Verdeeld(1, 2, 8, 8, -90, true);
@@ -399,6 +432,89 @@ TEST(Temperatuur2D3D, VrijeUitzettingEnKrommingTegenGeslotenVorm) {
   for (double k : k3) EXPECT_NEAR(k, 0, 1e-9);
 }
 
+TEST(Dwarskracht2D3D, ScharnierTegenGeslotenVorm) {
+  // A bar of 3 m with shear deformation (κ = 1.2), node I held in X and Y with its rotation
+  // free, node J clamped, the bar hinged at J: a simply supported beam. A moment M at node
+  // I turns it by M·L/(3EI) + M·κ/(G·A·L) (bending, and the uniform shear strain of the
+  // shear force M/L), and the hinge carries no moment. Without the hinge the rotation is
+  // M·L·(1 + Φ)/(EI·(4 + Φ)), Φ = 12κEI/(L²GA).
+  constexpr double L = 3, A = 8e-3, I = 1.2e-4, M = 10, kappa = 1.2;
+  const double Phi = 12 * kappa * E * I / (L * L * G * A);
+  for (bool scharnier : {true, false}) {
+    SCOPED_TRACE(scharnier);
+    Paar p(1);
+    p.Knoop(0, 0);
+    p.Knoop(L, 0);
+    p.Staaf(1, 2, A, I);
+    p.Oplegging(1, 0, 0, VRIJ);
+    p.Oplegging(2, 0, 0, 0);
+    if (scharnier) p.Scharnier(1, false, true);
+    p.KnoopLast(1, 1, 0, 0, M);
+    p.Dwarskracht(kappa);
+    MaakTabellenOpMaat(p.t.m);
+    MaakTabellenOpMaat(p.d.m);
+    OpnameShell s2, s3;
+    Resultaten2D r2;
+    Resultaten3D r3;
+    ASSERT_TRUE(BerekenConstructie2D(p.t.m, {}, s2, r2));
+    ASSERT_TRUE(BerekenConstructie3D(p.d.m, {}, s3, r3));
+    const double phi = scharnier ? M * L / (3 * E * I) + M * kappa / (G * A * L)
+                                 : M * L * (1 + Phi) / (E * I * (4 + Phi));
+    ExpectRel(r2.Verplaatsing(0, 1)[2], phi, 1e-10);
+    ExpectRel(r3.Verplaatsing(0, 1)[5], phi, 1e-10);
+    if (scharnier) {
+      EXPECT_EQ(r2.EindKrachtenLokaal(0, 1).MJ, 0.0);
+      ExpectRel(r2.EindKrachtenLokaal(0, 1).VI, M / L, 1e-10);
+    }
+  }
+}
+
+TEST(Bedding2D3D, PuntlastAlsKnooplastOpGedeeldeStaaf) {
+  // A bar of 6 m on bedding 5e3 kN/m², held in X and Y at both ends, hinged at J, with a
+  // point load of 20 kN at 2 m. Its load terms come from the bedded bar held at both ends:
+  // the result is that of the same beam cut at the load into two bedded bars with the load
+  // at their common node (no load terms at all; the bedded element is exact).
+  constexpr double L = 6, A = 8e-3, I = 1.2e-4, P = 20, kb = 5e3, a = 2;
+  auto reken = [&](bool gedeeld, Resultaten2D& r2, Resultaten3D& r3) {
+    Paar p(1);
+    p.Knoop(0, 0);
+    p.Knoop(L, 0);
+    if (gedeeld) {
+      p.Knoop(a, 0);
+      p.Staaf(1, 3, A, I), p.Staaf(3, 2, A, I);
+      p.Bedding(1, kb), p.Bedding(2, kb);
+      p.Scharnier(2, false, true);
+      p.KnoopLast(1, 3, 0, -P, 0);
+    } else {
+      p.Staaf(1, 2, A, I);
+      p.Bedding(1, kb);
+      p.Scharnier(1, false, true);
+      p.Punt(1, 1, a, P, -90, true);
+    }
+    p.Oplegging(1, 0, 0, VRIJ);
+    p.Oplegging(2, VRIJ, 0, 0);
+    MaakTabellenOpMaat(p.t.m);
+    MaakTabellenOpMaat(p.d.m);
+    OpnameShell s2, s3;
+    ASSERT_TRUE(BerekenConstructie2D(p.t.m, {}, s2, r2));
+    ASSERT_TRUE(BerekenConstructie3D(p.d.m, {}, s3, r3));
+  };
+  Resultaten2D r2, g2;
+  Resultaten3D r3, g3;
+  reken(false, r2, r3);
+  reken(true, g2, g3);
+  for (int n : {1, 2}) {
+    SCOPED_TRACE(n);
+    ExpectRel(r2.Verplaatsing(0, n)[2], g2.Verplaatsing(0, n)[2], 1e-9);
+    ExpectRel(r3.Verplaatsing(0, n)[5], g2.Verplaatsing(0, n)[2], 1e-9);
+    ExpectRel(r2.OplegReactie(0, n)[1], g2.OplegReactie(0, n)[1], 1e-9);
+    ExpectRel(r3.OplegReactie(0, n)[1], g2.OplegReactie(0, n)[1], 1e-9);
+  }
+  EXPECT_EQ(r2.EindKrachtenLokaal(0, 1).MJ, 0.0);
+  // The bedding carries most of the load: the two supports take less than a third.
+  EXPECT_LT(r2.OplegReactie(0, 1)[1] + r2.OplegReactie(0, 2)[1], P / 3);
+}
+
 /// The non-linear road of one program run headless on a model: report into a temporary
 /// folder, messages into an OpnameShell.
 template <class Weg>
@@ -427,12 +543,16 @@ struct NietLineair {
 /// strain, or by a node rotation through an offset that lies off the member's axis), and
 /// the end-moment terms below act on that movement: the two programs then differ by the
 /// order of that strain (7e-5 of the node rotations for 30° on the level beam, 2e-7 with
-/// the offsets), a difference no closed form of the classical beam-column decides.
+/// the offsets), a difference no closed form of the classical beam-column decides. Also
+/// left out: bars on bedding, which take no geometric terms in a 2D pass (the 3D members
+/// do), so that a compressed bedded 2D bar stays first-order (1.7e-4 of the node rotations
+/// here, with the small normal forces of the bedded beams).
 std::vector<Geval> TweedeOrdeGevallen() {
   std::vector<Geval> g;
   for (const auto& c : Gevallen()) {
     const std::string naam = c.naam;
-    if (c.gevallen == 1 && naam.find("Temperatuur") == std::string::npos && naam.find("verlengingen") == std::string::npos)
+    if (c.gevallen == 1 && naam.find("Temperatuur") == std::string::npos &&
+        naam.find("verlengingen") == std::string::npos && naam != "Bedding")
       g.push_back(c);
   }
   g.push_back({"ScharnierenOnderDruk", 1, [](Paar& p) {
