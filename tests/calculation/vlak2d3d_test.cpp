@@ -12,6 +12,9 @@
 //   2D flexural end hinge     ↔ 3D hinge code "3" (rotation about local z released)
 //   2D gravity angle −90°     ↔ 3D gravity along −Y
 //   2D temperature gradient g ↔ 3D gradient along local y (Ty)
+//   2D shear shape factor κ, ν ↔ 3D κ of both planes, G = E/(2(1 + ν)), shear deformation on
+//   2D roll support            ↔ 3D support values of the node (surface horizontal or vertical)
+//   2D bedding modulus         ↔ 3D bedding along local y
 // Both programs state the temperature gradient the same way: the free curvature of the bar
 // is κ = α·g, concave towards local +y (the equivalent end moments are −E·I·κ at I and
 // +E·I·κ at J), so a positive gradient is the −y face the warmer one.
@@ -364,6 +367,8 @@ const std::vector<Geval>& Gevallen() {
          p.Verdeeld(1, 2, 4, 12, -90, true);
          p.Verdeeld(1, 4, 6, 6, -90, true);
          p.Punt(1, 2, 2.0, 20, -90, true);
+         p.Punt(1, 4, 3.0, 15, -90, true);
+         p.Temperatuur(1, 4, 10, 30, 1.2);
          p.EigenGewicht(7850);
          p.KnoopLast(1, 2, 10, 0, 0);
        }},
