@@ -6,15 +6,15 @@
 // and ry, and every member has roll angle β = 0: its local x runs in the plane, local
 // y = Z × x is the 2D bar's local y (x turned +90°), and local z is global Z, so that
 // bending in the plane is about local z (Iz). The quantities map one to one:
-//   2D (ux, uy, φ)           ↔ 3D (ux, uy, rz)
-//   2D reaction (Fx, Fy, M)   ↔ 3D reaction (Fx, Fy, Mz)
-//   2D end forces N, V, M     ↔ 3D local end forces Fx, Fy, Mz (at I and at J)
-//   2D flexural end hinge     ↔ 3D hinge code "3" (rotation about local z released)
-//   2D gravity angle −90°     ↔ 3D gravity along −Y
-//   2D temperature gradient g ↔ 3D gradient along local y (Ty)
-//   2D shear shape factor κ, ν ↔ 3D κ of both planes, G = E/(2(1 + ν)), shear deformation on
-//   2D roll support            ↔ 3D support values of the node (surface horizontal or vertical)
-//   2D bedding modulus         ↔ 3D bedding along local y
+//   2D (ux, uy, φ)              ↔ 3D (ux, uy, rz)
+//   2D reaction (Fx, Fy, M)     ↔ 3D reaction (Fx, Fy, Mz)
+//   2D end forces N, V, M       ↔ 3D local end forces Fx, Fy, Mz (at I and at J)
+//   2D flexural end hinge       ↔ 3D hinge code "3" (rotation about local z released)
+//   2D gravity angle −90°       ↔ 3D gravity along −Y
+//   2D temperature gradient g   ↔ 3D gradient along local y (Ty)
+//   2D shear shape factor κ, ν  ↔ 3D κ of both planes, G = E/(2(1 + ν)), shear deformation on
+//   2D roll support             ↔ 3D support values of the node (surface horizontal or vertical)
+//   2D bedding modulus          ↔ 3D bedding along local y
 // Both programs state the temperature gradient the same way: the free curvature of the bar
 // is κ = α·g, concave towards local +y (the equivalent end moments are −E·I·κ at I and
 // +E·I·κ at J), so a positive gradient is the −y face the warmer one.
