@@ -17,6 +17,7 @@
 #include "core/staafgeometrie.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/stelseldiagnose.h"
+#include "numerics/winkler.h"
 #include "solver2d/geometrischestijfheid2d.h"
 #include "solver2d/koppelingen2d.h"
 #include "solver2d/runstappen2d.h"
@@ -201,16 +202,37 @@ void TelOpLast(Run& run, int geval, const StaafLast2D& l) {
   auto telOp = [&](const EindKrachten2D& k) {
     TelOp(run, l.staaf, geval, t ? TweedeOrdeLastMetEindVeren2D(t->k, t->KG, s.L, t->veren.I, t->veren.J, k) : k);
   };
+  // On bedding the bending terms are those of the bedded bar held at both ends, released
+  // as its element; the axial terms are those of any bar.
+  const double kb = run.bedding[l.staaf - 1];
+  auto opBedding = [&](EindKrachten2D k, const Vec4& vast) {
+    if (kb < 0) return k;
+    const Vec4 v = BeddingLastVrijmaking(vast, s.d.E, s.d.I, s.L, kb, s.scharnierCode, s.a);
+    k.VI = v[0], k.MI = v[1], k.VJ = v[2], k.MJ = v[3];
+    return k;
+  };
+  const double EI = s.d.E * s.d.I;
   switch (l.soort) {
-    case StaafLastSoort2D::Temperatuur: return telOp(TemperatuurLast(s, l.Rek(), l.Kromming()));
-    case StaafLastSoort2D::Punt: return telOp(PuntLast(s, l.x1, l.a1(), l.t1()));
+    case StaafLastSoort2D::Temperatuur: {
+      BelasteStaaf2D vast = s;
+      vast.a.kI = vast.a.kJ = VrijeWaarde;
+      vast.scharnierCode = 0;
+      const EindKrachten2D v = TemperatuurLast(vast, l.Rek(), l.Kromming());
+      return telOp(opBedding(TemperatuurLast(s, l.Rek(), l.Kromming()), {v.VI, v.MI, v.VJ, v.MJ}));
+    }
+    case StaafLastSoort2D::Punt:
+      return telOp(opBedding(PuntLast(s, l.x1, l.a1(), l.t1()),
+                             kb < 0 ? Vec4{} : WinklerVastVastTermen(EI, kb, s.L, {}, {{l.x1, l.t1()}})));
     case StaafLastSoort2D::Moment: return telOp(MomentLast(s, l.x1, l.M()));
     case StaafLastSoort2D::EigenGewicht:
     case StaafLastSoort2D::Verdeeld:
     case StaafLastSoort2D::Blok:
     case StaafLastSoort2D::Driehoek:
     case StaafLastSoort2D::Willekeurig:
-      for (const LijnLast2D& d : LijnDelen(l)) telOp(LineaireLast(s, d.x1, d.x2, d.t1, d.t2, d.a1, d.a2));
+      for (const LijnLast2D& d : LijnDelen(l))
+        telOp(opBedding(LineaireLast(s, d.x1, d.x2, d.t1, d.t2, d.a1, d.a2),
+                        kb < 0 ? Vec4{}
+                               : WinklerVastVastTermen(EI, kb, s.L, {{d.x1, d.x2, d.t1, d.t2}}, {})));
   }
 }
 

@@ -43,29 +43,18 @@ BasisStijfheid2D PrismatischeBasisStijfheid(const StaafDoorsnede2D& d, double L,
     const double ff = !IsVrijeWaarde(a.kJ) ? EI / (kJ * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
     Inverse2(dd, u - 1.0 / 6.0, ff, h, o, t);
   }
-  // 3. Hinge codes, linear calculations only.
+  // 3. Hinge codes, linear calculations only. A hinged end carries no moment: its
+  //    flexibility is infinite, so the other end keeps the inverse of its own (with its
+  //    spring and the shear deformation).
   if (lineair) {
-    const double e = u - 1.0 / 6.0;
+    const double fI = (!IsVrijeWaarde(a.kI) ? EI / (a.kI * L) : 0.0) + 1.0 / 3.0 + u;
+    const double fJ = (!IsVrijeWaarde(a.kJ) ? EI / (a.kJ * L) : 0.0) + 1.0 / 3.0 + u;
     if (scharnierCode == 1) {
-      if (!IsVrijeWaarde(a.kJ) || d.vormfactor != 0) {
-        const double ff = !IsVrijeWaarde(a.kJ) ? EI / (a.kJ * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
-        Inverse2(MinimumVeerFactor + 1.0 / 3.0 + u, e, ff, h, o, t);
-      } else {
-        h = 0, o = 0, t = 3;
-      }
+      h = 0, o = 0, t = 1.0 / fJ;
     } else if (scharnierCode == 2) {
-      if (!IsVrijeWaarde(a.kI) || d.vormfactor != 0) {
-        const double dd = !IsVrijeWaarde(a.kI) ? EI / (a.kI * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
-        Inverse2(dd, e, MinimumVeerFactor + 1.0 / 3.0 + u, h, o, t);
-      } else {
-        h = 3, o = 0, t = 0;
-      }
+      h = 1.0 / fI, o = 0, t = 0;
     } else if (scharnierCode == 3) {
-      if (d.vormfactor == 0) {
-        h = o = t = 0;
-      } else {
-        Inverse2(MinimumVeerFactor + 1.0 / 3.0 + u, e, MinimumVeerFactor + 1.0 / 3.0 + u, h, o, t);
-      }
+      h = o = t = 0;
     }
   }
   BasisStijfheid2D k;
@@ -129,12 +118,10 @@ RotatieVeren2D RotatieVeren(const StaafDoorsnede2D& d, double L, const EindAansl
     return v;
   }
   const double kmin = d.E * d.I / (MinimumVeerFactor * L);
-  // A hinge the linear element releases exactly: the other end rigid or hinged as well.
-  auto exact = [&](double k, double ander) {
-    return lineair && k == 0 && d.vormfactor == 0 && (IsVrijeWaarde(ander) || ander == 0);
-  };
-  if (!IsVrijeWaarde(a.kI)) v.I = exact(a.kI, a.kJ) ? 0.0 : std::max(a.kI, kmin);
-  if (!IsVrijeWaarde(a.kJ)) v.J = exact(a.kJ, a.kI) ? 0.0 : std::max(a.kJ, kmin);
+  // A hinge the linear element releases exactly (PrismatischeBasisStijfheid).
+  auto exact = [&](double k) { return lineair && k == 0; };
+  if (!IsVrijeWaarde(a.kI)) v.I = exact(a.kI) ? 0.0 : std::max(a.kI, kmin);
+  if (!IsVrijeWaarde(a.kJ)) v.J = exact(a.kJ) ? 0.0 : std::max(a.kJ, kmin);
   return v;
 }
 
@@ -160,21 +147,28 @@ namespace {
 
 /// Condenses rotation m of K4 behind an end spring k (k = 0: a hinge):
 /// K4 := K4 − K4[:, m] K4[m, :] / (K4[m][m] + k), exact for a spring in series.
-void Condenseer(Mat4& K, int m, double k) {
+/// The load terms `f` of the bar (when given) alike: f := f − K4[:, m]·f[m]/(K4[m][m] + k).
+void Condenseer(Mat4& K, int m, double k, Vec4* f = nullptr) {
   const double noemer = K[m][m] + k;
   if (!(std::fabs(noemer) > 0)) throw InstabielStelsel(0, "1");
   const std::array<double, 4> kol = {K[0][m], K[1][m], K[2][m], K[3][m]};
   const std::array<double, 4> rij = K[m];
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) K[i][j] -= kol[i] * rij[j] / noemer;
-  if (k == 0)
+  if (f) {
+    const double fm = (*f)[m];
+    for (int i = 0; i < 4; ++i) (*f)[i] -= kol[i] * fm / noemer;
+  }
+  if (k == 0) {
     for (int i = 0; i < 4; ++i) K[i][m] = K[m][i] = 0.0;
+    if (f) (*f)[m] = 0.0;
+  }
 }
 
-}  // namespace
+/// BeddingBuigStijfheid, with the load terms `f` (when given) released alike.
+Mat4 BeddingBuigStijfheidMetLast(double E, double I, double L, double kb, int scharnierCode,
+                                 const EindAansluiting2D& a, Vec4* f) {
 
-Mat4 BeddingBuigStijfheid(double E, double I, double L, double kb, int scharnierCode,
-                          const EindAansluiting2D& a) {
   const double EI = E * I;
   // 1. Without a positive bedding, bending stiffness and length the end conditions of the
   //    bedded solution are singular.
@@ -189,21 +183,35 @@ Mat4 BeddingBuigStijfheid(double E, double I, double L, double kb, int scharnier
   // a spring of 0.
   bool losI = false, losJ = false;
   if ((scharnierCode == 1 && IsVrijeWaarde(a.kJ)) || scharnierCode == 3) {
-    Condenseer(K4, 1, 0.0);
+    Condenseer(K4, 1, 0.0, f);
     losI = true;
   }
   if ((scharnierCode == 2 && IsVrijeWaarde(a.kI)) || scharnierCode == 3) {
-    Condenseer(K4, 3, 0.0);
+    Condenseer(K4, 3, 0.0, f);
     losJ = true;
   }
   // 4. End springs (a stiffness of 0 included: a hinge beside a spring).
   const bool veerI = a.kI > 0 && a.kI < StijfGrens, veerJ = a.kJ > 0 && a.kJ < StijfGrens;
   if (veerI || veerJ) {
-    if (a.kI < StijfGrens && !losI) Condenseer(K4, 1, a.kI);
-    if (a.kJ < StijfGrens && !losJ) Condenseer(K4, 3, a.kJ);
+    if (a.kI < StijfGrens && !losI) Condenseer(K4, 1, a.kI, f);
+    if (a.kJ < StijfGrens && !losJ) Condenseer(K4, 3, a.kJ, f);
   }
   // Released rows and columns are exactly zero.
   return K4;
+}
+
+}  // namespace
+
+Mat4 BeddingBuigStijfheid(double E, double I, double L, double kb, int scharnierCode,
+                          const EindAansluiting2D& a) {
+  return BeddingBuigStijfheidMetLast(E, I, L, kb, scharnierCode, a, nullptr);
+}
+
+Vec4 BeddingLastVrijmaking(const Vec4& vast, double E, double I, double L, double kb, int scharnierCode,
+                           const EindAansluiting2D& a) {
+  Vec4 f = vast;
+  BeddingBuigStijfheidMetLast(E, I, L, kb, scharnierCode, a, &f);
+  return f;
 }
 
 Mat6 BeddingStijfheid(double EAeffOverL, const Mat4& K4, const EindRichtingen2D& r) {

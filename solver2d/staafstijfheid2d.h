@@ -14,6 +14,7 @@
 
 using Mat3 = std::array<std::array<double, 3>, 3>;
 using Mat4 = std::array<std::array<double, 4>, 4>;
+using Vec4 = std::array<double, 4>;
 using Mat6 = std::array<std::array<double, 6>, 6>;
 
 /// The section values of one bar as the solver uses them (from `StEig.SE`).
@@ -53,7 +54,8 @@ struct BasisStijfheid2D {
 
 /// Prismatic bar. `scharnierCode` is the bar's code of `ScharnierStaven` (0 none, 1 node
 /// I, 2 node J, 3 both); hinge codes are honoured only when `lineair` (no geometric or
-/// plastic non-linearity, no plastic springs).
+/// plastic non-linearity, no plastic springs), and then exactly: a hinged end carries no
+/// moment, also beside shear deformation or a spring at the other end.
 BasisStijfheid2D PrismatischeBasisStijfheid(const StaafDoorsnede2D& d, double L,
                                             const EindAansluiting2D& a, int scharnierCode,
                                             bool lineair);
@@ -75,10 +77,9 @@ BasisStijfheid2D TapseBasisStijfheid(const StaafDoorsnede2D& d, double L,
 
 /// The rotational springs between a bar's own ends and its nodes [F·L/rad], as its
 /// stiffness takes them: VrijeWaarde a rigid end; 0 a hinge released exactly (a hinge
-/// code honoured when `lineair`, of a prismatic bar without shear deformation whose other
-/// end is rigid or hinged too); otherwise the end spring, a prismatic bar's raised to the
-/// minimum spring EI/(MinimumVeerFactor·L), a tapered bar's hinge the minimum spring of
-/// its mean section. The basic stiffness of the bar with rigid ends and these springs in
+/// code honoured when `lineair`, of a prismatic bar); otherwise the end spring, a
+/// prismatic bar's raised to the minimum spring EI/(MinimumVeerFactor·L), a tapered bar's
+/// hinge the minimum spring of its mean section. The basic stiffness of the bar with rigid ends and these springs in
 /// series give PrismatischeBasisStijfheid and TapseBasisStijfheid.
 struct RotatieVeren2D {
   double I = VrijeWaarde, J = VrijeWaarde;
@@ -102,6 +103,13 @@ Mat6 NaarKnoopAssen(const BasisStijfheid2D& k, double L, const EindRichtingen2D&
 /// the bedded solution are then singular) or a release leaves a zero pivot.
 Mat4 BeddingBuigStijfheid(double E, double I, double L, double kb, int scharnierCode,
                           const EindAansluiting2D& a);
+
+/// The bending terms (V_I, M_I, V_J, M_J) [F, F·L] of a load on a bar on Winkler bedding
+/// from its terms with both ends held (`vast`, numerics/winkler.h), released at the ends
+/// that BeddingBuigStijfheid releases and by the same condensation, each released end in
+/// turn: f := f − K4[:, m]·f[m]/(K4[m][m] + k). Throws as BeddingBuigStijfheid.
+Vec4 BeddingLastVrijmaking(const Vec4& vast, double E, double I, double L, double kb, int scharnierCode,
+                           const EindAansluiting2D& a);
 
 /// The element of a bedded bar in node axes: axial ±EA_eff/L and K4.
 Mat6 BeddingStijfheid(double EAeffOverL, const Mat4& K4, const EindRichtingen2D& r);
