@@ -72,7 +72,6 @@ AanpassingPijl BelastingPlotVenster2D::Aanpassingen;
 int BelastingPlotVenster2D::RegenboogLijnDikte = 3;
 bool BelastingPlotVenster2D::Animatie = false;
 int BelastingPlotVenster2D::AantalEigenFrequenties2D = 0;
-std::function<void()> BelastingPlotVenster2D::AnimatieFrame;
 
 // The drawing surface of the window, with the rubber band over the picture.
 class BelastingTekenVlak : public TekenVlak {
@@ -682,16 +681,7 @@ void BelastingPlotVenster2D::AanpassingPijlKlik(int positie) {
 
 void BelastingPlotVenster2D::TimerTik() {
   Timer1->setInterval(100);
-  if (Animatie && plotType_ == 4 && !model().StatischeBerekening) {
-    AnimatieStap();
-    return;
-  }
-  if (!Animatie || !AnimatieFrame) return;
-  try {
-    AnimatieFrame();
-  } catch (...) {
-    // A frame that fails is skipped.
-  }
+  if (Animatie && plotType_ == 4 && !model().StatischeBerekening) AnimatieStap();
 }
 
 TekenUitkomst2D BelastingPlotVenster2D::TekenOp(Canvas& canvas, PlotToestand2D& plot, std::optional<Rechthoek> nieuweZoom) {

@@ -64,8 +64,6 @@ class BelastingPlotVenster2D : public QWidget {
   static bool Animatie;
   /// The number of mode shapes of the last natural-frequency calculation (one tab each).
   static int AantalEigenFrequenties2D;
-  /// One frame of the mode-shape animation, for every timer tick while animating.
-  static std::function<void()> AnimatieFrame;
   /// Opens a new window on `document` for `Sessie::PlotType` in `werkblad` (or on its own
   /// without one). `sluitOpen`: an open window is closed first. The main window hears
   /// through `diensten` that a window of this kind opened or closed (its menu items); the

@@ -328,10 +328,8 @@ TEST_F(BelastingVenster, StaafDiagramOptiesBijToepassen) {
   SchrijfArceerInstellingen(instellingen());
   bool waarden = false;
   int hertekend = 0;
-  StaafDiagramOptiesVenster::StaafKeuzeVensterOpen = [] { return true; };
-  StaafDiagramOptiesVenster::WaardenWeergeven = [&waarden] { return &waarden; };
-  StaafDiagramOptiesVenster::Herteken = [&hertekend] { ++hertekend; };
-  QPointer<StaafDiagramOptiesVenster> d = StaafDiagramOptiesVenster::Open(nullptr, shell);
+  QPointer<StaafDiagramOptiesVenster> d =
+      StaafDiagramOptiesVenster::Open(nullptr, shell, {true, &waarden, [&hertekend] { ++hertekend; }});
   d->findChild<QCheckBox*>("CheckBox3")->setChecked(true);
   d->findChild<QCheckBox*>("CheckBox4")->setChecked(false);
   EXPECT_TRUE(instellingen().Arceren);  // not before Apply
@@ -343,9 +341,6 @@ TEST_F(BelastingVenster, StaafDiagramOptiesBijToepassen) {
   instellingen().Arceren = true;
   LeesArceerInstellingen(instellingen(), shell);
   EXPECT_FALSE(instellingen().Arceren);
-  StaafDiagramOptiesVenster::StaafKeuzeVensterOpen = nullptr;
-  StaafDiagramOptiesVenster::WaardenWeergeven = nullptr;
-  StaafDiagramOptiesVenster::Herteken = nullptr;
 }
 
 TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
