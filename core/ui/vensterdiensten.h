@@ -113,6 +113,17 @@ struct VensterDiensten {
   /// draws again.
   std::function<void()> NaOmhullendeGevallen;
 
+  // ---- the load windows -----------------------------------------------------------------
+  /// Turns the main window's menu item `item` on or off (the items that follow the
+  /// earthquake switch).
+  std::function<void(const std::string& item, bool aan)> ZetMenuItem;
+  /// The earthquake kind of the 3D bar-load chooser: the open earthquake window raised, or
+  /// a new one.
+  std::function<void()> OpenAardbevingsBelasting;
+  /// Chooses the load direction (0 X, 1 Y, 2 Z) of the open 3D plot window, when one is
+  /// open, and redraws it (a snow load dropped on the 3D distributed loads).
+  std::function<void(int richting)> PlotRichting3D;
+
   // ---- the version check ----------------------------------------------------------------
   /// Opens `adres` in the desktop's program (browser, mail program); false when it could not.
   std::function<bool(const QUrl& adres)> OpenWebAdres;
@@ -148,6 +159,9 @@ struct VensterDiensten {
     f(&VensterDiensten::OpenOmhullendeGevallen, "OpenOmhullendeGevallen");
     f(&VensterDiensten::ResultaatKeuzeMenuStaat, "ResultaatKeuzeMenuStaat");
     f(&VensterDiensten::NaOmhullendeGevallen, "NaOmhullendeGevallen");
+    f(&VensterDiensten::ZetMenuItem, "ZetMenuItem");
+    f(&VensterDiensten::OpenAardbevingsBelasting, "OpenAardbevingsBelasting");
+    f(&VensterDiensten::PlotRichting3D, "PlotRichting3D");
     f(&VensterDiensten::OpenWebAdres, "OpenWebAdres");
   }
   /// The names of the services left empty, in the order above.
@@ -175,5 +189,5 @@ struct VensterDiensten {
 
 // Every service is one std::function of the same size: a service added above and not to
 // VoorElkeDienst is caught here.
-static_assert(sizeof(VensterDiensten) == 28 * sizeof(std::function<void()>),
+static_assert(sizeof(VensterDiensten) == 31 * sizeof(std::function<void()>),
               "VensterDiensten::VoorElkeDienst lists every service");

@@ -9,13 +9,12 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/staafbelastingtabel.h"
+#include "core/ui/vensterdiensten.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastvenster3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
-
-std::function<void()> StaafBelastingKiezer3D::AardbevingVenster;
 
 namespace {
 
@@ -27,8 +26,10 @@ std::string NietBeschikbaar() {
 
 }  // namespace
 
-StaafBelastingKiezer3D::StaafBelastingKiezer3D(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, QWidget* parent)
-    : BelastingSoortKiezer(document, shell, werkblad, parent, "TKV2_3D_Keuzestaafbel", "KV2_3D_Keuzestaafbel", 4) {
+StaafBelastingKiezer3D::StaafBelastingKiezer3D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                                               QMdiArea* werkblad, QWidget* parent)
+    : BelastingSoortKiezer(document, shell, werkblad, parent, "TKV2_3D_Keuzestaafbel", "KV2_3D_Keuzestaafbel", 4),
+      diensten_(diensten) {
   MeldOpen(this);  // 3D bar-load chooser
   auto* r = new QVBoxLayout(this);
   MaakKop(r);
@@ -48,15 +49,15 @@ StaafBelastingKiezer3D::~StaafBelastingKiezer3D() {
 
 void StaafBelastingKiezer3D::OpenZonderTabel(int) {
   // The earthquake kind.
-  if (AardbevingVenster)
-    AardbevingVenster();
+  if (diensten_.OpenAardbevingsBelasting)
+    diensten_.OpenAardbevingsBelasting();
   else
     shell_.Informatie(NietBeschikbaar());
 }
 
 StaafBelastingTabel* StaafBelastingKiezer3D::MaakTabel(int soort) {
   switch (soort) {
-    case 1: return new VerdeeldeBelastingVenster3D(document(), shell_);
+    case 1: return new VerdeeldeBelastingVenster3D(document(), diensten_, shell_);
     case 2: return new TemperatuurBelastingVenster3D(document(), shell_);
     case 3: return new PuntLastVenster3D(document(), shell_);
     default: return new WillekeurigeBelastingVenster3D(document(), shell_);
@@ -69,6 +70,6 @@ void StaafBelastingKiezer3D::KleurenStaafbelastingen() {
     const bool a = aanwezig[static_cast<std::size_t>(k - 1)];
     QRadioButton* b = RadioButton[static_cast<std::size_t>(k)];
     KleurSoort(b, a);
-    if (k == 5 && !AardbevingVenster) b->setToolTip(b->toolTip() + Q("; " + NietBeschikbaar()));
+    if (k == 5 && !diensten_.OpenAardbevingsBelasting) b->setToolTip(b->toolTip() + Q("; " + NietBeschikbaar()));
   }
 }

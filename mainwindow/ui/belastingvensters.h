@@ -3,6 +3,8 @@
 // (mainwindow/ui/vensteropenen.h): the earthquake kind of the 3D bar-load chooser.
 
 class HoofdVenster;
+struct VensterDiensten;
 
-/// Gives the 3D bar-load chooser its earthquake window and that window its menu hook.
-void RegistreerBelastingvensters(HoofdVenster& f);
+/// Fills in the window services of the load windows: the earthquake window of the 3D
+/// bar-load chooser and the menu items that window sets.
+void RegistreerBelastingvensters(HoofdVenster& f, VensterDiensten& diensten);

@@ -133,7 +133,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   { void RegistreerPrintVensters(HoofdVenster&); RegistreerPrintVensters(*this); }  // mainwindow/ui/printvensters.cpp
   RegistreerMenuVensters(*this);
   RegistreerInvoervensters(*this);
-  RegistreerBelastingvensters(*this);
+  RegistreerBelastingvensters(*this, diensten_);
   { void RegistreerWizardvensters(HoofdVenster&, VensterDiensten&); RegistreerWizardvensters(*this, diensten_); }  // mainwindow/ui/wizardvensters.cpp
   RegistreerVersieControle(*this, diensten_);
   RegistreerHulpVensters(*this);

@@ -27,8 +27,6 @@
 #include "dynamics/eigenfrequenties.h"
 #include "input2d/ui/staafdelenvenster.h"
 #include "input3d/ui/beddingvenster3d.h"
-#include "loads2d/ui/rijdendelastvenster.h"
-#include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/resultaatweigering.h"
 #include "mainwindow/ui/vensteropenen.h"
@@ -356,7 +354,6 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   diensten.MarkeerStaaf3D = [](int staaf) {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->MarkeerAparteStaafInRood3D(staaf - 1);
   };
-  RijdendeLastVenster::Markeer3D = diensten.MarkeerStaaf3D;
   // The bar of a row chosen in the bar or bedding table, unless the plot serves a 3D
   // portal or frame generation.
   PlotHaken3D::MarkeerStaaf = [](int staaf) {
@@ -365,7 +362,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   };
 
   // A snow load dropped on the 3D distributed loads: the 3D plot shows the Z loads.
-  VerdeeldeBelastingVenster3D::PlotRichting = [](int richting) {
+  diensten.PlotRichting3D = [](int richting) {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->ZetRichting(richting);
   };
 

@@ -17,6 +17,7 @@
 #include "core/model.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterhulp.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -30,10 +31,12 @@ using kvtest::T;
 
 class RijdendeLast : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   RijdendeLastVenster* Open() {
     doc.model() = kvtest::TienStaven(1).m;
     OpenBelastingGevallen(doc.model());
-    auto* w = new RijdendeLastVenster(doc, shell);
+    auto* w = new RijdendeLastVenster(doc, diensten, shell);
     w->show();
     return w;
   }
@@ -92,7 +95,7 @@ TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
   w->SluitenClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Opened again over the generated cases: the same train, bars and positions.
-  auto* v = new RijdendeLastVenster(doc, shell);
+  auto* v = new RijdendeLastVenster(doc, diensten, shell);
   v->show();
   EXPECT_EQ(v->StringGrid1->item(2, 3 - v->StringGrid1->FixedCols())->checkState(), Qt::Checked);
   EXPECT_EQ(v->StringGrid1->item(1, 3 - v->StringGrid1->FixedCols())->checkState(), Qt::Unchecked);
@@ -139,7 +142,7 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
   VensterHulpRoutine() = [&](QWidget* binnen) { gevraagd = binnen; };
   std::vector<int> twee, drie;
   GeometrieHaken2D::Markeer = [&](int, int staaf) { twee.push_back(staaf); };
-  RijdendeLastVenster::Markeer3D = [&](int staaf) { drie.push_back(staaf); };
+  diensten.MarkeerStaaf3D = [&](int staaf) { drie.push_back(staaf); };
   {
     QPointer<RijdendeLastVenster> w = Open();
     ASSERT_TRUE(w->BitBtn3->isEnabled());
@@ -161,7 +164,7 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
   doc.model() = b.m;
   OpenBelastingGevallen(doc.model());
   {
-    QPointer<RijdendeLastVenster> w = new RijdendeLastVenster(doc, shell);
+    QPointer<RijdendeLastVenster> w = new RijdendeLastVenster(doc, diensten, shell);
     w->show();
     w->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 2);
     EXPECT_EQ(drie, (std::vector<int>{2}));
@@ -171,7 +174,6 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
     delete w.data();
   }
   GeometrieHaken2D::Markeer = nullptr;
-  RijdendeLastVenster::Markeer3D = nullptr;
   VensterHulpRoutine() = nullptr;
 }
 

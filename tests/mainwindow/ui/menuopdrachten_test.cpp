@@ -37,7 +37,6 @@
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
 #include "earthquake/ui/spectrumplotvenster.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
-#include "loads3d/ui/staafbelastingkiezer3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/invoerstatusvenster.h"
@@ -120,7 +119,6 @@ class MenuOpdrachten : public ::testing::Test {
   void TearDown() override {
     f->document().sessie().InvoerGewijzigd = false;
     BerekendSindsInvoermenu() = false;
-    InvoerStatusVenster::Lijst = LastLijst;
     for (QMdiSubWindow* s : f->werkblad()->subWindowList())
       if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
     f.reset();
@@ -337,7 +335,7 @@ TEST_F(MenuOpdrachten, FoutInEenLijstGeeftZijnLocatie) {
   Kies("Status1");
   auto* v = OpenVenster<InvoerStatusVenster>();
   ASSERT_NE(v, nullptr);
-  InvoerStatusVenster::Lijst = [](const Model&, int, int) -> std::vector<std::string> {
+  v->Lijst = [](const Model&, int, int) -> std::vector<std::string> {
     throw std::runtime_error("kapot");
   };
   for (int rij : {8, 9, 15}) {
@@ -534,8 +532,8 @@ TEST_F(MenuOpdrachten, ResultaatknopKiestInvloedslijnenOfDeKeuze) {
 TEST_F(MenuOpdrachten, AardbevingsvenstersInHetWerkblad) {
   Zet(Ligger3D());
   f->document().model().AantalCombinaties = 0;
-  ASSERT_TRUE(StaafBelastingKiezer3D::AardbevingVenster);
-  StaafBelastingKiezer3D::AardbevingVenster();
+  ASSERT_TRUE(f->diensten().OpenAardbevingsBelasting);
+  f->diensten().OpenAardbevingsBelasting();
   QApplication::processEvents();
   auto* v = OpenVenster<AardbevingsBelastingVenster>();
   ASSERT_NE(v, nullptr) << ::testing::PrintToString(shell.Teksten());
@@ -562,7 +560,7 @@ TEST_F(MenuOpdrachten, StatusregelVolgtDeAardbeving) {
   const std::string statisch = f->Panel2->text().toStdString();
   for (const bool aan : {true, false}) {
     SCOPED_TRACE(aan);
-    StaafBelastingKiezer3D::AardbevingVenster();
+    f->diensten().OpenAardbevingsBelasting();
     QApplication::processEvents();
     auto* v = OpenVenster<AardbevingsBelastingVenster>();
     ASSERT_NE(v, nullptr);

@@ -415,7 +415,7 @@ TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
   GeometrieVenster3D* v = Open(hoofd);
   v->ZetRichting(0);
   ASSERT_EQ(v->Richting(), 0);
-  QPointer<VerdeeldeBelastingVenster3D> t = new VerdeeldeBelastingVenster3D(hoofd, shell);
+  QPointer<VerdeeldeBelastingVenster3D> t = new VerdeeldeBelastingVenster3D(hoofd, f->diensten(), shell);
   t->Toon(nullptr);
   QPointer<SneeuwBelastingVenster> s = OpenSneeuwBelasting(hoofd, t);
   s->Sleepbron->Kies(0);

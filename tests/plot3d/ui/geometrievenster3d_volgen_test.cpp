@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <type_traits>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -99,7 +100,11 @@ class Volgen3D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* Tabel() {
-    auto* w = new V(doc, shell);
+    V* w = nullptr;
+    if constexpr (std::is_constructible_v<V, Document&, const VensterDiensten&, Shell&>)
+      w = new V(doc, diensten, shell);
+    else
+      w = new V(doc, shell);
     w->Toon(nullptr);
     return w;
   }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <type_traits>
 
 #include "calculation/ui/document.h"
 #include "core/ui/openvensters.h"
@@ -134,7 +135,11 @@ class TabelRegel : public kvtest::TabelVensterTest {
   }
   template <class V>
   TabelVenster* Tabel() {
-    auto* t = new V(doc, shell);
+    V* t = nullptr;
+    if constexpr (std::is_constructible_v<V, Document&, const VensterDiensten&, Shell&>)
+      t = new V(doc, diensten, shell);
+    else
+      t = new V(doc, shell);
     t->Toon(nullptr);
     return t;
   }
