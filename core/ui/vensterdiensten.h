@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/plotsoort.h"
+
 class Document;
 class GeometrieVenster3D;
 class PortaalGeneratorVenster3D;
@@ -92,10 +94,10 @@ struct VensterDiensten {
   std::function<int()> PortaalVlak;
 
   // ---- the 2D result windows ------------------------------------------------------------
-  /// The main window's load-plot commands: off while a load plot (plot type 1 or 2) is open,
-  /// on again when it closes.
-  std::function<void(int plotType)> BelastingPlotGeopend;
-  std::function<void(int plotType)> BelastingPlotGesloten;
+  /// The main window's load-plot commands: off while a load plot (the bar or node loads) is
+  /// open, on again when it closes.
+  std::function<void(PlotSoort soort)> BelastingPlotGeopend;
+  std::function<void(PlotSoort soort)> BelastingPlotGesloten;
   /// The main window's per-bar items: off while the per-bar window is `open`.
   std::function<void(bool open)> StaafDiagramMenuStaat;
   /// Opens the bar-load plot beside the per-bar window (base cases with the

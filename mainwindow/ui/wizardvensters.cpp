@@ -97,7 +97,7 @@ void OpenRoosterGeometrie(HoofdVenster& f) {
 void OpenRoosterKnoopBelastingen(HoofdVenster& f) {
   SluitWizardDoel(OpenVenster<GeometrieVenster3D>());
   if (instellingen().NumeriekPlusGrafisch) {
-    f.document().sessie().PlotType = 2;
+    f.document().sessie().PlotType = PlotSoort::KnoopBelastingen;
     f.document().sessie().Uitvoer3DPlotten = false;
     OpenRoosterPlot(f);
   }

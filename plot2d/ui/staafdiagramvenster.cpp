@@ -645,8 +645,9 @@ void StaafDiagramVenster::TabSet1Click(int index) {
     if (TabSet1->count() == 0 || index < 0) return;
     const Model& m = model();
     // 1. The earthquake case is not shown beside the load plots.
-    const int plotType = sessie().PlotType;
-    if (m.Aardbeving.Ingeschakeld && m.Aardbeving.Belastinggeval == index + 1 && (plotType == 1 || plotType == 2) &&
+    const PlotSoort plotType = sessie().PlotType;
+    if (m.Aardbeving.Ingeschakeld && m.Aardbeving.Belastinggeval == index + 1 &&
+        (plotType == PlotSoort::StaafBelastingen || plotType == PlotSoort::KnoopBelastingen) &&
         TabSet2->currentIndex() != 2) {
       if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
       shell_.Waarschuwing(T(4838));

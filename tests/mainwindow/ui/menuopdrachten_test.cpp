@@ -477,19 +477,20 @@ TEST_F(MenuOpdrachten, LastPlotsWeigeren) {
   Zet(Uitkrager());
   Kies("Staafeigenschappen1");
   ASSERT_NE(ZichtbaarMo("TForm12"), nullptr);
-  f->document().sessie().PlotType = 0;
+  f->document().sessie().PlotType = PlotSoort::Geometrie;
   shell.Wis();
   f->ZetMenuItem("plotStaafbelastingen1", true);
   Kies("plotStaafbelastingen1");
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(279)});
-  EXPECT_EQ(f->document().sessie().PlotType, 1);
+  EXPECT_EQ(f->document().sessie().PlotType, PlotSoort::StaafBelastingen);
   EXPECT_EQ(ZichtbaarMo("TForm44"), nullptr);
 }
 
 // In 3D the load plots draw in the 3D plot window, made anew.
 TEST_F(MenuOpdrachten, LastPlotsIn3D) {
   Zet(Ligger3D());
-  for (const auto& [item, type] : {std::pair{"plotKnoopbelastingen1", 2}, std::pair{"plotStaafbelastingen1", 1}}) {
+  for (const auto& [item, type] : {std::pair{"plotKnoopbelastingen1", PlotSoort::KnoopBelastingen},
+                                   std::pair{"plotStaafbelastingen1", PlotSoort::StaafBelastingen}}) {
     SCOPED_TRACE(item);
     f->ZetMenuItem(item, true);
     Kies(item);
@@ -517,14 +518,14 @@ TEST_F(MenuOpdrachten, ResultaatknopKiestInvloedslijnenOfDeKeuze) {
   f->ZetMenuItem("ToolButton12", true);
   Kies("ToolButton12");
   EXPECT_NE(ZichtbaarMo("TForm49"), nullptr);
-  EXPECT_EQ(f->document().sessie().PlotType, 3);
+  EXPECT_EQ(f->document().sessie().PlotType, PlotSoort::Resultaten);
   SluitAlles();
   f->document().model().AantalInvloedslijnen = 1;
   f->document().model().Invloedslijnen.StaafNr = {0, 1};
   f->document().model().Invloedslijnen.Plaats = {0, 2};
   f->ZetMenuItem("ToolButton12", true);
   Kies("ToolButton12");
-  EXPECT_EQ(f->document().sessie().PlotType, 5);
+  EXPECT_EQ(f->document().sessie().PlotType, PlotSoort::Invloedslijnen);
   EXPECT_EQ(ZichtbaarMo("TForm49"), nullptr);
   EXPECT_EQ(AantalZichtbaar("TForm44"), 1);
 }

@@ -196,7 +196,7 @@ TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
   doc.ZetResultaten(kvtest::Statisch2D(r));
   StaafDiagramVenster* d = Open();
   QTest::mouseClick(d->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
-  doc.sessie().PlotType = 1;
+  doc.sessie().PlotType = PlotSoort::StaafBelastingen;
   auto* plot = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
   QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(plot)}) {
@@ -216,7 +216,7 @@ TEST_F(DiagramVenster, StaafGekliktInDeLastPlotNaarHetStaafVenster) {
   StaafDiagramVenster* d = Open();
   Typ(d, "2");
   ASSERT_EQ(d->StaafNr(), 2);
-  doc.sessie().PlotType = 1;
+  doc.sessie().PlotType = PlotSoort::StaafBelastingen;
   auto* plot = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
   plot->resize(1000, 700);
   QApplication::processEvents();
@@ -236,7 +236,7 @@ TEST_F(DiagramVenster, AardbevingsGevalGeweigerd) {
   Bereken(2);
   doc.model().Aardbeving.Ingeschakeld = true;
   doc.model().Aardbeving.Belastinggeval = 3;
-  doc.sessie().PlotType = 1;
+  doc.sessie().PlotType = PlotSoort::StaafBelastingen;
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 3);
@@ -530,7 +530,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   ResultaatKeuze3D::WaardenOpSchermTonen = false;
   diensten.ResultaatStaafAangeklikt3D = StaafDiagramVenster::VanResultaatPlot3D;
   doc.sessie().Uitvoer3DPlotten = true;
-  doc.sessie().PlotType = 3;
+  doc.sessie().PlotType = PlotSoort::Resultaten;
   ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
