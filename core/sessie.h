@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/plotsoort.h"
+
 /// The base cases and combinations chosen for graphical envelopes (global `EnveloppesGrafisch`).
 struct TEnveloppesGrafisch {
   bool EnveloppesAfbeelden = false;
@@ -38,7 +40,7 @@ struct Sessie {
   bool BerekeningUitgevoerdStatisch = false;
   bool BerekeningUitgevoerdDynamisch = false;
   bool VanafCommandLine = false;
-  int PlotType = 0;
+  PlotSoort PlotType = PlotSoort::Geometrie;  // what the main plot window shows
   std::uint32_t VeiligheidsOpslagTeller = 0;  // ms since the last periodic safety copy
   int VeiligheidsGauge = 0;                    // per cent shown in the status line
 

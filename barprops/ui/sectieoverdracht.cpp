@@ -69,9 +69,10 @@ QWidget* SoToon(QWidget* nieuw) {
 
 }  // namespace
 
-void ZetSectieOntvangers() {
-  SectieOntvangers::SamenstellerOpen = [](bool drieD) { return SoSamensteller(drieD) != nullptr; };
-  SectieOntvangers::NaarSamensteller2D = [](const std::vector<TNodeData2D>& rijen, bool vervangen,
+SectieOntvangers SectieOntvangersVanEigenschappen() {
+  SectieOntvangers o;
+  o.SamenstellerOpen = [](bool drieD) { return SoSamensteller(drieD) != nullptr; };
+  o.NaarSamensteller2D = [](const std::vector<TNodeData2D>& rijen, bool vervangen,
                                             const std::vector<double>& uitVlak) {
     OntwerpLijstSamensteller* s = SoSamensteller(false);
     if (!s) return;
@@ -85,7 +86,7 @@ void ZetSectieOntvangers() {
     }
     s->NeemRijenOver(std::move(nieuw), vervangen);
   };
-  SectieOntvangers::NaarSamensteller3D = [](const std::vector<TNodeData3D>& rijen, bool vervangen) {
+  o.NaarSamensteller3D = [](const std::vector<TNodeData3D>& rijen, bool vervangen) {
     OntwerpLijstSamensteller* s = SoSamensteller(true);
     if (!s) return;
     std::vector<SamenstelRij> nieuw;
@@ -97,7 +98,7 @@ void ZetSectieOntvangers() {
     }
     s->NeemRijenOver(std::move(nieuw), vervangen);
   };
-  SectieOntvangers::NaarGenerator = [](bool drieD, const std::vector<GeneratorVeld>& velden, double IUitVlak) {
+  o.NaarGenerator = [](bool drieD, const std::vector<GeneratorVeld>& velden, double IUitVlak) {
     QWidget* g = drieD ? static_cast<QWidget*>(OpenVenster<StaafEigenschapGenerator3D>())
                        : static_cast<QWidget*>(OpenVenster<StaafEigenschapGenerator2D>());
     if (!g) return false;
@@ -107,35 +108,33 @@ void ZetSectieOntvangers() {
     else static_cast<StaafEigenschapGenerator2D*>(g)->VeldenVanElders(IUitVlak);
     return true;
   };
-  SectieOntvangers::BreedteNvt2D = [] {
+  o.BreedteNvt2D = [] {
     if (auto* v = OpenVenster<StaafEigenschappenVenster2D>()) v->BreedteNietVanToepassing();
   };
+  return o;
 }
 
 QWidget* OpenGebruikersBibliotheek(InvoerDocument& document, Shell& shell, QWidget* opener, bool drieD) {
-  ZetSectieOntvangers();
   if (drieD) {
     if (auto* oud = OpenVenster<GebruikersBibliotheekVenster3D>()) oud->close();
-    return SoToon(new GebruikersBibliotheekVenster3D(document, shell, opener));
+    return SoToon(new GebruikersBibliotheekVenster3D(document, shell, SectieOntvangersVanEigenschappen(), opener));
   }
   if (auto* oud = OpenVenster<GebruikersBibliotheekVenster2D>()) oud->close();
-  return SoToon(new GebruikersBibliotheekVenster2D(document, shell, opener));
+  return SoToon(new GebruikersBibliotheekVenster2D(document, shell, SectieOntvangersVanEigenschappen(), opener));
 }
 
 QWidget* OpenSamengesteldeDoorsnede(InvoerDocument& document, Shell& shell, QWidget* opener) {
-  ZetSectieOntvangers();
   if (document.model().Eenheden[0] != 1) {
     shell.Waarschuwing(TResourceLocalizer::Tekst(instellingen().TaalOffset, 1120));
     return nullptr;
   }
   if (auto* oud = OpenVenster<SamengesteldeDoorsnedeVenster>()) oud->close();
-  return SoToon(new SamengesteldeDoorsnedeVenster(document, shell, opener));
+  return SoToon(new SamengesteldeDoorsnedeVenster(document, shell, SectieOntvangersVanEigenschappen(), opener));
 }
 
 QWidget* OpenVeelhoekDoorsnede(InvoerDocument& document, Shell& shell, QWidget* opener) {
-  ZetSectieOntvangers();
   if (auto* oud = OpenVenster<VeelhoekDoorsnedeVenster>()) oud->close();
-  auto* v = new VeelhoekDoorsnedeVenster(document, shell, opener);
+  auto* v = new VeelhoekDoorsnedeVenster(document, shell, SectieOntvangersVanEigenschappen(), opener);
   ToonOpScherm(v);
   v->InvoerClick();
   return v;

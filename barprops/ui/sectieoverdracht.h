@@ -6,6 +6,7 @@
 // the number of a bar in the 2D general or 3D material table (sections/ui/sectieontvangers.h).
 
 class EigenschappenVenster;
+struct SectieOntvangers;
 class Model;
 class QWidget;
 class InvoerDocument;
@@ -14,8 +15,9 @@ class StringGrid;
 struct TNodeData2D;
 struct TNodeData3D;
 
-/// Sets the hooks of SectieOntvangers to the composers and generators of this folder.
-void ZetSectieOntvangers();
+/// The receivers of the sections handed on: the open composers and generators of this
+/// folder and the open 2D bar-property window.
+SectieOntvangers SectieOntvangersVanEigenschappen();
 
 /// Connects the three section buttons of `opener` (a generator or a composer), found by
 /// their object names (`bibliotheek` the user library, `calculator` the built-up sections,

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/plotsoort.h"
+
 class Document;
 class GeometrieVenster3D;
 class Model;
@@ -115,10 +117,10 @@ struct VensterDiensten {
   std::function<int()> PortaalVlak;
 
   // ---- the 2D result windows ------------------------------------------------------------
-  /// The main window's load-plot commands: off while a load plot (plot type 1 or 2) is open,
-  /// on again when it closes.
-  std::function<void(int plotType)> BelastingPlotGeopend;
-  std::function<void(int plotType)> BelastingPlotGesloten;
+  /// The main window's load-plot commands: off while a load plot (the bar or node loads) is
+  /// open, on again when it closes.
+  std::function<void(PlotSoort soort)> BelastingPlotGeopend;
+  std::function<void(PlotSoort soort)> BelastingPlotGesloten;
   /// The main window's per-bar items: off while the per-bar window is `open`.
   std::function<void(bool open)> StaafDiagramMenuStaat;
   /// Opens the bar-load plot beside the per-bar window (base cases with the
@@ -135,6 +137,17 @@ struct VensterDiensten {
   /// After an accepted OK of the envelope case dialog: the open result chooser (2D or 3D)
   /// draws again.
   std::function<void()> NaOmhullendeGevallen;
+
+  // ---- the load windows -----------------------------------------------------------------
+  /// Turns the main window's menu item `item` on or off (the items that follow the
+  /// earthquake switch).
+  std::function<void(const std::string& item, bool aan)> ZetMenuItem;
+  /// The earthquake kind of the 3D bar-load chooser: the open earthquake window raised, or
+  /// a new one.
+  std::function<void()> OpenAardbevingsBelasting;
+  /// Chooses the load direction (0 X, 1 Y, 2 Z) of the open 3D plot window, when one is
+  /// open, and redraws it (a snow load dropped on the 3D distributed loads).
+  std::function<void(int richting)> PlotRichting3D;
 
   // ---- the version check ----------------------------------------------------------------
   /// Opens `adres` in the desktop's program (browser, mail program); false when it could not.
@@ -176,6 +189,9 @@ struct VensterDiensten {
     f(&VensterDiensten::OpenOmhullendeGevallen, "OpenOmhullendeGevallen");
     f(&VensterDiensten::ResultaatKeuzeMenuStaat, "ResultaatKeuzeMenuStaat");
     f(&VensterDiensten::NaOmhullendeGevallen, "NaOmhullendeGevallen");
+    f(&VensterDiensten::ZetMenuItem, "ZetMenuItem");
+    f(&VensterDiensten::OpenAardbevingsBelasting, "OpenAardbevingsBelasting");
+    f(&VensterDiensten::PlotRichting3D, "PlotRichting3D");
     f(&VensterDiensten::OpenWebAdres, "OpenWebAdres");
   }
   /// The names of the services left empty, in the order above.
@@ -209,5 +225,5 @@ struct VensterDiensten {
 
 // Every service is one std::function of the same size: a service added above and not to
 // VoorElkeDienst is caught here.
-static_assert(sizeof(VensterDiensten) == 33 * sizeof(std::function<void()>),
+static_assert(sizeof(VensterDiensten) == 36 * sizeof(std::function<void()>),
               "VensterDiensten::VoorElkeDienst lists every service");

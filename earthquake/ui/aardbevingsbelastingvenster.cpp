@@ -25,12 +25,12 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterplaatsing.h"
 #include "earthquake/aardbevingsinvoer.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
 #include "earthquake/ui/spectrumplotvenster.h"
 
-std::function<void(const std::string&, bool)> AardbevingsBelastingVenster::ZetMenuItem;
 
 namespace {
 
@@ -48,17 +48,20 @@ void PiepAb(Shell& shell) {
 
 }  // namespace
 
-AardbevingsBelastingVenster* AardbevingsBelastingVenster::Open(InvoerDocument& document, Shell& shell, QWidget* parent) {
+AardbevingsBelastingVenster* AardbevingsBelastingVenster::Open(InvoerDocument& document,
+                                                               const VensterDiensten& diensten, Shell& shell,
+                                                               QWidget* parent) {
   if (document.model().Eenheden[0] == 0) {
     if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Fout);
     shell.Waarschuwing(TAb(4814));
     return nullptr;
   }
-  return new AardbevingsBelastingVenster(document, shell, parent);
+  return new AardbevingsBelastingVenster(document, diensten, shell, parent);
 }
 
-AardbevingsBelastingVenster::AardbevingsBelastingVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : QWidget(parent), document_(document), shell_(shell) {
+AardbevingsBelastingVenster::AardbevingsBelastingVenster(InvoerDocument& document, const VensterDiensten& diensten,
+                                                         Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), diensten_(diensten), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TAardbevingsBelasting");
@@ -258,10 +261,14 @@ bool AardbevingsBelastingVenster::Toepassen() {
   // The earthquake case follows the base cases.
   a.Belastinggeval = m.AantalBasisBelastingen + 1;
   a.MaxAantalEigenFrequenties = MaxAantalEigenFrequenties(m);
-  if (ZetMenuItem) ZetMenuItem("Excentrischeaansluitingen1", !a.Ingeschakeld);
+  ZetMenuItem("Excentrischeaansluitingen1", !a.Ingeschakeld);
   m.GeconcentreerdeMassamatrix = !CheckBox2->isChecked();
   m.StatischeBerekening3D = true;
   return true;
+}
+
+void AardbevingsBelastingVenster::ZetMenuItem(const std::string& item, bool aan) const {
+  if (diensten_.ZetMenuItem) diensten_.ZetMenuItem(item, aan);
 }
 
 void AardbevingsBelastingVenster::AanPassenFiguur(bool opnieuwOpenen) {
@@ -281,7 +288,7 @@ bool AardbevingsBelastingVenster::OKClick() {
       shell_.Fout(fout);
       return false;
     }
-    if (ZetMenuItem) ZetMenuItem("Geconcentreerdemassas1", true);
+    ZetMenuItem("Geconcentreerdemassas1", true);
   } else {
     // The combinations that still hold the former earthquake case.
     for (const VervallenIngang& i : VervallenIngangen(m))
@@ -300,7 +307,7 @@ void AardbevingsBelastingVenster::AnnulerenClick() {
   m.Aardbeving = vorig_;
   m.GeconcentreerdeMassamatrix = vorigGeconcentreerd_;
   m.StatischeBerekening3D = vorigStatisch_;
-  if (ZetMenuItem) ZetMenuItem("Excentrischeaansluitingen1", !vorig_.Ingeschakeld);
+  ZetMenuItem("Excentrischeaansluitingen1", !vorig_.Ingeschakeld);
   close();
 }
 

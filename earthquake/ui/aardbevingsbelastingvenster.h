@@ -5,7 +5,9 @@
 // plot (SpectrumPlotVenster) and the spectrum tables (SpectrumTabellenVenster). OK applies, checks
 // (earthquake/aardbevingsinvoer.h) and cleans the combinations up when the case went off;
 // Cancel puts back everything the window changed (the earthquake data with the spectrum
-// tables, the mass switch, the static switch). SI models only.
+// tables, the mass switch, the static switch). SI models only. The main window's menu items
+// that follow the earthquake switch ("Excentrischeaansluitingen1", "Geconcentreerdemassas1")
+// are set through the window service ZetMenuItem.
 
 #include <QPointer>
 #include <QWidget>
@@ -25,17 +27,15 @@ class QRadioButton;
 class Shell;
 class SpectrumTabellenVenster;
 class SpectrumPlotVenster;
+struct VensterDiensten;
 
 class AardbevingsBelastingVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The main window's menu items that follow the earthquake switch
-  /// ("Excentrischeaansluitingen1", "Geconcentreerdemassas1").
-  static std::function<void(const std::string& item, bool aan)> ZetMenuItem;
-
   /// The window for the document's model; null (with message 4814 shown) for an imperial
-  /// model.
-  static AardbevingsBelastingVenster* Open(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
+  /// model. `diensten` set the main window's menu items.
+  static AardbevingsBelastingVenster* Open(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                                           QWidget* parent = nullptr);
   ~AardbevingsBelastingVenster() override;
 
   /// After a successful OK (the chooser greens the kinds present).
@@ -98,8 +98,11 @@ class AardbevingsBelastingVenster : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
-  AardbevingsBelastingVenster(InvoerDocument& document, Shell& shell, QWidget* parent);
+  AardbevingsBelastingVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QWidget* parent);
+  /// Turns menu item `item` on or off through the service, when it is given.
+  void ZetMenuItem(const std::string& item, bool aan) const;
   InvoerDocument& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   /// What Cancel puts back.
   TAardbeving vorig_;

@@ -25,18 +25,17 @@
 #include "core/ui/tabelvenster.h"
 #include "earthquake/aardbevingsinvoer.h"
 
-
-std::function<std::string(bool, const std::string&)> SpectrumTabellenVenster::KiesBestand = [](bool opslaan, const std::string& map) {
-  const std::string filter =
-      TResourceLocalizer::Tekst(instellingen().TaalOffset, opslaan ? 4807 : 4806) + "  (*.SpectrumKl)";
-  const QString f = opslaan ? QFileDialog::getSaveFileName(nullptr, QString(), Q(map), Q(filter))
-                            : QFileDialog::getOpenFileName(nullptr, QString(), Q(map), Q(filter));
-  return f.toStdString();
-};
-
 namespace {
 
 std::string TSt(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+// The platform's file dialogs of the spectrum files.
+std::string KiesSpectrumBestand(bool opslaan, const std::string& map) {
+  const std::string filter = TSt(opslaan ? 4807 : 4806) + "  (*.SpectrumKl)";
+  const QString f = opslaan ? QFileDialog::getSaveFileName(nullptr, QString(), Q(map), Q(filter))
+                            : QFileDialog::getOpenFileName(nullptr, QString(), Q(map), Q(filter));
+  return f.toStdString();
+}
 
 std::string Cel(double x) {
   char t[64];
@@ -49,7 +48,7 @@ std::string StartMap() { return instellingen().DefaultDirectory; }
 }  // namespace
 
 SpectrumTabellenVenster::SpectrumTabellenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : QWidget(parent), document_(document), shell_(shell) {
+    : QWidget(parent), KiesBestand(KiesSpectrumBestand), document_(document), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TAardBSpectrum");

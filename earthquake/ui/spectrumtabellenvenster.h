@@ -23,8 +23,9 @@ class SpectrumTabellenVenster : public QWidget {
   SpectrumTabellenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~SpectrumTabellenVenster() override;
 
-  /// The file dialogs (tests replace them): the chosen file, "" when cancelled.
-  static std::function<std::string(bool opslaan, const std::string& map)> KiesBestand;
+  /// The file dialogs of this window (tests replace them): the chosen file, "" when
+  /// cancelled.
+  std::function<std::string(bool opslaan, const std::string& map)> KiesBestand;
   /// After OK: the earthquake window rebuilds an open plot.
   std::function<void()> NaOK;
 

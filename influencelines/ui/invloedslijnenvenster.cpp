@@ -36,17 +36,17 @@
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 
+namespace {
 
-std::function<std::string(QWidget*, bool)> InvloedslijnenVenster::KiesBestand = [](QWidget* venster, bool opslaan) {
+// The platform's file dialogs of the load trains.
+std::string KiesTreinBestand(QWidget* venster, bool opslaan) {
   const QString filter = "*.IVL *.ivl";
   const QString pad = opslaan ? QFileDialog::getSaveFileName(
                                     venster, QString(),
                                     QString::fromStdString(TResourceLocalizer::Tekst(instellingen().TaalOffset, 278)) + ".IVL", filter)
                               : QFileDialog::getOpenFileName(venster, QString(), QString(), filter);
   return pad.toStdString();
-};
-
-namespace {
+}
 
 std::string TIl(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
@@ -80,6 +80,7 @@ QPushButton* KnopIl(QWidget* ouder, const char* naam, const QString& tekst) {
 
 InvloedslijnenVenster::InvloedslijnenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
     : QWidget(parent), document_(document), shell_(shell) {
+  KiesBestand = KiesTreinBestand;
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TForm84");  // definition of the influence lines

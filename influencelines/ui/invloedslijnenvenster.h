@@ -67,9 +67,9 @@ class InvloedslijnenVenster : public QWidget {
   /// Writes the window's train to `pad` (the extension test first); a failure is shown.
   bool SchrijfTrein(const std::string& pad);
 
-  /// The file chooser of BitBtn4 (false) and BitBtn5 (true); "" when the user cancelled.
-  /// The program leaves the file dialog in it; tests set their own.
-  static std::function<std::string(QWidget* venster, bool opslaan)> KiesBestand;
+  /// The file chooser of this window's BitBtn4 (false) and BitBtn5 (true), over the
+  /// window; "" when the user cancelled. The file dialog; tests set their own.
+  std::function<std::string(QWidget* venster, bool opslaan)> KiesBestand;
 
   /// Called with false when the window opens and with true when it closes: the menu item.
   std::function<void(bool aan)> MenuItemAan;

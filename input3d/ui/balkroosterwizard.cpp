@@ -43,14 +43,14 @@ BalkroosterWizard::BalkroosterWizard(InvoerDocument& document, const VensterDien
   });
   Button4 = Knop("Button4", 72, [this] {
     Bouw();
-    sessie().PlotType = 1;
+    sessie().PlotType = PlotSoort::StaafBelastingen;
     if (this->diensten().OpenRoosterStaafBelastingen) this->diensten().OpenRoosterStaafBelastingen();
     ZetVink("Staafbelastingen1");
   });
   Button6 = Knop("Button6", 4368, [this] {
     if (model().AantalKnopen < 1 || model().AantalStaven < 1) return;
     Bouw();
-    sessie().PlotType = 0;
+    sessie().PlotType = PlotSoort::Geometrie;
     if (this->diensten().OpenRoosterGeometrie) this->diensten().OpenRoosterGeometrie();
   });
   Button7 = Knop("Button7", 70, [this] {

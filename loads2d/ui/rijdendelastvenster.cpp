@@ -19,11 +19,10 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "loads2d/belastinggevallen.h"
-
-std::function<void(int staaf)> RijdendeLastVenster::Markeer3D;
 
 namespace {
 
@@ -39,9 +38,10 @@ QTableWidgetItem* Vinkje(bool aan) {
 
 std::string RijdendeLastVenster::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-RijdendeLastVenster::RijdendeLastVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+RijdendeLastVenster::RijdendeLastVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                                         QWidget* parent)
     : QWidget(parent),
-      document_(document), shell_(shell),
+      document_(document), diensten_(diensten), shell_(shell),
       gelezen_(document_.model().AantalBasisBelastingen),
       drieD_(document_.model().ProgrammaModus == "Kalvo3D") {
   setObjectName("TKv2MobieleLast");
@@ -85,8 +85,8 @@ RijdendeLastVenster::RijdendeLastVenster(InvoerDocument& document, Shell& shell,
     if (rij < 1 || rij > document_.model().AantalStaven) return;
     if (!drieD_)
       document_.MarkeerInGeometrie2D(0, rij);
-    else if (Markeer3D)
-      Markeer3D(rij);
+    else if (diensten_.MarkeerStaaf3D)
+      diensten_.MarkeerStaaf3D(rij);
   });
   Label1 = new QLabel(Q(T(1097) + std::to_string(m.AantalStaven)), this);
   Label1->setObjectName("Label1");

@@ -20,11 +20,15 @@ class QPushButton;
 class QRadioButton;
 class Shell;
 class StringGrid;
+struct VensterDiensten;
 
 class RijdendeLastVenster : public QWidget {
   Q_OBJECT
  public:
-  RijdendeLastVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
+  /// The bar of a chosen row is marked in the plot of the model's dimension: in 2D in the
+  /// geometry window, in 3D in the 3D plot window (the service MarkeerStaaf3D of `diensten`).
+  RijdendeLastVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                      QWidget* parent = nullptr);
   ~RijdendeLastVenster() override;
 
   void GeneratieClick();  ///< BitBtn1
@@ -33,10 +37,6 @@ class RijdendeLastVenster : public QWidget {
   void AantalGewijzigd();  ///< MaskEdit3 left: the number of point loads (at most 10)
 
   bool Gegenereerd() const { return gegenereerd_; }
-
-  /// Marks bar `staaf` (1-based) in the open 3D plot window; set by the program. In 2D
-  /// the bar of a chosen row is marked in the 2D geometry window.
-  static std::function<void(int staaf)> Markeer3D;
 
   StringGrid* StringGrid1 = nullptr;  // the bars
   StringGrid* StringGrid2 = nullptr;  // the train
@@ -64,6 +64,7 @@ class RijdendeLastVenster : public QWidget {
   bool HerstelMobieleLast();
 
   InvoerDocument& document_;
+  const VensterDiensten& diensten_;
   Shell& shell_;
   int gelezen_ = 0;   // the base cases at opening: the generated ones follow them
   int gemaakt_ = 0;   // the cases the last generation made

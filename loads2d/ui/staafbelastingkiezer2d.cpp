@@ -20,7 +20,6 @@
 
 int StaafBelastingKiezer2D::typebelasting = 0;
 bool StaafBelastingKiezer2D::TabChange25 = false;
-std::function<void()> StaafBelastingKiezer2D::VoorspanningWizard;
 
 namespace {
 
@@ -93,9 +92,8 @@ void StaafBelastingKiezer2D::OpenZonderTabel(int soort) {
   if (model().Eenheden[0] == 0) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
     shell_.Waarschuwing(TSbk(5138));
-  } else if (VoorspanningWizard) {
-    VoorspanningWizard();
   }
+  // The prestress wizard is not part of this program: RadioButton8 stays disabled.
 }
 
 StaafBelastingTabel* StaafBelastingKiezer2D::MaakTabel(int soort) {
@@ -134,8 +132,8 @@ void StaafBelastingKiezer2D::KleurenAanwezigeBelastingen() {
     }
     KleurSoort(RadioButton[static_cast<std::size_t>(k)], aanwezig);
   }
-  // Kinds without a table, and the wizard without prestress cables, cannot be chosen.
+  // Kinds without a table cannot be chosen, nor the prestress wizard (not part of this program).
   for (int k = 1; k <= 7; ++k)
     if (!Editor(k)) RadioButton[static_cast<std::size_t>(k)]->setEnabled(static_cast<bool>(Editors()[static_cast<std::size_t>(k)]));
-  RadioButton[8]->setEnabled(VoorspanningBeschikbaar && m.VoorspanningAanwezig && static_cast<bool>(VoorspanningWizard));
+  RadioButton[8]->setEnabled(false);
 }

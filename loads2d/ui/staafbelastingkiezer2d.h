@@ -1,7 +1,8 @@
 #pragma once
 // TForm25: the hub of the 2D bar-load input. The seven kinds of bar load (and the
-// prestress wizard) as radio buttons; a double click or Open opens the kind's table, which
-// stays open beside the chooser. The chooser owns the current base load case: a tab or the
+// prestress wizard, not part of this program: its button stays disabled) as radio
+// buttons; a double click or Open opens the kind's table, which stays open beside the
+// chooser. The chooser owns the current base load case: a tab or the
 // list switches every open table to it (refused as a whole when one table's typed cells
 // cannot be read). The kinds that hold loads in the current case are shown green. Closing
 // the chooser gives every open table its OK, in the order of the kinds, and stops at the
@@ -25,8 +26,6 @@ class StaafBelastingKiezer2D : public BelastingSoortKiezer {
   /// The table of each kind (index 1 to 7): unset kinds cannot be opened. Kinds 1 to 6 are
   /// the list tables (StaafBelastingVenster in the kind's layout), kind 7 WillekeurigeBelastingVenster2D.
   static std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8>& Editors();
-  /// The prestress wizard (RadioButton8); unset: not available.
-  static std::function<void()> VoorspanningWizard;
 
   /// `werkblad` holds the tables (top-level windows when null).
   StaafBelastingKiezer2D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QMdiArea* werkblad,

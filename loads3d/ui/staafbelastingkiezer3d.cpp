@@ -10,13 +10,12 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/staafbelastingtabel.h"
+#include "core/ui/vensterdiensten.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastvenster3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
-
-std::function<void()> StaafBelastingKiezer3D::AardbevingVenster;
 
 namespace {
 
@@ -31,7 +30,8 @@ std::string NietBeschikbaar() {
 StaafBelastingKiezer3D::StaafBelastingKiezer3D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
                                                QMdiArea* werkblad, QWidget* parent)
     : BelastingSoortKiezer(document, diensten, shell, werkblad, parent, "TKV2_3D_Keuzestaafbel", "KV2_3D_Keuzestaafbel",
-                           static_cast<int>(kStaafLastSoorten3D.size()) - 1) {
+                           static_cast<int>(kStaafLastSoorten3D.size()) - 1),
+      diensten_(diensten) {
   MeldOpen(this);  // 3D bar-load chooser
   auto* r = new QVBoxLayout(this);
   MaakKop(r);
@@ -51,8 +51,8 @@ StaafBelastingKiezer3D::~StaafBelastingKiezer3D() {
 
 void StaafBelastingKiezer3D::OpenZonderTabel(int) {
   // The earthquake kind.
-  if (AardbevingVenster)
-    AardbevingVenster();
+  if (diensten_.OpenAardbevingsBelasting)
+    diensten_.OpenAardbevingsBelasting();
   else
     shell_.Informatie(NietBeschikbaar());
 }
@@ -61,7 +61,7 @@ StaafBelastingTabel* StaafBelastingKiezer3D::MaakTabel(int soort) {
   using S = StaafLastSoort3D;
   switch (static_cast<S>(soort)) {
     case S::EigenGewicht: return nullptr;  // no button
-    case S::Verdeeld: return new VerdeeldeBelastingVenster3D(document(), shell_);
+    case S::Verdeeld: return new VerdeeldeBelastingVenster3D(document(), diensten_, shell_);
     case S::Temperatuur: return new TemperatuurBelastingVenster3D(document(), shell_);
     case S::Punt: return new PuntLastVenster3D(document(), shell_);
     case S::Willekeurig: return new WillekeurigeBelastingVenster3D(document(), shell_);
@@ -75,6 +75,6 @@ void StaafBelastingKiezer3D::KleurenStaafbelastingen() {
     const bool a = aanwezig[static_cast<std::size_t>(k - 1)];
     QRadioButton* b = RadioButton[static_cast<std::size_t>(k)];
     KleurSoort(b, a);
-    if (k == 5 && !AardbevingVenster) b->setToolTip(b->toolTip() + Q("; " + NietBeschikbaar()));
+    if (k == 5 && !diensten_.OpenAardbevingsBelasting) b->setToolTip(b->toolTip() + Q("; " + NietBeschikbaar()));
   }
 }

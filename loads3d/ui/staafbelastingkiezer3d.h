@@ -6,21 +6,21 @@
 // green. Closing the chooser gives every open table its OK, in the order of the kinds, and
 // stops at the first that refuses; the chooser then stays open.
 //
-// The earthquake kind opens the window set in `AardbevingVenster`; while none is set the
-// choice stays and says that the window is not available yet.
+// The earthquake kind opens the earthquake window through the window service
+// OpenAardbevingsBelasting; without it (a test's chooser) the choice stays and says that the
+// window is not available.
 
 #include <array>
-#include <functional>
 
 #include "core/ui/belastingsoortkiezer.h"
+
+struct VensterDiensten;
 
 class StaafBelastingKiezer3D : public BelastingSoortKiezer {
   Q_OBJECT
  public:
-  /// The earthquake window; unset: not available yet.
-  static std::function<void()> AardbevingVenster;
-
-  /// `werkblad` holds the tables (top-level windows when null).
+  /// `werkblad` holds the tables (top-level windows when null); `diensten` open the
+  /// earthquake window and go to the tables that ask them.
   StaafBelastingKiezer3D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QMdiArea* werkblad,
                          QWidget* parent = nullptr);
   ~StaafBelastingKiezer3D() override;
@@ -35,4 +35,7 @@ class StaafBelastingKiezer3D : public BelastingSoortKiezer {
   StaafBelastingTabel* MaakTabel(int soort) override;
   void OpenZonderTabel(int soort) override;
   void Kleuren() override { KleurenStaafbelastingen(); }
+
+ private:
+  const VensterDiensten& diensten_;
 };

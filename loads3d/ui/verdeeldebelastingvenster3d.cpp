@@ -22,16 +22,16 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterdiensten.h"
 
 
 namespace {
 std::size_t IVb3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-std::function<void(int richting)> VerdeeldeBelastingVenster3D::PlotRichting;
-
-VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : LastTabel3D(document, shell, "Form101", ModelDeel::VerdeeldeBelastingen3D, 3110, parent) {
+VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(InvoerDocument& document, const VensterDiensten& diensten,
+                                                         Shell& shell, QWidget* parent)
+    : LastTabel3D(document, shell, "Form101", ModelDeel::VerdeeldeBelastingen3D, 3110, parent), diensten_(diensten) {
   MeldOpen(this);
   setObjectName("TForm101");  // 3D distributed bar loads
   setWindowTitle(Q(Tekst(3584)));
@@ -308,7 +308,7 @@ void VerdeeldeBelastingVenster3D::RekenlastLaten(int kol, int rij) {
   }
   StringGrid1->Typ(kol, rij, Q(RekenlastCelTekst(w)));
   // Snow acts along Z: the open 3D plot shows the Z loads.
-  if (r->bron == RekenlastBron::Sneeuw && PlotRichting) PlotRichting(2);
+  if (r->bron == RekenlastBron::Sneeuw && diensten_.PlotRichting3D) diensten_.PlotRichting3D(2);
   if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Sterretje);
 }
 

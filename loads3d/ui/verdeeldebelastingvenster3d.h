@@ -28,16 +28,14 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+struct VensterDiensten;
 
 class VerdeeldeBelastingVenster3D : public LastTabel3D, public StaafKopieTabel {
   Q_OBJECT
  public:
-
-  /// Chooses the load direction (0 X, 1 Y, 2 Z) of the open 3D plot window, when one is
-  /// open, and redraws it; the main window sets it.
-  static std::function<void(int richting)> PlotRichting;
-
-  VerdeeldeBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
+  /// `diensten` turn the open 3D plot window to the Z loads when a snow load is dropped.
+  VerdeeldeBelastingVenster3D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
+                              QWidget* parent = nullptr);
   ~VerdeeldeBelastingVenster3D() override;
 
   // The grid's columns.
@@ -93,6 +91,7 @@ class VerdeeldeBelastingVenster3D : public LastTabel3D, public StaafKopieTabel {
   void VulConversieCellen(int staaf);
   void ZetRadioKnoppen();
 
+  const VensterDiensten& diensten_;
   Conversie3D conversie_;
   bool conversieAan_ = false;
   bool conversieVergrendeld_ = false;  // a calculator load was dropped

@@ -4,6 +4,7 @@
 
 #include "core/model.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterplaatsing.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
 #include "loads2d/ui/rijdendelastvenster.h"
@@ -15,17 +16,17 @@ void RegistreerBelastingvensters(HoofdVenster& f, VensterDiensten& diensten) {
   // The moving loads of both bar-load choosers: one window at a time.
   diensten.OpenMobieleLasten = [&f] {
     if (ActiveerVenster(OpenVenster<RijdendeLastVenster>())) return;
-    auto* v = new RijdendeLastVenster(f.document(), f.shell());
+    auto* v = new RijdendeLastVenster(f.document(), f.diensten(), f.shell());
     if (f.werkblad())
       ToonInWerkblad(f.werkblad(), v);
     else
       ToonOpScherm(v);
   };
-  // The earthquake kind of the 3D bar-load chooser.
-  AardbevingsBelastingVenster::ZetMenuItem = [&f](const std::string& item, bool aan) { f.ZetMenuItem(item, aan); };
-  StaafBelastingKiezer3D::AardbevingVenster = [&f] {
+  // The earthquake kind of the 3D bar-load chooser, and the menu items its window sets.
+  diensten.ZetMenuItem = [&f](const std::string& item, bool aan) { f.ZetMenuItem(item, aan); };
+  diensten.OpenAardbevingsBelasting = [&f] {
     if (ActiveerVenster(OpenVenster<AardbevingsBelastingVenster>())) return;
-    AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(f.document(), f.shell());
+    AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(f.document(), f.diensten(), f.shell());
     if (!v) return;
     v->NaOK = [&f] {
       if (auto* open = OpenVenster<StaafBelastingKiezer3D>()) open->KleurenStaafbelastingen();
@@ -38,9 +39,4 @@ void RegistreerBelastingvensters(HoofdVenster& f, VensterDiensten& diensten) {
     else
       ToonOpScherm(v);
   };
-  // These hooks hold the main window: they go with it.
-  QObject::connect(&f, &QObject::destroyed, [] {
-    AardbevingsBelastingVenster::ZetMenuItem = nullptr;
-    StaafBelastingKiezer3D::AardbevingVenster = nullptr;
-  });
 }

@@ -6,6 +6,6 @@
 class HoofdVenster;
 struct VensterDiensten;
 
-/// Fills in the moving-load service of `diensten`, and gives the 3D bar-load chooser its
-/// earthquake window and that window its menu hook.
+/// Fills in the window services of the load windows: the moving-load window, the earthquake
+/// window of the 3D bar-load chooser and the menu items that window sets.
 void RegistreerBelastingvensters(HoofdVenster& f, VensterDiensten& diensten);

@@ -22,8 +22,6 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/vensterplaatsing.h"
 
-std::function<std::vector<std::string>(const Model&, int, int)> InvoerStatusVenster::Lijst = LastLijst;
-
 InvoerStatusVenster::InvoerStatusVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
     : QWidget(parent), document_(document), shell_(shell), indeling_(KiesStatusIndeling(document.model())) {
   setObjectName("TForm74");

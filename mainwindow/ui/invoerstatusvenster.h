@@ -34,8 +34,8 @@ class InvoerStatusVenster : public QWidget {
   /// The open window, or null.
   static InvoerStatusVenster* Instantie();
 
-  /// The listing of a load row (LastLijst by default; a test may make it fail).
-  static std::function<std::vector<std::string>(const Model&, int rij, int taalOffset)> Lijst;
+  /// The listing of a load row of this window (LastLijst; a test may make it fail).
+  std::function<std::vector<std::string>(const Model&, int rij, int taalOffset)> Lijst = LastLijst;
 
   /// What a click on the value cell of grid row `rij` does: rows 8 to 15 list their load
   /// kind in the memo (and show it); an exception stores the safety copy and shows the

@@ -25,8 +25,6 @@
 #include "dynamics/eigenfrequenties.h"
 #include "input2d/ui/staafdelenvenster.h"
 #include "input3d/ui/beddingvenster3d.h"
-#include "loads2d/ui/rijdendelastvenster.h"
-#include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/resultaatweigering.h"
 #include "mainwindow/ui/vensteropenen.h"
@@ -118,7 +116,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   // The geometry plot: a new window, drawn from scratch.
   const auto geometrie = [&f] {
     VeiligPlotten(f, 0, [&f] {
-      f.document().sessie().PlotType = 0;
+      f.document().sessie().PlotType = PlotSoort::Geometrie;
       if (!Is2DPv(f.document())) {
         f.document().sessie().Uitvoer3DPlotten = false;
         GeometrieVenster3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
@@ -132,16 +130,17 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   // The load plots: in 2D the loads and results window, in 3D the 3D plot window; a new
   // window each time. The node loads take their plot type before the model is looked at.
   // An exception in the bar-load plot ends in the error box "(30)".
-  const auto lastPlotStappen = [&f](int plotType) {
+  const auto lastPlotStappen = [&f](PlotSoort plotType) {
     const Model& m = f.document().model();
-    if (plotType == 2) f.document().sessie().PlotType = plotType;
+    if (plotType == PlotSoort::KnoopBelastingen) f.document().sessie().PlotType = plotType;
     if (m.AantalKnopen < 2 && m.AantalStaven < 1) {
       if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
       f.shell().Waarschuwing(TekstPlot(4386));
       return;
     }
     f.document().sessie().PlotType = plotType;
-    if (plotType == 1 && (OpenVenster<StaafEigenschappenVenster2D>() || OpenVenster<StaafEigenschappenVenster3D>())) {
+    if (plotType == PlotSoort::StaafBelastingen &&
+        (OpenVenster<StaafEigenschappenVenster2D>() || OpenVenster<StaafEigenschappenVenster3D>())) {
       f.shell().Waarschuwing(TekstPlot(279));
       return;
     }
@@ -152,11 +151,13 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
     }
     BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   };
-  const auto lastPlot = [&f, lastPlotStappen](int plotType) {
-    VeiligPlotten(f, plotType == 1 ? 30 : 0, [&] { lastPlotStappen(plotType); });
+  const auto lastPlot = [&f, lastPlotStappen](PlotSoort plotType) {
+    VeiligPlotten(f, plotType == PlotSoort::StaafBelastingen ? 30 : 0, [&] { lastPlotStappen(plotType); });
   };
-  for (const char* naam : {"plotStaafbelastingen1", "ToolButton8"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(1); });
-  for (const char* naam : {"plotKnoopbelastingen1", "ToolButton9"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(2); });
+  for (const char* naam : {"plotStaafbelastingen1", "ToolButton8"})
+    f.ZetOpdracht(naam, [lastPlot] { lastPlot(PlotSoort::StaafBelastingen); });
+  for (const char* naam : {"plotKnoopbelastingen1", "ToolButton9"})
+    f.ZetOpdracht(naam, [lastPlot] { lastPlot(PlotSoort::KnoopBelastingen); });
   // Whole-structure results through the result chooser; deformations, mode shapes and
   // influence lines in the loads and results window.
   const auto resultaten2D = [&f] { return Is2DPv(f.document()); };
@@ -166,7 +167,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   const auto totaal = [&f] {
     if (f.document().sessie().HuidigBasisBelastingGeval < 0) f.document().sessie().HuidigBasisBelastingGeval = 0;
     if (WeigerNaBezwijken(f)) return;
-    f.document().sessie().PlotType = 3;
+    f.document().sessie().PlotType = PlotSoort::Resultaten;
     f.document().sessie().Uitvoer2DPlotten = true;
     ResultaatKeuzeVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   };
@@ -174,7 +175,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   f.ZetOpdracht("ToolButton12", [&f, totaal] {
     VeiligPlotten(f, 0, [&] {
       if (f.document().model().AantalInvloedslijnen == 0) return totaal();
-      f.document().sessie().PlotType = 5;
+      f.document().sessie().PlotType = PlotSoort::Invloedslijnen;
       BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
     });
   }, totaal2D);
@@ -183,7 +184,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   const auto vervormingen2D = [&f] {
     f.document().sessie().Uitvoer2DPlotten = true;
     if (WeigerNaBezwijken(f, true)) return;
-    f.document().sessie().PlotType = 4;
+    f.document().sessie().PlotType = PlotSoort::Vervormingen;
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) SluitVenster(keuze);
     BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   };
@@ -192,7 +193,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   for (const auto& [naam, animatie] : {std::pair{"Eigenfrequenties1", false}, std::pair{"EigenfrequentiesAnimatie1", true}})
     f.ZetOpdracht(naam, [&f, animatie = animatie] {
       if (Is2DPv(f.document())) {
-        f.document().sessie().PlotType = 4;
+        f.document().sessie().PlotType = PlotSoort::Vervormingen;
         BelastingPlotVenster2D::Animatie = animatie;
         BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         return;
@@ -206,17 +207,17 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
     }, resultatenPlot);
   f.ZetOpdracht("Invloedslijnen2", [&f] {
     VeiligPlotten(f, 0, [&f] {
-      f.document().sessie().PlotType = 5;
+      f.document().sessie().PlotType = PlotSoort::Invloedslijnen;
       BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
     });
   }, resultaten2D);
   // While a load plot is open its commands are off; closing it turns them on again.
-  diensten.BelastingPlotGeopend = [&f](int plotType) {
-    if (plotType == 1 || plotType == 2)
+  diensten.BelastingPlotGeopend = [&f](PlotSoort plotType) {
+    if (plotType == PlotSoort::StaafBelastingen || plotType == PlotSoort::KnoopBelastingen)
       for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1", "ToolButton8", "ToolButton9"}) f.ZetMenuItem(n, false);
   };
-  diensten.BelastingPlotGesloten = [&f](int plotType) {
-    if (plotType == 1 || plotType == 2) {
+  diensten.BelastingPlotGesloten = [&f](PlotSoort plotType) {
+    if (plotType == PlotSoort::StaafBelastingen || plotType == PlotSoort::KnoopBelastingen) {
       for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1"}) f.ZetMenuItem(n, true);
       if (f.document().model().StatischeBerekening)
         for (const char* n : {"ToolButton8", "ToolButton9"}) f.ZetMenuItem(n, true);
@@ -232,7 +233,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   diensten.StaafDiagramMenuStaat = [&f](bool open) {
     for (const char* n : {"perStaaf1", "Combinatiestaaf1"}) f.ZetMenuItem(n, !open);
   };
-  diensten.OpenStaafBelastingPlot = [lastPlot] { lastPlot(1); };
+  diensten.OpenStaafBelastingPlot = [lastPlot] { lastPlot(PlotSoort::StaafBelastingen); };
   f.ZetOpdracht(
       "perStaaf1",
       [&f, lastPlot] {
@@ -240,7 +241,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
           if (WeigerNaBezwijken(f)) return;
           if (Is2DPv(f.document())) f.document().sessie().Uitvoer2DPlotten = true;
           if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
-          if (Is2DPv(f.document()) && instellingen().NumeriekPlusGrafisch) lastPlot(1);
+          if (Is2DPv(f.document()) && instellingen().NumeriekPlusGrafisch) lastPlot(PlotSoort::StaafBelastingen);
           StaafDiagramVenster::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
@@ -306,7 +307,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
           if (Is2DPv(f.document())) return totaal();
           if (WeigerNaBezwijken(f)) return;
           f.document().sessie().Uitvoer3DPlotten = true;
-          f.document().sessie().PlotType = 3;
+          f.document().sessie().PlotType = PlotSoort::Resultaten;
           ResultaatKeuze3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         });
       },
@@ -316,7 +317,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
       [&f, vervormingen2D] {
         VeiligPlotten(f, 0, [&] {
           if (Is2DPv(f.document())) return vervormingen2D();
-          f.document().sessie().PlotType = 6;
+          f.document().sessie().PlotType = PlotSoort::Vervormingen3D;
           f.document().sessie().Uitvoer3DPlotten = true;
           OpenPlot3DHoger(f);
         });
@@ -327,13 +328,13 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   // anew). Marking and closing go through the document, which the window hears.
   diensten.OpenGeometrie2D = [&f] {
     if (!Is2DPv(f.document())) return;
-    f.document().sessie().PlotType = 0;
+    f.document().sessie().PlotType = PlotSoort::Geometrie;
     GeometrieVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
   };
   // The plot of the initial deviations: a copy of the model with deviated coordinates.
   diensten.OpenGeometrieMetKopie = [&f](std::shared_ptr<const Model> getoond) {
     if (!Is2DPv(f.document())) return;  // the 3D plot window shows the model as entered only
-    f.document().sessie().PlotType = 0;
+    f.document().sessie().PlotType = PlotSoort::Geometrie;
     GeometrieVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell(), std::move(getoond));
   };
 
@@ -341,7 +342,6 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   diensten.MarkeerStaaf3D = [](int staaf) {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->MarkeerAparteStaafInRood3D(staaf - 1);
   };
-  RijdendeLastVenster::Markeer3D = diensten.MarkeerStaaf3D;
   // The bar of a row chosen in the bar or bedding table, unless the plot serves a 3D
   // portal or frame generation.
   diensten.MarkeerTabelStaaf3D = [](int staaf) {
@@ -350,7 +350,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   };
 
   // A snow load dropped on the 3D distributed loads: the 3D plot shows the Z loads.
-  VerdeeldeBelastingVenster3D::PlotRichting = [](int richting) {
+  diensten.PlotRichting3D = [](int richting) {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->ZetRichting(richting);
   };
 

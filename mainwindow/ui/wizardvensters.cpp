@@ -62,7 +62,7 @@ bool SluitWizardDoel(QWidget* v) {
 void OpenRoosterStaafBelastingen(HoofdVenster& f) {
   SluitWizardDoel(OpenVenster<GeometrieVenster3D>());
   if (!SluitWizardDoel(OpenVenster<VerdeeldeBelastingVenster3D>())) return;  // the table stayed open
-  (new VerdeeldeBelastingVenster3D(f.document(), f.shell()))->Toon(f.werkblad());
+  (new VerdeeldeBelastingVenster3D(f.document(), f.diensten(), f.shell()))->Toon(f.werkblad());
   if (!instellingen().NumeriekPlusGrafisch) return;
   f.document().sessie().Uitvoer3DPlotten = false;
   GeometrieVenster3D* p = GeometrieVenster3D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
@@ -97,7 +97,7 @@ void OpenRoosterGeometrie(HoofdVenster& f) {
 void OpenRoosterKnoopBelastingen(HoofdVenster& f) {
   SluitWizardDoel(OpenVenster<GeometrieVenster3D>());
   if (instellingen().NumeriekPlusGrafisch) {
-    f.document().sessie().PlotType = 2;
+    f.document().sessie().PlotType = PlotSoort::KnoopBelastingen;
     f.document().sessie().Uitvoer3DPlotten = false;
     OpenRoosterPlot(f);
   }

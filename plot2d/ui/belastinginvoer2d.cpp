@@ -272,13 +272,13 @@ int BelastingInvoer2D::Geval() const { return v_.Getoond() + 1; }
 
 bool BelastingInvoer2D::BasisGevallen() const { return v_.Basis(); }
 
-void BelastingInvoer2D::PlotTypeGewijzigd(int plotType) {
-  SpeedButton10->setVisible(plotType == 1);
-  GrafischeinvoerStaafbel1->menuAction()->setVisible(plotType == 1);
-  SpeedButton6->setVisible(plotType == 2);
-  GrafischeinvoerKnoopbelastingen1->menuAction()->setVisible(plotType == 2);
-  if (plotType != 1 && StaafInvoerAan()) SluitStaafInvoer();
-  if (plotType != 2 && KnoopInvoerAan()) SluitKnoopInvoer();
+void BelastingInvoer2D::PlotTypeGewijzigd(PlotSoort plotType) {
+  SpeedButton10->setVisible(plotType == PlotSoort::StaafBelastingen);
+  GrafischeinvoerStaafbel1->menuAction()->setVisible(plotType == PlotSoort::StaafBelastingen);
+  SpeedButton6->setVisible(plotType == PlotSoort::KnoopBelastingen);
+  GrafischeinvoerKnoopbelastingen1->menuAction()->setVisible(plotType == PlotSoort::KnoopBelastingen);
+  if (plotType != PlotSoort::StaafBelastingen && StaafInvoerAan()) SluitStaafInvoer();
+  if (plotType != PlotSoort::KnoopBelastingen && KnoopInvoerAan()) SluitKnoopInvoer();
 }
 
 void BelastingInvoer2D::StaafInvoerClick() {

@@ -20,6 +20,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/plotsoort.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "plot2d/grafischeinvoer2d.h"
 
@@ -58,7 +59,7 @@ class BelastingInvoer2D : public QObject {
   void SluitStaafInvoer();
   void SluitKnoopInvoer();
   /// The plot type changed: which mode button and menu the window shows.
-  void PlotTypeGewijzigd(int plotType);
+  void PlotTypeGewijzigd(PlotSoort plotType);
   bool StaafInvoerAan() const;
   bool KnoopInvoerAan() const;
   /// The chosen kind of bar load (distributed when none is down).

@@ -94,13 +94,14 @@ void BelastingPlotOptiesVenster2D::MaakOpties() {
 void BelastingPlotOptiesVenster2D::VolgBerekening() {
   // Hatching and rainbow colours serve whole-structure results other than the support
   // reactions; rainbow colours not the envelopes either.
-  const int plotType = OpenVenster<BelastingPlotVenster2D>() ? OpenVenster<BelastingPlotVenster2D>()->PlotType() : sessie().PlotType;
+  const PlotSoort plotType =
+      OpenVenster<BelastingPlotVenster2D>() ? OpenVenster<BelastingPlotVenster2D>()->PlotType() : sessie().PlotType;
   const bool reacties = ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D;
-  const bool resultaten = plotType == 3 && !reacties;
+  const bool resultaten = plotType == PlotSoort::Resultaten && !reacties;
   CheckBox5->setEnabled(resultaten);
   CheckBox6->setEnabled(resultaten && !(OpenVenster<ResultaatKeuzeVenster2D>() && sessie().EnveloppesGrafisch.EnveloppesAfbeelden));
   // One scale for all cases: loads and support reactions.
-  CheckBox7->setEnabled(reacties || plotType == 1 || plotType == 2);
+  CheckBox7->setEnabled(reacties || plotType == PlotSoort::StaafBelastingen || plotType == PlotSoort::KnoopBelastingen);
   CheckBox9->setEnabled(instellingen().WaardenPlotten);
   const bool statisch = model().StatischeBerekening;
   CheckBox4->setEnabled(statisch);

@@ -72,7 +72,6 @@ AanpassingPijl BelastingPlotVenster2D::Aanpassingen;
 int BelastingPlotVenster2D::RegenboogLijnDikte = 3;
 bool BelastingPlotVenster2D::Animatie = false;
 int BelastingPlotVenster2D::AantalEigenFrequenties2D = 0;
-std::function<void()> BelastingPlotVenster2D::AnimatieFrame;
 
 // The drawing surface of the window, with the rubber band over the picture.
 class BelastingTekenVlak : public TekenVlak {
@@ -159,7 +158,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, const Venster
   // A new calculation of the document: the results are read again at the next paint.
   connect(&document_, &Document::ResultatenGewijzigd, this, &BelastingPlotVenster2D::FormPaint);
   connect(&document_, &Document::ModelGewijzigd, this, &BelastingPlotVenster2D::FormPaint);
-  plotType_ = sessie().PlotType == 0 ? 1 : sessie().PlotType;
+  plotType_ = sessie().PlotType == PlotSoort::Geometrie ? PlotSoort::StaafBelastingen : sessie().PlotType;
   setToolTip(Q(T(4930)));
   setMinimumSize(350, 300);
   NeemRasterUitKnopen();
@@ -259,7 +258,8 @@ void BelastingPlotVenster2D::MaakGevalKeuze() {
   p6->addWidget(RadioButton1);
   p6->addWidget(RadioButton2);
   RadioButton1->setChecked(true);
-  RadioButton2->setEnabled(m.AantalCombinaties > 0 && plotType_ >= 1 && plotType_ <= 4 && !NietLineairModel2D(m));
+  RadioButton2->setEnabled(m.AantalCombinaties > 0 && plotType_ >= PlotSoort::StaafBelastingen &&
+                           plotType_ <= PlotSoort::Vervormingen && !NietLineairModel2D(m));
   connect(RadioButton1, &QRadioButton::clicked, this, &BelastingPlotVenster2D::BasisGevallenClick);
   connect(RadioButton2, &QRadioButton::clicked, this, &BelastingPlotVenster2D::CombinatiesClick);
 }
@@ -423,11 +423,11 @@ void BelastingPlotVenster2D::PanelenNaarBerekening() {
   if (!m.StatischeBerekening) {
     Panel6->hide();
     vfvDyn_ = StartVergrotingEigenTrillingen(m);
-    Panel4->setVisible(plotType_ >= 4);
+    Panel4->setVisible(plotType_ >= PlotSoort::Vervormingen);
     Edit1->setText(Q(StrFixed(vfvDyn_, 7, 2)).trimmed());
     eigenMode_ = 1;
   } else if (invloed) {
-    Panel4->setVisible(plotType_ >= 4);
+    Panel4->setVisible(plotType_ >= PlotSoort::Vervormingen);
     Panel6->hide();
     double som = 0;
     for (int k = 1; k <= m.AantalLastStelsels && k < static_cast<int>(m.InvloedslijnLastStelsel.size()); ++k)
@@ -443,8 +443,8 @@ void BelastingPlotVenster2D::PanelenNaarBerekening() {
     schaalFactorVervorming_ = f;
     Edit1->setText(Q(StrFixed(f, 8, 3)).trimmed());
   } else {
-    Panel4->setVisible(plotType_ == 4);
-    Panel6->setVisible(plotType_ >= 1 && plotType_ <= 4);
+    Panel4->setVisible(plotType_ == PlotSoort::Vervormingen);
+    Panel6->setVisible(plotType_ >= PlotSoort::StaafBelastingen && plotType_ <= PlotSoort::Vervormingen);
   }
 }
 
@@ -469,18 +469,19 @@ bool BelastingPlotVenster2D::eventFilter(QObject* object, QEvent* e) {
 
 int BelastingPlotVenster2D::Getoond() const {
   const Model& m = model();
-  if (NietLineairModel2D(m) && plotType_ >= 3) return std::max(0, m.NietLineairBasisBelastingGeval - 1);
+  if (NietLineairModel2D(m) && plotType_ >= PlotSoort::Resultaten)
+    return std::max(0, m.NietLineairBasisBelastingGeval - 1);
   return std::max(0, TabSet1 ? TabSet1->currentIndex() : 0);
 }
 
 int BelastingPlotVenster2D::HelpContext() const {
   const Model& m = model();
   switch (plotType_) {
-    case 1: return 365;
-    case 2: return 370;
-    case 3: return 442;
-    case 4:
-    case 5:
+    case PlotSoort::StaafBelastingen: return 365;
+    case PlotSoort::KnoopBelastingen: return 370;
+    case PlotSoort::Resultaten: return 442;
+    case PlotSoort::Vervormingen:
+    case PlotSoort::Invloedslijnen:
       if (Animatie) return 465;
       if (!m.StatischeBerekening) return 460;
       return m.AantalInvloedslijnen > 0 ? 447 : 445;
@@ -519,31 +520,31 @@ void BelastingPlotVenster2D::Activeer() {
     ComboBox1->clear();
     ComboBox1->show();
     basis_ = RadioButton1->isChecked();
-    enveloppes_ = plotType_ == 3 && sessie().EnveloppesGrafisch.EnveloppesAfbeelden;
+    enveloppes_ = plotType_ == PlotSoort::Resultaten && sessie().EnveloppesGrafisch.EnveloppesAfbeelden;
     const bool nietLineair = NietLineairModel2D(m);
     int n = 0;
     switch (plotType_) {
-      case 1:
-      case 2:
-      case 3:
-      case 4:
-        if (!m.StatischeBerekening && plotType_ == 4) {
+      case PlotSoort::StaafBelastingen:
+      case PlotSoort::KnoopBelastingen:
+      case PlotSoort::Resultaten:
+      case PlotSoort::Vervormingen:
+        if (!m.StatischeBerekening && plotType_ == PlotSoort::Vervormingen) {
           n = AantalEigenFrequenties2D;
           if (const auto e = EigenResultaten2D(document_.Resultaten()))
             n = static_cast<int>(e->EigenWaarden.size());
-        } else if (plotType_ == 3 && enveloppes_) {
+        } else if (plotType_ == PlotSoort::Resultaten && enveloppes_) {
           ComboBox1->hide();
-        } else if (nietLineair && plotType_ >= 3) {
+        } else if (nietLineair && plotType_ >= PlotSoort::Resultaten) {
           basis_ = true;
           n = 0;
           ComboBox1->addItem(QString::number(m.NietLineairBasisBelastingGeval));
           TabSet1->addTab(Q(TabTekstGeval(m.NietLineairBasisBelastingGeval, true, instellingen().TaalOffset)));
         } else {
-          if (!basis_ && m.GeometrischNietLineair2D && plotType_ == 1) basis_ = true;
+          if (!basis_ && m.GeometrischNietLineair2D && plotType_ == PlotSoort::StaafBelastingen) basis_ = true;
           n = basis_ ? m.AantalBasisBelastingen : m.AantalCombinaties;
         }
         break;
-      case 5: {
+      case PlotSoort::Invloedslijnen: {
         // Three cases per influence line: its normal force, shear force and moment.
         const auto& r = document_.Resultaten().Invloedslijnen2D;
         n = 3 * (r ? static_cast<int>(r->ordinaten.size()) : m.AantalInvloedslijnen);
@@ -560,14 +561,19 @@ void BelastingPlotVenster2D::Activeer() {
     invoer_->PlotTypeGewijzigd(plotType_);
     // Captions by plot type.
     switch (plotType_) {
-      case 1: setWindowTitle(Q(T(1899))); break;
-      case 2: setWindowTitle(Q(T(1900))); break;
-      case 3: setWindowTitle(QString()); break;
-      case 4: setWindowTitle(Q(T(m.StatischeBerekening ? 1903 : (Animatie ? 1904 : 1905)))); break;
-      case 5: setWindowTitle(Q(T(1906))); break;
+      case PlotSoort::StaafBelastingen: setWindowTitle(Q(T(1899))); break;
+      case PlotSoort::KnoopBelastingen: setWindowTitle(Q(T(1900))); break;
+      case PlotSoort::Resultaten: setWindowTitle(QString()); break;
+      case PlotSoort::Vervormingen:
+        setWindowTitle(Q(T(m.StatischeBerekening ? 1903 : (Animatie ? 1904 : 1905))));
+        break;
+      case PlotSoort::Invloedslijnen: setWindowTitle(Q(T(1906))); break;
       default: break;
     }
-    Label1->setText(Q(T(plotType_ == 5 ? 1907 : (plotType_ == 4 && !m.StatischeBerekening ? 557 : (basis_ ? 1901 : 1902)))));
+    Label1->setText(Q(T(plotType_ == PlotSoort::Invloedslijnen                           ? 1907
+                        : plotType_ == PlotSoort::Vervormingen && !m.StatischeBerekening ? 557
+                        : basis_                                                         ? 1901
+                                                                                         : 1902)));
     // An envelope is no one case: its cases are named on the plot.
     Bevel1->setVisible(!enveloppes_);
     // The case kept, else the first.
@@ -578,7 +584,8 @@ void BelastingPlotVenster2D::Activeer() {
     formBestaat_ = true;
     Aanpassingen.Teller = 0;
     Aanpassingen.VorigePositie = 1;
-    if (plotType_ == 5) Aanpassingen.Basis = m.StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_;
+    if (plotType_ == PlotSoort::Invloedslijnen)
+      Aanpassingen.Basis = m.StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_;
     TabKlik(TabSet1->currentIndex());
   } catch (const std::exception& e) {
     Fout(e, 59);
@@ -682,16 +689,7 @@ void BelastingPlotVenster2D::AanpassingPijlKlik(int positie) {
 
 void BelastingPlotVenster2D::TimerTik() {
   Timer1->setInterval(100);
-  if (Animatie && plotType_ == 4 && !model().StatischeBerekening) {
-    AnimatieStap();
-    return;
-  }
-  if (!Animatie || !AnimatieFrame) return;
-  try {
-    AnimatieFrame();
-  } catch (...) {
-    // A frame that fails is skipped.
-  }
+  if (Animatie && plotType_ == PlotSoort::Vervormingen && !model().StatischeBerekening) AnimatieStap();
 }
 
 TekenUitkomst2D BelastingPlotVenster2D::TekenOp(Canvas& canvas, PlotToestand2D& plot, std::optional<Rechthoek> nieuweZoom) {
@@ -721,7 +719,7 @@ TekenUitkomst2D BelastingPlotVenster2D::TekenOp(Canvas& canvas, PlotToestand2D& 
   o.schaal.NieuweZoom = nieuweZoom;
   o.schaal.ResultaatVenster = true;
   BelastingPlotOpties2D bo;
-  bo.plotType = plotType_;
+  bo.plotType = PlotNummer(plotType_);
   bo.basis = basis_;
   bo.getoond = Getoond();
   bo.waardenPlotten = in.WaardenPlotten;
@@ -730,13 +728,15 @@ TekenUitkomst2D BelastingPlotVenster2D::TekenOp(Canvas& canvas, PlotToestand2D& 
   bo.gezoemd = o.gezoemd;
   bo.taalOffset = in.TaalOffset;
   Tekenaar2D t(canvas, plot, o.fontGrootte, o.fontNaam);
-  if ((plotType_ == 1 || plotType_ == 2) && m.StatischeBerekening) return PlotBelastingen2D(m, t, o, bo);
-  if (plotType_ == 3 && m.StatischeBerekening) {
+  if ((plotType_ == PlotSoort::StaafBelastingen || plotType_ == PlotSoort::KnoopBelastingen) && m.StatischeBerekening)
+    return PlotBelastingen2D(m, t, o, bo);
+  if (plotType_ == PlotSoort::Resultaten && m.StatischeBerekening) {
     const ResultaatPlotUitkomst2D u = TekenResultaatPlotVenster2D(*this, t, o);
     if (windowTitle().toStdString() != u.bijschrift) setWindowTitle(Q(u.bijschrift));
     return u.frame;
   }
-  if (plotType_ == 4 || plotType_ == 5) return TekenVervormingOfLijnen(t, o);
+  if (plotType_ == PlotSoort::Vervormingen || plotType_ == PlotSoort::Invloedslijnen)
+    return TekenVervormingOfLijnen(t, o);
   o.stavenGrijs = false;
   o.titel = windowTitle().toStdString();
   return TekenGeometrie2D(m, t, o);
@@ -835,7 +835,7 @@ void BelastingPlotVenster2D::MuisNeer(QMouseEvent* e, QPoint p) {
 void BelastingPlotVenster2D::MuisBeweeg(QMouseEvent* e, QPoint p) {
   if (invoer_ && invoer_->MuisBeweeg(p, e->buttons())) return;
   // Result plots: the bar under the pointer is drawn over; a click shows it.
-  if (plotType_ == 3 && !(e->buttons() & Qt::LeftButton)) {
+  if (plotType_ == PlotSoort::Resultaten && !(e->buttons() & Qt::LeftButton)) {
     const int b = StaafOnderMuis2D(model(), plot_, p.x(), p.y(), kStaafPickTolerantie);
     if (b != staafOnderMuis_) {
       staafOnderMuis_ = b;
@@ -858,10 +858,10 @@ void BelastingPlotVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
   if (e->button() == Qt::LeftButton && (p - anker_).manhattanLength() <= 3) {
     const int b = StaafOnderMuis2D(model(), plot_, p.x(), p.y(), kStaafPickTolerantie);
     auto* diagram = OpenVenster<StaafDiagramVenster>();
-    if (b && (plotType_ == 3 || diagram)) {
+    if (b && (plotType_ == PlotSoort::Resultaten || diagram)) {
       rechthoekBezig_ = false;
       rubberband_.reset();
-      if (plotType_ == 3) ToonStaafDiagrammen(b);
+      if (plotType_ == PlotSoort::Resultaten) ToonStaafDiagrammen(b);
       else diagram->KiesStaaf(b);
       return;
     }
@@ -942,7 +942,7 @@ void BelastingPlotVenster2D::TekenMarkeringen(QPainter& p) {
     p.setPen(QPen(Qt::red, 2));
     p.drawLine(pixel(XI, YI), pixel(XJ, YJ));
   }
-  if (plotType_ == 3 && staafOnderMuis_ >= 1 && staafOnderMuis_ <= m.AantalStaven) {
+  if (plotType_ == PlotSoort::Resultaten && staafOnderMuis_ >= 1 && staafOnderMuis_ <= m.AantalStaven) {
     // The bar under the pointer, over the diagrams and envelopes that may hide it.
     int ni = 0, nj = 0;
     double XI = 0, YI = 0, XJ = 0, YJ = 0;
@@ -1034,7 +1034,7 @@ TekenUitkomst2D BelastingPlotVenster2D::TekenVervormingOfLijnen(Tekenaar2D& t, c
     double x = 0;
     return LeesVergroting(tekst, x) ? tekst : FloatToStr(f);
   };
-  if (plotType_ == 5) {
+  if (plotType_ == PlotSoort::Invloedslijnen) {
     const auto& r = document_.Resultaten().Invloedslijnen2D;
     InvloedslijnPlotOpties2D io;
     io.getoond = Getoond();
@@ -1093,7 +1093,7 @@ void BelastingPlotVenster2D::AnimatieStap() {
 }
 
 void BelastingPlotVenster2D::TekenAnimatieFrame(QPainter& p) {
-  if (plotType_ != 4 || model().StatischeBerekening) return;
+  if (plotType_ != PlotSoort::Vervormingen || model().StatischeBerekening) return;
   p.save();
   if (!animatieFout_.empty()) {
     p.setPen(Qt::red);

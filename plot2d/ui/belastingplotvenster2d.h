@@ -1,8 +1,8 @@
 #pragma once
 // TForm44: the 2D loads and results window. It draws the frame with what the main window's
-// plot command chose (`Sessie::PlotType`): 1 the bar loads, 2 the node loads of the base
-// case or combination of its tab; 3 whole-structure results, 4 deformations or mode
-// shapes, 5 influence lines (their plots come with the result plots). The tab bar and its
+// plot command chose (`Sessie::PlotType`, core/plotsoort.h): the bar loads or the node loads
+// of the base case or combination of its tab; whole-structure results, deformations or mode
+// shapes, influence lines (their plots come with the result plots). The tab bar and its
 // drop-down choose the case, the radio buttons base cases or combinations (refused for a
 // non-linear model); the magnification controls, the zoom (buttons, wheel, rubber band,
 // right button back), printing, the clipboard copy and the drawing options (TForm48).
@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "core/plotsoort.h"
 #include "draw2d/eigenvormplot2d.h"
 #include "draw2d/modeltekening2d.h"
 #include "draw2d/plotcoordinaten.h"
@@ -64,8 +65,6 @@ class BelastingPlotVenster2D : public QWidget {
   static bool Animatie;
   /// The number of mode shapes of the last natural-frequency calculation (one tab each).
   static int AantalEigenFrequenties2D;
-  /// One frame of the mode-shape animation, for every timer tick while animating.
-  static std::function<void()> AnimatieFrame;
   /// Opens a new window on `document` for `Sessie::PlotType` in `werkblad` (or on its own
   /// without one). `sluitOpen`: an open window is closed first. The main window hears
   /// through `diensten` that a window of this kind opened or closed (its menu items); the
@@ -99,7 +98,7 @@ class BelastingPlotVenster2D : public QWidget {
   // ---- state, for the dialogs and the tests ---------------------------------------------
   /// The document the window shows: its model and the results of its last calculation.
   Document& document() const { return document_; }
-  int PlotType() const { return plotType_; }
+  PlotSoort PlotType() const { return plotType_; }
   bool Basis() const { return basis_; }
   /// The shown row (case or combination − 1).
   int Getoond() const;
@@ -206,7 +205,7 @@ class BelastingPlotVenster2D : public QWidget {
   Document& document_;
   const VensterDiensten& diensten_;
   Shell& shell_;
-  int plotType_ = 1;
+  PlotSoort plotType_ = PlotSoort::StaafBelastingen;
   bool basis_ = true;
   bool formBestaat_ = false;
   bool startForm_ = true;

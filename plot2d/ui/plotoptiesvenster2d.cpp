@@ -66,7 +66,7 @@ void PlotOptiesVenster2D::MaakOpties() {
   diepteKeuze->addButton(RadioButton3);
   diepteKeuze->addButton(RadioButton4);
   (in.StavenPlottenLengte2D ? RadioButton3 : RadioButton4)->setChecked(true);
-  const bool geometrie = sessie().PlotType == 0;
+  const bool geometrie = sessie().PlotType == PlotSoort::Geometrie;
   RadioButton3->setEnabled(geometrie && in.HoogteStavenAfgebeeld2D);
   RadioButton4->setEnabled(geometrie && in.HoogteStavenAfgebeeld2D);
   rijen_.Maak({"GroupBox2", VeldSoort::Keuzegroep, 1291, EersteKeuze(Lid(in, &I::PrinterStaand)), 1292, true,

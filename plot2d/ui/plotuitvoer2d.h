@@ -36,6 +36,9 @@ struct PrintSeams {
   std::function<bool()> printerAanwezig;
   /// The print dialog: false when the user cancels. Tests point the printer at a PDF file.
   std::function<bool(QPrinter&, QWidget*)> printDialoog;
+  /// Before each job of the per-bar print choices, with the bar it prints (1-based); none
+  /// in the program. Tests point every job at a file of its own.
+  std::function<void(QPrinter&, int staaf)> voorTaak;
   /// Both the platform's.
   static PrintSeams Standaard();
 };

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPainter>
+#include <QPointer>
 
 #include <cmath>
 #include <memory>
@@ -359,8 +360,14 @@ void InstallerenRapportFiguren(const Document& d) {
       dialoog = TekenOptiesVenster3D::Open(document, editor, shell, true);
     else if (invoerEchoGeschreven)
       dialoog = BelastingPlotOptiesVenster2D::Open(d, editor, shell, true);
-    else
-      dialoog = StaafDiagramOptiesVenster::Open(editor, shell, true);
+    else {
+      // Apply repaints an open per-bar window; the choices of a series are not the editor's.
+      const QPointer<StaafDiagramVenster> diagram = OpenVenster<StaafDiagramVenster>();
+      const auto herteken = [diagram] {
+        if (diagram) diagram->FormPaint();
+      };
+      dialoog = StaafDiagramOptiesVenster::Open(editor, shell, {false, nullptr, herteken}, true);
+    }
     if (!dialoog) return;
     if (auto* groep = dialoog->findChild<QWidget*>("GroupBox2")) groep->show();
   };

@@ -171,7 +171,7 @@ void ResultaatKeuzeVenster2D::OpenenClick() {
   try {
     sessie().EnveloppesGrafisch.EnveloppesAfbeelden = CheckBox1->isChecked();
     OplegkrachtenGekozen2D = RadioButton1->isChecked();
-    sessie().PlotType = 3;
+    sessie().PlotType = PlotSoort::Resultaten;
     BelastingPlotVenster2D::Open(document_, diensten_, werkblad_, shell_);
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::Stil);

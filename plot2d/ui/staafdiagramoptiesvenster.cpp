@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
@@ -17,25 +19,23 @@
 
 bool StaafDiagramOptiesVenster::KnopenPlottenCombinatiestaaf = true;
 bool StaafDiagramOptiesVenster::StavenPlottenCombinatiestaaf = true;
-std::function<bool()> StaafDiagramOptiesVenster::StaafKeuzeVensterOpen;
-std::function<bool*()> StaafDiagramOptiesVenster::WaardenWeergeven;
-std::function<void()> StaafDiagramOptiesVenster::Herteken;
-std::function<bool()> StaafDiagramOptiesVenster::InvoerEchoGeschreven;
 
 namespace {
 std::string TekstDiagram(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-StaafDiagramOptiesVenster* StaafDiagramOptiesVenster::Open(QWidget* eigenaar, Shell& shell, bool voorEditor) {
+StaafDiagramOptiesVenster* StaafDiagramOptiesVenster::Open(QWidget* eigenaar, Shell& shell, Diagram diagram,
+                                                           bool voorEditor) {
   if (auto* open = OpenVenster<StaafDiagramOptiesVenster>()) open->close();
-  auto* d = new StaafDiagramOptiesVenster(eigenaar, shell, voorEditor);
+  auto* d = new StaafDiagramOptiesVenster(eigenaar, shell, std::move(diagram), voorEditor);
   ToonOpScherm(d);
   return d;
 }
 
-StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& shell, bool voorEditor)
+StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& shell, Diagram diagram, bool voorEditor)
     : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint),
       shell_(shell),
+      diagram_(std::move(diagram)),
       voorEditor_(voorEditor),
       rijen_(this, instellingen().TaalOffset) {
   setObjectName("TForm52");
@@ -48,13 +48,11 @@ StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& s
   kiesFont = KiesFontMetDialoog;
   Instellingen& in = instellingen();
   LeesVectorFormatToClipboard(in, shell_);
-  // The combination bar's "values shown" switch, when its window is open.
-  const Veld waarden{[] {
-                       bool* w = WaardenWeergeven ? WaardenWeergeven() : nullptr;
-                       return QVariant(w && *w);
-                     },
-                     [](const QVariant& v) {
-                       if (bool* w = WaardenWeergeven ? WaardenWeergeven() : nullptr) *w = v.toBool();
+  // The per-bar window's "values shown" switch.
+  bool* const w = diagram_.waardenWeergeven;
+  const Veld waarden{[w] { return QVariant(w && *w); },
+                     [w](const QVariant& v) {
+                       if (w) *w = v.toBool();
                      }};
   using I = Instellingen;
   constexpr auto V = VeldSoort::Vinkje;
@@ -70,8 +68,7 @@ StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& s
   CheckBox4 = vak("CheckBox4"), CheckBox5 = vak("CheckBox5"), CheckBox8 = vak("CheckBox8");
   CheckBox10 = vak("CheckBox10");
   // The combination bar's choices only while its window is open.
-  const bool keuze = StaafKeuzeVensterOpen && StaafKeuzeVensterOpen();
-  for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) c->setEnabled(keuze);
+  for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) c->setEnabled(diagram_.reeks);
   kader_ = MaakPlotOptieKader2D(this, 1340, voorEditor_);
 
   auto* GroupBox1 = new QGroupBox(Q(TekstDiagram(1306)), this);
@@ -102,8 +99,8 @@ void StaafDiagramOptiesVenster::showEvent(QShowEvent* e) {
 void StaafDiagramOptiesVenster::ToepassenClick() {
   rijen_.Schrijf();
   SchrijfArceerInstellingen(instellingen());
-  if (Herteken) Herteken();
-  if (!(InvoerEchoGeschreven && InvoerEchoGeschreven())) close();
+  if (diagram_.herteken) diagram_.herteken();
+  close();
 }
 
 void StaafDiagramOptiesVenster::FontClick() { KiesPlotFont2D(kiesFont, this, CheckBox10); }

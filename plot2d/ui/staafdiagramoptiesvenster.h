@@ -3,7 +3,8 @@
 // values of the combination bar, hatching and rainbow colours, the clipboard format, the
 // font and, for the report editor, colours or grey shades. The clipboard format, the fixed
 // font and the colour choice act at once; the rest on Apply, which repaints the per-bar
-// window.
+// window and closes the dialog. The per-bar window that opens it hands it what it reads and
+// changes there (StaafDiagramOptiesVenster::Diagram); the report editor hands it nothing.
 
 #include <QDialog>
 #include <QFont>
@@ -23,18 +24,23 @@ class StaafDiagramOptiesVenster : public QDialog {
   /// Node and bar numbers of the combination bar (not stored).
   static bool KnopenPlottenCombinatiestaaf;
   static bool StavenPlottenCombinatiestaaf;
-  /// What the dialog needs of the per-bar diagram window: whether the combination-bar
-  /// window is open, its "values shown" switch (null without the window), its repaint, and
-  /// whether the input echo was written (the dialog then stays open after Apply).
-  static std::function<bool()> StaafKeuzeVensterOpen;
-  static std::function<bool*()> WaardenWeergeven;
-  static std::function<void()> Herteken;
-  static std::function<bool()> InvoerEchoGeschreven;
+  /// What the dialog reads and changes of the per-bar diagram window that opens it (its
+  /// owner, which outlives it).
+  struct Diagram {
+    /// The series window is open: the choices of the series (CheckBox1 to CheckBox3) can
+    /// be made.
+    bool reeks = false;
+    /// The window's "values shown" switch; null: none (the report editor).
+    bool* waardenWeergeven = nullptr;
+    /// Repaints the window after Apply.
+    std::function<void()> herteken;
+  };
 
-  /// Closes an open dialog and opens a new one owned by `eigenaar`; `voorEditor`: it serves
-  /// the report editor (no Close button, the colour choice of the pictures shown).
-  static StaafDiagramOptiesVenster* Open(QWidget* eigenaar, Shell& shell, bool voorEditor = false);
-  StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& shell, bool voorEditor = false);
+  /// Closes an open dialog and opens a new one owned by `eigenaar`, serving `diagram`;
+  /// `voorEditor`: it serves the report editor (no Close button, the colour choice of the
+  /// pictures shown).
+  static StaafDiagramOptiesVenster* Open(QWidget* eigenaar, Shell& shell, Diagram diagram, bool voorEditor = false);
+  StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& shell, Diagram diagram, bool voorEditor = false);
   ~StaafDiagramOptiesVenster() override;
 
   /// Takes the choices over, stores hatching and rainbow colours, repaints the per-bar
@@ -52,6 +58,7 @@ class StaafDiagramOptiesVenster : public QDialog {
 
  private:
   Shell& shell_;
+  const Diagram diagram_;
   const bool voorEditor_;  // serves the report editor
   VeldRijen rijen_;
   PlotOptieKader2D kader_{};

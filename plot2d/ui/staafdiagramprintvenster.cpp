@@ -31,8 +31,6 @@
 #include "plot2d/ui/staafprintbron.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 
-std::function<void(QPrinter&, int)> StaafDiagramPrintVenster::VoorTaak;
-
 namespace {
 
 std::string SdpT(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -116,7 +114,7 @@ void StaafDiagramPrintVenster::showEvent(QShowEvent* e) {
 }
 
 void StaafDiagramPrintVenster::DrukStaaf(QPrinter& printer, int staaf) {
-  if (VoorTaak) VoorTaak(printer, staaf);
+  if (const PrintSeams& seams = venster_->PrintNaden(); seams.voorTaak) seams.voorTaak(printer, staaf);
   printer.setDocName(Q(SdpT(StaafDiagramVenster::DrieD(venster_->PrintModel()) ? 564 : 9)));
   QPainter p;
   if (!p.begin(&printer)) throw std::runtime_error(SdpT(5238));

@@ -10,8 +10,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QGroupBox;
 class QPrinter;
 class QPushButton;
@@ -22,10 +20,6 @@ class StaafPrintBron;
 class StaafDiagramPrintVenster : public QDialog {
   Q_OBJECT
  public:
-  /// Called before each print job with the bar it prints; tests point every job at a file
-  /// of its own.
-  static std::function<void(QPrinter&, int staaf)> VoorTaak;
-
   /// Closes an open window and opens a new one owned by `venster`.
   static StaafDiagramPrintVenster* Open(StaafPrintBron* venster, Shell& shell);
   StaafDiagramPrintVenster(StaafPrintBron* venster, Shell& shell);

@@ -183,10 +183,6 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, const VensterDienst
   Indelen(staafKeuze, geval);
   BeginKeuzes();
 
-  // What the drawing options ask of this window.
-  StaafDiagramOptiesVenster::StaafKeuzeVensterOpen = [] { return false; };
-  StaafDiagramOptiesVenster::WaardenWeergeven = [this] { return &waardenWeergeven_; };
-  StaafDiagramOptiesVenster::Herteken = [this] { FormPaint(); };
   if (diensten_.StaafDiagramMenuStaat) diensten_.StaafDiagramMenuStaat(true);
 }
 
@@ -392,8 +388,6 @@ void StaafDiagramVenster::BeginKeuzes() {
 }
 
 StaafDiagramVenster::~StaafDiagramVenster() {
-  StaafDiagramOptiesVenster::WaardenWeergeven = nullptr;
-  StaafDiagramOptiesVenster::Herteken = nullptr;
   MeldGesloten(this);
 }
 
@@ -651,8 +645,9 @@ void StaafDiagramVenster::TabSet1Click(int index) {
     if (TabSet1->count() == 0 || index < 0) return;
     const Model& m = model();
     // 1. The earthquake case is not shown beside the load plots.
-    const int plotType = sessie().PlotType;
-    if (m.Aardbeving.Ingeschakeld && m.Aardbeving.Belastinggeval == index + 1 && (plotType == 1 || plotType == 2) &&
+    const PlotSoort plotType = sessie().PlotType;
+    if (m.Aardbeving.Ingeschakeld && m.Aardbeving.Belastinggeval == index + 1 &&
+        (plotType == PlotSoort::StaafBelastingen || plotType == PlotSoort::KnoopBelastingen) &&
         TabSet2->currentIndex() != 2) {
       if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
       shell_.Waarschuwing(T(4838));
@@ -753,7 +748,11 @@ void StaafDiagramVenster::NaarKlembordClick() {
 
 void StaafDiagramVenster::AfdrukkenClick() { StaafDiagramPrintVenster::Open(this, shell_); }
 
-void StaafDiagramVenster::TekenOptiesClick() { StaafDiagramOptiesVenster::Open(this, shell_); }
+void StaafDiagramVenster::TekenOptiesClick() {
+  // The options of a series while the series window is open; the values shown of this window.
+  const bool reeks = StavenreeksVenster::Actief() != nullptr;
+  StaafDiagramOptiesVenster::Open(this, shell_, {reeks, &waardenWeergeven_, [this] { FormPaint(); }});
+}
 
 void StaafDiagramVenster::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);

@@ -27,8 +27,6 @@
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 
-std::function<void(bool)> StavenreeksVenster::MenuStaat;
-
 namespace {
 std::string TReeksVenster(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
@@ -118,7 +116,6 @@ StavenreeksVenster::StavenreeksVenster(Document& document, const VensterDiensten
   connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitVenster(this); });
   EnterKiestStandaardKnop(this);
   LettertypenVolgenGrootte(this);
-  if (MenuStaat) MenuStaat(true);
 }
 
 StavenreeksVenster::~StavenreeksVenster() { MeldGesloten(this); }
@@ -155,7 +152,8 @@ void StavenreeksVenster::closeEvent(QCloseEvent* e) {
     staven_.clear();
     if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
     if (auto* open = OpenVenster<BelastingPlotVenster2D>()) SluitVenster(open);
-    if (MenuStaat) MenuStaat(false);
+    // The per-bar and series items on again, also when no per-bar window was opened.
+    if (diensten_.StaafDiagramMenuStaat) diensten_.StaafDiagramMenuStaat(false);
     BewaarVensterPositie(this, "Form55");
   } catch (const std::exception& ex) {
     BehandelFout(ex, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());

@@ -5,12 +5,12 @@
 // (both ends of a range checked against the bar count before it is expanded; a 0 is
 // refused with text 1123, an empty list with text 9520) and opens the per-bar window anew;
 // a refused list leaves this window open and opens nothing. While this window is open the
-// per-bar window draws the series; closing it ends that and closes the per-bar window and
-// the loads and results window it brought.
+// per-bar window draws the series; closing it ends that, closes the per-bar window and the
+// loads and results window it brought, and turns the main window's per-bar and series
+// items on again (the service StaafDiagramMenuStaat).
 
 #include <QWidget>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +26,6 @@ struct VensterDiensten;
 class StavenreeksVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The main window hears that the window opened or closed.
-  static std::function<void(bool open)> MenuStaat;
-
   /// Closes an open window and opens a new one on `document` in `werkblad` (on its own
   /// without one).
   static StavenreeksVenster* Open(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad,

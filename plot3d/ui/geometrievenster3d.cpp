@@ -165,9 +165,13 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, const VensterDiensten
   // A new calculation of the document: the results are read again at the next paint.
   connect(&document_, &Document::ResultatenGewijzigd, this, &GeometrieVenster3D::FormPaint);
   connect(&document_, &Document::ModelGewijzigd, this, &GeometrieVenster3D::FormPaint);
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
-  setWindowTitle(Q(T(pt == 0 ? (uitvoer ? 3466 : 3385) : pt == 1 ? 3461 : pt == 2 ? 3462 : pt == 3 ? 3465 : 3385)));
+  setWindowTitle(Q(T(pt == PlotSoort::Geometrie          ? (uitvoer ? 3466 : 3385)
+                     : pt == PlotSoort::StaafBelastingen ? 3461
+                     : pt == PlotSoort::KnoopBelastingen ? 3462
+                     : pt == PlotSoort::Resultaten       ? 3465
+                                                         : 3385)));
   setMinimumSize(600, 450);
   // No bar visible (an empty selection before): all of them again.
   auto& zichtbaar = sessie().StavenTekenen;
@@ -212,7 +216,7 @@ void GeometrieVenster3D::MaakMenu() {
 void GeometrieVenster3D::MaakInvoerMenu() {
   QMenu* plot = MainMenu1->findChild<QMenu*>("PlottenGeometrie1");
   if (!plot) return;
-  const bool zichtbaar = sessie().PlotType == 0 && !sessie().Uitvoer3DPlotten;
+  const bool zichtbaar = sessie().PlotType == PlotSoort::Geometrie && !sessie().Uitvoer3DPlotten;
   QAction* streep = plot->addSeparator();
   streep->setVisible(zichtbaar);
   auto entry = [&](QMenu* menu, const char* naam, int tekst, bool vink) {
@@ -281,7 +285,7 @@ QWidget* GeometrieVenster3D::MaakWerkbalk() {
 // Graphical input: nodes on a lattice plane (its menu chooses the plane and opens the grid
 // plane dialog) and bars (with the bar snap settings while it is on).
 void GeometrieVenster3D::MaakGrafischeInvoer(QHBoxLayout* balk) {
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   auto* Panel3 = new QWidget(balk->parentWidget());
   Panel3->setObjectName("Panel3");
@@ -326,14 +330,14 @@ void GeometrieVenster3D::MaakGrafischeInvoer(QHBoxLayout* balk) {
   p3->addWidget(FEMenuSpeedButton2);
   p3->addWidget(SpeedButton1);
   balk->addWidget(Panel3);
-  FEMenuSpeedButton2->setVisible(pt == 0 && !uitvoer);
-  SpeedButton1->setVisible(pt == 0 && !uitvoer);
+  FEMenuSpeedButton2->setVisible(pt == PlotSoort::Geometrie && !uitvoer);
+  SpeedButton1->setVisible(pt == PlotSoort::Geometrie && !uitvoer);
   BouwInvoerKnoppen(Panel3);
 }
 
 // Base cases or combinations.
 void GeometrieVenster3D::MaakGevalKeuze() {
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   Panel2 = new QWidget(this);
   Panel2->setObjectName("Panel2");
@@ -350,7 +354,8 @@ void GeometrieVenster3D::MaakGevalKeuze() {
   p2->addWidget(RadioButton2);
   connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButtonClick(true); });
   connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButtonClick(false); });
-  Panel2->setVisible(uitvoer || pt == 1 || pt == 2 || pt == 3);
+  Panel2->setVisible(uitvoer || pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen ||
+                     pt == PlotSoort::Resultaten);
 }
 
 // The drawing surface with the case tabs under it.
@@ -375,7 +380,7 @@ void GeometrieVenster3D::MaakTekenVlak() {
 
 // New node.
 void GeometrieVenster3D::MaakNieuweKnoop() {
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   Panel5 = new QWidget(this);
   Panel5->setObjectName("Panel5");
@@ -402,7 +407,7 @@ void GeometrieVenster3D::MaakNieuweKnoop() {
   // Enter in a coordinate field adds the node, as the button does.
   for (QLineEdit* veld : {Edit11, Edit13, Edit14})
     connect(veld, &QLineEdit::returnPressed, this, &GeometrieVenster3D::NieuweKnoopClick);
-  Panel5->setVisible(pt == 0 && !uitvoer);
+  Panel5->setVisible(pt == PlotSoort::Geometrie && !uitvoer);
 }
 
 // The right panel: load direction, amplitude scale (BouwAmplitudeEnAfdrukken), camera,
@@ -424,7 +429,7 @@ QWidget* GeometrieVenster3D::MaakZijpaneel() {
 
 // The direction of a new load (plot type 1).
 QWidget* GeometrieVenster3D::MaakLastRichting(QWidget* paneel) {
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   RadioGroup1 = new QGroupBox(Q(T(3391)), paneel);
   RadioGroup1->setObjectName("RadioGroup1");
   auto* rg = new QVBoxLayout(RadioGroup1);
@@ -435,7 +440,7 @@ QWidget* GeometrieVenster3D::MaakLastRichting(QWidget* paneel) {
     connect(richtingen_[i], &QRadioButton::clicked, this, &GeometrieVenster3D::RichtingClick);
   }
   richtingen_[2]->setChecked(true);
-  RadioGroup1->setVisible(pt == 1);
+  RadioGroup1->setVisible(pt == PlotSoort::StaafBelastingen);
   return RadioGroup1;
 }
 
@@ -492,7 +497,7 @@ QWidget* GeometrieVenster3D::MaakCamera(QWidget* paneel) {
 
 // The localisation aid: a bar or a node marked by its number, and the visible bars.
 QWidget* GeometrieVenster3D::MaakLokaliseren(QWidget* paneel) {
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   Panel7 = new QGroupBox(Q(T(3447)), paneel);
   Panel7->setObjectName("Panel7");
   Panel7->setToolTip(Q(T(3428)));
@@ -534,7 +539,7 @@ QWidget* GeometrieVenster3D::MaakLokaliseren(QWidget* paneel) {
   SpeedButton7->setEnabled(static_cast<bool>(diensten_.OpenZichtbareStaven3D));
   connect(SpeedButton7, &QToolButton::clicked, this, [this] { diensten_.OpenZichtbareStaven3D(*this); });
   p7->addWidget(SpeedButton7, 2, 1);
-  Panel7->setVisible(pt == 0);
+  Panel7->setVisible(pt == PlotSoort::Geometrie);
   return Panel7;
 }
 
@@ -740,7 +745,7 @@ TekenOpties3D GeometrieVenster3D::Opties() const {
   TekenOpties3D o = InstellingenOpties(m, sessie(), b.width(), b.height());
   o.zoom = zoomFactor_;
   if (ScrollBox1) o.schuifX = ScrollBox1->Venster().x(), o.schuifY = ScrollBox1->Venster().y();
-  o.plotType = s.PlotType;
+  o.plotType = PlotNummer(s.PlotType);
   o.uitvoer = s.Uitvoer3DPlotten;
   o.gemarkeerdeStaaf = gemarkeerdeStaaf_;
   o.basisGekozen = !RadioButton2 || !RadioButton2->isChecked();
@@ -756,7 +761,7 @@ TekenOpties3D GeometrieVenster3D::Opties() const {
   o.eigenModeNr = eigenModeNr_;
   o.modeSleutel = ModeSleutel();
   // An envelope plot names its cases instead of the case of the tab.
-  if (s.PlotType == 3 && s.Uitvoer3DPlotten && s.EnveloppesGrafisch.EnveloppesAfbeelden) {
+  if (s.PlotType == PlotSoort::Resultaten && s.Uitvoer3DPlotten && s.EnveloppesGrafisch.EnveloppesAfbeelden) {
     const std::string& lijst =
         o.basisGekozen ? s.EnveloppesGrafisch.BASISBelastingenTekst : s.EnveloppesGrafisch.COMBINATIESBelastingenTekst;
     o.kopGeval = T(o.basisGekozen ? 1634 : 1635) + ": " + lijst;
@@ -768,7 +773,7 @@ TekenOpties3D GeometrieVenster3D::Opties() const {
 }
 
 std::string GeometrieVenster3D::ModeSleutel() const {
-  if (sessie().PlotType != 7 || !eigenVormen_) return {};
+  if (sessie().PlotType != PlotSoort::Vormen3D || !eigenVormen_) return {};
   const std::size_t i = static_cast<std::size_t>(std::max(0, eigenModeNr_ - 1));
   if (knikvormen_) {
     if (!knik_) return {};
@@ -825,7 +830,7 @@ void GeometrieVenster3D::NaTekenen() {
     if (OpenVenster<TekenOptiesVenster3D>()) {
       if (TekenOptiesVenster3D::PlotInstellingenToegepast && !SpeedButton1->isChecked()) {
         TekenOptiesVenster3D::PlotInstellingenToegepast = false;
-        Panel15->setVisible(sessie().PlotType == 7);
+        Panel15->setVisible(sessie().PlotType == PlotSoort::Vormen3D);
         if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
         shell_.Waarschuwing(T(4323));
       }
@@ -1076,12 +1081,13 @@ void GeometrieVenster3D::VulTabs() {
   ComboBox3->clear();
   const Sessie& s = sessie();
   const Model& m = model();
-  const int pt = s.PlotType;
-  if (pt == 7) {
+  const PlotSoort pt = s.PlotType;
+  if (pt == PlotSoort::Vormen3D) {
     VulModeTabs();
     return;
   }
-  if (!(s.Uitvoer3DPlotten || pt == 1 || pt == 2 || pt == 3)) {
+  if (!(s.Uitvoer3DPlotten || pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen ||
+        pt == PlotSoort::Resultaten)) {
     TabSet1->hide();
     ComboBox3->hide();
     return;
@@ -1099,7 +1105,7 @@ void GeometrieVenster3D::VulTabs() {
 void GeometrieVenster3D::BelastingGevalClick() {
   const int i = TabSet1->currentIndex();
   if (i < 0) return;
-  if (sessie().PlotType == 7) {
+  if (sessie().PlotType == PlotSoort::Vormen3D) {
     ModeGekozen(i);
     return;
   }
@@ -1122,9 +1128,9 @@ void GeometrieVenster3D::BelastingGevalClick() {
 // go to the case shown.
 void GeometrieVenster3D::VenstersVolgenGeval(int tab, bool basis) {
   const Model& m = model();
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   const bool aardbeving = m.Aardbeving.Ingeschakeld && basis && tab == m.AantalBasisBelastingen;
-  if (pt != 6 && pt != 7 && !aardbeving && !TabSet1->isHidden()) {
+  if (pt != PlotSoort::Vervormingen3D && pt != PlotSoort::Vormen3D && !aardbeving && !TabSet1->isHidden()) {
     // Each window decides whether it can show the case: a load table shows base cases only,
     // and refuses a switch while a typed cell cannot be read, keeping its case then.
     for (GevalVolger* v : GevalVolger::Open()) v->VolgGeval(tab, basis);
@@ -1146,7 +1152,7 @@ void GeometrieVenster3D::RichtingClick() {
 
 QString GeometrieVenster3D::TabHint() const {
   const int tab = TabSet1->currentIndex();
-  if (tab < 0 || sessie().PlotType == 7) return {};
+  if (tab < 0 || sessie().PlotType == PlotSoort::Vormen3D) return {};
   const Model& m = model();
   if (RadioButton2->isChecked()) return Q(GevalOmschrijving(m, false, tab + 1));
   if (m.Aardbeving.Ingeschakeld && tab == m.AantalBasisBelastingen) return Q(T(4633));
@@ -1165,7 +1171,7 @@ bool GeometrieVenster3D::eventFilter(QObject* object, QEvent* e) {
 
 void GeometrieVenster3D::RadioButtonClick(bool basis) {
   if (!basis && model().AantalCombinaties <= 0) return;
-  if (sessie().PlotType == 7) {  // the buckling modes of the base cases or the combinations
+  if (sessie().PlotType == PlotSoort::Vormen3D) {  // the buckling modes of the base cases or the combinations
     if (knik_) ZetEigenvormen(std::make_shared<const EigenVormen3D>(VulKnikvormPlotData3D(model(), *knik_, basis)), true);
     return;
   }
@@ -1297,7 +1303,7 @@ void SchrijfModelVoorbeeld3D(const Model& m, const std::string& pad, Shell& shel
 // The amplitude and section-height scale (Panel15), the print button and menu item, and
 // the timer of the mode animation.
 void GeometrieVenster3D::BouwAmplitudeEnAfdrukken() {
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   Panel15 = new QGroupBox(this);
   Panel15->setObjectName("Panel15");
   auto* p15 = new QHBoxLayout(Panel15);
@@ -1318,7 +1324,7 @@ void GeometrieVenster3D::BouwAmplitudeEnAfdrukken() {
   const Model& m = model();
   const bool knikvormen = AlgemeneMethodeBeschikbaar && m.KnikEigenwaardenBerekenen &&
                           (m.KnikControleElastisch || m.KnikControleEC3 || m.KnikControleEC5) && !m.Wapening3DAanwezig;
-  const QString hint = Q(T(pt != 7 ? 4319 : knikvormen ? 5205 : 4342));
+  const QString hint = Q(T(pt != PlotSoort::Vormen3D ? 4319 : knikvormen ? 5205 : 4342));
   UpDown2->setToolTip(hint);
   MaskEdit1->setToolTip(hint);
   p15->addWidget(Label2);
@@ -1354,7 +1360,7 @@ GeometrieVenster3D* GeometrieVenster3D::OpenEigenvormen(Document& document, cons
                                                         QMdiArea* werkblad, Shell& shell,
                                                         std::shared_ptr<const EigenVormen3D> vormen, bool animatie,
                                                         std::vector<double> eigenWaarden) {
-  document.sessie().PlotType = 7;
+  document.sessie().PlotType = PlotSoort::Vormen3D;
   GeometrieVenster3D* v = Open(document, diensten, werkblad, shell);
   v->animatie_ = animatie;
   v->eigenWaarden_ = std::move(eigenWaarden);
@@ -1365,7 +1371,7 @@ GeometrieVenster3D* GeometrieVenster3D::OpenEigenvormen(Document& document, cons
 GeometrieVenster3D* GeometrieVenster3D::OpenKnikvormen(Document& document, const VensterDiensten& diensten,
                                                        QMdiArea* werkblad, Shell& shell,
                                                        std::shared_ptr<const AlgemeneMethode> knik) {
-  document.sessie().PlotType = 7;
+  document.sessie().PlotType = PlotSoort::Vormen3D;
   document.sessie().Uitvoer3DPlotten = true;
   GeometrieVenster3D* v = Open(document, diensten, werkblad, shell);
   v->knik_ = knik;
@@ -1461,14 +1467,14 @@ void GeometrieVenster3D::TekenAnimatieFrame(QPainter& p) {
 }
 
 void GeometrieVenster3D::DoorsnedePaneelVolgen() {
-  Panel15->setVisible(sessie().PlotType == 7 || instellingen().HoogteStavenAfgebeeld3D);
+  Panel15->setVisible(sessie().PlotType == PlotSoort::Vormen3D || instellingen().HoogteStavenAfgebeeld3D);
 }
 
 void GeometrieVenster3D::AmplitudeStapClick(int positie) {
   const double schaal = amplitude_.Stap(positie);
   model().PlotLayout3D.SchaalDoorsnedeHoogte = schaal;
-  const int pt = sessie().PlotType;
-  if (pt == 0 || pt == 7) {
+  const PlotSoort pt = sessie().PlotType;
+  if (pt == PlotSoort::Geometrie || pt == PlotSoort::Vormen3D) {
     const QSignalBlocker stil(MaskEdit1);
     MaskEdit1->setText(Q(StrFixed(schaal, 6, 3)).trimmed());
   }
@@ -1479,7 +1485,7 @@ void GeometrieVenster3D::AmplitudeGetyptClick() {
   double v = 0;
   if (!LeesGetalCel(MaskEdit1->text().toStdString(), v)) return;
   model().PlotLayout3D.SchaalDoorsnedeHoogte = v;
-  if (sessie().PlotType == 7 && animatie_) animatieGestart_ = false;
+  if (sessie().PlotType == PlotSoort::Vormen3D && animatie_) animatieGestart_ = false;
   if (!sessie().AutomatischeExport) FormPaint();
 }
 

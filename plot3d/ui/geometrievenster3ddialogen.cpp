@@ -26,7 +26,7 @@
 
 void GeometrieVenster3D::BouwDialoogKnoppen(QWidget* balk) {
   auto* lay = qobject_cast<QHBoxLayout*>(balk->layout());
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   const bool invoer = !sessie().Uitvoer3DPlotten;
   // The nodal-load kinds beside SpeedButton18: force X, Y, Z, moment X, Y, Z.
   Panel11 = new QWidget(balk);
@@ -54,7 +54,7 @@ void GeometrieVenster3D::BouwDialoogKnoppen(QWidget* balk) {
   SpeedButton2->setText("3D");
   SpeedButton2->setToolTip(Q(T(3404)));
   lay->addWidget(SpeedButton2);
-  SpeedButton2->setVisible(pt == 0 && invoer);
+  SpeedButton2->setVisible(pt == PlotSoort::Geometrie && invoer);
   connect(SpeedButton2, &QToolButton::clicked, this, &GeometrieVenster3D::RuimteGeneratieClick);
   // 2D frames placed in 3D.
   SpeedButton25 = new QToolButton(balk);
@@ -62,7 +62,7 @@ void GeometrieVenster3D::BouwDialoogKnoppen(QWidget* balk) {
   SpeedButton25->setText("2D");
   SpeedButton25->setToolTip(Q(T(3619)));
   lay->addWidget(SpeedButton25);
-  SpeedButton25->setVisible(pt == 0 && invoer);
+  SpeedButton25->setVisible(pt == PlotSoort::Geometrie && invoer);
   connect(SpeedButton25, &QToolButton::clicked, this, &GeometrieVenster3D::RaamwerkenClick);
 }
 
@@ -129,10 +129,10 @@ void GeometrieVenster3D::InvoerKnoppenVergrendelen(bool vergrendeld) {
 
 bool GeometrieVenster3D::OpenKlikDialoog(QPoint p) {
   const Model& m = model();
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   if (sessie().Uitvoer3DPlotten) return false;
   // M. A bar in bar-load input: the dialog of the kind chosen.
-  if (pt == 1 && SpeedButton13->isChecked() && m.AantalKnopen >= 2) {
+  if (pt == PlotSoort::StaafBelastingen && SpeedButton13->isChecked() && m.AantalKnopen >= 2) {
     const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, uitkomst_.knoopPosities, p.x(), p.y());
     if (!t.staaf || t.staaf > m.AantalStaven) return false;
     MarkeerAparteStaafInRood3D(t.staaf - 1);
@@ -152,7 +152,8 @@ bool GeometrieVenster3D::OpenKlikDialoog(QPoint p) {
     return true;
   }
   // N. A node in nodal-load input of a base case: the nodal-load dialog.
-  if (pt == 2 && SpeedButton18->isChecked() && Opties().basisGekozen && KnoopLastSoort() >= 0) {
+  if (pt == PlotSoort::KnoopBelastingen && SpeedButton18->isChecked() && Opties().basisGekozen &&
+      KnoopLastSoort() >= 0) {
     const int k = ZoekKnoopOpScherm3D(uitkomst_.knoopPosities, m.AantalKnopen, p.x(), p.y());
     if (!k) return false;
     if (auto* open = OpenVenster<KnoopLastDialoog3D>()) open->close();
@@ -166,19 +167,21 @@ bool GeometrieVenster3D::OpenKlikDialoog(QPoint p) {
 
 bool GeometrieVenster3D::OpenDubbelklikDialoog(QPoint p) {
   const Model& m = model();
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   if (sessie().Uitvoer3DPlotten) return false;
   // The node dialog: a node in the geometry plot without bar, support or hinge input.
-  if (pt == 0 && !SpeedButton1->isChecked() && !SpeedButton3->isChecked() && !SpeedButton4->isChecked()) {
+  if (pt == PlotSoort::Geometrie && !SpeedButton1->isChecked() && !SpeedButton3->isChecked() &&
+      !SpeedButton4->isChecked()) {
     const int k = ZoekKnoopOpScherm3D(uitkomst_.knoopPosities, m.AantalKnopen, p.x(), p.y());
     if (!k) return false;
     KnoopVenster3D::Open(document(), this, shell_, k);
     return true;
   }
   // The value dialog: a load value written in a load plot (its input switch up).
-  const bool lastPlot = (pt == 1 && !SpeedButton13->isChecked()) || (pt == 2 && !SpeedButton18->isChecked());
+  const bool lastPlot = (pt == PlotSoort::StaafBelastingen && !SpeedButton13->isChecked()) ||
+                        (pt == PlotSoort::KnoopBelastingen && !SpeedButton18->isChecked());
   if (!lastPlot || !Opties().basisGekozen) return false;
-  const LastWaarde3D w = LastWaardeOnderMuis3D(m, uitkomst_, pt, p.x(), p.y());
+  const LastWaarde3D w = LastWaardeOnderMuis3D(m, uitkomst_, PlotNummer(pt), p.x(), p.y());
   const int r = Richting();
   WaardeSoort3D soort = WaardeSoort3D::KnoopLast;
   switch (w.soort) {

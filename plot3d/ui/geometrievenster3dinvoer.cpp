@@ -118,7 +118,7 @@ std::string Getal3D(double v, int breedte) {
 // ---- buttons -----------------------------------------------------------------------------------
 
 void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   const bool invoer = !sessie().Uitvoer3DPlotten;
   auto* lay = qobject_cast<QHBoxLayout*>(balk->layout());
   SpeedButton3 = InvoerKnop3D(balk, "SpeedButton3", "^", Q(T(3152)));
@@ -138,10 +138,11 @@ void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
   for (QWidget* w : {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(Panel4),
                      static_cast<QWidget*>(SpeedButton4), static_cast<QWidget*>(SpeedButton26)})
     lay->addWidget(w);
-  const bool geometrie = pt == 0 && invoer;
+  const bool geometrie = pt == PlotSoort::Geometrie && invoer;
   SpeedButton3->setVisible(geometrie);
   SpeedButton4->setVisible(geometrie);
-  SpeedButton26->setVisible(pt == 0 || pt == 1 || pt == 2);
+  SpeedButton26->setVisible(pt == PlotSoort::Geometrie || pt == PlotSoort::StaafBelastingen ||
+                            pt == PlotSoort::KnoopBelastingen);
 
   // The load input of the load plots: its switches and kinds (the dialogs of a click belong
   // to the load input; here the drag-and-drop copies and their undo).
@@ -166,8 +167,8 @@ void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
   lay->addWidget(SpeedButton13);
   lay->addWidget(Panel9);
   lay->addWidget(SpeedButton18);
-  SpeedButton13->setVisible(pt == 1 && invoer);
-  SpeedButton18->setVisible(pt == 2 && invoer);
+  SpeedButton13->setVisible(pt == PlotSoort::StaafBelastingen && invoer);
+  SpeedButton18->setVisible(pt == PlotSoort::KnoopBelastingen && invoer);
 
   BouwDialoogKnoppen(balk);
 
@@ -281,22 +282,26 @@ void GeometrieVenster3D::KnoppenBijwerken() {
 // The caption of the plot kind and of the input mode that is on, and the plot's hint where
 // the mouse finds nothing (the buttons keep hints of their own).
 void GeometrieVenster3D::StandaardHintsTonen() {
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
-  int titel = pt == 0 ? (uitvoer ? 3466 : 3385) : pt == 1 ? 3461 : pt == 2 ? 3462 : pt == 3 ? 3465 : 3385;
+  int titel = pt == PlotSoort::Geometrie          ? (uitvoer ? 3466 : 3385)
+              : pt == PlotSoort::StaafBelastingen ? 3461
+              : pt == PlotSoort::KnoopBelastingen ? 3462
+              : pt == PlotSoort::Resultaten       ? 3465
+                                                  : 3385;
   rustHint_ = 3459;
   if (!uitvoer && SpeedButton26->isChecked()) {
     titel = 4501;
-  } else if (!uitvoer && pt == 0) {
+  } else if (!uitvoer && pt == PlotSoort::Geometrie) {
     if (SpeedButton1->isChecked()) titel = 3467, rustHint_ = 3151;
     else if (Panel4->isVisibleTo(this) || SpeedButton3->isChecked()) titel = 3469, rustHint_ = 3468;
     else if (SpeedButton4->isChecked()) titel = 3471, rustHint_ = 3470;
     else if (FEMenuSpeedButton2->isChecked()) titel = 4200;
-  } else if (!uitvoer && pt == 1 && SpeedButton13->isChecked()) {
+  } else if (!uitvoer && pt == PlotSoort::StaafBelastingen && SpeedButton13->isChecked()) {
     // Distributed, point and arbitrary loads say so; the temperature keeps the plot's.
     const LastKnop3D* k = LastKnopVan(LastSoort());
     if (k && k->titel) titel = k->titel;
-  } else if (!uitvoer && pt == 2 && SpeedButton18->isChecked() && KnoopLastSoort() >= 0) {
+  } else if (!uitvoer && pt == PlotSoort::KnoopBelastingen && SpeedButton18->isChecked() && KnoopLastSoort() >= 0) {
     titel = 3491 + 2 * KnoopLastSoort();
   }
   setWindowTitle(Q(T(titel)));
@@ -351,7 +356,7 @@ void GeometrieVenster3D::Klik(QPoint p, bool shift) {
   Model& m = model();
   const TekenUitkomst3D& beeld = uitkomst_;
   const int x = p.x(), y = p.y();
-  const bool geometrie = sessie().PlotType == 0 && !sessie().Uitvoer3DPlotten;
+  const bool geometrie = sessie().PlotType == PlotSoort::Geometrie && !sessie().Uitvoer3DPlotten;
   // K. The shift selection for the Delete key.
   if (shift) {
     if (SpeedButton1->isChecked()) {
@@ -455,7 +460,7 @@ void GeometrieVenster3D::Dubbelklik(QPoint p) {
   invoer_.LijnAfbreken();
   const Model& m = model();
   if (OpenDubbelklikDialoog(p)) return;
-  const bool geometrie = sessie().PlotType == 0 && !sessie().Uitvoer3DPlotten;
+  const bool geometrie = sessie().PlotType == PlotSoort::Geometrie && !sessie().Uitvoer3DPlotten;
   if (!geometrie) return;
   // Support removal: the node free in all six directions.
   if (SpeedButton3->isChecked()) {
@@ -649,10 +654,12 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
   }
   // The hint and the pointer.
   QString hint;
-  const int pt = sessie().PlotType;
-  const bool lastPlot = !sessie().Uitvoer3DPlotten && (pt == 1 || pt == 2) && Opties().basisGekozen &&
-                        !(pt == 1 && SpeedButton13->isChecked()) && !(pt == 2 && SpeedButton18->isChecked());
-  const LastWaarde3D lw = lastPlot ? LastWaardeOnderMuis3D(m, uitkomst_, pt, x, y) : LastWaarde3D{};
+  const PlotSoort pt = sessie().PlotType;
+  const bool lastPlot = !sessie().Uitvoer3DPlotten &&
+                        (pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen) &&
+                        Opties().basisGekozen && !(pt == PlotSoort::StaafBelastingen && SpeedButton13->isChecked()) &&
+                        !(pt == PlotSoort::KnoopBelastingen && SpeedButton18->isChecked());
+  const LastWaarde3D lw = lastPlot ? LastWaardeOnderMuis3D(m, uitkomst_, PlotNummer(pt), x, y) : LastWaarde3D{};
   const int rs = lw.soort == LastWaardeSoort3D::Geen ? ResultaatStaafOnderMuis(p) : 0;
   if (rs != resultaatStaaf_) {
     resultaatStaaf_ = rs;
@@ -664,8 +671,8 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
   } else if (rs > 0) {
     // Result plots where a click shows the bar: its number.
     hint = Q(T(347) + IntToStr(rs));
-  } else if (sessie().Uitvoer3DPlotten && sessie().PlotType == 3 && OpenVenster<ResultaatKeuze3D>() &&
-             !ResultaatKeuze3D::WaardenOpSchermTonen && !OplegreactiesGekozen()) {
+  } else if (sessie().Uitvoer3DPlotten && sessie().PlotType == PlotSoort::Resultaten &&
+             OpenVenster<ResultaatKeuze3D>() && !ResultaatKeuze3D::WaardenOpSchermTonen && !OplegreactiesGekozen()) {
     hint = Q(T(4496));
   } else if (OplegreactiesGekozen()) {
     // The support reactions write their values in the plot, or say where to switch them on.

@@ -29,7 +29,7 @@
 #include "plot3d/ui/resultaatkeuze3d.h"
 
 void GeometrieVenster3D::BouwResultaatPanelen(QVBoxLayout* rechts) {
-  const int pt = sessie().PlotType;
+  const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   // The displacement factor: shown with the displacement plot.
   Panel1 = new QGroupBox(this);
@@ -50,7 +50,7 @@ void GeometrieVenster3D::BouwResultaatPanelen(QVBoxLayout* rechts) {
     Edit12Change();
   });
   connect(UpDown3, &QSpinBox::valueChanged, this, &GeometrieVenster3D::UpDown3Changing);
-  Panel1->setVisible(uitvoer && pt == 6);
+  Panel1->setVisible(uitvoer && pt == PlotSoort::Vervormingen3D);
   rechts->addWidget(Panel1);
 
   // The diagram scale PlotSchaal3D: shown with the force plot.
@@ -71,11 +71,11 @@ void GeometrieVenster3D::BouwResultaatPanelen(QVBoxLayout* rechts) {
   p6->addWidget(UpDown1);
   connect(Edit15, &QLineEdit::textEdited, this, &GeometrieVenster3D::Edit15Change);
   connect(UpDown1, &QSpinBox::valueChanged, this, &GeometrieVenster3D::UpDown1Changing);
-  Panel6->setVisible(uitvoer && pt == 3);
+  Panel6->setVisible(uitvoer && pt == PlotSoort::Resultaten);
   rechts->addWidget(Panel6);
 
   Image1->setMouseTracking(true);
-  if (uitvoer && pt == 6) VervormingsSchaalVoorstellen();
+  if (uitvoer && pt == PlotSoort::Vervormingen3D) VervormingsSchaalVoorstellen();
 }
 
 void GeometrieVenster3D::ZetGevalTabsZichtbaar(bool tabs, bool lijst) {
@@ -85,7 +85,7 @@ void GeometrieVenster3D::ZetGevalTabsZichtbaar(bool tabs, bool lijst) {
 
 bool GeometrieVenster3D::OplegreactiesGekozen() const {
   const auto* keuze = OpenVenster<ResultaatKeuze3D>();
-  return sessie().Uitvoer3DPlotten && sessie().PlotType == 3 && keuze &&
+  return sessie().Uitvoer3DPlotten && sessie().PlotType == PlotSoort::Resultaten && keuze &&
          PlotGrootheidVanItem3D(keuze->Item(), model().Wapening3DAanwezig) == PlotGrootheid3D::Reacties;
 }
 
@@ -100,7 +100,7 @@ PlotVraag3D GeometrieVenster3D::ResultaatVraag(PlotGrootheid3D g) const {
   v.n = AantalPuntenPlot3D(m, g, v.basis, v.nummer);
   // Envelopes over the chosen entries (the lists' last index is the count less one).
   const TEnveloppesGrafisch& e = s.EnveloppesGrafisch;
-  v.omhullend = s.PlotType == 3 && e.EnveloppesAfbeelden;
+  v.omhullend = s.PlotType == PlotSoort::Resultaten && e.EnveloppesAfbeelden;
   if (v.omhullend) v.lijst = GekozenGrafischeOmhulling(e, v.basis);
   if (const auto* keuze = OpenVenster<ResultaatKeuze3D>()) {
     v.alfaCr = keuze->AlfaCr().AlfaCr;
@@ -137,12 +137,14 @@ ResultaatOpties3D GeometrieVenster3D::ResultaatOpties() const {
 void GeometrieVenster3D::TekenResultaten(Canvas& canvas, const std::function<void()>& titelband) {
   resultaat_ = {};
   const Sessie& s = sessie();
-  const int pt = s.PlotType;
+  const PlotSoort pt = s.PlotType;
   const std::shared_ptr<const Resultaten3D> r =
-      s.Uitvoer3DPlotten && (pt == 3 || pt == 6) ? document_.Resultaten().Statisch3D : nullptr;
+      s.Uitvoer3DPlotten && (pt == PlotSoort::Resultaten || pt == PlotSoort::Vervormingen3D)
+          ? document_.Resultaten().Statisch3D
+          : nullptr;
   // Without the result-type dialog no bar is drawn.
   const auto* keuze = OpenVenster<ResultaatKeuze3D>();
-  if (!r || (pt == 3 && !keuze)) {
+  if (!r || (pt == PlotSoort::Resultaten && !keuze)) {
     titelband();
     return;
   }
@@ -150,7 +152,7 @@ void GeometrieVenster3D::TekenResultaten(Canvas& canvas, const std::function<voi
   const std::shared_ptr<const AardbevingResultaten>& a = document_.Resultaten().Aardbeving;
   ResultaatOpties3D o = ResultaatOpties();
   o.titelsApart = true;
-  if (pt == 6) {
+  if (pt == PlotSoort::Vervormingen3D) {
     PlotBerekening3D b(m, *r, a.get(), ResultaatVraag(PlotGrootheid3D::N));
     resultaat_ = PlotVerplaatsingen3D(m, b, canvas, camera_, o);
     titelband();
@@ -163,7 +165,8 @@ void GeometrieVenster3D::TekenResultaten(Canvas& canvas, const std::function<voi
 }
 
 void GeometrieVenster3D::VervormingsSchaalVoorstellen() {
-  if (!Edit12 || edit12Gewijzigd_ || !sessie().Uitvoer3DPlotten || sessie().PlotType != 6) return;
+  if (!Edit12 || edit12Gewijzigd_ || !sessie().Uitvoer3DPlotten || sessie().PlotType != PlotSoort::Vervormingen3D)
+    return;
   const std::shared_ptr<const Resultaten3D>& r = document_.Resultaten().Statisch3D;
   if (!r) return;
   const Model& m = model();
@@ -234,7 +237,8 @@ std::string GeometrieVenster3D::WaardeBijPixel(QPoint p) const {
 int GeometrieVenster3D::ResultaatStaafOnderMuis(QPoint p) const {
   const Sessie& s = sessie();
   const auto* keuze = OpenVenster<ResultaatKeuze3D>();
-  if (!s.Uitvoer3DPlotten || s.PlotType != 3 || !keuze || ResultaatKeuze3D::WaardenOpSchermTonen) return 0;
+  if (!s.Uitvoer3DPlotten || s.PlotType != PlotSoort::Resultaten || !keuze || ResultaatKeuze3D::WaardenOpSchermTonen)
+    return 0;
   const Model& m = model();
   if (PlotGrootheidVanItem3D(keuze->Item(), m.Wapening3DAanwezig) == PlotGrootheid3D::Reacties) return 0;
   // A few pixels' room: the pointer need not sit on the thin line under the diagrams.
@@ -245,7 +249,7 @@ int GeometrieVenster3D::ResultaatStaafOnderMuis(QPoint p) const {
 bool GeometrieVenster3D::ResultaatKlik(QPoint p) {
   const Sessie& s = sessie();
   const auto* keuze = OpenVenster<ResultaatKeuze3D>();
-  if (!s.Uitvoer3DPlotten || s.PlotType != 3 || !keuze || camera_.IetsGewijzigd) return false;
+  if (!s.Uitvoer3DPlotten || s.PlotType != PlotSoort::Resultaten || !keuze || camera_.IetsGewijzigd) return false;
   const int staaf = ResultaatStaafOnderMuis(p);
   if (!staaf || !diensten_.ResultaatStaafAangeklikt3D) return true;
   const Model& m = model();
@@ -264,7 +268,7 @@ std::string GeometrieVenster3D::VerplaatsingBijKnoop(QPoint p) const {
   // The node under the mouse in the displacement plot and its three translations; for a
   // combination the factored sum of its base cases in every direction (as in the report).
   const Sessie& s = sessie();
-  if (!s.Uitvoer3DPlotten || s.PlotType != 6) return {};
+  if (!s.Uitvoer3DPlotten || s.PlotType != PlotSoort::Vervormingen3D) return {};
   const Model& m = model();
   const int k = ZoekKnoopOpScherm3D(uitkomst_.knoopPosities, m.AantalKnopen, p.x(), p.y());
   if (!k) return {};

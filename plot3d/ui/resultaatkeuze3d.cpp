@@ -312,7 +312,7 @@ void ResultaatKeuze3D::BitBtn1Click() {
       BeeldBijwerken();
     } else {
       sessie().Uitvoer3DPlotten = true;
-      sessie().PlotType = 3;
+      sessie().PlotType = PlotSoort::Resultaten;
       GeometrieVenster3D::Open(document_, diensten_, werkblad_, shell_);
       RadioGroup1Click();
     }

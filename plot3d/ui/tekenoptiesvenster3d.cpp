@@ -187,16 +187,17 @@ void TekenOptiesVenster3D::MaakRaster() {
 void TekenOptiesVenster3D::VolgPlotSoort() {
   const Instellingen& in = instellingen();
   const Sessie& s = sessie();
-  const int pt = s.PlotType;
-  CheckBox(18)->setEnabled(pt == 1 || pt == 2 || pt == 3 || pt == 6);
+  const PlotSoort pt = s.PlotType;
+  CheckBox(18)->setEnabled(pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen ||
+                           pt == PlotSoort::Resultaten || pt == PlotSoort::Vervormingen3D);
   CheckBox(8)->setEnabled(model().StatischeBerekening3D);
   CheckBox(9)->setEnabled(true);
-  CheckBox(10)->setEnabled(pt == 3);
-  CheckBox(11)->setEnabled(pt == 3 && !s.EnveloppesGrafisch.EnveloppesAfbeelden);
-  if (pt == 0 && !s.Uitvoer3DPlotten) {
+  CheckBox(10)->setEnabled(pt == PlotSoort::Resultaten);
+  CheckBox(11)->setEnabled(pt == PlotSoort::Resultaten && !s.EnveloppesGrafisch.EnveloppesAfbeelden);
+  if (pt == PlotSoort::Geometrie && !s.Uitvoer3DPlotten) {
     for (int n : {12, 13, 15}) CheckBox(n)->setEnabled(true);
     Panel1->setVisible(in.RasterTonen3D);
-  } else if (pt == 7) {
+  } else if (pt == PlotSoort::Vormen3D) {
     CheckBox(12)->setEnabled(true);
     CheckBox(12)->setChecked(in.RasterTonen3D);
     Panel1->setVisible(in.RasterTonen3D);
@@ -208,10 +209,11 @@ void TekenOptiesVenster3D::VolgPlotSoort() {
   }
   SectieKeuzeVolgen();
   if (!CheckBox(13)->isEnabled()) RadioButton3->setEnabled(false), RadioButton4->setEnabled(false);
-  CheckBox(22)->setEnabled(!(pt == 0 || pt == 1 || pt == 2 || pt == 6));
-  CheckBox(17)->setVisible(pt == 1 || pt == 2);
+  CheckBox(22)->setEnabled(!(pt == PlotSoort::Geometrie || pt == PlotSoort::StaafBelastingen ||
+                             pt == PlotSoort::KnoopBelastingen || pt == PlotSoort::Vervormingen3D));
+  CheckBox(17)->setVisible(pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen);
   CheckBox(19)->setEnabled(in.WaardenPlottenBelastingen3D);
-  CheckBox(4)->setEnabled(pt == 0);
+  CheckBox(4)->setEnabled(pt == PlotSoort::Geometrie);
 }
 
 // The colour mode of report plots and the buttons.

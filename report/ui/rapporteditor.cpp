@@ -48,6 +48,7 @@
 #include "core/shell.h"
 #include "core/textfile.h"
 #include "core/ui/fontkeuze.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/knoppictogram.h"
 #include "core/ui/openvensters.h"
@@ -144,23 +145,6 @@ QToolButton* KnopRe(QWidget* ouder, const char* naam, const QString& tekst, cons
   return k;
 }
 
-}  // namespace
-
-std::function<void()>& RapportEditor::VeiligheidsOpslagHaak() {
-  static std::function<void()> haak;
-  return haak;
-}
-
-namespace {
-void VeiligheidsOpslag() {
-  if (auto& h = RapportEditor::VeiligheidsOpslagHaak()) {
-    try {
-      h();
-    } catch (...) {
-      // The safety copy is a precaution; its own failure must not hide the message.
-    }
-  }
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -683,11 +667,11 @@ bool RapportEditor::Open(const std::string& AFilename) {
     inhoud = LeesTekstBestand(AFilename,
                               UitQtOpmaak(QTextCharFormat(), RichEdit1->document()->defaultFont()));
   } catch (const FileError&) {
-    VeiligheidsOpslag();
+    VeiligheidsOpslag(true, shell_);
     shell_.Box(BoxSoort::Fout, Tekst(4411));
     return false;
   } catch (const std::exception& e) {
-    VeiligheidsOpslag();
+    VeiligheidsOpslag(true, shell_);
     ToonFoutBox(shell_, instellingen(), e, FoutEinde::Geen());
     return false;
   }
@@ -744,10 +728,10 @@ bool RapportEditor::Schrijf(const std::string& pad, TekstVorm vorm) {
   } catch (const FileError& e) {
     // The file and the cause as the writer names them (a full disk, a folder gone, a
     // read-only file, a file held by another program).
-    VeiligheidsOpslag();
+    VeiligheidsOpslag(true, shell_);
     shell_.Box(BoxSoort::Fout, e.what());
   } catch (const std::exception& e) {
-    VeiligheidsOpslag();
+    VeiligheidsOpslag(true, shell_);
     ToonFoutBox(shell_, instellingen(), e, FoutEinde::Geen());
   }
   return false;
@@ -893,7 +877,7 @@ void RapportEditor::FormClose() {
     SchrijfVensterPositie("TEditForm", kader->x(), kader->y(), kader->width(), kader->height());
   } catch (const std::exception&) {
     // The window's size is a convenience; failing to store it must not keep the window.
-    VeiligheidsOpslag();
+    VeiligheidsOpslag(true, shell_);
   }
   ToonRecenteTekstBestanden(5);
   FindDialog1->close();

@@ -257,8 +257,6 @@ class RapportEditor : public QMainWindow {
   /// The open dialog (file must exist) and the save dialog; by default Qt's file dialogs.
   BestandsDialoog openDialoog;
   BestandsDialoog saveDialoog;
-  /// The safety store, run before the messages of a failed open or save.
-  static std::function<void()>& VeiligheidsOpslagHaak();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

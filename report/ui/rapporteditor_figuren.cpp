@@ -33,6 +33,7 @@
 #include "core/schaling.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "report/dibafbeelding.h"
 #include "report/ui/rapporteditor.h"
@@ -408,13 +409,7 @@ void RapportEditor::VoerFigurenUit(const std::vector<QToolButton*>& knoppen, boo
     try {
       std::rethrow_exception(fout);
     } catch (const std::exception& e) {
-      if (auto& opslag = VeiligheidsOpslagHaak()) {
-        try {
-          opslag();
-        } catch (...) {
-          // The safety copy is a precaution; its own failure must not hide the message.
-        }
-      }
+      VeiligheidsOpslag(true, shell_);
       ToonFoutBox(shell_, instellingen(), e, FoutEinde::Locatie(109));
     }
   }

@@ -59,16 +59,6 @@ struct PdfVoetScope {
   PdfVoetScope& operator=(const PdfVoetScope&) = delete;
 };
 
-void EditorVeiligheidsOpslag() {
-  if (auto& h = RapportEditor::VeiligheidsOpslagHaak()) {
-    try {
-      h();
-    } catch (...) {
-      // The safety copy is a precaution; its own failure must not hide the message.
-    }
-  }
-}
-
 }  // namespace
 
 void RapportEditor::MaakPrintActies() {
@@ -152,7 +142,7 @@ void RapportEditor::LeesPrintInstellingen() {
     RichPrinter1->opmaak.ZetAlleRanden(t.Kaderlijnen);
     t.PaginasNummeren = LeesPaginasNummeren();
   } catch (const std::exception& e) {
-    EditorVeiligheidsOpslag();
+    VeiligheidsOpslag(true, shell_);
     ToonFoutBox(shell_, instellingen(), e, FoutEinde::Locatie(106));
   }
   Kaderlijnenrondom1->setChecked(t.Kaderlijnen);
@@ -211,7 +201,7 @@ void RapportEditor::Afdrukkentekstfile1Click() {
     ZetLogo(*this, *RichPrinter1);
     LeesKopInstellingen();
   } catch (const std::exception& e) {
-    EditorVeiligheidsOpslag();
+    VeiligheidsOpslag(true, shell_);
     ToonFoutBox(shell_, instellingen(), e, FoutEinde::Locatie(106));
     return;
   }
@@ -224,7 +214,7 @@ void RapportEditor::Afdrukkentekstfile1Click() {
     const BezigeCursor bezig(shell_);
     RichPrinter1->PrintRichEdit(*RichEdit1->document(), *printer_, 1);
   } catch (const std::exception&) {
-    EditorVeiligheidsOpslag();
+    VeiligheidsOpslag(true, shell_);
     shell_.Box(BoxSoort::Fout, Tekst(4937));
   }
 }
@@ -234,7 +224,7 @@ void RapportEditor::Printpreview1Click() {
     ZetLogo(*this, *RichPrinter1);
     LeesKopInstellingen();
   } catch (const std::exception& e) {
-    EditorVeiligheidsOpslag();
+    VeiligheidsOpslag(true, shell_);
     ToonFoutBox(shell_, instellingen(), e, FoutEinde::Locatie(106));
     return;
   }
@@ -322,7 +312,7 @@ void RapportEditor::TekstVerwerkerClick(int externeEditor) {
   if (naam.empty()) return;
   const bool geluid = instellingen().GeluidBoodschap;
   auto waarschuw = [&](const std::string& tekst) {
-    EditorVeiligheidsOpslag();
+    VeiligheidsOpslag(true, shell_);
     if (geluid) shell_.Speel(Geluid::Fout);
     shell_.Box(BoxSoort::Waarschuwing, tekst);
   };

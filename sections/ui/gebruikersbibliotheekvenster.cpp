@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <utility>
 
 #include "core/bereik.h"
 #include "core/eenheden.h"
@@ -122,9 +123,13 @@ std::string GebruikersBibliotheekVenster::Tekst(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
 }
 
-GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar,
-                                                           bool drieD)
-    : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell), drieD_(drieD) {
+GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(InvoerDocument& document, Shell& shell,
+                                                           SectieOntvangers ontvangers, QWidget* eigenaar, bool drieD)
+    : QWidget(eigenaar, Qt::Tool),
+      document_(document),
+      shell_(shell),
+      ontvangers_(std::move(ontvangers)),
+      drieD_(drieD) {
   setAttribute(Qt::WA_DeleteOnClose);
   // 1. Captions, hints and the value labels with their units.
   setWindowTitle(Q(Tekst(2231)));
@@ -279,7 +284,7 @@ GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(InvoerDocument& docum
 
   // 2. The default library of the sections folder; 3. the hand-over's caption.
   LeesStandaardBibliotheek();
-  const bool samensteller = SectieOntvangers::SamenstellerOpen && SectieOntvangers::SamenstellerOpen(drieD);
+  const bool samensteller = ontvangers_.SamenstellerOpen && ontvangers_.SamenstellerOpen(drieD);
   BitBtn1->setText(Q(Tekst(samensteller && !drieD ? 2232 : 2230)));
   Knoppen();
   EnterKiestStandaardKnop(this);
@@ -377,7 +382,7 @@ void GebruikersBibliotheekVenster::Knoppen() {
   const QTreeWidgetItem* item = TreeView1->currentItem();
   const bool sectie = IsSectie(item);
   const bool categorie = item && !item->parent();
-  const bool samensteller = SectieOntvangers::SamenstellerOpen && SectieOntvangers::SamenstellerOpen(drieD_);
+  const bool samensteller = ontvangers_.SamenstellerOpen && ontvangers_.SamenstellerOpen(drieD_);
   Button5->setEnabled(!sectie);
   Button1->setEnabled(categorie);
   Button3->setEnabled(sectie);
@@ -597,7 +602,7 @@ void GebruikersBibliotheekVenster::OverdrachtClick() {
   QTreeWidgetItem* item = TreeView1->currentItem();
   const GbVak* vakken = drieD_ ? kGbVakken3D : kGbVakken2D;
   // The composer takes the sections of the selected category.
-  if (SectieOntvangers::SamenstellerOpen && SectieOntvangers::SamenstellerOpen(drieD_)) {
+  if (ontvangers_.SamenstellerOpen && ontvangers_.SamenstellerOpen(drieD_)) {
     if (!item || item->parent()) return;
     std::vector<TNodeData2D> rijen2;
     std::vector<TNodeData3D> rijen3;
@@ -615,8 +620,8 @@ void GebruikersBibliotheekVenster::OverdrachtClick() {
         rijen2.push_back(d);
       }
     }
-    if (drieD_ && SectieOntvangers::NaarSamensteller3D) SectieOntvangers::NaarSamensteller3D(rijen3, true);
-    if (!drieD_ && SectieOntvangers::NaarSamensteller2D) SectieOntvangers::NaarSamensteller2D(rijen2, true, {});
+    if (drieD_ && ontvangers_.NaarSamensteller3D) ontvangers_.NaarSamensteller3D(rijen3, true);
+    if (!drieD_ && ontvangers_.NaarSamensteller2D) ontvangers_.NaarSamensteller2D(rijen2, true, {});
     return;
   }
   // Otherwise the generator takes the shown section as the boxes show it.
@@ -625,7 +630,7 @@ void GebruikersBibliotheekVenster::OverdrachtClick() {
     velden.push_back({"Edit1", drieD_ ? Beschrijving(item) : Beschrijving(item).substr(0, 50)});
     for (std::size_t i = 0; i < Vakken.size(); ++i) velden.push_back({vakken[i].generator, Vakken[i]->text().toStdString()});
   }
-  if (velden.empty() || !SectieOntvangers::NaarGenerator || !SectieOntvangers::NaarGenerator(drieD_, velden, 0.0))
+  if (velden.empty() || !ontvangers_.NaarGenerator || !ontvangers_.NaarGenerator(drieD_, velden, 0.0))
     shell_.Fout(Tekst(2216));
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "sections/gebruikersbibliotheek.h"
+#include "sections/ui/sectieontvangers.h"
 
 class InvoerDocument;
 class QLabel;
@@ -86,7 +87,9 @@ class GebruikersBibliotheekVenster : public QWidget {
   std::vector<QLineEdit*> Vakken;
 
  protected:
-  GebruikersBibliotheekVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, bool drieD);
+  /// `ontvangers` take the sections handed on.
+  GebruikersBibliotheekVenster(InvoerDocument& document, Shell& shell, SectieOntvangers ontvangers, QWidget* eigenaar,
+                               bool drieD);
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -104,6 +107,7 @@ class GebruikersBibliotheekVenster : public QWidget {
 
   InvoerDocument& document_;
   Shell& shell_;
+  const SectieOntvangers ontvangers_;
   bool drieD_;
   bool vullen_ = false;
   std::vector<QLabel*> vakLabels_;

@@ -2,12 +2,15 @@
 
 #include <QCloseEvent>
 
+#include <utility>
+
 #include "core/ui/openvensters.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
-GebruikersBibliotheekVenster2D::GebruikersBibliotheekVenster2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GebruikersBibliotheekVenster(document, shell, eigenaar, false) {
+GebruikersBibliotheekVenster2D::GebruikersBibliotheekVenster2D(InvoerDocument& document, Shell& shell,
+                                                               SectieOntvangers ontvangers, QWidget* eigenaar)
+    : GebruikersBibliotheekVenster(document, shell, std::move(ontvangers), eigenaar, false) {
   MeldOpen(this);
   setObjectName("TKV2ProfielenDoorGebruiker");
   HerstelVensterPositie(this, "KV2ProfielenDoorGebruiker");

@@ -7,7 +7,8 @@
 class GebruikersBibliotheekVenster2D : public GebruikersBibliotheekVenster {
   Q_OBJECT
  public:
-  GebruikersBibliotheekVenster2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
+  GebruikersBibliotheekVenster2D(InvoerDocument& document, Shell& shell, SectieOntvangers ontvangers,
+                                 QWidget* eigenaar);
   ~GebruikersBibliotheekVenster2D() override;
 
  protected:

@@ -2,12 +2,15 @@
 
 #include <QCloseEvent>
 
+#include <utility>
+
 #include "core/ui/openvensters.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
-GebruikersBibliotheekVenster3D::GebruikersBibliotheekVenster3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GebruikersBibliotheekVenster(document, shell, eigenaar, true) {
+GebruikersBibliotheekVenster3D::GebruikersBibliotheekVenster3D(InvoerDocument& document, Shell& shell,
+                                                               SectieOntvangers ontvangers, QWidget* eigenaar)
+    : GebruikersBibliotheekVenster(document, shell, std::move(ontvangers), eigenaar, true) {
   MeldOpen(this);
   setObjectName("TDrieD_Gebruikersprofielen");
   HerstelVensterPositie(this, "DrieD_Gebruikersprofielen");

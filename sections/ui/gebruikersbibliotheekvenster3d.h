@@ -7,7 +7,8 @@
 class GebruikersBibliotheekVenster3D : public GebruikersBibliotheekVenster {
   Q_OBJECT
  public:
-  GebruikersBibliotheekVenster3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
+  GebruikersBibliotheekVenster3D(InvoerDocument& document, Shell& shell, SectieOntvangers ontvangers,
+                                 QWidget* eigenaar);
   ~GebruikersBibliotheekVenster3D() override;
 
  protected:

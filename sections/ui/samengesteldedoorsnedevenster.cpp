@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "core/bereik.h"
 #include "core/eenheden.h"
 #include "core/format.h"
@@ -61,10 +63,12 @@ const char* const kSdVormen[] = {"Rectangle", "I or H section", "Rectangular hol
 
 }  // namespace
 
-SamengesteldeDoorsnedeVenster::SamengesteldeDoorsnedeVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+SamengesteldeDoorsnedeVenster::SamengesteldeDoorsnedeVenster(InvoerDocument& document, Shell& shell,
+                                                             SectieOntvangers ontvangers, QWidget* eigenaar)
     : QWidget(eigenaar, Qt::Tool),
       document_(document),
       shell_(shell),
+      ontvangers_(std::move(ontvangers)),
       drieD_(document.model().ProgrammaModus == "Kalvo3D") {
   MeldOpen(this);
   setObjectName("TKV2_property_edit");
@@ -259,11 +263,11 @@ void SamengesteldeDoorsnedeVenster::KiesRij(int rij) {
 
 void SamengesteldeDoorsnedeVenster::NaarGeneratieClick() {
   // The open composer: its rows become the items, all marked.
-  if (SectieOntvangers::SamenstellerOpen && SectieOntvangers::SamenstellerOpen(drieD_)) {
+  if (ontvangers_.SamenstellerOpen && ontvangers_.SamenstellerOpen(drieD_)) {
     if (drieD_) {
       std::vector<TNodeData3D> rijen;
       for (const Item& i : items_) rijen.push_back(Als3D(i));
-      if (SectieOntvangers::NaarSamensteller3D) SectieOntvangers::NaarSamensteller3D(rijen, true);
+      if (ontvangers_.NaarSamensteller3D) ontvangers_.NaarSamensteller3D(rijen, true);
     } else {
       std::vector<TNodeData2D> rijen;
       std::vector<double> uitVlak;
@@ -271,14 +275,14 @@ void SamengesteldeDoorsnedeVenster::NaarGeneratieClick() {
         rijen.push_back(Als2D(i));
         uitVlak.push_back(i.uit.Iz);
       }
-      if (SectieOntvangers::NaarSamensteller2D) SectieOntvangers::NaarSamensteller2D(rijen, true, uitVlak);
+      if (ontvangers_.NaarSamensteller2D) ontvangers_.NaarSamensteller2D(rijen, true, uitVlak);
     }
     return;
   }
   // Otherwise the generator: the item whose number the item box shows.
   const int n = SpinEdit1->value();
   bool gedaan = false;
-  if (n >= 1 && n <= static_cast<int>(items_.size()) && SectieOntvangers::NaarGenerator) {
+  if (n >= 1 && n <= static_cast<int>(items_.size()) && ontvangers_.NaarGenerator) {
     const Item& i = items_[static_cast<std::size_t>(n - 1)];
     auto f = [](double x) { return FormatFloat(kSdMasker, x); };
     std::vector<GeneratorVeld> velden;
@@ -296,7 +300,7 @@ void SamengesteldeDoorsnedeVenster::NaarGeneratieClick() {
                 {"MaskEdit6", f(i.uit.Iy)}, {"MaskEdit7", f(i.uit.WyBoven)}, {"MaskEdit8", f(i.uit.WyOnder)},
                 {"MaskEdit9", f(i.invoer.MaxTrek)}, {"MaskEdit10", f(i.invoer.MinDruk)}};
     }
-    gedaan = SectieOntvangers::NaarGenerator(drieD_, velden, drieD_ ? 0.0 : i.uit.Iz);
+    gedaan = ontvangers_.NaarGenerator(drieD_, velden, drieD_ ? 0.0 : i.uit.Iz);
   }
   if (!gedaan) shell_.Fout("The generation window is falsely closed !!");
 }

@@ -15,6 +15,7 @@
 
 #include "sections/gebruikersbibliotheek.h"
 #include "sections/samengesteldedoorsnede.h"
+#include "sections/ui/sectieontvangers.h"
 
 class InvoerDocument;
 class QComboBox;
@@ -27,7 +28,8 @@ class Shell;
 class SamengesteldeDoorsnedeVenster : public QWidget {
   Q_OBJECT
  public:
-  SamengesteldeDoorsnedeVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
+  /// `ontvangers` take the sections handed on.
+  SamengesteldeDoorsnedeVenster(InvoerDocument& document, Shell& shell, SectieOntvangers ontvangers, QWidget* eigenaar);
   ~SamengesteldeDoorsnedeVenster() override;
 
   /// One item of the list with what was computed for it.
@@ -72,6 +74,7 @@ class SamengesteldeDoorsnedeVenster : public QWidget {
   void VulTabel();
   InvoerDocument& document_;
   Shell& shell_;
+  const SectieOntvangers ontvangers_;
   bool drieD_;
   std::vector<Item> items_;
 };

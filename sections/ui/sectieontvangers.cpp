@@ -9,12 +9,6 @@
 
 #include "core/ui/stringgrid.h"
 
-std::function<bool(bool)> SectieOntvangers::SamenstellerOpen;
-std::function<void(const std::vector<TNodeData2D>&, bool, const std::vector<double>&)> SectieOntvangers::NaarSamensteller2D;
-std::function<void(const std::vector<TNodeData3D>&, bool)> SectieOntvangers::NaarSamensteller3D;
-std::function<bool(bool, const std::vector<GeneratorVeld>&, double)> SectieOntvangers::NaarGenerator;
-std::function<void()> SectieOntvangers::BreedteNvt2D;
-
 namespace {
 
 const char* SoMime(bool drieD) {

@@ -2,8 +2,10 @@
 // Where the section windows (the user library editors, the section calculators and the
 // choice of principal moment) send the sections the user hands on: the design-list
 // composers, the bar-property generators and, by dragging, the bar-property tables. Those
-// windows live in a higher folder; the code that opens a section window from them sets
-// these hooks first (barprops/ui/sectieoverdracht.h). A hook left unset receives nothing.
+// windows live in a higher folder; the code that opens a section window from them hands it
+// their receivers (barprops/ui/sectieoverdracht.h: SectieOntvangersVanEigenschappen), and
+// a section window hands them on to the window it opens. A receiver left empty receives
+// nothing (a test's window).
 //
 // The shared selected-section records `GekozenProfiel2D` and `GekozenProfiel3D` hold the
 // section handed on last; a drop on a bar-property table takes it.
@@ -23,18 +25,18 @@ using GeneratorVeld = std::pair<std::string, std::string>;
 
 struct SectieOntvangers {
   /// Whether the design-list composer of that dimension is open.
-  static std::function<bool(bool drieD)> SamenstellerOpen;
+  std::function<bool(bool drieD)> SamenstellerOpen;
   /// Rows into the open 2D composer, all marked for copying: `vervangen` its rows replaced,
   /// else appended. `IUitVlak` the second moment about the other axis of each row (0 beyond).
-  static std::function<void(const std::vector<TNodeData2D>& rijen, bool vervangen, const std::vector<double>& IUitVlak)>
+  std::function<void(const std::vector<TNodeData2D>& rijen, bool vervangen, const std::vector<double>& IUitVlak)>
       NaarSamensteller2D;
-  static std::function<void(const std::vector<TNodeData3D>& rijen, bool vervangen)> NaarSamensteller3D;
+  std::function<void(const std::vector<TNodeData3D>& rijen, bool vervangen)> NaarSamensteller3D;
   /// Texts into the named boxes of the open generator of that dimension; false when none is
   /// open. `IUitVlak` (2D, above 0) becomes its second moment out of the plane.
-  static std::function<bool(bool drieD, const std::vector<GeneratorVeld>& velden, double IUitVlak)> NaarGenerator;
+  std::function<bool(bool drieD, const std::vector<GeneratorVeld>& velden, double IUitVlak)> NaarGenerator;
   /// The open 2D bar-property window shows "n.a." in the width column of every bar (a
   /// principal moment of a calculated section was handed on).
-  static std::function<void()> BreedteNvt2D;
+  std::function<void()> BreedteNvt2D;
 };
 
 /// The shared selected-section records (the section handed on last).

@@ -79,19 +79,20 @@ void TraagheidsmomentKeuzeVenster::OKClick() {
   const double uitVlak = I1 ? u.I2 : u.I1;
   document_.model().KnikEnKip2D.IMomUitvlak = uitVlak;
   // 2. The open composer takes one row more; 3. or else the open generator its four boxes.
-  if (SectieOntvangers::SamenstellerOpen && SectieOntvangers::SamenstellerOpen(false)) {
-    if (SectieOntvangers::NaarSamensteller2D) SectieOntvangers::NaarSamensteller2D({d}, false, {uitVlak});
+  const SectieOntvangers& o = calculator_->Ontvangers();
+  if (o.SamenstellerOpen && o.SamenstellerOpen(false)) {
+    if (o.NaarSamensteller2D) o.NaarSamensteller2D({d}, false, {uitVlak});
     if (auto* t = OpenVenster<VeelhoekTekeningVenster>()) t->close();
     shell_.Informatie(TkTekst(3734));
   } else {
     auto m = [](double x) { return FormatFloat(" 0.0000E+00;-0.0000E+00", x); };
     const std::vector<GeneratorVeld> velden = {{"MaskEdit5", m(d.Oppervlak)}, {"MaskEdit6", m(d.Traagheidsmoment)},
                                                {"MaskEdit7", m(d.WSTBoven)},  {"MaskEdit8", m(d.WSTOnder)}};
-    if (SectieOntvangers::NaarGenerator && SectieOntvangers::NaarGenerator(false, velden, uitVlak))
+    if (o.NaarGenerator && o.NaarGenerator(false, velden, uitVlak))
       shell_.Informatie(TkTekst(3735));
   }
   // 5. The width column of the bar properties does not apply to the section handed on.
-  if (SectieOntvangers::BreedteNvt2D) SectieOntvangers::BreedteNvt2D();
+  if (o.BreedteNvt2D) o.BreedteNvt2D();
   // 6. Only OK ends the hand-over; the close box leaves it set.
   document_.sessie().SectieNaarGeneratie = false;
   close();

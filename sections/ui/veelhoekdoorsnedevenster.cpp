@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "core/eenheden.h"
 #include "core/format.h"
 #include "core/localizer.h"
@@ -37,10 +39,12 @@ std::string VeelhoekDoorsnedeVenster::Tekst(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
 }
 
-VeelhoekDoorsnedeVenster::VeelhoekDoorsnedeVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
+VeelhoekDoorsnedeVenster::VeelhoekDoorsnedeVenster(InvoerDocument& document, Shell& shell, SectieOntvangers ontvangers,
+                                                   QWidget* eigenaar)
     : QWidget(eigenaar, Qt::Tool),
       document_(document),
       shell_(shell),
+      ontvangers_(std::move(ontvangers)),
       drieD_(document.model().ProgrammaModus == "Kalvo3D") {
   MeldOpen(this);
   setObjectName("TKV2_Doorsnede");
@@ -191,7 +195,7 @@ void VeelhoekDoorsnedeVenster::NaarGeneratorClick() {
       {"MaskEdit10", m(u.Oppervlak)}, {"MaskEdit8", m(u.I1)},     {"MaskEdit6", m(u.I2)},
       {"MaskEdit13", m(u.W1Max)},     {"MaskEdit14", m(u.W1Min)}, {"MaskEdit15", m(u.W2Min)},
       {"MaskEdit16", m(u.W2Max)},     {"MaskEdit7", "0"},         {"MaskEdit9", "???"}};
-  if (SectieOntvangers::NaarGenerator && SectieOntvangers::NaarGenerator(true, velden, 0.0))
+  if (ontvangers_.NaarGenerator && ontvangers_.NaarGenerator(true, velden, 0.0))
     shell_.Informatie(Tekst(3735));
   else
     shell_.Fout(Tekst(2216));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "sections/veelhoekdoorsnede.h"
+#include "sections/ui/sectieontvangers.h"
 
 class InvoerDocument;
 class QLabel;
@@ -28,13 +29,16 @@ class VeelhoekTekeningVenster;
 class VeelhoekDoorsnedeVenster : public QWidget {
   Q_OBJECT
  public:
-  VeelhoekDoorsnedeVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar);
+  /// `ontvangers` take the sections handed on (also those of the choice of principal moment).
+  VeelhoekDoorsnedeVenster(InvoerDocument& document, Shell& shell, SectieOntvangers ontvangers, QWidget* eigenaar);
   ~VeelhoekDoorsnedeVenster() override;
 
   /// The results of the last calculation (`DoorsnedeOppervlak`, `DoorsnedeI1` ...).
   const VeelhoekUitkomst& Uitkomst() const { return uitkomst_; }
   /// `DoorsnedeOmschrijving`: the description, its first line naming the section.
   std::vector<std::string> Omschrijving() const;
+  /// Where the sections handed on go.
+  const SectieOntvangers& Ontvangers() const { return ontvangers_; }
   /// The choice of the last principal-moment question: true for I1.
   bool TraagheidsmomentI1 = true;
 
@@ -65,6 +69,7 @@ class VeelhoekDoorsnedeVenster : public QWidget {
 
   InvoerDocument& document_;
   Shell& shell_;
+  const SectieOntvangers ontvangers_;
   bool drieD_;
   bool berekend_ = false;
   VeelhoekUitkomst uitkomst_;

@@ -15,12 +15,14 @@
 
 #include <cmath>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "core/eenheden.h"
 #include "core/ui/invoerdocument.h"
 
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "design/ui/rekenlasten.h"
 #include "design/ui/sneeuwbelastingvenster.h"
 #include "design/ui/windbelastingvenster.h"
@@ -40,9 +42,15 @@ using kvtest::T;
 
 class Rekenlasten : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: none (no plot window to turn).
+  VensterDiensten diensten;
   template <class V, class... A>
   V* Open(A&&... a) {
-    auto* t = new V(doc, shell, std::forward<A>(a)...);
+    V* t = nullptr;
+    if constexpr (std::is_constructible_v<V, Document&, const VensterDiensten&, Shell&, A...>)
+      t = new V(doc, diensten, shell, std::forward<A>(a)...);
+    else
+      t = new V(doc, shell, std::forward<A>(a)...);
     t->Toon(nullptr);
     QApplication::processEvents();
     return t;

@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/ui/invoerdocument.h"
+#include "core/ui/vensterdiensten.h"
 #include "earthquake/aardbevingsinvoer.h"
 #include "earthquake/ui/aardbevingkolom.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
@@ -38,12 +39,13 @@ class AardbevingGetalVelden : public ::testing::Test {
     instellingen() = bewaard_;
   }
   InvoerDocument doc;
+  VensterDiensten diensten;
   OpnameShell shell;
   Instellingen bewaard_;
 };
 
 TEST_F(AardbevingGetalVelden, VeldZonderGetalMetDeEneMelding) {
-  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(doc, shell);
+  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(doc, diensten, shell);
   ASSERT_TRUE(v);
   v->show();
   struct Geval {

@@ -25,6 +25,7 @@
 #include "core/opnameshell.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "earthquake/aardbevingsinvoer.h"
 #include "earthquake/ui/aardbevingkolom.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
@@ -44,7 +45,10 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   InvoerDocument doc;
   Kolom(doc);
   OpnameShell shell;
-  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(doc, shell);
+  VensterDiensten diensten;
+  std::vector<std::pair<std::string, bool>> items;  // the menu items set, in order
+  diensten.ZetMenuItem = [&items](const std::string& item, bool aan) { items.emplace_back(item, aan); };
+  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(doc, diensten, shell);
   ASSERT_TRUE(v);
   v->show();
   EXPECT_GE(v->width(), v->sizeHint().width());
@@ -74,8 +78,11 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   v->findChild<QLineEdit*>("MaskEdit6")->setText("0.2");
   ASSERT_TRUE(v->Toepassen());
   EXPECT_TRUE(doc.model().StatischeBerekening3D);
+  items.clear();
   v->AnnulerenClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The eccentric connections as before the window: the earthquake case was off.
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, bool>>{{"Excentrischeaansluitingen1", true}}));
   EXPECT_FALSE(OpenVenster<AardbevingsBelastingVenster>());
   EXPECT_FALSE(doc.model().GeconcentreerdeMassamatrix);
   EXPECT_FALSE(doc.model().Aardbeving.Ingeschakeld);
@@ -87,15 +94,21 @@ TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
   InvoerDocument doc;
   Kolom(doc);
   OpnameShell shell;
-  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(doc, shell);
+  VensterDiensten diensten;
+  std::vector<std::pair<std::string, bool>> items;  // the menu items set, in order
+  diensten.ZetMenuItem = [&items](const std::string& item, bool aan) { items.emplace_back(item, aan); };
+  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(doc, diensten, shell);
   v->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   ASSERT_TRUE(v->OKClick()) << (shell.Berichten().empty() ? "" : shell.Berichten().back().tekst);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // With the earthquake case on: no eccentric connections, the lumped masses can be entered.
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, bool>>{{"Excentrischeaansluitingen1", false},
+                                                              {"Geconcentreerdemassas1", true}}));
   EXPECT_TRUE(doc.model().Aardbeving.Ingeschakeld);
   EXPECT_EQ(doc.model().Aardbeving.Belastinggeval, 2);
   EXPECT_EQ(doc.model().Aardbeving.MaxAantalEigenFrequenties, 6);
   // Off again: the combination still names case 2; asked once, Yes removes it.
-  v = AardbevingsBelastingVenster::Open(doc, shell);
+  v = AardbevingsBelastingVenster::Open(doc, diensten, shell);
   v->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
   shell.Antwoord(BoxAntwoord::Ja);
   const std::size_t voor = shell.Berichten().size();
@@ -112,7 +125,8 @@ TEST(AardbevingsVenster, ImperiaalGeweigerd) {
   Kolom(doc);
   doc.model().Eenheden = {0, 1};
   OpnameShell shell;
-  EXPECT_FALSE(AardbevingsBelastingVenster::Open(doc, shell));
+  const VensterDiensten diensten;
+  EXPECT_FALSE(AardbevingsBelastingVenster::Open(doc, diensten, shell));
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(4814));
 }
@@ -132,7 +146,7 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
   t->StringGrid1->item(2, 0)->setText("1.25");
   // Save under another extension: the file gets ".SpectrumKl", the model the tables.
   kvtest::TijdelijkeMap map;
-  SpectrumTabellenVenster::KiesBestand = [&](bool, const std::string&) { return map.bestand("eigen.txt"); };
+  t->KiesBestand = [&](bool, const std::string&) { return map.bestand("eigen.txt"); };
   t->SchrijvenClick();
   const std::string pad = map.bestand("eigen.SpectrumKl");
   ASSERT_TRUE(std::filesystem::exists(pad));
@@ -143,7 +157,7 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
     slecht[0][2] = 0.1;
     std::ofstream(map.bestand("slecht.SpectrumKl"), std::ios::binary) << SpectrumBestandTekst(slecht, SpectrumType2EN1998);
   }
-  SpectrumTabellenVenster::KiesBestand = [&](bool, const std::string&) { return map.bestand("slecht.SpectrumKl"); };
+  t->KiesBestand = [&](bool, const std::string&) { return map.bestand("slecht.SpectrumKl"); };
   t->InlezenClick();
   EXPECT_EQ(doc.model().Aardbeving.SpectrumType1[0][2], 0.4);
   EXPECT_EQ(t->StringGrid1->item(0, 2)->text(), "0.40");

@@ -16,6 +16,7 @@
 #include "calculation/ui/document.h"
 #include "core/model.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/vensterhulp.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -29,10 +30,12 @@ using kvtest::T;
 
 class RijdendeLast : public kvtest::LastVensterTest {
  protected:
+  // The services of the windows: a test sets those it watches.
+  VensterDiensten diensten;
   RijdendeLastVenster* Open() {
     doc.model() = kvtest::TienStaven(1).m;
     OpenBelastingGevallen(doc.model());
-    auto* w = new RijdendeLastVenster(doc, shell);
+    auto* w = new RijdendeLastVenster(doc, diensten, shell);
     w->show();
     return w;
   }
@@ -91,7 +94,7 @@ TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
   w->SluitenClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Opened again over the generated cases: the same train, bars and positions.
-  auto* v = new RijdendeLastVenster(doc, shell);
+  auto* v = new RijdendeLastVenster(doc, diensten, shell);
   v->show();
   EXPECT_EQ(v->StringGrid1->item(2, 3 - v->StringGrid1->FixedCols())->checkState(), Qt::Checked);
   EXPECT_EQ(v->StringGrid1->item(1, 3 - v->StringGrid1->FixedCols())->checkState(), Qt::Unchecked);
@@ -138,7 +141,7 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
   VensterHulpRoutine() = [&](QWidget* binnen) { gevraagd = binnen; };
   std::vector<int> twee, drie;
   QObject::connect(&doc, &InvoerDocument::GeometrieMarkering2D, [&](int, int staaf) { twee.push_back(staaf); });
-  RijdendeLastVenster::Markeer3D = [&](int staaf) { drie.push_back(staaf); };
+  diensten.MarkeerStaaf3D = [&](int staaf) { drie.push_back(staaf); };
   {
     QPointer<RijdendeLastVenster> w = Open();
     ASSERT_TRUE(w->BitBtn3->isEnabled());
@@ -160,7 +163,7 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
   doc.model() = b.m;
   OpenBelastingGevallen(doc.model());
   {
-    QPointer<RijdendeLastVenster> w = new RijdendeLastVenster(doc, shell);
+    QPointer<RijdendeLastVenster> w = new RijdendeLastVenster(doc, diensten, shell);
     w->show();
     w->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 2);
     EXPECT_EQ(drie, (std::vector<int>{2}));
@@ -170,7 +173,6 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
     delete w.data();
   }
   QObject::disconnect(&doc, &InvoerDocument::GeometrieMarkering2D, nullptr, nullptr);
-  RijdendeLastVenster::Markeer3D = nullptr;
   VensterHulpRoutine() = nullptr;
 }
 

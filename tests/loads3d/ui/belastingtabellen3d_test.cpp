@@ -3,6 +3,7 @@
 // back every case, also after a count grew; the checks of OK; the bar-load kind chooser.
 
 #include <array>
+#include <type_traits>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "calculation/ui/document.h"
 #include "core/ui/gevalkeuze.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
@@ -48,10 +50,16 @@ class LastTabellen3D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* Open() {
-    auto* w = new V(doc, shell);
+    V* w = nullptr;
+    if constexpr (std::is_constructible_v<V, Document&, const VensterDiensten&, Shell&>)
+      w = new V(doc, diensten, shell);
+    else
+      w = new V(doc, shell);
     w->Toon(nullptr);
     return w;
   }
+  // The services of the windows: none (a test sets those it watches).
+  VensterDiensten diensten;
 };
 
 TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
@@ -309,6 +317,21 @@ TEST_F(LastTabellen3D, KeuzeOpentSoortenEnMeldtAardbeving) {
   EXPECT_TRUE(kp.isNull());
   EXPECT_EQ(OpenVenster<VerdeeldeBelastingVenster3D>(), nullptr);
   EXPECT_EQ(OpenVenster<WillekeurigeBelastingVenster3D>(), nullptr);
+  // With the service the earthquake kind opens its window, and says nothing.
+  int aardbeving = 0;
+  diensten.OpenAardbevingsBelasting = [&aardbeving] { ++aardbeving; };
+  k = new StaafBelastingKiezer3D(doc, diensten, shell, nullptr);
+  kp = k;
+  k->show();
+  EXPECT_EQ(k->RadioButton[5]->toolTip().toStdString().find("not available"), std::string::npos);
+  shell.Wis();
+  k->RadioButton[5]->setChecked(true);
+  k->OpenClick();
+  EXPECT_EQ(aardbeving, 1);
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_TRUE(k->SluitenClick());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(kp.isNull());
 }
 
 }  // namespace

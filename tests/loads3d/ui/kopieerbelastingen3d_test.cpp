@@ -11,8 +11,11 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <type_traits>
+
 #include "calculation/ui/document.h"
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
@@ -51,10 +54,16 @@ class Kopie3D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* Open() {
-    auto* w = new V(doc, shell);
+    V* w = nullptr;
+    if constexpr (std::is_constructible_v<V, Document&, const VensterDiensten&, Shell&>)
+      w = new V(doc, diensten, shell);
+    else
+      w = new V(doc, shell);
     w->Toon(nullptr);
     return w;
   }
+  // The services of the windows: none (a test sets those it watches).
+  VensterDiensten diensten;
   void Kopieer(KopieerVenster* d, const char* van, const char* naar) {
     d->findChild<QComboBox*>("ComboBox1")->setCurrentText(van);
     d->Lijst->setText(naar);

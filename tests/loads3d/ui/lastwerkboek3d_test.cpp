@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "calculation/ui/document.h"
+#include "core/ui/vensterdiensten.h"
 #include "core/ui/werkboekknoppen.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
@@ -42,7 +43,8 @@ class LastWerkboek3D : public kvtest::TabelVensterTest {
 
 TEST_F(LastWerkboek3D, VerdeeldeLastenVanElkGevalTerugEnAnnulerenHerstelt) {
   const Model voor = doc.model();
-  auto* w = new VerdeeldeBelastingVenster3D(doc, shell);
+  const VensterDiensten diensten;
+  auto* w = new VerdeeldeBelastingVenster3D(doc, diensten, shell);
   w->Toon(nullptr);
   QPointer<VerdeeldeBelastingVenster3D> venster = w;
   EXPECT_EQ(w->findChild<QToolButton*>("NaarExcel")->toolTip().toStdString(), T(4403));

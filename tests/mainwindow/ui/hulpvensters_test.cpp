@@ -794,7 +794,7 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
     }
     // The 3D tables of the distributed, point and temperature loads.
     const std::vector<std::pair<std::function<TabelVenster*()>, const char*>> drieD = {
-        {[&] { return new VerdeeldeBelastingVenster3D(f->document(), shell); }, "verdeeldelast"},
+        {[&] { return new VerdeeldeBelastingVenster3D(f->document(), f->diensten(), shell); }, "verdeeldelast"},
         {[&] { return new PuntLastVenster3D(f->document(), shell); }, "puntlast"},
         {[&] { return new TemperatuurBelastingVenster3D(f->document(), shell); }, "temperatuurlast"}};
     for (const auto& [maak, plaatje] : drieD) {

@@ -37,7 +37,6 @@
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
 #include "earthquake/ui/spectrumplotvenster.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
-#include "loads3d/ui/staafbelastingkiezer3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/invoerstatusvenster.h"
@@ -120,7 +119,6 @@ class MenuOpdrachten : public ::testing::Test {
   void TearDown() override {
     f->document().sessie().InvoerGewijzigd = false;
     BerekendSindsInvoermenu() = false;
-    InvoerStatusVenster::Lijst = LastLijst;
     for (QMdiSubWindow* s : f->werkblad()->subWindowList())
       if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
     f.reset();
@@ -337,7 +335,7 @@ TEST_F(MenuOpdrachten, FoutInEenLijstGeeftZijnLocatie) {
   Kies("Status1");
   auto* v = OpenVenster<InvoerStatusVenster>();
   ASSERT_NE(v, nullptr);
-  InvoerStatusVenster::Lijst = [](const Model&, int, int) -> std::vector<std::string> {
+  v->Lijst = [](const Model&, int, int) -> std::vector<std::string> {
     throw std::runtime_error("kapot");
   };
   for (int rij : {8, 9, 15}) {
@@ -479,19 +477,20 @@ TEST_F(MenuOpdrachten, LastPlotsWeigeren) {
   Zet(Uitkrager());
   Kies("Staafeigenschappen1");
   ASSERT_NE(ZichtbaarMo("TForm12"), nullptr);
-  f->document().sessie().PlotType = 0;
+  f->document().sessie().PlotType = PlotSoort::Geometrie;
   shell.Wis();
   f->ZetMenuItem("plotStaafbelastingen1", true);
   Kies("plotStaafbelastingen1");
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(279)});
-  EXPECT_EQ(f->document().sessie().PlotType, 1);
+  EXPECT_EQ(f->document().sessie().PlotType, PlotSoort::StaafBelastingen);
   EXPECT_EQ(ZichtbaarMo("TForm44"), nullptr);
 }
 
 // In 3D the load plots draw in the 3D plot window, made anew.
 TEST_F(MenuOpdrachten, LastPlotsIn3D) {
   Zet(Ligger3D());
-  for (const auto& [item, type] : {std::pair{"plotKnoopbelastingen1", 2}, std::pair{"plotStaafbelastingen1", 1}}) {
+  for (const auto& [item, type] : {std::pair{"plotKnoopbelastingen1", PlotSoort::KnoopBelastingen},
+                                   std::pair{"plotStaafbelastingen1", PlotSoort::StaafBelastingen}}) {
     SCOPED_TRACE(item);
     f->ZetMenuItem(item, true);
     Kies(item);
@@ -519,14 +518,14 @@ TEST_F(MenuOpdrachten, ResultaatknopKiestInvloedslijnenOfDeKeuze) {
   f->ZetMenuItem("ToolButton12", true);
   Kies("ToolButton12");
   EXPECT_NE(ZichtbaarMo("TForm49"), nullptr);
-  EXPECT_EQ(f->document().sessie().PlotType, 3);
+  EXPECT_EQ(f->document().sessie().PlotType, PlotSoort::Resultaten);
   SluitAlles();
   f->document().model().AantalInvloedslijnen = 1;
   f->document().model().Invloedslijnen.StaafNr = {0, 1};
   f->document().model().Invloedslijnen.Plaats = {0, 2};
   f->ZetMenuItem("ToolButton12", true);
   Kies("ToolButton12");
-  EXPECT_EQ(f->document().sessie().PlotType, 5);
+  EXPECT_EQ(f->document().sessie().PlotType, PlotSoort::Invloedslijnen);
   EXPECT_EQ(ZichtbaarMo("TForm49"), nullptr);
   EXPECT_EQ(AantalZichtbaar("TForm44"), 1);
 }
@@ -534,8 +533,8 @@ TEST_F(MenuOpdrachten, ResultaatknopKiestInvloedslijnenOfDeKeuze) {
 TEST_F(MenuOpdrachten, AardbevingsvenstersInHetWerkblad) {
   Zet(Ligger3D());
   f->document().model().AantalCombinaties = 0;
-  ASSERT_TRUE(StaafBelastingKiezer3D::AardbevingVenster);
-  StaafBelastingKiezer3D::AardbevingVenster();
+  ASSERT_TRUE(f->diensten().OpenAardbevingsBelasting);
+  f->diensten().OpenAardbevingsBelasting();
   QApplication::processEvents();
   auto* v = OpenVenster<AardbevingsBelastingVenster>();
   ASSERT_NE(v, nullptr) << ::testing::PrintToString(shell.Teksten());
@@ -562,7 +561,7 @@ TEST_F(MenuOpdrachten, StatusregelVolgtDeAardbeving) {
   const std::string statisch = f->Panel2->text().toStdString();
   for (const bool aan : {true, false}) {
     SCOPED_TRACE(aan);
-    StaafBelastingKiezer3D::AardbevingVenster();
+    f->diensten().OpenAardbevingsBelasting();
     QApplication::processEvents();
     auto* v = OpenVenster<AardbevingsBelastingVenster>();
     ASSERT_NE(v, nullptr);

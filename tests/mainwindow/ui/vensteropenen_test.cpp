@@ -38,7 +38,6 @@
 #include "core/ui/tabelvenster.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
 #include "input2d/ui/doorgaandeliggerwizard.h"
-#include "loads3d/ui/staafbelastingkiezer3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/venstertabel.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -290,13 +289,13 @@ TEST_F(MenuVensters, EigenEindeVanAndereVenstersLaatGeenLeegKader) {
        {"TForm43", "TForm12"}},
       {"aardbeving, OK", ModelSoort::DrieD,
        [&] {
-         StaafBelastingKiezer3D::AardbevingVenster();
+         f->diensten().OpenAardbevingsBelasting();
          return venster("TAardbevingsBelasting");
        },
        {}},
       {"spectrumplot", ModelSoort::DrieD,
        [&] {
-         StaafBelastingKiezer3D::AardbevingVenster();
+         f->diensten().OpenAardbevingsBelasting();
          OpenVenster<AardbevingsBelastingVenster>()->OntwerpSpectrumClick();
          return venster("TPlotSpectrum");
        },

@@ -85,7 +85,7 @@ TEST_F(RoosterLasten, StaafLastenOpenenTabelEnGrafischeInvoer) {
   QPointer<VerdeeldeBelastingVenster3D> tabel = OpenVenster<VerdeeldeBelastingVenster3D>();
   ASSERT_FALSE(tabel.isNull());
   EXPECT_TRUE(f->MenuStaat()["Staafbelastingen1"].vink);
-  EXPECT_EQ(f->document().sessie().PlotType, 1);
+  EXPECT_EQ(f->document().sessie().PlotType, PlotSoort::StaafBelastingen);
   QPointer<GeometrieVenster3D> plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_FALSE(plot.isNull());
   EXPECT_TRUE(Knop(plot, "SpeedButton13")->isChecked());
@@ -113,7 +113,7 @@ TEST_F(RoosterLasten, StaafLastenOpenenTabelEnGrafischeInvoer) {
 TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
   instellingen().NumeriekPlusGrafisch = false;
   BalkroosterWizard* w = Wizard();
-  f->document().sessie().PlotType = 0;
+  f->document().sessie().PlotType = PlotSoort::Geometrie;
   QPointer<GeometrieVenster3D> geometrie = GeometrieVenster3D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
   w->Button4->click();
   QApplication::processEvents();
@@ -121,7 +121,7 @@ TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
   EXPECT_TRUE(geometrie.isNull());  // the open plot is closed and none opens
   EXPECT_EQ(OpenVenster<GeometrieVenster3D>(), nullptr);
   EXPECT_NE(OpenVenster<VerdeeldeBelastingVenster3D>(), nullptr);
-  EXPECT_EQ(f->document().sessie().PlotType, 1);
+  EXPECT_EQ(f->document().sessie().PlotType, PlotSoort::StaafBelastingen);
 }
 
 TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
@@ -134,7 +134,7 @@ TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   QPointer<KnoopBelastingVenster3D> tabel = OpenVenster<KnoopBelastingVenster3D>();
   ASSERT_FALSE(tabel.isNull());
   EXPECT_TRUE(f->MenuStaat()["Knoopbelastingen1"].vink);
-  EXPECT_EQ(f->document().sessie().PlotType, 2);
+  EXPECT_EQ(f->document().sessie().PlotType, PlotSoort::KnoopBelastingen);
   QPointer<GeometrieVenster3D> plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_FALSE(plot.isNull());
   // Pressed again: a new table and a new plot.
@@ -151,7 +151,7 @@ TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(plot.isNull());
   EXPECT_NE(OpenVenster<GeometrieVenster3D>(), nullptr);
-  EXPECT_EQ(f->document().sessie().PlotType, 0);
+  EXPECT_EQ(f->document().sessie().PlotType, PlotSoort::Geometrie);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ class BelastingVenster : public kvtest::LastVensterTest {
     doc.model() = m;
     doc.model().StatischeBerekening = true;
   }
-  BelastingPlotVenster2D* Open(int plotType) {
+  BelastingPlotVenster2D* Open(PlotSoort plotType) {
     doc.sessie().PlotType = plotType;
     // The window reads the stored plot settings: values are written, in fixed notation.
     instellingen().WaardenPlotten = true;
@@ -97,7 +97,7 @@ TEST_F(BelastingVenster, RasterUitDeKnopenZonderHetModelTeWijzigen) {
   doc.model().AantalStaven = 2;
   doc.model().StaafKnopen = {{1, 2}, {2, 3}};
   const std::string voor = InvoerTekst2D(doc.model());
-  BelastingPlotVenster2D* v = Open(1);
+  BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
   const Raster2D& r = v->Raster();
   EXPECT_DOUBLE_EQ(r.MinX, -1);
   EXPECT_DOUBLE_EQ(r.MaxX, 11.5);
@@ -116,7 +116,7 @@ TEST_F(BelastingVenster, EigenTrillingenBeginnenMetDeHalveDiagonaal) {
   doc.model().AantalKnopen = 2;
   doc.model().AantalStaven = 1;
   doc.model().StaafKnopen = {{1, 2}};
-  BelastingPlotVenster2D* v = Open(4);
+  BelastingPlotVenster2D* v = Open(PlotSoort::Vervormingen);
   // 0.05 × 50 = 2.5, rounded to the even 2.
   EXPECT_EQ(v->findChild<QLineEdit*>("Edit1")->text().toStdString(), "2.00");
   EXPECT_DOUBLE_EQ(v->VFVDyn(), 2);
@@ -125,16 +125,23 @@ TEST_F(BelastingVenster, EigenTrillingenBeginnenMetDeHalveDiagonaal) {
 // The window's help follows what it shows, and its Help button asks for the help of the
 // window it lies in.
 TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
-  struct Geval { int plotType; bool statisch, invloedslijnen, animatie; int context; };
+  using enum PlotSoort;
+  struct Geval {
+    PlotSoort plotType;
+    bool statisch, invloedslijnen, animatie;
+    int context;
+  };
   const Geval gevallen[] = {
-      {1, true, false, false, 365},  {2, true, false, false, 370}, {3, true, false, false, 442},
-      {4, true, false, false, 445},  {5, true, true, false, 447},  {4, false, false, false, 460},
-      {4, false, false, true, 465},  {5, true, true, true, 465},
+      {StaafBelastingen, true, false, false, 365}, {KnoopBelastingen, true, false, false, 370},
+      {Resultaten, true, false, false, 442},       {Vervormingen, true, false, false, 445},
+      {Invloedslijnen, true, true, false, 447},    {Vervormingen, false, false, false, 460},
+      {Vervormingen, false, false, true, 465},     {Invloedslijnen, true, true, true, 465},
   };
   QWidget* gevraagd = nullptr;
   VensterHulpRoutine() = [&](QWidget* binnen) { gevraagd = binnen; };
   for (const Geval& g : gevallen) {
-    SCOPED_TRACE(std::to_string(g.plotType) + (g.statisch ? " static" : " dynamic") + (g.animatie ? " animated" : ""));
+    SCOPED_TRACE(std::to_string(PlotNummer(g.plotType)) + (g.statisch ? " static" : " dynamic") +
+                 (g.animatie ? " animated" : ""));
     Zet(kvtest::TienStaven(1).m);
     doc.model().StatischeBerekening = g.statisch;
     doc.model().AantalInvloedslijnen = g.invloedslijnen ? 1 : 0;
@@ -154,7 +161,7 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
 
 TEST_F(BelastingVenster, ZoomStappenTotDeGrens) {
   Zet(kvtest::TienStaven(1).m);
-  BelastingPlotVenster2D* v = Open(1);
+  BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
   auto* in = v->findChild<QToolButton*>("SpeedButton1");
   auto* label = v->findChild<QLabel*>("Label3");
   for (int i = 0; i < 12; ++i) QTest::mouseClick(in, Qt::LeftButton);
@@ -175,7 +182,7 @@ TEST_F(BelastingVenster, ZoomStappenTotDeGrens) {
 
 TEST_F(BelastingVenster, AfdrukkenNaarPdfEnEenMisluktePrintLaatGeenVlag) {
   Zet(kvtest::TienStaven(1).m);
-  BelastingPlotVenster2D* v = Open(1);
+  BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
   // No printer: text 5238 and nothing else.
   v->print.printerAanwezig = [] { return false; };
   QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton3"), Qt::LeftButton);
@@ -215,7 +222,7 @@ TEST_F(BelastingVenster, EenLastInDeOpenTabelBijDeVolgendeTekening) {
   auto b = kvtest::TienStaven(1);
   b.KnoopLast(1, 5, 0, 7, 0);
   Zet(b.m);
-  BelastingPlotVenster2D* v = Open(2);
+  BelastingPlotVenster2D* v = Open(PlotSoort::KnoopBelastingen);
   EXPECT_TRUE(Heeft(Teksten(v), "   7.000"));
   auto* tabel = new KnoopBelastingVenster2D(doc, shell);
   tabel->Toon(nullptr);
@@ -233,7 +240,7 @@ TEST_F(BelastingVenster, CombinatiesGeweigerdVoorEenNietLineairModel) {
   b.Combinatie({1, 2}, {1.35, 1.5});
   b.Punt(1, 1, 0.5, 10);
   Zet(b.m);
-  BelastingPlotVenster2D* v = Open(1);
+  BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
   auto* comb = v->findChild<QRadioButton*>("RadioButton2");
   ASSERT_TRUE(comb->isEnabled());
   QTest::mouseClick(comb, Qt::LeftButton);
@@ -243,7 +250,7 @@ TEST_F(BelastingVenster, CombinatiesGeweigerdVoorEenNietLineairModel) {
   EXPECT_TRUE(Heeft(Teksten(v), "  13.500"));
   v->close();
   doc.model().GeometrischNietLineair2D = true;
-  v = Open(1);
+  v = Open(PlotSoort::StaafBelastingen);
   EXPECT_FALSE(v->findChild<QRadioButton*>("RadioButton2")->isEnabled());
 }
 
@@ -255,7 +262,7 @@ TEST_F(BelastingVenster, TabHintIsDeOmschrijvingVanHetGekozenGeval) {
   Zet(b.m);
   doc.model().BasisBelastingTeksten = {"", "  dead load ", "snow"};
   doc.model().CombinatieTeksten = {"", " ULS 1 "};
-  BelastingPlotVenster2D* v = Open(1);
+  BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   tabs->setCurrentIndex(1);
   EXPECT_EQ(v->TabHint().toStdString(), "snow");
@@ -270,7 +277,7 @@ TEST_F(BelastingVenster, TabHintIsDeOmschrijvingVanHetGekozenGeval) {
   EXPECT_EQ(tabs->toolTip().toStdString(), "ULS 1");
   v->close();
   doc.model().StatischeBerekening = false;
-  v = Open(1);
+  v = Open(PlotSoort::StaafBelastingen);
   EXPECT_TRUE(v->TabHint().isEmpty());
 }
 
@@ -278,7 +285,7 @@ TEST_F(BelastingVenster, OptiesDirectOfBijToepassen) {
   Zet(kvtest::TienStaven(1).m);
   instellingen().KnopenPlotten = true;
   SchrijfPlotInstellingen2D(instellingen());
-  BelastingPlotVenster2D* v = Open(1);
+  BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
   QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
   auto* d = OpenVenster<BelastingPlotOptiesVenster2D>();
   ASSERT_NE(d, nullptr);
@@ -305,7 +312,7 @@ TEST_F(BelastingVenster, OptiesDirectOfBijToepassen) {
 // was closed without Apply: the window reads the stored plot settings at every plot.
 TEST_F(BelastingVenster, DirecteKeuzeBlijftInDeVolgendePlot) {
   Zet(kvtest::TienStaven(1).m);
-  BelastingPlotVenster2D* v = Open(1);
+  BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
   instellingen().SchalenBelastingenOverBelastinggevallen = false;
   SchrijfSchalenBelastingen(instellingen());
   QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
@@ -316,7 +323,7 @@ TEST_F(BelastingVenster, DirecteKeuzeBlijftInDeVolgendePlot) {
   QTest::mouseClick(d->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);  // Close
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // The next plot: the nodal loads.
-  doc.sessie().PlotType = 2;
+  doc.sessie().PlotType = PlotSoort::KnoopBelastingen;
   BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
   QApplication::processEvents();
   EXPECT_FALSE(instellingen().WaardenPlotten);
@@ -328,10 +335,8 @@ TEST_F(BelastingVenster, StaafDiagramOptiesBijToepassen) {
   SchrijfArceerInstellingen(instellingen());
   bool waarden = false;
   int hertekend = 0;
-  StaafDiagramOptiesVenster::StaafKeuzeVensterOpen = [] { return true; };
-  StaafDiagramOptiesVenster::WaardenWeergeven = [&waarden] { return &waarden; };
-  StaafDiagramOptiesVenster::Herteken = [&hertekend] { ++hertekend; };
-  QPointer<StaafDiagramOptiesVenster> d = StaafDiagramOptiesVenster::Open(nullptr, shell);
+  QPointer<StaafDiagramOptiesVenster> d =
+      StaafDiagramOptiesVenster::Open(nullptr, shell, {true, &waarden, [&hertekend] { ++hertekend; }});
   d->findChild<QCheckBox*>("CheckBox3")->setChecked(true);
   d->findChild<QCheckBox*>("CheckBox4")->setChecked(false);
   EXPECT_TRUE(instellingen().Arceren);  // not before Apply
@@ -343,9 +348,6 @@ TEST_F(BelastingVenster, StaafDiagramOptiesBijToepassen) {
   instellingen().Arceren = true;
   LeesArceerInstellingen(instellingen(), shell);
   EXPECT_FALSE(instellingen().Arceren);
-  StaafDiagramOptiesVenster::StaafKeuzeVensterOpen = nullptr;
-  StaafDiagramOptiesVenster::WaardenWeergeven = nullptr;
-  StaafDiagramOptiesVenster::Herteken = nullptr;
 }
 
 TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
@@ -361,7 +363,7 @@ TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
   QTest::mouseClick(k->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
   ASSERT_NE(v, nullptr);
-  EXPECT_EQ(v->PlotType(), 3);
+  EXPECT_EQ(v->PlotType(), PlotSoort::Resultaten);
   EXPECT_TRUE(ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D);
   // Closing the chooser closes the window it opened.
   k->close();
@@ -460,7 +462,7 @@ TEST_F(BelastingVenster, HetModelBlijftGelijkNaElkVenster) {
   Zet(b.m);
   doc.model().KnoopBelastingAanwezig.assign(3, std::vector<bool>(34, true));
   const std::string voor = InvoerTekst2D(doc.model());
-  for (int type : {1, 2}) {
+  for (PlotSoort type : {PlotSoort::StaafBelastingen, PlotSoort::KnoopBelastingen}) {
     BelastingPlotVenster2D* v = Open(type);
     QTest::mouseClick(v->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
     QTest::mouseClick(v->findChild<QRadioButton*>("RadioButton1"), Qt::LeftButton);

@@ -56,7 +56,7 @@ class GrafischeInvoer : public kvtest::LastVensterTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     kvtest::LastVensterTest::TearDown();
   }
-  BelastingPlotVenster2D* Open(const Model& m, int plotType) {
+  BelastingPlotVenster2D* Open(const Model& m, PlotSoort plotType) {
     doc.model() = m;
     doc.model().StatischeBerekening = true;
     doc.sessie().PlotType = plotType;
@@ -107,7 +107,7 @@ TEST_F(GrafischeInvoer, KlikOpEenStaafOpentDePopupEnSlepenKopieert) {
   auto b = Liggers();
   b.Punt(1, 2, 1.0, -5.0, 90, true);
   b.Punt(1, 2, 3.0, -6.0, 90, true);
-  Open(b.m, 1);
+  Open(b.m, PlotSoort::StaafBelastingen);
   In().SpeedButton10->click();
   EXPECT_EQ(v->windowTitle().toStdString(), T(1950));  // distributed chosen
   In().SoortKnop[3]->click();                          // point loads
@@ -130,7 +130,7 @@ TEST_F(GrafischeInvoer, KlikOpEenStaafOpentDePopupEnSlepenKopieert) {
 }
 
 TEST_F(GrafischeInvoer, BlokMetXjVoorXiGeweigerdEnDePopupBlijft) {
-  Open(Liggers().m, 1);
+  Open(Liggers().m, PlotSoort::StaafBelastingen);
   In().KiesSoort(StaafLastSoort2D::Blok);
   In().StaafKlik(1);
   auto* p = Popup<StaafBelastingPopup2D>("TForm63");
@@ -155,7 +155,7 @@ TEST_F(GrafischeInvoer, BlokMetXjVoorXiGeweigerdEnDePopupBlijft) {
 }
 
 TEST_F(GrafischeInvoer, KopierenNaarEenLijstVanStaven) {
-  Open(Liggers().m, 1);
+  Open(Liggers().m, PlotSoort::StaafBelastingen);
   In().SpeedButton10->click();
   In().StaafKlik(7);
   auto* p = Popup<StaafBelastingPopup2D>("TForm62");
@@ -179,7 +179,7 @@ TEST_F(GrafischeInvoer, KopierenNaarEenLijstVanStaven) {
 }
 
 TEST_F(GrafischeInvoer, WillekeurigePopupWeigertEnFiltert) {
-  Open(Liggers().m, 1);
+  Open(Liggers().m, PlotSoort::StaafBelastingen);
   In().KiesSoort(StaafLastSoort2D::Willekeurig);
   In().StaafKlik(1);
   auto* p = Popup<WillekeurigeBelastingPopup2D>("TForm90");
@@ -209,7 +209,7 @@ TEST_F(GrafischeInvoer, EnterNeemtDeCelOverEnTabGaatVanWaardeNaarWaarde) {
   // A distributed load typed with the keyboard on bar 4: Tab goes from value to value, never
   // to a caption; Enter in a cell takes the cell and the popup stays; the next Enter is OK,
   // and the load is in the model and can be undone.
-  Open(Liggers().m, 1);
+  Open(Liggers().m, PlotSoort::StaafBelastingen);
   In().SpeedButton10->click();
   In().StaafKlik(4);
   auto* p = Popup<StaafBelastingPopup2D>("TForm62");
@@ -251,7 +251,7 @@ TEST_F(GrafischeInvoer, EnterNeemtDeCelOverEnTabGaatVanWaardeNaarWaarde) {
 
 TEST_F(GrafischeInvoer, TabInDeWillekeurigePopupSlaatDeNummersOver) {
   // The arbitrary load: Tab goes place, value, next row's place, ...
-  Open(Liggers().m, 1);
+  Open(Liggers().m, PlotSoort::StaafBelastingen);
   In().KiesSoort(StaafLastSoort2D::Willekeurig);
   In().StaafKlik(1);
   auto* p = Popup<WillekeurigeBelastingPopup2D>("TForm90");
@@ -272,7 +272,7 @@ TEST_F(GrafischeInvoer, UndoEnRedoVanAangevoegdeLasten) {
   auto b = Liggers();
   for (int s = 1; s <= 3; ++s) b.Verdeeld(1, s, 1, 1);
   b.Verdeeld(2, 1, 2, 2);
-  Open(b.m, 1);
+  Open(b.m, PlotSoort::StaafBelastingen);
   In().SpeedButton10->click();
   for (int s : {4, 5}) {
     In().StaafKlik(s);
@@ -308,7 +308,7 @@ TEST_F(GrafischeInvoer, UndoEnRedoVanAangevoegdeLasten) {
 
 TEST_F(GrafischeInvoer, KnoopBelastingPopupEnUndo) {
   auto b = Liggers();
-  Open(b.m, 2);
+  Open(b.m, PlotSoort::KnoopBelastingen);
   ZetKnoopBelastingen(doc.model(), 1, 3, 0, 10);
   In().KiesRichting(0);
   EXPECT_EQ(v->windowTitle().toStdString(), T(1961));
@@ -337,7 +337,7 @@ TEST_F(GrafischeInvoer, KnoopBelastingPopupEnUndo) {
 // the popup stays and the field (the cell of a bar load) has the focus again.
 TEST_F(GrafischeInvoer, GeenGetalInDeKnoopPopupSchrijftNiets) {
   auto b = Liggers();
-  Open(b.m, 2);
+  Open(b.m, PlotSoort::KnoopBelastingen);
   ZetKnoopBelastingen(doc.model(), 1, 3, 0, 10);
   In().KiesRichting(0);
   In().KnoopDubbelKlik(3);
@@ -352,7 +352,7 @@ TEST_F(GrafischeInvoer, GeenGetalInDeKnoopPopupSchrijftNiets) {
 }
 
 TEST_F(GrafischeInvoer, GeenGetalInDeStaafPopupSchrijftNiets) {
-  Open(Liggers().m, 1);
+  Open(Liggers().m, PlotSoort::StaafBelastingen);
   In().SpeedButton10->click();
   In().StaafKlik(2);
   auto* p = Popup<StaafBelastingPopup2D>("TForm62");
@@ -384,7 +384,7 @@ TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
   b.Punt(1, 1, 2, 12.5, 90, true);
   for (const Geval& g : tabel) {
     b.m.Eenheden = {g.stelsel, g.nummer};
-    Open(b.m, 1);
+    Open(b.m, PlotSoort::StaafBelastingen);
     instellingen().UitvoerEmachtFormaat = true;
     In().KiesSoort(StaafLastSoort2D::Punt);
     In().StaafKlik(1);
@@ -402,7 +402,7 @@ TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
     mp->close();
     v->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Open(b.m, 2);
+    Open(b.m, PlotSoort::KnoopBelastingen);
     In().KiesRichting(2);
     In().KnoopKlik(1);
     In().KnoopDubbelKlik(1);
@@ -428,7 +428,7 @@ class OpenTabel : public GrafischeInvoer {
 TEST_F(OpenTabel, SlepenBeeindigtDeTabelMetOK) {
   auto b = Liggers();
   b.Verdeeld(1, 1, 2, 2);
-  Open(b.m, 1);
+  Open(b.m, PlotSoort::StaafBelastingen);
   In().SpeedButton10->click();
   QPointer<StaafBelastingVenster> t = Tabel(StaafLastSoort2D::Verdeeld);
   TypCel(Grid(t), t->KolomWaarde(0), 2, "7");
@@ -445,7 +445,7 @@ TEST_F(OpenTabel, SlepenBeeindigtDeTabelMetOK) {
 TEST_F(OpenTabel, EenOnleesbareCelWeigertHetSlepen) {
   auto b = Liggers();
   b.Verdeeld(1, 1, 2, 2);
-  Open(b.m, 1);
+  Open(b.m, PlotSoort::StaafBelastingen);
   In().SpeedButton10->click();
   QPointer<StaafBelastingVenster> t = Tabel(StaafLastSoort2D::Verdeeld);
   TypCel(Grid(t), t->KolomWaarde(0), 2, "1..2");  // no number

@@ -183,7 +183,7 @@ TEST_F(Omhullenden3D, AfdrukkenVanDe3DPagina) {
     return true;
   };
   std::vector<int> taken;
-  StaafDiagramPrintVenster::VoorTaak = [&](QPrinter& p, int staaf) {
+  v->print.voorTaak = [&](QPrinter& p, int staaf) {
     taken.push_back(staaf);
     p.setOutputFileName(QString::fromStdString(map.bestand("staaf.pdf")));
   };
@@ -194,7 +194,6 @@ TEST_F(Omhullenden3D, AfdrukkenVanDe3DPagina) {
   keuze->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
   keuze->BitBtn1Click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  StaafDiagramPrintVenster::VoorTaak = nullptr;
   EXPECT_EQ(taken, std::vector<int>{1});
   EXPECT_GT(std::filesystem::file_size(map.bestand("staaf.pdf")), 0u);
   OpnameCanvas printer(2000, 1400, true, 3.0);

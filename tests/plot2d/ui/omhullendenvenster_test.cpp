@@ -173,7 +173,7 @@ TEST_F(OmhullendenVensters, AfdrukkenPerStaafOfAlleStaven) {
     return true;
   };
   std::vector<int> taken;
-  StaafDiagramPrintVenster::VoorTaak = [&](QPrinter& p, int staaf) {
+  v->print.voorTaak = [&](QPrinter& p, int staaf) {
     taken.push_back(staaf);
     p.setOutputFileName(QString::fromStdString(map.bestand("staaf" + std::to_string(staaf) + ".pdf")));
   };
@@ -197,7 +197,6 @@ TEST_F(OmhullendenVensters, AfdrukkenPerStaafOfAlleStaven) {
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<StaafDiagramPrintVenster>(), nullptr);
-  StaafDiagramPrintVenster::VoorTaak = nullptr;
 }
 
 TEST_F(OmhullendenVensters, GeenKnopAfgesnedenInHetWerkblad) {
@@ -227,7 +226,10 @@ TEST_F(OmhullendenVensters, GeenKnopAfgesnedenInHetWerkblad) {
 
 TEST_F(OmhullendenVensters, StavenreeksVoorstelEnOpen) {
   Bereken(1);
+  std::vector<bool> menu;  // the per-bar items told that a window opened (true) or closed
+  diensten.StaafDiagramMenuStaat = [&menu](bool open) { menu.push_back(open); };
   auto* r = StavenreeksVenster::Open(doc, diensten, nullptr, shell);
+  EXPECT_TRUE(menu.empty());  // the series window alone leaves the items as they are
   EXPECT_EQ(r->findChild<QLineEdit*>("Edit1")->text(), "1-10");
   EXPECT_EQ(r->findChild<QLabel*>("Label4")->text(), "10");
   EXPECT_EQ(StavenreeksVenster::Actief(), nullptr);
@@ -246,11 +248,21 @@ TEST_F(OmhullendenVensters, StavenreeksVoorstelEnOpen) {
   auto* per = OpenVenster<StaafDiagramVenster>();
   ASSERT_NE(per, nullptr);
   EXPECT_TRUE(Heeft(Teksten(per), "Beams: 10-7"));
-  // Closing the series window ends the mode and closes the per-bar window.
+  EXPECT_EQ(menu, std::vector<bool>{true});  // the per-bar window turned them off
+  // Closing the series window ends the mode, closes the per-bar window and turns the items
+  // on again.
+  menu.clear();
   r->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
   EXPECT_EQ(StavenreeksVenster::Actief(), nullptr);
+  ASSERT_FALSE(menu.empty());
+  EXPECT_FALSE(menu.back());
+  // Also when no per-bar window was opened (the items turned off by the 3D result chooser).
+  menu.clear();
+  StavenreeksVenster::Open(doc, diensten, nullptr, shell)->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(menu, std::vector<bool>{false});
 }
 
 TEST_F(OmhullendenVensters, GrafischeOmhullendenAlleenNaGoedeLijsten) {

@@ -141,7 +141,7 @@ TEST_F(RapportFiguur, ALoadPictureShowsTheCaseOfItsTab) {
 
 TEST_F(RapportFiguur, NoPictureChangesTheModelOrTheSession) {
   const Model voor = doc.model();
-  doc.sessie().PlotType = 4;
+  doc.sessie().PlotType = PlotSoort::Vervormingen;
   doc.sessie().HuidigBasisBelastingGeval = 1;
   for (FiguurSoort s : {FiguurSoort::Geometrie, FiguurSoort::Staafbelasting, FiguurSoort::Knoopbelasting,
                         FiguurSoort::Verplaatsing, FiguurSoort::Oplegreactie, FiguurSoort::Kracht,
@@ -154,7 +154,7 @@ TEST_F(RapportFiguur, NoPictureChangesTheModelOrTheSession) {
   }
   EXPECT_TRUE(kvtest::ModelVerschillen(voor, doc.model()).empty())
       << ::testing::PrintToString(kvtest::ModelVerschillen(voor, doc.model()));
-  EXPECT_EQ(doc.sessie().PlotType, 4);
+  EXPECT_EQ(doc.sessie().PlotType, PlotSoort::Vervormingen);
   EXPECT_EQ(doc.sessie().HuidigBasisBelastingGeval, 1);
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 #include "draw3d/staafdiagram3d.h"
 #include "plot2d/ui/omhullendenvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "plot2d/ui/staafdiagramoptiesvenster.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot2d/ui/stavenreeksvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
@@ -64,8 +66,7 @@ class DiagramVenster : public kvtest::LastVensterTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<StaafDiagramVenster*>(w) || qobject_cast<StaafDiagramPrintVenster*>(w)) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    StaafDiagramPrintVenster::VoorTaak = nullptr;
-    kvtest::LastVensterTest::TearDown();
+      kvtest::LastVensterTest::TearDown();
   }
   // The ten-bar beam, hinged at its ends, a load in every case; calculated.
   void Bereken(int gevallen = 1) {
@@ -195,7 +196,7 @@ TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
   doc.ZetResultaten(kvtest::Statisch2D(r));
   StaafDiagramVenster* d = Open();
   QTest::mouseClick(d->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
-  doc.sessie().PlotType = 1;
+  doc.sessie().PlotType = PlotSoort::StaafBelastingen;
   auto* plot = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
   QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(plot)}) {
@@ -215,7 +216,7 @@ TEST_F(DiagramVenster, StaafGekliktInDeLastPlotNaarHetStaafVenster) {
   StaafDiagramVenster* d = Open();
   Typ(d, "2");
   ASSERT_EQ(d->StaafNr(), 2);
-  doc.sessie().PlotType = 1;
+  doc.sessie().PlotType = PlotSoort::StaafBelastingen;
   auto* plot = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
   plot->resize(1000, 700);
   QApplication::processEvents();
@@ -235,7 +236,7 @@ TEST_F(DiagramVenster, AardbevingsGevalGeweigerd) {
   Bereken(2);
   doc.model().Aardbeving.Ingeschakeld = true;
   doc.model().Aardbeving.Belastinggeval = 3;
-  doc.sessie().PlotType = 1;
+  doc.sessie().PlotType = PlotSoort::StaafBelastingen;
   StaafDiagramVenster* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 3);
@@ -330,7 +331,7 @@ TEST_F(DiagramVenster, AlleStavenNaarPdfEenTaakPerStaaf) {
     return true;
   };
   std::vector<std::string> bestanden;
-  StaafDiagramPrintVenster::VoorTaak = [&](QPrinter& p, int staaf) {
+  v->print.voorTaak = [&](QPrinter& p, int staaf) {
     bestanden.push_back(map.bestand("staaf" + std::to_string(staaf) + ".pdf"));
     p.setOutputFileName(QString::fromStdString(bestanden.back()));
   };
@@ -529,7 +530,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   ResultaatKeuze3D::WaardenOpSchermTonen = false;
   diensten.ResultaatStaafAangeklikt3D = StaafDiagramVenster::VanResultaatPlot3D;
   doc.sessie().Uitvoer3DPlotten = true;
-  doc.sessie().PlotType = 3;
+  doc.sessie().PlotType = PlotSoort::Resultaten;
   ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
@@ -613,6 +614,47 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   plot->close();
   keuze->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The drawing options of the per-bar window: the choices of a series only while the series
+// window is open; "Picturing values" is the window's own and stays with it.
+TEST_F(DiagramVenster, TekenOptiesVanDeReeksAlleenMetReeksVenster) {
+  Bereken();
+  const auto opties = [](StaafDiagramVenster* v) {
+    v->TekenOptiesClick();
+    auto* d = OpenVenster<StaafDiagramOptiesVenster>();
+    EXPECT_NE(d, nullptr);
+    EXPECT_EQ(d ? d->parentWidget() : nullptr, v);
+    return d;
+  };
+  StaafDiagramVenster* v = Open();
+  StaafDiagramOptiesVenster* d = opties(v);
+  ASSERT_NE(d, nullptr);
+  for (const char* c : {"CheckBox1", "CheckBox2", "CheckBox3"})
+    EXPECT_FALSE(d->findChild<QCheckBox*>(c)->isEnabled()) << c;
+  d->close();
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  auto* reeks = StavenreeksVenster::Open(doc, diensten, nullptr, shell);
+  ASSERT_TRUE(reeks->BitBtn1Click());
+  v = OpenVenster<StaafDiagramVenster>();
+  ASSERT_NE(v, nullptr);
+  d = opties(v);
+  ASSERT_NE(d, nullptr);
+  for (const char* c : {"CheckBox1", "CheckBox2", "CheckBox3"})
+    EXPECT_TRUE(d->findChild<QCheckBox*>(c)->isEnabled()) << c;
+  EXPECT_TRUE(d->findChild<QCheckBox*>("CheckBox3")->isChecked());
+  d->findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+  d->ToepassenClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<StaafDiagramOptiesVenster>(), nullptr);  // closed after Apply
+  d = opties(v);
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(d->findChild<QCheckBox*>("CheckBox3")->isChecked());
+  reeks->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<StaafDiagramOptiesVenster>(), nullptr);  // went with the per-bar window
 }
 
 // The Help button's topic: the series or the single bar, in 3D the third tab apart.

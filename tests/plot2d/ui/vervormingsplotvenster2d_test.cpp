@@ -40,7 +40,7 @@ class VervormingsVenster : public kvtest::LastVensterTest {
     BelastingPlotVenster2D::Animatie = false;
     kvtest::LastVensterTest::TearDown();
   }
-  BelastingPlotVenster2D* Open(int plotType) {
+  BelastingPlotVenster2D* Open(PlotSoort plotType) {
     doc.sessie().PlotType = plotType;
     instellingen().WaardenPlotten = true;
     instellingen().UitvoerEmachtFormaat = false;
@@ -74,7 +74,7 @@ TEST_F(VervormingsVenster, VoorgesteldeFactorInHetVeldEnGeenGetalHoudtDeFactor) 
   auto r = std::make_shared<Resultaten2D>();
   ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch2D(r));
-  BelastingPlotVenster2D* v = Open(4);
+  BelastingPlotVenster2D* v = Open(PlotSoort::Vervormingen);
   auto* edit = v->findChild<QLineEdit*>("Edit1");
   EXPECT_EQ(edit->text().toStdString(), "30.000");
   EXPECT_DOUBLE_EQ(v->SchaalFactorVervorming(), 30);
@@ -104,7 +104,7 @@ TEST_F(VervormingsVenster, EigenvormenMetTabsEnSlingerOpDeTimer) {
   for (int n = 1; n <= 11; ++n) e->EigenVormen[1][n] = {0, 0, (n - 1) / 10.0, 0.1, 0, 0, 0};
   doc.ZetResultaten(kvtest::Eigen(e));
   BelastingPlotVenster2D::Animatie = true;
-  BelastingPlotVenster2D* v = Open(4);
+  BelastingPlotVenster2D* v = Open(PlotSoort::Vervormingen);
   EXPECT_EQ(v->findChild<QTabBar*>("TabSet1")->count(), 2);
   const auto t = Teksten(v);
   EXPECT_TRUE(Heeft(t, "Circle frequency=  31.622777 [rad/s]"));
@@ -158,7 +158,7 @@ TEST_F(VervormingsVenster, InvloedslijnenDrieTabsPerLijn) {
       for (int i = 0; i < 3; ++i) u[c][3 * (n - 1) + i] = res.Verplaatsing(c, n)[i];
   for (int k = 1; k <= 2; ++k) r->ordinaten.push_back(BerekenInvloedsOrdinaten2D(r->model, u, k));
   doc.ZetResultaten(kvtest::Invloedslijnen(r));
-  BelastingPlotVenster2D* v = Open(5);
+  BelastingPlotVenster2D* v = Open(PlotSoort::Invloedslijnen);
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 6);
   EXPECT_EQ(tabs->tabText(3).toStdString(), "Infl. no. 2(N)");

@@ -333,7 +333,7 @@ TEST_F(Invoer3D, CombinationDisplacementAtTheMouseIsTheFactoredSum) {
   ASSERT_TRUE(r);
   doc.ZetResultaten(kvtest::Statisch3D(r));
   doc.sessie().Uitvoer3DPlotten = true;
-  doc.sessie().PlotType = 6;
+  doc.sessie().PlotType = PlotSoort::Vervormingen3D;
   Open();
   auto lees = [&](const std::string& t) {
     std::array<double, 3> u{};
@@ -393,7 +393,7 @@ TEST_F(Invoer3D, EachInputModeHasItsOwnPointer) {
 }
 
 TEST_F(Invoer3D, EachNodalLoadKindHasItsOwnPointer) {
-  doc.sessie().PlotType = 2;
+  doc.sessie().PlotType = PlotSoort::KnoopBelastingen;
   Open();
   QWidget* beeld = nullptr;
   for (QAbstractScrollArea* a : v->findChildren<QAbstractScrollArea*>())
@@ -484,7 +484,7 @@ TEST_F(Invoer3D, KnopHintsMenuEnTitelVolgenDeInvoerModus) {
 // The load plots: the caption names the member-load kind (the temperature none) and the
 // nodal-load kind chosen.
 TEST_F(Invoer3D, TitelNoemtDeLastSoort) {
-  doc.sessie().PlotType = 1;
+  doc.sessie().PlotType = PlotSoort::StaafBelastingen;
   Open();
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3461));
   Knop("SpeedButton13");
@@ -498,7 +498,7 @@ TEST_F(Invoer3D, TitelNoemtDeLastSoort) {
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  doc.sessie().PlotType = 2;
+  doc.sessie().PlotType = PlotSoort::KnoopBelastingen;
   Open();
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3462));
   Knop("SpeedButton18");

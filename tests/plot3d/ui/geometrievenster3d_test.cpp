@@ -300,7 +300,7 @@ TEST_F(Plot3D, RotationContinuesFromWhereTheEyeStands) {
 }
 
 TEST_F(Plot3D, CaseTabsOfTheLoadPlots) {
-  doc.sessie().PlotType = 1;
+  doc.sessie().PlotType = PlotSoort::StaafBelastingen;
   GeometrieVenster3D* v = Open();
   auto* tabs = v->findChild<QTabBar*>("TabSet1");
   ASSERT_EQ(tabs->count(), 2);
@@ -411,11 +411,11 @@ TEST_F(HoofdvensterPlot3D, GeometryCommandOpensThe3DWindow) {
 // turns to the Z loads; a wind load leaves the direction shown.
 TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
   Document& hoofd = f->document();
-  hoofd.sessie().PlotType = 1;
+  hoofd.sessie().PlotType = PlotSoort::StaafBelastingen;
   GeometrieVenster3D* v = Open(hoofd);
   v->ZetRichting(0);
   ASSERT_EQ(v->Richting(), 0);
-  QPointer<VerdeeldeBelastingVenster3D> t = new VerdeeldeBelastingVenster3D(hoofd, shell);
+  QPointer<VerdeeldeBelastingVenster3D> t = new VerdeeldeBelastingVenster3D(hoofd, f->diensten(), shell);
   t->Toon(nullptr);
   QPointer<SneeuwBelastingVenster> s = OpenSneeuwBelasting(hoofd, t);
   s->Sleepbron->Kies(0);

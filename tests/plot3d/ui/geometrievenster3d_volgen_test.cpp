@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <type_traits>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -82,7 +83,7 @@ class Volgen3D : public kvtest::TabelVensterTest {
     TekenOptiesVenster3D::PlotInstellingenToegepast = true;
     TabelVensterTest::TearDown();
   }
-  GeometrieVenster3D* Plot(int plotType) {
+  GeometrieVenster3D* Plot(PlotSoort plotType) {
     doc.sessie().PlotType = plotType;
     GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
@@ -99,7 +100,11 @@ class Volgen3D : public kvtest::TabelVensterTest {
   }
   template <class V>
   V* Tabel() {
-    auto* w = new V(doc, shell);
+    V* w = nullptr;
+    if constexpr (std::is_constructible_v<V, Document&, const VensterDiensten&, Shell&>)
+      w = new V(doc, diensten, shell);
+    else
+      w = new V(doc, shell);
     w->Toon(nullptr);
     return w;
   }
@@ -128,7 +133,7 @@ class Volgen3D : public kvtest::TabelVensterTest {
 };
 
 TEST_F(Volgen3D, ACaseTabTurnsTheLoadTablesAndTheBarLoadDialog) {
-  GeometrieVenster3D* plot = Plot(1);
+  GeometrieVenster3D* plot = Plot(PlotSoort::StaafBelastingen);
   QPointer<VerdeeldeBelastingVenster3D> verdeeld = Tabel<VerdeeldeBelastingVenster3D>();
   QPointer<KnoopBelastingVenster3D> knoop = Tabel<KnoopBelastingVenster3D>();
   VerdeeldeLastDialoog3D* d = VerdeeldeLastDialoog3D::Open(plot->document(), plot, shell, 1, 2);
@@ -155,7 +160,7 @@ TEST_F(Volgen3D, ACaseTabTurnsTheLoadTablesAndTheBarLoadDialog) {
 
 TEST_F(Volgen3D, TheEarthquakeTabMovesNoTableAndTheDialogCannotWriteThere) {
   doc.model().Aardbeving.Ingeschakeld = true;
-  GeometrieVenster3D* plot = Plot(1);
+  GeometrieVenster3D* plot = Plot(PlotSoort::StaafBelastingen);
   ASSERT_EQ(plot->findChild<QTabBar*>("TabSet1")->count(), 4);
   QPointer<VerdeeldeBelastingVenster3D> verdeeld = Tabel<VerdeeldeBelastingVenster3D>();
   VerdeeldeLastDialoog3D* d = VerdeeldeLastDialoog3D::Open(plot->document(), plot, shell, 1, 2);
@@ -172,7 +177,7 @@ TEST_F(Volgen3D, TheEarthquakeTabMovesNoTableAndTheDialogCannotWriteThere) {
 }
 
 TEST_F(Volgen3D, TheDirectionTurnsThePointAndArbitraryTablesAndTheDialog) {
-  GeometrieVenster3D* plot = Plot(1);
+  GeometrieVenster3D* plot = Plot(PlotSoort::StaafBelastingen);
   QPointer<PuntLastVenster3D> punt = Tabel<PuntLastVenster3D>();
   QPointer<WillekeurigeBelastingVenster3D> wil = Tabel<WillekeurigeBelastingVenster3D>();
   PuntLastDialoog3D* d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, plot->Richting());
@@ -207,7 +212,7 @@ TEST_F(Volgen3D, TheCaseTabAndTheCombinationsTurnThePerBarWindow) {
   StaafDiagramVenster* perStaaf = StaafDiagramVenster::Open(doc, diensten, nullptr, shell);
   perStaaf->resize(1000, 700);
   QApplication::processEvents();
-  GeometrieVenster3D* plot = Plot(1);
+  GeometrieVenster3D* plot = Plot(PlotSoort::StaafBelastingen);
   KiesTab(plot, 2);
   EXPECT_TRUE(perStaaf->Basis());
   EXPECT_EQ(perStaaf->Getoond(), 2);
@@ -218,13 +223,14 @@ TEST_F(Volgen3D, TheCaseTabAndTheCombinationsTurnThePerBarWindow) {
 
 // The amplitude scale of a mode plot: its own hint for buckling modes.
 TEST_F(Volgen3D, TheAmplitudeHintOfBucklingModes) {
+  using enum PlotSoort;
   struct Geval {
-    int plotType;
+    PlotSoort plotType;
     bool eigenwaarden, controle, wapening;
     int hint;
   } const gevallen[] = {
-      {7, true, true, false, 5205}, {7, true, false, false, 4342}, {7, false, true, false, 4342},
-      {7, true, true, true, 4342},  {0, true, true, false, 4319},
+      {Vormen3D, true, true, false, 5205}, {Vormen3D, true, false, false, 4342}, {Vormen3D, false, true, false, 4342},
+      {Vormen3D, true, true, true, 4342},  {Geometrie, true, true, false, 4319},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.hint);
@@ -241,7 +247,7 @@ TEST_F(Volgen3D, TheAmplitudeHintOfBucklingModes) {
 TEST_F(Volgen3D, ApplyShowsAndHidesTheSectionScale) {
   for (int s = 0; s < 3; ++s) doc.model().StEig.WeerstandsMom3D.push_back({1e-3, 1e-3, 1e-3, 1e-3, 1e-3});
   instellingen().HoogteStavenAfgebeeld3D = false;
-  GeometrieVenster3D* plot = Plot(0);
+  GeometrieVenster3D* plot = Plot(PlotSoort::Geometrie);
   QWidget* paneel = plot->findChild<QWidget*>("Panel15");
   EXPECT_TRUE(paneel->isHidden());
   TekenOptiesVenster3D* opties = TekenOptiesVenster3D::Open(plot->document(), plot, shell);
@@ -256,7 +262,7 @@ TEST_F(Volgen3D, ApplyShowsAndHidesTheSectionScale) {
 
 TEST_F(Volgen3D, MissingSectionModuliAreWarnedOncePerApply) {
   instellingen().HoogteStavenAfgebeeld3D = true;
-  GeometrieVenster3D* plot = Plot(0);
+  GeometrieVenster3D* plot = Plot(PlotSoort::Geometrie);
   // Without the drawing options: the outlines go, silently, and so does their scale.
   EXPECT_FALSE(instellingen().HoogteStavenAfgebeeld3D);
   EXPECT_TRUE(plot->findChild<QWidget*>("Panel15")->isHidden());
@@ -282,7 +288,7 @@ TEST_F(Volgen3D, TheHintsOfValuesAtTheMouseAndOfTheSupportReactions) {
   ASSERT_TRUE(r);
   doc.ZetResultaten(kvtest::Statisch3D(r));
   doc.sessie().Uitvoer3DPlotten = true;
-  doc.sessie().PlotType = 3;
+  doc.sessie().PlotType = PlotSoort::Resultaten;
   ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
   keuze->BitBtn1Click();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
@@ -314,7 +320,7 @@ TEST_F(Volgen3D, TheZoomedResultPlotKeepsItsTitlesAndLegend) {
   ASSERT_TRUE(r);
   doc.ZetResultaten(kvtest::Statisch3D(r));
   doc.sessie().Uitvoer3DPlotten = true;
-  doc.sessie().PlotType = 3;
+  doc.sessie().PlotType = PlotSoort::Resultaten;
   instellingen().Regenboogkleuren = true;
   ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
   keuze->BitBtn1Click();

@@ -61,7 +61,7 @@ class KlikDialogen3D : public kvtest::TabelVensterTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TabelVensterTest::TearDown();
   }
-  GeometrieVenster3D* Plot(int plotType = 0) {
+  GeometrieVenster3D* Plot(PlotSoort plotType = PlotSoort::Geometrie) {
     doc.sessie().PlotType = plotType;
     GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
@@ -115,7 +115,7 @@ TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
 }
 
 TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
-  GeometrieVenster3D* plot = Plot(2);
+  GeometrieVenster3D* plot = Plot(PlotSoort::KnoopBelastingen);
   // The 3D node-load table is open (on the first base case).
   QPointer<KnoopBelastingVenster3D> tabel = new KnoopBelastingVenster3D(doc, shell);
   tabel->Toon(nullptr);
@@ -147,7 +147,7 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
 TEST_F(KlikDialogen3D, KnoopLastDialoogSchrijftHetDocumentVanDePlot) {
   Document eigen;
   eigen.model() = doc.model();
-  eigen.sessie().PlotType = 2;
+  eigen.sessie().PlotType = PlotSoort::KnoopBelastingen;
   const auto ander = doc.model().KnoopBelastingen;
   GeometrieVenster3D* plot = GeometrieVenster3D::Open(eigen, diensten, nullptr, shell);
   plot->resize(1000, 700);
@@ -170,7 +170,7 @@ TEST_F(KlikDialogen3D, KnoopLastDialoogSchrijftHetDocumentVanDePlot) {
 }
 
 TEST_F(KlikDialogen3D, KnoopLastOpVerdwenenKnoopGeweigerd) {
-  GeometrieVenster3D* plot = Plot(2);
+  GeometrieVenster3D* plot = Plot(PlotSoort::KnoopBelastingen);
   KnoopLastDialoog3D* d = KnoopLastDialoog3D::Open(plot->document(), plot, shell, 5, 0);
   doc.model().AantalKnopen = 4;  // removed meanwhile
   d->findChild<QLineEdit*>("Edit1")->setText("3");
@@ -181,7 +181,7 @@ TEST_F(KlikDialogen3D, KnoopLastOpVerdwenenKnoopGeweigerd) {
 }
 
 TEST_F(KlikDialogen3D, PuntLastAnnulerenLaatLijstZoalsHijWas) {
-  GeometrieVenster3D* plot = Plot(1);
+  GeometrieVenster3D* plot = Plot(PlotSoort::StaafBelastingen);
   const auto aantal = doc.model().AantalPuntlasten3D;
   PuntLastDialoog3D* d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, 1);
   EXPECT_EQ(d->Index(), -1);
@@ -203,7 +203,7 @@ TEST_F(KlikDialogen3D, PuntLastAnnulerenLaatLijstZoalsHijWas) {
 
 TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
   instellingen().UitvoerEmachtFormaat = false;
-  GeometrieVenster3D* plot = Plot(2);
+  GeometrieVenster3D* plot = Plot(PlotSoort::KnoopBelastingen);
   LastWaardeVenster3D* d =
       LastWaardeVenster3D::Open(plot->document(), plot, shell, WaardeSoort3D::KnoopLast, 6 * 3 + 2, 0, 0);
   EXPECT_EQ(d->Edit1->text().toStdString(), "-3.000");

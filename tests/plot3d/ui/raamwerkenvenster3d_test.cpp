@@ -46,7 +46,7 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
     b.m.Eenheden = {1, 1};
     doc.model() = b.m;
-    doc.sessie().PlotType = 0;
+    doc.sessie().PlotType = PlotSoort::Geometrie;
     plot = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     plot->resize(1000, 700);
     QApplication::processEvents();

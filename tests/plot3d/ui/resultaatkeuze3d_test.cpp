@@ -72,7 +72,7 @@ class ResultaatKeuze : public ::testing::Test {
   }
   ResultaatKeuze3D* Open() {
     doc.sessie().Uitvoer3DPlotten = true;
-    doc.sessie().PlotType = 3;
+    doc.sessie().PlotType = PlotSoort::Resultaten;
     return ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
   }
   static void Wacht(GeometrieVenster3D* v) {
@@ -183,7 +183,7 @@ TEST_F(ResultaatKeuze, OpenDrawsTheChosenQuantityAndCloseEndsIt) {
 TEST_F(ResultaatKeuze, DisplacementFactorStaysForItsCase) {
   MetResultaten();
   doc.sessie().Uitvoer3DPlotten = true;
-  doc.sessie().PlotType = 6;
+  doc.sessie().PlotType = PlotSoort::Vervormingen3D;
   GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
   v->resize(1000, 700);
   Wacht(v);

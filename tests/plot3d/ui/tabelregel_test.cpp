@@ -92,7 +92,7 @@ class TabelRegel : public kvtest::TabelVensterTest {
     return b.m;
   }
   GeometrieVenster3D* Plot3D() {
-    doc.sessie().PlotType = 0;
+    doc.sessie().PlotType = PlotSoort::Geometrie;
     GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
     v->resize(1000, 700);
     bool klaar = false;

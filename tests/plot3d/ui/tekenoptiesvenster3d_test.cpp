@@ -100,13 +100,13 @@ TEST_F(TekenOpties3D, ToepassenNeemtOverSluitenLaatVallenEnBewaartHetDirecte) {
 // the dialog opened on the new plot reads the stored options.
 TEST_F(TekenOpties3D, DirecteKeuzeBlijftInDeVolgendePlot) {
   struct Geval {
-    int plotType;
+    PlotSoort plotType;
     int vak;
     bool Instellingen::*optie;
   };
-  const Geval gevallen[] = {{1, 17, &Instellingen::SchalenBelastingenOverBelastinggevallen3D},
-                            {1, 18, &Instellingen::WaardenPlottenBelastingen3D},
-                            {3, 22, &Instellingen::PijltjesTekenenBijPlottenUitvoer}};
+  const Geval gevallen[] = {{PlotSoort::StaafBelastingen, 17, &Instellingen::SchalenBelastingenOverBelastinggevallen3D},
+                            {PlotSoort::StaafBelastingen, 18, &Instellingen::WaardenPlottenBelastingen3D},
+                            {PlotSoort::Resultaten, 22, &Instellingen::PijltjesTekenenBijPlottenUitvoer}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.vak);
     doc.sessie().PlotType = g.plotType;
@@ -189,7 +189,7 @@ TEST_F(TekenOpties3D, RasterAantallen) {
 }
 
 TEST_F(TekenOpties3D, UitEenResultaatplotGeenRasterEnDoorsnede) {
-  doc.sessie().PlotType = 3;
+  doc.sessie().PlotType = PlotSoort::Resultaten;
   instellingen().RasterTonen3D = true;
   instellingen().HoogteStavenAfgebeeld3D = true;
   TekenOptiesVenster3D* d = Opties();

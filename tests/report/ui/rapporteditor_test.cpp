@@ -28,6 +28,7 @@
 #include "core/opnameshell.h"
 #include "core/recentbestanden.h"
 #include "core/settingsstore.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/invoerdocument.h"
 #include "core/ui/openvensters.h"
 #include "report/rtflezer.h"
@@ -462,11 +463,26 @@ TEST_F(EditorTest, VervangenRespecteertHoofdlettersVanDeSelectie) {
   EXPECT_EQ(w->RichEdit1->toPlainText(), "x");
 }
 
+// The program's safety copy replaced by one that counts the copies written after an error
+// and the messages shown before each.
+struct TelVeiligheidsOpslag {
+  explicit TelVeiligheidsOpslag(const OpnameShell& shell)
+      : vorige(ZetVeiligheidsOpslag([this, &shell](bool naFout, Shell&) {
+          if (naFout) berichtenErvoor.push_back(shell.Berichten().size());
+        })) {}
+  ~TelVeiligheidsOpslag() { ZetVeiligheidsOpslag(vorige); }
+  std::vector<std::size_t> berichtenErvoor;
+  VeiligheidsOpslagFunctie vorige;
+};
+
 TEST_F(EditorTest, OnleesbaarBestandLaatEditorZoalsHijWas) {
   ZetTekst("mijn tekst");
   w->RichEdit1->document()->setModified(false);
+  const TelVeiligheidsOpslag opslag(shell);
   EXPECT_FALSE(w->Open(map.bestand("bestaat_niet.kvu")));
   EXPECT_FALSE(w->Open(map.pad().string()));  // a folder
+  // The program's safety copy before each message.
+  EXPECT_EQ(opslag.berichtenErvoor, (std::vector<std::size_t>{0, 1}));
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Berichten()[0].tekst, Tekst(4411));
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
@@ -481,9 +497,11 @@ TEST_F(EditorTest, MisluktOpslaanMeldtEnHoudtTekstGewijzigd) {
   c.insertText("nieuw");
   // Another program holds the report (LibreOffice's lock file beside it).
   kvtest::SchrijfBestand(map.bestand(".~lock.hal.kvu#"), "x");
+  const TelVeiligheidsOpslag opslag(shell);
   EXPECT_FALSE(w->Schrijventekstbestand1Click());
   saveAntwoord = RapportEditor::BestandsKeuze{map.bestand("geen/map/hal"), 2};
   EXPECT_FALSE(w->SchrijventekstbestandAls1Click());
+  EXPECT_EQ(opslag.berichtenErvoor, (std::vector<std::size_t>{0, 1}));
   // Each names its file and its cause, in the writer's words.
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_NE(shell.Berichten()[0].tekst.find(pad + ": the file is held by another program"), std::string::npos)

@@ -60,7 +60,6 @@ class SectieVensters : public kvtest::TabelVensterTest {
     doc.model() = b.m;
     instellingen().SectionsDirectory = map.pad().string();
     GebruikersBibliotheekVenster::Gewijzigd(false) = false;
-    ZetSectieOntvangers();
     // Written unsorted: the editor sorts.
     SchrijfGebruikersBibliotheek({{0, "Timber", "", {}}, {1, "GL24h", "GL24h", kGL}, {0, "Steel", "", {}},
                                   {1, "IPE 300", "IPE 300", kIPE}, {1, "HEA 200", "HEA 200", kHEA}},
@@ -80,7 +79,7 @@ class SectieVensters : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   GebruikersBibliotheekVenster2D* Editor() {
-    auto* v = new GebruikersBibliotheekVenster2D(doc, shell, nullptr);
+    auto* v = new GebruikersBibliotheekVenster2D(doc, shell, SectieOntvangersVanEigenschappen(), nullptr);
     v->VraagTekst = [this](const std::string&, const std::string&) { return antwoord; };
     v->KiesBestand = [this](bool) { return bestand; };
     v->Slepen = [] {};
@@ -230,7 +229,7 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
                                    5.571e-4, 5.572e-4, 8.05e-5, 8.06e-5};
   SchrijfGebruikersBibliotheek({{0, "Steel", "", {}}, {1, "IPE 300", "IPE 300", ipe}}, map.bestand("Default.USection3D"),
                                true);
-  auto* v = new GebruikersBibliotheekVenster3D(doc, shell, nullptr);
+  auto* v = new GebruikersBibliotheekVenster3D(doc, shell, SectieOntvangersVanEigenschappen(), nullptr);
   v->VraagTekst = [this](const std::string&, const std::string&) { return antwoord; };
   v->KiesBestand = [this](bool) { return bestand; };
   v->Slepen = [] {};
@@ -282,7 +281,7 @@ TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
   InvoerDocument eigen;
   eigen.model() = doc.model();
   const double voor = doc.model().KnikEnKip2D.IMomUitvlak;
-  auto* c = new VeelhoekDoorsnedeVenster(eigen, shell, nullptr);
+  auto* c = new VeelhoekDoorsnedeVenster(eigen, shell, SectieOntvangersVanEigenschappen(), nullptr);
   c->show();
   c->Omtrek = {{0, 0}, {0.1, 0}, {0.1, 0.2}, {0, 0.2}};  // b 0.1, h 0.2 m
   c->findChild<QLineEdit*>("Edit1")->setText("Plate");
@@ -314,7 +313,7 @@ TEST_F(SectieVensters, KeuzeSluitknopEnOKZonderOntvanger) {
   StringGrid* algemeen = e->StringGrid1;
   const double breedte = doc.model().StEig.SE[1][10];
   ASSERT_NE(algemeen->Cel(KolBreedte, EigenschappenGrid::Rij(2)), T(863));
-  auto* c = new VeelhoekDoorsnedeVenster(doc, shell, nullptr);
+  auto* c = new VeelhoekDoorsnedeVenster(doc, shell, SectieOntvangersVanEigenschappen(), nullptr);
   c->show();
   c->Omtrek = {{0, 0}, {0.1, 0}, {0.1, 0.2}, {0, 0.2}};  // b 0.1, h 0.2 m
   ASSERT_TRUE(c->BerekenClick());
