@@ -5,16 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/foutbox.h"
-#include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/settingsstore.h"
-#include "core/shell.h"
-#include "core/uitvoermap.h"
-
 namespace {
-
-constexpr std::size_t kMaxNaamLengte = 24;  // characters of the job caption's name part
 
 bool IsVervolgByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -44,16 +35,6 @@ std::string HoofdLetters(const std::string& tekst) {
   return s;
 }
 
-std::string KorteBestandsNaam(const std::string& pad, int taalOffset) {
-  const auto scheiding = pad.find_last_of("/\\:");
-  const std::string naam = scheiding == std::string::npos ? pad : pad.substr(scheiding + 1);
-  const auto punt = naam.rfind('.');
-  const std::string romp = punt == std::string::npos ? naam : naam.substr(0, punt);
-  std::string resultaat = romp;
-  if (AantalTekens(romp) > kMaxNaamLengte) resultaat = EersteTekens(romp, kMaxNaamLengte) + "...";
-  return TResourceLocalizer::Tekst(taalOffset, 1987) + resultaat;
-}
-
 std::string MetScheidingsteken(const std::string& map) {
   if (map.empty() || map.back() == '/' || map.back() == '\\') return map;
   return map + '/';
@@ -69,32 +50,6 @@ std::string Bijgesneden(const std::string& s) {
 bool MapBestaat(const std::string& map) {
   std::error_code fout;
   return !map.empty() && std::filesystem::is_directory(std::filesystem::path(map), fout);
-}
-
-void ControleBeschermdeMap(std::string& map, Instellingen& instellingen,
-                           const std::string& voorbeeldenDirectory, Shell& shell,
-                           const UitvoerMappen& mappen) {
-  if (!IsBeschermdeMap(map, mappen)) return;
-
-  if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-  const int t = instellingen.TaalOffset;
-  shell.Waarschuwing(TResourceLocalizer::Tekst(t, 5182) + map + TResourceLocalizer::Tekst(t, 5183) +
-                     voorbeeldenDirectory);
-
-  std::error_code ec;
-  std::filesystem::create_directories(voorbeeldenDirectory, ec);
-  if (!std::filesystem::is_directory(voorbeeldenDirectory)) {
-    map.clear();
-    throw EKalvoFout("Cannot create " + voorbeeldenDirectory);
-  }
-  DefaultDirectoryVoorbeelden(map, instellingen, voorbeeldenDirectory);
-}
-
-void DefaultDirectoryVoorbeelden(std::string& map, Instellingen& instellingen,
-                                 const std::string& voorbeeldenDirectory) {
-  instellingen.DefaultDirectory = MetScheidingsteken(voorbeeldenDirectory);
-  map = instellingen.DefaultDirectory;
-  SchrijfDefaultDirectory(instellingen);
 }
 
 std::string EigenTekst(int taalOffset, const std::string& nl, const std::string& en,

@@ -10,10 +10,17 @@
 #include <system_error>
 
 #include "core/algemeen.h"
+#include "core/foutbox.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/settingsstore.h"
+#include "core/shell.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kMaxNaamLengte = 24;  // characters of the job caption's name part
 
 /// The absolute, normalised form of a path that may not exist (yet).
 fs::path Normaal(const std::string& pad) {
@@ -83,4 +90,40 @@ std::string MapVan(const std::string& pad) {
   const std::size_t scheiding = pad.find_last_of('/');
   if (scheiding == std::string::npos) return {};
   return scheiding == 0 ? "/" : pad.substr(0, scheiding);
+}
+
+void ControleBeschermdeMap(std::string& map, Instellingen& instellingen,
+                           const std::string& voorbeeldenDirectory, Shell& shell,
+                           const UitvoerMappen& mappen) {
+  if (!IsBeschermdeMap(map, mappen)) return;
+
+  if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+  const int t = instellingen.TaalOffset;
+  shell.Waarschuwing(TResourceLocalizer::Tekst(t, 5182) + map + TResourceLocalizer::Tekst(t, 5183) +
+                     voorbeeldenDirectory);
+
+  std::error_code ec;
+  std::filesystem::create_directories(voorbeeldenDirectory, ec);
+  if (!std::filesystem::is_directory(voorbeeldenDirectory)) {
+    map.clear();
+    throw EKalvoFout("Cannot create " + voorbeeldenDirectory);
+  }
+  DefaultDirectoryVoorbeelden(map, instellingen, voorbeeldenDirectory);
+}
+
+void DefaultDirectoryVoorbeelden(std::string& map, Instellingen& instellingen,
+                                 const std::string& voorbeeldenDirectory) {
+  instellingen.DefaultDirectory = MetScheidingsteken(voorbeeldenDirectory);
+  map = instellingen.DefaultDirectory;
+  SchrijfDefaultDirectory(instellingen);
+}
+
+std::string KorteBestandsNaam(const std::string& pad, int taalOffset) {
+  const auto scheiding = pad.find_last_of("/\\:");
+  const std::string naam = scheiding == std::string::npos ? pad : pad.substr(scheiding + 1);
+  const auto punt = naam.rfind('.');
+  const std::string romp = punt == std::string::npos ? naam : naam.substr(0, punt);
+  std::string resultaat = romp;
+  if (AantalTekens(romp) > kMaxNaamLengte) resultaat = EersteTekens(romp, kMaxNaamLengte) + "...";
+  return TResourceLocalizer::Tekst(taalOffset, 1987) + resultaat;
 }

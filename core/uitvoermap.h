@@ -4,13 +4,17 @@
 // next to the model when that folder may be written, else into the user's own folder;
 // never into the program's own data (the shipped examples and section libraries, read-only
 // by intent, also where the file system would allow a write) and never into whatever
-// folder the program happened to be started from.
+// folder the program happened to be started from. Also the guard that keeps a save out of
+// the protected folders, and the job caption that names a model in its output windows.
 //
 //   const std::string map = UitvoerMap(instellingen.DefaultDirectory, uitvoerMappen());
 //   SchrijfRapportBestand(map + "Echo", tekst);
 
 #include <string>
 #include <vector>
+
+class Shell;
+struct Instellingen;
 
 /// The folders the decision needs.
 struct UitvoerMappen {
@@ -51,3 +55,24 @@ std::string UitvoerMapNaam(const std::string& voorkeur, const UitvoerMappen& map
 /// The folder part of a path ("" when it has none), without a trailing separator unless
 /// it is the root.
 std::string MapVan(const std::string& pad);
+
+/// Guards the folder chosen for a save. A folder outside the protected folders
+/// (IsBeschermdeMap: the program's own data, or a path containing "Program Files" in any
+/// case of letters) stays as it is. A protected one is reported in a warning box (texts 5182, 5183, the examples folder),
+/// the examples folder is created when missing and becomes the default folder
+/// (DefaultDirectoryVoorbeelden). Throws EKalvoFout "Cannot create " + examples folder,
+/// with `map` emptied, when that folder cannot be made; throws ERegistryException when
+/// the setting cannot be stored.
+void ControleBeschermdeMap(std::string& map, Instellingen& instellingen,
+                           const std::string& voorbeeldenDirectory, Shell& shell,
+                           const UitvoerMappen& mappen = uitvoerMappen());
+
+/// Makes the examples folder (with a trailing separator) the default folder, stores that
+/// setting and returns it in `map`.
+void DefaultDirectoryVoorbeelden(std::string& map, Instellingen& instellingen,
+                                 const std::string& voorbeeldenDirectory);
+
+/// The job caption of a model file: text 1987 ("Job: ") and the file name without its
+/// extension, cut to 24 characters with "..." when it is longer. Both '/' and '\' (and a
+/// drive colon) end the folder part.
+std::string KorteBestandsNaam(const std::string& pad, int taalOffset);

@@ -37,6 +37,7 @@
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "core/uitvoermap.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
