@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "core/datamap.h"
+#include "files/datamap.h"
 #include "mainwindow/ui/hoofdvenster.h"
 
 int main(int argc, char** argv) {

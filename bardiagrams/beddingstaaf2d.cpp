@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "design/hout/houtfactor.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "numerics/winkler.h"
 
 namespace {

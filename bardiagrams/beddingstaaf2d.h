@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
+#include "texts/foutbox.h"
 
 class Model;
 

@@ -6,11 +6,11 @@
 #include "bardiagrams/ketenstaven.h"
 #include "bardiagrams/momentverschuiving.h"
 #include "bardiagrams/staafketen.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/staafgeometrie.h"
-#include "core/staafinlijn.h"
 #include "core/tabelelement.h"
+#include "geometry/staafgeometrie.h"
+#include "geometry/staafinlijn.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 //
 // Which bars form chains: the input checks' result, `StEig.MomentShiftedCombStaaf` (entry
 // b − 1 positive for a bar of a chain) when the model holds it for every bar; otherwise
-// the same search the checks make (core/staafinlijn.h) over the concrete bars given by
+// the same search the checks make (geometry/staafinlijn.h) over the concrete bars given by
 // dimensions. No shifting at all (the lines are returned as they are) when
 // `MomentVerschuiving2D` is off or `StEig.GeenMomentVerschuiving` is set, nor for a chain
 // whose bars do not all run one way. The shear line is reduced only when

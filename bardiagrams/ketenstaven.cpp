@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/tabelelement.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 
 std::vector<int> MarkeerKetenStaven(const Model& m, const std::function<bool(int staaf)>& doetMee,
                                     const std::function<StaafInLijn(int staaf, const std::vector<bool>& vrij)>& zoek) {

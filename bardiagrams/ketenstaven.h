@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bardiagrams/staafketen.h"
-#include "core/staafinlijn.h"
+#include "geometry/staafinlijn.h"
 
 class Model;
 

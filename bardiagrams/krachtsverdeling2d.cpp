@@ -8,9 +8,9 @@
 #include "bardiagrams/beddingstaaf2d.h"
 #include "bardiagrams/staafbelastingen2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"
-#include "core/eenheden.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/eenheden.h"
 #include "solver2d/berekening2d.h"
 
 namespace {

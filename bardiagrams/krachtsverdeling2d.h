@@ -28,7 +28,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
 
 class Model;
 class Resultaten2D;

@@ -1,7 +1,7 @@
 #include "bardiagrams/staafbelastingen2d.h"
 
-#include "core/draadstaaf.h"
-#include "core/modeltabellen.h"
+#include "geometry/draadstaaf.h"
+#include "model/modeltabellen.h"
 
 bool IsDraadStaaf(const Model& m, int staaf) { return DraadStaaf2D(m, staaf); }
 

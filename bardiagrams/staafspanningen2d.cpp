@@ -4,8 +4,8 @@
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "design/beton/wapening.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "core/tabelelement.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
 
 class Model;
 struct Krachtsverdeling2D;

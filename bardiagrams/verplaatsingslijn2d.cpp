@@ -11,8 +11,8 @@
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafbelastingen2d.h"
 #include "design/hout/houtfactor.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/staafstijfheid2d.h"
 

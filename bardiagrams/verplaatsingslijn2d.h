@@ -23,7 +23,7 @@
 // slot (every base case times its factor, prescribed displacements included).
 // Units: [L]; rotations [rad].
 
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
 
 class Model;
 class Resultaten2D;

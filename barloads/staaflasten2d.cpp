@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "barloads/staaflastgevallen.h"
-#include "core/eenheden.h"
-#include "core/model.h"
+#include "numbers/eenheden.h"
+#include "model/model.h"
 #include "core/tabelelement.h"
-#include "core/modeltabellen.h"
+#include "model/modeltabellen.h"
 
 namespace {
 

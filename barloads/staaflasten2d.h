@@ -12,7 +12,7 @@
 // off) has the transverse part t = q·sin(φ − θ) and the axial part a = q·cos(φ − θ), θ the
 // bar angle; along the bar φ − θ is the entered angle. Lengths in L, forces in F.
 //
-// A new load kind: a value of `StaafLastSoort2D` (core/staaflastsoort2d.h), its place in
+// A new load kind: a value of `StaafLastSoort2D` (model/staaflastsoort2d.h), its place in
 // `kVolgordeInGeval2D`, its reading in `RealiseerStaafLasten2D` (staaflasten2d.cpp) and its
 // case in the readers that switch on the kind.
 
@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/staaflastsoort2d.h"
+#include "model/staaflastsoort2d.h"
 
 class Model;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "barloads/staaflastgevallen.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "core/tabelelement.h"
-#include "core/modeltabellen.h"
+#include "model/modeltabellen.h"
 
 namespace {
 

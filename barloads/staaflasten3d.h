@@ -12,7 +12,7 @@
 // has that axis as its unit vector; a global load along global axis d has the local
 // components of that axis, (x_d, y_d, z_d). Lengths in L, forces in F.
 //
-// A new load kind: a value of `StaafLastSoort3D` (core/staaflastsoort3d.h), its reading in
+// A new load kind: a value of `StaafLastSoort3D` (model/staaflastsoort3d.h), its reading in
 // `RealiseerStaafLasten3D` (staaflasten3d.cpp) and its case in the readers that switch on the kind.
 
 #include <array>
@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/eenheden.h"
-#include "core/staaflastsoort3d.h"
+#include "model/staaflastsoort3d.h"
+#include "numbers/eenheden.h"
 #include "numerics/matrix3d.h"
 
 class Model;

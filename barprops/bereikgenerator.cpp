@@ -3,12 +3,12 @@
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/staafeigenschapgenerator.h"
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/getalveld.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
-#include "core/tabelcellen.h"
+#include "numbers/format.h"
+#include "numbers/getalveld.h"
+#include "texts/localizer.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/tabelcellen.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/eenheden.h"
+#include "numbers/eenheden.h"
 
 class Model;
 

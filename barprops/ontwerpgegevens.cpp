@@ -6,10 +6,10 @@
 #include "barprops/staafeigenschappen2d.h"
 #include "checks/knikverhouding.h"
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

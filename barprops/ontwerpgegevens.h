@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modelvoorspanning.h"
+#include "model/modelvoorspanning.h"
 
 class Model;
 struct TStEig;

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "model/model.h"
+#include "numbers/format.h"
 #include "sections/sectiebibliotheek.h"
+#include "texts/localizer.h"
 
 namespace {
 

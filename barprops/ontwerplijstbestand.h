@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
-#include "core/modeleigenschappen.h"
+#include "model/modeleigenschappen.h"
+#include "texts/foutbox.h"
 
 class Model;
 class Shell;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeleigenschappen.h"
+#include "model/modeleigenschappen.h"
 #include "sections/sectiebibliotheek.h"
 
 /// The Eurocode 3 shape of a row that came from a library; dimensions in mm (SI model) or

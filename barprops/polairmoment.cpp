@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 
 namespace {
 

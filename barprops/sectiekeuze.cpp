@@ -5,8 +5,8 @@
 
 #include "barprops/staalstandaard.h"
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/eenheden.h"
+#include "numbers/eenheden.h"
 #include "sections/sectiebibliotheek.h"
 
 /// A section taken from a standard library by a picker, with what the generation needs to

@@ -4,10 +4,10 @@
 
 #include "barprops/polairmoment.h"
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/modeltabellen.h"  // IsPrismatisch
+#include "model/modeltabellen.h"  // IsPrismatisch
 
 class EigenschappenTabel;
 class Model;

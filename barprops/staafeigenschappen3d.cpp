@@ -11,14 +11,14 @@
 #include "barprops/eigenschappentabel.h"
 #include "barprops/polairmoment.h"
 #include "core/algemeen.h"
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/modeltypes.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 
 namespace {
 

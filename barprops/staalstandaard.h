@@ -5,7 +5,7 @@
 // units. The imperial values are these same quantities converted (0.283599 lb/in³,
 // 3.04579e7 lb/in²), so that a model entered in either system describes the same steel.
 
-#include "core/eenheden.h"
+#include "numbers/eenheden.h"
 
 /// The density of steel: kg/m³ (SI) or lb/in³ (imperial).
 double StaalDichtheid(const TEenheden& e);

@@ -11,9 +11,9 @@
 #include "barprops/ontwerplijstbestand.h"
 #include "barprops/staafeigenschappen2d.h"
 #include "core/algemeen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
+#include "model/model.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 
 namespace {
 

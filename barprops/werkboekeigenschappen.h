@@ -1,6 +1,6 @@
 #pragma once
 // The sheets of the bar-property tables for the exchange with a spreadsheet
-// (core/werkboekuitwisseling.h): five tables of the 2D window, seven of the 3D window. Every
+// (workbooks/werkboekuitwisseling.h): five tables of the 2D window, seven of the 3D window. Every
 // sheet is named "Beam properties" (text 4399) in the language of the exchange, and one
 // workbook per model holds the table copied last.
 //
@@ -32,7 +32,7 @@
 #include <string>
 
 #include "barprops/staafeigenschappen3d.h"  // PoissonRij
-#include "core/werkboekuitwisseling.h"
+#include "workbooks/werkboekuitwisseling.h"
 
 /// The tables of the two windows that go to a spreadsheet.
 enum class EigenschapBlad {

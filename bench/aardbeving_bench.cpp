@@ -16,9 +16,9 @@
 #include "bench/raamwerken.h"
 #include "calculation/berekeningsweg.h"
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/shell.h"
 #include "earthquake/modaal.h"
+#include "model/model.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "bench/raamwerken.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
 #include "earthquake/modaal.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "results3d/ec3controle3d.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/puntevaluatie3d.h"

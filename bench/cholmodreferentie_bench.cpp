@@ -25,11 +25,11 @@
 #include <vector>
 
 #include "bench/raamwerken.h"
-#include "core/rekenmeldingen.h"
 #include "numerics/blas.h"
 #include "numerics/ijlematrix.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/nesteddissectie.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

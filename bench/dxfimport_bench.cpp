@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/shell.h"
+#include "model/model.h"
 #include "modelfiles/dxfimport.h"
 
 namespace {

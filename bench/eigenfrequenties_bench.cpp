@@ -31,7 +31,7 @@
 #include "bench/raamwerken.h"
 #include "calculation/eigendeling.h"
 #include "solver3d/eigenstelsel3d.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"
 #include "solver3d/berekening3d.h"

@@ -29,9 +29,9 @@
 #include <vector>
 
 #include "bench/raamwerken.h"
-#include "core/model.h"
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"
+#include "model/model.h"
 #include "numerics/lineairstelsel.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"

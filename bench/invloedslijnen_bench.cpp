@@ -9,11 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/model.h"
 #include "core/shell.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "influencelines/invloedsordinaten2d.h"
 #include "influencelines/rijdendelast2d.h"
+#include "model/model.h"
 #include "solver2d/koppelingen2d.h"
 
 namespace {

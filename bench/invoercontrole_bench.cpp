@@ -11,8 +11,8 @@
 #include "checks/controleinvoer2d.h"
 #include "checks/controleinvoer3d.h"
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 
 namespace {
 

@@ -32,9 +32,9 @@
 #include <memory>
 
 #include "bench/raamwerken.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 

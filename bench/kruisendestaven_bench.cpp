@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 #include "solver2d/staafsplitsen2d.h"
 
 namespace {

@@ -12,11 +12,11 @@
 
 #include "bench/raamwerken.h"
 #include "calculation/ontwerpoptie3d.h"
-#include "core/model.h"
-#include "core/rekenmeldingen.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "solver3d/berekening3d.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <utility>
 
 #include "bench/raamwerken.h"
-#include "core/model.h"
 #include "core/shell.h"
+#include "model/model.h"
 #include "solver2d/berekening2d.h"
 
 namespace {

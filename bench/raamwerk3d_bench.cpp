@@ -21,8 +21,8 @@
 #include <string>
 
 #include "bench/raamwerken.h"
-#include "core/model.h"
 #include "core/shell.h"
+#include "model/model.h"
 #include "solver3d/berekening3d.h"
 
 namespace {

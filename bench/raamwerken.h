@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "numerics/eigenstelsel.h"
 #include "numerics/lineairstelsel.h"
 #include "solver3d/eigenstelsel3d.h"

@@ -14,9 +14,9 @@
 
 #include "bench/raamwerken.h"
 #include "core/canvas.h"
-#include "core/model.h"
 #include "core/shell.h"
 #include "draw3d/resultaatplot3d.h"
+#include "model/model.h"
 #include "solver3d/berekening3d.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "checks/controleinvoerhulp.h"
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 
 namespace {
 

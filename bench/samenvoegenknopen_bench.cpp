@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "core/model.h"
-#include "core/modeltypes.h"
-#include "core/nummering.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "model/nummering.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/model.h"
-#include "core/schijfnet.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
+#include "geometry/schijfnet.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/schijfkoppeling2d.h"
 

@@ -9,10 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/raamwerken.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
 #include "earthquake/modaal.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/rapportregels3d.h"
 #include "results3d/wapening3d.h"

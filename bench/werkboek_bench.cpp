@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/werkboek.h"
+#include "workbooks/werkboek.h"
 
 namespace {
 

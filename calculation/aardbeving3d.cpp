@@ -5,10 +5,9 @@
 #include <stdexcept>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/modeltabellen.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
+#include "model/modeltabellen.h"
+#include "model/tabellenopmaat.h"
 #include "report/echo3d.h"
 #include "report/rapport3d.h"
 #include "report/rapportbestand.h"
@@ -16,6 +15,7 @@
 #include "solver3d/berekening3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 
 #include "calculation/eigendeling.h"
 #include "calculation/rekenweg.h"
-#include "core/model.h"
 #include "dynamics/eigenfrequenties.h"
 #include "earthquake/modaal.h"
+#include "model/model.h"
 
 /// The largest number of modes that the road computes for a large frame.
 inline constexpr int kModeGrens = 120;

@@ -6,8 +6,8 @@
 
 #include "calculation/aardbeving3d.h"
 #include "calculation/eigenfrequentieweg.h"
-#include "core/localizer.h"
 #include "report/rapportschrijver.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "checks/knikverhouding.h"
 #include "core/algemeen.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/shell.h"
+#include "texts/localizer.h"
 
 namespace {
 

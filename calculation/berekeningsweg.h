@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "calculation/rekenweg.h"
-#include "core/rekenmeldingen.h"
+#include "texts/rekenmeldingen.h"
 
 class Model;
 class Shell;

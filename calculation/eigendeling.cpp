@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/modelgeometrie.h"
-#include "core/modeltabellen.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
+#include "model/modelgeometrie.h"
+#include "model/modeltabellen.h"
 #include "numerics/delingsplan.h"
 #include "numerics/kleinstelsel.h"
 #include "solver2d/berekening2d.h"

@@ -44,8 +44,8 @@
 #include <vector>
 
 #include "calculation/rekenweg.h"
-#include "core/model.h"
 #include "dynamics/eigenfrequenties.h"
+#include "model/model.h"
 
 /// The estimated relative error of each frequency asked that the division allows:
 /// half the accuracy sought (10⁻⁴).

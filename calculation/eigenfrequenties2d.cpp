@@ -2,9 +2,9 @@
 
 #include "calculation/eigenfrequentieweg.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "report/echo2d.h"
 #include "report/rapportschrijver.h"
+#include "texts/localizer.h"
 
 std::string Eigenfrequenties2DTekst(const Model& m, EigenResultaten& r, bool rtf, bool emacht, int taal) {
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taal, n); };

@@ -10,8 +10,8 @@
 
 #include "calculation/rekenweg.h"
 #include "calculation/wegmodel.h"
-#include "core/model.h"
 #include "dynamics/eigenfrequenties.h"
+#include "model/model.h"
 
 /// The report part of a 2D analysis: heading, mass matrix kind, per mode its eigenvalue
 /// |λ| (E5, or 8:6 without the scientific setting), period, circular frequency and

@@ -6,7 +6,7 @@
 #include "calculation/eigendeling.h"
 #include "calculation/modeaantal.h"
 #include "core/instellingen.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "report/rapportbestand.h"
 #include "report/rapportschrijver.h"
 

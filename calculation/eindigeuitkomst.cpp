@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/bereik.h"
-#include "core/localizer.h"
 #include "dynamics/eigenfrequenties.h"
 #include "earthquake/modaal.h"
+#include "numbers/bereik.h"
 #include "report/rapportschrijver.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

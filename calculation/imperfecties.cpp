@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/model.h"
+#include "model/model.h"
 
 void VoegImperfectiesToe(Model& m) {
   if (!m.ImperfectieAangegeven) return;

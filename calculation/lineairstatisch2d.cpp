@@ -2,8 +2,6 @@
 
 #include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/rekenmeldingen.h"
 #include "core/shell.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "report/echo2d.h"
@@ -12,6 +10,8 @@
 #include "report/rapportkoppelingen2d.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/schijven2d.h"
+#include "texts/localizer.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "calculation/ontwerpweg.h"
 #include "calculation/rekenweg.h"
 #include "calculation/wegmodel.h"
-#include "core/model.h"
 #include "influencelines/invloedsordinaten2d.h"
+#include "model/model.h"
 #include "solver2d/berekening2d.h"
 
 class LineairStatisch2D : public RekenWeg {

@@ -9,7 +9,7 @@
 #include "calculation/ontwerpweg.h"
 #include "calculation/rekenweg.h"
 #include "calculation/wegmodel.h"
-#include "core/model.h"
+#include "model/model.h"
 
 class LineairStatisch3D : public RekenWeg {
  public:

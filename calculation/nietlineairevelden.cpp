@@ -1,10 +1,10 @@
 #include "calculation/nietlineairevelden.h"
 
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 
 namespace {
 

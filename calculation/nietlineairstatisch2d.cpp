@@ -7,13 +7,13 @@
 #include "calculation/imperfecties.h"
 #include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
+#include "model/tabellenopmaat.h"
 #include "nonlinear/plastischescharnieren2d.h"
 #include "report/echo2d.h"
 #include "report/rapport2d.h"
 #include "solver2d/berekening2d.h"
+#include "texts/localizer.h"
 
 namespace {
 

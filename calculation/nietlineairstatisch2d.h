@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "calculation/rekenweg.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "numerics/lineairstelsel.h"
 #include "nonlinear/bezwijkzoeker.h"
 #include "nonlinear/nietlineair2d.h"

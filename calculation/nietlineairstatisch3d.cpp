@@ -6,13 +6,13 @@
 
 #include "calculation/imperfecties.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
+#include "model/tabellenopmaat.h"
 #include "report/echo3d.h"
 #include "report/rapport3d.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "calculation/rekenweg.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "numerics/lineairstelsel.h"
 #include "nonlinear/bezwijkzoeker.h"
 #include "nonlinear/nietlineair3d.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/model.h"
+#include "model/model.h"
 
 OntwerpLijst MaakOntwerpLijst(const TOntwerpOptie& o, const std::function<double(int e)>& waarde) {
   OntwerpLijst l;

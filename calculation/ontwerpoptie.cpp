@@ -4,11 +4,11 @@
 #include <exception>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/rekenmeldingen.h"
 #include "core/shell.h"
+#include "model/model.h"
 #include "report/rapportbestand.h"
+#include "texts/localizer.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

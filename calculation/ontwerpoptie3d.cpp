@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "calculation/ontwerpkeuze.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/shell.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "results3d/ec3controle3d.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/momentenlijnvorm3d.h"

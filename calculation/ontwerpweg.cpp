@@ -4,15 +4,15 @@
 
 #include "calculation/ontwerpoptie2d.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
+#include "model/model.h"
 #include "report/aangepastestaven.h"
 #include "report/rapport2d.h"
 #include "report/rapport3d.h"
 #include "report/rapportbestand.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

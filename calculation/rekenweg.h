@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "core/rekenmeldingen.h"
+#include "texts/rekenmeldingen.h"
 
 class AfbreekVlag;
 struct EigenResultaten;

@@ -7,9 +7,9 @@
 #include "calculation/lineairstatisch3d.h"
 #include "calculation/nietlineairstatisch2d.h"
 #include "calculation/nietlineairstatisch3d.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/tekstgebruik.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "texts/tekstgebruik.h"
 
 namespace {
 

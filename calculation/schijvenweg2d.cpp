@@ -1,11 +1,11 @@
 #include "calculation/schijvenweg2d.h"
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
+#include "model/model.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/schijfkoppeling2d.h"
 #include "solver2d/schijven2d.h"
+#include "texts/localizer.h"
 
 bool SchijvenTeBerekenen(const Model& m, const RekenKader& k) {
   if (!SchijvenDoenMee(m)) return true;

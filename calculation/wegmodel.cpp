@@ -1,6 +1,6 @@
 #include "calculation/wegmodel.h"
 
-#include "core/tabellenopmaat.h"
+#include "model/tabellenopmaat.h"
 
 void WegModel::Neem(const Model& m) {
   kopie_.reset();

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "core/model.h"
+#include "model/model.h"
 
 class WegModel {
  public:

@@ -7,23 +7,23 @@
 #include <utility>
 #include <vector>
 
-#include "core/draadstaaf.h"
-#include "core/staafinlijn.h"
+#include "geometry/draadstaaf.h"
+#include "geometry/staafinlijn.h"
 #include "checks/controleinvoerhulp.h"
 #include "core/algemeen.h"
-#include "core/format.h"
+#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/modeltypes.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/modeltypes.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
 
 using namespace controleinvoer;
 
 namespace {
 
-// The support values are tested against the thresholds of core/modeltypes.h: below
+// The support values are tested against the thresholds of model/modeltypes.h: below
 // VrijGrens a direction counts for the X/Y questions; IsVoorgeschreven for the no-support
 // question and the springs; below StijfGrens for the hinged and the tied nodes.
 constexpr double NulLengte = 1e-10;  // [L]

@@ -6,16 +6,16 @@
 #include <string_view>
 #include <vector>
 
-#include "core/staafinlijn.h"
+#include "geometry/staafinlijn.h"
 #include "checks/controleinvoerhulp.h"
-#include "core/format.h"
+#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/modeltypes.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/modeltypes.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
-#include "core/staaflastsoort3d.h"
+#include "geometry/staafgeometrie.h"
+#include "model/staaflastsoort3d.h"
 
 using namespace controleinvoer;
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/algemeen.h"
-#include "core/format.h"
+#include "numbers/format.h"
 #include "core/instellingen.h"
 #include "checks/invoerfouten.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "texts/localizer.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "core/shell.h"
 
 namespace controleinvoer {

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "checks/controleinvoer2d.h"
-#include "core/invoergrens.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/modeltypes.h"
 #include "core/tabelelement.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/modeltypes.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/invoergrens.h"
 
 class Model;
 class Shell;

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "checks/ontwerpcontrole.h"
-#include "core/modeleigenschappen.h"
-#include "core/modeltabellen.h"
+#include "model/modeleigenschappen.h"
+#include "model/modeltabellen.h"
 
 namespace {
 

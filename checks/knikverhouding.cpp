@@ -1,8 +1,8 @@
 #include "checks/knikverhouding.h"
 
-#include "core/bereik.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "texts/localizer.h"
 
 GebruikteKnikVerhouding KnikVerhoudingGebruikt(const Model& m, int staaf, bool uitVlak) {
   const auto& k = m.KnikEnKip2D;

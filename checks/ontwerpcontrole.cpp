@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/shell.h"
 #include "checks/controleinvoerhulp.h"
 #include "core/tabelelement.h"

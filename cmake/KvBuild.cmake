@@ -7,9 +7,9 @@ set(KV_PCH_STD
     <utility> <vector>)
 # The model and the helpers nearly every engine file reads.
 set(KV_PCH_MODEL
-    ${CMAKE_SOURCE_DIR}/core/model.h ${CMAKE_SOURCE_DIR}/core/modeltabellen.h
-    ${CMAKE_SOURCE_DIR}/core/localizer.h ${CMAKE_SOURCE_DIR}/core/shell.h
-    ${CMAKE_SOURCE_DIR}/core/format.h)
+    ${CMAKE_SOURCE_DIR}/model/model.h ${CMAKE_SOURCE_DIR}/model/modeltabellen.h
+    ${CMAKE_SOURCE_DIR}/texts/localizer.h ${CMAKE_SOURCE_DIR}/core/shell.h
+    ${CMAKE_SOURCE_DIR}/numbers/format.h)
 # The Qt Widgets headers of most windows.
 set(KV_PCH_QT
     <QAction> <QApplication> <QButtonGroup> <QCheckBox> <QCloseEvent> <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The user's preferences: what persists between runs in the settings store
 // ("KALVO2.Instel"), as opposed to what a model file carries. Filled at start-up by
-// the readers of core/settingsstore.h; windows that change a setting call its writer.
+// the readers of files/settingsstore.h; windows that change a setting call its writer.
 
 #include <array>
 #include <string>
@@ -29,7 +29,7 @@ struct Instellingen {
   bool ExterneSpreadSheetOnTop = true;
 
   // Plot options. Initial values; the settings readers of 2D and 3D give
-  // different defaults for a missing value (core/settingsstore.h).
+  // different defaults for a missing value (files/settingsstore.h).
   bool KnopenPlotten = true;
   bool StavenPlotten = true;
   bool Beeldvullend = false;  // plots to scale unless the user asks to fill the window

@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic of the window scaling: every window is sized for the user's screen by
 // one factor, and the columns of its tables follow the window's new width. The Qt side
-// (core/ui/schalingvenster.h) applies it to widgets.
+// (windows/ui/schalingvenster.h) applies it to widgets.
 
 /// The factor by which windows are scaled: 1 with automatic scaling (the design height is
 /// the screen height); otherwise the chosen height `schermHoogteVerhouding` over the

@@ -1,7 +1,7 @@
 #pragma once
 // The one seam between the engine and the windows. Engine code never opens a window:
 // whatever the user must read or answer goes through a Shell. The program passes the Qt
-// implementation (core/ui/qtshell.h); tests pass an OpnameShell (core/opnameshell.h),
+// implementation (windows/ui/qtshell.h); tests pass an OpnameShell (core/opnameshell.h),
 // which records every message and answers questions from a script.
 
 #include <optional>
@@ -70,7 +70,7 @@ class Shell {
 
   /// Opens a workbook just written (`pad`) in a spreadsheet program of the shell's own: true
   /// when it started, false when none could be. Nothing (the program's shells): the program
-  /// starts the spreadsheet program itself and watches it (core/ui/werkboekknoppen.h).
+  /// starts the spreadsheet program itself and watches it (windows/ui/werkboekknoppen.h).
   virtual std::optional<bool> OpenWerkboek(const std::string& /*pad*/) { return std::nullopt; }
   /// The spreadsheet program that the program starts with "--calc" and the workbook. Empty
   /// (the program's shells): LibreOffice where installed, else the desktop's program for

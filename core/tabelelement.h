@@ -1,7 +1,7 @@
 #pragma once
 // Reading a list that may be shorter than the index: a missing element reads as zero, false
 // or empty, which is what a freshly sized table holds. The model's tables are at their
-// counts (core/tabellenopmaat.h) and are indexed directly; this is for what is not kept at
+// counts (model/tabellenopmaat.h) and are indexed directly; this is for what is not kept at
 // a count: results and a calculation's own state, the inner lists of a record, a table
 // unused in the model's mode, a table while it is being changed, and the readers not yet
 // moved to direct reads (docs/ARCHITECTURE.md, "Reading tables").

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/format.h"
+#include "numbers/format.h"
 
 namespace {
 

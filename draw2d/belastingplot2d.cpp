@@ -6,10 +6,10 @@
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafbelastingen2d.h"
 #include "barloads/staaflasten2d.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

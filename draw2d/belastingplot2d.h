@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "bardiagrams/staafbelastingen2d.h"
-#include "core/modelbelastingen.h"
-#include "core/staafgeometrie.h"
 #include "draw2d/modeltekening2d.h"
+#include "geometry/staafgeometrie.h"
+#include "model/modelbelastingen.h"
 
 class Model;
 

@@ -4,9 +4,9 @@
 #include <numbers>
 #include <vector>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "draw2d/modeltekening2d.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <typeinfo>
 #include <utility>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "draw2d/vervormingsplot2d.h"
 #include "dynamics/eigenfrequenties.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <typeinfo>
 #include <utility>
 
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/tabelelement.h"
 #include "draw2d/vervormingsplot2d.h"
 #include "influencelines/invloedsordinaten2d.h"
 #include "influencelines/rijdendelast2d.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

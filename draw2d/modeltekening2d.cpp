@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/staafgeometrie.h"
 #include "draw2d/symbolen2d.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "texts/localizer.h"
 
 namespace {
 

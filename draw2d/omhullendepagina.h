@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "core/canvas.h"
-#include "core/format.h"
-#include "core/localizer.h"
 #include "draw2d/plotcoordinaten.h"
 #include "draw2d/tekenaar2d.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace omhullendepagina {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/model.h"
+#include "model/model.h"
 
 int RondPixel(double v) {
   if (!(v == v)) return 0;  // NaN

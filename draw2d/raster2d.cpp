@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/model.h"
+#include "model/model.h"
 
 Raster2D RasterVan(const Model& m) {
   return {m.MinXCoordRaster, m.MaxXCoordRaster, m.MinYCoordRaster, m.MaxYCoordRaster, m.StepXRaster, m.StepYRaster};

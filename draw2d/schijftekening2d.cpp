@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/model.h"
+#include "model/model.h"
 
 namespace {
 

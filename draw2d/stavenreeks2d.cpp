@@ -9,13 +9,13 @@
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafspanningen2d.h"
 #include "core/algemeen.h"
-#include "core/draadstaaf.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "geometry/draadstaaf.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/format.h"
 #include "results2d/puntwaarden2d.h"
 #include "solver2d/berekening2d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 constexpr double Graad = std::numbers::pi / 180.0;

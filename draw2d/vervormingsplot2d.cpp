@@ -8,12 +8,12 @@
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/eenheden.h"
-#include "core/modelkoppelingen.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/eenheden.h"
+#include "model/modelkoppelingen.h"
 #include "core/tabelelement.h"
 #include "solver2d/berekening2d.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/model.h"
+#include "model/model.h"
 
 double VectorLengte(const Vector3& a) {
   const double s = a.x * a.x + a.y * a.y + a.z * a.z;

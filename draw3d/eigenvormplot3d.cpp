@@ -5,8 +5,8 @@
 #include <utility>
 #include <numbers>
 
-#include "core/model.h"
 #include "dynamics/eigenfrequenties.h"
+#include "model/model.h"
 
 int EigenvormVerdelingen3D(int aantalStaven) {
   if (aantalStaven <= 50) return 60;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "barloads/staaflasten3d.h"
-#include "core/model.h"
+#include "model/model.h"
 
 namespace {
 

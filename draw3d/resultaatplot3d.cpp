@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "draw3d/camera3d.h"
 #include "draw3d/tekening3d.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 // Names in this file carry the prefix Rp: the engine is compiled in batches, and the
 // other 3D drawing files have helpers of their own.

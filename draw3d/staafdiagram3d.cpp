@@ -6,12 +6,11 @@
 #include <optional>
 
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/modeltypes.h"
 #include "earthquake/modaal.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
 #include "results3d/ec3controle3d.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/omhullenden3d.h"
@@ -20,6 +19,7 @@
 #include "results3d/wapening3d.h"
 #include "results3d/wringing3d.h"
 #include "solver3d/berekening3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/bereik.h"
+#include "numbers/bereik.h"
 
 std::string VoorgesteldeStavenLijst(const std::string& laatste, int aantalStaven) {
   return laatste.empty() ? "1-" + std::to_string(aantalStaven) : laatste;

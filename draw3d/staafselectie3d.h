@@ -13,7 +13,7 @@ struct Instellingen;
 /// count (all bars) when none was accepted yet.
 std::string VoorgesteldeStavenLijst(const std::string& laatste, int aantalStaven);
 
-/// Reads `lijst` with the range reader of the generators (core/bereik.h) against
+/// Reads `lijst` with the range reader of the generators (numbers/bereik.h) against
 /// `aantalStaven`: per bar (0-based) whether its number occurs in the list, in any order and
 /// as often as it likes; an empty list shows no bar. A fault is reported by the reader in
 /// its error box (4378, 4116, 1123, 1124 + " <= " + count) and gives nothing.

@@ -5,14 +5,14 @@
 #include <optional>
 
 #include "bardiagrams/afrondenwaarde.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/modeltypes.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/omhullenden3d.h"
 #include "results3d/wapening3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

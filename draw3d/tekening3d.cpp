@@ -9,11 +9,11 @@
 #include <numbers>
 #include <string>
 
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "draw3d/lastplot3d.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 double DoorsnedeMaatOmrekenen(double mm, const std::array<unsigned char, 2>& eenheden) {
   if (eenheden[0] == 1) return (eenheden[1] == 1 || eenheden[1] == 3) ? mm * 0.001 : mm;

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/nummering.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/nummering.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // (and the bars between them) of one plane to a parallel plane, which builds a storey after
 // storey of a space frame.
 //
-// Nodes and bars are inserted, removed and merged through core/nummering.h, so supports,
+// Nodes and bars are inserted, removed and merged through model/nummering.h, so supports,
 // springs, masses and loads stay with their nodes. Node numbers are 1-based.
 
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/model.h"
 #include "core/svgcanvas.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "model/model.h"
 
 bool HeeftVoorbeeld3D(const Model& m) {
   return m.AantalKnopen >= 2 || m.AantalStaven >= 1;

@@ -5,8 +5,8 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "numerics/bandmatrix.h"
 #include "numerics/eigenoplosser.h"
 #include "numerics/eigenstelsel.h"

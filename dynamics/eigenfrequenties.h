@@ -28,9 +28,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/foutbox.h"
-#include "core/rekenmeldingen.h"
 #include "numerics/lineairstelsel.h"
+#include "texts/foutbox.h"
+#include "texts/rekenmeldingen.h"
 
 class Model;
 struct StijfheidsStelsel;

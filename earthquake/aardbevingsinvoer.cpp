@@ -7,10 +7,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/tabelelement.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "texts/localizer.h"
 
 namespace {
 

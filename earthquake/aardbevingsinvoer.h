@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/modelbelastingen.h"
+#include "model/modelbelastingen.h"
 
 class Model;
 

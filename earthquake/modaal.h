@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/modelbelastingen.h"
 #include "earthquake/spectrum.h"
+#include "model/modelbelastingen.h"
 
 /// What the analysis starts from (six components per node: uX, uY, uZ, φX, φY, φZ).
 struct ModaleInvoer {

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "core/modelbelastingen.h"
+#include "model/modelbelastingen.h"
 
 /// The parameters of one spectrum branch set.
 struct SpectrumWaarden {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/localizer.h"
 #include "earthquake/spectrum.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/canvas.h"
-#include "core/modelbelastingen.h"
+#include "model/modelbelastingen.h"
 
 /// One sampled point: period [s] and Sd(T)/ag [-].
 struct SpectrumPunt {

@@ -5,17 +5,17 @@
 #include <system_error>
 #include <vector>
 
-#include "core/eenheden.h"
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
 #include "examples/voorbeeldhulp.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "model/sessie.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
 #include "sections/sectiebibliotheek.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
+#include "texts/localizer.h"
 
 namespace voorbeeldhulp {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/modeltypes.h"
-#include "core/staafgeometrie.h"
-#include "core/tabellenopmaat.h"
+#include "geometry/staafgeometrie.h"
 #include "influencelines/invloedslijnmodel2d.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/modeltypes.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 InvloedslijnInvoer InvloedslijnInvoerVan(const Model& m) {
   InvloedslijnInvoer in;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numeric>
 
-#include "core/modeltabellen.h"
-#include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
-#include "core/tabellenopmaat.h"
+#include "geometry/staafgeometrie.h"
+#include "model/modeltabellen.h"
+#include "model/tabellenopmaat.h"
 
 namespace {
 

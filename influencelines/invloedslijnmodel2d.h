@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
-#include "core/model.h"
+#include "model/model.h"
+#include "texts/foutbox.h"
 
 /// An influence-line model that cannot be made (a bar or place out of range, two sections
 /// of a bar falling on one place). The text names the line(s) and the bar.

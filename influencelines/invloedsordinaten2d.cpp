@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "design/hout/houtfactor.h"
-#include "core/modeltabellen.h"
-#include "core/opleggingen2d.h"
-#include "core/staafgeometrie.h"
+#include "model/modeltabellen.h"
+#include "geometry/opleggingen2d.h"
+#include "geometry/staafgeometrie.h"
 #include "core/tabelelement.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "numerics/gauss.h"

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <sstream>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
+#include "texts/foutbox.h"
 
 /// A load-train file that cannot be taken; the text names the file and the line.
 class LastStelselFout : public EKalvoFout {

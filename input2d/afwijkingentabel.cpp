@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/format.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
 
 namespace {
 using tabelindex::Idx;

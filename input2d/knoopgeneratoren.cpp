@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "core/algemeen.h"
-#include "core/bereik.h"
-#include "core/format.h"
-#include "core/getalveld.h"
-#include "core/knoopcoordinaten.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
-#include "core/tabelcellen.h"
+#include "geometry/knoopcoordinaten.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
+#include "numbers/getalveld.h"
+#include "numbers/tabelcellen.h"
 #include "tables/verentabel.h"
+#include "texts/localizer.h"
 
 namespace {
 

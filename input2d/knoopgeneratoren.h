@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/generatieuitkomst.h"
+#include "geometry/generatieuitkomst.h"
 
 class Model;
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/model.h"
-#include "core/nummering.h"
-#include "core/opleggingen2d.h"
-#include "core/tabelcellen.h"
+#include "geometry/opleggingen2d.h"
+#include "model/model.h"
+#include "model/nummering.h"
+#include "numbers/tabelcellen.h"
 
 void OpenKnopenTabel(Model& m) {
   // 1. A new model starts with two nodes at the origin.

@@ -2,8 +2,8 @@
 // What the node coordinate table of a plane frame does with the model, without a window:
 // its preparation of the model, the check for nodes with the same coordinates, and the
 // reversal of the Y-coordinates. The cells, the node count and whether a bar uses a node are
-// shared with the space frame's table (core/knoopcoordinaten.h); insertion, removal and the
-// merge of nodes go through core/nummering.h.
+// shared with the space frame's table (geometry/knoopcoordinaten.h); insertion, removal and the
+// merge of nodes go through model/nummering.h.
 
 #include <utility>
 #include <vector>

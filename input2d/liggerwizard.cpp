@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/model.h"
-#include "core/modelaantallen.h"
-#include "core/modeltypes.h"
+#include "model/model.h"
+#include "model/modelaantallen.h"
+#include "model/modeltypes.h"
 
 namespace {
 

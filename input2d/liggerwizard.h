@@ -4,7 +4,7 @@
 // the space frame: input3d/balkrooster.h.
 //
 // A build replaces the geometry as a whole: the counts and every per-node and per-bar table
-// are set together (ZetModelAantallen, core/modelaantallen.h), then the coordinates, bars, supports and
+// are set together (ZetModelAantallen, model/modelaantallen.h), then the coordinates, bars, supports and
 // connections are written. Bar properties and loads of bars that stay are kept.
 //
 // Units: lengths in the model's L, subgrade stiffness in F/L² (force per length of beam per
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/overspanningen.h"
+#include "geometry/overspanningen.h"
 
 class Model;
 

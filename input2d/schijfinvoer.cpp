@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 using tekstkort::T;

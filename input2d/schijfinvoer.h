@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/modelgeometrie.h"
-#include "core/modelschijven.h"
+#include "model/modelgeometrie.h"
+#include "model/modelschijven.h"
 
 class Model;
 

@@ -1,13 +1,13 @@
 #include "input2d/staafdelen.h"
 
-#include "core/bereik.h"
-#include "core/format.h"
-#include "core/getalveld.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
+#include "numbers/getalveld.h"
 #include "solver2d/staafsplitsen2d.h"
 #include "solver3d/staafsplitsen3d.h"
+#include "texts/localizer.h"
 
 namespace {
 bool DrieDDelen(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }

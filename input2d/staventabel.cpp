@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/nummering.h"
-#include "core/opleggingen2d.h"
-#include "core/staafgeometrie.h"
-#include "core/tabelcellen.h"
+#include "geometry/opleggingen2d.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/nummering.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 
 namespace {
 

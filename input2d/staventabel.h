@@ -2,7 +2,7 @@
 // What the bar table does with the model, without a window (2D and 3D): the text of a node
 // number cell and reading it back, the bar count, the checks of the table's OK, bars that
 // connect the same two nodes, and loose nodes. Insertion and removal of bars and nodes go
-// through core/nummering.h.
+// through model/nummering.h.
 
 #include <optional>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "input2d/beddingtabel.h"
 #include "input2d/staventabel.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 WerkboekTabel StavenWerkboek() {
   WerkboekTabel t;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/modelaantallen.h"
-#include "core/modeltypes.h"
+#include "model/model.h"
+#include "model/modelaantallen.h"
+#include "model/modeltypes.h"
 
 void ZetBalkroosterAantallen(Model& m, int nx, int ny) {
   nx = std::max(nx, 1);

@@ -1,12 +1,12 @@
 #include "input3d/knoopgeneratoren3d.h"
 
-#include "core/bereik.h"
-#include "core/format.h"
-#include "core/getalveld.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
+#include "numbers/getalveld.h"
+#include "numbers/tabelcellen.h"
 #include "tables/verentabel.h"
+#include "texts/localizer.h"
 
 namespace {
 

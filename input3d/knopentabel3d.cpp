@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/modeltypes.h"
-#include "core/nummering.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/modeltypes.h"
+#include "model/nummering.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 using tabelindex::Idx;

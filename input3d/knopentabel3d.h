@@ -3,8 +3,8 @@
 // its preparation of the model, the nodes that lie within the coincidence tolerances of
 // each other, and the bars whose ends name a node the model no longer has. The cells, the
 // node count and whether a bar uses a node are shared with the plane frame's table
-// (core/knoopcoordinaten.h); insertion, removal and the merge of nodes go through
-// core/nummering.h, so that supports, node loads, springs and masses follow their node.
+// (geometry/knoopcoordinaten.h); insertion, removal and the merge of nodes go through
+// model/nummering.h, so that supports, node loads, springs and masses follow their node.
 
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ enum Knopen3DKolom : int { Kolom3DX = 1, Kolom3DY = 2, Kolom3DZ = 3 };
 void OpenKnopenTabel3D(Model& m);
 
 /// Every pair of nodes k < l that coincide by the rule SamenvoegenKnopen merges with
-/// (core/nummering.h: SamenvallendeKnoopParen), k ascending, then l ascending.
+/// (model/nummering.h: SamenvallendeKnoopParen), k ascending, then l ascending.
 std::vector<std::pair<int, int>> Samenvallende3DKnopen(const Model& m);
 
 /// The first bar with an end above the node count, and the refusal that names it (texts

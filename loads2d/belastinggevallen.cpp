@@ -4,11 +4,11 @@
 #include <cstddef>
 
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/staaflastsoort2d.h"
-#include "core/staaflastsoort3d.h"
+#include "model/model.h"
+#include "model/staaflastsoort2d.h"
+#include "model/staaflastsoort3d.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstddef>
 
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/tabellenopmaat.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "loads2d/belastinggevallen.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
 #include "tables/knoopbelastingtabel.h"
+#include "texts/localizer.h"
 
 namespace {
 

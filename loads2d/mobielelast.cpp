@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/staafgeometrie.h"
-#include "core/tabellenopmaat.h"
+#include "geometry/staafgeometrie.h"
 #include "loads2d/belastinggevallen.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
+#include "texts/localizer.h"
 
 namespace {
 

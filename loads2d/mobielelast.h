@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "core/modelbelastingen.h"
+#include "model/modelbelastingen.h"
 
 class Model;
 

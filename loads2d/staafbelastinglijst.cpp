@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "core/algemeen.h"
-#include "core/bereik.h"
-#include "core/model.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
 
 namespace {
 

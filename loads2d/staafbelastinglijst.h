@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/staaflastsoort2d.h"
+#include "model/staaflastsoort2d.h"
 
 class Model;
 
@@ -65,7 +65,7 @@ class StaafBelastingLijst {
   /// bar's own). Positions that held a load are overwritten; positions past the end of the
   /// list are appended. Loads before `start` and after the run stay. Returns the number of
   /// loads written. Refused (std::invalid_argument, nothing changed) when ReeksFouten
-  /// (core/bereik.h) refuses the run, the case does not exist or the values do not fit
+  /// (numbers/bereik.h) refuses the run, the case does not exist or the values do not fit
   /// the kind.
   int GenereerReeks(Model& m, int geval, int start, int eerste, int laatste, const std::vector<double>& waarden,
                     bool globaal) const;

@@ -6,10 +6,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastingcontrole.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 namespace {
 

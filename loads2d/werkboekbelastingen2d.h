@@ -1,5 +1,5 @@
 #pragma once
-// The workbooks of the 2D load tables (core/werkboekuitwisseling.h, core/werkboekbelastingen.h):
+// The workbooks of the 2D load tables (workbooks/werkboekuitwisseling.h, workbooks/werkboekbelastingen.h):
 // every base case on a sheet of its own ("Load no.  k"), the workbook opening on the case
 // the table shows. An import reads every case, checks it and writes all of them at once;
 // a refused cell changes no case.
@@ -21,8 +21,8 @@
 // rules (pairs in use first, places not going back, on the bar); the presence flags follow
 // the values.
 
-#include "core/werkboekbelastingen.h"
 #include "loads2d/staafbelastinglijst.h"
+#include "workbooks/werkboekbelastingen.h"
 
 WerkboekTabel KnoopBelastingWerkboek2D(ActiefBlad actief = {});
 /// A list kind (1 to 6).

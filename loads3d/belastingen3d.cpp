@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "core/algemeen.h"
-#include "core/bereik.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/staafgeometrie.h"
-#include "core/staaflastsoort3d.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/staaflastsoort3d.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
 #include "tables/knoopbelastingtabel.h"
+#include "texts/localizer.h"
 
 namespace {
 

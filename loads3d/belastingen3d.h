@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/modelbelastingen.h"
+#include "model/modelbelastingen.h"
 
 class Model;
 
@@ -214,7 +214,7 @@ int GenereerVerdeeld3D(Model& m, int geval, int begin, int eind, bool knoopJ, co
 /// A run of point loads in case `geval` and direction `richting` (0 X, 1 Y, 2 Z): from
 /// position `start` on one load per bar `eerste` to `laatste`, with place, size and global
 /// flag; each position keeps its distance to the shear centre (0 for a new one). The count
-/// grows only by the positions past its end. Refused when ReeksFouten (core/bereik.h)
+/// grows only by the positions past its end. Refused when ReeksFouten (numbers/bereik.h)
 /// refuses the run or the count would pass MaxPuntlasten3D.
 int GenereerPuntlasten3D(Model& m, int geval, int richting, int start, int eerste, int laatste, double plaats,
                          double grootte, bool globaal);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/bereik.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "loads3d/belastingen3d.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 namespace {
 

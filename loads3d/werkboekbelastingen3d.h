@@ -1,5 +1,5 @@
 #pragma once
-// The workbooks of the 3D load tables (core/werkboekuitwisseling.h, core/werkboekbelastingen.h):
+// The workbooks of the 3D load tables (workbooks/werkboekuitwisseling.h, workbooks/werkboekbelastingen.h):
 // every base case on a sheet of its own ("Load no.  k"), the arbitrary loads on three per
 // case ("X-direction; Load no.  k", then Y and Z); the workbook opens on the sheet the
 // table shows. An import reads every case, checks it and writes all of them at once; a
@@ -21,7 +21,7 @@
 //
 // The presence flags of the temperature and arbitrary loads follow the values taken.
 
-#include "core/werkboekbelastingen.h"
+#include "workbooks/werkboekbelastingen.h"
 
 WerkboekTabel KnoopBelastingWerkboek3D(ActiefBlad actief = {});
 WerkboekTabel VerdeeldeBelastingWerkboek3D(ActiefBlad actief = {});

@@ -1,7 +1,7 @@
 #include "mainwindow/bezwijkregel.h"
 
 #include "calculation/rekenweg.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "core/datamap.h"
-#include "core/localizer.h"
-#include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/textfile.h"
+#include "files/datamap.h"
+#include "files/settingsstore.h"
+#include "files/textfile.h"
+#include "texts/localizer.h"
 
 namespace {
 

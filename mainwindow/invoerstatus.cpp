@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <functional>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/opleggingen2d.h"
+#include "geometry/opleggingen2d.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

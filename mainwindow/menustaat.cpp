@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/model.h"
-#include "core/staaflastsoort2d.h"
-#include "core/staaflastsoort3d.h"
 #include "mainwindow/hoofdmenutabel.h"
+#include "model/model.h"
+#include "model/staaflastsoort2d.h"
+#include "model/staaflastsoort3d.h"
 
 MenuToestand::MenuToestand() {
   for (const MenuRegel& r : HoofdmenuRegels()) {

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "core/localizer.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "texts/localizer.h"
 
 GeheugenStand LeesMeminfo(const std::string& inhoud) {
   std::uint64_t totaalKB = 0, beschikbaarKB = 0, vrijKB = 0;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/localizer.h"
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
+#include "texts/localizer.h"
 
 SchaalPercentageKeuze ControleerSchaalPercentage(int percentage) {
   if (percentage < KleinsteSchaalPercentage) return {KleinsteSchaalPercentage, 4920};

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 // The list of recently used model files ("GEGEVENS.INI", section "MRUG", ten slots) that
 // the file menu shows under the open command, beside the list of text files of the report
-// editor (core/recentbestanden.h, "TEXTEDIT.INI"). Both files lie in the user's
+// editor (files/recentbestanden.h, "TEXTEDIT.INI"). Both files lie in the user's
 // configuration folder, beside the settings store. Open, save and save as put a model
 // file first; opening one from the list leaves the order as it is.
 
 #include <string>
 
-#include "core/recentbestanden.h"
+#include "files/recentbestanden.h"
 
 /// "GEGEVENS.INI" in the folder of the settings store.
 std::string RecenteInvoerBestandenIni();

@@ -1,6 +1,6 @@
 #include "mainwindow/schermformaat.h"
 
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
 
 std::string SchermformaatTekst(int breedte, int hoogte) {
   return "(" + std::to_string(breedte) + "*" + std::to_string(hoogte) + ")";

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "core/datamap.h"
-#include "core/textfile.h"
+#include "files/datamap.h"
+#include "files/textfile.h"
 
 std::string TipBestandPad(const std::string& naam) {
   return naam.empty() ? std::string() : DataBestand("tips/" + naam);

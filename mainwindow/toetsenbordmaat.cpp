@@ -1,7 +1,7 @@
 #include "mainwindow/toetsenbordmaat.h"
 
 #include "core/schaling.h"
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
 
 namespace {
 constexpr const char* kToetsenbordSleutel = "KeyboardAfmetingen";

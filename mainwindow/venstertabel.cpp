@@ -48,10 +48,10 @@ const std::vector<VensterRegel> kRegels = {
     // The input status window (mainwindow/ui/menuopdrachten.cpp).
     {"TForm74", "InvoerStatusVenster", "mainwindow", "Status1", "", {}, {}},
 
-    // ---- core, checks, examples ----------------------------------------------------------------
-    {"TKV2_Eenheden", "EenhedenVenster", "core", "UnitskNandmeters1", "", {}, {}},
-    {"TVluchtigeInformatie", "VluchtigeNotitie", "core", "", "", {}, {}},
-    {"TForm46", "InformatieNotitie", "core", "", "", {}, {}},
+    // ---- windows, checks, examples ----------------------------------------------------------------
+    {"TKV2_Eenheden", "EenhedenVenster", "windows", "UnitskNandmeters1", "", {}, {}},
+    {"TVluchtigeInformatie", "VluchtigeNotitie", "windows", "", "", {}, {}},
+    {"TForm46", "InformatieNotitie", "windows", "", "", {}, {}},
     {"TForm116", "InvoerFoutVenster", "checks", "", "", {}, {}},
     {"TConversieDXF_Kalvoran", "DxfSchaalVenster", "modelfiles", "", "", {}, {}},
     {"TForm109", "VoorbeeldKeuzeVenster", "examples", "Voorbeeldinitialiseren2", "", {}, {}},

@@ -105,7 +105,7 @@ bool DientModel(ModelSoort soort, bool drieD);
 /// The help topics of the windows, a column of their own (mainwindow/venstertabel_hulp.cpp).
 /// The help topic (context number) of a window by its form name; 0 when it has none. F1 in
 /// the window and its Help button open the page of that number (mainwindow/hulp.h), unless
-/// the window gives its own (core/ui/vensterhulp.h).
+/// the window gives its own (windows/ui/vensterhulp.h).
 int VensterHulpContext(const std::string& naam);
 
 /// Every window with a help topic: form name and number, grouped by folder as the rows.

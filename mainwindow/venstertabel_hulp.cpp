@@ -25,7 +25,7 @@ const std::vector<std::pair<const char*, int>> kHulp = {
     {"TKV2Werkblad", 1633},
     {"TFormBitmapOPenFile", 110},  // beside the open dialog
     {"TForm74", 347},
-    // ---- core, checks, examples ----------------------------------------------------------------
+    // ---- windows, checks, examples ----------------------------------------------------------------
     {"TKV2_Eenheden", 1153},
     {"TForm116", 180},  // the input errors, which the calculation command lists
     {"TConversieDXF_Kalvoran", 1393},

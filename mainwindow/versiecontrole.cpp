@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "core/modeltypes.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "model/modeltypes.h"
 
 namespace {
 

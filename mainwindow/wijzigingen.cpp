@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/datamap.h"
+#include "files/datamap.h"
 
 namespace {
 

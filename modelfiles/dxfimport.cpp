@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "core/foutbox.h"
-#include "core/format.h"
+#include "texts/foutbox.h"
+#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "core/invoergrens.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/nummering.h"
+#include "numbers/invoergrens.h"
+#include "texts/localizer.h"
+#include "model/model.h"
+#include "model/nummering.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
-#include "core/textfile.h"
+#include "model/tabellenopmaat.h"
+#include "files/textfile.h"
 #include "modelfiles/dxftekening.h"
 
 namespace {
@@ -96,7 +96,7 @@ void DxfZetGeometrie(Model& t, const DxfGeometrie& g, bool drieD, bool behouden)
   const size_t p = drieD ? 6 : 3;
   if (behouden) {
     // Grow, set the bars (every node they name exists now), then shrink: each step
-    // through core/nummering.h, so every table keeps its rows in step.
+    // through model/nummering.h, so every table keeps its rows in step.
     while (t.AantalKnopen < n) TussenVoegenKnoop(t, t.AantalKnopen + 1);
     while (t.AantalStaven < b) {
       TussenVoegenStaaf(t, t.AantalStaven + 1);

@@ -12,7 +12,7 @@
 // offered (1433 to 1440). A coordinate that comes out (converted or not) beyond the size the
 // input checks allow refuses the drawing, naming it (9648 to 9654): a model of it could not
 // be calculated, and the node merge would take such nodes for one. Then coinciding nodes
-// merge (SamenvoegenKnopen, core/nummering.h).
+// merge (SamenvoegenKnopen, model/nummering.h).
 //
 // The drawing is read into a copy of the model and the model is replaced only when the
 // drawing held at least one bar: a file that cannot be read, is refused, or holds no line
@@ -44,7 +44,7 @@ DxfImportUitkomst LeesDXFGeometrie(Model& m, Instellingen& in, const std::string
 std::string DxfEenheidNaam(int eenheid);
 
 /// A coordinate that a factor would carry beyond the size a coordinate may have
-/// (GrootsteInvoerWaarde, core/invoergrens.h), or make infinite.
+/// (GrootsteInvoerWaarde, numbers/invoergrens.h), or make infinite.
 struct CoordinaatBuitenBereik {
   int Knoop = 0;      ///< the node, from 1
   char As = 'X';      ///< 'X', 'Y' or 'Z'

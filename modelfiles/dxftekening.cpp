@@ -17,7 +17,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "core/textfile.h"
+#include "files/textfile.h"
 
 DxfFout::DxfFout(int tekstNummer, int regel, const std::string& wat)
     : EKalvoFout(wat, "EDxfFout"), tekstNummer_(tekstNummer), regel_(regel) {}

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
+#include "texts/foutbox.h"
 
 struct DxfPunt {
   double X = 0, Y = 0, Z = 0;
@@ -66,7 +66,7 @@ constexpr int BuitenBereik = 9612;  // a number beyond the range of the model, a
 constexpr int GeenGetal = 9655;     // a real the library would not read whole, at line …
 }  // namespace dxftekst
 
-/// Reads the drawing. Throws FileError (core/textfile.h) when the file cannot be opened,
+/// Reads the drawing. Throws FileError (files/textfile.h) when the file cannot be opened,
 /// DxfFout when its text is refused, std::bad_alloc when memory runs out.
 DxfTekening LeesDxfTekening(const std::string& pad);
 

@@ -7,15 +7,15 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/bestandscontrole.h"
-#include "core/format.h"
-#include "core/foutbox.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
-#include "core/textfile.h"
+#include "files/bestandscontrole.h"
+#include "files/textfile.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/format.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
 
 namespace modelbestand {
 

@@ -14,7 +14,7 @@
 // write alike); the writer writes them and the reader reads them from that one table. So
 // are the tables of a row per node, bar or entry (`TabelGroep`): the layout of a row, the
 // element of the model each value is, the count and index base of the rows (those of the
-// table's row in core/tabelbeschrijving.h) and the reader's sizing. So are, in their own
+// table's row in model/tabelbeschrijving.h) and the reader's sizing. So are, in their own
 // descriptions, the 2D bar loads of each kind held in lists per case (`StaafLastLijst2D`,
 // walked in the file's order of the kinds), the parts of the 3D bar loads
 // (`StaafLastDelen3D`) and the groups of a load combination (`CombinatieDelen`). Groups
@@ -35,10 +35,10 @@
 #include <variant>
 #include <vector>
 
-#include "core/foutbox.h"
-#include "core/model.h"
 #include "core/tabelelement.h"
+#include "model/model.h"
 #include "modelfiles/leesresultaat.h"
+#include "texts/foutbox.h"
 
 class FileError;
 class Shell;
@@ -384,7 +384,7 @@ struct TabelGroep {
   /// reader passes that line and goes on after it). Else the line is passed unchecked.
   bool titelGecontroleerd = false;
   std::string_view titelNaam = "column titles";  ///< the titles in a message when their line is missing
-  /// The table of the table description (core/tabelbeschrijving.h) whose rows these are:
+  /// The table of the table description (model/tabelbeschrijving.h) whose rows these are:
   /// the count and index base above are its count and base.
   std::string_view tabel = {};
 };
@@ -654,7 +654,7 @@ std::string NietEindigeWaardeTekst(const NietEindigeWaarde& fout, int taalOffset
 
 /// `tekst(m)` read from a model of mode `modus` ("Kalvo2D", "Kalvo3D") at its counts: `m`
 /// itself when it is one (every model whose counts have settled, written in its own mode),
-/// else a copy of that mode brought to its counts (core/tabellenopmaat.h), so that a copy
+/// else a copy of that mode brought to its counts (model/tabellenopmaat.h), so that a copy
 /// written while an input window has a count ahead of its table (the safety copy) writes
 /// the freshly sized rows, and no writer reads a table beyond its end.
 std::string TekstOpMaat(const Model& m, const std::string& modus,

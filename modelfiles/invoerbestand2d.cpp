@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d_groepen.h"
 

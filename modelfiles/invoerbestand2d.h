@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "modelfiles/leesresultaat.h"
 
 class Shell;
@@ -21,7 +21,7 @@ struct Sessie;
 /// The text of the 2D model file of `model` (UTF-8, every line ended by CR LF), exactly
 /// as SchrijfInvoer2D puts it on disk before the conversion to CP1252. The model is not
 /// changed: a table shorter than its count is written as its freshly sized rows
-/// (core/tabellenopmaat.h).
+/// (model/tabellenopmaat.h).
 std::string InvoerTekst2D(const Model& model);
 
 /// Writes the whole 2D model to `bestand` (a full path) and returns true when the file

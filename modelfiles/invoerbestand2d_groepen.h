@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/modeltabellen.h"
-#include "core/staaflastsoort2d.h"
+#include "model/modeltabellen.h"
+#include "model/staaflastsoort2d.h"
 #include "modelfiles/invoerbestand.h"
 
 namespace modelbestand::kvi {

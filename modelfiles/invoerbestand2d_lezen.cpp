@@ -8,18 +8,18 @@
 #include <utility>
 #include <vector>
 
-#include "core/eenheden.h"
-#include "core/foutbox.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/opleggingen2d.h"
-#include "core/schijfnet.h"
-#include "core/tabellenopmaat.h"
+#include "geometry/opleggingen2d.h"
+#include "geometry/schijfnet.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand2d_groepen.h"
 #include "modelfiles/tabelmaten.h"
+#include "numbers/eenheden.h"
+#include "texts/foutbox.h"
 
 using namespace modelbestand;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/shell.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand3d_groepen.h"
 

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "modelfiles/leesresultaat.h"
 
 class Shell;
@@ -25,7 +25,7 @@ struct Sessie;
 /// The text of the 3D model file of `model` (UTF-8, every line ended by CR LF), exactly
 /// as SchrijfInvoer3D puts it on disk before the conversion to CP1252. The model is not
 /// changed: a table shorter than its count is written as its freshly sized rows
-/// (core/tabellenopmaat.h), an empty hinge code as "V" and an empty warping side as "B".
+/// (model/tabellenopmaat.h), an empty hinge code as "V" and an empty warping side as "B".
 ///
 /// Everything the model holds is written: the node masses also when the model is static
 /// and without earthquake loading (when any mass is not zero), and the plastic-to-elastic

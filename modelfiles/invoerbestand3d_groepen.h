@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/modeltabellen.h"
-#include "core/staaflastsoort3d.h"
+#include "model/modeltabellen.h"
+#include "model/staaflastsoort3d.h"
 #include "modelfiles/invoerbestand.h"
 
 namespace modelbestand::k3i {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "core/eenheden.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/invoerbestand3d_groepen.h"
 #include "modelfiles/tabelmaten.h"
+#include "numbers/eenheden.h"
 
 using namespace modelbestand;
 

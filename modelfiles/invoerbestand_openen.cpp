@@ -15,19 +15,19 @@
 #include <utility>
 
 #include "core/algemeen.h"
-#include "core/bestandscontrole.h"
 #include "core/bezigecursor.h"
-#include "core/foutbox.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/textfile.h"
+#include "files/bestandscontrole.h"
+#include "files/settingsstore.h"
+#include "files/textfile.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
 
 using namespace modelbestand;
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d_groepen.h"
 #include "modelfiles/invoerbestand3d_groepen.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
+#include "model/model.h"
 
 /// Something the reader put right while reading, for the user to check.
 struct LeesMelding {

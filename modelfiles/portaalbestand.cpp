@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/tabellenopmaat.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 PortaalFout::PortaalFout(int regel, const std::string& wat) : EKalvoFout(wat, "EPortaalFout"), regel_(regel) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 // The 2D portal file (".kp3"): a plane portal drawn in the 2D geometry window, kept for
 // the generation of 3D frames. Text in CP1252 with CR LF, Dutch label lines, reals in the
-// 23-character form of the model files (core/format.h: FormatR).
+// 23-character form of the model files (numbers/format.h: FormatR).
 //
 //   Aantallen / Knopen Staven DoorGekoppelde staven / N, five blanks, B, two blanks, C
 //   KnoopCoördinaten per knoop / "  X-as         Y-as" / N lines: X, four blanks, Y
@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
+#include "texts/foutbox.h"
 
 class Model;
 class Shell;
@@ -63,7 +63,7 @@ class PortaalFout : public EKalvoFout {
 /// are zero where the table lacks them.
 std::string PortaalTekst(const Model& m, bool frames2DOpen);
 
-/// Reads a portal file whole. Throws FileError (core/textfile.h) when it cannot be read,
+/// Reads a portal file whole. Throws FileError (files/textfile.h) when it cannot be read,
 /// PortaalFout naming the first line that is not as written: a count, a number, a node
 /// number outside 1..N on a regular bar (0..N on a coupling bar), a missing line.
 PortaalGegevens LeesPortaal(const std::string& pad);

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/model.h"
-#include "core/staaflastsoort3d.h"
+#include "model/model.h"
+#include "model/staaflastsoort3d.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <chrono>
 
 #include "core/algemeen.h"
-#include "core/bestandscontrole.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/uitvoermap.h"
+#include "files/bestandscontrole.h"
+#include "files/settingsstore.h"
+#include "files/uitvoermap.h"
+#include "model/model.h"
+#include "model/sessie.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The safety copy. When a handler meets an unexpected error, the whole model is saved at
 // once to "SafetyStore.kvi" (2D) or "SafetyStore.k3i" (3D) next to the model file when
 // that folder may be written, else (a model never saved, a read-only or protected folder)
-// in the user's folder ~/Documents/Kalvoran (core/uitvoermap.h; never the program's data or
+// in the user's folder ~/Documents/Kalvoran (files/uitvoermap.h; never the program's data or
 // start folder, nor the folder a portal or another file was last saved in), the settings
 // record that this happened, and a self-closing notice
 // tells the user that the data was saved and will be loaded again at the next start. The
@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-#include "core/uitvoermap.h"
+#include "files/uitvoermap.h"
 
 class Model;
 class Shell;

@@ -4,14 +4,14 @@
 #include <array>
 #include <cmath>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "nonlinear/normaalkrachttest.h"
 #include "nonlinear/plastischescharnieren2d.h"
 #include "nonlinear/scharnierinstaaf2d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "core/rekenmeldingen.h"
 #include "nonlinear/pass2d.h"
+#include "texts/rekenmeldingen.h"
 
 class Model;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/model.h"
 #include "core/shell.h"
+#include "model/model.h"
 #include "nonlinear/normaalkrachttest.h"
 
 IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, const RekenMeldingen& meld,

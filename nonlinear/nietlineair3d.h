@@ -12,9 +12,9 @@
 #include <array>
 #include <vector>
 
-#include "core/rekenmeldingen.h"
 #include "nonlinear/nietlineair2d.h"
 #include "nonlinear/pass3d.h"
+#include "texts/rekenmeldingen.h"
 
 class Model;
 

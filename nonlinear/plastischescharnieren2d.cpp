@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/model.h"
-#include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
 #include "nonlinear/plastischescharnieren2d.h"
 
 namespace {

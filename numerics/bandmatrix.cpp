@@ -21,9 +21,9 @@
 #include <system_error>
 #include <thread>
 
-#include "core/rekenmeldingen.h"
 #include "numerics/grootgeheugen.h"
 #include "numerics/machine.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

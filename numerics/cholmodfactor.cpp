@@ -12,12 +12,12 @@
 #include <unordered_map>
 #include <stdexcept>
 
-#include "core/rekenmeldingen.h"
 #include "numerics/blas.h"
 #include "numerics/fronten.h"
 #include "numerics/grootgeheugen.h"
 #include "numerics/machine.h"
 #include "numerics/stelselmatrix.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

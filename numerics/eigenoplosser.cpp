@@ -11,10 +11,10 @@
 #include <limits>
 #include <random>
 
-#include "core/rekenmeldingen.h"
 #include "numerics/bandmatrix.h"
 #include "numerics/blas.h"
 #include "numerics/machine.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/foutbox.h"
+#include "texts/foutbox.h"
 
 class AfbreekVlag;
 class BandMatrix;

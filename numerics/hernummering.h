@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/rekenmeldingen.h"
+#include "texts/rekenmeldingen.h"
 
 struct KnoopNummering2D {
   /// Element p (1 ≤ p ≤ AantalKnopen) is the node at position p; element 0 unused.

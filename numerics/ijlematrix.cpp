@@ -8,8 +8,8 @@
 #include <system_error>
 #include <thread>
 
-#include "core/rekenmeldingen.h"
 #include "numerics/nesteddissectie.h"
+#include "texts/rekenmeldingen.h"
 
 IjleMatrix::IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren)
     : d_(d), werk_(std::make_shared<Werk>()), p_(werk_->p), x_(werk_->x), factor_(werk_->factor),

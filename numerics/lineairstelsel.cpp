@@ -12,12 +12,12 @@
 #include <stdexcept>
 #include <thread>
 
-#include "core/format.h"
-#include "core/rekenmeldingen.h"
+#include "numbers/format.h"
 #include "numerics/bandmatrix.h"
 #include "numerics/grootgeheugen.h"
 #include "numerics/ijlematrix.h"
 #include "numerics/machine.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
+#include "texts/foutbox.h"
 
 class AfbreekVlag;
 

@@ -4,10 +4,10 @@
 #include <cfenv>
 #include <cmath>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/tabelcellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 
 bool NietLineairModel2D(const Model& m) { return NietLineair2D(m); }
 

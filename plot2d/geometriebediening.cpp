@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 std::optional<std::pair<Raster2D, double>> RasterUitKnopen(const Model& m) {
   if (m.AantalKnopen <= 1) return std::nullopt;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/nummering.h"
-#include "core/schijfnet.h"
-#include "core/tabellenopmaat.h"
 #include "draw3d/snapstaaf.h"
+#include "geometry/schijfnet.h"
+#include "model/model.h"
+#include "model/nummering.h"
+#include "model/tabellenopmaat.h"
 #include "plot2d/geometriepicks2d.h"
 #include "solver2d/staafsplitsen2d.h"
+#include "texts/localizer.h"
 
 namespace {
 

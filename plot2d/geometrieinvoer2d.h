@@ -5,7 +5,7 @@
 // node, the double-click deletions, the copy of bar properties by drag and drop, and undo
 // and redo per input mode.
 //
-// Every insertion and removal of a node or bar goes through core/nummering.h, so every
+// Every insertion and removal of a node or bar goes through model/nummering.h, so every
 // table follows. A step keeps whole records: the undo of a drawn node or bar and the
 // Delete key keep a copy of the model in which the item still exists, and redo puts the
 // item back from it at its number with every row, load and support it had; a support or
@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "core/instellingen.h"
-#include "core/modelgeometrie.h"
 #include "draw2d/raster2d.h"
+#include "model/modelgeometrie.h"
 
 class Model;
 class Shell;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/model.h"
-#include "core/staafgeometrie.h"
 #include "draw2d/plotcoordinaten.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
 
 namespace {
 

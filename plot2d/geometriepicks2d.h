@@ -9,8 +9,8 @@
 #include <array>
 #include <optional>
 
-#include "core/foutbox.h"
 #include "draw2d/raster2d.h"
+#include "texts/foutbox.h"
 
 class Model;
 struct PlotToestand2D;

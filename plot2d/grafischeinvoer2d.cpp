@@ -4,12 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/staafgeometrie.h"
-#include "core/tabellenopmaat.h"
+#include "geometry/staafgeometrie.h"
 #include "loads2d/knoopbelastingtabel.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "plot2d/omhullendenbereik.h"
 
-#include "core/bereik.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/shell.h"
+#include "numbers/bereik.h"
+#include "texts/localizer.h"
 
 bool LeesBereikOmhullenden(const std::string& tekst, bool basis, int aantal, const Instellingen& in, Shell& shell,
                            std::vector<int>& lijst) {

@@ -9,7 +9,7 @@ class Shell;
 struct Instellingen;
 
 /// Reads case list `tekst` (`LeesBereikOmhullenden`) of base cases (`basis`) or
-/// combinations, `aantal` of them, with the list reader of core/bereik.h: both ends of a
+/// combinations, `aantal` of them, with the list reader of numbers/bereik.h: both ends of a
 /// range are checked before it is expanded, an item holds at most 8 characters. Refusals:
 /// a character other than digits, ',' and '-' (text 1417), a number 0 or an empty item or
 /// text (1418), a number above `aantal` (1419 + 1420 + `aantal` for base cases, 1421 + 1422

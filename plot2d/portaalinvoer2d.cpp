@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "plot2d/geometriepicks2d.h"
 
 namespace {

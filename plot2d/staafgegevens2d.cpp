@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 
 namespace {
 

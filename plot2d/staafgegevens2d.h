@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
 
 class Model;
 

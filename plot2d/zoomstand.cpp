@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/format.h"
-#include "core/localizer.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 bool ZoomIn(ZoomStand& z) {
   if (z.ZoomFactor >= 15) return false;

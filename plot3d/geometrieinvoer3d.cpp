@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/kruisendestaven.h"
-#include "core/model.h"
-#include "core/nummering.h"
-#include "core/staafgeometrie.h"
-#include "core/tabellenopmaat.h"
 #include "draw3d/lastplot3d.h"
 #include "draw3d/tekening3d.h"
+#include "geometry/kruisendestaven.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/nummering.h"
+#include "model/tabellenopmaat.h"
 #include "solver3d/staafsplitsen3d.h"
 
 namespace {

@@ -8,7 +8,7 @@
 //
 // Picks work on screen pixels only: the node pixels and lattice pixels that the drawing left
 // in TekenUitkomst3D; nothing is projected here. Every insertion and removal of a node or
-// bar goes through core/nummering.h, so every table follows.
+// bar goes through model/nummering.h, so every table follows.
 //
 // A step keeps the values before and after: a support, hinge or load step gives back the
 // previous support, hinge code or load on undo; a drawn bar or node, and every item removed
@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "core/canvas.h"
-#include "core/staaflastsoort3d.h"
+#include "model/staaflastsoort3d.h"
 #include "core/instellingen.h"
-#include "core/modelbelastingen.h"
-#include "core/modelgeometrie.h"
+#include "model/modelbelastingen.h"
+#include "model/modelgeometrie.h"
 #include "draw3d/camera3d.h"
 
 class Model;

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "core/bereik.h"
-#include "core/eenheden.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/nummering.h"
 #include "core/shell.h"
+#include "model/model.h"
+#include "model/nummering.h"
+#include "numbers/bereik.h"
+#include "numbers/eenheden.h"
 #include "plot3d/geometrieinvoer3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <set>
 #include <utility>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/modeltypes.h"
-#include "core/nummering.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/modeltypes.h"
+#include "model/nummering.h"
 #include "plot3d/vlakkeportalen3d.h"
 #include "solver3d/staafgeometrie3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/nummering.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/nummering.h"
 
 std::array<double, 3> PlaatsPunt(const Plaatsing3D& p, double x, double y) {
   const double a = p.Alpha * std::numbers::pi / 180, b = p.Beta * std::numbers::pi / 180,

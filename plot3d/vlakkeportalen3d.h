@@ -74,7 +74,7 @@ class PortaalGeneraties3D {
   /// Moves generation `g` to `plaatsing`: its nodes get their new places. False when there
   /// is no generation `g`.
   bool Verplaats(Model& m, int g, const Plaatsing3D& plaatsing);
-  /// Removes generation `g`: its bars and nodes go from every table (core/nummering.h)
+  /// Removes generation `g`: its bars and nodes go from every table (model/nummering.h)
   /// and the later generations, renumbered there, keep their own nodes and bars. False
   /// when there is no generation `g`.
   bool Verwijder(Model& m, int g);

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/tabelelement.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "report/rapportkoppen.h"
 #include "report/rapportschrijver.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "core/algemeen.h"
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/uitvoermap.h"
+#include "files/uitvoermap.h"
+#include "model/model.h"
 #include "report/echo2d_intern.h"
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"

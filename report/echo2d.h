@@ -11,7 +11,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "core/uitvoermap.h"
+#include "files/uitvoermap.h"
 
 class Model;
 class Shell;

@@ -1,9 +1,9 @@
 // The load part of the 2D input echo: per base load case its node loads, self weight and
 // bar loads of every kind.
 #include "core/algemeen.h"
-#include "core/draadstaaf.h"
-#include "core/staafgeometrie.h"
-#include "core/staaflastsoort2d.h"
+#include "geometry/draadstaaf.h"
+#include "geometry/staafgeometrie.h"
+#include "model/staaflastsoort2d.h"
 #include "report/echo2d_eigengewicht.h"
 #include "report/echo2d_intern.h"
 #include "report/rapportkoppen.h"

@@ -1,10 +1,10 @@
 #include "report/echo2d_eigengewicht.h"
 
 #include "barloads/staaflasten2d.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "report/rapportschrijver.h"
+#include "texts/localizer.h"
 
 EigenGewichtEcho2D EigenGewichtStaaf2D(const Model& m, int b) {
   if (b < 1 || static_cast<std::size_t>(b - 1) >= m.StEig.SE.size()) return {};

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/tabelelement.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "report/echo2d.h"
 #include "report/rapportschrijver.h"
+#include "texts/localizer.h"
 
 class Shell;
 struct Instellingen;
@@ -58,7 +58,7 @@ struct Echo {
   const char* Kies4(const std::array<const char*, 4>& regels) const { return regels[Lengte()]; }
 
   // Per-bar values; bars from 1, out of range reads as 0 / false. Supports and end
-  // connections are read through core/modeltabellen.h (Oplegging, Aansluiting2D).
+  // connections are read through model/modeltabellen.h (Oplegging, Aansluiting2D).
   double SE(int b, SE2D k) const { return ::SE(m, b, k); }
   /// A bar without an entry counts as prismatic.
   bool Prismatisch(int b) const;

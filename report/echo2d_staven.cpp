@@ -3,7 +3,7 @@
 
 #include "checks/doorsnedegrootheden.h"
 #include "checks/ontwerpcontrole.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
 #include "report/echo2d_intern.h"
 
 namespace echo2d {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/eenheden.h"
+#include "numbers/eenheden.h"
 #include "report/echo2d_intern.h"
 #include "report/rapportkoppen.h"
 

@@ -7,13 +7,13 @@
 
 #include "core/algemeen.h"
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
-#include "core/tekstgebruik.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
 #include "report/echo2d_intern.h"
 #include "report/echo3d_intern.h"
 #include "report/rapportkoppen.h"
+#include "texts/tekstgebruik.h"
 
 namespace echo3d {
 

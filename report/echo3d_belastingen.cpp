@@ -9,8 +9,8 @@
 
 #include "barloads/staaflasten3d.h"
 #include "core/algemeen.h"
-#include "core/staafgeometrie.h"
-#include "core/staaflastsoort3d.h"
+#include "geometry/staafgeometrie.h"
+#include "model/staaflastsoort3d.h"
 #include "report/echo3d_intern.h"
 #include "report/rapportkoppen.h"
 

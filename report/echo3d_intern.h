@@ -9,11 +9,11 @@
 #include <cstddef>
 #include <string>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/tabelelement.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "report/rapportschrijver.h"
+#include "texts/localizer.h"
 
 namespace echo3d {
 
@@ -50,7 +50,7 @@ struct Echo3D {
   bool Statisch() const { return m.StatischeBerekening3D; }
 
   // Per-bar values; bars from 1, out of range reads as 0. Supports are read through
-  // core/modeltabellen.h (Oplegging).
+  // model/modeltabellen.h (Oplegging).
   double SE(int b, SE3D k) const { return ::SE(m, b, k); }
   int KnoopI(int b) const { return StaafKnopenVan(m, b)[0]; }
   int KnoopJ(int b) const { return StaafKnopenVan(m, b)[1]; }

@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "core/format.h"
+#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/rekenmeldingen.h"
+#include "texts/localizer.h"
+#include "model/model.h"
+#include "texts/rekenmeldingen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "bardiagrams/staafspanningen2d.h"

@@ -1,7 +1,7 @@
 #include "report/printinstellingen.h"
 
-#include "core/localizer.h"
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
+#include "texts/localizer.h"
 
 namespace {
 

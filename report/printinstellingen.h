@@ -3,7 +3,7 @@
 // the company logo ("BedrijfsLogo"; the logo window writes "Bedrijfslogo", one sub-key since
 // names compare without regard to case), the margins, unit, text orientation and border
 // lines ("RichPrint.Settings/Marges") and the page numbering ("PaginasNummerenPrint").
-// Readers and writers of the settings store (core/settingsstore.h); writers throw
+// Readers and writers of the settings store (files/settingsstore.h); writers throw
 // ERegistryException when the store cannot be written.
 
 #include <string>

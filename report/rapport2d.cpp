@@ -10,14 +10,12 @@
 #include <stdexcept>
 
 #include "core/algemeen.h"
-#include "core/draadstaaf.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
-#include "core/tekstgebruik.h"
+#include "geometry/draadstaaf.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "nonlinear/nietlineair2d.h"
 #include "nonlinear/plastischescharnieren2d.h"
 #include "report/echo2d_eigengewicht.h"
@@ -25,6 +23,8 @@
 #include "report/rapportkoppen.h"
 #include "report/rapportschrijver.h"
 #include "solver2d/berekening2d.h"
+#include "texts/localizer.h"
+#include "texts/tekstgebruik.h"
 
 namespace {
 

@@ -9,19 +9,19 @@
 #include <sstream>
 
 #include "core/algemeen.h"
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
-#include "core/tekstgebruik.h"
 #include "earthquake/modaal.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/format.h"
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
 #include "report/rapportschrijver.h"
 #include "solver3d/berekening3d.h"
+#include "texts/localizer.h"
+#include "texts/tekstgebruik.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <ostream>
 
 #include "core/algemeen.h"
-#include "core/bestandscontrole.h"
-#include "core/localizer.h"
-#include "core/rekenmeldingen.h"
 #include "core/shell.h"
-#include "core/textfile.h"
+#include "files/bestandscontrole.h"
+#include "files/textfile.h"
 #include "report/rapportschrijver.h"
+#include "texts/localizer.h"
+#include "texts/rekenmeldingen.h"
 
 bool RapportBestandVrij(const std::string& pad, int externeEditor, int taalOffset, Shell& shell) {
   // A missing folder is left to the writer, which throws FileError naming the file.

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/staaflastsoort2d.h"
-#include "core/staaflastsoort3d.h"
+#include "model/model.h"
+#include "model/staaflastsoort2d.h"
+#include "model/staaflastsoort3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <sstream>
 
 #include "core/algemeen.h"
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/format.h"
 #include "report/rapportbestand.h"
 #include "report/rapportschrijver.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/koppelingen2d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "core/localizer.h"
+#include "texts/localizer.h"
 
 namespace rapportkop {
 

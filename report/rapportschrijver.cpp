@@ -9,11 +9,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/machine.h"
+#include "texts/localizer.h"
 
 std::string FmtI(long long n, int breedte) { return StrInt(n, breedte); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Building the lines of an output report in memory: the input echo and the result tables
 // write through one RapportSchrijver, which puts the run prefixes and paragraph marks of
-// core/rapportregels.h in front of the text, escapes every text for rich text, and keeps
+// reportlines/rapportregels.h in front of the text, escapes every text for rich text, and keeps
 // the same line structure in plain text (where prefixes and marks are empty). The text is
 // collected in memory, or written into a stream given to the writer: a large report goes
 // straight into the new report file (VoegToeAanRapportBestand, report/rapportbestand.h),
@@ -26,8 +26,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/modeltabellen.h"
-#include "core/rapportregels.h"
+#include "model/modeltabellen.h"
+#include "reportlines/rapportregels.h"
 
 /// The character format of a run: font, size in points, colour and style.
 struct Opmaak {

@@ -1,6 +1,6 @@
 #include "report/rtfbestand.h"
 
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "report/rtflezer.h"
 #include "report/rtfschrijver.h"
 

@@ -24,7 +24,7 @@ struct TekstInhoud {
 /// Reads the bytes of a text file; plain text gets the format `platteOpmaak`.
 TekstInhoud LeesTekstInhoud(std::string_view bytes, const RtfTekenOpmaak& platteOpmaak);
 
-/// Reads a file. Throws FileError (core/textfile.h) when it cannot be read.
+/// Reads a file. Throws FileError (files/textfile.h) when it cannot be read.
 TekstInhoud LeesTekstBestand(const std::string& pad, const RtfTekenOpmaak& platteOpmaak);
 
 /// The bytes of a document in a form (for the plain forms: its text without formats).

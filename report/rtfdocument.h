@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rapportregels.h"  // RGBKleur and the report's named colours
+#include "reportlines/rapportregels.h"  // RGBKleur and the report's named colours
 
 /// The character format of a run.
 struct RtfTekenOpmaak {

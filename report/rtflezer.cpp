@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "report/dibafbeelding.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Reads rich text (RTF) into an RtfDocument. It understands what the program's report
-// writers produce (core/rapportregels.h: the fixed font and colour tables, run prefixes
+// writers produce (reportlines/rapportregels.h: the fixed font and colour tables, run prefixes
 // "\plain\fN\fsN\cfN\b\i\ul ", "\par ", escaped braces and backslashes, \'hh and \uN)
 // and what a word processor writes back when it saves such a report: style sheets,
 // document information, "\*" destinations and other groups it does not show are passed

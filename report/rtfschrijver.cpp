@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "core/rapportregels.h"
 #include "report/dibafbeelding.h"
+#include "reportlines/rapportregels.h"
 
 namespace {
 

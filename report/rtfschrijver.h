@@ -1,6 +1,6 @@
 #pragma once
 // Writes an RtfDocument as rich text in the form of the program's own reports
-// (core/rapportregels.h): the same header line with the six-font table, the same colour
+// (reportlines/rapportregels.h): the same header line with the six-font table, the same colour
 // table line, and one file line per paragraph, each "\par " followed by a run prefix
 // "\plain\fN\fsN\cfN\b\i\ul " where the format changes, then the text; the file ends with
 // "}". Fonts and colours that the fixed tables lack are appended to them (\f6..., entry

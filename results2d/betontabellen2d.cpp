@@ -7,8 +7,8 @@
 #include "bardiagrams/staafspanningen2d.h"
 #include "design/beton/wapening.h"
 #include "core/algemeen.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "results2d/voorspancontrole2d.h"
 #include "solver2d/berekening2d.h"
 

@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
 
 struct MomentenlijnVorm2D {
   char Vorm = 'A';

@@ -6,7 +6,7 @@
 // elastic bedding, the extremes and check summaries, and when asked the displacements
 // along the bar; then the envelopes over chosen base cases and combinations
 // (`OmhullendenStaven2DTekst`). Rich text or plain text by the setting RTFUitvoer, with
-// the line primitives of core/rapportregels.h; numbers in scientific or fixed form by
+// the line primitives of reportlines/rapportregels.h; numbers in scientific or fixed form by
 // UitvoerEmachtFormaat. Bending moments are printed with their sign reversed.
 //
 // The writer takes everything it needs as arguments: the model the results belong to,
@@ -32,8 +32,8 @@
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
-#include "core/unityquickscan.h"
+#include "reportlines/unityquickscan.h"
+#include "texts/foutbox.h"
 
 class Model;
 class Resultaten2D;
@@ -57,7 +57,7 @@ struct NumeriekeUitvoerKeuze2D {
 };
 
 /// The largest unity check per case and bar that the per-case report met (the unity
-/// quick scan), shared with the 3D report (core/unityquickscan.h).
+/// quick scan), shared with the 3D report (reportlines/unityquickscan.h).
 using MaxUnity2D = UnityMaxima;
 
 /// What the writer tells while it works: the case or combination being written (the

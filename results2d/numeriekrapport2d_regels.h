@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/modeltypes.h"
-#include "core/rapportopmaak.h"
-#include "core/rapportregels.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "reportlines/rapportopmaak.h"
+#include "reportlines/rapportregels.h"
+#include "texts/localizer.h"
 
 namespace nr2d {
 

@@ -7,8 +7,8 @@
 
 #include "bardiagrams/staafspanningen2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "results2d/numeriekrapport2d_regels.h"
 #include "results2d/rechthoekigedoorsnede2d.h"
 #include "results2d/unitycheckeurocode3.h"

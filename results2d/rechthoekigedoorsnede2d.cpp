@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "bardiagrams/staafspanningen2d.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "results2d/spanningscontrole2d.h"
 
 RechthoekCheck2D UnityCheckRechthoekigeDoorsnede(const Model& m, int staaf, double V, double N,

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "design/hout/houtfactor.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <optional>
 
 #include "design/hout/houtfactor.h"
-#include "core/staafcontrole.h"
+#include "geometry/staafcontrole.h"
 
 class Model;
 
@@ -39,7 +39,7 @@ struct BelastingKeuze2D {
   static BelastingKeuze2D Combinatie(int combinatie) { return {false, combinatie}; }
 };
 
-/// The conversions from the model's units to N and mm (lb and in): core/staafcontrole.h.
+/// The conversions from the model's units to N and mm (lb and in): geometry/staafcontrole.h.
 using EenheidsFactoren2D = EenheidsFactorenNmm;
 
 /// The unity check of the two edge fibres and the larger of the two.
@@ -78,5 +78,5 @@ SpanningenEnUnity2D SpanningenEnUnityCheck(const Model& m, int staaf, const Bela
                                            double N, double M, double W, double H);
 
 /// Bar `staaf` may get a buckling check (`KnikControleVoorStaaf`): not a bar on elastic
-/// bedding (StaafNietOpBedding of core/staafcontrole.h).
+/// bedding (StaafNietOpBedding of geometry/staafcontrole.h).
 inline bool KnikControleVoorStaaf(const Model& m, int staaf) { return StaafNietOpBedding(m, staaf); }

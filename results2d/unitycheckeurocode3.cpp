@@ -7,12 +7,12 @@
 
 #include "checks/doorsnedegrootheden.h"
 #include "checks/ontwerpcontrole.h"
-#include "core/draadstaaf.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/tabelelement.h"
 #include "design/staal/ec3interactie.h"
 #include "design/staal/ec3knik.h"
+#include "geometry/draadstaaf.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "results2d/spanningscontrole2d.h"
 
 namespace {

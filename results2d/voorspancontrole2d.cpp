@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "bardiagrams/krachtsverdeling2d.h"
-#include "core/eenheden.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/eenheden.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 
 #include <optional>
 
-#include "core/modelvoorspanning.h"
+#include "model/modelvoorspanning.h"
 
 class Model;
 struct Krachtsverdeling2D;

@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "core/algemeen.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/staafcontrole.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "geometry/staafcontrole.h"
 #include "design/staal/ec3interactie.h"
 #include "earthquake/modaal.h"
 #include "design/staal/ec3knik.h"

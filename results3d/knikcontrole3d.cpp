@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/staafcontrole.h"
 #include "core/tabelelement.h"
+#include "geometry/staafcontrole.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "results3d/krachtsverdeling3d.h"
 
 double ChiAlgemeneMethode(double lambda) {

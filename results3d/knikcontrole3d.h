@@ -14,7 +14,7 @@
 //   M_Rk = min(|f_c·W_above|, |f_c·W_under|);
 // - the Euler interaction: u = |N|/N_E + M_eq/M_R with N_E = π²·E·I/(β·L)², the buckling
 //   length factors β entered per bar (`KnikInVlakVerhouding` about y,
-//   `KnikUitVlakVerhouding` about z), M_eq of core/staafcontrole.h from the end moments
+//   `KnikUitVlakVerhouding` about z), M_eq of geometry/staafcontrole.h from the end moments
 //   and the moment at point m = n/2 (rounded half to even), and M_R as M_Rk above.
 //
 // Units: the check works in N and mm (lb and in): A, I, E, W, N and the moments are

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "design/hout/houtfactor.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "core/tabelelement.h"
 #include "earthquake/modaal.h"
 #include "numerics/kleinstelsel.h"

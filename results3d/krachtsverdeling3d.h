@@ -39,9 +39,9 @@
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
 #include "solver3d/staafgeometrie3d.h"
+#include "texts/foutbox.h"
 
 class Model;
 class Resultaten3D;

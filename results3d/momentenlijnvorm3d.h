@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
 
 /// The codes and largest moments of the My and Mz lines.
 struct MomentenlijnVorm3D {

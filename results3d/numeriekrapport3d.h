@@ -4,7 +4,7 @@
 // bar in its local axes, the St. Venant and warping torsion, the subgrade pressures of a
 // bar on elastic bedding, the extreme forces and, when asked, the displacements along the
 // bar (`SchrijfUitvoerStaaf3D`). Rich text or plain text by the setting RTFUitvoer, with
-// the line primitives of core/rapportregels.h; numbers in scientific or fixed form by
+// the line primitives of reportlines/rapportregels.h; numbers in scientific or fixed form by
 // UitvoerEmachtFormaat.
 //
 // The report is written from the results in memory, never during a calculation, and
@@ -25,14 +25,14 @@
 //
 // The unity quick scan (`SchrijfUnityQuickScan3D`) runs the same per-case report in memory,
 // keeps the largest unity check of every bar and case, and writes the summary of
-// core/unityquickscan.h.
+// reportlines/unityquickscan.h.
 
 #include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/unityquickscan.h"
+#include "reportlines/unityquickscan.h"
 
 class Model;
 namespace nr3d {

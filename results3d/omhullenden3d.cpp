@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "results3d/ec3controle3d.h"
 #include "results3d/momentenlijnvorm3d.h"
 #include "results3d/spanningscontrole3d.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/localizer.h"
-#include "core/rapportopmaak.h"
-#include "core/rapportregels.h"
+#include "reportlines/rapportopmaak.h"
+#include "reportlines/rapportregels.h"
+#include "texts/localizer.h"
 
 class Model;
 class Resultaten3D;

@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "design/hout/houtfactor.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/staafcontrole.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "geometry/staafcontrole.h"
 #include "earthquake/modaal.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/verplaatsingslijn3d.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "checks/knikverhouding.h"
-#include "core/format.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/format.h"
 #include "results3d/ec3controle3d.h"
 #include "results3d/momentenlijnvorm3d.h"
 #include "results3d/spanningscontrole3d.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "design/hout/houtfactor.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "core/tabelelement.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/staafbelasting3d.h"

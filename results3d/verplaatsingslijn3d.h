@@ -28,7 +28,7 @@
 
 #include <array>
 
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
 #include "results3d/krachtsverdeling3d.h"
 
 class Model;

@@ -9,11 +9,11 @@
 #include "bardiagrams/ketenstaven.h"
 #include "bardiagrams/momentverschuiving.h"
 #include "bardiagrams/staafketen.h"
-#include "core/eenheden.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/staafinlijn.h"
 #include "core/tabelelement.h"
+#include "geometry/staafinlijn.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/eenheden.h"
 #include "results3d/rapportregels3d.h"
 
 namespace {

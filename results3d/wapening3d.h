@@ -35,8 +35,8 @@
 
 #include "bardiagrams/staafketen.h"
 #include "design/beton/wapening.h"
-#include "core/foutbox.h"
-#include "core/modeltypes.h"
+#include "texts/foutbox.h"
+#include "model/modeltypes.h"
 #include "results3d/krachtsverdeling3d.h"
 
 class Model;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "design/beton/wapening.h"
-#include "core/format.h"
-#include "core/model.h"
+#include "numbers/format.h"
+#include "model/model.h"
 #include "earthquake/modaal.h"
 #include "earthquake/spectrum.h"
 #include "results3d/wapening3d.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "design/hout/houtfactor.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "numerics/kleinstelsel.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "solver3d/berekening3d.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/format.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "numbers/format.h"
 
 namespace {
 

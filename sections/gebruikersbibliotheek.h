@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
+#include "texts/foutbox.h"
 
 /// One 2D section (`TNodeData2D`). The library carries the description and the values
 /// marked "stored": density, E, A, I, the moduli above and under, and the allowed tension

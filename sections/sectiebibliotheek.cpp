@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/format.h"
-#include "core/localizer.h"
 #include "core/shell.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "core/eenheden.h"
-#include "core/foutbox.h"
+#include "numbers/eenheden.h"
+#include "texts/foutbox.h"
 
 class Shell;
 

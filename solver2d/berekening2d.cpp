@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "barloads/staaflasten2d.h"
-#include "core/draadstaaf.h"
+#include "geometry/draadstaaf.h"
 #include "design/hout/houtfactor.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/rekenmeldingen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "texts/rekenmeldingen.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/stelseldiagnose.h"
 #include "numerics/winkler.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/rekenmeldingen.h"
-#include "core/opleggingen2d.h"
+#include "texts/rekenmeldingen.h"
+#include "geometry/opleggingen2d.h"
 #include "numerics/eigenstelsel.h"
 #include "numerics/hernummering.h"
 #include "numerics/lineairstelsel.h"
@@ -26,7 +26,7 @@ class Shell;
 /// Geometry of one bar in the solver (`StaafGeometrieRekenen2D`): end
 /// coordinates with offsets [L], length [L], angle α [rad], end direction cosines in
 /// the axes of the end nodes. The ends and length are the general bar geometry's
-/// (core/staafgeometrie.h); this adds the angle and the end directions turned into
+/// (geometry/staafgeometrie.h); this adds the angle and the end directions turned into
 /// roll-support axes, and the run decides itself whether the eccentric offsets apply.
 struct StaafGeometrie2D {
   double xI = 0, yI = 0, xJ = 0, yJ = 0;

@@ -5,11 +5,11 @@
 #include <new>
 #include <utility>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/rekenmeldingen.h"
 #include "core/shell.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
 #include "solver2d/berekening2d.h"
+#include "texts/foutbox.h"
 
 class Model;
 class Shell;

@@ -1,8 +1,8 @@
 #include "solver2d/runstappen2d.h"
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/shell.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 
 bool KiesOpslag2D(LineairStelsel& stelsel, std::size_t W, std::size_t vergelijkingen, const StelselOpties& opties,
                   const RekenMeldingen& meld, Shell& shell, Resultaten2D& uit) {

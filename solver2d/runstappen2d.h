@@ -15,9 +15,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/rekenmeldingen.h"
 #include "numerics/lineairstelsel.h"
 #include "solver2d/berekening2d.h"
+#include "texts/rekenmeldingen.h"
 
 class Model;
 class Shell;

@@ -6,7 +6,7 @@
 #include <map>
 #include <numeric>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "solver2d/staafsplitsen2d.h"
 
 namespace {

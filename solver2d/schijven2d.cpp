@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/model.h"
+#include "model/model.h"
 
 bool SchijvenDoenMee(const Model& m) { return m.SchijvenBerekenen && m.AantalSchijven > 0; }
 

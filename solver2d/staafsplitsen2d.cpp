@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/model.h"
-#include "core/staafgeometrie.h"
-#include "core/nummering.h"
-#include "core/staafdeling.h"
+#include "model/model.h"
+#include "geometry/staafgeometrie.h"
+#include "model/nummering.h"
+#include "geometry/staafdeling.h"
 #include "core/tabelelement.h"
 
 namespace {

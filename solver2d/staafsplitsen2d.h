@@ -18,7 +18,7 @@
 // Units: the model's L and F. Bars and nodes are numbered from 1 except where a parameter
 // says `index` (0-based).
 
-#include "core/kruisendestaven.h"
+#include "geometry/kruisendestaven.h"
 
 class Model;
 class Shell;
@@ -45,6 +45,6 @@ int SplitsStaafInPunt2D(Model& m, int staaf, int kruisend, double x, double y);
 /// a bar of length `L`: the target starts at the height there, the source ends at it.
 void KopieerStaafGegevens2D(Model& m, int bron, int doel, bool interpoleren, double A, double L);
 
-/// The crossing check of the 2D model (core/kruisendestaven.h): crossing bars are both
+/// The crossing check of the 2D model (geometry/kruisendestaven.h): crossing bars are both
 /// split at their crossing, a resting end node splits the bar it rests on.
 SnijUitkomst ControleSnijden2D(Model& m, const SnijVraag& vraag, Shell& shell);

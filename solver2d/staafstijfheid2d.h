@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
 
 using Mat3 = std::array<std::array<double, 3>, 3>;
 using Mat4 = std::array<std::array<double, 4>, 4>;

@@ -6,14 +6,14 @@
 #include <new>
 #include <string>
 
-#include "core/format.h"
-#include "core/foutbox.h"
+#include "numbers/format.h"
+#include "texts/foutbox.h"
 #include "design/hout/houtfactor.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/rekenmeldingen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "texts/rekenmeldingen.h"
 #include "core/shell.h"
-#include "core/modeltabellen.h"
+#include "model/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/machine.h"
 #include "numerics/stelseldiagnose.h"

@@ -14,13 +14,13 @@
 #include <optional>
 #include <vector>
 
-#include "core/rekenmeldingen.h"
 #include "numerics/hernummering.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
+#include "texts/rekenmeldingen.h"
 
 class Model;
 class Shell;

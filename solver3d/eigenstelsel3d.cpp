@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "numerics/hernummering.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/staafstijfheid3d.h"

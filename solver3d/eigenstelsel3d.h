@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "core/rekenmeldingen.h"
 #include "numerics/eigenstelsel.h"
+#include "texts/rekenmeldingen.h"
 
 class Model;
 

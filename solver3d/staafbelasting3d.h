@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "barloads/staaflasten3d.h"
-#include "core/foutbox.h"
+#include "texts/foutbox.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/foutbox.h"
 #include "numerics/matrix3d.h"
+#include "texts/foutbox.h"
 
 /// Local axes of a member in global components: x from end I to end J, y and z the
 /// principal axes of the section. Right-handed and orthonormal (z = x × y).

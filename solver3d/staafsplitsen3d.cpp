@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/model.h"
-#include "core/nummering.h"
-#include "core/staafdeling.h"
-#include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
+#include "geometry/staafdeling.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/nummering.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 // Units: the model's L and F. Bars and nodes are numbered from 1 except where a parameter
 // says `index` (0-based).
 
-#include "core/kruisendestaven.h"
+#include "geometry/kruisendestaven.h"
 
 class Model;
 class Shell;
@@ -37,6 +37,6 @@ bool SplitsStaafInKnoop3D(Model& m, int staaf, int knoop);
 /// node's number, 0 when the split was refused.
 int SplitsStaafInPunt3D(Model& m, int staaf, int kruisend, double x, double y, double z);
 
-/// The crossing check of the 3D model (core/kruisendestaven.h): crossing bars are both
+/// The crossing check of the 3D model (geometry/kruisendestaven.h): crossing bars are both
 /// split at their crossing, a resting end node splits the bar it rests on.
 SnijUitkomst ControleSnijden3D(Model& m, const SnijVraag& vraag, Shell& shell);

@@ -6,10 +6,10 @@
 #include <new>
 #include <string>
 
-#include "core/modelgeometrie.h"
-#include "core/modeltabellen.h"
+#include "model/modelgeometrie.h"
+#include "model/modeltabellen.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
 #include "numerics/delingsplan.h"
 #include "numerics/kleinstelsel.h"
 #include "numerics/eigenoplosser.h"

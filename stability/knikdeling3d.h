@@ -53,8 +53,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/model.h"
 #include "dynamics/eigenfrequenties.h"
+#include "model/model.h"
 #include "stability/knikfactor3d.h"
 
 class Resultaten3D;

@@ -8,9 +8,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/shell.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "numerics/bandmatrix.h"
 #include "numerics/eigenoplosser.h"
 #include "numerics/eigenstelsel.h"

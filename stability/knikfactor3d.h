@@ -37,12 +37,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/foutbox.h"
-#include "core/rekenmeldingen.h"
 #include "dynamics/eigenfrequenties.h"  // StaafDeling, EigenVormTabel
 #include "numerics/lineairstelsel.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/berekening3d.h"  // AlfaCrGevraagd
+#include "texts/foutbox.h"
+#include "texts/rekenmeldingen.h"
 
 class Model;
 class Resultaten3D;

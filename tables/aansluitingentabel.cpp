@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/algemeen.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
-#include "core/modeltabellen.h"
-#include "core/tabelcellen.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "model/modeltabellen.h"
+#include "numbers/tabelcellen.h"
 
 namespace {
 

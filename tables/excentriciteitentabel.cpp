@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
-#include "core/tabelcellen.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 
 namespace {
 

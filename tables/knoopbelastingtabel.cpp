@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/model.h"
+#include "model/model.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <numbers>
 
 #include "core/algemeen.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/tabelcellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 
 namespace {
 

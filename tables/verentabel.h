@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/werkboekuitwisseling.h"
 #include "tables/tweelingtabel.h"
+#include "workbooks/werkboekuitwisseling.h"
 
 class Model;
 

@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "core/model.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/invoerdocument.h"
+#include "model/model.h"
 #include "modelfiles/veiligheidsopslag.h"
 #include "support/tekstcontrole.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
 
 namespace {
 

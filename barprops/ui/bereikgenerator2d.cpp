@@ -15,14 +15,14 @@
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 std::string BereikGenerator2D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 

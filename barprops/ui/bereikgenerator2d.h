@@ -13,8 +13,8 @@
 #include <string>
 
 #include "barprops/bereikgenerator.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/veldrijen.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/veldrijen.h"
 
 class QComboBox;
 class QLabel;

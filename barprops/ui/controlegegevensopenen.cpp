@@ -8,7 +8,7 @@
 #include "barprops/ui/voorspanwapeningvenster.h"
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
 #include "barprops/ui/wapeningsconstantenvenster.h"
-#include "core/ui/openvensters.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 
 #include "barprops/ui/gegevensgrid.h"
 #include "core/algemeen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/uitlegplaatje.h"
-#include "core/ui/vensterplaatsing.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "texts/localizer.h"
+#include "model/model.h"
+#include "windows/ui/uitlegplaatje.h"
+#include "windows/ui/vensterplaatsing.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 namespace {
 

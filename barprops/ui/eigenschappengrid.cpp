@@ -11,13 +11,13 @@
 
 #include "barprops/kopieerstaaf.h"
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/klembordtabel.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
 #include "core/shell.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "numbers/klembordtabel.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 EigenschappenGrid::EigenschappenGrid(StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron, int soort, InvoerDocument& document, Shell& shell,
                                      QObject* ouder)

@@ -21,8 +21,8 @@
 #include <utility>
 
 #include "barprops/eigenschappentabel.h"
-#include "core/undoredo.h"
-#include "core/ui/invoerdocument.h"
+#include "numbers/undoredo.h"
+#include "windows/ui/invoerdocument.h"
 
 class Model;
 class QPushButton;

@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/sessie.h"
 #include "core/shell.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/spreadsheetkoppeling.h"
-#include "core/ui/werkboekknoppen.h"
+#include "model/model.h"
+#include "model/sessie.h"
+#include "texts/localizer.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/spreadsheetkoppeling.h"
+#include "windows/ui/werkboekknoppen.h"
 
 EigenschappenWerkboekKnoppen::EigenschappenWerkboekKnoppen(QWidget* venster, InvoerDocument& document, Shell& shell, std::function<void()> naImport)
     : QObject(venster), document_(document), shell_(shell), naImport_(std::move(naImport)) {}

@@ -6,7 +6,7 @@
 // last.
 //
 // A copy goes to a live LibreOffice Calc document where the office can show it
-// (core/ui/werkboekknoppen.h, the same road as every table); elsewhere it writes the table's
+// (windows/ui/werkboekknoppen.h, the same road as every table); elsewhere it writes the table's
 // sheet and opens it in the spreadsheet program
 // (WerkboekKnoppen::OpenGeschreven); it refuses while the workbook is open there (its lock
 // file, text 4398) and asks before it writes over a workbook saved with changes not yet taken.
@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "barprops/werkboekeigenschappen.h"
-#include "core/ui/invoerdocument.h"
+#include "windows/ui/invoerdocument.h"
 
 class QToolButton;
 class QWidget;

@@ -11,12 +11,12 @@
 
 #include <algorithm>
 
-#include "core/klembordtabel.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "numbers/klembordtabel.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/undoredo.h"
+#include "numbers/undoredo.h"
 
 class QPushButton;
 class Shell;

@@ -11,14 +11,14 @@
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/eigenschappenvenster.h"
 #include "barprops/ui/gegevensgrid.h"
-#include "core/ui/stringgrid.h"
-#include "core/localizer.h"
+#include "windows/ui/stringgrid.h"
+#include "texts/localizer.h"
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 GegevensVenster::GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, const char* naam,
                                  std::string sectie, int help)

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
+#include "model/model.h"
 
 class InvoerDocument;
 class QLabel;

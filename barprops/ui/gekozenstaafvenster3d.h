@@ -8,7 +8,7 @@
 // The 3D plot opens it through OpenStaafVenster3D with the picked bar's number.
 
 #include <QWidget>
-#include "core/ui/invoerdocument.h"
+#include "windows/ui/invoerdocument.h"
 
 class QCheckBox;
 class QLabel;

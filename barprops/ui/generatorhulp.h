@@ -18,7 +18,7 @@
 
 #include "barprops/sectiekeuze.h"
 #include "barprops/ui/eigenschappenvenster.h"
-#include "core/eenheden.h"
+#include "numbers/eenheden.h"
 
 class QComboBox;
 class QGridLayout;

@@ -4,11 +4,11 @@
 #include <QLabel>
 
 #include "barprops/ui/gegevensgrid.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 namespace houtgegevens {
 

@@ -10,11 +10,11 @@
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/gegevensgrid.h"
 #include "barprops/ui/houtgegevenshulp.h"
-#include "core/format.h"
-#include "core/modeltypes.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 using namespace houtgegevens;
 

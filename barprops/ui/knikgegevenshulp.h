@@ -12,7 +12,7 @@
 
 #include "barprops/ui/gegevenshulp.h"
 #include "core/algemeen.h"
-#include "core/format.h"
+#include "numbers/format.h"
 
 class GegevensGrid;
 class QLabel;

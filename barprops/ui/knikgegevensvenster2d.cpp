@@ -16,12 +16,12 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "checks/ontwerpcontrole.h"
-#include "core/format.h"
-#include "core/modeltypes.h"
+#include "numbers/format.h"
+#include "model/modeltypes.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 using namespace knikgegevens;
 

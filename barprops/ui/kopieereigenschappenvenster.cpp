@@ -14,14 +14,14 @@
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
 #include "core/algemeen.h"
-#include "core/bereik.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
 
 
 std::string KopieerEigenschappenVenster::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include <functional>
-#include "core/ui/invoerdocument.h"
-#include "core/ui/veldrijen.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/veldrijen.h"
 
 class QComboBox;
 class QLabel;

@@ -3,10 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/ui/qtekst.h"
+#include "model/model.h"
+#include "windows/ui/qtekst.h"
 
 KopieerPijl::KopieerPijl(QWidget* ouder) : QWidget(ouder) {
   setFixedSize(33, 18);

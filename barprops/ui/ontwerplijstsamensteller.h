@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "barprops/ontwerplijstsamenstelling.h"
-#include "core/ui/invoerdocument.h"
 #include "tables/tweelingtabel.h"
+#include "windows/ui/invoerdocument.h"
 
 class QCheckBox;
 class QLabel;

@@ -20,16 +20,16 @@
 
 #include "barprops/ontwerplijstbestand.h"
 #include "barprops/ui/eigenschappenpagina.h"
-#include "core/format.h"
-#include "core/klembordtabel.h"
+#include "numbers/format.h"
+#include "numbers/klembordtabel.h"
 #include "core/algemeen.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/knipperen.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/knipperen.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <utility>
 
 #include "barprops/ui/kopieerpijl.h"
-#include "core/modeleigenschappen.h"
-#include "core/undoredo.h"
-#include "core/ui/invoerdocument.h"
+#include "model/modeleigenschappen.h"
+#include "numbers/undoredo.h"
+#include "windows/ui/invoerdocument.h"
 
 class QCheckBox;
 class QHBoxLayout;

@@ -11,13 +11,13 @@
 
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/sectievoorbeeldvenster.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterplaatsing.h"
-#include "core/ui/tabelvenster.h"
+#include "texts/localizer.h"
+#include "model/model.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
+#include "windows/ui/tabelvenster.h"
 
 std::string SectieKiezer3D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "barprops/sectiekeuze.h"
-#include "core/ui/invoerdocument.h"
+#include "windows/ui/invoerdocument.h"
 
 class QComboBox;
 class QLabel;

@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/qtekst.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 std::string VoorbeeldT(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

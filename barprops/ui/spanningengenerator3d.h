@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include <string>
-#include "core/ui/invoerdocument.h"
-#include "core/ui/veldrijen.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/veldrijen.h"
 
 class QLabel;
 class QLineEdit;

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "barprops/sectiekeuze.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/veldrijen.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/veldrijen.h"
 
 class QComboBox;
 class QLabel;

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "barprops/sectiekeuze.h"
-#include "core/ui/invoerdocument.h"
+#include "windows/ui/invoerdocument.h"
 
 class QComboBox;
 class QLabel;

@@ -11,12 +11,12 @@
 
 #include "barprops/ontwerplijstbestand.h"
 #include "barprops/ui/eigenschappenpagina.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 VerhoudingenVenster3D::VerhoudingenVenster3D(InvoerDocument& document, QWidget* eigenaar, StringGrid* lijst)
     : QWidget(eigenaar, Qt::Tool), document_(document), eigenaar_(eigenaar) {

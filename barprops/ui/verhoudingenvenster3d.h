@@ -9,8 +9,8 @@
 
 #include <QWidget>
 
-#include "core/ui/invoerdocument.h"
-#include "core/undoredo.h"
+#include "numbers/undoredo.h"
+#include "windows/ui/invoerdocument.h"
 
 class QPushButton;
 class StringGrid;

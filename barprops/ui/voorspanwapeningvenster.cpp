@@ -14,13 +14,13 @@
 #include "barprops/ui/gegevensgrid.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/modeltypes.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 
 namespace {

@@ -11,10 +11,10 @@
 
 #include "barprops/ontwerpgegevens.h"
 #include "barprops/ui/wapeningsconstantenhulp.h"
-#include "core/modeltypes.h"
-#include "core/tabelcellen.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
+#include "model/modeltypes.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 using namespace wapeningsconstanten;
 

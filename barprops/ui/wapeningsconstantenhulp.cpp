@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/format.h"
+#include "numbers/format.h"
 
 namespace wapeningsconstanten {
 

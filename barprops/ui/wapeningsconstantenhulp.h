@@ -16,8 +16,8 @@
 
 #include "barprops/ui/gegevenshulp.h"
 #include "core/algemeen.h"
-#include "core/tabelcellen.h"
-#include "core/ui/qtekst.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/qtekst.h"
 
 class QGroupBox;
 class QLabel;

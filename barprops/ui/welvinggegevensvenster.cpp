@@ -16,14 +16,14 @@
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 
 namespace {

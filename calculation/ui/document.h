@@ -1,6 +1,6 @@
 #pragma once
 // The document the windows work on: the model in memory with its session state
-// (core/ui/invoerdocument.h) and the calculation road with the results of the last
+// (windows/ui/invoerdocument.h) and the calculation road with the results of the last
 // calculation. The main window owns one and hands it to every window it opens
 // (mainwindow/ui/vensteropenen.h); a window reads and edits the model through the document
 // it was given, and a plot reads the results there. A window test builds a document of
@@ -10,7 +10,7 @@
 // without results: a result window shows the new ones or closes.
 
 #include "calculation/berekeningsweg.h"
-#include "core/ui/invoerdocument.h"
+#include "windows/ui/invoerdocument.h"
 
 class Document : public InvoerDocument {
   Q_OBJECT

@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "calculation/modeaantal.h"
-#include "core/localizer.h"
 #include "core/shell.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 namespace {
 

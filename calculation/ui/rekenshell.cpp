@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "calculation/ui/voortgangsvenster.h"
-#include "core/ui/openvensters.h"
+#include "windows/ui/openvensters.h"
 
 void RekenShell::Voortgang(const std::string& regel) {
   if (auto* open = OpenVenster<VoortgangsVenster>()) open->VoegRegelToe(regel);

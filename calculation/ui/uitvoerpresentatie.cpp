@@ -5,12 +5,12 @@
 #include <QMdiSubWindow>
 
 #include "calculation/ui/document.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterplaatsing.h"
+#include "model/model.h"
 #include "report/ui/rapporteditor.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterplaatsing.h"
 
 void OpenenUitvoerInTekstVerwerker(Document& document, const std::string& pad, Shell& shell, QMdiArea* werkblad,
                                    bool naInvoerEcho) {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/eenheden.h"
-#include "core/model.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
 
 namespace {
 

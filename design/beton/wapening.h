@@ -33,7 +33,7 @@
 // (f_yd/E_s above (d − x)·ε_cu/x, E_s = 210000 N/mm²) the message says so and the area
 // stands.
 
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
 
 class Model;
 

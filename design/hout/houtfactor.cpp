@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/tabelelement.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "core/eenheden.h"
-#include "core/format.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/vensterplaatsing.h"
+#include "texts/localizer.h"
+#include "model/model.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterplaatsing.h"
 #include "design/sneeuwbelasting.h"
 #include "design/ui/sneeuwbelastingvenster.h"
 #include "design/ui/windbelastingvenster.h"

@@ -44,7 +44,7 @@ class QPushButton;
 QPushButton* MaakSneeuwKnop(InvoerDocument& document, QWidget* tabel);
 QPushButton* MaakWindKnop(InvoerDocument& document, QWidget* tabel);
 
-/// The factor from kN/m to the force per length of `m` (core/eenheden.h); none for a
+/// The factor from kN/m to the force per length of `m` (numbers/eenheden.h); none for a
 /// model of unknown units.
 std::optional<double> RekenlastFactor(const Model& m);
 

@@ -19,19 +19,19 @@
 #include <cmath>
 #include <vector>
 
-#include "core/format.h"
+#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/localizer.h"
-#include "core/modeltypes.h"
-#include "core/sessie.h"
-#include "core/tabelcellen.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "model/modeltypes.h"
+#include "model/sessie.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 #include "design/ui/rekenlasten.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <QPolygon>
 
-#include "core/ui/qtekst.h"
+#include "windows/ui/qtekst.h"
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, int breedte, int hoogte, QPoint venster, bool printer,
                                double penFactor)

@@ -1,6 +1,6 @@
 #include "draw3d/ui/snapstaafvenster.h"
 #include <QAbstractButton>
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,21 +12,21 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/bereik.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/foutbox.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
-#include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/vensterplaatsing.h"
 #include "draw3d/snapstaaf.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/bereik.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 std::string SnapTekst(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "core/modelbelastingen.h"
+#include "model/modelbelastingen.h"
 
 class InvoerDocument;
 class QCheckBox;

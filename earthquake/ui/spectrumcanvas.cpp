@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPolygon>
 
-#include "core/ui/qtekst.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 QColor Kl(Kleur k) { return QColor(k.r, k.g, k.b); }

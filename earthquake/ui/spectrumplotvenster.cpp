@@ -19,18 +19,18 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
 #include "core/svgcanvas.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/knoppictogram.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterhulp.h"
 #include "earthquake/spectrumplot.h"
 #include "earthquake/ui/spectrumcanvas.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/knoppictogram.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 
 namespace {

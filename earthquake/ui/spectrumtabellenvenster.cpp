@@ -15,15 +15,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/getalveldinvoer.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/tabelvenster.h"
 #include "earthquake/aardbevingsinvoer.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/getalveldinvoer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class Shell;
-#include "core/modelbelastingen.h"
+#include "model/modelbelastingen.h"
 
 class SpectrumTabellenVenster : public QWidget {
   Q_OBJECT

@@ -16,18 +16,18 @@
 #include <numbers>
 
 #include "core/algemeen.h"
-#include "core/foutbox.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/schaling.h"
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterplaatsing.h"
 #include "examples/ui/voorbeeldkeuzevenster.h"
 #include "examples/voorbeelden3d.h"
+#include "model/model.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <utility>
 
-#include "core/undoredo.h"
 #include "influencelines/invloedslijninvoer.h"
+#include "numbers/undoredo.h"
 
 class InvoerDocument;
 class QCheckBox;

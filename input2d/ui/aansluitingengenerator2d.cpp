@@ -8,16 +8,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/tabelcellen.h"
 #include "tables/aansluitingentabel.h"
 #include "tables/ui/aansluitingenvenster.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 int AansluitingenGenerator2D::KeuzeIndex = 0;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/generatorvenster.h"
+#include "windows/ui/generatorvenster.h"
 
 class InvoerDocument;
 class QButtonGroup;

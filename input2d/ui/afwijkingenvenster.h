@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterdiensten.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterdiensten.h"
 
 class InvoerDocument;
 class QCheckBox;

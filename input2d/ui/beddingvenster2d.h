@@ -6,8 +6,8 @@
 // model, a constant of 0 or less, a bar that is not prismatic or is tension-only, and a bar
 // named twice.
 
-#include "core/modelkoppelingen.h"
-#include "core/ui/tabelvenster.h"
+#include "model/modelkoppelingen.h"
+#include "windows/ui/tabelvenster.h"
 
 class InvoerDocument;
 class QLabel;

@@ -2,14 +2,14 @@
 
 #include <QLineEdit>
 
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/model.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
 #include "input2d/knoopgeneratoren.h"
 #include "input2d/ui/knopenvenster2d.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 CirkelKnoopGenerator::CirkelKnoopGenerator(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
     : GeneratorVenster(document, shell, eigenaar, "Form5", true, 974, 4127, 973, 1180) {

@@ -8,8 +8,8 @@
 #include <set>
 #include <utility>
 
-#include "core/modelkoppelingen.h"
-#include "core/ui/tabelvenster.h"
+#include "model/modelkoppelingen.h"
+#include "windows/ui/tabelvenster.h"
 
 class InvoerDocument;
 class QLineEdit;

@@ -9,17 +9,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterplaatsing.h"
 #include "input2d/knoopgeneratoren.h"
 #include "input2d/ui/cirkelknoopgenerator.h"
 #include "input2d/ui/knopenvenster2d.h"
+#include "model/model.h"
 #include "tables/ui/stapknoopgenerator.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 std::string TKeuze(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

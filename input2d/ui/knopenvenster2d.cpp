@@ -1,10 +1,10 @@
 #include "input2d/ui/knopenvenster2d.h"
 
-#include "core/ui/generatorvenster.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
 #include "input2d/knopentabel.h"
 #include "input2d/ui/knoopgeneratiekeuze.h"
+#include "windows/ui/generatorvenster.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

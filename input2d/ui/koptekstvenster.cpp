@@ -10,18 +10,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/sessie.h"
 #include "core/shell.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/noodsluiting.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/tabelvenster.h"
 #include "input2d/koptekst.h"
+#include "model/model.h"
+#include "model/sessie.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/noodsluiting.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 
 namespace {

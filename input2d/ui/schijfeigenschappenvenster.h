@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "core/modelschijven.h"
+#include "model/modelschijven.h"
 
 class InvoerDocument;
 class QGroupBox;

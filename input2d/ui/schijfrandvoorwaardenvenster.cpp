@@ -10,19 +10,19 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/sessie.h"
 #include "core/shell.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/tabelvenster.h"
 #include "input2d/schijfinvoer.h"
+#include "model/model.h"
+#include "model/sessie.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/tabelvenster.h"
 
 
 namespace {

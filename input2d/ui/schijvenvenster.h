@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "core/modelschijven.h"
+#include "model/modelschijven.h"
 
 class InvoerDocument;
 class QCheckBox;

@@ -3,13 +3,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "core/format.h"
-#include "core/model.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
 #include "input2d/knoopgeneratoren.h"
 #include "input2d/ui/stavenvenster.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 StaafKnoopGenerator::StaafKnoopGenerator(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
                                          QWidget* eigenaar)

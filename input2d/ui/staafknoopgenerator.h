@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "core/ui/generatorvenster.h"
-#include "core/ui/vensterdiensten.h"
+#include "windows/ui/generatorvenster.h"
+#include "windows/ui/vensterdiensten.h"
 
 class InvoerDocument;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #pragma once
 // TForm2: the table of the bars, node I and node J of every bar (2D and 3D). The count
 // field, insert and remove of a bar (every per-bar table and every load follows,
-// core/nummering.h), undo and redo, and the removal of loose nodes. Its OK refuses a bar
+// model/nummering.h), undo and redo, and the removal of loose nodes. Its OK refuses a bar
 // whose nodes are not nodes of the model, and with its check box a bar from a node to
 // itself, and offers to remove bars that connect the same two nodes; in a plane frame it
 // then asks about crossing bars and ends resting on a bar and connects them. Cancel restores
@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 class InvoerDocument;
 class QCheckBox;

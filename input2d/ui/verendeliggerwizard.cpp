@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "core/eenheden.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/overspanningentabel.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
 #include "input2d/liggerwizard.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/overspanningentabel.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 VerendeLiggerWizard::VerendeLiggerWizard(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell)
     : WizardVenster(document, diensten, shell, "TWizardVerendOndersteund2D", 4365, 3014) {

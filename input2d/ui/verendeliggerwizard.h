@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/wizardvenster.h"
 #include "input2d/liggerwizard.h"
+#include "windows/ui/wizardvenster.h"
 
 class InvoerDocument;
 class OverspanningenTabel;

@@ -5,16 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
-#include "core/tabelcellen.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
 #include "input2d/knoopgeneratoren.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
 #include "tables/ui/verendeknopenvenster.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 VerenGenerator2D::VerenGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
     : GeneratorVenster(document, shell, eigenaar, "Form118", true, 4140, 4127, 973, 4000) {

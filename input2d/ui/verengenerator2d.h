@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "core/ui/generatorvenster.h"
+#include "windows/ui/generatorvenster.h"
 
 class InvoerDocument;
 class QLabel;

@@ -6,13 +6,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
 #include "tables/aansluitingentabel.h"
 #include "tables/ui/aansluitingenvenster.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 AansluitingenGenerator3D::AansluitingenGenerator3D(InvoerDocument& document, Shell& shell, AansluitingenVenster* eigenaar)
     : GeneratorVenster(document, shell, eigenaar, "Form105", false, 1632, 1023, 433, 3200), eigenaar_(eigenaar) {

@@ -5,16 +5,16 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "core/eenheden.h"
-#include "core/model.h"
+#include "numbers/eenheden.h"
+#include "model/model.h"
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/overspanningentabel.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/overspanningen.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/overspanningentabel.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
+#include "geometry/overspanningen.h"
 #include "input3d/balkrooster.h"
 
 

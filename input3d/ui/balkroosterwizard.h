@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/wizardvenster.h"
+#include "windows/ui/wizardvenster.h"
 
 class InvoerDocument;
 class OverspanningenTabel;

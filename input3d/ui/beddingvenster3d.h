@@ -8,9 +8,9 @@
 // row's bar in the 3D plot window goes through the window services (without them the row
 // marks nothing).
 
-#include "core/modelkoppelingen.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterdiensten.h"
+#include "model/modelkoppelingen.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterdiensten.h"
 
 class InvoerDocument;
 class QLabel;

@@ -1,11 +1,11 @@
 #include "input3d/ui/knopenvenster3d.h"
 
-#include "core/ui/generatorvenster.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
 #include "input3d/knoopgeneratoren3d.h"
 #include "input3d/knopentabel3d.h"
 #include "tables/ui/stapknoopgenerator.h"
+#include "windows/ui/generatorvenster.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

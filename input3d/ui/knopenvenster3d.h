@@ -1,10 +1,10 @@
 #pragma once
-// TForm95: the table of the node coordinates of a space frame: KnopenVenster (core/ui) with
+// TForm95: the table of the node coordinates of a space frame: KnopenVenster (windows/ui) with
 // the X, Y and Z columns. Its OK refuses a bar end above the node count and offers nodes
 // that coincide within the tolerances for the merge. Its Generation button opens the step
 // scheme (TForm102).
 
-#include "core/ui/knopenvenster.h"
+#include "windows/ui/knopenvenster.h"
 
 class InvoerDocument;
 

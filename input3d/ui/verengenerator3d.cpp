@@ -7,14 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/eenheden.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
 #include "input3d/knoopgeneratoren3d.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/tabelcellen.h"
 #include "tables/ui/verendeknopenvenster.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 const int kVeerTeksten3D[6] = {970, 971, 3886, 3887, 3888, 3889};

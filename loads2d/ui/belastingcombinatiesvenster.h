@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 class InvoerDocument;
 class QLabel;

@@ -7,16 +7,16 @@
 #include <array>
 
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/tekstgebruik.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/sjabloonknoppen.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "texts/tekstgebruik.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 
 struct BelastingGevallenVenster::Buiten {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 class InvoerDocument;
 class QLabel;

@@ -10,17 +10,17 @@
 
 #include <algorithm>
 
-#include "core/bereik.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/getalveld.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/getalveld.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 KnoopBelastingGenerator2D::KnoopBelastingGenerator2D(InvoerDocument& document, Shell& shell, KnoopBelastingVenster2D* tabel)
     : GeneratorVenster(document, shell, tabel, "Form24", true, 4140, 4127, 973, 1220), tabel_(tabel) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/generatorvenster.h"
+#include "windows/ui/generatorvenster.h"
 
 class InvoerDocument;
 class QButtonGroup;

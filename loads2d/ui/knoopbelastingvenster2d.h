@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 class Document;
 class GevalKeuze;

@@ -10,19 +10,19 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/vensterhulp.h"
-#include "core/ui/vensterplaatsing.h"
 #include "loads2d/belastinggevallen.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

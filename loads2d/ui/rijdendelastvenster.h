@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "core/model.h"
 #include "loads2d/mobielelast.h"
+#include "model/model.h"
 
 class InvoerDocument;
 class QCheckBox;

@@ -2,13 +2,13 @@
 
 #include <QFileDialog>
 
-#include "core/bestandscontrole.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/textfile.h"
-#include "core/ui/qtekst.h"
+#include "files/bestandscontrole.h"
+#include "files/textfile.h"
 #include "loads2d/belastingsjabloon.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 

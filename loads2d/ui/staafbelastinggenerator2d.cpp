@@ -10,16 +10,16 @@
 #include <stdexcept>
 
 #include "core/algemeen.h"
-#include "core/bereik.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/getalveld.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
 #include "loads2d/ui/staafbelastingvenster.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/getalveld.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 // A value field: its label (a text number, or a fixed text with the unit) and default. Not
 // file-local: the window's Soort (declared in the header) holds a list of them.

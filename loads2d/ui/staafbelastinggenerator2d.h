@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/generatorvenster.h"
 #include "loads2d/staafbelastinglijst.h"
+#include "windows/ui/generatorvenster.h"
 
 class InvoerDocument;
 class QButtonGroup;

@@ -9,12 +9,12 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/gevalkeuze.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 

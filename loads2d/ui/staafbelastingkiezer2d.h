@@ -11,8 +11,8 @@
 #include <array>
 #include <functional>
 
-#include "core/ui/belastingsoortkiezer.h"
 #include "loads2d/staafbelastinglijst.h"
+#include "windows/ui/belastingsoortkiezer.h"
 
 class GevalKeuze;
 

@@ -13,20 +13,20 @@
 #include <limits>
 
 #include "core/algemeen.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
-#include "core/tabelcellen.h"
-#include "core/ui/invoerdocument.h"
+#include "geometry/staafgeometrie.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/invoerdocument.h"
 #include "loads2d/staafbelastingcontrole.h"
 #include "loads2d/werkboekbelastingen2d.h"
 #include "loads2d/ui/staafbelastinggenerator2d.h"
 #include "design/ui/rekenlasten.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "core/momentopname.h"
+#include "model/momentopname.h"
 #include "loads2d/staafbelastinglijst.h"
-#include "core/ui/staafbelastingtabel.h"
+#include "windows/ui/staafbelastingtabel.h"
 
 class InvoerDocument;
 class QCheckBox;

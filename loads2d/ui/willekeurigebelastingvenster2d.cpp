@@ -1,7 +1,7 @@
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 
-#include "core/ui/invoerdocument.h"
 #include "design/ui/rekenlasten.h"
+#include "windows/ui/invoerdocument.h"
 
 #include <QColor>
 #include <QEvent>
@@ -13,18 +13,18 @@
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
-#include "core/tabelcellen.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/vensterplaatsing.h"
+#include "geometry/staafgeometrie.h"
 #include "loads2d/staafbelastingcontrole.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/werkboekbelastingen2d.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/staafbelastingtabel.h"
 #include "tables/ui/kopieerbelastingvenster.h"
+#include "windows/ui/staafbelastingtabel.h"
 
 class InvoerDocument;
 class QPushButton;

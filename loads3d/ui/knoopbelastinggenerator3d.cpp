@@ -8,16 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/bereik.h"
-#include "core/format.h"
-#include "core/getalveld.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
+#include "numbers/getalveld.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 KnoopBelastingGenerator3D::KnoopBelastingGenerator3D(InvoerDocument& document, Shell& shell, KnoopBelastingVenster3D* tabel)
     : GeneratorVenster(document, shell, tabel, "Form106", true, 4140, 4127, 511, 3220), tabel_(tabel) {

@@ -1,5 +1,5 @@
 #include "loads3d/ui/knoopbelastingvenster3d.h"
-#include "core/ui/invoerdocument.h"
+#include "windows/ui/invoerdocument.h"
 #include "loads3d/ui/knoopbelastinggenerator3d.h"
 
 #include <QHBoxLayout>
@@ -7,18 +7,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/vensterplaatsing.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
 #include "tables/ui/kopieerknoopbelastingvenster.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterplaatsing.h"
 
 
 KnoopBelastingVenster3D::KnoopBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)

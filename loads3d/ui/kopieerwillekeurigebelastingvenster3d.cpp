@@ -1,10 +1,10 @@
 #include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
 #include "loads3d/kopieerwillekeurig3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 KopieerWillekeurigeBelastingVenster3D::KopieerWillekeurigeBelastingVenster3D(WillekeurigeBelastingVenster3D& tabel,
                                                                              Shell& shell)

@@ -7,7 +7,7 @@
 // well. A source bar the model does not have is refused, and nothing is copied; a list
 // with no bar to copy to says so.
 
-#include "core/ui/kopieervenster.h"
+#include "windows/ui/kopieervenster.h"
 
 class WillekeurigeBelastingVenster3D;
 

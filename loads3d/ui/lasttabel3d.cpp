@@ -11,14 +11,14 @@
 #include <algorithm>
 
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
-#include "core/ui/generatorvenster.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
 #include "tables/ui/kopieerbelastingvenster.h"
+#include "windows/ui/generatorvenster.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 void LastTabel3D::MaakGevalKeuze() {
   Gevallen = new GevalKeuze(model(), this);

@@ -15,8 +15,8 @@
 #include <string>
 #include <utility>
 
-#include "core/ui/gevalvolger.h"
-#include "core/ui/staafbelastingtabel.h"
+#include "windows/ui/gevalvolger.h"
+#include "windows/ui/staafbelastingtabel.h"
 
 class GevalKeuze;
 class GeneratorVenster;

@@ -4,17 +4,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/bereik.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/getalveld.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastvenster3d.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/getalveld.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 PuntlastGenerator3D::PuntlastGenerator3D(InvoerDocument& document, Shell& shell, PuntLastVenster3D* tabel)
     : GeneratorVenster(document, shell, tabel, "Kv2_3DPuntlastGeneratie", false, 943, 1023, 433, 4070), tabel_(tabel) {

@@ -1,5 +1,5 @@
 #include "loads3d/ui/puntlastvenster3d.h"
-#include "core/ui/invoerdocument.h"
+#include "windows/ui/invoerdocument.h"
 #include "loads3d/ui/puntlastgenerator3d.h"
 
 #include <QComboBox>
@@ -12,18 +12,18 @@
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
-#include "core/tabelcellen.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "geometry/staafgeometrie.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 
 namespace {

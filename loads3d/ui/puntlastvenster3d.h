@@ -16,8 +16,8 @@
 #include <array>
 #include <vector>
 
-#include "core/modelbelastingen.h"
 #include "loads3d/ui/lasttabel3d.h"
+#include "model/modelbelastingen.h"
 
 class InvoerDocument;
 class QLabel;

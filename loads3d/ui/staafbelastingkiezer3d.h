@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "core/ui/belastingsoortkiezer.h"
+#include "windows/ui/belastingsoortkiezer.h"
 
 struct VensterDiensten;
 

@@ -1,5 +1,5 @@
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
-#include "core/ui/invoerdocument.h"
+#include "windows/ui/invoerdocument.h"
 #include "loads3d/ui/temperatuurbelastinggenerator3d.h"
 
 #include <QHBoxLayout>
@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/format.h"
-#include "core/model.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 
 TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)

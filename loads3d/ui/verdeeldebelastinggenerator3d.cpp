@@ -9,17 +9,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/bereik.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/getalveld.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/getalveld.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 VerdeeldeBelastingGenerator3D::VerdeeldeBelastingGenerator3D(InvoerDocument& document, Shell& shell, VerdeeldeBelastingVenster3D* tabel)
     : GeneratorVenster(document, shell, tabel, "Form107", false, 1165, 1023, 2602, 3300), tabel_(tabel) {

@@ -1,10 +1,10 @@
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
 #include "design/ui/rekenlasten.h"
 #include "loads3d/ui/verdeeldebelastinggenerator3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
+#include "windows/ui/invoerdocument.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,15 +14,15 @@
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/model.h"
-#include "core/staafgeometrie.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/vensterdiensten.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
 
 
 namespace {

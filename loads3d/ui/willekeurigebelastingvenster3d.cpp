@@ -1,8 +1,8 @@
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
 #include "design/ui/rekenlasten.h"
+#include "windows/ui/invoerdocument.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,15 +10,15 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/model.h"
-#include "core/staafgeometrie.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/vensterplaatsing.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "model/model.h"
+#include "geometry/staafgeometrie.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterplaatsing.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
 #include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/model.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/vensterplaatsing.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
 #include "loads2d/ui/rijdendelastvenster.h"
 #include "loads3d/ui/staafbelastingkiezer3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/tabelhaken.h"
+#include "model/model.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterplaatsing.h"
 
 void RegistreerBelastingvensters(HoofdVenster& f, VensterDiensten& diensten) {
   // The moving loads of both bar-load choosers: one window at a time.

@@ -3,9 +3,9 @@
 #include <QFileDialog>
 #include <QStringList>
 
-#include "core/ui/qtekst.h"
 #include "mainwindow/bestandsnamen.h"
 #include "mainwindow/ui/modelvoorbeeldvenster.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "calculation/rekenwegkeuze.h"
 #include "calculation/ui/modeaantalvenster.h"
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "model/model.h"
 
 void RegistreerDynamicaVensters(HoofdVenster& f) {
   f.qtShell().modeAantalHaak = [&f](bool drieD, int maximum) {

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "core/ui/veldrijen.h"
+#include "windows/ui/veldrijen.h"
 
 class QCheckBox;
 class QGroupBox;

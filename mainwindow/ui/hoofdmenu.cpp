@@ -12,10 +12,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/localizer.h"
-#include "core/ui/qtekst.h"
 #include "mainwindow/hoofdmenutabel.h"
 #include "mainwindow/menustaat.h"
+#include "texts/localizer.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 

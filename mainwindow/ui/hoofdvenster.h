@@ -20,10 +20,10 @@
 #include <string>
 
 #include "calculation/ui/document.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/qtshell.h"
-#include "core/ui/vensterdiensten.h"
 #include "mainwindow/menustaat.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/qtshell.h"
+#include "windows/ui/vensterdiensten.h"
 
 class BestandKiezer;
 class Hoofdmenu;
@@ -54,7 +54,7 @@ class HoofdVenster : public QMainWindow {
   /// with the results of the last calculation. The window table's routine hands it to the
   /// windows it opens.
   Document& document() { return document_; }
-  /// The window services (core/ui/vensterdiensten.h) of the program: what the windows it
+  /// The window services (windows/ui/vensterdiensten.h) of the program: what the windows it
   /// opens ask of windows they cannot see. The main window provides every one; they call it
   /// and the windows it opens, so they live as long as it does.
   const VensterDiensten& diensten() const { return diensten_; }

@@ -7,15 +7,15 @@
 
 #include <filesystem>
 
-#include "core/foutbox.h"
-#include "core/model.h"
-#include "core/ui/foutafhandeling.h"
 #include "mainwindow/bestandsnamen.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/menuopdrachten.h"
+#include "model/model.h"
 #include "modelfiles/dxfimport.h"
 #include "modelfiles/ui/dxfschaalvenster.h"
+#include "texts/foutbox.h"
+#include "windows/ui/foutafhandeling.h"
 
 void HoofdVenster::ImporterenDXF1Click() {
   try {

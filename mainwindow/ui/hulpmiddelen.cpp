@@ -15,12 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/foutbox.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/vensterplaatsing.h"
 #include "mainwindow/toetsenbordmaat.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/klembordvenster.h"
@@ -28,6 +22,12 @@
 #include "mainwindow/ui/schermkopie.h"
 #include "mainwindow/ui/schermtoetsenbord.h"
 #include "mainwindow/ui/vergrootglasvenster.h"
+#include "model/model.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 QString THulp(int positie) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, positie)); }

@@ -3,8 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "core/ui/qtekst.h"
 #include "mainwindow/ui/hulppaginavenster.h"
+#include "windows/ui/qtekst.h"
 
 HulpOpener& HulpOpenen() {
   static HulpOpener opener = [](const std::string& adres) {

@@ -8,11 +8,6 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/doorzichtigehint.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterhulp.h"
 #include "mainwindow/hulp.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hulpopener.h"
@@ -23,6 +18,11 @@
 #include "mainwindow/ui/versiecontrole.h"
 #include "mainwindow/ui/wijzigingenvenster.h"
 #include "mainwindow/venstertabel.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/doorzichtigehint.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 const std::vector<std::pair<const char*, const char*>>& HulpOnderwerpItems() {
   static const std::vector<std::pair<const char*, const char*>> items = {

@@ -4,7 +4,7 @@
 // its page (ToonHelpPagina), "Info" the start window, and the changes, system-information
 // and capabilities windows; the options menu's "Tip of the day" the tip window. Every Help
 // button of the program opens its context number's page through TabelVenster::ToonHelp or
-// the help of its window (core/ui/vensterhulp.h), and F1 the help of where it is pressed.
+// the help of its window (windows/ui/vensterhulp.h), and F1 the help of where it is pressed.
 
 #include <string>
 #include <utility>

@@ -12,15 +12,15 @@
 #include <algorithm>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/vensterplaatsing.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterplaatsing.h"
 
 InvoerStatusVenster::InvoerStatusVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
     : QWidget(parent), document_(document), shell_(shell), indeling_(KiesStatusIndeling(document.model())) {

@@ -2,17 +2,17 @@
 
 #include <exception>
 
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/tabelvenster.h"
 #include "input2d/ui/schijfeigenschappenvenster.h"
 #include "input2d/ui/schijfrandvoorwaardenvenster.h"
 #include "input2d/ui/schijvenvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/tabelhaken.h"
 #include "mainwindow/ui/vensteropenen.h"
+#include "model/model.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/tabelvenster.h"
 
 namespace {
 

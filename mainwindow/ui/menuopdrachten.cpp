@@ -11,11 +11,11 @@
 #include <QString>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/invoerstatusvenster.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/svgcanvas.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/vensterplaatsing.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

@@ -24,14 +24,14 @@
 #include <limits>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/modeltypes.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/vensterplaatsing.h"
 #include "mainwindow/ui/versiecontrole.h"
+#include "model/modeltypes.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

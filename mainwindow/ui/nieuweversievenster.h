@@ -48,7 +48,7 @@ class NieuweVersieVenster : public QDialog {
   ~NieuweVersieVenster() override;
 
   /// Closes an open new-version window and opens a new one; it becomes the open one
-  /// (core/ui/openvensters.h).
+  /// (windows/ui/openvensters.h).
   static NieuweVersieVenster* Open(Shell& shell, const VensterDiensten& diensten, Gegevens g,
                                    QWidget* ouder = nullptr);
 

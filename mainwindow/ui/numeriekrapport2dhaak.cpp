@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/algemeen.h"
-#include "core/model.h"
 #include "core/shell.h"
+#include "model/model.h"
 #include "results2d/numeriekrapport2d.h"
 #include "solver2d/berekening2d.h"
 

@@ -13,14 +13,8 @@
 #include <string>
 #include <utility>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/schaling.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
 #include "mainwindow/optiekeuzes.h"
 #include "mainwindow/ui/externeprogrammasvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
@@ -29,6 +23,12 @@
 #include "mainwindow/ui/vensterformaatvenster.h"
 #include "mainwindow/ui/werkbladachtergrond.h"
 #include "mainwindow/ui/werkbladachtergrondvenster.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "mainwindow/ui/resultaatweigering.h"
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
 #include "mainwindow/bezwijkregel.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 bool WeigerNaBezwijken(HoofdVenster& f, bool naElkeBreuk) {
   const RekenResultaten& r = f.document().Resultaten();

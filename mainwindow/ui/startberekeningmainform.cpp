@@ -2,8 +2,8 @@
 #include <QAction>
 #include <QLabel>
 
-#include "core/model.h"
-#include "core/sessie.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/hoofdvenster.h"

@@ -23,10 +23,10 @@
 #include <climits>
 #include <unistd.h>
 
-#include "core/textfile.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/textfile.h"
 #include "mainwindow/systeeminfo.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "mainwindow/ui/tipvandedag.h"
 
-#include "core/model.h"
-#include "core/settingsstore.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
 #include "mainwindow/ui/tipvandedagvenster.h"
+#include "model/model.h"
+#include "windows/ui/vensterplaatsing.h"
 
 void TipVanDeDag::Execute(Shell& shell, QWidget* parent) {
   try {

@@ -10,12 +10,12 @@
 
 #include <chrono>
 
-#include "core/model.h"
-#include "core/settingsstore.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/qtshell.h"
+#include "files/settingsstore.h"
 #include "mainwindow/hulp.h"
 #include "mainwindow/ui/hulpopener.h"
+#include "model/model.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/qtshell.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <QStyleFactory>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calculation/ui/uitvoerpresentatie.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "mainwindow/ui/numeriekrapport2dhaak.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/resultaatweigering.h"

@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
 #include "mainwindow/ui/schermkopie.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 QString TGlas(int positie) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, positie)); }

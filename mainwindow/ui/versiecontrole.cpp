@@ -14,17 +14,17 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "core/foutbox.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/modeltypes.h"
-#include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/textfile.h"
-#include "core/ui/vensterdiensten.h"
+#include "files/settingsstore.h"
+#include "files/textfile.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/nieuweversievenster.h"
 #include "mainwindow/ui/startvenster.h"
+#include "model/modeltypes.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace {
 

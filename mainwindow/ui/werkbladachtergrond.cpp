@@ -7,11 +7,11 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/qtekst.h"
 #include "mainwindow/optiekeuzes.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/qtekst.h"
 
 WerkbladAchtergrond::WerkbladAchtergrond(QMdiArea* werkblad, Shell& shell)
     : QObject(werkblad->window()), werkblad_(werkblad), shell_(shell) {

@@ -8,13 +8,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/textfile.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/textfile.h"
 #include "mainwindow/wijzigingen.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 WijzigingenVenster::WijzigingenVenster(QWidget* parent, const std::string& bestand) : QWidget(parent) {
   setObjectName("TKV2Wijzigingen");

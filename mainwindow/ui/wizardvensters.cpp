@@ -10,20 +10,20 @@
 #include <functional>
 #include <string>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/vensterplaatsing.h"
-#include "core/ui/wizardvenster.h"
 #include "input2d/ui/doorgaandeliggerwizard.h"
 #include "input2d/ui/verendeliggerwizard.h"
 #include "input3d/ui/balkroosterwizard.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "model/model.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterplaatsing.h"
+#include "windows/ui/wizardvenster.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 
 #include <cmath>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
+#include "model/model.h"
 #include "modelfiles/dxfimport.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 std::string TSchaal(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

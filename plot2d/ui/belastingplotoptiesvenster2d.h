@@ -12,8 +12,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/ui/veldrijen.h"
 #include "plot2d/ui/plotoptiekader2d.h"
+#include "windows/ui/veldrijen.h"
 
 class Shell;
 class QCheckBox;

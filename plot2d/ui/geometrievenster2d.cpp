@@ -36,15 +36,15 @@
 
 #include "barprops/ui/generatorhulp.h"
 #include "calculation/ui/document.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/knoppictogram.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterplaatsing.h"
-#include "core/ui/qtekst.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/knoppictogram.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterplaatsing.h"
+#include "windows/ui/qtekst.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "draw2d/raster2d.h"
 #include "draw2d/ui/qpaintercanvas.h"
@@ -61,7 +61,7 @@
 #include "plot2d/ui/rolhoekvenster2d.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/geometriepicks2d.h"
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 bool GeometrieVenster2D::RasterZichtbaar = true;
 double GeometrieVenster2D::BewaardeAanpassing = 0;

@@ -17,12 +17,12 @@
 #include <memory>
 
 #include "calculation/ui/document.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/shell.h"
-#include "core/ui/knoppictogram.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/vensterplaatsing.h"
+#include "windows/ui/knoppictogram.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/vensterplaatsing.h"
 #include "modelfiles/portaalbestand.h"
 #include "plot2d/portaalinvoer2d.h"
 #include "plot2d/ui/geometrievenster2d.h"

@@ -1,7 +1,7 @@
 #include "plot2d/ui/knoopbelastingpopup2d.h"
 #include <QAbstractButton>
 #include "calculation/ui/document.h"
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,19 +14,19 @@
 
 #include <algorithm>
 
-#include "core/bereik.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/getalveldinvoer.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterplaatsing.h"
 #include "loads2d/knoopbelastingtabel.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
 #include "plot2d/grafischeinvoer2d.h"
 #include "plot2d/ui/belastinginvoer2d.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
+#include "texts/localizer.h"
+#include "windows/ui/getalveldinvoer.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

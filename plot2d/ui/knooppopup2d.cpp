@@ -8,19 +8,19 @@
 #include <QVBoxLayout>
 
 #include "calculation/ui/document.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/nummering.h"
 #include "core/shell.h"
-#include "core/ui/getalveldinvoer.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "model/nummering.h"
+#include "numbers/format.h"
 #include "plot2d/geometriebediening.h"
 #include "plot2d/geometrieinvoer2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/staafpopup2d.h"
+#include "texts/localizer.h"
+#include "windows/ui/getalveldinvoer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 namespace {
 std::string TKn(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

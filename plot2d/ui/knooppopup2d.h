@@ -2,7 +2,7 @@
 // TForm57: the node popup of the 2D geometry window, opened by a double click on a node:
 // its coordinates, or its removal. OK reads both coordinates strictly (a text that is no
 // number is refused with a message naming the row, and nothing changes); a node that a bar
-// still uses is not removed (message 522). A removal goes through core/nummering.h, so
+// still uses is not removed (message 522). A removal goes through model/nummering.h, so
 // every table follows; a move remakes the disc meshes. Open tables are ended with their OK
 // first (the geometry window's SchrijfModel). While a portal or frame is drawn for 3D the
 // coordinates carry the names of the plane's axes and the vertical one counts as the

@@ -1,6 +1,6 @@
 #include "plot2d/ui/omhullendegevallenvenster.h"
 #include <QAbstractButton>
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,19 +10,19 @@
 #include <QVBoxLayout>
 
 #include "calculation/ui/document.h"
-#include "core/bereik.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/veldrijen.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "model/sessie.h"
+#include "numbers/bereik.h"
 #include "plot2d/omhullendenbereik.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/veldrijen.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterplaatsing.h"
 
 
 namespace {

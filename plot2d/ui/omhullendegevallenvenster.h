@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "core/ui/veldrijen.h"
+#include "windows/ui/veldrijen.h"
 
 class QLabel;
 class QLineEdit;

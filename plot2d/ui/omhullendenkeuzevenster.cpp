@@ -1,6 +1,6 @@
 #include "plot2d/ui/omhullendenkeuzevenster.h"
 #include <QAbstractButton>
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -12,22 +12,22 @@
 #include <QVBoxLayout>
 
 #include "calculation/ui/document.h"
-#include "core/bereik.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
-#include "core/staafgeometrie.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/veldrijen.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
 #include "plot2d/belastingbediening.h"
 #include "plot2d/omhullendenbereik.h"
 #include "plot2d/ui/omhullendenvenster.h"
 #include "solver2d/berekening2d.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/veldrijen.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 std::string TOk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

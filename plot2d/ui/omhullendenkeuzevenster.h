@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "core/ui/veldrijen.h"
+#include "windows/ui/veldrijen.h"
 
 class QLabel;
 class QLineEdit;

@@ -9,13 +9,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/tabelvenster.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "texts/localizer.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
 
 namespace {
 std::string TekstKader(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/ui/fontkeuze.h"
-#include "core/ui/veldrijen.h"
+#include "windows/ui/fontkeuze.h"
+#include "windows/ui/veldrijen.h"
 
 class QCheckBox;
 class QDialog;

@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 
 #include "calculation/ui/document.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/plotoptiekader2d.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 std::string TPo(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

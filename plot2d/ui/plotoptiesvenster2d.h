@@ -6,8 +6,8 @@
 
 #include <QDialog>
 
-#include "core/ui/veldrijen.h"
 #include "plot2d/ui/plotoptiekader2d.h"
+#include "windows/ui/veldrijen.h"
 
 class Shell;
 class QCheckBox;

@@ -15,14 +15,14 @@
 #include <stdexcept>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
 #include "core/svgcanvas.h"
-#include "core/ui/informatienotitie.h"
-#include "core/ui/qtekst.h"
 #include "draw2d/tekenaar2d.h"
 #include "draw2d/ui/qpaintercanvas.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/informatienotitie.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 

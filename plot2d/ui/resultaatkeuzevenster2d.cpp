@@ -1,7 +1,7 @@
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include <QAbstractButton>
 #include "calculation/ui/document.h"
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 #include "plot2d/ui/omhullendegevallenvenster.h"
 
@@ -16,17 +16,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/vensterhulp.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
+#include "windows/ui/vensterplaatsing.h"
 
 bool ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D = false;
 

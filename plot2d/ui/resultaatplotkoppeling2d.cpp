@@ -5,11 +5,11 @@
 
 #include "calculation/ui/document.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
+#include "model/model.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "solver2d/berekening2d.h"
+#include "windows/ui/openvensters.h"
 
 ResultaatPlotOpties2D ResultaatPlotOptiesVan(const BelastingPlotVenster2D& venster, int fontGrootte) {
   const Instellingen& in = instellingen();

@@ -13,15 +13,15 @@
 #include <numbers>
 
 #include "calculation/ui/document.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/getalveldinvoer.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
+#include "model/model.h"
+#include "numbers/format.h"
 #include "plot2d/geometrieinvoer2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "texts/localizer.h"
+#include "windows/ui/getalveldinvoer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 std::string TRol(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 SnapNotitie* SnapNotitie::Toon(bool meetlint) {
   if (auto* open = OpenVenster<SnapNotitie>()) return open;

@@ -11,16 +11,16 @@
 #include <array>
 
 #include "calculation/ui/document.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/vensterhulp.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
 #include "plot2d/geometriebediening.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/vensterhulp.h"
 
 
 namespace {

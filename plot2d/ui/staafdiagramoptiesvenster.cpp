@@ -8,14 +8,14 @@
 
 #include <utility>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "plot2d/ui/plotoptiekader2d.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 bool StaafDiagramOptiesVenster::KnopenPlottenCombinatiestaaf = true;
 bool StaafDiagramOptiesVenster::StavenPlottenCombinatiestaaf = true;

@@ -1,6 +1,6 @@
 #include "plot2d/ui/staafdiagramprintvenster.h"
 #include <QAbstractButton>
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -15,17 +15,17 @@
 
 #include <stdexcept>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
+#include "model/model.h"
+#include "files/settingsstore.h"
 #include "core/shell.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/informatienotitie.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/informatienotitie.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "plot2d/ui/plotuitvoer2d.h"
 #include "plot2d/ui/staafprintbron.h"

@@ -21,7 +21,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ui/gevalvolger.h"
+#include "windows/ui/gevalvolger.h"
 #include "draw2d/staafdiagram2d.h"
 #include "stability/knikfactor3d.h"
 #include "plot2d/ui/plotuitvoer2d.h"

@@ -9,7 +9,7 @@
 // nothing changes), so an untouched value keeps its stored double. The prismatic switch
 // only changes what the popup shows until then. Every write goes through the geometry
 // window's SchrijfModel, which first ends the open tables and the bar-property window with
-// their OK; a removal goes through core/nummering.h, so every table follows.
+// their OK; a removal goes through model/nummering.h, so every table follows.
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "plot2d/ui/stavenreeksvenster.h"
 #include <QAbstractButton>
 #include "calculation/ui/document.h"
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -14,18 +14,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/bereik.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/vensterplaatsing.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/staafdiagramvenster.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 std::string TReeksVenster(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

@@ -1,7 +1,7 @@
 #pragma once
 // TForm55: "Definition of COMBINATION beam", the bar series of a 2D model: the user lists
 // bars ("3,4,7-10,2") that the per-bar window (TForm51) then shows as one beam
-// (draw2d/stavenreeks2d.h). Open reads the list with the list reader of core/bereik.h
+// (draw2d/stavenreeks2d.h). Open reads the list with the list reader of numbers/bereik.h
 // (both ends of a range checked against the bar count before it is expanded; a 0 is
 // refused with text 1123, an empty list with text 9520) and opens the per-bar window anew;
 // a refused list leaves this window open and opens nothing. While this window is open the

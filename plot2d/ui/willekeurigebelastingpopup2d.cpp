@@ -1,7 +1,7 @@
 #include "plot2d/ui/willekeurigebelastingpopup2d.h"
 #include <QAbstractButton>
 #include "calculation/ui/document.h"
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,22 +18,22 @@
 #include <array>
 #include <cmath>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
-#include "core/tabelcellen.h"
-#include "core/ui/getalveldinvoer.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "geometry/staafgeometrie.h"
 #include "loads2d/staafbelastinglijst.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
 #include "plot2d/grafischeinvoer2d.h"
 #include "plot2d/ui/belastinginvoer2d.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/popupwaardengrid.h"
+#include "texts/localizer.h"
+#include "windows/ui/getalveldinvoer.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

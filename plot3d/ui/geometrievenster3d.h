@@ -15,7 +15,7 @@
 // the results of its last calculation, read at every paint.
 //
 // Windows of other folders are reached through the window services it is made with
-// (core/ui/vensterdiensten.h): the bar properties of a clicked bar, the drawing options, and
+// (windows/ui/vensterdiensten.h): the bar properties of a clicked bar, the drawing options, and
 // the per-bar and envelope windows that show a bar clicked in a result plot.
 
 #include <QWidget>
@@ -24,9 +24,9 @@
 #include <optional>
 #include <string>
 
-#include "core/model.h"
 #include "draw3d/resultaatplot3d.h"
 #include "draw3d/tekening3d.h"
+#include "model/model.h"
 #include "plot3d/amplitudeschaal3d.h"
 #include "plot3d/geometrieinvoer3d.h"
 

@@ -6,12 +6,9 @@
 #include <QToolButton>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/sessie.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/knooplastdialoog3d.h"
 #include "plot3d/ui/knoopvenster3d.h"
@@ -23,6 +20,9 @@
 #include "plot3d/ui/temperatuurlastdialoog3d.h"
 #include "plot3d/ui/verdeeldelastdialoog3d.h"
 #include "plot3d/ui/willekeurigelastdialoog3d.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 void GeometrieVenster3D::BouwDialoogKnoppen(QWidget* balk) {
   auto* lay = qobject_cast<QHBoxLayout*>(balk->layout());

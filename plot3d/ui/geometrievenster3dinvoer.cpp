@@ -20,23 +20,23 @@
 #include <optional>
 #include <typeinfo>
 
-#include "core/ui/menuknop.h"
-#include "core/eenheden.h"
-#include "core/format.h"
+#include "windows/ui/menuknop.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterdiensten.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterdiensten.h"
 #include "draw2d/ui/tekenvlak.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/rastervlakvenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
-#include "core/ui/openvensters.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

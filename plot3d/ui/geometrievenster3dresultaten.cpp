@@ -16,12 +16,12 @@
 #include <cmath>
 
 #include "calculation/ui/document.h"
-#include "core/format.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/vensterdiensten.h"
+#include "numbers/format.h"
+#include "model/model.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/vensterdiensten.h"
 #include "draw3d/omhullendestaaf3d.h"
 #include "draw3d/staafdiagram3d.h"
 #include "draw2d/tekenaar2d.h"

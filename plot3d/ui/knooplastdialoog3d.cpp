@@ -9,15 +9,15 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
-#include "core/bereik.h"
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 KnoopLastDialoog3D* KnoopLastDialoog3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell, int knoop,
                                              int k) {

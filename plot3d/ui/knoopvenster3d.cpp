@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
+#include "model/model.h"
+#include "numbers/format.h"
 #include "plot3d/grafischelasten3d.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 KnoopVenster3D* KnoopVenster3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell, int knoop) {
   if (auto* open = OpenVenster<KnoopVenster3D>()) open->close();

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 LastWaardeVenster3D* LastWaardeVenster3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell,
                                                WaardeSoort3D soort, int nummer, int geval, int richting) {

@@ -8,15 +8,15 @@
 #include <QVBoxLayout>
 
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
-#include "core/ui/fontkeuze.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/fontkeuze.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 std::string TekstFontOmh(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

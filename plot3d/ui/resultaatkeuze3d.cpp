@@ -1,6 +1,6 @@
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include <QAbstractButton>
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,17 +16,17 @@
 #include <QVBoxLayout>
 
 #include "calculation/ui/document.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/vensterhulp.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "results3d/plotlijnen3d.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 
 bool ResultaatKeuze3D::WaardenOpSchermTonen = false;
 

@@ -13,17 +13,17 @@
 #include <array>
 #include <initializer_list>
 
-#include "core/bereik.h"
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
-#include "core/ui/getalveldinvoer.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "texts/localizer.h"
+#include "windows/ui/getalveldinvoer.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include <QAbstractButton>
-#include "core/ui/invoerdocument.h"
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/tabelvenster.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,21 +17,21 @@
 #include <cmath>
 #include <optional>
 
-#include "core/bereik.h"
-#include "core/format.h"
-#include "core/foutbox.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
-#include "core/ui/fontkeuze.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/veldrijen.h"
-#include "core/ui/vensterhulp.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
+#include "windows/ui/fontkeuze.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/veldrijen.h"
+#include "windows/ui/vensterhulp.h"
+#include "windows/ui/vensterplaatsing.h"
 
 int TekenOptiesVenster3D::KleurModus = 0;
 bool TekenOptiesVenster3D::PlotInstellingenToegepast = true;

@@ -15,7 +15,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/ui/veldrijen.h"
+#include "windows/ui/veldrijen.h"
 
 class InvoerDocument;
 class Model;

@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "numbers/format.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 VerdeeldeLastDialoog3D* VerdeeldeLastDialoog3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell,
                                                      int staaf, int richting) {

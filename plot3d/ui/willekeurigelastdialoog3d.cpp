@@ -5,16 +5,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
-#include "core/tabelcellen.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 WillekeurigeLastDialoog3D* WillekeurigeLastDialoog3D::Open(Document& document, GeometrieVenster3D* plot, Shell& shell,
                                                            int staaf, int richting) {

@@ -1,7 +1,7 @@
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
 #include <QAbstractButton>
 #include "calculation/ui/document.h"
-#include "core/ui/tabelvenster.h"
+#include "windows/ui/tabelvenster.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,16 +10,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/bereik.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/vensterhulp.h"
-#include "core/ui/vensterplaatsing.h"
 #include "draw3d/staafselectie3d.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/vensterhulp.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 std::string SelectieTekst(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

@@ -10,19 +10,19 @@
 #include <algorithm>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/ui/fontkeuze.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/veldrijen.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/fontkeuze.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/veldrijen.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 QString KopTekst(int positie) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, positie)); }

@@ -3,7 +3,7 @@
 // header and footer ("Input header text for printing"). Reads and writes the settings
 // sub-key "PrinterKopTekst" (report/printinstellingen.h); OK also sets the shared header
 // text KopUitvoer. A modeless window that stays on top of the others; the last one opened
-// is the open one of its class (core/ui/openvensters.h).
+// is the open one of its class (windows/ui/openvensters.h).
 
 #include <QDialog>
 
@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "core/ui/veldrijen.h"
 #include "report/printinstellingen.h"
 #include "report/ui/rapportprinter.h"
+#include "windows/ui/veldrijen.h"
 
 class InvoerDocument;
 class Model;

@@ -11,18 +11,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/format.h"
-#include "core/getalveld.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "numbers/getalveld.h"
 #include "report/ui/rapportprinter.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 std::string LogoTekst(int positie) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, positie); }

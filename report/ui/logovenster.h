@@ -3,7 +3,7 @@
 // bitmap file and its place and size in millimetres. Closing stores them in the settings
 // sub-key "Bedrijfslogo" (report/printinstellingen.h) and sets the shared GeenLogo. A child
 // window of the workspace; the last one opened is the open one of its class
-// (core/ui/openvensters.h).
+// (windows/ui/openvensters.h).
 
 #include <QImage>
 #include <QWidget>

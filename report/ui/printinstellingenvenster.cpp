@@ -12,18 +12,18 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/veldrijen.h"
-#include "core/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "report/ui/koptekstvenster.h"
 #include "report/ui/logovenster.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/veldrijen.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

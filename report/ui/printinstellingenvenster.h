@@ -3,15 +3,15 @@
 // orientation of printed graphics (stored by SchrijfGrafischeRichting, read by the plot
 // windows), and for the printed report the paper margins, the border lines, the header
 // text window and the logo window. A child window of the workspace; the last one opened
-// is the open one of its class (core/ui/openvensters.h). Closing it closes the header text
+// is the open one of its class (windows/ui/openvensters.h). Closing it closes the header text
 // and logo windows.
 
 #include <QWidget>
 
 #include <memory>
 
-#include "core/ui/veldrijen.h"
 #include "report/ui/rapportprinter.h"
+#include "windows/ui/veldrijen.h"
 
 class InvoerDocument;
 class QGroupBox;

@@ -19,16 +19,13 @@
 
 #include <filesystem>
 
-#include "core/bestandscontrole.h"
 #include "core/bezigecursor.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
 #include "core/shell.h"
-#include "core/textfile.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/qtekst.h"
-#include "core/uitvoermap.h"
+#include "files/bestandscontrole.h"
+#include "files/settingsstore.h"
+#include "files/textfile.h"
+#include "files/uitvoermap.h"
+#include "model/model.h"
 #include "report/printinstellingen.h"
 #include "report/rtfbestand.h"
 #include "report/ui/koptekstvenster.h"
@@ -38,6 +35,9 @@
 #include "report/ui/rapportprinter.h"
 #include "report/ui/rtfqt.h"
 #include "report/ui/tekstverwerker.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/ui/qtekst.h"
+#include "windows/ui/qtekst.h"
 
 PrintToestand& printToestand() {
   static PrintToestand t;

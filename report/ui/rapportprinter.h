@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
-#include "core/foutbox.h"
 #include "report/paginaopmaak.h"
 #include "report/printinstellingen.h"
+#include "texts/foutbox.h"
 
 class QLabel;
 class QPainter;

@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <QVariant>
 
-#include "core/ui/qtekst.h"
+#include "windows/ui/qtekst.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 ProgrammaStarter& programmaStarter() {
   static ProgrammaStarter starter = [](const QString& programma, const QStringList& argumenten) {

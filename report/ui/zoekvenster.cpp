@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/veldrijen.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/veldrijen.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QTextDocument>
 
-#include "core/ui/veldrijen.h"
+#include "windows/ui/veldrijen.h"
 
 class QCheckBox;
 class QLineEdit;

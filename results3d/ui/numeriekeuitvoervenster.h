@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltypes.h"
+#include "model/modeltypes.h"
 
 class InvoerDocument;
 class Model;

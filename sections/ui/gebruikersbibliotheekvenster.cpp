@@ -16,18 +16,18 @@
 #include <filesystem>
 #include <utility>
 
-#include "core/bereik.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
 #include "sections/ui/sectieontvangers.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "core/ui/openvensters.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 GebruikersBibliotheekVenster2D::GebruikersBibliotheekVenster2D(InvoerDocument& document, Shell& shell,
                                                                SectieOntvangers ontvangers, QWidget* eigenaar)

@@ -15,17 +15,17 @@
 
 #include <utility>
 
-#include "core/bereik.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/getalveldinvoer.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
 #include "sections/ui/sectieontvangers.h"
+#include "windows/ui/getalveldinvoer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
 
 namespace {
 

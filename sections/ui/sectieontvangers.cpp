@@ -7,7 +7,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 
-#include "core/ui/stringgrid.h"
+#include "windows/ui/stringgrid.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/vensterplaatsing.h"
+#include "model/model.h"
+#include "numbers/format.h"
 #include "sections/ui/sectieontvangers.h"
 #include "sections/ui/veelhoekdoorsnedevenster.h"
 #include "sections/ui/veelhoektekeningvenster.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 std::string TkTekst(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

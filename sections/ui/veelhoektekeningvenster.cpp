@@ -7,11 +7,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
+#include "model/model.h"
 #include "sections/ui/veelhoekdoorsnedevenster.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 VeelhoekTekeningVenster::VeelhoekTekeningVenster(VeelhoekDoorsnedeVenster* calculator)
     : QWidget(calculator, Qt::Tool), calculator_(calculator) {

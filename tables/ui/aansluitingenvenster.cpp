@@ -7,18 +7,18 @@
 
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/modeltypes.h"
-#include "core/opleggingen2d.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "geometry/opleggingen2d.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
 #include "tables/aansluitingentabel.h"
 #include "tables/ui/staafgenerator.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 AansluitingenVenster::AansluitingenVenster(Document& document, Dimensie d, Shell& shell, QWidget* parent)
     : TabelVenster(document, shell, AansluitingKolommenVan(d).vormNaam, ModelDeel::Aansluitingen,

@@ -15,9 +15,9 @@
 #include <functional>
 #include <vector>
 
-#include "core/modelgeometrie.h"
-#include "core/ui/tabelvenster.h"
+#include "model/modelgeometrie.h"
 #include "tables/tweelingtabel.h"
+#include "windows/ui/tabelvenster.h"
 
 class Document;
 class GeneratorVenster;

@@ -6,15 +6,15 @@
 
 #include <algorithm>
 
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/tabelvenster.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/tabelvenster.h"
 
 BeddingGenerator::BeddingGenerator(InvoerDocument& document, Shell& shell, TabelVenster* eigenaar,
                                    const BeddingGeneratorSoort& soort)

@@ -8,16 +8,16 @@
 #include <QRadioButton>
 
 #include "core/algemeen.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
 #include "tables/excentriciteitentabel.h"
 #include "tables/ui/excentriciteitenvenster.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 namespace {
 

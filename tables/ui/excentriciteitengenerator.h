@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/generatorvenster.h"
 #include "tables/tweelingtabel.h"
+#include "windows/ui/generatorvenster.h"
 
 class InvoerDocument;
 class QButtonGroup;

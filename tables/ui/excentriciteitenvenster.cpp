@@ -6,18 +6,18 @@
 
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
 #include "tables/excentriciteitentabel.h"
 #include "tables/ui/excentriciteitengenerator.h"
 #include "tables/ui/staafgenerator.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 ExcentriciteitenVenster::ExcentriciteitenVenster(Document& document, Dimensie d, Shell& shell, QWidget* parent)
     : TabelVenster(document, shell, ExcentriciteitKolommenVan(d).vormNaam, ModelDeel::Excentriciteiten,

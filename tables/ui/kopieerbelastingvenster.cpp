@@ -4,9 +4,9 @@
 #include <QEvent>
 
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/staafbelastingtabel.h"
-#include "core/ui/vensterplaatsing.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/staafbelastingtabel.h"
+#include "windows/ui/vensterplaatsing.h"
 
 std::vector<StaafBelastingTabel*> KopieerBelastingVenster::Tabellen() {
   std::vector<StaafBelastingTabel*> r;

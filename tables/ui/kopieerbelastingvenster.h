@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "core/ui/kopieervenster.h"
+#include "windows/ui/kopieervenster.h"
 
 class StaafBelastingTabel;
 

@@ -1,6 +1,6 @@
 #include "tables/ui/kopieerknoopbelastingvenster.h"
 
-#include "core/ui/openvensters.h"
+#include "windows/ui/openvensters.h"
 
 KopieerKnoopBelastingVenster::KopieerKnoopBelastingVenster(QWidget& tabel, Shell& shell, Tabel t)
     : KopieerVenster(tabel, shell,

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/ui/kopieervenster.h"
+#include "windows/ui/kopieervenster.h"
 
 class KopieerKnoopBelastingVenster : public KopieerVenster {
   Q_OBJECT

@@ -6,15 +6,15 @@
 
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "core/format.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
 #include "core/shell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
 #include "tables/massatabel.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
 
 MassaVenster::MassaVenster(Document& document, Dimensie dimensie, Shell& shell, QWidget* parent)
     : TabelVenster(document, shell, MassaKolommenVan(dimensie).vormNaam, ModelDeel::Massas,

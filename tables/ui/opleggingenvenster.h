@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "core/ui/tabelvenster.h"
 #include "tables/tweelingtabel.h"
+#include "windows/ui/tabelvenster.h"
 
 class Document;
 class QComboBox;

@@ -8,8 +8,8 @@
 
 #include <QPushButton>
 
-#include "core/model.h"
-#include "core/ui/generatorvenster.h"
+#include "model/model.h"
+#include "windows/ui/generatorvenster.h"
 
 /// Opens the generator that `maak` makes over `tabel` (an open one is closed first; nothing
 /// happens without `maak`). `knop` is off while it is open; when it closes `generator` is

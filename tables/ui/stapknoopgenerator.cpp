@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/eenheden.h"
-#include "core/format.h"
-#include "core/model.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/qtekst.h"
-#include "core/ui/tabelvenster.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
 
 StapKnoopGenerator::StapKnoopGenerator(InvoerDocument& document, Shell& shell, QWidget* eigenaar,
                                        const StapKnoopSoort& soort)

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "core/generatieuitkomst.h"
-#include "core/ui/generatorvenster.h"
+#include "geometry/generatieuitkomst.h"
+#include "windows/ui/generatorvenster.h"
 
 class InvoerDocument;
 class QButtonGroup;

@@ -13,9 +13,9 @@
 
 #include <functional>
 
-#include "core/modelkoppelingen.h"
-#include "core/ui/tabelvenster.h"
+#include "model/modelkoppelingen.h"
 #include "tables/tweelingtabel.h"
+#include "windows/ui/tabelvenster.h"
 
 class Document;
 class QCheckBox;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
+#include "model/tabellenopmaat.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 

@@ -11,9 +11,9 @@
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "core/opnameshell.h"
-#include "core/rekenmeldingen.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
+#include "texts/rekenmeldingen.h"
 
 namespace kvtest {
 

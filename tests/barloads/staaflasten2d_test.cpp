@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/tabellenopmaat.h"
 #include "support/eigengewichtimperiaal.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"

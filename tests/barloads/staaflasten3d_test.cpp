@@ -8,9 +8,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/model.h"
-#include "core/modeltabellen.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/tabellenopmaat.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "support/eigengewichtimperiaal.h"
 #include "support/modelbouwer3d.h"

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace bereikgenerator_test {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace kopieerstaaf_test {

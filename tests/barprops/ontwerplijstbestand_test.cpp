@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "model/model.h"
 #include "support/testhulp.h"
 
 namespace ontwerplijstbestand_test {

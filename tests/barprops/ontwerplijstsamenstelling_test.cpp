@@ -7,9 +7,9 @@
 
 #include "barprops/ontwerplijstbestand.h"
 #include "calculation/ontwerpoptie2d.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace sectiekeuze_test {
 

@@ -9,10 +9,10 @@
 #include <filesystem>
 
 #include "barprops/sectiekeuze.h"
-#include "core/bereik.h"
+#include "numbers/bereik.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/opnameshell.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelvergelijking.h"

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <functional>
 
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/tabelcellen.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace staafeigenschappen2d_test {

@@ -10,14 +10,14 @@
 #include <numbers>
 
 #include "barprops/eigenschappentabel.h"
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/nummering.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
+#include "model/nummering.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "numbers/format.h"
 #include "support/modelbouwer3d.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace staafeigenschappen3d_test {

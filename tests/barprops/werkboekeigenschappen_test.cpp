@@ -6,12 +6,12 @@
 #include <numbers>
 
 #include "barprops/ontwerplijstbestand.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace werkboekeigenschappen_test {

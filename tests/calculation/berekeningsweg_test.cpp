@@ -12,7 +12,7 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "report/rapporttekst.h"
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/opnameshell.h"
 #include "support/modelbouwer2d.h"
 #include "solver2d/berekening2d.h"

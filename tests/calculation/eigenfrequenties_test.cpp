@@ -13,7 +13,7 @@
 
 #include "calculation/berekeningsweg.h"
 #include "calculation/modeaantal.h"
-#include "core/format.h"
+#include "numbers/format.h"
 #include "report/rapportschrijver.h"
 #include "core/opnameshell.h"
 #include "support/modelbouwer2d.h"

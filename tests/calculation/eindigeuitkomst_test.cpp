@@ -16,18 +16,18 @@
 
 #include "calculation/berekeningsweg.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
 #include "dynamics/eigenfrequenties.h"
 #include "earthquake/modaal.h"
+#include "files/settingsstore.h"
+#include "model/sessie.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace eindigeuitkomst_test {

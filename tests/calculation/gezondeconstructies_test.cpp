@@ -15,7 +15,7 @@
 #include "modelfiles/invoerbestand3d.h"
 #include "calculation/nietlineairstatisch2d.h"
 #include "core/instellingen.h"
-#include "core/tabellenopmaat.h"
+#include "model/tabellenopmaat.h"
 #include "support/testhulp.h"
 #include "solver2d/koppelingen2d.h"
 #include "solver3d/berekening3d.h"

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "calculation/nietlineairevelden.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -16,17 +16,17 @@
 #include "calculation/ontwerpkeuze.h"
 #include "calculation/ontwerpoptie3d.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/opnameshell.h"
-#include "core/rekenmeldingen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "report/aangepastestaven.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "texts/rekenmeldingen.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace ontwerpoptie_test {

@@ -8,12 +8,12 @@
 #include "calculation/berekeningsweg.h"
 #include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
-#include "core/schijfnet.h"
+#include "geometry/schijfnet.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace schijvenweg2d_test {

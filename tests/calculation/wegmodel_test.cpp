@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tabellenopmaat.h"
+#include "model/tabellenopmaat.h"
 #include "support/modelbouwer2d.h"
 
 // A namespace of its own: the test program compiles several test files as one.

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "checks/ontwerpcontrole.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.

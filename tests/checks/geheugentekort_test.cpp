@@ -8,10 +8,10 @@
 #include "checks/controleinvoer2d.h"
 #include "checks/controleinvoer3d.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace geheugentekort_test {

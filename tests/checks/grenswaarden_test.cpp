@@ -15,17 +15,17 @@
 
 #include "checks/controleinvoer2d.h"
 #include "checks/controleinvoer3d.h"
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "numbers/format.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace grenswaarden_test {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
+#include "model/model.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace knikverhouding_test {

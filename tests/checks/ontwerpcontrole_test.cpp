@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace ontwerpcontrole_test {

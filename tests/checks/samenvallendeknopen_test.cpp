@@ -8,8 +8,8 @@
 
 #include "checks/controleinvoerhulp.h"
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace samenvallendeknopen_test {

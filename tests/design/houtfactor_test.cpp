@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "support/testhulp.h"
 
 namespace {

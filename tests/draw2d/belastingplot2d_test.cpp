@@ -9,9 +9,9 @@
 
 #include <cmath>
 
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/opnamecanvas.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
 #include "draw2d/belastingplot2d.h"
 #include "bardiagrams/staafhulp.h"
 #include "support/modelbouwer2d.h"

@@ -11,7 +11,6 @@
 
 #include "calculation/eigendeling.h"
 #include "calculation/eigenfrequenties2d.h"
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "dynamics/eigenfrequenties.h"
@@ -19,6 +18,7 @@
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace eigenvormplot2d_test {
 namespace {

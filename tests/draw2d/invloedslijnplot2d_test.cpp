@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "influencelines/invloedslijnmodel2d.h"
@@ -17,6 +16,7 @@
 #include "solver2d/koppelingen2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace invloedslijnplot2d_test {
 namespace {

@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/svgcanvas.h"
 #include "draw2d/modeltekening2d.h"
 #include "draw2d/symbolen2d.h"
 #include "support/modelbouwer2d.h"
+#include "texts/localizer.h"
 
 namespace {
 

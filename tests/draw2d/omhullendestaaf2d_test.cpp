@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.h"
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
 #include "draw2d/omhullendestaaf2d.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/format.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace omhullendestaaf2d_test {
 namespace {

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/format.h"
-#include "core/localizer.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/instellingen.h"
-#include "core/tabellenopmaat.h"
+#include "model/tabellenopmaat.h"
 #include "draw2d/resultaatplot2d.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "results2d/numeriekrapport2d.h"

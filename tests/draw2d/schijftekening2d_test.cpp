@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/model.h"
 #include "core/opnamecanvas.h"
 #include "draw2d/belastingplot2d.h"
 #include "draw2d/modeltekening2d.h"
+#include "model/model.h"
 #include "solver2d/schijfkoppeling2d.h"
 #include "support/modelbouwer2d.h"
 

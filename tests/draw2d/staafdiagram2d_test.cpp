@@ -7,16 +7,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.h"
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "draw2d/staafdiagram2d.h"
 #include "nonlinear/nietlineairhulp.h"
+#include "numbers/format.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace staafdiagram2d_test {
 namespace {

@@ -8,14 +8,14 @@
 #include <algorithm>
 #include <set>
 
-#include "core/format.h"
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "draw2d/stavenreeks2d.h"
+#include "numbers/format.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace stavenreeks2d_test {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/tekstindeling.h"

@@ -8,15 +8,15 @@
 #include <functional>
 #include <memory>
 
-#include "core/eenheden.h"
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
 #include "loads2d/belastinggevallen.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/eenheden.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace vervormingsplot2d_test {
 namespace {

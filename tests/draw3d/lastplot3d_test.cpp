@@ -10,11 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "draw3d/tekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace lastplot3d_test {
 namespace {

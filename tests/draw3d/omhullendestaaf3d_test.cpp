@@ -11,17 +11,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.h"
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/tabellenopmaat.h"
 #include "earthquake/modaal.h"
+#include "model/sessie.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/format.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace omhullendestaaf3d_test {
 namespace {

@@ -17,13 +17,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/tekstindeling.h"
 #include "draw3d/tekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace resultaatplot3d_test {
 namespace {

@@ -10,13 +10,12 @@
 #include <cmath>
 #include <optional>
 
-#include "core/format.h"
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
 #include "draw3d/staafdiagram3d.h"
 #include "earthquake/modaal.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/format.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/omhullenden3d.h"
 #include "results3d/spanningscontrole3d.h"
@@ -24,6 +23,7 @@
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace staafdiagram3d_test {
 namespace {

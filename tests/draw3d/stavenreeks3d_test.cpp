@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.h"
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
 #include "draw3d/stavenreeks3d.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/format.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace stavenreeks3d_test {
 namespace {

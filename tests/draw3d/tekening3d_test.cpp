@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/eenheden.h"
-#include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/svgcanvas.h"
 #include "draw3d/voorbeeld3d.h"
+#include "numbers/eenheden.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace {
 

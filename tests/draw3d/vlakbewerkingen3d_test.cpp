@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/nummering.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
+#include "model/nummering.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace vlakbewerkingen3d_test {
 namespace {

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/opnameshell.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "numerics/eigenstelsel.h"

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnamecanvas.h"
 #include "earthquake/spectrumplot.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 namespace {
 

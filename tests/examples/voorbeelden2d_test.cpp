@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "checks/controleinvoer2d.h"
-#include "core/eenheden.h"
+#include "numbers/eenheden.h"
 #include "core/instellingen.h"
 #include "modelfiles/invoerbestand2d.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
+#include "model/sessie.h"
+#include "files/settingsstore.h"
 #include "solver2d/berekening2d.h"
 #include "support/testhulp.h"
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/opnameshell.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "influencelines/invloedsordinaten2d.h"

@@ -4,14 +4,14 @@
 
 #include "calculation/berekeningsweg.h"
 #include "calculation/lineairstatisch2d.h"
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "influencelines/invloedsordinaten2d.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "numbers/format.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "support/testhulp.h"
 
 namespace {

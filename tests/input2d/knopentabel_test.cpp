@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "support/modelbouwer2d.h"
 
 // A namespace of its own: the test program compiles several test files as one.

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
-#include "core/modeltypes.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/staafsplitsen2d.h"
 #include "support/modelbouwer2d.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "input2d/beddingtabel.h"
 #include "tables/verentabel.h"
 #include "support/modelbouwer2d.h"

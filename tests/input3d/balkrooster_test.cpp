@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
 #include "support/modelbouwer3d.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace beddingtabel3d_test {

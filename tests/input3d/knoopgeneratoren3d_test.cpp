@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/bereik.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
+#include "numbers/bereik.h"
 #include "support/modelbouwer3d.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace knoopgeneratoren3d_test {

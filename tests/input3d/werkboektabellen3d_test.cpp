@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "input3d/beddingtabel3d.h"
 #include "tables/verentabel.h"
 #include "support/modelbouwer3d.h"

@@ -7,15 +7,15 @@
 
 #include <cmath>
 
-#include "core/bereik.h"
-#include "core/getalveld.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
+#include "numbers/bereik.h"
+#include "numbers/getalveld.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace belastinggeneratoren_test {

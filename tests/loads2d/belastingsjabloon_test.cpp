@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "loads2d/belastinggevallen.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace belastingsjabloon_test {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
 #include "loads2d/belastinggevallen.h"
 #include "support/modelbouwer2d.h"
+#include "texts/localizer.h"
 
 namespace mobielelast_test {
 

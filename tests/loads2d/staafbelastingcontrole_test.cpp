@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/format.h"
-#include "core/localizer.h"
+#include "numbers/format.h"
 #include "support/modelbouwer2d.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace staafbelastingcontrole_test {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
 #include "support/modelbouwer2d.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace staafbelastinglijst_test {

@@ -5,14 +5,14 @@
 #include <functional>
 #include <memory>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
+#include "model/model.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
 #include "support/werkboekbewerking.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace werkboekbelastingen2d_test {

@@ -9,9 +9,9 @@
 
 #include <stdexcept>
 
-#include "core/localizer.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "support/modelbouwer3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include <cmath>
 
-#include "core/bereik.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "loads3d/belastingen3d.h"
+#include "numbers/bereik.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace belastinggeneratoren3d_test {

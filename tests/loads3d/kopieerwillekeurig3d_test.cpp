@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 namespace kopieerwillekeurig3d_test {
 

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "loads3d/belastingen3d.h"
+#include "model/model.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
 #include "support/reken3d.h"
 #include "support/testhulp.h"
 #include "support/werkboekbewerking.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace werkboekbelastingen3d_test {

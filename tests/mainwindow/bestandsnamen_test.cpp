@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "calculation/rekenweg.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/localizer.h"
+#include "texts/localizer.h"
 
 namespace {
 

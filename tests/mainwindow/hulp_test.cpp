@@ -10,12 +10,12 @@
 #include <regex>
 #include <set>
 
-#include "core/datamap.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/textfile.h"
+#include "files/datamap.h"
+#include "files/settingsstore.h"
+#include "files/textfile.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace hulp_test {
 namespace {

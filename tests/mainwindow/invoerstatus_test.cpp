@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "texts/localizer.h"
 
 namespace invoerstatus_test {
 namespace {

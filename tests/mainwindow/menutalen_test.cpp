@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/localizer.h"
-#include "core/tekstgebruik.h"
 #include "mainwindow/hoofdmenutabel.h"
 #include "support/tekstcontrole.h"
+#include "texts/localizer.h"
+#include "texts/tekstgebruik.h"
 
 namespace menutalen_test {
 namespace {

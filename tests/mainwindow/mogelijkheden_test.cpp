@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
+#include "texts/localizer.h"
 
 namespace mogelijkheden_test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
 #include "core/schaling.h"
+#include "texts/localizer.h"
 
 namespace optiekeuzes_test {
 namespace {

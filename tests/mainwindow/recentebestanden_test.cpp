@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
 #include "support/testhulp.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
 #include "support/testhulp.h"
 
 namespace schermformaat_test {

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "core/datamap.h"
+#include "files/datamap.h"
 #include "mainwindow/hulp.h"
 #include "support/testhulp.h"
 

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
 #include "support/testhulp.h"
 
 namespace toetsenbordmaat_test {

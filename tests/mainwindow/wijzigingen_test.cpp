@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "core/textfile.h"
+#include "files/textfile.h"
 
 namespace wijzigingen_test {
 namespace {

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand2d_groepen.h"
 #include "modelfiles/invoerbestand3d.h"

@@ -12,11 +12,11 @@
 
 #include "checks/controleinvoerhulp.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 #include "modelfiles/dxftekening.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace dxfimport_test {
 namespace {

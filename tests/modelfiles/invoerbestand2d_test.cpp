@@ -10,14 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/bestandscontrole.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/modeltabellen.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
-#include "core/textfile.h"
+#include "files/bestandscontrole.h"
+#include "files/settingsstore.h"
+#include "files/textfile.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/sessie.h"
 #include "solver2d/berekening2d.h"
 #include "support/invoerbestandhulp.h"
 #include "support/testhulp.h"

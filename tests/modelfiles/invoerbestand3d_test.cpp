@@ -8,15 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/bestandscontrole.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
+#include "files/bestandscontrole.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "support/invoerbestandhulp.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 using kvtest::LeesBestand;
 using kvtest::Sectie;

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "model/model.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/leesresultaat.h"

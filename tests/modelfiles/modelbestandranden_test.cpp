@@ -19,21 +19,21 @@
 
 #include <gtest/gtest.h>
 
-#include "core/bestandscontrole.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
-#include "core/textfile.h"
-#include "core/uitvoermap.h"
+#include "files/bestandscontrole.h"
+#include "files/settingsstore.h"
+#include "files/textfile.h"
+#include "files/uitvoermap.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/veiligheidsopslag.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace modelbestandranden_test {
 namespace {

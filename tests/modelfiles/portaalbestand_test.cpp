@@ -9,10 +9,10 @@
 #include <string>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace portaalbestand_test {
 namespace {

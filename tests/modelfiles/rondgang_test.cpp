@@ -13,13 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
-#include "core/textfile.h"
 #include "examples/voorbeelden2d.h"
 #include "examples/voorbeelden3d.h"
+#include "files/settingsstore.h"
+#include "files/textfile.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/leesresultaat.h"

@@ -1,6 +1,6 @@
 // The tables of the model files that a description of their rows drives (TabelGroep in
 // modelfiles/invoerbestand.h): each has a place for every value in its row, numbers and
-// indexes its rows as its table in the table description (core/tabelbeschrijving.h), and
+// indexes its rows as its table in the table description (model/tabelbeschrijving.h), and
 // reads back, value for value, what it writes. So does the table of every kind of 2D bar
 // load held in lists (StaafLastLijst2D).
 
@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/staaflastsoort2d.h"
-#include "core/tabelbeschrijving.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/staaflastsoort2d.h"
+#include "model/tabelbeschrijving.h"
+#include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand2d_groepen.h"

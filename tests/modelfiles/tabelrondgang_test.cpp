@@ -1,5 +1,5 @@
 // Every table of the model survives what is done to the whole model. A 2D and a 3D model
-// whose every table of the table description (core/tabelbeschrijving.h) holds distinctive
+// whose every table of the table description (model/tabelbeschrijving.h) holds distinctive
 // values come back the same after inserting and removing a node and a bar, after a
 // snapshot and its restore, after a change of units there and back, and after a save and a
 // reopen through the model files, each compared table by table through the description.
@@ -20,16 +20,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/eenheden.h"
 #include "core/instellingen.h"
-#include "core/model.h"
-#include "core/momentopname.h"
-#include "core/nummering.h"
-#include "core/tabelbeschrijving.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "model/model.h"
+#include "model/momentopname.h"
+#include "model/nummering.h"
+#include "model/tabelbeschrijving.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/leesresultaat.h"
+#include "numbers/eenheden.h"
 #include "support/modelvergelijking.h"
 #include "support/tabeltypen.h"
 #include "support/testhulp.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "support/testhulp.h"
 
 namespace {

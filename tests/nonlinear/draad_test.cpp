@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
-#include "core/rekenmeldingen.h"
 #include "nietlineairhulp.h"
 #include "nonlinear/nietlineair2d.h"
+#include "texts/rekenmeldingen.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace draad_test {

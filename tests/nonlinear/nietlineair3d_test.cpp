@@ -15,8 +15,8 @@
 
 #include "calculation/nietlineairstatisch3d.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/format.h"
+#include "texts/localizer.h"
+#include "numbers/format.h"
 #include "core/opnameshell.h"
 #include "mainwindow/bezwijkregel.h"
 #include "report/rapport3d.h"

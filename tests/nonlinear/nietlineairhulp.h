@@ -6,11 +6,11 @@
 
 #include "calculation/nietlineairstatisch2d.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace kvtest {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "bardiagrams/krachtsverdeling2d.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
 #include "nietlineairhulp.h"
 #include "nonlinear/bezwijkzoeker.h"
 #include "nonlinear/plastischescharnieren2d.h"

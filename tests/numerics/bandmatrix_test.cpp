@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/rekenmeldingen.h"
 #include "support/testhulp.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

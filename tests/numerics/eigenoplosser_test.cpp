@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/rekenmeldingen.h"
 #include "numerics/bandmatrix.h"
 #include "numerics/stelselmatrix.h"
 #include "support/testhulp.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

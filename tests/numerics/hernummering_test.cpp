@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
 #include "core/opnameshell.h"
+#include "texts/localizer.h"
 
 namespace {
 

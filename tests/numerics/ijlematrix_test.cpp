@@ -14,7 +14,7 @@
 #include <Eigen/Dense>
 #include <gtest/gtest.h>
 
-#include "core/rekenmeldingen.h"
+#include "texts/rekenmeldingen.h"
 
 namespace ijlematrix_test {
 namespace {

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/rekenmeldingen.h"
 #include "numerics/machine.h"
 #include "support/testhulp.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "core/localizer.h"
 #include "plot2d/geometriebediening.h"
 #include "support/modelbouwer2d.h"
+#include "texts/localizer.h"
 
 namespace {
 

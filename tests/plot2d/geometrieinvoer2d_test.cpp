@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "core/localizer.h"
-#include "core/nummering.h"
+#include "texts/localizer.h"
+#include "model/nummering.h"
 #include "core/opnameshell.h"
 #include "plot2d/geometrieinvoer2d.h"
 #include "plot2d/geometriepicks2d.h"
@@ -394,7 +394,7 @@ TEST(StaafOnderMuis2D, DrieBeeldpuntenNaastDeLijn) {
 }  // namespace
 }  // namespace geometrieinvoer2d_test
 
-#include "core/knoopcoordinaten.h"
+#include "geometry/knoopcoordinaten.h"
 #include "input2d/knopentabel.h"
 #include "tables/opleggingentabel.h"
 #include "input2d/staventabel.h"

@@ -2,7 +2,7 @@
 // checks and writes, drag-copy, and undo and redo.
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "plot2d/grafischeinvoer2d.h"
 #include "plot2d/geometriepicks2d.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
+#include "texts/localizer.h"
 
 namespace omhullendenbereik_test {
 namespace {

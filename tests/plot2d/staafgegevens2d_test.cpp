@@ -2,7 +2,7 @@
 // list of bars: what goes over and what stays.
 #include <gtest/gtest.h>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "plot2d/staafgegevens2d.h"
 #include "support/modelbouwer2d.h"
 

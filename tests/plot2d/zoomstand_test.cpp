@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/localizer.h"
 #include "plot2d/zoomstand.h"
+#include "texts/localizer.h"
 
 namespace zoomstand_test {
 namespace {

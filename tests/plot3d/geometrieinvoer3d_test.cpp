@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-#include "core/format.h"
-#include "core/model.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "draw3d/tekening3d.h"
+#include "model/model.h"
+#include "numbers/format.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 

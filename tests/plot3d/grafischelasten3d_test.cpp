@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 #include "plot3d/geometrieinvoer3d.h"
 #include "support/modelbouwer3d.h"
 

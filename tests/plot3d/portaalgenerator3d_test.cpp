@@ -11,16 +11,16 @@
 #include <cmath>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
-#include "core/nummering.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "model/nummering.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace portaalgenerator3d_test {
 namespace {

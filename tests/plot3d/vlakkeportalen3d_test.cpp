@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "support/modelbouwer2d.h"
 
 namespace vlakkeportalen3d_test {

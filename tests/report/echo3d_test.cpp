@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tabellenopmaat.h"
+#include "model/tabellenopmaat.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/opnameshell.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "report/rapporttekst.h"
 #include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace printinstellingen_test {
 namespace {

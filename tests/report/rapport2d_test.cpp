@@ -17,11 +17,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tabellenopmaat.h"
+#include "model/tabellenopmaat.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/opnameshell.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "support/modelbouwer2d.h"
 #include "report/echo2d.h"
 #include "report/rapportbestand.h"

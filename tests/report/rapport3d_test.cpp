@@ -15,11 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tabellenopmaat.h"
+#include "model/tabellenopmaat.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/opnameshell.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "support/modelbouwer3d.h"
 #include "report/echo3d.h"
 #include "report/rapportkoppen.h"

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "calculation/berekeningsweg.h"
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "numbers/format.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace rapportkoppelingen2d_test {

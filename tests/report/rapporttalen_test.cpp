@@ -10,15 +10,13 @@
 #include <vector>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
-#include "core/tekstgebruik.h"
-#include "core/textfile.h"
 #include "examples/voorbeelden2d.h"
 #include "examples/voorbeelden3d.h"
+#include "files/settingsstore.h"
+#include "files/textfile.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "report/echo2d.h"
 #include "report/echo3d.h"
 #include "report/rapport2d.h"
@@ -29,6 +27,8 @@
 #include "support/rapporthulp.h"
 #include "support/tekstcontrole.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "texts/tekstgebruik.h"
 
 namespace rapporttalen_test {
 namespace {

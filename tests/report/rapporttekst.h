@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/textfile.h"
+#include "files/textfile.h"
 
 namespace kvtest {
 

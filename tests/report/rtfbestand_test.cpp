@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "core/rapportregels.h"
+#include "reportlines/rapportregels.h"
 #include "report/rtfschrijver.h"
 #include "report/rtfdruk.h"
 #include "support/testhulp.h"

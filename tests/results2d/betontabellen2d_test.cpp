@@ -19,14 +19,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
+#include "numbers/format.h"
 #include "results2d/betontabellen2d.h"
 #include "results2d/numeriekrapport2d.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace betontabellen2d_test {

@@ -17,16 +17,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
 #include "core/opnameshell.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
+#include "numbers/format.h"
 #include "report/rtflezer.h"
 #include "results2d/stelsels.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace numeriekrapport2d_test {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "results2d/stelsels.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"

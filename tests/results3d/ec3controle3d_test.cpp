@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"

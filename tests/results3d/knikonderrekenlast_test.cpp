@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "results3d/numeriekrapport3d.h"
 #include "results3d/rapport3d_testhulp.h"
 #include "results3d/spanningsectie3d.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace knikonderrekenlast_test {

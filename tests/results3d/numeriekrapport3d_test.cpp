@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/format.h"
+#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/opnameshell.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "report/rapportkoppen.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"

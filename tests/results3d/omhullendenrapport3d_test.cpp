@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/format.h"
-#include "core/modeltypes.h"
+#include "numbers/format.h"
+#include "model/modeltypes.h"
 #include "core/opnameshell.h"
-#include "core/rapportregels.h"
-#include "core/textfile.h"
+#include "reportlines/rapportregels.h"
+#include "files/textfile.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "bardiagrams/afdrukpunten.h"
 #include "earthquake/modaal.h"

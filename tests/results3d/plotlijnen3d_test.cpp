@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
 #include "core/opnameshell.h"
 #include "earthquake/modaal.h"
+#include "model/model.h"
 #include "results3d/omhullenden3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"

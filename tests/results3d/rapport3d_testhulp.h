@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 #include "results3d/numeriekrapport3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"

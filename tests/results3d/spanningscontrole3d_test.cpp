@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "results2d/stelsels.h"
 #include "results3d/ec3controle3d.h"
 #include "results3d/krachtsverdeling3d.h"

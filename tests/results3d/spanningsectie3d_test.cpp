@@ -16,11 +16,11 @@
 #include <gtest/gtest.h>
 
 #include "bardiagrams/afdrukpunten.h"
-#include "core/format.h"
+#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/opnameshell.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "earthquake/modaal.h"
 #include "results3d/numeriekrapport3d.h"
 #include "solver3d/berekening3d.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
 #include "earthquake/modaal.h"
+#include "model/model.h"
 #include "solver3d/berekening3d.h"
 #include "support/rapporthulp.h"
 

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "support/testhulp.h"
 
 namespace gebruikersbibliotheek_test {

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 using kvtest::TijdelijkeMap;
 

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/opnameshell.h"
-#include "core/rekenmeldingen.h"
+#include "texts/rekenmeldingen.h"
 #include "numerics/lineairstelsel.h"
 #include "support/modelbouwer2d.h"
 #include "support/afbrekendeshell.h"

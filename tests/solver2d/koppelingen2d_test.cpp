@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "support/dicht.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace koppelingen2d_test {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/schijfnet.h"
+#include "geometry/schijfnet.h"
+#include "model/model.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/schijfkoppeling2d.h"
 #include "solver2d/schijven2d.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
-#include "core/staafgeometrie.h"
+#include "geometry/staafgeometrie.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 

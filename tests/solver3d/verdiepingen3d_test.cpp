@@ -4,8 +4,8 @@
 // loose (no solution) or break the symmetry.
 #include <gtest/gtest.h>
 
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 #include "solver3d/berekening3d.h"
 #include "support/testhulp.h"
 #include "support/verdiepingen3d.h"

@@ -14,11 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace knikdeling3d_test {
 

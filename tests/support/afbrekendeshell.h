@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/opnameshell.h"
-#include "core/rekenmeldingen.h"
+#include "texts/rekenmeldingen.h"
 
 namespace kvtest {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/eenheden.h"
+#include "numbers/eenheden.h"
 
 namespace kvtest {
 

@@ -1,14 +1,14 @@
 #pragma once
 // A small builder of 2D models for the solver tests: nodes, bars, supports, springs and
-// loads, with every table at its count before each step (core/tabellenopmaat.h); a test adds
+// loads, with every table at its count before each step (model/tabellenopmaat.h); a test adds
 // the rows of a table the builder does not fill for its last node or bar.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "core/model.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "solver2d/staafstijfheid2d.h"
 
 namespace kvtest {

@@ -1,13 +1,13 @@
 #pragma once
 // A small builder of 3D models for the solver tests: nodes, members, supports, springs,
-// bedding and loads, with every table at its count before each step (core/tabellenopmaat.h); a test adds
+// bedding and loads, with every table at its count before each step (model/tabellenopmaat.h); a test adds
 // the rows of a table the builder does not fill for its last node or bar.
 
 #include <algorithm>
 #include <array>
 
-#include "core/model.h"
-#include "core/tabellenopmaat.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 
 namespace kvtest3d {
 

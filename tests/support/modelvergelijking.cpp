@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/model.h"
-#include "core/tabelbeschrijving.h"
+#include "model/model.h"
+#include "model/tabelbeschrijving.h"
 #include "support/tabeltypen.h"
 
 namespace kvtest {
@@ -162,7 +162,7 @@ bool AlleenLeeg(const T& t) {
 
 /// The members of a record that are not tables of the model, each as its name and its
 /// address. Every member must be named here or be a table of the description
-/// (core/tabelbeschrijving.h, compared table by table); a member that is neither is
+/// (model/tabelbeschrijving.h, compared table by table); a member that is neither is
 /// reported as a difference, so that no member slips past the comparison.
 template <class T, class... L>
 void Leden(const std::string& pad, const T& a, const T& b, Verschillen& v,

@@ -8,7 +8,7 @@
 // newer file sizes. A table that holds elements on both sides is compared in full, its
 // length included.
 //
-// Every table of the table description (core/tabelbeschrijving.h) is compared row by row
+// Every table of the table description (model/tabelbeschrijving.h) is compared row by row
 // under its name; the other members of the model's records (counts, switches, single
 // values) and the records inside a table's rows are compared field by field. The field
 // lists are checked against the records: a member that is neither named there nor a

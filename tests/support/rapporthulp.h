@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
+#include "texts/localizer.h"
 
 namespace kvtest {
 

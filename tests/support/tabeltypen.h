@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/modelvoorspanning.h"
+#include "model/modelvoorspanning.h"
 
 namespace kvtest {
 

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "core/localizer.h"
-#include "core/tekstgebruik.h"
+#include "texts/localizer.h"
+#include "texts/tekstgebruik.h"
 
 namespace tekstcontrole {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "core/model.h"
-#include "core/nummering.h"
-#include "core/staafgeometrie.h"
 #include "draw3d/vlakbewerkingen3d.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/nummering.h"
 #include "support/modelbouwer3d.h"
 
 namespace kvtest3d {

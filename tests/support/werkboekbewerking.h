@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/werkboek.h"
+#include "workbooks/werkboek.h"
 
 namespace kvtest {
 

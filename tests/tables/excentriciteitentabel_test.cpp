@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace excentriciteitentabel_test {

@@ -4,11 +4,11 @@
 
 #include <numbers>
 
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/modeltypes.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace opleggingentabel_test {

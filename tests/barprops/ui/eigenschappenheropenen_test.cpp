@@ -14,17 +14,17 @@
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "core/nummering.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
 #include "input2d/staventabel.h"
 #include "input2d/ui/staafdelenvenster.h"
 #include "input2d/ui/staafknoopgenerator.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/tabelhulp.h"
+#include "model/nummering.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace eigenschappenheropenen_test {

@@ -15,16 +15,16 @@
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
-#include "core/format.h"
-#include "core/sessie.h"
-#include "core/tabellenopmaat.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/werkboekknoppen.h"
-#include "core/werkboek.h"
 #include "input2d/ui/tabelhulp.h"
+#include "model/sessie.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/format.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/werkboekknoppen.h"
+#include "workbooks/werkboek.h"
 
 namespace eigenschappenwerkboekknoppen_test {
 

@@ -20,7 +20,7 @@
 #include "barprops/ui/knikontwerpgegevensvenster.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
-#include "core/ui/openvensters.h"
+#include "windows/ui/openvensters.h"
 #include "gegevensvensterhulp.h"
 #include "support/modelvergelijking.h"
 

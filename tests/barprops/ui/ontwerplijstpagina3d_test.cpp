@@ -14,10 +14,10 @@
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "barprops/ui/verhoudingenvenster3d.h"
 #include "calculation/ui/document.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
 
 namespace ontwerplijstpagina3d_test {
 

@@ -22,10 +22,10 @@
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
-#include "core/textfile.h"
-#include "core/ui/openvensters.h"
+#include "files/textfile.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/modelbouwer2d.h"
+#include "windows/ui/openvensters.h"
 
 namespace ontwerpoptiepagina_test {
 

@@ -26,10 +26,10 @@
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/openvensters.h"
 
 namespace staafeigenschapgenerator_ui_test {
 

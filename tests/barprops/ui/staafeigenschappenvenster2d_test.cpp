@@ -24,13 +24,13 @@
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/kopieerpijl.h"
 #include "calculation/ui/document.h"
-#include "core/nummering.h"
-#include "core/tabelcellen.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtshell.h"
 #include "input2d/ui/tabelhulp.h"
+#include "model/nummering.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "numbers/tabelcellen.h"
 #include "support/modelbouwer2d.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtshell.h"
 
 namespace {
 

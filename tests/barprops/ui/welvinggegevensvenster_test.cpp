@@ -9,10 +9,10 @@
 
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
-#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

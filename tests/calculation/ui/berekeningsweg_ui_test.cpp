@@ -18,13 +18,13 @@
 #include <gtest/gtest.h>
 
 #include "support/modelbouwer2d.h"
-#include "core/ui/openvensters.h"
+#include "windows/ui/openvensters.h"
 #include "modelfiles/invoerbestand2d.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/opnameshell.h"
-#include "core/recentbestanden.h"
-#include "core/settingsstore.h"
+#include "files/recentbestanden.h"
+#include "files/settingsstore.h"
 #include "report/ui/rapporteditor.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "solver2d/berekening2d.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/localizer.h"
 #include "core/opnameshell.h"
+#include "texts/localizer.h"
 
 namespace modeaantalvenster_test {
 namespace {

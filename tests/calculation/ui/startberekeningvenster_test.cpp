@@ -15,10 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
-#include "core/schijfnet.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/openvensters.h"
+#include "texts/localizer.h"
+#include "geometry/schijfnet.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/openvensters.h"
 #include "examples/voorbeelden2d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"

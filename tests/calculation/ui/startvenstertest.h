@@ -11,10 +11,10 @@
 #include "calculation/berekeningsweg.h"
 #include "calculation/ui/document.h"
 #include "calculation/ui/startberekeningvenster.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/recentbestanden.h"
-#include "core/settingsstore.h"
+#include "files/recentbestanden.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "support/testhulp.h"
 
 class StartVensterTest : public ::testing::Test {

@@ -10,14 +10,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/qtshell.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "support/ontwerphoogte.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtshell.h"
 
 namespace {
 

@@ -18,11 +18,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/eenheden.h"
-#include "core/ui/invoerdocument.h"
+#include "numbers/eenheden.h"
+#include "windows/ui/invoerdocument.h"
 
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
 #include "design/ui/rekenlasten.h"
 #include "design/ui/sneeuwbelastingvenster.h"
 #include "design/ui/windbelastingvenster.h"
@@ -34,6 +32,8 @@
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace rekenlasten_test {
 namespace {

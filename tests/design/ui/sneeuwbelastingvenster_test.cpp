@@ -11,13 +11,13 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
 #include "design/ui/rekenlasten.h"
 #include "design/ui/sneeuwbelastingvenster.h"
 #include "design/ui/structuurfactorvenster.h"
 #include "design/ui/windbelastingvenster.h"
 #include "input2d/ui/tabelhulp.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
 
 namespace sneeuwbelastingvenster_test {
 namespace {

@@ -16,12 +16,12 @@
 #include <string>
 #include <utility>
 
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
 #include "design/ui/rekenlasten.h"
 #include "design/ui/structuurfactorvenster.h"
 #include "design/ui/windbelastingvenster.h"
 #include "input2d/ui/tabelhulp.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
 
 namespace windbelastingvenster_test {
 namespace {

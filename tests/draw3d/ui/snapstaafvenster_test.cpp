@@ -13,14 +13,14 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
 #include "draw3d/snapstaaf.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
 
 namespace snapstaafvenster_test {
 namespace {

@@ -9,16 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/getalveld.h"
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/vensterdiensten.h"
 #include "earthquake/aardbevingsinvoer.h"
 #include "earthquake/ui/aardbevingkolom.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
+#include "model/model.h"
+#include "numbers/getalveld.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace aardbevinggetalvelden_test {
 namespace {

@@ -2,7 +2,7 @@
 // The frame of the earthquake window tests: a column of two nodes, node 1 clamped, in kN and
 // m, with the spectra of the standard, one base case and one combination of it.
 
-#include "core/model.h"
+#include "model/model.h"
 #include "support/modelbouwer3d.h"
 
 namespace kvtest3d {

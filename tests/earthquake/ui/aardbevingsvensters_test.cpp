@@ -21,18 +21,18 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
 #include "earthquake/aardbevingsinvoer.h"
 #include "earthquake/ui/aardbevingkolom.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
 #include "earthquake/ui/spectrumplotvenster.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
+#include "model/model.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "modelfiles/invoerbestand3d.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
+#include "files/settingsstore.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
 #include "examples/ui/voorbeeldkeuzevenster.h"
 #include "examples/ui/voorbeelden3dvenster.h"
 #include "examples/voorbeelden2d.h"

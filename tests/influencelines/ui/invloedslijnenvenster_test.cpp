@@ -11,11 +11,11 @@
 
 #include <fstream>
 
-#include "core/format.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
+#include "numbers/format.h"
 #include "support/modelbouwer2d.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

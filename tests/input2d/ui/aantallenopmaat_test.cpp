@@ -1,5 +1,5 @@
 // The node and bar tables of both dimensions: an OK that raised or lowered the count leaves
-// every table of the model at its count (core/tabellenopmaat.h), whatever the window wrote
+// every table of the model at its count (model/tabellenopmaat.h), whatever the window wrote
 // by hand, so that the other windows and the calculation may read any number up to it.
 
 #include <QPointer>
@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "core/tabellenopmaat.h"
-#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input3d/ui/knopenvenster3d.h"
+#include "model/tabellenopmaat.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace aantallenopmaat_test {
 namespace {

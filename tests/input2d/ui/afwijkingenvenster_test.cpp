@@ -13,11 +13,11 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/ontwerphoogte.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace {
 

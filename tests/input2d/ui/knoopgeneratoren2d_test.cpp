@@ -8,8 +8,6 @@
 
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/cirkelknoopgenerator.h"
 #include "input2d/ui/knoopgeneratiekeuze.h"
 #include "input2d/ui/knopenvenster2d.h"
@@ -20,6 +18,8 @@
 #include "support/modelbouwer2d.h"
 #include "tables/ui/opleggingenvenster.h"
 #include "tables/ui/stapknoopgenerator.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace knoopgeneratoren2d_test {

@@ -4,9 +4,9 @@
 
 #include <QPlainTextEdit>
 
-#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

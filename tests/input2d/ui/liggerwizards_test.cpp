@@ -8,13 +8,13 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "core/modeltypes.h"
-#include "core/ui/overspanningentabel.h"
-#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/doorgaandeliggerwizard.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input2d/ui/verendeliggerwizard.h"
 #include "input3d/ui/balkroosterwizard.h"
+#include "model/modeltypes.h"
+#include "windows/ui/overspanningentabel.h"
+#include "windows/ui/vensterdiensten.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace liggerwizards_test {

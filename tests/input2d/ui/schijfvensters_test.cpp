@@ -8,7 +8,7 @@
 #include <QSlider>
 #include <QTabBar>
 
-#include "core/schijfnet.h"
+#include "geometry/schijfnet.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input2d/ui/schijvenvenster.h"
 #include "input2d/ui/schijfeigenschappenvenster.h"

@@ -3,7 +3,7 @@
 // Without LibreOffice the tests of the live road are skipped; the road without an office is
 // tested either way.
 
-#include "core/ui/spreadsheetkoppeling.h"
+#include "windows/ui/spreadsheetkoppeling.h"
 
 #include <QToolButton>
 
@@ -17,15 +17,15 @@
 #include <filesystem>
 #include <thread>
 
-#include "core/werkboekuitwisseling.h"
+#include "workbooks/werkboekuitwisseling.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/werkboekbelastingen2d.h"
 #include "loads3d/werkboekbelastingen3d.h"
 #include "support/modelbouwer3d.h"
-#include "core/werkboekbelastingen.h"
-#include "core/ui/werkboekknoppen.h"
+#include "workbooks/werkboekbelastingen.h"
+#include "windows/ui/werkboekknoppen.h"
 #include "support/modelbouwer2d.h"
 
 extern char** environ;

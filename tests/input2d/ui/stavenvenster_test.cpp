@@ -1,7 +1,7 @@
 // The bar table, driven through its controls by name.
 
-#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/stavenvenster.h"
+#include "windows/ui/vensterdiensten.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The spreadsheet buttons of the input tables, driven through their controls by name; the
 // workbook is edited as a spreadsheet program would save it.
 
-#include "core/ui/werkboekknoppen.h"
+#include "windows/ui/werkboekknoppen.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/werkboek.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/modelbouwer2d.h"
 #include "tables/ui/verendeknopenvenster.h"
+#include "workbooks/werkboek.h"
 
 namespace werkboekknoppen_test {
 

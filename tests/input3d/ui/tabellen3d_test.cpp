@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "core/algemeen.h"
-#include "core/ui/vensterdiensten.h"
+#include "windows/ui/vensterdiensten.h"
 #include "input2d/ui/tabelhulp.h"
-#include "core/ui/invoerdocument.h"
+#include "windows/ui/invoerdocument.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"

@@ -9,9 +9,6 @@
 #include <QRadioButton>
 
 #include "calculation/ui/document.h"
-#include "core/bereik.h"
-#include "core/getalveld.h"
-#include "core/ui/openvensters.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/knoopbelastinggenerator2d.h"
@@ -19,6 +16,9 @@
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastinggenerator2d.h"
 #include "loads2d/ui/staafbelastingvenster.h"
+#include "numbers/bereik.h"
+#include "numbers/getalveld.h"
+#include "windows/ui/openvensters.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace belastinggeneratoren_ui_test {

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "calculation/ui/document.h"
-#include "core/textfile.h"
+#include "files/textfile.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/sjabloonknoppen.h"

@@ -8,7 +8,7 @@
 #include <QTabBar>
 
 #include "calculation/ui/document.h"
-#include "core/ui/gevalkeuze.h"
+#include "windows/ui/gevalkeuze.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "tables/ui/kopieerknoopbelastingvenster.h"
 #include "loads2d/ui/lastenhulp.h"

@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "calculation/ui/document.h"
-#include "core/ui/werkboekknoppen.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "support/werkboekbewerking.h"
+#include "windows/ui/werkboekknoppen.h"
 
 namespace lastwerkboek2d_test {
 

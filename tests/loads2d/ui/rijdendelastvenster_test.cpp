@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "calculation/ui/document.h"
-#include "core/model.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/vensterhulp.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
+#include "model/model.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 
 namespace rijdendelastvenster_test {
 

@@ -8,11 +8,11 @@
 #include <QTabBar>
 
 #include "calculation/ui/document.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include "calculation/berekeningsweg.h"
 #include "calculation/ui/document.h"
 #include "core/instellingen.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingkiezer2d.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 #include "solver2d/berekening2d.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <QTest>
 
 #include "calculation/ui/document.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/openvensters.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "tables/ui/kopieerbelastingvenster.h"
 #include "loads2d/ui/lastenhulp.h"

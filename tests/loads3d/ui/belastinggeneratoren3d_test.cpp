@@ -11,8 +11,6 @@
 #include <type_traits>
 
 #include "calculation/ui/document.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastgenerator3d.h"
@@ -22,6 +20,8 @@
 #include "loads3d/ui/verdeeldebelastinggenerator3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/vensterdiensten.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace belastinggeneratoren3d_ui_test {

@@ -13,9 +13,6 @@
 #include <QTableWidgetItem>
 
 #include "calculation/ui/document.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
@@ -27,6 +24,9 @@
 #include "report/echo3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace {
 

@@ -14,8 +14,6 @@
 #include <type_traits>
 
 #include "calculation/ui/document.h"
-#include "core/ui/gevalkeuze.h"
-#include "core/ui/vensterdiensten.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
@@ -24,6 +22,8 @@
 #include "support/modelbouwer3d.h"
 #include "tables/ui/kopieerbelastingvenster.h"
 #include "tables/ui/kopieerknoopbelastingvenster.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace kopieerbelastingen3d_test {
 namespace {

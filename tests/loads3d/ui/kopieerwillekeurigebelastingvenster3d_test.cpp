@@ -10,12 +10,12 @@
 #include <QTabBar>
 
 #include "calculation/ui/document.h"
-#include "core/ui/gevalkeuze.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/gevalkeuze.h"
 
 namespace kopieerwillekeurigebelastingvenster3d_test {
 namespace {

@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "calculation/ui/document.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/werkboekknoppen.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/werkboekbewerking.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/werkboekknoppen.h"
 
 namespace lastwerkboek3d_test {
 

@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/tabelvenster.h"
+#include "files/settingsstore.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/tabelvenster.h"
 #include "loads2d/ui/belastinggevallenvenster.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/ui/staafbelastingkiezer2d.h"

@@ -15,12 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "calculation/ui/document.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/stringgrid.h"
 #include "input2d/ui/afwijkingenvenster.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
 
 namespace berekeningstypevenster_test {
 namespace {

@@ -10,17 +10,17 @@
 #include <optional>
 #include <string>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/recentbestanden.h"
-#include "core/settingsstore.h"
+#include "files/recentbestanden.h"
+#include "files/settingsstore.h"
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/menuopdrachten.h"
+#include "model/model.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace dxfopdracht_test {
 namespace {

@@ -2,8 +2,8 @@
 // Shared step of the main-window tests: the start state they count on, put into the main
 // window's own document after it was made.
 
-#include "core/model.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "model/model.h"
 
 namespace kvtest {
 

@@ -32,12 +32,8 @@
 
 #include <memory>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
+#include "files/settingsstore.h"
 #include "mainwindow/toetsenbordmaat.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
@@ -47,7 +43,11 @@
 #include "mainwindow/ui/schermtoetsenbord.h"
 #include "mainwindow/ui/vergrootglasvenster.h"
 #include "mainwindow/ui/versiecontrole.h"
+#include "model/model.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace hulpmiddelen_test {
 namespace {

@@ -17,12 +17,12 @@
 
 #include <functional>
 
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/stringgrid.h"
+#include "files/settingsstore.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/beddingvenster2d.h"

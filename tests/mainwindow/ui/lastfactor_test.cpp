@@ -14,10 +14,10 @@
 
 #include "calculation/ui/document.h"
 #include "calculation/ui/startberekeningvenster.h"
-#include "core/localizer.h"
+#include "texts/localizer.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
+#include "files/settingsstore.h"
+#include "windows/ui/openvensters.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/bestandkiezer.h"

@@ -13,15 +13,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/ui/invoerdocument.h"
 #include "mainwindow/ui/numeriekrapport2dhaak.h"
+#include "model/model.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
 
 namespace numeriekeuitvoer2d_test {
 namespace {

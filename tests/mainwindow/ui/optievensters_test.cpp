@@ -27,11 +27,11 @@
 #include <string>
 
 #include "core/svgcanvas.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
+#include "files/settingsstore.h"
+#include "windows/ui/openvensters.h"
 #include "mainwindow/optiekeuzes.h"
 #include "mainwindow/ui/externeprogrammasvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"

@@ -14,14 +14,14 @@
 
 #include <filesystem>
 
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/opnameshell.h"
 #include "core/opnamecanvas.h"
 #include "core/svgcanvas.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/stringgrid.h"
+#include "files/settingsstore.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input3d/ui/beddingvenster3d.h"

@@ -23,10 +23,10 @@
 #include "calculation/ui/document.h"
 #include "calculation/ui/startberekeningvenster.h"
 #include "checks/ui/invoerfoutvenster.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
+#include "files/settingsstore.h"
+#include "windows/ui/openvensters.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "support/testhulp.h"
 

@@ -29,20 +29,20 @@
 #include <vector>
 
 #include "core/instellingen.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
-#include "core/tekstgebruik.h"
-#include "core/ui/tabelvenster.h"
-#include "core/ui/wizardvenster.h"
+#include "files/settingsstore.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/venstertabel.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/tekstcontrole.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "texts/tekstgebruik.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/wizardvenster.h"
 
 namespace venstertalen_test {
 namespace {

@@ -17,19 +17,19 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/overspanningentabel.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/tabelvenster.h"
+#include "files/settingsstore.h"
 #include "input3d/ui/balkroosterwizard.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "model/model.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "support/testhulp.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/overspanningentabel.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/tabelvenster.h"
 
 namespace wizardvensters_test {
 namespace {

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 namespace dxfschaalvenster_test {
 namespace {

@@ -23,10 +23,10 @@
 #include <filesystem>
 
 #include "core/opnamecanvas.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/vensterhulp.h"
+#include "files/settingsstore.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 #include "calculation/ui/document.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/knoopbelastingtabel.h"
@@ -39,7 +39,7 @@
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "solver2d/berekening2d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
-#include "core/ui/notitiewachter.h"
+#include "windows/ui/notitiewachter.h"
 
 namespace belastingplotvenster2d_test {
 namespace {

@@ -18,13 +18,10 @@
 #include <QToolButton>
 
 #include "calculation/ui/document.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/vensterdiensten.h"
 #include "draw2d/plotcoordinaten.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "modelfiles/portaalbestand.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/knooppopup2d.h"
@@ -32,6 +29,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace geometrievenster2d_portaal_test {
 namespace {

@@ -17,9 +17,7 @@
 #include <QToolButton>
 
 #include "calculation/ui/document.h"
-#include "core/settingsstore.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/vensterdiensten.h"
+#include "files/settingsstore.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -29,6 +27,8 @@
 #include "plot2d/ui/knoopbelastingpopup2d.h"
 #include "plot2d/ui/staafbelastingpopup2d.h"
 #include "plot2d/ui/willekeurigebelastingpopup2d.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace grafischeinvoer2d_test {
 namespace {

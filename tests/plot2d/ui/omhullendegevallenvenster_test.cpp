@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "calculation/ui/document.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/ui/vensterdiensten.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "plot2d/ui/omhullendegevallenvenster.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace omhullendegevallenvenster_test {
 namespace {

@@ -30,11 +30,9 @@
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
 #include "draw3d/omhullendestaaf3d.h"
 #include "loads2d/ui/lastenhulp.h"
+#include "model/tabellenopmaat.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot3d/ui/omhullendenfontvenster.h"
@@ -43,6 +41,8 @@
 #include "support/reken3d.h"
 #include "support/rekenresultaten.h"
 #include "support/testhulp.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace omhullendenvenster3d_test {
 namespace {

@@ -24,8 +24,6 @@
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/omhullendegevallenvenster.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
@@ -35,6 +33,8 @@
 #include "solver2d/berekening2d.h"
 #include "support/rekenresultaten.h"
 #include "support/testhulp.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace omhullendenvenster_test {
 namespace {

@@ -18,13 +18,13 @@
 #include <algorithm>
 
 #include "calculation/ui/document.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
+#include "model/sessie.h"
+#include "files/settingsstore.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 #include "dynamics/eigenfrequenties.h"
 #include "draw2d/plotcoordinaten.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"

@@ -26,13 +26,13 @@
 #include <numbers>
 
 #include "calculation/ui/document.h"
-#include "core/format.h"
+#include "numbers/format.h"
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/tabellenopmaat.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
+#include "model/tabellenopmaat.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "draw3d/staafdiagram3d.h"
@@ -45,7 +45,7 @@
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
-#include "core/ui/notitiewachter.h"
+#include "windows/ui/notitiewachter.h"
 #include "support/rekenresultaten.h"
 #include "support/testhulp.h"
 

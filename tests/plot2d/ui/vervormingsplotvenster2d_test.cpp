@@ -11,9 +11,9 @@
 
 #include "core/opnamecanvas.h"
 #include "calculation/ui/document.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
+#include "files/settingsstore.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 #include "draw2d/vervormingsplot2d.h"
 #include "dynamics/eigenfrequenties.h"
 #include "influencelines/invloedslijnmodel2d.h"

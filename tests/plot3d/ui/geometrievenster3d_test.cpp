@@ -23,25 +23,25 @@
 #include <numbers>
 
 #include "calculation/ui/document.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
 #include "core/svgcanvas.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/stringgrid.h"
-#include "core/ui/vensterdiensten.h"
 #include "design/ui/rekenlasten.h"
 #include "design/ui/sneeuwbelastingvenster.h"
 #include "design/ui/windbelastingvenster.h"
+#include "files/settingsstore.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "model/model.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 #include <QToolButton>
 
 #include "calculation/ui/document.h"
-#include "core/format.h"
+#include "numbers/format.h"
 #include "core/opnamecanvas.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/stringgrid.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"

@@ -17,17 +17,17 @@
 #include <numbers>
 
 #include "calculation/ui/document.h"
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
+#include "files/settingsstore.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
-#include "core/ui/notitiewachter.h"
+#include "windows/ui/notitiewachter.h"
 #include "support/testhulp.h"
 
 namespace geometrievenster3d_vormen_test {

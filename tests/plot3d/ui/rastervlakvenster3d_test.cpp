@@ -16,12 +16,12 @@
 #include <QToolButton>
 
 #include "calculation/ui/document.h"
-#include "core/model.h"
-#include "core/tabelcellen.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/stringgrid.h"
+#include "model/model.h"
+#include "numbers/tabelcellen.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/stringgrid.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input3d/ui/knopenvenster3d.h"

@@ -16,18 +16,18 @@
 #include <QTest>
 
 #include "calculation/ui/document.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
 #include "draw3d/resultaatplot3d.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
 #include "support/rekenresultaten.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace resultaatkeuze3d_test {
 namespace {

@@ -17,9 +17,9 @@
 #include <type_traits>
 
 #include "calculation/ui/document.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
-#include "core/ui/stringgrid.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/stringgrid.h"
 #include "draw2d/plotcoordinaten.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"

@@ -15,14 +15,14 @@
 #include <QToolButton>
 
 #include "calculation/ui/document.h"
-#include "core/model.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
-#include "core/ui/vensterdiensten.h"
+#include "files/settingsstore.h"
 #include "input2d/ui/tabelhulp.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "model/model.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace tekenoptiesvenster3d_test {
 namespace {

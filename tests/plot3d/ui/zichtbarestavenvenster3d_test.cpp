@@ -11,10 +11,10 @@
 #include <QPointer>
 
 #include "calculation/ui/document.h"
-#include "core/model.h"
-#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
+#include "model/model.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/openvensters.h"
 
 namespace zichtbarestavenvenster3d_test {
 namespace {

@@ -14,16 +14,16 @@
 #include <QRadioButton>
 #include <QtTest/QTest>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "report/ui/koptekstvenster.h"
 #include "report/ui/logovenster.h"
 #include "report/ui/printinstellingenvenster.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
 
 namespace printvensters_test {
 namespace {

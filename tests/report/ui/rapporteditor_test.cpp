@@ -22,18 +22,18 @@
 #include <cstring>
 #include <functional>
 
-#include "core/foutbox.h"
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/recentbestanden.h"
-#include "core/settingsstore.h"
-#include "core/ui/foutafhandeling.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
+#include "files/recentbestanden.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "report/rtflezer.h"
 #include "report/ui/zoekvenster.h"
 #include "support/testhulp.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

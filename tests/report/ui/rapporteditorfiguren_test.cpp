@@ -20,14 +20,14 @@
 #include <stdexcept>
 
 #include "core/instellingen.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/schaling.h"
-#include "core/settingsstore.h"
-#include "core/ui/invoerdocument.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "report/ui/rapportfiguurhaak.h"
 #include "report/ui/rtfqt.h"
 #include "support/testhulp.h"
+#include "windows/ui/invoerdocument.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace rapporteditorfiguren_test {

@@ -15,14 +15,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/localizer.h"
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/invoerdocument.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "report/ui/rapportprinter.h"
 #include "report/ui/tekstverwerker.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
 
 namespace rapporteditorprint_test {
 namespace {

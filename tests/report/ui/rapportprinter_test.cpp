@@ -24,7 +24,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/settingsstore.h"
+#include "files/settingsstore.h"
 #include "support/testhulp.h"
 
 namespace rapportprinter_test {

@@ -16,16 +16,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localizer.h"
-#include "core/model.h"
+#include "texts/localizer.h"
+#include "model/model.h"
 #include "core/opnameshell.h"
-#include "core/ui/invoerdocument.h"
-#include "core/ui/openvensters.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
 #include "earthquake/modaal.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
-#include "core/ui/notitiewachter.h"
+#include "windows/ui/notitiewachter.h"
 #include "support/testhulp.h"
 
 namespace {

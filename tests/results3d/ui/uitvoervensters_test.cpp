@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/settingsstore.h"
-#include "core/ui/openvensters.h"
+#include "files/settingsstore.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "model/model.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
 #include "support/testhulp.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "tables/ui/aansluitingenvenster.h"
 
-#include "core/nummering.h"
+#include "model/nummering.h"
 #include "tables/aansluitingentabel.h"
 #include "tables/ui/tweelingtabelhulp.h"
 

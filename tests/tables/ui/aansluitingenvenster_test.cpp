@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "core/tabelcellen.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "numbers/tabelcellen.h"
 #include "support/modelbouwer2d.h"
 #include "tables/aansluitingentabel.h"
 #include "tables/ui/tweelingtabelhulp.h"

@@ -4,11 +4,11 @@
 // generator of its dimension, a plane beam and a space frame of two bars.
 
 #include "calculation/ui/document.h"
-#include "core/ui/generatorvenster.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "tables/tweelingtabel.h"
+#include "windows/ui/generatorvenster.h"
 
 namespace kvtest {
 

@@ -10,7 +10,7 @@
 
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "core/ui/wizardvenster.h"
+#include "windows/ui/wizardvenster.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"

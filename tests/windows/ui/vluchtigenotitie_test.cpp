@@ -1,0 +1,115 @@
+// The transient notice (fading, colour steps, its lines, its four seconds) as the program's
+// shell shows it, and the information notice that the shell's progress lines feed.
+#include "windows/ui/vluchtigenotitie.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "texts/localizer.h"
+#include "windows/ui/informatienotitie.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtshell.h"
+
+namespace vluchtigenotitie_test {
+namespace {
+
+QColor Kleur(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+TEST(VluchtigeNotitie, VervaagtInVierSecondenTotBijnaDoorzichtig) {
+  VluchtigeNotitie n("Klaar", 4000);
+  EXPECT_EQ(n.objectName(), "TVluchtigeInformatie");
+  EXPECT_EQ(n.Timer1->interval(), 4000);
+  EXPECT_EQ(n.Timer2->interval(), 16);
+  EXPECT_DOUBLE_EQ(n.windowOpacity(), 1.0);
+  // Four seconds are 250 fading ticks of 16 ms: 250 steps lower.
+  for (int i = 0; i < 4000 / n.Timer2->interval(); ++i) n.Timer2Timer();
+  EXPECT_EQ(n.BlendValue, 5);
+  EXPECT_NEAR(n.windowOpacity(), 5 / 255.0, 1e-3);
+  // Longer on, it stays at the last step: never wholly invisible.
+  for (int i = 0; i < 10; ++i) n.Timer2Timer();
+  EXPECT_EQ(n.BlendValue, 0);
+  EXPECT_NEAR(n.windowOpacity(), 1 / 255.0, 1e-3);
+}
+
+TEST(VluchtigeNotitie, KleurNaEenTweeEnDrieSeconden) {
+  VluchtigeNotitie n("Klaar", 4000);
+  struct Stap {
+    int ms;
+    QColor kleur;
+  };
+  const Stap stappen[] = {{500, Qt::black}, {1000, Qt::red}, {1500, Qt::red}, {2000, Qt::darkGreen},
+                          {2500, Qt::darkGreen}, {3000, Qt::black}, {3500, Qt::black}};
+  for (const Stap& s : stappen) {
+    SCOPED_TRACE(s.ms);
+    n.Timer3Timer();
+    EXPECT_EQ(n.TotaleTijd, s.ms);
+    EXPECT_EQ(Kleur(n.Label1), s.kleur);
+  }
+  EXPECT_EQ(Kleur(n.Label2), QColor(Qt::black));
+}
+
+TEST(VluchtigeNotitie, TweedeRegelAlleenAlsDeTekstErEenHeeft) {
+  VluchtigeNotitie een("Zie het menu", 4000);
+  EXPECT_EQ(een.Label1->text(), "Zie het menu");
+  EXPECT_TRUE(een.Label2->isHidden());
+  VluchtigeNotitie twee("Zie het menu\nZie de wapening", 4000);
+  EXPECT_EQ(twee.Label1->text(), "Zie het menu");
+  EXPECT_EQ(twee.Label2->text(), "Zie de wapening");
+  EXPECT_FALSE(twee.Label2->isHidden());
+  // An eight-second notice fades over its own time.
+  VluchtigeNotitie lang("Bewaard", 8000);
+  EXPECT_EQ(lang.Timer2->interval(), 32);
+}
+
+TEST(VluchtigeNotitie, DeShellToontHaarOranjeEnZeSluitZichzelf) {
+  QWidget hoofd;
+  hoofd.setGeometry(100, 100, 800, 600);
+  QtShell shell(&hoofd);
+  shell.Notitie("Klaar\nTweede", 50);
+  auto* n = OpenVenster<VluchtigeNotitie>();
+  ASSERT_NE(n, nullptr);
+  QPointer<VluchtigeNotitie> bewaakt(n);
+  EXPECT_TRUE(n->isVisible());
+  EXPECT_EQ(n->palette().color(QPalette::Window), QColor(255, 152, 0));
+  EXPECT_EQ(n->Label2->text(), "Tweede");
+  // Centred on the main window: at most a pixel of rounding on each axis (odd sizes).
+  EXPECT_LE((n->geometry().center() - hoofd.frameGeometry().center()).manhattanLength(), 2);
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return bewaakt.isNull();
+  }, 5000));
+  EXPECT_EQ(OpenVenster<VluchtigeNotitie>(), nullptr);
+}
+
+TEST(InformatieNotitie, VoortgangsregelsVanDeShellInDeGeleRegel) {
+  QtShell shell;
+  std::vector<std::string> naarVoortgang;
+  shell.voortgangHaak = [&](const std::string& r) { naarVoortgang.push_back(r); };
+  // Without a notice the lines go to the progress window alone.
+  shell.Voortgang("Basisbelastinggeval nr.: 1");
+  InformatieNotitie* n = InformatieNotitie::Open(nullptr);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->objectName(), "TForm46");
+  EXPECT_EQ(n->windowTitle().toStdString(), TResourceLocalizer::Tekst(20000, 1280));
+  EXPECT_EQ(n->Label1->text().toStdString(), TResourceLocalizer::Tekst(20000, 1282));
+  shell.Voortgang("Basisbelastinggeval nr.: 2");
+  EXPECT_EQ(n->Label1->text(), "Basisbelastinggeval nr.: 2");
+  EXPECT_EQ(naarVoortgang.size(), 2u);
+  // A second notice replaces the first; closed, nothing is fed any more.
+  QPointer<InformatieNotitie> eerste(n);
+  InformatieNotitie* tweede = InformatieNotitie::Open(nullptr, "De plot wordt NU geprint");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(eerste.isNull());
+  EXPECT_EQ(InformatieNotitie::Huidig(), tweede);
+  EXPECT_EQ(tweede->Label1->text(), "De plot wordt NU geprint");
+  InformatieNotitie::Sluit();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
+  shell.Voortgang("na het sluiten");
+}
+
+}  // namespace
+}  // namespace vluchtigenotitie_test

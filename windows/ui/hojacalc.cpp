@@ -1,0 +1,475 @@
+#include "windows/ui/hojacalc.h"
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/Locale.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/lang/XMultiComponentFactory.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/sheet/XSpreadsheets.hpp>
+#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/sheet/XViewFreezable.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/table/XTableColumns.hpp>
+#include <com/sun/star/util/CellProtection.hpp>
+#include <com/sun/star/util/XNumberFormats.hpp>
+#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
+#include <com/sun/star/util/XProtectable.hpp>
+#include <cppuhelper/bootstrap.hxx>
+#include <rtl/bootstrap.hxx>
+
+#include <QStandardPaths>
+#include <QString>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+extern char** environ;
+
+namespace css = com::sun::star;
+using css::uno::Any;
+using css::uno::Reference;
+using css::uno::Sequence;
+using css::uno::UNO_QUERY;
+using css::uno::UNO_QUERY_THROW;
+using rtl::OUString;
+
+namespace {
+
+OUString HcU(const std::string& s) { return OUString(s.data(), static_cast<sal_Int32>(s.size()), RTL_TEXTENCODING_UTF8); }
+std::string HcS(const OUString& s) {
+  const rtl::OString o = s.toUtf8();
+  return std::string(o.getStr(), static_cast<std::size_t>(o.getLength()));
+}
+
+/// Runs one call on the office; a failure of the office or the bridge becomes a HojaCalcFout.
+template <class F>
+auto HcOpUno(F&& f) -> decltype(f()) {
+  try {
+    return f();
+  } catch (const css::uno::Exception& e) {
+    throw HojaCalcFout(HcS(e.Message).empty() ? std::string("LibreOffice: no answer") : HcS(e.Message));
+  }
+}
+
+/// The range from the first to the last used cell of `sheet`.
+css::table::CellRangeAddress HcGebruikt(const Reference<css::sheet::XSpreadsheet>& sheet) {
+  Reference<css::sheet::XSheetCellCursor> cursor = sheet->createCursor();
+  Reference<css::sheet::XUsedAreaCursor> gebruikt(cursor, UNO_QUERY_THROW);
+  gebruikt->gotoStartOfUsedArea(false);
+  gebruikt->gotoEndOfUsedArea(true);
+  return Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+}
+
+/// LibreOffice's program folder (where fundamentalrc lies) of the office program.
+std::string HcProgrammaMap(const std::string& programma) {
+  std::error_code ec;
+  const std::filesystem::path echt = std::filesystem::canonical(programma, ec);
+  return ec ? std::filesystem::path(programma).parent_path().string() : echt.parent_path().string();
+}
+
+/// The component context of this process, made once from the office's own bootstrap file.
+Reference<css::uno::XComponentContext> HcEigenContext(const std::string& programmaMap) {
+  static std::mutex slot;
+  static Reference<css::uno::XComponentContext> context;
+  std::lock_guard<std::mutex> l(slot);
+  if (!context.is()) {
+    rtl::Bootstrap::set("URE_BOOTSTRAP", HcU("vnd.sun.star.pathname:" + programmaMap + "/fundamentalrc"));
+    context = cppu::defaultBootstrap_InitialComponentContext();
+  }
+  return context;
+}
+
+/// Starts the office with the arguments; its process is waited for by a thread of its own
+/// (it ends at once when it hands the request to an office that runs already). False when
+/// it could not be started.
+bool HcStartKantoor(const std::string& programma, const std::vector<std::string>& argumenten, pid_t& pid) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(programma.c_str()));
+  for (const std::string& a : argumenten) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  // The office's output goes nowhere: it outlives the program and holds no pipe of its.
+  posix_spawn_file_actions_t acties;
+  posix_spawn_file_actions_init(&acties);
+  posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
+  const bool gestart = ::posix_spawn(&pid, programma.c_str(), &acties, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&acties);
+  return gestart;
+}
+
+}  // namespace
+
+std::string KantoorProgramma(const KantoorAdres& adres) {
+  if (!adres.Programma.empty()) return ::access(adres.Programma.c_str(), X_OK) == 0 ? adres.Programma : std::string();
+  for (const char* naam : {"soffice", "libreoffice"}) {
+    const QString p = QStandardPaths::findExecutable(naam);
+    if (!p.isEmpty()) return p.toStdString();
+  }
+  const std::string eigen = "/usr/lib/libreoffice/program/soffice";
+  return ::access(eigen.c_str(), X_OK) == 0 ? eigen : std::string();
+}
+
+bool KantoorToontVensters(const std::string& programma) {
+  if (programma.empty()) return false;
+  std::error_code ec;
+  for (const auto& d : std::filesystem::directory_iterator(HcProgrammaMap(programma), ec)) {
+    const std::string naam = d.path().filename().string();
+    // The window plug-ins; "svp" is the headless one.
+    if (naam.rfind("libvclplug_", 0) == 0 && naam.find("svp") == std::string::npos) return true;
+  }
+  return false;
+}
+
+struct THojaCalc::Uno {
+  Reference<css::uno::XComponentContext> Programa;  // the office's component context
+  Reference<css::frame::XDesktop2> DeskTop;
+  Reference<css::lang::XComponent> Document;
+  Reference<css::sheet::XSpreadsheet> ActiveSheet;
+
+  Reference<css::sheet::XSpreadsheets> Bladen() const {
+    return Reference<css::sheet::XSpreadsheetDocument>(Document, UNO_QUERY_THROW)->getSheets();
+  }
+  Reference<css::table::XCellRange> Blok(const std::string& begin, const std::string& eind) const {
+    return Reference<css::table::XCellRange>(ActiveSheet, UNO_QUERY_THROW)->getCellRangeByName(HcU(begin + ":" + eind));
+  }
+  Reference<css::beans::XPropertySet> BlokEigenschappen(const std::string& begin, const std::string& eind) const {
+    return Reference<css::beans::XPropertySet>(Blok(begin, eind), UNO_QUERY_THROW);
+  }
+  Reference<css::frame::XController> Besturing() const {
+    return Reference<css::frame::XModel>(Document, UNO_QUERY_THROW)->getCurrentController();
+  }
+};
+
+THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres& adres) : uno_(std::make_unique<Uno>()) {
+  ReleaseDocument();
+  ReleaseProgram();
+  const std::string mislukt = "THojaCalc.create failed, may be no Office is installed?";
+  if (MyTipo == TTipoHojaCalc::thcOpenOffice || MyTipo == TTipoHojaCalc::thcNone) {
+    const std::string programma = KantoorProgramma(adres);
+    if (programma.empty()) {
+      Tipo = TTipoHojaCalc::thcError;
+      throw HojaCalcFout(mislukt);
+    }
+    const std::string url = "uno:pipe,name=" + adres.Pijp + ";urp;StarOffice.ComponentContext";
+    try {
+      Reference<css::uno::XComponentContext> eigen = HcEigenContext(HcProgrammaMap(programma));
+      Reference<css::bridge::XUnoUrlResolver> resolver(
+          eigen->getServiceManager()->createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", eigen),
+          UNO_QUERY_THROW);
+      auto Bereik = [&]() -> bool {
+        try {
+          uno_->Programa.set(resolver->resolve(HcU(url)), UNO_QUERY_THROW);
+          return true;
+        } catch (const css::connection::NoConnectException&) {
+          return false;
+        }
+      };
+      if (!Bereik() && !adres.Starten) throw HojaCalcFout(mislukt + "\n" + url);
+      if (!ProgLoaded()) {
+        std::vector<std::string> argumenten = adres.ExtraArgumenten;
+        argumenten.insert(argumenten.end(), {"--nologo", "--norestore", "--nodefault",
+                                             "--accept=pipe,name=" + adres.Pijp + ";urp;StarOffice.ComponentContext"});
+        pid_t pid = 0;
+        if (!HcStartKantoor(programma, argumenten, pid)) throw HojaCalcFout(mislukt + "\n" + programma);
+        // The started process may hand the request to an office that runs already and end
+        // (status 0), or be the office itself; one that fails ends the wait at once.
+        bool loopt = true;
+        const auto tot = std::chrono::steady_clock::now() + std::chrono::milliseconds(adres.WachtMs);
+        while (!Bereik()) {
+          int status = 0;
+          if (loopt && ::waitpid(pid, &status, WNOHANG) == pid) {
+            loopt = false;
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+              throw HojaCalcFout(mislukt + "\n" + programma + " (" + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
+          }
+          if (std::chrono::steady_clock::now() > tot) {
+            if (loopt) std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+            throw HojaCalcFout(mislukt + "\n" + programma);
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        // The office runs on; its process is waited for when it ends.
+        if (loopt) std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+      }
+    } catch (const css::uno::Exception& e) {
+      Tipo = TTipoHojaCalc::thcError;
+      throw HojaCalcFout(mislukt + "\n" + HcS(e.Message));
+    } catch (const HojaCalcFout&) {
+      Tipo = TTipoHojaCalc::thcError;
+      throw;
+    }
+    if (ProgLoaded()) Tipo = TTipoHojaCalc::thcOpenOffice;
+  }
+  if (Tipo == TTipoHojaCalc::thcNone) {
+    Tipo = TTipoHojaCalc::thcError;
+    throw HojaCalcFout(mislukt);
+  }
+  fVisible = MakeVisible;
+  StartNewDocument();
+}
+
+THojaCalc::~THojaCalc() {
+  ReleaseDocument();
+  ReleaseProgram();
+}
+
+bool THojaCalc::ProgLoaded() const { return uno_->Programa.is(); }
+bool THojaCalc::DocLoaded() const { return uno_->Document.is(); }
+
+bool THojaCalc::DocumentOpen() const {
+  if (!DocLoaded()) return false;
+  try {
+    return uno_->Besturing().is();
+  } catch (const css::uno::Exception&) {
+    return false;
+  }
+}
+
+void THojaCalc::StartNewDocument() {
+  if (!ProgLoaded()) throw HojaCalcFout("No program loaded for the new document.");
+  ReleaseDocument();
+  uno_->DeskTop.clear();
+  HcOpUno([&] {
+    uno_->DeskTop = css::frame::Desktop::create(uno_->Programa);
+    Sequence<css::beans::PropertyValue> argumenten(1);
+    argumenten.getArray()[0].Name = "Hidden";
+    argumenten.getArray()[0].Value <<= !fVisible;
+    uno_->Document = uno_->DeskTop->loadComponentFromURL("private:factory/scalc", "_blank", 0, argumenten);
+    if (!uno_->Document.is()) throw HojaCalcFout("LibreOffice Calc: no new document");
+  });
+  ActivateSheetByIndex(1);
+}
+
+void THojaCalc::ReleaseDocument() {
+  if (DocLoaded()) {
+    try {
+      uno_->Document->dispose();
+    } catch (const css::uno::Exception&) {
+      // Closed by the user or gone with the office: nothing left to dispose of.
+    }
+  }
+  uno_->Document.clear();
+  uno_->ActiveSheet.clear();
+}
+
+void THojaCalc::ReleaseProgram() {
+  if (!fVisible) ReleaseDocument();
+  uno_->DeskTop.clear();
+  uno_->Programa.clear();
+  Tipo = TTipoHojaCalc::thcNone;
+}
+
+int THojaCalc::CountSheets() {
+  if (!DocLoaded() || !IsOpenOffice()) return 0;
+  return HcOpUno([&] { return static_cast<int>(Reference<css::container::XIndexAccess>(uno_->Bladen(), UNO_QUERY_THROW)->getCount()); });
+}
+
+bool THojaCalc::ActivateSheetByIndex(int nIndex) {
+  if (!DocLoaded()) return false;
+  if (nIndex < 1) throw HojaCalcFout("Can not activate sheet #" + std::to_string(nIndex));
+  while (CountSheets() < nIndex) AddNewSheet("New sheet", CountSheets());
+  HcOpUno([&] {
+    Reference<css::container::XIndexAccess> bladen(uno_->Bladen(), UNO_QUERY_THROW);
+    uno_->ActiveSheet.set(bladen->getByIndex(nIndex - 1), UNO_QUERY_THROW);
+    Reference<css::sheet::XSpreadsheetView> beeld(uno_->Besturing(), UNO_QUERY);
+    if (beeld.is()) beeld->setActiveSheet(uno_->ActiveSheet);
+  });
+  return true;
+}
+
+std::string THojaCalc::CleanSheetName(const std::string& name) { return SchoneBladNaam(name, CountSheets()); }
+
+void THojaCalc::SetActiveSheetName(const std::string& naam) {
+  if (!DocLoaded()) return;
+  const std::string schoon = CleanSheetName(naam);
+  HcOpUno([&] { Reference<css::container::XNamed>(uno_->ActiveSheet, UNO_QUERY_THROW)->setName(HcU(schoon)); });
+}
+
+void THojaCalc::AddNewSheet(const std::string& NewName, int VanAfSheetNummer) {
+  const std::string naam = CleanSheetName(NewName);
+  if (!DocLoaded() || !IsOpenOffice()) return;
+  HcOpUno([&] {
+    Reference<css::sheet::XSpreadsheets> bladen = uno_->Bladen();
+    bladen->insertNewByName(HcU(naam), static_cast<sal_Int16>(VanAfSheetNummer));
+    uno_->ActiveSheet.set(bladen->getByName(HcU(naam)), UNO_QUERY_THROW);
+  });
+}
+
+void THojaCalc::RemoveSheet(const std::string& naam) {
+  if (!DocLoaded()) return;
+  HcOpUno([&] { uno_->Bladen()->removeByName(HcU(naam)); });
+}
+
+std::string THojaCalc::NameWorkSheet() {
+  return HcOpUno([&] { return HcS(Reference<css::container::XNamed>(uno_->ActiveSheet, UNO_QUERY_THROW)->getName()); });
+}
+
+std::vector<std::string> THojaCalc::SheetNames() {
+  std::vector<std::string> namen;
+  if (!DocLoaded()) return namen;
+  HcOpUno([&] {
+    for (const OUString& n : uno_->Bladen()->getElementNames()) namen.push_back(HcS(n));
+  });
+  return namen;
+}
+
+std::string THojaCalc::GetCellText(int row, int col) {
+  if (!DocLoaded() || !IsOpenOffice()) return {};
+  return HcOpUno([&] { return HcS(uno_->ActiveSheet->getCellByPosition(col - 1, row - 1)->getFormula()); });
+}
+
+void THojaCalc::SetCellText(int row, int col, const std::string& Txt) {
+  if (!DocLoaded() || !IsOpenOffice()) return;
+  HcOpUno([&] { uno_->ActiveSheet->getCellByPosition(col - 1, row - 1)->setFormula(HcU(Txt)); });
+}
+
+void THojaCalc::SetBlock(int row, int col, const std::vector<std::vector<WerkboekWaarde>>& waarden) {
+  if (!DocLoaded() || waarden.empty() || waarden.front().empty()) return;
+  const std::size_t breed = waarden.front().size();
+  Sequence<Sequence<Any>> blok(static_cast<sal_Int32>(waarden.size()));
+  Sequence<Any>* rijen = blok.getArray();
+  for (std::size_t r = 0; r < waarden.size(); ++r) {
+    rijen[r].realloc(static_cast<sal_Int32>(breed));
+    Any* cellen = rijen[r].getArray();
+    for (std::size_t k = 0; k < breed; ++k) {
+      const WerkboekWaarde& w = k < waarden[r].size() ? waarden[r][k] : WerkboekWaarde{};
+      switch (w.soort) {
+        case WerkboekWaarde::Soort::Getal:
+        case WerkboekWaarde::Soort::Waarheid:
+          cellen[k] <<= w.getal;
+          break;
+        case WerkboekWaarde::Soort::Tekst:
+          cellen[k] <<= HcU(w.tekst);
+          break;
+        case WerkboekWaarde::Soort::Leeg:
+          cellen[k] <<= OUString();
+          break;
+      }
+    }
+  }
+  HcOpUno([&] {
+    Reference<css::table::XCellRange> bereik = uno_->ActiveSheet->getCellRangeByPosition(
+        col - 1, row - 1, col - 1 + static_cast<sal_Int32>(breed) - 1, row - 1 + static_cast<sal_Int32>(waarden.size()) - 1);
+    Reference<css::sheet::XCellRangeData>(bereik, UNO_QUERY_THROW)->setDataArray(blok);
+  });
+}
+
+GelezenBlad THojaCalc::ReadSheet(int nIndex) {
+  GelezenBlad blad;
+  if (!DocLoaded()) return blad;
+  HcOpUno([&] {
+    Reference<css::sheet::XSpreadsheet> sheet(
+        Reference<css::container::XIndexAccess>(uno_->Bladen(), UNO_QUERY_THROW)->getByIndex(nIndex - 1), UNO_QUERY_THROW);
+    blad.Naam = HcS(Reference<css::container::XNamed>(sheet, UNO_QUERY_THROW)->getName());
+    const css::table::CellRangeAddress a = HcGebruikt(sheet);
+    if (static_cast<std::uint64_t>(a.EndRow + 1) * static_cast<std::uint64_t>(a.EndColumn + 1) > MaxWerkboekCellen)
+      throw HojaCalcFout("LibreOffice Calc: " + std::to_string(a.EndRow + 1) + " rows × " +
+                         std::to_string(a.EndColumn + 1) + " columns");
+    Reference<css::table::XCellRange> bereik = sheet->getCellRangeByPosition(0, 0, a.EndColumn, a.EndRow);
+    const Sequence<Sequence<Any>> blok = Reference<css::sheet::XCellRangeData>(bereik, UNO_QUERY_THROW)->getDataArray();
+    for (sal_Int32 r = 0; r < blok.getLength(); ++r)
+      for (sal_Int32 k = 0; k < blok[r].getLength(); ++k) {
+        const Any& cel = blok[r][k];
+        double getal = 0;
+        OUString tekst;
+        WerkboekWaarde w;
+        if (cel >>= getal)
+          w = WerkboekWaarde::Getal(getal);
+        else if ((cel >>= tekst) && !tekst.isEmpty())
+          w = WerkboekWaarde::Tekst(HcS(tekst));
+        else
+          continue;
+        blad.Cellen[{r + 1, k + 1}] = std::move(w);
+      }
+  });
+  return blad;
+}
+
+void THojaCalc::SetNumberFormat(const std::string& BereikBegin, const std::string& BereikEinde,
+                                const std::string& NumberFormat) {
+  HcOpUno([&] {
+    // The format in the document's own language: its decimal separator and its codes.
+    Reference<css::util::XNumberFormats> formaten =
+        Reference<css::util::XNumberFormatsSupplier>(uno_->Document, UNO_QUERY_THROW)->getNumberFormats();
+    css::lang::Locale taal;
+    Reference<css::beans::XPropertySet> doc(uno_->Document, UNO_QUERY);
+    if (doc.is()) doc->getPropertyValue("CharLocale") >>= taal;
+    // The mask's decimals: the zeros after its point ("###0.000": 3).
+    const std::size_t punt = NumberFormat.find('.');
+    sal_Int16 decimalen = 0;
+    for (std::size_t i = punt + 1; punt != std::string::npos && i < NumberFormat.size() && NumberFormat[i] == '0'; ++i)
+      ++decimalen;
+    const OUString code = formaten->generateFormat(0, taal, false, false, decimalen, 1);
+    const OUString volledig = code + " ;-" + code;
+    sal_Int32 sleutel = formaten->queryKey(volledig, taal, false);
+    if (sleutel == -1) sleutel = formaten->addNew(volledig, taal);
+    uno_->BlokEigenschappen(BereikBegin, BereikEinde)->setPropertyValue("NumberFormat", Any(sleutel));
+  });
+}
+
+void THojaCalc::ColumnWidthByRange(const std::string& BereikBegin, const std::string& BereikEinde, int width) {
+  if (!DocLoaded()) return;
+  HcOpUno([&] {
+    Reference<css::table::XTableColumns> kolommen =
+        Reference<css::table::XColumnRowRange>(uno_->Blok(BereikBegin, BereikEinde), UNO_QUERY_THROW)->getColumns();
+    for (sal_Int32 a = 0; a < kolommen->getCount(); ++a)
+      Reference<css::beans::XPropertySet>(kolommen->getByIndex(a), UNO_QUERY_THROW)
+          ->setPropertyValue("Width", Any(static_cast<sal_Int32>(width * 200)));
+  });
+}
+
+int THojaCalc::getUsedRange(const std::string& /*Kolom*/) {
+  return HcOpUno([&] { return static_cast<int>(HcGebruikt(uno_->ActiveSheet).EndRow); });
+}
+
+void THojaCalc::BackgroundColorByName(const std::string& row, const std::string& col, int R, int G, int B) {
+  const sal_Int32 kleur = (R & 0xff) * 65536 + (G & 0xff) * 256 + (B & 0xff);
+  HcOpUno([&] { uno_->BlokEigenschappen(row, col)->setPropertyValue("CellBackColor", Any(kleur)); });
+}
+
+void THojaCalc::FontSizeByName(const std::string& row, const std::string& col, int size) {
+  HcOpUno([&] { uno_->BlokEigenschappen(row, col)->setPropertyValue("CharHeight", Any(static_cast<float>(size))); });
+}
+
+void THojaCalc::BlokkenCellen(const std::string& BereikBegin, const std::string& BereikEinde, bool Blokken) {
+  HcOpUno([&] {
+    Reference<css::util::XProtectable> beveiliging(uno_->ActiveSheet, UNO_QUERY_THROW);
+    beveiliging->unprotect("");
+    Reference<css::beans::XPropertySet> bereik = uno_->BlokEigenschappen(BereikBegin, BereikEinde);
+    css::util::CellProtection bescherming;
+    bereik->getPropertyValue("CellProtection") >>= bescherming;
+    bescherming.IsLocked = Blokken;
+    bereik->setPropertyValue("CellProtection", Any(bescherming));
+    beveiliging->protect("");
+  });
+}
+
+void THojaCalc::FreezeRows(int AantalRijen, int kolommen) {
+  HcOpUno([&] {
+    Reference<css::sheet::XViewFreezable> beeld(uno_->Besturing(), UNO_QUERY);
+    if (beeld.is()) beeld->freezeAtPosition(kolommen, AantalRijen);
+  });
+}

@@ -1,0 +1,124 @@
+#pragma once
+// LibreOffice Calc driven through LibreOffice's own UNO bridge: a live spreadsheet document in
+// a running office, on which the spreadsheet exchange of the input tables lays out and reads
+// back its sheets (windows/ui/spreadsheetkoppeling.h).
+//
+// The office is reached over a named pipe of the program's choice (KantoorAdres). An office
+// that already runs and accepts on that pipe is used as it is; otherwise `soffice` is started
+// with "--accept" on the pipe (never through a shell). When the user's LibreOffice already
+// runs, the started process hands the request to it and ends, so the document opens in the
+// office the user has. A document made here is disposed of when the object goes (unsaved);
+// the office itself is never asked to end.
+//
+// Rows and columns are 1-based as everywhere in the tables; cell blocks are named by their
+// first and last cells ("B2", "D65535"), columns beyond Z included.
+//
+// Every failure of the office or of the bridge arrives as a HojaCalcFout with the office's
+// own message; the spreadsheet exchange turns it into its messages.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "texts/foutbox.h"
+#include "workbooks/werkboek.h"
+
+/// A failure of the office or of the connection to it.
+class HojaCalcFout : public EKalvoFout {
+ public:
+  explicit HojaCalcFout(const std::string& boodschap) : EKalvoFout(boodschap, "EHojaCalcFout") {}
+};
+
+enum class TTipoHojaCalc { thcError, thcNone, thcExcel, thcOpenOffice };
+
+/// Where the office is found and how it is started when it does not run yet.
+struct KantoorAdres {
+  /// The pipe the office accepts on (a name, not a path).
+  std::string Pijp;
+  /// The office program; empty: `soffice` on the search path, else LibreOffice's own folder.
+  std::string Programma;
+  /// Extra arguments of a started office (a test's "--headless" and its own profile).
+  std::vector<std::string> ExtraArgumenten;
+  /// How long a started office may take to accept, in milliseconds.
+  int WachtMs = 60000;
+  /// False: only an office that accepts on the pipe already is used (one started by a test).
+  bool Starten = true;
+};
+
+/// The office program that would be started: `adres.Programma`, else `soffice` on the
+/// search path, else LibreOffice's folder; "" when there is none.
+std::string KantoorProgramma(const KantoorAdres& adres);
+/// The office can show its windows: its folder holds a window plug-in (an office installed
+/// without one runs headless only).
+bool KantoorToontVensters(const std::string& programma);
+
+class THojaCalc {
+ public:
+  /// Connects to the office (starting it when it does not accept on `adres`'s pipe yet),
+  /// opens a new spreadsheet document (shown when `MakeVisible`) and activates its first
+  /// sheet. Throws HojaCalcFout "THojaCalc.create failed, may be no Office is installed?"
+  /// with the cause when the office cannot be reached, and for MyTipo thcExcel.
+  THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres& adres);
+  /// The document is disposed of unsaved; the office keeps running.
+  ~THojaCalc();
+  THojaCalc(const THojaCalc&) = delete;
+  THojaCalc& operator=(const THojaCalc&) = delete;
+
+  TTipoHojaCalc Tipo = TTipoHojaCalc::thcNone;
+  bool ProgLoaded() const;
+  bool DocLoaded() const;
+  bool IsOpenOffice() const { return Tipo == TTipoHojaCalc::thcOpenOffice; }
+  bool IsExcel() const { return Tipo == TTipoHojaCalc::thcExcel; }
+  bool Visible() const { return fVisible; }
+  /// The document still exists in the office: the user has not closed it, and the office
+  /// still answers.
+  bool DocumentOpen() const;
+
+  int CountSheets();
+  /// Makes sheet nIndex (from 1) the current one, appending sheets "New sheet" until there
+  /// are that many. False without a document.
+  bool ActivateSheetByIndex(int nIndex);
+  /// Renames the current sheet (CleanSheetName).
+  void SetActiveSheetName(const std::string& naam);
+  /// Inserts a sheet at 0-based position VanAfSheetNummer and makes it the current one.
+  void AddNewSheet(const std::string& NewName, int VanAfSheetNummer);
+  /// Removes the sheet of that name.
+  void RemoveSheet(const std::string& naam);
+  std::string NameWorkSheet();
+  std::vector<std::string> SheetNames();
+
+  std::string GetCellText(int row, int col);
+  void SetCellText(int row, int col, const std::string& Txt);
+  /// The block from (row, col) on takes `waarden` (rows of equal length): numbers as numbers,
+  /// texts as texts, one call for the whole block.
+  void SetBlock(int row, int col, const std::vector<std::vector<WerkboekWaarde>>& waarden);
+  /// Every cell of sheet nIndex (from 1) from A1 to the end of its used area, with its
+  /// value: a number, a text, or nothing for an empty cell. The view stays where it is.
+  GelezenBlad ReadSheet(int nIndex);
+
+  /// The number format "mask ;-mask" ("###0.000 ;-###0.000") in the document's own decimal
+  /// separator, on the block.
+  void SetNumberFormat(const std::string& BereikBegin, const std::string& BereikEinde, const std::string& NumberFormat);
+  /// Each column of the block `width` × 2 mm wide.
+  void ColumnWidthByRange(const std::string& BereikBegin, const std::string& BereikEinde, int width);
+  /// The 0-based index of the current sheet's last used row (-1 for an empty sheet).
+  int getUsedRange(const std::string& Kolom);
+  void BackgroundColorByName(const std::string& row, const std::string& col, int R, int G, int B);
+  void FontSizeByName(const std::string& row, const std::string& col, int size);
+  /// Locks or unlocks the block; the sheet is protected again after (without a password).
+  void BlokkenCellen(const std::string& BereikBegin, const std::string& BereikEinde, bool Blokken);
+  /// The first `rijen` rows and `kolommen` columns stay in view.
+  void FreezeRows(int AantalRijen, int kolommen = 0);
+
+  /// A sheet name as Calc takes it.
+  std::string CleanSheetName(const std::string& name);
+
+ private:
+  struct Uno;
+  void StartNewDocument();
+  void ReleaseDocument();
+  void ReleaseProgram();
+
+  bool fVisible = false;
+  std::unique_ptr<Uno> uno_;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The live link of the input tables with LibreOffice Calc: the one spreadsheet document of the
+// run, to which a table's copy button hands its sheets and from which its paste button takes
+// them back (windows/ui/werkboekknoppen.h).
+//
+// The office is reached over the pipe "kalvoran-<user id>": an office started by an earlier copy
+// (or the user's own LibreOffice, which takes over the request of a started `soffice`) is
+// used; otherwise `soffice` is started. One document exists at a time; it belongs to the
+// table window that opened it and is disposed of, unsaved, when that window closes. The
+// office keeps running.
+//
+// A table takes the live road only where the office can show the document: on a display,
+// with a LibreOffice that has its windows. Elsewhere, or when the office cannot be reached,
+// the table goes to an .xlsx workbook beside the model, and Beletsel says why.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "windows/ui/hojacalc.h"
+#include "workbooks/werkboek.h"
+
+class Spreadsheetkoppeling {
+ public:
+  /// The program's one link, for the whole run.
+  static Spreadsheetkoppeling& Programma();
+
+  /// Where the office is found; the program's own pipe unless a test sets another.
+  KantoorAdres Adres;
+  /// The document is shown; a test on a headless office sets false (and needs no display).
+  bool Zichtbaar = true;
+
+  /// Why the live road cannot be taken now, as a text of language `taalOffset` ("" when it
+  /// can): no display (`scherm` false), no LibreOffice, or a LibreOffice without windows.
+  std::string Beletsel(bool scherm, int taalOffset) const;
+
+  /// A document of this link is open and still exists in the office (the user may close it).
+  bool SpreadsheetGeopend() const;
+  /// The window that opened the document (nullptr when none is open).
+  const void* Eigenaar() const { return calc_ ? eigenaar_ : nullptr; }
+
+  /// Opens a new document for `eigenaar` and lays out `bladen` in it, as the program's tables
+  /// look in a spreadsheet. Ends a document left over first. Throws HojaCalcFout; the link
+  /// is then closed.
+  void OpenenSpreadsheet(const void* eigenaar, const std::vector<Werkblad>& bladen);
+
+  /// Every sheet of the document, in its order; at most `cellen` cells that hold something
+  /// (text 9661 otherwise). Throws HojaCalcFout.
+  std::vector<GelezenBlad> LeesBladen(std::uint64_t cellen, int taalOffset);
+
+  /// Disposes of the document of `eigenaar` (any document when nullptr), unsaved.
+  void SluitenSpreadsheet(const void* eigenaar = nullptr);
+
+  /// The open document (nullptr when none): what the user does in it, a test does here.
+  THojaCalc* Calc() const { return calc_.get(); }
+
+  /// The name of the live document in messages.
+  static std::string DocumentNaam();
+
+ private:
+  void SchrijfBlad(const Werkblad& blad, int index);
+
+  std::unique_ptr<THojaCalc> calc_;
+  const void* eigenaar_ = nullptr;
+};
