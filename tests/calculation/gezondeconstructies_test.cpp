@@ -17,6 +17,7 @@
 #include "core/instellingen.h"
 #include "model/tabellenopmaat.h"
 #include "support/testhulp.h"
+#include "support/wegrun.h"
 #include "solver2d/koppelingen2d.h"
 #include "solver3d/berekening3d.h"
 
@@ -25,25 +26,11 @@ namespace gezondeconstructies_test {
 
 namespace {
 
-/// A non-linear road (2D or 3D) run headless on `m`; the report goes to a temporary
-/// folder. `gelukt` when the run gave results.
+/// A non-linear road (2D or 3D) run headless on `m` without its report; `gelukt` when the
+/// run gave results.
 template <class Weg>
-struct WegRun {
-  OpnameShell shell;
-  Instellingen instellingen;
-  AfbreekVlag vlag;
-  kvtest::TijdelijkeMap map;
-  BerekeningsOpdracht opdracht;
-  Weg weg;
-  bool gelukt = false;
-  explicit WegRun(const Model& m) {
-    instellingen.GeluidBoodschap = false;
-    instellingen.RTFUitvoer = false;
-    opdracht.UitvoerFile = map.bestand("uit.txt");
-    opdracht.Tijdstip = "1-1-2026 12:00";
-    const RekenKader k{opdracht, instellingen, shell, vlag};
-    gelukt = weg.Voorbereiden(m, k) && weg.Bereken(k);
-  }
+struct WegRun : kvtest::WegRun<Weg> {
+  explicit WegRun(const Model& m) : kvtest::WegRun<Weg>(m, {.rapport = false}) {}
 };
 
 Model Lees(const std::string& naam) {

@@ -38,6 +38,7 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "support/wegrun.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace vlak2d3d_test {
@@ -520,26 +521,8 @@ TEST(Bedding2D3D, PuntlastAlsKnooplastOpGedeeldeStaaf) {
   EXPECT_LT(r2.OplegReactie(0, 1)[1] + r2.OplegReactie(0, 2)[1], P / 3);
 }
 
-/// The non-linear road of one program run headless on a model: report into a temporary
-/// folder, messages into an OpnameShell.
 template <class Weg>
-struct NietLineair {
-  OpnameShell shell;
-  Instellingen instellingen;
-  AfbreekVlag vlag;
-  kvtest::TijdelijkeMap map;
-  BerekeningsOpdracht opdracht;
-  Weg weg;
-  bool gelukt = false;
-  explicit NietLineair(const Model& m) {
-    instellingen.GeluidBoodschap = false;
-    instellingen.RTFUitvoer = false;
-    opdracht.UitvoerFile = map.bestand("uit.txt");
-    opdracht.Tijdstip = "1-1-2026 12:00";
-    const RekenKader k{opdracht, instellingen, shell, vlag};
-    gelukt = weg.Voorbereiden(m, k) && weg.Bereken(k) && weg.SchrijfRapport(k);
-  }
-};
+using NietLineair = kvtest::WegRun<Weg>;
 
 /// The cases of the second-order comparison: those of the linear table with one base case
 /// (the non-linear roads calculate one base case and form no combinations), and hinges

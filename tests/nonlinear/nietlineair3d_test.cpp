@@ -24,6 +24,7 @@
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "support/wegrun.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace nietlineair3d_test {
@@ -39,22 +40,8 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 constexpr double E = 2.1e8, G = 8.1e7, A = 10, It = 1e-4, Iy = 2e-4, Iz = 1e-4;
 constexpr double pi2 = std::numbers::pi * std::numbers::pi;
 
-struct Run3D {
-  OpnameShell shell;
-  Instellingen instellingen;
-  AfbreekVlag vlag;
-  kvtest::TijdelijkeMap map;
-  BerekeningsOpdracht opdracht;
-  NietLineairStatisch3D weg;
-  bool gelukt = false;
-  explicit Run3D(const Model& m) {
-    instellingen.GeluidBoodschap = false;
-    instellingen.RTFUitvoer = false;
-    opdracht.UitvoerFile = map.bestand("uit.k3u");
-    opdracht.Tijdstip = "1-1-2026 12:00";
-    const RekenKader k{opdracht, instellingen, shell, vlag};
-    gelukt = weg.Voorbereiden(m, k) && weg.Bereken(k) && weg.SchrijfRapport(k);
-  }
+struct Run3D : kvtest::WegRun<NietLineairStatisch3D> {
+  explicit Run3D(const Model& m) : WegRun(m, {.uitvoer = "uit.k3u"}) {}
   const Resultaten3D& r() const { return *weg.Resultaten().Statisch3D; }
 };
 

@@ -10,31 +10,18 @@
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "support/wegrun.h"
 #include "texts/localizer.h"
 
 namespace kvtest {
 
 inline std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
-struct NietLineairRun {
-  OpnameShell shell;
-  Instellingen instellingen;
-  AfbreekVlag vlag;
-  TijdelijkeMap map;
-  BerekeningsOpdracht opdracht;
-  NietLineairStatisch2D weg;
-  bool gelukt = false;
-
+struct NietLineairRun : WegRun<NietLineairStatisch2D> {
   /// Runs the road's steps on `m` in the language of `taalOffset`; `gelukt` when the run
   /// gave results and the report.
-  explicit NietLineairRun(const Model& m, int taalOffset = 20000) {
-    instellingen.GeluidBoodschap = false;
-    instellingen.TaalOffset = taalOffset;
-    opdracht.UitvoerFile = map.bestand("uit.kvu");
-    opdracht.Tijdstip = "1-1-2026 12:00";
-    const RekenKader k{opdracht, instellingen, shell, vlag};
-    gelukt = weg.Voorbereiden(m, k) && weg.Bereken(k) && weg.SchrijfRapport(k);
-  }
+  explicit NietLineairRun(const Model& m, int taalOffset = 20000)
+      : WegRun(m, {.uitvoer = "uit.kvu", .taalOffset = taalOffset, .rtfUitvoer = Instellingen().RTFUitvoer}) {}
   const Resultaten2D& r() const { return *weg.Resultaten().Statisch2D; }
   const NietLineairStaat2D& staat() const { return weg.Staat(); }
   /// Progress lines that start with `begin`.
