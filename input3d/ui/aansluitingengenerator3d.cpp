@@ -44,11 +44,5 @@ bool AansluitingenGenerator3D::Genereer(const std::vector<int>& lijst) {
         return u;
       }, aantal))
     return false;
-  if (eigenaar_) eigenaar_->StringGrid1->setFocus();
-  if (aantal == 0) {
-    MeldNietsGegenereerd();
-    return false;
-  }
-  MeldGegenereerd(3179, aantal);
-  return true;
+  return MeldGeneratieInTabel(eigenaar_, 3179, aantal);
 }

@@ -74,11 +74,5 @@ bool BeddingGenerator::Genereer(const std::vector<int>& lijst) {
         return GeneratieUitkomstVan(fout, m.AantalBeddingStaven - voor);
       }, aantal))
     return false;
-  if (eigenaar_) eigenaar_->StringGrid1->setFocus();
-  if (aantal == 0) {
-    MeldNietsGegenereerd();
-    return false;
-  }
-  MeldGegenereerd(954, aantal);
-  return true;
+  return MeldGeneratieInTabel(eigenaar_, 954, aantal);
 }

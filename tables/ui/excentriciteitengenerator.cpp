@@ -94,11 +94,5 @@ bool ExcentriciteitenGenerator::Genereer(const std::vector<int>& lijst) {
         return GeneratieUitkomstVan(fout, n);
       }, aantal))
     return false;
-  if (eigenaar_) eigenaar_->StringGrid1->setFocus();
-  if (aantal == 0) {
-    MeldNietsGegenereerd();
-    return false;
-  }
-  MeldGegenereerd(1154, aantal);
-  return true;
+  return MeldGeneratieInTabel(eigenaar_, 1154, aantal);
 }

@@ -25,6 +25,7 @@
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/stringgrid.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterplaatsing.h"
 
@@ -182,6 +183,16 @@ void GeneratorVenster::MeldNietsGegenereerd() {
   shell_.Informatie(EigenTekst(instellingen().TaalOffset, "Er zijn geen nummers gegeven; er is niets gegenereerd.",
                                "No numbers have been given; nothing has been generated.",
                                "Es wurden keine Nummern angegeben; es wurde nichts generiert."));
+}
+
+bool GeneratorVenster::MeldGeneratieInTabel(TabelVenster* tabel, int tekst, int aantal) {
+  if (tabel) tabel->StringGrid1->setFocus();
+  if (aantal == 0) {
+    MeldNietsGegenereerd();
+    return false;
+  }
+  MeldGegenereerd(tekst, aantal);
+  return true;
 }
 
 VeldRij GeneratorVenster::Waardeveld(std::string naam, int tekst, const std::string& begin, std::string achter,

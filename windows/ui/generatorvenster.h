@@ -99,6 +99,10 @@ class GeneratorVenster : public QWidget {
   void MeldGegenereerd(int tekst, int aantal);
   /// The notice that no bar or node got values (nothing was generated).
   void MeldNietsGegenereerd();
+  /// After a generation into table `tabel` (null when not open) that gave `aantal` bars or
+  /// nodes values: the table's grid takes the focus, and the confirmation with text `tekst`
+  /// follows, or the notice that nothing was generated. True when something was.
+  bool MeldGeneratieInTabel(TabelVenster* tabel, int tekst, int aantal);
   /// The confirmation of a load generator: text `tekst` and how many loads it wrote.
   void MeldLastenGegenereerd(int tekst, int aantal);
 
