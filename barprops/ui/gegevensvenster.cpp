@@ -18,6 +18,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 GegevensVenster::GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, const char* naam,
@@ -57,13 +58,13 @@ void GegevensVenster::MaakOnderregel(const std::string& noot) {
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(Tekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) regel->addWidget(b);
   static_cast<QVBoxLayout*>(layout())->addLayout(regel);
   connect(BitBtn1, &QPushButton::clicked, this, &GegevensVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &GegevensVenster::AnnulerenClick);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(help_);
+    VraagHelp(this, help_);
   });
   EnterKiestStandaardKnop(this);
 }

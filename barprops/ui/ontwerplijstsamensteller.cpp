@@ -29,6 +29,7 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ OntwerpLijstSamensteller::OntwerpLijstSamensteller(InvoerDocument& document, She
   onder->addStretch(1);
   BitBtn3 = new QPushButton(Q(Tekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   onder->addWidget(BitBtn3);
   BitBtn2 = new QPushButton(Q(Tekst(364)), this);
   BitBtn2->setObjectName("BitBtn2");
@@ -137,7 +138,7 @@ OntwerpLijstSamensteller::OntwerpLijstSamensteller(InvoerDocument& document, She
   connect(Alles, &QPushButton::clicked, this, &OntwerpLijstSamensteller::AllesClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(drieD_ ? 813 : 810);
+    VraagHelp(this, drieD_ ? 813 : 810);
   });
   connect(Tabel, &StringGrid::KopieerToets, this, &OntwerpLijstSamensteller::KopieerCellen);
   connect(Tabel, &StringGrid::PlakToets, this, &OntwerpLijstSamensteller::PlakCellen);
@@ -325,7 +326,7 @@ void OntwerpLijstSamensteller::closeEvent(QCloseEvent* e) {
 
 bool OntwerpLijstSamensteller::eventFilter(QObject* o, QEvent* e) {
   if (o == Label6 && e->type() == QEvent::MouseButtonRelease) {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4022);
+    VraagHelp(this, 4022);
     return true;
   }
   return QWidget::eventFilter(o, e);

@@ -16,6 +16,7 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "windows/ui/tabelvenster.h"
 
@@ -97,15 +98,15 @@ SectieKiezer3D::SectieKiezer3D(InvoerDocument& document, Shell& shell, QWidget* 
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(Tekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   v->addLayout(knoppen);
 
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &SectieKiezer3D::Grootheden);
   connect(BitBtn1, &QPushButton::clicked, this, &SectieKiezer3D::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4060);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 4060);
   });
   Grootheden();
   EnterKiestStandaardKnop(this);

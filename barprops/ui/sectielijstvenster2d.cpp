@@ -17,6 +17,7 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "windows/ui/tabelvenster.h"
 
@@ -98,7 +99,7 @@ SectieLijstVenster2D::SectieLijstVenster2D(InvoerDocument& document, Shell& shel
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(Tekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   v->addLayout(knoppen);
 
@@ -111,8 +112,8 @@ SectieLijstVenster2D::SectieLijstVenster2D(InvoerDocument& document, Shell& shel
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &SectieLijstVenster2D::Grootheden);
   connect(BitBtn1, &QPushButton::clicked, this, &SectieLijstVenster2D::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1400);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 1400);
   });
   Grootheden();
   EnterKiestStandaardKnop(this);

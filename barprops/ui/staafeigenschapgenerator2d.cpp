@@ -29,6 +29,7 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "windows/ui/tabelvenster.h"
 
@@ -182,7 +183,7 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(InvoerDocument& document,
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(Tekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   v->addLayout(knoppen);
 
@@ -216,8 +217,8 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(InvoerDocument& document,
   connect(ComboBox2, &QComboBox::textActivated, MaskEdit10, &QLineEdit::setText);
   connect(BitBtn1, &QPushButton::clicked, this, &StaafEigenschapGenerator2D::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1190);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 1190);
   });
   connect(BitBtn4, &QPushButton::clicked, this, &StaafEigenschapGenerator2D::BibliotheekClick);
   connect(BitBtn8, &QPushButton::clicked, this, &StaafEigenschapGenerator2D::WebClick);

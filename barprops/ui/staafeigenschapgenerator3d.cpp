@@ -28,6 +28,7 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "windows/ui/tabelvenster.h"
 
@@ -178,7 +179,7 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(InvoerDocument& document,
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(Tekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   v->addLayout(knoppen);
 
@@ -197,8 +198,8 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(InvoerDocument& document,
   connect(ComboBox2, &QComboBox::textActivated, MaskEdit1, &QLineEdit::setText);
   connect(BitBtn1, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(3260);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 3260);
   });
   connect(BitBtn4, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::BibliotheekClick);
   connect(BitBtn8, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::WebClick);

@@ -49,6 +49,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 
 namespace {
@@ -123,13 +124,13 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(InvoerDocument& documen
   auto* onder = MaakOnderregel("Panel3", {&Label33, &Label34, &Label35}, {"Label33", "Label34", "Label35"});
   BitBtn3 = new QPushButton(Q(Tekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   onder->addWidget(BitBtn3);
   buiten->addLayout(onder);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
     static const int onderwerp[] = {320, 322, 800, 327, 1212, 5500, 5503};
     const int p = TabbedNotebook1->currentIndex();
-    if (TabelVenster::ToonHelp && p >= 0 && p < 7) TabelVenster::ToonHelp(onderwerp[p]);
+    if (p >= 0 && p < 7) VraagHelp(this, onderwerp[p]);
   });
 
   // 4. The switches from the model, then the tables.

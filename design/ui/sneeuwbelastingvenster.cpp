@@ -31,6 +31,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "design/ui/rekenlasten.h"
 
@@ -325,7 +326,7 @@ QHBoxLayout* SneeuwBelastingVenster::MaakKnoppen() {
   onder->addStretch();
   BitBtn3 = new QPushButton(Q(TSneeuw(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   BitBtn1 = new QPushButton(Q(TSneeuw(364)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -379,8 +380,8 @@ void SneeuwBelastingVenster::Verbind() {
   connect(ComboBox1, &QComboBox::activated, this, [this](int i) { RegioPaginaGekozen(i + 1); });
   connect(PageControl1, &QTabBar::currentChanged, this, [this](int p) { RegioPaginaGekozen(p); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4082);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 4082);
   });
   Sleepbron = new RekenlastSleepBron({Edit8, Edit11, Edit13}, [this](int i) {
     const QLineEdit* bron[] = {Edit8, Edit11, Edit13};

@@ -21,6 +21,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "design/sneeuwbelasting.h"
 #include "design/windbelasting.h"
@@ -117,7 +118,7 @@ StructuurFactorVenster::StructuurFactorVenster(WindBelastingVenster& wind) : QWi
   onder->addStretch();
   BitBtn3 = new QPushButton(Q(TCsCd(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   BitBtn1 = new QPushButton(Q(TCsCd(364)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -131,8 +132,8 @@ StructuurFactorVenster::StructuurFactorVenster(WindBelastingVenster& wind) : QWi
   connect(Edit1, &QLineEdit::textChanged, this, &StructuurFactorVenster::ResultaatGewijzigd);
   connect(keuze_, &QButtonGroup::idClicked, this, [this] { ProcedureClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4102);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 4102);
   });
 
   Procedure1->setChecked(true);

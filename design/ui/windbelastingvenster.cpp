@@ -26,6 +26,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "design/sneeuwbelasting.h"
 #include "design/windbelasting.h"
@@ -270,7 +271,7 @@ QHBoxLayout* WindBelastingVenster::MaakKnoppen() {
   onder->addStretch();
   BitBtn3 = new QPushButton(Q(TWind(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   BitBtn1 = new QPushButton(Q(TWind(364)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -288,8 +289,8 @@ void WindBelastingVenster::Verbind() {
   connect(ComboBox2, &QComboBox::currentIndexChanged, this, &WindBelastingVenster::OppervlakGekozen);
   connect(SpeedButton2, &QToolButton::clicked, this, &WindBelastingVenster::CsCdClick);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4098);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 4098);
   });
   Sleepbron = new RekenlastSleepBron({Edit22, Edit24, Edit26}, [this](int i) {
     const QLineEdit* bron[] = {Edit22, Edit24, Edit26};

@@ -26,6 +26,7 @@
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -103,9 +104,9 @@ SnapStaafVenster::SnapStaafVenster(const InvoerDocument& document, QWidget* eige
   BitBtn2->setDefault(true);
   BitBtn3 = new QPushButton(Q(SnapTekst(4)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(3010);
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
+    VraagHelp(this, 3010);
   });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 

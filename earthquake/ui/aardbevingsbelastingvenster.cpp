@@ -26,6 +26,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "earthquake/aardbevingsinvoer.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
@@ -179,13 +180,13 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(InvoerDocument& documen
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TAb(4)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   r->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { AnnulerenClick(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4008);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 4008);
   });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { OntwerpSpectrumClick(); });
   connect(BitBtn5, &QPushButton::clicked, this, [this] { SpectrumAanpassenClick(); });

@@ -24,6 +24,7 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 namespace {
 
@@ -97,12 +98,12 @@ SpectrumTabellenVenster::SpectrumTabellenVenster(InvoerDocument& document, Shell
   knop(BitBtn2, "BitBtn2", TSt(3), onder);
   knop(BitBtn3, "BitBtn3", TSt(4), onder);
   BitBtn1->setDefault(true);
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   r->addLayout(onder);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4012);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 4012);
   });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { StandaardWaardenClick(); });
   connect(BitBtn5, &QPushButton::clicked, this, [this] { InlezenClick(); });

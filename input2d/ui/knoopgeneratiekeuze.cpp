@@ -19,6 +19,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -58,13 +59,13 @@ KnoopGeneratieKeuze::KnoopGeneratieKeuze(InvoerDocument& document, Shell& shell,
   BitBtn4->setObjectName("BitBtn4");
   BitBtn3 = new QPushButton(Q(TKeuze(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn3}) knoppen->addWidget(b);
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &KnoopGeneratieKeuze::OKClick);
   connect(BitBtn4, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1170);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 1170);
   });
 }
 

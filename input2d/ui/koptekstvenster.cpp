@@ -22,6 +22,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 
 namespace {
@@ -53,13 +54,13 @@ KopTekstVenster::KopTekstVenster(InvoerDocument& document, Shell& shell, QWidget
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TKt(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &KopTekstVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &KopTekstVenster::AnnulerenClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(305);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 305);
   });
 
   for (const std::string& r : KopTekstRegels(document_.model().KopTekst)) Memo1->appendPlainText(Q(r));

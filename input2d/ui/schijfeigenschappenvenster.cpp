@@ -22,6 +22,7 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 
 namespace {
@@ -94,13 +95,13 @@ SchijfEigenschappenVenster::SchijfEigenschappenVenster(InvoerDocument& document,
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TSe(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &SchijfEigenschappenVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &SchijfEigenschappenVenster::AnnulerenClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(0);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 0);
   });
 }
 

@@ -23,6 +23,7 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 
 namespace {
@@ -86,7 +87,7 @@ SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(InvoerDocument& docum
   BitBtn3->setObjectName("BitBtn3");
   BitBtn4 = new QPushButton(Q(TSr(429)), this);
   BitBtn4->setObjectName("BitBtn4");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) knoppen->addWidget(b);
   buiten->addLayout(knoppen);
 
@@ -102,8 +103,8 @@ SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(InvoerDocument& docum
   connect(Button2, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::GelijkDeltaYClick);
   connect(BitBtn1, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::AnnulerenClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(0);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 0);
   });
   Vullen();
   StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(8));

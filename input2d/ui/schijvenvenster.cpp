@@ -31,6 +31,7 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 bool SchijvenVenster::ControleAan = true;
 
@@ -221,7 +222,7 @@ void SchijvenVenster::MaakNetEnKnoppen(QVBoxLayout* buiten) {
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TSv(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   BitBtn4 = new QPushButton(Q(TSv(429)), this);
   BitBtn4->setObjectName("BitBtn4");
   BitBtn4->setEnabled(false);
@@ -277,8 +278,8 @@ void SchijvenVenster::Verbind() {
   connect(SpeedButton2, &QPushButton::clicked, this, &SchijvenVenster::NettenVerwijderenClick);
   connect(BitBtn1, &QPushButton::clicked, this, &SchijvenVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &SchijvenVenster::AnnulerenClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(0);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 0);
   });
 }
 

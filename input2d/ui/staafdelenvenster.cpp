@@ -26,6 +26,7 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 
@@ -80,7 +81,7 @@ StaafDelenVenster::StaafDelenVenster(InvoerDocument& document, const VensterDien
   BitBtn1->setDefault(true);
   BitBtn3 = new QPushButton(Q(TDelen(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   BitBtn2 = new QPushButton(Q(TDelen(364)), this);
   BitBtn2->setObjectName("BitBtn2");
   for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2}) knoppen->addWidget(b);
@@ -94,8 +95,8 @@ StaafDelenVenster::StaafDelenVenster(InvoerDocument& document, const VensterDien
   connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &StaafDelenVenster::ComboBox1Change);
   connect(BitBtn1, &QPushButton::clicked, this, &StaafDelenVenster::ToepassenClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4003);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 4003);
   });
   // It belongs to the bar table: it closes with it.
   if (eigenaar) connect(eigenaar, &QObject::destroyed, this, &QWidget::close);

@@ -19,6 +19,7 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/veldrijen.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 ExterneProgrammasVenster::ExterneProgrammasVenster(Omgeving omgeving, QWidget* parent)
@@ -73,8 +74,8 @@ ExterneProgrammasVenster::ExterneProgrammasVenster(Omgeving omgeving, QWidget* p
 
   connect(CheckBox1, &QCheckBox::toggled, this, [](bool aan) { instellingen().ExterneSpreadSheetOnTop = aan; });
   connect(BitBtn1, &QPushButton::clicked, this, &ExterneProgrammasVenster::OKClick);
-  connect(BitBtn2, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(5001);
+  connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 5001);
   });
   MeldOpen(this);
 }

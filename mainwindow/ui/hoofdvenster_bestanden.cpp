@@ -26,6 +26,7 @@
 #include "examples/voorbeelden2d.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "windows/ui/wizardvenster.h"
 #include "report/echo2d.h"
@@ -460,8 +461,8 @@ void HoofdVenster::Voorbeeldinitialiseren2Click() {
       menuStaat_["ToolButton15"].aan = aan;
       PasMenuToe();
     };
-    haken.Help = [](int onderwerp) {
-      if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(onderwerp);
+    haken.Help = [this](int onderwerp) {
+      VraagHelp(this, onderwerp);
     };
     auto* venster = new VoorbeeldKeuzeVenster(document(), shell(), haken);
     ToonVoorbeeldVenster(werkblad_, venster, "Form109");

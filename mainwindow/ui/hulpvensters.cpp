@@ -6,7 +6,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMetaObject>
-#include <QPointer>
 
 #include "mainwindow/hulp.h"
 #include "mainwindow/ui/hoofdvenster.h"
@@ -21,7 +20,6 @@
 #include "model/model.h"
 #include "texts/localizer.h"
 #include "windows/ui/doorzichtigehint.h"
-#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 
 const std::vector<std::pair<const char*, const char*>>& HulpOnderwerpItems() {
@@ -90,13 +88,15 @@ void ToonHulpVan(QWidget* w, Shell& shell) {
 /// context number (the menus close first), in a window the topic of that window
 /// (HulpContextVan), elsewhere the start page. Windows of their own and dialogs get it as
 /// well as the children of the workspace, which the help command's shortcut reached alone.
-/// F1 with Ctrl, Alt or Shift is left to the windows.
+/// F1 with Ctrl, Alt or Shift is left to the windows. It answers the Help buttons' questions
+/// (HelpVraag) too: the page of their topic or the help of their window.
 class HulpToetsFilter : public QObject {
  public:
   explicit HulpToetsFilter(HoofdVenster* hv) : QObject(hv), hv_(hv) {}
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == HelpVraag::Type()) return BeantwoordVraag(o, static_cast<HelpVraag*>(e));
     if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() != Qt::Key_F1 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
@@ -123,6 +123,21 @@ class HulpToetsFilter : public QObject {
   }
 
  private:
+  bool BeantwoordVraag(QObject* o, HelpVraag* vraag) {
+    vraag->accept();
+    switch (vraag->soort()) {
+      case HelpVraag::Soort::Probe:
+        break;
+      case HelpVraag::Soort::Onderwerp:
+        ToonHelpContext(vraag->onderwerp(), instellingen().TaalKeuzeNr, HulpOpenen(), hv_->shell());
+        break;
+      case HelpVraag::Soort::Venster:
+        ToonHulpVan(qobject_cast<QWidget*>(o), hv_->shell());
+        break;
+    }
+    return true;
+  }
+
   HoofdVenster* hv_;
 };
 
@@ -135,18 +150,6 @@ void RegistreerHulpVensters(HoofdVenster& f) {
   for (const auto& item : HulpOnderwerpItems())
     if (QAction* a = f.Actie(item.first)) a->setProperty("HelpContext", 732);
   qApp->installEventFilter(new HulpToetsFilter(hv));
-  QPointer<HoofdVenster> venster(hv);
-  TabelVenster::ToonHelp = [venster](int onderwerp) {
-    if (venster) ToonHelpContext(onderwerp, instellingen().TaalKeuzeNr, HulpOpenen(), venster->shell());
-  };
-  VensterHulpRoutine() = [venster](QWidget* binnen) {
-    if (venster) ToonHulpVan(binnen, venster->shell());
-  };
-  // Without the main window the Help buttons have no routine.
-  QObject::connect(hv, &QObject::destroyed, [] {
-    TabelVenster::ToonHelp = nullptr;
-    VensterHulpRoutine() = nullptr;
-  });
   for (const char* n : {"HulpIndex1", "ToolButton17"})
     f.ZetOpdracht(n, [hv] { ToonHelpContext(0, instellingen().TaalKeuzeNr, HulpOpenen(), hv->shell()); });
   for (const auto& [item, pagina] : HulpOnderwerpItems()) {

@@ -2,9 +2,10 @@
 // The help menu's commands and the windows around the work: the help command (F1 and the
 // tool button) opens the start page of the help, each topic item of "How does it work ...."
 // its page (ToonHelpPagina), "Info" the start window, and the changes, system-information
-// and capabilities windows; the options menu's "Tip of the day" the tip window. Every Help
-// button of the program opens its context number's page through TabelVenster::ToonHelp or
-// the help of its window (windows/ui/vensterhulp.h), and F1 the help of where it is pressed.
+// and capabilities windows; the options menu's "Tip of the day" the tip window. The main
+// window's application-wide filter answers every Help button's question (windows/ui/vensterhulp.h:
+// the page of its context number or the help of its window) and F1 with the help of where it
+// is pressed.
 
 #include <string>
 #include <utility>
@@ -21,7 +22,8 @@ int HulpContextVan(const QWidget* w);
 /// The topic items of the help menu and their pages, in menu order.
 const std::vector<std::pair<const char*, const char*>>& HulpOnderwerpItems();
 
-/// Gives the help menu's items their commands and the Help buttons their routine. The main
+/// Gives the help menu's items their commands, and installs the filter that answers F1 and
+/// the Help buttons. The main
 /// window calls it once, when it connects its commands.
 void RegistreerHulpVensters(HoofdVenster& f);
 

@@ -26,6 +26,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -112,8 +113,8 @@ TaalKeuzeVenster::TaalKeuzeVenster(Omgeving omgeving, QWidget* parent)
   BitBtn4->setObjectName("BitBtn4");
   connect(BitBtn1, &QPushButton::clicked, this, &TaalKeuzeVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitVenster(this); });
-  connect(BitBtn4, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(612);
+  connect(BitBtn4, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 612);
   });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WidgetWithChildrenShortcut);

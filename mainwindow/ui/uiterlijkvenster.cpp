@@ -18,6 +18,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -109,8 +110,8 @@ UiterlijkVenster::UiterlijkVenster(Shell& shell, QWidget* parent)
   connect(BitBtn1, &QPushButton::clicked, this, &UiterlijkVenster::ToepassenClick);
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, &UiterlijkVenster::ToepassenClick);
   connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitVenster(this); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(333);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 333);
   });
   MeldOpen(this);
 }

@@ -22,6 +22,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 VensterFormaatVenster::VensterFormaatVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
@@ -129,8 +130,8 @@ VensterFormaatVenster::VensterFormaatVenster(Shell& shell, QWidget* parent) : QW
     Label1->setEnabled(!aan);
   });
   connect(BitBtn1, &QPushButton::clicked, this, &VensterFormaatVenster::OKClick);
-  connect(BitBtn2, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4014);
+  connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 4014);
   });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { SluitVenster(this); });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -25,6 +25,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -89,8 +90,8 @@ WerkbladAchtergrondVenster::WerkbladAchtergrondVenster(Omgeving omgeving, QWidge
   connect(groep, &QButtonGroup::idClicked, this, &WerkbladAchtergrondVenster::Kies);
   connect(BitBtn1, &QPushButton::clicked, this, &WerkbladAchtergrondVenster::LaadPlaatjeClick);
   connect(BitBtn2, &QPushButton::clicked, this, &WerkbladAchtergrondVenster::OKClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1633);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 1633);
   });
 
   // 2. The stored choice again (the picture file's item when none was stored).

@@ -43,6 +43,7 @@
 #include "numbers/tabelcellen.h"
 #include "windows/ui/knoppictogram.h"
 #include "windows/ui/openvensters.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "windows/ui/qtekst.h"
 #include "draw3d/ui/snapstaafvenster.h"
@@ -479,9 +480,9 @@ void GeometrieVenster2D::MaakTekenVlakEnKnoppen() {
   BitBtn1->setObjectName("BitBtn1");
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(360);
+  BitBtn2->setEnabled(HelpBeschikbaar(this));
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
+    VraagHelp(this, 360);
   });
   connect(BitBtn1, &QPushButton::clicked, this, &GeometrieVenster2D::SluitenClick);
 

@@ -26,6 +26,7 @@
 #include "windows/ui/getalveldinvoer.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -120,9 +121,9 @@ KnoopBelastingPopup2D::KnoopBelastingPopup2D(Document& document, BelastingInvoer
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(T(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(342);
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
+    VraagHelp(this, 342);
   });
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);

@@ -22,6 +22,7 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/veldrijen.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 
@@ -89,9 +90,9 @@ OmhullendeGevallenVenster::OmhullendeGevallenVenster(Document& document, const V
   BitBtn3 = new QPushButton(Q(TOg(4)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setAutoDefault(false);
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(480);
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
+    VraagHelp(this, 480);
   });
 
   auto* rooster = new QFormLayout;

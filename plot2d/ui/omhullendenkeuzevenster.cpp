@@ -27,6 +27,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/veldrijen.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -109,9 +110,9 @@ OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(Document& document, Omhullenden
   BitBtn3 = new QPushButton(Q(TOk(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setAutoDefault(false);
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(480);
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
+    VraagHelp(this, 480);
   });
 
   auto* tellers = new QGridLayout;

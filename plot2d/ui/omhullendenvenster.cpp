@@ -43,6 +43,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "draw3d/omhullendestaaf3d.h"
 #include "draw2d/ui/qpaintercanvas.h"
@@ -210,9 +211,9 @@ OmhullendenVenster::OmhullendenVenster(Document& document, const VensterDiensten
   BitBtn1->setAutoDefault(false);
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(443);
+  BitBtn2->setEnabled(HelpBeschikbaar(this));
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
+    VraagHelp(this, 443);
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
 

@@ -16,6 +16,7 @@
 #include "texts/localizer.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 namespace {
 std::string TekstKader(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -34,9 +35,9 @@ PlotOptieKnoppen2D MaakPlotOptieKnoppen2D(QDialog* dialoog, int helpOnderwerp) {
   k.BitBtn2->setObjectName("BitBtn2");
   k.BitBtn3 = new QPushButton(Q(TekstKader(363)), dialoog);
   k.BitBtn3->setObjectName("BitBtn3");
-  k.BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  QObject::connect(k.BitBtn3, &QAbstractButton::clicked, dialoog, [helpOnderwerp] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(helpOnderwerp);
+  k.BitBtn3->setEnabled(HelpBeschikbaar(dialoog));
+  QObject::connect(k.BitBtn3, &QAbstractButton::clicked, dialoog, [dialoog, helpOnderwerp] {
+    VraagHelp(dialoog, helpOnderwerp);
   });
   QObject::connect(k.BitBtn2, &QPushButton::clicked, dialoog, &QDialog::close);
   return k;

@@ -25,6 +25,7 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "plot2d/ui/plotuitvoer2d.h"
@@ -85,9 +86,9 @@ StaafDiagramPrintVenster::StaafDiagramPrintVenster(StaafPrintBron* venster, Shel
   BitBtn1->setDefault(true);
   BitBtn2 = new QPushButton(Q(SdpT(363)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(440);
+  BitBtn2->setEnabled(HelpBeschikbaar(this));
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
+    VraagHelp(this, 440);
   });
   BitBtn3 = new QPushButton(Q(SdpT(383)), this);
   BitBtn3->setObjectName("BitBtn3");

@@ -43,6 +43,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
@@ -288,9 +289,9 @@ QWidget* StaafDiagramVenster::MaakGevalEnKnoppen() {
   BitBtn1->setObjectName("BitBtn1");
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn2->setEnabled(HelpBeschikbaar(this));
   connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(HelpContext());
+    VraagHelp(this, HelpContext());
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
   return gevalKader;

@@ -25,6 +25,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -81,9 +82,9 @@ StavenreeksVenster::StavenreeksVenster(Document& document, const VensterDiensten
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TReeksVenster(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(HelpContext);
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
+    VraagHelp(this, HelpContext);
   });
   auto* Bevel2 = new QFrame(this);
   Bevel2->setObjectName("Bevel2");

@@ -33,6 +33,7 @@
 #include "windows/ui/getalveldinvoer.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -126,9 +127,9 @@ WillekeurigeBelastingPopup2D::WillekeurigeBelastingPopup2D(Document& document, B
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(T(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(2030);
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
+    VraagHelp(this, 2030);
   });
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);

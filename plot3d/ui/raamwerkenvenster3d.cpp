@@ -33,6 +33,7 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 RaamwerkenVenster3D* RaamwerkenVenster3D::Open(Document& document, const VensterDiensten& diensten,
@@ -205,7 +206,7 @@ void RaamwerkenVenster3D::MaakKnoppen(QVBoxLayout* v) {
   BitBtn4 = new QPushButton(Q(T(363)), this);
   BitBtn4->setObjectName("BitBtn4");
   BitBtn4->setAutoDefault(false);
-  BitBtn4->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn4->setEnabled(HelpBeschikbaar(this));
   k->addStretch(1);
   k->addWidget(BitBtn3);
   k->addWidget(BitBtn4);
@@ -223,8 +224,8 @@ void RaamwerkenVenster3D::Verbind() {
   connect(BitBtn2, &QPushButton::clicked, this, &RaamwerkenVenster3D::PlaatsClick);
   connect(BitBtn5, &QPushButton::clicked, this, &RaamwerkenVenster3D::WijzigClick);
   connect(BitBtn3, &QPushButton::clicked, this, &QDialog::close);
-  connect(BitBtn4, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(3951);
+  connect(BitBtn4, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 3951);
   });
   connect(ComboBox2, &QComboBox::activated, this, &RaamwerkenVenster3D::GeneratieGekozen);
   connect(ComboBox1, &QComboBox::activated, this, &RaamwerkenVenster3D::VerwijderClick);

@@ -32,6 +32,7 @@
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -160,9 +161,9 @@ RasterVlakVenster3D::RasterVlakVenster3D(Document& document, GeometrieVenster3D&
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(RasterTekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(360);
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
+    VraagHelp(this, 360);
   });
   for (QPushButton* k : {BitBtn4, BitBtn2, BitBtn3}) k->setAutoDefault(false);
 

@@ -22,6 +22,7 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/veldrijen.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -60,7 +61,7 @@ KoptekstVenster::KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(KopTekst(363), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
 
   auto* laag = new QVBoxLayout(this);
   rijen_.Plaats(laag, {"Edit1"});
@@ -98,8 +99,8 @@ KoptekstVenster::KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget
   connect(BitBtn4, &QPushButton::clicked, this, &KoptekstVenster::FontClick);
   connect(BitBtn1, &QPushButton::clicked, this, &KoptekstVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(175);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 175);
   });
   LettertypenVolgenGrootte(this);
 }

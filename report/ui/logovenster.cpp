@@ -22,6 +22,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -81,7 +82,7 @@ LogoVenster::LogoVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell
   BitBtn2 = knop("BitBtn2", QLogoTekst(364));
   BitBtn4 = knop("BitBtn4", QLogoTekst(363));
   BitBtn2->setDefault(true);
-  BitBtn4->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn4->setEnabled(HelpBeschikbaar(this));
   Label1->setBuddy(MaskEdit1);
   Label2->setBuddy(MaskEdit2);
   Label3->setBuddy(MaskEdit3);
@@ -138,8 +139,8 @@ LogoVenster::LogoVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell
   connect(BitBtn1, &QPushButton::clicked, this, &LogoVenster::LaadClick);
   connect(BitBtn3, &QPushButton::clicked, this, &LogoVenster::LeegClick);
   connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitVenster(this); });
-  connect(BitBtn4, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1645);
+  connect(BitBtn4, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 1645);
   });
   LettertypenVolgenGrootte(this);
 }

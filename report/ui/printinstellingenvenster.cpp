@@ -23,6 +23,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/veldrijen.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -89,7 +90,7 @@ PrintInstellingenVenster::PrintInstellingenVenster(InvoerDocument& document, She
   BitBtn1 = knop("BitBtn1", InstelTekst(383));
   BitBtn4 = knop("BitBtn4", InstelTekst(363));
   BitBtn2->setDefault(true);
-  BitBtn4->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn4->setEnabled(HelpBeschikbaar(this));
 
   auto* tekst = new QVBoxLayout;
   tekst->addWidget(Label3);
@@ -127,8 +128,8 @@ PrintInstellingenVenster::PrintInstellingenVenster(InvoerDocument& document, She
   connect(BitBtn5, &QPushButton::clicked, this, &PrintInstellingenVenster::MargesClick);
   connect(BitBtn3, &QPushButton::clicked, this, [this] { KoptekstVenster::Open(document_, shell_, window()); });
   connect(BitBtn6, &QPushButton::clicked, this, [this] { LogoVenster::Open(shell_, Werkblad()); });
-  connect(BitBtn4, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1377);
+  connect(BitBtn4, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 1377);
   });
   FormActivate();
 }

@@ -27,6 +27,7 @@
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -239,7 +240,7 @@ GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(InvoerDocument& docum
   if (drieD) BitBtn1->setToolTip(Q(Tekst(3685)));
   BitBtn2 = knop("BitBtn2", Tekst(364));
   BitBtn3 = knop("BitBtn3", Tekst(363));
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   onder->addWidget(BitBtn1);
   onder->addStretch(1);
   onder->addWidget(BitBtn2);
@@ -278,8 +279,8 @@ GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(InvoerDocument& docum
   connect(BitBtn5, &QPushButton::clicked, this, [this] { OpslaanClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, &GebruikersBibliotheekVenster::OverdrachtClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [drieD] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(drieD ? 4040 : 4030);
+  connect(BitBtn3, &QPushButton::clicked, this, [this, drieD] {
+    VraagHelp(this, drieD ? 4040 : 4030);
   });
 
   // 2. The default library of the sections folder; 3. the hand-over's caption.

@@ -18,6 +18,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -48,14 +49,14 @@ TraagheidsmomentKeuzeVenster::TraagheidsmomentKeuzeVenster(InvoerDocument& docum
   BitBtn1->setDefault(true);
   BitBtn2 = new QPushButton(Q(TkTekst(363)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn2->setEnabled(HelpBeschikbaar(this));
   h->addStretch(1);
   h->addWidget(BitBtn1);
   h->addWidget(BitBtn2);
   v->addLayout(h);
   connect(BitBtn1, &QPushButton::clicked, this, &TraagheidsmomentKeuzeVenster::OKClick);
-  connect(BitBtn2, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(5015);
+  connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    VraagHelp(this, 5015);
   });
   document_.sessie().SectieNaarGeneratie = true;
   EnterKiestStandaardKnop(this);

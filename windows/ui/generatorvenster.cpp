@@ -27,6 +27,7 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 
@@ -76,13 +77,13 @@ GeneratorVenster::GeneratorVenster(InvoerDocument& document, Shell& shell, QWidg
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(Tekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &GeneratorVenster::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(helpOnderwerp_);
+    VraagHelp(this, helpOnderwerp_);
   });
 }
 

@@ -43,11 +43,10 @@
 #include "windows/ui/knipperen.h"
 #include "windows/ui/noodsluiting.h"
 #include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "windows/ui/wijzigingsvolger.h"
 #include "windows/ui/werkboekknoppen.h"
-
-std::function<void(int)> TabelVenster::ToonHelp;
 
 namespace {
 
@@ -177,7 +176,7 @@ TabelVenster::TabelVenster(InvoerDocument& document, Shell& shell, std::string v
   connect(BitBtn1, &QPushButton::clicked, this, &TabelVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &TabelVenster::AnnulerenClick);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    if (ToonHelp) ToonHelp(helpOnderwerp_);
+    VraagHelp(this, helpOnderwerp_);
   });
 
   // The grid's edits, keys and drags.
@@ -533,7 +532,7 @@ void TabelVenster::Afronden() {
   paneel_->addStretch(1);
   BitBtn2->setText(Q(Tekst(383)));
   BitBtn3->setText(Q(Tekst(363)));
-  BitBtn3->setEnabled(static_cast<bool>(ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   VulUitModel();
 
   // 1. The grid shows all its columns and a dozen rows; the window is scaled by the
@@ -907,7 +906,7 @@ void TabelVenster::KopieerRij(int bron, int doel) {
 
 bool TabelVenster::eventFilter(QObject* o, QEvent* e) {
   if (o == Label6 && e->type() == QEvent::MouseButtonRelease) {
-    if (ToonHelp) ToonHelp(4022);
+    VraagHelp(this, 4022);
     return true;
   }
   if (e->type() == QEvent::Wheel && (qobject_cast<QComboBox*>(o) || qobject_cast<QAbstractSpinBox*>(o)) &&

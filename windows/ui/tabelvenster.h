@@ -146,8 +146,6 @@ class TabelVenster : public QWidget {
   std::function<void(bool aan)> MenuItemAan;
   /// Called by an OK that passed: the menu item's check mark.
   std::function<void()> Ingevoerd;
-  /// The help topic of the window (or of the clipboard note, 4022); unset: no help.
-  static std::function<void(int onderwerp)> ToonHelp;
 
   bool EmergencyClose = true;
 

@@ -1,21 +1,55 @@
 #pragma once
-// The help of a window: its Help button and the F1 key open the page of its help topic. The
-// topic is the window's own when its topic follows what it shows (a Q_INVOKABLE
-// `int HelpContext() const`), else the one that the main window's table of windows gives
-// its form name (objectName). The main window sets the routine that finds and opens it;
-// without a main window (a window tested on its own) the Help buttons are disabled.
+// The help of the windows: a Help button asks for the page of a help topic (VraagHelp) or for
+// the help of the window it lies in (VraagVensterHelp), and the F1 key for the help of where it
+// is pressed. The question travels as an event of its own (HelpVraag) to the window that asks;
+// the main window's application-wide filter answers it and accepts it. A window's own topic
+// is its HelpContext() when its topic follows what it shows (a Q_INVOKABLE
+// `int HelpContext() const`), else the one that the main window's table of windows gives its
+// form name (objectName). Without a main window (a window tested on its own) nobody answers,
+// and the Help buttons are disabled (HelpBeschikbaar).
 //
-//   VerbindHelpKnop(BitBtn3);   // in the window's constructor
+//   VerbindHelpKnop(BitBtn3);                      // the window's own help
+//   BitBtn3->setEnabled(HelpBeschikbaar(this));    // a topic of its own:
+//   connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagHelp(this, 342); });
 
-#include <functional>
+#include <QEvent>
 
 class QAbstractButton;
 class QWidget;
 
-/// The routine that opens the help of the window that a widget lies in; empty without a
-/// main window.
-std::function<void(QWidget* binnen)>& VensterHulpRoutine();
+/// The question for help, sent to the window that asks. Whoever answers it accepts it; it is
+/// sent ignored.
+class HelpVraag : public QEvent {
+ public:
+  enum class Soort {
+    Probe,      ///< is there anyone who answers? Nothing is shown.
+    Onderwerp,  ///< the page of `onderwerp` (0: the start page of the help)
+    Venster,    ///< the help of the window that the receiver lies in
+  };
 
-/// Connects a window's Help button: enabled when there is a routine, a click opens the
-/// help of the window that the button lies in.
+  HelpVraag(Soort soort, int onderwerp);
+
+  /// The event type of the help questions (registered once).
+  static QEvent::Type Type();
+
+  Soort soort() const { return soort_; }
+  int onderwerp() const { return onderwerp_; }
+
+ private:
+  Soort soort_;
+  int onderwerp_;
+};
+
+/// Whether a question for help from `venster` is answered (a main window is there).
+bool HelpBeschikbaar(QWidget* venster);
+
+/// Asks for the help page of `onderwerp` (0: the start page) for `venster`; nothing happens
+/// when nobody answers.
+void VraagHelp(QWidget* venster, int onderwerp);
+
+/// Asks for the help of the window that `binnen` lies in.
+void VraagVensterHelp(QWidget* binnen);
+
+/// Connects a window's Help button: enabled when help is answered, a click opens the help of
+/// the window that the button lies in.
 void VerbindHelpKnop(QAbstractButton* knop);

@@ -21,6 +21,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 
 bool WizardVenster::WizardVerendGestart = false;
 
@@ -53,13 +54,13 @@ WizardVenster::WizardVenster(InvoerDocument& document, const VensterDiensten& di
   BitBtn1->setDefault(true);
   BitBtn3 = new QPushButton(Q(Tekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn3->setEnabled(HelpBeschikbaar(this));
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn3);
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &WizardVenster::OKClick);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(helpOnderwerp_);
+    VraagHelp(this, helpOnderwerp_);
   });
   // The arrows blink every 250 ms; the counts of the load windows follow at the same pace.
   auto* timer = new QTimer(this);
@@ -189,7 +190,7 @@ QWidget* WizardVenster::MaakPlaatje(Plaatje soort) { return new WizardPlaatje(th
 bool WizardVenster::eventFilter(QObject* o, QEvent* e) {
   const bool noot = std::find(klembordNoten_.begin(), klembordNoten_.end(), o) != klembordNoten_.end();
   if (noot && e->type() == QEvent::MouseButtonRelease) {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4022);
+    VraagHelp(this, 4022);
     return true;
   }
   return QWidget::eventFilter(o, e);

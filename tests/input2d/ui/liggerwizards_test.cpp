@@ -13,6 +13,7 @@
 #include "input2d/ui/verendeliggerwizard.h"
 #include "input3d/ui/balkroosterwizard.h"
 #include "model/modeltypes.h"
+#include "support/helpvragen.h"
 #include "windows/ui/overspanningentabel.h"
 #include "windows/ui/vensterdiensten.h"
 
@@ -227,9 +228,8 @@ TEST_F(LiggerWizards, PijlenNaastDeSpanTabellen) {
 TEST_F(LiggerWizards, BalkroosterHulpLabelOnderElkeSpanTabel) {
   doc.model().ProgrammaModus = "Kalvo3D";
   InitialiseerGegevens(doc.model(), instellingen());
-  std::vector<int> onderwerpen;
-  const auto vorige = TabelVenster::ToonHelp;
-  TabelVenster::ToonHelp = [&](int onderwerp) { onderwerpen.push_back(onderwerp); };
+  kvtest::HelpVragen help;
+  std::vector<int>& onderwerpen = help.onderwerpen;
   auto* w = Open<BalkroosterWizard>();
   QApplication::processEvents();
   const struct {
@@ -254,7 +254,6 @@ TEST_F(LiggerWizards, BalkroosterHulpLabelOnderElkeSpanTabel) {
     QTest::mouseClick(noot, Qt::LeftButton);
     EXPECT_EQ(onderwerpen, std::vector<int>{4022});
   }
-  TabelVenster::ToonHelp = vorige;
   w->EmergencyClose = false;
   w->close();
 }

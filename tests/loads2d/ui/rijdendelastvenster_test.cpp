@@ -17,10 +17,10 @@
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "model/model.h"
+#include "support/helpvragen.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/vensterdiensten.h"
-#include "windows/ui/vensterhulp.h"
 
 namespace rijdendelastvenster_test {
 
@@ -137,8 +137,8 @@ namespace {
 // The Help button asks the help of this window; a chosen bar row marks its bar in the plot of
 // the model's dimension (the 2D geometry window, or the 3D plot), rows outside the bars none.
 TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
-  QWidget* gevraagd = nullptr;
-  VensterHulpRoutine() = [&](QWidget* binnen) { gevraagd = binnen; };
+  kvtest::HelpVragen help;
+  QWidget*& gevraagd = help.vensterVan;
   std::vector<int> twee, drie;
   QObject::connect(&doc, &InvoerDocument::GeometrieMarkering2D, [&](int, int staaf) { twee.push_back(staaf); });
   diensten.MarkeerStaaf3D = [&](int staaf) { drie.push_back(staaf); };
@@ -173,7 +173,6 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
     delete w.data();
   }
   QObject::disconnect(&doc, &InvoerDocument::GeometrieMarkering2D, nullptr, nullptr);
-  VensterHulpRoutine() = nullptr;
 }
 
 }  // namespace

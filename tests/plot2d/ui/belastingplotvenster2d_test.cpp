@@ -26,7 +26,7 @@
 #include "files/settingsstore.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/vensterdiensten.h"
-#include "windows/ui/vensterhulp.h"
+#include "support/helpvragen.h"
 #include "calculation/ui/document.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/knoopbelastingtabel.h"
@@ -137,8 +137,8 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
       {Invloedslijnen, true, true, false, 447},    {Vervormingen, false, false, false, 460},
       {Vervormingen, false, false, true, 465},     {Invloedslijnen, true, true, true, 465},
   };
-  QWidget* gevraagd = nullptr;
-  VensterHulpRoutine() = [&](QWidget* binnen) { gevraagd = binnen; };
+  kvtest::HelpVragen help;
+  QWidget*& gevraagd = help.vensterVan;
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(std::to_string(PlotNummer(g.plotType)) + (g.statisch ? " static" : " dynamic") +
                  (g.animatie ? " animated" : ""));
@@ -156,7 +156,6 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
     EXPECT_EQ(gevraagd ? gevraagd->window() : nullptr, &v);
   }
   BelastingPlotVenster2D::Animatie = false;
-  VensterHulpRoutine() = nullptr;
 }
 
 TEST_F(BelastingVenster, ZoomStappenTotDeGrens) {
