@@ -170,7 +170,7 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   doc.model() = Uitkrager2D();
   const std::string uitvoer = map.bestand("balk.kvu");
   StartBerekeningVenster* d = OpenDialoog(uitvoer);
-  EXPECT_TRUE(d->CheckBox1->isChecked());
+  EXPECT_TRUE(d->findChild<QAbstractButton*>("CheckBox1")->isChecked());
   // The progress window is in front while the road runs: its lines are read as they come.
   QTimer kijk;
   QStringList regels;
@@ -178,7 +178,7 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   QObject::connect(&kijk, &QTimer::timeout, [&] {
     if (!OpenVenster<VoortgangsVenster>()) return;
     voortgangZichtbaar = voortgangZichtbaar || (OpenVenster<VoortgangsVenster>()->isVisible() && OpenVenster<VoortgangsVenster>()->isWindow());
-    regels = OpenVenster<VoortgangsVenster>()->Memo1->toPlainText().split('\n');
+    regels = OpenVenster<VoortgangsVenster>()->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
   });
   kijk.start(0);
   QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
@@ -190,7 +190,7 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   ASSERT_TRUE(std::filesystem::exists(uitvoer));
   ASSERT_TRUE(OpenVenster<RapportEditor>());
   EXPECT_EQ(OpenVenster<RapportEditor>()->Filename, uitvoer);
-  EXPECT_TRUE(OpenVenster<RapportEditor>()->RichEdit1->toPlainText().contains(QString::fromStdString(T(2416))));
+  EXPECT_TRUE(OpenVenster<RapportEditor>()->findChild<QTextEdit*>("RichEdit1")->toPlainText().contains(QString::fromStdString(T(2416))));
   ASSERT_TRUE(weg.Resultaten().Statisch2D);
   ExpectRel(weg.Resultaten().Statisch2D->Verplaatsing(0, 2)[1], -P * L * L * L / (3 * E * I), 1e-9);
   EXPECT_TRUE(doc.sessie().BerekeningUitgevoerdStatisch);
@@ -219,7 +219,7 @@ TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
   EXPECT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3i")));  // saved first
   EXPECT_EQ(bestandsnaam, map.bestand("ruimte"));
   ASSERT_TRUE(OpenVenster<StartBerekeningVenster>());
-  QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
 
   ASSERT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3u")));
@@ -309,11 +309,11 @@ TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid
   // The progress window stays with its lines and says that the calculation failed.
   VoortgangsVenster* voortgang = OpenVenster<VoortgangsVenster>();
   ASSERT_TRUE(voortgang);
-  const QStringList regels = voortgang->Memo1->toPlainText().split('\n');
+  const QStringList regels = voortgang->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
   ASSERT_GE(regels.size(), 2);
   EXPECT_EQ(regels.back().toStdString(), T(9005));
   EXPECT_EQ(regels[regels.size() - 2].toStdString(), " ");
-  EXPECT_EQ(voortgang->BitBtn1->text().toStdString(), T(364));
+  EXPECT_EQ(voortgang->findChild<QAbstractButton*>("BitBtn1")->text().toStdString(), T(364));
   QTest::mouseClick(voortgang->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
@@ -332,9 +332,9 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   QObject::connect(&druk, &QTimer::timeout, [&] {
     if (!OpenVenster<VoortgangsVenster>()) return;
     if (!tweedeStart) tweedeStart = BerekeningStartenClick(Opdracht());  // while it runs
-    const QString tekst = OpenVenster<VoortgangsVenster>()->Memo1->toPlainText();
+    const QString tekst = OpenVenster<VoortgangsVenster>()->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
     gelezenRegels = static_cast<int>(tekst.count('\n')) + 1;
-    if (tekst.contains(QString::fromStdString(T(2442)))) QTest::mouseClick(OpenVenster<VoortgangsVenster>()->BitBtn1, Qt::LeftButton);
+    if (tekst.contains(QString::fromStdString(T(2442)))) QTest::mouseClick(OpenVenster<VoortgangsVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   });
   druk.start(0);
   QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
@@ -349,9 +349,9 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   // closes it now.
   VoortgangsVenster* voortgang = OpenVenster<VoortgangsVenster>();
   ASSERT_TRUE(voortgang);
-  EXPECT_EQ(voortgang->Memo1->toPlainText().split('\n').back().toStdString(), T(2495));
-  EXPECT_EQ(voortgang->BitBtn1->text().toStdString(), T(364));
-  EXPECT_TRUE(voortgang->BitBtn1->isEnabled());
+  EXPECT_EQ(voortgang->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n').back().toStdString(), T(2495));
+  EXPECT_EQ(voortgang->findChild<QAbstractButton*>("BitBtn1")->text().toStdString(), T(364));
+  EXPECT_TRUE(voortgang->findChild<QAbstractButton*>("BitBtn1")->isEnabled());
   QTest::mouseClick(voortgang->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);

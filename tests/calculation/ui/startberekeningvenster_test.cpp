@@ -89,8 +89,8 @@ TEST_F(StartDialoog, TweedeOrde2DRekentMetFactorEnGekozenGeval) {
     doc.model() = Portaal2D().m;
     doc.model().GeometrischNietLineair2D = true;
     StartBerekeningVenster* d = Open("portaal.kvu");
-    ASSERT_FALSE(d->Bevel3->isHidden());
-    d->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(d->ComboBox1->findText(g.geval));
+    ASSERT_FALSE(d->findChild<QWidget*>("Bevel3")->isHidden());
+    d->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(d->findChild<QComboBox*>("ComboBox1")->findText(g.geval));
     d->findChild<QLineEdit*>("MaskEdit3")->setText(g.factor);
     OK(d);
     EXPECT_TRUE(shell.Berichten().empty());
@@ -168,7 +168,7 @@ TEST_F(StartDialoog, OngeldigVeldWordtGemeldEnDeDialoogBlijft) {
     // The dialog stays for the correction; nothing was calculated or written.
     EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), d);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_TRUE(g.focus ? (d->*g.focus)->hasFocus() : d->ComboBox1->hasFocus());
+    EXPECT_TRUE(g.focus ? (d->*g.focus)->hasFocus() : d->findChild<QComboBox*>("ComboBox1")->hasFocus());
     EXPECT_FALSE(std::filesystem::exists(map.bestand("fout.kvu")));
     EXPECT_FALSE(weg.Resultaten().Statisch2D);
     EXPECT_EQ(doc.model().VermenigvuldigingsfactorNietLineair, 1);
@@ -187,20 +187,20 @@ TEST_F(StartDialoog, BezwijklastVakjeSchakeltDeBovengrens) {
   doc.model().OndergrensVermenigvuldiger = 0.5;
   doc.model().BovengrensVermenigvuldiger = 3;
   StartBerekeningVenster* d = Open("vakje.kvu");
-  EXPECT_FALSE(d->MaskEdit1->isEnabled());
-  EXPECT_EQ(d->MaskEdit3->text().trimmed(), "1.500");
+  EXPECT_FALSE(d->findChild<QLineEdit*>("MaskEdit1")->isEnabled());
+  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit3")->text().trimmed(), "1.500");
   d->findChild<QLineEdit*>("MaskEdit3")->setText("1,7");
   d->findChild<QAbstractButton*>("CheckBox2")->setChecked(true);
-  EXPECT_TRUE(d->MaskEdit1->isEnabled());
-  EXPECT_TRUE(d->Label6->isEnabled());
-  EXPECT_EQ(d->Label5->text().toStdString(), T(3879));
-  EXPECT_EQ(d->MaskEdit3->text().trimmed(), "0.5000");
-  EXPECT_EQ(d->MaskEdit1->text().trimmed(), "3.0000");
+  EXPECT_TRUE(d->findChild<QLineEdit*>("MaskEdit1")->isEnabled());
+  EXPECT_TRUE(d->findChild<QLabel*>("Label6")->isEnabled());
+  EXPECT_EQ(d->findChild<QLabel*>("Label5")->text().toStdString(), T(3879));
+  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit3")->text().trimmed(), "0.5000");
+  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "3.0000");
   // Unticked: the load factor as it was typed, the upper limit off again.
   d->findChild<QAbstractButton*>("CheckBox2")->setChecked(false);
-  EXPECT_FALSE(d->MaskEdit1->isEnabled());
-  EXPECT_EQ(d->Label5->text().toStdString(), T(3865));
-  EXPECT_EQ(d->MaskEdit3->text(), "1,7");
+  EXPECT_FALSE(d->findChild<QLineEdit*>("MaskEdit1")->isEnabled());
+  EXPECT_EQ(d->findChild<QLabel*>("Label5")->text().toStdString(), T(3865));
+  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit3")->text(), "1,7");
   d->AnnulerenClick();
 }
 
