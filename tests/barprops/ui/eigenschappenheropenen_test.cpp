@@ -86,7 +86,7 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
     g->findChild<QLineEdit*>("MaskEdit2")->setText(eind);
     g->findChild<QLineEdit*>("MaskEdit3")->setText(start);
     g->findChild<QLineEdit*>("MaskEdit4")->setText("1");
-    (knoopJ ? g->RadioButton2 : g->RadioButton1)->setChecked(true);
+    (knoopJ ? g->findChild<QAbstractButton*>("RadioButton2") : g->findChild<QAbstractButton*>("RadioButton1"))->setChecked(true);
     Klik(g, "BitBtn1");
     return g;
   }

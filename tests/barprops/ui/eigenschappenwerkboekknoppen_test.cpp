@@ -149,8 +149,8 @@ TEST_F(EigenschappenWerkboekTest, PlakkenIsBewerkingDieAnnulerenTerugneemt) {
   EXPECT_TRUE(Gemeld(T(4391)));
   EXPECT_EQ(doc.model().StEig.SE[2][0], 3.1e7 * 4);
   EXPECT_EQ(doc.model().StEig.STAAFTYPE[1], "HEA 200");
-  EXPECT_EQ(w->StringGrid1->Cel(KolBeschrijving, 3), "HEA 200");
-  EXPECT_EQ(w->StringGrid1->Cel(KolEModulus, 4), FormatFloat(Formaat000E00, 3.1e7 * 4));
+  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid1")->Cel(KolBeschrijving, 3), "HEA 200");
+  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid1")->Cel(KolEModulus, 4), FormatFloat(Formaat000E00, 3.1e7 * 4));
   EXPECT_FALSE(w->findChild<QPushButton*>("UndoButton1")->isEnabled());  // no undo step
   // Cancel takes the paste back with everything else.
   shell.Antwoord(BoxAntwoord::Ja);
@@ -213,7 +213,7 @@ TEST_F(EigenschappenWerkboekTest, ZevenParen3DEnMateriaalNeemtPoisson) {
   EXPECT_TRUE(Gemeld(T(4391)));
   EXPECT_EQ(w->Poisson().at(1), 0.25);
   ExpectRel(doc.model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-14);
-  EXPECT_EQ(w->StringGrid1->Cel(4, 3), "0.250");
+  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid1")->Cel(4, 3), "0.250");
   w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
   w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
   EXPECT_TRUE(doc.model().Wapening3DAanwezig);

@@ -145,7 +145,7 @@ TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("Constant of Poisson of beam no.   2 has to be smaller or equal to a value of 0.5 and has to be "
                      "larger or equal to zero."));
-  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaDwarskracht);
+  EXPECT_EQ(w->findChild<QTabWidget*>("TabbedNotebook1")->currentIndex(), PaginaDwarskracht);
   // A text that is no number is refused naming its bar, and the model keeps its value.
   G(w, "StringGrid3")->Typ(2, R(2), "0.2");
   StringGrid* g = G(w, "StringGrid1");
@@ -155,7 +155,7 @@ TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(),
             CelFoutTekst(20000, false, 3, "E-modulus [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
-  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaAlgemeen);
+  EXPECT_EQ(w->findChild<QTabWidget*>("TabbedNotebook1")->currentIndex(), PaginaAlgemeen);
   g->Typ(KolEModulus, R(3), "0");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(Gemeld("Youngs-modulus of beam no.   3 has to be larger than zero."));
@@ -303,7 +303,7 @@ TEST_F(StaafEigenschappenVenster, KolomPijlenKopierenEenKolomExact) {
   ASSERT_TRUE(pijl);
   EXPECT_EQ(pijl->toolTip().toStdString(), T(817));
   // Over the border of the two moduli columns.
-  w->TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
+  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(PaginaSpanningen);
   QApplication::processEvents();
   const QPoint midden = s->mapFromGlobal(pijl->mapToGlobal(pijl->rect().center()));
   EXPECT_NEAR(midden.x(), s->columnViewportPosition(1) + s->verticalHeader()->width() + s->frameWidth(), 2);
@@ -328,23 +328,23 @@ TEST_F(StaafEigenschappenVenster, KolomPijlenKopierenEenKolomExact) {
 TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   doc.model().SpanningsBerekening2D = true;
   QPointer<StaafEigenschappenVenster2D> w = Open();
-  EXPECT_EQ(w->Label33->text().toStdString(), T(4489));
-  EXPECT_EQ(w->Label34->text().toStdString(), T(841));
+  EXPECT_EQ(w->findChild<QLabel*>("Label33")->text().toStdString(), T(4489));
+  EXPECT_EQ(w->findChild<QLabel*>("Label34")->text().toStdString(), T(841));
   StringGrid* s = G(w, "StringGrid2");
   EXPECT_EQ(s->Cel(4, 1), "Elastic [N/mm2]");
   w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
   EXPECT_FALSE(doc.model().SpanningsControleElastisch);
   EXPECT_EQ(s->Cel(4, 1), "Yield stress [N/mm2]");
-  EXPECT_EQ(w->Label34->text().toStdString(), T(842));
+  EXPECT_EQ(w->findChild<QLabel*>("Label34")->text().toStdString(), T(842));
   // The yield stress chosen from the list over the cell, and taken back by undo.
-  w->TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
+  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(PaginaSpanningen);
   s->ZetHuidigeCel(5, R(2));
-  ASSERT_TRUE(w->ComboBox2->isVisible());
-  ASSERT_EQ(w->ComboBox2->count(), 6);
-  EXPECT_EQ(w->ComboBox2->itemText(2).toStdString(), " -355.000");
-  emit w->ComboBox2->activated(2);
+  ASSERT_TRUE(w->findChild<QComboBox*>("ComboBox2")->isVisible());
+  ASSERT_EQ(w->findChild<QComboBox*>("ComboBox2")->count(), 6);
+  EXPECT_EQ(w->findChild<QComboBox*>("ComboBox2")->itemText(2).toStdString(), " -355.000");
+  emit w->findChild<QComboBox*>("ComboBox2")->activated(2);
   EXPECT_EQ(doc.model().StEig.SE[1][9], -355.0);
-  EXPECT_TRUE(w->ComboBox2->isHidden());
+  EXPECT_TRUE(w->findChild<QComboBox*>("ComboBox2")->isHidden());
   Klik(w, "UndoButton2");
   EXPECT_EQ(doc.model().StEig.SE[1][9], 0.0);
   w->findChild<QRadioButton*>("RadioGroup1Item2")->click();
@@ -353,11 +353,11 @@ TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   // cylinder strength and the rectangle.
   w->findChild<QRadioButton*>("RadioGroup1Item3")->click();
   EXPECT_TRUE(doc.model().VoorspanningAanwezig);
-  EXPECT_FALSE(w->TabbedNotebook1->isTabEnabled(PaginaWapening));
-  EXPECT_FALSE(w->TabbedNotebook1->isTabEnabled(PaginaDraad));
+  EXPECT_FALSE(w->findChild<QTabWidget*>("TabbedNotebook1")->isTabEnabled(PaginaWapening));
+  EXPECT_FALSE(w->findChild<QTabWidget*>("TabbedNotebook1")->isTabEnabled(PaginaDraad));
   EXPECT_EQ(s->Cel(1, 0), T(4960));
-  EXPECT_FALSE(w->CheckBox9->isVisible());
-  EXPECT_EQ(w->Label34->text().toStdString(), T(5231));
+  EXPECT_FALSE(w->findChild<QAbstractButton*>("CheckBox9")->isVisible());
+  EXPECT_EQ(w->findChild<QLabel*>("Label34")->text().toStdString(), T(5231));
   // Stresses off: the buckling box clears and the mode group is disabled.
   w->findChild<QRadioButton*>("RadioGroup1Item0")->click();
   w->findChild<QAbstractButton*>("CheckBox9")->setChecked(true);
@@ -365,8 +365,8 @@ TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   w->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
   EXPECT_FALSE(doc.model().SpanningsBerekening2D);
   EXPECT_FALSE(doc.model().KnikControleElastisch);
-  EXPECT_FALSE(w->RadioGroup1->isEnabled());
-  EXPECT_EQ(w->Label33->text().toStdString(), T(4490));
+  EXPECT_FALSE(w->findChild<QGroupBox*>("RadioGroup1")->isEnabled());
+  EXPECT_EQ(w->findChild<QLabel*>("Label33")->text().toStdString(), T(4490));
   // The plastic-hinge switch leaves the combinations alone.
   doc.model().AantalCombinaties = 2;
   w->findChild<QAbstractButton*>("CheckBox4")->setChecked(true);
@@ -380,7 +380,7 @@ TEST_F(StaafEigenschappenVenster, EersteToetsNaHetAanvinkenVanScharnierenGaatInD
   QtShell echt;
   auto* w = new StaafEigenschappenVenster2D(doc, echt);
   w->Toon(nullptr);
-  w->TabbedNotebook1->setCurrentIndex(PaginaScharnieren);
+  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(PaginaScharnieren);
   QApplication::setActiveWindow(w->window());
   QTimer::singleShot(50, [] {
     if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
@@ -402,8 +402,8 @@ TEST_F(StaafEigenschappenVenster, EersteToetsNaHetAanvinkenVanScharnierenGaatInD
 TEST_F(StaafEigenschappenVenster, EigenfrequentieSluitDeTabbladen) {
   doc.model().StatischeBerekening = false;
   QPointer<StaafEigenschappenVenster2D> w = Open();
-  for (int p = 1; p <= 6; ++p) EXPECT_FALSE(w->TabbedNotebook1->isTabEnabled(p)) << p;
-  EXPECT_EQ(w->TabbedNotebook1->tabText(PaginaSpanningen).toStdString(), T(863));
+  for (int p = 1; p <= 6; ++p) EXPECT_FALSE(w->findChild<QTabWidget*>("TabbedNotebook1")->isTabEnabled(p)) << p;
+  EXPECT_EQ(w->findChild<QTabWidget*>("TabbedNotebook1")->tabText(PaginaSpanningen).toStdString(), T(863));
   EXPECT_EQ(G(w, "StringGrid1")->Cel(KolVi, 0), T(744));
   EXPECT_TRUE(G(w, "StringGrid1")->isColumnHidden(KolBreedte - 1));
 }
@@ -430,11 +430,11 @@ TEST_F(StaafEigenschappenVenster, NotenNaastDeTabelNietErover) {
     EXPECT_GE(w->width(), w->minimumSizeHint().width());
     EXPECT_GE(w->height(), w->minimumSizeHint().height());
     EXPECT_TRUE(werkblad->viewport()->rect().contains(sub->geometry()));
-    for (int p = 0; p < w->TabbedNotebook1->count(); ++p) {
-      if (!w->TabbedNotebook1->isTabEnabled(p)) continue;
-      w->TabbedNotebook1->setCurrentIndex(p);
+    for (int p = 0; p < w->findChild<QTabWidget*>("TabbedNotebook1")->count(); ++p) {
+      if (!w->findChild<QTabWidget*>("TabbedNotebook1")->isTabEnabled(p)) continue;
+      w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(p);
       QApplication::processEvents();
-      QWidget* pagina = w->TabbedNotebook1->currentWidget();
+      QWidget* pagina = w->findChild<QTabWidget*>("TabbedNotebook1")->currentWidget();
       auto* grid = pagina->findChild<StringGrid*>();
       ASSERT_NE(grid, nullptr) << p;
       const QRect tabel(grid->mapTo(w, QPoint(0, 0)), grid->size());
