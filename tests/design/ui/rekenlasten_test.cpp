@@ -160,22 +160,22 @@ TEST_F(Rekenlasten, NaEenDropBlijftDeConversieUit2D) {
   doc.model() = b.m;
   QPointer<StaafBelastingVenster> t = Tabel2D(StaafLastSoort2D::Verdeeld);
   t->ZetConversie(true);
-  ASSERT_TRUE(t->CheckBox1->isChecked());
+  ASSERT_TRUE(t->findChild<QAbstractButton*>("CheckBox1")->isChecked());
   OpenSneeuwBelasting(doc, t)->Sleepbron->Kies(0);  // S1 0.521
   t->RekenlastLaten(t->KolomWaarde(0), 2);
-  EXPECT_FALSE(t->CheckBox1->isEnabled());
-  EXPECT_FALSE(t->CheckBox1->isChecked());
+  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isEnabled());
+  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isChecked());
   // Neither the option nor "vert. proj." (|sin| 0 on this horizontal bar) touches it.
   t->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
-  EXPECT_FALSE(t->CheckBox1->isChecked());
+  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isChecked());
   t->ConversieKnop(1, false);
   ExpectRel(Verdeeld2D(1, 0), 0.521, 1e-12);
   EXPECT_EQ(Verdeeld2D(1, 2), 90.0);
   // Another case shown: still off.
   ASSERT_TRUE(t->KiesGeval(2));
-  EXPECT_FALSE(t->CheckBox1->isEnabled());
+  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isEnabled());
   t->ZetConversie(true);
-  EXPECT_FALSE(t->CheckBox1->isChecked());
+  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isChecked());
 }
 
 TEST_F(Rekenlasten, SneeuwEnWindOpDe3DVerdeeldeLasten) {
@@ -196,9 +196,9 @@ TEST_F(Rekenlasten, SneeuwEnWindOpDe3DVerdeeldeLasten) {
   ExpectRel(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -0.521 * std::cos(M_PI / 6), 2e-6);
   EXPECT_TRUE(VerdeeldGlobaal3D(doc.model(), 1, 1));
   // The load is per length of bar now: the conversion option is off for good.
-  EXPECT_FALSE(t->CheckBox1->isEnabled());
+  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isEnabled());
   t->ZetConversie(true);
-  EXPECT_FALSE(t->CheckBox1->isChecked());
+  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isChecked());
   s->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Wind on QY at J: local.

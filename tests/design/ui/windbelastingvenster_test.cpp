@@ -75,7 +75,7 @@ TEST_F(WindVenster, TerreinCategorieEnZmin) {
 }
 
 TEST_F(WindVenster, CsCdOndergrensBijVerlatenVanHetVeld) {
-  QLineEdit* e = w->Edit12;
+  QLineEdit* e = w->findChild<QLineEdit*>("Edit12");
   struct Geval { const char* getypt, *blijft, *Qw; };
   // Qw = cs·cd · cf · qp · w = 0.85 · 1.166 = 0.991; 0.9 · 1.166 = 1.049.
   const Geval gevallen[] = {{"0.5", "0.8500", " 0.991"}, {"0.9", "0.9", " 1.049"}};
@@ -105,7 +105,7 @@ TEST_F(WindVenster, HoogteBuitenDeNormGeeftNiets) {
   Zet("Edit6", "250");
   EXPECT_TRUE(w->LabelBuitenBereik->isVisibleTo(w));
   for (const char* naam : {"Edit5", "Edit7", "Edit14", "Edit22", "Edit24", "Edit26"}) EXPECT_EQ(Veld(naam), "") << naam;
-  EXPECT_TRUE(w->IsRood(w->Edit6));
+  EXPECT_TRUE(w->IsRood(w->findChild<QLineEdit*>("Edit6")));
   w->Sleepbron->Kies(0);
   EXPECT_EQ(w->Windlast, "");
   Zet("Edit6", "10");
@@ -114,13 +114,13 @@ TEST_F(WindVenster, HoogteBuitenDeNormGeeftNiets) {
   EXPECT_EQ(Veld("Edit24"), " 1.166");
   // z0 = 0 and z = z0: no logarithm; red, nothing shown.
   Zet("Edit8", "0");
-  EXPECT_TRUE(w->IsRood(w->Edit8));
+  EXPECT_TRUE(w->IsRood(w->findChild<QLineEdit*>("Edit8")));
   EXPECT_EQ(Veld("Edit5"), "");
   Zet("Edit8", "10");
   EXPECT_EQ(Veld("Edit5"), "");
   EXPECT_FALSE(w->lv.has_value());
   Zet("Edit8", "0.003");
-  EXPECT_FALSE(w->IsRood(w->Edit8));
+  EXPECT_FALSE(w->IsRood(w->findChild<QLineEdit*>("Edit8")));
   EXPECT_EQ(Veld("Edit24"), " 1.166");
 }
 
@@ -165,7 +165,7 @@ TEST_F(WindVenster, SleepNootNoemtDeTabellenVanDeModus) {
     int gevonden = 0;
     for (const QLabel* l : v.findChildren<QLabel*>()) gevonden += l->text() == noot;
     EXPECT_EQ(gevonden, 1);
-    EXPECT_EQ(v.Edit22->toolTip(), noot);
+    EXPECT_EQ(v.findChild<QLineEdit*>("Edit22")->toolTip(), noot);
   }
 }
 
@@ -176,24 +176,24 @@ TEST_F(WindVenster, StructuurFactorVensterGeeftCsCdDoor) {
   auto* s = OpenVenster<StructuurFactorVenster>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->objectName(), "TBepalingCsCd");
-  EXPECT_EQ(s->Edit1->text(), "0.9351");
-  EXPECT_EQ(w->Edit12->text(), "0.9351");
+  EXPECT_EQ(s->findChild<QLineEdit*>("Edit1")->text(), "0.9351");
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit12")->text(), "0.9351");
   EXPECT_EQ(Veld("Edit24"), " 1.090");  // 0.9351 · 1.166
-  EXPECT_FALSE(s->Panel1->isVisibleTo(s));
-  s->Procedure2->click();
-  EXPECT_TRUE(s->Panel1->isVisibleTo(s));
-  EXPECT_EQ(w->Edit12->text(), "0.9576");
+  EXPECT_FALSE(s->findChild<QWidget*>("Panel1")->isVisibleTo(s));
+  s->findChild<QRadioButton*>("Procedure2")->click();
+  EXPECT_TRUE(s->findChild<QWidget*>("Panel1")->isVisibleTo(s));
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit12")->text(), "0.9576");
   // A second press opens no second window.
   w->CsCdClick();
   EXPECT_EQ(w->findChildren<StructuurFactorVenster*>().size(), 1);
   // No frequency: red, nothing passed on, nothing to drag.
   s->findChild<QLineEdit*>("Edit4")->setText("0");
-  EXPECT_TRUE(s->IsRood(s->Edit4));
-  EXPECT_EQ(w->Edit12->text(), "");
+  EXPECT_TRUE(s->IsRood(s->findChild<QLineEdit*>("Edit4")));
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit12")->text(), "");
   EXPECT_EQ(Veld("Edit24"), "");
   // A typed result goes on as it is.
   s->findChild<QLineEdit*>("Edit1")->setText("1.1");
-  EXPECT_EQ(w->Edit12->text(), "1.1");
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit12")->text(), "1.1");
   s->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<StructuurFactorVenster>(), nullptr);
