@@ -57,9 +57,9 @@ TEST_F(SnapStaaf, ZonderOpgeslagenWaardenAbsoluut01Uit) {
   SnapStaafVenster* d = SnapStaafVenster::Open(doc, nullptr, shell);
   EXPECT_EQ(d->objectName(), "TSnapGrootteStaaf");
   EXPECT_TRUE(d->soorten_[0]->isChecked());
-  EXPECT_FALSE(d->CheckBox1->isChecked());
+  EXPECT_FALSE(d->findChild<QAbstractButton*>("CheckBox1")->isChecked());
   EXPECT_EQ(instellingen().SnapStaaf.SnapGrootte, 0.1);
-  EXPECT_EQ(d->Label2->text(), "[m]");
+  EXPECT_EQ(d->findChild<QLabel*>("Label2")->text(), "[m]");
   EXPECT_TRUE(shell.Teksten().empty());
 }
 
@@ -107,22 +107,22 @@ TEST_F(SnapStaaf, TonenVeranderdtDeGrootteNooit) {
       EXPECT_EQ(Opgeslagen(), 0.0125);
     }
   }
-  EXPECT_EQ(d->MaskEdit1->text(), " 0.013");  // shown rounded, kept whole
+  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit1")->text(), " 0.013");  // shown rounded, kept whole
   d->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   instellingen().UitvoerEmachtFormaat = false;
   d = SnapStaafVenster::Open(doc, nullptr, shell);
-  EXPECT_EQ(d->MaskEdit1->text(), " 1.250E-02");
+  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit1")->text(), " 1.250E-02");
 }
 
 TEST_F(SnapStaaf, AanzettenSlaatAllesOp) {
   SnapStaafVenster* d = SnapStaafVenster::Open(doc, nullptr, shell);
   d->findChild<QAbstractButton*>("CheckBox1")->click();
   EXPECT_TRUE(LeesWaarde("SnapStaaf_Ingeschakeld", "SnapStaaf_Ingeschakeld", false));
-  EXPECT_EQ(d->CheckBox1->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(d->findChild<QAbstractButton*>("CheckBox1")->palette().color(QPalette::WindowText), QColor(Qt::red));
   // Halfway stores any size; the panel with the size hides.
   d->soorten_[2]->click();
-  EXPECT_TRUE(d->Panel2->isHidden());
+  EXPECT_TRUE(d->findChild<QWidget*>("Panel2")->isHidden());
   EXPECT_TRUE(LeesWaarde("SnapStaaf_Halverwege", "SnapStaaf_Halverwege", false));
 }
 
