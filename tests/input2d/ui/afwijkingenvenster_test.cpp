@@ -48,7 +48,7 @@ TEST_F(AfwijkingenVensterTest, TypenPlottenEnOpslaan) {
   {
     // Without a geometry window to open the plot button is off.
     QPointer<AfwijkingenVenster> zonder = Open();
-    EXPECT_FALSE(zonder->BitBtn4->isEnabled());
+    EXPECT_FALSE(zonder->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
     zonder->EmergencyClose = false;
     zonder->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -103,7 +103,7 @@ TEST_F(AfwijkingenVensterTest, GeneratorKoppenPassenInHunKolom) {
   Klik(w, "BitBtn3Generatie");
   QPointer<AfwijkingenGenerator> gen = w->Generator;
   ASSERT_FALSE(gen.isNull());
-  StringGrid* g = gen->StringGrid1;
+  StringGrid* g = gen->findChild<StringGrid*>("StringGrid1");
   const QFontMetrics fm(g->horizontalHeader()->font());
   for (int keuze : {0, 1}) {
     gen->Keuze->button(keuze)->click();
@@ -190,7 +190,7 @@ TEST_F(AfwijkingenVensterTest, EigenVensterMetEenmaalGeschaaldeFont) {
   opener.show();
   QPointer<AfwijkingenVenster> w = new AfwijkingenVenster(doc, diensten, shell, &opener);
   EXPECT_TRUE(w->isWindow());
-  EXPECT_EQ(w->CheckBox1->font().pointSizeF(), QApplication::font().pointSizeF());
+  EXPECT_EQ(w->findChild<QAbstractButton*>("CheckBox1")->font().pointSizeF(), QApplication::font().pointSizeF());
   EXPECT_EQ(Grid(w)->font().pointSizeF(), QApplication::font().pointSizeF());
   Klik(w, "BitBtn2");
 }

@@ -83,8 +83,8 @@ TEST_F(BeddingVenster, Generator) {
   QPointer<BeddingGenerator> gen = w->Generator;
   ASSERT_FALSE(gen.isNull());
   EXPECT_EQ(gen->objectName(), "TForm40");
-  EXPECT_EQ(gen->MaskEdit5, nullptr);  // one constant
-  EXPECT_EQ(gen->MaskEdit1->text().toStdString(), "1-3");
+  EXPECT_EQ(gen->findChild<QLineEdit*>("MaskEdit5"), nullptr);  // one constant
+  EXPECT_EQ(gen->findChild<QLineEdit*>("MaskEdit1")->text().toStdString(), "1-3");
   gen->findChild<QLineEdit*>("MaskEdit4")->setText("2,5e3");
   gen->findChild<QLineEdit*>("MaskEdit1")->setText("3,1");
   Klik(gen, "BitBtn1");

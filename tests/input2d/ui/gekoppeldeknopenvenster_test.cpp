@@ -34,18 +34,18 @@ TEST_F(KoppelingenVenster, RelatieToontAlleKolommenEnRijen) {
   // T and C of the current tying show whole, the C vector too, without scrolling.
   QPointer<GekoppeldeKnopenVenster> w = Open();
   QApplication::processEvents();
-  EXPECT_EQ(w->StringGrid2->horizontalScrollBar()->maximum(), 0);
-  EXPECT_EQ(w->StringGrid2->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid2")->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid2")->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(KoppelingenVenster, TypenOKOpslaanEnHeropenen) {
   QPointer<GekoppeldeKnopenVenster> w = Open();
   StringGrid* g = Grid(w);
-  EXPECT_EQ(w->StringGrid2->Cel(0, 1), "0.000");
+  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid2")->Cel(0, 1), "0.000");
   g->Typ(KolomOnafhankelijk, 1, "2");  // makes the first tying
   EXPECT_EQ(doc.model().AantalGekoppeldeKnopen, 1);
   g->Typ(KolomAfhankelijk, 1, "4");
-  EXPECT_EQ(w->Edit2->text().toStdString(), "4");
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit2")->text().toStdString(), "4");
   for (int r = 1; r <= 3; ++r) w->findChild<StringGrid*>("StringGrid2")->Typ(r - 1, r, "1");
   w->findChild<StringGrid*>("StringGrid2")->Typ(3, 2, "0,25");
   Klik(w, "BitBtn1");

@@ -62,7 +62,7 @@ class Generatoren2D : public kvtest::TabelVensterTest {
     Klik(w, "BitBtn4");
     auto* keuze = w->findChild<KnoopGeneratieKeuze*>("TForm3");
     if (!keuze) return nullptr;
-    EXPECT_FALSE(w->BitBtn4->isEnabled());
+    EXPECT_FALSE(w->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
     Klik(keuze, "BitBtn1");
     return qobject_cast<StapKnoopGenerator*>(keuze->Generator());
   }
@@ -89,7 +89,7 @@ TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
   EXPECT_EQ(doc.model().KnoopCoordinaten[4], (std::vector<double>{0, 6}));
   EXPECT_EQ(doc.model().Opleggingen[1], (std::vector<double>{0, 0, 0}));  // the clamp stays
   EXPECT_EQ(Grid(w)->RowCount(), 6);
-  EXPECT_EQ(w->MaskEdit1->text().trimmed().toStdString(), "5");
+  EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit1")->text().trimmed().toStdString(), "5");
   // Cancel keeps them.
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
@@ -142,10 +142,10 @@ TEST_F(Generatoren2D, GeneratieKnopWeerAanNaSluiten) {
   Klik(w, "BitBtn4");
   QPointer<KnoopGeneratieKeuze> keuze = w->findChild<KnoopGeneratieKeuze*>("TForm3");
   ASSERT_FALSE(keuze.isNull());
-  EXPECT_FALSE(w->BitBtn4->isEnabled());
+  EXPECT_FALSE(w->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
   Klik(keuze, "BitBtn4");
   EXPECT_TRUE(keuze.isNull());
-  EXPECT_TRUE(w->BitBtn4->isEnabled());
+  EXPECT_TRUE(w->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
 }
 
 TEST_F(Generatoren2D, StaafKnopenMetOpenStaafTabel) {
@@ -153,7 +153,7 @@ TEST_F(Generatoren2D, StaafKnopenMetOpenStaafTabel) {
   Klik(w, "BitBtn4");
   QPointer<StaafKnoopGenerator> g = w->findChild<StaafKnoopGenerator*>("TForm6");
   ASSERT_FALSE(g.isNull());
-  EXPECT_FALSE(w->BitBtn4->isEnabled());
+  EXPECT_FALSE(w->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
   g->findChild<QLineEdit*>("MaskEdit2")->setText("1");  // one bar: 1200
   Klik(g, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1200)));
@@ -166,7 +166,7 @@ TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
   Klik(w, "BitBtn6");
   QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();
   ASSERT_FALSE(d.isNull());
-  EXPECT_EQ(d->Label8->text().toStdString(), "  6.000");
+  EXPECT_EQ(d->findChild<QLabel*>("Label8")->text().toStdString(), "  6.000");
   d->findChild<QLineEdit*>("Edit1")->setText("6");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld("The distance of the new node has to be smaller than the length of the original beam (<   "
@@ -181,7 +181,7 @@ TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
   EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{4, 3}));
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(Grid(w)->RowCount(), 3);
-  EXPECT_EQ(d->Label6->text().toStdString(), "  2");
+  EXPECT_EQ(d->findChild<QLabel*>("Label6")->text().toStdString(), "  2");
   // The table's Cancel does not take the division back.
   Klik(w, "BitBtn2");
   EXPECT_EQ(doc.model().AantalStaven, 2);

@@ -31,8 +31,8 @@ class KopTekstVensterTest : public kvtest::TabelVensterTest {
 TEST_F(KopTekstVensterTest, AlleRegelsDoorOKOpslaanEnHeropenen) {
   doc.model().KopTekst = "Job 12\r";
   QPointer<KopTekstVenster> w = Open();
-  EXPECT_EQ(w->Memo1->toPlainText().toStdString(), "Job 12");
-  w->Memo1->setPlainText("Job 12\n\nHall B\n");
+  EXPECT_EQ(w->findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString(), "Job 12");
+  w->findChild<QPlainTextEdit*>("Memo1")->setPlainText("Job 12\n\nHall B\n");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().KopTekst, "Job 12\r\rHall B ");
@@ -40,13 +40,13 @@ TEST_F(KopTekstVensterTest, AlleRegelsDoorOKOpslaanEnHeropenen) {
   ASSERT_TRUE(gelezen.Volledig());
   doc.model() = gelezen.model;
   w = Open();
-  EXPECT_EQ(w->Memo1->toPlainText().toStdString(), "Job 12\n\nHall B");
+  EXPECT_EQ(w->findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString(), "Job 12\n\nHall B");
 }
 
 TEST_F(KopTekstVensterTest, AnnulerenEnNoodsluiting) {
   doc.model().KopTekst = "A ";
   QPointer<KopTekstVenster> w = Open();
-  w->Memo1->setPlainText("B");
+  w->findChild<QPlainTextEdit*>("Memo1")->setPlainText("B");
   Klik(w, "BitBtn2");  // no question
   ASSERT_TRUE(w.isNull());
   EXPECT_TRUE(shell.Berichten().empty());
