@@ -236,19 +236,19 @@ TEST_F(RapportFiguur, TheNumericReportButtonPlacesThePerBarAndEnvelopePicturesOf
   {
     RapportEditor editor(doc, shell);
     editor.InstellenFiguurKnoppen(false);
-    editor.RichEdit1->setPlainText(QString::fromStdString(tekst));
-    ASSERT_TRUE(editor.SpeedButton14->isEnabled());
+    editor.findChild<QTextEdit*>("RichEdit1")->setPlainText(QString::fromStdString(tekst));
+    ASSERT_TRUE(editor.findChild<QAbstractButton*>("SpeedButton14")->isEnabled());
     editor.SpeedButton14Click();
     // One quantity tab per case (no stresses in this model), and the envelope's two (forces
     // and unity checks).
     int plaatjes = 0;
-    for (QTextBlock blok = editor.RichEdit1->document()->begin(); blok.isValid(); blok = blok.next())
+    for (QTextBlock blok = editor.findChild<QTextEdit*>("RichEdit1")->document()->begin(); blok.isValid(); blok = blok.next())
       for (auto it = blok.begin(); !it.atEnd(); ++it)
         if (it.fragment().charFormat().isImageFormat()) plaatjes += it.fragment().length();
     EXPECT_EQ(plaatjes, 4);
-    EXPECT_TRUE(editor.SpeedButton14->isEnabled());  // usable again once the pictures are in
+    EXPECT_TRUE(editor.findChild<QAbstractButton*>("SpeedButton14")->isEnabled());  // usable again once the pictures are in
     EXPECT_TRUE(shell.Berichten().empty()) << ::testing::PrintToString(shell.Teksten());
-    editor.RichEdit1->document()->setModified(false);
+    editor.findChild<QTextEdit*>("RichEdit1")->document()->setModified(false);
   }
   FiguurHaak() = oud;
 }
