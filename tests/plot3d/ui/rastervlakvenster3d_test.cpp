@@ -70,7 +70,7 @@ class RasterVlak3D : public kvtest::TabelVensterTest {
   }
   static double Cel(RasterVlakVenster3D* d, int rij) {
     double x = -99;
-    EXPECT_TRUE(LeesGetalCel(d->StringGrid1->Cel(1, rij), x)) << d->StringGrid1->Cel(1, rij);
+    EXPECT_TRUE(LeesGetalCel(d->findChild<StringGrid*>("StringGrid1")->Cel(1, rij), x)) << d->findChild<StringGrid*>("StringGrid1")->Cel(1, rij);
     return x;
   }
   static void Zet(RasterVlakVenster3D* d, std::vector<double> grid) {
@@ -138,19 +138,19 @@ TEST_F(RasterVlak3D, GeenGetalGeweigerdMetZijnNaam) {
   Zet(d, {0, 12, 0, 8, 1, 1});
   d->findChild<QLineEdit*>("Edit1")->setText("1,2,3");
   d->ToepassenClick();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->Label1->text().trimmed().toStdString() +
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->findChild<QLabel*>("Label1")->text().trimmed().toStdString() +
                                                       "\": \"1,2,3\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
-  EXPECT_EQ(d->focusWidget(), d->Edit1);
+  EXPECT_EQ(d->focusWidget(), d->findChild<QLineEdit*>("Edit1"));
   shell.Wis();
   d->findChild<QLineEdit*>("Edit1")->setText("0");
   d->findChild<StringGrid*>("StringGrid1")->SetCells(1, 2, "inf");
   d->ToepassenClick();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->StringGrid1->Cel(0, 2) + "\": \"inf\""});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->findChild<StringGrid*>("StringGrid1")->Cel(0, 2) + "\": \"inf\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
-  EXPECT_EQ(d->focusWidget(), d->StringGrid1);
-  EXPECT_EQ(d->StringGrid1->Row(), 2);
-  EXPECT_EQ(d->StringGrid1->Col(), 1);
+  EXPECT_EQ(d->focusWidget(), d->findChild<StringGrid*>("StringGrid1"));
+  EXPECT_EQ(d->findChild<StringGrid*>("StringGrid1")->Row(), 2);
+  EXPECT_EQ(d->findChild<StringGrid*>("StringGrid1")->Col(), 1);
 }
 
 TEST_F(RasterVlak3D, VloerKopierenMetMelding) {

@@ -83,7 +83,7 @@ TEST_F(TekenOpties3D, ToepassenNeemtOverSluitenLaatVallenEnBewaartHetDirecte) {
     d->CheckBox(1)->click();   // node numbers: taken at Apply only
     d->CheckBox(13)->click();  // section outlines: at once
     EXPECT_FALSE(instellingen().HoogteStavenAfgebeeld3D);
-    EXPECT_FALSE(d->RadioButton3->isEnabled());
+    EXPECT_FALSE(d->findChild<QAbstractButton*>("RadioButton3")->isEnabled());
     if (g.toepassen) d->ToepassenClick();
     else d->SluitenClick();
     EXPECT_EQ(instellingen().KnopenPlotten, g.knopen);
@@ -195,9 +195,9 @@ TEST_F(TekenOpties3D, UitEenResultaatplotGeenRasterEnDoorsnede) {
   TekenOptiesVenster3D* d = Opties();
   EXPECT_FALSE(d->CheckBox(12)->isChecked());
   EXPECT_FALSE(d->CheckBox(12)->isEnabled());
-  EXPECT_TRUE(d->Panel1->isHidden());
+  EXPECT_TRUE(d->findChild<QWidget*>("Panel1")->isHidden());
   for (int n : {4, 13, 15}) EXPECT_FALSE(d->CheckBox(n)->isEnabled()) << n;
-  EXPECT_FALSE(d->RadioButton3->isEnabled());
+  EXPECT_FALSE(d->findChild<QAbstractButton*>("RadioButton3")->isEnabled());
   EXPECT_TRUE(d->CheckBox(10)->isEnabled());  // hatching belongs to the result plot
   // Apply does not take the boxes that were shown off: the lattice stays on.
   d->ToepassenClick();

@@ -66,7 +66,7 @@ TEST_F(ZichtbareStaven3D, LijstenEnWeigeringen) {
     doc.sessie().StavenTekenen = vorige;
     doc.sessie().ZichtbareStavenTekst = "1,2";
     QPointer<ZichtbareStavenVenster3D> d = ZichtbareStavenVenster3D::Open(doc, nullptr, shell);
-    EXPECT_EQ(d->Edit1->text(), "1,2");
+    EXPECT_EQ(d->findChild<QLineEdit*>("Edit1")->text(), "1,2");
     d->findChild<QLineEdit*>("Edit1")->setText(g.lijst);
     d->OKClick();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -82,8 +82,8 @@ TEST_F(ZichtbareStaven3D, LijstenEnWeigeringen) {
 
 TEST_F(ZichtbareStaven3D, EersteKeerAlleStavenVoorgesteld) {
   ZichtbareStavenVenster3D* d = ZichtbareStavenVenster3D::Open(doc, nullptr, shell);
-  EXPECT_EQ(d->Edit1->text(), "1-12");
-  EXPECT_EQ(d->Label4->text(), " 12");
+  EXPECT_EQ(d->findChild<QLineEdit*>("Edit1")->text(), "1-12");
+  EXPECT_EQ(d->findChild<QLabel*>("Label4")->text(), " 12");
   d->OKClick();
   EXPECT_EQ(doc.sessie().StavenTekenen, std::vector<bool>(12, true));
 }
