@@ -117,9 +117,9 @@ TEST_F(AansluitingenTabel, Generator) {
   ASSERT_NE(w->Generator, nullptr);
   QPointer<AansluitingenGenerator2D> gen = Generator<AansluitingenGenerator2D>(w);
   EXPECT_FALSE(w->Generatie->isEnabled());
-  EXPECT_EQ(gen->MaskEdit1->text().toStdString(), "1-2");
+  EXPECT_EQ(gen->findChild<QLineEdit*>("MaskEdit1")->text().toStdString(), "1-2");
   gen->Keuze->button(1)->click();  // axial at I
-  EXPECT_EQ(gen->Label5->text().toStdString(), "");
+  EXPECT_EQ(gen->findChild<QLabel*>("Label5")->text().toStdString(), "");
   gen->findChild<QLineEdit*>("MaskEdit3")->setText("h");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1238)));
@@ -150,7 +150,7 @@ TEST_F(AansluitingenTabel, GeneratorToontDeEenheidVanDeTabel) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.keuze);
     Generator<AansluitingenGenerator2D>(w)->Keuze->button(g.keuze)->click();
-    EXPECT_EQ(Generator<AansluitingenGenerator2D>(w)->Label3->text().toStdString(), T(g.tekst) + g.eenheid);
+    EXPECT_EQ(Generator<AansluitingenGenerator2D>(w)->findChild<QLabel*>("Label3")->text().toStdString(), T(g.tekst) + g.eenheid);
   }
   Generator<AansluitingenGenerator2D>(w)->Keuze->button(0)->click();  // the choice outlives the window
 }

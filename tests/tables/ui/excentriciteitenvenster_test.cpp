@@ -123,9 +123,9 @@ TEST_F(ExcentriciteitenTabel, GeneratorVanElkeDimensie) {
     EXPECT_EQ(gen->objectName(), g.naam);
     EXPECT_EQ(gen->Keuze->buttons().size(), g.offsets);
     EXPECT_EQ(gen->Keuze->checkedId(), 0);
-    EXPECT_EQ(gen->Label3->text().toStdString(), g.eerste);
+    EXPECT_EQ(gen->findChild<QLabel*>("Label3")->text().toStdString(), g.eerste);
     gen->Keuze->button(g.offsets - 1)->click();
-    EXPECT_EQ(gen->Label3->text().toStdString(), g.laatste);
+    EXPECT_EQ(gen->findChild<QLabel*>("Label3")->text().toStdString(), g.laatste);
     gen->close();
     Klik(w, g.knop);
     gen = qobject_cast<ExcentriciteitenGenerator*>(w->Generator);
