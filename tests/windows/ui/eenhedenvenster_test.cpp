@@ -45,14 +45,14 @@ TEST_F(EenhedenVensterTest, ToontDeEenhedenVanHetModel) {
   auto* w = new EenhedenVenster(doc, shell);
   EXPECT_EQ(OpenVenster<EenhedenVenster>(), w);
   EXPECT_EQ(w->windowTitle(), "Choice of units");
-  EXPECT_TRUE(w->RadioButton1->isChecked());
-  EXPECT_FALSE(w->Panel2->isHidden());
-  EXPECT_TRUE(w->Panel3->isHidden());
-  EXPECT_EQ(EenhedenVenster::ItemIndex(w->RadioGroup1), 3);
-  EXPECT_EQ(EenhedenVenster::ItemIndex(w->RadioGroup2), 0);
-  EXPECT_EQ(w->Label4->text(), "Stresses always in [N/mm2]");
-  EXPECT_EQ(w->Label5->text(), "Specific mass always in [lb/in3]");
-  EXPECT_TRUE(w->RadioGroup1->findChildren<QRadioButton*>()[1]->text().endsWith(" [kN] [mm]"));
+  EXPECT_TRUE(w->findChild<QAbstractButton*>("RadioButton1")->isChecked());
+  EXPECT_FALSE(w->findChild<QFrame*>("Panel2")->isHidden());
+  EXPECT_TRUE(w->findChild<QFrame*>("Panel3")->isHidden());
+  EXPECT_EQ(EenhedenVenster::ItemIndex(w->findChild<QGroupBox*>("RadioGroup1")), 3);
+  EXPECT_EQ(EenhedenVenster::ItemIndex(w->findChild<QGroupBox*>("RadioGroup2")), 0);
+  EXPECT_EQ(w->findChild<QLabel*>("Label4")->text(), "Stresses always in [N/mm2]");
+  EXPECT_EQ(w->findChild<QLabel*>("Label5")->text(), "Specific mass always in [lb/in3]");
+  EXPECT_TRUE(w->findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>()[1]->text().endsWith(" [kN] [mm]"));
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<EenhedenVenster>(), nullptr);
@@ -62,7 +62,7 @@ TEST_F(EenhedenVensterTest, OKMetJaRekentHetModelOm) {
   auto* w = new EenhedenVenster(doc, shell);
   int aangepast = 0;
   QObject::connect(w, &EenhedenVenster::EenhedenAangepast, [&] { ++aangepast; });
-  EenhedenVenster::ZetItemIndex(w->RadioGroup1, 1);  // kN, mm
+  EenhedenVenster::ZetItemIndex(w->findChild<QGroupBox*>("RadioGroup1"), 1);  // kN, mm
   shell.Antwoord(BoxAntwoord::Ja);
   QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3000.0);
@@ -81,7 +81,7 @@ TEST_F(EenhedenVensterTest, OKMetJaRekentHetModelOm) {
 
 TEST_F(EenhedenVensterTest, OKMetNeeBewaartKeuzeZonderOmrekenen) {
   auto* w = new EenhedenVenster(doc, shell);
-  EenhedenVenster::ZetItemIndex(w->RadioGroup1, 2);  // N, m
+  EenhedenVenster::ZetItemIndex(w->findChild<QGroupBox*>("RadioGroup1"), 2);  // N, m
   shell.Antwoord(BoxAntwoord::Nee);
   QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3.0);
@@ -92,9 +92,9 @@ TEST_F(EenhedenVensterTest, OKMetNeeBewaartKeuzeZonderOmrekenen) {
 TEST_F(EenhedenVensterTest, NaarImperiaalWordtGeweigerd) {
   auto* w = new EenhedenVenster(doc, shell);
   QTest::mouseClick(w->findChild<QAbstractButton*>("RadioButton2"), Qt::LeftButton);
-  EXPECT_TRUE(w->Panel2->isHidden());
-  EXPECT_FALSE(w->Panel3->isHidden());
-  EenhedenVenster::ZetItemIndex(w->RadioGroup2, 1);  // lb, ft
+  EXPECT_TRUE(w->findChild<QFrame*>("Panel2")->isHidden());
+  EXPECT_FALSE(w->findChild<QFrame*>("Panel3")->isHidden());
+  EenhedenVenster::ZetItemIndex(w->findChild<QGroupBox*>("RadioGroup2"), 1);  // lb, ft
   shell.Antwoord(BoxAntwoord::Ja);
   QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3.0);
