@@ -57,7 +57,7 @@ TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
   KoptekstVenster* w = KoptekstVenster::Open(doc, shell);
   EXPECT_EQ(w->objectName(), "TForm77");
   EXPECT_EQ(w->windowTitle().toStdString(), T(1401));
-  EXPECT_EQ(w->Edit1->text().toStdString(), T(9));  // no sub-key: the 2D title
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->text().toStdString(), T(9));  // no sub-key: the 2D title
   EXPECT_EQ(w->HeaderFont(), KopFont{});             // Courier New 10, black, regular
   EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
   // Cancel stores nothing.
@@ -71,8 +71,8 @@ TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
   SchrijfWaarde("PrinterKopTekst", "Style", 7);
   w = KoptekstVenster::Open(doc, shell);
   EXPECT_EQ(w->HeaderFont().grootte, 3);
-  EXPECT_EQ(w->Edit1->font().pointSize(), 6);
-  EXPECT_EQ(w->Edit1->text(), "");
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->font().pointSize(), 6);
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->text(), "");
   EXPECT_FALSE(w->HeaderFont().vet || w->HeaderFont().cursief);
 
   // The font button: bold, italic and underlined is stored as 0; a size below 8 becomes 8.
@@ -136,9 +136,9 @@ TEST_F(PrintVensters, KopEnLogoLettertypenVolgenDeGrootte) {
 TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
   LogoVenster* w = LogoVenster::Open(shell, nullptr);
   EXPECT_EQ(w->objectName(), "TForm85");
-  EXPECT_EQ(w->MaskEdit1->text(), " 0.000");
-  EXPECT_EQ(w->MaskEdit3->text(), "25.000");
-  EXPECT_FALSE(w->Label7->isHidden());  // no BITMAP
+  EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit1")->text(), " 0.000");
+  EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit3")->text(), "25.000");
+  EXPECT_FALSE(w->findChild<QLabel*>("Label7")->isHidden());  // no BITMAP
 
   // An unreadable picture keeps the logo there was, with a message.
   const std::string bmp = map.bestand("logo.BMP"), kapot = map.bestand("kapot.bmp");
@@ -149,7 +149,7 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
   w->openDialoog = [&] { return std::optional<std::string>(bmp); };
   Klik(w, "BitBtn1");
   EXPECT_EQ(w->Logo().LogoFileName, bmp);
-  EXPECT_TRUE(w->Label7->isHidden());
+  EXPECT_TRUE(w->findChild<QLabel*>("Label7")->isHidden());
   w->openDialoog = [&] { return std::optional<std::string>(kapot); };
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"This picture cannot be read; the logo stays as it "
@@ -178,9 +178,9 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
 
   // Emptied and closed: no file name and "GeenLogo" 1.
   w = LogoVenster::Open(shell, nullptr);
-  EXPECT_TRUE(w->Label7->isHidden());
+  EXPECT_TRUE(w->findChild<QLabel*>("Label7")->isHidden());
   Klik(w, "BitBtn3");
-  EXPECT_FALSE(w->Label7->isHidden());
+  EXPECT_FALSE(w->findChild<QLabel*>("Label7")->isHidden());
   Klik(w, "BitBtn2");
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "LogoFileName", "x"), "");
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "GeenLogo", false), true);
@@ -194,15 +194,15 @@ TEST_F(PrintVensters, PrintInstellingenKaderEnRichting) {
   // Without "Marges": portrait text and border lines on; the first press switches them off
   // and makes the sub-key.
   EXPECT_TRUE(w->RichPrinter1.Staand);
-  EXPECT_EQ(w->BitBtn7->toolTip().toStdString(), T(2253));
+  EXPECT_EQ(w->findChild<QAbstractButton*>("BitBtn7")->toolTip().toStdString(), T(2253));
   Klik(w, "BitBtn7");
-  EXPECT_EQ(w->BitBtn7->toolTip().toStdString(), T(2254));
+  EXPECT_EQ(w->findChild<QAbstractButton*>("BitBtn7")->toolTip().toStdString(), T(2254));
   EXPECT_TRUE(WaardeBestaat("RichPrint.Settings/Marges", "Kaderlijnen"));
   EXPECT_FALSE(LeesWaarde("RichPrint.Settings/Marges", "Kaderlijnen", true));
   EXPECT_FALSE(printToestand().Kaderlijnen);
 
   // Landscape and Cancel: nothing stored.
-  EXPECT_TRUE(w->RadioButton1->isChecked());
+  EXPECT_TRUE(w->findChild<QAbstractButton*>("RadioButton1")->isChecked());
   w->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
   Klik(w, "BitBtn1");
   EXPECT_FALSE(OpenVenster<PrintInstellingenVenster>());
@@ -216,7 +216,7 @@ TEST_F(PrintVensters, PrintInstellingenKaderEnRichting) {
   EXPECT_FALSE(instellingen().PrinterStaand);
   // The next window shows it.
   w = PrintInstellingenVenster::Open(doc, shell, nullptr);
-  EXPECT_TRUE(w->RadioButton2->isChecked());
+  EXPECT_TRUE(w->findChild<QAbstractButton*>("RadioButton2")->isChecked());
   instellingen().PrinterStaand = true;
 }
 
