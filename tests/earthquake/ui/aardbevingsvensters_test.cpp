@@ -52,10 +52,10 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   ASSERT_TRUE(v);
   v->show();
   EXPECT_GE(v->width(), v->sizeHint().width());
-  EXPECT_TRUE(v->BitBtn1->isDefault());
-  EXPECT_EQ(v->MaskEdit1->text(), "1.500");
+  EXPECT_TRUE(v->findChild<QPushButton*>("BitBtn1")->isDefault());
+  EXPECT_EQ(v->findChild<QLineEdit*>("MaskEdit1")->text(), "1.500");
   EXPECT_TRUE(v->Bodem[1]->isChecked());
-  EXPECT_EQ(v->Label9->text(), "( <= 6 )");  // consistent: 6 free components of node 2
+  EXPECT_EQ(v->findChild<QLabel*>("Label9")->text(), "( <= 6 )");  // consistent: 6 free components of node 2
   // β of 1 is refused, and the window stays.
   v->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   v->findChild<QLineEdit*>("MaskEdit6")->setText("1");
@@ -71,7 +71,7 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   }
   // Lumped mass lowers the limit at once; the spectrum tables change; Cancel puts back all.
   v->findChild<QAbstractButton*>("CheckBox2")->click();
-  EXPECT_EQ(v->Label9->text(), "( <= 3 )");
+  EXPECT_EQ(v->findChild<QLabel*>("Label9")->text(), "( <= 3 )");
   EXPECT_TRUE(doc.model().GeconcentreerdeMassamatrix);
   doc.model().Aardbeving.SpectrumType1[0][0] = 9;
   doc.model().StatischeBerekening3D = false;
@@ -136,14 +136,14 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
   Kolom(doc);
   OpnameShell shell;
   auto* t = new SpectrumTabellenVenster(doc, shell);
-  EXPECT_EQ(t->StringGrid1->item(0, 1)->text(), "0.15");
-  EXPECT_EQ(t->StringGrid2->item(4, 3)->text(), "1.20");
-  t->StringGrid1->item(2, 0)->setText("abc");
+  EXPECT_EQ(t->findChild<QTableWidget*>("StringGrid1")->item(0, 1)->text(), "0.15");
+  EXPECT_EQ(t->findChild<QTableWidget*>("StringGrid2")->item(4, 3)->text(), "1.20");
+  t->findChild<QTableWidget*>("StringGrid1")->item(2, 0)->setText("abc");
   t->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_NE(shell.Berichten().back().tekst.find("ground type C"), std::string::npos);
   EXPECT_TRUE(OpenVenster<SpectrumTabellenVenster>());  // still open
-  t->StringGrid1->item(2, 0)->setText("1.25");
+  t->findChild<QTableWidget*>("StringGrid1")->item(2, 0)->setText("1.25");
   // Save under another extension: the file gets ".SpectrumKl", the model the tables.
   kvtest::TijdelijkeMap map;
   t->KiesBestand = [&](bool, const std::string&) { return map.bestand("eigen.txt"); };
@@ -160,7 +160,7 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
   t->KiesBestand = [&](bool, const std::string&) { return map.bestand("slecht.SpectrumKl"); };
   t->InlezenClick();
   EXPECT_EQ(doc.model().Aardbeving.SpectrumType1[0][2], 0.4);
-  EXPECT_EQ(t->StringGrid1->item(0, 2)->text(), "0.40");
+  EXPECT_EQ(t->findChild<QTableWidget*>("StringGrid1")->item(0, 2)->text(), "0.40");
   t->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -175,15 +175,15 @@ TEST(SpectrumPlotVenster, TabsEnKopie) {
   int toegepast = 0;
   p->Toepassen = [&] { ++toegepast; };
   const QImage horizontaal = p->Beeld(QSize(600, 400));
-  p->TabSet1->setCurrentIndex(1);
+  p->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
   EXPECT_EQ(toegepast, 1);
   EXPECT_TRUE(p->Verticaal());
   EXPECT_NE(p->Beeld(QSize(600, 400)), horizontaal);
   p->InZoemenClick();
-  EXPECT_TRUE(p->SpeedButton2->isEnabled());
-  EXPECT_FALSE(p->Label1->text().isEmpty());
+  EXPECT_TRUE(p->findChild<QAbstractButton*>("SpeedButton2")->isEnabled());
+  EXPECT_FALSE(p->findChild<QLabel*>("Label1")->text().isEmpty());
   p->UitZoemenClick();
-  EXPECT_FALSE(p->SpeedButton2->isEnabled());
+  EXPECT_FALSE(p->findChild<QAbstractButton*>("SpeedButton2")->isEnabled());
   instellingen().VectorFormatToClipboard = true;
   p->NaarKlembordClick();
   const QMimeData* d = QApplication::clipboard()->mimeData();
