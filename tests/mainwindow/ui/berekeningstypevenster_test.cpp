@@ -67,9 +67,9 @@ TEST_F(Form86Test, StatischNaEigenfrequentiesZetDeSchakelaars) {
   doc.model().VermenigvuldigingsfactorNietLineair = 1.7;
   BerekeningsTypeVenster* w = Open();
   EXPECT_EQ(w->ItemIndex(w->Groep1), 1);  // the model's kind is preselected
-  EXPECT_FALSE(w->CheckBox2->isHidden());
+  EXPECT_FALSE(w->findChild<QAbstractButton*>("CheckBox2")->isHidden());
   Kies(w, 0);
-  EXPECT_TRUE(w->CheckBox2->isHidden());
+  EXPECT_TRUE(w->findChild<QAbstractButton*>("CheckBox2")->isHidden());
   QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(doc.model().StatischeBerekening);
@@ -103,7 +103,7 @@ TEST_F(Form86Test, Naar3DHoudtDeKeuzeVanHetModel) {
   EXPECT_EQ(w->ItemIndex(w->Groep1), 0);
   QTest::mouseClick(w->Groep2->button(1), Qt::LeftButton);
   EXPECT_EQ(w->ItemIndex(w->Groep1), 1);  // natural frequencies, as the model holds for 3D
-  EXPECT_FALSE(w->CheckBox2->isHidden());
+  EXPECT_FALSE(w->findChild<QAbstractButton*>("CheckBox2")->isHidden());
   QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(2639)});  // the note on natural frequencies only

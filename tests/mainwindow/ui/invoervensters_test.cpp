@@ -248,7 +248,7 @@ TEST_F(InvoerMenu, KopTekst) {
   Kies("TekstBovenUitvoer");
   ASSERT_NE(OpenVenster<KopTekstVenster>(), nullptr);
   EXPECT_FALSE(f->Actie("TekstBovenUitvoer")->isEnabled());
-  OpenVenster<KopTekstVenster>()->Memo1->setPlainText("Hall B\n\nGrid 3");
+  OpenVenster<KopTekstVenster>()->findChild<QPlainTextEdit*>("Memo1")->setPlainText("Hall B\n\nGrid 3");
   Klik(OpenVenster<KopTekstVenster>(), "BitBtn1");
   ASSERT_EQ(OpenVenster<KopTekstVenster>(), nullptr);
   EXPECT_EQ(f->document().model().KopTekst, "Hall B\r\rGrid 3 ");

@@ -151,7 +151,7 @@ class MenuOpdrachten : public ::testing::Test {
     f->document().sessie().Weggeschreven = true;
     Kies("BerekeningStarten");
     ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
-    QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(f->document().sessie().BerekeningUitgevoerdStatisch);
     SluitAlles();
@@ -318,9 +318,9 @@ TEST_F(MenuOpdrachten, InvoerStatusLeestAlleen) {
   auto* v = OpenVenster<InvoerStatusVenster>();
   ASSERT_NE(v, nullptr);
   EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
-  EXPECT_EQ(v->StringGrid1->Cel(1, 5), "     2");  // hinges: "3" and "7"
+  EXPECT_EQ(v->findChild<StringGrid*>("StringGrid1")->Cel(1, 5), "     2");  // hinges: "3" and "7"
   v->LastRijGekozen(12);
-  EXPECT_EQ(v->Memo1->toPlainText().split('\n').last().toStdString(), Tm(2552));
+  EXPECT_EQ(v->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n').last().toStdString(), Tm(2552));
   EXPECT_TRUE(f->document().model().StatischeBerekening);
   ASSERT_TRUE(SchrijfInvoer3D(f->document().model(), na, true, instellingen(), shell));
   EXPECT_EQ(kvtest::LeesBestand(voor), kvtest::LeesBestand(na));
@@ -558,7 +558,7 @@ TEST_F(MenuOpdrachten, StatusregelVolgtDeAardbeving) {
   a.BodemType = 'B', a.SpectrumType = 1;
   a.GedragsFactor = 1.5, a.ImportanceFactor = 1.0, a.PiekVersnelling_agR = 2.0, a.OnderGrensFactor = 0.2;
   a.AantalEigenModes = 10;
-  const std::string statisch = f->Panel2->text().toStdString();
+  const std::string statisch = f->findChild<QLabel*>("Panel2")->text().toStdString();
   for (const bool aan : {true, false}) {
     SCOPED_TRACE(aan);
     f->diensten().OpenAardbevingsBelasting();
@@ -569,7 +569,7 @@ TEST_F(MenuOpdrachten, StatusregelVolgtDeAardbeving) {
     ASSERT_TRUE(v->OKClick()) << ::testing::PrintToString(shell.Teksten());
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(f->Panel2->text().toStdString(), aan ? "Earthquake" : statisch);
+    EXPECT_EQ(f->findChild<QLabel*>("Panel2")->text().toStdString(), aan ? "Earthquake" : statisch);
   }
 }
 

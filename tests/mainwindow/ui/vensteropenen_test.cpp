@@ -134,7 +134,7 @@ class MenuVensters : public ::testing::Test {
     if (v.berekening) {
       Kies("BerekeningStarten");
       ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
-      QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
+      QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
       QApplication::processEvents();
       ASSERT_TRUE(f->document().sessie().BerekeningUitgevoerdStatisch);
       f->werkblad()->closeAllSubWindows();
@@ -361,9 +361,9 @@ TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
   auto* g = OpenVenster<StaafEigenschapGenerator3D>();
   ASSERT_NE(g, nullptr);
   g->findChild<QLineEdit*>("Edit2")->setText(QString("2-%1").arg(staven));
-  for (auto [veld, tekst] : {std::pair{g->MaskEdit3, "7850"}, {g->MaskEdit4, "2.1E8"}, {g->MaskEdit5, "0.25"},
-                             {g->MaskEdit10, "0.01"}, {g->MaskEdit9, "1e-6"}, {g->MaskEdit8, "1e-4"},
-                             {g->MaskEdit6, "2e-5"}})
+  for (auto [veld, tekst] : {std::pair{g->findChild<QLineEdit*>("MaskEdit3"), "7850"}, {g->findChild<QLineEdit*>("MaskEdit4"), "2.1E8"}, {g->findChild<QLineEdit*>("MaskEdit5"), "0.25"},
+                             {g->findChild<QLineEdit*>("MaskEdit10"), "0.01"}, {g->findChild<QLineEdit*>("MaskEdit9"), "1e-6"}, {g->findChild<QLineEdit*>("MaskEdit8"), "1e-4"},
+                             {g->findChild<QLineEdit*>("MaskEdit6"), "2e-5"}})
     veld->setText(tekst);
   shell.Wis();
   QTest::mouseClick(g->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);

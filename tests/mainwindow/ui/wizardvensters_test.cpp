@@ -76,8 +76,8 @@ class RoosterLasten : public ::testing::Test {
 TEST_F(RoosterLasten, StaafLastenOpenenTabelEnGrafischeInvoer) {
   instellingen().NumeriekPlusGrafisch = true;
   BalkroosterWizard* w = Wizard();
-  ASSERT_TRUE(w->Button4->isEnabled());
-  w->Button4->click();
+  ASSERT_TRUE(w->findChild<QAbstractButton*>("Button4")->isEnabled());
+  w->findChild<QAbstractButton*>("Button4")->click();
   QApplication::processEvents();
   // The grid is built before the loads: 6 nodes, 7 bars.
   ASSERT_EQ(f->document().model().AantalStaven, 7);
@@ -97,7 +97,7 @@ TEST_F(RoosterLasten, StaafLastenOpenenTabelEnGrafischeInvoer) {
   plot->findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>()[0]->click();
   Knop(plot, "SpeedButton13")->click();
   ASSERT_EQ(plot->Richting(), 0);
-  w->Button4->click();
+  w->findChild<QAbstractButton*>("Button4")->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(plot.isNull());
@@ -115,7 +115,7 @@ TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
   BalkroosterWizard* w = Wizard();
   f->document().sessie().PlotType = PlotSoort::Geometrie;
   QPointer<GeometrieVenster3D> geometrie = GeometrieVenster3D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
-  w->Button4->click();
+  w->findChild<QAbstractButton*>("Button4")->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(geometrie.isNull());  // the open plot is closed and none opens
@@ -127,8 +127,8 @@ TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
 TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   instellingen().NumeriekPlusGrafisch = true;
   BalkroosterWizard* w = Wizard();
-  ASSERT_TRUE(w->Button7->isEnabled());
-  w->Button7->click();
+  ASSERT_TRUE(w->findChild<QAbstractButton*>("Button7")->isEnabled());
+  w->findChild<QAbstractButton*>("Button7")->click();
   QApplication::processEvents();
   ASSERT_EQ(f->document().model().AantalStaven, 7);  // built first
   QPointer<KnoopBelastingVenster3D> tabel = OpenVenster<KnoopBelastingVenster3D>();
@@ -138,7 +138,7 @@ TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   QPointer<GeometrieVenster3D> plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_FALSE(plot.isNull());
   // Pressed again: a new table and a new plot.
-  w->Button7->click();
+  w->findChild<QAbstractButton*>("Button7")->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(tabel.isNull());
@@ -146,7 +146,7 @@ TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   EXPECT_NE(OpenVenster<KnoopBelastingVenster3D>(), nullptr);
   // The picture of the geometry: a new plot of plot type 0.
   plot = OpenVenster<GeometrieVenster3D>();
-  w->Button6->click();
+  w->findChild<QAbstractButton*>("Button6")->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(plot.isNull());
