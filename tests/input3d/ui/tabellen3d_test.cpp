@@ -353,10 +353,10 @@ TEST_F(Tabellen3D, StapSchemaVanDeKnopenTabel) {
   ASSERT_FALSE(g.isNull());
   EXPECT_EQ(g->Richting->buttons().size(), 3);
   const auto vul = [&](const char* eind) {
-    g->MaskEdit1->setText("2");
-    g->MaskEdit3->setText(eind);
-    g->MaskEdit2->setText("1");
-    g->MaskEdit4->setText("0,5");
+    g->findChild<QLineEdit*>("MaskEdit1")->setText("2");
+    g->findChild<QLineEdit*>("MaskEdit3")->setText(eind);
+    g->findChild<QLineEdit*>("MaskEdit2")->setText("1");
+    g->findChild<QLineEdit*>("MaskEdit4")->setText("0,5");
     g->Richting->button(2)->setChecked(true);  // Z
   };
   vul("5");
@@ -388,12 +388,12 @@ TEST_F(Tabellen3D, BeddingGeneratorVoegtRijenToe) {
   ASSERT_FALSE(gen.isNull());
   EXPECT_EQ(gen->objectName(), "TForm121");
   ASSERT_NE(gen->findChild<QLineEdit*>("MaskEdit2"), nullptr);  // the list of bars
-  EXPECT_EQ(gen->MaskEdit1->text().toStdString(), "1-2");
-  EXPECT_EQ(gen->Label4->text().toStdString(), T(3154) + "[kN/m2]");
-  EXPECT_EQ(gen->Label5->text().toStdString(), T(3155) + "[kN/m2]");
-  gen->MaskEdit1->setText("2,1");
-  gen->MaskEdit4->setText("100");
-  gen->MaskEdit5->setText("2,5e2");
+  EXPECT_EQ(gen->findChild<QLineEdit*>("MaskEdit2")->text().toStdString(), "1-2");
+  EXPECT_EQ(gen->findChild<QLabel*>("Label4")->text().toStdString(), T(3154) + "[kN/m2]");
+  EXPECT_EQ(gen->findChild<QLabel*>("Label5")->text().toStdString(), T(3155) + "[kN/m2]");
+  gen->findChild<QLineEdit*>("MaskEdit2")->setText("2,1");
+  gen->findChild<QLineEdit*>("MaskEdit4")->setText("100");
+  gen->findChild<QLineEdit*>("MaskEdit5")->setText("2,5e2");
   Klik(gen, "BitBtn1");
   const Model& m = doc.model();
   ASSERT_EQ(m.AantalBeddingStaven, 2);
@@ -402,7 +402,7 @@ TEST_F(Tabellen3D, BeddingGeneratorVoegtRijenToe) {
   EXPECT_EQ(m.Bedding.BeddingGrootte[1], (std::vector<double>{0, 100, 250}));
   EXPECT_TRUE(Gemeld(Bijgesneden(T(954)) + " (2 beams)"));
   // A constant that is no number writes nothing.
-  gen->MaskEdit5->setText("x");
+  gen->findChild<QLineEdit*>("MaskEdit5")->setText("x");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(m.AantalBeddingStaven, 2);
   Klik(w, "BitBtn1");
