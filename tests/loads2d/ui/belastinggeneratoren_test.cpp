@@ -56,8 +56,8 @@ TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
   QPointer<StaafBelastingGenerator2D> g = t->Generator;
   ASSERT_FALSE(g.isNull());
   EXPECT_EQ(g->objectName(), "TForm32");
-  EXPECT_FALSE(t->BitBtn4->isEnabled());
-  EXPECT_EQ(g->MaskEdit1->text().trimmed(), "3");  // the run appends
+  EXPECT_FALSE(t->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
+  EXPECT_EQ(g->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "3");  // the run appends
   Zet(g, "MaskEdit2", "3");
   Zet(g, "MaskEdit3", "5");
   Zet(g, "MaskEdit4", "0,25");
@@ -75,10 +75,10 @@ TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
     EXPECT_EQ(l->Waarde(m, 1, p, 1), -2.5);
   }
   EXPECT_EQ(Grid(t)->RowCount(), 5 + 2);  // the table shows the run
-  EXPECT_EQ(g->MaskEdit1->text().trimmed(), "6");
+  EXPECT_EQ(g->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "6");
   // Cancel of the table opened again gives back nothing of it.
   g->close();
-  EXPECT_TRUE(t->BitBtn4->isEnabled());
+  EXPECT_TRUE(t->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
   Klik(t, "BitBtn2");
   EXPECT_TRUE(t.isNull());
   EXPECT_EQ(l->Aantal(doc.model(), 1), 5);
@@ -162,7 +162,7 @@ TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
   mt->Toon(nullptr);
   Klik(mt, "BitBtn4");
   ASSERT_NE(mt->Generator, nullptr);
-  EXPECT_EQ(mt->Generator->RadioGroup1, nullptr);
+  EXPECT_EQ(mt->Generator->findChild<QGroupBox*>("RadioGroup1"), nullptr);
   EXPECT_EQ(mt->Generator->findChild<QRadioButton*>("RadioButton1"), nullptr);
 }
 
@@ -175,8 +175,8 @@ TEST_F(Generatoren2D, KnoopLastenOpDeLijstInHetGetoondeGeval) {
   Klik(t, "BitBtn4");
   QPointer<KnoopBelastingGenerator2D> g = t->Generator;
   ASSERT_FALSE(g.isNull());
-  EXPECT_EQ(g->MaskEdit1->text(), "1-11");
-  EXPECT_EQ(g->Label4->text().trimmed(), "2");
+  EXPECT_EQ(g->findChild<QLineEdit*>("MaskEdit1")->text(), "1-11");
+  EXPECT_EQ(g->findChild<QLabel*>("Label4")->text().trimmed(), "2");
   // The value 0 is refused.
   Zet(g, "MaskEdit3", "0");
   Klik(g, "BitBtn1");

@@ -51,14 +51,14 @@ TEST_F(LastTabellenOpScherm, KnoppenInBeeldInEenLaagWerkblad) {
       ASSERT_NE(c, nullptr) << naam;
       EXPECT_TRUE(kolom->isAncestorOf(c)) << naam;
     }
-    for (QPushButton* b : {w->BitBtn1, w->BitBtn2, w->BitBtn3}) EXPECT_FALSE(kolom->isAncestorOf(b));
+    for (QPushButton* b : {w->findChild<QPushButton*>("BitBtn1"), w->findChild<QPushButton*>("BitBtn2"), w->findChild<QPushButton*>("BitBtn3")}) EXPECT_FALSE(kolom->isAncestorOf(b));
     EXPECT_LE(w->minimumSizeHint().height(), 740);
 
     QMdiSubWindow* sub = w->Toon(&werkblad);
     QApplication::processEvents();
     const QRect vlak = werkblad.viewport()->rect();
     EXPECT_TRUE(vlak.contains(sub->geometry()));
-    for (QPushButton* b : {w->BitBtn1, w->BitBtn2, w->BitBtn3})
+    for (QPushButton* b : {w->findChild<QPushButton*>("BitBtn1"), w->findChild<QPushButton*>("BitBtn2"), w->findChild<QPushButton*>("BitBtn3")})
       EXPECT_TRUE(vlak.contains(In(werkblad.viewport(), b))) << b->objectName().toStdString();
     // The column's last control is reached by scrolling, whole.
     QWidget* laatste = w->findChild<QWidget*>(t.inKolom.back());
@@ -99,7 +99,7 @@ TEST_F(LastTabellenOpScherm, WielOverDeKeuzeLijstenVerwijdertNiets) {
     EXPECT_EQ(q.QQSN[0], 3);
     EXPECT_EQ(q.QQSN[1], 7);
   }
-  EXPECT_EQ(w->StringGrid1->RowCount(), 4);
+  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid1")->RowCount(), 4);
   w->EmergencyClose = false;
   sub->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -37,7 +37,7 @@ TEST_F(StaafBelastingTabelGevallen, DubbelklikKeertGlobaalOmEnUndoPerGeval) {
   StringGrid* g = Grid(t);
   const int kol = t->KolomGlobaal();
   EXPECT_EQ(g->Cells(kol, 2).toStdString(), T(489));
-  EXPECT_TRUE(t->RadioButton1->isChecked());
+  EXPECT_TRUE(t->findChild<QAbstractButton*>("RadioButton1")->isChecked());
   const auto dubbel = [&] {
     const QRect r = g->visualItemRect(g->item(0, kol - g->FixedCols()));
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
@@ -45,8 +45,8 @@ TEST_F(StaafBelastingTabelGevallen, DubbelklikKeertGlobaalOmEnUndoPerGeval) {
   dubbel();
   EXPECT_EQ(g->Cells(kol, 2).toStdString(), T(490));
   EXPECT_FALSE(MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld)->Globaal(doc.model(), 2, 1));
-  EXPECT_FALSE(t->RadioButton1->isChecked());
-  EXPECT_FALSE(t->RadioButton2->isChecked());
+  EXPECT_FALSE(t->findChild<QAbstractButton*>("RadioButton1")->isChecked());
+  EXPECT_FALSE(t->findChild<QAbstractButton*>("RadioButton2")->isChecked());
   dubbel();
   EXPECT_EQ(g->Cells(kol, 2).toStdString(), T(489));
   // Case 2 edited, case 1 shown and back: the edit is still undone.

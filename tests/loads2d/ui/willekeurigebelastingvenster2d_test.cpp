@@ -53,7 +53,7 @@ class WillekeurigeTabel : public kvtest::LastVensterTest {
     kiezer->OpenSoort(7);
     return qobject_cast<WillekeurigeBelastingVenster2D*>(kiezer->Editor(7));
   }
-  void Geval(int g) { kiezer->Gevallen->TabSet1->setCurrentIndex(g - 1); }
+  void Geval(int g) { kiezer->findChild<QTabBar*>("TabSet1")->setCurrentIndex(g - 1); }
 
   QPointer<StaafBelastingKiezer2D> kiezer;
 };
@@ -81,7 +81,7 @@ TEST_F(WillekeurigeTabel, AnnulerenNaWijzigingenInGevallenEnEenKopie) {
   Klik(w, "BitBtn24");
   ASSERT_FALSE(w->KopieerBelastingen.isNull());
   KopieerBelastingVenster* d = w->KopieerBelastingen;
-  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    1");
+  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    1");
   d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
   d->findChild<QLineEdit*>("Edit1")->setText("5,7-9");
   shell.Antwoord(BoxAntwoord::Ja);
@@ -103,7 +103,7 @@ TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
   Geval(2);
   w->KopieerClick();
   KopieerBelastingVenster* d = w->KopieerBelastingen;
-  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    2");
+  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    2");
   const Model voor = doc.model();
   d->findChild<QComboBox*>("ComboBox1")->setCurrentText("11");
   EXPECT_TRUE(Gemeld(T(4474)));  // said when chosen
@@ -167,8 +167,8 @@ TEST_F(WillekeurigeTabel, DubbelklikOpGlobaalWisseltYEnN) {
   EXPECT_FALSE(WillekeurigGlobaal(doc.model(), 1, 3));
   EXPECT_EQ(g->item(3 - g->FixedRows(), kol - g->FixedCols())->foreground().color(), QColor(255, 0, 0));
   EXPECT_EQ(g->indexWidget(g->model()->index(3 - g->FixedRows(), kol - g->FixedCols())), nullptr);  // no editor
-  EXPECT_FALSE(w->RadioButton1->isChecked());
-  EXPECT_FALSE(w->RadioButton2->isChecked());
+  EXPECT_FALSE(w->findChild<QAbstractButton*>("RadioButton1")->isChecked());
+  EXPECT_FALSE(w->findChild<QAbstractButton*>("RadioButton2")->isChecked());
   dubbelklik(3);
   EXPECT_EQ(g->Cel(kol, 3), T(3002));
   EXPECT_FALSE(WillekeurigGlobaal(doc.model(), 1, 2));
