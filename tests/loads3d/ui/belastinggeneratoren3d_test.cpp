@@ -65,13 +65,13 @@ class Generatoren3D : public kvtest::TabelVensterTest {
 TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeBlijftNaAnnuleren) {
   VierStaven();
   QPointer<VerdeeldeBelastingVenster3D> t = Open<VerdeeldeBelastingVenster3D>();
-  t->Gevallen->TabSet1->setCurrentIndex(1);
+  t->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
   TypCel(Grid(t), VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 2, "3");  // bar 1, case 2
   Klik(t, "BitBtn3");
   QPointer<VerdeeldeBelastingGenerator3D> g = qobject_cast<VerdeeldeBelastingGenerator3D*>(t->Generator.data());
   ASSERT_FALSE(g.isNull());
   EXPECT_FALSE(t->Generatie->isEnabled());
-  EXPECT_EQ(g->Label5->text().trimmed(), "2");
+  EXPECT_EQ(g->findChild<QLabel*>("Label5")->text().trimmed(), "2");
   Zet(g, "MaskEdit1", "2");
   Zet(g, "MaskEdit3", "3");
   Zet(g, "MaskEdit5", "-2,5");
@@ -121,8 +121,8 @@ TEST_F(Generatoren3D, PuntlastenInHetGetoondeGevalEnDeGetoondeRichting) {
   Klik(t, "BitBtn3");
   auto* g = qobject_cast<PuntlastGenerator3D*>(t->Generator.data());
   ASSERT_NE(g, nullptr);
-  EXPECT_EQ(g->MaskEdit1->text().trimmed(), "1");
-  EXPECT_EQ(g->Label11->text().toStdString(), T(372));
+  EXPECT_EQ(g->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "1");
+  EXPECT_EQ(g->findChild<QLabel*>("Label11")->text().toStdString(), T(372));
   Zet(g, "MaskEdit2", "2");
   Zet(g, "MaskEdit3", "4");
   Zet(g, "MaskEdit4", "1");
@@ -135,7 +135,7 @@ TEST_F(Generatoren3D, PuntlastenInHetGetoondeGevalEnDeGetoondeRichting) {
   EXPECT_EQ(AantalPuntlasten(m, 1, 0), 0);
   EXPECT_EQ(m.Puntlasten3D[0][2][2].StaafNr, 4);
   EXPECT_TRUE(m.Puntlasten3D[0][2][0].Globaal);
-  EXPECT_EQ(g->MaskEdit1->text().trimmed(), "4");  // the next run appends
+  EXPECT_EQ(g->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "4");  // the next run appends
   // A sign in the position field is refused, not read as 3.
   shell.Wis();
   Zet(g, "MaskEdit1", "-3");

@@ -88,7 +88,7 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
   QPointer<VerdeeldeBelastingVenster3D> v = Open<VerdeeldeBelastingVenster3D>();
   QPointer<TemperatuurBelastingVenster3D> t = Open<TemperatuurBelastingVenster3D>();
   // The temperature table turns to case 2; the distributed one stays on case 1.
-  t->Gevallen->TabSet1->setCurrentIndex(1);
+  t->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
   ASSERT_EQ(v->GevalGetoond(), 1);
 
   Klik(v, "BitBtn24");
@@ -96,8 +96,8 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
   ASSERT_FALSE(d.isNull());
   EXPECT_EQ(d->objectName(), "TKopieerBelastingen");
   EXPECT_EQ(d->windowTitle().toStdString(), T(4470));
-  EXPECT_EQ(d->Label3->text(), "10");
-  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    2");  // the case last chosen
+  EXPECT_EQ(d->findChild<QLabel*>("Label3")->text(), "10");
+  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    2");  // the case last chosen
   // The other table's button shows the same dialog: there is one.
   Klik(t, "BitBtn24");
   EXPECT_EQ(KopieerBelastingVenster::Open(), d.data());
@@ -125,8 +125,8 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
 
   // A switch of case in either table is named in the dialog. A 0 in the list is refused by
   // the list reader and nothing is copied; then a typed cell goes with the copy.
-  v->Gevallen->TabSet1->setCurrentIndex(0);
-  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    1");
+  v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(0);
+  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    1");
   TypCel(gv, VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 3, "-6");
   Kopieer(d, "2", "3,0,4");
   EXPECT_TRUE(Gemeld(T(1123)));
@@ -166,11 +166,11 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
 TEST_F(Kopie3D, EnterKopieertInDeTemperatuurTabel) {
   TienStaven();
   QPointer<TemperatuurBelastingVenster3D> t = Open<TemperatuurBelastingVenster3D>();
-  t->Gevallen->TabSet1->setCurrentIndex(1);
+  t->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
   Klik(t, "BitBtn24");
   KopieerBelastingVenster* d = KopieerBelastingVenster::Open();
   ASSERT_NE(d, nullptr);
-  EXPECT_TRUE(d->BitBtn1->isDefault());
+  EXPECT_TRUE(d->findChild<QPushButton*>("BitBtn1")->isDefault());
   d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
   QApplication::setActiveWindow(d);
   d->findChild<QLineEdit*>("Edit1")->setFocus();
@@ -189,14 +189,14 @@ TEST_F(Kopie3D, KnoopBelastingenNaarEenLijstVanKnopen) {
   ZetKnoopBelasting3D(m, 2, 5, 0, 8.0);
   const Model voor = m;
   QPointer<KnoopBelastingVenster3D> w = Open<KnoopBelastingVenster3D>();
-  w->Gevallen->TabSet1->setCurrentIndex(1);
+  w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
   Klik(w, "BitBtn24");
   QPointer<KopieerKnoopBelastingVenster> d = w->KopieerKnoopBelastingen.data();
   ASSERT_FALSE(d.isNull());
   EXPECT_EQ(d->objectName(), "TKopieerKnoopBelastingen");
   EXPECT_EQ(d->windowTitle().toStdString(), T(4478));
-  EXPECT_EQ(d->Label3->text(), "11");
-  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    2");
+  EXPECT_EQ(d->findChild<QLabel*>("Label3")->text(), "11");
+  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    2");
 
   // A source outside the nodes is named when typed, and refused at the copy.
   d->findChild<QComboBox*>("ComboBox1")->setCurrentText("12");
@@ -223,8 +223,8 @@ TEST_F(Kopie3D, KnoopBelastingenNaarEenLijstVanKnopen) {
   EXPECT_EQ(w->GevalGetoond(), 2);
   EXPECT_EQ(Grid(w)->Cel(6, 10), " 6.00000E+00");
   // A switch of case is named in the dialog.
-  w->Gevallen->TabSet1->setCurrentIndex(0);
-  EXPECT_EQ(d->Panel3->text().toStdString(), "BASE load no.:    1");
+  w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(0);
+  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    1");
 
   // Cancel takes the copy back, and the dialog goes with the table.
   shell.Antwoord(BoxAntwoord::Ja);

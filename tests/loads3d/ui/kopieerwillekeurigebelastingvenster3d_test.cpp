@@ -46,14 +46,14 @@ TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   const Model voor = doc.model();
   QPointer<WillekeurigeBelastingVenster3D> t = new WillekeurigeBelastingVenster3D(doc, shell);
   t->Toon(nullptr);
-  t->Gevallen->TabSet1->setCurrentIndex(1);
-  t->TabbedNotebook1->setCurrentIndex(1);
+  t->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  t->findChild<QTabBar*>("TabbedNotebook1")->setCurrentIndex(1);
   Klik(t, "BitBtn24");
   QPointer<KopieerWillekeurigeBelastingVenster3D> k = t->KopieerWilBel3D.data();
   ASSERT_FALSE(k.isNull());
   EXPECT_EQ(k->objectName(), "TKopieerWilBel3D");
-  EXPECT_EQ(k->Panel3->text().toStdString(), "BASE load no.:    2");
-  EXPECT_EQ(k->Panel4->text().toStdString(), T(371));
+  EXPECT_EQ(k->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    2");
+  EXPECT_EQ(k->findChild<QLabel*>("Panel4")->text().toStdString(), T(371));
 
   // Bars 1, 4, 5 and 6; bar 2 is not in the list.
   k->findChild<QComboBox*>("ComboBox1")->setCurrentText("3");
@@ -82,8 +82,8 @@ TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   EXPECT_EQ(shell.Berichten().back().tekst, T(9181));
 
   // A change of direction in the table is followed by the dialog.
-  t->TabbedNotebook1->setCurrentIndex(2);
-  EXPECT_EQ(k->Panel4->text().toStdString(), T(372));
+  t->findChild<QTabBar*>("TabbedNotebook1")->setCurrentIndex(2);
+  EXPECT_EQ(k->findChild<QLabel*>("Panel4")->text().toStdString(), T(372));
 
   // The table's Cancel takes the copy back and takes the dialog with it.
   shell.Antwoord(BoxAntwoord::Ja);
