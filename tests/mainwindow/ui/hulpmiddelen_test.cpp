@@ -351,28 +351,29 @@ TEST_F(Hulpmiddelen_, ToetsenbordGrootteEnBewaardeFactor) {
   Maak();
   ASSERT_NE(h, nullptr);
   SchermToetsenbord* kb = Control<SchermToetsenbord>(f.get(), "TouchKeyboard1");
+  const QWidget* spin = Control<QWidget>(f.get(), "SpinButton1");
   EXPECT_FALSE(kb->isVisible());
-  EXPECT_FALSE(Control<QWidget>(f.get(), "SpinButton1")->isVisible());
+  EXPECT_FALSE(spin->isVisible());
   QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton2"), Qt::LeftButton);
   EXPECT_TRUE(kb->isVisible());
-  EXPECT_TRUE(Control<QWidget>(f.get(), "SpinButton1")->isVisible());
+  EXPECT_TRUE(spin->isVisible());
   EXPECT_EQ(kb->size(), QSize(550, 180));
   // At the bottom right of the workspace, above the status line.
   const QRect w = f->werkblad()->geometry();
   EXPECT_EQ(kb->geometry().bottomRight(), w.bottomRight());
 
   // Shrinking below 1.0 snaps back to the base.
-  QTest::mouseClick(h->SpinButton1Down, Qt::LeftButton);
+  QTest::mouseClick(Control<QAbstractButton>(spin, "SpinButton1Down"), Qt::LeftButton);
   EXPECT_EQ(kb->size(), QSize(550, 180));
   EXPECT_DOUBLE_EQ(h->ZoomFactorKeyBoard, 1.0);
   // Growing while it fits.
-  QTest::mouseClick(h->SpinButton1Up, Qt::LeftButton);
+  QTest::mouseClick(Control<QAbstractButton>(spin, "SpinButton1Up"), Qt::LeftButton);
   EXPECT_EQ(kb->size(), QSize(605, 198));
   // A workspace too narrow for the next step: the size stays, the factor rises.
   f->resize(640, 700);
   QApplication::processEvents();
   ASSERT_LT(f->werkblad()->width(), 660);
-  QTest::mouseClick(h->SpinButton1Up, Qt::LeftButton);
+  QTest::mouseClick(Control<QAbstractButton>(spin, "SpinButton1Up"), Qt::LeftButton);
   EXPECT_EQ(kb->size(), QSize(605, 198));
   EXPECT_NEAR(h->ZoomFactorKeyBoard, 1.2, 1e-12);
   EXPECT_EQ(kb->geometry().bottomRight(), f->werkblad()->geometry().bottomRight());
