@@ -147,7 +147,7 @@ TEST_F(SneeuwVenster, BeschutVermenigvuldigtMet1_2) {
 TEST_F(SneeuwVenster, RegioPaginasEnBijlagen) {
   // Germany checks the German annex only; zone 5 becomes 3 (A 0: 1.10).
   s->RegioPaginaGekozen(14);
-  EXPECT_TRUE(s->CheckBox[3]->isChecked());
+  EXPECT_TRUE(Control<QAbstractButton>(s, "CheckBox3")->isChecked());
   s->findChild<QLineEdit*>("Edit7")->setText("5");
   EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 1.100");
   s->findChild<QLineEdit*>("Edit7")->setText("2a");
@@ -159,7 +159,7 @@ TEST_F(SneeuwVenster, RegioPaginasEnBijlagen) {
   EXPECT_EQ(s->KlimaatRegio(), 10);
   // The Dutch annex: Central West, altitude 0.00, zone 4.50, both fields off, sk 0.7;
   // still so after the window is activated again.
-  s->CheckBox[1]->click();
+  Control<QAbstractButton>(s, "CheckBox1")->click();
   EXPECT_EQ(s->KlimaatRegio(), 2);
   EXPECT_EQ(Control<QLineEdit>(s, "Edit5")->text(), "0.00");
   EXPECT_EQ(Control<QLineEdit>(s, "Edit7")->text(), "4.50");
@@ -170,7 +170,7 @@ TEST_F(SneeuwVenster, RegioPaginasEnBijlagen) {
   EXPECT_FALSE(Control<QLineEdit>(s, "Edit7")->isEnabled());
   EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 0.700");
   // Sweden: a zone of 7 is rewritten to 1.00.
-  s->CheckBox[9]->click();
+  Control<QAbstractButton>(s, "CheckBox9")->click();
   s->findChild<QLineEdit*>("Edit7")->setText("7");
   EXPECT_EQ(Control<QLineEdit>(s, "Edit7")->text(), "1.00");
   EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 1.000");

@@ -120,7 +120,7 @@ TEST_F(GrafischeInvoer, KlikOpEenStaafOpentDePopupEnSlepenKopieert) {
   Open(b.m, PlotSoort::StaafBelastingen);
   Control<QAbstractButton>(v, "SpeedButton10")->click();
   EXPECT_EQ(v->windowTitle().toStdString(), T(1950));  // distributed chosen
-  In().SoortKnop[3]->click();                          // point loads
+  Control<QAbstractButton>(v, "SpeedButton14")->click();  // point loads
   EXPECT_EQ(v->windowTitle().toStdString(), T(1953));
   Klik(Pixel(6, 0.02));  // on bar 2
   auto* p = Popup<StaafBelastingPopup2D>("TForm65");
