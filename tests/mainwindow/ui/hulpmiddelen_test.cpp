@@ -31,6 +31,8 @@
 #include <QPointer>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
@@ -51,6 +53,14 @@
 
 namespace hulpmiddelen_test {
 namespace {
+
+// A control of a window by its objectName; the test stops with the name when there is none.
+template <class T>
+T* Control(const QObject* venster, const char* naam) {
+  T* c = venster->findChild<T*>(naam);
+  if (c == nullptr) throw std::runtime_error(std::string("no control named ") + naam);
+  return c;
+}
 
 std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
 
@@ -95,17 +105,17 @@ class Hulpmiddelen_ : public ::testing::Test {
 TEST_F(Hulpmiddelen_, SchermafdrukNaarVensterEnKlembord) {
   Maak();
   ASSERT_NE(h, nullptr);
-  QTest::mouseClick(h->SpeedButton1, Qt::LeftButton);
+  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton1"), Qt::LeftButton);
   auto* v = qobject_cast<SchermafdrukVenster*>(Kind("TScreenCapture"));
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->windowTitle().toStdString(), T(4375));
-  EXPECT_EQ(v->BitBtn2->text().toStdString(), T(1839));
-  EXPECT_EQ(v->BitBtn3->text().toStdString(), T(4376));
+  EXPECT_EQ(Control<QAbstractButton>(v, "BitBtn2")->text().toStdString(), T(1839));
+  EXPECT_EQ(Control<QAbstractButton>(v, "BitBtn3")->text().toStdString(), T(4376));
   // The active window as it shows itself: here the main window, at its size.
   EXPECT_EQ(v->Afdruk().size(), f->size());
-  EXPECT_FALSE(v->Image1->pixmap().isNull());
+  EXPECT_FALSE(Control<QLabel>(v, "Image1")->pixmap().isNull());
   // A second snapshot goes into the open window.
-  QTest::mouseClick(h->SpeedButton1, Qt::LeftButton);
+  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton1"), Qt::LeftButton);
   EXPECT_EQ(f->werkblad()->findChildren<SchermafdrukVenster*>().size(), 1);
   // To the clipboard, and seen in the viewer as a picture of that size.
   QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
@@ -113,9 +123,9 @@ TEST_F(Hulpmiddelen_, SchermafdrukNaarVensterEnKlembord) {
   QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
   auto* k = qobject_cast<KlembordVenster*>(Kind("TKlembordViewer"));
   ASSERT_NE(k, nullptr);
-  EXPECT_TRUE(k->ScrollBox1->isVisibleTo(k));
-  EXPECT_FALSE(k->Memo1->isVisibleTo(k));
-  EXPECT_EQ(k->Image1->pixmap().size(), f->size());
+  EXPECT_TRUE(Control<QScrollArea>(k, "ScrollBox1")->isVisibleTo(k));
+  EXPECT_FALSE(Control<QPlainTextEdit>(k, "Memo1")->isVisibleTo(k));
+  EXPECT_EQ(Control<QLabel>(k, "Image1")->pixmap().size(), f->size());
   EXPECT_TRUE(shell.Berichten().empty());
 }
 
@@ -149,8 +159,8 @@ TEST_F(Hulpmiddelen_, ThuispaginaLabelAlsHetMenu) {
   // Without an address the help menu's Homepage is off, and so is the label.
   Maak();
   ASSERT_NE(h, nullptr);
-  EXPECT_FALSE(h->Label2->isEnabled());
-  EXPECT_EQ(h->Label2->toolTip().toStdString(), T(4436));
+  EXPECT_FALSE(Control<QLabel>(f.get(), "Label2")->isEnabled());
+  EXPECT_EQ(Control<QLabel>(f.get(), "Label2")->toolTip().toStdString(), T(4436));
   f.reset();
   // With one, a click on the label opens it as the menu item does.
   Instellingen in;
@@ -164,8 +174,8 @@ TEST_F(Hulpmiddelen_, ThuispaginaLabelAlsHetMenu) {
     return true;
   };
   Maak(&diensten);
-  EXPECT_TRUE(h->Label2->isEnabled());
-  QTest::mouseClick(h->Label2, Qt::LeftButton);
+  EXPECT_TRUE(Control<QLabel>(f.get(), "Label2")->isEnabled());
+  QTest::mouseClick(Control<QLabel>(f.get(), "Label2"), Qt::LeftButton);
   ASSERT_EQ(geopend.size(), 1u);
   EXPECT_EQ(geopend[0].toString().toStdString(), "https://example.org/kalvoran/");
   EXPECT_TRUE(shell.Berichten().empty());
@@ -178,18 +188,18 @@ TEST_F(Hulpmiddelen_, KlembordViewerVolgtHetKlembord) {
   auto* k = qobject_cast<KlembordVenster*>(Kind("TKlembordViewer"));
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(k->windowTitle().toStdString(), T(34));
-  EXPECT_EQ(k->Label1->text().toStdString(), T(9460));
+  EXPECT_EQ(Control<QLabel>(k, "Label1")->text().toStdString(), T(9460));
   QGuiApplication::clipboard()->setText("1.5\t2.25");
   QApplication::processEvents();
-  EXPECT_TRUE(k->Memo1->isVisibleTo(k));
-  EXPECT_EQ(k->Memo1->toPlainText().toStdString(), "1.5\t2.25");
+  EXPECT_TRUE(Control<QPlainTextEdit>(k, "Memo1")->isVisibleTo(k));
+  EXPECT_EQ(Control<QPlainTextEdit>(k, "Memo1")->toPlainText().toStdString(), "1.5\t2.25");
   // Something that is neither text nor picture is named, not shown.
   auto* anders = new QMimeData;
   anders->setData("application/x-kalvoran-onbekend", "x");
   QGuiApplication::clipboard()->setMimeData(anders);
   QApplication::processEvents();
-  EXPECT_FALSE(k->Memo1->isVisibleTo(k));
-  EXPECT_EQ(k->Label1->text().toStdString(), T(9461));
+  EXPECT_FALSE(Control<QPlainTextEdit>(k, "Memo1")->isVisibleTo(k));
+  EXPECT_EQ(Control<QLabel>(k, "Label1")->text().toStdString(), T(9461));
   // The menu again brings the same viewer forward.
   f->Actie("Klembord1")->trigger();
   EXPECT_EQ(f->werkblad()->findChildren<KlembordVenster*>().size(), 1);
@@ -214,7 +224,7 @@ struct NepScherm {
 TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
   QWidget eigenaar;
   auto* g = new VergrootglasVenster(&eigenaar);
-  g->Timer1->stop();
+  Control<QTimer>(g, "Timer1")->stop();
   NepScherm scherm;
   scherm.Plant(*g);
   g->resize(240, 177);
@@ -222,10 +232,11 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
   g->show();
   QApplication::processEvents();
   // The view inside its one-pixel edge.
-  const int W = g->Image1->contentsRect().width(), H = g->Image1->contentsRect().height();
+  const QRect beeld = Control<QLabel>(g, "Image1")->contentsRect();
+  const int W = beeld.width(), H = beeld.height();
   ASSERT_EQ(W, 238);
   EXPECT_EQ(g->toolTip().toStdString(), T(4030));
-  EXPECT_EQ(g->Panel1->toolTip().toStdString(), T(4031));
+  EXPECT_EQ(Control<QFrame>(g, "Panel1")->toolTip().toStdString(), T(4031));
   EXPECT_EQ(g->cbSrediste->text().toStdString(), T(4029));
 
   struct Geval {
@@ -247,8 +258,8 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
     g->Timer1Timer();
     ASSERT_FALSE(scherm.gevraagd.empty());
     EXPECT_EQ(scherm.gevraagd.back(), c.bron);
-    EXPECT_TRUE(g->Image1->isVisibleTo(g));
-    EXPECT_FALSE(g->Panel1->isVisibleTo(g));
+    EXPECT_TRUE(Control<QLabel>(g, "Image1")->isVisibleTo(g));
+    EXPECT_FALSE(Control<QFrame>(g, "Panel1")->isVisibleTo(g));
     EXPECT_EQ(g->Beeld().size(), QSize(W, H));
   }
   // The crosshair on the pointer in the corner: black where the pointer is, on white.
@@ -268,13 +279,13 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
   const std::size_t kopieen = scherm.gevraagd.size();
   scherm.muis = g->frameGeometry().center();
   g->Timer1Timer();
-  EXPECT_TRUE(g->Panel1->isVisibleTo(g));
-  EXPECT_FALSE(g->Image1->isVisibleTo(g));
+  EXPECT_TRUE(Control<QFrame>(g, "Panel1")->isVisibleTo(g));
+  EXPECT_FALSE(Control<QLabel>(g, "Image1")->isVisibleTo(g));
   EXPECT_EQ(scherm.gevraagd.size(), kopieen);
   // Away again: the view.
   scherm.muis = {600, 400};
   g->Timer1Timer();
-  EXPECT_FALSE(g->Panel1->isVisibleTo(g));
+  EXPECT_FALSE(Control<QFrame>(g, "Panel1")->isVisibleTo(g));
   EXPECT_EQ(scherm.gevraagd.size(), kopieen + 1);
   // The program minimised: no refresh.
   eigenaar.showMinimized();
@@ -285,7 +296,7 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
   }
   // A double click on the settings closes it.
   QPointer<VergrootglasVenster> weg(g);
-  QTest::mouseDClick(g->Panel1, Qt::LeftButton);
+  QTest::mouseDClick(Control<QFrame>(g, "Panel1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(weg.isNull());
 }
@@ -295,13 +306,13 @@ TEST_F(Hulpmiddelen_, VergrootglasKnop) {
   SchermGebiedKopie() = nullptr;
   Maak();
   ASSERT_NE(h, nullptr);
-  EXPECT_EQ(h->SpeedButton25->toolTip().toStdString(), T(252));
-  QTest::mouseClick(h->SpeedButton25, Qt::LeftButton);
+  EXPECT_EQ(Control<QAbstractButton>(f.get(), "SpeedButton25")->toolTip().toStdString(), T(252));
+  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(9463));
-  EXPECT_FALSE(h->SpeedButton25->isChecked());
-  EXPECT_FALSE(h->SpeedButton25->isEnabled());
-  QTest::mouseClick(h->SpeedButton25, Qt::LeftButton);
+  EXPECT_FALSE(Control<QAbstractButton>(f.get(), "SpeedButton25")->isChecked());
+  EXPECT_FALSE(Control<QAbstractButton>(f.get(), "SpeedButton25")->isEnabled());
+  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
   EXPECT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(OpenVenster<VergrootglasVenster>(), nullptr);
 
@@ -315,53 +326,54 @@ TEST_F(Hulpmiddelen_, VergrootglasKnop) {
     return p;
   };
   Maak();
-  QTest::mouseClick(h->SpeedButton25, Qt::LeftButton);
+  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
   auto* g = OpenVenster<VergrootglasVenster>();
   ASSERT_NE(g, nullptr);
-  EXPECT_TRUE(h->SpeedButton25->isChecked());
+  EXPECT_TRUE(Control<QAbstractButton>(f.get(), "SpeedButton25")->isChecked());
   const QRect hg = f->geometry();
   EXPECT_EQ(g->x(), hg.left() + hg.width() - g->width() - 15);
   EXPECT_EQ(g->y(), hg.top() + f->findChild<QToolBar*>("ToolBar1")->height() + 60);
-  EXPECT_TRUE(g->Timer1->isActive());
-  EXPECT_EQ(g->Timer1->interval(), 50);
-  QTest::mouseClick(h->SpeedButton25, Qt::LeftButton);
+  EXPECT_TRUE(Control<QTimer>(g, "Timer1")->isActive());
+  EXPECT_EQ(Control<QTimer>(g, "Timer1")->interval(), 50);
+  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<VergrootglasVenster>(), nullptr);
-  QTest::mouseClick(h->SpeedButton25, Qt::LeftButton);
+  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
   g = OpenVenster<VergrootglasVenster>();
   ASSERT_NE(g, nullptr);
   g->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(h->SpeedButton25->isChecked());
+  EXPECT_FALSE(Control<QAbstractButton>(f.get(), "SpeedButton25")->isChecked());
   EXPECT_TRUE(shell.Berichten().empty());
 }
 
 TEST_F(Hulpmiddelen_, ToetsenbordGrootteEnBewaardeFactor) {
   Maak();
   ASSERT_NE(h, nullptr);
-  SchermToetsenbord* kb = h->TouchKeyboard1;
+  SchermToetsenbord* kb = Control<SchermToetsenbord>(f.get(), "TouchKeyboard1");
+  const QWidget* spin = Control<QWidget>(f.get(), "SpinButton1");
   EXPECT_FALSE(kb->isVisible());
-  EXPECT_FALSE(h->SpinButton1->isVisible());
-  QTest::mouseClick(h->SpeedButton2, Qt::LeftButton);
+  EXPECT_FALSE(spin->isVisible());
+  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton2"), Qt::LeftButton);
   EXPECT_TRUE(kb->isVisible());
-  EXPECT_TRUE(h->SpinButton1->isVisible());
+  EXPECT_TRUE(spin->isVisible());
   EXPECT_EQ(kb->size(), QSize(550, 180));
   // At the bottom right of the workspace, above the status line.
   const QRect w = f->werkblad()->geometry();
   EXPECT_EQ(kb->geometry().bottomRight(), w.bottomRight());
 
   // Shrinking below 1.0 snaps back to the base.
-  QTest::mouseClick(h->SpinButton1Down, Qt::LeftButton);
+  QTest::mouseClick(Control<QAbstractButton>(spin, "SpinButton1Down"), Qt::LeftButton);
   EXPECT_EQ(kb->size(), QSize(550, 180));
   EXPECT_DOUBLE_EQ(h->ZoomFactorKeyBoard, 1.0);
   // Growing while it fits.
-  QTest::mouseClick(h->SpinButton1Up, Qt::LeftButton);
+  QTest::mouseClick(Control<QAbstractButton>(spin, "SpinButton1Up"), Qt::LeftButton);
   EXPECT_EQ(kb->size(), QSize(605, 198));
   // A workspace too narrow for the next step: the size stays, the factor rises.
   f->resize(640, 700);
   QApplication::processEvents();
   ASSERT_LT(f->werkblad()->width(), 660);
-  QTest::mouseClick(h->SpinButton1Up, Qt::LeftButton);
+  QTest::mouseClick(Control<QAbstractButton>(spin, "SpinButton1Up"), Qt::LeftButton);
   EXPECT_EQ(kb->size(), QSize(605, 198));
   EXPECT_NEAR(h->ZoomFactorKeyBoard, 1.2, 1e-12);
   EXPECT_EQ(kb->geometry().bottomRight(), f->werkblad()->geometry().bottomRight());
@@ -375,13 +387,13 @@ TEST_F(Hulpmiddelen_, ToetsenbordGrootteEnBewaardeFactor) {
   EXPECT_TRUE(t.TouchKeyBoardVisible);
   f.reset();
   Maak();
-  EXPECT_TRUE(h->TouchKeyboard1->isVisible());
-  EXPECT_TRUE(h->SpinButton1->isVisible());
-  EXPECT_EQ(h->TouchKeyboard1->size(), QSize(660, 216));
+  EXPECT_TRUE(Control<SchermToetsenbord>(f.get(), "TouchKeyboard1")->isVisible());
+  EXPECT_TRUE(Control<QWidget>(f.get(), "SpinButton1")->isVisible());
+  EXPECT_EQ(Control<SchermToetsenbord>(f.get(), "TouchKeyboard1")->size(), QSize(660, 216));
   // Hidden again with its button.
-  QTest::mouseClick(h->SpeedButton2, Qt::LeftButton);
-  EXPECT_FALSE(h->TouchKeyboard1->isVisible());
-  EXPECT_FALSE(h->SpinButton1->isVisible());
+  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton2"), Qt::LeftButton);
+  EXPECT_FALSE(Control<SchermToetsenbord>(f.get(), "TouchKeyboard1")->isVisible());
+  EXPECT_FALSE(Control<QWidget>(f.get(), "SpinButton1")->isVisible());
 }
 
 TEST_F(Hulpmiddelen_, ToetsenbordTyptInHetVeldMetFocus) {

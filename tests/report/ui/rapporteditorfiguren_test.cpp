@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
@@ -33,6 +34,14 @@
 namespace rapporteditorfiguren_test {
 
 namespace {
+
+// A control of a window by its objectName; the test stops with the name when there is none.
+template <class T>
+T* Control(const QObject* venster, const char* naam) {
+  T* c = venster->findChild<T*>(naam);
+  if (c == nullptr) throw std::runtime_error(std::string("no control named ") + naam);
+  return c;
+}
 
 struct Afbeelding {
   int positie;
@@ -100,10 +109,10 @@ class EditorFiguren : public ::testing::Test {
       return g;
     };
     w->InstellenFiguurKnoppen(true);
-    w->RichEdit1->setPlainText(kRapport);
+    Control<QTextEdit>(w, "RichEdit1")->setPlainText(kRapport);
   }
   void TearDown() override {
-    w->RichEdit1->document()->setModified(false);
+    Control<QTextEdit>(w, "RichEdit1")->document()->setModified(false);
     delete w.data();
     FiguurHaak() = oudeHaak;
     SetSettingsFile("");
@@ -118,10 +127,10 @@ class EditorFiguren : public ::testing::Test {
 
 TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
-  const auto a = Afbeeldingen(*w->RichEdit1->document());
+  const auto a = Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(a.size(), 1u);
   // A line of its own after the input heading, before the line that followed it.
-  const QTextBlock regel = w->RichEdit1->document()->findBlock(a[0].positie);
+  const QTextBlock regel = Control<QTextEdit>(w, "RichEdit1")->document()->findBlock(a[0].positie);
   EXPECT_EQ(regel.length(), 2);  // the picture and the paragraph end
   EXPECT_EQ(regel.previous().text(), "**** D A T A   I N P U T   ****");
   EXPECT_EQ(regel.next().text(), "Version 1");
@@ -129,12 +138,12 @@ TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
   EXPECT_EQ(a[0].breedte, 650);
   EXPECT_EQ(a[0].hoogte, 460);
   // The button stays usable: at a new scale (stored at once) it puts in a larger picture.
-  ASSERT_TRUE(w->SpeedButton5->isEnabled());
+  ASSERT_TRUE(Control<QAbstractButton>(w, "SpeedButton5")->isEnabled());
   w->findChild<QLineEdit*>("Edit2")->setText("150%");
   EXPECT_EQ(w->SchaalFactorFiguren, 150);
   EXPECT_EQ(LeesWaarde("EditForm", "SchaalFactorFiguren", 0), 150);
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
-  const auto b = Afbeeldingen(*w->RichEdit1->document());
+  const auto b = Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(b.size(), 2u);
   EXPECT_EQ(b[0].breedte, 975);
   EXPECT_EQ(b[0].hoogte, 690);
@@ -143,12 +152,12 @@ TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
 TEST_F(EditorFiguren, TheScaleBoxAndItsSpinButton) {
   w->findChild<QLineEdit*>("Edit2")->setText("10%");
   QTest::mouseClick(w->SpinButton1Down, Qt::LeftButton);
-  EXPECT_EQ(w->Edit2->text(), "5%");
+  EXPECT_EQ(Control<QLineEdit>(w, "Edit2")->text(), "5%");
   QTest::mouseClick(w->SpinButton1Down, Qt::LeftButton);
   EXPECT_EQ(w->SchaalFactorFiguren, 5);
-  EXPECT_EQ(w->Edit2->text(), "5%");
+  EXPECT_EQ(Control<QLineEdit>(w, "Edit2")->text(), "5%");
   QTest::mouseClick(w->SpinButton1Up, Qt::LeftButton);
-  EXPECT_EQ(w->Edit2->text(), "10%");
+  EXPECT_EQ(Control<QLineEdit>(w, "Edit2")->text(), "10%");
   w->findChild<QLineEdit*>("Edit2")->setText("abc");
   EXPECT_EQ(w->SchaalFactorFiguren, 100);
   EXPECT_EQ(LeesWaarde("EditForm", "SchaalFactorFiguren", 0), 100);
@@ -162,17 +171,19 @@ TEST_F(EditorFiguren, LoadPicturesOnlyForCasesWithLoadsAndTheRowFollows) {
   EXPECT_EQ(gevraagd[0].tab, 0);
   EXPECT_EQ(gevraagd[1].soort, FiguurSoort::Knoopbelasting);
   EXPECT_EQ(gevraagd[1].tab, 1);
-  for (QToolButton* k : {w->SpeedButton4, w->SpeedButton3, w->SpeedButton6}) EXPECT_TRUE(k->isEnabled());
+  for (const char* knop : {"SpeedButton4", "SpeedButton3", "SpeedButton6"})
+    EXPECT_TRUE(Control<QAbstractButton>(w, knop)->isEnabled()) << knop;
 }
 
 /// The enabled state of every control of the picture row, by name.
 std::map<std::string, bool> Rij(const RapportEditor& e) {
   std::map<std::string, bool> uit;
-  for (const QWidget* k : std::initializer_list<const QWidget*>{
-           e.SpeedButton3, e.SpeedButton4, e.SpeedButton5, e.SpeedButton6, e.SpeedButton7, e.SpeedButton8,
-           e.SpeedButton9, e.SpeedButton10, e.SpeedButton11, e.SpeedButton12, e.SpeedButton13, e.SpeedButton14,
-           e.BitBtn2, e.Edit2, e.SpinButton1Up, e.SpinButton1Down})
+  for (const char* naam : {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7",
+                           "SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12",
+                           "SpeedButton13", "SpeedButton14", "BitBtn2", "Edit2", "SpinButton1Up", "SpinButton1Down"}) {
+    const QWidget* k = Control<QWidget>(&e, naam);
     uit[k->objectName().toStdString()] = k->isEnabled();
+  }
   return uit;
 }
 
@@ -181,7 +192,7 @@ QDialog* Voortgang(const RapportEditor& e) { return e.findChild<QDialog*>("Figuu
 TEST_F(EditorFiguren, AllPicturesGreyTheRowAndAreOneUndoStep) {
   FiguurHaak().opties = [](InvoerDocument&, QWidget*, Shell&, bool) {};
   w->InstellenFiguurKnoppen(true);
-  w->Panel1->hide();
+  Control<QFrame>(w, "Panel1")->hide();
   const auto voor = Rij(*w);
   ASSERT_TRUE(voor.at("SpeedButton6"));
   ASSERT_TRUE(voor.at("BitBtn2"));
@@ -195,7 +206,7 @@ TEST_F(EditorFiguren, AllPicturesGreyTheRowAndAreOneUndoStep) {
   };
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton6"), Qt::LeftButton);
   ASSERT_EQ(gevraagd.size(), 3u);
-  EXPECT_EQ(Afbeeldingen(*w->RichEdit1->document()).size(), 3u);
+  EXPECT_EQ(Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document()).size(), 3u);
   for (const auto& r : tijdens)
     for (const auto& [naam, aan] : r) EXPECT_FALSE(aan) << naam;
   // Done: the row is as it was, Options and all pictures included; the window has gone.
@@ -203,12 +214,12 @@ TEST_F(EditorFiguren, AllPicturesGreyTheRowAndAreOneUndoStep) {
   EXPECT_FALSE(w->FigurenBezig());
   EXPECT_EQ(Voortgang(*w), nullptr);
   EXPECT_EQ(shell.BezigNiveau(), 0);
-  EXPECT_EQ(w->RichEdit1->textCursor().position(), 0);
+  EXPECT_EQ(Control<QTextEdit>(w, "RichEdit1")->textCursor().position(), 0);
   // One Ctrl+Z takes all three pictures out again.
-  w->RichEdit1->setFocus();
-  QTest::keyClick(w->RichEdit1, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_TRUE(Afbeeldingen(*w->RichEdit1->document()).empty());
-  EXPECT_EQ(w->RichEdit1->toPlainText(), kRapport);
+  Control<QTextEdit>(w, "RichEdit1")->setFocus();
+  QTest::keyClick(Control<QTextEdit>(w, "RichEdit1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document()).empty());
+  EXPECT_EQ(Control<QTextEdit>(w, "RichEdit1")->toPlainText(), kRapport);
 }
 
 TEST_F(EditorFiguren, TheProgressWindowComesAfterOneAndAHalfSecondAndItsCancelStops) {
@@ -220,9 +231,10 @@ TEST_F(EditorFiguren, TheProgressWindowComesAfterOneAndAHalfSecondAndItsCancelSt
     g.knoopBelasting = {false, true, true};
     return g;
   };
-  w->RichEdit1->setPlainText(QString(kRapport) + "Base load case number 3\n** N O D A L   L O A D S  **\nnode 3\n");
-  const QString tekst = w->RichEdit1->toPlainText();
-  w->Panel1->hide();
+  Control<QTextEdit>(w, "RichEdit1")
+      ->setPlainText(QString(kRapport) + "Base load case number 3\n** N O D A L   L O A D S  **\nnode 3\n");
+  const QString tekst = Control<QTextEdit>(w, "RichEdit1")->toPlainText();
+  Control<QFrame>(w, "Panel1")->hide();
   const auto voor = Rij(*w);
   long long nu = 0;
   w->figuurKlok = [&] { return nu; };
@@ -245,14 +257,14 @@ TEST_F(EditorFiguren, TheProgressWindowComesAfterOneAndAHalfSecondAndItsCancelSt
   // drawn, the three drawn are in the text.
   EXPECT_EQ(zichtbaar, (std::vector<bool>{false, false, true}));
   EXPECT_EQ(gevraagd.size(), 3u);
-  EXPECT_EQ(Afbeeldingen(*w->RichEdit1->document()).size(), 3u);
+  EXPECT_EQ(Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document()).size(), 3u);
   EXPECT_EQ(Rij(*w), voor);
   EXPECT_EQ(Voortgang(*w), nullptr);
   EXPECT_EQ(shell.BezigNiveau(), 0);
   EXPECT_TRUE(shell.Berichten().empty());
-  w->RichEdit1->undo();
-  EXPECT_TRUE(Afbeeldingen(*w->RichEdit1->document()).empty());
-  EXPECT_EQ(w->RichEdit1->toPlainText(), tekst);
+  Control<QTextEdit>(w, "RichEdit1")->undo();
+  EXPECT_TRUE(Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document()).empty());
+  EXPECT_EQ(Control<QTextEdit>(w, "RichEdit1")->toPlainText(), tekst);
 }
 
 TEST_F(EditorFiguren, AFailureEndsTheCommandWithItsMessageAndTheRowBack) {
@@ -287,14 +299,14 @@ TEST_F(EditorFiguren, AFailedPictureIsNamedInOneLineAfterTheRun) {
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0], "These pictures could not be drawn: bar loads of case 1");
-  EXPECT_TRUE(Afbeeldingen(*w->RichEdit1->document()).empty());
+  EXPECT_TRUE(Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document()).empty());
 }
 
 TEST_F(EditorFiguren, WithoutTheEchoOnlyTheNumericReportButtonShows) {
   w->InstellenFiguurKnoppen(false);
-  EXPECT_TRUE(w->SpeedButton5->isHidden());
-  EXPECT_TRUE(w->Panel1->isHidden());
-  EXPECT_FALSE(w->SpeedButton14->isHidden());
+  EXPECT_TRUE(Control<QAbstractButton>(w, "SpeedButton5")->isHidden());
+  EXPECT_TRUE(Control<QFrame>(w, "Panel1")->isHidden());
+  EXPECT_FALSE(Control<QAbstractButton>(w, "SpeedButton14")->isHidden());
 }
 
 TEST_F(EditorFiguren, NumericReportPicturesOfASpaceFrameHaveThePerBarWindowsSize) {
@@ -311,10 +323,10 @@ TEST_F(EditorFiguren, NumericReportPicturesOfASpaceFrameHaveThePerBarWindowsSize
     return g;
   };
   w->InstellenFiguurKnoppen(false);
-  w->RichEdit1->setPlainText(
+  Control<QTextEdit>(w, "RichEdit1")->setPlainText(
       "** BASE load cases:\nBase load case no.: 1\n*** Force distribution in relation to local beam axis\nbar 1\n");
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton14"), Qt::LeftButton);
-  const auto a = Afbeeldingen(*w->RichEdit1->document());
+  const auto a = Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(a.size(), 2u);
   for (const Afbeelding& b : a) {
     EXPECT_EQ(b.breedte, 650);
@@ -323,27 +335,27 @@ TEST_F(EditorFiguren, NumericReportPicturesOfASpaceFrameHaveThePerBarWindowsSize
   ASSERT_EQ(gevraagd.size(), 2u);
   EXPECT_EQ(gevraagd[1].soort, FiguurSoort::StaafDiagram);
   EXPECT_EQ(gevraagd[1].grootheid, 1);
-  EXPECT_TRUE(w->SpeedButton14->isEnabled());
+  EXPECT_TRUE(Control<QAbstractButton>(w, "SpeedButton14")->isEnabled());
 }
 
 TEST_F(EditorFiguren, ThePanelsFollowTheHeadingsOfTheOpenedReport) {
   const std::string pad = map.bestand("uit.kvu");
   kvtest::SchrijfBestand(pad, std::string(kRapport) + "**** O U T P U T  calculation results  (base) ****\n");
   ASSERT_TRUE(w->Open(pad));
-  EXPECT_FALSE(w->Panel1->isHidden());
-  EXPECT_TRUE(w->Panel2->isHidden());
+  EXPECT_FALSE(Control<QFrame>(w, "Panel1")->isHidden());
+  EXPECT_TRUE(Control<QFrame>(w, "Panel2")->isHidden());
   kvtest::SchrijfBestand(pad, std::string(kRapport) + "*** OUTPUT calculation Eigen-frequencies\n");
   ASSERT_TRUE(w->Open(pad));
-  EXPECT_TRUE(w->Panel1->isHidden());
-  EXPECT_FALSE(w->Panel2->isHidden());
-  EXPECT_TRUE(w->SpeedButton12->isEnabled());
+  EXPECT_TRUE(Control<QFrame>(w, "Panel1")->isHidden());
+  EXPECT_FALSE(Control<QFrame>(w, "Panel2")->isHidden());
+  EXPECT_TRUE(Control<QAbstractButton>(w, "SpeedButton12")->isEnabled());
 }
 
 TEST_F(EditorFiguren, PicturesStayWhenSavedAndShowInThePdf) {
   instellingen().VectorFormatToClipboard = true;  // twice the pixels, shown at the base size
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
-  const auto voor = Afbeeldingen(*w->RichEdit1->document());
+  const auto voor = Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(voor.size(), 2u);
   EXPECT_EQ(voor[0].breedte, 520);
   EXPECT_EQ(voor[0].hoogte, 370);
@@ -357,7 +369,7 @@ TEST_F(EditorFiguren, PicturesStayWhenSavedAndShowInThePdf) {
   EXPECT_NE(kvtest::LeesBestand(opgeslagen).find("{\\pict\\pngblip\\picw1040\\pich740\\picwgoal7800\\pichgoal5550 "),
             std::string::npos);
   ASSERT_TRUE(w->Open(opgeslagen));
-  const auto na = Afbeeldingen(*w->RichEdit1->document());
+  const auto na = Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(na.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(na[i].positie, voor[i].positie);
@@ -388,8 +400,9 @@ TEST_F(EditorFiguren, SixForcePicturesEachOnALineOfTheirOwnStoredAsPng) {
     return g;
   };
   const QString kop = "** B E A M  F O R C E S  in relation to the LOCAL system of axes  **";
-  w->RichEdit1->setPlainText("Kalvoran 3D\n**** O U T P U T  calculation results  (base) ****\nBase load case no. 1\n" +
-                             kop + "\nbar 1  N = 12.5\n** End of the calculation\n");
+  Control<QTextEdit>(w, "RichEdit1")
+      ->setPlainText("Kalvoran 3D\n**** O U T P U T  calculation results  (base) ****\nBase load case no. 1\n" + kop +
+                     "\nbar 1  N = 12.5\n** End of the calculation\n");
   // Plots with lines and labels, as the plot windows draw them.
   FiguurHaak().teken = [this](const FiguurOpdracht& o, QSize g, double d) {
     gevraagd.push_back(o);
@@ -402,10 +415,11 @@ TEST_F(EditorFiguren, SixForcePicturesEachOnALineOfTheirOwnStoredAsPng) {
     p.drawText(30, 30, QString("kind %1").arg(o.resultaatSoort));
     return b;
   };
-  w->Panel1->show();
-  for (QToolButton* k : {w->SpeedButton11, w->SpeedButton10, w->SpeedButton9}) QTest::mouseClick(k, Qt::LeftButton);
+  Control<QFrame>(w, "Panel1")->show();
+  for (const char* knop : {"SpeedButton11", "SpeedButton10", "SpeedButton9"})
+    QTest::mouseClick(Control<QAbstractButton>(w, knop), Qt::LeftButton);
   ASSERT_EQ(gevraagd.size(), 6u);
-  const QTextDocument& doc = *w->RichEdit1->document();
+  const QTextDocument& doc = *Control<QTextEdit>(w, "RichEdit1")->document();
   const auto a = Afbeeldingen(doc);
   ASSERT_EQ(a.size(), 6u);
   // Each picture alone on its line, all between the heading and the line that followed it.
@@ -431,7 +445,7 @@ TEST_F(EditorFiguren, SixForcePicturesEachOnALineOfTheirOwnStoredAsPng) {
                                QUrl(doc.findBlock(a[0].positie).begin().fragment().charFormat().toImageFormat().name()))
                       .value<QImage>();
   ASSERT_TRUE(w->Open(w->Filename));
-  const QTextDocument& terug = *w->RichEdit1->document();
+  const QTextDocument& terug = *Control<QTextEdit>(w, "RichEdit1")->document();
   const auto b = Afbeeldingen(terug);
   ASSERT_EQ(b.size(), 6u);
   const QImage gelezen = terug.resource(QTextDocument::ImageResource,
