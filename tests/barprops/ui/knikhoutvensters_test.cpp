@@ -38,7 +38,6 @@ T* KnikhoutKind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 using kvtest::GegevensVensters;
 using kvtest::T;
 

@@ -43,7 +43,6 @@ T* Kind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 using kvtest::T;
 
 class OntwerpOptie : public kvtest::TabelVensterTest {
@@ -234,7 +233,8 @@ TEST_F(OntwerpOptie, TabellenScrollenSamen) {
 TEST_F(OntwerpOptie, PijlKopieertDeKolomExact) {
   Lijst(3);
   OntwerpOptiePagina* p = Open2D();
-  QTest::mouseClick(Kind<KopieerPijl>(*p, "UpDown5"), Qt::LeftButton, {}, QPoint(25, 9));  // right half: above onto under
+  QTest::mouseClick(Kind<KopieerPijl>(*p, "UpDown5"), Qt::LeftButton, {},
+                    QPoint(25, 9));  // right half: above onto under
   for (int e = 1; e <= 3; ++e) EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[e][3], 1.0 / 3 * e);
   doc.model().OntwerpOptie.Eigenschappen2D[2][3] = 0.7;
   QTest::mouseClick(Kind<KopieerPijl>(*p, "UpDown5"), Qt::LeftButton, {}, QPoint(5, 9));  // left half: under onto above

@@ -51,7 +51,6 @@ T* Staaf3DKind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 using kvtest::T;
 
 class StaafEigenschappen3DVenster : public kvtest::TabelVensterTest {

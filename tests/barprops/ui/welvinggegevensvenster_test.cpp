@@ -28,7 +28,6 @@ T* WelvingKind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 class ProfielTypenVenster : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {

@@ -33,7 +33,6 @@ T* Kind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 TEST(ModeAantalVenster, TekstenGrensEnOK) {

@@ -35,7 +35,6 @@ T* VoorbeeldKind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 std::string Voorbeelden() { return (std::filesystem::path(KV_DATA_DIR) / "examples").string(); }
 
 bool HeeftTekening(const QLabel* l) {

@@ -33,7 +33,6 @@ T* Kind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 using kvtest::T;
 
 class LiggerWizards : public kvtest::TabelVensterTest {
@@ -232,7 +231,8 @@ TEST_F(LiggerWizards, PijlenNaastDeSpanTabellen) {
   doc.model().ProgrammaModus = "Kalvo3D";
   InitialiseerGegevens(doc.model(), instellingen());
   auto* c = Open<BalkroosterWizard>();
-  naast(c, {{Kind<QLabel>(*c, "Label4"), c->TabelX->Grid, Kind<QLabel>(*c, "Label8")}, {Kind<QLabel>(*c, "Label9"), c->TabelY->Grid, Kind<QLabel>(*c, "Label10")}});
+  naast(c, {{Kind<QLabel>(*c, "Label4"), c->TabelX->Grid, Kind<QLabel>(*c, "Label8")},
+            {Kind<QLabel>(*c, "Label9"), c->TabelY->Grid, Kind<QLabel>(*c, "Label10")}});
 }
 
 // Each span table of the grillage wizard has its own clipboard note under it; a click on

@@ -28,7 +28,6 @@ T* SchijfKind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 using kvtest::T;
 
 class SchijfVensters : public kvtest::TabelVensterTest {

@@ -38,7 +38,6 @@ T* Kind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 using kvtest::T;
 
 class RijdendeLast : public kvtest::LastVensterTest {
@@ -61,7 +60,8 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
   QApplication::processEvents();
   EXPECT_EQ(Kind<StringGrid>(*w, "StringGrid1")->horizontalScrollBar()->maximum(), 0);
   // Bar 2 ticked with 5 places, one load of 10 at 0.
-  QTableWidgetItem* vinkje = Kind<StringGrid>(*w, "StringGrid1")->item(1, 3 - Kind<StringGrid>(*w, "StringGrid1")->FixedCols());
+  QTableWidgetItem* vinkje =
+      Kind<StringGrid>(*w, "StringGrid1")->item(1, 3 - Kind<StringGrid>(*w, "StringGrid1")->FixedCols());
   ASSERT_TRUE(vinkje->flags() & Qt::ItemIsUserCheckable);
   vinkje->setCheckState(Qt::Checked);
   w->findChild<StringGrid*>("StringGrid1")->SetCells(4, 2, "5");
@@ -94,7 +94,9 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
 
 TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
   QPointer<RijdendeLastVenster> w = Open();
-  Kind<StringGrid>(*w, "StringGrid1")->item(2, 3 - Kind<StringGrid>(*w, "StringGrid1")->FixedCols())->setCheckState(Qt::Checked);  // bar 3
+  Kind<StringGrid>(*w, "StringGrid1")
+      ->item(2, 3 - Kind<StringGrid>(*w, "StringGrid1")->FixedCols())
+      ->setCheckState(Qt::Checked);  // bar 3
   w->findChild<StringGrid*>("StringGrid1")->SetCells(4, 3, "4");
   w->findChild<QLineEdit*>("MaskEdit3")->setText("2");
   w->AantalGewijzigd();
@@ -109,8 +111,12 @@ TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
   // Opened again over the generated cases: the same train, bars and positions.
   auto* v = new RijdendeLastVenster(doc, diensten, shell);
   v->show();
-  EXPECT_EQ(Kind<StringGrid>(*v, "StringGrid1")->item(2, 3 - Kind<StringGrid>(*v, "StringGrid1")->FixedCols())->checkState(), Qt::Checked);
-  EXPECT_EQ(Kind<StringGrid>(*v, "StringGrid1")->item(1, 3 - Kind<StringGrid>(*v, "StringGrid1")->FixedCols())->checkState(), Qt::Unchecked);
+  EXPECT_EQ(
+      Kind<StringGrid>(*v, "StringGrid1")->item(2, 3 - Kind<StringGrid>(*v, "StringGrid1")->FixedCols())->checkState(),
+      Qt::Checked);
+  EXPECT_EQ(
+      Kind<StringGrid>(*v, "StringGrid1")->item(1, 3 - Kind<StringGrid>(*v, "StringGrid1")->FixedCols())->checkState(),
+      Qt::Unchecked);
   EXPECT_EQ(Kind<StringGrid>(*v, "StringGrid1")->Cells(4, 3).trimmed(), "4");
   EXPECT_EQ(Kind<QLineEdit>(*v, "MaskEdit3")->text(), "2");
   EXPECT_DOUBLE_EQ(Kind<StringGrid>(*v, "StringGrid2")->Cells(1, 2).toDouble(), 0.5);

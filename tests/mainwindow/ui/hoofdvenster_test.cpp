@@ -73,7 +73,6 @@ T* Kind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 // File dialogs that answer from a script: each call takes the next path ("" = cancel).
 class ScriptKiezer : public BestandKiezer {
  public:
@@ -853,7 +852,8 @@ TEST_F(MainFormTest, SneltoetsVanHetVensterMetDeFocusWint) {
   EXPECT_EQ(w->Actie("InlezenGeg")->shortcutContext(), Qt::WindowShortcut);  // no clash
   QTest::keyClick(Kind<QTextEdit>(*editor, "RichEdit1"), Qt::Key_B, Qt::ControlModifier);
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
-  EXPECT_TRUE(Kind<QAction>(*editor, "Vet1")->isChecked() || Kind<QTextEdit>(*editor, "RichEdit1")->fontWeight() > QFont::Normal);
+  EXPECT_TRUE(Kind<QAction>(*editor, "Vet1")->isChecked() ||
+              Kind<QTextEdit>(*editor, "RichEdit1")->fontWeight() > QFont::Normal);
 
   // The focus back in the main window: Ctrl+B is the calculation-type item's again.
   Kind<QLabel>(*w, "Panel2")->setFocusPolicy(Qt::StrongFocus);

@@ -95,7 +95,6 @@ T* Kind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 namespace fs = std::filesystem;
 
 void ZetTaal(int taalKeuzeNr) {
@@ -144,7 +143,8 @@ TEST_F(HulpVensters, StartVensterBewaartDeSchermmaatEnWaarschuwtBijVGA) {
     StartVenster v(shell, nullptr, QSize(1920, 1080));
     EXPECT_EQ(LeesWaarde("Schermformaat", "Schermformaat", ""), "(1920*1080)");
     EXPECT_EQ(v.Label3D2->text().toStdString(), "Version: 10.60");
-    EXPECT_EQ(Kind<QLabel>(v, "Label4")->text().toStdString(), "(" + std::to_string(QSysInfo::WordSize) + " bits version)");
+    EXPECT_EQ(Kind<QLabel>(v, "Label4")->text().toStdString(),
+              "(" + std::to_string(QSysInfo::WordSize) + " bits version)");
     EXPECT_EQ(v.Label3D1->text().toStdString(), "Kalvoran developers");
   }
   EXPECT_TRUE(shell.Berichten().empty());

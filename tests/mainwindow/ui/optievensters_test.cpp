@@ -59,7 +59,6 @@ T* Kind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 std::string T(int taal, int n) { return TResourceLocalizer::Tekst(taal, n); }
 
 // A small picture file.
@@ -242,7 +241,9 @@ TEST_F(OptieVensters, StijlSysteemEersteEnBewaard) {
   // Another style for every window, stored; then the first entry: the system look again.
   Kind<QListWidget>(*v, "ListBox1")->setCurrentRow(1);
   QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
-  EXPECT_EQ(QApplication::style()->name().compare(Kind<QListWidget>(*v, "ListBox1")->item(1)->text(), Qt::CaseInsensitive), 0);
+  EXPECT_EQ(
+      QApplication::style()->name().compare(Kind<QListWidget>(*v, "ListBox1")->item(1)->text(), Qt::CaseInsensitive),
+      0);
   EXPECT_EQ(LeesWaarde("SkinNumber", "ChoiceSkinNumber", -1), 1);
   Kind<QListWidget>(*v, "ListBox1")->setCurrentRow(0);
   QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
@@ -375,7 +376,9 @@ TEST_F(OptieVensters, VoorbeeldNaastDeOpenDialoog) {
     EXPECT_EQ(Kind<QLabel>(v, "Label1")->isVisibleTo(&v), !g.plaatje);
     EXPECT_EQ(Kind<QLabel>(v, "Label1")->text().toStdString(), T(20000, 937));
     if (g.plaatje) {
-      EXPECT_EQ(Kind<QLabel>(v, "Image1")->pixmap().toImage().pixelColor(Kind<QLabel>(v, "Image1")->pixmap().width() / 2, 5), QColor(Qt::red));
+      EXPECT_EQ(
+          Kind<QLabel>(v, "Image1")->pixmap().toImage().pixelColor(Kind<QLabel>(v, "Image1")->pixmap().width() / 2, 5),
+          QColor(Qt::red));
     }
   }
   VoorbeeldMap() = vorige;

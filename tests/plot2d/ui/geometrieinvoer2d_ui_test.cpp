@@ -59,7 +59,6 @@ T* Kind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 const double V = VrijeWaarde;
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 

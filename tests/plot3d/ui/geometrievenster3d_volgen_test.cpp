@@ -62,7 +62,6 @@ T* Kind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 using kvtest::T;
 
 class Volgen3D : public kvtest::TabelVensterTest {

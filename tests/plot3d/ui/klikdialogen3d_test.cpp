@@ -50,7 +50,6 @@ T* Kind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 using kvtest::T;
 
 class KlikDialogen3D : public kvtest::TabelVensterTest {
@@ -118,7 +117,8 @@ TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
   d->findChild<QLineEdit*>("Edit2")->setText("1,5");
   d->findChild<QLineEdit*>("Edit3")->setText("abc");
   Klik(d, "BitBtn1");
-  EXPECT_TRUE(Gemeld("Not a number in the field \"" + Kind<QLabel>(*d, "Label3")->text().trimmed().toStdString() + "\": \"abc\""))
+  EXPECT_TRUE(Gemeld("Not a number in the field \"" + Kind<QLabel>(*d, "Label3")->text().trimmed().toStdString() +
+                     "\": \"abc\""))
       << ::testing::PrintToString(shell.Teksten());
   EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[2][1], 0.0);
   EXPECT_EQ(d->focusWidget(), Kind<QLineEdit>(*d, "Edit3"));  // back on the field for the correction

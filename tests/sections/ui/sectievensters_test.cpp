@@ -51,7 +51,6 @@ T* Kind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 using kvtest::T;
 
 const std::vector<double> kHEA = {7850, 2.1e8, 5.38e-3, 3.692e-5, 3.887e-4, 3.887e-4, 235, -235};

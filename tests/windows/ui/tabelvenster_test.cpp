@@ -42,7 +42,6 @@ T* TabelKind(const QObject& w, const char* naam) {
   return gevonden.front();
 }
 
-
 std::vector<double> waarden;  // the "model" of the test table
 
 class Getallen : public TabelVenster {
@@ -297,7 +296,9 @@ TEST_F(TabelKader, LangeZijKolomSchuiftDeKnoppenBlijven) {
   ASSERT_NE(laatste, nullptr);
   EXPECT_TRUE(kolom->isAncestorOf(laatste));
   EXPECT_TRUE(kolom->isAncestorOf(w.Knop));
-  for (QPushButton* b : {TabelKind<QPushButton>(w, "BitBtn1"), TabelKind<QPushButton>(w, "BitBtn2"), TabelKind<QPushButton>(w, "BitBtn3")}) EXPECT_FALSE(kolom->isAncestorOf(b));
+  for (QPushButton* b : {TabelKind<QPushButton>(w, "BitBtn1"), TabelKind<QPushButton>(w, "BitBtn2"),
+                         TabelKind<QPushButton>(w, "BitBtn3")})
+    EXPECT_FALSE(kolom->isAncestorOf(b));
   // The column does not make the window tall: its minimum is the grid's and the buttons'.
   const int kolomHoogte = kolom->widget()->sizeHint().height();
   EXPECT_LT(w.minimumSizeHint().height(), kolomHoogte);
@@ -308,7 +309,8 @@ TEST_F(TabelKader, LangeZijKolomSchuiftDeKnoppenBlijven) {
   w.show();
   w.resize(w.minimumSizeHint());
   QApplication::processEvents();
-  for (QPushButton* b : {TabelKind<QPushButton>(w, "BitBtn1"), TabelKind<QPushButton>(w, "BitBtn2"), TabelKind<QPushButton>(w, "BitBtn3")}) {
+  for (QPushButton* b : {TabelKind<QPushButton>(w, "BitBtn1"), TabelKind<QPushButton>(w, "BitBtn2"),
+                         TabelKind<QPushButton>(w, "BitBtn3")}) {
     EXPECT_TRUE(b->isVisible());
     EXPECT_TRUE(w.rect().contains(In(&w, b))) << b->objectName().toStdString();
   }
@@ -357,7 +359,8 @@ TEST_F(TabelKader, OpentInEenLaagWerkbladMetDeKnoppenInBeeld) {
   const QRect vlak = werkblad.viewport()->rect();
   EXPECT_TRUE(vlak.contains(sub->geometry()));
   EXPECT_GE(w->height(), w->minimumSizeHint().height());
-  for (QPushButton* b : {TabelKind<QPushButton>(*w, "BitBtn1"), TabelKind<QPushButton>(*w, "BitBtn2"), TabelKind<QPushButton>(*w, "BitBtn3")})
+  for (QPushButton* b : {TabelKind<QPushButton>(*w, "BitBtn1"), TabelKind<QPushButton>(*w, "BitBtn2"),
+                         TabelKind<QPushButton>(*w, "BitBtn3")})
     EXPECT_TRUE(vlak.contains(In(werkblad.viewport(), b))) << b->objectName().toStdString();
   w->EmergencyClose = false;
   sub->close();
