@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <stdexcept>
+#include <string>
 
 #include "barprops/ontwerplijstbestand.h"
 #include "barprops/staafeigenschappen2d.h"
@@ -30,6 +32,16 @@
 namespace ontwerpoptiepagina_test {
 
 namespace {
+
+/// The one control of window `w` named `naam`; the test fails with that name when there is
+/// none or more than one.
+template <class T>
+T* Kind(const QObject& w, const char* naam) {
+  const QList<T*> gevonden = w.findChildren<T*>(naam);
+  if (gevonden.size() != 1)
+    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
+  return gevonden.front();
+}
 
 using kvtest::T;
 
@@ -57,8 +69,8 @@ class OntwerpOptie : public kvtest::TabelVensterTest {
   OntwerpOptiePagina* Open2D() {
     auto* w = new StaafEigenschappenVenster2D(doc, shell);
     w->Toon(nullptr);
-    EXPECT_TRUE(w->TabbedNotebook1->isTabEnabled(PaginaOntwerplijst));
-    w->TabbedNotebook1->setCurrentIndex(PaginaOntwerplijst);
+    EXPECT_TRUE(Kind<QTabWidget>(*w, "TabbedNotebook1")->isTabEnabled(PaginaOntwerplijst));
+    Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaOntwerplijst);
     return w->findChild<OntwerpOptiePagina*>();
   }
   void Lijst(int n) {
@@ -85,7 +97,7 @@ TEST_F(OntwerpOptie, OmhoogMarkeertNieuweEntries) {
     EXPECT_EQ(o.Aantal, g.van + 1);
     for (int e = 1; e <= o.Aantal; ++e)
       EXPECT_EQ(o.Actief[e], std::find(g.actief.begin(), g.actief.end(), e) != g.actief.end()) << e;
-    EXPECT_EQ(p->StringGrid9->item(o.Aantal - 1, 6)->checkState(), Qt::Checked);
+    EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->item(o.Aantal - 1, 6)->checkState(), Qt::Checked);
     TearDown();
     SetUp();
   }
@@ -112,7 +124,7 @@ TEST_F(OntwerpOptie, ElkeKlikOpEenVinkjeTelt) {
   ASSERT_NE(p, nullptr);
   const auto& a = doc.model().StEig.AanTePassenBijOntwerpoptie;
   auto aan = [&](int b) { return static_cast<std::size_t>(b) < a.size() && a[static_cast<std::size_t>(b)]; };
-  StringGrid* staven = p->StringGrid10;
+  StringGrid* staven = Kind<StringGrid>(*p, "StringGrid10");
   VinkKlik(staven, 1, 2);        // bar 1
   SnelleKlik(staven, 1, 3);  // bar 2, quickly after
   EXPECT_TRUE(aan(1));
@@ -126,18 +138,18 @@ TEST_F(OntwerpOptie, ElkeKlikOpEenVinkjeTelt) {
   EXPECT_EQ(staven->item(0, 0)->checkState(), Qt::Unchecked);
 
   const auto& actief = doc.model().OntwerpOptie.Actief;
-  VinkKlik(p->StringGrid9, 7, 2);
-  SnelleKlik(p->StringGrid9, 7, 3);
-  VinkKlik(p->StringGrid9, 7, 4);
-  SnelleKlik(p->StringGrid9, 7, 4);
+  VinkKlik(Kind<StringGrid>(*p, "StringGrid9"), 7, 2);
+  SnelleKlik(Kind<StringGrid>(*p, "StringGrid9"), 7, 3);
+  VinkKlik(Kind<StringGrid>(*p, "StringGrid9"), 7, 4);
+  SnelleKlik(Kind<StringGrid>(*p, "StringGrid9"), 7, 4);
   EXPECT_TRUE(actief[1]);
   EXPECT_TRUE(actief[2]);
   EXPECT_FALSE(actief[3]);
   // Where the press does come before the double click, the cell still toggles once.
-  const QRect r = p->StringGrid9->visualItemRect(p->StringGrid9->item(0, 6));
-  QTest::mousePress(p->StringGrid9->viewport(), Qt::LeftButton, {}, r.center());
-  QTest::mouseDClick(p->StringGrid9->viewport(), Qt::LeftButton, {}, r.center());
-  QTest::mouseRelease(p->StringGrid9->viewport(), Qt::LeftButton, {}, r.center());
+  const QRect r = Kind<StringGrid>(*p, "StringGrid9")->visualItemRect(Kind<StringGrid>(*p, "StringGrid9")->item(0, 6));
+  QTest::mousePress(Kind<StringGrid>(*p, "StringGrid9")->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(Kind<StringGrid>(*p, "StringGrid9")->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseRelease(Kind<StringGrid>(*p, "StringGrid9")->viewport(), Qt::LeftButton, {}, r.center());
   EXPECT_FALSE(actief[1]);
 }
 
@@ -145,7 +157,7 @@ TEST_F(OntwerpOptie, VerhoudingOnderEenWordtEen) {
   Lijst(2);
   doc.model().OntwerpOptie.Eigenschappen2D[1][4] = 0.8;
   OntwerpOptiePagina* p = Open2D();
-  EXPECT_EQ(p->StringGrid9->Cel(6, 2), "1.000");
+  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->Cel(6, 2), "1.000");
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[1][4], 1.0);
 }
 
@@ -158,7 +170,7 @@ TEST_F(OntwerpOptie, EenEntryEnGeenSpanningen) {
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(908));
   EXPECT_EQ(shell.Berichten()[1].tekst, T(891));
-  EXPECT_FALSE(p->CheckBox7->isChecked());
+  EXPECT_FALSE(Kind<QAbstractButton>(*p, "CheckBox7")->isChecked());
   EXPECT_FALSE(doc.model().OntwerpOptie.Ingeschakeld);
 }
 
@@ -212,7 +224,7 @@ TEST_F(OntwerpOptie, TabellenScrollenSamen) {
   StringGrid* a = w->findChild<StringGrid*>("StringGrid1");
   StringGrid* s = w->findChild<StringGrid*>("StringGrid2");
   ASSERT_GT(a->verticalScrollBar()->maximum(), 10);
-  w->TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
+  Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaSpanningen);
   QApplication::processEvents();
   s->verticalScrollBar()->setValue(10);
   EXPECT_EQ(a->verticalScrollBar()->value(), 10);
@@ -221,10 +233,11 @@ TEST_F(OntwerpOptie, TabellenScrollenSamen) {
 TEST_F(OntwerpOptie, PijlKopieertDeKolomExact) {
   Lijst(3);
   OntwerpOptiePagina* p = Open2D();
-  QTest::mouseClick(p->UpDown5, Qt::LeftButton, {}, QPoint(25, 9));  // right half: above onto under
+  QTest::mouseClick(Kind<KopieerPijl>(*p, "UpDown5"), Qt::LeftButton, {},
+                    QPoint(25, 9));  // right half: above onto under
   for (int e = 1; e <= 3; ++e) EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[e][3], 1.0 / 3 * e);
   doc.model().OntwerpOptie.Eigenschappen2D[2][3] = 0.7;
-  QTest::mouseClick(p->UpDown5, Qt::LeftButton, {}, QPoint(5, 9));  // left half: under onto above
+  QTest::mouseClick(Kind<KopieerPijl>(*p, "UpDown5"), Qt::LeftButton, {}, QPoint(5, 9));  // left half: under onto above
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
 }
 
@@ -262,12 +275,12 @@ TEST_F(OntwerpOptie, HintsEnDeKnopVanDeExtraGegevens) {
   doc.model().SpanningsControleElastisch = true;
   doc.model().KnikControleElastisch = false;
   OntwerpOptiePagina* p = Open2D();
-  EXPECT_EQ(p->StringGrid9->item(0, 5)->toolTip().toStdString(), T(916));  // the ratio, not used
-  EXPECT_EQ(p->StringGrid9->item(0, 6)->toolTip().toStdString(), T(918));
-  EXPECT_EQ(p->StringGrid9->item(0, 1)->toolTip().toStdString(),
+  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->item(0, 5)->toolTip().toStdString(), T(916));  // the ratio, not used
+  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->item(0, 6)->toolTip().toStdString(), T(918));
+  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->item(0, 1)->toolTip().toStdString(),
       "Input list of beam section properties out of which can be chosen for automatic adjustment; 'scientific' "
       "and/or 'floating point' number notation");
-  EXPECT_EQ(p->StringGrid10->toolTip().toStdString(), T(919));
+  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid10")->toolTip().toStdString(), T(919));
   const struct {
     bool elastisch, ec5, knikElastisch, knikEC5, uitHetVlak;
     int tekst;
@@ -287,8 +300,8 @@ TEST_F(OntwerpOptie, HintsEnDeKnopVanDeExtraGegevens) {
     m.KnikControleEC5 = g.knikEC5;
     m.KnikEnKip2D.OokUitHetVlakBerekenen = g.uitHetVlak;
     p->Vul();
-    EXPECT_EQ(p->BitBtn26->text().toStdString(), T(g.tekst)) << g.tekst;
-    EXPECT_EQ(p->BitBtn26->isEnabled(), g.aan) << g.tekst << g.uitHetVlak << g.knikElastisch;
+    EXPECT_EQ(Kind<QAbstractButton>(*p, "BitBtn26")->text().toStdString(), T(g.tekst)) << g.tekst;
+    EXPECT_EQ(Kind<QAbstractButton>(*p, "BitBtn26")->isEnabled(), g.aan) << g.tekst << g.uitHetVlak << g.knikElastisch;
   }
 }
 
@@ -300,22 +313,22 @@ TEST_F(OntwerpOptie, VerlatenMetDeOptieAanWeigertWatZeNietKan) {
   p->findChild<QAbstractButton*>("CheckBox7")->click();
   ASSERT_TRUE(doc.model().OntwerpOptie.Ingeschakeld);
   // A good list: leaving is free.
-  w->TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
+  Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaAlgemeen);
   EXPECT_TRUE(shell.Berichten().empty());
   // No area in the first entry, plastic hinges on: both refused in order, the last page shown.
-  w->TabbedNotebook1->setCurrentIndex(PaginaOntwerplijst);
+  Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaOntwerplijst);
   doc.model().OntwerpOptie.Eigenschappen2D[1][0] = 0.0;
   doc.model().PlastischeScharnierenBerekenen = true;
-  w->TabbedNotebook1->setCurrentIndex(PaginaDwarskracht);
+  Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaDwarskracht);
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(888));
   EXPECT_EQ(shell.Berichten()[1].tekst, T(890));
-  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaScharnieren);
+  EXPECT_EQ(Kind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), PaginaScharnieren);
   // Entering the list with the stresses off warns and shows the stresses switch.
   doc.model().SpanningsBerekening2D = false;
-  w->TabbedNotebook1->setCurrentIndex(PaginaOntwerplijst);
+  Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaOntwerplijst);
   EXPECT_EQ(shell.Berichten().back().tekst, T(891));
-  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaSpanningen);
+  EXPECT_EQ(Kind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), PaginaSpanningen);
 }
 
 TEST(OntwerpOptieVertrek, FoutenInHunVolgorde) {
@@ -359,7 +372,7 @@ TEST_F(OntwerpOptie, BestandOpenenEnEenSlechtBestandVeranderdNiets) {
   EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[1], "keep");
   p->OpenBestand(pad, false);
   EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[1], "S1");
-  EXPECT_EQ(p->StringGrid9->Cel(1, 2), "S1");
+  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->Cel(1, 2), "S1");
 }
 
 TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
@@ -378,7 +391,7 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   EXPECT_EQ(o.Aantal, 2 + static_cast<int>(s->Rijen().size()));
   EXPECT_EQ(o.Beschrijving[1], "S1");
   EXPECT_EQ(o.Beschrijving[3], s->Rijen()[0].Naam);
-  EXPECT_EQ(p->MaskEdit1->text().trimmed().toInt(), o.Aantal);
+  EXPECT_EQ(Kind<QLineEdit>(*p, "MaskEdit1")->text().trimmed().toInt(), o.Aantal);
   s->findChild<QLineEdit*>("Edit1")->setText("0");
   s->BitBtn1Click();
   EXPECT_EQ(shell.Berichten().back().tekst, T(9801));
@@ -390,7 +403,7 @@ TEST_F(OntwerpOptie, SamenstellerPlakkenEnTerugzetten) {
   p->findChild<QAbstractButton*>("BitBtn21")->click();
   auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller*>();
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->Label6->text().toStdString(), T(5223));
+  EXPECT_EQ(Kind<QLabel>(*s, "Label6")->text().toStdString(), T(5223));
   s->ZetAantal(2);
   QGuiApplication::clipboard()->setText("Strip 10x100\t1,0e-3\t8.333e-7\n");
   s->Tabel->ZetHuidigeCel(1, 3);

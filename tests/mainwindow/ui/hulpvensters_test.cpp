@@ -31,6 +31,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <string>
 
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "calculation/berekeningsweg.h"
@@ -83,6 +85,16 @@
 namespace hulpvensters_test {
 namespace {
 
+/// The one control of window `w` named `naam`; the test fails with that name when there is
+/// none or more than one.
+template <class T>
+T* Kind(const QObject& w, const char* naam) {
+  const QList<T*> gevonden = w.findChildren<T*>(naam);
+  if (gevonden.size() != 1)
+    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
+  return gevonden.front();
+}
+
 namespace fs = std::filesystem;
 
 void ZetTaal(int taalKeuzeNr) {
@@ -131,7 +143,8 @@ TEST_F(HulpVensters, StartVensterBewaartDeSchermmaatEnWaarschuwtBijVGA) {
     StartVenster v(shell, nullptr, QSize(1920, 1080));
     EXPECT_EQ(LeesWaarde("Schermformaat", "Schermformaat", ""), "(1920*1080)");
     EXPECT_EQ(v.Label3D2->text().toStdString(), "Version: 10.60");
-    EXPECT_EQ(v.Label4->text().toStdString(), "(" + std::to_string(QSysInfo::WordSize) + " bits version)");
+    EXPECT_EQ(Kind<QLabel>(v, "Label4")->text().toStdString(),
+              "(" + std::to_string(QSysInfo::WordSize) + " bits version)");
     EXPECT_EQ(v.Label3D1->text().toStdString(), "Kalvoran developers");
   }
   EXPECT_TRUE(shell.Berichten().empty());
@@ -153,8 +166,8 @@ TEST_F(HulpVensters, SluitanimatieVijftigTikkenVijfPixelsPerTik) {
   const QPoint begin = v->pos();
   // Enter closes the window as its close button does.
   QTest::keyClick(v, Qt::Key_Return);
-  ASSERT_TRUE(v->Timer3->isActive());
-  v->Timer3->stop();  // the ticks by hand, as the timer gives them
+  ASSERT_TRUE(Kind<QTimer>(*v, "Timer3")->isActive());
+  Kind<QTimer>(*v, "Timer3")->stop();  // the ticks by hand, as the timer gives them
   v->Timer3Tick();
   // The split phase: two halves with a gap between them.
   EXPECT_EQ(v->mask().rectCount(), 2);
@@ -225,24 +238,24 @@ TEST_F(HulpVensters, OntbrekendTipsBestandNoemtDeNaamKnoppenUit) {
   TipVanDeDagVenster v("nergens.tip", 1, shell);
   EXPECT_EQ(v.Tip->text().toStdString(),
             "The file with tips nergens.tip is not available. No tips therefore!!!   Close this window.");
-  EXPECT_FALSE(v.BitBtn2->isEnabled());
-  EXPECT_FALSE(v.BitBtn1->isEnabled());
-  EXPECT_EQ(v.BitBtn3->text(), "&Close");
+  EXPECT_FALSE(Kind<QAbstractButton>(v, "BitBtn2")->isEnabled());
+  EXPECT_FALSE(Kind<QAbstractButton>(v, "BitBtn1")->isEnabled());
+  EXPECT_EQ(Kind<QAbstractButton>(v, "BitBtn3")->text(), "&Close");
   TipVanDeDagVenster nl("nergens.tip", 0, shell);
   EXPECT_EQ(nl.windowTitle(), "Tip van de dag");
-  EXPECT_EQ(nl.BitBtn3->text(), "&Sluiten");
+  EXPECT_EQ(Kind<QAbstractButton>(nl, "BitBtn3")->text(), "&Sluiten");
 }
 
 TEST_F(HulpVensters, TipVolgendeEnToelichting) {
   TipVanDeDagVenster v("KV2TipEng.tip", 1, shell, nullptr, 5u);
-  ASSERT_TRUE(v.BitBtn2->isEnabled());
+  ASSERT_TRUE(Kind<QAbstractButton>(v, "BitBtn2")->isEnabled());
   const auto& regels = v.Tips().Regels();
   const std::size_t eerste = v.Tips().Huidig();
   EXPECT_EQ(eerste % 2, 0u);
   EXPECT_EQ(v.Tip->text().toStdString(), regels[eerste]);
-  QTest::mouseClick(v.BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(Kind<QAbstractButton>(v, "BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(v.Tip->text().toStdString(), regels[(eerste + 2) % regels.size()]);
-  QTest::mouseClick(v.BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(Kind<QAbstractButton>(v, "BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(geopend.size(), 1u);
   EXPECT_EQ(Pagina(geopend[0]), "en/" + HulpPaginaVanContext(std::stoi(regels[(eerste + 2) % regels.size() + 1])));
   EXPECT_TRUE(shell.Berichten().empty());
@@ -253,7 +266,7 @@ TEST_F(HulpVensters, UitgevinktEnGeslotenGeenTipBijDeVolgendeStart) {
     TipVanDeDagVenster v("KV2TipEng.tip", 1, shell);
     ASSERT_TRUE(v.ShowOnStartup->isChecked());  // ticked once, when it opens
     v.ShowOnStartup->setChecked(false);
-    QTest::mouseClick(v.BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(Kind<QAbstractButton>(v, "BitBtn3"), Qt::LeftButton);
   }
   Instellingen in;
   LeesTipsOfTheDay(in, shell);
@@ -271,8 +284,8 @@ TEST_F(HulpVensters, MogelijkhedenInHetNederlandsEnEenTegelijk) {
   ZetTaal(1);
   QPointer<MogelijkhedenVenster> a = MogelijkhedenVenster::Open(nullptr);
   EXPECT_EQ(a->windowTitle(), "Mogelijkheden van het programma");
-  EXPECT_EQ(a->BitBtn1->text(), "&Sluiten");
-  const QStringList regels = a->Memo1->toPlainText().split('\n');
+  EXPECT_EQ(Kind<QAbstractButton>(*a, "BitBtn1")->text(), "&Sluiten");
+  const QStringList regels = Kind<QPlainTextEdit>(*a, "Memo1")->toPlainText().split('\n');
   ASSERT_GE(regels.size(), 21);
   EXPECT_EQ(regels[3].toStdString(), MogelijkhedenLijn);
   QPointer<MogelijkhedenVenster> b = MogelijkhedenVenster::Open(nullptr);
@@ -294,12 +307,12 @@ TEST_F(HulpVensters, WijzigingenPerTaalGescrolldNaarHetEinde) {
     w->resize(400, 200);
     w->show();
     QApplication::processEvents();
-    const QStringList r = w->Memo1->toPlainText().split('\n');
+    const QStringList r = Kind<QPlainTextEdit>(*w, "Memo1")->toPlainText().split('\n');
     EXPECT_EQ(r.first().toStdString(), std::string(taal == 1 ? "Versie" : "Version") + " 9.60");
     EXPECT_EQ(r[1].size(), 17);
     EXPECT_EQ(r[r.size() - 2].size(), 19);
     EXPECT_EQ(r.last(), "1. The last.");
-    QScrollBar* s = w->Memo1->verticalScrollBar();
+    QScrollBar* s = Kind<QPlainTextEdit>(*w, "Memo1")->verticalScrollBar();
     EXPECT_GT(s->maximum(), 0);
     EXPECT_EQ(s->value(), s->maximum());
     w->close();
