@@ -32,16 +32,9 @@
 #include "support/modelvergelijking.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "support/kind.h"
 
 namespace {
-
-// A control of a window by its objectName; the test stops with the name when there is none.
-template <class T>
-T* Control(const QObject* venster, const char* naam) {
-  T* c = venster->findChild<T*>(naam);
-  if (c == nullptr) throw std::runtime_error(std::string("no control named ") + naam);
-  return c;
-}
 
 using kvtest::T;
 
@@ -109,7 +102,7 @@ class Eurocode3Editor : public kvtest::TabelVensterTest {
   /// A click on a data cell with the mouse, its tab shown first.
   void MuisKlik(Eurocode3GegevensVenster* w, StringGrid* g, int kol, int rij) {
     for (int v = 0; v < 5; ++v)
-      if (w->VormGrid(v) == g) Control<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(v);
+      if (w->VormGrid(v) == g) kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(v);
     const QModelIndex ix = g->model()->index(rij - g->FixedRows(), kol - g->FixedCols());
     g->scrollTo(ix);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(ix).center());
@@ -145,25 +138,25 @@ TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
   QPointer<Eurocode3GegevensVenster> w = Open();
   // No data yet: said once; the defaults are shown, not stored.
   EXPECT_TRUE(Gemeld("No data available for stress check of sections with Eurocode 3 (steel)"));
-  EXPECT_EQ(Control<QLineEdit>(w, "Edit1")->text(), "1.000");
-  EXPECT_EQ(Control<QLineEdit>(w, "Edit3")->text(), "1.250");
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid8")->Cel(1, 2), "1.0000");
-  EXPECT_TRUE(Control<QGroupBox>(w, "RadioGroup2")->findChild<QAbstractButton*>("RadioGroup2Item1")->isChecked());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit1")->text(), "1.000");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit3")->text(), "1.250");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid8")->Cel(1, 2), "1.0000");
+  EXPECT_TRUE(kvtest::Kind<QGroupBox>(w, "RadioGroup2")->findChild<QAbstractButton*>("RadioGroup2Item1")->isChecked());
   EXPECT_EQ(EC3(doc.model()), EC3(voor));
   // Marks, a typed cell, the rolled mark: still only the window's.
-  Druk(Control<StringGrid>(w, "StringGrid1"), IofH + 1, 3);
-  EXPECT_TRUE(Vink(Control<StringGrid>(w, "StringGrid1"), IofH + 1, 3));
-  EXPECT_EQ(Control<QTabWidget>(w, "TabbedNotebook1")->currentIndex(), IofH);
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 3);
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 3));
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->currentIndex(), IofH);
   w->findChild<StringGrid*>("StringGrid2")->Typ(1, 3, "150");
-  Druk(Control<StringGrid>(w, "StringGrid2"), 6, 3);
-  Druk(Control<StringGrid>(w, "StringGrid8"), 2, 2);
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid2"), 6, 3);
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid8"), 2, 2);
   EXPECT_EQ(EC3(doc.model()), EC3(voor));
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(EC3(doc.model()), EC3(voor));
   // The close box the same.
   w = Open();
-  Druk(Control<StringGrid>(w, "StringGrid1"), UVorm + 1, 2);
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), UVorm + 1, 2);
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(EC3(doc.model()), EC3(voor));
@@ -184,14 +177,14 @@ TEST_F(Eurocode3Editor, ZonderGegevensBeginnenDeStavenGewalstOokOpMaat) {
 TEST_F(Eurocode3Editor, OKSchrijftAllesEnBlijftNaOpslaanEnHeropenen) {
   QPointer<Eurocode3GegevensVenster> w = Open();
   // Bar 1 a rectangle (the default), bar 2 an I section, bar 3 a circular tube.
-  Druk(Control<StringGrid>(w, "StringGrid1"), Rechthoek + 1, 2);  // the rectangle mark of a row without shape
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), Rechthoek + 1, 2);  // the rectangle mark of a row without shape
   w->findChild<StringGrid*>("StringGrid4")->Typ(1, 2, "100");
   w->findChild<StringGrid*>("StringGrid4")->Typ(2, 2, "200,5");  // a comma is the decimal point
-  Druk(Control<StringGrid>(w, "StringGrid1"), IofH + 1, 3);
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 3);
   const char* ih[] = {"150", "300", "7.1", "10.7", "15"};
   for (int k = 1; k <= 5; ++k) w->findChild<StringGrid*>("StringGrid2")->Typ(k, 3, ih[k - 1]);
-  Druk(Control<StringGrid>(w, "StringGrid2"), 6, 3);  // welded
-  Druk(Control<StringGrid>(w, "StringGrid1"), 4, 4);
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid2"), 6, 3);  // welded
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), 4, 4);
   w->findChild<StringGrid*>("StringGrid5")->Typ(1, 4, "8");
   w->findChild<StringGrid*>("StringGrid8")->Typ(1, 4, "0.7");
   w->findChild<QLineEdit*>("Edit1")->setText("1.05");
@@ -263,8 +256,8 @@ TEST_F(Eurocode3Editor, PlakkenControleertMeteen) {
   QPointer<Eurocode3GegevensVenster> w = Open();
   QGuiApplication::clipboard()->setText("150\t300\t0\t10.7\t15\r\n");
   w->findChild<StringGrid*>("StringGrid2")->ZetHuidigeCel(1, 3);
-  emit Control<StringGrid>(w, "StringGrid2")->PlakToets();
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid2")->Cel(3, 3), "0");
+  emit kvtest::Kind<StringGrid>(w, "StringGrid2")->PlakToets();
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(3, 3), "0");
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 2 the thickness of the web of the I or H section has to be larger than zero");
   EXPECT_EQ(EC3(doc.model()), EC3(voor));  // only OK writes
   Klik(w, "BitBtn2");
@@ -284,8 +277,8 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   // weak axis (kN-m: I = 200·100³/12 mm⁴ = 1.6667e-5 m⁴, W = 3.3333e-4 m³, ratio 1.5);
   // Cancel changes nothing.
   shell.Antwoord(BoxAntwoord::Annuleren);
-  Druk(Control<StringGrid>(w, "StringGrid4"), 3, 2);
-  EXPECT_TRUE(Vink(Control<StringGrid>(w, "StringGrid4"), 3, 2));
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2);
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2));
   const std::string vraag = shell.Berichten().back().tekst;
   EXPECT_EQ(vraag, "Pay attention: If you change the direction of the axes you have to alter the geometrical "
                    "properties at the tabsheet 'General' and 'Stresses' too. Do you want to change these properties "
@@ -307,8 +300,8 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   // No: the axis changes, the typed values and the name stay.
   w = Open();
   shell.Antwoord(BoxAntwoord::Nee);
-  Druk(Control<StringGrid>(w, "StringGrid4"), 3, 2);
-  EXPECT_FALSE(Vink(Control<StringGrid>(w, "StringGrid4"), 3, 2));
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2);
+  EXPECT_FALSE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2));
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
   EXPECT_FALSE(doc.model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
@@ -317,11 +310,11 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   // Back to the strong axis with No, then Yes: the weak axis with its values.
   w = Open();
   shell.Antwoord(BoxAntwoord::Nee);
-  Druk(Control<StringGrid>(w, "StringGrid4"), 3, 2);
-  EXPECT_TRUE(Vink(Control<StringGrid>(w, "StringGrid4"), 3, 2));
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2);
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2));
   shell.Antwoord(BoxAntwoord::Ja);
-  Druk(Control<StringGrid>(w, "StringGrid4"), 3, 2);
-  EXPECT_FALSE(Vink(Control<StringGrid>(w, "StringGrid4"), 3, 2));
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2);
+  EXPECT_FALSE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2));
   EXPECT_EQ(doc.model().StEig.SE, voor.StEig.SE);  // only with OK
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
@@ -338,11 +331,11 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   doc.model().StEig.SE[0][static_cast<int>(SE2D::I)] = 1;
   w = Open();
   shell.Antwoord(BoxAntwoord::Ja);
-  Druk(Control<StringGrid>(w, "StringGrid4"), 3, 2);
-  EXPECT_TRUE(Vink(Control<StringGrid>(w, "StringGrid4"), 3, 2));
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2);
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2));
   shell.Antwoord(BoxAntwoord::Ja);
-  Druk(Control<StringGrid>(w, "StringGrid4"), 3, 2);
-  EXPECT_FALSE(Vink(Control<StringGrid>(w, "StringGrid4"), 3, 2));
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2);
+  EXPECT_FALSE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2));
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   ExpectRel(doc.model().StEig.SE[0][static_cast<int>(SE2D::I)], 200.0 * 1e6 / 12 * 1e-12, 1e-12);
@@ -350,7 +343,7 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   // The strong axis: b·h³/12.
   w = Open();
   shell.Antwoord(BoxAntwoord::Ja);
-  Druk(Control<StringGrid>(w, "StringGrid4"), 3, 2);
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2);
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   ExpectRel(doc.model().StEig.SE[0][static_cast<int>(SE2D::I)], 100.0 * 8e6 / 12 * 1e-12, 1e-12);
@@ -370,7 +363,7 @@ TEST_F(Eurocode3Editor, SterkeAsVanDeOntwerplijstHoudtGetypteWaarden) {
   const auto typed = o.Eigenschappen2D;
   QPointer<Eurocode3GegevensVenster> w = Open(OntwerpModus::Ontwerplijst);
   shell.Antwoord(BoxAntwoord::Nee);
-  Druk(Control<StringGrid>(w, "StringGrid4"), 3, 2);
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 2);
   const std::string vraag = shell.Berichten().back().tekst;
   EXPECT_EQ(vraag.rfind("Pay attention: If you change the direction of the axes you have to alter the geometrical "
                         "properties at the tabsheet 'Design list' too. Do you want to change these properties by the "
@@ -391,9 +384,9 @@ TEST_F(Eurocode3Editor, SterkeAsSchakeltMetMuisEnSpatieAlsGewalst) {
   // like its neighbour "Rolled".
   QPointer<Eurocode3GegevensVenster> w = Open();
   w->resize(1300, 700);
-  StringGrid* g = Control<StringGrid>(w, "StringGrid2");
-  MuisKlik(w, Control<StringGrid>(w, "StringGrid1"), IofH + 1, 3);
-  ASSERT_TRUE(Vink(Control<StringGrid>(w, "StringGrid1"), IofH + 1, 3));
+  StringGrid* g = kvtest::Kind<StringGrid>(w, "StringGrid2");
+  MuisKlik(w, kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 3);
+  ASSERT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 3));
   EXPECT_TRUE(Vink(g, 7, 3));  // a new I section bends about its strong axis
   const char* ipe[] = {"150", "300", "7.1", "10.7", "15"};
   for (int k = 1; k <= 5; ++k) g->Typ(k, 3, ipe[k - 1]);
@@ -420,8 +413,8 @@ TEST_F(Eurocode3Editor, VakjeSchakeltPerKlikOokBijDubbelklik) {
   MetGegevens();
   QPointer<Eurocode3GegevensVenster> w = Open();
   w->resize(1300, 700);
-  StringGrid* g = Control<StringGrid>(w, "StringGrid2");
-  Control<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(IofH);
+  StringGrid* g = kvtest::Kind<StringGrid>(w, "StringGrid2");
+  kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(IofH);
   QApplication::setActiveWindow(w);
   auto vakje = [g](int kol, int rij) {
     const QModelIndex ix = g->model()->index(rij - g->FixedRows(), kol - g->FixedCols());
@@ -483,12 +476,12 @@ TEST_F(Eurocode3Editor, NieuweVormBuigtOmDeSterkeAs) {
   w->resize(1300, 700);
   // Bar 3 became a rectangle at the fill, about its strong axis; bar 2 keeps what the
   // user chose.
-  EXPECT_TRUE(Vink(Control<StringGrid>(w, "StringGrid1"), Rechthoek + 1, 4));
-  EXPECT_TRUE(Vink(Control<StringGrid>(w, "StringGrid4"), 3, 4));
-  EXPECT_FALSE(Vink(Control<StringGrid>(w, "StringGrid2"), 7, 3));
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid1"), Rechthoek + 1, 4));
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid4"), 3, 4));
+  EXPECT_FALSE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid2"), 7, 3));
   // Bar 1 becomes an I section: about its strong axis.
-  MuisKlik(w, Control<StringGrid>(w, "StringGrid1"), IofH + 1, 2);
-  EXPECT_TRUE(Vink(Control<StringGrid>(w, "StringGrid2"), 7, 2));
+  MuisKlik(w, kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 2);
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid2"), 7, 2));
   const char* ipe[] = {"150", "300", "7.1", "10.7", "15"};
   for (int k = 1; k <= 5; ++k) w->findChild<StringGrid*>("StringGrid2")->Typ(k, 2, ipe[k - 1]);
   w->findChild<StringGrid*>("StringGrid4")->Typ(1, 4, "100");
@@ -508,14 +501,14 @@ TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
   const Model voor = doc.model();
   shell.Antwoord(BoxAntwoord::Ja);
   // The U of bar 3 has no mark in the model: it bends about its strong axis.
-  EXPECT_TRUE(Vink(Control<StringGrid>(w, "StringGrid9"), 6, 4));
-  Druk(Control<StringGrid>(w, "StringGrid9"), 6, 4);
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid9"), 6, 4));
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid9"), 6, 4);
   EXPECT_EQ(shell.Teksten().back(), T(5210));
-  EXPECT_TRUE(Vink(Control<StringGrid>(w, "StringGrid9"), 6, 4));
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid9"), 6, 4));
   // A click in a row of another shape, or a row without the shape, asks nothing.
   const std::size_t n = shell.Berichten().size();
-  Druk(Control<StringGrid>(w, "StringGrid9"), 6, 2);
-  Druk(Control<StringGrid>(w, "StringGrid2"), 7, 2);
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid9"), 6, 2);
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid2"), 7, 2);
   EXPECT_EQ(shell.Berichten().size(), n);
   Klik(w, "BitBtn2");
   EXPECT_EQ(EC3(doc.model()), EC3(voor));
@@ -527,15 +520,15 @@ TEST_F(Eurocode3Editor, OntwerplijstLangerDanHetModel) {
   o.Aantal = 5;  // five entries, three bars
   o.Eigenschappen2D.assign(6, {});
   QPointer<Eurocode3GegevensVenster> w = Open(OntwerpModus::Ontwerplijst);
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid1")->RowCount(), 7);
-  EXPECT_EQ(Control<QLabel>(w, "LabelEffect2")->text(), "For design list");
-  EXPECT_FALSE(Control<QFrame>(w, "Panel1")->isVisibleTo(w));
-  EXPECT_FALSE(Control<QLineEdit>(w, "Edit1")->isVisibleTo(w));
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->RowCount(), 7);
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "LabelEffect2")->text(), "For design list");
+  EXPECT_FALSE(kvtest::Kind<QFrame>(w, "Panel1")->isVisibleTo(w));
+  EXPECT_FALSE(kvtest::Kind<QLineEdit>(w, "Edit1")->isVisibleTo(w));
   // The per-bar rolled and hot-finished columns are not shown for the list.
-  EXPECT_TRUE(Control<StringGrid>(w, "StringGrid2")->isColumnHidden(6 - 1));
-  EXPECT_TRUE(Control<StringGrid>(w, "StringGrid3")->isColumnHidden(5 - 1));
+  EXPECT_TRUE(kvtest::Kind<StringGrid>(w, "StringGrid2")->isColumnHidden(6 - 1));
+  EXPECT_TRUE(kvtest::Kind<StringGrid>(w, "StringGrid3")->isColumnHidden(5 - 1));
   // Entry 5 a U of height 0: the list's own text; entry 4 a rectangle.
-  Druk(Control<StringGrid>(w, "StringGrid1"), UVorm + 1, 6);
+  Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), UVorm + 1, 6);
   const char* u[] = {"80", "", "6", "11", "13"};
   for (int k = 1; k <= 5; ++k) w->findChild<StringGrid*>("StringGrid9")->Typ(k, 6, u[k - 1]);
   for (int r = 2; r <= 5; ++r) {
@@ -564,8 +557,8 @@ TEST_F(Eurocode3Editor, TorsieknikInElkeTaalEnBehoudtWaarde) {
     instellingen().TaalOffset = taal;
     doc.model().StEig.InclusiefTorsieknikstabiliteit = false;
     QPointer<Eurocode3GegevensVenster> w = Open();
-    EXPECT_TRUE(Control<QAbstractButton>(w, "CheckBox2")->isVisibleTo(w));
-    EXPECT_FALSE(Control<QAbstractButton>(w, "CheckBox2")->isChecked());
+    EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "CheckBox2")->isVisibleTo(w));
+    EXPECT_FALSE(kvtest::Kind<QAbstractButton>(w, "CheckBox2")->isChecked());
     Klik(w, "BitBtn1");
     ASSERT_TRUE(w.isNull());
     EXPECT_FALSE(doc.model().StEig.InclusiefTorsieknikstabiliteit);

@@ -25,18 +25,9 @@
 #include "windows/ui/openvensters.h"
 #include "gegevensvensterhulp.h"
 #include "support/modelvergelijking.h"
+#include "support/kind.h"
 
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* KnikhoutKind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 using kvtest::GegevensVensters;
 using kvtest::T;
@@ -50,31 +41,31 @@ TEST_F(GegevensVensters, HoutSoortenKlassenAnnulerenEnOpslaan) {
   auto* w = new Eurocode5GegevensVenster(doc, shell, nullptr);
   w->Toon();
   // Plywood and glued laminated timber write their γM.
-  Druk(KnikhoutKind<StringGrid>(*w, "StringGrid1"), 4, 2);
-  EXPECT_EQ(KnikhoutKind<StringGrid>(*w, "StringGrid1")->Cel(10, 2), "1.20");
-  Druk(KnikhoutKind<StringGrid>(*w, "StringGrid1"), 2, 3);
-  EXPECT_EQ(KnikhoutKind<StringGrid>(*w, "StringGrid1")->Cel(10, 3), "1.25");
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 4, 2);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid1")->Cel(10, 2), "1.20");
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 2, 3);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid1")->Cel(10, 3), "1.25");
   // MDF on a bar in service class 2 is refused; so is class 3 for OSB.
-  Druk(KnikhoutKind<StringGrid>(*w, "StringGrid2"), 2, 4);
-  Druk(KnikhoutKind<StringGrid>(*w, "StringGrid1"), 9, 4);
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid2"), 2, 4);
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 9, 4);
   EXPECT_EQ(shell.Teksten().back(), T(3931));
   EXPECT_EQ(GekozenHoutSoort(w->Werk().StEig, 3), 0);
-  Druk(KnikhoutKind<StringGrid>(*w, "StringGrid1"), 5, 2);
-  Druk(KnikhoutKind<StringGrid>(*w, "StringGrid2"), 3, 2);
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 5, 2);
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid2"), 3, 2);
   EXPECT_EQ(shell.Teksten().back(), T(3932));
   EXPECT_EQ(GekozenServiceKlasse(w->Werk().StEig, 1), 0);
   // A load-duration copy-down.
-  Druk(KnikhoutKind<StringGrid>(*w, "StringGrid3"), 4, 1);
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid3"), 4, 1);
   Klik(w, "Button16");
-  EXPECT_EQ(KnikhoutKind<StringGrid>(*w, "StringGrid3")->item(1, 3)->data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid3")->item(1, 3)->data(Qt::CheckStateRole).toInt(), Qt::Checked);
   // Cancel: the model has none of it, not even the defaults of the opening.
   Klik(w, "BitBtn2");
   EXPECT_TRUE(kvtest::NietsIngevuld(m.StEig.HoutMateriaalfactor));
 
   auto* w2 = new Eurocode5GegevensVenster(doc, shell, nullptr);
   QPointer<Eurocode5GegevensVenster> p = w2;
-  Druk(KnikhoutKind<StringGrid>(*w2, "StringGrid1"), 4, 2);
-  Druk(KnikhoutKind<StringGrid>(*w2, "StringGrid3"), 4, 1);
+  Druk(kvtest::Kind<StringGrid>(*w2, "StringGrid1"), 4, 2);
+  Druk(kvtest::Kind<StringGrid>(*w2, "StringGrid3"), 4, 1);
   Klik(w2, "Button16");
   Klik(w2, "BitBtn1");
   ASSERT_TRUE(p.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
@@ -95,8 +86,8 @@ TEST_F(GegevensVensters, HoutAardbevingsrijVolgtGelijk) {
   m.Aardbeving.Ingeschakeld = true;
   auto* w = new Eurocode5GegevensVenster(doc, shell, nullptr);
   // Only the entered case has a row; the earthquake case follows its copy-down.
-  EXPECT_EQ(KnikhoutKind<StringGrid>(*w, "StringGrid3")->RowCount(), 2);
-  Druk(KnikhoutKind<StringGrid>(*w, "StringGrid3"), 2, 1);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid3")->RowCount(), 2);
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid3"), 2, 1);
   Klik(w, "Button7");
   EXPECT_TRUE(w->Werk().StEig.HoutBelastingduurKlasse[1][1]);
   EXPECT_FALSE(w->Werk().StEig.HoutBelastingduurKlasse[1][0]);
@@ -110,17 +101,17 @@ TEST_F(GegevensVensters, Knik2DStandaardAnnulerenEnSamenScrollen) {
   auto* w = new KnikGegevensVenster2D(doc, shell, nullptr);
   w->resize(600, 200);
   w->Toon();
-  EXPECT_EQ(KnikhoutKind<StringGrid>(*w, "StringGrid1")->Cel(1, 2), "1.0000");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid1")->Cel(1, 2), "1.0000");
   // The grids scroll together.
   w->findChild<StringGrid*>("StringGrid1")->SetRowCount(60);
   w->findChild<StringGrid*>("StringGrid2")->SetRowCount(60);
   QApplication::processEvents();
-  KnikhoutKind<StringGrid>(*w, "StringGrid1")->verticalScrollBar()->setValue(5);
-  EXPECT_EQ(KnikhoutKind<StringGrid>(*w, "StringGrid2")->verticalScrollBar()->value(), 5);
-  KnikhoutKind<StringGrid>(*w, "StringGrid2")->verticalScrollBar()->setValue(3);
-  EXPECT_EQ(KnikhoutKind<StringGrid>(*w, "StringGrid1")->verticalScrollBar()->value(), 3);
+  kvtest::Kind<StringGrid>(*w, "StringGrid1")->verticalScrollBar()->setValue(5);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid2")->verticalScrollBar()->value(), 5);
+  kvtest::Kind<StringGrid>(*w, "StringGrid2")->verticalScrollBar()->setValue(3);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid1")->verticalScrollBar()->value(), 3);
   // The computed-by-program mark greys the ratio; Cancel leaves the model as it was.
-  Druk(KnikhoutKind<StringGrid>(*w, "StringGrid1"), 2, 3);
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 2, 3);
   EXPECT_TRUE(w->Werk().KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[1]);
   Klik(w, "BitBtn2");
   EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding[0], 0.0);
@@ -167,7 +158,7 @@ TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
   // The eigenvalue method locks the cells, but OK still tests the ratios.
   QTest::mouseClick(w->findChild<QAbstractButton*>("CheckBox1"), Qt::LeftButton);
   EXPECT_FALSE(w->Ratios()->IsKiesbaar(1, 2));
-  EXPECT_EQ(KnikhoutKind<QLabel>(*w, "Label1")->text().toStdString(), T(5198));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label1")->text().toStdString(), T(5198));
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), "For beam number 2 the buckling length ratio in relation to the local Z-axis "
                                     "should be larger than zero.");
@@ -228,8 +219,8 @@ TEST_F(GegevensVensters, BalkEigenschappenVensterOpentDeVensters) {
   auto* f = new StaafEigenschappenVenster2D(doc, shell);
   f->Toon(nullptr);
   f->ZetRadioGroup1Item(0);
-  KnikhoutKind<QGroupBox>(*f, "RadioGroup1")->findChild<QAbstractButton*>("RadioGroup1Item0")->click();
-  ASSERT_TRUE(KnikhoutKind<QAbstractButton>(*f, "BitBtn25")->isEnabled());
+  kvtest::Kind<QGroupBox>(*f, "RadioGroup1")->findChild<QAbstractButton*>("RadioGroup1Item0")->click();
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*f, "BitBtn25")->isEnabled());
   f->findChild<QAbstractButton*>("BitBtn25")->click();
   ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
   EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>()->parentWidget(), f);
@@ -258,7 +249,7 @@ TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenste
   f->findChild<QAbstractButton*>("BitBtn1")->click();
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 1 the buckling length ratio IN plane has to be larger than zero");
   ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
-  EXPECT_EQ(KnikhoutKind<StringGrid>(*OpenVenster<KnikGegevensVenster2D>(), "StringGrid1")->Cel(1, 2), "1.0000");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*OpenVenster<KnikGegevensVenster2D>(), "StringGrid1")->Cel(1, 2), "1.0000");
   f->EmergencyClose = false;
   f->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -28,20 +28,11 @@
 #include "input2d/ui/tabelhulp.h"
 #include "support/modelbouwer2d.h"
 #include "windows/ui/openvensters.h"
+#include "support/kind.h"
 
 namespace ontwerpoptiepagina_test {
 
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 using kvtest::T;
 
@@ -69,8 +60,8 @@ class OntwerpOptie : public kvtest::TabelVensterTest {
   OntwerpOptiePagina* Open2D() {
     auto* w = new StaafEigenschappenVenster2D(doc, shell);
     w->Toon(nullptr);
-    EXPECT_TRUE(Kind<QTabWidget>(*w, "TabbedNotebook1")->isTabEnabled(PaginaOntwerplijst));
-    Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaOntwerplijst);
+    EXPECT_TRUE(kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->isTabEnabled(PaginaOntwerplijst));
+    kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaOntwerplijst);
     return w->findChild<OntwerpOptiePagina*>();
   }
   void Lijst(int n) {
@@ -97,7 +88,7 @@ TEST_F(OntwerpOptie, OmhoogMarkeertNieuweEntries) {
     EXPECT_EQ(o.Aantal, g.van + 1);
     for (int e = 1; e <= o.Aantal; ++e)
       EXPECT_EQ(o.Actief[e], std::find(g.actief.begin(), g.actief.end(), e) != g.actief.end()) << e;
-    EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->item(o.Aantal - 1, 6)->checkState(), Qt::Checked);
+    EXPECT_EQ(kvtest::Kind<StringGrid>(*p, "StringGrid9")->item(o.Aantal - 1, 6)->checkState(), Qt::Checked);
     TearDown();
     SetUp();
   }
@@ -124,7 +115,7 @@ TEST_F(OntwerpOptie, ElkeKlikOpEenVinkjeTelt) {
   ASSERT_NE(p, nullptr);
   const auto& a = doc.model().StEig.AanTePassenBijOntwerpoptie;
   auto aan = [&](int b) { return static_cast<std::size_t>(b) < a.size() && a[static_cast<std::size_t>(b)]; };
-  StringGrid* staven = Kind<StringGrid>(*p, "StringGrid10");
+  StringGrid* staven = kvtest::Kind<StringGrid>(*p, "StringGrid10");
   VinkKlik(staven, 1, 2);        // bar 1
   SnelleKlik(staven, 1, 3);  // bar 2, quickly after
   EXPECT_TRUE(aan(1));
@@ -138,18 +129,18 @@ TEST_F(OntwerpOptie, ElkeKlikOpEenVinkjeTelt) {
   EXPECT_EQ(staven->item(0, 0)->checkState(), Qt::Unchecked);
 
   const auto& actief = doc.model().OntwerpOptie.Actief;
-  VinkKlik(Kind<StringGrid>(*p, "StringGrid9"), 7, 2);
-  SnelleKlik(Kind<StringGrid>(*p, "StringGrid9"), 7, 3);
-  VinkKlik(Kind<StringGrid>(*p, "StringGrid9"), 7, 4);
-  SnelleKlik(Kind<StringGrid>(*p, "StringGrid9"), 7, 4);
+  VinkKlik(kvtest::Kind<StringGrid>(*p, "StringGrid9"), 7, 2);
+  SnelleKlik(kvtest::Kind<StringGrid>(*p, "StringGrid9"), 7, 3);
+  VinkKlik(kvtest::Kind<StringGrid>(*p, "StringGrid9"), 7, 4);
+  SnelleKlik(kvtest::Kind<StringGrid>(*p, "StringGrid9"), 7, 4);
   EXPECT_TRUE(actief[1]);
   EXPECT_TRUE(actief[2]);
   EXPECT_FALSE(actief[3]);
   // Where the press does come before the double click, the cell still toggles once.
-  const QRect r = Kind<StringGrid>(*p, "StringGrid9")->visualItemRect(Kind<StringGrid>(*p, "StringGrid9")->item(0, 6));
-  QTest::mousePress(Kind<StringGrid>(*p, "StringGrid9")->viewport(), Qt::LeftButton, {}, r.center());
-  QTest::mouseDClick(Kind<StringGrid>(*p, "StringGrid9")->viewport(), Qt::LeftButton, {}, r.center());
-  QTest::mouseRelease(Kind<StringGrid>(*p, "StringGrid9")->viewport(), Qt::LeftButton, {}, r.center());
+  const QRect r = kvtest::Kind<StringGrid>(*p, "StringGrid9")->visualItemRect(kvtest::Kind<StringGrid>(*p, "StringGrid9")->item(0, 6));
+  QTest::mousePress(kvtest::Kind<StringGrid>(*p, "StringGrid9")->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(kvtest::Kind<StringGrid>(*p, "StringGrid9")->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseRelease(kvtest::Kind<StringGrid>(*p, "StringGrid9")->viewport(), Qt::LeftButton, {}, r.center());
   EXPECT_FALSE(actief[1]);
 }
 
@@ -157,7 +148,7 @@ TEST_F(OntwerpOptie, VerhoudingOnderEenWordtEen) {
   Lijst(2);
   doc.model().OntwerpOptie.Eigenschappen2D[1][4] = 0.8;
   OntwerpOptiePagina* p = Open2D();
-  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->Cel(6, 2), "1.000");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*p, "StringGrid9")->Cel(6, 2), "1.000");
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[1][4], 1.0);
 }
 
@@ -170,7 +161,7 @@ TEST_F(OntwerpOptie, EenEntryEnGeenSpanningen) {
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(908));
   EXPECT_EQ(shell.Berichten()[1].tekst, T(891));
-  EXPECT_FALSE(Kind<QAbstractButton>(*p, "CheckBox7")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*p, "CheckBox7")->isChecked());
   EXPECT_FALSE(doc.model().OntwerpOptie.Ingeschakeld);
 }
 
@@ -224,7 +215,7 @@ TEST_F(OntwerpOptie, TabellenScrollenSamen) {
   StringGrid* a = w->findChild<StringGrid*>("StringGrid1");
   StringGrid* s = w->findChild<StringGrid*>("StringGrid2");
   ASSERT_GT(a->verticalScrollBar()->maximum(), 10);
-  Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaSpanningen);
+  kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaSpanningen);
   QApplication::processEvents();
   s->verticalScrollBar()->setValue(10);
   EXPECT_EQ(a->verticalScrollBar()->value(), 10);
@@ -233,11 +224,11 @@ TEST_F(OntwerpOptie, TabellenScrollenSamen) {
 TEST_F(OntwerpOptie, PijlKopieertDeKolomExact) {
   Lijst(3);
   OntwerpOptiePagina* p = Open2D();
-  QTest::mouseClick(Kind<KopieerPijl>(*p, "UpDown5"), Qt::LeftButton, {},
+  QTest::mouseClick(kvtest::Kind<KopieerPijl>(*p, "UpDown5"), Qt::LeftButton, {},
                     QPoint(25, 9));  // right half: above onto under
   for (int e = 1; e <= 3; ++e) EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[e][3], 1.0 / 3 * e);
   doc.model().OntwerpOptie.Eigenschappen2D[2][3] = 0.7;
-  QTest::mouseClick(Kind<KopieerPijl>(*p, "UpDown5"), Qt::LeftButton, {}, QPoint(5, 9));  // left half: under onto above
+  QTest::mouseClick(kvtest::Kind<KopieerPijl>(*p, "UpDown5"), Qt::LeftButton, {}, QPoint(5, 9));  // left half: under onto above
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
 }
 
@@ -275,12 +266,12 @@ TEST_F(OntwerpOptie, HintsEnDeKnopVanDeExtraGegevens) {
   doc.model().SpanningsControleElastisch = true;
   doc.model().KnikControleElastisch = false;
   OntwerpOptiePagina* p = Open2D();
-  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->item(0, 5)->toolTip().toStdString(), T(916));  // the ratio, not used
-  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->item(0, 6)->toolTip().toStdString(), T(918));
-  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->item(0, 1)->toolTip().toStdString(),
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*p, "StringGrid9")->item(0, 5)->toolTip().toStdString(), T(916));  // the ratio, not used
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*p, "StringGrid9")->item(0, 6)->toolTip().toStdString(), T(918));
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*p, "StringGrid9")->item(0, 1)->toolTip().toStdString(),
       "Input list of beam section properties out of which can be chosen for automatic adjustment; 'scientific' "
       "and/or 'floating point' number notation");
-  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid10")->toolTip().toStdString(), T(919));
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*p, "StringGrid10")->toolTip().toStdString(), T(919));
   const struct {
     bool elastisch, ec5, knikElastisch, knikEC5, uitHetVlak;
     int tekst;
@@ -300,8 +291,8 @@ TEST_F(OntwerpOptie, HintsEnDeKnopVanDeExtraGegevens) {
     m.KnikControleEC5 = g.knikEC5;
     m.KnikEnKip2D.OokUitHetVlakBerekenen = g.uitHetVlak;
     p->Vul();
-    EXPECT_EQ(Kind<QAbstractButton>(*p, "BitBtn26")->text().toStdString(), T(g.tekst)) << g.tekst;
-    EXPECT_EQ(Kind<QAbstractButton>(*p, "BitBtn26")->isEnabled(), g.aan) << g.tekst << g.uitHetVlak << g.knikElastisch;
+    EXPECT_EQ(kvtest::Kind<QAbstractButton>(*p, "BitBtn26")->text().toStdString(), T(g.tekst)) << g.tekst;
+    EXPECT_EQ(kvtest::Kind<QAbstractButton>(*p, "BitBtn26")->isEnabled(), g.aan) << g.tekst << g.uitHetVlak << g.knikElastisch;
   }
 }
 
@@ -313,22 +304,22 @@ TEST_F(OntwerpOptie, VerlatenMetDeOptieAanWeigertWatZeNietKan) {
   p->findChild<QAbstractButton*>("CheckBox7")->click();
   ASSERT_TRUE(doc.model().OntwerpOptie.Ingeschakeld);
   // A good list: leaving is free.
-  Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaAlgemeen);
+  kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaAlgemeen);
   EXPECT_TRUE(shell.Berichten().empty());
   // No area in the first entry, plastic hinges on: both refused in order, the last page shown.
-  Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaOntwerplijst);
+  kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaOntwerplijst);
   doc.model().OntwerpOptie.Eigenschappen2D[1][0] = 0.0;
   doc.model().PlastischeScharnierenBerekenen = true;
-  Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaDwarskracht);
+  kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaDwarskracht);
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(888));
   EXPECT_EQ(shell.Berichten()[1].tekst, T(890));
-  EXPECT_EQ(Kind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), PaginaScharnieren);
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), PaginaScharnieren);
   // Entering the list with the stresses off warns and shows the stresses switch.
   doc.model().SpanningsBerekening2D = false;
-  Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaOntwerplijst);
+  kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaOntwerplijst);
   EXPECT_EQ(shell.Berichten().back().tekst, T(891));
-  EXPECT_EQ(Kind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), PaginaSpanningen);
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), PaginaSpanningen);
 }
 
 TEST(OntwerpOptieVertrek, FoutenInHunVolgorde) {
@@ -372,7 +363,7 @@ TEST_F(OntwerpOptie, BestandOpenenEnEenSlechtBestandVeranderdNiets) {
   EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[1], "keep");
   p->OpenBestand(pad, false);
   EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[1], "S1");
-  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid9")->Cel(1, 2), "S1");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*p, "StringGrid9")->Cel(1, 2), "S1");
 }
 
 TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
@@ -391,7 +382,7 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   EXPECT_EQ(o.Aantal, 2 + static_cast<int>(s->Rijen().size()));
   EXPECT_EQ(o.Beschrijving[1], "S1");
   EXPECT_EQ(o.Beschrijving[3], s->Rijen()[0].Naam);
-  EXPECT_EQ(Kind<QLineEdit>(*p, "MaskEdit1")->text().trimmed().toInt(), o.Aantal);
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*p, "MaskEdit1")->text().trimmed().toInt(), o.Aantal);
   s->findChild<QLineEdit*>("Edit1")->setText("0");
   s->BitBtn1Click();
   EXPECT_EQ(shell.Berichten().back().tekst, T(9801));
@@ -403,7 +394,7 @@ TEST_F(OntwerpOptie, SamenstellerPlakkenEnTerugzetten) {
   p->findChild<QAbstractButton*>("BitBtn21")->click();
   auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller*>();
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(Kind<QLabel>(*s, "Label6")->text().toStdString(), T(5223));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*s, "Label6")->text().toStdString(), T(5223));
   s->ZetAantal(2);
   QGuiApplication::clipboard()->setText("Strip 10x100\t1,0e-3\t8.333e-7\n");
   s->Tabel->ZetHuidigeCel(1, 3);

@@ -32,18 +32,11 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/openvensters.h"
+#include "support/kind.h"
 
 namespace staafeigenschapgenerator_ui_test {
 
 namespace {
-
-// A control of a window by its objectName; the test stops with the name when there is none.
-template <class T>
-T* Control(const QObject* venster, const char* naam) {
-  T* c = venster->findChild<T*>(naam);
-  if (c == nullptr) throw std::runtime_error(std::string("no control named ") + naam);
-  return c;
-}
 
 using kvtest::T;
 
@@ -96,15 +89,15 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
   auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
   lijst->findChild<QComboBox*>("ComboBox1")
-      ->setCurrentIndex(Control<QComboBox>(lijst, "ComboBox1")->findText("IPE 300", Qt::MatchStartsWith));
+      ->setCurrentIndex(kvtest::Kind<QComboBox>(lijst, "ComboBox1")->findText("IPE 300", Qt::MatchStartsWith));
   lijst->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
   Klik(lijst, "BitBtn1");
   ASSERT_TRUE(g->Staal().has_value());
   EXPECT_EQ(g->Staal()->sectie.Naam, "IPE 300");
   EXPECT_FALSE(g->Staal()->sterk);
-  EXPECT_EQ(Control<QLineEdit>(g, "Edit1")->text(), "IPE 300");
-  EXPECT_EQ(Control<QLineEdit>(g, "MaskEdit3")->text(), "7850");
-  EXPECT_FALSE(Control<QComboBox>(g, "ComboBox1")->isHidden());  // the steel grades after a steel section, in SI
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "Edit1")->text(), "IPE 300");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit3")->text(), "7850");
+  EXPECT_FALSE(kvtest::Kind<QComboBox>(g, "ComboBox1")->isHidden());  // the steel grades after a steel section, in SI
 
   g->findChild<QLineEdit*>("Edit2")->setText("3,4,7-10,2");
   Klik(g, "BitBtn1");
@@ -192,10 +185,10 @@ TEST_F(Generator2D, GeenGetalGeweigerdMetZijnKop) {
     EXPECT_EQ(shell.Teksten(),
               std::vector<std::string>{
                   "Not a number in the field \"" +
-                  Control<QLineEdit>(g, "MaskEdit4")->property("kop").toString().trimmed().toStdString() + "\": \"" +
+                  kvtest::Kind<QLineEdit>(g, "MaskEdit4")->property("kop").toString().trimmed().toStdString() + "\": \"" +
                   tekst + "\""});
     EXPECT_EQ(doc.model().StEig.SE, voor);
-    EXPECT_EQ(g->focusWidget(), Control<QLineEdit>(g, "MaskEdit4"));
+    EXPECT_EQ(g->focusWidget(), kvtest::Kind<QLineEdit>(g, "MaskEdit4"));
   }
   shell.Wis();
   g->findChild<QLineEdit*>("MaskEdit4")->setText("2,1e8");
@@ -234,12 +227,12 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
     QPointer<StaafEigenschapGenerator2D> gen = OpenVenster<StaafEigenschapGenerator2D>();
     ASSERT_FALSE(gen.isNull());
     gen->findChild<QLineEdit*>("Edit2")->setText(g.lijst);
-    for (auto [veld, tekst] : {std::pair{Control<QLineEdit>(gen, "MaskEdit3"), g.dichtheid},
-                               {Control<QLineEdit>(gen, "MaskEdit4"), "2.1E8"},
-                               {Control<QLineEdit>(gen, "MaskEdit5"), "0.01"},
-                               {Control<QLineEdit>(gen, "MaskEdit6"), "1E-4"},
-                               {Control<QLineEdit>(gen, "MaskEdit7"), "1E-3"},
-                               {Control<QLineEdit>(gen, "MaskEdit8"), "1E-3"}})
+    for (auto [veld, tekst] : {std::pair{kvtest::Kind<QLineEdit>(gen, "MaskEdit3"), g.dichtheid},
+                               {kvtest::Kind<QLineEdit>(gen, "MaskEdit4"), "2.1E8"},
+                               {kvtest::Kind<QLineEdit>(gen, "MaskEdit5"), "0.01"},
+                               {kvtest::Kind<QLineEdit>(gen, "MaskEdit6"), "1E-4"},
+                               {kvtest::Kind<QLineEdit>(gen, "MaskEdit7"), "1E-3"},
+                               {kvtest::Kind<QLineEdit>(gen, "MaskEdit8"), "1E-3"}})
       veld->setText(tekst);
     shell.Wis();
     shell.Antwoord(g.antwoord);
@@ -278,16 +271,16 @@ TEST_F(Generator2D, GekozenSectieBijHeropenen) {
   auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
   lijst->findChild<QComboBox*>("ComboBox1")
-      ->setCurrentIndex(Control<QComboBox>(lijst, "ComboBox1")->findText("IPE 300", Qt::MatchStartsWith));
+      ->setCurrentIndex(kvtest::Kind<QComboBox>(lijst, "ComboBox1")->findText("IPE 300", Qt::MatchStartsWith));
   Klik(lijst, "BitBtn1");
-  const QString A = Control<QLineEdit>(g, "MaskEdit5")->text();
+  const QString A = kvtest::Kind<QLineEdit>(g, "MaskEdit5")->text();
   g->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(g.isNull());
 
   g = StaafEigenschapGenerator2D::Open(doc, shell);
-  EXPECT_EQ(Control<QLineEdit>(g, "Edit1")->text(), "IPE 300");
-  EXPECT_EQ(Control<QLineEdit>(g, "MaskEdit5")->text(), A);
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "Edit1")->text(), "IPE 300");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit5")->text(), A);
   ASSERT_TRUE(g->Staal().has_value());
   EXPECT_EQ(g->Staal()->sectie.Naam, "IPE 300");
   g->findChild<QLineEdit*>("Edit2")->setText("4");
@@ -303,11 +296,11 @@ TEST_F(Generator2D, SectieLijstKoppenBovenDeWaarden) {
   lijst->show();
   QApplication::processEvents();
   QStyleOptionComboBox optie;
-  optie.initFrom(Control<QComboBox>(lijst, "ComboBox1"));
+  optie.initFrom(kvtest::Kind<QComboBox>(lijst, "ComboBox1"));
   const QRect veld = lijst->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField,
-                                                    Control<QComboBox>(lijst, "ComboBox1"));
+                                                    kvtest::Kind<QComboBox>(lijst, "ComboBox1"));
   const int tekstBegin =
-      Control<QComboBox>(lijst, "ComboBox1")->mapTo(lijst, veld.topLeft()).x() + 1;  // the style's one pixel
+      kvtest::Kind<QComboBox>(lijst, "ComboBox1")->mapTo(lijst, veld.topLeft()).x() + 1;  // the style's one pixel
   for (const char* naam : {"Label1", "Label2"}) {
     auto* l = lijst->findChild<QLabel*>(naam);
     ASSERT_NE(l, nullptr);
@@ -321,7 +314,7 @@ TEST_F(Generator2D, SectieLijstKoppenBovenDeWaarden) {
 TEST_F(Generator2D, VeldenTonenHunHeleWaarde) {
   QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(doc, shell);
   QApplication::processEvents();
-  EXPECT_EQ(Control<QLineEdit>(g, "MaskEdit4")->text(), " 2.100E+08");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit4")->text(), " 2.100E+08");
   for (QLineEdit* f : g->findChildren<QLineEdit*>()) {
     if (f->text().isEmpty() || !f->isVisibleTo(g)) continue;
     SCOPED_TRACE(f->objectName().toStdString() + " \"" + f->text().toStdString() + "\"");
@@ -341,7 +334,7 @@ TEST_F(Generator2D, WebpaginaZonderAdres) {
   QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
   Klik(g, "BitBtn8");
   EXPECT_EQ(shell.Teksten().back(), T(1121));
-  EXPECT_TRUE(Control<QComboBox>(g, "ComboBox1")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QComboBox>(g, "ComboBox1")->isHidden());
 }
 
 // TForm92 over bars 1 to 10 with bars 3 and 4 prismatic changes the others only; a first
@@ -410,12 +403,12 @@ TEST_F(Generator3D, PoissonGeweigerdOfGeschrevenEnGetoond) {
   tabel->Toon(nullptr);
   QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(doc, shell);
   g->findChild<QLineEdit*>("Edit2")->setText("2");
-  for (auto [veld, tekst] : {std::pair{Control<QLineEdit>(g, "MaskEdit3"), "7850"},
-                             {Control<QLineEdit>(g, "MaskEdit4"), "2.1E8"},
-                             {Control<QLineEdit>(g, "MaskEdit10"), "0.01"},
-                             {Control<QLineEdit>(g, "MaskEdit9"), "1e-6"},
-                             {Control<QLineEdit>(g, "MaskEdit8"), "1e-4"},
-                             {Control<QLineEdit>(g, "MaskEdit6"), "2e-5"}})
+  for (auto [veld, tekst] : {std::pair{kvtest::Kind<QLineEdit>(g, "MaskEdit3"), "7850"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit4"), "2.1E8"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit10"), "0.01"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit9"), "1e-6"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit8"), "1e-4"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit6"), "2e-5"}})
     veld->setText(tekst);
   const auto voor = doc.model().StEig.SE;
   g->findChild<QLineEdit*>("MaskEdit5")->setText("0.6");
@@ -446,13 +439,13 @@ TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
     tabel->Toon(nullptr);
     QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(doc, shell);
     g->findChild<QLineEdit*>("Edit2")->setText(gv.lijst);
-    for (auto [veld, tekst] : {std::pair{Control<QLineEdit>(g, "MaskEdit3"), "7850"},
-                               {Control<QLineEdit>(g, "MaskEdit4"), "2.1E8"},
-                               {Control<QLineEdit>(g, "MaskEdit5"), "0.25"},
-                               {Control<QLineEdit>(g, "MaskEdit10"), "0.01"},
-                               {Control<QLineEdit>(g, "MaskEdit9"), "1e-6"},
-                               {Control<QLineEdit>(g, "MaskEdit8"), "1e-4"},
-                               {Control<QLineEdit>(g, "MaskEdit6"), "2e-5"}})
+    for (auto [veld, tekst] : {std::pair{kvtest::Kind<QLineEdit>(g, "MaskEdit3"), "7850"},
+                               {kvtest::Kind<QLineEdit>(g, "MaskEdit4"), "2.1E8"},
+                               {kvtest::Kind<QLineEdit>(g, "MaskEdit5"), "0.25"},
+                               {kvtest::Kind<QLineEdit>(g, "MaskEdit10"), "0.01"},
+                               {kvtest::Kind<QLineEdit>(g, "MaskEdit9"), "1e-6"},
+                               {kvtest::Kind<QLineEdit>(g, "MaskEdit8"), "1e-4"},
+                               {kvtest::Kind<QLineEdit>(g, "MaskEdit6"), "2e-5"}})
       veld->setText(tekst);
     shell.Wis();
     Klik(g, "BitBtn1");

@@ -38,18 +38,9 @@
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/kind.h"
 
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Staaf3DKind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 using kvtest::T;
 
@@ -158,7 +149,7 @@ TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt)
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("Moment of inertia Ixx (torsion) of beam no.   2 has to be larger than zero."));
-  EXPECT_EQ(Staaf3DKind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), Pagina3DGeometrie);
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), Pagina3DGeometrie);
   EXPECT_EQ(doc.model().EigenGewichtBerekenen, voor.EigenGewichtBerekenen);
   // A text that is no number is refused naming its bar; the model keeps its value.
   G(w, "StringGrid2")->Typ(Kol3DIxx, R(2), "1e-7");
@@ -187,26 +178,26 @@ TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt)
 
 TEST_F(StaafEigenschappen3DVenster, KeuzeLijstEnStatusRegel) {
   QPointer<StaafEigenschappenVenster3D> w = Open();
-  EXPECT_EQ(Staaf3DKind<QLabel>(*w, "Label8")->text().toStdString(), T(4490));
-  EXPECT_TRUE(Staaf3DKind<QLabel>(*w, "Label9")->text().isEmpty());
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label8")->text().toStdString(), T(4490));
+  EXPECT_TRUE(kvtest::Kind<QLabel>(*w, "Label9")->text().isEmpty());
   // The warping list over a bar's cell: the choice reaches the model, the list goes.
-  Staaf3DKind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(Pagina3DGeometrie);
+  kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(Pagina3DGeometrie);
   StringGrid* geo = G(w, "StringGrid2");
   geo->ZetHuidigeCel(Kol3DWelving, R(2));
-  ASSERT_TRUE(Staaf3DKind<QComboBox>(*w, "ComboBox3")->isVisible());
-  ASSERT_EQ(Staaf3DKind<QComboBox>(*w, "ComboBox3")->count(), 4);
-  emit Staaf3DKind<QComboBox>(*w, "ComboBox3")->activated(1);
+  ASSERT_TRUE(kvtest::Kind<QComboBox>(*w, "ComboBox3")->isVisible());
+  ASSERT_EQ(kvtest::Kind<QComboBox>(*w, "ComboBox3")->count(), 4);
+  emit kvtest::Kind<QComboBox>(*w, "ComboBox3")->activated(1);
   EXPECT_EQ(doc.model().StEig.WelvingZijde.at(1), 'L');
   EXPECT_EQ(geo->Cel(Kol3DWelving, R(2)), "   L");
-  EXPECT_TRUE(Staaf3DKind<QComboBox>(*w, "ComboBox3")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QComboBox>(*w, "ComboBox3")->isHidden());
   // A column without choices shows no list.
   geo->ZetHuidigeCel(Kol3DA, R(2));
-  EXPECT_TRUE(Staaf3DKind<QComboBox>(*w, "ComboBox3")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QComboBox>(*w, "ComboBox3")->isHidden());
   // Stresses on in the Eurocode 3 mode: the status line says so.
   w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
   w->findChild<QRadioButton*>("RadioGroup2Item2")->click();
-  EXPECT_EQ(Staaf3DKind<QLabel>(*w, "Label8")->text().toStdString(), T(4489));
-  EXPECT_EQ(Staaf3DKind<QLabel>(*w, "Label9")->text().toStdString(), T(842));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label8")->text().toStdString(), T(4489));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label9")->text().toStdString(), T(842));
 }
 
 TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze) {
@@ -227,7 +218,7 @@ TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze)
     w->findChild<QRadioButton*>(QString("RadioGroup2Item%1").arg(g.modus))->click();
     ASSERT_EQ(ControleWijzeItem3D(doc.model()), g.modus);
     ASSERT_EQ(g.venster(), nullptr);
-    ASSERT_TRUE(Staaf3DKind<QAbstractButton>(*w, "BitBtn25")->isEnabled());
+    ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn25")->isEnabled());
     w->findChild<QAbstractButton*>("BitBtn25")->click();
     QWidget* v = g.venster();
     ASSERT_NE(v, nullptr);
@@ -246,18 +237,18 @@ TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
   w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
   EXPECT_TRUE(doc.model().SpanningsBerekening3D);
   w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
-  Staaf3DKind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(Pagina3DSpanningen1);
+  kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(Pagina3DSpanningen1);
   EXPECT_TRUE(G(w, "StringGrid6")->isVisibleTo(w));
   EXPECT_FALSE(G(w, "StringGrid4")->isVisibleTo(w));
-  EXPECT_FALSE(Staaf3DKind<QAbstractButton>(*w, "CheckBox9")->isVisibleTo(w));
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "CheckBox9")->isVisibleTo(w));
   EXPECT_EQ(G(w, "StringGrid7")->Cel(2, R(1)), " 500");
-  EXPECT_EQ(Staaf3DKind<QLabel>(*w, "Label9")->text().toStdString(), T(4150));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label9")->text().toStdString(), T(4150));
   w->findChild<QRadioButton*>("RadioGroup2Item2")->click();
   EXPECT_FALSE(doc.model().Wapening3DAanwezig);
   EXPECT_TRUE(G(w, "StringGrid4")->isVisibleTo(w));
   w->findChild<QAbstractButton*>("CheckBox9")->setChecked(true);
   EXPECT_TRUE(doc.model().KnikControleEC3);
-  EXPECT_EQ(Staaf3DKind<QLabel>(*w, "Label10")->text().toStdString(), T(4491));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label10")->text().toStdString(), T(4491));
 }
 
 TEST_F(StaafEigenschappen3DVenster, KolomPijlenVanDeModuliEnDeDekkingen) {
@@ -297,8 +288,8 @@ TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
 TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
   QPointer<GekozenStaafVenster3D> e = OpenStaafVenster3D(doc, shell, 2);
   ASSERT_FALSE(e.isNull());
-  EXPECT_EQ(Staaf3DKind<QLabel>(*e, "Label6")->text().toStdString(), "  2");
-  EXPECT_EQ(Staaf3DKind<QLineEdit>(*e, "MaskEdit8")->text(), "2");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*e, "Label6")->text().toStdString(), "  2");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*e, "MaskEdit8")->text(), "2");
   e->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "0.6");  // Poisson above 0.5
   Klik(e, "BitBtn1");
   ASSERT_FALSE(e.isNull());
@@ -340,7 +331,7 @@ TEST_F(StaafEigenschappen3DVenster, DrukGrensGetyptNeemtHetTekenEnGelijkKopieert
     ZetControleWijze3D(m, 2);
     m.StEig.MaxMinSpanningen3D.assign(3, {235.0, -235.0});
     QPointer<StaafEigenschappenVenster3D> w = Open();
-    Staaf3DKind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(Pagina3DSpanningen2);
+    kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(Pagina3DSpanningen2);
     StringGrid* g = G(w, "StringGrid5");
     auto* lijst = w->findChild<QComboBox*>("ComboBox2");
     ASSERT_NE(lijst, nullptr);

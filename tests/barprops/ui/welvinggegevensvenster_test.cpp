@@ -15,18 +15,9 @@
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/openvensters.h"
+#include "support/kind.h"
 
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* WelvingKind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 class ProfielTypenVenster : public kvtest::TabelVensterTest {
  protected:
@@ -71,14 +62,14 @@ TEST_F(ProfielTypenVenster, ZonderGegevensAllesNietVanToepassing) {
   const Model voor = doc.model();
   QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(doc, shell, nullptr);
   for (int r = 2; r <= 4; ++r) {
-    EXPECT_TRUE(Vink(WelvingKind<StringGrid>(*w, "StringGrid1"), 6, r));
-    EXPECT_FALSE(Vink(WelvingKind<StringGrid>(*w, "StringGrid1"), 2, r));
+    EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 6, r));
+    EXPECT_FALSE(Vink(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 2, r));
   }
-  EXPECT_EQ(WelvingKind<StringGrid>(*w, "StringGrid2")->Cel(1, 2), "");
-  EXPECT_EQ(WelvingKind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), 1);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid2")->Cel(1, 2), "");
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), 1);
   // The heading of the U column shows its tab and changes no mark.
-  emit WelvingKind<StringGrid>(*w, "StringGrid1")->horizontalHeader()->sectionPressed(4);
-  EXPECT_EQ(WelvingKind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), 4);
+  emit kvtest::Kind<StringGrid>(*w, "StringGrid1")->horizontalHeader()->sectionPressed(4);
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), 4);
   Klik(w, "BitBtn2");
   EXPECT_EQ(Vormen(doc.model()), Vormen(voor));
 }
@@ -86,14 +77,14 @@ TEST_F(ProfielTypenVenster, ZonderGegevensAllesNietVanToepassing) {
 TEST_F(ProfielTypenVenster, MerkenMatenOKEnOpslaan) {
   QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(doc, shell, nullptr);
   // Bar 1 I or H, bar 3 rectangular hollow; bar 2 stays not applicable.
-  Druk(WelvingKind<StringGrid>(*w, "StringGrid1"), 2, 2);
-  EXPECT_EQ(WelvingKind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), 1);
-  EXPECT_FALSE(Vink(WelvingKind<StringGrid>(*w, "StringGrid1"), 6, 2));
-  EXPECT_TRUE(WelvingKind<StringGrid>(*w, "StringGrid2")->item(0, 0)->flags() & Qt::ItemIsEditable);
-  EXPECT_FALSE(WelvingKind<StringGrid>(*w, "StringGrid3")->item(0, 0)->flags() & Qt::ItemIsEditable);
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 2, 2);
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), 1);
+  EXPECT_FALSE(Vink(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 6, 2));
+  EXPECT_TRUE(kvtest::Kind<StringGrid>(*w, "StringGrid2")->item(0, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(kvtest::Kind<StringGrid>(*w, "StringGrid3")->item(0, 0)->flags() & Qt::ItemIsEditable);
   const char* ih[] = {"150", "300", "7,1", "10.7", ""};  // root radius not needed
   for (int k = 1; k <= 5; ++k) w->findChild<StringGrid*>("StringGrid2")->Typ(k, 2, ih[k - 1]);
-  Druk(WelvingKind<StringGrid>(*w, "StringGrid1"), 3, 4);
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 3, 4);
   const char* koker[] = {"100", "200", "10", "15"};
   for (int k = 1; k <= 4; ++k) w->findChild<StringGrid*>("StringGrid3")->Typ(k, 4, koker[k - 1]);
   const Model voor = doc.model();
@@ -121,9 +112,9 @@ TEST_F(ProfielTypenVenster, MerkenMatenOKEnOpslaan) {
   EXPECT_EQ(terug.model.StEig.WandDikteEC3RechthoekigeHolleDoorsnede[2], 10);
   doc.model() = terug.model;
   w = WelvingGegevensVenster::Open(doc, shell, nullptr);
-  EXPECT_TRUE(Vink(WelvingKind<StringGrid>(*w, "StringGrid1"), 2, 2));
-  EXPECT_TRUE(Vink(WelvingKind<StringGrid>(*w, "StringGrid1"), 6, 3));
-  EXPECT_EQ(WelvingKind<StringGrid>(*w, "StringGrid2")->Cel(3, 2), " 7.100");
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 2, 2));
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 6, 3));
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid2")->Cel(3, 2), " 7.100");
 }
 
 TEST_F(ProfielTypenVenster, AnnulerenNaMerkenEnGelijk) {
@@ -131,10 +122,10 @@ TEST_F(ProfielTypenVenster, AnnulerenNaMerkenEnGelijk) {
   doc.model().StEig.EC3UVormigeDoorsnede = {true, false, false};
   const Model voor = doc.model();
   QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(doc, shell, nullptr);
-  EXPECT_EQ(WelvingKind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), 4);
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->currentIndex(), 4);
   Klik(w, "Button25");  // bar 1's U mark to every bar
-  EXPECT_TRUE(Vink(WelvingKind<StringGrid>(*w, "StringGrid1"), 5, 4));
-  Druk(WelvingKind<StringGrid>(*w, "StringGrid1"), 6, 2);
+  EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 5, 4));
+  Druk(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 6, 2);
   w->findChild<StringGrid*>("StringGrid9")->Typ(1, 3, "80");
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
@@ -147,18 +138,18 @@ TEST_F(ProfielTypenVenster, KeuzeEnMatenScrollenSamen) {
   for (int s = 1; s <= 40; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-6, 1e-4, 1e-5);
   doc.model() = b.m;
   QPointer<WelvingGegevensVenster> w = WelvingGegevensVenster::Open(doc, shell, nullptr);
-  ASSERT_GT(WelvingKind<StringGrid>(*w, "StringGrid1")->verticalScrollBar()->maximum(), 10);
-  WelvingKind<StringGrid>(*w, "StringGrid1")->verticalScrollBar()->setValue(10);
+  ASSERT_GT(kvtest::Kind<StringGrid>(*w, "StringGrid1")->verticalScrollBar()->maximum(), 10);
+  kvtest::Kind<StringGrid>(*w, "StringGrid1")->verticalScrollBar()->setValue(10);
   for (int v = 0; v < 5; ++v) {
-    WelvingKind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(v);
+    kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(v);
     QApplication::processEvents();
     EXPECT_EQ(w->VormGrid(v)->verticalScrollBar()->value(), 10) << v;
   }
-  WelvingKind<StringGrid>(*w, "StringGrid9")->verticalScrollBar()->setValue(3);
-  EXPECT_EQ(WelvingKind<StringGrid>(*w, "StringGrid1")->verticalScrollBar()->value(), 3);
-  WelvingKind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(1);
+  kvtest::Kind<StringGrid>(*w, "StringGrid9")->verticalScrollBar()->setValue(3);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid1")->verticalScrollBar()->value(), 3);
+  kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(1);
   QApplication::processEvents();
-  EXPECT_EQ(WelvingKind<StringGrid>(*w, "StringGrid2")->verticalScrollBar()->value(), 3);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid2")->verticalScrollBar()->value(), 3);
 }
 
 TEST_F(ProfielTypenVenster, OpenenVanuitStaafEigenschappen3D) {

@@ -19,19 +19,10 @@
 
 #include "core/opnameshell.h"
 #include "texts/localizer.h"
+#include "support/kind.h"
 
 namespace modeaantalvenster_test {
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
@@ -40,22 +31,22 @@ TEST(ModeAantalVenster, TekstenGrensEnOK) {
   ModeAantalVenster d(false, 9, shell, 20000);
   EXPECT_EQ(d.objectName().toStdString(), "TForm69");
   EXPECT_EQ(d.windowTitle().toStdString(), T(1618));
-  EXPECT_EQ(Kind<QLabel>(d, "Label2")->text().toStdString(), " <= 9");
-  EXPECT_EQ(Kind<QAbstractButton>(d, "BitBtn2")->text().toStdString(), T(383));
-  EXPECT_EQ(Kind<QAbstractButton>(d, "BitBtn3")->text().toStdString(), T(363));
-  EXPECT_TRUE(Kind<QPushButton>(d, "BitBtn1")->isDefault());
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label2")->text().toStdString(), " <= 9");
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(d, "BitBtn2")->text().toStdString(), T(383));
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(d, "BitBtn3")->text().toStdString(), T(363));
+  EXPECT_TRUE(kvtest::Kind<QPushButton>(d, "BitBtn1")->isDefault());
   // 10 is too many: text 1620, the dialog stays; "abc" reads as 0: text 1621.
-  Kind<QLineEdit>(d, "Edit1")->setText("10");
-  Kind<QAbstractButton>(d, "BitBtn1")->click();
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("10");
+  kvtest::Kind<QAbstractButton>(d, "BitBtn1")->click();
   EXPECT_EQ(d.result(), 0);
   EXPECT_FALSE(d.Aantal());
-  Kind<QLineEdit>(d, "Edit1")->setText("abc");
-  Kind<QAbstractButton>(d, "BitBtn1")->click();
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("abc");
+  kvtest::Kind<QAbstractButton>(d, "BitBtn1")->click();
   ASSERT_EQ(shell.Teksten().size(), 2u);
   EXPECT_EQ(shell.Teksten()[0], T(1620));
   EXPECT_EQ(shell.Teksten()[1], T(1621));
-  Kind<QLineEdit>(d, "Edit1")->setText(" 4 modes");
-  Kind<QAbstractButton>(d, "BitBtn1")->click();
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText(" 4 modes");
+  kvtest::Kind<QAbstractButton>(d, "BitBtn1")->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(d.Aantal(), 4);
 }
@@ -71,9 +62,9 @@ TEST(ModeAantalVenster, VoorstelNooitBovenHetMaximum) {
     SCOPED_TRACE(g.maximum);
     OpnameShell shell;
     ModeAantalVenster d(true, g.maximum, shell, 20000);
-    EXPECT_EQ(Kind<QLineEdit>(d, "Edit1")->text().toStdString(), g.voorstel);
-    EXPECT_EQ(Kind<QLabel>(d, "Label2")->text().toStdString(), " <= " + std::to_string(g.maximum));
-    Kind<QAbstractButton>(d, "BitBtn1")->click();
+    EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "Edit1")->text().toStdString(), g.voorstel);
+    EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label2")->text().toStdString(), " <= " + std::to_string(g.maximum));
+    kvtest::Kind<QAbstractButton>(d, "BitBtn1")->click();
     if (g.maximum > 0) {
       EXPECT_TRUE(shell.Berichten().empty());
       EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -89,12 +80,12 @@ TEST(ModeAantalVenster, VoorstelNooitBovenHetMaximum) {
 TEST(ModeAantalVenster, GetyptBovenHetMaximumGeweigerdHetMaximumAanvaard) {
   OpnameShell shell;
   ModeAantalVenster d(false, 12, shell, 20000);
-  Kind<QLineEdit>(d, "Edit1")->setText("13");
-  Kind<QAbstractButton>(d, "BitBtn1")->click();
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("13");
+  kvtest::Kind<QAbstractButton>(d, "BitBtn1")->click();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(1620)});
   EXPECT_FALSE(d.Aantal());
-  Kind<QLineEdit>(d, "Edit1")->setText("12");
-  Kind<QAbstractButton>(d, "BitBtn1")->click();
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("12");
+  kvtest::Kind<QAbstractButton>(d, "BitBtn1")->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(d.Aantal(), 12);
 }

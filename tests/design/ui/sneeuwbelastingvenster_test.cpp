@@ -21,17 +21,10 @@
 #include "input2d/ui/tabelhulp.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
+#include "support/kind.h"
 
 namespace sneeuwbelastingvenster_test {
 namespace {
-
-// A control of a window by its objectName; the test stops with the name when there is none.
-template <class T>
-T* Control(const QObject* venster, const char* naam) {
-  T* c = venster->findChild<T*>(naam);
-  if (c == nullptr) throw std::runtime_error(std::string("no control named ") + naam);
-  return c;
-}
 
 class SneeuwVenster : public kvtest::TabelVensterTest {
  protected:
@@ -72,7 +65,7 @@ TEST_F(SneeuwVenster, EnterInEenVeldDruktOpSluitenInAlleDrieRekenvensters) {
 TEST_F(SneeuwVenster, RegioTabsMakenHetVensterNietBreed) {
   s->Toon();
   QApplication::processEvents();
-  const QTabBar* regios = Control<QTabBar>(s, "PageControl1");
+  const QTabBar* regios = kvtest::Kind<QTabBar>(s, "PageControl1");
   EXPECT_LT(s->sizeHint().width(), regios->sizeHint().width());
   EXPECT_GE(regios->width(), regios->minimumSizeHint().width());
   EXPECT_TRUE(regios->isVisible());
@@ -81,48 +74,48 @@ TEST_F(SneeuwVenster, RegioTabsMakenHetVensterNietBreed) {
 TEST_F(SneeuwVenster, OpeningGeeftS1VoorAlpenZone1) {
   // sk = 0.642 + 0.009 = 0.651; S1 = 0.8 · 0.651 = 0.5208.
   EXPECT_EQ(s->objectName(), "TECSneeuwBelastingen");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 0.651");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit8")->text(), " 0.521");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 0.651");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit8")->text(), " 0.521");
   EXPECT_EQ(s->KlimaatRegio(), -1);
-  EXPECT_FALSE(Control<QLineEdit>(s, "Edit5")->isEnabled());
-  EXPECT_FALSE(Control<QLineEdit>(s, "Edit7")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QLineEdit>(s, "Edit5")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QLineEdit>(s, "Edit7")->isEnabled());
 }
 
 TEST_F(SneeuwVenster, DakvormenEnGevallen) {
   s->findChild<QLineEdit*>("Edit6")->setText("1");  // k = 1
   s->findChild<QLineEdit*>("Edit1")->setText("45");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit3")->text(), "0.400");  // 0.8 (60 − 45)/30
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit3")->text(), "0.400");  // 0.8 (60 − 45)/30
   s->findChild<QLineEdit*>("Edit1")->setText("75");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit3")->text(), "0.000");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit3")->text(), "0.000");
   // Multi-span, 20° and 40°: μ1 0.8 and 0.533, μ2(30°) 1.6.
-  Control<QTabBar>(s, "PageControl2")->setCurrentIndex(2);
+  kvtest::Kind<QTabBar>(s, "PageControl2")->setCurrentIndex(2);
   s->findChild<QLineEdit*>("Edit1")->setText("20");
   s->findChild<QLineEdit*>("Edit9")->setText("40");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit3")->text(), "0.800");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit14")->text(), "0.533");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit10")->text(), "1.600");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit13")->text(), " 1.600");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit3")->text(), "0.800");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit14")->text(), "0.533");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit10")->text(), "1.600");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit13")->text(), " 1.600");
   // Pitched, 20° and 40°: cases (i), (ii), (iii) halve no slope, the first, the second.
-  Control<QTabBar>(s, "PageControl2")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(s, "PageControl2")->setCurrentIndex(1);
   struct Geval { int geval; const char *S1, *S2; };
   const Geval gevallen[] = {{0, " 0.800", " 0.533"}, {1, " 0.400", " 0.533"}, {2, " 0.800", " 0.267"}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.geval);
     s->findChild<QComboBox*>("ComboBox3")->setCurrentIndex(g.geval);
-    EXPECT_EQ(Control<QLineEdit>(s, "Edit8")->text(), g.S1);
-    EXPECT_EQ(Control<QLineEdit>(s, "Edit11")->text(), g.S2);
+    EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit8")->text(), g.S1);
+    EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit11")->text(), g.S2);
   }
   // W changed afterwards keeps case (iii).
   s->findChild<QLineEdit*>("Edit12")->setText("2");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit8")->text(), " 1.600");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit11")->text(), " 0.533");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit8")->text(), " 1.600");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit11")->text(), " 0.533");
 }
 
 // Every activation shows the roof page anew: a pitched roof is back at case (i), with its
 // line loads, and the load field chosen for dragging carries what it then shows.
 TEST_F(SneeuwVenster, ActiveringZetHetZadeldakTerugOpGevalI) {
   s->findChild<QLineEdit*>("Edit6")->setText("1");  // k = 1
-  Control<QTabBar>(s, "PageControl2")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(s, "PageControl2")->setCurrentIndex(1);
   s->findChild<QLineEdit*>("Edit1")->setText("20");
   s->findChild<QLineEdit*>("Edit9")->setText("40");
   s->findChild<QComboBox*>("ComboBox3")->setCurrentIndex(1);  // (ii): the first slope halved
@@ -130,75 +123,75 @@ TEST_F(SneeuwVenster, ActiveringZetHetZadeldakTerugOpGevalI) {
   ASSERT_EQ(s->SneeuwLast, " 0.400");
   QEvent actief(QEvent::WindowActivate);
   QApplication::sendEvent(s, &actief);
-  EXPECT_EQ(Control<QTabBar>(s, "PageControl2")->currentIndex(), 1);
-  EXPECT_EQ(Control<QComboBox>(s, "ComboBox3")->count(), 3);
-  EXPECT_EQ(Control<QComboBox>(s, "ComboBox3")->currentIndex(), 0);
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit8")->text(), " 0.800");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit11")->text(), " 0.533");
+  EXPECT_EQ(kvtest::Kind<QTabBar>(s, "PageControl2")->currentIndex(), 1);
+  EXPECT_EQ(kvtest::Kind<QComboBox>(s, "ComboBox3")->count(), 3);
+  EXPECT_EQ(kvtest::Kind<QComboBox>(s, "ComboBox3")->currentIndex(), 0);
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit8")->text(), " 0.800");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit11")->text(), " 0.533");
   EXPECT_EQ(s->SneeuwLast, " 0.800");
 }
 
 TEST_F(SneeuwVenster, BeschutVermenigvuldigtMet1_2) {
   s->findChild<QComboBox*>("ComboBox2")->setCurrentIndex(2);
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit2")->text(), "1.2");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit8")->text(), " 0.625");  // 0.8 · 1.2 · 0.651 = 0.6250
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit2")->text(), "1.2");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit8")->text(), " 0.625");  // 0.8 · 1.2 · 0.651 = 0.6250
 }
 
 TEST_F(SneeuwVenster, RegioPaginasEnBijlagen) {
   // Germany checks the German annex only; zone 5 becomes 3 (A 0: 1.10).
   s->RegioPaginaGekozen(14);
-  EXPECT_TRUE(Control<QAbstractButton>(s, "CheckBox3")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(s, "CheckBox3")->isChecked());
   s->findChild<QLineEdit*>("Edit7")->setText("5");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 1.100");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 1.100");
   s->findChild<QLineEdit*>("Edit7")->setText("2a");
   s->findChild<QLineEdit*>("Edit5")->setText("500");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 2.006");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 2.006");
   // Iceland unchecks every annex.
   s->RegioPaginaGekozen(11);
   for (int k = 1; k <= 13; ++k) EXPECT_FALSE(s->CheckBox[static_cast<std::size_t>(k)]->isChecked()) << k;
   EXPECT_EQ(s->KlimaatRegio(), 10);
   // The Dutch annex: Central West, altitude 0.00, zone 4.50, both fields off, sk 0.7;
   // still so after the window is activated again.
-  Control<QAbstractButton>(s, "CheckBox1")->click();
+  kvtest::Kind<QAbstractButton>(s, "CheckBox1")->click();
   EXPECT_EQ(s->KlimaatRegio(), 2);
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit5")->text(), "0.00");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit7")->text(), "4.50");
-  EXPECT_FALSE(Control<QLineEdit>(s, "Edit5")->isEnabled());
-  EXPECT_FALSE(Control<QLineEdit>(s, "Edit7")->isEnabled());
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 0.700");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit5")->text(), "0.00");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit7")->text(), "4.50");
+  EXPECT_FALSE(kvtest::Kind<QLineEdit>(s, "Edit5")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QLineEdit>(s, "Edit7")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 0.700");
   s->Geactiveerd();
-  EXPECT_FALSE(Control<QLineEdit>(s, "Edit7")->isEnabled());
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 0.700");
+  EXPECT_FALSE(kvtest::Kind<QLineEdit>(s, "Edit7")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 0.700");
   // Sweden: a zone of 7 is rewritten to 1.00.
-  Control<QAbstractButton>(s, "CheckBox9")->click();
+  kvtest::Kind<QAbstractButton>(s, "CheckBox9")->click();
   s->findChild<QLineEdit*>("Edit7")->setText("7");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit7")->text(), "1.00");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 1.000");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit7")->text(), "1.00");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 1.000");
 }
 
 TEST_F(SneeuwVenster, ZoneBuitenDeRegioGeeftNulInRood) {
   s->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(6);
-  emit Control<QComboBox>(s, "ComboBox1")->activated(6);  // Norway
+  emit kvtest::Kind<QComboBox>(s, "ComboBox1")->activated(6);  // Norway
   EXPECT_EQ(s->KlimaatRegio(), 6);
   s->findChild<QLineEdit*>("Edit7")->setText("3");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 4.750");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 4.750");
   s->findChild<QLineEdit*>("Edit7")->setText("6");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 0.000");
-  EXPECT_TRUE(Control<QLineEdit>(s, "Edit6")->font().bold());
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->palette().color(QPalette::Text), QColor(Qt::red));
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit8")->text(), " 0.000");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 0.000");
+  EXPECT_TRUE(kvtest::Kind<QLineEdit>(s, "Edit6")->font().bold());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->palette().color(QPalette::Text), QColor(Qt::red));
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit8")->text(), " 0.000");
   // France: a zone that is none of its zones.
   s->RegioPaginaGekozen(16);
   s->findChild<QLineEdit*>("Edit7")->setText("F");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 0.000");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 0.000");
   s->findChild<QLineEdit*>("Edit7")->setText("E");
   s->findChild<QLineEdit*>("Edit5")->setText("800");
-  EXPECT_EQ(Control<QLineEdit>(s, "Edit6")->text(), " 2.900");
-  EXPECT_FALSE(Control<QLineEdit>(s, "Edit6")->font().bold());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 2.900");
+  EXPECT_FALSE(kvtest::Kind<QLineEdit>(s, "Edit6")->font().bold());
 }
 
 TEST_F(SneeuwVenster, GekozenLastVeld) {
-  Control<QTabBar>(s, "PageControl2")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(s, "PageControl2")->setCurrentIndex(1);
   s->Sleepbron->Kies(1);
   s->Sleepbron->Kies(0);
   EXPECT_EQ(s->Sleepbron->Gekozen(), 0);

@@ -22,18 +22,9 @@
 #include "examples/ui/voorbeelden3dvenster.h"
 #include "examples/voorbeelden2d.h"
 #include "support/testhulp.h"
+#include "support/kind.h"
 
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* VoorbeeldKind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 std::string Voorbeelden() { return (std::filesystem::path(KV_DATA_DIR) / "examples").string(); }
 
@@ -71,13 +62,13 @@ TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
   auto* w = new VoorbeeldKeuzeVenster(doc, shell, haken);
   EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), w);
   EXPECT_EQ(w->windowTitle(), "Which example?");
-  EXPECT_EQ(VoorbeeldKind<QGroupBox>(*w, "RadioGroup1")->title(), "Which example?");
+  EXPECT_EQ(kvtest::Kind<QGroupBox>(*w, "RadioGroup1")->title(), "Which example?");
   EXPECT_EQ(w->Item2D->text(), "2-dimensional example");
   EXPECT_EQ(w->Item3D->text(), "3-dimensional example");
   EXPECT_TRUE(w->Item2D->isChecked());
-  EXPECT_EQ(VoorbeeldKind<QAbstractButton>(*w, "BitBtn1")->text(), "&OK");
-  EXPECT_EQ(VoorbeeldKind<QAbstractButton>(*w, "BitBtn3")->text(), "&Cancel");
-  EXPECT_EQ(VoorbeeldKind<QAbstractButton>(*w, "BitBtn2")->text(), "&Help");
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(*w, "BitBtn1")->text(), "&OK");
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(*w, "BitBtn3")->text(), "&Cancel");
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(*w, "BitBtn2")->text(), "&Help");
   EXPECT_EQ(knoppen, std::vector<bool>{false});
 
   // Cancel: mode and model unchanged, the buttons enabled again.
@@ -146,23 +137,23 @@ TEST_F(VoorbeeldVensters, DrieDVensterToontAlleenHetGekozenPlaatje) {
   auto* w = new Voorbeelden3DVenster(doc, shell, {}, Voorbeelden());
   EXPECT_EQ(OpenVenster<Voorbeelden3DVenster>(), w);
   EXPECT_EQ(w->windowTitle(), "3-dimensional calculation examples");
-  EXPECT_EQ(VoorbeeldKind<QGroupBox>(*w, "RadioGroup1")->title(), "Choice of examples");
+  EXPECT_EQ(kvtest::Kind<QGroupBox>(*w, "RadioGroup1")->title(), "Choice of examples");
   EXPECT_EQ(w->Items[0]->text(), "Arch bridge");
   EXPECT_EQ(w->Items[1]->text(), "Industrial workshop");
   EXPECT_EQ(w->Items[2]->text(), "Power pylon");
-  EXPECT_TRUE(VoorbeeldKind<QAbstractButton>(*w, "BitBtn2")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn2")->isHidden());
   EXPECT_EQ(w->ItemIndex(), 0);
-  EXPECT_FALSE(VoorbeeldKind<QLabel>(*w, "Image1")->isHidden());
-  EXPECT_TRUE(VoorbeeldKind<QLabel>(*w, "Image2")->isHidden());
-  EXPECT_TRUE(VoorbeeldKind<QLabel>(*w, "Image3")->isHidden());
+  EXPECT_FALSE(kvtest::Kind<QLabel>(*w, "Image1")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QLabel>(*w, "Image2")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QLabel>(*w, "Image3")->isHidden());
   w->ZetItemIndex(2);
-  EXPECT_TRUE(VoorbeeldKind<QLabel>(*w, "Image1")->isHidden());
-  EXPECT_TRUE(VoorbeeldKind<QLabel>(*w, "Image2")->isHidden());
-  EXPECT_FALSE(VoorbeeldKind<QLabel>(*w, "Image3")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QLabel>(*w, "Image1")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QLabel>(*w, "Image2")->isHidden());
+  EXPECT_FALSE(kvtest::Kind<QLabel>(*w, "Image3")->isHidden());
   // Every picture shows its model.
-  EXPECT_TRUE(HeeftTekening(VoorbeeldKind<QLabel>(*w, "Image1")));
-  EXPECT_TRUE(HeeftTekening(VoorbeeldKind<QLabel>(*w, "Image2")));
-  EXPECT_TRUE(HeeftTekening(VoorbeeldKind<QLabel>(*w, "Image3")));
+  EXPECT_TRUE(HeeftTekening(kvtest::Kind<QLabel>(*w, "Image1")));
+  EXPECT_TRUE(HeeftTekening(kvtest::Kind<QLabel>(*w, "Image2")));
+  EXPECT_TRUE(HeeftTekening(kvtest::Kind<QLabel>(*w, "Image3")));
   w->close();
 }
 

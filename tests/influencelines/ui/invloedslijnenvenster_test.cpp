@@ -18,16 +18,9 @@
 #include "support/modelbouwer2d.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
+#include "support/kind.h"
 
 namespace {
-
-// A control of a window by its objectName; the test stops with the name when there is none.
-template <class T>
-T* Control(const QObject* venster, const char* naam) {
-  T* c = venster->findChild<T*>(naam);
-  if (c == nullptr) throw std::runtime_error(std::string("no control named ") + naam);
-  return c;
-}
 
 using kvtest::T;
 
@@ -67,17 +60,17 @@ TEST_F(InvloedslijnVenster, ZegtInWelkeRichtingDeEenheidslastWerkt) {
   auto* label = w->findChild<QLabel*>("Label14");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text().toStdString(), T(9530));
-  EXPECT_EQ(Control<QAbstractButton>(w, "CheckBox1")->text().toStdString(), T(1821));
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "CheckBox1")->text().toStdString(), T(1821));
 }
 
 TEST_F(InvloedslijnVenster, EenenvijftigLijnenWordenVijftig) {
   QPointer<InvloedslijnenVenster> w = Open();
-  Veld(Control<QLineEdit>(w, "MaskEdit1"), "51");
-  EXPECT_EQ(Control<QLineEdit>(w, "MaskEdit1")->text().toStdString(), "50");
+  Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit1"), "51");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit1")->text().toStdString(), "50");
   EXPECT_TRUE(Gemeld("The number of influence lines may not be larger than: 50"));
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid1")->RowCount(), 52);
-  Veld(Control<QLineEdit>(w, "MaskEdit2"), "11");
-  EXPECT_EQ(Control<QLineEdit>(w, "MaskEdit2")->text().toStdString(), "10");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->RowCount(), 52);
+  Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit2"), "11");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit2")->text().toStdString(), "10");
   EXPECT_TRUE(Gemeld("The number of point loads may not be larger than: 10"));
 }
 
@@ -96,7 +89,7 @@ TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
     SCOPED_TRACE(g.naam);
     shell.Wis();
     QPointer<InvloedslijnenVenster> w = Open();
-    Veld(Control<QLineEdit>(w, "MaskEdit1"), "1");
+    Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit1"), "1");
     w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, g.staaf);
     w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, g.plaats);
     Klik(w, "BitBtn1");
@@ -112,16 +105,16 @@ TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
 
 TEST_F(InvloedslijnVenster, PlaatsGelijkAanStaaflengteEnOK) {
   QPointer<InvloedslijnenVenster> w = Open();
-  Veld(Control<QLineEdit>(w, "MaskEdit1"), "2");
+  Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit1"), "2");
   w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "2");
   w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "6");  // the end of bar 2
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid1")->Cel(1, 2), "  6.000");
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid1")->Cel(2, 2), "2");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(1, 2), "  6.000");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(2, 2), "2");
   w->findChild<StringGrid*>("StringGrid1")->Typ(3, 3, "1");
   w->findChild<StringGrid*>("StringGrid1")->Typ(4, 3, "2,5");  // a comma is the decimal point
   w->findChild<StringGrid*>("StringGrid2")->Typ(1, 2, "0");
   w->findChild<StringGrid*>("StringGrid2")->Typ(2, 2, "100");
-  Veld(Control<QLineEdit>(w, "MaskEdit3"), "5000");
+  Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit3"), "5000");
   w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
@@ -137,14 +130,14 @@ TEST_F(InvloedslijnVenster, PlaatsGelijkAanStaaflengteEnOK) {
 
 TEST_F(InvloedslijnVenster, UndoEnRedoVanEenCel) {
   QPointer<InvloedslijnenVenster> w = Open();
-  Veld(Control<QLineEdit>(w, "MaskEdit1"), "1");
+  Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit1"), "1");
   w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "2");
   w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "4");
   w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "7");  // beyond bar 2
   Klik(w, "UndoButton");
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid1")->Cel(4, 2), "4");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(4, 2), "4");
   Klik(w, "RedoButton");
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid1")->Cel(4, 2), "7");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(4, 2), "7");
   Klik(w, "UndoButton");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
@@ -153,7 +146,7 @@ TEST_F(InvloedslijnVenster, UndoEnRedoVanEenCel) {
 
 TEST_F(InvloedslijnVenster, AnnulerenLaatHetModel) {
   QPointer<InvloedslijnenVenster> w = Open();
-  Veld(Control<QLineEdit>(w, "MaskEdit1"), "1");
+  Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit1"), "1");
   w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "1");
   w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "3");
   Klik(w, "BitBtn2");
@@ -163,7 +156,7 @@ TEST_F(InvloedslijnVenster, AnnulerenLaatHetModel) {
 
 TEST_F(InvloedslijnVenster, TreinDoorEenBestand) {
   QPointer<InvloedslijnenVenster> w = Open();
-  Veld(Control<QLineEdit>(w, "MaskEdit2"), "2");
+  Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit2"), "2");
   w->findChild<StringGrid*>("StringGrid2")->Typ(1, 2, "0");
   w->findChild<StringGrid*>("StringGrid2")->Typ(2, 2, "1.5");
   w->findChild<StringGrid*>("StringGrid2")->Typ(1, 3, "2");
@@ -179,13 +172,13 @@ TEST_F(InvloedslijnVenster, TreinDoorEenBestand) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   w = Open();
   ASSERT_TRUE(w->LeesTrein(pad));
-  EXPECT_EQ(Control<QLineEdit>(w, "MaskEdit2")->text().toStdString(), "2");
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid2")->Cel(2, 3), "75");
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid2")->Cel(2, 2), "1.5");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit2")->text().toStdString(), "2");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(2, 3), "75");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(2, 2), "1.5");
   // A broken file changes nothing and says why.
   std::ofstream(map.bestand("slecht.IVL")) << "x\n3\nu\n1 2\n";
   EXPECT_FALSE(w->LeesTrein(map.bestand("slecht.IVL")));
-  EXPECT_EQ(Control<QLineEdit>(w, "MaskEdit2")->text().toStdString(), "2");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit2")->text().toStdString(), "2");
 }
 
 TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
@@ -197,22 +190,22 @@ TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
   doc.model().InvloedslijnLastStelsel = {{0, 0, 0}, {0, som, 10}, {0, 2.0, 20}};
   doc.model().AantalLastStelsels = 2;
   QPointer<InvloedslijnenVenster> w = Open();
-  ASSERT_EQ(Control<StringGrid>(w, "StringGrid2")->Cel(1, 2), FloatToStr(som));
+  ASSERT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(1, 2), FloatToStr(som));
   // Copy load 1 (place and value) over load 2, and line 1's place over line 2's.
   w->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 2, 2, 2});
-  QTest::keyClick(Control<StringGrid>(w, "StringGrid2"), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(kvtest::Kind<StringGrid>(w, "StringGrid2"), Qt::Key_C, Qt::ControlModifier);
   w->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 3, 1, 3});
-  QTest::keyClick(Control<StringGrid>(w, "StringGrid2"), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid2")->Cel(1, 3), FloatToStr(som));
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid2")->Cel(2, 3), "10");
+  QTest::keyClick(kvtest::Kind<StringGrid>(w, "StringGrid2"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(1, 3), FloatToStr(som));
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(2, 3), "10");
   w->findChild<StringGrid*>("StringGrid1")->SetSelection({4, 2, 4, 2});
-  QTest::keyClick(Control<StringGrid>(w, "StringGrid1"), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(kvtest::Kind<StringGrid>(w, "StringGrid1"), Qt::Key_C, Qt::ControlModifier);
   w->findChild<StringGrid*>("StringGrid1")->SetSelection({4, 3, 4, 3});
-  QTest::keyClick(Control<StringGrid>(w, "StringGrid1"), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(kvtest::Kind<StringGrid>(w, "StringGrid1"), Qt::Key_V, Qt::ControlModifier);
   // A paste into the read-only bar data beside a line writes nothing there.
   w->findChild<StringGrid*>("StringGrid1")->SetSelection({1, 3, 1, 3});
-  QTest::keyClick(Control<StringGrid>(w, "StringGrid1"), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid1")->Cel(1, 3), "  6.000");
+  QTest::keyClick(kvtest::Kind<StringGrid>(w, "StringGrid1"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(1, 3), "  6.000");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
   EXPECT_EQ(doc.model().InvloedslijnLastStelsel[2][1], som);
@@ -223,13 +216,13 @@ TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
   doc.model().InvloedslijnLastStelsel = {{0, 0, 0}, {0, 2.0, 20}, {0, som, 10}};
   QPointer<InvloedslijnenVenster> v = Open();
   v->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 2, 2, 2});
-  QTest::keyClick(Control<StringGrid>(v, "StringGrid2"), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(kvtest::Kind<StringGrid>(v, "StringGrid2"), Qt::Key_C, Qt::ControlModifier);
   v->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 3, 1, 3});
-  QTest::keyClick(Control<StringGrid>(v, "StringGrid2"), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Control<StringGrid>(v, "StringGrid2")->Cel(1, 3), "2");
+  QTest::keyClick(kvtest::Kind<StringGrid>(v, "StringGrid2"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(v, "StringGrid2")->Cel(1, 3), "2");
   Klik(v, "UndoButton1");
-  EXPECT_EQ(Control<StringGrid>(v, "StringGrid2")->Cel(1, 3), FloatToStr(som));
-  EXPECT_EQ(Control<StringGrid>(v, "StringGrid2")->Cel(2, 3), "10");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(v, "StringGrid2")->Cel(1, 3), FloatToStr(som));
+  EXPECT_EQ(kvtest::Kind<StringGrid>(v, "StringGrid2")->Cel(2, 3), "10");
   Klik(v, "BitBtn1");
   ASSERT_TRUE(v.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
   // The train is stored sorted by place.
@@ -243,12 +236,12 @@ TEST_F(InvloedslijnVenster, BewerktZijnEigenDocument) {
   doc.sessie().Weggeschreven = true;
 
   QPointer<InvloedslijnenVenster> w = Open();
-  const QLabel* label10 = Control<QLabel>(w, "Label10");
+  const QLabel* label10 = kvtest::Kind<QLabel>(w, "Label10");
   EXPECT_TRUE(label10->text().endsWith(" 2")) << label10->text().toStdString();
-  Veld(Control<QLineEdit>(w, "MaskEdit1"), "1");
+  Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit1"), "1");
   w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "2");
   w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "6");
-  EXPECT_EQ(Control<StringGrid>(w, "StringGrid1")->Cel(1, 2), "  6.000");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(1, 2), "  6.000");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
   ASSERT_EQ(doc.model().AantalInvloedslijnen, 1);

@@ -18,21 +18,12 @@
 #include "support/helpvragen.h"
 #include "windows/ui/overspanningentabel.h"
 #include "windows/ui/vensterdiensten.h"
+#include "support/kind.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace liggerwizards_test {
 
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 using kvtest::T;
 
@@ -61,10 +52,10 @@ TEST_F(LiggerWizards, DoorgaandeLiggerBouwtEnWeigertOK) {
   EXPECT_EQ(g->Cel(1, 1), "[m]");
   w->Tabel->Aantal->setValue(2);
   EXPECT_EQ(doc.model().AantalKnopen, 3);
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "Button3")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "Button3")->isEnabled());
   g->Typ(1, 2, "4");
   g->Typ(1, 3, "4,5");
-  EXPECT_TRUE(Kind<QAbstractButton>(*w, "Button3")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*w, "Button3")->isEnabled());
   ASSERT_EQ(doc.model().AantalKnopen, 3);
   EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 8.5);
   // A span of length 0: the model follows, OK refuses naming the span, the window stays.
@@ -73,7 +64,7 @@ TEST_F(LiggerWizards, DoorgaandeLiggerBouwtEnWeigertOK) {
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("The length of span 2 has to be larger than zero."));
-  EXPECT_TRUE(Kind<QAbstractButton>(*w, "Button3")->isEnabled());  // once on, the buttons stay on
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*w, "Button3")->isEnabled());  // once on, the buttons stay on
   // The emergency close: No keeps the window; Yes keeps the last complete build.
   shell.Antwoord(BoxAntwoord::Nee);
   w->close();
@@ -108,7 +99,7 @@ TEST_F(LiggerWizards, VerendeLiggerStijfheidNietBovenNulGeweigerd) {
   g->Typ(1, 2, "5");
   Klik(w, "Button22");
   g->Typ(2, 2, "2000");
-  EXPECT_TRUE(Kind<QAbstractButton>(*w, "Button7")->isEnabled());  // a zero stiffness does not keep them off
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*w, "Button7")->isEnabled());  // a zero stiffness does not keep them off
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("The spring stiffness of span 2 has to be larger than zero."));
@@ -132,11 +123,11 @@ TEST_F(LiggerWizards, BalkroosterTeltBijElkeWijzigingEnBouwtBijOK) {
   EXPECT_EQ(doc.model().AantalStaven, 12);
   w->TabelX->Grid->Typ(1, 2, "4");
   Klik(w, "Button22");
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "Button3")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "Button3")->isEnabled());
   w->TabelY->Grid->Typ(1, 2, "4");
   Klik(w, "Button5");
-  EXPECT_TRUE(Kind<QAbstractButton>(*w, "Button3")->isEnabled());
-  EXPECT_TRUE(Kind<QAbstractButton>(*w, "Button4")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*w, "Button3")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*w, "Button4")->isEnabled());
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().KnoopCoordinaten[8], (std::vector<double>{8, 8, 0}));
@@ -154,22 +145,22 @@ TEST_F(LiggerWizards, AantallenVolgenDeBelastingvenstersEnDePijlenKnipperen) {
   doc.model().AantalBasisBelastingen = 3;
   doc.model().AantalCombinaties = 2;
   QTest::qWait(600);
-  EXPECT_EQ(Kind<QLabel>(*w, "Label2")->text(), "3");
-  EXPECT_EQ(Kind<QLabel>(*w, "Label3")->text(), "2");
-  ASSERT_EQ(Kind<QComboBox>(*w, "ComboBox1")->count(), 3);
-  EXPECT_EQ(Kind<QComboBox>(*w, "ComboBox1")->itemText(2), "  3");
-  EXPECT_EQ(Kind<QComboBox>(*w, "ComboBox1")->currentText(), "  1");
-  EXPECT_EQ(Kind<QLabel>(*r, "Label2")->text(), "3");
-  EXPECT_EQ(Kind<QLabel>(*r, "Label3")->text(), "2");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label2")->text(), "3");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label3")->text(), "2");
+  ASSERT_EQ(kvtest::Kind<QComboBox>(*w, "ComboBox1")->count(), 3);
+  EXPECT_EQ(kvtest::Kind<QComboBox>(*w, "ComboBox1")->itemText(2), "  3");
+  EXPECT_EQ(kvtest::Kind<QComboBox>(*w, "ComboBox1")->currentText(), "  1");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*r, "Label2")->text(), "3");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*r, "Label3")->text(), "2");
   // A chosen case stays while the count does not change.
   w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
   QTest::qWait(300);
-  EXPECT_EQ(Kind<QComboBox>(*w, "ComboBox1")->currentIndex(), 1);
+  EXPECT_EQ(kvtest::Kind<QComboBox>(*w, "ComboBox1")->currentIndex(), 1);
   // The arrows change colour between yellow and the button face.
   bool geel = false, anders = false;
   for (int i = 0; i < 4; ++i) {
     QTest::qWait(260);
-    const QColor c = Kind<QLabel>(*w, "Label5")->palette().color(QPalette::Window);
+    const QColor c = kvtest::Kind<QLabel>(*w, "Label5")->palette().color(QPalette::Window);
     (c == QColor(Qt::yellow) ? geel : anders) = true;
   }
   EXPECT_TRUE(geel && anders);
@@ -225,15 +216,15 @@ TEST_F(LiggerWizards, PijlenNaastDeSpanTabellen) {
     w->close();
   };
   auto* a = Open<DoorgaandeLiggerWizard>();
-  naast(a, {{Kind<QLabel>(*a, "Label6"), a->Tabel->Grid, Kind<QLabel>(*a, "Label5")}});
+  naast(a, {{kvtest::Kind<QLabel>(*a, "Label6"), a->Tabel->Grid, kvtest::Kind<QLabel>(*a, "Label5")}});
   auto* b = Open<VerendeLiggerWizard>();
-  naast(b, {{Kind<QLabel>(*b, "Label6"), b->Tabel->Grid, Kind<QLabel>(*b, "Label5")}});
+  naast(b, {{kvtest::Kind<QLabel>(*b, "Label6"), b->Tabel->Grid, kvtest::Kind<QLabel>(*b, "Label5")}});
   WizardVenster::WizardVerendGestart = false;
   doc.model().ProgrammaModus = "Kalvo3D";
   InitialiseerGegevens(doc.model(), instellingen());
   auto* c = Open<BalkroosterWizard>();
-  naast(c, {{Kind<QLabel>(*c, "Label4"), c->TabelX->Grid, Kind<QLabel>(*c, "Label8")},
-            {Kind<QLabel>(*c, "Label9"), c->TabelY->Grid, Kind<QLabel>(*c, "Label10")}});
+  naast(c, {{kvtest::Kind<QLabel>(*c, "Label4"), c->TabelX->Grid, kvtest::Kind<QLabel>(*c, "Label8")},
+            {kvtest::Kind<QLabel>(*c, "Label9"), c->TabelY->Grid, kvtest::Kind<QLabel>(*c, "Label10")}});
 }
 
 // Each span table of the grillage wizard has its own clipboard note under it; a click on

@@ -15,18 +15,9 @@
 #include "input2d/ui/schijvenvenster.h"
 #include "input2d/ui/schijfeigenschappenvenster.h"
 #include "input2d/ui/schijfrandvoorwaardenvenster.h"
+#include "support/kind.h"
 
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* SchijfKind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 using kvtest::T;
 
@@ -75,12 +66,12 @@ class SchijfVensters : public kvtest::TabelVensterTest {
 TEST_F(SchijfVensters, NieuweSchijfHeeftVierRijenMetLabels) {
   auto* w = Open<SchijvenVenster>();
   w->ZetAantalSchijven(1);
-  StringGrid* g = SchijfKind<StringGrid>(*w, "StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(*w, "StringGrid1");
   ASSERT_EQ(g->RowCount(), 5);
   EXPECT_EQ(g->Cel(0, 1), " 1 Start");
   EXPECT_EQ(g->Cel(0, 2), " 2");
   EXPECT_EQ(g->Cel(0, 4), " 4 End=Start");
-  EXPECT_EQ(SchijfKind<QSlider>(*w, "TrackBar1")->value(), 6);  // refinement 0 shows 6
+  EXPECT_EQ(kvtest::Kind<QSlider>(*w, "TrackBar1")->value(), 6);  // refinement 0 shows 6
   // The last row follows row 1.
   Typ(g, 1, 1, "3");
   Typ(g, 1, 4, "9");
@@ -101,7 +92,7 @@ TEST_F(SchijfVensters, OKMeldtDeLaatsteSchijfPerFout) {
   EXPECT_EQ(shell.Berichten()[0].tekst, "The node numbers of the polynomial in shear wall   2 have to be different");
   EXPECT_EQ(shell.Berichten()[1].tekst, "The first and last node number of the polynomial in shear wall   3 have to "
                                         "be equal");
-  EXPECT_EQ(SchijfKind<QTabBar>(*w, "TabSet1")->currentIndex(), 2);
+  EXPECT_EQ(kvtest::Kind<QTabBar>(*w, "TabSet1")->currentIndex(), 2);
   // With the check off OK closes.
   w->findChild<QAbstractButton*>("CheckBox1")->click();
   Klik(w, "BitBtn1");
@@ -113,8 +104,8 @@ TEST_F(SchijfVensters, NetMakenVrijtDeRandenVanDieSchijf) {
   Schijf({1, 2, 3, 4});
   Schijf({2, 5, 6, 3});
   auto* w = Open<SchijvenVenster>();
-  SchijfKind<QTabBar>(*w, "TabSet1")->setCurrentIndex(1);
-  SchijfKind<QSlider>(*w, "TrackBar1")->setValue(3);
+  kvtest::Kind<QTabBar>(*w, "TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QSlider>(*w, "TrackBar1")->setValue(3);
   Klik(w, "SpeedButton1");
   EXPECT_TRUE(shell.Berichten().empty());
   const Model& m = doc.model();
@@ -124,8 +115,8 @@ TEST_F(SchijfVensters, NetMakenVrijtDeRandenVanDieSchijf) {
   for (const auto& p : m.SchijfNetten[1].BorderConditions) EXPECT_EQ(p[0], VrijeWaarde);
   for (const auto& p : m.SchijfNetten[0].BorderConditions) EXPECT_EQ(p[0], 0);
   // A crossing outline: message 3681 with the reason, no mesh.
-  Typ(SchijfKind<StringGrid>(*w, "StringGrid1"), 1, 2, "6");
-  Typ(SchijfKind<StringGrid>(*w, "StringGrid1"), 1, 3, "5");
+  Typ(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 1, 2, "6");
+  Typ(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 1, 3, "5");
   Klik(w, "SpeedButton1");
   EXPECT_TRUE(Gemeld(SchijfNetMelding(T(3681), kSchijfZelfSnijdend)));
   EXPECT_EQ(m.SchijfNetten[1].NumberOfTriangles, 0);
@@ -138,10 +129,10 @@ TEST_F(SchijfVensters, AnnulerenHerstelAlles) {
   const Model voor = doc.model();
   QPointer<SchijvenVenster> w = Open<SchijvenVenster>();
   w->ZetAantalSchijven(3);
-  SchijfKind<QTabBar>(*w, "TabSet1")->setCurrentIndex(0);
+  kvtest::Kind<QTabBar>(*w, "TabSet1")->setCurrentIndex(0);
   w->ZetAantalGaten(1);
   w->findChild<QAbstractButton*>("CheckBox2")->click();
-  SchijfKind<QSlider>(*w, "TrackBar1")->setValue(2);
+  kvtest::Kind<QSlider>(*w, "TrackBar1")->setValue(2);
   Klik(w, "SpeedButton1");
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
@@ -159,12 +150,12 @@ TEST_F(SchijfVensters, GatenPerSchijf) {
   Schijf({1, 2, 3, 4});
   auto* w = Open<SchijvenVenster>();
   w->ZetAantalGaten(1);
-  EXPECT_EQ(SchijfKind<QTabBar>(*w, "TabSet2")->count(), 1);
-  EXPECT_EQ(SchijfKind<StringGrid>(*w, "StringGrid2")->RowCount(), 5);
+  EXPECT_EQ(kvtest::Kind<QTabBar>(*w, "TabSet2")->count(), 1);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid2")->RowCount(), 5);
   w->ZetAantalGatPunten(4);
-  Typ(SchijfKind<StringGrid>(*w, "StringGrid2"), 1, 1, "7");
-  Typ(SchijfKind<StringGrid>(*w, "StringGrid2"), 1, 2, "8");
-  Typ(SchijfKind<StringGrid>(*w, "StringGrid2"), 1, 3, "9");
+  Typ(kvtest::Kind<StringGrid>(*w, "StringGrid2"), 1, 1, "7");
+  Typ(kvtest::Kind<StringGrid>(*w, "StringGrid2"), 1, 2, "8");
+  Typ(kvtest::Kind<StringGrid>(*w, "StringGrid2"), 1, 3, "9");
   EXPECT_EQ(doc.model().SchijfGaten[0][0].PolynoomPunten, (std::vector<int>{7, 8, 9, 7}));
   Klik(w, "SpeedButton1");
   EXPECT_TRUE(shell.Berichten().empty());
@@ -176,14 +167,14 @@ TEST_F(SchijfVensters, GatenPerSchijf) {
 
 TEST_F(SchijfVensters, EigenschappenZonderSchijvenEnControles) {
   QPointer<SchijfEigenschappenVenster> w = Open<SchijfEigenschappenVenster>();
-  EXPECT_EQ(SchijfKind<StringGrid>(*w, "StringGrid1")->RowCount(), 3);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid1")->RowCount(), 3);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
 
   Schijf({1, 2, 3, 4});
   Schijf({2, 5, 6, 3});
   w = Open<SchijfEigenschappenVenster>();
-  EXPECT_EQ(SchijfKind<StringGrid>(*w, "StringGrid1")->Cel(2, 2), "     30000000");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid1")->Cel(2, 2), "     30000000");
   struct Geval {
     const char *dikte, *E, *nu, *rho;
     std::string melding;  // "" accepted
@@ -197,10 +188,10 @@ TEST_F(SchijfVensters, EigenschappenZonderSchijvenEnControles) {
   };
   for (const auto& g : gevallen) {
     const auto vorig = doc.model().SchijfEigenschappen;
-    Typ(SchijfKind<StringGrid>(*w, "StringGrid1"), 1, 3, g.dikte);
-    Typ(SchijfKind<StringGrid>(*w, "StringGrid1"), 2, 3, g.E);
-    Typ(SchijfKind<StringGrid>(*w, "StringGrid1"), 3, 3, g.nu);
-    Typ(SchijfKind<StringGrid>(*w, "StringGrid1"), 4, 3, g.rho);
+    Typ(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 1, 3, g.dikte);
+    Typ(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 2, 3, g.E);
+    Typ(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 3, 3, g.nu);
+    Typ(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 4, 3, g.rho);
     shell.Wis();
     Klik(w, "BitBtn1");
     ASSERT_FALSE(w.isNull());
@@ -210,10 +201,10 @@ TEST_F(SchijfVensters, EigenschappenZonderSchijvenEnControles) {
     }
     EXPECT_EQ(doc.model().SchijfEigenschappen[1].EMod, vorig[1].EMod) << "nothing written";
   }
-  Typ(SchijfKind<StringGrid>(*w, "StringGrid1"), 1, 3, "0.25");
-  Typ(SchijfKind<StringGrid>(*w, "StringGrid1"), 2, 3, "2e7");
-  Typ(SchijfKind<StringGrid>(*w, "StringGrid1"), 3, 3, "0");
-  Typ(SchijfKind<StringGrid>(*w, "StringGrid1"), 4, 3, "2000");
+  Typ(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 1, 3, "0.25");
+  Typ(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 2, 3, "2e7");
+  Typ(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 3, 3, "0");
+  Typ(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 4, 3, "2000");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().SchijfEigenschappen[1].Dikte, 0.25);
@@ -225,7 +216,7 @@ TEST_F(SchijfVensters, VlakvervormingBlijftNaAnnuleren) {
   Schijf({1, 2, 3, 4});
   QPointer<SchijfEigenschappenVenster> w = Open<SchijfEigenschappenVenster>();
   w->Vlakvervorming->click();
-  Typ(SchijfKind<StringGrid>(*w, "StringGrid1"), 1, 2, "9");
+  Typ(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 1, 2, "9");
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
   EXPECT_FALSE(doc.model().SchijvenVlakspanning);
@@ -238,7 +229,7 @@ TEST_F(SchijfVensters, RandvoorwaardenPerSegment) {
   Schijf({1, 2, 3, 4});
   doc.model().Eenheden = {1, 2};
   QPointer<SchijfRandvoorwaardenVenster> w = Open<SchijfRandvoorwaardenVenster>();
-  StringGrid* g = SchijfKind<StringGrid>(*w, "StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(*w, "StringGrid1");
   ASSERT_EQ(g->RowCount(), 2 + 4);
   EXPECT_EQ(g->Cel(3, 1), "  [mm]");
   EXPECT_EQ(g->Cel(1, 5), "  4");

@@ -23,20 +23,11 @@
 #include "support/modelbouwer3d.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/vensterdiensten.h"
+#include "support/kind.h"
 
 namespace rijdendelastvenster_test {
 
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 using kvtest::T;
 
@@ -58,15 +49,15 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
   EXPECT_EQ(w->objectName(), "TKv2MobieleLast");
   // Every column of the bar table is in sight, the typed last one included.
   QApplication::processEvents();
-  EXPECT_EQ(Kind<StringGrid>(*w, "StringGrid1")->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid1")->horizontalScrollBar()->maximum(), 0);
   // Bar 2 ticked with 5 places, one load of 10 at 0.
   QTableWidgetItem* vinkje =
-      Kind<StringGrid>(*w, "StringGrid1")->item(1, 3 - Kind<StringGrid>(*w, "StringGrid1")->FixedCols());
+      kvtest::Kind<StringGrid>(*w, "StringGrid1")->item(1, 3 - kvtest::Kind<StringGrid>(*w, "StringGrid1")->FixedCols());
   ASSERT_TRUE(vinkje->flags() & Qt::ItemIsUserCheckable);
   vinkje->setCheckState(Qt::Checked);
   w->findChild<StringGrid*>("StringGrid1")->SetCells(4, 2, "5");
   w->findChild<StringGrid*>("StringGrid2")->SetCells(2, 1, "10");
-  EXPECT_EQ(Kind<QLabel>(*w, "Label3")->text().toStdString(), "Total number of BASE load cases: 6");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label3")->text().toStdString(), "Total number of BASE load cases: 6");
   w->GeneratieClick();
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 6);
   EXPECT_EQ(doc.model().StaafPuntBelastingen[5].FFSN[0], 2);
@@ -94,8 +85,8 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
 
 TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
   QPointer<RijdendeLastVenster> w = Open();
-  Kind<StringGrid>(*w, "StringGrid1")
-      ->item(2, 3 - Kind<StringGrid>(*w, "StringGrid1")->FixedCols())
+  kvtest::Kind<StringGrid>(*w, "StringGrid1")
+      ->item(2, 3 - kvtest::Kind<StringGrid>(*w, "StringGrid1")->FixedCols())
       ->setCheckState(Qt::Checked);  // bar 3
   w->findChild<StringGrid*>("StringGrid1")->SetCells(4, 3, "4");
   w->findChild<QLineEdit*>("MaskEdit3")->setText("2");
@@ -112,16 +103,16 @@ TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
   auto* v = new RijdendeLastVenster(doc, diensten, shell);
   v->show();
   EXPECT_EQ(
-      Kind<StringGrid>(*v, "StringGrid1")->item(2, 3 - Kind<StringGrid>(*v, "StringGrid1")->FixedCols())->checkState(),
+      kvtest::Kind<StringGrid>(*v, "StringGrid1")->item(2, 3 - kvtest::Kind<StringGrid>(*v, "StringGrid1")->FixedCols())->checkState(),
       Qt::Checked);
   EXPECT_EQ(
-      Kind<StringGrid>(*v, "StringGrid1")->item(1, 3 - Kind<StringGrid>(*v, "StringGrid1")->FixedCols())->checkState(),
+      kvtest::Kind<StringGrid>(*v, "StringGrid1")->item(1, 3 - kvtest::Kind<StringGrid>(*v, "StringGrid1")->FixedCols())->checkState(),
       Qt::Unchecked);
-  EXPECT_EQ(Kind<StringGrid>(*v, "StringGrid1")->Cells(4, 3).trimmed(), "4");
-  EXPECT_EQ(Kind<QLineEdit>(*v, "MaskEdit3")->text(), "2");
-  EXPECT_DOUBLE_EQ(Kind<StringGrid>(*v, "StringGrid2")->Cells(1, 2).toDouble(), 0.5);
-  EXPECT_DOUBLE_EQ(Kind<StringGrid>(*v, "StringGrid2")->Cells(2, 2).toDouble(), 20.0);
-  EXPECT_FALSE(Kind<QAbstractButton>(*v, "CheckBox1")->isChecked());
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*v, "StringGrid1")->Cells(4, 3).trimmed(), "4");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*v, "MaskEdit3")->text(), "2");
+  EXPECT_DOUBLE_EQ(kvtest::Kind<StringGrid>(*v, "StringGrid2")->Cells(1, 2).toDouble(), 0.5);
+  EXPECT_DOUBLE_EQ(kvtest::Kind<StringGrid>(*v, "StringGrid2")->Cells(2, 2).toDouble(), 20.0);
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*v, "CheckBox1")->isChecked());
   v->SluitenClick();
   // A new model starts with an empty set-up.
   NieuwProbleemGegevens(doc.model(), instellingen());
@@ -136,12 +127,12 @@ TEST_F(RijdendeLast, ZonderStaafEnTeveelPuntlasten) {
   w->findChild<QLineEdit*>("MaskEdit3")->setText("11");
   w->AantalGewijzigd();
   EXPECT_EQ(shell.Berichten().back().tekst, "The number of point loads at the load system11 has to be smaller than 10");
-  EXPECT_EQ(Kind<QLineEdit>(*w, "MaskEdit3")->text(), "10");
-  EXPECT_EQ(Kind<StringGrid>(*w, "StringGrid2")->RowCount(), 11);
-  EXPECT_TRUE(Kind<QAbstractButton>(*w, "CheckBox1")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*w, "MaskEdit3")->text(), "10");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid2")->RowCount(), 11);
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*w, "CheckBox1")->isEnabled());
   w->findChild<QLineEdit*>("MaskEdit3")->setText("1");
   w->AantalGewijzigd();
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "CheckBox1")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "CheckBox1")->isEnabled());
   w->SluitenClick();
 }
 
@@ -163,8 +154,8 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
   diensten.MarkeerStaaf3D = [&](int staaf) { drie.push_back(staaf); };
   {
     QPointer<RijdendeLastVenster> w = Open();
-    ASSERT_TRUE(Kind<QAbstractButton>(*w, "BitBtn3")->isEnabled());
-    EXPECT_EQ(Kind<QAbstractButton>(*w, "BitBtn3")->text().toStdString(), T(363));
+    ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn3")->isEnabled());
+    EXPECT_EQ(kvtest::Kind<QAbstractButton>(*w, "BitBtn3")->text().toStdString(), T(363));
     QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
     EXPECT_EQ(gevraagd ? gevraagd->window() : nullptr, w.data());
     w->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 3);

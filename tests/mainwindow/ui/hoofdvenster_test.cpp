@@ -57,21 +57,12 @@
 #include "windows/ui/tabelvenster.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "support/kind.h"
 
 namespace fs = std::filesystem;
 
 namespace hoofdvenster_test {
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 // File dialogs that answer from a script: each call takes the next path ("" = cancel).
 class ScriptKiezer : public BestandKiezer {
@@ -176,9 +167,9 @@ TEST_F(MainFormTest, OpstartenZonderModel) {
             "Kalvoran2D (2 dimensional frame program) Version: 10.60  ");
   EXPECT_EQ(w->document().model().AantalBasisBelastingen, 1);
   EXPECT_FALSE(w->document().sessie().VanafCommandLine);
-  EXPECT_EQ(Kind<QLabel>(*w, "Panel2")->text().toStdString(), "Statical");
-  EXPECT_EQ(Kind<QLabel>(*w, "Panel4")->text().toStdString(), "2-dimensional");
-  EXPECT_EQ(Kind<QLabel>(*w, "Panel5")->text().toStdString(), "[kN] , [m]");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel2")->text().toStdString(), "Statical");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel4")->text().toStdString(), "2-dimensional");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel5")->text().toStdString(), "[kN] , [m]");
   // Commands that need nothing can be chosen; saving waits for a model.
   EXPECT_TRUE(w->Actie("InlezenGeg")->isEnabled());
   EXPECT_FALSE(w->Actie("SchrijvenGeg")->isEnabled());
@@ -206,15 +197,15 @@ TEST_F(MainFormTest, ElkeVensterdienstIsGegeven) {
 // by their count (the influence-line table's OK says the model changed).
 TEST_F(MainFormTest, StatusregelVolgtHetAantalInvloedslijnen) {
   auto w = Maak();
-  const std::string statisch = Kind<QLabel>(*w, "Panel2")->text().toStdString();
+  const std::string statisch = kvtest::Kind<QLabel>(*w, "Panel2")->text().toStdString();
   Model& m = w->document().model();
   m.AantalInvloedslijnen = 2;
   w->document().MeldModelGewijzigd();
-  EXPECT_EQ(Kind<QLabel>(*w, "Panel2")->text().toStdString(), TResourceLocalizer::Tekst(20000, 82));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel2")->text().toStdString(), TResourceLocalizer::Tekst(20000, 82));
   EXPECT_FALSE(w->Actie("Staafbelastingen1")->isEnabled());
   m.AantalInvloedslijnen = 0;
   w->document().MeldModelGewijzigd();
-  EXPECT_EQ(Kind<QLabel>(*w, "Panel2")->text().toStdString(), statisch);
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel2")->text().toStdString(), statisch);
   EXPECT_TRUE(w->Actie("Staafbelastingen1")->isEnabled());
 }
 
@@ -496,8 +487,8 @@ TEST_F(MainFormTest, MenusVolgenDeBerekeningsSoortEnDeModus) {
     shell.Antwoord(BoxAntwoord::Ja);
     w->InlezenGegClick();
     ASSERT_EQ(w->document().sessie().Databestand, g.bestand);
-    EXPECT_EQ(Kind<QLabel>(*w, "Panel2")->text().toStdString(), g.panel2);
-    EXPECT_EQ(Kind<QLabel>(*w, "Panel4")->text().toStdString(), g.panel4);
+    EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel2")->text().toStdString(), g.panel2);
+    EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel4")->text().toStdString(), g.panel4);
     const bool drieD = std::string(g.modus) == "Kalvo3D";
     const bool eigen = !g.statisch;
     EXPECT_EQ(w->Actie("Eigenfrequenties1")->isVisible(), eigen);
@@ -537,7 +528,7 @@ TEST_F(MainFormTest, TaalwisselingZetDeBijschriftenMeteen) {
         EXPECT_EQ(w->Actie(r.naam)->statusTip().toStdString(), TResourceLocalizer::Tekst(off, r.hint));
       }
     }
-    EXPECT_EQ(Kind<QLabel>(*w, "Panel2")->text().toStdString(), TResourceLocalizer::Tekst(off, 6));
+    EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel2")->text().toStdString(), TResourceLocalizer::Tekst(off, 6));
     EXPECT_EQ(w->windowTitle().toStdString(), TResourceLocalizer::Tekst(off, 307) + "10.60  ");
   }
 }
@@ -552,27 +543,27 @@ TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
 
   // Two nodes without a bar: nothing is counted.
   for (int i = 0; i < 30; ++i) w->VeiligheidsOpslagTimer();
-  EXPECT_EQ(Kind<QProgressBar>(*w, "Gauge1")->value(), 0);
+  EXPECT_EQ(kvtest::Kind<QProgressBar>(*w, "Gauge1")->value(), 0);
   EXPECT_FALSE(fs::exists(kopie));
 
   // With one bar: full after 25 ticks (150 s), written at the 26th.
   m.AantalStaven = 1;
   m.StaafKnopen = {{1, 2}};
   for (int i = 0; i < 25; ++i) w->VeiligheidsOpslagTimer();
-  EXPECT_EQ(Kind<QProgressBar>(*w, "Gauge1")->value(), 100);
+  EXPECT_EQ(kvtest::Kind<QProgressBar>(*w, "Gauge1")->value(), 100);
   EXPECT_FALSE(fs::exists(kopie));
   w->VeiligheidsOpslagTimer();
   EXPECT_TRUE(fs::exists(kopie));
-  EXPECT_EQ(Kind<QProgressBar>(*w, "Gauge1")->value(), 0);
+  EXPECT_EQ(kvtest::Kind<QProgressBar>(*w, "Gauge1")->value(), 0);
   EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_TRUE(shell.Notities().empty());
 
   // A new problem starts the count again.
   for (int i = 0; i < 5; ++i) w->VeiligheidsOpslagTimer();
-  EXPECT_EQ(Kind<QProgressBar>(*w, "Gauge1")->value(), 20);
+  EXPECT_EQ(kvtest::Kind<QProgressBar>(*w, "Gauge1")->value(), 20);
   w->NieuwProbleem(false);
-  EXPECT_EQ(Kind<QProgressBar>(*w, "Gauge1")->value(), 0);
+  EXPECT_EQ(kvtest::Kind<QProgressBar>(*w, "Gauge1")->value(), 0);
   EXPECT_EQ(w->document().sessie().VeiligheidsOpslagTeller, 0u);
 }
 
@@ -581,12 +572,12 @@ TEST_F(MainFormTest, KlokToontDeTijdVanElkeTik) {
   auto w = Maak();
   QTime nu(9, 5, 7);
   w->KlokTijd = [&] { return nu; };
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Kind<QLabel>(*w, "Label1")->text().contains("05:07"); }, 2000))
-      << Kind<QLabel>(*w, "Label1")->text().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return kvtest::Kind<QLabel>(*w, "Label1")->text().contains("05:07"); }, 2000))
+      << kvtest::Kind<QLabel>(*w, "Label1")->text().toStdString();
   nu = QTime(14, 30, 59);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Kind<QLabel>(*w, "Label1")->text().contains("30:59"); }, 2000))
-      << Kind<QLabel>(*w, "Label1")->text().toStdString();
-  EXPECT_EQ(Kind<QTimer>(*w, "Timer3")->interval(), 250);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return kvtest::Kind<QLabel>(*w, "Label1")->text().contains("30:59"); }, 2000))
+      << kvtest::Kind<QLabel>(*w, "Label1")->text().toStdString();
+  EXPECT_EQ(kvtest::Kind<QTimer>(*w, "Timer3")->interval(), 250);
 }
 
 // In the long time format of the language, without its time zone (the formats as the
@@ -625,7 +616,7 @@ TEST_F(MainFormTest, VeiligheidsKopieNaEenFoutWordtBijDeStartGelezen) {
   EXPECT_EQ(w->document().sessie().Databestand, kopie);
   EXPECT_TRUE(Bevat(shell, "The input data is loaded again, after a not foreseen error did happen somewhere in the "
                            "program (" + kopie + ")"));
-  EXPECT_EQ(Kind<QLabel>(*w, "Panel4")->text().toStdString(), "2-dimensional");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel4")->text().toStdString(), "2-dimensional");
   EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
 }
 
@@ -649,7 +640,7 @@ TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
     EXPECT_EQ(w->windowTitle().toStdString(),
               "Kalvoran2D (2 dimensional frame program) Version: 10.60  Example.KVI");
     EXPECT_TRUE(Bevat(shell, T(299)));
-    EXPECT_EQ(Kind<QLabel>(*w, "Panel2")->text().toStdString(), g.panel2);
+    EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel2")->text().toStdString(), g.panel2);
     EXPECT_TRUE(w->MenuStaat()["Coordinaten"].vink);
     EXPECT_TRUE(w->Actie("SchrijvenGeg")->isEnabled());
   }
@@ -679,7 +670,7 @@ TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer)
   ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
   EXPECT_TRUE(paden.empty());  // saved already: no dialog
   ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
-  QTest::mouseClick(Kind<QAbstractButton>(*OpenVenster<StartBerekeningVenster>(), "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*OpenVenster<StartBerekeningVenster>(), "BitBtn1"), Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(w->document().sessie().UitvoerFile, map.bestand("werk/variant.kvu"));
   EXPECT_TRUE(fs::exists(map.bestand("werk/variant.kvu")));
@@ -726,7 +717,7 @@ TEST_F(MainFormTest, EenhedenInDeStatusregel) {
   for (const Geval& g : gevallen) {
     w->document().model().Eenheden = {g.systeem, g.paar};
     w->AanpassenUnits();
-    EXPECT_EQ(Kind<QLabel>(*w, "Panel5")->text().toStdString(), g.paneel);
+    EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel5")->text().toStdString(), g.paneel);
     EXPECT_EQ(w->Actie("UnitskNandmeters1")->text().toStdString(), T(g.caption));
     EXPECT_EQ(w->document().model().ZwaartekrachtVersnelling, g.g);
   }
@@ -825,7 +816,7 @@ TEST_F(MainFormTest, UitvoerNaastHetModelOfInDeGebruikersMap) {
   EXPECT_EQ(k->voorstellen.size(), 1u);  // no second dialog
   EXPECT_TRUE(paden.empty());
   ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
-  QTest::mouseClick(Kind<QAbstractButton>(*OpenVenster<StartBerekeningVenster>(), "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*OpenVenster<StartBerekeningVenster>(), "BitBtn1"), Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_TRUE(fs::exists(map.bestand("werk/Ligger.kvu")));
   EXPECT_EQ(w->document().sessie().UitvoerFile, map.bestand("werk/Ligger.kvu"));
@@ -841,23 +832,23 @@ TEST_F(MainFormTest, SneltoetsVanHetVensterMetDeFocusWint) {
   auto* editor = new RapportEditor(w->document(), shell);
   w->werkblad()->addSubWindow(editor)->show();
   QApplication::setActiveWindow(w.get());
-  Kind<QTextEdit>(*editor, "RichEdit1")->setFocus();
+  kvtest::Kind<QTextEdit>(*editor, "RichEdit1")->setFocus();
   QCoreApplication::processEvents();
-  ASSERT_EQ(QApplication::focusWidget(), Kind<QTextEdit>(*editor, "RichEdit1"));
+  ASSERT_EQ(QApplication::focusWidget(), kvtest::Kind<QTextEdit>(*editor, "RichEdit1"));
   // The editor's Bold and the main window's calculation-type item share Ctrl+B: while the
   // editor has the focus the editor's key is the one that acts.
-  EXPECT_EQ(Kind<QAction>(*editor, "Vet1")->shortcutContext(), Qt::WidgetWithChildrenShortcut);
-  EXPECT_EQ(Kind<QAction>(*editor, "Vet1")->shortcut(), w->Actie("Typeberekening1")->shortcut());
+  EXPECT_EQ(kvtest::Kind<QAction>(*editor, "Vet1")->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+  EXPECT_EQ(kvtest::Kind<QAction>(*editor, "Vet1")->shortcut(), w->Actie("Typeberekening1")->shortcut());
   EXPECT_EQ(w->Actie("Typeberekening1")->shortcutContext(), Qt::WidgetShortcut);
   EXPECT_EQ(w->Actie("InlezenGeg")->shortcutContext(), Qt::WindowShortcut);  // no clash
-  QTest::keyClick(Kind<QTextEdit>(*editor, "RichEdit1"), Qt::Key_B, Qt::ControlModifier);
+  QTest::keyClick(kvtest::Kind<QTextEdit>(*editor, "RichEdit1"), Qt::Key_B, Qt::ControlModifier);
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
-  EXPECT_TRUE(Kind<QAction>(*editor, "Vet1")->isChecked() ||
-              Kind<QTextEdit>(*editor, "RichEdit1")->fontWeight() > QFont::Normal);
+  EXPECT_TRUE(kvtest::Kind<QAction>(*editor, "Vet1")->isChecked() ||
+              kvtest::Kind<QTextEdit>(*editor, "RichEdit1")->fontWeight() > QFont::Normal);
 
   // The focus back in the main window: Ctrl+B is the calculation-type item's again.
-  Kind<QLabel>(*w, "Panel2")->setFocusPolicy(Qt::StrongFocus);
-  Kind<QLabel>(*w, "Panel2")->setFocus();
+  kvtest::Kind<QLabel>(*w, "Panel2")->setFocusPolicy(Qt::StrongFocus);
+  kvtest::Kind<QLabel>(*w, "Panel2")->setFocus();
   QCoreApplication::processEvents();
   EXPECT_EQ(w->Actie("Typeberekening1")->shortcutContext(), Qt::WindowShortcut);
   w->werkblad()->closeAllSubWindows();
@@ -881,21 +872,21 @@ TEST_F(MainFormTest, CtrlAInDeEditorSelecteertAllesEnEenToetsIsEenHerstelstap) {
   auto* editor = new RapportEditor(w->document(), shell);
   w->werkblad()->addSubWindow(editor)->show();
   ASSERT_TRUE(editor->Open(pad));
-  const QString origineel = Kind<QTextEdit>(*editor, "RichEdit1")->toPlainText();
+  const QString origineel = kvtest::Kind<QTextEdit>(*editor, "RichEdit1")->toPlainText();
   QApplication::setActiveWindow(w.get());
-  Kind<QTextEdit>(*editor, "RichEdit1")->setFocus();
+  kvtest::Kind<QTextEdit>(*editor, "RichEdit1")->setFocus();
   QCoreApplication::processEvents();
-  ASSERT_EQ(QApplication::focusWidget(), Kind<QTextEdit>(*editor, "RichEdit1"));
+  ASSERT_EQ(QApplication::focusWidget(), kvtest::Kind<QTextEdit>(*editor, "RichEdit1"));
 
-  QTest::keyClick(Kind<QTextEdit>(*editor, "RichEdit1"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(kvtest::Kind<QTextEdit>(*editor, "RichEdit1"), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(aansluitingenGekozen, 0);
-  EXPECT_EQ(Kind<QTextEdit>(*editor, "RichEdit1")->textCursor().selectedText().size(), origineel.size());
-  QTest::keyClick(Kind<QTextEdit>(*editor, "RichEdit1"), Qt::Key_X);
-  EXPECT_EQ(Kind<QTextEdit>(*editor, "RichEdit1")->toPlainText(), "x");
-  EXPECT_TRUE(Kind<QTextEdit>(*editor, "RichEdit1")->document()->isModified());
-  QTest::keyClick(Kind<QTextEdit>(*editor, "RichEdit1"), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Kind<QTextEdit>(*editor, "RichEdit1")->toPlainText(), origineel);
-  EXPECT_FALSE(Kind<QTextEdit>(*editor, "RichEdit1")->document()->isModified());
+  EXPECT_EQ(kvtest::Kind<QTextEdit>(*editor, "RichEdit1")->textCursor().selectedText().size(), origineel.size());
+  QTest::keyClick(kvtest::Kind<QTextEdit>(*editor, "RichEdit1"), Qt::Key_X);
+  EXPECT_EQ(kvtest::Kind<QTextEdit>(*editor, "RichEdit1")->toPlainText(), "x");
+  EXPECT_TRUE(kvtest::Kind<QTextEdit>(*editor, "RichEdit1")->document()->isModified());
+  QTest::keyClick(kvtest::Kind<QTextEdit>(*editor, "RichEdit1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(kvtest::Kind<QTextEdit>(*editor, "RichEdit1")->toPlainText(), origineel);
+  EXPECT_FALSE(kvtest::Kind<QTextEdit>(*editor, "RichEdit1")->document()->isModified());
   EXPECT_EQ(aansluitingenGekozen, 0);
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
@@ -924,7 +915,7 @@ TEST_F(MainFormTest, ModeAantalVraagToontHetVensterVanDeDimensie) {
       auto* d = qobject_cast<ModeAantalVenster*>(QApplication::activeModalWidget());
       ASSERT_NE(d, nullptr);
       EXPECT_EQ(d->objectName().toStdString(), drieD ? "TForm82" : "TForm69");
-      EXPECT_EQ(Kind<QLabel>(*d, "Label2")->text().toStdString(), " <= 7");
+      EXPECT_EQ(kvtest::Kind<QLabel>(*d, "Label2")->text().toStdString(), " <= 7");
       d->findChild<QLineEdit*>("Edit1")->setText("3");
       d->findChild<QAbstractButton*>("BitBtn1")->click();
     });
@@ -1002,7 +993,7 @@ TEST_F(MainFormTest, NaInvloedslijnenBlijftDeInvoerBewerkbaar) {
 
   // The influence-line run.
   ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
-  QTest::mouseClick(Kind<QAbstractButton>(*OpenVenster<StartBerekeningVenster>(), "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*OpenVenster<StartBerekeningVenster>(), "BitBtn1"), Qt::LeftButton);
   QCoreApplication::processEvents();
   ASSERT_TRUE(w->document().sessie().BerekeningUitgevoerdStatisch);
   EXPECT_TRUE(w->MenuStaat()["Invloedslijnen2"].aan);  // the lines can be drawn
@@ -1030,7 +1021,7 @@ TEST_F(MainFormTest, KnippenInEenTabelOfTekstveldVerliestNiets) {
   QCoreApplication::processEvents();
   auto* t = OpenVenster<KnopenVenster2D>();
   ASSERT_NE(t, nullptr);
-  StringGrid* g = Kind<StringGrid>(*t, "StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(*t, "StringGrid1");
   const int berichten = static_cast<int>(shell.Berichten().size());
 
   // A cell of the grid: copied, emptied, and Ctrl+Z brings it back.
@@ -1052,7 +1043,7 @@ TEST_F(MainFormTest, KnippenInEenTabelOfTekstveldVerliestNiets) {
   t->findChild<QLineEdit*>("MaskEdit1")->selectAll();
   QCoreApplication::processEvents();
   QTest::keyClick(t->findChild<QLineEdit*>("MaskEdit1"), Qt::Key_X, Qt::ControlModifier);
-  EXPECT_EQ(Kind<QLineEdit>(*t, "MaskEdit1")->text(), "");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*t, "MaskEdit1")->text(), "");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "  2");
 
   // No exit question, the program and the table still there.
@@ -1080,7 +1071,7 @@ TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
   w->Actie("Coordinaten")->trigger();
   QCoreApplication::processEvents();
   ASSERT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
-  QTest::mouseClick(Kind<QAbstractButton>(*OpenVenster<KnopenVenster2D>(), "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*OpenVenster<KnopenVenster2D>(), "BitBtn1"), Qt::LeftButton);
   QCoreApplication::processEvents();
   ASSERT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
   ASSERT_FALSE(w->document().sessie().Weggeschreven);
@@ -1193,8 +1184,8 @@ TEST_F(MainFormTest, F3EnF8SchrijvenEenGewijzigdModelMetEigenBestandZonderDialoo
   w->Actie("Coordinaten")->trigger();
   QCoreApplication::processEvents();
   ASSERT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
-  Kind<StringGrid>(*OpenVenster<KnopenVenster2D>(), "StringGrid1")->Typ(1, 2, "5");
-  QTest::mouseClick(Kind<QAbstractButton>(*OpenVenster<KnopenVenster2D>(), "BitBtn1"), Qt::LeftButton);
+  kvtest::Kind<StringGrid>(*OpenVenster<KnopenVenster2D>(), "StringGrid1")->Typ(1, 2, "5");
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*OpenVenster<KnopenVenster2D>(), "BitBtn1"), Qt::LeftButton);
   QCoreApplication::processEvents();
   ASSERT_FALSE(w->document().sessie().Weggeschreven);
   // Save (F3) writes it under its own name too, without Save As.
@@ -1339,8 +1330,8 @@ TEST_F(MainFormTest, OpenenMetEenGewijzigdeTabelVraagtEerst) {
   QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
   ASSERT_FALSE(t.isNull());
   t->findChild<QLineEdit*>("MaskEdit1")->setText("2");
-  Kind<QLineEdit>(*t, "MaskEdit1")->setModified(true);
-  emit Kind<QLineEdit>(*t, "MaskEdit1")->editingFinished();
+  kvtest::Kind<QLineEdit>(*t, "MaskEdit1")->setModified(true);
+  emit kvtest::Kind<QLineEdit>(*t, "MaskEdit1")->editingFinished();
   t->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "7");
   ASSERT_EQ(w->document().model().AantalKnopen, 2);
   shell.Antwoord(BoxAntwoord::Nee);
@@ -1376,7 +1367,7 @@ TEST_F(MainFormTest, MassasItemWeerBruikbaarNaSluitenVanZijnTabel) {
       if (auto* v = qobject_cast<TabelVenster*>(sub->widget())) t = v;
     ASSERT_NE(t, nullptr);
     EXPECT_FALSE(item->isEnabled());  // while its table is open
-    QTest::mouseClick(ok ? Kind<QAbstractButton>(*t, "BitBtn1") : Kind<QAbstractButton>(*t, "BitBtn2"), Qt::LeftButton);
+    QTest::mouseClick(ok ? kvtest::Kind<QAbstractButton>(*t, "BitBtn1") : kvtest::Kind<QAbstractButton>(*t, "BitBtn2"), Qt::LeftButton);
     QCoreApplication::processEvents();
     w->werkblad()->closeAllSubWindows();
     QCoreApplication::processEvents();

@@ -50,17 +50,10 @@
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/vensterdiensten.h"
+#include "support/kind.h"
 
 namespace hulpmiddelen_test {
 namespace {
-
-// A control of a window by its objectName; the test stops with the name when there is none.
-template <class T>
-T* Control(const QObject* venster, const char* naam) {
-  T* c = venster->findChild<T*>(naam);
-  if (c == nullptr) throw std::runtime_error(std::string("no control named ") + naam);
-  return c;
-}
 
 std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
 
@@ -105,17 +98,17 @@ class Hulpmiddelen_ : public ::testing::Test {
 TEST_F(Hulpmiddelen_, SchermafdrukNaarVensterEnKlembord) {
   Maak();
   ASSERT_NE(h, nullptr);
-  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton1"), Qt::LeftButton);
   auto* v = qobject_cast<SchermafdrukVenster*>(Kind("TScreenCapture"));
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->windowTitle().toStdString(), T(4375));
-  EXPECT_EQ(Control<QAbstractButton>(v, "BitBtn2")->text().toStdString(), T(1839));
-  EXPECT_EQ(Control<QAbstractButton>(v, "BitBtn3")->text().toStdString(), T(4376));
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(v, "BitBtn2")->text().toStdString(), T(1839));
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(v, "BitBtn3")->text().toStdString(), T(4376));
   // The active window as it shows itself: here the main window, at its size.
   EXPECT_EQ(v->Afdruk().size(), f->size());
-  EXPECT_FALSE(Control<QLabel>(v, "Image1")->pixmap().isNull());
+  EXPECT_FALSE(kvtest::Kind<QLabel>(v, "Image1")->pixmap().isNull());
   // A second snapshot goes into the open window.
-  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton1"), Qt::LeftButton);
   EXPECT_EQ(f->werkblad()->findChildren<SchermafdrukVenster*>().size(), 1);
   // To the clipboard, and seen in the viewer as a picture of that size.
   QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
@@ -123,9 +116,9 @@ TEST_F(Hulpmiddelen_, SchermafdrukNaarVensterEnKlembord) {
   QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
   auto* k = qobject_cast<KlembordVenster*>(Kind("TKlembordViewer"));
   ASSERT_NE(k, nullptr);
-  EXPECT_TRUE(Control<QScrollArea>(k, "ScrollBox1")->isVisibleTo(k));
-  EXPECT_FALSE(Control<QPlainTextEdit>(k, "Memo1")->isVisibleTo(k));
-  EXPECT_EQ(Control<QLabel>(k, "Image1")->pixmap().size(), f->size());
+  EXPECT_TRUE(kvtest::Kind<QScrollArea>(k, "ScrollBox1")->isVisibleTo(k));
+  EXPECT_FALSE(kvtest::Kind<QPlainTextEdit>(k, "Memo1")->isVisibleTo(k));
+  EXPECT_EQ(kvtest::Kind<QLabel>(k, "Image1")->pixmap().size(), f->size());
   EXPECT_TRUE(shell.Berichten().empty());
 }
 
@@ -159,8 +152,8 @@ TEST_F(Hulpmiddelen_, ThuispaginaLabelAlsHetMenu) {
   // Without an address the help menu's Homepage is off, and so is the label.
   Maak();
   ASSERT_NE(h, nullptr);
-  EXPECT_FALSE(Control<QLabel>(f.get(), "Label2")->isEnabled());
-  EXPECT_EQ(Control<QLabel>(f.get(), "Label2")->toolTip().toStdString(), T(4436));
+  EXPECT_FALSE(kvtest::Kind<QLabel>(f.get(), "Label2")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLabel>(f.get(), "Label2")->toolTip().toStdString(), T(4436));
   f.reset();
   // With one, a click on the label opens it as the menu item does.
   Instellingen in;
@@ -174,8 +167,8 @@ TEST_F(Hulpmiddelen_, ThuispaginaLabelAlsHetMenu) {
     return true;
   };
   Maak(&diensten);
-  EXPECT_TRUE(Control<QLabel>(f.get(), "Label2")->isEnabled());
-  QTest::mouseClick(Control<QLabel>(f.get(), "Label2"), Qt::LeftButton);
+  EXPECT_TRUE(kvtest::Kind<QLabel>(f.get(), "Label2")->isEnabled());
+  QTest::mouseClick(kvtest::Kind<QLabel>(f.get(), "Label2"), Qt::LeftButton);
   ASSERT_EQ(geopend.size(), 1u);
   EXPECT_EQ(geopend[0].toString().toStdString(), "https://example.org/kalvoran/");
   EXPECT_TRUE(shell.Berichten().empty());
@@ -188,18 +181,18 @@ TEST_F(Hulpmiddelen_, KlembordViewerVolgtHetKlembord) {
   auto* k = qobject_cast<KlembordVenster*>(Kind("TKlembordViewer"));
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(k->windowTitle().toStdString(), T(34));
-  EXPECT_EQ(Control<QLabel>(k, "Label1")->text().toStdString(), T(9460));
+  EXPECT_EQ(kvtest::Kind<QLabel>(k, "Label1")->text().toStdString(), T(9460));
   QGuiApplication::clipboard()->setText("1.5\t2.25");
   QApplication::processEvents();
-  EXPECT_TRUE(Control<QPlainTextEdit>(k, "Memo1")->isVisibleTo(k));
-  EXPECT_EQ(Control<QPlainTextEdit>(k, "Memo1")->toPlainText().toStdString(), "1.5\t2.25");
+  EXPECT_TRUE(kvtest::Kind<QPlainTextEdit>(k, "Memo1")->isVisibleTo(k));
+  EXPECT_EQ(kvtest::Kind<QPlainTextEdit>(k, "Memo1")->toPlainText().toStdString(), "1.5\t2.25");
   // Something that is neither text nor picture is named, not shown.
   auto* anders = new QMimeData;
   anders->setData("application/x-kalvoran-onbekend", "x");
   QGuiApplication::clipboard()->setMimeData(anders);
   QApplication::processEvents();
-  EXPECT_FALSE(Control<QPlainTextEdit>(k, "Memo1")->isVisibleTo(k));
-  EXPECT_EQ(Control<QLabel>(k, "Label1")->text().toStdString(), T(9461));
+  EXPECT_FALSE(kvtest::Kind<QPlainTextEdit>(k, "Memo1")->isVisibleTo(k));
+  EXPECT_EQ(kvtest::Kind<QLabel>(k, "Label1")->text().toStdString(), T(9461));
   // The menu again brings the same viewer forward.
   f->Actie("Klembord1")->trigger();
   EXPECT_EQ(f->werkblad()->findChildren<KlembordVenster*>().size(), 1);
@@ -224,7 +217,7 @@ struct NepScherm {
 TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
   QWidget eigenaar;
   auto* g = new VergrootglasVenster(&eigenaar);
-  Control<QTimer>(g, "Timer1")->stop();
+  kvtest::Kind<QTimer>(g, "Timer1")->stop();
   NepScherm scherm;
   scherm.Plant(*g);
   g->resize(240, 177);
@@ -232,11 +225,11 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
   g->show();
   QApplication::processEvents();
   // The view inside its one-pixel edge.
-  const QRect beeld = Control<QLabel>(g, "Image1")->contentsRect();
+  const QRect beeld = kvtest::Kind<QLabel>(g, "Image1")->contentsRect();
   const int W = beeld.width(), H = beeld.height();
   ASSERT_EQ(W, 238);
   EXPECT_EQ(g->toolTip().toStdString(), T(4030));
-  EXPECT_EQ(Control<QFrame>(g, "Panel1")->toolTip().toStdString(), T(4031));
+  EXPECT_EQ(kvtest::Kind<QFrame>(g, "Panel1")->toolTip().toStdString(), T(4031));
   EXPECT_EQ(g->cbSrediste->text().toStdString(), T(4029));
 
   struct Geval {
@@ -258,8 +251,8 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
     g->Timer1Timer();
     ASSERT_FALSE(scherm.gevraagd.empty());
     EXPECT_EQ(scherm.gevraagd.back(), c.bron);
-    EXPECT_TRUE(Control<QLabel>(g, "Image1")->isVisibleTo(g));
-    EXPECT_FALSE(Control<QFrame>(g, "Panel1")->isVisibleTo(g));
+    EXPECT_TRUE(kvtest::Kind<QLabel>(g, "Image1")->isVisibleTo(g));
+    EXPECT_FALSE(kvtest::Kind<QFrame>(g, "Panel1")->isVisibleTo(g));
     EXPECT_EQ(g->Beeld().size(), QSize(W, H));
   }
   // The crosshair on the pointer in the corner: black where the pointer is, on white.
@@ -279,13 +272,13 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
   const std::size_t kopieen = scherm.gevraagd.size();
   scherm.muis = g->frameGeometry().center();
   g->Timer1Timer();
-  EXPECT_TRUE(Control<QFrame>(g, "Panel1")->isVisibleTo(g));
-  EXPECT_FALSE(Control<QLabel>(g, "Image1")->isVisibleTo(g));
+  EXPECT_TRUE(kvtest::Kind<QFrame>(g, "Panel1")->isVisibleTo(g));
+  EXPECT_FALSE(kvtest::Kind<QLabel>(g, "Image1")->isVisibleTo(g));
   EXPECT_EQ(scherm.gevraagd.size(), kopieen);
   // Away again: the view.
   scherm.muis = {600, 400};
   g->Timer1Timer();
-  EXPECT_FALSE(Control<QFrame>(g, "Panel1")->isVisibleTo(g));
+  EXPECT_FALSE(kvtest::Kind<QFrame>(g, "Panel1")->isVisibleTo(g));
   EXPECT_EQ(scherm.gevraagd.size(), kopieen + 1);
   // The program minimised: no refresh.
   eigenaar.showMinimized();
@@ -296,7 +289,7 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
   }
   // A double click on the settings closes it.
   QPointer<VergrootglasVenster> weg(g);
-  QTest::mouseDClick(Control<QFrame>(g, "Panel1"), Qt::LeftButton);
+  QTest::mouseDClick(kvtest::Kind<QFrame>(g, "Panel1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(weg.isNull());
 }
@@ -306,13 +299,13 @@ TEST_F(Hulpmiddelen_, VergrootglasKnop) {
   SchermGebiedKopie() = nullptr;
   Maak();
   ASSERT_NE(h, nullptr);
-  EXPECT_EQ(Control<QAbstractButton>(f.get(), "SpeedButton25")->toolTip().toStdString(), T(252));
-  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25")->toolTip().toStdString(), T(252));
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(9463));
-  EXPECT_FALSE(Control<QAbstractButton>(f.get(), "SpeedButton25")->isChecked());
-  EXPECT_FALSE(Control<QAbstractButton>(f.get(), "SpeedButton25")->isEnabled());
-  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25")->isEnabled());
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
   EXPECT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(OpenVenster<VergrootglasVenster>(), nullptr);
 
@@ -326,35 +319,35 @@ TEST_F(Hulpmiddelen_, VergrootglasKnop) {
     return p;
   };
   Maak();
-  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
   auto* g = OpenVenster<VergrootglasVenster>();
   ASSERT_NE(g, nullptr);
-  EXPECT_TRUE(Control<QAbstractButton>(f.get(), "SpeedButton25")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25")->isChecked());
   const QRect hg = f->geometry();
   EXPECT_EQ(g->x(), hg.left() + hg.width() - g->width() - 15);
   EXPECT_EQ(g->y(), hg.top() + f->findChild<QToolBar*>("ToolBar1")->height() + 60);
-  EXPECT_TRUE(Control<QTimer>(g, "Timer1")->isActive());
-  EXPECT_EQ(Control<QTimer>(g, "Timer1")->interval(), 50);
-  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
+  EXPECT_TRUE(kvtest::Kind<QTimer>(g, "Timer1")->isActive());
+  EXPECT_EQ(kvtest::Kind<QTimer>(g, "Timer1")->interval(), 50);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<VergrootglasVenster>(), nullptr);
-  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
   g = OpenVenster<VergrootglasVenster>();
   ASSERT_NE(g, nullptr);
   g->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(Control<QAbstractButton>(f.get(), "SpeedButton25")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25")->isChecked());
   EXPECT_TRUE(shell.Berichten().empty());
 }
 
 TEST_F(Hulpmiddelen_, ToetsenbordGrootteEnBewaardeFactor) {
   Maak();
   ASSERT_NE(h, nullptr);
-  SchermToetsenbord* kb = Control<SchermToetsenbord>(f.get(), "TouchKeyboard1");
-  const QWidget* spin = Control<QWidget>(f.get(), "SpinButton1");
+  SchermToetsenbord* kb = kvtest::Kind<SchermToetsenbord>(f.get(), "TouchKeyboard1");
+  const QWidget* spin = kvtest::Kind<QWidget>(f.get(), "SpinButton1");
   EXPECT_FALSE(kb->isVisible());
   EXPECT_FALSE(spin->isVisible());
-  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton2"), Qt::LeftButton);
   EXPECT_TRUE(kb->isVisible());
   EXPECT_TRUE(spin->isVisible());
   EXPECT_EQ(kb->size(), QSize(550, 180));
@@ -363,17 +356,17 @@ TEST_F(Hulpmiddelen_, ToetsenbordGrootteEnBewaardeFactor) {
   EXPECT_EQ(kb->geometry().bottomRight(), w.bottomRight());
 
   // Shrinking below 1.0 snaps back to the base.
-  QTest::mouseClick(Control<QAbstractButton>(spin, "SpinButton1Down"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(spin, "SpinButton1Down"), Qt::LeftButton);
   EXPECT_EQ(kb->size(), QSize(550, 180));
   EXPECT_DOUBLE_EQ(h->ZoomFactorKeyBoard, 1.0);
   // Growing while it fits.
-  QTest::mouseClick(Control<QAbstractButton>(spin, "SpinButton1Up"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(spin, "SpinButton1Up"), Qt::LeftButton);
   EXPECT_EQ(kb->size(), QSize(605, 198));
   // A workspace too narrow for the next step: the size stays, the factor rises.
   f->resize(640, 700);
   QApplication::processEvents();
   ASSERT_LT(f->werkblad()->width(), 660);
-  QTest::mouseClick(Control<QAbstractButton>(spin, "SpinButton1Up"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(spin, "SpinButton1Up"), Qt::LeftButton);
   EXPECT_EQ(kb->size(), QSize(605, 198));
   EXPECT_NEAR(h->ZoomFactorKeyBoard, 1.2, 1e-12);
   EXPECT_EQ(kb->geometry().bottomRight(), f->werkblad()->geometry().bottomRight());
@@ -387,13 +380,13 @@ TEST_F(Hulpmiddelen_, ToetsenbordGrootteEnBewaardeFactor) {
   EXPECT_TRUE(t.TouchKeyBoardVisible);
   f.reset();
   Maak();
-  EXPECT_TRUE(Control<SchermToetsenbord>(f.get(), "TouchKeyboard1")->isVisible());
-  EXPECT_TRUE(Control<QWidget>(f.get(), "SpinButton1")->isVisible());
-  EXPECT_EQ(Control<SchermToetsenbord>(f.get(), "TouchKeyboard1")->size(), QSize(660, 216));
+  EXPECT_TRUE(kvtest::Kind<SchermToetsenbord>(f.get(), "TouchKeyboard1")->isVisible());
+  EXPECT_TRUE(kvtest::Kind<QWidget>(f.get(), "SpinButton1")->isVisible());
+  EXPECT_EQ(kvtest::Kind<SchermToetsenbord>(f.get(), "TouchKeyboard1")->size(), QSize(660, 216));
   // Hidden again with its button.
-  QTest::mouseClick(Control<QAbstractButton>(f.get(), "SpeedButton2"), Qt::LeftButton);
-  EXPECT_FALSE(Control<SchermToetsenbord>(f.get(), "TouchKeyboard1")->isVisible());
-  EXPECT_FALSE(Control<QWidget>(f.get(), "SpinButton1")->isVisible());
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton2"), Qt::LeftButton);
+  EXPECT_FALSE(kvtest::Kind<SchermToetsenbord>(f.get(), "TouchKeyboard1")->isVisible());
+  EXPECT_FALSE(kvtest::Kind<QWidget>(f.get(), "SpinButton1")->isVisible());
 }
 
 TEST_F(Hulpmiddelen_, ToetsenbordTyptInHetVeldMetFocus) {

@@ -81,19 +81,10 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "support/kind.h"
 
 namespace hulpvensters_test {
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 namespace fs = std::filesystem;
 
@@ -143,7 +134,7 @@ TEST_F(HulpVensters, StartVensterBewaartDeSchermmaatEnWaarschuwtBijVGA) {
     StartVenster v(shell, nullptr, QSize(1920, 1080));
     EXPECT_EQ(LeesWaarde("Schermformaat", "Schermformaat", ""), "(1920*1080)");
     EXPECT_EQ(v.Label3D2->text().toStdString(), "Version: 10.60");
-    EXPECT_EQ(Kind<QLabel>(v, "Label4")->text().toStdString(),
+    EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label4")->text().toStdString(),
               "(" + std::to_string(QSysInfo::WordSize) + " bits version)");
     EXPECT_EQ(v.Label3D1->text().toStdString(), "Kalvoran developers");
   }
@@ -166,8 +157,8 @@ TEST_F(HulpVensters, SluitanimatieVijftigTikkenVijfPixelsPerTik) {
   const QPoint begin = v->pos();
   // Enter closes the window as its close button does.
   QTest::keyClick(v, Qt::Key_Return);
-  ASSERT_TRUE(Kind<QTimer>(*v, "Timer3")->isActive());
-  Kind<QTimer>(*v, "Timer3")->stop();  // the ticks by hand, as the timer gives them
+  ASSERT_TRUE(kvtest::Kind<QTimer>(*v, "Timer3")->isActive());
+  kvtest::Kind<QTimer>(*v, "Timer3")->stop();  // the ticks by hand, as the timer gives them
   v->Timer3Tick();
   // The split phase: two halves with a gap between them.
   EXPECT_EQ(v->mask().rectCount(), 2);
@@ -238,24 +229,24 @@ TEST_F(HulpVensters, OntbrekendTipsBestandNoemtDeNaamKnoppenUit) {
   TipVanDeDagVenster v("nergens.tip", 1, shell);
   EXPECT_EQ(v.Tip->text().toStdString(),
             "The file with tips nergens.tip is not available. No tips therefore!!!   Close this window.");
-  EXPECT_FALSE(Kind<QAbstractButton>(v, "BitBtn2")->isEnabled());
-  EXPECT_FALSE(Kind<QAbstractButton>(v, "BitBtn1")->isEnabled());
-  EXPECT_EQ(Kind<QAbstractButton>(v, "BitBtn3")->text(), "&Close");
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(v, "BitBtn2")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(v, "BitBtn1")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(v, "BitBtn3")->text(), "&Close");
   TipVanDeDagVenster nl("nergens.tip", 0, shell);
   EXPECT_EQ(nl.windowTitle(), "Tip van de dag");
-  EXPECT_EQ(Kind<QAbstractButton>(nl, "BitBtn3")->text(), "&Sluiten");
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(nl, "BitBtn3")->text(), "&Sluiten");
 }
 
 TEST_F(HulpVensters, TipVolgendeEnToelichting) {
   TipVanDeDagVenster v("KV2TipEng.tip", 1, shell, nullptr, 5u);
-  ASSERT_TRUE(Kind<QAbstractButton>(v, "BitBtn2")->isEnabled());
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(v, "BitBtn2")->isEnabled());
   const auto& regels = v.Tips().Regels();
   const std::size_t eerste = v.Tips().Huidig();
   EXPECT_EQ(eerste % 2, 0u);
   EXPECT_EQ(v.Tip->text().toStdString(), regels[eerste]);
-  QTest::mouseClick(Kind<QAbstractButton>(v, "BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(v.Tip->text().toStdString(), regels[(eerste + 2) % regels.size()]);
-  QTest::mouseClick(Kind<QAbstractButton>(v, "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(geopend.size(), 1u);
   EXPECT_EQ(Pagina(geopend[0]), "en/" + HulpPaginaVanContext(std::stoi(regels[(eerste + 2) % regels.size() + 1])));
   EXPECT_TRUE(shell.Berichten().empty());
@@ -266,7 +257,7 @@ TEST_F(HulpVensters, UitgevinktEnGeslotenGeenTipBijDeVolgendeStart) {
     TipVanDeDagVenster v("KV2TipEng.tip", 1, shell);
     ASSERT_TRUE(v.ShowOnStartup->isChecked());  // ticked once, when it opens
     v.ShowOnStartup->setChecked(false);
-    QTest::mouseClick(Kind<QAbstractButton>(v, "BitBtn3"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn3"), Qt::LeftButton);
   }
   Instellingen in;
   LeesTipsOfTheDay(in, shell);
@@ -284,8 +275,8 @@ TEST_F(HulpVensters, MogelijkhedenInHetNederlandsEnEenTegelijk) {
   ZetTaal(1);
   QPointer<MogelijkhedenVenster> a = MogelijkhedenVenster::Open(nullptr);
   EXPECT_EQ(a->windowTitle(), "Mogelijkheden van het programma");
-  EXPECT_EQ(Kind<QAbstractButton>(*a, "BitBtn1")->text(), "&Sluiten");
-  const QStringList regels = Kind<QPlainTextEdit>(*a, "Memo1")->toPlainText().split('\n');
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(*a, "BitBtn1")->text(), "&Sluiten");
+  const QStringList regels = kvtest::Kind<QPlainTextEdit>(*a, "Memo1")->toPlainText().split('\n');
   ASSERT_GE(regels.size(), 21);
   EXPECT_EQ(regels[3].toStdString(), MogelijkhedenLijn);
   QPointer<MogelijkhedenVenster> b = MogelijkhedenVenster::Open(nullptr);
@@ -307,12 +298,12 @@ TEST_F(HulpVensters, WijzigingenPerTaalGescrolldNaarHetEinde) {
     w->resize(400, 200);
     w->show();
     QApplication::processEvents();
-    const QStringList r = Kind<QPlainTextEdit>(*w, "Memo1")->toPlainText().split('\n');
+    const QStringList r = kvtest::Kind<QPlainTextEdit>(*w, "Memo1")->toPlainText().split('\n');
     EXPECT_EQ(r.first().toStdString(), std::string(taal == 1 ? "Versie" : "Version") + " 9.60");
     EXPECT_EQ(r[1].size(), 17);
     EXPECT_EQ(r[r.size() - 2].size(), 19);
     EXPECT_EQ(r.last(), "1. The last.");
-    QScrollBar* s = Kind<QPlainTextEdit>(*w, "Memo1")->verticalScrollBar();
+    QScrollBar* s = kvtest::Kind<QPlainTextEdit>(*w, "Memo1")->verticalScrollBar();
     EXPECT_GT(s->maximum(), 0);
     EXPECT_EQ(s->value(), s->maximum());
     w->close();

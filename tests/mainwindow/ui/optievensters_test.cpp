@@ -45,19 +45,10 @@
 #include "mainwindow/ui/werkbladachtergrondvenster.h"
 #include "support/ontwerphoogte.h"
 #include "support/testhulp.h"
+#include "support/kind.h"
 
 namespace optievensters_test {
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 std::string T(int taal, int n) { return TResourceLocalizer::Tekst(taal, n); }
 
@@ -107,7 +98,7 @@ TEST_F(OptieVensters, TaalDuitsMetOKBewaardEnHercaptioneerd) {
   EXPECT_EQ(v->ItemIndex(), 1);  // English, the setting's language
   // A caption that only the re-captioning of the main window puts right.
   f.Actie("Bestanden")->setText("x");
-  QTest::mouseClick(Kind<QAbstractButton>(*v, "Image3"), Qt::LeftButton);  // the German flag
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*v, "Image3"), Qt::LeftButton);  // the German flag
   EXPECT_EQ(v->ItemIndex(), 2);
   QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
@@ -173,16 +164,16 @@ TEST_F(OptieVensters, SchaalPercentageGrenzen) {
     shell.Wis();
     auto* v = Open<VensterFormaatVenster>("Aanpassenformaatschermen1");
     ASSERT_NE(v, nullptr);
-    EXPECT_FALSE(Kind<QFrame>(*v, "Panel2")->isVisibleTo(v));  // automatic scaling: no percentage
+    EXPECT_FALSE(kvtest::Kind<QFrame>(*v, "Panel2")->isVisibleTo(v));  // automatic scaling: no percentage
     v->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
-    EXPECT_TRUE(Kind<QFrame>(*v, "Panel2")->isVisibleTo(v));
+    EXPECT_TRUE(kvtest::Kind<QFrame>(*v, "Panel2")->isVisibleTo(v));
     v->findChild<QAbstractButton*>("CheckBox2")->setChecked(false);
     v->findChild<QLineEdit*>("Edit1")->setText(g.ingevoerd);
     QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(v == OpenVenster<VensterFormaatVenster>(), g.waarschuwing != 0);
     if (g.waarschuwing != 0) {
-      EXPECT_EQ(Kind<QLineEdit>(*v, "Edit1")->text().toStdString(), g.getoond);
+      EXPECT_EQ(kvtest::Kind<QLineEdit>(*v, "Edit1")->text().toStdString(), g.getoond);
       ASSERT_EQ(shell.Teksten().size(), 1u);
       EXPECT_EQ(shell.Teksten()[0], SchaalPercentageWaarschuwing(20000, g.waarschuwing));
       EXPECT_FALSE(WaardeBestaat("SchermHoogteVerhouding", "SchermHoogteVerhouding"));
@@ -198,9 +189,9 @@ TEST_F(OptieVensters, SchaalPercentageGrenzen) {
   // Opened again, the window shows the stored percentage.
   auto* v = Open<VensterFormaatVenster>("Aanpassenformaatschermen1");
   ASSERT_NE(v, nullptr);
-  EXPECT_EQ(Kind<QLineEdit>(*v, "Edit1")->text(), "125");
-  EXPECT_FALSE(Kind<QAbstractButton>(*v, "CheckBox1")->isChecked());
-  EXPECT_FALSE(Kind<QAbstractButton>(*v, "CheckBox2")->isChecked());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*v, "Edit1")->text(), "125");
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*v, "CheckBox1")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*v, "CheckBox2")->isChecked());
   // A text that is no whole number is refused; nothing stored.
   v->findChild<QLineEdit*>("Edit1")->setText("12a");
   shell.Wis();
@@ -213,10 +204,10 @@ TEST_F(OptieVensters, ExterneProgrammasBewaard) {
   Hoofd();
   auto* v = Open<ExterneProgrammasVenster>("StartWord1");
   ASSERT_NE(v, nullptr);
-  EXPECT_EQ(ExterneProgrammasVenster::ItemIndex(Kind<QGroupBox>(*v, "RadioGroup1")), 0);
-  EXPECT_TRUE(Kind<QAbstractButton>(*v, "CheckBox1")->isChecked());
-  Kind<QGroupBox>(*v, "RadioGroup1")->findChildren<QRadioButton*>()[2]->setChecked(true);
-  Kind<QGroupBox>(*v, "RadioGroup2")->findChildren<QRadioButton*>()[1]->setChecked(true);
+  EXPECT_EQ(ExterneProgrammasVenster::ItemIndex(kvtest::Kind<QGroupBox>(*v, "RadioGroup1")), 0);
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*v, "CheckBox1")->isChecked());
+  kvtest::Kind<QGroupBox>(*v, "RadioGroup1")->findChildren<QRadioButton*>()[2]->setChecked(true);
+  kvtest::Kind<QGroupBox>(*v, "RadioGroup2")->findChildren<QRadioButton*>()[1]->setChecked(true);
   v->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
   EXPECT_FALSE(instellingen().ExterneSpreadSheetOnTop);  // at once
   EXPECT_EQ(instellingen().ExterneEditor, 0);             // only with OK
@@ -236,16 +227,16 @@ TEST_F(OptieVensters, StijlSysteemEersteEnBewaard) {
   const QString systeem = QApplication::style()->name();
   auto* v = Open<UiterlijkVenster>("Skins1");
   ASSERT_NE(v, nullptr);
-  ASSERT_GE(Kind<QListWidget>(*v, "ListBox1")->count(), 2);
-  EXPECT_EQ(Kind<QListWidget>(*v, "ListBox1")->item(0)->text(), systeem);
+  ASSERT_GE(kvtest::Kind<QListWidget>(*v, "ListBox1")->count(), 2);
+  EXPECT_EQ(kvtest::Kind<QListWidget>(*v, "ListBox1")->item(0)->text(), systeem);
   // Another style for every window, stored; then the first entry: the system look again.
-  Kind<QListWidget>(*v, "ListBox1")->setCurrentRow(1);
+  kvtest::Kind<QListWidget>(*v, "ListBox1")->setCurrentRow(1);
   QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(
-      QApplication::style()->name().compare(Kind<QListWidget>(*v, "ListBox1")->item(1)->text(), Qt::CaseInsensitive),
+      QApplication::style()->name().compare(kvtest::Kind<QListWidget>(*v, "ListBox1")->item(1)->text(), Qt::CaseInsensitive),
       0);
   EXPECT_EQ(LeesWaarde("SkinNumber", "ChoiceSkinNumber", -1), 1);
-  Kind<QListWidget>(*v, "ListBox1")->setCurrentRow(0);
+  kvtest::Kind<QListWidget>(*v, "ListBox1")->setCurrentRow(0);
   QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(QApplication::style()->name(), systeem);
   EXPECT_EQ(LeesWaarde("SkinNumber", "ChoiceSkinNumber", -1), 0);
@@ -269,14 +260,14 @@ TEST_F(OptieVensters, WerkbladPlaatjeKiezenWissenEnAnnuleren) {
   auto* v = Open<WerkbladAchtergrondVenster>("Achtergrondwerkblad1");
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->ItemIndex(), 2);
-  EXPECT_TRUE(Kind<QAbstractButton>(*v, "BitBtn1")->isVisibleTo(v));
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*v, "BitBtn1")->isVisibleTo(v));
   // The built-in pictures are not supplied.
   EXPECT_FALSE(v->Items[1]->isEnabled());
   EXPECT_FALSE(v->Items[3]->isEnabled());
   // Item 0 hides the picture at once; the load button goes with it.
   QTest::mouseClick(v->Items[0], Qt::LeftButton);
   EXPECT_FALSE(w->Zichtbaar());
-  EXPECT_FALSE(Kind<QAbstractButton>(*v, "BitBtn1")->isVisibleTo(v));
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*v, "BitBtn1")->isVisibleTo(v));
   v->close();
   QApplication::processEvents();
 
@@ -372,12 +363,12 @@ TEST_F(OptieVensters, VoorbeeldNaastDeOpenDialoog) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.model);
     EXPECT_EQ(v.ToonVoorbeeld(map.bestand(g.model)), g.plaatje);
-    EXPECT_EQ(Kind<QLabel>(v, "Image1")->isVisibleTo(&v), g.plaatje);
-    EXPECT_EQ(Kind<QLabel>(v, "Label1")->isVisibleTo(&v), !g.plaatje);
-    EXPECT_EQ(Kind<QLabel>(v, "Label1")->text().toStdString(), T(20000, 937));
+    EXPECT_EQ(kvtest::Kind<QLabel>(v, "Image1")->isVisibleTo(&v), g.plaatje);
+    EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label1")->isVisibleTo(&v), !g.plaatje);
+    EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label1")->text().toStdString(), T(20000, 937));
     if (g.plaatje) {
       EXPECT_EQ(
-          Kind<QLabel>(v, "Image1")->pixmap().toImage().pixelColor(Kind<QLabel>(v, "Image1")->pixmap().width() / 2, 5),
+          kvtest::Kind<QLabel>(v, "Image1")->pixmap().toImage().pixelColor(kvtest::Kind<QLabel>(v, "Image1")->pixmap().width() / 2, 5),
           QColor(Qt::red));
     }
   }

@@ -45,19 +45,10 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
+#include "support/kind.h"
 
 namespace geometrieinvoer2d_ui_test {
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 const double V = VrijeWaarde;
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -171,8 +162,8 @@ TEST_F(GeometrieInvoer, KnoopEnStaafDoorKlikkenMetUndoEnRedo) {
   v->Klik(Pixel(3, 2), false);
   auto* notitie = OpenVenster<SnapNotitie>();
   ASSERT_TRUE(notitie);
-  EXPECT_EQ(Kind<QLabel>(*notitie, "Label1")->text().toStdString(), T(366));
-  EXPECT_EQ(Kind<QLabel>(*notitie, "Label2")->text().toStdString(), T(367));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*notitie, "Label1")->text().toStdString(), T(366));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*notitie, "Label2")->text().toStdString(), T(367));
   EXPECT_EQ(doc.model().AantalStaven, 4);
 }
 
@@ -223,20 +214,20 @@ TEST_F(GeometrieInvoer, SnapNotitieKnippertEnBlijftEnkel) {
   QPointer<SnapNotitie> n = OpenVenster<SnapNotitie>();
   ASSERT_TRUE(n);
   EXPECT_EQ(n->objectName().toStdString(), "TSnapWaarschuwing");
-  EXPECT_EQ(Kind<QLabel>(*n, "Label2")->text().toStdString(), T(4234));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*n, "Label2")->text().toStdString(), T(4234));
   EXPECT_TRUE(n->windowFlags() & Qt::WindowStaysOnTopHint);
   // A second refused click opens no other; the note blinks and closes itself.
   v->Klik(Pixel(2, 1), false);
   EXPECT_EQ(OpenVenster<SnapNotitie>(), n.data());
   const QColor eigen = n->palette().color(QPalette::Window);
   EXPECT_EQ(eigen, QColor(255, 200, 0));
-  Tik(Kind<QTimer>(*n, "Timer2"));
-  Tik(Kind<QTimer>(*n, "Timer2"));
+  Tik(kvtest::Kind<QTimer>(*n, "Timer2"));
+  Tik(kvtest::Kind<QTimer>(*n, "Timer2"));
   EXPECT_NE(n->palette().color(QPalette::Window), eigen);
-  Tik(Kind<QTimer>(*n, "Timer2"));
+  Tik(kvtest::Kind<QTimer>(*n, "Timer2"));
   EXPECT_EQ(n->palette().color(QPalette::Window), eigen);
-  EXPECT_EQ(Kind<QTimer>(*n, "Timer1")->interval(), 4000);
-  Tik(Kind<QTimer>(*n, "Timer1"));
+  EXPECT_EQ(kvtest::Kind<QTimer>(*n, "Timer1")->interval(), 4000);
+  Tik(kvtest::Kind<QTimer>(*n, "Timer1"));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(n.isNull());
   // A double click in the window closes an open note.
@@ -256,12 +247,12 @@ TEST_F(GeometrieInvoer, StaafPopupLeestStriktEnSchrijftBijOK) {
   ASSERT_TRUE(p);
   EXPECT_EQ(p->objectName().toStdString(), "TForm59");
   EXPECT_EQ(p->Staaf(), 2);
-  EXPECT_EQ(Kind<QLineEdit>(*p, "MaskEdit8")->text().toStdString(), "2");
-  EXPECT_EQ(Kind<QLineEdit>(*p, "MaskEdit9")->text().toStdString(), "3");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*p, "MaskEdit8")->text().toStdString(), "2");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*p, "MaskEdit9")->text().toStdString(), "3");
   // A prismatic bar: no reinforcement tab, no width.
-  EXPECT_EQ(Kind<QTabWidget>(*p, "TabbedNotebook1")->tabText(3).toStdString(), T(863));
-  EXPECT_FALSE(Kind<QTabWidget>(*p, "TabbedNotebook1")->isTabEnabled(3));
-  EXPECT_TRUE(Kind<QPushButton>(*p, "BitBtn1")->isDefault());
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(*p, "TabbedNotebook1")->tabText(3).toStdString(), T(863));
+  EXPECT_FALSE(kvtest::Kind<QTabWidget>(*p, "TabbedNotebook1")->isTabEnabled(3));
+  EXPECT_TRUE(kvtest::Kind<QPushButton>(*p, "BitBtn1")->isDefault());
   p->findChild<StringGrid*>("StringGrid1")->Typ(1, 0, "2,1e8");
   p->findChild<QLineEdit*>("MaskEdit2")->setText("abc");
   p->OKClick();
@@ -284,13 +275,13 @@ TEST_F(GeometrieInvoer, StaafPopupRechthoekigeStaaf) {
   auto* p = OpenVenster<StaafPopup2D>();
   ASSERT_TRUE(p);
   QTest::mouseClick(p->findChild<QAbstractButton*>("CheckBox2"), Qt::LeftButton);  // no longer prismatic
-  EXPECT_FALSE(Kind<QAbstractButton>(*p, "CheckBox2")->isChecked());
-  EXPECT_TRUE(Kind<QTabWidget>(*p, "TabbedNotebook1")->isTabEnabled(3));
-  EXPECT_EQ(Kind<QTabWidget>(*p, "TabbedNotebook1")->tabText(3).toStdString(), T(2067));
-  EXPECT_FALSE(Kind<QTabWidget>(*p, "TabbedNotebook1")->isTabEnabled(1));
-  EXPECT_FALSE(Kind<QWidget>(*p, "Panel1")->isHidden());
-  EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid1")->Cel(0, 1).rfind(T(2079), 0), 0u);
-  EXPECT_EQ(Kind<QLineEdit>(*p, "Edit1")->text().trimmed().toStdString(), "1.000");  // a stored width of 0
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*p, "CheckBox2")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QTabWidget>(*p, "TabbedNotebook1")->isTabEnabled(3));
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(*p, "TabbedNotebook1")->tabText(3).toStdString(), T(2067));
+  EXPECT_FALSE(kvtest::Kind<QTabWidget>(*p, "TabbedNotebook1")->isTabEnabled(1));
+  EXPECT_FALSE(kvtest::Kind<QWidget>(*p, "Panel1")->isHidden());
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*p, "StringGrid1")->Cel(0, 1).rfind(T(2079), 0), 0u);
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*p, "Edit1")->text().trimmed().toStdString(), "1.000");  // a stored width of 0
   EXPECT_TRUE(doc.model().StEig.PrismatischeStaaf[2]);  // nothing written yet
   p->OKClick();
   EXPECT_FALSE(doc.model().StEig.PrismatischeStaaf[2]);
@@ -318,7 +309,7 @@ TEST_F(GeometrieInvoer, StaafPopupVerwijdertEnKopieert) {
   p = OpenVenster<StaafPopup2D>();
   ASSERT_TRUE(p);
   ASSERT_EQ(p->Staaf(), 1);
-  EXPECT_EQ(Kind<QLineEdit>(*p, "MaskEdit10")->text().toStdString(), "1-2");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*p, "MaskEdit10")->text().toStdString(), "1-2");
   p->findChild<StringGrid*>("StringGrid1")->Typ(1, 0, "3e8");
   p->findChild<QLineEdit*>("MaskEdit10")->setText("2x");
   p->KopieerClick();
@@ -421,7 +412,7 @@ TEST_F(GeometrieInvoer, RolHoekDialoog) {
   v->Klik(Pixel(6, 0), false);
   auto* d = OpenVenster<RolHoekVenster2D>();
   ASSERT_TRUE(d);
-  EXPECT_EQ(Kind<QLineEdit>(*d, "Edit1")->text().trimmed().toStdString(), "30.000");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*d, "Edit1")->text().trimmed().toStdString(), "30.000");
   EXPECT_TRUE(doc.model().RolOplegging[3]);
   // An unreadable angle is refused; 45 is stored in radians.
   d->findChild<QLineEdit*>("Edit1")->setText("4x5");
@@ -473,9 +464,9 @@ TEST_F(GeometrieInvoer, KnoopPopupWeigertGeenGetalEnGeeftDeCelTerug) {
                                                         std::string(tekst) + "\""});
     EXPECT_EQ(doc.model().KnoopCoordinaten, voor);
     EXPECT_EQ(OpenVenster<KnoopPopup2D>(), p);
-    EXPECT_EQ(p->focusWidget(), Kind<StringGrid>(*p, "StringGrid1"));
-    EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid1")->Col(), 1);
-    EXPECT_EQ(Kind<StringGrid>(*p, "StringGrid1")->Row(), 2);
+    EXPECT_EQ(p->focusWidget(), kvtest::Kind<StringGrid>(*p, "StringGrid1"));
+    EXPECT_EQ(kvtest::Kind<StringGrid>(*p, "StringGrid1")->Col(), 1);
+    EXPECT_EQ(kvtest::Kind<StringGrid>(*p, "StringGrid1")->Row(), 2);
   }
 }
 

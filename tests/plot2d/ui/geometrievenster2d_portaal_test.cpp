@@ -34,19 +34,10 @@
 #include "texts/localizer.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/vensterdiensten.h"
+#include "support/kind.h"
 
 namespace geometrievenster2d_portaal_test {
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 const double V = VrijeWaarde;
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -222,11 +213,11 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
     v->resize(900, 700);
   };
   QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
-  ASSERT_TRUE(Kind<QAbstractButton>(*w, "BitBtn1")->isEnabled());
-  QTest::mouseClick(Kind<QAbstractButton>(*w, "BitBtn1"), Qt::LeftButton);
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn1")->isEnabled());
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*w, "BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
   EXPECT_EQ(doc.model().AantalKnopen, 0);
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
 
   TekenPortaal();  // 4 nodes, 3 bars, node 2 coupled
   v->close();
@@ -234,12 +225,12 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   EXPECT_EQ(doc.model().AantalKnopen, 2);  // the 3D model is back
   EXPECT_EQ(doc.model().AantalStaven, 1);
   EXPECT_EQ(doc.model().KnoopCoordinaten[1], (std::vector<double>{0, -3, 5}));
-  ASSERT_TRUE(Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "BitBtn1")->isEnabled());
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "BitBtn1")->isEnabled());
 
   // Three portals along X behind the model: 12 nodes; 9 portal bars and 2 joining bars.
-  Kind<QLineEdit>(*w, "Edit1")->setText("3");
-  QTest::mouseClick(Kind<QAbstractButton>(*w, "BitBtn2"), Qt::LeftButton);
+  kvtest::Kind<QLineEdit>(*w, "Edit1")->setText("3");
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*w, "BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten().back(), T(9568) + "12" + T(9569) + "11");
   EXPECT_EQ(doc.model().AantalKnopen, 2 + 12);
   EXPECT_EQ(doc.model().AantalStaven, 1 + 11);
@@ -262,7 +253,7 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   };
   SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
   QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
-  QTest::mouseClick(Kind<QAbstractButton>(*w, "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*w, "BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
   EXPECT_FALSE(v->PortaalAssen->isHidden());
   EXPECT_EQ(v->PortaalAssen->text().toStdString(), T(9100));  // right +Y, up +Z
@@ -281,8 +272,8 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(doc.model().AantalKnopen, 0);  // the new job is back
-  ASSERT_TRUE(Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
-  QTest::mouseClick(Kind<QAbstractButton>(*w, "BitBtn2"), Qt::LeftButton);
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*w, "BitBtn2"), Qt::LeftButton);
   ASSERT_EQ(doc.model().AantalKnopen, 8);
   for (int p = 0; p < 2; ++p) {
     SCOPED_TRACE(p);
@@ -298,7 +289,7 @@ TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht
   }
   EXPECT_TRUE(instellingen().NormaleRichtingAssen[2]);
   EXPECT_TRUE(LeesWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false));
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "CheckBox1")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "CheckBox1")->isChecked());
   if (w) w->close();
 }
 
@@ -363,7 +354,7 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
     v->resize(900, 700);
   };
   QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
-  QTest::mouseClick(Kind<QAbstractButton>(*w, "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*w, "BitBtn1"), Qt::LeftButton);
   TekenPortaal();
   QPointer<GeometrieVenster2D> tekening = v;
   // Another direction: the 2D window closes and hands its portal over.
@@ -371,18 +362,18 @@ TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(tekening.isNull());
   EXPECT_EQ(doc.model().AantalKnopen, 2);
-  ASSERT_TRUE(Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
-  QTest::mouseClick(Kind<QAbstractButton>(*w, "BitBtn2"), Qt::LeftButton);
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*w, "BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(doc.model().AantalKnopen, 2 + 8);
   EXPECT_EQ(doc.model().KnoopCoordinaten[6], (std::vector<double>{0, 10, 0}));  // node 1 of portal 2 along Y
   // A new portal may be drawn; while it is, nothing is generated.
-  ASSERT_TRUE(Kind<QAbstractButton>(*w, "BitBtn1")->isEnabled());
-  QTest::mouseClick(Kind<QAbstractButton>(*w, "BitBtn1"), Qt::LeftButton);
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "BitBtn1")->isEnabled());
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn1")->isEnabled());
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*w, "BitBtn1"), Qt::LeftButton);
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "BitBtn1")->isEnabled());
   tekening = v;
   // Closing the generation closes the 2D window too: the 3D model is back.
-  QTest::mouseClick(Kind<QAbstractButton>(*w, "BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*w, "BitBtn3"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(tekening.isNull());
   EXPECT_TRUE(w.isNull());
@@ -411,7 +402,7 @@ TEST_F(PortaalVenster, OpentInHetWerkbladNaastDeGenerator) {
   };
   QPointer<PortaalGeneratorVenster3D> g = PortaalGeneratorVenster3D::Open(doc, diensten, nullptr, shell);
   g->move(werkblad.mapToGlobal(QPoint(werkblad.width() - g->frameGeometry().width(), 0)));
-  QTest::mouseClick(Kind<QAbstractButton>(*g, "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*g, "BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
   auto* kader = qobject_cast<QMdiSubWindow*>(v->parentWidget());
   ASSERT_NE(kader, nullptr);
@@ -430,21 +421,21 @@ TEST_F(PortaalVenster, OpentInHetWerkbladNaastDeGenerator) {
     v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen, c.richting);
     TekenPortaal();
     KnoopPopup2D* k = KnoopPopup2D::Open(doc, v, shell, 1);
-    EXPECT_EQ(Kind<StringGrid>(*k, "StringGrid1")->Cel(0, 1), T(c.rechts));
-    EXPECT_EQ(Kind<StringGrid>(*k, "StringGrid1")->Cel(0, 2), T(c.op));
+    EXPECT_EQ(kvtest::Kind<StringGrid>(*k, "StringGrid1")->Cel(0, 1), T(c.rechts));
+    EXPECT_EQ(kvtest::Kind<StringGrid>(*k, "StringGrid1")->Cel(0, 2), T(c.op));
     // Node 1 stands at the foot, Y 4 on the screen's downward Y: its height counts as the
     // ruler's, and a height typed is taken back into the model's Y.
     const double voet = v->VerticaalGetoond(4);
     EXPECT_DOUBLE_EQ(v->VerticaalGetoond(voet), 4);
-    EXPECT_DOUBLE_EQ(std::stod(Kind<StringGrid>(*k, "StringGrid1")->Cel(1, 2)), voet);
-    Kind<StringGrid>(*k, "StringGrid1")->ZetCel(1, 2, std::to_string(voet + 1));
+    EXPECT_DOUBLE_EQ(std::stod(kvtest::Kind<StringGrid>(*k, "StringGrid1")->Cel(1, 2)), voet);
+    kvtest::Kind<StringGrid>(*k, "StringGrid1")->ZetCel(1, 2, std::to_string(voet + 1));
     k->OKClick();
     EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[0][1], 3);  // one up
   }
   v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Geen);
   KnoopPopup2D* k = KnoopPopup2D::Open(doc, v, shell, 1);
-  EXPECT_EQ(Kind<StringGrid>(*k, "StringGrid1")->Cel(0, 1), T(1003));
-  EXPECT_EQ(Kind<StringGrid>(*k, "StringGrid1")->Cel(0, 2), T(1004));
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*k, "StringGrid1")->Cel(0, 1), T(1003));
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*k, "StringGrid1")->Cel(0, 2), T(1004));
   k->close();
   if (g) g->close();
 }

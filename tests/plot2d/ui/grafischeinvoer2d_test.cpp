@@ -31,17 +31,10 @@
 #include "plot2d/ui/willekeurigebelastingpopup2d.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/vensterdiensten.h"
+#include "support/kind.h"
 
 namespace grafischeinvoer2d_test {
 namespace {
-
-// A control of a window by its objectName; the test stops with the name when there is none.
-template <class T>
-T* Control(const QObject* venster, const char* naam) {
-  T* c = venster->findChild<T*>(naam);
-  if (c == nullptr) throw std::runtime_error(std::string("no control named ") + naam);
-  return c;
-}
 
 using kvtest::T;
 
@@ -118,17 +111,17 @@ TEST_F(GrafischeInvoer, KlikOpEenStaafOpentDePopupEnSlepenKopieert) {
   b.Punt(1, 2, 1.0, -5.0, 90, true);
   b.Punt(1, 2, 3.0, -6.0, 90, true);
   Open(b.m, PlotSoort::StaafBelastingen);
-  Control<QAbstractButton>(v, "SpeedButton10")->click();
+  kvtest::Kind<QAbstractButton>(v, "SpeedButton10")->click();
   EXPECT_EQ(v->windowTitle().toStdString(), T(1950));  // distributed chosen
-  Control<QAbstractButton>(v, "SpeedButton14")->click();  // point loads
+  kvtest::Kind<QAbstractButton>(v, "SpeedButton14")->click();  // point loads
   EXPECT_EQ(v->windowTitle().toStdString(), T(1953));
   Klik(Pixel(6, 0.02));  // on bar 2
   auto* p = Popup<StaafBelastingPopup2D>("TForm65");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->Staaf(), 2);
-  ASSERT_EQ(Control<QTabBar>(p, "TabSet1")->count(), 3);  // two loads and "Add"
-  EXPECT_EQ(Control<QTabBar>(p, "TabSet1")->tabText(2).toStdString(), T(1895));
-  EXPECT_EQ(Control<QTableWidget>(p, "StringGrid1")->item(1, 1)->text().trimmed(), "-5.000");
+  ASSERT_EQ(kvtest::Kind<QTabBar>(p, "TabSet1")->count(), 3);  // two loads and "Add"
+  EXPECT_EQ(kvtest::Kind<QTabBar>(p, "TabSet1")->tabText(2).toStdString(), T(1895));
+  EXPECT_EQ(kvtest::Kind<QTableWidget>(p, "StringGrid1")->item(1, 1)->text().trimmed(), "-5.000");
   p->close();
   // Dragged from bar 2 to bar 5: both loads appended on bar 5.
   Sleep(Pixel(6, 0), Pixel(18, 0));
@@ -145,20 +138,20 @@ TEST_F(GrafischeInvoer, BlokMetXjVoorXiGeweigerdEnDePopupBlijft) {
   In().StaafKlik(1);
   auto* p = Popup<StaafBelastingPopup2D>("TForm63");
   ASSERT_NE(p, nullptr);
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 0, 1, "1");
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 1, 1, "5");
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 2, 1, "0,5");
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 3, 1, "5");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 0, 1, "1");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 1, 1, "5");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 2, 1, "0,5");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 3, 1, "5");
   p->OKClick();
   EXPECT_TRUE(Gemeld("Xj < Xi"));
   EXPECT_EQ(Lasten(StaafLastSoort2D::Blok, 1), 0);
   EXPECT_TRUE(p->isVisible());
   // A value that is no number is refused too; with Xj 1,5 (a comma) the block is written.
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 2, 1, "1.5x");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 2, 1, "1.5x");
   p->OKClick();
   EXPECT_EQ(Lasten(StaafLastSoort2D::Blok, 1), 0);
   EXPECT_TRUE(p->isVisible());
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 2, 1, "1,5");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 2, 1, "1,5");
   p->OKClick();
   ASSERT_EQ(Lasten(StaafLastSoort2D::Blok, 1), 1);
   EXPECT_EQ(MaakStaafBelastingLijst(StaafLastSoort2D::Blok)->Waarde(doc.model(), 1, 1, 2), 1.5);
@@ -166,17 +159,17 @@ TEST_F(GrafischeInvoer, BlokMetXjVoorXiGeweigerdEnDePopupBlijft) {
 
 TEST_F(GrafischeInvoer, KopierenNaarEenLijstVanStaven) {
   Open(Liggers().m, PlotSoort::StaafBelastingen);
-  Control<QAbstractButton>(v, "SpeedButton10")->click();
+  kvtest::Kind<QAbstractButton>(v, "SpeedButton10")->click();
   In().StaafKlik(7);
   auto* p = Popup<StaafBelastingPopup2D>("TForm62");
   ASSERT_NE(p, nullptr);
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 0, 1, "5");
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 1, 1, "6");
-  Control<QLineEdit>(p, "MaskEdit1")->setText("3;4");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 0, 1, "5");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 1, 1, "6");
+  kvtest::Kind<QLineEdit>(p, "MaskEdit1")->setText("3;4");
   p->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4116)));
   EXPECT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 1), 0);
-  Control<QLineEdit>(p, "MaskEdit1")->setText("3,4,7-10");
+  kvtest::Kind<QLineEdit>(p, "MaskEdit1")->setText("3,4,7-10");
   p->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4119)));
   const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld);
@@ -194,19 +187,19 @@ TEST_F(GrafischeInvoer, WillekeurigePopupWeigertEnFiltert) {
   In().StaafKlik(1);
   auto* p = Popup<WillekeurigeBelastingPopup2D>("TForm90");
   ASSERT_NE(p, nullptr);
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 2, 1, "0");
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 2, 2, "1");
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 3, 1, "1a5");  // a letter is dropped as it is typed
-  EXPECT_EQ(Control<QTableWidget>(p, "StringGrid1")->item(3, 1)->text(), "15");
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 3, 1, "2");
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 3, 2, "1");
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 4, 1, "5");
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 4, 2, "1");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 2, 1, "0");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 2, 2, "1");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 3, 1, "1a5");  // a letter is dropped as it is typed
+  EXPECT_EQ(kvtest::Kind<QTableWidget>(p, "StringGrid1")->item(3, 1)->text(), "15");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 3, 1, "2");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 3, 2, "1");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 4, 1, "5");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 4, 2, "1");
   p->OKClick();
   EXPECT_TRUE(Gemeld(T(1366) + "3" + T(1368) + "     4.000" + T(1369)));
   EXPECT_FALSE(doc.model().WillekeurigeBelastingAanwezig[0]);
   EXPECT_TRUE(p->isVisible());
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 4, 1, "4");
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 4, 1, "4");
   p->OKClick();
   EXPECT_TRUE(doc.model().WillekeurigeBelastingAanwezig[0]);
   EXPECT_EQ(WillekeurigePlaats(doc.model(), 1, 1, 3), 4.0);
@@ -220,12 +213,12 @@ TEST_F(GrafischeInvoer, EnterNeemtDeCelOverEnTabGaatVanWaardeNaarWaarde) {
   // to a caption; Enter in a cell takes the cell and the popup stays; the next Enter is OK,
   // and the load is in the model and can be undone.
   Open(Liggers().m, PlotSoort::StaafBelastingen);
-  Control<QAbstractButton>(v, "SpeedButton10")->click();
+  kvtest::Kind<QAbstractButton>(v, "SpeedButton10")->click();
   In().StaafKlik(4);
   auto* p = Popup<StaafBelastingPopup2D>("TForm62");
   ASSERT_NE(p, nullptr);
   QApplication::setActiveWindow(p);
-  QTableWidget* g = Control<QTableWidget>(p, "StringGrid1");
+  QTableWidget* g = kvtest::Kind<QTableWidget>(p, "StringGrid1");
   auto editor = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
   auto toets = [](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); };
   auto cel = [g] { return std::make_pair(g->currentRow(), g->currentColumn()); };
@@ -267,7 +260,7 @@ TEST_F(GrafischeInvoer, TabInDeWillekeurigePopupSlaatDeNummersOver) {
   auto* p = Popup<WillekeurigeBelastingPopup2D>("TForm90");
   ASSERT_NE(p, nullptr);
   QApplication::setActiveWindow(p);
-  QTableWidget* g = Control<QTableWidget>(p, "StringGrid1");
+  QTableWidget* g = kvtest::Kind<QTableWidget>(p, "StringGrid1");
   g->setFocus();
   g->setCurrentCell(2, 1);
   std::vector<std::pair<int, int>> cellen;
@@ -283,13 +276,13 @@ TEST_F(GrafischeInvoer, UndoEnRedoVanAangevoegdeLasten) {
   for (int s = 1; s <= 3; ++s) b.Verdeeld(1, s, 1, 1);
   b.Verdeeld(2, 1, 2, 2);
   Open(b.m, PlotSoort::StaafBelastingen);
-  Control<QAbstractButton>(v, "SpeedButton10")->click();
+  kvtest::Kind<QAbstractButton>(v, "SpeedButton10")->click();
   for (int s : {4, 5}) {
     In().StaafKlik(s);
     auto* p = Popup<StaafBelastingPopup2D>("TForm62");
     ASSERT_NE(p, nullptr);
-    Cel(Control<QTableWidget>(p, "StringGrid1"), 0, 1, "3");
-    Control<QAbstractButton>(p, "CheckBox2")->setChecked(s == 4);
+    Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 0, 1, "3");
+    kvtest::Kind<QAbstractButton>(p, "CheckBox2")->setChecked(s == 4);
     p->OKClick();
   }
   ASSERT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 1), 5);
@@ -333,8 +326,8 @@ TEST_F(GrafischeInvoer, KnoopBelastingPopupEnUndo) {
   In().KnoopDubbelKlik(3);
   auto* p = Popup<KnoopBelastingPopup2D>("TForm61");
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(Control<QLineEdit>(p, "MaskEdit1")->text().trimmed(), "10.000");
-  Control<QLineEdit>(p, "MaskEdit1")->setText("20");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(p, "MaskEdit1")->text().trimmed(), "10.000");
+  kvtest::Kind<QLineEdit>(p, "MaskEdit1")->setText("20");
   p->OKClick();
   EXPECT_EQ(KnoopBelasting(doc.model(), 1, 3, KolomFX), 20.0);
   Toets(Qt::Key_Z);
@@ -353,22 +346,22 @@ TEST_F(GrafischeInvoer, GeenGetalInDeKnoopPopupSchrijftNiets) {
   In().KnoopDubbelKlik(3);
   auto* k = Popup<KnoopBelastingPopup2D>("TForm61");
   ASSERT_NE(k, nullptr);
-  Control<QLineEdit>(k, "MaskEdit1")->setText("1,2,3");
+  kvtest::Kind<QLineEdit>(k, "MaskEdit1")->setText("1,2,3");
   k->OKClick();
   EXPECT_EQ(shell.Teksten().back(),
-            T(9222) + "\"" + Control<QLabel>(k, "Label2")->text().trimmed().toStdString() + "\": \"1,2,3\"");
+            T(9222) + "\"" + kvtest::Kind<QLabel>(k, "Label2")->text().trimmed().toStdString() + "\": \"1,2,3\"");
   EXPECT_EQ(KnoopBelasting(doc.model(), 1, 3, KolomFX), 10.0);
   EXPECT_TRUE(k->isVisible());
-  EXPECT_EQ(k->focusWidget(), Control<QLineEdit>(k, "MaskEdit1"));
+  EXPECT_EQ(k->focusWidget(), kvtest::Kind<QLineEdit>(k, "MaskEdit1"));
 }
 
 TEST_F(GrafischeInvoer, GeenGetalInDeStaafPopupSchrijftNiets) {
   Open(Liggers().m, PlotSoort::StaafBelastingen);
-  Control<QAbstractButton>(v, "SpeedButton10")->click();
+  kvtest::Kind<QAbstractButton>(v, "SpeedButton10")->click();
   In().StaafKlik(2);
   auto* p = Popup<StaafBelastingPopup2D>("TForm62");
   ASSERT_NE(p, nullptr);
-  Cel(Control<QTableWidget>(p, "StringGrid1"), 1, 1, "");  // an empty value is no number here
+  Cel(kvtest::Kind<QTableWidget>(p, "StringGrid1"), 1, 1, "");  // an empty value is no number here
   shell.Wis();
   p->OKClick();
   ASSERT_EQ(shell.Teksten().size(), 1u);
@@ -376,9 +369,9 @@ TEST_F(GrafischeInvoer, GeenGetalInDeStaafPopupSchrijftNiets) {
   EXPECT_EQ(shell.Teksten()[0].substr(shell.Teksten()[0].size() - 5), "\": \"\"");
   EXPECT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 1), 0);
   EXPECT_TRUE(p->isVisible());
-  EXPECT_EQ(p->focusWidget(), Control<QTableWidget>(p, "StringGrid1"));
-  EXPECT_EQ(Control<QTableWidget>(p, "StringGrid1")->currentRow(), 1);
-  EXPECT_EQ(Control<QTableWidget>(p, "StringGrid1")->currentColumn(), 1);
+  EXPECT_EQ(p->focusWidget(), kvtest::Kind<QTableWidget>(p, "StringGrid1"));
+  EXPECT_EQ(kvtest::Kind<QTableWidget>(p, "StringGrid1")->currentRow(), 1);
+  EXPECT_EQ(kvtest::Kind<QTableWidget>(p, "StringGrid1")->currentColumn(), 1);
 }
 
 TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
@@ -401,7 +394,7 @@ TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
     In().StaafKlik(1);
     auto* p = Popup<StaafBelastingPopup2D>("TForm65");
     ASSERT_NE(p, nullptr);
-    const QTableWidget* grid = Control<QTableWidget>(p, "StringGrid1");
+    const QTableWidget* grid = kvtest::Kind<QTableWidget>(p, "StringGrid1");
     EXPECT_EQ(grid->item(0, 0)->text().toStdString(), std::string("Xp        ") + g.plaats);
     EXPECT_EQ(grid->item(1, 0)->text().toStdString(), std::string("Fp        ") + g.kracht);
     EXPECT_EQ(grid->item(1, 1)->text().toStdString(), " 1.250E+01");
@@ -410,7 +403,7 @@ TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
     In().StaafKlik(1);
     auto* mp = Popup<StaafBelastingPopup2D>("TForm66");
     ASSERT_NE(mp, nullptr);
-    EXPECT_EQ(Control<QTableWidget>(mp, "StringGrid1")->item(1, 0)->text().toStdString(),
+    EXPECT_EQ(kvtest::Kind<QTableWidget>(mp, "StringGrid1")->item(1, 0)->text().toStdString(),
               std::string("Moment    ") + g.moment);
     mp->close();
     v->close();
@@ -421,7 +414,7 @@ TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
     In().KnoopDubbelKlik(1);
     auto* k = Popup<KnoopBelastingPopup2D>("TForm61");
     ASSERT_NE(k, nullptr);
-    EXPECT_EQ(Control<QLabel>(k, "Label1")->text().toStdString(), g.knoopMoment);
+    EXPECT_EQ(kvtest::Kind<QLabel>(k, "Label1")->text().toStdString(), g.knoopMoment);
     k->close();
     v->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -442,7 +435,7 @@ TEST_F(OpenTabel, SlepenBeeindigtDeTabelMetOK) {
   auto b = Liggers();
   b.Verdeeld(1, 1, 2, 2);
   Open(b.m, PlotSoort::StaafBelastingen);
-  Control<QAbstractButton>(v, "SpeedButton10")->click();
+  kvtest::Kind<QAbstractButton>(v, "SpeedButton10")->click();
   QPointer<StaafBelastingVenster> t = Tabel(StaafLastSoort2D::Verdeeld);
   TypCel(Grid(t), t->KolomWaarde(0), 2, "7");
   EXPECT_TRUE(In().SleepStaafKopie(1, 2));
@@ -459,7 +452,7 @@ TEST_F(OpenTabel, EenOnleesbareCelWeigertHetSlepen) {
   auto b = Liggers();
   b.Verdeeld(1, 1, 2, 2);
   Open(b.m, PlotSoort::StaafBelastingen);
-  Control<QAbstractButton>(v, "SpeedButton10")->click();
+  kvtest::Kind<QAbstractButton>(v, "SpeedButton10")->click();
   QPointer<StaafBelastingVenster> t = Tabel(StaafLastSoort2D::Verdeeld);
   TypCel(Grid(t), t->KolomWaarde(0), 2, "1..2");  // no number
   const std::size_t berichten = shell.Berichten().size();

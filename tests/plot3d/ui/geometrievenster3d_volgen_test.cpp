@@ -48,19 +48,10 @@
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
 #include "support/rekenresultaten.h"
+#include "support/kind.h"
 
 namespace geometrievenster3d_volgen_test {
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 using kvtest::T;
 
@@ -149,16 +140,16 @@ TEST_F(Volgen3D, ACaseTabTurnsTheLoadTablesAndTheBarLoadDialog) {
   QPointer<VerdeeldeBelastingVenster3D> verdeeld = Tabel<VerdeeldeBelastingVenster3D>();
   QPointer<KnoopBelastingVenster3D> knoop = Tabel<KnoopBelastingVenster3D>();
   VerdeeldeLastDialoog3D* d = VerdeeldeLastDialoog3D::Open(plot->document(), plot, shell, 1, 2);
-  EXPECT_EQ(Kind<QLineEdit>(*d, "Edit5")->text().trimmed(), "1");
-  EXPECT_EQ(Kind<StringGrid>(*d, "StringGrid1")->Cel(1, 0), StrFixed(-1, 9, 3));
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*d, "Edit5")->text().trimmed(), "1");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*d, "StringGrid1")->Cel(1, 0), StrFixed(-1, 9, 3));
   EXPECT_EQ(TabHint(plot), "Eigen gewicht");
   KiesTab(plot, 1);
   EXPECT_EQ(verdeeld->GevalGetoond(), 2);
   EXPECT_EQ(knoop->GevalGetoond(), 2);
   EXPECT_EQ(TabHint(plot), "Wind");
   // The dialog shows the bar's load in the second case, and writes it there.
-  EXPECT_EQ(Kind<QLineEdit>(*d, "Edit5")->text().trimmed(), "2");
-  EXPECT_EQ(Kind<StringGrid>(*d, "StringGrid1")->Cel(1, 0), StrFixed(-2, 9, 3));
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*d, "Edit5")->text().trimmed(), "2");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*d, "StringGrid1")->Cel(1, 0), StrFixed(-2, 9, 3));
   d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 0, "-5");
   Klik(d, "BitBtn1");
   EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 1, QIZ), -5.0);
@@ -179,13 +170,13 @@ TEST_F(Volgen3D, TheEarthquakeTabMovesNoTableAndTheDialogCannotWriteThere) {
   KiesTab(plot, 3);
   EXPECT_EQ(verdeeld->GevalGetoond(), 1);
   EXPECT_EQ(TabHint(plot), T(4633));
-  EXPECT_EQ(Kind<QLineEdit>(*d, "Edit5")->text().trimmed(), "4");
-  EXPECT_FALSE(Kind<QAbstractButton>(*d, "BitBtn1")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*d, "Edit5")->text().trimmed(), "4");
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*d, "BitBtn1")->isEnabled());
   // Back on a base case the dialog writes again.
   KiesTab(plot, 2);
   EXPECT_EQ(verdeeld->GevalGetoond(), 3);
-  EXPECT_TRUE(Kind<QAbstractButton>(*d, "BitBtn1")->isEnabled());
-  EXPECT_EQ(Kind<StringGrid>(*d, "StringGrid1")->Cel(1, 0), StrFixed(-3, 9, 3));
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*d, "BitBtn1")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*d, "StringGrid1")->Cel(1, 0), StrFixed(-3, 9, 3));
 }
 
 TEST_F(Volgen3D, TheDirectionTurnsThePointAndArbitraryTablesAndTheDialog) {
@@ -194,27 +185,27 @@ TEST_F(Volgen3D, TheDirectionTurnsThePointAndArbitraryTablesAndTheDialog) {
   QPointer<WillekeurigeBelastingVenster3D> wil = Tabel<WillekeurigeBelastingVenster3D>();
   PuntLastDialoog3D* d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, plot->Richting());
   ASSERT_EQ(plot->Richting(), 2);
-  EXPECT_EQ(Kind<QLabel>(*d, "Label6")->text().toStdString(), "Loads in Z-direction");
-  EXPECT_EQ(Kind<StringGrid>(*d, "StringGrid1")->Cel(1, 1), StrFixed(-3, 9, 3));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*d, "Label6")->text().toStdString(), "Loads in Z-direction");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*d, "StringGrid1")->Cel(1, 1), StrFixed(-3, 9, 3));
   KiesRichting(plot, 1);
   EXPECT_EQ(punt->Richting(), 1);
   EXPECT_EQ(wil->Richting(), 1);
-  EXPECT_EQ(Kind<QTabBar>(*wil, "TabbedNotebook1")->currentIndex(), 1);
+  EXPECT_EQ(kvtest::Kind<QTabBar>(*wil, "TabbedNotebook1")->currentIndex(), 1);
   KiesRichting(plot, 0);
   EXPECT_EQ(punt->Richting(), 0);
-  EXPECT_EQ(Kind<QTabBar>(*punt, "TabbedNotebook1")->currentIndex(), 0);
-  EXPECT_EQ(Kind<QLabel>(*punt, "Label12")->text().toStdString(), T(370));
+  EXPECT_EQ(kvtest::Kind<QTabBar>(*punt, "TabbedNotebook1")->currentIndex(), 0);
+  EXPECT_EQ(kvtest::Kind<QLabel>(*punt, "Label12")->text().toStdString(), T(370));
   EXPECT_EQ(wil->Richting(), 0);
-  EXPECT_EQ(Kind<QTabBar>(*wil, "TabbedNotebook1")->currentIndex(), 0);
+  EXPECT_EQ(kvtest::Kind<QTabBar>(*wil, "TabbedNotebook1")->currentIndex(), 0);
   // The dialog shows the X load of bar 2 and would write it there.
-  EXPECT_EQ(Kind<QLabel>(*d, "Label6")->text().toStdString(), "Loads in X-direction");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*d, "Label6")->text().toStdString(), "Loads in X-direction");
   EXPECT_EQ(d->Richting(), 0);
-  EXPECT_EQ(Kind<StringGrid>(*d, "StringGrid1")->Cel(1, 1), StrFixed(7, 9, 3));
+  EXPECT_EQ(kvtest::Kind<StringGrid>(*d, "StringGrid1")->Cel(1, 1), StrFixed(7, 9, 3));
   // All directions: no page for them; the dialog says so and writes nothing.
   KiesRichting(plot, 3);
   EXPECT_EQ(punt->Richting(), 0);
-  EXPECT_EQ(Kind<QLabel>(*d, "Label6")->text().toStdString(), "Loads in ALL-directions");
-  EXPECT_FALSE(Kind<QAbstractButton>(*d, "BitBtn1")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLabel>(*d, "Label6")->text().toStdString(), "Loads in ALL-directions");
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*d, "BitBtn1")->isEnabled());
 }
 
 TEST_F(Volgen3D, TheCaseTabAndTheCombinationsTurnThePerBarWindow) {

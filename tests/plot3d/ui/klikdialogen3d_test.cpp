@@ -36,19 +36,10 @@
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "plot3d/ui/puntlastdialoog3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/kind.h"
 
 namespace klikdialogen3d_test {
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 using kvtest::T;
 
@@ -117,11 +108,11 @@ TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
   d->findChild<QLineEdit*>("Edit2")->setText("1,5");
   d->findChild<QLineEdit*>("Edit3")->setText("abc");
   Klik(d, "BitBtn1");
-  EXPECT_TRUE(Gemeld("Not a number in the field \"" + Kind<QLabel>(*d, "Label3")->text().trimmed().toStdString() +
+  EXPECT_TRUE(Gemeld("Not a number in the field \"" + kvtest::Kind<QLabel>(*d, "Label3")->text().trimmed().toStdString() +
                      "\": \"abc\""))
       << ::testing::PrintToString(shell.Teksten());
   EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[2][1], 0.0);
-  EXPECT_EQ(d->focusWidget(), Kind<QLineEdit>(*d, "Edit3"));  // back on the field for the correction
+  EXPECT_EQ(d->focusWidget(), kvtest::Kind<QLineEdit>(*d, "Edit3"));  // back on the field for the correction
   d->findChild<QLineEdit*>("Edit3")->setText("2");
   Klik(d, "BitBtn1");
   EXPECT_EQ(doc.model().KnoopCoordinaten[2], (std::vector<double>{8, 1.5, 2}));  // X untouched: not rounded
@@ -143,7 +134,7 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   KnoopLastDialoog3D* d = OpenVenster<KnoopLastDialoog3D>();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->Knoop(), 5);
-  EXPECT_EQ(Kind<QLabel>(*d, "Label1")->text().toStdString(), T(3456));
+  EXPECT_EQ(kvtest::Kind<QLabel>(*d, "Label1")->text().toStdString(), T(3456));
   // A value typed in the table for node 2, not yet taken, and one in the dialog.
   TypInEditor(Grid(tabel), 1, 3, "7");
   d->findChild<QLineEdit*>("Edit1")->setText("12,5");
@@ -219,11 +210,11 @@ TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
   GeometrieVenster3D* plot = Plot(PlotSoort::KnoopBelastingen);
   LastWaardeVenster3D* d =
       LastWaardeVenster3D::Open(plot->document(), plot, shell, WaardeSoort3D::KnoopLast, 6 * 3 + 2, 0, 0);
-  EXPECT_EQ(Kind<QLineEdit>(*d, "Edit1")->text().toStdString(), "-3.000");
-  EXPECT_EQ(Kind<QLabel>(*d, "Label1")->text().toStdString(), "Force in Z-direction [kN]");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*d, "Edit1")->text().toStdString(), "-3.000");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*d, "Label1")->text().toStdString(), "Force in Z-direction [kN]");
   d->findChild<QLineEdit*>("Edit1")->setText("x");
   Klik(d, "BitBtn1");
-  EXPECT_TRUE(Gemeld("Not a number in the field \"" + Kind<QLabel>(*d, "Label1")->text().toStdString() + "\": \"x\""));
+  EXPECT_TRUE(Gemeld("Not a number in the field \"" + kvtest::Kind<QLabel>(*d, "Label1")->text().toStdString() + "\": \"x\""));
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][20], -3.0);
   d->findChild<QLineEdit*>("Edit1")->setText("-4,25");
   Klik(d, "BitBtn1");
@@ -234,17 +225,17 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   GeometrieVenster3D* plot = Plot();
   // No main window to open the 2D window: the plot's services lack it.
   PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), diensten, plot, shell);
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "BitBtn1")->isEnabled());
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
-  EXPECT_EQ(Kind<QLineEdit>(*w, "Edit4")->text(), "6");
-  EXPECT_EQ(Kind<QLineEdit>(*w, "Edit5")->text(), "3");
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "BitBtn1")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*w, "Edit4")->text(), "6");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*w, "Edit5")->text(), "3");
   Portaal2D p;
   p.knopen = {{0, 0}, {0, 4}, {8, 4}, {8, 0}};
   p.opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {0, 0, 0}};
   p.staven = {{1, 2}, {2, 3}, {3, 4}};
   p.doorkoppelen = {false, true, true, false};
   w->PortaalKlaar(p);
-  ASSERT_TRUE(Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
   w->findChild<QLineEdit*>("Edit1")->setText("3");
   w->findChild<QLineEdit*>("Edit2")->setText("6");
   // The feet of the portals at X = 0 and X = 12 land on typed nodes 1 and 4: they go into
@@ -261,8 +252,8 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
                                         "Superfluous nodes with the same coordinates are removed now\n"
                                         "Nodes of the portals that lay on existing nodes have been merged into node "
                                         "no.: 1, 4");
-  EXPECT_EQ(Kind<QLineEdit>(*w, "Edit4")->text(), "16");
-  EXPECT_EQ(Kind<QLineEdit>(*w, "Edit5")->text(), "16");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*w, "Edit4")->text(), "16");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*w, "Edit5")->text(), "16");
   // A start inside the model asks first; No changes nothing.
   w->findChild<QLineEdit*>("Edit4")->setText("1");
   shell.Antwoord(BoxAntwoord::Nee);
@@ -293,7 +284,7 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
   const auto assen = instellingen().NormaleRichtingAssen;
   ASSERT_TRUE(assen[2]);
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "CheckBox1")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "CheckBox1")->isChecked());
   Portaal2D p;
   p.knopen = {{0, 0}, {0, 4}};
   p.opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}};
@@ -302,7 +293,7 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   Klik(w, "BitBtn2");
   EXPECT_EQ(doc.model().AantalStaven, 2 + 2);
   EXPECT_EQ(eigenschappen, 1);
-  EXPECT_FALSE(Kind<QAbstractButton>(*w, "CheckBox1")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "CheckBox1")->isChecked());
   EXPECT_EQ(instellingen().NormaleRichtingAssen, assen);
   EXPECT_TRUE(LeesWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false));
   // A portal read with its sections: nothing to complete (placed beside the first).

@@ -28,17 +28,10 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/raamwerkenvenster3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/kind.h"
 
 namespace raamwerkenvenster3d_test {
 namespace {
-
-// A control of a window by its objectName; the test stops with the name when there is none.
-template <class T>
-T* Control(const QObject* venster, const char* naam) {
-  T* c = venster->findChild<T*>(naam);
-  if (c == nullptr) throw std::runtime_error(std::string("no control named ") + naam);
-  return c;
-}
 
 using kvtest::T;
 const double V = VrijeWaarde;
@@ -75,12 +68,12 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
   /// clamped at node 1, hinged at node 4; the beam (bar 2) without a section. It stands on
   /// its feet on the screen: the 2D model's Y points down, so the feet lie at Y 4.
   void TekenEnSluit(RaamwerkenVenster3D* w) {
-    QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
     ASSERT_TRUE(tekening);
     EXPECT_EQ(tekening->PortaalAssen->text().toStdString(), T(9102));  // the X-Y plane, up +Y
     EXPECT_EQ(doc.model().AantalKnopen, 0);
-    EXPECT_FALSE(Control<QAbstractButton>(w, "BitBtn2")->isEnabled());
-    EXPECT_FALSE(Control<QComboBox>(w, "ComboBox1")->isEnabled());
+    EXPECT_FALSE(kvtest::Kind<QAbstractButton>(w, "BitBtn2")->isEnabled());
+    EXPECT_FALSE(kvtest::Kind<QComboBox>(w, "ComboBox1")->isEnabled());
     Model& m = doc.model();
     m.AantalKnopen = 4;
     m.KnoopCoordinaten = {{0, 4}, {0, 0}, {6, 0}, {6, 4}};
@@ -96,10 +89,10 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void Plaatsing(RaamwerkenVenster3D* w, const char* dx, const char* dy, const char* alpha, const char* gamma) {
-    Control<QLineEdit>(w, "Edit1")->setText(dx);
-    Control<QLineEdit>(w, "Edit2")->setText(dy);
-    Control<QLineEdit>(w, "Edit6")->setText(alpha);
-    Control<QLineEdit>(w, "Edit8")->setText(gamma);
+    kvtest::Kind<QLineEdit>(w, "Edit1")->setText(dx);
+    kvtest::Kind<QLineEdit>(w, "Edit2")->setText(dy);
+    kvtest::Kind<QLineEdit>(w, "Edit6")->setText(alpha);
+    kvtest::Kind<QLineEdit>(w, "Edit8")->setText(gamma);
   }
   std::vector<double> Knoop(int k) { return doc.model().KnoopCoordinaten[static_cast<std::size_t>(k - 1)]; }
   static void ExpectBij(const std::vector<double>& a, std::vector<double> b) {
@@ -116,22 +109,22 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
 TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), diensten, plot, shell);
   EXPECT_EQ(w->objectName(), "TKv2_3D_2Dschermen");
-  EXPECT_EQ(Control<QLineEdit>(w, "Edit4")->text(), "2");
-  EXPECT_EQ(Control<QLineEdit>(w, "Edit5")->text(), "1");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit4")->text(), "2");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit5")->text(), "1");
   TekenEnSluit(w);
   // The 3D model is back; the frame waits for its placement.
   EXPECT_EQ(doc.model().AantalKnopen, 2);
   ExpectBij(Knoop(2), {0, 0, 5});
-  ASSERT_TRUE(Control<QAbstractButton>(w, "BitBtn2")->isEnabled());
-  EXPECT_EQ(Control<QAbstractButton>(w, "BitBtn2")->text().toStdString(), T(3622));
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(w, "BitBtn2")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "BitBtn2")->text().toStdString(), T(3622));
   // An unreadable angle places nothing.
   Plaatsing(w, "20", "0", "1e", "0");
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(doc.model().AantalKnopen, 2);
   // Standing up (90° about X) at X 20: a node drawn x to the right and h above the feet at
   // (20 + x, 0, h); nodes 3-6, bars 2-4.
   Plaatsing(w, "20", "0", "90", "0");
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   ASSERT_EQ(doc.model().AantalKnopen, 6);
   ASSERT_EQ(doc.model().AantalStaven, 4);
   ExpectBij(Knoop(5), {26, 0, 4});
@@ -141,18 +134,18 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   EXPECT_EQ(doc.model().Opleggingen[4], std::vector<double>(6, V));
   EXPECT_EQ(eigenschappen, 1);  // the beam has no section yet
   EXPECT_EQ(Rood(), (std::vector<bool>{false, true, true, true}));
-  EXPECT_EQ(Control<QAbstractButton>(w, "BitBtn2")->text().toStdString(), T(3644));
-  EXPECT_EQ(Control<QLineEdit>(w, "Edit4")->text(), "6");
-  EXPECT_EQ(Control<QLineEdit>(w, "Edit5")->text(), "4");
-  EXPECT_EQ(Control<QComboBox>(w, "ComboBox1")->count(), 1);
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "BitBtn2")->text().toStdString(), T(3644));
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit4")->text(), "6");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit5")->text(), "4");
+  EXPECT_EQ(kvtest::Kind<QComboBox>(w, "ComboBox1")->count(), 1);
   // A copy at the same place is refused.
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   EXPECT_TRUE(Gemeld(T(3645)));
   EXPECT_EQ(doc.model().AantalKnopen, 6);
   // Turned 90° about Z and 5 along Y: (x, y) at (-y, 5 + x, 0) after X; nodes 7-10, bars
   // 5-7 with node numbers 4 higher, the frame's own sections.
   Plaatsing(w, "0", "5", "0", "90");
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   ASSERT_EQ(doc.model().AantalKnopen, 10);
   ExpectBij(Knoop(9), {-4, 11, 0});
   EXPECT_EQ(doc.model().StaafKnopen[6], (std::array<int, 2>{10, 9}));
@@ -160,18 +153,18 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   EXPECT_EQ(eigenschappen, 1);  // a copy asks nothing
   EXPECT_EQ(Rood(), (std::vector<bool>{false, false, false, false, true, true, true}));
   // Generation 1 chosen: its placement shown, its bars red.
-  Control<QComboBox>(w, "ComboBox2")->setCurrentIndex(0);
+  kvtest::Kind<QComboBox>(w, "ComboBox2")->setCurrentIndex(0);
   w->GeneratieGekozen();
-  EXPECT_EQ(Control<QLineEdit>(w, "Edit6")->text(), "90.00");
-  EXPECT_EQ(Control<QLineEdit>(w, "Edit1")->text(), "20.0000");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit6")->text(), "90.00");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit1")->text(), "20.0000");
   EXPECT_EQ(Rood(), (std::vector<bool>{false, true, true, true, false, false, false}));
   // Moved to X 30: its nodes only.
-  Control<QLineEdit>(w, "Edit1")->setText("30");
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn5"), Qt::LeftButton);
+  kvtest::Kind<QLineEdit>(w, "Edit1")->setText("30");
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn5"), Qt::LeftButton);
   ExpectBij(Knoop(5), {36, 0, 4});
   ExpectBij(Knoop(9), {-4, 11, 0});
   // Removed (Yes): generation 2 becomes nodes 3-6 and bars 2-4, still its own frame.
-  Control<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);
+  kvtest::Kind<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);
   shell.Antwoord(BoxAntwoord::Ja);
   w->VerwijderClick();
   EXPECT_TRUE(Gemeld(T(3646) + "1" + T(3647)));
@@ -179,7 +172,7 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   ASSERT_EQ(doc.model().AantalStaven, 4);
   EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{6, 5}));
   ExpectBij(Knoop(5), {-4, 11, 0});
-  EXPECT_EQ(Control<QComboBox>(w, "ComboBox1")->count(), 1);
+  EXPECT_EQ(kvtest::Kind<QComboBox>(w, "ComboBox1")->count(), 1);
   if (w) w->close();
 }
 
@@ -194,7 +187,7 @@ TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
   QPointer<StaafEigenschappenVenster3D> oud = e;
   e->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "getypt");  // bar 1
   Plaatsing(w, "20", "0", "90", "0");
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(doc.model().AantalStaven, 4);
   EXPECT_EQ(doc.model().StEig.STAAFTYPE[0], "getypt");
@@ -209,30 +202,30 @@ TEST_F(RaamwerkenVenster, SamenvallendeKnopenGevraagdJaNeemtDeGeneratieTerug) {
   QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), diensten, plot, shell);
   TekenEnSluit(w);
   Plaatsing(w, "20", "0", "0", "0");
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   ASSERT_EQ(doc.model().AantalKnopen, 6);
   // A copy 6 further along X: its first column stands on the last one's (nodes 4, 5 on
   // 7, 8: the first pair asked). No to both keeps it.
   Plaatsing(w, "26", "0", "0", "0");
   shell.Antwoord(BoxAntwoord::Nee);
   shell.Antwoord(BoxAntwoord::Nee);
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   EXPECT_TRUE(Gemeld(T(505) + "5" + T(506) + "8" + T(3643)));
   EXPECT_TRUE(Gemeld(T(505) + "6" + T(506) + "7" + T(3643)));
   EXPECT_EQ(doc.model().AantalKnopen, 10);
   // Yes to the first takes the new generation out again.
   Plaatsing(w, "32", "0", "0", "0");
   shell.Antwoord(BoxAntwoord::Ja);
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(doc.model().AantalKnopen, 10);
   EXPECT_EQ(doc.model().AantalStaven, 7);
-  EXPECT_EQ(Control<QComboBox>(w, "ComboBox1")->count(), 2);
+  EXPECT_EQ(kvtest::Kind<QComboBox>(w, "ComboBox1")->count(), 2);
   if (w) w->close();
 }
 
 TEST_F(RaamwerkenVenster, OnbewaardRaamwerkGevraagdLeegRaamwerkGeweigerd) {
   QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot->document(), diensten, plot, shell);
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   ASSERT_TRUE(tekening);
   // A changed frame not saved as a portal file: the frame's own question (No).
   tekening->PortaalGewijzigd = true;
@@ -242,11 +235,11 @@ TEST_F(RaamwerkenVenster, OnbewaardRaamwerkGevraagdLeegRaamwerkGeweigerd) {
   EXPECT_TRUE(Gemeld(T(2089)));
   EXPECT_FALSE(Gemeld(T(2088)));
   // Nothing was drawn: nothing is placed.
-  ASSERT_TRUE(Control<QAbstractButton>(w, "BitBtn2")->isEnabled());
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(w, "BitBtn2")->isEnabled());
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   EXPECT_TRUE(Gemeld(T(9571)));
   EXPECT_EQ(doc.model().AantalKnopen, 2);
-  EXPECT_EQ(Control<QComboBox>(w, "ComboBox1")->count(), 0);
+  EXPECT_EQ(kvtest::Kind<QComboBox>(w, "ComboBox1")->count(), 0);
   if (w) w->close();
 }
 
@@ -261,9 +254,9 @@ TEST_F(RaamwerkenVenster, DriedVensterKnoppenUitZolangHetOpenIs) {
   ASSERT_TRUE(w);
   for (QToolButton* k : {eigen, portalen, staaf}) EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
   // Closing gives them back, and the 2D window it opened goes with it (the 3D model back).
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   ASSERT_TRUE(tekening);
-  QTest::mouseClick(Control<QAbstractButton>(w, "BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn3"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
   EXPECT_TRUE(tekening.isNull());

@@ -29,19 +29,12 @@
 #include "report/ui/rtfqt.h"
 #include "support/testhulp.h"
 #include "windows/ui/invoerdocument.h"
+#include "support/kind.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace rapporteditorfiguren_test {
 
 namespace {
-
-// A control of a window by its objectName; the test stops with the name when there is none.
-template <class T>
-T* Control(const QObject* venster, const char* naam) {
-  T* c = venster->findChild<T*>(naam);
-  if (c == nullptr) throw std::runtime_error(std::string("no control named ") + naam);
-  return c;
-}
 
 struct Afbeelding {
   int positie;
@@ -109,10 +102,10 @@ class EditorFiguren : public ::testing::Test {
       return g;
     };
     w->InstellenFiguurKnoppen(true);
-    Control<QTextEdit>(w, "RichEdit1")->setPlainText(kRapport);
+    kvtest::Kind<QTextEdit>(w, "RichEdit1")->setPlainText(kRapport);
   }
   void TearDown() override {
-    Control<QTextEdit>(w, "RichEdit1")->document()->setModified(false);
+    kvtest::Kind<QTextEdit>(w, "RichEdit1")->document()->setModified(false);
     delete w.data();
     FiguurHaak() = oudeHaak;
     SetSettingsFile("");
@@ -127,10 +120,10 @@ class EditorFiguren : public ::testing::Test {
 
 TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
-  const auto a = Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document());
+  const auto a = Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(a.size(), 1u);
   // A line of its own after the input heading, before the line that followed it.
-  const QTextBlock regel = Control<QTextEdit>(w, "RichEdit1")->document()->findBlock(a[0].positie);
+  const QTextBlock regel = kvtest::Kind<QTextEdit>(w, "RichEdit1")->document()->findBlock(a[0].positie);
   EXPECT_EQ(regel.length(), 2);  // the picture and the paragraph end
   EXPECT_EQ(regel.previous().text(), "**** D A T A   I N P U T   ****");
   EXPECT_EQ(regel.next().text(), "Version 1");
@@ -138,12 +131,12 @@ TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
   EXPECT_EQ(a[0].breedte, 650);
   EXPECT_EQ(a[0].hoogte, 460);
   // The button stays usable: at a new scale (stored at once) it puts in a larger picture.
-  ASSERT_TRUE(Control<QAbstractButton>(w, "SpeedButton5")->isEnabled());
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(w, "SpeedButton5")->isEnabled());
   w->findChild<QLineEdit*>("Edit2")->setText("150%");
   EXPECT_EQ(w->SchaalFactorFiguren, 150);
   EXPECT_EQ(LeesWaarde("EditForm", "SchaalFactorFiguren", 0), 150);
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
-  const auto b = Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document());
+  const auto b = Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(b.size(), 2u);
   EXPECT_EQ(b[0].breedte, 975);
   EXPECT_EQ(b[0].hoogte, 690);
@@ -152,12 +145,12 @@ TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
 TEST_F(EditorFiguren, TheScaleBoxAndItsSpinButton) {
   w->findChild<QLineEdit*>("Edit2")->setText("10%");
   QTest::mouseClick(w->SpinButton1Down, Qt::LeftButton);
-  EXPECT_EQ(Control<QLineEdit>(w, "Edit2")->text(), "5%");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit2")->text(), "5%");
   QTest::mouseClick(w->SpinButton1Down, Qt::LeftButton);
   EXPECT_EQ(w->SchaalFactorFiguren, 5);
-  EXPECT_EQ(Control<QLineEdit>(w, "Edit2")->text(), "5%");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit2")->text(), "5%");
   QTest::mouseClick(w->SpinButton1Up, Qt::LeftButton);
-  EXPECT_EQ(Control<QLineEdit>(w, "Edit2")->text(), "10%");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit2")->text(), "10%");
   w->findChild<QLineEdit*>("Edit2")->setText("abc");
   EXPECT_EQ(w->SchaalFactorFiguren, 100);
   EXPECT_EQ(LeesWaarde("EditForm", "SchaalFactorFiguren", 0), 100);
@@ -172,7 +165,7 @@ TEST_F(EditorFiguren, LoadPicturesOnlyForCasesWithLoadsAndTheRowFollows) {
   EXPECT_EQ(gevraagd[1].soort, FiguurSoort::Knoopbelasting);
   EXPECT_EQ(gevraagd[1].tab, 1);
   for (const char* knop : {"SpeedButton4", "SpeedButton3", "SpeedButton6"})
-    EXPECT_TRUE(Control<QAbstractButton>(w, knop)->isEnabled()) << knop;
+    EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, knop)->isEnabled()) << knop;
 }
 
 /// The enabled state of every control of the picture row, by name.
@@ -181,7 +174,7 @@ std::map<std::string, bool> Rij(const RapportEditor& e) {
   for (const char* naam : {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7",
                            "SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12",
                            "SpeedButton13", "SpeedButton14", "BitBtn2", "Edit2", "SpinButton1Up", "SpinButton1Down"}) {
-    const QWidget* k = Control<QWidget>(&e, naam);
+    const QWidget* k = kvtest::Kind<QWidget>(&e, naam);
     uit[k->objectName().toStdString()] = k->isEnabled();
   }
   return uit;
@@ -192,7 +185,7 @@ QDialog* Voortgang(const RapportEditor& e) { return e.findChild<QDialog*>("Figuu
 TEST_F(EditorFiguren, AllPicturesGreyTheRowAndAreOneUndoStep) {
   FiguurHaak().opties = [](InvoerDocument&, QWidget*, Shell&, bool) {};
   w->InstellenFiguurKnoppen(true);
-  Control<QFrame>(w, "Panel1")->hide();
+  kvtest::Kind<QFrame>(w, "Panel1")->hide();
   const auto voor = Rij(*w);
   ASSERT_TRUE(voor.at("SpeedButton6"));
   ASSERT_TRUE(voor.at("BitBtn2"));
@@ -206,7 +199,7 @@ TEST_F(EditorFiguren, AllPicturesGreyTheRowAndAreOneUndoStep) {
   };
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton6"), Qt::LeftButton);
   ASSERT_EQ(gevraagd.size(), 3u);
-  EXPECT_EQ(Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document()).size(), 3u);
+  EXPECT_EQ(Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document()).size(), 3u);
   for (const auto& r : tijdens)
     for (const auto& [naam, aan] : r) EXPECT_FALSE(aan) << naam;
   // Done: the row is as it was, Options and all pictures included; the window has gone.
@@ -214,12 +207,12 @@ TEST_F(EditorFiguren, AllPicturesGreyTheRowAndAreOneUndoStep) {
   EXPECT_FALSE(w->FigurenBezig());
   EXPECT_EQ(Voortgang(*w), nullptr);
   EXPECT_EQ(shell.BezigNiveau(), 0);
-  EXPECT_EQ(Control<QTextEdit>(w, "RichEdit1")->textCursor().position(), 0);
+  EXPECT_EQ(kvtest::Kind<QTextEdit>(w, "RichEdit1")->textCursor().position(), 0);
   // One Ctrl+Z takes all three pictures out again.
-  Control<QTextEdit>(w, "RichEdit1")->setFocus();
-  QTest::keyClick(Control<QTextEdit>(w, "RichEdit1"), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_TRUE(Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document()).empty());
-  EXPECT_EQ(Control<QTextEdit>(w, "RichEdit1")->toPlainText(), kRapport);
+  kvtest::Kind<QTextEdit>(w, "RichEdit1")->setFocus();
+  QTest::keyClick(kvtest::Kind<QTextEdit>(w, "RichEdit1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document()).empty());
+  EXPECT_EQ(kvtest::Kind<QTextEdit>(w, "RichEdit1")->toPlainText(), kRapport);
 }
 
 TEST_F(EditorFiguren, TheProgressWindowComesAfterOneAndAHalfSecondAndItsCancelStops) {
@@ -231,10 +224,10 @@ TEST_F(EditorFiguren, TheProgressWindowComesAfterOneAndAHalfSecondAndItsCancelSt
     g.knoopBelasting = {false, true, true};
     return g;
   };
-  Control<QTextEdit>(w, "RichEdit1")
+  kvtest::Kind<QTextEdit>(w, "RichEdit1")
       ->setPlainText(QString(kRapport) + "Base load case number 3\n** N O D A L   L O A D S  **\nnode 3\n");
-  const QString tekst = Control<QTextEdit>(w, "RichEdit1")->toPlainText();
-  Control<QFrame>(w, "Panel1")->hide();
+  const QString tekst = kvtest::Kind<QTextEdit>(w, "RichEdit1")->toPlainText();
+  kvtest::Kind<QFrame>(w, "Panel1")->hide();
   const auto voor = Rij(*w);
   long long nu = 0;
   w->figuurKlok = [&] { return nu; };
@@ -257,14 +250,14 @@ TEST_F(EditorFiguren, TheProgressWindowComesAfterOneAndAHalfSecondAndItsCancelSt
   // drawn, the three drawn are in the text.
   EXPECT_EQ(zichtbaar, (std::vector<bool>{false, false, true}));
   EXPECT_EQ(gevraagd.size(), 3u);
-  EXPECT_EQ(Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document()).size(), 3u);
+  EXPECT_EQ(Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document()).size(), 3u);
   EXPECT_EQ(Rij(*w), voor);
   EXPECT_EQ(Voortgang(*w), nullptr);
   EXPECT_EQ(shell.BezigNiveau(), 0);
   EXPECT_TRUE(shell.Berichten().empty());
-  Control<QTextEdit>(w, "RichEdit1")->undo();
-  EXPECT_TRUE(Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document()).empty());
-  EXPECT_EQ(Control<QTextEdit>(w, "RichEdit1")->toPlainText(), tekst);
+  kvtest::Kind<QTextEdit>(w, "RichEdit1")->undo();
+  EXPECT_TRUE(Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document()).empty());
+  EXPECT_EQ(kvtest::Kind<QTextEdit>(w, "RichEdit1")->toPlainText(), tekst);
 }
 
 TEST_F(EditorFiguren, AFailureEndsTheCommandWithItsMessageAndTheRowBack) {
@@ -299,14 +292,14 @@ TEST_F(EditorFiguren, AFailedPictureIsNamedInOneLineAfterTheRun) {
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0], "These pictures could not be drawn: bar loads of case 1");
-  EXPECT_TRUE(Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document()).empty());
+  EXPECT_TRUE(Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document()).empty());
 }
 
 TEST_F(EditorFiguren, WithoutTheEchoOnlyTheNumericReportButtonShows) {
   w->InstellenFiguurKnoppen(false);
-  EXPECT_TRUE(Control<QAbstractButton>(w, "SpeedButton5")->isHidden());
-  EXPECT_TRUE(Control<QFrame>(w, "Panel1")->isHidden());
-  EXPECT_FALSE(Control<QAbstractButton>(w, "SpeedButton14")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "SpeedButton5")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QFrame>(w, "Panel1")->isHidden());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(w, "SpeedButton14")->isHidden());
 }
 
 TEST_F(EditorFiguren, NumericReportPicturesOfASpaceFrameHaveThePerBarWindowsSize) {
@@ -323,10 +316,10 @@ TEST_F(EditorFiguren, NumericReportPicturesOfASpaceFrameHaveThePerBarWindowsSize
     return g;
   };
   w->InstellenFiguurKnoppen(false);
-  Control<QTextEdit>(w, "RichEdit1")->setPlainText(
+  kvtest::Kind<QTextEdit>(w, "RichEdit1")->setPlainText(
       "** BASE load cases:\nBase load case no.: 1\n*** Force distribution in relation to local beam axis\nbar 1\n");
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton14"), Qt::LeftButton);
-  const auto a = Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document());
+  const auto a = Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(a.size(), 2u);
   for (const Afbeelding& b : a) {
     EXPECT_EQ(b.breedte, 650);
@@ -335,27 +328,27 @@ TEST_F(EditorFiguren, NumericReportPicturesOfASpaceFrameHaveThePerBarWindowsSize
   ASSERT_EQ(gevraagd.size(), 2u);
   EXPECT_EQ(gevraagd[1].soort, FiguurSoort::StaafDiagram);
   EXPECT_EQ(gevraagd[1].grootheid, 1);
-  EXPECT_TRUE(Control<QAbstractButton>(w, "SpeedButton14")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "SpeedButton14")->isEnabled());
 }
 
 TEST_F(EditorFiguren, ThePanelsFollowTheHeadingsOfTheOpenedReport) {
   const std::string pad = map.bestand("uit.kvu");
   kvtest::SchrijfBestand(pad, std::string(kRapport) + "**** O U T P U T  calculation results  (base) ****\n");
   ASSERT_TRUE(w->Open(pad));
-  EXPECT_FALSE(Control<QFrame>(w, "Panel1")->isHidden());
-  EXPECT_TRUE(Control<QFrame>(w, "Panel2")->isHidden());
+  EXPECT_FALSE(kvtest::Kind<QFrame>(w, "Panel1")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QFrame>(w, "Panel2")->isHidden());
   kvtest::SchrijfBestand(pad, std::string(kRapport) + "*** OUTPUT calculation Eigen-frequencies\n");
   ASSERT_TRUE(w->Open(pad));
-  EXPECT_TRUE(Control<QFrame>(w, "Panel1")->isHidden());
-  EXPECT_FALSE(Control<QFrame>(w, "Panel2")->isHidden());
-  EXPECT_TRUE(Control<QAbstractButton>(w, "SpeedButton12")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QFrame>(w, "Panel1")->isHidden());
+  EXPECT_FALSE(kvtest::Kind<QFrame>(w, "Panel2")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "SpeedButton12")->isEnabled());
 }
 
 TEST_F(EditorFiguren, PicturesStayWhenSavedAndShowInThePdf) {
   instellingen().VectorFormatToClipboard = true;  // twice the pixels, shown at the base size
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
   QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
-  const auto voor = Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document());
+  const auto voor = Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(voor.size(), 2u);
   EXPECT_EQ(voor[0].breedte, 520);
   EXPECT_EQ(voor[0].hoogte, 370);
@@ -369,7 +362,7 @@ TEST_F(EditorFiguren, PicturesStayWhenSavedAndShowInThePdf) {
   EXPECT_NE(kvtest::LeesBestand(opgeslagen).find("{\\pict\\pngblip\\picw1040\\pich740\\picwgoal7800\\pichgoal5550 "),
             std::string::npos);
   ASSERT_TRUE(w->Open(opgeslagen));
-  const auto na = Afbeeldingen(*Control<QTextEdit>(w, "RichEdit1")->document());
+  const auto na = Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(na.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(na[i].positie, voor[i].positie);
@@ -400,7 +393,7 @@ TEST_F(EditorFiguren, SixForcePicturesEachOnALineOfTheirOwnStoredAsPng) {
     return g;
   };
   const QString kop = "** B E A M  F O R C E S  in relation to the LOCAL system of axes  **";
-  Control<QTextEdit>(w, "RichEdit1")
+  kvtest::Kind<QTextEdit>(w, "RichEdit1")
       ->setPlainText("Kalvoran 3D\n**** O U T P U T  calculation results  (base) ****\nBase load case no. 1\n" + kop +
                      "\nbar 1  N = 12.5\n** End of the calculation\n");
   // Plots with lines and labels, as the plot windows draw them.
@@ -415,11 +408,11 @@ TEST_F(EditorFiguren, SixForcePicturesEachOnALineOfTheirOwnStoredAsPng) {
     p.drawText(30, 30, QString("kind %1").arg(o.resultaatSoort));
     return b;
   };
-  Control<QFrame>(w, "Panel1")->show();
+  kvtest::Kind<QFrame>(w, "Panel1")->show();
   for (const char* knop : {"SpeedButton11", "SpeedButton10", "SpeedButton9"})
-    QTest::mouseClick(Control<QAbstractButton>(w, knop), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, knop), Qt::LeftButton);
   ASSERT_EQ(gevraagd.size(), 6u);
-  const QTextDocument& doc = *Control<QTextEdit>(w, "RichEdit1")->document();
+  const QTextDocument& doc = *kvtest::Kind<QTextEdit>(w, "RichEdit1")->document();
   const auto a = Afbeeldingen(doc);
   ASSERT_EQ(a.size(), 6u);
   // Each picture alone on its line, all between the heading and the line that followed it.
@@ -445,7 +438,7 @@ TEST_F(EditorFiguren, SixForcePicturesEachOnALineOfTheirOwnStoredAsPng) {
                                QUrl(doc.findBlock(a[0].positie).begin().fragment().charFormat().toImageFormat().name()))
                       .value<QImage>();
   ASSERT_TRUE(w->Open(w->Filename));
-  const QTextDocument& terug = *Control<QTextEdit>(w, "RichEdit1")->document();
+  const QTextDocument& terug = *kvtest::Kind<QTextEdit>(w, "RichEdit1")->document();
   const auto b = Afbeeldingen(terug);
   ASSERT_EQ(b.size(), 6u);
   const QImage gelezen = terug.resource(QTextDocument::ImageResource,

@@ -37,19 +37,10 @@
 #include "sections/ui/veelhoekdoorsnedevenster.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "support/kind.h"
 
 namespace sectievensters_test {
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* Kind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 using kvtest::T;
 
@@ -104,15 +95,15 @@ class SectieVensters : public kvtest::TabelVensterTest {
 
 TEST_F(SectieVensters, StandaardBibliotheekGesorteerdEnGetoond) {
   auto* v = Editor();
-  EXPECT_EQ(Kind<QLabel>(*v, "Label5")->text(), "Default.USection");
-  ASSERT_EQ(Kind<QTreeWidget>(*v, "TreeView1")->topLevelItemCount(), 2);
-  EXPECT_EQ(Kind<QTreeWidget>(*v, "TreeView1")->topLevelItem(0)->text(0), "Steel");
-  EXPECT_EQ(Kind<QTreeWidget>(*v, "TreeView1")->topLevelItem(0)->child(0)->text(0), "HEA 200");
+  EXPECT_EQ(kvtest::Kind<QLabel>(*v, "Label5")->text(), "Default.USection");
+  ASSERT_EQ(kvtest::Kind<QTreeWidget>(*v, "TreeView1")->topLevelItemCount(), 2);
+  EXPECT_EQ(kvtest::Kind<QTreeWidget>(*v, "TreeView1")->topLevelItem(0)->text(0), "Steel");
+  EXPECT_EQ(kvtest::Kind<QTreeWidget>(*v, "TreeView1")->topLevelItem(0)->child(0)->text(0), "HEA 200");
   v->Kies(v->Zoek("IPE 300"));
   EXPECT_EQ(v->Vakken[3]->text(), " 8.35600E-05");
   EXPECT_FALSE(GebruikersBibliotheekVenster::Gewijzigd(false));  // showing changes nothing
-  EXPECT_TRUE(Kind<QAbstractButton>(*v, "BitBtn1")->isEnabled());
-  EXPECT_FALSE(Kind<QAbstractButton>(*v, "Button1")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*v, "BitBtn1")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*v, "Button1")->isEnabled());
 }
 
 TEST_F(SectieVensters, KommaIsDecimaalpuntEnGekopieerdNietBijAnnuleren) {
@@ -193,13 +184,13 @@ TEST_F(SectieVensters, OnleesbareBibliotheekLaatBoomOfWistNaam) {
   kvtest::SchrijfBestand(map.bestand("Kapot.DT2"), "");
   bestand = map.bestand("Kapot.USection");
   Klik(v, "BitBtn4");
-  EXPECT_EQ(Kind<QTreeWidget>(*v, "TreeView1")->topLevelItemCount(), 2);  // the tree keeps what it held
-  EXPECT_EQ(Kind<QLabel>(*v, "Label5")->text(), "Default.USection");
+  EXPECT_EQ(kvtest::Kind<QTreeWidget>(*v, "TreeView1")->topLevelItemCount(), 2);  // the tree keeps what it held
+  EXPECT_EQ(kvtest::Kind<QLabel>(*v, "Label5")->text(), "Default.USection");
   std::filesystem::remove(map.bestand("Kapot.DT2"));
   Klik(v, "BitBtn4");
   EXPECT_TRUE(Gemeld(T(2215)));
-  EXPECT_EQ(Kind<QTreeWidget>(*v, "TreeView1")->topLevelItemCount(), 0);
-  EXPECT_EQ(Kind<QLabel>(*v, "Label5")->text(), "");  // a later save does not write over the library
+  EXPECT_EQ(kvtest::Kind<QTreeWidget>(*v, "TreeView1")->topLevelItemCount(), 0);
+  EXPECT_EQ(kvtest::Kind<QLabel>(*v, "Label5")->text(), "");  // a later save does not write over the library
 }
 
 TEST_F(SectieVensters, OverdrachtNaarGeneratorSamenstellerOfNiemand) {
@@ -210,20 +201,20 @@ TEST_F(SectieVensters, OverdrachtNaarGeneratorSamenstellerOfNiemand) {
 
   auto* g = StaafEigenschapGenerator2D::Open(doc, shell);
   Klik(v, "BitBtn1");
-  EXPECT_EQ(Kind<QLineEdit>(*g, "Edit1")->text(), "IPE 300");
-  EXPECT_EQ(Kind<QLineEdit>(*g, "MaskEdit6")->text(), v->Vakken[3]->text());
-  EXPECT_EQ(Kind<QLineEdit>(*g, "MaskEdit10")->text(), v->Vakken[7]->text());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*g, "Edit1")->text(), "IPE 300");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*g, "MaskEdit6")->text(), v->Vakken[3]->text());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*g, "MaskEdit10")->text(), v->Vakken[7]->text());
 
   // With a composer open a category sends its own sections only.
   auto* s = new OntwerpLijstSamensteller(doc, shell, nullptr, Dimensie::TweeD);
   s->show();
   v->Kies(v->Zoek("Steel"));
-  ASSERT_TRUE(Kind<QAbstractButton>(*v, "BitBtn1")->isEnabled());
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*v, "BitBtn1")->isEnabled());
   Klik(v, "BitBtn1");
   ASSERT_EQ(s->Rijen().size(), 2u);
   EXPECT_EQ(s->Rijen()[0].Naam, "HEA 200");
   EXPECT_EQ(s->Rijen()[1].Waarden[1], kIPE[3]);
-  EXPECT_TRUE(Kind<QAbstractButton>(*s, "BitBtn1")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*s, "BitBtn1")->isEnabled());
 }
 
 // The 3D editor hands a section to the 3D generator, each value into the box of its
@@ -322,7 +313,7 @@ TEST_F(SectieVensters, KeuzeSluitknopEnOKZonderOntvanger) {
   doc.model().StEig.PrismatischeStaaf = {true, true, false, true};  // bar 2 tapered
   auto* e = new StaafEigenschappenVenster2D(doc, shell);
   e->Toon(nullptr);
-  StringGrid* algemeen = Kind<StringGrid>(*e, "StringGrid1");
+  StringGrid* algemeen = kvtest::Kind<StringGrid>(*e, "StringGrid1");
   const double breedte = doc.model().StEig.SE[1][10];
   ASSERT_NE(algemeen->Cel(KolBreedte, EigenschappenGrid::Rij(2)), T(863));
   auto* c = new VeelhoekDoorsnedeVenster(doc, shell, SectieOntvangersVanEigenschappen(), nullptr);
@@ -372,11 +363,11 @@ TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
   auto* g = StaafEigenschapGenerator2D::Open(doc, shell);
   Klik(c, "BitBtn3");
   double A = 0, I = 0;
-  ASSERT_TRUE(ParseReal(Kind<QLineEdit>(*g, "MaskEdit5")->text().toStdString(), A));
-  ASSERT_TRUE(ParseReal(Kind<QLineEdit>(*g, "MaskEdit6")->text().toStdString(), I));
+  ASSERT_TRUE(ParseReal(kvtest::Kind<QLineEdit>(*g, "MaskEdit5")->text().toStdString(), A));
+  ASSERT_TRUE(ParseReal(kvtest::Kind<QLineEdit>(*g, "MaskEdit6")->text().toStdString(), I));
   ExpectRel(A, 5381.0, 5e-4);
   ExpectRel(I, 8.356e7, 5e-4);
-  EXPECT_EQ(Kind<QLineEdit>(*g, "Edit1")->text(), "IPE 300");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(*g, "Edit1")->text(), "IPE 300");
 }
 
 }  // namespace

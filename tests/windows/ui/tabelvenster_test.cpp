@@ -29,18 +29,9 @@
 #include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/stringgrid.h"
+#include "support/kind.h"
 
 namespace {
-
-/// The one control of window `w` named `naam`; the test fails with that name when there is
-/// none or more than one.
-template <class T>
-T* TabelKind(const QObject& w, const char* naam) {
-  const QList<T*> gevonden = w.findChildren<T*>(naam);
-  if (gevonden.size() != 1)
-    throw std::runtime_error(std::to_string(gevonden.size()) + " controls named " + naam);
-  return gevonden.front();
-}
 
 std::vector<double> waarden;  // the "model" of the test table
 
@@ -120,7 +111,7 @@ class TabelKader : public ::testing::Test {
 TEST_F(TabelKader, CellenMetTweeKoprijen) {
   waarden = {1.5, 2.5};
   Getallen w(doc, shell);
-  StringGrid* g = TabelKind<StringGrid>(w, "StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(w, "StringGrid1");
   EXPECT_EQ(g->RowCount(), 4);
   EXPECT_EQ(g->ColCount(), 2);
   EXPECT_EQ(g->Cel(1, 0), "Value");
@@ -140,9 +131,9 @@ TEST_F(TabelKader, GelijkKopieertDeOpgeslagenWaardeNaarBeneden) {
   QTest::mouseClick(w.Knop, Qt::LeftButton);
   // The stored value itself goes down, not its three-decimal text.
   EXPECT_EQ(waarden, (std::vector<double>{1.23456789, 1.23456789, 1.23456789}));
-  EXPECT_EQ(TabelKind<StringGrid>(w, "StringGrid1")->Cel(1, 4), " 1.235E+00");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(1, 4), " 1.235E+00");
   // An edited first value goes down as it reads.
-  TabelKind<StringGrid>(w, "StringGrid1")->Typ(1, 2, "4.5");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(1, 2, "4.5");
   QTest::mouseClick(w.Knop, Qt::LeftButton);
   EXPECT_EQ(waarden, (std::vector<double>{4.5, 4.5, 4.5}));
 }
@@ -159,7 +150,7 @@ TEST_F(TabelKader, TerugGetyptOrigineelRondtNietAf) {
   // stored value exactly.
   waarden = {1.23456789};
   Getallen w(doc, shell);
-  StringGrid* g = TabelKind<StringGrid>(w, "StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(w, "StringGrid1");
   g->ZetHuidigeCel(1, 2);
   g->editItem(g->currentItem());
   auto* e = g->findChild<QLineEdit*>();
@@ -192,7 +183,7 @@ TEST_F(TabelKader, AnnulerenZonderWijzigingVraagtNiets) {
   // A typed cell: Cancel asks first (No: nothing happens).
   QPointer<Getallen> w = new Getallen(doc, shell);
   w->Toon(nullptr);
-  StringGrid* g = TabelKind<StringGrid>(*w, "StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(*w, "StringGrid1");
   g->ZetHuidigeCel(1, 2);
   g->editItem(g->currentItem());
   QTest::keyClicks(g->findChild<QLineEdit*>(), "7");
@@ -243,7 +234,7 @@ TEST_F(TabelKader, EnterIsOKEscapeIsAnnulerenBehalveTijdensBewerken) {
   waarden = {1, 2};
   QPointer<Getallen> w = new Getallen(doc, shell);
   w->Toon(nullptr);
-  StringGrid* g = TabelKind<StringGrid>(*w, "StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(*w, "StringGrid1");
   g->setFocus();
   g->ZetHuidigeCel(1, 2);
   // In a cell editor Enter and Escape end the edit; the window stays.
@@ -296,8 +287,8 @@ TEST_F(TabelKader, LangeZijKolomSchuiftDeKnoppenBlijven) {
   ASSERT_NE(laatste, nullptr);
   EXPECT_TRUE(kolom->isAncestorOf(laatste));
   EXPECT_TRUE(kolom->isAncestorOf(w.Knop));
-  for (QPushButton* b : {TabelKind<QPushButton>(w, "BitBtn1"), TabelKind<QPushButton>(w, "BitBtn2"),
-                         TabelKind<QPushButton>(w, "BitBtn3")})
+  for (QPushButton* b : {kvtest::Kind<QPushButton>(w, "BitBtn1"), kvtest::Kind<QPushButton>(w, "BitBtn2"),
+                         kvtest::Kind<QPushButton>(w, "BitBtn3")})
     EXPECT_FALSE(kolom->isAncestorOf(b));
   // The column does not make the window tall: its minimum is the grid's and the buttons'.
   const int kolomHoogte = kolom->widget()->sizeHint().height();
@@ -309,8 +300,8 @@ TEST_F(TabelKader, LangeZijKolomSchuiftDeKnoppenBlijven) {
   w.show();
   w.resize(w.minimumSizeHint());
   QApplication::processEvents();
-  for (QPushButton* b : {TabelKind<QPushButton>(w, "BitBtn1"), TabelKind<QPushButton>(w, "BitBtn2"),
-                         TabelKind<QPushButton>(w, "BitBtn3")}) {
+  for (QPushButton* b : {kvtest::Kind<QPushButton>(w, "BitBtn1"), kvtest::Kind<QPushButton>(w, "BitBtn2"),
+                         kvtest::Kind<QPushButton>(w, "BitBtn3")}) {
     EXPECT_TRUE(b->isVisible());
     EXPECT_TRUE(w.rect().contains(In(&w, b))) << b->objectName().toStdString();
   }
@@ -359,8 +350,8 @@ TEST_F(TabelKader, OpentInEenLaagWerkbladMetDeKnoppenInBeeld) {
   const QRect vlak = werkblad.viewport()->rect();
   EXPECT_TRUE(vlak.contains(sub->geometry()));
   EXPECT_GE(w->height(), w->minimumSizeHint().height());
-  for (QPushButton* b : {TabelKind<QPushButton>(*w, "BitBtn1"), TabelKind<QPushButton>(*w, "BitBtn2"),
-                         TabelKind<QPushButton>(*w, "BitBtn3")})
+  for (QPushButton* b : {kvtest::Kind<QPushButton>(*w, "BitBtn1"), kvtest::Kind<QPushButton>(*w, "BitBtn2"),
+                         kvtest::Kind<QPushButton>(*w, "BitBtn3")})
     EXPECT_TRUE(vlak.contains(In(werkblad.viewport(), b))) << b->objectName().toStdString();
   w->EmergencyClose = false;
   sub->close();
