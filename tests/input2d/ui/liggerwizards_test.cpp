@@ -15,7 +15,7 @@
 #include "input2d/ui/verendeliggerwizard.h"
 #include "input3d/ui/balkroosterwizard.h"
 #include "model/modeltypes.h"
-#include "support/helpvragen.h"
+#include "support/ui/helpvragen.h"
 #include "windows/ui/overspanningentabel.h"
 #include "windows/ui/vensterdiensten.h"
 #include "support/kind.h"

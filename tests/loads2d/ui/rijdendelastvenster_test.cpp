@@ -19,7 +19,7 @@
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "model/model.h"
-#include "support/helpvragen.h"
+#include "support/ui/helpvragen.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/vensterdiensten.h"

@@ -26,7 +26,7 @@
 #include "files/settingsstore.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/vensterdiensten.h"
-#include "support/helpvragen.h"
+#include "support/ui/helpvragen.h"
 #include "calculation/ui/document.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/knoopbelastingtabel.h"

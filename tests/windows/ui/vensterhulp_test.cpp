@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "support/helpvragen.h"
+#include "support/ui/helpvragen.h"
 
 namespace vensterhulp_test {
 namespace {
