@@ -190,29 +190,34 @@ Mat12 TweedeOrdeLokaal3D(const StaafGegevens3D& s, double L, const Mat12& K0, co
   return K;
 }
 
+/// The member's whole second-order matrix in its own axes (before its releases), with its
+/// geometry.
+struct TweedeOrdeLokaalMetGeometrie {
+  Mat12 K;
+  StaafGeometrie3D g;
+};
+TweedeOrdeLokaalMetGeometrie TweedeOrdeLokaalVolledig3D(const StaafGegevens3D& s, const GeometrischeKrachten3D& k,
+                                                        double Ip) {
+  const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
+  const Mat12 K0 = LokaleStaafStijfheid3D(s.doorsnede, g.L, s.opties);
+  return {TweedeOrdeLokaal3D(s, g.L, K0, k, GedraaideDoorsnedeTermen3D(s.doorsnede, g.L, K0, k).K, Ip), g};
+}
+
 }  // namespace
 
 Vec12 GedraaideDoorsnedeLast3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
   if (k.PhiI == 0 && k.PhiJ == 0) return {};
   const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
   const Mat12 K = LokaleStaafStijfheid3D(s.doorsnede, g.L, s.opties);
-  GedraaideDoorsnede3D t = GedraaideDoorsnedeTermen3D(s.doorsnede, g.L, K, k);
   // Released ends: the terms go to the nodes as the second-order member matrix condenses.
-  const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
-  if (!v.Geen()) {
-    Mat12 Kt = TweedeOrdeLokaal3D(s, g.L, K, k, t.K, Ip);
-    CondenseerVrijheden3D(Kt, v, &t.p);
-  }
-  return t.p;
+  return TweedeOrdeStaafLastTermen3D(s, Ip, k, GedraaideDoorsnedeTermen3D(s.doorsnede, g.L, K, k).p);
 }
 
 Vec12 TweedeOrdeStaafLastTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k,
                                   Vec12 ingeklemd) {
   const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
   if (v.Geen()) return ingeklemd;
-  const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
-  const Mat12 K0 = LokaleStaafStijfheid3D(s.doorsnede, g.L, s.opties);
-  Mat12 Kt = TweedeOrdeLokaal3D(s, g.L, K0, k, GedraaideDoorsnedeTermen3D(s.doorsnede, g.L, K0, k).K, Ip);
+  Mat12 Kt = TweedeOrdeLokaalVolledig3D(s, k, Ip).K;
   CondenseerVrijheden3D(Kt, v, &ingeklemd);
   return ingeklemd;
 }
@@ -232,9 +237,7 @@ Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip, const 
 }
 
 StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
-  const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
-  const Mat12 K0 = LokaleStaafStijfheid3D(s.doorsnede, g.L, s.opties);
-  Mat12 K = TweedeOrdeLokaal3D(s, g.L, K0, k, GedraaideDoorsnedeTermen3D(s.doorsnede, g.L, K0, k).K, Ip);
+  auto [K, g] = TweedeOrdeLokaalVolledig3D(s, k, Ip);
   CondenseerVrijheden3D(K, VrijhedenUitScharniercodes(s.codeI, s.codeJ));
   return GlobaleStaafStijfheid3D(K, g.assen, s.excI, s.excJ);
 }
