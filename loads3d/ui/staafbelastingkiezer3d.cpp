@@ -30,8 +30,7 @@ std::string NietBeschikbaar() {
 StaafBelastingKiezer3D::StaafBelastingKiezer3D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
                                                QMdiArea* werkblad, QWidget* parent)
     : BelastingSoortKiezer(document, diensten, shell, werkblad, parent, "TKV2_3D_Keuzestaafbel", "KV2_3D_Keuzestaafbel",
-                           static_cast<int>(kStaafLastSoorten3D.size()) - 1),
-      diensten_(diensten) {
+                           static_cast<int>(kStaafLastSoorten3D.size()) - 1) {
   MeldOpen(this);  // 3D bar-load chooser
   auto* r = new QVBoxLayout(this);
   MaakKop(r);

@@ -35,7 +35,4 @@ class StaafBelastingKiezer3D : public BelastingSoortKiezer {
   StaafBelastingTabel* MaakTabel(int soort) override;
   void OpenZonderTabel(int soort) override;
   void Kleuren() override { KleurenStaafbelastingen(); }
-
- private:
-  const VensterDiensten& diensten_;
 };

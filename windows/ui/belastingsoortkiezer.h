@@ -98,10 +98,10 @@ class BelastingSoortKiezer : public QWidget {
 
   InvoerDocument& document_;
   Shell& shell_;
+  const VensterDiensten& diensten_;
 
  private:
   bool SluitTabellen();
-  const VensterDiensten& diensten_;
   QMdiArea* werkblad_;
   std::string sectie_;
   std::vector<QRadioButton*> knoppen_;                    // kind 1 first
