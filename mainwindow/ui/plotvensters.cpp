@@ -395,6 +395,12 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
     }
     return gekozen;
   };
+  diensten.EenStaafVenstersOpen3D = [] {
+    EenStaafVensters3D v;
+    v.diagrammen = OpenVenster<StaafDiagramVenster>() && !StavenreeksVenster::Actief();
+    v.omhullenden = OpenVenster<OmhullendenVenster>() != nullptr;
+    return v;
+  };
 
   // A bar clicked in the 3D plot goes to an open 3D bedding table.
   diensten.StaafAangeklikt3D = [](int staaf) {

@@ -187,6 +187,7 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, const VensterDiensten
   BouwAmplitudeEnAfdrukken();
   MaakInvoerMenu();
   StandaardHintsTonen();
+  setToolTip(Q(T(4930)));
 }
 
 // The menu.
@@ -346,8 +347,10 @@ void GeometrieVenster3D::MaakGevalKeuze() {
   p2->setContentsMargins(0, 0, 0, 0);
   RadioButton1 = new QRadioButton(Q(T(1871)), Panel2);
   RadioButton1->setObjectName("RadioButton1");
+  RadioButton1->setToolTip(Q(T(4438)));
   RadioButton2 = new QRadioButton(Q(T(1872)), Panel2);
   RadioButton2->setObjectName("RadioButton2");
+  RadioButton2->setToolTip(Q(T(4437)));
   RadioButton1->setChecked(true);
   RadioButton2->setEnabled(model().AantalCombinaties > 0);
   p2->addWidget(RadioButton1);

@@ -12,7 +12,6 @@
 #include <QPixmap>
 #include <QKeyEvent>
 #include <QToolButton>
-#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -207,28 +206,44 @@ void GeometrieVenster3D::ModusGewijzigd(QToolButton* knop) {
   auto los = [](std::initializer_list<QToolButton*> knoppen) {
     for (QToolButton* k : knoppen) k->setChecked(false);
   };
+  // The geometry modes (nodes on a plane, bars, supports, hinges) release each other, so
+  // that one click does one thing. Support input going up takes its kinds with it.
+  auto losOpleggingen = [&] {
+    SpeedButton5->setAutoExclusive(false), SpeedButton6->setAutoExclusive(false);
+    los({SpeedButton3, SpeedButton5, SpeedButton6});
+    SpeedButton5->setAutoExclusive(true), SpeedButton6->setAutoExclusive(true);
+  };
+  auto losRaster = [&] {
+    if (!FEMenuSpeedButton2->isChecked()) return;
+    FEMenuSpeedButton2->setChecked(false);
+    RasterVlakVenster3D::Sluit();
+  };
   if (knop == SpeedButton1 && aan) {
     // Bar input releases the support kinds: clicks on nodes then set no supports.
-    SpeedButton5->setAutoExclusive(false), SpeedButton6->setAutoExclusive(false);
-    los({SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton26});
-    SpeedButton5->setAutoExclusive(true), SpeedButton6->setAutoExclusive(true);
+    losOpleggingen();
+    los({SpeedButton4, SpeedButton26});
     if (m.AantalKnopen < 2) shell_.Informatie(T(3480));
   } else if (knop == SpeedButton3) {
     if (aan) {
       if (m.AantalKnopen < 2) shell_.Informatie(T(3481));
-      los({SpeedButton1});
+      los({SpeedButton1, SpeedButton4});
+      losRaster();
       SnapStaafVenster::Sluit();
       if (!SpeedButton6->isChecked()) SpeedButton5->setChecked(true);
       los({SpeedButton26});
     } else {
-      SpeedButton5->setAutoExclusive(false), SpeedButton6->setAutoExclusive(false);
-      los({SpeedButton5, SpeedButton6});
-      SpeedButton5->setAutoExclusive(true), SpeedButton6->setAutoExclusive(true);
+      losOpleggingen();
     }
   } else if (knop == SpeedButton4 && aan) {
     if (m.AantalStaven < 1) shell_.Informatie(T(3482));
+    losOpleggingen();
+    losRaster();
     los({SpeedButton26, SpeedButton1});
     SnapStaafVenster::Sluit();
+  } else if (knop == FEMenuSpeedButton2 && aan) {
+    // Its own handler has released bar input and closed the snap dialog.
+    losOpleggingen();
+    los({SpeedButton4, SpeedButton26});
   } else if (knop == SpeedButton26 && aan) {
     los({FEMenuSpeedButton2, SpeedButton1, SpeedButton3, SpeedButton4});
     SnapStaafVenster::Sluit();
@@ -290,6 +305,8 @@ void GeometrieVenster3D::StandaardHintsTonen() {
               : pt == PlotSoort::Resultaten       ? 3465
                                                   : 3385;
   rustHint_ = 3459;
+  const EenStaafVensters3D vensters = diensten_.EenStaafVenstersOpen3D ? diensten_.EenStaafVenstersOpen3D()
+                                                                       : EenStaafVensters3D{};
   if (!uitvoer && SpeedButton26->isChecked()) {
     titel = 4501;
   } else if (!uitvoer && pt == PlotSoort::Geometrie) {
@@ -297,13 +314,22 @@ void GeometrieVenster3D::StandaardHintsTonen() {
     else if (Panel4->isVisibleTo(this) || SpeedButton3->isChecked()) titel = 3469, rustHint_ = 3468;
     else if (SpeedButton4->isChecked()) titel = 3471, rustHint_ = 3470;
     else if (FEMenuSpeedButton2->isChecked()) titel = 4200;
-  } else if (!uitvoer && pt == PlotSoort::StaafBelastingen && SpeedButton13->isChecked()) {
-    // Distributed, point and arbitrary loads say so; the temperature keeps the plot's.
-    const LastKnop3D* k = LastKnopVan(LastSoort());
-    if (k && k->titel) titel = k->titel;
-  } else if (!uitvoer && pt == PlotSoort::KnoopBelastingen && SpeedButton18->isChecked() && KnoopLastSoort() >= 0) {
-    titel = 3491 + 2 * KnoopLastSoort();
+  } else if (!uitvoer && pt == PlotSoort::StaafBelastingen) {
+    // A click chooses the bar of an open per-bar window; loads are entered in base cases.
+    const bool basis = Opties().basisGekozen;
+    if (vensters.diagrammen) rustHint_ = 3458;
+    else if (!basis) rustHint_ = 4439;
+    else rustHint_ = SpeedButton13->isChecked() ? 3460 : 3463;
+    if (SpeedButton13->isChecked()) {
+      // Distributed, point and arbitrary loads say so; the temperature keeps the plot's.
+      const LastKnop3D* k = LastKnopVan(LastSoort());
+      if (k && k->titel) titel = k->titel;
+    }
+  } else if (!uitvoer && pt == PlotSoort::KnoopBelastingen) {
+    rustHint_ = !Opties().basisGekozen ? 4439 : SpeedButton18->isChecked() ? 3464 : 3463;
+    if (SpeedButton18->isChecked() && KnoopLastSoort() >= 0) titel = 3491 + 2 * KnoopLastSoort();
   }
+  if (!uitvoer && pt == PlotSoort::Geometrie && rustHint_ == 3459 && vensters.omhullenden) rustHint_ = 3458;
   setWindowTitle(Q(T(titel)));
 }
 
@@ -550,8 +576,14 @@ void GeometrieVenster3D::keyPressEvent(QKeyEvent* e) {
 void GeometrieVenster3D::ZetHint(const QString& tekst, QPoint p) {
   hint_ = tekst;
   Image1->setToolTip(tekst);
-  if (!tekst.isEmpty() && isVisible())
-    QToolTip::showText(QCursor::pos(), tekst, Image1);
+  // The new hint shows at once where the pointer is, through whichever hint window is in
+  // force (the program's own, or the plain tooltip): a hint event, as the pointer resting
+  // there would send.
+  if (!tekst.isEmpty() && isVisible() && Image1->underMouse()) {
+    const QPoint hier = Image1->mapFromGlobal(QCursor::pos());
+    QHelpEvent e(QEvent::ToolTip, hier, QCursor::pos());
+    QCoreApplication::sendEvent(Image1, &e);
+  }
   (void)p;
 }
 

@@ -34,7 +34,11 @@ void GeometrieVenster3D::BouwResultaatPanelen(QVBoxLayout* rechts) {
   // The displacement factor: shown with the displacement plot.
   Panel1 = new QGroupBox(this);
   Panel1->setObjectName("Panel1");
+  Panel1->setToolTip(Q(T(3398)));
   auto* p1 = new QHBoxLayout(Panel1);
+  auto* Label8 = new QLabel(Q(T(450)), Panel1);
+  Label8->setObjectName("Label8");
+  p1->addWidget(Label8);
   Edit12 = new QLineEdit(Panel1);
   Edit12->setObjectName("Edit12");
   Edit12->setMaximumWidth(100);

@@ -27,6 +27,12 @@ class QWidget;
 class Shell;
 struct ResultaatStaafKlik3D;
 
+/// The windows that show one bar, open or not: the per-bar diagrams (not as a series) and
+/// the envelopes.
+struct EenStaafVensters3D {
+  bool diagrammen = false, omhullenden = false;
+};
+
 struct VensterDiensten {
   // ---- the 3D plot window ---------------------------------------------------------------
   /// Opens the one-bar property window of bar `staaf` (1-based): a double click on a bar in
@@ -47,6 +53,9 @@ struct VensterDiensten {
   /// A bar (1-based) clicked while a window that shows one bar (per-bar diagrams, envelopes)
   /// is open: that window shows it; true when one did.
   std::function<bool(int staaf)> StaafVensterKiest3D;
+  /// Which of the windows that show one bar are open (the 3D plot's hint then says that a
+  /// click on a bar chooses it there).
+  std::function<EenStaafVensters3D()> EenStaafVenstersOpen3D;
 
   /// Before an edit of the 3D model that may insert and remove bars: an open bar-property
   /// window ends with its OK and the returned step opens it again afterwards (nothing when
@@ -163,6 +172,7 @@ struct VensterDiensten {
     f(&VensterDiensten::StaafAangeklikt3D, "StaafAangeklikt3D");
     f(&VensterDiensten::ResultaatStaafAangeklikt3D, "ResultaatStaafAangeklikt3D");
     f(&VensterDiensten::StaafVensterKiest3D, "StaafVensterKiest3D");
+    f(&VensterDiensten::EenStaafVenstersOpen3D, "EenStaafVenstersOpen3D");
     f(&VensterDiensten::EigenschappenBeeindigen, "EigenschappenBeeindigen");
     f(&VensterDiensten::EigenschappenOmheen, "EigenschappenOmheen");
     f(&VensterDiensten::OpenStaafEigenschappenTabel3D, "OpenStaafEigenschappenTabel3D");
@@ -225,5 +235,5 @@ struct VensterDiensten {
 
 // Every service is one std::function of the same size: a service added above and not to
 // VoorElkeDienst is caught here.
-static_assert(sizeof(VensterDiensten) == 36 * sizeof(std::function<void()>),
+static_assert(sizeof(VensterDiensten) == 37 * sizeof(std::function<void()>),
               "VensterDiensten::VoorElkeDienst lists every service");

@@ -36,6 +36,7 @@
 #include "tables/ui/opleggingenvenster.h"
 #include "support/reken3d.h"
 #include "support/rekenresultaten.h"
+#include "support/kind.h"
 #include "support/testhulp.h"
 
 namespace geometrievenster3d_invoer_test {
@@ -508,6 +509,81 @@ TEST_F(Invoer3D, TitelNoemtDeLastSoort) {
     v->findChild<QToolButton*>(soorten[i])->click();
     EXPECT_EQ(v->windowTitle().toStdString(), Tk(3491 + 2 * i)) << soorten[i];
   }
+}
+
+// The geometry modes release each other: support input after hinge input (and the reverse)
+// leaves one mode on, so a click on a column foot sets a support and no hinge.
+TEST_F(Invoer3D, SupportAndHingeInputReleaseEachOther) {
+  doc.model().Opleggingen[1].assign(6, V);
+  Open();
+  auto* opleggingen = v->findChild<QToolButton*>("SpeedButton3");
+  auto* scharnieren = v->findChild<QToolButton*>("SpeedButton4");
+  Knop("SpeedButton4");
+  Knop("SpeedButton3");
+  EXPECT_TRUE(opleggingen->isChecked());
+  EXPECT_FALSE(scharnieren->isChecked());
+  v->Klik(Pixel(1));
+  EXPECT_EQ(doc.model().Opleggingen[1][0], 0.0);
+  EXPECT_EQ(doc.model().Scharniercodes3D[0].IKnoop, 'V');
+  // Hinge input after support input takes the support kind with it: a click near a node
+  // sets the hinge only.
+  Knop("SpeedButton4");
+  EXPECT_FALSE(opleggingen->isChecked());
+  EXPECT_FALSE(v->findChild<QToolButton*>("SpeedButton5")->isChecked());
+  EXPECT_FALSE(v->findChild<QToolButton*>("SpeedButton6")->isChecked());
+  EXPECT_EQ(v->windowTitle().toStdString(), Tk(3471));
+  doc.model().Opleggingen[2].assign(6, V);
+  v->Klik(Tussen(2, 3, 0.1));
+  EXPECT_EQ(doc.model().Scharniercodes3D[1].IKnoop, '7');
+  EXPECT_EQ(doc.model().Opleggingen[2], std::vector<double>(6, V));
+  // Nodes on a plane release hinge input too.
+  Knop("FEMenuSpeedButton2");
+  EXPECT_FALSE(scharnieren->isChecked());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "PopupMenu1") w->hide();
+}
+
+// The idle hints of the load plots follow the mode, the cases shown and an open window that
+// shows one bar; the case radios and the displacement factor have hints of their own.
+TEST_F(Invoer3D, LoadPlotIdleHints) {
+  EenStaafVensters3D open;
+  diensten.EenStaafVenstersOpen3D = [&] { return open; };
+  doc.sessie().PlotType = PlotSoort::StaafBelastingen;
+  Open();
+  const QPoint leeg(2, 2);
+  EXPECT_EQ(v->toolTip().toStdString(), Tk(4930));
+  EXPECT_EQ(kvtest::Kind<QRadioButton>(v, "RadioButton1")->toolTip().toStdString(), Tk(4438));
+  EXPECT_EQ(kvtest::Kind<QRadioButton>(v, "RadioButton2")->toolTip().toStdString(), Tk(4437));
+  EXPECT_EQ(kvtest::Kind<QWidget>(v, "Panel1")->toolTip().toStdString(), Tk(3398));
+  v->MuisBeweging(leeg, false);
+  EXPECT_EQ(v->Hint().toStdString(), Tk(3463));
+  Knop("SpeedButton13");
+  v->MuisBeweging(leeg, false);
+  EXPECT_EQ(v->Hint().toStdString(), Tk(3460));
+  open.diagrammen = true;
+  Knop("SpeedButton13");
+  v->MuisBeweging(leeg, false);
+  EXPECT_EQ(v->Hint().toStdString(), Tk(3458));
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  open = {};
+  doc.sessie().PlotType = PlotSoort::KnoopBelastingen;
+  Open();
+  v->MuisBeweging(leeg, false);
+  EXPECT_EQ(v->Hint().toStdString(), Tk(3463));
+  Knop("SpeedButton18");
+  v->MuisBeweging(leeg, false);
+  EXPECT_EQ(v->Hint().toStdString(), Tk(3464));
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The geometry: a click chooses the bar of the open envelope window.
+  open.omhullenden = true;
+  doc.sessie().PlotType = PlotSoort::Geometrie;
+  Open();
+  v->MuisBeweging(leeg, false);
+  EXPECT_EQ(v->Hint().toStdString(), Tk(3458));
 }
 
 }  // namespace
