@@ -288,8 +288,17 @@ bool Aardbeving3D::SchrijfRapport(const RekenKader& k) {
   const Instellingen& in = k.instellingen;
   const TAardbeving& a = kopie_.Aardbeving;
   std::string tekst = AardbevingEigenTekst(kopie_, *eigen_, in.RTFUitvoer, in.UitvoerEmachtFormaat, in.TaalOffset);
-  if (a.UitgebreideUitvoer)
+  const std::vector<std::string> tekort = MassaTekortRegels(*aardbeving_, in.TaalOffset);
+  if (a.UitgebreideUitvoer) {
     tekst += ModaleResponsTekst(kopie_, *aardbeving_, in.RTFUitvoer, in.UitvoerEmachtFormaat, in.TaalOffset);
+  } else if (!tekort.empty()) {
+    // The concise report gives the remark on its own, before the results it qualifies.
+    RapportSchrijver w(in.RTFUitvoer, in.UitvoerEmachtFormaat);
+    w.LegeRegel();
+    for (const std::string& regel : tekort) w.Regel(TNR(10).In(kleur::Rood), regel);
+    w.LegeRegel();
+    tekst += w.Inhoud();
+  }
   tekst += Resultaten3DTekst(kopie_, *resultaten_, in, false, aardbeving_.get());
   RapportSchrijver w(in.RTFUitvoer, in.UitvoerEmachtFormaat);
   w.Regel(TNR(11).Vet(), "*** " + TResourceLocalizer::Tekst(in.TaalOffset, 4651));
@@ -299,6 +308,7 @@ bool Aardbeving3D::SchrijfRapport(const RekenKader& k) {
   VoegToeAanRapportBestand(k.opdracht.UitvoerFile, tekst);
   MeldEindeBerekening(k.shell, OptiesVoor(k),
                       std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count());
+  for (const std::string& regel : tekort) k.shell.Voortgang(regel);
   return true;
 }
 

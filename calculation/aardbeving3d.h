@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calculation/eigendeling.h"
 #include "calculation/rekenweg.h"
@@ -37,6 +38,12 @@ void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r, con
 /// case (`Aardbeving.Belastinggeval`), with the factor of that entry: displacements,
 /// end forces (global) and support forces.
 void VoegAardbevingAanCombinatiesToe(const Model& m, const AardbevingResultaten& a, Resultaten3D& s);
+
+/// The remark that the modes taken reach less than 90 % of the moving mass in a direction
+/// (EN 1998-1, 4.3.3.3.1): the directions that fall short with their share, the number of
+/// modes whose effective masses make that share, and what to do; empty when every
+/// direction with mass reaches 90 %. Every report of the run and its closing lines give it.
+std::vector<std::string> MassaTekortRegels(const AardbevingResultaten& r, int taal);
 
 /// The report of the modal response (extended output): the participation factors, the
 /// effective masses with their percentages, the modal base forces with their sums, the

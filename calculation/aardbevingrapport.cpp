@@ -26,6 +26,20 @@ double KrachtSchaal(int eenheid) {
 
 }  // namespace
 
+std::vector<std::string> MassaTekortRegels(const AardbevingResultaten& r, int taal) {
+  static constexpr const char* kRichting[3] = {"X", "Y", "Z"};
+  std::string tekort;
+  for (std::size_t d = 0; d < 3; ++d) {
+    if (!(r.TotaleMassa[d] > 0)) continue;
+    const double procent = 100 * r.SomMeff[d] / r.TotaleMassa[d];
+    if (procent < 90.0)
+      tekort += (tekort.empty() ? "" : ", ") + std::string(kRichting[d]) + " (" + FmtF(procent, 0, 1) + " %)";
+  }
+  if (tekort.empty()) return {};
+  auto T = [&](int n) { return TResourceLocalizer::Tekst(taal, n); };
+  return {T(9552) + tekort + "; " + T(9554) + std::to_string(r.AantalModes), T(9553)};
+}
+
 std::string AardbevingEigenTekst(const Model& m, EigenResultaten& e, bool rtf, bool emacht, int taal) {
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taal, n); };
   RapportSchrijver w(rtf, emacht);
@@ -106,19 +120,8 @@ std::string ModaleResponsTekst(const Model& m, const AardbevingResultaten& r, bo
       s += (d ? " " : "") + w.FE(r.SomMeff[d], 12, 1, 5) + " " + FmtF(procent(r.SomMeff[d], d), 7, 3);
     w.AlineaRegel(s);
   }
-  // The modes taken should reach 90 % of the moving mass in each direction
-  // (EN 1998-1, 4.3.3.3.1): a direction that falls short is named with its share.
-  {
-    static constexpr const char* kRichting[3] = {"X", "Y", "Z"};
-    std::string tekort;
-    for (std::size_t d = 0; d < 3; ++d)
-      if (r.TotaleMassa[d] > 0 && procent(r.SomMeff[d], d) < 90.0)
-        tekort += (tekort.empty() ? "" : ", ") + std::string(kRichting[d]) + " (" + FmtF(procent(r.SomMeff[d], d), 0, 1) + " %)";
-    if (!tekort.empty()) {
-      w.Regel(TNR(10).Vet().In(kleur::Rood), T(9552) + tekort);
-      w.Regel(TNR(10).In(kleur::Rood), T(9553));
-    }
-  }
+  for (const std::string& regel : MassaTekortRegels(r, taal))
+    w.Regel(TNR(10).In(kleur::Rood), regel);
   // 3. Modal base forces with the spectral accelerations, their sums, CQC and SRSS.
   const int eenheid = EenheidIndex(m.Eenheden);
   const double schaal = KrachtSchaal(eenheid);

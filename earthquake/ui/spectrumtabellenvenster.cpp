@@ -70,6 +70,18 @@ SpectrumTabellenVenster::SpectrumTabellenVenster(InvoerDocument& document, Shell
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     g->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     g->setToolTip(Q(TSt(4617)));
+    // The corner between the headings names the rows: the types of ground.
+    auto* hoek = new QLabel(Q(TSt(4617)), g);
+    hoek->setObjectName(QString(naam) + "Hoek");
+    hoek->setAlignment(Qt::AlignCenter);
+    g->verticalHeader()->setMinimumWidth(hoek->sizeHint().width() + 8);
+    auto plaats = [g, hoek] {
+      hoek->setGeometry(g->frameWidth(), g->frameWidth(), g->verticalHeader()->width(), g->horizontalHeader()->height());
+      hoek->raise();
+    };
+    connect(g->horizontalHeader(), &QHeaderView::geometriesChanged, hoek, plaats);
+    connect(g->verticalHeader(), &QHeaderView::geometriesChanged, hoek, plaats);
+    plaats();
     const int hoogte = g->horizontalHeader()->sizeHint().height() + 5 * g->verticalHeader()->defaultSectionSize() + 4;
     g->setMinimumHeight(hoogte);
     g->setMaximumHeight(hoogte);

@@ -289,6 +289,35 @@ TEST(AardbevingWeg, WeigertOntwerpOptieEnImperialeEenheden) {
   }
 }
 
+TEST(AardbevingWeg, MinderDan90ProcentInElkRapportEnInDeSlotregels) {
+  // 150 clamped columns of different heights, each with its own mass at the top: every
+  // mode moves one column, and the 120 modes the road takes at most move 60 of them in X
+  // and 60 in Y (40 % each; none of the vertical mass). The remark stands in the concise
+  // report too, and in the closing lines, naming the modes summed.
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.GeconcentreerdeMassamatrix = true;
+  for (int i = 0; i < 150; ++i) {
+    const int voet = b.Knoop(2.0 * i, 0, 0), kop = b.Knoop(2.0 * i, 0, 2 + 0.01 * i);
+    b.Staaf(voet, kop, E, 8e7, A, 2e-4, I, 1.001 * I);
+    b.Inklemming(voet);
+  }
+  b.KnoopLast(1, 2, {10, 0, 0, 0, 0, 0});
+  b.m.KnoopMassas.assign(300, {0, 0, 0, 0});
+  for (int i = 0; i < 150; ++i) b.m.KnoopMassas[static_cast<std::size_t>(2 * i + 1)] = {M, 0, 0, 0};
+  Aardbeving(b.m, false);
+  b.m.Aardbeving.AantalEigenModes = 2;
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  const auto u = Berekeningsweg().VoerUit(b.m, Opdracht(map.bestand("z.k3u")), kvtest::Opties(false, true), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+  const std::string rapport = kvtest::LeesBestand(map.bestand("z.k3u"));
+  const std::string tekort = T(9552) + "X (40.0 %), Y (40.0 %), Z (0.0 %); " + T(9554) + "120";
+  EXPECT_NE(rapport.find(tekort), std::string::npos);
+  EXPECT_NE(rapport.find(T(9553)), std::string::npos);
+  const auto& regels = shell.VoortgangRegels();
+  EXPECT_NE(std::find(regels.begin(), regels.end(), tekort), regels.end());
+}
+
 TEST(AardbevingRapport, EenheidNummer2) {
   // kN-mm: a modal base force of 2 500 000 kg·mm/s² is 2.5 kN.
   Model m;
@@ -321,7 +350,8 @@ TEST(AardbevingRapport, MinderDan90ProcentWordtGenoemd) {
   r.SomMeff = {950, 875, 0};
   const std::string t = ModaleResponsTekst(m, r, false, true, 20000);
   EXPECT_NE(t.find("The effective masses of the modes taken reach less than 90 per cent of the total mass in "
-                   "direction: Y (87.5 %), Z (0.0 %)\r\n"), std::string::npos) << t;
+                   "direction: Y (87.5 %), Z (0.0 %); the sum of the effective masses of the modes taken, modes 1 "
+                   "to 1\r\n"), std::string::npos) << t;
   EXPECT_NE(t.find(T(9553)), std::string::npos);
   r.TotaleMassa[2] = 0;
   r.SomMeff[1] = r.Meff[0][1] = 900;  // exactly 90 %: reached

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "earthquake/ui/spectrumtabellenvenster.h"
 #include "model/model.h"
 #include "support/rapporthulp.h"
+#include "support/kind.h"
 #include "support/testhulp.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
@@ -129,6 +131,25 @@ TEST(AardbevingsVenster, ImperiaalGeweigerd) {
   EXPECT_FALSE(AardbevingsBelastingVenster::Open(doc, diensten, shell));
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(4814));
+}
+
+// The corner of each spectrum grid names its rows, in full, over the row headings.
+TEST(SpectrumTabellen, HoekNoemtDeGrondsoort) {
+  InvoerDocument doc;
+  Kolom(doc);
+  OpnameShell shell;
+  auto* t = new SpectrumTabellenVenster(doc, shell);
+  t->show();
+  QApplication::processEvents();
+  for (const char* naam : {"StringGrid1", "StringGrid2"}) {
+    auto* g = kvtest::Kind<QTableWidget>(t, naam);
+    auto* hoek = kvtest::Kind<QLabel>(g, (std::string(naam) + "Hoek").c_str());
+    EXPECT_EQ(hoek->text().toStdString(), T(4617)) << naam;
+    EXPECT_TRUE(hoek->isVisible()) << naam;
+    EXPECT_GE(g->verticalHeader()->width(), hoek->sizeHint().width()) << naam;
+    EXPECT_EQ(hoek->geometry().height(), g->horizontalHeader()->height()) << naam;
+  }
+  t->close();
 }
 
 TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
