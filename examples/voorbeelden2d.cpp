@@ -101,14 +101,23 @@ constexpr std::array<Staaf2D, 8> StavenStatischUS{{
     {7, 8, 15.5, 12, 51.25, 60},
     {8, 9, 15.5, 12, 51.25, 60}}};
 
-/// The design list of the static frame from the library "HE Euronorm 53-62.Section".
+/// The design list of the static frame from the library "HE Euronorm 53-62.Section" that
+/// the program ships: the example stands alone, whatever the user's sections folder holds
+/// (a library of that name missing there, or one of the user's own, changes nothing).
 void LeesOntwerpLijst(Model& m, Instellingen& in, Sessie& sessie, Shell& shell) {
   namespace fs = std::filesystem;
   std::error_code ec;
   // 1. A sections folder that does not exist: the program's own libraries (this run only).
   if (!fs::is_directory(in.SectionsDirectory, ec))
     in.SectionsDirectory = StandaardSectiesMap(sessie.StartDirectory);
-  const std::string pad = (fs::path(in.SectionsDirectory) / "HE Euronorm 53-62.Section").string();
+  const std::string pad = (fs::path(StandaardSectiesMap(sessie.StartDirectory)) / "HE Euronorm 53-62.Section").string();
+
+  // The allowable stresses of S355 (N/mm², also in lb-in models) belong to the example, not
+  // to the list: they hold even when the library cannot be read.
+  for (int b = 0; b < m.AantalStaven; ++b) {
+    m.StEig.SE[b][8] = 355;
+    m.StEig.SE[b][9] = -355;
+  }
 
   // 2-6. Read and convert the whole library first; a bad one changes nothing.
   SectieBibliotheek bib;
@@ -147,12 +156,8 @@ void LeesOntwerpLijst(Model& m, Instellingen& in, Sessie& sessie, Shell& shell) 
     o.AfrondingEC3IofHDoorsnede[k] = s.r;
   }
 
-  // 8. Count, allowable stresses of S355 (N/mm², also in lb-in models), smaller allowed.
+  // 8. Count; smaller sections allowed.
   o.Aantal = static_cast<int>(bib.Secties.size());
-  for (int b = 0; b < m.AantalStaven; ++b) {
-    m.StEig.SE[b][8] = 355;
-    m.StEig.SE[b][9] = -355;
-  }
   o.OokKleiner = true;
 }
 

@@ -207,30 +207,35 @@ TEST_F(Voorbeelden2D, TweeKeerBouwenEnTeruglezenGeeftHetzelfdeModel) {
   EXPECT_EQ(InvoerTekst2D(terug), tekst);
 }
 
-// A sections folder that does not exist: the program's own libraries. A library that is
-// missing: no design list, no message. A library that cannot be read: its error, no list,
-// the example complete all the same.
-TEST_F(Voorbeelden2D, OntwerpLijstZonderOfMetSlechteBibliotheek) {
+// The example stands alone: its design list and allowable stresses come from the program's
+// own library whatever the user's sections folder holds (no folder, a folder without the
+// library, a damaged library of the same name), and its bar properties pass their check.
+TEST_F(Voorbeelden2D, OntwerpLijstUitDeEigenBibliotheekWatDeGebruikerOokHeeft) {
+  auto verwacht = [&](const char* geval) {
+    SCOPED_TRACE(geval);
+    EXPECT_EQ(m.OntwerpOptie.Aantal, 72);
+    EXPECT_EQ(m.OntwerpOptie.Beschrijving.size(), 73u);
+    EXPECT_EQ(m.StEig.SE[0][8], 355);
+    EXPECT_EQ(m.StEig.SE[7][9], -355);
+    EXPECT_EQ(m.AantalStaven, 8);
+    EXPECT_TRUE(shell.Berichten().empty());
+    Resultaten2D r;
+    ControleerEnBereken(r);
+  };
   in.SectionsDirectory = map.bestand("does-not-exist");
   MaakVoorbeeldStatisch2D(m, in, sessie, shell);
-  EXPECT_EQ(m.OntwerpOptie.Aantal, 72);
   EXPECT_EQ(in.SectionsDirectory, (std::filesystem::path(KV_DATA_DIR) / "sections").string());
+  verwacht("no folder");
 
   in.SectionsDirectory = map.pad().string();
   MaakVoorbeeldStatisch2D(m, in, sessie, shell);
-  EXPECT_EQ(m.OntwerpOptie.Aantal, 0);
-  EXPECT_EQ(m.StEig.SE[0][8], 0);
-  EXPECT_TRUE(shell.Berichten().empty());
+  verwacht("a folder without the library");
 
   kvtest::SchrijfBestand(map.bestand("HE Euronorm 53-62.Section"),
                          "HE\r\nHE_SECTION\r\nSI_system\r\nHEA 100\r\n21.2 349.2 x\r\n");
   MaakVoorbeeldStatisch2D(m, in, sessie, shell);
-  EXPECT_EQ(m.OntwerpOptie.Aantal, 0);
-  EXPECT_TRUE(m.OntwerpOptie.Beschrijving.empty());
-  EXPECT_EQ(m.AantalStaven, 8);
-  ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
-  EXPECT_NE(shell.Berichten()[0].tekst.find("line 5"), std::string::npos);
+  verwacht("a damaged library of the same name");
+  EXPECT_EQ(in.SectionsDirectory, map.pad().string());
 }
 
 TEST_F(Voorbeelden2D, InvloedslijnenVoorbeeldIsHetFrameMetTweeLijnen) {
