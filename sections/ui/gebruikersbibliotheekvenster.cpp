@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "files/uitvoermap.h"
 #include "core/shell.h"
 #include "model/model.h"
 #include "numbers/bereik.h"
@@ -255,7 +256,7 @@ GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(InvoerDocument& docum
     return t.toStdString();
   };
   KiesBestand = [this](bool opslaan) -> std::string {
-    const std::string map = instellingen().SectionsDirectory;
+    const std::string map = BibliotheekMap(opslaan);
     const QString filter = GbFilter(Tekst(drieD_ ? 3682 : 2211));
     QString pad;
     if (opslaan) {
@@ -294,6 +295,11 @@ GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(InvoerDocument& docum
 
 GebruikersBibliotheekVenster::~GebruikersBibliotheekVenster() = default;
 
+std::string GebruikersBibliotheekVenster::BibliotheekMap(bool opslaan) const {
+  const std::string& secties = instellingen().SectionsDirectory;
+  return opslaan ? UitvoerMap(secties, uitvoerMappen()) : secties;
+}
+
 bool GebruikersBibliotheekVenster::IsSectie(const QTreeWidgetItem* item) const {
   return item && item->parent() && !item->parent()->parent();
 }
@@ -303,10 +309,15 @@ void GebruikersBibliotheekVenster::LeesStandaardBibliotheek() {
   std::error_code ec;
   if (s.SectionsDirectory.empty() || !std::filesystem::is_directory(s.SectionsDirectory, ec))
     s.SectionsDirectory = document_.sessie().StartDirectory;
-  const std::string pad =
-      (std::filesystem::path(s.SectionsDirectory) / (drieD_ ? "Default.USection3D" : "Default.USection")).string();
-  if (std::filesystem::exists(pad, ec) && LeesBibliotheek(pad))
-    Label5->setText(Q(drieD_ ? "Default.USection3D" : "Default.USection"));
+  // The default library the user saved (in the folder a save proposes) before the one of
+  // the sections folder.
+  const char* naam = drieD_ ? "Default.USection3D" : "Default.USection";
+  for (const std::string& map : {UitvoerMapNaam(s.SectionsDirectory, uitvoerMappen()), s.SectionsDirectory}) {
+    const std::string pad = (std::filesystem::path(map) / naam).string();
+    if (!std::filesystem::exists(pad, ec)) continue;
+    if (LeesBibliotheek(pad)) Label5->setText(Q(naam));
+    break;
+  }
 }
 
 std::vector<double> GebruikersBibliotheekVenster::Waarden(const QTreeWidgetItem* item) const {

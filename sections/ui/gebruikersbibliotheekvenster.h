@@ -66,6 +66,10 @@ class GebruikersBibliotheekVenster : public QWidget {
 
   /// Asks a text (caption, prompt); empty when cancelled. Replaceable for tests.
   std::function<std::optional<std::string>(const std::string& titel, const std::string& vraag)> VraagTekst;
+  /// The folder the file dialog starts in: to open, the sections folder; to save, that
+  /// folder where the user may write there, else the user's own folder (never the program's
+  /// shipped data).
+  std::string BibliotheekMap(bool opslaan) const;
   /// Asks a library file (to save, or to open); "" when cancelled. Replaceable for tests.
   std::function<std::string(bool opslaan)> KiesBestand;
   /// Starts the drag of the shared record. Replaceable for tests.

@@ -35,6 +35,7 @@
 #include "sections/ui/sectieontvangers.h"
 #include "sections/ui/traagheidsmomentkeuzevenster.h"
 #include "sections/ui/veelhoekdoorsnedevenster.h"
+#include "files/uitvoermap.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/kind.h"
@@ -104,6 +105,30 @@ TEST_F(SectieVensters, StandaardBibliotheekGesorteerdEnGetoond) {
   EXPECT_FALSE(GebruikersBibliotheekVenster::Gewijzigd(false));  // showing changes nothing
   EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*v, "BitBtn1")->isEnabled());
   EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*v, "Button1")->isEnabled());
+}
+
+// A library is saved where the user may write: the sections folder when it may be written,
+// else the user's own folder (the program's shipped libraries are protected); opened from
+// the sections folder. A default library the user saved there is the one shown.
+TEST_F(SectieVensters, OpslaanInDeEigenMapVanDeGebruiker) {
+  const UitvoerMappen vorige = uitvoerMappen();
+  uitvoerMappen().Gebruiker = map.bestand("gebruiker");
+  uitvoerMappen().Beschermd = {map.pad().string()};
+  auto* v = Editor();
+  EXPECT_EQ(v->BibliotheekMap(false), map.pad().string());
+  const std::string eigen = v->BibliotheekMap(true);
+  EXPECT_EQ(std::filesystem::path(eigen).lexically_normal(),
+            std::filesystem::path(map.bestand("gebruiker") + "/").lexically_normal());
+  EXPECT_TRUE(std::filesystem::is_directory(eigen));
+  v->close();
+  SchrijfGebruikersBibliotheek({{0, "Own", "", {}}, {1, "Mine", "Mine", kIPE}},
+                               (std::filesystem::path(eigen) / "Default.USection").string(), false);
+  auto* w = Editor();
+  ASSERT_EQ(kvtest::Kind<QTreeWidget>(*w, "TreeView1")->topLevelItemCount(), 1);
+  EXPECT_EQ(kvtest::Kind<QTreeWidget>(*w, "TreeView1")->topLevelItem(0)->text(0), "Own");
+  uitvoerMappen().Beschermd.clear();
+  EXPECT_EQ(w->BibliotheekMap(true), map.pad().string() + "/");
+  uitvoerMappen() = vorige;
 }
 
 TEST_F(SectieVensters, KommaIsDecimaalpuntEnGekopieerdNietBijAnnuleren) {
