@@ -239,6 +239,10 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
     shell_.Fout(u.fout);
     return;
   }
+  // The generated nodes are coordinates as good as typed ones: the tables that need them
+  // open, and the main window ticks the geometry as entered.
+  document_.sessie().GoedeCoordinaten = true;
+  if (diensten_.GeometrieIngevoerd) diensten_.GeometrieIngevoerd();
   // 3. The next generation appends behind this one (with this portal or a new one). The
   // portals stand as drawn, so the view keeps the user's settings.
   ToonStartNummers(u.volgendeKnoop, u.volgendeStaaf);

@@ -241,7 +241,13 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   // The feet of the portals at X = 0 and X = 12 land on typed nodes 1 and 4: they go into
   // them, no coinciding pair is left, and one message says what was made and merged.
   shell.Wis();
+  doc.sessie().GoedeCoordinaten = false;
+  bool ingevoerd = false;
+  diensten.GeometrieIngevoerd = [&] { ingevoerd = true; };
   Klik(w, "BitBtn2");
+  // The generated nodes count as entered coordinates (Ctrl+L then opens its table).
+  EXPECT_TRUE(doc.sessie().GoedeCoordinaten);
+  EXPECT_TRUE(ingevoerd);
   EXPECT_EQ(doc.model().AantalKnopen, 5 + 10);
   EXPECT_EQ(doc.model().AantalStaven, 2 + 13);
   EXPECT_TRUE(SamenvallendeKnoopParen(doc.model()).empty());
