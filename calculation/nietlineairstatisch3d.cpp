@@ -50,6 +50,15 @@ class SolverPassen3D : public PassRekenaar3D {
       uit.InstabielKnoop = pass.InstabielKnoop, uit.InstabielRichting = pass.InstabielRichting;
       return false;
     }
+    // The search for a small band warns once a run: a model that keeps its own numbering
+    // (its bars not one frame) keeps it in the later passes without asking again.
+    if (!eerstePas_) {
+      eerstePas_ = true;
+      const auto& pos = r->Nummering.Positie;
+      bool eigen = true;
+      for (std::size_t v = 1; v < pos.size(); ++v) eigen = eigen && pos[v] == static_cast<int>(v);
+      if (eigen) opties_.KnoopHernummeringGewenst = false;
+    }
     const int NL = m.NietLineairBasisBelastingGeval - 1;
     uit.F.assign(static_cast<std::size_t>(r->AantalStaven), {});
     uit.Phi.assign(static_cast<std::size_t>(r->AantalStaven), {0, 0});
@@ -82,6 +91,7 @@ class SolverPassen3D : public PassRekenaar3D {
   Shell& shell_;
   StelselOpties stelsel_;  // the matrix of one pass is refactorised by the next
   std::shared_ptr<Resultaten3D> laatste_;
+  bool eerstePas_ = false;
 };
 
 }  // namespace

@@ -218,6 +218,30 @@ TEST(Berekeningsweg, NietLineairRapportToontDeGebruikteAfwijkingen) {
   }
 }
 
+// A second-order run of a model in two unconnected parts: the band search warns once, not
+// at every pass of the iteration.
+TEST(Berekeningsweg, TweedeOrde3DInTweeDelenWaarschuwtEenmaal) {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.StatischeBerekening3D = true;
+  b.m.GeometrischNietLineair3D = true;
+  b.m.BasisBelastingTeksten = {"", "Loads"};
+  for (int deel = 0; deel < 2; ++deel) {
+    const int voet = b.Knoop(3.0 * deel, 0, 0), kop = b.Knoop(3.0 * deel, 0, L);
+    b.Staaf(voet, kop, E, 8e7, A, 2e-4, I, I);
+    b.Inklemming(voet);
+    b.KnoopLast(1, kop, {1, 0, -P, 0, 0, 0});
+  }
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  BerekeningsOpdracht o = Opdracht(map.bestand("job.k3u"));
+  o.KnoopHernummeringGewenst = true;
+  const auto u = Berekeningsweg().VoerUit(b.m, o, Plat(), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << ::testing::PrintToString(shell.Teksten());
+  int gewaarschuwd = 0;
+  for (const auto& bericht : shell.Berichten()) gewaarschuwd += bericht.tekst.rfind(T(4447), 0) == 0 ? 1 : 0;
+  EXPECT_EQ(gewaarschuwd, 1);
+}
+
 TEST(Berekeningsweg, Lineair3DGeeftRapportEnDoorbuigingPL3Over3EI) {
   kvtest::TijdelijkeMap map;
   const Model m = Uitkrager3D();
