@@ -1,6 +1,7 @@
 #include "workbooks/werkboek.h"
 
 #include <expat.h>
+#include <fcntl.h>
 #include <minizip/unzip.h>
 #include <xlsxwriter.h>
 
@@ -15,6 +16,8 @@
 #include <set>
 #include <tuple>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "core/algemeen.h"
 #include "files/bestandscontrole.h"
@@ -222,23 +225,63 @@ void WbSchrijfBlad(lxw_workbook* wb, WbOpmaken& opmaken, const Werkblad& blad, c
 
 }  // namespace
 
+namespace {
+
+/// The last row (from 1) of a sheet as written that holds a cell the reader keeps.
+int LaatsteGeschrevenRij(const Werkblad& b) {
+  int laatste = 0, rij = 0;
+  for (const auto& kop : b.Koppen) {
+    ++rij;
+    for (const std::string& t : kop)
+      if (!WerkboekWaarde::Tekst(t).IsLeeg()) laatste = rij;
+  }
+  for (const auto& r : b.Rijen) {
+    ++rij;
+    for (const WerkboekWaarde& w : r)
+      if (!w.IsLeeg()) laatste = rij;
+  }
+  return laatste;
+}
+
+/// Writes a file's data and its folder entry to the disk.
+bool NaarSchijf(const fs::path& pad, bool map) {
+  const int fd = ::open(pad.c_str(), map ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+  if (fd < 0) return false;
+  const bool goed = ::fsync(fd) == 0;
+  ::close(fd);
+  return goed;
+}
+
+}  // namespace
+
 void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen, int taalOffset) {
   // A read-only workbook stays as it is: the user marked it so (the rename below would
   // replace it all the same).
   if (IsAlleenLezen(pad)) throw WerkboekFout(SchrijfFoutTekst(pad, EACCES, taalOffset));
   const fs::path doel(pad);
   const fs::path tijdelijk = doel.parent_path() / (".~kv." + doel.filename().string() + ".tmp");
+  // The library's own scratch files (a sheet each) go into a folder of their own beside the
+  // workbook, not into the system's shared one: on the disk the workbook goes to.
+  const fs::path kladMap = doel.parent_path() / (".~kv." + doel.filename().string() + ".d");
+  auto opruimen = [&] {
+    std::error_code ec;
+    fs::remove(tijdelijk, ec);
+    fs::remove_all(kladMap, ec);
+  };
   // A failure of the file system is named by its cause (a full disk, a folder gone or not
   // writable), in the program's words rather than the library's.
   auto systeemFout = [&](int oorzaak) {
-    std::error_code ec;
-    fs::remove(tijdelijk, ec);
+    opruimen();
     return WerkboekFout(SchrijfFoutTekst(pad, oorzaak, taalOffset));
   };
   {
+    std::error_code ec;
+    fs::create_directory(kladMap, ec);
+    if (ec) throw systeemFout(ec.value());
     WbCLocale c;
     lxw_workbook_options opties{};
-    opties.tmpdir = nullptr;
+    std::string klad = kladMap.string();
+    opties.tmpdir = klad.data();
     errno = 0;
     lxw_workbook* wb = workbook_new_opt(tijdelijk.string().c_str(), &opties);
     if (!wb) throw systeemFout(errno);
@@ -247,17 +290,32 @@ void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen
       for (const Werkblad& b : bladen) WbSchrijfBlad(wb, opmaken, b, pad);
     } catch (...) {
       workbook_close(wb);
-      std::error_code ec;
-      fs::remove(tijdelijk, ec);
+      opruimen();
       throw;
     }
     errno = 0;
     const lxw_error e = workbook_close(wb);
     if (e != LXW_NO_ERROR) throw systeemFout(errno);
   }
+  // The library does not see a write that failed in its scratch files (a full disk): the
+  // workbook is read back whole, every sheet to its last row, before it replaces the old
+  // one. Anything short of that is a failed save, and the old workbook stays.
+  try {
+    const std::vector<GelezenBlad> terug = LeesWerkboek(tijdelijk.string(), taalOffset);
+    bool heel = terug.size() == bladen.size();
+    for (std::size_t i = 0; heel && i < bladen.size(); ++i)
+      heel = terug[i].Naam == bladen[i].Naam && terug[i].LaatsteRij() == LaatsteGeschrevenRij(bladen[i]);
+    if (!heel) throw systeemFout(EIO);
+  } catch (const WerkboekFout&) {
+    throw systeemFout(EIO);
+  }
+  if (!NaarSchijf(tijdelijk, false)) throw systeemFout(errno ? errno : EIO);
   std::error_code ec;
+  fs::remove_all(kladMap, ec);
   fs::rename(tijdelijk, doel, ec);
   if (ec) throw systeemFout(ec.value());
+  // The rename itself made durable (best effort: some file systems refuse it on a folder).
+  NaarSchijf(doel.parent_path().empty() ? fs::path(".") : doel.parent_path(), true);
 }
 
 // =========================================================================================

@@ -4,11 +4,14 @@
 #include <minizip/zip.h>
 
 #include <clocale>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+
+#include <sys/resource.h>
 
 #include "files/bestandscontrole.h"
 #include "support/testhulp.h"
@@ -316,6 +319,42 @@ TEST(Werkboek, AlleenLezenWerkboekGeweigerdEnOngewijzigd) {
     EXPECT_EQ(std::string(e.what()), SchrijfBeletselTekst(SchrijfBeletsel::AlleenLezen, pad, EN));
   }
   EXPECT_EQ(kvtest::LeesBestand(pad), oud);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 1);
+}
+
+// A save whose scratch files are cut by the file system (here a limit on the size of a file
+// the process writes, as a full disk would cut them) is a failed save: the old workbook stays
+// whole and readable, nothing is left beside it. The library itself reports success there.
+TEST(WerkboekDeathTest, AfgekaptSchrijvenLaatOudWerkboekHeel) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  kvtest::TijdelijkeMap map;
+  const std::string pad = map.bestand("tabel.xlsx");
+  SchrijfWerkboek(pad, {EenBlad({{WerkboekWaarde::Getal(1), WerkboekWaarde::Getal(2)}})}, EN);
+  const std::string oud = kvtest::LeesBestand(pad);
+  std::vector<std::vector<WerkboekWaarde>> veel;
+  for (int i = 0; i < 20000; ++i) veel.push_back({WerkboekWaarde::Getal(i), WerkboekWaarde::Getal(0.125 * i)});
+  auto afgekapt = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit grens{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &grens);
+    try {
+      SchrijfWerkboek(pad, {EenBlad(veel)}, EN);
+    } catch (const WerkboekFout& e) {
+      std::fprintf(stderr, "refused: %s", e.what());
+      std::_Exit(3);
+    }
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(afgekapt(),
+      ::testing::ExitedWithCode(3), "refused: .*tabel.xlsx");
+  EXPECT_EQ(kvtest::LeesBestand(pad), oud);
+  const auto terug = LeesWerkboek(pad, EN);
+  ASSERT_EQ(terug.size(), 1u);
+  EXPECT_EQ(terug[0].Cel(2, 2).getal, 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 1);
+  // Without the limit the same save goes through and reads back to its last row.
+  SchrijfWerkboek(pad, {EenBlad(veel)}, EN);
+  EXPECT_EQ(LeesWerkboek(pad, EN).at(0).LaatsteRij(), 20001);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 1);
 }
 
