@@ -22,6 +22,8 @@ struct RtfTekenOpmaak {
   bool vet = false;
   bool cursief = false;
   bool onderstreept = false;
+  /// The address the text links to (RTF's HYPERLINK field); "" for plain text.
+  std::string link;
   friend bool operator==(const RtfTekenOpmaak&, const RtfTekenOpmaak&) = default;
 };
 

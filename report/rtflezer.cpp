@@ -1,6 +1,7 @@
 #include "report/rtflezer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <map>
 #include <set>
@@ -13,7 +14,7 @@
 namespace {
 
 /// Where the text of a group goes.
-enum class Bestemming { Tekst, Overslaan, FontTabel, KleurTabel, Afbeelding };
+enum class Bestemming { Tekst, Overslaan, FontTabel, KleurTabel, Afbeelding, VeldInstructie };
 
 /// The state RTF saves at "{" and restores at "}".
 struct GroepStaat {
@@ -24,6 +25,7 @@ struct GroepStaat {
   bool vet = false, cursief = false, onderstreept = false;
   RtfAlineaOpmaak alinea;
   int uc = 1;  // characters that follow \uN as its fallback
+  std::string link;  // the address of the HYPERLINK field the group's text shows
 
   void Plain() {
     font = -1;
@@ -39,7 +41,7 @@ const std::set<std::string_view>& OverTeSlaan() {
   static const std::set<std::string_view> s = {
       "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer",
       "footerl", "footerr", "footerf", "footnote", "listtable", "listoverridetable", "revtbl",
-      "rsidtbl", "generator", "xmlnstbl", "filetbl", "objdata", "fldinst", "themedata",
+      "rsidtbl", "generator", "xmlnstbl", "filetbl", "objdata", "themedata",
       "colorschememapping", "latentstyles", "datastore", "datafield", "bkmkstart", "bkmkend",
       "pgdsctbl", "nonshppict", "shpinst", "private", "annotation", "atnid", "atnauthor",
       "xe", "tc", "txe", "rxe", "comment", "keywords", "author", "title", "subject",
@@ -131,6 +133,13 @@ class Lezer {
     Verwerk();
     overslaan_ = 0;
     if (Staat().bestemming == Bestemming::FontTabel) BewaarFontNaam();
+    // The end of a field's instruction: a HYPERLINK gives the field's group (and so its
+    // result) the address.
+    if (Staat().bestemming == Bestemming::VeldInstructie && stapel_.size() > 1 &&
+        stapel_[stapel_.size() - 2].bestemming != Bestemming::VeldInstructie) {
+      stapel_[stapel_.size() - 2].link = LinkUitInstructie(veldInstructie_);
+      veldInstructie_.clear();
+    }
     if (Staat().bestemming == Bestemming::Afbeelding && stapel_.size() > 1 &&
         stapel_[stapel_.size() - 2].bestemming != Bestemming::Afbeelding)
       AfbeeldingKlaar();
@@ -193,6 +202,7 @@ class Lezer {
         if (utf8.find(';') != std::string::npos) BewaarKleur();
         break;
       case Bestemming::Afbeelding: afbeeldingHex_ += utf8; break;
+      case Bestemming::VeldInstructie: veldInstructie_ += utf8; break;
       case Bestemming::Overslaan: break;
     }
   }
@@ -256,7 +266,46 @@ class Lezer {
     o.vet = s.vet;
     o.cursief = s.cursief;
     o.onderstreept = s.onderstreept;
+    o.link = s.link;
     return o;
+  }
+
+  /// The address of a field instruction `HYPERLINK "address"` (with `\\l "mark"` a place in
+  /// it: "address#mark"); "" for every other field.
+  static std::string LinkUitInstructie(const std::string& instructie) {
+    std::size_t p = instructie.find_first_not_of(" \t");
+    if (p == std::string::npos) return {};
+    std::string woord;
+    while (p < instructie.size() && instructie[p] != ' ' && instructie[p] != '"') woord += instructie[p++];
+    for (char& c : woord) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (woord != "HYPERLINK") return {};
+    // The arguments: quoted strings (a doubled backslash in them is one) or plain words;
+    // "\l" marks the next one as the place in the document.
+    std::string adres, plek;
+    bool isPlek = false;
+    while (p < instructie.size()) {
+      p = instructie.find_first_not_of(" \t", p);
+      if (p == std::string::npos) break;
+      std::string arg;
+      if (instructie[p] == '"') {
+        for (++p; p < instructie.size() && instructie[p] != '"'; ++p) {
+          if (instructie[p] == '\\' && p + 1 < instructie.size() && instructie[p + 1] == '\\') ++p;
+          arg += instructie[p];
+        }
+        ++p;
+      } else {
+        while (p < instructie.size() && instructie[p] != ' ') arg += instructie[p++];
+        if (arg == "\\l") {
+          isPlek = true;
+          continue;
+        }
+        if (!arg.empty() && arg[0] == '\\') continue;  // another switch
+      }
+      if (isPlek) plek = arg, isPlek = false;
+      else if (adres.empty()) adres = arg;
+    }
+    if (!plek.empty()) adres += "#" + plek;
+    return adres;
   }
 
   void AlineaEinde() {
@@ -343,7 +392,8 @@ class Lezer {
         }
         if (h < 0) return;
         p_ += 2;
-        if (Staat().bestemming == Bestemming::Tekst || Staat().bestemming == Bestemming::FontTabel)
+        if (Staat().bestemming == Bestemming::Tekst || Staat().bestemming == Bestemming::FontTabel ||
+            Staat().bestemming == Bestemming::VeldInstructie)
           Byte(static_cast<unsigned char>(h));
         else
           Slaover();
@@ -374,6 +424,13 @@ class Lezer {
       // Binary data of the given length follows; it is never text.
       const std::size_t lengte = ruw > 0 ? static_cast<std::size_t>(ruw) : 0;
       p_ = lengte > b_.size() - p_ ? b_.size() : p_ + lengte;
+      return;
+    }
+    // A field's instruction ("{\\*\\fldinst ...}"): its text is read for a link.
+    if (w == "fldinst" && (s.bestemming == Bestemming::Overslaan || s.bestemming == Bestemming::Tekst) &&
+        stapel_.size() > 1 && stapel_[stapel_.size() - 2].bestemming == Bestemming::Tekst) {
+      s.bestemming = Bestemming::VeldInstructie;
+      veldInstructie_.clear();
       return;
     }
     if (s.bestemming == Bestemming::Overslaan) return;
@@ -480,6 +537,7 @@ class Lezer {
   int fontNummer_ = 0;
   std::string fontNaam_;
 
+  std::string veldInstructie_;  // the text of the field instruction being read
   std::string afbeeldingHex_;
   bool afbeeldingDib_ = false, afbeeldingPng_ = false;
   int afbeeldingBreedte_ = 0, afbeeldingHoogte_ = 0;

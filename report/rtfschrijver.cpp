@@ -134,6 +134,18 @@ std::string TekstRtfschrijver(const std::string& t) {
   return uit;
 }
 
+/// A link's address inside the quotes of a field instruction: a backslash doubled (the
+/// field's own escape) and a quote as %22, then written as RTF text.
+std::string LinkRtfschrijver(const std::string& adres) {
+  std::string veld;
+  for (char c : adres) {
+    if (c == '"') veld += "%22";
+    else if (c == '\\') veld += "\\\\";
+    else if (static_cast<unsigned char>(c) >= 0x20) veld += c;
+  }
+  return TekstRtfschrijver(veld);
+}
+
 /// A picture as a "\pict\pngblip" group (a bitmap of an older report converted): the PNG's
 /// bytes in hex, its size in pixels and, when it is shown at another size, that size in
 /// twips (15 a pixel). Bytes that are neither stay the "\dibitmap" they were read as.
@@ -176,6 +188,12 @@ std::string SchrijfRtf(const RtfDocument& doc) {
         continue;
       }
       if (r.tekst.empty()) continue;
+      if (!r.opmaak.link.empty()) {
+        // A link is a HYPERLINK field of its own; the group keeps the format around it.
+        regel += "{\\field{\\*\\fldinst{HYPERLINK \"" + LinkRtfschrijver(r.opmaak.link) + "\"}}{\\fldrslt{" +
+                 Prefix(r.opmaak, tabellen) + TekstRtfschrijver(r.tekst) + "}}}";
+        continue;
+      }
       if (!(r.opmaak == huidig)) {
         regel += Prefix(r.opmaak, tabellen);
         huidig = r.opmaak;

@@ -1141,6 +1141,11 @@ bool RapportEditor::LinkGeklikt(const QPoint& punt) {
     shell_.Box(BoxSoort::Waarschuwing, Tekst(9722) + "\n" + href.toStdString());
     return true;
   }
+  // A file is opened by whatever program the desktop has for it, a program itself too: the
+  // user is asked first, with the file named.
+  if (adres.scheme().toLower() == "file" &&
+      !shell_.VraagJaNeeStandaardNee(Tekst(9724) + "\n" + adres.toLocalFile().toStdString(), BoxSoort::Waarschuwing))
+    return true;
   if (!openAdres || !openAdres(adres)) shell_.Box(BoxSoort::Fout, Tekst(9723) + "\n" + href.toStdString());
   return true;
 }

@@ -64,6 +64,10 @@ QTextCharFormat NaarQtOpmaak(const RtfTekenOpmaak& o) {
   f.setFontWeight(o.vet ? QFont::Bold : QFont::Normal);
   f.setFontItalic(o.cursief);
   f.setFontUnderline(o.onderstreept);
+  if (!o.link.empty()) {
+    f.setAnchor(true);
+    f.setAnchorHref(Q(o.link));
+  }
   return f;
 }
 
@@ -81,6 +85,7 @@ RtfTekenOpmaak UitQtOpmaak(const QTextCharFormat& f, const QFont& standaard) {
   o.vet = f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() > QFont::Medium : standaard.bold();
   o.cursief = f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : standaard.italic();
   o.onderstreept = f.fontUnderline() || f.underlineStyle() != QTextCharFormat::NoUnderline;
+  if (f.isAnchor() && !f.anchorHref().isEmpty()) o.link = f.anchorHref().toStdString();
   return o;
 }
 

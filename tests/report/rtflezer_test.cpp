@@ -103,6 +103,38 @@ TEST(LeesRtf, ProgrammaRapportSchrijftGelijkwaardigTerug) {
   EXPECT_EQ(terug.substr(terug.size() - 8), "\\par }\r\n");
 }
 
+// A HYPERLINK field as a word processor writes it: its result is text that links to the
+// address (a place in it after \\l; a quoted path with doubled backslashes), every other
+// field's result is plain text, and the writer gives back the same links.
+TEST(LeesRtf, HyperlinkVeldenHoudenHunAdres) {
+  const std::string rtf =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}voor "
+      "{\\field{\\*\\fldinst{HYPERLINK \"https://example.org/a?b=1\"}}{\\fldrslt{\\ul web}}} midden "
+      "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/\" \\\\l \"deel\"}{\\fldrslt plek}} en "
+      "{\\field{\\*\\fldinst HYPERLINK \"C:\\\\\\\\map\\\\\\\\r.pdf\"}{\\fldrslt pad}} en "
+      "{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}} na}";
+  const RtfDocument doc = LeesRtf(rtf);
+  ASSERT_EQ(doc.alineas.size(), 1u);
+  EXPECT_EQ(doc.Tekst(), "voor web midden plek en pad en 3 na");
+  std::vector<std::pair<std::string, std::string>> links;
+  for (const RtfRun& r : doc.alineas[0].runs)
+    if (!r.opmaak.link.empty()) links.emplace_back(r.tekst, r.opmaak.link);
+  EXPECT_EQ(links, (std::vector<std::pair<std::string, std::string>>{{"web", "https://example.org/a?b=1"},
+                                                                    {"plek", "https://example.org/#deel"},
+                                                                    {"pad", "C:\\map\\r.pdf"}}));
+  // The link's own format stays; the text after it has none.
+  EXPECT_TRUE(doc.alineas[0].runs[1].opmaak.onderstreept);
+  EXPECT_TRUE(doc.alineas[0].runs.back().opmaak.link.empty());
+  // Written and read again: the same runs with the same links.
+  EXPECT_EQ(LeesRtf(SchrijfRtf(doc)), doc);
+  RtfDocument aanhalingsteken;
+  aanhalingsteken.alineas.resize(1);
+  RtfTekenOpmaak o;
+  o.link = "https://example.org/?q=\"a\"";
+  VoegTekstToe(aanhalingsteken.alineas[0], "q", o);
+  EXPECT_EQ(LeesRtf(SchrijfRtf(aanhalingsteken)).alineas[0].runs[0].opmaak.link, "https://example.org/?q=%22a%22");
+}
+
 TEST(LeesRtf, ProgrammaRapportZonderOverbodigeVoorvoegselsKomtByteVoorByteTerug) {
   const std::string origineel = kvtest::LeesBestand(kvtest::TestData("rtf/rapport_programma.kvu"));
   ASSERT_FALSE(origineel.empty());

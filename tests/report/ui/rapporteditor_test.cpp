@@ -589,6 +589,27 @@ TEST_F(EditorTest, OpentLeesbaarEnGeheelInHetWerkblad) {
   }
 }
 
+// A link pasted into the report is saved as a HYPERLINK field, and an opened report shows
+// its links as links again.
+TEST_F(EditorTest, LinksBlijvenBijOpslaanEnOpenen) {
+  const std::string pad = Kopie("rtf/rapport_programma.kvu", "link.kvu");
+  ASSERT_TRUE(w->Open(pad));
+  w->RichEdit1->setHtml("zie <a href=\"https://example.org/norm\">de norm</a> hier");
+  ASSERT_TRUE(w->Schrijventekstbestand1Click());
+  const RtfDocument opgeslagen = LeesRtf(kvtest::LeesBestand(pad));
+  std::string link;
+  for (const RtfAlinea& a : opgeslagen.alineas)
+    for (const RtfRun& r : a.runs)
+      if (r.tekst == "de norm") link = r.opmaak.link;
+  EXPECT_EQ(link, "https://example.org/norm");
+  w->RichEdit1->clear();
+  ASSERT_TRUE(w->Open(pad));
+  QTextCursor c(w->RichEdit1->document());
+  c.setPosition(6);
+  EXPECT_TRUE(c.charFormat().isAnchor());
+  EXPECT_EQ(c.charFormat().anchorHref(), "https://example.org/norm");
+}
+
 // A left click on a link selects it and hands a web, e-mail or file address to the desktop;
 // any other address is refused with a message and never opened.
 TEST_F(EditorTest, LinkKlikOpentAlleenWebMailEnBestandsAdressen) {
@@ -617,10 +638,18 @@ TEST_F(EditorTest, LinkKlikOpentAlleenWebMailEnBestandsAdressen) {
     const QPoint link = w->RichEdit1->cursorRect(c).center();
     QTest::mouseClick(w->RichEdit1->viewport(), Qt::LeftButton, {}, link);
     EXPECT_EQ(Selectie().selectedText(), "de link") << g.href;
+    const bool bestand = QUrl(g.href).scheme() == "file";
     if (g.geopend) {
       ASSERT_EQ(geopend.size(), 1u) << g.href;
       EXPECT_EQ(geopend[0], QUrl(g.href)) << g.href;
-      EXPECT_TRUE(shell.Berichten().empty()) << g.href;
+      // A file is opened only after a question that names it (answered Yes here).
+      if (bestand) {
+        ASSERT_EQ(shell.Berichten().size(), 1u) << g.href;
+        EXPECT_EQ(shell.Berichten()[0].tekst, Tekst(9724) + "\n/tmp/rapport.pdf");
+        EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
+      } else {
+        EXPECT_TRUE(shell.Berichten().empty()) << g.href;
+      }
     } else {
       EXPECT_TRUE(geopend.empty()) << g.href;
       ASSERT_EQ(shell.Berichten().size(), 1u) << g.href;
@@ -632,6 +661,19 @@ TEST_F(EditorTest, LinkKlikOpentAlleenWebMailEnBestandsAdressen) {
     QTest::mouseClick(w->RichEdit1->viewport(), Qt::LeftButton, {}, op);
     EXPECT_TRUE(geopend.empty()) << g.href;
   }
+  // No to the question of a file link: the file is not opened.
+  geopend.clear();
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->RichEdit1->setHtml("voor <a href=\"file:///usr/bin/xterm\">de link</a> na");
+  {
+    QTextCursor c(w->RichEdit1->document());
+    c.setPosition(8);
+    QTest::mouseClick(w->RichEdit1->viewport(), Qt::LeftButton, {}, w->RichEdit1->cursorRect(c).center());
+  }
+  EXPECT_TRUE(geopend.empty());
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, Tekst(9724) + "\n/usr/bin/xterm");
   // A desktop without a program for the address: told, not silent.
   shell.Wis();
   w->openAdres = [](const QUrl&) { return false; };
