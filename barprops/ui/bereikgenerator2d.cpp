@@ -36,10 +36,7 @@ const char* BereikGenerator2D::Sectie() const {
 }
 
 BereikGenerator2D* BereikGenerator2D::Open(InvoerDocument& document, Shell& shell, BereikSoort soort) {
-  if (auto* oud = OpenVenster<BereikGenerator2D>()) {
-    oud->close();
-    delete oud;
-  }
+  SluitOpenVenster<BereikGenerator2D>();
   auto* g = new BereikGenerator2D(document, shell, HoofdVensterWidget(), soort);
   g->show();
   g->raise();
@@ -47,7 +44,7 @@ BereikGenerator2D* BereikGenerator2D::Open(InvoerDocument& document, Shell& shel
 }
 
 void BereikGenerator2D::Sluit(BereikSoort soort) {
-  if (auto* g = OpenVenster<BereikGenerator2D>(); g && g->soort_ == soort) g->close();
+  if (auto* g = OpenVenster<BereikGenerator2D>(); g && g->soort_ == soort) SluitOpenVenster<BereikGenerator2D>();
 }
 
 BereikGenerator2D::BereikGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar, BereikSoort soort)

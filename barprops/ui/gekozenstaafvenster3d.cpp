@@ -240,10 +240,7 @@ void GekozenStaafVenster3D::closeEvent(QCloseEvent* e) {
 
 GekozenStaafVenster3D* OpenStaafVenster3D(InvoerDocument& document, Shell& shell, int staaf, QWidget* ouder) {
   if (staaf < 1 || staaf > document.model().AantalStaven) return nullptr;
-  if (OpenVenster<GekozenStaafVenster3D>()) {
-    OpenVenster<GekozenStaafVenster3D>()->close();
-    delete OpenVenster<GekozenStaafVenster3D>();
-  }
+  SluitOpenVenster<GekozenStaafVenster3D>();
   auto* v = new GekozenStaafVenster3D(document, shell, staaf, ouder);
   v->show();
   v->raise();

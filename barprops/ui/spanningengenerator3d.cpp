@@ -32,12 +32,7 @@ SpanningenGenerator3D* SpanningenGenerator3D::Open(InvoerDocument& document, She
   return g;
 }
 
-void SpanningenGenerator3D::Sluit() {
-  if (auto* oud = OpenVenster<SpanningenGenerator3D>()) {
-    oud->close();
-    delete oud;
-  }
-}
+void SpanningenGenerator3D::Sluit() { SluitOpenVenster<SpanningenGenerator3D>(); }
 
 SpanningenGenerator3D::SpanningenGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell), rijen_(this, instellingen().TaalOffset) {
   MeldOpen(this);

@@ -97,10 +97,12 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   bool OKUitvoeren() override;
   void NeemOpname() override;
   void WerkboekIngelezen() override;  // also the ratio window of the design list
+  void StavenGekopieerd(int bron, const std::vector<int>& doelen) override;  // Poisson's ratio
 
  private:
   class OntwerpOptiePagina* ontwerpPagina_ = nullptr;
   QPushButton* GeneratorKnop(const char* naam, QWidget* ouder);  // opens the 3D generator
+  QPushButton* HelpKnop(const char* naam, int onderwerp, QWidget* ouder);  // a page's Help button
   void BouwMateriaal();
   void BouwGeometrie();
   void BouwSpanningen1();
