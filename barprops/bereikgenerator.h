@@ -9,6 +9,7 @@
 // number of bars, the last in the first to the number of bars (texts 3158–3162).
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ std::array<std::string, 4> BereikStandaard(const Model& m, BereikSoort soort, in
 double StandaardDekking(const TEenheden& e);
 
 /// The 3D limit stresses (TGenMaxMinSpanningen3D): tension ≥ 0 (3163), compression ≤ 0
-/// (3164), written into MaxMinSpanningen3D of bars first to last. Returns the refusals.
+/// (3164), written into MaxMinSpanningen3D of bars first to last; a stress left empty
+/// leaves each bar its own. Returns the refusals; `staven`, when given, gets the bars.
 std::vector<std::string> GenereerSpanningen3D(Model& m, const std::string& eerste, const std::string& laatste,
                                               const std::string& trek, const std::string& druk, int taalOffset,
-                                              int& aantal);
+                                              int& aantal, std::set<int>* staven = nullptr);

@@ -430,7 +430,7 @@ void EigenschappenVenster::PasVervangingToe(Model& proef) const {
 
 const std::set<int>& EigenschappenVenster::VervangenStaven() const {
   static const std::set<int> geen;
-  return vervanging_ ? vervanging_->staven : geen;
+  return vervanging_ && vervanging_->heleRijen ? vervanging_->staven : geen;
 }
 
 bool EigenschappenVenster::OKEnHeropen(const std::function<void()>& schrijf) {

@@ -70,6 +70,9 @@ class EigenschappenVenster : public QWidget {
   struct Vervanging {
     std::set<int> staven;
     std::function<void(Model&)> schrijf;
+    /// The generation writes the whole rows (the property generators); false: some values
+    /// of them only (the limit stresses), and every edited cell of theirs is read as ever.
+    bool heleRijen = true;
   };
   /// OK before such a generation: its rows are checked as the generation writes them, not
   /// as the tables hold them now (an edited cell there is not read; the model's checks see

@@ -615,6 +615,33 @@ TEST_F(Generator3D, BibliotheekHoudtBetaEnScharnierenVanDeStaaf) {
   EXPECT_EQ(m.StEig.MaxMinSpanningen3D[1], (std::array<double, 2>{235, -275}));
 }
 
+// With stresses calculated a bar whose compression is 0 refuses the window's OK; the
+// generation that gives it one is checked with the value it writes, not refused for the
+// 0 it replaces. The tension left empty stays each bar's own.
+TEST_F(Generator3D, GrensspanningNulWordtVervangen) {
+  Model& m = doc.model();
+  m.SpanningsBerekening3D = true;
+  m.StEig.WeerstandsMom3D.assign(3, {1e-4, 1e-4, 1e-4, 1e-4, 1e-5});
+  m.StEig.MaxMinSpanningen3D.assign(3, {355, -355});
+  m.StEig.MaxMinSpanningen3D[1] = {355, 0};
+  QPointer<StaafEigenschappenVenster3D> tabel = new StaafEigenschappenVenster3D(doc, shell);
+  tabel->Toon(nullptr);
+  tabel->TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen2);
+  Klik(tabel, "BitBtn12");
+  QPointer<SpanningenGenerator3D> g = OpenVenster<SpanningenGenerator3D>();
+  ASSERT_FALSE(g.isNull());
+  kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText("2");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit3")->setText("2");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText("");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit1")->setText("-235");
+  shell.Wis();
+  Klik(g, "BitBtn1");
+  EXPECT_TRUE(tabel.isNull()) << ::testing::PrintToString(shell.Teksten());
+  using Paar = std::array<double, 2>;
+  EXPECT_EQ(m.StEig.MaxMinSpanningen3D[1], (Paar{355, -235}));
+  EXPECT_EQ(m.StEig.MaxMinSpanningen3D[0], (Paar{355, -355}));
+}
+
 // In 3D as in 2D: a new model's empty rows are checked as generated (the ratio from the
 // generated E and G); a row left empty refuses the generation nothing.
 TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
