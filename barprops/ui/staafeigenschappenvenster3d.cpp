@@ -686,6 +686,14 @@ void StaafEigenschappenVenster3D::StavenGekopieerd(int bron, const std::vector<i
   }
 }
 
+void StaafEigenschappenVenster3D::PoissonVanStaven(const std::vector<int>& staven) {
+  const Model& m = model();
+  RichtPoissonUit3D(m, poisson_, einden_);
+  for (const int b : staven)
+    if (b >= 1 && static_cast<std::size_t>(b) <= poisson_.size())
+      poisson_[static_cast<std::size_t>(b - 1)] = PoissonUitEG(StaafWaarde(m.StEig.SE, b, 0), StaafWaarde(m.StEig.SE, b, 1));
+}
+
 void StaafEigenschappenVenster3D::HerstelSchakelaars() { HerstelSchakelaars3D(model(), schakelaars_); }
 
 QMdiSubWindow* StaafEigenschappenVenster3D::Toon(QMdiArea* werkblad) {

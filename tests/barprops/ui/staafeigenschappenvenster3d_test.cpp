@@ -356,6 +356,28 @@ TEST_F(StaafEigenschappen3DVenster, HelpKnopVanElkePagina) {
   EXPECT_TRUE(shell.Berichten().empty());
 }
 
+// The one-bar window saves and copies Poisson's ratio while the bar-property window is open:
+// that window's OK keeps them (it derives G from the ratios it shows).
+TEST_F(StaafEigenschappen3DVenster, EenStaafVensterPoissonBlijftNaOK) {
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  QPointer<GekozenStaafVenster3D> e = OpenStaafVenster3D(doc, shell, 2);
+  ASSERT_FALSE(e.isNull());
+  e->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "0.25");
+  e->findChild<QLineEdit*>("MaskEdit1")->setText("3");
+  Klik(e, "BitBtn4");
+  ASSERT_TRUE(Gemeld(T(4119)));
+  EXPECT_DOUBLE_EQ(w->Poisson()[1], 0.25);
+  EXPECT_DOUBLE_EQ(w->Poisson()[2], 0.25);
+  Klik(e, "BitBtn1");
+  w->EmergencyClose = false;
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << ::testing::PrintToString(shell.Teksten());
+  const auto& se = doc.model().StEig.SE;
+  EXPECT_DOUBLE_EQ(se[1][1], se[1][0] / 2.5);
+  EXPECT_DOUBLE_EQ(se[2][1], se[2][0] / 2.5);
+  EXPECT_DOUBLE_EQ(se[0][1], se[0][0] / 2.6);
+}
+
 TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
   QPointer<GekozenStaafVenster3D> e = OpenStaafVenster3D(doc, shell, 2);
   ASSERT_FALSE(e.isNull());
