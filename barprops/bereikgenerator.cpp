@@ -51,7 +51,7 @@ std::vector<std::string> ControleerBereik(const std::string& eerste, const std::
 }
 
 std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const BereikInvoer& in, int taalOffset,
-                                          int& aantal) {
+                                          int& aantal, std::set<int>* staven) {
   aantal = 0;
   int van = 0, tot = 0;
   std::vector<std::string> f = ControleerBereik(in.eerste, in.laatste, m.AantalStaven, taalOffset, van, tot);
@@ -109,6 +109,7 @@ std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const Ber
         r[6] = x[0], r[7] = x[1];
       }
     }
+    if (staven) staven->insert(b);
     ++aantal;
   }
   return f;

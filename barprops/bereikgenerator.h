@@ -33,9 +33,10 @@ std::vector<std::string> ControleerBereik(const std::string& eerste, const std::
                                           int taalOffset, int& van, int& tot);
 
 /// Checks `in` and, without a refusal, writes its values into bars first to last.
-/// Returns the refusals (empty: written); `aantal` the number of bars whose values changed.
+/// Returns the refusals (empty: written); `aantal` the number of bars whose values changed,
+/// `staven`, when given, gets those bars.
 std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const BereikInvoer& in, int taalOffset,
-                                          int& aantal);
+                                          int& aantal, std::set<int>* staven = nullptr);
 
 /// The fields of a range generator when it opens, from bar 1 as its tab shows it; the
 /// concrete data of a prismatic bar 1 are the defaults 35, 500 and covers of 50 mm in the

@@ -427,6 +427,33 @@ TEST_F(Generator2D, SpanningenOverEenBereikMetKlikken) {
   }
 }
 
+// A range generation (TForm78 over bars 1 to 5) is not refused for a bar outside the range
+// that is still empty (bar 10); the reopened window's own OK refuses that bar as ever.
+TEST_F(Generator2D, BereikNietGeweigerdVoorLegeStaafErbuiten) {
+  doc.model().StEig.SE[9].assign(12, 0.0);
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+  tabel->TabbedNotebook1->setCurrentIndex(PaginaDwarskracht);
+  Klik(tabel, "BitBtn7");
+  QPointer<BereikGenerator2D> r = OpenVenster<BereikGenerator2D>();
+  ASSERT_FALSE(r.isNull());
+  ASSERT_EQ(r->objectName(), "TForm78");
+  r->MaskEdit3->setText("1");
+  r->MaskEdit4->setText("5");
+  r->Velden[0]->setText("1.2");
+  r->Velden[1]->setText("0.3");
+  shell.Wis();
+  Klik(r, "BitBtn1");
+  EXPECT_TRUE(r.isNull()) << ::testing::PrintToString(shell.Teksten());
+  EXPECT_EQ(doc.model().StEig.SE[4][6], 1.2);
+  EXPECT_EQ(doc.model().StEig.SE[5][6], 0.0);
+  auto* nieuw = OpenVenster<StaafEigenschappenVenster2D>();
+  ASSERT_NE(nieuw, nullptr);
+  shell.Wis();
+  Klik(nieuw, "BitBtn1");
+  ASSERT_FALSE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Teksten().front(), T(655) + " 10" + T(656));
+}
+
 class Generator3D : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
