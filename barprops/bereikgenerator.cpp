@@ -51,7 +51,7 @@ std::vector<std::string> ControleerBereik(const std::string& eerste, const std::
 }
 
 std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const BereikInvoer& in, int taalOffset,
-                                          int& aantal) {
+                                          int& aantal, std::set<int>* staven) {
   aantal = 0;
   int van = 0, tot = 0;
   std::vector<std::string> f = ControleerBereik(in.eerste, in.laatste, m.AantalStaven, taalOffset, van, tot);
@@ -109,6 +109,7 @@ std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const Ber
         r[6] = x[0], r[7] = x[1];
       }
     }
+    if (staven) staven->insert(b);
     ++aantal;
   }
   return f;
@@ -148,16 +149,18 @@ std::array<std::string, 4> BereikStandaard(const Model& m, BereikSoort soort, in
 
 std::vector<std::string> GenereerSpanningen3D(Model& m, const std::string& eerste, const std::string& laatste,
                                               const std::string& trek, const std::string& druk, int taalOffset,
-                                              int& aantal) {
+                                              int& aantal, std::set<int>* staven) {
   aantal = 0;
   int van = 0, tot = 0;
   std::vector<std::string> f = ControleerBereik(eerste, laatste, m.AantalStaven, taalOffset, van, tot);
+  // An empty stress is not written: each bar keeps its own (not a 0 that its check refuses).
+  const bool metTrek = !Bijgesneden(trek).empty(), metDruk = !Bijgesneden(druk).empty();
   double t = 0, d = 0;
-  if (!LeesGetalVeld(trek, t))
+  if (metTrek && !LeesGetalVeld(trek, t))
     f.push_back(VeldFoutTekst(taalOffset, BerT(taalOffset, 857), trek));
   else if (t < 0)
     f.push_back(BerT(taalOffset, 3163));
-  if (!LeesGetalVeld(druk, d))
+  if (metDruk && !LeesGetalVeld(druk, d))
     f.push_back(VeldFoutTekst(taalOffset, BerT(taalOffset, 858), druk));
   else if (d > 0)
     f.push_back(BerT(taalOffset, 3164));
@@ -165,7 +168,10 @@ std::vector<std::string> GenereerSpanningen3D(Model& m, const std::string& eerst
   auto& s = m.StEig.MaxMinSpanningen3D;
   if (s.size() < tabelindex::Ix(m.AantalStaven)) s.resize(tabelindex::Ix(m.AantalStaven));
   for (int b = van; b <= tot; ++b) {
-    s[tabelindex::Ix(b - 1)] = {t, d};
+    auto& paar = s[tabelindex::Ix(b - 1)];
+    if (metTrek) paar[0] = t;
+    if (metDruk) paar[1] = d;
+    if (staven) staven->insert(b);
     ++aantal;
   }
   return f;

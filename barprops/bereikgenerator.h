@@ -9,6 +9,7 @@
 // number of bars, the last in the first to the number of bars (texts 3158–3162).
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,10 @@ std::vector<std::string> ControleerBereik(const std::string& eerste, const std::
                                           int taalOffset, int& van, int& tot);
 
 /// Checks `in` and, without a refusal, writes its values into bars first to last.
-/// Returns the refusals (empty: written); `aantal` the number of bars whose values changed.
+/// Returns the refusals (empty: written); `aantal` the number of bars whose values changed,
+/// `staven`, when given, gets those bars.
 std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const BereikInvoer& in, int taalOffset,
-                                          int& aantal);
+                                          int& aantal, std::set<int>* staven = nullptr);
 
 /// The fields of a range generator when it opens, from bar 1 as its tab shows it; the
 /// concrete data of a prismatic bar 1 are the defaults 35, 500 and covers of 50 mm in the
@@ -45,7 +47,8 @@ std::array<std::string, 4> BereikStandaard(const Model& m, BereikSoort soort, in
 double StandaardDekking(const TEenheden& e);
 
 /// The 3D limit stresses (TGenMaxMinSpanningen3D): tension ≥ 0 (3163), compression ≤ 0
-/// (3164), written into MaxMinSpanningen3D of bars first to last. Returns the refusals.
+/// (3164), written into MaxMinSpanningen3D of bars first to last; a stress left empty
+/// leaves each bar its own. Returns the refusals; `staven`, when given, gets the bars.
 std::vector<std::string> GenereerSpanningen3D(Model& m, const std::string& eerste, const std::string& laatste,
                                               const std::string& trek, const std::string& druk, int taalOffset,
-                                              int& aantal);
+                                              int& aantal, std::set<int>* staven = nullptr);

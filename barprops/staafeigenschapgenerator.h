@@ -44,15 +44,19 @@ std::vector<std::string> ControleerGeneratie2D(const Generatie2D& g, int taalOff
 /// moment, and the Eurocode 3 data of a library section. Returns the count written.
 int SchrijfGeneratie2D(Model& m, const Generatie2D& g, const std::vector<int>& lijst);
 
-/// The values of the 3D generator, in the model's units; β in degrees.
+/// The values of the 3D generator, in the model's units; β in degrees. The section and its
+/// values are written to every bar; β, the limit stresses and the shear shape factors only
+/// when given (a field left empty): otherwise each bar keeps its own, so that a new section
+/// does not turn a column back about its weak axis or drop its design data.
 struct Generatie3D {
   std::string beschrijving;
   double dichtheid = 0, E = 0, poisson = 0;
-  double A = 0, Ixx = 0, Iyy = 0, Izz = 0, beta = 0, H = 0;
+  double A = 0, Ixx = 0, Iyy = 0, Izz = 0, H = 0;
+  std::optional<double> beta;
   double WyBoven = 0, WyOnder = 0, WzBoven = 0, WzOnder = 0, WTorsie = 0;
   double verhoudingY = 0, verhoudingZ = 0;  ///< 0 (an empty field) is taken as 1
-  double maxTrek = 0, minDruk = 0;
-  double vormY = 0, vormZ = 0;              ///< shear shape factors
+  std::optional<double> maxTrek, minDruk;
+  std::optional<double> vormY, vormZ;       ///< shear shape factors
   std::optional<BibliotheekKeuze> staal;
 };
 
@@ -62,7 +66,8 @@ struct Generatie3D {
 std::vector<std::string> ControleerGeneratie3D(const Generatie3D& g, int taalOffset);
 
 /// Writes `g` into every bar of `lijst` in its order, ending at the first number below 1:
-/// description, SE 0–12 (G from E and ν, β in radians), the five moduli, the two limit
-/// stresses, and the Eurocode 3 data of a library section with the polar moment derived
-/// from them. Returns the count written.
+/// description, SE 0–12 (G from E and ν, β in radians; β and the shape factors when
+/// given), the five moduli, the limit stresses given, and the Eurocode 3 data of a library
+/// section with the polar moment derived from them. Everything else of a bar (its releases,
+/// its other design data) stays. Returns the count written.
 int SchrijfGeneratie3D(Model& m, const Generatie3D& g, const std::vector<int>& lijst);

@@ -569,9 +569,11 @@ void HerstelSchakelaars2D(Model& m, const Schakelaars2D& s) {
   m.OntwerpOptie.Aantal = s.OntwerpLijstAantal;
 }
 
-OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const Instellingen& in, Shell& shell) {
+OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const Instellingen& in, Shell& shell,
+                                            const std::set<int>* alleen) {
   const int to = in.TaalOffset;
   const int n = m.AantalStaven;
+  const auto telt = [alleen](int b) { return !alleen || alleen->count(b) > 0; };
   OKUitkomst2D u;
   auto fout = [&](int pagina, const std::string& tekst) {
     u.fout = true;
@@ -590,6 +592,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
   //    with every bar prismatic there is nothing to reinforce.
   if (!voorspan)
     for (int b = 1; b <= n; ++b) {
+      if (!telt(b)) continue;
       BepalenWeerstandsmoment(m, b, 4);
       BepalenWeerstandsmoment(m, b, 5);
     }
@@ -605,6 +608,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
   //    that follow, No marks the error and the bar's other checks go on.
   bool dichtheidGevraagd = false;
   for (int b = 1; b <= n && !u.fout; ++b) {
+    if (!telt(b)) continue;
     const bool prism = IsPrismatisch(m, b);
     const std::string nr = Nr3(b);
     if (se(b, 3) < 0) {
@@ -634,6 +638,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
   // 4. Stresses table (static calculation only).
   if (statisch) {
     for (int b = 1; b <= n && !u.fout; ++b) {
+      if (!telt(b)) continue;
       const bool prism = IsPrismatisch(m, b);
       const std::string nr = Nr3(b);
       const bool gewapend = m.WapeningsBerekening2D && HeeftWapening(m, b);
@@ -671,6 +676,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
     }
     // 6. Shear deformation.
     for (int b = 1; b <= n && !u.fout; ++b) {
+      if (!telt(b)) continue;
       const std::string nr = Nr3(b);
       if (se(b, 6) < 0)
         fout(PaginaDwarskracht, T(to, 676) + nr + T(to, 663));
@@ -683,6 +689,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
     // 7. Reinforced concrete: the non-prismatic bars with a concrete grade.
     if (m.WapeningsBerekening2D) {
       for (int b = 1; b <= n && !u.fout; ++b) {
+        if (!telt(b)) continue;
         if (IsPrismatisch(m, b) || !(BetonWaarde(m, b, 1) > 0)) continue;
         const std::string nr = Nr3(b);
         if (!(BetonWaarde(m, b, 2) > 0))
@@ -699,6 +706,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
   // 8. Plastic capacities.
   if (m.PlastischeScharnierenBerekenen) {
     for (int b = 1; b <= n && !u.fout; ++b) {
+      if (!telt(b)) continue;
       const TPlastischeScharnieren2D p = ScharnierVan(m, b);
       const std::string nr = std::to_string(b);
       if (p.MPI == 0.0)
@@ -750,6 +758,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
   bool ongebruikteWapening = false;
   int draadEnWapening = 0;
   for (int b = 1; b <= n; ++b) {
+    if (!telt(b)) continue;
     ongebruikteWapening = ongebruikteWapening || (!m.WapeningsBerekening2D && HeeftWapening(m, b));
     if (HeeftWapening(m, b) && IsDraad(m, b)) draadEnWapening = b;
   }
@@ -763,6 +772,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
     auto maat = [](const std::vector<double>& v, int b) { return Ix(b - 1) < v.size() ? v[Ix(b - 1)] : 0.0; };
     bool metData = false;
     for (int b = 1; b <= n && !u.fout; ++b) {
+      if (!telt(b)) continue;
       struct Maat { const std::vector<double>* v; int tekst; };
       std::vector<Maat> maten;
       if (vlag(s.EC3IofHDoorsnede, b))
@@ -800,12 +810,13 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
   auto kvlag = [](const std::vector<bool>& v, int b) { return Ix(b - 1) < v.size() && v[Ix(b - 1)]; };
   if (spanningen && k.OokUitHetVlakBerekenen && m.SpanningsControleElastisch && m.KnikControleElastisch && !ec5)
     for (int b = 1; b <= n; ++b)
-      if (!(kwaarde(k.TraagheidsMomentUitvlak, b) > 0)) {
+      if (telt(b) && !(kwaarde(k.TraagheidsMomentUitvlak, b) > 0)) {
         fout(PaginaSpanningen, T(to, 722));
         return u;
       }
   if (spanningen && ec5 && k.OokUitHetVlakBerekenen && m.KnikControleEC5) {
     for (int b = 1; b <= n; ++b) {
+      if (!telt(b)) continue;
       if (!IsPrismatisch(m, b) || !kvlag(k.RechtHoekigeHoutDoorsnede, b)) continue;
       const double A = se(b, 1), I = se(b, 2), W = se(b, 5);
       const double h = W != 0.0 ? 2.0 * I / W : 0.0;
@@ -817,13 +828,14 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
     }
     // Every bar needs its in-plane buckling ratio.
     for (int b = 1; b <= n; ++b)
-      if (!(kwaarde(k.KnikInVlakVerhouding, b) > 0)) {
+      if (telt(b) && !(kwaarde(k.KnikInVlakVerhouding, b) > 0)) {
         fout(PaginaSpanningen, T(to, 724));
         return u;
       }
   }
   if (m.KnikControleEC3 && spanningen && !m.SpanningsControleElastisch)
     for (int b = 1; b <= n; ++b) {
+      if (!telt(b)) continue;
       if (!(kwaarde(k.KnikInVlakVerhouding, b) > 0) && !kvlag(k.KnikVerhoudingInHetVlakBerekend, b)) {
         fout(PaginaSpanningen, T(to, 725) + std::to_string(b) + T(to, 726));
         return u;

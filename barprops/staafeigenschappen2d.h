@@ -25,6 +25,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,7 +200,10 @@ struct OKUitkomst2D {
 /// bar prismatic, the reinforcement calculation is switched off: the only changes to `m`
 /// (the window checks a copy, so that a refused OK writes nothing). A zero density with self
 /// weight asks once; Yes suppresses only that question for the bars that follow.
-OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const Instellingen& in, Shell& shell);
+/// With `alleen` only the values of those bars are checked (a generation over a range:
+/// the bars it writes), the checks of the whole model as always.
+OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const Instellingen& in, Shell& shell,
+                                            const std::set<int>* alleen = nullptr);
 
 /// The store of an OK that passed: self weight and its angle [deg], the not-applicable
 /// values set to 0 (section moduli of a non-prismatic bar, concrete row of a prismatic

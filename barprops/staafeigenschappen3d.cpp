@@ -532,9 +532,10 @@ void HerstelSchakelaars3D(Model& m, const Schakelaars3D& s) {
 }
 
 OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson, const OKKeuzes3D& k,
-                                            const Instellingen& in, Shell& shell) {
+                                            const Instellingen& in, Shell& shell, const std::set<int>* alleen) {
   const int to = in.TaalOffset;
   const int n = m.AantalStaven;
+  const auto telt = [alleen](int b) { return !alleen || alleen->count(b) > 0; };
   OKUitkomst3D u;
   auto fout = [&](int pagina, const std::string& tekst) {
     u.fout = true;
@@ -555,6 +556,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
 
   // 2. Material. A density of 0 with self weight asks; No refuses.
   for (int b = 1; b <= n && !u.fout; ++b) {
+    if (!telt(b)) continue;
     const std::string nr = StrInt(b, 3);
     const double nu = PoissonVan(poisson, b);
     if (se(b, 7) < 0) {
@@ -579,6 +581,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
 
   // 3. Geometry.
   for (int b = 1; b <= n && !u.fout; ++b) {
+    if (!telt(b)) continue;
     const std::string nr = StrInt(b, 3);
     if (!(se(b, 2) > 0))
       fout(Pagina3DGeometrie, T(to, 657) + nr + T(to, 656));
@@ -597,6 +600,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
   // 4. Shear deformation (static calculation).
   if (m.StatischeBerekening3D)
     for (int b = 1; b <= n && !u.fout; ++b) {
+      if (!telt(b)) continue;
       const std::string nr = StrInt(b, 3);
       if (se(b, 8) < 0)
         fout(Pagina3DDwarskracht, T(to, 3090) + nr + T(to, 663));
@@ -611,6 +615,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
   // 5. Section moduli, when stresses are calculated without the concrete mode.
   if (!u.fout && spanningen && !beton)
     for (int b = 1; b <= n && !u.fout; ++b) {
+      if (!telt(b)) continue;
       const std::string nr = StrInt(b, 3);
       static const int tekst[] = {3092, 3093, 3094, 3095};
       for (int e = 0; e < 4 && !u.fout; ++e)
@@ -621,6 +626,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
   // 6. Limit stresses and plastic/elastic ratios (the ratios outside the elastic mode).
   if (!u.fout && spanningen && !beton) {
     for (int b = 1; b <= n && !u.fout; ++b) {
+      if (!telt(b)) continue;
       const std::string nr = StrInt(b, 3);
       if (grens(b, 0) < 0)
         fout(Pagina3DSpanningen2, T(to, 3098) + nr + T(to, 663));
@@ -629,6 +635,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
     }
     if (!u.fout && !m.SpanningsControleElastisch)
       for (int b = 1; b <= n && !u.fout; ++b) {
+        if (!telt(b)) continue;
         const std::string nr = StrInt(b, 3);
         if (se(b, 11) < 1)
           fout(Pagina3DSpanningen2, T(to, 3101) + nr + T(to, 3102));
@@ -643,11 +650,12 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
     static const std::pair<int, int> maten[] = {{0, 4156}, {3, 4157}, {1, 4158}, {2, 4159}, {4, 4160}, {5, 4161}};
     for (int b = 1; b <= n && !u.fout; ++b)
       for (const auto& [e, tekst] : maten)
-        if (!(BetonWaarde3D(m, b, e) > 0)) {
+        if (telt(b) && !(BetonWaarde3D(m, b, e) > 0)) {
           fout(Pagina3DSpanningen1, T(to, tekst) + std::to_string(b) + T(to, 4155));
           break;
         }
     for (int b = 1; b <= n && !u.fout; ++b) {
+      if (!telt(b)) continue;
       if (!(BetonWaarde3D(m, b, 6) > 0))
         fout(Pagina3DSpanningen2, T(to, 4162) + std::to_string(b) + T(to, 4155));
       else if (!(BetonWaarde3D(m, b, 7) > 0))
@@ -659,6 +667,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
   //    Cancel asks no more.
   if (!u.fout)
     for (int b = 1; b <= n; ++b) {
+      if (!telt(b)) continue;
       const double som = se(b, 4) + se(b, 5);
       if (!(som > 0)) continue;
       const double r = se(b, 3) / som;
@@ -682,6 +691,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
   // 10. Limit stresses must not be 0 when stresses are calculated.
   if (!u.fout && spanningen && !beton)
     for (int b = 1; b <= n && !u.fout; ++b) {
+      if (!telt(b)) continue;
       if (grens(b, 0) == 0.0)
         fout(Pagina3DSpanningen2, T(to, 3107) + std::to_string(b) + T(to, 3108));
       else if (grens(b, 1) == 0.0)
@@ -697,6 +707,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
     if (kk.KnikUitVlakVerhouding.size() < Ix(n)) kk.KnikUitVlakVerhouding.resize(Ix(n), 0.0);
     if (kk.KnikVerhoudingInHetVlakBerekend.size() < Ix(n)) kk.KnikVerhoudingInHetVlakBerekend.resize(Ix(n), false);
     for (int b = 1; b <= n && !u.fout; ++b) {
+      if (!telt(b)) continue;
       if (kk.KnikVerhoudingInHetVlakBerekend[Ix(b - 1)]) continue;
       if (!(kk.KnikInVlakVerhouding[Ix(b - 1)] > 0))
         fout(Pagina3DSpanningen1, T(to, 703) + std::to_string(b) + T(to, 3110));
@@ -708,7 +719,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
   // 12. Unrealistic shape factors; the design option with earthquake loading.
   if (!u.fout)
     for (int b = 1; b <= n; ++b)
-      if (se(b, 8) > 2 || se(b, 9) > 2) {
+      if (telt(b) && (se(b, 8) > 2 || se(b, 9) > 2)) {
         fout(Pagina3DDwarskracht, T(to, 4452));
         break;
       }

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,8 +174,11 @@ struct OKKeuzes3D {
 /// questions: a density of 0 with self weight (No refuses), an extreme torsion constant
 /// (OK or Cancel, neither refuses) and restrained warping at every bar (No refuses). Only
 /// arrays are sized in `m`; the window checks a copy, so that a refused OK writes nothing.
+/// With `alleen` only the values of those bars are checked (a generation over a range:
+/// the bars it writes), the checks of the whole model as always.
 OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson, const OKKeuzes3D& k,
-                                            const Instellingen& in, Shell& shell);
+                                            const Instellingen& in, Shell& shell,
+                                            const std::set<int>* alleen = nullptr);
 
 /// The store of an OK that passed: G from E and ν for every bar, self weight, gravity axis,
 /// shear deformation (on when a shape factor is above 0) and the stress switch; then the

@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <set>
+
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
@@ -36,18 +38,14 @@ const char* BereikGenerator2D::Sectie() const {
 }
 
 BereikGenerator2D* BereikGenerator2D::Open(InvoerDocument& document, Shell& shell, BereikSoort soort) {
-  if (auto* oud = OpenVenster<BereikGenerator2D>()) {
-    oud->close();
-    delete oud;
-  }
+  SluitOpenVenster<BereikGenerator2D>();
   auto* g = new BereikGenerator2D(document, shell, HoofdVensterWidget(), soort);
-  g->show();
-  g->raise();
+  ToonGenerator(g, false);
   return g;
 }
 
 void BereikGenerator2D::Sluit(BereikSoort soort) {
-  if (auto* g = OpenVenster<BereikGenerator2D>(); g && g->soort_ == soort) g->close();
+  if (auto* g = OpenVenster<BereikGenerator2D>(); g && g->soort_ == soort) SluitOpenVenster<BereikGenerator2D>();
 }
 
 BereikGenerator2D::BereikGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar, BereikSoort soort)
@@ -158,17 +156,25 @@ void BereikGenerator2D::GenereerClick() {
     // 1. Every value and both numbers checked on a trial copy: a refusal writes nothing.
     Model proef = m;
     int aantal = 0;
-    const std::vector<std::string> fouten = GenereerBereik2D(proef, soort_, in, off, aantal);
+    std::set<int> staven;
+    const std::vector<std::string> fouten = GenereerBereik2D(proef, soort_, in, off, aantal, &staven);
     for (const std::string& f : fouten) {
       if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
       shell_.Waarschuwing(f);
     }
     if (!fouten.empty()) return;
-    // 2. The bar-property window ends with its OK; then the values are written.
+    // 2. The bar-property window ends with its OK, which checks these bars with the values
+    //    they get (the others are its own OK's to check); then the values are written.
     disconnect(volg_);
-    const auto heropen = BeeindigEigenschappenVenster(false);
+    EigenschappenVenster::Vervanging generatie{staven, [&](Model& p) {
+      int n = 0;
+      GenereerBereik2D(p, soort_, in, off, n);
+    }};
+    generatie.heleRijen = false;
+    const auto heropen = BeeindigEigenschappenVenster(false, &generatie);
     if (!heropen) {
       if (auto* w = OpenVenster<StaafEigenschappenVenster2D>()) volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
+      MeldGeneratieGeweigerd(shell_);
       return;
     }
     GenereerBereik2D(m, soort_, in, off, aantal);

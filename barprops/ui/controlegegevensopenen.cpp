@@ -22,11 +22,7 @@ void Open(QWidget* eigenaar, InvoerDocument& document, Shell& shell, bool vervan
     instantie->activateWindow();
     return;
   }
-  if (instantie) {
-    V* oud = instantie;
-    oud->close();
-    if (OpenVenster<V>() == oud) delete oud;  // closed, not yet deleted
-  }
+  SluitOpenVenster<V>();
   auto* v = new V(document, shell, eigenaar);
   v->Toon();
 }

@@ -1,6 +1,7 @@
 #include "barprops/ui/eigenschappenpagina.h"
 
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -26,6 +27,7 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 namespace {
 std::string Tekst(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -36,6 +38,31 @@ QLabel* EigenschappenNoot(const QString& tekst, QWidget* ouder, bool rood) {
   l->setWordWrap(true);
   if (rood) l->setStyleSheet("color: red;");
   return l;
+}
+
+namespace {
+
+// Answers a click on a note with a question for help.
+class HelpKlik : public QObject {
+ public:
+  HelpKlik(QLabel* noot, int onderwerp) : QObject(noot), onderwerp_(onderwerp) { noot->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonRelease) return false;
+    VraagHelp(static_cast<QWidget*>(o)->window(), onderwerp_);
+    return true;
+  }
+
+ private:
+  int onderwerp_;
+};
+
+}  // namespace
+
+void HelpBijKlik(QLabel* noot, int onderwerp) {
+  new HelpKlik(noot, onderwerp);
+  noot->setCursor(Qt::PointingHandCursor);
 }
 
 QPushButton* NietGebouwdeKnop(const char* naam, const QString& tekst, QWidget* ouder) {

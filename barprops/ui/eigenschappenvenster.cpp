@@ -355,6 +355,9 @@ void EigenschappenVenster::OpenKopieVenster() {
     v->Vernieuwen = [venster = QPointer<EigenschappenVenster>(this)] {
       if (venster) venster->VernieuwClick();
     };
+    v->Gekopieerd = [venster = QPointer<EigenschappenVenster>(this)](int bron, const std::vector<int>& doelen) {
+      if (venster) venster->StavenGekopieerd(bron, doelen);
+    };
     v->show();
   });
 }
@@ -383,8 +386,11 @@ QMdiSubWindow* EigenschappenVenster::ToonVenster(QMdiArea* werkblad) {
 void EigenschappenVenster::VolgWijzigingen() {
   // The cells mark themselves (VoegTabelToe); the switches, the fields beside the tables and
   // the choice lists write the model too.
-  const auto* help = findChild<QAbstractButton*>("BitBtn3", Qt::FindDirectChildrenOnly);
-  ::VolgWijzigingen(this, {BitBtn1, BitBtn2, help}, [this] { gewijzigd_ = true; });
+  std::vector<const QAbstractButton*> behalve{BitBtn1, BitBtn2,
+                                              findChild<QAbstractButton*>("BitBtn3", Qt::FindDirectChildrenOnly)};
+  for (const QAbstractButton* b : findChildren<QAbstractButton*>())
+    if (b->property(HelpKnopEigenschap).toBool()) behalve.push_back(b);
+  ::VolgWijzigingen(this, behalve, [this] { gewijzigd_ = true; });
 }
 
 void EigenschappenVenster::Herstel() {
@@ -424,7 +430,7 @@ void EigenschappenVenster::PasVervangingToe(Model& proef) const {
 
 const std::set<int>& EigenschappenVenster::VervangenStaven() const {
   static const std::set<int> geen;
-  return vervanging_ ? vervanging_->staven : geen;
+  return vervanging_ && vervanging_->heleRijen ? vervanging_->staven : geen;
 }
 
 bool EigenschappenVenster::OKEnHeropen(const std::function<void()>& schrijf) {

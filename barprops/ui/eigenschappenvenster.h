@@ -27,6 +27,10 @@
 #include <string>
 #include <vector>
 
+/// The dynamic property that marks a page's Help button of a bar-property window: its
+/// click changes nothing (no question at Cancel).
+inline constexpr const char* HelpKnopEigenschap = "helpknop";
+
 class EigenschappenGrid;
 class InvoerDocument;
 class EigenschappenTabel;
@@ -66,10 +70,16 @@ class EigenschappenVenster : public QWidget {
   struct Vervanging {
     std::set<int> staven;
     std::function<void(Model&)> schrijf;
+    /// The generation writes the whole rows (the property generators); false: some values
+    /// of them only (the limit stresses), and every edited cell of theirs is read as ever.
+    bool heleRijen = true;
   };
   /// OK before such a generation: its rows are checked as the generation writes them, not
   /// as the tables hold them now (an edited cell there is not read; the model's checks see
-  /// the generated values), and the rows of every other bar as OK checks them.
+  /// the generated values). The values of the other bars are stored as they stand, not
+  /// checked (a generation over part of a new model's empty rows is not refused for the
+  /// rest); the window opens again, and its own OK checks them. Their edited cells must
+  /// still be readable.
   void OKVoorVervanging(const Vervanging& v);
 
   /// A change made elsewhere to the bars (a generation, a split) while the window is open:
@@ -131,6 +141,9 @@ class EigenschappenVenster : public QWidget {
   virtual void NeemOpname() = 0;
   /// The last step of closing, after the position is stored.
   virtual void NaSluiten() {}
+  /// The copy window gave every property of bar `bron` to the bars of `doelen` (up to the
+  /// first number below 1): what the window keeps of the bars besides the model goes along.
+  virtual void StavenGekopieerd(int /*bron*/, const std::vector<int>& /*doelen*/) {}
 
   /// The value table `bron` of `grid` (its kind `soort`), with its undo and redo buttons
   /// (added to `onder`); an edit redraws the model, a reload refills the window.
@@ -190,6 +203,8 @@ class EigenschappenVenster : public QWidget {
   void PasVervangingToe(Model& proef) const;
   /// The bars whose rows a generation replaces (OKVoorVervanging), else none.
   const std::set<int>& VervangenStaven() const;
+  /// The bars OK checks during OKVoorVervanging (the ones it writes), else null: all.
+  const std::set<int>* GegenereerdeRijen() const { return vervanging_ ? &vervanging_->staven : nullptr; }
 
   /// The window at its size hint, scaled with the screen setting, and laid out again;
   /// the grids of `volledig` show all their columns.

@@ -128,10 +128,7 @@ std::string Eurocode3GegevensVenster::T(const std::string& nl, const std::string
 }
 
 Eurocode3GegevensVenster* Eurocode3GegevensVenster::Open(InvoerDocument& document, Shell& shell, QWidget* eigenaar, OntwerpModus modus) {
-  if (OpenVenster<Eurocode3GegevensVenster>()) {
-    OpenVenster<Eurocode3GegevensVenster>()->close();
-    delete OpenVenster<Eurocode3GegevensVenster>();  // closed without OK: nothing written
-  }
+  SluitOpenVenster<Eurocode3GegevensVenster>();  // closed without OK: nothing written
   auto* v = new Eurocode3GegevensVenster(document, shell, eigenaar, modus);
   v->Toon();
   return v;
@@ -214,6 +211,8 @@ Eurocode3GegevensVenster::Eurocode3GegevensVenster(InvoerDocument& document, She
   rechts->addWidget(LabelEffect2);
   auto* klembord = EigenschappenNoot(Q(Tekst(5223)), this);
   klembord->setObjectName("Label5");
+  klembord->setToolTip(Q(Tekst(5225)));
+  HelpBijKlik(klembord);
   rechts->addWidget(klembord);
   rechts->addStretch(1);
   Inhoud()->addLayout(boven, 3);

@@ -297,6 +297,7 @@ QWidget* Eurocode5GegevensVenster::MaakKnikSchakelaars() {
   klembord->setObjectName("Label41");
   klembord->setWordWrap(false);
   klembord->setToolTip(Q(Tekst(5225)));
+  HelpBijKlik(klembord);
   kp->addWidget(klembord);
   return knikPaneel;
 }

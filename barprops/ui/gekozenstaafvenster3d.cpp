@@ -196,7 +196,10 @@ void GekozenStaafVenster3D::OKClick() {
       if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->VernieuwClick();
     } else {
       if (!Opslaan()) return;
-      if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->VernieuwClick();
+      if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) {
+        open->PoissonVanStaven({staaf_});
+        open->VernieuwClick();
+      }
     }
     shell_.Herteken();
     close();
@@ -215,7 +218,11 @@ void GekozenStaafVenster3D::KopieerClick() {
     std::vector<int> doelen;
     for (std::int32_t i = 0; i <= laatste; ++i) doelen.push_back(lijst[static_cast<std::size_t>(i)]);
     KopieerEenStaaf3D(m, staaf_, doelen);
-    if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->VernieuwClick();
+    if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) {
+      doelen.push_back(staaf_);  // its own ratio, as saved above
+      open->PoissonVanStaven(doelen);
+      open->VernieuwClick();
+    }
     shell_.Herteken();
     shell_.Informatie(Tekst(4119));
   });
@@ -240,10 +247,7 @@ void GekozenStaafVenster3D::closeEvent(QCloseEvent* e) {
 
 GekozenStaafVenster3D* OpenStaafVenster3D(InvoerDocument& document, Shell& shell, int staaf, QWidget* ouder) {
   if (staaf < 1 || staaf > document.model().AantalStaven) return nullptr;
-  if (OpenVenster<GekozenStaafVenster3D>()) {
-    OpenVenster<GekozenStaafVenster3D>()->close();
-    delete OpenVenster<GekozenStaafVenster3D>();
-  }
+  SluitOpenVenster<GekozenStaafVenster3D>();
   auto* v = new GekozenStaafVenster3D(document, shell, staaf, ouder);
   v->show();
   v->raise();

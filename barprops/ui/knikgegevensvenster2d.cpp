@@ -133,6 +133,7 @@ KnikGegevensVenster2D::KnikGegevensVenster2D(InvoerDocument& document, Shell& sh
   auto* klembord = EigenschappenNoot(Q(Tekst(5223)), this);
   klembord->setObjectName("Label2");
   klembord->setToolTip(Q(Tekst(5225)));
+  HelpBijKlik(klembord);
   paneel->addWidget(klembord, 1);
   v->addLayout(paneel);
   MaakOnderregel(Tekst(3062));

@@ -63,6 +63,7 @@ KnikGegevensVenster3D::KnikGegevensVenster3D(InvoerDocument& document, Shell& sh
   pv->addStretch(1);
   auto* klembord = EigenschappenNoot(Q(Tekst(5223)), Panel1);
   klembord->setToolTip(Q(Tekst(5225)));
+  HelpBijKlik(klembord);
   pv->addWidget(klembord);
   v->addWidget(BouwEigenschappenPagina(this, StringGrid1, Panel1, onder, plaatsers), 1);
   MaakOnderregel(Tekst(3062));

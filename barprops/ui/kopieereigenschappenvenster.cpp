@@ -116,6 +116,7 @@ void KopieerEigenschappenVenster::KopieerClick() {
     for (std::int32_t i = 0; i <= laatste; ++i) doelen.push_back(static_cast<int>(lijst[static_cast<std::size_t>(i)]));
     // 2. The copy, then the bar-property window refreshed.
     KopieerAlleEigenschappen(m, bron_, doelen);
+    if (Gekopieerd) Gekopieerd(bron_, doelen);
     if (Vernieuwen) Vernieuwen();
     VernieuwOntwerpGegevensVensters();
     shell_.Herteken();

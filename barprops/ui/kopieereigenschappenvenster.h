@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/veldrijen.h"
 
@@ -27,6 +28,8 @@ class KopieerEigenschappenVenster : public QWidget {
 
   /// Refreshes the bar-property window after a copy.
   std::function<void()> Vernieuwen;
+  /// Told the copy first (source, target list), before Vernieuwen.
+  std::function<void(int, const std::vector<int>&)> Gekopieerd;
 
   QComboBox* ComboBox1 = nullptr;  // the source bar
   QLineEdit* Edit2 = nullptr;      // the target list

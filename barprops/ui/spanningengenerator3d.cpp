@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <set>
+
 #include "barprops/bereikgenerator.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
@@ -27,17 +29,11 @@ std::string SpanningenGenerator3D::Tekst(int n) const { return TResourceLocalize
 SpanningenGenerator3D* SpanningenGenerator3D::Open(InvoerDocument& document, Shell& shell) {
   Sluit();
   auto* g = new SpanningenGenerator3D(document, shell, HoofdVensterWidget());
-  g->show();
-  g->raise();
+  ToonGenerator(g, true);
   return g;
 }
 
-void SpanningenGenerator3D::Sluit() {
-  if (auto* oud = OpenVenster<SpanningenGenerator3D>()) {
-    oud->close();
-    delete oud;
-  }
-}
+void SpanningenGenerator3D::Sluit() { SluitOpenVenster<SpanningenGenerator3D>(); }
 
 SpanningenGenerator3D::SpanningenGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), document_(document), shell_(shell), rijen_(this, instellingen().TaalOffset) {
   MeldOpen(this);
@@ -100,17 +96,26 @@ void SpanningenGenerator3D::GenereerClick() {
     // 1. Checked on a trial copy: a refusal writes nothing.
     Model proef = m;
     int aantal = 0;
-    const auto fouten = GenereerSpanningen3D(proef, eerste, laatste, trek, druk, off, aantal);
+    std::set<int> staven;
+    const auto fouten = GenereerSpanningen3D(proef, eerste, laatste, trek, druk, off, aantal, &staven);
     for (const std::string& f : fouten) {
       if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
       shell_.Fout(f);
     }
     if (!fouten.empty()) return;
-    // 2. The bar-property window ends with its OK; then the stresses are written.
+    // 2. The bar-property window ends with its OK, which checks these bars with the
+    //    stresses they get (not a 0 written before, that this generation replaces); then
+    //    the stresses are written.
     disconnect(volg_);
-    const auto heropen = BeeindigEigenschappenVenster(true);
+    EigenschappenVenster::Vervanging generatie{staven, [&](Model& p) {
+      int n = 0;
+      GenereerSpanningen3D(p, eerste, laatste, trek, druk, off, n);
+    }};
+    generatie.heleRijen = false;
+    const auto heropen = BeeindigEigenschappenVenster(true, &generatie);
     if (!heropen) {
       if (auto* w = OpenVenster<StaafEigenschappenVenster3D>()) volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
+      MeldGeneratieGeweigerd(shell_);
       return;
     }
     GenereerSpanningen3D(m, eerste, laatste, trek, druk, off, aantal);

@@ -1,8 +1,10 @@
 #pragma once
 // TGenMaxMinSpanningen3D: the limit stresses of a range of 3D bars, first to last
 // (barprops/bereikgenerator.h). Both numbers and both stresses are checked first; a refusal
-// writes nothing. A generation ends the open 3D bar-property window with its OK, writes the
-// model and opens that window again. The window closes when the bar-property window is
+// writes nothing; a stress left empty leaves each bar its own. A generation ends the open 3D
+// bar-property window with its OK (which checks the values of these bars as generated, and
+// leaves the others to its own OK), writes the model and opens that window again beside
+// this one, which stays open. The window closes when the bar-property window is
 // closed by its own OK or Cancel, and when the limit-stress tab changes layout.
 
 #include <QWidget>

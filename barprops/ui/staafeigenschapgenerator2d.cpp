@@ -63,10 +63,7 @@ std::string StaafEigenschapGenerator2D::Tekst(int n) const {
 }
 
 StaafEigenschapGenerator2D* StaafEigenschapGenerator2D::Open(InvoerDocument& document, Shell& shell) {
-  if (auto* oud = OpenVenster<StaafEigenschapGenerator2D>()) {
-    oud->close();
-    delete oud;
-  }
+  SluitOpenVenster<StaafEigenschapGenerator2D>();
   auto* g = new StaafEigenschapGenerator2D(document, shell, HoofdVensterWidget());
   ToonGenerator(g, false);
   return g;

@@ -59,10 +59,7 @@ std::string StaafEigenschapGenerator3D::Tekst(int n) const {
 }
 
 StaafEigenschapGenerator3D* StaafEigenschapGenerator3D::Open(InvoerDocument& document, Shell& shell) {
-  if (auto* oud = OpenVenster<StaafEigenschapGenerator3D>()) {
-    oud->close();
-    delete oud;
-  }
+  SluitOpenVenster<StaafEigenschapGenerator3D>();
   auto* g = new StaafEigenschapGenerator3D(document, shell, HoofdVensterWidget());
   ToonGenerator(g, true);
   return g;
@@ -168,6 +165,10 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(InvoerDocument& document,
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
   MaskEdit17->setText("0.00000");
+  // Left empty, these fields leave each bar its own value.
+  const QString eigen = Q(EigenTekst(instellingen().TaalOffset, "(eigen waarde per staaf)", "(each beam's own)",
+                                     "(eigener Wert je Balken)"));
+  for (QLineEdit* f : {MaskEdit7, MaskEdit2, MaskEdit1, MaskEdit11, MaskEdit12}) f->setPlaceholderText(eigen);
 
   auto* knoppen = new QHBoxLayout();
   knoppen->addStretch(1);
@@ -283,7 +284,8 @@ void StaafEigenschapGenerator3D::NeemSectie(const BibliotheekKeuze& k) {
   MaskEdit3->setText(Q(FloatToStrF(v.dichtheid, FloatFormat::General, 6, 0)));
   MaskEdit4->setText(Q(FloatToStrF(v.E, FloatFormat::General, 6, 0)));
   MaskEdit5->setText("0.3");
-  MaskEdit7->setText("0.0");
+  // β is the bar's own turn (the portal generator turns columns about their strong axis):
+  // a section taken from a library leaves it to the bars, or to what was typed.
   zet(MaskEdit10, v.A);
   zet(MaskEdit9, v.It);
   zet(MaskEdit17, v.Iw);
@@ -319,20 +321,31 @@ void StaafEigenschapGenerator3D::GenereerClick() {
     // 1. The fields; a text that is no number is refused with its caption.
     Generatie3D g;
     g.beschrijving = Edit1->text().toStdString();
-    struct Veld { QLineEdit* veld; double* doel; };
+    // The fields of what each bar keeps when they are left empty (β, the limit stresses,
+    // the shape factors) are read only when they hold a text.
+    struct Veld { QLineEdit* veld; double* doel; std::optional<double>* gegeven; };
     const Veld velden[] = {
-        {MaskEdit3, &g.dichtheid}, {MaskEdit4, &g.E},        {MaskEdit5, &g.poisson},   {MaskEdit10, &g.A},
-        {MaskEdit9, &g.Ixx},       {MaskEdit8, &g.Iyy},      {MaskEdit6, &g.Izz},       {MaskEdit7, &g.beta},
-        {MaskEdit17, &g.H},        {MaskEdit13, &g.WyBoven}, {MaskEdit14, &g.WyOnder},  {MaskEdit15, &g.WzBoven},
-        {MaskEdit16, &g.WzOnder},  {MaskEdit18, &g.WTorsie}, {MaskEdit19, &g.verhoudingY}, {MaskEdit20, &g.verhoudingZ},
-        {MaskEdit2, &g.maxTrek},   {MaskEdit1, &g.minDruk},  {MaskEdit11, &g.vormY},    {MaskEdit12, &g.vormZ}};
+        {MaskEdit3, &g.dichtheid, nullptr}, {MaskEdit4, &g.E, nullptr},        {MaskEdit5, &g.poisson, nullptr},
+        {MaskEdit10, &g.A, nullptr},        {MaskEdit9, &g.Ixx, nullptr},      {MaskEdit8, &g.Iyy, nullptr},
+        {MaskEdit6, &g.Izz, nullptr},       {MaskEdit7, nullptr, &g.beta},     {MaskEdit17, &g.H, nullptr},
+        {MaskEdit13, &g.WyBoven, nullptr},  {MaskEdit14, &g.WyOnder, nullptr}, {MaskEdit15, &g.WzBoven, nullptr},
+        {MaskEdit16, &g.WzOnder, nullptr},  {MaskEdit18, &g.WTorsie, nullptr}, {MaskEdit19, &g.verhoudingY, nullptr},
+        {MaskEdit20, &g.verhoudingZ, nullptr}, {MaskEdit2, nullptr, &g.maxTrek}, {MaskEdit1, nullptr, &g.minDruk},
+        {MaskEdit11, nullptr, &g.vormY},    {MaskEdit12, nullptr, &g.vormZ}};
     std::vector<std::string> fouten;
     QLineEdit* geenGetal = nullptr;  // the first field that is no number: it gets the focus
-    for (const Veld& v : velden)
-      if (!LeesGetalVeld(v.veld->text().toStdString(), *v.doel)) {
-        fouten.push_back(VeldFoutTekst(off, v.veld->property("kop").toString().toStdString(), v.veld->text().toStdString()));
+    for (const Veld& v : velden) {
+      const std::string tekst = v.veld->text().toStdString();
+      double waarde = 0;
+      if (v.gegeven && v.veld->text().trimmed().isEmpty()) continue;  // each bar keeps its own
+      if (!LeesGetalVeld(tekst, waarde)) {
+        fouten.push_back(VeldFoutTekst(off, v.veld->property("kop").toString().toStdString(), tekst));
         if (!geenGetal) geenGetal = v.veld;
+        continue;
       }
+      if (v.doel) *v.doel = waarde;
+      if (v.gegeven) *v.gegeven = waarde;
+    }
     // 2. The checks, every one.
     if (fouten.empty()) fouten = ControleerGeneratie3D(g, off);
     for (const std::string& f : fouten) {

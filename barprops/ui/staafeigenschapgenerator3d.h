@@ -2,8 +2,10 @@
 // TForm103: the 3D bar-property generator. One complete set of 3D bar properties (material,
 // section values, moduli, limit stresses, shear shape factors; typed, or a standard steel
 // section from a library through the picker SectieKiezer3D) written to every bar of a list
-// (barprops/staafeigenschapgenerator.h). A generation first ends the open bar-property
-// window with its OK (a refusal refuses the generation), then writes the model and opens
+// (barprops/staafeigenschapgenerator.h); Beta, the limit stresses and the shape factors
+// only when typed: left empty, each bar keeps its own. A generation first ends the open
+// bar-property window with its OK (which checks the bars of the list as generated; a
+// refusal refuses the generation), then writes the model and opens
 // that window again (its Poisson's ratios then follow the generated bars), so that its
 // Cancel never takes a generation back. This window closes when the bar-property window is
 // closed by its own OK or Cancel.

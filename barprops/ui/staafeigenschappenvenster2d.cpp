@@ -724,9 +724,11 @@ void StaafEigenschappenVenster2D::ControleWijzeClick() {
   Model& m = model();
   const int item = std::max(RadioGroup1Item(), 0);
   if (!vullen_) {
+    const bool anders = item != ControleWijzeItem(m);
     ZetControleWijze2D(m, item);
-    // The stresses tab changes its layout: its range generator no longer fits it.
-    BereikGenerator2D::Sluit(BereikSoort::Spanningen);
+    // The stresses tab changes its layout: its range generator no longer fits it. The
+    // window opening (again after a generation) keeps the mode, and the generator.
+    if (anders) BereikGenerator2D::Sluit(BereikSoort::Spanningen);
   }
   const bool voorspan = ControleWijzeItem(m) == 3;
   // 1. Controls of the mode.
@@ -832,7 +834,9 @@ bool StaafEigenschappenVenster2D::OKUitvoeren() {
   //    section moduli and may switch the reinforcement off).
   Model proef = m;
   PasVervangingToe(proef);
-  const OKUitkomst2D u = ControleerStaafEigenschappen2D(proef, CheckBox3->isChecked(), instellingen(), shell_);
+  // A generation over a range checks the rows it writes; this window's own OK the rest.
+  const OKUitkomst2D u =
+      ControleerStaafEigenschappen2D(proef, CheckBox3->isChecked(), instellingen(), shell_, GegenereerdeRijen());
   Fout = u.fout;
   if (u.fout) {
     // The window stays open; a later close through the close box still asks and puts

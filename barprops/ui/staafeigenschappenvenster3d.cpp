@@ -44,6 +44,7 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterhulp.h"
 
 
 namespace {
@@ -153,6 +154,15 @@ QPushButton* StaafEigenschappenVenster3D::GeneratorKnop(const char* naam, QWidge
   return b;
 }
 
+QPushButton* StaafEigenschappenVenster3D::HelpKnop(const char* naam, int onderwerp, QWidget* ouder) {
+  auto* b = new QPushButton(Q(Tekst(363)), ouder);
+  b->setObjectName(naam);
+  b->setProperty(HelpKnopEigenschap, true);  // asks for help, changes nothing
+  b->setEnabled(HelpBeschikbaar(this));
+  connect(b, &QPushButton::clicked, this, [this, onderwerp] { VraagHelp(this, onderwerp); });
+  return b;
+}
+
 void StaafEigenschappenVenster3D::BouwMateriaal() {
   StringGrid1 = new StringGrid(this);
   StringGrid1->setObjectName("StringGrid1");
@@ -205,6 +215,7 @@ void StaafEigenschappenVenster3D::BouwMateriaal() {
   v->addLayout(WerkboekRij(EigenschapBlad::Materiaal3D, "NaarExcel", "VanExcel", paneel, &poisson_));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
+  v->addWidget(HelpKnop("BitBtn3", 3070, paneel));
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { ZwaartekrachtKnoppen(); });
   connect(richting_, &QButtonGroup::idClicked, this, [this] { ZwaartekrachtKnoppen(); });
   connect(BitBtn24, &QPushButton::clicked, this, &StaafEigenschappenVenster3D::KopieerClick);
@@ -233,6 +244,7 @@ void StaafEigenschappenVenster3D::BouwGeometrie() {
   v->addLayout(WerkboekRij(EigenschapBlad::Geometrie3D, "NaarExcel2", "VanExcel2", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
+  v->addWidget(HelpKnop("BitBtn6", 3080, paneel));
   TabbedNotebook1->addTab(Pagina(StringGrid2, paneel, onder), Q(Tekst(3045)));
 }
 
@@ -278,6 +290,7 @@ void StaafEigenschappenVenster3D::BouwSpanningen1() {
   v->addLayout(WerkboekRij(EigenschapBlad::Spanningen3D, "NaarExcel3", "VanExcel3", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
+  v->addWidget(HelpKnop("BitBtn10", 999, paneel));
   connect(CheckBox5, &QCheckBox::toggled, this, [this] { Veilig([this] { SpanningsBerekeningClick(); }); });
   connect(modus_, &QButtonGroup::idClicked, this, [this] { Veilig([this] { ControleWijzeClick(); }); });
   connect(CheckBox9, &QCheckBox::toggled, this, [this] { Veilig([this] { KnikControleClick(); }); });
@@ -332,6 +345,7 @@ void StaafEigenschappenVenster3D::BouwSpanningen2() {
   v->addWidget(sterkteRij_);
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
+  v->addWidget(HelpKnop("BitBtn11", 4879, paneel));
   auto* pagina = new QWidget(this);
   auto* h = new QHBoxLayout(pagina);
   h->setContentsMargins(0, 0, 0, 0);
@@ -356,6 +370,7 @@ void StaafEigenschappenVenster3D::BouwDwarskracht() {
   v->addLayout(WerkboekRij(EigenschapBlad::Dwarskracht3D, "NaarExcel6", "VanExcel6", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
+  v->addWidget(HelpKnop("BitBtn7", 329, paneel));
   TabbedNotebook1->addTab(Pagina(StringGrid3, paneel, onder), Q(Tekst(3046)));
 }
 
@@ -521,9 +536,11 @@ void StaafEigenschappenVenster3D::ControleWijzeClick() {
   Model& m = model();
   const int item = std::max(RadioGroup2Item(), 0);
   if (!vullen_) {
+    const bool anders = item != ControleWijzeItem3D(m);
     ZetControleWijze3D(m, item);
-    // The limit-stress tab changes its layout: its generator no longer fits it.
-    SpanningenGenerator3D::Sluit();
+    // The limit-stress tab changes its layout: its generator no longer fits it. The window
+    // opening (again after a generation) keeps the mode, and the generator.
+    if (anders) SpanningenGenerator3D::Sluit();
   }
   const int huidig = ControleWijzeItem3D(m);
   // 1. The buckling box, the editor button and its label by mode.
@@ -619,7 +636,8 @@ bool StaafEigenschappenVenster3D::OKUitvoeren() {
     if (b >= 1 && static_cast<std::size_t>(b) <= poisson.size())
       poisson[static_cast<std::size_t>(b - 1)] =
           PoissonUitEG(StaafWaarde(proef.StEig.SE, b, 0), StaafWaarde(proef.StEig.SE, b, 1));
-  const OKUitkomst3D u = ControleerStaafEigenschappen3D(proef, poisson, k, instellingen(), shell_);
+  // A generation over a range checks the rows it writes; this window's own OK the rest.
+  const OKUitkomst3D u = ControleerStaafEigenschappen3D(proef, poisson, k, instellingen(), shell_, GegenereerdeRijen());
   Fout = u.fout;
   if (u.fout) {
     if (u.pagina != Pagina3DOntwerplijst) TabbedNotebook1->setCurrentIndex(u.pagina);
@@ -654,6 +672,26 @@ void StaafEigenschappenVenster3D::NeemOpname() {
 void StaafEigenschappenVenster3D::WerkboekIngelezen() {
   EigenschappenVenster::WerkboekIngelezen();
   if (auto* r = findChild<VerhoudingenVenster3D*>(QString(), Qt::FindDirectChildrenOnly)) r->InitierenWaarden();
+}
+
+void StaafEigenschappenVenster3D::StavenGekopieerd(int bron, const std::vector<int>& doelen) {
+  // The ratio is the window's own (OK derives G from it): the copied G alone would be
+  // derived again from the target's old ratio.
+  RichtPoissonUit3D(model(), poisson_, einden_);
+  const auto n = static_cast<int>(poisson_.size());
+  if (bron < 1 || bron > n) return;
+  for (const int t : doelen) {
+    if (t < 1) break;
+    if (t <= n) poisson_[static_cast<std::size_t>(t - 1)] = poisson_[static_cast<std::size_t>(bron - 1)];
+  }
+}
+
+void StaafEigenschappenVenster3D::PoissonVanStaven(const std::vector<int>& staven) {
+  const Model& m = model();
+  RichtPoissonUit3D(m, poisson_, einden_);
+  for (const int b : staven)
+    if (b >= 1 && static_cast<std::size_t>(b) <= poisson_.size())
+      poisson_[static_cast<std::size_t>(b - 1)] = PoissonUitEG(StaafWaarde(m.StEig.SE, b, 0), StaafWaarde(m.StEig.SE, b, 1));
 }
 
 void StaafEigenschappenVenster3D::HerstelSchakelaars() { HerstelSchakelaars3D(model(), schakelaars_); }

@@ -88,6 +88,10 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   void ZetRadioGroup1Item(int item);
   /// The Poisson's ratios the material table shows.
   const PoissonRij& Poisson() const { return poisson_; }
+  /// Another window wrote E and G of `staven` (the one-bar window of the 3D plot): their
+  /// ratios are taken from the model, so that OK derives G from them and not from the
+  /// ratios shown before. Call VernieuwClick after.
+  void PoissonVanStaven(const std::vector<int>& staven);
 
  protected:
   void Koppen() override;
@@ -97,10 +101,12 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   bool OKUitvoeren() override;
   void NeemOpname() override;
   void WerkboekIngelezen() override;  // also the ratio window of the design list
+  void StavenGekopieerd(int bron, const std::vector<int>& doelen) override;  // Poisson's ratio
 
  private:
   class OntwerpOptiePagina* ontwerpPagina_ = nullptr;
   QPushButton* GeneratorKnop(const char* naam, QWidget* ouder);  // opens the 3D generator
+  QPushButton* HelpKnop(const char* naam, int onderwerp, QWidget* ouder);  // a page's Help button
   void BouwMateriaal();
   void BouwGeometrie();
   void BouwSpanningen1();

@@ -134,6 +134,7 @@ VoorspanWapeningVenster::VoorspanWapeningVenster(InvoerDocument& document, Shell
   auto* klembord = EigenschappenNoot(Q(Tekst(5223)), paneel);
   klembord->setObjectName("Label6");
   klembord->setToolTip(Q(Tekst(5225)));
+  HelpBijKlik(klembord);
   pv->addWidget(klembord);
   std::vector<std::function<void()>> plaatsers;
   v->addWidget(BouwEigenschappenPagina(this, StringGrid1, paneel, onder, plaatsers), 1);

@@ -120,6 +120,14 @@ TEST(GenereerSpanningen3D, BereikEnTekens) {
   EXPECT_EQ(GenereerSpanningen3D(m, "0", "2", "-1", "5", 20000, aantal),
             (std::vector<std::string>{T(3158), T(3163), T(3164)}));
   EXPECT_EQ(m.StEig.MaxMinSpanningen3D, voor.StEig.MaxMinSpanningen3D);
+  // A stress left empty is each bar's own; the bars written are told.
+  std::set<int> staven;
+  EXPECT_TRUE(GenereerSpanningen3D(m, "4", "5", "", "-300", 20000, aantal, &staven).empty());
+  EXPECT_EQ(aantal, 2);
+  EXPECT_EQ(staven, (std::set<int>{4, 5}));
+  EXPECT_EQ(m.StEig.MaxMinSpanningen3D[3], (std::array<double, 2>{1, -300}));
+  EXPECT_EQ(m.StEig.MaxMinSpanningen3D[4], (std::array<double, 2>{1, -300}));
 }
 
-}  // namespace bereikgenerator_test
+}  // namespace bereikgenerator_test#include <set>
+

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,28 @@ TEST(KopieerAlleEigenschappen, TweeDKopieertSchakelaarsEnScharnieren) {
   EXPECT_TRUE(m.StEig.Draad[1].DraadVormigeStaaf);
   EXPECT_EQ(m.StEig.PlastischeScharnieren2D[1].MPI, 55.0);
   EXPECT_EQ(m.StEig.StaafGewapendbeton[1][1], 0.0);  // 2D concrete is not copied
+}
+
+// 2D: every value of the source's row, its description and its switches, at the target.
+TEST(KopieerAlleEigenschappen, TweeDElkVeldVanDeRij) {
+  kvtest::ModelBouwer2D b;
+  for (int k = 0; k < 3; ++k) b.Knoop(k, 0);
+  b.Staaf(1, 2, 2.1e8, 0.01, 1e-4);
+  b.Staaf(2, 3, 1e8, 0.02, 2e-4);
+  Model m = b.m;
+  m.StEig.STAAFTYPE = {"ligger", "", ""};
+  m.StEig.SE[0].resize(12);
+  for (std::size_t i = 0; i < 12; ++i) m.StEig.SE[0][i] = 1.0 + static_cast<double>(i);
+  m.StEig.PrismatischeStaaf = {false, false, true};
+  m.StEig.PlastischeScharnieren2D.assign(2, {});
+  m.StEig.PlastischeScharnieren2D[0] = {55, 56, 500, 501, 1.2, 0.4};
+  EXPECT_EQ(KopieerAlleEigenschappen(m, 1, {2}), 1);
+  EXPECT_EQ(m.StEig.SE[1], m.StEig.SE[0]);
+  EXPECT_EQ(m.StEig.STAAFTYPE[1], "ligger");
+  EXPECT_EQ(m.StEig.PrismatischeStaaf[2], m.StEig.PrismatischeStaaf[1]);
+  const auto& p = m.StEig.PlastischeScharnieren2D;
+  EXPECT_EQ(std::tie(p[1].MPI, p[1].MPJ, p[1].NPI, p[1].NPJ, p[1].Alfa, p[1].Beta),
+            std::tie(p[0].MPI, p[0].MPJ, p[0].NPI, p[0].NPJ, p[0].Alfa, p[0].Beta));
 }
 
 class EenStaaf3D : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "windows/ui/openvensters.h"
 
 #include <QMetaObject>
+#include <QWidget>
 #include <map>
 
 namespace {
@@ -26,6 +27,16 @@ QWidget* Zoek(const QMetaObject& klasse) {
   const auto& r = Register();
   auto it = r.find(&klasse);
   return it == r.end() ? nullptr : it->second;
+}
+
+bool SluitLater(const QMetaObject& klasse, QWidget* venster) {
+  Afmeld(klasse, venster);
+  if (!venster->close()) {
+    if (!Zoek(klasse)) Meld(klasse, venster);
+    return false;
+  }
+  venster->deleteLater();
+  return true;
 }
 
 }  // namespace openvensters

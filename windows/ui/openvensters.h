@@ -14,6 +14,8 @@ void Meld(const QMetaObject& klasse, QWidget* venster);
 void Afmeld(const QMetaObject& klasse, const QWidget* venster);
 /// The open window of `klasse`, or null.
 QWidget* Zoek(const QMetaObject& klasse);
+/// Closes `venster`, the open window of `klasse`: see SluitOpenVenster.
+bool SluitLater(const QMetaObject& klasse, QWidget* venster);
 }  // namespace openvensters
 
 /// The open window of class V (exactly that class, not a derived one), or null.
@@ -26,6 +28,17 @@ V* OpenVenster() {
 template <class V>
 void MeldOpen(V* v) {
   openvensters::Meld(V::staticMetaObject, v);
+}
+
+/// Closes the open window of class V, if any. It is no longer found at once, and it is
+/// deleted only when control is back in the event loop (QObject::deleteLater), never at
+/// once: the close may come from a handler of that window itself or of one of its controls,
+/// which still runs and uses it (a generator's click that ends and reopens the window that
+/// closes the generator). False when its close was refused: it stays open and found.
+template <class V>
+bool SluitOpenVenster() {
+  V* v = OpenVenster<V>();
+  return !v || openvensters::SluitLater(V::staticMetaObject, v);
 }
 
 /// The window `v` of class V is closing: it is no longer found (nothing happens when

@@ -33,6 +33,7 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/kind.h"
+#include "support/ui/helpvragen.h"
 
 namespace {
 
@@ -132,6 +133,17 @@ class Eurocode3Editor : public kvtest::TabelVensterTest {
                            m.OntwerpOptie.Eigenschappen2D);
   }
 };
+
+// The note on copying and pasting cells says "Click for help", and a click asks for the
+// clipboard topic.
+TEST_F(Eurocode3Editor, KlembordNootVraagtHelp) {
+  kvtest::HelpVragen help;
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  auto* noot = kvtest::Kind<QLabel>(w, "Label5");
+  EXPECT_EQ(noot->toolTip().toStdString(), T(5225));
+  QTest::mouseClick(noot, Qt::LeftButton);
+  EXPECT_EQ(help.onderwerpen, std::vector<int>{4022});
+}
 
 TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
   const Model voor = doc.model();

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTest>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +28,7 @@
 #include "gegevensvensterhulp.h"
 #include "support/modelvergelijking.h"
 #include "support/kind.h"
+#include "support/ui/helpvragen.h"
 
 namespace {
 
@@ -147,6 +150,43 @@ TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
   EXPECT_EQ(h.KnikEnKip2D.KnikInVlakStandaard, m.KnikEnKip2D.KnikInVlakStandaard);
   EXPECT_EQ(h.KnikEnKip2D.TraagheidsMomentUitvlak, m.KnikEnKip2D.TraagheidsMomentUitvlak);
   EXPECT_TRUE(h.KnikEnKip2D.OokUitHetVlakBerekenen);
+}
+
+// The note on copying and pasting cells says "Click for help": a click asks for the
+// clipboard topic, as the table windows' note does.
+TEST_F(GegevensVensters, KlembordNootVraagtHelp) {
+  Model& m = doc.model();
+  struct Geval {
+    const char* naam;
+    std::function<QWidget*()> maak;
+  };
+  const Geval gevallen[] = {
+      {"Euler 2D", [&]() -> QWidget* { return new KnikGegevensVenster2D(doc, shell, nullptr); }},
+      {"Euler 3D",
+       [&]() -> QWidget* {
+         m.ProgrammaModus = "Kalvo3D";
+         return new KnikGegevensVenster3D(doc, shell, nullptr);
+       }},
+      {"Eurocode 5",
+       [&]() -> QWidget* {
+         m.ProgrammaModus = "Kalvo2D";
+         m.SpanningsControleEC5 = true;
+         return new Eurocode5GegevensVenster(doc, shell, nullptr);
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    kvtest::HelpVragen help;
+    QPointer<QWidget> w = g.maak();
+    QLabel* noot = nullptr;
+    for (QLabel* l : w->findChildren<QLabel*>())
+      if (l->text().toStdString() == T(5223)) noot = l;
+    ASSERT_NE(noot, nullptr);
+    EXPECT_EQ(noot->toolTip().toStdString(), T(5225));
+    QTest::mouseClick(noot, Qt::LeftButton);
+    EXPECT_EQ(help.onderwerpen, std::vector<int>{4022});
+    delete w.data();
+  }
 }
 
 TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {

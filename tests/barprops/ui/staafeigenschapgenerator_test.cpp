@@ -21,8 +21,10 @@
 #include <string>
 
 #include "barprops/staafeigenschappen2d.h"
+#include "barprops/staafeigenschappen3d.h"
 #include "barprops/ui/bereikgenerator2d.h"
 #include "barprops/ui/sectielijstvenster2d.h"
+#include "barprops/ui/spanningengenerator3d.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
@@ -199,8 +201,9 @@ TEST_F(Generator2D, GeenGetalGeweigerdMetZijnKop) {
 
 // A new model's bars without properties: a generation is checked as it is generated, not
 // as the empty rows it replaces (no zero-density question, no E or area refusal for them,
-// a typed text there not read), while the rows it leaves are checked as the window's OK
-// checks them. A refusal, also a question answered No, writes nothing and says so.
+// a typed text there not read); the rows it leaves are not checked by it (bar 10 left
+// empty refuses nothing and asks nothing). A refusal, also a question answered No, writes
+// nothing and says so.
 TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
   struct Geval {
     const char* naam;
@@ -213,7 +216,7 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
   };
   const Geval gevallen[] = {
       {"alle staven", "1-10", "7850", "", BoxAntwoord::Ja, true, Bijgesneden(T(1111)) + " (10 beams)"},
-      {"staaf 10 blijft leeg", "1-9", "7850", " 10", BoxAntwoord::Ja, false, T(9163)},
+      {"staaf 10 blijft leeg", "1-9", "7850", "", BoxAntwoord::Ja, true, Bijgesneden(T(1111)) + " (9 beams)"},
       {"gegenereerde dichtheid 0, Nee", "1-10", "0", "  1", BoxAntwoord::Nee, false, T(9163)},
       {"gegenereerde dichtheid 0, Ja", "1-10", "0", "  1", BoxAntwoord::Ja, true, Bijgesneden(T(1111)) + " (10 beams)"},
   };
@@ -249,10 +252,6 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
     EXPECT_EQ(doc.model().StEig.SE[8][1], g.geschreven ? 0.01 : 0.0);
     if (!g.geschreven) {
       EXPECT_FALSE(tabel.isNull());  // the window stays, with its own message
-      if (std::string(g.lijst) == "1-9") {
-        const auto& t = shell.Teksten();
-        EXPECT_NE(std::find(t.begin(), t.end(), "Youngs-modulus of beam no.  10 has to be larger than zero."), t.end()) << ::testing::PrintToString(t);
-      }
     }
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* e = qobject_cast<EigenschappenVenster*>(w)) {
@@ -262,6 +261,34 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
     if (gen) gen->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// A list of some of a new model's bars ("1,3,5"): generated, the bars between stay empty,
+// and the reopened window's own OK refuses the first of them as it always does.
+TEST_F(Generator2D, DeelVanNieuwModelGegenereerd) {
+  for (auto& r : doc.model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
+  doc.model().EigenGewichtBerekenen = false;
+  OpenTabel();
+  Klik(OpenVenster<StaafEigenschappenVenster2D>(), "BitBtn4");
+  QPointer<StaafEigenschapGenerator2D> gen = OpenVenster<StaafEigenschapGenerator2D>();
+  ASSERT_FALSE(gen.isNull());
+  gen->findChild<QLineEdit*>("Edit2")->setText("1,3,5");
+  for (auto [naam, tekst] : {std::pair{"MaskEdit3", "7850"}, {"MaskEdit4", "2.1E8"}, {"MaskEdit5", "0.01"},
+                             {"MaskEdit6", "1E-4"}, {"MaskEdit7", "1E-3"}, {"MaskEdit8", "1E-3"}})
+    kvtest::Kind<QLineEdit>(gen, naam)->setText(tekst);
+  shell.Wis();
+  Klik(gen, "BitBtn1");
+  ASSERT_FALSE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (3 beams)") << ::testing::PrintToString(shell.Teksten());
+  const auto& se = doc.model().StEig.SE;
+  for (int b = 1; b <= 10; ++b) EXPECT_EQ(se[static_cast<std::size_t>(b - 1)][0], b == 1 || b == 3 || b == 5 ? 2.1e8 : 0.0) << b;
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenVenster<StaafEigenschappenVenster2D>();
+  ASSERT_FALSE(tabel.isNull());
+  shell.Wis();
+  Klik(tabel, "BitBtn1");
+  EXPECT_FALSE(tabel.isNull());
+  ASSERT_FALSE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Teksten().front(), T(655) + "  2" + T(656));
 }
 
 // The generator opened again shows the section chosen before it closed, and generates
@@ -366,6 +393,67 @@ TEST_F(Generator2D, WapeningOverEenBereik) {
   EXPECT_FALSE(OpenVenster<StaafEigenschappenVenster2D>() == nullptr);
 }
 
+// TForm73 from the stresses tab, by clicks: a generation over bars 2 to 3 ends the
+// bar-property window with its OK and opens it again on the tab, writes the range only,
+// and the generator closes after its own click has run.
+TEST_F(Generator2D, SpanningenOverEenBereikMetKlikken) {
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+  tabel->TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
+  Klik(tabel, "BitBtn5");
+  QPointer<BereikGenerator2D> r = OpenVenster<BereikGenerator2D>();
+  ASSERT_FALSE(r.isNull());
+  ASSERT_EQ(r->objectName(), "TForm73");
+  for (auto [naam, tekst] : {std::pair{"MaskEdit3", "2"}, {"MaskEdit4", "3"}, {"MaskEdit1", "1E-3"},
+                             {"MaskEdit2", "2E-3"}, {"MaskEdit5", "235"}, {"MaskEdit6", "-235"}})
+    kvtest::Kind<QLineEdit>(r, naam)->setText(tekst);
+  const auto voor = doc.model().StEig.SE;
+  Klik(r, "BitBtn1");
+  EXPECT_TRUE(r.isNull());
+  EXPECT_TRUE(tabel.isNull());
+  auto* nieuw = OpenVenster<StaafEigenschappenVenster2D>();
+  ASSERT_NE(nieuw, nullptr);
+  EXPECT_EQ(nieuw->TabbedNotebook1->currentIndex(), PaginaSpanningen);
+  const auto& se = doc.model().StEig.SE;
+  for (int b = 1; b <= 10; ++b) {
+    SCOPED_TRACE(b);
+    const auto i = static_cast<std::size_t>(b - 1);
+    const bool bereik = b == 2 || b == 3;
+    if (bereik) {  // the moduli of the others are the window's OK's to derive
+      EXPECT_EQ(se[i][4], 1e-3);
+      EXPECT_EQ(se[i][5], 2e-3);
+    }
+    EXPECT_EQ(se[i][8], bereik ? 235.0 : voor[i][8]);
+    EXPECT_EQ(se[i][9], bereik ? -235.0 : voor[i][9]);
+  }
+}
+
+// A range generation (TForm78 over bars 1 to 5) is not refused for a bar outside the range
+// that is still empty (bar 10); the reopened window's own OK refuses that bar as ever.
+TEST_F(Generator2D, BereikNietGeweigerdVoorLegeStaafErbuiten) {
+  doc.model().StEig.SE[9].assign(12, 0.0);
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+  tabel->TabbedNotebook1->setCurrentIndex(PaginaDwarskracht);
+  Klik(tabel, "BitBtn7");
+  QPointer<BereikGenerator2D> r = OpenVenster<BereikGenerator2D>();
+  ASSERT_FALSE(r.isNull());
+  ASSERT_EQ(r->objectName(), "TForm78");
+  r->MaskEdit3->setText("1");
+  r->MaskEdit4->setText("5");
+  r->Velden[0]->setText("1.2");
+  r->Velden[1]->setText("0.3");
+  shell.Wis();
+  Klik(r, "BitBtn1");
+  EXPECT_TRUE(r.isNull()) << ::testing::PrintToString(shell.Teksten());
+  EXPECT_EQ(doc.model().StEig.SE[4][6], 1.2);
+  EXPECT_EQ(doc.model().StEig.SE[5][6], 0.0);
+  auto* nieuw = OpenVenster<StaafEigenschappenVenster2D>();
+  ASSERT_NE(nieuw, nullptr);
+  shell.Wis();
+  Klik(nieuw, "BitBtn1");
+  ASSERT_FALSE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Teksten().front(), T(655) + " 10" + T(656));
+}
+
 class Generator3D : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
@@ -391,7 +479,7 @@ class Generator3D : public kvtest::TabelVensterTest {
         e->close();
       }
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->inherits("StaafEigenschapGenerator3D")) w->close();
+      if (w->inherits("StaafEigenschapGenerator3D") || w->inherits("SpanningenGenerator3D")) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
@@ -424,15 +512,171 @@ TEST_F(Generator3D, PoissonGeweigerdOfGeschrevenEnGetoond) {
   EXPECT_DOUBLE_EQ(nieuw->Poisson()[1], 0.25);
 }
 
+// The limit-stress generator driven by clicks from the limit-stress tab: a generation ends
+// the bar-property window with its OK and opens it again, which neither closes nor deletes
+// the generator under its own click: it stays open beside the new window, generates again
+// into it, and only the range is written each time.
+TEST_F(Generator3D, GrensspanningenMetKlikkenBlijftOpen) {
+  QPointer<StaafEigenschappenVenster3D> tabel = new StaafEigenschappenVenster3D(doc, shell);
+  tabel->Toon(nullptr);
+  tabel->TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen2);
+  Klik(tabel, "BitBtn12");
+  QPointer<SpanningenGenerator3D> g = OpenVenster<SpanningenGenerator3D>();
+  ASSERT_FALSE(g.isNull());
+  auto vul = [&](const char* eerste, const char* laatste, const char* trek, const char* druk) {
+    kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText(eerste);
+    kvtest::Kind<QLineEdit>(g, "MaskEdit3")->setText(laatste);
+    kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText(trek);
+    kvtest::Kind<QLineEdit>(g, "MaskEdit1")->setText(druk);
+  };
+  doc.model().StEig.MaxMinSpanningen3D.assign(3, {100, -100});
+  vul("2", "3", "235", "-235");
+  Klik(g, "BitBtn1");
+  ASSERT_FALSE(g.isNull());
+  EXPECT_TRUE(g->isVisible());
+  EXPECT_TRUE(tabel.isNull());
+  QPointer<StaafEigenschappenVenster3D> nieuw = OpenVenster<StaafEigenschappenVenster3D>();
+  ASSERT_FALSE(nieuw.isNull());
+  using Paar = std::array<double, 2>;
+  const auto& s = doc.model().StEig.MaxMinSpanningen3D;
+  EXPECT_EQ(s[0], (Paar{100, -100}));
+  EXPECT_EQ(s[1], (Paar{235, -235}));
+  EXPECT_EQ(s[2], (Paar{235, -235}));
+  EXPECT_EQ(shell.Teksten().back().rfind(Bijgesneden(T(3165)), 0), 0u);
+
+  vul("1", "1", "355", "-355");
+  Klik(g, "BitBtn1");
+  ASSERT_FALSE(g.isNull());
+  EXPECT_TRUE(nieuw.isNull());
+  EXPECT_EQ(s[0], (Paar{355, -355}));
+  EXPECT_EQ(s[1], (Paar{235, -235}));
+
+  // Another check mode changes the tab's layout: the generator closes (later, not at once).
+  auto* open = OpenVenster<StaafEigenschappenVenster3D>();
+  ASSERT_NE(open, nullptr);
+  const int ander = ControleWijzeItem3D(doc.model()) == 0 ? 2 : 0;
+  open->RadioGroup2->setEnabled(true);
+  open->findChild<QAbstractButton*>(QString("RadioGroup2Item%1").arg(ander))->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(g.isNull());
+}
+
+// In 3D: bars 1 and 3 of a new model generated, bar 2 left empty refuses nothing then;
+// the reopened window's own OK refuses bar 2.
+TEST_F(Generator3D, DeelVanNieuwModelGegenereerd) {
+  for (auto& r : doc.model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
+  auto* tabel = new StaafEigenschappenVenster3D(doc, shell);
+  tabel->Toon(nullptr);
+  Klik(tabel, "BitBtn4");
+  QPointer<StaafEigenschapGenerator3D> g = OpenVenster<StaafEigenschapGenerator3D>();
+  ASSERT_FALSE(g.isNull());
+  g->findChild<QLineEdit*>("Edit2")->setText("1,3");
+  for (auto [naam, tekst] : {std::pair{"MaskEdit3", "7850"}, {"MaskEdit4", "2.1E8"}, {"MaskEdit5", "0.3"},
+                             {"MaskEdit10", "0.01"}, {"MaskEdit9", "1e-6"}, {"MaskEdit8", "1e-4"}, {"MaskEdit6", "2e-5"}})
+    kvtest::Kind<QLineEdit>(g, naam)->setText(tekst);
+  shell.Wis();
+  Klik(g, "BitBtn1");
+  ASSERT_FALSE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (2 beams)") << ::testing::PrintToString(shell.Teksten());
+  const auto& se = doc.model().StEig.SE;
+  EXPECT_EQ(se[0][0], 2.1e8);
+  EXPECT_EQ(se[1][0], 0.0);
+  EXPECT_EQ(se[2][0], 2.1e8);
+  QPointer<StaafEigenschappenVenster3D> nieuw = OpenVenster<StaafEigenschappenVenster3D>();
+  ASSERT_FALSE(nieuw.isNull());
+  shell.Wis();
+  Klik(nieuw, "BitBtn1");
+  EXPECT_FALSE(nieuw.isNull());
+  ASSERT_FALSE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Teksten().front(), T(655) + "  2" + T(656));
+}
+
+// A library section generated over bars turned by 90° with releases, limit stresses and
+// shear shape factors of their own: the section and its values are written, the rest each
+// bar keeps (the Beta field stays empty: nothing typed there). A Beta typed is written.
+TEST_F(Generator3D, BibliotheekHoudtBetaEnScharnierenVanDeStaaf) {
+  constexpr double pi = 3.14159265358979323846;
+  Model& m = doc.model();
+  for (auto& r : m.StEig.SE) r[6] = pi / 2, r[8] = 1.2, r[9] = 1.1;
+  m.StEig.MaxMinSpanningen3D.assign(3, {275, -275});
+  m.Scharniercodes3D.assign(4, {'V', 'V'});
+  m.Scharniercodes3D[1] = {'1', '4'};
+  const SC3DP scharnieren = m.Scharniercodes3D;
+  auto* tabel = new StaafEigenschappenVenster3D(doc, shell);
+  tabel->Toon(nullptr);
+  Klik(tabel, "BitBtn5");
+  QPointer<StaafEigenschapGenerator3D> g = OpenVenster<StaafEigenschapGenerator3D>();
+  ASSERT_FALSE(g.isNull());
+  const SectieBibliotheek b = Bibliotheek("HE A.Section", m);
+  ASSERT_FALSE(b.Secties.empty());
+  g->NeemSectie({b.Secties.front(), b.Vorm, b.KoudGevormd, true});
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit7")->text(), "");
+  for (const char* leeg : {"MaskEdit2", "MaskEdit1", "MaskEdit11", "MaskEdit12"}) kvtest::Kind<QLineEdit>(g, leeg)->clear();
+  g->findChild<QLineEdit*>("Edit2")->setText("1-3");
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (3 beams)") << ::testing::PrintToString(shell.Teksten());
+  for (int s = 1; s <= 3; ++s) {
+    SCOPED_TRACE(s);
+    const auto& r = m.StEig.SE[static_cast<std::size_t>(s - 1)];
+    EXPECT_EQ(m.StEig.STAAFTYPE[static_cast<std::size_t>(s - 1)], b.Secties.front().Naam);
+    EXPECT_NE(r[4], 1e-4);  // the section's Iy
+    EXPECT_DOUBLE_EQ(r[6], pi / 2);
+    EXPECT_EQ(r[8], 1.2);
+    EXPECT_EQ(r[9], 1.1);
+    EXPECT_EQ(m.StEig.MaxMinSpanningen3D[static_cast<std::size_t>(s - 1)], (std::array<double, 2>{275, -275}));
+  }
+  EXPECT_EQ(m.Scharniercodes3D[1].IKnoop, scharnieren[1].IKnoop);
+  EXPECT_EQ(m.Scharniercodes3D[1].JKnoop, scharnieren[1].JKnoop);
+  // The reopened window shows the kept angle.
+  auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
+  ASSERT_NE(nieuw, nullptr);
+  EXPECT_EQ(nieuw->findChild<StringGrid*>("StringGrid2")->Cel(Kol3DBeta, 3), " 90.00");
+
+  // Typed: written.
+  kvtest::Kind<QLineEdit>(g, "MaskEdit7")->setText("45");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText("235");
+  g->findChild<QLineEdit*>("Edit2")->setText("2");
+  Klik(g, "BitBtn1");
+  EXPECT_DOUBLE_EQ(m.StEig.SE[1][6], pi / 4);
+  EXPECT_DOUBLE_EQ(m.StEig.SE[0][6], pi / 2);
+  EXPECT_EQ(m.StEig.MaxMinSpanningen3D[1], (std::array<double, 2>{235, -275}));
+}
+
+// With stresses calculated a bar whose compression is 0 refuses the window's OK; the
+// generation that gives it one is checked with the value it writes, not refused for the
+// 0 it replaces. The tension left empty stays each bar's own.
+TEST_F(Generator3D, GrensspanningNulWordtVervangen) {
+  Model& m = doc.model();
+  m.SpanningsBerekening3D = true;
+  m.StEig.WeerstandsMom3D.assign(3, {1e-4, 1e-4, 1e-4, 1e-4, 1e-5});
+  m.StEig.MaxMinSpanningen3D.assign(3, {355, -355});
+  m.StEig.MaxMinSpanningen3D[1] = {355, 0};
+  QPointer<StaafEigenschappenVenster3D> tabel = new StaafEigenschappenVenster3D(doc, shell);
+  tabel->Toon(nullptr);
+  tabel->TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen2);
+  Klik(tabel, "BitBtn12");
+  QPointer<SpanningenGenerator3D> g = OpenVenster<SpanningenGenerator3D>();
+  ASSERT_FALSE(g.isNull());
+  kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText("2");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit3")->setText("2");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText("");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit1")->setText("-235");
+  shell.Wis();
+  Klik(g, "BitBtn1");
+  EXPECT_TRUE(tabel.isNull()) << ::testing::PrintToString(shell.Teksten());
+  using Paar = std::array<double, 2>;
+  EXPECT_EQ(m.StEig.MaxMinSpanningen3D[1], (Paar{355, -235}));
+  EXPECT_EQ(m.StEig.MaxMinSpanningen3D[0], (Paar{355, -355}));
+}
+
 // In 3D as in 2D: a new model's empty rows are checked as generated (the ratio from the
-// generated E and G), and a row left empty still refuses the window's OK, which writes
-// nothing and says so.
+// generated E and G); a row left empty refuses the generation nothing.
 TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
   struct Geval {
     const char* lijst;
-    bool geschreven;
+    int aantal;
   };
-  for (const Geval& gv : {Geval{"1-3", true}, Geval{"1-2", false}}) {
+  for (const Geval& gv : {Geval{"1-3", 3}, Geval{"1-2", 2}}) {
     SCOPED_TRACE(gv.lijst);
     for (auto& r : doc.model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
     auto* tabel = new StaafEigenschappenVenster3D(doc, shell);
@@ -450,10 +694,11 @@ TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
     shell.Wis();
     Klik(g, "BitBtn1");
     ASSERT_FALSE(shell.Teksten().empty());
-    EXPECT_EQ(shell.Teksten().back(), gv.geschreven ? Bijgesneden(T(1111)) + " (3 beams)" : T(9163))
+    EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (" + std::to_string(gv.aantal) + " beams)")
         << ::testing::PrintToString(shell.Teksten());
-    EXPECT_DOUBLE_EQ(doc.model().StEig.SE[0][1], gv.geschreven ? 2.1e8 / 2.5 : 0.0);
-    EXPECT_DOUBLE_EQ(doc.model().StEig.SE[1][1], gv.geschreven ? 2.1e8 / 2.5 : 0.0);
+    EXPECT_DOUBLE_EQ(doc.model().StEig.SE[0][1], 2.1e8 / 2.5);
+    EXPECT_DOUBLE_EQ(doc.model().StEig.SE[1][1], 2.1e8 / 2.5);
+    EXPECT_DOUBLE_EQ(doc.model().StEig.SE[2][1], gv.aantal == 3 ? 2.1e8 / 2.5 : 0.0);
     SluitVensters();
   }
 }

@@ -39,6 +39,7 @@
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/kind.h"
+#include "support/ui/helpvragen.h"
 
 namespace {
 
@@ -283,6 +284,98 @@ TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), T(4469));
+}
+
+// Copying ALL properties gives the target every property of the source, Poisson's ratio
+// among them: a target shown with 0.001 (its G was 0) gets the source's G = E / 2.6 after
+// OK, not E / 2.002 from its own old ratio; every field of the two bars is then the same.
+TEST_F(StaafEigenschappen3DVenster, KopieAllesNeemtOokPoissonMee) {
+  Model& m = doc.model();
+  m.StEig.SE[1][1] = 0;  // bar 2 shown with ratio 0.001
+  m.StEig.SE[0][6] = std::numbers::pi / 2;
+  m.StEig.SE[0][8] = 1.2;
+  m.StEig.SE[0][10] = 3e-9;
+  m.StEig.STAAFTYPE.at(0) = "kolom";
+  m.StEig.WelvingZijde[0] = 'B';
+  m.StEig.WeerstandsMom3D.assign(3, {1e-4, 1e-4, 2e-5, 2e-5, 1e-6});
+  m.StEig.WeerstandsMom3D[0] = {3e-4, 3e-4, 5e-5, 5e-5, 2e-6};
+  m.StEig.MaxMinSpanningen3D.assign(3, {235, -235});
+  m.StEig.MaxMinSpanningen3D[0] = {355, -355};
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  ASSERT_EQ(w->Poisson()[1], 0.001);
+  Klik(w, "BitBtn24");
+  QPointer<KopieerEigenschappenVenster> k = OpenVenster<KopieerEigenschappenVenster>();
+  ASSERT_FALSE(k.isNull());
+  k->findChild<QLineEdit*>("Edit2")->setText("2");
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(k, "BitBtn1");
+  ASSERT_TRUE(Gemeld(T(4468)));
+  EXPECT_DOUBLE_EQ(w->Poisson()[1], w->Poisson()[0]);
+  EXPECT_EQ(G(w, "StringGrid1")->Cel(4, R(2)), G(w, "StringGrid1")->Cel(4, R(1)));
+  w->EmergencyClose = false;
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << ::testing::PrintToString(shell.Teksten());
+  const TStEig& s = m.StEig;
+  EXPECT_DOUBLE_EQ(s.SE[1][1], s.SE[1][0] / 2.6);
+  EXPECT_EQ(s.SE[1], s.SE[0]);
+  EXPECT_EQ(s.STAAFTYPE[1], s.STAAFTYPE[0]);
+  EXPECT_EQ(s.WelvingZijde[1], s.WelvingZijde[0]);
+  EXPECT_EQ(s.WeerstandsMom3D[1], s.WeerstandsMom3D[0]);
+  EXPECT_EQ(s.MaxMinSpanningen3D[1], s.MaxMinSpanningen3D[0]);
+  EXPECT_NE(s.SE[2], s.SE[0]);  // bar 3 was not in the list
+}
+
+// Each page but the design list has its Help button, shown on the page, which asks for the
+// page's topic; asking for help is no change (Cancel then asks nothing).
+TEST_F(StaafEigenschappen3DVenster, HelpKnopVanElkePagina) {
+  kvtest::HelpVragen help;
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  struct Geval {
+    int pagina;
+    const char* knop;
+    int onderwerp;
+  };
+  const Geval gevallen[] = {{Pagina3DMateriaal, "BitBtn3", 3070},    {Pagina3DGeometrie, "BitBtn6", 3080},
+                            {Pagina3DSpanningen1, "BitBtn10", 999},  {Pagina3DSpanningen2, "BitBtn11", 4879},
+                            {Pagina3DDwarskracht, "BitBtn7", 329}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.knop);
+    w->TabbedNotebook1->setCurrentIndex(g.pagina);
+    auto* b = kvtest::Kind<QAbstractButton>(w, g.knop);
+    EXPECT_EQ(b->text().toStdString(), T(363));
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(w->TabbedNotebook1->currentWidget()->isAncestorOf(b));
+    help.onderwerpen.clear();
+    Klik(w, g.knop);
+    EXPECT_EQ(help.onderwerpen, std::vector<int>{g.onderwerp});
+  }
+  shell.Wis();
+  Klik(w, "BitBtn2");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+// The one-bar window saves and copies Poisson's ratio while the bar-property window is open:
+// that window's OK keeps them (it derives G from the ratios it shows).
+TEST_F(StaafEigenschappen3DVenster, EenStaafVensterPoissonBlijftNaOK) {
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  QPointer<GekozenStaafVenster3D> e = OpenStaafVenster3D(doc, shell, 2);
+  ASSERT_FALSE(e.isNull());
+  e->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "0.25");
+  e->findChild<QLineEdit*>("MaskEdit1")->setText("3");
+  Klik(e, "BitBtn4");
+  ASSERT_TRUE(Gemeld(T(4119)));
+  EXPECT_DOUBLE_EQ(w->Poisson()[1], 0.25);
+  EXPECT_DOUBLE_EQ(w->Poisson()[2], 0.25);
+  Klik(e, "BitBtn1");
+  w->EmergencyClose = false;
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << ::testing::PrintToString(shell.Teksten());
+  const auto& se = doc.model().StEig.SE;
+  EXPECT_DOUBLE_EQ(se[1][1], se[1][0] / 2.5);
+  EXPECT_DOUBLE_EQ(se[2][1], se[2][0] / 2.5);
+  EXPECT_DOUBLE_EQ(se[0][1], se[0][0] / 2.6);
 }
 
 TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
