@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/tabelelement.h"
 #include "geometry/staafgeometrie.h"
@@ -30,30 +31,94 @@ double MpOpPlaats(const Model& m, int b, double x, double L, double NI, double N
 
 }  // namespace
 
+namespace {
+
+/// Bar `b` carries a plastic hinge at both ends: at node I its own; at node J its own, or
+/// the one at the start of the part that continues it beyond a hinge inside it.
+bool BeideEindenScharnier(const Model& m, const NietLineairStaat2D& s, int b) {
+  const auto& h = s.ScharnierToestand[b - 1];
+  if (!h.LKnoop) return false;
+  if (h.RKnoop) return true;
+  if (!h.TussenKnoop) return false;
+  const int n = m.StaafKnopen[b - 1][1];
+  for (int k = 1; k <= m.AantalStaven && static_cast<std::size_t>(k) <= s.ScharnierToestand.size(); ++k)
+    if (k != b && m.StaafKnopen[k - 1][0] == n && n > s.OorspronkelijkAantalKnopen) return s.ScharnierToestand[k - 1].LKnoop;
+  return false;
+}
+
+/// The bar as entered of which bar `b` is a part.
+int OorspronkelijkeStaaf(const NietLineairStaat2D& s, int b) {
+  while (b > s.OorspronkelijkAantalStaven && static_cast<std::size_t>(b - 1) < s.MoederStaaf.size() &&
+         s.MoederStaaf[b - 1] > 0)
+    b = s.MoederStaaf[b - 1];
+  return b;
+}
+
+/// The hinge a bar needs inside it, from the exact moment line: of the places where the
+/// moment peaks (under a force, at a couple, where the shear is zero), the one where the
+/// moment exceeds the plastic moment most, relatively; none when it nowhere exceeds it
+/// by more than the break-off error.
+std::optional<ExtraPScharnier> ScharnierUitVerloop(const Model& m, const NietLineairStaat2D& s, int b,
+                                                   const MomentVerloop2D& v) {
+  const double L = v.L, NI = s.StaafWaarden[b - 1][0], NJ = s.StaafWaarden[b - 1][1];
+  const double helling = (MpOpPlaats(m, b, L, L, NI, NJ) - MpOpPlaats(m, b, 0, L, NI, NJ)) / L;
+  const double tolerantie = std::max(m.AfbreekCriterium, 1e-12);
+  std::optional<ExtraPScharnier> beste;
+  double ergste = 1 + tolerantie;
+  for (const double x : v.PiekPlaatsen(helling)) {
+    if (!(x > 1e-9 * L && x < L * (1 - 1e-9))) continue;
+    const double Mp = std::fabs(MpOpPlaats(m, b, x, L, NI, NJ));
+    if (!(Mp > 0)) continue;
+    for (const bool ervoor : {false, true}) {
+      const double M = v.M(x, ervoor);
+      if (std::fabs(M) / Mp > ergste) ergste = std::fabs(M) / Mp, beste = ExtraPScharnier{b, x, std::copysign(Mp, M)};
+    }
+  }
+  return beste;
+}
+
+/// The hinge a bar needs inside it from its moment line at the division points alone:
+/// at the point where the moment is largest, when it exceeds the plastic moment there.
+std::optional<ExtraPScharnier> ScharnierUitDeelpunten(const Model& m, const NietLineairStaat2D& s, int b, double L,
+                                                      const std::vector<double>& M) {
+  if (M.size() < static_cast<std::size_t>(kDelen) + 1) return std::nullopt;
+  const double stap = L / kDelen, NI = s.StaafWaarden[b - 1][0], NJ = s.StaafWaarden[b - 1][1];
+  double grootste = -1e35;
+  bool gevonden = false;
+  for (int j = 1; j < kDelen; ++j) {
+    const double Mp = MpOpPlaats(m, b, j * stap, L, NI, NJ);
+    if (std::fabs(M[j]) > std::fabs(Mp)) gevonden = true, grootste = std::max(grootste, std::fabs(M[j]));
+  }
+  if (!gevonden) return std::nullopt;
+  double plaats = 0, Mh = 0;
+  for (int j = 1; j < kDelen; ++j)
+    if (std::fabs(M[j]) == grootste) plaats = j * stap, Mh = M[j];
+  return ExtraPScharnier{b, plaats, std::copysign(std::fabs(MpOpPlaats(m, b, plaats, L, NI, NJ)), Mh)};
+}
+
+}  // namespace
+
 int PlastischeScharnierenInStaven2D(Model& m, NietLineairStaat2D& s, PassRekenaar2D& rekenaar) {
   s.ExtraScharnieren.clear();
   const Excentriciteit ex = Excentriciteiten2DAanwezig(m) ? Excentriciteit::Met : Excentriciteit::Zonder;
-  for (int b = 1; b <= s.OorspronkelijkAantalStaven; ++b) {
-    if (s.ScharnierToestand[b - 1].TussenKnoop) continue;
+  // Every bar, the parts of split bars too, as long as the solver gives the moment line
+  // exactly; from the division points alone only the bars as entered, each once.
+  const int S = m.AantalStaven;
+  for (int b = 1; b <= S; ++b) {
     const double L = StaafEindenEnLengte2D(m, b, ex).Lengte;
     if (!(L > 0)) continue;
-    const std::vector<double> M = rekenaar.MomentLijn(m, b, s.NL);
-    const double stap = L / kDelen, NI = s.StaafWaarden[b - 1][0], NJ = s.StaafWaarden[b - 1][1];
-    double grootste = -1e35;
-    bool gevonden = false;
-    for (int j = 1; j < kDelen; ++j) {
-      const double Mp = MpOpPlaats(m, b, j * stap, L, NI, NJ);
-      if (std::fabs(M[j]) > std::fabs(Mp)) gevonden = true, grootste = std::max(grootste, std::fabs(M[j]));
+    std::optional<ExtraPScharnier> h;
+    if (const std::optional<MomentVerloop2D> v = rekenaar.MomentVerloop(m, b, s.NL)) {
+      h = ScharnierUitVerloop(m, s, b, *v);
+    } else {
+      if (b > s.OorspronkelijkAantalStaven || s.ScharnierToestand[b - 1].TussenKnoop) continue;
+      h = ScharnierUitDeelpunten(m, s, b, L, rekenaar.MomentLijn(m, b, s.NL));
     }
-    if (!gevonden) continue;
-    double plaats = 0, Mh = 0;
-    for (int j = 1; j < kDelen; ++j)
-      if (std::fabs(M[j]) == grootste) plaats = j * stap, Mh = M[j];
-    const double Mp = std::fabs(MpOpPlaats(m, b, plaats, L, NI, NJ));
-    s.ExtraScharnieren.push_back({b, plaats, std::copysign(Mp, Mh)});
-    if (s.ScharnierToestand[b - 1].LKnoop && s.ScharnierToestand[b - 1].RKnoop) {
+    if (!h) continue;
+    s.ExtraScharnieren.push_back(*h);
+    if (BeideEindenScharnier(m, s, b)) {
       s.MechanismeGevonden = true;
-      s.MechanismeStaaf = b;
+      s.MechanismeStaaf = OorspronkelijkeStaaf(s, b);
     }
   }
   if (s.ExtraScharnieren.empty() || s.MechanismeGevonden) return 0;
@@ -103,6 +168,7 @@ void SplitsenStavenBijScharnieren2D(Model& m, NietLineairStaat2D& s) {
   Groei(m.Excentriciteiten, S + 1, std::vector<double>(4, 0.0));
   Groei(s.AansluitStijfhedenOrigineel, S);
   Groei(s.ScharnierToestand, S);
+  Groei(s.MoederStaaf, S, 0);
   Groei(s.StijfGemaakt, S, {false, false});
   Groei(s.PlastischMomentI, S, 0.0);
   Groei(s.PlastischMomentJ, S, 0.0);
@@ -134,7 +200,16 @@ void SplitsenStavenBijScharnieren2D(Model& m, NietLineairStaat2D& s) {
     m.StEig.SE[j - 1] = m.StEig.SE[p - 1];
     m.StEig.STAAFTYPE[j - 1] = Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(p - 1));
     m.StEig.StaafGewapendbeton[j - 1] = Elem(m.StEig.StaafGewapendbeton, static_cast<std::size_t>(p - 1));
-    m.StEig.PlastischeScharnieren2D[j - 1] = m.StEig.PlastischeScharnieren2D[p - 1];
+    // The capacities at the hinge, where the two parts now end and begin.
+    {
+      auto& cp = m.StEig.PlastischeScharnieren2D[p - 1];
+      const double Lp = StaafEindenEnLengte2D(m, p, exc ? Excentriciteit::Met : Excentriciteit::Zonder).Lengte;
+      const double t = Lp > 0 ? h.PlaatsPScharnier / Lp : 0.0;
+      const double MPd = cp.MPI + (cp.MPJ - cp.MPI) * t, NPd = cp.NPI + (cp.NPJ - cp.NPI) * t;
+      m.StEig.PlastischeScharnieren2D[j - 1] = cp;
+      m.StEig.PlastischeScharnieren2D[j - 1].MPI = MPd, m.StEig.PlastischeScharnieren2D[j - 1].NPI = NPd;
+      cp.MPJ = MPd, cp.NPJ = NPd;
+    }
     m.StEig.Draad[j - 1].DraadVormigeStaaf = m.StEig.Draad[p - 1].DraadVormigeStaaf;
     m.StEig.Draad[j - 1].StaafNietAanwezig.assign(m.AantalBasisBelastingen, false);
     // 3.2 End connections: the new bar starts at a plastic hinge.
@@ -145,8 +220,13 @@ void SplitsenStavenBijScharnieren2D(Model& m, NietLineairStaat2D& s) {
     aj.TochPlastischScharnierTekenen = {false, ap.TochPlastischScharnierTekenen[1]};
     auto& hp = s.ScharnierToestand[p - 1];
     s.ScharnierToestand[j - 1] = {true, hp.RKnoop, false, {false, hp.KnoopMomentAanbrengen[1]}};
-    s.AansluitStijfhedenOrigineel[j - 1] = {0, VrijeWaarde, s.AansluitStijfhedenOrigineel[p - 1][2], VrijeWaarde};
+    // The hinge at the start of the new bar can close again and form again there like a
+    // hinge at a rigid bar end; the old bar's end at the new node never takes one.
+    s.AansluitStijfhedenOrigineel[j - 1] = {VrijeWaarde, VrijeWaarde, s.AansluitStijfhedenOrigineel[p - 1][2], VrijeWaarde};
+    s.AansluitStijfhedenOrigineel[p - 1][2] = 0;
+    s.MoederStaaf[j - 1] = p;
     s.PlastischMomentJ[j - 1] = s.PlastischMomentJ[p - 1];
+    s.PlastischMomentJ[p - 1] = 0;
     s.StijfGemaakt[j - 1] = {false, s.StijfGemaakt[p - 1][1]};
     s.StijfGemaakt[p - 1][1] = false;
     ap.PlastischScharnier[1] = false;
