@@ -6,16 +6,16 @@
 namespace {
 
 /// Beyond x for a load at a: a > x, or a load at node J.
-bool Voorbij(double a, double x, double L) { return x < a || a == L; }
+bool VoorbijInVerloop(double a, double x, double L) { return x < a || a == L; }
 
 }  // namespace
 
 double MomentVerloop2D::M(double x, bool ervoor) const {
   double M = MJ + (L - x) * VJ;
   for (const Punt& p : Punten)
-    if (Voorbij(p.a, x, L)) M += (p.a - x) * p.P;
+    if (VoorbijInVerloop(p.a, x, L)) M += (p.a - x) * p.P;
   for (const Koppel& k : Koppels)
-    if (Voorbij(k.a, x, L) || (ervoor && k.a == x)) M += k.M;
+    if (VoorbijInVerloop(k.a, x, L) || (ervoor && k.a == x)) M += k.M;
   for (const Lijn& q : Lijnen) {
     const double l = q.x2 - q.x1;
     if (!(l > 0)) continue;
@@ -32,7 +32,7 @@ double MomentVerloop2D::M(double x, bool ervoor) const {
 double MomentVerloop2D::V(double x) const {
   double V = VJ;
   for (const Punt& p : Punten)
-    if (Voorbij(p.a, x, L)) V += p.P;
+    if (VoorbijInVerloop(p.a, x, L)) V += p.P;
   for (const Lijn& q : Lijnen) {
     const double l = q.x2 - q.x1;
     if (!(l > 0)) continue;
