@@ -77,6 +77,67 @@ std::optional<ExtraPScharnier> ScharnierUitVerloop(const Model& m, const NietLin
   return beste;
 }
 
+/// The bar that starts at the open hinge inside a bar at node `n` (a node added at such a
+/// hinge); 0 when there is none.
+int BinnenScharnierBij(const Model& m, const NietLineairStaat2D& s, int n) {
+  if (n <= s.OorspronkelijkAantalKnopen) return 0;
+  for (int k = 1; k <= m.AantalStaven && static_cast<std::size_t>(k) <= s.ScharnierToestand.size(); ++k)
+    if (m.StaafKnopen[k - 1][0] == n && s.ScharnierToestand[k - 1].LKnoop && m.StaafAansluitingen[k - 1].PlastischScharnier[0])
+      return k;
+  return 0;
+}
+
+/// The open hinge inside a bar from which the peak at x of bar b (moment M there) has moved
+/// away as the loads grew: at an end of b, of the same sense, with no force, couple or end
+/// of a line load between it and x, so that one smooth moment curve runs from the hinge to
+/// the peak (where the shear was zero when the hinge formed, it no longer is). The bar
+/// that starts at that hinge; 0 when there is none.
+int VerschovenScharnier(const Model& m, const NietLineairStaat2D& s, int b, const MomentVerloop2D& v, double x,
+                        double M) {
+  for (int e = 0; e < 2; ++e) {
+    const int k = BinnenScharnierBij(m, s, m.StaafKnopen[b - 1][e]);
+    if (k == 0) continue;
+    const double Mh = -s.PlastischMomentI[k - 1];
+    if (Mh == 0 || (Mh > 0) != (M > 0)) continue;
+    const double van = e == 0 ? 0.0 : x, tot = e == 0 ? x : v.L;
+    bool glad = true;
+    auto tussen = [&](double a) { glad = glad && !(a > van && a < tot); };
+    for (const auto& p : v.Punten) tussen(p.a);
+    for (const auto& c : v.Koppels) tussen(c.a);
+    for (const auto& q : v.Lijnen) tussen(q.x1), tussen(q.x2);
+    if (glad) return k;
+  }
+  return 0;
+}
+
+/// Closes the hinge inside a bar at the start of bar k, whose peak has moved on: the
+/// connection rigid, no plastic moment on the bar's start or on the node, also in the
+/// loads of the solve that follows the split.
+void SluitBinnenScharnier(Model& m, NietLineairStaat2D& s, int k) {
+  auto& h = s.ScharnierToestand[k - 1];
+  auto& a = m.StaafAansluitingen[k - 1];
+  const std::size_t i = 3 * static_cast<std::size_t>(m.StaafKnopen[k - 1][0] - 1) + 2;
+  double* last = static_cast<std::size_t>(s.NL) < s.ExtraKnoopLasten.size() && i < s.ExtraKnoopLasten[s.NL].size()
+                     ? &s.ExtraKnoopLasten[s.NL][i]
+                     : nullptr;
+  if (i < s.BinnenKnoopMomenten.size()) {
+    if (last) *last -= s.BinnenKnoopMomenten[i];
+    s.BinnenKnoopMomenten[i] = 0;
+  }
+  if (h.KnoopMomentAanbrengen[0] && last) *last += s.PlastischMomentI[k - 1];
+  const auto g = static_cast<std::size_t>(s.NL);
+  if (g < m.StaafMomentBelastingen.size() && g < m.AantalMomentBelastingen.size()) {
+    auto& q = m.StaafMomentBelastingen[g];
+    for (std::size_t j = 0; j < static_cast<std::size_t>(m.AantalMomentBelastingen[g]) && j < q.MM.size(); ++j)
+      if (q.MMSN[j] == k && q.MX[j] == 0 && q.PlastischMoment[j]) q.MM[j] = 0;
+  }
+  h.LKnoop = false;
+  h.KnoopMomentAanbrengen[0] = false;
+  s.PlastischMomentI[k - 1] = 0;
+  a.AanSluitStijfheid[0] = s.AansluitStijfhedenOrigineel[k - 1][0];
+  a.PlastischScharnier[0] = false;
+}
+
 /// The hinge a bar needs inside it from its moment line at the division points alone:
 /// at the point where the moment is largest, when it exceeds the plastic moment there.
 std::optional<ExtraPScharnier> ScharnierUitDeelpunten(const Model& m, const NietLineairStaat2D& s, int b, double L,
@@ -103,20 +164,29 @@ int PlastischeScharnierenInStaven2D(Model& m, NietLineairStaat2D& s, PassRekenaa
   const Excentriciteit ex = Excentriciteiten2DAanwezig(m) ? Excentriciteit::Met : Excentriciteit::Zonder;
   // Every bar, the parts of split bars too, as long as the solver gives the moment line
   // exactly; from the division points alone only the bars as entered, each once.
+  // A peak that has moved away from a hinge inside a bar (the hinge formed where the
+  // shear was zero, and the zero moved as the load grew) takes that hinge with it: the
+  // new one forms and the old one closes, instead of a second hinge beside the first.
   const int S = m.AantalStaven;
+  std::vector<int> gesloten;
   for (int b = 1; b <= S; ++b) {
     const double L = StaafEindenEnLengte2D(m, b, ex).Lengte;
     if (!(L > 0)) continue;
     std::optional<ExtraPScharnier> h;
+    int verschoven = 0;
     if (const std::optional<MomentVerloop2D> v = rekenaar.MomentVerloop(m, b, s.NL)) {
       h = ScharnierUitVerloop(m, s, b, *v);
+      if (h) verschoven = VerschovenScharnier(m, s, b, *v, h->PlaatsPScharnier, h->PlastischMoment);
     } else {
       if (b > s.OorspronkelijkAantalStaven || s.ScharnierToestand[b - 1].TussenKnoop) continue;
       h = ScharnierUitDeelpunten(m, s, b, L, rekenaar.MomentLijn(m, b, s.NL));
     }
     if (!h) continue;
     s.ExtraScharnieren.push_back(*h);
-    if (BeideEindenScharnier(m, s, b)) {
+    if (verschoven > 0 && std::find(gesloten.begin(), gesloten.end(), verschoven) == gesloten.end()) {
+      SluitBinnenScharnier(m, s, verschoven);
+      gesloten.push_back(verschoven);
+    } else if (BeideEindenScharnier(m, s, b)) {
       s.MechanismeGevonden = true;
       s.MechanismeStaaf = OorspronkelijkeStaaf(s, b);
     }

@@ -184,6 +184,46 @@ TEST(BinnenScharnier, BezwijkFactorMetLastTussenDeelpunten) {
   }
 }
 
+TEST(BinnenScharnier, ScharnierVolgtDePiekOnderVerdeeldeLast) {
+  // Fixed-base portal (h = 4, span L = 6 as one bar, every Mp = 100), w = 20 on the beam
+  // and H at the windward eaves. Kinematic theorem: beam mechanism 16Mp/(wL²) = 2.2222;
+  // sway 4Mp/(H·h) (10 and 5); combined, with the beam hinge at z,
+  // Mp(4 + 2z/(L − z))/(4H + wLz/2), least 2.708 (H = 10) and 2.307 (H = 20) near
+  // z = 3.1 to 3.3. So the beam mechanism governs. The hinge inside the beam forms where
+  // the shear is zero, left of mid-span under the sway, and moves towards mid-span as the
+  // load grows: it goes with its peak (one open hinge in the beam), not a second hinge
+  // beside the first that would end the search early, nor a hinge that stays where it
+  // formed, which holds the beam up to a factor above the mechanism.
+  for (const double H : {10.0, 20.0}) {
+    SCOPED_TRACE(H);
+    auto b = NietLineairModel();
+    b.m.PlastischeScharnierenBerekenen = true;
+    const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, 4), n3 = b.Knoop(6, 4), n4 = b.Knoop(6, 0);
+    b.Staaf(n1, n2, E, A, I);
+    b.Staaf(n2, n3, E, A, I);
+    b.Staaf(n3, n4, E, A, I);
+    b.Inklemming(n1);
+    b.Inklemming(n4);
+    b.Verdeeld(1, 2, 20, 20);
+    b.KnoopLast(1, n2, H, 0, 0);
+    b.m.StEig.PlastischeScharnieren2D.assign(3, {Mp, Mp, 1e9, 1e9, 1, 1});
+    b.m.BezwijkBerekeningNietLineair = true;
+    b.m.OndergrensVermenigvuldiger = 0.5;
+    b.m.BovengrensVermenigvuldiger = 5;
+    NietLineairRun run(b.m);
+    ASSERT_TRUE(run.gelukt);
+    EXPECT_TRUE(run.shell.Berichten().empty());
+    const Model& rm = run.weg.RekenModel();
+    const double lambda = 16 * Mp / (20 * 36);
+    EXPECT_LE(rm.VermenigvuldigingsfactorNietLineair, lambda * (1 + rm.AfbreekCriterium));
+    EXPECT_GT(rm.VermenigvuldigingsfactorNietLineair, lambda - 2e-4);
+    int open = 0;
+    for (int k = 1; k <= rm.AantalStaven; ++k)
+      open += rm.StaafKnopen[k - 1][0] > 4 && run.staat().ScharnierToestand[k - 1].LKnoop;
+    EXPECT_EQ(open, 1);
+  }
+}
+
 TEST(BinnenScharnier, PiekPlaatsenUitDeLasten) {
   // Simply supported, L = 6, a load growing from 0 to 12 along the bar: M(0) = M(L) = 0
   // with V_J = 24, so V(x) = x² − 12 and the moment peaks at x = √12 = L/√3. A point force
