@@ -97,7 +97,10 @@ class SolverPassen2D : public PassRekenaar2D {
       v.VJ -= ek.NJ * (e.vJ - e.vI) / g.L;
     }
     const StaafBelastingen2D b = VerzamelStaafBelastingen2D(m, staaf, geval, 1.0, g.L, g.hoek, false);
-    if (b.GeheleStaafAanwezig) v.Lijnen.push_back({b.GeheleStaaf.x1, b.GeheleStaaf.x2, b.GeheleStaaf.t1, b.GeheleStaaf.t2});
+    if (b.GeheleStaafAanwezig) {
+      const LijnLast2D& q = b.GeheleStaaf;
+      v.Lijnen.push_back({q.x1, q.x2, q.t1, q.t2});
+    }
     for (const auto& q : b.DeelLasten) v.Lijnen.push_back({q.x1, q.x2, q.t1, q.t2});
     for (const auto& p : b.PuntLasten) v.Punten.push_back({p.a, p.Pt});
     for (const auto& k : b.MomentLasten) v.Koppels.push_back({k.a, k.m});

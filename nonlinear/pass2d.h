@@ -7,8 +7,8 @@
 // Units: the model's force F and length L; rotations in radians.
 
 #include <array>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "nonlinear/momentverloop2d.h"

@@ -42,7 +42,8 @@ bool BeideEindenScharnier(const Model& m, const NietLineairStaat2D& s, int b) {
   if (!h.TussenKnoop) return false;
   const int n = m.StaafKnopen[b - 1][1];
   for (int k = 1; k <= m.AantalStaven && static_cast<std::size_t>(k) <= s.ScharnierToestand.size(); ++k)
-    if (k != b && m.StaafKnopen[k - 1][0] == n && n > s.OorspronkelijkAantalKnopen) return s.ScharnierToestand[k - 1].LKnoop;
+    if (k != b && m.StaafKnopen[k - 1][0] == n && n > s.OorspronkelijkAantalKnopen)
+      return s.ScharnierToestand[k - 1].LKnoop;
   return false;
 }
 
@@ -82,7 +83,8 @@ std::optional<ExtraPScharnier> ScharnierUitVerloop(const Model& m, const NietLin
 int BinnenScharnierBij(const Model& m, const NietLineairStaat2D& s, int n) {
   if (n <= s.OorspronkelijkAantalKnopen) return 0;
   for (int k = 1; k <= m.AantalStaven && static_cast<std::size_t>(k) <= s.ScharnierToestand.size(); ++k)
-    if (m.StaafKnopen[k - 1][0] == n && s.ScharnierToestand[k - 1].LKnoop && m.StaafAansluitingen[k - 1].PlastischScharnier[0])
+    if (m.StaafKnopen[k - 1][0] == n && s.ScharnierToestand[k - 1].LKnoop &&
+        m.StaafAansluitingen[k - 1].PlastischScharnier[0])
       return k;
   return 0;
 }
@@ -292,7 +294,8 @@ void SplitsenStavenBijScharnieren2D(Model& m, NietLineairStaat2D& s) {
     s.ScharnierToestand[j - 1] = {true, hp.RKnoop, false, {false, hp.KnoopMomentAanbrengen[1]}};
     // The hinge at the start of the new bar can close again and form again there like a
     // hinge at a rigid bar end; the old bar's end at the new node never takes one.
-    s.AansluitStijfhedenOrigineel[j - 1] = {VrijeWaarde, VrijeWaarde, s.AansluitStijfhedenOrigineel[p - 1][2], VrijeWaarde};
+    s.AansluitStijfhedenOrigineel[j - 1] = {VrijeWaarde, VrijeWaarde, s.AansluitStijfhedenOrigineel[p - 1][2],
+                                            VrijeWaarde};
     s.AansluitStijfhedenOrigineel[p - 1][2] = 0;
     s.MoederStaaf[j - 1] = p;
     s.PlastischMomentJ[j - 1] = s.PlastischMomentJ[p - 1];

@@ -17,7 +17,6 @@
 #include "gebeurtenisreferentie.h"
 #include "nietlineairhulp.h"
 #include "nonlinear/momentverloop2d.h"
-#include "nonlinear/plastischescharnieren2d.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace binnenscharnier_test {
@@ -151,7 +150,8 @@ TEST(BinnenScharnier, LiggerTussenDeGebeurtenissen) {
       for (int n = 3; n <= rm.AantalKnopen; ++n) {
         const double x = rm.KnoopCoordinaten[n - 1][0];
         for (std::size_t k = 0; k < ref.knopen.size(); ++k)
-          if (std::fabs(ref.knopen[k].x - x) < 1e-9) ExpectRel(run.r().Verplaatsing(0, n)[1], toestand.U[k][1], 1e-6, schaal);
+          if (std::fabs(ref.knopen[k].x - x) < 1e-9)
+            ExpectRel(run.r().Verplaatsing(0, n)[1], toestand.U[k][1], 1e-6, schaal);
       }
       if (!l.ingeklemdJ) ExpectRel(run.r().Verplaatsing(0, 2)[2], toestand.U.back()[2], 1e-6);
     }
