@@ -2,11 +2,13 @@
 // points of its moment line, checked against an event-to-event analysis of its own
 // (gebeurtenisreferentie.h, with nodes under the loads) at a factor between every pair of
 // events: the hinges lie under the loads, the moments and displacements are those of that
-// state, and a part of a split bar takes a further hinge when its moment exceeds Mp. Then
-// the places where a moment line peaks, and a hinge inside a bar that unloads.
+// state, and a part of a split bar takes a further hinge when its moment exceeds Mp. A
+// hinge under a distributed load goes with its peak. Then the split at a peak with the
+// capacity there, and the places where a moment line peaks.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "gebeurtenisreferentie.h"
 #include "nietlineairhulp.h"
 #include "nonlinear/momentverloop2d.h"
+#include "nonlinear/scharnierinstaaf2d.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace binnenscharnier_test {
@@ -221,6 +224,68 @@ TEST(BinnenScharnier, ScharnierVolgtDePiekOnderVerdeeldeLast) {
     for (int k = 1; k <= rm.AantalStaven; ++k)
       open += rm.StaafKnopen[k - 1][0] > 4 && run.staat().ScharnierToestand[k - 1].LKnoop;
     EXPECT_EQ(open, 1);
+  }
+}
+
+/// A solver that gives only the moment line as a function: a point force `P` at `a` on
+/// bar 1, whose moment is 0 at both ends and peaks under the force at −P·a·(L − a)/L.
+class VerloopRekenaar : public PassRekenaar2D {
+ public:
+  double a = 1.3, P = 0;
+  bool Los(const Model&, const PassVraag2D&, PassUitkomst2D&) override { return false; }
+  void BewaarGeval(int) override {}
+  std::vector<double> MomentLijn(const Model&, int, int) override { return {}; }
+  std::array<double, 2> EindRotaties(const Model&, int, int) override { return {0, 0}; }
+  std::optional<MomentVerloop2D> MomentVerloop(const Model& m, int staaf, int) override {
+    MomentVerloop2D v;
+    const auto& k = m.StaafKnopen[staaf - 1];
+    v.L = m.KnoopCoordinaten[k[1] - 1][0] - m.KnoopCoordinaten[k[0] - 1][0];
+    if (staaf == 1) v.VJ = -P * a / v.L, v.Punten.push_back({a, P});
+    return v;
+  }
+};
+
+TEST(BinnenScharnier, SplitsOnderDeKrachtMetDeCapaciteitDaar) {
+  // A bar of 4 m, Mp 150 at I and 100 at J; the moment line peaks under the force at
+  // 1.3 m, Mp there 150 − 50·1.3/4 = 133.75. Beyond it (175.5): the bar is split exactly
+  // there, the hinge carries 133.75, and the two parts end and begin with that capacity.
+  // Above it by half the break-off error: no hinge.
+  const double Mp = 150 - 50 * 1.3 / 4, hefboom = 1.3 * 2.7 / 4;
+  for (const double piek : {175.5, Mp * (1 + 0.5 * 1e-5)}) {
+    SCOPED_TRACE(piek);
+    auto b = NietLineairModel();
+    b.m.PlastischeScharnierenBerekenen = true;
+    const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0);
+    b.Staaf(n1, n2, E, A, I);
+    b.Inklemming(n1);
+    b.Inklemming(n2);
+    b.m.StEig.PlastischeScharnieren2D.assign(1, {150, 100, 1e9, 1e9, 1, 1});
+    ASSERT_EQ(b.m.AfbreekCriterium, 1e-5);
+    NietLineairStaat2D s;
+    s.OorspronkelijkAantalStaven = 1;
+    s.OorspronkelijkAantalKnopen = 2;
+    s.ScharnierToestand.assign(1, {});
+    s.PlastischMomentI.assign(1, 0);
+    s.PlastischMomentJ.assign(1, 0);
+    s.AansluitStijfhedenOrigineel.assign(1, {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde});
+    s.StaafWaarden.assign(1, {0, 0, 0, 0, 0});
+    s.KnoopGemarkeerd.assign(2, 0);
+    s.KnoopBelastingenOrigineel.assign(7, 0.0);
+    s.BinnenKnoopMomenten.assign(6, 0.0);
+    VerloopRekenaar r;
+    r.P = -piek / hefboom;
+    if (piek < Mp * (1 + 1e-5)) {
+      EXPECT_EQ(PlastischeScharnierenInStaven2D(b.m, s, r), 0);
+      continue;
+    }
+    ASSERT_EQ(PlastischeScharnierenInStaven2D(b.m, s, r), 1);
+    ASSERT_EQ(b.m.AantalStaven, 2);
+    EXPECT_NEAR(b.m.KnoopCoordinaten[2][0], 1.3, 1e-12);
+    EXPECT_NEAR(s.BinnenKnoopMomenten[3 * 2 + 2], Mp, 1e-9);
+    EXPECT_NEAR(s.PlastischMomentI[1], -Mp, 1e-9);
+    EXPECT_NEAR(b.m.StEig.PlastischeScharnieren2D[0].MPJ, Mp, 1e-9);
+    EXPECT_NEAR(b.m.StEig.PlastischeScharnieren2D[1].MPI, Mp, 1e-9);
+    EXPECT_EQ(b.m.StEig.PlastischeScharnieren2D[1].MPJ, 100);
   }
 }
 
