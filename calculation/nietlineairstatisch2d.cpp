@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "bardiagrams/beddingstaaf2d.h"
 #include "bardiagrams/krachtsverdeling2d.h"
+#include "bardiagrams/staafbelastingen2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"
 #include "calculation/imperfecties.h"
 #include "calculation/schijvenweg2d.h"
@@ -79,6 +81,30 @@ class SolverPassen2D : public PassRekenaar2D {
   std::vector<double> MomentLijn(const Model& m, int staaf, int geval) override {
     const Krachtsverdeling2D kv = KrachtsverdelingVanSlot2D(m, *laatste_, staaf, geval);
     return std::vector<double>(kv.MomentVerdeling.begin(), kv.MomentVerdeling.end());
+  }
+
+  std::optional<MomentVerloop2D> MomentVerloop(const Model& m, int staaf, int geval) override {
+    if (!laatste_ || staaf < 1 || staaf > laatste_->AantalStaven || geval < 0 ||
+        geval >= laatste_->AantalBasisBelastingen || BeddingModulus2D(m, staaf))
+      return std::nullopt;
+    const StaafGeometrie2D& g = laatste_->Geometrie[staaf - 1];
+    const EindKrachten2D ek = laatste_->EindKrachtenLokaal(geval, staaf);
+    MomentVerloop2D v;
+    v.L = g.L, v.VJ = ek.VJ, v.MJ = ek.MJ;
+    // The chord term of a geometric non-linear pass acts as a change of V_J.
+    if (m.GeometrischNietLineair2D && g.L > 0) {
+      const EindVerplaatsingen2D e = EindVerplaatsingenLokaal2D(m, *laatste_, staaf, geval);
+      v.VJ -= ek.NJ * (e.vJ - e.vI) / g.L;
+    }
+    const StaafBelastingen2D b = VerzamelStaafBelastingen2D(m, staaf, geval, 1.0, g.L, g.hoek, false);
+    if (b.GeheleStaafAanwezig) {
+      const LijnLast2D& q = b.GeheleStaaf;
+      v.Lijnen.push_back({q.x1, q.x2, q.t1, q.t2});
+    }
+    for (const auto& q : b.DeelLasten) v.Lijnen.push_back({q.x1, q.x2, q.t1, q.t2});
+    for (const auto& p : b.PuntLasten) v.Punten.push_back({p.a, p.Pt});
+    for (const auto& k : b.MomentLasten) v.Koppels.push_back({k.a, k.m});
+    return v;
   }
 
   std::array<double, 2> EindRotaties(const Model& m, int staaf, int geval) override {

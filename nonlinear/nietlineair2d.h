@@ -66,6 +66,9 @@ struct NietLineairStaat2D {
   std::vector<std::array<double, 2>> NormNieuw, NormVorig, MzNieuw;  ///< [bar − 1]
   std::vector<std::vector<char>> StaafNietAanwezig;  ///< [case][bar − 1]: gone slack
   std::vector<ExtraPScharnier> ExtraScharnieren;     ///< hinges of the last inner check
+  /// [bar − 1]: the bar a bar added at a hinge inside a bar was split from; 0 for the
+  /// bars as entered.
+  std::vector<int> MoederStaaf;
   /// Node moments at the nodes added at inner hinges [3(node − 1) + 2], case NL, applied
   /// without the load factor.
   std::vector<double> BinnenKnoopMomenten;

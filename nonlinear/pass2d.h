@@ -7,8 +7,11 @@
 // Units: the model's force F and length L; rotations in radians.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "nonlinear/momentverloop2d.h"
 
 class Model;
 
@@ -54,6 +57,15 @@ class PassRekenaar2D {
   /// The bending moment [F·L] at the 201 division points of bar `staaf` (1-based) in
   /// case `geval` (from 0) of the last successful solve, node I to node J.
   virtual std::vector<double> MomentLijn(const Model& m, int staaf, int geval) = 0;
+  /// The bending moment of bar `staaf` in case `geval` of the last successful solve as a
+  /// function of the place (end terms and loads), for finding where it peaks between the
+  /// division points. Empty when the solver cannot give it (a bar on elastic bedding, or
+  /// a solver that knows the moment only at the division points): the hinge search then
+  /// works from MomentLijn.
+  virtual std::optional<MomentVerloop2D> MomentVerloop(const Model& m, int staaf, int geval) {
+    (void)m, (void)staaf, (void)geval;
+    return std::nullopt;
+  }
   /// The rotations [rad] of the end sections of bar `staaf` (1-based) at node I and at
   /// node J in case `geval` (from 0) of the last successful solve: at a rigid end its
   /// node's rotation, behind a hinge the bar's own.

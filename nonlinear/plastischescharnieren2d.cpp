@@ -32,8 +32,8 @@ double LengtePlastischescharnieren2d(const Model& m, int b) {
 
 /// What kind of hinge at a bar end an unloading may close: one that the update formed at
 /// an end entered rigid and can form there again, in the bar's connection or moved into
-/// the support; not the end made rigid again at a fully hinged node, nor a hinge at that
-/// node or inside a bar.
+/// the support, and one inside a bar (at the start of the part beyond it); not the end
+/// made rigid again at a fully hinged node, nor a hinge at that node.
 enum class Sluitbaar { Nee, Verbinding, Steun };
 
 Sluitbaar SluitbaarScharnier(const Model& m, const NietLineairStaat2D& s, const Einde& x) {
@@ -171,6 +171,14 @@ void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
       PM(s, terug) = 0;
       a.AanSluitStijfheid[2 * terug.e] = s.AansluitStijfhedenOrigineel[terug.staaf - 1][2 * terug.e];
       a.PlastischScharnier[terug.e] = false;
+      // A hinge inside a bar put its opposite moment on its node apart from the others.
+      const int knoop = m.StaafKnopen[terug.staaf - 1][terug.e];
+      const std::size_t k = 3 * static_cast<std::size_t>(knoop - 1) + 2;
+      if (terug.e == 0 && knoop > s.OorspronkelijkAantalKnopen && k < s.BinnenKnoopMomenten.size()) {
+        if (static_cast<std::size_t>(s.NL) < s.ExtraKnoopLasten.size() && k < s.ExtraKnoopLasten[s.NL].size())
+          s.ExtraKnoopLasten[s.NL][k] -= s.BinnenKnoopMomenten[k];
+        s.BinnenKnoopMomenten[k] = 0;
+      }
       if (soort == Sluitbaar::Steun) {
         const int n = m.StaafKnopen[terug.staaf - 1][terug.e];
         m.Opleggingen[n][2] = s.OpleggingenOrigineel[n][2];

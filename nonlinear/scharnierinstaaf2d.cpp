@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/tabelelement.h"
 #include "geometry/staafgeometrie.h"
@@ -30,30 +31,166 @@ double MpOpPlaats(const Model& m, int b, double x, double L, double NI, double N
 
 }  // namespace
 
+namespace {
+
+/// Bar `b` carries a plastic hinge at both ends: at node I its own; at node J its own, or
+/// the one at the start of the part that continues it beyond a hinge inside it.
+bool BeideEindenScharnier(const Model& m, const NietLineairStaat2D& s, int b) {
+  const auto& h = s.ScharnierToestand[b - 1];
+  if (!h.LKnoop) return false;
+  if (h.RKnoop) return true;
+  if (!h.TussenKnoop) return false;
+  const int n = m.StaafKnopen[b - 1][1];
+  for (int k = 1; k <= m.AantalStaven && static_cast<std::size_t>(k) <= s.ScharnierToestand.size(); ++k)
+    if (k != b && m.StaafKnopen[k - 1][0] == n && n > s.OorspronkelijkAantalKnopen)
+      return s.ScharnierToestand[k - 1].LKnoop;
+  return false;
+}
+
+/// The bar as entered of which bar `b` is a part.
+int OorspronkelijkeStaaf(const NietLineairStaat2D& s, int b) {
+  while (b > s.OorspronkelijkAantalStaven && static_cast<std::size_t>(b - 1) < s.MoederStaaf.size() &&
+         s.MoederStaaf[b - 1] > 0)
+    b = s.MoederStaaf[b - 1];
+  return b;
+}
+
+/// The hinge a bar needs inside it, from the exact moment line: of the places where the
+/// moment peaks (under a force, at a couple, where the shear is zero), the one where the
+/// moment exceeds the plastic moment most, relatively; none when it nowhere exceeds it
+/// by more than the break-off error.
+std::optional<ExtraPScharnier> ScharnierUitVerloop(const Model& m, const NietLineairStaat2D& s, int b,
+                                                   const MomentVerloop2D& v) {
+  const double L = v.L, NI = s.StaafWaarden[b - 1][0], NJ = s.StaafWaarden[b - 1][1];
+  const double helling = (MpOpPlaats(m, b, L, L, NI, NJ) - MpOpPlaats(m, b, 0, L, NI, NJ)) / L;
+  const double tolerantie = std::max(m.AfbreekCriterium, 1e-12);
+  std::optional<ExtraPScharnier> beste;
+  double ergste = 1 + tolerantie;
+  for (const double x : v.PiekPlaatsen(helling)) {
+    if (!(x > 1e-9 * L && x < L * (1 - 1e-9))) continue;
+    const double Mp = std::fabs(MpOpPlaats(m, b, x, L, NI, NJ));
+    if (!(Mp > 0)) continue;
+    for (const bool ervoor : {false, true}) {
+      const double M = v.M(x, ervoor);
+      if (std::fabs(M) / Mp > ergste) ergste = std::fabs(M) / Mp, beste = ExtraPScharnier{b, x, std::copysign(Mp, M)};
+    }
+  }
+  return beste;
+}
+
+/// The bar that starts at the open hinge inside a bar at node `n` (a node added at such a
+/// hinge); 0 when there is none.
+int BinnenScharnierBij(const Model& m, const NietLineairStaat2D& s, int n) {
+  if (n <= s.OorspronkelijkAantalKnopen) return 0;
+  for (int k = 1; k <= m.AantalStaven && static_cast<std::size_t>(k) <= s.ScharnierToestand.size(); ++k)
+    if (m.StaafKnopen[k - 1][0] == n && s.ScharnierToestand[k - 1].LKnoop &&
+        m.StaafAansluitingen[k - 1].PlastischScharnier[0])
+      return k;
+  return 0;
+}
+
+/// The open hinge inside a bar from which the peak at x of bar b (moment M there) has moved
+/// away as the loads grew: at an end of b, of the same sense, with no force, couple or end
+/// of a line load between it and x, so that one smooth moment curve runs from the hinge to
+/// the peak (where the shear was zero when the hinge formed, it no longer is). The bar
+/// that starts at that hinge; 0 when there is none.
+int VerschovenScharnier(const Model& m, const NietLineairStaat2D& s, int b, const MomentVerloop2D& v, double x,
+                        double M) {
+  for (int e = 0; e < 2; ++e) {
+    const int k = BinnenScharnierBij(m, s, m.StaafKnopen[b - 1][e]);
+    if (k == 0) continue;
+    const double Mh = -s.PlastischMomentI[k - 1];
+    if (Mh == 0 || (Mh > 0) != (M > 0)) continue;
+    const double van = e == 0 ? 0.0 : x, tot = e == 0 ? x : v.L;
+    bool glad = true;
+    auto tussen = [&](double a) { glad = glad && !(a > van && a < tot); };
+    for (const auto& p : v.Punten) tussen(p.a);
+    for (const auto& c : v.Koppels) tussen(c.a);
+    for (const auto& q : v.Lijnen) tussen(q.x1), tussen(q.x2);
+    if (glad) return k;
+  }
+  return 0;
+}
+
+/// Closes the hinge inside a bar at the start of bar k, whose peak has moved on: the
+/// connection rigid, no plastic moment on the bar's start or on the node, also in the
+/// loads of the solve that follows the split.
+void SluitBinnenScharnier(Model& m, NietLineairStaat2D& s, int k) {
+  auto& h = s.ScharnierToestand[k - 1];
+  auto& a = m.StaafAansluitingen[k - 1];
+  const std::size_t i = 3 * static_cast<std::size_t>(m.StaafKnopen[k - 1][0] - 1) + 2;
+  double* last = static_cast<std::size_t>(s.NL) < s.ExtraKnoopLasten.size() && i < s.ExtraKnoopLasten[s.NL].size()
+                     ? &s.ExtraKnoopLasten[s.NL][i]
+                     : nullptr;
+  if (i < s.BinnenKnoopMomenten.size()) {
+    if (last) *last -= s.BinnenKnoopMomenten[i];
+    s.BinnenKnoopMomenten[i] = 0;
+  }
+  if (h.KnoopMomentAanbrengen[0] && last) *last += s.PlastischMomentI[k - 1];
+  const auto g = static_cast<std::size_t>(s.NL);
+  if (g < m.StaafMomentBelastingen.size() && g < m.AantalMomentBelastingen.size()) {
+    auto& q = m.StaafMomentBelastingen[g];
+    for (std::size_t j = 0; j < static_cast<std::size_t>(m.AantalMomentBelastingen[g]) && j < q.MM.size(); ++j)
+      if (q.MMSN[j] == k && q.MX[j] == 0 && q.PlastischMoment[j]) q.MM[j] = 0;
+  }
+  h.LKnoop = false;
+  h.KnoopMomentAanbrengen[0] = false;
+  s.PlastischMomentI[k - 1] = 0;
+  a.AanSluitStijfheid[0] = s.AansluitStijfhedenOrigineel[k - 1][0];
+  a.PlastischScharnier[0] = false;
+}
+
+/// The hinge a bar needs inside it from its moment line at the division points alone:
+/// at the point where the moment is largest, when it exceeds the plastic moment there.
+std::optional<ExtraPScharnier> ScharnierUitDeelpunten(const Model& m, const NietLineairStaat2D& s, int b, double L,
+                                                      const std::vector<double>& M) {
+  if (M.size() < static_cast<std::size_t>(kDelen) + 1) return std::nullopt;
+  const double stap = L / kDelen, NI = s.StaafWaarden[b - 1][0], NJ = s.StaafWaarden[b - 1][1];
+  double grootste = -1e35;
+  bool gevonden = false;
+  for (int j = 1; j < kDelen; ++j) {
+    const double Mp = MpOpPlaats(m, b, j * stap, L, NI, NJ);
+    if (std::fabs(M[j]) > std::fabs(Mp)) gevonden = true, grootste = std::max(grootste, std::fabs(M[j]));
+  }
+  if (!gevonden) return std::nullopt;
+  double plaats = 0, Mh = 0;
+  for (int j = 1; j < kDelen; ++j)
+    if (std::fabs(M[j]) == grootste) plaats = j * stap, Mh = M[j];
+  return ExtraPScharnier{b, plaats, std::copysign(std::fabs(MpOpPlaats(m, b, plaats, L, NI, NJ)), Mh)};
+}
+
+}  // namespace
+
 int PlastischeScharnierenInStaven2D(Model& m, NietLineairStaat2D& s, PassRekenaar2D& rekenaar) {
   s.ExtraScharnieren.clear();
   const Excentriciteit ex = Excentriciteiten2DAanwezig(m) ? Excentriciteit::Met : Excentriciteit::Zonder;
-  for (int b = 1; b <= s.OorspronkelijkAantalStaven; ++b) {
-    if (s.ScharnierToestand[b - 1].TussenKnoop) continue;
+  // Every bar, the parts of split bars too, as long as the solver gives the moment line
+  // exactly; from the division points alone only the bars as entered, each once.
+  // A peak that has moved away from a hinge inside a bar (the hinge formed where the
+  // shear was zero, and the zero moved as the load grew) takes that hinge with it: the
+  // new one forms and the old one closes, instead of a second hinge beside the first.
+  const int S = m.AantalStaven;
+  std::vector<int> gesloten;
+  for (int b = 1; b <= S; ++b) {
     const double L = StaafEindenEnLengte2D(m, b, ex).Lengte;
     if (!(L > 0)) continue;
-    const std::vector<double> M = rekenaar.MomentLijn(m, b, s.NL);
-    const double stap = L / kDelen, NI = s.StaafWaarden[b - 1][0], NJ = s.StaafWaarden[b - 1][1];
-    double grootste = -1e35;
-    bool gevonden = false;
-    for (int j = 1; j < kDelen; ++j) {
-      const double Mp = MpOpPlaats(m, b, j * stap, L, NI, NJ);
-      if (std::fabs(M[j]) > std::fabs(Mp)) gevonden = true, grootste = std::max(grootste, std::fabs(M[j]));
+    std::optional<ExtraPScharnier> h;
+    int verschoven = 0;
+    if (const std::optional<MomentVerloop2D> v = rekenaar.MomentVerloop(m, b, s.NL)) {
+      h = ScharnierUitVerloop(m, s, b, *v);
+      if (h) verschoven = VerschovenScharnier(m, s, b, *v, h->PlaatsPScharnier, h->PlastischMoment);
+    } else {
+      if (b > s.OorspronkelijkAantalStaven || s.ScharnierToestand[b - 1].TussenKnoop) continue;
+      h = ScharnierUitDeelpunten(m, s, b, L, rekenaar.MomentLijn(m, b, s.NL));
     }
-    if (!gevonden) continue;
-    double plaats = 0, Mh = 0;
-    for (int j = 1; j < kDelen; ++j)
-      if (std::fabs(M[j]) == grootste) plaats = j * stap, Mh = M[j];
-    const double Mp = std::fabs(MpOpPlaats(m, b, plaats, L, NI, NJ));
-    s.ExtraScharnieren.push_back({b, plaats, std::copysign(Mp, Mh)});
-    if (s.ScharnierToestand[b - 1].LKnoop && s.ScharnierToestand[b - 1].RKnoop) {
+    if (!h) continue;
+    s.ExtraScharnieren.push_back(*h);
+    if (verschoven > 0 && std::find(gesloten.begin(), gesloten.end(), verschoven) == gesloten.end()) {
+      SluitBinnenScharnier(m, s, verschoven);
+      gesloten.push_back(verschoven);
+    } else if (BeideEindenScharnier(m, s, b)) {
       s.MechanismeGevonden = true;
-      s.MechanismeStaaf = b;
+      s.MechanismeStaaf = OorspronkelijkeStaaf(s, b);
     }
   }
   if (s.ExtraScharnieren.empty() || s.MechanismeGevonden) return 0;
@@ -103,6 +240,7 @@ void SplitsenStavenBijScharnieren2D(Model& m, NietLineairStaat2D& s) {
   Groei(m.Excentriciteiten, S + 1, std::vector<double>(4, 0.0));
   Groei(s.AansluitStijfhedenOrigineel, S);
   Groei(s.ScharnierToestand, S);
+  Groei(s.MoederStaaf, S, 0);
   Groei(s.StijfGemaakt, S, {false, false});
   Groei(s.PlastischMomentI, S, 0.0);
   Groei(s.PlastischMomentJ, S, 0.0);
@@ -134,7 +272,16 @@ void SplitsenStavenBijScharnieren2D(Model& m, NietLineairStaat2D& s) {
     m.StEig.SE[j - 1] = m.StEig.SE[p - 1];
     m.StEig.STAAFTYPE[j - 1] = Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(p - 1));
     m.StEig.StaafGewapendbeton[j - 1] = Elem(m.StEig.StaafGewapendbeton, static_cast<std::size_t>(p - 1));
-    m.StEig.PlastischeScharnieren2D[j - 1] = m.StEig.PlastischeScharnieren2D[p - 1];
+    // The capacities at the hinge, where the two parts now end and begin.
+    {
+      auto& cp = m.StEig.PlastischeScharnieren2D[p - 1];
+      const double Lp = StaafEindenEnLengte2D(m, p, exc ? Excentriciteit::Met : Excentriciteit::Zonder).Lengte;
+      const double t = Lp > 0 ? h.PlaatsPScharnier / Lp : 0.0;
+      const double MPd = cp.MPI + (cp.MPJ - cp.MPI) * t, NPd = cp.NPI + (cp.NPJ - cp.NPI) * t;
+      m.StEig.PlastischeScharnieren2D[j - 1] = cp;
+      m.StEig.PlastischeScharnieren2D[j - 1].MPI = MPd, m.StEig.PlastischeScharnieren2D[j - 1].NPI = NPd;
+      cp.MPJ = MPd, cp.NPJ = NPd;
+    }
     m.StEig.Draad[j - 1].DraadVormigeStaaf = m.StEig.Draad[p - 1].DraadVormigeStaaf;
     m.StEig.Draad[j - 1].StaafNietAanwezig.assign(m.AantalBasisBelastingen, false);
     // 3.2 End connections: the new bar starts at a plastic hinge.
@@ -145,8 +292,14 @@ void SplitsenStavenBijScharnieren2D(Model& m, NietLineairStaat2D& s) {
     aj.TochPlastischScharnierTekenen = {false, ap.TochPlastischScharnierTekenen[1]};
     auto& hp = s.ScharnierToestand[p - 1];
     s.ScharnierToestand[j - 1] = {true, hp.RKnoop, false, {false, hp.KnoopMomentAanbrengen[1]}};
-    s.AansluitStijfhedenOrigineel[j - 1] = {0, VrijeWaarde, s.AansluitStijfhedenOrigineel[p - 1][2], VrijeWaarde};
+    // The hinge at the start of the new bar can close again and form again there like a
+    // hinge at a rigid bar end; the old bar's end at the new node never takes one.
+    s.AansluitStijfhedenOrigineel[j - 1] = {VrijeWaarde, VrijeWaarde, s.AansluitStijfhedenOrigineel[p - 1][2],
+                                            VrijeWaarde};
+    s.AansluitStijfhedenOrigineel[p - 1][2] = 0;
+    s.MoederStaaf[j - 1] = p;
     s.PlastischMomentJ[j - 1] = s.PlastischMomentJ[p - 1];
+    s.PlastischMomentJ[p - 1] = 0;
     s.StijfGemaakt[j - 1] = {false, s.StijfGemaakt[p - 1][1]};
     s.StijfGemaakt[p - 1][1] = false;
     ap.PlastischScharnier[1] = false;

@@ -116,6 +116,17 @@ struct Rapport {
     return PlastischMomentOpEinde(m, slot, b, einde, L);
   }
 
+  /// In a plastic-hinge calculation, case NL: the moment M [F·L] at end `einde` of bar b,
+  /// under normal force N [F], has reached the end's plastic moment, equal to it within
+  /// the break-off error (a rigid end at Mp that formed no hinge).
+  bool OpPlastischMoment(int b, int einde, int slot, double N, double M) const {
+    if (!m.PlastischeScharnierenBerekenen || slot >= B || slot != m.NietLineairBasisBelastingGeval - 1 ||
+        static_cast<std::size_t>(b) > m.StEig.PlastischeScharnieren2D.size())
+      return false;
+    const double Mp = PlastischMomentEinde(m, b, einde == 1, N);
+    return Mp > 0 && std::fabs(M) >= Mp * (1 - std::max(m.AfbreekCriterium, 1e-12));
+  }
+
   /// The reaction moment of node n in `slot` is the plastic moment of a hinge that the run
   /// moved into the support.
   bool PlastischOplegMoment(int slot, int n) const {
@@ -215,9 +226,11 @@ void Staafkrachten(Rapport& R, int slot) {
       const double N = Schoon(f[0] * c + f[1] * si, grootste);
       const double V = Schoon(-f[0] * si + f[1] * c, grootste);
       // At a plastic hinge the plastic moment acts on the bar end as a load beside the end
-      // force (about 0 through the hinge): the table shows the sum, marked.
+      // force (about 0 through the hinge): the table shows the sum, marked; so is a rigid
+      // end whose moment has reached its plastic moment.
       const std::optional<double> Mp = R.PlastischMoment(b, e, slot, g.L);
       const double M = Schoon(f[2] + Mp.value_or(0.0), grootste);
+      const bool plastisch = Mp || R.OpPlastischMoment(b, e, slot, N, M);
       if (e == 1) w.Alinea() << Blanco(11);
       const bool excentrisch = exc[2 * static_cast<std::size_t>(e)] != 0 || exc[2 * static_cast<std::size_t>(e) + 1] != 0;
       w << FmtI(R.Knoop(b, e), 3) + (excentrisch ? "*     " : Blanco(6));
@@ -228,7 +241,7 @@ void Staafkrachten(Rapport& R, int slot) {
         if (e == 1 && N != 0) w << R.T(2430);
       } else {
         w << Blanco(5) + (w.Emacht() ? FmtE(V, 3) + Blanco(8) : FmtF(V, 9, 3) + Blanco(9)) + R.FE(M, 9, 3) +
-                 (Mp ? " plast." : "");
+                 (plastisch ? " plast." : "");
       }
       w.Eind();
     }

@@ -555,6 +555,35 @@ TEST(Plastisch, EindkrachtenTabelToontHetPlastischMomentInHetScharnier) {
   EXPECT_EQ(regelJ.find("plast."), std::string::npos) << regelJ;
 }
 
+TEST(Plastisch, EindMomentGelijkAanMpIsGemarkeerd) {
+  // The propped cantilever with P = 10 at mid-span: its clamp reaches Mp at λ = Mp /
+  // (3PL/16) = 13.333. Just below, within the break-off error (1e-5), the rigid clamp end
+  // carries Mp without a hinge and its row is marked " plast."; 1e-3 below it is not.
+  const double lambda1 = Mp / (3 * 10 * 4 / 16.0);
+  for (const double onder : {1e-7, 1e-3}) {
+    SCOPED_TRACE(onder);
+    Model m = GeschoordeUitkragingMetPuntlast(2);
+    m.VermenigvuldigingsfactorNietLineair = lambda1 * (1 - onder);
+    NietLineairRun run(m);
+    ASSERT_TRUE(run.gelukt);
+    EXPECT_FALSE(run.staat().ScharnierToestand[0].LKnoop);
+    const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
+    const auto tabel = rapport.rfind(T(2418));
+    ASSERT_NE(tabel, std::string::npos);
+    const auto rij = rapport.find("  1          1      ", tabel);
+    ASSERT_NE(rij, std::string::npos);
+    const std::string regel = rapport.substr(rij, rapport.find("\\par", rij) - rij);
+    SCOPED_TRACE(regel);
+    std::istringstream velden(regel);
+    int staaf = 0, knoop = 0;
+    double N = 0, V = 0, M = 0;
+    std::string merk;
+    velden >> staaf >> knoop >> N >> V >> M >> merk;
+    ExpectRel(M, Mp * (1 - onder), 5e-4);
+    EXPECT_EQ(merk, onder < m.AfbreekCriterium ? "plast." : "");
+  }
+}
+
 TEST(Plastisch, OplegMomentVanScharnierInDeOpleggingIsHetPlastischMoment) {
   // The propped cantilever with P = 10 at mid-span at its collapse factor λ = 6Mp/(P·L) =
   // 15 (mechanism: clamp θ, under the load 2θ; 3Mp·θ = λP·θL/2). The clamp yields first

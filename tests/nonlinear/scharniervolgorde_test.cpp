@@ -246,6 +246,70 @@ TEST(Scharniervolgorde, TussenDeGebeurtenissenDeScharnierenEnVerplaatsingenVanDi
   }
 }
 
+TEST(Scharniervolgorde, LastTussenDeelpuntenGeeftDeToestandVanDeReferentie) {
+  // P2 at 2.5 m, halfway between two division points of beam 2, with H = 40 and with
+  // H = 160 (the frame sways, seven events): at a factor halfway between every pair of
+  // events the hinges lie where the reference has them (the one inside beam 2 under P2,
+  // exactly), and the displacements of the tops and of the nodes under the loads and the
+  // columns' end moments are those of that state.
+  for (const double H : {40.0, 160.0}) {
+    const GebeurtenisReferentie r = ReferentieRaam(2.5, H);
+    const ReferentieUitkomst u = r.Bereken();
+    ASSERT_GE(u.gebeurtenissen.size(), 5u);
+    for (std::size_t k = 0; k < u.gebeurtenissen.size(); ++k) {
+      const double volgende = k + 1 < u.gebeurtenissen.size() ? u.gebeurtenissen[k + 1].lambda : u.bezwijkFactor;
+      const double f = (u.gebeurtenissen[k].lambda + volgende) / 2;
+      SCOPED_TRACE("H = " + std::to_string(H) + ", λ = " + std::to_string(f));
+      Model m = Raam(2.5, H);
+      m.VermenigvuldigingsfactorNietLineair = f;
+      NietLineairRun run(m);
+      ASSERT_TRUE(run.gelukt);
+      EXPECT_TRUE(run.shell.Berichten().empty());
+      const Model& rm = run.weg.RekenModel();
+      const auto prog = ProgrammaScharnieren(rm, run.staat());
+      const auto ref = ReferentieScharnieren(r, u, f);
+      ASSERT_EQ(prog.size(), ref.size());
+      for (std::size_t i = 0; i < ref.size(); ++i) {
+        EXPECT_EQ(prog[i].lid, ref[i].lid);
+        EXPECT_NEAR(prog[i].x, ref[i].x, 1e-9);
+        EXPECT_EQ(prog[i].y, ref[i].y);
+      }
+      const auto toestand = GebeurtenisReferentie::OpFactor(u, f);
+      double schaalU = 0, schaalR = 0;
+      for (int n = 4; n <= 8; ++n) {
+        schaalU = std::max({schaalU, std::fabs(toestand.U[n - 1][0]), std::fabs(toestand.U[n - 1][1])});
+        schaalR = std::max(schaalR, std::fabs(toestand.U[n - 1][2]));
+      }
+      // The program's node at each place of the reference: the tops, and the nodes added
+      // under the loads once their hinges formed.
+      for (int n = 4; n <= 8; ++n) {
+        int p = 0;
+        for (int q = 1; q <= rm.AantalKnopen; ++q)
+          if (std::fabs(rm.KnoopCoordinaten[q - 1][0] - r.knopen[n - 1].x) < 1e-9 &&
+              std::fabs(rm.KnoopCoordinaten[q - 1][1] - r.knopen[n - 1].y) < 1e-9)
+            p = q;
+        if (p == 0) continue;
+        SCOPED_TRACE("node at " + std::to_string(r.knopen[n - 1].x));
+        const auto uProg = run.r().Verplaatsing(0, p);
+        ExpectRel(uProg[0], toestand.U[n - 1][0], 1e-6, schaalU);
+        ExpectRel(uProg[1], toestand.U[n - 1][1], 1e-6, schaalU);
+        // At a hinge the node turns with one of the two sides: not compared.
+        const bool scharnier = std::any_of(ref.begin(), ref.end(), [&](const Doorsnede& d) {
+          return d.lid == 0 && d.x == r.knopen[n - 1].x && d.y == r.knopen[n - 1].y;
+        });
+        if (!scharnier) ExpectRel(uProg[2], toestand.U[n - 1][2], 1e-6, schaalR);
+      }
+      for (int b = 1; b <= 3; ++b) {
+        SCOPED_TRACE("column " + std::to_string(b));
+        const auto k = run.r().EindKrachtenLokaal(0, b);
+        const double Mp = kLeden[b - 1].Mp;
+        if (std::fabs(toestand.M[b - 1][0]) < Mp * (1 - 1e-9)) ExpectRel(k.MI, toestand.M[b - 1][0], 1e-6, Mp);
+        if (std::fabs(toestand.M[b - 1][1]) < Mp * (1 - 1e-9)) ExpectRel(k.MJ, toestand.M[b - 1][1], 1e-6, Mp);
+      }
+    }
+  }
+}
+
 TEST(Scharniervolgorde, BezwijkFactorVanHetLiggermechanisme) {
   // The search ends at the mechanism of beam 1 with the left knee, λ = 1.5, whether P2
   // lies on a division point or not (beam 2 takes no part in it).
@@ -374,6 +438,56 @@ TEST(Scharniervolgorde, EenScharnierInDeOpleggingDatTerugdraaitGaatDicht) {
   EXPECT_EQ(x.m.Opleggingen[1][2], 0);
   EXPECT_EQ(x.m.StaafAansluitingen[0].AanSluitStijfheid[0], VrijeWaarde);
   EXPECT_TRUE(x.MomentLasten().empty());
+}
+
+TEST(Scharniervolgorde, EenScharnierInDeStaafDatTerugdraaitGaatDicht) {
+  // A bar of 4 m as entered (nodes 1 and 2), split at its hinge at 2 m: bar 1 from node 1
+  // to the new node 3, bar 2 from there to node 2, its start the hinge (−Mp on bar 2's
+  // start, +Mp on node 3). Its plastic rotation runs against its moment: it closes (the
+  // connection rigid, no plastic moment on the bar or on the node); running with it, it
+  // stays.
+  constexpr double Mp = 100;
+  for (const double theta : {1e-3, -1e-3}) {
+    SCOPED_TRACE(theta);
+    kvtest::ModelBouwer2D b;
+    b.Knoop(0, 0), b.Knoop(4, 0), b.Knoop(2, 0);
+    b.Staaf(1, 3, E, kLeden[3].A, kLeden[3].I);
+    b.Staaf(3, 2, E, kLeden[3].A, kLeden[3].I);
+    b.Inklemming(1), b.Inklemming(2);
+    b.m.PlastischeScharnierenBerekenen = true;
+    b.m.StEig.PlastischeScharnieren2D.assign(2, {Mp, Mp, 1e9, 1e9, 1, 1});
+    b.m.StaafAansluitingen[1].AanSluitStijfheid[0] = 0;
+    b.m.StaafAansluitingen[1].PlastischScharnier = {true, false};
+    NietLineairStaat2D s;
+    s.OorspronkelijkAantalStaven = 1, s.OorspronkelijkAantalKnopen = 2;
+    s.ScharnierToestand = {{false, false, true, {}}, {true, false, false, {}}};
+    s.PlastischMomentI = {0, -Mp};
+    s.PlastischMomentJ = {0, 0};
+    s.AansluitStijfhedenOrigineel = {{VrijeWaarde, VrijeWaarde, 0, VrijeWaarde},
+                                     {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde}};
+    s.OpleggingenOrigineel = b.m.Opleggingen;
+    s.KnoopGemarkeerd.assign(3, 0);
+    s.BinnenKnoopMomenten.assign(9, 0.0);
+    s.BinnenKnoopMomenten[3 * 2 + 2] = Mp;
+    s.ExtraKnoopLasten.assign(1, s.BinnenKnoopMomenten);
+    s.StaafWaarden = {{0, 0, 0, 0, -Mp}, {0, 0, 0, 0, 0}};
+    s.PlastischeRotaties = {{0, 0}, {theta, 0}};
+    PlastischeScharnierenEinden2D(b.m, s);
+    const bool dicht = theta > 0;
+    EXPECT_EQ(s.ScharnierToestand[1].LKnoop, !dicht);
+    EXPECT_EQ(b.m.StaafAansluitingen[1].AanSluitStijfheid[0], dicht ? VrijeWaarde : 0);
+    EXPECT_EQ(b.m.StaafAansluitingen[1].PlastischScharnier[0], !dicht);
+    EXPECT_EQ(s.ExtraKnoopLasten[0][3 * 2 + 2], dicht ? 0 : Mp);
+    const auto& q = b.m.StaafMomentBelastingen[0];
+    if (dicht) {
+      EXPECT_EQ(b.m.AantalMomentBelastingen[0], 0);
+    } else {
+      ASSERT_EQ(b.m.AantalMomentBelastingen[0], 1);
+      EXPECT_EQ(q.MMSN[0], 2);
+      EXPECT_EQ(q.MX[0], 0);
+      EXPECT_EQ(q.MM[0], -Mp);
+    }
+  }
 }
 
 TEST(Scharniervolgorde, GesplitsteStaafVormtBijIOpnieuwEenScharnier) {

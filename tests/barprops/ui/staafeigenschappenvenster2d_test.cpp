@@ -28,6 +28,7 @@
 #include "model/nummering.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "numbers/tabelcellen.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtshell.h"
@@ -390,6 +391,32 @@ TEST_F(StaafEigenschappenVenster, EersteToetsNaHetAanvinkenVanScharnierenGaatInD
   StringGrid* g = G(w, "StringGrid5");
   const QRect cel = g->visualItemRect(g->item(R(2) - g->FixedRows(), 0));
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cel.center());
+  for (char c : std::string("125")) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, c);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g->Cells(1, R(2)).trimmed().toStdString(), "125");
+}
+
+TEST_F(StaafEigenschappenVenster, DubbelklikEnTypenNaHetAanvinkenVanScharnierenGaatInDeCel) {
+  // Right after the tick (its message box closed with Enter), a double-click on a cell of
+  // the plastic moments and the keys typed then: the value lands in the cell and, on OK,
+  // in the model.
+  QtShell echt;
+  auto* w = new StaafEigenschappenVenster2D(doc, echt);
+  w->Toon(nullptr);
+  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(PaginaScharnieren);
+  QApplication::setActiveWindow(w->window());
+  QTimer::singleShot(50, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+  });
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "CheckBox4"), Qt::LeftButton);
+  ASSERT_TRUE(doc.model().PlastischeScharnierenBerekenen);
+  StringGrid* g = G(w, "StringGrid5");
+  const QRect cel = g->visualItemRect(g->item(R(2) - g->FixedRows(), 0));
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cel.center());
   for (char c : std::string("125")) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
