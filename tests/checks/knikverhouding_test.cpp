@@ -23,7 +23,7 @@ TEST(KnikVerhouding, GebruiktEnStandaard) {
   const Geval gevallen[] = {
       {"ingevoerd", "Kalvo2D", 0.7, false, 0.7, false},
       {"ingevuld_door_het_venster", "Kalvo2D", 1.0, true, 1.0, true},
-      // An earlier version filled in 0.5: the file keeps it, and it still is a default.
+      // An earlier version filled in 0.5 (the model readers make it 1.0): still a default.
       {"ingevuld_door_een_eerdere_versie", "Kalvo3D", 0.5, true, 0.5, true},
       {"ingevuld_en_daarna_gewijzigd", "Kalvo3D", 0.85, true, 0.85, false},
       {"ingevoerd_als_0.5", "Kalvo3D", 0.5, false, 0.5, false},
@@ -77,8 +77,8 @@ TEST(KnikVerhouding, MeldingNoemtDeStavenMetEenStandaard) {
   m.KnikControleEC3 = true;
   EXPECT_EQ(StavenMetStandaardKnikVerhouding(m), (std::vector<int>{1, 2, 4, 5}));
   EXPECT_EQ(StandaardKnikVerhoudingMelding(m, 20000),
-            "Buckling length ratios that were not entered are taken by default (marked *) in the report); check "
-            "them for the bars: 1-2,4-5");
+            "Buckling length ratios that were not entered are taken as 1.0 by default (marked *) in the report); "
+            "check them for the bars: 1-2,4-5");
 }
 
 }  // namespace
