@@ -12,14 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "model/modeleigenschappen.h"
+
 class Model;
 
-/// The ratio the buckling windows fill in where none was entered. Never below 1: a sway
-/// column or a cantilever (2.0) would otherwise pass its check on a fraction of its
-/// buckling length.
-inline constexpr double KnikVerhoudingStandaardWaarde = 1.0;
-/// The default that earlier versions filled in, still marked as such in their files.
-inline constexpr double KnikVerhoudingStandaardWaardeOud = 0.5;
+// The ratio filled in by default (`KnikVerhoudingStandaardWaarde`) and that of earlier
+// versions (`KnikVerhoudingStandaardWaardeOud`) are in model/modeleigenschappen.h.
 
 /// A ratio as a check uses it [-]; `standaard`: not entered, taken by default.
 struct GebruikteKnikVerhouding {

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "checks/knikverhouding.h"
 #include "core/bezigecursor.h"
 #include "core/instellingen.h"
 #include "core/shell.h"
