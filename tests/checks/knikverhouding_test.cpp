@@ -81,6 +81,42 @@ TEST(KnikVerhouding, MeldingNoemtDeStavenMetEenStandaard) {
             "check them for the bars: 1-2,4-5");
 }
 
+TEST(KnikVerhouding, MeldingNoemtAlleenDeVerhoudingenDieDeControlesNemen) {
+  // A ratio the program computes, or one that no check of the run takes, is no default
+  // taken: the notice names only bars whose report carries a mark.
+  struct Geval {
+    const char* naam;
+    const char* modus;
+    bool elastisch, uitVlak, eigenwaarden;
+    std::vector<int> staven;
+  };
+  const Geval gevallen[] = {
+      // Bar 1 default in the plane, bar 2 computed with its defaults, bar 3 default out of the plane.
+      {"3D: a computed bar takes neither ratio", "Kalvo3D", false, false, false, {1, 3}},
+      {"3D: buckling from the eigenvalues takes no ratio", "Kalvo3D", false, false, true, {}},
+      {"2D elastic, in the plane only", "Kalvo2D", true, false, false, {1}},
+      {"2D elastic, out of the plane too", "Kalvo2D", true, true, false, {1, 2, 3}},
+      {"2D Eurocode 3 takes the ratio out of the plane always", "Kalvo2D", false, false, false, {1, 2, 3}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model m;
+    m.ProgrammaModus = g.modus;
+    m.AantalStaven = 3;
+    m.KnikControleEC3 = true;
+    m.SpanningsControleElastisch = g.elastisch;
+    m.KnikEigenwaardenBerekenen = g.eigenwaarden;
+    auto& k = m.KnikEnKip2D;
+    k.OokUitHetVlakBerekenen = g.uitVlak;
+    k.KnikVerhoudingInHetVlakBerekend = {false, true, false};
+    k.KnikInVlakVerhouding = {1.0, 1.0, 0.7};
+    k.KnikInVlakStandaard = {true, true, false};
+    k.KnikUitVlakVerhouding = {0.8, 1.0, 1.0};
+    k.KnikUitVlakStandaard = {false, true, true};
+    EXPECT_EQ(StavenMetStandaardKnikVerhouding(m), g.staven);
+  }
+}
+
 }  // namespace
 
 }  // namespace knikverhouding_test
