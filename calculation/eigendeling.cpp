@@ -288,12 +288,14 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
       }
     }
   }
-  // Signed sums: with lumped mass what the lifted shape moves between neighbouring
-  // elements cancels along the bar.
-  for (std::size_t q = 0; q < modes.size(); ++q) {
-    for (double& f : uit->perStaaf[q]) uit->fout[q] += f, f = std::fabs(f);
-    uit->fout[q] = std::fabs(uit->fout[q]);
-  }
+  // Signed sums along each bar: with lumped mass what the lifted shape moves between
+  // neighbouring elements of a bar cancels along it. Between bars nothing is let cancel:
+  // with lumped mass one bar's elements may err low while another's err high, each falling
+  // at its own rate as it is divided, so that a signed sum over the bars that is small now
+  // says little of the error (a storey mode of a frame 2·10⁻⁴ off under a signed sum of
+  // 5·10⁻⁵). The mode's estimate is the sum of the bars' sizes.
+  for (std::size_t q = 0; q < modes.size(); ++q)
+    for (double& f : uit->perStaaf[q]) f = std::fabs(f), uit->fout[q] += f;
   return uit;
 }
 

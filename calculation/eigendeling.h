@@ -16,9 +16,12 @@
 //    per element, what splitting it in two would take off ω² (the element's two halves
 //    of the doubled division, their middle node moving first with the element's own static
 //    shape and then free as the mode's inertia drives it: the Rayleigh quotient with
-//    that node added), summed over the elements and taken 4/3 times (an element's error
-//    falls at least fourfold when it is halved: linear axial and twist shapes; bending
-//    falls sixteenfold). Bending, axial and twisting motion, hinges, springs, offsets,
+//    that node added), summed over the elements of each bar (with lumped mass what the
+//    lifted shape moves between neighbouring elements cancels along a bar), the bars'
+//    sums added without their signs (one bar may err low while another errs high, each
+//    falling at its own rate: a small signed sum over them is no small error), and taken
+//    4/3 times (an element's error falls at least fourfold when it is halved: linear axial
+//    and twist shapes; bending falls sixteenfold). Bending, axial and twisting motion, hinges, springs, offsets,
 //    shear deformation and bedding are all in it, as the elements hold them.
 // 3. Every element short enough that no mode of its own (between held ends) lies near the
 //    margin: (k·h)⁴/1440 ≤ 5 % for bending, (k·h)²/24 ≤ 5 % for axial and twisting waves

@@ -2,6 +2,7 @@
 
 #include "model/model.h"
 #include "numbers/bereik.h"
+#include "numbers/format.h"
 #include "texts/localizer.h"
 
 GebruikteKnikVerhouding KnikVerhoudingGebruikt(const Model& m, int staaf, bool uitVlak) {
@@ -29,14 +30,28 @@ void VulStandaardKnikVerhouding(std::vector<double>& verhouding, std::vector<boo
 std::vector<int> StavenMetStandaardKnikVerhouding(const Model& m) {
   std::vector<int> staven;
   if (!m.KnikControleElastisch && !m.KnikControleEC3 && !m.KnikControleEC5) return staven;
-  for (int b = 1; b <= m.AantalStaven; ++b)
-    if (KnikVerhoudingGebruikt(m, b, false).standaard || KnikVerhoudingGebruikt(m, b, true).standaard)
-      staven.push_back(b);
+  // Buckling by the eigenvalues of the structure takes no ratio at all.
+  if (m.KnikEigenwaardenBerekenen) return staven;
+  const bool tweeD = m.ProgrammaModus == "Kalvo2D";
+  const auto& berekend = m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend;
+  // The plane-frame Eurocode 3 check takes the ratio out of the plane always, the others
+  // only when out-of-plane buckling is checked.
+  const bool uitVlak2D = m.KnikEnKip2D.OokUitHetVlakBerekenen || !m.SpanningsControleElastisch;
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const auto i = static_cast<std::size_t>(b - 1);
+    // A ratio the program computes is no ratio taken: in 3D both of the bar's, in 2D the
+    // one in the plane.
+    const bool isBerekend = i < berekend.size() && berekend[i];
+    const bool in = !isBerekend && KnikVerhoudingGebruikt(m, b, false).standaard;
+    const bool uit = (tweeD ? uitVlak2D : !isBerekend) && KnikVerhoudingGebruikt(m, b, true).standaard;
+    if (in || uit) staven.push_back(b);
+  }
   return staven;
 }
 
 std::string StandaardKnikVerhoudingMelding(const Model& m, int taalOffset) {
   const std::vector<int> staven = StavenMetStandaardKnikVerhouding(m);
   if (staven.empty()) return {};
-  return TResourceLocalizer::Tekst(taalOffset, 9550) + NummerLijstTekst(staven);
+  return TResourceLocalizer::Tekst(taalOffset, 9550) + StrFixed(KnikVerhoudingStandaardWaarde, 0, 1) +
+         TResourceLocalizer::Tekst(taalOffset, 9549) + NummerLijstTekst(staven);
 }

@@ -3,22 +3,21 @@
 // did not enter. The buckling windows fill in 1.0 (the length between the nodes) where a
 // bar has no ratio and mark it (`KnikInVlakStandaard`, `KnikUitVlakStandaard`); an edited
 // cell clears the mark. Models of earlier versions hold 0.5 (both ends fixed) as their
-// marked default: it stays what the file holds and still counts as a default, so the echo,
-// the check reports and the calculation's notice name it. The plane-frame checks take a
-// ratio of 0 as 1 (pinned ends).
+// marked default: the model readers make it 1.0, the default of today, since it was never
+// entered (a marked 0.5 that reaches the checks otherwise still counts as a default, so
+// the echo, the check reports and the calculation's notice name it). The plane-frame
+// checks take a ratio of 0 as 1 (pinned ends).
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "model/modeleigenschappen.h"
+
 class Model;
 
-/// The ratio the buckling windows fill in where none was entered. Never below 1: a sway
-/// column or a cantilever (2.0) would otherwise pass its check on a fraction of its
-/// buckling length.
-inline constexpr double KnikVerhoudingStandaardWaarde = 1.0;
-/// The default that earlier versions filled in, still marked as such in their files.
-inline constexpr double KnikVerhoudingStandaardWaardeOud = 0.5;
+// The ratio filled in by default (`KnikVerhoudingStandaardWaarde`) and that of earlier
+// versions (`KnikVerhoudingStandaardWaardeOud`) are in model/modeleigenschappen.h.
 
 /// A ratio as a check uses it [-]; `standaard`: not entered, taken by default.
 struct GebruikteKnikVerhouding {
@@ -40,9 +39,11 @@ void VulStandaardKnikVerhouding(std::vector<double>& verhouding, std::vector<boo
                                 bool nietPositief);
 
 /// The bars (from 1) whose buckling length ratio, in the plane or out of it, a member check
-/// of this run takes by default; empty when no buckling check is on.
+/// of this run takes by default (a ratio the program computes, or one no check of the run
+/// takes, is none); empty when no buckling check is on or the buckling is found from the
+/// eigenvalues of the structure.
 std::vector<int> StavenMetStandaardKnikVerhouding(const Model& m);
 
-/// The notice of a calculation start that names those bars ("" when there are none), in
-/// the language of `taalOffset`.
+/// The notice of a calculation start that names the default ratio taken and those bars
+/// ("" when there are none), in the language of `taalOffset`.
 std::string StandaardKnikVerhoudingMelding(const Model& m, int taalOffset);

@@ -85,7 +85,8 @@ struct TKnikEnKip2D {
   std::vector<double> KnikInVlakVerhouding;   // [bar−1]
   std::vector<double> KnikUitVlakVerhouding;  // [bar−1]
   /// [bar−1]: the ratio in the plane (local Y) or out of the plane (local Z) was filled in
-  /// by the program (0.5, both ends fixed) where none was entered, and not changed since.
+  /// by the program (`KnikVerhoudingStandaardWaarde`) where none was entered, and not
+  /// changed since.
   std::vector<bool> KnikInVlakStandaard, KnikUitVlakStandaard;
   std::vector<double> TraagheidsMomentUitvlak;  // [bar−1]
   std::vector<double> TorsieTraagheidsMoment2D;  // [bar−1]
@@ -93,6 +94,14 @@ struct TKnikEnKip2D {
   std::vector<double> OntwerpOptieTorsieTraagheidsMoment2D;  // per design-list section
   std::vector<double> OntwerpOptieTraagheidsMomentUitvlak;   // per design-list section
 };
+
+/// The buckling length ratio the buckling windows fill in where none was entered
+/// (checks/knikverhouding.h). Never below 1: a sway column or a cantilever (2.0) would
+/// otherwise pass its check on a fraction of its buckling length.
+inline constexpr double KnikVerhoudingStandaardWaarde = 1.0;
+/// The default that earlier versions filled in (both ends fixed), still marked as such in
+/// their files; the model readers make it `KnikVerhoudingStandaardWaarde`.
+inline constexpr double KnikVerhoudingStandaardWaardeOud = 0.5;
 
 /// The design option (global `OntwerpOptie`). Per-section arrays are indexed by the
 /// section's place in the design list; their length is set by the design-list readers.

@@ -1,4 +1,3 @@
-#include "core/bezigecursor.h"
 #include "modelfiles/invoerbestand.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/bezigecursor.h"
 #include "core/instellingen.h"
 #include "core/shell.h"
 #include "files/bestandscontrole.h"
@@ -50,11 +50,36 @@ std::string F(double x) {
 
 std::string I(long long n) { return IntToStr(n); }
 
+namespace {
+
+/// Where the leading backslashes of a text line begin, when after its leading blanks (codes
+/// up to 32) it holds backslashes (`minstens` or more) and then "&"; npos otherwise.
+std::size_t OntsnapPlek(std::string_view s, std::size_t minstens) {
+  std::size_t b = 0;
+  while (b < s.size() && static_cast<unsigned char>(s[b]) <= 32) ++b;
+  std::size_t e = b;
+  while (e < s.size() && s[e] == '\\') ++e;
+  return e < s.size() && s[e] == '&' && e - b >= minstens ? b : std::string_view::npos;
+}
+
+/// The text with the backslash that keeps a leading "&" from reading as a section line.
+std::string Ontsnapt(std::string s) {
+  if (const std::size_t p = OntsnapPlek(s, 0); p != std::string::npos) s.insert(p, 1, '\\');
+  return s;
+}
+
+}  // namespace
+
 std::string EenRegel(std::string_view tekst) {
   std::string s(tekst);
   for (char& c : s)
     if (c == '\r' || c == '\n') c = ' ';
-  return s;
+  return Ontsnapt(std::move(s));
+}
+
+std::string TekstVanRegel(std::string regel) {
+  if (const std::size_t p = OntsnapPlek(regel, 1); p != std::string::npos) regel.erase(p, 1);
+  return regel;
 }
 
 std::string MapDeel(const std::string& bestand) {
@@ -200,7 +225,7 @@ void SchrijverBasis::Kop() {
     kop += t[i] == '\n' ? '\r' : t[i];
   }
   L(SectieKop);
-  L("  " + kop);
+  L("  " + Ontsnapt(std::move(kop)));
   L(SectieEinde);
 }
 
@@ -361,16 +386,19 @@ std::string KnikStandaardMerk(bool inVlak, bool uitVlak) {
   return inVlak || uitVlak ? " Default:" + YN(inVlak) + YN(uitVlak) : std::string();
 }
 
-void LeesKnikStandaardMerk(std::string_view rest, std::vector<bool>& inVlak, std::vector<bool>& uitVlak,
-                           std::size_t staaf) {
+void LeesKnikStandaardMerk(std::string_view rest, TKnikEnKip2D& kk, std::size_t staaf) {
   const std::size_t p = rest.find("Default:");
   const auto letter = [&](std::size_t i) { return p != std::string_view::npos && p + i < rest.size() && rest[p + i] == 'Y'; };
   const bool in = letter(8), uit = letter(9);
   if (!in && !uit) return;
-  if (inVlak.size() <= staaf) inVlak.resize(staaf + 1, false);
-  if (uitVlak.size() <= staaf) uitVlak.resize(staaf + 1, false);
-  inVlak[staaf] = in;
-  uitVlak[staaf] = uit;
+  const auto zet = [staaf](std::vector<bool>& merk, std::vector<double>& verhouding, bool gemerkt) {
+    if (merk.size() <= staaf) merk.resize(staaf + 1, false);
+    merk[staaf] = gemerkt;
+    if (gemerkt && staaf < verhouding.size() && verhouding[staaf] == KnikVerhoudingStandaardWaardeOud)
+      verhouding[staaf] = KnikVerhoudingStandaardWaarde;
+  };
+  zet(kk.KnikInVlakStandaard, kk.KnikInVlakVerhouding, in);
+  zet(kk.KnikUitVlakStandaard, kk.KnikUitVlakVerhouding, uit);
 }
 
 std::string Lezer::RestVanRegel() {
@@ -517,7 +545,7 @@ void LeesWaarde(Lezer& lezer, Model& m, const Groep& g) {
       if (!v.empty()) doel(char{}) = v[0];
       return;
     }
-    case Vorm::Tekst: doel(std::string{}) = Trim(lezer.TekstRegel("the value of \"" + Trim(g.label) + "\"")); return;
+    case Vorm::Tekst: doel(std::string{}) = Trim(TekstVanRegel(lezer.TekstRegel("the value of \"" + Trim(g.label) + "\""))); return;
     case Vorm::Rij: {
       if (!g.titel.empty()) lezer.SlaOver("the column titles of \"" + Trim(g.label) + "\"");
       const std::vector<double*> x = std::get<RijVeld>(g.veld).doel(m);
@@ -615,8 +643,9 @@ void LeesSectie(Lezer& lezer, const std::function<void(std::string& regel)>& gro
 
 void LeesKop(Lezer& lezer, std::string& kopTekst) {
   kopTekst.clear();
-  for (;;) {
-    const std::string regel = lezer.RegelMetCR();
+  for (bool eerste = true;; eerste = false) {
+    std::string regel = lezer.RegelMetCR();
+    if (eerste) regel = TekstVanRegel(std::move(regel));  // the writer's line
     if (regel == SectieEinde || Trim(regel).empty()) return;
     std::size_t begin = 0;
     for (;;) {
@@ -686,7 +715,7 @@ void LeesCombinaties(Lezer& lezer, Model& m) {
       lezer.VerwachtLabel(d.label, van);
       switch (d.deel) {
         case CombinatieDeel::Tekst:
-          m.CombinatieTeksten[Ix(k)] = Trim(lezer.TekstRegel("the description" + van));
+          m.CombinatieTeksten[Ix(k)] = Trim(TekstVanRegel(lezer.TekstRegel("the description" + van)));
           break;
         case CombinatieDeel::AantalTermen: {
           const int j = lezer.AantalRegel();

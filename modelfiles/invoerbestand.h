@@ -97,10 +97,19 @@ inline std::string Letter(char c, char standaard) {
 /// n blanks.
 inline std::string Blanco(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-/// A text of the model (a description, a note) as it goes on its one file line: a line
-/// break inside it would split the line and shift every line after it, so CR and LF
-/// become blanks. Everything else is kept as it is.
+/// A text of the model (a description, a name, a note) as it goes on its one file line: a
+/// line break inside it would split the line and shift every line after it, so CR and LF
+/// become blanks. A text whose first character after its leading blanks is "&" would read
+/// as the start or the end of a section ("&End", "&Tyings"), so it gets a "\" in front of
+/// that character; a text that already begins with backslashes and then "&" gets one more,
+/// so that every text reads back whole (TekstVanRegel). Everything else is kept as it is.
 std::string EenRegel(std::string_view tekst);
+
+/// A text read from its file line, as the model holds it: the "\" that EenRegel put in
+/// front of a leading "&" (after any backslashes) is taken off again. A line without it
+/// reads as it stands: of the files of earlier versions only a text that began with a
+/// backslash and then "&" reads otherwise (one backslash less).
+std::string TekstVanRegel(std::string regel);
 
 /// The folder part of a file name, up to and including its last path separator ('/' or
 /// '\'); "" when it has none.
@@ -114,9 +123,11 @@ std::string NaamDeel(const std::string& bestand);
 /// letter for each. Written only when one is set, so that a line without defaults stays as
 /// it was; readers that do not know it skip it with the rest of the line.
 std::string KnikStandaardMerk(bool inVlak, bool uitVlak);
-/// Reads that mark from the rest of a ratio line (anything else: neither).
-void LeesKnikStandaardMerk(std::string_view rest, std::vector<bool>& inVlak, std::vector<bool>& uitVlak,
-                           std::size_t staaf);
+/// Reads that mark from the rest of a ratio line of bar `staaf` (from 0; anything else:
+/// neither). A marked ratio that still holds the default of earlier versions (0.5) was not
+/// entered either: it becomes the default of today (1.0), so that no check takes a buckling
+/// length the engineer never gave.
+void LeesKnikStandaardMerk(std::string_view rest, TKnikEnKip2D& kk, std::size_t staaf);
 
 // ---- Table access ----------------------------------------------------------------------
 

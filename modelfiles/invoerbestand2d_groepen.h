@@ -137,7 +137,7 @@ inline constexpr TabelGroep KnikFactoren{
         },
     .leesMerk =
         [](Model& m, std::size_t i, std::string_view rest) {
-          LeesKnikStandaardMerk(rest, m.KnikEnKip2D.KnikInVlakStandaard, m.KnikEnKip2D.KnikUitVlakStandaard, i);
+          LeesKnikStandaardMerk(rest, m.KnikEnKip2D, i);
         },
     .tabel = "KnikEnKip2D.KnikInVlakVerhouding"};
 

@@ -193,7 +193,8 @@ void Lezer2D::Belastinggevallen() {
       const int c = C();
       if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
       for (int k = 1; k <= c; ++k)
-        m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.TekstRegel("the description of base case " + std::to_string(k)));
+        m_.BasisBelastingTeksten[Ix(k)] =
+            Trim(TekstVanRegel(lz_.TekstRegel("the description of base case " + std::to_string(k))));
       r = lz_.Regel();
     }
     if (IsLabel(r, LabelAantalCombinaties)) {
@@ -233,7 +234,7 @@ void Lezer2D::Doorsneden(std::string& r) {
     const int n = S();
     m_.StEig.STAAFTYPE.assign(Ix(n) + 1, std::string());
     for (int k = 1; k <= n; ++k)
-      m_.StEig.STAAFTYPE[Ix(k - 1)] = Trim(lz_.TekstRegel("the description of bar " + std::to_string(k)));
+      m_.StEig.STAAFTYPE[Ix(k - 1)] = Trim(TekstVanRegel(lz_.TekstRegel("the description of bar " + std::to_string(k))));
     LeesRijen(lz_, m_, kvi::Doorsneden);
     r = lz_.Regel();
   }
@@ -384,7 +385,8 @@ void Lezer2D::Ontwerp(std::string& r) {
     if (o.Eigenschappen2D.size() < t) o.Eigenschappen2D.resize(t);
     if (o.Actief.size() < t) o.Actief.resize(t);
     for (int k = 1; k <= ns; ++k)
-      o.Beschrijving[Ix(k)] = Trim(lz_.TekstRegel("the description of design section " + std::to_string(k)));
+      o.Beschrijving[Ix(k)] =
+          Trim(TekstVanRegel(lz_.TekstRegel("the description of design section " + std::to_string(k))));
     LeesRijen(lz_, m_, kvi::OntwerpSecties);
     r = lz_.Regel();
   }
@@ -871,7 +873,7 @@ void Lezer2D::VoorspanSystemen() {
   lz_.SlaOver("column titles");
   for (int k = 1; k <= ev.Aantal; ++k) {
     const std::size_t s = Ix(k);
-    ev.KabelOmschrijving[s] = lz_.Regel();
+    ev.KabelOmschrijving[s] = TekstVanRegel(lz_.Regel());
     ev.Mu_wrijving[s] = lz_.Real();
     ev.K_wobble[s] = lz_.Real();
     ev.Del_m_Slip[s] = lz_.Real();
@@ -918,7 +920,7 @@ void Lezer2D::VoorspanKabels() {
         }
         for (double* x : w) *x = lz_.Real();
         lz_.RegelEinde();
-        kb.VoorspanZijde = Trim(lz_.Regel());
+        kb.VoorspanZijde = Trim(TekstVanRegel(lz_.Regel()));
         kb.SysteemNr = lz_.Int();
         kb.AantalSysteemNr = lz_.Int();
         lz_.RegelEinde();
@@ -970,7 +972,7 @@ void Lezer2D::VoorspanKrachten() {
             pt.Grootte = lz_.Real();
             pt.Hoek = lz_.Real();
             lz_.RegelEinde();
-            pt.Toelichting = lz_.Regel();
+            pt.Toelichting = TekstVanRegel(lz_.Regel());
           }
         }
     }

@@ -200,7 +200,8 @@ void Lezer3D::Belastinggevallen() {
       const int c = C();
       if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
       for (int k = 1; k <= c; ++k)
-        m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.TekstRegel("the description of base case " + std::to_string(k)));
+        m_.BasisBelastingTeksten[Ix(k)] =
+            Trim(TekstVanRegel(lz_.TekstRegel("the description of base case " + std::to_string(k))));
       r = lz_.Regel();
     }
     if (IsLabel(r, LabelAantalCombinaties)) {
@@ -242,7 +243,7 @@ void Lezer3D::Materiaal(std::string& r) {
   m_.StEig.STAAFTYPE.resize(Ix(n) + 1);
   if (lz_.YNRegel())
     for (int k = 1; k <= n; ++k)
-      m_.StEig.STAAFTYPE[Ix(k - 1)] = Trim(lz_.TekstRegel("the description of bar " + std::to_string(k)));
+      m_.StEig.STAAFTYPE[Ix(k - 1)] = Trim(TekstVanRegel(lz_.TekstRegel("the description of bar " + std::to_string(k))));
   LeesRijen(lz_, m_, k3i::Dichtheden);
   r = lz_.Regel();
 }
@@ -379,7 +380,7 @@ void Lezer3D::Ontwerp(std::string& r) {
   if (IsLabel(r, LabelOntwerpBeschrijving)) {
     // Written without leading blanks: the whole line is the description.
     for (int k = 1; k <= secties; ++k)
-      o.Beschrijving[Ix(k)] = lz_.TekstRegel("the description of design section " + std::to_string(k));
+      o.Beschrijving[Ix(k)] = TekstVanRegel(lz_.TekstRegel("the description of design section " + std::to_string(k)));
     r = lz_.Regel();
   }
   LeesTabel(lz_, m_, r, k3i::OntwerpSecties);

@@ -11,8 +11,11 @@
 // finer division.
 #include "calculation/eigendeling.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +268,140 @@ TEST(EigenDeling, RuimtelijkRaamAlleGevraagdeModesTegenFijneDeling) {
       }
     }
   }
+}
+
+/// A small space frame of `verdiepingen` storeys on 2 × 1 bays (spans a along X, c along
+/// Y, storeys h), columns clamped, every bar divided by hand into `n` bars of equal length
+/// (the inner nodes after the frame's own). Columns HEA 200 turned alternately, beams
+/// IPE 300 along X and IPE 200 along Y; the floors carry a concentrated mass at every
+/// column head.
+Model Verdiepingen3D(int verdiepingen, int n) {
+  kvtest3d::ModelBouwer3D b;
+  const double h = 3.2, a = 5, c = 4, massa = 1500;
+  struct Doorsnede {
+    double A, It, Iy, Iz;
+  };
+  const double Es = 2.1e8, G = 8.1e7;
+  const Doorsnede kolom{53.8e-4, 20.98e-8, 3692e-8, 1336e-8}, liggerX{53.8e-4, 20.12e-8, 8356e-8, 603.8e-8},
+                  liggerY{28.5e-4, 6.98e-8, 1943e-8, 142.4e-8};
+  auto knoop = [&](int i, int j, int k) { return 1 + k * 6 + j * 3 + i; };
+  for (int k = 0; k <= verdiepingen; ++k)
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 3; ++i) b.Knoop(i * a, j * c, k * h);
+  struct Staaf {
+    int i, j;
+    Doorsnede d;
+    double beta;
+  };
+  std::vector<Staaf> staven;
+  for (int k = 1; k <= verdiepingen; ++k) {
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 3; ++i) staven.push_back({knoop(i, j, k - 1), knoop(i, j, k), kolom, (i + j) % 2 ? 90.0 : 0.0});
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 2; ++i) staven.push_back({knoop(i, j, k), knoop(i + 1, j, k), liggerX, 0});
+    for (int i = 0; i < 3; ++i) staven.push_back({knoop(i, 0, k), knoop(i, 1, k), liggerY, 0});
+  }
+  for (const Staaf& s : staven) {
+    int van = s.i;
+    const auto& p = b.m.KnoopCoordinaten[static_cast<std::size_t>(s.i - 1)];
+    const auto& q = b.m.KnoopCoordinaten[static_cast<std::size_t>(s.j - 1)];
+    const std::array<double, 3> P{p[0], p[1], p[2]}, Q{q[0], q[1], q[2]};
+    for (int e = 1; e <= n; ++e) {
+      const double t = static_cast<double>(e) / n;
+      const int naar = e == n ? s.j : b.Knoop(P[0] + t * (Q[0] - P[0]), P[1] + t * (Q[1] - P[1]), P[2] + t * (Q[2] - P[2]));
+      const int nr = b.Staaf(van, naar, Es, G, s.d.A, s.d.It, s.d.Iy, s.d.Iz, s.beta);
+      b.m.StEig.SE[static_cast<std::size_t>(nr - 1)][7] = rho;
+      van = naar;
+    }
+  }
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 3; ++i) b.Inklemming(knoop(i, j, 0));
+  b.m.KnoopMassas.assign(static_cast<std::size_t>(b.m.AantalKnopen), {0, 0, 0, 0});
+  for (int k = 1; k <= verdiepingen; ++k)
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 3; ++i)
+        b.m.KnoopMassas[static_cast<std::size_t>(knoop(i, j, k) - 1)] = {massa, 0, 0, 0};
+  return b.m;
+}
+
+/// The lowest `aantal` ω of the frame of `verdiepingen` storeys converged: divided by hand
+/// into 16 and into 32 bars, extrapolated with the fall of lumped mass (the error falls
+/// fourfold with each halving; consistent mass has converged there).
+std::vector<double> VerdiepingenFijn(int verdiepingen, int aantal, bool lumped) {
+  OpnameShell shell;
+  EigenOpdracht op;
+  op.geconcentreerd = lumped;
+  op.aantal = aantal;
+  std::vector<double> fijn[2];
+  for (int i = 0; i < 2; ++i) {
+    const Model f = Verdiepingen3D(verdiepingen, 16 << i);
+    const auto s = BouwStijfheidsStelsel3D(f, RekenOpties{}, shell);
+    EXPECT_TRUE(s);
+    if (!s) return {};
+    const auto r = BerekenEigenfrequenties(f, *s, op, RekenMeldingen::Voor(shell, RekenOpties{}));
+    EXPECT_TRUE(r);
+    if (!r) return {};
+    for (int j = 1; j <= aantal; ++j) fijn[i].push_back(r->Omega(j));
+  }
+  std::vector<double> w;
+  for (int j = 0; j < aantal; ++j) {
+    const double f16 = fijn[0][static_cast<std::size_t>(j)], f32 = fijn[1][static_cast<std::size_t>(j)];
+    w.push_back(lumped ? f32 + (f32 - f16) / 3 : f32);
+  }
+  return w;
+}
+
+TEST(EigenDeling, SchattingDektDeFoutVanElkeModeVanEenVerdiepingenraamLumped) {
+  // With lumped mass the bars of a frame err both ways, some too high and others too low,
+  // each falling at its own rate. On the two-storey frame with every bar in two, a signed
+  // sum over the bars put the sixth mode at 4.7e-5 while it lies 2.3e-4 above its
+  // converged value. The division stops when the estimate is below 5e-5, so the estimate
+  // must cover at least half the error of every mode (within 1e-4 then).
+  const int aantal = 10;
+  const std::vector<double> fijn = VerdiepingenFijn(2, aantal, true);
+  ASSERT_EQ(fijn.size(), static_cast<std::size_t>(aantal));
+  const Model m = Verdiepingen3D(2, 1);
+  OpnameShell shell;
+  EigenOpdracht op;
+  op.geconcentreerd = true;
+  op.aantal = aantal;
+  for (const int n : {2, 4}) {
+    SCOPED_TRACE(std::to_string(n) + " elements per bar");
+    const EigenDeling d = DeelStavenEigen(m, std::vector<int>(static_cast<std::size_t>(m.AantalStaven), n));
+    const auto s = BouwStijfheidsStelsel3D(d.model, RekenOpties{}, shell);
+    ASSERT_TRUE(s);
+    const auto r = BerekenEigenfrequenties(d.model, *s, op, RekenMeldingen::Voor(shell, RekenOpties{}));
+    ASSERT_TRUE(r);
+    std::vector<int> modes;
+    for (int j = 1; j <= aantal; ++j) modes.push_back(j);
+    const auto e = SchatEigenFout(m, d, *s, *r, modes, RekenOpties{}, shell);
+    ASSERT_TRUE(e);
+    for (int j = 0; j < aantal; ++j) {
+      SCOPED_TRACE("mode " + std::to_string(j + 1));
+      const double fout = std::fabs(r->Omega(j + 1) / fijn[static_cast<std::size_t>(j)] - 1);
+      EXPECT_LE(fout, 2 * e->fout[static_cast<std::size_t>(j)]);
+    }
+  }
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST(EigenDeling, VerdiepingenraamAlleGevraagdeModesTegenDeHandVerdeeld) {
+  // Two and three storeys on 2 × 1 bays, floor masses at the column heads, lumped and
+  // consistent mass, 5 and 10 modes asked: every mode within 1e-4 of the frame divided by
+  // hand far more finely.
+  for (const int verdiepingen : {2, 3})
+    for (const bool lumped : {true, false}) {
+      const std::vector<double> fijn = VerdiepingenFijn(verdiepingen, 10, lumped);
+      ASSERT_EQ(fijn.size(), 10u);
+      for (const int aantal : {5, 10}) {
+        SCOPED_TRACE(std::to_string(verdiepingen) + " storeys, " + (lumped ? "lumped, " : "consistent, ") +
+                     std::to_string(aantal) + " modes");
+        const auto r = Analyse(Verdiepingen3D(verdiepingen, 1), aantal, lumped);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->geconvergeerd);
+        for (int j = 0; j < aantal; ++j) ExpectRel(r->Omega(j + 1), fijn[static_cast<std::size_t>(j)], 1e-4);
+      }
+    }
 }
 
 }  // namespace

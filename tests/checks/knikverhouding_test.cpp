@@ -23,7 +23,7 @@ TEST(KnikVerhouding, GebruiktEnStandaard) {
   const Geval gevallen[] = {
       {"ingevoerd", "Kalvo2D", 0.7, false, 0.7, false},
       {"ingevuld_door_het_venster", "Kalvo2D", 1.0, true, 1.0, true},
-      // An earlier version filled in 0.5: the file keeps it, and it still is a default.
+      // An earlier version filled in 0.5 (the model readers make it 1.0): still a default.
       {"ingevuld_door_een_eerdere_versie", "Kalvo3D", 0.5, true, 0.5, true},
       {"ingevuld_en_daarna_gewijzigd", "Kalvo3D", 0.85, true, 0.85, false},
       {"ingevoerd_als_0.5", "Kalvo3D", 0.5, false, 0.5, false},
@@ -77,8 +77,44 @@ TEST(KnikVerhouding, MeldingNoemtDeStavenMetEenStandaard) {
   m.KnikControleEC3 = true;
   EXPECT_EQ(StavenMetStandaardKnikVerhouding(m), (std::vector<int>{1, 2, 4, 5}));
   EXPECT_EQ(StandaardKnikVerhoudingMelding(m, 20000),
-            "Buckling length ratios that were not entered are taken by default (marked *) in the report); check "
-            "them for the bars: 1-2,4-5");
+            "Buckling length ratios that were not entered are taken as 1.0 by default (marked *) in the report); "
+            "check them for the bars: 1-2,4-5");
+}
+
+TEST(KnikVerhouding, MeldingNoemtAlleenDeVerhoudingenDieDeControlesNemen) {
+  // A ratio the program computes, or one that no check of the run takes, is no default
+  // taken: the notice names only bars whose report carries a mark.
+  struct Geval {
+    const char* naam;
+    const char* modus;
+    bool elastisch, uitVlak, eigenwaarden;
+    std::vector<int> staven;
+  };
+  const Geval gevallen[] = {
+      // Bar 1 default in the plane, bar 2 computed with its defaults, bar 3 default out of the plane.
+      {"3D: a computed bar takes neither ratio", "Kalvo3D", false, false, false, {1, 3}},
+      {"3D: buckling from the eigenvalues takes no ratio", "Kalvo3D", false, false, true, {}},
+      {"2D elastic, in the plane only", "Kalvo2D", true, false, false, {1}},
+      {"2D elastic, out of the plane too", "Kalvo2D", true, true, false, {1, 2, 3}},
+      {"2D Eurocode 3 takes the ratio out of the plane always", "Kalvo2D", false, false, false, {1, 2, 3}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model m;
+    m.ProgrammaModus = g.modus;
+    m.AantalStaven = 3;
+    m.KnikControleEC3 = true;
+    m.SpanningsControleElastisch = g.elastisch;
+    m.KnikEigenwaardenBerekenen = g.eigenwaarden;
+    auto& k = m.KnikEnKip2D;
+    k.OokUitHetVlakBerekenen = g.uitVlak;
+    k.KnikVerhoudingInHetVlakBerekend = {false, true, false};
+    k.KnikInVlakVerhouding = {1.0, 1.0, 0.7};
+    k.KnikInVlakStandaard = {true, true, false};
+    k.KnikUitVlakVerhouding = {0.8, 1.0, 1.0};
+    k.KnikUitVlakStandaard = {false, true, true};
+    EXPECT_EQ(StavenMetStandaardKnikVerhouding(m), g.staven);
+  }
 }
 
 }  // namespace

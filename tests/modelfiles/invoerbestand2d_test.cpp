@@ -794,8 +794,9 @@ TEST(LeesModel2D, StandaardKniklengtefactorenBlijvenGemerkt) {
   Model md = VolModel();
   md.KnikEnKip2D.KnikInVlakStandaard = {false, true, false};
   md.KnikEnKip2D.KnikUitVlakStandaard = {false, true, true};
+  md.KnikEnKip2D.KnikUitVlakVerhouding[1] = 1.0;  // the window's default (a marked 0.5 is read as 1.0)
   const std::string t = InvoerTekst2D(md);
-  EXPECT_NE(t.find(" 5.00000000000000E-0001  6.04000000000000E-0006 Default:YY\r\n"), std::string::npos);
+  EXPECT_NE(t.find(" 1.00000000000000E+0000  6.04000000000000E-0006 Default:YY\r\n"), std::string::npos);
   std::size_t merken = 0;
   for (std::size_t p = t.find("Default:"); p != std::string::npos; p = t.find("Default:", p + 1)) ++merken;
   EXPECT_EQ(merken, 2u);

@@ -626,3 +626,80 @@ TEST(TabelRondgang, BestandGelijkAanVastgelegd) {
 }
 }  // namespace
 }  // namespace tabelrondgang_test
+namespace tabelrondgang_test {
+namespace {
+// A text that begins with "&" (a section or bar description "&End" taken from a design list
+// or the bar-property workbook, a load case named "&Tyings") does not end or open a
+// section of the file: every text the writers put first on a line comes back whole through
+// both formats, the backslash in front of "&" included, and the file keeps its form.
+TEST(TabelRondgang, TekstenDieMetEenAmpersandBeginnenKomenTerug) {
+  const std::vector<std::string> namen = {"&End",          "&Tyings",  "&BeamProperties", "\\&End", "\\\\&Tyings",
+                                          "&",             "\\plain", "a & b",           "&End & more"};
+  const auto U = [](int i) { return static_cast<std::size_t>(i); };
+  std::size_t n = 0;
+  const auto naam = [&] { return namen[n++ % namen.size()]; };
+  for (bool drieD : {false, true}) {
+    SCOPED_TRACE(drieD ? "3D" : "2D");
+    Model m = Gevuld(drieD);
+    m.SchijfNetGegenereerd = m.SchijvenBerekenen && m.AantalSchijven > 0;  // what the reader concludes
+    for (int rondje = 0; rondje < 2; ++rondje) {
+      SCOPED_TRACE(rondje);
+      // Every name in every field, shifted by one field each round.
+      n = static_cast<std::size_t>(rondje);
+      m.KopTekst = naam() + "\r" + naam() + "\r";
+      for (int b = 1; b <= m.AantalStaven; ++b) m.StEig.STAAFTYPE[U(b - 1)] = naam();
+      for (int c = 1; c <= m.AantalBasisBelastingen; ++c) m.BasisBelastingTeksten[U(c)] = naam();
+      for (int c = 1; c <= m.AantalCombinaties; ++c) m.CombinatieTeksten[U(c)] = naam();
+      for (int o = 1; o <= m.OntwerpOptie.Aantal; ++o) m.OntwerpOptie.Beschrijving[U(o)] = naam();
+      if (!drieD) {
+        for (int s = 1; s <= m.EigenschappenVoorsp.Aantal; ++s) m.EigenschappenVoorsp.KabelOmschrijving[U(s)] = naam();
+        int zijden = 0, toelichtingen = 0;
+        for (int b = 1; b <= m.AantalStaven; ++b) {
+          for (int vorm = 1; vorm <= 4; ++vorm)
+            for (TVoorspanKabel& k : m.VoorspanKabels[U(b - 1)][U(vorm)].Kabels) k.VoorspanZijde = naam(), ++zijden;
+          for (auto& [sleutel, reeks] : m.VoorspanNormaalKracht[U(b - 1)].Reeksen.Schrijven())
+            for (TVoorspanPunt& p : reeks) p.Toelichting = naam(), ++toelichtingen;
+        }
+        ASSERT_GT(zijden, 0);
+        ASSERT_GT(toelichtingen, 0);
+      }
+      const std::string tekst = drieD ? InvoerTekst3D(m) : InvoerTekst2D(m);
+      EXPECT_NE(tekst.find("\\&End"), std::string::npos);
+      const auto vorm = ControleerModelVorm(tekst);
+      EXPECT_FALSE(vorm.has_value()) << LeesFoutTekst(*vorm);
+      EXPECT_EQ(HerkenModelSoort(tekst), drieD ? ModelBestandSoort::DrieD : ModelBestandSoort::TweeD);
+      ModelLeesResultaat r = drieD ? LeesModel3D(Cp1252ToUtf8(Utf8ToCp1252(tekst)))
+                                   : LeesModel2D(Cp1252ToUtf8(Utf8ToCp1252(tekst)));
+      ASSERT_TRUE(r.Volledig()) << r.Fout->Tekst();
+      std::vector<std::string> verschillen;
+      for (const std::string& v : kvtest::ModelVerschillen(m, r.model, {100000, 0, true}))
+        if (!kNietInBestand.contains(v.substr(0, v.find_first_of("[:")))) verschillen.push_back(v);
+      EXPECT_TRUE(verschillen.empty()) << Lijst(verschillen);
+      EXPECT_EQ(r.model.KopTekst, m.KopTekst);
+      for (int b = 1; b <= m.AantalStaven; ++b) EXPECT_EQ(r.model.StEig.STAAFTYPE[U(b - 1)], m.StEig.STAAFTYPE[U(b - 1)]);
+      // Written again, the same file.
+      EXPECT_EQ(drieD ? InvoerTekst3D(r.model) : InvoerTekst2D(r.model), tekst);
+    }
+  }
+}
+
+// A file of an earlier version holds no backslash before "&": its texts read as they
+// stand, a backslash elsewhere included.
+TEST(TabelRondgang, TekstenZonderOntsnappingLezenAlsVoorheen) {
+  for (bool drieD : {false, true}) {
+    SCOPED_TRACE(drieD ? "3D" : "2D");
+    Model m = Gevuld(drieD);
+    m.SchijfNetGegenereerd = m.SchijvenBerekenen && m.AantalSchijven > 0;
+    m.StEig.STAAFTYPE[0] = "\\\\server\\IPE 300";
+    m.StEig.STAAFTYPE[1] = "HEA 200 \\& more";
+    m.BasisBelastingTeksten[1] = "\\wind";
+    const std::string tekst = drieD ? InvoerTekst3D(m) : InvoerTekst2D(m);
+    EXPECT_NE(tekst.find("    \\\\server\\IPE 300\r\n"), std::string::npos);  // written as it is
+    ModelLeesResultaat r = drieD ? LeesModel3D(tekst) : LeesModel2D(tekst);
+    ASSERT_TRUE(r.Volledig()) << r.Fout->Tekst();
+    for (std::size_t b = 0; b < 3; ++b) EXPECT_EQ(r.model.StEig.STAAFTYPE[b], m.StEig.STAAFTYPE[b]);
+    EXPECT_EQ(r.model.BasisBelastingTeksten[1], "\\wind");
+  }
+}
+}  // namespace
+}  // namespace tabelrondgang_test
