@@ -39,7 +39,6 @@ StavenVenster::StavenVenster(InvoerDocument& document, const VensterDiensten& di
   setObjectName("TForm2");  // bar table
   setWindowTitle(Q(Tekst(2601)));
   setToolTip(Q(Tekst(2601)));
-  ZonderKlembordToetsen();
 
   StringGrid1->SetFixedRows(1);
   StringGrid1->SetFixedCols(1);

@@ -1,6 +1,7 @@
 #include "windows/ui/stringgrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 
+#include "numbers/klembordtabel.h"
 #include "numbers/tabelcellen.h"
 
 namespace {
@@ -39,6 +41,25 @@ class StringGridDelegate : public QStyledItemDelegate {
     QObject::connect(e, &QLineEdit::textEdited, grid_,
                      [g = grid_, e, kol, rij](const QString& t) { g->EditorTekst(e, kol, rij, t); });
     return e;
+  }
+
+  // Ctrl+V (or Shift+Insert) in an open editor with a block of cells on the clipboard: the
+  // edit ends as typed and the block goes in cell by cell from this cell, as without an
+  // editor, rather than whole into this one cell.
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
+      const auto* k = static_cast<QKeyEvent*>(e);
+      if (k->matches(QKeySequence::Paste) && qobject_cast<QLineEdit*>(o) &&
+          IsKlembordBlok(QApplication::clipboard()->text().toStdString())) {
+        e->accept();
+        if (e->type() == QEvent::KeyPress) {
+          grid_->SluitEditor();
+          emit grid_->PlakToets();
+        }
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(o, e);
   }
 
   // A check cell toggles on the press of the mouse (StringGrid::mousePressEvent), not on
