@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -49,7 +50,9 @@ class StringGridDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
       const auto* k = static_cast<QKeyEvent*>(e);
-      if (k->matches(QKeySequence::Paste) && qobject_cast<QLineEdit*>(o) &&
+      // Only where a window takes the paste key: a grid without one keeps the editor's paste.
+      static const QMetaMethod plak = QMetaMethod::fromSignal(&StringGrid::PlakToets);
+      if (k->matches(QKeySequence::Paste) && qobject_cast<QLineEdit*>(o) && grid_->isSignalConnected(plak) &&
           IsKlembordBlok(QApplication::clipboard()->text().toStdString())) {
         e->accept();
         if (e->type() == QEvent::KeyPress) {

@@ -32,6 +32,7 @@
 #include "texts/foutbox.h"
 #include "numbers/format.h"
 #include "numbers/klembordtabel.h"
+#include "numbers/tabelcellen.h"
 #include "texts/localizer.h"
 #include "model/model.h"
 #include "windows/ui/uitlegplaatje.h"
@@ -668,11 +669,14 @@ void TabelVenster::SchrijfAlsEenStap(const std::function<void()>& schrijf) {
   Veilig([&] {
     StringGrid1->SluitEditor();
     // 1. Every data cell as it reads now: a typed cell its text, another the model's value
-    //    exactly where the table gives it.
+    //    exactly where the table gives it (the shown text where that reads the same number).
     auto tekstNu = [this](int k, int r) {
-      if (IsBewerkt(k, r)) return StringGrid1->Cel(k, r);
-      const std::string exact = ExacteTekst(k, r);
-      return exact.empty() ? StringGrid1->Cel(k, r) : exact;
+      std::string getoond = StringGrid1->Cel(k, r);
+      if (IsBewerkt(k, r)) return getoond;
+      std::string exact = ExacteTekst(k, r);
+      double a = 0, b = 0;
+      if (exact.empty() || (LeesGetalCel(getoond, a) && LeesGetalCel(exact, b) && a == b)) return getoond;
+      return exact;
     };
     std::map<std::pair<int, int>, std::string> voor;
     for (int r = EersteDataRij(); r < StringGrid1->RowCount(); ++r)
