@@ -148,6 +148,9 @@ TEST_F(WillekeurigeTabel, KopieNaarEenKortereStaafZegtHetEnIsEenStapVanUndo) {
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
+  ASSERT_GE(shell.Berichten().size(), 2u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(2209));
+  EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);  // Enter copies over nothing
   EXPECT_EQ(shell.Berichten().back().tekst, T(9711) + "4. " + T(9712));
   EXPECT_EQ(WillekeurigePlaats(doc.model(), 1, 4, 2), 0.0);
   EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 4, 2), 0.0);
