@@ -1,5 +1,7 @@
 #include "loads2d/staafbelastingcontrole.h"
 
+#include <algorithm>
+
 #include <cstddef>
 
 #include "core/algemeen.h"
@@ -140,7 +142,7 @@ std::string WillekeurigeBelastingFout(const Model& m, int geval, int staaf, int 
   for (int k = 1; k <= n; ++k) {
     const double x = WillekeurigePlaats(m, geval, staaf, k);
     if (!(x >= 0)) return waar + T(taal, 3005);
-    if (!(x <= L * 1.000001))
+    if (WillekeurigVoorbijStaafEinde(x, L))
       return waar + T(taal, 3006) + " (" +
              Bijgesneden(emacht ? FormatFloat(" 0.000E+00;-0.000E+00", L) : StrFixed(L, 10, 3)) +
              LengteEenheidTekst(m.Eenheden) + "). " + T(taal, 3007);
@@ -162,6 +164,22 @@ std::string WillekeurigeBelastingFout(const Model& m, int geval, int staaf, int 
     if (!(WillekeurigePlaats(m, geval, staaf, k) >= WillekeurigePlaats(m, geval, staaf, k - 1)))
       return waar + T(taal, 3009);
   return {};
+}
+
+bool WillekeurigVoorbijStaafEinde(double x, double L) { return !(x <= L * 1.000001); }
+
+std::vector<int> StavenTeKortVoorWillekeurigeBelasting(const Model& m, int geval, int van, const std::vector<int>& naar) {
+  std::vector<int> teKort;
+  if (van < 1 || van > m.AantalStaven) return teKort;
+  const int n = WillekeurigeParenInGebruik(m, geval, van);
+  double verste = 0;
+  for (int k = 1; k <= n; ++k) verste = std::max(verste, WillekeurigePlaats(m, geval, van, k));
+  for (int s : naar) {
+    if (s < 1) break;
+    if (s == van || s > m.AantalStaven) continue;
+    if (WillekeurigVoorbijStaafEinde(verste, Lengte(m, s))) teKort.push_back(s);
+  }
+  return teKort;
 }
 
 WillekeurigeWeigering ZoekWillekeurigeBelastingFout(const Model& m, int taal, bool emacht) {

@@ -46,6 +46,15 @@ std::string DraadStaafWaarschuwing(int taal, int staaf);
 /// number format (UitvoerEmachtFormaat).
 std::string WillekeurigeBelastingFout(const Model& m, int geval, int staaf, int taal, bool emacht);
 
+/// Whether place `x` of an arbitrary load lies beyond the end of a bar of length `L` (beyond
+/// 1.000001 L: the rule of WillekeurigeBelastingFout). A value that is no number lies beyond.
+bool WillekeurigVoorbijStaafEinde(double x, double L);
+
+/// The bars of `naar` (in its order, up to the first number below 1; the source and numbers
+/// above the bars passed over) that are too short for the arbitrary load of bar `van` in
+/// case `geval`: a place of it in use lies beyond their end. A copy leaves these bars out.
+std::vector<int> StavenTeKortVoorWillekeurigeBelasting(const Model& m, int geval, int van, const std::vector<int>& naar);
+
 /// The first refusal over every base case and bar, with its case.
 struct WillekeurigeWeigering {
   int geval = 0;  // 0: none

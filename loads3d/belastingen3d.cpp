@@ -374,6 +374,8 @@ const WilStaafBelTypN3D* WillekeurigeLast3D(const Model& m, int geval, int staaf
   return IBelastingen3d(staaf - 1) < r.size() ? &r[IBelastingen3d(staaf - 1)] : nullptr;
 }
 
+bool WillekeurigVoorbijStaafEinde3D(double x, double L) { return !(x <= L * 1.000001); }
+
 std::vector<std::string> WillekeurigeFouten3D(const Model& m, int geval, int staaf, int richting, int taal,
                                               bool emacht) {
   const WilStaafBelTypN3D* w = WillekeurigeLast3D(m, geval, staaf, richting);
@@ -391,7 +393,7 @@ std::vector<std::string> WillekeurigeFouten3D(const Model& m, int geval, int sta
     const double x = b[IBelastingen3d(2 * k)];
     if (x < 0)
       fouten.push_back(voor + T(t[0]));
-    else if (fouten.empty() && x > L * 1.000001)
+    else if (fouten.empty() && WillekeurigVoorbijStaafEinde3D(x, L))
       fouten.push_back(voor + T(t[1]) + " (" + (emacht ? FormatFloat(Formaat000E00, L) : StrFixed(L, 10, 3)) +
                        T(1369));
   }

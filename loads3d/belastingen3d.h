@@ -169,6 +169,10 @@ void OpenWillekeurigeBelastingen3D(Model& m);
 WilStaafBelTypN3D* WillekeurigeLast3D(Model& m, int geval, int staaf, int richting);
 const WilStaafBelTypN3D* WillekeurigeLast3D(const Model& m, int geval, int staaf, int richting);
 
+/// Whether place `x` of an arbitrary load lies beyond the end of a bar of length `L`:
+/// beyond 1.000001 L (a value that is no number too). The rule of OK and of the copy.
+bool WillekeurigVoorbijStaafEinde3D(double x, double L);
+
 /// The refusals of OK for one bar, direction and case (texts 1474, 3605, then per
 /// direction the negative place, beyond the length, single place, places not increasing):
 /// every negative place, else the first other failure; empty when it passes.

@@ -5,6 +5,8 @@
 
 #include "core/instellingen.h"
 #include "core/shell.h"
+#include "geometry/staafgeometrie.h"
+#include "loads3d/belastingen3d.h"
 #include "model/model.h"
 #include "numbers/bereik.h"
 #include "texts/localizer.h"
@@ -63,4 +65,19 @@ int KopieerWillekeurigeBelasting3D(Model& m, int geval, int richting, int bron, 
     ++gekopieerd;
   }
   return gekopieerd;
+}
+
+std::vector<int> StavenTeKortVoorWillekeurigeBelasting3D(const Model& m, int geval, int richting, int bron,
+                                                          const std::vector<int>& naar) {
+  std::vector<int> teKort;
+  const WilStaafBelTypN3D* van = WillekeurigeLast3D(m, geval, bron, richting);
+  if (!van || bron > m.AantalStaven) return teKort;
+  double verste = 0;
+  for (int k = 0; k < 10; ++k) verste = std::max(verste, van->Belasting[static_cast<std::size_t>(2 * k)]);
+  for (const int b : naar) {
+    if (b < 1) break;
+    if (b > m.AantalStaven || b == bron) continue;
+    if (WillekeurigVoorbijStaafEinde3D(verste, StaafLengte3D(m, b))) teKort.push_back(b);
+  }
+  return teKort;
 }

@@ -28,3 +28,10 @@ int KopieerWillekeurigeBelasting3D(Model& m, int geval, int richting, int bron, 
 /// Returns the number of bars copied to (0 when the source, case or direction is outside
 /// the model).
 int KopieerWillekeurigeBelasting3D(Model& m, int geval, int richting, int bron, const std::vector<int>& naar);
+
+/// The bars of `naar` (in its order, up to the first number below 1; the source and numbers
+/// above the bars passed over) that are too short for bar `bron`'s arbitrary load in
+/// direction `richting` of base case `geval`: a place of it lies beyond their end (beyond
+/// 1.000001 L, the rule of the table's OK, WillekeurigeFouten3D). A copy leaves these out.
+std::vector<int> StavenTeKortVoorWillekeurigeBelasting3D(const Model& m, int geval, int richting, int bron,
+                                                          const std::vector<int>& naar);

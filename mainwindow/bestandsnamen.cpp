@@ -49,6 +49,14 @@ std::string MetExtensie(const std::string& pad, const std::string& extensie) {
   return ExtensiePunt(pad) == std::string::npos ? pad + extensie : pad;
 }
 
+std::string ModelBestandsNaam(const std::string& pad, bool tweeD) {
+  const std::string extensie = tweeD ? ".kvi" : ".k3i";
+  if (ExtensieHoofdletters(pad) == HoofdLetters(extensie)) return pad;
+  // A name that ends in a bare dot gets the extension after that dot.
+  const bool kaleP = !pad.empty() && pad.back() == '.' && ExtensiePunt(pad) == pad.size() - 1;
+  return kaleP ? pad.substr(0, pad.size() - 1) + extensie : pad + extensie;
+}
+
 std::vector<FilterKeuze> LeesFilter(const std::string& filter) {
   std::vector<FilterKeuze> keuzes;
   const std::vector<std::string> delen = Splits(filter, '|');

@@ -18,6 +18,13 @@ std::string ZonderExtensie(const std::string& pad);
 /// the path as it is.
 std::string MetExtensie(const std::string& pad, const std::string& extensie);
 
+/// The name a model is saved under: the path with the extension of the model's dimension
+/// (".kvi" in 2D, ".k3i" in 3D) added unless its file name ends in it already (in any case),
+/// so that the open dialog and the reader, which go by the extension, take the file again.
+/// "hal" and "hal." give "hal.kvi", "HAL.KVI" stays, "hal.lin" gives "hal.lin.kvi" and a 3D
+/// "hal.kvi" gives "hal.kvi.k3i". Every road that asks a model's file name applies it.
+std::string ModelBestandsNaam(const std::string& pad, bool tweeD);
+
 /// One choice of a file dialog's filter: what the user reads and the name patterns.
 struct FilterKeuze {
   std::string beschrijving;

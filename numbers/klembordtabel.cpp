@@ -25,6 +25,20 @@ std::vector<std::vector<std::string>> KlembordRegels(const std::string& tekst) {
   return regels;
 }
 
+bool KlembordPastInGrid(const std::string& tekst, int links, int boven, int kolommen, int rijen) {
+  int r = boven;
+  for (const auto& velden : KlembordRegels(tekst)) {
+    if (r >= rijen || links + static_cast<int>(velden.size()) > kolommen) return false;
+    ++r;
+  }
+  return true;
+}
+
+bool IsKlembordBlok(const std::string& tekst) {
+  const auto regels = KlembordRegels(tekst);
+  return regels.size() > 1 || (regels.size() == 1 && regels[0].size() > 1);
+}
+
 std::vector<KlembordCel> KlembordCellen(const std::string& tekst, int links, int boven, int kolommen,
                                         int rijen) {
   std::vector<KlembordCel> cellen;

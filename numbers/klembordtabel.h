@@ -52,6 +52,15 @@ std::vector<std::vector<std::string>> KlembordRegels(const std::string& tekst);
 std::vector<KlembordCel> KlembordCellen(const std::string& tekst, int links, int boven,
                                         int kolommen, int rijen);
 
+/// Whether every field of a clipboard text lies inside a grid of `kolommen` columns and
+/// `rijen` rows when it is pasted with its first field at (`links`, `boven`). A paste that
+/// does not fit leaves its fields outside out (KlembordCellen) and says so.
+bool KlembordPastInGrid(const std::string& tekst, int links, int boven, int kolommen, int rijen);
+
+/// Whether a clipboard text holds more than one cell (a TAB or a second line): a block that
+/// a table takes cell by cell, also when Ctrl+V reaches an open cell editor.
+bool IsKlembordBlok(const std::string& tekst);
+
 /// The texts that pasting `tekst` at (`links`, `boven`) overwrites, in clipboard form
 /// (`OudeTekstGrid`): per line the current texts of the cells that lie inside the grid.
 /// Pasting the result back at the same place restores them.

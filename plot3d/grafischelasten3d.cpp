@@ -349,7 +349,7 @@ bool KopieerVerdeeldeLast3D(Model& m, int c, int s, int d, const VerdeeldeLast3D
 bool VerwijderVerdeeldeLast3D(Model& m, int c, int s, int d, bool globaal, const std::string& lijst, Shell& shell,
                               const Instellingen& inst) {
   if (!BestaatGeval3D(m, c) || d < 0 || d > 2) return false;
-  if (!shell.VraagJaNee(TekstGL3D(inst.TaalOffset, 4120), BoxSoort::Informatie)) return false;
+  if (!shell.VraagJaNeeStandaardNee(TekstGL3D(inst.TaalOffset, 4120), BoxSoort::Informatie)) return false;
   std::vector<int> staven;
   if (!LeesLijstGL3D(lijst, false, m.AantalStaven, staven, shell, inst)) return false;
   MaakStaafLastTabellen3D(m);
@@ -459,7 +459,7 @@ bool KopieerTemperatuurLast3D(Model& m, int c, int s, const std::array<double, 4
 bool VerwijderTemperatuurLast3D(Model& m, int c, int s, const std::string& lijst, Shell& shell,
                                 const Instellingen& inst) {
   if (!BestaatGeval3D(m, c)) return false;
-  if (!shell.VraagJaNee(TekstGL3D(inst.TaalOffset, 4120), BoxSoort::Informatie)) return false;
+  if (!shell.VraagJaNeeStandaardNee(TekstGL3D(inst.TaalOffset, 4120), BoxSoort::Informatie)) return false;
   std::vector<int> staven;
   if (!LeesLijstGL3D(lijst, false, m.AantalStaven, staven, shell, inst)) return false;
   MaakStaafLastTabellen3D(m);

@@ -293,7 +293,8 @@ bool AardbevingsBelastingVenster::OKClick() {
   } else {
     // The combinations that still hold the former earthquake case.
     for (const VervallenIngang& i : VervallenIngangen(m))
-      if (shell_.VraagJaNee(VervallenIngangVraag(i, instellingen().TaalOffset), BoxSoort::Fout)) VerwijderIngang(m, i);
+      if (shell_.VraagJaNeeStandaardNee(VervallenIngangVraag(i, instellingen().TaalOffset), BoxSoort::Fout))
+        VerwijderIngang(m, i);
   }
   vorig_ = m.Aardbeving;
   vorigGeconcentreerd_ = m.GeconcentreerdeMassamatrix;

@@ -172,7 +172,7 @@ void SpectrumTabellenVenster::OKClick() {
 }
 
 void SpectrumTabellenVenster::StandaardWaardenClick() {
-  if (!shell_.VraagJaNee(TSt(2209))) return;
+  if (!shell_.VraagJaNeeStandaardNee(TSt(2209))) return;
   Schrijf(StringGrid1, document_.model().Aardbeving.SpectrumType1Default);
   Schrijf(StringGrid2, document_.model().Aardbeving.SpectrumType2Default);
 }

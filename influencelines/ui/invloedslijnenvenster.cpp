@@ -567,7 +567,8 @@ void InvloedslijnenVenster::LastStelselSchrijvenClick() {
 
 void InvloedslijnenVenster::closeEvent(QCloseEvent* e) {
   try {
-    if (EmergencyClose && !ZonderNoodvraag::Actief() && !shell_.VraagJaNee(TIl(4430), BoxSoort::Waarschuwing)) {
+    if (EmergencyClose && !ZonderNoodvraag::Actief() &&
+        !shell_.VraagJaNeeStandaardNee(TIl(4430), BoxSoort::Waarschuwing)) {
       e->ignore();
       return;
     }

@@ -41,7 +41,6 @@ AfwijkingenVenster::AfwijkingenVenster(InvoerDocument& document, const VensterDi
   MeldOpen(this);
   setObjectName("TForm87");  // geometric non-linear settings
   setWindowTitle(Q(Tekst(1300)));
-  ZonderKlembordToetsen();
 
   const int n = AfwijkingRichtingen(model());
   StringGrid1->SetFixedRows(2);

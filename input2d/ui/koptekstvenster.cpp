@@ -108,7 +108,8 @@ void KopTekstVenster::AnnulerenClick() {
 
 void KopTekstVenster::closeEvent(QCloseEvent* e) {
   try {
-    if (EmergencyClose && !ZonderNoodvraag::Actief() && !shell_.VraagJaNee(TKt(4430), BoxSoort::Waarschuwing)) {
+    if (EmergencyClose && !ZonderNoodvraag::Actief() &&
+        !shell_.VraagJaNeeStandaardNee(TKt(4430), BoxSoort::Waarschuwing)) {
       e->ignore();
       return;
     }

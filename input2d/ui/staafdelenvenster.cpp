@@ -162,7 +162,7 @@ void StaafDelenVenster::Markeer() {
 
 void StaafDelenVenster::ToepassenClick() {
   try {
-    if (!shell_.VraagJaNee(TDelen(2209), BoxSoort::Waarschuwing)) return;
+    if (!shell_.VraagJaNeeStandaardNee(TDelen(2209), BoxSoort::Waarschuwing)) return;
     double a = 0;
     const StaafDelenFout f = ControleerStaafDelen(document_.model(), StaafNr, Edit1->text().toStdString(),
                                                   instellingen().TaalOffset, instellingen().UitvoerEmachtFormaat, a);

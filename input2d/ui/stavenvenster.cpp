@@ -39,7 +39,6 @@ StavenVenster::StavenVenster(InvoerDocument& document, const VensterDiensten& di
   setObjectName("TForm2");  // bar table
   setWindowTitle(Q(Tekst(2601)));
   setToolTip(Q(Tekst(2601)));
-  ZonderKlembordToetsen();
 
   StringGrid1->SetFixedRows(1);
   StringGrid1->SetFixedCols(1);
@@ -177,7 +176,7 @@ void StavenVenster::Verwijderen(int k) {
     return;
   }
   MarkeerStaaf(k);
-  if (!shell().VraagJaNee(Tekst(347) + std::to_string(k) + Tekst(2620), BoxSoort::Waarschuwing)) return;
+  if (!shell().VraagJaNeeStandaardNee(Tekst(347) + std::to_string(k) + Tekst(2620), BoxSoort::Waarschuwing)) return;
   VerwijderenStaaf(m, k);
   NummeringGewijzigd(this, [k](Model& kopie) { VerwijderenStaaf(kopie, k); });
   VulUitModel();
@@ -203,7 +202,7 @@ void StavenVenster::LosseKnopenVerwijderenClick() {
         continue;
       }
       gevonden = true;
-      if (!shell().VraagJaNee(Tekst(1529) + std::to_string(k) + Tekst(2617), BoxSoort::Waarschuwing)) {
+      if (!shell().VraagJaNeeStandaardNee(Tekst(1529) + std::to_string(k) + Tekst(2617), BoxSoort::Waarschuwing)) {
         ++k;
         continue;
       }
@@ -228,7 +227,7 @@ bool StavenVenster::OKUitvoeren() {
   // 2. Bars on the same two nodes are offered for removal; a removal ends this OK.
   if (CheckBox1->isChecked())
     for (const auto& [i, j] : DubbeleStaven(m)) {
-      if (!shell().VraagJaNee(DubbeleStavenVraag(off, i, j), BoxSoort::Waarschuwing)) continue;
+      if (!shell().VraagJaNeeStandaardNee(DubbeleStavenVraag(off, i, j), BoxSoort::Waarschuwing)) continue;
       const int weg = j;
       VerwijderenStaaf(m, weg);
       NummeringGewijzigd(this, [weg](Model& kopie) { VerwijderenStaaf(kopie, weg); });

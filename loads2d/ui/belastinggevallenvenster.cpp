@@ -157,7 +157,9 @@ void BelastingGevallenVenster::Verwijderen(int k) {
     return;
   }
   // Its loads go with it.
-  if (!shell().VraagJaNee(Tekst(1616) + " " + std::to_string(k) + ": " + Tekst(2209), BoxSoort::Waarschuwing)) return;
+  if (!shell().VraagJaNeeStandaardNee(Tekst(1616) + " " + std::to_string(k) + ": " + Tekst(2209),
+                                      BoxSoort::Waarschuwing))
+    return;
   try {
     MeldVerloren(VerwijderenBasisBelasting(m, k, instellingen().TaalOffset));
   } catch (const GevalFout& e) {

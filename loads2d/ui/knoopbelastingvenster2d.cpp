@@ -212,8 +212,7 @@ void KnoopBelastingVenster2D::KopieerClick() {
           *this, shell(),
           {[this] { return model().AantalKnopen; }, [this] { return Geval(); }, [this] { return CellenLeesbaar(); },
            [this](int van, const std::vector<int>& naar) {
-             ::KopieerKnoopBelastingen(model(), Geval(), van, naar);
-             VulUitModel();
+             SchrijfAlsEenStap([&] { ::KopieerKnoopBelastingen(model(), Geval(), van, naar); });
            }});
       ToonOpScherm(KopieerKnoopBelastingen);
       return;

@@ -305,9 +305,13 @@ void WillekeurigeBelastingVenster2D::KopieerClick() { KopieerBelastingen = Kopie
 
 int WillekeurigeBelastingVenster2D::KopieerStaafBelasting(int geval, int van, const std::vector<int>& naar) {
   if (geval != Geval() && !KiesGeval(geval)) return 0;
-  const int n = KopieerWillekeurigeBelasting(model(), geval, van, naar);
-  VulUitModel();
+  int n = 0;
+  SchrijfAlsEenStap([&] { n = KopieerWillekeurigeBelasting(model(), geval, van, naar); });
   return n;
+}
+
+std::vector<int> WillekeurigeBelastingVenster2D::StavenTeKort(int geval, int van, const std::vector<int>& naar) const {
+  return StavenTeKortVoorWillekeurigeBelasting(model(), geval, van, naar);
 }
 
 bool WillekeurigeBelastingVenster2D::RekenlastWelkom(int kol, int rij) const {

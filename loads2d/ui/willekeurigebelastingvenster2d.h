@@ -39,6 +39,7 @@ class WillekeurigeBelastingVenster2D : public StaafBelastingTabel, public StaafK
   /// is not open.
   void KopieerClick();
   int KopieerStaafBelasting(int geval, int van, const std::vector<int>& naar) override;
+  std::vector<int> StavenTeKort(int geval, int van, const std::vector<int>& naar) const override;
   /// A wind load dragged from the wind calculator (design/ui/rekenlasten.h) onto a value
   /// of a bar's row: whether cell (kol, rij) takes it now, and the drop, typed into the
   /// row as an edit: local, at angle 90 across the bar or 0 along it (friction), in the

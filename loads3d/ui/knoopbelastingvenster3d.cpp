@@ -118,8 +118,7 @@ void KnoopBelastingVenster3D::KopieerClick() {
         *this, shell(),
         {[this] { return model().AantalKnopen; }, [this] { return geval_; }, [this] { return CellenLeesbaar(); },
          [this](int van, const std::vector<int>& naar) {
-           KopieerKnoopBelastingen3D(model(), geval_, van, naar);
-           VulUitModel();
+           SchrijfAlsEenStap([&] { KopieerKnoopBelastingen3D(model(), geval_, van, naar); });
            shell().Herteken();
          }});
     ToonOpScherm(KopieerKnoopBelastingen);

@@ -13,13 +13,19 @@ KopieerWillekeurigeBelastingVenster3D::KopieerWillekeurigeBelastingVenster3D(Wil
                       [&tabel] { return tabel.model().AantalStaven; }, [&tabel] { return tabel.GevalGetoond(); },
                       [&tabel] { return tabel.CellenLeesbaar(); },
                       [&tabel, &shell](int van, const std::vector<int>& naar) {
-                        const int n =
-                            KopieerWillekeurigeBelasting3D(tabel.model(), tabel.GevalGetoond(), tabel.Richting(), van, naar);
-                        tabel.VulUitModel();
+                        int n = 0;
+                        tabel.SchrijfAlsEenStap([&] {
+                          n = KopieerWillekeurigeBelasting3D(tabel.model(), tabel.GevalGetoond(), tabel.Richting(), van,
+                                                             naar);
+                        });
                         shell.Herteken();
                         return n > 0;
                       },
                       [&tabel] {
                         return TResourceLocalizer::Tekst(instellingen().TaalOffset, 370 + tabel.Richting());
+                      },
+                      [&tabel](int van, const std::vector<int>& naar) {
+                        return StavenTeKortVoorWillekeurigeBelasting3D(tabel.model(), tabel.GevalGetoond(),
+                                                                       tabel.Richting(), van, naar);
                       }}),
       Edit2(Lijst) {}

@@ -130,7 +130,7 @@ bool TemperatuurBelastingVenster3D::OKUitvoeren() {
 
 int TemperatuurBelastingVenster3D::KopieerStaafBelasting(int geval, int van, const std::vector<int>& naar) {
   if (geval != geval_ && !KiesGeval(geval)) return 0;
-  const int n = KopieerTemperatuurBelasting3D(model(), geval, van, naar);
-  VulUitModel();
+  int n = 0;
+  SchrijfAlsEenStap([&] { n = KopieerTemperatuurBelasting3D(model(), geval, van, naar); });
   return n;
 }

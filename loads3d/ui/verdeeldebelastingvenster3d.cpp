@@ -317,12 +317,14 @@ void VerdeeldeBelastingVenster3D::WerkboekIngelezen() { conversie_.Neem(model())
 int VerdeeldeBelastingVenster3D::KopieerStaafBelasting(int geval, int van, const std::vector<int>& naar) {
   if (geval != geval_ && !KiesGeval(geval)) return 0;
   Model& m = model();
-  const int n = KopieerVerdeeldeBelasting3D(m, geval, van, naar);
-  // A copied load is what its bar has as entered: a conversion of the bar ends.
-  for (int s : naar) {
-    if (s < 1) break;
-    if (s != van) conversie_.Bewerkt(m, geval, s, -1);
-  }
-  VulUitModel();
+  int n = 0;
+  SchrijfAlsEenStap([&] {
+    n = KopieerVerdeeldeBelasting3D(m, geval, van, naar);
+    // A copied load is what its bar has as entered: a conversion of the bar ends.
+    for (int s : naar) {
+      if (s < 1) break;
+      if (s != van) conversie_.Bewerkt(m, geval, s, -1);
+    }
+  });
   return n;
 }

@@ -394,7 +394,8 @@ void BerekeningsTypeVenster::Sluit() {
 
 void BerekeningsTypeVenster::closeEvent(QCloseEvent* e) {
   if (EmergencyClose) {
-    const bool ja = ZonderNoodvraag::Actief() || omgeving_.shell->VraagJaNee(TsBt(4430), BoxSoort::Waarschuwing);
+    const bool ja =
+        ZonderNoodvraag::Actief() || omgeving_.shell->VraagJaNeeStandaardNee(TsBt(4430), BoxSoort::Waarschuwing);
     EmergencyClose = true;
     if (!ja) {
       e->ignore();

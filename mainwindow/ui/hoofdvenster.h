@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -112,6 +113,13 @@ class HoofdVenster : public QMainWindow {
   void InlezenGegClick();
   void SchrijvenGegClick();
   void SchrijvenGegAlsClick();
+  /// The one road that asks the name a model is saved under (Save as, and the calculation
+  /// start of a model without a file): the save dialog with the filter of the model's
+  /// dimension and the proposal `voorstel` (a full path), the extension of the dimension
+  /// added to a name without it (ModelBestandsNaam), a protected program folder replaced by
+  /// the examples folder, and the question before an existing file is written over (Enter
+  /// answers No). The path to write, or nothing when the user cancelled or said No.
+  std::optional<std::string> VraagModelOpslagPad(const std::string& titel, const std::string& voorstel);
   void Verwijderenbestand1Click();
   /// A new problem; with `boodschap` the user is asked first and the windows are closed.
   /// False when the user declined (the model stays as it was).
@@ -237,6 +245,9 @@ class HoofdVenster : public QMainWindow {
   void ToonLijsten();
   /// Writes the model with the writer of its mode; true when the file was written.
   bool Schrijf(const std::string& pad);
+  /// Whether reading another model would lose something: nodes entered (also drawn in a plot
+  /// window) or a value typed into an open table.
+  bool IetsIngevoerd();
   /// Menus for the model's calculation kind (static or natural frequencies).
   void MenuNaarBerekeningsSoort();
   /// After a change of the model: the menus and the status line again when influence lines

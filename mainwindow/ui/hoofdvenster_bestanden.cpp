@@ -178,15 +178,18 @@ void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
 // Open, save, save as, delete, new problem
 // =========================================================================================
 
+bool HoofdVenster::IetsIngevoerd() {
+  ::InvoerVinkenAanvullen(menuStaat_, document_.model());
+  return menuStaat_["Coordinaten"].vink || TabelVenster::EenGewijzigd();
+}
+
 void HoofdVenster::InlezenGegClick() {
   bool gelezen = false;
   try {
     // 2. The model in memory is written over: the user may say no, and Enter says no.
     //    Something typed into an open table counts as entered: the table is closed with the
     //    rest below. Nodes drawn in a plot window count as entered too.
-    ::InvoerVinkenAanvullen(menuStaat_, document_.model());
-    if ((menuStaat_["Coordinaten"].vink || TabelVenster::EenGewijzigd()) &&
-        !shell().VraagJaNeeStandaardNee(Tekst(272), BoxSoort::Waarschuwing)) {
+    if (IetsIngevoerd() && !shell().VraagJaNeeStandaardNee(Tekst(272), BoxSoort::Waarschuwing)) {
       document_.sessie().Weggeschreven = false;
       PasMenuToe();
       return;
@@ -278,15 +281,32 @@ bool HoofdVenster::WegschrijvenGegevens(const std::string& pad) {
   return true;
 }
 
+std::optional<std::string> HoofdVenster::VraagModelOpslagPad(const std::string& titel, const std::string& voorstel) {
+  // 1. The dialog, with the filter of the model's dimension.
+  const bool tweeD = Is2DHb(document_.model());
+  const std::string filter = tweeD ? Tekst(274) + " {*.kvi}|*.kvi" : Tekst(275) + " {*.k3i}|*.k3i";
+  const std::optional<BestandKiezer::Keuze> keuze = kiezer_->Opslaan(this, titel, filter, OpslagMap(), voorstel, 1);
+  if (!keuze || keuze->pad.empty()) return std::nullopt;
+  // 2. A name typed without the extension of the dimension gets it: the open dialog and the
+  //    reader take a model by its extension only.
+  const std::string gekozen = ModelBestandsNaam(keuze->pad, tweeD);
+  // 3. A protected program folder sends the model to the examples folder.
+  std::string map = modelbestand::MapDeel(gekozen);
+  ControleBeschermdeMap(map, instellingen(), VoorbeeldenMap(), shell());
+  const std::string pad = MetScheidingsteken(map) + modelbestand::NaamDeel(gekozen);
+  // 4. An existing file is written over only when the user says so; Enter keeps it.
+  if (BestandBestaat(pad) && !shell().VraagJaNeeStandaardNee(Tekst(276) + pad + Tekst(277), BoxSoort::Waarschuwing))
+    return std::nullopt;
+  return pad;
+}
+
 void HoofdVenster::SchrijvenGegAlsClick() {
   try {
     if (KinderenOpen()) {
       shell().Waarschuwing(Tekst(273));
     } else {
       document_.sessie().AutomatischeExport = false;
-      const bool tweeD = Is2DHb(document_.model());
       const std::string& huidig = document_.sessie().Databestand;
-      const std::string filter = tweeD ? Tekst(274) + " {*.kvi}|*.kvi" : Tekst(275) + " {*.k3i}|*.k3i";
       if (!MapBestaat(instellingen().DefaultDirectory))
         instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
       // The proposal stands where the model may be written: beside it, or in the user's
@@ -295,29 +315,16 @@ void HoofdVenster::SchrijvenGegAlsClick() {
       const std::string voorstelMap = modelbestand::MapDeel(voorstel);
       voorstel = UitvoerMapNaam(voorstelMap.empty() ? instellingen().DefaultDirectory : voorstelMap, uitvoerMappen()) +
                  modelbestand::NaamDeel(voorstel);
-      const std::optional<BestandKiezer::Keuze> keuze =
-          kiezer_->Opslaan(this, Tekst(20), filter, OpslagMap(), voorstel, 1);
-      if (!keuze) {
+      // On No to writing over an existing file the model keeps its old name, so that a
+      // later save cannot write over the file after all.
+      const std::optional<std::string> pad = VraagModelOpslagPad(Tekst(20), voorstel);
+      if (!pad) {
         document_.sessie().Weggeschreven = false;
-      } else {
-        // A name typed without extension gets the one of the mode.
-        const std::string gekozen = MetExtensie(keuze->pad, tweeD ? ".kvi" : ".k3i");
-        std::string map = modelbestand::MapDeel(gekozen);
-        const std::string naam = modelbestand::NaamDeel(gekozen);
-        // A protected program folder sends the model to the examples folder.
-        ControleBeschermdeMap(map, instellingen(), VoorbeeldenMap(), shell());
-        const std::string pad = MetScheidingsteken(map) + naam;
-        // An existing file is written over only when the user says so; on No the model
-        // keeps its old name, so that a later save cannot write over the file after all.
-        const bool schrijven =
-            !BestandBestaat(pad) ||
-            shell().VraagJaNee(Tekst(276) + pad + Tekst(277), BoxSoort::Waarschuwing);
-        if (schrijven && WegschrijvenGegevens(pad)) {
-          const Model& m = document_.model();
-          if (!(m.AantalKnopen > 1 || m.AantalStaven > 0)) {
-            Piep(Geluid::Uitroep);
-            shell().Waarschuwing(Tekst(4386));
-          }
+      } else if (WegschrijvenGegevens(*pad)) {
+        const Model& m = document_.model();
+        if (!(m.AantalKnopen > 1 || m.AantalStaven > 0)) {
+          Piep(Geluid::Uitroep);
+          shell().Waarschuwing(Tekst(4386));
         }
       }
       if (document_.sessie().Weggeschreven) {
@@ -337,7 +344,9 @@ void HoofdVenster::Verwijderenbestand1Click() {
     const std::string filter = Tekst(294) + " {*.kvi}|*.kvi|{*.k3i}|*.k3i";
     const std::optional<BestandKiezer::Keuze> keuze =
         kiezer_->Openen(this, Tekst(295), filter, DialoogMap(document_.sessie()), 1);
-    if (!keuze || !shell().VraagOKAnnuleren(Tekst(296), BoxSoort::Waarschuwing)) return;
+    if (!keuze || shell().BoxMetStandaard(BoxSoort::Waarschuwing, Tekst(296), BoxKnoppen::OKAnnuleren,
+                                                  BoxAntwoord::Annuleren) != BoxAntwoord::OK)
+      return;
     const std::string& pad = keuze->pad;
     if (BestandBestaat(pad) && verwijderBestand && verwijderBestand(pad)) {
       VerwijderUitLijst(RecenteInvoerBestanden(), pad);
@@ -579,8 +588,11 @@ void HoofdVenster::MRUGOpenChild(int index) {
       shell().Waarschuwing(Tekst(304));
       return;
     }
+    // The model in memory is written over: the user may say no, and Enter says no. Asked
+    // here for both dimensions, whatever the reader of the file's dimension would ask.
+    if (IetsIngevoerd() && !shell().VraagJaNeeStandaardNee(Tekst(280), BoxSoort::Waarschuwing)) return;
     AboutBoxCreate = false;
-    if (LeesModel(pad, true)) {
+    if (LeesModel(pad, false)) {
       // The file just opened is the most recent one.
       NaInlezen();
       MRUGUpdate(pad);
@@ -612,13 +624,13 @@ void HoofdVenster::MRUOpenChild(int index) {
 }
 
 void HoofdVenster::Wissenlijst1Click() {
-  if (shell().Box(BoxSoort::Informatie, Tekst(2209), BoxKnoppen::JaNee) != BoxAntwoord::Ja) return;
+  if (!shell().VraagJaNeeStandaardNee(Tekst(2209), BoxSoort::Informatie)) return;
   RecenteInvoerBestanden().Wis();
   MRUGDisplay();
 }
 
 void HoofdVenster::Wissenlijst2Click() {
-  if (shell().Box(BoxSoort::Informatie, Tekst(2209), BoxKnoppen::JaNee) != BoxAntwoord::Ja) return;
+  if (!shell().VraagJaNeeStandaardNee(Tekst(2209), BoxSoort::Informatie)) return;
   RecenteTekstBestanden().Wis();
   MRUDisplay();
 }

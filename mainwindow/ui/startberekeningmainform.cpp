@@ -4,7 +4,6 @@
 
 #include "model/model.h"
 #include "model/sessie.h"
-#include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/menuopdrachten.h"
@@ -16,13 +15,8 @@ StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   o.werkblad = f.werkblad();
   o.diensten = &f.diensten();
   o.FilenameBestandExclExtensie = &f.FilenameBestandExclExtensie;
-  o.vraagOpslagNaam = [&f](const std::string& voorstel,
-                            const std::string& filter) -> std::optional<std::string> {
-    // Through the main window's file dialogs, so that tests can answer them too.
-    const auto keuze = f.Kiezer().Opslaan(&f, {}, filter, {}, voorstel, 1);
-    if (!keuze) return std::nullopt;
-    return keuze->pad;
-  };
+  // The main window's one road for a model's file name (its dialogs, which tests answer).
+  o.vraagOpslagNaam = [&f](const std::string& voorstel) { return f.VraagModelOpslagPad({}, voorstel); };
   o.updateMainform = [&f] { f.UpdateMainform(); };
   o.naOpslaan = [&f](const std::string& pad) { f.MRUGUpdate(pad); };
   o.uitvoerMenuBruikbaar = [&f] {

@@ -82,21 +82,18 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
                               : SchrijfInvoer3D(m, s.Databestand, true, in, shell);
     if (s.Weggeschreven && o.naOpslaan) o.naOpslaan(s.Databestand);
   } else if (!s.Voorbeeld && !s.Weggeschreven) {
-    const std::string filter =
-        tweeD ? TSo(274) + " {*.kvi}|*.kvi" : TSo(275) + " {*.k3i}|*.k3i";
     std::string basis = o.FilenameBestandExclExtensie ? *o.FilenameBestandExclExtensie : std::string();
     if (basis.empty()) basis = TSo(278);
     std::string voorstel = basis + (tweeD ? ".kvi" : ".k3i");
     const std::string voorstelMap = HeeftMap(voorstel) ? MapVan(voorstel) : in.DefaultDirectory;
     voorstel = UitvoerMapNaam(voorstelMap, uitvoerMappen()) + NaamVan(voorstel);
-    const std::optional<std::string> gekozen = o.vraagOpslagNaam ? o.vraagOpslagNaam(voorstel, filter) : std::nullopt;
+    // The name comes with the extension of the model's dimension, outside a protected folder
+    // and, for an existing file, with the user's leave to write over it.
+    const std::optional<std::string> gekozen = o.vraagOpslagNaam ? o.vraagOpslagNaam(voorstel) : std::nullopt;
     s.Weggeschreven = false;
     if (gekozen && !gekozen->empty()) {
-      // A protected folder sends the model to the examples folder in the user's folder, as
-      // Save as does; a folder or file that cannot be written is said so, naming why.
-      std::string map = MapVan(*gekozen);
-      ControleBeschermdeMap(map, in, MetScheidingsteken(uitvoerMappen().Gebruiker) + "Examples", shell);
-      const std::string pad = MetScheidingsteken(map) + NaamVan(*gekozen);
+      const std::string& pad = *gekozen;
+      // A folder or file that cannot be written is said so, naming why.
       if (ControleSchrijfbaar(pad, in.TaalOffset, in.GeluidBoodschap, shell)) {
         // A model whose file could not be written is not calculated: the report would have
         // no model beside it (the writer has said why).

@@ -35,12 +35,12 @@ struct StartOpdrachtOmgeving {
   /// The window services, handed to the start dialog; may be null (none asked).
   const VensterDiensten* diensten = nullptr;
   /// The save dialog: the proposed path (beside the model, or in the user's folder when the
-  /// model's folder may not be written) and the filter ("Input 2D {*.kvi}|*.kvi"); gives
-  /// the chosen path, or nothing when cancelled. A chosen protected folder is replaced by
-  /// the examples folder in the user's folder (with a warning), one that cannot be written
-  /// is refused naming why.
-  std::function<std::optional<std::string>(const std::string& voorstel, const std::string& filter)>
-      vraagOpslagNaam;
+  /// model's folder may not be written); gives the path to write, or nothing when cancelled.
+  /// The path has the extension of the model's dimension, a chosen protected folder is
+  /// replaced by the examples folder in the user's folder (with a warning) and an existing
+  /// file has been agreed to be written over (the main window: HoofdVenster::VraagModelOpslagPad).
+  /// A folder or file that cannot be written is refused here, naming why.
+  std::function<std::optional<std::string>(const std::string& voorstel)> vraagOpslagNaam;
   /// The main window's model path without extension (read and written); may be null.
   std::string* FilenameBestandExclExtensie = nullptr;
   /// Refreshes the caption after the model got a name. May be empty.

@@ -38,7 +38,8 @@ void OpenWizard(HoofdVenster& f, const std::function<QWidget*()>& maak) {
   }
   const Model& m = f.document().model();
   if (m.AantalKnopen > 1 && m.AantalStaven >= 1 &&
-      !f.shell().VraagJaNee(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4418), BoxSoort::Waarschuwing))
+      !f.shell().VraagJaNeeStandaardNee(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4418),
+                                        BoxSoort::Waarschuwing))
     return;
   f.NieuwProbleem(false);
   f.document().model().OntwerpOptie.Aantal = 0;

@@ -317,7 +317,7 @@ void GeometrieVenster2D::Bewaren2Dportaal1Click() {
   PortaalGewijzigd = false;
   std::error_code fout;
   if (std::filesystem::exists(pad, fout) &&
-      !shell_.VraagJaNee(T(276) + pad + T(277), BoxSoort::Waarschuwing))
+      !shell_.VraagJaNeeStandaardNee(T(276) + pad + T(277), BoxSoort::Waarschuwing))
     return;
   SchrijvenPortaalBestand(model(), pad, portaal_ == PortaalGeneratie::Raamwerken, in.TaalOffset, shell_);
 }

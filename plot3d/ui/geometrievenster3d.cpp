@@ -1228,7 +1228,7 @@ void GeometrieVenster3D::AnnulerenClick() {
     return;
   }
   if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-  if (!shell_.VraagJaNee(T(4230), BoxSoort::Waarschuwing)) return;
+  if (!shell_.VraagJaNeeStandaardNee(T(4230), BoxSoort::Waarschuwing)) return;
   // The whole model as it was when the window opened, written as an edit: the open tables
   // end with their OK first (a refusal keeps this window open and the model as it is) and
   // open again on the model put back, so that their Cancel cannot bring back what this

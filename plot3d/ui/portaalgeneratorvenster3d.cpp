@@ -225,7 +225,7 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
     shell_.Fout(fout);
     return;
   }
-  if (PortaalVervangt3D(model(), *o) && !shell_.VraagJaNee(T(9567))) return;
+  if (PortaalVervangt3D(model(), *o) && !shell_.VraagJaNeeStandaardNee(T(9567))) return;
   // 2. The open tables ended, then the portals made.
   PortaalUitkomst3D u;
   try {

@@ -370,7 +370,8 @@ void RaamwerkenVenster3D::PlaatsClick() {
   BitBtn2->setText(Q(T(3644)));
   // Nodes of the new generation on nodes already there: asked per pair; Yes takes it out.
   for (const auto& [i, j] : generaties_.SamenvallendeKnopen(model(), g)) {
-    if (!shell_.VraagJaNee(T(505) + std::to_string(i) + T(506) + std::to_string(j) + T(3643), BoxSoort::Waarschuwing))
+    if (!shell_.VraagJaNeeStandaardNee(T(505) + std::to_string(i) + T(506) + std::to_string(j) + T(3643),
+                                       BoxSoort::Waarschuwing))
       continue;
     Schrijf([&] { generaties_.Verwijder(model(), g); });
     g = 0;
@@ -416,7 +417,7 @@ void RaamwerkenVenster3D::VerwijderClick() {
   if (!plot_) return;
   const int g = GekozenGeneratie(ComboBox1);
   if (!g) return;
-  if (!shell_.VraagJaNee(T(3646) + std::to_string(g) + T(3647))) return;
+  if (!shell_.VraagJaNeeStandaardNee(T(3646) + std::to_string(g) + T(3647))) return;
   if (!Schrijf([&] { generaties_.Verwijder(model(), g); })) return;
   const int n = generaties_.Aantal();
   VulLijsten(n);

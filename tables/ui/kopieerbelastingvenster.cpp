@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <algorithm>
+
 #include "core/shell.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/staafbelastingtabel.h"
@@ -33,6 +35,15 @@ KopieerBelastingVenster::KopieerBelastingVenster(StaafBelastingTabel& tabel, She
                           n += dynamic_cast<StaafKopieTabel*>(t)->KopieerStaafBelasting(geval, van, naar);
                         shell.Herteken();
                         return n > 0;
+                      },
+                      {},
+                      [&tabel](int van, const std::vector<int>& naar) {
+                        const int geval = tabel.Geval();
+                        std::vector<int> teKort;
+                        for (StaafBelastingTabel* t : Tabellen())
+                          for (int s : dynamic_cast<StaafKopieTabel*>(t)->StavenTeKort(geval, van, naar))
+                            if (std::find(teKort.begin(), teKort.end(), s) == teKort.end()) teKort.push_back(s);
+                        return teKort;
                       }}),
       Edit1(Lijst) {
   MeldOpen(this);

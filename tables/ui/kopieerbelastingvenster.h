@@ -8,8 +8,10 @@
 //
 // At most one dialog is open. It belongs to the table that opened it and goes when that
 // table closes. The copy is an edit of each table, so each table's Cancel takes its own
-// part back. A source bar the model does not have is refused, and nothing is copied; a
-// list with no bar other than the source says that nothing was copied.
+// part back, and one step of its undo list, so that its Undo does too. A source bar the
+// model does not have is refused, and nothing is copied; a list with no bar other than the
+// source says that nothing was copied. A bar too short for a load with places along the
+// bar (the 2D arbitrary load) is left out in every table and named.
 
 #include <vector>
 
@@ -24,6 +26,12 @@ class StaafKopieTabel {
   /// the table turns to that case (refusing, with 0, while a typed cell cannot be read)
   /// and shows the copies. Returns the number of bars other than `van` written.
   virtual int KopieerStaafBelasting(int geval, int van, const std::vector<int>& naar) = 0;
+  /// The bars of `naar` too short for bar `van`'s load of base case `geval`: a place of it
+  /// lies beyond their end. The copy leaves them out in every table. None by default (a
+  /// load along the whole bar).
+  virtual std::vector<int> StavenTeKort(int /*geval*/, int /*van*/, const std::vector<int>& /*naar*/) const {
+    return {};
+  }
 
  protected:
   ~StaafKopieTabel() = default;

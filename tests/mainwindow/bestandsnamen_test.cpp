@@ -16,6 +16,31 @@ TEST(BestandsNamen, ExtensieZonderAchtOpLetters) {
   EXPECT_EQ(MetExtensie("/werk/hal.kvi", ".k3i"), "/werk/hal.kvi");
 }
 
+TEST(BestandsNamen, ModelBestandsNaamKrijgtDeExtensieVanZijnDimensie) {
+  // The open dialog and the reader go by the extension: a saved model always ends in the
+  // one of its dimension.
+  struct Geval {
+    const char* naam;
+    const char* pad;
+    bool tweeD;
+    const char* verwacht;
+  };
+  const Geval gevallen[] = {
+      {"2D zonder extensie", "/werk/cant_lin", true, "/werk/cant_lin.kvi"},
+      {"3D zonder extensie", "/werk/portals", false, "/werk/portals.k3i"},
+      {"eigen extensie blijft", "/werk/hal.kvi", true, "/werk/hal.kvi"},
+      {"hoofdletters blijven", "/werk/HAL.K3I", false, "/werk/HAL.K3I"},
+      {"kale punt", "/werk/hal.", true, "/werk/hal.kvi"},
+      {"andere extensie", "/werk/hal.lin", true, "/werk/hal.lin.kvi"},
+      {"extensie van de andere dimensie", "/werk/hal.kvi", false, "/werk/hal.kvi.k3i"},
+      {"punt in de map", "/werk.v2/hal", false, "/werk.v2/hal.k3i"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    EXPECT_EQ(ModelBestandsNaam(g.pad, g.tweeD), g.verwacht);
+  }
+}
+
 TEST(BestandsNamen, FiltersVanDeDialogen) {
   // The open dialog's filter (text 269) and the save dialog's.
   const auto open = LeesFilter(TResourceLocalizer::Tekst(20000, 269));

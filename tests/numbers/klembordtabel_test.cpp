@@ -38,6 +38,32 @@ TEST(KlembordTabel, VeldenBuitenHetRoosterVallenWeg) {
   EXPECT_EQ(c[1].tekst, "d");
 }
 
+TEST(KlembordTabel, PastHetBlokEnIsHetEenBlok) {
+  // A grid of 3 columns (0 the numbers) and 4 rows (0 the headings).
+  struct Geval {
+    const char* naam;
+    const char* tekst;
+    int links, boven;
+    bool past;
+  };
+  const Geval gevallen[] = {
+      {"2 x 3 at the first data cell", "a\tb\r\nc\td\r\ne\tf\r\n", 1, 1, true},
+      {"one column too wide", "a\tb\r\n", 2, 1, false},
+      {"one row too long", "a\r\nb\r\nc\r\n", 1, 2, false},
+      {"a ragged line too wide", "a\r\nb\tc\td\r\n", 1, 1, false},
+      {"one cell in the last", "a", 2, 3, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    EXPECT_EQ(KlembordPastInGrid(g.tekst, g.links, g.boven, 3, 4), g.past);
+  }
+  EXPECT_FALSE(IsKlembordBlok("1.5"));
+  EXPECT_FALSE(IsKlembordBlok("1.5\r\n"));
+  EXPECT_TRUE(IsKlembordBlok("1\t2"));
+  EXPECT_TRUE(IsKlembordBlok("1\n2\n"));
+  EXPECT_FALSE(IsKlembordBlok(""));
+}
+
 TEST(KlembordTabel, OudeTekstTerugPlakkenHerstelt) {
   std::map<std::pair<int, int>, std::string> g = {{{1, 1}, "p"}, {{2, 1}, "q"}, {{1, 2}, "r"}, {{2, 2}, "s"}};
   auto cel = [&](int k, int r) { return g[{k, r}]; };

@@ -164,7 +164,7 @@ void KnopenVenster::Verwijderen(int k) {
                               CelFoutSoort::BuitenBereik, m.AantalKnopen));
     return;
   }
-  if (!shell().VraagJaNee(Tekst(521), BoxSoort::Waarschuwing)) return;
+  if (!shell().VraagJaNeeStandaardNee(Tekst(521), BoxSoort::Waarschuwing)) return;
   if (KnoopAanStaaf(m, k)) {
     shell().Fout(Tekst(522));
     return;

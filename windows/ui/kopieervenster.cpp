@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 
 #include "core/shell.h"
@@ -116,13 +117,31 @@ void KopieerVenster::KopieerClick() {
     TBereik nummers;
     LeesGeneratieInvoer(lijst, fout, laatste, nummers, aantal, in, shell_);
     if (fout) return;
-    if (!shell_.VraagJaNee(TKop(2209), BoxSoort::Informatie)) return;
+    if (!shell_.VraagJaNeeStandaardNee(TKop(2209), BoxSoort::Informatie)) return;
     // 3. The table's typed cells first, then the copy in the case it shows, then it shows it.
     if (!opdracht_.cellenLeesbaar()) return;
     nummers.resize(static_cast<std::size_t>(laatste + 1));
-    const bool gekopieerd = opdracht_.kopieer(van, std::vector<int>(nummers.begin(), nummers.end()));
+    std::vector<int> naar(nummers.begin(), nummers.end());
+    // 4. A bar too short for the load's places keeps its own load, and is named.
+    const std::vector<int> teKort = opdracht_.teKort ? opdracht_.teKort(van, naar) : std::vector<int>{};
+    if (!teKort.empty()) {
+      std::vector<int> wel;
+      for (int n : naar) {
+        if (n < 1) break;
+        if (std::find(teKort.begin(), teKort.end(), n) == teKort.end()) wel.push_back(n);
+      }
+      naar = std::move(wel);
+    }
+    const bool gekopieerd = !naar.empty() && opdracht_.kopieer(van, naar);
     BitBtn1->setFocus();
-    shell_.Waarschuwing(TKop(gekopieerd ? 4476 : 9181));
+    if (teKort.empty()) {
+      shell_.Waarschuwing(TKop(gekopieerd ? 4476 : 9181));
+    } else {
+      std::string lijst;
+      for (int n : teKort) lijst += (lijst.empty() ? "" : ", ") + std::to_string(n);
+      if (in.GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+      shell_.Waarschuwing(TKop(9711) + lijst + ". " + TKop(gekopieerd ? 9712 : 9713));
+    }
   } catch (const std::exception& e) {
     shell_.Waarschuwing(std::string(e.what()) + TKop(4466));
   }

@@ -3,8 +3,9 @@
 // belongs to its table: the source (a bar or node number), a list of targets
 // ("3,4,7-10,2"), the count of bars or nodes, the case (and, for a table with direction
 // pages, the direction) the table shows, and Copy and Close. A source outside the model is
-// refused and nothing is copied; the copy is an edit of the table, so the table's Cancel
-// takes it back as well.
+// refused and nothing is copied; a target bar too short for a load with places along the
+// bar is left out and named; the copy is an edit of the table, one step of its undo list,
+// so the table's Undo and Cancel take it back as well.
 
 #include <QWidget>
 #include <functional>
@@ -48,6 +49,9 @@ class KopieerVenster : public QWidget {
     std::function<bool(int van, const std::vector<int>& naar)> kopieer;
     /// The direction the table shows, as its caption; empty for a table without directions.
     std::function<std::string()> richting = {};
+    /// The targets of `naar` on which source `van`'s load would lie beyond their end: they
+    /// are left out of the copy and named. Empty: every target takes the copy.
+    std::function<std::vector<int>(int van, const std::vector<int>& naar)> teKort = {};
   };
 
   KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht);

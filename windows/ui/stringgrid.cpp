@@ -1,10 +1,12 @@
 #include "windows/ui/stringgrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 
+#include "numbers/klembordtabel.h"
 #include "numbers/tabelcellen.h"
 
 namespace {
@@ -39,6 +42,27 @@ class StringGridDelegate : public QStyledItemDelegate {
     QObject::connect(e, &QLineEdit::textEdited, grid_,
                      [g = grid_, e, kol, rij](const QString& t) { g->EditorTekst(e, kol, rij, t); });
     return e;
+  }
+
+  // Ctrl+V (or Shift+Insert) in an open editor with a block of cells on the clipboard: the
+  // edit ends as typed and the block goes in cell by cell from this cell, as without an
+  // editor, rather than whole into this one cell.
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
+      const auto* k = static_cast<QKeyEvent*>(e);
+      // Only where a window takes the paste key: a grid without one keeps the editor's paste.
+      static const QMetaMethod plak = QMetaMethod::fromSignal(&StringGrid::PlakToets);
+      if (k->matches(QKeySequence::Paste) && qobject_cast<QLineEdit*>(o) && grid_->isSignalConnected(plak) &&
+          IsKlembordBlok(QApplication::clipboard()->text().toStdString())) {
+        e->accept();
+        if (e->type() == QEvent::KeyPress) {
+          grid_->SluitEditor();
+          emit grid_->PlakToets();
+        }
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(o, e);
   }
 
   // A check cell toggles on the press of the mouse (StringGrid::mousePressEvent), not on

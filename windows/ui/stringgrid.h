@@ -14,7 +14,10 @@
 // Typing: a cell editor keeps only the characters of its column's set (a comma becomes the
 // decimal point in a number column) and reports every change. The grid also reports the
 // clipboard keys (Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+P, Ctrl+Z, Ctrl+Y) while no cell editor is open,
-// the choice of a cell, and a row dragged by its number onto another row's number. What to
+// the choice of a cell, and a row dragged by its number onto another row's number. Ctrl+V in
+// an open cell editor with a block of cells on the clipboard (a TAB or a second line) ends
+// the edit and is reported as the paste key too, so that the block goes in cell by cell
+// (in a grid whose window takes that key). What to
 // do with them is the table window's business (windows/ui/tabelvenster.h). These keys and
 // Ctrl+A (select all) are the grid's while it has the focus: a menu item of the main window
 // with the same key waits.

@@ -26,11 +26,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 #include "numbers/bereik.h"
 #include "texts/foutbox.h"
 #include "numbers/format.h"
 #include "numbers/klembordtabel.h"
+#include "numbers/tabelcellen.h"
 #include "texts/localizer.h"
 #include "model/model.h"
 #include "windows/ui/uitlegplaatje.h"
@@ -197,18 +199,18 @@ TabelVenster::TabelVenster(InvoerDocument& document, Shell& shell, std::string v
             }
           });
   connect(StringGrid1, &StringGrid::KopieerToets, this, [this] {
-    if (klembordToetsen_) Veilig([this] { Kopieer(); });
+    Veilig([this] { Kopieer(); });
   });
   connect(StringGrid1, &StringGrid::KnipToets, this, [this] {
-    if (klembordToetsen_) Veilig([this] { Knip(); });
+    Veilig([this] { Knip(); });
   });
   connect(StringGrid1, &StringGrid::PlakToets, this, [this] {
-    if (klembordToetsen_) Veilig([this] { Plak(); });
+    Veilig([this] { Plak(); });
   });
   connect(StringGrid1, &StringGrid::HerstelToets, this, [this] {
     if (metUndo_)
       UndoButtonClick();
-    else if (klembordToetsen_)
+    else
       Veilig([this] { HerstelPlak(); });
   });
   connect(StringGrid1, &StringGrid::RedoToets, this, [this] {
@@ -663,6 +665,51 @@ void TabelVenster::VulUitModel() {
   });
 }
 
+void TabelVenster::SchrijfAlsEenStap(const std::function<void()>& schrijf) {
+  Veilig([&] {
+    StringGrid1->SluitEditor();
+    // 1. Every data cell as it reads now: a typed cell its text, another the model's value
+    //    exactly where the table gives it (the shown text where that reads the same number).
+    auto tekstNu = [this](int k, int r) {
+      std::string getoond = StringGrid1->Cel(k, r);
+      if (IsBewerkt(k, r)) return getoond;
+      std::string exact = ExacteTekst(k, r);
+      double a = 0, b = 0;
+      if (exact.empty() || (LeesGetalCel(getoond, a) && LeesGetalCel(exact, b) && a == b)) return getoond;
+      return exact;
+    };
+    std::map<std::pair<int, int>, std::string> voor;
+    for (int r = EersteDataRij(); r < StringGrid1->RowCount(); ++r)
+      for (int k = StringGrid1->FixedCols(); k < StringGrid1->ColCount(); ++k)
+        if (!StringGrid1->IsAlleenLezen(k)) voor[{k, r}] = tekstNu(k, r);
+    // 2. An untouched cell that an earlier step takes back gets the model's value before
+    //    the change, not the one the refill below shows.
+    undo_.VoorElkeCel([this](TUndoRedoStringGrid& c) {
+      if (!c.OnbewerktVoor) return;
+      if (const std::string exact = ExacteTekst(c.ACol, c.ARow); !exact.empty()) c.ValueUndo = exact;
+      c.OnbewerktVoor = false;
+    });
+    // 3. The change, and the grid from the model again.
+    schrijf();
+    bewerkt_.clear();
+    plakOud_.clear();
+    Vullen();
+    ZetTelVeld(Aantal());
+    VulKeuzeLijsten();
+    // 4. The cells that changed, as one step.
+    UndoRedoStap stap;
+    for (const auto& [plek, oud] : voor) {
+      const auto [k, r] = plek;
+      if (r >= StringGrid1->RowCount() || k >= StringGrid1->ColCount()) continue;
+      if (std::string nieuw = tekstNu(k, r); nieuw != oud) stap.push_back({k, r, oud, std::move(nieuw), false});
+    }
+    if (!stap.empty()) gewijzigd_ = true;
+    if (metUndo_) undo_.Voeg(std::move(stap));
+    KnoppenBijwerken();
+    Herteken();
+  });
+}
+
 void TabelVenster::SluitZonderVraag() {
   EmergencyClose = false;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -877,19 +924,28 @@ void TabelVenster::Plak() {
   // Data cells only: the headings and numbers are never written over.
   const int links = std::max(s.Left, StringGrid1->FixedCols());
   const int boven = std::max(s.Top, EersteDataRij());
+  // A block larger than the table from this cell on: what fits goes in, and the user is
+  // told that the rest did not (the grid never grows).
+  const bool past = KlembordPastInGrid(tekst, links, boven, StringGrid1->ColCount(), StringGrid1->RowCount());
   UndoRedoStap stap;
   for (KlembordCel& c : KlembordCellen(tekst, links, boven, StringGrid1->ColCount(), StringGrid1->RowCount()))
     if (!StringGrid1->IsAlleenLezen(c.kolom))
       stap.push_back({c.kolom, c.rij, StringGrid1->Cel(c.kolom, c.rij), std::move(c.tekst), !IsBewerkt(c.kolom, c.rij)});
-  if (stap.empty()) return;
-  PasStapToe(stap, false);
-  if (metUndo_) {
-    undo_.Voeg(stap);
-    KnoppenBijwerken();
-  } else {
-    plakOud_ = std::move(stap);
+  if (!stap.empty()) {
+    PasStapToe(stap, false);
+    if (metUndo_) {
+      undo_.Voeg(stap);
+      KnoppenBijwerken();
+    } else {
+      plakOud_ = std::move(stap);
+    }
   }
-  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
+  if (!past) {
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    shell_.Waarschuwing(Tekst(9710));
+  } else if (!stap.empty() && instellingen().GeluidBoodschap) {
+    shell_.Speel(Geluid::Standaard);
+  }
 }
 
 void TabelVenster::HerstelPlak() {

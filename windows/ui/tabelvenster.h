@@ -90,6 +90,12 @@ class TabelVenster : public QWidget {
   /// changed the model. Edits not yet taken are dropped; the undo list is cleared.
   void VulUitModel();
 
+  /// A change that another part of the table's windows writes straight into the model (the
+  /// copy of a bar's or a node's loads): `schrijf` runs, the grid is refilled, and every cell
+  /// it changed is one step of the undo list, which keeps the steps before it. Cells typed
+  /// and not yet read must have been taken first (CellenLeesbaar).
+  void SchrijfAlsEenStap(const std::function<void()>& schrijf);
+
   void UndoButtonClick();
   void RedoButtonClick();
   /// OK: every edited cell checked, then the table's own checks and effects, then every
@@ -196,8 +202,6 @@ class TabelVenster : public QWidget {
   void MaakNummerKeuze(QComboBox* box, const std::function<void(int)>& actie);
   /// A chooser's list: the numbers 1 to `tot`, right-aligned in 3 characters.
   static void VulNummerLijst(QComboBox* box, int tot);
-  /// The table has no clipboard keys.
-  void ZonderKlembordToetsen() { klembordToetsen_ = false; }
   void MaakUndoRedo();
   void MaakKlembordNoot();
   /// The spreadsheet buttons NaarExcel and VanExcel with their hints; an import is an edit
@@ -312,7 +316,6 @@ class TabelVenster : public QWidget {
   bool editorOnbewerkt_ = false;           // the open editor's cell showed the stored value
   UndoRedoStap plakOud_;                   // the cells the last paste overwrote
   int telMinimum_ = 1;
-  bool klembordToetsen_ = true;
   bool invoegVerwijder_ = false;
   bool gewijzigd_ = false;
   QHBoxLayout* hoofd_ = nullptr;

@@ -249,7 +249,7 @@ void WizardVenster::OKClick() {
 
 void WizardVenster::closeEvent(QCloseEvent* e) {
   if (EmergencyClose) {
-    if (!ZonderNoodvraag::Actief() && !shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
+    if (!ZonderNoodvraag::Actief() && !shell_.VraagJaNeeStandaardNee(Tekst(4430), BoxSoort::Waarschuwing)) {
       e->ignore();
       return;
     }

@@ -98,7 +98,7 @@ class BerekeningswegVensters : public StartVensterTest {
     o.document = &doc;
     o.werkblad = &werkblad;
     o.FilenameBestandExclExtensie = &bestandsnaam;
-    o.vraagOpslagNaam = [this](const std::string& voorstel, const std::string&) {
+    o.vraagOpslagNaam = [this](const std::string& voorstel) {
       voorgesteld = voorstel;
       return opslagAntwoord;
     };

@@ -154,6 +154,7 @@ TEST_F(KnopenTabel, KnoopMetOpleggingVeerEnMassaVerwijderen) {
   shell.Antwoord(BoxAntwoord::Ja);  // 521
   Kies(w, "ComboBox2", "2");
   EXPECT_EQ(shell.Berichten().back().tekst, T(521));
+  EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Nee);  // Enter keeps the node
   const Model& m = doc.model();
   ASSERT_EQ(m.AantalKnopen, 3);
   // Old node 3 is node 2 with its support, load, spring and mass; node 2's went with it.

@@ -4,7 +4,10 @@
 #include "windows/ui/vensterdiensten.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
+
+#include <array>
 
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -151,6 +154,24 @@ TEST_F(StavenTabel, OpleggingstabelVolgtDeVerwijderdeKnoop) {
 }
 
 }  // namespace
+
+TEST_F(StavenTabel, BlokPlakkenMetCtrlV) {
+  // The bar table takes a pasted block cell by cell, as every table does.
+  Vijf();
+  QPointer<StavenVenster> w = Open();
+  StringGrid* g = Grid(w);
+  QGuiApplication::clipboard()->setText("4\t5\r\n1\t4\r\n");
+  g->SetSelection({1, 1, 1, 1});
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{4, 5}));
+  EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{1, 4}));
+  EXPECT_TRUE(shell.Berichten().empty());
+  // Ctrl+Z takes the paste back.
+  QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
+  EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{2, 3}));
+}
 
 TEST_F(StavenTabel, OKInDrieDVraagtNaarKruisendeStaven) {
   // Two bars of a space frame crossing at (1, 1, 0): the OK asks whether to connect them.

@@ -4,9 +4,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMdiArea>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -407,6 +409,65 @@ TEST_F(Tabellen3D, BeddingGeneratorVoegtRijenToe) {
   EXPECT_EQ(m.AantalBeddingStaven, 2);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
+}
+
+// A block pasted with Ctrl+V goes in cell by cell, with or without a cell editor open; a
+// block longer than the table fills what fits and says that the rest did not.
+TEST_F(Tabellen3D, BlokPlakkenInDeStavenTabel) {
+  Raam();
+  QPointer<StavenVenster> w = Open<StavenVenster>();
+  StringGrid* g = Grid(w);
+  QGuiApplication::clipboard()->setText("3\t4\r\n1\t3\r\n");
+  g->SetSelection({1, 1, 1, 1});
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{3, 4}));
+  EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{1, 3}));
+
+  // An editor open on node I of bar 1 (a digit typed): the block still goes cell by cell.
+  QTest::keyClick(g, Qt::Key_2);
+  QPointer<QLineEdit> editor;
+  for (QLineEdit* e : g->findChildren<QLineEdit*>())
+    if (e->isVisible()) editor = e;
+  ASSERT_FALSE(editor.isNull());
+  EXPECT_EQ(editor->text().toStdString(), "2");
+  QGuiApplication::clipboard()->setText("4\t2\n");
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{4, 2}));
+  EXPECT_TRUE(shell.Berichten().empty());
+
+  // Three bars from bar 2 on into a table of two: bar 2 takes the first line, and the
+  // user is told that the rest did not go in; the table keeps its two bars.
+  QGuiApplication::clipboard()->setText("1\t2\r\n2\t3\r\n3\t4\r\n");
+  g->SetSelection({1, 2, 1, 2});
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{1, 2}));
+  EXPECT_EQ(doc.model().AantalStaven, 2);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(9710));
+}
+
+TEST_F(Tabellen3D, BlokPlakkenInDeKnopenTabel) {
+  Raam();
+  QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
+  StringGrid* g = Grid(w);
+  QGuiApplication::clipboard()->setText("1\t2\t3\r\n4.5\t5\t6\r\n");
+  g->SetSelection({1, 2, 1, 2});
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1], (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2], (std::vector<double>{4.5, 5, 6}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[0], (std::vector<double>{0, 0, 0}));
+  EXPECT_TRUE(shell.Berichten().empty());
+  // One column too many: X to Z of node 4 go in, the fourth field does not, and that is said.
+  QGuiApplication::clipboard()->setText("7\t8\t9\t10\r\n");
+  g->SetSelection({1, 4, 1, 4});
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[3], (std::vector<double>{7, 8, 9}));
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(9710));
 }
 
 }  // namespace

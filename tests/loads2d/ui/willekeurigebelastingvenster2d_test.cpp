@@ -127,6 +127,59 @@ TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
   EXPECT_TRUE(dp.isNull());
 }
 
+TEST_F(WillekeurigeTabel, KopieNaarEenKortereStaafZegtHetEnIsEenStapVanUndo) {
+  // Bar 4 made 0.5 long (node 5 at x = 3.5), bar 5 then 1.5: bar 2's load with a place at
+  // 0.9 fits bar 5, not bar 4. Bar 4 keeps its own load, and the message names it.
+  QPointer<WillekeurigeBelastingVenster2D> w = Open();
+  doc.model().KnoopCoordinaten[4][0] = 3.5;
+  StringGrid* g = Grid(w);
+  using W = WillekeurigeBelastingVenster2D;
+  TypCel(g, W::KolomPlaats(1), 3, "0");
+  TypCel(g, W::KolomWaarde(1), 3, "-2");
+  TypCel(g, W::KolomPlaats(2), 3, "0.9");
+  TypCel(g, W::KolomWaarde(2), 3, "-4");
+  auto* undo = w->findChild<QAbstractButton*>("UndoButton");
+  ASSERT_NE(undo, nullptr);
+  ASSERT_TRUE(undo->isEnabled());
+  Klik(w, "BitBtn24");
+  KopieerBelastingVenster* d = w->KopieerBelastingen;
+  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
+  d->findChild<QLineEdit*>("Edit1")->setText("4,5");
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Ja);
+  d->KopieerClick();
+  ASSERT_GE(shell.Berichten().size(), 2u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(2209));
+  EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);  // Enter copies over nothing
+  EXPECT_EQ(shell.Berichten().back().tekst, T(9711) + "4. " + T(9712));
+  EXPECT_EQ(WillekeurigePlaats(doc.model(), 1, 4, 2), 0.0);
+  EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 4, 2), 0.0);
+  EXPECT_EQ(WillekeurigePlaats(doc.model(), 1, 5, 2), 0.9);
+  EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 5, 2), -4.0);
+  // The copy is one step of the table's undo, after the typing: Undo takes the copy back
+  // and keeps what was typed; the next Undo takes the last typed cell back.
+  ASSERT_TRUE(undo->isEnabled());
+  Klik(w, "UndoButton");
+  EXPECT_EQ(WillekeurigePlaats(doc.model(), 1, 5, 2), 0.0);
+  EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 5, 2), 0.0);
+  EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 5, 1), 0.0);
+  EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 2, 2), -4.0);
+  Klik(w, "UndoButton");
+  EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 2, 2), 0.0);
+  EXPECT_EQ(WillekeurigePlaats(doc.model(), 1, 2, 2), 0.9);
+  // Redo twice: the typing, then the copy again.
+  Klik(w, "RedoButton");
+  Klik(w, "RedoButton");
+  EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 5, 2), -4.0);
+  EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 4, 2), 0.0);
+  // Only bars too short: nothing copied, and said so.
+  d->findChild<QLineEdit*>("Edit1")->setText("4");
+  shell.Antwoord(BoxAntwoord::Ja);
+  d->KopieerClick();
+  EXPECT_EQ(shell.Berichten().back().tekst, T(9711) + "4. " + T(9713));
+  EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 4, 2), 0.0);
+}
+
 TEST_F(WillekeurigeTabel, OKWeigertPaarAchterEenLeegPaarInEenAnderGeval) {
   QPointer<WillekeurigeBelastingVenster2D> w = Open();
   // Case 2, bar 4: pair 2 in use behind an empty pair 1 starting at 0 passes; a pair 4

@@ -95,5 +95,36 @@ TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   EXPECT_EQ(doc.model().WillekeurigeBelasting3DAanwezig, voor.WillekeurigeBelasting3DAanwezig);
 }
 
+TEST_F(KopieerWilBel3D, KopieNaarEenKortereStaafZegtHetEnIsEenStapVanUndo) {
+  // Bar 3's load in Y of case 2 reaches 1 m; bar 5 made 0.6 long (node 6 at x = 4.6)
+  // cannot take it and keeps its own; bar 1 takes it, and Undo takes the copy back.
+  ZesStaven();
+  doc.model().KnoopCoordinaten[5][0] = 4.6;
+  QPointer<WillekeurigeBelastingVenster3D> t = new WillekeurigeBelastingVenster3D(doc, shell);
+  t->Toon(nullptr);
+  t->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  t->findChild<QTabBar*>("TabbedNotebook1")->setCurrentIndex(1);
+  Klik(t, "BitBtn24");
+  QPointer<KopieerWillekeurigeBelastingVenster3D> k = t->KopieerWilBel3D.data();
+  ASSERT_FALSE(k.isNull());
+  k->findChild<QComboBox*>("ComboBox1")->setCurrentText("3");
+  k->findChild<QLineEdit*>("Edit2")->setText("5,1");
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(k, "BitBtn1");
+  EXPECT_EQ(shell.Berichten().back().tekst, T(9711) + "5. " + T(9712));
+  EXPECT_EQ(WillekeurigeLast3D(doc.model(), 2, 5, 1)->Belasting[3], 0.0);
+  EXPECT_EQ(WillekeurigeLast3D(doc.model(), 2, 1, 1)->Belasting[3], -5.0);
+  auto* undo = t->findChild<QAbstractButton*>("UndoButton");
+  ASSERT_NE(undo, nullptr);
+  ASSERT_TRUE(undo->isEnabled());
+  Klik(t, "UndoButton");
+  EXPECT_EQ(WillekeurigeLast3D(doc.model(), 2, 1, 1)->Belasting[3], 0.0);
+  EXPECT_EQ(WillekeurigeLast3D(doc.model(), 2, 1, 1)->AfstDC, 0.0);
+  EXPECT_EQ(WillekeurigeLast3D(doc.model(), 2, 3, 1)->Belasting[3], -5.0);
+  t->EmergencyClose = false;
+  t->close();
+}
+
 }  // namespace
 }  // namespace kopieerwillekeurigebelastingvenster3d_test

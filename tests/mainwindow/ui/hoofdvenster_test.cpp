@@ -22,6 +22,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -381,6 +382,177 @@ TEST_F(MainFormTest, BewarenAlsSchrijftAlleenHetModel) {
   EXPECT_EQ(VeiligheidsMapNaam(w->document().sessie().Databestand), map.bestand("leeg") + "/");
   VoorbeeldMap() = vorigeCache;
   uitvoerMappen() = vorigeMappen;
+}
+
+// Every road that asks a model's name (F8 on a model never saved, Save as) saves it with the
+// extension of its dimension, so that the open dialog takes it again.
+TEST_F(MainFormTest, ModelNaamZonderExtensieKrijgtDeExtensieVanZijnDimensie) {
+  struct Geval {
+    const char* naam;
+    const char* modus;
+    bool f8;
+    const char* getypt;
+    const char* bestand;
+  };
+  const Geval gevallen[] = {
+      {"F8 2D", "Kalvo2D", true, "cant_lin", "cant_lin.kvi"},
+      {"F8 3D", "Kalvo3D", true, "portals", "portals.k3i"},
+      {"Save as 2D", "Kalvo2D", false, "cant_lin", "cant_lin.kvi"},
+      {"Save as 3D", "Kalvo3D", false, "portals", "portals.k3i"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const bool drieD = std::string(g.modus) == "Kalvo3D";
+    const std::string werk = map.bestand(std::string("werk_") + (g.f8 ? "f8_" : "als_") + (drieD ? "3d" : "2d"));
+    fs::create_directories(werk);
+    const std::string bron = map.bestand(std::string("bron") + (drieD ? ".k3i" : ".kvi"));
+    SchrijfPortaal(bron, g.modus);
+    auto kiezer = std::make_unique<ScriptKiezer>(paden);
+    ScriptKiezer* k = kiezer.get();
+    auto w = Maak();
+    w->ZetBestandKiezer(std::move(kiezer));
+    w->document().model().ProgrammaModus = g.modus;
+    paden = {bron};
+    w->InlezenGegClick();
+    ASSERT_EQ(w->document().model().AantalKnopen, 2);
+    // The model as one typed by hand: never saved, no file of its own.
+    w->document().sessie().Weggeschreven = false;
+    w->document().sessie().Databestand.clear();
+    w->FilenameBestandExclExtensie = T(278);
+    shell.Wis();
+
+    paden = {werk + "/" + g.getypt};
+    if (g.f8) {
+      // Saved first, then checked: this frame has no bar properties, and the checks stop it.
+      EXPECT_EQ(BerekeningStartenClick(*w), StartUitkomst::InvoerFouten);
+      ASSERT_EQ(k->voorstellen.size(), 1u);
+      EXPECT_EQ(fs::path(k->voorstellen[0]).filename().string(), std::string("Untitled") + (drieD ? ".k3i" : ".kvi"));
+    } else {
+      w->SchrijvenGegAlsClick();
+    }
+    const std::string opgeslagen = werk + "/" + g.bestand;
+    EXPECT_TRUE(fs::exists(opgeslagen));
+    EXPECT_FALSE(fs::exists(werk + "/" + g.getypt));
+    EXPECT_EQ(w->document().sessie().Databestand, opgeslagen);
+    EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], opgeslagen);
+
+    // The open dialog takes it again.
+    shell.Antwoord(BoxAntwoord::Ja);  // "already something entered"
+    paden = {opgeslagen};
+    w->InlezenGegClick();
+    EXPECT_FALSE(Bevat(shell, T(271)));
+    EXPECT_EQ(w->document().model().AantalKnopen, 2);
+    EXPECT_EQ(w->document().model().ProgrammaModus, g.modus);
+    w->werkblad()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+  }
+}
+
+TEST_F(MainFormTest, F8SchrijftEenBestaandBestandAlleenNaEenJaOver) {
+  // F8 on a model never saved, its name that of a file already there: asked first, Enter
+  // answers No, and No leaves the file and calculates nothing.
+  const std::string bron = map.bestand("bron.kvi"), ander = map.bestand("ander.kvi");
+  SchrijfPortaal(bron);
+  SchrijfPortaal(ander, "Kalvo2D", true, 9.0);
+  const std::string inhoud = kvtest::LeesBestand(ander);
+  auto w = Maak();
+  paden = {bron};
+  w->InlezenGegClick();
+  w->document().sessie().Weggeschreven = false;
+  w->document().sessie().Databestand.clear();
+  shell.Wis();
+  paden = {map.bestand("ander")};  // typed without its extension
+  shell.Antwoord(BoxAntwoord::Nee);
+  EXPECT_EQ(BerekeningStartenClick(*w), StartUitkomst::NietOpgeslagen);
+  ASSERT_GE(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(276) + ander + T(277));
+  EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
+  EXPECT_EQ(kvtest::LeesBestand(ander), inhoud);
+  EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), nullptr);
+}
+
+TEST_F(MainFormTest, RecentBestandOpenenVraagtMetNeeOpEnter) {
+  // Opening a file from the recent-file list replaces the model: Enter answers No, which
+  // keeps it, in both dimensions.
+  for (const char* modus : {"Kalvo2D", "Kalvo3D"}) {
+    SCOPED_TRACE(modus);
+    const bool drieD = std::string(modus) == "Kalvo3D";
+    const std::string a = map.bestand(std::string("a") + (drieD ? ".k3i" : ".kvi"));
+    const std::string b = map.bestand(std::string("b") + (drieD ? ".k3i" : ".kvi"));
+    SchrijfPortaal(a, modus);
+    SchrijfPortaal(b, modus, true, 9.0);
+    auto w = Maak();
+    w->document().model().ProgrammaModus = modus;
+    paden = {b};
+    w->InlezenGegClick();
+    shell.Antwoord(BoxAntwoord::Ja);
+    paden = {a};
+    w->InlezenGegClick();
+    ASSERT_EQ(RecenteInvoerBestanden().Lijst()[1], b);
+    w->document().model().KnoopCoordinaten[1][0] = 7.0;  // a change not saved
+    w->document().sessie().Weggeschreven = false;
+
+    shell.Wis();
+    shell.Antwoord(BoxAntwoord::Nee);
+    w->MRUGOpenChild(1);
+    ASSERT_EQ(shell.Berichten().size(), 1u);
+    EXPECT_EQ(shell.Berichten()[0].tekst, T(280));
+    EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
+    EXPECT_EQ(w->document().sessie().Databestand, a);
+    EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 7.0);
+
+    // Yes reads the file, asked once.
+    shell.Wis();
+    shell.Antwoord(BoxAntwoord::Ja);
+    w->MRUGOpenChild(1);
+    EXPECT_EQ(w->document().sessie().Databestand, b);
+    EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 9.0);
+    EXPECT_EQ(shell.OnverwachteVragen(), 0);
+    int vragen = 0;
+    for (const auto& bericht : shell.Berichten()) vragen += bericht.knoppen != BoxKnoppen::OK;
+    EXPECT_EQ(vragen, 1);
+  }
+}
+
+TEST_F(MainFormTest, VragenDieIetsWeggooienKiezenDeVeiligeStandaard) {
+  // A question whose Yes (or OK) throws away or writes over something has the answer that
+  // keeps it as the button Enter presses.
+  const std::string a = map.bestand("a.kvi"), b = map.bestand("b.kvi");
+  SchrijfPortaal(a);
+  SchrijfPortaal(b);
+  auto w = Maak({QString::fromStdString(a)});
+  w->MRUGUpdate(a);
+  w->MRUUpdate(map.bestand("r.kvu"));
+  w->verwijderBestand = [](const std::string&) { return false; };
+  struct Geval {
+    const char* naam;
+    std::function<void()> opdracht;
+    std::string vraag;
+    BoxAntwoord veilig;
+  };
+  const Geval gevallen[] = {
+      {"Save as over a file", [&] { paden = {b}; w->SchrijvenGegAlsClick(); }, T(276) + b + T(277), BoxAntwoord::Nee},
+      {"clear the model list", [&] { w->Wissenlijst1Click(); }, T(2209), BoxAntwoord::Nee},
+      {"clear the text list", [&] { w->Wissenlijst2Click(); }, T(2209), BoxAntwoord::Nee},
+      {"delete a file", [&] { paden = {b}; w->Verwijderenbestand1Click(); }, T(296), BoxAntwoord::Annuleren},
+      {"new problem", [&] { w->Nieuwprobleem1Click(); }, T(280), BoxAntwoord::Nee},
+      {"open from the list", [&] { w->MRUGOpenChild(0); }, T(280), BoxAntwoord::Nee},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    shell.Antwoord(g.veilig);
+    g.opdracht();
+    ASSERT_FALSE(shell.Berichten().empty());
+    EXPECT_EQ(shell.Berichten()[0].tekst, g.vraag);
+    EXPECT_EQ(shell.Berichten()[0].standaard, g.veilig);
+    EXPECT_EQ(shell.OnverwachteVragen(), 0);
+  }
+  // Nothing was thrown away.
+  EXPECT_TRUE(fs::exists(b));
+  EXPECT_EQ(w->document().sessie().Databestand, a);
+  EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], a);
+  EXPECT_EQ(RecenteTekstBestanden().Lijst()[0], map.bestand("r.kvu"));
 }
 
 TEST_F(MainFormTest, MislukteBewaringBlijftNietBewaard) {

@@ -265,6 +265,7 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   shell.Antwoord(BoxAntwoord::Nee);
   Klik(w, "BitBtn2");
   EXPECT_TRUE(Gemeld(T(9567)));
+  EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Nee);  // Enter keeps the model
   EXPECT_EQ(doc.model().AantalKnopen, 15);
 }
 

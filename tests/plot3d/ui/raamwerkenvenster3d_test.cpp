@@ -168,6 +168,11 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   shell.Antwoord(BoxAntwoord::Ja);
   w->VerwijderClick();
   EXPECT_TRUE(Gemeld(T(3646) + "1" + T(3647)));
+  for (const auto& b : shell.Berichten()) {
+    if (b.tekst == T(3646) + "1" + T(3647)) {
+      EXPECT_EQ(b.standaard, BoxAntwoord::Nee);  // Enter keeps the generation
+    }
+  }
   ASSERT_EQ(doc.model().AantalKnopen, 6);
   ASSERT_EQ(doc.model().AantalStaven, 4);
   EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{6, 5}));
