@@ -135,6 +135,73 @@ TEST(BalkKolom3D, AiscGeval1ScharnierendeBalkKolomMetGelijkmatigeLast) {
   }
 }
 
+TEST(BalkKolom3D, AiscGeval1MetScharnierenAanDeStaafeinden) {
+  // Case 1 with P = 300 kips, the bar released about y and z at both ends between nodes
+  // held against rotation: its span load reaches the nodes as the second-order bar
+  // condenses it, and its line turns at the released ends as its end moments say.
+  const double w = 0.2 / 12, P = 300, EI = E * I, k = std::sqrt(P / EI), u = k * Lb / 2;
+  for (const Vlak& v : Vlakken(I)) {
+    SCOPED_TRACE(v.naam);
+    auto b = Model3D();
+    const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(Lb, 0, 0);
+    b.Staaf(n1, n2, E, G, A, It, v.Iy, v.Iz, v.beta);
+    b.Scharnier(1, '6', '6');
+    b.Oplegging(n1, {0, 0, 0, 0, 0, 0});
+    b.Oplegging(n2, {VRIJ, 0, 0, 0, 0, 0});
+    b.KnoopLast(1, n2, {-P, 0, 0, 0, 0, 0});
+    std::array<double, 3> q{0, 0, 0};
+    q[static_cast<std::size_t>(v.richting)] = w;
+    b.VerdeeldeLast(1, 1, q, q, true);
+    Run3D run(b.m);
+    ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+    const Krachtsverdeling3D kv = KrachtsverdelingStaaf3D(run.weg.RekenModel(), run.r(), 1, BelastingKeuze3D::Basis(1), 2);
+    ASSERT_TRUE(kv.Geldig);
+    ExpectRel(std::fabs(Moment(kv, v, 1)), w / (k * k) * (1 / std::cos(u) - 1), 1e-5);
+    ExpectRel(Moment(kv, v, 0), 0.0, 1e-5, w * Lb * Lb / 8);
+    const Verplaatsingslijn3D lijn = VerplaatsingslijnStaaf(run.weg.RekenModel(), run.r(), kv);
+    ExpectRel(std::fabs(Doorbuiging(lijn, v, 1)), w / (EI * std::pow(k, 4)) * (1 / std::cos(u) - 1 - u * u / 2), 1e-5);
+    // The supports take no moment.
+    ExpectRel(run.r().OplegReactie(0, n1)[static_cast<std::size_t>(RotatieAs(v.richting))], 0.0, 1e-6, w * Lb * Lb);
+  }
+}
+
+TEST(BalkKolom3D, TemperatuurgradientOnderDrukInGevalEnCombinatie) {
+  // A simply supported bar along X, P along it and a temperature gradient across it (free
+  // curvature κ₀ = α·Ty in the x-y plane, −α·Tz in the x-z plane, in the sense of
+  // θ = dw/dx): w'' + k²w = κ₀ gives w(L/2) = (κ₀/k²)(1 − sec(kL/2)), and the only moment
+  // is that of P on the deflection, M = P·|w|. Combination 1 is twice the case.
+  constexpr double P = 300, alfa = 1.2, T = 50;  // α = 1.2e-5
+  const double EI = E * I, k = std::sqrt(P / EI), u = k * Lb / 2;
+  const double wm = 1.2e-5 * T / (k * k) * (1 / std::cos(u) - 1);
+  for (const Vlak& v : Vlakken(I)) {
+    if (v.beta != 0) continue;
+    SCOPED_TRACE(v.naam);
+    auto b = Model3D();
+    const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(Lb, 0, 0);
+    b.Staaf(n1, n2, E, G, A, It, v.Iy, v.Iz, v.beta);
+    b.Oplegging(n1, {0, 0, 0, 0, VRIJ, VRIJ});
+    b.Oplegging(n2, {VRIJ, 0, 0, VRIJ, VRIJ, VRIJ});
+    b.KnoopLast(1, n2, {-P, 0, 0, 0, 0, 0});
+    b.m.TemperatuurBelasting3DAanwezig = true;
+    b.m.TemperatuurBelastingen3D.assign(2, std::vector<std::array<double, 4>>(2, {0, 0, 0, 0}));
+    b.m.TemperatuurBelastingen3D[0][0] = {0, v.omZ ? T : 0, v.omZ ? 0 : T, alfa};
+    b.Combinatie({1}, {2.0});
+    Run3D run(b.m);
+    ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+    for (int c : {0, 1}) {
+      SCOPED_TRACE(c ? "combination" : "case");
+      const double f = c ? 2 : 1;
+      const BelastingKeuze3D keuze = c ? BelastingKeuze3D::Combinatie(1) : BelastingKeuze3D::Basis(1);
+      const Krachtsverdeling3D kv = KrachtsverdelingStaaf3D(run.weg.RekenModel(), run.r(), 1, keuze, 2);
+      ASSERT_TRUE(kv.Geldig);
+      const Verplaatsingslijn3D lijn = VerplaatsingslijnStaaf(run.weg.RekenModel(), run.r(), kv);
+      // x-y: κ₀ > 0 bends the bar concave towards +y, its middle to −y; x-z: to +z.
+      ExpectRel(Doorbuiging(lijn, v, 1), f * (v.omZ ? -wm : wm), 1e-5);
+      ExpectRel(std::fabs(Moment(kv, v, 1)), f * P * wm, 1e-5);
+    }
+  }
+}
+
 TEST(BalkKolom3D, AiscGeval2UitkragendeKolomMetHorizontaleLast) {
   // A cantilever column, one bar, clamped at its foot, H = 1 kip across its top and P
   // along it. With k = √(P/EI): top drift Δ = H(tan kL − kL)/(k³EI), base moment
