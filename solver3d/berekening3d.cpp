@@ -13,6 +13,7 @@
 #include "model/modeltabellen.h"
 #include "texts/rekenmeldingen.h"
 #include "core/shell.h"
+#include "core/tabelelement.h"
 #include "model/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/machine.h"
@@ -307,9 +308,9 @@ bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3
   if (BeddingAanwezig(m))  // the last entry that names the member counts
     for (int k = 0; k < m.AantalBeddingStaven; ++k)
       if (m.Bedding.BeddingStaafNr[k] == b) {
-        const auto& rij = m.Bedding.BeddingGrootte[k];
-        s.opties.ky = rij[1];
-        s.opties.kz = rij[2];
+        const auto& rij = Elem(m.Bedding.BeddingGrootte, static_cast<std::size_t>(k));
+        s.opties.ky = Elem(rij, 1);
+        s.opties.kz = Elem(rij, 2);  // a row a plane drawing made holds no z column
       }
   return true;
 }
