@@ -5,7 +5,7 @@
 // structure. No stability functions: the geometric stiffness is linear in the forces. The
 // member matrices of a second-order pass (TweedeOrdeStaafStijfheid3D) take the bending of
 // each plane from the exact beam-column under the member's normal force instead
-// (ZetBalkKolomBuiging3D, numerics/balkkolom.h).
+// (BalkKolomBuigTermen3D, numerics/balkkolom.h).
 //
 // Degree-of-freedom order and local axes as in staafstijfheid3d.h: u, v, w, θx, θy, θz at
 // end I, then at end J; θz = dv/dx, θy = −dw/dx. Units: forces F, lengths L.
@@ -130,7 +130,7 @@ Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip,
 /// The member matrices of a second-order pass: the local linear stiffness plus the
 /// geometric stiffness and the matrix of the turned section (GedraaideDoorsnedeTermen3D),
 /// with the bending of both planes the exact beam-column under the normal force `k.N`
-/// (ZetBalkKolomBuiging3D), condensed for the releases together, then to global axes and
+/// (BalkKolomBuigTermen3D), condensed for the releases together, then to global axes and
 /// through the offsets (so the member-end forces carry the geometric terms too).
 StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip,
                                             const GeometrischeKrachten3D& k);
@@ -167,13 +167,15 @@ VlakIndices3D BuigVlakIndices3D(BuigVlak3D vlak);
 /// with shear deformation on (and no bedding in that plane) G·A_s = G·A/κ.
 BalkKolom BalkKolomVlak3D(const StaafGegevens3D& s, double L, double N, BuigVlak3D vlak);
 
-/// Sets the bending terms of both planes in the local matrix `K` of member `s` (before its
-/// releases) to the exact stiffness of the prismatic beam-column under `N`, in place of the
-/// member's own bending stiffness plus the geometric terms of its bending (the consistent
-/// cubic string terms and the section terms N·I/A of GeometrischeStijfheidStaaf3D, the
-/// latter of the order of the axial strain, which the beam-column leaves out): so a member
-/// entered as one bar has its own critical load π²EI/L² instead of 12EI/L², and the P-δ
-/// inside it is exact, on bedding and with shear deformation too. In the x-z
-/// plane the rotations take the sign of θy = −dw/dx. Every other term of `K` (axial,
-/// torsion, the couplings of the torsion and end moments, the turned section) stays.
-void ZetBalkKolomBuiging3D(const StaafGegevens3D& s, double L, double N, Mat12& K);
+/// The bending terms of both planes that turn the local second-order matrix of member `s`
+/// (its linear stiffness `K0` before releases plus the geometric stiffness under the
+/// normal force `N`) into the exact beam-column: in each plane's 4 × 4 block the stiffness
+/// of the prismatic beam-column under N less the member's own bending stiffness there (in
+/// `K0`) and less the consistent string terms of N (the cubic terms of
+/// GeometrischeStijfheidStaaf3D without its section terms); zero elsewhere. Added to the
+/// sum, a member entered as one bar has its own critical load π²EI/L² instead of 12EI/L²
+/// and the exact P-δ inside it, on bedding and with shear deformation too. The section
+/// terms N·I/A, the axial and torsion terms, the couplings of the torsion and end moments
+/// and the turned section stay as they are, as in the 2D bar. In the x-z plane the
+/// rotations take the sign of θy = −dw/dx.
+Mat12 BalkKolomBuigTermen3D(const StaafGegevens3D& s, double L, double N, const Mat12& K0);

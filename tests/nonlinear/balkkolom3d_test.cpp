@@ -88,10 +88,11 @@ double Doorbuiging(const Verplaatsingslijn3D& l, const Vlak& v, int i) {
 int RotatieAs(int d) { return d == 1 ? 5 : 4; }
 
 // W14x48 in kip and inch, bent about its strong axis (I = 484 in⁴). The closed forms leave
-// the shortening of the bar out (σ/E is 0.1 % at 450 kips, and the end moments act on it
-// through the geometric stiffness): the area is a thousand times that of the section. The
-// twist, which the other plane's stiffness would make critical, is held by a large
-// torsion constant.
+// out what is of the order of the axial strain (σ/E is 0.1 % at 450 kips): the shortening,
+// on which the end moments act through the geometric stiffness, and the work of the normal
+// stress on the turning section (N·I/A). So the area is a thousand times that of the
+// section here, and large in the other tests too. The twist, which the other plane's
+// stiffness would make critical, is held by a large torsion constant.
 constexpr double E = 29000, G = 11200, A = 14100, It = 5000, I = 484, Lb = 28 * 12;
 
 TEST(BalkKolom3D, AiscGeval1ScharnierendeBalkKolomMetGelijkmatigeLast) {
@@ -252,7 +253,7 @@ TEST(BalkKolom3D, OpgelegdeBalkKolomBijEenKwartTotDrieKwartVanDeKniklast) {
   // at 0.25, 0.5 and 0.75 of its critical load P_cr = (4.4934/L)²·EI. The clamping
   // moment is (qL²/12)·ψ(kL)·(1 + c(kL)) (qL²/8 without P), and at mid-span
   // M = (q/k²)(sec(kL/2) − 1) − M_A/(2·cos(kL/2)).
-  constexpr double L = 6, Es = 2.1e8, Gs = 8.1e7, As = 5, Its = 1e-3, Is = 8e-5, q = 10;
+  constexpr double L = 6, Es = 2.1e8, Gs = 8.1e7, As = 50, Its = 1e-3, Is = 8e-5, q = 10;
   const double EI = Es * Is, Pcr = std::pow(4.4934094579 / L, 2) * EI;
   for (const Vlak& v : Vlakken(Is)) {
     for (double f : {0.25, 0.5, 0.75}) {
@@ -379,7 +380,7 @@ Reeks BeddingReeks(double EI, double k, double P, double q, double L) {
 }
 
 TEST(BalkKolom3D, GedrukteBalkOpVerendeBeddingVolgensDeSinusreeks) {
-  constexpr double L = 6, Es = 2.1e8, Gs = 8.1e7, As = 5, Its = 1e-3, Is = 8e-5, kb = 5000, q = 10;
+  constexpr double L = 6, Es = 2.1e8, Gs = 8.1e7, As = 50, Its = 1e-3, Is = 8e-5, kb = 5000, q = 10;
   const double EI = Es * Is, P = 0.4 * pi * pi * EI / (L * L);
   const Reeks r = BeddingReeks(EI, kb, P, q, L);
   for (const Vlak& v : Vlakken(Is)) {
