@@ -114,10 +114,11 @@ GedraaideDoorsnede3D GedraaideDoorsnedeTermen3D(const StaafDoorsnede3D& d, doubl
 Vec12 GedraaideDoorsnedeLast3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k);
 
 /// The local terms `ingeklemd` of member loads on member `s` held at both ends (in a
-/// second-order pass those of the beam-column, ZetBalkKolomVastVast3D), condensed at
-/// its released ends with its second-order matrix (as TweedeOrdeStaafStijfheid3D condenses
-/// the member), so that its span loads reach its nodes as the member carries them under its
-/// forces `k`; `ingeklemd` itself when no end is released.
+/// second-order pass those of the beam-column, ZetBalkKolomVastVast3D of
+/// solver3d/lastkanalen3d.h), condensed at its released ends with its second-order matrix
+/// (as TweedeOrdeStaafStijfheid3D condenses the member), so that its span loads reach its
+/// nodes as the member carries them under its forces `k`; `ingeklemd` itself when no end
+/// is released.
 Vec12 TweedeOrdeStaafLastTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k,
                                   Vec12 ingeklemd);
 
