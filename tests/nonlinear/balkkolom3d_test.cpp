@@ -14,11 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include "bardiagrams/krachtsverdeling2d.h"
+#include "bardiagrams/verplaatsingslijn2d.h"
+#include "calculation/nietlineairstatisch2d.h"
 #include "calculation/nietlineairstatisch3d.h"
 #include "core/opnameshell.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "solver3d/berekening3d.h"
+#include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 #include "support/wegrun.h"
@@ -28,6 +32,7 @@ namespace balkkolom3d_test {
 
 namespace {
 
+using kvtest::ModelBouwer2D;
 using kvtest3d::ModelBouwer3D;
 using kvtest3d::VRIJ;
 
@@ -360,6 +365,64 @@ TEST(BalkKolom3D, PortaalMetZwaarBelasteKolommenZoalsIn32Delen) {
     const auto& Mc = inY ? kc.MomentZVerdeling : kc.MomentYVerdeling;
     const auto& Md = inY ? kd.MomentZVerdeling : kd.MomentYVerdeling;
     ExpectRel(Mc[1], Md[1], 1e-3, std::fabs(Md[0]));
+  }
+}
+
+TEST(BalkKolom3D, VerdelingInDeStaafGelijkAanDie2D) {
+  // The one-bar portal of the test above in the X-Y plane, once by the 2D program and once
+  // by the 3D one (out of the plane every node held): the second-order moment and the
+  // deflection inside every bar, at ten points, are the same (2D M and v are 3D Mz and v
+  // along local y). The bars are stiff along their axis: the two programs' geometric
+  // stiffness couples the end moments with the shortening in forms of their own, which
+  // differ at the order of the axial strain (3e-5 with an area of 1 m²).
+  constexpr double h = 4, L = 6, Es = 2.1e8, As = 1000, Ic = 8e-5, Ib = 1.2e-4, H = 50, q = 20;
+  const double P = 0.45 * pi * pi * Es * Ic / (h * h);
+  ModelBouwer2D t(1);
+  ModelBouwer3D d = Model3D();
+  const std::array<std::array<double, 2>, 4> knopen{{{0, 0}, {0, h}, {L, h}, {L, 0}}};
+  for (const auto& [x, y] : knopen) {
+    t.Knoop(x, y);
+    d.Oplegging(d.Knoop(x, y, 0), {VRIJ, VRIJ, 0, 0, 0, VRIJ});
+  }
+  const std::array<std::array<int, 2>, 3> staven{{{1, 2}, {2, 3}, {4, 3}}};
+  for (const auto& [i, j] : staven) {
+    const double I = i == 2 ? Ib : Ic;
+    t.Staaf(i, j, Es, As, I);
+    d.Staaf(i, j, Es, 8.1e7, As, 1e-2, I, I);
+  }
+  for (int n : {1, 4}) t.Inklemming(n), d.Inklemming(n);
+  for (int n : {2, 3}) t.KnoopLast(1, n, 0, -P, 0), d.KnoopLast(1, n, {0, -P, 0, 0, 0, 0});
+  t.KnoopLast(1, 2, H, 0, 0), d.KnoopLast(1, 2, {H, 0, 0, 0, 0, 0});
+  t.Verdeeld(1, 2, q, q);
+  d.VerdeeldeLast(1, 2, {0, -q, 0}, {0, -q, 0}, true);
+  t.m.BasisBelastingTeksten.assign(2, "Case");
+  t.m.VermenigvuldigingsfactorNietLineair = 1;
+  t.m.AfbreekCriterium = 1e-10;
+  t.m.StatischeBerekening = true;
+  t.m.GeometrischNietLineair2D = true;
+  MaakTabellenOpMaat(t.m);
+  MaakTabellenOpMaat(d.m);
+  kvtest::WegRun<NietLineairStatisch2D> run2(t.m, {.uitvoer = "uit.kvu"});
+  Run3D run3(d.m);
+  ASSERT_TRUE(run2.gelukt) << ::testing::PrintToString(run2.shell.Teksten());
+  ASSERT_TRUE(run3.gelukt) << ::testing::PrintToString(run3.shell.Teksten());
+  const Resultaten2D& r2 = *run2.weg.Resultaten().Statisch2D;
+  constexpr int n = 10;
+  for (int b = 1; b <= 3; ++b) {
+    SCOPED_TRACE("bar " + std::to_string(b));
+    const Krachtsverdeling2D k2 = KrachtsverdelingVanSlot2D(run2.weg.RekenModel(), r2, b, 0, n);
+    const Krachtsverdeling3D k3 = KrachtsverdelingStaaf3D(run3.weg.RekenModel(), run3.r(), b, BelastingKeuze3D::Basis(1), n);
+    ASSERT_TRUE(k3.Geldig);
+    const Verplaatsingslijn2D l2 = VerplaatsingslijnStaaf2D(run2.weg.RekenModel(), r2, b, 0, k2);
+    const Verplaatsingslijn3D l3 = VerplaatsingslijnStaaf(run3.weg.RekenModel(), run3.r(), k3);
+    double Mmax = 0, vmax = 0;
+    for (int i = 0; i <= n; ++i)
+      Mmax = std::max(Mmax, std::fabs(k2.MomentVerdeling[static_cast<std::size_t>(i)])),
+      vmax = std::max(vmax, std::fabs(l2.StaafVerdeling2D[static_cast<std::size_t>(i)]));
+    for (std::size_t i = 0; i <= n; ++i) {
+      ExpectRel(k3.MomentZVerdeling[i], k2.MomentVerdeling[i], 1e-6, Mmax);
+      ExpectRel(l3.VerplaatsingYVerdeling[i], l2.StaafVerdeling2D[i], 1e-6, vmax);
+    }
   }
 }
 
