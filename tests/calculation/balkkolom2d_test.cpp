@@ -163,17 +163,22 @@ std::vector<double> GesteundeMomenten(double EI, double L, double P, double q, c
   return m;
 }
 
+// The roller end either as a support free to turn, or as a node held from turning with the
+// bar hinged to it (the geometric terms then act behind the hinge).
 TEST(BalkKolom2D, GesteundeBalkKolomTotDrieKwartVanDeKniklast) {
   const double E = 2.1e8, I = 8.36e-5, A = 5.38e-3 * 1e4, L = 7.0, q = 12.0;
   const double EI = E * I, Pk = 20.1907 * EI / (L * L);
+  for (bool scharnier : {false, true})
   for (double a : {0.25, 0.5, 0.75}) {
     SCOPED_TRACE(a);
+    SCOPED_TRACE(scharnier ? "bar hinged to a node held from turning" : "roller free to turn");
     const double P = a * Pk;
     ModelBouwer2D b(1);
     b.Knoop(0, 0), b.Knoop(L, 0);
     b.Staaf(1, 2, E, A, I);
     b.Oplegging(1, 0, 0, 0);
-    b.Oplegging(2, VRIJ, 0, VRIJ);
+    b.Oplegging(2, VRIJ, 0, scharnier ? 0 : VRIJ);
+    if (scharnier) b.Aansluiting(1, VRIJ, VRIJ, 0, VRIJ);
     b.KnoopLast(1, 2, -P, 0, 0);
     b.Verdeeld(1, 1, q, q, -90, true);
     TweedeOrde t(b);
