@@ -6,9 +6,10 @@
 // The file's own pieces, in a namespace of their own (the engine is compiled in batches).
 namespace balkkolom_intern {
 
-/// The states of a piece: w, ψ, M, V, then the constant 1 and the local place t = (x − x_a)/h,
-/// which carry the load terms through the exponential.
-constexpr int kStaten = 6;
+/// The states of a piece: w, ψ, M, V, then three constants 1 (of a unit load q_a, of a unit
+/// free curvature, of a unit load slope feeding the place) and the local place
+/// τ = (x − x_a)/h, which carry the load terms through the exponential.
+constexpr int kStaten = 8;
 using Mat6b = std::array<std::array<double, kStaten>, kStaten>;
 using Mat2 = std::array<std::array<double, 2>, 2>;
 using Vec2 = std::array<double, 2>;
@@ -90,8 +91,8 @@ Mat2 Wissel(const Mat2& a) { return {{{a[1][0], a[1][1]}, {a[0][0], a[0][1]}}}; 
 Vec2 Wissel(const Vec2& v) { return {v[1], v[0]}; }
 
 /// The scaled first-order system on a piece of length h at local place t: states
-/// (w, ψh, M·h²/E0, V·h³/E0, 1, t), d/dt.
-Mat6b Stelsel(const BalkKolom& b, double c, double h, double E0, double EI, double qa, double qs, double kappa) {
+/// (w, ψh, M·h²/E0, V·h³/E0, 1_q, 1_κ, 1_s, τ), d/dt, with unit loads.
+Mat6b Stelsel(const BalkKolom& b, double c, double h, double E0, double EI) {
   Mat6b S{};
   const double g = 1.0 / (1.0 + c * b.N);
   const double phi = c * E0 / (h * h);
@@ -99,14 +100,14 @@ Mat6b Stelsel(const BalkKolom& b, double c, double h, double E0, double EI, doub
   // dw/dt = g·(ψ̄ + φ·V̄)
   S[0][1] = g, S[0][3] = g * phi;
   // dψ̄/dt = (E0/EI)·M̄ + κ₀h²
-  S[1][2] = E0 / EI, S[1][4] = kappa * h * h;
+  S[1][2] = E0 / EI, S[1][5] = h * h;
   // dM̄/dt = −V̄ + ν·dw/dt
   S[2][3] = -1 + nu * g * phi, S[2][1] = nu * g;
-  // dV̄/dt = (k h⁴/E0)·w − (h⁴/E0)·(q_a + q_s·h·t)
+  // dV̄/dt = (k h⁴/E0)·w − (h⁴/E0)·(q_a + q_s·h·τ)
   const double h4 = h * h * h * h / E0;
-  S[3][0] = b.k * h4, S[3][4] = -h4 * qa, S[3][5] = -h4 * qs * h;
-  // dt/dt = 1
-  S[5][4] = 1;
+  S[3][0] = b.k * h4, S[3][4] = -h4, S[3][7] = -h4 * h;
+  // dτ/dt = 1
+  S[7][6] = 1;
   return S;
 }
 
@@ -135,19 +136,30 @@ Overdracht Na(const Overdracht& na, const Overdracht& voor) {
   return o;
 }
 
-/// The exact transfer over [xa, xb] with a load q_a + q_s·(x − x_a) and no jump inside.
-Overdracht Glad(const BalkKolom& b, double c, double xa, double xb, double qa, double qs, double kappa) {
-  const double h = xb - xa;
+/// The exact transfer of the bar alone over a length h, and the responses at its end to a
+/// unit load q_a, a unit free curvature and a unit load slope.
+struct Eenheden {
+  Mat4 F{};
+  Vec4 pq{}, pk{}, ps{};
+};
+
+/// The transfers of a prismatic bar already formed, by their length (a bar cut into equal
+/// pieces and its line at equal steps need a few).
+struct Voorraad {
+  std::vector<std::pair<double, Eenheden>> v;
+};
+
+Eenheden MaakEenheden(const BalkKolom& b, double c, double xa, double h) {
   Mat6b F;
   double E0 = b.EI;
   if (!b.Taps()) {
-    F = Exponent(Stelsel(b, c, h, b.EI, b.EI, qa, qs, kappa));
+    F = Exponent(Stelsel(b, c, h, b.EI, b.EI));
   } else {
     // Magnus, order four: Ω = ½(A₁ + A₂) + (√3/12)·[A₂, A₁] at the two Gauss points.
     E0 = b.EIx(xa + 0.5 * h);
     const double t1 = 0.5 - std::sqrt(3.0) / 6, t2 = 0.5 + std::sqrt(3.0) / 6;
-    const Mat6b A1 = Stelsel(b, c, h, E0, b.EIx(xa + t1 * h), qa, qs, kappa);
-    const Mat6b A2 = Stelsel(b, c, h, E0, b.EIx(xa + t2 * h), qa, qs, kappa);
+    const Mat6b A1 = Stelsel(b, c, h, E0, b.EIx(xa + t1 * h));
+    const Mat6b A2 = Stelsel(b, c, h, E0, b.EIx(xa + t2 * h));
     const Mat6b P = Maal(A2, A1), Q = Maal(A1, A2);
     Mat6b O{};
     const double w = std::sqrt(3.0) / 12;
@@ -156,19 +168,43 @@ Overdracht Glad(const BalkKolom& b, double c, double xa, double xb, double qa, d
     F = Exponent(O);
   }
   const double sig[4] = {1, h, h * h / E0, h * h * h / E0};
-  // Unscaled: F_ij = F̄_ij·σ_j/σ_i, p_i = F̄_i,1/σ_i (t = 0 at the start).
-  Overdracht o;
+  // Unscaled: F_ij = F̄_ij·σ_j/σ_i; the unit responses F̄_i,k/σ_i (τ = 0 at the start).
+  Eenheden e;
   for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) o.F[i][j] = F[i][j] * sig[j] / sig[i];
-    o.p[i] = F[i][4] / sig[i];
+    for (int j = 0; j < 4; ++j) e.F[i][j] = F[i][j] * sig[j] / sig[i];
+    e.pq[i] = F[i][4] / sig[i], e.pk[i] = F[i][5] / sig[i], e.ps[i] = F[i][6] / sig[i];
   }
+  return e;
+}
+
+/// The exact transfer over [xa, xb] with a load q_a + q_s·(x − x_a) and no jump inside.
+Overdracht Glad(const BalkKolom& b, double c, double xa, double xb, double qa, double qs, double kappa,
+                Voorraad& voorraad) {
+  const double h = xb - xa;
+  const Eenheden* e = nullptr;
+  Eenheden eigen;
+  if (!b.Taps()) {
+    for (const auto& [lengte, waarde] : voorraad.v)
+      if (lengte == h) e = &waarde;
+    if (!e) {
+      voorraad.v.push_back({h, MaakEenheden(b, c, xa, h)});
+      e = &voorraad.v.back().second;
+    }
+  } else {
+    eigen = MaakEenheden(b, c, xa, h);
+    e = &eigen;
+  }
+  Overdracht o;
+  o.F = e->F;
+  for (int i = 0; i < 4; ++i) o.p[i] = e->pq[i] * qa + e->pk[i] * kappa + e->ps[i] * qs;
   return o;
 }
 
 /// The transfer from xa to xe with the loads between: line loads piece by piece, forces and
-/// couples as jumps (V := V − P, M := M − C) at their places in [xa, xe) and, with `totEnMet`,
-/// also at xe itself.
-Overdracht Over(const BalkKolom& b, double c, const BalkKolomLasten& l, double xa, double xe, bool totEnMet) {
+/// couples as jumps (V := V − P, M := M − C) at their places in (xa, xe), with `metBegin` at
+/// xa and with `totEnMet` at xe.
+Overdracht Over(const BalkKolom& b, double c, const BalkKolomLasten& l, double xa, double xe, bool metBegin,
+                bool totEnMet, Voorraad& voorraad) {
   const double L = b.L, tol = 1e-12 * L;
   auto klem = [&](double v) { return std::clamp(v, 0.0, L); };
   std::vector<double> g;
@@ -193,7 +229,7 @@ Overdracht Over(const BalkKolom& b, double c, const BalkKolomLasten& l, double x
       if (std::fabs(klem(q.x) - plek) <= tol) j.p[2] -= q.C, iets = true;
     if (iets) o = Na(j, o);
   };
-  if (grens.size() > 1 || totEnMet) sprong(xa);
+  if (metBegin) sprong(xa);
   for (std::size_t i = 0; i + 1 < grens.size(); ++i) {
     const double s0 = grens[i], s1 = grens[i + 1], xm = 0.5 * (s0 + s1);
     double qa = 0, qs = 0;
@@ -204,7 +240,7 @@ Overdracht Over(const BalkKolom& b, double c, const BalkKolomLasten& l, double x
       qa += q.q1 + sl * (s0 - q.x1);
       qs += sl;
     }
-    o = Na(Glad(b, c, s0, s1, qa, qs, l.kromming), o);
+    o = Na(Glad(b, c, s0, s1, qa, qs, l.kromming, voorraad), o);
     if (i + 2 < grens.size() || totEnMet) sprong(s1);
   }
   return o;
@@ -266,7 +302,7 @@ double GrootsteWortel(const BalkKolom& b, double c, double EI) {
   return std::sqrt(s2);
 }
 
-Keten BouwKeten(const BalkKolom& b, const BalkKolomLasten& l) {
+Keten BouwKeten(const BalkKolom& b, const BalkKolomLasten& l, Voorraad& voorraad) {
   const double L = b.L;
   const double c = b.GAs > 0 ? 1.0 / b.GAs : 0.0;
   // Equal pieces, as many as the largest root over the bar asks; the loads lie inside
@@ -284,7 +320,7 @@ Keten BouwKeten(const BalkKolom& b, const BalkKolomLasten& l) {
   for (int j = 0; j <= n; ++j) k.knopen.push_back(j == n ? L : L * j / n);
   for (int j = 0; j < n; ++j) {
     const double xa = k.knopen[j], xb = k.knopen[j + 1];
-    k.stukken.push_back(MaakStuk(Over(b, c, l, xa, xb, j + 1 == n), xa, xb));
+    k.stukken.push_back(MaakStuk(Over(b, c, l, xa, xb, true, j + 1 == n, voorraad), xa, xb));
   }
   // Condensation from end I towards J: the chain 0..j as a stiffness on (d_0, d_j).
   const std::size_t N = k.stukken.size();
@@ -394,7 +430,8 @@ BalkKolomEinden BalkKolomEindTermen(const BalkKolom& b, const BalkKolomLasten& l
     e.K = TrekStijfheid(b);
     return e;
   }
-  const Keten k = BouwKeten(b, l);
+  Voorraad voorraad;
+  const Keten k = BouwKeten(b, l, voorraad);
   BalkKolomEinden e;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) e.K[i][j] = 0.5 * (k.K[i][j] + k.K[j][i]);
@@ -426,7 +463,8 @@ std::vector<BalkKolomPunt> BalkKolomVerloop(const BalkKolom& b, const BalkKolomL
     }
     return uit;
   }
-  const Keten k = BouwKeten(b, l);
+  Voorraad voorraad;
+  const Keten k = BouwKeten(b, l, voorraad);
   const std::size_t n = k.stukken.size();
   std::vector<Vec2> dk(n + 1);
   dk[0] = {d[0], d[1]}, dk[n] = {d[2], d[3]};
@@ -452,18 +490,31 @@ std::vector<BalkKolomPunt> BalkKolomVerloop(const BalkKolom& b, const BalkKolomL
     return Vec4{dk[j][0], dk[j][1], F[1], F[0]};
   };
   const double tol = 1e-12 * L;
-  for (std::size_t i = 0; i < x.size(); ++i) {
+  // The places in order; within a piece each from the one before (equal steps share their
+  // transfer), the first of a piece from its node.
+  std::vector<std::size_t> volgorde(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) volgorde[i] = i;
+  std::sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return x[a] < x[b]; });
+  std::size_t vorigStuk = n;
+  double vorigeX = 0;
+  Vec4 z{};
+  for (std::size_t i : volgorde) {
     const double v = std::clamp(x[i], 0.0, L);
     // Equal pieces: the one that holds v (a node belongs to the piece it starts).
     std::size_t j = std::min(n - 1, static_cast<std::size_t>(std::max(0.0, std::floor(v / L * n))));
     while (j + 1 < n && k.knopen[j + 1] <= v + tol) ++j;
     while (j > 0 && k.knopen[j] > v + tol) --j;
-    // From node j on to x, its loads up to and with x.
-    const Vec4 z0 = knoop(j);
-    const Overdracht o = Over(b, c, l, k.knopen[j], v, true);
-    Vec4 z = o.p;
+    Overdracht o;
+    if (j == vorigStuk) {
+      o = Over(b, c, l, vorigeX, v, false, true, voorraad);
+    } else {
+      z = knoop(j);
+      o = Over(b, c, l, k.knopen[j], v, true, true, voorraad);
+    }
+    Vec4 zn = o.p;
     for (int r = 0; r < 4; ++r)
-      for (int q = 0; q < 4; ++q) z[r] += o.F[r][q] * z0[q];
+      for (int q = 0; q < 4; ++q) zn[r] += o.F[r][q] * z[q];
+    z = zn, vorigStuk = j, vorigeX = v;
     BalkKolomPunt p;
     p.w = z[0], p.psi = z[1], p.M = z[2], p.V = z[3];
     p.helling = (p.psi + c * p.V) / (1 + c * b.N);

@@ -53,6 +53,18 @@ StaafDoorsnede2D DoorsnedeBerekening2d(const Model& m, int b) {
   return d;
 }
 
+/// The second-order terms of bar b in a pass: its basic stiffness with rigid ends (axial
+/// springs included; a bedded bar's axial part only), its geometric stiffness in its own
+/// axes with the exact bending terms of the beam-column, the springs behind which its end
+/// rotations lie (RotatieVeren; a bedded bar's releases as its bedded element makes them)
+/// and the beam-column itself for its loads. Empty when the bar takes none (TweedeOrdeN).
+struct TweedeOrdeStaaf2D {
+  BasisStijfheid2D k;
+  Mat6 KG;
+  RotatieVeren2D veren;
+  BalkKolom bk;
+};
+
 /// The run's working state.
 struct Run {
   Run(const Model& m_, const RekenMeldingen& meld_, Resultaten2D& r_)
@@ -70,6 +82,7 @@ struct Run {
   std::vector<std::vector<double>> last1, last2;  // [case][6(bar−1)+c] end-load stores
   std::vector<std::array<double, 4>> exc;  // [bar − 1] offsets in node axes
   const NietLineairePass2D* pass = nullptr;  // a pass of the non-linear iteration
+  std::vector<std::optional<TweedeOrdeStaaf2D>> tweedeOrde;  // [bar − 1] its terms in the pass
   StaafLasten2D lasten;                      // the bar loads, realised on the run's bars
 
   /// The bar is left out of this pass.
@@ -114,18 +127,17 @@ std::optional<double> TweedeOrdeN(const Run& run, int b) {
   return N;
 }
 
-/// The second-order terms of bar b in a pass: its basic stiffness with rigid ends (axial
-/// springs included; a bedded bar's axial part only), its geometric stiffness in its own
-/// axes with the exact bending terms of the beam-column, the springs behind which its end
-/// rotations lie (RotatieVeren; a bedded bar's releases as its bedded element makes them)
-/// and the beam-column itself for its loads. Empty when the bar takes none (TweedeOrdeN).
-struct TweedeOrdeStaaf2D {
-  BasisStijfheid2D k;
-  Mat6 KG;
-  RotatieVeren2D veren;
-  BalkKolom bk;
-};
-std::optional<TweedeOrdeStaaf2D> TweedeOrdeTermen(const Run& run, int b) {
+/// The second-order terms of bar b in a pass (BerekenTweedeOrdeTermen).
+std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b);
+
+/// The second-order terms of bar b in this pass, formed once per bar when the run starts.
+const std::optional<TweedeOrdeStaaf2D>& TweedeOrdeTermen(const Run& run, int b) {
+  static const std::optional<TweedeOrdeStaaf2D> geen;
+  const std::size_t i = static_cast<std::size_t>(b - 1);
+  return i < run.tweedeOrde.size() ? run.tweedeOrde[i] : geen;
+}
+
+std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) {
   const std::optional<double> N = TweedeOrdeN(run, b);
   if (!N) return std::nullopt;
   const auto* p = run.pass;
@@ -156,18 +168,27 @@ std::optional<TweedeOrdeStaaf2D> TweedeOrdeTermen(const Run& run, int b) {
     else if (veer && a.kJ < StijfGrens) t.veren.J = a.kJ;
     return t;
   }
-  // The exact beam-column less its own stiffness without N (the bar's basic bending
-  // stiffness with rigid ends): everything else of the element stays.
-  BalkKolom zonder = t.bk;
-  zonder.N = 0;
-  Mat4 buiging = BalkKolomStijfheid(t.bk);
-  const Mat4 basis = BalkKolomStijfheid(zonder);
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) buiging[i][j] -= basis[i][j];
-  t.KG = GeometrischeStijfheidExactLokaal2D(*N, mz[0], mz[1], i2, g.L, DwarskrachtParameter2D(d, g.L), buiging);
   // The geometric terms act on the bar's own end rotations: behind a hinge or an end
   // spring they are condensed with the bar's stiffness, so that a hinge stays a hinge.
   t.k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, star, 0, run.lineair) : TapseBasisStijfheid(d, g.L, star);
+  // The exact beam-column less the bar's basic bending stiffness with rigid ends (the
+  // same beam-column without N: for a prismatic bar its closed form, the basic stiffness
+  // itself; for a tapered bar the integrated one, so that the terms vanish with N):
+  // everything else of the element stays.
+  Mat4 buiging = BalkKolomStijfheid(t.bk);
+  Mat4 basis;
+  if (d.prismatisch) {
+    const double L = g.L, a = t.k.kII, c = t.k.kIJ, e = t.k.kJJ;
+    const double r1 = (a + c) / L, r2 = (c + e) / L, tt = (a + 2 * c + e) / (L * L);
+    basis = {{{tt, r1, -tt, r2}, {r1, a, -r1, c}, {-tt, -r1, tt, -r2}, {r2, c, -r2, e}}};
+  } else {
+    BalkKolom zonder = t.bk;
+    zonder.N = 0;
+    basis = BalkKolomStijfheid(zonder);
+  }
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) buiging[i][j] -= basis[i][j];
+  t.KG = GeometrischeStijfheidExactLokaal2D(*N, mz[0], mz[1], i2, g.L, DwarskrachtParameter2D(d, g.L), buiging);
   t.veren = RotatieVeren(d, g.L, a, run.lineair);
   return t;
 }
@@ -235,7 +256,7 @@ void HangEigenGewicht(Run& run, int b, double qI, double qJ, double hoekGraden) 
 /// with K + K_G: a released end then acts as a node rotation that this bar alone reaches.
 void TelOpLast(Run& run, int geval, const StaafLast2D& l) {
   BelasteStaaf2D s = Belast(run, l.staaf);
-  const std::optional<TweedeOrdeStaaf2D> t = TweedeOrdeTermen(run, l.staaf);
+  const std::optional<TweedeOrdeStaaf2D>& t = TweedeOrdeTermen(run, l.staaf);
   if (t) {
     // Second order: the axial terms of the bar held at both ends as for any bar, the
     // bending terms those of the beam-column held at both ends (its normal force, its
@@ -387,7 +408,7 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
     el.K4 = BeddingBuigStijfheid(d.E, d.I, g.L, run.bedding[b - 1], run.code[b - 1], a);
     const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
     K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
-  } else if (const auto t = TweedeOrdeTermen(run, b)) {
+  } else if (const auto& t = TweedeOrdeTermen(run, b)) {
     K = TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r);
   } else {
     const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
@@ -807,7 +828,18 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       uit.AantalSchijfKnopen = D;
     }
 
-    // 4. Load realisation.
+    // 4. The second-order terms of every bar in a pass (once: the loads, the element and its
+    //    end forces take them), then the load realisation.
+    if (pass) {
+      run.tweedeOrde.resize(static_cast<std::size_t>(run.S));
+      try {
+        for (int b = 1; b <= run.S; ++b)
+          if (GeldigeStaafBerekening2d(run, b)) run.tweedeOrde[b - 1] = BerekenTweedeOrdeTermen(run, b);
+      } catch (const InstabielStelsel&) {
+        instabiel("1");
+        return zonderResultaat();
+      }
+    }
     run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
     run.last1.assign(run.B, std::vector<double>(6 * static_cast<std::size_t>(run.S), 0.0));
     run.last2 = run.last1;

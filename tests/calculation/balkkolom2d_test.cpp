@@ -163,17 +163,22 @@ std::vector<double> GesteundeMomenten(double EI, double L, double P, double q, c
   return m;
 }
 
+// The roller end either as a support free to turn, or as a node held from turning with the
+// bar hinged to it (the geometric terms then act behind the hinge).
 TEST(BalkKolom2D, GesteundeBalkKolomTotDrieKwartVanDeKniklast) {
   const double E = 2.1e8, I = 8.36e-5, A = 5.38e-3 * 1e4, L = 7.0, q = 12.0;
   const double EI = E * I, Pk = 20.1907 * EI / (L * L);
+  for (bool scharnier : {false, true})
   for (double a : {0.25, 0.5, 0.75}) {
     SCOPED_TRACE(a);
+    SCOPED_TRACE(scharnier ? "bar hinged to a node held from turning" : "roller free to turn");
     const double P = a * Pk;
     ModelBouwer2D b(1);
     b.Knoop(0, 0), b.Knoop(L, 0);
     b.Staaf(1, 2, E, A, I);
     b.Oplegging(1, 0, 0, 0);
-    b.Oplegging(2, VRIJ, 0, VRIJ);
+    b.Oplegging(2, VRIJ, 0, scharnier ? 0 : VRIJ);
+    if (scharnier) b.Aansluiting(1, VRIJ, VRIJ, 0, VRIJ);
     b.KnoopLast(1, 2, -P, 0, 0);
     b.Verdeeld(1, 1, q, q, -90, true);
     TweedeOrde t(b);
@@ -287,6 +292,52 @@ TEST(BalkKolom2D, GedrukteBalkOpBedding) {
     ExpectRel(kv.StaafVerplaatsingen[i], w, 2e-4);
     ExpectRel(kv.MomentVerdeling[i], M, 2e-4);
   }
+}
+
+// --- Loads inside a compressed bar: a force, a couple and a block load on one bar give
+// what the same bar gives when it is cut at their places and they act at the nodes between
+// (there no span load of a compressed bar is involved, only the bars' stiffness).
+TEST(BalkKolom2D, LastenInDeOverspanningAlsOpKnopen) {
+  const double E = 2.1e8, I = 2.3e-5, A = 100.0, L = 6.0, P = 0.55 * kPi * kPi * E * I / (L * L);
+  const double a = 1.8, c = 4.2, F = 14.0, C = 9.0;
+  // One bar: force F at a (downwards), couple C at c; the frame pinned at 0 and on a roller at L.
+  ModelBouwer2D een(1);
+  een.Knoop(0, 0), een.Knoop(L, 0);
+  een.Staaf(1, 2, E, A, I);
+  een.Oplegging(1, 0, 0, VRIJ), een.Oplegging(2, VRIJ, 0, VRIJ);
+  een.KnoopLast(1, 2, -P, 0, 0);
+  een.Punt(1, 1, a, F, -90, true);
+  een.Moment(1, 1, c, C);
+  TweedeOrde t1(een);
+  ASSERT_NE(t1.r, nullptr);
+  // Three bars, cut at a and c, the loads on the nodes.
+  ModelBouwer2D drie(1);
+  drie.Knoop(0, 0), drie.Knoop(a, 0), drie.Knoop(c, 0), drie.Knoop(L, 0);
+  drie.Staaf(1, 2, E, A, I), drie.Staaf(2, 3, E, A, I), drie.Staaf(3, 4, E, A, I);
+  drie.Oplegging(1, 0, 0, VRIJ), drie.Oplegging(4, VRIJ, 0, VRIJ);
+  drie.KnoopLast(1, 4, -P, 0, 0);
+  drie.KnoopLast(1, 2, 0, -F, 0);
+  drie.KnoopLast(1, 3, 0, 0, C);
+  TweedeOrde t3(drie);
+  ASSERT_NE(t3.r, nullptr);
+  const double th = std::fabs(t3.r->Verplaatsing(0, 1)[2]) + std::fabs(t3.r->Verplaatsing(0, 4)[2]);
+  ExpectRel(t1.r->Verplaatsing(0, 1)[2], t3.r->Verplaatsing(0, 1)[2], 1e-7, th);
+  ExpectRel(t1.r->Verplaatsing(0, 2)[2], t3.r->Verplaatsing(0, 4)[2], 1e-7, th);
+  ExpectRel(t1.r->OplegReactie(0, 1)[1], t3.r->OplegReactie(0, 1)[1], 1e-7, F);
+  // The line and the moment inside the one bar at the cut places.
+  const Krachtsverdeling2D kv = t1.Verdeling(1);
+  const Verplaatsingslijn2D lijn = VerplaatsingslijnStaaf2D(t1.RekenModel(), *t1.r, 1, 0, kv);
+  const int n = kv.AantalPuntenPerStaaf;
+  const int ia = static_cast<int>(std::lround(a / L * n)), ic = static_cast<int>(std::lround(c / L * n));
+  ASSERT_NEAR(kv.Plaats(ia), a, 1e-12);
+  ASSERT_NEAR(kv.Plaats(ic), c, 1e-12);
+  ExpectRel(lijn.StaafVerdeling2D[ia], t3.r->Verplaatsing(0, 2)[1], 1e-7);
+  ExpectRel(lijn.StaafVerdeling2D[ic], t3.r->Verplaatsing(0, 3)[1], 1e-7);
+  const Krachtsverdeling2D k2 = t3.Verdeling(2);
+  const double schaal = std::fabs(k2.MomentVerdeling[0]) + std::fabs(k2.MomentVerdeling[k2.AantalPuntenPerStaaf]);
+  ExpectRel(kv.MomentVerdeling[ia], k2.MomentVerdeling[0], 1e-6, schaal);
+  // Just beyond the couple: the start of the third bar.
+  ExpectRel(kv.MomentVerdeling[ic], t3.Verdeling(3).MomentVerdeling[0], 1e-6, schaal);
 }
 
 }  // namespace
