@@ -6,6 +6,7 @@
 #include "design/hout/houtfactor.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
+#include "numerics/balkkolom.h"
 #include "numerics/winkler.h"
 
 namespace {
@@ -105,6 +106,32 @@ BeddingVerloop2D BeddingStaafVerloop2D(double EI, double k, double L,
       r.V[i] = F, r.M[i] = Ma;
     }
   }
+  return r;
+}
+
+BeddingVerloop2D BeddingStaafVerloopMetNormaalkracht2D(double EI, double k, double L,
+                                                       const std::array<double, 4>& f, double tI, double tJ,
+                                                       const std::vector<double>& x, double N) {
+  if (N == 0) return BeddingStaafVerloop2D(EI, k, L, f, tI, tJ, x);
+  if (!PositiefEindig(EI)) throw BeddingStaafFout(0, "the bending stiffness is not positive");
+  if (!PositiefEindig(k)) throw BeddingStaafFout(0, "the bedding modulus is not positive");
+  if (!PositiefEindig(L)) throw BeddingStaafFout(0, "the length is not positive");
+  // The end displacements from the end forces, u = K⁻¹·(f + terms), then the state along
+  // the bar from them.
+  BalkKolom b;
+  b.L = L, b.EI = EI, b.N = N, b.k = k;
+  BalkKolomLasten l;
+  l.lijnen.push_back({0.0, L, tI, tJ});
+  const BalkKolomEinden e = BalkKolomEindTermen(b, l);
+  Vec4 rhs;
+  for (int i = 0; i < 4; ++i) rhs[i] = f[i] + e.f[i];
+  const Vec4 u = Los4(e.K, rhs);
+  for (double v : u)
+    if (!std::isfinite(v)) throw BeddingStaafFout(0, "singular end conditions");
+  const std::vector<BalkKolomPunt> p = BalkKolomVerloop(b, l, u, x);
+  BeddingVerloop2D r;
+  r.w.resize(x.size()), r.V.resize(x.size()), r.M.resize(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) r.w[i] = p[i].w, r.V[i] = p[i].Q, r.M[i] = p[i].M;
   return r;
 }
 

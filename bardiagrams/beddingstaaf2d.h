@@ -50,6 +50,17 @@ BeddingVerloop2D BeddingStaafVerloop2D(double EI, double k, double L,
                                        const std::array<double, 4>& eindKrachten, double tI,
                                        double tJ, const std::vector<double>& x);
 
+/// The same bar under the constant normal force N [F] (tension positive) of a geometric
+/// non-linear run, E·I·w'''' − N·w'' + k·w = t(x), solved by the beam-column
+/// (numerics/balkkolom.h) from the same end forces: M(x) holds the moment of N over the
+/// deflection inside the bar, and V(x) is the shear on the section, −dM/dx (the transverse
+/// force in the bar's axes less N·w'), so that V(0) = −V_I − N·w'(0). N = 0 is
+/// BeddingStaafVerloop2D. Throws as it, and BeddingStaafFout when the end forces fix no
+/// end displacements (the bar at a buckling load of its own).
+BeddingVerloop2D BeddingStaafVerloopMetNormaalkracht2D(double EI, double k, double L,
+                                                       const std::array<double, 4>& eindKrachten, double tI,
+                                                       double tJ, const std::vector<double>& x, double N);
+
 /// The bedding modulus [F/L²] of bar `staaf` (from 1): that of the last entry of `Bedding`
 /// that names it; none when no entry names the bar (it is not bedded).
 std::optional<double> BeddingModulus2D(const Model& m, int staaf);

@@ -139,9 +139,13 @@ void KrachtsverdelingGeval2D(const Model& m, const Resultaten2D& r, int staaf, i
     std::vector<double> x(n + 1);
     for (int i = 0; i <= n; ++i) x[i] = kv.Plaats(i);
     BeddingVerloop2D b;
+    // A geometric non-linear run: the normal force with which its last pass took the bar.
+    const double Npass = m.GeometrischNietLineair2D && static_cast<std::size_t>(staaf) <= r.TweedeOrdeNormaalKracht.size()
+                             ? r.TweedeOrdeNormaalKracht[staaf - 1]
+                             : 0.0;
     try {
-      b = BeddingStaafVerloop2D(BeddingBuigStijfheidEI2D(m, staaf), *kb, L,
-                                {f * ek.VI, f * ek.MI, f * ek.VJ, f * ek.MJ}, q.t1, q.t2, x);
+      b = BeddingStaafVerloopMetNormaalkracht2D(BeddingBuigStijfheidEI2D(m, staaf), *kb, L,
+                                                {f * ek.VI, f * ek.MI, f * ek.VJ, f * ek.MJ}, q.t1, q.t2, x, Npass);
     } catch (const BeddingStaafFout& fout) {
       throw BeddingStaafFout(staaf, fout.Reden());
     }
@@ -166,9 +170,23 @@ void KrachtsverdelingGeval2D(const Model& m, const Resultaten2D& r, int staaf, i
       kv.DwarsKrachtVerdeling[i] += VJ;
       kv.MomentVerdeling[i] += MJ + (L - kv.Plaats(i)) * VJ;
     }
-    // Second order in a geometric non-linear calculation: the node-J normal force acting
-    // over the chord's transverse displacement δ = v_J − v_I, in M and, as its slope, in V.
+    // Second order in a geometric non-linear calculation: the normal force of the pass
+    // over the bending line of the beam-column inside the bar, −N·(w_J − w(x)) in M and
+    // −N·w'(x) in V; results without it take the node-J normal force over the chord's
+    // transverse displacement δ = v_J − v_I, in M and, as its slope, in V.
+    std::optional<TweedeOrdeLijn2D> lijn;
     if (m.GeometrischNietLineair2D && L > 0) {
+      std::vector<double> x(n + 1);
+      for (int i = 0; i <= n; ++i) x[i] = kv.Plaats(i);
+      lijn = TweedeOrdeLijnStaaf2D(m, r, staaf, geval, x);
+    }
+    if (lijn) {
+      const double wJ = lijn->punten[n].w;
+      for (int i = 0; i <= n; ++i) {
+        kv.MomentVerdeling[i] -= f * lijn->N * (wJ - lijn->punten[i].w);
+        kv.DwarsKrachtVerdeling[i] -= f * lijn->N * lijn->punten[i].helling;
+      }
+    } else if (m.GeometrischNietLineair2D && L > 0) {
       const EindVerplaatsingen2D e = EindVerplaatsingenLokaal2D(m, r, staaf, geval);
       const double delta = e.vJ - e.vI;
       for (int i = 0; i <= n; ++i) {

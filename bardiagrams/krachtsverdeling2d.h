@@ -19,9 +19,14 @@
 // So N(L) = N_J (tension positive), V(L) = V_J, M(L) = M_J, M(0) = −M_I and dM/dx = −V. A
 // positive moment puts the fibres on the local −y side in tension: that face is the
 // "ABOVE" face of the stresses and the reinforcement (bardiagrams/staafspanningen2d.h).
-// In a geometric non-linear calculation the node-J normal force acting over the chord's
-// transverse displacement δ = v_J − v_I (local axes) adds −N_J·δ·(L − x)/L to M and, once,
-// its slope −N_J·δ/L to V.
+// In a geometric non-linear calculation the normal force N with which the run's last pass
+// took the bar (Resultaten2D::TweedeOrdeNormaalKracht) acts over the bending line w(x) of
+// the beam-column inside the bar (bardiagrams/verplaatsingslijn2d.h, TweedeOrdeLijnStaaf2D):
+// it adds −N·(w_J − w(x)) to M and −N·w'(x) to V, so that M is the second-order moment
+// inside the bar and V = −dM/dx the shear on the section. Results without that normal
+// force take the node-J normal force over the chord's transverse displacement
+// δ = v_J − v_I (local axes): −N_J·δ·(L − x)/L in M and, once, its slope −N_J·δ/L in V.
+// A bedded bar takes N in its bedded solution (bardiagrams/beddingstaaf2d.h).
 // Units: the model's force F and length L.
 
 #include <array>

@@ -13,7 +13,9 @@
 #include "design/hout/houtfactor.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
+#include "bardiagrams/beddingstaaf2d.h"
 #include "solver2d/berekening2d.h"
+#include "solver2d/geometrischestijfheid2d.h"
 #include "solver2d/staafstijfheid2d.h"
 
 namespace {
@@ -131,6 +133,67 @@ EindVerplaatsingen2D EindVerplaatsingenLokaal2D(const Model& m, const Resultaten
   return e;
 }
 
+std::optional<TweedeOrdeLijn2D> TweedeOrdeLijnStaaf2D(const Model& m, const Resultaten2D& r, int staaf, int slot,
+                                                      const std::vector<double>& x) {
+  if (!m.GeometrischNietLineair2D || staaf < 1 ||
+      static_cast<std::size_t>(staaf) > r.TweedeOrdeNormaalKracht.size())
+    return std::nullopt;
+  const double N = r.TweedeOrdeNormaalKracht[staaf - 1];
+  const StaafGeometrie2D& g = r.Geometrie[staaf - 1];
+  const double L = g.L;
+  if (N == 0 || !(L > 0) || BeddingModulus2D(m, staaf)) return std::nullopt;
+  // The bar as the pass took it (its section, shear stiffness and taper).
+  StaafDoorsnede2D d;
+  d.E = SE(m, staaf, SE2D::E);
+  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, staaf);
+  d.prismatisch = IsPrismatisch(m, staaf);
+  d.A = d.hI = SE(m, staaf, SE2D::A);
+  d.I = d.hJ = SE(m, staaf, SE2D::I);
+  d.vormfactor = SE(m, staaf, SE2D::Vormfactor);
+  d.nu = SE(m, staaf, SE2D::Poisson);
+  d.w = SE(m, staaf, SE2D::Breedte);
+  const BalkKolom b = BalkKolom2D(d, L, N);
+  // The loads of every base case of the slot, with their factors.
+  std::vector<std::pair<int, double>> leden;
+  if (slot < r.AantalBasisBelastingen) {
+    leden.push_back({slot, 1.0});
+  } else {
+    const auto combinaties = LastCombinaties(m);
+    const std::size_t c = static_cast<std::size_t>(slot - r.AantalBasisBelastingen);
+    if (c < combinaties.size()) leden = combinaties[c];
+  }
+  BalkKolomLasten l;
+  for (const auto& [geval, factor] : leden) {
+    const StaafBelastingen2D s = VerzamelStaafBelastingen2D(m, staaf, geval, factor, L, g.hoek, false);
+    if (s.GeheleStaafAanwezig) l.lijnen.push_back({s.GeheleStaaf.x1, s.GeheleStaaf.x2, s.GeheleStaaf.t1, s.GeheleStaaf.t2});
+    for (const auto& q : s.DeelLasten)
+      if (q.x2 > q.x1) l.lijnen.push_back({q.x1, q.x2, q.t1, q.t2});
+    for (const auto& p : s.PuntLasten) l.punten.push_back({p.a, p.Pt});
+    for (const auto& q : s.MomentLasten) l.koppels.push_back({q.a, q.m});
+    l.kromming += s.TemperatuurKromming;
+  }
+  // The end rotations from the end moments: M_I = K[1]·d − f[1], M_J = K[3]·d − f[3] with
+  // the end displacements across the bar; behind a hinge or a spring this is the rotation
+  // of the bar's own end. A bar whose rotations the moments cannot fix (at its own Euler
+  // load) takes the rotations of its nodes.
+  const EindVerplaatsingen2D e = EindVerplaatsingenLokaal2D(m, r, staaf, slot);
+  const EindKrachten2D k = r.EindKrachtenLokaal(slot, staaf);
+  const BalkKolomEinden t = BalkKolomEindTermen(b, l);
+  const double r1 = k.MI + t.f[1] - t.K[1][0] * e.vI - t.K[1][2] * e.vJ;
+  const double r2 = k.MJ + t.f[3] - t.K[3][0] * e.vI - t.K[3][2] * e.vJ;
+  const double a = t.K[1][1], c = t.K[1][3], dd = t.K[3][3], det = a * dd - c * t.K[3][1];
+  double thI = e.phiI, thJ = e.phiJ;
+  if (std::fabs(det) > 1e-10 * (a * a + dd * dd) && std::isfinite(det)) {
+    thI = (dd * r1 - c * r2) / det;
+    thJ = (a * r2 - t.K[3][1] * r1) / det;
+  }
+  TweedeOrdeLijn2D lijn;
+  lijn.N = N;
+  lijn.punten = BalkKolomVerloop(b, l, {e.vI, thI, e.vJ, thJ}, x);
+  lijn.RotatieI = thI, lijn.RotatieJ = thJ;
+  return lijn;
+}
+
 Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D& r, int staaf,
                                              int slot, const Krachtsverdeling2D& kv) {
   // 1. End values; the line's points are the distribution's.
@@ -167,8 +230,19 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
   const auto a = Aansluiting2D(m, staaf);
   const bool scharnierI = a[0] == 0, scharnierJ = a[2] == 0;
 
-  // 3. Geometric non-linear calculation: the polynomial through the end values with the
-  //    node rotations, matching the hinges.
+  // 3. Geometric non-linear calculation: the bending line of the beam-column under the
+  //    normal force of the pass; without it the polynomial through the end values with
+  //    the node rotations, matching the hinges.
+  if (m.GeometrischNietLineair2D) {
+    std::vector<double> x(n + 1);
+    for (int i = 0; i <= n; ++i) x[i] = kv.Plaats(i);
+    if (const auto t = TweedeOrdeLijnStaaf2D(m, r, staaf, slot, x)) {
+      for (int i = 1; i < n; ++i) v[i] = t->punten[i].w;
+      v[n] = e.vJ;
+      lijn.RotatieI = t->RotatieI, lijn.RotatieJ = t->RotatieJ;
+      return lijn;
+    }
+  }
   if (m.GeometrischNietLineair2D && !(scharnierI && scharnierJ)) {
     const double dv = e.vJ - e.vI;
     for (int i = 1; i < n; ++i) {

@@ -16,14 +16,22 @@
 // line is exact for loads varying linearly along the bar; a couple or a force on the bar
 // (a jump of M or of its slope) and the places where a load over part of the bar begins
 // and ends (a jump of its curvature) are integrated exactly, wherever they lie. A bar on elastic bedding takes the exact deflection of its
-// bedded solution. A geometric non-linear calculation takes the polynomial through the end
-// values and node rotations that matches the hinges.
+// bedded solution. A geometric non-linear calculation takes the bending line of the
+// beam-column (numerics/balkkolom.h) under the normal force with which the run's last
+// pass took the bar (Resultaten2D::TweedeOrdeNormaalKracht), its end displacements across
+// the bar and its end moments (so hinges and end springs need no rule of their own) and
+// its loads; results without that normal force keep the polynomial through the end values
+// and node rotations that matches the hinges.
 //
 // Combinations: the end values and end moments are those of the combination's own result
 // slot (every base case times its factor, prescribed displacements included).
 // Units: [L]; rotations [rad].
 
+#include <optional>
+#include <vector>
+
 #include "model/modeltypes.h"
+#include "numerics/balkkolom.h"
 
 class Model;
 class Resultaten2D;
@@ -37,6 +45,21 @@ struct EindVerplaatsingen2D {
 };
 EindVerplaatsingen2D EindVerplaatsingenLokaal2D(const Model& m, const Resultaten2D& r, int staaf,
                                                 int slot);
+
+/// The second-order bending line of a bar off bedding in a geometric non-linear run: the
+/// beam-column under the normal force N [F] of the pass (tension positive), with the end
+/// displacements across the bar and the end moments of slot `slot` and the loads of its
+/// base cases, its state at each place of `x` [L] (numerics/balkkolom.h: w, slope w',
+/// section rotation ψ, M, V, Q) and its end section rotations. Empty when the results hold
+/// no normal force of a pass, the bar took no second-order terms (N = 0), lies on bedding
+/// or has no length.
+struct TweedeOrdeLijn2D {
+  double N = 0;
+  std::vector<BalkKolomPunt> punten;
+  double RotatieI = 0, RotatieJ = 0;
+};
+std::optional<TweedeOrdeLijn2D> TweedeOrdeLijnStaaf2D(const Model& m, const Resultaten2D& r, int staaf, int slot,
+                                                      const std::vector<double>& x);
 
 /// The deflection line of one bar: v in `StaafVerdeling2D`, u in `StaafVerdeling3D`, each
 /// with the n + 1 points of the distribution; and the rotations of its two end sections.

@@ -13,7 +13,10 @@
 #include "earthquake/modaal.h"
 #include "numerics/kleinstelsel.h"
 #include "numerics/winkler.h"
+#include "results3d/verplaatsingslijn3d.h"
 #include "solver3d/berekening3d.h"
+#include "solver3d/geometrischestijfheid3d.h"
+#include "solver3d/lastkanalen3d.h"
 #include "solver3d/staafbelasting3d.h"
 
 namespace {
@@ -21,33 +24,10 @@ namespace {
 /// A point load this close to a division point (relative to L) acts on that point.
 constexpr double kSnapPunt = 1e-9;
 
-/// The loads of one local channel along the bar: x, y, z (forces) or the torque.
-struct Kanaal {
-  std::vector<LijnSegment> lijn;
-  std::vector<PuntKracht> punt;
-};
-enum KanaalIndex { KX = 0, KY = 1, KZ = 2, KT = 3 };
-using StaafLasten = std::array<Kanaal, 4>;
-
-/// A load along unit direction u (local components) at distance e from the shear centre:
-/// its components on the three axes and its torque e·|u⊥|, as the load realisation of
-/// the solver splits it.
-template <class Voeg>
-void Verdeel(Vec3 u, double e, Voeg&& voeg) {
-  const double comp[3] = {u.x, u.y, u.z};
-  for (int k = 0; k < 3; ++k)
-    if (comp[k] != 0.0) voeg(k, comp[k]);
-  const double t = e * std::hypot(u.y, u.z);
-  if (t != 0.0) voeg(KT, t);
-}
-
-void VoegLijnToe(StaafLasten& s, Vec3 u, double xa, double xb, double qa, double qb, double e) {
-  Verdeel(u, e, [&](int k, double c) { s[k].lijn.push_back({xa, xb, c * qa, c * qb}); });
-}
-
-void VoegPuntToe(StaafLasten& s, Vec3 u, double a, double P, double e) {
-  Verdeel(u, e, [&](int k, double c) { s[k].punt.push_back({a, c * P}); });
-}
+/// The loads of the bar in its local channels (solver3d/lastkanalen3d.h).
+using Kanaal = LastKanaal3D;
+enum KanaalIndex { KX = KanaalX, KY = KanaalY, KZ = KanaalZ, KT = KanaalTorsie };
+using StaafLasten = LastKanalen3D;
 
 /// The position of a point load: within the bar, and on a division point when it lies
 /// within kSnapPunt·L of one.
@@ -69,47 +49,13 @@ std::vector<StaafLast3D> GevalLasten(const Model& m, int b, int c, const StaafGe
 }
 
 /// The member loads of one bar in local channels, every value times its factor, split as
-/// the solver's load terms split them.
+/// the solver's load terms split them, a point load on a division point when it lies
+/// within kSnapPunt·L of one.
 StaafLasten LastenVan(const std::vector<StaafLast3D>& lasten, const StaafGeometrie3D& g,
                       const std::vector<double>& xs) {
-  StaafLasten s;
-  const double L = g.L;
-  for (const StaafLast3D& l : lasten) {
-    const double f = l.f;
-    switch (l.soort) {
-      case StaafLastSoort3D::EigenGewicht:
-        VoegLijnToe(s, l.u[0], 0.0, L, f * l.gewicht, f * l.gewicht, 0.0);
-        break;
-      case StaafLastSoort3D::Verdeeld: {
-        const VerdeeldeLast3D& q = l.verdeeld;
-        const double qI[3] = {q.qI.x, q.qI.y, q.qI.z}, qJ[3] = {q.qJ.x, q.qJ.y, q.qJ.z};
-        const double e[3] = {q.afstandDC.x, q.afstandDC.y, q.afstandDC.z};
-        for (std::size_t d = 0; d < 3; ++d)
-          if (qI[d] != 0.0 || qJ[d] != 0.0) VoegLijnToe(s, l.u[d], 0.0, L, f * qI[d], f * qJ[d], e[d]);
-        break;
-      }
-      case StaafLastSoort3D::Temperatuur:
-        break;  // no load along the bar: its end terms are in the end forces
-      case StaafLastSoort3D::Punt: {
-        const PuntLast3D& p = l.punt;
-        if (p.P != 0.0)
-          VoegPuntToe(s, l.u[static_cast<std::size_t>(p.richting)], PuntPositie(p.a, xs), f * p.P, p.e);
-        break;
-      }
-      case StaafLastSoort3D::Willekeurig: {
-        const WillekeurigeLast3D& w = l.willekeurig;
-        std::vector<PolyPunt3D> p = w.punten;
-        for (PolyPunt3D& q : p) q.q = f * q.q;
-        if (std::none_of(p.begin(), p.end(), [](const PolyPunt3D& q) { return q.q != 0.0; })) break;
-        const Vec3 u = l.u[static_cast<std::size_t>(w.richting)];
-        for (std::size_t k = 0; k + 1 < p.size(); ++k) {
-          const double xa = std::clamp(p[k].x, 0.0, L), xb = std::clamp(p[k + 1].x, 0.0, L);
-          if (xb > xa) VoegLijnToe(s, u, xa, xb, p[k].q, p[k + 1].q, w.e);
-        }
-        break;
-      }
-    }
-  }
+  StaafLasten s = VerdeelOverKanalen3D(lasten, g.L);
+  for (Kanaal& k : s)
+    for (PuntKracht& p : k.punt) p.a = PuntPositie(p.a, xs);
   return s;
 }
 
@@ -298,6 +244,45 @@ bool BeddingVlak(double EI, double k, const std::vector<double>& xs, const Kanaa
   return true;
 }
 
+// ---- A bending plane of a bar in a second-order run ------------------------------------
+
+/// One bending plane of a bar whose run formed its stiffness under a normal force: the
+/// beam-column `bk` under the loads `lasten` (deflection w along the plane's axis,
+/// θ = dw/dx, forces along w, moments in the sense of θ). `P` the bar's end forces in the
+/// plane (I: force, moment; J: force, moment), `d` its end values as its nodes give them,
+/// `vrij` its released end rotations (I, J), which follow from its end moments instead.
+/// Gives the beam-column's state at every place of `x`; false when a released rotation
+/// cannot be found or a value is not finite.
+bool TweedeOrdeVlak(const BalkKolom& bk, const BalkKolomLasten& lasten, const Vec4& P, Vec4 d,
+                    std::array<bool, 2> vrij, const std::vector<double>& x, std::vector<BalkKolomPunt>& uit) {
+  if (vrij[0] || vrij[1]) {
+    const BalkKolomEinden e = BalkKolomEindTermen(bk, lasten);
+    const Mat4& K = e.K;
+    // The rows of the released rotations: K·d = P + f there.
+    auto rest = [&](std::size_t r) {
+      double b = P[r] + e.f[r];
+      for (std::size_t j : {0u, 2u}) b -= K[r][j] * d[j];
+      return b;
+    };
+    if (vrij[0] && vrij[1]) {
+      const double b1 = rest(1), b3 = rest(3);
+      const double det = K[1][1] * K[3][3] - K[1][3] * K[3][1];
+      const double schaal = std::max(std::fabs(K[1][1] * K[3][3]), std::fabs(K[1][3] * K[3][1]));
+      if (!(schaal > 0) || !std::isfinite(det) || !(std::fabs(det) > 1e-12 * schaal)) return false;
+      d[1] = (b1 * K[3][3] - K[1][3] * b3) / det;
+      d[3] = (K[1][1] * b3 - K[3][1] * b1) / det;
+    } else {
+      const std::size_t r = vrij[0] ? 1 : 3, o = vrij[0] ? 3 : 1;
+      if (!(std::fabs(K[r][r]) > 0)) return false;
+      d[r] = (rest(r) - K[r][o] * d[o]) / K[r][r];
+    }
+  }
+  uit = BalkKolomVerloop(bk, lasten, d, x);
+  for (const BalkKolomPunt& p : uit)
+    if (!std::isfinite(p.w) || !std::isfinite(p.M) || !std::isfinite(p.V)) return false;
+  return uit.size() == x.size();
+}
+
 void ControleerVraag(const Model& m, const Resultaten3D& r, int staaf, BelastingKeuze3D k, int n,
                      const AardbevingResultaten* a) {
   if (n < 1) throw OngeldigeResultaatVraag3D("a bar needs at least one division");
@@ -409,6 +394,66 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
       t.My += MyJ - (L - x) * VzJ - z.M;
       t.SprongVz += SprongOp(lasten[KZ], x);
     }
+  }
+
+  // A bar of a second-order run: both planes are the beam-column under the normal force
+  // that formed its stiffness. Without bedding the transverse forces stay those of the free
+  // body and the moment gains N·δ, δ the deflection inside the bar from the chord's end at
+  // node J; on bedding the beam-column gives them all.
+  if (static_cast<std::size_t>(b) <= r.TweedeOrdeNormaalKracht.size()) {
+    v.TweedeOrde = true;
+    const double N0 = r.TweedeOrdeNormaalKracht[static_cast<std::size_t>(b - 1)];
+    StaafGegevens3D s;
+    if (!LeesStaafGegevens3D(m, b, r.Excentriciteiten3DAanwezig, s))
+      return MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
+    // The end displacements of this case in the bar's axes, times the combination factor
+    // (the translations carried over the offsets).
+    const std::array<double, 12> u = EindVerplaatsingen3D(m, r, b, BelastingKeuze3D::Basis(geval));
+    const Vec3 tI = factor * NaarLokaal(g.assen, {u[0], u[1], u[2]}), tJ = factor * NaarLokaal(g.assen, {u[6], u[7], u[8]});
+    const Vec3 rI = factor * NaarLokaal(g.assen, {u[3], u[4], u[5]}), rJ = factor * NaarLokaal(g.assen, {u[9], u[10], u[11]});
+    const Vrijheden3D vrij = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
+    // The free curvatures of the temperature gradients, in each plane's sense of θ.
+    double kTy = 0, kTz = 0;
+    for (const StaafLast3D& l : gevalLasten)
+      if (l.soort == StaafLastSoort3D::Temperatuur)
+        kTy += l.f * l.temperatuur.alfa * l.temperatuur.Ty, kTz -= l.f * l.temperatuur.alfa * l.temperatuur.Tz;
+    std::vector<double> x = xs;
+    for (const Krachtsverdeling3D::TussenPunt& t : v.TussenPunten) x.push_back(t.x);
+    std::vector<BalkKolomPunt> p;
+    for (BuigVlak3D vlak : {BuigVlak3D::XY, BuigVlak3D::XZ}) {
+      const bool xy = vlak == BuigVlak3D::XY;
+      const bool bedding = xy ? beddingY : beddingZ;
+      // In the x-z plane θ = dw/dx = −ry: moments in the sense of θ are −My.
+      const Vec4 P = xy ? Vec4{F[1], F[5], F[7], F[11]} : Vec4{F[2], -F[4], F[8], -F[10]};
+      const BalkKolom bk = BalkKolomVlak3D(s, L, N0, vlak);
+      const Vec4 d = xy ? Vec4{tI.y, rI.z, tJ.y, rJ.z} : Vec4{tI.z, -rI.y, tJ.z, -rJ.y};
+      if (!TweedeOrdeVlak(bk, BalkKolomLastenVlak3D(lasten[xy ? KY : KZ], xy ? kTy : kTz), P, d, xy ? vrij.rz : vrij.ry,
+                          x, p))
+        return MaakOngeldig(v, OngeldigeVerdeling3D::BeddingOnoplosbaar);
+      const Kanaal& kanaal = lasten[xy ? KY : KZ];
+      const double wJ = p[static_cast<std::size_t>(n)].w;
+      for (int i = 0; i <= n; ++i) {
+        const std::size_t ii = static_cast<std::size_t>(i);
+        v.StaafVerplaatsingen[ii][xy ? 1 : 2] += p[ii].w;
+        if (bedding) {
+          // The beam-column gives the value just beyond a point load; here it counts.
+          (xy ? v.DwarsKrachtYVerdeling : v.DwarsKrachtZVerdeling)[ii] += p[ii].V + SprongOp(kanaal, xs[ii]);
+          if (xy) v.MomentZVerdeling[ii] += p[ii].M;
+          else v.MomentYVerdeling[ii] -= p[ii].M;
+        } else if (xy) {
+          v.MomentZVerdeling[ii] += N0 * (p[ii].w - wJ);
+        } else {
+          v.MomentYVerdeling[ii] -= N0 * (p[ii].w - wJ);
+        }
+      }
+      if (!bedding)
+        for (std::size_t t = 0; t < v.TussenPunten.size(); ++t) {
+          const double dw = p[xs.size() + t].w - wJ;
+          if (xy) v.TussenPunten[t].Mz += N0 * dw;
+          else v.TussenPunten[t].My -= N0 * dw;
+        }
+    }
+    return;
   }
 
   // The planes on bedding: the exact beam on Winkler bedding.

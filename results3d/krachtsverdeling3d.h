@@ -33,6 +33,16 @@
 // Every small system is solved with pivoting; when one cannot be solved the bar's
 // distribution is marked not valid (`Geldig` false) and holds no numbers.
 //
+// A bar of a second-order run (`Resultaten3D::TweedeOrdeNormaalKracht`) bends in each plane
+// as the beam-column under the normal force N that formed its stiffness
+// (numerics/balkkolom.h), in every case and combination of the run alike: its deflection
+// δ(x) inside it follows from its end displacements (a released end rotation from its end
+// moment) and its loads, and the moment gains the moment of N on that deflection,
+//   Mz += N·(v(x) − v_J)        My −= N·(w(x) − w_J),
+// the second-order moment inside the bar (AISC's P-δ). The shear forces stay the
+// transverse forces of the free body in the bar's axes. On bedding the beam-column on
+// bedding gives the shear force, the moment and the deflection.
+//
 // Units: the model's force F and length L; forces [F], moments [F·L], deflections [L].
 
 #include <array>
@@ -95,6 +105,9 @@ struct Krachtsverdeling3D {
   bool Geldig = false;            ///< the distributions hold the bar's forces
   OngeldigeVerdeling3D Reden = OngeldigeVerdeling3D::Geen;
   bool OpBedding = false;         ///< some bending plane lies on elastic bedding
+  /// The bar belongs to a second-order run: its moments hold N·δ inside the bar and
+  /// `StaafVerplaatsingen` its deflections in both planes.
+  bool TweedeOrde = false;
 
   TKrachtsverdeling NormaalKrachtVerdeling;  ///< N [F], tension positive
   TKrachtsverdeling DwarsKrachtYVerdeling;   ///< Vy [F]
@@ -103,7 +116,8 @@ struct Krachtsverdeling3D {
   TKrachtsverdeling MomentYVerdeling;        ///< My [F·L]
   TKrachtsverdeling MomentZVerdeling;        ///< Mz [F·L]
   /// Per point: element 1 the deflection along local y, element 2 along local z of a
-  /// plane on elastic bedding [L] (0 for a plane without bedding); element 0 unused.
+  /// plane on elastic bedding, or of every plane of a bar of a second-order run [L] (0
+  /// otherwise); element 0 unused.
   std::vector<std::array<double, 3>> StaafVerplaatsingen;
   /// The part of Vy and Vz at point i that comes from point loads acting exactly at x_i
   /// (Vy[i] counts them, as every point counts the loads at and beyond it): just after

@@ -150,6 +150,13 @@ Verplaatsingslijn3D VerplaatsingslijnStaaf(const Model& m, const Resultaten3D& r
                                      kv.SprongDwarsKrachtZ, -1.0, kTz, tI.z, tJ.z, &TP::My, &TP::Vz, &TP::SprongVz);
   lijn.VerplaatsingYVerdeling = vlak(E * SE(m, b, SE3D::Iz), kv.MomentZVerdeling, 1.0, kv.DwarsKrachtYVerdeling,
                                      kv.SprongDwarsKrachtY, -1.0, kTy, tI.y, tJ.y, &TP::Mz, &TP::Vy, &TP::SprongVy);
+  // A bar of a second-order run: the beam-column's own deflection (the curvature of its
+  // moment line is no cubic between the points).
+  if (kv.TweedeOrde)
+    for (std::size_t i = 0; i < p; ++i) {
+      lijn.VerplaatsingYVerdeling[i] = kv.StaafVerplaatsingen[i][1];
+      lijn.VerplaatsingZVerdeling[i] = kv.StaafVerplaatsingen[i][2];
+    }
   lijn.Geldig = true;
   return lijn;
 }

@@ -22,7 +22,9 @@
 // every end condition: for rigid ends it gives the line whose end slopes are the node
 // rotations, for a plane released at both ends the chord plus the deflection of the simply
 // supported beam under its loads (5qL⁴/384EI, PL³/48EI), also on elastic bedding. A plane
-// without bending stiffness keeps its chord. Shear deformation is not in the line.
+// without bending stiffness keeps its chord. Shear deformation is not in the line, except
+// on a bar of a second-order run, whose line is the beam-column's deflection that its
+// force distribution holds (shear deformation and bedding included).
 //
 // Units: the model's length L; rotations in radians.
 

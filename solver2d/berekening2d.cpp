@@ -53,6 +53,18 @@ StaafDoorsnede2D DoorsnedeBerekening2d(const Model& m, int b) {
   return d;
 }
 
+/// The second-order terms of bar b in a pass: its basic stiffness with rigid ends (axial
+/// springs included; a bedded bar's axial part only), its geometric stiffness in its own
+/// axes with the exact bending terms of the beam-column, the springs behind which its end
+/// rotations lie (RotatieVeren; a bedded bar's releases as its bedded element makes them)
+/// and the beam-column itself for its loads. Empty when the bar takes none (TweedeOrdeN).
+struct TweedeOrdeStaaf2D {
+  BasisStijfheid2D k;
+  Mat6 KG;
+  RotatieVeren2D veren;
+  BalkKolom bk;
+};
+
 /// The run's working state.
 struct Run {
   Run(const Model& m_, const RekenMeldingen& meld_, Resultaten2D& r_)
@@ -70,6 +82,7 @@ struct Run {
   std::vector<std::vector<double>> last1, last2;  // [case][6(bar−1)+c] end-load stores
   std::vector<std::array<double, 4>> exc;  // [bar − 1] offsets in node axes
   const NietLineairePass2D* pass = nullptr;  // a pass of the non-linear iteration
+  std::vector<std::optional<TweedeOrdeStaaf2D>> tweedeOrde;  // [bar − 1] its terms in the pass
   StaafLasten2D lasten;                      // the bar loads, realised on the run's bars
 
   /// The bar is left out of this pass.
@@ -103,36 +116,86 @@ void NaarKnoopAssen(double beta, double& ex, double& ey) {
   ex = x, ey = y;
 }
 
-/// The second-order terms of bar b in a pass: its basic stiffness with rigid ends (axial
-/// springs included), its geometric stiffness in its own axes and the springs behind which
-/// its end rotations lie (RotatieVeren). Empty when the bar takes none: outside a pass, a
-/// bar without normal force in it, a bar on bedding.
-struct TweedeOrdeStaaf2D {
-  BasisStijfheid2D k;
-  Mat6 KG;
-  RotatieVeren2D veren;
-};
-std::optional<TweedeOrdeStaaf2D> TweedeOrdeTermen(const Run& run, int b) {
+/// The normal force N [F] (tension positive, the mean of the bar's two ends in the previous
+/// pass) with which bar b takes second-order terms in a pass; empty outside a pass, for a
+/// bar without normal force or length.
+std::optional<double> TweedeOrdeN(const Run& run, int b) {
   const auto* p = run.pass;
-  if (!p || static_cast<std::size_t>(b - 1) >= p->NormNieuw.size() || run.bedding[b - 1] >= 0) return std::nullopt;
+  if (!p || static_cast<std::size_t>(b - 1) >= p->NormNieuw.size()) return std::nullopt;
   const double N = (p->NormNieuw[b - 1][0] + p->NormNieuw[b - 1][1]) / 2;
+  if (N == 0 || run.r.Geometrie[b - 1].L == 0) return std::nullopt;
+  return N;
+}
+
+/// The second-order terms of bar b in a pass (BerekenTweedeOrdeTermen).
+std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b);
+
+/// The second-order terms of bar b in this pass, formed once per bar when the run starts.
+const std::optional<TweedeOrdeStaaf2D>& TweedeOrdeTermen(const Run& run, int b) {
+  static const std::optional<TweedeOrdeStaaf2D> geen;
+  const std::size_t i = static_cast<std::size_t>(b - 1);
+  return i < run.tweedeOrde.size() ? run.tweedeOrde[i] : geen;
+}
+
+std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) {
+  const std::optional<double> N = TweedeOrdeN(run, b);
+  if (!N) return std::nullopt;
+  const auto* p = run.pass;
   const auto& g = run.r.Geometrie[b - 1];
-  if (N == 0 || g.L == 0) return std::nullopt;
   const auto d = DoorsnedeBerekening2d(run.m, b);
   const auto a = EindAansluiting(run.m, b);
   const auto mz = static_cast<std::size_t>(b - 1) < p->MzNieuw.size() ? p->MzNieuw[b - 1]
                                                                       : std::array<double, 2>{0, 0};
   const double i2 = d.prismatisch ? (d.A != 0 ? d.I / d.A : 0.0) : d.HoogteI() * d.hJ / 12.0;
+  const double kb = run.bedding[b - 1];
   TweedeOrdeStaaf2D t;
-  t.KG = GeometrischeStijfheidLokaal2D(N, mz[0], mz[1], i2, g.L, DwarskrachtParameter2D(d, g.L));
-  // The geometric terms act on the bar's own end rotations: behind a hinge or an end
-  // spring they are condensed with the bar's stiffness, so that a hinge stays a hinge.
+  t.bk = BalkKolom2D(d, g.L, *N, kb >= 0 ? kb : 0.0);
   EindAansluiting2D star = a;
   star.kI = star.kJ = VrijeWaarde;
+  if (kb >= 0) {
+    // On bedding: the whole bending of the bedded beam-column; the ends released as the
+    // bedded element releases them (hinge codes in any calculation, end springs as they
+    // are, a hinge beside a spring).
+    t.k.kNN = (d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0) * d.E * d.A / g.L;
+    t.KG = GeometrischeStijfheidExactLokaal2D(*N, mz[0], mz[1], i2, g.L, 0.0, BalkKolomStijfheid(t.bk));
+    const int code = run.code[b - 1];
+    const bool losI = (code == 1 && IsVrijeWaarde(a.kJ)) || code == 3;
+    const bool losJ = (code == 2 && IsVrijeWaarde(a.kI)) || code == 3;
+    const bool veer = (a.kI > 0 && a.kI < StijfGrens) || (a.kJ > 0 && a.kJ < StijfGrens);
+    if (losI) t.veren.I = 0.0;
+    else if (veer && a.kI < StijfGrens) t.veren.I = a.kI;
+    if (losJ) t.veren.J = 0.0;
+    else if (veer && a.kJ < StijfGrens) t.veren.J = a.kJ;
+    return t;
+  }
+  // The geometric terms act on the bar's own end rotations: behind a hinge or an end
+  // spring they are condensed with the bar's stiffness, so that a hinge stays a hinge.
   t.k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, star, 0, run.lineair) : TapseBasisStijfheid(d, g.L, star);
+  // The exact beam-column less the bar's basic bending stiffness with rigid ends (the
+  // same beam-column without N: for a prismatic bar its closed form, the basic stiffness
+  // itself; for a tapered bar the integrated one, so that the terms vanish with N):
+  // everything else of the element stays.
+  Mat4 buiging = BalkKolomStijfheid(t.bk);
+  Mat4 basis;
+  if (d.prismatisch) {
+    const double L = g.L, a = t.k.kII, c = t.k.kIJ, e = t.k.kJJ;
+    const double r1 = (a + c) / L, r2 = (c + e) / L, tt = (a + 2 * c + e) / (L * L);
+    basis = {{{tt, r1, -tt, r2}, {r1, a, -r1, c}, {-tt, -r1, tt, -r2}, {r2, c, -r2, e}}};
+  } else {
+    BalkKolom zonder = t.bk;
+    zonder.N = 0;
+    basis = BalkKolomStijfheid(zonder);
+  }
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) buiging[i][j] -= basis[i][j];
+  t.KG = GeometrischeStijfheidExactLokaal2D(*N, mz[0], mz[1], i2, g.L, DwarskrachtParameter2D(d, g.L), buiging);
   t.veren = RotatieVeren(d, g.L, a, run.lineair);
   return t;
 }
+
+/// A bedded bar that takes second-order terms in this pass: its element and its loads are
+/// those of the beam-column (TweedeOrdeTermen), not of the bedded element.
+bool BeddingTweedeOrde(const Run& run, int b) { return run.bedding[b - 1] >= 0 && TweedeOrdeN(run, b).has_value(); }
 
 BelasteStaaf2D Belast(const Run& run, int b) {
   BelasteStaaf2D s;
@@ -193,15 +256,45 @@ void HangEigenGewicht(Run& run, int b, double qI, double qJ, double hoekGraden) 
 /// with K + K_G: a released end then acts as a node rotation that this bar alone reaches.
 void TelOpLast(Run& run, int geval, const StaafLast2D& l) {
   BelasteStaaf2D s = Belast(run, l.staaf);
-  std::optional<TweedeOrdeStaaf2D> t = TweedeOrdeTermen(run, l.staaf);
-  if (t && t->veren.Star()) t.reset();
+  const std::optional<TweedeOrdeStaaf2D>& t = TweedeOrdeTermen(run, l.staaf);
   if (t) {
+    // Second order: the axial terms of the bar held at both ends as for any bar, the
+    // bending terms those of the beam-column held at both ends (its normal force, its
+    // shear and bedding), condensed like its element behind released or sprung ends.
     s.a.kI = s.a.kJ = VrijeWaarde;
     s.scharnierCode = 0;
+    auto telOp2 = [&](EindKrachten2D k, const BalkKolomLasten& bl) {
+      const Vec4 f = BalkKolomVastVast(t->bk, bl);
+      k.VI = f[0], k.MI = f[1], k.VJ = f[2], k.MJ = f[3];
+      TelOp(run, l.staaf, geval,
+            t->veren.Star() ? k : TweedeOrdeLastMetEindVeren2D(t->k, t->KG, s.L, t->veren.I, t->veren.J, k));
+    };
+    BalkKolomLasten bl;
+    switch (l.soort) {
+      case StaafLastSoort2D::Temperatuur:
+        bl.kromming = l.Kromming();
+        return telOp2(TemperatuurLast(s, l.Rek(), l.Kromming()), bl);
+      case StaafLastSoort2D::Punt:
+        bl.punten.push_back({l.x1, l.t1()});
+        return telOp2(PuntLast(s, l.x1, l.a1(), l.t1()), bl);
+      case StaafLastSoort2D::Moment:
+        bl.koppels.push_back({l.x1, l.M()});
+        return telOp2(MomentLast(s, l.x1, l.M()), bl);
+      case StaafLastSoort2D::EigenGewicht:
+      case StaafLastSoort2D::Verdeeld:
+      case StaafLastSoort2D::Blok:
+      case StaafLastSoort2D::Driehoek:
+      case StaafLastSoort2D::Willekeurig:
+        for (const LijnLast2D& d : LijnDelen(l)) {
+          BalkKolomLasten deel;
+          deel.lijnen.push_back({d.x1, d.x2, d.t1, d.t2});
+          telOp2(LineaireLast(s, d.x1, d.x2, d.t1, d.t2, d.a1, d.a2), deel);
+        }
+        return;
+    }
+    return;
   }
-  auto telOp = [&](const EindKrachten2D& k) {
-    TelOp(run, l.staaf, geval, t ? TweedeOrdeLastMetEindVeren2D(t->k, t->KG, s.L, t->veren.I, t->veren.J, k) : k);
-  };
+  auto telOp = [&](const EindKrachten2D& k) { TelOp(run, l.staaf, geval, k); };
   // On bedding the bending terms are those of the bedded bar held at both ends, released
   // as its element; the axial terms are those of any bar.
   const double kb = run.bedding[l.staaf - 1];
@@ -272,7 +365,7 @@ bool RealiseerStaafbelastingen2D(Run& run) {
     for (std::size_t i = 0; i < geval1.size() && geval1[i].soort == StaafLastSoort2D::EigenGewicht; ++i) {
       const StaafLast2D& l = geval1[i];
       if (run.Stop(static_cast<int>(i))) return false;
-      if (run.bedding[l.staaf - 1] >= 0) continue;
+      if (run.bedding[l.staaf - 1] >= 0 && !BeddingTweedeOrde(run, l.staaf)) continue;
       if (run.Uit(l.staaf)) HangEigenGewicht(run, l.staaf, l.q1, l.q2, l.hoek);
       else TelOpLast(run, 0, l);
     }
@@ -287,7 +380,8 @@ bool RealiseerStaafbelastingen2D(Run& run) {
       const StaafLast2D& l = lasten[i];
       if (run.Stop(static_cast<int>(i))) return false;
       if (l.soort == StaafLastSoort2D::EigenGewicht || Draadvormig(m, l.staaf)) continue;
-      if (l.soort == StaafLastSoort2D::Verdeeld && run.bedding[l.staaf - 1] >= 0) continue;
+      if (l.soort == StaafLastSoort2D::Verdeeld && run.bedding[l.staaf - 1] >= 0 && !BeddingTweedeOrde(run, l.staaf))
+        continue;
       TelOpLast(run, c, l);
     }
   }
@@ -309,12 +403,12 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
   const auto d = DoorsnedeBerekening2d(run.m, b);
   const auto a = EindAansluiting(run.m, b);
   Mat6 K;
-  if (run.bedding[b - 1] >= 0) {
+  if (run.bedding[b - 1] >= 0 && !BeddingTweedeOrde(run, b)) {
     el.bed = true;
     el.K4 = BeddingBuigStijfheid(d.E, d.I, g.L, run.bedding[b - 1], run.code[b - 1], a);
     const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
     K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
-  } else if (const auto t = TweedeOrdeTermen(run, b)) {
+  } else if (const auto& t = TweedeOrdeTermen(run, b)) {
     K = TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r);
   } else {
     const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
@@ -734,7 +828,18 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       uit.AantalSchijfKnopen = D;
     }
 
-    // 4. Load realisation.
+    // 4. The second-order terms of every bar in a pass (once: the loads, the element and its
+    //    end forces take them), then the load realisation.
+    if (pass) {
+      run.tweedeOrde.resize(static_cast<std::size_t>(run.S));
+      try {
+        for (int b = 1; b <= run.S; ++b)
+          if (GeldigeStaafBerekening2d(run, b)) run.tweedeOrde[b - 1] = BerekenTweedeOrdeTermen(run, b);
+      } catch (const InstabielStelsel&) {
+        instabiel("1");
+        return zonderResultaat();
+      }
+    }
     run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
     run.last1.assign(run.B, std::vector<double>(6 * static_cast<std::size_t>(run.S), 0.0));
     run.last2 = run.last1;
@@ -772,7 +877,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     try {
       for (int b = 1; b <= run.S; ++b) {
         if (run.Stop(b - 1)) return zonderResultaat();
-        if (GeldigeStaafBerekening2d(run, b) && run.bedding[b - 1] >= 0)
+        if (GeldigeStaafBerekening2d(run, b) && run.bedding[b - 1] >= 0 && !BeddingTweedeOrde(run, b))
           BeddingLasten(run, b, BouwStaafStijfheid2D(run, b));
       }
       if (eliminatie) eliminatie->ElimineerLasten(run.rhs);
@@ -840,6 +945,13 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
           uit.Staafkrachten[c][i] = -run.last1[c][i];
           uit.Staafkrachten2[c][i] = -run.last2[c][i];
         }
+    }
+
+    //     The normal forces of the pass's geometric terms, for the lines inside the bars.
+    if (pass && !pass->NormNieuw.empty()) {
+      uit.TweedeOrdeNormaalKracht.assign(static_cast<std::size_t>(run.S), 0.0);
+      for (int b = 1; b <= run.S; ++b)
+        if (const auto N = TweedeOrdeN(run, b); N && !run.Uit(b)) uit.TweedeOrdeNormaalKracht[b - 1] = *N;
     }
 
     // 11. The quarter-length check over all base cases, against the size of the structure;

@@ -78,6 +78,11 @@ class Resultaten2D {
   /// The node loads the last pass added without the load factor [case][3(node − 1) + c]
   /// (NietLineairePass2D::ExtraKnoopLasten); empty after a linear run.
   std::vector<std::vector<double>> ExtraKnoopLasten;
+  /// [bar − 1]: the normal force [F] (tension positive) with which the bar took its
+  /// second-order terms in the last pass of a geometric non-linear run (the same for every
+  /// case; 0 for a bar that took none); empty after a run without geometric terms. The
+  /// lines inside the bars take it, so that they bend as the solve did.
+  std::vector<double> TweedeOrdeNormaalKracht;
   /// [node − 1]: a support whose rotation the plastic-hinge run freed, a hinge moved into
   /// it; its reaction moment in the non-linear case is that hinge's plastic moment.
   std::vector<char> PlastischOplegMoment;

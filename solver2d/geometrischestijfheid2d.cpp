@@ -34,6 +34,46 @@ Mat6 GeometrischeStijfheidLokaal2D(double N, double MI, double MJ, double i2, do
   return G;
 }
 
+BalkKolom BalkKolom2D(const StaafDoorsnede2D& d, double L, double N, double kb) {
+  BalkKolom b;
+  b.L = L, b.N = N, b.k = kb > 0 ? kb : 0.0;
+  const double G = d.E / (2.0 * (1.0 + d.nu));
+  if (d.prismatisch) {
+    b.EI = d.E * d.I;
+    if (d.vormfactor != 0 && d.A > 0 && G > 0) b.GAs = G * d.A / d.vormfactor;
+  } else {
+    const double E = d.E, w = d.w, hI = d.HoogteI(), hJ = d.hJ;
+    b.EI = E * w * (hI * hI * hI + hJ * hJ * hJ) / 24.0;
+    b.EIx = [E, w, hI, hJ, L](double x) {
+      const double h = hI + (hJ - hI) * (L > 0 ? x / L : 0.0);
+      return E * w * h * h * h / 12.0;
+    };
+    if (d.vormfactor > 0 && G > 0) b.GAs = G * w * (hI + hJ) / 2.0 / d.vormfactor;
+  }
+  // Bedded bars take no shear deformation (their element has none).
+  if (b.k > 0) b.GAs = 0;
+  return b;
+}
+
+Mat6 GeometrischeStijfheidExactLokaal2D(double N, double MI, double MJ, double i2, double L, double Phi,
+                                        const Mat4& buiging) {
+  Mat6 G{};
+  if (L == 0) return G;
+  if (N != 0) {
+    // The terms of the consistent matrix that are not the N-terms of the bending line: the
+    // whole matrix less the one without i² and without end moments, plus its axial string.
+    const Mat6 heel = GeometrischeStijfheidLokaal2D(N, MI, MJ, i2, L, Phi);
+    const Mat6 buigN = GeometrischeStijfheidLokaal2D(N, 0, 0, 0, L, Phi);
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) G[i][j] = heel[i][j] - buigN[i][j];
+    G[0][0] += N / L, G[3][3] += N / L, G[0][3] -= N / L, G[3][0] -= N / L;
+  }
+  const int idx[4] = {1, 2, 4, 5};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) G[idx[i]][idx[j]] += buiging[i][j];
+  return G;
+}
+
 Mat6 NaarEindAssen2D(const Mat6& G, const EindRichtingen2D& r) {
   // T per end: [[c, s, 0], [−s, c, 0], [0, 0, 1]].
   Mat6 T{};

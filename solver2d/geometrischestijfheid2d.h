@@ -2,6 +2,7 @@
 // The geometric (second-order) stiffness of a 2D bar, added to its element in a
 // geometrically non-linear calculation.
 
+#include "numerics/balkkolom.h"
 #include "solver2d/staafbelasting2d.h"
 #include "solver2d/staafstijfheid2d.h"
 
@@ -23,6 +24,21 @@ Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L
 /// K_G in the bar's own axes (order u_I, v_I, θ_I, u_J, v_J, θ_J) as GeometrischeStijfheid2D
 /// forms it before the turn into node axes.
 Mat6 GeometrischeStijfheidLokaal2D(double N, double MI, double MJ, double i2, double L, double Phi = 0);
+
+/// The beam-column (numerics/balkkolom.h) of a 2D bar under the normal force N [F] (tension
+/// positive) on a bedding kb [F/L²] (0: none): E·I of its section (a tapered rectangle
+/// E·w·h(x)³/12 with h linear from HoogteI() to h_J), and the shear stiffness G·A/κ of a
+/// shape factor κ (a tapered bar's mean area), as its basic stiffness takes them. The
+/// second-order pass, its bar loads and the lines inside the bar take it alike.
+BalkKolom BalkKolom2D(const StaafDoorsnede2D& d, double L, double N, double kb = 0);
+
+/// K_G in the bar's own axes with the exact bending terms of the beam-column: `buiging`
+/// (order v_I, θ_I, v_J, θ_J) takes the place of the consistent N-terms of
+/// GeometrischeStijfheidLokaal2D (for a bar off bedding its beam-column stiffness minus
+/// that with N = 0, which is the bar's basic bending stiffness); the axial string N/L, the
+/// i² terms and the end-moment coupling m stay as GeometrischeStijfheidLokaal2D forms them.
+Mat6 GeometrischeStijfheidExactLokaal2D(double N, double MI, double MJ, double i2, double L, double Phi,
+                                        const Mat4& buiging);
 
 /// A 6 × 6 matrix in the bar's own axes turned into the axes of its end nodes (per end
 /// [[c, s, 0], [−s, c, 0], [0, 0, 1]]): Tᵀ·G·T.

@@ -13,11 +13,13 @@
 #include "model/modeltabellen.h"
 #include "texts/rekenmeldingen.h"
 #include "core/shell.h"
+#include "core/tabelelement.h"
 #include "model/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/machine.h"
 #include "numerics/stelseldiagnose.h"
 #include "solver3d/geometrischestijfheid3d.h"
+#include "solver3d/lastkanalen3d.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafstijfheid3d.h"
 
@@ -177,17 +179,22 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
         return st.geldig ? StaafLigging(st.g) : StaafLigging3D{};
       },
       run.f);
-  // The local terms of one load. In a second-order pass a member with released ends hands
-  // its span loads on as its second-order matrix condenses them (the member is condensed
-  // so in the stiffness too); otherwise as its linear stiffness condenses them.
+  // The local terms of one load. In a second-order pass the member held at both ends
+  // carries its loads across it as the beam-column under its normal force does, and a
+  // member with released ends hands them on as its second-order matrix condenses them
+  // (the member is condensed so in the stiffness too); otherwise the terms are those of
+  // the linear member.
   const auto LastTermen = [&](const StaafLast3D& l) {
     const std::size_t e = static_cast<std::size_t>(l.staaf - 1);
     const StaafBerekening3d& st = run.staven[e];
-    if (!run.pass || e >= run.pass->Krachten.size() || st.last.vrij.Geen()) return TermenBerekening3d(st.last, l);
+    if (!run.pass || e >= run.pass->Krachten.size()) return TermenBerekening3d(st.last, l);
     StaafLastGegevens3D ingeklemd = st.last;
     ingeklemd.vrij = {};
-    return TweedeOrdeStaafLastTermen3D(st.s, PolairMomentBerekening3d(run.m, l.staaf, st.s.doorsnede),
-                                       run.pass->Krachten[e], TermenBerekening3d(ingeklemd, l));
+    Vec12 t = TermenBerekening3d(ingeklemd, l);  // checks the load; axial, torsion, temperature
+    const GeometrischeKrachten3D& k = run.pass->Krachten[e];
+    ZetBalkKolomVastVast3D(st.s, st.g.L, k.N, VerdeelOverKanalen3D({l}, st.g.L), t);
+    if (st.last.vrij.Geen()) return t;
+    return TweedeOrdeStaafLastTermen3D(st.s, PolairMomentBerekening3d(run.m, l.staaf, st.s.doorsnede), k, t);
   };
   // The loads of one kind in every case, with the progress line `tekst` (0: none) first.
   const auto soort = [&](StaafLastSoort3D s, int tekst) {
@@ -301,9 +308,9 @@ bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3
   if (BeddingAanwezig(m))  // the last entry that names the member counts
     for (int k = 0; k < m.AantalBeddingStaven; ++k)
       if (m.Bedding.BeddingStaafNr[k] == b) {
-        const auto& rij = m.Bedding.BeddingGrootte[k];
-        s.opties.ky = rij[1];
-        s.opties.kz = rij[2];
+        const auto& rij = Elem(m.Bedding.BeddingGrootte, static_cast<std::size_t>(k));
+        s.opties.ky = Elem(rij, 1);
+        s.opties.kz = Elem(rij, 2);  // a row a plane drawing made holds no z column
       }
   return true;
 }
@@ -543,6 +550,11 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
                                 run.exc ? &uit.StaafKrachtenExc : nullptr);
     if (!stap.Klaar() || meld.Afgebroken()) return zonderResultaat();
     uit.Verplaatsingen3D = stelsel.NeemVerplaatsingen();
+    if (pass) {
+      uit.TweedeOrdeNormaalKracht.assign(static_cast<std::size_t>(run.S), 0.0);
+      for (std::size_t e = 0; e < pass->Krachten.size() && e < uit.TweedeOrdeNormaalKracht.size(); ++e)
+        uit.TweedeOrdeNormaalKracht[e] = pass->Krachten[e].N;
+    }
     uit.Opslag = stelsel.Opslag();
     uit.FactorGeheugen = stelsel.FactorBytes();
     uit.FoutSchattingen = stelsel.FoutSchattingen();

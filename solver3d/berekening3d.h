@@ -94,6 +94,11 @@ class Resultaten3D {
   /// settled within its passes, so the structure is near collapse and its displacements
   /// are indefinite (the report says so; the result windows refuse to show them).
   bool BezwijkenBereikt = false;
+  /// [member − 1]: the normal force [F] (tension positive) under which a pass of the
+  /// second-order iteration formed each member's stiffness and span loads; the force
+  /// distribution adds its moment N·δ inside the member in every case and combination of
+  /// the run. Empty for a linear run.
+  std::vector<double> TweedeOrdeNormaalKracht;
   /// Set by the non-linear road after an ultimate-load search: how it ended.
   std::optional<ZoekEinde3D> Zoektocht;
   /// How the system was stored and solved, the memory of its factorisation [bytes], and

@@ -184,9 +184,12 @@ Mat12 TweedeOrdeLokaal3D(const StaafGegevens3D& s, double L, const Mat12& K0, co
   const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, L, d.A, Ip, d.Iy, d.Iz,
                                                 DwarskrachtParameter3D(d, L, s.opties, d.Iy, d.kappaY),
                                                 DwarskrachtParameter3D(d, L, s.opties, d.Iz, d.kappaZ));
+  // The bending of each plane: the exact beam-column under the member's normal force in
+  // place of the basic bending stiffness and the string terms of N.
+  const Mat12 Kb = BalkKolomBuigTermen3D(s, L, k.N, K0);
   Mat12 K = K0;
   for (int i = 0; i < 12; ++i)
-    for (int j = 0; j < 12; ++j) K[i][j] += Kg[i][j] + Kdraai[i][j];
+    for (int j = 0; j < 12; ++j) K[i][j] += Kg[i][j] + Kdraai[i][j] + Kb[i][j];
   return K;
 }
 
@@ -240,4 +243,49 @@ StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip,
   auto [K, g] = TweedeOrdeLokaalVolledig3D(s, k, Ip);
   CondenseerVrijheden3D(K, VrijhedenUitScharniercodes(s.codeI, s.codeJ));
   return GlobaleStaafStijfheid3D(K, g.assen, s.excI, s.excJ);
+}
+
+// ---- The beam-column in the two bending planes of a 3D member ------------------------------
+
+VlakIndices3D BuigVlakIndices3D(BuigVlak3D vlak) {
+  if (vlak == BuigVlak3D::XY) return {{UY, RZ, 6 + UY, 6 + RZ}, {1, 1, 1, 1}};
+  return {{UZ, RY, 6 + UZ, 6 + RY}, {1, -1, 1, -1}};
+}
+
+BalkKolom BalkKolomVlak3D(const StaafGegevens3D& s, double L, double N, BuigVlak3D vlak) {
+  const StaafDoorsnede3D& d = s.doorsnede;
+  const bool xy = vlak == BuigVlak3D::XY;
+  const double I = xy ? d.Iz : d.Iy, kappa = xy ? d.kappaZ : d.kappaY, kb = xy ? s.opties.ky : s.opties.kz;
+  BalkKolom b;
+  b.L = L;
+  b.EI = d.E * I;
+  b.N = N;
+  if (kb > 0) {
+    b.k = kb;  // a bedded plane has no shear deformation (LokaleStaafStijfheid3D)
+  } else if (DwarskrachtParameter3D(d, L, s.opties, I, kappa) != 0) {
+    b.GAs = d.G * d.A / kappa;
+  }
+  return b;
+}
+
+Mat12 BalkKolomBuigTermen3D(const StaafGegevens3D& s, double L, double N, const Mat12& K0) {
+  Mat12 T{};
+  const StaafDoorsnede3D& d = s.doorsnede;
+  if (!(L > 0) || !(d.A > 0)) return T;
+  // The string terms of N alone in the geometric stiffness: its bending terms without the
+  // section terms (no second moments), with the shapes it takes (the planes' shear).
+  GeometrischeKrachten3D alleenN;
+  alleenN.N = N;
+  const Mat12 snaar = GeometrischeStijfheidStaaf3D(alleenN, L, d.A, 0, 0, 0, DwarskrachtParameter3D(d, L, s.opties, d.Iy, d.kappaY),
+                                                   DwarskrachtParameter3D(d, L, s.opties, d.Iz, d.kappaZ));
+  for (BuigVlak3D vlak : {BuigVlak3D::XY, BuigVlak3D::XZ}) {
+    const Mat4 Kb = BalkKolomStijfheid(BalkKolomVlak3D(s, L, N, vlak));
+    const VlakIndices3D v = BuigVlakIndices3D(vlak);
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) {
+        const int a = v.idx[i], b = v.idx[j];
+        T[a][b] = v.teken[i] * v.teken[j] * Kb[i][j] - K0[a][b] - snaar[a][b];
+      }
+  }
+  return T;
 }

@@ -2,7 +2,10 @@
 // The geometric (initial-stress) stiffness of a straight 3D member: the 12 × 12 matrix,
 // linear in the member forces, that the second-order passes add to the member stiffness
 // and that the linear buckling analysis assembles into the geometric stiffness of the
-// structure. No stability functions.
+// structure. No stability functions: the geometric stiffness is linear in the forces. The
+// member matrices of a second-order pass (TweedeOrdeStaafStijfheid3D) take the bending of
+// each plane from the exact beam-column under the member's normal force instead
+// (BalkKolomBuigTermen3D, numerics/balkkolom.h).
 //
 // Degree-of-freedom order and local axes as in staafstijfheid3d.h: u, v, w, θx, θy, θz at
 // end I, then at end J; θz = dv/dx, θy = −dw/dx. Units: forces F, lengths L.
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "numerics/balkkolom.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/staafstijfheid3d.h"
 
@@ -109,10 +113,12 @@ GedraaideDoorsnede3D GedraaideDoorsnedeTermen3D(const StaafDoorsnede3D& d, doubl
 /// vector like the equivalent loads of a member load, so that the end forces carry them.
 Vec12 GedraaideDoorsnedeLast3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k);
 
-/// The local terms `ingeklemd` of member loads on member `s` held at both ends, condensed at
-/// its released ends with its second-order matrix (as TweedeOrdeStaafStijfheid3D condenses
-/// the member), so that its span loads reach its nodes as the member carries them under its
-/// forces `k`; `ingeklemd` itself when no end is released.
+/// The local terms `ingeklemd` of member loads on member `s` held at both ends (in a
+/// second-order pass those of the beam-column, ZetBalkKolomVastVast3D of
+/// solver3d/lastkanalen3d.h), condensed at its released ends with its second-order matrix
+/// (as TweedeOrdeStaafStijfheid3D condenses the member), so that its span loads reach its
+/// nodes as the member carries them under its forces `k`; `ingeklemd` itself when no end
+/// is released.
 Vec12 TweedeOrdeStaafLastTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k,
                                   Vec12 ingeklemd);
 
@@ -124,8 +130,9 @@ Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip,
 
 /// The member matrices of a second-order pass: the local linear stiffness plus the
 /// geometric stiffness and the matrix of the turned section (GedraaideDoorsnedeTermen3D),
-/// condensed for the releases together, then to global axes and through the offsets (so
-/// the member-end forces carry the geometric terms too).
+/// with the bending of both planes the exact beam-column under the normal force `k.N`
+/// (BalkKolomBuigTermen3D), condensed for the releases together, then to global axes and
+/// through the offsets (so the member-end forces carry the geometric terms too).
 StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip,
                                             const GeometrischeKrachten3D& k);
 
@@ -141,3 +148,35 @@ struct NietLineairePass3D {
   /// A failed pivot: its node (1-based, 0 unknown) and direction (0 … 5, −1 unknown).
   int InstabielKnoop = 0, InstabielRichting = -1;
 };
+
+// ---- The beam-column in the two bending planes (second-order passes) ----------------------
+
+/// A bending plane of a 3D member: x-y (deflection v along local y, rotation θz = dv/dx,
+/// E·Iz, bedding ky, κz) or x-z (w along local z, θy = −dw/dx, E·Iy, bedding kz, κy).
+enum class BuigVlak3D { XY, XZ };
+
+/// The local degrees of freedom of a plane in the beam-column's order (w_I, θ_I, w_J, θ_J)
+/// and their signs: x-y (v, θz), θz = dv/dx; x-z (w, −θy), θy = −dw/dx.
+struct VlakIndices3D {
+  std::array<int, 4> idx;
+  std::array<double, 4> teken;
+};
+VlakIndices3D BuigVlakIndices3D(BuigVlak3D vlak);
+
+/// The beam-column (numerics/balkkolom.h) of one plane of member `s` of length `L` [L]
+/// under the normal force `N` [F] (tension positive): E·I of the plane, its bedding, and
+/// with shear deformation on (and no bedding in that plane) G·A_s = G·A/κ.
+BalkKolom BalkKolomVlak3D(const StaafGegevens3D& s, double L, double N, BuigVlak3D vlak);
+
+/// The bending terms of both planes that turn the local second-order matrix of member `s`
+/// (its linear stiffness `K0` before releases plus the geometric stiffness under the
+/// normal force `N`) into the exact beam-column: in each plane's 4 × 4 block the stiffness
+/// of the prismatic beam-column under N less the member's own bending stiffness there (in
+/// `K0`) and less the consistent string terms of N (the cubic terms of
+/// GeometrischeStijfheidStaaf3D without its section terms); zero elsewhere. Added to the
+/// sum, a member entered as one bar has its own critical load π²EI/L² instead of 12EI/L²
+/// and the exact P-δ inside it, on bedding and with shear deformation too. The section
+/// terms N·I/A, the axial and torsion terms, the couplings of the torsion and end moments
+/// and the turned section stay as they are, as in the 2D bar. In the x-z plane the
+/// rotations take the sign of θy = −dw/dx.
+Mat12 BalkKolomBuigTermen3D(const StaafGegevens3D& s, double L, double N, const Mat12& K0);
