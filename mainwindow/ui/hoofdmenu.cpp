@@ -101,7 +101,16 @@ QMenu* Hoofdmenu::Menu(const std::string& naam) const {
   return it == menus_.end() ? nullptr : it->second;
 }
 
+void Hoofdmenu::ZetHint(QAction* a, int tabelHint, const std::string& naam) {
+  const auto it = eigenHint_.find(naam);
+  const int positie = it != eigenHint_.end() ? it->second : tabelHint;
+  const QString hint = positie > 0 ? Q(TResourceLocalizer::Tekst(taalOffset_, positie)) : QString();
+  a->setStatusTip(hint);
+  a->setToolTip(hint.isEmpty() ? a->text() : hint);
+}
+
 void Hoofdmenu::ZetTeksten(int taalOffset, bool bijStart) {
+  taalOffset_ = taalOffset;
   auto tekst = [taalOffset](int positie) { return Q(TResourceLocalizer::Tekst(taalOffset, positie)); };
   for (const MenuRegel& r : HoofdmenuRegels()) {
     if (!r.naam || !*r.naam || (r.vlaggen & menuvlag::Scheiding) || IsLijstItem(r.naam)) continue;
@@ -111,9 +120,7 @@ void Hoofdmenu::ZetTeksten(int taalOffset, bool bijStart) {
     } else if (*r.vasteTekst) {
       a->setText(Q(r.vasteTekst));
     }
-    const QString hint = r.hint > 0 ? tekst(r.hint) : QString();
-    a->setStatusTip(hint);
-    a->setToolTip(hint.isEmpty() ? a->text() : hint);
+    ZetHint(a, r.hint, r.naam);
   }
   for (const BesturingsRegel& k : WerkbalkKnoppen()) {
     QAction* a = Actie(k.naam);
@@ -132,5 +139,14 @@ void Hoofdmenu::PasToe(const MenuToestand& t, const std::set<std::string>& gebou
     a->setVisible(staat.zichtbaar);
     a->setEnabled(staat.aan && bestaat);
     if (a->isCheckable()) a->setChecked(staat.vink);
+    const auto eigen = eigenHint_.find(naam);
+    const int nu = eigen != eigenHint_.end() ? eigen->second : 0;
+    if (staat.hint == nu) continue;
+    if (staat.hint > 0)
+      eigenHint_[naam] = staat.hint;
+    else
+      eigenHint_.erase(naam);
+    for (const MenuRegel& r : HoofdmenuRegels())
+      if (r.naam && naam == r.naam) ZetHint(a, r.hint, naam);
   }
 }

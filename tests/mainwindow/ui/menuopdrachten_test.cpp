@@ -413,6 +413,39 @@ TEST_F(MenuOpdrachten, NaBezwijkenGeenResultaten) {
   EXPECT_NE(ZichtbaarMo("TForm75"), nullptr) << ::testing::PrintToString(shell.Teksten());
 }
 
+TEST_F(MenuOpdrachten, OmhullendenNaNietLineaireBerekeningZeggenWaaromZeUitStaan) {
+  // Two base cases, calculated geometrically non-linear through the start dialog: such a
+  // run calculates one base case, so the envelopes per bar stay off, and the item's hint
+  // says why. Calculated linearly again, the item is on with its own hint.
+  for (const bool nietLineair : {true, false}) {
+    SCOPED_TRACE(nietLineair);
+    Model m = Uitkrager();
+    m.AantalBasisBelastingen = 2;
+    MaakTabellenOpMaat(m);
+    m.KnoopBelastingen[1][3] = 4;  // case 2: a horizontal force at the tip
+    m.AantalKnoopBelastingen[1] = 1;
+    m.GeometrischNietLineair2D = nietLineair;
+    m.NietLineairBasisBelastingGeval = 1;
+    m.VermenigvuldigingsfactorNietLineair = 1;
+    Zet(m);
+    const std::string pad = map.bestand("twee.kvi");
+    ASSERT_TRUE(SchrijfInvoer2D(f->document().model(), pad, true, instellingen(), shell));
+    f->document().sessie().Databestand = pad;
+    f->document().sessie().Weggeschreven = true;
+    Kies("BerekeningStarten");
+    ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
+    QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(f->document().sessie().BerekeningUitgevoerdStatisch) << ::testing::PrintToString(shell.Teksten());
+    SluitAlles();
+    const QAction* a = f->Actie("Omhullenden1");
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->isEnabled(), !nietLineair);
+    EXPECT_EQ(a->statusTip().toStdString(), Tm(nietLineair ? 3862 : 107));
+    EXPECT_EQ(a->toolTip().toStdString(), Tm(nietLineair ? 3862 : 107));
+  }
+}
+
 // The result plots opened from the main window read its document: when the main window
 // goes they go with it, and no hook keeps the document (no report picture is drawn from it).
 TEST_F(MenuOpdrachten, NaHetHoofdvensterHoudtGeenPlotOfHaakZijnDocument) {
