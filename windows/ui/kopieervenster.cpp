@@ -122,7 +122,7 @@ void KopieerVenster::KopieerClick() {
     nummers.resize(static_cast<std::size_t>(laatste + 1));
     const bool gekopieerd = opdracht_.kopieer(van, std::vector<int>(nummers.begin(), nummers.end()));
     BitBtn1->setFocus();
-    shell_.Waarschuwing(TKop(gekopieerd ? 4476 : 9181));
+    shell_.Waarschuwing(TKop(gekopieerd ? opdracht_.gekopieerdTekst : 9181));
   } catch (const std::exception& e) {
     shell_.Waarschuwing(std::string(e.what()) + TKop(4466));
   }

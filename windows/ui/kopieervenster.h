@@ -48,6 +48,8 @@ class KopieerVenster : public QWidget {
     std::function<bool(int van, const std::vector<int>& naar)> kopieer;
     /// The direction the table shows, as its caption; empty for a table without directions.
     std::function<std::string()> richting = {};
+    /// The report of a copy that copied something (the bar loads' own text by default).
+    int gekopieerdTekst = 4476;
   };
 
   KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht);
