@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolBar>
 
@@ -39,7 +41,35 @@ QIcon KnopIcoon(const std::string& naam) {
 
 }  // namespace
 
+namespace {
+
+/// The property of an item whose state names a hint of its own (why it is off).
+constexpr const char* kEigenHint = "kvEigenHint";
+
+/// A menu shows no hint of a disabled item: for an item whose state says why it is off,
+/// the mouse on it puts that hint on the status line as an enabled item's hint goes there.
+class UitlegBijUitgeschakeld : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseMove) return false;
+    auto* menu = qobject_cast<QMenu*>(o);
+    if (!menu) return false;
+    QAction* a = menu->actionAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+    // To the main window (a popup menu is a window of its own, where the tip would stop).
+    if (a && !a->isEnabled() && a->property(kEigenHint).toBool())
+      if (auto* venster = qobject_cast<QWidget*>(parent())) {
+        QStatusTipEvent tip(a->statusTip());
+        QCoreApplication::sendEvent(venster, &tip);
+      }
+    return false;
+  }
+};
+
+}  // namespace
+
 Hoofdmenu::Hoofdmenu(QMainWindow* venster, QToolBar* werkbalk) {
+  auto* uitleg = new UitlegBijUitgeschakeld(venster);
   const std::vector<MenuRegel>& regels = HoofdmenuRegels();
   // The menu that receives entries of each level: [0] is the menu bar (entries of level
   // 0 become menus of it), [n] the menu opened by the last entry of level n - 1.
@@ -62,8 +92,10 @@ Hoofdmenu::Hoofdmenu(QMainWindow* venster, QToolBar* werkbalk) {
         balk->addMenu(menu);
       else
         ouders[static_cast<std::size_t>(r.niveau)]->addMenu(menu);
-      // Tooltips show the hints of the items as the mouse rests on them.
+      // Tooltips show the hints of the items as the mouse rests on them; the status line
+      // also the hint of a disabled item that says why it is off.
       menu->setToolTipsVisible(true);
+      menu->installEventFilter(uitleg);
       ouders[static_cast<std::size_t>(r.niveau) + 1] = menu;
       menus_[naam] = menu;
       actie = menu->menuAction();
@@ -146,6 +178,7 @@ void Hoofdmenu::PasToe(const MenuToestand& t, const std::set<std::string>& gebou
       eigenHint_[naam] = staat.hint;
     else
       eigenHint_.erase(naam);
+    a->setProperty(kEigenHint, staat.hint > 0);
     for (const MenuRegel& r : HoofdmenuRegels())
       if (r.naam && naam == r.naam) ZetHint(a, r.hint, naam);
   }

@@ -11,9 +11,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -443,6 +445,21 @@ TEST_F(MenuOpdrachten, OmhullendenNaNietLineaireBerekeningZeggenWaaromZeUitStaan
     EXPECT_EQ(a->isEnabled(), !nietLineair);
     EXPECT_EQ(a->statusTip().toStdString(), Tm(nietLineair ? 3862 : 107));
     EXPECT_EQ(a->toolTip().toStdString(), Tm(nietLineair ? 3862 : 107));
+    // A menu shows no hint of a disabled item by itself: the mouse on the item puts the
+    // reason on the status line.
+    QMenu* grafisch = f->Actie("Grafisch1")->menu();
+    ASSERT_NE(grafisch, nullptr);
+    grafisch->popup(QPoint(100, 100));
+    QApplication::processEvents();
+    f->statusBar()->clearMessage();
+    const QPoint op = grafisch->actionGeometry(const_cast<QAction*>(a)).center();
+    QMouseEvent beweeg(QEvent::MouseMove, op, grafisch->mapToGlobal(op), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grafisch, &beweeg);
+    QApplication::processEvents();
+    if (nietLineair) {
+      EXPECT_EQ(f->statusBar()->currentMessage().toStdString(), Tm(3862));
+    }
+    grafisch->close();
   }
 }
 
