@@ -24,15 +24,18 @@ double MinAxiaal(const BelasteStaaf2D& s) {
 }
 
 /// End stiffnesses with the flexural ones below the minimum raised to it (`alleenNul`:
-/// only a stiffness of exactly 0 is replaced) and the axial ones raised to the minimum.
+/// only a stiffness of exactly 0 is replaced) and the axial ones raised to the minimum. A
+/// hinged end of a prismatic bar under its hinge code stays 0: released exactly, as the
+/// bar's stiffness releases it (VerenMethode).
 EindAansluiting2D Vervangen(const BelasteStaaf2D& s, bool alleenNul) {
   EindAansluiting2D k = s.a;
   const double kmin = MinBuig(s), kNmin = MinAxiaal(s);
-  auto buig = [&](double& x) {
+  auto buig = [&](double& x, int bit) {
+    if (x == 0 && s.d.prismatisch && (s.scharnierCode & bit)) return;
     if (alleenNul ? x == 0 : x < kmin) x = kmin;
   };
-  buig(k.kI);
-  buig(k.kJ);
+  buig(k.kI, 1);
+  buig(k.kJ, 2);
   k.kNI = std::max(k.kNI, kNmin);
   k.kNJ = std::max(k.kNJ, kNmin);
   return k;
@@ -117,9 +120,15 @@ void LastRotaties(const BelasteStaaf2D& s, M M0, double knik, double& thI, doubl
   thJ = Integreer(gJ, 0, knik) + Integreer(gJ, knik, L);
 }
 
-/// The spring method: end moments M_I, M_J from the load rotations.
+/// The spring method: end moments M_I, M_J from the load rotations. A spring of 0 is an
+/// end released exactly: it carries no moment.
 void VerenMethode(const Flex& f, double kI, double kJ, double thI, double thJ, double& MI,
                   double& MJ) {
+  if (kI == 0 || kJ == 0) {
+    MI = kI == 0 ? 0.0 : (kJ == 0 ? thI / (f.fII + 1.0 / kI) : 0.0);
+    MJ = kJ == 0 ? 0.0 : thJ / (f.fJJ + 1.0 / kJ);
+    return;
+  }
   const double a11 = f.fII + 1.0 / kI, a22 = f.fJJ + 1.0 / kJ, a12 = f.fIJ;
   const double det = a11 * a22 - a12 * a12;
   const double mI = (-thI * a22 + thJ * a12) / det;

@@ -512,13 +512,18 @@ TEST(StaafBelasting2D, DwarskrachtElkeLastsoortEnEindTegenKrachtMethode) {
       {"tweeScharnieren", {0, VrijeWaarde, 0, VrijeWaarde}, 3, true, true, 1e-9},
       {"veerJ", {VrijeWaarde, VrijeWaarde, 3 * EIL, VrijeWaarde}, 0, false, false, 2e-4},
       {"tweeVeren", {2 * EIL, VrijeWaarde, 5 * EIL, VrijeWaarde}, 0, false, false, 2e-4},
+      {"scharnierIVeerJ", {0, VrijeWaarde, 3 * EIL, VrijeWaarde}, 1, true, false, 2e-4},
   };
   for (const Last& l : lasten)
     for (const Einden& e : einden) {
       SCOPED_TRACE(std::string(l.naam) + " " + e.naam);
       const BelasteStaaf2D s = Gedrongen(e.a, e.code);
       const auto ref = l.ref(s);
-      ExpectGelijk(l.reken(s), KrachtMethode(s, e.vrijI, e.vrijJ, ref[0], ref[1], ref[2], ref[3]), e.tol);
+      // Only distributed loads on a sprung bar go through the strips; the rest is exact.
+      const bool stroken = std::string(l.naam) != "Punt" && std::string(l.naam) != "Koppel" &&
+                           std::string(l.naam) != "Temperatuur";
+      ExpectGelijk(l.reken(s), KrachtMethode(s, e.vrijI, e.vrijJ, ref[0], ref[1], ref[2], ref[3]),
+                   stroken ? e.tol : 1e-9);
     }
 }
 
