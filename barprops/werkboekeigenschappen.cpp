@@ -60,7 +60,7 @@ Werkblad EwBlad(int taal, const EwKolom& a, const std::vector<EwKolom>& kolommen
 
 /// "Nothing has been copied from the workbook. Sheet "X", cell B3"
 std::string EwPlaats(const GelezenBlad& blad, int rij, int kol, int taal) {
-  return EwTekst(taal, 9680) + "\"" + blad.Naam + "\"" + EwTekst(taal, 9681) + CelNaam(rij, kol);
+  return NietsGekopieerdCel(blad, rij, kol, taal);
 }
 
 std::string EwCelTekst(const WerkboekWaarde& w) {

@@ -88,8 +88,10 @@ BerekeningsUitkomst Berekeningsweg::VoerUit(const Model& m, const BerekeningsOpd
     shell.Voortgang(" ");
     shell.Voortgang(T(3871));
     shell.Voortgang(T(3872));
-    // Buckling length ratios the checks take by default are named once, before the run.
-    if (const std::string knik = StandaardKnikVerhoudingMelding(m, instellingen.TaalOffset); !knik.empty())
+    // Buckling length ratios the checks take by default are named once, before a run that
+    // checks members.
+    if (const std::string knik = RunToetstStaven(m) ? StandaardKnikVerhoudingMelding(m, instellingen.TaalOffset) : "";
+        !knik.empty())
       shell.Voortgang(knik);
     if (afbreken_.Gezet()) return afgebroken();
 

@@ -50,6 +50,16 @@ RekenSoort KiesRekenSoort(const Model& m) {
   return RekenSoort::LineairStatisch3D;
 }
 
+bool RunToetstStaven(const Model& m) {
+  switch (KiesRekenSoort(m)) {
+    case RekenSoort::Eigenfrequenties2D:
+    case RekenSoort::Eigenfrequenties3D:
+      return false;
+    default:
+      return m.ProgrammaModus != "Kalvo2D" || m.AantalInvloedslijnen == 0;
+  }
+}
+
 std::unique_ptr<RekenWeg> KiesRekenWeg(const Model& m) {
   switch (KiesRekenSoort(m)) {
     case RekenSoort::LineairStatisch2D: return std::make_unique<LineairStatisch2D>();

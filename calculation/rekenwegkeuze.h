@@ -28,6 +28,11 @@ enum class RekenSoort {
 /// frequencies, linear unless geometric non-linearity is on.
 RekenSoort KiesRekenSoort(const Model& m);
 
+/// Whether the run of the model's kind checks its members and so takes their buckling
+/// length ratios: the static kinds (linear, non-linear, earthquake) without influence
+/// lines; not natural frequencies. Only such a run names the ratios taken by default.
+bool RunToetstStaven(const Model& m);
+
 /// The dispatch: a new road object for the model's kind, or null when this program has
 /// no road for that kind. The object holds no model yet (its first step takes the copy).
 /// A road may still lack a feature of the model: see NietBeschikbaarMelding.

@@ -85,6 +85,7 @@ void MenuCodesStatisch(MenuToestand& t, const Model& m, bool berekeningUitgevoer
 
   // 1. What every static kind has: the load input and the load plots.
   Zichtbaar(t, {"N16"}, true);
+  t["Omhullenden1"].hint = 0;
   Aan(t,
       {"Belastiggevallen", "Excentrischeaansluitingen1", "Knoopbelastingen1", "Staafbelastingen1",
        "plotStaafbelastingen1", "plotKnoopbelastingen1", "Aardstaafaansluitingen1",
@@ -129,6 +130,9 @@ void MenuCodesStatisch(MenuToestand& t, const Model& m, bool berekeningUitgevoer
       // A non-linear calculation forms no combinations and has no influence lines.
       t.Panel2Tekst = 5;
       Aan(t, {"BelastingCombinaties1", "Invloedslijnen1", "Omhullenden1"}, false);
+      // Its hint says why: such a run calculates one base case, and there is nothing to
+      // envelop.
+      t["Omhullenden1"].hint = 3862;
     } else {
       t.Panel2Tekst = m.Aardbeving.Ingeschakeld ? 4833 : 6;
       Aan(t, {"BelastingCombinaties1", "Invloedslijnen1"}, true);

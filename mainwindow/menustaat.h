@@ -18,6 +18,7 @@ struct ItemToestand {
   bool zichtbaar = true;
   bool aan = true;    // can be chosen (the window also needs the item's command to exist)
   bool vink = false;  // check mark
+  int hint = 0;       // text position of a hint that says why the item is off; 0: its own hint
 };
 
 class MenuToestand {

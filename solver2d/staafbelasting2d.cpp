@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numerics/gauss.h"
+#include "solver2d/geometrischestijfheid2d.h"
 
 namespace {
 
@@ -23,15 +24,18 @@ double MinAxiaal(const BelasteStaaf2D& s) {
 }
 
 /// End stiffnesses with the flexural ones below the minimum raised to it (`alleenNul`:
-/// only a stiffness of exactly 0 is replaced) and the axial ones raised to the minimum.
+/// only a stiffness of exactly 0 is replaced) and the axial ones raised to the minimum. A
+/// hinged end of a prismatic bar under its hinge code stays 0: released exactly, as the
+/// bar's stiffness releases it (VerenMethode).
 EindAansluiting2D Vervangen(const BelasteStaaf2D& s, bool alleenNul) {
   EindAansluiting2D k = s.a;
   const double kmin = MinBuig(s), kNmin = MinAxiaal(s);
-  auto buig = [&](double& x) {
+  auto buig = [&](double& x, int bit) {
+    if (x == 0 && s.d.prismatisch && (s.scharnierCode & bit)) return;
     if (alleenNul ? x == 0 : x < kmin) x = kmin;
   };
-  buig(k.kI);
-  buig(k.kJ);
+  buig(k.kI, 1);
+  buig(k.kJ, 2);
   k.kNI = std::max(k.kNI, kNmin);
   k.kNJ = std::max(k.kNJ, kNmin);
   return k;
@@ -47,14 +51,34 @@ struct Flex {
   double fII, fIJ, fJJ;
 };
 
+/// The shear flexibility κ/(L·G·A) [rad/(F·L)] the bar's stiffness adds to each of its
+/// three flexibilities (a tapered bar with its mean area), 0 without shear deformation.
+/// An end moment M gives the constant shear M/L and with it the turn M·κ/(L·G·A) of
+/// both end sections against the chord; a couple M0 in the span, alike, M0·κ/(L·G·A).
+double SchuifFlex(const BelasteStaaf2D& s) {
+  const auto& d = s.d;
+  if (d.prismatisch) {
+    const double EI = d.E * d.I;
+    return EI > 0 ? DwarskrachtParameter2D(d, s.L) * s.L / (12 * EI) : 0.0;
+  }
+  if (!(d.vormfactor > 0)) return 0.0;
+  const double G = d.E / (2.0 * (1.0 + d.nu));
+  return d.vormfactor / (s.L * G * d.w * (d.HoogteI() + d.hJ) / 2.0);
+}
+
 Flex Flexibiliteit(const BelasteStaaf2D& s) {
+  const double u = SchuifFlex(s);
   if (s.d.prismatisch) {
     const double EI = s.d.E * s.d.I;
-    return {s.L / (3 * EI), -s.L / (6 * EI), s.L / (3 * EI)};
+    return {s.L / (3 * EI) + u, -s.L / (6 * EI) + u, s.L / (3 * EI) + u};
   }
   const auto f = TapseFlexibiliteiten(s.d.E, s.d.w, s.d.HoogteI(), s.d.hJ, s.L);
-  return {f.fII, f.fIJ, f.fJJ};
+  return {f.fII + u, f.fIJ + u, f.fJJ + u};
 }
+
+/// Φ of a prismatic bar as its stiffness takes it (0 for a tapered bar, which goes
+/// through the spring method).
+double Phi(const BelasteStaaf2D& s) { return s.d.prismatisch ? DwarskrachtParameter2D(s.d, s.L) : 0.0; }
 
 /// Axial flexibility of the whole bar [L/F].
 double AxiaalFlex(const BelasteStaaf2D& s) {
@@ -96,9 +120,15 @@ void LastRotaties(const BelasteStaaf2D& s, M M0, double knik, double& thI, doubl
   thJ = Integreer(gJ, 0, knik) + Integreer(gJ, knik, L);
 }
 
-/// The spring method: end moments M_I, M_J from the load rotations.
+/// The spring method: end moments M_I, M_J from the load rotations. A spring of 0 is an
+/// end released exactly: it carries no moment.
 void VerenMethode(const Flex& f, double kI, double kJ, double thI, double thJ, double& MI,
                   double& MJ) {
+  if (kI == 0 || kJ == 0) {
+    MI = kI == 0 ? 0.0 : (kJ == 0 ? thI / (f.fII + 1.0 / kI) : 0.0);
+    MJ = kJ == 0 ? 0.0 : thJ / (f.fJJ + 1.0 / kJ);
+    return;
+  }
   const double a11 = f.fII + 1.0 / kI, a22 = f.fJJ + 1.0 / kJ, a12 = f.fIJ;
   const double det = a11 * a22 - a12 * a12;
   const double mI = (-thI * a22 + thJ * a12) / det;
@@ -139,16 +169,27 @@ EindKrachten2D PuntVeren(const BelasteStaaf2D& s, const EindAansluiting2D& k, do
 
 }  // namespace
 
-EindKrachten2D ScharnierVrijmaking(EindKrachten2D k, int code, double L) {
+double OverdrachtsFactor(double Phi) { return (2 - Phi) / (4 + Phi); }
+
+EindKrachten2D Schuifvervorming(EindKrachten2D k, double L, double Phi) {
+  if (Phi == 0) return k;
+  const double dS = (k.MI + k.MJ) / 2 * (1 / (1 + Phi) - 1);
+  k.MI += dS, k.MJ += dS;
+  k.VI += 2 * dS / L, k.VJ -= 2 * dS / L;
+  return k;
+}
+
+EindKrachten2D ScharnierVrijmaking(EindKrachten2D k, int code, double L, double Phi) {
+  const double c = OverdrachtsFactor(Phi);
   if (code == 1) {
-    k.MJ -= k.MI / 2;
-    k.VI -= 1.5 * k.MI / L;
-    k.VJ += 1.5 * k.MI / L;
+    k.MJ -= c * k.MI;
+    k.VI -= (1 + c) * k.MI / L;
+    k.VJ += (1 + c) * k.MI / L;
     k.MI = 0;
   } else if (code == 2) {
-    k.MI -= k.MJ / 2;
-    k.VI -= 1.5 * k.MJ / L;
-    k.VJ += 1.5 * k.MJ / L;
+    k.MI -= c * k.MJ;
+    k.VI -= (1 + c) * k.MJ / L;
+    k.VJ += (1 + c) * k.MJ / L;
     k.MJ = 0;
   } else if (code == 3) {
     k.VI -= (k.MI + k.MJ) / L;
@@ -158,7 +199,7 @@ EindKrachten2D ScharnierVrijmaking(EindKrachten2D k, int code, double L) {
   return k;
 }
 
-EindKrachten2D PuntLastIngeklemd(double L, double a, double Pa, double Pt) {
+EindKrachten2D PuntLastIngeklemd(double L, double a, double Pa, double Pt, double Phi) {
   EindKrachten2D r;
   const double b = L - a, x = a / L;
   r.VI = Pt * (1 - 3 * x * x + 2 * x * x * x);
@@ -167,20 +208,24 @@ EindKrachten2D PuntLastIngeklemd(double L, double a, double Pa, double Pt) {
   r.MJ = -Pt * a * a * b / (L * L);
   r.NI = Pa * b / L;
   r.NJ = Pa - r.NI;
-  return r;
+  return Schuifvervorming(r, L, Phi);
 }
 
-EindKrachten2D MomentLastIngeklemd(double L, double a, double M0) {
+EindKrachten2D MomentLastIngeklemd(double L, double a, double M0, double Phi) {
   EindKrachten2D r;
   r.MI = M0 * (L - a) * (L - 3 * a) / (L * L);
   r.MJ = M0 * a * (3 * a - 2 * L) / (L * L);
+  r = Schuifvervorming(r, L, Phi);
+  // The shear of the couple, M0/L along the whole bar, turns both end sections alike.
+  const double dS = Phi * M0 / (2 * (1 + Phi));
+  r.MI += dS, r.MJ += dS;
   r.VI = -(M0 - r.MI - r.MJ) / L;
   r.VJ = -r.VI;
   return r;
 }
 
 EindKrachten2D LineaireLastIngeklemd(double L, double x1, double x2, double qt1, double qt2,
-                                     double qa1, double qa2) {
+                                     double qa1, double qa2, double Phi) {
   EindKrachten2D r;
   const double lengte = x2 - x1;
   if (!(lengte > 0)) return r;
@@ -196,7 +241,7 @@ EindKrachten2D LineaireLastIngeklemd(double L, double x1, double x2, double qt1,
   const double sa = (qa2 - qa1) / lengte, p0 = qa1 - sa * x1;
   r.NI = ((L * sa - p0) * D2 / 2 + L * p0 * lengte - sa * D3 / 3) / L;
   r.NJ = (qa1 + qa2) / 2 * lengte - r.NI;
-  return r;
+  return Schuifvervorming(r, L, Phi);
 }
 
 EindKrachten2D LineaireLastStroken(const BelasteStaaf2D& s, const EindAansluiting2D& k,
@@ -219,7 +264,7 @@ EindKrachten2D PuntLast(const BelasteStaaf2D& s, double a, double Pa, double Pt)
   const auto& A = s.a;
   if (!s.d.prismatisch) return PuntVeren(s, Vervangen(s, true), a, Pa, Pt);
   if (IsVrijeWaarde(A.kI) && IsVrijeWaarde(A.kJ)) {
-    EindKrachten2D r = PuntLastIngeklemd(s.L, a, Pa, Pt);
+    EindKrachten2D r = PuntLastIngeklemd(s.L, a, Pa, Pt, Phi(s));
     if (!IsVrijeWaarde(A.kNI) || !IsVrijeWaarde(A.kNJ))
       AxiaalVerdeling(s, Vervangen(s, false), a, Pa, r.NI, r.NJ);
     return r;
@@ -227,19 +272,19 @@ EindKrachten2D PuntLast(const BelasteStaaf2D& s, double a, double Pa, double Pt)
   const EindAansluiting2D k = Vervangen(s, false);
   EindKrachten2D r = PuntVeren(s, k, a, Pa, Pt);
   if (IsVrijeWaarde(A.kNI) && IsVrijeWaarde(A.kNJ)) {
-    const auto star = PuntLastIngeklemd(s.L, a, Pa, Pt);
+    const auto star = PuntLastIngeklemd(s.L, a, Pa, Pt, Phi(s));
     r.NI = star.NI, r.NJ = star.NJ;
   }
   const int c = s.scharnierCode;
   if ((c == 1 && IsVrijeWaarde(A.kJ)) || (c == 2 && IsVrijeWaarde(A.kI)) || c == 3)
-    r = ScharnierVrijmaking(PuntLastIngeklemd(s.L, a, Pa, Pt), c, s.L);
+    r = ScharnierVrijmaking(PuntLastIngeklemd(s.L, a, Pa, Pt, Phi(s)), c, s.L, Phi(s));
   return r;
 }
 
 EindKrachten2D MomentLast(const BelasteStaaf2D& s, double a, double M0) {
   const double L = s.L;
   if (s.d.prismatisch && !VeerEinde(s.a))
-    return ScharnierVrijmaking(MomentLastIngeklemd(L, a, M0), s.scharnierCode, L);
+    return ScharnierVrijmaking(MomentLastIngeklemd(L, a, M0, Phi(s)), s.scharnierCode, L, Phi(s));
   const EindAansluiting2D k = Vervangen(s, false);
   EindKrachten2D r;
   double thI, thJ;
@@ -251,6 +296,8 @@ EindKrachten2D MomentLast(const BelasteStaaf2D& s, double a, double M0) {
     LastRotaties(
         s, [&](double x) { return x < a ? M0 * x / L : -M0 * (L - x) / L; }, a, thI, thJ);
   }
+  thI += SchuifFlex(s) * M0;
+  thJ += SchuifFlex(s) * M0;
   VerenMethode(Flexibiliteit(s), k.kI, k.kJ, thI, thJ, r.MI, r.MJ);
   r.VI = (r.MI + r.MJ - M0) / L;
   r.VJ = -r.VI;
@@ -260,8 +307,8 @@ EindKrachten2D MomentLast(const BelasteStaaf2D& s, double a, double M0) {
 EindKrachten2D LineaireLast(const BelasteStaaf2D& s, double x1, double x2, double qt1,
                             double qt2, double qa1, double qa2) {
   if (s.d.prismatisch && !VeerEinde(s.a))
-    return ScharnierVrijmaking(LineaireLastIngeklemd(s.L, x1, x2, qt1, qt2, qa1, qa2),
-                               s.scharnierCode, s.L);
+    return ScharnierVrijmaking(LineaireLastIngeklemd(s.L, x1, x2, qt1, qt2, qa1, qa2, Phi(s)),
+                               s.scharnierCode, s.L, Phi(s));
   return LineaireLastStroken(s, Vervangen(s, true), x1, x2, qt1, qt2, qa1, qa2);
 }
 
@@ -295,7 +342,7 @@ EindKrachten2D TemperatuurLast(const BelasteStaaf2D& s, double alphaT, double ka
     EindKrachten2D star;
     star.MI = -EI * kappa;
     star.MJ = EI * kappa;
-    star = ScharnierVrijmaking(star, c, L);
+    star = ScharnierVrijmaking(star, c, L, Phi(s));
     r.MI = star.MI, r.MJ = star.MJ, r.VI = star.VI, r.VJ = star.VJ;
   }
   return r;

@@ -8,6 +8,12 @@
 // Local axes: x from node I to node J, y turned +90°, moments counter-clockwise positive.
 // A load of value P in local +y at distance a on a bar clamped at both ends gives
 // V_I = P b²(L + 2a)/L³, M_I = +P a b²/L², M_J = −P a² b/L² (b = L − a).
+//
+// Shear deformation enters as the bar's stiffness takes it: with Φ = 12EI/(L²·G·As)
+// (DwarskrachtParameter2D) the clamped end moments keep their antisymmetric part
+// (M_I − M_J)/2 and have their symmetric part (M_I + M_J)/2 divided by 1 + Φ, a couple
+// adds Φ·M0/(2(1 + Φ)) at both ends, and a hinge hands its moment on with the carry-over
+// (2 − Φ)/(4 + Φ). The spring method takes the shear flexibility in its flexibilities.
 
 #include "solver2d/staafstijfheid2d.h"
 
@@ -30,8 +36,18 @@ struct BelasteStaaf2D {
   int scharnierCode = 0;
 };
 
-/// Applies the hinge releases to clamped values (the axial values stay).
-EindKrachten2D ScharnierVrijmaking(EindKrachten2D k, int code, double L);
+/// The carry-over factor (2 − Φ)/(4 + Φ) of a prismatic bar with shear parameter Φ: the
+/// share of a released end moment that reaches the other, clamped end.
+double OverdrachtsFactor(double Phi);
+
+/// Clamped values of a bar without shear deformation turned into those of a bar with
+/// shear parameter Φ (for loads without couples): the symmetric part of the end moments
+/// divided by 1 + Φ, the shear forces balanced again.
+EindKrachten2D Schuifvervorming(EindKrachten2D k, double L, double Phi);
+
+/// Applies the hinge releases to clamped values (the axial values stay), with the
+/// carry-over of a bar with shear parameter Φ.
+EindKrachten2D ScharnierVrijmaking(EindKrachten2D k, int code, double L, double Phi = 0);
 
 /// A point force at distance a [L] from node I with axial part Pa and transverse part Pt
 /// [F].
@@ -53,13 +69,14 @@ EindKrachten2D TemperatuurLast(const BelasteStaaf2D& s, double alphaT, double ka
 
 // --- The building blocks, exposed for tests ------------------------------------------
 
-/// Clamped closed forms (both ends rigid) of a linearly varying partial load.
+/// Clamped closed forms (both ends rigid) of a linearly varying partial load, on a bar
+/// with shear parameter Φ.
 EindKrachten2D LineaireLastIngeklemd(double L, double x1, double x2, double qt1, double qt2,
-                                     double qa1, double qa2);
+                                     double qa1, double qa2, double Phi = 0);
 /// Clamped closed forms of a point force.
-EindKrachten2D PuntLastIngeklemd(double L, double a, double Pa, double Pt);
+EindKrachten2D PuntLastIngeklemd(double L, double a, double Pa, double Pt, double Phi = 0);
 /// Clamped closed forms of a couple.
-EindKrachten2D MomentLastIngeklemd(double L, double a, double M0);
+EindKrachten2D MomentLastIngeklemd(double L, double a, double M0, double Phi = 0);
 
 /// The 100-strip integration of a linearly varying load through the point-force spring
 /// method with the given (already replaced) end stiffnesses.

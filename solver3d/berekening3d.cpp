@@ -88,6 +88,8 @@ StaafBerekening3d LeesStaaf(const Model& m, int b, bool exc) {
   l.EIz = d.E * d.Iz;
   l.ky = s.opties.ky;
   l.kz = s.opties.kz;
+  l.PhiY = DwarskrachtParameter3D(d, l.L, s.opties, d.Iy, d.kappaY);
+  l.PhiZ = DwarskrachtParameter3D(d, l.L, s.opties, d.Iz, d.kappaZ);
   return st;
 }
 

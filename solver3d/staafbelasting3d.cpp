@@ -51,6 +51,17 @@ void Hefboom(const std::vector<LijnSegment>& lijn, const std::vector<PuntKracht>
   }
 }
 
+// The plane terms (V_I, M_I, V_J, M_J) of the plain beam held at both ends turned into
+// those of a beam with shear parameter Φ: the symmetric part of the end moments divided
+// by 1 + Φ, the shear forces balanced again (V_I carries (M_I + M_J)/L).
+Vec4 MetSchuifvervorming(Vec4 v, double L, double Phi) {
+  if (!(Phi > 0)) return v;
+  const double dS = (v[1] + v[3]) / 2 * (1 / (1 + Phi) - 1);
+  v[1] += dS, v[3] += dS;
+  v[0] += 2 * dS / L, v[2] -= 2 * dS / L;
+  return v;
+}
+
 }  // namespace
 
 OngeldigeStaafLast3D::OngeldigeStaafLast3D(Reden r, int punt)
@@ -85,25 +96,32 @@ Vec12 StaafLasten3D::Termen(const StaafLastGegevens3D& m) const {
   t[UX] += fI, t[6 + UX] += fJ;
   Hefboom(lijn_[3], punt_[3], L, fI, fJ);
   t[RX] += fI, t[6 + RX] += fJ;
-  // Bending, per plane, exact (also on bedding). In the x-z plane the moment about y is
+  // Bending, per plane, exact (also on bedding), with the shear deformation of a plane
+  // without bedding as the stiffness takes it. In the x-z plane the moment about y is
   // minus the moment in the sense of dw/dx.
   const bool beddingY = m.ky > 0, beddingZ = m.kz > 0;
+  const double PhiY = beddingZ ? 0.0 : m.PhiY, PhiZ = beddingY ? 0.0 : m.PhiZ;
   if (!lijn_[1].empty() || !punt_[1].empty()) {
-    const Vec4 v = WinklerVastVastTermen(m.EIz, beddingY ? m.ky : 0.0, L, lijn_[1], punt_[1]);
+    const Vec4 v = MetSchuifvervorming(
+        WinklerVastVastTermen(m.EIz, beddingY ? m.ky : 0.0, L, lijn_[1], punt_[1]), L, PhiZ);
     t[UY] += v[0], t[RZ] += v[1], t[6 + UY] += v[2], t[6 + RZ] += v[3];
   }
   if (!lijn_[2].empty() || !punt_[2].empty()) {
-    const Vec4 v = WinklerVastVastTermen(m.EIy, beddingZ ? m.kz : 0.0, L, lijn_[2], punt_[2]);
+    const Vec4 v = MetSchuifvervorming(
+        WinklerVastVastTermen(m.EIy, beddingZ ? m.kz : 0.0, L, lijn_[2], punt_[2]), L, PhiY);
     t[UZ] += v[0], t[RY] -= v[1], t[6 + UZ] += v[2], t[6 + RY] -= v[3];
   }
   // Releases: condensation with the member's own stiffness. Only ratios of its terms
-  // count, so the plain planes and the torsion take unit values.
+  // count, so the plain planes and the torsion take unit values, and a plane's shear
+  // factor the value that gives its Φ (with E = G = A = I = 1, Φ = 12κ/L²).
   if (!m.vrij.Geen()) {
     StaafDoorsnede3D d;
     d.E = 1, d.G = 1, d.A = 1, d.It = 1;
     d.Iy = beddingZ && m.EIy > 0 ? m.EIy : 1.0;
     d.Iz = beddingY && m.EIz > 0 ? m.EIz : 1.0;
+    d.kappaY = PhiY * L * L / 12, d.kappaZ = PhiZ * L * L / 12;
     StijfheidsOpties3D o;
+    o.dwarskrachtVervorming = PhiY > 0 || PhiZ > 0;
     o.ky = m.ky, o.kz = m.kz;
     Mat12 K = LokaleStaafStijfheid3D(d, L, o);
     CondenseerVrijheden3D(K, m.vrij, &t);

@@ -14,8 +14,11 @@
 // Every load is first held at both ends (both rotations fixed), then the released end
 // rotations of the member are condensed away with the member's own bending stiffness
 // (the plain beam, or the beam on bedding in a bedded plane), so that hinge codes act on
-// every load kind alike, torsion included. The terms of the plain beam are the classical
-// ones of a prismatic member without shear deformation.
+// every load kind alike, torsion included. The terms of the plain beam are those of a
+// prismatic member with the shear deformation its stiffness takes (Φ of each plane,
+// DwarskrachtParameter3D): the classical ones with the symmetric part of the end moments
+// divided by 1 + Φ, released with the carry-over (2 − Φ)/(4 + Φ). A bedded plane takes
+// no shear deformation, as its stiffness.
 //
 // Torque: a load along a unit direction u (local components) at distance e from the shear
 // centre passes the member axis on the side u⊥ × x (u⊥ the part of u across the member),
@@ -42,6 +45,8 @@ struct StaafLastGegevens3D {
   double EIz = 0;        ///< E·Iz [F·L²] (temperature loads, bedding along local y)
   double ky = 0;         ///< bedding along local y [F/L²]; ≤ 0: none
   double kz = 0;         ///< bedding along local z [F/L²]; ≤ 0: none
+  double PhiY = 0;       ///< shear parameter Φ of the x-z plane (with Iy); 0: none
+  double PhiZ = 0;       ///< shear parameter Φ of the x-y plane (with Iz); 0: none
 };
 
 /// A load that cannot be realised. The caller adds member, load case and direction.
@@ -111,7 +116,8 @@ Vec12 EigenGewichtTermen3D(const StaafLastGegevens3D& m, Vec3 gewichtPerLengte);
 /// Temperature load of a member (T0, Ty, Tz times their factor). Held at both ends:
 /// Fx = ∓E·A·α·T0 (the member pushes its nodes apart when warmed), My = ∓E·Iy·α·Tz and
 /// Mz = ∓E·Iz·α·Ty at I and J; releases then act as for every load (a hinge at one end
-/// gives 1.5 times the moment at the other and the balancing end forces).
+/// gives 1 + (2 − Φ)/(4 + Φ) times the moment at the other, 1.5 without shear
+/// deformation, and the balancing end forces).
 Vec12 TemperatuurTermen3D(const StaafLastGegevens3D& m, const TemperatuurLast3D& t);
 
 /// Local terms turned into global components for the node load vectors.

@@ -97,6 +97,11 @@ std::vector<std::string> BladNamen(const std::string& titel, int n, bool richtin
   return namen;
 }
 
+std::string NietsGekopieerdCel(const GelezenBlad& blad, int rij, int kol, int taalOffset) {
+  return TResourceLocalizer::Tekst(taalOffset, blad.UitDocument ? 9981 : 9680) + "\"" + blad.Naam + "\"" +
+         TResourceLocalizer::Tekst(taalOffset, 9681) + CelNaam(rij, kol);
+}
+
 std::string CelNaam(int rij, int kol) {
   std::string letters;
   for (int k = kol; k > 0; k = (k - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (k - 1) % 26));

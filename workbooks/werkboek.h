@@ -82,6 +82,9 @@ struct Werkblad {
 /// A sheet as read back: its cells by (row, column), both from 1; empty cells are absent.
 struct GelezenBlad {
   std::string Naam;
+  /// Read from a live spreadsheet document (LibreOffice Calc), not from a workbook file:
+  /// the refusals of a read name the document.
+  bool UitDocument = false;
   std::map<std::pair<int, int>, WerkboekWaarde> Cellen;
   /// The last row that holds a cell that is not empty, over every column (0: none).
   int LaatsteRij() const;
@@ -113,6 +116,10 @@ std::vector<std::string> BladNamen(const std::string& titel, int n, bool richtin
 
 /// "B12" for row 12, column 2.
 std::string CelNaam(int rij, int kol);
+
+/// Where a refused read points: "Nothing has been copied from the workbook. Sheet "X", cell
+/// B3", or from the LibreOffice Calc document for a sheet read from one (UitDocument).
+std::string NietsGekopieerdCel(const GelezenBlad& blad, int rij, int kol, int taalOffset);
 
 /// Writes the sheets into the workbook `pad` (through a temporary file in the same folder,
 /// then renamed, so that a failure leaves an older file whole). A read-only workbook is

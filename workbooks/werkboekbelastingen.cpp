@@ -14,7 +14,7 @@ std::string WblTekst(int taalOffset, int positie) { return TResourceLocalizer::T
 
 /// "Nothing has been copied from the workbook. Sheet "X", cell B3"
 std::string WblCelPlaats(const GelezenBlad& blad, int rij, int kol, int taalOffset) {
-  return WblTekst(taalOffset, 9680) + "\"" + blad.Naam + "\"" + WblTekst(taalOffset, 9681) + CelNaam(rij, kol);
+  return NietsGekopieerdCel(blad, rij, kol, taalOffset);
 }
 
 std::string WblCelTekst(const WerkboekWaarde& w) {

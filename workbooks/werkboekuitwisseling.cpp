@@ -21,7 +21,7 @@ std::string WuTekst(int taalOffset, int positie) { return TResourceLocalizer::Te
 
 /// "Nothing has been copied from the workbook. Sheet "X", cell B3"
 std::string WuCelPlaats(const GelezenBlad& blad, int rij, int kol, int taalOffset) {
-  return WuTekst(taalOffset, 9680) + "\"" + blad.Naam + "\"" + WuTekst(taalOffset, 9681) + CelNaam(rij, kol);
+  return NietsGekopieerdCel(blad, rij, kol, taalOffset);
 }
 
 std::string WuCelTekst(const WerkboekWaarde& w) {
@@ -149,7 +149,8 @@ std::string ImporteerBladen(Model& m, const WerkboekTabel& tabel, const std::vec
   for (const GelezenBlad& b : bladen)
     if (b.Naam == naam) blad = &b;
   if (!blad && bladen.size() == 1) blad = &bladen.front();
-  if (!blad) return WuTekst(taalOffset, 9691) + "\"" + naam + "\" (" + bron + ")";
+  const bool document = !bladen.empty() && bladen.front().UitDocument;
+  if (!blad) return WuTekst(taalOffset, document ? 9982 : 9691) + "\"" + naam + "\" (" + bron + ")";
   // 2. Parsed and checked on a copy; 3. written in one step.
   Model kopie = m;
   try {

@@ -443,7 +443,8 @@ void StartBerekeningVenster::OKClick() {
   Sluit();
   // The notice points to the output menu: only when a window there can be opened.
   // The buckling length ratios taken by default are named in the same notice, once.
-  const std::string knik = StandaardKnikVerhoudingMelding(doc.model(), instellingen().TaalOffset);
+  const std::string knik =
+      RunToetstStaven(doc.model()) ? StandaardKnikVerhoudingMelding(doc.model(), instellingen().TaalOffset) : "";
   std::string notitie;
   if (afloop == BerekeningsAfloop::Gereed && !weg.AfbrekenGevraagd() && omgeving.uitvoerMenuBruikbaar &&
       omgeving.uitvoerMenuBruikbaar())

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolBar>
 
@@ -39,7 +41,35 @@ QIcon KnopIcoon(const std::string& naam) {
 
 }  // namespace
 
+namespace {
+
+/// The property of an item whose state names a hint of its own (why it is off).
+constexpr const char* kEigenHint = "kvEigenHint";
+
+/// A menu shows no hint of a disabled item: for an item whose state says why it is off,
+/// the mouse on it puts that hint on the status line as an enabled item's hint goes there.
+class UitlegBijUitgeschakeld : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseMove) return false;
+    auto* menu = qobject_cast<QMenu*>(o);
+    if (!menu) return false;
+    QAction* a = menu->actionAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+    // To the main window (a popup menu is a window of its own, where the tip would stop).
+    if (a && !a->isEnabled() && a->property(kEigenHint).toBool())
+      if (auto* venster = qobject_cast<QWidget*>(parent())) {
+        QStatusTipEvent tip(a->statusTip());
+        QCoreApplication::sendEvent(venster, &tip);
+      }
+    return false;
+  }
+};
+
+}  // namespace
+
 Hoofdmenu::Hoofdmenu(QMainWindow* venster, QToolBar* werkbalk) {
+  auto* uitleg = new UitlegBijUitgeschakeld(venster);
   const std::vector<MenuRegel>& regels = HoofdmenuRegels();
   // The menu that receives entries of each level: [0] is the menu bar (entries of level
   // 0 become menus of it), [n] the menu opened by the last entry of level n - 1.
@@ -62,8 +92,10 @@ Hoofdmenu::Hoofdmenu(QMainWindow* venster, QToolBar* werkbalk) {
         balk->addMenu(menu);
       else
         ouders[static_cast<std::size_t>(r.niveau)]->addMenu(menu);
-      // Tooltips show the hints of the items as the mouse rests on them.
+      // Tooltips show the hints of the items as the mouse rests on them; the status line
+      // also the hint of a disabled item that says why it is off.
       menu->setToolTipsVisible(true);
+      menu->installEventFilter(uitleg);
       ouders[static_cast<std::size_t>(r.niveau) + 1] = menu;
       menus_[naam] = menu;
       actie = menu->menuAction();
@@ -101,7 +133,16 @@ QMenu* Hoofdmenu::Menu(const std::string& naam) const {
   return it == menus_.end() ? nullptr : it->second;
 }
 
+void Hoofdmenu::ZetHint(QAction* a, int tabelHint, const std::string& naam) {
+  const auto it = eigenHint_.find(naam);
+  const int positie = it != eigenHint_.end() ? it->second : tabelHint;
+  const QString hint = positie > 0 ? Q(TResourceLocalizer::Tekst(taalOffset_, positie)) : QString();
+  a->setStatusTip(hint);
+  a->setToolTip(hint.isEmpty() ? a->text() : hint);
+}
+
 void Hoofdmenu::ZetTeksten(int taalOffset, bool bijStart) {
+  taalOffset_ = taalOffset;
   auto tekst = [taalOffset](int positie) { return Q(TResourceLocalizer::Tekst(taalOffset, positie)); };
   for (const MenuRegel& r : HoofdmenuRegels()) {
     if (!r.naam || !*r.naam || (r.vlaggen & menuvlag::Scheiding) || IsLijstItem(r.naam)) continue;
@@ -111,9 +152,7 @@ void Hoofdmenu::ZetTeksten(int taalOffset, bool bijStart) {
     } else if (*r.vasteTekst) {
       a->setText(Q(r.vasteTekst));
     }
-    const QString hint = r.hint > 0 ? tekst(r.hint) : QString();
-    a->setStatusTip(hint);
-    a->setToolTip(hint.isEmpty() ? a->text() : hint);
+    ZetHint(a, r.hint, r.naam);
   }
   for (const BesturingsRegel& k : WerkbalkKnoppen()) {
     QAction* a = Actie(k.naam);
@@ -132,5 +171,15 @@ void Hoofdmenu::PasToe(const MenuToestand& t, const std::set<std::string>& gebou
     a->setVisible(staat.zichtbaar);
     a->setEnabled(staat.aan && bestaat);
     if (a->isCheckable()) a->setChecked(staat.vink);
+    const auto eigen = eigenHint_.find(naam);
+    const int nu = eigen != eigenHint_.end() ? eigen->second : 0;
+    if (staat.hint == nu) continue;
+    if (staat.hint > 0)
+      eigenHint_[naam] = staat.hint;
+    else
+      eigenHint_.erase(naam);
+    a->setProperty(kEigenHint, staat.hint > 0);
+    for (const MenuRegel& r : HoofdmenuRegels())
+      if (r.naam && naam == r.naam) ZetHint(a, r.hint, naam);
   }
 }

@@ -33,10 +33,17 @@ class Hoofdmenu {
 
   /// Shows the state: visibility and check marks as `t` says; an item can be chosen when
   /// `t` allows it and its command exists (`gebouwd`), a menu or submenu whenever `t`
-  /// allows it.
+  /// allows it. An item whose state names a hint of its own (why it is off) shows that
+  /// hint instead of the table's.
   void PasToe(const MenuToestand& t, const std::set<std::string>& gebouwd);
 
  private:
+  /// Sets the hint of an item in the language of ZetTeksten: the one its state names, else
+  /// its table hint `tabelHint`.
+  void ZetHint(QAction* a, int tabelHint, const std::string& naam);
+
   std::map<std::string, QAction*> acties_;
   std::map<std::string, QMenu*> menus_;
+  std::map<std::string, int> eigenHint_;  // items whose state names a hint of its own
+  int taalOffset_ = 20000;
 };

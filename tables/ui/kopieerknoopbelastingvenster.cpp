@@ -9,7 +9,9 @@ KopieerKnoopBelastingVenster::KopieerKnoopBelastingVenster(QWidget& tabel, Shell
                       [kopieer = t.kopieer](int van, const std::vector<int>& naar) {
                         kopieer(van, naar);
                         return true;
-                      }}),
+                      },
+                      {},
+                      4119}),  // "The values have been copied": node loads, not bar loads
       Edit2(Lijst) {
   MeldOpen(this);
 }

@@ -293,6 +293,36 @@ TEST(Verplaatsingslijn2D, PuntlastMomentTemperatuurEnAfschuiving) {
   }
 }
 
+TEST(Verplaatsingslijn2D, GedrongenGestutteLiggerMetAfschuiving) {
+  // A stocky bar of 2 m with shear deformation (Φ ≈ 0.37), clamped at node I and hinged at
+  // its J end onto a clamped node J, a point load P at a (downwards). Timoshenko: the
+  // simply supported line (bending −P b x (L² − b² − x²)/(6 EI L) and shear
+  // −P b x/(L G A_s) before a, mirrored after it) lifted by the clamping moment
+  // M = 2 P a b (L + b)/(L² (4 + Φ)): M x (L − x)(2L − x)/(6 EI L) (its constant shear
+  // turns the sections and moves no point). Integrated from node I, the line meets node J
+  // only when the end forces are those of the shear-flexible bar.
+  const double Lg = 2, Ig = 4e-4, EIg = E * Ig, P = 30, a = 0.7, b = Lg - a;
+  const double nu = 0.3, vf = 1.2, G = E / (2 * (1 + nu)), GAs = G * A / vf;
+  const double Phi = 12 * EIg / (Lg * Lg * GAs);
+  ASSERT_GT(Phi, 0.3);
+  const double M = 2 * P * a * b * (Lg + b) / (Lg * Lg * (4 + Phi));
+  ModelBouwer2D m;
+  const int n1 = m.Knoop(0, 0), n2 = m.Knoop(Lg, 0);
+  m.Staaf(n1, n2, E, A, Ig);
+  m.m.StEig.SE[0][6] = vf, m.m.StEig.SE[0][7] = nu;
+  m.Oplegging(n1, 0, 0, 0), m.Oplegging(n2, 0, 0, 0);
+  m.Aansluiting(1, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+  m.Punt(1, 1, a, P);
+  Vergelijk(m.m,
+            [&](double x) {
+              const double vM = M * x * (Lg - x) * (2 * Lg - x) / (6 * EIg * Lg);
+              if (x <= a) return -P * b * x * (Lg * Lg - b * b - x * x) / (6 * EIg * Lg) - P * b * x / (Lg * GAs) + vM;
+              const double s = Lg - x;
+              return -P * a * s * (Lg * Lg - a * a - s * s) / (6 * EIg * Lg) - P * a * s / (Lg * GAs) + vM;
+            },
+            1e-9);
+}
+
 TEST(Verplaatsingslijn2D, CombinatieSchaaltVoorgeschrevenVerplaatsing) {
   // Node J settles by s = −0.01 m (prescribed, so in every base case). Case 1 carries q,
   // case 2 a force P at midspan; the combination 1.5 × case 1 + 1.0 × case 2 settles by

@@ -13,6 +13,7 @@
 
 #include "calculation/berekeningsweg.h"
 #include "calculation/modeaantal.h"
+#include "checks/knikverhouding.h"
 #include "numbers/format.h"
 #include "report/rapportschrijver.h"
 #include "core/opnameshell.h"
@@ -261,6 +262,20 @@ TEST(Eigenfrequenties2DWeg, AfgebrokenVraagTeVeelModesEnMechanisme) {
     ASSERT_EQ(shell.Berichten().size(), 1u);
     EXPECT_EQ(shell.Berichten()[0].tekst, T(4343));
   }
+}
+
+TEST(Eigenfrequenties2DWeg, NoemtGeenKniklengteverhoudingen) {
+  // A buckling check is on and the column has no ratio, so a static run names it as taken
+  // by default; a natural-frequency run checks no member and says nothing of it.
+  Model m = Kolom2D(true);
+  m.KnikControleElastisch = true;
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  shell.ModeAantalAntwoord(2);
+  const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("k.kvu")), kvtest::Opties(false, true), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+  ASSERT_FALSE(StandaardKnikVerhoudingMelding(m, 20000).empty());
+  for (const std::string& r : shell.VoortgangRegels()) EXPECT_EQ(r.find(T(9550)), std::string::npos) << r;
 }
 
 }  // namespace

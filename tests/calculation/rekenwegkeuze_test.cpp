@@ -104,6 +104,38 @@ TEST(RekenwegKeuze, OntwerpOptieMetAardbevingGeweigerd) {
   EXPECT_EQ(NietBeschikbaarMelding(m, 20000).find(TResourceLocalizer::Tekst(20000, 4668)), std::string::npos);
 }
 
+TEST(RekenwegKeuze, AlleenStatischeRunsToetsenStaven) {
+  // Only a run that checks members takes the buckling length ratios (and names those taken
+  // by default): static kinds, linear or not, and the earthquake kind; not natural
+  // frequencies, nor influence lines.
+  struct Geval {
+    const char* naam;
+    const char* modus;
+    bool statisch, aardbeving;
+    int invloedslijnen;
+    bool toetst;
+  };
+  for (const Geval& g : {Geval{"statisch 2D", "Kalvo2D", true, false, 0, true},
+                         Geval{"eigenfrequenties 2D", "Kalvo2D", false, false, 0, false},
+                         Geval{"invloedslijnen 2D", "Kalvo2D", true, false, 2, false},
+                         Geval{"statisch 3D", "Kalvo3D", true, false, 0, true},
+                         Geval{"eigenfrequenties 3D", "Kalvo3D", false, false, 0, false},
+                         Geval{"aardbeving 3D", "Kalvo3D", false, true, 0, true}}) {
+    SCOPED_TRACE(g.naam);
+    Model m;
+    m.ProgrammaModus = g.modus;
+    m.StatischeBerekening = m.StatischeBerekening3D = g.statisch;
+    m.Aardbeving.Ingeschakeld = g.aardbeving;
+    m.AantalInvloedslijnen = g.invloedslijnen;
+    EXPECT_EQ(RunToetstStaven(m), g.toetst);
+  }
+  Model m;
+  m.ProgrammaModus = "Kalvo2D";
+  m.StatischeBerekening = true;
+  m.GeometrischNietLineair2D = true;
+  EXPECT_TRUE(RunToetstStaven(m));
+}
+
 }  // namespace
 
 }  // namespace rekenwegkeuze_test

@@ -475,6 +475,55 @@ TEST(Dwarskracht2D3D, ScharnierTegenGeslotenVorm) {
   }
 }
 
+TEST(Dwarskracht2D3D, SpanlastenOpGestutteLiggerTegenTimoshenko) {
+  // A stocky beam of 2.5 m (Φ = 12κEI/(L²GA) ≈ 0.28), clamped at one node and hinged at
+  // its other end to a held node, under a point load P at a from node 1 and a uniform
+  // load q, both downwards. By the force method on the Timoshenko beam (end flexibility
+  // (L/3EI)(1 + Φ/4)) the clamping moment is 2·P·a·b·(L + b)/(L²(4 + Φ)) + q·L²/(2(4 + Φ))
+  // (b the distance to the clamped side's far end, mirrored for the hinge at node 1), and
+  // the hinged end's node takes the rest of the load by moment equilibrium. The same in
+  // both programs, with the hinge at end J and at end I.
+  constexpr double L = 2.5, A = 0.02, I = 9.35e-4, kappa = 1.2, P = 40, a = 0.9, q = 12;
+  const double Phi = 12 * kappa * E * I / (L * L * G * A);
+  ASSERT_NEAR(Phi, 0.28, 0.01);
+  for (bool scharnierBijJ : {true, false}) {
+    SCOPED_TRACE(scharnierBijJ);
+    Paar p(1);
+    p.Knoop(0, 0);
+    p.Knoop(L, 0);
+    p.Staaf(1, 2, A, I);
+    p.Oplegging(1, 0, 0, 0);
+    p.Oplegging(2, 0, 0, 0);
+    p.Scharnier(1, !scharnierBijJ, scharnierBijJ);
+    p.Punt(1, 1, a, P, -90, true);
+    p.Verdeeld(1, 1, q, q, -90, true);
+    p.Dwarskracht(kappa);
+    MaakTabellenOpMaat(p.t.m);
+    MaakTabellenOpMaat(p.d.m);
+    OpnameShell s2, s3;
+    Resultaten2D r2;
+    Resultaten3D r3;
+    ASSERT_TRUE(BerekenConstructie2D(p.t.m, {}, s2, r2));
+    ASSERT_TRUE(BerekenConstructie3D(p.d.m, {}, s3, r3));
+    // The clamped node, the distance of P from it, and the hinged node.
+    const int vast = scharnierBijJ ? 1 : 2, scharnier = scharnierBijJ ? 2 : 1;
+    const double av = scharnierBijJ ? a : L - a, bv = L - av;
+    const double M = 2 * P * av * bv * (L + bv) / (L * L * (4 + Phi)) + q * L * L / (2 * (4 + Phi));
+    const double Rscharnier = (P * av + q * L * L / 2 - M) / L;
+    const double teken = scharnierBijJ ? 1 : -1;  // the clamping moment turns against the load
+    const auto R2v = r2.OplegReactie(0, vast), R2s = r2.OplegReactie(0, scharnier);
+    const auto R3v = r3.OplegReactie(0, vast), R3s = r3.OplegReactie(0, scharnier);
+    ExpectRel(R2v[2], teken * M, 1e-9);
+    ExpectRel(R3v[5], teken * M, 1e-9);
+    ExpectRel(R2s[1], Rscharnier, 1e-9);
+    ExpectRel(R3s[1], Rscharnier, 1e-9);
+    ExpectRel(R2v[1], P + q * L - Rscharnier, 1e-9);
+    ExpectRel(R3v[1], P + q * L - Rscharnier, 1e-9);
+    EXPECT_NEAR(R2s[2], 0, 1e-9 * M);
+    EXPECT_NEAR(R3s[5], 0, 1e-9 * M);
+  }
+}
+
 TEST(Bedding2D3D, PuntlastAlsKnooplastOpGedeeldeStaaf) {
   // A bar of 6 m on bedding 5e3 kN/m², held in X and Y at both ends, hinged at J, with a
   // point load of 20 kN at 2 m. Its load terms come from the bedded bar held at both ends:

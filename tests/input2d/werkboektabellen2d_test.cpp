@@ -184,6 +184,29 @@ TEST(WerkboekTabellen2D, FoutGeweigerdModelOngewijzigd) {
   }
 }
 
+TEST(WerkboekTabellen2D, WeigeringUitHetLiveDocumentNoemtHetDocument) {
+  // The same sheets read from the live LibreOffice Calc document (as its road reads them)
+  // are refused in the document's words, not the workbook's.
+  kvtest::TijdelijkeMap map;
+  Model m = Ligger();
+  const Model voor = m;
+  WerkboekStand stand = ExporteerTabel(m, KnopenWerkboek(2), map.bestand("f.xlsx"), EN);
+  Bewerk(stand.Pad, [](Rijen& r) { r[1][2] = WerkboekWaarde::Tekst("abc"); });
+  std::vector<GelezenBlad> bladen = LeesWerkboek(stand.Pad, EN);
+  const std::string uitWerkboek = ImporteerBladen(m, KnopenWerkboek(2), bladen, stand.Pad, EN);
+  EXPECT_EQ(uitWerkboek.rfind(T(9680), 0), 0u) << uitWerkboek;
+  for (GelezenBlad& b : bladen) b.UitDocument = true;
+  const std::string uitDocument = ImporteerBladen(m, KnopenWerkboek(2), bladen, "Calc", EN);
+  EXPECT_EQ(uitDocument.rfind(T(9981), 0), 0u) << uitDocument;
+  EXPECT_NE(uitDocument.find("cell C3"), std::string::npos) << uitDocument;
+  // Two sheets, neither of the table's name.
+  bladen.front().Naam = "Blad1";
+  bladen.push_back(bladen.front());
+  bladen.back().Naam = "Blad2";
+  EXPECT_EQ(ImporteerBladen(m, KnopenWerkboek(2), bladen, "Calc", EN).rfind(T(9982), 0), 0u);
+  EXPECT_EQ(kvtest::ModelVerschillen(voor, m), std::vector<std::string>{});
+}
+
 TEST(WerkboekTabellen2D, SlotbestandVanLibreOffice) {
   kvtest::TijdelijkeMap map;
   const std::string pad = map.bestand("model - Nodal coordinates.xlsx");

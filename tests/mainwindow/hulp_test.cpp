@@ -1,6 +1,7 @@
 // Help by topic: pages open by name under the help address, context numbers map to their
 // pages, a page that is not there gives text 338; the shipped help set is complete, and
-// each page is its window's manual: it names the window's own captions in both languages.
+// each page is its window's manual: it names the window's own captions in both languages,
+// no caption the program does not show, and none that only another window shows.
 #include "mainwindow/hulp.h"
 
 #include <gtest/gtest.h>
@@ -169,14 +170,14 @@ const std::vector<Onderwerp>& Onderwerpen() {
       {"InputNodalLoads3D", {3238, 4065, 437, 1390, 3391}},
       {"InputBeamLoads3D", {3584, 3583, 484, 476, 477, 3690, 2624, 3603, 3604, 3010, 528, 529}},
       {"OutputPossibilities3D", {3340, 103, 3341, 3342, 3344, 3345, 3346, 4444, 1876, 1629, 4609, 4610, 5200}},
-      {"Elastisch_2D", {766, 841, 922, 838, 855, 856, 844, 857, 858, 849, 1876, 824}},
-      {"Eurocode3_2D", {842, 838, 849, 897, 1087, 1098, 766}},
-      {"Eurocode5_2D", {843, 896, 2674, 2675, 2676, 2677, 2678, 3931, 859, 860}},
+      {"Elastisch_2D", {766, 841, 922, 838, 855, 856, 844, 857, 858, 839, 1876, 824}},
+      {"Eurocode3_2D", {842, 838, 839, 750, 1087, 1098, 766}},
+      {"Eurocode5_2D", {843, 752, 2674, 2675, 2676, 2677, 2678, 3931, 859, 860}},
       {"DesignEurocode3_2D", {767, 831, 836, 853, 877, 878, 897, 896, 895, 9184, 834, 869, 4350, 3870}},
       {"Elastisch_3D", {3073, 3074, 3075, 3057, 354, 841, 5200, 1876}},
-      {"Eurocode3_3D", {842, 897, 3068, 3069, 3065, 3066, 1087, 1098}},
-      {"Eurocode5_3D", {843, 896, 2674, 2677, 3068, 3069, 3073, 3074}},
-      {"DesignEurocode3_3D", {767, 831, 836, 853, 877, 878, 9184, 897, 834, 3870}},
+      {"Eurocode3_3D", {842, 750, 3068, 3069, 3065, 3066, 1087, 1098}},
+      {"Eurocode5_3D", {843, 752, 2674, 2677, 3068, 3069, 3073, 3074}},
+      {"DesignEurocode3_3D", {767, 831, 836, 853, 877, 878, 9184, 3063, 834, 3870}},
       {"Files", {16, 18, 20, 22, 260, 24, 26, 28, 4448, 3714}},
       {"ReportEditor", {567, 568, 569, 570, 571, 574, 576, 577, 578, 573, 582, 591, 5228}},
       {"Imperfections", {1300, 1301, 1302, 1303, 1304, 1221, 1228}},
@@ -240,6 +241,126 @@ TEST(HulpSet, ElkeOnderwerpPaginaHeeftZijnOpschriften) {
   for (const auto& o : Onderwerpen()) metOpschriften.insert(o.pagina);
   for (const auto& p : paginas) EXPECT_TRUE(metOpschriften.count(p)) << p << " has no captions to check";
   EXPECT_GT(paginas.size(), 50u);
+}
+
+
+// The captions a page names in bold (the text on screen), as Opschrift writes them.
+std::vector<std::string> VetteOpschriften(const std::string& htm) {
+  std::vector<std::string> uit;
+  const std::regex vet("<b>(.*?)</b>");
+  for (auto it = std::sregex_iterator(htm.begin(), htm.end(), vet); it != std::sregex_iterator(); ++it)
+    uit.push_back(LeesbareTekst((*it)[1].str()));
+  return uit;
+}
+
+// The pages of both languages: (language folder, page name).
+std::vector<std::pair<std::string, std::string>> AllePaginas() {
+  std::vector<std::pair<std::string, std::string>> uit;
+  for (const char* taal : {"en", "nl"})
+    for (const auto& e : fs::directory_iterator(DataBestand(std::string("help/") + taal)))
+      if (e.path().extension() == ".htm" && e.path().stem() != "index") uit.emplace_back(taal, e.path().stem().string());
+  std::sort(uit.begin(), uit.end());
+  return uit;
+}
+
+// A caption as Opschrift writes it, without a closing colon, full stop or ellipsis (by
+// hand: the tests read every text of the tables).
+std::string Kaal(const std::string& t) {
+  std::string k;
+  for (const char c : t) {
+    if (c == '&') continue;
+    const bool wit = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (wit && (k.empty() || k.back() == ' ')) continue;
+    k += wit ? ' ' : c;
+  }
+  for (;;) {
+    if (!k.empty() && (k.back() == ' ' || k.back() == ':' || k.back() == '.')) {
+      k.pop_back();
+    } else if (k.size() >= 3 && k.compare(k.size() - 3, 3, "\xE2\x80\xA6") == 0) {
+      k.resize(k.size() - 3);
+    } else {
+      return k;
+    }
+  }
+}
+
+TEST(HulpSet, ElkOpschriftVanEenPaginaIsEenOpschriftVanHetProgramma) {
+  // A caption a page names in bold is one the program shows: a text of its language (or
+  // the start of one, for a text the page cuts short), or one of the few captions that
+  // are the same in every language.
+  const std::set<std::string> vast = {"OK", "Delta X", "Delta Y", "Delta phi", "Delta uX", "Delta uY", "Delta uZ",
+                                      "Delta phiX", "Delta phiY", "Delta phiZ"};
+  for (const int taal : {2, 1}) {
+    // Every text of the language, from its table (data/texts/<language>.tsv).
+    std::vector<std::string> teksten;
+    const std::string tabel = ReadFileBytes(DataBestand("texts/" + HulpTaal(taal) + ".tsv"));
+    for (std::size_t begin = 0, eind; begin < tabel.size(); begin = eind + 1) {
+      eind = std::min(tabel.find('\n', begin), tabel.size());
+      const std::string regel = tabel.substr(begin, eind - begin);
+      const auto tab = regel.find('\t');
+      if (tab == std::string::npos) continue;
+      std::string t = regel.substr(tab + 1);
+      for (auto p = t.find("\\n"); p != std::string::npos; p = t.find("\\n", p)) t.replace(p, 2, " ");
+      if (t = Kaal(t); !t.empty()) teksten.push_back(t);
+    }
+    for (const auto& [map, pagina] : AllePaginas()) {
+      if (map != HulpTaal(taal)) continue;
+      SCOPED_TRACE(map + "/" + pagina);
+      for (const std::string& o : VetteOpschriften(ReadFileBytes(DataBestand("help/" + map + "/" + pagina + ".htm")))) {
+        const std::string k = Kaal(o);
+        // A text, the start of one, or texts the window shows one after the other.
+        const bool bekend = vast.count(k) || std::any_of(teksten.begin(), teksten.end(), [&](const std::string& t) {
+                              return t.rfind(k, 0) == 0 || (t.size() >= 20 && k.rfind(t, 0) == 0);
+                            });
+        EXPECT_TRUE(bekend) << "\"" << o << "\" is no caption of the program";
+      }
+    }
+  }
+}
+
+// Captions that one window shows and another words differently for the same purpose, with
+// the pages of the windows that show them: a page of another window that names one of them
+// names a caption its window does not have. (The bar properties' check-way box and the
+// data buttons of its Stresses tab beside the design option's data button and the 2D
+// reinforcement tab's code box.)
+struct VensterOpschrift {
+  int tekst;
+  std::set<std::string> paginas;
+};
+
+const std::vector<VensterOpschrift>& VensterOpschriften() {
+  static const std::set<std::string> staafEigenschappen = {
+      "InputBeamProperties2D", "NumericalInputBeamproperties3D", "Elastisch_2D", "Elastisch_3D",
+      "Eurocode3_2D",          "Eurocode3_3D",                   "Eurocode5_2D", "Eurocode5_3D"};
+  static const std::vector<VensterOpschrift> o = {
+      {839, staafEigenschappen},  // "Way of check"
+      {748, staafEigenschappen},  // "Additional geometrical data"
+      {750, staafEigenschappen},  // "Additional geometrical data EC3"
+      {752, staafEigenschappen},  // "Additional data for EC5"
+      {849, {"InputBeamProperties2D"}},  // "Applied structural code" (reinforcement, 2D)
+      {895, {"DesignEurocode3_2D"}},     // the design option's data buttons, 2D
+      {896, {"DesignEurocode3_2D"}},
+      {897, {"DesignEurocode3_2D"}},
+      {3063, {"DesignEurocode3_3D"}},    // and 3D
+  };
+  return o;
+}
+
+TEST(HulpSet, PaginaNoemtGeenOpschriftVanEenAnderVenster) {
+  for (const int taal : {2, 1})
+    for (const auto& [map, pagina] : AllePaginas()) {
+      if (map != HulpTaal(taal)) continue;
+      SCOPED_TRACE(map + "/" + pagina);
+      std::set<std::string> vet;
+      for (const std::string& o : VetteOpschriften(ReadFileBytes(DataBestand("help/" + map + "/" + pagina + ".htm"))))
+        vet.insert(Kaal(o));
+      for (const VensterOpschrift& v : VensterOpschriften()) {
+        if (v.paginas.count(pagina)) continue;
+        const std::string opschrift = Kaal(TResourceLocalizer::Tekst(TaalOffsetVoor(taal), v.tekst));
+        EXPECT_FALSE(vet.count(opschrift)) << "text " << v.tekst << " \"" << opschrift
+                                           << "\": a caption of another window than this page's";
+      }
+    }
 }
 
 }  // namespace

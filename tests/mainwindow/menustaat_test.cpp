@@ -143,6 +143,25 @@ TEST(MenuStaat, BerekeningsSoortBepaaltDeMenus) {
   }
 }
 
+TEST(MenuStaat, OmhullendenNaNietLineaireBerekeningZeggenWaaromNiet) {
+  // A non-linear calculation takes one base case: the envelopes per bar are off, and their
+  // hint says why (text 3862); a linear state gives the item its own hint back.
+  Model m = Leeg("Kalvo2D");
+  m.AantalBasisBelastingen = 3;
+  MenuToestand t;
+  for (auto zet : {+[](Model& x) { x.GeometrischNietLineair2D = true; }, +[](Model& x) { x.PlastischeScharnierenBerekenen = true; },
+                   +[](Model& x) { x.AantalVerendeKnopen = 1, x.VerendeKnopen.PlastischeVeren = true; }}) {
+    Model n = m;
+    zet(n);
+    InstellenMenuCodes(t, n, true, true);
+    EXPECT_FALSE(t["Omhullenden1"].aan);
+    EXPECT_EQ(t["Omhullenden1"].hint, 3862);
+    InstellenMenuCodes(t, m, true, true);
+    EXPECT_TRUE(t["Omhullenden1"].aan);
+    EXPECT_EQ(t["Omhullenden1"].hint, 0);
+  }
+}
+
 TEST(MenuStaat, EigenfrequentieUitvoerBehoudtHaarStaat) {
   // The natural-frequency state shows the eigenfrequency output but leaves its enabled
   // state to the calculation: disabled at start, enabled after an eigenvalue run.

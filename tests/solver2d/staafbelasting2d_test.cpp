@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +358,173 @@ TEST(StaafBelasting2D, TweedeOrdeLastZonderNormaalkrachtIsDeVrijgemaakteLast) {
     ExpectRel(r.NI, 1.5 * L / 2, 1e-12);
     ExpectRel(r.NJ, 1.5 * L / 2, 1e-12);
   }
+}
+
+
+// --- Shear deformation ----------------------------------------------------------------
+
+/// A stocky bar of 2 m with shear deformation (κ = 1.2, ν = 0.3): Φ ≈ 0.3.
+BelasteStaaf2D Gedrongen(EindAansluiting2D a = {}, int code = 0) {
+  BelasteStaaf2D s = Prismatisch(a, code);
+  s.L = 2.0;
+  s.d.I = 1.2e-4;
+  s.d.vormfactor = 1.2;
+  s.d.nu = 0.3;
+  return s;
+}
+
+/// Reference end values by the force method on the simply supported Timoshenko bar. The
+/// load turns the end sections by ψ_I, ψ_J (counter-clockwise); the end moments M (the
+/// equivalent nodal loads) solve F·M = ψ with F the flexibility of the end sections
+/// against the chord: L/3EI on the diagonal and −L/6EI across for bending, and in all
+/// four terms the shear strain κ/(G·A·L) of the shear force (M_I + M_J)/L; an end spring
+/// adds 1/k on its own diagonal; a hinged end carries no moment. The shear forces then
+/// follow from equilibrium: V_I = (Q_J + M_I + M_J)/L with Q_J the moment of the load
+/// about node J, V_J = F_y − V_I.
+EindKrachten2D KrachtMethode(const BelasteStaaf2D& s, bool vrijI, bool vrijJ, double psiI, double psiJ,
+                             double Fy, double QJ) {
+  const double Lb = s.L, EI = s.d.E * s.d.I, G = s.d.E / (2 * (1 + s.d.nu));
+  const double sch = s.d.vormfactor / (G * s.d.A * Lb);
+  double fII = Lb / (3 * EI) + sch, fJJ = fII;
+  const double fIJ = -Lb / (6 * EI) + sch;
+  if (!vrijI && !IsVrijeWaarde(s.a.kI)) fII += 1 / s.a.kI;
+  if (!vrijJ && !IsVrijeWaarde(s.a.kJ)) fJJ += 1 / s.a.kJ;
+  EindKrachten2D r;
+  if (vrijI && !vrijJ) {
+    r.MJ = psiJ / fJJ;
+  } else if (vrijJ && !vrijI) {
+    r.MI = psiI / fII;
+  } else if (!vrijI && !vrijJ) {
+    const double det = fII * fJJ - fIJ * fIJ;
+    r.MI = (fJJ * psiI - fIJ * psiJ) / det;
+    r.MJ = (fII * psiJ - fIJ * psiI) / det;
+  }
+  r.VI = (QJ + r.MI + r.MJ) / Lb;
+  r.VJ = Fy - r.VI;
+  return r;
+}
+
+/// The end-section turns of the simply supported bar under a force P along local +y at
+/// a: P·a·b·(L + b)/(6EIL) at I, −P·a·b·(L + a)/(6EIL) at J. The shear strain adds
+/// nothing: the shear force of a force load integrates to zero over the bar.
+std::array<double, 2> PuntDraaiingen(const BelasteStaaf2D& s, double a, double P) {
+  const double Lb = s.L, b = Lb - a, EI = s.d.E * s.d.I;
+  return {P * a * b * (Lb + b) / (6 * EI * Lb), -P * a * b * (Lb + a) / (6 * EI * Lb)};
+}
+
+TEST(StaafBelasting2D, DwarskrachtPuntLastTegenTimoshenko) {
+  // Clamped at both ends: M_A = P·a·b²/L²·(1 + Φ·L/(2b))/(1 + Φ) and M_B = P·a²·b/L²·
+  // (1 + Φ·L/(2a))/(1 + Φ). Propped (hinge at the other end), by the force method with the
+  // end flexibility (L/3EI)(1 + Φ/4): M_A = 2·P·a·b·(L + b)/(L²(4 + Φ)).
+  const BelasteStaaf2D s0 = Gedrongen();
+  const double Lb = s0.L, Phi = DwarskrachtParameter2D(s0.d, Lb), P = 30;
+  ASSERT_GT(Phi, 0.25);
+  for (double a : {0.3, 0.8, 1.5}) {
+    SCOPED_TRACE(a);
+    const double b = Lb - a;
+    auto r = PuntLast(s0, a, 0, P);
+    ExpectRel(r.MI, P * a * b * b / (Lb * Lb) * (1 + Phi * Lb / (2 * b)) / (1 + Phi), 1e-12);
+    ExpectRel(r.MJ, -P * a * a * b / (Lb * Lb) * (1 + Phi * Lb / (2 * a)) / (1 + Phi), 1e-12);
+    ExpectRel(r.VI, (P * b + r.MI + r.MJ) / Lb, 1e-12);
+    r = PuntLast(Gedrongen(SchI, 1), a, 0, P);
+    EXPECT_EQ(r.MI, 0);
+    ExpectRel(r.MJ, -2 * P * a * b * (Lb + a) / (Lb * Lb * (4 + Phi)), 1e-12);
+    r = PuntLast(Gedrongen({VrijeWaarde, VrijeWaarde, 0, VrijeWaarde}, 2), a, 0, P);
+    EXPECT_EQ(r.MJ, 0);
+    ExpectRel(r.MI, 2 * P * a * b * (Lb + b) / (Lb * Lb * (4 + Phi)), 1e-12);
+    ExpectRel(r.VI, (P * b + r.MI) / Lb, 1e-12);
+  }
+  // A uniform load keeps qL²/12 when clamped; propped it gives qL²/(2(4 + Φ)).
+  const double q = 9;
+  ExpectRel(LineaireLast(s0, 0, Lb, q, q, 0, 0).MI, q * Lb * Lb / 12, 1e-12);
+  ExpectRel(LineaireLast(Gedrongen(SchI, 1), 0, Lb, q, q, 0, 0).MJ, -q * Lb * Lb / (2 * (4 + Phi)), 1e-12);
+  EXPECT_NEAR(OverdrachtsFactor(0), 0.5, 1e-15);
+  ExpectRel(OverdrachtsFactor(Phi), (2 - Phi) / (4 + Phi), 1e-15);
+}
+
+TEST(StaafBelasting2D, DwarskrachtElkeLastsoortEnEindTegenKrachtMethode) {
+  // Every load kind on the stocky bar, with rigid, hinged and sprung ends, against the
+  // force method. Distributed loads by Simpson over their point forces.
+  struct Last {
+    const char* naam;
+    std::function<EindKrachten2D(const BelasteStaaf2D&)> reken;
+    std::function<std::array<double, 4>(const BelasteStaaf2D&)> ref;  // ψ_I, ψ_J, F_y, Q_J
+  };
+  auto lijn = [](double x1, double x2, double q1, double q2) {
+    return [=](const BelasteStaaf2D& s) {
+      auto q = [&](double x) { return q1 + (q2 - q1) * (x - x1) / (x2 - x1); };
+      return std::array<double, 4>{Simpson([&](double x) { return PuntDraaiingen(s, x, q(x))[0]; }, x1, x2, 2000),
+                                   Simpson([&](double x) { return PuntDraaiingen(s, x, q(x))[1]; }, x1, x2, 2000),
+                                   Simpson(q, x1, x2, 2000),
+                                   Simpson([&](double x) { return q(x) * (s.L - x); }, x1, x2, 2000)};
+    };
+  };
+  auto som = [](auto f, auto g) {
+    return [=](const BelasteStaaf2D& s) {
+      const auto a = f(s), b = g(s);
+      return std::array<double, 4>{a[0] + b[0], a[1] + b[1], a[2] + b[2], a[3] + b[3]};
+    };
+  };
+  const double M0 = 4, aM = 0.7, kappaT = 2e-3;
+  const std::vector<Last> lasten = {
+      {"Punt", [](const BelasteStaaf2D& s) { return PuntLast(s, 0.6, 0, 10); },
+       [](const BelasteStaaf2D& s) {
+         const auto p = PuntDraaiingen(s, 0.6, 10);
+         return std::array<double, 4>{p[0], p[1], 10, 10 * (s.L - 0.6)};
+       }},
+      {"Gelijkmatig", [](const BelasteStaaf2D& s) { return LineaireLast(s, 0, s.L, -8, -8, 0, 0); },
+       lijn(0, 2, -8, -8)},
+      {"Blok", [](const BelasteStaaf2D& s) { return LineaireLast(s, 0.3, 1.1, 5, 5, 0, 0); }, lijn(0.3, 1.1, 5, 5)},
+      {"Driehoek", [](const BelasteStaaf2D& s) { return LineaireLast(s, 0, s.L, 0, 9, 0, 0); }, lijn(0, 2, 0, 9)},
+      {"Trapezium", [](const BelasteStaaf2D& s) { return LineaireLast(s, 0.2, 1.8, 3, -4, 0, 0); },
+       lijn(0.2, 1.8, 3, -4)},
+      {"Willekeurig",
+       [](const BelasteStaaf2D& s) {
+         EindKrachten2D r = LineaireLast(s, 0, 0.8, 2, 6, 0, 0);
+         r += LineaireLast(s, 0.8, s.L, 6, 1, 0, 0);
+         return r;
+       },
+       som(lijn(0, 0.8, 2, 6), lijn(0.8, 2, 6, 1))},
+      {"Koppel", [&](const BelasteStaaf2D& s) { return MomentLast(s, aM, M0); },
+       // The couple turns the end sections by −M0(L² − 3b²)/(6EIL) and −M0(L² − 3a²)/(6EIL)
+       // in bending, and both by M0·κ/(G·A·L) through the shear force M0/L along the bar.
+       [&](const BelasteStaaf2D& s) {
+         const double Lb = s.L, b = Lb - aM, EI = s.d.E * s.d.I, G = s.d.E / (2 * (1 + s.d.nu));
+         const double sch = M0 * s.d.vormfactor / (G * s.d.A * Lb);
+         return std::array<double, 4>{-M0 * (Lb * Lb - 3 * b * b) / (6 * EI * Lb) + sch,
+                                      -M0 * (Lb * Lb - 3 * aM * aM) / (6 * EI * Lb) + sch, 0, -M0};
+       }},
+      {"Temperatuur", [&](const BelasteStaaf2D& s) { return TemperatuurLast(s, 0, kappaT); },
+       [&](const BelasteStaaf2D& s) { return std::array<double, 4>{-kappaT * s.L / 2, kappaT * s.L / 2, 0, 0}; }},
+  };
+  const double EIL = 2e8 * 1.2e-4 / 2.0;
+  struct Einden {
+    const char* naam;
+    EindAansluiting2D a;
+    int code;
+    bool vrijI, vrijJ;
+    double tol;  // the 100 strips of a sprung bar
+  };
+  const Einden einden[] = {
+      {"star", {}, 0, false, false, 1e-9},
+      {"scharnierI", SchI, 1, true, false, 1e-9},
+      {"scharnierJ", {VrijeWaarde, VrijeWaarde, 0, VrijeWaarde}, 2, false, true, 1e-9},
+      {"tweeScharnieren", {0, VrijeWaarde, 0, VrijeWaarde}, 3, true, true, 1e-9},
+      {"veerJ", {VrijeWaarde, VrijeWaarde, 3 * EIL, VrijeWaarde}, 0, false, false, 2e-4},
+      {"tweeVeren", {2 * EIL, VrijeWaarde, 5 * EIL, VrijeWaarde}, 0, false, false, 2e-4},
+      {"scharnierIVeerJ", {0, VrijeWaarde, 3 * EIL, VrijeWaarde}, 1, true, false, 2e-4},
+  };
+  for (const Last& l : lasten)
+    for (const Einden& e : einden) {
+      SCOPED_TRACE(std::string(l.naam) + " " + e.naam);
+      const BelasteStaaf2D s = Gedrongen(e.a, e.code);
+      const auto ref = l.ref(s);
+      // Only distributed loads on a sprung bar go through the strips; the rest is exact.
+      const bool stroken = std::string(l.naam) != "Punt" && std::string(l.naam) != "Koppel" &&
+                           std::string(l.naam) != "Temperatuur";
+      ExpectGelijk(l.reken(s), KrachtMethode(s, e.vrijI, e.vrijJ, ref[0], ref[1], ref[2], ref[3]),
+                   stroken ? e.tol : 1e-9);
+    }
 }
 
 }  // namespace

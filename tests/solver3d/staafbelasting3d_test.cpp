@@ -348,6 +348,83 @@ TEST(StaafBelasting3D, GebedeStaaf) {
   ExpectRel(th[J + RZ], verwacht[J + RZ], 1e-10);
 }
 
+TEST(StaafBelasting3D, DwarskrachtVervormingTegenTimoshenko) {
+  // A member with shear deformation in both planes (Φ of the x-z plane 0.3, of the x-y
+  // plane 0.2). Clamped: M_I = P·a·b²/L²·(1 + Φ·L/(2b))/(1 + Φ), M_J = P·a²·b/L²·
+  // (1 + Φ·L/(2a))/(1 + Φ); a hinge at the other end (force method, end flexibility
+  // (L/3EI)(1 + Φ/4)): 2·P·a·b·(L + b)/(L²(4 + Φ)); the shear forces by equilibrium.
+  const double L = 3, P = 12, a = 1.1, b = L - a, PhiY = 0.3, PhiZ = 0.2;
+  auto ligger = [&](char cI, char cJ) {
+    StaafLastGegevens3D m = Ligger(L, cI, cJ);
+    m.PhiY = PhiY, m.PhiZ = PhiZ;
+    return m;
+  };
+  auto MI = [&](double Phi) { return P * a * b * b / (L * L) * (1 + Phi * L / (2 * b)) / (1 + Phi); };
+  auto MJ = [&](double Phi) { return P * a * a * b / (L * L) * (1 + Phi * L / (2 * a)) / (1 + Phi); };
+  auto VI = [&](double mI, double mJ) { return (P * b + mI - mJ) / L; };
+  PuntLast3D p;
+  p.P = P, p.a = a;
+  p.richting = 1;
+  Verwacht(PuntLastTermen3D(ligger('V', 'V'), p), {{UY, VI(MI(PhiZ), MJ(PhiZ))},
+                                                    {RZ, MI(PhiZ)},
+                                                    {J + UY, P - VI(MI(PhiZ), MJ(PhiZ))},
+                                                    {J + RZ, -MJ(PhiZ)}});
+  p.richting = 2;
+  Verwacht(PuntLastTermen3D(ligger('V', 'V'), p), {{UZ, VI(MI(PhiY), MJ(PhiY))},
+                                                    {RY, -MI(PhiY)},
+                                                    {J + UZ, P - VI(MI(PhiY), MJ(PhiY))},
+                                                    {J + RY, MJ(PhiY)}});
+  // Code '3' at I along y; code '6' at J along z.
+  const double gestutJ = 2 * P * a * b * (L + a) / (L * L * (4 + PhiZ));
+  p.richting = 1;
+  Verwacht(PuntLastTermen3D(ligger('3', 'V'), p),
+           {{UY, VI(0, gestutJ)}, {J + UY, P - VI(0, gestutJ)}, {J + RZ, -gestutJ}});
+  const double gestutI = 2 * P * a * b * (L + b) / (L * L * (4 + PhiY));
+  p.richting = 2;
+  Verwacht(PuntLastTermen3D(ligger('V', '6'), p),
+           {{UZ, VI(gestutI, 0)}, {J + UZ, P - VI(gestutI, 0)}, {RY, -gestutI}});
+  // A uniform load clamped keeps qL²/12; propped it gives qL²/(2(4 + Φ)).
+  Verwacht(VerdeeldeLastTermen3D(ligger('V', 'V'), Lokaal(1, 5, 5)),
+           {{UY, 7.5}, {RZ, 5 * L * L / 12}, {J + UY, 7.5}, {J + RZ, -5 * L * L / 12}});
+  const double qProp = 5 * L * L / (2 * (4 + PhiY));
+  Verwacht(VerdeeldeLastTermen3D(ligger('6', 'V'), Lokaal(2, 5, 5)),
+           {{UZ, 7.5 - qProp / L}, {J + UZ, 7.5 + qProp / L}, {J + RY, qProp}});
+  // Temperature gradient, code '2' at I: My_J = (1 + (2 − Φ)/(4 + Φ))·My.
+  const StaafLastGegevens3D t = ligger('2', 'V');
+  const double My = t.EIy * 1.2e-5 * 8, f = 1 + (2 - PhiY) / (4 + PhiY);
+  Verwacht(TemperatuurTermen3D(t, {0, 0, 8, 1.2e-5}),
+           {{J + RY, f * My}, {UZ, -f * My / L}, {J + UZ, f * My / L}}, 1e-13);
+}
+
+TEST(StaafBelasting3D, DwarskrachtWillekeurigeLastAlsSomVanPuntlasten) {
+  // A polyline along local y on the clamped member with Φ = 0.25: its end moments are the
+  // Timoshenko point-load moments integrated over the load (Simpson).
+  const double L = 4, Phi = 0.25;
+  StaafLastGegevens3D m = Ligger(L);
+  m.PhiZ = Phi;
+  WillekeurigeLast3D w;
+  w.richting = 1;
+  w.punten = {{0, 2}, {1.5, 7}, {4, -3}};
+  auto q = [&](double x) { return x < 1.5 ? 2 + 5 * x / 1.5 : 7 - 10 * (x - 1.5) / 2.5; };
+  double MI = 0, MJ = 0;
+  const int n = 4000;
+  for (int k = 0; k <= n; ++k) {
+    const double x = L * k / n, b = L - x, g = (k == 0 || k == n) ? 1 : (k % 2 ? 4 : 2);
+    if (b > 0) MI += g * q(x) * x * b * b / (L * L) * (1 + Phi * L / (2 * b)) / (1 + Phi);
+    if (x > 0) MJ += g * q(x) * x * x * b / (L * L) * (1 + Phi * L / (2 * x)) / (1 + Phi);
+  }
+  MI *= L / n / 3, MJ *= L / n / 3;
+  const Vec12 t = WillekeurigeLastTermen3D(m, w);
+  ExpectRel(t[RZ], MI, 1e-9);
+  ExpectRel(t[J + RZ], -MJ, 1e-9);
+  // A bedded plane takes no shear deformation (as its stiffness): Φ changes nothing there.
+  m.ky = 800;
+  StaafLastGegevens3D zonder = m;
+  zonder.PhiZ = 0;
+  const Vec12 a = WillekeurigeLastTermen3D(m, w), b = WillekeurigeLastTermen3D(zonder, w);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(a[i], b[i]) << i;
+}
+
 TEST(StaafBelasting3D, NaarGlobaalMetExcentriciteit) {
   // Member along Y (x = Y, y = −X, z = Z); a local Fz = 2 at I and Fy = 3 at J.
   const LokaleAssen3D a = BepaalStaafGeometrie3D({0, 0, 0}, {0, 4, 0}, 0.0).assen;

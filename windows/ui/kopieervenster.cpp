@@ -135,7 +135,7 @@ void KopieerVenster::KopieerClick() {
     const bool gekopieerd = !naar.empty() && opdracht_.kopieer(van, naar);
     BitBtn1->setFocus();
     if (teKort.empty()) {
-      shell_.Waarschuwing(TKop(gekopieerd ? 4476 : 9181));
+      shell_.Waarschuwing(TKop(gekopieerd ? opdracht_.gekopieerdTekst : 9181));
     } else {
       std::string lijst;
       for (int n : teKort) lijst += (lijst.empty() ? "" : ", ") + std::to_string(n);

@@ -52,6 +52,8 @@ class KopieerVenster : public QWidget {
     /// The targets of `naar` on which source `van`'s load would lie beyond their end: they
     /// are left out of the copy and named. Empty: every target takes the copy.
     std::function<std::vector<int>(int van, const std::vector<int>& naar)> teKort = {};
+    /// The report of a copy that copied something (the bar loads' own text by default).
+    int gekopieerdTekst = 4476;
   };
 
   KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht);

@@ -119,8 +119,9 @@ std::vector<GelezenBlad> Spreadsheetkoppeling::LeesBladen(std::uint64_t cellen, 
   const int n = calc_->CountSheets();
   for (int i = 1; i <= n; ++i) {
     bladen.push_back(calc_->ReadSheet(i));
+    bladen.back().UitDocument = true;
     gelezen += bladen.back().Cellen.size();
-    if (gelezen > cellen) throw HojaCalcFout(TResourceLocalizer::Tekst(taalOffset, 9661) + DocumentNaam());
+    if (gelezen > cellen) throw HojaCalcFout(TResourceLocalizer::Tekst(taalOffset, 9983) + DocumentNaam());
   }
   return bladen;
 }

@@ -213,7 +213,7 @@ TEST_F(Kopie3D, KnoopBelastingenNaarEenLijstVanKnopen) {
   EXPECT_EQ(doc.model().KnoopBelastingen, voor.KnoopBelastingen);
 
   Kopieer(d, "2", "3,4,7-10,2");
-  EXPECT_TRUE(Gemeld(T(4476)));
+  EXPECT_TRUE(Gemeld(T(4119)));  // the node loads' report, not the bar loads'
   for (int k : {2, 3, 4, 7, 8, 9, 10})
     for (int r = 0; r < 6; ++r) EXPECT_EQ(KnoopBelasting3D(doc.model(), 2, k, r), 1.0 + r) << k << " " << r;
   EXPECT_EQ(KnoopBelasting3D(doc.model(), 2, 5, 0), 8.0);

@@ -11,9 +11,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -411,6 +413,54 @@ TEST_F(MenuOpdrachten, NaBezwijkenGeenResultaten) {
   f->ZetMenuItem("Omhullenden1", true);
   Kies("Omhullenden1");
   EXPECT_NE(ZichtbaarMo("TForm75"), nullptr) << ::testing::PrintToString(shell.Teksten());
+}
+
+TEST_F(MenuOpdrachten, OmhullendenNaNietLineaireBerekeningZeggenWaaromZeUitStaan) {
+  // Two base cases, calculated geometrically non-linear through the start dialog: such a
+  // run calculates one base case, so the envelopes per bar stay off, and the item's hint
+  // says why. Calculated linearly again, the item is on with its own hint.
+  for (const bool nietLineair : {true, false}) {
+    SCOPED_TRACE(nietLineair);
+    Model m = Uitkrager();
+    m.AantalBasisBelastingen = 2;
+    MaakTabellenOpMaat(m);
+    m.KnoopBelastingen[1][3] = 4;  // case 2: a horizontal force at the tip
+    m.AantalKnoopBelastingen[1] = 1;
+    m.GeometrischNietLineair2D = nietLineair;
+    m.NietLineairBasisBelastingGeval = 1;
+    m.VermenigvuldigingsfactorNietLineair = 1;
+    Zet(m);
+    const std::string pad = map.bestand("twee.kvi");
+    ASSERT_TRUE(SchrijfInvoer2D(f->document().model(), pad, true, instellingen(), shell));
+    f->document().sessie().Databestand = pad;
+    f->document().sessie().Weggeschreven = true;
+    Kies("BerekeningStarten");
+    ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
+    QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(f->document().sessie().BerekeningUitgevoerdStatisch) << ::testing::PrintToString(shell.Teksten());
+    SluitAlles();
+    const QAction* a = f->Actie("Omhullenden1");
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->isEnabled(), !nietLineair);
+    EXPECT_EQ(a->statusTip().toStdString(), Tm(nietLineair ? 3862 : 107));
+    EXPECT_EQ(a->toolTip().toStdString(), Tm(nietLineair ? 3862 : 107));
+    // A menu shows no hint of a disabled item by itself: the mouse on the item puts the
+    // reason on the status line.
+    QMenu* grafisch = f->Actie("Grafisch1")->menu();
+    ASSERT_NE(grafisch, nullptr);
+    grafisch->popup(QPoint(100, 100));
+    QApplication::processEvents();
+    f->statusBar()->clearMessage();
+    const QPoint op = grafisch->actionGeometry(const_cast<QAction*>(a)).center();
+    QMouseEvent beweeg(QEvent::MouseMove, op, grafisch->mapToGlobal(op), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grafisch, &beweeg);
+    QApplication::processEvents();
+    if (nietLineair) {
+      EXPECT_EQ(f->statusBar()->currentMessage().toStdString(), Tm(3862));
+    }
+    grafisch->close();
+  }
 }
 
 // The result plots opened from the main window read its document: when the main window
