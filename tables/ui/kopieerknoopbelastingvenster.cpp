@@ -11,6 +11,7 @@ KopieerKnoopBelastingVenster::KopieerKnoopBelastingVenster(QWidget& tabel, Shell
                         return true;
                       },
                       {},
+                      {},
                       4119}),  // "The values have been copied": node loads, not bar loads
       Edit2(Lijst) {
   MeldOpen(this);
