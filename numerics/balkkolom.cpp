@@ -207,7 +207,10 @@ Overdracht Over(const BalkKolom& b, double c, const BalkKolomLasten& l, double x
                 bool totEnMet, Voorraad& voorraad) {
   const double L = b.L, tol = 1e-12 * L;
   auto klem = [&](double v) { return std::clamp(v, 0.0, L); };
-  std::vector<double> g;
+  // Buffers of the thread, kept between calls: the line along a bar asks for one transfer
+  // per place.
+  thread_local std::vector<double> g, grens;
+  g.clear();
   auto binnen = [&](double v) {
     if (v > xa + tol && v < xe - tol) g.push_back(v);
   };
@@ -215,7 +218,7 @@ Overdracht Over(const BalkKolom& b, double c, const BalkKolomLasten& l, double x
   for (const auto& q : l.punten) binnen(klem(q.x));
   for (const auto& q : l.koppels) binnen(klem(q.x));
   std::sort(g.begin(), g.end());
-  std::vector<double> grens = {xa};
+  grens.assign(1, xa);
   for (double v : g)
     if (v - grens.back() > tol) grens.push_back(v);
   if (xe - xa > tol) grens.push_back(xe);
