@@ -207,7 +207,10 @@ Overdracht Over(const BalkKolom& b, double c, const BalkKolomLasten& l, double x
                 bool totEnMet, Voorraad& voorraad) {
   const double L = b.L, tol = 1e-12 * L;
   auto klem = [&](double v) { return std::clamp(v, 0.0, L); };
-  std::vector<double> g;
+  // Buffers of the thread, kept between calls: the line along a bar asks for one transfer
+  // per place.
+  thread_local std::vector<double> g, grens;
+  g.clear();
   auto binnen = [&](double v) {
     if (v > xa + tol && v < xe - tol) g.push_back(v);
   };
@@ -215,7 +218,7 @@ Overdracht Over(const BalkKolom& b, double c, const BalkKolomLasten& l, double x
   for (const auto& q : l.punten) binnen(klem(q.x));
   for (const auto& q : l.koppels) binnen(klem(q.x));
   std::sort(g.begin(), g.end());
-  std::vector<double> grens = {xa};
+  grens.assign(1, xa);
   for (double v : g)
     if (v - grens.back() > tol) grens.push_back(v);
   if (xe - xa > tol) grens.push_back(xe);
@@ -417,6 +420,37 @@ BalkKolomEinden SnaarEinden(const BalkKolom& b, const BalkKolomLasten& l) {
   return e;
 }
 
+/// Without bedding the translational terms follow from the rotational ones by the statics
+/// of the bar (V·L = M_I + M_J + N·Δ; the loads' resultant and its moment about end I), and
+/// a chain of more than one piece has them set so: the condensation of many short pieces (a
+/// tapered bar) leaves its terms with rounding of the order of its stiffest piece, which
+/// would break the rigid-body movements of the bar (translation free of force, rotation
+/// resisted by N alone) by more than a structure of many such bars can bear. The rotation
+/// block itself is well conditioned. One piece keeps the terms of its exact transfer, which
+/// holds a translation free of force to the last bit.
+void Evenwicht(const BalkKolom& b, const BalkKolomLasten& l, BalkKolomEinden& e) {
+  const double L = b.L;
+  const double a = e.K[1][1], c = 0.5 * (e.K[1][3] + e.K[3][1]), d = e.K[3][3];
+  const double r1 = (a + c) / L, r2 = (c + d) / L, t = (r1 + r2) / L + b.N / L;
+  e.K = {{{t, r1, -t, r2}, {r1, a, -r1, c}, {-t, -r1, t, -r2}, {r2, c, -r2, d}}};
+  if (l.Leeg()) return;
+  // The resultant Q of the transverse loads and its moment about end I (counter-clockwise).
+  double Q = 0, M = 0;
+  for (const auto& q : l.lijnen) {
+    const double x1 = std::clamp(q.x1, 0.0, L), x2 = std::clamp(q.x2, 0.0, L), ell = x2 - x1;
+    if (!(ell > 0)) continue;
+    const double s = (q.q2 - q.q1) / (q.x2 - q.x1);
+    const double q1 = q.q1 + s * (x1 - q.x1), q2 = q.q1 + s * (x2 - q.x1);
+    Q += 0.5 * (q1 + q2) * ell;
+    M += ell / 6 * (q1 * (2 * x1 + x2) + q2 * (x1 + 2 * x2));
+  }
+  for (const auto& p : l.punten) Q += p.P, M += p.P * std::clamp(p.x, 0.0, L);
+  for (const auto& p : l.koppels) M += p.C;
+  // The held bar: f_I + f_J = Q along w; f_θI + f_θJ + f_J·L = M.
+  e.f[2] = (M - e.f[1] - e.f[3]) / L;
+  e.f[0] = Q - e.f[2];
+}
+
 }  // namespace balkkolom_intern
 
 BalkKolomEinden BalkKolomEindTermen(const BalkKolom& b, const BalkKolomLasten& l) {
@@ -437,6 +471,7 @@ BalkKolomEinden BalkKolomEindTermen(const BalkKolom& b, const BalkKolomLasten& l
     for (int j = 0; j < 4; ++j) e.K[i][j] = 0.5 * (k.K[i][j] + k.K[j][i]);
   // Equivalent node loads: minus the reactions of the held bar.
   e.f = {-k.r[0], -k.r[1], -k.r[2], -k.r[3]};
+  if (b.k == 0 && k.stukken.size() > 1) Evenwicht(b, l, e);
   return e;
 }
 

@@ -3,7 +3,10 @@
 // semi-infinite beam with a force at its end, §9), and a uniform load on a free bar.
 #include "bardiagrams/beddingstaaf2d.h"
 
+#include <array>
 #include <cmath>
+#include <complex>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,39 @@ TEST(BeddingStaaf2D, GeenPositieveBeddingNoemtDeStaaf) {
     EXPECT_EQ(f.Staaf(), 1);
     EXPECT_STREQ(f.what(), "bar 1 on elastic bedding: the bedding modulus is not positive");
   }
+}
+
+TEST(BeddingStaaf2D, MetNormaalkrachtVanafNulEnOpDeHetenyiLigger) {
+  // With N the bar's state follows from the same end forces by the beam-column: a small N
+  // gives the bedded solution without it; a long beam under compression with a force at
+  // its end keeps dM/dx = −V (V the shear on the section) and meets the closed form of the
+  // semi-infinite beam.
+  const double k = 4 * EI, L = 20, P = 100;
+  const std::array<double, 4> f = {P, 0, 0, 0};
+  std::vector<double> x;
+  for (int i = 0; i <= 40; ++i) x.push_back(0.25 * i);
+  const BeddingVerloop2D a = BeddingStaafVerloop2D(EI, k, L, f, 0, 0, x);
+  const BeddingVerloop2D b = BeddingStaafVerloopMetNormaalkracht2D(EI, k, L, f, 0, 0, x, -1e-6 * EI);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    ExpectRel(b.w[i], a.w[i], 1e-6, a.w[0]);
+    ExpectRel(b.M[i], a.M[i], 1e-6, P);
+    ExpectRel(b.V[i], a.V[i], 1e-6, P);
+  }
+  // A quarter of the infinite beam's load 2√(EI·k) (the free end of a long beam buckles at
+  // half of it): w = Σ c_j e^(s_j x) over the two decaying roots of EI s⁴ + P s² + k = 0,
+  // with M(0) = 0 and the end force, EI w‴ + P w′ = P at x = 0.
+  const double Pd = 0.25 * 2 * std::sqrt(EI * k), h = 1e-4;
+  const BeddingVerloop2D c = BeddingStaafVerloopMetNormaalkracht2D(EI, k, L, f, 0, 0, {0.0, 2.0 - h, 2.0, 2.0 + h}, -Pd);
+  ExpectRel((c.M[3] - c.M[1]) / (2 * h), -c.V[2], 1e-6, P);
+  using C = std::complex<double>;
+  const C d = std::sqrt(C(Pd * Pd - 4 * EI * k));
+  const C r1 = -std::sqrt((-Pd + d) / (2 * EI)), r2 = -std::sqrt((-Pd - d) / (2 * EI));
+  const C a11 = r1 * r1, a12 = r2 * r2, a21 = EI * r1 * r1 * r1 + Pd * r1, a22 = EI * r2 * r2 * r2 + Pd * r2;
+  const C det = a11 * a22 - a12 * a21;
+  const C w0 = (-a12 * P + a11 * P) / det;
+  ExpectRel(c.w[0], w0.real(), 1e-6);
+  // The compression makes the bar softer.
+  EXPECT_GT(c.w[0], 1.1 * a.w[0]);
 }
 
 }  // namespace

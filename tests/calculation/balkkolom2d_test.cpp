@@ -340,6 +340,48 @@ TEST(BalkKolom2D, LastenInDeOverspanningAlsOpKnopen) {
   ExpectRel(kv.MomentVerdeling[ic], t3.Verdeling(3).MomentVerdeling[0], 1e-6, schaal);
 }
 
+// --- A tapered rectangular column (its height halving from the clamped foot to the top)
+// under compression (some 0.4 of its buckling load), a lateral force at its top and a
+// lateral load along it: one bar against the same column of twenty tapered bars, each from
+// the height at its own ends. The section terms N·I/A of the geometric stiffness grow as
+// (h/L)² of a bar, and the short bars would feel them: the column is a thin section of a
+// stiff material (E·I of a 0.3 × 0.6…0.3 m concrete column), so that they stay below 1e-6.
+TEST(BalkKolom2D, TapseKolomAlsEenEnAlsTwintigStaven) {
+  const double E = 3e7 * 1e6, w = 0.3, h0 = 0.006, h1 = 0.003, L = 5.0, H = 8.0, q = 3.0;
+  auto hoogte = [&](double x) { return h0 + (h1 - h0) * x / L; };
+  const double P = 0.4 * kPi * kPi * E * w * h1 * h1 * h1 / 12 / (4 * L * L) * 3;
+  auto kolom = [&](int delen) {
+    ModelBouwer2D b(1);
+    for (int i = 0; i <= delen; ++i) b.Knoop(0, L * i / delen);
+    for (int i = 1; i <= delen; ++i) {
+      const int s = b.Staaf(i, i + 1, E, hoogte(L * (i - 1) / delen), hoogte(L * i / delen));
+      b.m.StEig.PrismatischeStaaf[s] = false;
+      b.m.StEig.SE[s - 1][10] = w;
+      b.Verdeeld(1, s, q, q, 0, true);
+    }
+    b.Oplegging(1, 0, 0, 0);
+    b.KnoopLast(1, delen + 1, H, -P, 0);
+    return b;
+  };
+  ModelBouwer2D een = kolom(1), twintig = kolom(20);
+  TweedeOrde t1(een), t20(twintig);
+  ASSERT_NE(t1.r, nullptr);
+  ASSERT_NE(t20.r, nullptr);
+  const double u = t20.r->Verplaatsing(0, 21)[0];
+  ExpectRel(t1.r->Verplaatsing(0, 2)[0], u, 1e-5);
+  ExpectRel(t1.r->Verplaatsing(0, 2)[2], t20.r->Verplaatsing(0, 21)[2], 1e-5);
+  ExpectRel(t1.r->OplegReactie(0, 1)[2], t20.r->OplegReactie(0, 1)[2], 1e-5);
+  // The compression matters.
+  EXPECT_GT(std::fabs(u * P), 0.05 * std::fabs(t1.r->OplegReactie(0, 1)[2]));
+  // The line inside the one bar at mid-height against the node of the twenty.
+  const Krachtsverdeling2D kv = t1.Verdeling(1);
+  const Verplaatsingslijn2D lijn = VerplaatsingslijnStaaf2D(t1.RekenModel(), *t1.r, 1, 0, kv);
+  // Local y of a bar going up is global −X.
+  ExpectRel(-lijn.StaafVerdeling2D[kv.AantalPuntenPerStaaf / 2], t20.r->Verplaatsing(0, 11)[0], 1e-5);
+  ExpectRel(kv.MomentVerdeling[kv.AantalPuntenPerStaaf / 2], t20.Verdeling(11).MomentVerdeling[0], 1e-5,
+            std::fabs(kv.MomentVerdeling[0]));
+}
+
 }  // namespace
 
 }  // namespace balkkolom2d_test

@@ -347,6 +347,25 @@ TEST(BalkKolom, HetVerloopSluitOpDeEindkrachten) {
   }
 }
 
+TEST(BalkKolom, StarreBewegingVanEenKetenVanVeleStukken) {
+  // A tapered bar is a chain of many short pieces: its translation is free of force and its
+  // rotation ω about end I, (0, ω, ω·L, ω), meets only the string −N·ω, N·ω, to rounding;
+  // so does a prismatic bar of several pieces (a high compression).
+  const double L = 0.125;
+  auto EIx = [](double x) { return 1.6e5 * (1 - 0.5 * x); };
+  for (const BalkKolom& b : {BalkKolom{.L = L, .EIx = EIx, .N = -3e4}, BalkKolom{.L = 5.0, .EI = 1e3, .N = -3.5 * kPi * kPi * 1e3 / 25}}) {
+    const Mat4 K = BalkKolomStijfheid(b);
+    const double schaal = Grootste(K);
+    const Vec4 t = {1, 0, 1, 0}, r = {0, 1, b.L, 1};
+    for (int i = 0; i < 4; ++i) {
+      double ft = 0, fr = 0;
+      for (int j = 0; j < 4; ++j) ft += K[i][j] * t[j], fr += K[i][j] * r[j];
+      EXPECT_NEAR(ft, 0.0, 1e-14 * schaal);
+      EXPECT_NEAR(fr, i == 0 ? -b.N : i == 2 ? b.N : 0.0, 1e-13 * schaal * b.L);
+    }
+  }
+}
+
 TEST(BalkKolom, StaafZonderBuigstijfheidIsEenSnaar) {
   const Mat4 K = BalkKolomStijfheid({.L = 2.0, .EI = 0.0, .N = 10.0});
   EXPECT_DOUBLE_EQ(K[0][0], 5.0);
