@@ -377,32 +377,54 @@ TEST(KnikDeling3D, KipVanDeLiggerStoptBijDeGrensEnZegtHet) {
   EXPECT_TRUE(s.Notities().empty());
 }
 
-TEST(KnikDeling3D, PortaalWaarvanDeLiggerKipt) {
-  // The beam of the first test in a portal of one member per bar: HEA 200 columns of 4 m
-  // (ten times its torsion constant, so that they do not buckle in torsion) on pinned feet under point loads at their tops, the beam hinged in its plane at both
-  // ends (it carries its uniform load as a simple beam and no normal force), the column
-  // tops held out of the portal's plane and against twist about X (fork supports of the
-  // beam), one of them in X too. The columns buckle at about 1.5 times the beam's factor;
-  // on one element a member they come out lowest and the beam, which has no compression,
-  // cannot show its lateral-torsional mode at all.
-  const double q = 10, P = 1200, H = 4;
+/// A portal of `delen` members a bar: HEA 200 columns of 4 m (ten times its torsion
+/// constant, so that they do not buckle in torsion) on pinned feet under point loads P at
+/// their tops, the beam of the tests above hinged in its plane at both ends (it carries its
+/// uniform load q as a simple beam and no normal force), the column tops held out of the
+/// portal's plane and against twist about X (fork supports of the beam), one of them in X
+/// too.
+ModelBouwer3D KipPortaal(int delen, double q, double P, double H) {
   ModelBouwer3D b{1};
   const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, H), k3 = b.Knoop(Lb, 0, H), k4 = b.Knoop(Lb, 0, 0);
-  b.Staaf(k1, k2, E, G, A, 10 * It, Iy, Iz);
-  const int ligger = Ligger(b, k2, k3, 0, 'F');
-  b.Staaf(k4, k3, E, G, A, 10 * It, Iy, Iz);
-  b.Scharnier(ligger, '2', '2');
+  auto keten = [&](int van, int naar, Vec3 a, Vec3 z, auto&& staaf) {
+    int vorige = van;
+    for (int k = 1; k <= delen; ++k) {
+      const double t = static_cast<double>(k) / delen;
+      const int n = k == delen ? naar : b.Knoop(a.x + t * (z.x - a.x), a.y + t * (z.y - a.y), a.z + t * (z.z - a.z));
+      staaf(vorige, n, k);
+      vorige = n;
+    }
+  };
+  auto kolom = [&](int i, int j, int) { b.Staaf(i, j, E, G, A, 10 * It, Iy, Iz); };
+  keten(k1, k2, {0, 0, 0}, {0, 0, H}, kolom);
+  keten(k4, k3, {Lb, 0, 0}, {Lb, 0, H}, kolom);
+  keten(k2, k3, {0, 0, H}, {Lb, 0, H}, [&](int i, int j, int k) {
+    const int s = Ligger(b, i, j, 0, 'F');
+    b.VerdeeldeLast(1, s, {0, 0, -q}, {0, 0, -q});
+    b.Scharnier(s, k == 1 ? '2' : 'V', k == delen ? '2' : 'V');
+  });
   for (int voet : {k1, k4}) b.Oplegging(voet, {0, 0, 0, VRIJ, VRIJ, VRIJ});
   b.Oplegging(k2, {0, 0, VRIJ, 0, VRIJ, VRIJ});
   b.Oplegging(k3, {VRIJ, 0, VRIJ, 0, VRIJ, VRIJ});
-  b.VerdeeldeLast(1, ligger, {0, 0, -q}, {0, 0, -q});
   for (int top : {k2, k3}) b.KnoopLast(1, top, {0, 0, -P, 0, 0, 0});
   b.m.KnikEigenwaardenBerekenen = true;
   b.m.KnikControleEC3 = true;
+  return b;
+}
+
+TEST(KnikDeling3D, PortaalWaarvanDeLiggerKipt) {
+  // The portal of one member a bar. Its columns buckle at about 1.5 times the beam's
+  // factor; on one element a member they come out lowest and the beam, which has no
+  // compression, cannot show its lateral-torsional mode at all. The beam's fork supports
+  // and simple moment line give the closed form; the portal entered as eight members a
+  // bar, on which every kind of mode shows from the first analysis, gives the same.
+  const double q = 10, P = 1200, H = 4;
+  const ModelBouwer3D b = KipPortaal(1, q, P, H);
   const Uitkomst u = Bepaal(b.m);
   const double kip = 1.127 * KipMoment(1) / (q * Lb * Lb / 8);
   ExpectRel(u.f.factor, kip, 1e-3);
   EXPECT_GT(EenElement(b.m, u.r), 1.4 * kip);
+  ExpectRel(u.f.factor, Bepaal(KipPortaal(8, q, P, H).m).f.factor, 2e-4);
   // Through all cases, as the report takes them.
   AlgemeneMethode a;
   OpnameShell shell;
