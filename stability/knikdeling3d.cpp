@@ -585,19 +585,31 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     }
     // 4. Done, or the division that the estimates ask: a factor of the margin counts when
     //    by its own estimate it could come down below its slot's factor.
-    bool klaar = true;
+    //    A mode whose estimate lies for more than the tolerance in members that have
+    //    their most elements already cannot converge by dividing the others: when every
+    //    mode that holds the division back is such a mode, and step 3 asks nothing more,
+    //    the division stops short.
+    bool klaar = true, verder = false;
     std::vector<double> perStaaf(S, 0.0);
     for (std::size_t i = 0; i < modes.size(); ++i) {
       const std::size_t q = modes[i].slot;
+      bool houdtTegen = true;
       if (i == eerste[q]) {
-        klaar = klaar && schatting->fout[i] <= kKnikDelingTolerantie;
+        houdtTegen = schatting->fout[i] > kKnikDelingTolerantie;
       } else {
         if (modes[i].alfa * (1 - schatting->fout[i]) >= f[q].factor * (1 - 2 * kKnikDelingTolerantie)) continue;
-        klaar = false;
       }
-      for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[i][b]);
+      double vol = 0;  // the part of the estimate in members at their limit
+      for (std::size_t b = 0; b < S; ++b) {
+        perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[i][b]);
+        if (heeft[b] >= kMaxKnikDelen) vol += schatting->perStaaf[i][b];
+      }
+      if (!houdtTegen) continue;
+      klaar = false;
+      verder = verder || vol <= kKnikDelingTolerantie;
     }
-    for (std::size_t b = 0; b < S; ++b) klaar = klaar && heeft[b] >= nodig[b];
+    for (std::size_t b = 0; b < S; ++b)
+      if (heeft[b] < nodig[b]) klaar = false, verder = true;
     if (klaar) break;
     // A member with an element that buckles on its own below a factor: its elements halved.
     std::vector<int> verdubbeld(S, 0);
@@ -611,7 +623,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       nieuw[b] = std::max({nieuw[b], nodig[b], delen[b]});
       meer = meer || nieuw[b] > delen[b];
     }
-    if (!meer || uit.analyses >= kMaxAnalyses) {
+    if (!meer || !verder || uit.analyses >= kMaxAnalyses) {
       uit.geconvergeerd = false;
       meld.Regel(meld.T(9323));
       break;

@@ -39,8 +39,10 @@
 //    each member gets the elements that bring the largest estimate of those to half of that (its
 //    error taken to fall with the third power of its element length), at least those of
 //    step 3, and the copy is solved again (six analyses and 64 elements a member at most;
-//    the progress line, and the notice at the end of the analysis, say when the division
-//    stopped short). Each element's geometric stiffness takes the moment of its own span
+//    it stops short sooner when every factor that holds it back has more than the
+//    tolerance of its estimate in members that have their 64 elements already, which no
+//    further division can take off; the progress line, and the notice at the end of the
+//    analysis, say when the division stopped short). Each element's geometric stiffness takes the moment of its own span
 //    loads (the parabola of a distributed load, the kink of a point load), so that a
 //    frame whose beams carry their loads converges as its columns do; a mode in which a
 //    member twists (lateral-torsional buckling) converges with the square of the element
