@@ -55,7 +55,7 @@ constexpr int kMaxAnalyses = 6;
 double KnikDeelLengte(const Model& m, int b) { return StaafEindenEnLengte3D(m, b, Excentriciteit::Met).Lengte; }
 
 /// The factor by which member b's warping raises its St-Venant stiffness over its length L.
-double WarpingFactor(const Model& m, int b, double L) {
+double WelvingsFactorStaaf(const Model& m, int b, double L) {
   const std::size_t i = static_cast<std::size_t>(b - 1);
   const char zijde = i < m.StEig.WelvingZijde.size() ? m.StEig.WelvingZijde[i] : '\0';
   return WelvingsFactor3D(SE(m, b, SE3D::E), SE(m, b, SE3D::G), SE(m, b, SE3D::It), SE(m, b, SE3D::Iw), L, zijde);
@@ -422,7 +422,7 @@ KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, boo
     // The member's warping raises its St-Venant stiffness by a factor of its length
     // (WelvingsFactor3D): its elements keep the member's, as a torsion constant raised by
     // it without warping of their own, which their shorter lengths would raise again.
-    if (const double w = WarpingFactor(m, b, L); w > 1) {
+    if (const double w = WelvingsFactorStaaf(m, b, L); w > 1) {
       k.StEig.SE[i][static_cast<std::size_t>(SE3D::It)] *= w;
       if (i < k.StEig.WelvingZijde.size()) k.StEig.WelvingZijde[i] = 'F';
     }
@@ -450,7 +450,7 @@ std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const
     const double I = std::min(Iy, Iz);
     if (!(E > 0) || !(I > 0) || !(L > 0) || b > r.AantalStaven) continue;
     // St-Venant torsion with the member's warping, as its elements take it.
-    const double GIt = SE(m, b, SE3D::G) * SE(m, b, SE3D::It) * WarpingFactor(m, b, L);
+    const double GIt = SE(m, b, SE3D::G) * SE(m, b, SE3D::It) * WelvingsFactorStaaf(m, b, L);
     double druk = 0;  // the largest α·(1 + margin)·compression over the slots
     double kip = 0;   // the largest α·(1 + margin)·|M|/√(E·I⊥·G·It) over the slots and the member
     for (std::size_t q = 0; q < slots.size() && q < alfa.size(); ++q) {
@@ -496,7 +496,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
   KnikVerdeling huidig;
   // The factor of slot index q on the division `huidig`: its element forces and the
   // moments of its elements' span loads.
-  auto Bepaal = [&huidig](const KnikAnalyse3D& a, std::size_t q) {
+  auto factorVan = [&huidig](const KnikAnalyse3D& a, std::size_t q) {
     const std::vector<Vec12>& k = huidig.krachten[q];
     const std::vector<VeldMomenten3D>& v = huidig.veld[q];
     return a.Bepaal([&k](int staaf) { return k[static_cast<std::size_t>(staaf - 1)]; },
@@ -520,7 +520,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
         huidig.krachten.push_back(std::vector<Vec12>(S));
         for (int b = 1; b <= m.AantalStaven; ++b)
           huidig.krachten[q][static_cast<std::size_t>(b - 1)] = r.EindKrachtenLokaal(slots[q], b);
-        f[q] = Bepaal(a, q);
+        f[q] = factorVan(a, q);
       }
       return f;
     }
@@ -545,7 +545,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     huidig.veld = VeldVan(deling->model, slots, r.AantalBasisBelastingen);
     for (std::size_t q = 0; q < Q; ++q) {
       huidig.krachten.push_back(KrachtenLangsStaven(m, r, *deling, rd, slots[q]));
-      f[q] = Bepaal(a, q);
+      f[q] = factorVan(a, q);
     }
     return f;
   };

@@ -292,26 +292,36 @@ TEST(KnikDeling3D, KipVanEenVorkgesteundeLiggerVanEenStaaf) {
     char zijde;
     double Mcr;  // at the largest moment
     double tolerantie;
+    bool omZ = false;  // the strong axis local z (the section turned), the load along local y
   } gevallen[] = {
       {"uniform moment", false, 0, 'F', KipMoment(1), 3e-4},
       {"uniform moment, free warping", false, Iwb, 'F', KipMoment(1), 3e-4},
       {"uniform moment, restrained warping", false, Iwb, 'B', KipMoment(WelvingsFactor()), 3e-4},
       {"uniform load", true, 0, 'F', 1.127 * KipMoment(1), 1e-3},
       {"uniform load, restrained warping", true, Iwb, 'B', 1.127 * KipMoment(WelvingsFactor()), 1e-3},
+      {"uniform moment about z", false, 0, 'F', KipMoment(1), 3e-4, true},
+      {"uniform load about z", true, 0, 'F', 1.127 * KipMoment(1), 1e-3, true},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     ModelBouwer3D b{1};
     b.Knoop(0, 0, 0);
     b.Knoop(Lb, 0, 0);
-    Ligger(b, 1, 2, g.iw, g.zijde);
+    const int s = Ligger(b, 1, 2, g.iw, g.zijde);
+    if (g.omZ) std::swap(b.m.StEig.SE[static_cast<std::size_t>(s - 1)][4], b.m.StEig.SE[static_cast<std::size_t>(s - 1)][5]);
     b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
     b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+    const int as = g.omZ ? 1 : 2;  // the load's local axis, the moment's global one: y, z or z, y
+    std::array<double, 3> last{};
+    last[static_cast<std::size_t>(as)] = -q;
+    std::array<double, 6> moment{};
+    moment[static_cast<std::size_t>(g.omZ ? 5 : 4)] = M;
     if (g.lijnlast) {
-      b.VerdeeldeLast(1, 1, {0, 0, -q}, {0, 0, -q});
+      b.VerdeeldeLast(1, 1, last, last);
     } else {
-      b.KnoopLast(1, 1, {0, 0, 0, 0, M, 0});
-      b.KnoopLast(1, 2, {0, 0, 0, 0, -M, 0});
+      b.KnoopLast(1, 1, moment);
+      for (double& c : moment) c = -c;
+      b.KnoopLast(1, 2, moment);
     }
     b.KnoopLast(1, 2, {-1e-6, 0, 0, 0, 0, 0});
     b.m.KnikEigenwaardenBerekenen = true;
