@@ -40,7 +40,7 @@ struct GeometrischeKrachten3D {
   double PhiI = 0, PhiJ = 0;
   /// The moments of the span loads between the ends (zero: the moment line is straight
   /// between the end moments).
-  VeldMomenten3D veld;
+  VeldMomenten3D veld{};
 };
 
 /// The forces from the member's end forces in its local axes as the flat end-force list
