@@ -67,10 +67,11 @@ Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, do
   zet(tx1, ty2, MzI / 6 - MzJ / 6), zet(ty1, tx2, MzI / 6 - MzJ / 6);
   zet(tx1, tz2, -MyI / 6 + MyJ / 6), zet(tz1, tx2, -MyI / 6 + MyJ / 6);
   zet(tx2, ty2, -MzI / 6 - MzJ / 3), zet(tx2, tz2, MyI / 6 + MyJ / 3);
-  // The moments of the span loads above that straight line: ∫ΔM·θx·v'' (My) and
-  // ∫ΔMz·θx·w'' (Mz) with θx linear and v, w cubic (θz = v', θy = −w'), the integrand's
-  // quadratic in ξ taken against the three moments of ΔM. ΔM is zero at both ends, so the
-  // half boundary term that the end moments carry has no part here.
+  // The moments of the span loads above that straight line: ∫ΔMy·θx·v'' and ∫ΔMz·θx·w''
+  // with θx linear and v, w cubic (θz = v', θy = −w'; the shapes of the member without
+  // shear deformation), the integrand's quadratic in ξ taken against the three moments of
+  // ΔM. ΔM is zero at both ends, so the half boundary term that the end moments carry, and
+  // their terms on u, have no part here.
   const VeldMomenten3D& vm = k.veld;
   if (vm.My != std::array<double, 3>{} || vm.Mz != std::array<double, 3>{}) {
     // v'' of the four shapes (a + b·ξ)·s: v_I, θ_I, v_J, θ_J.
