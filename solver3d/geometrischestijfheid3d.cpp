@@ -70,8 +70,9 @@ Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, do
   // The moments of the span loads above that straight line: ∫ΔMy·θx·v'' and ∫ΔMz·θx·w''
   // with θx linear and v, w cubic (θz = v', θy = −w'; the shapes of the member without
   // shear deformation), the integrand's quadratic in ξ taken against the three moments of
-  // ΔM. ΔM is zero at both ends, so the half boundary term that the end moments carry, and
-  // their terms on u, have no part here.
+  // ΔM. ΔM is zero at both ends, so the half boundary term that the end moments carry has
+  // no part here; terms of ΔM on the axial displacement u are left out (u is stiff beside
+  // the twist and the bending across the member that buckling moves).
   const VeldMomenten3D& vm = k.veld;
   if (vm.My != std::array<double, 3>{} || vm.Mz != std::array<double, 3>{}) {
     // v'' of the four shapes (a + b·ξ)·s: v_I, θ_I, v_J, θ_J.
