@@ -312,6 +312,7 @@ struct RapportNumeriekrapport3d {
     w.Regel(rapport::CN(10).In(kleur::Blauw).Vet(),
             T(5199) + " αcr,op = " + (w.Emacht() ? FormatFloat(Formaat00000E00, a) : rapport::F(a, 8, 4)));
     if (KniktOnderRekenLast(a)) w.Regel(rapport::CN(10).In(kleur::Rood).Vet(), T(9266));
+    if (!keuze.AlfaCrGeconvergeerd) w.Regel(rapport::CN(10).In(kleur::Rood), T(9323));
     const double f = m.VermenigvuldigingsfactorNietLineair;
     if (basis && m.GeometrischNietLineair3D && f != 1.0) {
       w.Regel(rapport::CN(9).In(kleur::Blauw), T(2038) + (w.Emacht() ? FormatFloat(Formaat00000E00, f) : rapport::F(f, 8, 5)));
@@ -484,6 +485,7 @@ bool VulKritiekeFactoren3D(const Model& m, const Resultaten3D& r, NumeriekeUitvo
   if (BepaalAlfaCrAlleGevallen(m, r, RekenOpties{}, shell, a)) return false;
   keuze.AlfaCr = a.AlfaCr;
   keuze.AlfaCrComb = a.AlfaCrComb;
+  keuze.AlfaCrGeconvergeerd = a.Geconvergeerd;
   return true;
 }
 

@@ -67,6 +67,9 @@ struct NumeriekeUitvoerKeuze3D {
   /// The elastic critical load factors α_cr per base case and per combination, when the
   /// buckling analysis computed them (empty: no such lines).
   std::vector<double> AlfaCr, AlfaCrComb;
+  /// False when those factors come from a division of the bars that reached its limit
+  /// before they converged (the report then says that the lowest may be too high).
+  bool AlfaCrGeconvergeerd = true;
 };
 
 /// What the writer tells while it works: the case or combination being written (the

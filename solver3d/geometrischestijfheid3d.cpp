@@ -67,6 +67,29 @@ Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, do
   zet(tx1, ty2, MzI / 6 - MzJ / 6), zet(ty1, tx2, MzI / 6 - MzJ / 6);
   zet(tx1, tz2, -MyI / 6 + MyJ / 6), zet(tz1, tx2, -MyI / 6 + MyJ / 6);
   zet(tx2, ty2, -MzI / 6 - MzJ / 3), zet(tx2, tz2, MyI / 6 + MyJ / 3);
+  // The moments of the span loads above that straight line: ∫ΔMy·θx·v'' and ∫ΔMz·θx·w''
+  // with θx linear and v, w cubic (θz = v', θy = −w'; the shapes of the member without
+  // shear deformation), the integrand's quadratic in ξ taken against the three moments of
+  // ΔM. ΔM is zero at both ends, so the half boundary term that the end moments carry has
+  // no part here; terms of ΔM on the axial displacement u are left out (u is stiff beside
+  // the twist and the bending across the member that buckling moves).
+  const VeldMomenten3D& vm = k.veld;
+  if (vm.My != std::array<double, 3>{} || vm.Mz != std::array<double, 3>{}) {
+    // v'' of the four shapes (a + b·ξ)·s: v_I, θ_I, v_J, θ_J.
+    const double a[4] = {-6, -4, 6, -2}, b[4] = {12, 6, -12, 6}, sch[4] = {1 / (L * L), 1 / L, 1 / (L * L), 1 / L};
+    const int vDof[4] = {v1, tz1, v2, tz2}, wDof[4] = {w1, ty1, w2, ty2};
+    const double wTeken[4] = {1, -1, 1, -1};
+    const int tDof[2] = {tx1, tx2};
+    const double c0[2] = {1, 0}, c1[2] = {-1, 1};  // θx: 1 − ξ at I, ξ at J
+    auto paar = [&](int i, int j, double x) { i < j ? zet(i, j, x) : zet(j, i, x); };
+    for (int e = 0; e < 2; ++e)
+      for (int n = 0; n < 4; ++n) {
+        const double p0 = c0[e] * a[n], p1 = c0[e] * b[n] + c1[e] * a[n], p2 = c1[e] * b[n];
+        auto integraal = [&](const std::array<double, 3>& m) { return L * sch[n] * (p0 * m[0] + p1 * m[1] + p2 * m[2]); };
+        paar(tDof[e], vDof[n], integraal(vm.My));
+        paar(tDof[e], wDof[n], wTeken[n] * integraal(vm.Mz));
+      }
+  }
   for (int i = 0; i < 12; ++i)
     for (int j = i + 1; j < 12; ++j) G[j][i] = G[i][j];
   return G;

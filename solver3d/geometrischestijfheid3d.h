@@ -10,12 +10,24 @@
 // Degree-of-freedom order and local axes as in staafstijfheid3d.h: u, v, w, θx, θy, θz at
 // end I, then at end J; θz = dv/dx, θy = −dw/dx. Units: forces F, lengths L.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "numerics/balkkolom.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/staafstijfheid3d.h"
+
+/// The bending moments of a member's span loads above the straight line between its end
+/// moments: the moments ΔM(ξ) of the member as a simple beam under its own span loads
+/// (ξ = x/L), held as ∫₀¹ ΔM(ξ)·ξᵏ dξ for k = 0, 1, 2 [F·L]. The twist terms of the
+/// geometric stiffness integrate a moment against products of a linear and a quadratic
+/// shape, so these three numbers give them exactly for any span load (the parabola of a
+/// distributed load, the kink of a point load). All zero: a straight moment line.
+struct VeldMomenten3D {
+  std::array<double, 3> My{};  ///< of the moment about local y
+  std::array<double, 3> Mz{};  ///< of the moment about local z
+};
 
 /// The member forces that make the geometric stiffness, tension positive; the end moments
 /// as internal moments (the moment on the member at end I with its sign reversed, the
@@ -30,6 +42,9 @@ struct GeometrischeKrachten3D {
   /// the turn of its section (GedraaideDoorsnedeTermen3D). The geometric stiffness
   /// itself does not read them.
   double PhiI = 0, PhiJ = 0;
+  /// The moments of the span loads between the ends (zero: the moment line is straight
+  /// between the end moments).
+  VeldMomenten3D veld{};
 };
 
 /// The forces from the member's end forces in its local axes as the flat end-force list
@@ -60,7 +75,9 @@ BuigTermen3D GeometrischeBuigTermen3D(double N, double L, double NiA, double Phi
 /// 4/L, 2/L with the plane's own second moment: Iz for v and θz, Iy for w and θy), both
 /// with the shapes of the shear-flexible member when the plane's shear parameter `PhiY`
 /// (x-z plane, with Iy) or `PhiZ` (x-y plane, with Iz) is not 0 (GeometrischeBuigTermen3D),
-/// the torsion term N·Ip/(A·L), and the terms of the torsion moment and the end moments.
+/// the torsion term N·Ip/(A·L), and the terms of the torsion moment and the end moments,
+/// with those of the moment of the span loads `k.veld` on the twist (∫ΔMy·θx·v'' and
+/// ∫ΔMz·θx·w'' over the member, which the end moments give for their straight line).
 /// Symmetric; zero when every force is 0. Precondition L > 0 and A > 0 (zero matrix
 /// otherwise). Ip, Iy, Iz [L⁴].
 Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, double A, double Ip,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <numbers>
 #include <string>
 
 #include "model/modelgeometrie.h"
@@ -18,12 +19,13 @@
 #include "solver3d/eigenstelsel3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/staafsplitsen3d.h"
+#include "solver3d/staafstijfheid3d.h"
+#include "stability/veldmomenten3d.h"
 
 namespace {
 
-/// The most elements into which one member is divided (a moment along a member enters
-/// the geometric stiffness of each element as a straight line between its ends, so that a
-/// beam under its load converges with the square of the element length only).
+/// The most elements into which one member is divided (a mode in which members twist
+/// converges with the square of the element length only: the element's twist is linear).
 constexpr int kMaxKnikDelen = 64;
 
 /// The error of a division from what halving its elements takes off: at least a fourfold
@@ -37,10 +39,27 @@ constexpr double kKnikPlanMacht = 3;
 /// The largest k·h of an element (step 3): (k·h)⁴/800 within the margin.
 const double kGrootsteKh = std::pow(800 * kKnikDelingMarge, 0.25);
 
+/// The largest k·h of an element under a moment M, k = M/√(E·I⊥·G·It) (π/L at the
+/// lateral-torsional buckling of a beam in uniform bending on fork supports): its twist is
+/// linear over the element, so that it needs shorter elements than bending does for the
+/// same error.
+constexpr double kGrootsteKhKip = 0.8;
+
+/// The most half-waves of a member's own lateral-torsional mode that its division is
+/// planned for (step 3).
+constexpr double kKipHalveGolven = 3;
+
 /// The most analyses of one buckling run.
 constexpr int kMaxAnalyses = 6;
 
 double KnikDeelLengte(const Model& m, int b) { return StaafEindenEnLengte3D(m, b, Excentriciteit::Met).Lengte; }
+
+/// The factor by which member b's warping raises its St-Venant stiffness over its length L.
+double WelvingsFactorStaaf(const Model& m, int b, double L) {
+  const std::size_t i = static_cast<std::size_t>(b - 1);
+  const char zijde = i < m.StEig.WelvingZijde.size() ? m.StEig.WelvingZijde[i] : '\0';
+  return WelvingsFactor3D(SE(m, b, SE3D::E), SE(m, b, SE3D::G), SE(m, b, SE3D::It), SE(m, b, SE3D::Iw), L, zijde);
+}
 
 /// Tᵀ·A·T for a symmetric 18 × 18 matrix A (three nodes, row-major) and the T that turns
 /// the rotations of the middle node (9, 10, 11) into the basis whose columns are `as`.
@@ -95,7 +114,30 @@ struct KnikVerdeling {
   std::vector<std::vector<int>> elementen;
   std::vector<StaafDeling> punten;
   std::vector<std::vector<Vec12>> krachten;
+  /// Per slot asked the moments of every element's span loads [slot index][element − 1].
+  std::vector<std::vector<VeldMomenten3D>> veld;
 };
+
+/// The moments of the span loads of every member of `m` per slot asked, as the geometric
+/// stiffness takes them.
+std::vector<std::vector<VeldMomenten3D>> VeldVan(const Model& m, const std::vector<int>& slots, int basisGevallen) {
+  const std::vector<std::vector<VeldMomentStaaf3D>> v = VeldMomentenVanStaven3D(m, slots, basisGevallen);
+  std::vector<std::vector<VeldMomenten3D>> uit(v.size());
+  for (std::size_t q = 0; q < v.size(); ++q) {
+    uit[q].reserve(v[q].size());
+    for (const VeldMomentStaaf3D& e : v[q]) uit[q].push_back(e.momenten);
+  }
+  return uit;
+}
+
+/// The geometric forces of element `e` (from 0) of slot index q: its end forces and its
+/// span loads' moments.
+GeometrischeKrachten3D ElementKrachten(const std::vector<std::vector<Vec12>>& krachten,
+                                       const std::vector<std::vector<VeldMomenten3D>>& veld, std::size_t q, std::size_t e) {
+  GeometrischeKrachten3D k = GeometrischeKrachtenUitEindkrachten3D(krachten[q][e]);
+  if (q < veld.size() && e < veld[q].size()) k.veld = veld[q][e];
+  return k;
+}
 
 /// A mode to estimate: its factor, its shape over every node of the division (global
 /// axes, [6·(node − 1) + component]) and the slot whose forces make it.
@@ -144,6 +186,7 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
   std::vector<std::vector<Vec12>> krachtenFijn(slots.size());
   for (const KnikModus& k : f)
     if (krachtenFijn[k.slot].empty()) krachtenFijn[k.slot] = KrachtenLangsStaven(m, r, fijn, rFijn, slots[k.slot]);
+  const std::vector<std::vector<VeldMomenten3D>> veldFijn = VeldVan(fijn.model, slots, r.AantalBasisBelastingen);
   // The node of `d` at each node of the doubled division that `d` has (0 at the middles).
   std::vector<int> naarD(static_cast<std::size_t>(fijn.model.AantalKnopen) + 1, 0);
   for (int k = 1; k <= m.AantalKnopen; ++k) naarD[static_cast<std::size_t>(k)] = k;
@@ -173,7 +216,7 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
     const std::array<int, 2> kn = grof.Knopen(ei);
     for (std::size_t q = 0; q < Q; ++q) {
       const std::vector<double> G =
-          Plat(GlobaleGeometrischeStijfheid3D(g, Ip, GeometrischeKrachtenUitEindkrachten3D(d.krachten[f[q].slot][ei])));
+          Plat(GlobaleGeometrischeStijfheid3D(g, Ip, ElementKrachten(d.krachten, d.veld, f[q].slot, ei)));
       std::array<double, 12> x{};
       for (std::size_t i = 0; i < 12; ++i) {
         const std::size_t k = 6 * static_cast<std::size_t>(kn[i / 6] - 1) + i % 6;
@@ -259,14 +302,12 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
         const double lambda = f[q].alfa;
         if (!(lambda > 0) || !(B[q] > 0)) continue;
         // −Kg of the element and of its halves.
-        const Vec12& l = d.krachten[f[q].slot][eC];
-        const Vec12& l1 = krachtenFijn[f[q].slot][e1];
-        const Vec12& l2 = krachtenFijn[f[q].slot][e2];
-        const std::vector<double> MC = Plat(GlobaleGeometrischeStijfheid3D(gC, IpC, GeometrischeKrachtenUitEindkrachten3D(l)));
+        const std::size_t sq = f[q].slot;
+        const std::vector<double> MC = Plat(GlobaleGeometrischeStijfheid3D(gC, IpC, ElementKrachten(d.krachten, d.veld, sq, eC)));
         std::fill(M2.begin(), M2.end(), 0.0);
         for (int h = 0; h < 2; ++h) {
-          const std::vector<double> Gh = h == 0 ? Plat(GlobaleGeometrischeStijfheid3D(g1, Ip1, GeometrischeKrachtenUitEindkrachten3D(l1)))
-                                                : Plat(GlobaleGeometrischeStijfheid3D(g2, Ip2, GeometrischeKrachtenUitEindkrachten3D(l2)));
+          const std::vector<double> Gh = h == 0 ? Plat(GlobaleGeometrischeStijfheid3D(g1, Ip1, ElementKrachten(krachtenFijn, veldFijn, sq, e1)))
+                                                : Plat(GlobaleGeometrischeStijfheid3D(g2, Ip2, ElementKrachten(krachtenFijn, veldFijn, sq, e2)));
           for (std::size_t i = 0; i < d2; ++i)
             for (std::size_t k = 0; k < d2; ++k)
               M2[(static_cast<std::size_t>(p[h][i / dv]) * dv + i % dv) * d3 + static_cast<std::size_t>(p[h][k / dv]) * dv + k % dv] -=
@@ -378,6 +419,13 @@ KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, boo
     if (n < 2) continue;
     const double L = KnikDeelLengte(m, b);
     if (!(L > 0)) continue;
+    // The member's warping raises its St-Venant stiffness by a factor of its length
+    // (WelvingsFactor3D): its elements keep the member's, as a torsion constant raised by
+    // it without warping of their own, which their shorter lengths would raise again.
+    if (const double w = WelvingsFactorStaaf(m, b, L); w > 1) {
+      k.StEig.SE[i][static_cast<std::size_t>(SE3D::It)] *= w;
+      if (i < k.StEig.WelvingZijde.size()) k.StEig.WelvingZijde[i] = 'F';
+    }
     // Every split takes one element's length off the front of the rest of the member (the
     // last member of the copy, from the new node to node J).
     int rest = b;
@@ -395,17 +443,41 @@ KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, boo
 std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
                                     const std::vector<double>& alfa) {
   std::vector<int> delen(static_cast<std::size_t>(std::max(m.AantalStaven, 0)), 1);
+  const std::vector<std::vector<VeldMomentStaaf3D>> veld = VeldMomentenVanStaven3D(m, slots, r.AantalBasisBelastingen);
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    const double E = SE(m, b, SE3D::E), I = std::min(SE(m, b, SE3D::Iy), SE(m, b, SE3D::Iz)), L = KnikDeelLengte(m, b);
+    const std::size_t bi = static_cast<std::size_t>(b - 1);
+    const double E = SE(m, b, SE3D::E), Iy = SE(m, b, SE3D::Iy), Iz = SE(m, b, SE3D::Iz), L = KnikDeelLengte(m, b);
+    const double I = std::min(Iy, Iz);
     if (!(E > 0) || !(I > 0) || !(L > 0) || b > r.AantalStaven) continue;
+    // St-Venant torsion with the member's warping, as its elements take it.
+    const double GIt = SE(m, b, SE3D::G) * SE(m, b, SE3D::It) * WelvingsFactorStaaf(m, b, L);
     double druk = 0;  // the largest α·(1 + margin)·compression over the slots
+    double kip = 0;   // the largest α·(1 + margin)·|M|/√(E·I⊥·G·It) over the slots and the member
     for (std::size_t q = 0; q < slots.size() && q < alfa.size(); ++q) {
       if (!(alfa[q] > 0)) continue;
       const Vec12 l = r.EindKrachtenLokaal(slots[q], b);
-      druk = std::max(druk, alfa[q] * (1 + kKnikDelingMarge) * std::max({0.0, l[0], -l[6]}));
+      const double a = alfa[q] * (1 + kKnikDelingMarge);
+      druk = std::max(druk, a * std::max({0.0, l[0], -l[6]}));
+      if (!(GIt > 0)) continue;
+      // The moment about y bends the member out of its plane about z as it twists
+      // (lateral-torsional buckling), the moment about z about y.
+      const VeldMomentStaaf3D* v = q < veld.size() && bi < veld[q].size() ? &veld[q][bi] : nullptr;
+      double My = 0, Mz = 0;
+      for (int p = 0; p <= kVeldMomentPunten; ++p) {
+        const double xi = static_cast<double>(p) / kVeldMomentPunten;
+        const std::size_t pi = static_cast<std::size_t>(p);
+        My = std::max(My, std::fabs(-l[RY] * (1 - xi) + l[6 + RY] * xi + (v ? v->My[pi] : 0.0)));
+        Mz = std::max(Mz, std::fabs(-l[RZ] * (1 - xi) + l[6 + RZ] * xi + (v ? v->Mz[pi] : 0.0)));
+      }
+      if (Iz > 0) kip = std::max(kip, a * My / std::sqrt(E * Iz * GIt));
+      if (Iy > 0) kip = std::max(kip, a * Mz / std::sqrt(E * Iy * GIt));
     }
-    const double n = L * std::sqrt(druk / (E * I)) / kGrootsteKh;
-    if (n > 1) delen[static_cast<std::size_t>(b - 1)] = static_cast<int>(std::min<double>(kMaxKnikDelen, std::ceil(n)));
+    // A member whose own lateral-torsional mode lies far below the factor (a beam whose
+    // normal force is small) needs no more than a few half-waves of it: under its largest
+    // moment throughout and on fork supports it buckles at k·L = π.
+    kip = std::min(kip, kKipHalveGolven * std::numbers::pi * (1 + kKnikDelingMarge) / L);
+    const double n = std::max(L * std::sqrt(druk / (E * I)) / kGrootsteKh, L * kip / kGrootsteKhKip);
+    if (n > 1) delen[bi] = static_cast<int>(std::min<double>(kMaxKnikDelen, std::ceil(n)));
   }
   return delen;
 }
@@ -422,6 +494,14 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
   // results, the forces along it and the factors.
   std::unique_ptr<KnikDeling3D> deling;
   KnikVerdeling huidig;
+  // The factor of slot index q on the division `huidig`: its element forces and the
+  // moments of its elements' span loads.
+  auto factorVan = [&huidig](const KnikAnalyse3D& a, std::size_t q) {
+    const std::vector<Vec12>& k = huidig.krachten[q];
+    const std::vector<VeldMomenten3D>& v = huidig.veld[q];
+    return a.Bepaal([&k](int staaf) { return k[static_cast<std::size_t>(staaf - 1)]; },
+                    [&v](int staaf) { return v[static_cast<std::size_t>(staaf - 1)]; });
+  };
   auto analyse = [&]() {
     huidig = KnikVerdeling{};
     const int grootste = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());
@@ -435,11 +515,12 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       for (std::size_t b = 0; b < S; ++b) huidig.elementen[b] = {static_cast<int>(b) + 1};
       huidig.punten.resize(S);
       KnikAnalyse3D a(m, opties, shell, ko, &r);
+      huidig.veld = VeldVan(m, slots, r.AantalBasisBelastingen);
       for (std::size_t q = 0; q < Q; ++q) {
         huidig.krachten.push_back(std::vector<Vec12>(S));
         for (int b = 1; b <= m.AantalStaven; ++b)
           huidig.krachten[q][static_cast<std::size_t>(b - 1)] = r.EindKrachtenLokaal(slots[q], b);
-        f[q] = a.Bepaal(r, slots[q]);
+        f[q] = factorVan(a, q);
       }
       return f;
     }
@@ -461,10 +542,10 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     huidig.punten = deling->punten;
     KopieShell kopieShell(shell);
     KnikAnalyse3D a(deling->model, opties, kopieShell, ko, &rd);
+    huidig.veld = VeldVan(deling->model, slots, r.AantalBasisBelastingen);
     for (std::size_t q = 0; q < Q; ++q) {
       huidig.krachten.push_back(KrachtenLangsStaven(m, r, *deling, rd, slots[q]));
-      const std::vector<Vec12>& k = huidig.krachten[q];
-      f[q] = a.Bepaal([&k](int staaf) { return k[static_cast<std::size_t>(staaf - 1)]; });
+      f[q] = factorVan(a, q);
     }
     return f;
   };
@@ -504,19 +585,31 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     }
     // 4. Done, or the division that the estimates ask: a factor of the margin counts when
     //    by its own estimate it could come down below its slot's factor.
-    bool klaar = true;
+    //    A mode whose estimate lies for more than the tolerance in members that have
+    //    their most elements already cannot converge by dividing the others: when every
+    //    mode that holds the division back is such a mode, and step 3 asks nothing more,
+    //    the division stops short.
+    bool klaar = true, verder = false;
     std::vector<double> perStaaf(S, 0.0);
     for (std::size_t i = 0; i < modes.size(); ++i) {
       const std::size_t q = modes[i].slot;
+      bool houdtTegen = true;
       if (i == eerste[q]) {
-        klaar = klaar && schatting->fout[i] <= kKnikDelingTolerantie;
+        houdtTegen = schatting->fout[i] > kKnikDelingTolerantie;
       } else {
         if (modes[i].alfa * (1 - schatting->fout[i]) >= f[q].factor * (1 - 2 * kKnikDelingTolerantie)) continue;
-        klaar = false;
       }
-      for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[i][b]);
+      double vol = 0;  // the part of the estimate in members at their limit
+      for (std::size_t b = 0; b < S; ++b) {
+        perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[i][b]);
+        if (heeft[b] >= kMaxKnikDelen) vol += schatting->perStaaf[i][b];
+      }
+      if (!houdtTegen) continue;
+      klaar = false;
+      verder = verder || vol <= kKnikDelingTolerantie;
     }
-    for (std::size_t b = 0; b < S; ++b) klaar = klaar && heeft[b] >= nodig[b];
+    for (std::size_t b = 0; b < S; ++b)
+      if (heeft[b] < nodig[b]) klaar = false, verder = true;
     if (klaar) break;
     // A member with an element that buckles on its own below a factor: its elements halved.
     std::vector<int> verdubbeld(S, 0);
@@ -530,7 +623,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       nieuw[b] = std::max({nieuw[b], nodig[b], delen[b]});
       meer = meer || nieuw[b] > delen[b];
     }
-    if (!meer || uit.analyses >= kMaxAnalyses) {
+    if (!meer || !verder || uit.analyses >= kMaxAnalyses) {
       uit.geconvergeerd = false;
       meld.Regel(meld.T(9323));
       break;

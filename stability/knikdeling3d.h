@@ -23,23 +23,38 @@
 //    bedding are all in it, as the elements hold them.
 // 3. Every element short enough that it cannot buckle on its own near the factor:
 //    k·h ≤ 2.5, k = √(α·(1 + 5 %)·N/(E·I)) of its largest compression and weaker axis (a
-//    cubic element errs by about (k·h)⁴/800). A mode that one element cannot show at all
-//    (the bending of a pinned column whose torsional mode lies lower on one element)
-//    would otherwise stay unseen by step 2.
+//    cubic element errs by about (k·h)⁴/800), and k·h ≤ 0.8 for k = α·(1 + 5 %)·|M|/
+//    √(E·I⊥·G·It) of its largest bending moment along it (end moments and the moments of
+//    its span loads, stability/veldmomenten3d.h; I⊥ the second moment of the other plane,
+//    G·It raised by the member's warping factor), whose lateral-torsional mode the
+//    element's linear twist shows more coarsely; k·L at most 3·π·(1 + 5 %), the few
+//    half-waves of the member's own mode under that moment throughout on fork supports
+//    (a beam without normal force in a case whose factor lies far above its own). A
+//    mode that one element cannot show at all (the bending of a pinned column whose
+//    torsional mode lies lower on one element, the lateral-torsional buckling of a beam
+//    that carries bending and no compression) would otherwise stay unseen by step 2.
 // 4. Done when every case's estimate lies within 5·10⁻⁵ (α within about 10⁻⁴ of what
 //    doubling the division gives), no factor of a margin could by its own estimate come
 //    down below its case's factor less 10⁻⁴, and every element is short enough. Otherwise
 //    each member gets the elements that bring the largest estimate of those to half of that (its
 //    error taken to fall with the third power of its element length), at least those of
-//    step 3, and the copy is solved again (six analyses and 64 elements a member at most:
-//    a moment along a member enters each element's geometric stiffness as a straight line
-//    between its ends, so that the factor of a frame whose beams carry their loads
-//    converges with the square of the element length only; the progress line says when
-//    the division stopped short).
+//    step 3, and the copy is solved again (six analyses and 64 elements a member at most;
+//    it stops short sooner when every factor that holds it back has more than the
+//    tolerance of its estimate in members that have their 64 elements already, which no
+//    further division can take off; the progress line, and the notice at the end of the
+//    analysis, say when the division stopped short). Each element's geometric stiffness takes the moment of its own span
+//    loads (the parabola of a distributed load, the kink of a point load), so that a
+//    frame whose beams carry their loads converges as its columns do; a mode in which a
+//    member twists (lateral-torsional buckling) converges with the square of the element
+//    length only, as the element's twist is linear between its ends, and may reach the
+//    limit about 10⁻⁴ above its converged factor.
 //
 // The copy splits the members as the 3D plot window splits them
 // (solver3d/staafsplitsen3d.h): the user's nodes and members keep their numbers, the inner
-// nodes and the other elements follow, and every member load goes with its part. A linear
+// nodes and the other elements follow, and every member load goes with its part. A
+// member whose warping raises its St-Venant stiffness (WelvingsFactor3D, a factor of the
+// member's length) gives its elements its torsion constant times its factor and no
+// warping of their own, so that the division keeps the member's torsional stiffness. A linear
 // static run of the copy gives the forces along each member; they are set to those of the
 // static results given at the member's two ends (the difference at each end spread
 // linearly along the member: nothing for a linear result, the forces of a non-linear
@@ -82,7 +97,8 @@ struct KnikDeling3D {
 KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten = true);
 
 /// The elements per member that step 3 asks for the factors `alfa` of the slots `slots`
-/// of the static results `r` of `m` (at least 1, at most 64).
+/// of the static results `r` of `m` (at least 1, at most 64): from each member's
+/// compression and from its bending moments.
 std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
                                     const std::vector<double>& alfa);
 

@@ -20,6 +20,7 @@
 #include "solver3d/eigenstelsel3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "stability/knikdeling3d.h"
+#include "texts/vluchtigeinformatie.h"
 
 namespace {
 
@@ -233,7 +234,8 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
   return Bepaal([&r, slot](int staaf) { return r.EindKrachtenLokaal(slot, staaf); });
 }
 
-KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKrachten) const {
+KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKrachten,
+                                   const std::function<VeldMomenten3D(int staaf)>& veld) const {
   Staat& s = *s_;
   const RekenMeldingen& meld = s.meld;
   const Model& m = *s.m;
@@ -250,6 +252,7 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       const Vec12 l = eindKrachten(static_cast<int>(e) + 1);
       for (int k : {0, 1, 2, 6, 7, 8}) Fmax = std::max(Fmax, std::fabs(l[static_cast<std::size_t>(k)]));
       krachten[e] = GeometrischeKrachtenUitEindkrachten3D(l);
+      if (veld) krachten[e].veld = veld(static_cast<int>(e) + 1);
       Nmax = std::max(Nmax, std::fabs(krachten[e].N));
     }
     if (!(Nmax > 1e-9 * Fmax)) return uit;
@@ -431,6 +434,7 @@ bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool b
     VerdeeldeKnik3D v =
         BepaalKnikfactorenVerdeeld3D(m, r, {basis ? geval : r.AantalBasisBelastingen + geval}, opties, shell);
     uit = std::move(v.factoren.front());
+    if (!v.geconvergeerd) shell.Notitie(meld.T(9323), VluchtigeInformatieDuur);
     return true;
   } catch (const KnikFout& e) {
     meld.Piep(Geluid::Fout);
@@ -459,6 +463,7 @@ bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const Reken
     for (int k = 0; k < totaal; ++k) slots[static_cast<std::size_t>(k)] = k;
     VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(m, r, slots, opties, shell, ko);
     a.Delingen = std::move(v.punten);
+    a.Geconvergeerd = v.geconvergeerd;
     // The base cases, then the combinations.
     a.AlfaCr.assign(static_cast<std::size_t>(B), -1.0);
     a.EtaCr.assign(static_cast<std::size_t>(B), {});
@@ -483,6 +488,7 @@ bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const Reken
       ++teller;
     }
     a.AlphaCrBerekend = true;
+    if (!a.Geconvergeerd) shell.Notitie(meld.T(9323), VluchtigeInformatieDuur);
     return false;
   } catch (const KnikFout& e) {
     meld.Piep(Geluid::Fout);

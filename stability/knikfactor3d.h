@@ -40,6 +40,7 @@
 #include "dynamics/eigenfrequenties.h"  // StaafDeling, EigenVormTabel
 #include "numerics/lineairstelsel.h"
 #include "numerics/matrix3d.h"
+#include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/berekening3d.h"  // AlfaCrGevraagd
 #include "texts/foutbox.h"
 #include "texts/rekenmeldingen.h"
@@ -59,6 +60,9 @@ struct AlgemeneMethode {
   std::vector<double> AlfaCrComb;               ///< αcr per combination [combination − 1]
   std::vector<std::vector<double>> EtaCrComb;   ///< its mode
   bool AlphaCrBerekend = false;                 ///< the set is complete
+  /// False when the division of the bars into elements reached its limit before every
+  /// factor converged: the lowest factor may be too high (text 9323).
+  bool Geconvergeerd = true;
   /// The inner points of the bars the analysis divided into elements ([bar − 1]; empty or
   /// shorter: none), one division for every case; their nodes follow the model's.
   std::vector<StaafDeling> Delingen;
@@ -132,8 +136,11 @@ class KnikAnalyse3D {
   /// ends coincide, 5194 when the solver fails, 563 for memory).
   KnikFactor3D Bepaal(const Resultaten3D& r, int slot) const;
   /// The same for the member end forces `eindKrachten(member)` (1-based; local axes as
-  /// Resultaten3D::EindKrachtenLokaal gives them).
-  KnikFactor3D Bepaal(const std::function<Vec12(int staaf)>& eindKrachten) const;
+  /// Resultaten3D::EindKrachtenLokaal gives them) and, when given, the moments of the
+  /// members' span loads `veld(member)` (stability/veldmomenten3d.h; none: every moment
+  /// line straight between its ends).
+  KnikFactor3D Bepaal(const std::function<Vec12(int staaf)>& eindKrachten,
+                      const std::function<VeldMomenten3D(int staaf)>& veld = {}) const;
 
   /// Count of free degrees of freedom.
   std::size_t AantalVrij() const;
@@ -149,14 +156,18 @@ class KnikAnalyse3D {
 /// `geval` (0-based), of model `m` with static results `r`, on the division of the bars
 /// into elements that makes the factor converge (stability/knikdeling3d.h; the mode at the
 /// inner points in `uit.knopen`). Failures are shown through the shell (error beep, the
-/// text of KnikFout) and return false with `uit` untouched.
+/// text of KnikFout) and return false with `uit` untouched. A factor whose division
+/// reached its limit before it converged comes with the notice of text 9323 after its
+/// progress line.
 bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool basis,
                         const RekenOpties& opties, Shell& shell, KnikFactor3D& uit);
 
 /// `BepaalAlfaCrAlleGevallen`: when AlfaCrGevraagd, the factor and mode of every base case,
 /// then of every combination, into `a`, on one division of the bars into elements for all
 /// of them that makes every factor converge (stability/knikdeling3d.h); K is formed once
-/// per division. `voortgang(positie)` (may be
+/// per division. When that division reached its limit before every factor converged,
+/// `a.Geconvergeerd` is cleared and the notice of text 9323 follows its progress line.
+/// `voortgang(positie)` (may be
 /// empty) gets the progress position Round(maximum × counter / total) before each base
 /// case and after each combination (round half to even). Returns true on a failure (shown
 /// through the shell): the analysis stops there, the factors so far stay, the combination

@@ -105,6 +105,28 @@ TEST(KniktOnderRekenLast, BovenEenBlijftHetRapportZoals) {
   EXPECT_EQ(Aantal(trek.regels, T(9266)), 0u);
 }
 
+TEST(KniktOnderRekenLast, EenFactorDieNietConvergeerdeStaatZoInHetRapport) {
+  // Factors whose division of the bars stopped at its limit: the report says, beside the
+  // factor, that the lowest may be too high; converged factors go without that line.
+  const Model m = LeesKolom();
+  const Resultaten3D r = kvtest3d::Bereken(m);
+  NumeriekeUitvoerKeuze3D keuze = kvtest3d::Keuze({1}, {1, 2, 3}, 4);
+  OpnameShell shell;
+  ASSERT_TRUE(VulKritiekeFactoren3D(m, r, keuze, shell));
+  EXPECT_TRUE(keuze.AlfaCrGeconvergeerd);
+  auto regels = [&] {
+    return kvtest3d::TekstRegels(UitvoerStaven3DTekst(m, r, kvtest::Opties(false), keuze, "kolom.k3i", kvtest3d::kDatum));
+  };
+  EXPECT_EQ(Aantal(regels(), T(9323)), 0u);
+  keuze.AlfaCrGeconvergeerd = false;
+  const std::vector<std::string> niet = regels();
+  EXPECT_EQ(Aantal(niet, T(9323)), 1u);
+  const auto factor =
+      std::find_if(niet.begin(), niet.end(), [](const std::string& l) { return l.rfind(T(5199), 0) == 0; });
+  ASSERT_NE(factor, niet.end());
+  EXPECT_NE(std::find(factor, niet.end(), T(9323)), niet.end());
+}
+
 }  // namespace
 
 }  // namespace knikonderrekenlast_test

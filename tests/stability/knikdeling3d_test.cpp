@@ -16,6 +16,7 @@
 
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"
+#include "stability/veldmomenten3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
@@ -78,6 +79,17 @@ Uitkomst Bepaal(const Model& m) {
 double EenElement(const Model& m, const Resultaten3D& r) {
   OpnameShell shell;
   return KnikAnalyse3D(m, {}, shell).Bepaal(r, 0).factor;
+}
+
+/// The same with the moments of the members' span loads in each element's geometric
+/// stiffness.
+double MetVeldMomenten(const Model& m, const Resultaten3D& r) {
+  OpnameShell shell;
+  const std::vector<VeldMomentStaaf3D> v = VeldMomentenVanStaven3D(m, {0}, r.AantalBasisBelastingen).at(0);
+  return KnikAnalyse3D(m, {}, shell)
+      .Bepaal([&r](int staaf) { return r.EindKrachtenLokaal(0, staaf); },
+              [&v](int staaf) { return v.at(static_cast<std::size_t>(staaf - 1)).momenten; })
+      .factor;
 }
 
 TEST(KnikDeling3D, KolomVanEenStaafBijDeGeslotenVorm) {
@@ -202,10 +214,10 @@ TEST(KnikDeling3D, EenFactorNetBovenDeLaagsteWordtOokGeschat) {
 TEST(KnikDeling3D, PortaalMetScharnierEnLijnlastNaarDeFijneVerdeling) {
   // A portal of one member per column and beam, the beam hinged at one end and loaded
   // along its length, the column tops pushed down: one element a member gives 1.647, the
-  // portal divided by hand into 128 elements a member 1.05304. The beam's moment enters
-  // each element as a straight line between its ends, so the factor converges with the
-  // square of the element length only; the cap of 64 elements a member leaves it 2·10⁻⁴
-  // above, and the progress line says so.
+  // portal divided by hand into 128 elements a member 1.05297. Each element's geometric
+  // stiffness takes the parabola of its load, so that the division converges within 10⁻⁴
+  // before it reaches its limit of 64 elements a member (with the moment straight between
+  // the element ends it stopped there 2·10⁻⁴ above).
   ModelBouwer3D b{1};
   const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, L), k3 = b.Knoop(6, 0, L), k4 = b.Knoop(6, 0, 0);
   b.Staaf(k1, k2, E, G, A, It, Iy, Iz);
@@ -224,13 +236,210 @@ TEST(KnikDeling3D, PortaalMetScharnierEnLijnlastNaarDeFijneVerdeling) {
   const KnikDeling3D fijn = DeelStavenKnik3D(b.m, {128, 128, 128});
   Resultaten3D rFijn;
   ASSERT_TRUE(BerekenConstructie3D(fijn.model, {}, shell, rFijn));
-  const double referentie = EenElement(fijn.model, rFijn);
+  const double referentie = MetVeldMomenten(fijn.model, rFijn);
   EXPECT_GT(EenElement(b.m, r), 1.5 * referentie);
-  ExpectRel(v.factoren.at(0).factor, referentie, 3e-4);
-  EXPECT_EQ(v.grootsteDeling, 64);
-  EXPECT_FALSE(v.geconvergeerd);
+  ExpectRel(v.factoren.at(0).factor, referentie, 1e-4);
+  EXPECT_LT(v.grootsteDeling, 64);
+  EXPECT_TRUE(v.geconvergeerd);
   const auto& regels = shell.VoortgangRegels();
-  EXPECT_NE(std::find(regels.begin(), regels.end(), TResourceLocalizer::Tekst(20000, 9323)), regels.end());
+  EXPECT_EQ(std::find(regels.begin(), regels.end(), TResourceLocalizer::Tekst(20000, 9323)), regels.end());
+}
+
+// Lateral-torsional buckling of an IPE 300 beam (kN, m: 53.8 cm², 8356 cm⁴, 604 cm⁴,
+// 20.1 cm⁴, Iw 125.9·10³ cm⁶) of one member on fork supports: both ends held in Y, Z and
+// against twist (node I also in X), the rotations about Y and Z free, warping free ('F')
+// or restrained at both ends ('B'). Under uniform moment without warping the beam buckles
+// at Mcr = (π/L)·√(E·Iz·G·It). The program takes restrained warping as a factor w of the
+// St-Venant stiffness (WelvingsFactor3D: w = 1/(1 − tanh μ/μ), μ = (L/2)·√(G·It/(E·Iw))),
+// so that its beam buckles at (π/L)·√(E·Iz·w·G·It); free warping ('F') leaves Iw out.
+// Under a uniform load on the shear centre Mcr = C1·(π/L)·√(E·Iz·G·It) with C1 = 1.127
+// (NCCI SN003a "Elastic critical moment for lateral torsional buckling", SCI/CTICM/
+// Stahlbau Zentrum, table of C1 for k = kw = 1 under a uniform load; the older ENV
+// 1993-1-1 Annex F gives 1.132).
+// A small axial compression makes the case count; it changes the factor by far less than
+// the tolerance.
+namespace {
+
+constexpr double Ab = 53.8e-4, Iyb = 8356e-8, Izb = 604e-8, Itb = 20.1e-8, Iwb = 125.9e-9;
+constexpr double Lb = 6.0;
+
+/// The lateral-torsional buckling moment of the beam under uniform moment with the
+/// program's warping factor w.
+double KipMoment(double w) { return std::numbers::pi / Lb * std::sqrt(E * Izb * w * G * Itb); }
+
+/// The program's warping factor of the beam restrained at both ends.
+double WelvingsFactor() {
+  const double mu = Lb / 2 * std::sqrt(G * Itb / (E * Iwb));
+  return 1 / (1 - std::tanh(mu) / mu);
+}
+
+/// The beam from node 1 at (x0, 0, h) to node 2 at (x0 + Lb, 0, h) in model b; its member.
+int Ligger(ModelBouwer3D& b, int i, int j, double iw, char zijde) {
+  const int s = b.Staaf(i, j, E, G, Ab, Itb, Iyb, Izb);
+  b.m.StEig.SE[static_cast<std::size_t>(s - 1)][10] = iw;
+  b.m.StEig.WelvingZijde[static_cast<std::size_t>(s - 1)] = zijde;
+  return s;
+}
+
+}  // namespace
+
+TEST(KnikDeling3D, KipVanEenVorkgesteundeLiggerVanEenStaaf) {
+  const double M = 10, q = 10;
+  struct Geval {
+    const char* naam;
+    bool lijnlast;
+    double iw;
+    char zijde;
+    double Mcr;  // at the largest moment
+    double tolerantie;
+    bool omZ = false;  // the strong axis local z (the section turned), the load along local y
+  } gevallen[] = {
+      {"uniform moment", false, 0, 'F', KipMoment(1), 3e-4},
+      {"uniform moment, free warping", false, Iwb, 'F', KipMoment(1), 3e-4},
+      {"uniform moment, restrained warping", false, Iwb, 'B', KipMoment(WelvingsFactor()), 3e-4},
+      {"uniform load", true, 0, 'F', 1.127 * KipMoment(1), 1e-3},
+      {"uniform load, restrained warping", true, Iwb, 'B', 1.127 * KipMoment(WelvingsFactor()), 1e-3},
+      {"uniform moment about z", false, 0, 'F', KipMoment(1), 3e-4, true},
+      {"uniform load about z", true, 0, 'F', 1.127 * KipMoment(1), 1e-3, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer3D b{1};
+    b.Knoop(0, 0, 0);
+    b.Knoop(Lb, 0, 0);
+    const int s = Ligger(b, 1, 2, g.iw, g.zijde);
+    if (g.omZ) std::swap(b.m.StEig.SE[static_cast<std::size_t>(s - 1)][4], b.m.StEig.SE[static_cast<std::size_t>(s - 1)][5]);
+    b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
+    b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+    const int as = g.omZ ? 1 : 2;  // the load's local axis, the moment's global one: y, z or z, y
+    std::array<double, 3> last{};
+    last[static_cast<std::size_t>(as)] = -q;
+    std::array<double, 6> moment{};
+    moment[static_cast<std::size_t>(g.omZ ? 5 : 4)] = M;
+    if (g.lijnlast) {
+      b.VerdeeldeLast(1, 1, last, last);
+    } else {
+      b.KnoopLast(1, 1, moment);
+      for (double& c : moment) c = -c;
+      b.KnoopLast(1, 2, moment);
+    }
+    b.KnoopLast(1, 2, {-1e-6, 0, 0, 0, 0, 0});
+    b.m.KnikEigenwaardenBerekenen = true;
+    b.m.KnikControleEC3 = true;
+    const Uitkomst u = Bepaal(b.m);
+    const double Mmax = g.lijnlast ? q * Lb * Lb / 8 : M;
+    ExpectRel(u.f.factor * Mmax, g.Mcr, g.tolerantie);
+  }
+}
+
+TEST(KnikDeling3D, KipVanDeLiggerStoptBijDeGrensEnZegtHet) {
+  // The beam under its uniform load, against the same beam entered as 128 members: the
+  // element twists linearly between its ends, so that a lateral-torsional mode converges
+  // with the square of the element length whatever the moment line; the limit of 64
+  // elements a member leaves the factor about 10⁻⁴ above, and the progress line, the
+  // notice at the end and the set of all factors say that it did not converge.
+  auto ligger = [](int delen) {
+    ModelBouwer3D b{1};
+    for (int k = 0; k <= delen; ++k) b.Knoop(Lb * k / delen, 0, 0);
+    for (int k = 1; k <= delen; ++k) {
+      Ligger(b, k, k + 1, 0, 'F');
+      b.VerdeeldeLast(1, k, {0, 0, -10}, {0, 0, -10});
+    }
+    b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
+    b.Oplegging(delen + 1, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+    b.KnoopLast(1, delen + 1, {-1e-6, 0, 0, 0, 0, 0});
+    b.m.KnikEigenwaardenBerekenen = true;
+    b.m.KnikControleEC3 = true;
+    return b;
+  };
+  const ModelBouwer3D een = ligger(1), fijn = ligger(128);
+  OpnameShell shell;
+  Resultaten3D r, rFijn;
+  ASSERT_TRUE(BerekenConstructie3D(een.m, {}, shell, r));
+  ASSERT_TRUE(BerekenConstructie3D(fijn.m, {}, shell, rFijn));
+  const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(een.m, r, {0}, {}, shell);
+  EXPECT_FALSE(v.geconvergeerd);
+  EXPECT_EQ(v.grootsteDeling, 64);
+  const double referentie = MetVeldMomenten(fijn.m, rFijn);
+  EXPECT_GT(v.factoren.at(0).factor, referentie);
+  ExpectRel(v.factoren.at(0).factor, referentie, 2e-4);
+  const std::string melding = TResourceLocalizer::Tekst(20000, 9323);
+  const auto& regels = shell.VoortgangRegels();
+  EXPECT_NE(std::find(regels.begin(), regels.end(), melding), regels.end());
+  // The roads that report the factors: the notice at the end, the flag of the set.
+  for (bool alle : {false, true}) {
+    SCOPED_TRACE(alle);
+    OpnameShell s;
+    if (alle) {
+      AlgemeneMethode a;
+      ASSERT_FALSE(BepaalAlfaCrAlleGevallen(een.m, r, {}, s, a));
+      EXPECT_FALSE(a.Geconvergeerd);
+    } else {
+      KnikFactor3D f;
+      ASSERT_TRUE(BepaalKnikfactor3D(een.m, r, 0, true, {}, s, f));
+    }
+    EXPECT_EQ(s.Notities(), std::vector<std::string>{melding});
+  }
+  // A factor that converged comes without the notice.
+  OpnameShell s;
+  KnikFactor3D f;
+  ASSERT_TRUE(BepaalKnikfactor3D(Kolom(1, false).b.m, Bepaal(Kolom(1, false).b.m).r, 0, true, {}, s, f));
+  EXPECT_TRUE(s.Notities().empty());
+}
+
+/// A portal of `delen` members a bar: HEA 200 columns of 4 m (ten times its torsion
+/// constant, so that they do not buckle in torsion) on pinned feet under point loads P at
+/// their tops, the beam of the tests above hinged in its plane at both ends (it carries its
+/// uniform load q as a simple beam and no normal force), the column tops held out of the
+/// portal's plane and against twist about X (fork supports of the beam), one of them in X
+/// too.
+ModelBouwer3D KipPortaal(int delen, double q, double P, double H) {
+  ModelBouwer3D b{1};
+  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, H), k3 = b.Knoop(Lb, 0, H), k4 = b.Knoop(Lb, 0, 0);
+  auto keten = [&](int van, int naar, Vec3 a, Vec3 z, auto&& staaf) {
+    int vorige = van;
+    for (int k = 1; k <= delen; ++k) {
+      const double t = static_cast<double>(k) / delen;
+      const int n = k == delen ? naar : b.Knoop(a.x + t * (z.x - a.x), a.y + t * (z.y - a.y), a.z + t * (z.z - a.z));
+      staaf(vorige, n, k);
+      vorige = n;
+    }
+  };
+  auto kolom = [&](int i, int j, int) { b.Staaf(i, j, E, G, A, 10 * It, Iy, Iz); };
+  keten(k1, k2, {0, 0, 0}, {0, 0, H}, kolom);
+  keten(k4, k3, {Lb, 0, 0}, {Lb, 0, H}, kolom);
+  keten(k2, k3, {0, 0, H}, {Lb, 0, H}, [&](int i, int j, int k) {
+    const int s = Ligger(b, i, j, 0, 'F');
+    b.VerdeeldeLast(1, s, {0, 0, -q}, {0, 0, -q});
+    b.Scharnier(s, k == 1 ? '2' : 'V', k == delen ? '2' : 'V');
+  });
+  for (int voet : {k1, k4}) b.Oplegging(voet, {0, 0, 0, VRIJ, VRIJ, VRIJ});
+  b.Oplegging(k2, {0, 0, VRIJ, 0, VRIJ, VRIJ});
+  b.Oplegging(k3, {VRIJ, 0, VRIJ, 0, VRIJ, VRIJ});
+  for (int top : {k2, k3}) b.KnoopLast(1, top, {0, 0, -P, 0, 0, 0});
+  b.m.KnikEigenwaardenBerekenen = true;
+  b.m.KnikControleEC3 = true;
+  return b;
+}
+
+TEST(KnikDeling3D, PortaalWaarvanDeLiggerKipt) {
+  // The portal of one member a bar. Its columns buckle at about 1.5 times the beam's
+  // factor; on one element a member they come out lowest and the beam, which has no
+  // compression, cannot show its lateral-torsional mode at all. The beam's fork supports
+  // and simple moment line give the closed form; the portal entered as eight members a
+  // bar, on which every kind of mode shows from the first analysis, gives the same.
+  const double q = 10, P = 1200, H = 4;
+  const ModelBouwer3D b = KipPortaal(1, q, P, H);
+  const Uitkomst u = Bepaal(b.m);
+  const double kip = 1.127 * KipMoment(1) / (q * Lb * Lb / 8);
+  ExpectRel(u.f.factor, kip, 1e-3);
+  EXPECT_GT(EenElement(b.m, u.r), 1.4 * kip);
+  ExpectRel(u.f.factor, Bepaal(KipPortaal(8, q, P, H).m).f.factor, 2e-4);
+  // Through all cases, as the report takes them.
+  AlgemeneMethode a;
+  OpnameShell shell;
+  ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, u.r, {}, shell, a));
+  ExpectRel(a.AlfaCr.at(0), u.f.factor, 1e-12);
 }
 
 }  // namespace knikdeling3d_test

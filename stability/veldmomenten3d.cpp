@@ -1,0 +1,162 @@
+#include "stability/veldmomenten3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "barloads/staaflasten3d.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "solver3d/berekening3d.h"
+#include "solver3d/staafbelasting3d.h"
+#include "solver3d/staafgeometrie3d.h"
+
+namespace {
+
+/// ∫₀¹ g(ξ, σ)·ξᵏ dξ of the simple beam's influence line g(ξ, σ) = ξ·(1 − σ) for ξ ≤ σ,
+/// σ·(1 − ξ) beyond (the moment at ξ of a unit load at σ over the length).
+double InvloedMoment(int k, double s) {
+  const double a = k + 1, b = k + 2;
+  return (1 - s) * std::pow(s, b) / b + s * ((1 - std::pow(s, a)) / a - (1 - std::pow(s, b)) / b);
+}
+
+double Invloed(double xi, double s) { return xi <= s ? xi * (1 - s) : s * (1 - xi); }
+
+/// Four-point Gauss-Legendre on [0, 1] (exact to the seventh degree).
+const double kGaussA = std::sqrt(3.0 / 7 - 2.0 / 7 * std::sqrt(6.0 / 5)) / 2, kGaussB = std::sqrt(3.0 / 7 + 2.0 / 7 * std::sqrt(6.0 / 5)) / 2;
+const double kGaussX[4] = {0.5 - kGaussB, 0.5 - kGaussA, 0.5 + kGaussA, 0.5 + kGaussB};
+const double kGaussW[4] = {(18 - std::sqrt(30.0)) / 72, (18 + std::sqrt(30.0)) / 72, (18 + std::sqrt(30.0)) / 72,
+                           (18 - std::sqrt(30.0)) / 72};
+
+/// The span moments of one member: its loads across the member added in.
+class VeldSom {
+ public:
+  VeldSom(double L, bool metY, bool metZ) : L_(L), metY_(metY), metZ_(metZ) {}
+
+  /// A load per length varying linearly from qa at xa to qb at xb (local components).
+  void Lijn(double xa, double xb, Vec3 qa, Vec3 qb) {
+    xa = std::clamp(xa, 0.0, L_), xb = std::clamp(xb, 0.0, L_);
+    if (!(xb > xa)) return;
+    const double sa = xa / L_, sb = xb / L_;
+    auto over = [&](double a, double b, auto&& f) {  // ∫ₐᵇ q(σ)·f(σ) dσ per component
+      Vec3 s{};
+      for (int i = 0; i < 4; ++i) {
+        const double sg = a + (b - a) * kGaussX[i], t = (sg - sa) / (sb - sa);
+        s = s + (kGaussW[i] * (b - a) * f(sg)) * ((1 - t) * qa + t * qb);
+      }
+      return s;
+    };
+    for (int k = 0; k < 3; ++k)
+      Tel(k, L_ * L_ * over(sa, sb, [k](double s) { return InvloedMoment(k, s); }));
+    for (int i = 1; i < kVeldMomentPunten; ++i) {
+      const double xi = static_cast<double>(i) / kVeldMomentPunten;
+      auto g = [xi](double s) { return Invloed(xi, s); };
+      Vec3 s{};
+      if (xi > sa) s = s + over(sa, std::min(xi, sb), g);
+      if (xi < sb) s = s + over(std::max(xi, sa), sb, g);
+      Punt(i, L_ * L_ * s);
+    }
+  }
+
+  /// A force F at a (local components).
+  void Kracht(double a, Vec3 F) {
+    const double s = std::clamp(a, 0.0, L_) / L_;
+    for (int k = 0; k < 3; ++k) Tel(k, (L_ * InvloedMoment(k, s)) * F);
+    for (int i = 1; i < kVeldMomentPunten; ++i) Punt(i, (L_ * Invloed(static_cast<double>(i) / kVeldMomentPunten, s)) * F);
+  }
+
+  const VeldMomentStaaf3D& Uitkomst() const { return v_; }
+
+ private:
+  // The moment of the simple beam of a load w (its ∫ against the influence line):
+  // ΔMz = −w_y, ΔMy = +w_z.
+  void Tel(int k, Vec3 w) {
+    if (metZ_) v_.momenten.Mz[static_cast<std::size_t>(k)] -= w.y;
+    if (metY_) v_.momenten.My[static_cast<std::size_t>(k)] += w.z;
+  }
+  void Punt(int i, Vec3 w) {
+    if (metZ_) v_.Mz[static_cast<std::size_t>(i)] -= w.y;
+    if (metY_) v_.My[static_cast<std::size_t>(i)] += w.z;
+  }
+
+  double L_;
+  bool metY_, metZ_;
+  VeldMomentStaaf3D v_;
+};
+
+}  // namespace
+
+std::vector<std::vector<VeldMomentStaaf3D>> VeldMomentenVanStaven3D(const Model& m, const std::vector<int>& slots,
+                                                                     int basisGevallen) {
+  const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+  std::vector<std::vector<VeldMomentStaaf3D>> uit(slots.size(), std::vector<VeldMomentStaaf3D>(S));
+  // The members as the solver reads them: length, axes, bedded planes.
+  const bool exc = Excentriciteiten3DAanwezig(m);
+  struct Lid {
+    StaafLigging3D ligging;
+    bool metY = false, metZ = false;
+  };
+  std::vector<Lid> leden(S);
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    StaafGegevens3D g;
+    if (!LeesStaafGegevens3D(m, b, exc, g)) continue;
+    try {
+      const StaafGeometrie3D geo = BepaalStaafGeometrie3D(g.knoopI, g.knoopJ, g.beta, g.excI, g.excJ, g.nummer);
+      Lid& l = leden[static_cast<std::size_t>(b - 1)];
+      l.ligging = StaafLigging(geo);
+      l.metY = !(g.opties.kz > 0), l.metZ = !(g.opties.ky > 0);
+    } catch (const StaafZonderLengte3D&) {
+    }
+  }
+  const GerealiseerdeLasten3D lasten = RealiseerStaafLasten3D(
+      m, [&leden](int b) { return leden[static_cast<std::size_t>(b - 1)].ligging; }, BelastingFactor(m));
+  const std::vector<std::vector<std::pair<int, double>>> combinaties = LastCombinaties(m);
+  for (std::size_t q = 0; q < slots.size(); ++q) {
+    const int s = slots[q];
+    std::vector<std::pair<int, double>> gevallen;
+    if (s < basisGevallen) {
+      if (s < m.AantalBasisBelastingen) gevallen.push_back({s, 1.0});
+    } else if (static_cast<std::size_t>(s - basisGevallen) < combinaties.size()) {
+      gevallen = combinaties[static_cast<std::size_t>(s - basisGevallen)];
+    }
+    std::vector<VeldSom> som;
+    som.reserve(S);
+    for (const Lid& l : leden) som.emplace_back(l.ligging.L, l.metY, l.metZ);
+    for (const StaafLast3D& l : CombineerStaafLasten3D(lasten, gevallen)) {
+      if (l.staaf < 1 || static_cast<std::size_t>(l.staaf) > S) continue;
+      const std::size_t b = static_cast<std::size_t>(l.staaf - 1);
+      if (!(leden[b].ligging.L > 0)) continue;
+      VeldSom& v = som[b];
+      const double L = leden[b].ligging.L;
+      switch (l.soort) {
+        case StaafLastSoort3D::EigenGewicht: {
+          const Vec3 q = (l.f * l.gewicht) * l.u[0];
+          v.Lijn(0, L, q, q);
+          break;
+        }
+        case StaafLastSoort3D::Verdeeld: {
+          const VerdeeldeLast3D& d = l.verdeeld;
+          const double qI[3] = {d.qI.x, d.qI.y, d.qI.z}, qJ[3] = {d.qJ.x, d.qJ.y, d.qJ.z};
+          Vec3 a{}, z{};
+          for (std::size_t r = 0; r < 3; ++r) a = a + (l.f * qI[r]) * l.u[r], z = z + (l.f * qJ[r]) * l.u[r];
+          v.Lijn(0, L, a, z);
+          break;
+        }
+        case StaafLastSoort3D::Temperatuur:
+          break;
+        case StaafLastSoort3D::Punt:
+          v.Kracht(l.punt.a, (l.f * l.punt.P) * l.u[static_cast<std::size_t>(l.punt.richting)]);
+          break;
+        case StaafLastSoort3D::Willekeurig: {
+          const auto& p = l.willekeurig.punten;
+          const Vec3 u = l.u[static_cast<std::size_t>(l.willekeurig.richting)];
+          for (std::size_t k = 0; k + 1 < p.size(); ++k)
+            v.Lijn(p[k].x, p[k + 1].x, (l.f * p[k].q) * u, (l.f * p[k + 1].q) * u);
+          break;
+        }
+      }
+    }
+    for (std::size_t b = 0; b < S; ++b) uit[q][b] = som[b].Uitkomst();
+  }
+  return uit;
+}
