@@ -8,6 +8,7 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
@@ -33,9 +34,12 @@
 
 #include <QStandardPaths>
 #include <QString>
+#include <QUrl>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +48,8 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+
+#include "texts/localizer.h"
 
 extern char** environ;
 
@@ -68,6 +74,8 @@ template <class F>
 auto HcOpUno(F&& f) -> decltype(f()) {
   try {
     return f();
+  } catch (const css::lang::DisposedException& e) {
+    throw HojaCalcFout(HcS(e.Message).empty() ? std::string("LibreOffice: gone") : HcS(e.Message), true);
   } catch (const css::uno::Exception& e) {
     throw HojaCalcFout(HcS(e.Message).empty() ? std::string("LibreOffice: no answer") : HcS(e.Message));
   }
@@ -101,9 +109,9 @@ Reference<css::uno::XComponentContext> HcEigenContext(const std::string& program
   return context;
 }
 
-/// Starts the office with the arguments; its process is waited for by a thread of its own
-/// (it ends at once when it hands the request to an office that runs already). False when
-/// it could not be started.
+/// Starts the office with the arguments in a process group of its own (so that an office
+/// that never accepts can be ended with everything it started). False when it could not be
+/// started.
 bool HcStartKantoor(const std::string& programma, const std::vector<std::string>& argumenten, pid_t& pid) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(programma.c_str()));
@@ -115,12 +123,62 @@ bool HcStartKantoor(const std::string& programma, const std::vector<std::string>
   posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
-  const bool gestart = ::posix_spawn(&pid, programma.c_str(), &acties, nullptr, argv.data(), environ) == 0;
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
+  const bool gestart = ::posix_spawn(&pid, programma.c_str(), &acties, &attr, argv.data(), environ) == 0;
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&acties);
   return gestart;
 }
 
+/// Ends the process group `groep` that HcStartKantoor started: SIGTERM, SIGKILL after a
+/// short grace, its first process reaped (`geeindigd`: it was reaped already). True when
+/// something of it still ran.
+bool HcBeeindigGroep(pid_t groep, bool geeindigd) {
+  if (::kill(-groep, SIGTERM) != 0) {
+    if (!geeindigd) ::waitpid(groep, nullptr, 0);
+    return false;
+  }
+  const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < tot) {
+    if (!geeindigd && ::waitpid(groep, nullptr, WNOHANG) == groep) geeindigd = true;
+    if (geeindigd && ::kill(-groep, 0) != 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ::kill(-groep, SIGKILL);
+  if (!geeindigd) ::waitpid(groep, nullptr, 0);
+  return true;
+}
+
 }  // namespace
+
+std::string KantoorSocket(const std::string& pijp) {
+  // LibreOffice's rule for a pipe of a user (its osl layer): /tmp, else /var/tmp.
+  const std::string map = ::access("/tmp", W_OK) == 0 || ::access("/var/tmp", W_OK) != 0 ? "/tmp" : "/var/tmp";
+  return map + "/OSL_PIPE_" + std::to_string(::geteuid()) + "_" + pijp;
+}
+
+std::string KantoorSocketBeletsel(const std::string& pijp, int taal) {
+  const std::string pad = KantoorSocket(pijp);
+  struct stat st {};
+  if (::lstat(pad.c_str(), &st) != 0 && errno == ENOENT) return {};
+  if (::lstat(pad.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid()) return {};
+  return TResourceLocalizer::Tekst(taal, 9347) + pad;
+}
+
+std::vector<std::string> KantoorArgumenten(const KantoorAdres& adres) {
+  std::vector<std::string> argumenten = adres.ExtraArgumenten;
+  const std::string profiel = "-env:UserInstallation=";
+  bool eigenProfiel = false;
+  for (const std::string& a : argumenten) eigenProfiel = eigenProfiel || a.rfind(profiel, 0) == 0;
+  if (!eigenProfiel && !adres.Profiel.empty())
+    argumenten.push_back(profiel + QUrl::fromLocalFile(QString::fromStdString(adres.Profiel)).toString(QUrl::FullyEncoded).toStdString());
+  argumenten.insert(argumenten.end(), {"--nologo", "--norestore", "--nodefault",
+                                       "--accept=pipe,name=" + adres.Pijp + ";urp;StarOffice.ComponentContext"});
+  return argumenten;
+}
 
 std::string KantoorProgramma(const KantoorAdres& adres) {
   if (!adres.Programma.empty()) return ::access(adres.Programma.c_str(), X_OK) == 0 ? adres.Programma : std::string();
@@ -167,6 +225,8 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
   ReleaseDocument();
   ReleaseProgram();
   const std::string mislukt = "THojaCalc.create failed, may be no Office is installed?";
+  const std::string faalt = "THojaCalc.create failed: ";
+  auto Tekst = [&](int n) { return TResourceLocalizer::Tekst(adres.Taal, n); };
   if (MyTipo == TTipoHojaCalc::thcOpenOffice || MyTipo == TTipoHojaCalc::thcNone) {
     const std::string programma = KantoorProgramma(adres);
     if (programma.empty()) {
@@ -174,12 +234,18 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
       throw HojaCalcFout(mislukt);
     }
     const std::string url = "uno:pipe,name=" + adres.Pijp + ";urp;StarOffice.ComponentContext";
+    // The started office's process group while it is waited for (0: none).
+    pid_t groep = 0;
+    bool geeindigd = false;
     try {
       Reference<css::uno::XComponentContext> eigen = HcEigenContext(HcProgrammaMap(programma));
       Reference<css::bridge::XUnoUrlResolver> resolver(
           eigen->getServiceManager()->createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", eigen),
           UNO_QUERY_THROW);
+      // Only a pipe that is missing or a socket of this user is connected to.
       auto Bereik = [&]() -> bool {
+        const std::string vreemd = KantoorSocketBeletsel(adres.Pijp, adres.Taal);
+        if (!vreemd.empty()) throw HojaCalcFout(faalt + vreemd);
         try {
           uno_->Programa.set(resolver->resolve(HcU(url)), UNO_QUERY_THROW);
           return true;
@@ -187,38 +253,48 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
           return false;
         }
       };
-      if (!Bereik() && !adres.Starten) throw HojaCalcFout(mislukt + "\n" + url);
+      if (!Bereik() && !adres.Starten) throw HojaCalcFout(faalt + url);
       if (!ProgLoaded()) {
-        std::vector<std::string> argumenten = adres.ExtraArgumenten;
-        argumenten.insert(argumenten.end(), {"--nologo", "--norestore", "--nodefault",
-                                             "--accept=pipe,name=" + adres.Pijp + ";urp;StarOffice.ComponentContext"});
-        pid_t pid = 0;
-        if (!HcStartKantoor(programma, argumenten, pid)) throw HojaCalcFout(mislukt + "\n" + programma);
-        // The started process may hand the request to an office that runs already and end
-        // (status 0), or be the office itself; one that fails ends the wait at once.
-        bool loopt = true;
-        const auto tot = std::chrono::steady_clock::now() + std::chrono::milliseconds(adres.WachtMs);
+        if (!HcStartKantoor(programma, KantoorArgumenten(adres), groep)) throw HojaCalcFout(mislukt + "\n" + programma);
+        // The started process may hand the request to an office of its profile that runs
+        // already and end (status 0), or be the office itself; one that fails ends the wait
+        // at once, one that never accepts is ended when the time is up or the wait cancelled.
+        const auto begin = std::chrono::steady_clock::now();
         while (!Bereik()) {
           int status = 0;
-          if (loopt && ::waitpid(pid, &status, WNOHANG) == pid) {
-            loopt = false;
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-              throw HojaCalcFout(mislukt + "\n" + programma + " (" + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
+          if (!geeindigd && ::waitpid(groep, &status, WNOHANG) == groep) {
+            geeindigd = true;
+            if (WIFSIGNALED(status)) throw HojaCalcFout(faalt + Tekst(9353) + std::to_string(WTERMSIG(status)) + "\n" + programma);
+            if (WEXITSTATUS(status) != 0)
+              throw HojaCalcFout(faalt + Tekst(9352) + std::to_string(WEXITSTATUS(status)) + "\n" + programma);
           }
-          if (std::chrono::steady_clock::now() > tot) {
-            if (loopt) std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
-            throw HojaCalcFout(mislukt + "\n" + programma);
+          const int verstreken = static_cast<int>(
+              std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count());
+          if (verstreken > adres.WachtMs) {
+            std::string bericht = faalt + Tekst(9348) + std::to_string((adres.WachtMs + 999) / 1000) + Tekst(9349);
+            if (HcBeeindigGroep(groep, geeindigd)) bericht += "\n" + Tekst(9350);
+            groep = 0;
+            throw HojaCalcFout(bericht + "\n" + programma);
+          }
+          if (adres.Voortgang && !adres.Voortgang(verstreken, adres.WachtMs)) {
+            std::string bericht = faalt + Tekst(9351);
+            if (HcBeeindigGroep(groep, geeindigd)) bericht += "\n" + Tekst(9350);
+            groep = 0;
+            throw HojaCalcFout(bericht + "\n" + programma);
           }
           std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         // The office runs on; its process is waited for when it ends.
-        if (loopt) std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+        if (!geeindigd) std::thread([groep] { ::waitpid(groep, nullptr, 0); }).detach();
+        groep = 0;
       }
     } catch (const css::uno::Exception& e) {
       Tipo = TTipoHojaCalc::thcError;
-      throw HojaCalcFout(mislukt + "\n" + HcS(e.Message));
+      if (groep > 0) HcBeeindigGroep(groep, geeindigd);
+      throw HojaCalcFout(faalt + HcS(e.Message));
     } catch (const HojaCalcFout&) {
       Tipo = TTipoHojaCalc::thcError;
+      if (groep > 0) HcBeeindigGroep(groep, geeindigd);
       throw;
     }
     if (ProgLoaded()) Tipo = TTipoHojaCalc::thcOpenOffice;
@@ -243,6 +319,9 @@ bool THojaCalc::DocumentOpen() const {
   if (!DocLoaded()) return false;
   try {
     return uno_->Besturing().is();
+  } catch (const css::lang::DisposedException&) {
+    fWeg = true;
+    return false;
   } catch (const css::uno::Exception&) {
     return false;
   }
