@@ -44,8 +44,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -152,6 +155,16 @@ bool HcBeeindigGroep(pid_t groep, bool geeindigd) {
   return true;
 }
 
+/// One attempt to connect, shared with the thread that makes it (which may outlive the wait).
+struct HcPoging {
+  std::mutex slot;
+  std::condition_variable signaal;
+  bool klaar = false;
+  bool geen = false;  // no office accepts on the pipe
+  std::string fout;
+  Reference<css::uno::XInterface> antwoord;
+};
+
 }  // namespace
 
 std::string KantoorSocket(const std::string& pijp) {
@@ -242,16 +255,59 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
       Reference<css::bridge::XUnoUrlResolver> resolver(
           eigen->getServiceManager()->createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", eigen),
           UNO_QUERY_THROW);
-      // Only a pipe that is missing or a socket of this user is connected to.
+      const auto begin = std::chrono::steady_clock::now();
+      auto Verstreken = [&] {
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count());
+      };
+      // Gives up: the office started (if any) is ended with its process group.
+      auto Opgeven = [&](std::string bericht, bool metProgramma = true) {
+        if (groep > 0 && HcBeeindigGroep(groep, geeindigd)) bericht += "\n" + Tekst(9350);
+        groep = 0;
+        return HojaCalcFout(metProgramma ? bericht + "\n" + programma : bericht);
+      };
+      auto TijdOp = [&] {
+        return Opgeven(faalt + Tekst(9348) + std::to_string((adres.WachtMs + 999) / 1000) + Tekst(9349));
+      };
+      auto Verder = [&] { return !adres.Voortgang || adres.Voortgang(std::min(Verstreken(), adres.WachtMs), adres.WachtMs); };
+      // One attempt to connect: only to a pipe that is missing or a socket of this user. The
+      // handshake runs on a thread of its own, so that an office that takes the connection
+      // but never answers holds the wait no longer than the time allowed or a Cancel.
       auto Bereik = [&]() -> bool {
         const std::string vreemd = KantoorSocketBeletsel(adres.Pijp, adres.Taal);
-        if (!vreemd.empty()) throw HojaCalcFout(faalt + vreemd);
-        try {
-          uno_->Programa.set(resolver->resolve(HcU(url)), UNO_QUERY_THROW);
-          return true;
-        } catch (const css::connection::NoConnectException&) {
-          return false;
+        if (!vreemd.empty()) throw Opgeven(faalt + vreemd, false);
+        auto poging = std::make_shared<HcPoging>();
+        std::thread([poging, resolver, url] {
+          Reference<css::uno::XInterface> antwoord;
+          bool geen = false;
+          std::string fout;
+          try {
+            antwoord = resolver->resolve(HcU(url));
+          } catch (const css::connection::NoConnectException&) {
+            geen = true;
+          } catch (const css::uno::Exception& e) {
+            fout = HcS(e.Message).empty() ? std::string("LibreOffice: no answer") : HcS(e.Message);
+          } catch (...) {
+            fout = "LibreOffice: no answer";
+          }
+          std::lock_guard<std::mutex> l(poging->slot);
+          poging->antwoord = antwoord;
+          poging->geen = geen;
+          poging->fout = fout;
+          poging->klaar = true;
+          poging->signaal.notify_all();
+        }).detach();
+        std::unique_lock<std::mutex> l(poging->slot);
+        while (!poging->signaal.wait_for(l, std::chrono::milliseconds(100), [&] { return poging->klaar; })) {
+          l.unlock();
+          if (Verstreken() > adres.WachtMs) throw TijdOp();
+          if (!Verder()) throw Opgeven(faalt + Tekst(9351));
+          l.lock();
         }
+        if (!poging->fout.empty()) throw HojaCalcFout(faalt + poging->fout);
+        if (poging->geen) return false;
+        uno_->Programa.set(poging->antwoord, UNO_QUERY_THROW);
+        return true;
       };
       if (!Bereik() && !adres.Starten) throw HojaCalcFout(faalt + url);
       if (!ProgLoaded()) {
@@ -259,33 +315,19 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
         // The started process may hand the request to an office of its profile that runs
         // already and end (status 0), or be the office itself; one that fails ends the wait
         // at once, one that never accepts is ended when the time is up or the wait cancelled.
-        const auto begin = std::chrono::steady_clock::now();
         while (!Bereik()) {
           int status = 0;
           if (!geeindigd && ::waitpid(groep, &status, WNOHANG) == groep) {
             geeindigd = true;
-            if (WIFSIGNALED(status)) throw HojaCalcFout(faalt + Tekst(9353) + std::to_string(WTERMSIG(status)) + "\n" + programma);
-            if (WEXITSTATUS(status) != 0)
-              throw HojaCalcFout(faalt + Tekst(9352) + std::to_string(WEXITSTATUS(status)) + "\n" + programma);
+            if (WIFSIGNALED(status)) throw Opgeven(faalt + Tekst(9353) + std::to_string(WTERMSIG(status)));
+            if (WEXITSTATUS(status) != 0) throw Opgeven(faalt + Tekst(9352) + std::to_string(WEXITSTATUS(status)));
           }
-          const int verstreken = static_cast<int>(
-              std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count());
-          if (verstreken > adres.WachtMs) {
-            std::string bericht = faalt + Tekst(9348) + std::to_string((adres.WachtMs + 999) / 1000) + Tekst(9349);
-            if (HcBeeindigGroep(groep, geeindigd)) bericht += "\n" + Tekst(9350);
-            groep = 0;
-            throw HojaCalcFout(bericht + "\n" + programma);
-          }
-          if (adres.Voortgang && !adres.Voortgang(verstreken, adres.WachtMs)) {
-            std::string bericht = faalt + Tekst(9351);
-            if (HcBeeindigGroep(groep, geeindigd)) bericht += "\n" + Tekst(9350);
-            groep = 0;
-            throw HojaCalcFout(bericht + "\n" + programma);
-          }
+          if (Verstreken() > adres.WachtMs) throw TijdOp();
+          if (!Verder()) throw Opgeven(faalt + Tekst(9351));
           std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         // The office runs on; its process is waited for when it ends.
-        if (!geeindigd) std::thread([groep] { ::waitpid(groep, nullptr, 0); }).detach();
+        if (!geeindigd) std::thread([g = groep] { ::waitpid(g, nullptr, 0); }).detach();
         groep = 0;
       }
     } catch (const css::uno::Exception& e) {

@@ -514,6 +514,27 @@ TEST(KantoorWachten, GeannuleerdWachtenBeeindigtHetKantoor) {
   EXPECT_TRUE(GroepWeg(groep));
 }
 
+TEST(KantoorWachten, KantoorDatNietAntwoordtHoudtHetWachtenNietVast) {
+  // An office of this user that takes the connection and never answers: the wait ends when
+  // the time is up, and nothing was started.
+  kvtest::TijdelijkeMap map;
+  KantoorAdres a;
+  a.Pijp = "kalvoran-test-zwijgt-" + std::to_string(::getpid());
+  a.Programma = NepKantoor(map, "exit 0");
+  a.WachtMs = 800;
+  LuisterSocket zwijgt(KantoorSocket(a.Pijp));
+  ASSERT_GE(zwijgt.fd, 0);
+  const auto begin = std::chrono::steady_clock::now();
+  try {
+    THojaCalc calc(TTipoHojaCalc::thcOpenOffice, false, a);
+    ADD_FAILURE() << "an office that never answers";
+  } catch (const HojaCalcFout& e) {
+    EXPECT_EQ(std::string(e.what()), "THojaCalc.create failed: " + T(9348) + "1" + T(9349) + "\n" + a.Programma);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+  EXPECT_FALSE(fs::exists(map.bestand("merk")));
+}
+
 TEST_F(SpreadsheetKoppelingTest, WachtenToontVoortgangMetAnnuleren) {
   // The copy button's wait: a progress window after half a second; Cancel ends the office
   // and the table goes to its workbook with the reason.
