@@ -44,6 +44,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -130,10 +131,11 @@ bool HcStartKantoor(const std::string& programma, const std::vector<std::string>
   posix_spawnattr_init(&attr);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attr, 0);
-  const bool gestart = ::posix_spawn(&pid, programma.c_str(), &acties, &attr, argv.data(), environ) == 0;
+  const int fout = ::posix_spawn(&pid, programma.c_str(), &acties, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&acties);
-  return gestart;
+  if (fout != 0) pid = 0;
+  return fout;
 }
 
 /// Ends the process group `groep` that HcStartKantoor started: SIGTERM, SIGKILL after a
@@ -311,7 +313,8 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
       };
       if (!Bereik() && !adres.Starten) throw HojaCalcFout(faalt + url);
       if (!ProgLoaded()) {
-        if (!HcStartKantoor(programma, KantoorArgumenten(adres), groep)) throw HojaCalcFout(mislukt + "\n" + programma);
+        if (const int fout = HcStartKantoor(programma, KantoorArgumenten(adres), groep); fout != 0)
+          throw HojaCalcFout(faalt + programma + ": " + std::strerror(fout));
         // The started process may hand the request to an office of its profile that runs
         // already and end (status 0), or be the office itself; one that fails ends the wait
         // at once, one that never accepts is ended when the time is up or the wait cancelled.
