@@ -8,6 +8,7 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
@@ -33,17 +34,26 @@
 
 #include <QStandardPaths>
 #include <QString>
+#include <QUrl>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
+
+#include "texts/localizer.h"
 
 extern char** environ;
 
@@ -68,6 +78,8 @@ template <class F>
 auto HcOpUno(F&& f) -> decltype(f()) {
   try {
     return f();
+  } catch (const css::lang::DisposedException& e) {
+    throw HojaCalcFout(HcS(e.Message).empty() ? std::string("LibreOffice: gone") : HcS(e.Message), true);
   } catch (const css::uno::Exception& e) {
     throw HojaCalcFout(HcS(e.Message).empty() ? std::string("LibreOffice: no answer") : HcS(e.Message));
   }
@@ -101,9 +113,9 @@ Reference<css::uno::XComponentContext> HcEigenContext(const std::string& program
   return context;
 }
 
-/// Starts the office with the arguments; its process is waited for by a thread of its own
-/// (it ends at once when it hands the request to an office that runs already). False when
-/// it could not be started.
+/// Starts the office with the arguments in a process group of its own (so that an office
+/// that never accepts can be ended with everything it started). False when it could not be
+/// started.
 bool HcStartKantoor(const std::string& programma, const std::vector<std::string>& argumenten, pid_t& pid) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(programma.c_str()));
@@ -115,12 +127,73 @@ bool HcStartKantoor(const std::string& programma, const std::vector<std::string>
   posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
-  const bool gestart = ::posix_spawn(&pid, programma.c_str(), &acties, nullptr, argv.data(), environ) == 0;
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
+  const int fout = ::posix_spawn(&pid, programma.c_str(), &acties, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&acties);
-  return gestart;
+  if (fout != 0) pid = 0;
+  return fout;
 }
 
+/// Ends the process group `groep` that HcStartKantoor started: SIGTERM, SIGKILL after a
+/// short grace, its first process reaped (`geeindigd`: it was reaped already). True when
+/// something of it still ran.
+bool HcBeeindigGroep(pid_t groep, bool geeindigd) {
+  if (::kill(-groep, SIGTERM) != 0) {
+    if (!geeindigd) ::waitpid(groep, nullptr, 0);
+    return false;
+  }
+  const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < tot) {
+    if (!geeindigd && ::waitpid(groep, nullptr, WNOHANG) == groep) geeindigd = true;
+    if (geeindigd && ::kill(-groep, 0) != 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ::kill(-groep, SIGKILL);
+  if (!geeindigd) ::waitpid(groep, nullptr, 0);
+  return true;
+}
+
+/// One attempt to connect, shared with the thread that makes it (which may outlive the wait).
+struct HcPoging {
+  std::mutex slot;
+  std::condition_variable signaal;
+  bool klaar = false;
+  bool geen = false;  // no office accepts on the pipe
+  std::string fout;
+  Reference<css::uno::XInterface> antwoord;
+};
+
 }  // namespace
+
+std::string KantoorSocket(const std::string& pijp) {
+  // LibreOffice's rule for a pipe of a user (its osl layer): /tmp, else /var/tmp.
+  const std::string map = ::access("/tmp", W_OK) == 0 || ::access("/var/tmp", W_OK) != 0 ? "/tmp" : "/var/tmp";
+  return map + "/OSL_PIPE_" + std::to_string(::geteuid()) + "_" + pijp;
+}
+
+std::string KantoorSocketBeletsel(const std::string& pijp, int taal) {
+  const std::string pad = KantoorSocket(pijp);
+  struct stat st {};
+  if (::lstat(pad.c_str(), &st) != 0 && errno == ENOENT) return {};
+  if (::lstat(pad.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid()) return {};
+  return TResourceLocalizer::Tekst(taal, 9347) + pad;
+}
+
+std::vector<std::string> KantoorArgumenten(const KantoorAdres& adres) {
+  std::vector<std::string> argumenten = adres.ExtraArgumenten;
+  const std::string profiel = "-env:UserInstallation=";
+  bool eigenProfiel = false;
+  for (const std::string& a : argumenten) eigenProfiel = eigenProfiel || a.rfind(profiel, 0) == 0;
+  if (!eigenProfiel && !adres.Profiel.empty())
+    argumenten.push_back(profiel + QUrl::fromLocalFile(QString::fromStdString(adres.Profiel)).toString(QUrl::FullyEncoded).toStdString());
+  argumenten.insert(argumenten.end(), {"--nologo", "--norestore", "--nodefault",
+                                       "--accept=pipe,name=" + adres.Pijp + ";urp;StarOffice.ComponentContext"});
+  return argumenten;
+}
 
 std::string KantoorProgramma(const KantoorAdres& adres) {
   if (!adres.Programma.empty()) return ::access(adres.Programma.c_str(), X_OK) == 0 ? adres.Programma : std::string();
@@ -167,6 +240,8 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
   ReleaseDocument();
   ReleaseProgram();
   const std::string mislukt = "THojaCalc.create failed, may be no Office is installed?";
+  const std::string faalt = "THojaCalc.create failed: ";
+  auto Tekst = [&](int n) { return TResourceLocalizer::Tekst(adres.Taal, n); };
   if (MyTipo == TTipoHojaCalc::thcOpenOffice || MyTipo == TTipoHojaCalc::thcNone) {
     const std::string programma = KantoorProgramma(adres);
     if (programma.empty()) {
@@ -174,51 +249,97 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
       throw HojaCalcFout(mislukt);
     }
     const std::string url = "uno:pipe,name=" + adres.Pijp + ";urp;StarOffice.ComponentContext";
+    // The started office's process group while it is waited for (0: none).
+    pid_t groep = 0;
+    bool geeindigd = false;
     try {
       Reference<css::uno::XComponentContext> eigen = HcEigenContext(HcProgrammaMap(programma));
       Reference<css::bridge::XUnoUrlResolver> resolver(
           eigen->getServiceManager()->createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", eigen),
           UNO_QUERY_THROW);
-      auto Bereik = [&]() -> bool {
-        try {
-          uno_->Programa.set(resolver->resolve(HcU(url)), UNO_QUERY_THROW);
-          return true;
-        } catch (const css::connection::NoConnectException&) {
-          return false;
-        }
+      const auto begin = std::chrono::steady_clock::now();
+      auto Verstreken = [&] {
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count());
       };
-      if (!Bereik() && !adres.Starten) throw HojaCalcFout(mislukt + "\n" + url);
+      // Gives up: the office started (if any) is ended with its process group.
+      auto Opgeven = [&](std::string bericht, bool metProgramma = true) {
+        if (groep > 0 && HcBeeindigGroep(groep, geeindigd)) bericht += "\n" + Tekst(9350);
+        groep = 0;
+        return HojaCalcFout(metProgramma ? bericht + "\n" + programma : bericht);
+      };
+      auto TijdOp = [&] {
+        return Opgeven(faalt + Tekst(9348) + std::to_string((adres.WachtMs + 999) / 1000) + Tekst(9349));
+      };
+      auto Verder = [&] { return !adres.Voortgang || adres.Voortgang(std::min(Verstreken(), adres.WachtMs), adres.WachtMs); };
+      // One attempt to connect: only to a pipe that is missing or a socket of this user. The
+      // handshake runs on a thread of its own, so that an office that takes the connection
+      // but never answers holds the wait no longer than the time allowed or a Cancel.
+      auto Bereik = [&]() -> bool {
+        const std::string vreemd = KantoorSocketBeletsel(adres.Pijp, adres.Taal);
+        if (!vreemd.empty()) throw Opgeven(faalt + vreemd, false);
+        auto poging = std::make_shared<HcPoging>();
+        std::thread([poging, resolver, url] {
+          Reference<css::uno::XInterface> antwoord;
+          bool geen = false;
+          std::string fout;
+          try {
+            antwoord = resolver->resolve(HcU(url));
+          } catch (const css::connection::NoConnectException&) {
+            geen = true;
+          } catch (const css::uno::Exception& e) {
+            fout = HcS(e.Message).empty() ? std::string("LibreOffice: no answer") : HcS(e.Message);
+          } catch (...) {
+            fout = "LibreOffice: no answer";
+          }
+          std::lock_guard<std::mutex> l(poging->slot);
+          poging->antwoord = antwoord;
+          poging->geen = geen;
+          poging->fout = fout;
+          poging->klaar = true;
+          poging->signaal.notify_all();
+        }).detach();
+        std::unique_lock<std::mutex> l(poging->slot);
+        while (!poging->signaal.wait_for(l, std::chrono::milliseconds(100), [&] { return poging->klaar; })) {
+          l.unlock();
+          if (Verstreken() > adres.WachtMs) throw TijdOp();
+          if (!Verder()) throw Opgeven(faalt + Tekst(9351));
+          l.lock();
+        }
+        if (!poging->fout.empty()) throw HojaCalcFout(faalt + poging->fout);
+        if (poging->geen) return false;
+        uno_->Programa.set(poging->antwoord, UNO_QUERY_THROW);
+        return true;
+      };
+      if (!Bereik() && !adres.Starten) throw HojaCalcFout(faalt + url);
       if (!ProgLoaded()) {
-        std::vector<std::string> argumenten = adres.ExtraArgumenten;
-        argumenten.insert(argumenten.end(), {"--nologo", "--norestore", "--nodefault",
-                                             "--accept=pipe,name=" + adres.Pijp + ";urp;StarOffice.ComponentContext"});
-        pid_t pid = 0;
-        if (!HcStartKantoor(programma, argumenten, pid)) throw HojaCalcFout(mislukt + "\n" + programma);
-        // The started process may hand the request to an office that runs already and end
-        // (status 0), or be the office itself; one that fails ends the wait at once.
-        bool loopt = true;
-        const auto tot = std::chrono::steady_clock::now() + std::chrono::milliseconds(adres.WachtMs);
+        if (const int fout = HcStartKantoor(programma, KantoorArgumenten(adres), groep); fout != 0)
+          throw HojaCalcFout(faalt + programma + ": " + std::strerror(fout));
+        // The started process may hand the request to an office of its profile that runs
+        // already and end (status 0), or be the office itself; one that fails ends the wait
+        // at once, one that never accepts is ended when the time is up or the wait cancelled.
         while (!Bereik()) {
           int status = 0;
-          if (loopt && ::waitpid(pid, &status, WNOHANG) == pid) {
-            loopt = false;
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-              throw HojaCalcFout(mislukt + "\n" + programma + " (" + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
+          if (!geeindigd && ::waitpid(groep, &status, WNOHANG) == groep) {
+            geeindigd = true;
+            if (WIFSIGNALED(status)) throw Opgeven(faalt + Tekst(9353) + std::to_string(WTERMSIG(status)));
+            if (WEXITSTATUS(status) != 0) throw Opgeven(faalt + Tekst(9352) + std::to_string(WEXITSTATUS(status)));
           }
-          if (std::chrono::steady_clock::now() > tot) {
-            if (loopt) std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
-            throw HojaCalcFout(mislukt + "\n" + programma);
-          }
+          if (Verstreken() > adres.WachtMs) throw TijdOp();
+          if (!Verder()) throw Opgeven(faalt + Tekst(9351));
           std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         // The office runs on; its process is waited for when it ends.
-        if (loopt) std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+        if (!geeindigd) std::thread([g = groep] { ::waitpid(g, nullptr, 0); }).detach();
+        groep = 0;
       }
     } catch (const css::uno::Exception& e) {
       Tipo = TTipoHojaCalc::thcError;
-      throw HojaCalcFout(mislukt + "\n" + HcS(e.Message));
+      if (groep > 0) HcBeeindigGroep(groep, geeindigd);
+      throw HojaCalcFout(faalt + HcS(e.Message));
     } catch (const HojaCalcFout&) {
       Tipo = TTipoHojaCalc::thcError;
+      if (groep > 0) HcBeeindigGroep(groep, geeindigd);
       throw;
     }
     if (ProgLoaded()) Tipo = TTipoHojaCalc::thcOpenOffice;
@@ -243,6 +364,9 @@ bool THojaCalc::DocumentOpen() const {
   if (!DocLoaded()) return false;
   try {
     return uno_->Besturing().is();
+  } catch (const css::lang::DisposedException&) {
+    fWeg = true;
+    return false;
   } catch (const css::uno::Exception&) {
     return false;
   }

@@ -3,12 +3,16 @@
 // a running office, on which the spreadsheet exchange of the input tables lays out and reads
 // back its sheets (windows/ui/spreadsheetkoppeling.h).
 //
-// The office is reached over a named pipe of the program's choice (KantoorAdres). An office
-// that already runs and accepts on that pipe is used as it is; otherwise `soffice` is started
-// with "--accept" on the pipe (never through a shell). When the user's LibreOffice already
-// runs, the started process hands the request to it and ends, so the document opens in the
-// office the user has. A document made here is disposed of when the object goes (unsaved);
-// the office itself is never asked to end.
+// The office is reached over a named pipe of the program's choice (KantoorAdres). Before each
+// connection the socket that LibreOffice makes for the pipe (KantoorSocket) must be missing
+// or a socket of this user: a pipe that another user made is refused, nothing is sent to it.
+// An office that already runs and accepts on that pipe is used as it is; otherwise `soffice`
+// is started with "--accept" on the pipe (never through a shell), in a process group of its
+// own and on the profile of KantoorArgumenten. When an office of that profile runs already,
+// the started process hands the request to it and ends. The wait for the office reports to
+// `Voortgang`, which may cancel it; an office that does not accept in time, or whose wait is
+// cancelled, is ended with its whole process group. A document made here is disposed of when
+// the object goes (unsaved); an office that accepted is never asked to end.
 //
 // Rows and columns are 1-based as everywhere in the tables; cell blocks are named by their
 // first and last cells ("B2", "D65535"), columns beyond Z included.
@@ -16,6 +20,7 @@
 // Every failure of the office or of the bridge arrives as a HojaCalcFout with the office's
 // own message; the spreadsheet exchange turns it into its messages.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +31,10 @@
 /// A failure of the office or of the connection to it.
 class HojaCalcFout : public EKalvoFout {
  public:
-  explicit HojaCalcFout(const std::string& boodschap) : EKalvoFout(boodschap, "EHojaCalcFout") {}
+  explicit HojaCalcFout(const std::string& boodschap, bool kantoorWeg = false)
+      : EKalvoFout(boodschap, "EHojaCalcFout"), KantoorWeg(kantoorWeg) {}
+  /// The office went away during the session (its bridge was disposed of): closed or ended.
+  bool KantoorWeg;
 };
 
 enum class TTipoHojaCalc { thcError, thcNone, thcExcel, thcOpenOffice };
@@ -43,7 +51,25 @@ struct KantoorAdres {
   int WachtMs = 60000;
   /// False: only an office that accepts on the pipe already is used (one started by a test).
   bool Starten = true;
+  /// The profile folder of a started office ("-env:UserInstallation"); empty: LibreOffice's
+  /// own. Not used when ExtraArgumenten give a profile.
+  std::string Profiel;
+  /// Called about every 100 ms while a started office is waited for, with the time waited
+  /// and the time allowed (ms); false cancels the wait. Empty: the wait runs its course.
+  std::function<bool(int verstrekenMs, int totaalMs)> Voortgang;
+  /// The language of the messages (TaalOffset).
+  int Taal = 20000;
 };
+
+/// The socket file that LibreOffice makes for the pipe `pijp` of this user:
+/// "/tmp/OSL_PIPE_<user id>_<pijp>" (or under /var/tmp when /tmp cannot be written).
+std::string KantoorSocket(const std::string& pijp);
+/// The socket of `pijp` is safe to connect to: missing (an office started here makes it), or a
+/// socket owned by this user. "" when it is; else why not (a message in `taal`, with the path).
+std::string KantoorSocketBeletsel(const std::string& pijp, int taal);
+/// The arguments of a started office: ExtraArgumenten, the profile (unless they give one) and
+/// the options that make it accept on the pipe.
+std::vector<std::string> KantoorArgumenten(const KantoorAdres& adres);
 
 /// The office program that would be started: `adres.Programma`, else `soffice` on the
 /// search path, else LibreOffice's folder; "" when there is none.
@@ -57,7 +83,9 @@ class THojaCalc {
   /// Connects to the office (starting it when it does not accept on `adres`'s pipe yet),
   /// opens a new spreadsheet document (shown when `MakeVisible`) and activates its first
   /// sheet. Throws HojaCalcFout "THojaCalc.create failed, may be no Office is installed?"
-  /// with the cause when the office cannot be reached, and for MyTipo thcExcel.
+  /// when no office program is found, and for MyTipo thcExcel; "THojaCalc.create failed: "
+  /// with what happened when the office cannot be reached (a pipe not of this user, a start
+  /// that ended, a wait that timed out or was cancelled).
   THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres& adres);
   /// The document is disposed of unsaved; the office keeps running.
   ~THojaCalc();
@@ -73,6 +101,8 @@ class THojaCalc {
   /// The document still exists in the office: the user has not closed it, and the office
   /// still answers.
   bool DocumentOpen() const;
+  /// The office went away during the session: a call found its bridge disposed of.
+  bool KantoorWeg() const { return fWeg; }
 
   int CountSheets();
   /// Makes sheet nIndex (from 1) the current one, appending sheets "New sheet" until there
@@ -120,5 +150,6 @@ class THojaCalc {
   void ReleaseProgram();
 
   bool fVisible = false;
+  mutable bool fWeg = false;
   std::unique_ptr<Uno> uno_;
 };

@@ -1,9 +1,19 @@
 #include "windows/ui/spreadsheetkoppeling.h"
 
+#include <QStandardPaths>
+#include <QString>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
+#include "files/settingsstore.h"
 #include "texts/localizer.h"
 
 namespace {
@@ -12,8 +22,22 @@ namespace {
 /// spreadsheet goes down, and never short of its data).
 constexpr int SkLaatsteOpgemaakteRij = 65535;
 
-/// The program's pipe: one per user of the machine.
-std::string SkPijp() { return "kalvoran-" + std::to_string(::geteuid()); }
+/// The length of a token in hexadecimal digits (128 bits).
+constexpr std::size_t SkTokenLengte = 32;
+
+/// The display this program shows on.
+std::string SkScherm() { return Spreadsheetkoppeling::SchermNaam(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")); }
+
+/// The profile of the office the program starts on display `scherm`: in the user's cache folder.
+std::string SkProfiel(const std::string& scherm) {
+  QString map = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (map.isEmpty()) map = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Kalvoran";
+  return map.toStdString() + "/libreoffice-" + scherm;
+}
+
+bool SkIsToken(const std::string& t) {
+  return t.size() == SkTokenLengte && t.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
 
 }  // namespace
 
@@ -21,10 +45,71 @@ Spreadsheetkoppeling& Spreadsheetkoppeling::Programma() {
   // Never destroyed: the bridge to the office is not taken down while the program ends.
   static Spreadsheetkoppeling* koppeling = [] {
     auto* k = new Spreadsheetkoppeling;
-    k->Adres.Pijp = SkPijp();
+    k->Adres.Profiel = SkProfiel(SkScherm());
     return k;
   }();
   return *koppeling;
+}
+
+std::string Spreadsheetkoppeling::SchermNaam(const char* x11, const char* wayland) {
+  auto Schoon = [](const char* s) {
+    std::string t(s);
+    if (t.size() > 24) t.resize(24);
+    for (char& c : t)
+      if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) c = '_';
+    return t;
+  };
+  std::string naam;
+  if (wayland && *wayland) naam = "w" + Schoon(wayland);
+  if (x11 && *x11) naam += (naam.empty() ? "x" : "-x") + Schoon(x11);
+  return naam.empty() ? "none" : naam;
+}
+
+std::string Spreadsheetkoppeling::PijpNaam(const std::string& scherm, const std::string& token) {
+  return "kalvoran-" + scherm + "-" + token;
+}
+
+std::string Spreadsheetkoppeling::TokenBestand() {
+  return (std::filesystem::path(SettingsFile()).parent_path() / "KALVO2.Pijp").string();
+}
+
+std::string Spreadsheetkoppeling::PijpToken(const std::string& bestand, int taal) {
+  // The file kept: only a plain file of this user that no one else can read.
+  const int lees = ::open(bestand.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (lees >= 0) {
+    struct stat st {};
+    std::string token;
+    if (::fstat(lees, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0) {
+      char buf[SkTokenLengte + 2] = {};
+      const ssize_t n = ::read(lees, buf, sizeof buf);
+      if (n > 0) token.assign(buf, static_cast<std::size_t>(n));
+      while (!token.empty() && (token.back() == '\n' || token.back() == '\r')) token.pop_back();
+    }
+    ::close(lees);
+    if (SkIsToken(token)) return token;
+  }
+  // Made anew: whatever lies there goes, the new file is made by this call alone.
+  const std::string fout = TResourceLocalizer::Tekst(taal, 9356) + bestand;
+  if (::unlink(bestand.c_str()) != 0 && errno != ENOENT) throw HojaCalcFout(fout);
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(bestand).parent_path(), ec);
+  unsigned char willekeur[SkTokenLengte / 2] = {};
+  std::ifstream bron("/dev/urandom", std::ios::binary);
+  if (!bron.read(reinterpret_cast<char*>(willekeur), sizeof willekeur)) throw HojaCalcFout(fout);
+  std::string token;
+  for (unsigned char b : willekeur) {
+    token += "0123456789abcdef"[b >> 4];
+    token += "0123456789abcdef"[b & 15];
+  }
+  const int schrijf = ::open(bestand.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (schrijf < 0) throw HojaCalcFout(fout);
+  const std::string inhoud = token + "\n";
+  const bool goed = ::fchmod(schrijf, 0600) == 0 && ::write(schrijf, inhoud.data(), inhoud.size()) == static_cast<ssize_t>(inhoud.size());
+  if (::close(schrijf) != 0 || !goed) {
+    ::unlink(bestand.c_str());
+    throw HojaCalcFout(fout);
+  }
+  return token;
 }
 
 std::string Spreadsheetkoppeling::Beletsel(bool scherm, int taalOffset) const {
@@ -48,6 +133,8 @@ std::string Spreadsheetkoppeling::DocumentNaam() { return "LibreOffice Calc"; }
 
 void Spreadsheetkoppeling::OpenenSpreadsheet(const void* eigenaar, const std::vector<Werkblad>& bladen) {
   SluitenSpreadsheet();
+  // The program's own pipe, once a copy needs it.
+  if (Adres.Pijp.empty()) Adres.Pijp = PijpNaam(SkScherm(), PijpToken(TokenBestand(), Adres.Taal));
   try {
     calc_ = std::make_unique<THojaCalc>(TTipoHojaCalc::thcOpenOffice, Zichtbaar, Adres);
     eigenaar_ = eigenaar;

@@ -3,11 +3,14 @@
 // run, to which a table's copy button hands its sheets and from which its paste button takes
 // them back (windows/ui/werkboekknoppen.h).
 //
-// The office is reached over the pipe "kalvoran-<user id>": an office started by an earlier copy
-// (or the user's own LibreOffice, which takes over the request of a started `soffice`) is
-// used; otherwise `soffice` is started. One document exists at a time; it belongs to the
-// table window that opened it and is disposed of, unsaved, when that window closes. The
-// office keeps running.
+// The office is reached over the pipe "kalvoran-<display>-<token>": the display this program
+// shows on, and a random token of the user's own (kept in a file of mode 600 beside the
+// settings file), so that no other user can guess the pipe and make it first. An office
+// started by an earlier copy on this display is used; otherwise `soffice` is started on a
+// profile of its own per display (in the user's cache folder), so that a LibreOffice of the
+// user running on another display cannot take the request over and show the document there.
+// One document exists at a time; it belongs to the table window that opened it and is
+// disposed of, unsaved, when that window closes. The office keeps running.
 //
 // A table takes the live road only where the office can show the document: on a display,
 // with a LibreOffice that has its windows. Elsewhere, or when the office cannot be reached,
@@ -25,8 +28,21 @@ class Spreadsheetkoppeling {
   /// The program's one link, for the whole run.
   static Spreadsheetkoppeling& Programma();
 
-  /// Where the office is found; the program's own pipe unless a test sets another.
+  /// Where the office is found. An empty pipe is the program's own (PijpNaam), made at the
+  /// first copy; a test sets another.
   KantoorAdres Adres;
+
+  /// The display part of the pipe and profile names: DISPLAY and WAYLAND_DISPLAY with every
+  /// sign that is no letter or digit as "_" ("x_0", "wwayland_0-x_0"; "none" without either).
+  static std::string SchermNaam(const char* x11, const char* wayland);
+  /// The program's pipe on display `scherm` with the user's `token`.
+  static std::string PijpNaam(const std::string& scherm, const std::string& token);
+  /// The token kept in `bestand`: read when the file is a plain file of this user that no one
+  /// else may read and holds a token; otherwise made anew (O_CREAT|O_EXCL, mode 600). Throws
+  /// HojaCalcFout (text 9356) when it cannot be written.
+  static std::string PijpToken(const std::string& bestand, int taal);
+  /// The file of the token: beside the settings file.
+  static std::string TokenBestand();
   /// The document is shown; a test on a headless office sets false (and needs no display).
   bool Zichtbaar = true;
 

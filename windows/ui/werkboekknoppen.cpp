@@ -1,9 +1,11 @@
 #include "windows/ui/werkboekknoppen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSysInfo>
 #include <QTimer>
 #include <QToolButton>
@@ -14,11 +16,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "core/instellingen.h"
 #include "core/shell.h"
@@ -180,11 +184,30 @@ std::string WerkboekKnoppen::NaarLiveDocument(Shell& shell, const void* eigenaar
   std::string reden = k.Beletsel(Scherm(), taal);
   if (!reden.empty()) return reden;
   shell.BezigCursor(true);
+  // The wait for an office that starts: shown after half a second, with Cancel.
+  std::unique_ptr<QProgressDialog> voortgang;
+  k.Adres.Taal = taal;
+  k.Adres.Voortgang = [&](int verstreken, int totaal) {
+    if (!voortgang && verstreken >= 500) {
+      voortgang = std::make_unique<QProgressDialog>(Q(TResourceLocalizer::Tekst(taal, 9355)),
+                                                    Q(TResourceLocalizer::Tekst(taal, 3)), 0, std::max(totaal, 1),
+                                                    QApplication::activeWindow());
+      voortgang->setObjectName("KantoorWachten");
+      voortgang->setWindowModality(Qt::WindowModal);
+      voortgang->setMinimumDuration(0);
+      voortgang->show();
+    }
+    if (voortgang) voortgang->setValue(std::min(verstreken, voortgang->maximum()));
+    QCoreApplication::processEvents();
+    return !(voortgang && voortgang->wasCanceled());
+  };
   try {
     k.OpenenSpreadsheet(eigenaar, bladen);
   } catch (const std::exception& e) {
     reden = TResourceLocalizer::Tekst(taal, 9345) + e.what();
   }
+  k.Adres.Voortgang = nullptr;
+  voortgang.reset();
   shell.BezigCursor(false);
   if (reden.empty()) shell.Notitie(TResourceLocalizer::Tekst(taal, 9340), 8000);
   return reden;
@@ -263,6 +286,10 @@ bool WerkboekKnoppen::LeesLiveDocument(Shell& shell, const void* eigenaar, std::
                                        std::vector<GelezenBlad>& bladen) {
   Spreadsheetkoppeling& k = Spreadsheetkoppeling::Programma();
   const int taal = instellingen().TaalOffset;
+  if (k.Eigenaar() == eigenaar && k.Calc() && !k.SpreadsheetGeopend() && k.Calc()->KantoorWeg()) {
+    shell.Fout(TResourceLocalizer::Tekst(taal, 9354));
+    return false;
+  }
   if (k.Eigenaar() != eigenaar || !k.SpreadsheetGeopend()) {
     shell.Waarschuwing(TResourceLocalizer::Tekst(taal, 4392) + TResourceLocalizer::Tekst(taal, 4393) + "\n" +
                        TResourceLocalizer::Tekst(taal, 9346));
@@ -274,7 +301,10 @@ bool WerkboekKnoppen::LeesLiveDocument(Shell& shell, const void* eigenaar, std::
   } catch (const std::exception& e) {
     shell.BezigCursor(false);
     if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-    shell.Fout(TResourceLocalizer::Tekst(taal, 4400) + "\n" + e.what());
+    // An office that went away is told as such; another failure may be a cell in input mode.
+    const auto* hc = dynamic_cast<const HojaCalcFout*>(&e);
+    shell.Fout(hc && hc->KantoorWeg ? TResourceLocalizer::Tekst(taal, 9354)
+                                    : TResourceLocalizer::Tekst(taal, 4400) + "\n" + e.what());
     return false;
   }
   shell.BezigCursor(false);

@@ -8,12 +8,21 @@
 #include <QToolButton>
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -43,8 +52,8 @@ struct TestKantoor {
   KantoorAdres adres;
   kvtest::TijdelijkeMap map;
 
-  TestKantoor() {
-    adres.Pijp = "kalvoran-test-" + std::to_string(::getpid());
+  explicit TestKantoor(const std::string& naam = "test") {
+    adres.Pijp = "kalvoran-" + naam + "-" + std::to_string(::getpid());
     adres.Programma = KantoorProgramma({});
     if (adres.Programma.empty()) return;
     const std::vector<std::string> argumenten = {
@@ -289,6 +298,7 @@ TEST_F(SpreadsheetKoppelingTest, KantoorDatNietStartDeWerkmapMetDeReden) {
   fs::permissions(programma, fs::perms::owner_all);
   k().Adres.Pijp = "kalvoran-test-faalt-" + std::to_string(::getpid());
   k().Adres.Programma = programma;
+  k().Adres.Starten = true;  // the test's office does not accept on this pipe: this one is started
   shell.werkboekOpener = [](const std::string&) { return true; };
   QPointer<KnopenVenster2D> w = Open();
   const auto begin = std::chrono::steady_clock::now();
@@ -299,6 +309,287 @@ TEST_F(SpreadsheetKoppelingTest, KantoorDatNietStartDeWerkmapMetDeReden) {
   EXPECT_EQ(shell.Notities()[0].rfind("The table has gone to a workbook and not to a live LibreOffice Calc document, "
                                       "because LibreOffice Calc could not be reached: THojaCalc.create failed", 0), 0u);
   EXPECT_TRUE(fs::exists(map.bestand("portaal - Nodal coordinates.xlsx")));
+  EXPECT_FALSE(k().SpreadsheetGeopend());
+  // What happened, not a guess that no office is installed.
+  EXPECT_NE(shell.Notities()[0].find(T(9352) + "3"), std::string::npos) << shell.Notities()[0];
+  EXPECT_EQ(shell.Notities()[0].find("may be no Office"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------------------
+// Whose office: the pipe and the socket.
+
+/// A listening UNIX socket at `pad` (closed and removed when it goes).
+struct LuisterSocket {
+  int fd = -1;
+  std::string pad;
+  explicit LuisterSocket(const std::string& p) : pad(p) {
+    ::unlink(pad.c_str());
+    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, pad.c_str(), sizeof a.sun_path - 1);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 4) != 0) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  ~LuisterSocket() {
+    if (fd >= 0) ::close(fd);
+    ::unlink(pad.c_str());
+  }
+  /// Someone connected to it.
+  bool Benaderd() const { return ::accept(fd, nullptr, nullptr) >= 0; }
+};
+
+/// An office program that writes `merk` when it is started at all, then does `rest`.
+std::string NepKantoor(const kvtest::TijdelijkeMap& map, const std::string& rest) {
+  const std::string programma = map.bestand("soffice");
+  kvtest::SchrijfBestand(programma, "#!/bin/sh\necho $$ > '" + map.bestand("merk") + "'\n" + rest + "\n");
+  fs::permissions(programma, fs::perms::owner_all);
+  return programma;
+}
+
+/// The process group that NepKantoor started (its first process wrote its id); 0 when none.
+pid_t NepGroep(const kvtest::TijdelijkeMap& map) {
+  const std::string id = kvtest::LeesBestand(map.bestand("merk"));
+  return id.empty() ? 0 : static_cast<pid_t>(std::stol(id));
+}
+
+/// The process group has gone (a short while for the processes it left to the system).
+bool GroepWeg(pid_t groep) {
+  for (int i = 0; i < 40; ++i) {
+    if (::kill(-groep, 0) != 0 && errno == ESRCH) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+TEST(KantoorPijp, NaamPerSchermEnProfielPerScherm) {
+  using K = Spreadsheetkoppeling;
+  // Signs that would break the UNO address become "_"; both displays are named.
+  EXPECT_EQ(K::SchermNaam(":31", nullptr), "x_31");
+  EXPECT_EQ(K::SchermNaam(":0.0", "wayland-1"), "wwayland_1-x_0_0");
+  EXPECT_EQ(K::SchermNaam("", ""), "none");
+  EXPECT_EQ(K::SchermNaam("h,a;b=c:0", nullptr), "xh_a_b_c_0");
+  EXPECT_NE(K::PijpNaam(K::SchermNaam(":0", nullptr), "ab"), K::PijpNaam(K::SchermNaam(":1", nullptr), "ab"));
+  // The program's own office gets a profile of this display, in the cache folder.
+  const KantoorAdres& eigen = K::Programma().Adres;
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  EXPECT_EQ(fs::path(eigen.Profiel).filename().string(), "libreoffice-" + K::SchermNaam(x, w));
+
+  KantoorAdres a;
+  a.Pijp = "kalvoran-x_31-ab";
+  a.Profiel = "/home/ik/.cache/Kalvoran/libreoffice-x_31";
+  std::vector<std::string> arg = KantoorArgumenten(a);
+  EXPECT_EQ(arg.front(), "-env:UserInstallation=file:///home/ik/.cache/Kalvoran/libreoffice-x_31");
+  EXPECT_EQ(arg.back(), "--accept=pipe,name=kalvoran-x_31-ab;urp;StarOffice.ComponentContext");
+  // A caller that gives its own profile keeps it, and only it.
+  a.ExtraArgumenten = {"--headless", "-env:UserInstallation=file:///tmp/eigen"};
+  arg = KantoorArgumenten(a);
+  EXPECT_EQ(std::count_if(arg.begin(), arg.end(), [](const std::string& s) { return s.rfind("-env:UserInstallation=", 0) == 0; }), 1);
+  EXPECT_EQ(arg[1], "-env:UserInstallation=file:///tmp/eigen");
+}
+
+TEST(KantoorPijp, TokenPriveEnNieuwWaarHetBestandNietDeugt) {
+  kvtest::TijdelijkeMap map;
+  const std::string pad = map.bestand("instel/KALVO2.Pijp");
+  auto Modus = [&] {
+    struct stat st {};
+    ::lstat(pad.c_str(), &st);
+    return st.st_mode & 0777;
+  };
+  const std::string token = Spreadsheetkoppeling::PijpToken(pad, 20000);
+  EXPECT_EQ(token.size(), 32u);
+  EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(Modus(), 0600u);
+  EXPECT_EQ(Spreadsheetkoppeling::PijpToken(pad, 20000), token);  // kept
+  // Readable by others, not a token, a link elsewhere: never read, made anew.
+  fs::permissions(pad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const std::string nieuw = Spreadsheetkoppeling::PijpToken(pad, 20000);
+  EXPECT_NE(nieuw, token);
+  EXPECT_EQ(Modus(), 0600u);
+  kvtest::SchrijfBestand(pad, "niet geheim\n");
+  fs::permissions(pad, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_NE(Spreadsheetkoppeling::PijpToken(pad, 20000), "niet geheim");
+  const std::string elders = map.bestand("elders");
+  kvtest::SchrijfBestand(elders, token + "\n");
+  fs::permissions(elders, fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove(pad);
+  fs::create_symlink(elders, pad);
+  EXPECT_NE(Spreadsheetkoppeling::PijpToken(pad, 20000), token);
+  EXPECT_FALSE(fs::is_symlink(pad));
+  EXPECT_EQ(kvtest::LeesBestand(elders), token + "\n");
+  if (::geteuid() == 0) {
+    // A file of another user, even one of mode 600.
+    const std::string voor = Spreadsheetkoppeling::PijpToken(pad, 20000);
+    ASSERT_EQ(::chown(pad.c_str(), 65534, 65534), 0);
+    EXPECT_NE(Spreadsheetkoppeling::PijpToken(pad, 20000), voor);
+    struct stat st {};
+    ::lstat(pad.c_str(), &st);
+    EXPECT_EQ(st.st_uid, 0u);
+  }
+}
+
+TEST(KantoorPijp, AlleenEenSocketVanDezeGebruiker) {
+  kvtest::TijdelijkeMap map;
+  const std::string pijp = "kalvoran-test-eigenaar-" + std::to_string(::getpid());
+  const std::string pad = KantoorSocket(pijp);
+  EXPECT_EQ(pad, "/tmp/OSL_PIPE_" + std::to_string(::geteuid()) + "_" + pijp);
+  EXPECT_EQ(KantoorSocketBeletsel(pijp, 20000), "");  // none yet: an office may be started on it
+  kvtest::SchrijfBestand(pad, "");
+  EXPECT_EQ(KantoorSocketBeletsel(pijp, 20000), T(9347) + pad);  // a plain file
+  ::unlink(pad.c_str());
+  {
+    LuisterSocket eigen(pad);
+    ASSERT_GE(eigen.fd, 0);
+    EXPECT_EQ(KantoorSocketBeletsel(pijp, 20000), "");
+  }
+  if (::geteuid() != 0) GTEST_SKIP() << "a socket of another user needs root";
+  // Another user made the pipe first: refused, nothing sent to it, no office started.
+  LuisterSocket vreemd(pad);
+  ASSERT_GE(vreemd.fd, 0);
+  ASSERT_EQ(::chown(pad.c_str(), 65534, 65534), 0);
+  KantoorAdres a;
+  a.Pijp = pijp;
+  a.Programma = NepKantoor(map, "exec sleep 600");
+  a.WachtMs = 3000;
+  try {
+    THojaCalc calc(TTipoHojaCalc::thcOpenOffice, false, a);
+    ADD_FAILURE() << "connected to another user's pipe";
+  } catch (const HojaCalcFout& e) {
+    EXPECT_NE(std::string(e.what()).find(T(9347) + pad), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(vreemd.Benaderd());
+  EXPECT_FALSE(fs::exists(map.bestand("merk")));
+}
+
+// ---------------------------------------------------------------------------------------
+// An office that does not come: the wait ends, and so does the office started.
+
+TEST(KantoorWachten, KantoorDatNietAanneemtWordtNaDeTijdBeeindigd) {
+  kvtest::TijdelijkeMap map;
+  KantoorAdres a;
+  a.Pijp = "kalvoran-test-hangt-" + std::to_string(::getpid());
+  a.Programma = NepKantoor(map, "sleep 600");
+  a.WachtMs = 1500;
+  int gemeld = 0;
+  a.Voortgang = [&](int verstreken, int totaal) {
+    ++gemeld;
+    EXPECT_EQ(totaal, 1500);
+    EXPECT_LE(verstreken, 1500);
+    return true;
+  };
+  const auto begin = std::chrono::steady_clock::now();
+  try {
+    THojaCalc calc(TTipoHojaCalc::thcOpenOffice, false, a);
+    ADD_FAILURE() << "an office that never accepts";
+  } catch (const HojaCalcFout& e) {
+    EXPECT_EQ(std::string(e.what()), "THojaCalc.create failed: " + T(9348) + "2" + T(9349) + "\n" + T(9350) + "\n" + a.Programma);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
+  EXPECT_GT(gemeld, 5);
+  const pid_t groep = NepGroep(map);
+  ASSERT_GT(groep, 0);
+  EXPECT_TRUE(GroepWeg(groep));
+}
+
+TEST(KantoorWachten, GeannuleerdWachtenBeeindigtHetKantoor) {
+  kvtest::TijdelijkeMap map;
+  KantoorAdres a;
+  a.Pijp = "kalvoran-test-annuleer-" + std::to_string(::getpid());
+  a.Programma = NepKantoor(map, "exec sleep 600");
+  a.WachtMs = 60000;
+  a.Voortgang = [&](int verstreken, int) { return verstreken < 300; };
+  const auto begin = std::chrono::steady_clock::now();
+  try {
+    THojaCalc calc(TTipoHojaCalc::thcOpenOffice, false, a);
+    ADD_FAILURE() << "a cancelled wait";
+  } catch (const HojaCalcFout& e) {
+    EXPECT_EQ(std::string(e.what()), "THojaCalc.create failed: " + T(9351) + "\n" + T(9350) + "\n" + a.Programma);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
+  const pid_t groep = NepGroep(map);
+  ASSERT_GT(groep, 0);
+  EXPECT_TRUE(GroepWeg(groep));
+}
+
+TEST(KantoorWachten, KantoorDatNietAntwoordtHoudtHetWachtenNietVast) {
+  // An office of this user that takes the connection and never answers: the wait ends when
+  // the time is up, and nothing was started.
+  kvtest::TijdelijkeMap map;
+  KantoorAdres a;
+  a.Pijp = "kalvoran-test-zwijgt-" + std::to_string(::getpid());
+  a.Programma = NepKantoor(map, "exit 0");
+  a.WachtMs = 800;
+  LuisterSocket zwijgt(KantoorSocket(a.Pijp));
+  ASSERT_GE(zwijgt.fd, 0);
+  const auto begin = std::chrono::steady_clock::now();
+  try {
+    THojaCalc calc(TTipoHojaCalc::thcOpenOffice, false, a);
+    ADD_FAILURE() << "an office that never answers";
+  } catch (const HojaCalcFout& e) {
+    EXPECT_EQ(std::string(e.what()), "THojaCalc.create failed: " + T(9348) + "1" + T(9349) + "\n" + a.Programma);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+  EXPECT_FALSE(fs::exists(map.bestand("merk")));
+}
+
+TEST_F(SpreadsheetKoppelingTest, WachtenToontVoortgangMetAnnuleren) {
+  // The copy button's wait: a progress window after half a second; Cancel ends the office
+  // and the table goes to its workbook with the reason.
+  k().Adres.Pijp = "kalvoran-test-knop-" + std::to_string(::getpid());
+  k().Adres.Programma = NepKantoor(map, "exec sleep 600");
+  k().Adres.Starten = true;
+  k().Adres.WachtMs = 30000;
+  shell.werkboekOpener = [](const std::string&) { return true; };
+  QPointer<KnopenVenster2D> w = Open();
+  bool gezien = false;
+  QTimer annuleer;
+  QObject::connect(&annuleer, &QTimer::timeout, [&] {
+    for (QWidget* v : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QProgressDialog*>(v); d && d->objectName() == "KantoorWachten" && d->isVisible()) {
+        gezien = true;
+        EXPECT_EQ(d->labelText().toStdString(), T(9355));
+        d->cancel();
+      }
+  });
+  annuleer.start(200);
+  const auto begin = std::chrono::steady_clock::now();
+  Klik(w, "NaarExcel");
+  annuleer.stop();
+  shell.werkboekOpener = nullptr;
+  EXPECT_TRUE(gezien);
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(15));
+  ASSERT_EQ(shell.Notities().size(), 1u);
+  EXPECT_NE(shell.Notities()[0].find(T(9345) + "THojaCalc.create failed: " + T(9351)), std::string::npos) << shell.Notities()[0];
+  EXPECT_TRUE(GroepWeg(NepGroep(map)));
+  EXPECT_FALSE(k().SpreadsheetGeopend());
+}
+
+TEST_F(SpreadsheetKoppelingTest, HetTestKantoorMaaktZijnSocketAlsVerwacht) {
+  VEREIST_KANTOOR();
+  // The path rule of the owner check is LibreOffice's own: the office made that socket.
+  struct stat st {};
+  ASSERT_EQ(::lstat(KantoorSocket(Kantoor().adres.Pijp).c_str(), &st), 0) << KantoorSocket(Kantoor().adres.Pijp);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+  EXPECT_EQ(st.st_uid, ::geteuid());
+}
+
+TEST_F(SpreadsheetKoppelingTest, KantoorDatWegvaltWordtZoGemeld) {
+  VEREIST_KANTOOR();
+  // An office of this test alone, ended while its document is open: the paste says the office
+  // went away, not that a cell is in input mode.
+  auto eigen = std::make_unique<TestKantoor>("test-weg");
+  ASSERT_TRUE(eigen->Er());
+  k().Adres = eigen->adres;
+  QPointer<KnopenVenster2D> w = Open();
+  Klik(w, "NaarExcel");
+  ASSERT_TRUE(k().SpreadsheetGeopend());
+  eigen.reset();
+  Klik(w, "VanExcel");
+  EXPECT_TRUE(Gemeld(T(9354)));
+  EXPECT_FALSE(GemeldBegin(T(4400)));
   EXPECT_FALSE(k().SpreadsheetGeopend());
 }
 
