@@ -11,10 +11,10 @@
 //   companion file (".DT2", ".DT3"): per section, in tree order, its description line and
 //     one value line of 8 (2D) or 14 (3D) numbers in the 23-character R form (FormatR),
 //     each but the last followed by one blank (UTF-8 behind its mark when a description
-//     holds a character CP1252 has not). A save ends it with the mark of the pair
-//     (BibliotheekMerk): "#KV-LIBRARY", the number of sections and a fingerprint of the
-//     tree file's bytes; a reader of an earlier version skips it as it skips any records
-//     beyond the tree's sections.
+//     holds a character CP1252 has not). A save of a tree with sections ends it with the
+//     mark of the pair (BibliotheekMerk): "#KV-LIBRARY", the number of sections and a
+//     fingerprint of the tree file's bytes; a reader of an earlier version skips it as it
+//     skips any records beyond the tree's sections.
 //
 // The k-th section of the tree file owns the k-th record of the companion file. The files
 // carry no unit: values stand in the units of the model they were entered in and are read
@@ -22,9 +22,10 @@
 //
 // Names are trimmed on entry (BibliotheekNaam): a leading blank or tab would read back as
 // one more level. Saving writes both files to temporaries and renames them only when both
-// are whole, so a failed or cut-off save leaves both old files. Reading is all or nothing: a level jump
-// of two or more, or a value that is no number, refuses the whole read naming the line, and
-// so does a pair whose files do not belong together (LeesSamenhangendeBibliotheek).
+// are whole, so a failed or cut-off save leaves both old files. Reading is all or nothing:
+// a level jump of two or more, or a value that is no number, refuses the whole read naming
+// the line, and so does a pair whose files do not belong together
+// (LeesSamenhangendeBibliotheek).
 
 #include <string>
 #include <vector>
@@ -146,8 +147,9 @@ std::vector<BibliotheekKnoop> LeesSamenhangendeBibliotheek(const std::string& bo
 std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, bool drieD,
                                                         std::string* hersteld = nullptr);
 
-/// Writes the library `pad` and its companion (`SchrijfGebruikersBibliotheek`): first a pair
-/// that an earlier save left cut off is put right as the reader does; then both files go to
+/// Writes the library `pad` and its companion (`SchrijfGebruikersBibliotheek`), the companion
+/// ending with the mark of the pair when the tree has sections: first a pair that an
+/// earlier save left cut off is put right as the reader does; then both files go to
 /// temporary files beside them (".nieuw"), renamed over the old ones only when both were
 /// written whole, the companion first; the old companion is kept beside it (".vorig", a
 /// hard link, or on a file system without links a copy named so only when whole) until the
