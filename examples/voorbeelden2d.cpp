@@ -166,7 +166,7 @@ void LeesOntwerpLijst(Model& m, Instellingen& in, Sessie& sessie, Shell& shell) 
 void MaakVoorbeeldStatisch2D(Model& m, Instellingen& in, Sessie& sessie, Shell& shell) {
   // 1-2. An empty problem with eccentric connections; the header text.
   NieuwProbleemGegevens(m, in);
-  m.KopTekst = T(in, 2900) + "\r" + T(in, 2901);
+  m.KopTekst = T(in, 2900) + "\r" + T(in, 2901) + "\r";  // each line ended by a CR, as a read gives it
   sessie.UitvoerFile.clear();
   sessie.VoorbeeldNaam.clear();  // the reports of the 2D examples keep text 281
 
@@ -351,7 +351,7 @@ constexpr std::array<StaafEigen, 13> StavenEigen{{
 
 void MaakVoorbeeldEigentrillingen2D(Model& m, Instellingen& in, Sessie& sessie) {
   NieuwProbleemGegevens(m, in);
-  m.KopTekst = T(in, 2909) + "\r" + T(in, 2910);
+  m.KopTekst = T(in, 2909) + "\r" + T(in, 2910) + "\r";  // each line ended by a CR, as a read gives it
   m.StatischeBerekening = false;
   sessie.UitvoerFile.clear();
   sessie.VoorbeeldNaam.clear();  // the reports of the 2D examples keep text 281

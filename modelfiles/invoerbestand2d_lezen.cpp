@@ -1051,7 +1051,13 @@ ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis) {
   } catch (const std::exception& e) {
     resultaat.AfrondFout = FoutBeschrijving{FoutKlasseNaam(e), e.what()};
   }
-  m.RolHoek.resize(Ix(m.AantalKnopen) + 1);
+  // The roll angles at the node count: memory that runs out here (a count the read stopped
+  // at) is a failure of the result as above, never an exception out of the reader.
+  try {
+    m.RolHoek.resize(Ix(m.AantalKnopen) + 1);
+  } catch (const std::exception& e) {
+    if (!resultaat.AfrondFout) resultaat.AfrondFout = FoutBeschrijving{FoutKlasseNaam(e), e.what()};
+  }
   if (m.PlastischeScharnierenBerekenen)
     for (auto& a : m.StaafAansluitingen) {
       a.PlastischScharnier = {false, false};

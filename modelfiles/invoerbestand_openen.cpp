@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,6 +68,8 @@ std::optional<std::string> LeesBytes(const std::string& bestand, const char* vei
     return ReadFileBytes(bestand);
   } catch (const FileError& e) {
     meld(LeesFoutMelding(e, bestand, instellingen.TaalOffset));
+  } catch (const std::bad_alloc&) {
+    meld(TResourceLocalizer::Tekst(instellingen.TaalOffset, 563) + "\n" + bestand);
   } catch (const std::exception&) {
     meld(TResourceLocalizer::Tekst(instellingen.TaalOffset, 1443) + "\n" + bestand);
   }
@@ -78,9 +81,9 @@ std::optional<std::string> LeesBytes(const std::string& bestand, const char* vei
 /// touched. A conversion that fails (out of memory) is a failure without a line. A file of
 /// the other kind (`andereSoort`: a 3D file opened as 2D, or the other way round) is
 /// refused before it is parsed, with text `andereSoortTekst`.
-ModelLeesResultaat Ontleed(const std::string& bytes, const Model& model,
-                           ModelLeesResultaat (*parser)(const std::string&, Model),
-                           ModelBestandSoort andereSoort, int andereSoortTekst, int taal) {
+ModelLeesResultaat OntleedGeheel(const std::string& bytes, const Model& model,
+                                 ModelLeesResultaat (*parser)(const std::string&, Model),
+                                 ModelBestandSoort andereSoort, int andereSoortTekst, int taal) {
   std::string tekst;
   try {
     tekst = ModelTekstUitBytes(bytes);
@@ -102,6 +105,20 @@ ModelLeesResultaat Ontleed(const std::string& bytes, const Model& model,
   return parser(tekst, model);
 }
 
+/// OntleedGeheel, where memory that runs out in any step (the copy of the model the parser
+/// starts from, the text, the tables) is a failure without a line, as the parser's own.
+ModelLeesResultaat Ontleed(const std::string& bytes, const Model& model,
+                           ModelLeesResultaat (*parser)(const std::string&, Model),
+                           ModelBestandSoort andereSoort, int andereSoortTekst, int taal) {
+  try {
+    return OntleedGeheel(bytes, model, parser, andereSoort, andereSoortTekst, taal);
+  } catch (const std::bad_alloc& e) {
+    ModelLeesResultaat r;
+    r.Fout = LeesFout{0, {}, FoutBeschrijving{FoutKlasseNaam(e), e.what()}};
+    return r;
+  }
+}
+
 /// The refusal of a file that could not be read whole: one error box naming the file and
 /// where reading stopped; the model in memory is not changed.
 void Weiger(const std::string& bestand, const std::string& waarom, const Instellingen& instellingen,
@@ -120,13 +137,20 @@ void Weiger(const std::string& bestand, const std::string& waarom, const Instell
 /// True when the result is a whole model; otherwise the refusal has been shown.
 bool Geheel(const ModelLeesResultaat& resultaat, const std::string& bestand,
             const Instellingen& instellingen, Shell& shell) {
+  // Memory that ran out while the file was read or its tables sized is said with the
+  // program's own out-of-memory text, whatever the step.
+  auto geheugen = [&](const FoutBeschrijving& f) { return f.KlasseNaam == FoutKlasseNaam(std::bad_alloc()); };
+  const std::string teWeinigGeheugen = TResourceLocalizer::Tekst(instellingen.TaalOffset, 563);
   if (resultaat.Fout) {
-    Weiger(bestand, LeesFoutTekst(*resultaat.Fout), instellingen, shell);
+    Weiger(bestand, geheugen(resultaat.Fout->Fout) ? teWeinigGeheugen : LeesFoutTekst(*resultaat.Fout),
+           instellingen, shell);
     return false;
   }
   if (resultaat.AfrondFout) {
     // The tables could not be sized to the counts read: no model to work with.
-    Weiger(bestand, resultaat.AfrondFout->KlasseNaam + ": " + resultaat.AfrondFout->Boodschap,
+    Weiger(bestand,
+           geheugen(*resultaat.AfrondFout) ? teWeinigGeheugen
+                                           : resultaat.AfrondFout->KlasseNaam + ": " + resultaat.AfrondFout->Boodschap,
            instellingen, shell);
     return false;
   }

@@ -1,6 +1,7 @@
 #include "sections/gebruikersbibliotheek.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -91,14 +92,19 @@ std::string GbNaam(const std::string& naam, const char* standaard) { return naam
 /// Reads the companion file's records one by one, with the line of every value known.
 class GbWaardenLezer {
  public:
-  GbWaardenLezer(const std::string& bytes, std::string naam) : b_(bytes), naam_(std::move(naam)) {}
+  GbWaardenLezer(const std::string& bytes, std::string naam) : b_(bytes), naam_(std::move(naam)) {
+    if (b_.compare(0, 3, kGbUtf8Teken) == 0) {
+      utf8_ = true;
+      p_ = 3;
+    }
+  }
 
-  /// The rest of the current line (CP1252 to UTF-8); "" at the end.
+  /// The rest of the current line (CP1252, or UTF-8 behind its mark, to UTF-8); "" at the end.
   std::string Regel() {
     std::string r;
     while (p_ < b_.size() && b_[p_] != '\r' && b_[p_] != '\n') r += b_[p_++];
     RegelEinde();
-    return Cp1252ToUtf8(r);
+    return utf8_ ? r : Cp1252ToUtf8(r);
   }
   /// The next value: control characters and blanks skipped, then a run of up to 64
   /// characters. 0 at the end of the file.
@@ -135,6 +141,7 @@ class GbWaardenLezer {
   std::string naam_;
   std::size_t p_ = 0;
   int regel_ = 1;
+  bool utf8_ = false;
 };
 
 /// The extension of the file name in `pad` (from its last '.'), "" when it has none.
@@ -188,7 +195,7 @@ std::string BibliotheekNaam(const std::string& tekst) {
 
 BibliotheekBestanden MaakBibliotheekBestanden(const std::vector<BibliotheekKnoop>& knopen, bool drieD) {
   TextFileWriter boom, waarden;
-  std::string boomUtf8 = kGbUtf8Teken;  // the same lines as UTF-8 after its mark
+  std::string boomUtf8 = kGbUtf8Teken, waardenUtf8 = kGbUtf8Teken;  // the same lines as UTF-8 after its mark
   const std::size_t n = static_cast<std::size_t>(OpgeslagenWaarden(drieD));
   for (const BibliotheekKnoop& k : knopen) {
     const std::string boomRegel = std::string(static_cast<std::size_t>(std::max(k.Niveau, 0)), '\t') + k.Tekst;
@@ -202,21 +209,27 @@ BibliotheekBestanden MaakBibliotheekBestanden(const std::vector<BibliotheekKnoop
       regel += FormatR(i < k.Waarden.size() ? k.Waarden[i] : 0.0);
     }
     waarden.WriteLine(regel);
+    waardenUtf8 += k.Beschrijving + "\r\n" + regel + "\r\n";
   }
   // A first name whose CP1252 bytes begin as a byte-order mark ("ÿþ", "þÿ", "ï»¿") would
-  // read back as a file of another encoding; such a tree is written as UTF-8 behind the
-  // UTF-8 mark, which reads back as written.
-  std::string boomBytes = boom.Bytes();
-  if (GbBeginIsTeken(boomBytes)) boomBytes = std::move(boomUtf8);
-  return {std::move(boomBytes), waarden.Bytes()};
+  // read back as a file of another encoding, and a character that CP1252 does not hold
+  // (Ω, →, a Chinese name) would be lost: such a file is written as UTF-8 behind the
+  // UTF-8 mark instead, which reads back as written.
+  std::size_t boomVervangen = 0, waardenVervangen = 0;
+  std::string boomBytes = boom.Bytes(&boomVervangen), waardenBytes = waarden.Bytes(&waardenVervangen);
+  if (boomVervangen > 0 || GbBeginIsTeken(boomBytes)) boomBytes = std::move(boomUtf8);
+  if (waardenVervangen > 0) waardenBytes = std::move(waardenUtf8);
+  return {std::move(boomBytes), std::move(waardenBytes)};
 }
 
-std::vector<BibliotheekKnoop> LeesBibliotheekBestanden(const std::string& boom, const std::string& waarden,
-                                                        bool drieD, const std::string& boomNaam,
-                                                        const std::string& waardenNaam) {
+namespace {
+
+/// The nodes of a tree file's text (already UTF-8) and the records of its companion.
+std::vector<BibliotheekKnoop> GbLees(const std::string& boomTekst, const std::string& waarden, bool drieD,
+                                     const std::string& boomNaam, const std::string& waardenNaam) {
   // 1. The tree: each leading tab or blank is one level; a jump of two or more refuses.
   std::vector<BibliotheekKnoop> knopen;
-  const std::vector<std::string> regels = GbRegels(GbBoomTekst(boom));
+  const std::vector<std::string> regels = GbRegels(boomTekst);
   for (std::size_t i = 0; i < regels.size(); ++i) {
     const std::string& r = regels[i];
     std::size_t niveau = 0;
@@ -240,6 +253,180 @@ std::vector<BibliotheekKnoop> LeesBibliotheekBestanden(const std::string& boom, 
     k.Waarden.assign(static_cast<std::size_t>(n), 0.0);
     for (int i = 0; i < n; ++i) k.Waarden[static_cast<std::size_t>(i)] = lezer.Waarde();
     lezer.RestVanRegel();
+  }
+  return knopen;
+}
+
+}  // namespace
+
+std::vector<BibliotheekKnoop> LeesBibliotheekBestanden(const std::string& boom, const std::string& waarden,
+                                                        bool drieD, const std::string& boomNaam,
+                                                        const std::string& waardenNaam) {
+  return GbLees(GbBoomTekst(boom), waarden, drieD, boomNaam, waardenNaam);
+}
+
+// ---- The mark that ties the two files of one save ----
+
+namespace {
+
+constexpr const char* kGbMerk = "#KV-LIBRARY ";
+
+/// FNV-1a, 64 bits, of the bytes: enough to tell one tree file from another.
+std::uint64_t GbVingerafdruk(const std::string& b) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : b) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string GbHex(std::uint64_t h) {
+  static const char* const cijfers = "0123456789ABCDEF";
+  std::string s(16, '0');
+  for (int i = 15; i >= 0; --i, h >>= 4) s[static_cast<std::size_t>(i)] = cijfers[h & 0xF];
+  return s;
+}
+
+std::size_t GbSecties(const std::vector<BibliotheekKnoop>& knopen) {
+  std::size_t n = 0;
+  for (const BibliotheekKnoop& k : knopen) n += k.Niveau == 1 ? 1 : 0;
+  return n;
+}
+
+/// What the companion file holds, counted by itself (without the tree): its whole records,
+/// whether it ends inside one, and the mark of the save that wrote it.
+struct GbInhoud {
+  std::size_t records = 0;
+  bool afgebroken = false;
+  bool merk = false;
+  std::size_t merkSecties = 0;
+  std::string merkBoom;  ///< the fingerprint of the tree file, 16 hex digits
+};
+
+GbInhoud GbTelRecords(const std::string& b, int n) {
+  GbInhoud uit;
+  std::size_t p = b.compare(0, 3, kGbUtf8Teken) == 0 ? 3 : 0;
+  auto leegVanaf = [&b](std::size_t q) {
+    for (; q < b.size(); ++q)
+      if (static_cast<unsigned char>(b[q]) > 32) return false;
+    return true;
+  };
+  auto regelEinde = [&b](std::size_t& q) {
+    while (q < b.size() && b[q] != '\r' && b[q] != '\n') ++q;
+    if (q < b.size() && b[q] == '\r' && q + 1 < b.size() && b[q + 1] == '\n') ++q;
+    if (q < b.size()) ++q;
+  };
+  while (!leegVanaf(p)) {
+    // The description line, or the mark as the file's last line.
+    const std::size_t begin = p;
+    regelEinde(p);
+    if (leegVanaf(p) && b.compare(begin, std::string(kGbMerk).size(), kGbMerk) == 0) {
+      std::size_t secties = 0;
+      char boom[17] = {};
+      if (std::sscanf(b.c_str() + begin + std::string(kGbMerk).size(), "%zu %16s", &secties, boom) == 2) {
+        uit.merk = true;
+        uit.merkSecties = secties;
+        uit.merkBoom = boom;
+        return uit;
+      }
+    }
+    // The values, which may run over lines; the rest of the last one's line is skipped.
+    for (int i = 0; i < n; ++i) {
+      while (p < b.size() && static_cast<unsigned char>(b[p]) <= 32) ++p;
+      if (p >= b.size()) {
+        uit.afgebroken = true;
+        return uit;
+      }
+      while (p < b.size() && static_cast<unsigned char>(b[p]) > 32) ++p;
+    }
+    regelEinde(p);
+    ++uit.records;
+  }
+  return uit;
+}
+
+/// Whether `b` from `begin` is well-formed UTF-8.
+bool GbGeldigeUtf8(const std::string& b, std::size_t begin) {
+  for (std::size_t i = begin; i < b.size();) {
+    const auto c = static_cast<unsigned char>(b[i]);
+    int volg = -1;  // the continuation bytes the lead byte asks
+    if (c < 0x80) volg = 0;
+    else if (c >= 0xC2 && c <= 0xDF) volg = 1;
+    else if (c >= 0xE0 && c <= 0xEF) volg = 2;
+    else if (c >= 0xF0 && c <= 0xF4) volg = 3;
+    if (volg < 0 || i + static_cast<std::size_t>(volg) >= b.size()) return false;
+    for (int j = 1; j <= volg; ++j)
+      if ((static_cast<unsigned char>(b[i + static_cast<std::size_t>(j)]) & 0xC0) != 0x80) return false;
+    i += static_cast<std::size_t>(volg) + 1;
+  }
+  return true;
+}
+
+std::string GbAantal(std::size_t n, const char* enkel, const char* meer) {
+  return std::to_string(n) + " " + (n == 1 ? enkel : meer);
+}
+
+}  // namespace
+
+std::string BibliotheekMerk(const std::string& boom, const std::vector<BibliotheekKnoop>& knopen) {
+  return std::string(kGbMerk) + std::to_string(GbSecties(knopen)) + " " + GbHex(GbVingerafdruk(boom)) + "\r\n";
+}
+
+std::vector<BibliotheekKnoop> LeesSamenhangendeBibliotheek(const std::string& boom, const std::string& waarden,
+                                                           bool drieD, const std::string& boomNaam,
+                                                           const std::string& waardenNaam, std::string* hersteld) {
+  const GbInhoud inhoud = GbTelRecords(waarden, OpgeslagenWaarden(drieD));
+  auto weiger = [](const std::string& tekst) {
+    throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Samenhang, tekst);
+  };
+  // 1. The tree alone (a level jump refuses here), in the encoding its start tells.
+  std::string boomTekst = GbBoomTekst(boom);
+  std::size_t s = GbSecties(GbLees(boomTekst, "", drieD, boomNaam, waardenNaam));
+  // 2. A pair without the mark (of an earlier version): a name that began like a byte-order
+  //    mark made the tree read as another encoding, its lines run together or its
+  //    characters garbled. The tree read as CP1252, as it was written, is taken when that
+  //    is well-formed and pairs with the companion.
+  const bool utf16 = boom.compare(0, 2, "\xFF\xFE") == 0 || boom.compare(0, 2, "\xFE\xFF") == 0;
+  const bool utf8 = boom.compare(0, 3, kGbUtf8Teken) == 0;
+  if (!inhoud.merk && !inhoud.afgebroken && ((utf8 && !GbGeldigeUtf8(boom, 3)) || (utf16 && s != inhoud.records))) {
+    const std::string ansi = Cp1252ToUtf8(boom);
+    const std::size_t sAnsi = GbSecties(GbLees(ansi, "", drieD, boomNaam, waardenNaam));
+    if (sAnsi == inhoud.records) {
+      boomTekst = ansi;
+      s = sAnsi;
+      if (hersteld) *hersteld = boomNaam;
+    }
+  }
+  // 3. The counts: the companion's records, counted by themselves, one for each section,
+  //    the last one whole; with the mark, the count the save wrote too.
+  if (inhoud.merk && (inhoud.merkSecties != s || inhoud.records != s)) {
+    weiger(boomNaam + " holds " + GbAantal(s, "section", "sections") + ", but " + waardenNaam + " was written for " +
+           GbAantal(inhoud.merkSecties, "section", "sections") + " and holds " +
+           GbAantal(inhoud.records, "record", "records") + ": the two files are not of one save");
+  }
+  if (inhoud.afgebroken) {
+    weiger(waardenNaam + " ends inside its record " + std::to_string(inhoud.records + 1) + ", while " + boomNaam +
+           " holds " + GbAantal(s, "section", "sections") + ": the file was cut off");
+  }
+  if (inhoud.records != s) {
+    weiger(boomNaam + " holds " + GbAantal(s, "section", "sections") + ", but " + waardenNaam + " holds " +
+           GbAantal(inhoud.records, "record", "records") + ": the two files do not belong together");
+  }
+  std::vector<BibliotheekKnoop> knopen = GbLees(boomTekst, waarden, drieD, boomNaam, waardenNaam);
+  // 4. With the mark, a tree file changed since the save (by hand, or of another save)
+  //    keeps these values only where each section still bears the name its record was
+  //    saved under.
+  if (inhoud.merk && inhoud.merkBoom != GbHex(GbVingerafdruk(boom))) {
+    std::size_t regel = 0;
+    for (const BibliotheekKnoop& k : knopen) {
+      ++regel;
+      if (k.Niveau == 1 && k.Tekst != k.Beschrijving) {
+        weiger(boomNaam + ", line " + std::to_string(regel) + ": the section \"" + k.Tekst + "\" has in " +
+               waardenNaam + " the record of \"" + k.Beschrijving +
+               "\"; the tree file is not the one these values were saved with");
+      }
+    }
   }
   return knopen;
 }
@@ -286,7 +473,7 @@ std::string GbHerstelPaar(const std::string& pad, const std::string& begeleider)
 
 }  // namespace
 
-std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, bool drieD) {
+std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, bool drieD, std::string* hersteld) {
   const std::size_t punt = GbExtensiePlaats(pad);
   const std::string ext = punt == std::string::npos ? "" : GbKlein(pad.substr(punt));
   if (ext != (drieD ? ".usection3d" : ".usection")) {
@@ -301,11 +488,14 @@ std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, 
   } catch (const FileError&) {
     throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::GeenBegeleider, begeleider);
   }
-  return LeesBibliotheekBestanden(boom, waarden, drieD, pad, begeleider);
+  return LeesSamenhangendeBibliotheek(boom, waarden, drieD, pad, begeleider, hersteld);
 }
 
 void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, const std::string& pad, bool drieD) {
-  const BibliotheekBestanden b = MaakBibliotheekBestanden(knopen, drieD);
+  BibliotheekBestanden b = MaakBibliotheekBestanden(knopen, drieD);
+  // The mark that ties the companion to this tree file; a library without sections stays
+  // two empty files.
+  if (GbSecties(knopen) > 0) b.waarden += BibliotheekMerk(b.boom, knopen);
   const std::string begeleider = BegeleidendBestandsnaam(pad, drieD);
   // The two files are one library: at every moment the pair on disk, read as
   // LeesGebruikersBibliotheek reads it, is either the old pair or the new one.

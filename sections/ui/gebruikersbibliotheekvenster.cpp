@@ -558,12 +558,18 @@ void GebruikersBibliotheekVenster::VerwijderClick() {
 
 bool GebruikersBibliotheekVenster::LeesBibliotheek(const std::string& pad) {
   try {
-    const auto knopen = LeesGebruikersBibliotheek(pad, drieD_);
+    std::string hersteld;
+    const auto knopen = LeesGebruikersBibliotheek(pad, drieD_, &hersteld);
     VulBoom(knopen);
     Label5->setText(Q(pad));
     Toon(nullptr);
     Sorteer();
     Knoppen();
+    if (!hersteld.empty()) {
+      std::string t = Tekst(9765);
+      if (const auto p = t.find("%s"); p != std::string::npos) t.replace(p, 2, hersteld);
+      shell_.Waarschuwing(t);
+    }
     return true;
   } catch (const GebruikersBibliotheekFout& e) {
     switch (e.soort()) {
@@ -577,6 +583,9 @@ bool GebruikersBibliotheekVenster::LeesBibliotheek(const std::string& pad) {
         Label5->clear();
         Toon(nullptr);
         Knoppen();
+        break;
+      case GebruikersBibliotheekFout::Soort::Samenhang:  // the tree keeps what it held
+        shell_.Fout(Tekst(9764) + e.what());
         break;
       default:
         shell_.Fout(Tekst(9880) + e.what());

@@ -77,7 +77,7 @@ TEST_F(Voorbeelden2D, StatischFrameInSI) {
 
   EXPECT_EQ(m.ProgrammaModus, "Kalvo2D");
   EXPECT_EQ(m.KopTekst, "This example is a relatively simple frame.\r"
-                        "The sole purpose is to show some capabilities of the program.");
+                        "The sole purpose is to show some capabilities of the program.\r");
   EXPECT_EQ(m.Eenheden, (TEenheden{1, 1}));
   EXPECT_EQ(m.AantalKnopen, 9);
   EXPECT_EQ(m.AantalStaven, 8);
@@ -201,10 +201,16 @@ TEST_F(Voorbeelden2D, TweeKeerBouwenEnTeruglezenGeeftHetzelfdeModel) {
   bool fout = false;
   ASSERT_TRUE(LeesInvoer2D(terug, map.bestand("voorbeeld.kvi"), fout, false, in, sessie, shell));
   EXPECT_FALSE(fout);
-  // The header text comes back with a line end after its last line, as the file holds it.
-  EXPECT_EQ(terug.KopTekst, m.KopTekst + "\r");
-  terug.KopTekst = m.KopTekst;
+  // The header text comes back as the example made it, and a second save writes the same bytes.
+  EXPECT_EQ(terug.KopTekst, m.KopTekst);
   EXPECT_EQ(InvoerTekst2D(terug), tekst);
+  ASSERT_TRUE(SchrijfInvoer2D(terug, map.bestand("nogmaals.kvi"), true, in, shell));
+  EXPECT_EQ(kvtest::LeesBestand(map.bestand("nogmaals.kvi")), kvtest::LeesBestand(map.bestand("voorbeeld.kvi")));
+  // The eigenmode example's header too.
+  MaakVoorbeeldEigentrillingen2D(m, in, sessie);
+  ASSERT_TRUE(SchrijfInvoer2D(m, map.bestand("eigen.kvi"), true, in, shell));
+  ASSERT_TRUE(LeesInvoer2D(terug, map.bestand("eigen.kvi"), fout, false, in, sessie, shell));
+  EXPECT_EQ(terug.KopTekst, m.KopTekst);
 }
 
 // The example stands alone: its design list and allowable stresses come from the program's
@@ -272,7 +278,7 @@ TEST_F(Voorbeelden2D, EigentrillingenVoorbeeld) {
     m.Eenheden = {static_cast<unsigned char>(SI ? 1 : 0), 2};
     MaakVoorbeeldEigentrillingen2D(m, in, sessie);
     EXPECT_EQ(m.KopTekst, "This example is a relatively simple frame.\r"
-                          "It is a calculation of the Eigen-modes.");
+                          "It is a calculation of the Eigen-modes.\r");
     EXPECT_FALSE(m.StatischeBerekening);
     EXPECT_EQ(m.Eenheden[1], 1);
     EXPECT_EQ(m.AantalKnopen, 14);

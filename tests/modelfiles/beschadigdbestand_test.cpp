@@ -2,11 +2,13 @@
 // and a run that calculates; counts that no entries back up are refused before the memory
 // is taken; a combination naming more base cases than the model has is refused; the
 // prestress of a model takes memory for the cables and points it has, not per bar.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <new>
@@ -15,8 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/instellingen.h"
 #include "core/opnameshell.h"
+#include "files/textfile.h"
 #include "model/model.h"
+#include "model/sessie.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand2d_groepen.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -26,6 +31,7 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace {
 
@@ -444,6 +450,57 @@ TEST(VijandigBestand, VoorspanTellingenBuitenHunGrenzenWordenGeweigerd) {
     ASSERT_NE(t, tekst);
     EXPECT_EQ(OnderGeheugenLimiet([&] { return Afloop2D(LeesModel2D(t)); }, 100 * kMegabyte), g.afloop);
   }
+}
+
+TEST(VijandigBestand, GeheugenTekortBijHetOpenen2DGeeftDeTekstVanHetProgramma) {
+  // A 2D model opened under memory limits that stop the open at different steps (the
+  // bytes, the text, the copy of the model the parser starts from, the tables): the open
+  // either reads the model or ends in one box with the program's out-of-memory text (563),
+  // never with the bare "std::bad_alloc" nor with an exception out of it.
+  enum : int { Ontsnapt = 5 };
+  kvtest::TijdelijkeMap map;
+  const std::string pad = map.bestand("groot.kvi");
+  {
+    kvtest::ModelBouwer2D b;
+    int vorige = b.Knoop(0, 0);
+    b.Inklemming(vorige);
+    for (int k = 1; k <= 20000; ++k) {
+      const int volgende = b.Knoop(0.5 * k, 0);
+      b.Staaf(vorige, volgende, E, A, I);
+      vorige = volgende;
+    }
+    kvtest::SchrijfBestand(pad, Utf8ToCp1252(InvoerTekst2D(b.m)));
+  }
+  ::malloc_trim(0);  // the memory of the model above is no headroom for the reads below
+  Instellingen in;
+  const std::string teWeinig = TResourceLocalizer::Tekst(in.TaalOffset, 563);
+  const auto grootte = static_cast<rlim_t>(std::filesystem::file_size(pad));
+  int gestopt = 0;
+  for (const rlim_t vierde : {0, 1, 2, 4, 8, 12, 20, 32, 52, 84, 136}) {  // the headroom in quarters of the file
+    SCOPED_TRACE(vierde);
+    const int afloop = OnderGeheugenLimiet(
+        [&]() -> int {
+          try {
+            Model m;
+            Sessie sessie;
+            OpnameShell shell;
+            bool fout = false;
+            if (LeesInvoer2D(m, pad, fout, false, in, sessie, shell)) return Gelezen;
+            if (shell.Berichten().size() != 1) return Anders;
+            const std::string& t = shell.Berichten()[0].tekst;
+            return t.find(teWeinig) != std::string::npos && t.find("bad_alloc") == std::string::npos ? GeenGeheugen
+                                                                                                      : AndereFout;
+          } catch (const std::bad_alloc&) {
+            return Ontsnapt;
+          }
+        },
+        vierde * grootte / 4);
+    EXPECT_TRUE(afloop == Gelezen || afloop == GeenGeheugen) << afloop;
+    gestopt += afloop == GeenGeheugen ? 1 : 0;
+  }
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_GT(gestopt, 1);  // limits stopped the open, at more than one step
+#endif
 }
 
 }  // namespace

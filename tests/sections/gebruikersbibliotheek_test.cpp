@@ -297,6 +297,7 @@ TEST(GebruikersBibliotheek, AfgebrokenOpslaanOokTweeMaalNaElkaarLaatHetOudePaarH
     TijdelijkeMap map;
     const std::string pad = map.bestand("Lib.USection"), dt2 = map.bestand("Lib.DT2");
     SchrijfGebruikersBibliotheek(oud, pad, false);
+    const std::string oudeWaarden = kvtest::LeesBestand(dt2);
     if (g.eerstAfgebroken) {  // the first save stopped between its renames
       const BibliotheekBestanden t = MaakBibliotheekBestanden(tussen, false);
       std::filesystem::copy_file(dt2, dt2 + ".vorig");
@@ -310,7 +311,7 @@ TEST(GebruikersBibliotheek, AfgebrokenOpslaanOokTweeMaalNaElkaarLaatHetOudePaarH
     }));
     // A kept companion is whole or not there at all.
     if (std::filesystem::exists(dt2 + ".vorig")) {
-      EXPECT_EQ(kvtest::LeesBestand(dt2 + ".vorig"), MaakBibliotheekBestanden(oud, false).waarden);
+      EXPECT_EQ(kvtest::LeesBestand(dt2 + ".vorig"), oudeWaarden);
     }
     const auto terug = LeesGebruikersBibliotheek(pad, false);
     ASSERT_EQ(terug.size(), oud.size());
@@ -328,6 +329,156 @@ TEST(GebruikersBibliotheek, AfgebrokenOpslaanOokTweeMaalNaElkaarLaatHetOudePaarH
     EXPECT_EQ(daarna[1].Waarden, nieuw[1].Waarden);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 2);
   }
+}
+
+// ---- Pairs whose two files do not belong together ----
+
+/// The message of the refused read, "" when it read.
+std::string Weigering(const std::string& boom, const std::string& waarden, std::string* hersteld = nullptr) {
+  try {
+    LeesSamenhangendeBibliotheek(boom, waarden, false, "Lib.USection", "Lib.DT2", hersteld);
+  } catch (const GebruikersBibliotheekFout& e) {
+    EXPECT_EQ(e.soort(), GebruikersBibliotheekFout::Soort::Samenhang);
+    return e.what();
+  }
+  return "";
+}
+
+std::vector<BibliotheekKnoop> Reeks(const char* soort, int n, double waarde) {
+  std::vector<BibliotheekKnoop> k = {Cat("Steel")};
+  for (int i = 1; i <= n; ++i) k.push_back(Sec(std::string(soort) + " " + std::to_string(100 + 20 * i), std::vector<double>(8, waarde * i)));
+  return k;
+}
+
+TEST(GebruikersBibliotheek, PaarDatNietBijElkaarHoortWeigertMetDeBestandenEnDeFout) {
+  // Pairs as a save or copy of an earlier version left them (no mark): a companion cut off
+  // in a copy on a drive without hard links, at a record's end or inside one (these read as
+  // half the sections with every value zero); the companion of a library with more
+  // sections; and with the mark, the tree of one save beside the values of another with as
+  // many sections.
+  const BibliotheekBestanden tien = MaakBibliotheekBestanden(Reeks("HEA", 10, 1), false);
+  const BibliotheekBestanden acht = MaakBibliotheekBestanden(Reeks("IPE", 8, 3), false);
+  const std::size_t half = [&] {  // the end of the 5th record
+    std::size_t p = 0;
+    for (int i = 0; i < 10; ++i) p = tien.waarden.find("\r\n", p) + 2;
+    return p;
+  }();
+  const std::vector<BibliotheekKnoop> ipeAls = Reeks("IPE", 10, 3);
+  const BibliotheekBestanden ipe = MaakBibliotheekBestanden(ipeAls, false);
+  struct Geval {
+    const char* naam;
+    std::string boom, waarden;
+    std::vector<const char*> melding;
+  };
+  const Geval gevallen[] = {
+      {"op een recordgrens afgekapt", tien.boom, tien.waarden.substr(0, half),
+       {"Lib.USection holds 10 sections", "Lib.DT2 holds 5 records"}},
+      {"midden in een record afgekapt", tien.boom, tien.waarden.substr(0, half + 60),
+       {"Lib.DT2 ends inside its record 6", "10 sections", "cut off"}},
+      {"de waarden van een andere bibliotheek", tien.boom, acht.waarden, {"10 sections", "Lib.DT2 holds 8 records"}},
+      {"met het merk, de boom van een andere opslag", tien.boom, ipe.waarden + BibliotheekMerk(ipe.boom, ipeAls),
+       {"Lib.USection, line 2", "\"HEA 120\"", "\"IPE 120\"", "not the one"}},
+      {"met het merk, een boom met meer secties", tien.boom, acht.waarden + BibliotheekMerk(acht.boom, Reeks("IPE", 8, 3)),
+       {"10 sections", "written for 8 sections", "not of one save"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string m = Weigering(g.boom, g.waarden);
+    ASSERT_FALSE(m.empty());
+    for (const char* deel : g.melding) EXPECT_NE(m.find(deel), std::string::npos) << m;
+  }
+  // Through the files too: nothing is read, and the files stay as they are.
+  TijdelijkeMap map;
+  kvtest::SchrijfBestand(map.bestand("Lib.USection"), tien.boom);
+  kvtest::SchrijfBestand(map.bestand("Lib.DT2"), tien.waarden.substr(0, half));
+  EXPECT_THROW(LeesGebruikersBibliotheek(map.bestand("Lib.USection"), false), GebruikersBibliotheekFout);
+  EXPECT_EQ(kvtest::LeesBestand(map.bestand("Lib.DT2")), tien.waarden.substr(0, half));
+}
+
+TEST(GebruikersBibliotheek, BibliotheekVanDeOudeVormLeestAlsZeHeelIs) {
+  // Written by an earlier version (no mark): read as before, also a section whose tree
+  // text was edited by hand (the tree's text shows, the record's description beside it).
+  std::vector<BibliotheekKnoop> oud = Reeks("HEA", 3, 2);
+  oud.push_back(Cat("Empty"));
+  BibliotheekBestanden b = MaakBibliotheekBestanden(oud, false);
+  b.boom.replace(b.boom.find("HEA 160"), 7, "HEB 160");
+  TijdelijkeMap map;
+  kvtest::SchrijfBestand(map.bestand("Oud.USection"), b.boom);
+  kvtest::SchrijfBestand(map.bestand("Oud.DT2"), b.waarden);
+  std::string hersteld;
+  const auto terug = LeesGebruikersBibliotheek(map.bestand("Oud.USection"), false, &hersteld);
+  EXPECT_EQ(hersteld, "");
+  ASSERT_EQ(terug.size(), oud.size());
+  for (std::size_t i = 0; i < oud.size(); ++i) EXPECT_EQ(terug[i].Waarden, oud[i].Waarden);
+  EXPECT_EQ(terug[3].Tekst, "HEB 160");
+  EXPECT_EQ(terug[3].Beschrijving, "HEA 160");
+}
+
+TEST(GebruikersBibliotheek, MerkBijElkeOpslagEnOudereLezerSlaatHetOver) {
+  TijdelijkeMap map;
+  const std::string pad = map.bestand("Lib.USection");
+  const std::vector<BibliotheekKnoop> boom = Reeks("HEA", 2, 5);
+  SchrijfGebruikersBibliotheek(boom, pad, false);
+  const std::string dt2 = kvtest::LeesBestand(map.bestand("Lib.DT2"));
+  const BibliotheekBestanden b = MaakBibliotheekBestanden(boom, false);
+  EXPECT_EQ(dt2, b.waarden + BibliotheekMerk(b.boom, boom));
+  EXPECT_EQ(dt2.substr(b.waarden.size(), 14), "#KV-LIBRARY 2 ");
+  // A reader that pairs section by section, as an earlier version does, stops before it.
+  const auto wijd = LeesBibliotheekBestanden(b.boom, dt2, false);
+  for (std::size_t i = 0; i < boom.size(); ++i) EXPECT_EQ(wijd[i].Waarden, boom[i].Waarden);
+  // A category renamed by hand changes the tree's fingerprint but no section's name: read.
+  std::string anders = b.boom;
+  anders.replace(0, 5, "Staal");
+  EXPECT_EQ(Weigering(anders, dt2), "");
+}
+
+TEST(GebruikersBibliotheek, EersteNaamAlsByteVolgordeTekenVanEenEerdereVersieWordtHersteld) {
+  // An earlier version wrote these trees in CP1252 as they stand, and read them back as
+  // UTF-16 (one garbage node) or as UTF-8 (garbled names). Read as written, with notice.
+  const std::string waarden = MaakBibliotheekBestanden(Reeks("HEA", 2, 1), false).waarden;
+  for (const char* begin : {"\xFF\xFE Staal", "\xFE\xFF", "\xEF\xBB\xBF Hout \xE9"}) {
+    SCOPED_TRACE(begin);
+    const std::string boom = std::string(begin) + "\r\n\tKoker \x80\r\n\tBuis\r\nTweede\r\n";
+    std::string hersteld;
+    const auto k = LeesSamenhangendeBibliotheek(boom, waarden, false, "Lib.USection", "Lib.DT2", &hersteld);
+    EXPECT_EQ(hersteld, "Lib.USection");
+    ASSERT_EQ(k.size(), 4u);
+    EXPECT_EQ(k[0].Tekst, Cp1252ToUtf8(begin));
+    EXPECT_EQ(k[1].Tekst, "Koker \u20ac");
+    EXPECT_EQ(k[1].Waarden, std::vector<double>(8, 1.0));
+    EXPECT_EQ(k[2].Niveau, 1);
+    EXPECT_EQ(k[3].Tekst, "Tweede");
+  }
+  // A true UTF-16 tree stays one.
+  const std::string utf16("\xFF\xFE" "A\0\r\0\n\0\t\0\xE9\0\r\0\n\0\t\0B\0\r\0\n\0", 24);
+  std::string hersteld;
+  const auto k = LeesSamenhangendeBibliotheek(utf16, waarden, false, "t", "w", &hersteld);
+  EXPECT_EQ(hersteld, "");
+  ASSERT_EQ(k.size(), 3u);
+  EXPECT_EQ(k[1].Tekst, "\xC3\xA9");
+}
+
+TEST(GebruikersBibliotheek, TekensBuitenCp1252BlijvenBewaard) {
+  // Ω, → and a Chinese name are not in CP1252: both files are then written as UTF-8
+  // behind its mark, and read back as written.
+  const std::vector<double> w = {420, 1.16e7, 0.084, 0.00252, 0.0084, 0.0084, 24, -24};
+  const std::vector<BibliotheekKnoop> boom = {Cat("Staal \u03a9"), Sec("HEA \u2192 200", w), Cat("\u94a2"),
+                                             Sec("Koker \u00e9", w)};
+  TijdelijkeMap map;
+  const std::string pad = map.bestand("Eigen.USection");
+  SchrijfGebruikersBibliotheek(boom, pad, false);
+  EXPECT_EQ(kvtest::LeesBestand(pad).substr(0, 3), "\xEF\xBB\xBF");
+  const auto terug = LeesGebruikersBibliotheek(pad, false);
+  ASSERT_EQ(terug.size(), boom.size());
+  for (std::size_t i = 0; i < boom.size(); ++i) {
+    EXPECT_EQ(terug[i].Tekst, boom[i].Tekst);
+    EXPECT_EQ(terug[i].Beschrijving, boom[i].Beschrijving);
+    EXPECT_EQ(terug[i].Waarden, boom[i].Waarden);
+  }
+  // Names CP1252 holds stay CP1252 in both files.
+  const BibliotheekBestanden b = MaakBibliotheekBestanden({Cat("c"), Sec("Koker \u00e9\u20ac", w)}, false);
+  EXPECT_EQ(b.boom, "c\r\n\tKoker \xE9\x80\r\n");
+  EXPECT_EQ(b.waarden.substr(0, 10), "Koker \xE9\x80\r\n");
 }
 
 TEST(GebruikersBibliotheek, NamenGetrimd) {

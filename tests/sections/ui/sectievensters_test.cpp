@@ -218,6 +218,31 @@ TEST_F(SectieVensters, OnleesbareBibliotheekLaatBoomOfWistNaam) {
   EXPECT_EQ(kvtest::Kind<QLabel>(*v, "Label5")->text(), "");  // a later save does not write over the library
 }
 
+TEST_F(SectieVensters, BibliotheekDieNietBijElkaarHoortLaatBoomOfWordtHersteldMetMelding) {
+  auto* v = Editor();
+  auto* boom = kvtest::Kind<QTreeWidget>(*v, "TreeView1");
+  // A companion cut off after its first record: refused naming the file, the tree kept.
+  const BibliotheekBestanden b =
+      MaakBibliotheekBestanden({{0, "A", "", {}}, {1, "B", "B", kGL}, {1, "C", "C", kGL}}, false);
+  kvtest::SchrijfBestand(map.bestand("Kapot.USection"), b.boom);
+  kvtest::SchrijfBestand(map.bestand("Kapot.DT2"), b.waarden.substr(0, b.waarden.find("C\r\n")));
+  bestand = map.bestand("Kapot.USection");
+  Klik(v, "BitBtn4");
+  const std::string melding = shell.Berichten().back().tekst;
+  EXPECT_EQ(melding.rfind(T(9764), 0), 0u) << melding;
+  EXPECT_NE(melding.find(map.bestand("Kapot.DT2") + " holds 1 record"), std::string::npos) << melding;
+  EXPECT_EQ(boom->topLevelItemCount(), 2);
+  EXPECT_EQ(kvtest::Kind<QLabel>(*v, "Label5")->text(), "Default.USection");
+  // A first name that an earlier version wrote like a byte-order mark: read as written, said.
+  kvtest::SchrijfBestand(map.bestand("Kapot.USection"), "\xFF\xFE A\r\n\tB\r\n");
+  kvtest::SchrijfBestand(map.bestand("Kapot.DT2"), b.waarden.substr(0, b.waarden.find("C\r\n")));
+  Klik(v, "BitBtn4");
+  ASSERT_EQ(boom->topLevelItemCount(), 1);
+  EXPECT_EQ(boom->topLevelItem(0)->text(0), QString::fromUtf8("\u00ff\u00fe A"));
+  EXPECT_EQ(shell.Berichten().back().soort, BoxSoort::Waarschuwing);
+  EXPECT_NE(shell.Berichten().back().tekst.find(map.bestand("Kapot.USection")), std::string::npos);
+}
+
 TEST_F(SectieVensters, OverdrachtNaarGeneratorSamenstellerOfNiemand) {
   auto* v = Editor();
   v->Kies(v->Zoek("IPE 300"));
