@@ -157,7 +157,7 @@ VoorbeeldSchets SchetsUitBestand(const std::string& pad) {
 void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie, int ontwerpSchermHoogte) {
   NieuwProbleemGegevens(m, in);
   m.ProgrammaModus = "Kalvo3D";
-  m.KopTekst = T(in, 2911) + "\r" + T(in, 2901);
+  m.KopTekst = T(in, 2911) + "\r" + T(in, 2901) + "\r";  // each line ended by a CR, as a read gives it
   sessie.UitvoerFile.clear();
   sessie.VoorbeeldNaam = VoorbeeldBoogbrug;
 

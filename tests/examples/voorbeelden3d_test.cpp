@@ -135,7 +135,7 @@ TEST_F(Voorbeelden3D, BoogbrugInSI) {
 
   EXPECT_EQ(m.ProgrammaModus, "Kalvo3D");
   EXPECT_EQ(m.KopTekst, "This example is a relatively simple frame of an arch bridge.\r"
-                        "The sole purpose is to show some capabilities of the program.");
+                        "The sole purpose is to show some capabilities of the program.\r");
   EXPECT_EQ(m.Eenheden, (TEenheden{1, 1}));
   EXPECT_EQ(m.AantalKnopen, 64);
   EXPECT_EQ(m.AantalStaven, 116);

@@ -137,7 +137,7 @@ TEST(Rondgang, IngebouwdeVoorbeeldenGeschrevenAlsVastgelegd) {
       {{46325u, 0x0e60817196c3a8f5ull}, {46325u, 0x0e60817196c3a8f5ull}},
       {{46574u, 0x1921c908b02f26dcull}, {46574u, 0x1921c908b02f26dcull}},
       {{17472u, 0xfa215d3674577217ull}, {17472u, 0xfa215d3674577217ull}},
-      {{116190u, 0x3080317218f9b686ull}, {116191u, 0xf68dcf81280572a5ull}},
+      {{116191u, 0xf68dcf81280572a5ull}, {116191u, 0xf68dcf81280572a5ull}},
   };
   auto fnv = [](const std::string& s) {
     std::uint64_t h = 14695981039346656037ull;
