@@ -316,11 +316,10 @@ void HoofdVenster::SchrijvenGegAlsClick() {
       voorstel = UitvoerMapNaam(voorstelMap.empty() ? instellingen().DefaultDirectory : voorstelMap, uitvoerMappen()) +
                  modelbestand::NaamDeel(voorstel);
       // On No to writing over an existing file the model keeps its old name, so that a
-      // later save cannot write over the file after all.
+      // later save cannot write over the file after all. A save not made (the dialog
+      // cancelled, No to writing over) leaves the model as saved or as changed as it was.
       const std::optional<std::string> pad = VraagModelOpslagPad(Tekst(20), voorstel);
-      if (!pad) {
-        document_.sessie().Weggeschreven = false;
-      } else if (WegschrijvenGegevens(*pad)) {
+      if (pad && WegschrijvenGegevens(*pad)) {
         const Model& m = document_.model();
         if (!(m.AantalKnopen > 1 || m.AantalStaven > 0)) {
           Piep(Geluid::Uitroep);
