@@ -153,8 +153,10 @@ void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
   switch (b.soort) {
     case OpdrachtregelSoort::Invoer2D:
     case OpdrachtregelSoort::Invoer3D:
-      // A file that cannot be opened is passed over without a message.
-      if (KanLezen(b.invoerPad) && LeesModel(b.invoerPad, true)) {
+      // A file that cannot be opened is passed over without a message. At the start there
+      // is no model in memory to lose: the file is read without the question (whose Enter
+      // would leave it unread).
+      if (KanLezen(b.invoerPad) && LeesModel(b.invoerPad, false)) {
         EditFormCreate = true;
         InlezenInvoerFile = true;
         NaInlezen();
@@ -166,7 +168,7 @@ void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
       // For a report, its input file is read and the echo shown.
       if (KanLezen(b.pad)) {
         EditFormCreate = true;
-        if (LeesModel(b.invoerPad, true)) NaInlezen();
+        if (LeesModel(b.invoerPad, false)) NaInlezen();
       }
       break;
     default:

@@ -1575,6 +1575,10 @@ TEST_F(MainFormTest, OpslaanBlijftAanNaEenTabelOK) {
     }
     w->show();
     ASSERT_EQ(w->document().sessie().Databestand, pad);
+    // A start from the command line has no model to lose: no question before the read.
+    if (g.opdrachtregel) {
+      EXPECT_FALSE(Bevat(shell, T(280)));
+    }
     shell.Wis();
     EXPECT_TRUE(w->Actie("SchrijvenGeg")->isEnabled());
     w->Actie("Coordinaten")->trigger();
