@@ -42,7 +42,9 @@ int KopieerWillekeurigeBelasting3D(Model& m, int geval, int richting, int bron, 
   nummers.resize(static_cast<std::size_t>(std::max<std::int32_t>(laatste + 1, 0)));
   const int gekopieerd =
       KopieerWillekeurigeBelasting3D(m, geval, richting, bron, std::vector<int>(nummers.begin(), nummers.end()));
-  shell.Box(BoxSoort::Waarschuwing, gekopieerd > 0 ? T(4476) : T(9181), BoxKnoppen::OK);
+  // A copy made is a success (an information box); nothing copied is a warning.
+  shell.Box(gekopieerd > 0 ? BoxSoort::Informatie : BoxSoort::Waarschuwing, gekopieerd > 0 ? T(4476) : T(9181),
+            BoxKnoppen::OK);
   return gekopieerd;
 }
 

@@ -173,10 +173,8 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
   const int taal = instellingen.TaalOffset;
   leesFout = false;
 
-  // 1. The model in memory goes: the user may still say no.
-  if (berichtenTonen &&
-      shell.Box(BoxSoort::Waarschuwing, TResourceLocalizer::Tekst(taal, 280),
-                BoxKnoppen::JaNee) != BoxAntwoord::Ja)
+  // 1. The model in memory goes: the user may still say no, and Enter says no.
+  if (berichtenTonen && !shell.VraagJaNeeStandaardNee(TResourceLocalizer::Tekst(taal, 280), BoxSoort::Waarschuwing))
     return false;
 
   // 2. A name the file system calls cannot take is refused (the check shows its message).

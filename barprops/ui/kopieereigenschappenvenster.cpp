@@ -97,7 +97,8 @@ void KopieerEigenschappenVenster::KopieerClick() {
   VeiligUitvoeren(shell_, [this] {
     Model& m = model();
     // 1. Sure? A list must be given; a source outside the bars copies nothing.
-    if (!shell_.VraagJaNee(Tekst(2209), BoxSoort::Informatie)) return;
+    // Enter answers No: the properties of the bars in the list stay.
+    if (!shell_.VraagJaNeeStandaardNee(Tekst(2209), BoxSoort::Informatie)) return;
     if (Bijgesneden(Edit2->text().toStdString()).empty()) {
       if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
       shell_.Waarschuwing(Tekst(4469));

@@ -65,7 +65,7 @@ std::string AansluitingenGenerator2D::ControleerWaarden() {
 }
 
 bool AansluitingenGenerator2D::Genereer(const std::vector<int>& lijst) {
-  // The table ends with its OK first and opens again on the generation.
+  // The table checks its edited cells first; its Cancel takes the generation back.
   const int off = instellingen().TaalOffset;
   const auto grootheid = static_cast<AansluitGrootheid>(KeuzeIndex);
   const std::string waarde = MaskEdit3->text().toStdString();

@@ -1,8 +1,8 @@
 #pragma once
 // TForm5: nodes of a 2D frame on a circular arc: a range of nodes, the radius and centre,
 // the start and end angle. Opened by the generation choice (TForm3); the node table, when
-// open, is ended with its OK before the coordinates are written and opens again showing
-// them. The window closes after a generation.
+// open, checks its edited cells as its OK does before the coordinates are written and then
+// shows them; its Cancel takes them back. The window closes after a generation.
 
 #include <vector>
 

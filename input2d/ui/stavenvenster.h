@@ -5,7 +5,8 @@
 // whose nodes are not nodes of the model, and with its check box a bar from a node to
 // itself, and offers to remove bars that connect the same two nodes; in a plane frame it
 // then asks about crossing bars and ends resting on a bar and connects them. Cancel restores
-// without a question. Generation opens the bar node generator (TForm6); "Subdivision of
+// the model of its opening; after a change (typed, pasted, generated, a loose node removed)
+// it asks first, as every table does, Enter answering No. Generation opens the bar node generator (TForm6); "Subdivision of
 // beam" the split window (TStaafDelen).
 
 #include <array>
@@ -46,7 +47,6 @@ class StavenVenster : public TabelVenster {
   void HerstelCel(int kol, int rij) override;
   std::string CelFout(int kol, int rij, const std::string& tekst) const override;
   bool OKUitvoeren() override;
-  bool AnnulerenVraagt() const override { return false; }
   int Aantal() const override;
   void ZetAantal(int n) override;
   void Invoegen(int k) override;

@@ -1,8 +1,8 @@
 #pragma once
 // TForm118: the generator of the 2D spring-supported nodes: one row appended for every node
 // of a list, with the same three stiffnesses and, with plastic springs, the same six limits.
-// The spring table, when open, is ended with its OK before the rows are appended and opens
-// again showing them. The limit fields are usable only with plastic springs (checked again
+// The spring table, when open, checks its edited cells as its OK does before the rows are
+// appended and then shows them; its Cancel takes them back. The limit fields are usable only with plastic springs (checked again
 // whenever the window is activated).
 
 #include <vector>

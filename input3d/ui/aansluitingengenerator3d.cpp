@@ -36,7 +36,7 @@ bool AansluitingenGenerator3D::Genereer(const std::vector<int>& lijst) {
   const int id = Code->checkedId();
   const char code = id >= 0 && id < 7 ? static_cast<char>('1' + id) : StijveCode;
   const bool eindJ = Einde->checkedId() == 1;
-  // The table ends with its OK first and opens again on the generation.
+  // The table checks its edited cells first; its Cancel takes the generation back.
   int aantal = 0;
   if (!GenereerInTabel(eigenaar_, [&](Model& m) {
         GeneratieUitkomst u;

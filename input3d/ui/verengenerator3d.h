@@ -1,8 +1,8 @@
 #pragma once
 // TForm119: the generator of the 3D spring-supported nodes: one row appended for every node
 // of a list, with one chosen stiffness component (the other five 0). Rows are always
-// appended. The spring table, when open, is ended with its OK before the rows are appended
-// and opens again showing them.
+// appended. The spring table, when open, checks its edited cells as its OK does before the
+// rows are appended and then shows them; its Cancel takes them back.
 
 #include <vector>
 

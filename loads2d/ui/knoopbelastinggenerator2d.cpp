@@ -86,7 +86,7 @@ bool KnoopBelastingGenerator2D::Genereer(const std::vector<int>& lijst) {
   int aantal = 0;
   auto schrijf = [&] { aantal = GenereerKnoopBelastingen(m, geval, KolomFX + keuze_, waarde_, lijst); };
   if (tabel_) {
-    if (!tabel_->OKEnHeropen(schrijf)) return false;
+    if (!tabel_->OKEnGenereer(schrijf)) return false;
     tabel_->StringGrid1->setFocus();
   } else {
     schrijf();

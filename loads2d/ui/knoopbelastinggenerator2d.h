@@ -2,9 +2,9 @@
 // TForm24: KnoopBelastingGenerator2D, the generator of 2D node loads. One kind (the force
 // along X, along Y or the moment) gets one value on a list of nodes ("3,4,7-10,2") in the
 // base case the node-load table shows; the other kinds and nodes keep their loads. The
-// value 0 is refused (loads are cleared in the table). A generation first ends the table
-// with its OK (a refusal refuses the generation), then writes the model and opens the
-// table again on it, so the table's Cancel never takes it back. The list is the full
+// value 0 is refused (loads are cleared in the table). A generation first checks the
+// table's edited cells as its OK does (a refusal refuses the generation), then writes the
+// model and the table shows it; the table's Cancel takes it back. The list is the full
 // range again and the case is shown anew each time the window becomes active.
 
 #include <string>

@@ -144,13 +144,14 @@ bool StaafBelastingGenerator2D::Genereer(const std::vector<int>& /*lijst*/) {
   }
   bool geschreven = false;
   if (fouten.empty()) {
-    // 3. The table ends with its OK, the run is written, the table opens on it again.
+    // 3. The table's edited cells are checked as by its OK, the run is written and shown;
+    //    the table's Cancel takes it back.
     int aantal = 0;
     const bool globaal = !Assen || Assen->checkedId() == 0;
     auto schrijf = [&] {
       aantal = lijst_->GenereerReeks(m, geval, getallen[0], getallen[1], getallen[2], waarden, globaal);
     };
-    if (tabel_ ? tabel_->OKEnHeropen(schrijf) : (schrijf(), true)) {
+    if (tabel_ ? tabel_->OKEnGenereer(schrijf) : (schrijf(), true)) {
       geschreven = true;
       if (tabel_) tabel_->StringGrid1->setFocus();
       MeldLastenGegenereerd(s.melding, aantal);

@@ -6,9 +6,9 @@
 // are overwritten, the others are appended (along the bar's axis). The start proposed is
 // the end of the list + 1, so a run appends; a start further on is refused.
 //
-// A generation first ends the open table with its OK (a refusal refuses the generation),
-// then writes the model and opens the table again on it: the table's Cancel never takes a
-// generation back. A kind with an angle says whether the angle is taken from the global
+// A generation first checks the open table's edited cells as its OK does (a refusal
+// refuses the generation), then writes the model and the table shows it; the table's
+// Cancel takes every generation back. A kind with an angle says whether the angle is taken from the global
 // axes or from each bar's own axis; global axes are proposed, as the load popup of the
 // plot proposes them, and the table's global column shows the choice on every row made. The fields are read strictly: a comma is the decimal point, a sign or a
 // range in the position and bar fields is refused, as is any text that is no number. The

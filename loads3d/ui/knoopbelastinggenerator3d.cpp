@@ -70,7 +70,7 @@ bool KnoopBelastingGenerator3D::Genereer(const std::vector<int>& lijst) {
   int aantal = 0;
   auto schrijf = [&] { aantal = GenereerKnoopBelastingen3D(m, geval, KeuzeIndex(), waarde_, lijst); };
   if (tabel_) {
-    if (!tabel_->OKEnHeropen(schrijf)) return false;
+    if (!tabel_->OKEnGenereer(schrijf)) return false;
     tabel_->StringGrid1->setFocus();
   } else {
     schrijf();

@@ -3,9 +3,9 @@
 // force along or a moment about X, Y or Z) gets one value on a list of nodes
 // ("3,4,7-10,2") in the base case the node-load table shows; the other components and
 // nodes keep their loads. The value 0 is refused (loads are cleared in the table). A
-// generation first ends the table with its OK (a refusal refuses the generation), then
-// writes the model and opens the table again on it, so the table's Cancel never takes it
-// back; the 3D plot repaints.
+// generation first checks the table's edited cells as its OK does (a refusal refuses the
+// generation), then writes the model and the table shows it; the table's Cancel takes it
+// back. The 3D plot repaints.
 
 #include <string>
 #include <vector>

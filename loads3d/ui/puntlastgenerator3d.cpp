@@ -82,7 +82,7 @@ bool PuntlastGenerator3D::Genereer(const std::vector<int>& /*lijst*/) {
     aantal = GenereerPuntlasten3D(m, geval, richting, getallen[0], getallen[1], getallen[2], plaats, grootte, globaal);
   };
   if (tabel_) {
-    if (!tabel_->OKEnHeropen(schrijf)) return false;
+    if (!tabel_->OKEnGenereer(schrijf)) return false;
     tabel_->StringGrid1->setFocus();
   } else {
     schrijf();

@@ -7,9 +7,9 @@
 // the positions past its end. The start proposed is the end of the list + 1, so a run
 // appends; a start further on is refused.
 //
-// A generation first ends the table with its OK (a refusal refuses the generation), then
-// writes the model and opens the table again on it (its Cancel never takes the generation
-// back); the 3D plot repaints. The fields are read strictly (a comma is the decimal point;
+// A generation first checks the table's edited cells as its OK does (a refusal refuses
+// the generation), then writes the model and the table shows it (its Cancel takes the
+// generation back); the 3D plot repaints. The fields are read strictly (a comma is the decimal point;
 // a sign or a range in a position or bar field, or a text that is no number, is refused
 // naming its field).
 

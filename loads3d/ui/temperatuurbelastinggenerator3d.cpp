@@ -90,7 +90,7 @@ bool TemperatuurBelastingGenerator3D::Genereer(const std::vector<int>& /*lijst*/
   int aantal = 0;
   auto schrijf = [&] { aantal = GenereerTemperatuur3D(m, geval, begin, eind, w); };
   if (tabel_) {
-    if (!tabel_->OKEnHeropen(schrijf)) return false;
+    if (!tabel_->OKEnGenereer(schrijf)) return false;
     tabel_->StringGrid1->setFocus();
   } else {
     schrijf();

@@ -2,9 +2,9 @@
 // TKv2_3DGenTempBelast: TemperatuurBelastingGenerator3D, the generator of 3D temperature
 // loads. Every bar from a begin to an end bar gets the same mean temperature, gradients
 // about the local Y and Z axes and expansion coefficient in the base case the temperature
-// table shows. A generation first ends the table with its OK (a refusal refuses the
-// generation), then writes the model, sets whether temperature loads are present, and
-// opens the table again on it (its Cancel never takes the generation back); the 3D plot
+// table shows. A generation first checks the table's edited cells as its OK does (a
+// refusal refuses the generation), then writes the model, sets whether temperature loads
+// are present, and the table shows it (its Cancel takes the generation back); the 3D plot
 // repaints. The fields are read strictly (a comma is the decimal point; a sign or a range
 // in a bar field, or a text that is no number, is refused naming its field).
 

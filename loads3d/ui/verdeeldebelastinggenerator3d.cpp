@@ -91,7 +91,7 @@ bool VerdeeldeBelastingGenerator3D::Genereer(const std::vector<int>& /*lijst*/) 
   int aantal = 0;
   auto schrijf = [&] { aantal = GenereerVerdeeld3D(m, geval, begin, eind, knoopJ, q, globaal); };
   if (tabel_) {
-    if (!tabel_->OKEnHeropen(schrijf)) return false;
+    if (!tabel_->OKEnGenereer(schrijf)) return false;
     tabel_->StringGrid1->setFocus();
   } else {
     schrijf();

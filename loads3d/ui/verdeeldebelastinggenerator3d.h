@@ -3,9 +3,9 @@
 // Every bar from a begin to an end bar gets the same loads along X, Y and Z at node I or
 // at node J, and the same global flag, in the base case the distributed-load table shows;
 // the other end and the distances to the shear centre stay, so a trapezoidal load takes
-// two generations. A generation first ends the table with its OK (a refusal refuses the
-// generation), then writes the model and opens the table again on it (its Cancel never
-// takes the generation back); the 3D plot repaints. The fields are read strictly (a comma
+// two generations. A generation first checks the table's edited cells as its OK does (a
+// refusal refuses the generation), then writes the model and the table shows it (its
+// Cancel takes the generation back); the 3D plot repaints. The fields are read strictly (a comma
 // is the decimal point; a sign or a range in a bar field, or a text that is no number, is
 // refused naming its field).
 

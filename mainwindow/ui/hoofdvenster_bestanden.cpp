@@ -153,8 +153,10 @@ void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
   switch (b.soort) {
     case OpdrachtregelSoort::Invoer2D:
     case OpdrachtregelSoort::Invoer3D:
-      // A file that cannot be opened is passed over without a message.
-      if (KanLezen(b.invoerPad) && LeesModel(b.invoerPad, true)) {
+      // A file that cannot be opened is passed over without a message. At the start there
+      // is no model in memory to lose: the file is read without the question (whose Enter
+      // would leave it unread).
+      if (KanLezen(b.invoerPad) && LeesModel(b.invoerPad, false)) {
         EditFormCreate = true;
         InlezenInvoerFile = true;
         NaInlezen();
@@ -166,7 +168,7 @@ void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
       // For a report, its input file is read and the echo shown.
       if (KanLezen(b.pad)) {
         EditFormCreate = true;
-        if (LeesModel(b.invoerPad, true)) NaInlezen();
+        if (LeesModel(b.invoerPad, false)) NaInlezen();
       }
       break;
     default:
@@ -316,11 +318,10 @@ void HoofdVenster::SchrijvenGegAlsClick() {
       voorstel = UitvoerMapNaam(voorstelMap.empty() ? instellingen().DefaultDirectory : voorstelMap, uitvoerMappen()) +
                  modelbestand::NaamDeel(voorstel);
       // On No to writing over an existing file the model keeps its old name, so that a
-      // later save cannot write over the file after all.
+      // later save cannot write over the file after all. A save not made (the dialog
+      // cancelled, No to writing over) leaves the model as saved or as changed as it was.
       const std::optional<std::string> pad = VraagModelOpslagPad(Tekst(20), voorstel);
-      if (!pad) {
-        document_.sessie().Weggeschreven = false;
-      } else if (WegschrijvenGegevens(*pad)) {
+      if (pad && WegschrijvenGegevens(*pad)) {
         const Model& m = document_.model();
         if (!(m.AantalKnopen > 1 || m.AantalStaven > 0)) {
           Piep(Geluid::Uitroep);

@@ -290,7 +290,7 @@ void SamengesteldeDoorsnedeVenster::NaarGeneratieClick() {
       velden = {{"Edit1", i.invoer.Beschrijving}, {"MaskEdit4", FormatFloat(" 0.000E+00;-0.000E+00", i.invoer.E)},
                 {"MaskEdit3", StrFixed(i.invoer.Dichtheid, 10, 3)}, {"MaskEdit10", f(i.uit.A)},
                 {"MaskEdit9", i.uit.It > 0 ? f(i.uit.It) : "0.000000001"}, {"MaskEdit8", f(i.uit.Iy)},
-                {"MaskEdit6", f(i.uit.Iz)}, {"MaskEdit5", StrFixed(i.invoer.Poisson, 5, 3)}, {"MaskEdit7", "0"},
+                {"MaskEdit6", f(i.uit.Iz)}, {"MaskEdit5", StrFixed(i.invoer.Poisson, 5, 3)}, {"MaskEdit7", ""},
                 {"MaskEdit13", f(i.uit.WyBoven)}, {"MaskEdit14", f(i.uit.WyOnder)},
                 {"MaskEdit15", f(i.uit.WzLinks)}, {"MaskEdit16", f(i.uit.WzRechts)},
                 {"MaskEdit19", "1.000"}, {"MaskEdit20", "1.000"}};

@@ -194,7 +194,7 @@ void VeelhoekDoorsnedeVenster::NaarGeneratorClick() {
   const std::vector<GeneratorVeld> velden = {
       {"MaskEdit10", m(u.Oppervlak)}, {"MaskEdit8", m(u.I1)},     {"MaskEdit6", m(u.I2)},
       {"MaskEdit13", m(u.W1Max)},     {"MaskEdit14", m(u.W1Min)}, {"MaskEdit15", m(u.W2Min)},
-      {"MaskEdit16", m(u.W2Max)},     {"MaskEdit7", "0"},         {"MaskEdit9", "???"}};
+      {"MaskEdit16", m(u.W2Max)},     {"MaskEdit7", ""},          {"MaskEdit9", "???"}};
   if (ontvangers_.NaarGenerator && ontvangers_.NaarGenerator(true, velden, 0.0))
     shell_.Informatie(Tekst(3735));
   else

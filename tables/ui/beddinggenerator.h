@@ -3,9 +3,10 @@
 // bedding table that owns it for every bar of a list, with the same constant (2D) or the
 // same pair of constants about the local y- and z-axis (3D). One class over the
 // description of its dimension (BeddingGeneratorSoort), which its table in the folder of
-// that dimension gives; its objectName is the form name of that dimension. The table ends
-// with its OK first and opens again on the generation; a constant that cannot be taken is
-// refused with its message and nothing is written.
+// that dimension gives; its objectName is the form name of that dimension. The table checks
+// its edited cells as its OK does first and then shows the generation, which its Cancel
+// takes back; a constant that cannot be taken is refused with its message and nothing is
+// written.
 
 #include <string>
 #include <vector>

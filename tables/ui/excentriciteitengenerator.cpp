@@ -82,7 +82,7 @@ std::string ExcentriciteitenGenerator::ControleerWaarden() {
 }
 
 bool ExcentriciteitenGenerator::Genereer(const std::vector<int>& lijst) {
-  // The table ends with its OK first and opens again on the generation; a value that
+  // The table checks its edited cells first (its Cancel takes the generation back); a value that
   // cannot be taken is refused with its message.
   const std::string waarde = MaskEdit3->text().toStdString();
   const int taal = instellingen().TaalOffset, index = keuzeIndex_;

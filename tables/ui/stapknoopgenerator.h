@@ -3,8 +3,9 @@
 // in the chosen direction (X or Y; X, Y or Z), the start coordinate plus k steps. One class
 // over the description of its dimension (StapKnoopSoort), which whoever opens it gives (the
 // 2D generation choice TForm3, the 3D node table); its objectName is the form name of that
-// dimension. The node table, when open, is ended with its OK before the coordinates are
-// written and opens again showing them. The window closes after a generation.
+// dimension. The node table, when open, checks its edited cells as its OK does before the
+// coordinates are written and then shows them; its Cancel takes them back. The window
+// closes after a generation.
 
 #include <vector>
 

@@ -47,6 +47,7 @@ TEST(KopieerWillekeurig3D, NaarDeLijst) {
   EXPECT_EQ(m.WillekeurigeBelastingen3D[0].YRichting[0].Belasting[1], 0);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(4476));
+  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Informatie);  // a success
 }
 
 TEST(KopieerWillekeurig3D, Geweigerd) {

@@ -946,6 +946,9 @@ TEST_F(Invoer2D, WeigeringenLatenModelEnBestandStaan) {
     EXPECT_FALSE(LeesInvoer2D(md, g.pad, fout, true, in, sessie, shell));
     EXPECT_EQ(fout, g.leesFout);
     EXPECT_EQ(shell.Teksten(), g.meldingen);
+    // Enter answers No: the model in memory stays.
+    ASSERT_FALSE(shell.Berichten().empty());
+    EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
     EXPECT_EQ(md.KopTekst, "in het geheugen\r");
     EXPECT_EQ(md.AantalKnopen, 1);
     EXPECT_EQ(sessie.Databestand, "/oud/model.kvi");

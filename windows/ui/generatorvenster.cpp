@@ -235,6 +235,20 @@ void GeneratorVenster::ToonWeigeringen(const std::vector<std::string>& fouten) {
   }
 }
 
+namespace {
+
+/// Every part of `deel` is among the parts `delen` that a table's Cancel puts back (the
+/// geometry holds the supports, connections, eccentricities and deviations).
+bool PutTerug(ModelDeel delen, ModelDeel deel) {
+  const ModelDeel inGeometrie =
+      ModelDeel::Opleggingen | ModelDeel::Aansluitingen | ModelDeel::Excentriciteiten | ModelDeel::Imperfecties;
+  unsigned rest = static_cast<unsigned>(deel) & ~static_cast<unsigned>(delen);
+  if (Bevat(delen, ModelDeel::Geometrie)) rest &= ~static_cast<unsigned>(inGeometrie);
+  return rest == 0;
+}
+
+}  // namespace
+
 bool GeneratorVenster::GenereerInTabel(TabelVenster* tabel, const std::function<GeneratieUitkomst(Model&)>& genereer,
                                        int& aantal, ModelDeel geschreven, const EindigOmheen& eerst) {
   // 1. The refusals on a copy: the table is not ended for a generation that cannot be made.
@@ -253,8 +267,13 @@ bool GeneratorVenster::GenereerInTabel(TabelVenster* tabel, const std::function<
   if (tabel) tabellen.push_back(tabel);
   if (geschreven != ModelDeel{})
     for (TabelVenster* t : TabelVenster::OpenMetDelen(geschreven, tabel)) tabellen.push_back(t);
+  // The table's Cancel takes the generation back when it puts back all that is written;
+  // a generation that also ends windows that are no tables leaves it to them.
+  TabelVenster* terugBij = tabel && !eerst && PutTerug(tabel->Delen(), geschreven) ? tabel : nullptr;
   GeneratieUitkomst u;
-  const auto tabellenEnSchrijven = [&] { return TabelVenster::OKEnHeropenAlle(model(), tabellen, [&] { u = genereer(model()); }); };
+  const auto tabellenEnSchrijven = [&] {
+    return TabelVenster::OKEnHeropenAlle(model(), tabellen, [&] { u = genereer(model()); }, terugBij);
+  };
   if (eerst) {
     // The other windows end first; a refusal there leaves the tables as they are.
     bool klaar = false;

@@ -118,7 +118,9 @@ class GeneratorVenster : public QWidget {
   /// table is ended with its OK (a refusal there stops it, nothing written), and so is every
   /// other open table whose copy for Cancel holds a part of `geschreven` (what the generation
   /// writes besides the table's own data); `genereer` writes the model and those tables
-  /// open again on it. False when nothing was written; `aantal` is how many nodes, bars or
+  /// open again on it. The table's own Cancel takes the generation back (it keeps the copy
+  /// taken when it opened) when it puts back every part the generation writes; otherwise
+  /// it opens again on the generation as the others do. False when nothing was written; `aantal` is how many nodes, bars or
   /// rows were made. `eerst`, when given, ends the open windows that are no tables before
   /// all that (with their OK, the tables and the writing inside, then opens them again);
   /// it returns false when one of them refused.

@@ -135,7 +135,11 @@ void KopieerVenster::KopieerClick() {
     const bool gekopieerd = !naar.empty() && opdracht_.kopieer(van, naar);
     BitBtn1->setFocus();
     if (teKort.empty()) {
-      shell_.Waarschuwing(TKop(gekopieerd ? opdracht_.gekopieerdTekst : 9181));
+      // A copy made is a success, told in an information box; nothing copied is a warning.
+      if (gekopieerd)
+        shell_.Informatie(TKop(opdracht_.gekopieerdTekst));
+      else
+        shell_.Waarschuwing(TKop(9181));
     } else {
       std::string lijst;
       for (int n : teKort) lijst += (lijst.empty() ? "" : ", ") + std::to_string(n);

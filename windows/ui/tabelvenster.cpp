@@ -254,8 +254,18 @@ std::vector<TabelVenster*> TabelVenster::OpenMetDelen(ModelDeel delen, const Tab
 }
 
 bool TabelVenster::OKEnHeropenAlle(Model& m, const std::vector<TabelVenster*>& tabellen,
-                                   const std::function<void()>& schrijf) {
+                                   const std::function<void()>& schrijf, TabelVenster* generatorVan) {
   std::vector<QPointer<TabelVenster>> open(tabellen.begin(), tabellen.end());
+  // The generator's own table keeps its copy for Cancel through the whole write.
+  struct KopieBlijft {
+    QPointer<TabelVenster> v;
+    explicit KopieBlijft(TabelVenster* t) : v(t) {
+      if (v) v->kopieBlijft_ = true;
+    }
+    ~KopieBlijft() {
+      if (v) v->kopieBlijft_ = false;
+    }
+  } blijft{generatorVan};
   // What is written (a graphical edit, a generation) leaves every table at its count.
   return OKEnHeropenGenest(open, [&m, &schrijf] {
     schrijf();
@@ -791,12 +801,18 @@ bool TabelVenster::OKEnHeropen(const std::function<void()>& schrijf) {
   if (!OKControles()) return false;
   // The table has ended: whatever happens to the writing, it opens again on the model as
   // it is then, so that its Cancel gives back neither what OK took nor what was written.
+  // A generation of its own generator leaves the copy taken at opening: its Cancel takes
+  // the generation back with the rest, and asks first.
   struct Heropenen {
     TabelVenster* v;
     ~Heropenen() {
       try {
-        v->opname_ = std::make_unique<ModelMomentopname>(v->model(), v->delen_);
-        v->gewijzigd_ = false;
+        if (v->kopieBlijft_) {
+          v->gewijzigd_ = true;
+        } else {
+          v->opname_ = std::make_unique<ModelMomentopname>(v->model(), v->delen_);
+          v->gewijzigd_ = false;
+        }
         v->Heropend();
         v->VulUitModel();
         v->Herteken();
@@ -808,6 +824,17 @@ bool TabelVenster::OKEnHeropen(const std::function<void()>& schrijf) {
   schrijf();
   MaakTabellenOpMaat(model());
   return true;
+}
+
+bool TabelVenster::OKEnGenereer(const std::function<void()>& schrijf) {
+  const bool eerder = kopieBlijft_;
+  kopieBlijft_ = true;
+  struct Terug {
+    TabelVenster* v;
+    bool eerder;
+    ~Terug() { v->kopieBlijft_ = eerder; }
+  } terug{this, eerder};
+  return OKEnHeropen(schrijf);
 }
 
 void TabelVenster::AnnulerenClick() {

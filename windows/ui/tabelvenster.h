@@ -8,7 +8,8 @@
 //
 // When it opens the window copies every part of the model it may change
 // (model/momentopname.h); Cancel and the emergency close (the close box, the system) put that
-// copy back whole. The emergency close asks first (text 4430); No leaves the window open,
+// copy back whole, so they take back everything done since the window opened: typing,
+// pastes, copies of loads, imports and the generations of the table's own generators. The emergency close asks first (text 4430); No leaves the window open,
 // minimised. A window in which nothing was typed, pasted, chosen or clicked closes on
 // Cancel and on the emergency close without a question, and so does every window while the
 // main window closes them all for a new model (windows/ui/noodsluiting.h).
@@ -105,13 +106,19 @@ class TabelVenster : public QWidget {
   /// Cancel: the question of the table (text 4230 unless the table restores without one),
   /// then the copy taken at opening put back, and the window closes.
   void AnnulerenClick();
-  /// A change made elsewhere (a generator) to what the table shows: the table is ended as
-  /// its OK ends it (every edited cell, then its own checks and effects; a refusal is shown
-  /// and nothing is written), then `schrijf` writes the model (every table is then brought
-  /// to its count, model/tabellenopmaat.h) and the table opens again on it: the copy for
-  /// Cancel taken anew, nothing marked as changed, the grid refilled. So Cancel never takes
-  /// the change back. False when the table refused.
+  /// A change made elsewhere (a graphical edit) to what the table shows: the table is ended
+  /// as its OK ends it (every edited cell, then its own checks and effects; a refusal is
+  /// shown and nothing is written), then `schrijf` writes the model (every table is then
+  /// brought to its count, model/tabellenopmaat.h) and the table opens again on it: the copy
+  /// for Cancel taken anew, nothing marked as changed, the grid refilled. So Cancel never
+  /// takes the change back. False when the table refused.
   bool OKEnHeropen(const std::function<void()>& schrijf);
+  /// A generation by the table's own generator: the table's edited cells and its checks as
+  /// in OKEnHeropen, then `schrijf` writes the model and the grid is refilled, but the copy
+  /// for Cancel stays the one taken when the window opened, and the window counts as
+  /// changed: Cancel asks as after typing and takes the generation back with everything
+  /// else done since the window opened. False when the table refused.
+  bool OKEnGenereer(const std::function<void()>& schrijf);
 
   /// Tells every open table window but `door` that `door` inserted, removed or merged nodes
   /// or bars through model/nummering.h by `f`: each applies `f` to its copy for Cancel (so
@@ -127,9 +134,10 @@ class TabelVenster : public QWidget {
   /// OKEnHeropen for several tables at once: each ends with its OK in turn, `schrijf`
   /// writes `m` inside all of them, which is then at its counts, and they open again on it.
   /// A table closed on the way is passed over. False when one refused: nothing is written
-  /// then.
+  /// then. The table `generatorVan`, when given, is the one whose own generator writes: it
+  /// keeps its copy for Cancel (OKEnGenereer), the others take theirs anew.
   static bool OKEnHeropenAlle(Model& m, const std::vector<TabelVenster*>& tabellen,
-                              const std::function<void()>& schrijf);
+                              const std::function<void()>& schrijf, TabelVenster* generatorVan = nullptr);
   /// The open tables (also a minimised one), in the order they opened; only those whose
   /// objectName is one of `namen` when it is not empty. A graphical edit or a generation
   /// passes them to OKEnHeropenAlle around its write.
@@ -139,6 +147,9 @@ class TabelVenster : public QWidget {
   /// made elsewhere changes what it shows. False when one of them refused: it stays open
   /// with its message, and the edit must not go on.
   static bool BeeindigMetOK(const std::vector<std::string>& namen);
+
+  /// The parts of the model the window may change, which its Cancel puts back.
+  ModelDeel Delen() const { return delen_; }
 
   /// Some open table has something typed, pasted, chosen or clicked since it opened.
   static bool EenGewijzigd();
@@ -318,6 +329,7 @@ class TabelVenster : public QWidget {
   int telMinimum_ = 1;
   bool invoegVerwijder_ = false;
   bool gewijzigd_ = false;
+  bool kopieBlijft_ = false;               // OKEnHeropen keeps the copy for Cancel (a generation)
   QHBoxLayout* hoofd_ = nullptr;
   QScrollArea* kolom_ = nullptr;           // the side column, scrolling when the window is low
   QVBoxLayout* paneel_ = nullptr;          // its controls

@@ -273,6 +273,14 @@ TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
   QPointer<KopieerEigenschappenVenster> k = OpenVenster<KopieerEigenschappenVenster>();
   ASSERT_FALSE(k.isNull());
   k->findChild<QLineEdit*>("Edit2")->setText("2-3");
+  // "Are you sure?" has No under Enter: No copies nothing.
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Nee);
+  Klik(k, "BitBtn1");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(2209));
+  EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
+  EXPECT_NE(doc.model().StEig.STAAFTYPE.at(2), "bron");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(4468)));

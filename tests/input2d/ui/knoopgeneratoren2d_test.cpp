@@ -90,12 +90,20 @@ TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
   EXPECT_EQ(doc.model().Opleggingen[1], (std::vector<double>{0, 0, 0}));  // the clamp stays
   EXPECT_EQ(Grid(w)->RowCount(), 6);
   EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit1")->text().trimmed().toStdString(), "5");
-  // Cancel keeps them.
+  // Cancel asks as after typing; Yes takes back the generation and the typed value: the
+  // nodes as the table found them.
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(4230));
+  EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(doc.model().AantalKnopen, 5);
-  EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 4.5);
-  EXPECT_EQ(doc.model().KnoopCoordinaten[4][1], 6);
+  EXPECT_EQ(doc.model().AantalKnopen, 3);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[1], (std::vector<double>{3, 2}));
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2], (std::vector<double>{6, 0}));
+  EXPECT_EQ(doc.model().Opleggingen[1], (std::vector<double>{0, 0, 0}));  // the clamp of node 1
+  EXPECT_EQ(shell.OnverwachteVragen(), 0);
 }
 
 TEST_F(Generatoren2D, StapEindigtOokDeOpenOpleggingenTabel) {

@@ -119,8 +119,12 @@ TEST_F(StavenTabel, LosseKnopenVerwijderen) {
   EXPECT_EQ(doc.model().VerendeKnopen.KnNr[1], 4);
   EXPECT_EQ(doc.model().Opleggingen[4], (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(w->findChild<QLabel*>("Label8")->text(), "4");
-  // Cancel restores the node table too, without a question.
+  // Cancel asks, as after every change; Yes restores the node table too.
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(4230));
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().AantalKnopen, 5);
   EXPECT_EQ(doc.model().VerendeKnopen.KnNr[1], 5);
@@ -171,6 +175,20 @@ TEST_F(StavenTabel, BlokPlakkenMetCtrlV) {
   QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
   EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{2, 3}));
+  // After a paste Cancel asks as after typing; Enter (No) keeps the window and the paste.
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Nee);
+  Klik(w, "BitBtn2");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(4230));
+  EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{4, 5}));
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(w, "BitBtn2");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
 }
 
 TEST_F(StavenTabel, OKInDrieDVraagtNaarKruisendeStaven) {

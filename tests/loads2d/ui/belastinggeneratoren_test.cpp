@@ -1,6 +1,6 @@
 // The 2D load generators as a user meets them: a run generated beside a table in which a
-// value was typed (both reach the model, the table opens again and its Cancel keeps the
-// run), a typed cell that cannot be read refusing the generation, the fields' refusals in
+// value was typed (both reach the model; the table's Cancel asks, No keeping both and Yes
+// taking both back), a typed cell that cannot be read refusing the generation, the fields' refusals in
 // order, the axes of the angle chosen and shown on the rows, and the node-load generator
 // on its table's case.
 
@@ -76,13 +76,67 @@ TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
   }
   EXPECT_EQ(Grid(t)->RowCount(), 5 + 2);  // the table shows the run
   EXPECT_EQ(g->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "6");
-  // Cancel of the table opened again gives back nothing of it.
+  // The table's Cancel asks as after typing, Enter answering No: the window, the typed
+  // value and the run stay.
   g->close();
   EXPECT_TRUE(t->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Nee);
   Klik(t, "BitBtn2");
-  EXPECT_TRUE(t.isNull());
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(4230));
+  EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
+  ASSERT_FALSE(t.isNull());
   EXPECT_EQ(l->Aantal(doc.model(), 1), 5);
   EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 1), -7.0);
+  // Yes: the case as the window found it, the run and the typed value gone.
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(t, "BitBtn2");
+  EXPECT_TRUE(t.isNull());
+  EXPECT_EQ(l->Aantal(doc.model(), 1), 2);
+  EXPECT_EQ(l->Staaf(doc.model(), 1, 1), 7);
+  EXPECT_EQ(l->Waarde(doc.model(), 1, 1, 1), -1.0);
+  EXPECT_EQ(l->Staaf(doc.model(), 1, 2), 8);
+  EXPECT_EQ(l->Waarde(doc.model(), 1, 2, 1), -2.0);
+  EXPECT_EQ(shell.OnverwachteVragen(), 0);
+}
+
+// The moment-load generator fills an empty case; the table's Cancel (Yes) takes every
+// generation back, also the second one over the first.
+TEST_F(Generatoren2D, MomentenGenererenEnAnnulerenGeeftHetLegeGevalTerug) {
+  Model10();
+  auto* tabel = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafLastSoort2D::Moment));
+  tabel->Toon(nullptr);
+  QPointer<StaafBelastingVenster> t = tabel;
+  const auto l = MaakStaafBelastingLijst(StaafLastSoort2D::Moment);
+  ASSERT_EQ(l->Aantal(doc.model(), 1), 0);
+  Klik(t, "BitBtn4");
+  QPointer<StaafBelastingGenerator2D> g = t->Generator;
+  ASSERT_FALSE(g.isNull());
+  EXPECT_EQ(g->objectName(), "TForm33");
+  Zet(g, "MaskEdit1", "1");
+  Zet(g, "MaskEdit2", "2");
+  Zet(g, "MaskEdit3", "4");
+  Zet(g, "MaskEdit4", "0.5");
+  Zet(g, "MaskEdit5", "12");
+  Klik(g, "BitBtn1");
+  Zet(g, "MaskEdit1", "1");
+  Zet(g, "MaskEdit5", "15");
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(l->Aantal(doc.model(), 1), 3);
+  for (int p = 1; p <= 3; ++p) {
+    EXPECT_EQ(l->Staaf(doc.model(), 1, p), p + 1);
+    EXPECT_EQ(l->Waarde(doc.model(), 1, p, 1), 15.0);
+  }
+  EXPECT_EQ(Grid(t)->RowCount(), 3 + 2);
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(t, "BitBtn2");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(4230));
+  EXPECT_TRUE(t.isNull());
+  EXPECT_TRUE(g.isNull());  // the generator went with its table
+  EXPECT_EQ(l->Aantal(doc.model(), 1), 0);
 }
 
 TEST_F(Generatoren2D, OnleesbareCelOfVeldenWeigerenDeGeneratie) {
@@ -156,6 +210,7 @@ TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
     EXPECT_EQ(Grid(t)->Cel(t->KolomGlobaal(), p + 1), T(p < 3 ? 489 : 490));
   }
   g->close();
+  shell.Antwoord(BoxAntwoord::Ja);
   Klik(t, "BitBtn2");
   // A kind without an angle has no choice.
   QPointer<StaafBelastingVenster> mt = new StaafBelastingVenster(doc, shell, StandaardOpmaak(doc.model(), StaafLastSoort2D::Moment));
@@ -194,11 +249,15 @@ TEST_F(Generatoren2D, KnoopLastenOpDeLijstInHetGetoondeGeval) {
     EXPECT_EQ(KnoopBelasting(doc.model(), 1, k, KolomFY), 0.0);
     EXPECT_EQ(KnoopBelasting(doc.model(), 2, k, KolomFX), 0.0);
   }
-  // The table's Cancel keeps the generation.
+  // The table's Cancel takes the generation back, after its question.
   g->close();
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Ja);
   Klik(t, "BitBtn2");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(4230));
   EXPECT_TRUE(t.isNull());
-  EXPECT_EQ(KnoopBelasting(doc.model(), 2, 8, KolomFY), 1.5);
+  for (int k = 1; k <= 11; ++k) EXPECT_EQ(KnoopBelasting(doc.model(), 2, k, KolomFY), 0.0) << k;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The 3D load generators as a user meets them: a generation beside a table in which a
-// value was typed (both reach the model, the table opens again and its Cancel keeps the
-// generation, the plot is asked to repaint), a typed cell that cannot be read refusing
-// it, and a run of point loads in the case and direction the table shows.
+// value was typed (both reach the model and the plot is asked to repaint; the table's
+// Cancel asks, and Yes takes both back), a typed cell that cannot be read refusing the
+// generation, and a run of point loads in the case and direction the table shows.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -62,7 +62,7 @@ class Generatoren3D : public kvtest::TabelVensterTest {
   VensterDiensten diensten;
 };
 
-TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeBlijftNaAnnuleren) {
+TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeEnAnnuleren) {
   VierStaven();
   QPointer<VerdeeldeBelastingVenster3D> t = Open<VerdeeldeBelastingVenster3D>();
   t->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
@@ -85,11 +85,31 @@ TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeBlijftNaAnnuleren) {
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(VerdeeldeWaarde3D(m, 2, s, QIZ), s == 2 || s == 3 ? -2.5 : 0.0);
   EXPECT_EQ(VerdeeldeWaarde3D(m, 1, 2, QIZ), 0.0);
   ASSERT_FALSE(t.isNull());
-  g->close();
+  // The J end in a second generation: a trapezoidal load on bars 2 and 3.
+  shell.Wis();
+  g->findChild<QAbstractButton*>("RadioButton2")->click();
+  Zet(g, "MaskEdit5", "-4");
+  Klik(g, "BitBtn1");
+  EXPECT_EQ(VerdeeldeWaarde3D(m, 2, 2, QIZ), -2.5);
+  EXPECT_EQ(VerdeeldeWaarde3D(m, 2, 2, QJZ), -4.0);
+  // Cancel asks (Enter: No, which keeps the window, the typed value and both generations);
+  // Yes puts back the loads as the window found them.
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Nee);
+  Klik(t, "BitBtn2");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(4230));
+  EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
+  ASSERT_FALSE(t.isNull());
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 1, QIX), 3.0);
+  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 3, QJZ), -4.0);
+  shell.Antwoord(BoxAntwoord::Ja);
   Klik(t, "BitBtn2");
   EXPECT_TRUE(t.isNull());
-  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 1, QIX), 3.0);
-  EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 3, QIZ), -2.5);
+  EXPECT_TRUE(g.isNull());
+  for (int s = 1; s <= 4; ++s)
+    for (int k : {QIX, QIZ, QJZ}) EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, s, k), 0.0) << s << " " << k;
+  EXPECT_EQ(shell.OnverwachteVragen(), 0);
 }
 
 TEST_F(Generatoren3D, OnleesbareCelWeigertDeGeneratie) {

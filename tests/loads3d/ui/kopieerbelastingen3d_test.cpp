@@ -106,6 +106,7 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
   // Bar 2 to 9, 8, 7 (written largest first), 5 and itself; bar 6 is not in the list.
   Kopieer(d, "2", "9-7,5,2");
   EXPECT_TRUE(Gemeld(T(4476)));
+  EXPECT_EQ(shell.Berichten().back().soort, BoxSoort::Informatie);  // a success
   for (int s : {2, 5, 7, 8, 9}) {
     EXPECT_TRUE(VerdeeldAlsStaaf2(2, s)) << s;
     EXPECT_TRUE(TemperatuurAlsStaaf2(2, s)) << s;

@@ -1548,4 +1548,103 @@ TEST_F(MainFormTest, MassasItemWeerBruikbaarNaSluitenVanZijnTabel) {
   }
 }
 
+// "Save input" (F3) and its tool button stay usable after an input table's OK on a model
+// that has its own file, opened from the dialog or from the command line, in 2D and 3D.
+TEST_F(MainFormTest, OpslaanBlijftAanNaEenTabelOK) {
+  struct Geval {
+    const char* naam;
+    const char* modus;
+    const char* bestand;
+    bool opdrachtregel;
+  };
+  const Geval gevallen[] = {{"2D from the dialog", "Kalvo2D", "a.kvi", false},
+                            {"2D from the command line", "Kalvo2D", "b.kvi", true},
+                            {"3D from the dialog", "Kalvo3D", "c.k3i", false}};
+  instellingen().NumeriekPlusGrafisch = false;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string pad = map.bestand(g.bestand);
+    SchrijfPortaal(pad, g.modus);
+    std::unique_ptr<HoofdVenster> w;
+    if (g.opdrachtregel) {
+      w = Maak({QString::fromStdString(pad)});
+    } else {
+      w = Maak();
+      paden = {pad};
+      w->InlezenGegClick();
+    }
+    w->show();
+    ASSERT_EQ(w->document().sessie().Databestand, pad);
+    // A start from the command line has no model to lose: no question before the read.
+    if (g.opdrachtregel) {
+      EXPECT_FALSE(Bevat(shell, T(280)));
+    }
+    shell.Wis();
+    EXPECT_TRUE(w->Actie("SchrijvenGeg")->isEnabled());
+    w->Actie("Coordinaten")->trigger();
+    QCoreApplication::processEvents();
+    TabelVenster* t = nullptr;
+    for (QMdiSubWindow* s : w->werkblad()->subWindowList())
+      if (auto* v = qobject_cast<TabelVenster*>(s->widget())) t = v;
+    ASSERT_NE(t, nullptr);
+    kvtest::Kind<StringGrid>(*t, "StringGrid1")->Typ(1, 2, "0.5");
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(*t, "BitBtn1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow* s : w->werkblad()->subWindowList())
+      ASSERT_EQ(qobject_cast<TabelVenster*>(s->widget()), nullptr) << s->widget()->objectName().toStdString();
+    EXPECT_FALSE(w->document().sessie().Weggeschreven);
+    EXPECT_TRUE(w->Actie("SchrijvenGeg")->isEnabled());
+    EXPECT_TRUE(w->Actie("ToolButton2")->isEnabled());
+    // F3 writes it under its own name.
+    const std::string voor = kvtest::LeesBestand(pad);
+    shell.Wis();
+    w->werkblad()->closeAllSubWindows();  // the text window a start from the command line shows
+    QCoreApplication::processEvents();
+    w->Actie("SchrijvenGeg")->trigger();
+    for (const auto& b : shell.Berichten()) ADD_FAILURE() << b.tekst;
+    EXPECT_TRUE(w->document().sessie().Weggeschreven);
+    EXPECT_TRUE(kvtest::LeesBestand(pad) != voor);
+    w.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// A Save As that saves nothing (the dialog cancelled, No to writing over a file) leaves the
+// model as saved as it was: a saved model is not then offered for saving again by the
+// example command.
+TEST_F(MainFormTest, AfgebrokenOpslaanAlsLaatDeBewaarstaat) {
+  auto w = OpenPortaal();
+  const std::string ander = map.bestand("ander.kvi");
+  SchrijfPortaal(ander);
+  ASSERT_TRUE(w->document().sessie().Weggeschreven);
+  struct Geval {
+    const char* naam;
+    std::string pad;
+    std::vector<BoxAntwoord> antwoorden;
+  };
+  const Geval gevallen[] = {{"dialog cancelled", "", {}}, {"No to writing over", ander, {BoxAntwoord::Nee}}};
+  for (const bool opgeslagen : {true, false}) {
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(std::string(g.naam) + (opgeslagen ? ", saved" : ", changed"));
+      w->document().sessie().Weggeschreven = opgeslagen;
+      shell.Wis();
+      for (BoxAntwoord a : g.antwoorden) shell.Antwoord(a);
+      paden = {g.pad};
+      w->SchrijvenGegAlsClick();
+      EXPECT_EQ(w->document().sessie().Weggeschreven, opgeslagen);
+      EXPECT_EQ(w->document().sessie().Databestand, map.bestand("portaal.kvi"));
+      EXPECT_EQ(shell.OnverwachteVragen(), 0);
+    }
+  }
+  // Saved, a cancelled Save As, then the example command: no question about changes.
+  w->document().sessie().Weggeschreven = true;
+  paden = {""};
+  w->SchrijvenGegAlsClick();
+  shell.Wis();
+  shell.standaardAntwoord = BoxAntwoord::Annuleren;
+  w->Voorbeeldinitialiseren2Click();
+  for (const auto& b : shell.Berichten()) EXPECT_EQ(b.tekst.find("changed since it was last saved"), std::string::npos);
+  if (auto* v = OpenVenster<VoorbeeldKeuzeVenster>()) v->close();
+}
+
 }  // namespace hoofdvenster_test

@@ -1,7 +1,8 @@
 // One rule for every edit made outside an open table (the graphical input of the 2D and 3D
 // windows, their dialogs, the 3D window's Cancel, the grid-plane copy, the generators): the
 // open table first ends with its OK, then the model is written, then the table opens again
-// on it. So the table's Cancel afterwards keeps the edit; and a table that refuses its OK (a
+// on it. So the table's Cancel afterwards keeps the edit, except a generation by the
+// table's own generator, which its Cancel takes back; and a table that refuses its OK (a
 // cell that cannot be read) refuses the edit, which then changes nothing.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <type_traits>
 
 #include "calculation/ui/document.h"
+#include "model/tabellenopmaat.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/vensterdiensten.h"
 #include "windows/ui/stringgrid.h"
@@ -162,6 +164,8 @@ struct Bewerking {
   int kol, rij;                                  // a cell of the table; `fout` typed there, its OK refuses
   std::function<void(TabelVenster*)> bewerk;    // the edit
   const char* fout = "1e";
+  // The table's own generator: its Cancel asks and takes the generation back.
+  bool eigenGenerator = false;
 };
 
 TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
@@ -257,7 +261,8 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          ASSERT_NE(g, nullptr);
          Zet(g, "MaskEdit1", "2"), Zet(g, "MaskEdit3", "3"), Zet(g, "MaskEdit5", "-2,5");
          Klik(g, "BitBtn1");
-       }},
+       },
+       "1e", true},
       {"3D temperature load generator", portaal3D, [this] { return Tabel<TemperatuurBelastingVenster3D>(); }, 1, 2,
        [](TabelVenster* t) {
          Klik(t, "BitBtn3");
@@ -265,7 +270,8 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          ASSERT_NE(g, nullptr);
          Zet(g, "MaskEdit2", "20");
          Klik(g, "BitBtn1");
-       }},
+       },
+       "1e", true},
       {"3D point load generator", portaal3D, [this] { return Tabel<PuntLastVenster3D>(); },
        PuntLastVenster3D::KolomGrootte, 2,
        [](TabelVenster* t) {
@@ -275,7 +281,8 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          Zet(g, "MaskEdit2", "1"), Zet(g, "MaskEdit3", "3"), Zet(g, "MaskEdit4", "1");
          Zet(g, "MaskEdit5", "-4"), Zet(g, "MaskEdit6", "y");
          Klik(g, "BitBtn1");
-       }},
+       },
+       "1e", true},
       {"3D bar connection generator", portaal3D, [this] { return Tweeling3D<AansluitingenVenster, AansluitingenGenerator3D>(); }, 2, 1,
        [](TabelVenster* t) {
          Klik(t, "BitBtn3");
@@ -286,7 +293,7 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          g->Einde->button(1)->setChecked(true);
          g->GenereerClick();
        },
-       "12"},
+       "12", true},
       {"3D eccentricity generator", portaal3D, [this] { return Tweeling3D<ExcentriciteitenVenster>(); }, 3, 2,
        [](TabelVenster* t) {
          Klik(t, "BitBtn3");
@@ -294,12 +301,14 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          ASSERT_NE(g, nullptr);
          Zet(g, "MaskEdit1", "2"), Zet(g, "MaskEdit3", "0,25");
          Klik(g, "BitBtn1");
-       }},
+       },
+       "1e", true},
   };
   for (const Bewerking& b : bewerkingen) {
     SCOPED_TRACE(b.naam);
     // 1. The edit beside the open table, then the table's Cancel: the edit stays.
     b.opzet();
+    const Model voorTabel = doc.model();
     QPointer<TabelVenster> t = b.tabel();
     const Model voor = doc.model();
     b.bewerk(t);
@@ -307,9 +316,24 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
     const Model na = doc.model();
     ASSERT_FALSE(kvtest::ModelVerschillen(voor, na).empty()) << ::testing::PrintToString(shell.Teksten());
     ASSERT_FALSE(t.isNull());
-    Klik(t, "BitBtn2");
-    EXPECT_TRUE(t.isNull());
-    EXPECT_EQ(kvtest::ModelVerschillen(na, doc.model()), std::vector<std::string>{});
+    if (b.eigenGenerator) {
+      // The table's own generator is part of the table's work: Cancel asks, and Yes puts
+      // back the model as it was before the table opened.
+      shell.Wis();
+      shell.Antwoord(BoxAntwoord::Ja);
+      Klik(t, "BitBtn2");
+      EXPECT_TRUE(t.isNull());
+      ASSERT_FALSE(shell.Berichten().empty());
+      EXPECT_EQ(shell.Berichten()[0].tekst, kvtest::T(4230));
+      // (The fixture's tables are brought to their counts on the way.)
+      Model voorOpMaat = voorTabel;
+      MaakTabellenOpMaat(voorOpMaat);
+      EXPECT_EQ(kvtest::ModelVerschillen(voorOpMaat, doc.model()), std::vector<std::string>{});
+    } else {
+      Klik(t, "BitBtn2");
+      EXPECT_TRUE(t.isNull());
+      EXPECT_EQ(kvtest::ModelVerschillen(na, doc.model()), std::vector<std::string>{});
+    }
     SluitAlles();
     shell.Wis();
     // 2. The table cannot end (a cell that is no number): the edit is refused.

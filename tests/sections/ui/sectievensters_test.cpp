@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -418,6 +419,67 @@ TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
   ExpectRel(A, 5381.0, 5e-4);
   ExpectRel(I, 8.356e7, 5e-4);
   EXPECT_EQ(kvtest::Kind<QLineEdit>(*g, "Edit1")->text(), "IPE 300");
+}
+
+// The 3D calculators hand a section on to the 3D bar-property generator with its Beta field
+// empty, so that each bar keeps its own angle: a "0" there would turn every bar generated.
+TEST_F(SectieVensters, Naar3DGeneratorZonderBeta) {
+  kvtest3d::ModelBouwer3D b;
+  b.Knoop(0, 0, 0);
+  b.Knoop(4, 0, 0);
+  b.Staaf(1, 2, 2.1e8, 8.1e7, 5.381e-3, 2.01e-7, 8.356e-5, 6.04e-6);
+  b.m.Eenheden = {1, 1};
+  b.m.StatischeBerekening3D = true;
+  doc.model() = b.m;
+  ASSERT_EQ(doc.model().ProgrammaModus, "Kalvo3D");
+  struct Geval {
+    const char* naam;
+    std::function<void()> geefDoor;
+  };
+  const Geval gevallen[] = {
+      {"arbitrary section",
+       [this] {
+         auto* c = new VeelhoekDoorsnedeVenster(doc, shell, SectieOntvangersVanEigenschappen(), nullptr);
+         c->show();
+         c->Omtrek = {{0, 0}, {0.1, 0}, {0.1, 0.2}, {0, 0.2}};
+         c->findChild<QLineEdit*>("Edit1")->setText("Plate");
+         ASSERT_TRUE(c->BerekenClick());
+         c->NaarGeneratorClick();
+         EXPECT_TRUE(Gemeld(T(3735)));
+         c->close();
+       }},
+      {"composed section",
+       [this] {
+         auto* c = static_cast<SamengesteldeDoorsnedeVenster*>(OpenSamengesteldeDoorsnede(doc, shell, nullptr));
+         ASSERT_NE(c, nullptr);
+         c->findChild<QLineEdit*>("MaskEdit1")->setText("150");
+         c->findChild<QLineEdit*>("MaskEdit2")->setText("300");
+         c->findChild<QLineEdit*>("MaskEdit3")->setText("7.1");
+         c->findChild<QLineEdit*>("MaskEdit4")->setText("10.7");
+         c->findChild<QLineEdit*>("MaskEdit5")->setText("15");
+         c->findChild<QLineEdit*>("Edit1")->setText("IPE 300");
+         Klik(c, "BitBtn1");
+         ASSERT_EQ(c->Items().size(), 1u);
+         Klik(c, "BitBtn3");  // to the generator
+         c->close();
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    auto* gen = StaafEigenschapGenerator3D::Open(doc, shell);
+    ASSERT_NE(gen, nullptr);
+    QLineEdit* beta = kvtest::Kind<QLineEdit>(*gen, "MaskEdit7");
+    QLineEdit* oppervlak = kvtest::Kind<QLineEdit>(*gen, "MaskEdit10");
+    beta->setText("");
+    oppervlak->setText("");
+    ASSERT_EQ(OpenVenster<StaafEigenschapGenerator3D>(), gen);
+    g.geefDoor();
+    EXPECT_FALSE(oppervlak->text().trimmed().isEmpty());  // the section arrived
+    EXPECT_EQ(beta->text(), "");
+    gen->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

@@ -182,6 +182,8 @@ TEST_F(AansluitingenTabel3D, KolommenEnAnnulerenNaGeneratie) {
   EXPECT_TRUE(g->IsAlleenLezen(1));
   EXPECT_EQ(g->Col(), 2);
   EXPECT_EQ(g->Row(), 1);
+  const auto voor = doc.model().Scharniercodes3D;
+  ASSERT_NE(voor[1].JKnoop, '7');
   Klik(w, "BitBtn3");
   auto* gen = Generator<AansluitingenGenerator3D>(w);
   ASSERT_NE(gen, nullptr);
@@ -201,9 +203,11 @@ TEST_F(AansluitingenTabel3D, KolommenEnAnnulerenNaGeneratie) {
   shell.Antwoord(BoxAntwoord::Ja);  // 4230
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
-  // Cancel takes back what was typed after the generation, not the generation itself.
-  EXPECT_EQ(doc.model().Scharniercodes3D[0].IKnoop, '3');
-  EXPECT_EQ(doc.model().Scharniercodes3D[1].JKnoop, '7');
+  // Cancel takes back the generation and what was typed after it.
+  for (std::size_t s = 0; s < voor.size(); ++s) {
+    EXPECT_EQ(doc.model().Scharniercodes3D[s].IKnoop, voor[s].IKnoop) << s;
+    EXPECT_EQ(doc.model().Scharniercodes3D[s].JKnoop, voor[s].JKnoop) << s;
+  }
 }
 
 TEST_F(AansluitingenTabel3D, OKSchrijftEnAlleVast) {
