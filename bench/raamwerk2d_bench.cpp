@@ -72,6 +72,10 @@ void BM_Raamwerk(benchmark::State& state) {
   state.counters["t_eindkr"] = r.Tijden.eindkrachten;
   state.counters["s_band"] = r.Tijden.schattingBand;
   state.counters["s_ijl"] = r.Tijden.schattingIjl;
+  state.counters["werk_band"] = r.Tijden.werkBand;
+  state.counters["werk_ijl"] = r.Tijden.werkIjl;
+  state.counters["draden_band"] = r.Tijden.dradenBand;
+  state.counters["draden_ijl"] = r.Tijden.dradenIjl;
   state.counters["piek_MB"] = PiekGeheugenMB();
 }
 
@@ -145,6 +149,9 @@ BENCHMARK(BM_Raamwerk)
     ->Args({50, 2000, 0})
     ->Args({50, 2000, 2})
     ->Args({50, 2000, 3})
+    ->Args({50, 2000, 1})
+    ->Args({200, 500, 1})
+    ->Args({200, 500, 2})
     ->ArgNames({"vakken", "lagen", "pad"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

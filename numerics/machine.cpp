@@ -24,6 +24,63 @@ std::optional<std::uint64_t> VrijGeheugen(std::optional<std::uint64_t> beschikba
   return beschikbaar ? std::min(*beschikbaar, over) : over;
 }
 
+std::optional<std::uint64_t> CgroupOver(std::optional<std::uint64_t> grens, std::uint64_t gebruik,
+                                        std::uint64_t inactief) {
+  if (!grens || *grens >= (std::uint64_t{1} << 62)) return std::nullopt;
+  const std::uint64_t bezet = gebruik > inactief ? gebruik - inactief : 0;
+  return *grens > bezet ? *grens - bezet : 0;
+}
+
+namespace {
+
+/// The first number of file `pad` (after `sleutel` and a space when one is given: a line
+/// of a memory.stat); empty when there is none ("max" included).
+std::optional<std::uint64_t> LeesGetal(const std::string& pad, const std::string& sleutel = {}) {
+  std::ifstream f(pad);
+  if (!f) return std::nullopt;
+  std::string regel;
+  while (std::getline(f, regel)) {
+    if (!sleutel.empty() && regel.rfind(sleutel + ' ', 0) != 0) continue;
+    std::istringstream s(sleutel.empty() ? regel : regel.substr(sleutel.size() + 1));
+    std::uint64_t x = 0;
+    if (s >> x) return x;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+/// What is left under the memory limit of this process's control group (v2, else v1),
+/// looked for at the group's own path and at the root of the mount (inside a container
+/// the group is the root); empty without a limit.
+std::optional<std::uint64_t> CgroupVrij() {
+  std::ifstream f("/proc/self/cgroup");
+  std::string regel, v2, v1;
+  while (std::getline(f, regel)) {
+    if (regel.rfind("0::", 0) == 0) v2 = regel.substr(3);
+    const auto p = regel.find(":memory:");
+    if (p != std::string::npos) v1 = regel.substr(p + 8);
+  }
+  std::optional<std::uint64_t> over;
+  auto neem = [&](std::optional<std::uint64_t> x) {
+    if (x) over = over ? std::min(*over, *x) : *x;
+  };
+  for (const std::string& groep : {v2, std::string("/")}) {
+    const std::string map = "/sys/fs/cgroup" + (groep == "/" ? std::string() : groep) + "/";
+    if (const auto grens = LeesGetal(map + "memory.max"))
+      neem(CgroupOver(grens, LeesGetal(map + "memory.current").value_or(0),
+                      LeesGetal(map + "memory.stat", "inactive_file").value_or(0)));
+  }
+  for (const std::string& groep : {v1, std::string("/")}) {
+    const std::string map = "/sys/fs/cgroup/memory" + (groep == "/" ? std::string() : groep) + "/";
+    if (const auto grens = LeesGetal(map + "memory.limit_in_bytes"))
+      neem(CgroupOver(grens, LeesGetal(map + "memory.usage_in_bytes").value_or(0),
+                      LeesGetal(map + "memory.stat", "total_inactive_file").value_or(0)));
+  }
+  return over;
+}
+
+}  // namespace
+
 std::optional<std::uint64_t> VrijGeheugen() {
   std::optional<std::uint64_t> vrij;
   std::ifstream f("/proc/meminfo");
@@ -35,6 +92,7 @@ std::optional<std::uint64_t> VrijGeheugen() {
     if (s >> kB) vrij = kB * 1024;
     break;
   }
+  if (const auto groep = CgroupVrij()) vrij = vrij ? std::min(*vrij, *groep) : *groep;
   rlimit r{};
   if (getrlimit(RLIMIT_AS, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return vrij;
   // The address space the process takes now (VmSize), in pages.
