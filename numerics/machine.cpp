@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 std::optional<std::uint64_t> VrijGeheugen(std::optional<std::uint64_t> beschikbaar,
                                           std::optional<std::uint64_t> grens,
@@ -35,7 +36,7 @@ namespace {
 
 /// The first number of file `pad` (after `sleutel` and a space when one is given: a line
 /// of a memory.stat); empty when there is none ("max" included).
-std::optional<std::uint64_t> LeesGetal(const std::string& pad, const std::string& sleutel = {}) {
+std::optional<std::uint64_t> LeesGroepGetal(const std::string& pad, const std::string& sleutel = {}) {
   std::ifstream f(pad);
   if (!f) return std::nullopt;
   std::string regel;
@@ -49,32 +50,43 @@ std::optional<std::uint64_t> LeesGetal(const std::string& pad, const std::string
   return std::nullopt;
 }
 
-/// What is left under the memory limit of this process's control group (v2, else v1),
-/// looked for at the group's own path and at the root of the mount (inside a container
-/// the group is the root); empty without a limit.
+/// The folders of this process's control group that hold a memory limit (v2: true), at
+/// the group's own path and at the root of the mount (inside a container the group is
+/// the root). Looked up once: a process stays in its group.
+const std::vector<std::pair<std::string, bool>>& GroepMappen() {
+  static const std::vector<std::pair<std::string, bool>> mappen = [] {
+    std::ifstream f("/proc/self/cgroup");
+    std::string regel, v2 = "/", v1 = "/";
+    while (std::getline(f, regel)) {
+      if (regel.rfind("0::", 0) == 0) v2 = regel.substr(3);
+      const auto p = regel.find(":memory:");
+      if (p != std::string::npos) v1 = regel.substr(p + 8);
+    }
+    std::vector<std::pair<std::string, bool>> m;
+    auto voeg = [&](const std::string& map, const char* grens, bool twee) {
+      if (std::ifstream(map + grens) && std::find(m.begin(), m.end(), std::pair{map, twee}) == m.end())
+        m.emplace_back(map, twee);
+    };
+    for (const std::string& g : {v2, std::string("/")})
+      voeg("/sys/fs/cgroup" + (g == "/" ? std::string() : g) + "/", "memory.max", true);
+    for (const std::string& g : {v1, std::string("/")})
+      voeg("/sys/fs/cgroup/memory" + (g == "/" ? std::string() : g) + "/", "memory.limit_in_bytes", false);
+    return m;
+  }();
+  return mappen;
+}
+
+/// What is left under the memory limits of this process's control group; empty without
+/// a limit.
 std::optional<std::uint64_t> CgroupVrij() {
-  std::ifstream f("/proc/self/cgroup");
-  std::string regel, v2, v1;
-  while (std::getline(f, regel)) {
-    if (regel.rfind("0::", 0) == 0) v2 = regel.substr(3);
-    const auto p = regel.find(":memory:");
-    if (p != std::string::npos) v1 = regel.substr(p + 8);
-  }
   std::optional<std::uint64_t> over;
-  auto neem = [&](std::optional<std::uint64_t> x) {
+  for (const auto& [map, twee] : GroepMappen()) {
+    const auto x = twee ? CgroupOver(LeesGroepGetal(map + "memory.max"), LeesGroepGetal(map + "memory.current").value_or(0),
+                                     LeesGroepGetal(map + "memory.stat", "inactive_file").value_or(0))
+                        : CgroupOver(LeesGroepGetal(map + "memory.limit_in_bytes"),
+                                     LeesGroepGetal(map + "memory.usage_in_bytes").value_or(0),
+                                     LeesGroepGetal(map + "memory.stat", "total_inactive_file").value_or(0));
     if (x) over = over ? std::min(*over, *x) : *x;
-  };
-  for (const std::string& groep : {v2, std::string("/")}) {
-    const std::string map = "/sys/fs/cgroup" + (groep == "/" ? std::string() : groep) + "/";
-    if (const auto grens = LeesGetal(map + "memory.max"))
-      neem(CgroupOver(grens, LeesGetal(map + "memory.current").value_or(0),
-                      LeesGetal(map + "memory.stat", "inactive_file").value_or(0)));
-  }
-  for (const std::string& groep : {v1, std::string("/")}) {
-    const std::string map = "/sys/fs/cgroup/memory" + (groep == "/" ? std::string() : groep) + "/";
-    if (const auto grens = LeesGetal(map + "memory.limit_in_bytes"))
-      neem(CgroupOver(grens, LeesGetal(map + "memory.usage_in_bytes").value_or(0),
-                      LeesGetal(map + "memory.stat", "total_inactive_file").value_or(0)));
   }
   return over;
 }
