@@ -5,7 +5,8 @@
 // factorisation's memory, the seconds of each step and the peak memory of the run.
 // `pad`: 0 as the program chooses, 1 band, 2 sparse, 3 as the program chooses on one
 // thread (the run that pad 0 must never be much slower than, on a busy machine too:
-// bench/onder_last.sh).
+// bench/onder_last.sh). `werk_band`, `werk_ijl`, `draden_band` and `draden_ijl` are the
+// counts and threads the cost model went by (numerics/lineairstelsel.h, KiesPad).
 //
 //   bench/raamwerk2d_bench --benchmark_filter='Raamwerk/vakken:50/lagen:2000'
 
