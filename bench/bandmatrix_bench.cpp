@@ -2,7 +2,10 @@
 // equations and row width W, with a given count of threads (0: every processor the
 // process may use). The sizes are those of the regular frames of the other programs:
 // the 3D frame of 20 × 20 × 20 bays (55 566 equations, W = 2064) and the 2D frame of
-// 50 bays × 2000 storeys (306 153 equations, W = 156). Prints the rate in multiply-adds.
+// 50 bays × 2000 storeys (306 153 equations, W = 156), and bands of W = 1326 and 2652 (a
+// cross-section of 21 × 21 nodes, as a tall 3D frame has) on fewer rows: the rate per
+// multiply-add depends on W (the band's trailing triangle in cache or not), hardly on n.
+// Prints the rate in multiply-adds, the threads taken and the cost model's estimate.
 //
 //   bench/bandmatrix_bench --benchmark_filter='Factoriseer/n:55566'
 
@@ -11,6 +14,7 @@
 #include <random>
 
 #include "numerics/bandmatrix.h"
+#include "numerics/lineairstelsel.h"
 
 namespace {
 
@@ -38,6 +42,9 @@ void BM_Factoriseer(benchmark::State& state) {
     benchmark::DoNotOptimize(K(n - 1, n - 1));
   }
   const double w = static_cast<double>(W);
+  const unsigned T = BandDraden(W, draden);
+  state.counters["draden"] = T;
+  state.counters["schatting_s"] = SchattingBand(n, W, T);
   state.counters["vermenigvuldigingen"] = benchmark::Counter(
       static_cast<double>(n) * w * w / 2, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -50,6 +57,11 @@ BENCHMARK(BM_Factoriseer)
     ->Args({55566, 2064, 1})
     ->Args({55566, 2064, 2})
     ->Args({55566, 2064, 0})
+    ->Args({40000, 300, 1})
+    ->Args({20000, 660, 1})
+    ->Args({12000, 1326, 1})
+    ->Args({8000, 2652, 1})
+    ->Args({8000, 2652, 0})
     ->ArgNames({"n", "W", "draden"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -5,7 +5,8 @@
 // factorisation's memory, the seconds of each step and the peak memory of the run.
 // `pad`: 0 as the program chooses, 1 band, 2 sparse, 3 as the program chooses on one
 // thread (the run that pad 0 must never be much slower than, on a busy machine too:
-// bench/onder_last.sh).
+// bench/onder_last.sh). `werk_band`, `werk_ijl`, `draden_band` and `draden_ijl` are the
+// counts and threads the cost model went by (numerics/lineairstelsel.h, KiesPad).
 //
 //   bench/raamwerk2d_bench --benchmark_filter='Raamwerk/vakken:50/lagen:2000'
 
@@ -72,6 +73,10 @@ void BM_Raamwerk(benchmark::State& state) {
   state.counters["t_eindkr"] = r.Tijden.eindkrachten;
   state.counters["s_band"] = r.Tijden.schattingBand;
   state.counters["s_ijl"] = r.Tijden.schattingIjl;
+  state.counters["werk_band"] = r.Tijden.werkBand;
+  state.counters["werk_ijl"] = r.Tijden.werkIjl;
+  state.counters["draden_band"] = r.Tijden.dradenBand;
+  state.counters["draden_ijl"] = r.Tijden.dradenIjl;
   state.counters["piek_MB"] = PiekGeheugenMB();
 }
 
@@ -145,6 +150,9 @@ BENCHMARK(BM_Raamwerk)
     ->Args({50, 2000, 0})
     ->Args({50, 2000, 2})
     ->Args({50, 2000, 3})
+    ->Args({50, 2000, 1})
+    ->Args({200, 500, 1})
+    ->Args({200, 500, 2})
     ->ArgNames({"vakken", "lagen", "pad"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

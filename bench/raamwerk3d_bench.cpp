@@ -5,10 +5,15 @@
 // half band width, the path taken (0 band, 1 sparse), the factorisation's memory, the
 // seconds of each step and the peak memory of the run. `pad`: 0 as the program chooses,
 // 1 band, 2 sparse, 3 sparse on one thread (the reference of a single-thread sparse
-// Cholesky). Vergelijk3D runs band and sparse on the same frame and prints their ratio.
+// Cholesky), 4 sparse on four threads whatever the load (what the thread choice forgoes). Vergelijk3D runs band and sparse on the same frame and prints their ratio.
 // `cpu` is the CPU time of the run over every thread (compare it on a busy machine, where
 // the wall time depends on the others), `piek_per_factor` the peak memory against the
 // factorisation's memory.
+//
+// `werk_band` and `werk_ijl` are the counts the cost model goes by (the band's multiply-adds,
+// the sparse factor's operations), `draden_band` and `draden_ijl` the threads it counted on.
+// The tall frame `kolommen:21/lagen:80` (214 k equations, a band of 4.5 GB) is the one whose
+// band the cost model once chose; its `pad:1` takes minutes.
 //
 //   bench/raamwerk3d_bench --benchmark_filter='Raamwerk3D/kolommen:21/.*/lagen:40'
 
@@ -39,6 +44,7 @@ StelselOpties Pad(int pad) {
   if (pad == 1) o.opslag = StelselOpslag::Band;
   if (pad >= 2) o.opslag = StelselOpslag::Ijl;
   if (pad == 3) o.draden = 1;
+  if (pad == 4) o.draden = 4;
   return o;
 }
 
@@ -55,6 +61,10 @@ void Tellers(benchmark::State& state, const Model& m, const Resultaten3D& r) {
   state.counters["t_eindkr"] = r.Tijden.eindkrachten;
   state.counters["s_band"] = r.Tijden.schattingBand;
   state.counters["s_ijl"] = r.Tijden.schattingIjl;
+  state.counters["werk_band"] = r.Tijden.werkBand;
+  state.counters["werk_ijl"] = r.Tijden.werkIjl;
+  state.counters["draden_band"] = r.Tijden.dradenBand;
+  state.counters["draden_ijl"] = r.Tijden.dradenIjl;
   state.counters["piek_MB"] = PiekGeheugenMB();
 }
 
@@ -155,8 +165,14 @@ BENCHMARK(BM_Raamwerk3D)
     ->Args({21, 40, 0})
     ->Args({21, 40, 1})
     ->Args({21, 40, 3})
+    ->Args({21, 40, 4})
+    ->Args({17, 32, 4})
     ->Args({41, 10, 0})
     ->Args({41, 10, 3})
+    ->Args({12, 21, 1})
+    ->Args({21, 80, 0})
+    ->Args({21, 80, 1})
+    ->Args({21, 80, 3})
     ->ArgNames({"kolommen", "lagen", "pad"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -39,7 +39,7 @@ namespace {
 // that of the pivot-by-pivot elimination (terms outside the band enter as exact zeros),
 // whatever the count of threads.
 
-constexpr std::size_t kBlokBandmatrix = 64;        // pivots per block
+constexpr std::size_t kBlokBandmatrix = kBandBlok;  // pivots per block
 constexpr std::size_t kMR = 6;           // rows of a register tile
 constexpr std::size_t kNR = 8;           // columns of a register tile
 constexpr std::size_t kNC = 512;         // columns per pass (kBlok·kNC terms: 256 KiB)
@@ -450,6 +450,12 @@ void BandMatrix::Voorschrijven(std::size_t r, double delta,
   for (auto& b : rhs) b[r] = delta;
 }
 
+unsigned BandDraden(std::size_t W, unsigned draden) {
+  if (W == 0) return 1;
+  const std::size_t nb = W < kBlokBandmatrix ? W : kBlokBandmatrix;
+  return DradenVoorWerk(DradenVoor(W - 1, nb, std::numeric_limits<std::size_t>::max()), 1, draden);
+}
+
 bool BandMatrix::Factoriseer(double relatieveGrens, unsigned draden, const AfbreekVlag* afbreken) {
   return Elimineer(false, relatieveGrens, draden, afbreken, nullptr);
 }
@@ -472,8 +478,7 @@ bool BandMatrix::Elimineer(bool ldl, double relatieveGrens, unsigned draden,
   const std::size_t nb = W < kBlokBandmatrix ? W : kBlokBandmatrix;
   const std::size_t Tmax = W - 1;  // trailing rows reached by a block, at most
   std::vector<double> Apak(AfgerondOp(Tmax, kMR) * nb), Bpak(AfgerondOp(Tmax, kNR) * nb);
-  const std::size_t nuttig = DradenVoor(Tmax, nb, std::numeric_limits<std::size_t>::max());
-  const std::size_t Qmax = DradenVoorWerk(nuttig, 1, draden);
+  const std::size_t Qmax = BandDraden(W, draden);
   std::vector<std::vector<Stuk>> stukken(Qmax);
   std::unique_ptr<Teller[]> tellers(new Teller[Qmax]);
   Ploeg ploeg(kern.bijwerken, tellers.get(), Qmax - 1);

@@ -15,6 +15,14 @@
 
 class AfbreekVlag;
 
+/// Pivots per block of the band's elimination (BandMatrix::Factoriseer).
+inline constexpr std::size_t kBandBlok = 64;
+
+/// The threads the factorisation of a band of row width W takes (BandMatrix::Factoriseer
+/// with `draden`): as many as its widest block update is worth, at most `draden` (0: the
+/// processors other tasks leave free, read only when the work is worth more than one).
+unsigned BandDraden(std::size_t W, unsigned draden = 0);
+
 /// The upper band of a symmetric n × n matrix with row width W (the diagonal and the
 /// W − 1 terms right of it). Term (r, s), r ≤ s ≤ r + W − 1, lies at W·r + (s − r)
 /// (`BandIndex2D` without its 1-based offset). Terms beyond the last column are stored

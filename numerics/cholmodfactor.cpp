@@ -208,19 +208,17 @@ cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
 /// thread per 4·10¹⁰ gives the 57 k factor one thread and the 108 k one four.
 constexpr double kFlopsPerDraad = 4e10;
 
-/// The threads of a factorisation of `flops` operations: one per kFlopsPerDraad, at most
-/// `draden`, or (0) at most half the free processors.
-unsigned FactorDraden(double flops, unsigned draden) {
-  const auto nuttig = static_cast<std::size_t>(std::clamp(std::floor(flops / kFlopsPerDraad), 1.0, 1e6));
-  return DradenVoorWerk(nuttig, 2, draden);
-}
-
 void Controleer(const cholmod_common& c, const char* stap) {
   if (c.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();
   if (c.status < CHOLMOD_OK) throw std::runtime_error(std::string("sparse Cholesky: ") + stap + " failed");
 }
 
 }  // namespace
+
+unsigned FactorDraden(double flops, unsigned draden) {
+  const auto nuttig = static_cast<std::size_t>(std::clamp(std::floor(flops / kFlopsPerDraad), 1.0, 1e6));
+  return DradenVoorWerk(nuttig, 2, draden);
+}
 
 struct CholmodFactor::Staat {
   cholmod_common c{};

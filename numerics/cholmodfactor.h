@@ -24,6 +24,10 @@ struct IjlPatroon {
   std::size_t n() const { return begin.empty() ? 0 : begin.size() - 1; }
 };
 
+/// The threads a factorisation of `flops` operations takes: one per 4·10¹⁰ of them, at
+/// most `draden`, or (0) at most half the processors other tasks leave free.
+unsigned FactorDraden(double flops, unsigned draden = 0);
+
 class CholmodFactor {
  public:
   /// The symbolic analysis (supernodes, the factor's size) of a matrix with pattern `p`,

@@ -112,6 +112,39 @@ double BandWerk(std::size_t n, std::size_t W) {
   return (N - B) * B * (B - 1) / 2 + (B * B * B - B) / 6;
 }
 
+double SchattingBand(std::size_t n, std::size_t W, unsigned draden) {
+  using C = OpslagKosten;
+  const double N = static_cast<double>(n), B = static_cast<double>(std::min(W, n));
+  const double versnelling = 1 + C::bandPerDraad * (std::max(draden, 1u) - 1.0);
+  // The blocks' own rows: each pivot of a block of b reaches the rest of the block's
+  // rows, full length.
+  const double blok = C::bandBlokFactor * N * std::min(B, static_cast<double>(kBandBlok)) * B / 2;
+  return C::bandPerTerm * (BandWerk(n, W) / versnelling + blok) + C::bandPerByte * 8.0 * N * B;
+}
+
+double SchattingIjl(double flops, std::uint64_t bytes, unsigned draden) {
+  using C = OpslagKosten;
+  const double versnelling = 1 + C::ijlPerDraad * (std::max(draden, 1u) - 1.0);
+  return C::ijlPerFlop * flops / versnelling + C::ijlPerByte * static_cast<double>(bytes);
+}
+
+PadKeuze KiesPad(const PadGegevens& g) {
+  PadKeuze k;
+  const std::size_t W = std::min(g.W, std::max<std::size_t>(g.n, 1));
+  const std::uint64_t band = std::uint64_t{8} * g.n * W;
+  k.schattingBand = SchattingBand(g.n, W, g.bandDraden);
+  if (g.ijlFlops) k.schattingIjl = SchattingIjl(*g.ijlFlops, g.ijlBytes, g.ijlDraden);
+  auto past = [&](std::uint64_t nodig) { return !g.vrij || PastInGeheugen(nodig, *g.vrij); };
+  const bool bandPast = past(band), ijlPast = g.ijlFlops && past(g.ijlBytes);
+  if (bandPast && (!ijlPast || k.schattingBand <= k.schattingIjl))
+    k.opslag = StelselOpslag::Band;
+  else if (ijlPast)
+    k.opslag = StelselOpslag::Ijl;
+  else
+    k.nodig = g.ijlFlops ? std::min(band, g.ijlBytes) : band;
+  return k;
+}
+
 namespace {
 
 /// A fingerprint of the values of a sparse matrix as assembled (the bits of every value,
@@ -157,7 +190,10 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
   hergebruik_ = opties.hergebruik;
   using C = OpslagKosten;
   const std::uint64_t band = std::uint64_t{8} * nE_ * W_;
-  tijden_.schattingBand = C::bandPerTerm * BandWerk(nE_, W_) + C::bandPerByte * static_cast<double>(band);
+  tijden_.werkBand = BandWerk(nE_, W_);
+  tijden_.werkIjl = 0;
+  tijden_.dradenBand = tijden_.dradenIjl = 1;
+  tijden_.schattingBand = SchattingBand(nE_, W_, 1);
   tijden_.schattingIjl = 0;
   // 0. The matrix of the run before, when it fits this system: its terms set to 0 and
   //    assembled again. What does not fit is let go before anything new is allocated.
@@ -207,14 +243,34 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
     if (C::analyseAandeel * tijden_.schattingBand <= C::analysePerTerm * termen) return kiesBand();
   }
   // 2. The sparse factorisation's work and memory from its symbolic analysis; the cheaper
-  //    of the two that fit.
+  //    of the two that fit, each on the threads it would take (the load is read only
+  //    for a path that fits and whose work is worth more than one thread).
   if (koppelingen_.empty()) koppelingen_ = KnoopKoppelingen();
   auto ijl = std::make_unique<IjleMatrix>(d_, koppelingen_);
   const std::uint64_t ijlBytes = ijl->FactorBytes();
-  tijden_.schattingIjl = C::ijlPerFlop * ijl->FactorFlops() + C::ijlPerByte * static_cast<double>(ijlBytes);
-  if (!opties.opslag && past(band) && (!past(ijlBytes) || tijden_.schattingBand <= tijden_.schattingIjl))
+  PadGegevens g;
+  g.n = nE_;
+  g.W = W_;
+  g.ijlFlops = ijl->FactorFlops();
+  g.ijlBytes = ijlBytes;
+  g.vrij = vrij;
+  // A forced sparse factor is checked below on its own; the estimates are still made.
+  if (opties.opslag == StelselOpslag::Ijl) g.vrij = 0;
+  if (!opties.opslag && past(band)) g.bandDraden = BandDraden(W_, draden_);
+  if (past(ijlBytes)) g.ijlDraden = FactorDraden(*g.ijlFlops, draden_);
+  const PadKeuze keuze = KiesPad(g);
+  tijden_.werkIjl = *g.ijlFlops;
+  tijden_.dradenBand = g.bandDraden;
+  tijden_.dradenIjl = g.ijlDraden;
+  tijden_.schattingBand = keuze.schattingBand;
+  tijden_.schattingIjl = keuze.schattingIjl;
+  if (opties.opslag == StelselOpslag::Ijl) {
+    if (!past(ijlBytes)) return teGroot(ijlBytes);
+  } else if (keuze.opslag == StelselOpslag::Band) {
     return kiesBand();
-  if (!past(ijlBytes)) return teGroot(opties.opslag ? ijlBytes : std::min(band, ijlBytes));
+  } else if (!keuze.opslag) {
+    return teGroot(keuze.nodig);
+  }
   opslag_ = StelselOpslag::Ijl;
   factorBytes_ = ijlBytes;
   K_ = std::move(ijl);

@@ -116,20 +116,33 @@ struct StelselOpties {
 };
 
 /// The cost model that chooses the storage: estimated seconds of a static run's system
-/// from the work and memory of its factorisation, each rate folded into one constant
-/// (measured on 3D frames of 10 000 to 57 000 and 2D frames of 300 000 equations, both
-/// paths on the same two processors of a busy machine).
+/// from the work and memory of its factorisation and the threads each path takes. The
+/// rates are those of one thread, measured on this kind of machine with other builds
+/// beside it (bench/bandmatrix_bench, bench/raamwerk3d_bench); more threads divide the
+/// work by their speed-up, 1 + e·(T − 1) with e the share a further thread adds.
 struct OpslagKosten {
-  /// Seconds per multiply-add of the band's elimination (n·W²/2 of them).
-  static constexpr double bandPerTerm = 9.5e-11;
+  /// Seconds per multiply-add of the band's elimination on one thread: n·W²/2 of them in
+  /// the update of the rows behind each block of pivots (shared over the threads), and
+  /// n·b·W/2 (b = min(W, 64), the pivots of a block) in the block's own rows, which one
+  /// thread eliminates at a rate `bandBlokFactor` times slower. The band of W 156 of a
+  /// 2D frame took 4.4·10⁹ multiply-adds a second, those of W 1 326 and 2 652 of a tall
+  /// 3D frame 7.0 and 8.6·10⁹, on one thread beside other builds.
+  static constexpr double bandPerTerm = 1.2e-10;
+  static constexpr double bandBlokFactor = 2.3;
   /// Seconds per byte of the band: allocating and first touching it while assembling,
-  /// and reading it in every substitution.
-  static constexpr double bandPerByte = 8e-9;
-  /// Seconds per floating-point operation of the sparse factorisation (the count of its
-  /// symbolic analysis), first touching the factor included.
-  static constexpr double ijlPerFlop = 2.2e-10;
-  /// Seconds per byte of the sparse factorisation's memory besides.
-  static constexpr double ijlPerByte = 2.5e-9;
+  /// and reading it in every substitution (4.1–4.7·10⁻⁹ on 2D frames of 300 k equations).
+  static constexpr double bandPerByte = 4.5e-9;
+  /// Seconds per floating-point operation of the sparse factorisation on one thread (the
+  /// count of its symbolic analysis), first touching the factor included.
+  static constexpr double ijlPerFlop = 3.8e-11;
+  /// Seconds per byte of the sparse factor besides: assembling into its pattern and
+  /// reading it in every substitution.
+  static constexpr double ijlPerByte = 3.5e-9;
+  /// The share of one thread's speed that each further thread adds: the band's update of
+  /// the rows behind a block, and CHOLMOD's supernodes (the 108 k frame on four threads
+  /// took 0.60–0.68 of its time on one).
+  static constexpr double bandPerDraad = 0.5;
+  static constexpr double ijlPerDraad = 0.15;
   /// Seconds per term of the sparse pattern for the nested dissection order and the
   /// symbolic analysis (3.5–6 ms for the 44 000–46 000 terms of 3D frames of 2 400
   /// equations: with a larger figure a small frame of wide band kept its band without the
@@ -143,6 +156,39 @@ struct OpslagKosten {
 /// The multiply-adds of eliminating a band of n equations and row width W (each pivot
 /// updates the triangle of the rows it reaches).
 double BandWerk(std::size_t n, std::size_t W);
+/// The cost model's seconds of a band of n equations and row width W factorised on
+/// `draden` threads (at least 1), its memory included.
+double SchattingBand(std::size_t n, std::size_t W, unsigned draden);
+/// The same of a sparse factorisation of `flops` operations and `bytes` of memory.
+double SchattingIjl(double flops, std::uint64_t bytes, unsigned draden);
+
+/// What the storage is chosen from (KiesPad): the band's size, the sparse factor's counts
+/// from its symbolic analysis (when it was made), the free memory and the threads each
+/// path would take.
+struct PadGegevens {
+  std::size_t n = 0;  ///< equations
+  std::size_t W = 0;  ///< the band's row width
+  /// The sparse factorisation's operations and memory [bytes]; empty: not analysed.
+  std::optional<double> ijlFlops;
+  std::uint64_t ijlBytes = 0;
+  /// The memory free for the factor [bytes]; empty: not known (everything fits).
+  std::optional<std::uint64_t> vrij;
+  unsigned bandDraden = 1, ijlDraden = 1;
+};
+
+/// The storage chosen, with both estimates [s] (that of the sparse factor 0 when it was
+/// not analysed).
+struct PadKeuze {
+  /// Empty: neither fits; `nodig` is then the smaller need [bytes].
+  std::optional<StelselOpslag> opslag;
+  std::uint64_t nodig = 0;
+  double schattingBand = 0, schattingIjl = 0;
+};
+
+/// Memory first, then cost: a path whose memory does not fit (PastInGeheugen) is never
+/// chosen; when only one fits, that one; when both do, the one of the lower estimate
+/// (the band at a tie).
+PadKeuze KiesPad(const PadGegevens& g);
 
 /// Wall-clock seconds of the steps of one static run (for the benchmarks).
 struct StapTijden {
@@ -156,6 +202,10 @@ struct StapTijden {
   /// factor (0 when its analysis was not made).
   double schattingBand = 0;
   double schattingIjl = 0;
+  /// What they were made from: the band's multiply-adds and the sparse factor's
+  /// operations (0: not analysed), and the threads counted for each.
+  double werkBand = 0, werkIjl = 0;
+  unsigned dradenBand = 1, dradenIjl = 1;
 };
 
 /// How one equation is held.
@@ -226,11 +276,11 @@ class LineairStelsel {
   }
 
   /// 0. Chooses the storage for a band of row width W by memory first, then by the
-  /// estimated cost (OpslagKosten): when only one of band and sparse factor fits in the
-  /// free memory, that one; when both fit, the cheaper one. The band's cost follows from
-  /// n and W; the sparse factor's from its symbolic analysis (nested dissection order,
-  /// flops and size of the factor), which is made only when the band is not clearly
-  /// cheaper than the analysis itself. TeGroot when neither fits (with the smaller need).
+  /// estimated cost (OpslagKosten, KiesPad): when only one of band and sparse factor fits
+  /// in the free memory, that one; when both fit, the cheaper one. The band's cost follows
+  /// from n and W; the sparse factor's from its symbolic analysis (nested dissection
+  /// order, flops and size of the factor), which is made only when the band on one thread
+  /// is not clearly cheaper than the analysis itself; each on the threads it would take. TeGroot when neither fits (with the smaller need).
   /// `opties.opslag` forces a storage (still checked against the memory). Memory fits as
   /// PastInGeheugen says. A matrix held by `opties.hergebruik` that fits this system (and
   /// the storage forced, if any) is taken over without a choice, an analysis or a memory

@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 std::optional<std::uint64_t> VrijGeheugen(std::optional<std::uint64_t> beschikbaar,
                                           std::optional<std::uint64_t> grens,
@@ -23,6 +24,74 @@ std::optional<std::uint64_t> VrijGeheugen(std::optional<std::uint64_t> beschikba
   const std::uint64_t over = *grens > inGebruik ? *grens - inGebruik : 0;
   return beschikbaar ? std::min(*beschikbaar, over) : over;
 }
+
+std::optional<std::uint64_t> CgroupOver(std::optional<std::uint64_t> grens, std::uint64_t gebruik,
+                                        std::uint64_t inactief) {
+  if (!grens || *grens >= (std::uint64_t{1} << 62)) return std::nullopt;
+  const std::uint64_t bezet = gebruik > inactief ? gebruik - inactief : 0;
+  return *grens > bezet ? *grens - bezet : 0;
+}
+
+namespace {
+
+/// The first number of file `pad` (after `sleutel` and a space when one is given: a line
+/// of a memory.stat); empty when there is none ("max" included).
+std::optional<std::uint64_t> LeesGroepGetal(const std::string& pad, const std::string& sleutel = {}) {
+  std::ifstream f(pad);
+  if (!f) return std::nullopt;
+  std::string regel;
+  while (std::getline(f, regel)) {
+    if (!sleutel.empty() && regel.rfind(sleutel + ' ', 0) != 0) continue;
+    std::istringstream s(sleutel.empty() ? regel : regel.substr(sleutel.size() + 1));
+    std::uint64_t x = 0;
+    if (s >> x) return x;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+/// The folders of this process's control group that hold a memory limit (v2: true), at
+/// the group's own path and at the root of the mount (inside a container the group is
+/// the root). Looked up once: a process stays in its group.
+const std::vector<std::pair<std::string, bool>>& GroepMappen() {
+  static const std::vector<std::pair<std::string, bool>> mappen = [] {
+    std::ifstream f("/proc/self/cgroup");
+    std::string regel, v2 = "/", v1 = "/";
+    while (std::getline(f, regel)) {
+      if (regel.rfind("0::", 0) == 0) v2 = regel.substr(3);
+      const auto p = regel.find(":memory:");
+      if (p != std::string::npos) v1 = regel.substr(p + 8);
+    }
+    std::vector<std::pair<std::string, bool>> m;
+    auto voeg = [&](const std::string& map, const char* grens, bool twee) {
+      if (std::ifstream(map + grens) && std::find(m.begin(), m.end(), std::pair{map, twee}) == m.end())
+        m.emplace_back(map, twee);
+    };
+    for (const std::string& g : {v2, std::string("/")})
+      voeg("/sys/fs/cgroup" + (g == "/" ? std::string() : g) + "/", "memory.max", true);
+    for (const std::string& g : {v1, std::string("/")})
+      voeg("/sys/fs/cgroup/memory" + (g == "/" ? std::string() : g) + "/", "memory.limit_in_bytes", false);
+    return m;
+  }();
+  return mappen;
+}
+
+/// What is left under the memory limits of this process's control group; empty without
+/// a limit.
+std::optional<std::uint64_t> CgroupVrij() {
+  std::optional<std::uint64_t> over;
+  for (const auto& [map, twee] : GroepMappen()) {
+    const auto x = twee ? CgroupOver(LeesGroepGetal(map + "memory.max"), LeesGroepGetal(map + "memory.current").value_or(0),
+                                     LeesGroepGetal(map + "memory.stat", "inactive_file").value_or(0))
+                        : CgroupOver(LeesGroepGetal(map + "memory.limit_in_bytes"),
+                                     LeesGroepGetal(map + "memory.usage_in_bytes").value_or(0),
+                                     LeesGroepGetal(map + "memory.stat", "total_inactive_file").value_or(0));
+    if (x) over = over ? std::min(*over, *x) : *x;
+  }
+  return over;
+}
+
+}  // namespace
 
 std::optional<std::uint64_t> VrijGeheugen() {
   std::optional<std::uint64_t> vrij;
@@ -35,6 +104,7 @@ std::optional<std::uint64_t> VrijGeheugen() {
     if (s >> kB) vrij = kB * 1024;
     break;
   }
+  if (const auto groep = CgroupVrij()) vrij = vrij ? std::min(*vrij, *groep) : *groep;
   rlimit r{};
   if (getrlimit(RLIMIT_AS, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return vrij;
   // The address space the process takes now (VmSize), in pages.

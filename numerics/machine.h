@@ -10,8 +10,15 @@
 /// The memory the machine has free for a new allocation [bytes]: `MemAvailable` of
 /// /proc/meminfo (free memory plus what the system can reclaim), capped by what is left
 /// under the address space limit of the process when one is set (the limit less the
-/// address space the process already takes). Empty when neither can be read.
+/// address space the process already takes) and by what is left under the memory limit
+/// of its control group (CgroupOver). Empty when none can be read.
 std::optional<std::uint64_t> VrijGeheugen();
+/// What is left under a control group's memory limit `grens` [bytes] (cgroup v2
+/// memory.max, v1 memory.limit_in_bytes; from 2⁶² on, or empty: no limit) that uses
+/// `gebruik` bytes, of which `inactief` are file pages not used lately (the system gives
+/// them back first): grens − (gebruik − inactief), at least 0. Empty without a limit.
+std::optional<std::uint64_t> CgroupOver(std::optional<std::uint64_t> grens, std::uint64_t gebruik,
+                                        std::uint64_t inactief);
 /// The same from its readings: `beschikbaar` MemAvailable, `grens` the address space
 /// limit, `inGebruik` the address space in use [bytes].
 std::optional<std::uint64_t> VrijGeheugen(std::optional<std::uint64_t> beschikbaar,

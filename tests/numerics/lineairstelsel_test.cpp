@@ -685,6 +685,77 @@ TEST(LineairStelsel, KostenModelKiestBandOfIjl) {
   }
 }
 
+TEST(LineairStelsel, PadKeuzeGeheugenEerstDanKosten) {
+  // Sizes of frames measured: the tall 3D frame of 21 × 21 × 81 nodes (214 k equations,
+  // W 2 652: a band of 4.5 GB, 7.5·10¹¹ multiply-adds; its sparse factor 6.0·10¹¹
+  // operations in 2.2 GB), a 2D frame of 50 bays and 2000 storeys (306 k equations,
+  // W 156: a band of 382 MB; its sparse factor 3.2·10⁹ operations in 327 MB) and a strip
+  // of W 12. A path that does not fit is never taken when the other fits, whatever it
+  // would cost.
+  constexpr std::uint64_t MB = std::uint64_t{1} << 20, GB = std::uint64_t{1} << 30;
+  const std::uint64_t veel = std::uint64_t{1} << 40;
+  struct Geval {
+    const char* naam;
+    std::size_t n, W;
+    std::optional<double> flops;
+    std::uint64_t bytes;
+    std::uint64_t vrij;
+    unsigned bandDraden, ijlDraden;
+    std::optional<StelselOpslag> opslag;
+  };
+  const Geval gevallen[] = {
+      {"hoog raamwerk", 214326, 2652, 6.0e11, 2224 * MB, veel, 1, 1, StelselOpslag::Ijl},
+      {"hoog raamwerk, band op 15 draden", 214326, 2652, 6.0e11, 2224 * MB, veel, 15, 1, StelselOpslag::Ijl},
+      {"hoog raamwerk onder 4 GB", 214326, 2652, 6.0e11, 2224 * MB, 4 * GB, 15, 1, StelselOpslag::Ijl},
+      {"hoog raamwerk, ijl past ook niet", 214326, 2652, 6.0e11, 2224 * MB, 2 * GB, 1, 1, std::nullopt},
+      {"vlak raamwerk", 306153, 156, 3.2e9, 327 * MB, veel, 1, 1, StelselOpslag::Ijl},
+      {"vlak raamwerk, band past niet", 306153, 156, 3.2e9, 327 * MB, 420 * MB, 1, 1, StelselOpslag::Ijl},
+      {"band past niet, band goedkoper", 306153, 156, 1e13, 327 * MB, 420 * MB, 1, 1, StelselOpslag::Ijl},
+      {"ijl past niet, ijl goedkoper", 214326, 2652, 1e9, 6 * GB, 6 * GB, 1, 1, StelselOpslag::Band},
+      {"smalle strook", 300000, 12, 1e8, 40 * MB, veel, 1, 1, StelselOpslag::Band},
+      {"niet ontleed", 214326, 2652, std::nullopt, 0, veel, 1, 1, StelselOpslag::Band},
+      {"niet ontleed, band past niet", 214326, 2652, std::nullopt, 0, GB, 1, 1, std::nullopt},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    PadGegevens p;
+    p.n = g.n;
+    p.W = g.W;
+    p.ijlFlops = g.flops;
+    p.ijlBytes = g.bytes;
+    p.vrij = g.vrij;
+    p.bandDraden = g.bandDraden;
+    p.ijlDraden = g.ijlDraden;
+    const PadKeuze k = KiesPad(p);
+    EXPECT_EQ(k.opslag, g.opslag);
+    const std::uint64_t band = 8 * g.n * g.W;
+    if (k.opslag == StelselOpslag::Band) {
+      EXPECT_TRUE(PastInGeheugen(band, g.vrij));
+    } else if (k.opslag == StelselOpslag::Ijl) {
+      EXPECT_TRUE(PastInGeheugen(g.bytes, g.vrij));
+    } else {
+      EXPECT_EQ(k.nodig, g.flops ? std::min(band, g.bytes) : band);
+    }
+    EXPECT_EQ(k.schattingIjl > 0, g.flops.has_value());
+  }
+  // Memory ample: the choice follows the work and the threads. A band that loses to a
+  // sparse factor of 0.6 of its one-thread estimate wins when it has eight threads and
+  // the sparse factor one; one of 1.5 times its estimate loses on one thread.
+  PadGegevens p;
+  p.n = 100000;
+  p.W = 2000;
+  p.ijlBytes = 0;
+  const double band = SchattingBand(p.n, p.W, 1);
+  p.ijlFlops = 1.5 * band / OpslagKosten::ijlPerFlop;
+  EXPECT_EQ(KiesPad(p).opslag, StelselOpslag::Band);
+  p.ijlFlops = 0.6 * band / OpslagKosten::ijlPerFlop;
+  EXPECT_EQ(KiesPad(p).opslag, StelselOpslag::Ijl);
+  p.bandDraden = 8;
+  EXPECT_EQ(KiesPad(p).opslag, StelselOpslag::Band);
+  p.ijlDraden = 8;
+  EXPECT_EQ(KiesPad(p).opslag, StelselOpslag::Ijl);
+}
+
 TEST(LineairStelsel, BandWerkTeltDeVermenigvuldigingen) {
   // Hand counts: a full 3 × 3 matrix takes 4 multiply-adds (pivot 1 updates the triangle
   // of the two rows below it: 3 terms, pivot 2 the last term: 1); a tridiagonal matrix of

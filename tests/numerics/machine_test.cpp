@@ -111,5 +111,17 @@ TEST(Machine, GeheugenOnderDeAdresruimteGrens) {
   EXPECT_FALSE(PastInGeheugen(GB / 2, *VrijGeheugen(20 * GB, 3 * GB / 2, 6 * GB / 5)));
 }
 
+TEST(Machine, GeheugenOnderDeGroepsgrens) {
+  constexpr std::uint64_t GB = std::uint64_t{1} << 30;
+  // A 4 GB group limit of which 3 GB are used, 1 GB of it file pages not used lately,
+  // leaves 2 GB; a group above its limit leaves none; "max" (read as nothing) and v1's
+  // "no limit" (2⁶³ less a page) are no limit.
+  EXPECT_EQ(CgroupOver(4 * GB, 3 * GB, GB), 2 * GB);
+  EXPECT_EQ(CgroupOver(4 * GB, 5 * GB, 0), std::uint64_t{0});
+  EXPECT_EQ(CgroupOver(4 * GB, GB, 2 * GB), 4 * GB);
+  EXPECT_EQ(CgroupOver(std::nullopt, GB, 0), std::nullopt);
+  EXPECT_EQ(CgroupOver(std::uint64_t{9223372036854771712u}, GB, 0), std::nullopt);
+}
+
 }  // namespace
 }  // namespace machine_test
