@@ -312,7 +312,7 @@ Wringing3D WringingVanStaaf(const Model& m, const Resultaten3D& r, int staaf, Ho
   const std::array<double, 2> phi = hoeken(r.Geometrie[s].assen.x);
   const double fl = f->Lengte, fl2 = fl * fl, fl4 = fl2 * fl2;
   double E = SE(m, staaf, SE3D::E);
-  if (m.SpanningsControleEC5) E /= GammaMHout(m, staaf);
+  E = RekenModulusHout(m, staaf, E);
   return WringingMetWelving(code, phi[0], phi[1], r.Geometrie[s].L * fl, E * f->Spanning,
                             SE(m, staaf, SE3D::G) * f->Spanning, SE(m, staaf, SE3D::It) * fl4,
                             SE(m, staaf, SE3D::Iw) * fl4 * fl2);

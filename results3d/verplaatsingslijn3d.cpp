@@ -126,7 +126,7 @@ Verplaatsingslijn3D VerplaatsingslijnStaaf(const Model& m, const Resultaten3D& r
 
   // 4. The two bending lines.
   double E = SE(m, b, SE3D::E);
-  if (m.SpanningsControleEC5) E /= GammaMHout(m, b);
+  E = RekenModulusHout(m, b, E);
   using TP = Krachtsverdeling3D::TussenPunt;
   auto vlak = [&](double EI, const TKrachtsverdeling& M, double tekenM, const TKrachtsverdeling& V,
                   const TKrachtsverdeling& sprong, double tekenV, double kT, double dI, double dJ,

@@ -42,7 +42,7 @@ bool Draadvormig(const Model& m, int b) { return DraadStaaf2D(m, b); }
 StaafDoorsnede2D DoorsnedeBerekening2d(const Model& m, int b) {
   StaafDoorsnede2D d;
   d.E = SE(m, b, SE2D::E);
-  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
+  d.E = RekenModulusHout(m, b, d.E);
   d.prismatisch = IsPrismatisch(m, b);
   d.A = d.hI = SE(m, b, SE2D::A);
   d.I = d.hJ = SE(m, b, SE2D::I);

@@ -293,7 +293,7 @@ bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3
   s.beta = SE(m, b, SE3D::Beta);
   StaafDoorsnede3D& d = s.doorsnede;
   d.E = SE(m, b, SE3D::E);
-  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
+  d.E = RekenModulusHout(m, b, d.E);
   d.G = SE(m, b, SE3D::G);
   d.A = SE(m, b, SE3D::A);
   d.It = SE(m, b, SE3D::It);

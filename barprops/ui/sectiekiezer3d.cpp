@@ -105,9 +105,7 @@ SectieKiezer3D::SectieKiezer3D(InvoerDocument& document, Shell& shell, QWidget* 
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &SectieKiezer3D::Grootheden);
   connect(BitBtn1, &QPushButton::clicked, this, &SectieKiezer3D::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4060);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   Grootheden();
   EnterKiestStandaardKnop(this);
   adjustSize();

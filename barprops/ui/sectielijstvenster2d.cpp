@@ -112,9 +112,7 @@ SectieLijstVenster2D::SectieLijstVenster2D(InvoerDocument& document, Shell& shel
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &SectieLijstVenster2D::Grootheden);
   connect(BitBtn1, &QPushButton::clicked, this, &SectieLijstVenster2D::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 1400);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   Grootheden();
   EnterKiestStandaardKnop(this);
   adjustSize();

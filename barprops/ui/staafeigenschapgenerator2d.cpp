@@ -214,9 +214,7 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(InvoerDocument& document,
   connect(ComboBox2, &QComboBox::textActivated, MaskEdit10, &QLineEdit::setText);
   connect(BitBtn1, &QPushButton::clicked, this, &StaafEigenschapGenerator2D::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 1190);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn4, &QPushButton::clicked, this, &StaafEigenschapGenerator2D::BibliotheekClick);
   connect(BitBtn8, &QPushButton::clicked, this, &StaafEigenschapGenerator2D::WebClick);
   Activeren();

@@ -199,9 +199,7 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(InvoerDocument& document,
   connect(ComboBox2, &QComboBox::textActivated, MaskEdit1, &QLineEdit::setText);
   connect(BitBtn1, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 3260);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn4, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::BibliotheekClick);
   connect(BitBtn8, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::WebClick);
   // The section chosen when the generator last closed, in the same units and kind.

@@ -380,9 +380,7 @@ void SneeuwBelastingVenster::Verbind() {
   connect(ComboBox1, &QComboBox::activated, this, [this](int i) { RegioPaginaGekozen(i + 1); });
   connect(PageControl1, &QTabBar::currentChanged, this, [this](int p) { RegioPaginaGekozen(p); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4082);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   Sleepbron = new RekenlastSleepBron({Edit8, Edit11, Edit13}, [this](int i) {
     const QLineEdit* bron[] = {Edit8, Edit11, Edit13};
     SneeuwLast = bron[i]->text().toStdString();

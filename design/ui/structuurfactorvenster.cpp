@@ -132,9 +132,7 @@ StructuurFactorVenster::StructuurFactorVenster(WindBelastingVenster& wind) : QWi
   connect(Edit1, &QLineEdit::textChanged, this, &StructuurFactorVenster::ResultaatGewijzigd);
   connect(keuze_, &QButtonGroup::idClicked, this, [this] { ProcedureClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4102);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   Procedure1->setChecked(true);
   ProcedureClick();

@@ -289,9 +289,7 @@ void WindBelastingVenster::Verbind() {
   connect(ComboBox2, &QComboBox::currentIndexChanged, this, &WindBelastingVenster::OppervlakGekozen);
   connect(SpeedButton2, &QToolButton::clicked, this, &WindBelastingVenster::CsCdClick);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4098);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   Sleepbron = new RekenlastSleepBron({Edit22, Edit24, Edit26}, [this](int i) {
     const QLineEdit* bron[] = {Edit22, Edit24, Edit26};
     Windlast = bron[i]->text().toStdString();

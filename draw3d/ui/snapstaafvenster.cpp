@@ -105,9 +105,7 @@ SnapStaafVenster::SnapStaafVenster(const InvoerDocument& document, QWidget* eige
   BitBtn3 = new QPushButton(Q(SnapTekst(4)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 3010);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 
   auto* Panel1 = new QWidget(this);

@@ -185,9 +185,7 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(InvoerDocument& documen
   r->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { AnnulerenClick(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4008);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { OntwerpSpectrumClick(); });
   connect(BitBtn5, &QPushButton::clicked, this, [this] { SpectrumAanpassenClick(); });
   // The edits of the window take Enter as OK.

@@ -481,9 +481,7 @@ void GeometrieVenster2D::MaakTekenVlakEnKnoppen() {
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 360);
-  });
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn1, &QPushButton::clicked, this, &GeometrieVenster2D::SluitenClick);
 
   ScrollBox1 = new TekenVlak2D(*this);

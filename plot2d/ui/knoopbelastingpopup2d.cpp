@@ -122,9 +122,7 @@ KnoopBelastingPopup2D::KnoopBelastingPopup2D(Document& document, BelastingInvoer
   BitBtn3 = new QPushButton(Q(T(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 342);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
   knoppen->addWidget(BitBtn3);

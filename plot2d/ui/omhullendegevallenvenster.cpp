@@ -91,9 +91,7 @@ OmhullendeGevallenVenster::OmhullendeGevallenVenster(Document& document, const V
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setAutoDefault(false);
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 480);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   auto* rooster = new QFormLayout;
   rijen_.Plaats(rooster, {"Edit2", "Edit1"});

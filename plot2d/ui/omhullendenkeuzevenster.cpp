@@ -111,9 +111,7 @@ OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(Document& document, Omhullenden
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setAutoDefault(false);
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 480);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   auto* tellers = new QGridLayout;
   tellers->addWidget(Label4, 0, 0);

@@ -212,9 +212,7 @@ OmhullendenVenster::OmhullendenVenster(Document& document, const VensterDiensten
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 443);
-  });
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
 
   // 4. Drawing surface and quantity tabs.

@@ -87,9 +87,7 @@ StaafDiagramPrintVenster::StaafDiagramPrintVenster(StaafPrintBron* venster, Shel
   BitBtn2 = new QPushButton(Q(SdpT(363)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 440);
-  });
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   BitBtn3 = new QPushButton(Q(SdpT(383)), this);
   BitBtn3->setObjectName("BitBtn3");
   auto* groepen = new QHBoxLayout;

@@ -128,9 +128,7 @@ WillekeurigeBelastingPopup2D::WillekeurigeBelastingPopup2D(Document& document, B
   BitBtn3 = new QPushButton(Q(T(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 2030);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
   knoppen->addWidget(BitBtn3);
