@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "bardiagrams/beddingstaaf2d.h"
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafbelastingen2d.h"
 #include "design/hout/houtfactor.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "bardiagrams/beddingstaaf2d.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/geometrischestijfheid2d.h"
 #include "solver2d/staafstijfheid2d.h"

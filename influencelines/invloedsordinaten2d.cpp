@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tabelelement.h"
 #include "design/hout/houtfactor.h"
-#include "model/modeltabellen.h"
 #include "geometry/opleggingen2d.h"
 #include "geometry/staafgeometrie.h"
-#include "core/tabelelement.h"
 #include "influencelines/invloedslijnmodel2d.h"
+#include "model/modeltabellen.h"
 #include "numerics/gauss.h"
 #include "numerics/winkler.h"
 

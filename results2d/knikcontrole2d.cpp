@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "design/hout/houtfactor.h"
+#include "geometry/staafcontrole.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "geometry/staafcontrole.h"
 
 namespace {
 

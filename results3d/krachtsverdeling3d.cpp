@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/tabelelement.h"
 #include "design/hout/houtfactor.h"
+#include "earthquake/modaal.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "core/tabelelement.h"
-#include "earthquake/modaal.h"
 #include "numerics/kleinstelsel.h"
 #include "numerics/winkler.h"
 #include "results3d/verplaatsingslijn3d.h"

@@ -5,10 +5,10 @@
 #include <exception>
 
 #include "design/hout/houtfactor.h"
+#include "earthquake/modaal.h"
+#include "geometry/staafcontrole.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "geometry/staafcontrole.h"
-#include "earthquake/modaal.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "solver3d/berekening3d.h"

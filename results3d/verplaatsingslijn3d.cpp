@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/tabelelement.h"
 #include "design/hout/houtfactor.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "core/tabelelement.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/staafbelasting3d.h"
 

@@ -6,15 +6,12 @@
 #include <new>
 #include <string>
 
-#include "numbers/format.h"
-#include "texts/foutbox.h"
+#include "core/shell.h"
+#include "core/tabelelement.h"
 #include "design/hout/houtfactor.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "texts/rekenmeldingen.h"
-#include "core/shell.h"
-#include "core/tabelelement.h"
-#include "model/modeltabellen.h"
+#include "numbers/format.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/machine.h"
 #include "numerics/stelseldiagnose.h"
@@ -22,6 +19,8 @@
 #include "solver3d/lastkanalen3d.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafstijfheid3d.h"
+#include "texts/foutbox.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/sectievoorbeeldvenster.h"
-#include "texts/localizer.h"
 #include "model/model.h"
+#include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "windows/ui/tabelvenster.h"
 
 std::string SectieLijstVenster2D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 

@@ -19,13 +19,14 @@
 #include <cmath>
 #include <vector>
 
-#include "numbers/format.h"
 #include "core/instellingen.h"
+#include "design/ui/rekenlasten.h"
 #include "model/model.h"
-#include "texts/localizer.h"
 #include "model/modeltypes.h"
 #include "model/sessie.h"
+#include "numbers/format.h"
 #include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
@@ -33,7 +34,6 @@
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "design/ui/rekenlasten.h"
 
 namespace {
 

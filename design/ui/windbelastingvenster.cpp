@@ -15,12 +15,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
+#include "design/sneeuwbelasting.h"
+#include "design/ui/rekenlasten.h"
+#include "design/ui/structuurfactorvenster.h"
+#include "design/windbelasting.h"
 #include "model/model.h"
 #include "model/modeltypes.h"
+#include "numbers/format.h"
 #include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
@@ -28,10 +32,6 @@
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "design/sneeuwbelasting.h"
-#include "design/windbelasting.h"
-#include "design/ui/rekenlasten.h"
-#include "design/ui/structuurfactorvenster.h"
 
 namespace {
 

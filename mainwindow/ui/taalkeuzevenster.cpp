@@ -1,4 +1,3 @@
-#include "core/bezigecursor.h"
 #include "mainwindow/ui/taalkeuzevenster.h"
 
 #include <QApplication>
@@ -17,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/bezigecursor.h"
 #include "core/shell.h"
 #include "files/settingsstore.h"
 #include "model/model.h"

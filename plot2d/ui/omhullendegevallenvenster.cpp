@@ -1,7 +1,6 @@
 #include "plot2d/ui/omhullendegevallenvenster.h"
-#include <QAbstractButton>
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/veldrijen.h"
 #include "windows/ui/vensterdiensten.h"
 #include "windows/ui/vensterhulp.h"
