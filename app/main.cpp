@@ -1,7 +1,7 @@
-#include <clocale>
-
 #include <QApplication>
 #include <QStringList>
+
+#include <clocale>
 
 #include "files/datamap.h"
 #include "mainwindow/ui/hoofdvenster.h"

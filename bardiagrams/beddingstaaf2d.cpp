@@ -145,7 +145,7 @@ std::optional<double> BeddingModulus2D(const Model& m, int staaf) {
 
 double BeddingBuigStijfheidEI2D(const Model& m, int staaf) {
   double E = SE(m, staaf, SE2D::E);
-  if (m.SpanningsControleEC5) E /= GammaMHout(m, staaf);
+  E = RekenModulusHout(m, staaf, E);
   const auto& p = m.StEig.PrismatischeStaaf;
   const bool prismatisch = static_cast<std::size_t>(staaf) >= p.size() || p[staaf];
   if (prismatisch) return E * SE(m, staaf, SE2D::I);

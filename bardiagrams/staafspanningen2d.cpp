@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "bardiagrams/krachtsverdeling2d.h"
+#include "core/tabelelement.h"
 #include "design/beton/wapening.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "core/tabelelement.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "bardiagrams/beddingstaaf2d.h"
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafbelastingen2d.h"
 #include "design/hout/houtfactor.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "bardiagrams/beddingstaaf2d.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/geometrischestijfheid2d.h"
 #include "solver2d/staafstijfheid2d.h"
@@ -83,7 +83,7 @@ Doorsnede LeesDoorsnede(const Model& m, int staaf, double L) {
   Doorsnede d;
   d.L = L;
   d.E = SE(m, staaf, SE2D::E);
-  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, staaf);
+  d.E = RekenModulusHout(m, staaf, d.E);
   const auto& p = m.StEig.PrismatischeStaaf;
   d.prismatisch = static_cast<std::size_t>(staaf) >= p.size() || p[staaf];
   const double vf = SE(m, staaf, SE2D::Vormfactor);
@@ -145,7 +145,7 @@ std::optional<TweedeOrdeLijn2D> TweedeOrdeLijnStaaf2D(const Model& m, const Resu
   // The bar as the pass took it (its section, shear stiffness and taper).
   StaafDoorsnede2D d;
   d.E = SE(m, staaf, SE2D::E);
-  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, staaf);
+  d.E = RekenModulusHout(m, staaf, d.E);
   d.prismatisch = IsPrismatisch(m, staaf);
   d.A = d.hI = SE(m, staaf, SE2D::A);
   d.I = d.hJ = SE(m, staaf, SE2D::I);

@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "barloads/staaflastgevallen.h"
-#include "numbers/eenheden.h"
-#include "model/model.h"
 #include "core/tabelelement.h"
+#include "model/model.h"
 #include "model/modeltabellen.h"
+#include "numbers/eenheden.h"
 
 namespace {
 

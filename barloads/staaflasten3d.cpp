@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "barloads/staaflastgevallen.h"
-#include "model/model.h"
 #include "core/tabelelement.h"
+#include "model/model.h"
 #include "model/modeltabellen.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "barprops/bereikgenerator.h"
 
-#include "barprops/staafeigenschappen2d.h"
 #include "barprops/staafeigenschapgenerator.h"
+#include "barprops/staafeigenschappen2d.h"
 #include "core/algemeen.h"
-#include "numbers/format.h"
-#include "numbers/getalveld.h"
-#include "texts/localizer.h"
 #include "model/model.h"
 #include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "numbers/getalveld.h"
 #include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <string_view>
 #include <limits>
 #include <numbers>
+#include <string_view>
 
 #include "barprops/eigenschappentabel.h"
 #include "barprops/ontwerplijstbestand.h"

@@ -30,11 +30,11 @@
 
 #include "bench/raamwerken.h"
 #include "calculation/eigendeling.h"
-#include "solver3d/eigenstelsel3d.h"
-#include "model/model.h"
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"
+#include "model/model.h"
 #include "solver3d/berekening3d.h"
+#include "solver3d/eigenstelsel3d.h"
 
 namespace {
 

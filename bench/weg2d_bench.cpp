@@ -13,13 +13,12 @@
 //   bench/weg2d_bench --benchmark_filter='Weg2D/vakken:50/lagen:2000'
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-
-#include <malloc.h>
 
 #include "bench/raamwerken.h"
 #include "calculation/lineairstatisch2d.h"

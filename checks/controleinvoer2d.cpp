@@ -7,17 +7,17 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/draadstaaf.h"
-#include "geometry/staafinlijn.h"
 #include "checks/controleinvoerhulp.h"
 #include "core/algemeen.h"
-#include "numbers/format.h"
 #include "core/instellingen.h"
+#include "core/shell.h"
+#include "geometry/draadstaaf.h"
+#include "geometry/staafgeometrie.h"
+#include "geometry/staafinlijn.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "model/modeltypes.h"
-#include "core/shell.h"
-#include "geometry/staafgeometrie.h"
+#include "numbers/format.h"
 
 using namespace controleinvoer;
 

@@ -6,16 +6,16 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/staafinlijn.h"
 #include "checks/controleinvoerhulp.h"
-#include "numbers/format.h"
 #include "core/instellingen.h"
+#include "core/shell.h"
+#include "geometry/staafgeometrie.h"
+#include "geometry/staafinlijn.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "model/modeltypes.h"
-#include "core/shell.h"
-#include "geometry/staafgeometrie.h"
 #include "model/staaflastsoort3d.h"
+#include "numbers/format.h"
 
 using namespace controleinvoer;
 

@@ -8,14 +8,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/algemeen.h"
-#include "numbers/format.h"
-#include "core/instellingen.h"
 #include "checks/invoerfouten.h"
-#include "texts/localizer.h"
+#include "core/algemeen.h"
+#include "core/instellingen.h"
+#include "core/shell.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "core/shell.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
 
 namespace controleinvoer {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/instellingen.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "core/shell.h"
 #include "checks/controleinvoerhulp.h"
+#include "core/instellingen.h"
+#include "core/shell.h"
 #include "core/tabelelement.h"
+#include "model/model.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "core/tekstindeling.h"
 
-#include "core/algemeen.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
+
+#include "core/algemeen.h"
 
 
 TekstVak MeetTekst(const Canvas& c, int x, int y, std::string_view tekst) {

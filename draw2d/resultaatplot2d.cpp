@@ -10,16 +10,16 @@
 #include "bardiagrams/combinatiestaaf2d.h"
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafspanningen2d.h"
-#include "numbers/bereik.h"
-#include "numbers/format.h"
+#include "core/tabelelement.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "model/modeltypes.h"
-#include "core/tabelelement.h"
-#include "texts/localizer.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
 #include "results2d/puntwaarden2d.h"
 #include "results2d/voorspancontrole2d.h"
 #include "solver2d/berekening2d.h"
+#include "texts/localizer.h"
 
 namespace {
 

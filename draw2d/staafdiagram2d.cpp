@@ -9,17 +9,17 @@
 #include "bardiagrams/combinatiestaaf2d.h"
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafspanningen2d.h"
-#include "design/beton/wapening.h"
 #include "core/algemeen.h"
+#include "core/tabelelement.h"
+#include "design/beton/wapening.h"
 #include "geometry/draadstaaf.h"
-#include "numbers/format.h"
-#include "texts/localizer.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "model/modeltypes.h"
-#include "core/tabelelement.h"
+#include "numbers/format.h"
 #include "results2d/puntwaarden2d.h"
 #include "solver2d/berekening2d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"
-#include "numbers/format.h"
-#include "texts/localizer.h"
+#include "core/tabelelement.h"
 #include "model/model.h"
+#include "model/modelkoppelingen.h"
 #include "model/modeltabellen.h"
 #include "numbers/eenheden.h"
-#include "model/modelkoppelingen.h"
-#include "core/tabelelement.h"
+#include "numbers/format.h"
 #include "solver2d/berekening2d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -5,21 +5,21 @@
 #include <numeric>
 
 #include "bardiagrams/afrondenwaarde.h"
-#include "design/beton/wapening.h"
 #include "core/algemeen.h"
-#include "numbers/format.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "model/modeltabellen.h"
+#include "core/tabelelement.h"
+#include "design/beton/wapening.h"
 #include "draw2d/omhullendepagina.h"
 #include "draw3d/staafdiagram3d.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
 #include "model/modelgeometrie.h"
+#include "model/modeltabellen.h"
 #include "model/modeltypes.h"
 #include "model/sessie.h"
-#include "geometry/staafgeometrie.h"
-#include "core/tabelelement.h"
+#include "numbers/format.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -12,20 +12,20 @@
 #include <vector>
 
 #include "core/algemeen.h"
+#include "core/instellingen.h"
+#include "core/schaling.h"
+#include "core/shell.h"
+#include "examples/voorbeeldhulp.h"
+#include "files/settingsstore.h"
+#include "files/textfile.h"
+#include "model/model.h"
+#include "model/sessie.h"
+#include "model/tabellenopmaat.h"
+#include "modelfiles/invoerbestand3d.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
-#include "core/instellingen.h"
-#include "modelfiles/invoerbestand3d.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "core/schaling.h"
-#include "model/sessie.h"
-#include "files/settingsstore.h"
-#include "core/shell.h"
-#include "model/tabellenopmaat.h"
-#include "files/textfile.h"
-#include "examples/voorbeeldhulp.h"
 #include "sections/sectiebibliotheek.h"
+#include "texts/localizer.h"
 
 namespace {
 

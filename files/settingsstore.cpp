@@ -6,12 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cxxabi.h>
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <typeinfo>

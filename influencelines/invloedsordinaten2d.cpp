@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tabelelement.h"
 #include "design/hout/houtfactor.h"
-#include "model/modeltabellen.h"
 #include "geometry/opleggingen2d.h"
 #include "geometry/staafgeometrie.h"
-#include "core/tabelelement.h"
 #include "influencelines/invloedslijnmodel2d.h"
+#include "model/modeltabellen.h"
 #include "numerics/gauss.h"
 #include "numerics/winkler.h"
 
@@ -93,7 +93,7 @@ bool Losgelaten(const Model& k, int staaf, const std::vector<int>& scharnierCode
 /// The design modulus of the solver: E, divided by γM for a timber check.
 double Modulus(const Model& k, int staaf) {
   double E = SE(k, staaf, SE2D::E);
-  if (k.SpanningsControleEC5) E /= GammaMHout(k, staaf);
+  E = RekenModulusHout(k, staaf, E);
   return E;
 }
 

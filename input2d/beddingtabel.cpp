@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/algemeen.h"
-#include "numbers/format.h"
-#include "texts/localizer.h"
 #include "model/model.h"
-#include "model/modeltypes.h"
 #include "model/modeltabellen.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
 #include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 
 namespace {
 

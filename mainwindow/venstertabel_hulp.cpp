@@ -2,9 +2,9 @@
 // Each number is the one the window's description gives it (the window's own topic, not
 // that of a label in it); a window described without one takes the number of the nearest
 // menu item that opens it, or of the window it is opened from.
-#include "mainwindow/venstertabel.h"
-
 #include <map>
+
+#include "mainwindow/venstertabel.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "core/bezigecursor.h"
 #include "modelfiles/dxfimport.h"
 
 #include <cmath>
@@ -7,17 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "texts/foutbox.h"
-#include "numbers/format.h"
+#include "core/bezigecursor.h"
 #include "core/instellingen.h"
-#include "numbers/invoergrens.h"
-#include "texts/localizer.h"
+#include "core/shell.h"
+#include "files/textfile.h"
 #include "model/model.h"
 #include "model/nummering.h"
-#include "core/shell.h"
 #include "model/tabellenopmaat.h"
-#include "files/textfile.h"
 #include "modelfiles/dxftekening.h"
+#include "numbers/format.h"
+#include "numbers/invoergrens.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
 
 namespace {
 using tekstkort::T;

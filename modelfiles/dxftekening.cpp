@@ -2,6 +2,7 @@
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
+#include <locale.h>
 
 #include <cerrno>
 #include <charconv>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <locale.h>
 #include <memory>
 #include <new>
 #include <sstream>

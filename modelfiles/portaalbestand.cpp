@@ -1,8 +1,8 @@
-#include "core/bezigecursor.h"
 #include "modelfiles/portaalbestand.h"
 
 #include <cmath>
 
+#include "core/bezigecursor.h"
 #include "core/shell.h"
 #include "files/textfile.h"
 #include "model/model.h"

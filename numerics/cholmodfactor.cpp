@@ -9,8 +9,8 @@
 #include <functional>
 #include <mutex>
 #include <new>
-#include <unordered_map>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "numerics/blas.h"
 #include "numerics/fronten.h"

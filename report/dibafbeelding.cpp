@@ -1,10 +1,10 @@
 #include "report/dibafbeelding.h"
 
+#include <zlib.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-
-#include <zlib.h>
 
 namespace {
 

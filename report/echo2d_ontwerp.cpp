@@ -1,8 +1,7 @@
 // The echo tables of buckling data, design-code data, reinforcement, shear deformation
 // and plastic hinges of a 2D model.
-#include "report/echo2d_intern.h"
-
 #include "checks/knikverhouding.h"
+#include "report/echo2d_intern.h"
 
 namespace echo2d {
 

@@ -4,18 +4,18 @@
 #include <array>
 #include <cmath>
 
-#include "numbers/format.h"
+#include "bardiagrams/staafspanningen2d.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "texts/rekenmeldingen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
-#include "bardiagrams/staafspanningen2d.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "influencelines/rijdendelast2d.h"
+#include "model/model.h"
+#include "numbers/format.h"
 #include "report/rapportbestand.h"
 #include "report/rapportschrijver.h"
+#include "texts/localizer.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 

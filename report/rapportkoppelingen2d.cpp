@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/algemeen.h"
 #include "core/instellingen.h"

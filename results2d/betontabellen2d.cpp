@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "bardiagrams/staafspanningen2d.h"
-#include "design/beton/wapening.h"
 #include "core/algemeen.h"
+#include "design/beton/wapening.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "results2d/voorspancontrole2d.h"

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "design/hout/houtfactor.h"
+#include "geometry/staafcontrole.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "geometry/staafcontrole.h"
 
 namespace {
 
@@ -95,8 +95,8 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
   const double WBoven = SE(m, b, SE2D::WBoven) * fl2 * fl, WOnder = SE(m, b, SE2D::WOnder) * fl2 * fl;
   const double fm = std::fabs(SE(m, b, SE2D::MaxDruk));
   const double E = SE(m, b, SE2D::E);
-  const double gamma = m.SpanningsControleEC5 ? GammaMHout(m, b) : 1.0;
-  const double Ed = E / gamma * f->Spanning;
+  const double Erekening = RekenModulusHout(m, b, E);
+  const double Ed = Erekening * f->Spanning;
   const bool hardHout = m.KnikEnKip2D.HardHout[b - 1];
   const double E05 = E * (hardHout ? 0.84 : 0.67) * f->Spanning, G05 = E05 / 16;
   const double Iz = RijKnikcontrole2d(m.KnikEnKip2D.TraagheidsMomentUitvlak, b) * fl4;
@@ -109,7 +109,7 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
   // 3. Buckling length factors and the Euler load in plane.
   std::optional<double> betaY;
   if (m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[b - 1])
-    betaY = KnikLengteFactorInHetVlak(m, b, E / gamma, SE(m, b, SE2D::I), kv.StaafLengte);
+    betaY = KnikLengteFactorInHetVlak(m, b, Erekening, SE(m, b, SE2D::I), kv.StaafLengte);
   else
     betaY = RijKnikcontrole2d(m.KnikEnKip2D.KnikInVlakVerhouding, b);
   if (betaY && *betaY == 0) betaY = 1.0;

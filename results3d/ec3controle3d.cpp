@@ -7,12 +7,12 @@
 #include <numbers>
 
 #include "core/algemeen.h"
+#include "design/staal/ec3interactie.h"
+#include "design/staal/ec3knik.h"
+#include "earthquake/modaal.h"
+#include "geometry/staafcontrole.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "geometry/staafcontrole.h"
-#include "design/staal/ec3interactie.h"
-#include "earthquake/modaal.h"
-#include "design/staal/ec3knik.h"
 #include "results3d/momentenlijnvorm3d.h"
 #include "results3d/spanningscontrole3d.h"
 

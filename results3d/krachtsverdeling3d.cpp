@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/tabelelement.h"
 #include "design/hout/houtfactor.h"
+#include "earthquake/modaal.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "core/tabelelement.h"
-#include "earthquake/modaal.h"
 #include "numerics/kleinstelsel.h"
 #include "numerics/winkler.h"
 #include "results3d/verplaatsingslijn3d.h"
@@ -459,7 +459,7 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
   // The planes on bedding: the exact beam on Winkler bedding.
   if (beddingY || beddingZ) {
     double E = SE(m, b, SE3D::E);
-    if (m.SpanningsControleEC5) E /= GammaMHout(m, b);
+    E = RekenModulusHout(m, b, E);
     // Temperature acts on every piece alike (the bedding takes no part in it).
     double Ty = 0, Tz = 0, alfa = 0;
     for (const StaafLast3D& l : gevalLasten)

@@ -5,31 +5,31 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
-#include <optional>
 #include <numbers>
+#include <optional>
 #include <sstream>
 
 #include "bardiagrams/afdrukpunten.h"
 #include "core/algemeen.h"
-#include "files/bestandscontrole.h"
-#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "model/modeltabellen.h"
-#include "reportlines/rapportregels.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
+#include "files/bestandscontrole.h"
 #include "files/textfile.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "numbers/format.h"
+#include "reportlines/rapportregels.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/rapportregels3d.h"
 #include "results3d/spanningsectie3d.h"
+#include "results3d/verplaatsingslijn3d.h"
 #include "results3d/wapening3d.h"
 #include "results3d/wapeningsectie3d.h"
-#include "results3d/verplaatsingslijn3d.h"
 #include "results3d/wringing3d.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -7,21 +7,21 @@
 
 #include "bardiagrams/afdrukpunten.h"
 #include "core/algemeen.h"
-#include "files/bestandscontrole.h"
-#include "texts/foutbox.h"
-#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
+#include "core/shell.h"
+#include "files/bestandscontrole.h"
+#include "files/textfile.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
+#include "numbers/format.h"
 #include "reportlines/rapportregels.h"
-#include "core/shell.h"
-#include "files/textfile.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/omhullenden3d.h"
 #include "results3d/rapportregels3d.h"
 #include "results3d/wapening3d.h"
 #include "solver3d/berekening3d.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
 
 namespace {
 

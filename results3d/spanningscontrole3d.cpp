@@ -5,10 +5,10 @@
 #include <exception>
 
 #include "design/hout/houtfactor.h"
+#include "earthquake/modaal.h"
+#include "geometry/staafcontrole.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "geometry/staafcontrole.h"
-#include "earthquake/modaal.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "solver3d/berekening3d.h"
@@ -312,7 +312,7 @@ Wringing3D WringingVanStaaf(const Model& m, const Resultaten3D& r, int staaf, Ho
   const std::array<double, 2> phi = hoeken(r.Geometrie[s].assen.x);
   const double fl = f->Lengte, fl2 = fl * fl, fl4 = fl2 * fl2;
   double E = SE(m, staaf, SE3D::E);
-  if (m.SpanningsControleEC5) E /= GammaMHout(m, staaf);
+  E = RekenModulusHout(m, staaf, E);
   return WringingMetWelving(code, phi[0], phi[1], r.Geometrie[s].L * fl, E * f->Spanning,
                             SE(m, staaf, SE3D::G) * f->Spanning, SE(m, staaf, SE3D::It) * fl4,
                             SE(m, staaf, SE3D::Iw) * fl4 * fl2);

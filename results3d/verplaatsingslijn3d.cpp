@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/tabelelement.h"
 #include "design/hout/houtfactor.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "core/tabelelement.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/staafbelasting3d.h"
 
@@ -126,7 +126,7 @@ Verplaatsingslijn3D VerplaatsingslijnStaaf(const Model& m, const Resultaten3D& r
 
   // 4. The two bending lines.
   double E = SE(m, b, SE3D::E);
-  if (m.SpanningsControleEC5) E /= GammaMHout(m, b);
+  E = RekenModulusHout(m, b, E);
   using TP = Krachtsverdeling3D::TussenPunt;
   auto vlak = [&](double EI, const TKrachtsverdeling& M, double tekenM, const TKrachtsverdeling& V,
                   const TKrachtsverdeling& sprong, double tekenV, double kT, double dI, double dJ,

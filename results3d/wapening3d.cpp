@@ -150,18 +150,6 @@ WapeningsLijnen3D OntwerpLijnen3D(const Model& m, const Krachtsverdeling3D& v, i
   return VerschuifMomentenlijn(m, v, richting, keten, andere);
 }
 
-double DubbeleBuigingExponent(double verhouding) {
-  if (!(verhouding > 0.1)) return 1.0;
-  if (verhouding <= 0.7) return 1.0 + (verhouding - 0.1) * 5.0 / 6.0;
-  if (verhouding <= 1.0) return 1.5 + (verhouding - 0.7) * 5.0 / 3.0;
-  return 2.0;
-}
-
-double DubbeleBuigingFactorVoor(double verhouding) {
-  if (!(verhouding >= 0.1)) return 1.0;
-  return 1.0 / std::pow(0.5, 1.0 / DubbeleBuigingExponent(verhouding));
-}
-
 double DubbeleBuigingFactor(const Model& m, const BetonGegevens3D& beton, double N, const WapeningInPunt3D& y,
                             const WapeningInPunt3D& z) {
   const bool beide = (y.AsZijde1 != 0 || y.AsZijde2 != 0) && (z.AsZijde1 != 0 || z.AsZijde2 != 0);
@@ -169,8 +157,8 @@ double DubbeleBuigingFactor(const Model& m, const BetonGegevens3D& beton, double
   const double lf = LengteFactor(m.Eenheden), ff = KrachtFactor(m.Eenheden);
   const double fcd = m.MateriaalfactorEC1 * beton.fck / m.MateriaalfactorEC2;
   const double fyd = beton.fyk / m.MateriaalfactorEC4;
-  const double NRd = lf * lf * beton.Breedte * beton.Hoogte * fcd +
-                     (y.AsZijde1 + y.AsZijde2 + z.AsZijde1 + z.AsZijde2) * fyd;
+  const double NRd = DubbeleBuigingNRd(lf * lf * beton.Breedte * beton.Hoogte, fcd,
+                                       y.AsZijde1 + y.AsZijde2 + z.AsZijde1 + z.AsZijde2, fyd);
   if (!(NRd > 0)) return 1.0;
   return DubbeleBuigingFactorVoor(std::fabs(ff * N / NRd));
 }

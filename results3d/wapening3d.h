@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "bardiagrams/staafketen.h"
+#include "design/beton/dubbelebuiging.h"  // the factor itself, for the callers of the one below
 #include "design/beton/wapening.h"
 #include "texts/foutbox.h"
 #include "model/modeltypes.h"
@@ -131,18 +132,11 @@ WapeningsLijnen3D OntwerpLijnen3D(const Model& m, const Krachtsverdeling3D& v, i
 /// The moment lines are shifted (MomentVerschuiving3D on, StEig.GeenMomentVerschuiving off).
 bool MomentVerschuivingAan3D(const Model& m);
 
-/// The exponent a of EN 1992-1-1 (5.39) for the axial ratio NEd/NRd: 1.0 up to 0.1, linear
-/// to 1.5 at 0.7 and to 2.0 at 1.0, 2.0 above.
-double DubbeleBuigingExponent(double verhouding);
-
-/// The biaxial bending factor for the axial ratio: 1 below 0.1, else 2^(1/a) (the moment
-/// of each direction designed as if the other used the same share of its resistance).
-double DubbeleBuigingFactorVoor(double verhouding);
-
 /// The biaxial bending factor at a point from the designed areas (`DubbeleBuigingFactor`):
 /// 1 unless both directions need reinforcement and |N| > 1e-10; then NRd = b·h·fcd +
 /// (As,y1 + As,y2 + As,z1 + As,z2)·fyd (fcd = MateriaalfactorEC1·fck/MateriaalfactorEC2,
-/// fyd = fyk/MateriaalfactorEC4) and the ratio |N|/NRd. N [F], areas [mm²].
+/// fyd = fyk/MateriaalfactorEC4) and the factor of design/beton/dubbelebuiging.h for the
+/// ratio |N|/NRd. N [F], areas [mm²].
 double DubbeleBuigingFactor(const Model& m, const BetonGegevens3D& beton, double N, const WapeningInPunt3D& y,
                             const WapeningInPunt3D& z);
 

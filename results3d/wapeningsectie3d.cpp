@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "design/beton/wapening.h"
-#include "numbers/format.h"
-#include "model/model.h"
 #include "earthquake/modaal.h"
 #include "earthquake/spectrum.h"
+#include "model/model.h"
+#include "numbers/format.h"
 #include "results3d/wapening3d.h"
 #include "solver3d/berekening3d.h"
 

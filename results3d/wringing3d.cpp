@@ -101,7 +101,7 @@ Wringing3D WringingMetWelving(const Model& m, const Resultaten3D& r, int staaf, 
   const Vec3 x = r.Geometrie[static_cast<std::size_t>(staaf - 1)].assen.x;
   const double phiI = Dot(x, {u[3], u[4], u[5]}), phiJ = Dot(x, {u[9], u[10], u[11]});
   double E = SE(m, staaf, SE3D::E);
-  if (m.SpanningsControleEC5) E /= GammaMHout(m, staaf);
+  E = RekenModulusHout(m, staaf, E);
   return WringingMetWelving(m.StEig.WelvingZijde[static_cast<std::size_t>(staaf - 1)], phiI, phiJ,
                             r.Geometrie[static_cast<std::size_t>(staaf - 1)].L, E, SE(m, staaf, SE3D::G),
                             SE(m, staaf, SE3D::It), SE(m, staaf, SE3D::Iw));

@@ -8,13 +8,12 @@
 #include <optional>
 
 #include "barloads/staaflasten2d.h"
-#include "geometry/draadstaaf.h"
+#include "core/shell.h"
 #include "design/hout/houtfactor.h"
+#include "geometry/draadstaaf.h"
+#include "geometry/staafgeometrie.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "texts/rekenmeldingen.h"
-#include "core/shell.h"
-#include "geometry/staafgeometrie.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/stelseldiagnose.h"
 #include "numerics/winkler.h"
@@ -22,6 +21,7 @@
 #include "solver2d/koppelingen2d.h"
 #include "solver2d/runstappen2d.h"
 #include "solver2d/schijven2d.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool Draadvormig(const Model& m, int b) { return DraadStaaf2D(m, b); }
 StaafDoorsnede2D DoorsnedeBerekening2d(const Model& m, int b) {
   StaafDoorsnede2D d;
   d.E = SE(m, b, SE2D::E);
-  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
+  d.E = RekenModulusHout(m, b, d.E);
   d.prismatisch = IsPrismatisch(m, b);
   d.A = d.hI = SE(m, b, SE2D::A);
   d.I = d.hJ = SE(m, b, SE2D::I);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/model.h"
-#include "geometry/staafgeometrie.h"
-#include "model/nummering.h"
-#include "geometry/staafdeling.h"
 #include "core/tabelelement.h"
+#include "geometry/staafdeling.h"
+#include "geometry/staafgeometrie.h"
+#include "model/model.h"
+#include "model/nummering.h"
 
 namespace {
 

@@ -6,15 +6,12 @@
 #include <new>
 #include <string>
 
-#include "numbers/format.h"
-#include "texts/foutbox.h"
+#include "core/shell.h"
+#include "core/tabelelement.h"
 #include "design/hout/houtfactor.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "texts/rekenmeldingen.h"
-#include "core/shell.h"
-#include "core/tabelelement.h"
-#include "model/modeltabellen.h"
+#include "numbers/format.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/machine.h"
 #include "numerics/stelseldiagnose.h"
@@ -22,6 +19,8 @@
 #include "solver3d/lastkanalen3d.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafstijfheid3d.h"
+#include "texts/foutbox.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 
@@ -293,7 +292,7 @@ bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3
   s.beta = SE(m, b, SE3D::Beta);
   StaafDoorsnede3D& d = s.doorsnede;
   d.E = SE(m, b, SE3D::E);
-  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
+  d.E = RekenModulusHout(m, b, d.E);
   d.G = SE(m, b, SE3D::G);
   d.A = SE(m, b, SE3D::A);
   d.It = SE(m, b, SE3D::It);

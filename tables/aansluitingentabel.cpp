@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/algemeen.h"
+#include "model/model.h"
+#include "model/modeltabellen.h"
+#include "model/modeltypes.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "model/modeltypes.h"
-#include "model/modeltabellen.h"
 #include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 
 namespace {
 

@@ -2,22 +2,21 @@
 
 #include <expat.h>
 #include <fcntl.h>
+#include <locale.h>
 #include <minizip/unzip.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <locale.h>
 #include <memory>
 #include <set>
-#include <tuple>
 #include <system_error>
-
-#include <unistd.h>
+#include <tuple>
 
 #include "core/algemeen.h"
 #include "files/bestandscontrole.h"

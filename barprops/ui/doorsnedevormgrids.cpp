@@ -16,12 +16,12 @@
 
 #include "barprops/ui/gegevensgrid.h"
 #include "core/algemeen.h"
-#include "texts/localizer.h"
 #include "model/model.h"
-#include "windows/ui/uitlegplaatje.h"
-#include "windows/ui/vensterplaatsing.h"
+#include "texts/localizer.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"
+#include "windows/ui/uitlegplaatje.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "barprops/ui/eigenschappenpagina.h"
 
-#include <QHBoxLayout>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>

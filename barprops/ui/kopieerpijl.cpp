@@ -3,9 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "texts/localizer.h"
 #include "core/instellingen.h"
 #include "model/model.h"
+#include "texts/localizer.h"
 #include "windows/ui/qtekst.h"
 
 KopieerPijl::KopieerPijl(QWidget* ouder) : QWidget(ouder) {

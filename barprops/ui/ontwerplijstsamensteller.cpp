@@ -326,7 +326,7 @@ void OntwerpLijstSamensteller::closeEvent(QCloseEvent* e) {
 
 bool OntwerpLijstSamensteller::eventFilter(QObject* o, QEvent* e) {
   if (o == Label6 && e->type() == QEvent::MouseButtonRelease) {
-    VraagHelp(this, 4022);
+    VraagHelp(this, KlembordNootHulp);
     return true;
   }
   return QWidget::eventFilter(o, e);

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,13 +20,13 @@
 
 #include "barprops/ontwerplijstbestand.h"
 #include "barprops/ui/eigenschappenpagina.h"
+#include "core/algemeen.h"
+#include "core/shell.h"
+#include "model/model.h"
 #include "numbers/format.h"
 #include "numbers/klembordtabel.h"
-#include "core/algemeen.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "core/shell.h"
 #include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 #include "windows/ui/knipperen.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"

@@ -11,14 +11,14 @@
 
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/sectievoorbeeldvenster.h"
-#include "texts/localizer.h"
 #include "model/model.h"
+#include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "windows/ui/tabelvenster.h"
 
 std::string SectieKiezer3D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
@@ -105,9 +105,7 @@ SectieKiezer3D::SectieKiezer3D(InvoerDocument& document, Shell& shell, QWidget* 
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &SectieKiezer3D::Grootheden);
   connect(BitBtn1, &QPushButton::clicked, this, &SectieKiezer3D::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4060);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   Grootheden();
   EnterKiestStandaardKnop(this);
   adjustSize();

@@ -12,14 +12,14 @@
 
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/sectievoorbeeldvenster.h"
-#include "texts/localizer.h"
 #include "model/model.h"
+#include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "windows/ui/tabelvenster.h"
 
 std::string SectieLijstVenster2D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
@@ -112,9 +112,7 @@ SectieLijstVenster2D::SectieLijstVenster2D(InvoerDocument& document, Shell& shel
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &SectieLijstVenster2D::Grootheden);
   connect(BitBtn1, &QPushButton::clicked, this, &SectieLijstVenster2D::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 1400);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   Grootheden();
   EnterKiestStandaardKnop(this);
   adjustSize();

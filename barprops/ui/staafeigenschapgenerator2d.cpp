@@ -15,23 +15,23 @@
 #include "barprops/staalstandaard.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
-#include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/sectielijstvenster2d.h"
+#include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "core/algemeen.h"
+#include "core/shell.h"
+#include "model/model.h"
 #include "numbers/bereik.h"
 #include "numbers/format.h"
 #include "numbers/getalveld.h"
 #include "texts/localizer.h"
-#include "model/model.h"
-#include "core/shell.h"
 #include "windows/ui/getalveldinvoer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "windows/ui/tabelvenster.h"
 
 namespace {
 
@@ -214,9 +214,7 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(InvoerDocument& document,
   connect(ComboBox2, &QComboBox::textActivated, MaskEdit10, &QLineEdit::setText);
   connect(BitBtn1, &QPushButton::clicked, this, &StaafEigenschapGenerator2D::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 1190);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn4, &QPushButton::clicked, this, &StaafEigenschapGenerator2D::BibliotheekClick);
   connect(BitBtn8, &QPushButton::clicked, this, &StaafEigenschapGenerator2D::WebClick);
   Activeren();

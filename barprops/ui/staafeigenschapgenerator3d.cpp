@@ -14,23 +14,23 @@
 #include "barprops/staafeigenschapgenerator.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
-#include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/sectiekiezer3d.h"
+#include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/algemeen.h"
+#include "core/shell.h"
+#include "model/model.h"
 #include "numbers/bereik.h"
 #include "numbers/format.h"
 #include "numbers/getalveld.h"
 #include "texts/localizer.h"
-#include "model/model.h"
-#include "core/shell.h"
 #include "windows/ui/getalveldinvoer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "windows/ui/tabelvenster.h"
 
 namespace {
 
@@ -199,9 +199,7 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(InvoerDocument& document,
   connect(ComboBox2, &QComboBox::textActivated, MaskEdit1, &QLineEdit::setText);
   connect(BitBtn1, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 3260);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn4, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::BibliotheekClick);
   connect(BitBtn8, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::WebClick);
   // The section chosen when the generator last closed, in the same units and kind.

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -23,24 +24,24 @@
 #include "calculation/rekenwegkeuze.h"
 #include "calculation/schijvenweg2d.h"
 #include "calculation/ui/document.h"
+#include "calculation/ui/rekenshell.h"
+#include "calculation/ui/uitvoerpresentatie.h"
+#include "calculation/ui/voortgangsvenster.h"
 #include "checks/knikverhouding.h"
 #include "core/bezigecursor.h"
+#include "core/shell.h"
+#include "files/recentbestanden.h"
+#include "model/model.h"
 #include "numbers/format.h"
 #include "texts/localizer.h"
-#include "model/model.h"
-#include "files/recentbestanden.h"
-#include "core/shell.h"
 #include "texts/vluchtigeinformatie.h"
 #include "windows/ui/foutafhandeling.h"
-#include "windows/ui/vensterdiensten.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterdiensten.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "calculation/ui/rekenshell.h"
-#include "calculation/ui/voortgangsvenster.h"
-#include "calculation/ui/uitvoerpresentatie.h"
 
 
 namespace {

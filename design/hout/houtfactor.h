@@ -1,7 +1,7 @@
 #pragma once
 // The timber factors of a bar under the Eurocode 5 check (EN 1995-1-1): the partial
 // material factor γM (`GammaMHout`), by which the 2D and 3D stiffness and load routines
-// divide E when `SpanningsControleEC5` is set, and k_mod/γM (`BepaalKmodHout`), by which
+// divide E when `SpanningsControleEC5` is set (`RekenModulusHout`), and k_mod/γM (`BepaalKmodHout`), by which
 // the timber checks scale the characteristic strengths. Both live here, below the solvers
 // and the checks, because both call them.
 //
@@ -23,6 +23,11 @@ int HoutSoort(const Model& m, int staaf);
 /// picks a kind). A negative entry is replaced by the factor of the bar's kind (EN 1995-1-1
 /// Table 2.3): 1.25 glued laminated timber; 1.2 LVL, plywood and OSB; 1.3 the others.
 double GammaMHout(const Model& m, int staaf);
+
+/// The modulus that the stiffness, displacement and load routines take for bar `staaf`
+/// (1-based) with modulus `E`: E/γM (GammaMHout) when the Eurocode 5 check is on
+/// (`SpanningsControleEC5`), else `E` itself.
+double RekenModulusHout(const Model& m, int staaf, double E);
 
 /// k_mod of EN 1995-1-1 Table 3.1 for kind `soort` (0..8), service class `klasse`
 /// (0..2 for classes 1..3) and load-duration class `duur` (0..4: permanent, long-term,

@@ -11,18 +11,18 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "numbers/eenheden.h"
-#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "windows/ui/qtekst.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/stringgrid.h"
-#include "windows/ui/vensterplaatsing.h"
 #include "design/sneeuwbelasting.h"
 #include "design/ui/sneeuwbelastingvenster.h"
 #include "design/ui/windbelastingvenster.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 // A calculator sits beside the table it feeds, wherever it stood before: its loads are

@@ -19,13 +19,14 @@
 #include <cmath>
 #include <vector>
 
-#include "numbers/format.h"
 #include "core/instellingen.h"
+#include "design/ui/rekenlasten.h"
 #include "model/model.h"
-#include "texts/localizer.h"
 #include "model/modeltypes.h"
 #include "model/sessie.h"
+#include "numbers/format.h"
 #include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
@@ -33,7 +34,6 @@
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "design/ui/rekenlasten.h"
 
 namespace {
 
@@ -380,9 +380,7 @@ void SneeuwBelastingVenster::Verbind() {
   connect(ComboBox1, &QComboBox::activated, this, [this](int i) { RegioPaginaGekozen(i + 1); });
   connect(PageControl1, &QTabBar::currentChanged, this, [this](int p) { RegioPaginaGekozen(p); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4082);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   Sleepbron = new RekenlastSleepBron({Edit8, Edit11, Edit13}, [this](int i) {
     const QLineEdit* bron[] = {Edit8, Edit11, Edit13};
     SneeuwLast = bron[i]->text().toStdString();

@@ -11,21 +11,21 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "numbers/format.h"
 #include "core/instellingen.h"
+#include "design/sneeuwbelasting.h"
+#include "design/ui/windbelastingvenster.h"
+#include "design/windbelasting.h"
 #include "model/model.h"
-#include "texts/localizer.h"
 #include "model/modeltypes.h"
+#include "numbers/format.h"
 #include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "design/sneeuwbelasting.h"
-#include "design/windbelasting.h"
-#include "design/ui/windbelastingvenster.h"
 
 namespace {
 
@@ -132,9 +132,7 @@ StructuurFactorVenster::StructuurFactorVenster(WindBelastingVenster& wind) : QWi
   connect(Edit1, &QLineEdit::textChanged, this, &StructuurFactorVenster::ResultaatGewijzigd);
   connect(keuze_, &QButtonGroup::idClicked, this, [this] { ProcedureClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4102);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   Procedure1->setChecked(true);
   ProcedureClick();

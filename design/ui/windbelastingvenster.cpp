@@ -15,12 +15,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
+#include "design/sneeuwbelasting.h"
+#include "design/ui/rekenlasten.h"
+#include "design/ui/structuurfactorvenster.h"
+#include "design/windbelasting.h"
 #include "model/model.h"
 #include "model/modeltypes.h"
+#include "numbers/format.h"
 #include "numbers/tabelcellen.h"
+#include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
@@ -28,10 +32,6 @@
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "design/sneeuwbelasting.h"
-#include "design/windbelasting.h"
-#include "design/ui/rekenlasten.h"
-#include "design/ui/structuurfactorvenster.h"
 
 namespace {
 
@@ -289,9 +289,7 @@ void WindBelastingVenster::Verbind() {
   connect(ComboBox2, &QComboBox::currentIndexChanged, this, &WindBelastingVenster::OppervlakGekozen);
   connect(SpeedButton2, &QToolButton::clicked, this, &WindBelastingVenster::CsCdClick);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4098);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   Sleepbron = new RekenlastSleepBron({Edit22, Edit24, Edit26}, [this](int i) {
     const QLineEdit* bron[] = {Edit22, Edit24, Edit26};
     Windlast = bron[i]->text().toStdString();

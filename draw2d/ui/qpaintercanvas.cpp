@@ -2,9 +2,9 @@
 
 #include <QFont>
 #include <QPen>
+#include <QPolygon>
 
 #include <algorithm>
-#include <QPolygon>
 
 #include "windows/ui/qtekst.h"
 

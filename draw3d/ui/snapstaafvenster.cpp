@@ -1,7 +1,6 @@
 #include "draw3d/ui/snapstaafvenster.h"
-#include <QAbstractButton>
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 #include "core/shell.h"
@@ -26,6 +26,7 @@
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
@@ -105,9 +106,7 @@ SnapStaafVenster::SnapStaafVenster(const InvoerDocument& document, QWidget* eige
   BitBtn3 = new QPushButton(Q(SnapTekst(4)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 3010);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 
   auto* Panel1 = new QWidget(this);

@@ -16,10 +16,13 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/shell.h"
+#include "earthquake/aardbevingsinvoer.h"
+#include "earthquake/ui/spectrumplotvenster.h"
+#include "earthquake/ui/spectrumtabellenvenster.h"
+#include "model/model.h"
 #include "numbers/format.h"
 #include "texts/localizer.h"
-#include "model/model.h"
-#include "core/shell.h"
 #include "windows/ui/getalveldinvoer.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
@@ -28,9 +31,6 @@
 #include "windows/ui/vensterdiensten.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "earthquake/aardbevingsinvoer.h"
-#include "earthquake/ui/spectrumtabellenvenster.h"
-#include "earthquake/ui/spectrumplotvenster.h"
 
 
 namespace {
@@ -185,9 +185,7 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(InvoerDocument& documen
   r->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { AnnulerenClick(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4008);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { OntwerpSpectrumClick(); });
   connect(BitBtn5, &QPushButton::clicked, this, [this] { SpectrumAanpassenClick(); });
   // The edits of the window take Enter as OK.

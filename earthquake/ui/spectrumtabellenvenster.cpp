@@ -6,8 +6,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QShowEvent>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -114,9 +114,7 @@ SpectrumTabellenVenster::SpectrumTabellenVenster(InvoerDocument& document, Shell
   r->addLayout(onder);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4012);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { StandaardWaardenClick(); });
   connect(BitBtn5, &QPushButton::clicked, this, [this] { InlezenClick(); });
   connect(BitBtn6, &QPushButton::clicked, this, [this] { SchrijvenClick(); });

@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -64,9 +64,7 @@ KnoopGeneratieKeuze::KnoopGeneratieKeuze(InvoerDocument& document, Shell& shell,
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &KnoopGeneratieKeuze::OKClick);
   connect(BitBtn4, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 1170);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 }
 
 KnoopGeneratieKeuze::~KnoopGeneratieKeuze() = default;

@@ -59,9 +59,7 @@ KopTekstVenster::KopTekstVenster(InvoerDocument& document, Shell& shell, QWidget
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &KopTekstVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &KopTekstVenster::AnnulerenClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 305);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   for (const std::string& r : KopTekstRegels(document_.model().KopTekst)) Memo1->appendPlainText(Q(r));
 }

@@ -100,9 +100,7 @@ SchijfEigenschappenVenster::SchijfEigenschappenVenster(InvoerDocument& document,
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &SchijfEigenschappenVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &SchijfEigenschappenVenster::AnnulerenClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 0);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagHelp(this, HulpStartPagina); });
 }
 
 SchijfEigenschappenVenster::~SchijfEigenschappenVenster() {

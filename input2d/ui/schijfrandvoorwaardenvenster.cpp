@@ -103,9 +103,7 @@ SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(InvoerDocument& docum
   connect(Button2, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::GelijkDeltaYClick);
   connect(BitBtn1, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::AnnulerenClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 0);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagHelp(this, HulpStartPagina); });
   Vullen();
   StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(8));
 }

@@ -278,9 +278,7 @@ void SchijvenVenster::Verbind() {
   connect(SpeedButton2, &QPushButton::clicked, this, &SchijvenVenster::NettenVerwijderenClick);
   connect(BitBtn1, &QPushButton::clicked, this, &SchijvenVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &SchijvenVenster::AnnulerenClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 0);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagHelp(this, HulpStartPagina); });
 }
 
 SchijvenVenster::~SchijvenVenster() {

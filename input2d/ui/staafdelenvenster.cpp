@@ -95,9 +95,7 @@ StaafDelenVenster::StaafDelenVenster(InvoerDocument& document, const VensterDien
   connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &StaafDelenVenster::ComboBox1Change);
   connect(BitBtn1, &QPushButton::clicked, this, &StaafDelenVenster::ToepassenClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4003);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   // It belongs to the bar table: it closes with it.
   if (eigenaar) connect(eigenaar, &QObject::destroyed, this, &QWidget::close);
 

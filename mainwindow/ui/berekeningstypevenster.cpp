@@ -10,10 +10,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "texts/localizer.h"
-#include "model/model.h"
+#include "calculation/rekenwegkeuze.h"
+#include "calculation/ui/document.h"
 #include "core/shell.h"
+#include "input2d/ui/afwijkingenvenster.h"
+#include "model/model.h"
 #include "model/tabellenopmaat.h"
+#include "texts/localizer.h"
 #include "windows/ui/foutafhandeling.h"
 #include "windows/ui/noodsluiting.h"
 #include "windows/ui/openvensters.h"
@@ -21,9 +24,6 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "calculation/rekenwegkeuze.h"
-#include "calculation/ui/document.h"
-#include "input2d/ui/afwijkingenvenster.h"
 
 
 namespace {

@@ -74,9 +74,7 @@ ExterneProgrammasVenster::ExterneProgrammasVenster(Omgeving omgeving, QWidget* p
 
   connect(CheckBox1, &QCheckBox::toggled, this, [](bool aan) { instellingen().ExterneSpreadSheetOnTop = aan; });
   connect(BitBtn1, &QPushButton::clicked, this, &ExterneProgrammasVenster::OKClick);
-  connect(BitBtn2, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 5001);
-  });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   MeldOpen(this);
 }
 

@@ -1,7 +1,7 @@
 #include "mainwindow/ui/invoerstatusvenster.h"
 
-#include <QHBoxLayout>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>

@@ -1,12 +1,8 @@
 #include "mainwindow/ui/modelvoorbeeldvenster.h"
 
-#include <QFileDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
-
-#include <algorithm>
-#include <functional>
-#include <utility>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -15,6 +11,10 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "core/svgcanvas.h"
 #include "model/model.h"

@@ -7,6 +7,9 @@
 // repaint of the open plot windows after every change of the model, and the preview
 // picture of a saved model (kept in the preview folder, never beside the model). The main window calls RegistreerPlotVensters once,
 // when it connects its commands; it fills in the window services of the plot windows.
+#include <QMdiSubWindow>
+#include <QRadioButton>
+
 #include <memory>
 #include <string>
 
@@ -14,40 +17,38 @@
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/shell.h"
-#include "files/textfile.h"
-#include "windows/ui/foutafhandeling.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterplaatsing.h"
 #include "draw2d/voorbeeld2d.h"
 #include "dynamics/eigenfrequenties.h"
+#include "files/textfile.h"
+#include "influencelines/invloedsordinaten2d.h"
 #include "input2d/ui/staafdelenvenster.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/resultaatweigering.h"
 #include "mainwindow/ui/vensteropenen.h"
-#include "plot2d/ui/rapportfiguurtekenaar.h"
-#include "report/ui/rapportfiguurhaak.h"
+#include "model/model.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
-#include "plot2d/ui/resultaatkeuzevenster2d.h"
-#include "influencelines/invloedsordinaten2d.h"
 #include "plot2d/ui/omhullendegevallenvenster.h"
 #include "plot2d/ui/omhullendenvenster.h"
+#include "plot2d/ui/rapportfiguurtekenaar.h"
+#include "plot2d/ui/rastervenster.h"
+#include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/ui/stavenreeksvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "plot3d/ui/raamwerkenvenster3d.h"
-#include "plot2d/ui/rastervenster.h"
-#include <QMdiSubWindow>
-#include <QRadioButton>
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
+#include "report/ui/rapportfiguurhaak.h"
 #include "solver2d/berekening2d.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

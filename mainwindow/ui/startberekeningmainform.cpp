@@ -2,11 +2,11 @@
 #include <QAction>
 #include <QLabel>
 
-#include "model/model.h"
-#include "model/sessie.h"
-#include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/menuopdrachten.h"
+#include "mainwindow/ui/startberekeningopdracht.h"
+#include "model/model.h"
+#include "model/sessie.h"
 
 StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   StartOpdrachtOmgeving o;

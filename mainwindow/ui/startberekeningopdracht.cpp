@@ -2,26 +2,27 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
 #include <filesystem>
 
+#include "calculation/ui/document.h"
+#include "calculation/ui/startberekeningvenster.h"
+#include "calculation/ui/voortgangsvenster.h"
 #include "checks/controleinvoer2d.h"
 #include "checks/controleinvoer3d.h"
-#include "windows/ui/foutafhandeling.h"
-#include "windows/ui/openvensters.h"
+#include "core/algemeen.h"
+#include "core/shell.h"
+#include "examples/voorbeelden3d.h"
+#include "files/bestandscontrole.h"
+#include "files/uitvoermap.h"
+#include "model/model.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
-#include "core/algemeen.h"
-#include "files/bestandscontrole.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "core/shell.h"
-#include "files/uitvoermap.h"
-#include "windows/ui/vensterplaatsing.h"
-#include "examples/voorbeelden3d.h"
 #include "report/ui/rapporteditor.h"
-#include "calculation/ui/document.h"
-#include "calculation/ui/voortgangsvenster.h"
-#include "calculation/ui/startberekeningvenster.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

@@ -20,22 +20,22 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "model/modeltypes.h"
-#include "files/settingsstore.h"
 #include "core/shell.h"
-#include "windows/ui/cirkelendplaatje.h"
-#include "windows/ui/label3d.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/qtshell.h"
-#include "windows/ui/qtekst.h"
-#include "windows/ui/schalingvenster.h"
-#include "windows/ui/vensterplaatsing.h"
+#include "files/settingsstore.h"
 #include "mainwindow/hulp.h"
 #include "mainwindow/schermformaat.h"
 #include "mainwindow/ui/hulpopener.h"
 #include "mainwindow/ui/mogelijkhedenvenster.h"
+#include "model/model.h"
+#include "model/modeltypes.h"
+#include "texts/localizer.h"
+#include "windows/ui/cirkelendplaatje.h"
+#include "windows/ui/label3d.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/qtshell.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

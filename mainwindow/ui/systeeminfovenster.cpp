@@ -19,9 +19,9 @@
 #include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <unistd.h>
 
 #include <climits>
-#include <unistd.h>
 
 #include "files/textfile.h"
 #include "mainwindow/systeeminfo.h"

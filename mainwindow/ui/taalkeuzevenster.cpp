@@ -1,4 +1,3 @@
-#include "core/bezigecursor.h"
 #include "mainwindow/ui/taalkeuzevenster.h"
 
 #include <QApplication>
@@ -17,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/bezigecursor.h"
 #include "core/shell.h"
 #include "files/settingsstore.h"
 #include "model/model.h"
@@ -113,9 +113,7 @@ TaalKeuzeVenster::TaalKeuzeVenster(Omgeving omgeving, QWidget* parent)
   BitBtn4->setObjectName("BitBtn4");
   connect(BitBtn1, &QPushButton::clicked, this, &TaalKeuzeVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitVenster(this); });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 612);
-  });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WidgetWithChildrenShortcut);
   connect(escape, &QShortcut::activated, BitBtn2, &QPushButton::click);

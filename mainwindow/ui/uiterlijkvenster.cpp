@@ -110,9 +110,7 @@ UiterlijkVenster::UiterlijkVenster(Shell& shell, QWidget* parent)
   connect(BitBtn1, &QPushButton::clicked, this, &UiterlijkVenster::ToepassenClick);
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, &UiterlijkVenster::ToepassenClick);
   connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitVenster(this); });
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 333);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   MeldOpen(this);
 }
 

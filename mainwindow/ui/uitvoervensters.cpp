@@ -7,10 +7,10 @@
 #include <string>
 
 #include "calculation/ui/uitvoerpresentatie.h"
-#include "model/model.h"
-#include "mainwindow/ui/numeriekrapport2dhaak.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/numeriekrapport2dhaak.h"
 #include "mainwindow/ui/resultaatweigering.h"
+#include "model/model.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
 #include "stability/knikfactor3d.h"

@@ -130,9 +130,7 @@ VensterFormaatVenster::VensterFormaatVenster(Shell& shell, QWidget* parent) : QW
     Label1->setEnabled(!aan);
   });
   connect(BitBtn1, &QPushButton::clicked, this, &VensterFormaatVenster::OKClick);
-  connect(BitBtn2, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 4014);
-  });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { SluitVenster(this); });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WidgetWithChildrenShortcut);

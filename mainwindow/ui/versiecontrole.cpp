@@ -1,7 +1,5 @@
 #include "mainwindow/ui/versiecontrole.h"
 
-#include <filesystem>
-
 #include <QAction>
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
@@ -13,6 +11,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+
+#include <filesystem>
 
 #include "core/instellingen.h"
 #include "core/shell.h"

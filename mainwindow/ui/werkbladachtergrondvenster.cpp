@@ -90,9 +90,7 @@ WerkbladAchtergrondVenster::WerkbladAchtergrondVenster(Omgeving omgeving, QWidge
   connect(groep, &QButtonGroup::idClicked, this, &WerkbladAchtergrondVenster::Kies);
   connect(BitBtn1, &QPushButton::clicked, this, &WerkbladAchtergrondVenster::LaadPlaatjeClick);
   connect(BitBtn2, &QPushButton::clicked, this, &WerkbladAchtergrondVenster::OKClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 1633);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   // 2. The stored choice again (the picture file's item when none was stored).
   int keuze = 2;

@@ -18,18 +18,18 @@
 #include <map>
 
 #include "calculation/ui/document.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/shell.h"
-#include "windows/ui/foutafhandeling.h"
-#include "texts/tekstgebruik.h"
-#include "windows/ui/qtekst.h"
-#include "windows/ui/tabelvenster.h"
+#include "model/model.h"
 #include "plot2d/geometriepicks2d.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/knoopbelastingpopup2d.h"
 #include "plot2d/ui/staafbelastingpopup2d.h"
 #include "plot2d/ui/willekeurigebelastingpopup2d.h"
+#include "texts/localizer.h"
+#include "texts/tekstgebruik.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
 
 namespace {
 

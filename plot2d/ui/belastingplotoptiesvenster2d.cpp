@@ -8,17 +8,17 @@
 #include <QVBoxLayout>
 
 #include "calculation/ui/document.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "files/settingsstore.h"
+#include "model/model.h"
+#include "plot2d/ui/belastingplotvenster2d.h"
+#include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/plotoptiekader2d.h"
+#include "plot2d/ui/resultaatkeuzevenster2d.h"
+#include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "plot2d/ui/plotoptiekader2d.h"
-#include "plot2d/ui/belastingplotvenster2d.h"
-#include "plot2d/ui/geometrievenster2d.h"
-#include "plot2d/ui/resultaatkeuzevenster2d.h"
 
 int BelastingPlotOptiesVenster2D::KleurModus = 0;
 

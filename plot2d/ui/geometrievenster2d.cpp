@@ -1,10 +1,10 @@
 #include "plot2d/ui/geometrievenster2d.h"
-#include <QAbstractButton>
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QButtonGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGridLayout>
@@ -36,33 +36,33 @@
 
 #include "barprops/ui/generatorhulp.h"
 #include "calculation/ui/document.h"
-#include "numbers/format.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/shell.h"
-#include "numbers/tabelcellen.h"
-#include "windows/ui/knoppictogram.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterhulp.h"
-#include "windows/ui/vensterplaatsing.h"
-#include "windows/ui/qtekst.h"
-#include "draw3d/ui/snapstaafvenster.h"
 #include "draw2d/raster2d.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
+#include "draw3d/ui/snapstaafvenster.h"
 #include "input2d/ui/schijfrandvoorwaardenvenster.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "plot2d/geometriepicks2d.h"
+#include "plot2d/ui/knooppopup2d.h"
+#include "plot2d/ui/markeervenster2d.h"
 #include "plot2d/ui/plotoptiesvenster2d.h"
 #include "plot2d/ui/plotuitvoer2d.h"
 #include "plot2d/ui/rastervenster.h"
-#include "plot2d/ui/snapvenster.h"
-#include "plot2d/ui/markeervenster2d.h"
-#include "plot2d/ui/knooppopup2d.h"
-#include "plot2d/ui/snapnotitie.h"
-#include "plot2d/ui/staafpopup2d.h"
 #include "plot2d/ui/rolhoekvenster2d.h"
+#include "plot2d/ui/snapnotitie.h"
+#include "plot2d/ui/snapvenster.h"
 #include "plot2d/ui/staafdiagramvenster.h"
-#include "plot2d/geometriepicks2d.h"
+#include "plot2d/ui/staafpopup2d.h"
+#include "texts/localizer.h"
+#include "windows/ui/knoppictogram.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 #include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterhulp.h"
+#include "windows/ui/vensterplaatsing.h"
 
 bool GeometrieVenster2D::RasterZichtbaar = true;
 double GeometrieVenster2D::BewaardeAanpassing = 0;
@@ -481,9 +481,7 @@ void GeometrieVenster2D::MaakTekenVlakEnKnoppen() {
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 360);
-  });
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn1, &QPushButton::clicked, this, &GeometrieVenster2D::SluitenClick);
 
   ScrollBox1 = new TekenVlak2D(*this);

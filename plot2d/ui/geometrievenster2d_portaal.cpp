@@ -17,19 +17,19 @@
 #include <memory>
 
 #include "calculation/ui/document.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/shell.h"
-#include "windows/ui/knoppictogram.h"
-#include "windows/ui/qtekst.h"
-#include "windows/ui/vensterplaatsing.h"
+#include "model/model.h"
 #include "modelfiles/portaalbestand.h"
 #include "plot2d/portaalinvoer2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot3d/portaalgenerator3d.h"
-#include "plot3d/vlakkeportalen3d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "plot3d/ui/raamwerkenvenster3d.h"
+#include "plot3d/vlakkeportalen3d.h"
+#include "texts/localizer.h"
+#include "windows/ui/knoppictogram.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 #include "plot2d/ui/knoopbelastingpopup2d.h"
-#include <QAbstractButton>
-#include "calculation/ui/document.h"
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -14,6 +12,7 @@
 
 #include <algorithm>
 
+#include "calculation/ui/document.h"
 #include "core/shell.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "model/model.h"
@@ -26,6 +25,7 @@
 #include "windows/ui/getalveldinvoer.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
@@ -122,9 +122,7 @@ KnoopBelastingPopup2D::KnoopBelastingPopup2D(Document& document, BelastingInvoer
   BitBtn3 = new QPushButton(Q(T(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 342);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
   knoppen->addWidget(BitBtn3);

@@ -1,7 +1,6 @@
 #include "plot2d/ui/omhullendegevallenvenster.h"
-#include <QAbstractButton>
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/veldrijen.h"
 #include "windows/ui/vensterdiensten.h"
 #include "windows/ui/vensterhulp.h"
@@ -91,9 +91,7 @@ OmhullendeGevallenVenster::OmhullendeGevallenVenster(Document& document, const V
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setAutoDefault(false);
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 480);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   auto* rooster = new QFormLayout;
   rijen_.Plaats(rooster, {"Edit2", "Edit1"});

@@ -1,7 +1,6 @@
 #include "plot2d/ui/omhullendenkeuzevenster.h"
-#include <QAbstractButton>
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +25,7 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/veldrijen.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
@@ -111,9 +111,7 @@ OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(Document& document, Omhullenden
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setAutoDefault(false);
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 480);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   auto* tellers = new QGridLayout;
   tellers->addWidget(Label4, 0, 0);

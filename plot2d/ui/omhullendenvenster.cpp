@@ -1,9 +1,6 @@
 #include "plot2d/ui/omhullendenvenster.h"
-#include <QAbstractButton>
-#include "calculation/ui/document.h"
-#include "windows/ui/knoppictogram.h"
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -31,35 +28,38 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "numbers/format.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "files/settingsstore.h"
 #include "core/shell.h"
-#include "files/uitvoermap.h"
-#include "windows/ui/foutafhandeling.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/qtekst.h"
-#include "windows/ui/schalingvenster.h"
-#include "windows/ui/vensterdiensten.h"
-#include "windows/ui/vensterhulp.h"
-#include "windows/ui/vensterplaatsing.h"
-#include "draw3d/omhullendestaaf3d.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
+#include "draw3d/omhullendestaaf3d.h"
+#include "earthquake/modaal.h"
+#include "files/settingsstore.h"
+#include "files/uitvoermap.h"
+#include "model/model.h"
+#include "model/sessie.h"
+#include "numbers/format.h"
 #include "plot2d/omhullendenbereik.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
-#include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/omhullendenfontvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
-#include "model/sessie.h"
-#include "earthquake/modaal.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/knoppictogram.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
+#include "windows/ui/vensterplaatsing.h"
 
 
 // The drawing surface: the picture is the size of the visible area.
@@ -212,9 +212,7 @@ OmhullendenVenster::OmhullendenVenster(Document& document, const VensterDiensten
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 443);
-  });
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
 
   // 4. Drawing surface and quantity tabs.

@@ -1,10 +1,6 @@
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
+
 #include <QAbstractButton>
-#include "calculation/ui/document.h"
-#include "windows/ui/tabelvenster.h"
-
-#include "plot2d/ui/omhullendegevallenvenster.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,14 +12,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calculation/ui/document.h"
 #include "files/settingsstore.h"
 #include "model/model.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
+#include "plot2d/ui/omhullendegevallenvenster.h"
 #include "texts/localizer.h"
 #include "windows/ui/foutafhandeling.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"

@@ -6,9 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <limits>
-
 #include <array>
+#include <limits>
 
 #include "calculation/ui/document.h"
 #include "core/shell.h"

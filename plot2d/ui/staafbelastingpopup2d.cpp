@@ -1,8 +1,6 @@
 #include "plot2d/ui/staafbelastingpopup2d.h"
-#include <QAbstractButton>
-#include "calculation/ui/document.h"
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -19,6 +17,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "calculation/ui/document.h"
 #include "core/shell.h"
 #include "geometry/staafgeometrie.h"
 #include "model/model.h"
@@ -33,6 +32,7 @@
 #include "windows/ui/getalveldinvoer.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 

@@ -1,7 +1,6 @@
 #include "plot2d/ui/staafdiagramprintvenster.h"
-#include <QAbstractButton>
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -15,22 +14,23 @@
 
 #include <stdexcept>
 
-#include "numbers/format.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "files/settingsstore.h"
 #include "core/shell.h"
+#include "draw2d/ui/qpaintercanvas.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "plot2d/ui/plotuitvoer2d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
+#include "plot2d/ui/staafprintbron.h"
+#include "texts/localizer.h"
 #include "windows/ui/foutafhandeling.h"
 #include "windows/ui/informatienotitie.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "draw2d/ui/qpaintercanvas.h"
-#include "plot2d/ui/plotuitvoer2d.h"
-#include "plot2d/ui/staafprintbron.h"
-#include "plot2d/ui/staafdiagramvenster.h"
 
 namespace {
 
@@ -87,9 +87,7 @@ StaafDiagramPrintVenster::StaafDiagramPrintVenster(StaafPrintBron* venster, Shel
   BitBtn2 = new QPushButton(Q(SdpT(363)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 440);
-  });
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   BitBtn3 = new QPushButton(Q(SdpT(383)), this);
   BitBtn3->setObjectName("BitBtn3");
   auto* groepen = new QHBoxLayout;

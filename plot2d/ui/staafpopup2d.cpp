@@ -14,21 +14,21 @@
 #include <algorithm>
 
 #include "calculation/ui/document.h"
+#include "core/shell.h"
+#include "model/model.h"
+#include "model/nummering.h"
 #include "numbers/bereik.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
+#include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/knooppopup2d.h"
 #include "texts/localizer.h"
-#include "model/model.h"
-#include "model/nummering.h"
-#include "core/shell.h"
 #include "windows/ui/getalveldinvoer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
-#include "windows/ui/vensterplaatsing.h"
 #include "windows/ui/stringgrid.h"
-#include "plot2d/ui/geometrievenster2d.h"
-#include "plot2d/ui/knooppopup2d.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

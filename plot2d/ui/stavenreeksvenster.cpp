@@ -1,8 +1,6 @@
 #include "plot2d/ui/stavenreeksvenster.h"
-#include <QAbstractButton>
-#include "calculation/ui/document.h"
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calculation/ui/document.h"
 #include "core/shell.h"
 #include "model/model.h"
 #include "numbers/bereik.h"
@@ -24,6 +23,7 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"

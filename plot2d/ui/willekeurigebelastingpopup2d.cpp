@@ -1,8 +1,6 @@
 #include "plot2d/ui/willekeurigebelastingpopup2d.h"
-#include <QAbstractButton>
-#include "calculation/ui/document.h"
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -18,6 +16,7 @@
 #include <array>
 #include <cmath>
 
+#include "calculation/ui/document.h"
 #include "core/shell.h"
 #include "geometry/staafgeometrie.h"
 #include "loads2d/staafbelastinglijst.h"
@@ -33,6 +32,7 @@
 #include "windows/ui/getalveldinvoer.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
@@ -128,9 +128,7 @@ WillekeurigeBelastingPopup2D::WillekeurigeBelastingPopup2D(Document& document, B
   BitBtn3 = new QPushButton(Q(T(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 2030);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
   knoppen->addWidget(BitBtn3);

@@ -1,12 +1,5 @@
 #include "plot3d/ui/geometrievenster3d.h"
 
-#include "calculation/ui/document.h"
-#include "plot3d/ui/knooplastdialoog3d.h"
-#include "plot3d/ui/staaflastdialoog3d.h"
-#include "windows/ui/knoppictogram.h"
-#include "windows/ui/menuknop.h"
-#include "windows/ui/pijlenkruis.h"
-
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -28,42 +21,49 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTimer>
-#include <QToolTip>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "numbers/format.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/shell.h"
-#include "numbers/tabelcellen.h"
-#include "windows/ui/informatienotitie.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/qtekst.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "draw3d/voorbeeld3d.h"
-#include "windows/ui/gevalkeuze.h"
-#include "windows/ui/gevalvolger.h"
-#include "windows/ui/tabelvenster.h"
-#include "windows/ui/vensterdiensten.h"
-#include "stability/knikfactor3d.h"
+#include "model/model.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
+#include "plot3d/ui/knooplastdialoog3d.h"
 #include "plot3d/ui/rastervlakvenster3d.h"
+#include "plot3d/ui/staaflastdialoog3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
+#include "stability/knikfactor3d.h"
+#include "texts/localizer.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/gevalvolger.h"
+#include "windows/ui/informatienotitie.h"
+#include "windows/ui/knoppictogram.h"
+#include "windows/ui/menuknop.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/pijlenkruis.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterdiensten.h"
 
 bool GeometrieVenster3D::AntiAliasingLijnen = false;
 

@@ -5,13 +5,14 @@
 // tables with their OK (a refusal refuses the edit) and then writes the model.
 #include <QApplication>
 #include <QCursor>
-#include <QLineEdit>
-#include <QTabBar>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QKeyEvent>
+#include <QTabBar>
 #include <QToolButton>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,23 +20,23 @@
 #include <optional>
 #include <typeinfo>
 
-#include "windows/ui/menuknop.h"
-#include "numbers/eenheden.h"
-#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/shell.h"
-#include "numbers/tabelcellen.h"
-#include "windows/ui/qtekst.h"
-#include "windows/ui/tabelvenster.h"
-#include "windows/ui/vensterdiensten.h"
 #include "draw2d/ui/tekenvlak.h"
 #include "draw3d/ui/snapstaafvenster.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
+#include "numbers/format.h"
+#include "numbers/tabelcellen.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/rastervlakvenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
+#include "texts/localizer.h"
+#include "windows/ui/menuknop.h"
 #include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace {
 

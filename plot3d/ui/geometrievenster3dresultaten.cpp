@@ -2,6 +2,7 @@
 // the whole-structure result plot and the displacement plot drawn over the structure, the
 // displacement factor (Panel1: Edit12, UpDown3) and the diagram scale (Panel6: Edit15,
 // UpDown1), and the values at the mouse.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,22 +12,22 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
-#include <QComboBox>
 #include <QVBoxLayout>
+
 #include <cmath>
 
 #include "calculation/ui/document.h"
-#include "numbers/format.h"
+#include "draw2d/tekenaar2d.h"
+#include "draw3d/omhullendestaaf3d.h"
+#include "draw3d/staafdiagram3d.h"
 #include "model/model.h"
+#include "numbers/format.h"
 #include "numbers/tabelcellen.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/vensterdiensten.h"
-#include "draw3d/omhullendestaaf3d.h"
-#include "draw3d/staafdiagram3d.h"
-#include "draw2d/tekenaar2d.h"
-#include "plot3d/ui/geometrievenster3d.h"
-#include "plot3d/ui/resultaatkeuze3d.h"
 
 void GeometrieVenster3D::BouwResultaatPanelen(QVBoxLayout* rechts) {
   const PlotSoort pt = sessie().PlotType;

@@ -1,11 +1,12 @@
 #include "plot3d/ui/klikdialoog3d.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
+
 #include <algorithm>
 #include <optional>
 

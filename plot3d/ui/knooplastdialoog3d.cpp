@@ -6,8 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "core/instellingen.h"
 #include "core/shell.h"

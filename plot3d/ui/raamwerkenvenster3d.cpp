@@ -224,9 +224,7 @@ void RaamwerkenVenster3D::Verbind() {
   connect(BitBtn2, &QPushButton::clicked, this, &RaamwerkenVenster3D::PlaatsClick);
   connect(BitBtn5, &QPushButton::clicked, this, &RaamwerkenVenster3D::WijzigClick);
   connect(BitBtn3, &QPushButton::clicked, this, &QDialog::close);
-  connect(BitBtn4, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 3951);
-  });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(ComboBox2, &QComboBox::activated, this, &RaamwerkenVenster3D::GeneratieGekozen);
   connect(ComboBox1, &QComboBox::activated, this, &RaamwerkenVenster3D::VerwijderClick);
 }

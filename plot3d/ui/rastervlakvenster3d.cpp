@@ -162,9 +162,7 @@ RasterVlakVenster3D::RasterVlakVenster3D(Document& document, GeometrieVenster3D&
   BitBtn3 = new QPushButton(Q(RasterTekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, 360);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   for (QPushButton* k : {BitBtn4, BitBtn2, BitBtn3}) k->setAutoDefault(false);
 
   // Typing keeps the characters of a number; the plane typed is proposed as the source.

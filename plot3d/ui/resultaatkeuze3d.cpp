@@ -1,7 +1,6 @@
 #include "plot3d/ui/resultaatkeuze3d.h"
-#include <QAbstractButton>
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +24,7 @@
 #include "windows/ui/foutafhandeling.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
 #include "windows/ui/vensterhulp.h"
 

@@ -1,8 +1,6 @@
 #include "plot3d/ui/tekenoptiesvenster3d.h"
-#include <QAbstractButton>
-#include "windows/ui/invoerdocument.h"
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <cmath>
 #include <optional>
 
@@ -27,8 +26,10 @@
 #include "texts/foutbox.h"
 #include "texts/localizer.h"
 #include "windows/ui/fontkeuze.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/veldrijen.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"

@@ -1,8 +1,6 @@
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
-#include <QAbstractButton>
-#include "calculation/ui/document.h"
-#include "windows/ui/tabelvenster.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calculation/ui/document.h"
 #include "draw3d/staafselectie3d.h"
 #include "model/model.h"
 #include "numbers/bereik.h"
@@ -18,6 +17,7 @@
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
+#include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 

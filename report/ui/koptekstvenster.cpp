@@ -99,9 +99,7 @@ KoptekstVenster::KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget
   connect(BitBtn4, &QPushButton::clicked, this, &KoptekstVenster::FontClick);
   connect(BitBtn1, &QPushButton::clicked, this, &KoptekstVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 175);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   LettertypenVolgenGrootte(this);
 }
 

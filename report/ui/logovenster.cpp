@@ -139,9 +139,7 @@ LogoVenster::LogoVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell
   connect(BitBtn1, &QPushButton::clicked, this, &LogoVenster::LaadClick);
   connect(BitBtn3, &QPushButton::clicked, this, &LogoVenster::LeegClick);
   connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitVenster(this); });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 1645);
-  });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   LettertypenVolgenGrootte(this);
 }
 

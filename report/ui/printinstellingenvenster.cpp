@@ -128,9 +128,7 @@ PrintInstellingenVenster::PrintInstellingenVenster(InvoerDocument& document, She
   connect(BitBtn5, &QPushButton::clicked, this, &PrintInstellingenVenster::MargesClick);
   connect(BitBtn3, &QPushButton::clicked, this, [this] { KoptekstVenster::Open(document_, shell_, window()); });
   connect(BitBtn6, &QPushButton::clicked, this, [this] { LogoVenster::Open(shell_, Werkblad()); });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 1377);
-  });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   FormActivate();
 }
 

@@ -39,14 +39,21 @@
 #include <limits>
 #include <unordered_map>
 
+#include "core/shell.h"
 #include "files/bestandscontrole.h"
-#include "texts/foutbox.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "files/recentbestanden.h"
 #include "files/settingsstore.h"
-#include "core/shell.h"
 #include "files/textfile.h"
+#include "model/model.h"
+#include "report/ui/koptekstvenster.h"
+#include "report/ui/logovenster.h"
+#include "report/ui/printinstellingenvenster.h"
+#include "report/ui/rapportprinter.h"
+#include "report/ui/rtfqt.h"
+#include "report/ui/zoektekstinedit.h"
+#include "report/ui/zoekvenster.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
 #include "windows/ui/fontkeuze.h"
 #include "windows/ui/foutafhandeling.h"
 #include "windows/ui/invoerdocument.h"
@@ -55,13 +62,6 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "report/ui/koptekstvenster.h"
-#include "report/ui/logovenster.h"
-#include "report/ui/printinstellingenvenster.h"
-#include "report/ui/rapportprinter.h"
-#include "report/ui/rtfqt.h"
-#include "report/ui/zoekvenster.h"
-#include "report/ui/zoektekstinedit.h"
 
 
 namespace {

@@ -27,18 +27,18 @@
 #include <stdexcept>
 
 #include "core/instellingen.h"
-#include "texts/foutbox.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/schaling.h"
-#include "files/settingsstore.h"
 #include "core/shell.h"
-#include "windows/ui/foutafhandeling.h"
-#include "windows/ui/qtekst.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
 #include "report/dibafbeelding.h"
 #include "report/ui/rapporteditor.h"
 #include "report/ui/rapportfiguurhaak.h"
 #include "report/ui/rtfqt.h"
+#include "texts/foutbox.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/qtekst.h"
 
 RapportFiguurHaak& FiguurHaak() {
   static RapportFiguurHaak haak;

@@ -15,12 +15,12 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextImageFormat>
 #include <QTextLayout>
 #include <QTextObjectInterface>
-#include <QTextCursor>
-#include <QTextImageFormat>
 #include <QTime>
 #include <QUrl>
 #include <QVariant>

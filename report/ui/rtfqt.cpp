@@ -4,12 +4,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
-
-#include <QUrl>
-#include <QVariant>
 
 #include "windows/ui/qtekst.h"
 

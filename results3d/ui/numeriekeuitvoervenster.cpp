@@ -1,4 +1,3 @@
-#include "core/bezigecursor.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
 
 #include <QApplication>
@@ -14,29 +13,31 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <filesystem>
 
 #include "core/algemeen.h"
-#include "numbers/bereik.h"
-#include "numbers/format.h"
-#include "texts/localizer.h"
+#include "core/bezigecursor.h"
+#include "core/shell.h"
+#include "files/uitvoermap.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
-#include "core/shell.h"
-#include "windows/ui/foutafhandeling.h"
-#include "windows/ui/informatienotitie.h"
-#include "windows/ui/invoerdocument.h"
-#include "windows/ui/openvensters.h"
-#include "files/uitvoermap.h"
-#include "windows/ui/qtekst.h"
-#include "windows/ui/schalingvenster.h"
-#include "windows/ui/vensterhulp.h"
+#include "numbers/bereik.h"
+#include "numbers/format.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/numeriekrapport3d.h"
 #include "results3d/omhullendenrapport3d.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
+#include "texts/localizer.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/informatienotitie.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterhulp.h"
 
 bool NumeriekeUitvoerVenster::VerplaatsingenUitvoeren = false;
 bool NumeriekeUitvoerVenster::WelvingUitvoeren = false;

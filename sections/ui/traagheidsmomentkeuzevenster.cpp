@@ -55,9 +55,7 @@ TraagheidsmomentKeuzeVenster::TraagheidsmomentKeuzeVenster(InvoerDocument& docum
   h->addWidget(BitBtn2);
   v->addLayout(h);
   connect(BitBtn1, &QPushButton::clicked, this, &TraagheidsmomentKeuzeVenster::OKClick);
-  connect(BitBtn2, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, 5015);
-  });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   document_.sessie().SectieNaarGeneratie = true;
   EnterKiestStandaardKnop(this);
   HerstelVensterPositie(this, "KeuzeTraagheidsmoment");

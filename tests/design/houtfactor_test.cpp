@@ -69,4 +69,19 @@ TEST(Houtfactor, StaafEnGevalBuitenHetModelHebbenGeenWaarden) {
   ExpectRel(*BepaalKmodHout(m, 2, true, 2), 0.9, 1e-15);
 }
 
+TEST(Houtfactor, RekenModulusDeeltEDoorGammaMBijDeHoutcontrole) {
+  // Bar 1 glulam with an entered γ_M 1.25, bar 2 an entry of −1 (the factor of its kind,
+  // solid timber: 1.3): with the Eurocode 5 check E/γ_M, without it E itself.
+  Model m;
+  m.AantalStaven = 2;
+  MaakTabellenOpMaat(m);
+  m.StEig.HoutMateriaalfactor[0][1] = true;
+  m.StEig.HoutMateriaalfactorWaarde[0] = 1.25;
+  m.StEig.HoutMateriaalfactorWaarde[1] = -1;
+  EXPECT_EQ(RekenModulusHout(m, 1, 11000.0), 11000.0);
+  m.SpanningsControleEC5 = true;
+  ExpectRel(RekenModulusHout(m, 1, 11000.0), 8800.0, 1e-15);
+  ExpectRel(RekenModulusHout(m, 2, 13000.0), 10000.0, 1e-15);
+}
+
 }  // namespace

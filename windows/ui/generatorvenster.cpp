@@ -1,10 +1,10 @@
 #include "windows/ui/generatorvenster.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

@@ -1,5 +1,8 @@
 #include "windows/ui/hojacalc.h"
 
+#include <QStandardPaths>
+#include <QString>
+#include <QUrl>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
@@ -30,24 +33,19 @@
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
 #include <cppuhelper/bootstrap.hxx>
-#include <rtl/bootstrap.hxx>
-
-#include <QStandardPaths>
-#include <QString>
-#include <QUrl>
-
 #include <fcntl.h>
+#include <rtl/bootstrap.hxx>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>

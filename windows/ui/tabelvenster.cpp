@@ -989,7 +989,7 @@ void TabelVenster::KopieerRij(int bron, int doel) {
 
 bool TabelVenster::eventFilter(QObject* o, QEvent* e) {
   if (o == Label6 && e->type() == QEvent::MouseButtonRelease) {
-    VraagHelp(this, 4022);
+    VraagHelp(this, KlembordNootHulp);
     return true;
   }
   if (e->type() == QEvent::Wheel && (qobject_cast<QComboBox*>(o) || qobject_cast<QAbstractSpinBox*>(o)) &&

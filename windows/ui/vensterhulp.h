@@ -8,14 +8,26 @@
 // form name (objectName). Without a main window (a window tested on its own) nobody answers,
 // and the Help buttons are disabled (HelpBeschikbaar).
 //
-//   VerbindHelpKnop(BitBtn3);                      // the window's own help
-//   BitBtn3->setEnabled(HelpBeschikbaar(this));    // a topic of its own:
-//   connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagHelp(this, 342); });
+// A window never names its own topic: the window table holds it (one place per window), and
+// a window whose topic follows its page or plot says so through HelpContext(). The topics
+// below belong to no window: the start page, and the clipboard notes of the tables.
+//
+//   VerbindHelpKnop(BitBtn3);                      // the window's own help, or, keeping
+//   BitBtn3->setEnabled(HelpBeschikbaar(this));    // the button's own enabling:
+//   connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
 
 #include <QEvent>
 
 class QAbstractButton;
 class QWidget;
+
+/// The start page of the help: the Help button of a window described without a topic.
+inline constexpr int HulpStartPagina = 0;
+
+/// The page on copying, pasting and undoing in a grid, which the clipboard note ("Copy
+/// (Ctrl-C); Paste (Ctrl-V); Undo (Ctrl-Z)") of the table and wizard windows opens, whatever
+/// window it lies in.
+inline constexpr int KlembordNootHulp = 4022;
 
 /// The question for help, sent to the window that asks. Whoever answers it accepts it; it is
 /// sent ignored.

@@ -190,7 +190,7 @@ QWidget* WizardVenster::MaakPlaatje(Plaatje soort) { return new WizardPlaatje(th
 bool WizardVenster::eventFilter(QObject* o, QEvent* e) {
   const bool noot = std::find(klembordNoten_.begin(), klembordNoten_.end(), o) != klembordNoten_.end();
   if (noot && e->type() == QEvent::MouseButtonRelease) {
-    VraagHelp(this, 4022);
+    VraagHelp(this, KlembordNootHulp);
     return true;
   }
   return QWidget::eventFilter(o, e);
