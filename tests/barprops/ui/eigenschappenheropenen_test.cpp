@@ -87,7 +87,8 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
     kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText(eind);
     kvtest::Kind<QLineEdit>(g, "MaskEdit3")->setText(start);
     kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText("1");
-    (knoopJ ? kvtest::Kind<QAbstractButton>(g, "RadioButton2") : kvtest::Kind<QAbstractButton>(g, "RadioButton1"))->setChecked(true);
+    (knoopJ ? kvtest::Kind<QAbstractButton>(g, "RadioButton2") : kvtest::Kind<QAbstractButton>(g, "RadioButton1"))
+        ->setChecked(true);
     Klik(g, "BitBtn1");
     return g;
   }

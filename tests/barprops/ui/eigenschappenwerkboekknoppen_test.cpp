@@ -203,7 +203,9 @@ TEST_F(EigenschappenWerkboekTest, ZevenParen3DEnMateriaalNeemtPoisson) {
   }
   EXPECT_EQ(Aan(w), std::vector<std::string>{});
   // The limit stresses' buttons outside the Eurocode 2 mode, the grades' in it.
-  const auto verborgen = [&w](const char* knop) { return kvtest::Kind<QToolButton>(w, knop)->parentWidget()->isHidden(); };
+  const auto verborgen = [&w](const char* knop) {
+    return kvtest::Kind<QToolButton>(w, knop)->parentWidget()->isHidden();
+  };
   EXPECT_FALSE(verborgen("NaarExcel4"));
   EXPECT_TRUE(verborgen("NaarExcel10"));
   Klik(w, "NaarExcel");

@@ -153,7 +153,8 @@ TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
   EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit1")->text(), "1.000");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit3")->text(), "1.250");
   EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid8")->Cel(1, 2), "1.0000");
-  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(kvtest::Kind<QGroupBox>(w, "RadioGroup2"), "RadioGroup2Item1")->isChecked());
+  EXPECT_TRUE(
+      kvtest::Kind<QAbstractButton>(kvtest::Kind<QGroupBox>(w, "RadioGroup2"), "RadioGroup2Item1")->isChecked());
   EXPECT_EQ(EC3(doc.model()), EC3(voor));
   // Marks, a typed cell, the rolled mark: still only the window's.
   Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 3);

@@ -60,7 +60,8 @@ TEST_F(OntwerpLijst3D, ZPijlEnVerhoudingenVenster) {
   auto* p = w->findChild<OntwerpOptiePagina*>();
   ASSERT_NE(p, nullptr);
   ASSERT_NE(kvtest::Kind<KopieerPijl>(p, "UpDown1"), nullptr);
-  QTest::mouseClick(kvtest::Kind<KopieerPijl>(p, "UpDown1"), Qt::LeftButton, {}, QPoint(25, 9));  // upper Z side onto the lower
+  // The upper Z side onto the lower.
+  QTest::mouseClick(kvtest::Kind<KopieerPijl>(p, "UpDown1"), Qt::LeftButton, {}, QPoint(25, 9));
   for (int e = 1; e <= 40; ++e) EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[e][8], 1.0 / 3 * e);
 
   auto* r = w->findChild<VerhoudingenVenster3D*>();

@@ -191,7 +191,9 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   ASSERT_TRUE(std::filesystem::exists(uitvoer));
   ASSERT_TRUE(OpenVenster<RapportEditor>());
   EXPECT_EQ(OpenVenster<RapportEditor>()->Filename, uitvoer);
-  EXPECT_TRUE(kvtest::Kind<QTextEdit>(OpenVenster<RapportEditor>(), "RichEdit1")->toPlainText().contains(QString::fromStdString(T(2416))));
+  EXPECT_TRUE(kvtest::Kind<QTextEdit>(OpenVenster<RapportEditor>(), "RichEdit1")
+                  ->toPlainText()
+                  .contains(QString::fromStdString(T(2416))));
   ASSERT_TRUE(weg.Resultaten().Statisch2D);
   ExpectRel(weg.Resultaten().Statisch2D->Verplaatsing(0, 2)[1], -P * L * L * L / (3 * E * I), 1e-9);
   EXPECT_TRUE(doc.sessie().BerekeningUitgevoerdStatisch);
@@ -335,7 +337,8 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
     if (!tweedeStart) tweedeStart = BerekeningStartenClick(Opdracht());  // while it runs
     const QString tekst = kvtest::Kind<QPlainTextEdit>(OpenVenster<VoortgangsVenster>(), "Memo1")->toPlainText();
     gelezenRegels = static_cast<int>(tekst.count('\n')) + 1;
-    if (tekst.contains(QString::fromStdString(T(2442)))) QTest::mouseClick(kvtest::Kind<QAbstractButton>(OpenVenster<VoortgangsVenster>(), "BitBtn1"), Qt::LeftButton);
+    if (tekst.contains(QString::fromStdString(T(2442))))
+      QTest::mouseClick(kvtest::Kind<QAbstractButton>(OpenVenster<VoortgangsVenster>(), "BitBtn1"), Qt::LeftButton);
   });
   druk.start(0);
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);

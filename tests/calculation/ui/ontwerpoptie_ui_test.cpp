@@ -103,7 +103,8 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
   QObject::connect(&kijk, &QTimer::timeout, [&] {
     if (!OpenVenster<VoortgangsVenster>()) return;
     if (QApplication::activeModalWidget() != OpenVenster<VoortgangsVenster>()) alleenVoortgang = false;
-    if (!kvtest::Kind<QLabel>(OpenVenster<VoortgangsVenster>(), "Label3")->isHidden()) pas = kvtest::Kind<QLabel>(OpenVenster<VoortgangsVenster>(), "Label3")->text();
+    if (!kvtest::Kind<QLabel>(OpenVenster<VoortgangsVenster>(), "Label3")->isHidden())
+      pas = kvtest::Kind<QLabel>(OpenVenster<VoortgangsVenster>(), "Label3")->text();
   });
   kijk.start(0);
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);

@@ -91,7 +91,8 @@ TEST_F(StartDialoog, TweedeOrde2DRekentMetFactorEnGekozenGeval) {
     doc.model().GeometrischNietLineair2D = true;
     StartBerekeningVenster* d = Open("portaal.kvu");
     ASSERT_FALSE(kvtest::Kind<QWidget>(d, "Bevel3")->isHidden());
-    kvtest::Kind<QComboBox>(d, "ComboBox1")->setCurrentIndex(kvtest::Kind<QComboBox>(d, "ComboBox1")->findText(g.geval));
+    kvtest::Kind<QComboBox>(d, "ComboBox1")
+        ->setCurrentIndex(kvtest::Kind<QComboBox>(d, "ComboBox1")->findText(g.geval));
     kvtest::Kind<QLineEdit>(d, "MaskEdit3")->setText(g.factor);
     OK(d);
     EXPECT_TRUE(shell.Berichten().empty());

@@ -55,8 +55,10 @@ TEST_F(AardbevingGetalVelden, VeldZonderGetalMetDeEneMelding) {
     const char* tekst;
     bool geheel;
   };
-  for (const Geval& g : {Geval{kvtest::Kind<QLineEdit>(v, "MaskEdit6"), kvtest::Kind<QLabel>(v, "Label7"), "0,2x", false}, Geval{kvtest::Kind<QLineEdit>(v, "MaskEdit1"), kvtest::Kind<QLabel>(v, "Label1"), "", false},
-                         Geval{kvtest::Kind<QLineEdit>(v, "MaskEdit4"), kvtest::Kind<QLabel>(v, "Label3"), "2,5", true}}) {
+  for (const Geval& g :
+       {Geval{kvtest::Kind<QLineEdit>(v, "MaskEdit6"), kvtest::Kind<QLabel>(v, "Label7"), "0,2x", false},
+        Geval{kvtest::Kind<QLineEdit>(v, "MaskEdit1"), kvtest::Kind<QLabel>(v, "Label1"), "", false},
+        Geval{kvtest::Kind<QLineEdit>(v, "MaskEdit4"), kvtest::Kind<QLabel>(v, "Label3"), "2,5", true}}) {
     SCOPED_TRACE(g.tekst);
     shell.Wis();
     const QString was = g.veld->text();

@@ -52,14 +52,17 @@ TEST_F(LastTabellenOpScherm, KnoppenInBeeldInEenLaagWerkblad) {
       ASSERT_NE(c, nullptr) << naam;
       EXPECT_TRUE(kolom->isAncestorOf(c)) << naam;
     }
-    for (QPushButton* b : {kvtest::Kind<QPushButton>(w, "BitBtn1"), kvtest::Kind<QPushButton>(w, "BitBtn2"), kvtest::Kind<QPushButton>(w, "BitBtn3")}) EXPECT_FALSE(kolom->isAncestorOf(b));
+    for (QPushButton* b : {kvtest::Kind<QPushButton>(w, "BitBtn1"), kvtest::Kind<QPushButton>(w, "BitBtn2"),
+                           kvtest::Kind<QPushButton>(w, "BitBtn3")})
+      EXPECT_FALSE(kolom->isAncestorOf(b));
     EXPECT_LE(w->minimumSizeHint().height(), 740);
 
     QMdiSubWindow* sub = w->Toon(&werkblad);
     QApplication::processEvents();
     const QRect vlak = werkblad.viewport()->rect();
     EXPECT_TRUE(vlak.contains(sub->geometry()));
-    for (QPushButton* b : {kvtest::Kind<QPushButton>(w, "BitBtn1"), kvtest::Kind<QPushButton>(w, "BitBtn2"), kvtest::Kind<QPushButton>(w, "BitBtn3")})
+    for (QPushButton* b : {kvtest::Kind<QPushButton>(w, "BitBtn1"), kvtest::Kind<QPushButton>(w, "BitBtn2"),
+                           kvtest::Kind<QPushButton>(w, "BitBtn3")})
       EXPECT_TRUE(vlak.contains(In(werkblad.viewport(), b))) << b->objectName().toStdString();
     // The column's last control is reached by scrolling, whole.
     QWidget* laatste = kvtest::Kind<QWidget>(w, t.inKolom.back());

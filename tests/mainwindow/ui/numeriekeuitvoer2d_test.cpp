@@ -80,7 +80,9 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
     ZetNumeriekRapport2D(o, [this] { return resultaten; }, doc.model());
     return NumeriekeUitvoerVenster::Open(doc, o, &werkblad);
   }
-  void Klik(NumeriekeUitvoerVenster* w, const char* knop) { QTest::mouseClick(kvtest::Kind<QPushButton>(w, knop), Qt::LeftButton); }
+  void Klik(NumeriekeUitvoerVenster* w, const char* knop) {
+    QTest::mouseClick(kvtest::Kind<QPushButton>(w, knop), Qt::LeftButton);
+  }
   std::string Rapport() const { return (map.pad() / "v1.2" / "ligger.kvs").string(); }
 
   Instellingen instellingenBewaard;

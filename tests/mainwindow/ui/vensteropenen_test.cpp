@@ -135,7 +135,8 @@ class MenuVensters : public ::testing::Test {
     if (v.berekening) {
       Kies("BerekeningStarten");
       ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
-      QTest::mouseClick(kvtest::Kind<QAbstractButton>(OpenVenster<StartBerekeningVenster>(), "BitBtn1"), Qt::LeftButton);
+      QTest::mouseClick(kvtest::Kind<QAbstractButton>(OpenVenster<StartBerekeningVenster>(), "BitBtn1"),
+                        Qt::LeftButton);
       QApplication::processEvents();
       ASSERT_TRUE(f->document().sessie().BerekeningUitgevoerdStatisch);
       f->werkblad()->closeAllSubWindows();
@@ -362,8 +363,12 @@ TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
   auto* g = OpenVenster<StaafEigenschapGenerator3D>();
   ASSERT_NE(g, nullptr);
   kvtest::Kind<QLineEdit>(g, "Edit2")->setText(QString("2-%1").arg(staven));
-  for (auto [veld, tekst] : {std::pair{kvtest::Kind<QLineEdit>(g, "MaskEdit3"), "7850"}, {kvtest::Kind<QLineEdit>(g, "MaskEdit4"), "2.1E8"}, {kvtest::Kind<QLineEdit>(g, "MaskEdit5"), "0.25"},
-                             {kvtest::Kind<QLineEdit>(g, "MaskEdit10"), "0.01"}, {kvtest::Kind<QLineEdit>(g, "MaskEdit9"), "1e-6"}, {kvtest::Kind<QLineEdit>(g, "MaskEdit8"), "1e-4"},
+  for (auto [veld, tekst] : {std::pair{kvtest::Kind<QLineEdit>(g, "MaskEdit3"), "7850"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit4"), "2.1E8"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit5"), "0.25"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit10"), "0.01"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit9"), "1e-6"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit8"), "1e-4"},
                              {kvtest::Kind<QLineEdit>(g, "MaskEdit6"), "2e-5"}})
     veld->setText(tekst);
   shell.Wis();

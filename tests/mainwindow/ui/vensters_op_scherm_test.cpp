@@ -167,7 +167,8 @@ TEST_F(VenstersOpScherm, InvoerFoutVensterInHetWerkblad) {
   EXPECT_GE(w->height(), w->minimumSizeHint().height());
   EXPECT_TRUE(kvtest::Kind<QPushButton>(w, "BitBtn1")->isDefault());
   EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "BitBtn1")->isVisible());
-  EXPECT_TRUE(w->rect().contains(QRect(kvtest::Kind<QAbstractButton>(w, "BitBtn1")->pos(), kvtest::Kind<QAbstractButton>(w, "BitBtn1")->size())));
+  EXPECT_TRUE(w->rect().contains(
+      QRect(kvtest::Kind<QAbstractButton>(w, "BitBtn1")->pos(), kvtest::Kind<QAbstractButton>(w, "BitBtn1")->size())));
 }
 
 }  // namespace

@@ -470,7 +470,8 @@ TEST_F(BelastingVenster, HetModelBlijftGelijkNaElkVenster) {
     QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton1"), Qt::LeftButton);
     v->grab();
     QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton4"), Qt::LeftButton);
-    QTest::mouseClick(kvtest::Kind<QPushButton>(OpenVenster<BelastingPlotOptiesVenster2D>(), "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QPushButton>(OpenVenster<BelastingPlotOptiesVenster2D>(), "BitBtn1"),
+                      Qt::LeftButton);
     v->grab();
     QTest::mouseClick(kvtest::EigenKind<QPushButton>(v, "BitBtn1"), Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

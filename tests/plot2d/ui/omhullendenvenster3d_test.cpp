@@ -141,7 +141,8 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
   for (const bool nietLineair : {false, true}) {
     doc.model().GeometrischNietLineair3D = nietLineair;
     v->Button1Click();
-    EXPECT_EQ(kvtest::Kind<QRadioButton>(OpenVenster<OmhullendenKeuzeVenster>(), "RadioButton1")->isEnabled(), !nietLineair);
+    EXPECT_EQ(kvtest::Kind<QRadioButton>(OpenVenster<OmhullendenKeuzeVenster>(), "RadioButton1")->isEnabled(),
+              !nietLineair);
     OpenVenster<OmhullendenKeuzeVenster>()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -243,11 +243,13 @@ TEST_F(RapportFiguur, TheNumericReportButtonPlacesThePerBarAndEnvelopePicturesOf
     // One quantity tab per case (no stresses in this model), and the envelope's two (forces
     // and unity checks).
     int plaatjes = 0;
-    for (QTextBlock blok = kvtest::Kind<QTextEdit>(editor, "RichEdit1")->document()->begin(); blok.isValid(); blok = blok.next())
+    for (QTextBlock blok = kvtest::Kind<QTextEdit>(editor, "RichEdit1")->document()->begin(); blok.isValid();
+         blok = blok.next())
       for (auto it = blok.begin(); !it.atEnd(); ++it)
         if (it.fragment().charFormat().isImageFormat()) plaatjes += it.fragment().length();
     EXPECT_EQ(plaatjes, 4);
-    EXPECT_TRUE(kvtest::Kind<QAbstractButton>(editor, "SpeedButton14")->isEnabled());  // usable again once the pictures are in
+    // Usable again once the pictures are in.
+    EXPECT_TRUE(kvtest::Kind<QAbstractButton>(editor, "SpeedButton14")->isEnabled());
     EXPECT_TRUE(shell.Berichten().empty()) << ::testing::PrintToString(shell.Teksten());
     kvtest::Kind<QTextEdit>(editor, "RichEdit1")->document()->setModified(false);
   }

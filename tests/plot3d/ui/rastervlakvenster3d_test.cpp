@@ -71,12 +71,14 @@ class RasterVlak3D : public kvtest::TabelVensterTest {
   }
   static double Cel(RasterVlakVenster3D* d, int rij) {
     double x = -99;
-    EXPECT_TRUE(LeesGetalCel(kvtest::Kind<StringGrid>(d, "StringGrid1")->Cel(1, rij), x)) << kvtest::Kind<StringGrid>(d, "StringGrid1")->Cel(1, rij);
+    EXPECT_TRUE(LeesGetalCel(kvtest::Kind<StringGrid>(d, "StringGrid1")->Cel(1, rij), x))
+        << kvtest::Kind<StringGrid>(d, "StringGrid1")->Cel(1, rij);
     return x;
   }
   static void Zet(RasterVlakVenster3D* d, std::vector<double> grid) {
     for (int r = 1; r <= 6; ++r)
-      kvtest::Kind<StringGrid>(d, "StringGrid1")->SetCells(1, r, QString::number(grid[static_cast<std::size_t>(r - 1)]));
+      kvtest::Kind<StringGrid>(d, "StringGrid1")
+          ->SetCells(1, r, QString::number(grid[static_cast<std::size_t>(r - 1)]));
   }
 };
 
@@ -139,15 +141,18 @@ TEST_F(RasterVlak3D, GeenGetalGeweigerdMetZijnNaam) {
   Zet(d, {0, 12, 0, 8, 1, 1});
   kvtest::Kind<QLineEdit>(d, "Edit1")->setText("1,2,3");
   d->ToepassenClick();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + kvtest::Kind<QLabel>(d, "Label1")->text().trimmed().toStdString() +
-                                                      "\": \"1,2,3\""});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{
+                                 "Not a number in the field \"" +
+                                 kvtest::Kind<QLabel>(d, "Label1")->text().trimmed().toStdString() + "\": \"1,2,3\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
   EXPECT_EQ(d->focusWidget(), kvtest::Kind<QLineEdit>(d, "Edit1"));
   shell.Wis();
   kvtest::Kind<QLineEdit>(d, "Edit1")->setText("0");
   kvtest::Kind<StringGrid>(d, "StringGrid1")->SetCells(1, 2, "inf");
   d->ToepassenClick();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + kvtest::Kind<StringGrid>(d, "StringGrid1")->Cel(0, 2) + "\": \"inf\""});
+  EXPECT_EQ(shell.Teksten(),
+            std::vector<std::string>{"Not a number in the field \"" +
+                                     kvtest::Kind<StringGrid>(d, "StringGrid1")->Cel(0, 2) + "\": \"inf\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
   EXPECT_EQ(d->focusWidget(), kvtest::Kind<StringGrid>(d, "StringGrid1"));
   EXPECT_EQ(kvtest::Kind<StringGrid>(d, "StringGrid1")->Row(), 2);

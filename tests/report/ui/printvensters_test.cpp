@@ -228,7 +228,8 @@ TEST_F(PrintVensters, PrintInstellingenOpentKopEnLogoEnSluitZe) {
   ASSERT_TRUE(OpenVenster<KoptekstVenster>());
   ASSERT_TRUE(OpenVenster<LogoVenster>());
   QPointer<KoptekstVenster> eerste = OpenVenster<KoptekstVenster>();
-  QTest::mouseClick(kvtest::EigenKind<QPushButton>(w, "BitBtn3"), Qt::LeftButton);  // an open header window makes way for a new one
+  // An open header window makes way for a new one.
+  QTest::mouseClick(kvtest::EigenKind<QPushButton>(w, "BitBtn3"), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(eerste);
   EXPECT_TRUE(OpenVenster<KoptekstVenster>());

@@ -199,7 +199,8 @@ TEST_F(Form54Test, WeigeringenSchrijvenNiets) {
          kvtest::Kind<QCheckBox>(w, "CheckBox3")->setChecked(false);
        },
        T(1622)},
-      {"staaf buiten het model", [](NumeriekeUitvoerVenster* w) { kvtest::Kind<QLineEdit>(w, "Edit3")->setText("1-5"); },
+      {"staaf buiten het model",
+       [](NumeriekeUitvoerVenster* w) { kvtest::Kind<QLineEdit>(w, "Edit3")->setText("1-5"); },
        "At the input of the generated quantities one of these has a number larger than the number of present "
        "quantities <= 2"},
       {"geval buiten het model", [](NumeriekeUitvoerVenster* w) { kvtest::Kind<QLineEdit>(w, "Edit5")->setText("3"); },

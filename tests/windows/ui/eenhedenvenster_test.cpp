@@ -53,7 +53,8 @@ TEST_F(EenhedenVensterTest, ToontDeEenhedenVanHetModel) {
   EXPECT_EQ(EenhedenVenster::ItemIndex(kvtest::Kind<QGroupBox>(w, "RadioGroup2")), 0);
   EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label4")->text(), "Stresses always in [N/mm2]");
   EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label5")->text(), "Specific mass always in [lb/in3]");
-  EXPECT_TRUE(kvtest::Kind<QGroupBox>(w, "RadioGroup1")->findChildren<QRadioButton*>()[1]->text().endsWith(" [kN] [mm]"));
+  EXPECT_TRUE(
+      kvtest::Kind<QGroupBox>(w, "RadioGroup1")->findChildren<QRadioButton*>()[1]->text().endsWith(" [kN] [mm]"));
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<EenhedenVenster>(), nullptr);
