@@ -146,7 +146,7 @@ TEST(TabelBeschrijving, NoemtElkeTabelVanHetModel) {
   std::string tekst;
   for (const char* kop : {"modeltypes", "modelgeometrie", "modeleigenschappen", "modelbelastingen",
                           "modelkoppelingen", "modelschijven", "modelvoorspanning", "modelberekening"})
-    tekst += ZonderCommentaar(Lees(std::string("../model/") + kop + ".h"));
+    tekst += ZonderCommentaar(Lees(std::string(KV_SOURCE_DIR "/model/") + kop + ".h"));
   std::set<std::string> vectorTypen;
   const auto records = Records(tekst, vectorTypen);
   std::set<std::string> inModel;

@@ -20,6 +20,7 @@
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/tabelhulp.h"
 #include "model/nummering.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/invoerdocument.h"
@@ -82,11 +83,12 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
     Klik(t, "BitBtn4");
     auto* g = t->findChild<StaafKnoopGenerator*>("TForm6");
     if (!g) return nullptr;
-    g->findChild<QLineEdit*>("MaskEdit1")->setText(begin);
-    g->findChild<QLineEdit*>("MaskEdit2")->setText(eind);
-    g->findChild<QLineEdit*>("MaskEdit3")->setText(start);
-    g->findChild<QLineEdit*>("MaskEdit4")->setText("1");
-    (knoopJ ? g->findChild<QAbstractButton*>("RadioButton2") : g->findChild<QAbstractButton*>("RadioButton1"))->setChecked(true);
+    kvtest::Kind<QLineEdit>(g, "MaskEdit1")->setText(begin);
+    kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText(eind);
+    kvtest::Kind<QLineEdit>(g, "MaskEdit3")->setText(start);
+    kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText("1");
+    (knoopJ ? kvtest::Kind<QAbstractButton>(g, "RadioButton2") : kvtest::Kind<QAbstractButton>(g, "RadioButton1"))
+        ->setChecked(true);
     Klik(g, "BitBtn1");
     return g;
   }
@@ -95,7 +97,7 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
     Klik(t, "BitBtn6");
     QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();
     ASSERT_FALSE(d.isNull());
-    d->findChild<QLineEdit*>("Edit1")->setText("2");
+    kvtest::Kind<QLineEdit>(d, "Edit1")->setText("2");
     Klik(d, "BitBtn1");
   }
   // Cancel of the property window (asked and confirmed): it closes and keeps the model.
@@ -107,15 +109,15 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
     EXPECT_TRUE(w.isNull());
     for (std::size_t i = voor; i < shell.Berichten().size(); ++i) EXPECT_NE(shell.Berichten()[i].tekst, T(9425));
   }
-  static StringGrid* G(QWidget* w, const char* naam) { return w->findChild<StringGrid*>(naam); }
+  static StringGrid* G(QWidget* w, const char* naam) { return kvtest::Kind<StringGrid>(w, naam); }
   static int R(int b) { return b + 1; }
 };
 
 TEST_F(EigenschappenHeropenen, StaafKnoopGeneratieEindigtHetVenster2DMetOK) {
   QPointer<StaafEigenschappenVenster2D> e = OpenEigenschappen<StaafEigenschappenVenster2D>();
   G(e, "StringGrid1")->Typ(KolDichtheid, R(1), "7850");
-  e->findChild<QAbstractButton*>("CheckBox3")->setChecked(true);
-  e->findChild<QLineEdit*>("Edit1")->setText("270");  // the angle of gravity: only OK stores it
+  kvtest::Kind<QAbstractButton>(e, "CheckBox3")->setChecked(true);
+  kvtest::Kind<QLineEdit>(e, "Edit1")->setText("270");  // the angle of gravity: only OK stores it
   QPointer<StavenVenster> t = OpenStaven();
   VierdeStaaf(t);
   ASSERT_NE(Genereer(t, "3", "4", "3", false), nullptr);
@@ -143,8 +145,8 @@ TEST_F(EigenschappenHeropenen, StaafKnoopGeneratieEindigtHetVenster2DMetOK) {
 TEST_F(EigenschappenHeropenen, StaafDelenEindigtHetVenster2DMetOK) {
   QPointer<StaafEigenschappenVenster2D> e = OpenEigenschappen<StaafEigenschappenVenster2D>();
   G(e, "StringGrid1")->Typ(KolDichtheid, R(1), "2500");
-  e->findChild<QAbstractButton*>("CheckBox3")->setChecked(true);
-  e->findChild<QLineEdit*>("Edit1")->setText("270");
+  kvtest::Kind<QAbstractButton>(e, "CheckBox3")->setChecked(true);
+  kvtest::Kind<QLineEdit>(e, "Edit1")->setText("270");
   QPointer<StavenVenster> t = OpenStaven();
   Deel(t);
   ASSERT_EQ(doc.model().AantalStaven, 4);
@@ -205,7 +207,7 @@ TEST_F(EigenschappenHeropenen, Venster3DBijGeneratieEnDeling) {
     Model3D();
     QPointer<StaafEigenschappenVenster3D> e = OpenEigenschappen<StaafEigenschappenVenster3D>();
     G(e, "StringGrid1")->Typ(4, R(2), "0.25");
-    e->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);  // self weight: only OK stores it
+    kvtest::Kind<QAbstractButton>(e, "CheckBox1")->setChecked(true);  // self weight: only OK stores it
     EXPECT_FALSE(doc.model().EigenGewichtBerekenen);
     QPointer<StavenVenster> t = OpenStaven();
     if (delen) {

@@ -19,6 +19,7 @@
 #include "model/sessie.h"
 #include "model/tabellenopmaat.h"
 #include "numbers/format.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
@@ -109,8 +110,8 @@ TEST_F(EigenschappenWerkboekTest, VijfParen2DEnAlleenDeLaatsteKopieKanPlakken) {
                         {"NaarExcel6", "VanExcel6"}};
   for (const auto& [naar, van] : paren) {
     SCOPED_TRACE(naar);
-    auto* n = w->findChild<QToolButton*>(naar);
-    auto* v = w->findChild<QToolButton*>(van);
+    auto* n = kvtest::Kind<QToolButton>(w, naar);
+    auto* v = kvtest::Kind<QToolButton>(w, van);
     ASSERT_NE(n, nullptr);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(n->toolTip().toStdString(), eigen);
@@ -149,9 +150,9 @@ TEST_F(EigenschappenWerkboekTest, PlakkenIsBewerkingDieAnnulerenTerugneemt) {
   EXPECT_TRUE(Gemeld(T(4391)));
   EXPECT_EQ(doc.model().StEig.SE[2][0], 3.1e7 * 4);
   EXPECT_EQ(doc.model().StEig.STAAFTYPE[1], "HEA 200");
-  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid1")->Cel(KolBeschrijving, 3), "HEA 200");
-  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid1")->Cel(KolEModulus, 4), FormatFloat(Formaat000E00, 3.1e7 * 4));
-  EXPECT_FALSE(w->findChild<QPushButton*>("UndoButton1")->isEnabled());  // no undo step
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(KolBeschrijving, 3), "HEA 200");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(KolEModulus, 4), FormatFloat(Formaat000E00, 3.1e7 * 4));
+  EXPECT_FALSE(kvtest::Kind<QPushButton>(w, "UndoButton1")->isEnabled());  // no undo step
   // Cancel takes the paste back with everything else.
   shell.Antwoord(BoxAntwoord::Ja);
   w->AnnulerenClick();
@@ -197,12 +198,14 @@ TEST_F(EigenschappenWerkboekTest, ZevenParen3DEnMateriaalNeemtPoisson) {
   QApplication::processEvents();
   for (const char* n : {"NaarExcel", "NaarExcel2", "NaarExcel3", "NaarExcel4", "NaarExcel10", "NaarExcel5", "NaarExcel6"}) {
     SCOPED_TRACE(n);
-    EXPECT_NE(w->findChild<QToolButton*>(n), nullptr);
-    EXPECT_NE(w->findChild<QToolButton*>(QString(n).replace("Naar", "Van")), nullptr);
+    EXPECT_NE(kvtest::Kind<QToolButton>(w, n), nullptr);
+    EXPECT_NE(kvtest::Kind<QToolButton>(w, QString(n).replace("Naar", "Van")), nullptr);
   }
   EXPECT_EQ(Aan(w), std::vector<std::string>{});
   // The limit stresses' buttons outside the Eurocode 2 mode, the grades' in it.
-  const auto verborgen = [&w](const char* knop) { return w->findChild<QToolButton*>(knop)->parentWidget()->isHidden(); };
+  const auto verborgen = [&w](const char* knop) {
+    return kvtest::Kind<QToolButton>(w, knop)->parentWidget()->isHidden();
+  };
   EXPECT_FALSE(verborgen("NaarExcel4"));
   EXPECT_TRUE(verborgen("NaarExcel10"));
   Klik(w, "NaarExcel");
@@ -213,9 +216,9 @@ TEST_F(EigenschappenWerkboekTest, ZevenParen3DEnMateriaalNeemtPoisson) {
   EXPECT_TRUE(Gemeld(T(4391)));
   EXPECT_EQ(w->Poisson().at(1), 0.25);
   ExpectRel(doc.model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-14);
-  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid1")->Cel(4, 3), "0.250");
-  w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
-  w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(4, 3), "0.250");
+  kvtest::Kind<QAbstractButton>(w, "CheckBox5")->setChecked(true);
+  kvtest::Kind<QRadioButton>(w, "RadioGroup2Item1")->click();
   EXPECT_TRUE(doc.model().Wapening3DAanwezig);
   EXPECT_TRUE(verborgen("NaarExcel4"));
   EXPECT_FALSE(verborgen("NaarExcel10"));

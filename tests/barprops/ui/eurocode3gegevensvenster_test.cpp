@@ -153,13 +153,14 @@ TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
   EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit1")->text(), "1.000");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit3")->text(), "1.250");
   EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid8")->Cel(1, 2), "1.0000");
-  EXPECT_TRUE(kvtest::Kind<QGroupBox>(w, "RadioGroup2")->findChild<QAbstractButton*>("RadioGroup2Item1")->isChecked());
+  EXPECT_TRUE(
+      kvtest::Kind<QAbstractButton>(kvtest::Kind<QGroupBox>(w, "RadioGroup2"), "RadioGroup2Item1")->isChecked());
   EXPECT_EQ(EC3(doc.model()), EC3(voor));
   // Marks, a typed cell, the rolled mark: still only the window's.
   Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 3);
   EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 3));
   EXPECT_EQ(kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->currentIndex(), IofH);
-  w->findChild<StringGrid*>("StringGrid2")->Typ(1, 3, "150");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(1, 3, "150");
   Druk(kvtest::Kind<StringGrid>(w, "StringGrid2"), 6, 3);
   Druk(kvtest::Kind<StringGrid>(w, "StringGrid8"), 2, 2);
   EXPECT_EQ(EC3(doc.model()), EC3(voor));
@@ -190,16 +191,16 @@ TEST_F(Eurocode3Editor, OKSchrijftAllesEnBlijftNaOpslaanEnHeropenen) {
   QPointer<Eurocode3GegevensVenster> w = Open();
   // Bar 1 a rectangle (the default), bar 2 an I section, bar 3 a circular tube.
   Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), Rechthoek + 1, 2);  // the rectangle mark of a row without shape
-  w->findChild<StringGrid*>("StringGrid4")->Typ(1, 2, "100");
-  w->findChild<StringGrid*>("StringGrid4")->Typ(2, 2, "200,5");  // a comma is the decimal point
+  kvtest::Kind<StringGrid>(w, "StringGrid4")->Typ(1, 2, "100");
+  kvtest::Kind<StringGrid>(w, "StringGrid4")->Typ(2, 2, "200,5");  // a comma is the decimal point
   Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 3);
   const char* ih[] = {"150", "300", "7.1", "10.7", "15"};
-  for (int k = 1; k <= 5; ++k) w->findChild<StringGrid*>("StringGrid2")->Typ(k, 3, ih[k - 1]);
+  for (int k = 1; k <= 5; ++k) kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(k, 3, ih[k - 1]);
   Druk(kvtest::Kind<StringGrid>(w, "StringGrid2"), 6, 3);  // welded
   Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), 4, 4);
-  w->findChild<StringGrid*>("StringGrid5")->Typ(1, 4, "8");
-  w->findChild<StringGrid*>("StringGrid8")->Typ(1, 4, "0.7");
-  w->findChild<QLineEdit*>("Edit1")->setText("1.05");
+  kvtest::Kind<StringGrid>(w, "StringGrid5")->Typ(1, 4, "8");
+  kvtest::Kind<StringGrid>(w, "StringGrid8")->Typ(1, 4, "0.7");
+  kvtest::Kind<QLineEdit>(w, "Edit1")->setText("1.05");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   const Model m = doc.model();
@@ -240,13 +241,13 @@ TEST_F(Eurocode3Editor, WeigeringSchrijftNiets) {
     std::string melding;
   };
   const Geval gevallen[] = {
-      {"no number", [](Eurocode3GegevensVenster* w) { w->findChild<StringGrid*>("StringGrid2")->Typ(4, 3, "1O.7"); },
+      {"no number", [](Eurocode3GegevensVenster* w) { kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(4, 3, "1O.7"); },
        CelFoutTekst(20000, false, 2, "Thickn. flange [mm]  (tf)", "1O.7", CelFoutSoort::GeenGetal)},
-      {"empty flange", [](Eurocode3GegevensVenster* w) { w->findChild<StringGrid*>("StringGrid2")->Typ(4, 3, ""); },
+      {"empty flange", [](Eurocode3GegevensVenster* w) { kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(4, 3, ""); },
        "For beam no. 2 the thickness of the flange of the I or H section has to be larger than zero"},
-      {"gamma", [](Eurocode3GegevensVenster* w) { w->findChild<QLineEdit*>("Edit2")->setText("-1"); },
+      {"gamma", [](Eurocode3GegevensVenster* w) { kvtest::Kind<QLineEdit>(w, "Edit2")->setText("-1"); },
        "The partial factor Gamma_M1 has to be larger than zero"},
-      {"ratio", [](Eurocode3GegevensVenster* w) { w->findChild<StringGrid*>("StringGrid8")->Typ(1, 3, "0"); },
+      {"ratio", [](Eurocode3GegevensVenster* w) { kvtest::Kind<StringGrid>(w, "StringGrid8")->Typ(1, 3, "0"); },
        "For beam no. 2 the buckling length ratio IN plane has to be larger than zero"},
   };
   for (const Geval& g : gevallen) {
@@ -267,7 +268,7 @@ TEST_F(Eurocode3Editor, PlakkenControleertMeteen) {
   const Model voor = doc.model();
   QPointer<Eurocode3GegevensVenster> w = Open();
   QGuiApplication::clipboard()->setText("150\t300\t0\t10.7\t15\r\n");
-  w->findChild<StringGrid*>("StringGrid2")->ZetHuidigeCel(1, 3);
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->ZetHuidigeCel(1, 3);
   emit kvtest::Kind<StringGrid>(w, "StringGrid2")->PlakToets();
   EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(3, 3), "0");
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 2 the thickness of the web of the I or H section has to be larger than zero");
@@ -495,9 +496,9 @@ TEST_F(Eurocode3Editor, NieuweVormBuigtOmDeSterkeAs) {
   MuisKlik(w, kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 2);
   EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(w, "StringGrid2"), 7, 2));
   const char* ipe[] = {"150", "300", "7.1", "10.7", "15"};
-  for (int k = 1; k <= 5; ++k) w->findChild<StringGrid*>("StringGrid2")->Typ(k, 2, ipe[k - 1]);
-  w->findChild<StringGrid*>("StringGrid4")->Typ(1, 4, "100");
-  w->findChild<StringGrid*>("StringGrid4")->Typ(2, 4, "200");
+  for (int k = 1; k <= 5; ++k) kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(k, 2, ipe[k - 1]);
+  kvtest::Kind<StringGrid>(w, "StringGrid4")->Typ(1, 4, "100");
+  kvtest::Kind<StringGrid>(w, "StringGrid4")->Typ(2, 4, "200");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
   EXPECT_TRUE(doc.model().StEig.EC3SterkeAsIofHDoorsnede[0]);
@@ -509,7 +510,7 @@ TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
   MetGegevens();
   QPointer<Eurocode3GegevensVenster> w = Open();
   // A U with a zero web: refused (text 5210), the mark stays; Cancel leaves the model.
-  w->findChild<StringGrid*>("StringGrid9")->Typ(3, 4, "0");
+  kvtest::Kind<StringGrid>(w, "StringGrid9")->Typ(3, 4, "0");
   const Model voor = doc.model();
   shell.Antwoord(BoxAntwoord::Ja);
   // The U of bar 3 has no mark in the model: it bends about its strong axis.
@@ -542,16 +543,16 @@ TEST_F(Eurocode3Editor, OntwerplijstLangerDanHetModel) {
   // Entry 5 a U of height 0: the list's own text; entry 4 a rectangle.
   Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), UVorm + 1, 6);
   const char* u[] = {"80", "", "6", "11", "13"};
-  for (int k = 1; k <= 5; ++k) w->findChild<StringGrid*>("StringGrid9")->Typ(k, 6, u[k - 1]);
+  for (int k = 1; k <= 5; ++k) kvtest::Kind<StringGrid>(w, "StringGrid9")->Typ(k, 6, u[k - 1]);
   for (int r = 2; r <= 5; ++r) {
-    w->findChild<StringGrid*>("StringGrid4")->Typ(1, r, "100");
-    w->findChild<StringGrid*>("StringGrid4")->Typ(2, r, "200");
+    kvtest::Kind<StringGrid>(w, "StringGrid4")->Typ(1, r, "100");
+    kvtest::Kind<StringGrid>(w, "StringGrid4")->Typ(2, r, "200");
   }
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 5 the height of the C-shaped section has to be larger than zero");
   EXPECT_TRUE(kvtest::NietsIngevuld(doc.model().OntwerpOptie.EC3UVormigeDoorsnede));
-  w->findChild<StringGrid*>("StringGrid9")->Typ(2, 6, "200");
+  kvtest::Kind<StringGrid>(w, "StringGrid9")->Typ(2, 6, "200");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
   const auto& oo = doc.model().OntwerpOptie;
@@ -599,7 +600,7 @@ TEST_F(Eurocode3Editor, OKVanStaafEigenschappenOpentDeEditor) {
   Klik(w, "BitBtn1");
   EXPECT_EQ(OpenVenster<Eurocode3GegevensVenster>(), nullptr) << shell.Teksten().back();
   // The editor button of the Eurocode 3 mode opens it too.
-  f->findChild<QAbstractButton*>("BitBtn25")->click();  // on the stresses page
+  kvtest::Kind<QAbstractButton>(f, "BitBtn25")->click();  // on the stresses page
   EXPECT_NE(OpenVenster<Eurocode3GegevensVenster>(), nullptr);
   delete OpenVenster<Eurocode3GegevensVenster>();
   Klik(f, "BitBtn1");

@@ -106,8 +106,8 @@ TEST_F(GegevensVensters, Knik2DStandaardAnnulerenEnSamenScrollen) {
   w->Toon();
   EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid1")->Cel(1, 2), "1.0000");
   // The grids scroll together.
-  w->findChild<StringGrid*>("StringGrid1")->SetRowCount(60);
-  w->findChild<StringGrid*>("StringGrid2")->SetRowCount(60);
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->SetRowCount(60);
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->SetRowCount(60);
   QApplication::processEvents();
   kvtest::Kind<StringGrid>(*w, "StringGrid1")->verticalScrollBar()->setValue(5);
   EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid2")->verticalScrollBar()->value(), 5);
@@ -126,16 +126,16 @@ TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
   m.KnikEnKip2D.OokUitHetVlakBerekenen = false;
   auto* w = new KnikGegevensVenster2D(doc, shell, nullptr);
   QPointer<KnikGegevensVenster2D> p = w;
-  w->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "0");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(1, 3, "0");
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 2 the buckling length ratio IN plane has to be larger than zero");
   EXPECT_TRUE(kvtest::NietsIngevuld(m.KnikEnKip2D.KnikInVlakVerhouding));
   // Out of the plane: its inertia is needed once the switch is on.
-  QTest::mouseClick(w->findChild<QAbstractButton*>("CheckBox1"), Qt::LeftButton);
-  w->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "0,7");
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "CheckBox1"), Qt::LeftButton);
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(1, 3, "0,7");
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 1 the moment of inertia OUT of plane has to be larger than zero");
-  w->findChild<StringGrid*>("StringGrid2")->Typ(2, 2, "2.5e-5");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(2, 2, "2.5e-5");
   Klik(w, "Button4");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(p.isNull()) << shell.Teksten().back();
@@ -194,16 +194,16 @@ TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
   m.ProgrammaModus = "Kalvo3D";
   auto* w = new KnikGegevensVenster3D(doc, shell, nullptr);
   QPointer<KnikGegevensVenster3D> p = w;
-  w->findChild<StringGrid*>("StringGrid1")->Typ(2, 3, "0");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(2, 3, "0");
   // The eigenvalue method locks the cells, but OK still tests the ratios.
-  QTest::mouseClick(w->findChild<QAbstractButton*>("CheckBox1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "CheckBox1"), Qt::LeftButton);
   EXPECT_FALSE(w->Ratios()->IsKiesbaar(1, 2));
   EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label1")->text().toStdString(), T(5198));
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), "For beam number 2 the buckling length ratio in relation to the local Z-axis "
                                     "should be larger than zero.");
   EXPECT_FALSE(m.KnikEigenwaardenBerekenen);
-  w->findChild<StringGrid*>("StringGrid1")->Typ(2, 3, "1.2");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(2, 3, "1.2");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(p.isNull());
   EXPECT_TRUE(m.KnikEigenwaardenBerekenen);
@@ -212,7 +212,7 @@ TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
   // Typed in as 0.5 is entered, not a default.
   auto* v = new KnikGegevensVenster3D(doc, shell, nullptr);
   QPointer<KnikGegevensVenster3D> q = v;
-  v->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "0.5");
+  kvtest::Kind<StringGrid>(v, "StringGrid1")->Typ(1, 2, "0.5");
   Klik(v, "BitBtn1");
   ASSERT_TRUE(q.isNull());
   EXPECT_EQ(m.KnikEnKip2D.KnikInVlakStandaard, (std::vector<bool>{false, true, true}));
@@ -224,11 +224,11 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
   m.OntwerpOptie.Eigenschappen2D.assign(3, {});
   auto* w = new KnikOntwerpGegevensVenster(doc, shell, nullptr);
   QPointer<KnikOntwerpGegevensVenster> p = w;
-  w->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "1e-5");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(1, 2, "1e-5");
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), "For list number 2 the moment of inertia is smaller are equal to zero");
   EXPECT_EQ(m.OntwerpOptie.Eigenschappen2D[1][5], 0.0);
-  w->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "2e-5");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(1, 3, "2e-5");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(p.isNull());
   EXPECT_EQ(m.OntwerpOptie.Eigenschappen2D[2][5], 2e-5);
@@ -236,13 +236,13 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
   m.SpanningsControleEC5 = true;
   auto* h = new HoutOntwerpGegevensVenster(doc, shell, nullptr);
   QPointer<HoutOntwerpGegevensVenster> q = h;
-  h->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "3e-5");
+  kvtest::Kind<StringGrid>(h, "StringGrid1")->Typ(1, 2, "3e-5");
   Klik(h, "Button22");
   Klik(h, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), "For list no. 1 the torsion moment of inertia is smaller are equal to zero");
   EXPECT_TRUE(m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak.empty());
-  h->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "4e-6");
-  h->findChild<StringGrid*>("StringGrid1")->Typ(2, 3, "5e-6");
+  kvtest::Kind<StringGrid>(h, "StringGrid1")->Typ(2, 2, "4e-6");
+  kvtest::Kind<StringGrid>(h, "StringGrid1")->Typ(2, 3, "5e-6");
   Klik(h, "BitBtn1");
   ASSERT_TRUE(q.isNull());
   const Model r = Heropend();
@@ -259,12 +259,12 @@ TEST_F(GegevensVensters, BalkEigenschappenVensterOpentDeVensters) {
   auto* f = new StaafEigenschappenVenster2D(doc, shell);
   f->Toon(nullptr);
   f->ZetRadioGroup1Item(0);
-  kvtest::Kind<QGroupBox>(*f, "RadioGroup1")->findChild<QAbstractButton*>("RadioGroup1Item0")->click();
+  kvtest::Kind<QAbstractButton>(kvtest::Kind<QGroupBox>(*f, "RadioGroup1"), "RadioGroup1Item0")->click();
   ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*f, "BitBtn25")->isEnabled());
-  f->findChild<QAbstractButton*>("BitBtn25")->click();
+  kvtest::Kind<QAbstractButton>(f, "BitBtn25")->click();
   ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
   EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>()->parentWidget(), f);
-  f->findChild<QAbstractButton*>("BitBtn19")->click();
+  kvtest::Kind<QAbstractButton>(f, "BitBtn19")->click();
   EXPECT_NE(OpenVenster<WapeningsConstantenEurocodeVenster>(), nullptr);
   // Closing the bar-property window closes them, writing nothing.
   f->EmergencyClose = false;
@@ -286,7 +286,7 @@ TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenste
   for (auto& r : m.StEig.SE) r[3] = 2500, r[4] = r[5] = 3e-3, r[6] = 1.5, r[7] = 0.3, r[8] = 235, r[9] = -235, r[11] = 1.1;
   auto* f = new StaafEigenschappenVenster2D(doc, shell);
   f->Toon(nullptr);
-  f->findChild<QAbstractButton*>("BitBtn1")->click();
+  kvtest::Kind<QAbstractButton>(f, "BitBtn1")->click();
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 1 the buckling length ratio IN plane has to be larger than zero");
   ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
   EXPECT_EQ(kvtest::Kind<StringGrid>(*OpenVenster<KnikGegevensVenster2D>(), "StringGrid1")->Cel(1, 2), "1.0000");

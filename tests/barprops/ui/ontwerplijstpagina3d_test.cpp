@@ -15,6 +15,7 @@
 #include "barprops/ui/verhoudingenvenster3d.h"
 #include "calculation/ui/document.h"
 #include "input2d/ui/tabelhulp.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/stringgrid.h"
@@ -54,36 +55,37 @@ class OntwerpLijst3D : public kvtest::TabelVensterTest {
 TEST_F(OntwerpLijst3D, ZPijlEnVerhoudingenVenster) {
   auto* w = new StaafEigenschappenVenster3D(doc, shell);
   w->Toon(nullptr);
-  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(Pagina3DOntwerplijst);
+  kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(Pagina3DOntwerplijst);
   QApplication::processEvents();
   auto* p = w->findChild<OntwerpOptiePagina*>();
   ASSERT_NE(p, nullptr);
-  ASSERT_NE(p->findChild<KopieerPijl*>("UpDown1"), nullptr);
-  QTest::mouseClick(p->findChild<KopieerPijl*>("UpDown1"), Qt::LeftButton, {}, QPoint(25, 9));  // upper Z side onto the lower
+  ASSERT_NE(kvtest::Kind<KopieerPijl>(p, "UpDown1"), nullptr);
+  // The upper Z side onto the lower.
+  QTest::mouseClick(kvtest::Kind<KopieerPijl>(p, "UpDown1"), Qt::LeftButton, {}, QPoint(25, 9));
   for (int e = 1; e <= 40; ++e) EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[e][8], 1.0 / 3 * e);
 
   auto* r = w->findChild<VerhoudingenVenster3D*>();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->objectName(), "TAanvullendDesignList3DForm");
-  EXPECT_EQ(r->findChild<StringGrid*>("StringGrid1")->Cel(1, 2), " 1.000");  // 0.8 raised to 1
+  EXPECT_EQ(kvtest::Kind<StringGrid>(r, "StringGrid1")->Cel(1, 2), " 1.000");  // 0.8 raised to 1
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[1][10], 1.0);
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[1][11], 1.2);
   // Typed ratios are stored at once; undo and redo put the texts back and store them.
-  EXPECT_FALSE(r->findChild<QAbstractButton*>("UndoButton1")->isEnabled());
-  r->findChild<StringGrid*>("StringGrid1")->Typ(2, 3, "1.35");
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(r, "UndoButton1")->isEnabled());
+  kvtest::Kind<StringGrid>(r, "StringGrid1")->Typ(2, 3, "1.35");
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[2][11], 1.35);
-  r->findChild<QAbstractButton*>("UndoButton1")->click();
-  EXPECT_EQ(r->findChild<StringGrid*>("StringGrid1")->Cel(2, 3), " 1.200");
+  kvtest::Kind<QAbstractButton>(r, "UndoButton1")->click();
+  EXPECT_EQ(kvtest::Kind<StringGrid>(r, "StringGrid1")->Cel(2, 3), " 1.200");
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[2][11], 1.2);
-  EXPECT_TRUE(r->findChild<QAbstractButton*>("RedoButton1")->isEnabled());
-  r->findChild<QAbstractButton*>("RedoButton1")->click();
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(r, "RedoButton1")->isEnabled());
+  kvtest::Kind<QAbstractButton>(r, "RedoButton1")->click();
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen3D[2][11], 1.35);
-  QScrollBar* a = r->findChild<StringGrid*>("StringGrid1")->verticalScrollBar();
+  QScrollBar* a = kvtest::Kind<StringGrid>(r, "StringGrid1")->verticalScrollBar();
   ASSERT_GT(a->maximum(), 5);
   a->setValue(5);
-  EXPECT_EQ(p->findChild<StringGrid*>("StringGrid9")->verticalScrollBar()->value(), 5);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(p, "StringGrid9")->verticalScrollBar()->value(), 5);
   // Another page closes it.
-  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(Pagina3DMateriaal);
+  kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(Pagina3DMateriaal);
   EXPECT_EQ(w->findChild<VerhoudingenVenster3D*>(), nullptr);
 }
 
@@ -91,7 +93,7 @@ TEST_F(OntwerpLijst3D, VerhoudingenVensterVolgtHetVenster) {
   auto* w = new StaafEigenschappenVenster3D(doc, shell);
   w->Toon(nullptr);
   w->move(300, 400);
-  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(Pagina3DOntwerplijst);
+  kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(Pagina3DOntwerplijst);
   auto* r = w->findChild<VerhoudingenVenster3D*>();
   ASSERT_NE(r, nullptr);
   w->move(420, 500);
@@ -105,13 +107,13 @@ TEST_F(OntwerpLijst3D, VerhoudingenVensterVolgtHetVenster) {
 TEST_F(OntwerpLijst3D, PijlenBijHetAantalKnipperen) {
   auto* w = new StaafEigenschappenVenster3D(doc, shell);
   w->Toon(nullptr);
-  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(Pagina3DOntwerplijst);
+  kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(Pagina3DOntwerplijst);
   auto* p = w->findChild<OntwerpOptiePagina*>();
   ASSERT_NE(p, nullptr);
-  ASSERT_NE(p->findChild<QLabel*>("Label27"), nullptr);
-  EXPECT_EQ(p->findChild<QLabel*>("Label27")->text(), "---->");
-  EXPECT_EQ(p->findChild<QLabel*>("Label28")->text(), "<----");
-  for (QLabel* l : {p->findChild<QLabel*>("Label27"), p->findChild<QLabel*>("Label28")})
+  ASSERT_NE(kvtest::Kind<QLabel>(p, "Label27"), nullptr);
+  EXPECT_EQ(kvtest::Kind<QLabel>(p, "Label27")->text(), "---->");
+  EXPECT_EQ(kvtest::Kind<QLabel>(p, "Label28")->text(), "<----");
+  for (QLabel* l : {kvtest::Kind<QLabel>(p, "Label27"), kvtest::Kind<QLabel>(p, "Label28")})
     EXPECT_TRUE(QTest::qWaitFor([&] { return l->palette().color(QPalette::Window) == QColor(Qt::yellow); }, 2000));
 }
 
@@ -119,9 +121,9 @@ TEST_F(OntwerpLijst3D, OntwerplijstGeweigerdBijWapening) {
   doc.model().Wapening3DAanwezig = true;
   auto* w = new StaafEigenschappenVenster3D(doc, shell);
   w->Toon(nullptr);
-  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(Pagina3DOntwerplijst);
+  kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(Pagina3DOntwerplijst);
   EXPECT_TRUE(Gemeld(kvtest::T(4151)));
-  EXPECT_EQ(w->findChild<QTabWidget*>("TabbedNotebook1")->currentIndex(), Pagina3DSpanningen1);
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->currentIndex(), Pagina3DSpanningen1);
   EXPECT_EQ(w->findChild<VerhoudingenVenster3D*>(), nullptr);
 }
 

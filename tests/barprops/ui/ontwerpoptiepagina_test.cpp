@@ -157,7 +157,7 @@ TEST_F(OntwerpOptie, EenEntryEnGeenSpanningen) {
   OntwerpOptiePagina* p = Open2D();
   doc.model().OntwerpOptie.Aantal = 1;
   doc.model().SpanningsBerekening2D = false;
-  p->findChild<QAbstractButton*>("CheckBox7")->click();
+  kvtest::Kind<QAbstractButton>(p, "CheckBox7")->click();
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(908));
   EXPECT_EQ(shell.Berichten()[1].tekst, T(891));
@@ -169,8 +169,8 @@ TEST_F(OntwerpOptie, AnnulerenHerstelDeLijstEnOnaangeraakteWaardenBlijven) {
   Lijst(3);
   const double derde = doc.model().OntwerpOptie.Eigenschappen2D[2][2];  // 2/3: more digits than shown
   OntwerpOptiePagina* p = Open2D();
-  p->findChild<StringGrid*>("StringGrid9")->Typ(1, 2, "IPE 300");
-  p->findChild<StringGrid*>("StringGrid9")->Typ(2, 3, "5e-3");
+  kvtest::Kind<StringGrid>(p, "StringGrid9")->Typ(1, 2, "IPE 300");
+  kvtest::Kind<StringGrid>(p, "StringGrid9")->Typ(2, 3, "5e-3");
   EXPECT_EQ(doc.model().OntwerpOptie.Beschrijving[1], "IPE 300");
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][0], 5e-3);
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], derde);
@@ -186,10 +186,10 @@ TEST_F(OntwerpOptie, OKVanEenGegevensvensterBlijftNaAnnuleren) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
   // An edit of the window itself: Cancel takes it back.
-  p->findChild<StringGrid*>("StringGrid9")->Typ(1, 3, "typed here");
+  kvtest::Kind<StringGrid>(p, "StringGrid9")->Typ(1, 3, "typed here");
   auto* w = OpenVenster<StaafEigenschappenVenster2D>();
   auto* k = new KnikOntwerpGegevensVenster(doc, shell, w);
-  k->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "2.5e-6");
+  kvtest::Kind<StringGrid>(k, "StringGrid1")->Typ(1, 2, "2.5e-6");
   k->OKClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[1][5], 2.5e-6);
@@ -212,8 +212,8 @@ TEST_F(OntwerpOptie, TabellenScrollenSamen) {
   w->Toon(nullptr);
   w->resize(900, 500);
   QApplication::processEvents();
-  StringGrid* a = w->findChild<StringGrid*>("StringGrid1");
-  StringGrid* s = w->findChild<StringGrid*>("StringGrid2");
+  StringGrid* a = kvtest::Kind<StringGrid>(w, "StringGrid1");
+  StringGrid* s = kvtest::Kind<StringGrid>(w, "StringGrid2");
   ASSERT_GT(a->verticalScrollBar()->maximum(), 10);
   kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaSpanningen);
   QApplication::processEvents();
@@ -236,18 +236,18 @@ TEST_F(OntwerpOptie, UndoRedoEnPlakkenInDeLijst) {
   Lijst(3);
   const double derde = doc.model().OntwerpOptie.Eigenschappen2D[2][2];  // 2/3: more digits than shown
   OntwerpOptiePagina* p = Open2D();
-  QPushButton* undo = p->findChild<QPushButton*>("UndoButton3");
+  QPushButton* undo = kvtest::Kind<QPushButton>(p, "UndoButton3");
   ASSERT_TRUE(undo);
   EXPECT_FALSE(undo->isEnabled());
-  p->findChild<StringGrid*>("StringGrid9")->Typ(4, 3, "7e-1");
+  kvtest::Kind<StringGrid>(p, "StringGrid9")->Typ(4, 3, "7e-1");
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
   undo->click();
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], derde);  // the stored value, not its text
-  p->findChild<QPushButton*>("RedoButton3")->click();
+  kvtest::Kind<QPushButton>(p, "RedoButton3")->click();
   EXPECT_EQ(doc.model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
   // Ctrl+V: a block of two rows from the current cell on, stored at once, one undo step.
   QGuiApplication::clipboard()->setText("HEA 100\t2,12e-3\nHEA 120\t2.53e-3\n");
-  p->findChild<StringGrid*>("StringGrid9")->ZetHuidigeCel(1, 3);
+  kvtest::Kind<StringGrid>(p, "StringGrid9")->ZetHuidigeCel(1, 3);
   p->PlakLijst();
   const auto& o = doc.model().OntwerpOptie;
   EXPECT_EQ(o.Beschrijving[2], "HEA 100");
@@ -301,7 +301,7 @@ TEST_F(OntwerpOptie, VerlatenMetDeOptieAanWeigertWatZeNietKan) {
   doc.model().SpanningsBerekening2D = true;
   OntwerpOptiePagina* p = Open2D();
   auto* w = OpenVenster<StaafEigenschappenVenster2D>();
-  p->findChild<QAbstractButton*>("CheckBox7")->click();
+  kvtest::Kind<QAbstractButton>(p, "CheckBox7")->click();
   ASSERT_TRUE(doc.model().OntwerpOptie.Ingeschakeld);
   // A good list: leaving is free.
   kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(PaginaAlgemeen);
@@ -369,13 +369,13 @@ TEST_F(OntwerpOptie, BestandOpenenEnEenSlechtBestandVeranderdNiets) {
 TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
-  p->findChild<QAbstractButton*>("BitBtn21")->click();
+  kvtest::Kind<QAbstractButton>(p, "BitBtn21")->click();
   auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller*>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->objectName(), "TKV2_2DInlezenOntwerp");
   s->LeesBibliotheek(std::string(KV_DATA_DIR) + "/sections/IPE.Section");
   ASSERT_GT(s->Rijen().size(), 4u);
-  s->findChild<QLineEdit*>("Edit1")->setText("3");
+  kvtest::Kind<QLineEdit>(s, "Edit1")->setText("3");
   s->BitBtn1Click();
   EXPECT_EQ(shell.Berichten().back().tekst, T(3024));
   const auto& o = doc.model().OntwerpOptie;
@@ -383,7 +383,7 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   EXPECT_EQ(o.Beschrijving[1], "S1");
   EXPECT_EQ(o.Beschrijving[3], s->Rijen()[0].Naam);
   EXPECT_EQ(kvtest::Kind<QLineEdit>(*p, "MaskEdit1")->text().trimmed().toInt(), o.Aantal);
-  s->findChild<QLineEdit*>("Edit1")->setText("0");
+  kvtest::Kind<QLineEdit>(s, "Edit1")->setText("0");
   s->BitBtn1Click();
   EXPECT_EQ(shell.Berichten().back().tekst, T(9801));
 }
@@ -391,7 +391,7 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
 TEST_F(OntwerpOptie, SamenstellerPlakkenEnTerugzetten) {
   Lijst(2);
   OntwerpOptiePagina* p = Open2D();
-  p->findChild<QAbstractButton*>("BitBtn21")->click();
+  kvtest::Kind<QAbstractButton>(p, "BitBtn21")->click();
   auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller*>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(kvtest::Kind<QLabel>(*s, "Label6")->text().toStdString(), T(5223));

@@ -74,7 +74,7 @@ class Generator2D : public kvtest::TabelVensterTest {
     w->Toon(nullptr);
     return w;
   }
-  static StringGrid* G(QWidget* w, const char* naam) { return w->findChild<StringGrid*>(naam); }
+  static StringGrid* G(QWidget* w, const char* naam) { return kvtest::Kind<StringGrid>(w, naam); }
 };
 
 // A value typed in the bar-property window, then a generation with a library section taken
@@ -90,9 +90,9 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
   // The section list hands over the entry it holds, by index.
   auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
-  lijst->findChild<QComboBox*>("ComboBox1")
+  kvtest::Kind<QComboBox>(lijst, "ComboBox1")
       ->setCurrentIndex(kvtest::Kind<QComboBox>(lijst, "ComboBox1")->findText("IPE 300", Qt::MatchStartsWith));
-  lijst->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(lijst, "RadioButton2")->setChecked(true);
   Klik(lijst, "BitBtn1");
   ASSERT_TRUE(g->Staal().has_value());
   EXPECT_EQ(g->Staal()->sectie.Naam, "IPE 300");
@@ -101,7 +101,7 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
   EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit3")->text(), "7850");
   EXPECT_FALSE(kvtest::Kind<QComboBox>(g, "ComboBox1")->isHidden());  // the steel grades after a steel section, in SI
 
-  g->findChild<QLineEdit*>("Edit2")->setText("3,4,7-10,2");
+  kvtest::Kind<QLineEdit>(g, "Edit2")->setText("3,4,7-10,2");
   Klik(g, "BitBtn1");
   ASSERT_FALSE(g.isNull());
   EXPECT_TRUE(tabel.isNull());  // ended with its OK and opened anew
@@ -153,8 +153,8 @@ TEST_F(Generator2D, WeigeringSchrijftNiets) {
   Klik(tabel, "BitBtn4");
   QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
   const auto voor = doc.model().StEig.SE;
-  g->findChild<QLineEdit*>("MaskEdit3")->setText("-1");
-  g->findChild<QLineEdit*>("MaskEdit11")->setText("0.99");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit3")->setText("-1");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit11")->setText("0.99");
   Klik(g, "BitBtn1");
   EXPECT_EQ(doc.model().StEig.SE, voor);
   EXPECT_FALSE(tabel.isNull());
@@ -172,17 +172,17 @@ TEST_F(Generator2D, GeenGetalGeweigerdMetZijnKop) {
   Klik(tabel, "BitBtn4");
   QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
   ASSERT_TRUE(g);
-  g->findChild<QLineEdit*>("Edit2")->setText("1-3");
-  g->findChild<QLineEdit*>("MaskEdit3")->setText("7850");
-  g->findChild<QLineEdit*>("MaskEdit4")->setText("2,1e8");
-  g->findChild<QLineEdit*>("MaskEdit5")->setText("0.02");
-  g->findChild<QLineEdit*>("MaskEdit6")->setText("2e-4");
-  g->findChild<QLineEdit*>("MaskEdit11")->setText("1");
+  kvtest::Kind<QLineEdit>(g, "Edit2")->setText("1-3");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit3")->setText("7850");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText("2,1e8");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit5")->setText("0.02");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit6")->setText("2e-4");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit11")->setText("1");
   const auto voor = doc.model().StEig.SE;
   for (const char* tekst : {"1,2,3", "abc", "nan", "12 kN"}) {
     SCOPED_TRACE(tekst);
     shell.Wis();
-    g->findChild<QLineEdit*>("MaskEdit4")->setText(tekst);
+    kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText(tekst);
     Klik(g, "BitBtn1");
     EXPECT_EQ(shell.Teksten(),
               std::vector<std::string>{
@@ -193,7 +193,7 @@ TEST_F(Generator2D, GeenGetalGeweigerdMetZijnKop) {
     EXPECT_EQ(g->focusWidget(), kvtest::Kind<QLineEdit>(g, "MaskEdit4"));
   }
   shell.Wis();
-  g->findChild<QLineEdit*>("MaskEdit4")->setText("2,1e8");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText("2,1e8");
   Klik(g, "BitBtn1");
   EXPECT_EQ(doc.model().StEig.SE[0][0], 2.1e8);
   EXPECT_EQ(doc.model().StEig.SE[2][0], 2.1e8);
@@ -229,7 +229,7 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
     Klik(tabel, "BitBtn4");
     QPointer<StaafEigenschapGenerator2D> gen = OpenVenster<StaafEigenschapGenerator2D>();
     ASSERT_FALSE(gen.isNull());
-    gen->findChild<QLineEdit*>("Edit2")->setText(g.lijst);
+    kvtest::Kind<QLineEdit>(gen, "Edit2")->setText(g.lijst);
     for (auto [veld, tekst] : {std::pair{kvtest::Kind<QLineEdit>(gen, "MaskEdit3"), g.dichtheid},
                                {kvtest::Kind<QLineEdit>(gen, "MaskEdit4"), "2.1E8"},
                                {kvtest::Kind<QLineEdit>(gen, "MaskEdit5"), "0.01"},
@@ -272,7 +272,7 @@ TEST_F(Generator2D, DeelVanNieuwModelGegenereerd) {
   Klik(OpenVenster<StaafEigenschappenVenster2D>(), "BitBtn4");
   QPointer<StaafEigenschapGenerator2D> gen = OpenVenster<StaafEigenschapGenerator2D>();
   ASSERT_FALSE(gen.isNull());
-  gen->findChild<QLineEdit*>("Edit2")->setText("1,3,5");
+  kvtest::Kind<QLineEdit>(gen, "Edit2")->setText("1,3,5");
   for (auto [naam, tekst] : {std::pair{"MaskEdit3", "7850"}, {"MaskEdit4", "2.1E8"}, {"MaskEdit5", "0.01"},
                              {"MaskEdit6", "1E-4"}, {"MaskEdit7", "1E-3"}, {"MaskEdit8", "1E-3"}})
     kvtest::Kind<QLineEdit>(gen, naam)->setText(tekst);
@@ -297,7 +297,7 @@ TEST_F(Generator2D, GekozenSectieBijHeropenen) {
   QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(doc, shell);
   auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
-  lijst->findChild<QComboBox*>("ComboBox1")
+  kvtest::Kind<QComboBox>(lijst, "ComboBox1")
       ->setCurrentIndex(kvtest::Kind<QComboBox>(lijst, "ComboBox1")->findText("IPE 300", Qt::MatchStartsWith));
   Klik(lijst, "BitBtn1");
   const QString A = kvtest::Kind<QLineEdit>(g, "MaskEdit5")->text();
@@ -310,7 +310,7 @@ TEST_F(Generator2D, GekozenSectieBijHeropenen) {
   EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit5")->text(), A);
   ASSERT_TRUE(g->Staal().has_value());
   EXPECT_EQ(g->Staal()->sectie.Naam, "IPE 300");
-  g->findChild<QLineEdit*>("Edit2")->setText("4");
+  kvtest::Kind<QLineEdit>(g, "Edit2")->setText("4");
   Klik(g, "BitBtn1");
   EXPECT_EQ(doc.model().StEig.SE[3][1], 53.81e-4);  // IPE 300: A = 53.81 cm2 (the library's own value)
 }
@@ -329,7 +329,7 @@ TEST_F(Generator2D, SectieLijstKoppenBovenDeWaarden) {
   const int tekstBegin =
       kvtest::Kind<QComboBox>(lijst, "ComboBox1")->mapTo(lijst, veld.topLeft()).x() + 1;  // the style's one pixel
   for (const char* naam : {"Label1", "Label2"}) {
-    auto* l = lijst->findChild<QLabel*>(naam);
+    auto* l = kvtest::EigenKind<QLabel>(lijst, naam);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->mapTo(lijst, l->contentsRect().topLeft()).x(), tekstBegin) << naam;
   }
@@ -371,18 +371,18 @@ TEST_F(Generator2D, WapeningOverEenBereik) {
   for (int b = 1; b <= 10; ++b) doc.model().StEig.SE[static_cast<std::size_t>(b - 1)][10] = 0.3;
   doc.model().StEig.StaafGewapendbeton.assign(11, std::vector<double>(5, 0.0));
   QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
-  tabel->findChild<QAbstractButton*>("BitBtn13")->click();
+  kvtest::Kind<QAbstractButton>(tabel, "BitBtn13")->click();
   QPointer<BereikGenerator2D> r = OpenVenster<BereikGenerator2D>();
   ASSERT_FALSE(r.isNull());
   EXPECT_EQ(r->objectName(), "TForm92");
-  r->findChild<QLineEdit*>("MaskEdit3")->setText("0");
+  kvtest::Kind<QLineEdit>(r, "MaskEdit3")->setText("0");
   Klik(r, "BitBtn1");
   EXPECT_FALSE(r.isNull());
   EXPECT_EQ(shell.Teksten().back(), T(3158));
   EXPECT_EQ(doc.model().StEig.StaafGewapendbeton[0][1], 0.0);
 
-  r->findChild<QLineEdit*>("MaskEdit3")->setText("1");
-  r->findChild<QLineEdit*>("MaskEdit4")->setText("10");
+  kvtest::Kind<QLineEdit>(r, "MaskEdit3")->setText("1");
+  kvtest::Kind<QLineEdit>(r, "MaskEdit4")->setText("10");
   r->Velden[0]->setText("30");
   Klik(r, "BitBtn1");
   EXPECT_TRUE(r.isNull());
@@ -490,7 +490,7 @@ TEST_F(Generator3D, PoissonGeweigerdOfGeschrevenEnGetoond) {
   auto* tabel = new StaafEigenschappenVenster3D(doc, shell);
   tabel->Toon(nullptr);
   QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(doc, shell);
-  g->findChild<QLineEdit*>("Edit2")->setText("2");
+  kvtest::Kind<QLineEdit>(g, "Edit2")->setText("2");
   for (auto [veld, tekst] : {std::pair{kvtest::Kind<QLineEdit>(g, "MaskEdit3"), "7850"},
                              {kvtest::Kind<QLineEdit>(g, "MaskEdit4"), "2.1E8"},
                              {kvtest::Kind<QLineEdit>(g, "MaskEdit10"), "0.01"},
@@ -499,12 +499,12 @@ TEST_F(Generator3D, PoissonGeweigerdOfGeschrevenEnGetoond) {
                              {kvtest::Kind<QLineEdit>(g, "MaskEdit6"), "2e-5"}})
     veld->setText(tekst);
   const auto voor = doc.model().StEig.SE;
-  g->findChild<QLineEdit*>("MaskEdit5")->setText("0.6");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit5")->setText("0.6");
   Klik(g, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), T(966));
   EXPECT_EQ(doc.model().StEig.SE, voor);
 
-  g->findChild<QLineEdit*>("MaskEdit5")->setText("0.25");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit5")->setText("0.25");
   Klik(g, "BitBtn1");
   EXPECT_DOUBLE_EQ(doc.model().StEig.SE[1][1], 2.1e8 / 2.5);
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
@@ -556,7 +556,7 @@ TEST_F(Generator3D, GrensspanningenMetKlikkenBlijftOpen) {
   ASSERT_NE(open, nullptr);
   const int ander = ControleWijzeItem3D(doc.model()) == 0 ? 2 : 0;
   open->RadioGroup2->setEnabled(true);
-  open->findChild<QAbstractButton*>(QString("RadioGroup2Item%1").arg(ander))->click();
+  kvtest::Kind<QAbstractButton>(open, QString("RadioGroup2Item%1").arg(ander))->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(g.isNull());
 }
@@ -570,7 +570,7 @@ TEST_F(Generator3D, DeelVanNieuwModelGegenereerd) {
   Klik(tabel, "BitBtn4");
   QPointer<StaafEigenschapGenerator3D> g = OpenVenster<StaafEigenschapGenerator3D>();
   ASSERT_FALSE(g.isNull());
-  g->findChild<QLineEdit*>("Edit2")->setText("1,3");
+  kvtest::Kind<QLineEdit>(g, "Edit2")->setText("1,3");
   for (auto [naam, tekst] : {std::pair{"MaskEdit3", "7850"}, {"MaskEdit4", "2.1E8"}, {"MaskEdit5", "0.3"},
                              {"MaskEdit10", "0.01"}, {"MaskEdit9", "1e-6"}, {"MaskEdit8", "1e-4"}, {"MaskEdit6", "2e-5"}})
     kvtest::Kind<QLineEdit>(g, naam)->setText(tekst);
@@ -612,7 +612,7 @@ TEST_F(Generator3D, BibliotheekHoudtBetaEnScharnierenVanDeStaaf) {
   g->NeemSectie({b.Secties.front(), b.Vorm, b.KoudGevormd, true});
   EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit7")->text(), "");
   for (const char* leeg : {"MaskEdit2", "MaskEdit1", "MaskEdit11", "MaskEdit12"}) kvtest::Kind<QLineEdit>(g, leeg)->clear();
-  g->findChild<QLineEdit*>("Edit2")->setText("1-3");
+  kvtest::Kind<QLineEdit>(g, "Edit2")->setText("1-3");
   Klik(g, "BitBtn1");
   ASSERT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (3 beams)") << ::testing::PrintToString(shell.Teksten());
   for (int s = 1; s <= 3; ++s) {
@@ -630,12 +630,12 @@ TEST_F(Generator3D, BibliotheekHoudtBetaEnScharnierenVanDeStaaf) {
   // The reopened window shows the kept angle.
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
   ASSERT_NE(nieuw, nullptr);
-  EXPECT_EQ(nieuw->findChild<StringGrid*>("StringGrid2")->Cel(Kol3DBeta, 3), " 90.00");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(nieuw, "StringGrid2")->Cel(Kol3DBeta, 3), " 90.00");
 
   // Typed: written.
   kvtest::Kind<QLineEdit>(g, "MaskEdit7")->setText("45");
   kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText("235");
-  g->findChild<QLineEdit*>("Edit2")->setText("2");
+  kvtest::Kind<QLineEdit>(g, "Edit2")->setText("2");
   Klik(g, "BitBtn1");
   EXPECT_DOUBLE_EQ(m.StEig.SE[1][6], pi / 4);
   EXPECT_DOUBLE_EQ(m.StEig.SE[0][6], pi / 2);
@@ -682,7 +682,7 @@ TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
     auto* tabel = new StaafEigenschappenVenster3D(doc, shell);
     tabel->Toon(nullptr);
     QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(doc, shell);
-    g->findChild<QLineEdit*>("Edit2")->setText(gv.lijst);
+    kvtest::Kind<QLineEdit>(g, "Edit2")->setText(gv.lijst);
     for (auto [veld, tekst] : {std::pair{kvtest::Kind<QLineEdit>(g, "MaskEdit3"), "7850"},
                                {kvtest::Kind<QLineEdit>(g, "MaskEdit4"), "2.1E8"},
                                {kvtest::Kind<QLineEdit>(g, "MaskEdit5"), "0.25"},

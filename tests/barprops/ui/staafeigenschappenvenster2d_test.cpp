@@ -62,7 +62,7 @@ class StaafEigenschappenVenster : public kvtest::TabelVensterTest {
     w->Toon(nullptr);
     return w;
   }
-  static StringGrid* G(QWidget* w, const char* naam) { return w->findChild<StringGrid*>(naam); }
+  static StringGrid* G(QWidget* w, const char* naam) { return kvtest::Kind<StringGrid>(w, naam); }
   // Bar b's row of a table.
   static int R(int b) { return b + 1; }
 };
@@ -80,7 +80,7 @@ TEST_F(StaafEigenschappenVenster, DrieStavenOKOpslaanHeropenenGelijk) {
   }
   g->Typ(KolVj, R(2), "1.673e-5");
   StringGrid* s = G(w, "StringGrid2");
-  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->setChecked(true);
   for (int b = 1; b <= 3; ++b) {
     s->Typ(1, R(b), "1.94e-4");
     s->Typ(2, R(b), "1.94e-4");
@@ -88,8 +88,8 @@ TEST_F(StaafEigenschappenVenster, DrieStavenOKOpslaanHeropenenGelijk) {
     s->Typ(5, R(b), "-235");
   }
   G(w, "StringGrid3")->Typ(2, R(3), "0.3");
-  w->findChild<QAbstractButton*>("CheckBox3")->setChecked(true);
-  w->findChild<QLineEdit*>("Edit1")->setText("270");
+  kvtest::Kind<QAbstractButton>(w, "CheckBox3")->setChecked(true);
+  kvtest::Kind<QLineEdit>(w, "Edit1")->setText("270");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   const Model voor = doc.model();
@@ -122,8 +122,8 @@ TEST_F(StaafEigenschappenVenster, BewerktZijnDocumentEnAnnulerenZetZijnKopieTeru
   // The window shows its document's three bars.
   EXPECT_EQ(G(w, "StringGrid1")->Cel(KolVi, R(3)), " 1.0000E-02");
   G(w, "StringGrid1")->Typ(KolVi, R(1), "2.85e-3");
-  w->findChild<QAbstractButton*>("CheckBox3")->setChecked(true);
-  w->findChild<QLineEdit*>("Edit1")->setText("270");
+  kvtest::Kind<QAbstractButton>(w, "CheckBox3")->setChecked(true);
+  kvtest::Kind<QLineEdit>(w, "Edit1")->setText("270");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   EXPECT_EQ(doc.model().StEig.SE[0][1], 2.85e-3);
@@ -146,7 +146,7 @@ TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("Constant of Poisson of beam no.   2 has to be smaller or equal to a value of 0.5 and has to be "
                      "larger or equal to zero."));
-  EXPECT_EQ(w->findChild<QTabWidget*>("TabbedNotebook1")->currentIndex(), PaginaDwarskracht);
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->currentIndex(), PaginaDwarskracht);
   // A text that is no number is refused naming its bar, and the model keeps its value.
   G(w, "StringGrid3")->Typ(2, R(2), "0.2");
   StringGrid* g = G(w, "StringGrid1");
@@ -156,7 +156,7 @@ TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(),
             CelFoutTekst(20000, false, 3, "E-modulus [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
-  EXPECT_EQ(w->findChild<QTabWidget*>("TabbedNotebook1")->currentIndex(), PaginaAlgemeen);
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->currentIndex(), PaginaAlgemeen);
   g->Typ(KolEModulus, R(3), "0");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(Gemeld("Youngs-modulus of beam no.   3 has to be larger than zero."));
@@ -175,8 +175,8 @@ TEST_F(StaafEigenschappenVenster, AnnulerenHerstelt) {
   EXPECT_FALSE(doc.model().StEig.PrismatischeStaaf[2]);
   G(w, "StringGrid8")->item(1, 0)->setCheckState(Qt::Checked);  // bar 2 tension-only
   EXPECT_EQ(doc.model().StaafAansluitingen[1].AanSluitStijfheid[2], 0.0);
-  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
-  w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->setChecked(true);
+  kvtest::Kind<QRadioButton>(w, "RadioGroup1Item1")->click();
   EXPECT_FALSE(doc.model().SpanningsControleElastisch);
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
@@ -300,11 +300,11 @@ TEST_F(StaafEigenschappenVenster, KolomPijlenKopierenEenKolomExact) {
   QPointer<StaafEigenschappenVenster2D> w = Open();
   StringGrid* s = G(w, "StringGrid2");
   s->Typ(1, R(2), "2,5e-4");
-  auto* pijl = w->findChild<KopieerPijl*>("UpDown4");
+  auto* pijl = kvtest::Kind<KopieerPijl>(w, "UpDown4");
   ASSERT_TRUE(pijl);
   EXPECT_EQ(pijl->toolTip().toStdString(), T(817));
   // Over the border of the two moduli columns.
-  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(PaginaSpanningen);
+  kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(PaginaSpanningen);
   QApplication::processEvents();
   const QPoint midden = s->mapFromGlobal(pijl->mapToGlobal(pijl->rect().center()));
   EXPECT_NEAR(midden.x(), s->columnViewportPosition(1) + s->verticalHeader()->width() + s->frameWidth(), 2);
@@ -320,57 +320,57 @@ TEST_F(StaafEigenschappenVenster, KolomPijlenKopierenEenKolomExact) {
   // Plastic hinges: a left-half press copies MPJ onto MPI for every bar.
   for (auto& p : doc.model().StEig.PlastischeScharnieren2D) p.MPJ = 2.0 / 3.0;
   w->VernieuwClick();
-  QTest::mouseClick(w->findChild<KopieerPijl*>("UpDown1"), Qt::LeftButton, {}, QPoint(5, 9));
+  QTest::mouseClick(kvtest::Kind<KopieerPijl>(w, "UpDown1"), Qt::LeftButton, {}, QPoint(5, 9));
   for (const auto& p : doc.model().StEig.PlastischeScharnieren2D) EXPECT_EQ(p.MPI, 2.0 / 3.0);
   // The normal-force arrows only while the normal forces apply.
-  EXPECT_TRUE(w->findChild<KopieerPijl*>("UpDown2")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<KopieerPijl>(w, "UpDown2")->isHidden());
 }
 
 TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   doc.model().SpanningsBerekening2D = true;
   QPointer<StaafEigenschappenVenster2D> w = Open();
-  EXPECT_EQ(w->findChild<QLabel*>("Label33")->text().toStdString(), T(4489));
-  EXPECT_EQ(w->findChild<QLabel*>("Label34")->text().toStdString(), T(841));
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label33")->text().toStdString(), T(4489));
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label34")->text().toStdString(), T(841));
   StringGrid* s = G(w, "StringGrid2");
   EXPECT_EQ(s->Cel(4, 1), "Elastic [N/mm2]");
-  w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
+  kvtest::Kind<QRadioButton>(w, "RadioGroup1Item1")->click();
   EXPECT_FALSE(doc.model().SpanningsControleElastisch);
   EXPECT_EQ(s->Cel(4, 1), "Yield stress [N/mm2]");
-  EXPECT_EQ(w->findChild<QLabel*>("Label34")->text().toStdString(), T(842));
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label34")->text().toStdString(), T(842));
   // The yield stress chosen from the list over the cell, and taken back by undo.
-  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(PaginaSpanningen);
+  kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(PaginaSpanningen);
   s->ZetHuidigeCel(5, R(2));
-  ASSERT_TRUE(w->findChild<QComboBox*>("ComboBox2")->isVisible());
-  ASSERT_EQ(w->findChild<QComboBox*>("ComboBox2")->count(), 6);
-  EXPECT_EQ(w->findChild<QComboBox*>("ComboBox2")->itemText(2).toStdString(), " -355.000");
-  emit w->findChild<QComboBox*>("ComboBox2")->activated(2);
+  ASSERT_TRUE(kvtest::Kind<QComboBox>(w, "ComboBox2")->isVisible());
+  ASSERT_EQ(kvtest::Kind<QComboBox>(w, "ComboBox2")->count(), 6);
+  EXPECT_EQ(kvtest::Kind<QComboBox>(w, "ComboBox2")->itemText(2).toStdString(), " -355.000");
+  emit kvtest::Kind<QComboBox>(w, "ComboBox2")->activated(2);
   EXPECT_EQ(doc.model().StEig.SE[1][9], -355.0);
-  EXPECT_TRUE(w->findChild<QComboBox*>("ComboBox2")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QComboBox>(w, "ComboBox2")->isHidden());
   Klik(w, "UndoButton2");
   EXPECT_EQ(doc.model().StEig.SE[1][9], 0.0);
-  w->findChild<QRadioButton*>("RadioGroup1Item2")->click();
+  kvtest::Kind<QRadioButton>(w, "RadioGroup1Item2")->click();
   EXPECT_EQ(s->Cel(4, 0), T(859));
   // Prestressed: the concrete, hinge and tension-only tabs close, the table shows the
   // cylinder strength and the rectangle.
-  w->findChild<QRadioButton*>("RadioGroup1Item3")->click();
+  kvtest::Kind<QRadioButton>(w, "RadioGroup1Item3")->click();
   EXPECT_TRUE(doc.model().VoorspanningAanwezig);
-  EXPECT_FALSE(w->findChild<QTabWidget*>("TabbedNotebook1")->isTabEnabled(PaginaWapening));
-  EXPECT_FALSE(w->findChild<QTabWidget*>("TabbedNotebook1")->isTabEnabled(PaginaDraad));
+  EXPECT_FALSE(kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->isTabEnabled(PaginaWapening));
+  EXPECT_FALSE(kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->isTabEnabled(PaginaDraad));
   EXPECT_EQ(s->Cel(1, 0), T(4960));
-  EXPECT_FALSE(w->findChild<QAbstractButton*>("CheckBox9")->isVisible());
-  EXPECT_EQ(w->findChild<QLabel*>("Label34")->text().toStdString(), T(5231));
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(w, "CheckBox9")->isVisible());
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label34")->text().toStdString(), T(5231));
   // Stresses off: the buckling box clears and the mode group is disabled.
-  w->findChild<QRadioButton*>("RadioGroup1Item0")->click();
-  w->findChild<QAbstractButton*>("CheckBox9")->setChecked(true);
+  kvtest::Kind<QRadioButton>(w, "RadioGroup1Item0")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox9")->setChecked(true);
   EXPECT_TRUE(doc.model().KnikControleElastisch);
-  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->setChecked(false);
   EXPECT_FALSE(doc.model().SpanningsBerekening2D);
   EXPECT_FALSE(doc.model().KnikControleElastisch);
-  EXPECT_FALSE(w->findChild<QGroupBox*>("RadioGroup1")->isEnabled());
-  EXPECT_EQ(w->findChild<QLabel*>("Label33")->text().toStdString(), T(4490));
+  EXPECT_FALSE(kvtest::Kind<QGroupBox>(w, "RadioGroup1")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label33")->text().toStdString(), T(4490));
   // The plastic-hinge switch leaves the combinations alone.
   doc.model().AantalCombinaties = 2;
-  w->findChild<QAbstractButton*>("CheckBox4")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(w, "CheckBox4")->setChecked(true);
   EXPECT_TRUE(doc.model().PlastischeScharnierenBerekenen);
   EXPECT_EQ(doc.model().AantalCombinaties, 2);
   EXPECT_TRUE(Gemeld(T(906)));
@@ -381,12 +381,12 @@ TEST_F(StaafEigenschappenVenster, EersteToetsNaHetAanvinkenVanScharnierenGaatInD
   QtShell echt;
   auto* w = new StaafEigenschappenVenster2D(doc, echt);
   w->Toon(nullptr);
-  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(PaginaScharnieren);
+  kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(PaginaScharnieren);
   QApplication::setActiveWindow(w->window());
   QTimer::singleShot(50, [] {
     if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
   });
-  QTest::mouseClick(w->findChild<QAbstractButton*>("CheckBox4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "CheckBox4"), Qt::LeftButton);
   ASSERT_TRUE(doc.model().PlastischeScharnierenBerekenen);
   StringGrid* g = G(w, "StringGrid5");
   const QRect cel = g->visualItemRect(g->item(R(2) - g->FixedRows(), 0));
@@ -407,7 +407,7 @@ TEST_F(StaafEigenschappenVenster, DubbelklikEnTypenNaHetAanvinkenVanScharnierenG
   QtShell echt;
   auto* w = new StaafEigenschappenVenster2D(doc, echt);
   w->Toon(nullptr);
-  w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(PaginaScharnieren);
+  kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(PaginaScharnieren);
   QApplication::setActiveWindow(w->window());
   QTimer::singleShot(50, [] {
     if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
@@ -429,8 +429,8 @@ TEST_F(StaafEigenschappenVenster, DubbelklikEnTypenNaHetAanvinkenVanScharnierenG
 TEST_F(StaafEigenschappenVenster, EigenfrequentieSluitDeTabbladen) {
   doc.model().StatischeBerekening = false;
   QPointer<StaafEigenschappenVenster2D> w = Open();
-  for (int p = 1; p <= 6; ++p) EXPECT_FALSE(w->findChild<QTabWidget*>("TabbedNotebook1")->isTabEnabled(p)) << p;
-  EXPECT_EQ(w->findChild<QTabWidget*>("TabbedNotebook1")->tabText(PaginaSpanningen).toStdString(), T(863));
+  for (int p = 1; p <= 6; ++p) EXPECT_FALSE(kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->isTabEnabled(p)) << p;
+  EXPECT_EQ(kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->tabText(PaginaSpanningen).toStdString(), T(863));
   EXPECT_EQ(G(w, "StringGrid1")->Cel(KolVi, 0), T(744));
   EXPECT_TRUE(G(w, "StringGrid1")->isColumnHidden(KolBreedte - 1));
 }
@@ -457,11 +457,11 @@ TEST_F(StaafEigenschappenVenster, NotenNaastDeTabelNietErover) {
     EXPECT_GE(w->width(), w->minimumSizeHint().width());
     EXPECT_GE(w->height(), w->minimumSizeHint().height());
     EXPECT_TRUE(werkblad->viewport()->rect().contains(sub->geometry()));
-    for (int p = 0; p < w->findChild<QTabWidget*>("TabbedNotebook1")->count(); ++p) {
-      if (!w->findChild<QTabWidget*>("TabbedNotebook1")->isTabEnabled(p)) continue;
-      w->findChild<QTabWidget*>("TabbedNotebook1")->setCurrentIndex(p);
+    for (int p = 0; p < kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->count(); ++p) {
+      if (!kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->isTabEnabled(p)) continue;
+      kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(p);
       QApplication::processEvents();
-      QWidget* pagina = w->findChild<QTabWidget*>("TabbedNotebook1")->currentWidget();
+      QWidget* pagina = kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->currentWidget();
       auto* grid = pagina->findChild<StringGrid*>();
       ASSERT_NE(grid, nullptr) << p;
       const QRect tabel(grid->mapTo(w, QPoint(0, 0)), grid->size());

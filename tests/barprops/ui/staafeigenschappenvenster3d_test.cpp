@@ -66,7 +66,7 @@ class StaafEigenschappen3DVenster : public kvtest::TabelVensterTest {
     QApplication::processEvents();
     return w;
   }
-  static StringGrid* G(QWidget* w, const char* naam) { return w->findChild<StringGrid*>(naam); }
+  static StringGrid* G(QWidget* w, const char* naam) { return kvtest::Kind<StringGrid>(w, naam); }
   static int R(int b) { return b + 1; }
 };
 
@@ -117,8 +117,8 @@ TEST_F(StaafEigenschappen3DVenster, IngevoerdOpgeslagenEnHeropend) {
   geo->Typ(Kol3DH, R(3), "1.1e-8");
   geo->Typ(Kol3DWelving, R(3), "B");
   G(w, "StringGrid3")->Typ(2, R(1), "1.2");
-  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
-  w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->setChecked(true);
+  kvtest::Kind<QRadioButton>(w, "RadioGroup1Item1")->click();
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   const Model voor = doc.model();
@@ -161,9 +161,9 @@ TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt)
       "E-modulus [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
   EXPECT_EQ(doc.model().StEig.SE[2][0], 2.1e8);
   // Section moduli, concrete data and descriptions come back with Cancel.
-  w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(w, "CheckBox5")->setChecked(true);
   G(w, "StringGrid4")->Typ(1, R(1), "3e-4");
-  w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
+  kvtest::Kind<QRadioButton>(w, "RadioGroup2Item1")->click();
   EXPECT_TRUE(doc.model().Wapening3DAanwezig);
   ASSERT_NE(doc.model().StEig.StaafGewapendbeton.size(), 0u);
   shell.Antwoord(BoxAntwoord::Ja);
@@ -195,8 +195,8 @@ TEST_F(StaafEigenschappen3DVenster, KeuzeLijstEnStatusRegel) {
   geo->ZetHuidigeCel(Kol3DA, R(2));
   EXPECT_TRUE(kvtest::Kind<QComboBox>(*w, "ComboBox3")->isHidden());
   // Stresses on in the Eurocode 3 mode: the status line says so.
-  w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
-  w->findChild<QRadioButton*>("RadioGroup2Item2")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox5")->setChecked(true);
+  kvtest::Kind<QRadioButton>(w, "RadioGroup2Item2")->click();
   EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label8")->text().toStdString(), T(4489));
   EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label9")->text().toStdString(), T(842));
 }
@@ -216,11 +216,11 @@ TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze)
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.modus);
-    w->findChild<QRadioButton*>(QString("RadioGroup2Item%1").arg(g.modus))->click();
+    kvtest::Kind<QRadioButton>(w, QString("RadioGroup2Item%1").arg(g.modus))->click();
     ASSERT_EQ(ControleWijzeItem3D(doc.model()), g.modus);
     ASSERT_EQ(g.venster(), nullptr);
     ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn25")->isEnabled());
-    w->findChild<QAbstractButton*>("BitBtn25")->click();
+    kvtest::Kind<QAbstractButton>(w, "BitBtn25")->click();
     QWidget* v = g.venster();
     ASSERT_NE(v, nullptr);
     // Only the window of this mode.
@@ -235,19 +235,19 @@ TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze)
 
 TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
   QPointer<StaafEigenschappenVenster3D> w = Open();
-  w->findChild<QAbstractButton*>("CheckBox5")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(w, "CheckBox5")->setChecked(true);
   EXPECT_TRUE(doc.model().SpanningsBerekening3D);
-  w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
+  kvtest::Kind<QRadioButton>(w, "RadioGroup2Item1")->click();
   kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(Pagina3DSpanningen1);
   EXPECT_TRUE(G(w, "StringGrid6")->isVisibleTo(w));
   EXPECT_FALSE(G(w, "StringGrid4")->isVisibleTo(w));
   EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "CheckBox9")->isVisibleTo(w));
   EXPECT_EQ(G(w, "StringGrid7")->Cel(2, R(1)), " 500");
   EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label9")->text().toStdString(), T(4150));
-  w->findChild<QRadioButton*>("RadioGroup2Item2")->click();
+  kvtest::Kind<QRadioButton>(w, "RadioGroup2Item2")->click();
   EXPECT_FALSE(doc.model().Wapening3DAanwezig);
   EXPECT_TRUE(G(w, "StringGrid4")->isVisibleTo(w));
-  w->findChild<QAbstractButton*>("CheckBox9")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(w, "CheckBox9")->setChecked(true);
   EXPECT_TRUE(doc.model().KnikControleEC3);
   EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label10")->text().toStdString(), T(4491));
 }
@@ -255,13 +255,13 @@ TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
 TEST_F(StaafEigenschappen3DVenster, KolomPijlenVanDeModuliEnDeDekkingen) {
   doc.model().StEig.WeerstandsMom3D.assign(3, {1e-4, 2e-4, 1.0 / 3.0, 4e-5, 1e-6});
   QPointer<StaafEigenschappenVenster3D> w = Open();
-  QTest::mouseClick(w->findChild<KopieerPijl*>("UpDown3"), Qt::LeftButton, {}, QPoint(25, 9));
+  QTest::mouseClick(kvtest::Kind<KopieerPijl>(w, "UpDown3"), Qt::LeftButton, {}, QPoint(25, 9));
   for (const auto& r : doc.model().StEig.WeerstandsMom3D) {
     EXPECT_EQ(r[3], 1.0 / 3.0);
     EXPECT_EQ(r[1], 2e-4);  // the Y moduli untouched
   }
   G(w, "StringGrid6")->Typ(6, R(3), "0.045");
-  QTest::mouseClick(w->findChild<KopieerPijl*>("UpDown6"), Qt::LeftButton, {}, QPoint(5, 9));
+  QTest::mouseClick(kvtest::Kind<KopieerPijl>(w, "UpDown6"), Qt::LeftButton, {}, QPoint(5, 9));
   EXPECT_EQ(doc.model().StEig.StaafGewapendbeton[2][4], 0.045);
 }
 
@@ -272,7 +272,7 @@ TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
   Klik(w, "BitBtn24");
   QPointer<KopieerEigenschappenVenster> k = OpenVenster<KopieerEigenschappenVenster>();
   ASSERT_FALSE(k.isNull());
-  k->findChild<QLineEdit*>("Edit2")->setText("2-3");
+  kvtest::Kind<QLineEdit>(k, "Edit2")->setText("2-3");
   // "Are you sure?" has No under Enter: No copies nothing.
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Nee);
@@ -288,7 +288,7 @@ TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
   EXPECT_EQ(doc.model().StEig.SE[2][2], 7e-3);
   EXPECT_EQ(G(w, "StringGrid2")->Cel(Kol3DA, R(3)), " 7.00000E-03");  // the window refreshed
   // An empty list copies nothing and says so.
-  k->findChild<QLineEdit*>("Edit2")->setText("  ");
+  kvtest::Kind<QLineEdit>(k, "Edit2")->setText("  ");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), T(4469));
@@ -314,7 +314,7 @@ TEST_F(StaafEigenschappen3DVenster, KopieAllesNeemtOokPoissonMee) {
   Klik(w, "BitBtn24");
   QPointer<KopieerEigenschappenVenster> k = OpenVenster<KopieerEigenschappenVenster>();
   ASSERT_FALSE(k.isNull());
-  k->findChild<QLineEdit*>("Edit2")->setText("2");
+  kvtest::Kind<QLineEdit>(k, "Edit2")->setText("2");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   ASSERT_TRUE(Gemeld(T(4468)));
@@ -370,8 +370,8 @@ TEST_F(StaafEigenschappen3DVenster, EenStaafVensterPoissonBlijftNaOK) {
   QPointer<StaafEigenschappenVenster3D> w = Open();
   QPointer<GekozenStaafVenster3D> e = OpenStaafVenster3D(doc, shell, 2);
   ASSERT_FALSE(e.isNull());
-  e->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "0.25");
-  e->findChild<QLineEdit*>("MaskEdit1")->setText("3");
+  kvtest::Kind<StringGrid>(e, "StringGrid1")->Typ(2, 2, "0.25");
+  kvtest::Kind<QLineEdit>(e, "MaskEdit1")->setText("3");
   Klik(e, "BitBtn4");
   ASSERT_TRUE(Gemeld(T(4119)));
   EXPECT_DOUBLE_EQ(w->Poisson()[1], 0.25);
@@ -391,16 +391,16 @@ TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
   ASSERT_FALSE(e.isNull());
   EXPECT_EQ(kvtest::Kind<QLabel>(*e, "Label6")->text().toStdString(), "  2");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(*e, "MaskEdit8")->text(), "2");
-  e->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "0.6");  // Poisson above 0.5
+  kvtest::Kind<StringGrid>(e, "StringGrid1")->Typ(2, 2, "0.6");  // Poisson above 0.5
   Klik(e, "BitBtn1");
   ASSERT_FALSE(e.isNull());
   EXPECT_EQ(shell.Teksten().back(), T(3503));
   EXPECT_DOUBLE_EQ(doc.model().StEig.SE[1][1], 2.1e8 / 2.6);
-  e->findChild<StringGrid*>("StringGrid1")->Typ(2, 2, "0.25");
-  e->findChild<StringGrid*>("StringGrid2")->Typ(4, 2, "90");
+  kvtest::Kind<StringGrid>(e, "StringGrid1")->Typ(2, 2, "0.25");
+  kvtest::Kind<StringGrid>(e, "StringGrid2")->Typ(4, 2, "90");
   // The copy leaves the source and gives the targets all but their polar moment.
   doc.model().StEig.SE[0][13] = 42;
-  e->findChild<QLineEdit*>("MaskEdit1")->setText("1-3");
+  kvtest::Kind<QLineEdit>(e, "MaskEdit1")->setText("1-3");
   Klik(e, "BitBtn4");
   EXPECT_TRUE(Gemeld(T(4119)));
   EXPECT_DOUBLE_EQ(doc.model().StEig.SE[0][6], std::numbers::pi / 2);
@@ -410,7 +410,7 @@ TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
   // Deleting bar 1 leaves the former bars 2 and 3.
   doc.model().StEig.STAAFTYPE = {"een", "twee", "drie", ""};
   e = OpenStaafVenster3D(doc, shell, 1);
-  e->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(e, "CheckBox1")->setChecked(true);
   Klik(e, "BitBtn1");
   EXPECT_TRUE(e.isNull());
   EXPECT_EQ(doc.model().AantalStaven, 2);
@@ -434,7 +434,7 @@ TEST_F(StaafEigenschappen3DVenster, DrukGrensGetyptNeemtHetTekenEnGelijkKopieert
     QPointer<StaafEigenschappenVenster3D> w = Open();
     kvtest::Kind<QTabWidget>(*w, "TabbedNotebook1")->setCurrentIndex(Pagina3DSpanningen2);
     StringGrid* g = G(w, "StringGrid5");
-    auto* lijst = w->findChild<QComboBox*>("ComboBox2");
+    auto* lijst = kvtest::Kind<QComboBox>(w, "ComboBox2");
     ASSERT_NE(lijst, nullptr);
     g->setFocus();
     g->ZetHuidigeCel(2, R(1));

@@ -9,6 +9,7 @@
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
 #include "barprops/ui/wapeningsconstantenvenster.h"
 #include "gegevensvensterhulp.h"
+#include "support/kind.h"
 #include "support/modelvergelijking.h"
 
 namespace {
@@ -102,15 +103,15 @@ TEST_F(GegevensVensters, ExtraWapeningDoorsnedeWeigeringEnOpslaan) {
   m.EigenschappenVoorsp.γs = 0;
   auto* w = new VoorspanWapeningVenster(doc, shell, nullptr);
   w->Toon();
-  StringGrid* g = w->findChild<StringGrid*>("StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(w, "StringGrid1");
   // The defaults are shown, and reach the model only at OK.
   EXPECT_EQ(g->Cel(1, 2), "500");
   EXPECT_EQ(g->Cel(2, 2), "0.050");
   EXPECT_EQ(g->Cel(4, 2), "    0");
   EXPECT_TRUE(kvtest::NietsIngevuld(m.ExtraWapeningVoorspanning));
-  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid2")->Cel(1, 2), " 0.300");
-  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid2")->Cel(2, 2), " 0.200");
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->text(), "1.150");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(1, 2), " 0.300");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(2, 2), " 0.200");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit1")->text(), "1.150");
   // A negative top reinforcement at bar 3 is refused, naming the bar; nothing is written.
   g->Typ(4, 4, "-10");
   g->Typ(5, 2, "402");
@@ -125,7 +126,7 @@ TEST_F(GegevensVensters, ExtraWapeningDoorsnedeWeigeringEnOpslaan) {
   QPointer<VoorspanWapeningVenster> p = w;
   g->Typ(4, 4, "0");
   g->Typ(3, 3, "0,035");
-  Zet(w->findChild<QLineEdit*>("Edit1"), "0");
+  Zet(kvtest::Kind<QLineEdit>(w, "Edit1"), "0");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(p.isNull()) << shell.Teksten().back();
   ASSERT_EQ(m.ExtraWapeningVoorspanning.size(), 3u);

@@ -83,18 +83,18 @@ TEST_F(ProfielTypenVenster, MerkenMatenOKEnOpslaan) {
   EXPECT_TRUE(kvtest::Kind<StringGrid>(*w, "StringGrid2")->item(0, 0)->flags() & Qt::ItemIsEditable);
   EXPECT_FALSE(kvtest::Kind<StringGrid>(*w, "StringGrid3")->item(0, 0)->flags() & Qt::ItemIsEditable);
   const char* ih[] = {"150", "300", "7,1", "10.7", ""};  // root radius not needed
-  for (int k = 1; k <= 5; ++k) w->findChild<StringGrid*>("StringGrid2")->Typ(k, 2, ih[k - 1]);
+  for (int k = 1; k <= 5; ++k) kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(k, 2, ih[k - 1]);
   Druk(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 3, 4);
   const char* koker[] = {"100", "200", "10", "15"};
-  for (int k = 1; k <= 4; ++k) w->findChild<StringGrid*>("StringGrid3")->Typ(k, 4, koker[k - 1]);
+  for (int k = 1; k <= 4; ++k) kvtest::Kind<StringGrid>(w, "StringGrid3")->Typ(k, 4, koker[k - 1]);
   const Model voor = doc.model();
   // A web of 0 is refused: the box, the window stays, nothing written.
-  w->findChild<StringGrid*>("StringGrid2")->Typ(3, 2, "0");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(3, 2, "0");
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Teksten().back(), "For beam no. 1 the thickness of the web of the I or H section has to be larger than zero");
   EXPECT_EQ(Vormen(doc.model()), Vormen(voor));
-  w->findChild<StringGrid*>("StringGrid2")->Typ(3, 2, "7.1");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(3, 2, "7.1");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
   const auto& st = doc.model().StEig;
@@ -126,7 +126,7 @@ TEST_F(ProfielTypenVenster, AnnulerenNaMerkenEnGelijk) {
   Klik(w, "Button25");  // bar 1's U mark to every bar
   EXPECT_TRUE(Vink(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 5, 4));
   Druk(kvtest::Kind<StringGrid>(*w, "StringGrid1"), 6, 2);
-  w->findChild<StringGrid*>("StringGrid9")->Typ(1, 3, "80");
+  kvtest::Kind<StringGrid>(w, "StringGrid9")->Typ(1, 3, "80");
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(Vormen(doc.model()), Vormen(voor));

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "windows/ui/openvensters.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -117,7 +118,7 @@ TEST_F(BerekeningswegVensters, NotitieNaBerekeningMetWapeningHeeftDeTweedeRegel)
   doc.model() = Uitkrager2D();
   doc.model().WapeningsBerekening2D = true;
   StartBerekeningVenster* d = OpenDialoog(map.bestand("wapening.kvu"));
-  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(shell.Notities(), std::vector<std::string>{"For further output of calculation results see main menu "
                                                        "entry: 'Output'\n"
@@ -151,7 +152,7 @@ TEST_F(BerekeningswegVensters, NotitieNaZoektochtIn3DZegtWatHaarBeeindigde) {
   b.m.AfbreekCriterium = 1e-7;
   doc.model() = b.m;
   StartBerekeningVenster* d = OpenDialoog(map.bestand("kolom.k3u"));
-  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_TRUE(weg.Resultaten().Statisch3D);
   ASSERT_TRUE(weg.Resultaten().Statisch3D->Zoektocht);
@@ -170,7 +171,7 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   doc.model() = Uitkrager2D();
   const std::string uitvoer = map.bestand("balk.kvu");
   StartBerekeningVenster* d = OpenDialoog(uitvoer);
-  EXPECT_TRUE(d->findChild<QAbstractButton*>("CheckBox1")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(d, "CheckBox1")->isChecked());
   // The progress window is in front while the road runs: its lines are read as they come.
   QTimer kijk;
   QStringList regels;
@@ -178,10 +179,10 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   QObject::connect(&kijk, &QTimer::timeout, [&] {
     if (!OpenVenster<VoortgangsVenster>()) return;
     voortgangZichtbaar = voortgangZichtbaar || (OpenVenster<VoortgangsVenster>()->isVisible() && OpenVenster<VoortgangsVenster>()->isWindow());
-    regels = OpenVenster<VoortgangsVenster>()->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
+    regels = kvtest::Kind<QPlainTextEdit>(OpenVenster<VoortgangsVenster>(), "Memo1")->toPlainText().split('\n');
   });
   kijk.start(0);
-  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);
   kijk.stop();
   QApplication::processEvents();
 
@@ -190,7 +191,9 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   ASSERT_TRUE(std::filesystem::exists(uitvoer));
   ASSERT_TRUE(OpenVenster<RapportEditor>());
   EXPECT_EQ(OpenVenster<RapportEditor>()->Filename, uitvoer);
-  EXPECT_TRUE(OpenVenster<RapportEditor>()->findChild<QTextEdit*>("RichEdit1")->toPlainText().contains(QString::fromStdString(T(2416))));
+  EXPECT_TRUE(kvtest::Kind<QTextEdit>(OpenVenster<RapportEditor>(), "RichEdit1")
+                  ->toPlainText()
+                  .contains(QString::fromStdString(T(2416))));
   ASSERT_TRUE(weg.Resultaten().Statisch2D);
   ExpectRel(weg.Resultaten().Statisch2D->Verplaatsing(0, 2)[1], -P * L * L * L / (3 * E * I), 1e-9);
   EXPECT_TRUE(doc.sessie().BerekeningUitgevoerdStatisch);
@@ -219,7 +222,7 @@ TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
   EXPECT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3i")));  // saved first
   EXPECT_EQ(bestandsnaam, map.bestand("ruimte"));
   ASSERT_TRUE(OpenVenster<StartBerekeningVenster>());
-  QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(OpenVenster<StartBerekeningVenster>(), "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
 
   ASSERT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3u")));
@@ -235,7 +238,7 @@ TEST_F(BerekeningswegVensters, AnnulerenEscapeEnSluitenSluitenDeDialoog) {
   doc.model() = Uitkrager2D();
   const std::string uitvoer = map.bestand("niet.kvu");
   const std::function<void(StartBerekeningVenster*)> wijzen[] = {
-      [](StartBerekeningVenster* d) { QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton); },
+      [](StartBerekeningVenster* d) { QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn2"), Qt::LeftButton); },
       [](StartBerekeningVenster* d) { QTest::keyClick(d, Qt::Key_Escape); },
       [](StartBerekeningVenster* d) { d->close(); },  // the frame's close button
   };
@@ -296,7 +299,7 @@ TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid
   doc.model().Opleggingen[1] = {0, 0, 1.1e28};  // hinge: a mechanism
   const std::string voor = InvoerTekst2D(doc.model());
   StartBerekeningVenster* d = OpenDialoog(map.bestand("mech.kvu"));
-  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst.rfind(T(2407), 0), 0u);
@@ -309,12 +312,12 @@ TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid
   // The progress window stays with its lines and says that the calculation failed.
   VoortgangsVenster* voortgang = OpenVenster<VoortgangsVenster>();
   ASSERT_TRUE(voortgang);
-  const QStringList regels = voortgang->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
+  const QStringList regels = kvtest::Kind<QPlainTextEdit>(voortgang, "Memo1")->toPlainText().split('\n');
   ASSERT_GE(regels.size(), 2);
   EXPECT_EQ(regels.back().toStdString(), T(9005));
   EXPECT_EQ(regels[regels.size() - 2].toStdString(), " ");
-  EXPECT_EQ(voortgang->findChild<QAbstractButton*>("BitBtn1")->text().toStdString(), T(364));
-  QTest::mouseClick(voortgang->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(voortgang, "BitBtn1")->text().toStdString(), T(364));
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(voortgang, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
 }
@@ -332,12 +335,13 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   QObject::connect(&druk, &QTimer::timeout, [&] {
     if (!OpenVenster<VoortgangsVenster>()) return;
     if (!tweedeStart) tweedeStart = BerekeningStartenClick(Opdracht());  // while it runs
-    const QString tekst = OpenVenster<VoortgangsVenster>()->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+    const QString tekst = kvtest::Kind<QPlainTextEdit>(OpenVenster<VoortgangsVenster>(), "Memo1")->toPlainText();
     gelezenRegels = static_cast<int>(tekst.count('\n')) + 1;
-    if (tekst.contains(QString::fromStdString(T(2442)))) QTest::mouseClick(OpenVenster<VoortgangsVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    if (tekst.contains(QString::fromStdString(T(2442))))
+      QTest::mouseClick(kvtest::Kind<QAbstractButton>(OpenVenster<VoortgangsVenster>(), "BitBtn1"), Qt::LeftButton);
   });
   druk.start(0);
-  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);
   druk.stop();
   QApplication::processEvents();
 
@@ -349,10 +353,10 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   // closes it now.
   VoortgangsVenster* voortgang = OpenVenster<VoortgangsVenster>();
   ASSERT_TRUE(voortgang);
-  EXPECT_EQ(voortgang->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n').back().toStdString(), T(2495));
-  EXPECT_EQ(voortgang->findChild<QAbstractButton*>("BitBtn1")->text().toStdString(), T(364));
-  EXPECT_TRUE(voortgang->findChild<QAbstractButton*>("BitBtn1")->isEnabled());
-  QTest::mouseClick(voortgang->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(kvtest::Kind<QPlainTextEdit>(voortgang, "Memo1")->toPlainText().split('\n').back().toStdString(), T(2495));
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(voortgang, "BitBtn1")->text().toStdString(), T(364));
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(voortgang, "BitBtn1")->isEnabled());
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(voortgang, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
   EXPECT_TRUE(shell.Berichten().empty());

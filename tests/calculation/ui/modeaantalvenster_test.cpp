@@ -98,8 +98,8 @@ TEST(ModeAantalVenster, EnterIsOKEnAnnulerenGeeftNiets) {
       auto* d = qobject_cast<ModeAantalVenster*>(QApplication::activeModalWidget());
       ASSERT_TRUE(d);
       EXPECT_EQ(d->objectName().toStdString(), "TForm82");
-      d->findChild<QLineEdit*>("Edit1")->setText("3");
-      QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+      kvtest::Kind<QLineEdit>(d, "Edit1")->setText("3");
+      QTest::keyClick(kvtest::Kind<QLineEdit>(d, "Edit1"), Qt::Key_Return);
     });
     EXPECT_EQ(VraagModeAantalVenster(true, 18, shell, 20000, nullptr), 3);
   }
@@ -107,7 +107,7 @@ TEST(ModeAantalVenster, EnterIsOKEnAnnulerenGeeftNiets) {
     QTimer::singleShot(0, [] {
       auto* d = qobject_cast<ModeAantalVenster*>(QApplication::activeModalWidget());
       ASSERT_TRUE(d);
-      d->findChild<QAbstractButton*>("BitBtn2")->click();
+      kvtest::Kind<QAbstractButton>(d, "BitBtn2")->click();
     });
     EXPECT_FALSE(VraagModeAantalVenster(false, 18, shell, 20000, nullptr));
   }

@@ -26,6 +26,7 @@
 #include "files/settingsstore.h"
 #include "windows/ui/openvensters.h"
 #include "solver2d/berekening2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 #include "startvenstertest.h"
@@ -84,14 +85,14 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
   doc.sessie().InvoerGewijzigd = false;
   const std::string uitvoer = map.bestand("ligger.kvu");
   StartBerekeningVenster* d = OpenDialoog(uitvoer);
-  ASSERT_FALSE(d->findChild<QLineEdit*>("MaskEdit4")->isHidden());
-  EXPECT_FALSE(d->findChild<QLabel*>("Label9")->isHidden());
-  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit4")->text(), "1000");
+  ASSERT_FALSE(kvtest::Kind<QLineEdit>(d, "MaskEdit4")->isHidden());
+  EXPECT_FALSE(kvtest::Kind<QLabel>(d, "Label9")->isHidden());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "MaskEdit4")->text(), "1000");
 
   // A limit below 1: replaced by 1000 and nothing runs.
-  d->findChild<QLineEdit*>("MaskEdit4")->setText("0");
-  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
-  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit4")->text(), "1000");
+  kvtest::Kind<QLineEdit>(d, "MaskEdit4")->setText("0");
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "MaskEdit4")->text(), "1000");
   EXPECT_FALSE(std::filesystem::exists(uitvoer));
   EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), d);
 
@@ -102,10 +103,11 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
   QObject::connect(&kijk, &QTimer::timeout, [&] {
     if (!OpenVenster<VoortgangsVenster>()) return;
     if (QApplication::activeModalWidget() != OpenVenster<VoortgangsVenster>()) alleenVoortgang = false;
-    if (!OpenVenster<VoortgangsVenster>()->findChild<QLabel*>("Label3")->isHidden()) pas = OpenVenster<VoortgangsVenster>()->findChild<QLabel*>("Label3")->text();
+    if (!kvtest::Kind<QLabel>(OpenVenster<VoortgangsVenster>(), "Label3")->isHidden())
+      pas = kvtest::Kind<QLabel>(OpenVenster<VoortgangsVenster>(), "Label3")->text();
   });
   kijk.start(0);
-  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);
   kijk.stop();
   QApplication::processEvents();
 
@@ -127,8 +129,8 @@ TEST_F(OntwerpVensters, ZonderHerberekeningGeenPasLimiet) {
   doc.model() = Ligger();
   doc.model().OntwerpOptie.Herberekening = false;
   StartBerekeningVenster* d = OpenDialoog(map.bestand("x.kvu"));
-  EXPECT_TRUE(d->findChild<QLineEdit*>("MaskEdit4")->isHidden());
-  EXPECT_TRUE(d->findChild<QLabel*>("Label9")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QLineEdit>(d, "MaskEdit4")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QLabel>(d, "Label9")->isHidden());
   d->AnnulerenClick();
 }
 

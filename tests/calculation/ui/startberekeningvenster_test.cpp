@@ -23,6 +23,7 @@
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "startvenstertest.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 
@@ -68,7 +69,7 @@ class StartDialoog : public StartVensterTest {
     return StartBerekeningVenster::Open(o);
   }
   static void OK(StartBerekeningVenster* d) {
-    QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);
     QApplication::processEvents();
   }
 };
@@ -89,9 +90,10 @@ TEST_F(StartDialoog, TweedeOrde2DRekentMetFactorEnGekozenGeval) {
     doc.model() = Portaal2D().m;
     doc.model().GeometrischNietLineair2D = true;
     StartBerekeningVenster* d = Open("portaal.kvu");
-    ASSERT_FALSE(d->findChild<QWidget*>("Bevel3")->isHidden());
-    d->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(d->findChild<QComboBox*>("ComboBox1")->findText(g.geval));
-    d->findChild<QLineEdit*>("MaskEdit3")->setText(g.factor);
+    ASSERT_FALSE(kvtest::Kind<QWidget>(d, "Bevel3")->isHidden());
+    kvtest::Kind<QComboBox>(d, "ComboBox1")
+        ->setCurrentIndex(kvtest::Kind<QComboBox>(d, "ComboBox1")->findText(g.geval));
+    kvtest::Kind<QLineEdit>(d, "MaskEdit3")->setText(g.factor);
     OK(d);
     EXPECT_TRUE(shell.Berichten().empty());
     ASSERT_TRUE(weg.Resultaten().Statisch2D);
@@ -126,7 +128,7 @@ TEST_F(StartDialoog, TweedeOrde3DRekentMetDeFactor) {
   b.KnoopLast(1, vorige, {5, -3, -200, 0, 0, 0});
   doc.model() = b.m;
   StartBerekeningVenster* d = Open("kolom.k3u");
-  d->findChild<QLineEdit*>("MaskEdit3")->setText("1,35");
+  kvtest::Kind<QLineEdit>(d, "MaskEdit3")->setText("1,35");
   OK(d);
   EXPECT_TRUE(shell.Berichten().empty());
   ASSERT_TRUE(weg.Resultaten().Statisch3D);
@@ -159,16 +161,16 @@ TEST_F(StartDialoog, OngeldigVeldWordtGemeldEnDeDialoogBlijft) {
     doc.model() = Portaal2D().m;
     doc.model().GeometrischNietLineair2D = true;
     StartBerekeningVenster* d = Open("fout.kvu");
-    d->findChild<QComboBox*>("ComboBox1")->setEditText(g.geval);
-    d->findChild<QAbstractButton*>("CheckBox2")->setChecked(g.zoeken);
-    d->findChild<QLineEdit*>("MaskEdit3")->setText(g.factor);
-    if (g.zoeken) d->findChild<QLineEdit*>("MaskEdit1")->setText(g.boven);
+    kvtest::Kind<QComboBox>(d, "ComboBox1")->setEditText(g.geval);
+    kvtest::Kind<QAbstractButton>(d, "CheckBox2")->setChecked(g.zoeken);
+    kvtest::Kind<QLineEdit>(d, "MaskEdit3")->setText(g.factor);
+    if (g.zoeken) kvtest::Kind<QLineEdit>(d, "MaskEdit1")->setText(g.boven);
     OK(d);
     EXPECT_EQ(shell.Teksten(), std::vector<std::string>{g.melding});
     // The dialog stays for the correction; nothing was calculated or written.
     EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), d);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_TRUE(g.focus ? (d->*g.focus)->hasFocus() : d->findChild<QComboBox*>("ComboBox1")->hasFocus());
+    EXPECT_TRUE(g.focus ? (d->*g.focus)->hasFocus() : kvtest::Kind<QComboBox>(d, "ComboBox1")->hasFocus());
     EXPECT_FALSE(std::filesystem::exists(map.bestand("fout.kvu")));
     EXPECT_FALSE(weg.Resultaten().Statisch2D);
     EXPECT_EQ(doc.model().VermenigvuldigingsfactorNietLineair, 1);
@@ -187,20 +189,20 @@ TEST_F(StartDialoog, BezwijklastVakjeSchakeltDeBovengrens) {
   doc.model().OndergrensVermenigvuldiger = 0.5;
   doc.model().BovengrensVermenigvuldiger = 3;
   StartBerekeningVenster* d = Open("vakje.kvu");
-  EXPECT_FALSE(d->findChild<QLineEdit*>("MaskEdit1")->isEnabled());
-  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit3")->text().trimmed(), "1.500");
-  d->findChild<QLineEdit*>("MaskEdit3")->setText("1,7");
-  d->findChild<QAbstractButton*>("CheckBox2")->setChecked(true);
-  EXPECT_TRUE(d->findChild<QLineEdit*>("MaskEdit1")->isEnabled());
-  EXPECT_TRUE(d->findChild<QLabel*>("Label6")->isEnabled());
-  EXPECT_EQ(d->findChild<QLabel*>("Label5")->text().toStdString(), T(3879));
-  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit3")->text().trimmed(), "0.5000");
-  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "3.0000");
+  EXPECT_FALSE(kvtest::Kind<QLineEdit>(d, "MaskEdit1")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "MaskEdit3")->text().trimmed(), "1.500");
+  kvtest::Kind<QLineEdit>(d, "MaskEdit3")->setText("1,7");
+  kvtest::Kind<QAbstractButton>(d, "CheckBox2")->setChecked(true);
+  EXPECT_TRUE(kvtest::Kind<QLineEdit>(d, "MaskEdit1")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QLabel>(d, "Label6")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label5")->text().toStdString(), T(3879));
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "MaskEdit3")->text().trimmed(), "0.5000");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "MaskEdit1")->text().trimmed(), "3.0000");
   // Unticked: the load factor as it was typed, the upper limit off again.
-  d->findChild<QAbstractButton*>("CheckBox2")->setChecked(false);
-  EXPECT_FALSE(d->findChild<QLineEdit*>("MaskEdit1")->isEnabled());
-  EXPECT_EQ(d->findChild<QLabel*>("Label5")->text().toStdString(), T(3865));
-  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit3")->text(), "1,7");
+  kvtest::Kind<QAbstractButton>(d, "CheckBox2")->setChecked(false);
+  EXPECT_FALSE(kvtest::Kind<QLineEdit>(d, "MaskEdit1")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label5")->text().toStdString(), T(3865));
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "MaskEdit3")->text(), "1,7");
   d->AnnulerenClick();
 }
 
@@ -226,9 +228,9 @@ TEST_F(StartDialoog, BezwijkzoekenVindtDeBezwijkfactorVanHetPortaal) {
   b.m.StEig.PlastischeScharnieren2D.assign(b.m.AantalStaven, {100, 100, 1e9, 1e9, 1, 1});
   doc.model() = b.m;
   StartBerekeningVenster* d = Open("bezwijk.kvu");
-  d->findChild<QAbstractButton*>("CheckBox2")->setChecked(true);
-  d->findChild<QLineEdit*>("MaskEdit3")->setText("1");
-  d->findChild<QLineEdit*>("MaskEdit1")->setText("10");
+  kvtest::Kind<QAbstractButton>(d, "CheckBox2")->setChecked(true);
+  kvtest::Kind<QLineEdit>(d, "MaskEdit3")->setText("1");
+  kvtest::Kind<QLineEdit>(d, "MaskEdit1")->setText("10");
   OK(d);
   EXPECT_TRUE(shell.Berichten().empty());
   ASSERT_TRUE(weg.Resultaten().Statisch2D);

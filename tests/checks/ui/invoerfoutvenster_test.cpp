@@ -13,6 +13,7 @@
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
 #include "model/model.h"
+#include "support/kind.h"
 #include "support/ontwerphoogte.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
@@ -33,10 +34,10 @@ class InvoerFoutVensterTest : public ::testing::Test {
     SetSettingsFile("");
   }
   static QStringList Regels() {
-    return OpenVenster<InvoerFoutVenster>()->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
+    return kvtest::Kind<QPlainTextEdit>(OpenVenster<InvoerFoutVenster>(), "Memo1")->toPlainText().split('\n');
   }
   static void Sluit() {
-    QTest::mouseClick(OpenVenster<InvoerFoutVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(OpenVenster<InvoerFoutVenster>(), "BitBtn1"), Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   kvtest::TijdelijkeMap map;
@@ -53,8 +54,8 @@ TEST_F(InvoerFoutVensterTest, EersteMeldingMaaktVensterEnPieptTweemaal) {
   EXPECT_EQ(Regels(), QStringList{"1: Node 3 is not connected"});
   EXPECT_EQ(shell.Geluiden(), (std::vector<Geluid>{Geluid::Uitroep, Geluid::Sterretje}));
   EXPECT_EQ(OpenVenster<InvoerFoutVenster>()->windowTitle(), "Something has been entered wrongly !!!");
-  EXPECT_EQ(OpenVenster<InvoerFoutVenster>()->findChild<QLabel*>("Label1")->text(), "Error and warning information:");
-  EXPECT_EQ(OpenVenster<InvoerFoutVenster>()->findChild<QAbstractButton*>("BitBtn1")->text(), "&Close");
+  EXPECT_EQ(kvtest::Kind<QLabel>(OpenVenster<InvoerFoutVenster>(), "Label1")->text(), "Error and warning information:");
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(OpenVenster<InvoerFoutVenster>(), "BitBtn1")->text(), "&Close");
 }
 
 TEST_F(InvoerFoutVensterTest, ZonderWaarschuwingsgeluidGeenGeluid) {
@@ -99,22 +100,22 @@ TEST_F(InvoerFoutVensterTest, LijstEnKnopVolgenDeVenstergrootte) {
   InvoerFoutVenster::MeldingInvoerFout("x", shell, nullptr);
   InvoerFoutVenster& w = *OpenVenster<InvoerFoutVenster>();
   // Opened on the screen: at most as wide as the screen, the list filling it.
-  EXPECT_EQ(w.findChild<QPlainTextEdit*>("Memo1")->pos(), QPoint(5, 31));
-  EXPECT_EQ(w.findChild<QPlainTextEdit*>("Memo1")->width(), w.width() - 9);
+  EXPECT_EQ(kvtest::Kind<QPlainTextEdit>(w, "Memo1")->pos(), QPoint(5, 31));
+  EXPECT_EQ(kvtest::Kind<QPlainTextEdit>(w, "Memo1")->width(), w.width() - 9);
   w.resize(1001, 343);
   QApplication::processEvents();
-  EXPECT_EQ(w.findChild<QPlainTextEdit*>("Memo1")->width(), 992);
-  EXPECT_EQ(w.findChild<QPlainTextEdit*>("Memo1")->height(), 278);
-  EXPECT_EQ(w.findChild<QAbstractButton*>("BitBtn1")->pos(), QPoint(889, 315));
-  EXPECT_EQ(w.findChild<QLabel*>("Image5")->pos(), QPoint(981, 326));
+  EXPECT_EQ(kvtest::Kind<QPlainTextEdit>(w, "Memo1")->width(), 992);
+  EXPECT_EQ(kvtest::Kind<QPlainTextEdit>(w, "Memo1")->height(), 278);
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "BitBtn1")->pos(), QPoint(889, 315));
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Image5")->pos(), QPoint(981, 326));
 
   // A chosen scale of 125 %: the margins grow with it.
   instellingen().AutomatischeSchermVerhouding = false;
   instellingen().SchermHoogteVerhouding = OntwerpSchermHoogteForms() * 5 / 4;
   w.resize(1000, 400);
   QApplication::processEvents();
-  EXPECT_EQ(w.findChild<QPlainTextEdit*>("Memo1")->width(), 1000 - 11);   // 9 × 1.25 = 11.25
-  EXPECT_EQ(w.findChild<QAbstractButton*>("BitBtn1")->x(), 1000 - 140);    // 112 × 1.25
+  EXPECT_EQ(kvtest::Kind<QPlainTextEdit>(w, "Memo1")->width(), 1000 - 11);   // 9 × 1.25 = 11.25
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "BitBtn1")->x(), 1000 - 140);    // 112 × 1.25
 }
 
 TEST_F(InvoerFoutVensterTest, OpgeslagenPositieBuitenHetSchermWordtGenegeerd) {
@@ -123,7 +124,7 @@ TEST_F(InvoerFoutVensterTest, OpgeslagenPositieBuitenHetSchermWordtGenegeerd) {
   InvoerFoutVenster::MeldingInvoerFout("x", shell, nullptr);
   const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(scherm.contains(OpenVenster<InvoerFoutVenster>()->frameGeometry()));
-  EXPECT_TRUE(OpenVenster<InvoerFoutVenster>()->findChild<QAbstractButton*>("BitBtn1")->isVisible());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(OpenVenster<InvoerFoutVenster>(), "BitBtn1")->isVisible());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 
 #include <cmath>
@@ -31,6 +32,7 @@
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/vensterdiensten.h"
@@ -60,7 +62,7 @@ class Rekenlasten : public kvtest::LastVensterTest {
   /// inside (cpi = −1) with the pressure outside gives Qtot = 1.166 + 1.166 = 2.332.
   WindBelastingVenster* Wind(QWidget* t, int i) {
     WindBelastingVenster* w = OpenWindBelasting(doc, t);
-    w->findChild<QLineEdit*>("Edit16")->setText("-1");
+    kvtest::Kind<QLineEdit>(w, "Edit16")->setText("-1");
     w->Sleepbron->Kies(i);
     return w;
   }
@@ -160,22 +162,22 @@ TEST_F(Rekenlasten, NaEenDropBlijftDeConversieUit2D) {
   doc.model() = b.m;
   QPointer<StaafBelastingVenster> t = Tabel2D(StaafLastSoort2D::Verdeeld);
   t->ZetConversie(true);
-  ASSERT_TRUE(t->findChild<QAbstractButton*>("CheckBox1")->isChecked());
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(t, "CheckBox1")->isChecked());
   OpenSneeuwBelasting(doc, t)->Sleepbron->Kies(0);  // S1 0.521
   t->RekenlastLaten(t->KolomWaarde(0), 2);
-  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isEnabled());
-  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(t, "ZijKolom"), "CheckBox1")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(t, "ZijKolom"), "CheckBox1")->isChecked());
   // Neither the option nor "vert. proj." (|sin| 0 on this horizontal bar) touches it.
-  t->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
-  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isChecked());
+  kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(t, "ZijKolom"), "CheckBox1")->setChecked(true);
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(t, "ZijKolom"), "CheckBox1")->isChecked());
   t->ConversieKnop(1, false);
   ExpectRel(Verdeeld2D(1, 0), 0.521, 1e-12);
   EXPECT_EQ(Verdeeld2D(1, 2), 90.0);
   // Another case shown: still off.
   ASSERT_TRUE(t->KiesGeval(2));
-  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(t, "ZijKolom"), "CheckBox1")->isEnabled());
   t->ZetConversie(true);
-  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(t, "ZijKolom"), "CheckBox1")->isChecked());
 }
 
 TEST_F(Rekenlasten, SneeuwEnWindOpDe3DVerdeeldeLasten) {
@@ -196,9 +198,9 @@ TEST_F(Rekenlasten, SneeuwEnWindOpDe3DVerdeeldeLasten) {
   ExpectRel(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -0.521 * std::cos(M_PI / 6), 2e-6);
   EXPECT_TRUE(VerdeeldGlobaal3D(doc.model(), 1, 1));
   // The load is per length of bar now: the conversion option is off for good.
-  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(t, "ZijKolom"), "CheckBox1")->isEnabled());
   t->ZetConversie(true);
-  EXPECT_FALSE(t->findChild<QAbstractButton*>("CheckBox1")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(t, "ZijKolom"), "CheckBox1")->isChecked());
   s->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Wind on QY at J: local.
@@ -350,7 +352,7 @@ TEST_F(Rekenlasten, NietsTeSlepenZonderWaarde) {
   doc.model() = b.m;
   QPointer<StaafBelastingVenster> t = Tabel2D(StaafLastSoort2D::Verdeeld);
   WindBelastingVenster* w = Wind(t, 0);
-  w->findChild<QLineEdit*>("Edit6")->setText("300");  // above zmax
+  kvtest::Kind<QLineEdit>(w, "Edit6")->setText("300");  // above zmax
   w->Sleepbron->Kies(0);
   EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(0), 2));
   t->RekenlastLaten(t->KolomWaarde(0), 2);

@@ -45,7 +45,7 @@ TEST_F(SneeuwVenster, EnterInEenVeldDruktOpSluitenInAlleDrieRekenvensters) {
   StructuurFactorVenster csCd(wind);
   const std::vector<QWidget*> vensters{s.data(), &wind, &csCd};
   for (QWidget* v : vensters) {
-    auto* sluiten = v->findChild<QPushButton*>("BitBtn1");
+    auto* sluiten = kvtest::EigenKind<QPushButton>(v, "BitBtn1");
     ASSERT_NE(sluiten, nullptr);
     ASSERT_TRUE(sluiten->isDefault());
     int geklikt = 0;
@@ -82,15 +82,15 @@ TEST_F(SneeuwVenster, OpeningGeeftS1VoorAlpenZone1) {
 }
 
 TEST_F(SneeuwVenster, DakvormenEnGevallen) {
-  s->findChild<QLineEdit*>("Edit6")->setText("1");  // k = 1
-  s->findChild<QLineEdit*>("Edit1")->setText("45");
+  kvtest::Kind<QLineEdit>(s, "Edit6")->setText("1");  // k = 1
+  kvtest::Kind<QLineEdit>(s, "Edit1")->setText("45");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit3")->text(), "0.400");  // 0.8 (60 − 45)/30
-  s->findChild<QLineEdit*>("Edit1")->setText("75");
+  kvtest::Kind<QLineEdit>(s, "Edit1")->setText("75");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit3")->text(), "0.000");
   // Multi-span, 20° and 40°: μ1 0.8 and 0.533, μ2(30°) 1.6.
   kvtest::Kind<QTabBar>(s, "PageControl2")->setCurrentIndex(2);
-  s->findChild<QLineEdit*>("Edit1")->setText("20");
-  s->findChild<QLineEdit*>("Edit9")->setText("40");
+  kvtest::Kind<QLineEdit>(s, "Edit1")->setText("20");
+  kvtest::Kind<QLineEdit>(s, "Edit9")->setText("40");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit3")->text(), "0.800");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit14")->text(), "0.533");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit10")->text(), "1.600");
@@ -101,12 +101,12 @@ TEST_F(SneeuwVenster, DakvormenEnGevallen) {
   const Geval gevallen[] = {{0, " 0.800", " 0.533"}, {1, " 0.400", " 0.533"}, {2, " 0.800", " 0.267"}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.geval);
-    s->findChild<QComboBox*>("ComboBox3")->setCurrentIndex(g.geval);
+    kvtest::Kind<QComboBox>(s, "ComboBox3")->setCurrentIndex(g.geval);
     EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit8")->text(), g.S1);
     EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit11")->text(), g.S2);
   }
   // W changed afterwards keeps case (iii).
-  s->findChild<QLineEdit*>("Edit12")->setText("2");
+  kvtest::Kind<QLineEdit>(s, "Edit12")->setText("2");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit8")->text(), " 1.600");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit11")->text(), " 0.533");
 }
@@ -114,11 +114,11 @@ TEST_F(SneeuwVenster, DakvormenEnGevallen) {
 // Every activation shows the roof page anew: a pitched roof is back at case (i), with its
 // line loads, and the load field chosen for dragging carries what it then shows.
 TEST_F(SneeuwVenster, ActiveringZetHetZadeldakTerugOpGevalI) {
-  s->findChild<QLineEdit*>("Edit6")->setText("1");  // k = 1
+  kvtest::Kind<QLineEdit>(s, "Edit6")->setText("1");  // k = 1
   kvtest::Kind<QTabBar>(s, "PageControl2")->setCurrentIndex(1);
-  s->findChild<QLineEdit*>("Edit1")->setText("20");
-  s->findChild<QLineEdit*>("Edit9")->setText("40");
-  s->findChild<QComboBox*>("ComboBox3")->setCurrentIndex(1);  // (ii): the first slope halved
+  kvtest::Kind<QLineEdit>(s, "Edit1")->setText("20");
+  kvtest::Kind<QLineEdit>(s, "Edit9")->setText("40");
+  kvtest::Kind<QComboBox>(s, "ComboBox3")->setCurrentIndex(1);  // (ii): the first slope halved
   s->Sleepbron->Kies(0);
   ASSERT_EQ(s->SneeuwLast, " 0.400");
   QEvent actief(QEvent::WindowActivate);
@@ -132,7 +132,7 @@ TEST_F(SneeuwVenster, ActiveringZetHetZadeldakTerugOpGevalI) {
 }
 
 TEST_F(SneeuwVenster, BeschutVermenigvuldigtMet1_2) {
-  s->findChild<QComboBox*>("ComboBox2")->setCurrentIndex(2);
+  kvtest::Kind<QComboBox>(s, "ComboBox2")->setCurrentIndex(2);
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit2")->text(), "1.2");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit8")->text(), " 0.625");  // 0.8 · 1.2 · 0.651 = 0.6250
 }
@@ -141,10 +141,10 @@ TEST_F(SneeuwVenster, RegioPaginasEnBijlagen) {
   // Germany checks the German annex only; zone 5 becomes 3 (A 0: 1.10).
   s->RegioPaginaGekozen(14);
   EXPECT_TRUE(kvtest::Kind<QAbstractButton>(s, "CheckBox3")->isChecked());
-  s->findChild<QLineEdit*>("Edit7")->setText("5");
+  kvtest::Kind<QLineEdit>(s, "Edit7")->setText("5");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 1.100");
-  s->findChild<QLineEdit*>("Edit7")->setText("2a");
-  s->findChild<QLineEdit*>("Edit5")->setText("500");
+  kvtest::Kind<QLineEdit>(s, "Edit7")->setText("2a");
+  kvtest::Kind<QLineEdit>(s, "Edit5")->setText("500");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 2.006");
   // Iceland unchecks every annex.
   s->RegioPaginaGekozen(11);
@@ -164,28 +164,28 @@ TEST_F(SneeuwVenster, RegioPaginasEnBijlagen) {
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 0.700");
   // Sweden: a zone of 7 is rewritten to 1.00.
   kvtest::Kind<QAbstractButton>(s, "CheckBox9")->click();
-  s->findChild<QLineEdit*>("Edit7")->setText("7");
+  kvtest::Kind<QLineEdit>(s, "Edit7")->setText("7");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit7")->text(), "1.00");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 1.000");
 }
 
 TEST_F(SneeuwVenster, ZoneBuitenDeRegioGeeftNulInRood) {
-  s->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(6);
+  kvtest::Kind<QComboBox>(s, "ComboBox1")->setCurrentIndex(6);
   emit kvtest::Kind<QComboBox>(s, "ComboBox1")->activated(6);  // Norway
   EXPECT_EQ(s->KlimaatRegio(), 6);
-  s->findChild<QLineEdit*>("Edit7")->setText("3");
+  kvtest::Kind<QLineEdit>(s, "Edit7")->setText("3");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 4.750");
-  s->findChild<QLineEdit*>("Edit7")->setText("6");
+  kvtest::Kind<QLineEdit>(s, "Edit7")->setText("6");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 0.000");
   EXPECT_TRUE(kvtest::Kind<QLineEdit>(s, "Edit6")->font().bold());
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->palette().color(QPalette::Text), QColor(Qt::red));
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit8")->text(), " 0.000");
   // France: a zone that is none of its zones.
   s->RegioPaginaGekozen(16);
-  s->findChild<QLineEdit*>("Edit7")->setText("F");
+  kvtest::Kind<QLineEdit>(s, "Edit7")->setText("F");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 0.000");
-  s->findChild<QLineEdit*>("Edit7")->setText("E");
-  s->findChild<QLineEdit*>("Edit5")->setText("800");
+  kvtest::Kind<QLineEdit>(s, "Edit7")->setText("E");
+  kvtest::Kind<QLineEdit>(s, "Edit5")->setText("800");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit6")->text(), " 2.900");
   EXPECT_FALSE(kvtest::Kind<QLineEdit>(s, "Edit6")->font().bold());
 }

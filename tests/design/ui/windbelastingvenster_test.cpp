@@ -20,6 +20,7 @@
 #include "design/ui/structuurfactorvenster.h"
 #include "design/ui/windbelastingvenster.h"
 #include "input2d/ui/tabelhulp.h"
+#include "support/kind.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 
@@ -36,8 +37,8 @@ class WindVenster : public kvtest::TabelVensterTest {
     delete w.data();
     TabelVensterTest::TearDown();
   }
-  QString Veld(const char* naam) const { return w->findChild<QLineEdit*>(naam)->text(); }
-  void Zet(const char* naam, const char* tekst) { w->findChild<QLineEdit*>(naam)->setText(tekst); }
+  QString Veld(const char* naam) const { return kvtest::Kind<QLineEdit>(w, naam)->text(); }
+  void Zet(const char* naam, const char* tekst) { kvtest::Kind<QLineEdit>(w, naam)->setText(tekst); }
   QPointer<WindBelastingVenster> w;
 };
 
@@ -59,14 +60,14 @@ TEST_F(WindVenster, StartwaardenNaarHandberekening) {
 
 TEST_F(WindVenster, TerreinCategorieEnZmin) {
   // IV: z0 1, zmin 10: cr = 0.19 · 20^0.07 · ln 10 = 0.5396; II: 0.19 ln(200) = 1.0067.
-  w->findChild<QComboBox*>("ComboBox1")->setCurrentText("IV");
+  kvtest::Kind<QComboBox>(w, "ComboBox1")->setCurrentText("IV");
   EXPECT_EQ(Veld("Edit8"), " 1.000");
   EXPECT_EQ(Veld("Edit9"), "10.000");
   EXPECT_EQ(Veld("Edit5"), " 0.540");
-  w->findChild<QComboBox*>("ComboBox1")->setCurrentText("II");
+  kvtest::Kind<QComboBox>(w, "ComboBox1")->setCurrentText("II");
   EXPECT_EQ(Veld("Edit5"), " 1.007");
   // Text that is no category leaves the fields alone.
-  w->findChild<QComboBox*>("ComboBox1")->setCurrentText("V");
+  kvtest::Kind<QComboBox>(w, "ComboBox1")->setCurrentText("V");
   EXPECT_EQ(Veld("Edit5"), " 1.007");
   // A height below zmin (2 m) takes zmin.
   Zet("Edit6", "0.5");
@@ -75,7 +76,7 @@ TEST_F(WindVenster, TerreinCategorieEnZmin) {
 }
 
 TEST_F(WindVenster, CsCdOndergrensBijVerlatenVanHetVeld) {
-  QLineEdit* e = w->findChild<QLineEdit*>("Edit12");
+  QLineEdit* e = kvtest::Kind<QLineEdit>(w, "Edit12");
   struct Geval { const char* getypt, *blijft, *Qw; };
   // Qw = cs·cd · cf · qp · w = 0.85 · 1.166 = 0.991; 0.9 · 1.166 = 1.049.
   const Geval gevallen[] = {{"0.5", "0.8500", " 0.991"}, {"0.9", "0.9", " 1.049"}};
@@ -90,7 +91,7 @@ TEST_F(WindVenster, CsCdOndergrensBijVerlatenVanHetVeld) {
 }
 
 TEST_F(WindVenster, WrijvingsOppervlakEnKomma) {
-  w->findChild<QComboBox*>("ComboBox2")->setCurrentIndex(2);
+  kvtest::Kind<QComboBox>(w, "ComboBox2")->setCurrentIndex(2);
   EXPECT_EQ(Veld("Edit25"), "0.04");
   EXPECT_EQ(Veld("Edit26"), " 0.047");  // 0.04 · 1.166, four times 0.0117
   // A comma is the decimal point: w = 1,5 gives Qe 1.5 · 1.166.
@@ -105,7 +106,7 @@ TEST_F(WindVenster, HoogteBuitenDeNormGeeftNiets) {
   Zet("Edit6", "250");
   EXPECT_TRUE(w->LabelBuitenBereik->isVisibleTo(w));
   for (const char* naam : {"Edit5", "Edit7", "Edit14", "Edit22", "Edit24", "Edit26"}) EXPECT_EQ(Veld(naam), "") << naam;
-  EXPECT_TRUE(w->IsRood(w->findChild<QLineEdit*>("Edit6")));
+  EXPECT_TRUE(w->IsRood(kvtest::Kind<QLineEdit>(w, "Edit6")));
   w->Sleepbron->Kies(0);
   EXPECT_EQ(w->Windlast, "");
   Zet("Edit6", "10");
@@ -114,13 +115,13 @@ TEST_F(WindVenster, HoogteBuitenDeNormGeeftNiets) {
   EXPECT_EQ(Veld("Edit24"), " 1.166");
   // z0 = 0 and z = z0: no logarithm; red, nothing shown.
   Zet("Edit8", "0");
-  EXPECT_TRUE(w->IsRood(w->findChild<QLineEdit*>("Edit8")));
+  EXPECT_TRUE(w->IsRood(kvtest::Kind<QLineEdit>(w, "Edit8")));
   EXPECT_EQ(Veld("Edit5"), "");
   Zet("Edit8", "10");
   EXPECT_EQ(Veld("Edit5"), "");
   EXPECT_FALSE(w->lv.has_value());
   Zet("Edit8", "0.003");
-  EXPECT_FALSE(w->IsRood(w->findChild<QLineEdit*>("Edit8")));
+  EXPECT_FALSE(w->IsRood(kvtest::Kind<QLineEdit>(w, "Edit8")));
   EXPECT_EQ(Veld("Edit24"), " 1.166");
 }
 
@@ -165,7 +166,7 @@ TEST_F(WindVenster, SleepNootNoemtDeTabellenVanDeModus) {
     int gevonden = 0;
     for (const QLabel* l : v.findChildren<QLabel*>()) gevonden += l->text() == noot;
     EXPECT_EQ(gevonden, 1);
-    EXPECT_EQ(v.findChild<QLineEdit*>("Edit22")->toolTip(), noot);
+    EXPECT_EQ(kvtest::Kind<QLineEdit>(v, "Edit22")->toolTip(), noot);
   }
 }
 
@@ -176,24 +177,24 @@ TEST_F(WindVenster, StructuurFactorVensterGeeftCsCdDoor) {
   auto* s = OpenVenster<StructuurFactorVenster>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->objectName(), "TBepalingCsCd");
-  EXPECT_EQ(s->findChild<QLineEdit*>("Edit1")->text(), "0.9351");
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit12")->text(), "0.9351");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(s, "Edit1")->text(), "0.9351");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit12")->text(), "0.9351");
   EXPECT_EQ(Veld("Edit24"), " 1.090");  // 0.9351 · 1.166
-  EXPECT_FALSE(s->findChild<QWidget*>("Panel1")->isVisibleTo(s));
-  s->findChild<QRadioButton*>("Procedure2")->click();
-  EXPECT_TRUE(s->findChild<QWidget*>("Panel1")->isVisibleTo(s));
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit12")->text(), "0.9576");
+  EXPECT_FALSE(kvtest::Kind<QWidget>(s, "Panel1")->isVisibleTo(s));
+  kvtest::Kind<QRadioButton>(s, "Procedure2")->click();
+  EXPECT_TRUE(kvtest::Kind<QWidget>(s, "Panel1")->isVisibleTo(s));
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit12")->text(), "0.9576");
   // A second press opens no second window.
   w->CsCdClick();
   EXPECT_EQ(w->findChildren<StructuurFactorVenster*>().size(), 1);
   // No frequency: red, nothing passed on, nothing to drag.
-  s->findChild<QLineEdit*>("Edit4")->setText("0");
-  EXPECT_TRUE(s->IsRood(s->findChild<QLineEdit*>("Edit4")));
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit12")->text(), "");
+  kvtest::Kind<QLineEdit>(s, "Edit4")->setText("0");
+  EXPECT_TRUE(s->IsRood(kvtest::Kind<QLineEdit>(s, "Edit4")));
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit12")->text(), "");
   EXPECT_EQ(Veld("Edit24"), "");
   // A typed result goes on as it is.
-  s->findChild<QLineEdit*>("Edit1")->setText("1.1");
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit12")->text(), "1.1");
+  kvtest::Kind<QLineEdit>(s, "Edit1")->setText("1.1");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit12")->text(), "1.1");
   s->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<StructuurFactorVenster>(), nullptr);

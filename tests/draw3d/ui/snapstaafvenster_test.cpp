@@ -17,6 +17,7 @@
 #include "draw3d/snapstaaf.h"
 #include "files/settingsstore.h"
 #include "model/model.h"
+#include "support/kind.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
@@ -42,9 +43,9 @@ class SnapStaaf : public ::testing::Test {
   }
   // Types a size into the field as a user does and leaves it.
   void Typ(SnapStaafVenster* d, const char* tekst) {
-    d->findChild<QLineEdit*>("MaskEdit1")->setFocus();
-    d->findChild<QLineEdit*>("MaskEdit1")->selectAll();
-    QTest::keyClicks(d->findChild<QLineEdit*>("MaskEdit1"), tekst);
+    kvtest::Kind<QLineEdit>(d, "MaskEdit1")->setFocus();
+    kvtest::Kind<QLineEdit>(d, "MaskEdit1")->selectAll();
+    QTest::keyClicks(kvtest::Kind<QLineEdit>(d, "MaskEdit1"), tekst);
     d->GrootteKlaar();
   }
   static double Opgeslagen() { return LeesWaarde("SnapStaaf_SnapGrootte", "SnapStaaf_SnapGrootte", -1.0); }
@@ -57,9 +58,9 @@ TEST_F(SnapStaaf, ZonderOpgeslagenWaardenAbsoluut01Uit) {
   SnapStaafVenster* d = SnapStaafVenster::Open(doc, nullptr, shell);
   EXPECT_EQ(d->objectName(), "TSnapGrootteStaaf");
   EXPECT_TRUE(d->soorten_[0]->isChecked());
-  EXPECT_FALSE(d->findChild<QAbstractButton*>("CheckBox1")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(d, "CheckBox1")->isChecked());
   EXPECT_EQ(instellingen().SnapStaaf.SnapGrootte, 0.1);
-  EXPECT_EQ(d->findChild<QLabel*>("Label2")->text(), "[m]");
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label2")->text(), "[m]");
   EXPECT_TRUE(shell.Teksten().empty());
 }
 
@@ -107,22 +108,22 @@ TEST_F(SnapStaaf, TonenVeranderdtDeGrootteNooit) {
       EXPECT_EQ(Opgeslagen(), 0.0125);
     }
   }
-  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit1")->text(), " 0.013");  // shown rounded, kept whole
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "MaskEdit1")->text(), " 0.013");  // shown rounded, kept whole
   d->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   instellingen().UitvoerEmachtFormaat = false;
   d = SnapStaafVenster::Open(doc, nullptr, shell);
-  EXPECT_EQ(d->findChild<QLineEdit*>("MaskEdit1")->text(), " 1.250E-02");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "MaskEdit1")->text(), " 1.250E-02");
 }
 
 TEST_F(SnapStaaf, AanzettenSlaatAllesOp) {
   SnapStaafVenster* d = SnapStaafVenster::Open(doc, nullptr, shell);
-  d->findChild<QAbstractButton*>("CheckBox1")->click();
+  kvtest::Kind<QAbstractButton>(d, "CheckBox1")->click();
   EXPECT_TRUE(LeesWaarde("SnapStaaf_Ingeschakeld", "SnapStaaf_Ingeschakeld", false));
-  EXPECT_EQ(d->findChild<QAbstractButton*>("CheckBox1")->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(d, "CheckBox1")->palette().color(QPalette::WindowText), QColor(Qt::red));
   // Halfway stores any size; the panel with the size hides.
   d->soorten_[2]->click();
-  EXPECT_TRUE(d->findChild<QWidget*>("Panel2")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QWidget>(d, "Panel2")->isHidden());
   EXPECT_TRUE(LeesWaarde("SnapStaaf_Halverwege", "SnapStaaf_Halverwege", false));
 }
 

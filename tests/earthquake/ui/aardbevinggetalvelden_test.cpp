@@ -17,6 +17,7 @@
 #include "earthquake/ui/spectrumtabellenvenster.h"
 #include "model/model.h"
 #include "numbers/getalveld.h"
+#include "support/kind.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/vensterdiensten.h"
 
@@ -54,8 +55,10 @@ TEST_F(AardbevingGetalVelden, VeldZonderGetalMetDeEneMelding) {
     const char* tekst;
     bool geheel;
   };
-  for (const Geval& g : {Geval{v->findChild<QLineEdit*>("MaskEdit6"), v->findChild<QLabel*>("Label7"), "0,2x", false}, Geval{v->findChild<QLineEdit*>("MaskEdit1"), v->findChild<QLabel*>("Label1"), "", false},
-                         Geval{v->findChild<QLineEdit*>("MaskEdit4"), v->findChild<QLabel*>("Label3"), "2,5", true}}) {
+  for (const Geval& g :
+       {Geval{kvtest::Kind<QLineEdit>(v, "MaskEdit6"), kvtest::Kind<QLabel>(v, "Label7"), "0,2x", false},
+        Geval{kvtest::Kind<QLineEdit>(v, "MaskEdit1"), kvtest::Kind<QLabel>(v, "Label1"), "", false},
+        Geval{kvtest::Kind<QLineEdit>(v, "MaskEdit4"), kvtest::Kind<QLabel>(v, "Label3"), "2,5", true}}) {
     SCOPED_TRACE(g.tekst);
     shell.Wis();
     const QString was = g.veld->text();
@@ -73,12 +76,12 @@ TEST_F(AardbevingGetalVelden, VeldZonderGetalMetDeEneMelding) {
 TEST_F(AardbevingGetalVelden, SpectrumcelZonderGetalNoemtZijnRij) {
   auto* t = new SpectrumTabellenVenster(doc, shell);
   t->show();
-  t->findChild<QTableWidget*>("StringGrid2")->item(3, 2)->setText("1e999");  // beyond the range of a double
+  kvtest::Kind<QTableWidget>(t, "StringGrid2")->item(3, 2)->setText("1e999");  // beyond the range of a double
   t->OKClick();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{VeldFoutTekst(kNederlands, SpectrumRijNaam(2, 3, kNederlands), "1e999")});
-  EXPECT_EQ(t->findChild<QTableWidget*>("StringGrid2")->currentRow(), 3);
-  EXPECT_EQ(t->findChild<QTableWidget*>("StringGrid2")->currentColumn(), 2);
-  EXPECT_EQ(t->focusWidget(), t->findChild<QTableWidget*>("StringGrid2"));
+  EXPECT_EQ(kvtest::Kind<QTableWidget>(t, "StringGrid2")->currentRow(), 3);
+  EXPECT_EQ(kvtest::Kind<QTableWidget>(t, "StringGrid2")->currentColumn(), 2);
+  EXPECT_EQ(t->focusWidget(), kvtest::Kind<QTableWidget>(t, "StringGrid2"));
   EXPECT_EQ(doc.model().Aardbeving.SpectrumType2, SpectrumType2EN1998);  // nothing taken
 }
 

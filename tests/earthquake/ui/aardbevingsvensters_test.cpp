@@ -54,30 +54,30 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   ASSERT_TRUE(v);
   v->show();
   EXPECT_GE(v->width(), v->sizeHint().width());
-  EXPECT_TRUE(v->findChild<QPushButton*>("BitBtn1")->isDefault());
-  EXPECT_EQ(v->findChild<QLineEdit*>("MaskEdit1")->text(), "1.500");
+  EXPECT_TRUE(kvtest::Kind<QPushButton>(v, "BitBtn1")->isDefault());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(v, "MaskEdit1")->text(), "1.500");
   EXPECT_TRUE(v->Bodem[1]->isChecked());
-  EXPECT_EQ(v->findChild<QLabel*>("Label9")->text(), "( <= 6 )");  // consistent: 6 free components of node 2
+  EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label9")->text(), "( <= 6 )");  // consistent: 6 free components of node 2
   // β of 1 is refused, and the window stays.
-  v->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
-  v->findChild<QLineEdit*>("MaskEdit6")->setText("1");
+  kvtest::Kind<QAbstractButton>(v, "CheckBox1")->setChecked(true);
+  kvtest::Kind<QLineEdit>(v, "MaskEdit6")->setText("1");
   EXPECT_FALSE(v->OKClick());
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_EQ(shell.Berichten().back().tekst, "lower bound factor for the horizontal design spectrum β: 1.000: 0 <= β "
                                             "< 1");
   // A text that is no number is refused before anything is taken.
   for (const char* geen : {"0,2x", "nan"}) {
-    v->findChild<QLineEdit*>("MaskEdit6")->setText(geen);
+    kvtest::Kind<QLineEdit>(v, "MaskEdit6")->setText(geen);
     EXPECT_FALSE(v->OKClick()) << geen;
     EXPECT_EQ(shell.Berichten().back().tekst.rfind(T(9222), 0), 0u) << geen;
   }
   // Lumped mass lowers the limit at once; the spectrum tables change; Cancel puts back all.
-  v->findChild<QAbstractButton*>("CheckBox2")->click();
-  EXPECT_EQ(v->findChild<QLabel*>("Label9")->text(), "( <= 3 )");
+  kvtest::Kind<QAbstractButton>(v, "CheckBox2")->click();
+  EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label9")->text(), "( <= 3 )");
   EXPECT_TRUE(doc.model().GeconcentreerdeMassamatrix);
   doc.model().Aardbeving.SpectrumType1[0][0] = 9;
   doc.model().StatischeBerekening3D = false;
-  v->findChild<QLineEdit*>("MaskEdit6")->setText("0.2");
+  kvtest::Kind<QLineEdit>(v, "MaskEdit6")->setText("0.2");
   ASSERT_TRUE(v->Toepassen());
   EXPECT_TRUE(doc.model().StatischeBerekening3D);
   items.clear();
@@ -100,7 +100,7 @@ TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
   std::vector<std::pair<std::string, bool>> items;  // the menu items set, in order
   diensten.ZetMenuItem = [&items](const std::string& item, bool aan) { items.emplace_back(item, aan); };
   AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(doc, diensten, shell);
-  v->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(v, "CheckBox1")->setChecked(true);
   ASSERT_TRUE(v->OKClick()) << (shell.Berichten().empty() ? "" : shell.Berichten().back().tekst);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // With the earthquake case on: no eccentric connections, the lumped masses can be entered.
@@ -111,7 +111,7 @@ TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
   EXPECT_EQ(doc.model().Aardbeving.MaxAantalEigenFrequenties, 6);
   // Off again: the combination still names case 2; asked once, Yes removes it.
   v = AardbevingsBelastingVenster::Open(doc, diensten, shell);
-  v->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
+  kvtest::Kind<QAbstractButton>(v, "CheckBox1")->setChecked(false);
   shell.Antwoord(BoxAntwoord::Ja);
   const std::size_t voor = shell.Berichten().size();
   ASSERT_TRUE(v->OKClick());
@@ -157,14 +157,14 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
   Kolom(doc);
   OpnameShell shell;
   auto* t = new SpectrumTabellenVenster(doc, shell);
-  EXPECT_EQ(t->findChild<QTableWidget*>("StringGrid1")->item(0, 1)->text(), "0.15");
-  EXPECT_EQ(t->findChild<QTableWidget*>("StringGrid2")->item(4, 3)->text(), "1.20");
-  t->findChild<QTableWidget*>("StringGrid1")->item(2, 0)->setText("abc");
+  EXPECT_EQ(kvtest::Kind<QTableWidget>(t, "StringGrid1")->item(0, 1)->text(), "0.15");
+  EXPECT_EQ(kvtest::Kind<QTableWidget>(t, "StringGrid2")->item(4, 3)->text(), "1.20");
+  kvtest::Kind<QTableWidget>(t, "StringGrid1")->item(2, 0)->setText("abc");
   t->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_NE(shell.Berichten().back().tekst.find("ground type C"), std::string::npos);
   EXPECT_TRUE(OpenVenster<SpectrumTabellenVenster>());  // still open
-  t->findChild<QTableWidget*>("StringGrid1")->item(2, 0)->setText("1.25");
+  kvtest::Kind<QTableWidget>(t, "StringGrid1")->item(2, 0)->setText("1.25");
   // Save under another extension: the file gets ".SpectrumKl", the model the tables.
   kvtest::TijdelijkeMap map;
   t->KiesBestand = [&](bool, const std::string&) { return map.bestand("eigen.txt"); };
@@ -181,7 +181,7 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
   t->KiesBestand = [&](bool, const std::string&) { return map.bestand("slecht.SpectrumKl"); };
   t->InlezenClick();
   EXPECT_EQ(doc.model().Aardbeving.SpectrumType1[0][2], 0.4);
-  EXPECT_EQ(t->findChild<QTableWidget*>("StringGrid1")->item(0, 2)->text(), "0.40");
+  EXPECT_EQ(kvtest::Kind<QTableWidget>(t, "StringGrid1")->item(0, 2)->text(), "0.40");
   t->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -196,15 +196,15 @@ TEST(SpectrumPlotVenster, TabsEnKopie) {
   int toegepast = 0;
   p->Toepassen = [&] { ++toegepast; };
   const QImage horizontaal = p->Beeld(QSize(600, 400));
-  p->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(p, "TabSet1")->setCurrentIndex(1);
   EXPECT_EQ(toegepast, 1);
   EXPECT_TRUE(p->Verticaal());
   EXPECT_NE(p->Beeld(QSize(600, 400)), horizontaal);
   p->InZoemenClick();
-  EXPECT_TRUE(p->findChild<QAbstractButton*>("SpeedButton2")->isEnabled());
-  EXPECT_FALSE(p->findChild<QLabel*>("Label1")->text().isEmpty());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(p, "SpeedButton2")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QLabel>(p, "Label1")->text().isEmpty());
   p->UitZoemenClick();
-  EXPECT_FALSE(p->findChild<QAbstractButton*>("SpeedButton2")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(p, "SpeedButton2")->isEnabled());
   instellingen().VectorFormatToClipboard = true;
   p->NaarKlembordClick();
   const QMimeData* d = QApplication::clipboard()->mimeData();

@@ -73,7 +73,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
 
   // Cancel: mode and model unchanged, the buttons enabled again.
   doc.model().ProgrammaModus = "Kalvo3D";
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn3"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
   EXPECT_EQ(knoppen, (std::vector<bool>{false, true}));
@@ -114,7 +114,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterSteltDeModusVoorEnSluitNaOK) {
     EXPECT_EQ(w->Item3D->isChecked(), drieD);
     EXPECT_EQ(w->Item2D->isChecked(), !drieD);
     if (g.anderKiezen) (drieD ? w->Item2D : w->Item3D)->setChecked(true);
-    QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(commando, 1);
     EXPECT_EQ(modusBijCommando, g.modusBijCommando);
     EXPECT_EQ(VoorbeeldKeuzeVenster::ModusVanModel, g.modusVanModel);
@@ -125,7 +125,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterSteltDeModusVoorEnSluitNaOK) {
 
 TEST_F(VoorbeeldVensters, KeuzeVensterZonderHoofdvensterWaarschuwt) {
   auto* w = new VoorbeeldKeuzeVenster(doc, shell);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Fout});
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
@@ -167,7 +167,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
   doc.model().ProgrammaModus = "Kalvo3D";
   doc.sessie().BerekeningUitgevoerdStatisch = true;
   auto* w = new Voorbeelden3DVenster(doc, shell, haken, Voorbeelden());
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<Voorbeelden3DVenster>(), nullptr);
   EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");
@@ -186,7 +186,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
 TEST_F(VoorbeeldVensters, DrieDVensterLaadtDeIndustrieleWerkplaats) {
   auto* w = new Voorbeelden3DVenster(doc, shell, {}, Voorbeelden());
   w->ZetItemIndex(1);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().AantalKnopen, 54);
   EXPECT_EQ(doc.sessie().Databestand, Voorbeelden() + "/IndustrialWorkshop.k3i");
   EXPECT_TRUE(doc.sessie().Voorbeeld);
@@ -208,7 +208,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterZonderVoorbeeldHerstelDeModus) {
   doc.model().ProgrammaModus = "Kalvo3D";
   auto* w = new Voorbeelden3DVenster(doc, shell, haken, map.pad().string());
   w->ZetItemIndex(2);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, "The calculation example could not be loaded");
@@ -221,7 +221,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterZonderVoorbeeldHerstelDeModus) {
   VoorbeeldKeuzeVenster::ModusVanModel = "Kalvo2D";
   doc.model().ProgrammaModus = "Kalvo3D";
   w = new Voorbeelden3DVenster(doc, shell, haken, Voorbeelden());
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn3"), Qt::LeftButton);
   EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo2D");
   EXPECT_EQ(hersteld, 2);
 }

@@ -57,7 +57,7 @@ class InvloedslijnVenster : public kvtest::TabelVensterTest {
 
 TEST_F(InvloedslijnVenster, ZegtInWelkeRichtingDeEenheidslastWerkt) {
   QPointer<InvloedslijnenVenster> w = Open();
-  auto* label = w->findChild<QLabel*>("Label14");
+  auto* label = kvtest::Kind<QLabel>(w, "Label14");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text().toStdString(), T(9530));
   EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "CheckBox1")->text().toStdString(), T(1821));
@@ -90,8 +90,8 @@ TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
     shell.Wis();
     QPointer<InvloedslijnenVenster> w = Open();
     Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit1"), "1");
-    w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, g.staaf);
-    w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, g.plaats);
+    kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(3, 2, g.staaf);
+    kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(4, 2, g.plaats);
     Klik(w, "BitBtn1");
     ASSERT_FALSE(w.isNull());
     ASSERT_EQ(shell.Teksten().size(), 1u);
@@ -106,16 +106,16 @@ TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
 TEST_F(InvloedslijnVenster, PlaatsGelijkAanStaaflengteEnOK) {
   QPointer<InvloedslijnenVenster> w = Open();
   Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit1"), "2");
-  w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "2");
-  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "6");  // the end of bar 2
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(3, 2, "2");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(4, 2, "6");  // the end of bar 2
   EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(1, 2), "  6.000");
   EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(2, 2), "2");
-  w->findChild<StringGrid*>("StringGrid1")->Typ(3, 3, "1");
-  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 3, "2,5");  // a comma is the decimal point
-  w->findChild<StringGrid*>("StringGrid2")->Typ(1, 2, "0");
-  w->findChild<StringGrid*>("StringGrid2")->Typ(2, 2, "100");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(3, 3, "1");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(4, 3, "2,5");  // a comma is the decimal point
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(1, 2, "0");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(2, 2, "100");
   Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit3"), "5000");
-  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->setChecked(true);
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
   ASSERT_EQ(doc.model().AantalInvloedslijnen, 2);
@@ -131,9 +131,9 @@ TEST_F(InvloedslijnVenster, PlaatsGelijkAanStaaflengteEnOK) {
 TEST_F(InvloedslijnVenster, UndoEnRedoVanEenCel) {
   QPointer<InvloedslijnenVenster> w = Open();
   Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit1"), "1");
-  w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "2");
-  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "4");
-  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "7");  // beyond bar 2
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(3, 2, "2");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(4, 2, "4");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(4, 2, "7");  // beyond bar 2
   Klik(w, "UndoButton");
   EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(4, 2), "4");
   Klik(w, "RedoButton");
@@ -147,8 +147,8 @@ TEST_F(InvloedslijnVenster, UndoEnRedoVanEenCel) {
 TEST_F(InvloedslijnVenster, AnnulerenLaatHetModel) {
   QPointer<InvloedslijnenVenster> w = Open();
   Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit1"), "1");
-  w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "1");
-  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "3");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(3, 2, "1");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(4, 2, "3");
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().AantalInvloedslijnen, 0);
@@ -157,10 +157,10 @@ TEST_F(InvloedslijnVenster, AnnulerenLaatHetModel) {
 TEST_F(InvloedslijnVenster, TreinDoorEenBestand) {
   QPointer<InvloedslijnenVenster> w = Open();
   Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit2"), "2");
-  w->findChild<StringGrid*>("StringGrid2")->Typ(1, 2, "0");
-  w->findChild<StringGrid*>("StringGrid2")->Typ(2, 2, "1.5");
-  w->findChild<StringGrid*>("StringGrid2")->Typ(1, 3, "2");
-  w->findChild<StringGrid*>("StringGrid2")->Typ(2, 3, "75");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(1, 2, "0");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(2, 2, "1.5");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(1, 3, "2");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(2, 3, "75");
   const std::string pad = map.bestand("trein.ivl");
   EXPECT_FALSE(w->SchrijfTrein(map.bestand("trein.txt")));
   EXPECT_TRUE(Gemeld(T(1343)));
@@ -192,18 +192,18 @@ TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
   QPointer<InvloedslijnenVenster> w = Open();
   ASSERT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(1, 2), FloatToStr(som));
   // Copy load 1 (place and value) over load 2, and line 1's place over line 2's.
-  w->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 2, 2, 2});
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->SetSelection({1, 2, 2, 2});
   QTest::keyClick(kvtest::Kind<StringGrid>(w, "StringGrid2"), Qt::Key_C, Qt::ControlModifier);
-  w->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 3, 1, 3});
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->SetSelection({1, 3, 1, 3});
   QTest::keyClick(kvtest::Kind<StringGrid>(w, "StringGrid2"), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(1, 3), FloatToStr(som));
   EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(2, 3), "10");
-  w->findChild<StringGrid*>("StringGrid1")->SetSelection({4, 2, 4, 2});
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->SetSelection({4, 2, 4, 2});
   QTest::keyClick(kvtest::Kind<StringGrid>(w, "StringGrid1"), Qt::Key_C, Qt::ControlModifier);
-  w->findChild<StringGrid*>("StringGrid1")->SetSelection({4, 3, 4, 3});
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->SetSelection({4, 3, 4, 3});
   QTest::keyClick(kvtest::Kind<StringGrid>(w, "StringGrid1"), Qt::Key_V, Qt::ControlModifier);
   // A paste into the read-only bar data beside a line writes nothing there.
-  w->findChild<StringGrid*>("StringGrid1")->SetSelection({1, 3, 1, 3});
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->SetSelection({1, 3, 1, 3});
   QTest::keyClick(kvtest::Kind<StringGrid>(w, "StringGrid1"), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(1, 3), "  6.000");
   Klik(w, "BitBtn1");
@@ -215,9 +215,9 @@ TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
   // One undo takes the whole paste back, with the doubles it overwrote.
   doc.model().InvloedslijnLastStelsel = {{0, 0, 0}, {0, 2.0, 20}, {0, som, 10}};
   QPointer<InvloedslijnenVenster> v = Open();
-  v->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 2, 2, 2});
+  kvtest::Kind<StringGrid>(v, "StringGrid2")->SetSelection({1, 2, 2, 2});
   QTest::keyClick(kvtest::Kind<StringGrid>(v, "StringGrid2"), Qt::Key_C, Qt::ControlModifier);
-  v->findChild<StringGrid*>("StringGrid2")->SetSelection({1, 3, 1, 3});
+  kvtest::Kind<StringGrid>(v, "StringGrid2")->SetSelection({1, 3, 1, 3});
   QTest::keyClick(kvtest::Kind<StringGrid>(v, "StringGrid2"), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(kvtest::Kind<StringGrid>(v, "StringGrid2")->Cel(1, 3), "2");
   Klik(v, "UndoButton1");
@@ -239,8 +239,8 @@ TEST_F(InvloedslijnVenster, BewerktZijnEigenDocument) {
   const QLabel* label10 = kvtest::Kind<QLabel>(w, "Label10");
   EXPECT_TRUE(label10->text().endsWith(" 2")) << label10->text().toStdString();
   Veld(kvtest::Kind<QLineEdit>(w, "MaskEdit1"), "1");
-  w->findChild<StringGrid*>("StringGrid1")->Typ(3, 2, "2");
-  w->findChild<StringGrid*>("StringGrid1")->Typ(4, 2, "6");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(3, 2, "2");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(4, 2, "6");
   EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->Cel(1, 2), "  6.000");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);

@@ -15,6 +15,7 @@
 
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/ontwerphoogte.h"
 #include "windows/ui/vensterdiensten.h"
@@ -48,7 +49,7 @@ TEST_F(AfwijkingenVensterTest, TypenPlottenEnOpslaan) {
   {
     // Without a geometry window to open the plot button is off.
     QPointer<AfwijkingenVenster> zonder = Open();
-    EXPECT_FALSE(zonder->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
+    EXPECT_FALSE(kvtest::Kind<QAbstractButton>(zonder, "BitBtn4")->isEnabled());
     zonder->EmergencyClose = false;
     zonder->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -57,7 +58,7 @@ TEST_F(AfwijkingenVensterTest, TypenPlottenEnOpslaan) {
   diensten.OpenGeometrieMetKopie = [&](std::shared_ptr<const Model> m) { getoond = m; };
   QPointer<AfwijkingenVenster> w = Open();
   EXPECT_FALSE(Grid(w)->isVisible());
-  w->findChild<QAbstractButton*>("CheckBox1")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();
   EXPECT_TRUE(doc.model().ImperfectieAangegeven);
   EXPECT_TRUE(Grid(w)->isVisible());
   Grid(w)->Typ(1, 4, "0,015");  // node 3, X
@@ -77,15 +78,15 @@ TEST_F(AfwijkingenVensterTest, TypenPlottenEnOpslaan) {
 TEST_F(AfwijkingenVensterTest, GeneratorEnAnnuleren) {
   const std::string voor = InvoerTekst2D(doc.model());
   QPointer<AfwijkingenVenster> w = Open();
-  w->findChild<QAbstractButton*>("CheckBox1")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();
   Klik(w, "BitBtn3Generatie");
   QPointer<AfwijkingenGenerator> gen = w->Generator;
   ASSERT_FALSE(gen.isNull());
   gen->Keuze->button(0)->click();
-  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 2, "0");
-  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(2, 2, "0");
-  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 3, "0.01");
-  gen->findChild<StringGrid*>("StringGrid1")->ZetCel(2, 3, "4");
+  kvtest::Kind<StringGrid>(gen, "StringGrid1")->ZetCel(1, 2, "0");
+  kvtest::Kind<StringGrid>(gen, "StringGrid1")->ZetCel(2, 2, "0");
+  kvtest::Kind<StringGrid>(gen, "StringGrid1")->ZetCel(1, 3, "0.01");
+  kvtest::Kind<StringGrid>(gen, "StringGrid1")->ZetCel(2, 3, "4");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(gen.isNull());
   EXPECT_DOUBLE_EQ(doc.model().Imperfecties[1][0], 0.01);
@@ -99,11 +100,11 @@ TEST_F(AfwijkingenVensterTest, GeneratorEnAnnuleren) {
 
 TEST_F(AfwijkingenVensterTest, GeneratorKoppenPassenInHunKolom) {
   QPointer<AfwijkingenVenster> w = Open();
-  w->findChild<QAbstractButton*>("CheckBox1")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();
   Klik(w, "BitBtn3Generatie");
   QPointer<AfwijkingenGenerator> gen = w->Generator;
   ASSERT_FALSE(gen.isNull());
-  StringGrid* g = gen->findChild<StringGrid*>("StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(gen, "StringGrid1");
   const QFontMetrics fm(g->horizontalHeader()->font());
   for (int keuze : {0, 1}) {
     gen->Keuze->button(keuze)->click();
@@ -116,7 +117,7 @@ TEST_F(AfwijkingenVensterTest, GeneratorKoppenPassenInHunKolom) {
 
 TEST_F(AfwijkingenVensterTest, GeneratorOpentNaastZijnVenster) {
   QPointer<AfwijkingenVenster> w = Open();
-  w->findChild<QAbstractButton*>("CheckBox1")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();
   const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
   w->move(scherm.topLeft());
   Klik(w, "BitBtn3Generatie");
@@ -167,12 +168,12 @@ TEST_F(AfwijkingenVensterTest, MaatVolgtWatHetToont) {
     };
     PastOpInhoud("off");
     const int uitHoogte = w->height();
-    w->findChild<QAbstractButton*>("CheckBox1")->click();
+    kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();
     QApplication::processEvents();
     PastOpInhoud("on");
     EXPECT_GE(Grid(w)->width(), Grid(w)->minimumWidth());
     EXPECT_GT(w->height(), uitHoogte);
-    w->findChild<QAbstractButton*>("CheckBox1")->click();
+    kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();
     QApplication::processEvents();
     PastOpInhoud("off again");
     Klik(w, "BitBtn2");
@@ -190,7 +191,7 @@ TEST_F(AfwijkingenVensterTest, EigenVensterMetEenmaalGeschaaldeFont) {
   opener.show();
   QPointer<AfwijkingenVenster> w = new AfwijkingenVenster(doc, diensten, shell, &opener);
   EXPECT_TRUE(w->isWindow());
-  EXPECT_EQ(w->findChild<QAbstractButton*>("CheckBox1")->font().pointSizeF(), QApplication::font().pointSizeF());
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "CheckBox1")->font().pointSizeF(), QApplication::font().pointSizeF());
   EXPECT_EQ(Grid(w)->font().pointSizeF(), QApplication::font().pointSizeF());
   Klik(w, "BitBtn2");
 }

@@ -6,6 +6,7 @@
 #include "input2d/beddingtabel.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "tables/ui/beddinggenerator.h"
 
@@ -84,9 +85,9 @@ TEST_F(BeddingVenster, Generator) {
   ASSERT_FALSE(gen.isNull());
   EXPECT_EQ(gen->objectName(), "TForm40");
   EXPECT_EQ(gen->findChild<QLineEdit*>("MaskEdit5"), nullptr);  // one constant
-  EXPECT_EQ(gen->findChild<QLineEdit*>("MaskEdit1")->text().toStdString(), "1-3");
-  gen->findChild<QLineEdit*>("MaskEdit4")->setText("2,5e3");
-  gen->findChild<QLineEdit*>("MaskEdit1")->setText("3,1");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(gen, "MaskEdit1")->text().toStdString(), "1-3");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit4")->setText("2,5e3");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit1")->setText("3,1");
   Klik(gen, "BitBtn1");
   ASSERT_EQ(doc.model().AantalBeddingStaven, 2);
   EXPECT_EQ(doc.model().Bedding.BeddingStaafNr[0], 3);
@@ -94,7 +95,7 @@ TEST_F(BeddingVenster, Generator) {
   EXPECT_EQ(doc.model().Bedding.BeddingGrootte[1][1], 2500.0);
   EXPECT_EQ(Grid(w)->Cel(KolomBedStaaf, 3), "     1");
   EXPECT_TRUE(Gemeld(Bijgesneden(T(954)) + " (2 beams)"));
-  gen->findChild<QLineEdit*>("MaskEdit4")->setText("");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit4")->setText("");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(doc.model().AantalBeddingStaven, 2);
 }

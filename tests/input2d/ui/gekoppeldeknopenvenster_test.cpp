@@ -8,6 +8,7 @@
 #include "input2d/koppelingentabel.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 
 namespace {
@@ -34,20 +35,20 @@ TEST_F(KoppelingenVenster, RelatieToontAlleKolommenEnRijen) {
   // T and C of the current tying show whole, the C vector too, without scrolling.
   QPointer<GekoppeldeKnopenVenster> w = Open();
   QApplication::processEvents();
-  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid2")->horizontalScrollBar()->maximum(), 0);
-  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid2")->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(KoppelingenVenster, TypenOKOpslaanEnHeropenen) {
   QPointer<GekoppeldeKnopenVenster> w = Open();
   StringGrid* g = Grid(w);
-  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid2")->Cel(0, 1), "0.000");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid2")->Cel(0, 1), "0.000");
   g->Typ(KolomOnafhankelijk, 1, "2");  // makes the first tying
   EXPECT_EQ(doc.model().AantalGekoppeldeKnopen, 1);
   g->Typ(KolomAfhankelijk, 1, "4");
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit2")->text().toStdString(), "4");
-  for (int r = 1; r <= 3; ++r) w->findChild<StringGrid*>("StringGrid2")->Typ(r - 1, r, "1");
-  w->findChild<StringGrid*>("StringGrid2")->Typ(3, 2, "0,25");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit2")->text().toStdString(), "4");
+  for (int r = 1; r <= 3; ++r) kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(r - 1, r, "1");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(3, 2, "0,25");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   EXPECT_TRUE(doc.model().GekoppeldeKnopenBerekenen);
@@ -74,11 +75,11 @@ TEST_F(KoppelingenVenster, WeigerenEnAnnulerenHerstelt) {
   Aantal(w, "2");
   g->Typ(KolomOnafhankelijk, 2, "3");
   g->Typ(KolomAfhankelijk, 2, "9");  // no node 9
-  w->findChild<StringGrid*>("StringGrid2")->Typ(0, 1, "1e");   // not a number: refused before anything else
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(0, 1, "1e");   // not a number: refused before anything else
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_FALSE(shell.Berichten().empty());
-  w->findChild<StringGrid*>("StringGrid2")->Typ(0, 1, "1");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->Typ(0, 1, "1");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("The dependent node at row no.   2 is larger than the number of present nodes !!"));

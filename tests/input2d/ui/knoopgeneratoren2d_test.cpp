@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
@@ -15,6 +16,7 @@
 #include "input2d/ui/staafknoopgenerator.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/tabelhulp.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "tables/ui/opleggingenvenster.h"
 #include "tables/ui/stapknoopgenerator.h"
@@ -62,7 +64,7 @@ class Generatoren2D : public kvtest::TabelVensterTest {
     Klik(w, "BitBtn4");
     auto* keuze = w->findChild<KnoopGeneratieKeuze*>("TForm3");
     if (!keuze) return nullptr;
-    EXPECT_FALSE(w->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
+    EXPECT_FALSE(kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(w, "ZijKolom"), "BitBtn4")->isEnabled());
     Klik(keuze, "BitBtn1");
     return qobject_cast<StapKnoopGenerator*>(keuze->Generator());
   }
@@ -73,11 +75,11 @@ TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
   Grid(w)->Typ(1, 2, "4,5");  // typed, not yet taken by OK
   QPointer<StapKnoopGenerator> g = StapGenerator(w);
   ASSERT_FALSE(g.isNull());
-  g->findChild<QLineEdit*>("MaskEdit1")->setText("3");
-  g->findChild<QLineEdit*>("MaskEdit3")->setText("5");
-  g->findChild<QLineEdit*>("MaskEdit2")->setText("1");
-  g->findChild<QLineEdit*>("MaskEdit4")->setText("2,5");
-  g->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
+  kvtest::Kind<QLineEdit>(g, "MaskEdit1")->setText("3");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit3")->setText("5");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText("1");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText("2,5");
+  kvtest::Kind<QAbstractButton>(g, "RadioButton2")->setChecked(true);
   Klik(g, "BitBtn1");
   EXPECT_TRUE(g.isNull());  // closes after a generation
   EXPECT_TRUE(Gemeld(Bijgesneden(T(1127)) + " (3 nodes)"));
@@ -89,7 +91,7 @@ TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
   EXPECT_EQ(doc.model().KnoopCoordinaten[4], (std::vector<double>{0, 6}));
   EXPECT_EQ(doc.model().Opleggingen[1], (std::vector<double>{0, 0, 0}));  // the clamp stays
   EXPECT_EQ(Grid(w)->RowCount(), 6);
-  EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit1")->text().trimmed().toStdString(), "5");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit1")->text().trimmed().toStdString(), "5");
   // Cancel asks as after typing; Yes takes back the generation and the typed value: the
   // nodes as the table found them.
   shell.Wis();
@@ -112,11 +114,11 @@ TEST_F(Generatoren2D, StapEindigtOokDeOpenOpleggingenTabel) {
   Grid(o)->Typ(2, 3, "-2,5");  // node 2, Y: prescribed, not yet taken by OK
   QPointer<StapKnoopGenerator> g = StapGenerator(w);
   ASSERT_FALSE(g.isNull());
-  g->findChild<QLineEdit*>("MaskEdit1")->setText("3");
-  g->findChild<QLineEdit*>("MaskEdit3")->setText("5");
-  g->findChild<QLineEdit*>("MaskEdit2")->setText("1");
-  g->findChild<QLineEdit*>("MaskEdit4")->setText("2,5");
-  g->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
+  kvtest::Kind<QLineEdit>(g, "MaskEdit1")->setText("3");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit3")->setText("5");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText("1");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText("2,5");
+  kvtest::Kind<QAbstractButton>(g, "RadioButton2")->setChecked(true);
   Klik(g, "BitBtn1");
   ASSERT_EQ(doc.model().AantalKnopen, 5);
   // The supports table was ended with its OK and opened again: its Cancel takes back
@@ -134,8 +136,8 @@ TEST_F(Generatoren2D, OnleesbareCelWeigertDeGeneratie) {
   Grid(w)->Typ(1, 2, "--");
   QPointer<StapKnoopGenerator> g = StapGenerator(w);
   ASSERT_FALSE(g.isNull());
-  g->findChild<QLineEdit*>("MaskEdit3")->setText("6");
-  g->findChild<QLineEdit*>("MaskEdit4")->setText("1");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit3")->setText("6");
+  kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText("1");
   const Model voor = doc.model();
   Klik(g, "BitBtn1");
   EXPECT_FALSE(g.isNull());
@@ -148,21 +150,21 @@ TEST_F(Generatoren2D, OnleesbareCelWeigertDeGeneratie) {
 TEST_F(Generatoren2D, GeneratieKnopWeerAanNaSluiten) {
   QPointer<KnopenVenster2D> w = OpenTabel<KnopenVenster2D>();
   Klik(w, "BitBtn4");
-  QPointer<KnoopGeneratieKeuze> keuze = w->findChild<KnoopGeneratieKeuze*>("TForm3");
+  QPointer<KnoopGeneratieKeuze> keuze = kvtest::Kind<KnoopGeneratieKeuze>(w, "TForm3");
   ASSERT_FALSE(keuze.isNull());
-  EXPECT_FALSE(w->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(w, "ZijKolom"), "BitBtn4")->isEnabled());
   Klik(keuze, "BitBtn4");
   EXPECT_TRUE(keuze.isNull());
-  EXPECT_TRUE(w->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(w, "ZijKolom"), "BitBtn4")->isEnabled());
 }
 
 TEST_F(Generatoren2D, StaafKnopenMetOpenStaafTabel) {
   QPointer<StavenVenster> w = OpenTabel<StavenVenster>();
   Klik(w, "BitBtn4");
-  QPointer<StaafKnoopGenerator> g = w->findChild<StaafKnoopGenerator*>("TForm6");
+  QPointer<StaafKnoopGenerator> g = kvtest::Kind<StaafKnoopGenerator>(w, "TForm6");
   ASSERT_FALSE(g.isNull());
-  EXPECT_FALSE(w->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
-  g->findChild<QLineEdit*>("MaskEdit2")->setText("1");  // one bar: 1200
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(kvtest::EigenKind<QScrollArea>(w, "ZijKolom"), "BitBtn4")->isEnabled());
+  kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText("1");  // one bar: 1200
   Klik(g, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1200)));
   EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{1, 3}));
@@ -174,13 +176,13 @@ TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
   Klik(w, "BitBtn6");
   QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();
   ASSERT_FALSE(d.isNull());
-  EXPECT_EQ(d->findChild<QLabel*>("Label8")->text().toStdString(), "  6.000");
-  d->findChild<QLineEdit*>("Edit1")->setText("6");
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label8")->text().toStdString(), "  6.000");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("6");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld("The distance of the new node has to be smaller than the length of the original beam (<   "
                      "6.000)"));
   EXPECT_EQ(doc.model().AantalStaven, 1);
-  d->findChild<QLineEdit*>("Edit1")->setText("2");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("2");
   Klik(d, "BitBtn1");
   ASSERT_EQ(doc.model().AantalStaven, 2);
   ASSERT_EQ(doc.model().AantalKnopen, 4);
@@ -189,7 +191,7 @@ TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
   EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{4, 3}));
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(Grid(w)->RowCount(), 3);
-  EXPECT_EQ(d->findChild<QLabel*>("Label6")->text().toStdString(), "  2");
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label6")->text().toStdString(), "  2");
   // The table's Cancel does not take the division back.
   Klik(w, "BitBtn2");
   EXPECT_EQ(doc.model().AantalStaven, 2);
@@ -208,7 +210,7 @@ TEST_F(Generatoren2D, StaafDelenEindigtElkeOpenTabel) {
   Klik(w, "BitBtn6");
   QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();
   ASSERT_FALSE(d.isNull());
-  d->findChild<QLineEdit*>("Edit1")->setText("2");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("2");
   Klik(d, "BitBtn1");
   ASSERT_EQ(doc.model().AantalKnopen, 4);
   ASSERT_FALSE(k.isNull());

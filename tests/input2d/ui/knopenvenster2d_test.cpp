@@ -14,6 +14,7 @@
 
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 
 namespace {
@@ -60,8 +61,8 @@ TEST_F(KnopenTabel, NieuwModelOpentMetTweeKnopenEnKoppen) {
   EXPECT_EQ(g->Cel(1, 0), "X-Coordinates [m]");
   EXPECT_EQ(g->Cel(0, 2), "     2");
   EXPECT_EQ(g->Cel(2, 2), " 0.00000E+00");
-  EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit1")->text(), "  2");
-  EXPECT_TRUE(w->findChild<QCheckBox*>("CheckBox1")->isChecked());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit1")->text(), "  2");
+  EXPECT_TRUE(kvtest::Kind<QCheckBox>(w, "CheckBox1")->isChecked());
   // Two nodes at the origin: OK with the check refuses with text 508 and stays open.
   Klik(w, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(508)));
@@ -177,7 +178,7 @@ TEST_F(KnopenTabel, KnoopMetOpleggingVeerEnMassaVerwijderen) {
 TEST_F(KnopenTabel, InvoegenPasNaEnter) {
   Raam();
   QPointer<KnopenVenster2D> w = Open();
-  auto* c = w->findChild<QComboBox*>("ComboBox1");
+  auto* c = kvtest::Kind<QComboBox>(w, "ComboBox1");
   c->lineEdit()->setFocus();
   QTest::keyClicks(c->lineEdit(), "1");
   EXPECT_EQ(doc.model().AantalKnopen, 4);  // typing alone does nothing
@@ -230,7 +231,7 @@ TEST_F(KnopenTabel, PlakkenOngedaanMakenGeeftDeOpgeslagenWaardenTerug) {
 TEST_F(KnopenTabel, EersteCelbewerkingIsOokOngedaanTeMaken) {
   Raam();
   QPointer<KnopenVenster2D> w = Open();
-  auto* undo = w->findChild<QPushButton*>("UndoButton");
+  auto* undo = kvtest::Kind<QPushButton>(w, "UndoButton");
   EXPECT_FALSE(undo->isEnabled());
   Grid(w)->Typ(1, 2, "4");
   EXPECT_TRUE(undo->isEnabled());
@@ -238,7 +239,7 @@ TEST_F(KnopenTabel, EersteCelbewerkingIsOokOngedaanTeMaken) {
   EXPECT_EQ(doc.model().KnoopCoordinaten[1][0], 3.0);
   EXPECT_EQ(Grid(w)->Cel(1, 2), " 3.00000E+00");
   EXPECT_FALSE(undo->isEnabled());
-  EXPECT_TRUE(w->findChild<QPushButton*>("RedoButton")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QPushButton>(w, "RedoButton")->isEnabled());
 }
 
 TEST_F(KnopenTabel, SamenvallendeKnopenSamenvoegen) {
@@ -324,7 +325,7 @@ TEST_F(KnopenTabel, AssenplaatjeToontYOmlaagInDrieTalen) {
     SCOPED_TRACE(t.taal);
     instellingen().TaalKeuzeNr = t.taal;
     QPointer<KnopenVenster2D> w = Open();
-    auto* l = w->findChild<QLabel*>(t.label);
+    auto* l = kvtest::Kind<QLabel>(w, t.label);
     ASSERT_NE(l, nullptr);
     EXPECT_FALSE(l->pixmap().isNull());
     const std::string pad = l->property("plaatje").toString().toStdString();

@@ -6,6 +6,7 @@
 
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "support/kind.h"
 #include "windows/ui/openvensters.h"
 
 namespace {
@@ -31,8 +32,8 @@ class KopTekstVensterTest : public kvtest::TabelVensterTest {
 TEST_F(KopTekstVensterTest, AlleRegelsDoorOKOpslaanEnHeropenen) {
   doc.model().KopTekst = "Job 12\r";
   QPointer<KopTekstVenster> w = Open();
-  EXPECT_EQ(w->findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString(), "Job 12");
-  w->findChild<QPlainTextEdit*>("Memo1")->setPlainText("Job 12\n\nHall B\n");
+  EXPECT_EQ(kvtest::Kind<QPlainTextEdit>(w, "Memo1")->toPlainText().toStdString(), "Job 12");
+  kvtest::Kind<QPlainTextEdit>(w, "Memo1")->setPlainText("Job 12\n\nHall B\n");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(doc.model().KopTekst, "Job 12\r\rHall B ");
@@ -40,13 +41,13 @@ TEST_F(KopTekstVensterTest, AlleRegelsDoorOKOpslaanEnHeropenen) {
   ASSERT_TRUE(gelezen.Volledig());
   doc.model() = gelezen.model;
   w = Open();
-  EXPECT_EQ(w->findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString(), "Job 12\n\nHall B");
+  EXPECT_EQ(kvtest::Kind<QPlainTextEdit>(w, "Memo1")->toPlainText().toStdString(), "Job 12\n\nHall B");
 }
 
 TEST_F(KopTekstVensterTest, AnnulerenEnNoodsluiting) {
   doc.model().KopTekst = "A ";
   QPointer<KopTekstVenster> w = Open();
-  w->findChild<QPlainTextEdit*>("Memo1")->setPlainText("B");
+  kvtest::Kind<QPlainTextEdit>(w, "Memo1")->setPlainText("B");
   Klik(w, "BitBtn2");  // no question
   ASSERT_TRUE(w.isNull());
   EXPECT_TRUE(shell.Berichten().empty());

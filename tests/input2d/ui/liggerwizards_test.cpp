@@ -153,7 +153,7 @@ TEST_F(LiggerWizards, AantallenVolgenDeBelastingvenstersEnDePijlenKnipperen) {
   EXPECT_EQ(kvtest::Kind<QLabel>(*r, "Label2")->text(), "3");
   EXPECT_EQ(kvtest::Kind<QLabel>(*r, "Label3")->text(), "2");
   // A chosen case stays while the count does not change.
-  w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+  kvtest::Kind<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
   QTest::qWait(300);
   EXPECT_EQ(kvtest::Kind<QComboBox>(*w, "ComboBox1")->currentIndex(), 1);
   // The arrows change colour between yellow and the button face.
@@ -243,7 +243,7 @@ TEST_F(LiggerWizards, BalkroosterHulpLabelOnderElkeSpanTabel) {
   } gevallen[] = {{"Label11", w->TabelX->Grid, w->TabelY->Grid}, {"Label12", w->TabelY->Grid, w->TabelX->Grid}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    auto* noot = w->findChild<QLabel*>(g.naam);
+    auto* noot = kvtest::Kind<QLabel>(w, g.naam);
     ASSERT_NE(noot, nullptr);
     EXPECT_TRUE(noot->isVisible());
     EXPECT_EQ(noot->text().toStdString(), T(5223));

@@ -94,7 +94,7 @@ TEST_F(SchijfVensters, OKMeldtDeLaatsteSchijfPerFout) {
                                         "be equal");
   EXPECT_EQ(kvtest::Kind<QTabBar>(*w, "TabSet1")->currentIndex(), 2);
   // With the check off OK closes.
-  w->findChild<QAbstractButton*>("CheckBox1")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
   SchijvenVenster::ControleAan = true;
@@ -131,7 +131,7 @@ TEST_F(SchijfVensters, AnnulerenHerstelAlles) {
   w->ZetAantalSchijven(3);
   kvtest::Kind<QTabBar>(*w, "TabSet1")->setCurrentIndex(0);
   w->ZetAantalGaten(1);
-  w->findChild<QAbstractButton*>("CheckBox2")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox2")->click();
   kvtest::Kind<QSlider>(*w, "TrackBar1")->setValue(2);
   Klik(w, "SpeedButton1");
   Klik(w, "BitBtn2");

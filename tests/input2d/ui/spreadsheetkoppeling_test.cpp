@@ -32,6 +32,7 @@
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/werkboekbelastingen2d.h"
 #include "loads3d/werkboekbelastingen3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "workbooks/werkboekbelastingen.h"
 #include "windows/ui/werkboekknoppen.h"
@@ -240,7 +241,7 @@ TEST_F(SpreadsheetKoppelingTest, KnoppenVanDeTabelLeven) {
   ASSERT_TRUE(k().SpreadsheetGeopend());
   EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(9340)});
   EXPECT_FALSE(fs::exists(map.bestand("portaal - Nodal coordinates.xlsx")));  // no workbook
-  ASSERT_TRUE(w->findChild<QToolButton*>("VanExcel")->isEnabled());
+  ASSERT_TRUE(kvtest::Kind<QToolButton>(w, "VanExcel")->isEnabled());
   // A second copy while the document is open: refused, the document left alone.
   Klik(w, "NaarExcel");
   EXPECT_TRUE(GemeldBegin(T(4398)));

@@ -11,6 +11,7 @@
 
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "tables/ui/opleggingenvenster.h"
 
@@ -56,7 +57,7 @@ TEST_F(StavenTabel, OpentMetDeStavenEnDeLengteAlsHint) {
   EXPECT_EQ(g->Cel(1, 1), "         1");
   EXPECT_EQ(g->Cel(2, 2), "         3");
   EXPECT_EQ(g->item(0, 0)->toolTip().toStdString(), "Length beam no. 1 =   5.000");
-  EXPECT_EQ(w->findChild<QLabel*>("Label8")->text(), "5");
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label8")->text(), "5");
 }
 
 TEST_F(StavenTabel, KnoopBuitenHetModelWordtGeweigerdNietAfgekapt) {
@@ -118,7 +119,7 @@ TEST_F(StavenTabel, LosseKnopenVerwijderen) {
   EXPECT_EQ(doc.model().AantalKnopen, 4);
   EXPECT_EQ(doc.model().VerendeKnopen.KnNr[1], 4);
   EXPECT_EQ(doc.model().Opleggingen[4], (std::vector<double>{0, 0, 0}));
-  EXPECT_EQ(w->findChild<QLabel*>("Label8")->text(), "4");
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label8")->text(), "4");
   // Cancel asks, as after every change; Yes restores the node table too.
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Ja);

@@ -13,6 +13,7 @@
 
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "tables/ui/verendeknopenvenster.h"
 #include "workbooks/werkboek.h"
@@ -63,16 +64,16 @@ class WerkboekKnoppenTest : public kvtest::TabelVensterTest {
 
 TEST_F(WerkboekKnoppenTest, KnoppenMetHunHints) {
   QPointer<KnopenVenster2D> w = Open();
-  auto* naar = w->findChild<QToolButton*>("NaarExcel");
-  auto* van = w->findChild<QToolButton*>("VanExcel");
+  auto* naar = kvtest::Kind<QToolButton>(w, "NaarExcel");
+  auto* van = kvtest::Kind<QToolButton>(w, "VanExcel");
   ASSERT_TRUE(naar && van);
   EXPECT_EQ(naar->toolTip().toStdString(), T(4394));
   EXPECT_EQ(van->toolTip().toStdString(), T(4395));
   EXPECT_FALSE(van->isEnabled());  // nothing to take back yet
   auto* veren = new VerendeKnopenVenster(doc, Dimensie::TweeD, shell);
   veren->Toon(nullptr);
-  EXPECT_EQ(veren->findChild<QToolButton*>("NaarExcel")->toolTip().toStdString(), T(4403));
-  EXPECT_EQ(veren->findChild<QToolButton*>("VanExcel")->toolTip().toStdString(), T(4404));
+  EXPECT_EQ(kvtest::Kind<QToolButton>(veren, "NaarExcel")->toolTip().toStdString(), T(4403));
+  EXPECT_EQ(kvtest::Kind<QToolButton>(veren, "VanExcel")->toolTip().toStdString(), T(4404));
 }
 
 TEST_F(WerkboekKnoppenTest, ImportIsEenBewerkingDieAnnulerenTerugneemt) {
@@ -87,7 +88,7 @@ TEST_F(WerkboekKnoppenTest, ImportIsEenBewerkingDieAnnulerenTerugneemt) {
   const std::string waar = "The workbook has been written to: \n" + Pad();
   EXPECT_EQ(shell.Notities()[0].substr(shell.Notities()[0].size() - waar.size()), waar);
   EXPECT_TRUE(shell.Berichten().empty());
-  EXPECT_TRUE(w->findChild<QToolButton*>("VanExcel")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QToolButton>(w, "VanExcel")->isEnabled());
 
   ZetCel(3, 2, 2.5);  // X of node 2
   Klik(w, "VanExcel");

@@ -10,6 +10,7 @@
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/sjabloonknoppen.h"
+#include "support/kind.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(BasisGevallenVenster, AardbevingsgevalVolgtDeIngevoerdeGevallen) {
   doc.model() = b.m;
   QPointer<BelastingGevallenVenster> w = Open();
   StringGrid* g = Grid(w);
-  EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "2");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit1")->text().trimmed(), "2");
   EXPECT_EQ(g->RowCount(), 3);
   EXPECT_EQ(g->Cel(1, 2), T(4633));
   EXPECT_EQ(w->LabelEffect2->text().toStdString(), "Earthquake implemented in extra BASE load no.: 2");

@@ -8,6 +8,7 @@
 #include <QTabBar>
 
 #include "calculation/ui/document.h"
+#include "support/kind.h"
 #include "windows/ui/gevalkeuze.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "tables/ui/kopieerknoopbelastingvenster.h"
@@ -40,14 +41,14 @@ TEST_F(KnoopBelastingVenster, LastenPerGevalDoorOK) {
   EXPECT_EQ(g->RowCount(), 13);
   EXPECT_EQ(g->Cel(KolomFY, 1), " [kN]");
   EXPECT_EQ(g->Cel(KolomM, 1), " [kN.m]");
-  EXPECT_EQ(w->findChild<QTabBar*>("TabSet1")->count(), 2);
+  EXPECT_EQ(kvtest::Kind<QTabBar>(w, "TabSet1")->count(), 2);
   TypCel(g, KolomFX, 2, "10");   // node 1, X supported
   TypCel(g, KolomFY, 4, "-2,5");  // node 3
   // Case 2 shows its own load; back in case 1 the typed values are there.
-  w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(1);
   EXPECT_EQ(g->Cel(KolomFY, 6), " 7.00000E+00");
   EXPECT_EQ(g->Cel(KolomFY, 4), " 0.00000E+00");
-  w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(0);
+  kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(0);
   EXPECT_EQ(g->Cel(KolomFY, 4), "-2.50000E+00");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
@@ -65,20 +66,20 @@ TEST_F(KnoopBelastingVenster, OnleesbareCelHoudtHetGevalVastEnAnnulerenHerstelt)
   QPointer<KnoopBelastingVenster2D> w = Open();
   StringGrid* g = Grid(w);
   TypCel(g, KolomM, 3, "1e");
-  w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(1);
   EXPECT_EQ(w->Geval(), 1);
-  EXPECT_EQ(w->findChild<QTabBar*>("TabSet1")->currentIndex(), 0);
+  EXPECT_EQ(kvtest::Kind<QTabBar>(w, "TabSet1")->currentIndex(), 0);
   EXPECT_EQ(g->Cel(KolomM, 3), "1e");
   EXPECT_NE(shell.Berichten().back().tekst.find("\"1e\""), std::string::npos);
   TypCel(g, KolomM, 3, "4");
-  w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
-  emit w->findChild<QComboBox*>("ComboBox1")->activated(1);
+  kvtest::Kind<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
+  emit kvtest::Kind<QComboBox>(w, "ComboBox1")->activated(1);
   EXPECT_EQ(w->Geval(), 2);
   // The copy dialog: node 5's loads of case 2 to nodes 1 and 2.
   Klik(w, "BitBtn24");
   ASSERT_NE(w->KopieerKnoopBelastingen, nullptr);
-  w->KopieerKnoopBelastingen->findChild<QComboBox*>("ComboBox1")->setCurrentText("5");
-  w->KopieerKnoopBelastingen->findChild<QLineEdit*>("Edit2")->setText("1-2");
+  kvtest::Kind<QComboBox>(w->KopieerKnoopBelastingen, "ComboBox1")->setCurrentText("5");
+  kvtest::Kind<QLineEdit>(w->KopieerKnoopBelastingen, "Edit2")->setText("1-2");
   shell.Antwoord(BoxAntwoord::Ja);
   w->KopieerKnoopBelastingen->KopieerClick();
   EXPECT_EQ(KnoopBelasting(doc.model(), 2, 2, KolomFY), 7.0);

@@ -16,6 +16,7 @@
 #include "loads2d/ui/belastinggevallenvenster.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
+#include "support/kind.h"
 
 namespace lasttabellenopscherm_test {
 namespace {
@@ -44,24 +45,27 @@ TEST_F(LastTabellenOpScherm, KnoppenInBeeldInEenLaagWerkblad) {
   for (const Tabel& t : tabellen) {
     SCOPED_TRACE(t.naam);
     QPointer<TabelVenster> w = t.maak(shell);
-    auto* kolom = w->findChild<QScrollArea*>("ZijKolom");
+    auto* kolom = kvtest::Kind<QScrollArea>(w, "ZijKolom");
     ASSERT_NE(kolom, nullptr);
     for (const char* naam : t.inKolom) {
-      QWidget* c = w->findChild<QWidget*>(naam);
+      QWidget* c = kvtest::Kind<QWidget>(w, naam);
       ASSERT_NE(c, nullptr) << naam;
       EXPECT_TRUE(kolom->isAncestorOf(c)) << naam;
     }
-    for (QPushButton* b : {w->findChild<QPushButton*>("BitBtn1"), w->findChild<QPushButton*>("BitBtn2"), w->findChild<QPushButton*>("BitBtn3")}) EXPECT_FALSE(kolom->isAncestorOf(b));
+    for (QPushButton* b : {kvtest::Kind<QPushButton>(w, "BitBtn1"), kvtest::Kind<QPushButton>(w, "BitBtn2"),
+                           kvtest::Kind<QPushButton>(w, "BitBtn3")})
+      EXPECT_FALSE(kolom->isAncestorOf(b));
     EXPECT_LE(w->minimumSizeHint().height(), 740);
 
     QMdiSubWindow* sub = w->Toon(&werkblad);
     QApplication::processEvents();
     const QRect vlak = werkblad.viewport()->rect();
     EXPECT_TRUE(vlak.contains(sub->geometry()));
-    for (QPushButton* b : {w->findChild<QPushButton*>("BitBtn1"), w->findChild<QPushButton*>("BitBtn2"), w->findChild<QPushButton*>("BitBtn3")})
+    for (QPushButton* b : {kvtest::Kind<QPushButton>(w, "BitBtn1"), kvtest::Kind<QPushButton>(w, "BitBtn2"),
+                           kvtest::Kind<QPushButton>(w, "BitBtn3")})
       EXPECT_TRUE(vlak.contains(In(werkblad.viewport(), b))) << b->objectName().toStdString();
     // The column's last control is reached by scrolling, whole.
-    QWidget* laatste = w->findChild<QWidget*>(t.inKolom.back());
+    QWidget* laatste = kvtest::Kind<QWidget>(w, t.inKolom.back());
     kolom->ensureWidgetVisible(laatste);
     EXPECT_TRUE(kolom->viewport()->rect().contains(In(kolom->viewport(), laatste)));
     sub->close();
@@ -85,7 +89,7 @@ TEST_F(LastTabellenOpScherm, WielOverDeKeuzeLijstenVerwijdertNiets) {
   QApplication::processEvents();
   for (const char* naam : {"ComboBox2", "ComboBox1"}) {
     SCOPED_TRACE(naam);
-    QWidget* keuze = w->findChild<QWidget*>(naam);
+    QWidget* keuze = kvtest::Kind<QWidget>(w, naam);
     ASSERT_NE(keuze, nullptr);
     for (const int richting : {-120, 120}) {
       const QPointF plek(keuze->width() / 2.0, keuze->height() / 2.0);
@@ -99,7 +103,7 @@ TEST_F(LastTabellenOpScherm, WielOverDeKeuzeLijstenVerwijdertNiets) {
     EXPECT_EQ(q.QQSN[0], 3);
     EXPECT_EQ(q.QQSN[1], 7);
   }
-  EXPECT_EQ(w->findChild<StringGrid*>("StringGrid1")->RowCount(), 4);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid1")->RowCount(), 4);
   w->EmergencyClose = false;
   sub->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

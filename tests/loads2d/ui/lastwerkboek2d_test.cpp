@@ -11,6 +11,7 @@
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
+#include "support/kind.h"
 #include "support/werkboekbewerking.h"
 #include "windows/ui/werkboekknoppen.h"
 
@@ -38,9 +39,9 @@ TEST_F(LastWerkboek2D, KnooplastenVanElkGevalTerugEnAnnulerenHerstelt) {
   auto* w = new KnoopBelastingVenster2D(doc, shell);
   w->Toon(nullptr);
   QPointer<KnoopBelastingVenster2D> venster = w;
-  auto* van = w->findChild<QToolButton*>("VanExcel");
+  auto* van = kvtest::Kind<QToolButton>(w, "VanExcel");
   ASSERT_TRUE(van);
-  EXPECT_EQ(w->findChild<QToolButton*>("NaarExcel")->toolTip().toStdString(), T(4403));
+  EXPECT_EQ(kvtest::Kind<QToolButton>(w, "NaarExcel")->toolTip().toStdString(), T(4403));
   EXPECT_EQ(van->toolTip().toStdString(), T(4404));
   EXPECT_FALSE(van->isEnabled());
   Klik(w, "VanExcel");  // disabled: nothing happens

@@ -11,6 +11,7 @@
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
+#include "support/kind.h"
 #include "windows/ui/gevalkeuze.h"
 #include "windows/ui/openvensters.h"
 
@@ -54,14 +55,14 @@ TEST_F(StaafBelastingKiezer, MobieleLastenDoorDeVensterdiensten) {
   Raam();
   {
     QPointer<StaafBelastingKiezer2D> k = Open();
-    EXPECT_FALSE(k->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
+    EXPECT_FALSE(kvtest::Kind<QAbstractButton>(k, "BitBtn4")->isEnabled());
     delete k.data();
   }
   int geopend = 0;
   diensten.OpenMobieleLasten = [&geopend] { ++geopend; };
   QPointer<StaafBelastingKiezer2D> k = Open();
-  ASSERT_TRUE(k->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
-  QTest::mouseClick(k->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(k, "BitBtn4")->isEnabled());
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(k, "BitBtn4"), Qt::LeftButton);
   EXPECT_EQ(geopend, 1);
 }
 
@@ -90,7 +91,7 @@ TEST_F(StaafBelastingKiezer, OpentElkeSoortEnWisseltGevallenVoorAllen) {
   EXPECT_EQ(Grid(q)->Cel(q->KolomWaarde(0), 1), "  [kN/m]");
   EXPECT_EQ(Grid(p)->Cel(p->KolomStaaf(), 2), "");  // no point load in case 1: one empty row
   // Case 2 for every table at once.
-  k->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(k, "TabSet1")->setCurrentIndex(1);
   EXPECT_EQ(doc.sessie().HuidigBasisBelastingGeval, 1);
   EXPECT_EQ(Grid(p)->Cel(p->KolomStaaf(), 2), "     4");
   EXPECT_EQ(Grid(q)->Cel(q->KolomStaaf(), 2), "");
@@ -136,7 +137,7 @@ TEST_F(StaafBelastingKiezer, AnnulerenHerstelAlleGevallen) {
   StringGrid* g = Grid(q);
   TypCel(g, q->KolomWaarde(1), 2, "-8");
   Kies(q, "ComboBox1", "1");  // a new load before it
-  k->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(k, "TabSet1")->setCurrentIndex(1);
   TypCel(g, q->KolomStaaf(), 2, "5");
   EXPECT_EQ(doc.model().AantalVerdeeldeBelastingen[1], 1);
   shell.Antwoord(BoxAntwoord::Ja);

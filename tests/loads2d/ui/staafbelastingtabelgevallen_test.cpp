@@ -11,6 +11,7 @@
 #include "loads2d/staafbelastinglijst.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
+#include "support/kind.h"
 
 namespace staafbelastingtabelgevallen_test {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(StaafBelastingTabelGevallen, DubbelklikKeertGlobaalOmEnUndoPerGeval) {
   StringGrid* g = Grid(t);
   const int kol = t->KolomGlobaal();
   EXPECT_EQ(g->Cells(kol, 2).toStdString(), T(489));
-  EXPECT_TRUE(t->findChild<QAbstractButton*>("RadioButton1")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(t, "RadioButton1")->isChecked());
   const auto dubbel = [&] {
     const QRect r = g->visualItemRect(g->item(0, kol - g->FixedCols()));
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
@@ -45,8 +46,8 @@ TEST_F(StaafBelastingTabelGevallen, DubbelklikKeertGlobaalOmEnUndoPerGeval) {
   dubbel();
   EXPECT_EQ(g->Cells(kol, 2).toStdString(), T(490));
   EXPECT_FALSE(MaakStaafBelastingLijst(StaafLastSoort2D::Verdeeld)->Globaal(doc.model(), 2, 1));
-  EXPECT_FALSE(t->findChild<QAbstractButton*>("RadioButton1")->isChecked());
-  EXPECT_FALSE(t->findChild<QAbstractButton*>("RadioButton2")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(t, "RadioButton1")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(t, "RadioButton2")->isChecked());
   dubbel();
   EXPECT_EQ(g->Cells(kol, 2).toStdString(), T(489));
   // Case 2 edited, case 1 shown and back: the edit is still undone.

@@ -18,6 +18,7 @@
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 #include "solver2d/berekening2d.h"
+#include "support/kind.h"
 #include "windows/ui/gevalkeuze.h"
 #include "windows/ui/openvensters.h"
 
@@ -217,7 +218,7 @@ TEST_F(StaafBelastingTabellen, ConversieVanProjectieEnTerug) {
   // Without the option the cells do nothing.
   t->ConversieKnop(1, true);
   EXPECT_EQ(q.Q1[0], 2.0);
-  t->findChild<QCheckBox*>("CheckBox1")->setChecked(true);
+  kvtest::Kind<QCheckBox>(t, "CheckBox1")->setChecked(true);
   t->ConversieKnop(1, true);  // per length of horizontal projection: × cos = 0.8, vertical
   EXPECT_NEAR(q.Q1[0], 1.6, 1e-15);
   EXPECT_NEAR(q.Q2[0], 1.6, 1e-15);

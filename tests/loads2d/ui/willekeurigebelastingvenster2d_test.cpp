@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "calculation/ui/document.h"
+#include "support/kind.h"
 #include "windows/ui/gevalkeuze.h"
 #include "windows/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
@@ -53,7 +54,7 @@ class WillekeurigeTabel : public kvtest::LastVensterTest {
     kiezer->OpenSoort(7);
     return qobject_cast<WillekeurigeBelastingVenster2D*>(kiezer->Editor(7));
   }
-  void Geval(int g) { kiezer->findChild<QTabBar*>("TabSet1")->setCurrentIndex(g - 1); }
+  void Geval(int g) { kvtest::Kind<QTabBar>(kiezer, "TabSet1")->setCurrentIndex(g - 1); }
 
   QPointer<StaafBelastingKiezer2D> kiezer;
 };
@@ -81,9 +82,9 @@ TEST_F(WillekeurigeTabel, AnnulerenNaWijzigingenInGevallenEnEenKopie) {
   Klik(w, "BitBtn24");
   ASSERT_FALSE(w->KopieerBelastingen.isNull());
   KopieerBelastingVenster* d = w->KopieerBelastingen;
-  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    1");
-  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
-  d->findChild<QLineEdit*>("Edit1")->setText("5,7-9");
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Panel3")->text().toStdString(), "BASE load no.:    1");
+  kvtest::Kind<QComboBox>(d, "ComboBox1")->setCurrentText("2");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("5,7-9");
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4476)));
@@ -103,21 +104,21 @@ TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
   Geval(2);
   w->KopieerClick();
   KopieerBelastingVenster* d = w->KopieerBelastingen;
-  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    2");
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Panel3")->text().toStdString(), "BASE load no.:    2");
   const Model voor = doc.model();
-  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("11");
+  kvtest::Kind<QComboBox>(d, "ComboBox1")->setCurrentText("11");
   EXPECT_TRUE(Gemeld(T(4474)));  // said when chosen
   shell.Wis();
-  d->findChild<QLineEdit*>("Edit1")->setText("1-3");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("1-3");
   d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4474)));  // and the copy refused
   EXPECT_EQ(doc.model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
   // An empty list is refused too; a list with a bar above the count by the list reader.
-  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("4");
-  d->findChild<QLineEdit*>("Edit1")->setText("  ");
+  kvtest::Kind<QComboBox>(d, "ComboBox1")->setCurrentText("4");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("  ");
   d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4469)));
-  d->findChild<QLineEdit*>("Edit1")->setText("3,12");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("3,12");
   d->KopieerClick();
   EXPECT_EQ(doc.model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
   // The dialog goes with its table.
@@ -138,13 +139,13 @@ TEST_F(WillekeurigeTabel, KopieNaarEenKortereStaafZegtHetEnIsEenStapVanUndo) {
   TypCel(g, W::KolomWaarde(1), 3, "-2");
   TypCel(g, W::KolomPlaats(2), 3, "0.9");
   TypCel(g, W::KolomWaarde(2), 3, "-4");
-  auto* undo = w->findChild<QAbstractButton*>("UndoButton");
+  auto* undo = kvtest::Kind<QAbstractButton>(w, "UndoButton");
   ASSERT_NE(undo, nullptr);
   ASSERT_TRUE(undo->isEnabled());
   Klik(w, "BitBtn24");
   KopieerBelastingVenster* d = w->KopieerBelastingen;
-  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
-  d->findChild<QLineEdit*>("Edit1")->setText("4,5");
+  kvtest::Kind<QComboBox>(d, "ComboBox1")->setCurrentText("2");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("4,5");
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
@@ -173,7 +174,7 @@ TEST_F(WillekeurigeTabel, KopieNaarEenKortereStaafZegtHetEnIsEenStapVanUndo) {
   EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 5, 2), -4.0);
   EXPECT_EQ(WillekeurigeWaarde(doc.model(), 1, 4, 2), 0.0);
   // Only bars too short: nothing copied, and said so.
-  d->findChild<QLineEdit*>("Edit1")->setText("4");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("4");
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   EXPECT_EQ(shell.Berichten().back().tekst, T(9711) + "4. " + T(9713));
@@ -208,7 +209,7 @@ TEST_F(WillekeurigeTabel, DubbelklikOpGlobaalWisseltYEnN) {
   StringGrid* g = Grid(w);
   constexpr int kol = WillekeurigeBelastingVenster2D::KolomGlobaal;
   w->AllesGlobaal(false);
-  w->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(w, "RadioButton2")->setChecked(true);
   const auto dubbelklik = [&](int rij) {
     g->scrollTo(g->model()->index(rij - g->FixedRows(), kol - g->FixedCols()));
     const QRect cel = g->visualRect(g->model()->index(rij - g->FixedRows(), kol - g->FixedCols()));
@@ -220,8 +221,8 @@ TEST_F(WillekeurigeTabel, DubbelklikOpGlobaalWisseltYEnN) {
   EXPECT_FALSE(WillekeurigGlobaal(doc.model(), 1, 3));
   EXPECT_EQ(g->item(3 - g->FixedRows(), kol - g->FixedCols())->foreground().color(), QColor(255, 0, 0));
   EXPECT_EQ(g->indexWidget(g->model()->index(3 - g->FixedRows(), kol - g->FixedCols())), nullptr);  // no editor
-  EXPECT_FALSE(w->findChild<QAbstractButton*>("RadioButton1")->isChecked());
-  EXPECT_FALSE(w->findChild<QAbstractButton*>("RadioButton2")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(w, "RadioButton1")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(w, "RadioButton2")->isChecked());
   dubbelklik(3);
   EXPECT_EQ(g->Cel(kol, 3), T(3002));
   EXPECT_FALSE(WillekeurigGlobaal(doc.model(), 1, 2));

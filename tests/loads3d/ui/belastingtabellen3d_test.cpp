@@ -23,6 +23,7 @@
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 #include "report/echo3d.h"
 #include "solver3d/berekening3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/gevalkeuze.h"
 #include "windows/ui/openvensters.h"
@@ -76,7 +77,7 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
   // 2. A uniform load along global Z of −2 kN/m, case 2.
   {
     QPointer<VerdeeldeBelastingVenster3D> w = Open<VerdeeldeBelastingVenster3D>();
-    w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+    kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(1);
     StringGrid* g = Grid(w);
     EXPECT_EQ(g->Cel(VerdeeldeBelastingVenster3D::KolomLengte, 2), " 4.000E+00");
     TypCel(g, VerdeeldeBelastingVenster3D::KolomWaarde(QIZ), 2, "-2");
@@ -90,7 +91,7 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
     QPointer<TemperatuurBelastingVenster3D> w = Open<TemperatuurBelastingVenster3D>();
     StringGrid* g = Grid(w);
     EXPECT_EQ(g->Cel(4, 2), "  1.0000");  // a coefficient not given is 1.0
-    w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(2);
+    kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(2);
     TypCel(g, 1, 2, "20");
     TypCel(g, 4, 2, "1.2");
     Klik(w, "BitBtn1");
@@ -100,8 +101,8 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
   // 4. A point load of −5 along global Z at 1 m from node I, case 4.
   {
     QPointer<PuntLastVenster3D> w = Open<PuntLastVenster3D>();
-    w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(3);
-    w->findChild<QTabBar*>("TabbedNotebook1")->setCurrentIndex(2);
+    kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(3);
+    kvtest::Kind<QTabBar>(w, "TabbedNotebook1")->setCurrentIndex(2);
     Aantal(w, "1");
     StringGrid* g = Grid(w);
     ASSERT_EQ(g->RowCount(), 3);
@@ -116,8 +117,8 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
   // 5. An arbitrary load along global Z rising from 0 at node I to −3 kN/m at node J, case 5.
   {
     QPointer<WillekeurigeBelastingVenster3D> w = Open<WillekeurigeBelastingVenster3D>();
-    w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(4);
-    w->findChild<QTabBar*>("TabbedNotebook1")->setCurrentIndex(2);
+    kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(4);
+    kvtest::Kind<QTabBar>(w, "TabbedNotebook1")->setCurrentIndex(2);
     StringGrid* g = Grid(w);
     TypCel(g, WillekeurigeBelastingVenster3D::KolomGlobaal, 2, "y");
     TypCel(g, WillekeurigeBelastingVenster3D::KolomPlaats(2), 2, "4");
@@ -176,8 +177,8 @@ TEST_F(LastTabellen3D, AssenknoppenVolgenDeBelasteStaven) {
       if (g.belast[s - 1]) ZetVerdeeldeWaarde3D(doc.model(), 1, s, QIZ, -2.0);
     }
     QPointer<VerdeeldeBelastingVenster3D> w = Open<VerdeeldeBelastingVenster3D>();
-    EXPECT_EQ(w->findChild<QAbstractButton*>("RadioButton1")->isChecked(), g.knop1);
-    EXPECT_EQ(w->findChild<QAbstractButton*>("RadioButton2")->isChecked(), g.knop2);
+    EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "RadioButton1")->isChecked(), g.knop1);
+    EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "RadioButton2")->isChecked(), g.knop2);
     shell.Antwoord(BoxAntwoord::Ja);
     Klik(w, "BitBtn2");
     ASSERT_TRUE(w.isNull());
@@ -201,7 +202,7 @@ TEST_F(LastTabellen3D, ConversieEenmaalInDeTabel) {
   auto druk = [&] { emit g->cellClicked(2 - g->FixedRows(), knop - g->FixedCols()); };
   druk();  // the option is off: nothing
   EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -10);
-  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->setChecked(true);
   druk();
   EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -6);
   EXPECT_EQ(g->Cel(qi, 2), "-6.000E+00");
@@ -226,7 +227,7 @@ TEST_F(LastTabellen3D, AnnulerenGeeftElkGevalTerug) {
   {
     QPointer<KnoopBelastingVenster3D> w = Open<KnoopBelastingVenster3D>();
     TypCel(Grid(w), 1, 3, "7");
-    w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+    kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(1);
     TypCel(Grid(w), 3, 3, "9");
     EXPECT_EQ(KnoopBelasting3D(doc.model(), 2, 2, 2), 9.0);
     shell.Antwoord(BoxAntwoord::Ja);
@@ -238,8 +239,8 @@ TEST_F(LastTabellen3D, AnnulerenGeeftElkGevalTerug) {
     // Counts grown in two cases, then Cancel: the lists and counts as at opening.
     QPointer<PuntLastVenster3D> w = Open<PuntLastVenster3D>();
     Aantal(w, "3");
-    w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
-    w->findChild<QTabBar*>("TabbedNotebook1")->setCurrentIndex(1);
+    kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(1);
+    kvtest::Kind<QTabBar>(w, "TabbedNotebook1")->setCurrentIndex(1);
     Aantal(w, "2");
     EXPECT_EQ(AantalPuntlasten(doc.model(), 2, 1), 2);
     shell.Antwoord(BoxAntwoord::Ja);
@@ -257,10 +258,10 @@ TEST_F(LastTabellen3D, PuntlastenOKWeigertEnAantalHeeftGrens) {
   EXPECT_EQ(AantalPuntlasten(doc.model(), 1, 0), 0);
   EXPECT_NE(shell.Berichten().back().tekst.find("9999"), std::string::npos);
   // A new load is on no bar: OK refuses with its case, direction and position.
-  w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
-  w->findChild<QTabBar*>("TabbedNotebook1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(w, "TabbedNotebook1")->setCurrentIndex(1);
   Aantal(w, "1");
-  w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(0);
+  kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(0);
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("For base load case 2 in Y-direction. Beam number at position no. 1 has to be larger than zero."));

@@ -19,6 +19,7 @@
 #include "loads3d/ui/knoopbelastingvenster3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "tables/ui/kopieerbelastingvenster.h"
 #include "tables/ui/kopieerknoopbelastingvenster.h"
@@ -65,7 +66,7 @@ class Kopie3D : public kvtest::TabelVensterTest {
   // The services of the windows: none (a test sets those it watches).
   VensterDiensten diensten;
   void Kopieer(KopieerVenster* d, const char* van, const char* naar) {
-    d->findChild<QComboBox*>("ComboBox1")->setCurrentText(van);
+    kvtest::Kind<QComboBox>(d, "ComboBox1")->setCurrentText(van);
     d->Lijst->setText(naar);
     shell.Antwoord(BoxAntwoord::Ja);
     Klik(d, "BitBtn1");
@@ -88,7 +89,7 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
   QPointer<VerdeeldeBelastingVenster3D> v = Open<VerdeeldeBelastingVenster3D>();
   QPointer<TemperatuurBelastingVenster3D> t = Open<TemperatuurBelastingVenster3D>();
   // The temperature table turns to case 2; the distributed one stays on case 1.
-  t->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(t, "TabSet1")->setCurrentIndex(1);
   ASSERT_EQ(v->GevalGetoond(), 1);
 
   Klik(v, "BitBtn24");
@@ -96,8 +97,8 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
   ASSERT_FALSE(d.isNull());
   EXPECT_EQ(d->objectName(), "TKopieerBelastingen");
   EXPECT_EQ(d->windowTitle().toStdString(), T(4470));
-  EXPECT_EQ(d->findChild<QLabel*>("Label3")->text(), "10");
-  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    2");  // the case last chosen
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label3")->text(), "10");
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Panel3")->text().toStdString(), "BASE load no.:    2");  // the case last chosen
   // The other table's button shows the same dialog: there is one.
   Klik(t, "BitBtn24");
   EXPECT_EQ(KopieerBelastingVenster::Open(), d.data());
@@ -126,8 +127,8 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
 
   // A switch of case in either table is named in the dialog. A 0 in the list is refused by
   // the list reader and nothing is copied; then a typed cell goes with the copy.
-  v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(0);
-  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    1");
+  kvtest::Kind<QTabBar>(v, "TabSet1")->setCurrentIndex(0);
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Panel3")->text().toStdString(), "BASE load no.:    1");
   TypCel(gv, VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 3, "-6");
   Kopieer(d, "2", "3,0,4");
   EXPECT_TRUE(Gemeld(T(1123)));
@@ -167,17 +168,17 @@ TEST_F(Kopie3D, EenKopieVoorDeVerdeeldeEnDeTemperatuurTabelSamen) {
 TEST_F(Kopie3D, EnterKopieertInDeTemperatuurTabel) {
   TienStaven();
   QPointer<TemperatuurBelastingVenster3D> t = Open<TemperatuurBelastingVenster3D>();
-  t->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(t, "TabSet1")->setCurrentIndex(1);
   Klik(t, "BitBtn24");
   KopieerBelastingVenster* d = KopieerBelastingVenster::Open();
   ASSERT_NE(d, nullptr);
-  EXPECT_TRUE(d->findChild<QPushButton*>("BitBtn1")->isDefault());
-  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
+  EXPECT_TRUE(kvtest::Kind<QPushButton>(d, "BitBtn1")->isDefault());
+  kvtest::Kind<QComboBox>(d, "ComboBox1")->setCurrentText("2");
   QApplication::setActiveWindow(d);
-  d->findChild<QLineEdit*>("Edit1")->setFocus();
-  QTest::keyClicks(d->findChild<QLineEdit*>("Edit1"), "4");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setFocus();
+  QTest::keyClicks(kvtest::Kind<QLineEdit>(d, "Edit1"), "4");
   shell.Antwoord(BoxAntwoord::Ja);
-  QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+  QTest::keyClick(kvtest::Kind<QLineEdit>(d, "Edit1"), Qt::Key_Return);
   EXPECT_TRUE(TemperatuurAlsStaaf2(2, 4));
   EXPECT_TRUE(doc.model().TemperatuurBelasting3DAanwezig);
 }
@@ -190,25 +191,25 @@ TEST_F(Kopie3D, KnoopBelastingenNaarEenLijstVanKnopen) {
   ZetKnoopBelasting3D(m, 2, 5, 0, 8.0);
   const Model voor = m;
   QPointer<KnoopBelastingVenster3D> w = Open<KnoopBelastingVenster3D>();
-  w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(1);
   Klik(w, "BitBtn24");
   QPointer<KopieerKnoopBelastingVenster> d = w->KopieerKnoopBelastingen.data();
   ASSERT_FALSE(d.isNull());
   EXPECT_EQ(d->objectName(), "TKopieerKnoopBelastingen");
   EXPECT_EQ(d->windowTitle().toStdString(), T(4478));
-  EXPECT_EQ(d->findChild<QLabel*>("Label3")->text(), "11");
-  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    2");
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label3")->text(), "11");
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Panel3")->text().toStdString(), "BASE load no.:    2");
 
   // A source outside the nodes is named when typed, and refused at the copy.
-  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("12");
+  kvtest::Kind<QComboBox>(d, "ComboBox1")->setCurrentText("12");
   EXPECT_TRUE(Gemeld(T(4474)));
   shell.Wis();
-  d->findChild<QLineEdit*>("Edit2")->setText("3");
+  kvtest::Kind<QLineEdit>(d, "Edit2")->setText("3");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(4474)));
   // An empty list is refused.
-  d->findChild<QComboBox*>("ComboBox1")->setCurrentText("2");
-  d->findChild<QLineEdit*>("Edit2")->setText("   ");
+  kvtest::Kind<QComboBox>(d, "ComboBox1")->setCurrentText("2");
+  kvtest::Kind<QLineEdit>(d, "Edit2")->setText("   ");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(4469)));
   EXPECT_EQ(doc.model().KnoopBelastingen, voor.KnoopBelastingen);
@@ -224,8 +225,8 @@ TEST_F(Kopie3D, KnoopBelastingenNaarEenLijstVanKnopen) {
   EXPECT_EQ(w->GevalGetoond(), 2);
   EXPECT_EQ(Grid(w)->Cel(6, 10), " 6.00000E+00");
   // A switch of case is named in the dialog.
-  w->findChild<QTabBar*>("TabSet1")->setCurrentIndex(0);
-  EXPECT_EQ(d->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    1");
+  kvtest::Kind<QTabBar>(w, "TabSet1")->setCurrentIndex(0);
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Panel3")->text().toStdString(), "BASE load no.:    1");
 
   // Cancel takes the copy back, and the dialog goes with the table.
   shell.Antwoord(BoxAntwoord::Ja);

@@ -14,6 +14,7 @@
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/gevalkeuze.h"
 
@@ -46,18 +47,18 @@ TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   const Model voor = doc.model();
   QPointer<WillekeurigeBelastingVenster3D> t = new WillekeurigeBelastingVenster3D(doc, shell);
   t->Toon(nullptr);
-  t->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
-  t->findChild<QTabBar*>("TabbedNotebook1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(t, "TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(t, "TabbedNotebook1")->setCurrentIndex(1);
   Klik(t, "BitBtn24");
   QPointer<KopieerWillekeurigeBelastingVenster3D> k = t->KopieerWilBel3D.data();
   ASSERT_FALSE(k.isNull());
   EXPECT_EQ(k->objectName(), "TKopieerWilBel3D");
-  EXPECT_EQ(k->findChild<QLabel*>("Panel3")->text().toStdString(), "BASE load no.:    2");
-  EXPECT_EQ(k->findChild<QLabel*>("Panel4")->text().toStdString(), T(371));
+  EXPECT_EQ(kvtest::Kind<QLabel>(k, "Panel3")->text().toStdString(), "BASE load no.:    2");
+  EXPECT_EQ(kvtest::Kind<QLabel>(k, "Panel4")->text().toStdString(), T(371));
 
   // Bars 1, 4, 5 and 6; bar 2 is not in the list.
-  k->findChild<QComboBox*>("ComboBox1")->setCurrentText("3");
-  k->findChild<QLineEdit*>("Edit2")->setText("1,4-6");
+  kvtest::Kind<QComboBox>(k, "ComboBox1")->setCurrentText("3");
+  kvtest::Kind<QLineEdit>(k, "Edit2")->setText("1,4-6");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   EXPECT_EQ(shell.Berichten().back().tekst, T(4476));
@@ -76,14 +77,14 @@ TEST_F(KopieerWilBel3D, KopieertInGetoondGevalEnRichtingEnAnnulerenNeemtTerug) {
   EXPECT_DOUBLE_EQ(std::stod(Grid(t)->Cel(WillekeurigeBelastingVenster3D::KolomWaarde(2), 6)), -5.0);
 
   // Only the source itself: nothing to copy to, and it says so.
-  k->findChild<QLineEdit*>("Edit2")->setText("3");
+  kvtest::Kind<QLineEdit>(k, "Edit2")->setText("3");
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   EXPECT_EQ(shell.Berichten().back().tekst, T(9181));
 
   // A change of direction in the table is followed by the dialog.
-  t->findChild<QTabBar*>("TabbedNotebook1")->setCurrentIndex(2);
-  EXPECT_EQ(k->findChild<QLabel*>("Panel4")->text().toStdString(), T(372));
+  kvtest::Kind<QTabBar>(t, "TabbedNotebook1")->setCurrentIndex(2);
+  EXPECT_EQ(kvtest::Kind<QLabel>(k, "Panel4")->text().toStdString(), T(372));
 
   // The table's Cancel takes the copy back and takes the dialog with it.
   shell.Antwoord(BoxAntwoord::Ja);
@@ -102,20 +103,20 @@ TEST_F(KopieerWilBel3D, KopieNaarEenKortereStaafZegtHetEnIsEenStapVanUndo) {
   doc.model().KnoopCoordinaten[5][0] = 4.6;
   QPointer<WillekeurigeBelastingVenster3D> t = new WillekeurigeBelastingVenster3D(doc, shell);
   t->Toon(nullptr);
-  t->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
-  t->findChild<QTabBar*>("TabbedNotebook1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(t, "TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(t, "TabbedNotebook1")->setCurrentIndex(1);
   Klik(t, "BitBtn24");
   QPointer<KopieerWillekeurigeBelastingVenster3D> k = t->KopieerWilBel3D.data();
   ASSERT_FALSE(k.isNull());
-  k->findChild<QComboBox*>("ComboBox1")->setCurrentText("3");
-  k->findChild<QLineEdit*>("Edit2")->setText("5,1");
+  kvtest::Kind<QComboBox>(k, "ComboBox1")->setCurrentText("3");
+  kvtest::Kind<QLineEdit>(k, "Edit2")->setText("5,1");
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(k, "BitBtn1");
   EXPECT_EQ(shell.Berichten().back().tekst, T(9711) + "5. " + T(9712));
   EXPECT_EQ(WillekeurigeLast3D(doc.model(), 2, 5, 1)->Belasting[3], 0.0);
   EXPECT_EQ(WillekeurigeLast3D(doc.model(), 2, 1, 1)->Belasting[3], -5.0);
-  auto* undo = t->findChild<QAbstractButton*>("UndoButton");
+  auto* undo = kvtest::Kind<QAbstractButton>(t, "UndoButton");
   ASSERT_NE(undo, nullptr);
   ASSERT_TRUE(undo->isEnabled());
   Klik(t, "UndoButton");

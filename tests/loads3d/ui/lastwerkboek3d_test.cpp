@@ -9,6 +9,7 @@
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "support/werkboekbewerking.h"
 #include "windows/ui/vensterdiensten.h"
@@ -47,8 +48,8 @@ TEST_F(LastWerkboek3D, VerdeeldeLastenVanElkGevalTerugEnAnnulerenHerstelt) {
   auto* w = new VerdeeldeBelastingVenster3D(doc, diensten, shell);
   w->Toon(nullptr);
   QPointer<VerdeeldeBelastingVenster3D> venster = w;
-  EXPECT_EQ(w->findChild<QToolButton*>("NaarExcel")->toolTip().toStdString(), T(4403));
-  EXPECT_FALSE(w->findChild<QToolButton*>("VanExcel")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QToolButton>(w, "NaarExcel")->toolTip().toStdString(), T(4403));
+  EXPECT_FALSE(kvtest::Kind<QToolButton>(w, "VanExcel")->isEnabled());
   Klik(w, "NaarExcel");
   const std::string pad = map.bestand("ligger - Distributed beam loads.xlsx");
   ASSERT_TRUE(std::filesystem::exists(pad));

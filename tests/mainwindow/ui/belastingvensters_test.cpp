@@ -23,6 +23,7 @@
 #include "loads2d/ui/staafbelastingkiezer2d.h"
 #include "loads2d/ui/belastingcombinatiesvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
@@ -76,7 +77,7 @@ TEST_F(BelastingMenu, GevallenEnCombinatiesSluitenElkaarUit) {
   EXPECT_EQ(OpenVenster<StaafBelastingKiezer2D>(), nullptr);
   EXPECT_TRUE(Gemeld(T(4953)));
   // OK with two cases: the combination item can be chosen.
-  QTest::mouseClick(OpenVenster<BelastingGevallenVenster>()->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(OpenVenster<BelastingGevallenVenster>(), "BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<BelastingGevallenVenster>(), nullptr);
   EXPECT_TRUE(f->MenuStaat()["BelastingCombinaties1"].aan);

@@ -18,6 +18,7 @@
 #include "core/opnameshell.h"
 #include "input2d/ui/afwijkingenvenster.h"
 #include "model/model.h"
+#include "support/kind.h"
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/stringgrid.h"
@@ -67,10 +68,10 @@ TEST_F(Form86Test, StatischNaEigenfrequentiesZetDeSchakelaars) {
   doc.model().VermenigvuldigingsfactorNietLineair = 1.7;
   BerekeningsTypeVenster* w = Open();
   EXPECT_EQ(w->ItemIndex(w->Groep1), 1);  // the model's kind is preselected
-  EXPECT_FALSE(w->findChild<QAbstractButton*>("CheckBox2")->isHidden());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(w, "CheckBox2")->isHidden());
   Kies(w, 0);
-  EXPECT_TRUE(w->findChild<QAbstractButton*>("CheckBox2")->isHidden());
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "CheckBox2")->isHidden());
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(doc.model().StatischeBerekening);
   EXPECT_FALSE(doc.model().GeometrischNietLineair2D);
@@ -86,8 +87,8 @@ TEST_F(Form86Test, EigenfrequentiesMetPlastischeScharnierenWaarschuwtTweemaal) {
   doc.model().OntwerpOptie.Ingeschakeld = true;
   BerekeningsTypeVenster* w = Open();
   Kies(w, 1);
-  w->findChild<QAbstractButton*>("CheckBox2")->setChecked(false);  // lumped masses
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  kvtest::Kind<QAbstractButton>(w, "CheckBox2")->setChecked(false);  // lumped masses
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(2639), T(1327)}));
   EXPECT_FALSE(doc.model().StatischeBerekening);
   EXPECT_FALSE(doc.model().PlastischeScharnierenBerekenen);
@@ -103,8 +104,8 @@ TEST_F(Form86Test, Naar3DHoudtDeKeuzeVanHetModel) {
   EXPECT_EQ(w->ItemIndex(w->Groep1), 0);
   QTest::mouseClick(w->Groep2->button(1), Qt::LeftButton);
   EXPECT_EQ(w->ItemIndex(w->Groep1), 1);  // natural frequencies, as the model holds for 3D
-  EXPECT_FALSE(w->findChild<QAbstractButton*>("CheckBox2")->isHidden());
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(w, "CheckBox2")->isHidden());
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(2639)});  // the note on natural frequencies only
   EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");
@@ -121,7 +122,7 @@ TEST_F(Form86Test, Naar3DZonderKeuzeBlijftOpen) {
   EXPECT_EQ(caption, "Kalvoran3D (3 dimensional frame program) Version: 10.60");
   EXPECT_EQ(w->ItemIndex(w->Groep1), 0);  // the model's 3D kind
   w->ZetItemIndex(w->Groep1, -1);          // no choice at all
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4328)});
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
   EXPECT_FALSE(doc.model().GeometrischNietLineair2D);
@@ -135,7 +136,7 @@ TEST_F(Form86Test, NoodsluitingVraagtEnNeeHoudtOpen) {
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4430)});
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
   shell.standaardAntwoord = BoxAntwoord::Ja;
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);  // Cancel asks nothing
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn4"), Qt::LeftButton);  // Cancel asks nothing
   EXPECT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
 }
@@ -150,7 +151,7 @@ TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
   doc.model().ImperfectieAangegeven = false;
   BerekeningsTypeVenster* w = Open();
   Kies(w, 2);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   QPointer<AfwijkingenVenster> instellingen = OpenVenster<AfwijkingenVenster>();
   ASSERT_FALSE(instellingen.isNull());
   EXPECT_TRUE(instellingen->isWindow());
@@ -159,10 +160,10 @@ TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
   EXPECT_TRUE(shell.Teksten().empty());
   EXPECT_TRUE(doc.model().GeometrischNietLineair2D);
 
-  instellingen->findChild<QAbstractButton*>("CheckBox1")->click();
-  auto* grid = instellingen->findChild<StringGrid*>("StringGrid1");
+  kvtest::Kind<QAbstractButton>(instellingen, "CheckBox1")->click();
+  auto* grid = kvtest::Kind<StringGrid>(instellingen, "StringGrid1");
   grid->Typ(1, 3, "");  // node 2, X: empty
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::EigenKind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_EQ(shell.Teksten().size(), 2u);
   EXPECT_EQ(shell.Teksten()[0], T(2640));
@@ -170,7 +171,7 @@ TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
 
   grid->Typ(1, 3, "0,02");
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::EigenKind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(instellingen.isNull());
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
@@ -186,12 +187,12 @@ TEST_F(Form86Test, AnnulerenNaEersteOKHersteltDeInstellingen) {
   doc.model().ImperfectieAangegeven = false;
   BerekeningsTypeVenster* w = Open();
   Kies(w, 2);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   QPointer<AfwijkingenVenster> instellingen = OpenVenster<AfwijkingenVenster>();
   ASSERT_FALSE(instellingen.isNull());
-  instellingen->findChild<QAbstractButton*>("CheckBox1")->click();
+  kvtest::Kind<QAbstractButton>(instellingen, "CheckBox1")->click();
   EXPECT_TRUE(doc.model().ImperfectieAangegeven);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::EigenKind<QAbstractButton>(w, "BitBtn4"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(instellingen.isNull());
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);

@@ -178,7 +178,7 @@ TEST_F(MainFormTest, OpstartenZonderModel) {
   EXPECT_TRUE(w->Actie("Voorbeeldinitialiseren2")->isEnabled());
   EXPECT_TRUE(w->Actie("Status1")->isEnabled());
   EXPECT_TRUE(w->Actie("Klembord1")->isEnabled());
-  EXPECT_EQ(w->findChild<QAction*>("Staafeigenschappen1"), w->Actie("Staafeigenschappen1"));
+  EXPECT_EQ(kvtest::Kind<QAction>(*w, "Staafeigenschappen1"), w->Actie("Staafeigenschappen1"));
   EXPECT_EQ(shell.Berichten().size(), 0u);
   // The bar-property window exists: without bars its item says that they come first.
   ASSERT_TRUE(w->Actie("Staafeigenschappen1")->isEnabled());
@@ -871,7 +871,7 @@ TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
   EXPECT_TRUE(d->isModal());
   EXPECT_TRUE(w->werkblad()->subWindowList().isEmpty());
   EXPECT_FALSE(w->document().sessie().Weggeschreven);  // the changed model is saved again before a calculation
-  QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn4"), Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
 }
@@ -1088,8 +1088,8 @@ TEST_F(MainFormTest, ModeAantalVraagToontHetVensterVanDeDimensie) {
       ASSERT_NE(d, nullptr);
       EXPECT_EQ(d->objectName().toStdString(), drieD ? "TForm82" : "TForm69");
       EXPECT_EQ(kvtest::Kind<QLabel>(*d, "Label2")->text().toStdString(), " <= 7");
-      d->findChild<QLineEdit*>("Edit1")->setText("3");
-      d->findChild<QAbstractButton*>("BitBtn1")->click();
+      kvtest::Kind<QLineEdit>(d, "Edit1")->setText("3");
+      kvtest::Kind<QAbstractButton>(d, "BitBtn1")->click();
     });
     EXPECT_EQ(w->qtShell().VraagModeAantal(drieD, 7), 3);
   }
@@ -1211,10 +1211,10 @@ TEST_F(MainFormTest, KnippenInEenTabelOfTekstveldVerliestNiets) {
   EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 5.0);
 
   // A text field: the count.
-  t->findChild<QLineEdit*>("MaskEdit1")->setFocus();
-  t->findChild<QLineEdit*>("MaskEdit1")->selectAll();
+  kvtest::Kind<QLineEdit>(t, "MaskEdit1")->setFocus();
+  kvtest::Kind<QLineEdit>(t, "MaskEdit1")->selectAll();
   QCoreApplication::processEvents();
-  QTest::keyClick(t->findChild<QLineEdit*>("MaskEdit1"), Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(kvtest::Kind<QLineEdit>(t, "MaskEdit1"), Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(kvtest::Kind<QLineEdit>(*t, "MaskEdit1")->text(), "");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "  2");
 
@@ -1317,7 +1317,7 @@ TEST_F(MainFormTest, VoorbeeldKeuzeMiddenInHetWerkbladEnWegNaOK) {
   EXPECT_FALSE(QApplication::windowIcon().isNull());
   EXPECT_EQ(kader->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
-  QTest::mouseClick(keuze->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(keuze, "BitBtn1"), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
   EXPECT_NE(OpenVenster<Voorbeelden3DVenster>(), nullptr);
@@ -1448,7 +1448,7 @@ TEST_F(MainFormTest, NieuwProbleemEnOpenenSluitenElkeTabel) {
     QCoreApplication::processEvents();
     QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
     ASSERT_FALSE(t.isNull());
-    t->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "7");  // X of node 2
+    kvtest::Kind<StringGrid>(t, "StringGrid1")->Typ(1, 2, "7");  // X of node 2
     ASSERT_EQ(w->document().model().KnoopCoordinaten[1][0], 7.0);
     shell.Antwoord(BoxAntwoord::Nee);
     qobject_cast<QMdiSubWindow*>(t->parentWidget())->close();
@@ -1501,10 +1501,10 @@ TEST_F(MainFormTest, OpenenMetEenGewijzigdeTabelVraagtEerst) {
   QCoreApplication::processEvents();
   QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
   ASSERT_FALSE(t.isNull());
-  t->findChild<QLineEdit*>("MaskEdit1")->setText("2");
+  kvtest::Kind<QLineEdit>(t, "MaskEdit1")->setText("2");
   kvtest::Kind<QLineEdit>(*t, "MaskEdit1")->setModified(true);
   emit kvtest::Kind<QLineEdit>(*t, "MaskEdit1")->editingFinished();
-  t->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "7");
+  kvtest::Kind<StringGrid>(t, "StringGrid1")->Typ(1, 2, "7");
   ASSERT_EQ(w->document().model().AantalKnopen, 2);
   shell.Antwoord(BoxAntwoord::Nee);
   w->InlezenGegClick();  // no dialog: paden is empty

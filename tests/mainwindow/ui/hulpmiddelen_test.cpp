@@ -79,7 +79,7 @@ class Hulpmiddelen_ : public ::testing::Test {
     f->resize(1000, 700);
     f->show();
     QApplication::processEvents();
-    h = f->findChild<Hulpmiddelen*>("Hulpmiddelen");
+    h = kvtest::Kind<Hulpmiddelen>(*f, "Hulpmiddelen");
     ASSERT_NE(h, nullptr);
   }
   QWidget* Kind(const char* naam) {
@@ -111,9 +111,9 @@ TEST_F(Hulpmiddelen_, SchermafdrukNaarVensterEnKlembord) {
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton1"), Qt::LeftButton);
   EXPECT_EQ(f->werkblad()->findChildren<SchermafdrukVenster*>().size(), 1);
   // To the clipboard, and seen in the viewer as a picture of that size.
-  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), f->size());
-  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn3"), Qt::LeftButton);
   auto* k = qobject_cast<KlembordVenster*>(Kind("TKlembordViewer"));
   ASSERT_NE(k, nullptr);
   EXPECT_TRUE(kvtest::Kind<QScrollArea>(k, "ScrollBox1")->isVisibleTo(k));
@@ -325,7 +325,7 @@ TEST_F(Hulpmiddelen_, VergrootglasKnop) {
   EXPECT_TRUE(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25")->isChecked());
   const QRect hg = f->geometry();
   EXPECT_EQ(g->x(), hg.left() + hg.width() - g->width() - 15);
-  EXPECT_EQ(g->y(), hg.top() + f->findChild<QToolBar*>("ToolBar1")->height() + 60);
+  EXPECT_EQ(g->y(), hg.top() + kvtest::Kind<QToolBar>(*f, "ToolBar1")->height() + 60);
   EXPECT_TRUE(kvtest::Kind<QTimer>(g, "Timer1")->isActive());
   EXPECT_EQ(kvtest::Kind<QTimer>(g, "Timer1")->interval(), 50);
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);

@@ -176,7 +176,7 @@ TEST_F(HulpVensters, VoorbeeldOpentDeKeuzeEnSluitMeteen) {
   v->show();
   int keuze = 0;
   v->VoorbeeldOpenen = [&] { ++keuze; };
-  QTest::mouseClick(v->findChild<QAbstractButton*>("SpeedButton1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "SpeedButton1"), Qt::LeftButton);
   EXPECT_EQ(keuze, 1);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(v.isNull());
@@ -185,7 +185,7 @@ TEST_F(HulpVensters, VoorbeeldOpentDeKeuzeEnSluitMeteen) {
 TEST_F(HulpVensters, StartVensterSluitOokHetMogelijkhedenVenster) {
   auto* v = new StartVenster(shell, nullptr, QSize(1920, 1080));
   v->show();
-  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn2"), Qt::LeftButton);
   QPointer<MogelijkhedenVenster> m = MogelijkhedenVenster::Instantie();
   ASSERT_FALSE(m.isNull());
   v->close();
@@ -208,7 +208,7 @@ TEST_F(HulpVensters, StartVensterBedektNietWatHetOpent) {
   EXPECT_EQ(v->parentWidget(), &hoofd);
   const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
   v->move(scherm.topLeft());
-  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn2"), Qt::LeftButton);
   MogelijkhedenVenster* m = MogelijkhedenVenster::Instantie();
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->isWindow());
@@ -352,7 +352,7 @@ TEST_F(HulpVensters, VormPlaatjesOpDeTabbladenVanDeEurocode3Gegevens) {
   const std::pair<const char*, const char*> vormen[] = {
       {"VormPlaatje1", "ihprofiel.svg"}, {"VormPlaatje2", "kokerprofiel.svg"}, {"VormPlaatje3", "buisprofiel.svg"}, {"VormPlaatje4", "uprofiel.svg"}};
   for (const auto& [naam, bestand] : vormen) {
-    auto* l = w->findChild<QLabel*>(naam);
+    auto* l = kvtest::Kind<QLabel>(w, naam);
     ASSERT_NE(l, nullptr) << naam;
     EXPECT_FALSE(l->pixmap().isNull());
     EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(), bestand);
@@ -505,7 +505,7 @@ TEST_F(HulpInHetHoofdvenster, ElkeTabelOpentZijnHulpEnToontZijnPlaatje) {
       const std::string plaatje = UitlegPlaatjeVan(r.naam);
       if (!plaatje.empty()) {
         ++plaatjes;
-        auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
+        auto* l = kvtest::Kind<QLabel>(t, taal == 1 ? "Image1" : "Image2");
         ASSERT_NE(l, nullptr);
         EXPECT_FALSE(l->pixmap().isNull());
         const std::string pad = l->property("plaatje").toString().toStdString();
@@ -763,7 +763,7 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
   auto* editor = new RapportEditor(f->document(), shell, f->werkblad());
   ToonInWerkblad(f->werkblad(), editor);
   geopend.clear();
-  QTest::mouseClick(editor->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(editor, "BitBtn3"), Qt::LeftButton);
   QTest::keyClick(editor, Qt::Key_F1);
   ASSERT_EQ(geopend.size(), 2u);
   EXPECT_EQ(Pagina(geopend[0]), "en/ReportEditor");
@@ -789,7 +789,7 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
       SCOPED_TRACE(std::string(plaatje) + " language " + std::to_string(taal));
       Bouw(ModelSoort::TweeD);
       QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(f->document(), shell, StandaardOpmaak(f->document().model(), soort));
-      auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
+      auto* l = kvtest::Kind<QLabel>(t, taal == 1 ? "Image1" : "Image2");
       ASSERT_NE(l, nullptr);
       EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),
                 std::string(plaatje) + (taal == 1 ? ".nl.svg" : ".svg"));
@@ -805,7 +805,7 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
       SCOPED_TRACE(std::string("3D ") + plaatje + " language " + std::to_string(taal));
       Bouw(ModelSoort::DrieD);
       QPointer<TabelVenster> t = maak();
-      auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
+      auto* l = kvtest::Kind<QLabel>(t, taal == 1 ? "Image1" : "Image2");
       ASSERT_NE(l, nullptr);
       EXPECT_FALSE(l->pixmap().isNull());
       EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),

@@ -36,6 +36,7 @@
 #include "tables/ui/massavenster.h"
 #include "tables/ui/opleggingenvenster.h"
 #include "tables/ui/verendeknopenvenster.h"
+#include "support/kind.h"
 #include "support/testhulp.h"
 
 namespace invoervensters_test {
@@ -67,12 +68,12 @@ class InvoerMenu : public ::testing::Test {
     QApplication::processEvents();
   }
   static void Klik(QWidget* w, const char* knop) {
-    QTest::mouseClick(w->findChild<QPushButton*>(knop), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QPushButton>(w, knop), Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   static void Typ(QWidget* w, const char* naam, const char* tekst) {
     auto* e = w->findChild<QLineEdit*>(naam);
-    if (!e) e = w->findChild<QComboBox*>(naam)->lineEdit();
+    if (!e) e = kvtest::Kind<QComboBox>(w, naam)->lineEdit();
     e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, tekst);
@@ -92,7 +93,7 @@ TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
   ASSERT_NE(k, nullptr);
   EXPECT_FALSE(f->Actie("Coordinaten")->isEnabled());  // not twice
   Typ(k, "MaskEdit1", "4");
-  StringGrid* g = k->findChild<StringGrid*>("StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(k, "StringGrid1");
   const char* xy[4][2] = {{"0", "0"}, {"0", "4"}, {"6,25", "4"}, {"6.25", "0"}};
   for (int r = 1; r <= 4; ++r)
     for (int c = 1; c <= 2; ++c) g->Typ(c, r, xy[r - 1][c - 1]);
@@ -107,7 +108,7 @@ TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
   StavenVenster* s = OpenVenster<StavenVenster>();
   ASSERT_NE(s, nullptr);
   Typ(s, "MaskEdit1", "3");
-  g = s->findChild<StringGrid*>("StringGrid1");
+  g = kvtest::Kind<StringGrid>(s, "StringGrid1");
   const char* ij[3][2] = {{"1", "2"}, {"2", "3"}, {"3", "4"}};
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 2; ++c) g->Typ(c, r, ij[r - 1][c - 1]);
@@ -157,7 +158,7 @@ TEST_F(InvoerMenu, KnopenEnStaventabelSluitenElkaarUit) {
                                                      "which is not allowed together. Close this window first"}));
   EXPECT_EQ(OpenVenster<StavenVenster>(), nullptr);
   EXPECT_EQ(OpenVenster<OpleggingenVenster>(), nullptr);
-  OpenVenster<KnopenVenster2D>()->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "5");
+  kvtest::Kind<StringGrid>(OpenVenster<KnopenVenster2D>(), "StringGrid1")->Typ(1, 2, "5");
   Klik(OpenVenster<KnopenVenster2D>(), "BitBtn1");
   ASSERT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
 
@@ -248,7 +249,7 @@ TEST_F(InvoerMenu, KopTekst) {
   Kies("TekstBovenUitvoer");
   ASSERT_NE(OpenVenster<KopTekstVenster>(), nullptr);
   EXPECT_FALSE(f->Actie("TekstBovenUitvoer")->isEnabled());
-  OpenVenster<KopTekstVenster>()->findChild<QPlainTextEdit*>("Memo1")->setPlainText("Hall B\n\nGrid 3");
+  kvtest::Kind<QPlainTextEdit>(OpenVenster<KopTekstVenster>(), "Memo1")->setPlainText("Hall B\n\nGrid 3");
   Klik(OpenVenster<KopTekstVenster>(), "BitBtn1");
   ASSERT_EQ(OpenVenster<KopTekstVenster>(), nullptr);
   EXPECT_EQ(f->document().model().KopTekst, "Hall B\r\rGrid 3 ");

@@ -27,6 +27,7 @@
 #include "modelfiles/invoerbestand3d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -147,8 +148,8 @@ class LastFactor : public ::testing::Test {
     ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen) << ::testing::PrintToString(shell.Teksten());
     StartBerekeningVenster* d = OpenVenster<StartBerekeningVenster>();
     ASSERT_NE(d, nullptr);
-    if (factor) d->findChild<QLineEdit*>("MaskEdit3")->setText(factor);
-    QTest::mouseClick(d->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    if (factor) kvtest::Kind<QLineEdit>(d, "MaskEdit3")->setText(factor);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);
     QApplication::processEvents();
   }
   const Resultaten2D& R2() {
@@ -221,7 +222,7 @@ TEST_F(LastFactor, StatischGekozenIn3DNaEenTweedeOrdeBestand) {
   BerekeningsTypeVenster* t = OpenVenster<BerekeningsTypeVenster>();
   ASSERT_NE(t, nullptr);
   QTest::mouseClick(t->Groep1->button(0), Qt::LeftButton);
-  QTest::mouseClick(t->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(t, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_FALSE(w->document().model().GeometrischNietLineair3D);
   Bereken();

@@ -55,6 +55,7 @@
 #include "modelfiles/invoerbestand3d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -153,7 +154,7 @@ class MenuOpdrachten : public ::testing::Test {
     f->document().sessie().Weggeschreven = true;
     Kies("BerekeningStarten");
     ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
-    QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(OpenVenster<StartBerekeningVenster>(), "BitBtn1"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(f->document().sessie().BerekeningUitgevoerdStatisch);
     SluitAlles();
@@ -249,14 +250,14 @@ TEST_F(MenuOpdrachten, GrafischeInvoerVinktHetInvoermenu) {
   };
   EXPECT_EQ(vinken(), (std::vector<bool>{false, false, false, false}));
 
-  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton8"), Qt::LeftButton);
   v->Klik(pixel(2, 2), false);
   v->Klik(pixel(6, 2), false);
   ASSERT_EQ(f->document().model().AantalKnopen, 2);
   EXPECT_EQ(vinken(), (std::vector<bool>{true, false, false, false}));
 
-  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
-  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton9"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton8"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton9"), Qt::LeftButton);
   v->Klik(pixel(2, 2), false);
   v->Klik(pixel(6, 2), false);
   ASSERT_EQ(f->document().model().AantalStaven, 1);
@@ -303,7 +304,7 @@ TEST_F(MenuOpdrachten, InvloedslijnenNaastGekoppeldeKnopen) {
   QWidget* v = ZichtbaarMo("TForm84");
   ASSERT_NE(v, nullptr) << ::testing::PrintToString(shell.Teksten());
   // Its count arrows blink.
-  auto* pijl = v->findChild<QLabel*>("Label3");
+  auto* pijl = kvtest::Kind<QLabel>(v, "Label3");
   ASSERT_NE(pijl, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([&] { return pijl->palette().color(QPalette::Window) == QColor(Qt::yellow); }, 1500));
 }
@@ -320,9 +321,9 @@ TEST_F(MenuOpdrachten, InvoerStatusLeestAlleen) {
   auto* v = OpenVenster<InvoerStatusVenster>();
   ASSERT_NE(v, nullptr);
   EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
-  EXPECT_EQ(v->findChild<StringGrid*>("StringGrid1")->Cel(1, 5), "     2");  // hinges: "3" and "7"
+  EXPECT_EQ(kvtest::Kind<StringGrid>(v, "StringGrid1")->Cel(1, 5), "     2");  // hinges: "3" and "7"
   v->LastRijGekozen(12);
-  EXPECT_EQ(v->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n').last().toStdString(), Tm(2552));
+  EXPECT_EQ(kvtest::Kind<QPlainTextEdit>(v, "Memo1")->toPlainText().split('\n').last().toStdString(), Tm(2552));
   EXPECT_TRUE(f->document().model().StatischeBerekening);
   ASSERT_TRUE(SchrijfInvoer3D(f->document().model(), na, true, instellingen(), shell));
   EXPECT_EQ(kvtest::LeesBestand(voor), kvtest::LeesBestand(na));
@@ -436,7 +437,7 @@ TEST_F(MenuOpdrachten, OmhullendenNaNietLineaireBerekeningZeggenWaaromZeUitStaan
     f->document().sessie().Weggeschreven = true;
     Kies("BerekeningStarten");
     ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
-    QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(OpenVenster<StartBerekeningVenster>(), "BitBtn1"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(f->document().sessie().BerekeningUitgevoerdStatisch) << ::testing::PrintToString(shell.Teksten());
     SluitAlles();
@@ -589,8 +590,8 @@ TEST_F(MenuOpdrachten, AardbevingsvenstersInHetWerkblad) {
   auto* v = OpenVenster<AardbevingsBelastingVenster>();
   ASSERT_NE(v, nullptr) << ::testing::PrintToString(shell.Teksten());
   EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
-  v->findChild<QAbstractButton*>("BitBtn4")->click();
-  v->findChild<QAbstractButton*>("BitBtn5")->click();
+  kvtest::Kind<QAbstractButton>(v, "BitBtn4")->click();
+  kvtest::Kind<QAbstractButton>(v, "BitBtn5")->click();
   QApplication::processEvents();
   ASSERT_NE(v->Plot(), nullptr);
   ASSERT_NE(v->Tabellen(), nullptr);
@@ -608,18 +609,18 @@ TEST_F(MenuOpdrachten, StatusregelVolgtDeAardbeving) {
   a.BodemType = 'B', a.SpectrumType = 1;
   a.GedragsFactor = 1.5, a.ImportanceFactor = 1.0, a.PiekVersnelling_agR = 2.0, a.OnderGrensFactor = 0.2;
   a.AantalEigenModes = 10;
-  const std::string statisch = f->findChild<QLabel*>("Panel2")->text().toStdString();
+  const std::string statisch = kvtest::Kind<QLabel>(*f, "Panel2")->text().toStdString();
   for (const bool aan : {true, false}) {
     SCOPED_TRACE(aan);
     f->diensten().OpenAardbevingsBelasting();
     QApplication::processEvents();
     auto* v = OpenVenster<AardbevingsBelastingVenster>();
     ASSERT_NE(v, nullptr);
-    v->findChild<QAbstractButton*>("CheckBox1")->setChecked(aan);
+    kvtest::Kind<QAbstractButton>(v, "CheckBox1")->setChecked(aan);
     ASSERT_TRUE(v->OKClick()) << ::testing::PrintToString(shell.Teksten());
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(f->findChild<QLabel*>("Panel2")->text().toStdString(), aan ? "Earthquake" : statisch);
+    EXPECT_EQ(kvtest::Kind<QLabel>(*f, "Panel2")->text().toStdString(), aan ? "Earthquake" : statisch);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "model/model.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
 #include "solver2d/berekening2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
@@ -79,7 +80,9 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
     ZetNumeriekRapport2D(o, [this] { return resultaten; }, doc.model());
     return NumeriekeUitvoerVenster::Open(doc, o, &werkblad);
   }
-  void Klik(NumeriekeUitvoerVenster* w, const char* knop) { QTest::mouseClick(w->findChild<QPushButton*>(knop), Qt::LeftButton); }
+  void Klik(NumeriekeUitvoerVenster* w, const char* knop) {
+    QTest::mouseClick(kvtest::Kind<QPushButton>(w, knop), Qt::LeftButton);
+  }
   std::string Rapport() const { return (map.pad() / "v1.2" / "ligger.kvs").string(); }
 
   Instellingen instellingenBewaard;
@@ -93,9 +96,9 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
 TEST_F(NumeriekeUitvoer2DTest, ApplySchrijftRapportMetOmhullendenNaastHetModel) {
   NumeriekeUitvoerVenster* w = Open();
   ASSERT_NE(w, nullptr);
-  auto* omhullend = w->findChild<QCheckBox*>("CheckBox2");
+  auto* omhullend = kvtest::Kind<QCheckBox>(w, "CheckBox2");
   EXPECT_TRUE(omhullend->isEnabled());
-  EXPECT_FALSE(w->findChild<QPushButton*>("BitBtn4")->isEnabled());  // no stresses: no quick scan
+  EXPECT_FALSE(kvtest::Kind<QPushButton>(w, "BitBtn4")->isEnabled());  // no stresses: no quick scan
   omhullend->click();
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w->Fout);
@@ -108,15 +111,15 @@ TEST_F(NumeriekeUitvoer2DTest, ApplySchrijftRapportMetOmhullendenNaastHetModel) 
   EXPECT_TRUE(w->LaatsteKeuzes.SpanningsBerekening2D);
   EXPECT_NE(tekst.find(T(1789)), std::string::npos);
   EXPECT_FALSE(doc.model().SpanningsBerekening2D);
-  w->findChild<QPushButton*>("BitBtn2")->click();
+  kvtest::Kind<QPushButton>(w, "BitBtn2")->click();
   QApplication::processEvents();
   EXPECT_FALSE(doc.model().SpanningsBerekening2D);
 }
 
 TEST_F(NumeriekeUitvoer2DTest, LegeOmhullendeWordtGeweigerd) {
   NumeriekeUitvoerVenster* w = Open();
-  w->findChild<QCheckBox*>("CheckBox2")->click();
-  w->findChild<QLineEdit*>("Edit2")->setText("");
+  kvtest::Kind<QCheckBox>(w, "CheckBox2")->click();
+  kvtest::Kind<QLineEdit>(w, "Edit2")->setText("");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w->Fout);
   ASSERT_FALSE(shell.Berichten().empty());
@@ -128,15 +131,15 @@ TEST_F(NumeriekeUitvoer2DTest, LegeOmhullendeWordtGeweigerd) {
 TEST_F(NumeriekeUitvoer2DTest, QuickScanNaastHetModelMetZijnNaam) {
   doc.model().SpanningsBerekening2D = true;
   NumeriekeUitvoerVenster* w = Open();
-  auto* scan = w->findChild<QPushButton*>("BitBtn4");
+  auto* scan = kvtest::Kind<QPushButton>(w, "BitBtn4");
   ASSERT_TRUE(scan->isVisible());
   ASSERT_TRUE(scan->isEnabled());
-  w->findChild<QCheckBox*>("CheckBox4")->setChecked(true);
+  kvtest::Kind<QCheckBox>(w, "CheckBox4")->setChecked(true);
   Klik(w, "BitBtn4");
   const std::string pad = (map.pad() / "v1.2" / "ligger_UnityQuickScan.OUT").string();
   ASSERT_EQ(getoond, std::vector<std::string>{pad});
   EXPECT_FALSE(std::filesystem::exists(standaard.bestand("UnityQuickScan.OUT")));
-  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox4")->isChecked());  // displacements off
+  EXPECT_FALSE(kvtest::Kind<QCheckBox>(w, "CheckBox4")->isChecked());  // displacements off
   EXPECT_NE(kvtest::LeesBestand(pad).find(T(4788)), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(Rapport()));
 }

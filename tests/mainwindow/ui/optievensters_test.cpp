@@ -100,7 +100,7 @@ TEST_F(OptieVensters, TaalDuitsMetOKBewaardEnHercaptioneerd) {
   f.Actie("Bestanden")->setText("x");
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(*v, "Image3"), Qt::LeftButton);  // the German flag
   EXPECT_EQ(v->ItemIndex(), 2);
-  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(instellingen().TaalKeuzeNr, 3);
   EXPECT_EQ(instellingen().TaalNr, 2);
@@ -120,7 +120,7 @@ TEST_F(OptieVensters, TaalAnnulerenNaEenKlikHoudtDeOudeTaal) {
   v->KiesTaal(0);  // Dutch: in force while the window is open
   EXPECT_EQ(instellingen().TaalOffset, 10000);
   EXPECT_EQ(v->windowTitle().toStdString(), T(10000, 1));
-  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn2"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(OpenVenster<TaalKeuzeVenster>(), nullptr);
   EXPECT_EQ(instellingen().TaalOffset, 20000);
@@ -165,11 +165,11 @@ TEST_F(OptieVensters, SchaalPercentageGrenzen) {
     auto* v = Open<VensterFormaatVenster>("Aanpassenformaatschermen1");
     ASSERT_NE(v, nullptr);
     EXPECT_FALSE(kvtest::Kind<QFrame>(*v, "Panel2")->isVisibleTo(v));  // automatic scaling: no percentage
-    v->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
+    kvtest::Kind<QAbstractButton>(v, "CheckBox1")->setChecked(false);
     EXPECT_TRUE(kvtest::Kind<QFrame>(*v, "Panel2")->isVisibleTo(v));
-    v->findChild<QAbstractButton*>("CheckBox2")->setChecked(false);
-    v->findChild<QLineEdit*>("Edit1")->setText(g.ingevoerd);
-    QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    kvtest::Kind<QAbstractButton>(v, "CheckBox2")->setChecked(false);
+    kvtest::Kind<QLineEdit>(v, "Edit1")->setText(g.ingevoerd);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn1"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(v == OpenVenster<VensterFormaatVenster>(), g.waarschuwing != 0);
     if (g.waarschuwing != 0) {
@@ -193,9 +193,9 @@ TEST_F(OptieVensters, SchaalPercentageGrenzen) {
   EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*v, "CheckBox1")->isChecked());
   EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*v, "CheckBox2")->isChecked());
   // A text that is no whole number is refused; nothing stored.
-  v->findChild<QLineEdit*>("Edit1")->setText("12a");
+  kvtest::Kind<QLineEdit>(v, "Edit1")->setText("12a");
   shell.Wis();
-  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(20000, 9424)});
   EXPECT_EQ(LeesWaarde("SchermHoogteVerhouding", "SchermHoogteVerhouding", -1), 1350);
 }
@@ -208,10 +208,10 @@ TEST_F(OptieVensters, ExterneProgrammasBewaard) {
   EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*v, "CheckBox1")->isChecked());
   kvtest::Kind<QGroupBox>(*v, "RadioGroup1")->findChildren<QRadioButton*>()[2]->setChecked(true);
   kvtest::Kind<QGroupBox>(*v, "RadioGroup2")->findChildren<QRadioButton*>()[1]->setChecked(true);
-  v->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
+  kvtest::Kind<QAbstractButton>(v, "CheckBox1")->setChecked(false);
   EXPECT_FALSE(instellingen().ExterneSpreadSheetOnTop);  // at once
   EXPECT_EQ(instellingen().ExterneEditor, 0);             // only with OK
-  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(instellingen().ExterneEditor, 2);
   EXPECT_EQ(instellingen().ExterneSpreadSheet, 1);
@@ -231,13 +231,13 @@ TEST_F(OptieVensters, StijlSysteemEersteEnBewaard) {
   EXPECT_EQ(kvtest::Kind<QListWidget>(*v, "ListBox1")->item(0)->text(), systeem);
   // Another style for every window, stored; then the first entry: the system look again.
   kvtest::Kind<QListWidget>(*v, "ListBox1")->setCurrentRow(1);
-  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(
       QApplication::style()->name().compare(kvtest::Kind<QListWidget>(*v, "ListBox1")->item(1)->text(), Qt::CaseInsensitive),
       0);
   EXPECT_EQ(LeesWaarde("SkinNumber", "ChoiceSkinNumber", -1), 1);
   kvtest::Kind<QListWidget>(*v, "ListBox1")->setCurrentRow(0);
-  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(QApplication::style()->name(), systeem);
   EXPECT_EQ(LeesWaarde("SkinNumber", "ChoiceSkinNumber", -1), 0);
   EXPECT_EQ(instellingen().ChoiceSkinNumber, 0);
@@ -288,13 +288,13 @@ TEST_F(OptieVensters, WerkbladPlaatjeKiezenWissenEnAnnuleren) {
   auto* nieuw = new WerkbladAchtergrondVenster(
       {&shell, w, [&f] { TaalKeuzeMetOpties(f); }, Antwoord{gevraagd, std::nullopt}, ""});
   v->close();
-  QTest::mouseClick(nieuw->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(nieuw, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(gevraagd, 1);
   EXPECT_EQ(w->Pad(), rood);
   EXPECT_TRUE(w->Zichtbaar());
   EXPECT_EQ(w->KeuzePlaatjeAchtergrond, 3);
   // OK keeps the picture shown stored, although none was chosen in the window.
-  QTest::mouseClick(nieuw->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(nieuw, "BitBtn2"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(LeesWaarde("WeergaveWerkblad", "Type_Afbeelding", -1), 2);
   EXPECT_EQ(LeesWaarde("WeergaveWerkblad", "NaamWerkbladBitmap", std::string("?")), rood);
@@ -302,7 +302,7 @@ TEST_F(OptieVensters, WerkbladPlaatjeKiezenWissenEnAnnuleren) {
   // A clean workplace stored stays clean at the next start.
   auto* schoon = new WerkbladAchtergrondVenster({&shell, w, {}, Antwoord{gevraagd, std::nullopt}, ""});
   schoon->Kies(0);
-  QTest::mouseClick(schoon->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(schoon, "BitBtn2"), Qt::LeftButton);
   QApplication::processEvents();
   hoofd.reset();
   HoofdVenster& g = Hoofd();

@@ -31,6 +31,7 @@
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/raamwerkenvenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -145,7 +146,7 @@ TEST_F(PlotVensters, EscapeOpEenTabelSluitTabelEnPlotZonderLeegKader) {
   auto* tabel = OpenVenster<KnopenVenster2D>();
   ASSERT_NE(tabel, nullptr);
   ASSERT_NE(OpenVenster<GeometrieVenster2D>(), nullptr);
-  QTest::keyClick(tabel->findChild<StringGrid*>("StringGrid1"), Qt::Key_Escape);
+  QTest::keyClick(kvtest::Kind<StringGrid>(tabel, "StringGrid1"), Qt::Key_Escape);
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
@@ -191,7 +192,7 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij2D) {
   // Only one moving-load window at a time.
   f->diensten().OpenMobieleLasten();
   EXPECT_EQ(f->werkblad()->findChildren<RijdendeLastVenster*>().size(), 1);
-  KiesRij(r->findChild<StringGrid*>("StringGrid1"), 2);
+  KiesRij(kvtest::Kind<StringGrid>(r, "StringGrid1"), 2);
   ASSERT_EQ(g->Opties().gemarkeerdeStaaf, 2);
   const QSize maat = g->BeeldGrootte();
   OpnameCanvas c(maat.width(), maat.height());
@@ -205,7 +206,7 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij2D) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return g->Opties().gemarkeerdeStaaf == 0; }, 3000));
   // Close takes the window's frame with it: no empty frame stays in the workspace.
   const auto vooraf = f->werkblad()->subWindowList().size();
-  QTest::mouseClick(r->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(r, "BitBtn4"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(f->werkblad()->subWindowList().size(), vooraf - 1);
   EXPECT_EQ(OpenVenster<RijdendeLastVenster>(), nullptr);
@@ -224,8 +225,8 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij3D) {
   f->diensten().OpenMobieleLasten();
   RijdendeLastVenster* r = OpenVenster<RijdendeLastVenster>();
   ASSERT_NE(r, nullptr);
-  EXPECT_TRUE(r->findChild<QWidget*>("Panel2")->isVisibleTo(r));
-  KiesRij(r->findChild<StringGrid*>("StringGrid1"), 2);
+  EXPECT_TRUE(kvtest::Kind<QWidget>(r, "Panel2")->isVisibleTo(r));
+  KiesRij(kvtest::Kind<StringGrid>(r, "StringGrid1"), 2);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
   QApplication::processEvents();
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
@@ -233,7 +234,7 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij3D) {
   OpnameCanvas c(maat.width(), maat.height());
   g->TekenOp(c);
   EXPECT_EQ(RodeLijnen(c, 4).size(), 1u);
-  KiesRij(r->findChild<StringGrid*>("StringGrid1"), 1);
+  KiesRij(kvtest::Kind<StringGrid>(r, "StringGrid1"), 1);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 0);
 }
 
@@ -259,13 +260,13 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   ASSERT_EQ(rodeStaven(), 0u);
 
   auto* staven = new StavenVenster(f->document(), f->diensten(), f->shell(), f->werkblad());
-  staven->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 2);
+  kvtest::Kind<StringGrid>(staven, "StringGrid1")->ZetHuidigeCel(1, 2);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
   EXPECT_EQ(rodeStaven(), 1u);
   // Bar 3 typed for deletion is marked while the question is asked; No keeps it.
   shell.Antwoord(BoxAntwoord::Nee);
-  staven->findChild<QComboBox*>("ComboBox2")->setEditText("3");
-  emit staven->findChild<QComboBox*>("ComboBox2")->lineEdit()->returnPressed();
+  kvtest::Kind<QComboBox>(staven, "ComboBox2")->setEditText("3");
+  emit kvtest::Kind<QComboBox>(staven, "ComboBox2")->lineEdit()->returnPressed();
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_NE(shell.Berichten().back().tekst.find(TResourceLocalizer::Tekst(20000, 2620)), std::string::npos);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 2);
@@ -273,8 +274,8 @@ TEST_F(PlotVensters, StaafTabellenMarkerenDeStaafInDe3DPlot) {
   delete staven;
 
   auto* bedding = new BeddingVenster3D(f->document(), f->diensten(), f->shell(), f->werkblad());
-  bedding->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, " 2");
-  bedding->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(2, 2);
+  kvtest::Kind<StringGrid>(bedding, "StringGrid1")->Typ(1, 2, " 2");
+  kvtest::Kind<StringGrid>(bedding, "StringGrid1")->ZetHuidigeCel(2, 2);
   EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
   EXPECT_EQ(rodeStaven(), 1u);
   delete bedding;

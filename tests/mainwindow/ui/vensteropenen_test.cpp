@@ -43,6 +43,7 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -134,7 +135,8 @@ class MenuVensters : public ::testing::Test {
     if (v.berekening) {
       Kies("BerekeningStarten");
       ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
-      QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+      QTest::mouseClick(kvtest::Kind<QAbstractButton>(OpenVenster<StartBerekeningVenster>(), "BitBtn1"),
+                        Qt::LeftButton);
       QApplication::processEvents();
       ASSERT_TRUE(f->document().sessie().BerekeningUitgevoerdStatisch);
       f->werkblad()->closeAllSubWindows();
@@ -283,7 +285,7 @@ TEST_F(MenuVensters, EigenEindeVanAndereVenstersLaatGeenLeegKader) {
       {"generator naast de eigenschappen", ModelSoort::TweeD,
        [&] {
          Kies("Staafeigenschappen1");
-         QTest::mouseClick(venster("TForm12")->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
+         QTest::mouseClick(kvtest::Kind<QAbstractButton>(venster("TForm12"), "BitBtn4"), Qt::LeftButton);
          return venster("TForm14");
        },
        {"TForm43", "TForm12"}},
@@ -350,23 +352,27 @@ TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
   p.opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {0, 0, 0}};
   p.staven = {{1, 2}, {2, 3}, {3, 4}};
   portaal->PortaalKlaar(p);
-  QTest::mouseClick(portaal->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(portaal, "BitBtn2"), Qt::LeftButton);
   QApplication::processEvents();
   const int staven = f->document().model().AantalStaven;
   ASSERT_GT(staven, 1);
   EXPECT_EQ(f->document().model().StEig.SE[staven - 1][0], 0.0);  // the last bar made has no E yet
   auto* tabel = OpenVenster<StaafEigenschappenVenster3D>();
   ASSERT_NE(tabel, nullptr) << ::testing::PrintToString(shell.Teksten());
-  QTest::mouseClick(tabel->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(tabel, "BitBtn4"), Qt::LeftButton);
   auto* g = OpenVenster<StaafEigenschapGenerator3D>();
   ASSERT_NE(g, nullptr);
-  g->findChild<QLineEdit*>("Edit2")->setText(QString("2-%1").arg(staven));
-  for (auto [veld, tekst] : {std::pair{g->findChild<QLineEdit*>("MaskEdit3"), "7850"}, {g->findChild<QLineEdit*>("MaskEdit4"), "2.1E8"}, {g->findChild<QLineEdit*>("MaskEdit5"), "0.25"},
-                             {g->findChild<QLineEdit*>("MaskEdit10"), "0.01"}, {g->findChild<QLineEdit*>("MaskEdit9"), "1e-6"}, {g->findChild<QLineEdit*>("MaskEdit8"), "1e-4"},
-                             {g->findChild<QLineEdit*>("MaskEdit6"), "2e-5"}})
+  kvtest::Kind<QLineEdit>(g, "Edit2")->setText(QString("2-%1").arg(staven));
+  for (auto [veld, tekst] : {std::pair{kvtest::Kind<QLineEdit>(g, "MaskEdit3"), "7850"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit4"), "2.1E8"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit5"), "0.25"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit10"), "0.01"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit9"), "1e-6"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit8"), "1e-4"},
+                             {kvtest::Kind<QLineEdit>(g, "MaskEdit6"), "2e-5"}})
     veld->setText(tekst);
   shell.Wis();
-  QTest::mouseClick(g->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(g, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_FALSE(shell.Teksten().empty());
   EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (" + std::to_string(staven - 1) + " beams)")
@@ -374,12 +380,12 @@ TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
   EXPECT_EQ(f->document().model().StEig.SE[staven - 1][0], 2.1e8);
   EXPECT_EQ(f->document().model().StEig.SE[0][0], 2e8);  // the cantilever keeps its own
   // Its Close, and the reopened bar-property window's OK, leave no frame.
-  QTest::mouseClick(g->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(g, "BitBtn2"), Qt::LeftButton);
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
   ASSERT_NE(nieuw, nullptr);
   shell.Antwoord(BoxAntwoord::Ja);
-  QTest::mouseClick(nieuw->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
-  QTest::mouseClick(portaal->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(nieuw, "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(portaal, "BitBtn3"), Qt::LeftButton);
   Sluit(plot);
   EXPECT_EQ(Kaders(f->werkblad()), std::vector<std::string>{});
 }
@@ -510,12 +516,12 @@ TEST_F(MenuVensters, AnnulerenVraagtAlleenNaEenWijziging) {
     bool gevraagd;
   };
   const auto typ = [](int kol, const char* tekst) {
-    return [=](QWidget* v) { v->findChild<StringGrid*>("StringGrid1")->Typ(kol, 2, tekst); };
+    return [=](QWidget* v) { kvtest::Kind<StringGrid>(v, "StringGrid1")->Typ(kol, 2, tekst); };
   };
   const Geval gevallen[] = {
       {"eigenschappen ongewijzigd", "Staafeigenschappen1", "TForm12", {}, false},
       {"eigenschappen, generator geopend", "Staafeigenschappen1", "TForm12",
-       [](QWidget* v) { QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton); }, false},
+       [](QWidget* v) { QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn4"), Qt::LeftButton); }, false},
       {"eigenschappen getypt", "Staafeigenschappen1", "TForm12", typ(1, "HEA 200"), true},
       {"knopen ongewijzigd", "Coordinaten", "TForm1", {}, false},
       {"knopen getypt", "Coordinaten", "TForm1", typ(1, "3"), true},
@@ -530,7 +536,7 @@ TEST_F(MenuVensters, AnnulerenVraagtAlleenNaEenWijziging) {
     if (g.doe) g.doe(v);
     shell.Wis();
     shell.Antwoord(BoxAntwoord::Nee);
-    QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn2"), Qt::LeftButton);
     QApplication::processEvents();
     if (g.gevraagd) {
       ASSERT_EQ(shell.Berichten().size(), 1u);

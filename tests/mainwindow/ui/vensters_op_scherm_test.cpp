@@ -28,6 +28,7 @@
 #include "files/settingsstore.h"
 #include "windows/ui/openvensters.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
+#include "support/kind.h"
 #include "support/testhulp.h"
 
 namespace vensters_op_scherm_test {
@@ -69,7 +70,7 @@ void EigenVensterBruikbaar(QWidget* venster, QWidget* hoofd, const char* standaa
   EXPECT_GE(venster->height(), venster->sizeHint().height());
   EXPECT_TRUE(Scherm().contains(venster->frameGeometry()));
   if (standaard) {
-    auto* knop = venster->findChild<QPushButton*>(standaard);
+    auto* knop = kvtest::Kind<QPushButton>(venster, standaard);
     ASSERT_NE(knop, nullptr);
     EXPECT_TRUE(knop->isDefault());
   }
@@ -119,7 +120,7 @@ TEST_F(VenstersOpScherm, StartDialoogLineairEnNietLineair) {
     StartBerekeningVenster* d = StartBerekeningVenster::Open(o);
     EigenVensterBruikbaar(d, &hoofd, "BitBtn1");
     EXPECT_FALSE(d->isMaximized());
-    EXPECT_EQ(d->findChild<QWidget*>("Bevel3")->isVisible(), nietLineair);
+    EXPECT_EQ(kvtest::Kind<QWidget>(d, "Bevel3")->isVisible(), nietLineair);
     delete d;
     werkblad->closeAllSubWindows();
   }
@@ -135,7 +136,7 @@ TEST_F(VenstersOpScherm, TypeVensterMetAlleSoortenEnDeMassaMatrix) {
   EigenVensterBruikbaar(w, &hoofd, "BitBtn1");
   EXPECT_TRUE(w->isModal());
   EXPECT_EQ(w->Groep1->buttons().size(), 4);
-  EXPECT_TRUE(w->findChild<QAbstractButton*>("CheckBox2")->isVisible());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "CheckBox2")->isVisible());
 
   // 2D → 3D → 2D: the 2D list is whole again, and the window fits each list.
   w->Groep2->button(1)->click();
@@ -164,9 +165,10 @@ TEST_F(VenstersOpScherm, InvoerFoutVensterInHetWerkblad) {
   EXPECT_FALSE(kader->isMaximized());
   EXPECT_GE(w->width(), w->minimumSizeHint().width());
   EXPECT_GE(w->height(), w->minimumSizeHint().height());
-  EXPECT_TRUE(w->findChild<QPushButton*>("BitBtn1")->isDefault());
-  EXPECT_TRUE(w->findChild<QAbstractButton*>("BitBtn1")->isVisible());
-  EXPECT_TRUE(w->rect().contains(QRect(w->findChild<QAbstractButton*>("BitBtn1")->pos(), w->findChild<QAbstractButton*>("BitBtn1")->size())));
+  EXPECT_TRUE(kvtest::Kind<QPushButton>(w, "BitBtn1")->isDefault());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "BitBtn1")->isVisible());
+  EXPECT_TRUE(w->rect().contains(
+      QRect(kvtest::Kind<QAbstractButton>(w, "BitBtn1")->pos(), kvtest::Kind<QAbstractButton>(w, "BitBtn1")->size())));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/nieuweversievenster.h"
 #include "model/model.h"
+#include "support/kind.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
@@ -247,7 +248,7 @@ TEST_F(NieuweVersieTest, JuisteSomHoudtBestand) {
   const QByteArray archief = "PK\x03\x04 an archive that must never be unpacked";
   auto* w = Venster(archief, QCryptographicHash::hash(archief, QCryptographicHash::Sha256).toHex().toStdString());
   w->BitBtn2Click();
-  EXPECT_FALSE(w->findChild<QAbstractButton*>("BitBtn1")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(w, "BitBtn1")->isEnabled());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w->DownLoadGestart; }, 10000));
   EXPECT_EQ(Downloads(), std::vector<std::string>{"ORVENDAL.zip"});
   EXPECT_EQ(kvtest::LeesBestand(w->ArchiefPad()), archief.toStdString());
@@ -256,7 +257,7 @@ TEST_F(NieuweVersieTest, JuisteSomHoudtBestand) {
   EXPECT_EQ(shell.Berichten()[0].tekst, T(9830) + w->ArchiefPad() + T(9831));
   EXPECT_EQ(geopend, std::vector<std::string>{QUrl::fromLocalFile(QString::fromStdString(map.bestand("downloads"))).toString().toStdString()});
   EXPECT_TRUE(w->DownLoadCompleet);
-  EXPECT_TRUE(w->findChild<QAbstractButton*>("BitBtn1")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "BitBtn1")->isEnabled());
 }
 
 TEST_F(NieuweVersieTest, VerkeerdeOfGeenSomGooitWegEnBiedtThuispagina) {
@@ -287,7 +288,7 @@ TEST_F(NieuweVersieTest, EscapeStoptTrageDownload) {
   shell.Antwoord(BoxAntwoord::OK);
   shell.Antwoord(BoxAntwoord::Nee);
   w->BitBtn2Click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w->findChild<QProgressBar*>("ProgressBar1")->value() > 0; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return kvtest::Kind<QProgressBar>(w, "ProgressBar1")->value() > 0; }, 10000));
   QTest::keyClick(w, Qt::Key_Escape);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w->DownLoadGestart; }, 5000));
   QTest::qWait(50);
@@ -306,7 +307,7 @@ TEST_F(NieuweVersieTest, EscapeStoptTrageDownload) {
 
 TEST_F(NieuweVersieTest, AlleenWebAdressenWordenGeopend) {
   auto* w = Venster("", "");
-  EXPECT_NE(w->findChild<QTextBrowser*>("RichEdit1")->toHtml().indexOf("href=\"https://example.org/news\""), -1);
+  EXPECT_NE(kvtest::Kind<QTextBrowser>(w, "RichEdit1")->toHtml().indexOf("href=\"https://example.org/news\""), -1);
   w->LinkClick(QUrl("file:///etc/passwd"));
   w->LinkClick(QUrl("https://example.org/news"));
   EXPECT_EQ(geopend, std::vector<std::string>{"https://example.org/news"});
@@ -315,11 +316,11 @@ TEST_F(NieuweVersieTest, AlleenWebAdressenWordenGeopend) {
 TEST_F(NieuweVersieTest, LaatsteVersieKleinVenster) {
   auto* w = NieuweVersieVenster::Open(shell, diensten, {false, VersieBestand{}, server.Basis()});
   w->show();
-  EXPECT_EQ(w->findChild<QLabel*>("LabelEffect1")->text().toStdString(), T(3852));
-  EXPECT_FALSE(w->findChild<QTextBrowser*>("RichEdit1")->isVisible());
-  EXPECT_FALSE(w->findChild<QAbstractButton*>("BitBtn2")->isVisible());
-  EXPECT_TRUE(w->findChild<QAbstractButton*>("BitBtn1")->isVisible());
-  EXPECT_TRUE(w->findChild<QPushButton*>("BitBtn1")->isDefault());
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "LabelEffect1")->text().toStdString(), T(3852));
+  EXPECT_FALSE(kvtest::Kind<QTextBrowser>(w, "RichEdit1")->isVisible());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(w, "BitBtn2")->isVisible());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "BitBtn1")->isVisible());
+  EXPECT_TRUE(kvtest::Kind<QPushButton>(w, "BitBtn1")->isDefault());
 }
 
 class HoofdVensterVersieTest : public VersieControleTest {};
@@ -329,7 +330,7 @@ TEST_F(HoofdVensterVersieTest, AutomatischeControleAanEnUit) {
   server.paden["/kv/Versie.txt"] = {200, "10.60\n"};
   HoofdVenster f({}, &shell, nullptr, &diensten);
   kvtest::StartIn2D(f);
-  auto* c = f.findChild<VersieControleur*>("VersieControleur");
+  auto* c = kvtest::Kind<VersieControleur>(f, "VersieControleur");
   ASSERT_TRUE(c);
   // The start-up check (the setting is on by default) runs after the window is up.
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.gevraagd.size() == 1; }, 5000));

@@ -25,6 +25,7 @@
 #include "mainwindow/ui/hoofdvenster.h"
 #include "model/model.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "support/kind.h"
 #include "support/testhulp.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/overspanningentabel.h"
@@ -67,7 +68,7 @@ class RoosterLasten : public ::testing::Test {
     w->TabelY->Grid->Typ(1, 2, "3");
     return w;
   }
-  static QToolButton* Knop(QWidget* w, const char* naam) { return w->findChild<QToolButton*>(naam); }
+  static QToolButton* Knop(QWidget* w, const char* naam) { return kvtest::Kind<QToolButton>(w, naam); }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
   std::unique_ptr<HoofdVenster> f;
@@ -76,8 +77,8 @@ class RoosterLasten : public ::testing::Test {
 TEST_F(RoosterLasten, StaafLastenOpenenTabelEnGrafischeInvoer) {
   instellingen().NumeriekPlusGrafisch = true;
   BalkroosterWizard* w = Wizard();
-  ASSERT_TRUE(w->findChild<QAbstractButton*>("Button4")->isEnabled());
-  w->findChild<QAbstractButton*>("Button4")->click();
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(w, "Button4")->isEnabled());
+  kvtest::Kind<QAbstractButton>(w, "Button4")->click();
   QApplication::processEvents();
   // The grid is built before the loads: 6 nodes, 7 bars.
   ASSERT_EQ(f->document().model().AantalStaven, 7);
@@ -94,10 +95,10 @@ TEST_F(RoosterLasten, StaafLastenOpenenTabelEnGrafischeInvoer) {
 
   // Pressed again after the input moved on: both windows are new, back on Z loads.
   Knop(plot, "SpeedButton15")->click();
-  plot->findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>()[0]->click();
+  kvtest::Kind<QGroupBox>(plot, "RadioGroup1")->findChildren<QRadioButton*>()[0]->click();
   Knop(plot, "SpeedButton13")->click();
   ASSERT_EQ(plot->Richting(), 0);
-  w->findChild<QAbstractButton*>("Button4")->click();
+  kvtest::Kind<QAbstractButton>(w, "Button4")->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(plot.isNull());
@@ -115,7 +116,7 @@ TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
   BalkroosterWizard* w = Wizard();
   f->document().sessie().PlotType = PlotSoort::Geometrie;
   QPointer<GeometrieVenster3D> geometrie = GeometrieVenster3D::Open(f->document(), f->diensten(), f->werkblad(), f->shell());
-  w->findChild<QAbstractButton*>("Button4")->click();
+  kvtest::Kind<QAbstractButton>(w, "Button4")->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(geometrie.isNull());  // the open plot is closed and none opens
@@ -127,8 +128,8 @@ TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
 TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   instellingen().NumeriekPlusGrafisch = true;
   BalkroosterWizard* w = Wizard();
-  ASSERT_TRUE(w->findChild<QAbstractButton*>("Button7")->isEnabled());
-  w->findChild<QAbstractButton*>("Button7")->click();
+  ASSERT_TRUE(kvtest::Kind<QAbstractButton>(w, "Button7")->isEnabled());
+  kvtest::Kind<QAbstractButton>(w, "Button7")->click();
   QApplication::processEvents();
   ASSERT_EQ(f->document().model().AantalStaven, 7);  // built first
   QPointer<KnoopBelastingVenster3D> tabel = OpenVenster<KnoopBelastingVenster3D>();
@@ -138,7 +139,7 @@ TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   QPointer<GeometrieVenster3D> plot = OpenVenster<GeometrieVenster3D>();
   ASSERT_FALSE(plot.isNull());
   // Pressed again: a new table and a new plot.
-  w->findChild<QAbstractButton*>("Button7")->click();
+  kvtest::Kind<QAbstractButton>(w, "Button7")->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(tabel.isNull());
@@ -146,7 +147,7 @@ TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
   EXPECT_NE(OpenVenster<KnoopBelastingVenster3D>(), nullptr);
   // The picture of the geometry: a new plot of plot type 0.
   plot = OpenVenster<GeometrieVenster3D>();
-  w->findChild<QAbstractButton*>("Button6")->click();
+  kvtest::Kind<QAbstractButton>(w, "Button6")->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(plot.isNull());

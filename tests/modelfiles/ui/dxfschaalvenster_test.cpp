@@ -10,6 +10,7 @@
 
 #include "core/opnameshell.h"
 #include "model/model.h"
+#include "support/kind.h"
 #include "texts/localizer.h"
 
 namespace dxfschaalvenster_test {
@@ -33,10 +34,10 @@ TEST(DxfSchaalVenster, FactorTweeVerdubbeltDrieKnopen) {
   DxfSchaalVenster w(m, shell, [&] { ++geplot; });
   EXPECT_EQ(w.objectName(), "TConversieDXF_Kalvoran");
   EXPECT_EQ(w.windowTitle().toStdString(), T(3714));
-  EXPECT_EQ(w.findChild<QLineEdit*>("MaskEdit1")->text(), "1.000");
-  EXPECT_TRUE(w.findChild<QPushButton*>("BitBtn1")->isDefault());
-  w.findChild<QLineEdit*>("MaskEdit1")->setText("2");
-  QTest::mouseClick(w.findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit1")->text(), "1.000");
+  EXPECT_TRUE(kvtest::Kind<QPushButton>(w, "BitBtn1")->isDefault());
+  kvtest::Kind<QLineEdit>(w, "MaskEdit1")->setText("2");
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(m.KnoopCoordinaten, (std::vector<std::vector<double>>{{0, 0}, {3, 0}, {3, -4}}));
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(3718)});
   EXPECT_EQ(geplot, 1);
@@ -51,8 +52,8 @@ TEST(DxfSchaalVenster, NulLeegOfGeenGetalWordtGeweigerdEnHetVensterBlijft) {
     OpnameShell shell;
     DxfSchaalVenster w(m, shell, nullptr);
     w.show();
-    w.findChild<QLineEdit*>("MaskEdit1")->setText(tekst);
-    QTest::mouseClick(w.findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    kvtest::Kind<QLineEdit>(w, "MaskEdit1")->setText(tekst);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(3717)});
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(m.KnoopCoordinaten, DrieKnopen().KnoopCoordinaten);
@@ -69,8 +70,8 @@ TEST(DxfSchaalVenster, FactorDieEenCoordinaatBuitenDeInvoergrensBrengtWordtGewei
   OpnameShell shell;
   DxfSchaalVenster w(m, shell, nullptr);
   w.show();
-  w.findChild<QLineEdit*>("MaskEdit1")->setText("1e10");
-  QTest::mouseClick(w.findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  kvtest::Kind<QLineEdit>(w, "MaskEdit1")->setText("1e10");
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Coordinate X of node 3 would be 1.5E25 (1.5E15 times the factor "
                                                       "10000000000); a coordinate may be at most 1E20 in size. Nothing "
                                                       "has been changed."});
@@ -82,8 +83,8 @@ TEST(DxfSchaalVenster, AnnulerenVeranderdNiets) {
   Model m = DrieKnopen();
   OpnameShell shell;
   DxfSchaalVenster w(m, shell, nullptr);
-  w.findChild<QLineEdit*>("MaskEdit1")->setText("3");
-  QTest::mouseClick(w.findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  kvtest::Kind<QLineEdit>(w, "MaskEdit1")->setText("3");
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(w.result(), QDialog::Rejected);
   EXPECT_EQ(m.KnoopCoordinaten, DrieKnopen().KnoopCoordinaten);
   EXPECT_TRUE(shell.Teksten().empty());

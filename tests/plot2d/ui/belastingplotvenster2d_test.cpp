@@ -26,6 +26,7 @@
 #include "files/settingsstore.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/vensterdiensten.h"
+#include "support/kind.h"
 #include "support/ui/helpvragen.h"
 #include "calculation/ui/document.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
@@ -118,7 +119,7 @@ TEST_F(BelastingVenster, EigenTrillingenBeginnenMetDeHalveDiagonaal) {
   doc.model().StaafKnopen = {{1, 2}};
   BelastingPlotVenster2D* v = Open(PlotSoort::Vervormingen);
   // 0.05 × 50 = 2.5, rounded to the even 2.
-  EXPECT_EQ(v->findChild<QLineEdit*>("Edit1")->text().toStdString(), "2.00");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(v, "Edit1")->text().toStdString(), "2.00");
   EXPECT_DOUBLE_EQ(v->VFVDyn(), 2);
 }
 
@@ -149,7 +150,7 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
     doc.sessie().PlotType = g.plotType;
     BelastingPlotVenster2D v(doc, diensten, shell);
     EXPECT_EQ(v.HelpContext(), g.context);
-    auto* help = v.findChild<QPushButton*>("BitBtn2");
+    auto* help = kvtest::Kind<QPushButton>(v, "BitBtn2");
     ASSERT_TRUE(help->isEnabled());
     gevraagd = nullptr;
     QTest::mouseClick(help, Qt::LeftButton);
@@ -161,8 +162,8 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
 TEST_F(BelastingVenster, ZoomStappenTotDeGrens) {
   Zet(kvtest::TienStaven(1).m);
   BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
-  auto* in = v->findChild<QToolButton*>("SpeedButton1");
-  auto* label = v->findChild<QLabel*>("Label3");
+  auto* in = kvtest::Kind<QToolButton>(v, "SpeedButton1");
+  auto* label = kvtest::Kind<QLabel>(v, "Label3");
   for (int i = 0; i < 12; ++i) QTest::mouseClick(in, Qt::LeftButton);
   EXPECT_EQ(label->text().toStdString(), "Zoom fact.: 14.552");
   QTest::mouseClick(in, Qt::LeftButton);
@@ -173,10 +174,10 @@ TEST_F(BelastingVenster, ZoomStappenTotDeGrens) {
   EXPECT_EQ(shell.Berichten()[0].tekst, T(4947));
   EXPECT_NEAR(v->ZoomFactor(), 18.189894, 1e-5);
   // The right button takes it back to the whole plot.
-  QTest::mouseClick(v->findChild<QWidget*>("Image1"), Qt::RightButton);
+  QTest::mouseClick(kvtest::Kind<QWidget>(v, "Image1"), Qt::RightButton);
   EXPECT_DOUBLE_EQ(v->ZoomFactor(), 1);
   EXPECT_EQ(label->text().toStdString(), "");
-  EXPECT_FALSE(v->findChild<QToolButton*>("SpeedButton2")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QToolButton>(v, "SpeedButton2")->isEnabled());
 }
 
 TEST_F(BelastingVenster, AfdrukkenNaarPdfEnEenMisluktePrintLaatGeenVlag) {
@@ -184,7 +185,7 @@ TEST_F(BelastingVenster, AfdrukkenNaarPdfEnEenMisluktePrintLaatGeenVlag) {
   BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
   // No printer: text 5238 and nothing else.
   v->print.printerAanwezig = [] { return false; };
-  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton3"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton3"), Qt::LeftButton);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(5238));
   // To a PDF file.
@@ -240,17 +241,17 @@ TEST_F(BelastingVenster, CombinatiesGeweigerdVoorEenNietLineairModel) {
   b.Punt(1, 1, 0.5, 10);
   Zet(b.m);
   BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
-  auto* comb = v->findChild<QRadioButton*>("RadioButton2");
+  auto* comb = kvtest::Kind<QRadioButton>(v, "RadioButton2");
   ASSERT_TRUE(comb->isEnabled());
   QTest::mouseClick(comb, Qt::LeftButton);
   EXPECT_FALSE(v->Basis());
-  EXPECT_EQ(v->findChild<QTabBar*>("TabSet1")->count(), 1);
+  EXPECT_EQ(kvtest::Kind<QTabBar>(v, "TabSet1")->count(), 1);
   EXPECT_TRUE(Heeft(Teksten(v), "LOAD CASE COMB.: 1"));
   EXPECT_TRUE(Heeft(Teksten(v), "  13.500"));
   v->close();
   doc.model().GeometrischNietLineair2D = true;
   v = Open(PlotSoort::StaafBelastingen);
-  EXPECT_FALSE(v->findChild<QRadioButton*>("RadioButton2")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QRadioButton>(v, "RadioButton2")->isEnabled());
 }
 
 // The case tabs' hint is the trimmed description of the case or combination chosen; it
@@ -262,12 +263,12 @@ TEST_F(BelastingVenster, TabHintIsDeOmschrijvingVanHetGekozenGeval) {
   doc.model().BasisBelastingTeksten = {"", "  dead load ", "snow"};
   doc.model().CombinatieTeksten = {"", " ULS 1 "};
   BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
-  auto* tabs = v->findChild<QTabBar*>("TabSet1");
+  auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet1");
   tabs->setCurrentIndex(1);
   EXPECT_EQ(v->TabHint().toStdString(), "snow");
   tabs->setCurrentIndex(0);
   EXPECT_EQ(v->TabHint().toStdString(), "dead load");
-  QTest::mouseClick(v->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QRadioButton>(v, "RadioButton2"), Qt::LeftButton);
   EXPECT_EQ(v->TabHint().toStdString(), "ULS 1");
   // The pointer over the tabs sets the hint (the program's hint window takes the tooltip
   // event before the window could).
@@ -285,26 +286,26 @@ TEST_F(BelastingVenster, OptiesDirectOfBijToepassen) {
   instellingen().KnopenPlotten = true;
   SchrijfPlotInstellingen2D(instellingen());
   BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
-  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton4"), Qt::LeftButton);
   auto* d = OpenVenster<BelastingPlotOptiesVenster2D>();
   ASSERT_NE(d, nullptr);
   // On Apply: node numbers. At once: one scale for all cases.
-  d->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+  kvtest::Kind<QCheckBox>(d, "CheckBox1")->setChecked(false);
   EXPECT_TRUE(instellingen().KnopenPlotten);
-  QTest::mouseClick(d->findChild<QCheckBox*>("CheckBox7"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QCheckBox>(d, "CheckBox7"), Qt::LeftButton);
   EXPECT_TRUE(instellingen().SchalenBelastingenOverBelastinggevallen);
   // A cancelled font dialog changes nothing.
   instellingen().FontOpnieuwIngesteld = true;
   d->kiesFont = [](const QFont&, QWidget*) { return std::optional<QFont>{}; };
   d->FontClick();
   EXPECT_TRUE(instellingen().FontOpnieuwIngesteld);
-  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
   EXPECT_FALSE(instellingen().KnopenPlotten);
   instellingen().KnopenPlotten = true;
   LeesPlotInstellingen2D(instellingen(), shell);
   EXPECT_FALSE(instellingen().KnopenPlotten);  // stored
   // Hatching and rainbow colours serve result plots only.
-  EXPECT_FALSE(d->findChild<QCheckBox*>("CheckBox6")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QCheckBox>(d, "CheckBox6")->isEnabled());
 }
 
 // The choices that take effect at once are still there in the next plot when the dialog
@@ -314,12 +315,12 @@ TEST_F(BelastingVenster, DirecteKeuzeBlijftInDeVolgendePlot) {
   BelastingPlotVenster2D* v = Open(PlotSoort::StaafBelastingen);
   instellingen().SchalenBelastingenOverBelastinggevallen = false;
   SchrijfSchalenBelastingen(instellingen());
-  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton4"), Qt::LeftButton);
   auto* d = OpenVenster<BelastingPlotOptiesVenster2D>();
   ASSERT_NE(d, nullptr);
-  d->findChild<QCheckBox*>("CheckBox4")->click();  // values: off
-  d->findChild<QCheckBox*>("CheckBox7")->click();  // one scale: on
-  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);  // Close
+  kvtest::Kind<QCheckBox>(d, "CheckBox4")->click();  // values: off
+  kvtest::Kind<QCheckBox>(d, "CheckBox7")->click();  // one scale: on
+  QTest::mouseClick(kvtest::Kind<QPushButton>(d, "BitBtn2"), Qt::LeftButton);  // Close
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // The next plot: the nodal loads.
   doc.sessie().PlotType = PlotSoort::KnoopBelastingen;
@@ -336,10 +337,10 @@ TEST_F(BelastingVenster, StaafDiagramOptiesBijToepassen) {
   int hertekend = 0;
   QPointer<StaafDiagramOptiesVenster> d =
       StaafDiagramOptiesVenster::Open(nullptr, shell, {true, &waarden, [&hertekend] { ++hertekend; }});
-  d->findChild<QCheckBox*>("CheckBox3")->setChecked(true);
-  d->findChild<QCheckBox*>("CheckBox4")->setChecked(false);
+  kvtest::Kind<QCheckBox>(d, "CheckBox3")->setChecked(true);
+  kvtest::Kind<QCheckBox>(d, "CheckBox4")->setChecked(false);
   EXPECT_TRUE(instellingen().Arceren);  // not before Apply
-  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(waarden);
   EXPECT_EQ(hertekend, 1);
@@ -354,12 +355,12 @@ TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
   Zet(b.m);
   doc.model().SpanningsBerekening2D = false;
   auto* k = ResultaatKeuzeVenster2D::Open(doc, diensten, nullptr, shell);
-  EXPECT_FALSE(k->findChild<QRadioButton*>("RadioButton6")->isEnabled());
-  EXPECT_FALSE(k->findChild<QCheckBox*>("CheckBox1")->isEnabled());  // one base case
-  EXPECT_TRUE(k->findChild<QRadioButton*>("RadioButton3")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QRadioButton>(k, "RadioButton6")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QCheckBox>(k, "CheckBox1")->isEnabled());  // one base case
+  EXPECT_TRUE(kvtest::Kind<QRadioButton>(k, "RadioButton3")->isChecked());
   EXPECT_EQ(doc.sessie().EnveloppesGrafisch.BASISBelastingenTekst, "1");
-  QTest::mouseClick(k->findChild<QRadioButton*>("RadioButton1"), Qt::LeftButton);
-  QTest::mouseClick(k->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QRadioButton>(k, "RadioButton1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(k, "BitBtn1"), Qt::LeftButton);
   BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->PlotType(), PlotSoort::Resultaten);
@@ -388,8 +389,8 @@ TEST_F(BelastingVenster, ResultaatPlotVanDeGekozenGrootheid) {
   instellingen().UitvoerEmachtFormaat = false;
   SchrijfPlotInstellingen2D(instellingen());
   auto* k = ResultaatKeuzeVenster2D::Open(doc, diensten, nullptr, shell);
-  k->findChild<QRadioButton*>("RadioButton4")->click();
-  k->findChild<QPushButton*>("BitBtn1")->click();
+  kvtest::Kind<QRadioButton>(k, "RadioButton4")->click();
+  kvtest::Kind<QPushButton>(k, "BitBtn1")->click();
   BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
   ASSERT_NE(v, nullptr);
   const std::vector<std::string> t = Teksten(v);
@@ -416,8 +417,8 @@ TEST_F(BelastingVenster, StaafDrieBeeldpuntenNaastDeLijnOokInDeOmhullenden) {
   for (const bool omhullend : {false, true}) {
     SCOPED_TRACE(omhullend ? "envelopes" : "one case");
     auto* k = ResultaatKeuzeVenster2D::Open(doc, diensten, nullptr, shell);
-    if (omhullend) k->findChild<QCheckBox*>("CheckBox1")->click();
-    else k->findChild<QPushButton*>("BitBtn1")->click();
+    if (omhullend) kvtest::Kind<QCheckBox>(k, "CheckBox1")->click();
+    else kvtest::Kind<QPushButton>(k, "BitBtn1")->click();
     BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(v->Enveloppes(), omhullend);
@@ -427,7 +428,7 @@ TEST_F(BelastingVenster, StaafDrieBeeldpuntenNaastDeLijnOokInDeOmhullenden) {
     ASSERT_TRUE(w0 && w1);
     const QPoint midden(static_cast<int>(std::lround((6.5 - (*w0)[0]) * 100 / ((*w1)[0] - (*w0)[0]))),
                         static_cast<int>(std::lround((0 - (*w0)[1]) * 100 / ((*w1)[1] - (*w0)[1]))));
-    QWidget* beeld = v->findChild<QWidget*>("Image1");
+    QWidget* beeld = kvtest::Kind<QWidget>(v, "Image1");
     const auto beweeg = [&](QPoint p) {
       QMouseEvent e(QEvent::MouseMove, p, beeld->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(beeld, &e);
@@ -463,20 +464,21 @@ TEST_F(BelastingVenster, HetModelBlijftGelijkNaElkVenster) {
   const std::string voor = InvoerTekst2D(doc.model());
   for (PlotSoort type : {PlotSoort::StaafBelastingen, PlotSoort::KnoopBelastingen}) {
     BelastingPlotVenster2D* v = Open(type);
-    QTest::mouseClick(v->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
-    QTest::mouseClick(v->findChild<QRadioButton*>("RadioButton1"), Qt::LeftButton);
-    v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
-    QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QRadioButton>(v, "RadioButton2"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QRadioButton>(v, "RadioButton1"), Qt::LeftButton);
+    kvtest::Kind<QTabBar>(v, "TabSet1")->setCurrentIndex(1);
+    QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton1"), Qt::LeftButton);
     v->grab();
-    QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
-    QTest::mouseClick(OpenVenster<BelastingPlotOptiesVenster2D>()->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton4"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QPushButton>(OpenVenster<BelastingPlotOptiesVenster2D>(), "BitBtn1"),
+                      Qt::LeftButton);
     v->grab();
-    QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::EigenKind<QPushButton>(v, "BitBtn1"), Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenVenster<BelastingPlotVenster2D>(), nullptr);
   }
   auto* k = ResultaatKeuzeVenster2D::Open(doc, diensten, nullptr, shell);
-  QTest::mouseClick(k->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(k, "BitBtn1"), Qt::LeftButton);
   k->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(InvoerTekst2D(doc.model()), voor);

@@ -102,9 +102,9 @@ class GeometrieInvoer : public ::testing::Test {
     return {p.x + v->Plot().TekenGebiedLinks, p.y + v->Plot().TekenGebiedBoven};
   }
   void Modus(const char* knop) {
-    QTest::mouseClick(v->findChild<QToolButton*>(knop), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QToolButton>(v, knop), Qt::LeftButton);
   }
-  QWidget* Beeld() { return v->findChild<QWidget*>("Image1"); }
+  QWidget* Beeld() { return kvtest::Kind<QWidget>(v, "Image1"); }
   // One wall on nodes 1-2-3-4 of the portal, not yet meshed; discs calculated or not.
   static void ZetSchijf(Model& m, bool schijven) {
     m.SchijvenBerekenen = schijven;
@@ -142,14 +142,14 @@ TEST_F(GeometrieInvoer, KnoopEnStaafDoorKlikkenMetUndoEnRedo) {
   Modus("SpeedButton8");
   Modus("SpeedButton9");
   ASSERT_EQ(v->Modus(), InvoerModus2D::Staven);
-  EXPECT_FALSE(v->findChild<QToolButton*>("SpeedButton7")->isEnabled());  // one mode at a time
-  EXPECT_TRUE(v->findChild<QToolButton*>("SpeedButton8")->isEnabled());   // but nodes and bars switch
+  EXPECT_FALSE(kvtest::Kind<QToolButton>(v, "SpeedButton7")->isEnabled());  // one mode at a time
+  EXPECT_TRUE(kvtest::Kind<QToolButton>(v, "SpeedButton8")->isEnabled());   // but nodes and bars switch
   v->Klik(Pixel(0, 0), false);
   v->Klik(Pixel(doc.model().KnoopCoordinaten[4][0], doc.model().KnoopCoordinaten[4][1]), false);
   ASSERT_EQ(doc.model().AantalStaven, 4);
   EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{1, 5}));
-  auto* undo = v->findChild<QPushButton*>("UndoButton");
-  auto* redo = v->findChild<QPushButton*>("RedoButton");
+  auto* undo = kvtest::Kind<QPushButton>(v, "UndoButton");
+  auto* redo = kvtest::Kind<QPushButton>(v, "RedoButton");
   ASSERT_TRUE(undo->isVisible());
   ASSERT_TRUE(undo->isEnabled());
   QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
@@ -253,14 +253,14 @@ TEST_F(GeometrieInvoer, StaafPopupLeestStriktEnSchrijftBijOK) {
   EXPECT_EQ(kvtest::Kind<QTabWidget>(*p, "TabbedNotebook1")->tabText(3).toStdString(), T(863));
   EXPECT_FALSE(kvtest::Kind<QTabWidget>(*p, "TabbedNotebook1")->isTabEnabled(3));
   EXPECT_TRUE(kvtest::Kind<QPushButton>(*p, "BitBtn1")->isDefault());
-  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 0, "2,1e8");
-  p->findChild<QLineEdit*>("MaskEdit2")->setText("abc");
+  kvtest::Kind<StringGrid>(p, "StringGrid1")->Typ(1, 0, "2,1e8");
+  kvtest::Kind<QLineEdit>(p, "MaskEdit2")->setText("abc");
   p->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_EQ(shell.Berichten().back().tekst, "Not a number in the field \"Section modulus ABOVE\": \"abc\"");
   EXPECT_EQ(m.StEig.SE[1][0], 2e8);  // nothing written
   ASSERT_EQ(OpenVenster<StaafPopup2D>(), p);
-  p->findChild<QLineEdit*>("MaskEdit2")->setText("0.0005");
+  kvtest::Kind<QLineEdit>(p, "MaskEdit2")->setText("0.0005");
   p->OKClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(m.StEig.SE[1][0], 2.1e8);
@@ -274,7 +274,7 @@ TEST_F(GeometrieInvoer, StaafPopupRechthoekigeStaaf) {
   v->DubbelKlik(Pixel(3, 4));
   auto* p = OpenVenster<StaafPopup2D>();
   ASSERT_TRUE(p);
-  QTest::mouseClick(p->findChild<QAbstractButton*>("CheckBox2"), Qt::LeftButton);  // no longer prismatic
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(p, "CheckBox2"), Qt::LeftButton);  // no longer prismatic
   EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*p, "CheckBox2")->isChecked());
   EXPECT_TRUE(kvtest::Kind<QTabWidget>(*p, "TabbedNotebook1")->isTabEnabled(3));
   EXPECT_EQ(kvtest::Kind<QTabWidget>(*p, "TabbedNotebook1")->tabText(3).toStdString(), T(2067));
@@ -298,7 +298,7 @@ TEST_F(GeometrieInvoer, StaafPopupVerwijdertEnKopieert) {
   v->DubbelKlik(Pixel(3, 4));
   auto* p = OpenVenster<StaafPopup2D>();
   ASSERT_TRUE(p);
-  p->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(p, "CheckBox1")->setChecked(true);
   p->OKClick();
   ASSERT_EQ(m.AantalStaven, 2);
   EXPECT_EQ(m.StaafKnopen[1], (std::array<int, 2>{3, 4}));
@@ -310,12 +310,12 @@ TEST_F(GeometrieInvoer, StaafPopupVerwijdertEnKopieert) {
   ASSERT_TRUE(p);
   ASSERT_EQ(p->Staaf(), 1);
   EXPECT_EQ(kvtest::Kind<QLineEdit>(*p, "MaskEdit10")->text().toStdString(), "1-2");
-  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 0, "3e8");
-  p->findChild<QLineEdit*>("MaskEdit10")->setText("2x");
+  kvtest::Kind<StringGrid>(p, "StringGrid1")->Typ(1, 0, "3e8");
+  kvtest::Kind<QLineEdit>(p, "MaskEdit10")->setText("2x");
   p->KopieerClick();
   EXPECT_EQ(m.StEig.SE[0][0], 2e8);
   EXPECT_EQ(m.StEig.SE[1][0], 2e8);
-  p->findChild<QLineEdit*>("MaskEdit10")->setText("1-2");
+  kvtest::Kind<QLineEdit>(p, "MaskEdit10")->setText("1-2");
   p->KopieerClick();
   EXPECT_EQ(m.StEig.SE[0][0], 3e8);
   EXPECT_EQ(m.StEig.SE[1][0], 3e8);
@@ -326,11 +326,11 @@ TEST_F(GeometrieInvoer, StaafPopupVerwijdertEnKopieert) {
 TEST_F(GeometrieInvoer, StaafPopupBeeindigtHetEigenschappenvenster) {
   auto* tabel = new StaafEigenschappenVenster2D(doc, shell);
   tabel->Toon(nullptr);
-  tabel->findChild<StringGrid*>("StringGrid1")->Typ(KolBeschrijving, 3, "getypt");
+  kvtest::Kind<StringGrid>(tabel, "StringGrid1")->Typ(KolBeschrijving, 3, "getypt");
   v->DubbelKlik(Pixel(3, 4));
   auto* p = OpenVenster<StaafPopup2D>();
   ASSERT_TRUE(p);
-  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 0, "3e8");
+  kvtest::Kind<StringGrid>(p, "StringGrid1")->Typ(1, 0, "3e8");
   p->OKClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(doc.model().StEig.STAAFTYPE[1], "getypt");
@@ -351,8 +351,8 @@ TEST_F(GeometrieInvoer, ShiftSelectieEnDeleteMetUndo) {
   ASSERT_EQ(doc.model().AantalStaven, 1);
   EXPECT_EQ(doc.model().StaafKnopen[0], (std::array<int, 2>{2, 3}));
   // The Delete is undone as one step (Ctrl+Z as the button), and done again by Redo.
-  auto* undo = v->findChild<QPushButton*>("UndoButton");
-  auto* redo = v->findChild<QPushButton*>("RedoButton");
+  auto* undo = kvtest::Kind<QPushButton>(v, "UndoButton");
+  auto* redo = kvtest::Kind<QPushButton>(v, "RedoButton");
   EXPECT_TRUE(undo->isEnabled());
   EXPECT_FALSE(redo->isEnabled());
   QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
@@ -367,10 +367,10 @@ TEST_F(GeometrieInvoer, ShiftSelectieEnDeleteMetUndo) {
 TEST_F(GeometrieInvoer, OpleggingKlikMetOpenTabel) {
   auto* tabel = new OpleggingenVenster(doc, Dimensie::TweeD, shell);
   tabel->Toon(nullptr);
-  StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(tabel, "StringGrid1");
   g->Typ(1, 3, "-2,5");  // node 2, X: a prescribed displacement typed
   Modus("SpeedButton7");
-  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton11"), Qt::LeftButton);  // pinned
+  QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton11"), Qt::LeftButton);  // pinned
   v->Klik(Pixel(6, 0), false);
   // Both reach the model; the table stays open on it.
   EXPECT_EQ(doc.model().Opleggingen[4], (std::vector<double>{0, 0, V}));
@@ -391,9 +391,9 @@ TEST_F(GeometrieInvoer, OpleggingKlikBeeindigtHetEigenschappenvenster) {
   auto* tabel = new StaafEigenschappenVenster2D(doc, shell);
   tabel->Toon(nullptr);
   QPointer<StaafEigenschappenVenster2D> oud = tabel;
-  tabel->findChild<StringGrid*>("StringGrid1")->Typ(KolBeschrijving, 2, "getypt");
+  kvtest::Kind<StringGrid>(tabel, "StringGrid1")->Typ(KolBeschrijving, 2, "getypt");
   Modus("SpeedButton7");
-  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton11"), Qt::LeftButton);  // pinned
+  QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton11"), Qt::LeftButton);  // pinned
   v->Klik(Pixel(6, 0), false);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(doc.model().Opleggingen[4], (std::vector<double>{0, 0, V}));
@@ -408,17 +408,17 @@ TEST_F(GeometrieInvoer, OpleggingKlikBeeindigtHetEigenschappenvenster) {
 TEST_F(GeometrieInvoer, RolHoekDialoog) {
   doc.model().RolHoek[4] = 0.5236;
   Modus("SpeedButton7");
-  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton15"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton15"), Qt::LeftButton);
   v->Klik(Pixel(6, 0), false);
   auto* d = OpenVenster<RolHoekVenster2D>();
   ASSERT_TRUE(d);
   EXPECT_EQ(kvtest::Kind<QLineEdit>(*d, "Edit1")->text().trimmed().toStdString(), "30.000");
   EXPECT_TRUE(doc.model().RolOplegging[3]);
   // An unreadable angle is refused; 45 is stored in radians.
-  d->findChild<QLineEdit*>("Edit1")->setText("4x5");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("4x5");
   d->OKClick();
   EXPECT_NEAR(doc.model().RolHoek[4], 0.5236, 1e-12);
-  d->findChild<QLineEdit*>("Edit1")->setText("45");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("45");
   d->OKClick();
   EXPECT_NEAR(doc.model().RolHoek[4], std::numbers::pi / 4, 1e-12);
   // Undo of the angle step, then of the click.
@@ -434,13 +434,13 @@ TEST_F(GeometrieInvoer, KnoopPopupVerschuiftOfWeigertVerwijderen) {
   auto* p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->objectName().toStdString(), "TForm57");
-  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 1, "6,5");
+  kvtest::Kind<StringGrid>(p, "StringGrid1")->Typ(1, 1, "6,5");
   p->OKClick();
   EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.5);
   v->DubbelKlik(Pixel(6.5, 4));
   p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
-  p->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(p, "CheckBox1")->setChecked(true);
   p->OKClick();
   EXPECT_EQ(doc.model().AantalKnopen, 4);
   ASSERT_FALSE(shell.Berichten().empty());
@@ -454,11 +454,11 @@ TEST_F(GeometrieInvoer, KnoopPopupWeigertGeenGetalEnGeeftDeCelTerug) {
   auto* p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
   const auto voor = doc.model().KnoopCoordinaten;
-  p->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 1);
+  kvtest::Kind<StringGrid>(p, "StringGrid1")->ZetHuidigeCel(1, 1);
   for (const char* tekst : {"1,2,3", "", "1e400"}) {
     SCOPED_TRACE(tekst);
     shell.Wis();
-    p->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 2, tekst);
+    kvtest::Kind<StringGrid>(p, "StringGrid1")->ZetCel(1, 2, tekst);
     p->OKClick();
     EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"Y-coordinate\": \"" +
                                                         std::string(tekst) + "\""});
@@ -476,7 +476,7 @@ TEST_F(GeometrieInvoer, VerschovenRandknoopMaaktHetNetOpnieuw) {
   v->DubbelKlik(Pixel(6, 4));
   auto* p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
-  p->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "5");
+  kvtest::Kind<StringGrid>(p, "StringGrid1")->Typ(1, 2, "5");
   p->OKClick();
   ASSERT_TRUE(m.SchijfNetGegenereerd);
   ASSERT_GT(m.SchijfNetten[0].NumberOfTriangles, 0);
@@ -510,8 +510,8 @@ TEST_F(GeometrieInvoer, SchijfOmtrekInvoerAlleenAlsSchijvenBerekendWorden) {
   for (const bool schijven : {false, true}) {
     SCOPED_TRACE(schijven);
     OpenMetSchijf(schijven);
-    auto* knop = v->findChild<QToolButton*>("SpeedButton22");
-    auto* item = v->findChild<QAction*>("Grafischeinvoeromtrekschijfelementen1");
+    auto* knop = kvtest::Kind<QToolButton>(v, "SpeedButton22");
+    auto* item = kvtest::Kind<QAction>(v, "Grafischeinvoeromtrekschijfelementen1");
     ASSERT_TRUE(knop && item);
     EXPECT_EQ(knop->isVisible(), schijven);
     EXPECT_EQ(item->isVisible(), schijven);
@@ -524,8 +524,8 @@ TEST_F(GeometrieInvoer, SchijfOmtrekInvoerAlleenAlsSchijvenBerekendWorden) {
 
 TEST_F(GeometrieInvoer, SchijfOmtrekInvoerSluitDeAndereModiUit) {
   OpenMetSchijf(true);
-  auto* knop = v->findChild<QToolButton*>("SpeedButton22");
-  auto* item = v->findChild<QAction*>("Grafischeinvoeromtrekschijfelementen1");
+  auto* knop = kvtest::Kind<QToolButton>(v, "SpeedButton22");
+  auto* item = kvtest::Kind<QAction>(v, "Grafischeinvoeromtrekschijfelementen1");
   const auto controleer = [&](bool aan) {
     EXPECT_EQ(v->Modus(), aan ? InvoerModus2D::Schijven : InvoerModus2D::Geen);
     EXPECT_EQ(v->windowTitle().toStdString(), T(aan ? 2172 : 2158));
@@ -533,12 +533,12 @@ TEST_F(GeometrieInvoer, SchijfOmtrekInvoerSluitDeAndereModiUit) {
     EXPECT_EQ(item->isChecked(), aan);
     // Node, bar, support and hinge input wait; the lattice (snap size) button is enabled.
     for (const char* n : {"SpeedButton8", "SpeedButton9", "SpeedButton7", "SpeedButton14"})
-      EXPECT_EQ(v->findChild<QToolButton*>(n)->isEnabled(), !aan) << n;
+      EXPECT_EQ(kvtest::Kind<QToolButton>(v, n)->isEnabled(), !aan) << n;
     for (const char* n : {"Grafischeinvoerknopen1", "Grafischeinvoerstaven1", "Opleggingen1",
                           "Scharnierendestaafaansluitingen1"})
-      EXPECT_EQ(v->findChild<QAction*>(n)->isEnabled(), !aan) << n;
-    EXPECT_EQ(v->findChild<QToolButton*>("SpeedButton6")->isEnabled(), aan);
-    EXPECT_EQ(v->findChild<QAction*>("Rasterinstellingen1")->isEnabled(), aan);
+      EXPECT_EQ(kvtest::Kind<QAction>(v, n)->isEnabled(), !aan) << n;
+    EXPECT_EQ(kvtest::Kind<QToolButton>(v, "SpeedButton6")->isEnabled(), aan);
+    EXPECT_EQ(kvtest::Kind<QAction>(v, "Rasterinstellingen1")->isEnabled(), aan);
     EXPECT_EQ(Beeld()->cursor().shape(), aan ? Qt::BitmapCursor : Qt::ArrowCursor);
   };
   Modus("SpeedButton22");
@@ -604,13 +604,13 @@ TEST_F(GeometrieInvoer, UndoEnRedoZonderGeschiedenisZettenAlleenHetBeeldTerug) {
   // An open table holding a cell it cannot read: ending it would refuse with a message.
   auto* tabel = new OpleggingenVenster(doc, Dimensie::TweeD, shell);
   tabel->Toon(nullptr);
-  tabel->findChild<StringGrid*>("StringGrid1")->Typ(2, 3, "1e");
+  kvtest::Kind<StringGrid>(tabel, "StringGrid1")->Typ(2, 3, "1e");
   for (const char* knop : {"", "SpeedButton22"}) {  // view mode, plate outline input
     SCOPED_TRACE(knop);
     if (*knop) Modus(knop);
     const Model voor = doc.model();
     for (const Qt::Key toets : {Qt::Key_Z, Qt::Key_Y}) {
-      QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
+      QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton1"), Qt::LeftButton);
       ASSERT_GT(v->ZoomFactor(), 1);
       QTest::keyClick(v, toets, Qt::ControlModifier);
       EXPECT_EQ(v->ZoomFactor(), 1);

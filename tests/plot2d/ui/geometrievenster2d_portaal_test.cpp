@@ -94,7 +94,7 @@ class PortaalVenster : public ::testing::Test {
     const Punt p = WereldNaarScherm(v->Plot(), x, y);
     return {p.x + v->Plot().TekenGebiedLinks, p.y + v->Plot().TekenGebiedBoven};
   }
-  QToolButton* Knop(const char* naam) { return v->findChild<QToolButton*>(naam); }
+  QToolButton* Knop(const char* naam) { return kvtest::Kind<QToolButton>(v, naam); }
 
   kvtest::TijdelijkeMap map;
   OpnameShell shell;

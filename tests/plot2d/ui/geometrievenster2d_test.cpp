@@ -36,6 +36,7 @@
 #include "plot2d/ui/snapvenster.h"
 #include "plot2d/ui/markeervenster2d.h"
 #include "plot2d/ui/plotoptiesvenster2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
@@ -80,7 +81,7 @@ class GeometrieVenster : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 3000));
     QObject::disconnect(c);
   }
-  QWidget* Beeld() { return v->findChild<QWidget*>("Image1"); }
+  QWidget* Beeld() { return kvtest::Kind<QWidget>(v, "Image1"); }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
   GeometrieVenster2D* v = nullptr;
@@ -118,7 +119,7 @@ TEST_F(GeometrieVenster, EenInvoerInDeKnopentabelZietDePlotVanZijnDocument) {
   QApplication::processEvents();
   bool getekend = false;
   QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { getekend = true; });
-  tabel->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "3");
+  kvtest::Kind<StringGrid>(tabel, "StringGrid1")->Typ(1, 3, "3");
   EXPECT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
   EXPECT_EQ(eigen.model().KnoopCoordinaten[2][0], 3.0);
   EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.0);
@@ -157,8 +158,8 @@ TEST_F(GeometrieVenster, RubberbandZoomtInEnRechtsKlikTerug) {
 }
 
 TEST_F(GeometrieVenster, InzoomenTotDeGrensEnWeerUit) {
-  auto* in = v->findChild<QToolButton*>("SpeedButton1");
-  auto* uit = v->findChild<QToolButton*>("SpeedButton2");
+  auto* in = kvtest::Kind<QToolButton>(v, "SpeedButton1");
+  auto* uit = kvtest::Kind<QToolButton>(v, "SpeedButton2");
   EXPECT_FALSE(uit->isEnabled());
   for (int i = 0; i < 14; ++i) in->click();
   EXPECT_NEAR(v->ZoomFactor(), 18.189894, 1e-5);
@@ -175,7 +176,7 @@ TEST_F(GeometrieVenster, MarkerenKiestBinnenHetAantal) {
   v->MarkeerStaafClick();
   MarkeerVenster2D* m = OpenVenster<MarkeerVenster2D>();
   ASSERT_NE(m, nullptr);
-  auto* keuze = m->findChild<QComboBox*>("ComboBox1");
+  auto* keuze = kvtest::Kind<QComboBox>(m, "ComboBox1");
   ASSERT_EQ(keuze->count(), 3);
   EXPECT_EQ(keuze->itemText(1).toStdString(), "  2");
   const struct {
@@ -197,7 +198,7 @@ TEST_F(GeometrieVenster, RasterRijenVolgenHetVlakVanDePortaalGeneratie) {
                             {0, {2395, 2396, 2399, 2400, 2398, 2401}},
                             {1, {2393, 2394, 2399, 2400, 2397, 2401}},
                             {2, {2393, 2394, 2395, 2396, 2397, 2398}}};
-  auto* knoop = v->findChild<QToolButton*>("SpeedButton8");
+  auto* knoop = kvtest::Kind<QToolButton>(v, "SpeedButton8");
   knoop->click();
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.vlak);
@@ -205,7 +206,7 @@ TEST_F(GeometrieVenster, RasterRijenVolgenHetVlakVanDePortaalGeneratie) {
     v->RasterInstellingenClick();
     RasterVenster* d = OpenVenster<RasterVenster>();
     ASSERT_NE(d, nullptr);
-    auto* grid = d->findChild<StringGrid*>("StringGrid1");
+    auto* grid = kvtest::Kind<StringGrid>(d, "StringGrid1");
     for (int r = 0; r < 6; ++r) EXPECT_EQ(grid->Cel(0, r + 1), T(g.teksten[r])) << r;
     d->close();
     delete d;
@@ -213,16 +214,16 @@ TEST_F(GeometrieVenster, RasterRijenVolgenHetVlakVanDePortaalGeneratie) {
 }
 
 TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
-  auto* knoop = v->findChild<QToolButton*>("SpeedButton8");
+  auto* knoop = kvtest::Kind<QToolButton>(v, "SpeedButton8");
   knoop->click();
   ASSERT_TRUE(v->KnoopInvoer());
   v->RasterInstellingenClick();
   RasterVenster* d = OpenVenster<RasterVenster>();
   ASSERT_NE(d, nullptr);
-  auto* grid = d->findChild<StringGrid*>("StringGrid1");
+  auto* grid = kvtest::Kind<StringGrid>(d, "StringGrid1");
   const Model voor = doc.model();
   grid->ZetCel(1, 5, "-1");
-  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0], "Step size X-direction has to be larger than zero.");
   EXPECT_EQ(doc.model().StepXRaster, voor.StepXRaster);
@@ -230,7 +231,7 @@ TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
   ASSERT_EQ(OpenVenster<RasterVenster>(), d);  // still open
   // A comma is the decimal point; the untouched cells keep their stored values.
   grid->ZetCel(1, 5, "0,5");
-  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().StepXRaster, 0.5);
   EXPECT_EQ(doc.model().MaxXCoordRaster, voor.MaxXCoordRaster);
   EXPECT_EQ(doc.model().SnapGrootte, voor.SnapGrootte);
@@ -254,17 +255,17 @@ TEST_F(GeometrieVenster, RasterBlijftInEenVoorbeeldEnOpentNaastHetRaster) {
   };
   open();
   EXPECT_NEAR(doc.model().StepXRaster, 7.5 / 20, 1e-12);  // from the nodes, the first time
-  v->findChild<QToolButton*>("SpeedButton8")->click();
+  kvtest::Kind<QToolButton>(v, "SpeedButton8")->click();
   v->RasterInstellingenClick();
   RasterVenster* d = OpenVenster<RasterVenster>();
   ASSERT_NE(d, nullptr);
   const QWidget* kader = v->parentWidget();
   EXPECT_FALSE(d->frameGeometry().intersects(QRect(kader->mapToGlobal(QPoint(0, 0)), kader->size())));
   EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(d->frameGeometry()));
-  auto* grid = d->findChild<StringGrid*>("StringGrid1");
+  auto* grid = kvtest::Kind<StringGrid>(d, "StringGrid1");
   grid->ZetCel(1, 5, "0.5");
   grid->ZetCel(1, 6, "0.25");
-  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(doc.model().StepXRaster, 0.5);
 
   SluitVenster(v);
@@ -272,11 +273,11 @@ TEST_F(GeometrieVenster, RasterBlijftInEenVoorbeeldEnOpentNaastHetRaster) {
   open();
   EXPECT_EQ(doc.model().StepXRaster, 0.5);
   EXPECT_EQ(doc.model().StepYRaster, 0.25);
-  v->findChild<QToolButton*>("SpeedButton8")->click();
+  kvtest::Kind<QToolButton>(v, "SpeedButton8")->click();
   v->RasterInstellingenClick();
   d = OpenVenster<RasterVenster>();
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->findChild<StringGrid*>("StringGrid1")->Cel(1, 5), "     0.500");
+  EXPECT_EQ(kvtest::Kind<StringGrid>(d, "StringGrid1")->Cel(1, 5), "     0.500");
   d->close();
   SluitVenster(v);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -287,12 +288,12 @@ TEST_F(GeometrieVenster, SnapgrootteNulGeweigerd) {
   SnapVenster* d = OpenVenster<SnapVenster>();
   ASSERT_NE(d, nullptr);
   const double snap = doc.model().SnapGrootte;
-  d->findChild<QLineEdit*>("MaskEdit1")->setText("0");
-  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  kvtest::Kind<QLineEdit>(d, "MaskEdit1")->setText("0");
+  QTest::mouseClick(kvtest::Kind<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(doc.model().SnapGrootte, snap);
-  d->findChild<QLineEdit*>("MaskEdit1")->setText("0.25");
-  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  kvtest::Kind<QLineEdit>(d, "MaskEdit1")->setText("0.25");
+  QTest::mouseClick(kvtest::Kind<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().SnapGrootte, 0.25);
 }
 
@@ -309,11 +310,11 @@ TEST_F(GeometrieVenster, RasterEnSnapUitDeKnopenBijHetOpenen) {
 
 TEST_F(GeometrieVenster, SluitenGeweigerdBijStaafVanKnoopNaarZichzelf) {
   doc.model().StaafKnopen[1] = {2, 2};
-  QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(v, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{"At beam   2 is node i equal to node j (2)"}));
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), v);
   doc.model().StaafKnopen[1] = {2, 3};
-  QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(v, "BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
 }
@@ -334,7 +335,7 @@ TEST_F(GeometrieVenster, InHetWerkbladSluitSluitenHetKaderEnOpnieuwBinnenHetWerk
     EXPECT_TRUE(werkblad.viewport()->rect().contains(sub->geometry()));
   }
   // Its own Close takes the frame with it: no empty frame stays in the workspace.
-  QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(v, "BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
   EXPECT_TRUE(werkblad.subWindowList().isEmpty());
@@ -357,11 +358,11 @@ TEST_F(GeometrieVenster, OptiesToepassenToontHetHeleModelMetDeKeuzes) {
   PlotOptiesVenster2D* d = OpenVenster<PlotOptiesVenster2D>();
   ASSERT_NE(d, nullptr);
   // One choice of each pair is on.
-  EXPECT_NE(d->findChild<QRadioButton*>("RadioButton3")->isChecked(),
-            d->findChild<QRadioButton*>("RadioButton4")->isChecked());
-  EXPECT_TRUE(d->findChild<QRadioButton*>("RadioButton1")->isChecked());
-  d->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
-  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_NE(kvtest::Kind<QRadioButton>(d, "RadioButton3")->isChecked(),
+            kvtest::Kind<QRadioButton>(d, "RadioButton4")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QRadioButton>(d, "RadioButton1")->isChecked());
+  kvtest::Kind<QCheckBox>(d, "CheckBox1")->setChecked(false);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
   Wacht();
   EXPECT_FALSE(instellingen().KnopenPlotten);
   EXPECT_FALSE(v->Zoemen());
@@ -377,7 +378,7 @@ TEST_F(GeometrieVenster, DoorsnedeWijzeBlijftVoorDeVolgendePlot) {
   v->TekenOptiesClick();
   PlotOptiesVenster2D* d = OpenVenster<PlotOptiesVenster2D>();
   ASSERT_NE(d, nullptr);
-  auto* halfweg = d->findChild<QRadioButton*>("RadioButton4");
+  auto* halfweg = kvtest::Kind<QRadioButton>(d, "RadioButton4");
   ASSERT_TRUE(halfweg->isEnabled());
   halfweg->click();
   EXPECT_FALSE(instellingen().StavenPlottenLengte2D);
@@ -408,8 +409,8 @@ TEST_F(GeometrieVenster, GeometrieOpSchaalBijElkeVensterVorm) {
 // it was, so that the nodes just placed stay under the pointer.
 TEST_F(GeometrieVenster, StaafInvoerHoudtRasterEnSchaal) {
   GeometrieVenster2D::RasterZichtbaar = true;
-  auto* knopen = v->findChild<QToolButton*>("SpeedButton8");
-  auto* staven = v->findChild<QToolButton*>("SpeedButton9");
+  auto* knopen = kvtest::Kind<QToolButton>(v, "SpeedButton8");
+  auto* staven = kvtest::Kind<QToolButton>(v, "SpeedButton9");
   QTest::mouseClick(knopen, Qt::LeftButton);
   Wacht();
   ASSERT_TRUE(v->Opties().schaal.Raster);
@@ -433,8 +434,8 @@ namespace geometrievenster2d_staafsnap_test {
 // later switches to bars, also straight from the node input, leave them closed. Nodes and
 // bars switch from the one to the other without the first being released.
 TEST_F(GeometrieVenster, StaafInvoerOpentDeStaafSnapInstellingen) {
-  auto* staafInvoer = v->findChild<QToolButton*>("SpeedButton9");
-  auto* knoopInvoer = v->findChild<QToolButton*>("SpeedButton8");
+  auto* staafInvoer = kvtest::Kind<QToolButton>(v, "SpeedButton9");
+  auto* knoopInvoer = kvtest::Kind<QToolButton>(v, "SpeedButton8");
   ASSERT_NE(staafInvoer, nullptr);
   QTest::mouseClick(staafInvoer, Qt::LeftButton);
   ASSERT_TRUE(v->StaafInvoer());

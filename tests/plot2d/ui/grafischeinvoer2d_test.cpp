@@ -80,7 +80,7 @@ class GrafischeInvoer : public kvtest::LastVensterTest {
             static_cast<int>(std::lround((Y - (*a)[1]) / ((*b)[1] - (*a)[1]) * 100))};
   }
   void Muis(QEvent::Type type, QPoint p, Qt::MouseButtons knoppen) {
-    QWidget* beeld = v->findChild<QAbstractScrollArea*>("ScrollBox1")->viewport();
+    QWidget* beeld = kvtest::Kind<QAbstractScrollArea>(v, "ScrollBox1")->viewport();
     QMouseEvent e(type, QPointF(p), beeld->mapToGlobal(QPointF(p)), Qt::LeftButton, knoppen, Qt::NoModifier);
     QApplication::sendEvent(beeld, &e);
   }
@@ -303,7 +303,7 @@ TEST_F(GrafischeInvoer, UndoEnRedoVanAangevoegdeLasten) {
   EXPECT_EQ(l->Staaf(doc.model(), 1, 5), 5);
   EXPECT_FALSE(l->Globaal(doc.model(), 1, 5));
   // The other case: nothing to undo, its load stays.
-  v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::EigenKind<QTabBar>(v, "TabSet1")->setCurrentIndex(1);
   EXPECT_FALSE(In().UndoButton->isEnabled());
   Toets(Qt::Key_Z);
   EXPECT_EQ(Lasten(StaafLastSoort2D::Verdeeld, 2), 1);

@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "model/sessie.h"
 #include "plot2d/ui/omhullendegevallenvenster.h"
+#include "support/kind.h"
 #include "windows/ui/vensterdiensten.h"
 
 namespace omhullendegevallenvenster_test {
@@ -36,7 +37,7 @@ class OmhullendeGevallen : public ::testing::Test {
       if (qobject_cast<OmhullendeGevallenVenster*>(w)) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  QLineEdit* Veld(QWidget* d, const char* naam) { return d->findChild<QLineEdit*>(naam); }
+  QLineEdit* Veld(QWidget* d, const char* naam) { return kvtest::Kind<QLineEdit>(d, naam); }
 };
 
 TEST_F(OmhullendeGevallen, BeideLijstenVoorgesteldEnSamenGeschreven) {
@@ -45,11 +46,11 @@ TEST_F(OmhullendeGevallen, BeideLijstenVoorgesteldEnSamenGeschreven) {
   EXPECT_EQ(Veld(d, "Edit2")->text(), "1-4");
   EXPECT_EQ(Veld(d, "Edit1")->text(), "1-3");
   EXPECT_TRUE(Veld(d, "Edit1")->isEnabled());
-  auto* label4 = d->findChild<QLabel*>("Label4");
+  auto* label4 = kvtest::Kind<QLabel>(d, "Label4");
   ASSERT_TRUE(label4);
   EXPECT_TRUE(label4->isEnabled());
   EXPECT_EQ(label4->buddy(), Veld(d, "Edit1"));
-  EXPECT_EQ(d->findChild<QLabel*>("Label1")->buddy(), Veld(d, "Edit2"));
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label1")->buddy(), Veld(d, "Edit2"));
 
   // A good base list beside a combination beyond the three: nothing is written.
   const TEnveloppesGrafisch& e = doc.sessie().EnveloppesGrafisch;
@@ -74,7 +75,7 @@ TEST_F(OmhullendeGevallen, AnnulerenSchrijftNiets) {
   auto* d = OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell);
   Veld(d, "Edit2")->setText("3");
   Veld(d, "Edit1")->setText("2");
-  d->findChild<QPushButton*>("BitBtn2")->click();
+  kvtest::Kind<QPushButton>(d, "BitBtn2")->click();
   const TEnveloppesGrafisch& e = doc.sessie().EnveloppesGrafisch;
   EXPECT_EQ(e.NGELIJKOmhulling, (std::vector<int>{1, 2}));
   EXPECT_EQ(e.BASISBelastingenTekst, "1-2");

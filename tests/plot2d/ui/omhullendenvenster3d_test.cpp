@@ -37,6 +37,7 @@
 #include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot3d/ui/omhullendenfontvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
 #include "support/rekenresultaten.h"
@@ -96,7 +97,7 @@ class Omhullenden3D : public kvtest::LastVensterTest {
   }
   static std::vector<std::string> TabTeksten(OmhullendenVenster* v) {
     std::vector<std::string> t;
-    auto* tabs = v->findChild<QTabBar*>("TabSet2");
+    auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet2");
     for (int i = 0; i < tabs->count(); ++i) t.push_back(tabs->tabText(i).toStdString());
     return t;
   }
@@ -127,7 +128,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
     v->Button1Click();
     auto* d = OpenVenster<OmhullendenKeuzeVenster>();
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->findChild<QLineEdit*>("Edit2")->text().toStdString(), aardbeving ? "1-2" : "1");
+    EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "Edit2")->text().toStdString(), aardbeving ? "1-2" : "1");
     v->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -140,7 +141,8 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
   for (const bool nietLineair : {false, true}) {
     doc.model().GeometrischNietLineair3D = nietLineair;
     v->Button1Click();
-    EXPECT_EQ(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled(), !nietLineair);
+    EXPECT_EQ(kvtest::Kind<QRadioButton>(OpenVenster<OmhullendenKeuzeVenster>(), "RadioButton1")->isEnabled(),
+              !nietLineair);
     OpenVenster<OmhullendenKeuzeVenster>()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -158,7 +160,7 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
     shell.Wis();
     v->Button1Click();
     auto* d = OpenVenster<OmhullendenKeuzeVenster>();
-    d->findChild<QLineEdit*>("Edit2")->setText(g.tekst);
+    kvtest::Kind<QLineEdit>(d, "Edit2")->setText(g.tekst);
     const std::vector<int> voor = v->Gevallen();
     EXPECT_EQ(d->BitBtn1Click(), g.melding.empty());
     if (g.melding.empty()) {
@@ -191,7 +193,7 @@ TEST_F(Omhullenden3D, AfdrukkenVanDe3DPagina) {
   v->AfdrukkenClick();
   auto* keuze = OpenVenster<StaafDiagramPrintVenster>();
   ASSERT_NE(keuze, nullptr);
-  keuze->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
+  kvtest::Kind<QRadioButton>(keuze, "RadioButton1")->setChecked(true);
   keuze->BitBtn1Click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(taken, std::vector<int>{1});
@@ -264,7 +266,7 @@ TEST_F(Omhullenden3D, FontVenster) {
   EXPECT_EQ(f->windowTitle().toStdString(), T(1283));
   v->SpeedButton4Click();
   EXPECT_EQ(OpenVenster<OmhullendenFontVenster>(), f);  // one at a time
-  auto* vak = f->findChild<QCheckBox*>("CheckBox10");
+  auto* vak = kvtest::Kind<QCheckBox>(f, "CheckBox10");
   // A chosen font becomes the fixed plot font; the picture follows it.
   f->kiesFont = [](const QFont&, QWidget*) -> std::optional<QFont> {
     QFont k("Courier New");
@@ -285,7 +287,7 @@ TEST_F(Omhullenden3D, FontVenster) {
   v->show();
   QApplication::processEvents();
   const int voor = getekend;
-  QTest::mouseClick(f->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(f, "BitBtn2"), Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return getekend > voor; }, 3000));
   // Closing the envelope window takes its font dialog along.
   v->close();
@@ -334,7 +336,7 @@ TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {
   auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->resize(800, 600);
   v->show();
-  auto* tabs = v->findChild<QTabBar*>("TabSet2");
+  auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet2");
   v->KiesKwantiteit(1);
   QApplication::processEvents();
   QTest::qWait(100);

@@ -31,6 +31,7 @@
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/ui/stavenreeksvenster.h"
 #include "solver2d/berekening2d.h"
+#include "support/kind.h"
 #include "support/rekenresultaten.h"
 #include "support/testhulp.h"
 #include "windows/ui/openvensters.h"
@@ -106,7 +107,7 @@ TEST_F(OmhullendenVensters, GeweigerdeLijstVerandertNiets) {
   v->Button1Click();
   auto* d = OpenVenster<OmhullendenKeuzeVenster>();
   ASSERT_NE(d, nullptr);
-  auto* edit = d->findChild<QLineEdit*>("Edit2");
+  auto* edit = kvtest::Kind<QLineEdit>(d, "Edit2");
   EXPECT_EQ(edit->text(), "1-3");
   edit->setText("1,3-6");
   EXPECT_FALSE(d->BitBtn1Click());
@@ -134,11 +135,11 @@ TEST_F(OmhullendenVensters, CombinatiesNietMetSlappeTrekstaaf) {
   doc.model().StEig.Draad[3].StaafNietAanwezig = {false, false};
   auto* v = OmhullendenVenster::Open(doc, diensten, nullptr, shell);
   v->Button1Click();
-  EXPECT_TRUE(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QRadioButton>(OpenVenster<OmhullendenKeuzeVenster>(), "RadioButton1")->isEnabled());
   EXPECT_TRUE(shell.Teksten().empty());
   doc.model().StEig.Draad[3].StaafNietAanwezig = {false, true};
   v->Button1Click();
-  EXPECT_FALSE(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QRadioButton>(OpenVenster<OmhullendenKeuzeVenster>(), "RadioButton1")->isEnabled());
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4082)});
 }
 
@@ -155,7 +156,7 @@ TEST_F(OmhullendenVensters, KeuzeVenstersOpenenWaarZeGeslotenWerden) {
 
   auto* d = OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell);
   d->move(plaats + QPoint(5, 8));
-  d->findChild<QPushButton*>("BitBtn2")->click();
+  kvtest::Kind<QPushButton>(d, "BitBtn2")->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell)->pos(), plaats + QPoint(5, 8));
 }
@@ -185,7 +186,7 @@ TEST_F(OmhullendenVensters, AfdrukkenPerStaafOfAlleStaven) {
     auto* keuze = OpenVenster<StaafDiagramPrintVenster>();
     ASSERT_NE(keuze, nullptr);
     EXPECT_EQ(keuze->parentWidget(), v);
-    keuze->findChild<QRadioButton*>(g.knop)->setChecked(true);
+    kvtest::Kind<QRadioButton>(keuze, g.knop)->setChecked(true);
     keuze->BitBtn1Click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(taken, g.taken);
@@ -230,19 +231,19 @@ TEST_F(OmhullendenVensters, StavenreeksVoorstelEnOpen) {
   diensten.StaafDiagramMenuStaat = [&menu](bool open) { menu.push_back(open); };
   auto* r = StavenreeksVenster::Open(doc, diensten, nullptr, shell);
   EXPECT_TRUE(menu.empty());  // the series window alone leaves the items as they are
-  EXPECT_EQ(r->findChild<QLineEdit*>("Edit1")->text(), "1-10");
-  EXPECT_EQ(r->findChild<QLabel*>("Label4")->text(), "10");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(r, "Edit1")->text(), "1-10");
+  EXPECT_EQ(kvtest::Kind<QLabel>(r, "Label4")->text(), "10");
   EXPECT_EQ(StavenreeksVenster::Actief(), nullptr);
   // A 0 in the list and an empty list are refused; nothing opens.
   struct Geval { const char* tekst; std::string melding; };
   for (const Geval& g : {Geval{"0,3", T(1123)}, Geval{"", T(9520)}}) {
     shell.Wis();
-    r->findChild<QLineEdit*>("Edit1")->setText(g.tekst);
+    kvtest::Kind<QLineEdit>(r, "Edit1")->setText(g.tekst);
     EXPECT_FALSE(r->BitBtn1Click());
     EXPECT_EQ(shell.Teksten(), std::vector<std::string>{g.melding});
     EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
   }
-  r->findChild<QLineEdit*>("Edit1")->setText("10-7");
+  kvtest::Kind<QLineEdit>(r, "Edit1")->setText("10-7");
   ASSERT_TRUE(r->BitBtn1Click());
   EXPECT_EQ(r->Staven(), (std::vector<int>{10, 9, 8, 7}));
   auto* per = OpenVenster<StaafDiagramVenster>();
@@ -271,12 +272,12 @@ TEST_F(OmhullendenVensters, GrafischeOmhullendenAlleenNaGoedeLijsten) {
   e.NGELIJKOmhulling = {1, 2, 3};
   e.BASISBelastingenTekst = "1-3";
   auto* d = OmhullendeGevallenVenster::Open(doc, diensten, nullptr, shell);
-  EXPECT_FALSE(d->findChild<QLineEdit*>("Edit1")->isEnabled());  // no combinations
-  d->findChild<QLineEdit*>("Edit2")->setText("2-");
+  EXPECT_FALSE(kvtest::Kind<QLineEdit>(d, "Edit1")->isEnabled());  // no combinations
+  kvtest::Kind<QLineEdit>(d, "Edit2")->setText("2-");
   EXPECT_FALSE(d->BitBtn1Click());
   EXPECT_EQ(e.NGELIJKOmhulling, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(e.BASISBelastingenTekst, "1-3");
-  d->findChild<QLineEdit*>("Edit2")->setText("3,1");
+  kvtest::Kind<QLineEdit>(d, "Edit2")->setText("3,1");
   EXPECT_TRUE(d->BitBtn1Click());
   EXPECT_EQ(e.NGELIJKOmhulling, (std::vector<int>{3, 1}));
   EXPECT_EQ(e.AantalBelGevalOmHul, 1);

@@ -38,6 +38,7 @@
 #include "results2d/numeriekrapport2d.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
 #include "solver2d/berekening2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
@@ -236,19 +237,21 @@ TEST_F(RapportFiguur, TheNumericReportButtonPlacesThePerBarAndEnvelopePicturesOf
   {
     RapportEditor editor(doc, shell);
     editor.InstellenFiguurKnoppen(false);
-    editor.findChild<QTextEdit*>("RichEdit1")->setPlainText(QString::fromStdString(tekst));
-    ASSERT_TRUE(editor.findChild<QAbstractButton*>("SpeedButton14")->isEnabled());
+    kvtest::Kind<QTextEdit>(editor, "RichEdit1")->setPlainText(QString::fromStdString(tekst));
+    ASSERT_TRUE(kvtest::Kind<QAbstractButton>(editor, "SpeedButton14")->isEnabled());
     editor.SpeedButton14Click();
     // One quantity tab per case (no stresses in this model), and the envelope's two (forces
     // and unity checks).
     int plaatjes = 0;
-    for (QTextBlock blok = editor.findChild<QTextEdit*>("RichEdit1")->document()->begin(); blok.isValid(); blok = blok.next())
+    for (QTextBlock blok = kvtest::Kind<QTextEdit>(editor, "RichEdit1")->document()->begin(); blok.isValid();
+         blok = blok.next())
       for (auto it = blok.begin(); !it.atEnd(); ++it)
         if (it.fragment().charFormat().isImageFormat()) plaatjes += it.fragment().length();
     EXPECT_EQ(plaatjes, 4);
-    EXPECT_TRUE(editor.findChild<QAbstractButton*>("SpeedButton14")->isEnabled());  // usable again once the pictures are in
+    // Usable again once the pictures are in.
+    EXPECT_TRUE(kvtest::Kind<QAbstractButton>(editor, "SpeedButton14")->isEnabled());
     EXPECT_TRUE(shell.Berichten().empty()) << ::testing::PrintToString(shell.Teksten());
-    editor.findChild<QTextEdit*>("RichEdit1")->document()->setModified(false);
+    kvtest::Kind<QTextEdit>(editor, "RichEdit1")->document()->setModified(false);
   }
   FiguurHaak() = oud;
 }
@@ -355,24 +358,24 @@ TEST_F(RapportFiguur, TheEditorsOptionsChooseGreyPictures) {
                       : static_cast<QDialog*>(OpenVenster<StaafDiagramOptiesVenster>());
     ASSERT_NE(d, nullptr);
     QApplication::processEvents();
-    EXPECT_TRUE(d->findChild<QWidget*>("Panel3")->isVisible());
-    EXPECT_FALSE(d->findChild<QWidget*>("BitBtn2")->isVisible());
+    EXPECT_TRUE(kvtest::Kind<QWidget>(d, "Panel3")->isVisible());
+    EXPECT_FALSE(kvtest::Kind<QWidget>(d, "BitBtn2")->isVisible());
     EXPECT_FALSE(FiguurHaak().grijs());
-    auto* grijs = d->findChild<QRadioButton*>("RadioGroup1_1");  // clicked on its circle
+    auto* grijs = kvtest::Kind<QRadioButton>(d, "RadioGroup1_1");  // clicked on its circle
     QTest::mouseClick(grijs, Qt::LeftButton, {}, QPoint(8, grijs->height() / 2));
     EXPECT_TRUE(FiguurHaak().grijs());
     // Vector pictures on the clipboard have no colour choice.
-    QTest::mouseClick(d->findChild<QCheckBox*>("CheckBox8"), Qt::LeftButton);
-    EXPECT_FALSE(d->findChild<QWidget*>("Panel3")->isVisible());
-    QTest::mouseClick(d->findChild<QCheckBox*>("CheckBox8"), Qt::LeftButton);
-    EXPECT_TRUE(d->findChild<QWidget*>("Panel3")->isVisible());
+    QTest::mouseClick(kvtest::Kind<QCheckBox>(d, "CheckBox8"), Qt::LeftButton);
+    EXPECT_FALSE(kvtest::Kind<QWidget>(d, "Panel3")->isVisible());
+    QTest::mouseClick(kvtest::Kind<QCheckBox>(d, "CheckBox8"), Qt::LeftButton);
+    EXPECT_TRUE(kvtest::Kind<QWidget>(d, "Panel3")->isVisible());
     d->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   auto* eigen = BelastingPlotOptiesVenster2D::Open(doc, nullptr, shell);
   QApplication::processEvents();
-  EXPECT_FALSE(eigen->findChild<QWidget*>("Panel3")->isVisible());
-  EXPECT_TRUE(eigen->findChild<QWidget*>("BitBtn2")->isVisible());
+  EXPECT_FALSE(kvtest::Kind<QWidget>(eigen, "Panel3")->isVisible());
+  EXPECT_TRUE(kvtest::Kind<QWidget>(eigen, "BitBtn2")->isVisible());
   eigen->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   BelastingPlotOptiesVenster2D::KleurModus = 0;

@@ -44,6 +44,7 @@
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/notitiewachter.h"
 #include "support/rekenresultaten.h"
@@ -88,7 +89,7 @@ class DiagramVenster : public kvtest::LastVensterTest {
     return v;
   }
   static void Typ(StaafDiagramVenster* v, const char* tekst) {
-    auto* c = v->findChild<QComboBox*>("ComboBox1");
+    auto* c = kvtest::Kind<QComboBox>(v, "ComboBox1");
     // Everything selected and erased, as the user does, then the new text.
     QTest::keyClick(c->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(c->lineEdit(), Qt::Key_Backspace);
@@ -121,7 +122,7 @@ TEST_F(DiagramVenster, StaafKeuzeUitDeCijfersBinnenHetAantal) {
   }
   // "1a2" leaves the digits in the box; with 12 bars or more it is bar 12.
   Typ(v, "1a2");
-  EXPECT_EQ(v->findChild<QComboBox*>("ComboBox1")->currentText().toStdString(), "12");
+  EXPECT_EQ(kvtest::Kind<QComboBox>(v, "ComboBox1")->currentText().toStdString(), "12");
   EXPECT_TRUE(Heeft(Teksten(v), "Beam no.:  10"));
 }
 
@@ -166,16 +167,16 @@ TEST_F(DiagramVenster, TabsVanGevallenEnCombinaties) {
   Bereken(2);
   doc.model().AantalCombinaties = 0;
   StaafDiagramVenster* v = Open();
-  auto* tabs = v->findChild<QTabBar*>("TabSet1");
+  auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet1");
   ASSERT_EQ(tabs->count(), 2);
   EXPECT_EQ(tabs->tabText(1).toStdString(), "Load no. 2");
-  EXPECT_FALSE(v->findChild<QRadioButton*>("RadioButton2")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QRadioButton>(v, "RadioButton2")->isEnabled());
   tabs->setCurrentIndex(1);
   EXPECT_EQ(v->Getoond(), 1);
-  EXPECT_EQ(v->findChild<QLabel*>("Label2")->text().toStdString(), "  2");
+  EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label2")->text().toStdString(), "  2");
   EXPECT_TRUE(Heeft(Teksten(v), "Base load case no.:  2"));
   // The quantity tabs of a model without stresses: forces only.
-  EXPECT_EQ(v->findChild<QTabBar*>("TabSet2")->count(), 1);
+  EXPECT_EQ(kvtest::Kind<QTabBar>(v, "TabSet2")->count(), 1);
 }
 
 // Combinations are named as combinations on the tabs of the per-bar window and of the
@@ -195,13 +196,13 @@ TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
   ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch2D(r));
   StaafDiagramVenster* d = Open();
-  QTest::mouseClick(d->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QRadioButton>(d, "RadioButton2"), Qt::LeftButton);
   doc.sessie().PlotType = PlotSoort::StaafBelastingen;
   auto* plot = BelastingPlotVenster2D::Open(doc, diensten, nullptr, shell);
-  QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QRadioButton>(plot, "RadioButton2"), Qt::LeftButton);
   for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(plot)}) {
     SCOPED_TRACE(w->objectName().toStdString());
-    auto* tabs = w->findChild<QTabBar*>("TabSet1");
+    auto* tabs = kvtest::Kind<QTabBar>(w, "TabSet1");
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0).toStdString(), "Comb. no. 1");
     EXPECT_EQ(tabs->tabText(1).toStdString(), "Comb. no. 2");
@@ -224,9 +225,9 @@ TEST_F(DiagramVenster, StaafGekliktInDeLastPlotNaarHetStaafVenster) {
   // Bar 7 runs from x = 6 to 7 m on y = 0: its middle.
   const Punt q = WereldNaarScherm(plot->Plot(), 6.5, 0);
   const QPoint midden(q.x + plot->Plot().TekenGebiedLinks, q.y + plot->Plot().TekenGebiedBoven);
-  QTest::mouseClick(plot->findChild<QWidget*>("Image1"), Qt::LeftButton, {}, midden);
+  QTest::mouseClick(kvtest::Kind<QWidget>(plot, "Image1"), Qt::LeftButton, {}, midden);
   EXPECT_EQ(d->StaafNr(), 7);
-  EXPECT_EQ(d->findChild<QComboBox*>("ComboBox1")->currentText().toStdString(), "7");
+  EXPECT_EQ(kvtest::Kind<QComboBox>(d, "ComboBox1")->currentText().toStdString(), "7");
   plot->close();
 }
 
@@ -238,7 +239,7 @@ TEST_F(DiagramVenster, AardbevingsGevalGeweigerd) {
   doc.model().Aardbeving.Belastinggeval = 3;
   doc.sessie().PlotType = PlotSoort::StaafBelastingen;
   StaafDiagramVenster* v = Open();
-  auto* tabs = v->findChild<QTabBar*>("TabSet1");
+  auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet1");
   ASSERT_EQ(tabs->count(), 3);
   shell.Wis();
   tabs->setCurrentIndex(2);
@@ -256,7 +257,7 @@ TEST_F(DiagramVenster, NaarKlembordBeeldEnSvg) {
     SCOPED_TRACE(vector);
     instellingen().VectorFormatToClipboard = vector;
     QApplication::clipboard()->clear();
-    v->findChild<QAction*>("NaarKlembord1")->trigger();
+    kvtest::Kind<QAction>(v, "NaarKlembord1")->trigger();
     const QMimeData* d = QApplication::clipboard()->mimeData();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->hasImage());
@@ -278,7 +279,7 @@ TEST_F(DiagramVenster, MinimaleGrootteEnRegenboogLijnDikte) {
   EXPECT_GE(v->height(), 300);
   v->resize(1201, 700);
   QApplication::processEvents();
-  ASSERT_EQ(v->findChild<QWidget*>("ScrollBox1")->width(), 1200);
+  ASSERT_EQ(kvtest::Kind<QWidget>(v, "ScrollBox1")->width(), 1200);
   EXPECT_EQ(BelastingPlotVenster2D::RegenboogLijnDikte, 6);
   v->resize(600, 700);
   QApplication::processEvents();
@@ -321,7 +322,7 @@ TEST_F(DiagramVenster, AlleStavenNaarPdfEenTaakPerStaaf) {
   v->print.printerAanwezig = [] { return false; };
   auto* keuze = StaafDiagramPrintVenster::Open(v, shell);
   shell.Wis();
-  QTest::mouseClick(keuze->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(keuze, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(5238)});
   EXPECT_EQ(OpenVenster<StaafDiagramPrintVenster>(), keuze);
   // All bars to PDF files, one job each.
@@ -335,10 +336,10 @@ TEST_F(DiagramVenster, AlleStavenNaarPdfEenTaakPerStaaf) {
     bestanden.push_back(map.bestand("staaf" + std::to_string(staaf) + ".pdf"));
     p.setOutputFileName(QString::fromStdString(bestanden.back()));
   };
-  keuze->findChild<QRadioButton*>("RadioButton2")->setChecked(true);
+  kvtest::Kind<QRadioButton>(keuze, "RadioButton2")->setChecked(true);
   const QWidget* eigenaar = keuze;
   kvtest::NotitieWachter wachter;
-  QTest::mouseClick(keuze->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(keuze, "BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // One information notice over the print window, naming each bar as it is printed.
   ASSERT_EQ(wachter.notities.size(), 1u);
@@ -365,8 +366,8 @@ TEST_F(DiagramVenster, AlleStavenNaarPdfEenTaakPerStaaf) {
   EXPECT_EQ(OpenVenster<StaafDiagramPrintVenster>(), nullptr);
   // The bar shown alone: the notice says that the plot is printed now.
   keuze = StaafDiagramPrintVenster::Open(v, shell);
-  ASSERT_TRUE(keuze->findChild<QRadioButton*>("RadioButton1")->isChecked());
-  QTest::mouseClick(keuze->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  ASSERT_TRUE(kvtest::Kind<QRadioButton>(keuze, "RadioButton1")->isChecked());
+  QTest::mouseClick(kvtest::Kind<QPushButton>(keuze, "BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(wachter.notities.size(), 2u);
   EXPECT_EQ(wachter.notities[1].regels, std::vector<std::string>{T(1378)});
   EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
@@ -392,7 +393,7 @@ TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
   ASSERT_TRUE(BerekenConstructie3D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch3D(r));
   StaafDiagramVenster* v = Open();
-  auto* tabs = v->findChild<QTabBar*>("TabSet2");
+  auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet2");
   ASSERT_EQ(tabs->count(), 3);
   EXPECT_EQ(tabs->tabText(0).toStdString(), T(1852));
   EXPECT_EQ(tabs->tabText(1).toStdString(), T(1853));
@@ -403,7 +404,7 @@ TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
   tabs->setCurrentIndex(2);
   EXPECT_TRUE(Heeft(Teksten(v), T(3334)));
   tabs->setCurrentIndex(0);
-  auto* comb = v->findChild<QRadioButton*>("RadioButton2");
+  auto* comb = kvtest::Kind<QRadioButton>(v, "RadioButton2");
   ASSERT_TRUE(comb->isEnabled());
   comb->click();
   const auto t = Teksten(v);
@@ -457,7 +458,7 @@ TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
   doc.ZetResultaten(kvtest::Statisch3D(r));
   {
     StaafDiagramVenster* v = Open();
-    auto* tabs = v->findChild<QTabBar*>("TabSet2");
+    auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet2");
     ASSERT_EQ(tabs->count(), 3);
     ASSERT_EQ(tabs->tabText(2).toStdString(), T(1835));
     EXPECT_EQ(v->AlfaCr(), nullptr);  // the moments tab asks nothing
@@ -475,7 +476,7 @@ TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
     ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(doc, diensten, nullptr, shell);
     ASSERT_FALSE(keuze->AlfaCr().AlphaCrBerekend);
     StaafDiagramVenster* v = Open();
-    v->findChild<QTabBar*>("TabSet2")->setCurrentIndex(2);
+    kvtest::Kind<QTabBar>(v, "TabSet2")->setCurrentIndex(2);
     EXPECT_TRUE(keuze->AlfaCr().AlphaCrBerekend);
     EXPECT_EQ(v->AlfaCr(), &keuze->AlfaCr());
     ExpectRel(keuze->AlfaCr().AlfaCr.at(0) * KnikKolom::P, KnikKolom::Euler(), 2e-4);
@@ -490,7 +491,7 @@ TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
     doc.model().Opleggingen[1][5] = kvtest3d::VRIJ;
     doc.model().Opleggingen[static_cast<std::size_t>(k.top)][5] = kvtest3d::VRIJ;
     StaafDiagramVenster* v = Open();
-    auto* tabs = v->findChild<QTabBar*>("TabSet2");
+    auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet2");
     tabs->setCurrentIndex(2);
     QApplication::processEvents();
     EXPECT_EQ(tabs->currentIndex(), 2);
@@ -558,7 +559,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   };
   // Tabs: moments, forces, stresses, unity check.
   ASSERT_EQ(KwantiteitTabs3D(doc.model()), (std::vector<int>{1852, 1853, 766, 1835}));
-  plot->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(plot, "TabSet1")->setCurrentIndex(1);
   teken();
   struct Geval {
     int item, staaf, tab;
@@ -599,7 +600,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   EXPECT_EQ(plot->Opties().kopGeval, "Range envelopes BASE load cases: 1-2");
   teken();
   // With the mouse: the bar under the pointer drawn over, and a press and release on it.
-  QWidget* beeld = plot->findChild<QWidget*>("Image1");
+  QWidget* beeld = kvtest::Kind<QWidget>(plot, "Image1");
   ASSERT_NE(beeld, nullptr);
   QTest::mouseMove(beeld, naast(1));
   EXPECT_EQ(plot->ResultaatStaafGemarkeerd(), 1);
@@ -631,7 +632,7 @@ TEST_F(DiagramVenster, TekenOptiesVanDeReeksAlleenMetReeksVenster) {
   StaafDiagramOptiesVenster* d = opties(v);
   ASSERT_NE(d, nullptr);
   for (const char* c : {"CheckBox1", "CheckBox2", "CheckBox3"})
-    EXPECT_FALSE(d->findChild<QCheckBox*>(c)->isEnabled()) << c;
+    EXPECT_FALSE(kvtest::Kind<QCheckBox>(d, c)->isEnabled()) << c;
   d->close();
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -643,15 +644,15 @@ TEST_F(DiagramVenster, TekenOptiesVanDeReeksAlleenMetReeksVenster) {
   d = opties(v);
   ASSERT_NE(d, nullptr);
   for (const char* c : {"CheckBox1", "CheckBox2", "CheckBox3"})
-    EXPECT_TRUE(d->findChild<QCheckBox*>(c)->isEnabled()) << c;
-  EXPECT_TRUE(d->findChild<QCheckBox*>("CheckBox3")->isChecked());
-  d->findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+    EXPECT_TRUE(kvtest::Kind<QCheckBox>(d, c)->isEnabled()) << c;
+  EXPECT_TRUE(kvtest::Kind<QCheckBox>(d, "CheckBox3")->isChecked());
+  kvtest::Kind<QCheckBox>(d, "CheckBox3")->setChecked(false);
   d->ToepassenClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<StaafDiagramOptiesVenster>(), nullptr);  // closed after Apply
   d = opties(v);
   ASSERT_NE(d, nullptr);
-  EXPECT_FALSE(d->findChild<QCheckBox*>("CheckBox3")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QCheckBox>(d, "CheckBox3")->isChecked());
   reeks->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<StaafDiagramOptiesVenster>(), nullptr);  // went with the per-bar window
@@ -666,7 +667,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   doc.model() = b.m;
   MaakTabellenOpMaat(doc.model());  // as a file read or an example leaves it
   StaafDiagramVenster* v = Open();
-  auto* tabs = v->findChild<QTabBar*>("TabSet2");
+  auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet2");
   ASSERT_GE(tabs->count(), 3);
   EXPECT_EQ(v->HelpContext(), 3440);
   tabs->setCurrentIndex(2);
@@ -680,7 +681,7 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
     v = OpenVenster<StaafDiagramVenster>();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->HelpContext(), 3420);
-    v->findChild<QTabBar*>("TabSet2")->setCurrentIndex(2);
+    kvtest::Kind<QTabBar>(v, "TabSet2")->setCurrentIndex(2);
     EXPECT_EQ(v->HelpContext(), 4110);
     reeks->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

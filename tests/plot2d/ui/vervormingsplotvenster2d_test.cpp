@@ -18,6 +18,7 @@
 #include "dynamics/eigenfrequenties.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "influencelines/invloedsordinaten2d.h"
+#include "support/kind.h"
 #include "support/rekenresultaten.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
@@ -75,7 +76,7 @@ TEST_F(VervormingsVenster, VoorgesteldeFactorInHetVeldEnGeenGetalHoudtDeFactor) 
   ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch2D(r));
   BelastingPlotVenster2D* v = Open(PlotSoort::Vervormingen);
-  auto* edit = v->findChild<QLineEdit*>("Edit1");
+  auto* edit = kvtest::Kind<QLineEdit>(v, "Edit1");
   EXPECT_EQ(edit->text().toStdString(), "30.000");
   EXPECT_DOUBLE_EQ(v->SchaalFactorVervorming(), 30);
   EXPECT_TRUE(Heeft(Teksten(v), "Magnifying factor: 30.000"));
@@ -105,7 +106,7 @@ TEST_F(VervormingsVenster, EigenvormenMetTabsEnSlingerOpDeTimer) {
   doc.ZetResultaten(kvtest::Eigen(e));
   BelastingPlotVenster2D::Animatie = true;
   BelastingPlotVenster2D* v = Open(PlotSoort::Vervormingen);
-  EXPECT_EQ(v->findChild<QTabBar*>("TabSet1")->count(), 2);
+  EXPECT_EQ(kvtest::Kind<QTabBar>(v, "TabSet1")->count(), 2);
   const auto t = Teksten(v);
   EXPECT_TRUE(Heeft(t, "Circle frequency=  31.622777 [rad/s]"));
   EXPECT_TRUE(Heeft(t, "EIGEN-MODE:      1"));
@@ -116,11 +117,11 @@ TEST_F(VervormingsVenster, EigenvormenMetTabsEnSlingerOpDeTimer) {
     fracties.push_back(*v->AnimatieFractie());
   }
   EXPECT_EQ(fracties, (std::vector<double>{1.0, 1.0, 0.9}));
-  v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(v, "TabSet1")->setCurrentIndex(1);
   EXPECT_TRUE(Heeft(Teksten(v), T(4334)));
   // A mode the results lack: the first frame's error stops the swing and is written once.
   e->EigenVormen.resize(1);
-  v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(0);
+  kvtest::Kind<QTabBar>(v, "TabSet1")->setCurrentIndex(0);
   QApplication::processEvents();
   v->AnimatieStap();
   v->grab();
@@ -159,7 +160,7 @@ TEST_F(VervormingsVenster, InvloedslijnenDrieTabsPerLijn) {
   for (int k = 1; k <= 2; ++k) r->ordinaten.push_back(BerekenInvloedsOrdinaten2D(r->model, u, k));
   doc.ZetResultaten(kvtest::Invloedslijnen(r));
   BelastingPlotVenster2D* v = Open(PlotSoort::Invloedslijnen);
-  auto* tabs = v->findChild<QTabBar*>("TabSet1");
+  auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet1");
   ASSERT_EQ(tabs->count(), 6);
   EXPECT_EQ(tabs->tabText(3).toStdString(), "Infl. no. 2(N)");
   tabs->setCurrentIndex(5);

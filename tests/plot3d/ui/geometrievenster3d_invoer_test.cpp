@@ -106,7 +106,7 @@ class Invoer3D : public ::testing::Test {
             static_cast<int>(std::lround(pa.y() + f * (pb.y() - pa.y())))};
   }
   void Knop(const char* naam) {
-    auto* k = v->findChild<QToolButton*>(naam);
+    auto* k = kvtest::Kind<QToolButton>(v, naam);
     ASSERT_NE(k, nullptr) << naam;
     QTest::mouseClick(k, Qt::LeftButton);
   }
@@ -124,8 +124,8 @@ TEST_F(Invoer3D, BarByTwoClicksThenUndoAndRedo) {
   ASSERT_EQ(doc.model().AantalStaven, 4);
   EXPECT_EQ(doc.model().StaafKnopen[3], (std::array<int, 2>{1, 3}));
   EXPECT_FALSE(v->RubberLijnActief());
-  auto* undo = v->findChild<QToolButton*>("UndoButton");
-  auto* redo = v->findChild<QToolButton*>("RedoButton");
+  auto* undo = kvtest::Kind<QToolButton>(v, "UndoButton");
+  auto* redo = kvtest::Kind<QToolButton>(v, "RedoButton");
   EXPECT_TRUE(undo->isEnabled());
   QTest::mouseClick(undo, Qt::LeftButton);
   EXPECT_EQ(doc.model().AantalStaven, 3);
@@ -143,7 +143,7 @@ TEST_F(Invoer3D, SupportClickWithAnOpenTable) {
   Open();
   auto* tabel = new OpleggingenVenster(doc, Dimensie::DrieD, shell);
   tabel->Toon(nullptr);
-  StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(tabel, "StringGrid1");
   g->Typ(1, 3, "-2,5");  // node 2, X: a prescribed displacement typed
   Knop("SpeedButton3");
   Knop("SpeedButton6");  // pinned
@@ -223,7 +223,7 @@ TEST_F(Invoer3D, DeleteEndsTheOpenBarPropertyWindowFirst) {
     auto* e = new StaafEigenschappenVenster3D(doc, shell);
     e->Toon(nullptr);
     QPointer<StaafEigenschappenVenster3D> oud = e;
-    auto* g = e->findChild<StringGrid*>("StringGrid1");
+    auto* g = kvtest::Kind<StringGrid>(e, "StringGrid1");
     ASSERT_NE(g, nullptr);
     g->Typ(1, rij(3), "getypt");
     if (geweigerd) g->Typ(4, rij(2), "0.6");  // a Poisson's ratio OK refuses
@@ -244,7 +244,7 @@ TEST_F(Invoer3D, DeleteEndsTheOpenBarPropertyWindowFirst) {
       EXPECT_TRUE(oud.isNull());
       auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
       ASSERT_NE(nieuw, nullptr);
-      EXPECT_EQ(nieuw->findChild<StringGrid*>("StringGrid1")->Cel(1, rij(2)), "getypt");
+      EXPECT_EQ(kvtest::Kind<StringGrid>(nieuw, "StringGrid1")->Cel(1, rij(2)), "getypt");
       nieuw->EmergencyClose = false;
       nieuw->close();
     }
@@ -275,7 +275,7 @@ TEST_F(Invoer3D, DraggingEmptySpaceTurnsTheFigure) {
   const int W = v->BeeldGrootte().width(), dx = W / 5;
   v->MuisNeer({W - 10, 20}, true);
   v->MuisBeweging({W - 10 - dx, 20}, true);  // about a fifth of the width to the left
-  EXPECT_EQ(v->findChild<QLineEdit*>("Edit7")->text().toStdString(), StrFixed(2.0 * dx / W, 5, 3).substr(0));
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(v, "Edit7")->text().toStdString(), StrFixed(2.0 * dx / W, 5, 3).substr(0));
   v->MuisOp({W - 10 - dx, 20}, true);
 }
 
@@ -290,7 +290,7 @@ TEST_F(Invoer3D, ABarClickedFillsTheRowOfTheBeddingTable) {
   auto* tabel = new BeddingVenster3D(doc, diensten, shell);
   tabel->Toon(nullptr);
   v->Klik(Tussen(2, 3, 0.5));
-  StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(tabel, "StringGrid1");
   EXPECT_EQ(g->Cel(1, 2), "     2");
 }
 
@@ -348,13 +348,13 @@ TEST_F(Invoer3D, CombinationDisplacementAtTheMouseIsTheFactoredSum) {
   instellingen().UitvoerEmachtFormaat = true;  // four digits also for small displacements
   std::array<std::array<double, 3>, 2> basis{};
   for (int c = 0; c < 2; ++c) {
-    v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(c);
+    kvtest::Kind<QTabBar>(v, "TabSet1")->setCurrentIndex(c);
     Wacht();
     const std::string t = v->VerplaatsingBijKnoop(Pixel(2));
     ASSERT_FALSE(t.empty());
     basis[static_cast<std::size_t>(c)] = lees(t);
   }
-  v->findChild<QRadioButton*>("RadioButton2")->click();
+  kvtest::Kind<QRadioButton>(v, "RadioButton2")->click();
   Wacht();
   const std::array<double, 3> u = lees(v->VerplaatsingBijKnoop(Pixel(2)));
   for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(u[k], 1.5 * basis[0][k] + 2 * basis[1][k],
@@ -406,7 +406,7 @@ TEST_F(Invoer3D, EachNodalLoadKindHasItsOwnPointer) {
   std::vector<qint64> gezien;
   for (const char* soort : {"SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22", "SpeedButton23",
                             "SpeedButton24"}) {
-    v->findChild<QToolButton*>(soort)->click();
+    kvtest::Kind<QToolButton>(v, soort)->click();
     v->MuisBeweging(leeg, false);
     ASSERT_EQ(beeld->cursor().shape(), Qt::BitmapCursor) << soort;
     const qint64 sleutel = beeld->cursor().pixmap().cacheKey();
@@ -432,12 +432,12 @@ TEST_F(Invoer3D, KnopHintsMenuEnTitelVolgenDeInvoerModus) {
                                                {"SpeedButton15", 3435}, {"SpeedButton16", 3436},
                                                {"SpeedButton17", 3437}, {"SpeedButton18", 3438}};
   for (const auto& [naam, tekst] : hints) {
-    auto* k = v->findChild<QToolButton*>(naam);
+    auto* k = kvtest::Kind<QToolButton>(v, naam);
     ASSERT_NE(k, nullptr) << naam;
     EXPECT_EQ(k->toolTip().toStdString(), Tk(tekst)) << naam;
   }
   auto actie = [&](const char* naam) {
-    auto* a = v->findChild<QAction*>(naam);
+    auto* a = kvtest::Kind<QAction>(v, naam);
     EXPECT_NE(a, nullptr) << naam;
     return a;
   };
@@ -447,10 +447,10 @@ TEST_F(Invoer3D, KnopHintsMenuEnTitelVolgenDeInvoerModus) {
     ASSERT_NE(actie(naam), nullptr);
   EXPECT_EQ(actie("tekenopties1")->text().toStdString(), Tk(1914));
   EXPECT_TRUE(actie("Staafinvoermode1")->isVisible());
-  ASSERT_NE(v->findChild<QMenu*>("OpleggingenInvoeren1"), nullptr);
+  ASSERT_NE(kvtest::Kind<QMenu>(v, "OpleggingenInvoeren1"), nullptr);
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3385));
 
-  auto* staaf = v->findChild<QToolButton*>("SpeedButton1");
+  auto* staaf = kvtest::Kind<QToolButton>(v, "SpeedButton1");
   actie("Staafinvoermode1")->trigger();
   EXPECT_TRUE(staaf->isChecked());
   EXPECT_TRUE(actie("Staafinvoermode1")->isChecked());
@@ -459,22 +459,22 @@ TEST_F(Invoer3D, KnopHintsMenuEnTitelVolgenDeInvoerModus) {
   EXPECT_FALSE(staaf->isChecked());
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3385));
 
-  auto* oplegging = v->findChild<QToolButton*>("SpeedButton3");
+  auto* oplegging = kvtest::Kind<QToolButton>(v, "SpeedButton3");
   actie("Scharnierendeondersteuning1")->trigger();
   EXPECT_TRUE(oplegging->isChecked());
-  EXPECT_TRUE(v->findChild<QToolButton*>("SpeedButton6")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QToolButton>(v, "SpeedButton6")->isChecked());
   EXPECT_FALSE(actie("Vasteondersteuning1")->isChecked());
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3469));
   v->MuisBeweging(QPoint(2, 2), false);
   EXPECT_EQ(v->Hint().toStdString(), Tk(3468));
   actie("Vasteondersteuning1")->trigger();
-  EXPECT_TRUE(v->findChild<QToolButton*>("SpeedButton5")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QToolButton>(v, "SpeedButton5")->isChecked());
   EXPECT_FALSE(actie("Scharnierendeondersteuning1")->isChecked());
   actie("Vasteondersteuning1")->trigger();
   EXPECT_FALSE(oplegging->isChecked());
 
   actie("Invoerenscharnieren1")->trigger();
-  EXPECT_TRUE(v->findChild<QToolButton*>("SpeedButton4")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QToolButton>(v, "SpeedButton4")->isChecked());
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3471));
   v->MuisBeweging(QPoint(2, 2), false);
   EXPECT_EQ(v->Hint().toStdString(), Tk(3470));
@@ -490,11 +490,11 @@ TEST_F(Invoer3D, TitelNoemtDeLastSoort) {
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3461));
   Knop("SpeedButton13");
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3486));
-  v->findChild<QToolButton*>("SpeedButton15")->click();
+  kvtest::Kind<QToolButton>(v, "SpeedButton15")->click();
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3487));
-  v->findChild<QToolButton*>("SpeedButton16")->click();
+  kvtest::Kind<QToolButton>(v, "SpeedButton16")->click();
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3461));
-  v->findChild<QToolButton*>("SpeedButton17")->click();
+  kvtest::Kind<QToolButton>(v, "SpeedButton17")->click();
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3489));
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -506,7 +506,7 @@ TEST_F(Invoer3D, TitelNoemtDeLastSoort) {
   const char* soorten[] = {"SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22", "SpeedButton23",
                            "SpeedButton24"};
   for (int i = 0; i < 6; ++i) {
-    v->findChild<QToolButton*>(soorten[i])->click();
+    kvtest::Kind<QToolButton>(v, soorten[i])->click();
     EXPECT_EQ(v->windowTitle().toStdString(), Tk(3491 + 2 * i)) << soorten[i];
   }
 }
@@ -516,8 +516,8 @@ TEST_F(Invoer3D, TitelNoemtDeLastSoort) {
 TEST_F(Invoer3D, SupportAndHingeInputReleaseEachOther) {
   doc.model().Opleggingen[1].assign(6, V);
   Open();
-  auto* opleggingen = v->findChild<QToolButton*>("SpeedButton3");
-  auto* scharnieren = v->findChild<QToolButton*>("SpeedButton4");
+  auto* opleggingen = kvtest::Kind<QToolButton>(v, "SpeedButton3");
+  auto* scharnieren = kvtest::Kind<QToolButton>(v, "SpeedButton4");
   Knop("SpeedButton4");
   Knop("SpeedButton3");
   EXPECT_TRUE(opleggingen->isChecked());
@@ -529,8 +529,8 @@ TEST_F(Invoer3D, SupportAndHingeInputReleaseEachOther) {
   // sets the hinge only.
   Knop("SpeedButton4");
   EXPECT_FALSE(opleggingen->isChecked());
-  EXPECT_FALSE(v->findChild<QToolButton*>("SpeedButton5")->isChecked());
-  EXPECT_FALSE(v->findChild<QToolButton*>("SpeedButton6")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QToolButton>(v, "SpeedButton5")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QToolButton>(v, "SpeedButton6")->isChecked());
   EXPECT_EQ(v->windowTitle().toStdString(), Tk(3471));
   doc.model().Opleggingen[2].assign(6, V);
   v->Klik(Tussen(2, 3, 0.1));

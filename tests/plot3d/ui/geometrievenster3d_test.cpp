@@ -35,6 +35,7 @@
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "model/model.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
@@ -96,7 +97,7 @@ class Plot3D : public ::testing::Test {
     QObject::disconnect(c);
     QApplication::processEvents();
   }
-  static QLineEdit* Veld(QWidget* v, int n) { return v->findChild<QLineEdit*>(QString("Edit%1").arg(n)); }
+  static QLineEdit* Veld(QWidget* v, int n) { return kvtest::Kind<QLineEdit>(v, QString("Edit%1").arg(n)); }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
 };
@@ -108,7 +109,7 @@ TEST_F(Plot3D, AnEditInTheNodeTableIsSeenByThePlotOfItsDocument) {
   Document eigen;
   eigen.model() = Portaal();
   GeometrieVenster3D* v = Open(eigen);
-  const QSize zicht = v->findChild<QWidget*>("Image1")->size();
+  const QSize zicht = kvtest::Kind<QWidget>(v, "Image1")->size();
   const auto knoop3 = [&] {
     OpnameCanvas c(zicht.width(), zicht.height());
     return v->TekenOp(c).knoopPosities[3];
@@ -120,7 +121,7 @@ TEST_F(Plot3D, AnEditInTheNodeTableIsSeenByThePlotOfItsDocument) {
   QApplication::processEvents();
   bool getekend = false;
   QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { getekend = true; });
-  tabel->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "9");
+  kvtest::Kind<StringGrid>(tabel, "StringGrid1")->Typ(1, 3, "9");
   EXPECT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
   EXPECT_EQ(eigen.model().KnoopCoordinaten[2][0], 9.0);
   EXPECT_EQ(doc.model().KnoopCoordinaten[2][0], 6.0);
@@ -174,13 +175,13 @@ TEST_F(Plot3D, TypedCameraValueIsFixed) {
 
 TEST_F(Plot3D, ZoomStepsAndItsLimit) {
   GeometrieVenster3D* v = Open();
-  auto* uit = v->findChild<QToolButton*>("SpeedButton9");
+  auto* uit = kvtest::Kind<QToolButton>(v, "SpeedButton9");
   EXPECT_FALSE(uit->isEnabled());
   v->InZoemenClick();
   EXPECT_DOUBLE_EQ(v->ZoomFactor(), 1.25);
   EXPECT_TRUE(uit->isEnabled());
   // The scroll ranges go over the magnified picture (its model area 1.25 times as large).
-  EXPECT_NEAR(v->BeeldGrootte().width(), 1.25 * v->findChild<QWidget*>("Image1")->width(), 1);
+  EXPECT_NEAR(v->BeeldGrootte().width(), 1.25 * kvtest::Kind<QWidget>(v, "Image1")->width(), 1);
   for (int i = 0; i < 12; ++i)
     v->InZoemenClick();
   EXPECT_NEAR(v->ZoomFactor(), std::pow(1.25, 13), 1e-9);  // about 18.19
@@ -200,7 +201,7 @@ TEST_F(Plot3D, ZoomStepsAndItsLimit) {
 // area, a scroll moves them and not the titles, and the band is drawn over the structure.
 TEST_F(Plot3D, ZoomMagnifiesTheStructureNotTheTitleBand) {
   GeometrieVenster3D* v = Open();
-  const QSize zicht = v->findChild<QWidget*>("Image1")->size();
+  const QSize zicht = kvtest::Kind<QWidget>(v, "Image1")->size();
   struct Beeld {
     std::vector<Primitief> primitieven;
     TekenUitkomst3D uit;
@@ -221,7 +222,7 @@ TEST_F(Plot3D, ZoomMagnifiesTheStructureNotTheTitleBand) {
     return std::hypot(p.x - q.x, p.y - q.y);
   };
   const Beeld voor = teken();
-  for (int i = 0; i < 2; ++i) QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(kvtest::Kind<QToolButton>(v, "SpeedButton8"), Qt::LeftButton);
   Wacht(v);
   ASSERT_DOUBLE_EQ(v->ZoomFactor(), 1.5625);
   const Beeld na = teken();
@@ -244,7 +245,7 @@ TEST_F(Plot3D, ZoomMagnifiesTheStructureNotTheTitleBand) {
   EXPECT_GT(symbool, 0u);
   EXPECT_GT(band, symbool);
   // A scroll of 40 px moves the structure 40 px and leaves the titles.
-  auto* schuif = v->findChild<QAbstractScrollArea*>("ScrollBox1")->horizontalScrollBar();
+  auto* schuif = kvtest::Kind<QAbstractScrollArea>(v, "ScrollBox1")->horizontalScrollBar();
   ASSERT_GE(schuif->maximum(), 80);
   const int stap = schuif->value() >= 40 ? -40 : 40;
   schuif->setValue(schuif->value() + stap);
@@ -302,43 +303,43 @@ TEST_F(Plot3D, RotationContinuesFromWhereTheEyeStands) {
 TEST_F(Plot3D, CaseTabsOfTheLoadPlots) {
   doc.sessie().PlotType = PlotSoort::StaafBelastingen;
   GeometrieVenster3D* v = Open();
-  auto* tabs = v->findChild<QTabBar*>("TabSet1");
+  auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet1");
   ASSERT_EQ(tabs->count(), 2);
   EXPECT_EQ(tabs->tabText(1).toStdString(), "Load no. 2");
   tabs->setCurrentIndex(1);
   EXPECT_EQ(doc.sessie().HuidigBasisBelastingGeval, 1);
   EXPECT_EQ(v->Opties().geval, 1);
   EXPECT_EQ(v->Opties().richting, 2);  // the Z direction at the start
-  EXPECT_EQ(v->findChild<QComboBox*>("ComboBox3")->currentIndex(), 1);
+  EXPECT_EQ(kvtest::Kind<QComboBox>(v, "ComboBox3")->currentIndex(), 1);
 }
 
 TEST_F(Plot3D, NewNodeAndCancel) {
   GeometrieVenster3D* v = Open();
-  auto* knop = v->findChild<QPushButton*>("Button1");
+  auto* knop = kvtest::Kind<QPushButton>(v, "Button1");
   EXPECT_EQ(knop->text().toStdString(), "New node: 5");
   // The place of node 3: refused with its number.
-  v->findChild<QLineEdit*>("Edit11")->setText("6");
-  v->findChild<QLineEdit*>("Edit13")->setText("0");
-  v->findChild<QLineEdit*>("Edit14")->setText("4");
+  kvtest::Kind<QLineEdit>(v, "Edit11")->setText("6");
+  kvtest::Kind<QLineEdit>(v, "Edit13")->setText("0");
+  kvtest::Kind<QLineEdit>(v, "Edit14")->setText("4");
   v->NieuweKnoopClick();
   ASSERT_EQ(shell.Teksten().size(), 1u) << ::testing::PrintToString(shell.Teksten());
   EXPECT_EQ(shell.Teksten()[0], "The defined new node has the same coordinates as node no.: 3");
   EXPECT_EQ(doc.model().AantalKnopen, 4);
   // A free place: node 5, free in all six directions.
-  v->findChild<QLineEdit*>("Edit14")->setText("8");
+  kvtest::Kind<QLineEdit>(v, "Edit14")->setText("8");
   v->NieuweKnoopClick();
   ASSERT_EQ(doc.model().AantalKnopen, 5);
   EXPECT_EQ(doc.model().KnoopCoordinaten[4], (std::vector<double>{6, 0, 8}));
   EXPECT_EQ(doc.model().Opleggingen[5], std::vector<double>(6, VrijeWaarde));
   EXPECT_EQ(knop->text().toStdString(), "New node: 6");
   // Enter in a coordinate field adds the node as the button does.
-  auto* z = v->findChild<QLineEdit*>("Edit14");
+  auto* z = kvtest::Kind<QLineEdit>(v, "Edit14");
   z->setText("12");
   QTest::keyClick(z, Qt::Key_Return);
   ASSERT_EQ(doc.model().AantalKnopen, 6);
   EXPECT_EQ(doc.model().KnoopCoordinaten[5], (std::vector<double>{6, 0, 12}));
   // An unreadable coordinate adds nothing.
-  v->findChild<QLineEdit*>("Edit11")->setText("x");
+  kvtest::Kind<QLineEdit>(v, "Edit11")->setText("x");
   v->NieuweKnoopClick();
   EXPECT_EQ(doc.model().AantalKnopen, 6);
   // Cancel, answered No, keeps everything; Yes puts back the whole model of the opening.
@@ -362,7 +363,7 @@ TEST_F(Plot3D, DoubleClickOnABarOpensItsProperties) {
   GeometrieVenster3D* v = Open();
   const auto& s = v->LaatsteTekening().staafPosities[1];
   const QPoint midden((s[0].x + s[1].x) / 2, (s[0].y + s[1].y) / 2);
-  QTest::mouseDClick(v->findChild<QWidget*>("Image1"), Qt::LeftButton, {}, midden);
+  QTest::mouseDClick(kvtest::Kind<QWidget>(v, "Image1"), Qt::LeftButton, {}, midden);
   EXPECT_EQ(geopend, 2);
   EXPECT_EQ(v->Opties().gemarkeerdeStaaf, 1);
 }
@@ -426,7 +427,7 @@ TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   v->ZetRichting(1);
   WindBelastingVenster* wind = OpenWindBelasting(hoofd, t);
-  wind->findChild<QLineEdit*>("Edit16")->setText("-1");  // suction inside: Qtot = 1.166 + 1.166
+  kvtest::Kind<QLineEdit>(wind, "Edit16")->setText("-1");  // suction inside: Qtot = 1.166 + 1.166
   wind->Sleepbron->Kies(0);
   t->RekenlastLaten(VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 3);
   EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(hoofd.model(), 1, 2, QIX), 2.332);
@@ -474,7 +475,7 @@ TEST_F(Plot3D, EenKnoopHoudtDeCameraNiet) {
   b.Knoop(0, 0, 4);
   doc.model() = b.m;
   Wacht(v);
-  const QSize zicht = v->findChild<QWidget*>("Image1")->size();
+  const QSize zicht = kvtest::Kind<QWidget>(v, "Image1")->size();
   OpnameCanvas c(zicht.width(), zicht.height());
   const auto u = v->TekenOp(c);
   const Punt p1 = u.knoopPosities.at(1), p2 = u.knoopPosities.at(2);

@@ -113,7 +113,7 @@ class Volgen3D : public kvtest::TabelVensterTest {
   }
   // A click on case tab `tab` (from 0) of the plot window.
   static void KiesTab(GeometrieVenster3D* v, int tab) {
-    QTabBar* tabs = v->findChild<QTabBar*>("TabSet1");
+    QTabBar* tabs = kvtest::Kind<QTabBar>(v, "TabSet1");
     ASSERT_NE(tabs, nullptr);
     ASSERT_LT(tab, tabs->count());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
@@ -121,7 +121,7 @@ class Volgen3D : public kvtest::TabelVensterTest {
   // The hint the case tabs show now: the pointer moving over them sets it (the program's
   // hint window takes the tooltip event itself).
   static std::string TabHint(GeometrieVenster3D* v) {
-    QTabBar* tabs = v->findChild<QTabBar*>("TabSet1");
+    QTabBar* tabs = kvtest::Kind<QTabBar>(v, "TabSet1");
     const QPoint p = tabs->tabRect(0).center();
     QHoverEvent over(QEvent::HoverMove, QPointF(p), QPointF(tabs->mapToGlobal(p)), QPointF(p) - QPointF(1, 1));
     QApplication::sendEvent(tabs, &over);
@@ -129,7 +129,7 @@ class Volgen3D : public kvtest::TabelVensterTest {
   }
   // A click on load direction `d` (0 X, 1 Y, 2 Z, 3 all) of the plot window.
   static void KiesRichting(GeometrieVenster3D* v, int d) {
-    const auto knoppen = v->findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>();
+    const auto knoppen = kvtest::Kind<QGroupBox>(v, "RadioGroup1")->findChildren<QRadioButton*>();
     ASSERT_EQ(knoppen.size(), 4);
     knoppen[d]->click();
   }
@@ -150,13 +150,13 @@ TEST_F(Volgen3D, ACaseTabTurnsTheLoadTablesAndTheBarLoadDialog) {
   // The dialog shows the bar's load in the second case, and writes it there.
   EXPECT_EQ(kvtest::Kind<QLineEdit>(*d, "Edit5")->text().trimmed(), "2");
   EXPECT_EQ(kvtest::Kind<StringGrid>(*d, "StringGrid1")->Cel(1, 0), StrFixed(-2, 9, 3));
-  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 0, "-5");
+  kvtest::Kind<StringGrid>(d, "StringGrid1")->ZetCel(1, 0, "-5");
   Klik(d, "BitBtn1");
   EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 2, 1, QIZ), -5.0);
   EXPECT_EQ(VerdeeldeWaarde3D(doc.model(), 1, 1, QIZ), -1.0);
   // Combinations: the hint is the combination's description.
   doc.model().CombinatieTeksten = {"", " 1.35 G + 1.5 W "};
-  QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QRadioButton>(plot, "RadioButton2"), Qt::LeftButton);
   EXPECT_EQ(TabHint(plot), "1.35 G + 1.5 W");
   EXPECT_EQ(verdeeld->GevalGetoond(), 2);  // a load table shows base cases only
 }
@@ -164,7 +164,7 @@ TEST_F(Volgen3D, ACaseTabTurnsTheLoadTablesAndTheBarLoadDialog) {
 TEST_F(Volgen3D, TheEarthquakeTabMovesNoTableAndTheDialogCannotWriteThere) {
   doc.model().Aardbeving.Ingeschakeld = true;
   GeometrieVenster3D* plot = Plot(PlotSoort::StaafBelastingen);
-  ASSERT_EQ(plot->findChild<QTabBar*>("TabSet1")->count(), 4);
+  ASSERT_EQ(kvtest::Kind<QTabBar>(plot, "TabSet1")->count(), 4);
   QPointer<VerdeeldeBelastingVenster3D> verdeeld = Tabel<VerdeeldeBelastingVenster3D>();
   VerdeeldeLastDialoog3D* d = VerdeeldeLastDialoog3D::Open(plot->document(), plot, shell, 1, 2);
   KiesTab(plot, 3);
@@ -219,7 +219,7 @@ TEST_F(Volgen3D, TheCaseTabAndTheCombinationsTurnThePerBarWindow) {
   KiesTab(plot, 2);
   EXPECT_TRUE(perStaaf->Basis());
   EXPECT_EQ(perStaaf->Getoond(), 2);
-  QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QRadioButton>(plot, "RadioButton2"), Qt::LeftButton);
   EXPECT_FALSE(perStaaf->Basis());
   EXPECT_EQ(perStaaf->Getoond(), 0);
 }
@@ -241,7 +241,7 @@ TEST_F(Volgen3D, TheAmplitudeHintOfBucklingModes) {
     doc.model().KnikControleEC3 = g.controle;
     doc.model().Wapening3DAanwezig = g.wapening;
     GeometrieVenster3D* plot = Plot(g.plotType);
-    EXPECT_EQ(plot->findChild<QSpinBox*>("UpDown2")->toolTip().toStdString(), T(g.hint));
+    EXPECT_EQ(kvtest::Kind<QSpinBox>(plot, "UpDown2")->toolTip().toStdString(), T(g.hint));
     plot->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -251,7 +251,7 @@ TEST_F(Volgen3D, ApplyShowsAndHidesTheSectionScale) {
   for (int s = 0; s < 3; ++s) doc.model().StEig.WeerstandsMom3D.push_back({1e-3, 1e-3, 1e-3, 1e-3, 1e-3});
   instellingen().HoogteStavenAfgebeeld3D = false;
   GeometrieVenster3D* plot = Plot(PlotSoort::Geometrie);
-  QWidget* paneel = plot->findChild<QWidget*>("Panel15");
+  QWidget* paneel = kvtest::Kind<QWidget>(plot, "Panel15");
   EXPECT_TRUE(paneel->isHidden());
   TekenOptiesVenster3D* opties = TekenOptiesVenster3D::Open(plot->document(), plot, shell);
   QTest::mouseClick(opties->CheckBox(13), Qt::LeftButton);
@@ -268,7 +268,7 @@ TEST_F(Volgen3D, MissingSectionModuliAreWarnedOncePerApply) {
   GeometrieVenster3D* plot = Plot(PlotSoort::Geometrie);
   // Without the drawing options: the outlines go, silently, and so does their scale.
   EXPECT_FALSE(instellingen().HoogteStavenAfgebeeld3D);
-  EXPECT_TRUE(plot->findChild<QWidget*>("Panel15")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QWidget>(plot, "Panel15")->isHidden());
   EXPECT_TRUE(shell.Berichten().empty());
   // With them open: Apply with the outlines on warns once; the option stays on.
   TekenOptiesVenster3D* opties = TekenOptiesVenster3D::Open(plot->document(), plot, shell);
@@ -278,7 +278,7 @@ TEST_F(Volgen3D, MissingSectionModuliAreWarnedOncePerApply) {
   Teken(plot);
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4323)}));
   EXPECT_TRUE(instellingen().HoogteStavenAfgebeeld3D);
-  EXPECT_TRUE(plot->findChild<QWidget*>("Panel15")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QWidget>(plot, "Panel15")->isHidden());
   Klik(opties, "BitBtn1");
   Teken(plot);
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4323), T(4323)}));
@@ -332,7 +332,7 @@ TEST_F(Volgen3D, TheZoomedResultPlotKeepsItsTitlesAndLegend) {
   plot->resize(1000, 700);
   keuze->KiesItem(4);  // My
   Teken(plot);
-  const QSize zicht = plot->findChild<QWidget*>("Image1")->size();
+  const QSize zicht = kvtest::Kind<QWidget>(plot, "Image1")->size();
   // The texts written over the title band's background (drawn after the structure and the
   // diagrams), with place and size; none of the structure among them.
   using BandTekst = std::tuple<std::string, int, int, int>;
@@ -365,7 +365,7 @@ TEST_F(Volgen3D, TheZoomedResultPlotKeepsItsTitlesAndLegend) {
   EXPECT_TRUE(heeft(T(4459)));  // the legend
   EXPECT_TRUE(heeft(T(3368)));  // the title of My
   ASSERT_GT(spreidingVoor, 100);
-  for (int i = 0; i < 2; ++i) QTest::mouseClick(plot->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(kvtest::Kind<QToolButton>(plot, "SpeedButton8"), Qt::LeftButton);
   Teken(plot);
   EXPECT_EQ(band(), voor);
   EXPECT_NEAR(spreiding(), 1.5625 * spreidingVoor, 3.0);

@@ -26,6 +26,7 @@
 #include "windows/ui/vensterdiensten.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "stability/knikfactor3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/notitiewachter.h"
 #include "support/testhulp.h"
@@ -86,14 +87,14 @@ class Vormen3D : public ::testing::Test {
 
 TEST_F(Vormen3D, NaturalModesSwingOnTheirOwnTimer) {
   GeometrieVenster3D* v = GeometrieVenster3D::OpenEigenvormen(doc, diensten, nullptr, shell, Vormen(), true);
-  auto* timer = v->findChild<QTimer*>("Timer2");
+  auto* timer = kvtest::Kind<QTimer>(v, "Timer2");
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->interval(), 50);
   EXPECT_TRUE(v->AnimatieLoopt());
   EXPECT_EQ(v->DraaiAs(), -1);  // the eye does not turn
   timer->stop();                // the test ticks by hand
   Wacht(v);
-  auto* tabs = v->findChild<QTabBar*>("TabSet1");
+  auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet1");
   ASSERT_EQ(tabs->count(), 2);
   EXPECT_EQ(tabs->tabText(1).toStdString(), T(5220) + (T(5220).back() == ' ' ? "" : " ") + "2");
   // The frames of the swing: full amplitude twice, then down.
@@ -114,14 +115,14 @@ TEST_F(Vormen3D, NaturalModesSwingOnTheirOwnTimer) {
   EXPECT_EQ(v->GetoondeFractie(), 1.0);
   // The amplitude proposal: Round(0.05 × 8) = 0 → at least 1.
   EXPECT_EQ(doc.model().PlotLayout3D.SchaalDoorsnedeHoogte, 1.0);
-  EXPECT_EQ(v->findChild<QLineEdit*>("MaskEdit1")->text(), "1.000");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(v, "MaskEdit1")->text(), "1.000");
 }
 
 TEST_F(Vormen3D, AmplitudeScaleGrowsItsRange) {
   GeometrieVenster3D* v = Wacht(GeometrieVenster3D::OpenEigenvormen(doc, diensten, nullptr, shell, Vormen(), false));
   EXPECT_FALSE(v->AnimatieLoopt());
-  auto* op = v->findChild<QSpinBox*>("UpDown2");
-  auto* veld = v->findChild<QLineEdit*>("MaskEdit1");
+  auto* op = kvtest::Kind<QSpinBox>(v, "UpDown2");
+  auto* veld = kvtest::Kind<QLineEdit>(v, "MaskEdit1");
   ASSERT_NE(op, nullptr);
   EXPECT_EQ(op->value(), 15);
   for (int p = 16; p <= 20; ++p)
@@ -177,7 +178,7 @@ TEST_F(Vormen3D, BucklingModesOfTheBaseCasesStandStill) {
   a->AlphaCrBerekend = true;
   GeometrieVenster3D* v = Wacht(GeometrieVenster3D::OpenKnikvormen(doc, diensten, nullptr, shell, a));
   EXPECT_FALSE(v->AnimatieLoopt());
-  auto* tabs = v->findChild<QTabBar*>("TabSet1");
+  auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet1");
   ASSERT_EQ(tabs->count(), 1);
   EXPECT_EQ(tabs->tabText(0).toStdString(), T(1399) + "1");
   const TekenOpties3D o = v->Opties();
@@ -185,7 +186,7 @@ TEST_F(Vormen3D, BucklingModesOfTheBaseCasesStandStill) {
   EXPECT_TRUE(o.knikvormen);
   EXPECT_FALSE(o.animatie);
   EXPECT_EQ((*o.eigenVormen)[1][3][2], 1.0);  // node 3 moves 1 along Y
-  EXPECT_TRUE(v->findChild<QWidget*>("Panel2")->isVisible());
+  EXPECT_TRUE(kvtest::Kind<QWidget>(v, "Panel2")->isVisible());
   EXPECT_EQ(doc.model().PlotLayout3D.SchaalDoorsnedeHoogte, 1.0);
   // The title says the mode's critical load factor.
   EXPECT_EQ(o.modeSleutel, "αcr = 3.500");
@@ -199,7 +200,7 @@ TEST_F(Vormen3D, NaturalModeTitleSaysItsFrequency) {
       Wacht(GeometrieVenster3D::OpenEigenvormen(doc, diensten, nullptr, shell, Vormen(), false,
                                                 {1 / (w1 * w1), 1 / (w2 * w2)}));
   EXPECT_EQ(v->Opties().modeSleutel, T(559) + "2.500 [Hz]");
-  v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(v, "TabSet1")->setCurrentIndex(1);
   EXPECT_EQ(v->Opties().modeSleutel, T(559) + "5.000 [Hz]");
   OpnameCanvas c(800, 600);
   v->TekenOp(c);
@@ -236,7 +237,7 @@ TEST_F(Vormen3D, PrintedToPdfOnOnePageAndAFailedPrintLeavesNoFlag) {
   EXPECT_FALSE(v->PrintenNaarPrinter());
   EXPECT_FALSE(v->Plot3DAfdrukken());
   EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
-  EXPECT_NE(v->findChild<QToolButton*>("SpeedButton12"), nullptr);
+  EXPECT_NE(kvtest::Kind<QToolButton>(v, "SpeedButton12"), nullptr);
 }
 
 }  // namespace

@@ -81,13 +81,13 @@ class KlikDialogen3D : public kvtest::TabelVensterTest {
 TEST_F(KlikDialogen3D, KnoopVerwijderenVernummertEnStelVolgendeKnoopVoor) {
   GeometrieVenster3D* plot = Plot();
   KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 3);
-  d->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(d, "CheckBox1")->setChecked(true);
   Klik(d, "BitBtn1");
   EXPECT_EQ(doc.model().AantalKnopen, 4);
   EXPECT_EQ(doc.model().StaafKnopen[1], (std::array<int, 2>{3, 4}));
   EXPECT_EQ(doc.model().Opleggingen[4], std::vector<double>(6, 0.0));
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][6 * 2 + 2], -3.0);
-  EXPECT_EQ(plot->findChild<QPushButton*>("Button1")->text().toStdString(), "New node: 5");
+  EXPECT_EQ(kvtest::Kind<QPushButton>(plot, "Button1")->text().toStdString(), "New node: 5");
   EXPECT_EQ(OpenVenster<KnoopVenster3D>(), nullptr);
 }
 
@@ -95,7 +95,7 @@ TEST_F(KlikDialogen3D, KnoopAanStaafGeeft522) {
   GeometrieVenster3D* plot = Plot();
   const Model voor = doc.model();
   KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 2);
-  d->findChild<QAbstractButton*>("CheckBox1")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(d, "CheckBox1")->setChecked(true);
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(522)));
   EXPECT_EQ(doc.model().AantalKnopen, 5);
@@ -105,15 +105,15 @@ TEST_F(KlikDialogen3D, KnoopAanStaafGeeft522) {
 TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
   GeometrieVenster3D* plot = Plot();
   KnoopVenster3D* d = KnoopVenster3D::Open(plot->document(), plot, shell, 3);
-  d->findChild<QLineEdit*>("Edit2")->setText("1,5");
-  d->findChild<QLineEdit*>("Edit3")->setText("abc");
+  kvtest::Kind<QLineEdit>(d, "Edit2")->setText("1,5");
+  kvtest::Kind<QLineEdit>(d, "Edit3")->setText("abc");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld("Not a number in the field \"" + kvtest::Kind<QLabel>(*d, "Label3")->text().trimmed().toStdString() +
                      "\": \"abc\""))
       << ::testing::PrintToString(shell.Teksten());
   EXPECT_DOUBLE_EQ(doc.model().KnoopCoordinaten[2][1], 0.0);
   EXPECT_EQ(d->focusWidget(), kvtest::Kind<QLineEdit>(*d, "Edit3"));  // back on the field for the correction
-  d->findChild<QLineEdit*>("Edit3")->setText("2");
+  kvtest::Kind<QLineEdit>(d, "Edit3")->setText("2");
   Klik(d, "BitBtn1");
   EXPECT_EQ(doc.model().KnoopCoordinaten[2], (std::vector<double>{8, 1.5, 2}));  // X untouched: not rounded
 }
@@ -123,9 +123,9 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   // The 3D node-load table is open (on the first base case).
   QPointer<KnoopBelastingVenster3D> tabel = new KnoopBelastingVenster3D(doc, shell);
   tabel->Toon(nullptr);
-  plot->findChild<QToolButton*>("SpeedButton18")->click();
-  plot->findChild<QToolButton*>("SpeedButton23")->click();  // moment about Y
-  QTabBar* tabs = plot->findChild<QTabBar*>("TabSet1");
+  kvtest::Kind<QToolButton>(plot, "SpeedButton18")->click();
+  kvtest::Kind<QToolButton>(plot, "SpeedButton23")->click();  // moment about Y
+  QTabBar* tabs = kvtest::Kind<QTabBar>(plot, "TabSet1");
   ASSERT_NE(tabs, nullptr);
   tabs->setCurrentIndex(1);  // the plot shows the second base case, and so does the table
   EXPECT_EQ(tabel->GevalGetoond(), 2);
@@ -137,7 +137,7 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   EXPECT_EQ(kvtest::Kind<QLabel>(*d, "Label1")->text().toStdString(), T(3456));
   // A value typed in the table for node 2, not yet taken, and one in the dialog.
   TypInEditor(Grid(tabel), 1, 3, "7");
-  d->findChild<QLineEdit*>("Edit1")->setText("12,5");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("12,5");
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[1][28], 12.5);  // node 5, My, second case
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[1][6], 7.0);    // the table's value stays too
@@ -157,14 +157,14 @@ TEST_F(KlikDialogen3D, KnoopLastDialoogSchrijftHetDocumentVanDePlot) {
   plot->resize(1000, 700);
   QApplication::processEvents();
   plot->FormPaint();
-  plot->findChild<QToolButton*>("SpeedButton18")->click();
-  plot->findChild<QToolButton*>("SpeedButton23")->click();  // moment about Y
+  kvtest::Kind<QToolButton>(plot, "SpeedButton18")->click();
+  kvtest::Kind<QToolButton>(plot, "SpeedButton23")->click();  // moment about Y
   plot->FormPaint();
   plot->Klik(Pixel(plot, 5));
   KnoopLastDialoog3D* d = OpenVenster<KnoopLastDialoog3D>();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(&d->document(), &eigen);
-  d->findChild<QLineEdit*>("Edit1")->setText("12,5");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("12,5");
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(eigen.model().KnoopBelastingen[0][28], 12.5);  // node 5, My, first case
   EXPECT_DOUBLE_EQ(eigen.model().KnoopBelastingen[0][20], -3.0);  // node 4's load stays
@@ -177,7 +177,7 @@ TEST_F(KlikDialogen3D, KnoopLastOpVerdwenenKnoopGeweigerd) {
   GeometrieVenster3D* plot = Plot(PlotSoort::KnoopBelastingen);
   KnoopLastDialoog3D* d = KnoopLastDialoog3D::Open(plot->document(), plot, shell, 5, 0);
   doc.model().AantalKnopen = 4;  // removed meanwhile
-  d->findChild<QLineEdit*>("Edit1")->setText("3");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("3");
   const auto voor = doc.model().KnoopBelastingen;
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld("This node no longer exists; the nodal load cannot be stored. Node no.: 5"));
@@ -194,12 +194,12 @@ TEST_F(KlikDialogen3D, PuntLastAnnulerenLaatLijstZoalsHijWas) {
   EXPECT_TRUE(doc.model().Puntlasten3D[0][1].empty());
   // OK with a place beyond the bar (length 4): 385 and nothing made.
   d = PuntLastDialoog3D::Open(plot->document(), plot, shell, 2, 1);
-  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 0, "4.001");
-  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 1, "-10");
+  kvtest::Kind<StringGrid>(d, "StringGrid1")->ZetCel(1, 0, "4.001");
+  kvtest::Kind<StringGrid>(d, "StringGrid1")->ZetCel(1, 1, "-10");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(385)));
   EXPECT_TRUE(doc.model().Puntlasten3D[0][1].empty());
-  d->findChild<StringGrid*>("StringGrid1")->ZetCel(1, 0, "4");
+  kvtest::Kind<StringGrid>(d, "StringGrid1")->ZetCel(1, 0, "4");
   Klik(d, "BitBtn1");
   ASSERT_EQ(doc.model().Puntlasten3D[0][1].size(), 1u);
   EXPECT_DOUBLE_EQ(doc.model().Puntlasten3D[0][1][0].Grootte, -10);
@@ -212,11 +212,11 @@ TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
       LastWaardeVenster3D::Open(plot->document(), plot, shell, WaardeSoort3D::KnoopLast, 6 * 3 + 2, 0, 0);
   EXPECT_EQ(kvtest::Kind<QLineEdit>(*d, "Edit1")->text().toStdString(), "-3.000");
   EXPECT_EQ(kvtest::Kind<QLabel>(*d, "Label1")->text().toStdString(), "Force in Z-direction [kN]");
-  d->findChild<QLineEdit*>("Edit1")->setText("x");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("x");
   Klik(d, "BitBtn1");
   EXPECT_TRUE(Gemeld("Not a number in the field \"" + kvtest::Kind<QLabel>(*d, "Label1")->text().toStdString() + "\": \"x\""));
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][20], -3.0);
-  d->findChild<QLineEdit*>("Edit1")->setText("-4,25");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("-4,25");
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(doc.model().KnoopBelastingen[0][20], -4.25);
 }
@@ -236,8 +236,8 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   p.doorkoppelen = {false, true, true, false};
   w->PortaalKlaar(p);
   ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn2")->isEnabled());
-  w->findChild<QLineEdit*>("Edit1")->setText("3");
-  w->findChild<QLineEdit*>("Edit2")->setText("6");
+  kvtest::Kind<QLineEdit>(w, "Edit1")->setText("3");
+  kvtest::Kind<QLineEdit>(w, "Edit2")->setText("6");
   // The feet of the portals at X = 0 and X = 12 land on typed nodes 1 and 4: they go into
   // them, no coinciding pair is left, and one message says what was made and merged.
   shell.Wis();
@@ -261,7 +261,7 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   EXPECT_EQ(kvtest::Kind<QLineEdit>(*w, "Edit4")->text(), "16");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(*w, "Edit5")->text(), "16");
   // A start inside the model asks first; No changes nothing.
-  w->findChild<QLineEdit*>("Edit4")->setText("1");
+  kvtest::Kind<QLineEdit>(w, "Edit4")->setText("1");
   shell.Antwoord(BoxAntwoord::Nee);
   Klik(w, "BitBtn2");
   EXPECT_TRUE(Gemeld(T(9567)));
@@ -271,19 +271,19 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
 
 TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas) {
   GeometrieVenster3D* plot = Plot();
-  QToolButton* staaf = plot->findChild<QToolButton*>("SpeedButton1");
+  QToolButton* staaf = kvtest::Kind<QToolButton>(plot, "SpeedButton1");
   staaf->click();  // bar input on
   ASSERT_TRUE(staaf->isChecked());
   const char* knoppen[3] = {"SpeedButton1", "SpeedButton3", "SpeedButton4"};
   QString hints[3];
-  for (int i = 0; i < 3; ++i) hints[i] = plot->findChild<QToolButton*>(knoppen[i])->toolTip();
+  for (int i = 0; i < 3; ++i) hints[i] = kvtest::Kind<QToolButton>(plot, knoppen[i])->toolTip();
   int eigenschappen = 0;
   diensten.OpenStaafEigenschappenTabel3D = [&] { ++eigenschappen; };
   PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot->document(), diensten, plot, shell);
   EXPECT_FALSE(staaf->isChecked());  // bar input ended
   for (const char* k : knoppen) {
-    EXPECT_FALSE(plot->findChild<QToolButton*>(k)->isEnabled()) << k;
-    EXPECT_EQ(plot->findChild<QToolButton*>(k)->toolTip().toStdString(), T(3136)) << k;
+    EXPECT_FALSE(kvtest::Kind<QToolButton>(plot, k)->isEnabled()) << k;
+    EXPECT_EQ(kvtest::Kind<QToolButton>(plot, k)->toolTip().toStdString(), T(3136)) << k;
   }
   // A drawn portal (no sections): after the generation its bars get theirs in the 3D bar
   // properties. The portal stands as drawn, so the view's axes stay as the user set them,
@@ -306,7 +306,7 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   // A portal read with its sections: nothing to complete (placed beside the first).
   p.secties = {{2.1e8, 8e7, 0.01}};
   w->PortaalKlaar(p);
-  w->findChild<QLineEdit*>("Edit3")->setText("20");
+  kvtest::Kind<QLineEdit>(w, "Edit3")->setText("20");
   Klik(w, "BitBtn2");
   EXPECT_EQ(doc.model().AantalStaven, 2 + 4);
   EXPECT_EQ(eigenschappen, 1);
@@ -314,8 +314,8 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas)
   Klik(w, "BitBtn3");
   EXPECT_EQ(OpenVenster<PortaalGeneratorVenster3D>(), nullptr);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(plot->findChild<QToolButton*>(knoppen[i])->isEnabled()) << knoppen[i];
-    EXPECT_EQ(plot->findChild<QToolButton*>(knoppen[i])->toolTip(), hints[i]) << knoppen[i];
+    EXPECT_TRUE(kvtest::Kind<QToolButton>(plot, knoppen[i])->isEnabled()) << knoppen[i];
+    EXPECT_EQ(kvtest::Kind<QToolButton>(plot, knoppen[i])->toolTip(), hints[i]) << knoppen[i];
   }
 }
 

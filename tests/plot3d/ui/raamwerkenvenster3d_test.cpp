@@ -190,7 +190,7 @@ TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
   auto* e = new StaafEigenschappenVenster3D(doc, shell);
   e->Toon(nullptr);
   QPointer<StaafEigenschappenVenster3D> oud = e;
-  e->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "getypt");  // bar 1
+  kvtest::Kind<StringGrid>(e, "StringGrid1")->Typ(1, 2, "getypt");  // bar 1
   Plaatsing(w, "20", "0", "90", "0");
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -199,7 +199,7 @@ TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
   EXPECT_TRUE(oud.isNull());
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
   ASSERT_NE(nieuw, nullptr);
-  EXPECT_EQ(nieuw->findChild<StringGrid*>("StringGrid1")->RowCount(), 4 + 2);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(nieuw, "StringGrid1")->RowCount(), 4 + 2);
   nieuw->EmergencyClose = false;
 }
 
@@ -249,9 +249,9 @@ TEST_F(RaamwerkenVenster, OnbewaardRaamwerkGevraagdLeegRaamwerkGeweigerd) {
 }
 
 TEST_F(RaamwerkenVenster, DriedVensterKnoppenUitZolangHetOpenIs) {
-  QToolButton* eigen = plot->findChild<QToolButton*>("SpeedButton25");
-  QToolButton* portalen = plot->findChild<QToolButton*>("SpeedButton2");
-  QToolButton* staaf = plot->findChild<QToolButton*>("SpeedButton1");
+  QToolButton* eigen = kvtest::Kind<QToolButton>(plot, "SpeedButton25");
+  QToolButton* portalen = kvtest::Kind<QToolButton>(plot, "SpeedButton2");
+  QToolButton* staaf = kvtest::Kind<QToolButton>(plot, "SpeedButton1");
   ASSERT_TRUE(eigen && portalen && staaf);
   const QString hint = staaf->toolTip();
   eigen->click();

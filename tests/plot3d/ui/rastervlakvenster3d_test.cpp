@@ -26,6 +26,7 @@
 #include "input2d/ui/tabelhulp.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 
 namespace rastervlakvenster3d_test {
@@ -70,12 +71,14 @@ class RasterVlak3D : public kvtest::TabelVensterTest {
   }
   static double Cel(RasterVlakVenster3D* d, int rij) {
     double x = -99;
-    EXPECT_TRUE(LeesGetalCel(d->findChild<StringGrid*>("StringGrid1")->Cel(1, rij), x)) << d->findChild<StringGrid*>("StringGrid1")->Cel(1, rij);
+    EXPECT_TRUE(LeesGetalCel(kvtest::Kind<StringGrid>(d, "StringGrid1")->Cel(1, rij), x))
+        << kvtest::Kind<StringGrid>(d, "StringGrid1")->Cel(1, rij);
     return x;
   }
   static void Zet(RasterVlakVenster3D* d, std::vector<double> grid) {
     for (int r = 1; r <= 6; ++r)
-      d->findChild<StringGrid*>("StringGrid1")->SetCells(1, r, QString::number(grid[static_cast<std::size_t>(r - 1)]));
+      kvtest::Kind<StringGrid>(d, "StringGrid1")
+          ->SetCells(1, r, QString::number(grid[static_cast<std::size_t>(r - 1)]));
   }
 };
 
@@ -116,12 +119,12 @@ TEST_F(RasterVlak3D, GeweigerdRasterVerandertNiets) {
   d->ToepassenClick();
   EXPECT_TRUE(plot->Vlak().TweeDimVlak);
   EXPECT_EQ(plot->Vlak().MaxXCoordRaster, 100);
-  EXPECT_TRUE(plot->findChild<QToolButton*>("FEMenuSpeedButton2")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QToolButton>(plot, "FEMenuSpeedButton2")->isChecked());
   // Copying to the plane it comes from is refused.
   shell.Wis();
   Zet(d, {0, 12, 0, 8, 0.48, 0.32});
-  d->findChild<QLineEdit*>("Edit2")->setText("3");
-  d->findChild<QLineEdit*>("Edit3")->setText("3");
+  kvtest::Kind<QLineEdit>(d, "Edit2")->setText("3");
+  kvtest::Kind<QLineEdit>(d, "Edit3")->setText("3");
   d->KopieerClick();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4217)});
   EXPECT_EQ(doc.model().AantalKnopen, 4);
@@ -136,35 +139,38 @@ TEST_F(RasterVlak3D, GeenGetalGeweigerdMetZijnNaam) {
   RasterVlakVenster3D* d = Dialoog();
   GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
   Zet(d, {0, 12, 0, 8, 1, 1});
-  d->findChild<QLineEdit*>("Edit1")->setText("1,2,3");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("1,2,3");
   d->ToepassenClick();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->findChild<QLabel*>("Label1")->text().trimmed().toStdString() +
-                                                      "\": \"1,2,3\""});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{
+                                 "Not a number in the field \"" +
+                                 kvtest::Kind<QLabel>(d, "Label1")->text().trimmed().toStdString() + "\": \"1,2,3\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
-  EXPECT_EQ(d->focusWidget(), d->findChild<QLineEdit*>("Edit1"));
+  EXPECT_EQ(d->focusWidget(), kvtest::Kind<QLineEdit>(d, "Edit1"));
   shell.Wis();
-  d->findChild<QLineEdit*>("Edit1")->setText("0");
-  d->findChild<StringGrid*>("StringGrid1")->SetCells(1, 2, "inf");
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("0");
+  kvtest::Kind<StringGrid>(d, "StringGrid1")->SetCells(1, 2, "inf");
   d->ToepassenClick();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"Not a number in the field \"" + d->findChild<StringGrid*>("StringGrid1")->Cel(0, 2) + "\": \"inf\""});
+  EXPECT_EQ(shell.Teksten(),
+            std::vector<std::string>{"Not a number in the field \"" +
+                                     kvtest::Kind<StringGrid>(d, "StringGrid1")->Cel(0, 2) + "\": \"inf\""});
   EXPECT_FALSE(plot->Vlak().TweeDimVlak);
-  EXPECT_EQ(d->focusWidget(), d->findChild<StringGrid*>("StringGrid1"));
-  EXPECT_EQ(d->findChild<StringGrid*>("StringGrid1")->Row(), 2);
-  EXPECT_EQ(d->findChild<StringGrid*>("StringGrid1")->Col(), 1);
+  EXPECT_EQ(d->focusWidget(), kvtest::Kind<StringGrid>(d, "StringGrid1"));
+  EXPECT_EQ(kvtest::Kind<StringGrid>(d, "StringGrid1")->Row(), 2);
+  EXPECT_EQ(kvtest::Kind<StringGrid>(d, "StringGrid1")->Col(), 1);
 }
 
 TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
   RasterVlakVenster3D* d = Dialoog();
-  d->findChild<QLineEdit*>("Edit2")->setText("0");
-  d->findChild<QLineEdit*>("Edit3")->setText("3");
-  d->findChild<QAbstractButton*>("CheckBox2")->setChecked(true);
+  kvtest::Kind<QLineEdit>(d, "Edit2")->setText("0");
+  kvtest::Kind<QLineEdit>(d, "Edit3")->setText("3");
+  kvtest::Kind<QAbstractButton>(d, "CheckBox2")->setChecked(true);
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4223),
       "A total of 4 nodes have been copied from one plane to the other"}));
   EXPECT_EQ(doc.model().AantalKnopen, 8);
   EXPECT_EQ(doc.model().AantalStaven, 8);
-  EXPECT_EQ(OpenVenster<GeometrieVenster3D>()->findChild<QPushButton*>("Button1")->text().toStdString(),
+  EXPECT_EQ(kvtest::Kind<QPushButton>(OpenVenster<GeometrieVenster3D>(), "Button1")->text().toStdString(),
             "New node: 9");
   // Again: the copies merge with the ones made, nothing is added, and the message says so.
   shell.Wis();
@@ -176,7 +182,7 @@ TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
   // No answer Yes: nothing copied.
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Nee);
-  d->findChild<QLineEdit*>("Edit3")->setText("6");
+  kvtest::Kind<QLineEdit>(d, "Edit3")->setText("6");
   d->KopieerClick();
   EXPECT_EQ(doc.model().AantalKnopen, 8);
 }
@@ -187,8 +193,8 @@ TEST_F(RasterVlak3D, OpenKnopentabelMetOKBeeindigdEnHeropend) {
   QPointer<KnopenVenster3D> tabel = new KnopenVenster3D(doc, shell);
   tabel->Toon(nullptr);
   TypInEditor(Grid(tabel), 1, 3, "11.5");  // X of node 3, not yet taken by OK
-  d->findChild<QLineEdit*>("Edit2")->setText("0");
-  d->findChild<QLineEdit*>("Edit3")->setText("3");
+  kvtest::Kind<QLineEdit>(d, "Edit2")->setText("0");
+  kvtest::Kind<QLineEdit>(d, "Edit3")->setText("3");
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -205,14 +211,14 @@ TEST_F(RasterVlak3D, OpenKnopentabelMetOKBeeindigdEnHeropend) {
 
 TEST_F(RasterVlak3D, HetRastermenuOpentHetVlak) {
   GeometrieVenster3D* plot = Plot();
-  QAction* xz = plot->findChild<QAction*>("XZvlak1");
+  QAction* xz = kvtest::Kind<QAction>(plot, "XZvlak1");
   ASSERT_NE(xz, nullptr);
   xz->trigger();
   RasterVlakVenster3D* d = OpenVenster<RasterVlakVenster3D>();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->windowTitle().toStdString(), "Setup of 2D plane:  XZ-lattice");
   // Bar input opens the bar snap settings; node input on a plane closes them again.
-  QTest::mouseClick(plot->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(plot, "SpeedButton1"), Qt::LeftButton);
   EXPECT_NE(OpenVenster<SnapStaafVenster>(), nullptr);
   plot->RasterInvoerAan();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

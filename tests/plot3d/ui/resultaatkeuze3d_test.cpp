@@ -21,6 +21,7 @@
 #include "files/settingsstore.h"
 #include "model/model.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
 #include "support/rekenresultaten.h"
@@ -103,7 +104,7 @@ TEST_F(ResultaatKeuze, ItemsSizeAndDefaultButton) {
     EXPECT_EQ(d->Item(), g.begin);  // bending moment Z
     EXPECT_GE(d->height(), d->sizeHint().height());
     EXPECT_GE(d->width(), d->sizeHint().width());
-    EXPECT_TRUE(d->findChild<QPushButton*>("BitBtn1")->isDefault());
+    EXPECT_TRUE(kvtest::Kind<QPushButton>(d, "BitBtn1")->isDefault());
     d->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -127,7 +128,7 @@ TEST_F(ResultaatKeuze, OpensOnTheLargerBendingMoment) {
 TEST_F(ResultaatKeuze, OneBaseCaseKeepsEnvelopesOff) {
   doc.model() = Portaal(1);
   ResultaatKeuze3D* d = Open();
-  auto* box = d->findChild<QCheckBox*>("CheckBox1");
+  auto* box = kvtest::Kind<QCheckBox>(d, "CheckBox1");
   EXPECT_FALSE(box->isEnabled());
   d->KiesItem(4);
   EXPECT_FALSE(box->isEnabled());
@@ -138,7 +139,7 @@ TEST_F(ResultaatKeuze, EarthquakeItemsUntickEnvelopesAndGiveThemBack) {
   doc.model().Aardbeving.Ingeschakeld = true;
   doc.model().SpanningsBerekening3D = true;
   ResultaatKeuze3D* d = Open();
-  auto* box = d->findChild<QCheckBox*>("CheckBox1");
+  auto* box = kvtest::Kind<QCheckBox>(d, "CheckBox1");
   // The first item, bending moment Z (5), has no envelopes with the earthquake case.
   EXPECT_FALSE(box->isEnabled());
   d->KiesItem(0);
@@ -187,7 +188,7 @@ TEST_F(ResultaatKeuze, DisplacementFactorStaysForItsCase) {
   GeometrieVenster3D* v = GeometrieVenster3D::Open(doc, diensten, nullptr, shell);
   v->resize(1000, 700);
   Wacht(v);
-  auto* edit12 = v->findChild<QLineEdit*>("Edit12");
+  auto* edit12 = kvtest::Kind<QLineEdit>(v, "Edit12");
   const QString eerste = edit12->text();
   ASSERT_FALSE(eerste.isEmpty());
   EXPECT_GT(v->SchaalFactorVervorming(), 0);
@@ -198,7 +199,7 @@ TEST_F(ResultaatKeuze, DisplacementFactorStaysForItsCase) {
   EXPECT_EQ(edit12->text(), "12.5");
   EXPECT_EQ(v->SchaalFactorVervorming(), 12.5);
   // Another case proposes its own.
-  v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(v, "TabSet1")->setCurrentIndex(1);
   Wacht(v);
   EXPECT_NE(edit12->text(), "12.5");
   EXPECT_NE(edit12->text(), eerste);
@@ -208,11 +209,11 @@ TEST_F(ResultaatKeuze, DisplacementFactorStaysForItsCase) {
 TEST_F(ResultaatKeuze, DiagramScaleFromUpDown1AndEdit15) {
   MetResultaten();
   Open();
-  QTest::mouseClick(OpenVenster<ResultaatKeuze3D>()->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QPushButton>(OpenVenster<ResultaatKeuze3D>(), "BitBtn1"), Qt::LeftButton);
   auto* v = OpenVenster<GeometrieVenster3D>();
   ASSERT_NE(v, nullptr);
-  auto* updown = v->findChild<QSpinBox*>("UpDown1");
-  auto* edit15 = v->findChild<QLineEdit*>("Edit15");
+  auto* updown = kvtest::Kind<QSpinBox>(v, "UpDown1");
+  auto* edit15 = kvtest::Kind<QLineEdit>(v, "Edit15");
   struct Geval {
     int positie;
     const char* tekst;

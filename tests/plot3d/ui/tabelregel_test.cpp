@@ -35,6 +35,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/knoopvenster3d.h"
 #include "plot3d/ui/rastervlakvenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
@@ -125,12 +126,12 @@ class TabelRegel : public kvtest::TabelVensterTest {
     return {p.x + v->Plot().TekenGebiedLinks, p.y + v->Plot().TekenGebiedBoven};
   }
   static void Knop(QWidget* w, const char* naam) {
-    auto* k = w->findChild<QAbstractButton*>(naam);
+    auto* k = kvtest::Kind<QAbstractButton>(w, naam);
     ASSERT_NE(k, nullptr) << naam;
     QTest::mouseClick(k, Qt::LeftButton);
   }
   static void Zet(QWidget* w, const char* naam, const char* tekst) {
-    auto* e = w->findChild<QLineEdit*>(naam);
+    auto* e = kvtest::Kind<QLineEdit>(w, naam);
     ASSERT_NE(e, nullptr) << naam;
     e->setText(tekst);
   }
@@ -213,7 +214,7 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
        [this](TabelVenster*) {
          auto* v = OpenVenster<GeometrieVenster3D>();
          KnoopVenster3D* d = KnoopVenster3D::Open(v->document(), v, shell, 3);
-         d->findChild<QLineEdit*>("Edit1")->setText("7");
+         kvtest::Kind<QLineEdit>(d, "Edit1")->setText("7");
          Klik(d, "BitBtn1");
        }},
       {"3D grid plane copy", plot3D, knopen3D, 1, 1,
@@ -221,8 +222,8 @@ TEST_F(TabelRegel, AnEditElsewhereEndsTheOpenTableFirst) {
          auto* v = OpenVenster<GeometrieVenster3D>();
          v->Vlak().Vlakkeuze = 1;
          RasterVlakVenster3D* d = RasterVlakVenster3D::Open(v->document(), *v, shell);
-         d->findChild<QLineEdit*>("Edit2")->setText("0");
-         d->findChild<QLineEdit*>("Edit3")->setText("8");
+         kvtest::Kind<QLineEdit>(d, "Edit2")->setText("0");
+         kvtest::Kind<QLineEdit>(d, "Edit3")->setText("8");
          shell.Antwoord(BoxAntwoord::Ja);
          d->KopieerClick();
        }},

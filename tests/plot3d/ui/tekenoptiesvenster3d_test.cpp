@@ -20,6 +20,7 @@
 #include "mainwindow/ui/hoofdvenster.h"
 #include "model/model.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/vensterdiensten.h"
@@ -83,7 +84,7 @@ TEST_F(TekenOpties3D, ToepassenNeemtOverSluitenLaatVallenEnBewaartHetDirecte) {
     d->CheckBox(1)->click();   // node numbers: taken at Apply only
     d->CheckBox(13)->click();  // section outlines: at once
     EXPECT_FALSE(instellingen().HoogteStavenAfgebeeld3D);
-    EXPECT_FALSE(d->findChild<QAbstractButton*>("RadioButton3")->isEnabled());
+    EXPECT_FALSE(kvtest::Kind<QAbstractButton>(d, "RadioButton3")->isEnabled());
     if (g.toepassen) d->ToepassenClick();
     else d->SluitenClick();
     EXPECT_EQ(instellingen().KnopenPlotten, g.knopen);
@@ -136,7 +137,7 @@ TEST_F(TekenOpties3D, DirecteKeuzeBlijftInDeVolgendePlot) {
 
 TEST_F(TekenOpties3D, OmgekeerdeZAsDraaitDeOpwaartseVector) {
   GeometrieVenster3D* plot = Plot();
-  QLineEdit* opZ = plot->findChild<QLineEdit*>("Edit9");
+  QLineEdit* opZ = kvtest::Kind<QLineEdit>(plot, "Edit9");
   ASSERT_NE(opZ, nullptr);
   EXPECT_EQ(opZ->text(), "1.000");
   QPointer<TekenOptiesVenster3D> d = Opties();
@@ -175,11 +176,11 @@ TEST_F(TekenOpties3D, RasterAantallen) {
   d->ToepassenClick();
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9161)});
   EXPECT_EQ(x->text(), "2");
-  QTest::mouseClick(d->findChild<QToolButton*>("UpDown1Up"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(d, "UpDown1Up"), Qt::LeftButton);
   EXPECT_EQ(doc.model().RasterLijnen[0], 3);
   EXPECT_EQ(x->text(), "3");
-  QTest::mouseClick(d->findChild<QToolButton*>("UpDown1Down"), Qt::LeftButton);
-  QTest::mouseClick(d->findChild<QToolButton*>("UpDown1Down"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(d, "UpDown1Down"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(d, "UpDown1Down"), Qt::LeftButton);
   EXPECT_EQ(doc.model().RasterLijnen[0], 2);
   // With the lattice off, typing leaves the counts alone.
   instellingen().RasterTonen3D = false;
@@ -195,9 +196,9 @@ TEST_F(TekenOpties3D, UitEenResultaatplotGeenRasterEnDoorsnede) {
   TekenOptiesVenster3D* d = Opties();
   EXPECT_FALSE(d->CheckBox(12)->isChecked());
   EXPECT_FALSE(d->CheckBox(12)->isEnabled());
-  EXPECT_TRUE(d->findChild<QWidget*>("Panel1")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QWidget>(d, "Panel1")->isHidden());
   for (int n : {4, 13, 15}) EXPECT_FALSE(d->CheckBox(n)->isEnabled()) << n;
-  EXPECT_FALSE(d->findChild<QAbstractButton*>("RadioButton3")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(d, "RadioButton3")->isEnabled());
   EXPECT_TRUE(d->CheckBox(10)->isEnabled());  // hatching belongs to the result plot
   // Apply does not take the boxes that were shown off: the lattice stays on.
   d->ToepassenClick();
@@ -213,9 +214,9 @@ TEST_F(TekenOpties3D, DeKnopVanHet3DVensterOpentHet) {
   auto hoofd = std::make_unique<HoofdVenster>(QStringList{}, &shell);
   hoofd->document().model() = b.m;
   GeometrieVenster3D* plot = Plot(hoofd->document(), hoofd->diensten());
-  QTest::mouseClick(plot->findChild<QToolButton*>("SpeedButton11"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(plot, "SpeedButton11"), Qt::LeftButton);
   EXPECT_NE(OpenVenster<TekenOptiesVenster3D>(), nullptr);
-  QTest::mouseClick(plot->findChild<QToolButton*>("SpeedButton7"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QToolButton>(plot, "SpeedButton7"), Qt::LeftButton);
   bool zichtbaar = false;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == "TSelectieStaven3D" && w->isVisible()) zichtbaar = true;

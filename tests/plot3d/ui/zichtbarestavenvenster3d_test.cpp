@@ -13,6 +13,7 @@
 #include "calculation/ui/document.h"
 #include "input2d/ui/tabelhulp.h"
 #include "model/model.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/openvensters.h"
 
@@ -66,8 +67,8 @@ TEST_F(ZichtbareStaven3D, LijstenEnWeigeringen) {
     doc.sessie().StavenTekenen = vorige;
     doc.sessie().ZichtbareStavenTekst = "1,2";
     QPointer<ZichtbareStavenVenster3D> d = ZichtbareStavenVenster3D::Open(doc, nullptr, shell);
-    EXPECT_EQ(d->findChild<QLineEdit*>("Edit1")->text(), "1,2");
-    d->findChild<QLineEdit*>("Edit1")->setText(g.lijst);
+    EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "Edit1")->text(), "1,2");
+    kvtest::Kind<QLineEdit>(d, "Edit1")->setText(g.lijst);
     d->OKClick();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(doc.sessie().StavenTekenen, g.zichtbaar);
@@ -82,8 +83,8 @@ TEST_F(ZichtbareStaven3D, LijstenEnWeigeringen) {
 
 TEST_F(ZichtbareStaven3D, EersteKeerAlleStavenVoorgesteld) {
   ZichtbareStavenVenster3D* d = ZichtbareStavenVenster3D::Open(doc, nullptr, shell);
-  EXPECT_EQ(d->findChild<QLineEdit*>("Edit1")->text(), "1-12");
-  EXPECT_EQ(d->findChild<QLabel*>("Label4")->text(), " 12");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(d, "Edit1")->text(), "1-12");
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label4")->text(), " 12");
   d->OKClick();
   EXPECT_EQ(doc.sessie().StavenTekenen, std::vector<bool>(12, true));
 }

@@ -20,6 +20,7 @@
 #include "report/ui/koptekstvenster.h"
 #include "report/ui/logovenster.h"
 #include "report/ui/printinstellingenvenster.h"
+#include "support/kind.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
@@ -47,7 +48,7 @@ class PrintVensters : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetSettingsFile("");
   }
-  void Klik(QWidget* w, const char* naam) { QTest::mouseClick(w->findChild<QPushButton*>(naam), Qt::LeftButton); }
+  void Klik(QWidget* w, const char* naam) { QTest::mouseClick(kvtest::Kind<QPushButton>(w, naam), Qt::LeftButton); }
 
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
@@ -57,11 +58,11 @@ TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
   KoptekstVenster* w = KoptekstVenster::Open(doc, shell);
   EXPECT_EQ(w->objectName(), "TForm77");
   EXPECT_EQ(w->windowTitle().toStdString(), T(1401));
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->text().toStdString(), T(9));  // no sub-key: the 2D title
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit1")->text().toStdString(), T(9));  // no sub-key: the 2D title
   EXPECT_EQ(w->HeaderFont(), KopFont{});             // Courier New 10, black, regular
   EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
   // Cancel stores nothing.
-  w->findChild<QLineEdit*>("Edit1")->setText("Hall B");
+  kvtest::Kind<QLineEdit>(w, "Edit1")->setText("Hall B");
   Klik(w, "BitBtn2");
   EXPECT_FALSE(SubsleutelBestaat("PrinterKopTekst"));
 
@@ -71,8 +72,8 @@ TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
   SchrijfWaarde("PrinterKopTekst", "Style", 7);
   w = KoptekstVenster::Open(doc, shell);
   EXPECT_EQ(w->HeaderFont().grootte, 3);
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->font().pointSize(), 6);
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->text(), "");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit1")->font().pointSize(), 6);
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit1")->text(), "");
   EXPECT_FALSE(w->HeaderFont().vet || w->HeaderFont().cursief);
 
   // The font button: bold, italic and underlined is stored as 0; a size below 8 becomes 8.
@@ -84,7 +85,7 @@ TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
     return std::optional<KoptekstVenster::FontKeuze>({f, QColor(0x40, 0x80, 0xFF)});
   };
   Klik(w, "BitBtn4");
-  w->findChild<QLineEdit*>("Edit1")->setText("Hall B");
+  kvtest::Kind<QLineEdit>(w, "Edit1")->setText("Hall B");
   Klik(w, "BitBtn1");
   EXPECT_EQ(printToestand().KopUitvoer, "Hall B");
   EXPECT_EQ(LeesWaarde("PrinterKopTekst", "KopUitvoer", ""), "Hall B");
@@ -136,9 +137,9 @@ TEST_F(PrintVensters, KopEnLogoLettertypenVolgenDeGrootte) {
 TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
   LogoVenster* w = LogoVenster::Open(shell, nullptr);
   EXPECT_EQ(w->objectName(), "TForm85");
-  EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit1")->text(), " 0.000");
-  EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit3")->text(), "25.000");
-  EXPECT_FALSE(w->findChild<QLabel*>("Label7")->isHidden());  // no BITMAP
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit1")->text(), " 0.000");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit3")->text(), "25.000");
+  EXPECT_FALSE(kvtest::Kind<QLabel>(w, "Label7")->isHidden());  // no BITMAP
 
   // An unreadable picture keeps the logo there was, with a message.
   const std::string bmp = map.bestand("logo.BMP"), kapot = map.bestand("kapot.bmp");
@@ -149,7 +150,7 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
   w->openDialoog = [&] { return std::optional<std::string>(bmp); };
   Klik(w, "BitBtn1");
   EXPECT_EQ(w->Logo().LogoFileName, bmp);
-  EXPECT_TRUE(w->findChild<QLabel*>("Label7")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QLabel>(w, "Label7")->isHidden());
   w->openDialoog = [&] { return std::optional<std::string>(kapot); };
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{"This picture cannot be read; the logo stays as it "
@@ -159,7 +160,7 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
 
   // A field that is no number is refused, naming it; the window stays.
   shell.Wis();
-  w->findChild<QLineEdit*>("MaskEdit3")->setText("2x5");
+  kvtest::Kind<QLineEdit>(w, "MaskEdit3")->setText("2x5");
   Klik(w, "BitBtn2");
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0].rfind(T(9721), 0), 0u);
@@ -169,7 +170,7 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
   ASSERT_TRUE(OpenVenster<LogoVenster>());
 
   // Loaded and closed: the full path and "GeenLogo" 0; a comma is a decimal point.
-  w->findChild<QLineEdit*>("MaskEdit3")->setText("30,5");
+  kvtest::Kind<QLineEdit>(w, "MaskEdit3")->setText("30,5");
   Klik(w, "BitBtn2");
   EXPECT_FALSE(OpenVenster<LogoVenster>());
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "LogoFileName", ""), bmp);
@@ -178,9 +179,9 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
 
   // Emptied and closed: no file name and "GeenLogo" 1.
   w = LogoVenster::Open(shell, nullptr);
-  EXPECT_TRUE(w->findChild<QLabel*>("Label7")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QLabel>(w, "Label7")->isHidden());
   Klik(w, "BitBtn3");
-  EXPECT_FALSE(w->findChild<QLabel*>("Label7")->isHidden());
+  EXPECT_FALSE(kvtest::Kind<QLabel>(w, "Label7")->isHidden());
   Klik(w, "BitBtn2");
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "LogoFileName", "x"), "");
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "GeenLogo", false), true);
@@ -194,29 +195,29 @@ TEST_F(PrintVensters, PrintInstellingenKaderEnRichting) {
   // Without "Marges": portrait text and border lines on; the first press switches them off
   // and makes the sub-key.
   EXPECT_TRUE(w->RichPrinter1.Staand);
-  EXPECT_EQ(w->findChild<QAbstractButton*>("BitBtn7")->toolTip().toStdString(), T(2253));
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "BitBtn7")->toolTip().toStdString(), T(2253));
   Klik(w, "BitBtn7");
-  EXPECT_EQ(w->findChild<QAbstractButton*>("BitBtn7")->toolTip().toStdString(), T(2254));
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "BitBtn7")->toolTip().toStdString(), T(2254));
   EXPECT_TRUE(WaardeBestaat("RichPrint.Settings/Marges", "Kaderlijnen"));
   EXPECT_FALSE(LeesWaarde("RichPrint.Settings/Marges", "Kaderlijnen", true));
   EXPECT_FALSE(printToestand().Kaderlijnen);
 
   // Landscape and Cancel: nothing stored.
-  EXPECT_TRUE(w->findChild<QAbstractButton*>("RadioButton1")->isChecked());
-  w->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "RadioButton1")->isChecked());
+  kvtest::Kind<QAbstractButton>(w, "RadioButton2")->setChecked(true);
   Klik(w, "BitBtn1");
   EXPECT_FALSE(OpenVenster<PrintInstellingenVenster>());
   EXPECT_FALSE(SubsleutelBestaat("GrafischeRichting"));
   EXPECT_TRUE(instellingen().PrinterStaand);
   // Landscape and OK: 0.
   w = PrintInstellingenVenster::Open(doc, shell, nullptr);
-  w->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(w, "RadioButton2")->setChecked(true);
   Klik(w, "BitBtn2");
   EXPECT_EQ(LeesWaarde("GrafischeRichting", "CodeDirectionGrafics", -1), 0);
   EXPECT_FALSE(instellingen().PrinterStaand);
   // The next window shows it.
   w = PrintInstellingenVenster::Open(doc, shell, nullptr);
-  EXPECT_TRUE(w->findChild<QAbstractButton*>("RadioButton2")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "RadioButton2")->isChecked());
   instellingen().PrinterStaand = true;
 }
 
@@ -227,7 +228,8 @@ TEST_F(PrintVensters, PrintInstellingenOpentKopEnLogoEnSluitZe) {
   ASSERT_TRUE(OpenVenster<KoptekstVenster>());
   ASSERT_TRUE(OpenVenster<LogoVenster>());
   QPointer<KoptekstVenster> eerste = OpenVenster<KoptekstVenster>();
-  Klik(w, "BitBtn3");  // an open header window makes way for a new one
+  // An open header window makes way for a new one.
+  QTest::mouseClick(kvtest::EigenKind<QPushButton>(w, "BitBtn3"), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(eerste);
   EXPECT_TRUE(OpenVenster<KoptekstVenster>());

@@ -28,6 +28,7 @@
 #include "model/model.h"
 #include "report/rtflezer.h"
 #include "report/ui/zoekvenster.h"
+#include "support/kind.h"
 #include "support/testhulp.h"
 #include "texts/foutbox.h"
 #include "texts/localizer.h"
@@ -152,9 +153,9 @@ TEST_F(EditorTest, ProgrammaRapportOpentMetFontsEnKleurenEnSlaatOngewijzigdOp) {
   RecenteBestanden opgeslagen(4);
   opgeslagen.Lees(RecenteTekstBestandenIni(), "MRU");
   EXPECT_EQ(opgeslagen.Lijst()[0], pad);
-  EXPECT_EQ(hoofd.findChild<QAction*>("MRU1")->text().toStdString(), "&1 " + pad);
-  EXPECT_TRUE(hoofd.findChild<QAction*>("MRU1")->isVisible());
-  EXPECT_FALSE(hoofd.findChild<QAction*>("MRU2")->isVisible());
+  EXPECT_EQ(kvtest::Kind<QAction>(hoofd, "MRU1")->text().toStdString(), "&1 " + pad);
+  EXPECT_TRUE(kvtest::Kind<QAction>(hoofd, "MRU1")->isVisible());
+  EXPECT_FALSE(kvtest::Kind<QAction>(hoofd, "MRU2")->isVisible());
 }
 
 TEST_F(EditorTest, BewerktRapportSlaatTekstEnOpmaakGelijkwaardigOp) {

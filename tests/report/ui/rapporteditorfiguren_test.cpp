@@ -119,7 +119,7 @@ class EditorFiguren : public ::testing::Test {
 };
 
 TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton5"), Qt::LeftButton);
   const auto a = Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(a.size(), 1u);
   // A line of its own after the input heading, before the line that followed it.
@@ -132,10 +132,10 @@ TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
   EXPECT_EQ(a[0].hoogte, 460);
   // The button stays usable: at a new scale (stored at once) it puts in a larger picture.
   ASSERT_TRUE(kvtest::Kind<QAbstractButton>(w, "SpeedButton5")->isEnabled());
-  w->findChild<QLineEdit*>("Edit2")->setText("150%");
+  kvtest::Kind<QLineEdit>(w, "Edit2")->setText("150%");
   EXPECT_EQ(w->SchaalFactorFiguren, 150);
   EXPECT_EQ(LeesWaarde("EditForm", "SchaalFactorFiguren", 0), 150);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton5"), Qt::LeftButton);
   const auto b = Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(b.size(), 2u);
   EXPECT_EQ(b[0].breedte, 975);
@@ -143,7 +143,7 @@ TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
 }
 
 TEST_F(EditorFiguren, TheScaleBoxAndItsSpinButton) {
-  w->findChild<QLineEdit*>("Edit2")->setText("10%");
+  kvtest::Kind<QLineEdit>(w, "Edit2")->setText("10%");
   QTest::mouseClick(w->SpinButton1Down, Qt::LeftButton);
   EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit2")->text(), "5%");
   QTest::mouseClick(w->SpinButton1Down, Qt::LeftButton);
@@ -151,14 +151,14 @@ TEST_F(EditorFiguren, TheScaleBoxAndItsSpinButton) {
   EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit2")->text(), "5%");
   QTest::mouseClick(w->SpinButton1Up, Qt::LeftButton);
   EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit2")->text(), "10%");
-  w->findChild<QLineEdit*>("Edit2")->setText("abc");
+  kvtest::Kind<QLineEdit>(w, "Edit2")->setText("abc");
   EXPECT_EQ(w->SchaalFactorFiguren, 100);
   EXPECT_EQ(LeesWaarde("EditForm", "SchaalFactorFiguren", 0), 100);
 }
 
 TEST_F(EditorFiguren, LoadPicturesOnlyForCasesWithLoadsAndTheRowFollows) {
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton3"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton3"), Qt::LeftButton);
   ASSERT_EQ(gevraagd.size(), 2u);
   EXPECT_EQ(gevraagd[0].soort, FiguurSoort::Staafbelasting);
   EXPECT_EQ(gevraagd[0].tab, 0);
@@ -197,7 +197,7 @@ TEST_F(EditorFiguren, AllPicturesGreyTheRowAndAreOneUndoStep) {
     EXPECT_TRUE(w->FigurenBezig());
     return teken(o, g, d);
   };
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton6"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton6"), Qt::LeftButton);
   ASSERT_EQ(gevraagd.size(), 3u);
   EXPECT_EQ(Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document()).size(), 3u);
   for (const auto& r : tijdens)
@@ -239,12 +239,12 @@ TEST_F(EditorFiguren, TheProgressWindowComesAfterOneAndAHalfSecondAndItsCancelSt
     if (gevraagd.size() == 2) {
       // Closing the editor waits for the pictures; Cancel in the progress window stops them.
       w->close();
-      QTest::mouseClick(v->findChild<QPushButton*>("Annuleren"), Qt::LeftButton);
+      QTest::mouseClick(kvtest::Kind<QPushButton>(v, "Annuleren"), Qt::LeftButton);
     }
     nu += 1000;  // each picture takes a second
     return teken(o, g, d);
   };
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton6"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton6"), Qt::LeftButton);
   ASSERT_TRUE(w);
   // Not yet after the first second, shown after the second one; the fourth picture was not
   // drawn, the three drawn are in the text.
@@ -272,7 +272,7 @@ TEST_F(EditorFiguren, AFailureEndsTheCommandWithItsMessageAndTheRowBack) {
     g.staafBelasting = {true, false};
     return g;
   };
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton4"), Qt::LeftButton);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
   EXPECT_NE(shell.Berichten()[0].tekst.find("the results are gone"), std::string::npos);
@@ -283,13 +283,13 @@ TEST_F(EditorFiguren, AFailureEndsTheCommandWithItsMessageAndTheRowBack) {
   EXPECT_TRUE(gevraagd.empty());
   // The next press works.
   kapot = false;
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton4"), Qt::LeftButton);
   EXPECT_EQ(gevraagd.size(), 1u);
 }
 
 TEST_F(EditorFiguren, AFailedPictureIsNamedInOneLineAfterTheRun) {
   FiguurHaak().teken = [](const FiguurOpdracht&, QSize, double) -> QImage { throw std::runtime_error("x"); };
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton4"), Qt::LeftButton);
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0], "These pictures could not be drawn: bar loads of case 1");
   EXPECT_TRUE(Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document()).empty());
@@ -318,7 +318,7 @@ TEST_F(EditorFiguren, NumericReportPicturesOfASpaceFrameHaveThePerBarWindowsSize
   w->InstellenFiguurKnoppen(false);
   kvtest::Kind<QTextEdit>(w, "RichEdit1")->setPlainText(
       "** BASE load cases:\nBase load case no.: 1\n*** Force distribution in relation to local beam axis\nbar 1\n");
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton14"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton14"), Qt::LeftButton);
   const auto a = Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(a.size(), 2u);
   for (const Afbeelding& b : a) {
@@ -346,8 +346,8 @@ TEST_F(EditorFiguren, ThePanelsFollowTheHeadingsOfTheOpenedReport) {
 
 TEST_F(EditorFiguren, PicturesStayWhenSavedAndShowInThePdf) {
   instellingen().VectorFormatToClipboard = true;  // twice the pixels, shown at the base size
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton5"), Qt::LeftButton);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton5"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton4"), Qt::LeftButton);
   const auto voor = Afbeeldingen(*kvtest::Kind<QTextEdit>(w, "RichEdit1")->document());
   ASSERT_EQ(voor.size(), 2u);
   EXPECT_EQ(voor[0].breedte, 520);

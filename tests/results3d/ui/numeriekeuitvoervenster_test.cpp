@@ -24,6 +24,7 @@
 #include "earthquake/modaal.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/notitiewachter.h"
 #include "support/testhulp.h"
@@ -78,7 +79,7 @@ class Form54Test : public ::testing::Test {
     o.toonRapport = [this](const std::string& pad) { getoond.push_back(pad); };
     return NumeriekeUitvoerVenster::Open(doc, o, &werkblad);
   }
-  void Apply(NumeriekeUitvoerVenster* w) { QTest::mouseClick(w->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton); }
+  void Apply(NumeriekeUitvoerVenster* w) { QTest::mouseClick(kvtest::Kind<QPushButton>(w, "BitBtn1"), Qt::LeftButton); }
 
   OpnameShell shell;
   QMdiArea werkblad;
@@ -93,9 +94,9 @@ class Form54Test : public ::testing::Test {
 TEST_F(Form54Test, OpenVensterVolgtDeAantallenVanHetModel) {
   NumeriekeUitvoerVenster* w = Open();
   ASSERT_NE(w, nullptr);
-  auto* staven = w->findChild<QLineEdit*>("Edit3");
-  auto* basis = w->findChild<QLineEdit*>("Edit5");
-  auto* combinaties = w->findChild<QLineEdit*>("Edit6");
+  auto* staven = kvtest::Kind<QLineEdit>(w, "Edit3");
+  auto* basis = kvtest::Kind<QLineEdit>(w, "Edit5");
+  auto* combinaties = kvtest::Kind<QLineEdit>(w, "Edit6");
   ASSERT_EQ(staven->text().toStdString(), "1-2");
   basis->setText("2");
   Model& m = doc.model();
@@ -120,16 +121,16 @@ TEST_F(Form54Test, StandaardKeuzesVoorHetModel) {
   NumeriekeUitvoerVenster* w = Open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle().toStdString(), T(1625));
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit3")->text().toStdString(), "1-2");
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit5")->text().toStdString(), "1-2");
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit6")->text().toStdString(), "1");
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->text().toStdString(), "10");
-  EXPECT_EQ(w->findChild<QLabel*>("LabelSneden")->text().toStdString(), "(<= 200)");
-  EXPECT_TRUE(w->findChild<QCheckBox*>("CheckBox1")->isChecked());
-  EXPECT_TRUE(w->findChild<QCheckBox*>("CheckBox3")->isChecked());
-  EXPECT_TRUE(w->findChild<QCheckBox*>("CheckBox2")->isEnabled());   // two base cases: envelopes possible
-  EXPECT_FALSE(w->findChild<QPushButton*>("BitBtn4")->isVisibleTo(w));  // no stresses: no quick scan
-  EXPECT_FALSE(w->findChild<QWidget*>("PanelWelving")->isVisibleTo(w));  // no bar with warping
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit3")->text().toStdString(), "1-2");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit5")->text().toStdString(), "1-2");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit6")->text().toStdString(), "1");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit1")->text().toStdString(), "10");
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "LabelSneden")->text().toStdString(), "(<= 200)");
+  EXPECT_TRUE(kvtest::Kind<QCheckBox>(w, "CheckBox1")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QCheckBox>(w, "CheckBox3")->isChecked());
+  EXPECT_TRUE(kvtest::Kind<QCheckBox>(w, "CheckBox2")->isEnabled());   // two base cases: envelopes possible
+  EXPECT_FALSE(kvtest::Kind<QPushButton>(w, "BitBtn4")->isVisibleTo(w));  // no stresses: no quick scan
+  EXPECT_FALSE(kvtest::Kind<QWidget>(w, "PanelWelving")->isVisibleTo(w));  // no bar with warping
   // The window opens at least at its size hint.
   const QWidget* sub = w->parentWidget();
   EXPECT_GE(sub->width(), sub->sizeHint().width());
@@ -138,7 +139,7 @@ TEST_F(Form54Test, StandaardKeuzesVoorHetModel) {
 
 TEST_F(Form54Test, ApplySchrijftHetRapportNaastHetModelEnToontHet) {
   NumeriekeUitvoerVenster* w = Open();
-  w->findChild<QLineEdit*>("Edit3")->setText("2");
+  kvtest::Kind<QLineEdit>(w, "Edit3")->setText("2");
   kvtest::NotitieWachter wachter;
   Apply(w);
   const std::string pad = map.bestand("job.kvs");
@@ -164,12 +165,12 @@ TEST_F(Form54Test, ApplySchrijftHetRapportNaastHetModelEnToontHet) {
 TEST_F(Form54Test, SnedenBovenDeGrensWordenDeGrens) {
   // "500" without displacements: the field shows 200 and every division point is printed.
   NumeriekeUitvoerVenster* w = Open();
-  w->findChild<QLineEdit*>("Edit1")->setText("500");
-  w->findChild<QCheckBox*>("CheckBox3")->setChecked(false);
-  w->findChild<QLineEdit*>("Edit5")->setText("1");
-  w->findChild<QLineEdit*>("Edit3")->setText("1");
+  kvtest::Kind<QLineEdit>(w, "Edit1")->setText("500");
+  kvtest::Kind<QCheckBox>(w, "CheckBox3")->setChecked(false);
+  kvtest::Kind<QLineEdit>(w, "Edit5")->setText("1");
+  kvtest::Kind<QLineEdit>(w, "Edit3")->setText("1");
   Apply(w);
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->text().toStdString(), "200");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit1")->text().toStdString(), "200");
   EXPECT_EQ(w->LaatsteKeuzes.AantalSneden, 200);
   const std::string tekst = kvtest::LeesBestand(map.bestand("job.kvs"));
   EXPECT_NE(tekst.find("      6.000"), std::string::npos);
@@ -178,10 +179,10 @@ TEST_F(Form54Test, SnedenBovenDeGrensWordenDeGrens) {
 
 TEST_F(Form54Test, VerplaatsingenWaarschuwenEnVerhogenDeGrens) {
   NumeriekeUitvoerVenster* w = Open();
-  w->findChild<QCheckBox*>("CheckBox4")->click();
+  kvtest::Kind<QCheckBox>(w, "CheckBox4")->click();
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(5230));
-  EXPECT_EQ(w->findChild<QLabel*>("LabelSneden")->text().toStdString(), "(<= 400)");
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "LabelSneden")->text().toStdString(), "(<= 400)");
   EXPECT_TRUE(NumeriekeUitvoerVenster::VerplaatsingenUitvoeren);
 }
 
@@ -194,17 +195,18 @@ TEST_F(Form54Test, WeigeringenSchrijvenNiets) {
   const Geval gevallen[] = {
       {"niets gekozen",
        [](NumeriekeUitvoerVenster* w) {
-         w->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
-         w->findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+         kvtest::Kind<QCheckBox>(w, "CheckBox1")->setChecked(false);
+         kvtest::Kind<QCheckBox>(w, "CheckBox3")->setChecked(false);
        },
        T(1622)},
-      {"staaf buiten het model", [](NumeriekeUitvoerVenster* w) { w->findChild<QLineEdit*>("Edit3")->setText("1-5"); },
+      {"staaf buiten het model",
+       [](NumeriekeUitvoerVenster* w) { kvtest::Kind<QLineEdit>(w, "Edit3")->setText("1-5"); },
        "At the input of the generated quantities one of these has a number larger than the number of present "
        "quantities <= 2"},
-      {"geval buiten het model", [](NumeriekeUitvoerVenster* w) { w->findChild<QLineEdit*>("Edit5")->setText("3"); },
+      {"geval buiten het model", [](NumeriekeUitvoerVenster* w) { kvtest::Kind<QLineEdit>(w, "Edit5")->setText("3"); },
        "At the input of the generated quantities one of these has a number larger than the number of present "
        "quantities <= 2"},
-      {"geen aantal sneden", [](NumeriekeUitvoerVenster* w) { w->findChild<QLineEdit*>("Edit1")->setText(""); },
+      {"geen aantal sneden", [](NumeriekeUitvoerVenster* w) { kvtest::Kind<QLineEdit>(w, "Edit1")->setText(""); },
        "Enter the number of sections per beam (Number of sections:)."},
   };
   for (const Geval& g : gevallen) {
@@ -257,7 +259,7 @@ TEST_F(Form54Test, QuickScanKnopAlleenMetSpanningenZonderWapening) {
     doc.model().SpanningsBerekening3D = g.spanningen;
     doc.model().Wapening3DAanwezig = g.wapening;
     NumeriekeUitvoerVenster* w = Open();
-    EXPECT_EQ(w->findChild<QPushButton*>("BitBtn4")->isVisibleTo(w), g.zichtbaar);
+    EXPECT_EQ(kvtest::Kind<QPushButton>(w, "BitBtn4")->isVisibleTo(w), g.zichtbaar);
     w->SluitenClick();
     QApplication::processEvents();
   }
@@ -281,7 +283,7 @@ TEST_F(Form54Test, InstabiliteitsKnopAlleenNaEenKnikBerekening) {
     std::shared_ptr<const AlgemeneMethode> getoondeKnik;
     o.toonKnikvormen = [&](std::shared_ptr<const AlgemeneMethode> k) { getoondeKnik = k; };
     NumeriekeUitvoerVenster* w = NumeriekeUitvoerVenster::Open(doc, o, &werkblad);
-    auto* knop = w->findChild<QPushButton*>("BitBtn5");
+    auto* knop = kvtest::Kind<QPushButton>(w, "BitBtn5");
     EXPECT_EQ(knop->isVisibleTo(w), i == 2);
     EXPECT_EQ(knop->text().toStdString(), T(5200));
     if (i == 2) {
@@ -305,12 +307,12 @@ TEST_F(Form54Test, QuickScanSchrijftDeSamenvattingEnToontDie) {
   m.StEig.MaxMinSpanningen3D = {{100, -100}, {100, -100}};
   instellingen().DefaultDirectory = map.pad().string();
   NumeriekeUitvoerVenster* w = Open();
-  w->findChild<QCheckBox*>("CheckBox4")->setChecked(true);  // displacements: left out by the scan
-  w->findChild<QLineEdit*>("Edit3")->setText("2,1");
-  QTest::mouseClick(w->findChild<QPushButton*>("BitBtn4"), Qt::LeftButton);
+  kvtest::Kind<QCheckBox>(w, "CheckBox4")->setChecked(true);  // displacements: left out by the scan
+  kvtest::Kind<QLineEdit>(w, "Edit3")->setText("2,1");
+  QTest::mouseClick(kvtest::Kind<QPushButton>(w, "BitBtn4"), Qt::LeftButton);
   const std::string pad = w->QuickScanPad();
   ASSERT_EQ(getoond, std::vector<std::string>{pad});
-  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox4")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QCheckBox>(w, "CheckBox4")->isChecked());
   const std::string tekst = kvtest::LeesBestand(pad);
   EXPECT_NE(tekst.find(T(4789)), std::string::npos);
   const std::size_t staaf2 = tekst.find("   2           "), staaf1 = tekst.find("   1           ");
@@ -329,7 +331,7 @@ TEST_F(Form54Test, AardbevingsgevalKiesbaarMetZijnResultaten) {
   {
     NumeriekeUitvoerVenster* w = Open();
     EXPECT_EQ(w->Plus1, 0);
-    EXPECT_EQ(w->findChild<QLineEdit*>("Edit5")->text().toStdString(), "1-2");
+    EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit5")->text().toStdString(), "1-2");
     w->SluitenClick();
     QApplication::processEvents();
   }
@@ -339,29 +341,29 @@ TEST_F(Form54Test, AardbevingsgevalKiesbaarMetZijnResultaten) {
   aardbeving = a;
   NumeriekeUitvoerVenster* w = Open();
   EXPECT_EQ(w->Plus1, 1);
-  EXPECT_EQ(w->findChild<QLineEdit*>("Edit5")->text().toStdString(), "1-3");
-  EXPECT_TRUE(w->findChild<QLabel*>("LabelEffect1")->isVisibleTo(w));
-  EXPECT_EQ(w->findChild<QLabel*>("LabelEffect1")->text().toStdString(),
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit5")->text().toStdString(), "1-3");
+  EXPECT_TRUE(kvtest::Kind<QLabel>(w, "LabelEffect1")->isVisibleTo(w));
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "LabelEffect1")->text().toStdString(),
       "Earthquake implemented in extra BASE load no.: 3");
-  w->findChild<QLineEdit*>("Edit5")->setText("3");
-  w->findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+  kvtest::Kind<QLineEdit>(w, "Edit5")->setText("3");
+  kvtest::Kind<QCheckBox>(w, "CheckBox3")->setChecked(false);
   Apply(w);
   ASSERT_FALSE(w->Fout);
   const std::string tekst = kvtest::LeesBestand(map.bestand("job.kvs"));
   EXPECT_NE(tekst.find("Base load case no.: 3"), std::string::npos);
   EXPECT_NE(tekst.find(T(4633)), std::string::npos);
-  EXPECT_FALSE(w->findChild<QLabel*>("LabelGeduld")->isVisibleTo(w));  // hidden again at the end
+  EXPECT_FALSE(kvtest::Kind<QLabel>(w, "LabelGeduld")->isVisibleTo(w));  // hidden again at the end
   w->SluitenClick();
   QApplication::processEvents();
   // With reinforcement data no envelopes while earthquake loading is on.
   doc.model().Wapening3DAanwezig = true;
   NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = true;
   w = Open();
-  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isChecked());
-  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isEnabled());
-  w->findChild<QCheckBox*>("CheckBox1")->click();
-  w->findChild<QCheckBox*>("CheckBox1")->click();
-  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isEnabled());
+  EXPECT_FALSE(kvtest::Kind<QCheckBox>(w, "CheckBox2")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QCheckBox>(w, "CheckBox2")->isEnabled());
+  kvtest::Kind<QCheckBox>(w, "CheckBox1")->click();
+  kvtest::Kind<QCheckBox>(w, "CheckBox1")->click();
+  EXPECT_FALSE(kvtest::Kind<QCheckBox>(w, "CheckBox2")->isEnabled());
   NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
 }
 
@@ -370,9 +372,9 @@ TEST_F(Form54Test, OmhullendenVolgenInHetzelfdeDocument) {
   // once at the end.
   instellingen().RTFUitvoer = true;
   NumeriekeUitvoerVenster* w = Open();
-  w->findChild<QCheckBox*>("CheckBox2")->click();
-  ASSERT_TRUE(w->findChild<QWidget*>("PanelOmhullendeBasis")->isVisibleTo(w));
-  w->findChild<QCheckBox*>("CheckBox3")->click();  // no combinations
+  kvtest::Kind<QCheckBox>(w, "CheckBox2")->click();
+  ASSERT_TRUE(kvtest::Kind<QWidget>(w, "PanelOmhullendeBasis")->isVisibleTo(w));
+  kvtest::Kind<QCheckBox>(w, "CheckBox3")->click();  // no combinations
   Apply(w);
   ASSERT_FALSE(w->Fout);
   EXPECT_TRUE(w->LaatsteKeuzes.OmhullendeBasisUitvoeren);

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "modelfiles/invoerbestand2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "tables/ui/tweelingtabelhulp.h"
@@ -91,8 +92,8 @@ TEST_F(OpleggingenTabel, KiezersEnRolZonderHoek) {
 TEST_F(OpleggingenTabel, RolKiezerAlleenBijStatischeBerekening) {
   doc.model().StatischeBerekening = false;
   QPointer<OpleggingenVenster> w = Open();
-  EXPECT_FALSE(w->findChild<QComboBox*>("ComboBox4")->isVisible());
-  EXPECT_TRUE(w->findChild<QComboBox*>("ComboBox3")->isVisible());
+  EXPECT_FALSE(kvtest::Kind<QComboBox>(w, "ComboBox4")->isVisible());
+  EXPECT_TRUE(kvtest::Kind<QComboBox>(w, "ComboBox3")->isVisible());
 }
 
 TEST_F(OpleggingenTabel, AllesVrijEnAnnuleren) {

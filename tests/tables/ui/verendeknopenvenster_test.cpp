@@ -12,6 +12,7 @@
 #include "core/algemeen.h"
 #include "windows/ui/wizardvenster.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "tables/verentabel.h"
@@ -42,7 +43,7 @@ TEST_F(VerenVenster, EenPaginaPastOpEenSmalScherm) {
   QPointer<VerendeKnopenVenster> w = Open();
   EXPECT_LT(w->frameGeometry().width(), 1366);
   EXPECT_GE(w->width(), w->sizeHint().width());
-  w->findChild<QAbstractButton*>("CheckBox1")->click();  // plastic springs: the limit pages can be shown
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();  // plastic springs: the limit pages can be shown
   for (int p = 0; p < 4; ++p) {
     w->ToonPagina(p);
     QApplication::processEvents();
@@ -102,7 +103,7 @@ TEST_F(VerenVenster, OKWeigertEnAnnulerenHerstelt) {
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld("At line no. 2 is at 2 column a value < 0 has been entered !!"));
   // Cancel puts the springs back, the switch too.
-  w->findChild<QAbstractButton*>("CheckBox1")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();
   EXPECT_TRUE(doc.model().VerendeKnopen.PlastischeVeren);
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn2");
@@ -136,7 +137,7 @@ TEST_F(VerenVenster, PlastischeVerenEnPaginas) {
   EXPECT_TRUE(Gemeld(T(2945)));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 0);
   EXPECT_TRUE(g->isColumnHidden(KolomMaxX - 1));
-  w->findChild<QAbstractButton*>("CheckBox1")->click();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();
   w->TabbedNotebook1->setCurrentIndex(1);
   EXPECT_FALSE(g->isColumnHidden(KolomMaxX - 1));
   EXPECT_TRUE(g->isColumnHidden(KolomVeerX - 1));
@@ -175,7 +176,7 @@ TEST_F(VerenVenster, RuimteZesStijfhedenAantalEnOK) {
   EXPECT_EQ(g->ColWidth(KolomVeerX + 5), 105);
   EXPECT_EQ(g->Cel(KolomVeerX + 2, 1), "[N/mm]");
   EXPECT_EQ(g->Cel(KolomVeerX + 3, 1), "[N.mm/rad]");
-  EXPECT_NE(w->findChild<QPushButton*>("Button22"), nullptr);
+  EXPECT_NE(kvtest::Kind<QPushButton>(w, "Button22"), nullptr);
   Aantal(w, "5");
   EXPECT_TRUE(Gemeld("Input not more than   3 nodes."));
   EXPECT_EQ(doc.model().AantalVerendeKnopen, 3);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <string>
 
+#include "support/kind.h"
 #include "support/testhulp.h"
 
 namespace bestandsdialoog_test {
@@ -29,7 +30,7 @@ TEST(BestandsDialoog, KolommenTonenWatZeBevatten) {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setViewMode(QFileDialog::Detail);
   d.show();
-  auto* lijst = d.findChild<QTreeView*>("treeView");
+  auto* lijst = kvtest::Kind<QTreeView>(d, "treeView");
   auto* bestanden = d.findChild<QFileSystemModel*>();
   ASSERT_NE(lijst, nullptr);
   ASSERT_NE(bestanden, nullptr);

@@ -14,6 +14,7 @@
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
 #include "model/model.h"
+#include "support/kind.h"
 #include "support/ontwerphoogte.h"
 #include "support/testhulp.h"
 #include "windows/ui/invoerdocument.h"
@@ -45,14 +46,15 @@ TEST_F(EenhedenVensterTest, ToontDeEenhedenVanHetModel) {
   auto* w = new EenhedenVenster(doc, shell);
   EXPECT_EQ(OpenVenster<EenhedenVenster>(), w);
   EXPECT_EQ(w->windowTitle(), "Choice of units");
-  EXPECT_TRUE(w->findChild<QAbstractButton*>("RadioButton1")->isChecked());
-  EXPECT_FALSE(w->findChild<QFrame*>("Panel2")->isHidden());
-  EXPECT_TRUE(w->findChild<QFrame*>("Panel3")->isHidden());
-  EXPECT_EQ(EenhedenVenster::ItemIndex(w->findChild<QGroupBox*>("RadioGroup1")), 3);
-  EXPECT_EQ(EenhedenVenster::ItemIndex(w->findChild<QGroupBox*>("RadioGroup2")), 0);
-  EXPECT_EQ(w->findChild<QLabel*>("Label4")->text(), "Stresses always in [N/mm2]");
-  EXPECT_EQ(w->findChild<QLabel*>("Label5")->text(), "Specific mass always in [lb/in3]");
-  EXPECT_TRUE(w->findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>()[1]->text().endsWith(" [kN] [mm]"));
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "RadioButton1")->isChecked());
+  EXPECT_FALSE(kvtest::Kind<QFrame>(w, "Panel2")->isHidden());
+  EXPECT_TRUE(kvtest::Kind<QFrame>(w, "Panel3")->isHidden());
+  EXPECT_EQ(EenhedenVenster::ItemIndex(kvtest::Kind<QGroupBox>(w, "RadioGroup1")), 3);
+  EXPECT_EQ(EenhedenVenster::ItemIndex(kvtest::Kind<QGroupBox>(w, "RadioGroup2")), 0);
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label4")->text(), "Stresses always in [N/mm2]");
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label5")->text(), "Specific mass always in [lb/in3]");
+  EXPECT_TRUE(
+      kvtest::Kind<QGroupBox>(w, "RadioGroup1")->findChildren<QRadioButton*>()[1]->text().endsWith(" [kN] [mm]"));
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<EenhedenVenster>(), nullptr);
@@ -62,9 +64,9 @@ TEST_F(EenhedenVensterTest, OKMetJaRekentHetModelOm) {
   auto* w = new EenhedenVenster(doc, shell);
   int aangepast = 0;
   QObject::connect(w, &EenhedenVenster::EenhedenAangepast, [&] { ++aangepast; });
-  EenhedenVenster::ZetItemIndex(w->findChild<QGroupBox*>("RadioGroup1"), 1);  // kN, mm
+  EenhedenVenster::ZetItemIndex(kvtest::Kind<QGroupBox>(w, "RadioGroup1"), 1);  // kN, mm
   shell.Antwoord(BoxAntwoord::Ja);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3000.0);
   EXPECT_EQ(doc.model().Eenheden, (TEenheden{1, 2}));
   EXPECT_EQ(instellingen().Eenheden, (TEenheden{1, 2}));
@@ -81,9 +83,9 @@ TEST_F(EenhedenVensterTest, OKMetJaRekentHetModelOm) {
 
 TEST_F(EenhedenVensterTest, OKMetNeeBewaartKeuzeZonderOmrekenen) {
   auto* w = new EenhedenVenster(doc, shell);
-  EenhedenVenster::ZetItemIndex(w->findChild<QGroupBox*>("RadioGroup1"), 2);  // N, m
+  EenhedenVenster::ZetItemIndex(kvtest::Kind<QGroupBox>(w, "RadioGroup1"), 2);  // N, m
   shell.Antwoord(BoxAntwoord::Nee);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3.0);
   EXPECT_EQ(doc.model().Eenheden, (TEenheden{1, 3}));
   EXPECT_EQ(shell.Berichten().size(), 1u);
@@ -91,12 +93,12 @@ TEST_F(EenhedenVensterTest, OKMetNeeBewaartKeuzeZonderOmrekenen) {
 
 TEST_F(EenhedenVensterTest, NaarImperiaalWordtGeweigerd) {
   auto* w = new EenhedenVenster(doc, shell);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("RadioButton2"), Qt::LeftButton);
-  EXPECT_TRUE(w->findChild<QFrame*>("Panel2")->isHidden());
-  EXPECT_FALSE(w->findChild<QFrame*>("Panel3")->isHidden());
-  EenhedenVenster::ZetItemIndex(w->findChild<QGroupBox*>("RadioGroup2"), 1);  // lb, ft
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "RadioButton2"), Qt::LeftButton);
+  EXPECT_TRUE(kvtest::Kind<QFrame>(w, "Panel2")->isHidden());
+  EXPECT_FALSE(kvtest::Kind<QFrame>(w, "Panel3")->isHidden());
+  EenhedenVenster::ZetItemIndex(kvtest::Kind<QGroupBox>(w, "RadioGroup2"), 1);  // lb, ft
   shell.Antwoord(BoxAntwoord::Ja);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(doc.model().KnoopCoordinaten[0][0], 3.0);
   EXPECT_EQ(doc.model().Eenheden, (TEenheden{0, 2}));  // the choice itself stays
   ASSERT_EQ(shell.Berichten().size(), 2u);
@@ -107,12 +109,12 @@ TEST_F(EenhedenVensterTest, NaarImperiaalWordtGeweigerd) {
 
 TEST_F(EenhedenVensterTest, ZelfdeKeuzeVraagtNietsEnAnnulerenLaatAllesStaan) {
   auto* w = new EenhedenVenster(doc, shell);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   EXPECT_TRUE(shell.Berichten().empty());
 
   auto* v = new EenhedenVenster(doc, shell);
-  QTest::mouseClick(v->findChild<QAbstractButton*>("RadioButton2"), Qt::LeftButton);
-  QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "RadioButton2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(v, "BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(doc.model().Eenheden, (TEenheden{1, 1}));
   EXPECT_TRUE(shell.Berichten().empty());
 }
@@ -127,15 +129,15 @@ TEST_F(EenhedenVensterTest, WisselenTussenDeStelselsLaatDeMaatStaan) {
   QApplication::processEvents();
   const QSize si = w->size();
   EXPECT_GE(si.height(), w->sizeHint().height());
-  w->findChild<QAbstractButton*>("RadioButton2")->click();
+  kvtest::Kind<QAbstractButton>(w, "RadioButton2")->click();
   QApplication::processEvents();
   const QSize imperiaal = w->size();
   EXPECT_LT(imperiaal.height(), si.height());  // two pairs instead of four
   for (int i = 0; i < 3; ++i) {
-    w->findChild<QAbstractButton*>("RadioButton1")->click();
+    kvtest::Kind<QAbstractButton>(w, "RadioButton1")->click();
     QApplication::processEvents();
     EXPECT_EQ(w->size(), si);
-    w->findChild<QAbstractButton*>("RadioButton2")->click();
+    kvtest::Kind<QAbstractButton>(w, "RadioButton2")->click();
     QApplication::processEvents();
     EXPECT_EQ(w->size(), imperiaal);
   }

@@ -175,7 +175,7 @@ TEST_F(TabelKader, AnnulerenZonderWijzigingVraagtNiets) {
     if (kruisje)
       w->close();
     else
-      QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+      QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(shell.Berichten().empty());
@@ -190,7 +190,7 @@ TEST_F(TabelKader, AnnulerenZonderWijzigingVraagtNiets) {
   QTest::keyClick(g->findChild<QLineEdit*>(), Qt::Key_Return);
   QApplication::processEvents();
   shell.Antwoord(BoxAntwoord::Nee);
-  QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Berichten().back().tekst, TResourceLocalizer::Tekst(20000, 4230));
   EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Nee);  // Enter keeps the edits
@@ -213,14 +213,14 @@ TEST_F(TabelKader, TabelVanEenVervangenModelNeemtNietsOverEnZetNietsTerug) {
     doc.model().RolHoek = {0.0, 0.25};  // in the table's copy for Cancel (the supports)
     QPointer<Getallen> w = new Getallen(doc, shell);
     w->Toon(nullptr);
-    w->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "7");
+    kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(1, 2, "7");
     ASSERT_EQ(waarden[0], 7.0);
     NieuwProbleemGegevens(doc.model(), instellingen());
     doc.model().RolHoek = {0.0, 0.5};
-    w->findChild<StringGrid*>("StringGrid1")->Typ(1, 3, "9");
+    kvtest::Kind<StringGrid>(w, "StringGrid1")->Typ(1, 3, "9");
     EXPECT_EQ(waarden[1], 2.0);
-    if (einde == OK) QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
-    if (einde == Annuleren) QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+    if (einde == OK) QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
+    if (einde == Annuleren) QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn2"), Qt::LeftButton);
     if (einde == Kruisje) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
@@ -271,7 +271,7 @@ TEST_F(TabelKader, EnterIsOKEscapeIsAnnulerenBehalveTijdensBewerken) {
 
 // ---- A low screen ----------------------------------------------------------------------
 
-QScrollArea* Kolom(QWidget* w) { return w->findChild<QScrollArea*>("ZijKolom"); }
+QScrollArea* Kolom(QWidget* w) { return kvtest::Kind<QScrollArea>(w, "ZijKolom"); }
 
 // The rectangle of `c` in the coordinates of `w`.
 QRect In(QWidget* w, QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); }
@@ -283,7 +283,7 @@ TEST_F(TabelKader, LangeZijKolomSchuiftDeKnoppenBlijven) {
   ASSERT_NE(kolom, nullptr);
   // The column's controls are found by name and lie in the column; OK, Cancel and Help
   // lie outside it.
-  QPushButton* laatste = w.findChild<QPushButton*>("Extra24");
+  QPushButton* laatste = kvtest::Kind<QPushButton>(w, "Extra24");
   ASSERT_NE(laatste, nullptr);
   EXPECT_TRUE(kolom->isAncestorOf(laatste));
   EXPECT_TRUE(kolom->isAncestorOf(w.Knop));

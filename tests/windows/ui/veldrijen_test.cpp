@@ -1,3 +1,4 @@
+#include "support/kind.h"
 #include "windows/ui/veldrijen.h"
 
 #include <QCheckBox>
@@ -52,14 +53,14 @@ TEST(VeldRijen, ElkeSoortMetNaamBijschriftEnWaarde) {
     MaakRijen(r, v);
     const auto tekst = [taal](int n) { return QString::fromStdString(T(taal, n)); };
 
-    auto* vak = d.findChild<QCheckBox*>("CheckBox1");
+    auto* vak = kvtest::Kind<QCheckBox>(d, "CheckBox1");
     ASSERT_TRUE(vak);
     EXPECT_EQ(vak->text(), tekst(1285)) << taal;
     EXPECT_EQ(vak->toolTip(), tekst(1286));
     EXPECT_TRUE(vak->isChecked());
-    EXPECT_FALSE(d.findChild<QCheckBox*>("CheckBox2")->isChecked());  // shown reversed
+    EXPECT_FALSE(kvtest::Kind<QCheckBox>(d, "CheckBox2")->isChecked());  // shown reversed
 
-    auto* edit = d.findChild<QLineEdit*>("Edit1");
+    auto* edit = kvtest::Kind<QLineEdit>(d, "Edit1");
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->text(), "Ligger A");
     auto* label = qobject_cast<QLabel*>(r.Bijschrift("Edit1"));
@@ -67,42 +68,42 @@ TEST(VeldRijen, ElkeSoortMetNaamBijschriftEnWaarde) {
     EXPECT_EQ(label->text(), tekst(370));
     EXPECT_EQ(label->buddy(), edit);
 
-    auto* teller = d.findChild<QSpinBox*>("SpinEdit1");
+    auto* teller = kvtest::Kind<QSpinBox>(d, "SpinEdit1");
     ASSERT_TRUE(teller);
     EXPECT_EQ(teller->value(), 7);
     EXPECT_EQ(teller->minimum(), 2);
     EXPECT_EQ(teller->maximum(), 100);
 
-    auto* lijst = d.findChild<QComboBox*>("ComboBox1");
+    auto* lijst = kvtest::Kind<QComboBox>(d, "ComboBox1");
     ASSERT_TRUE(lijst);
     ASSERT_EQ(lijst->count(), 3);
     EXPECT_EQ(lijst->itemText(2), tekst(3228));
     EXPECT_EQ(lijst->currentIndex(), 2);
 
-    auto* groep = d.findChild<QGroupBox*>("RadioGroup1");
+    auto* groep = kvtest::Kind<QGroupBox>(d, "RadioGroup1");
     ASSERT_TRUE(groep);
     EXPECT_EQ(groep->title(), tekst(1291));
-    auto* tweede = d.findChild<QRadioButton*>("RadioButton2");
+    auto* tweede = kvtest::Kind<QRadioButton>(d, "RadioButton2");
     ASSERT_TRUE(tweede);
     EXPECT_EQ(tweede->text(), tekst(1294));
     EXPECT_TRUE(tweede->isChecked());
     EXPECT_EQ(r.Keuze("RadioGroup1", 1), tweede);
 
-    EXPECT_EQ(d.findChild<QLabel*>("Label1")->text(), "alleen lezen");  // a field's text
-    EXPECT_EQ(d.findChild<QLabel*>("Label2")->text(), tekst(1287));     // a caption
+    EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label1")->text(), "alleen lezen");  // a field's text
+    EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label2")->text(), tekst(1287));     // a caption
     EXPECT_NE(tekst(1285), QString::fromStdString(T(20000, 1285)));    // not the English text
   }
 }
 
 // Changes every control away from the field's value.
 void WijzigAlles(QDialog& d) {
-  d.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
-  d.findChild<QCheckBox*>("CheckBox2")->setChecked(true);
-  d.findChild<QLineEdit*>("Edit1")->setText("Kolom B");
-  d.findChild<QSpinBox*>("SpinEdit1")->setValue(12);
-  d.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
-  d.findChild<QRadioButton*>("RadioButton1")->setChecked(true);
-  d.findChild<QLabel*>("Label1")->setText("anders");
+  kvtest::Kind<QCheckBox>(d, "CheckBox1")->setChecked(false);
+  kvtest::Kind<QCheckBox>(d, "CheckBox2")->setChecked(true);
+  kvtest::Kind<QLineEdit>(d, "Edit1")->setText("Kolom B");
+  kvtest::Kind<QSpinBox>(d, "SpinEdit1")->setValue(12);
+  kvtest::Kind<QComboBox>(d, "ComboBox1")->setCurrentIndex(0);
+  kvtest::Kind<QRadioButton>(d, "RadioButton1")->setChecked(true);
+  kvtest::Kind<QLabel>(d, "Label1")->setText("anders");
 }
 
 TEST(VeldRijen, OKSchrijftAllesTerugAnnulerenNiets) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "support/kind.h"
 #include "texts/localizer.h"
 #include "windows/ui/veldrijen.h"
 
@@ -29,7 +30,7 @@ TEST(VeldRijenBewerkbaar, ToontDeTekstEnSchrijftWatGetyptIs) {
   VeldRijen r(&d, kDuits);
   r.Maak({.naam = "ComboBox1", .soort = VeldSoort::Bewerkbaar, .tekst = 1141, .veld = Lid(v, &Velden::sterkte),
           .keuzeTeksten = {1285}, .keuzeVast = {"15", "20"}});
-  auto* c = d.findChild<QComboBox*>("ComboBox1");
+  auto* c = kvtest::Kind<QComboBox>(d, "ComboBox1");
   ASSERT_TRUE(c);
   EXPECT_TRUE(c->isEditable());
   ASSERT_EQ(c->count(), 3);

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "support/kind.h"
 #include "texts/localizer.h"
 #include "windows/ui/veldrijen.h"
 
@@ -32,12 +33,12 @@ TEST(VeldRijenBijschrift, DraagtZijnNaamEnStaatBovenOfNaastHetVeld) {
              .bijschriftNaam = "Label2", .bijschriftBoven = true},
             {.naam = "Edit1", .soort = VeldSoort::Invoer, .tekst = 448, .veld = Variabele(tekst),
              .bijschriftNaam = "Label4"}});
-    auto* boven = d.findChild<QLabel*>("Label2");
-    auto* naast = d.findChild<QLabel*>("Label4");
+    auto* boven = kvtest::Kind<QLabel>(d, "Label2");
+    auto* naast = kvtest::Kind<QLabel>(d, "Label4");
     ASSERT_TRUE(boven && naast);
     EXPECT_EQ(boven->text().toStdString(), TResourceLocalizer::Tekst(kEngels, 1408));
-    EXPECT_EQ(boven->buddy(), d.findChild<QLineEdit*>("Edit2"));
-    EXPECT_EQ(naast->buddy(), d.findChild<QLineEdit*>("Edit1"));
+    EXPECT_EQ(boven->buddy(), kvtest::Kind<QLineEdit>(d, "Edit2"));
+    EXPECT_EQ(naast->buddy(), kvtest::Kind<QLineEdit>(d, "Edit1"));
 
     QLayout* kolom = g.kolom(&d);
     r.Plaats(kolom, {"Edit2", "Edit1"});

@@ -1,5 +1,6 @@
 // The transient notice (fading, colour steps, its lines, its four seconds) as the program's
 // shell shows it, and the information notice that the shell's progress lines feed.
+#include "support/kind.h"
 #include "windows/ui/vluchtigenotitie.h"
 
 #include <QApplication>
@@ -21,11 +22,11 @@ QColor Kleur(const QLabel* l) { return l->palette().color(QPalette::WindowText);
 TEST(VluchtigeNotitie, VervaagtInVierSecondenTotBijnaDoorzichtig) {
   VluchtigeNotitie n("Klaar", 4000);
   EXPECT_EQ(n.objectName(), "TVluchtigeInformatie");
-  EXPECT_EQ(n.findChild<QTimer*>("Timer1")->interval(), 4000);
-  EXPECT_EQ(n.findChild<QTimer*>("Timer2")->interval(), 16);
+  EXPECT_EQ(kvtest::Kind<QTimer>(n, "Timer1")->interval(), 4000);
+  EXPECT_EQ(kvtest::Kind<QTimer>(n, "Timer2")->interval(), 16);
   EXPECT_DOUBLE_EQ(n.windowOpacity(), 1.0);
   // Four seconds are 250 fading ticks of 16 ms: 250 steps lower.
-  for (int i = 0; i < 4000 / n.findChild<QTimer*>("Timer2")->interval(); ++i) n.Timer2Timer();
+  for (int i = 0; i < 4000 / kvtest::Kind<QTimer>(n, "Timer2")->interval(); ++i) n.Timer2Timer();
   EXPECT_EQ(n.BlendValue, 5);
   EXPECT_NEAR(n.windowOpacity(), 5 / 255.0, 1e-3);
   // Longer on, it stays at the last step: never wholly invisible.
@@ -46,22 +47,22 @@ TEST(VluchtigeNotitie, KleurNaEenTweeEnDrieSeconden) {
     SCOPED_TRACE(s.ms);
     n.Timer3Timer();
     EXPECT_EQ(n.TotaleTijd, s.ms);
-    EXPECT_EQ(Kleur(n.findChild<QLabel*>("Label1")), s.kleur);
+    EXPECT_EQ(Kleur(kvtest::Kind<QLabel>(n, "Label1")), s.kleur);
   }
-  EXPECT_EQ(Kleur(n.findChild<QLabel*>("Label2")), QColor(Qt::black));
+  EXPECT_EQ(Kleur(kvtest::Kind<QLabel>(n, "Label2")), QColor(Qt::black));
 }
 
 TEST(VluchtigeNotitie, TweedeRegelAlleenAlsDeTekstErEenHeeft) {
   VluchtigeNotitie een("Zie het menu", 4000);
-  EXPECT_EQ(een.findChild<QLabel*>("Label1")->text(), "Zie het menu");
-  EXPECT_TRUE(een.findChild<QLabel*>("Label2")->isHidden());
+  EXPECT_EQ(kvtest::Kind<QLabel>(een, "Label1")->text(), "Zie het menu");
+  EXPECT_TRUE(kvtest::Kind<QLabel>(een, "Label2")->isHidden());
   VluchtigeNotitie twee("Zie het menu\nZie de wapening", 4000);
-  EXPECT_EQ(twee.findChild<QLabel*>("Label1")->text(), "Zie het menu");
-  EXPECT_EQ(twee.findChild<QLabel*>("Label2")->text(), "Zie de wapening");
-  EXPECT_FALSE(twee.findChild<QLabel*>("Label2")->isHidden());
+  EXPECT_EQ(kvtest::Kind<QLabel>(twee, "Label1")->text(), "Zie het menu");
+  EXPECT_EQ(kvtest::Kind<QLabel>(twee, "Label2")->text(), "Zie de wapening");
+  EXPECT_FALSE(kvtest::Kind<QLabel>(twee, "Label2")->isHidden());
   // An eight-second notice fades over its own time.
   VluchtigeNotitie lang("Bewaard", 8000);
-  EXPECT_EQ(lang.findChild<QTimer*>("Timer2")->interval(), 32);
+  EXPECT_EQ(kvtest::Kind<QTimer>(lang, "Timer2")->interval(), 32);
 }
 
 TEST(VluchtigeNotitie, DeShellToontHaarOranjeEnZeSluitZichzelf) {
@@ -74,7 +75,7 @@ TEST(VluchtigeNotitie, DeShellToontHaarOranjeEnZeSluitZichzelf) {
   QPointer<VluchtigeNotitie> bewaakt(n);
   EXPECT_TRUE(n->isVisible());
   EXPECT_EQ(n->palette().color(QPalette::Window), QColor(255, 152, 0));
-  EXPECT_EQ(n->findChild<QLabel*>("Label2")->text(), "Tweede");
+  EXPECT_EQ(kvtest::Kind<QLabel>(n, "Label2")->text(), "Tweede");
   // Centred on the main window: at most a pixel of rounding on each axis (odd sizes).
   EXPECT_LE((n->geometry().center() - hoofd.frameGeometry().center()).manhattanLength(), 2);
   EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -94,9 +95,9 @@ TEST(InformatieNotitie, VoortgangsregelsVanDeShellInDeGeleRegel) {
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(n->objectName(), "TForm46");
   EXPECT_EQ(n->windowTitle().toStdString(), TResourceLocalizer::Tekst(20000, 1280));
-  EXPECT_EQ(n->findChild<QLabel*>("Label1")->text().toStdString(), TResourceLocalizer::Tekst(20000, 1282));
+  EXPECT_EQ(kvtest::Kind<QLabel>(n, "Label1")->text().toStdString(), TResourceLocalizer::Tekst(20000, 1282));
   shell.Voortgang("Basisbelastinggeval nr.: 2");
-  EXPECT_EQ(n->findChild<QLabel*>("Label1")->text(), "Basisbelastinggeval nr.: 2");
+  EXPECT_EQ(kvtest::Kind<QLabel>(n, "Label1")->text(), "Basisbelastinggeval nr.: 2");
   EXPECT_EQ(naarVoortgang.size(), 2u);
   // A second notice replaces the first; closed, nothing is fed any more.
   QPointer<InformatieNotitie> eerste(n);
@@ -104,7 +105,7 @@ TEST(InformatieNotitie, VoortgangsregelsVanDeShellInDeGeleRegel) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(eerste.isNull());
   EXPECT_EQ(InformatieNotitie::Huidig(), tweede);
-  EXPECT_EQ(tweede->findChild<QLabel*>("Label1")->text(), "De plot wordt NU geprint");
+  EXPECT_EQ(kvtest::Kind<QLabel>(tweede, "Label1")->text(), "De plot wordt NU geprint");
   InformatieNotitie::Sluit();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
