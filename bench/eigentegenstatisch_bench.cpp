@@ -15,6 +15,12 @@
 //
 //   bench/eigentegenstatisch_bench --benchmark_filter='EigenTegenStatisch3D/kolommen:12'
 //
+// VerdeeldTegenStatisch3D: the converged analyses of the same frame against its static
+// run, in CPU seconds of the process (`cpu_per_statisch`; `soort` 0 the ten natural
+// frequencies of calculation/eigendeling.h, 1 the critical factor of the load case of
+// stability/knikdeling3d.h after the static run), one round: the analyses and error
+// estimates the division took, the most elements of a bar and the result.
+//
 // Substitutie3D: the passes through the sparse factor of K of the same frame that the
 // Lanczos methods make, forward and back: one column at a time (`een_ms`, per column),
 // four columns at once on one thread (`vier_ms`, per four) and on four (`vier_draden_ms`),
@@ -29,12 +35,14 @@
 #include <vector>
 
 #include "bench/raamwerken.h"
+#include "calculation/eigendeling.h"
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"
 #include "model/model.h"
 #include "numerics/lineairstelsel.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
+#include "stability/knikdeling3d.h"
 #include "stability/knikfactor3d.h"
 
 namespace {
@@ -130,6 +138,58 @@ void BM_EigenTegenStatisch3D(benchmark::State& state) {
   state.counters["alfa"] = alfa;
 }
 
+void BM_VerdeeldTegenStatisch3D(benchmark::State& state) {
+  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
+  const bool knik = state.range(2) == 1;
+  Model m = bench::Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
+  m.AantalBasisBelastingen = 1;
+  m.KnikEigenwaardenBerekenen = knik;
+  StilleShell shell;
+  RekenOpties opties;
+  opties.Form42Tonen = false;
+  double cStatisch = 0, cVerdeeld = 0, tVerdeeld = 0, uitkomst = 0;
+  int analyses = 0, schattingen = 0, delen = 0;
+  bool geconvergeerd = false;
+  for (auto _ : state) {
+    auto r = std::make_unique<Resultaten3D>();
+    {
+      Resultaten3D warm;
+      if (!BerekenConstructie3D(m, opties, shell, warm)) state.SkipWithError("static run failed");
+    }
+    double c0 = ProcesTijd();
+    if (!BerekenConstructie3D(m, opties, shell, *r)) state.SkipWithError("static run failed");
+    cStatisch = ProcesTijd() - c0;
+    const auto begin = std::chrono::steady_clock::now();
+    c0 = ProcesTijd();
+    if (knik) {
+      const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(m, *r, {0}, opties, shell);
+      analyses = v.analyses, schattingen = v.schattingen, delen = v.grootsteDeling;
+      geconvergeerd = v.geconvergeerd;
+      uitkomst = v.factoren.empty() ? 0 : v.factoren[0].factor;
+    } else {
+      r.reset();
+      EigenOpdracht opdracht;
+      opdracht.aantal = 10;
+      const auto e = BerekenEigenfrequentiesVerdeeld(m, opdracht, 10, opties, shell);
+      if (!e) state.SkipWithError("converged eigen analysis failed");
+      analyses = e ? e->analyses : 0, schattingen = e ? e->schattingen : 0, delen = e ? e->grootsteDeling : 0;
+      geconvergeerd = e && e->geconvergeerd;
+      uitkomst = e ? e->Omega(10) : 0;
+    }
+    cVerdeeld = ProcesTijd() - c0, tVerdeeld = Seconden(begin);
+  }
+  state.counters["vergelijkingen"] = 6.0 * m.AantalKnopen;
+  state.counters["cpu_statisch"] = cStatisch;
+  state.counters["cpu_verdeeld"] = cVerdeeld;
+  state.counters["t_verdeeld"] = tVerdeeld;
+  state.counters["cpu_per_statisch"] = cVerdeeld / cStatisch;
+  state.counters["analyses"] = analyses;
+  state.counters["schattingen"] = schattingen;
+  state.counters["delen"] = delen;
+  state.counters["geconvergeerd"] = geconvergeerd;
+  state.counters["uitkomst"] = uitkomst;
+}
+
 void BM_Substitutie3D(benchmark::State& state) {
   const bench::RaamwerkStelsel3D raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const StijfheidsStelsel& s = *raamwerk.stelsel;
@@ -192,6 +252,18 @@ BENCHMARK(BM_EigenTegenStatisch3D)
     ->Args({12, 20})
     ->Args({21, 20})
     ->ArgNames({"kolommen", "lagen"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+BENCHMARK(BM_VerdeeldTegenStatisch3D)
+    ->Name("VerdeeldTegenStatisch3D")
+    ->ArgsProduct({{10}, {3}, {0, 1}})
+    ->Args({12, 20, 0})
+    ->Args({12, 20, 1})
+    ->Args({21, 20, 0})
+    ->Args({21, 20, 1})
+    ->ArgNames({"kolommen", "lagen", "soort"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -28,6 +28,14 @@ constexpr double kRestFactor = 4.0 / 3.0;
 /// second).
 constexpr double kPlanMacht = 3;
 
+/// The largest estimate of a mode from which the division planned is taken to bring the
+/// error as planned, so that the analysis on it needs no estimate of its own (the error of
+/// an element then lies well inside the range where it falls as a power of its length).
+constexpr double kVoorspelBereik = 20 * kEigenDelingTolerantie;
+
+/// The slowest fall of an element's error with its length (linear axial and twist shapes).
+constexpr double kTraagsteMacht = 2;
+
 bool IsDrieD(const Model& m) { return m.ProgrammaModus != "Kalvo2D"; }
 
 std::unique_ptr<StijfheidsStelsel> StelselVan(const Model& m, const RekenOpties& opties, Shell& shell) {
@@ -261,11 +269,20 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
         // What the lifted shape changes in the element's energies (0 for a prismatic bar
         // with consistent mass: the halves hold the cubic), and the inertia the middle
         // node feels.
+        // (vᵀ·A·v in four sums side by side: one sum waits on each of its additions, and
+        // these forms take most of the estimate's time.)
         auto vorm = [](const std::vector<double>& A, const std::vector<double>& v, std::size_t n, double f) {
-          double t = 0;
-          for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t k = 0; k < n; ++k) t += v[i] * A[i * n + k] * v[k];
-          return f * t;
+          double t[4] = {0, 0, 0, 0};
+          for (std::size_t i = 0; i < n; ++i) {
+            const double* a = &A[i * n];
+            double s[4] = {0, 0, 0, 0};
+            std::size_t k = 0;
+            for (; k + 4 <= n; k += 4)
+              for (std::size_t l = 0; l < 4; ++l) s[l] += a[k + l] * v[k + l];
+            for (; k < n; ++k) s[0] += a[k] * v[k];
+            t[i % 4] += v[i] * ((s[0] + s[1]) + (s[2] + s[3]));
+          }
+          return f * ((t[0] + t[1]) + (t[2] + t[3]));
         };
         const double dA = vorm(K2, xt, d3, 1.0) - vorm(KC, xc, d2, kSchaal);
         const double dB = vorm(M2, xt, d3, 1.0) - vorm(MC, xc, d2, 1.0);
@@ -312,6 +329,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
   std::unique_ptr<StijfheidsStelsel> stelsel;
   std::unique_ptr<EigenResultaten> r;
   std::vector<int> delen(S, 1);
+  int analyses = 0, schattingen = 0;
   auto analyse = [&]() {
     r.reset();
     stelsel.reset();
@@ -320,9 +338,12 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     if (grootste > 1) meld.Regel(meld.T(9040) + std::to_string(grootste));
     stelsel = StelselVan(deling.model, opties, shell);
     r = stelsel ? BerekenEigenfrequenties(deling.model, *stelsel, metMarge, meld) : nullptr;
+    ++analyses;
     if (r) r->grootsteDeling = grootste;
     return r != nullptr;
   };
+  // The division that the last estimate planned stands without one of its own.
+  bool zonderSchatting = false;
   // 1. One element per bar.
   if (!analyse()) return nullptr;
   for (int ronde = 0;; ++ronde) {
@@ -345,9 +366,11 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     const int laatste = static_cast<int>(r->EigenWaarden.size());
     if (metMarge.marge == 0 && r->EigenWaarden.back() > 0 && r->Omega(laatste) < omega * (1 + kEigenDelingMarge)) {
       metMarge.marge = kEigenDelingMarge;
+      zonderSchatting = false;
       if (!analyse()) return nullptr;
       continue;
     }
+    if (zonderSchatting) break;
     // 2. The estimate of every mode asked (a lower mode may live in bars that the highest
     //    hardly moves) and of those of the margin.
     std::vector<int> modes;
@@ -355,6 +378,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     for (int j = k + 1; j <= static_cast<int>(r->EigenWaarden.size()); ++j)
       if (r->EigenWaarden[static_cast<std::size_t>(j - 1)] > 0 && r->Omega(j) <= omega * (1 + kEigenDelingMarge))
         modes.push_back(j);
+    ++schattingen;
     const std::unique_ptr<EigenFoutSchatting> schatting = SchatEigenFout(m, deling, *stelsel, *r, modes, opties, shell);
     if (!schatting) return nullptr;
     // 3. The elements short enough at the margin's frequency.
@@ -394,13 +418,43 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       r->geconvergeerd = false;
       break;
     }
+    // The division planned needs no estimate of its own when the division it is planned
+    // from had every element short enough (step 3) and its estimate lies where the error
+    // falls as planned (every mode's within kVoorspelBereik, no
+    // element with a mode of its own below ω) and, even with the slowest fall, every mode
+    // asked comes within the tolerance on it, no mode of the margin could by its present
+    // estimate come down below ω raised by its own, and every element is short enough up
+    // to twice the margin above that ω (a mode just above the margin cannot then come
+    // down below ω).
+    const double omegaHoog = omega * (1 + schatting->fout[gevraagdeModes - 1]);
+    // The division it was planned from must show every mode of the margin already (step 3
+    // met there): a mode that its elements could not show may come out lower on the new one.
+    bool zeker = true;
+    for (std::size_t b = 0; b < S && zeker; ++b) zeker = heeft[b] >= nodig[b];
+    for (std::size_t q = 0; q < modes.size() && zeker; ++q) {
+      const double fq = schatting->fout[q];
+      if (!(fq <= kVoorspelBereik)) {
+        zeker = false;
+      } else if (q < gevraagdeModes) {
+        zeker = RestNaDeling(schatting->perStaaf[q], heeft, nieuw, kTraagsteMacht) <= kEigenDelingTolerantie;
+      } else {
+        zeker = r->Omega(modes[q]) * (1 - fq) >= omegaHoog * (1 - 2 * kEigenDelingTolerantie);
+      }
+    }
+    if (zeker) {
+      const std::vector<int> kort = MinsteDeling(m, omegaHoog * (1 + 2 * kEigenDelingMarge), opdracht.geconcentreerd);
+      for (std::size_t b = 0; b < S && zeker; ++b) zeker = heeft[b] < delen[b] || nieuw[b] >= kort[b];
+    }
     delen = std::move(nieuw);
+    zonderSchatting = zeker;
     if (!analyse()) return nullptr;
   }
   // The modes asked (those of the margin let go), at the user's nodes, the inner points
   // after them.
   const std::size_t aantal = static_cast<std::size_t>(std::max(opdracht.aantal, 0));
   if (r->EigenWaarden.size() > aantal) r->EigenWaarden.resize(aantal), r->Vormen.resize(aantal);
+  r->analyses = analyses;
+  r->schattingen = schattingen;
   r->AantalKnopen = m.AantalKnopen;
   r->RekenKnopen = deling.model.AantalKnopen;
   r->SchaalVormen();

@@ -33,6 +33,13 @@
 //    Otherwise each bar gets the elements that bring the estimate to half of that (the
 //    error of a bar taken to fall with the third power of its element length), at least
 //    those of step 3, and the analysis runs again on that division (six analyses at most).
+//    That division is taken as done without an estimate of its own when the division it was
+//    planned from had every element short enough (step 3) and its estimate was small (every
+//    mode's within 10⁻³, where an element's error falls as a power of its length) and even
+//    the slowest fall (the square of the element length) brings every frequency asked within
+//    5·10⁻⁵ on it, no mode of the margin could by its estimate come down below ω raised by
+//    its own estimate, and every element is short enough (step 3) up to twice the margin
+//    above that ω.
 //
 // A model whose entered nodes carry no mass on their free components (lumped mass on a
 // beam pinned at every node) has no mode to start from: its bars with mass are first

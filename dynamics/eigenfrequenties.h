@@ -124,6 +124,8 @@ struct EigenResultaten {
   /// The memory the analysis counted on beside what the process held before [bytes].
   std::uint64_t geschatGeheugen = 0;
   int grootsteDeling = 1;  ///< the most elements into which the analysis divided one bar
+  int analyses = 1;     ///< analyses made for the division (calculation/eigendeling.h)
+  int schattingen = 0;  ///< error estimates made for the division
   /// False when the division reached its limit before the highest frequency asked
   /// converged (calculation/eigendeling.h); the report says so.
   bool geconvergeerd = true;

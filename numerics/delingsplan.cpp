@@ -29,3 +29,13 @@ std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<i
   }
   return deling(laag);
 }
+
+double RestNaDeling(const std::vector<double>& fout, const std::vector<int>& delen, const std::vector<int>& nieuw,
+                    double macht) {
+  double r = 0;
+  for (std::size_t b = 0; b < fout.size(); ++b) {
+    const double voor = b < delen.size() ? delen[b] : 1, na = b < nieuw.size() ? nieuw[b] : voor;
+    r += na > voor ? fout[b] * std::pow(voor / na, macht) : fout[b];
+  }
+  return r;
+}

@@ -11,3 +11,9 @@
 /// a bar.
 std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel, double macht,
                             int maxDelen);
+
+/// The error left of estimated errors `fout` [bar − 1] of a division with `delen` elements
+/// per bar once it has `nieuw` (each bar's error taken to fall with the element length to
+/// the power `macht`; a bar with no more elements keeps its error).
+double RestNaDeling(const std::vector<double>& fout, const std::vector<int>& delen, const std::vector<int>& nieuw,
+                    double macht);

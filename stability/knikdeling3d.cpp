@@ -36,6 +36,14 @@ constexpr double kKnikRestFactor = 4.0 / 3.0;
 /// division is planned (bending falls with the fourth).
 constexpr double kKnikPlanMacht = 3;
 
+/// The largest estimate of a factor (its members' parts added without their signs) from
+/// which the division planned is taken to bring the error as planned, so that the
+/// analysis on it needs no estimate of its own.
+constexpr double kKnikVoorspelBereik = 20 * kKnikDelingTolerantie;
+
+/// The slowest fall of an element's error with its length (a mode in which members twist).
+constexpr double kKnikTraagsteMacht = 2;
+
 /// The largest k·h of an element (step 3): (k·h)⁴/800 within the margin.
 const double kGrootsteKh = std::pow(800 * kKnikDelingMarge, 0.25);
 
@@ -328,11 +336,19 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
           for (std::size_t k = 0; k < d3; ++k) y[i] -= K2[vrij[i] * d3 + k] * xt[k];
         if (!LosSpd(Kii, y, nv)) continue;
         for (std::size_t i = 0; i < nv; ++i) xt[vrij[i]] = y[i];
+        // (vᵀ·A·v in four sums side by side, as the natural frequencies' estimate takes it.)
         auto vorm = [](const std::vector<double>& A, const std::vector<double>& v, std::size_t n, double teken) {
-          double t = 0;
-          for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t k = 0; k < n; ++k) t += v[i] * A[i * n + k] * v[k];
-          return teken * t;
+          double t[4] = {0, 0, 0, 0};
+          for (std::size_t i = 0; i < n; ++i) {
+            const double* a = &A[i * n];
+            double s[4] = {0, 0, 0, 0};
+            std::size_t k = 0;
+            for (; k + 4 <= n; k += 4)
+              for (std::size_t l = 0; l < 4; ++l) s[l] += a[k + l] * v[k + l];
+            for (; k < n; ++k) s[0] += a[k] * v[k];
+            t[i % 4] += v[i] * ((s[0] + s[1]) + (s[2] + s[3]));
+          }
+          return teken * ((t[0] + t[1]) + (t[2] + t[3]));
         };
         const double dA = vorm(K2, xt, d3, 1.0) - vorm(KC, xc, d2, 1.0);
         const double dB = vorm(M2, xt, d3, 1.0) - vorm(MC, xc, d2, -1.0);
@@ -549,6 +565,10 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     }
     return f;
   };
+  // The division that the last estimate planned stands without one of its own (the slots
+  // that had a factor then: a slot that has one now only is estimated).
+  bool zonderSchatting = false;
+  std::vector<bool> hadFactor(Q, false);
   // 1. One element per member.
   std::vector<KnikFactor3D> f = analyse();
   for (;;) {
@@ -556,6 +576,9 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     bool iets = false;
     for (std::size_t q = 0; q < Q; ++q) alfa[q] = f[q].factor, iets = iets || f[q].factor > 0;
     if (!iets) break;  // no case has a factor
+    for (std::size_t q = 0; q < Q; ++q) zonderSchatting = zonderSchatting && (f[q].factor > 0) == hadFactor[q];
+    if (zonderSchatting) break;
+    ++uit.schattingen;
     // 2. The estimates of every slot's factor and of the factors within its margin;
     //    3. the elements short enough.
     std::vector<KnikModus> modes;
@@ -628,6 +651,36 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       meld.Regel(meld.T(9323));
       break;
     }
+    // The division planned needs no estimate of its own when the division it is planned
+    // from had every element short enough (step 3) and its estimate lies where the error
+    // falls as planned (every factor's within kKnikVoorspelBereik,
+    // no element that buckles on its own below it) and, even with the slowest fall, every
+    // slot's factor comes within the tolerance on it, no factor of a margin could by its
+    // present estimate come down below its slot's factor raised by that one's, and every
+    // element is short enough up to twice the margin above that factor.
+    // The division it was planned from must show every mode of the margin already (step 3
+    // met there): a mode that its elements could not show may come out lower on the new one
+    // (a pinned column as one element buckles in its torsional mode).
+    bool zeker = true;
+    for (std::size_t b = 0; b < S && zeker; ++b) zeker = heeft[b] >= nodig[b];
+    std::vector<double> alfaHoog(Q, 0.0);
+    for (std::size_t i = 0; i < modes.size() && zeker; ++i) {
+      const std::size_t q = modes[i].slot;
+      double som = 0;
+      for (std::size_t b = 0; b < S; ++b) som += schatting->perStaaf[i][b];
+      if (!(som <= kKnikVoorspelBereik)) {
+        zeker = false;
+      } else if (i == eerste[q]) {
+        alfaHoog[q] = f[q].factor * (1 + som) * (1 + kKnikDelingMarge);
+        zeker = RestNaDeling(schatting->perStaaf[i], heeft, nieuw, kKnikTraagsteMacht) <= kKnikDelingTolerantie;
+      } else {
+        zeker = modes[i].alfa * (1 - som) >= alfaHoog[q] / (1 + kKnikDelingMarge) * (1 - 2 * kKnikDelingTolerantie);
+      }
+    }
+    if (zeker) {
+      const std::vector<int> kort = MinsteKnikDeling3D(m, r, slots, alfaHoog);
+      for (std::size_t b = 0; b < S && zeker; ++b) zeker = heeft[b] < delen[b] || nieuw[b] >= kort[b];
+    }
     // A division that does not fit in memory leaves the last one standing, unconverged.
     std::vector<int> vorigeDelen = delen;
     std::unique_ptr<KnikDeling3D> vorigeDeling = std::move(deling);
@@ -652,6 +705,8 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       meld.Regel(meld.T(9323));
       break;
     }
+    zonderSchatting = zeker;
+    for (std::size_t q = 0; q < Q; ++q) hadFactor[q] = alfa[q] > 0;
   }
   // The modes at the user's nodes (`vorm`, scaled there) and at the inner points.
   const std::size_t eigen = 6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0));

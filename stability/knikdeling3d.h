@@ -39,6 +39,13 @@
 //    each member gets the elements that bring the largest estimate of those to half of that (its
 //    error taken to fall with the third power of its element length), at least those of
 //    step 3, and the copy is solved again (six analyses and 64 elements a member at most;
+//    a division so planned is taken as done without an estimate of its own, and without the
+//    static run of its doubled division, when the division it was planned from had every
+//    element short enough (step 3) and its estimate was small (every factor's within 10⁻³,
+//    its members' parts added without their signs) and even the square of the element length
+//    brings every case's factor within 5·10⁻⁵, no factor of a margin could by its estimate
+//    come down below its case's factor raised by that one's, and every element is short
+//    enough up to twice the margin;
 //    it stops short sooner when every factor that holds it back has more than the
 //    tolerance of its estimate in members that have their 64 elements already, which no
 //    further division can take off; the progress line, and the notice at the end of the
@@ -110,6 +117,7 @@ struct VerdeeldeKnik3D {
   std::vector<StaafDeling> punten;  ///< [member − 1]: the inner points
   int grootsteDeling = 1;           ///< the most elements of one member
   int analyses = 0;                 ///< buckling analyses made (divisions solved)
+  int schattingen = 0;              ///< error estimates made (each with a static run of its doubled division)
   /// False when the division reached its limit before every factor converged.
   bool geconvergeerd = true;
 };
