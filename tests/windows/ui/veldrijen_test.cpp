@@ -1,4 +1,3 @@
-#include "support/kind.h"
 #include "windows/ui/veldrijen.h"
 
 #include <QCheckBox>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "support/kind.h"
 #include "texts/localizer.h"
 
 namespace veldrijen_test {

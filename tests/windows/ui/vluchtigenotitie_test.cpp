@@ -1,6 +1,5 @@
 // The transient notice (fading, colour steps, its lines, its four seconds) as the program's
 // shell shows it, and the information notice that the shell's progress lines feed.
-#include "support/kind.h"
 #include "windows/ui/vluchtigenotitie.h"
 
 #include <QApplication>
@@ -9,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/kind.h"
 #include "texts/localizer.h"
 #include "windows/ui/informatienotitie.h"
 #include "windows/ui/openvensters.h"
