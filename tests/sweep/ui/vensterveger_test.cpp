@@ -11,7 +11,7 @@
 // A modal dialog or a menu that a press shows is answered with its default (a file, print,
 // colour or font dialog with Cancel); the questions of the shell take its default answer;
 // the spreadsheet buttons find no office and go the workbook road; links and files go to
-// a handler of the test's own, never to a desktop program.
+// nothing: the search path of the sweep holds no program.
 //
 // Each window is a test case of its own, which CTest runs in a process of its own. A
 // crash, a sanitizer report or a window past its time limit names the window and the
@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -207,6 +208,23 @@ void Rust() {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// Makes the window the active one, as a user's click into it does (Enter and the other
+// keys of a window's shortcuts reach only the active window).
+void Activeer(QWidget* venster) {
+  if (!venster) return;
+  QWidget* top = venster->window();
+  if (QApplication::activeWindow() == top && QGuiApplication::focusWindow() == top->windowHandle()) return;
+  QApplication::setActiveWindow(top);
+  QApplication::processEvents();
+}
+
+// The boxes the shell showed since the last call, on the log beside the press.
+void ZegBerichten(const OpnameShell& shell, std::size_t& gezien) {
+  const auto& b = shell.Berichten();
+  if (gezien > b.size()) gezien = 0;  // the shell was emptied
+  for (; gezien < b.size(); ++gezien) std::fprintf(stderr, "sweep:   box: %s\n", b[gezien].tekst.substr(0, 160).c_str());
 }
 
 // ---- The fixture ---------------------------------------------------------------------------
@@ -414,6 +432,7 @@ class Veger : public ::testing::TestWithParam<Geval> {
   // Presses one control (a button, an action, a choice list's items, a context menu's items)
   // with what a press shows answered.
   void Druk(QObject* o, QWidget* venster) {
+    Activeer(venster);
     drukBezig = true;
     if (auto* k = qobject_cast<QAbstractButton*>(o)) {
       QTest::mouseClick(k, Qt::LeftButton, {}, k->rect().center());
@@ -435,6 +454,7 @@ class Veger : public ::testing::TestWithParam<Geval> {
     }
     drukBezig = false;
     Rust();
+    ZegBerichten(shell, gezien);
   }
 
   // The context menu of `w`, each of its items chosen once (each time the menu is asked
@@ -507,6 +527,9 @@ class Veger : public ::testing::TestWithParam<Geval> {
     for (QWidget* w : venster->findChildren<QWidget*>())
       if (w->contextMenuPolicy() == Qt::CustomContextMenu || w->contextMenuPolicy() == Qt::ActionsContextMenu)
         uit.push_back({w, NaamVan(w) + " (context menu)", true});
+    // The push buttons first, on the window as it opened: the generators and editors they
+    // open then work on the model as it came, before the switches of the window change it.
+    std::stable_partition(uit.begin(), uit.end(), [](const Besturing& b) { return qobject_cast<QPushButton*>(b.o.data()) != nullptr; });
     return uit;
   }
 
@@ -560,7 +583,23 @@ class Veger : public ::testing::TestWithParam<Geval> {
       }
       if (Getoond(venster)) {
         Velden(venster, naam);
-        if (alles) break;
+        // With every field now holding a valid value, the buttons once more: what a
+        // generation or a calculation does with input it accepts.
+        if (alles && Getoond(venster)) {
+          std::set<std::string> weer;
+          for (Besturing& b : Besturingen(venster)) {
+            auto* k = qobject_cast<QPushButton*>(b.o.data());
+            if (!k || !Getoond(venster) || weer.count(b.naam) || !::vensterveger_test::Bereikbaar(k, venster)) continue;
+            weer.insert(b.naam);
+            const auto voor = Vensters();
+            ZetWaar(naam, b.naam + " (fields filled)");
+            Druk(k, venster);
+            ++gedrukt;
+            NieuweVensters(voor, diepte, venster);
+          }
+          LeegVeldRonde(venster, naam, diepte);
+          break;
+        }
       }
       if (!Getoond(venster)) {
         if (!opnieuw) return;
@@ -573,10 +612,35 @@ class Veger : public ::testing::TestWithParam<Geval> {
     }
     if (venster && Getoond(venster)) {
       ZetWaar(naam, "Escape");
+      Activeer(venster);
       drukBezig = true;
       QTest::keyClick(venster, Qt::Key_Escape);
       drukBezig = false;
       Rust();
+    }
+  }
+
+  // A window that another one opened (a generator, a calculator) with few fields: its
+  // default button once for each field left empty, the others holding a valid value, so
+  // that a field that may stay empty (a value each row keeps) gives an input it accepts.
+  void LeegVeldRonde(QPointer<QWidget> venster, const std::string& naam, int diepte) {
+    if (diepte == 0 || !Getoond(venster)) return;
+    std::vector<QPointer<QLineEdit>> velden;
+    for (QLineEdit* e : venster->findChildren<QLineEdit*>())
+      if (!e->isReadOnly() && ::vensterveger_test::Bereikbaar(e, venster)) velden.push_back(e);
+    if (velden.empty() || velden.size() > 12) return;
+    for (std::size_t leeg = 0; leeg < velden.size() && Getoond(venster); ++leeg) {
+      QPushButton* standaard = nullptr;
+      for (QPushButton* k : venster->findChildren<QPushButton*>())
+        if (k->isDefault() && !Sluitend(k->text()) && ::vensterveger_test::Bereikbaar(k, venster)) standaard = k;
+      if (!standaard) return;
+      for (std::size_t i = 0; i < velden.size(); ++i)
+        if (velden[i]) velden[i]->setText(i == leeg ? QString() : QStringLiteral("1"));
+      const auto voor = Vensters();
+      ZetWaar(naam, NaamVan(standaard) + " with " + (velden[leeg] ? NaamVan(velden[leeg]) : std::string("?")) + " empty");
+      Druk(standaard, venster);
+      ++gedrukt;
+      NieuweVensters(voor, diepte, venster);
     }
   }
 
@@ -611,13 +675,17 @@ class Veger : public ::testing::TestWithParam<Geval> {
     std::vector<QPointer<QLineEdit>> velden;
     for (QLineEdit* e : venster->findChildren<QLineEdit*>()) velden.push_back(e);
     for (const QPointer<QLineEdit>& e : velden) {
-      for (const char* waarde : {"1", "x#"}) {
+      // The invalid value first: the valid one stays, so that the Enter of a later field
+      // finds every field before it valid.
+      for (const char* waarde : {"x#", "1"}) {
         if (!e || !Getoond(venster) || e->isReadOnly() || !::vensterveger_test::Bereikbaar(e, venster)) break;
         ZetWaar(naam, NaamVan(e) + " typed \"" + waarde + "\" Enter");
+        Activeer(venster);
         drukBezig = true;
         Typ(e, waarde, Qt::Key_Return);
         drukBezig = false;
         Rust();
+        ZegBerichten(shell, gezien);
         ++getypt;
       }
     }
@@ -628,11 +696,14 @@ class Veger : public ::testing::TestWithParam<Geval> {
       if (!t || !Getoond(venster) || !::vensterveger_test::Bereikbaar(t, venster)) continue;
       for (int r = 0; r < std::min(t ? t->rowCount() : 0, 2); ++r)
         for (int k = 0; t && k < t->columnCount(); ++k)
-          for (const char* waarde : {"1", "x#"}) {
+          // The invalid value first: the valid one stays, so that the Enter of a later field
+      // finds every field before it valid.
+      for (const char* waarde : {"x#", "1"}) {
             if (!t || !Getoond(venster)) break;
             const QTableWidgetItem* cel = t->item(r, k);
             if (cel && !(cel->flags() & Qt::ItemIsEditable)) break;
             ZetWaar(naam, NaamVan(t) + " cell " + std::to_string(r + 1) + "," + std::to_string(k + 1) + " typed \"" + waarde + "\" Enter");
+            Activeer(venster);
             drukBezig = true;
             TypInCel(t, r, k, waarde);
             drukBezig = false;
@@ -674,6 +745,7 @@ class Veger : public ::testing::TestWithParam<Geval> {
   std::set<std::string> dialogen, bereikt;
   std::vector<std::string> geopendeBestanden, fouten;
   int gedrukt = 0, getypt = 0;
+  std::size_t gezien = 0;  // the shell's boxes on the log so far
 };
 
 TEST_P(Veger, ElkeKnopGedrukt) {
