@@ -54,7 +54,7 @@ class VinkCelDelegate final : public QStyledItemDelegate {
 }  // namespace
 
 GegevensGrid::GegevensGrid(StringGrid* grid, Shell& shell, QObject* ouder)
-    : QObject(ouder), grid_(grid), shell_(shell) {
+    : QObject(ouder), grid_(grid), viewport_(grid->viewport()), shell_(shell) {
   connect(grid_, &StringGrid::EditorGeopend, this, [this](int k, int r, const QString&) { editorOnbewerkt_ = !IsBewerkt(k, r); });
   connect(grid_, &StringGrid::TekstGetypt, this, [this](int k, int r, const QString&) { bewerkt_.insert({k, r}); });
   connect(grid_, &StringGrid::EditorGesloten, this, [this](int k, int r, const QString& voor, const QString& na) {
@@ -80,7 +80,7 @@ GegevensGrid::GegevensGrid(StringGrid* grid, Shell& shell, QObject* ouder)
   // Space on the current mark cell does what a press does; so does the second click of a
   // double click, as on a check box.
   grid_->installEventFilter(this);
-  grid_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
 }
 
 void GegevensGrid::ZetVinkKolom(int kol) {
@@ -97,7 +97,7 @@ bool GegevensGrid::DrukVink(int kol, int rij) {
 }
 
 bool GegevensGrid::eventFilter(QObject* o, QEvent* e) {
-  if (o == grid_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+  if (o == viewport_ && e->type() == QEvent::MouseButtonDblClick) {
     const auto* m = static_cast<const QMouseEvent*>(e);
     const QModelIndex ix = grid_->indexAt(m->position().toPoint());
     if (m->button() == Qt::LeftButton && ix.isValid() &&

@@ -26,6 +26,7 @@
 #include "numbers/undoredo.h"
 
 class QPushButton;
+class QWidget;
 class Shell;
 class StringGrid;
 
@@ -92,6 +93,9 @@ class GegevensGrid : public QObject {
   int EersteRij() const;
 
   StringGrid* grid_;
+  /// The grid's viewport, whose events the filter takes: kept, so that the grid is not asked
+  /// for it while it is being destroyed (its viewport still gets events then).
+  QWidget* viewport_;
   Shell& shell_;
   std::set<int> vinkKolommen_;
   std::map<std::pair<int, int>, double> waarden_;

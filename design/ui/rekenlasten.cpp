@@ -110,7 +110,7 @@ namespace {
 class RekenlastOntvanger : public QObject {
  public:
   RekenlastOntvanger(StringGrid* grid, std::function<bool(int, int)> welkom, std::function<void(int, int)> laten)
-      : QObject(grid), grid_(grid), welkom_(std::move(welkom)), laten_(std::move(laten)) {
+      : QObject(grid), grid_(grid), viewport_(grid->viewport()), welkom_(std::move(welkom)), laten_(std::move(laten)) {
     grid->setAcceptDrops(true);
     grid->viewport()->setAcceptDrops(true);
     grid->viewport()->installEventFilter(this);
@@ -118,7 +118,7 @@ class RekenlastOntvanger : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o != grid_->viewport()) return false;
+    if (o != viewport_) return false;
     switch (e->type()) {
       case QEvent::DragEnter:
       case QEvent::DragMove: {
@@ -157,6 +157,9 @@ class RekenlastOntvanger : public QObject {
     return {dk + grid_->FixedCols(), dr + grid_->FixedRows()};
   }
   StringGrid* grid_;
+  // The viewport whose events the filter takes, kept: the grid is not asked for it while it
+  // is being destroyed (its viewport still gets events then).
+  QWidget* viewport_;
   std::function<bool(int, int)> welkom_;
   std::function<void(int, int)> laten_;
 };
@@ -165,19 +168,19 @@ class RekenlastOntvanger : public QObject {
 // on a row's number while a calculator it names is open.
 class RijSleepRem : public QObject {
  public:
-  RijSleepRem(StringGrid* grid, RijSlepenGestopt door) : QObject(grid), grid_(grid), door_(door) {
-    grid->verticalHeader()->viewport()->installEventFilter(this);
+  RijSleepRem(StringGrid* grid, RijSlepenGestopt door) : QObject(grid), kop_(grid->verticalHeader()->viewport()), door_(door) {
+    kop_->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o != grid_->verticalHeader()->viewport() || e->type() != QEvent::MouseButtonPress) return false;
+    if (o != kop_ || e->type() != QEvent::MouseButtonPress) return false;
     if (OpenVenster<WindBelastingVenster>()) return true;
     return door_ == RijSlepenGestopt::DoorWindOfSneeuw && OpenVenster<SneeuwBelastingVenster>();
   }
 
  private:
-  StringGrid* grid_;
+  QWidget* kop_;  // the row header's viewport, kept as the viewport above
   RijSlepenGestopt door_;
 };
 

@@ -36,7 +36,8 @@ namespace {
 // window applies the stored style.
 class OptieGebeurtenissen : public QObject {
  public:
-  OptieGebeurtenissen(HoofdVenster& f, std::function<void()> formaat) : QObject(&f), f_(f), formaat_(std::move(formaat)) {
+  OptieGebeurtenissen(HoofdVenster& f, std::function<void()> formaat)
+      : QObject(&f), f_(f), paneel_(f.Panel7), formaat_(std::move(formaat)) {
     f.installEventFilter(this);
     if (f.Panel7) {
       f.Panel7->setCursor(Qt::PointingHandCursor);
@@ -44,7 +45,7 @@ class OptieGebeurtenissen : public QObject {
     }
   }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == f_.Panel7 && e->type() == QEvent::MouseButtonRelease) {
+    if (paneel_ && o == paneel_ && e->type() == QEvent::MouseButtonRelease) {
       formaat_();
       return true;
     }
@@ -54,6 +55,9 @@ class OptieGebeurtenissen : public QObject {
 
  private:
   HoofdVenster& f_;
+  // The panel, kept: the filter sees the main window's events while it is being destroyed,
+  // and then must not read its members.
+  QWidget* paneel_;
   std::function<void()> formaat_;
 };
 

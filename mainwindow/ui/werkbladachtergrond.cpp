@@ -14,10 +14,10 @@
 #include "windows/ui/qtekst.h"
 
 WerkbladAchtergrond::WerkbladAchtergrond(QMdiArea* werkblad, Shell& shell)
-    : QObject(werkblad->window()), werkblad_(werkblad), shell_(shell) {
+    : QObject(werkblad->window()), werkblad_(werkblad), viewport_(werkblad->viewport()), shell_(shell) {
   setObjectName("WerkBladAchtergrond");
   OpenAdres = [](const std::string& adres) { return QDesktopServices::openUrl(QUrl(Q(adres))); };
-  werkblad_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
 }
 
 WerkbladAchtergrond* WerkbladAchtergrond::Van(const QObject* hoofd) {
@@ -63,7 +63,7 @@ void WerkbladAchtergrond::RechterMuisKnop() {
 }
 
 bool WerkbladAchtergrond::eventFilter(QObject* o, QEvent* e) {
-  if (o == werkblad_->viewport()) {
+  if (o == viewport_) {
     if (e->type() == QEvent::Resize) Teken();
     else if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
       RechterMuisKnop();

@@ -11,6 +11,7 @@
 #include <string>
 
 class QMdiArea;
+class QWidget;
 class Shell;
 
 class WerkbladAchtergrond : public QObject {
@@ -54,6 +55,10 @@ class WerkbladAchtergrond : public QObject {
  private:
   void Teken();
   QMdiArea* werkblad_;
+  /// The workspace's viewport, whose events the filter takes: kept, so that the filter never
+  /// asks the workspace for it while the workspace is being destroyed (its viewport still
+  /// gets events then).
+  QWidget* viewport_;
   Shell& shell_;
   QPixmap plaatje_;
   std::string pad_;

@@ -395,6 +395,11 @@ void EnterKiestStandaardKnop(QWidget* venster) {
   // Only a window with a default button: Enter stays with the text fields of any other.
   const auto knoppen = venster->findChildren<QPushButton*>();
   if (std::none_of(knoppen.begin(), knoppen.end(), [](const QPushButton* k) { return k->isDefault(); })) return;
+  // Outside a dialog an auto-default button loses its default mark when it loses the focus:
+  // after one click on it (a generation refused) and a field corrected, Enter found no
+  // button. The default buttons keep their mark.
+  for (QPushButton* k : knoppen)
+    if (k->isDefault()) k->setAutoDefault(false);
   for (const int toets : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* sneltoets = new QShortcut(QKeySequence(toets), venster);
     sneltoets->setContext(Qt::WidgetWithChildrenShortcut);

@@ -82,7 +82,8 @@ void CascadeerWerkblad(QMdiArea* werkblad);
 
 /// Enter and Return anywhere in `venster` press its default button (a QPushButton with
 /// isDefault()), or the push button that has the focus, as in a dialog; for windows that
-/// are not QDialogs. Nothing for a window without a default button. In an open cell editor
+/// are not QDialogs. The default button stays the default when it had the focus (a click on
+/// it) and lost it again. Nothing for a window without a default button. In an open cell editor
 /// of a grid Enter only takes the cell (its text into the cell, the editor closed); the next
 /// Enter presses the button.
 void EnterKiestStandaardKnop(QWidget* venster);

@@ -561,6 +561,28 @@ TEST_F(Generator3D, GrensspanningenMetKlikkenBlijftOpen) {
   EXPECT_TRUE(g.isNull());
 }
 
+// Enter in a field presses Generation also after a click on it was refused: the button
+// keeps its default mark when it loses the focus to the field the user corrects.
+TEST_F(Generator3D, GrensspanningenEnterNaEenGeweigerdeKlik) {
+  QPointer<StaafEigenschappenVenster3D> tabel = new StaafEigenschappenVenster3D(doc, shell);
+  tabel->Toon(nullptr);
+  tabel->TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen2);
+  Klik(tabel, "BitBtn12");
+  QPointer<SpanningenGenerator3D> g = OpenVenster<SpanningenGenerator3D>();
+  ASSERT_FALSE(g.isNull());
+  QApplication::setActiveWindow(g);
+  Klik(g, "BitBtn1");  // the fields empty: refused
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText("2");
+  auto* laatste = kvtest::Kind<QLineEdit>(g, "MaskEdit3");
+  laatste->setFocus();
+  QTest::keyClicks(laatste, "3");
+  QTest::keyClick(laatste, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(shell.Berichten().size(), 2u);
+  EXPECT_EQ(shell.Teksten().back().rfind(Bijgesneden(T(3165)), 0), 0u) << shell.Teksten().back();
+}
+
 // In 3D: bars 1 and 3 of a new model generated, bar 2 left empty refuses nothing then;
 // the reopened window's own OK refuses bar 2.
 TEST_F(Generator3D, DeelVanNieuwModelGegenereerd) {

@@ -1,0 +1,850 @@
+// Every button pressed: each window that a menu item opens, on the built-in 2D static
+// example, on the 3D industrial workshop and on an empty new model of each dimension, is
+// opened through its item as the program opens it, and in it every enabled push button,
+// tool button, check box, radio button, choice list, menu and context-menu item a user
+// can reach is pressed once; every editable field and table cell gets a valid and an
+// invalid value with Enter, and the window gets Escape. A window that such a press opens
+// is swept the same way, one level deep (so the generators, pickers and data editors that
+// the tables open are swept too). Then the window is closed with OK and, opened again and
+// typed into, with Cancel, which must leave the model as it was.
+//
+// A modal dialog or a menu that a press shows is answered with its default (a file, print,
+// colour or font dialog with Cancel); the questions of the shell take its default answer;
+// the spreadsheet buttons find no office and go the workbook road; links and files go to
+// nothing: the search path of the sweep holds no program.
+//
+// Each window is a test case of its own, which CTest runs in a process of its own. A
+// crash, a sanitizer report or a window past its time limit names the window and the
+// control being pressed (the last "sweep:" line, and the lines the handlers print).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "calculation/ui/startberekeningvenster.h"
+#include "core/opnameshell.h"
+#include "examples/ui/voorbeelden3dvenster.h"
+#include "examples/voorbeelden3d.h"
+#include "files/settingsstore.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/venstertabel.h"
+#include "model/model.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "support/modelvergelijking.h"
+#include "support/testhulp.h"
+#include "windows/ui/foutafhandeling.h"
+#include "windows/ui/noodsluiting.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/tabelvenster.h"
+
+extern "C" void __sanitizer_set_death_callback(void (*)(void)) __attribute__((weak));
+
+namespace vensterveger_test {
+namespace {
+
+// ---- Where the sweep is: for the crash handler, the sanitizers and the time limit ---------
+
+char gWaar[600] = "(not started)";
+std::atomic<bool> gKlaar{false};
+
+void ZegWaar() {
+  const char kop[] = "\nsweep died at: ";
+  ssize_t n = write(2, kop, sizeof kop - 1);
+  n = write(2, gWaar, std::strlen(gWaar));
+  n = write(2, "\n", 1);
+  (void)n;
+}
+
+void Noodsignaal(int sig) {
+  ZegWaar();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void ZetWaar(const std::string& venster, const std::string& besturing) {
+  std::snprintf(gWaar, sizeof gWaar, "window %s, control %s", venster.c_str(), besturing.c_str());
+  std::fprintf(stderr, "sweep: %s\n", gWaar);
+}
+
+// The time limit of one window (KV_SWEEP_LIMIT seconds, else 240): past it the process
+// ends naming the control that hangs.
+int TijdGrens() {
+  const char* s = std::getenv("KV_SWEEP_LIMIT");
+  return s && std::atoi(s) > 0 ? std::atoi(s) : 240;
+}
+
+void StartWaakhond() {
+  static bool gestart = false;
+  if (gestart) return;
+  gestart = true;
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, Noodsignaal);
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(ZegWaar);
+  std::thread([] {
+    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(TijdGrens());
+    while (!gKlaar && std::chrono::steady_clock::now() < einde) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (gKlaar) return;
+    const char kop[] = "\nsweep: time limit passed (hang)";
+    ssize_t n = write(2, kop, sizeof kop - 1);
+    (void)n;
+    ZegWaar();
+    _exit(124);
+  }).detach();
+}
+
+// ---- The models ----------------------------------------------------------------------------
+
+enum class Soort { Voorbeeld2D, Werkplaats3D, Leeg2D, Leeg3D };
+const char* Naam(Soort s) {
+  switch (s) {
+    case Soort::Voorbeeld2D: return "Example2D";
+    case Soort::Werkplaats3D: return "Workshop3D";
+    case Soort::Leeg2D: return "Empty2D";
+    case Soort::Leeg3D: return "Empty3D";
+  }
+  return "";
+}
+bool DrieD(Soort s) { return s == Soort::Werkplaats3D || s == Soort::Leeg3D; }
+bool Leeg(Soort s) { return s == Soort::Leeg2D || s == Soort::Leeg3D; }
+
+struct Geval {
+  Soort soort;
+  const VensterRegel* rij;
+};
+
+void PrintTo(const Geval& g, std::ostream* os) { *os << Naam(g.soort) << " " << g.rij->naam; }
+
+std::vector<Geval> Gevallen() {
+  std::vector<Geval> uit;
+  for (Soort s : {Soort::Voorbeeld2D, Soort::Werkplaats3D, Soort::Leeg2D, Soort::Leeg3D})
+    for (const VensterRegel& r : VensterRegels())
+      if (*r.menuItem && DientModel(r.voorwaarde.soort, DrieD(s))) {
+        // One case per menu item: the item opens the row of the model's dimension.
+        bool dubbel = false;
+        for (const Geval& g : uit)
+          if (g.soort == s && std::string(g.rij->menuItem) == r.menuItem) dubbel = true;
+        if (!dubbel) uit.push_back({s, &r});
+      }
+  return uit;
+}
+
+// ---- Controls ------------------------------------------------------------------------------
+
+QString Kaal(QString t) { return t.remove('&').trimmed(); }
+
+// The controls that end a window: pressed last (OK) or in the Cancel round, not in the sweep.
+bool Sluitend(const QString& tekst) {
+  static const QStringList namen = {"OK", "Cancel", "Close", "Exit", "Quit", "Ok"};
+  return namen.contains(Kaal(tekst));
+}
+
+// A name of a control for the reports: objectName, else its class and caption.
+std::string NaamVan(QObject* o) {
+  QString n = o->objectName();
+  QString tekst;
+  if (auto* b = qobject_cast<QAbstractButton*>(o)) tekst = b->text();
+  if (auto* a = qobject_cast<QAction*>(o)) tekst = a->text();
+  if (n.isEmpty()) n = QString::fromLatin1(o->metaObject()->className());
+  if (!tekst.isEmpty()) n += " \"" + Kaal(tekst) + "\"";
+  return n.toStdString();
+}
+
+// Brings the tab pages that hold `w` to the front, as a user reaches a control on them.
+void MaakBereikbaar(QWidget* w, QWidget* venster) {
+  for (QWidget* p = w; p && p != venster; p = p->parentWidget()) {
+    QWidget* ouder = p->parentWidget();
+    if (!ouder) break;
+    if (auto* tabs = qobject_cast<QTabWidget*>(ouder->parentWidget())) {
+      const int i = tabs->indexOf(p);
+      if (i >= 0 && tabs->isTabEnabled(i)) tabs->setCurrentIndex(i);
+    }
+  }
+}
+
+bool Bereikbaar(QWidget* w, QWidget* venster) {
+  MaakBereikbaar(w, venster);
+  return w->isVisibleTo(venster) && w->isEnabled();
+}
+
+void Rust() {
+  for (int i = 0; i < 3; ++i) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Makes the window the active one, as a user's click into it does (Enter and the other
+// keys of a window's shortcuts reach only the active window).
+void Activeer(QWidget* venster) {
+  if (!venster) return;
+  QWidget* top = venster->window();
+  if (QApplication::activeWindow() == top && QGuiApplication::focusWindow() == top->windowHandle()) return;
+  QApplication::setActiveWindow(top);
+  QApplication::processEvents();
+}
+
+// The boxes the shell showed since the last call, on the log beside the press.
+void ZegBerichten(const OpnameShell& shell, std::size_t& gezien) {
+  const auto& b = shell.Berichten();
+  if (gezien > b.size()) gezien = 0;  // the shell was emptied
+  for (; gezien < b.size(); ++gezien) std::fprintf(stderr, "sweep:   box: %s\n", b[gezien].tekst.substr(0, 160).c_str());
+}
+
+// ---- The fixture ---------------------------------------------------------------------------
+
+class Veger : public ::testing::TestWithParam<Geval> {
+ protected:
+  void SetUp() override {
+    StartWaakhond();
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    Instellingen in;
+    in.DefaultDirectory = map.pad().string() + "/";
+    SchrijfDefaultDirectory(in);
+    instellingen().SectionsDirectory = (std::filesystem::path(KV_DATA_DIR) / "sections").string();
+    // No office: the spreadsheet buttons write their workbook and find no program to show it.
+    shell.spreadsheetProgramma = map.bestand("geen-office/soffice");
+    shell.werkboekOpener = [this](const std::string& pad) {
+      geopendeBestanden.push_back(pad);
+      return false;
+    };
+    // No desktop program, no word processor, no office: nothing on the search path.
+    std::filesystem::create_directories(map.pad() / "leeg-pad");
+    setenv("PATH", (map.pad() / "leeg-pad").c_str(), 1);
+    f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    f->show();
+    instellingen().GeluidBoodschap = false;
+    // A handler that caught an exception writes the safety copy after an error: a fault.
+    vorigeOpslag = ZetVeiligheidsOpslag([this](bool naFout, Shell& s) {
+      if (naFout) fouten.push_back(gWaar);
+      if (vorigeOpslag) vorigeOpslag(naFout, s);
+    });
+    antwoorder = new QTimer;
+    QObject::connect(antwoorder, &QTimer::timeout, [this] { Beantwoord(); });
+    antwoorder->start(40);
+  }
+  void TearDown() override {
+    delete antwoorder;
+    ZetVeiligheidsOpslag(vorigeOpslag);
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    {
+      const ZonderNoodvraag zonder;
+      f.reset();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+    gKlaar = true;
+  }
+
+  // The model of the case, put in as the program does: the example commands, or a new model.
+  void Bouw(Soort s) {
+    Model& m = f->document().model();
+    m.ProgrammaModus = DrieD(s) ? "Kalvo3D" : "Kalvo2D";
+    m.Eenheden = {1, 1};
+    f->MenuInstellen3D();
+    f->InstellenMenuCodes(true);
+    if (s == Soort::Voorbeeld2D) {
+      m.StatischeBerekening = true;
+      f->KeuzeTypeVoorbeeld();
+    } else if (s == Soort::Werkplaats3D) {
+      m.StatischeBerekening3D = true;
+      f->KeuzeTypeVoorbeeld();
+      auto* v = OpenVenster<Voorbeelden3DVenster>();
+      ASSERT_NE(v, nullptr);
+      v->ZetItemIndex(1);
+      v->OKClick();
+      Rust();
+      ASSERT_GT(m.AantalStaven, 10) << ::testing::PrintToString(shell.Teksten());
+    }
+    Rust();
+    shell.Wis();
+  }
+
+  // A model with a file of its own and its static results, for the windows on results.
+  void Bereken() {
+    Model& m = f->document().model();
+    const bool drieD = m.ProgrammaModus == "Kalvo3D";
+    const std::string pad = map.bestand(drieD ? "werkplaats.k3i" : "voorbeeld.kvi");
+    const bool goed = drieD ? SchrijfInvoer3D(m, pad, true, instellingen(), shell)
+                            : SchrijfInvoer2D(m, pad, true, instellingen(), shell);
+    ASSERT_TRUE(goed);
+    f->document().sessie().Databestand = pad;
+    f->document().sessie().Weggeschreven = true;
+    f->document().sessie().Voorbeeld = false;
+    f->Actie("BerekeningStarten")->trigger();
+    Rust();
+    auto* start = OpenVenster<StartBerekeningVenster>();
+    ASSERT_NE(start, nullptr) << ::testing::PrintToString(shell.Teksten());
+    QTest::mouseClick(start->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+    Rust();
+    ASSERT_TRUE(f->document().sessie().BerekeningUitgevoerdStatisch)
+        << ::testing::PrintToString(shell.Teksten());
+    {
+      const ZonderNoodvraag zonder;
+      f->werkblad()->closeAllSubWindows();
+    }
+    Rust();
+    shell.Wis();
+  }
+
+  // Every window shown now: top-level windows and the windows in the workspace, by their
+  // own widget (the frame's widget for a workspace window).
+  std::vector<QWidget*> Vensters() const {
+    std::vector<QWidget*> uit;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w != f.get() && !qobject_cast<QMenu*>(w)) uit.push_back(w);
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (s->isVisible() && s->widget()) uit.push_back(s->widget());
+    return uit;
+  }
+
+  static bool Getoond(QWidget* w) { return w && w->isVisible(); }
+
+  // Opens the window of the case through its menu item; the window of that name, else the
+  // first window it opened (the program opens the table the model lacks first).
+  QPointer<QWidget> Open() {
+    const VensterRegel& r = *GetParam().rij;
+    const auto voor = Vensters();
+    ZetWaar(r.naam, std::string("menu item ") + r.menuItem);
+    QAction* item = f->Actie(r.menuItem);
+    if (!item) return nullptr;
+    f->InstellenMenuCodes(true);
+    if (!item->isEnabled() || !item->isVisible()) return nullptr;
+    drukBezig = true;
+    item->trigger();
+    drukBezig = false;
+    Rust();
+    QWidget* gevonden = nullptr;
+    for (QWidget* w : Vensters())
+      if (w->objectName() == r.naam) gevonden = w;
+    if (!gevonden)
+      for (QWidget* w : Vensters())
+        if (std::find(voor.begin(), voor.end(), w) == voor.end()) {
+          gevonden = w;
+          break;
+        }
+    if (gevonden) eigen.insert(gevonden);
+    return gevonden;
+  }
+
+  // Closes a window as a user does: its frame in the workspace, else the window itself.
+  void Sluit(QWidget* w) {
+    if (!w) return;
+    if (auto* t = qobject_cast<TabelVenster*>(w)) t->EmergencyClose = false;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+      sub->close();
+    else
+      w->close();
+    Rust();
+  }
+
+  // Answers what a press shows and waits on: a menu chooses its next item (or closes), a
+  // message box its default button, a dialog of the system (file, print, colour, font)
+  // Cancel, a dialog of the program its default button, then Cancel.
+  void Beantwoord() {
+    if (!drukBezig) return;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      std::vector<QAction*> items;
+      for (QAction* a : menu->actions())
+        if (!a->isSeparator() && a->isVisible() && a->isEnabled() && !a->menu()) items.push_back(a);
+      menuItems = static_cast<int>(items.size());
+      if (menuKeuze >= 0 && menuKeuze < menuItems) {
+        QAction* a = items[static_cast<std::size_t>(menuKeuze)];
+        gekozenMenuItem = NaamVan(a);
+        menuKeuze = -1;
+        menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+      } else {
+        menu->close();
+      }
+      return;
+    }
+    if (QWidget* p = QApplication::activePopupWidget()) {
+      p->close();
+      return;
+    }
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || eigen.count(m)) return;
+    dialogen.insert(m->objectName().isEmpty() ? m->metaObject()->className() : m->objectName().toStdString());
+    if (auto* box = qobject_cast<QMessageBox*>(m)) {
+      if (box->defaultButton())
+        box->defaultButton()->click();
+      else
+        box->reject();
+      return;
+    }
+    auto* d = qobject_cast<QDialog*>(m);
+    if (!d) {
+      m->close();
+      return;
+    }
+    const bool systeem = qobject_cast<QFileDialog*>(d) || qobject_cast<QPrintDialog*>(d) || qobject_cast<QColorDialog*>(d) ||
+                         qobject_cast<QFontDialog*>(d) || qobject_cast<QInputDialog*>(d);
+    if (!systeem && pogingen[d]++ == 0) {
+      for (QPushButton* k : d->findChildren<QPushButton*>())
+        if (k->isDefault() && k->isVisible() && k->isEnabled()) {
+          k->click();
+          return;
+        }
+    }
+    d->reject();
+  }
+
+  // Presses one control (a button, an action, a choice list's items, a context menu's items)
+  // with what a press shows answered.
+  void Druk(QObject* o, QWidget* venster) {
+    Activeer(venster);
+    drukBezig = true;
+    if (auto* k = qobject_cast<QAbstractButton*>(o)) {
+      QTest::mouseClick(k, Qt::LeftButton, {}, k->rect().center());
+    } else if (auto* a = qobject_cast<QAction*>(o)) {
+      a->trigger();
+    } else if (auto* c = qobject_cast<QComboBox*>(o)) {
+      const int n = std::min(c->count(), 12);
+      const int was = c->currentIndex();
+      for (int i = 0; i < n && c; ++i) {
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        Rust();
+        if (!Getoond(venster)) break;
+      }
+      if (c && Getoond(venster) && was >= 0 && was < c->count()) {
+        c->setCurrentIndex(was);
+        emit c->activated(was);
+      }
+    }
+    drukBezig = false;
+    Rust();
+    ZegBerichten(shell, gezien);
+  }
+
+  // The context menu of `w`, each of its items chosen once (each time the menu is asked
+  // for again).
+  void DrukContextMenu(QWidget* w, QWidget* venster, const std::string& naam) {
+    QPointer<QWidget> doel = w;
+    for (int k = 0; k < 40 && doel && Getoond(venster); ++k) {
+      menuKeuze = k;
+      menuItems = 0;
+      gekozenMenuItem.clear();
+      ZetWaar(naam, NaamVan(doel) + " context menu item " + std::to_string(k + 1));
+      drukBezig = true;
+      const QPoint p = doel->rect().center();
+      if (auto* view = qobject_cast<QAbstractItemView*>(doel.data())) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, p, view->viewport()->mapToGlobal(p));
+        QApplication::sendEvent(view->viewport(), &e);
+      } else {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, p, doel->mapToGlobal(p));
+        QApplication::sendEvent(doel, &e);
+      }
+      drukBezig = false;
+      Rust();
+      if (!gekozenMenuItem.empty()) ++gedrukt;
+      if (k + 1 >= menuItems) break;
+    }
+    menuKeuze = -1;
+  }
+
+  // Types `tekst` into a field or a cell and presses `toets`.
+  static void Typ(QWidget* veld, const QString& tekst, Qt::Key toets) {
+    if (auto* e = qobject_cast<QLineEdit*>(veld)) {
+      e->setFocus();
+      e->selectAll();
+      QTest::keyClicks(e, tekst);
+      QTest::keyClick(e, toets);
+    }
+  }
+
+  void TypInCel(QTableWidget* t, int r, int k, const QString& tekst) {
+    t->setFocus();
+    t->setCurrentCell(r, k);
+    QTest::keyClicks(t->viewport(), tekst);
+    if (QWidget* editor = QApplication::focusWidget(); editor && editor != t) {
+      QTest::keyClick(editor, Qt::Key_Return);
+    } else {
+      QTest::keyClick(t, Qt::Key_Return);
+    }
+  }
+
+  struct Besturing {
+    QPointer<QObject> o;
+    std::string naam;
+    bool contextMenu = false;
+  };
+
+  // The controls of a window a sweep presses, in their order.
+  static std::vector<Besturing> Besturingen(QWidget* venster) {
+    std::vector<Besturing> uit;
+    for (QAbstractButton* k : venster->findChildren<QAbstractButton*>()) {
+      if (Sluitend(k->text())) continue;
+      if (qobject_cast<QTabBar*>(k->parentWidget())) continue;  // the tab bar's own scroll buttons
+      uit.push_back({k, NaamVan(k)});
+    }
+    for (QComboBox* c : venster->findChildren<QComboBox*>()) uit.push_back({c, NaamVan(c)});
+    for (QAction* a : venster->findChildren<QAction*>()) {
+      if (a->isSeparator() || a->menu() || Sluitend(a->text())) continue;
+      if (qobject_cast<QLineEdit*>(a->parent())) continue;  // a field's own clear action
+      uit.push_back({a, NaamVan(a)});
+    }
+    for (QWidget* w : venster->findChildren<QWidget*>())
+      if (w->contextMenuPolicy() == Qt::CustomContextMenu || w->contextMenuPolicy() == Qt::ActionsContextMenu)
+        uit.push_back({w, NaamVan(w) + " (context menu)", true});
+    // The push buttons first, on the window as it opened: the generators and editors they
+    // open then work on the model as it came, before the switches of the window change it.
+    std::stable_partition(uit.begin(), uit.end(), [](const Besturing& b) { return qobject_cast<QPushButton*>(b.o.data()) != nullptr; });
+    return uit;
+  }
+
+  // Whether an action can be reached: enabled, visible, and in a menu of the window or on a
+  // visible widget.
+  static bool Bereikbaar(QAction* a, QWidget* venster) {
+    if (!a->isEnabled() || !a->isVisible()) return false;
+    for (QObject* w : a->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(w)) {
+        if (venster->isAncestorOf(menu) || menu->parent() == venster) return true;
+        continue;
+      }
+      if (auto* widget = qobject_cast<QWidget*>(w); widget && (widget == venster || venster->isAncestorOf(widget)))
+        return ::vensterveger_test::Bereikbaar(widget, venster) || widget == venster;
+    }
+    return a->shortcut() != QKeySequence() && venster->isAncestorOf(qobject_cast<QWidget*>(a->parent()));
+  }
+
+  // Sweeps one window: `opnieuw` opens it again when a press closed it (null: a window that
+  // another one opened, swept until it closes). `diepte` 0 sweeps the windows that its
+  // presses open as well.
+  void Veeg(QPointer<QWidget> venster, const std::function<QPointer<QWidget>()>& opnieuw, int diepte) {
+    if (!venster) return;
+    const std::string naam = venster->objectName().toStdString();
+    bereikt.insert(naam);
+    std::set<std::string> gedaan;
+    for (int ronde = 0; ronde < 50 && venster; ++ronde) {
+      bool alles = true;
+      for (Besturing& b : Besturingen(venster)) {
+        if (!venster || !Getoond(venster)) {
+          alles = false;
+          break;
+        }
+        if (!b.o || gedaan.count(b.naam)) continue;
+        gedaan.insert(b.naam);
+        bool bereikbaar = false;
+        if (auto* a = qobject_cast<QAction*>(b.o.data()))
+          bereikbaar = Bereikbaar(a, venster);
+        else if (auto* w = qobject_cast<QWidget*>(b.o.data()))
+          bereikbaar = ::vensterveger_test::Bereikbaar(w, venster);
+        if (!bereikbaar) continue;
+        if (b.contextMenu) {
+          DrukContextMenu(qobject_cast<QWidget*>(b.o.data()), venster, naam);
+          continue;
+        }
+        const auto voor = Vensters();
+        ZetWaar(naam, b.naam);
+        Druk(b.o, venster);
+        ++gedrukt;
+        NieuweVensters(voor, diepte, venster);
+      }
+      if (Getoond(venster)) {
+        Velden(venster, naam);
+        // With every field now holding a valid value, the buttons once more: what a
+        // generation or a calculation does with input it accepts.
+        if (alles && Getoond(venster)) {
+          std::set<std::string> weer;
+          for (Besturing& b : Besturingen(venster)) {
+            auto* k = qobject_cast<QPushButton*>(b.o.data());
+            if (!k || !Getoond(venster) || weer.count(b.naam) || !::vensterveger_test::Bereikbaar(k, venster)) continue;
+            weer.insert(b.naam);
+            const auto voor = Vensters();
+            ZetWaar(naam, b.naam + " (fields filled)");
+            Druk(k, venster);
+            ++gedrukt;
+            NieuweVensters(voor, diepte, venster);
+          }
+          LeegVeldRonde(venster, naam, diepte);
+          break;
+        }
+      }
+      if (!Getoond(venster)) {
+        if (!opnieuw) return;
+        venster = opnieuw();
+        if (!venster) {
+          ADD_FAILURE() << naam << " could not be opened again after a press closed it (" << gWaar << ")";
+          return;
+        }
+      }
+    }
+    if (venster && Getoond(venster)) {
+      ZetWaar(naam, "Escape");
+      Activeer(venster);
+      drukBezig = true;
+      QTest::keyClick(venster, Qt::Key_Escape);
+      drukBezig = false;
+      Rust();
+    }
+  }
+
+  // A window that another one opened (a generator, a calculator) with few fields: its
+  // default button once for each field left empty, the others holding a valid value, so
+  // that a field that may stay empty (a value each row keeps) gives an input it accepts.
+  void LeegVeldRonde(QPointer<QWidget> venster, const std::string& naam, int diepte) {
+    if (diepte == 0 || !Getoond(venster)) return;
+    std::vector<QPointer<QLineEdit>> velden;
+    for (QLineEdit* e : venster->findChildren<QLineEdit*>())
+      if (!e->isReadOnly() && ::vensterveger_test::Bereikbaar(e, venster)) velden.push_back(e);
+    if (velden.empty() || velden.size() > 12) return;
+    for (std::size_t leeg = 0; leeg < velden.size() && Getoond(venster); ++leeg) {
+      QPushButton* standaard = nullptr;
+      for (QPushButton* k : venster->findChildren<QPushButton*>())
+        if (k->isDefault() && !Sluitend(k->text()) && ::vensterveger_test::Bereikbaar(k, venster)) standaard = k;
+      if (!standaard) return;
+      for (std::size_t i = 0; i < velden.size(); ++i)
+        if (velden[i]) velden[i]->setText(i == leeg ? QString() : QStringLiteral("1"));
+      const auto voor = Vensters();
+      ZetWaar(naam, NaamVan(standaard) + " with " + (velden[leeg] ? NaamVan(velden[leeg]) : std::string("?")) + " empty");
+      Druk(standaard, venster);
+      ++gedrukt;
+      NieuweVensters(voor, diepte, venster);
+    }
+  }
+
+  // The windows that a press opened beside those before it: swept (one level deep) and
+  // closed; the window being swept stays.
+  void NieuweVensters(const std::vector<QWidget*>& voor, int diepte, QWidget* venster) {
+    std::vector<QPointer<QWidget>> nieuwe;
+    for (QWidget* w : Vensters())
+      if (std::find(voor.begin(), voor.end(), w) == voor.end() && w != venster) nieuwe.push_back(w);
+    for (const QPointer<QWidget>& nieuw : nieuwe) {
+      if (!nieuw) continue;  // a window that an earlier one closed
+      QWidget* w = nieuw.data();
+      bereikt.insert(w->objectName().toStdString());
+      if (diepte == 0) {
+        eigen.insert(w);
+        Veeg(nieuw, nullptr, 1);
+        eigen.erase(w);
+      }
+      if (nieuw && Getoond(nieuw)) {
+        ZetWaar(nieuw->objectName().toStdString(), "close");
+        drukBezig = true;
+        Sluit(nieuw);
+        drukBezig = false;
+      }
+    }
+  }
+
+  // A valid and an invalid value, each with Enter, into every field, and into the cells of
+  // the first rows of every table.
+  void Velden(QPointer<QWidget> venster, const std::string& naam) {
+    if (!Getoond(venster)) return;
+    std::vector<QPointer<QLineEdit>> velden;
+    for (QLineEdit* e : venster->findChildren<QLineEdit*>()) velden.push_back(e);
+    for (const QPointer<QLineEdit>& e : velden) {
+      // The invalid value first: the valid one stays, so that the Enter of a later field
+      // finds every field before it valid.
+      for (const char* waarde : {"x#", "1"}) {
+        if (!e || !Getoond(venster) || e->isReadOnly() || !::vensterveger_test::Bereikbaar(e, venster)) break;
+        ZetWaar(naam, NaamVan(e) + " typed \"" + waarde + "\" Enter");
+        Activeer(venster);
+        drukBezig = true;
+        Typ(e, waarde, Qt::Key_Return);
+        drukBezig = false;
+        Rust();
+        ZegBerichten(shell, gezien);
+        ++getypt;
+      }
+    }
+    if (!Getoond(venster)) return;
+    std::vector<QPointer<QTableWidget>> tabellen;
+    for (QTableWidget* t : venster->findChildren<QTableWidget*>()) tabellen.push_back(t);
+    for (const QPointer<QTableWidget>& t : tabellen) {
+      if (!t || !Getoond(venster) || !::vensterveger_test::Bereikbaar(t, venster)) continue;
+      for (int r = 0; r < std::min(t ? t->rowCount() : 0, 2); ++r)
+        for (int k = 0; t && k < t->columnCount(); ++k)
+          // The invalid value first: the valid one stays, so that the Enter of a later field
+      // finds every field before it valid.
+      for (const char* waarde : {"x#", "1"}) {
+            if (!t || !Getoond(venster)) break;
+            const QTableWidgetItem* cel = t->item(r, k);
+            if (cel && !(cel->flags() & Qt::ItemIsEditable)) break;
+            ZetWaar(naam, NaamVan(t) + " cell " + std::to_string(r + 1) + "," + std::to_string(k + 1) + " typed \"" + waarde + "\" Enter");
+            Activeer(venster);
+            drukBezig = true;
+            TypInCel(t, r, k, waarde);
+            drukBezig = false;
+            Rust();
+            ++getypt;
+          }
+    }
+  }
+
+  // The window's own control of that caption (a button or an action), or null.
+  static QObject* Knop(QWidget* v, const char* tekst) {
+    for (QAbstractButton* k : v->findChildren<QAbstractButton*>())
+      if (k->isVisibleTo(v) && k->isEnabled() && Kaal(k->text()) == tekst) return k;
+    for (QAction* a : v->findChildren<QAction*>())
+      if (a->isVisible() && a->isEnabled() && Kaal(a->text()) == tekst) return a;
+    return nullptr;
+  }
+
+  // Types a valid value into every field and the first cells: what Cancel must drop.
+  void TypGeldig(QWidget* venster) {
+    for (QLineEdit* e : venster->findChildren<QLineEdit*>())
+      if (!e->isReadOnly() && e->isVisibleTo(venster) && e->isEnabled()) e->setText("2");
+    for (QTableWidget* t : venster->findChildren<QTableWidget*>())
+      if (t->isVisibleTo(venster) && t->isEnabled() && t->rowCount() > 0)
+        for (int k = 0; k < t->columnCount(); ++k)
+          if (QTableWidgetItem* cel = t->item(0, k); cel && (cel->flags() & Qt::ItemIsEditable)) cel->setText("2");
+  }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  std::unique_ptr<HoofdVenster> f;
+  VeiligheidsOpslagFunctie vorigeOpslag;
+  QTimer* antwoorder = nullptr;
+  bool drukBezig = false;
+  int menuKeuze = -1, menuItems = 0;
+  std::string gekozenMenuItem;
+  std::set<QWidget*> eigen;  // the windows being swept: never answered as a dialog
+  std::map<QDialog*, int> pogingen;
+  std::set<std::string> dialogen, bereikt;
+  std::vector<std::string> geopendeBestanden, fouten;
+  int gedrukt = 0, getypt = 0;
+  std::size_t gezien = 0;  // the shell's boxes on the log so far
+};
+
+TEST_P(Veger, ElkeKnopGedrukt) {
+  const Geval g = GetParam();
+  const VensterRegel& r = *g.rij;
+  Bouw(g.soort);
+  if (HasFatalFailure()) return;
+  if (!Leeg(g.soort) && (r.voorwaarde.berekening || r.voorwaarde.berekenbaar)) {
+    if (r.voorwaarde.berekening) Bereken();
+    if (HasFatalFailure()) return;
+    if (r.voorwaarde.berekenbaar) {
+      // The start window asks for a model with a file of its own.
+      Model& m = f->document().model();
+      const bool drieD = m.ProgrammaModus == "Kalvo3D";
+      const std::string pad = map.bestand(drieD ? "model.k3i" : "model.kvi");
+      ASSERT_TRUE(drieD ? SchrijfInvoer3D(m, pad, true, instellingen(), shell) : SchrijfInvoer2D(m, pad, true, instellingen(), shell));
+      f->document().sessie().Databestand = pad;
+      f->document().sessie().Weggeschreven = true;
+      f->document().sessie().Voorbeeld = false;
+    }
+  }
+  if (r.voorwaarde.staafEigenschappen) f->ZetVink("Staafeigenschappen1");
+  if (r.voorwaarde.goedeCoordinaten && !Leeg(g.soort)) f->document().sessie().GoedeCoordinaten = true;
+
+  // The program does not offer every window in every state (the disc windows while discs
+  // cannot be entered, the masses in a static calculation).
+  {
+    QAction* item = f->Actie(r.menuItem);
+    ASSERT_NE(item, nullptr) << r.menuItem;
+    f->InstellenMenuCodes(true);
+    if (!item->isEnabled() || !item->isVisible()) GTEST_SKIP() << r.menuItem << " is not offered on this model";
+  }
+
+  // 1. Every control.
+  QPointer<QWidget> v = Open();
+  const bool kanOpenen = !Leeg(g.soort) || !shell.Teksten().empty() || v;
+  if (!v) {
+    // An empty model: the program may refuse with a message instead of a window.
+    EXPECT_TRUE(kanOpenen) << r.naam << " did not open through " << r.menuItem;
+    if (Leeg(g.soort)) {
+      EXPECT_EQ(fouten, std::vector<std::string>{});
+      return;
+    }
+    FAIL() << r.naam << " did not open through " << r.menuItem << "; said: " << ::testing::PrintToString(shell.Teksten());
+  }
+  Veeg(v, [this] { return Open(); }, 0);
+  if (v && Getoond(v)) Sluit(v);
+  {
+    const ZonderNoodvraag zonder;
+    std::vector<QPointer<QWidget>> open;
+    for (QWidget* w : Vensters()) open.push_back(w);
+    for (const QPointer<QWidget>& w : open)
+      if (w) Sluit(w);
+  }
+  Rust();
+
+  // 2. OK.
+  v = Open();
+  if (v) {
+    if (QObject* ok = Knop(v, "OK")) {
+      ZetWaar(v->objectName().toStdString(), "OK");
+      const auto voor = Vensters();
+      Druk(ok, v);
+      NieuweVensters(voor, 1, v);
+    }
+    if (v && Getoond(v)) Sluit(v);
+  }
+  Rust();
+
+  // 3. Cancel leaves the model as it was.
+  v = Open();
+  if (v) {
+    if (Knop(v, "Cancel")) {
+      const Model voor = f->document().model();
+      TypGeldig(v);
+      ZetWaar(v->objectName().toStdString(), "Cancel");
+      Druk(Knop(v, "Cancel"), v);
+      kvtest::VergelijkOpties opties;
+      opties.totAantal = true;
+      EXPECT_EQ(kvtest::ModelVerschillen(voor, f->document().model(), opties), std::vector<std::string>{})
+          << "the model changed after Cancel of " << r.naam;
+    }
+    if (v && Getoond(v)) Sluit(v);
+  }
+
+  EXPECT_EQ(fouten, std::vector<std::string>{}) << "a handler caught an exception";
+  std::string lijst;
+  for (const std::string& n : bereikt) lijst += n + " ";
+  std::fprintf(stderr, "sweep: %s on %s: %d controls pressed, %d values typed; windows reached: %s\n", r.naam,
+               Naam(g.soort), gedrukt, getypt, lijst.c_str());
+  RecordProperty("pressed", gedrukt);
+  RecordProperty("typed", getypt);
+  RecordProperty("reached", lijst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vensters, Veger, ::testing::ValuesIn(Gevallen()),
+                         [](const ::testing::TestParamInfo<Geval>& i) {
+                           return std::string(Naam(i.param.soort)) + "_" + i.param.rij->naam;
+                         });
+
+}  // namespace
+}  // namespace vensterveger_test
