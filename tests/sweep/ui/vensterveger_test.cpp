@@ -16,8 +16,6 @@
 // Each window is a test case of its own, which CTest runs in a process of its own. A
 // crash, a sanitizer report or a window past its time limit names the window and the
 // control being pressed (the last "sweep:" line, and the lines the handlers print).
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -40,6 +38,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -50,12 +50,11 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "calculation/ui/startberekeningvenster.h"
