@@ -269,20 +269,8 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
         // What the lifted shape changes in the element's energies (0 for a prismatic bar
         // with consistent mass: the halves hold the cubic), and the inertia the middle
         // node feels.
-        // (vᵀ·A·v in four sums side by side: one sum waits on each of its additions, and
-        // these forms take most of the estimate's time.)
         auto vorm = [](const std::vector<double>& A, const std::vector<double>& v, std::size_t n, double f) {
-          double t[4] = {0, 0, 0, 0};
-          for (std::size_t i = 0; i < n; ++i) {
-            const double* a = &A[i * n];
-            double s[4] = {0, 0, 0, 0};
-            std::size_t k = 0;
-            for (; k + 4 <= n; k += 4)
-              for (std::size_t l = 0; l < 4; ++l) s[l] += a[k + l] * v[k + l];
-            for (; k < n; ++k) s[0] += a[k] * v[k];
-            t[i % 4] += v[i] * ((s[0] + s[1]) + (s[2] + s[3]));
-          }
-          return f * ((t[0] + t[1]) + (t[2] + t[3]));
+          return f * KleineKwadratischeVorm(A, v, n);
         };
         const double dA = vorm(K2, xt, d3, 1.0) - vorm(KC, xc, d2, kSchaal);
         const double dB = vorm(M2, xt, d3, 1.0) - vorm(MC, xc, d2, 1.0);

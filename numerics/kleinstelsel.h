@@ -49,6 +49,23 @@ bool LosKleinStelsel(std::array<std::array<double, N>, N> A, std::array<double, 
   return true;
 }
 
+/// vᵀ·A·v of a small square matrix (order n, row-major A), in four sums side by side: one
+/// sum waits on each of its additions, and these forms take most of the time of the
+/// element-error estimates.
+inline double KleineKwadratischeVorm(const std::vector<double>& A, const std::vector<double>& v, std::size_t n) {
+  double t[4] = {0, 0, 0, 0};
+  for (std::size_t i = 0; i < n; ++i) {
+    const double* a = &A[i * n];
+    double s[4] = {0, 0, 0, 0};
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4)
+      for (std::size_t l = 0; l < 4; ++l) s[l] += a[k + l] * v[k + l];
+    for (; k < n; ++k) s[0] += a[k] * v[k];
+    t[i % 4] += v[i] * ((s[0] + s[1]) + (s[2] + s[3]));
+  }
+  return (t[0] + t[1]) + (t[2] + t[3]);
+}
+
 /// A small symmetric positive definite system A·x = b (order n, row-major A), solved by
 /// Cholesky in place; false when A is not positive definite.
 inline bool LosSpd(std::vector<double> A, std::vector<double>& b, std::size_t n) {

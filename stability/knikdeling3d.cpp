@@ -336,19 +336,8 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
           for (std::size_t k = 0; k < d3; ++k) y[i] -= K2[vrij[i] * d3 + k] * xt[k];
         if (!LosSpd(Kii, y, nv)) continue;
         for (std::size_t i = 0; i < nv; ++i) xt[vrij[i]] = y[i];
-        // (vᵀ·A·v in four sums side by side, as the natural frequencies' estimate takes it.)
         auto vorm = [](const std::vector<double>& A, const std::vector<double>& v, std::size_t n, double teken) {
-          double t[4] = {0, 0, 0, 0};
-          for (std::size_t i = 0; i < n; ++i) {
-            const double* a = &A[i * n];
-            double s[4] = {0, 0, 0, 0};
-            std::size_t k = 0;
-            for (; k + 4 <= n; k += 4)
-              for (std::size_t l = 0; l < 4; ++l) s[l] += a[k + l] * v[k + l];
-            for (; k < n; ++k) s[0] += a[k] * v[k];
-            t[i % 4] += v[i] * ((s[0] + s[1]) + (s[2] + s[3]));
-          }
-          return teken * ((t[0] + t[1]) + (t[2] + t[3]));
+          return teken * KleineKwadratischeVorm(A, v, n);
         };
         const double dA = vorm(K2, xt, d3, 1.0) - vorm(KC, xc, d2, 1.0);
         const double dB = vorm(M2, xt, d3, 1.0) - vorm(MC, xc, d2, -1.0);
