@@ -143,15 +143,7 @@ std::optional<TweedeOrdeLijn2D> TweedeOrdeLijnStaaf2D(const Model& m, const Resu
   const double L = g.L;
   if (N == 0 || !(L > 0) || BeddingModulus2D(m, staaf)) return std::nullopt;
   // The bar as the pass took it (its section, shear stiffness and taper).
-  StaafDoorsnede2D d;
-  d.E = SE(m, staaf, SE2D::E);
-  d.E = RekenModulusHout(m, staaf, d.E);
-  d.prismatisch = IsPrismatisch(m, staaf);
-  d.A = d.hI = SE(m, staaf, SE2D::A);
-  d.I = d.hJ = SE(m, staaf, SE2D::I);
-  d.vormfactor = SE(m, staaf, SE2D::Vormfactor);
-  d.nu = SE(m, staaf, SE2D::Poisson);
-  d.w = SE(m, staaf, SE2D::Breedte);
+  const StaafDoorsnede2D d = DoorsnedeBerekening2d(m, staaf);
   const BalkKolom b = BalkKolom2D(d, L, N);
   // The loads of every base case of the slot, with their factors.
   std::vector<std::pair<int, double>> leden;

@@ -23,6 +23,20 @@
 #include "solver2d/schijven2d.h"
 #include "texts/rekenmeldingen.h"
 
+StaafDoorsnede2D DoorsnedeBerekening2d(const Model& m, int b) {
+  StaafDoorsnede2D d;
+  d.E = SE(m, b, SE2D::E);
+  d.E = RekenModulusHout(m, b, d.E);
+  d.prismatisch = IsPrismatisch(m, b);
+  d.A = d.hI = SE(m, b, SE2D::A);
+  d.I = d.hJ = SE(m, b, SE2D::I);
+  d.rho = SE(m, b, SE2D::Dichtheid);
+  d.vormfactor = SE(m, b, SE2D::Vormfactor);
+  d.nu = SE(m, b, SE2D::Poisson);
+  d.w = SE(m, b, SE2D::Breedte);
+  return d;
+}
+
 namespace {
 
 constexpr double kPiBerekening2d = std::numbers::pi;
@@ -38,20 +52,6 @@ EindAansluiting2D EindAansluiting(const Model& m, int b) {
 }
 
 bool Draadvormig(const Model& m, int b) { return DraadStaaf2D(m, b); }
-
-StaafDoorsnede2D DoorsnedeBerekening2d(const Model& m, int b) {
-  StaafDoorsnede2D d;
-  d.E = SE(m, b, SE2D::E);
-  d.E = RekenModulusHout(m, b, d.E);
-  d.prismatisch = IsPrismatisch(m, b);
-  d.A = d.hI = SE(m, b, SE2D::A);
-  d.I = d.hJ = SE(m, b, SE2D::I);
-  d.rho = SE(m, b, SE2D::Dichtheid);
-  d.vormfactor = SE(m, b, SE2D::Vormfactor);
-  d.nu = SE(m, b, SE2D::Poisson);
-  d.w = SE(m, b, SE2D::Breedte);
-  return d;
-}
 
 /// The second-order terms of bar b in a pass: its basic stiffness with rigid ends (axial
 /// springs included; a bedded bar's axial part only), its geometric stiffness in its own

@@ -23,6 +23,10 @@
 class Model;
 class Shell;
 
+/// The section of bar b as the solver takes it: E (the design modulus of timber under its
+/// check), A, I, taper, density, shear shape factor, Poisson's ratio and width.
+StaafDoorsnede2D DoorsnedeBerekening2d(const Model& m, int b);
+
 /// Geometry of one bar in the solver (`StaafGeometrieRekenen2D`): end
 /// coordinates with offsets [L], length [L], angle α [rad], end direction cosines in
 /// the axes of the end nodes. The ends and length are the general bar geometry's
