@@ -225,21 +225,18 @@ Krachtsverdeling2D KrachtsverdelingVanSlot2D(const Model& m, const Resultaten2D&
   Krachtsverdeling2D kv = NulstellenKrachtsverdeling2D(n);
   if (slot < 0 || slot >= r.AantalSlots())
     throw std::out_of_range("load case " + std::to_string(slot + 1) + " is not in the results");
-  if (slot < r.AantalBasisBelastingen) {
-    KrachtsverdelingGeval2D(m, r, staaf, slot, 1.0, kv);
-    return kv;
-  }
+  const auto leden = GevallenVanSlot2D(m, r, slot);
+  for (const auto& [geval, factor] : leden) KrachtsverdelingGeval2D(m, r, staaf, geval, factor, kv);
+  // A combination of no base case is zero along the bar; its geometry is still the bar's.
+  if (leden.empty()) KrachtsverdelingGeval2D(m, r, staaf, 0, 0.0, kv);
+  return kv;
+}
+
+std::vector<std::pair<int, double>> GevallenVanSlot2D(const Model& m, const Resultaten2D& r, int slot) {
+  if (slot < r.AantalBasisBelastingen) return {{slot, 1.0}};
   const auto combinaties = LastCombinaties(m);
   const std::size_t c = static_cast<std::size_t>(slot - r.AantalBasisBelastingen);
-  bool gevormd = false;
-  if (c < combinaties.size())
-    for (const auto& [geval, factor] : combinaties[c]) {
-      KrachtsverdelingGeval2D(m, r, staaf, geval, factor, kv);
-      gevormd = true;
-    }
-  // A combination of no base case is zero along the bar; its geometry is still the bar's.
-  if (!gevormd) KrachtsverdelingGeval2D(m, r, staaf, 0, 0.0, kv);
-  return kv;
+  return c < combinaties.size() ? combinaties[c] : std::vector<std::pair<int, double>>{};
 }
 
 bool IsVoorgespannenStaaf(const Model& m, int staaf, int geval) {

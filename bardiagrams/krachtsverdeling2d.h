@@ -31,6 +31,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/modeltypes.h"
@@ -104,6 +105,11 @@ struct GegevenEindkrachten2D {
 void KrachtsverdelingGeval2D(const Model& m, const Resultaten2D& r, int staaf, int geval,
                              double CombinatieFactor, Krachtsverdeling2D& kv,
                              const std::optional<GegevenEindkrachten2D>& gegeven = std::nullopt);
+
+/// The base cases (from 0) of slot `slot` of the results with their factors: the slot itself
+/// with 1 for a base case, the combination's members for a combination (none for a
+/// combination the model no longer holds).
+std::vector<std::pair<int, double>> GevallenVanSlot2D(const Model& m, const Resultaten2D& r, int slot);
 
 /// The distribution of bar `staaf` in slot `slot` of the results (a base case, or a
 /// combination as the sum of its base cases with their factors), with `n` divisions.

@@ -146,14 +146,7 @@ std::optional<TweedeOrdeLijn2D> TweedeOrdeLijnStaaf2D(const Model& m, const Resu
   const StaafDoorsnede2D d = DoorsnedeBerekening2d(m, staaf);
   const BalkKolom b = BalkKolom2D(d, L, N);
   // The loads of every base case of the slot, with their factors.
-  std::vector<std::pair<int, double>> leden;
-  if (slot < r.AantalBasisBelastingen) {
-    leden.push_back({slot, 1.0});
-  } else {
-    const auto combinaties = LastCombinaties(m);
-    const std::size_t c = static_cast<std::size_t>(slot - r.AantalBasisBelastingen);
-    if (c < combinaties.size()) leden = combinaties[c];
-  }
+  const std::vector<std::pair<int, double>> leden = GevallenVanSlot2D(m, r, slot);
   BalkKolomLasten l;
   for (const auto& [geval, factor] : leden) {
     const StaafBelastingen2D s = VerzamelStaafBelastingen2D(m, staaf, geval, factor, L, g.hoek, false);
@@ -262,14 +255,7 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
   // 4. Linear calculation. The free curvature of the temperature loads and the couples on
   //    the bar of every base case of the slot, with their factors.
   const double hoek = kv.Hoek;
-  std::vector<std::pair<int, double>> leden;
-  if (slot < r.AantalBasisBelastingen) {
-    leden.push_back({slot, 1.0});
-  } else {
-    const auto combinaties = LastCombinaties(m);
-    const std::size_t c = static_cast<std::size_t>(slot - r.AantalBasisBelastingen);
-    if (c < combinaties.size()) leden = combinaties[c];
-  }
+  const std::vector<std::pair<int, double>> leden = GevallenVanSlot2D(m, r, slot);
   // Couples and forces strictly inside the bar make M jump or kink there: their parts of
   // M, m + P·(a − x) before a, are integrated exactly, the rest as a smooth curve. Loads
   // over part of the bar make the curvature of M jump where they begin and end: their

@@ -923,6 +923,18 @@ void TabelVenster::Kopieer() {
   if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
 }
 
+void TabelVenster::NeemBlokStapOp(UndoRedoStap stap) {
+  // A cut or paste is applied as typed edits and is one step of the table's undo (without
+  // undo it is kept to be taken back as the table's own undo of a paste).
+  PasStapToe(stap, false);
+  if (metUndo_) {
+    undo_.Voeg(stap);
+    KnoppenBijwerken();
+  } else {
+    plakOud_ = std::move(stap);
+  }
+}
+
 void TabelVenster::Knip() {
   gewijzigd_ = true;
   Kopieer();
@@ -935,13 +947,7 @@ void TabelVenster::Knip() {
       if (!StringGrid1->IsAlleenLezen(k) && !StringGrid1->Cel(k, r).empty())
         stap.push_back({k, r, StringGrid1->Cel(k, r), "", !IsBewerkt(k, r)});
   if (stap.empty()) return;
-  PasStapToe(stap, false);
-  if (metUndo_) {
-    undo_.Voeg(stap);
-    KnoppenBijwerken();
-  } else {
-    plakOud_ = std::move(stap);
-  }
+  NeemBlokStapOp(std::move(stap));
 }
 
 void TabelVenster::Plak() {
@@ -958,19 +964,12 @@ void TabelVenster::Plak() {
   for (KlembordCel& c : KlembordCellen(tekst, links, boven, StringGrid1->ColCount(), StringGrid1->RowCount()))
     if (!StringGrid1->IsAlleenLezen(c.kolom))
       stap.push_back({c.kolom, c.rij, StringGrid1->Cel(c.kolom, c.rij), std::move(c.tekst), !IsBewerkt(c.kolom, c.rij)});
-  if (!stap.empty()) {
-    PasStapToe(stap, false);
-    if (metUndo_) {
-      undo_.Voeg(stap);
-      KnoppenBijwerken();
-    } else {
-      plakOud_ = std::move(stap);
-    }
-  }
+  const bool geplakt = !stap.empty();
+  if (geplakt) NeemBlokStapOp(std::move(stap));
   if (!past) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
     shell_.Waarschuwing(Tekst(9710));
-  } else if (!stap.empty() && instellingen().GeluidBoodschap) {
+  } else if (geplakt && instellingen().GeluidBoodschap) {
     shell_.Speel(Geluid::Standaard);
   }
 }

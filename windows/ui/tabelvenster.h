@@ -300,6 +300,8 @@ class TabelVenster : public QWidget {
   void CelGetypt(int kol, int rij, const std::string& tekst);
   void ZetCelTekst(int kol, int rij, const std::string& tekst, bool onbewerkt);
   void PasStapToe(const UndoRedoStap& stap, bool terug);
+  /// A cut or paste applied and kept as one undo step (or as the paste to take back).
+  void NeemBlokStapOp(UndoRedoStap stap);
   void Kopieer();
   void Knip();
   void Plak();
