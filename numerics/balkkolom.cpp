@@ -353,7 +353,8 @@ double GrootsteWortel(const BalkKolom& b, double c, double EI) {
   return std::sqrt(s2);
 }
 
-Keten BouwKeten(const BalkKolom& b, const BalkKolomLasten& l, Voorraad& voorraad) {
+/// The chain of bar `b` into `k`, whose lists keep their memory from call to call.
+void BouwKeten(const BalkKolom& b, const BalkKolomLasten& l, Voorraad& voorraad, Keten& k) {
   const double L = b.L;
   const double c = b.GAs > 0 ? 1.0 / b.GAs : 0.0;
   // Equal pieces, as many as the largest root over the bar asks; the loads lie inside
@@ -367,7 +368,8 @@ Keten BouwKeten(const BalkKolom& b, const BalkKolomLasten& l, Voorraad& voorraad
   const double nw = std::min<double>(kMaxStukken, std::ceil(mu * L / kStukMaat));
   int n = std::max(1, static_cast<int>(nw));
   if (b.Taps()) n = std::max(n, kTapsStukken);
-  Keten k;
+  k.knopen.clear();
+  k.stukken.clear();
   for (int j = 0; j <= n; ++j) k.knopen.push_back(j == n ? L : L * j / n);
   for (int j = 0; j < n; ++j) {
     const double xa = k.knopen[j], xb = k.knopen[j + 1];
@@ -407,8 +409,28 @@ Keten BouwKeten(const BalkKolom& b, const BalkKolomLasten& l, Voorraad& voorraad
       k.K[i + 2][j] = Kj0[i][j], k.K[i + 2][j + 2] = Kjj[i][j];
     }
   k.r = {r0[0], r0[1], rj[0], rj[1]};
-  return k;
 }
+
+/// The chain of the thread, kept between calls (a bar's terms are asked for many times in a
+/// run); one of very many pieces gives its memory back.
+class KetenVanDraad {
+ public:
+  KetenVanDraad() : k_(Eigen()) {}
+  ~KetenVanDraad() {
+    if (k_.stukken.capacity() > kBewaardeStukken) k_ = Keten{};
+  }
+  KetenVanDraad(const KetenVanDraad&) = delete;
+  KetenVanDraad& operator=(const KetenVanDraad&) = delete;
+  Keten& operator*() { return k_; }
+
+ private:
+  static constexpr std::size_t kBewaardeStukken = 1024;
+  static Keten& Eigen() {
+    thread_local Keten k;
+    return k;
+  }
+  Keten& k_;
+};
 
 bool Snaar(const BalkKolom& b) {
   if (b.Taps()) return false;
@@ -528,7 +550,9 @@ BalkKolomEinden BalkKolomEindTermen(const BalkKolom& b, const BalkKolomLasten& l
     return e;
   }
   Voorraad eigen;
-  const Keten k = BouwKeten(b, l, voorraad ? voorraad->Voor(b) : eigen);
+  KetenVanDraad keten;
+  Keten& k = *keten;
+  BouwKeten(b, l, voorraad ? voorraad->Voor(b) : eigen, k);
   BalkKolomEinden e;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) e.K[i][j] = 0.5 * (k.K[i][j] + k.K[j][i]);
@@ -564,7 +588,9 @@ std::vector<BalkKolomPunt> BalkKolomVerloop(const BalkKolom& b, const BalkKolomL
     return uit;
   }
   Voorraad voorraad;
-  const Keten k = BouwKeten(b, l, voorraad);
+  KetenVanDraad keten;
+  Keten& k = *keten;
+  BouwKeten(b, l, voorraad, k);
   const std::size_t n = k.stukken.size();
   std::vector<Vec2> dk(n + 1);
   dk[0] = {d[0], d[1]}, dk[n] = {d[2], d[3]};
