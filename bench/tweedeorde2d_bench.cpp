@@ -3,7 +3,9 @@
 // (`Pass`: every bar with the normal force and end moments of the first-order solve, its
 // element, span loads and end forces those of the beam-column). Then the force
 // distributions and deflection lines along every bar at the 200 divisions of the report,
-// to first order and with the pass's line inside the bars (`Lijnen:0`, `Lijnen:1`).
+// to first order and with the pass's line inside the bars (`Lijnen:0`, `Lijnen:1`). The
+// 50 × 40 frame (4 040 bars) is one where every bar's normal force stays well below its own
+// buckling load, as in most frames: each bar is one piece of the beam-column.
 //
 //   bench/tweedeorde2d_bench --benchmark_filter='TweedeOrde2D'
 
@@ -75,6 +77,8 @@ BENCHMARK(BM_Solve)
     ->Name("TweedeOrde2D/Solve")
     ->Args({20, 20, 0})
     ->Args({20, 20, 1})
+    ->Args({50, 40, 0})
+    ->Args({50, 40, 1})
     ->ArgNames({"vakken", "lagen", "pass"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -8,7 +8,11 @@
 // (m_echo, m_bereken, m_rapport) and of the whole road (m_weg) [MB], the model built
 // beforehand included, and what the process held before the road (m_begin); the heap in
 // use before the road and after the echo and the calculation (h_…) [MB]: the model and the
-// road's copy of it are on the heap, the band and the sparse factor are not.
+// road's copy of it are on the heap, the band and the sparse factor are not. The solve's own
+// steps inside the calculation (t_reserv: the storage choice with the sparse analysis and the
+// allocation; t_factor, t_oplos: renumbering, allocation, assembly, factorisation,
+// substitution and end forces): the calculation less t_oplos is what the run does around
+// its solve.
 //
 //   bench/weg2d_bench --benchmark_filter='Weg2D/vakken:50/lagen:2000'
 
@@ -24,6 +28,7 @@
 #include "calculation/lineairstatisch2d.h"
 #include "core/instellingen.h"
 #include "core/shell.h"
+#include "solver2d/berekening2d.h"
 
 namespace {
 
@@ -61,6 +66,7 @@ void BM_Weg2D(benchmark::State& state) {
   const RekenKader k{opdracht, instellingen, shell, vlag};
   double echo = 0, bereken = 0, rapport = 0, cEcho = 0, cBereken = 0, cRapport = 0;
   double mBegin = 0, mEcho = 0, mBereken = 0, mRapport = 0, hBegin = 0, hEcho = 0, hBereken = 0;
+  StapTijden stappen;
   for (auto _ : state) {
     mBegin = bench::StatusMB("VmRSS:");
     bench::WisPiek();
@@ -80,6 +86,7 @@ void BM_Weg2D(benchmark::State& state) {
     bereken = SecondenSinds(t);
     cBereken = ProcesCpu() - c;
     hBereken = HeapMB();
+    if (const auto r = weg.Resultaten().Statisch2D) stappen = r->Tijden;
     mBereken = bench::PiekGeheugenMB();
     bench::WisPiek();
     t = std::chrono::steady_clock::now();
@@ -106,6 +113,10 @@ void BM_Weg2D(benchmark::State& state) {
   state.counters["h_begin"] = hBegin;
   state.counters["h_echo"] = hEcho;
   state.counters["h_bereken"] = hBereken;
+  state.counters["t_reserv"] = stappen.reserveren;
+  state.counters["t_factor"] = stappen.factoriseren;
+  state.counters["t_oplos"] = stappen.hernummeren + stappen.reserveren + stappen.assembleren + stappen.factoriseren +
+                              stappen.substitueren + stappen.eindkrachten;
   state.counters["cpu_weg_per_bereken"] = cBereken > 0 ? (cEcho + cBereken + cRapport) / cBereken : 0;
 }
 

@@ -25,13 +25,50 @@ constexpr int kMaxStukken = 20000;
 /// from its closed form (the chain would need many pieces).
 constexpr double kGeslotenTrek = 20.0;
 
+/// The states that carry the load terms: rows of the system below the bar's four states are
+/// zero but for the place τ (dτ/dt = 1 on the constant of the load slope), so every matrix
+/// of the exponential keeps its lower-left 4 × 4 block zero, and its lower-right block is
+/// the unit, that one term or nothing.
+constexpr int kBalk = 4;
+
+/// a·b for matrices whose lower-left 4 × 4 blocks are zero (the system, its powers and its
+/// exponential): each term summed over k in ascending order, the products that are zero by
+/// that form left out, which leaves every sum as the full product forms it.
 Mat6b Maal(const Mat6b& a, const Mat6b& b) {
   Mat6b c{};
   for (int i = 0; i < kStaten; ++i)
-    for (int k = 0; k < kStaten; ++k) {
+    for (int k = i < kBalk ? 0 : kBalk; k < kStaten; ++k) {
       const double aik = a[i][k];
       if (aik == 0) continue;
-      for (int j = 0; j < kStaten; ++j) c[i][j] += aik * b[k][j];
+      for (int j = k < kBalk ? 0 : kBalk; j < kStaten; ++j) c[i][j] += aik * b[k][j];
+    }
+  return c;
+}
+
+/// The places (k, j) where the system A is not zero, row by row in ascending order.
+struct IjlStelsel {
+  std::array<std::array<int, kStaten>, kStaten> kolom{};
+  std::array<int, kStaten> aantal{};
+};
+
+IjlStelsel IjlVan(const Mat6b& A) {
+  IjlStelsel s;
+  for (int k = 0; k < kStaten; ++k)
+    for (int j = 0; j < kStaten; ++j)
+      if (A[k][j] != 0) s.kolom[k][s.aantal[k]++] = j;
+  return s;
+}
+
+/// t·A with A's non-zero places `ijl`: the same sums as Maal(t, A), the products of A's
+/// zeros left out, and of t's rows from `rijen` on, which are zero.
+Mat6b MaalIjl(const Mat6b& t, const Mat6b& A, const IjlStelsel& ijl, int rijen) {
+  Mat6b c{};
+  for (int i = 0; i < rijen; ++i)
+    for (int k = i < kBalk ? 0 : kBalk; k < kStaten; ++k) {
+      const double tik = t[i][k];
+      if (tik == 0) continue;
+      const auto& kolom = ijl.kolom[k];
+      for (int q = 0; q < ijl.aantal[k]; ++q) c[i][kolom[q]] += tik * A[k][kolom[q]];
     }
   return c;
 }
@@ -52,17 +89,27 @@ Mat6b Exponent(Mat6b A) {
   const double schaal = std::ldexp(1.0, -s);
   for (auto& rij : A)
     for (double& v : rij) v *= schaal;
+  const IjlStelsel ijl = IjlVan(A);
   Mat6b E{}, term{};
   for (int i = 0; i < kStaten; ++i) E[i][i] = term[i][i] = 1;
+  int rijen = kStaten;  // the rows of the term that are not all zero
   for (int n = 1; n <= 30; ++n) {
-    term = Maal(term, A);
+    term = MaalIjl(term, A, ijl, rijen);
     double groot = 0;
-    for (int i = 0; i < kStaten; ++i)
-      for (int j = 0; j < kStaten; ++j) {
+    // The lower-left block stays zero, and the rows of the load states once they are:
+    // 0/n and E + 0 change nothing there.
+    for (int i = 0; i < rijen; ++i)
+      for (int j = i < kBalk ? 0 : kBalk; j < kStaten; ++j) {
         term[i][j] /= n;
         E[i][j] += term[i][j];
         groot = std::max(groot, std::fabs(term[i][j]));
       }
+    if (rijen > kBalk) {
+      bool nul = true;
+      for (int i = kBalk; i < kStaten; ++i)
+        for (int j = kBalk; j < kStaten; ++j) nul = nul && term[i][j] == 0;
+      if (nul) rijen = kBalk;
+    }
     if (groot < 1e-18) break;
   }
   for (int i = 0; i < s; ++i) E = Maal(E, E);
@@ -144,9 +191,10 @@ struct Eenheden {
 };
 
 /// The transfers of a prismatic bar already formed, by their length (a bar cut into equal
-/// pieces and its line at equal steps need a few).
+/// pieces and its line at equal steps need a few), and the bar they belong to.
 struct Voorraad {
   std::vector<std::pair<double, Eenheden>> v;
+  double L = 0, EI = 0, N = 0, GAs = 0, k = 0;
 };
 
 Eenheden MaakEenheden(const BalkKolom& b, double c, double xa, double h) {
@@ -305,7 +353,8 @@ double GrootsteWortel(const BalkKolom& b, double c, double EI) {
   return std::sqrt(s2);
 }
 
-Keten BouwKeten(const BalkKolom& b, const BalkKolomLasten& l, Voorraad& voorraad) {
+/// The chain of bar `b` into `k`, whose lists keep their memory from call to call.
+void BouwKeten(const BalkKolom& b, const BalkKolomLasten& l, Voorraad& voorraad, Keten& k) {
   const double L = b.L;
   const double c = b.GAs > 0 ? 1.0 / b.GAs : 0.0;
   // Equal pieces, as many as the largest root over the bar asks; the loads lie inside
@@ -319,7 +368,8 @@ Keten BouwKeten(const BalkKolom& b, const BalkKolomLasten& l, Voorraad& voorraad
   const double nw = std::min<double>(kMaxStukken, std::ceil(mu * L / kStukMaat));
   int n = std::max(1, static_cast<int>(nw));
   if (b.Taps()) n = std::max(n, kTapsStukken);
-  Keten k;
+  k.knopen.clear();
+  k.stukken.clear();
   for (int j = 0; j <= n; ++j) k.knopen.push_back(j == n ? L : L * j / n);
   for (int j = 0; j < n; ++j) {
     const double xa = k.knopen[j], xb = k.knopen[j + 1];
@@ -359,8 +409,28 @@ Keten BouwKeten(const BalkKolom& b, const BalkKolomLasten& l, Voorraad& voorraad
       k.K[i + 2][j] = Kj0[i][j], k.K[i + 2][j + 2] = Kjj[i][j];
     }
   k.r = {r0[0], r0[1], rj[0], rj[1]};
-  return k;
 }
+
+/// The chain of the thread, kept between calls (a bar's terms are asked for many times in a
+/// run); one of very many pieces gives its memory back.
+class KetenVanDraad {
+ public:
+  KetenVanDraad() : k_(Eigen()) {}
+  ~KetenVanDraad() {
+    if (k_.stukken.capacity() > kBewaardeStukken) k_ = Keten{};
+  }
+  KetenVanDraad(const KetenVanDraad&) = delete;
+  KetenVanDraad& operator=(const KetenVanDraad&) = delete;
+  Keten& operator*() { return k_; }
+
+ private:
+  static constexpr std::size_t kBewaardeStukken = 1024;
+  static Keten& Eigen() {
+    thread_local Keten k;
+    return k;
+  }
+  Keten& k_;
+};
 
 bool Snaar(const BalkKolom& b) {
   if (b.Taps()) return false;
@@ -453,7 +523,22 @@ void Evenwicht(const BalkKolom& b, const BalkKolomLasten& l, BalkKolomEinden& e)
 
 }  // namespace balkkolom_intern
 
-BalkKolomEinden BalkKolomEindTermen(const BalkKolom& b, const BalkKolomLasten& l) {
+BalkKolomVoorraad::BalkKolomVoorraad() = default;
+BalkKolomVoorraad::BalkKolomVoorraad(BalkKolomVoorraad&&) noexcept = default;
+BalkKolomVoorraad& BalkKolomVoorraad::operator=(BalkKolomVoorraad&&) noexcept = default;
+BalkKolomVoorraad::~BalkKolomVoorraad() = default;
+
+balkkolom_intern::Voorraad& BalkKolomVoorraad::Voor(const BalkKolom& b) {
+  if (!v_) v_ = std::make_unique<balkkolom_intern::Voorraad>();
+  auto& v = *v_;
+  if (v.L != b.L || v.EI != b.EI || v.N != b.N || v.GAs != b.GAs || v.k != b.k || b.Taps()) {
+    v.v.clear();
+    v.L = b.L, v.EI = b.EI, v.N = b.N, v.GAs = b.GAs, v.k = b.k;
+  }
+  return v;
+}
+
+BalkKolomEinden BalkKolomEindTermen(const BalkKolom& b, const BalkKolomLasten& l, BalkKolomVoorraad* voorraad) {
   using namespace balkkolom_intern;
   if (!(b.L > 0)) return {};
   if (Snaar(b)) return SnaarEinden(b, l);
@@ -464,8 +549,10 @@ BalkKolomEinden BalkKolomEindTermen(const BalkKolom& b, const BalkKolomLasten& l
     e.K = TrekStijfheid(b);
     return e;
   }
-  Voorraad voorraad;
-  const Keten k = BouwKeten(b, l, voorraad);
+  Voorraad eigen;
+  KetenVanDraad keten;
+  Keten& k = *keten;
+  BouwKeten(b, l, voorraad ? voorraad->Voor(b) : eigen, k);
   BalkKolomEinden e;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) e.K[i][j] = 0.5 * (k.K[i][j] + k.K[j][i]);
@@ -475,11 +562,13 @@ BalkKolomEinden BalkKolomEindTermen(const BalkKolom& b, const BalkKolomLasten& l
   return e;
 }
 
-Mat4 BalkKolomStijfheid(const BalkKolom& b) { return BalkKolomEindTermen(b, {}).K; }
+Mat4 BalkKolomStijfheid(const BalkKolom& b, BalkKolomVoorraad* voorraad) {
+  return BalkKolomEindTermen(b, {}, voorraad).K;
+}
 
-Vec4 BalkKolomVastVast(const BalkKolom& b, const BalkKolomLasten& l) {
+Vec4 BalkKolomVastVast(const BalkKolom& b, const BalkKolomLasten& l, BalkKolomVoorraad* voorraad) {
   if (l.Leeg()) return {};
-  return BalkKolomEindTermen(b, l).f;
+  return BalkKolomEindTermen(b, l, voorraad).f;
 }
 
 std::vector<BalkKolomPunt> BalkKolomVerloop(const BalkKolom& b, const BalkKolomLasten& l, const Vec4& d,
@@ -499,7 +588,9 @@ std::vector<BalkKolomPunt> BalkKolomVerloop(const BalkKolom& b, const BalkKolomL
     return uit;
   }
   Voorraad voorraad;
-  const Keten k = BouwKeten(b, l, voorraad);
+  KetenVanDraad keten;
+  Keten& k = *keten;
+  BouwKeten(b, l, voorraad, k);
   const std::size_t n = k.stukken.size();
   std::vector<Vec2> dk(n + 1);
   dk[0] = {d[0], d[1]}, dk[n] = {d[2], d[3]};

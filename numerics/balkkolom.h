@@ -51,6 +51,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using Mat4 = std::array<std::array<double, 4>, 4>;
@@ -90,19 +91,41 @@ struct BalkKolomLasten {
   bool Leeg() const { return lijnen.empty() && punten.empty() && koppels.empty() && kromming == 0; }
 };
 
+namespace balkkolom_intern {
+struct Voorraad;
+}
+
+/// The transfers of equal pieces that a prismatic beam-column has formed, kept for the
+/// next calls on the same bar (its stiffness, then the terms of each of its loads, its
+/// line): a piece of a length formed before is not formed again, and gives the same
+/// numbers. It remembers the bar it was formed for and starts afresh for another.
+class BalkKolomVoorraad {
+ public:
+  BalkKolomVoorraad();
+  BalkKolomVoorraad(BalkKolomVoorraad&&) noexcept;
+  BalkKolomVoorraad& operator=(BalkKolomVoorraad&&) noexcept;
+  ~BalkKolomVoorraad();
+  /// The store for bar `b`, emptied when it held the transfers of another bar.
+  balkkolom_intern::Voorraad& Voor(const BalkKolom& b);
+
+ private:
+  std::unique_ptr<balkkolom_intern::Voorraad> v_;
+};
+
 /// The 4 × 4 bending stiffness with both ends rigid, symmetric. N = 0, k = 0, GAs = 0:
-/// 12EI/L³, 6EI/L², 4EI/L, 2EI/L.
-Mat4 BalkKolomStijfheid(const BalkKolom& b);
+/// 12EI/L³, 6EI/L², 4EI/L, 2EI/L. With `voorraad` the transfers it forms are kept there.
+Mat4 BalkKolomStijfheid(const BalkKolom& b, BalkKolomVoorraad* voorraad = nullptr);
 
 /// The load terms (equivalent node loads) of the loads on the bar held at both ends.
-Vec4 BalkKolomVastVast(const BalkKolom& b, const BalkKolomLasten& l);
+Vec4 BalkKolomVastVast(const BalkKolom& b, const BalkKolomLasten& l, BalkKolomVoorraad* voorraad = nullptr);
 
 /// The stiffness and the load terms at once (one pass over the bar).
 struct BalkKolomEinden {
   Mat4 K{};
   Vec4 f{};
 };
-BalkKolomEinden BalkKolomEindTermen(const BalkKolom& b, const BalkKolomLasten& l);
+BalkKolomEinden BalkKolomEindTermen(const BalkKolom& b, const BalkKolomLasten& l,
+                                    BalkKolomVoorraad* voorraad = nullptr);
 
 /// The state at a place of the bar: deflection w [L], slope w' and section rotation ψ
 /// [rad], moment M [F·L], transverse force V and section shear Q [F] (signs as above).

@@ -57,12 +57,17 @@ bool Draadvormig(const Model& m, int b) { return DraadStaaf2D(m, b); }
 /// springs included; a bedded bar's axial part only), its geometric stiffness in its own
 /// axes with the exact bending terms of the beam-column, the springs behind which its end
 /// rotations lie (RotatieVeren; a bedded bar's releases as its bedded element makes them)
-/// and the beam-column itself for its loads. Empty when the bar takes none (TweedeOrdeN).
+/// and the beam-column itself for its loads, with the transfers it formed for its
+/// stiffness (its loads reuse them). Empty when the bar takes none (TweedeOrdeN). The
+/// element in node axes that these make (TweedeOrdeMetEindVeren2D), formed once; empty
+/// when that refuses the bar, so that the assembly meets the refusal where it would.
 struct TweedeOrdeStaaf2D {
   BasisStijfheid2D k;
   Mat6 KG;
   RotatieVeren2D veren;
   BalkKolom bk;
+  mutable BalkKolomVoorraad voorraad;
+  std::optional<Mat6> element;
 };
 
 /// The run's working state.
@@ -157,7 +162,7 @@ std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) 
     // bedded element releases them (hinge codes in any calculation, end springs as they
     // are, a hinge beside a spring).
     t.k.kNN = (d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0) * d.E * d.A / g.L;
-    t.KG = GeometrischeStijfheidExactLokaal2D(*N, mz[0], mz[1], i2, g.L, 0.0, BalkKolomStijfheid(t.bk));
+    t.KG = GeometrischeStijfheidExactLokaal2D(*N, mz[0], mz[1], i2, g.L, 0.0, BalkKolomStijfheid(t.bk, &t.voorraad));
     const int code = run.code[b - 1];
     const bool losI = (code == 1 && IsVrijeWaarde(a.kJ)) || code == 3;
     const bool losJ = (code == 2 && IsVrijeWaarde(a.kI)) || code == 3;
@@ -175,7 +180,7 @@ std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) 
   // same beam-column without N: for a prismatic bar its closed form, the basic stiffness
   // itself; for a tapered bar the integrated one, so that the terms vanish with N):
   // everything else of the element stays.
-  Mat4 buiging = BalkKolomStijfheid(t.bk);
+  Mat4 buiging = BalkKolomStijfheid(t.bk, &t.voorraad);
   Mat4 basis;
   if (d.prismatisch) {
     const double L = g.L, a = t.k.kII, c = t.k.kIJ, e = t.k.kJJ;
@@ -264,7 +269,7 @@ void TelOpLast(Run& run, int geval, const StaafLast2D& l) {
     s.a.kI = s.a.kJ = VrijeWaarde;
     s.scharnierCode = 0;
     auto telOp2 = [&](EindKrachten2D k, const BalkKolomLasten& bl) {
-      const Vec4 f = BalkKolomVastVast(t->bk, bl);
+      const Vec4 f = BalkKolomVastVast(t->bk, bl, &t->voorraad);
       k.VI = f[0], k.MI = f[1], k.VJ = f[2], k.MJ = f[3];
       TelOp(run, l.staaf, geval,
             t->veren.Star() ? k : TweedeOrdeLastMetEindVeren2D(t->k, t->KG, s.L, t->veren.I, t->veren.J, k));
@@ -409,7 +414,7 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
     const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
     K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
   } else if (const auto& t = TweedeOrdeTermen(run, b)) {
-    K = TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r);
+    K = t->element ? *t->element : TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r);
   } else {
     const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
                                  : TapseBasisStijfheid(d, g.L, a);
@@ -834,7 +839,17 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       run.tweedeOrde.resize(static_cast<std::size_t>(run.S));
       try {
         for (int b = 1; b <= run.S; ++b)
-          if (GeldigeStaafBerekening2d(run, b)) run.tweedeOrde[b - 1] = BerekenTweedeOrdeTermen(run, b);
+          if (GeldigeStaafBerekening2d(run, b)) {
+            auto& t = run.tweedeOrde[b - 1] = BerekenTweedeOrdeTermen(run, b);
+            const auto& g = uit.Geometrie[b - 1];
+            if (t) {
+              try {
+                t->element = TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r);
+              } catch (const InstabielStelsel&) {
+                // Refused again by the element itself, where the run meets it.
+              }
+            }
+          }
       } catch (const InstabielStelsel&) {
         instabiel("1");
         return zonderResultaat();

@@ -84,13 +84,22 @@ Mat6 NaarEindAssen2D(const Mat6& G, const EindRichtingen2D& r) {
     T[o + 1][o] = -s[e], T[o + 1][o + 1] = c[e];
     T[o + 2][o + 2] = 1;
   }
+  // The rows where each column of T is not zero, in ascending order: the products of its
+  // zeros add nothing to a sum, so the sums are those of the full product.
+  int rij[6][2], aantal[6] = {};
+  for (int j = 0; j < 6; ++j)
+    for (int b = 0; b < 6; ++b)
+      if (T[b][j] != 0) rij[j][aantal[j]++] = b;
   Mat6 K{};
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j) {
       double som = 0;
-      for (int a = 0; a < 6; ++a) {
-        if (T[a][i] == 0) continue;
-        for (int b = 0; b < 6; ++b) som += T[a][i] * G[a][b] * T[b][j];
+      for (int p = 0; p < aantal[i]; ++p) {
+        const int a = rij[i][p];
+        for (int q = 0; q < aantal[j]; ++q) {
+          const int b = rij[j][q];
+          som += T[a][i] * G[a][b] * T[b][j];
+        }
       }
       K[i][j] = som;
     }

@@ -89,6 +89,25 @@ TEST(BalkKolom, StabiliteitsFunctiesInDrukEnTrek) {
   }
 }
 
+TEST(BalkKolom, EenVoorraadVoorDeLastenVanDezelfdeStaafEnOpnieuwVoorEenAndere) {
+  // One store for a bar's stiffness and then its loads (the pieces of a full-length load
+  // are the stiffness's pieces): the terms are those without a store, to the bit; the
+  // same store on another bar, or the same bar under another N, must not hand it the
+  // first bar's transfers.
+  const double EI = 2.1e5 * 8.36e-6 * 1e6, L = 6.0, Pe = kPi * kPi * EI / (L * L), q = 12.0;
+  BalkKolomVoorraad voorraad;
+  BalkKolomLasten l;
+  l.lijnen.push_back({0, L, q, q});
+  for (const BalkKolom& b : {BalkKolom{.L = L, .EI = EI, .N = -0.3 * Pe}, BalkKolom{.L = L, .EI = EI, .N = 0.2 * Pe},
+                             BalkKolom{.L = L, .EI = 2 * EI, .N = 0.2 * Pe},
+                             BalkKolom{.L = 2 * L, .EI = EI, .N = -0.1 * Pe}}) {
+    SCOPED_TRACE(b.N);
+    ExpectMat4(BalkKolomStijfheid(b, &voorraad), StabiliteitsFuncties(b.EI, b.L, b.N), 1e-9);
+    const Vec4 met = BalkKolomVastVast(b, l, &voorraad), zonder = BalkKolomVastVast(b, l);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(met[i], zonder[i]) << i;
+  }
+}
+
 TEST(BalkKolom, TrekMetGroteKLZonderOverloop) {
   const double EI = 1.0, L = 1.0;
   // kL = 150: the closed form still fits in a double; kL = 10⁵: a string with boundary
