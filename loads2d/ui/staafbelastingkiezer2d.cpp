@@ -18,9 +18,6 @@
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 
-int StaafBelastingKiezer2D::typebelasting = 0;
-bool StaafBelastingKiezer2D::TabChange25 = false;
-
 namespace {
 
 std::string TSbk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -55,7 +52,7 @@ StaafBelastingKiezer2D::StaafBelastingKiezer2D(InvoerDocument& document, const V
   MeldOpen(this);  // bar-load chooser
   Model& m = model();
   if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
-  typebelasting = 0;
+  typebelasting_ = 0;
 
   auto* r = new QVBoxLayout(this);
   MaakKop(r);
@@ -115,10 +112,10 @@ StaafBelastingTabel* StaafBelastingKiezer2D::MaakTabel(int soort) {
   switch (Gegevens(s).opslag) {
     case LastOpslag2D::Geen: return nullptr;
     case LastOpslag2D::Lijst:
-      typebelasting = soort;
+      typebelasting_ = soort;
       return new StaafBelastingVenster(document(), shell_, StandaardOpmaak(model(), s));
     case LastOpslag2D::PerStaaf:
-      typebelasting = soort;
+      typebelasting_ = soort;
       return new WillekeurigeBelastingVenster2D(document(), shell_);
   }
   return nullptr;
@@ -126,17 +123,17 @@ StaafBelastingTabel* StaafBelastingKiezer2D::MaakTabel(int soort) {
 
 bool StaafBelastingKiezer2D::KiesGeval(int geval) {
   if (geval < 1 || geval > model().AantalBasisBelastingen) return false;
-  TabChange25 = true;
+  tabWissel_ = true;
   // 1. Every open table must be able to leave its case; then all of them switch.
   for (int k = 1; k <= static_cast<int>(kIngevoerdeStaafLastSoorten2D); ++k)
     if (StaafBelastingTabel* e = Editor(k); e && !e->CellenLeesbaar()) {
-      TabChange25 = false;
+      tabWissel_ = false;
       return false;
     }
   sessie().HuidigBasisBelastingGeval = geval - 1;
   for (int k = 1; k <= static_cast<int>(kIngevoerdeStaafLastSoorten2D); ++k)
     if (StaafBelastingTabel* e = Editor(k)) e->KiesGeval(geval);
-  TabChange25 = false;
+  tabWissel_ = false;
   KleurenAanwezigeBelastingen();
   return true;
 }

@@ -18,10 +18,6 @@ class GevalKeuze;
 class StaafBelastingKiezer2D : public BelastingSoortKiezer {
   Q_OBJECT
  public:
-  /// The kind last opened (its value), 0 when none or after its table's OK or Cancel.
-  static int typebelasting;
-  /// True while a case switch runs.
-  static bool TabChange25;
   /// Kind `soort` has a table the chooser opens: StaafBelastingVenster in the kind's layout
   /// for the kinds held as lists, WillekeurigeBelastingVenster2D for the arbitrary loads.
   static bool HeeftTabel(StaafLastSoort2D soort);
@@ -48,6 +44,10 @@ class StaafBelastingKiezer2D : public BelastingSoortKiezer {
   StaafBelastingTabel* MaakTabel(int soort) override;
   void OpenZonderTabel(int soort) override;
   void Kleuren() override { KleurenAanwezigeBelastingen(); }
-  void NaTabelOK() override { typebelasting = 0; }
-  void BijSluiten() override { typebelasting = 0; }
+  void NaTabelOK() override { typebelasting_ = 0; }
+  void BijSluiten() override { typebelasting_ = 0; }
+
+ private:
+  int typebelasting_ = 0;     // the kind last opened (its value), 0 when none or after its table's OK or Cancel
+  bool tabWissel_ = false;    // true while a case switch runs
 };

@@ -151,11 +151,6 @@ class NumeriekeUitvoerVenster : public QWidget {
   /// The choices of the last Apply.
   Keuzes LaatsteKeuzes;
 
-  /// The output choices that last while the program runs, from one use of the window to
-  /// the next.
-  static bool VerplaatsingenUitvoeren;
-  static bool WelvingUitvoeren;
-  static bool OmhullendeBasisUitvoeren;
   /// The choices of the last report written and shown: the report editor places the
   /// per-bar and envelope pictures of those cases and bars. Empty until a report is written.
   static std::optional<Keuzes> RapportKeuzes;
