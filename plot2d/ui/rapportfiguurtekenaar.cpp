@@ -214,7 +214,7 @@ void TekenStaafFiguur(const Document& d, const FiguurOpdracht& f, Canvas& canvas
   PlotToestand2D plot;
   KiesTekenGebied(plot, canvas.Breedte(), canvas.Hoogte());
   AlgemeneMethode alfa;
-  if (const auto& k = NumeriekeUitvoerVenster::RapportKeuzes; k && (!k->AlfaCr.empty() || !k->AlfaCrComb.empty())) {
+  if (const auto& k = d.RapportKeuzes(); k && (!k->AlfaCr.empty() || !k->AlfaCrComb.empty())) {
     alfa.AlfaCr = k->AlfaCr;
     alfa.AlfaCrComb = k->AlfaCrComb;
     alfa.AlphaCrBerekend = true;
@@ -373,7 +373,7 @@ void InstallerenRapportFiguren(Document& d) {
   };
   h.aanvullen = [&d](RapportFiguurGegevens& g) {
     g.enveloppesAfbeelden = d.sessie().EnveloppesGrafisch.EnveloppesAfbeelden;
-    if (const auto& k = NumeriekeUitvoerVenster::RapportKeuzes) {
+    if (const auto& k = d.RapportKeuzes()) {
       const Model& m = d.model();
       g.uitvoerBasis = k->BasisBelastingenUitvoeren;
       g.uitvoerCombinaties = k->CombinatiesUitvoeren;

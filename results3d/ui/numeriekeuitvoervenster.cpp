@@ -39,7 +39,6 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterhulp.h"
 
-std::optional<NumeriekeUitvoerVenster::Keuzes> NumeriekeUitvoerVenster::RapportKeuzes;
 
 namespace {
 
@@ -616,15 +615,16 @@ bool NumeriekeUitvoerVenster::Schrijf(const Keuzes& k, const std::string& pad,
         } else {
           geschreven = SchrijfUitvoerStaven3D(pad, m, *r, instellingen(), k3, shell, v3);
         }
-        if (geschreven && !quickScan) {
-          RapportKeuzes = k;
-          RapportKeuzes->AlfaCr = k3.AlfaCr;
-          RapportKeuzes->AlfaCrComb = k3.AlfaCrComb;
+        if (geschreven && !quickScan && omgeving_.rapportGeschreven) {
+          Keuzes rapport = k;
+          rapport.AlfaCr = k3.AlfaCr;
+          rapport.AlfaCrComb = k3.AlfaCrComb;
+          omgeving_.rapportGeschreven(rapport);
         }
       }
     } else if (schrijver) {
       geschreven = schrijver(k, pad, voortgang);
-      if (geschreven && !quickScan) RapportKeuzes = k;
+      if (geschreven && !quickScan && omgeving_.rapportGeschreven) omgeving_.rapportGeschreven(k);
     } else {
       shell.Informatie(NietBeschikbaar2D());
     }

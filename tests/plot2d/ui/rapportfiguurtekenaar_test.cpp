@@ -83,7 +83,6 @@ class RapportFiguur : public ::testing::Test {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) open->close();
     if (auto* open = OpenVenster<StaafDiagramVenster>()) open->close();
     if (auto* open = OpenVenster<OmhullendenVenster>()) open->close();
-    NumeriekeUitvoerVenster::RapportKeuzes.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetSettingsFile("");
   }
@@ -230,7 +229,7 @@ TEST_F(RapportFiguur, TheNumericReportButtonPlacesThePerBarAndEnvelopePicturesOf
   keuzes.UitvoerBasisBelastingen = k.UitvoerBasisBelastingen;
   keuzes.UitvoerOmhullendeBasis = k.UitvoerOmhullendeBasis;
   keuzes.UitvoerStaven = k.UitvoerStaven;
-  NumeriekeUitvoerVenster::RapportKeuzes = keuzes;
+  doc.ZetRapportKeuzes(keuzes);
 
   InstallerenRapportFiguren(doc);
   {
