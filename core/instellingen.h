@@ -2,6 +2,7 @@
 // The user's preferences: what persists between runs in the settings store
 // ("KALVO2.Instel"), as opposed to what a model file carries. Filled at start-up by
 // the readers of files/settingsstore.h; windows that change a setting call its writer.
+// Beside them the view choices the windows share while the program runs (VensterWeergave).
 
 #include <array>
 #include <string>
@@ -12,6 +13,47 @@ struct SnapStaafType {
   bool Ingeschakeld = true;             // bar snapping on
   bool Halverwege = false;              // snap to the middle of bars
   double SnapGrootte = 0.1;             // snap size
+};
+
+/// The view choices of the windows in this run, shared by every window of one kind: kept
+/// while the program runs, from one window to the next (a window's own state is its
+/// member). Not in the settings store, except where a window reads and writes one by name
+/// (WaardenOpSchermTonen).
+struct VensterWeergave {
+  // The 2D geometry window.
+  bool RasterZichtbaar = true;          ///< the lattice drawn (and the snapped readout used) in node input
+  double BewaardeAanpassing2D = 0;      ///< the depth scale of the last closed window (0: none)
+  double ZoemStapGeometrie2D = 1.25;    ///< one zoom step; 1.05 from the first turn of the mouse wheel on
+  bool AntiAliasingLijnen2D = false;    ///< solid lines of the 2D plots drawn anti-aliased
+  // The 2D loads and results window and its options.
+  double ZoomStapBelastingPlot2D = 1.25;  ///< one zoom step; 1.05 from the first turn of the mouse wheel on
+  /// Line width of the rainbow-coloured result plots [px] (scaled with the window's width
+  /// while a window is open, restored when it closes).
+  int RegenboogLijnDikte = 3;
+  bool AnimatieEigenvormen2D = false;   ///< mode shapes animated (the natural-frequency command with animation)
+  int RapportKleurModus2D = 0;          ///< colours (0) or grey shades (1) of a 2D plot taken into the report
+  bool OplegkrachtenGekozen2D = false;  ///< the 2D result chooser shows support reaction forces
+  // The per-bar diagrams' options: node and bar numbers of the combination bar.
+  bool KnopenPlottenCombinatiestaaf = true;
+  bool StavenPlottenCombinatiestaaf = true;
+  // The 3D plot window, its drawing options and its result chooser.
+  bool AntiAliasingLijnen3D = false;    ///< solid lines of the 3D plot drawn anti-aliased
+  int RapportKleurModus3D = 0;          ///< colours (0) or grey shades (1) of a 3D plot taken into the report
+  /// Raised by Apply of the drawing options (and at start): the next 3D geometry paint that
+  /// meets a bar without section moduli while the options are open warns once and lowers it.
+  bool PlotInstellingenToegepast3D = true;
+  /// Values shown at the mouse cursor (true) or a click on a bar opens the per-bar window;
+  /// stored by the 3D result chooser under the settings value of that name.
+  bool WaardenOpSchermTonen = false;
+  // The numeric output window: the choices that last from one use to the next.
+  bool NumeriekVerplaatsingenUitvoeren = false;
+  bool NumeriekWelvingUitvoeren = false;
+  bool NumeriekOmhullendeBasisUitvoeren = false;
+  // The tables and generators.
+  bool SchijfControleAan = true;  ///< the polygon check of the discs window
+  /// The two points of the initial-deviation generator (deviation 1, coordinate 1,
+  /// deviation 2, coordinate 2).
+  std::array<double, 4> AfwijkingPunten{};
 };
 
 struct Instellingen {
@@ -82,4 +124,7 @@ struct Instellingen {
   // Window scaling.
   bool AutomatischeSchermVerhouding = true;
   int SchermHoogteVerhouding = 100;
+
+  /// The windows' view choices of this run (not stored, except as noted there).
+  VensterWeergave Vensters;
 };

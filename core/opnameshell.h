@@ -51,6 +51,14 @@ class OpnameShell : public Shell {
   std::function<bool(const std::string& pad)> werkboekOpener;
   /// The spreadsheet program the program starts; empty: the one installed.
   std::string spreadsheetProgramma;
+  /// The test's own opener of help addresses (true: it opened); unset, the program's.
+  std::function<bool(const std::string& adres)> hulpOpener;
+  /// The word processor the program starts on a report ("" none installed); unset, the one
+  /// found on the search path.
+  std::optional<std::string> tekstVerwerker;
+  /// The test's answer to the question for a template file (the file, or nothing when the
+  /// user cancels); unset, the program's file dialog.
+  std::function<std::optional<std::string>(bool opslaan, const std::string& beginMap)> sjabloonKiezer;
 
   const std::vector<Bericht>& Berichten() const { return berichten_; }
   const std::vector<Geluid>& Geluiden() const { return geluiden_; }
@@ -84,6 +92,15 @@ class OpnameShell : public Shell {
     return werkboekOpener(pad);
   }
   std::string SpreadsheetProgramma() const override { return spreadsheetProgramma; }
+  std::optional<bool> OpenHulp(const std::string& adres) override {
+    if (!hulpOpener) return std::nullopt;
+    return hulpOpener(adres);
+  }
+  std::optional<std::string> TekstVerwerkerProgramma() const override { return tekstVerwerker; }
+  std::optional<BestandKeuze> KiesSjabloonBestand(bool opslaan, const std::string& beginMap) override {
+    if (!sjabloonKiezer) return std::nullopt;
+    return BestandKeuze{sjabloonKiezer(opslaan, beginMap)};
+  }
 
  private:
   std::deque<BoxAntwoord> antwoorden_;

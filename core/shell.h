@@ -76,6 +76,25 @@ class Shell {
   /// (the program's shells): LibreOffice where installed, else the desktop's program for
   /// the file.
   virtual std::string SpreadsheetProgramma() const { return {}; }
+  /// Opens help address `adres` (a local page "file://...", or a web address) in a program
+  /// of the shell's own: true when it opened. Nothing (the program's shells): the program's
+  /// help window opens a local page and the desktop's browser a web address
+  /// (mainwindow/ui/hulpopener.h).
+  virtual std::optional<bool> OpenHulp(const std::string& /*adres*/) { return std::nullopt; }
+  /// The word processor that the program starts on a report file: "" when none is
+  /// installed. Nothing (the program's shells): LibreOffice Writer found on the search path
+  /// (report/ui/tekstverwerker.h).
+  virtual std::optional<std::string> TekstVerwerkerProgramma() const { return std::nullopt; }
+  /// The answer of the shell's own to the question for a load-case template file
+  /// (`opslaan`: to write), starting in `beginMap`: the file, or an empty `pad` when the
+  /// user cancelled. Nothing (the program's shells): the program shows its file dialog
+  /// (loads2d/ui/sjabloonknoppen.h).
+  struct BestandKeuze {
+    std::optional<std::string> pad;
+  };
+  virtual std::optional<BestandKeuze> KiesSjabloonBestand(bool /*opslaan*/, const std::string& /*beginMap*/) {
+    return std::nullopt;
+  }
 
   // Short forms of Box.
   void Informatie(const std::string& tekst) { Box(BoxSoort::Informatie, tekst); }

@@ -59,6 +59,14 @@ struct Sessie {
   /// The closing notes of the bar properties' OK shown while their choice stands (each
   /// is said once; a choice changed and made again says it again).
   std::vector<int> GetoondeStaafNoten;
+  /// The subgrade wizard was opened since the last new problem (cleared by the main
+  /// window's new problem): closing the spring-supported nodes table then leaves the 2D
+  /// geometry window open.
+  bool WizardVerendGestart = false;
+  /// The program mode the model in memory belongs to, kept when the examples window's OK
+  /// chose a 3D example and switched the mode before the example exists; the 3D examples
+  /// window puts it back when no example is loaded after all. Empty otherwise.
+  std::string ModusVanModel;
 
   /// The part of the reset to a new problem that is window state.
   void NieuwProbleem() {

@@ -2,8 +2,9 @@
 // The kinds of 2D bar load, named once: the enum that every place switches on, from the
 // tables and the graphical input to the solver, the diagrams, the plot and the echo, and the
 // list `kStaafLastSoorten2D` that every place walks that treats all kinds alike (case insert
-// and delete, the snapshot parts, the presence of bar loads). `Gegevens` says what each
-// kind needs: how its loads are held and its part of the model.
+// and delete, the snapshot parts, the presence of bar loads, the kinds of the bar-load chooser
+// and of the graphical input). `Gegevens` says what each kind needs: how its loads are held,
+// its part of the model and the form names of its table and generator.
 //
 // A new kind: a value here, its row in `Gegevens` and its place in the list (without either
 // this header does not compile), its tables in `model/modelbelastingen.h` and in
@@ -16,7 +17,7 @@
 #include "model/modelbelastingen.h"
 #include "model/momentopname.h"
 
-/// The kinds of 2D bar load; the entered kinds numbered 1 to 7 as the bar-load chooser and
+/// The kinds of 2D bar load; the entered kinds numbered from 1 as the bar-load chooser and
 /// the graphical input number them.
 enum class StaafLastSoort2D : unsigned char {
   EigenGewicht = 0,  ///< the bars' self weight: base case 1, along the gravity direction; no table
@@ -48,6 +49,12 @@ struct StaafLastSoortGegevens2D {
   const char* naam = nullptr;  ///< its name in messages for developers (English); null: not a kind
   LastOpslag2D opslag = LastOpslag2D::Geen;
   ModelDeel deel{};            ///< the part of the model its table belongs to (the table window's Cancel); none for the self weight
+  /// The form name (objectName) of its input table, "TForm26"; the section of the table's
+  /// stored position is the same without its leading "T". Null for the self weight.
+  const char* tabel = nullptr;
+  /// The form name of the generator its table opens, "TForm35" (its stored position likewise
+  /// without the "T"); null: the table has no generator.
+  const char* generator = nullptr;
 };
 
 // A kind without its row here, or without its tables in VoorGevalTabellen2D below, does
@@ -57,14 +64,16 @@ struct StaafLastSoortGegevens2D {
 constexpr StaafLastSoortGegevens2D Gegevens(StaafLastSoort2D soort) {
   using S = StaafLastSoort2D;
   switch (soort) {
-    case S::EigenGewicht: return {"self weight", LastOpslag2D::Geen, ModelDeel{}};
-    case S::Verdeeld: return {"distributed", LastOpslag2D::Lijst, ModelDeel::VerdeeldeBelastingen};
-    case S::Blok: return {"block", LastOpslag2D::Lijst, ModelDeel::BlokBelastingen};
-    case S::Driehoek: return {"triangular", LastOpslag2D::Lijst, ModelDeel::DriehoekBelastingen};
-    case S::Punt: return {"point", LastOpslag2D::Lijst, ModelDeel::PuntBelastingen};
-    case S::Moment: return {"moment", LastOpslag2D::Lijst, ModelDeel::MomentBelastingen};
-    case S::Temperatuur: return {"temperature", LastOpslag2D::Lijst, ModelDeel::TemperatuurBelastingen2D};
-    case S::Willekeurig: return {"arbitrary", LastOpslag2D::PerStaaf, ModelDeel::WillekeurigeBelastingen2D};
+    case S::EigenGewicht: return {"self weight", LastOpslag2D::Geen, ModelDeel{}, nullptr, nullptr};
+    case S::Verdeeld: return {"distributed", LastOpslag2D::Lijst, ModelDeel::VerdeeldeBelastingen, "TForm26", "TForm35"};
+    case S::Blok: return {"block", LastOpslag2D::Lijst, ModelDeel::BlokBelastingen, "TForm27", "TForm36"};
+    case S::Driehoek: return {"triangular", LastOpslag2D::Lijst, ModelDeel::DriehoekBelastingen, "TForm28", "TForm34"};
+    case S::Punt: return {"point", LastOpslag2D::Lijst, ModelDeel::PuntBelastingen, "TForm29", "TForm32"};
+    case S::Moment: return {"moment", LastOpslag2D::Lijst, ModelDeel::MomentBelastingen, "TForm30", "TForm33"};
+    case S::Temperatuur:
+      return {"temperature", LastOpslag2D::Lijst, ModelDeel::TemperatuurBelastingen2D, "TForm37", "TForm38"};
+    case S::Willekeurig:
+      return {"arbitrary", LastOpslag2D::PerStaaf, ModelDeel::WillekeurigeBelastingen2D, "TForm89", nullptr};
   }
   return {};  // a value that is no kind
 }
@@ -92,6 +101,21 @@ static_assert([] {
   }
   return true;
 }(), "every kind of StaafLastSoort2D has its row in Gegevens and its place in kStaafLastSoorten2D");
+
+/// The number of kinds entered in a table: every kind but the self weight, valued 1 to this
+/// number (the kinds of the bar-load chooser and of the graphical input).
+inline constexpr std::size_t kIngevoerdeStaafLastSoorten2D = [] {
+  std::size_t n = 0;
+  for (StaafLastSoort2D s : kStaafLastSoorten2D) n += Gegevens(s).tabel != nullptr ? 1 : 0;
+  return n;
+}();
+static_assert([] {
+  for (StaafLastSoort2D s : kStaafLastSoorten2D) {
+    const std::size_t v = static_cast<std::size_t>(s);
+    if ((Gegevens(s).tabel != nullptr) != (v >= 1 && v <= kIngevoerdeStaafLastSoorten2D)) return false;
+  }
+  return true;
+}(), "the kinds with a table are the values 1 and on, the self weight before them");
 
 /// Calls `vlak(tabel)` on every table of kind `soort` held per base case (a vector over
 /// case − 1) whose row is one record, one count or one flag, and `perStaaf(tabel)` on each

@@ -9,7 +9,10 @@
 // Beside ModelGewijzigd, ResultatenGewijzigd is said after a calculation ended, with or
 // without results: a result window shows the new ones or closes.
 
+#include <optional>
+
 #include "calculation/berekeningsweg.h"
+#include "results3d/numeriekeuitvoerkeuzes.h"
 #include "windows/ui/invoerdocument.h"
 
 class Document : public InvoerDocument {
@@ -31,9 +34,16 @@ class Document : public InvoerDocument {
     MeldResultatenGewijzigd();
   }
 
+  /// The choices of the last numeric report written and shown (in 3D with the critical
+  /// load factors it was written with): the report editor places the per-bar and envelope
+  /// pictures of those cases and bars. Empty until a report is written.
+  const std::optional<NumeriekeUitvoerKeuzes>& RapportKeuzes() const { return rapportKeuzes_; }
+  void ZetRapportKeuzes(NumeriekeUitvoerKeuzes k) { rapportKeuzes_ = std::move(k); }
+
  signals:
   void ResultatenGewijzigd();
 
  private:
   Berekeningsweg berekeningsweg_;
+  std::optional<NumeriekeUitvoerKeuzes> rapportKeuzes_;
 };

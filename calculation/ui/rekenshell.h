@@ -31,6 +31,11 @@ class RekenShell : public Shell {
   }
   std::optional<bool> OpenWerkboek(const std::string& pad) override { return binnen_.OpenWerkboek(pad); }
   std::string SpreadsheetProgramma() const override { return binnen_.SpreadsheetProgramma(); }
+  std::optional<bool> OpenHulp(const std::string& adres) override { return binnen_.OpenHulp(adres); }
+  std::optional<std::string> TekstVerwerkerProgramma() const override { return binnen_.TekstVerwerkerProgramma(); }
+  std::optional<BestandKeuze> KiesSjabloonBestand(bool opslaan, const std::string& beginMap) override {
+    return binnen_.KiesSjabloonBestand(opslaan, beginMap);
+  }
 
  private:
   Shell& binnen_;

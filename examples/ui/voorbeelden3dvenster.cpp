@@ -77,8 +77,9 @@ Voorbeelden3DVenster::Voorbeelden3DVenster(InvoerDocument& document, Shell& shel
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
   // The mode of the model in memory: the choice window switched it to 3D already.
-  modusVanModel_ = VoorbeeldKeuzeVenster::ModusVanModel.empty() ? model().ProgrammaModus : VoorbeeldKeuzeVenster::ModusVanModel;
-  VoorbeeldKeuzeVenster::ModusVanModel.clear();
+  std::string& bewaard = document_.sessie().ModusVanModel;
+  modusVanModel_ = bewaard.empty() ? model().ProgrammaModus : bewaard;
+  bewaard.clear();
   map_ = voorbeeldenMap.empty()
              ? VoorbeeldenMap(instellingen(),
                               StandaardVoorbeeldenMap(QCoreApplication::applicationDirPath().toStdString()),

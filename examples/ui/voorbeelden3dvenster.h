@@ -17,7 +17,7 @@
 //   sessie().Databestand = text 301 ("Example.K3I");
 //
 // When no example is loaded (Cancel, the close box, a file that cannot be opened) the
-// program mode goes back to the mode of the model in memory (VoorbeeldKeuzeVenster::ModusVanModel), so
+// program mode goes back to the mode of the model in memory (Sessie::ModusVanModel), so
 // that the 3D program never reads a 2D model.
 
 #include <QWidget>

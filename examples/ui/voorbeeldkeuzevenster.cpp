@@ -16,7 +16,6 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterplaatsing.h"
 
-std::string VoorbeeldKeuzeVenster::ModusVanModel;
 
 namespace {
 constexpr int HelpOnderwerp = 3320;
@@ -84,12 +83,12 @@ VoorbeeldKeuzeVenster::~VoorbeeldKeuzeVenster() {
 void VoorbeeldKeuzeVenster::OKClick() {
   Model& m = model();
   // 1. The mode by the choice. For a 3D example the model in memory keeps its own mode
-  //    in ModusVanModel until an example replaces it.
+  //    in the session's ModusVanModel until an example replaces it.
   if (Item3D->isChecked()) {
-    ModusVanModel = m.ProgrammaModus;
+    document_.sessie().ModusVanModel = m.ProgrammaModus;
     m.ProgrammaModus = "Kalvo3D";
   } else {
-    ModusVanModel.clear();
+    document_.sessie().ModusVanModel.clear();
     m.ProgrammaModus = "Kalvo2D";
   }
   // 2. The main window's example command.

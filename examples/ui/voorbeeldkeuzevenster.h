@@ -36,11 +36,6 @@ class VoorbeeldKeuzeVenster : public QWidget {
   };
 
 
-  /// The program mode the model in memory belongs to, kept when OK chose a 3D example and
-  /// switched the mode before the example exists; the 3D examples window puts it back
-  /// when no example is loaded after all. Empty otherwise.
-  static std::string ModusVanModel;
-
   VoorbeeldKeuzeVenster(InvoerDocument& document, Shell& shell, Haken haken = {}, QWidget* parent = nullptr);
   ~VoorbeeldKeuzeVenster() override;
 

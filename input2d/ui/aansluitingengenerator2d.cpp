@@ -19,11 +19,8 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"
 
-int AansluitingenGenerator2D::KeuzeIndex = 0;
-
 AansluitingenGenerator2D::AansluitingenGenerator2D(InvoerDocument& document, Shell& shell, AansluitingenVenster* eigenaar)
     : GeneratorVenster(document, shell, eigenaar, "Form20", false, 1632, 1023, 433, 1260), eigenaar_(eigenaar) {
-  KeuzeIndex = 0;  // a new generator starts on the first stiffness
   setObjectName("TForm20");
   setWindowTitle(Q(Tekst(1240)));
 

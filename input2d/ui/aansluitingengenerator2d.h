@@ -26,8 +26,9 @@ class AansluitingenGenerator2D : public GeneratorVenster {
   QLabel* Label4 = nullptr;          // "F = fixed connection"
   QLineEdit* MaskEdit3 = nullptr;    // the value
 
-  /// The stiffness chosen (0 flexural I, 1 axial I, 2 flexural J, 3 axial J).
-  static int KeuzeIndex;
+  /// The stiffness chosen (0 flexural I, 1 axial I, 2 flexural J, 3 axial J); a new
+  /// generator starts on the first.
+  int KeuzeIndex = 0;
 
  protected:
   std::string ControleerWaarden() override;

@@ -22,7 +22,6 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"
 
-std::array<double, 4> AfwijkingenGenerator::Punten{};
 
 namespace {
 std::string TGen(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -64,7 +63,8 @@ AfwijkingenGenerator::AfwijkingenGenerator(InvoerDocument& document, Shell& shel
   for (int p = 0; p < 2; ++p) {
     StringGrid1->SetCells(0, p + 2, Q(StrInt(p + 1, 4)));
     for (int k = 1; k <= 2; ++k) {
-      std::string s = FormatFloat("0.00000", Punten[static_cast<std::size_t>(2 * p + k - 1)]);
+      const auto& punten = instellingen().Vensters.AfwijkingPunten;
+      std::string s = FormatFloat("0.00000", punten[static_cast<std::size_t>(2 * p + k - 1)]);
       StringGrid1->ZetCel(k, p + 2, std::string(s.size() < 8 ? 8 - s.size() : 0, ' ') + s);
     }
   }
@@ -109,7 +109,7 @@ void AfwijkingenGenerator::GenereerClick() {
         return;
       }
     }
-    Punten = p;
+    instellingen().Vensters.AfwijkingPunten = p;
     // 2. The deviations, and the table shows them.
     const bool x = Keuze->checkedId() == 0;
     document_.model().ImperfectiesToepassen = x;

@@ -23,9 +23,6 @@ class AfwijkingenGenerator : public QWidget {
   /// Generation: the points read, the deviations written, the window closed.
   void GenereerClick();
 
-  /// The two points (deviation 1, coordinate 1, deviation 2, coordinate 2), kept for the
-  /// program run.
-  static std::array<double, 4> Punten;
 
   QGroupBox* RadioGroup1 = nullptr;
   QButtonGroup* Keuze = nullptr;  // 0 X, 1 Y

@@ -33,7 +33,6 @@
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterhulp.h"
 
-bool SchijvenVenster::ControleAan = true;
 
 namespace {
 
@@ -205,7 +204,7 @@ void SchijvenVenster::MaakNetEnKnoppen(QVBoxLayout* buiten) {
   SpeedButton2->setObjectName("SpeedButton2");
   CheckBox1 = new QCheckBox(Q(TSv(3662)), this);
   CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setChecked(ControleAan);
+  CheckBox1->setChecked(instellingen().Vensters.SchijfControleAan);
   net->addWidget(lFijn);
   net->addWidget(TrackBar1);
   net->addWidget(SpeedButton1);
@@ -273,7 +272,7 @@ void SchijvenVenster::Verbind() {
   connect(CheckBox2, &QCheckBox::clicked, this, [this](bool aan) {
     if (Schijf() > 0) document_.model().SchijfNetAanStaven[Schijf() - 1] = aan;
   });
-  connect(CheckBox1, &QCheckBox::clicked, this, [](bool aan) { ControleAan = aan; });
+  connect(CheckBox1, &QCheckBox::clicked, this, [](bool aan) { instellingen().Vensters.SchijfControleAan = aan; });
   connect(SpeedButton1, &QPushButton::clicked, this, &SchijvenVenster::GenereerNetClick);
   connect(SpeedButton2, &QPushButton::clicked, this, &SchijvenVenster::NettenVerwijderenClick);
   connect(BitBtn1, &QPushButton::clicked, this, &SchijvenVenster::OKClick);
@@ -450,7 +449,7 @@ void SchijvenVenster::ZetAantalGatPunten(int n) {
 }
 
 bool SchijvenVenster::Controleer(int d) {
-  if (!ControleAan) return true;
+  if (!instellingen().Vensters.SchijfControleAan) return true;
   const VeelhoekFouten f = ControleerSchijfVeelhoek(document_.model().SchijfKnopen[d - 1]);
   if (f.dubbel || f.einden)
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
@@ -492,7 +491,7 @@ void SchijvenVenster::NettenVerwijderenClick() {
 void SchijvenVenster::OKClick() {
   StringGrid1->SluitEditor();
   StringGrid2->SluitEditor();
-  if (ControleAan) {
+  if (instellingen().Vensters.SchijfControleAan) {
     int dubbel = 0, einden = 0;
     for (int d = 1; d <= document_.model().AantalSchijven; ++d) {
       const VeelhoekFouten f = ControleerSchijfVeelhoek(document_.model().SchijfKnopen[d - 1]);

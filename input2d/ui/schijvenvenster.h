@@ -29,8 +29,6 @@ class StringGrid;
 class SchijvenVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The polygon check switch; it survives the window.
-  static bool ControleAan;
 
   SchijvenVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~SchijvenVenster() override;

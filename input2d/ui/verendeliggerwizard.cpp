@@ -72,7 +72,7 @@ VerendeLiggerWizard::VerendeLiggerWizard(InvoerDocument& document, const Venster
   Tabel->Gewijzigd = [this] { TabelGewijzigd(); };
   Tabel->AantalGewijzigd = [this] { TabelGewijzigd(); };
   Bouw();
-  WizardVerendGestart = true;
+  sessie().WizardVerendGestart = true;
   MeldOpen(this);
 }
 

@@ -38,15 +38,17 @@ std::optional<std::string> QtKiezer(QWidget* ouder, bool opslaan, const std::str
 
 }  // namespace
 
-SjabloonKiezer& KiesSjabloonBestand() {
-  static SjabloonKiezer kiezer = QtKiezer;
-  return kiezer;
+std::optional<std::string> KiesSjabloonBestand(QWidget* ouder, Shell& shell, bool opslaan,
+                                               const std::string& beginMap) {
+  if (const std::optional<Shell::BestandKeuze> eigen = shell.KiesSjabloonBestand(opslaan, beginMap))
+    return eigen->pad;
+  return QtKiezer(ouder, opslaan, beginMap);
 }
 
 void SchrijfSjabloonKnop(QWidget* ouder, const Model& m, const std::string& programmaMap, Shell& shell,
                          const std::function<bool()>& voorSchrijven) {
   // 1. The name.
-  const auto gekozen = KiesSjabloonBestand()(ouder, true, BeginMap(programmaMap));
+  const auto gekozen = KiesSjabloonBestand(ouder, shell, true, BeginMap(programmaMap));
   if (!gekozen) return;
   // 2. The combination grid taken first; a refusal writes nothing.
   if (voorSchrijven && !voorSchrijven()) return;
@@ -76,7 +78,7 @@ void SchrijfSjabloonKnop(QWidget* ouder, const Model& m, const std::string& prog
 
 bool LeesSjabloonKnop(QWidget* ouder, Model& m, const std::string& programmaMap, Shell& shell,
                       const std::function<std::string(const BelastingSjabloon&)>& controle) {
-  const auto gekozen = KiesSjabloonBestand()(ouder, false, BeginMap(programmaMap));
+  const auto gekozen = KiesSjabloonBestand(ouder, shell, false, BeginMap(programmaMap));
   if (!gekozen) return false;
   if (BestandInGebruik(*gekozen)) {
     PiepSj(shell);

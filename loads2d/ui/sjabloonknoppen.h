@@ -13,10 +13,9 @@ class Shell;
 struct BelastingSjabloon;
 
 /// Asks for a template file (`opslaan`: to write), starting in `beginMap`. Nothing when the
-/// user cancels. The program shows Qt's dialog; tests set their own answer.
-using SjabloonKiezer =
-    std::function<std::optional<std::string>(QWidget* ouder, bool opslaan, const std::string& beginMap)>;
-SjabloonKiezer& KiesSjabloonBestand();
+/// user cancels. `shell`'s own answer when it has one (a test's, Shell::KiesSjabloonBestand),
+/// else Qt's dialog over `ouder`.
+std::optional<std::string> KiesSjabloonBestand(QWidget* ouder, Shell& shell, bool opslaan, const std::string& beginMap);
 
 /// The file dialogs start in the default folder of the settings, or else in `programmaMap`
 /// (the folder the program started in, Sessie::StartDirectory).

@@ -47,38 +47,70 @@ std::string GeneratorEenheid2D(char e, const Model& m) {
 }  // namespace
 
 struct StaafBelastingGenerator2D::Soort {
-  const char* naam;   // objectName
-  const char* vorm;   // section of the stored position
   int titel, help, melding;
   bool sluitNaGeneratie;
   std::vector<GeneratorVeld2D> velden;
 };
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 const StaafBelastingGenerator2D::Soort& StaafBelastingGenerator2D::SoortVan(StaafLastSoort2D s) {
   static const GeneratorVeld2D hoek{956, "", ' ', 90};
-  static const Soort soorten[6] = {
-      {"TForm35", "Form35", 1250, 1280, 1251, false, {{0, "Qi", 'q', 0}, {0, "Qj", 'q', 0}, hoek}},
-      {"TForm36", "Form36", 955, 1150, 959, true,
-       {{0, "Xi", 'L', 0}, {0, "Qi", 'q', 0}, {0, "Xj", 'L', 0}, {0, "Qj", 'q', 0}, hoek}},
-      {"TForm34", "Form34", 960, 1160, 961, false, {{0, "Xd", 'L', 1}, {0, "Qd", 'q', 0}, hoek}},
-      {"TForm32", "Form32", 1229, 1250, 1230, false, {{0, "Xp", 'L', 1}, {0, "Fp", 'F', 0}, hoek}},
-      {"TForm33", "Form33", 1219, 1240, 1220, false, {{0, "Xm", 'L', 1}, {0, "M", 'M', 0}}},
-      {"TForm38", "Form38", 1246, 1270, 1249, false,
-       {{1247, "", ' ', 0}, {1248, "", 'T', 0}, {0, "Uitz. Coëff. [1/°C]*1E-5", ' ', 0}}},
-  };
-  const int i = static_cast<int>(s) - 1;
-  if (i < 0 || i >= 6) throw std::invalid_argument("bar-load kind without a generator");
-  return soorten[i];
+  using S = StaafLastSoort2D;
+  switch (s) {
+    case S::Verdeeld: {
+      static const Soort v{1250, 1280, 1251, false, {{0, "Qi", 'q', 0}, {0, "Qj", 'q', 0}, hoek}};
+      return v;
+    }
+    case S::Blok: {
+      static const Soort v{955, 1150, 959, true,
+                           {{0, "Xi", 'L', 0}, {0, "Qi", 'q', 0}, {0, "Xj", 'L', 0}, {0, "Qj", 'q', 0}, hoek}};
+      return v;
+    }
+    case S::Driehoek: {
+      static const Soort v{960, 1160, 961, false, {{0, "Xd", 'L', 1}, {0, "Qd", 'q', 0}, hoek}};
+      return v;
+    }
+    case S::Punt: {
+      static const Soort v{1229, 1250, 1230, false, {{0, "Xp", 'L', 1}, {0, "Fp", 'F', 0}, hoek}};
+      return v;
+    }
+    case S::Moment: {
+      static const Soort v{1219, 1240, 1220, false, {{0, "Xm", 'L', 1}, {0, "M", 'M', 0}}};
+      return v;
+    }
+    case S::Temperatuur: {
+      static const Soort v{1246, 1270, 1249, false,
+                           {{1247, "", ' ', 0}, {1248, "", 'T', 0}, {0, "Uitz. Coëff. [1/°C]*1E-5", ' ', 0}}};
+      return v;
+    }
+    case S::Willekeurig:
+    case S::EigenGewicht: break;
+  }
+  throw std::invalid_argument("bar-load kind without a generator");
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+// The generator's form name (objectName) and the section of its stored position: the form
+// name without its leading "T".
+const char* GeneratorNaam2D(StaafLastSoort2D s) {
+  const char* naam = Gegevens(s).generator;
+  if (!naam) throw std::invalid_argument("bar-load kind without a generator");
+  return naam;
 }
 
+}  // namespace
+
 StaafBelastingGenerator2D::StaafBelastingGenerator2D(InvoerDocument& document, Shell& shell, StaafBelastingVenster* tabel)
-    : GeneratorVenster(document, shell, tabel, SoortVan(tabel->Soort()).vorm, false, 943, 1023, 433,
+    : GeneratorVenster(document, shell, tabel, GeneratorNaam2D(tabel->Soort()) + 1, false, 943, 1023, 433,
                        SoortVan(tabel->Soort()).help),
       tabel_(tabel),
       soort_(tabel->Soort()),
       lijst_(MaakStaafBelastingLijst(tabel->Soort())) {
   const Soort& s = SoortVan(soort_);
-  setObjectName(s.naam);
+  setObjectName(GeneratorNaam2D(soort_));
   setWindowTitle(Q(Tekst(s.titel)));
   setToolTip(Q(Tekst(s.titel)));
   ZonderLijst(Tekst(943));

@@ -18,45 +18,55 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 
-int StaafBelastingKiezer2D::typebelasting = 0;
-bool StaafBelastingKiezer2D::TabChange25 = false;
-
 namespace {
 
 std::string TSbk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
+// The chooser's text of each kind with a table.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+int KiezerTekst2D(StaafLastSoort2D soort) {
+  using S = StaafLastSoort2D;
+  switch (soort) {
+    case S::Verdeeld: return 2566;
+    case S::Blok: return 2567;
+    case S::Driehoek: return 2568;
+    case S::Punt: return 2570;
+    case S::Moment: return 2571;
+    case S::Temperatuur: return 2572;
+    case S::Willekeurig: return 2569;
+    case S::EigenGewicht: break;  // no table
+  }
+  return 0;
+}
+#pragma GCC diagnostic pop
+
 }  // namespace
 
-std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8>& StaafBelastingKiezer2D::Editors() {
-  static std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8> e = [] {
-    std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8> a;
-    for (StaafLastSoort2D soort : kStaafLastSoorten2D)
-      if (Gegevens(soort).opslag == LastOpslag2D::Lijst)
-        a[static_cast<std::size_t>(soort)] = [soort](InvoerDocument& d, Shell& s) {
-          return new StaafBelastingVenster(d, s, StandaardOpmaak(d.model(), soort));
-        };
-    a[7] = [](InvoerDocument& d, Shell& s) { return new WillekeurigeBelastingVenster2D(d, s); };
-    return a;
-  }();
-  return e;
-}
+bool StaafBelastingKiezer2D::HeeftTabel(StaafLastSoort2D soort) { return Gegevens(soort).opslag != LastOpslag2D::Geen; }
 
 StaafBelastingKiezer2D::StaafBelastingKiezer2D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
                                                QMdiArea* werkblad, QWidget* parent)
-    : BelastingSoortKiezer(document, diensten, shell, werkblad, parent, "TForm25", "Form25", 7) {
+    : BelastingSoortKiezer(document, diensten, shell, werkblad, parent, "TForm25", "Form25",
+                          static_cast<int>(kIngevoerdeStaafLastSoorten2D)) {
   MeldOpen(this);  // bar-load chooser
   Model& m = model();
   if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
-  typebelasting = 0;
+  typebelasting_ = 0;
 
   auto* r = new QVBoxLayout(this);
   MaakKop(r);
   auto* soorten = new QGridLayout();
-  const std::vector<QRadioButton*> knoppen = MaakSoortKnoppen({2566, 2567, 2568, 2570, 2571, 2572, 2569, 4990});
-  for (int k = 1; k <= 8; ++k) {
-    RadioButton[static_cast<std::size_t>(k)] = knoppen[static_cast<std::size_t>(k - 1)];
-    soorten->addWidget(RadioButton[static_cast<std::size_t>(k)], (k - 1) % 4, (k - 1) / 4);
-  }
+  // The kinds with a table, in the order of their values, then the prestress wizard.
+  std::vector<int> teksten;
+  for (StaafLastSoort2D soort : kStaafLastSoorten2D)
+    if (HeeftTabel(soort)) teksten.push_back(KiezerTekst2D(soort));
+  teksten.push_back(4990);
+  const std::vector<QRadioButton*> knoppen = MaakSoortKnoppen(teksten);
+  for (std::size_t i = 0; i < knoppen.size(); ++i)
+    soorten->addWidget(knoppen[i], static_cast<int>(i % 4), static_cast<int>(i / 4));
+  for (std::size_t k = 1; k <= kIngevoerdeStaafLastSoorten2D; ++k) RadioButton[k] = knoppen[k - 1];
+  Voorspanning = knoppen.back();
   r->addLayout(soorten);
   MaakOpenKnop(r);
 
@@ -88,7 +98,7 @@ StaafBelastingKiezer2D::~StaafBelastingKiezer2D() {
 }
 
 void StaafBelastingKiezer2D::OpenZonderTabel(int soort) {
-  if (soort != 8) return;
+  if (soort != kVoorspanningKeuze) return;
   if (model().Eenheden[0] == 0) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
     shell_.Waarschuwing(TSbk(5138));
@@ -97,25 +107,33 @@ void StaafBelastingKiezer2D::OpenZonderTabel(int soort) {
 }
 
 StaafBelastingTabel* StaafBelastingKiezer2D::MaakTabel(int soort) {
-  const std::size_t k = static_cast<std::size_t>(soort);
-  if (!Editors()[k]) return nullptr;
-  typebelasting = soort;
-  return Editors()[k](document(), shell_);
+  if (soort < 1 || soort > static_cast<int>(kIngevoerdeStaafLastSoorten2D)) return nullptr;
+  const auto s = static_cast<StaafLastSoort2D>(soort);
+  switch (Gegevens(s).opslag) {
+    case LastOpslag2D::Geen: return nullptr;
+    case LastOpslag2D::Lijst:
+      typebelasting_ = soort;
+      return new StaafBelastingVenster(document(), shell_, StandaardOpmaak(model(), s));
+    case LastOpslag2D::PerStaaf:
+      typebelasting_ = soort;
+      return new WillekeurigeBelastingVenster2D(document(), shell_);
+  }
+  return nullptr;
 }
 
 bool StaafBelastingKiezer2D::KiesGeval(int geval) {
   if (geval < 1 || geval > model().AantalBasisBelastingen) return false;
-  TabChange25 = true;
+  tabWissel_ = true;
   // 1. Every open table must be able to leave its case; then all of them switch.
-  for (int k = 1; k <= 7; ++k)
+  for (int k = 1; k <= static_cast<int>(kIngevoerdeStaafLastSoorten2D); ++k)
     if (StaafBelastingTabel* e = Editor(k); e && !e->CellenLeesbaar()) {
-      TabChange25 = false;
+      tabWissel_ = false;
       return false;
     }
   sessie().HuidigBasisBelastingGeval = geval - 1;
-  for (int k = 1; k <= 7; ++k)
+  for (int k = 1; k <= static_cast<int>(kIngevoerdeStaafLastSoorten2D); ++k)
     if (StaafBelastingTabel* e = Editor(k)) e->KiesGeval(geval);
-  TabChange25 = false;
+  tabWissel_ = false;
   KleurenAanwezigeBelastingen();
   return true;
 }
@@ -123,17 +141,11 @@ bool StaafBelastingKiezer2D::KiesGeval(int geval) {
 void StaafBelastingKiezer2D::KleurenAanwezigeBelastingen() {
   const Model& m = model();
   const int g = sessie().HuidigBasisBelastingGeval + 1;
-  for (int k = 1; k <= 8; ++k) {
-    bool aanwezig = false;
-    if (k <= 7) {
-      aanwezig = HeeftStaafLasten2D(m, static_cast<StaafLastSoort2D>(k), static_cast<std::size_t>(g - 1));
-    } else {
-      aanwezig = m.VoorspanningAanwezig;
-    }
-    KleurSoort(RadioButton[static_cast<std::size_t>(k)], aanwezig);
-  }
+  for (std::size_t k = 1; k <= kIngevoerdeStaafLastSoorten2D; ++k)
+    KleurSoort(RadioButton[k], HeeftStaafLasten2D(m, static_cast<StaafLastSoort2D>(k), static_cast<std::size_t>(g - 1)));
+  KleurSoort(Voorspanning, m.VoorspanningAanwezig);
   // Kinds without a table cannot be chosen, nor the prestress wizard (not part of this program).
-  for (int k = 1; k <= 7; ++k)
-    if (!Editor(k)) RadioButton[static_cast<std::size_t>(k)]->setEnabled(static_cast<bool>(Editors()[static_cast<std::size_t>(k)]));
-  RadioButton[8]->setEnabled(false);
+  for (std::size_t k = 1; k <= kIngevoerdeStaafLastSoorten2D; ++k)
+    if (!Editor(static_cast<int>(k))) RadioButton[k]->setEnabled(HeeftTabel(static_cast<StaafLastSoort2D>(k)));
+  Voorspanning->setEnabled(false);
 }

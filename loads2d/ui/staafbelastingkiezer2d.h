@@ -1,5 +1,5 @@
 #pragma once
-// TForm25: the hub of the 2D bar-load input. The seven kinds of bar load (and the
+// TForm25: the hub of the 2D bar-load input. The kinds of bar load with a table (and the
 // prestress wizard, not part of this program: its button stays disabled) as radio
 // buttons; a double click or Open opens the kind's table, which stays open beside the
 // chooser. The chooser owns the current base load case: a tab or the
@@ -9,7 +9,6 @@
 // first that refuses; the chooser then stays open.
 
 #include <array>
-#include <functional>
 
 #include "loads2d/staafbelastinglijst.h"
 #include "windows/ui/belastingsoortkiezer.h"
@@ -19,13 +18,11 @@ class GevalKeuze;
 class StaafBelastingKiezer2D : public BelastingSoortKiezer {
   Q_OBJECT
  public:
-  /// The kind last opened (1 to 7), 0 when none or after its table's OK or Cancel.
-  static int typebelasting;
-  /// True while a case switch runs.
-  static bool TabChange25;
-  /// The table of each kind (index 1 to 7): unset kinds cannot be opened. Kinds 1 to 6 are
-  /// the list tables (StaafBelastingVenster in the kind's layout), kind 7 WillekeurigeBelastingVenster2D.
-  static std::array<std::function<StaafBelastingTabel*(InvoerDocument&, Shell&)>, 8>& Editors();
+  /// Kind `soort` has a table the chooser opens: StaafBelastingVenster in the kind's layout
+  /// for the kinds held as lists, WillekeurigeBelastingVenster2D for the arbitrary loads.
+  static bool HeeftTabel(StaafLastSoort2D soort);
+  /// The choice of the prestress wizard: the button after the kinds.
+  static constexpr int kVoorspanningKeuze = static_cast<int>(kIngevoerdeStaafLastSoorten2D) + 1;
 
   /// `werkblad` holds the tables (top-level windows when null).
   StaafBelastingKiezer2D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QMdiArea* werkblad,
@@ -37,13 +34,20 @@ class StaafBelastingKiezer2D : public BelastingSoortKiezer {
   /// Green the kinds that hold loads in the current case.
   void KleurenAanwezigeBelastingen();
 
-  std::array<QRadioButton*, 9> RadioButton{};  // [1..8]
+  /// The button of each kind with a table, by its value (RadioButton1 and on); [0], the self
+  /// weight, has none.
+  std::array<QRadioButton*, kStaafLastSoorten2D.size()> RadioButton{};
+  QRadioButton* Voorspanning = nullptr;  ///< the prestress wizard (the button after the kinds' buttons)
   GevalKeuze* Gevallen = nullptr;
 
  protected:
   StaafBelastingTabel* MaakTabel(int soort) override;
   void OpenZonderTabel(int soort) override;
   void Kleuren() override { KleurenAanwezigeBelastingen(); }
-  void NaTabelOK() override { typebelasting = 0; }
-  void BijSluiten() override { typebelasting = 0; }
+  void NaTabelOK() override { typebelasting_ = 0; }
+  void BijSluiten() override { typebelasting_ = 0; }
+
+ private:
+  int typebelasting_ = 0;     // the kind last opened (its value), 0 when none or after its table's OK or Cancel
+  bool tabWissel_ = false;    // true while a case switch runs
 };

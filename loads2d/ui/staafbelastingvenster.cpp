@@ -51,38 +51,32 @@ StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafLastSoort2D soort) {
   o.soort = soort;
   switch (soort) {
     case S::Verdeeld:
-      o.vormNaam = "Form26", o.klasse = "TForm26", o.deel = ModelDeel::VerdeeldeBelastingen;
       o.titel = 2957, o.invoerHint = 2952, o.help = 2000, o.telLabel = 2954, o.telHint = 2956;
       o.waarden = {{Bijgesneden(TSb(2959)), q}, {Bijgesneden(TSb(2960)), q}, hoek};
       o.conversie = true;
       break;
     case S::Blok:
-      o.vormNaam = "Form27", o.klasse = "TForm27", o.deel = ModelDeel::BlokBelastingen;
       o.titel = 479, o.invoerHint = 500, o.help = 2010, o.telLabel = 469, o.telHint = 475;
       o.staafKop = 347, o.globaalKnop = 473, o.lokaalKnop = 474;
       o.waarden = {{"Xi", l}, {"Qi", q}, {"Xj", l}, {"Qj", q}, hoek};
       o.conversie = true;
       break;
     case S::Driehoek:
-      o.vormNaam = "Form28", o.klasse = "TForm28", o.deel = ModelDeel::DriehoekBelastingen;
       o.titel = 541, o.invoerHint = 542, o.help = 2020, o.telLabel = 524, o.telHint = 530;
       o.staafKop = 347;
       o.waarden = {{Bijgesneden(TSb(532)), l}, {Bijgesneden(TSb(535)), q}, {Bijgesneden(TSb(533)), TSb(534), true}};
       o.conversie = true;
       break;
     case S::Punt:
-      o.vormNaam = "Form29", o.klasse = "TForm29", o.deel = ModelDeel::PuntBelastingen;
       o.titel = 2291, o.invoerHint = 2296, o.help = 2040, o.telLabel = 2286, o.telHint = 2289;
       o.waarden = {{"Xp", l}, {"Fp", f}, {Bijgesneden(TSb(2293)), TSb(483), true}};
       break;
     case S::Moment:
-      o.vormNaam = "Form30", o.klasse = "TForm30", o.deel = ModelDeel::MomentBelastingen;
       o.titel = 1605, o.invoerHint = 1609, o.help = 2050, o.telLabel = 1601, o.telHint = 1602;
       o.staafKop = 347, o.assen = 1603;
       o.waarden = {{"Xm", l}, {"M", mom}};
       break;
     case S::Temperatuur:
-      o.vormNaam = "Form37", o.klasse = "TForm37", o.deel = ModelDeel::TemperatuurBelastingen2D;
       o.titel = 2624, o.invoerHint = 2626, o.help = 2060, o.telLabel = 2628, o.telHint = 2630;
       o.metLengte = false, o.assen = 2631;
       o.waarden = {{Bijgesneden(TSb(2633)), "  [" + graad + "]"},
@@ -94,6 +88,10 @@ StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafLastSoort2D soort) {
     case S::EigenGewicht:
       throw std::invalid_argument("the self weight has no table");
   }
+  // The form name is the kind's; its stored position is in the section without the "T".
+  o.klasse = Gegevens(soort).tabel;
+  o.vormNaam = o.klasse.substr(1);
+  o.deel = Gegevens(soort).deel;
   return o;
 }
 

@@ -137,7 +137,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   { void RegistreerWizardvensters(HoofdVenster&, VensterDiensten&); RegistreerWizardvensters(*this, diensten_); }  // mainwindow/ui/wizardvensters.cpp
   RegistreerVersieControle(*this, diensten_);
   RegistreerHulpVensters(*this);
-  RegistreerHulpmiddelen(*this);
+  RegistreerHulpmiddelen(*this, diensten_);
   RegistreerMenuOpdrachten(*this);
   if (vervangers) diensten_.NeemOver(*vervangers);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {

@@ -371,7 +371,7 @@ bool HoofdVenster::NieuwProbleem(bool boodschap) {
   NieuwProbleemGegevens(m, instellingen());
   MaakTabellenOpMaat(m);
   document_.sessie().NieuwProbleem();
-  WizardVenster::WizardVerendGestart = false;
+  document_.sessie().WizardVerendGestart = false;
   m.GeometrischNietLineair2D = false;
   NieuwProbleemVenster();
   FilenameBestandExclExtensie = Tekst(278);

@@ -209,7 +209,8 @@ void Hulpmiddelen::SpeedButton25Click(bool neer) {
     if (auto* glas = OpenVenster<VergrootglasVenster>()) glas->close();
     return;
   }
-  if (!SchermGebiedKopie()) {
+  const auto& kopie = f_.diensten().SchermGebiedKopie;
+  if (!kopie || kopie(QRect(0, 0, 1, 1)).isNull()) {
     // The display gives no copy of the screen: said once, and the button stays off.
     SpeedButton25->setChecked(false);
     SpeedButton25->setEnabled(false);
@@ -219,7 +220,7 @@ void Hulpmiddelen::SpeedButton25Click(bool neer) {
     return;
   }
   if (OpenVenster<VergrootglasVenster>()) return;
-  auto* glas = new VergrootglasVenster(&f_);
+  auto* glas = new VergrootglasVenster(&f_, kopie);
   // At the main window's right edge, 60 pixels under the tool bar.
   auto* balk = f_.findChild<QToolBar*>("ToolBar1");
   const QRect h = f_.geometry();
@@ -273,7 +274,10 @@ void Hulpmiddelen::BewaarToetsenbord() {
   }
 }
 
-void RegistreerHulpmiddelen(HoofdVenster& f) { new Hulpmiddelen(f); }
+void RegistreerHulpmiddelen(HoofdVenster& f, VensterDiensten& diensten) {
+  diensten.SchermGebiedKopie = KopieerSchermGebied;
+  new Hulpmiddelen(f);
+}
 
 void HulpmiddelenTeksten(HoofdVenster& f) {
   if (auto* h = f.findChild<Hulpmiddelen*>("Hulpmiddelen", Qt::FindDirectChildrenOnly)) h->ZetTeksten();

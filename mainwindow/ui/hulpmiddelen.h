@@ -10,6 +10,7 @@
 #include <QObject>
 
 class HoofdVenster;
+struct VensterDiensten;
 class QFrame;
 class QLabel;
 class QToolButton;
@@ -62,7 +63,8 @@ class Hulpmiddelen : public QObject {
   bool glasGemeld_ = false;
 };
 
-/// Makes the aids of main window `f` (called once, as it connects its commands).
-void RegistreerHulpmiddelen(HoofdVenster& f);
+/// Makes the aids of main window `f` (called once, as it connects its commands) and gives
+/// `diensten` the program's copy of the screen.
+void RegistreerHulpmiddelen(HoofdVenster& f, VensterDiensten& diensten);
 /// Re-captions them in the chosen language; nothing when they were not made.
 void HulpmiddelenTeksten(HoofdVenster& f);

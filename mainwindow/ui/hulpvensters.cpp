@@ -81,7 +81,7 @@ int HulpContextVan(const QWidget* w) {
 namespace {
 
 void ToonHulpVan(QWidget* w, Shell& shell) {
-  ToonHelpContext(HulpContextVan(w), instellingen().TaalKeuzeNr, HulpOpenen(), shell);
+  ToonHelpContext(HulpContextVan(w), instellingen().TaalKeuzeNr, HulpOpenen(shell), shell);
 }
 
 /// F1 opens the help of where it is pressed: on a highlighted menu item the topic of its
@@ -114,7 +114,7 @@ class HulpToetsFilter : public QObject {
     if (e->type() == QEvent::KeyPress) {
       if (menu) {
         while (QWidget* p = QApplication::activePopupWidget()) p->close();
-        ToonHelpContext(context, instellingen().TaalKeuzeNr, HulpOpenen(), hv_->shell());
+        ToonHelpContext(context, instellingen().TaalKeuzeNr, HulpOpenen(hv_->shell()), hv_->shell());
       } else {
         ToonHulpVan(w, hv_->shell());
       }
@@ -129,7 +129,8 @@ class HulpToetsFilter : public QObject {
       case HelpVraag::Soort::Probe:
         break;
       case HelpVraag::Soort::Onderwerp:
-        ToonHelpContext(vraag->onderwerp(), instellingen().TaalKeuzeNr, HulpOpenen(), hv_->shell());
+        ToonHelpContext(vraag->onderwerp(), instellingen().TaalKeuzeNr, HulpOpenen(hv_->shell()),
+                        hv_->shell());
         break;
       case HelpVraag::Soort::Venster:
         ToonHulpVan(qobject_cast<QWidget*>(o), hv_->shell());
@@ -151,10 +152,13 @@ void RegistreerHulpVensters(HoofdVenster& f) {
     if (QAction* a = f.Actie(item.first)) a->setProperty("HelpContext", 732);
   qApp->installEventFilter(new HulpToetsFilter(hv));
   for (const char* n : {"HulpIndex1", "ToolButton17"})
-    f.ZetOpdracht(n, [hv] { ToonHelpContext(0, instellingen().TaalKeuzeNr, HulpOpenen(), hv->shell()); });
+    f.ZetOpdracht(n,
+                  [hv] { ToonHelpContext(0, instellingen().TaalKeuzeNr, HulpOpenen(hv->shell()), hv->shell()); });
   for (const auto& [item, pagina] : HulpOnderwerpItems()) {
     const std::string p = pagina;
-    f.ZetOpdracht(item, [hv, p] { ToonHelpPagina(p, instellingen().TaalKeuzeNr, HulpOpenen(), hv->shell()); });
+    f.ZetOpdracht(item, [hv, p] {
+      ToonHelpPagina(p, instellingen().TaalKeuzeNr, HulpOpenen(hv->shell()), hv->shell());
+    });
   }
   f.ZetOpdracht("Info1", [hv] {
     StartVenster::Open(

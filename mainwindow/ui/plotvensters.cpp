@@ -195,7 +195,7 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
     f.ZetOpdracht(naam, [&f, animatie = animatie] {
       if (Is2DPv(f.document())) {
         f.document().sessie().PlotType = PlotSoort::Vervormingen;
-        BelastingPlotVenster2D::Animatie = animatie;
+        instellingen().Vensters.AnimatieEigenvormen2D = animatie;
         BelastingPlotVenster2D::Open(f.document(), f.diensten(), f.werkblad(), f.shell());
         return;
       }
@@ -286,21 +286,16 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
       },
       [] { return true; });
 
-  // The report editor's pictures are drawn by these plots from the main window's document.
+  // The report editor's pictures are drawn by these plots from the main window's document;
+  // the seam is the document's and goes with it.
   InstallerenRapportFiguren(f.document());
-  // The report pictures hold the main window's document, the other hooks below join
-  // windows of folders that cannot see each other: they all go with the main window, so
-  // that no picture drawn afterwards (a window outliving it, or the next main window's
-  // start) reads a document that is gone and a later main window starts from none.
+  // The services below join windows of folders that cannot see each other.
   diensten.PortaalVlak = [] {
     if (const auto* g = OpenVenster<PortaalGeneratorVenster3D>())
       for (int i = 0; i < 3; ++i)
         if (g->RadioGroup1[i] && g->RadioGroup1[i]->isChecked()) return i;
     return -1;
   };
-  QObject::connect(&f, &QObject::destroyed, [] {
-    FiguurHaak() = RapportFiguurHaak{};
-  });
   f.ZetOpdracht(
       "Totalekalvora1",
       [&f, totaal] {

@@ -18,20 +18,19 @@ QPixmap KopieerX11Gebied(const QRect& r) {
 }
 }  // namespace
 
-std::function<QPixmap(const QRect&)>& SchermGebiedKopie() {
-  static std::function<QPixmap(const QRect&)> kopie =
-      SchermKopieToegestaan() ? std::function<QPixmap(const QRect&)>(KopieerX11Gebied) : nullptr;
-  return kopie;
+QPixmap KopieerSchermGebied(const QRect& gebied) {
+  return SchermKopieToegestaan() ? KopieerX11Gebied(gebied) : QPixmap();
 }
 
-bool KopieerSchermNaarBitmap(bool AlleenActiefVenster, QPixmap& bitmap, QWidget* terugval) {
+bool KopieerSchermNaarBitmap(bool AlleenActiefVenster, QPixmap& bitmap, QWidget* terugval,
+                             const std::function<QPixmap(const QRect&)>& schermKopie) {
   bitmap = QPixmap();
   if (AlleenActiefVenster) {
     QWidget* venster = QApplication::activeWindow();
     if (!venster) venster = terugval;
     if (venster) bitmap = venster->grab();
-  } else if (const auto& kopie = SchermGebiedKopie()) {
-    if (QScreen* s = QGuiApplication::primaryScreen()) bitmap = kopie(s->geometry());
+  } else if (schermKopie) {
+    if (QScreen* s = QGuiApplication::primaryScreen()) bitmap = schermKopie(s->geometry());
   }
   return !bitmap.isNull();
 }

@@ -10,13 +10,14 @@
 
 class QWidget;
 
-/// The copy of a screen rectangle (desktop coordinates) that the magnifier shows. Where the
-/// display lets no program copy the screen it is empty (no function); tests put in their
-/// own screen.
-std::function<QPixmap(const QRect&)>& SchermGebiedKopie();
+/// The program's copy of a screen rectangle (desktop coordinates), the main window's service
+/// `SchermGebiedKopie` (windows/ui/vensterdiensten.h) that the magnifier shows: a null
+/// picture where the display lets no program copy the screen.
+QPixmap KopieerSchermGebied(const QRect& gebied);
 
 /// KopieerSchermNaarBitmap: with `AlleenActiefVenster` the program's active window (the
 /// window `terugval` when none is active) as it shows itself, at its size; otherwise the
-/// whole screen where the display allows it. `bitmap` takes the copy and its size. False,
-/// with an empty bitmap, when nothing could be copied.
-bool KopieerSchermNaarBitmap(bool AlleenActiefVenster, QPixmap& bitmap, QWidget* terugval = nullptr);
+/// whole screen through `schermKopie` where the display allows it. `bitmap` takes the copy
+/// and its size. False, with an empty bitmap, when nothing could be copied.
+bool KopieerSchermNaarBitmap(bool AlleenActiefVenster, QPixmap& bitmap, QWidget* terugval = nullptr,
+                             const std::function<QPixmap(const QRect&)>& schermKopie = KopieerSchermGebied);

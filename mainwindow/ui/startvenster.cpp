@@ -155,7 +155,7 @@ StartVenster::StartVenster(Shell& shell, QWidget* parent, std::optional<QSize> s
   connect(BitBtn2, &QPushButton::clicked, this, &StartVenster::BitBtn2Click);
   connect(Label3D2, &Label3D::clicked, this, &StartVenster::Label3D2Click);
   connect(BitBtn1, &QPushButton::clicked, this,
-          [this] { ToonHelpContext(1000, instellingen().TaalKeuzeNr, HulpOpenen(), *eigen_); });
+          [this] { ToonHelpContext(1000, instellingen().TaalKeuzeNr, HulpOpenen(shell_), *eigen_); });
 
   // FormCreate; nothing of it stops the window.
   try {

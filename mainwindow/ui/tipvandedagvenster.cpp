@@ -137,7 +137,7 @@ void TipVanDeDagVenster::BitBtn2Click() {
 void TipVanDeDagVenster::BitBtn1Click() {
   const auto onderwerp = tips_.Onderwerp();
   // A tip without a topic opens the start page of the help.
-  ToonHelpContext(onderwerp.value_or(0), instellingen().TaalKeuzeNr, HulpOpenen(), *eigen_);
+  ToonHelpContext(onderwerp.value_or(0), instellingen().TaalKeuzeNr, HulpOpenen(shell_), *eigen_);
 }
 
 void TipVanDeDagVenster::ShowOnStartupClick() {

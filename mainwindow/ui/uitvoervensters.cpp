@@ -48,6 +48,7 @@ void RegistreerUitvoerVensters(HoofdVenster& f) {
     o.toonRapport = [&f](const std::string& pad) {
       OpenenUitvoerInTekstVerwerker(f.document(), pad, f.shell(), f.werkblad(), false);
     };
+    o.rapportGeschreven = [&f](const NumeriekeUitvoerKeuzes& k) { f.document().ZetRapportKeuzes(k); };
     ZetNumeriekRapport2D(o, [&f] { return f.document().Resultaten().Statisch2D; }, f.document().model());
     o.knikFactoren3D = [&f] { return KnikFactorenVan(f); };
     o.toonKnikvormen = [&f](std::shared_ptr<const AlgemeneMethode> knik) {

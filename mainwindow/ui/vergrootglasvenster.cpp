@@ -32,9 +32,9 @@ QRect SchermRondPunt(const QPoint& p) {
 }
 }  // namespace
 
-VergrootglasVenster::VergrootglasVenster(QWidget* eigenaar)
+VergrootglasVenster::VergrootglasVenster(QWidget* eigenaar, std::function<QPixmap(const QRect&)> kopie)
     : QWidget(eigenaar, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      schermKopie(SchermGebiedKopie()),
+      schermKopie(std::move(kopie)),
       muisPositie([] { return QCursor::pos(); }),
       schermVan(SchermRondPunt),
       eigenaar_(eigenaar) {

@@ -3,8 +3,8 @@
 // 20 times a second the screen round the mouse pointer enlarged 2, 4, 6 or 8 times, with a
 // crosshair on the pointer when asked. With the pointer over the magnifier it shows its
 // settings instead (the zoom factor and the crosshair); dragging anywhere moves it, a double
-// click on the settings closes it. It needs a copy of the screen (SchermGebiedKopie): the
-// main window does not open it where the display gives none.
+// click on the settings closes it. It needs a copy of the screen (the window service
+// SchermGebiedKopie): the main window does not open it where the display gives none.
 
 #include <QImage>
 #include <QPoint>
@@ -25,8 +25,9 @@ class QTimer;
 class VergrootglasVenster : public QWidget {
   Q_OBJECT
  public:
-  /// `eigenaar`: the main window; while it is minimised the view is not refreshed.
-  explicit VergrootglasVenster(QWidget* eigenaar);
+  /// `eigenaar`: the main window; while it is minimised the view is not refreshed. `kopie`:
+  /// the copy of a screen rectangle (`schermKopie`).
+  VergrootglasVenster(QWidget* eigenaar, std::function<QPixmap(const QRect&)> kopie);
   ~VergrootglasVenster() override;
 
   /// One refresh (Timer1, every 50 ms).

@@ -33,8 +33,9 @@
 
 namespace {
 
-// Per kind 1 .. 7: button, menu item, cursor, caption, button hint, menu text, symbol.
+// Per kind with a table: button, menu item, cursor, caption, button hint, menu text, symbol.
 struct InvoerSoortGegevens {
+  StaafLastSoort2D soort;
   const char* knop;
   const char* item;
   int cursor;
@@ -43,18 +44,25 @@ struct InvoerSoortGegevens {
   int menu;
   const char* teken;
 };
-const std::array<InvoerSoortGegevens, 7> kInvoerSoorten{{
-    {"SpeedButton11", "Verdeeldebelasting1", 110, 1950, 1932, 1921, "q"},
-    {"SpeedButton12", "Blokbelasting1", 111, 1951, 1933, 1922, "B"},
-    {"SpeedButton13", "Driehoeksbelasting1", 112, 1952, 1934, 1923, "D"},
-    {"SpeedButton14", "Puntlast1", 114, 1953, 1936, 1925, "F"},
-    {"SpeedButton15", "Moment2", 115, 1954, 1937, 1919, "M"},
-    {"SpeedButton16", "Temperatuurbelasting1", 116, 1955, 1938, 1926, "T"},
-    {"SpeedButton17", "WillekeurigeBel1", 113, 1956, 1935, 1924, "W"},
+using S2D = StaafLastSoort2D;
+constexpr std::array<InvoerSoortGegevens, kIngevoerdeStaafLastSoorten2D> kInvoerSoorten{{
+    {S2D::Verdeeld, "SpeedButton11", "Verdeeldebelasting1", 110, 1950, 1932, 1921, "q"},
+    {S2D::Blok, "SpeedButton12", "Blokbelasting1", 111, 1951, 1933, 1922, "B"},
+    {S2D::Driehoek, "SpeedButton13", "Driehoeksbelasting1", 112, 1952, 1934, 1923, "D"},
+    {S2D::Punt, "SpeedButton14", "Puntlast1", 114, 1953, 1936, 1925, "F"},
+    {S2D::Moment, "SpeedButton15", "Moment2", 115, 1954, 1937, 1919, "M"},
+    {S2D::Temperatuur, "SpeedButton16", "Temperatuurbelasting1", 116, 1955, 1938, 1926, "T"},
+    {S2D::Willekeurig, "SpeedButton17", "WillekeurigeBel1", 113, 1956, 1935, 1924, "W"},
 }};
-// Every entered kind (all but the self weight, which has no table) has its button, in the
-// order of its value.
-static_assert(kInvoerSoorten.size() + 1 == kStaafLastSoorten2D.size(), "every entered bar-load kind has its button");
+// Every entered kind (all but the self weight, which has no table) has its row, at its value
+// less one: a kind without a row leaves the row of the self weight there.
+static_assert([] {
+  for (std::size_t i = 0; i < kInvoerSoorten.size(); ++i)
+    if (static_cast<std::size_t>(kInvoerSoorten[i].soort) != i + 1) return false;
+  return true;
+}(), "every entered bar-load kind has its button");
+// The button of kind `soort` (one with a table) in SoortKnop and SoortItem.
+std::size_t InvoerIndex(StaafLastSoort2D soort) { return static_cast<std::size_t>(soort) - 1; }
 struct InvoerRichtingGegevens {
   const char* knop;
   const char* item;
@@ -73,17 +81,8 @@ const std::array<InvoerRichtingGegevens, 3> kInvoerRichtingen{{
 // The table windows of each kind of graphical input (objectNames).
 std::vector<std::string> InvoerTabelNamen(int soort) {
   if (soort == kInvoerKnoopBelasting) return {"TForm23"};
-  if (soort < 0 || soort > 255) return {};
-  switch (static_cast<StaafLastSoort2D>(soort)) {
-    case StaafLastSoort2D::Verdeeld: return {"TForm26"};
-    case StaafLastSoort2D::Blok: return {"TForm27"};
-    case StaafLastSoort2D::Driehoek: return {"TForm28"};
-    case StaafLastSoort2D::Punt: return {"TForm29"};
-    case StaafLastSoort2D::Moment: return {"TForm30"};
-    case StaafLastSoort2D::Temperatuur: return {"TForm37"};
-    case StaafLastSoort2D::Willekeurig: return {"TForm89"};
-    case StaafLastSoort2D::EigenGewicht: break;  // no table
-  }
+  for (StaafLastSoort2D s : kStaafLastSoorten2D)
+    if (static_cast<int>(s) == soort && Gegevens(s).tabel) return {Gegevens(s).tabel};
   return {};
 }
 
@@ -149,15 +148,15 @@ BelastingInvoer2D::BelastingInvoer2D(Document& document, BelastingPlotVenster2D&
   d2->setContentsMargins(0, 0, 0, 0);
   d2->setSpacing(1);
   auto* soorten = new QButtonGroup(DocPanel2);
-  for (int i = 0; i < 7; ++i) {
-    SoortKnop[i] = knop(kInvoerSoorten[i].knop, QString::fromLatin1(kInvoerSoorten[i].teken), Q(T(kInvoerSoorten[i].hint)));
-    SoortKnop[i]->setIcon(QIcon(InvoerCursor(kInvoerSoorten[i].cursor).pixmap()));
-    SoortKnop[i]->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    SoortKnop[i]->setIconSize(QSize(24, 24));
-    soorten->addButton(SoortKnop[i]);
-    d2->addWidget(SoortKnop[i]);
-    const auto soort = static_cast<StaafLastSoort2D>(i + 1);
-    connect(SoortKnop[i], &QToolButton::clicked, this, [this, soort] { KiesSoort(soort); });
+  for (const InvoerSoortGegevens& g : kInvoerSoorten) {
+    QToolButton*& k = SoortKnop[InvoerIndex(g.soort)];
+    k = knop(g.knop, QString::fromLatin1(g.teken), Q(T(g.hint)));
+    k->setIcon(QIcon(InvoerCursor(g.cursor).pixmap()));
+    k->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    k->setIconSize(QSize(24, 24));
+    soorten->addButton(k);
+    d2->addWidget(k);
+    connect(k, &QToolButton::clicked, this, [this, soort = g.soort] { KiesSoort(soort); });
   }
   DocPanel1 = new QWidget(ouder);
   DocPanel1->setObjectName("DocPanel1");
@@ -208,12 +207,12 @@ BelastingInvoer2D::BelastingInvoer2D(Document& document, BelastingPlotVenster2D&
   // The menus.
   GrafischeinvoerStaafbel1 = menu->addMenu(Q(T(1920)));
   GrafischeinvoerStaafbel1->setObjectName("GrafischeinvoerStaafbel1");
-  for (int i = 0; i < 7; ++i) {
-    SoortItem[i] = GrafischeinvoerStaafbel1->addAction(Q(T(kInvoerSoorten[i].menu)));
-    SoortItem[i]->setObjectName(kInvoerSoorten[i].item);
+  for (const InvoerSoortGegevens& g : kInvoerSoorten) {
+    const std::size_t i = InvoerIndex(g.soort);
+    SoortItem[i] = GrafischeinvoerStaafbel1->addAction(Q(T(g.menu)));
+    SoortItem[i]->setObjectName(g.item);
     SoortItem[i]->setCheckable(true);
-    const auto soort = static_cast<StaafLastSoort2D>(i + 1);
-    connect(SoortItem[i], &QAction::triggered, this, [this, soort, i](bool aan) {
+    connect(SoortItem[i], &QAction::triggered, this, [this, soort = g.soort, i](bool aan) {
       if (aan) {
         KiesSoort(soort);
       } else {
@@ -257,8 +256,8 @@ bool BelastingInvoer2D::StaafInvoerAan() const { return SpeedButton10->isChecked
 bool BelastingInvoer2D::KnoopInvoerAan() const { return SpeedButton6->isChecked(); }
 
 StaafLastSoort2D BelastingInvoer2D::Soort() const {
-  for (int i = 0; i < 7; ++i)
-    if (SoortKnop[i]->isChecked()) return static_cast<StaafLastSoort2D>(i + 1);
+  for (const InvoerSoortGegevens& g : kInvoerSoorten)
+    if (SoortKnop[InvoerIndex(g.soort)]->isChecked()) return g.soort;
   return StaafLastSoort2D::Verdeeld;
 }
 
@@ -324,9 +323,9 @@ void BelastingInvoer2D::KnoopInvoerClick() {
 }
 
 void BelastingInvoer2D::KiesSoort(StaafLastSoort2D soort) {
-  const int i = static_cast<int>(soort) - 1;
+  const std::size_t i = InvoerIndex(soort);
   SoortKnop[i]->setChecked(true);
-  for (int k = 0; k < 7; ++k) SoortItem[k]->setChecked(k == i);
+  for (std::size_t k = 0; k < SoortItem.size(); ++k) SoortItem[k]->setChecked(k == i);
   DocPanel2->show();
   Panel2->show();
   Panel3->show();
@@ -383,7 +382,7 @@ void BelastingInvoer2D::ZetCursorEnHint(int staaf, int knoop) {
       hint = T(4087) + std::to_string(vanStaaf_);
       if (naarStaaf_ > 0 && naarStaaf_ != vanStaaf_) hint += T(4070) + std::to_string(naarStaaf_);
     } else {
-      beeld->setCursor(staaf > 0 ? QCursor(Qt::CrossCursor) : InvoerCursor(kInvoerSoorten[static_cast<int>(Soort()) - 1].cursor));
+      beeld->setCursor(staaf > 0 ? QCursor(Qt::CrossCursor) : InvoerCursor(kInvoerSoorten[InvoerIndex(Soort())].cursor));
       hint = T(4372);
     }
   } else if (KnoopInvoerAan()) {

@@ -95,8 +95,8 @@ class BelastingInvoer2D : public QObject {
   void SluitPopups();
 
   // ---- for the popups -----------------------------------------------------------------------
-  /// Before a graphical change of kind `soort` (1 to 7, or kInvoerKnoopBelasting): every
-  /// open table of that kind ended with its OK. False when one refused.
+  /// Before a graphical change of kind `soort` (a bar-load kind's value, or
+  /// kInvoerKnoopBelasting): every open table of that kind ended with its OK. False when one refused.
   bool BeeindigTabellen(int soort);
   /// A change was made: recorded for undo, the buttons set, the plot redrawn.
   void Vastleggen(int soort, int geval, GrafischeStap stap);
@@ -108,7 +108,7 @@ class BelastingInvoer2D : public QObject {
   // Controls (objectName = the member's name).
   QToolButton* SpeedButton10 = nullptr;  // bar-load input
   QToolButton* SpeedButton6 = nullptr;   // node-load input
-  std::array<QToolButton*, 7> SoortKnop{};      // SpeedButton11 .. SpeedButton17 by kind 1 .. 7
+  std::array<QToolButton*, kIngevoerdeStaafLastSoorten2D> SoortKnop{};  // SpeedButton11 and on, by kind (value − 1)
   std::array<QToolButton*, 3> RichtingKnop{};   // SpeedButton7 .. SpeedButton9
   QWidget* DocPanel1 = nullptr;  // node-load directions
   QWidget* DocPanel2 = nullptr;  // bar-load kinds
@@ -119,7 +119,7 @@ class BelastingInvoer2D : public QObject {
   QPushButton* RedoButton = nullptr;
   QMenu* GrafischeinvoerStaafbel1 = nullptr;
   QMenu* GrafischeinvoerKnoopbelastingen1 = nullptr;
-  std::array<QAction*, 7> SoortItem{};       // Verdeeldebelasting1 .. by kind
+  std::array<QAction*, kIngevoerdeStaafLastSoorten2D> SoortItem{};  // Verdeeldebelasting1 .. by kind (value − 1)
   std::array<QAction*, 3> RichtingItem{};    // Xrichting1, Yrichting1, Moment1
   QAction* Sluiteninvoerstaafbelastingen1 = nullptr;
   QAction* Sluiteninvoerknoopbelastingen1 = nullptr;

@@ -20,7 +20,6 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterplaatsing.h"
 
-int BelastingPlotOptiesVenster2D::KleurModus = 0;
 
 namespace {
 std::string TekstOpties(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -96,7 +95,7 @@ void BelastingPlotOptiesVenster2D::VolgBerekening() {
   // reactions; rainbow colours not the envelopes either.
   const PlotSoort plotType =
       OpenVenster<BelastingPlotVenster2D>() ? OpenVenster<BelastingPlotVenster2D>()->PlotType() : sessie().PlotType;
-  const bool reacties = ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D;
+  const bool reacties = instellingen().Vensters.OplegkrachtenGekozen2D;
   const bool resultaten = plotType == PlotSoort::Resultaten && !reacties;
   CheckBox5->setEnabled(resultaten);
   CheckBox6->setEnabled(resultaten && !(OpenVenster<ResultaatKeuzeVenster2D>() && sessie().EnveloppesGrafisch.EnveloppesAfbeelden));
@@ -105,8 +104,8 @@ void BelastingPlotOptiesVenster2D::VolgBerekening() {
   CheckBox9->setEnabled(instellingen().WaardenPlotten);
   const bool statisch = model().StatischeBerekening;
   CheckBox4->setEnabled(statisch);
-  RadioButton1->setEnabled(statisch || !BelastingPlotVenster2D::Animatie);
-  RadioButton2->setEnabled(statisch || !BelastingPlotVenster2D::Animatie);
+  RadioButton1->setEnabled(statisch || !instellingen().Vensters.AnimatieEigenvormen2D);
+  RadioButton2->setEnabled(statisch || !instellingen().Vensters.AnimatieEigenvormen2D);
 }
 
 void BelastingPlotOptiesVenster2D::Indelen() {
@@ -141,7 +140,7 @@ void BelastingPlotOptiesVenster2D::VerbindDirecteOpties() {
     instellingen().UitvoerEmachtFormaat = aan;
     SchrijfEmachtFormaat(instellingen());
   });
-  connect(CheckBox20, &QCheckBox::clicked, this, [](bool aan) { GeometrieVenster2D::AntiAliasingLijnen = aan; });
+  connect(CheckBox20, &QCheckBox::clicked, this, [](bool aan) { instellingen().Vensters.AntiAliasingLijnen2D = aan; });
   VerbindDirecteVakken2D(this, CheckBox8, CheckBox10, kader_.Panel3, voorEditor_);
 }
 

@@ -27,8 +27,6 @@ class Sessie;
 class BelastingPlotOptiesVenster2D : public QDialog {
   Q_OBJECT
  public:
-  /// Colours (0) or grey shades (1) of a plot taken into the report (not stored).
-  static int KleurModus;
   /// Closes an open dialog and opens a new one owned by `eigenaar`; `voorEditor`: it serves
   /// the report editor (no Close button, the colour choice of the pictures shown).
   static BelastingPlotOptiesVenster2D* Open(const Document& document, QWidget* eigenaar, Shell& shell,

@@ -67,11 +67,7 @@
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
-double BelastingPlotVenster2D::ZoomStap = 1.25;
 AanpassingPijl BelastingPlotVenster2D::Aanpassingen;
-int BelastingPlotVenster2D::RegenboogLijnDikte = 3;
-bool BelastingPlotVenster2D::Animatie = false;
-int BelastingPlotVenster2D::AantalEigenFrequenties2D = 0;
 
 // The drawing surface of the window, with the rubber band over the picture.
 class BelastingTekenVlak : public TekenVlak {
@@ -162,7 +158,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, const Venster
   setToolTip(Q(T(4930)));
   setMinimumSize(350, 300);
   NeemRasterUitKnopen();
-  zoom_.ZoemStap = ZoomStap;
+  zoom_.ZoemStap = instellingen().Vensters.ZoomStapBelastingPlot2D;
   LeesPlotInstellingen2D(instellingen(), shell_);
   MaakMenu();
   QHBoxLayout* balk = MaakWerkbalk();
@@ -174,7 +170,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, const Venster
   Indelen(balk);
   PanelenNaarBerekening();
 
-  regenboogVorig_ = RegenboogLijnDikte;
+  regenboogVorig_ = instellingen().Vensters.RegenboogLijnDikte;
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(1000);
@@ -236,7 +232,7 @@ QHBoxLayout* BelastingPlotVenster2D::MaakWerkbalk() {
   SpeedButton2->setEnabled(false);
   UITzoemen1->setEnabled(false);
   // No printing while the mode shapes are animated.
-  SpeedButton3->setVisible(!Animatie);
+  SpeedButton3->setVisible(!instellingen().Vensters.AnimatieEigenvormen2D);
   return balk;
 }
 
@@ -482,7 +478,7 @@ int BelastingPlotVenster2D::HelpContext() const {
     case PlotSoort::Resultaten: return 442;
     case PlotSoort::Vervormingen:
     case PlotSoort::Invloedslijnen:
-      if (Animatie) return 465;
+      if (instellingen().Vensters.AnimatieEigenvormen2D) return 465;
       if (!m.StatischeBerekening) return 460;
       return m.AantalInvloedslijnen > 0 ? 447 : 445;
     default: return 420;
@@ -529,7 +525,7 @@ void BelastingPlotVenster2D::Activeer() {
       case PlotSoort::Resultaten:
       case PlotSoort::Vervormingen:
         if (!m.StatischeBerekening && plotType_ == PlotSoort::Vervormingen) {
-          n = AantalEigenFrequenties2D;
+          n = 0;  // no mode tab without natural-frequency results
           if (const auto e = EigenResultaten2D(document_.Resultaten()))
             n = static_cast<int>(e->EigenWaarden.size());
         } else if (plotType_ == PlotSoort::Resultaten && enveloppes_) {
@@ -565,7 +561,8 @@ void BelastingPlotVenster2D::Activeer() {
       case PlotSoort::KnoopBelastingen: setWindowTitle(Q(T(1900))); break;
       case PlotSoort::Resultaten: setWindowTitle(QString()); break;
       case PlotSoort::Vervormingen:
-        setWindowTitle(Q(T(m.StatischeBerekening ? 1903 : (Animatie ? 1904 : 1905))));
+        setWindowTitle(
+            Q(T(m.StatischeBerekening ? 1903 : (instellingen().Vensters.AnimatieEigenvormen2D ? 1904 : 1905))));
         break;
       case PlotSoort::Invloedslijnen: setWindowTitle(Q(T(1906))); break;
       default: break;
@@ -689,7 +686,9 @@ void BelastingPlotVenster2D::AanpassingPijlKlik(int positie) {
 
 void BelastingPlotVenster2D::TimerTik() {
   Timer1->setInterval(100);
-  if (Animatie && plotType_ == PlotSoort::Vervormingen && !model().StatischeBerekening) AnimatieStap();
+  if (instellingen().Vensters.AnimatieEigenvormen2D && plotType_ == PlotSoort::Vervormingen &&
+      !model().StatischeBerekening)
+    AnimatieStap();
 }
 
 TekenUitkomst2D BelastingPlotVenster2D::TekenOp(Canvas& canvas, PlotToestand2D& plot, std::optional<Rechthoek> nieuweZoom) {
@@ -712,7 +711,7 @@ TekenUitkomst2D BelastingPlotVenster2D::TekenOp(Canvas& canvas, PlotToestand2D& 
   o.stavenPlotten = in.StavenPlotten;
   o.beeldvullend = in.Beeldvullend;
   o.emacht = in.UitvoerEmachtFormaat;
-  o.antiAliasing = GeometrieVenster2D::AntiAliasingLijnen;
+  o.antiAliasing = instellingen().Vensters.AntiAliasingLijnen2D;
   o.berekeningUitgevoerd = sessie().BerekeningUitgevoerdStatisch;
   o.gezoemd = zoemen_ && !printen_;
   o.schaal.Beeldvullend = in.Beeldvullend;
@@ -811,8 +810,8 @@ void BelastingPlotVenster2D::ZoomTerug() {
 
 void BelastingPlotVenster2D::Wiel(int delta) {
   if (delta == 0) return;
-  ZoomStap = 1.05;
-  zoom_.ZoemStap = ZoomStap;
+  instellingen().Vensters.ZoomStapBelastingPlot2D = 1.05;
+  zoom_.ZoemStap = instellingen().Vensters.ZoomStapBelastingPlot2D;
   if (delta < 0) UitZoemenClick();
   else InZoemenClick();
 }
@@ -883,7 +882,7 @@ void BelastingPlotVenster2D::ToonStaafDiagrammen(int staaf) {
   QMdiArea* werkblad = sub ? sub->mdiArea() : nullptr;
   const ResultaatGrootheid2D g = ResultaatPlotOptiesVan(*this, 10).grootheid;
   const bool unity = g == ResultaatGrootheid2D::UnityCheck, spanning = g == ResultaatGrootheid2D::Spanningen;
-  if (enveloppes_ && !ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D) {
+  if (enveloppes_ && !instellingen().Vensters.OplegkrachtenGekozen2D) {
     // The envelope window of the bar over the cases of the graphical envelopes.
     if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
     auto* omhullend = OpenVenster<OmhullendenVenster>();
@@ -1002,7 +1001,9 @@ void BelastingPlotVenster2D::keyPressEvent(QKeyEvent* e) {
 
 void BelastingPlotVenster2D::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (ScrollBox1) RegenboogLijnDikte = std::max(3, static_cast<int>(std::lround(ScrollBox1->width() / 550.0 * regenboogVorig_)));
+  if (ScrollBox1)
+    instellingen().Vensters.RegenboogLijnDikte =
+        std::max(3, static_cast<int>(std::lround(ScrollBox1->width() / 550.0 * regenboogVorig_)));
   plot_.PlotHerschalen = true;
   PasBeeldAan();
   FormPaint();
@@ -1010,7 +1011,7 @@ void BelastingPlotVenster2D::resizeEvent(QResizeEvent* e) {
 
 void BelastingPlotVenster2D::closeEvent(QCloseEvent* e) {
   // Closing leaves the model as it is: only the window's own state goes.
-  RegenboogLijnDikte = regenboogVorig_;
+  instellingen().Vensters.RegenboogLijnDikte = regenboogVorig_;
   if (auto* open = OpenVenster<BelastingPlotOptiesVenster2D>()) open->close();
   invoer_->SluitPopups();
   BewaarVensterPositie(this, "Form44");

@@ -53,18 +53,8 @@ class TekenVlak;
 class BelastingPlotVenster2D : public QWidget {
   Q_OBJECT
  public:
-  /// One zoom step of every window of this kind in this run; 1.05 from the first turn of
-  /// the mouse wheel on.
-  static double ZoomStap;
   /// The result-diagram magnification arrow of this run.
   static AanpassingPijl Aanpassingen;
-  /// Line width of the rainbow-coloured result plots [px] (scaled with the window's width
-  /// while a window is open, restored when it closes).
-  static int RegenboogLijnDikte;
-  /// Mode shapes are animated (the natural-frequency command with animation).
-  static bool Animatie;
-  /// The number of mode shapes of the last natural-frequency calculation (one tab each).
-  static int AantalEigenFrequenties2D;
   /// Opens a new window on `document` for `Sessie::PlotType` in `werkblad` (or on its own
   /// without one). `sluitOpen`: an open window is closed first. The main window hears
   /// through `diensten` that a window of this kind opened or closed (its menu items); the

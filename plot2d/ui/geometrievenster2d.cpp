@@ -64,10 +64,6 @@
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
-bool GeometrieVenster2D::RasterZichtbaar = true;
-double GeometrieVenster2D::BewaardeAanpassing = 0;
-double GeometrieVenster2D::ZoemStap = 1.25;
-bool GeometrieVenster2D::AntiAliasingLijnen = false;
 
 // The drawing surface of the window, with the rubber band and the crosshair over it.
 class TekenVlak2D : public TekenVlak {
@@ -204,8 +200,8 @@ GeometrieVenster2D::GeometrieVenster2D(Document& document, const VensterDiensten
   setMinimumSize(350, 300);
 
   NeemRasterUitKnopen();
-  aanpassing_ = BewaardeAanpassing != 0 ? BewaardeAanpassing : 1;
-  zoom_.ZoemStap = ZoemStap;
+  aanpassing_ = instellingen().Vensters.BewaardeAanpassing2D != 0 ? instellingen().Vensters.BewaardeAanpassing2D : 1;
+  zoom_.ZoemStap = instellingen().Vensters.ZoemStapGeometrie2D;
   // Every change of the document's model, wherever it was made, is drawn at once.
   connect(&document_, &Document::ModelGewijzigd, this, &GeometrieVenster2D::FormPaint);
   // What the tables beside it ask through the document: a mark, closing (with its frame).
@@ -559,7 +555,7 @@ TekenOpties2D GeometrieVenster2D::Opties() const {
   o.beeldvullend = in.Beeldvullend;
   o.richtingLokaleAssen = in.RichtingLokaleAssen;
   o.emacht = in.UitvoerEmachtFormaat;
-  o.antiAliasing = AntiAliasingLijnen;
+  o.antiAliasing = instellingen().Vensters.AntiAliasingLijnen2D;
   o.hoogteStaven = in.HoogteStavenAfgebeeld2D;
   o.hoogteLangs = in.StavenPlottenLengte2D;
   o.aanpassing = aanpassing_;
@@ -575,7 +571,7 @@ TekenOpties2D GeometrieVenster2D::Opties() const {
   o.schaal.Beeldvullend = in.Beeldvullend;
   const Model& m = Getoond();
   // The lattice in node and bar input alike, so that the view keeps its scale between them.
-  o.schaal.Raster = (KnoopInvoer() || StaafInvoer()) && RasterZichtbaar;
+  o.schaal.Raster = (KnoopInvoer() || StaafInvoer()) && instellingen().Vensters.RasterZichtbaar;
   o.schaal.RasterMinX = m.MinXCoordRaster, o.schaal.RasterMaxX = m.MaxXCoordRaster;
   o.schaal.RasterMinY = m.MinYCoordRaster, o.schaal.RasterMaxY = m.MaxYCoordRaster;
   return o;
@@ -671,8 +667,8 @@ void GeometrieVenster2D::UitZoemenClick() {
 
 void GeometrieVenster2D::Wiel(int delta) {
   if (delta == 0) return;
-  ZoemStap = 1.05;
-  zoom_.ZoemStap = ZoemStap;
+  instellingen().Vensters.ZoemStapGeometrie2D = 1.05;
+  zoom_.ZoemStap = instellingen().Vensters.ZoemStapGeometrie2D;
   if (delta < 0) UitZoemenClick();
   else InZoemenClick();
 }
@@ -989,7 +985,7 @@ void GeometrieVenster2D::Klik(QPoint p, bool shift) {
         case InvoerModus2D::Knopen: {
           const Raster2D r = RasterVan(m);
           schrijf([&] {
-            u = invoer_.KnoopKlik(m, x, y, RasterZichtbaar ? &r : nullptr);
+            u = invoer_.KnoopKlik(m, x, y, instellingen().Vensters.RasterZichtbaar ? &r : nullptr);
             if (u.gewijzigd) HermaakSchijfNetten2D(m);
           });
           break;
@@ -1193,7 +1189,7 @@ void GeometrieVenster2D::MuisBeweeg(QMouseEvent*, QPoint p) {
   const bool titelband = p.y() < std::lround(0.125 * b.height());
   if (punt && !titelband) {
     double x = (*punt)[0], y = (*punt)[1];
-    if ((KnoopInvoer() && RasterZichtbaar) || StaafInvoer()) {
+    if ((KnoopInvoer() && instellingen().Vensters.RasterZichtbaar) || StaafInvoer()) {
       x = SnapWaarde(x, m.SnapGrootte);
       y = SnapWaarde(y, m.SnapGrootte);
       if (!knoop) titel += CoordinaatPaar(x, VerticaalGetoond(y), emacht);
@@ -1204,7 +1200,7 @@ void GeometrieVenster2D::MuisBeweeg(QMouseEvent*, QPoint p) {
   }
   setWindowTitle(Q(titel));
   // The crosshair in node input without the lattice.
-  if (KnoopInvoer() && !RasterZichtbaar && !titelband) kruis_ = p;
+  if (KnoopInvoer() && !instellingen().Vensters.RasterZichtbaar && !titelband) kruis_ = p;
   else kruis_.reset();
   if (rechthoekBezig_) {
     if (p.x() > anker_.x() && p.y() > anker_.y()) rubberband_ = QRect(anker_, p);
@@ -1329,7 +1325,7 @@ void GeometrieVenster2D::resizeEvent(QResizeEvent* e) {
 
 void GeometrieVenster2D::closeEvent(QCloseEvent* e) {
   PortaalBewarenBijSluiten();
-  BewaardeAanpassing = aanpassing_;
+  instellingen().Vensters.BewaardeAanpassing2D = aanpassing_;
   if (auto* open = OpenVenster<MarkeerVenster2D>()) open->close();
   if (auto* open = OpenVenster<PlotOptiesVenster2D>()) open->close();
   if (auto* open = OpenVenster<RasterVenster>()) open->close();

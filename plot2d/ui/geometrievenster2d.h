@@ -59,14 +59,6 @@ class RaamwerkenVenster3D;
 class GeometrieVenster2D : public QWidget {
   Q_OBJECT
  public:
-  /// The lattice is drawn (and the snapped readout used) in node input.
-  static bool RasterZichtbaar;
-  /// The depth scale of the last closed window (0: none).
-  static double BewaardeAanpassing;
-  /// One zoom step; 1.05 from the first turn of the mouse wheel on.
-  static double ZoemStap;
-  /// Solid lines are drawn anti-aliased (a plot option of this run, not stored).
-  static bool AntiAliasingLijnen;
 
   /// Closes an open window and opens a new one on `document` in `werkblad` (or on its own
   /// without one). `getoond`: a copy of the model to draw in its place (null: the document's

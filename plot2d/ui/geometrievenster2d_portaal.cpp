@@ -213,10 +213,10 @@ bool GeometrieVenster2D::Oplegging3DInvoer() const { return SpeedButton21 && Spe
 void GeometrieVenster2D::DoorkoppelInvoerClick() {
   const bool aan = DoorkoppelInvoer();
   if (aan) {
-    rasterVoorPortaalModus_ = RasterZichtbaar;
-    RasterZichtbaar = false;
+    rasterVoorPortaalModus_ = instellingen().Vensters.RasterZichtbaar;
+    instellingen().Vensters.RasterZichtbaar = false;
   } else {
-    RasterZichtbaar = rasterVoorPortaalModus_;
+    instellingen().Vensters.RasterZichtbaar = rasterVoorPortaalModus_;
   }
   ModusGewijzigd();
   setWindowTitle(Q(T(aan ? 2170 : 2158)));
@@ -225,12 +225,12 @@ void GeometrieVenster2D::DoorkoppelInvoerClick() {
 void GeometrieVenster2D::Oplegging3DInvoerClick() {
   const bool aan = Oplegging3DInvoer();
   if (aan) {
-    rasterVoorPortaalModus_ = RasterZichtbaar;
-    RasterZichtbaar = false;
+    rasterVoorPortaalModus_ = instellingen().Vensters.RasterZichtbaar;
+    instellingen().Vensters.RasterZichtbaar = false;
     SpeedButton25->setChecked(false);
     SpeedButton19->setChecked(true);
   } else {
-    RasterZichtbaar = rasterVoorPortaalModus_;
+    instellingen().Vensters.RasterZichtbaar = rasterVoorPortaalModus_;
   }
   DocPanel3->setVisible(aan);
   ModusGewijzigd();

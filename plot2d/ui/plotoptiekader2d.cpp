@@ -60,10 +60,10 @@ PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp, bool 
   k.RadioGrijs->setObjectName("RadioGroup1_1");
   p3->addWidget(k.RadioKleuren);
   p3->addWidget(k.RadioGrijs);
-  (BelastingPlotOptiesVenster2D::KleurModus == 1 ? k.RadioGrijs : k.RadioKleuren)->setChecked(true);
+  (instellingen().Vensters.RapportKleurModus2D == 1 ? k.RadioGrijs : k.RadioKleuren)->setChecked(true);
   k.Panel3->setVisible(voorEditor && !instellingen().VectorFormatToClipboard);
   QObject::connect(k.RadioKleuren, &QRadioButton::toggled, dialoog,
-                   [](bool aan) { BelastingPlotOptiesVenster2D::KleurModus = aan ? 0 : 1; });
+                   [](bool aan) { instellingen().Vensters.RapportKleurModus2D = aan ? 0 : 1; });
 
   static_cast<PlotOptieKnoppen2D&>(k) = MaakPlotOptieKnoppen2D(dialoog, helpOnderwerp);
   k.BitBtn2->setVisible(!voorEditor);
@@ -85,7 +85,7 @@ std::vector<VeldRij> OpmaakRijen2D() {
   constexpr auto V = VeldSoort::Vinkje;
   return {{"CheckBox9", V, 241, Lid(in, &I::UitvoerEmachtFormaat), 0, false},
           {"CheckBox8", V, 140, Lid(in, &I::VectorFormatToClipboard), 0, false},
-          {"CheckBox20", V, 4450, Variabele(GeometrieVenster2D::AntiAliasingLijnen), 0, false},
+          {"CheckBox20", V, 4450, Variabele(instellingen().Vensters.AntiAliasingLijnen2D), 0, false},
           {"CheckBox10", V, 4545, Lid(in, &I::FontOpnieuwIngesteld), 4546, false}};
 }
 

@@ -121,7 +121,7 @@ void PlotOptiesVenster2D::VerbindDirecteOpties() {
     instellingen().UitvoerEmachtFormaat = aan;
     SchrijfEmachtFormaat(instellingen());
   });
-  connect(CheckBox20, &QCheckBox::toggled, this, [](bool aan) { GeometrieVenster2D::AntiAliasingLijnen = aan; });
+  connect(CheckBox20, &QCheckBox::toggled, this, [](bool aan) { instellingen().Vensters.AntiAliasingLijnen2D = aan; });
   connect(CheckBox10, &QCheckBox::toggled, this, [this](bool aan) {
     instellingen().FontOpnieuwIngesteld = aan;
     Bewaar();

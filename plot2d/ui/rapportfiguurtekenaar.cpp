@@ -72,7 +72,7 @@ TekenOpties2D FrameOpties2D(const Sessie& s, const Canvas& c, int venster) {
   o.stavenPlotten = in.StavenPlotten;
   o.beeldvullend = in.Beeldvullend;
   o.emacht = in.UitvoerEmachtFormaat;
-  o.antiAliasing = GeometrieVenster2D::AntiAliasingLijnen;
+  o.antiAliasing = instellingen().Vensters.AntiAliasingLijnen2D;
   o.berekeningUitgevoerd = s.BerekeningUitgevoerdStatisch;
   o.schaal.Beeldvullend = in.Beeldvullend;
   if (venster == 1) {
@@ -82,7 +82,7 @@ TekenOpties2D FrameOpties2D(const Sessie& s, const Canvas& c, int venster) {
     o.richtingLokaleAssen = in.RichtingLokaleAssen;
     o.hoogteStaven = in.HoogteStavenAfgebeeld2D;
     o.hoogteLangs = in.StavenPlottenLengte2D;
-    o.aanpassing = GeometrieVenster2D::BewaardeAanpassing != 0 ? GeometrieVenster2D::BewaardeAanpassing : 1;
+    o.aanpassing = instellingen().Vensters.BewaardeAanpassing2D != 0 ? instellingen().Vensters.BewaardeAanpassing2D : 1;
   } else {
     // The loads and results window takes its font from the picture and the screen width.
     o.fontGrootte = in.FontOpnieuwIngesteld
@@ -144,7 +144,7 @@ void Teken2D(const Document& d, const FiguurOpdracht& f, Canvas& canvas) {
       ro.emacht = in.UitvoerEmachtFormaat;
       ro.arceren = in.Arceren;
       ro.regenboog = in.Regenboogkleuren;
-      ro.regenboogLijnDikte = BelastingPlotVenster2D::RegenboogLijnDikte;
+      ro.regenboogLijnDikte = instellingen().Vensters.RegenboogLijnDikte;
       ro.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen;
       ro.fontGrootte = o.fontGrootte;
       ro.taalOffset = in.TaalOffset;
@@ -214,7 +214,7 @@ void TekenStaafFiguur(const Document& d, const FiguurOpdracht& f, Canvas& canvas
   PlotToestand2D plot;
   KiesTekenGebied(plot, canvas.Breedte(), canvas.Hoogte());
   AlgemeneMethode alfa;
-  if (const auto& k = NumeriekeUitvoerVenster::RapportKeuzes; k && (!k->AlfaCr.empty() || !k->AlfaCrComb.empty())) {
+  if (const auto& k = d.RapportKeuzes(); k && (!k->AlfaCr.empty() || !k->AlfaCrComb.empty())) {
     alfa.AlfaCr = k->AlfaCr;
     alfa.AlfaCrComb = k->AlfaCrComb;
     alfa.AlphaCrBerekend = true;
@@ -342,15 +342,15 @@ QImage RapportFiguurBeeld(const Document& doc, const FiguurOpdracht& o, QSize gr
   return beeld;
 }
 
-void InstallerenRapportFiguren(const Document& d) {
-  RapportFiguurHaak& h = FiguurHaak();
+void InstallerenRapportFiguren(Document& d) {
+  RapportFiguurHaak& h = FiguurHaak(d);
   h.beschikbaar = RapportFiguurBeschikbaar;
   h.teken = [&d](const FiguurOpdracht& o, QSize grootte, double dichtheid) {
     return RapportFiguurBeeld(d, o, grootte, dichtheid);
   };
   h.grijs = [&d] {
-    return d.model().ProgrammaModus == "Kalvo3D" ? TekenOptiesVenster3D::KleurModus == 1
-                                               : BelastingPlotOptiesVenster2D::KleurModus == 1;
+    return d.model().ProgrammaModus == "Kalvo3D" ? instellingen().Vensters.RapportKleurModus3D == 1
+                                               : instellingen().Vensters.RapportKleurModus2D == 1;
   };
   h.opties = [&d](InvoerDocument& document, QWidget* editor, Shell& shell, bool invoerEchoGeschreven) {
     // The options dialog of the plots the pictures come from, owned by the editor.
@@ -373,7 +373,7 @@ void InstallerenRapportFiguren(const Document& d) {
   };
   h.aanvullen = [&d](RapportFiguurGegevens& g) {
     g.enveloppesAfbeelden = d.sessie().EnveloppesGrafisch.EnveloppesAfbeelden;
-    if (const auto& k = NumeriekeUitvoerVenster::RapportKeuzes) {
+    if (const auto& k = d.RapportKeuzes()) {
       const Model& m = d.model();
       g.uitvoerBasis = k->BasisBelastingenUitvoeren;
       g.uitvoerCombinaties = k->CombinatiesUitvoeren;
@@ -392,7 +392,7 @@ void InstallerenRapportFiguren(const Document& d) {
       g.eigenModes = e && e->vrijheden == 6 && !e->EigenVormen.empty() ? static_cast<int>(e->EigenVormen.size()) - 1 : 0;
     } else {
       const auto e = EigenResultaten2D(d.Resultaten());
-      g.eigenModes = e ? static_cast<int>(e->EigenWaarden.size()) : BelastingPlotVenster2D::AantalEigenFrequenties2D;
+      g.eigenModes = e ? static_cast<int>(e->EigenWaarden.size()) : 0;
       if (const auto& r = d.Resultaten().Invloedslijnen2D)
         g.invloedslijnen = static_cast<int>(r->ordinaten.size());
     }

@@ -25,7 +25,6 @@ void TekenRapportFiguur(const Document& d, const FiguurOpdracht& o, Canvas& canv
 /// The picture as an image of `grootte` × `dichtheid` pixels on white.
 QImage RapportFiguurBeeld(const Document& d, const FiguurOpdracht& o, QSize grootte, double dichtheid);
 
-/// Puts the drawing of the pictures of `d` into the report editor's seam
-/// (report/ui/rapportfiguurhaak.h); `d` must outlive the seam's use (the main window
-/// empties it when it goes).
-void InstallerenRapportFiguren(const Document& d);
+/// Puts the drawing of the pictures of `d` into the report editor's seam of `d`
+/// (report/ui/rapportfiguurhaak.h), which goes with the document.
+void InstallerenRapportFiguren(Document& d);

@@ -81,7 +81,7 @@ RasterVenster::RasterVenster(Document& document, const VensterDiensten& diensten
   StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   CheckBox1 = new QCheckBox(Q(TRa(2391)), this);
   CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setChecked(GeometrieVenster2D::RasterZichtbaar);
+  CheckBox1->setChecked(instellingen().Vensters.RasterZichtbaar);
   BitBtn1 = new QPushButton("OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -125,7 +125,7 @@ void RasterVenster::OKClick() {
   Model& m = model();
   m.MinXCoordRaster = w[0], m.MaxXCoordRaster = w[1], m.MinYCoordRaster = w[2], m.MaxYCoordRaster = w[3];
   m.StepXRaster = w[4], m.StepYRaster = w[5], m.SnapGrootte = w[6];
-  GeometrieVenster2D::RasterZichtbaar = CheckBox1->isChecked();
+  instellingen().Vensters.RasterZichtbaar = CheckBox1->isChecked();
   sessie().RasterCoordinatenBepaald = true;
   if (auto* open = OpenVenster<GeometrieVenster2D>()) open->FormPaint();
   close();

@@ -27,7 +27,6 @@
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
-bool ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D = false;
 
 namespace {
 std::string TekstKeuze(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -70,7 +69,7 @@ ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(Document& document, const Venst
   MeldOpen(this);
   const Model& m = model();
   // 1.-2. Base cases, moments.
-  OplegkrachtenGekozen2D = false;
+  instellingen().Vensters.OplegkrachtenGekozen2D = false;
   sessie().HuidigBasisBelastingGeval = 0;
   setWindowTitle(Q(TekstKeuze(1870)));
   setToolTip(Q(TekstKeuze(1870)));
@@ -169,7 +168,7 @@ ResultaatKeuzeVenster2D::Grootheid ResultaatKeuzeVenster2D::Gekozen() const {
 void ResultaatKeuzeVenster2D::OpenenClick() {
   try {
     sessie().EnveloppesGrafisch.EnveloppesAfbeelden = CheckBox1->isChecked();
-    OplegkrachtenGekozen2D = RadioButton1->isChecked();
+    instellingen().Vensters.OplegkrachtenGekozen2D = RadioButton1->isChecked();
     sessie().PlotType = PlotSoort::Resultaten;
     BelastingPlotVenster2D::Open(document_, diensten_, werkblad_, shell_);
   } catch (const std::exception& e) {
@@ -180,7 +179,7 @@ void ResultaatKeuzeVenster2D::OpenenClick() {
 void ResultaatKeuzeVenster2D::GrootheidClick(Grootheid g) {
   try {
     if (g != Grootheid::Wapening) CheckBox1->setEnabled(true);
-    OplegkrachtenGekozen2D = g == Grootheid::Oplegkrachten;
+    instellingen().Vensters.OplegkrachtenGekozen2D = g == Grootheid::Oplegkrachten;
     if (auto* venster = OpenVenster<BelastingPlotVenster2D>()) venster->FormPaint();
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::Stil);
@@ -200,7 +199,7 @@ void ResultaatKeuzeVenster2D::EnveloppesClick(bool aan) {
 }
 
 void ResultaatKeuzeVenster2D::closeEvent(QCloseEvent* e) {
-  OplegkrachtenGekozen2D = false;
+  instellingen().Vensters.OplegkrachtenGekozen2D = false;
   if (auto* venster = OpenVenster<BelastingPlotVenster2D>()) SluitVenster(venster);
   if (diensten_.ResultaatKeuzeMenuStaat) diensten_.ResultaatKeuzeMenuStaat(false);
   sessie().EnveloppesGrafisch.NGELIJKOmhulling.clear();

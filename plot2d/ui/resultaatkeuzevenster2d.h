@@ -25,8 +25,6 @@ class ResultaatKeuzeVenster2D : public QWidget {
  public:
   /// The quantity chosen.
   enum class Grootheid { Oplegkrachten, Momenten, Dwarskrachten, Normaalkrachten, UnityCheck, Spanningen, Wapening };
-  /// Support reaction forces are shown.
-  static bool OplegkrachtenGekozen2D;
   /// Closes an open chooser and opens a new one on `document` in `werkblad` (or on its own
   /// without one). The main window's whole-structure commands are off while a chooser is
   /// open (the service ResultaatKeuzeMenuStaat of `diensten`).

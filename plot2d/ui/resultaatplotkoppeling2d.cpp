@@ -26,7 +26,7 @@ ResultaatPlotOpties2D ResultaatPlotOptiesVan(const BelastingPlotVenster2D& venst
       case G::Spanningen: o.grootheid = ResultaatGrootheid2D::Spanningen; break;
       case G::Wapening: o.grootheid = ResultaatGrootheid2D::Wapening; break;
     }
-  } else if (ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D) {
+  } else if (instellingen().Vensters.OplegkrachtenGekozen2D) {
     o.grootheid = ResultaatGrootheid2D::Oplegkrachten;
   }
   o.basis = venster.Basis();
@@ -38,7 +38,7 @@ ResultaatPlotOpties2D ResultaatPlotOptiesVan(const BelastingPlotVenster2D& venst
   o.emacht = in.UitvoerEmachtFormaat;
   o.arceren = in.Arceren;
   o.regenboog = in.Regenboogkleuren;
-  o.regenboogLijnDikte = BelastingPlotVenster2D::RegenboogLijnDikte;
+  o.regenboogLijnDikte = instellingen().Vensters.RegenboogLijnDikte;
   o.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen;
   o.aanpassing = venster.Aanpassing();
   o.gezoemd = venster.Zoemen() && !venster.Printen();

@@ -17,8 +17,6 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterplaatsing.h"
 
-bool StaafDiagramOptiesVenster::KnopenPlottenCombinatiestaaf = true;
-bool StaafDiagramOptiesVenster::StavenPlottenCombinatiestaaf = true;
 
 namespace {
 std::string TekstDiagram(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -56,8 +54,8 @@ StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& s
                      }};
   using I = Instellingen;
   constexpr auto V = VeldSoort::Vinkje;
-  rijen_.Maak({{"CheckBox1", V, 1307, Variabele(KnopenPlottenCombinatiestaaf)},
-               {"CheckBox2", V, 1308, Variabele(StavenPlottenCombinatiestaaf)},
+  rijen_.Maak({{"CheckBox1", V, 1307, Variabele(instellingen().Vensters.KnopenPlottenCombinatiestaaf)},
+               {"CheckBox2", V, 1308, Variabele(instellingen().Vensters.StavenPlottenCombinatiestaaf)},
                {"CheckBox3", V, 1309, waarden},
                {"CheckBox4", V, 1289, Lid(in, &I::Arceren)},
                {"CheckBox5", V, 1290, Lid(in, &I::Regenboogkleuren)},

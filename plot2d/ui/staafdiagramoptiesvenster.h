@@ -21,9 +21,6 @@ class QCheckBox;
 class StaafDiagramOptiesVenster : public QDialog {
   Q_OBJECT
  public:
-  /// Node and bar numbers of the combination bar (not stored).
-  static bool KnopenPlottenCombinatiestaaf;
-  static bool StavenPlottenCombinatiestaaf;
   /// What the dialog reads and changes of the per-bar diagram window that opens it (its
   /// owner, which outlives it).
   struct Diagram {

@@ -175,7 +175,7 @@ StaafDiagramVenster::StaafDiagramVenster(Document& document, const VensterDienst
   setToolTip(Q(T(4930)));
   setMinimumSize(450, 300);
   plus1_ = m.Aardbeving.Ingeschakeld ? 1 : 0;
-  regenboogVorig_ = BelastingPlotVenster2D::RegenboogLijnDikte;
+  regenboogVorig_ = instellingen().Vensters.RegenboogLijnDikte;
   MaakMenu();
   MaakWerkbalk();
   QWidget* staafKeuze = MaakStaafKeuze();
@@ -460,9 +460,9 @@ StaafDiagramOpties2D StaafDiagramVenster::PaginaOpties(const Sessie& s, int tab,
   o.emacht = in.UitvoerEmachtFormaat;
   o.arceren = in.Arceren;
   o.regenboog = in.Regenboogkleuren;
-  o.arceerKleurIndex = BelastingPlotVenster2D::RegenboogLijnDikte;
+  o.arceerKleurIndex = instellingen().Vensters.RegenboogLijnDikte;
   o.waarden = waarden;
-  o.knoopNummers = StaafDiagramOptiesVenster::KnopenPlottenCombinatiestaaf;
+  o.knoopNummers = instellingen().Vensters.KnopenPlottenCombinatiestaaf;
   o.taalOffset = in.TaalOffset;
   o.bestandsNaam = KorteBestandsNaam(s.Databestand, in.TaalOffset);
   return o;
@@ -759,7 +759,8 @@ void StaafDiagramVenster::TekenOptiesClick() {
 void StaafDiagramVenster::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   try {
-    if (ScrollBox1) BelastingPlotVenster2D::RegenboogLijnDikte = ArceerKleurIndexVoor(ScrollBox1->width(), regenboogVorig_);
+    if (ScrollBox1)
+      instellingen().Vensters.RegenboogLijnDikte = ArceerKleurIndexVoor(ScrollBox1->width(), regenboogVorig_);
     FormPaint();
   } catch (const std::exception& ex) {
     BehandelFout(ex, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
@@ -771,7 +772,7 @@ void StaafDiagramVenster::closeEvent(QCloseEvent* e) {
   try {
     if (diensten_.StaafDiagramMenuStaat) diensten_.StaafDiagramMenuStaat(false);
     if (auto* lasten = OpenVenster<BelastingPlotVenster2D>()) SluitVenster(lasten);
-    BelastingPlotVenster2D::RegenboogLijnDikte = regenboogVorig_;
+    instellingen().Vensters.RegenboogLijnDikte = regenboogVorig_;
     if (auto* open = OpenVenster<StaafDiagramPrintVenster>()) open->close();
     if (auto* open = OpenVenster<StaafDiagramOptiesVenster>()) open->close();
     BewaarVensterPositie(this, "Form51");

@@ -65,7 +65,6 @@
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
 
-bool GeometrieVenster3D::AntiAliasingLijnen = false;
 
 // The drawing surface of the window: the mouse goes to the graphical input, which draws
 // its rubber line, selection and zoom rectangle over the cached picture.
@@ -737,7 +736,7 @@ TekenOpties3D GeometrieVenster3D::InstellingenOpties(const Model& m, const Sessi
   o.waardenPlotten = in.WaardenPlottenBelastingen3D;
   o.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen3D;
   o.modeSchaal = m.PlotLayout3D.SchaalDoorsnedeHoogte;
-  o.antiAliasing = AntiAliasingLijnen;
+  o.antiAliasing = instellingen().Vensters.AntiAliasingLijnen3D;
   return o;
 }
 
@@ -831,8 +830,8 @@ void GeometrieVenster3D::NaTekenen() {
   // them the outlines are switched off until the user switches them on again.
   if (uitkomst_.moduliOntbreken && instellingen().HoogteStavenAfgebeeld3D) {
     if (OpenVenster<TekenOptiesVenster3D>()) {
-      if (TekenOptiesVenster3D::PlotInstellingenToegepast && !SpeedButton1->isChecked()) {
-        TekenOptiesVenster3D::PlotInstellingenToegepast = false;
+      if (instellingen().Vensters.PlotInstellingenToegepast3D && !SpeedButton1->isChecked()) {
+        instellingen().Vensters.PlotInstellingenToegepast3D = false;
         Panel15->setVisible(sessie().PlotType == PlotSoort::Vormen3D);
         if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
         shell_.Waarschuwing(T(4323));

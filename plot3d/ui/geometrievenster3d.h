@@ -73,8 +73,6 @@ class GeometrieVenster3D : public QWidget {
  public:
   /// One zoom step.
   static constexpr double ZoomStap3D = 1.25;
-  /// Solid lines are drawn anti-aliased (a plot option of this run, not stored).
-  static bool AntiAliasingLijnen;
 
   /// Closes an open window and opens a new one on `document` for `Sessie::PlotType` in
   /// `werkblad` (or on its own without one).

@@ -705,7 +705,8 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
     // Result plots where a click shows the bar: its number.
     hint = Q(T(347) + IntToStr(rs));
   } else if (sessie().Uitvoer3DPlotten && sessie().PlotType == PlotSoort::Resultaten &&
-             OpenVenster<ResultaatKeuze3D>() && !ResultaatKeuze3D::WaardenOpSchermTonen && !OplegreactiesGekozen()) {
+             OpenVenster<ResultaatKeuze3D>() && !instellingen().Vensters.WaardenOpSchermTonen &&
+             !OplegreactiesGekozen()) {
     hint = Q(T(4496));
   } else if (OplegreactiesGekozen()) {
     // The support reactions write their values in the plot, or say where to switch them on.

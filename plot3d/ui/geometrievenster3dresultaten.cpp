@@ -242,7 +242,8 @@ std::string GeometrieVenster3D::WaardeBijPixel(QPoint p) const {
 int GeometrieVenster3D::ResultaatStaafOnderMuis(QPoint p) const {
   const Sessie& s = sessie();
   const auto* keuze = OpenVenster<ResultaatKeuze3D>();
-  if (!s.Uitvoer3DPlotten || s.PlotType != PlotSoort::Resultaten || !keuze || ResultaatKeuze3D::WaardenOpSchermTonen)
+  if (!s.Uitvoer3DPlotten || s.PlotType != PlotSoort::Resultaten || !keuze ||
+      instellingen().Vensters.WaardenOpSchermTonen)
     return 0;
   const Model& m = model();
   if (PlotGrootheidVanItem3D(keuze->Item(), m.Wapening3DAanwezig) == PlotGrootheid3D::Reacties) return 0;

@@ -28,7 +28,6 @@
 #include "windows/ui/vensterdiensten.h"
 #include "windows/ui/vensterhulp.h"
 
-bool ResultaatKeuze3D::WaardenOpSchermTonen = false;
 
 namespace {
 
@@ -176,8 +175,8 @@ ResultaatKeuze3D::ResultaatKeuze3D(Document& document, const VensterDiensten& di
   e.COMBINATIESBelastingenTekst = nc == 0 ? "" : nc == 1 ? "1" : "1-" + std::to_string(nc);
 
   // 4. The value display from the settings store.
-  WaardenOpSchermTonen = LeesWaarde("WaardenOpSchermTonen", "WaardenOpSchermTonen", false);
-  (WaardenOpSchermTonen ? RadioButton1 : RadioButton2)->setChecked(true);
+  instellingen().Vensters.WaardenOpSchermTonen = LeesWaarde("WaardenOpSchermTonen", "WaardenOpSchermTonen", false);
+  (instellingen().Vensters.WaardenOpSchermTonen ? RadioButton1 : RadioButton2)->setChecked(true);
 
   // 5-6. The saved states; the envelope box only where envelopes can be formed.
   checkBox1Oorspr_ = CheckBox1->isChecked();
@@ -288,7 +287,7 @@ void ResultaatKeuze3D::CheckBox1Click() {
     // 1. The value display goes with envelopes; the hatching comes back without them.
     if (aan) {
       Panel2->hide();
-      WaardenOpSchermTonen = false;  // in memory only
+      instellingen().Vensters.WaardenOpSchermTonen = false;  // in memory only
       arcerenOorspr_ = in.Arceren;
     } else {
       Panel2->show();
@@ -337,8 +336,8 @@ void ResultaatKeuze3D::BitBtn2Click() {
 
 void ResultaatKeuze3D::RadioButtonClick() {
   try {
-    WaardenOpSchermTonen = RadioButton1->isChecked();
-    SchrijfWaarde("WaardenOpSchermTonen", "WaardenOpSchermTonen", WaardenOpSchermTonen);
+    instellingen().Vensters.WaardenOpSchermTonen = RadioButton1->isChecked();
+    SchrijfWaarde("WaardenOpSchermTonen", "WaardenOpSchermTonen", instellingen().Vensters.WaardenOpSchermTonen);
     if (OpenVenster<GeometrieVenster3D>()) BitBtn1Click();
   } catch (const std::exception&) {
     VeiligheidsOpslag(true, shell_);

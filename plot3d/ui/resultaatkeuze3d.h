@@ -30,9 +30,6 @@ class QWidget;
 class ResultaatKeuze3D : public QWidget {
   Q_OBJECT
  public:
-  /// Values shown at the mouse cursor (true) or a click on a bar opens the per-bar window
-  /// (`WaardenOpSchermTonen`); stored under the settings value of that name.
-  static bool WaardenOpSchermTonen;
 
   /// Closes an open dialog and opens a new one on `document` in `werkblad` (on its own
   /// without one). The dialog reads the results of the document's last calculation.

@@ -34,8 +34,6 @@
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
-int TekenOptiesVenster3D::KleurModus = 0;
-bool TekenOptiesVenster3D::PlotInstellingenToegepast = true;
 
 namespace {
 
@@ -121,7 +119,7 @@ void TekenOptiesVenster3D::MaakOpties() {
                {"CheckBox17", V, 4440, Lid(in, &I::SchalenBelastingenOverBelastinggevallen3D), 0, false},
                {"CheckBox18", V, 1288, Lid(in, &I::WaardenPlottenBelastingen3D), 0, false},
                {"CheckBox19", V, 241, Lid(in, &I::UitvoerEmachtFormaat), 0, false},
-               {"CheckBox20", V, 4450, Variabele(GeometrieVenster3D::AntiAliasingLijnen), 0, false},
+               {"CheckBox20", V, 4450, Variabele(instellingen().Vensters.AntiAliasingLijnen3D), 0, false},
                {"CheckBox21", V, 4545, Lid(in, &I::FontOpnieuwIngesteld), 4546, false},
                {"CheckBox22", V, 5184, Lid(in, &I::PijltjesTekenenBijPlottenUitvoer), 0, false}});
   for (std::size_t n = 1; n < vakken_.size(); ++n) vakken_[n] = rijen_.Vak<QCheckBox>("CheckBox" + std::to_string(n));
@@ -226,9 +224,9 @@ void TekenOptiesVenster3D::MaakKleurEnKnoppen() {
     kleuren_[i] = new QRadioButton("256 " + Q(OptieTekst(4597 + i)), RadioGroup1);
     kleuren_[i]->setObjectName(QString("RadioGroup1Item%1").arg(i));
     rg->addWidget(kleuren_[i]);
-    connect(kleuren_[i], &QRadioButton::clicked, this, [i] { KleurModus = i; });
+    connect(kleuren_[i], &QRadioButton::clicked, this, [i] { instellingen().Vensters.RapportKleurModus3D = i; });
   }
-  kleuren_[KleurModus == 1 ? 1 : 0]->setChecked(true);
+  kleuren_[instellingen().Vensters.RapportKleurModus3D == 1 ? 1 : 0]->setChecked(true);
   Panel3 = new QWidget(this);
   Panel3->setObjectName("Panel3");
   auto* p3 = new QVBoxLayout(Panel3);
@@ -330,7 +328,8 @@ void TekenOptiesVenster3D::VerbindDirecteOpties() {
       ToonFoutBox(shell_, instellingen(), e, FoutEinde::Geen());
     }
   });
-  connect(CheckBox(20), &QCheckBox::clicked, this, [](bool aan) { GeometrieVenster3D::AntiAliasingLijnen = aan; });
+  connect(CheckBox(20), &QCheckBox::clicked, this,
+          [](bool aan) { instellingen().Vensters.AntiAliasingLijnen3D = aan; });
 }
 
 TekenOptiesVenster3D::~TekenOptiesVenster3D() { MeldGesloten(this); }
@@ -394,7 +393,7 @@ void TekenOptiesVenster3D::OmgekeerdeZAsToepassen() {
 void TekenOptiesVenster3D::ToepassenClick() {
   // 1.-2. Take the options over and store them.
   OptiesOvernemen();
-  PlotInstellingenToegepast = true;
+  instellingen().Vensters.PlotInstellingenToegepast3D = true;
   InstellingenBewaren();
   // 3. The lattice counts, while the lattice is on; a count that is not a whole number is
   //    refused and the count kept.

@@ -32,11 +32,6 @@ class QWidget;
 class TekenOptiesVenster3D : public QDialog {
   Q_OBJECT
  public:
-  /// The colour mode of plots copied into the report: 0 colours, 1 grey shades (not stored).
-  static int KleurModus;
-  /// Raised by Apply (and at start): the next 3D geometry paint that meets a bar without
-  /// section moduli while this dialog is open warns once (text 4323) and lowers it.
-  static bool PlotInstellingenToegepast;
 
   /// Closes an open dialog and opens a new one over `eigenaar`; `voorEditor`: opened by the
   /// report editor (the colour mode shows unless the clipboard takes vector pictures).

@@ -38,11 +38,13 @@
 #include "texts/foutbox.h"
 #include "texts/localizer.h"
 #include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/qtekst.h"
 
-RapportFiguurHaak& FiguurHaak() {
-  static RapportFiguurHaak haak;
-  return haak;
+RapportFiguurHaak& FiguurHaak(InvoerDocument& document) {
+  std::shared_ptr<RapportFiguurHaak>& haak = document.RapportFiguren();
+  if (!haak) haak = std::make_shared<RapportFiguurHaak>();
+  return *haak;
 }
 
 namespace {
@@ -96,8 +98,7 @@ QSize FiguurBasisMaat(const FiguurOpdracht& o, bool vector) {
   return vector ? QSize(520, 370) : QSize(650, 460);
 }
 
-bool KanFiguur(FiguurSoort s, bool drieD) {
-  const RapportFiguurHaak& h = FiguurHaak();
+bool KanFiguur(const RapportFiguurHaak& h, FiguurSoort s, bool drieD) {
   return h.teken && h.beschikbaar && h.beschikbaar(s, drieD);
 }
 
@@ -233,7 +234,7 @@ void RapportEditor::InstellenFiguurKnoppen(bool invoerEchoGeschreven) {
   }
   // A button whose plot this program cannot draw stays disabled.
   const auto soort = [&](QToolButton* k, FiguurSoort s) {
-    if (!KanFiguur(s, drieD)) k->setEnabled(false);
+    if (!KanFiguur(FiguurHaak(document_), s, drieD)) k->setEnabled(false);
   };
   soort(SpeedButton5, FiguurSoort::Geometrie);
   soort(SpeedButton4, FiguurSoort::Staafbelasting);
@@ -245,10 +246,11 @@ void RapportEditor::InstellenFiguurKnoppen(bool invoerEchoGeschreven) {
   soort(SpeedButton11, FiguurSoort::Kracht);
   soort(SpeedButton12, FiguurSoort::Eigenvorm);
   soort(SpeedButton13, FiguurSoort::Invloedslijn);
-  if (!KanFiguur(FiguurSoort::StaafDiagram, drieD) || !KanFiguur(FiguurSoort::Omhullende, drieD))
+  if (!KanFiguur(FiguurHaak(document_), FiguurSoort::StaafDiagram, drieD) ||
+      !KanFiguur(FiguurHaak(document_), FiguurSoort::Omhullende, drieD))
     SpeedButton14->setEnabled(false);
-  if (!FiguurHaak().teken) SpeedButton6->setEnabled(false);
-  if (!FiguurHaak().opties) BitBtn2->setEnabled(false);
+  if (!FiguurHaak(document_).teken) SpeedButton6->setEnabled(false);
+  if (!FiguurHaak(document_).opties) BitBtn2->setEnabled(false);
 }
 
 void RapportEditor::InstellenAfbeeldingPanelen() {
@@ -271,7 +273,7 @@ void RapportEditor::InstellenAfbeeldingPanelen() {
     if (komtVoor(556)) {
       Panel1->hide();
       Panel2->show();
-      SpeedButton12->setEnabled(KanFiguur(FiguurSoort::Eigenvorm, drieD));
+      SpeedButton12->setEnabled(KanFiguur(FiguurHaak(document_), FiguurSoort::Eigenvorm, drieD));
     } else {
       Panel2->hide();
     }
@@ -288,7 +290,7 @@ std::u16string RapportEditor::FiguurTekst() const {
 RapportFiguurGegevens RapportEditor::FiguurGegevens() const {
   if (figuurGegevens) return figuurGegevens();
   RapportFiguurGegevens g = FiguurGegevensUitModel(model(), instellingen().TaalOffset);
-  if (FiguurHaak().aanvullen) FiguurHaak().aanvullen(g);
+  if (FiguurHaak(document_).aanvullen) FiguurHaak(document_).aanvullen(g);
   return g;
 }
 
@@ -378,7 +380,7 @@ void RapportEditor::VoerFigurenUit(const std::vector<QToolButton*>& knoppen, boo
     const std::u16string nu = FiguurTekst();
     for (const FiguurStap& s : stappen)
       for (const FiguurPlek& p : s(nu, g))
-        if (KanFiguur(p.opdracht.soort, p.opdracht.drieD)) ++run.totaal;
+        if (KanFiguur(FiguurHaak(document_), p.opdracht.soort, p.opdracht.drieD)) ++run.totaal;
     run.balk->setRange(0, std::max(1, run.totaal));
     for (const FiguurStap& s : stappen) {
       if (run.geannuleerd || run.geheugenOp) break;
@@ -434,7 +436,7 @@ void RapportEditor::FiguurVoortgang() {
 }
 
 void RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {
-  const RapportFiguurHaak& haak = FiguurHaak();
+  const RapportFiguurHaak& haak = FiguurHaak(document_);
   if (!figuurRun_ || !haak.teken || plekken.empty()) return;
   FiguurRun& run = *figuurRun_;
   const bool vector = instellingen().VectorFormatToClipboard;
@@ -454,7 +456,7 @@ void RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {
       break;
     }
     const FiguurOpdracht& o = p.opdracht;
-    if (!KanFiguur(o.soort, o.drieD)) continue;
+    if (!KanFiguur(FiguurHaak(document_), o.soort, o.drieD)) continue;
     const QSize basis = FiguurBasisMaat(o, vector);
     const QSize maat(std::max(1, GeschaaldeMaat(basis.width(), factor)), std::max(1, GeschaaldeMaat(basis.height(), factor)));
     try {
@@ -551,7 +553,7 @@ void RapportEditor::SpeedButton6Click() {
 }
 
 void RapportEditor::BitBtn2Click() {
-  if (FiguurHaak().opties) FiguurHaak().opties(document_, this, shell_, invoerEchoGeschreven_);
+  if (FiguurHaak(document_).opties) FiguurHaak(document_).opties(document_, this, shell_, invoerEchoGeschreven_);
 }
 
 void RapportEditor::Edit2Change() {

@@ -1,6 +1,7 @@
 #pragma once
-// The seam through which the report editor has its plot pictures drawn. The plots live in
-// folders above the report; the main window puts their drawing here when it starts.
+// The seam through which the report editor has its plot pictures drawn, one per document.
+// The plots live in folders above the report; the main window puts their drawing into its
+// document's seam when it starts.
 // A picture is drawn by the plot's own drawing code on an image of the given size in
 // pixels, with the case, result kind and envelope of the request, and changes neither the
 // model nor any open window.
@@ -31,6 +32,6 @@ struct RapportFiguurHaak {
   std::function<void(InvoerDocument& document, QWidget* editor, Shell& shell, bool invoerEchoGeschreven)> opties;
 };
 
-/// The one instance; empty until the plots are installed (the editor's buttons then stay
-/// disabled).
-RapportFiguurHaak& FiguurHaak();
+/// The seam of `document`, made on first use and kept by the document; empty until the
+/// plots are installed on it (the buttons of an editor on the document then stay disabled).
+RapportFiguurHaak& FiguurHaak(InvoerDocument& document);

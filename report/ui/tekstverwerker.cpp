@@ -14,16 +14,18 @@ ProgrammaStarter& programmaStarter() {
   return starter;
 }
 
-std::function<QString()>& zoekWriter() {
-  static std::function<QString()> zoek = [] {
-    for (const char* naam : {"lowriter", "soffice", "libreoffice"}) {
-      const QString p = QStandardPaths::findExecutable(naam);
-      if (!p.isEmpty()) return p;
-    }
-    return QString();
-  };
-  return zoek;
+namespace {
+
+// LibreOffice Writer found on the search path, "" when none is installed.
+QString WriterOpZoekpad() {
+  for (const char* naam : {"lowriter", "soffice", "libreoffice"}) {
+    const QString p = QStandardPaths::findExecutable(naam);
+    if (!p.isEmpty()) return p;
+  }
+  return QString();
 }
+
+}  // namespace
 
 bool StartTekstVerwerker(int externeEditor, const std::string& pad, Shell& shell) {
   const Instellingen& in = instellingen();
@@ -35,7 +37,8 @@ bool StartTekstVerwerker(int externeEditor, const std::string& pad, Shell& shell
     waarschuw(2350);
     return false;
   }
-  const QString writer = zoekWriter()();
+  const std::optional<std::string> eigen = shell.TekstVerwerkerProgramma();
+  const QString writer = eigen ? QString::fromStdString(*eigen) : WriterOpZoekpad();
   QStringList argumenten;
   if (!writer.endsWith("lowriter")) argumenten << "--writer";
   argumenten << QString::fromStdString(pad);

@@ -16,12 +16,9 @@ class Shell;
 using ProgrammaStarter = std::function<bool(const QString& programma, const QStringList& argumenten)>;
 ProgrammaStarter& programmaStarter();
 
-/// The LibreOffice Writer program found on the search path ("" when none is installed).
-/// Replaceable for tests.
-std::function<QString()>& zoekWriter();
-
 /// Starts the word processor of `externeEditor` (1 Microsoft Word, 2 LibreOffice Writer)
-/// on `pad`. Writer gets the full path; when it is not installed or does not start, the
+/// on `pad`. Writer is the shell's (Shell::TekstVerwerkerProgramma), else the one found on
+/// the search path; it gets the full path; when it is not installed or does not start, the
 /// warning "The Open Office Writer text processor cannot be found" (text 222) follows; for
 /// Word always "The Microsoft text processor cannot be found" (text 2350); each after the
 /// error sound when warning sounds are on. True when the program started.

@@ -39,10 +39,6 @@
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterhulp.h"
 
-bool NumeriekeUitvoerVenster::VerplaatsingenUitvoeren = false;
-bool NumeriekeUitvoerVenster::WelvingUitvoeren = false;
-bool NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
-std::optional<NumeriekeUitvoerVenster::Keuzes> NumeriekeUitvoerVenster::RapportKeuzes;
 
 namespace {
 
@@ -308,7 +304,7 @@ void NumeriekeUitvoerVenster::VulBeginwaarden() {
   ToonAantallen();
 
   CheckBox1->setChecked(true);
-  CheckBox2->setChecked(OmhullendenBeschikbaar && OmhullendeBasisUitvoeren);
+  CheckBox2->setChecked(OmhullendenBeschikbaar && instellingen().Vensters.NumeriekOmhullendeBasisUitvoeren);
   if (!OmhullendenBeschikbaar) {
     CheckBox2->setEnabled(false);
     CheckBox2->setToolTip(Q(EigenTekst(Taal(), "Omhullenden zijn in deze versie van het programma niet beschikbaar.",
@@ -335,7 +331,7 @@ void NumeriekeUitvoerVenster::VulBeginwaarden() {
     CheckBox2->setChecked(false);
     CheckBox2->setVisible(false);
   }
-  CheckBox4->setChecked(VerplaatsingenUitvoeren);
+  CheckBox4->setChecked(instellingen().Vensters.NumeriekVerplaatsingenUitvoeren);
   if (!BelastingCombinatiesMogelijk) {
     CheckBox3->setChecked(false);
     CheckBox3->setEnabled(false);
@@ -352,7 +348,7 @@ void NumeriekeUitvoerVenster::VulBeginwaarden() {
     const auto knik = omgeving_.knikFactoren3D ? omgeving_.knikFactoren3D() : nullptr;
     BitBtn5->setVisible(Is3D() && knik && knik->AlphaCrBerekend && omgeving_.toonKnikvormen);
   }
-  CheckBox5->setChecked(WelvingUitvoeren);
+  CheckBox5->setChecked(instellingen().Vensters.NumeriekWelvingUitvoeren);
   if (OmhullendenGeblokkeerd()) CheckBox2->setChecked(false);
   Panelen();
   ZetSnedenLabel();
@@ -423,21 +419,23 @@ void NumeriekeUitvoerVenster::FormActivate() { Edit1->setText("10"); }
 
 void NumeriekeUitvoerVenster::BasisBelastingenClick() { Panelen(); }
 void NumeriekeUitvoerVenster::OmhullendenClick() {
-  OmhullendeBasisUitvoeren = CheckBox2->isChecked();
+  instellingen().Vensters.NumeriekOmhullendeBasisUitvoeren = CheckBox2->isChecked();
   Panelen();
 }
 void NumeriekeUitvoerVenster::CombinatiesClick() { Panelen(); }
 
 void NumeriekeUitvoerVenster::VerplaatsingenClick() {
-  VerplaatsingenUitvoeren = CheckBox4->isChecked();
-  if (VerplaatsingenUitvoeren && omgeving_.shell) {
+  instellingen().Vensters.NumeriekVerplaatsingenUitvoeren = CheckBox4->isChecked();
+  if (instellingen().Vensters.NumeriekVerplaatsingenUitvoeren && omgeving_.shell) {
     if (instellingen().GeluidBoodschap) omgeving_.shell->Speel(Geluid::Uitroep);
     omgeving_.shell->Waarschuwing(TsNu(5230));
   }
   ZetSnedenLabel();
 }
 
-void NumeriekeUitvoerVenster::WelvingClick() { WelvingUitvoeren = CheckBox5->isChecked(); }
+void NumeriekeUitvoerVenster::WelvingClick() {
+  instellingen().Vensters.NumeriekWelvingUitvoeren = CheckBox5->isChecked();
+}
 
 void NumeriekeUitvoerVenster::SluitenClick() {
   if (QWidget* sub = parentWidget(); sub && qobject_cast<QMdiSubWindow*>(sub)) sub->close();
@@ -617,15 +615,16 @@ bool NumeriekeUitvoerVenster::Schrijf(const Keuzes& k, const std::string& pad,
         } else {
           geschreven = SchrijfUitvoerStaven3D(pad, m, *r, instellingen(), k3, shell, v3);
         }
-        if (geschreven && !quickScan) {
-          RapportKeuzes = k;
-          RapportKeuzes->AlfaCr = k3.AlfaCr;
-          RapportKeuzes->AlfaCrComb = k3.AlfaCrComb;
+        if (geschreven && !quickScan && omgeving_.rapportGeschreven) {
+          Keuzes rapport = k;
+          rapport.AlfaCr = k3.AlfaCr;
+          rapport.AlfaCrComb = k3.AlfaCrComb;
+          omgeving_.rapportGeschreven(rapport);
         }
       }
     } else if (schrijver) {
       geschreven = schrijver(k, pad, voortgang);
-      if (geschreven && !quickScan) RapportKeuzes = k;
+      if (geschreven && !quickScan && omgeving_.rapportGeschreven) omgeving_.rapportGeschreven(k);
     } else {
       shell.Informatie(NietBeschikbaar2D());
     }
@@ -659,7 +658,7 @@ void NumeriekeUitvoerVenster::QuickScanClick() {
   if (bezig_ || !omgeving_.shell || (!Is3D() && !omgeving_.quickScan2D)) return;
   // The quick scan runs the report without displacements and envelopes.
   CheckBox4->setChecked(false);
-  VerplaatsingenUitvoeren = false;
+  instellingen().Vensters.NumeriekVerplaatsingenUitvoeren = false;
   CheckBox2->setChecked(false);
   Panelen();
   ZetSnedenLabel();

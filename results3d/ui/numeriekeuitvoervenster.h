@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "model/modeltypes.h"
+#include "results3d/numeriekeuitvoerkeuzes.h"
 
 class InvoerDocument;
 class Model;
@@ -49,25 +50,8 @@ class NumeriekeUitvoerVenster : public QWidget {
   Q_OBJECT
  public:
 
-  /// What the user chose, as the report writers read it (numbers 1-based, in the order
-  /// typed).
-  struct Keuzes {
-    bool BasisBelastingenUitvoeren = false;
-    bool CombinatiesUitvoeren = false;
-    bool OmhullendeBasisUitvoeren = false;
-    bool OmhullendeCombinatiesUitvoeren = false;
-    bool VerplaatsingenUitvoeren = false;
-    bool WelvingUitvoeren = false;
-    TBereik UitvoerBasisBelastingen, UitvoerCombinaties, UitvoerOmhullendeBasis,
-        UitvoerOmhullendeCombinaties, UitvoerStaven;
-    int AantalSneden = 10;  ///< sections per bar asked (the writers hold it to 3 .. 200 or 400)
-    /// 2D: stresses and unity checks in the report: the model's `SpanningsBerekening2D`, or
-    /// on while envelopes are checked.
-    bool SpanningsBerekening2D = false;
-    /// 3D: the critical load factors the report was written with (per base case and per
-    /// combination; empty when it needed none). Filled by writing.
-    std::vector<double> AlfaCr, AlfaCrComb;
-  };
+  /// What the user chose, as the report writers read it (results3d/numeriekeuitvoerkeuzes.h).
+  using Keuzes = NumeriekeUitvoerKeuzes;
 
   /// What a report writer reports while it works: the case being written and the running
   /// number of bars written.
@@ -87,6 +71,10 @@ class NumeriekeUitvoerVenster : public QWidget {
     std::function<std::shared_ptr<const AardbevingResultaten>()> aardbeving3D;
     /// Shows the report in the chosen editor.
     std::function<void(const std::string& pad)> toonRapport;
+    /// A report was written and is shown, for choices `k` (in 3D with the critical load
+    /// factors it was written with): the report editor places the per-bar and envelope
+    /// pictures of those cases and bars (Document::RapportKeuzes).
+    std::function<void(const Keuzes& k)> rapportGeschreven;
     /// The numeric report of a plane frame: writes `pad` for the choices; false when
     /// nothing was written (the writer told the user why). Empty: not available.
     std::function<bool(const Keuzes&, const std::string& pad, const Voortgang&)> schrijf2D;
@@ -151,14 +139,6 @@ class NumeriekeUitvoerVenster : public QWidget {
   /// The choices of the last Apply.
   Keuzes LaatsteKeuzes;
 
-  /// The output choices that last while the program runs, from one use of the window to
-  /// the next.
-  static bool VerplaatsingenUitvoeren;
-  static bool WelvingUitvoeren;
-  static bool OmhullendeBasisUitvoeren;
-  /// The choices of the last report written and shown: the report editor places the
-  /// per-bar and envelope pictures of those cases and bars. Empty until a report is written.
-  static std::optional<Keuzes> RapportKeuzes;
 
   // ---- controls (named as the program's window names them) ---------------------------
   QGroupBox* GroupBox1;
@@ -197,8 +177,8 @@ class NumeriekeUitvoerVenster : public QWidget {
   /// why) when they cannot be read.
   bool LeesKeuzes(Keuzes& k);
   /// Writes with `schrijver` (a 2D writer) or the 3D report, with the progress shown;
-  /// true when the file was written. A report written becomes `RapportKeuzes`, in 3D with
-  /// the critical load factors it was written with.
+  /// true when the file was written. A report written goes to `rapportGeschreven`, in 3D
+  /// with the critical load factors it was written with.
   /// `quickScan`: in 3D the unity quick scan instead of the report.
   bool Schrijf(const Keuzes& k, const std::string& pad,
                const std::function<bool(const Keuzes&, const std::string&, const Voortgang&)>& schrijver,

@@ -295,5 +295,5 @@ bool VerendeKnopenVenster::OKUitvoeren() {
 
 void VerendeKnopenVenster::BijSluiten() {
   // Opened by the subgrade wizard since the last new problem: the geometry window stays.
-  if (TweeD() && !WizardVenster::WizardVerendGestart) document().SluitGeometrie2D();
+  if (TweeD() && !sessie().WizardVerendGestart) document().SluitGeometrie2D();
 }

@@ -40,6 +40,17 @@ T* Kind(const QObject* w, const QString& naam, std::source_location waar = std::
   return Kind<T>(*w, naam.toUtf8().constData(), waar);
 }
 
+/// No control of type T named `naam` in `w` (a control the window leaves out).
+template <class T>
+bool GeenKind(const QObject& w, const char* naam) {
+  return w.findChildren<T*>(naam).isEmpty();
+}
+
+template <class T>
+bool GeenKind(const QObject* w, const char* naam) {
+  return GeenKind<T>(*w, naam);
+}
+
 /// The one control of type T named `naam` directly in `w`, not one of the same name in a
 /// window opened from it (a dialog of `w` has its own "BitBtn1").
 template <class T>

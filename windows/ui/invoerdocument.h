@@ -20,6 +20,8 @@
 #include "model/model.h"
 #include "model/sessie.h"
 
+struct RapportFiguurHaak;
+
 class InvoerDocument : public QObject {
   Q_OBJECT
  public:
@@ -41,6 +43,10 @@ class InvoerDocument : public QObject {
   /// Closes the open 2D geometry window (with its frame).
   void SluitGeometrie2D() { emit GeometrieSluiten2D(); }
 
+  /// The report editor's picture seam of this document (report/ui/rapportfiguurhaak.h:
+  /// `FiguurHaak`, which makes it on first use); null until then.
+  std::shared_ptr<RapportFiguurHaak>& RapportFiguren() { return rapportFiguren_; }
+
  signals:
   void ModelGewijzigd();
   void GeometrieMarkering2D(int knoop, int staaf);
@@ -49,4 +55,5 @@ class InvoerDocument : public QObject {
  private:
   std::unique_ptr<Model> model_;
   std::unique_ptr<Sessie> sessie_;
+  std::shared_ptr<RapportFiguurHaak> rapportFiguren_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The services of the windows: what a window asks of windows in folders it cannot see (the
-// main window, the bar properties, the per-bar diagrams). The main window makes one object
+// main window, the bar properties, the per-bar diagrams) and of the desktop (its browser, a
+// copy of the screen). The main window makes one object
 // and hands it by reference, with the document and the shell, to the constructors of the
 // windows that ask something of it; a window hands it on to the windows it opens. The main
 // window provides every service (Ontbrekend names the ones left empty, and a test checks
@@ -22,6 +23,8 @@ class Model;
 class PortaalGeneratorVenster3D;
 class RaamwerkenVenster3D;
 class QMdiArea;
+class QPixmap;
+class QRect;
 class QUrl;
 class QWidget;
 class Shell;
@@ -162,6 +165,12 @@ struct VensterDiensten {
   /// Opens `adres` in the desktop's program (browser, mail program); false when it could not.
   std::function<bool(const QUrl& adres)> OpenWebAdres;
 
+  // ---- the main window's tools ------------------------------------------------------------
+  /// The copy of a screen rectangle (desktop coordinates) that the magnifier and the copy of
+  /// the whole screen show: a null picture where the display lets no program copy the
+  /// screen (only X11 hands out what other programs show).
+  std::function<QPixmap(const QRect& gebied)> SchermGebiedKopie;
+
   /// Calls `f(lid, naam)` for every service, in the order above: `lid` points at the member,
   /// `naam` is its name. The one list of the services.
   template <class F>
@@ -203,6 +212,7 @@ struct VensterDiensten {
     f(&VensterDiensten::OpenAardbevingsBelasting, "OpenAardbevingsBelasting");
     f(&VensterDiensten::PlotRichting3D, "PlotRichting3D");
     f(&VensterDiensten::OpenWebAdres, "OpenWebAdres");
+    f(&VensterDiensten::SchermGebiedKopie, "SchermGebiedKopie");
   }
   /// The names of the services left empty, in the order above.
   std::vector<std::string> Ontbrekend() const {
@@ -235,5 +245,5 @@ struct VensterDiensten {
 
 // Every service is one std::function of the same size: a service added above and not to
 // VoorElkeDienst is caught here.
-static_assert(sizeof(VensterDiensten) == 37 * sizeof(std::function<void()>),
+static_assert(sizeof(VensterDiensten) == 38 * sizeof(std::function<void()>),
               "VensterDiensten::VoorElkeDienst lists every service");

@@ -23,7 +23,6 @@
 #include "windows/ui/vensterdiensten.h"
 #include "windows/ui/vensterhulp.h"
 
-bool WizardVenster::WizardVerendGestart = false;
 
 Model& WizardVenster::model() const { return document_.model(); }
 

@@ -33,11 +33,6 @@ class WizardVenster : public QWidget {
   /// The window's help topic, which F1 in it opens as its Help button does.
   Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
 
-  /// The subgrade wizard was opened since the last new problem (cleared by the main
-  /// window's new problem): closing the spring-supported nodes table then leaves the 2D
-  /// geometry window open.
-  static bool WizardVerendGestart;
-
   /// OK: the spans checked, the model built, the three geometry items checked, closed.
   void OKClick();
 

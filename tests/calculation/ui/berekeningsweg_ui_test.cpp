@@ -373,14 +373,13 @@ TEST_F(BerekeningswegVensters, WordBestaatNietWriterKrijgtHetVollePad) {
   const std::string pad = map.bestand("job.kvu");
   kvtest::SchrijfBestand(pad, "report");
   const ProgrammaStarter oudeStarter = programmaStarter();
-  const std::function<QString()> oudeZoek = zoekWriter();
   QString programma;
   QStringList argumenten;
   programmaStarter() = [&](const QString& p, const QStringList& a) {
     programma = p, argumenten = a;
     return true;
   };
-  zoekWriter() = [] { return QString("/usr/bin/soffice"); };
+  shell.tekstVerwerker = "/usr/bin/soffice";
 
   instellingen().ExterneEditor = 1;
   OpenenUitvoerInTekstVerwerker(doc, pad, shell, &werkblad);
@@ -394,13 +393,12 @@ TEST_F(BerekeningswegVensters, WordBestaatNietWriterKrijgtHetVollePad) {
   EXPECT_EQ(programma, "/usr/bin/soffice");
   EXPECT_EQ(argumenten, (QStringList{"--writer", QString::fromStdString(pad)}));
 
-  zoekWriter() = [] { return QString(); };
+  shell.tekstVerwerker = "";
   OpenenUitvoerInTekstVerwerker(doc, pad, shell, &werkblad);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(222)});
   EXPECT_EQ(OpenVenster<RapportEditor>(), nullptr);
 
   programmaStarter() = oudeStarter;
-  zoekWriter() = oudeZoek;
 }
 
 }  // namespace

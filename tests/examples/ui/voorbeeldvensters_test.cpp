@@ -44,7 +44,7 @@ class VoorbeeldVensters : public ::testing::Test {
     SetSettingsFile(map.bestand("instel.ini"));
     instellingen() = Instellingen{};
     instellingen().SectionsDirectory = (std::filesystem::path(KV_DATA_DIR) / "sections").string();
-    VoorbeeldKeuzeVenster::ModusVanModel.clear();
+    doc.sessie().ModusVanModel.clear();
   }
   void TearDown() override {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -118,7 +118,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterSteltDeModusVoorEnSluitNaOK) {
     QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(commando, 1);
     EXPECT_EQ(modusBijCommando, g.modusBijCommando);
-    EXPECT_EQ(VoorbeeldKeuzeVenster::ModusVanModel, g.modusVanModel);
+    EXPECT_EQ(doc.sessie().ModusVanModel, g.modusVanModel);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
   }
@@ -164,7 +164,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
   Voorbeelden3DVenster::Haken haken;
   haken.NaLaden = [&] { ++naLaden; };
   haken.SluitPlotGeometrie3D = [&] { ++plotGesloten; };
-  VoorbeeldKeuzeVenster::ModusVanModel = "Kalvo2D";
+  doc.sessie().ModusVanModel = "Kalvo2D";
   doc.model().ProgrammaModus = "Kalvo3D";
   doc.sessie().BerekeningUitgevoerdStatisch = true;
   auto* w = new Voorbeelden3DVenster(doc, shell, haken, Voorbeelden());
@@ -205,7 +205,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterZonderVoorbeeldHerstelDeModus) {
   haken.ModusHersteld = [&] { ++hersteld; };
   haken.NaLaden = [&] { ++naLaden; };
 
-  VoorbeeldKeuzeVenster::ModusVanModel = "Kalvo2D";
+  doc.sessie().ModusVanModel = "Kalvo2D";
   doc.model().ProgrammaModus = "Kalvo3D";
   auto* w = new Voorbeelden3DVenster(doc, shell, haken, map.pad().string());
   w->ZetItemIndex(2);
@@ -219,7 +219,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterZonderVoorbeeldHerstelDeModus) {
   EXPECT_EQ(naLaden, 0);
   EXPECT_EQ(hersteld, 1);
 
-  VoorbeeldKeuzeVenster::ModusVanModel = "Kalvo2D";
+  doc.sessie().ModusVanModel = "Kalvo2D";
   doc.model().ProgrammaModus = "Kalvo3D";
   w = new Voorbeelden3DVenster(doc, shell, haken, Voorbeelden());
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn3"), Qt::LeftButton);

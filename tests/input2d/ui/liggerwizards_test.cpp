@@ -140,7 +140,7 @@ TEST_F(LiggerWizards, BalkroosterTeltBijElkeWijzigingEnBouwtBijOK) {
 // scroll bar, also for the three columns of the beam on a subgrade.
 TEST_F(LiggerWizards, AantallenVolgenDeBelastingvenstersEnDePijlenKnipperen) {
   QPointer<VerendeLiggerWizard> w = Open<VerendeLiggerWizard>();
-  EXPECT_TRUE(WizardVenster::WizardVerendGestart);
+  EXPECT_TRUE(doc.sessie().WizardVerendGestart);
   QPointer<BalkroosterWizard> r = Open<BalkroosterWizard>();
   // The windows of base load cases and combinations changed the counts.
   doc.model().AantalBasisBelastingen = 3;
@@ -165,7 +165,7 @@ TEST_F(LiggerWizards, AantallenVolgenDeBelastingvenstersEnDePijlenKnipperen) {
     (c == QColor(Qt::yellow) ? geel : anders) = true;
   }
   EXPECT_TRUE(geel && anders);
-  WizardVenster::WizardVerendGestart = false;
+  doc.sessie().WizardVerendGestart = false;
 }
 
 TEST_F(LiggerWizards, SpanTabellenTonenAlleKolommen) {
@@ -220,7 +220,7 @@ TEST_F(LiggerWizards, PijlenNaastDeSpanTabellen) {
   naast(a, {{kvtest::Kind<QLabel>(*a, "Label6"), a->Tabel->Grid, kvtest::Kind<QLabel>(*a, "Label5")}});
   auto* b = Open<VerendeLiggerWizard>();
   naast(b, {{kvtest::Kind<QLabel>(*b, "Label6"), b->Tabel->Grid, kvtest::Kind<QLabel>(*b, "Label5")}});
-  WizardVenster::WizardVerendGestart = false;
+  doc.sessie().WizardVerendGestart = false;
   doc.model().ProgrammaModus = "Kalvo3D";
   InitialiseerGegevens(doc.model(), instellingen());
   auto* c = Open<BalkroosterWizard>();

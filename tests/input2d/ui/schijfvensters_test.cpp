@@ -98,7 +98,7 @@ TEST_F(SchijfVensters, OKMeldtDeLaatsteSchijfPerFout) {
   kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  SchijvenVenster::ControleAan = true;
+  instellingen().Vensters.SchijfControleAan = true;
 }
 
 TEST_F(SchijfVensters, NetMakenVrijtDeRandenVanDieSchijf) {

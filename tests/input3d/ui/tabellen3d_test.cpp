@@ -19,6 +19,7 @@
 #include "input3d/ui/beddingvenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/beddinggenerator.h"
@@ -349,16 +350,16 @@ TEST_F(Tabellen3D, StapSchemaVanDeKnopenTabel) {
   QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
   const auto open = [&] {
     Klik(w, "BitBtn4");
-    return w->findChild<StapKnoopGenerator*>("TForm102");
+    return kvtest::Kind<StapKnoopGenerator>(w, "TForm102");
   };
   QPointer<StapKnoopGenerator> g = open();
   ASSERT_FALSE(g.isNull());
   EXPECT_EQ(g->Richting->buttons().size(), 3);
   const auto vul = [&](const char* eind) {
-    g->findChild<QLineEdit*>("MaskEdit1")->setText("2");
-    g->findChild<QLineEdit*>("MaskEdit3")->setText(eind);
-    g->findChild<QLineEdit*>("MaskEdit2")->setText("1");
-    g->findChild<QLineEdit*>("MaskEdit4")->setText("0,5");
+    kvtest::Kind<QLineEdit>(g, "MaskEdit1")->setText("2");
+    kvtest::Kind<QLineEdit>(g, "MaskEdit3")->setText(eind);
+    kvtest::Kind<QLineEdit>(g, "MaskEdit2")->setText("1");
+    kvtest::Kind<QLineEdit>(g, "MaskEdit4")->setText("0,5");
     g->Richting->button(2)->setChecked(true);  // Z
   };
   vul("5");
@@ -389,13 +390,13 @@ TEST_F(Tabellen3D, BeddingGeneratorVoegtRijenToe) {
   QPointer<BeddingGenerator> gen = w->Generator;
   ASSERT_FALSE(gen.isNull());
   EXPECT_EQ(gen->objectName(), "TForm121");
-  ASSERT_NE(gen->findChild<QLineEdit*>("MaskEdit2"), nullptr);  // the list of bars
-  EXPECT_EQ(gen->findChild<QLineEdit*>("MaskEdit2")->text().toStdString(), "1-2");
-  EXPECT_EQ(gen->findChild<QLabel*>("Label4")->text().toStdString(), T(3154) + "[kN/m2]");
-  EXPECT_EQ(gen->findChild<QLabel*>("Label5")->text().toStdString(), T(3155) + "[kN/m2]");
-  gen->findChild<QLineEdit*>("MaskEdit2")->setText("2,1");
-  gen->findChild<QLineEdit*>("MaskEdit4")->setText("100");
-  gen->findChild<QLineEdit*>("MaskEdit5")->setText("2,5e2");
+  ASSERT_NO_THROW(kvtest::Kind<QLineEdit>(gen, "MaskEdit2"));  // the list of bars
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(gen, "MaskEdit2")->text().toStdString(), "1-2");
+  EXPECT_EQ(kvtest::Kind<QLabel>(gen, "Label4")->text().toStdString(), T(3154) + "[kN/m2]");
+  EXPECT_EQ(kvtest::Kind<QLabel>(gen, "Label5")->text().toStdString(), T(3155) + "[kN/m2]");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit2")->setText("2,1");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit4")->setText("100");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit5")->setText("2,5e2");
   Klik(gen, "BitBtn1");
   const Model& m = doc.model();
   ASSERT_EQ(m.AantalBeddingStaven, 2);
@@ -404,7 +405,7 @@ TEST_F(Tabellen3D, BeddingGeneratorVoegtRijenToe) {
   EXPECT_EQ(m.Bedding.BeddingGrootte[1], (std::vector<double>{0, 100, 250}));
   EXPECT_TRUE(Gemeld(Bijgesneden(T(954)) + " (2 beams)"));
   // A constant that is no number writes nothing.
-  gen->findChild<QLineEdit*>("MaskEdit5")->setText("x");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit5")->setText("x");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(m.AantalBeddingStaven, 2);
   Klik(w, "BitBtn1");

@@ -18,6 +18,7 @@
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "numbers/bereik.h"
 #include "numbers/getalveld.h"
+#include "support/kind.h"
 #include "windows/ui/openvensters.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -41,7 +42,7 @@ class Generatoren2D : public kvtest::LastVensterTest {
     return t;
   }
   static void Zet(QWidget* w, const char* naam, const char* tekst) {
-    auto* e = w->findChild<QLineEdit*>(naam);
+    auto* e = kvtest::Kind<QLineEdit>(w, naam);
     ASSERT_NE(e, nullptr) << naam;
     e->setText(tekst);
   }
@@ -56,8 +57,8 @@ TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
   QPointer<StaafBelastingGenerator2D> g = t->Generator;
   ASSERT_FALSE(g.isNull());
   EXPECT_EQ(g->objectName(), "TForm32");
-  EXPECT_FALSE(t->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
-  EXPECT_EQ(g->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "3");  // the run appends
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(t, "BitBtn4")->isEnabled());
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit1")->text().trimmed(), "3");  // the run appends
   Zet(g, "MaskEdit2", "3");
   Zet(g, "MaskEdit3", "5");
   Zet(g, "MaskEdit4", "0,25");
@@ -75,11 +76,11 @@ TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
     EXPECT_EQ(l->Waarde(m, 1, p, 1), -2.5);
   }
   EXPECT_EQ(Grid(t)->RowCount(), 5 + 2);  // the table shows the run
-  EXPECT_EQ(g->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "6");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit1")->text().trimmed(), "6");
   // The table's Cancel asks as after typing, Enter answering No: the window, the typed
   // value and the run stay.
   g->close();
-  EXPECT_TRUE(t->findChild<QAbstractButton*>("BitBtn4")->isEnabled());
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(t, "BitBtn4")->isEnabled());
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Nee);
   Klik(t, "BitBtn2");
@@ -181,8 +182,8 @@ TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
   Klik(t, "BitBtn4");
   QPointer<StaafBelastingGenerator2D> g = t->Generator;
   ASSERT_FALSE(g.isNull());
-  auto* globaal = g->findChild<QRadioButton*>("RadioButton1");
-  auto* lokaal = g->findChild<QRadioButton*>("RadioButton2");
+  auto* globaal = kvtest::Kind<QRadioButton>(g, "RadioButton1");
+  auto* lokaal = kvtest::Kind<QRadioButton>(g, "RadioButton2");
   ASSERT_NE(globaal, nullptr);
   ASSERT_NE(lokaal, nullptr);
   EXPECT_EQ(globaal->text().toStdString(), T(9104));
@@ -217,8 +218,8 @@ TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
   mt->Toon(nullptr);
   Klik(mt, "BitBtn4");
   ASSERT_NE(mt->Generator, nullptr);
-  EXPECT_EQ(mt->Generator->findChild<QGroupBox*>("RadioGroup1"), nullptr);
-  EXPECT_EQ(mt->Generator->findChild<QRadioButton*>("RadioButton1"), nullptr);
+  EXPECT_TRUE(kvtest::GeenKind<QGroupBox>(mt->Generator, "RadioGroup1"));
+  EXPECT_TRUE(kvtest::GeenKind<QRadioButton>(mt->Generator, "RadioButton1"));
 }
 
 TEST_F(Generatoren2D, KnoopLastenOpDeLijstInHetGetoondeGeval) {
@@ -230,8 +231,8 @@ TEST_F(Generatoren2D, KnoopLastenOpDeLijstInHetGetoondeGeval) {
   Klik(t, "BitBtn4");
   QPointer<KnoopBelastingGenerator2D> g = t->Generator;
   ASSERT_FALSE(g.isNull());
-  EXPECT_EQ(g->findChild<QLineEdit*>("MaskEdit1")->text(), "1-11");
-  EXPECT_EQ(g->findChild<QLabel*>("Label4")->text().trimmed(), "2");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit1")->text(), "1-11");
+  EXPECT_EQ(kvtest::Kind<QLabel>(g, "Label4")->text().trimmed(), "2");
   // The value 0 is refused.
   Zet(g, "MaskEdit3", "0");
   Klik(g, "BitBtn1");

@@ -18,14 +18,6 @@ using kvtest::T;
 
 class BasisGevallenVenster : public kvtest::LastVensterTest {
  protected:
-  void SetUp() override {
-    LastVensterTest::SetUp();
-    oudeKiezer = KiesSjabloonBestand();
-  }
-  void TearDown() override {
-    KiesSjabloonBestand() = oudeKiezer;
-    LastVensterTest::TearDown();
-  }
   // Three cases with a node load each; combinations 1·1 + 1.5·3 and 1·2.
   void Raam() {
     auto b = kvtest::TienStaven(3);
@@ -39,7 +31,6 @@ class BasisGevallenVenster : public kvtest::LastVensterTest {
     w->Toon(nullptr);
     return w;
   }
-  SjabloonKiezer oudeKiezer;
 };
 
 TEST_F(BasisGevallenVenster, GevallenDoorOKOpslaanEnTerug) {
@@ -56,7 +47,7 @@ TEST_F(BasisGevallenVenster, GevallenDoorOKOpslaanEnTerug) {
   TypCel(g, 1, 4, "Snow");
   // Save the template while the window is open.
   const std::string pad = map.bestand("gevallen.TemPlateKl");
-  KiesSjabloonBestand() = [&](QWidget*, bool, const std::string&) { return std::optional<std::string>(pad); };
+  shell.sjabloonKiezer = [&](bool, const std::string&) { return std::optional<std::string>(pad); };
   Klik(w, "BitBtn4");
   bool combinatiesAan = false;
   w->CombinatiesMogelijk = [&](bool aan) { combinatiesAan = aan; };
@@ -86,7 +77,7 @@ TEST_F(BasisGevallenVenster, BeschadigdSjabloonVeranderdNiets) {
   const Model voor = doc.model();
   const std::string pad = map.bestand("kapot.TemPlateKl");
   WriteFileAtomic(pad, "Template load combinations\r\nNumber of BASE load cases\r\n2\r\n");
-  KiesSjabloonBestand() = [&](QWidget*, bool, const std::string&) { return std::optional<std::string>(pad); };
+  shell.sjabloonKiezer = [&](bool, const std::string&) { return std::optional<std::string>(pad); };
   QPointer<BelastingGevallenVenster> w = Open();
   Klik(w, "BitBtn5");
   ASSERT_FALSE(shell.Berichten().empty());

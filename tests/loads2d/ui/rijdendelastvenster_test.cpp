@@ -55,8 +55,8 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
       kvtest::Kind<StringGrid>(*w, "StringGrid1")->item(1, 3 - kvtest::Kind<StringGrid>(*w, "StringGrid1")->FixedCols());
   ASSERT_TRUE(vinkje->flags() & Qt::ItemIsUserCheckable);
   vinkje->setCheckState(Qt::Checked);
-  w->findChild<StringGrid*>("StringGrid1")->SetCells(4, 2, "5");
-  w->findChild<StringGrid*>("StringGrid2")->SetCells(2, 1, "10");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->SetCells(4, 2, "5");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->SetCells(2, 1, "10");
   EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Label3")->text().toStdString(), "Total number of BASE load cases: 6");
   w->GeneratieClick();
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 6);
@@ -65,7 +65,7 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
   doc.model().KnoopCoordinaten[1][0] = 1.25;
   ZetBasisTekst(doc.model(), 1, "dead load");
   // Three places: the three cases replace the five.
-  w->findChild<StringGrid*>("StringGrid1")->SetCells(4, 2, "3");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->SetCells(4, 2, "3");
   w->GeneratieClick();
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 4);
   // Cancel asks; No keeps the cases, Yes brings back the one case of the opening.
@@ -88,13 +88,13 @@ TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
   kvtest::Kind<StringGrid>(*w, "StringGrid1")
       ->item(2, 3 - kvtest::Kind<StringGrid>(*w, "StringGrid1")->FixedCols())
       ->setCheckState(Qt::Checked);  // bar 3
-  w->findChild<StringGrid*>("StringGrid1")->SetCells(4, 3, "4");
-  w->findChild<QLineEdit*>("MaskEdit3")->setText("2");
+  kvtest::Kind<StringGrid>(w, "StringGrid1")->SetCells(4, 3, "4");
+  kvtest::Kind<QLineEdit>(w, "MaskEdit3")->setText("2");
   w->AantalGewijzigd();
-  w->findChild<StringGrid*>("StringGrid2")->SetCells(1, 2, "0.5");
-  w->findChild<StringGrid*>("StringGrid2")->SetCells(2, 1, "10");
-  w->findChild<StringGrid*>("StringGrid2")->SetCells(2, 2, "20");
-  w->findChild<QAbstractButton*>("CheckBox1")->setChecked(false);
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->SetCells(1, 2, "0.5");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->SetCells(2, 1, "10");
+  kvtest::Kind<StringGrid>(w, "StringGrid2")->SetCells(2, 2, "20");
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->setChecked(false);
   w->GeneratieClick();
   ASSERT_EQ(doc.model().AantalBasisBelastingen, 5);
   w->SluitenClick();
@@ -124,13 +124,13 @@ TEST_F(RijdendeLast, ZonderStaafEnTeveelPuntlasten) {
   w->GeneratieClick();
   EXPECT_EQ(shell.Berichten().back().tekst, T(4076));
   EXPECT_EQ(doc.model().AantalBasisBelastingen, 1);
-  w->findChild<QLineEdit*>("MaskEdit3")->setText("11");
+  kvtest::Kind<QLineEdit>(w, "MaskEdit3")->setText("11");
   w->AantalGewijzigd();
   EXPECT_EQ(shell.Berichten().back().tekst, "The number of point loads at the load system11 has to be smaller than 10");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(*w, "MaskEdit3")->text(), "10");
   EXPECT_EQ(kvtest::Kind<StringGrid>(*w, "StringGrid2")->RowCount(), 11);
   EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*w, "CheckBox1")->isEnabled());
-  w->findChild<QLineEdit*>("MaskEdit3")->setText("1");
+  kvtest::Kind<QLineEdit>(w, "MaskEdit3")->setText("1");
   w->AantalGewijzigd();
   EXPECT_FALSE(kvtest::Kind<QAbstractButton>(*w, "CheckBox1")->isEnabled());
   w->SluitenClick();
@@ -156,9 +156,9 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
     QPointer<RijdendeLastVenster> w = Open();
     ASSERT_TRUE(kvtest::Kind<QAbstractButton>(*w, "BitBtn3")->isEnabled());
     EXPECT_EQ(kvtest::Kind<QAbstractButton>(*w, "BitBtn3")->text().toStdString(), T(363));
-    QTest::mouseClick(w->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn3"), Qt::LeftButton);
     EXPECT_EQ(gevraagd ? gevraagd->window() : nullptr, w.data());
-    w->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 3);
+    kvtest::Kind<StringGrid>(w, "StringGrid1")->ZetHuidigeCel(1, 3);
     EXPECT_EQ(twee, (std::vector<int>{3}));
     EXPECT_TRUE(drie.empty());
     w->close();
@@ -175,7 +175,7 @@ TEST_F(RijdendeLast, HelpKnopEnStaafMarkeringVanDeGekozenRij) {
   {
     QPointer<RijdendeLastVenster> w = new RijdendeLastVenster(doc, diensten, shell);
     w->show();
-    w->findChild<StringGrid*>("StringGrid1")->ZetHuidigeCel(1, 2);
+    kvtest::Kind<StringGrid>(w, "StringGrid1")->ZetHuidigeCel(1, 2);
     EXPECT_EQ(drie, (std::vector<int>{2}));
     EXPECT_TRUE(twee.empty());
     w->close();

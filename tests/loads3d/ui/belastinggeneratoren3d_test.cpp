@@ -19,6 +19,7 @@
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
 #include "loads3d/ui/verdeeldebelastinggenerator3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/gevalkeuze.h"
 #include "windows/ui/vensterdiensten.h"
@@ -34,7 +35,7 @@ constexpr double E = 2.1e8, G = 8.1e7, A = 5e-3, It = 2e-7, I = 8e-5;
 class Generatoren3D : public kvtest::TabelVensterTest {
  protected:
   static void Zet(QWidget* w, const char* naam, const char* tekst) {
-    auto* e = w->findChild<QLineEdit*>(naam);
+    auto* e = kvtest::Kind<QLineEdit>(w, naam);
     ASSERT_NE(e, nullptr) << naam;
     e->setText(tekst);
   }
@@ -65,13 +66,13 @@ class Generatoren3D : public kvtest::TabelVensterTest {
 TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeEnAnnuleren) {
   VierStaven();
   QPointer<VerdeeldeBelastingVenster3D> t = Open<VerdeeldeBelastingVenster3D>();
-  t->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  kvtest::Kind<QTabBar>(t, "TabSet1")->setCurrentIndex(1);
   TypCel(Grid(t), VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 2, "3");  // bar 1, case 2
   Klik(t, "BitBtn3");
   QPointer<VerdeeldeBelastingGenerator3D> g = qobject_cast<VerdeeldeBelastingGenerator3D*>(t->Generator.data());
   ASSERT_FALSE(g.isNull());
   EXPECT_FALSE(t->Generatie->isEnabled());
-  EXPECT_EQ(g->findChild<QLabel*>("Label5")->text().trimmed(), "2");
+  EXPECT_EQ(kvtest::Kind<QLabel>(g, "Label5")->text().trimmed(), "2");
   Zet(g, "MaskEdit1", "2");
   Zet(g, "MaskEdit3", "3");
   Zet(g, "MaskEdit5", "-2,5");
@@ -87,7 +88,7 @@ TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeEnAnnuleren) {
   ASSERT_FALSE(t.isNull());
   // The J end in a second generation: a trapezoidal load on bars 2 and 3.
   shell.Wis();
-  g->findChild<QAbstractButton*>("RadioButton2")->click();
+  kvtest::Kind<QAbstractButton>(g, "RadioButton2")->click();
   Zet(g, "MaskEdit5", "-4");
   Klik(g, "BitBtn1");
   EXPECT_EQ(VerdeeldeWaarde3D(m, 2, 2, QIZ), -2.5);
@@ -141,8 +142,8 @@ TEST_F(Generatoren3D, PuntlastenInHetGetoondeGevalEnDeGetoondeRichting) {
   Klik(t, "BitBtn3");
   auto* g = qobject_cast<PuntlastGenerator3D*>(t->Generator.data());
   ASSERT_NE(g, nullptr);
-  EXPECT_EQ(g->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "1");
-  EXPECT_EQ(g->findChild<QLabel*>("Label11")->text().toStdString(), T(372));
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit1")->text().trimmed(), "1");
+  EXPECT_EQ(kvtest::Kind<QLabel>(g, "Label11")->text().toStdString(), T(372));
   Zet(g, "MaskEdit2", "2");
   Zet(g, "MaskEdit3", "4");
   Zet(g, "MaskEdit4", "1");
@@ -155,7 +156,7 @@ TEST_F(Generatoren3D, PuntlastenInHetGetoondeGevalEnDeGetoondeRichting) {
   EXPECT_EQ(AantalPuntlasten(m, 1, 0), 0);
   EXPECT_EQ(m.Puntlasten3D[0][2][2].StaafNr, 4);
   EXPECT_TRUE(m.Puntlasten3D[0][2][0].Globaal);
-  EXPECT_EQ(g->findChild<QLineEdit*>("MaskEdit1")->text().trimmed(), "4");  // the next run appends
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "MaskEdit1")->text().trimmed(), "4");  // the next run appends
   // A sign in the position field is refused, not read as 3.
   shell.Wis();
   Zet(g, "MaskEdit1", "-3");

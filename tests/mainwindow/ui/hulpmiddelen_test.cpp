@@ -61,11 +61,9 @@ class Hulpmiddelen_ : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
-    oudeKopie = SchermGebiedKopie();
     QGuiApplication::clipboard()->clear();
   }
   void TearDown() override {
-    SchermGebiedKopie() = oudeKopie;
     f.reset();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "TVergrootglas") w->close();
@@ -91,7 +89,6 @@ class Hulpmiddelen_ : public ::testing::Test {
   OpnameShell shell;
   std::unique_ptr<HoofdVenster> f;
   Hulpmiddelen* h = nullptr;
-  std::function<QPixmap(const QRect&)> oudeKopie;
 };
 
 TEST_F(Hulpmiddelen_, SchermafdrukNaarVensterEnKlembord) {
@@ -124,17 +121,17 @@ TEST_F(Hulpmiddelen_, SchermafdrukNaarVensterEnKlembord) {
 // The whole screen only where the display gives a copy of it; the active window always.
 TEST_F(Hulpmiddelen_, KopieVanSchermOfActiefVenster) {
   QPixmap kopie(3, 3);
-  SchermGebiedKopie() = nullptr;
-  EXPECT_FALSE(KopieerSchermNaarBitmap(false, kopie));
+  const auto geenKopie = [](const QRect&) { return QPixmap(); };
+  EXPECT_FALSE(KopieerSchermNaarBitmap(false, kopie, nullptr, geenKopie));
   EXPECT_TRUE(kopie.isNull());
   std::vector<QRect> gevraagd;
-  SchermGebiedKopie() = [&gevraagd](const QRect& r) {
+  const auto schermKopie = [&gevraagd](const QRect& r) {
     gevraagd.push_back(r);
     QPixmap p(r.size());
     p.fill(Qt::blue);
     return p;
   };
-  ASSERT_TRUE(KopieerSchermNaarBitmap(false, kopie));
+  ASSERT_TRUE(KopieerSchermNaarBitmap(false, kopie, nullptr, schermKopie));
   const QRect scherm = QGuiApplication::primaryScreen()->geometry();
   ASSERT_EQ(gevraagd.size(), 1u);
   EXPECT_EQ(gevraagd[0], scherm);
@@ -142,7 +139,7 @@ TEST_F(Hulpmiddelen_, KopieVanSchermOfActiefVenster) {
   // The active window does not need the screen: copied from the window itself.
   QWidget venster;
   venster.resize(321, 123);
-  ASSERT_TRUE(KopieerSchermNaarBitmap(true, kopie, &venster));
+  ASSERT_TRUE(KopieerSchermNaarBitmap(true, kopie, &venster, schermKopie));
   EXPECT_EQ(kopie.size(), QSize(321, 123));
   EXPECT_EQ(gevraagd.size(), 1u);
 }
@@ -215,7 +212,7 @@ struct NepScherm {
 
 TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
   QWidget eigenaar;
-  auto* g = new VergrootglasVenster(&eigenaar);
+  auto* g = new VergrootglasVenster(&eigenaar, nullptr);
   kvtest::Kind<QTimer>(g, "Timer1")->stop();
   NepScherm scherm;
   scherm.Plant(*g);
@@ -295,8 +292,9 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
 
 TEST_F(Hulpmiddelen_, VergrootglasKnop) {
   // Where the display gives no copy of the screen: said once, the button stays off.
-  SchermGebiedKopie() = nullptr;
-  Maak();
+  VensterDiensten geenKopie;
+  geenKopie.SchermGebiedKopie = [](const QRect&) { return QPixmap(); };
+  Maak(&geenKopie);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25")->toolTip().toStdString(), T(252));
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
@@ -312,12 +310,13 @@ TEST_F(Hulpmiddelen_, VergrootglasKnop) {
   // up closes it; closed from itself, the button comes up.
   f.reset();
   shell.Wis();
-  SchermGebiedKopie() = [](const QRect& r) {
+  VensterDiensten grijsScherm;
+  grijsScherm.SchermGebiedKopie = [](const QRect& r) {
     QPixmap p(r.size());
     p.fill(Qt::gray);
     return p;
   };
-  Maak();
+  Maak(&grijsScherm);
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(f.get(), "SpeedButton25"), Qt::LeftButton);
   auto* g = OpenVenster<VergrootglasVenster>();
   ASSERT_NE(g, nullptr);

@@ -97,14 +97,12 @@ class HulpVensters : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
     instellingen() = Instellingen{};
-    oudeOpener = HulpOpenen();
-    HulpOpenen() = [this](const std::string& a) {
+    shell.hulpOpener = [this](const std::string& a) {
       geopend.push_back(a);
       return true;
     };
   }
   void TearDown() override {
-    HulpOpenen() = oudeOpener;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "TKv2AboutBox" || w->objectName() == "TForm68" || w->objectName() == "TTipOfDayForm") w->close();
     delete HulpPaginaVenster::Instantie();
@@ -123,7 +121,7 @@ class HulpVensters : public ::testing::Test {
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
   std::vector<std::string> geopend;
-  HulpOpener oudeOpener;
+  OpnameShell zonderOpener;  // a shell without an opener of its own: the program's opens
 };
 
 // ---- start window ------------------------------------------------------------------------
@@ -525,7 +523,7 @@ TEST_F(HulpVensters, PaginaInHetEigenHulpvensterZonderBrowser) {
   // Whatever would go to the desktop lands in this browser's source instead.
   QTextBrowser buiten;
   for (const char* schema : {"file", "http", "https"}) QDesktopServices::setUrlHandler(schema, &buiten, "setSource");
-  const HulpOpener opener = oudeOpener;  // the program's own
+  const HulpOpener opener = HulpOpenen(zonderOpener);  // the program's own
   ASSERT_TRUE(ToonHelpContext(340, 2, opener, shell));
   HulpPaginaVenster* h = HulpPaginaVenster::Instantie();
   ASSERT_NE(h, nullptr);

@@ -478,15 +478,16 @@ TEST_F(MenuOpdrachten, NaHetHoofdvensterHoudtGeenPlotOfHaakZijnDocument) {
   Kies("perStaaf1");
   QPointer<StaafDiagramVenster> diagram = OpenVenster<StaafDiagramVenster>();
   ASSERT_TRUE(diagram) << ::testing::PrintToString(shell.Teksten());
-  ASSERT_TRUE(FiguurHaak().teken);
+  // The report pictures are drawn from the main window's document, whose seam goes with it.
+  ASSERT_TRUE(FiguurHaak(f->document()).teken);
+  const std::weak_ptr<RapportFiguurHaak> haak = f->document().RapportFiguren();
   f.reset();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(plot);
   EXPECT_FALSE(diagram);
   EXPECT_EQ(OpenVenster<BelastingPlotVenster2D>(), nullptr);
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
-  EXPECT_FALSE(FiguurHaak().teken);
-  EXPECT_FALSE(FiguurHaak().aanvullen);
+  EXPECT_TRUE(haak.expired());
   f = std::make_unique<HoofdVenster>(QStringList{}, &shell);  // for the tear-down
 }
 

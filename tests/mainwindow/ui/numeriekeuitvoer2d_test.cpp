@@ -42,8 +42,8 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
     instellingen().RTFUitvoer = false;
     instellingen().UitvoerEmachtFormaat = false;
     instellingen().DefaultDirectory = standaard.pad().string();
-    NumeriekeUitvoerVenster::VerplaatsingenUitvoeren = false;
-    NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
+    instellingen().Vensters.NumeriekVerplaatsingenUitvoeren = false;
+    instellingen().Vensters.NumeriekOmhullendeBasisUitvoeren = false;
     // A beam of 6 m (kN, m) under 10 and 5 kN/m, one combination of both.
     ModelBouwer2D b(2);
     const int n1 = b.Knoop(0, 0), n2 = b.Knoop(6, 0);

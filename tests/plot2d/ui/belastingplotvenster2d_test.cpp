@@ -57,7 +57,7 @@ class BelastingVenster : public kvtest::LastVensterTest {
           qobject_cast<OmhullendenVenster*>(w))
         w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BelastingPlotVenster2D::ZoomStap = 1.25;
+    instellingen().Vensters.ZoomStapBelastingPlot2D = 1.25;
     kvtest::LastVensterTest::TearDown();
   }
   // The frame of ten bars in a static calculation.
@@ -145,7 +145,7 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
     Zet(kvtest::TienStaven(1).m);
     doc.model().StatischeBerekening = g.statisch;
     doc.model().AantalInvloedslijnen = g.invloedslijnen ? 1 : 0;
-    BelastingPlotVenster2D::Animatie = g.animatie;
+    instellingen().Vensters.AnimatieEigenvormen2D = g.animatie;
     doc.sessie().PlotType = g.plotType;
     BelastingPlotVenster2D v(doc, diensten, shell);
     EXPECT_EQ(v.HelpContext(), g.context);
@@ -155,7 +155,7 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
     QTest::mouseClick(help, Qt::LeftButton);
     EXPECT_EQ(gevraagd ? gevraagd->window() : nullptr, &v);
   }
-  BelastingPlotVenster2D::Animatie = false;
+  instellingen().Vensters.AnimatieEigenvormen2D = false;
 }
 
 TEST_F(BelastingVenster, ZoomStappenTotDeGrens) {
@@ -363,12 +363,12 @@ TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
   BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->PlotType(), PlotSoort::Resultaten);
-  EXPECT_TRUE(ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D);
+  EXPECT_TRUE(instellingen().Vensters.OplegkrachtenGekozen2D);
   // Closing the chooser closes the window it opened.
   k->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<BelastingPlotVenster2D>(), nullptr);
-  EXPECT_FALSE(ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D);
+  EXPECT_FALSE(instellingen().Vensters.OplegkrachtenGekozen2D);
   EXPECT_FALSE(doc.model().SpanningsBerekening2D);
 }
 

@@ -67,7 +67,7 @@ class GeometrieInvoer : public ::testing::Test {
     instellingen().Beeldvullend = false;
     instellingen().UitvoerEmachtFormaat = false;
     instellingen().SnapStaaf.Ingeschakeld = false;
-    GeometrieVenster2D::RasterZichtbaar = false;
+    instellingen().Vensters.RasterZichtbaar = false;
     kvtest::ModelBouwer2D b;
     b.m.StatischeBerekening = true;
     const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, 4), k3 = b.Knoop(6, 4), k4 = b.Knoop(6, 0);
@@ -86,7 +86,7 @@ class GeometrieInvoer : public ::testing::Test {
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GeometrieVenster2D::RasterZichtbaar = true;
+    instellingen().Vensters.RasterZichtbaar = true;
     SetSettingsFile("");
   }
   void Wacht() {

@@ -51,7 +51,7 @@ class PortaalVenster : public ::testing::Test {
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
     instellingen().Beeldvullend = false;
-    GeometrieVenster2D::RasterZichtbaar = false;
+    instellingen().Vensters.RasterZichtbaar = false;
     NieuwProbleemGegevens(doc.model(), instellingen());
     doc.model().ProgrammaModus = "Kalvo3D";
     v = GeometrieVenster2D::Open(doc, diensten, nullptr, shell);
@@ -65,7 +65,7 @@ class PortaalVenster : public ::testing::Test {
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GeometrieVenster2D::RasterZichtbaar = true;
+    instellingen().Vensters.RasterZichtbaar = true;
     SetSettingsFile("");
   }
   // A portal frame drawn into the model: two columns and a beam, node 1 fixed. It stands on

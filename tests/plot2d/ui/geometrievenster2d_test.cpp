@@ -407,7 +407,7 @@ TEST_F(GeometrieVenster, GeometrieOpSchaalBijElkeVensterVorm) {
 // Going from node input to bar input keeps the lattice on the picture and the view where
 // it was, so that the nodes just placed stay under the pointer.
 TEST_F(GeometrieVenster, StaafInvoerHoudtRasterEnSchaal) {
-  GeometrieVenster2D::RasterZichtbaar = true;
+  instellingen().Vensters.RasterZichtbaar = true;
   auto* knopen = kvtest::Kind<QToolButton>(v, "SpeedButton8");
   auto* staven = kvtest::Kind<QToolButton>(v, "SpeedButton9");
   QTest::mouseClick(knopen, Qt::LeftButton);

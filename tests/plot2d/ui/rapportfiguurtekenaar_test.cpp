@@ -82,7 +82,6 @@ class RapportFiguur : public ::testing::Test {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) open->close();
     if (auto* open = OpenVenster<StaafDiagramVenster>()) open->close();
     if (auto* open = OpenVenster<OmhullendenVenster>()) open->close();
-    NumeriekeUitvoerVenster::RapportKeuzes.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetSettingsFile("");
   }
@@ -229,9 +228,8 @@ TEST_F(RapportFiguur, TheNumericReportButtonPlacesThePerBarAndEnvelopePicturesOf
   keuzes.UitvoerBasisBelastingen = k.UitvoerBasisBelastingen;
   keuzes.UitvoerOmhullendeBasis = k.UitvoerOmhullendeBasis;
   keuzes.UitvoerStaven = k.UitvoerStaven;
-  NumeriekeUitvoerVenster::RapportKeuzes = keuzes;
+  doc.ZetRapportKeuzes(keuzes);
 
-  const RapportFiguurHaak oud = FiguurHaak();
   InstallerenRapportFiguren(doc);
   {
     RapportEditor editor(doc, shell);
@@ -252,7 +250,6 @@ TEST_F(RapportFiguur, TheNumericReportButtonPlacesThePerBarAndEnvelopePicturesOf
     EXPECT_TRUE(shell.Berichten().empty()) << ::testing::PrintToString(shell.Teksten());
     kvtest::Kind<QTextEdit>(editor, "RichEdit1")->document()->setModified(false);
   }
-  FiguurHaak() = oud;
 }
 
 TEST_F(RapportFiguur, ThreeDimensionalModeShapePictures) {
@@ -344,25 +341,24 @@ TEST_F(RapportFiguur, ThreeDimensionalResultPicturesDrawTheCaseAndKindAsked) {
 // (and only there) the pictures' colours or grey shades are chosen, and the choice reaches
 // the pictures; the dialog has no Close button. Opened from the plots, the choice is hidden.
 TEST_F(RapportFiguur, TheEditorsOptionsChooseGreyPictures) {
-  const RapportFiguurHaak oud = FiguurHaak();
   InstallerenRapportFiguren(doc);
   QWidget editor;
   instellingen().VectorFormatToClipboard = false;  // stored: the dialogs read it
   SchrijfVectorFormatToClipboard(instellingen());
   for (const bool echo : {true, false}) {
     SCOPED_TRACE(echo);
-    BelastingPlotOptiesVenster2D::KleurModus = 0;
-    FiguurHaak().opties(doc, &editor, shell, echo);
+    instellingen().Vensters.RapportKleurModus2D = 0;
+    FiguurHaak(doc).opties(doc, &editor, shell, echo);
     QDialog* d = echo ? static_cast<QDialog*>(OpenVenster<BelastingPlotOptiesVenster2D>())
                       : static_cast<QDialog*>(OpenVenster<StaafDiagramOptiesVenster>());
     ASSERT_NE(d, nullptr);
     QApplication::processEvents();
     EXPECT_TRUE(kvtest::Kind<QWidget>(d, "Panel3")->isVisible());
     EXPECT_FALSE(kvtest::Kind<QWidget>(d, "BitBtn2")->isVisible());
-    EXPECT_FALSE(FiguurHaak().grijs());
+    EXPECT_FALSE(FiguurHaak(doc).grijs());
     auto* grijs = kvtest::Kind<QRadioButton>(d, "RadioGroup1_1");  // clicked on its circle
     QTest::mouseClick(grijs, Qt::LeftButton, {}, QPoint(8, grijs->height() / 2));
-    EXPECT_TRUE(FiguurHaak().grijs());
+    EXPECT_TRUE(FiguurHaak(doc).grijs());
     // Vector pictures on the clipboard have no colour choice.
     QTest::mouseClick(kvtest::Kind<QCheckBox>(d, "CheckBox8"), Qt::LeftButton);
     EXPECT_FALSE(kvtest::Kind<QWidget>(d, "Panel3")->isVisible());
@@ -377,8 +373,7 @@ TEST_F(RapportFiguur, TheEditorsOptionsChooseGreyPictures) {
   EXPECT_TRUE(kvtest::Kind<QWidget>(eigen, "BitBtn2")->isVisible());
   eigen->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  BelastingPlotOptiesVenster2D::KleurModus = 0;
-  FiguurHaak() = oud;
+  instellingen().Vensters.RapportKleurModus2D = 0;
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class DiagramVenster : public kvtest::LastVensterTest {
   VensterDiensten diensten;
   void SetUp() override {
     kvtest::LastVensterTest::SetUp();
-    BelastingPlotVenster2D::RegenboogLijnDikte = 3;
+    instellingen().Vensters.RegenboogLijnDikte = 3;
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -279,10 +279,10 @@ TEST_F(DiagramVenster, MinimaleGrootteEnRegenboogLijnDikte) {
   v->resize(1201, 700);
   QApplication::processEvents();
   ASSERT_EQ(kvtest::Kind<QWidget>(v, "ScrollBox1")->width(), 1200);
-  EXPECT_EQ(BelastingPlotVenster2D::RegenboogLijnDikte, 6);
+  EXPECT_EQ(instellingen().Vensters.RegenboogLijnDikte, 6);
   v->resize(600, 700);
   QApplication::processEvents();
-  EXPECT_EQ(BelastingPlotVenster2D::RegenboogLijnDikte, 3);
+  EXPECT_EQ(instellingen().Vensters.RegenboogLijnDikte, 3);
   // The font follows the picture.
   const QSize b = v->BeeldGrootte();
   EXPECT_EQ(v->FontGrootte(), FontGrootteVoor(b.width(), b.height()));
@@ -290,7 +290,7 @@ TEST_F(DiagramVenster, MinimaleGrootteEnRegenboogLijnDikte) {
   v->resize(1201, 700);
   QApplication::processEvents();
   v->close();
-  EXPECT_EQ(BelastingPlotVenster2D::RegenboogLijnDikte, 3);
+  EXPECT_EQ(instellingen().Vensters.RegenboogLijnDikte, 3);
 }
 
 // A bar that the results do not hold: the failure is written on the picture and shown in
@@ -527,7 +527,7 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   auto r = std::make_shared<Resultaten3D>();
   ASSERT_TRUE(BerekenConstructie3D(doc.model(), RekenOpties{}, shell, *r));
   doc.ZetResultaten(kvtest::Statisch3D(r));
-  ResultaatKeuze3D::WaardenOpSchermTonen = false;
+  instellingen().Vensters.WaardenOpSchermTonen = false;
   diensten.ResultaatStaafAangeklikt3D = StaafDiagramVenster::VanResultaatPlot3D;
   doc.sessie().Uitvoer3DPlotten = true;
   doc.sessie().PlotType = PlotSoort::Resultaten;
@@ -587,11 +587,11 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->StaafNr(), 2);
   // Values at the mouse: a click shows nothing.
   keuze->KiesItem(4);
-  ResultaatKeuze3D::WaardenOpSchermTonen = true;
+  instellingen().Vensters.WaardenOpSchermTonen = true;
   teken();
   plot->Klik(midden(1));
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->StaafNr(), 2);
-  ResultaatKeuze3D::WaardenOpSchermTonen = false;
+  instellingen().Vensters.WaardenOpSchermTonen = false;
   // Envelopes: the envelope window shows the bar, the per-bar window is closed.
   doc.sessie().EnveloppesGrafisch.EnveloppesAfbeelden = true;
   doc.sessie().EnveloppesGrafisch.BASISBelastingenTekst = "1-2";

@@ -37,7 +37,7 @@ class VervormingsVenster : public kvtest::LastVensterTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w)) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BelastingPlotVenster2D::Animatie = false;
+    instellingen().Vensters.AnimatieEigenvormen2D = false;
     kvtest::LastVensterTest::TearDown();
   }
   BelastingPlotVenster2D* Open(PlotSoort plotType) {
@@ -103,7 +103,7 @@ TEST_F(VervormingsVenster, EigenvormenMetTabsEnSlingerOpDeTimer) {
   e->EigenVormen.assign(3, std::vector<std::array<double, 7>>(12));
   for (int n = 1; n <= 11; ++n) e->EigenVormen[1][n] = {0, 0, (n - 1) / 10.0, 0.1, 0, 0, 0};
   doc.ZetResultaten(kvtest::Eigen(e));
-  BelastingPlotVenster2D::Animatie = true;
+  instellingen().Vensters.AnimatieEigenvormen2D = true;
   BelastingPlotVenster2D* v = Open(PlotSoort::Vervormingen);
   EXPECT_EQ(kvtest::Kind<QTabBar>(v, "TabSet1")->count(), 2);
   const auto t = Teksten(v);

@@ -81,8 +81,8 @@ class Volgen3D : public kvtest::TabelVensterTest {
       if (qobject_cast<StaafDiagramVenster*>(w) || qobject_cast<ResultaatKeuze3D*>(w)) w->close();
     if (auto* v = OpenVenster<GeometrieVenster3D>()) v->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResultaatKeuze3D::WaardenOpSchermTonen = false;
-    TekenOptiesVenster3D::PlotInstellingenToegepast = true;
+    instellingen().Vensters.WaardenOpSchermTonen = false;
+    instellingen().Vensters.PlotInstellingenToegepast3D = true;
     TabelVensterTest::TearDown();
   }
   GeometrieVenster3D* Plot(PlotSoort plotType) {
@@ -297,7 +297,7 @@ TEST_F(Volgen3D, TheHintsOfValuesAtTheMouseAndOfTheSupportReactions) {
   ASSERT_NE(plot, nullptr);
   plot->resize(1000, 700);
   keuze->KiesItem(4);
-  ResultaatKeuze3D::WaardenOpSchermTonen = true;
+  instellingen().Vensters.WaardenOpSchermTonen = true;
   Teken(plot);
   ASSERT_FALSE(plot->LaatsteResultaat().waarden.empty());
   const WaardeOpScherm3D& w = plot->LaatsteResultaat().waarden.front();

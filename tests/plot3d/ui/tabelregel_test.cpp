@@ -53,11 +53,11 @@ class TabelRegel : public kvtest::TabelVensterTest {
     TabelVensterTest::SetUp();
     instellingen().SnapStaaf.Ingeschakeld = false;
     instellingen().Beeldvullend = false;
-    GeometrieVenster2D::RasterZichtbaar = false;
+    instellingen().Vensters.RasterZichtbaar = false;
   }
   void TearDown() override {
     SluitAlles();
-    GeometrieVenster2D::RasterZichtbaar = true;
+    instellingen().Vensters.RasterZichtbaar = true;
     TabelVensterTest::TearDown();
   }
   void SluitAlles() {

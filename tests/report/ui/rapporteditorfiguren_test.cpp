@@ -75,8 +75,7 @@ class EditorFiguren : public ::testing::Test {
     instellingen().GeluidBoodschap = false;
     instellingen().VectorFormatToClipboard = false;
     instellingen().AutomatischeSchermVerhouding = true;
-    oudeHaak = FiguurHaak();
-    RapportFiguurHaak& h = FiguurHaak();
+    RapportFiguurHaak& h = FiguurHaak(doc);
     h.beschikbaar = [](FiguurSoort, bool) { return true; };
     h.teken = [this](const FiguurOpdracht& o, QSize g, double d) {
       gevraagd.push_back(o);
@@ -105,14 +104,12 @@ class EditorFiguren : public ::testing::Test {
   void TearDown() override {
     kvtest::Kind<QTextEdit>(w, "RichEdit1")->document()->setModified(false);
     delete w.data();
-    FiguurHaak() = oudeHaak;
     SetSettingsFile("");
   }
 
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
   QPointer<RapportEditor> w;
-  RapportFiguurHaak oudeHaak;
   std::vector<FiguurOpdracht> gevraagd;
 };
 
@@ -181,7 +178,7 @@ std::map<std::string, bool> Rij(const RapportEditor& e) {
 QDialog* Voortgang(const RapportEditor& e) { return e.findChild<QDialog*>("FiguurVoortgang"); }
 
 TEST_F(EditorFiguren, AllPicturesGreyTheRowAndAreOneUndoStep) {
-  FiguurHaak().opties = [](InvoerDocument&, QWidget*, Shell&, bool) {};
+  FiguurHaak(doc).opties = [](InvoerDocument&, QWidget*, Shell&, bool) {};
   w->InstellenFiguurKnoppen(true);
   kvtest::Kind<QFrame>(w, "Panel1")->hide();
   const auto voor = Rij(*w);
@@ -189,8 +186,8 @@ TEST_F(EditorFiguren, AllPicturesGreyTheRowAndAreOneUndoStep) {
   ASSERT_TRUE(voor.at("BitBtn2"));
   // While the pictures are drawn the whole row is grey.
   std::vector<std::map<std::string, bool>> tijdens;
-  const auto teken = FiguurHaak().teken;
-  FiguurHaak().teken = [&](const FiguurOpdracht& o, QSize g, double d) {
+  const auto teken = FiguurHaak(doc).teken;
+  FiguurHaak(doc).teken = [&](const FiguurOpdracht& o, QSize g, double d) {
     tijdens.push_back(Rij(*w));
     EXPECT_TRUE(w->FigurenBezig());
     return teken(o, g, d);
@@ -229,9 +226,9 @@ TEST_F(EditorFiguren, TheProgressWindowComesAfterOneAndAHalfSecondAndItsCancelSt
   const auto voor = Rij(*w);
   long long nu = 0;
   w->figuurKlok = [&] { return nu; };
-  const auto teken = FiguurHaak().teken;
+  const auto teken = FiguurHaak(doc).teken;
   std::vector<bool> zichtbaar;
-  FiguurHaak().teken = [&](const FiguurOpdracht& o, QSize g, double d) {
+  FiguurHaak(doc).teken = [&](const FiguurOpdracht& o, QSize g, double d) {
     QDialog* v = Voortgang(*w);
     zichtbaar.push_back(v && v->isVisible());
     if (gevraagd.size() == 2) {
@@ -259,7 +256,7 @@ TEST_F(EditorFiguren, TheProgressWindowComesAfterOneAndAHalfSecondAndItsCancelSt
 }
 
 TEST_F(EditorFiguren, AFailureEndsTheCommandWithItsMessageAndTheRowBack) {
-  FiguurHaak().opties = [](InvoerDocument&, QWidget*, Shell&, bool) {};
+  FiguurHaak(doc).opties = [](InvoerDocument&, QWidget*, Shell&, bool) {};
   w->InstellenFiguurKnoppen(true);
   const auto voor = Rij(*w);
   bool kapot = true;
@@ -286,7 +283,7 @@ TEST_F(EditorFiguren, AFailureEndsTheCommandWithItsMessageAndTheRowBack) {
 }
 
 TEST_F(EditorFiguren, AFailedPictureIsNamedInOneLineAfterTheRun) {
-  FiguurHaak().teken = [](const FiguurOpdracht&, QSize, double) -> QImage { throw std::runtime_error("x"); };
+  FiguurHaak(doc).teken = [](const FiguurOpdracht&, QSize, double) -> QImage { throw std::runtime_error("x"); };
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "SpeedButton4"), Qt::LeftButton);
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0], "These pictures could not be drawn: bar loads of case 1");
@@ -395,7 +392,7 @@ TEST_F(EditorFiguren, SixForcePicturesEachOnALineOfTheirOwnStoredAsPng) {
       ->setPlainText("Kalvoran 3D\n**** O U T P U T  calculation results  (base) ****\nBase load case no. 1\n" + kop +
                      "\nbar 1  N = 12.5\n** End of the calculation\n");
   // Plots with lines and labels, as the plot windows draw them.
-  FiguurHaak().teken = [this](const FiguurOpdracht& o, QSize g, double d) {
+  FiguurHaak(doc).teken = [this](const FiguurOpdracht& o, QSize g, double d) {
     gevraagd.push_back(o);
     QImage b(static_cast<int>(g.width() * d), static_cast<int>(g.height() * d), QImage::Format_RGB32);
     b.fill(Qt::white);

@@ -66,11 +66,9 @@ class EditorPrint : public ::testing::Test {
     t.chop(1);
     w->RichEdit1->setPlainText(t);
     oudeStarter = programmaStarter();
-    oudeZoek = zoekWriter();
   }
   void TearDown() override {
     programmaStarter() = oudeStarter;
-    zoekWriter() = oudeZoek;
     w->RichEdit1->document()->setModified(false);
     delete w.data();
     SetSettingsFile("");
@@ -85,7 +83,6 @@ class EditorPrint : public ::testing::Test {
   std::vector<std::string> mappen;  // folders opened in the file manager
   bool mapOpent = true;             // a file manager can be started
   ProgrammaStarter oudeStarter;
-  std::function<QString()> oudeZoek;
 };
 
 TEST_F(EditorPrint, AfdrukkenZonderPrinterMeldt5238) {
@@ -206,7 +203,7 @@ TEST_F(EditorPrint, WriterKrijgtHetVolledigePadVanDeRtfKopie) {
 TEST_F(EditorPrint, VastgehoudenKopieStartNiets) {
   int gestart = 0;
   programmaStarter() = [&](const QString&, const QStringList&) { return ++gestart > 0; };
-  zoekWriter() = [] { return QString("/usr/bin/soffice"); };
+  shell.tekstVerwerker = "/usr/bin/soffice";
   w->Filename = map.bestand("hall.kvu");
   const std::string rtf = map.bestand("hall.rtf");
   kvtest::SchrijfBestand(rtf, "old");
@@ -239,7 +236,7 @@ TEST_F(EditorPrint, NaamlozeTekstVraagtEenNaamInDeDocumentenmap) {
     argumenten = a;
     return ++gestart > 0;
   };
-  zoekWriter() = [] { return QString("/usr/bin/lowriter"); };
+  shell.tekstVerwerker = "/usr/bin/lowriter";
   const std::string docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
   // Cancelled: nothing written, nothing started.
   QTest::mouseClick(w->OpenOfficeWriter, Qt::LeftButton);

@@ -45,7 +45,7 @@ class Form54Test : public ::testing::Test {
     instellingen().GeluidBoodschap = false;
     instellingen().RTFUitvoer = false;
     instellingen().UitvoerEmachtFormaat = false;
-    NumeriekeUitvoerVenster::VerplaatsingenUitvoeren = false;
+    instellingen().Vensters.NumeriekVerplaatsingenUitvoeren = false;
     ModelBouwer3D b(2);
     b.Knoop(0, 0, 0);
     b.Knoop(6, 0, 0);
@@ -183,7 +183,7 @@ TEST_F(Form54Test, VerplaatsingenWaarschuwenEnVerhogenDeGrens) {
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(5230));
   EXPECT_EQ(kvtest::Kind<QLabel>(w, "LabelSneden")->text().toStdString(), "(<= 400)");
-  EXPECT_TRUE(NumeriekeUitvoerVenster::VerplaatsingenUitvoeren);
+  EXPECT_TRUE(instellingen().Vensters.NumeriekVerplaatsingenUitvoeren);
 }
 
 TEST_F(Form54Test, WeigeringenSchrijvenNiets) {
@@ -357,14 +357,14 @@ TEST_F(Form54Test, AardbevingsgevalKiesbaarMetZijnResultaten) {
   QApplication::processEvents();
   // With reinforcement data no envelopes while earthquake loading is on.
   doc.model().Wapening3DAanwezig = true;
-  NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = true;
+  instellingen().Vensters.NumeriekOmhullendeBasisUitvoeren = true;
   w = Open();
   EXPECT_FALSE(kvtest::Kind<QCheckBox>(w, "CheckBox2")->isChecked());
   EXPECT_FALSE(kvtest::Kind<QCheckBox>(w, "CheckBox2")->isEnabled());
   kvtest::Kind<QCheckBox>(w, "CheckBox1")->click();
   kvtest::Kind<QCheckBox>(w, "CheckBox1")->click();
   EXPECT_FALSE(kvtest::Kind<QCheckBox>(w, "CheckBox2")->isEnabled());
-  NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
+  instellingen().Vensters.NumeriekOmhullendeBasisUitvoeren = false;
 }
 
 TEST_F(Form54Test, OmhullendenVolgenInHetzelfdeDocument) {
@@ -385,7 +385,7 @@ TEST_F(Form54Test, OmhullendenVolgenInHetzelfdeDocument) {
   EXPECT_LT(geval, omhullende);
   const std::string slot = "\\par }\r\n";
   EXPECT_EQ(tekst.find(slot), tekst.size() - slot.size());
-  NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
+  instellingen().Vensters.NumeriekOmhullendeBasisUitvoeren = false;
 }
 
 }  // namespace

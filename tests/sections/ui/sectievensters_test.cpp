@@ -162,7 +162,7 @@ TEST_F(SectieVensters, SleepGeeftDeGesleepteSectieAanDeStaaf) {
   EXPECT_EQ(GekozenProfiel2D().BeschrijvingProfiel, "IPE 300");
 
   // The drop on the number of bar 2 (grid row 3).
-  StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
+  StringGrid* g = kvtest::Kind<StringGrid>(tabel, "StringGrid1");
   QWidget* kop = g->verticalHeader()->viewport();
   const QPoint p(5, g->verticalHeader()->sectionViewportPosition(3 - g->FixedRows()) + 3);
   QMimeData mime;
@@ -296,10 +296,10 @@ TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
   Klik(v, "BitBtn1");
   const auto getal = [g](const char* naam) {
     double x = 0;
-    EXPECT_TRUE(ParseReal(g->findChild<QLineEdit*>(naam)->text().toStdString(), x)) << naam;
+    EXPECT_TRUE(ParseReal(kvtest::Kind<QLineEdit>(g, naam)->text().toStdString(), x)) << naam;
     return x;
   };
-  EXPECT_EQ(g->findChild<QLineEdit*>("Edit1")->text(), "IPE 300");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(g, "Edit1")->text(), "IPE 300");
   ExpectRel(getal("MaskEdit10"), 5.381e-3, 1e-4);  // area
   ExpectRel(getal("MaskEdit9"), 2.01e-7, 1e-4);    // torsion
   ExpectRel(getal("MaskEdit8"), 8.356e-5, 1e-4);   // about Y
@@ -338,13 +338,13 @@ TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
   auto* c = new VeelhoekDoorsnedeVenster(eigen, shell, SectieOntvangersVanEigenschappen(), nullptr);
   c->show();
   c->Omtrek = {{0, 0}, {0.1, 0}, {0.1, 0.2}, {0, 0.2}};  // b 0.1, h 0.2 m
-  c->findChild<QLineEdit*>("Edit1")->setText("Plate");
+  kvtest::Kind<QLineEdit>(c, "Edit1")->setText("Plate");
   ASSERT_TRUE(c->BerekenClick());
   auto* k = OpenVenster<TraagheidsmomentKeuzeVenster>();
   ASSERT_NE(k, nullptr);
   EXPECT_TRUE(eigen.sessie().SectieNaarGeneratie);
   EXPECT_FALSE(doc.sessie().SectieNaarGeneratie);
-  k->findChild<QAbstractButton*>("RadioButton2")->setChecked(true);
+  kvtest::Kind<QAbstractButton>(k, "RadioButton2")->setChecked(true);
   Klik(k, "BitBtn1");
   const double I1 = 0.1 * 0.008 / 12, I2 = 0.2 * 0.001 / 12;
   ExpectRel(eigen.model().KnikEnKip2D.IMomUitvlak, I1, 1e-12);
@@ -401,12 +401,12 @@ TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
   auto* c = static_cast<SamengesteldeDoorsnedeVenster*>(OpenSamengesteldeDoorsnede(doc, shell, nullptr));
   ASSERT_NE(c, nullptr);
   // IPE 300 by its dimensions; the library gives A 53.81 cm², Iy 8356 cm⁴.
-  c->findChild<QLineEdit*>("MaskEdit1")->setText("150");
-  c->findChild<QLineEdit*>("MaskEdit2")->setText("300");
-  c->findChild<QLineEdit*>("MaskEdit3")->setText("7,1");
-  c->findChild<QLineEdit*>("MaskEdit4")->setText("10.7");
-  c->findChild<QLineEdit*>("MaskEdit5")->setText("15");
-  c->findChild<QLineEdit*>("Edit1")->setText("IPE 300");
+  kvtest::Kind<QLineEdit>(c, "MaskEdit1")->setText("150");
+  kvtest::Kind<QLineEdit>(c, "MaskEdit2")->setText("300");
+  kvtest::Kind<QLineEdit>(c, "MaskEdit3")->setText("7,1");
+  kvtest::Kind<QLineEdit>(c, "MaskEdit4")->setText("10.7");
+  kvtest::Kind<QLineEdit>(c, "MaskEdit5")->setText("15");
+  kvtest::Kind<QLineEdit>(c, "Edit1")->setText("IPE 300");
   Klik(c, "BitBtn1");
   ASSERT_EQ(c->Items().size(), 1u);
   Klik(c, "BitBtn3");
@@ -442,7 +442,7 @@ TEST_F(SectieVensters, Naar3DGeneratorZonderBeta) {
          auto* c = new VeelhoekDoorsnedeVenster(doc, shell, SectieOntvangersVanEigenschappen(), nullptr);
          c->show();
          c->Omtrek = {{0, 0}, {0.1, 0}, {0.1, 0.2}, {0, 0.2}};
-         c->findChild<QLineEdit*>("Edit1")->setText("Plate");
+         kvtest::Kind<QLineEdit>(c, "Edit1")->setText("Plate");
          ASSERT_TRUE(c->BerekenClick());
          c->NaarGeneratorClick();
          EXPECT_TRUE(Gemeld(T(3735)));
@@ -452,12 +452,12 @@ TEST_F(SectieVensters, Naar3DGeneratorZonderBeta) {
        [this] {
          auto* c = static_cast<SamengesteldeDoorsnedeVenster*>(OpenSamengesteldeDoorsnede(doc, shell, nullptr));
          ASSERT_NE(c, nullptr);
-         c->findChild<QLineEdit*>("MaskEdit1")->setText("150");
-         c->findChild<QLineEdit*>("MaskEdit2")->setText("300");
-         c->findChild<QLineEdit*>("MaskEdit3")->setText("7.1");
-         c->findChild<QLineEdit*>("MaskEdit4")->setText("10.7");
-         c->findChild<QLineEdit*>("MaskEdit5")->setText("15");
-         c->findChild<QLineEdit*>("Edit1")->setText("IPE 300");
+         kvtest::Kind<QLineEdit>(c, "MaskEdit1")->setText("150");
+         kvtest::Kind<QLineEdit>(c, "MaskEdit2")->setText("300");
+         kvtest::Kind<QLineEdit>(c, "MaskEdit3")->setText("7.1");
+         kvtest::Kind<QLineEdit>(c, "MaskEdit4")->setText("10.7");
+         kvtest::Kind<QLineEdit>(c, "MaskEdit5")->setText("15");
+         kvtest::Kind<QLineEdit>(c, "Edit1")->setText("IPE 300");
          Klik(c, "BitBtn1");
          ASSERT_EQ(c->Items().size(), 1u);
          Klik(c, "BitBtn3");  // to the generator

@@ -14,6 +14,7 @@
 #include "input3d/ui/aansluitingengenerator3d.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "numbers/tabelcellen.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "tables/aansluitingentabel.h"
 #include "tables/ui/tweelingtabelhulp.h"
@@ -116,15 +117,15 @@ TEST_F(AansluitingenTabel, Generator) {
   ASSERT_NE(w->Generator, nullptr);
   QPointer<AansluitingenGenerator2D> gen = Generator<AansluitingenGenerator2D>(w);
   EXPECT_FALSE(w->Generatie->isEnabled());
-  EXPECT_EQ(gen->findChild<QLineEdit*>("MaskEdit1")->text().toStdString(), "1-2");
+  EXPECT_EQ(kvtest::Kind<QLineEdit>(gen, "MaskEdit1")->text().toStdString(), "1-2");
   gen->Keuze->button(1)->click();  // axial at I
-  EXPECT_EQ(gen->findChild<QLabel*>("Label5")->text().toStdString(), "");
-  gen->findChild<QLineEdit*>("MaskEdit3")->setText("h");
+  EXPECT_EQ(kvtest::Kind<QLabel>(gen, "Label5")->text().toStdString(), "");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit3")->setText("h");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1238)));
   EXPECT_EQ(doc.model().StaafAansluitingen[0].AanSluitStijfheid[1], VrijeWaarde);
-  gen->findChild<QLineEdit*>("MaskEdit3")->setText("750");
-  gen->findChild<QLineEdit*>("MaskEdit1")->setText("2");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit3")->setText("750");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit1")->setText("2");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(doc.model().StaafAansluitingen[1].AanSluitStijfheid[1], 750.0);
   EXPECT_EQ(doc.model().StaafAansluitingen[0].AanSluitStijfheid[1], VrijeWaarde);
@@ -149,7 +150,8 @@ TEST_F(AansluitingenTabel, GeneratorToontDeEenheidVanDeTabel) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.keuze);
     Generator<AansluitingenGenerator2D>(w)->Keuze->button(g.keuze)->click();
-    EXPECT_EQ(Generator<AansluitingenGenerator2D>(w)->findChild<QLabel*>("Label3")->text().toStdString(), T(g.tekst) + g.eenheid);
+    EXPECT_EQ(kvtest::Kind<QLabel>(Generator<AansluitingenGenerator2D>(w), "Label3")->text().toStdString(),
+              T(g.tekst) + g.eenheid);
   }
   Generator<AansluitingenGenerator2D>(w)->Keuze->button(0)->click();  // the choice outlives the window
 }
@@ -168,8 +170,8 @@ TEST_F(AansluitingenTabel3D, KolommenEnAnnulerenNaGeneratie) {
   QPointer<AansluitingenVenster> w = Open(Dimensie::DrieD, doc);
   EXPECT_EQ(w->objectName(), "TForm98");
   EXPECT_EQ(w->windowTitle().toStdString(), T(3587));
-  EXPECT_NE(w->findChild<QGroupBox*>("GroupBox1"), nullptr);
-  EXPECT_EQ(w->findChild<QLabel*>("Label7"), nullptr);
+  EXPECT_NO_THROW(kvtest::Kind<QGroupBox>(w, "GroupBox1"));
+  EXPECT_TRUE(kvtest::GeenKind<QLabel>(w, "Label7"));
   StringGrid* g = Grid(w);
   EXPECT_EQ(g->FixedRows(), 1);
   EXPECT_EQ(g->ColCount(), 5);
@@ -186,7 +188,7 @@ TEST_F(AansluitingenTabel3D, KolommenEnAnnulerenNaGeneratie) {
   Klik(w, "BitBtn3");
   auto* gen = Generator<AansluitingenGenerator3D>(w);
   ASSERT_NE(gen, nullptr);
-  gen->findChild<QLineEdit*>("MaskEdit1")->setText("1-2");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit1")->setText("1-2");
   gen->Code->button(6)->setChecked(true);
   gen->Einde->button(1)->setChecked(true);
   gen->GenereerClick();

@@ -8,6 +8,7 @@
 
 #include "core/algemeen.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "tables/excentriciteitentabel.h"
 #include "tables/ui/excentriciteitengenerator.h"
@@ -85,14 +86,14 @@ TEST_F(ExcentriciteitenTabel, Generator) {
   QPointer<ExcentriciteitenGenerator> gen = qobject_cast<ExcentriciteitenGenerator*>(w->Generator);
   ASSERT_FALSE(gen.isNull());
   gen->Keuze->button(3)->click();  // Y at J
-  gen->findChild<QLineEdit*>("MaskEdit3")->setText("-0,5");
-  gen->findChild<QLineEdit*>("MaskEdit1")->setText("1-2");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit3")->setText("-0,5");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit1")->setText("1-2");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(doc.model().Excentriciteiten[0][3], -0.5);
   EXPECT_EQ(doc.model().Excentriciteiten[1][3], -0.5);
   EXPECT_EQ(Grid(w)->Cel(KolomExcYJ, 3), "-5.000E-01");
   EXPECT_TRUE(Gemeld(Bijgesneden(T(1154)) + " (2 beams)"));
-  gen->findChild<QLineEdit*>("MaskEdit3")->setText("");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit3")->setText("");
   Klik(gen, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(1153)));
 }
@@ -122,9 +123,9 @@ TEST_F(ExcentriciteitenTabel, GeneratorVanElkeDimensie) {
     EXPECT_EQ(gen->objectName(), g.naam);
     EXPECT_EQ(gen->Keuze->buttons().size(), g.offsets);
     EXPECT_EQ(gen->Keuze->checkedId(), 0);
-    EXPECT_EQ(gen->findChild<QLabel*>("Label3")->text().toStdString(), g.eerste);
+    EXPECT_EQ(kvtest::Kind<QLabel>(gen, "Label3")->text().toStdString(), g.eerste);
     gen->Keuze->button(g.offsets - 1)->click();
-    EXPECT_EQ(gen->findChild<QLabel*>("Label3")->text().toStdString(), g.laatste);
+    EXPECT_EQ(kvtest::Kind<QLabel>(gen, "Label3")->text().toStdString(), g.laatste);
     gen->close();
     Klik(w, g.knop);
     gen = qobject_cast<ExcentriciteitenGenerator*>(w->Generator);
@@ -149,9 +150,9 @@ class ExcentriciteitenTabel3D : public ExcentriciteitenTabel {
 TEST_F(ExcentriciteitenTabel3D, KolommenOKEnAnnuleren) {
   QPointer<ExcentriciteitenVenster> w = Open(Dimensie::DrieD);
   EXPECT_EQ(w->objectName(), "TKV2_3D_Exct");
-  ASSERT_NE(w->findChild<QPushButton*>("BitBtn3"), nullptr);
-  EXPECT_EQ(w->findChild<QPushButton*>("BitBtn3")->text().toStdString(), T(429));  // "Generation"
-  EXPECT_NE(w->findChild<QLabel*>("Label1"), nullptr);
+  ASSERT_NO_THROW(kvtest::Kind<QPushButton>(w, "BitBtn3"));
+  EXPECT_EQ(kvtest::Kind<QPushButton>(w, "BitBtn3")->text().toStdString(), T(429));  // "Generation"
+  EXPECT_NO_THROW(kvtest::Kind<QLabel>(w, "Label1"));
   StringGrid* g = Grid(w);
   EXPECT_EQ(g->ColCount(), 9);
   EXPECT_EQ(g->ColWidth(2), 100);
@@ -186,8 +187,8 @@ TEST_F(ExcentriciteitenTabel3D, Generator) {
   ASSERT_FALSE(gen.isNull());
   EXPECT_FALSE(w->Generatie->isEnabled());
   gen->Keuze->button(2)->click();  // Z at I
-  gen->findChild<QLineEdit*>("MaskEdit3")->setText("0,25");
-  gen->findChild<QLineEdit*>("MaskEdit1")->setText("1-2");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit3")->setText("0,25");
+  kvtest::Kind<QLineEdit>(gen, "MaskEdit1")->setText("1-2");
   Klik(gen, "BitBtn1");
   EXPECT_EQ(doc.model().Excentriciteiten[0][2], 0.25);
   EXPECT_EQ(doc.model().Excentriciteiten[1][2], 0.25);

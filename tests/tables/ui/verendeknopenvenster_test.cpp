@@ -117,12 +117,12 @@ TEST_F(VerenVenster, NaDeVerendeLiggerWizardBlijftHetGeometrievensterOpen) {
   int gesloten = 0;
   QObject::connect(&doc, &InvoerDocument::GeometrieSluiten2D, [&gesloten] { ++gesloten; });
   for (const bool wizard : {false, true}) {
-    WizardVenster::WizardVerendGestart = wizard;
+    doc.sessie().WizardVerendGestart = wizard;
     QPointer<VerendeKnopenVenster> w = Open();
     Klik(w, "BitBtn2");
     ASSERT_TRUE(w.isNull());
   }
-  WizardVenster::WizardVerendGestart = false;
+  doc.sessie().WizardVerendGestart = false;
   QObject::disconnect(&doc, &InvoerDocument::GeometrieSluiten2D, nullptr, nullptr);
   EXPECT_EQ(gesloten, 1);  // only the table opened outside the wizard closed it
 }
