@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -623,11 +624,29 @@ class SchrijverBasis {
   /// &BeamConnections.
   void Staven();
 
+  /// The whole file: the identity line, then each part of `delen` that the file holds
+  /// (`schrijf` set), its section's line, what the part writes, and "&End".
+  template <class Delen>
+  void Bestand(const Delen& delen) {
+    Identiteit();
+    for (const auto& d : delen) {
+      if (!d.schrijf) continue;
+      L(d.sectie);
+      Deel(d.schrijf);
+      L(SectieEinde);
+    }
+  }
+
  private:
   /// The value line(s) of a group of combination k.
   void Combinatie(int k, CombinatieDeel deel);
 
  protected:
+  /// A part of the dimension's writer `S` (a class derived from this one).
+  template <class S>
+  void Deel(void (S::*deel)()) {
+    (static_cast<S&>(*this).*deel)();
+  }
   void L(std::string_view regel) {
     tekst_ += regel;
     tekst_ += "\r\n";
@@ -641,6 +660,8 @@ class SchrijverBasis {
   void SchrijfWaarde(const Groep& g);
   /// A table: its label and column titles when it has them, then a line per row.
   void Schrijf(const TabelGroep& g);
+  /// The unit system and the unit number of &SetUps, each under its label.
+  void Eenheden();
   /// The groups of the geometrically non-linear calculation in &SetUps, from the
   /// break-off criterion to the load multipliers; `richtingen` (2 or 3) deviations a node.
   void NietLineairBlok(int richtingen);
@@ -871,5 +892,81 @@ void LeesStaven(Lezer& lezer, Model& m);
 /// stops the reading and becomes the result's error with the line where it happened. The
 /// notices `lees` makes go into the result.
 void LeesTekst(Lezer& lezer, ModelLeesResultaat& resultaat, const std::function<void()>& lees);
+
+/// What the reader of each dimension shares: the model it reads into, the text and the
+/// notices, the helpers its parts read groups and counts with, and the sections that the
+/// 2D and the 3D file hold alike. A part reads its section from the line after the
+/// section's line.
+class LezerBasis {
+ public:
+  LezerBasis(Model& m, Lezer& lz, std::vector<LeesMelding>& meldingen)
+      : m_(m), lz_(lz), meldingen_(meldingen) {}
+
+  /// The main loop over the parts of the file, `delen`: after the identity line, every line
+  /// that names the section of a part starts that part; any other line is skipped.
+  template <class Delen>
+  void Bestand(const Delen& delen) {
+    lz_.Regel();  // the identity line
+    while (!lz_.Einde()) {
+      const std::string regel = Trim(lz_.Regel());
+      for (const auto& d : delen)
+        if (regel == d.sectie) {
+          Deel(d.lees);
+          break;
+        }
+    }
+  }
+
+  /// &HeaderText.
+  void Kop() { LeesKop(lz_, m_.KopTekst); }
+  /// &LoadCases. `zonderVoorspanningRegel`: the group with the number of base cases
+  /// without prestressing may follow the number of base cases (2D only).
+  void Belastinggevallen(bool zonderVoorspanningRegel);
+  /// &BeamConnections.
+  void Staven() { LeesStaven(lz_, m_); }
+
+ protected:
+  /// A part of the dimension's reader `L` (a class derived from this one).
+  template <class L>
+  void Deel(void (L::*deel)()) {
+    (static_cast<L&>(*this).*deel)();
+  }
+  /// A section that is one table under no label of its own (&NodalCoordinates): its rows,
+  /// then the rest of the section up to its "&End".
+  void TabelSectie(const TabelGroep& g) {
+    LeesRijen(lz_, m_, g);
+    RestVanSectie();
+  }
+  /// The unit system and the unit number of &SetUps when `r` is their label (each read
+  /// only under its own label); the line after them is left in `r`.
+  void Eenheden(std::string& r);
+  /// Reads the rest of a section without groups of its own up to its "&End".
+  void RestVanSectie() {
+    LeesSectie(lz_, [](std::string&) {});
+  }
+  /// The next line, that should be `label` (or another line of the section): the
+  /// section's "&End" in its place refuses the file, so that a group cut short never
+  /// reads on into the next section.
+  std::string LabelRegel(std::string_view label) { return lz_.TekstRegel("the label \"" + Trim(label) + "\""); }
+  /// A count of the file: from 0 up to what the file could hold.
+  int Aantal() { return lz_.Aantal(); }
+  int AantalRegel() { return lz_.AantalRegel(); }
+  /// One group or a run of groups of the table, when the line `r` is (the first) one.
+  bool Lees(std::string& r, const Groep& g) { return LeesGroep(lz_, m_, r, g); }
+  void Lees(std::string& r, std::span<const Groep> g) { LeesGroepen(lz_, m_, r, g); }
+  /// The counts of the model, checked against what a file of this size could hold.
+  int N() const { return lz_.Aantal(m_.AantalKnopen); }
+  int S() const { return lz_.Aantal(m_.AantalStaven); }
+  int C() const { return lz_.Aantal(m_.AantalBasisBelastingen); }
+  /// Reals of one value line into `doel`, then the rest of the line is skipped.
+  void Reals(std::initializer_list<double*> doel) {
+    for (double* x : doel) *x = lz_.Real();
+    lz_.RegelEinde();
+  }
+
+  Model& m_;
+  Lezer& lz_;
+  std::vector<LeesMelding>& meldingen_;
+};
 
 }  // namespace modelbestand

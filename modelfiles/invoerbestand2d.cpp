@@ -63,10 +63,7 @@ void Schrijver::Instellingen2D() {
   Schrijf(kvi::GeometrischNietLineair);
   if (m_.GeometrischNietLineair2D) NietLineairBlok(2);
   Schrijf(KeuzeEenheden);
-  L(LabelSIEenheden);
-  L("   " + YN(m_.Eenheden[0] == 1));
-  L(LabelEenheidNr);
-  L("   " + I(m_.Eenheden[1]));
+  Eenheden();
   Schrijf(kvi::Raster);
   L(SectieEinde);
 }

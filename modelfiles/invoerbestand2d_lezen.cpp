@@ -25,21 +25,18 @@ using namespace modelbestand;
 
 namespace {
 
-class Lezer2D {
+class Lezer2D : public LezerBasis {
  public:
-  Lezer2D(Model& m, Lezer& lz, std::vector<LeesMelding>& meldingen)
-      : m_(m), lz_(lz), meldingen_(meldingen) {}
+  using LezerBasis::LezerBasis;
 
-  /// The main loop: every line that names a section starts that section; any other line
-  /// is skipped.
+  /// The main loop over the sections of the file.
   void Lees();
 
  private:
-  void Kop();
+  using LezerBasis::Lees;
   void Instellingen2D();
-  void Belastinggevallen();
-  void Knopen();
-  void Staven();
+  void Belastinggevallen() { LezerBasis::Belastinggevallen(VoorspanningBeschikbaar); }
+  void Knopen() { TabelSectie(kvi::Knopen); }
   void Eigenschappen();
   // The parts of &BeamProperties, in the order of the file.
   void Doorsneden(std::string& r);
@@ -55,8 +52,8 @@ class Lezer2D {
   void MaatEC3();
   void MaatHout();
   void Opleggingen();
-  void Aansluitingen();
-  void Excentriciteiten();
+  void Aansluitingen() { TabelSectie(kvi::Aansluitingen); }
+  void Excentriciteiten() { TabelSectie(kvi::Excentriciteiten); }
   void KnoopBelastingen();
   void StaafBelastingen();
   // The parts of &BeamLoads, in the order of the file.
@@ -67,7 +64,7 @@ class Lezer2D {
   void WillekeurigeRijen(int g, int n);
   void VerendeKnopen();
   void Bedding();
-  void Massas();
+  void Massas() { TabelSectie(kvi::Massas); }
   void Koppelingen();
   void Invloedslijnen();
   void SchijvenGeometrie();
@@ -81,41 +78,19 @@ class Lezer2D {
   void VoorspanKrachten();
   void ExtraWapening();
   void VoorspanFactoren();
-
-  /// Reads the rest of a section without groups of its own up to its "&End".
-  void RestVanSectie() {
-    LeesSectie(lz_, [](std::string&) {});
-  }
-  /// The next line, that should be `label` (or another line of the section): the
-  /// section's "&End" in its place refuses the file, so that a group cut short never
-  /// reads on into the next section.
-  std::string LabelRegel(std::string_view label) { return lz_.TekstRegel("the label \"" + Trim(label) + "\""); }
-  /// A count of the file: from 0 up to what the file could hold.
-  int Aantal() { return lz_.Aantal(); }
-  int AantalRegel() { return lz_.AantalRegel(); }
-  /// One group or a run of groups of the table, when the line `r` is (the first) one.
-  bool Lees(std::string& r, const Groep& g) { return LeesGroep(lz_, m_, r, g); }
-  void Lees(std::string& r, std::span<const Groep> g) { LeesGroepen(lz_, m_, r, g); }
-  int N() const { return lz_.Aantal(m_.AantalKnopen); }
-  int S() const { return lz_.Aantal(m_.AantalStaven); }
-  int C() const { return lz_.Aantal(m_.AantalBasisBelastingen); }
-
-  Model& m_;
-  Lezer& lz_;
-  std::vector<LeesMelding>& meldingen_;
 };
 
 void Lezer2D::Lees() {
-  using Sectie = void (Lezer2D::*)();
-  static const struct {
-    std::string_view naam;
-    Sectie lees;
-  } secties[] = {
-      {SectieKop, &Lezer2D::Kop},
+  struct Deel {
+    std::string_view sectie;
+    void (Lezer2D::*lees)();
+  };
+  static constexpr Deel secties[] = {
+      {SectieKop, &LezerBasis::Kop},
       {SectieInstellingen, &Lezer2D::Instellingen2D},
       {SectieBelastinggevallen, &Lezer2D::Belastinggevallen},
       {SectieKnopen, &Lezer2D::Knopen},
-      {SectieStaven, &Lezer2D::Staven},
+      {SectieStaven, &LezerBasis::Staven},
       {SectieEigenschappen, &Lezer2D::Eigenschappen},
       {SectieOpleggingen, &Lezer2D::Opleggingen},
       {SectieAansluitingen, &Lezer2D::Aansluitingen},
@@ -132,20 +107,8 @@ void Lezer2D::Lees() {
       {kvi::SectieSchijvenEigenschappen, &Lezer2D::SchijvenEigenschappen},
       {kvi::SectieVoorspanning, &Lezer2D::Voorspanning},
   };
-  lz_.Regel();  // the identity line
-  while (!lz_.Einde()) {
-    const std::string regel = Trim(lz_.Regel());
-    for (const auto& s : secties)
-      if (regel == s.naam) {
-        (this->*s.lees)();
-        break;
-      }
-  }
+  Bestand(secties);
 }
-
-// ---- 1. Header text ----------------------------------------------------------------------
-
-void Lezer2D::Kop() { LeesKop(lz_, m_.KopTekst); }
 
 // ---- 2. Set-ups ----------------------------------------------------------------------------
 
@@ -169,49 +132,10 @@ void Lezer2D::Instellingen2D() {
       }
     }
     Lees(r, KeuzeEenheden);
-    if (IsLabel(r, LabelSIEenheden)) {
-      m_.Eenheden[0] = lz_.YNRegel() ? 1 : 0;
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, LabelEenheidNr)) {
-      const int nr = LeesEenheidNr(lz_, m_.Eenheden[0] == 1, meldingen_);
-      m_.Eenheden[1] = static_cast<unsigned char>(nr);
-      r = lz_.Regel();
-    }
+    Eenheden(r);
     Lees(r, kvi::Raster);
   });
 }
-
-// ---- 3. Load cases and combinations ------------------------------------------------------
-
-void Lezer2D::Belastinggevallen() {
-  LeesSectie(lz_, [&](std::string& r) {
-    if (Lees(r, AantalBasisBelastingen))
-      m_.BasisBelastingTeksten.resize(Ix(m_.AantalBasisBelastingen) + 1);
-    if (VoorspanningBeschikbaar) Lees(r, AantalZonderVoorspanning);
-    if (IsLabel(r, LabelBasisBelastingTeksten)) {
-      const int c = C();
-      if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
-      for (int k = 1; k <= c; ++k)
-        m_.BasisBelastingTeksten[Ix(k)] =
-            Trim(TekstVanRegel(lz_.TekstRegel("the description of base case " + std::to_string(k))));
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, LabelAantalCombinaties)) {
-      LeesCombinaties(lz_, m_);
-      r = lz_.Regel();
-    }
-  });
-}
-
-// ---- 4, 5. Nodes and bars ----------------------------------------------------------------
-
-void Lezer2D::Knopen() {
-  LeesRijen(lz_, m_, kvi::Knopen);
-  RestVanSectie();
-}
-
-void Lezer2D::Staven() { LeesStaven(lz_, m_); }
 
 // ---- 6. Bar properties -------------------------------------------------------------------
 
@@ -566,16 +490,6 @@ void Lezer2D::Opleggingen() {
   });
 }
 
-void Lezer2D::Aansluitingen() {
-  LeesRijen(lz_, m_, kvi::Aansluitingen);
-  RestVanSectie();
-}
-
-void Lezer2D::Excentriciteiten() {
-  LeesRijen(lz_, m_, kvi::Excentriciteiten);
-  RestVanSectie();
-}
-
 // ---- 10, 11. Loads -----------------------------------------------------------------------
 
 void Lezer2D::KnoopBelastingen() {
@@ -730,11 +644,6 @@ void Lezer2D::Bedding() {
     }
     LeesTabel(lz_, m_, r, kvi::BeddingWaarden);
   });
-}
-
-void Lezer2D::Massas() {
-  LeesRijen(lz_, m_, kvi::Massas);
-  RestVanSectie();
 }
 
 void Lezer2D::Koppelingen() {

@@ -79,10 +79,7 @@ void Schrijver3D::Instellingen3D() {
   L(SectieInstellingen);
   Schrijf(Aantallen);
   Schrijf(KeuzeEenheden);
-  L(LabelSIEenheden);
-  L("   " + YN(m_.Eenheden[0] == 1));
-  L(LabelEenheidNr);
-  L("   " + I(m_.Eenheden[1]));
+  Eenheden();
   Schrijf(k3i::Instellingen);
   Schrijf(GeconcentreerdeMassamatrix);
   Schrijf(k3i::GeometrischNietLineair);

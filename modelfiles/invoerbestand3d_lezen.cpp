@@ -25,26 +25,23 @@ namespace {
 /// Column `k` of a section row that the reader fills.
 double& KolomInvoerbestand3dLezen(std::vector<double>& rij, SE3D k) { return rij[static_cast<std::size_t>(k)]; }
 
-class Lezer3D {
+class Lezer3D : public LezerBasis {
  public:
-  Lezer3D(Model& m, Lezer& lz, std::vector<LeesMelding>& meldingen)
-      : m_(m), lz_(lz), meldingen_(meldingen) {}
+  using LezerBasis::LezerBasis;
 
-  /// The main loop: every line that names a section starts that section; any other line
-  /// is skipped.
+  /// The main loop over the sections of the file.
   void Lees();
 
   /// The file held a stored 3D view, which the 3D plot window takes instead of computing one.
   bool WeergaveGelezen() const { return weergaveGelezen_; }
 
  private:
-  void Kop();
+  using LezerBasis::Lees;
   void PlotLayout();
   void Aardbeving();
   void Instellingen3D();
-  void Belastinggevallen();
-  void Knopen();
-  void Staven();
+  void Belastinggevallen() { LezerBasis::Belastinggevallen(false); }
+  void Knopen() { TabelSectie(k3i::Knopen); }
   void Eigenschappen();
   // The parts of &BeamProperties, in the order of the file.
   void Materiaal(std::string& r);
@@ -61,7 +58,7 @@ class Lezer3D {
   /// the next line into `r`.
   void WarmVervaardigd(std::string& r, std::vector<bool>& vlaggen, std::size_t b);
   void OntwerpKeten(std::string& r);
-  void Opleggingen();
+  void Opleggingen() { TabelSectie(k3i::Opleggingen); }
   void Scharniercodes();
   void Excentriciteiten();
   void KnoopBelastingen();
@@ -74,43 +71,22 @@ class Lezer3D {
   void Bedding();
   void GrafischeInstelling();
 
-  /// Reads the rest of a section without groups of its own up to its "&End".
-  void RestVanSectie() {
-    LeesSectie(lz_, [](std::string&) {});
-  }
-  int AantalRegel() { return lz_.AantalRegel(); }
-  /// One group or a run of groups of the table, when the line `r` is (the first) one.
-  bool Lees(std::string& r, const Groep& g) { return LeesGroep(lz_, m_, r, g); }
-  void Lees(std::string& r, std::span<const Groep> g) { LeesGroepen(lz_, m_, r, g); }
-  /// The counts of the model, checked against what a file of this size could hold.
-  int N() const { return lz_.Aantal(m_.AantalKnopen); }
-  int S() const { return lz_.Aantal(m_.AantalStaven); }
-  int C() const { return lz_.Aantal(m_.AantalBasisBelastingen); }
-  /// Reals of one value line into `doel`, then the rest of the line is skipped.
-  void Reals(std::initializer_list<double*> doel) {
-    for (double* x : doel) *x = lz_.Real();
-    lz_.RegelEinde();
-  }
-
-  Model& m_;
-  Lezer& lz_;
-  std::vector<LeesMelding>& meldingen_;
   bool weergaveGelezen_ = false;
 };
 
 void Lezer3D::Lees() {
-  using Sectie = void (Lezer3D::*)();
-  static const struct {
-    std::string_view naam;
-    Sectie lees;
-  } secties[] = {
-      {SectieKop, &Lezer3D::Kop},
+  struct Deel {
+    std::string_view sectie;
+    void (Lezer3D::*lees)();
+  };
+  static constexpr Deel secties[] = {
+      {SectieKop, &LezerBasis::Kop},
       {k3i::SectiePlotLayout, &Lezer3D::PlotLayout},
       {k3i::SectieAardbeving, &Lezer3D::Aardbeving},
       {SectieInstellingen, &Lezer3D::Instellingen3D},
       {SectieBelastinggevallen, &Lezer3D::Belastinggevallen},
       {SectieKnopen, &Lezer3D::Knopen},
-      {SectieStaven, &Lezer3D::Staven},
+      {SectieStaven, &LezerBasis::Staven},
       {SectieEigenschappen, &Lezer3D::Eigenschappen},
       {SectieOpleggingen, &Lezer3D::Opleggingen},
       {SectieAansluitingen, &Lezer3D::Scharniercodes},
@@ -121,20 +97,8 @@ void Lezer3D::Lees() {
       {SectieBedding, &Lezer3D::Bedding},
       {k3i::SectieGrafisch, &Lezer3D::GrafischeInstelling},
   };
-  lz_.Regel();  // the identity line
-  while (!lz_.Einde()) {
-    const std::string regel = Trim(lz_.Regel());
-    for (const auto& s : secties)
-      if (regel == s.naam) {
-        (this->*s.lees)();
-        break;
-      }
-  }
+  Bestand(secties);
 }
-
-// ---- 1. Header text ----------------------------------------------------------------------
-
-void Lezer3D::Kop() { LeesKop(lz_, m_.KopTekst); }
 
 // ---- 2. Stored 3D view -------------------------------------------------------------------
 
@@ -168,15 +132,7 @@ void Lezer3D::Instellingen3D() {
   LeesSectie(lz_, [&](std::string& r) {
     Lees(r, Aantallen);
     Lees(r, KeuzeEenheden);
-    if (IsLabel(r, LabelSIEenheden)) {
-      m_.Eenheden[0] = lz_.YNRegel() ? 1 : 0;
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, LabelEenheidNr)) {
-      const int nr = LeesEenheidNr(lz_, m_.Eenheden[0] == 1, meldingen_);
-      m_.Eenheden[1] = static_cast<unsigned char>(nr);
-      r = lz_.Regel();
-    }
+    Eenheden(r);
     Lees(r, k3i::Instellingen);
     Lees(r, GeconcentreerdeMassamatrix);
     // The settings of the non-linear calculation start with the break-off criterion.
@@ -189,36 +145,6 @@ void Lezer3D::Instellingen3D() {
     Lees(r, NietLineaireGroepenNaImperfecties);
   });
 }
-
-// ---- 5. Load cases and combinations ------------------------------------------------------
-
-void Lezer3D::Belastinggevallen() {
-  LeesSectie(lz_, [&](std::string& r) {
-    if (Lees(r, AantalBasisBelastingen))
-      m_.BasisBelastingTeksten.resize(Ix(m_.AantalBasisBelastingen) + 1);
-    if (IsLabel(r, LabelBasisBelastingTeksten)) {
-      const int c = C();
-      if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
-      for (int k = 1; k <= c; ++k)
-        m_.BasisBelastingTeksten[Ix(k)] =
-            Trim(TekstVanRegel(lz_.TekstRegel("the description of base case " + std::to_string(k))));
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, LabelAantalCombinaties)) {
-      LeesCombinaties(lz_, m_);
-      r = lz_.Regel();
-    }
-  });
-}
-
-// ---- 6, 7. Nodes and bars ----------------------------------------------------------------
-
-void Lezer3D::Knopen() {
-  LeesRijen(lz_, m_, k3i::Knopen);
-  RestVanSectie();
-}
-
-void Lezer3D::Staven() { LeesStaven(lz_, m_); }
 
 // ---- 8. Bar properties -------------------------------------------------------------------
 
@@ -565,11 +491,6 @@ void Lezer3D::OntwerpKeten(std::string& r) {
 }
 
 // ---- 9-11. Supports, hinge codes, eccentricities -----------------------------------------
-
-void Lezer3D::Opleggingen() {
-  LeesRijen(lz_, m_, k3i::Opleggingen);
-  RestVanSectie();
-}
 
 void Lezer3D::Scharniercodes() {
   lz_.SlaOver("column titles");
