@@ -224,9 +224,7 @@ void SchrijverBasis::Kop() {
     if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
     kop += t[i] == '\n' ? '\r' : t[i];
   }
-  L(SectieKop);
   L("  " + Ontsnapt(std::move(kop)));
-  L(SectieEinde);
 }
 
 void SchrijverBasis::NietLineairBlok(int richtingen) {
@@ -246,7 +244,6 @@ void SchrijverBasis::Eenheden() {
 }
 
 void SchrijverBasis::Belastinggevallen(bool zonderVoorspanningRegel) {
-  L(SectieBelastinggevallen);
   Schrijf(AantalBasisBelastingen);
   if (zonderVoorspanningRegel) Schrijf(AantalZonderVoorspanning);
   L(LabelBasisBelastingTeksten);
@@ -259,7 +256,6 @@ void SchrijverBasis::Belastinggevallen(bool zonderVoorspanningRegel) {
       L(d.label);
       Combinatie(k, d.deel);
     }
-  L(SectieEinde);
 }
 
 void SchrijverBasis::Combinatie(int k, CombinatieDeel deel) {
@@ -276,13 +272,11 @@ void SchrijverBasis::Combinatie(int k, CombinatieDeel deel) {
 }
 
 void SchrijverBasis::Staven() {
-  L(SectieStaven);
   L("  Node I   Node J");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const auto& ij = m_.StaafKnopen[Ix(k - 1)];
     L("    " + I(ij[0]) + Blanco(7) + I(ij[1]));
   }
-  L(SectieEinde);
 }
 
 std::string NietEindigeWaardeTekst(const NietEindigeWaarde& fout, int taalOffset) {

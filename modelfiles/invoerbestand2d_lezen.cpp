@@ -1,6 +1,6 @@
-// The parser of the 2D model file, LeesModel2D. The writer is in invoerbestand2d.cpp; both
-// take their labels from invoerbestand2d_groepen.h and follow the same section and group
-// order.
+// The parts of the reader of the 2D model file, each reading what follows its section's
+// line (invoerbestand_delen.h). The writer is in invoerbestand2d.cpp; both take their labels
+// from invoerbestand2d_groepen.h and follow the same section and group order.
 
 #include <algorithm>
 #include <exception>
@@ -15,100 +15,17 @@
 #include "model/modeltabellen.h"
 #include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
-#include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand2d_groepen.h"
+#include "modelfiles/invoerbestand_delen.h"
 #include "modelfiles/tabelmaten.h"
 #include "numbers/eenheden.h"
 #include "texts/foutbox.h"
 
-using namespace modelbestand;
+namespace modelbestand {
 
-namespace {
+void Lezer2D::Belastinggevallen() { LezerBasis::Belastinggevallen(VoorspanningBeschikbaar); }
 
-class Lezer2D : public LezerBasis {
- public:
-  using LezerBasis::LezerBasis;
-
-  /// The main loop over the sections of the file.
-  void Lees();
-
- private:
-  using LezerBasis::Lees;
-  void Instellingen2D();
-  void Belastinggevallen() { LezerBasis::Belastinggevallen(VoorspanningBeschikbaar); }
-  void Knopen() { TabelSectie(kvi::Knopen); }
-  void Eigenschappen();
-  // The parts of &BeamProperties, in the order of the file.
-  void Doorsneden(std::string& r);
-  void Spanningen(std::string& r);
-  void EC3(std::string& r);
-  void Knik(std::string& r);
-  void Hout(std::string& r);
-  void Ontwerp(std::string& r);
-  void OntwerpVormen(std::string& r);
-  void Dwarskracht(std::string& r);
-  void Beton(std::string& r);
-  void Plastisch(std::string& r);
-  void MaatEC3();
-  void MaatHout();
-  void Opleggingen();
-  void Aansluitingen() { TabelSectie(kvi::Aansluitingen); }
-  void Excentriciteiten() { TabelSectie(kvi::Excentriciteiten); }
-  void KnoopBelastingen();
-  void StaafBelastingen();
-  // The parts of &BeamLoads, in the order of the file.
-  // `c`: the number of base cases.
-  void LastAantallen(std::string& r, int c);
-  void Lees(std::string& r, const kvi::StaafLastLijst2D& lijst, int c);
-  void WillekeurigeBelastingen(std::string& r, int c);
-  void WillekeurigeRijen(int g, int n);
-  void VerendeKnopen();
-  void Bedding();
-  void Massas() { TabelSectie(kvi::Massas); }
-  void Koppelingen();
-  void Invloedslijnen();
-  void SchijvenGeometrie();
-  void SchijvenOpleggingen();
-  void SchijvenEigenschappen();
-  void Voorspanning();
-  // The parts of &Prestress present, in the order of the file.
-  void VoorspanSystemen();
-  void VoorspanKabels();
-  void KrimpEnRelaxatie();
-  void VoorspanKrachten();
-  void ExtraWapening();
-  void VoorspanFactoren();
-};
-
-void Lezer2D::Lees() {
-  struct Deel {
-    std::string_view sectie;
-    void (Lezer2D::*lees)();
-  };
-  static constexpr Deel secties[] = {
-      {SectieKop, &LezerBasis::Kop},
-      {SectieInstellingen, &Lezer2D::Instellingen2D},
-      {SectieBelastinggevallen, &Lezer2D::Belastinggevallen},
-      {SectieKnopen, &Lezer2D::Knopen},
-      {SectieStaven, &LezerBasis::Staven},
-      {SectieEigenschappen, &Lezer2D::Eigenschappen},
-      {SectieOpleggingen, &Lezer2D::Opleggingen},
-      {SectieAansluitingen, &Lezer2D::Aansluitingen},
-      {SectieExcentriciteiten, &Lezer2D::Excentriciteiten},
-      {SectieKnoopBelastingen, &Lezer2D::KnoopBelastingen},
-      {SectieStaafBelastingen, &Lezer2D::StaafBelastingen},
-      {SectieVerendeKnopen, &Lezer2D::VerendeKnopen},
-      {SectieBedding, &Lezer2D::Bedding},
-      {kvi::SectieMassas, &Lezer2D::Massas},
-      {kvi::SectieKoppelingen, &Lezer2D::Koppelingen},
-      {kvi::SectieInvloedslijnen, &Lezer2D::Invloedslijnen},
-      {kvi::SectieSchijvenGeometrie, &Lezer2D::SchijvenGeometrie},
-      {kvi::SectieSchijvenOpleggingen, &Lezer2D::SchijvenOpleggingen},
-      {kvi::SectieSchijvenEigenschappen, &Lezer2D::SchijvenEigenschappen},
-      {kvi::SectieVoorspanning, &Lezer2D::Voorspanning},
-  };
-  Bestand(secties);
-}
+void Lezer2D::Knopen() { TabelSectie(kvi::Knopen); }
 
 // ---- 2. Set-ups ----------------------------------------------------------------------------
 
@@ -476,6 +393,10 @@ void Lezer2D::MaatHout() {
 
 // ---- 7, 8, 9. Supports, connections, eccentricities ---------------------------------------
 
+void Lezer2D::Aansluitingen() { TabelSectie(kvi::Aansluitingen); }
+
+void Lezer2D::Excentriciteiten() { TabelSectie(kvi::Excentriciteiten); }
+
 void Lezer2D::Opleggingen() {
   const int n = N();
   m_.RolOplegging.assign(Ix(n) + 1, false);
@@ -610,6 +531,8 @@ void Lezer2D::WillekeurigeRijen(int g, int n) {
 }
 
 // ---- 12 to 19. Springs, bedding, masses, ties, influence lines, discs ---------------------
+
+void Lezer2D::Massas() { TabelSectie(kvi::Massas); }
 
 void Lezer2D::VerendeKnopen() {
   VerendeKnopenTyp& v = m_.VerendeKnopen;
@@ -917,40 +840,25 @@ void Lezer2D::VoorspanFactoren() {
   }
 }
 
-}  // namespace
+// ---- After the sections ---------------------------------------------------------------------
 
-ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis) {
-  ModelLeesResultaat resultaat;
-  resultaat.model = std::move(basis);
-  Model& m = resultaat.model;
+// The support statistics size the node-load table by the counts; counts whose table no
+// model file could fill are refused as a damaged value.
+double Lezer2D::KnoopBelastingTabel() const {
+  return (std::max(m_.AantalBasisBelastingen, 0) + 1.0) * (3.0 * std::max(m_.AantalKnopen, 0) + 1.0);
+}
 
-  // 1. An empty problem; the user's settings that the reset also sets are the caller's.
-  Instellingen los;
-  NieuwProbleemGegevens(m, los);
-  m.SpanningsControleEC5 = false;
-  m.SpanningsControleElastisch = true;
+void Lezer2D::NaSecties() {
+  lz_.ControleerTabel(KnoopBelastingTabel());
+  for (auto& d : m_.StEig.Draad) d.StaafNietAanwezig.assign(Ix(m_.AantalBasisBelastingen), false);
+  m_.GekoppeldeKnopenBerekenen = m_.AantalGekoppeldeKnopen > 0;
+}
 
-  // The support statistics below size the node-load table by the counts; counts whose
-  // table no model file could fill are refused as a damaged value.
-  auto knoopBelastingTabel = [&m] {
-    return (std::max(m.AantalBasisBelastingen, 0) + 1.0) * (3.0 * std::max(m.AantalKnopen, 0) + 1.0);
-  };
-
-  // 2. The sections, as far as they can be read.
-  Lezer lezer(tekst);
-  LeesTekst(lezer, resultaat, [&] {
-    Lezer2D(m, lezer, resultaat.Meldingen).Lees();
-    lezer.ControleerTabel(knoopBelastingTabel());
-
-    // 3. State derived from what was read.
-    for (auto& d : m.StEig.Draad) d.StaafNietAanwezig.assign(Ix(m.AantalBasisBelastingen), false);
-    m.GekoppeldeKnopenBerekenen = m.AantalGekoppeldeKnopen > 0;
-  });
-
-  // 4. Final steps, after a full read and after one that stopped early.
+void Lezer2D::Afronden(ModelLeesResultaat& resultaat) {
+  Model& m = m_;
   m.ProgrammaModus = "Kalvo2D";
   try {
-    lezer.ControleerTabel(knoopBelastingTabel());
+    lz_.ControleerTabel(KnoopBelastingTabel());
     TellenOpleggingen(m);
     MaakBelastingTabellenPassend2D(m);
     // A whole model at its counts, also where the file leaves a group out.
@@ -973,5 +881,6 @@ ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis) {
       a.TochPlastischScharnierTekenen = {false, false};
     }
   m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m.Eenheden[0]);
-  return resultaat;
 }
+
+}  // namespace modelbestand

@@ -1,57 +1,24 @@
-// The writer of the 3D model file. The reader is in invoerbestand3d_lezen.cpp.
-
-#include "modelfiles/invoerbestand3d.h"
+// The parts of the writer of the 3D model file, each writing what follows its section's
+// line (invoerbestand_delen.h). The reader is in invoerbestand3d_lezen.cpp.
 
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "core/shell.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand3d_groepen.h"
+#include "modelfiles/invoerbestand_delen.h"
 
-using namespace modelbestand;
+namespace modelbestand {
 
-namespace {
-
-class Schrijver3D : public SchrijverBasis {
- public:
-  using SchrijverBasis::SchrijverBasis;
-
-  void PlotLayout();
-  void Aardbeving();
-  void Instellingen3D();
-  void Knopen();
-  void Eigenschappen();
-  void Opleggingen();
-  void Scharniercodes();
-  void Excentriciteiten();
-  void KnoopBelastingen();
-  void StaafBelastingen();
-  void VerendeKnopen();
-  void Bedding();
-  void GrafischeInstelling();
-
- private:
-  double SE(int staaf, SE3D kolom) const { return ::SE(m_, staaf, kolom); }
-  void EC3Blok();
-  void HoutBlok();
-  void BetonBlok();
-  void OntwerpBlok();
-  void Massas();
-  void VerdeeldeBelastingen();
-  void PuntLasten();
-  void TemperatuurBelastingen();
-  void WillekeurigeBelastingen();
-};
+double Schrijver3D::SE(int staaf, SE3D kolom) const { return ::SE(m_, staaf, kolom); }
 
 // ---- 2. Stored 3D view -------------------------------------------------------------------
 
 void Schrijver3D::PlotLayout() {
   const ::PlotLayout3D& p = m_.PlotLayout3D;
-  L(k3i::SectiePlotLayout);
   L(B(p.Zoemen));
   L(R(p.OogHoek) + " " + R(p.ZoomFactor) + " " + R(p.VerschuivingX3D) + " " +
     R(p.VerschuivingY3D));
@@ -62,21 +29,17 @@ void Schrijver3D::PlotLayout() {
   L(I(p.ScrollBereikHorizontaal) + " " + I(p.ScrollBereikVerticaal) + " " + I(p.BeeldBreedte) +
     " " + I(p.BeeldHoogte));
   Schrijf(k3i::SchaalDoorsnedeHoogte);
-  L(SectieEinde);
 }
 
 // ---- 3. Earthquake data ------------------------------------------------------------------
 
 void Schrijver3D::Aardbeving() {
-  L(k3i::SectieAardbeving);
   Schrijf(k3i::Aardbeving);
-  L(SectieEinde);
 }
 
 // ---- 4. Set-ups --------------------------------------------------------------------------
 
 void Schrijver3D::Instellingen3D() {
-  L(SectieInstellingen);
   Schrijf(Aantallen);
   Schrijf(KeuzeEenheden);
   Eenheden();
@@ -84,15 +47,14 @@ void Schrijver3D::Instellingen3D() {
   Schrijf(GeconcentreerdeMassamatrix);
   Schrijf(k3i::GeometrischNietLineair);
   if (m_.GeometrischNietLineair3D) NietLineairBlok(3);
-  L(SectieEinde);
 }
+
+void Schrijver3D::Belastinggevallen() { SchrijverBasis::Belastinggevallen(false); }
 
 // ---- 6. Nodes (1, 5 and 7 in SchrijverBasis) --------------------------------------------
 
 void Schrijver3D::Knopen() {
-  L(SectieKnopen);
   Schrijf(k3i::Knopen);
-  L(SectieEinde);
 }
 
 // ---- 8. Bar properties -------------------------------------------------------------------
@@ -102,7 +64,6 @@ void Schrijver3D::Eigenschappen() {
   const int n = m_.AantalStaven;
 
   // Gravity and descriptions.
-  L(SectieEigenschappen);
   L(k3i::LabelMateriaal);
   Schrijf(k3i::Materiaal);
   L(k3i::LabelBeschrijvingenAanwezig);
@@ -172,7 +133,6 @@ void Schrijver3D::Eigenschappen() {
   L("   " + YN(vormfactoren));
   if (vormfactoren) Schrijf(k3i::DwarskrachtWaarden);
   Massas();
-  L(SectieEinde);
 }
 
 void Schrijver3D::EC3Blok() {
@@ -329,23 +289,18 @@ void Schrijver3D::Massas() {
 // ---- 9-11. Supports, hinge codes, eccentricities -----------------------------------------
 
 void Schrijver3D::Opleggingen() {
-  L(SectieOpleggingen);
   Schrijf(k3i::Opleggingen);
-  L(SectieEinde);
 }
 
 void Schrijver3D::Scharniercodes() {
-  L(SectieAansluitingen);
   L(" HingeCodeI/HingeCodeJ");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const SC3DPR& c = m_.Scharniercodes3D[Ix(k - 1)];
     L(Letter(c.IKnoop, 'V') + Letter(c.JKnoop, 'V'));
   }
-  L(SectieEinde);
 }
 
 void Schrijver3D::Excentriciteiten() {
-  L(SectieExcentriciteiten);
   L("  X-direction Node I, Y-direction Node I, Z-direction Node I;      X-direction Node J, "
     "Y-direction Node J, Z-direction Node J");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
@@ -354,13 +309,11 @@ void Schrijver3D::Excentriciteiten() {
     for (int i = 0; i < 6; ++i) r += R(e[Ix(i)]);
     L(r + "    ");
   }
-  L(SectieEinde);
 }
 
 // ---- 12. Node loads ----------------------------------------------------------------------
 
 void Schrijver3D::KnoopBelastingen() {
-  L(SectieKnoopBelastingen);
   const int n = m_.AantalKnopen;
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
     const auto& rij = m_.KnoopBelastingen[Ix(c - 1)];
@@ -377,13 +330,11 @@ void Schrijver3D::KnoopBelastingen() {
       L(r);
     }
   }
-  L(SectieEinde);
 }
 
 // ---- 13. Bar loads -----------------------------------------------------------------------
 
 void Schrijver3D::StaafBelastingen() {
-  L(SectieStaafBelastingen);
   for (StaafLastSoort3D soort : k3i::StaafLastDelen3D) {
     switch (soort) {
       case StaafLastSoort3D::EigenGewicht: break;
@@ -393,7 +344,6 @@ void Schrijver3D::StaafBelastingen() {
       case StaafLastSoort3D::Willekeurig: WillekeurigeBelastingen(); break;
     }
   }
-  L(SectieEinde);
 }
 
 // A case without loads of a kind holds no row of bars for it: Elem reads its bars as unloaded.
@@ -521,60 +471,18 @@ void Schrijver3D::WillekeurigeBelastingen() {
 // ---- 14-16. Spring-supported nodes, bedding, lattice -------------------------------------
 
 void Schrijver3D::VerendeKnopen() {
-  L(SectieVerendeKnopen);
   Schrijf(k3i::AantalVeren);
   if (m_.AantalVerendeKnopen > 0) Schrijf(k3i::Veren);
-  L(SectieEinde);
 }
 
 void Schrijver3D::Bedding() {
-  L(SectieBedding);
   Schrijf(k3i::AantalBeddingStaven);
   if (m_.AantalBeddingStaven > 0) Schrijf(k3i::Bedding);
-  L(SectieEinde);
 }
 
 void Schrijver3D::GrafischeInstelling() {
-  L(k3i::SectieGrafisch);
   L(k3i::LabelRaster);
   L(I(m_.RasterLijnen[0]) + " " + I(m_.RasterLijnen[1]) + " " + I(m_.RasterLijnen[2]));
-  L(SectieEinde);
 }
 
-std::string TekstOpTelling3D(const Model& model) {
-  Schrijver3D s(model);
-  s.MetPlaats([&] {
-    s.Identiteit();
-    s.Kop();
-    s.PlotLayout();
-    s.Aardbeving();
-    s.Instellingen3D();
-    s.Belastinggevallen(false);
-    s.Knopen();
-    s.Staven();
-    s.Eigenschappen();
-    s.Opleggingen();
-    s.Scharniercodes();
-    s.Excentriciteiten();
-    s.KnoopBelastingen();
-    s.StaafBelastingen();
-    s.VerendeKnopen();
-    s.Bedding();
-    s.GrafischeInstelling();
-  });
-  return std::move(s).Tekst();
-}
-
-}  // namespace
-
-std::string InvoerTekst3D(const Model& model) { return TekstOpMaat(model, "Kalvo3D", TekstOpTelling3D); }
-
-bool SchrijfInvoer3D(const Model& model, const std::string& bestand, bool foutenTonen,
-                     Instellingen& instellingen, Shell& shell) {
-  // The safety store writes silently: whatever happens, only the result tells it.
-  StilleShell stil;
-  Shell& toon = foutenTonen ? shell : stil;
-
-  return SchrijfModelBestand(bestand, [&] { return InvoerTekst3D(model); }, toon, true,
-                             instellingen, shell);
-}
+}  // namespace modelbestand

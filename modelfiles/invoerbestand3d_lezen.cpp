@@ -1,6 +1,6 @@
-// The parser of the 3D model file, LeesModel3D. The writer is in invoerbestand3d.cpp; both
-// take their labels from invoerbestand3d_groepen.h and follow the same section and group
-// order.
+// The parts of the reader of the 3D model file, each reading what follows its section's
+// line (invoerbestand_delen.h). The writer is in invoerbestand3d.cpp; both take their labels
+// from invoerbestand3d_groepen.h and follow the same section and group order.
 
 #include <cstdint>
 #include <exception>
@@ -13,92 +13,30 @@
 #include "model/modeltabellen.h"
 #include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
-#include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/invoerbestand3d_groepen.h"
+#include "modelfiles/invoerbestand_delen.h"
 #include "modelfiles/tabelmaten.h"
 #include "numbers/eenheden.h"
 
-using namespace modelbestand;
+namespace modelbestand {
 
 namespace {
 
 /// Column `k` of a section row that the reader fills.
 double& KolomInvoerbestand3dLezen(std::vector<double>& rij, SE3D k) { return rij[static_cast<std::size_t>(k)]; }
 
-class Lezer3D : public LezerBasis {
- public:
-  using LezerBasis::LezerBasis;
+}  // namespace
 
-  /// The main loop over the sections of the file.
-  void Lees();
-
-  /// The file held a stored 3D view, which the 3D plot window takes instead of computing one.
-  bool WeergaveGelezen() const { return weergaveGelezen_; }
-
- private:
-  using LezerBasis::Lees;
-  void PlotLayout();
-  void Aardbeving();
-  void Instellingen3D();
-  void Belastinggevallen() { LezerBasis::Belastinggevallen(false); }
-  void Knopen() { TabelSectie(k3i::Knopen); }
-  void Eigenschappen();
-  // The parts of &BeamProperties, in the order of the file.
-  void Materiaal(std::string& r);
-  void Doorsnede(std::string& r);
-  void Spanningen(std::string& r);
-  void EC3(std::string& r);
-  void Knik(std::string& r);
-  void Hout(std::string& r);
-  void Beton(std::string& r);
-  void Ontwerp(std::string& r);
-  void Dwarskracht(std::string& r);
-  void EC3Blok(std::string& r);
-  /// The hot-finished mark of hollow-section bar `b` (0-based) when `r` is its label; then
-  /// the next line into `r`.
-  void WarmVervaardigd(std::string& r, std::vector<bool>& vlaggen, std::size_t b);
-  void OntwerpKeten(std::string& r);
-  void Opleggingen() { TabelSectie(k3i::Opleggingen); }
-  void Scharniercodes();
-  void Excentriciteiten();
-  void KnoopBelastingen();
-  void StaafBelastingen();
-  void VerdeeldeBelastingen(std::string& r);
-  void PuntLasten(std::string& r);
-  void TemperatuurBelastingen(std::string& r);
-  void WillekeurigeBelastingen(std::string& r);
-  void VerendeKnopen();
-  void Bedding();
-  void GrafischeInstelling();
-
-  bool weergaveGelezen_ = false;
-};
-
-void Lezer3D::Lees() {
-  struct Deel {
-    std::string_view sectie;
-    void (Lezer3D::*lees)();
-  };
-  static constexpr Deel secties[] = {
-      {SectieKop, &LezerBasis::Kop},
-      {k3i::SectiePlotLayout, &Lezer3D::PlotLayout},
-      {k3i::SectieAardbeving, &Lezer3D::Aardbeving},
-      {SectieInstellingen, &Lezer3D::Instellingen3D},
-      {SectieBelastinggevallen, &Lezer3D::Belastinggevallen},
-      {SectieKnopen, &Lezer3D::Knopen},
-      {SectieStaven, &LezerBasis::Staven},
-      {SectieEigenschappen, &Lezer3D::Eigenschappen},
-      {SectieOpleggingen, &Lezer3D::Opleggingen},
-      {SectieAansluitingen, &Lezer3D::Scharniercodes},
-      {SectieExcentriciteiten, &Lezer3D::Excentriciteiten},
-      {SectieKnoopBelastingen, &Lezer3D::KnoopBelastingen},
-      {SectieStaafBelastingen, &Lezer3D::StaafBelastingen},
-      {SectieVerendeKnopen, &Lezer3D::VerendeKnopen},
-      {SectieBedding, &Lezer3D::Bedding},
-      {k3i::SectieGrafisch, &Lezer3D::GrafischeInstelling},
-  };
-  Bestand(secties);
+void Lezer3D::Begin(Model& m) {
+  m.ProgrammaModus = "Kalvo3D";
+  m.StatischeBerekening3D = true;
 }
+
+void Lezer3D::Belastinggevallen() { LezerBasis::Belastinggevallen(false); }
+
+void Lezer3D::Knopen() { TabelSectie(k3i::Knopen); }
+
+void Lezer3D::Opleggingen() { TabelSectie(k3i::Opleggingen); }
 
 // ---- 2. Stored 3D view -------------------------------------------------------------------
 
@@ -736,32 +674,14 @@ void Lezer3D::GrafischeInstelling() {
   });
 }
 
-}  // namespace
+// ---- After the sections ---------------------------------------------------------------------
 
-ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis) {
-  ModelLeesResultaat resultaat;
-  resultaat.model = std::move(basis);
-  Model& m = resultaat.model;
-
-  // 1. An empty problem; the user's settings that the reset also sets are the caller's. A
-  //    3D file puts the program in 3D mode unless it says otherwise.
-  Instellingen los;
-  NieuwProbleemGegevens(m, los);
-  m.ProgrammaModus = "Kalvo3D";
-  m.SpanningsControleEC5 = false;
-  m.SpanningsControleElastisch = true;
-  m.StatischeBerekening3D = true;
-
-  // 2. The sections, as far as they can be read.
-  Lezer lezer(tekst);
-  Lezer3D lezer3D(m, lezer, resultaat.Meldingen);
-  LeesTekst(lezer, resultaat, [&] { lezer3D.Lees(); });
-  resultaat.WeergaveGelezen = lezer3D.WeergaveGelezen();
-
-  // 3. The load tables held to the counts, the gravity constant of the file's unit system.
-  //    Bars whose hinge codes or warping side the file leaves out get what the writer
-  //    writes for them (rigid ends, both sides), so that a save and a reopen give the same
-  //    model.
+// The load tables held to the counts, the gravity constant of the file's unit system. Bars
+// whose hinge codes or warping side the file leaves out get what the writer writes for them
+// (rigid ends, both sides), so that a save and a reopen give the same model.
+void Lezer3D::Afronden(ModelLeesResultaat& resultaat) {
+  Model& m = m_;
+  resultaat.WeergaveGelezen = weergaveGelezen_;
   MaakBelastingTabellenPassend3D(m);
   const std::size_t staven = Ix(std::max(m.AantalStaven, 0));
   if (m.Scharniercodes3D.size() < staven + 1) {
@@ -779,5 +699,6 @@ ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis) {
       resultaat.AfrondFout = FoutBeschrijving{FoutKlasseNaam(e), e.what()};
     }
   }
-  return resultaat;
 }
+
+}  // namespace modelbestand
