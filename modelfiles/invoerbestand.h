@@ -17,10 +17,12 @@
 // table's row in model/tabelbeschrijving.h) and the reader's sizing. So are, in their own
 // descriptions, the 2D bar loads of each kind held in lists per case (`StaafLastLijst2D`,
 // walked in the file's order of the kinds), the parts of the 3D bar loads
-// (`StaafLastDelen3D`) and the groups of a load combination (`CombinatieDelen`). Groups
-// with a layout of their own (the node loads of a case, the arbitrary bar loads, the
-// questions per section shape, values of all bars on one line, older variants) are written
-// and read by hand, with their labels taken from the same tables.
+// (`StaafLastDelen3D`), the groups of a load combination (`CombinatieDelen`) and, for the
+// writer, the questions per section shape of the Eurocode 3 data and of the design sections
+// (`DoorsnedeVorm`). Groups with a layout of their own (the node loads of a case, the
+// arbitrary bar loads, values of all bars on one line, older variants) and the reading of
+// the section shapes, whose older forms differ by dimension, are written and read by hand,
+// with their labels taken from the same tables.
 
 #include <array>
 #include <cstddef>
@@ -553,6 +555,25 @@ inline constexpr std::string_view VraagEC3CirkelHol = "  Is this Circular_hollow
 /// cold-formed (N). A file without it holds cold-formed sections.
 inline constexpr std::string_view LabelWarmVervaardigd = "hot_finished section";
 
+/// One section shape of a row of the Eurocode 3 data (TStEig: a bar; TOntwerpOptie: a design
+/// section) as the writers put it: its question, the line of its switch and, when the switch
+/// is on, the line of its dimensions (the reals, then the strong-axis letter where the file
+/// holds one) and what follows that line: a label with a switch or with reals under it.
+template <class T>
+struct DoorsnedeVorm {
+  using Maat = std::vector<double> T::*;
+  using Schakelaar = std::vector<bool> T::*;
+  std::string_view vraag;
+  std::string_view voorSchakelaar;  ///< what stands before the Y/N of the switch
+  Schakelaar schakelaar = nullptr;
+  std::array<Maat, 6> maten{};      ///< up to the first empty one
+  Schakelaar sterkeAs = nullptr;    ///< none: the line holds no strong-axis letter
+  std::string_view naLabel{};       ///< empty: nothing follows the dimensions
+  Schakelaar naSchakelaar = nullptr;
+  std::string_view voorNaSchakelaar{};
+  std::array<Maat, 2> naMaten{};    ///< without naSchakelaar: the reals under naLabel
+};
+
 // The check switches and the head of the design option.
 inline constexpr Groep ControleSchakelaars[] = {
     YNGroep("  ElasticStressCheck", "    ", [](auto& m) -> auto& { return m.SpanningsControleElastisch; }),
@@ -662,6 +683,29 @@ class SchrijverBasis {
   void Schrijf(const TabelGroep& g);
   /// The unit system and the unit number of &SetUps, each under its label.
   void Eenheden();
+  /// The section shapes of row `i` of `rij` in the order of `vormen` (DoorsnedeVorm); with
+  /// `totEerste` they stop after the first whose switch is on (the chain of a design section).
+  template <class T, class Vormen>
+  void Doorsnedevormen(const T& rij, std::size_t i, const Vormen& vormen, bool totEerste) {
+    auto reals = [&](const auto& maten) {
+      std::string r;
+      for (const auto maat : maten)
+        if (maat) r += (r.empty() ? "" : " ") + R((rij.*maat)[i]);
+      return r;
+    };
+    for (const DoorsnedeVorm<T>& v : vormen) {
+      const bool aan = (rij.*v.schakelaar)[i];
+      L(v.vraag);
+      L(std::string(v.voorSchakelaar) + YN(aan));
+      if (!aan) continue;
+      L(reals(v.maten) + (v.sterkeAs ? " " + YN((rij.*v.sterkeAs)[i]) : std::string()));
+      if (!v.naLabel.empty()) {
+        L(v.naLabel);
+        L(v.naSchakelaar ? std::string(v.voorNaSchakelaar) + YN((rij.*v.naSchakelaar)[i]) : reals(v.naMaten));
+      }
+      if (totEerste) return;
+    }
+  }
   /// The groups of the geometrically non-linear calculation in &SetUps, from the
   /// break-off criterion to the load multipliers; `richtingen` (2 or 3) deviations a node.
   void NietLineairBlok(int richtingen);

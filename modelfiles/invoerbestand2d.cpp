@@ -74,57 +74,7 @@ void Schrijver2D::EC3Blok() {
   const TStEig& st = m_.StEig;
   Schrijf(EC3Factoren);
   L("Extra properties:  Width    Height   Thickness_Web Thickness_Flange  Radius_Root Strong_Axis");
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const std::size_t b = Ix(k - 1);
-    const bool recht = st.EC3RechthoekigeDoorsnede[b];
-    L(kvi::VraagEC3Rechthoek);
-    L("    " + YN(recht));
-    if (recht)
-      L(R(st.BreedteEC3RechthoekigeDoorsnede[b]) + " " +
-        R(st.HoogteEC3RechthoekigeDoorsnede[b]) + " " +
-        YN(st.EC3SterkeAsRechthoekigeDoorsnede[b]));
-    const bool ih = st.EC3IofHDoorsnede[b];
-    L(VraagEC3IofH);
-    L("    " + YN(ih));
-    if (ih) {
-      L(R(st.BreedteEC3IofHDoorsnede[b]) + " " + R(st.HoogteEC3IofHDoorsnede[b]) +
-        " " + R(st.DikteLijfEC3IofHDoorsnede[b]) + " " +
-        R(st.DikteFlensEC3IofHDoorsnede[b]) + " " +
-        R(st.AfrondingEC3IofHDoorsnede[b]) + " " + YN(st.EC3SterkeAsIofHDoorsnede[b]));
-      L(LabelEC3Gewalst);
-      L(YN(st.EC3GewalstProfiel[b]));
-    }
-    const bool hol = st.EC3RechthoekigeHolleDoorsnede[b];
-    L(VraagEC3HolRechthoek);
-    L("    " + YN(hol));
-    if (hol) {
-      L(R(st.BreedteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.HoogteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.WandDikteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.AfrondingEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        YN(st.EC3SterkeAsRechthoekigeHolleDoorsnede[b]));
-      L(LabelWarmVervaardigd);
-      L(YN(st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b]));
-    }
-    const bool cirkel = st.EC3CirkelVormigHol[b];
-    L(VraagEC3CirkelHol);
-    L("    " + YN(cirkel));
-    if (cirkel) {
-      L(R(st.WanddikteEC3CirkelVormigHol[b]));
-      L(LabelWarmVervaardigd);
-      L("    " + YN(st.EC3CirkelVormWarmVervaardigd[b]));
-    }
-    const bool u = st.EC3UVormigeDoorsnede[b];
-    L(kvi::VraagEC3U);
-    L("    " + YN(u));
-    if (u)
-      L(R(st.BreedteEC3UVormigeDoorsnede[b]) + " " +
-        R(st.HoogteEC3UVormigeDoorsnede[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeDikteLijf[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeDikteFlens[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeStraal[b]) + " " + R(st.EXOnderUVormig[b]) + " " +
-        YN(st.EC3SterkeAsUVormigeDoorsnede[b]));
-  }
+  for (int k = 1; k <= m_.AantalStaven; ++k) Doorsnedevormen(st, Ix(k - 1), kvi::EC3Vormen, false);
 }
 
 void Schrijver2D::HoutBlok() {
@@ -149,56 +99,8 @@ void Schrijver2D::OntwerpBlok() {
   if (m_.SpanningsControleEC5) Schrijf(kvi::OntwerpHout);
   L(LabelOntwerpVormen);
   L(TitelOntwerpVormen);
-  for (int k = 1; k <= n; ++k) {
-    const std::size_t s = Ix(k);
-    // The questions stop at the first shape that applies.
-    const bool ih = o.EC3IofHDoorsnede[s];
-    L(VraagOntwerpIofH);
-    L("   " + YN(ih));
-    if (ih) {
-      L(R(o.BreedteEC3IofHDoorsnede[s]) + " " + R(o.HoogteEC3IofHDoorsnede[s]) + " " +
-        R(o.DikteLijfEC3IofHDoorsnede[s]) + " " + R(o.DikteFlensEC3IofHDoorsnede[s]) +
-        " " + R(o.AfrondingEC3IofHDoorsnede[s]) + " " +
-        YN(o.EC3SterkeAsIofHDoorsnede[s]));
-      continue;
-    }
-    const bool hol = o.EC3RechthoekigeHolleDoorsnede[s];
-    L(VraagOntwerpHolRechthoek);
-    L("   " + YN(hol));
-    if (hol) {
-      L(R(o.BreedteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.HoogteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.WandDikteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.AfrondingEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        YN(o.EC3SterkeAsRechthoekigeHolleDoorsnede[s]));
-      continue;
-    }
-    const bool recht = o.EC3RechthoekigeDoorsnede[s];
-    L(VraagOntwerpRechthoek);
-    L("   " + YN(recht));
-    if (recht) {
-      L(R(o.BreedteEC3RechthoekigeDoorsnede[s]) + " " +
-        R(o.HoogteEC3RechthoekigeDoorsnede[s]) + " " +
-        YN(o.EC3SterkeAsRechthoekigeDoorsnede[s]));
-      continue;
-    }
-    const bool cirkel = o.EC3CirkelVormigHol[s];
-    L(VraagOntwerpCirkelHol);
-    L(YN(cirkel));
-    if (cirkel) {
-      L(R(o.WanddikteEC3CirkelVormigHol[s]));
-      continue;
-    }
-    const bool u = o.EC3UVormigeDoorsnede[s];
-    L(VraagOntwerpU);
-    L("   " + YN(u));
-    if (u)
-      L(R(o.BreedteEC3UVormigeDoorsnede[s]) + " " + R(o.HoogteEC3UVormigeDoorsnede[s]) +
-        " " + R(o.EC3UVormigeDoorsnedeDikteLijf[s]) + " " +
-        R(o.EC3UVormigeDoorsnedeDikteFlens[s]) + " " +
-        R(o.EC3UVormigeDoorsnedeStraal[s]) + " " +
-        YN(o.EC3SterkeAsUVormigeDoorsnede[s]));
-  }
+  // The questions stop at the first shape that applies.
+  for (int k = 1; k <= n; ++k) Doorsnedevormen(o, Ix(k), kvi::OntwerpVormen, true);
 }
 
 void Schrijver2D::BetonBlok() {

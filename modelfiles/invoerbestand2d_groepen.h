@@ -145,6 +145,61 @@ inline constexpr TabelGroep KnikFactoren{
 inline constexpr std::string_view VraagEC3Rechthoek = "  Is this rectangular section (Y/N)";
 inline constexpr std::string_view VraagEC3U = "  Is this U_shaped section (Y/N)";
 
+/// The shapes of a bar's Eurocode 3 data, each with its strong-axis letter.
+inline constexpr DoorsnedeVorm<TStEig> EC3Vormen[] = {
+    {.vraag = VraagEC3Rechthoek, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3RechthoekigeDoorsnede,
+     .maten = {&TStEig::BreedteEC3RechthoekigeDoorsnede, &TStEig::HoogteEC3RechthoekigeDoorsnede},
+     .sterkeAs = &TStEig::EC3SterkeAsRechthoekigeDoorsnede},
+    {.vraag = VraagEC3IofH, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3IofHDoorsnede,
+     .maten = {&TStEig::BreedteEC3IofHDoorsnede, &TStEig::HoogteEC3IofHDoorsnede, &TStEig::DikteLijfEC3IofHDoorsnede,
+               &TStEig::DikteFlensEC3IofHDoorsnede, &TStEig::AfrondingEC3IofHDoorsnede},
+     .sterkeAs = &TStEig::EC3SterkeAsIofHDoorsnede,
+     .naLabel = LabelEC3Gewalst,
+     .naSchakelaar = &TStEig::EC3GewalstProfiel},
+    {.vraag = VraagEC3HolRechthoek, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3RechthoekigeHolleDoorsnede,
+     .maten = {&TStEig::BreedteEC3RechthoekigeHolleDoorsnede, &TStEig::HoogteEC3RechthoekigeHolleDoorsnede,
+               &TStEig::WandDikteEC3RechthoekigeHolleDoorsnede, &TStEig::AfrondingEC3RechthoekigeHolleDoorsnede},
+     .sterkeAs = &TStEig::EC3SterkeAsRechthoekigeHolleDoorsnede,
+     .naLabel = LabelWarmVervaardigd,
+     .naSchakelaar = &TStEig::EC3RechthoekigeDoorsnedeWarmVervaardigd},
+    {.vraag = VraagEC3CirkelHol, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3CirkelVormigHol,
+     .maten = {&TStEig::WanddikteEC3CirkelVormigHol},
+     .naLabel = LabelWarmVervaardigd,
+     .naSchakelaar = &TStEig::EC3CirkelVormWarmVervaardigd,
+     .voorNaSchakelaar = "    "},
+    {.vraag = VraagEC3U, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3UVormigeDoorsnede,
+     .maten = {&TStEig::BreedteEC3UVormigeDoorsnede, &TStEig::HoogteEC3UVormigeDoorsnede,
+               &TStEig::EC3UVormigeDoorsnedeDikteLijf, &TStEig::EC3UVormigeDoorsnedeDikteFlens,
+               &TStEig::EC3UVormigeDoorsnedeStraal, &TStEig::EXOnderUVormig},
+     .sterkeAs = &TStEig::EC3SterkeAsUVormigeDoorsnede},
+};
+
+/// The shapes asked in turn for a design section, each with its strong-axis letter; the
+/// first that applies ends the chain.
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpVormen[] = {
+    {.vraag = VraagOntwerpIofH, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3IofHDoorsnede,
+     .maten = {&TOntwerpOptie::BreedteEC3IofHDoorsnede, &TOntwerpOptie::HoogteEC3IofHDoorsnede,
+               &TOntwerpOptie::DikteLijfEC3IofHDoorsnede, &TOntwerpOptie::DikteFlensEC3IofHDoorsnede,
+               &TOntwerpOptie::AfrondingEC3IofHDoorsnede},
+     .sterkeAs = &TOntwerpOptie::EC3SterkeAsIofHDoorsnede},
+    {.vraag = VraagOntwerpHolRechthoek, .voorSchakelaar = "   ",
+     .schakelaar = &TOntwerpOptie::EC3RechthoekigeHolleDoorsnede,
+     .maten = {&TOntwerpOptie::BreedteEC3RechthoekigeHolleDoorsnede, &TOntwerpOptie::HoogteEC3RechthoekigeHolleDoorsnede,
+               &TOntwerpOptie::WandDikteEC3RechthoekigeHolleDoorsnede,
+               &TOntwerpOptie::AfrondingEC3RechthoekigeHolleDoorsnede},
+     .sterkeAs = &TOntwerpOptie::EC3SterkeAsRechthoekigeHolleDoorsnede},
+    {.vraag = VraagOntwerpRechthoek, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3RechthoekigeDoorsnede,
+     .maten = {&TOntwerpOptie::BreedteEC3RechthoekigeDoorsnede, &TOntwerpOptie::HoogteEC3RechthoekigeDoorsnede},
+     .sterkeAs = &TOntwerpOptie::EC3SterkeAsRechthoekigeDoorsnede},
+    {.vraag = VraagOntwerpCirkelHol, .voorSchakelaar = "", .schakelaar = &TOntwerpOptie::EC3CirkelVormigHol,
+     .maten = {&TOntwerpOptie::WanddikteEC3CirkelVormigHol}},
+    {.vraag = VraagOntwerpU, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3UVormigeDoorsnede,
+     .maten = {&TOntwerpOptie::BreedteEC3UVormigeDoorsnede, &TOntwerpOptie::HoogteEC3UVormigeDoorsnede,
+               &TOntwerpOptie::EC3UVormigeDoorsnedeDikteLijf, &TOntwerpOptie::EC3UVormigeDoorsnedeDikteFlens,
+               &TOntwerpOptie::EC3UVormigeDoorsnedeStraal},
+     .sterkeAs = &TOntwerpOptie::EC3SterkeAsUVormigeDoorsnede},
+};
+
 // Timber: the kind of every bar, its service classes, the load-duration class of every
 // base case. The number at the start of a row is not read.
 inline constexpr std::string_view TitelHoutSoort =

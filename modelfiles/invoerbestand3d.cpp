@@ -139,59 +139,7 @@ void Schrijver3D::EC3Blok() {
   const TStEig& st = m_.StEig;
   Schrijf(EC3Factoren);
   L(k3i::LabelEC3Maten);
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const std::size_t b = Ix(k - 1);
-    const bool recht = st.EC3RechthoekigeDoorsnede[b];
-    L(k3i::VraagEC3Rechthoek);
-    L("    " + YN(recht));
-    if (recht)
-      L(R(st.BreedteEC3RechthoekigeDoorsnede[b]) + " " +
-        R(st.HoogteEC3RechthoekigeDoorsnede[b]));
-    const bool ih = st.EC3IofHDoorsnede[b];
-    L(VraagEC3IofH);
-    L("    " + YN(ih));
-    if (ih) {
-      L(R(st.BreedteEC3IofHDoorsnede[b]) + " " + R(st.HoogteEC3IofHDoorsnede[b]) +
-        " " + R(st.DikteLijfEC3IofHDoorsnede[b]) + " " +
-        R(st.DikteFlensEC3IofHDoorsnede[b]) + " " +
-        R(st.AfrondingEC3IofHDoorsnede[b]));
-      L(LabelEC3Gewalst);
-      L(YN(st.EC3GewalstProfiel[b]));
-    }
-    const bool hol = st.EC3RechthoekigeHolleDoorsnede[b];
-    L(VraagEC3HolRechthoek);
-    L("    " + YN(hol));
-    // A hollow section says whether it is hot-finished, as in the 2D file: its buckling
-    // curve depends on it.
-    if (hol) {
-      L(R(st.BreedteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.HoogteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.WandDikteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.AfrondingEC3RechthoekigeHolleDoorsnede[b]));
-      L(LabelWarmVervaardigd);
-      L(YN(st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b]));
-    }
-    const bool buis = st.EC3CirkelVormigHol[b];
-    L(VraagEC3CirkelHol);
-    L("    " + YN(buis));
-    if (buis) {
-      L(R(st.WanddikteEC3CirkelVormigHol[b]));
-      L(LabelWarmVervaardigd);
-      L("    " + YN(st.EC3CirkelVormWarmVervaardigd[b]));
-    }
-    const bool u = st.EC3UVormigeDoorsnede[b];
-    L(k3i::VraagEC3U);
-    L("    " + YN(u));
-    if (u) {
-      L(R(st.BreedteEC3UVormigeDoorsnede[b]) + " " +
-        R(st.HoogteEC3UVormigeDoorsnede[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeDikteLijf[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeDikteFlens[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeStraal[b]));
-      L(k3i::LabelEC3UCentra);
-      L(R(st.EC3UYs[b]) + " " + R(st.EC3UYm[b]));
-    }
-  }
+  for (int k = 1; k <= m_.AantalStaven; ++k) Doorsnedevormen(st, Ix(k - 1), k3i::EC3Vormen, false);
 }
 
 void Schrijver3D::HoutBlok() {
@@ -227,47 +175,7 @@ void Schrijver3D::OntwerpBlok() {
   L(LabelOntwerpVormen);
   L(TitelOntwerpVormen);
   // Per design section the shapes are asked in turn; the first that is true ends its chain.
-  for (int k = 1; k <= o.Aantal; ++k) {
-    const std::size_t s = Ix(k);
-    L(VraagOntwerpIofH);
-    L("   " + YN(o.EC3IofHDoorsnede[s]));
-    if (o.EC3IofHDoorsnede[s]) {
-      L(R(o.BreedteEC3IofHDoorsnede[s]) + " " + R(o.HoogteEC3IofHDoorsnede[s]) +
-        " " + R(o.DikteLijfEC3IofHDoorsnede[s]) + " " +
-        R(o.DikteFlensEC3IofHDoorsnede[s]) + " " + R(o.AfrondingEC3IofHDoorsnede[s]));
-      continue;
-    }
-    L(VraagOntwerpHolRechthoek);
-    L("   " + YN(o.EC3RechthoekigeHolleDoorsnede[s]));
-    if (o.EC3RechthoekigeHolleDoorsnede[s]) {
-      L(R(o.BreedteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.HoogteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.WandDikteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.AfrondingEC3RechthoekigeHolleDoorsnede[s]));
-      continue;
-    }
-    L(VraagOntwerpRechthoek);
-    L("   " + YN(o.EC3RechthoekigeDoorsnede[s]));
-    if (o.EC3RechthoekigeDoorsnede[s]) {
-      L(R(o.BreedteEC3RechthoekigeDoorsnede[s]) + " " +
-        R(o.HoogteEC3RechthoekigeDoorsnede[s]));
-      continue;
-    }
-    L(VraagOntwerpCirkelHol);
-    L(YN(o.EC3CirkelVormigHol[s]));
-    if (o.EC3CirkelVormigHol[s]) {
-      L(R(o.WanddikteEC3CirkelVormigHol[s]));
-      continue;
-    }
-    L(VraagOntwerpU);
-    L(YN(o.EC3UVormigeDoorsnede[s]));
-    if (o.EC3UVormigeDoorsnede[s])
-      L(R(o.BreedteEC3UVormigeDoorsnede[s]) + " " +
-        R(o.HoogteEC3UVormigeDoorsnede[s]) + " " +
-        R(o.EC3UVormigeDoorsnedeDikteLijf[s]) + " " +
-        R(o.EC3UVormigeDoorsnedeDikteFlens[s]) + " " +
-        R(o.EC3UVormigeDoorsnedeStraal[s]));
-  }
+  for (int k = 1; k <= o.Aantal; ++k) Doorsnedevormen(o, Ix(k), k3i::OntwerpVormen, true);
 }
 
 void Schrijver3D::Massas() {
