@@ -563,8 +563,8 @@ template <class T>
 struct DoorsnedeVorm {
   using Maat = std::vector<double> T::*;
   using Schakelaar = std::vector<bool> T::*;
-  std::string_view vraag;
-  std::string_view voorSchakelaar;  ///< what stands before the Y/N of the switch
+  std::string_view vraag{};
+  std::string_view voorSchakelaar{};  ///< what stands before the Y/N of the switch
   Schakelaar schakelaar = nullptr;
   std::array<Maat, 6> maten{};      ///< up to the first empty one
   Schakelaar sterkeAs = nullptr;    ///< none: the line holds no strong-axis letter
@@ -573,6 +573,34 @@ struct DoorsnedeVorm {
   std::string_view voorNaSchakelaar{};
   std::array<Maat, 2> naMaten{};    ///< without naSchakelaar: the reals under naLabel
 };
+
+/// The shape `v` with the strong-axis letter `as` after its dimensions (the 2D file).
+template <class T>
+constexpr DoorsnedeVorm<T> MetSterkeAs(DoorsnedeVorm<T> v, typename DoorsnedeVorm<T>::Schakelaar as) {
+  v.sterkeAs = as;
+  return v;
+}
+
+// The shapes of a bar's Eurocode 3 data that both files write alike, but for the strong-axis
+// letter of the 2D file.
+inline constexpr DoorsnedeVorm<TStEig> EC3IofH = {
+    .vraag = VraagEC3IofH, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3IofHDoorsnede,
+    .maten = {&TStEig::BreedteEC3IofHDoorsnede, &TStEig::HoogteEC3IofHDoorsnede, &TStEig::DikteLijfEC3IofHDoorsnede,
+              &TStEig::DikteFlensEC3IofHDoorsnede, &TStEig::AfrondingEC3IofHDoorsnede},
+    .naLabel = LabelEC3Gewalst,
+    .naSchakelaar = &TStEig::EC3GewalstProfiel};
+inline constexpr DoorsnedeVorm<TStEig> EC3HolRechthoek = {
+    .vraag = VraagEC3HolRechthoek, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3RechthoekigeHolleDoorsnede,
+    .maten = {&TStEig::BreedteEC3RechthoekigeHolleDoorsnede, &TStEig::HoogteEC3RechthoekigeHolleDoorsnede,
+              &TStEig::WandDikteEC3RechthoekigeHolleDoorsnede, &TStEig::AfrondingEC3RechthoekigeHolleDoorsnede},
+    .naLabel = LabelWarmVervaardigd,
+    .naSchakelaar = &TStEig::EC3RechthoekigeDoorsnedeWarmVervaardigd};
+inline constexpr DoorsnedeVorm<TStEig> EC3CirkelHol = {
+    .vraag = VraagEC3CirkelHol, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3CirkelVormigHol,
+    .maten = {&TStEig::WanddikteEC3CirkelVormigHol},
+    .naLabel = LabelWarmVervaardigd,
+    .naSchakelaar = &TStEig::EC3CirkelVormWarmVervaardigd,
+    .voorNaSchakelaar = "    "};
 
 // The check switches and the head of the design option.
 inline constexpr Groep ControleSchakelaars[] = {
@@ -614,6 +642,32 @@ inline constexpr std::string_view VraagOntwerpHolRechthoek = "  Is this Rectangu
 inline constexpr std::string_view VraagOntwerpRechthoek = "  Is this massive rectangular shape (Y/N)";
 inline constexpr std::string_view VraagOntwerpCirkelHol = "  Is this circular hollow shape (Y/N)";
 inline constexpr std::string_view VraagOntwerpU = "  Is this U_shape (Y/N)";
+
+// The shapes asked in turn for a design section, the first that applies ending the chain, as
+// both files write them but for the strong-axis letters of the 2D file and the indented
+// switch of its U section.
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpIofH = {
+    .vraag = VraagOntwerpIofH, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3IofHDoorsnede,
+    .maten = {&TOntwerpOptie::BreedteEC3IofHDoorsnede, &TOntwerpOptie::HoogteEC3IofHDoorsnede,
+              &TOntwerpOptie::DikteLijfEC3IofHDoorsnede, &TOntwerpOptie::DikteFlensEC3IofHDoorsnede,
+              &TOntwerpOptie::AfrondingEC3IofHDoorsnede}};
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpHolRechthoek = {
+    .vraag = VraagOntwerpHolRechthoek, .voorSchakelaar = "   ",
+    .schakelaar = &TOntwerpOptie::EC3RechthoekigeHolleDoorsnede,
+    .maten = {&TOntwerpOptie::BreedteEC3RechthoekigeHolleDoorsnede, &TOntwerpOptie::HoogteEC3RechthoekigeHolleDoorsnede,
+              &TOntwerpOptie::WandDikteEC3RechthoekigeHolleDoorsnede,
+              &TOntwerpOptie::AfrondingEC3RechthoekigeHolleDoorsnede}};
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpRechthoek = {
+    .vraag = VraagOntwerpRechthoek, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3RechthoekigeDoorsnede,
+    .maten = {&TOntwerpOptie::BreedteEC3RechthoekigeDoorsnede, &TOntwerpOptie::HoogteEC3RechthoekigeDoorsnede}};
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpCirkelHol = {
+    .vraag = VraagOntwerpCirkelHol, .schakelaar = &TOntwerpOptie::EC3CirkelVormigHol,
+    .maten = {&TOntwerpOptie::WanddikteEC3CirkelVormigHol}};
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpU = {
+    .vraag = VraagOntwerpU, .schakelaar = &TOntwerpOptie::EC3UVormigeDoorsnede,
+    .maten = {&TOntwerpOptie::BreedteEC3UVormigeDoorsnede, &TOntwerpOptie::HoogteEC3UVormigeDoorsnede,
+              &TOntwerpOptie::EC3UVormigeDoorsnedeDikteLijf, &TOntwerpOptie::EC3UVormigeDoorsnedeDikteFlens,
+              &TOntwerpOptie::EC3UVormigeDoorsnedeStraal}};
 
 // The timber block (&BeamProperties): its labels; the title of the material columns differs.
 inline constexpr std::string_view LabelHoutSoort = "   Kind of timber material";

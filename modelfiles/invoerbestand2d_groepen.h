@@ -150,23 +150,9 @@ inline constexpr DoorsnedeVorm<TStEig> EC3Vormen[] = {
     {.vraag = VraagEC3Rechthoek, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3RechthoekigeDoorsnede,
      .maten = {&TStEig::BreedteEC3RechthoekigeDoorsnede, &TStEig::HoogteEC3RechthoekigeDoorsnede},
      .sterkeAs = &TStEig::EC3SterkeAsRechthoekigeDoorsnede},
-    {.vraag = VraagEC3IofH, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3IofHDoorsnede,
-     .maten = {&TStEig::BreedteEC3IofHDoorsnede, &TStEig::HoogteEC3IofHDoorsnede, &TStEig::DikteLijfEC3IofHDoorsnede,
-               &TStEig::DikteFlensEC3IofHDoorsnede, &TStEig::AfrondingEC3IofHDoorsnede},
-     .sterkeAs = &TStEig::EC3SterkeAsIofHDoorsnede,
-     .naLabel = LabelEC3Gewalst,
-     .naSchakelaar = &TStEig::EC3GewalstProfiel},
-    {.vraag = VraagEC3HolRechthoek, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3RechthoekigeHolleDoorsnede,
-     .maten = {&TStEig::BreedteEC3RechthoekigeHolleDoorsnede, &TStEig::HoogteEC3RechthoekigeHolleDoorsnede,
-               &TStEig::WandDikteEC3RechthoekigeHolleDoorsnede, &TStEig::AfrondingEC3RechthoekigeHolleDoorsnede},
-     .sterkeAs = &TStEig::EC3SterkeAsRechthoekigeHolleDoorsnede,
-     .naLabel = LabelWarmVervaardigd,
-     .naSchakelaar = &TStEig::EC3RechthoekigeDoorsnedeWarmVervaardigd},
-    {.vraag = VraagEC3CirkelHol, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3CirkelVormigHol,
-     .maten = {&TStEig::WanddikteEC3CirkelVormigHol},
-     .naLabel = LabelWarmVervaardigd,
-     .naSchakelaar = &TStEig::EC3CirkelVormWarmVervaardigd,
-     .voorNaSchakelaar = "    "},
+    MetSterkeAs(EC3IofH, &TStEig::EC3SterkeAsIofHDoorsnede),
+    MetSterkeAs(EC3HolRechthoek, &TStEig::EC3SterkeAsRechthoekigeHolleDoorsnede),
+    EC3CirkelHol,
     {.vraag = VraagEC3U, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3UVormigeDoorsnede,
      .maten = {&TStEig::BreedteEC3UVormigeDoorsnede, &TStEig::HoogteEC3UVormigeDoorsnede,
                &TStEig::EC3UVormigeDoorsnedeDikteLijf, &TStEig::EC3UVormigeDoorsnedeDikteFlens,
@@ -174,30 +160,21 @@ inline constexpr DoorsnedeVorm<TStEig> EC3Vormen[] = {
      .sterkeAs = &TStEig::EC3SterkeAsUVormigeDoorsnede},
 };
 
+/// The U section of a design section with its switch indented.
+constexpr DoorsnedeVorm<TOntwerpOptie> IngesprongenU() {
+  DoorsnedeVorm<TOntwerpOptie> u = OntwerpU;
+  u.voorSchakelaar = "   ";
+  return u;
+}
+
 /// The shapes asked in turn for a design section, each with its strong-axis letter; the
 /// first that applies ends the chain.
 inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpVormen[] = {
-    {.vraag = VraagOntwerpIofH, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3IofHDoorsnede,
-     .maten = {&TOntwerpOptie::BreedteEC3IofHDoorsnede, &TOntwerpOptie::HoogteEC3IofHDoorsnede,
-               &TOntwerpOptie::DikteLijfEC3IofHDoorsnede, &TOntwerpOptie::DikteFlensEC3IofHDoorsnede,
-               &TOntwerpOptie::AfrondingEC3IofHDoorsnede},
-     .sterkeAs = &TOntwerpOptie::EC3SterkeAsIofHDoorsnede},
-    {.vraag = VraagOntwerpHolRechthoek, .voorSchakelaar = "   ",
-     .schakelaar = &TOntwerpOptie::EC3RechthoekigeHolleDoorsnede,
-     .maten = {&TOntwerpOptie::BreedteEC3RechthoekigeHolleDoorsnede, &TOntwerpOptie::HoogteEC3RechthoekigeHolleDoorsnede,
-               &TOntwerpOptie::WandDikteEC3RechthoekigeHolleDoorsnede,
-               &TOntwerpOptie::AfrondingEC3RechthoekigeHolleDoorsnede},
-     .sterkeAs = &TOntwerpOptie::EC3SterkeAsRechthoekigeHolleDoorsnede},
-    {.vraag = VraagOntwerpRechthoek, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3RechthoekigeDoorsnede,
-     .maten = {&TOntwerpOptie::BreedteEC3RechthoekigeDoorsnede, &TOntwerpOptie::HoogteEC3RechthoekigeDoorsnede},
-     .sterkeAs = &TOntwerpOptie::EC3SterkeAsRechthoekigeDoorsnede},
-    {.vraag = VraagOntwerpCirkelHol, .voorSchakelaar = "", .schakelaar = &TOntwerpOptie::EC3CirkelVormigHol,
-     .maten = {&TOntwerpOptie::WanddikteEC3CirkelVormigHol}},
-    {.vraag = VraagOntwerpU, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3UVormigeDoorsnede,
-     .maten = {&TOntwerpOptie::BreedteEC3UVormigeDoorsnede, &TOntwerpOptie::HoogteEC3UVormigeDoorsnede,
-               &TOntwerpOptie::EC3UVormigeDoorsnedeDikteLijf, &TOntwerpOptie::EC3UVormigeDoorsnedeDikteFlens,
-               &TOntwerpOptie::EC3UVormigeDoorsnedeStraal},
-     .sterkeAs = &TOntwerpOptie::EC3SterkeAsUVormigeDoorsnede},
+    MetSterkeAs(OntwerpIofH, &TOntwerpOptie::EC3SterkeAsIofHDoorsnede),
+    MetSterkeAs(OntwerpHolRechthoek, &TOntwerpOptie::EC3SterkeAsRechthoekigeHolleDoorsnede),
+    MetSterkeAs(OntwerpRechthoek, &TOntwerpOptie::EC3SterkeAsRechthoekigeDoorsnede),
+    OntwerpCirkelHol,
+    MetSterkeAs(IngesprongenU(), &TOntwerpOptie::EC3SterkeAsUVormigeDoorsnede),
 };
 
 // Timber: the kind of every bar, its service classes, the load-duration class of every

@@ -156,23 +156,11 @@ inline constexpr std::string_view LabelEC3UCentra = "   Center of gravity and sh
 inline constexpr DoorsnedeVorm<TStEig> EC3Vormen[] = {
     {.vraag = VraagEC3Rechthoek, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3RechthoekigeDoorsnede,
      .maten = {&TStEig::BreedteEC3RechthoekigeDoorsnede, &TStEig::HoogteEC3RechthoekigeDoorsnede}},
-    {.vraag = VraagEC3IofH, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3IofHDoorsnede,
-     .maten = {&TStEig::BreedteEC3IofHDoorsnede, &TStEig::HoogteEC3IofHDoorsnede, &TStEig::DikteLijfEC3IofHDoorsnede,
-               &TStEig::DikteFlensEC3IofHDoorsnede, &TStEig::AfrondingEC3IofHDoorsnede},
-     .naLabel = LabelEC3Gewalst,
-     .naSchakelaar = &TStEig::EC3GewalstProfiel},
+    EC3IofH,
     // A hollow section says whether it is hot-finished, as in the 2D file: its buckling
     // curve depends on it.
-    {.vraag = VraagEC3HolRechthoek, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3RechthoekigeHolleDoorsnede,
-     .maten = {&TStEig::BreedteEC3RechthoekigeHolleDoorsnede, &TStEig::HoogteEC3RechthoekigeHolleDoorsnede,
-               &TStEig::WandDikteEC3RechthoekigeHolleDoorsnede, &TStEig::AfrondingEC3RechthoekigeHolleDoorsnede},
-     .naLabel = LabelWarmVervaardigd,
-     .naSchakelaar = &TStEig::EC3RechthoekigeDoorsnedeWarmVervaardigd},
-    {.vraag = VraagEC3CirkelHol, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3CirkelVormigHol,
-     .maten = {&TStEig::WanddikteEC3CirkelVormigHol},
-     .naLabel = LabelWarmVervaardigd,
-     .naSchakelaar = &TStEig::EC3CirkelVormWarmVervaardigd,
-     .voorNaSchakelaar = "    "},
+    EC3HolRechthoek,
+    EC3CirkelHol,
     {.vraag = VraagEC3U, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3UVormigeDoorsnede,
      .maten = {&TStEig::BreedteEC3UVormigeDoorsnede, &TStEig::HoogteEC3UVormigeDoorsnede,
                &TStEig::EC3UVormigeDoorsnedeDikteLijf, &TStEig::EC3UVormigeDoorsnedeDikteFlens,
@@ -183,23 +171,7 @@ inline constexpr DoorsnedeVorm<TStEig> EC3Vormen[] = {
 
 /// The shapes asked in turn for a design section; the first that applies ends the chain.
 inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpVormen[] = {
-    {.vraag = VraagOntwerpIofH, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3IofHDoorsnede,
-     .maten = {&TOntwerpOptie::BreedteEC3IofHDoorsnede, &TOntwerpOptie::HoogteEC3IofHDoorsnede,
-               &TOntwerpOptie::DikteLijfEC3IofHDoorsnede, &TOntwerpOptie::DikteFlensEC3IofHDoorsnede,
-               &TOntwerpOptie::AfrondingEC3IofHDoorsnede}},
-    {.vraag = VraagOntwerpHolRechthoek, .voorSchakelaar = "   ",
-     .schakelaar = &TOntwerpOptie::EC3RechthoekigeHolleDoorsnede,
-     .maten = {&TOntwerpOptie::BreedteEC3RechthoekigeHolleDoorsnede, &TOntwerpOptie::HoogteEC3RechthoekigeHolleDoorsnede,
-               &TOntwerpOptie::WandDikteEC3RechthoekigeHolleDoorsnede,
-               &TOntwerpOptie::AfrondingEC3RechthoekigeHolleDoorsnede}},
-    {.vraag = VraagOntwerpRechthoek, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3RechthoekigeDoorsnede,
-     .maten = {&TOntwerpOptie::BreedteEC3RechthoekigeDoorsnede, &TOntwerpOptie::HoogteEC3RechthoekigeDoorsnede}},
-    {.vraag = VraagOntwerpCirkelHol, .voorSchakelaar = "", .schakelaar = &TOntwerpOptie::EC3CirkelVormigHol,
-     .maten = {&TOntwerpOptie::WanddikteEC3CirkelVormigHol}},
-    {.vraag = VraagOntwerpU, .voorSchakelaar = "", .schakelaar = &TOntwerpOptie::EC3UVormigeDoorsnede,
-     .maten = {&TOntwerpOptie::BreedteEC3UVormigeDoorsnede, &TOntwerpOptie::HoogteEC3UVormigeDoorsnede,
-               &TOntwerpOptie::EC3UVormigeDoorsnedeDikteLijf, &TOntwerpOptie::EC3UVormigeDoorsnedeDikteFlens,
-               &TOntwerpOptie::EC3UVormigeDoorsnedeStraal}},
+    OntwerpIofH, OntwerpHolRechthoek, OntwerpRechthoek, OntwerpCirkelHol, OntwerpU,
 };
 
 inline constexpr std::string_view LabelAndersGevormd = "  Is this non-determined Type section (Y/N)";
