@@ -24,7 +24,6 @@
 #include "volmodellen.h"
 
 using kvtest::LeesBestand;
-using kvtest::RegelVan;
 using kvtest::Sectie;
 using kvtest::Vervang;
 using kvtest::Vrij;
@@ -413,48 +412,6 @@ TEST_F(Invoer2D, BeschadigdBestandGeeftHooguitEenMelding) {
       EXPECT_EQ(InvoerTekst2D(terug), leeg);
     }
     EXPECT_NO_THROW(InvoerTekst2D(terug));
-  }
-}
-
-TEST_F(Invoer2D, OnjuistEenheidnummerWordtGemeldEnWordt1) {
-  struct Geval {
-    const char* naam;
-    const char* iso;
-    int nummer;
-    std::string melding;
-    unsigned char stelsel;
-  };
-  const std::string voor = "When reading the kind of units an erroneous value is read; the units are now set as ";
-  const Geval gevallen[] = {
-      {"SI 7", "   Y", 7, voor + " [kN,m]. Make sure this is correct.", 1},
-      {"imperiaal 3", "   N", 3, voor + " [lb,in]. Make sure this is correct.", 0},
-  };
-  for (const auto& g : gevallen) {
-    SCOPED_TRACE(g.naam);
-    const auto [t, regel] =
-        Vervang(InvoerTekst2D(LeegModel(1, 0)), "  ISO_units\r\n   Y\r\n  UnitNo\r\n   1\r\n",
-                std::string("  ISO_units\r\n") + g.iso + "\r\n  UnitNo\r\n   " + std::to_string(g.nummer) + "\r\n");
-    ASSERT_GT(regel, 0);
-
-    // The parser notes the value and its line (line 2 of the group: the value after the
-    // label); reading goes on.
-    const ModelLeesResultaat r = LeesModel2D(t);
-    EXPECT_TRUE(r.Volledig());
-    ASSERT_EQ(r.Meldingen.size(), 1u);
-    EXPECT_EQ(r.Meldingen[0].Waarde, g.nummer);
-    EXPECT_EQ(r.Meldingen[0].SI, g.stelsel == 1);
-    EXPECT_EQ(r.Meldingen[0].Regel, RegelVan(t, t.find("  UnitNo\r\n")) + 1);
-
-    // The reader shows it as before.
-    SchrijfBestand(map.bestand("eenheden.kvi"), t);
-    Model terug;
-    ASSERT_TRUE(Lees(terug, map.bestand("eenheden.kvi")));
-    ASSERT_EQ(shell.Berichten().size(), 1u);
-    EXPECT_EQ(shell.Berichten()[0].tekst, g.melding);
-    EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
-    EXPECT_EQ(terug.Eenheden[0], g.stelsel);
-    EXPECT_EQ(terug.Eenheden[1], 1);
-    shell.Wis();
   }
 }
 

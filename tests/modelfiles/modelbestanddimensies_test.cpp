@@ -1,24 +1,32 @@
 // What the 2D and the 3D model file do alike, tested once for both dimensions: the parser
-// names the line and what it expected where a value cannot be read, and the ratios of the
-// buckling lengths filled in by default keep their mark through a save and a reopen. Each
-// dimension gives its writer, its parser, its full model and what differs between the two
-// files.
+// names the line and what it expected where a value cannot be read, a unit number outside
+// its system is noted, shown and read as 1, and the ratios of the buckling lengths filled
+// in by default keep their mark through a save and a reopen. Each dimension gives its
+// writer, its parser, its reader, its models and what differs between the two files.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/instellingen.h"
+#include "core/opnameshell.h"
+#include "files/settingsstore.h"
 #include "model/model.h"
+#include "model/sessie.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/leesresultaat.h"
 #include "support/invoerbestandhulp.h"
+#include "support/testhulp.h"
 #include "volmodellen.h"
 
 namespace modelbestanddimensies_test {
 namespace {
 
+using kvtest::RegelVan;
+using kvtest::SchrijfBestand;
+using kvtest::TijdelijkeMap;
 using kvtest::Vervang;
 
 /// A value of a full model's file made unreadable: the text it replaces, what the parser
@@ -34,6 +42,13 @@ struct TweeD {
   static std::string Tekst(const Model& m) { return InvoerTekst2D(m); }
   static ModelLeesResultaat Lees(const std::string& t) { return LeesModel2D(t); }
   static Model Vol() { return volmodellen::VolModel(); }
+  static Model Leeg(int n, int m) { return volmodellen::LeegModel(n, m); }
+  static constexpr const char* kExtensie = ".kvi";
+  /// Reads `pad` into `md` without the question; true when it was read.
+  static bool Open(Model& md, const std::string& pad, Instellingen& in, Sessie& sessie, Shell& shell) {
+    bool fout = false;
+    return LeesInvoer2D(md, pad, fout, false, in, sessie, shell) && !fout;
+  }
 
   static std::vector<FoutGeval> FoutGevallen() {
     return {
@@ -66,6 +81,12 @@ struct DrieD {
   static std::string Tekst(const Model& m) { return InvoerTekst3D(m); }
   static ModelLeesResultaat Lees(const std::string& t) { return LeesModel3D(t); }
   static Model Vol() { return volmodellen::VolModel3D(); }
+  static Model Leeg(int n, int m) { return volmodellen::LeegModel3D(n, m); }
+  static constexpr const char* kExtensie = ".k3i";
+  static bool Open(Model& md, const std::string& pad, Instellingen& in, Sessie& sessie, Shell& shell) {
+    bool fout = false;
+    return LeesInvoer3D(md, pad, fout, in, sessie, shell) && !fout;
+  }
 
   static std::vector<FoutGeval> FoutGevallen() {
     return {
@@ -89,8 +110,19 @@ struct DrieD {
   static constexpr const char* kStandaardRegel = " 7.00000000000000E-0001  1.00000000000000E+0000 Default:YN\r\n";
 };
 
+/// Each test gets its own settings file, so that reading a model (which stores its units
+/// as the user's setting) never touches the real one.
 template <class D>
-class ModelBestandDimensie : public ::testing::Test {};
+class ModelBestandDimensie : public ::testing::Test {
+ protected:
+  void SetUp() override { SetSettingsFile(map.bestand("instellingen.ini")); }
+  void TearDown() override { SetSettingsFile(""); }
+
+  TijdelijkeMap map;
+  Instellingen in;
+  Sessie sessie;
+  OpnameShell shell;
+};
 
 using Dimensies = ::testing::Types<TweeD, DrieD>;
 TYPED_TEST_SUITE(ModelBestandDimensie, Dimensies);
@@ -119,6 +151,50 @@ TYPED_TEST(ModelBestandDimensie, FoutNoemtRegelEnVerwachting) {
     D::NaFout(r.model);
     EXPECT_EQ(r.Fout->Tekst(), "line " + std::to_string(regel) + ": " + verwacht + " expected (" +
                                    g.klasse + ": " + g.boodschap + ")");
+  }
+}
+
+TYPED_TEST(ModelBestandDimensie, OnjuistEenheidnummerWordtGemeldEnWordt1) {
+  using D = TypeParam;
+  struct Geval {
+    const char* naam;
+    const char* iso;
+    int nummer;
+    std::string melding;
+    unsigned char stelsel;
+  };
+  const std::string voor = "When reading the kind of units an erroneous value is read; the units are now set as ";
+  const Geval gevallen[] = {
+      {"SI 7", "   Y", 7, voor + " [kN,m]. Make sure this is correct.", 1},
+      {"imperiaal 3", "   N", 3, voor + " [lb,in]. Make sure this is correct.", 0},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const auto [t, regel] =
+        Vervang(D::Tekst(D::Leeg(1, 0)), "  ISO_units\r\n   Y\r\n  UnitNo\r\n   1\r\n",
+                std::string("  ISO_units\r\n") + g.iso + "\r\n  UnitNo\r\n   " + std::to_string(g.nummer) + "\r\n");
+    ASSERT_GT(regel, 0);
+
+    // The parser notes the value and its line (line 2 of the group: the value after the
+    // label); reading goes on.
+    const ModelLeesResultaat r = D::Lees(t);
+    EXPECT_TRUE(r.Volledig());
+    ASSERT_EQ(r.Meldingen.size(), 1u);
+    EXPECT_EQ(r.Meldingen[0].Waarde, g.nummer);
+    EXPECT_EQ(r.Meldingen[0].SI, g.stelsel == 1);
+    EXPECT_EQ(r.Meldingen[0].Regel, RegelVan(t, t.find("  UnitNo\r\n")) + 1);
+
+    // The reader shows it as before.
+    const std::string pad = this->map.bestand(std::string("eenheden") + D::kExtensie);
+    SchrijfBestand(pad, t);
+    Model terug;
+    ASSERT_TRUE(D::Open(terug, pad, this->in, this->sessie, this->shell));
+    ASSERT_EQ(this->shell.Berichten().size(), 1u);
+    EXPECT_EQ(this->shell.Berichten()[0].tekst, g.melding);
+    EXPECT_EQ(this->shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
+    EXPECT_EQ(terug.Eenheden[0], g.stelsel);
+    EXPECT_EQ(terug.Eenheden[1], 1);
+    this->shell.Wis();
   }
 }
 
