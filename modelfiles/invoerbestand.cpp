@@ -224,9 +224,7 @@ void SchrijverBasis::Kop() {
     if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
     kop += t[i] == '\n' ? '\r' : t[i];
   }
-  L(SectieKop);
   L("  " + Ontsnapt(std::move(kop)));
-  L(SectieEinde);
 }
 
 void SchrijverBasis::NietLineairBlok(int richtingen) {
@@ -238,8 +236,14 @@ void SchrijverBasis::NietLineairBlok(int richtingen) {
   Schrijf(NietLineaireGroepenNaImperfecties);
 }
 
+void SchrijverBasis::Eenheden() {
+  L(LabelSIEenheden);
+  L("   " + YN(m_.Eenheden[0] == 1));
+  L(LabelEenheidNr);
+  L("   " + I(m_.Eenheden[1]));
+}
+
 void SchrijverBasis::Belastinggevallen(bool zonderVoorspanningRegel) {
-  L(SectieBelastinggevallen);
   Schrijf(AantalBasisBelastingen);
   if (zonderVoorspanningRegel) Schrijf(AantalZonderVoorspanning);
   L(LabelBasisBelastingTeksten);
@@ -252,7 +256,6 @@ void SchrijverBasis::Belastinggevallen(bool zonderVoorspanningRegel) {
       L(d.label);
       Combinatie(k, d.deel);
     }
-  L(SectieEinde);
 }
 
 void SchrijverBasis::Combinatie(int k, CombinatieDeel deel) {
@@ -269,13 +272,11 @@ void SchrijverBasis::Combinatie(int k, CombinatieDeel deel) {
 }
 
 void SchrijverBasis::Staven() {
-  L(SectieStaven);
   L("  Node I   Node J");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const auto& ij = m_.StaafKnopen[Ix(k - 1)];
     L("    " + I(ij[0]) + Blanco(7) + I(ij[1]));
   }
-  L(SectieEinde);
 }
 
 std::string NietEindigeWaardeTekst(const NietEindigeWaarde& fout, int taalOffset) {
@@ -664,6 +665,38 @@ int LeesEenheidNr(Lezer& lezer, bool si, std::vector<LeesMelding>& meldingen) {
   if (nr >= 1 && nr <= (si ? 4 : 2)) return nr;
   meldingen.push_back({LeesMelding::Soort::EenheidNummer, lezer.RegelNummer(), nr, si});
   return 1;
+}
+
+void LezerBasis::Belastinggevallen(bool zonderVoorspanningRegel) {
+  LeesSectie(lz_, [&](std::string& r) {
+    if (Lees(r, AantalBasisBelastingen))
+      m_.BasisBelastingTeksten.resize(Ix(m_.AantalBasisBelastingen) + 1);
+    if (zonderVoorspanningRegel) Lees(r, AantalZonderVoorspanning);
+    if (IsLabel(r, LabelBasisBelastingTeksten)) {
+      const int c = C();
+      if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
+      for (int k = 1; k <= c; ++k)
+        m_.BasisBelastingTeksten[Ix(k)] =
+            Trim(TekstVanRegel(lz_.TekstRegel("the description of base case " + std::to_string(k))));
+      r = lz_.Regel();
+    }
+    if (IsLabel(r, LabelAantalCombinaties)) {
+      LeesCombinaties(lz_, m_);
+      r = lz_.Regel();
+    }
+  });
+}
+
+void LezerBasis::Eenheden(std::string& r) {
+  if (IsLabel(r, LabelSIEenheden)) {
+    m_.Eenheden[0] = lz_.YNRegel() ? 1 : 0;
+    r = lz_.Regel();
+  }
+  if (IsLabel(r, LabelEenheidNr)) {
+    const int nr = LeesEenheidNr(lz_, m_.Eenheden[0] == 1, meldingen_);
+    m_.Eenheden[1] = static_cast<unsigned char>(nr);
+    r = lz_.Regel();
+  }
 }
 
 namespace {

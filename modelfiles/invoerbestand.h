@@ -17,15 +17,18 @@
 // table's row in model/tabelbeschrijving.h) and the reader's sizing. So are, in their own
 // descriptions, the 2D bar loads of each kind held in lists per case (`StaafLastLijst2D`,
 // walked in the file's order of the kinds), the parts of the 3D bar loads
-// (`StaafLastDelen3D`) and the groups of a load combination (`CombinatieDelen`). Groups
-// with a layout of their own (the node loads of a case, the arbitrary bar loads, the
-// questions per section shape, values of all bars on one line, older variants) are written
-// and read by hand, with their labels taken from the same tables.
+// (`StaafLastDelen3D`), the groups of a load combination (`CombinatieDelen`) and, for the
+// writer, the questions per section shape of the Eurocode 3 data and of the design sections
+// (`DoorsnedeVorm`). Groups with a layout of their own (the node loads of a case, the
+// arbitrary bar loads, values of all bars on one line, older variants) and the reading of
+// the section shapes, whose older forms differ by dimension, are written and read by hand,
+// with their labels taken from the same tables.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -552,6 +555,53 @@ inline constexpr std::string_view VraagEC3CirkelHol = "  Is this Circular_hollow
 /// cold-formed (N). A file without it holds cold-formed sections.
 inline constexpr std::string_view LabelWarmVervaardigd = "hot_finished section";
 
+/// One section shape of a row of the Eurocode 3 data (TStEig: a bar; TOntwerpOptie: a design
+/// section) as the writers put it: its question, the line of its switch and, when the switch
+/// is on, the line of its dimensions (the reals, then the strong-axis letter where the file
+/// holds one) and what follows that line: a label with a switch or with reals under it.
+template <class T>
+struct DoorsnedeVorm {
+  using Maat = std::vector<double> T::*;
+  using Schakelaar = std::vector<bool> T::*;
+  std::string_view vraag{};
+  std::string_view voorSchakelaar{};  ///< what stands before the Y/N of the switch
+  Schakelaar schakelaar = nullptr;
+  std::array<Maat, 6> maten{};      ///< up to the first empty one
+  Schakelaar sterkeAs = nullptr;    ///< none: the line holds no strong-axis letter
+  std::string_view naLabel{};       ///< empty: nothing follows the dimensions
+  Schakelaar naSchakelaar = nullptr;
+  std::string_view voorNaSchakelaar{};
+  std::array<Maat, 2> naMaten{};    ///< without naSchakelaar: the reals under naLabel
+};
+
+/// The shape `v` with the strong-axis letter `as` after its dimensions (the 2D file).
+template <class T>
+constexpr DoorsnedeVorm<T> MetSterkeAs(DoorsnedeVorm<T> v, typename DoorsnedeVorm<T>::Schakelaar as) {
+  v.sterkeAs = as;
+  return v;
+}
+
+// The shapes of a bar's Eurocode 3 data that both files write alike, but for the strong-axis
+// letter of the 2D file.
+inline constexpr DoorsnedeVorm<TStEig> EC3IofH = {
+    .vraag = VraagEC3IofH, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3IofHDoorsnede,
+    .maten = {&TStEig::BreedteEC3IofHDoorsnede, &TStEig::HoogteEC3IofHDoorsnede, &TStEig::DikteLijfEC3IofHDoorsnede,
+              &TStEig::DikteFlensEC3IofHDoorsnede, &TStEig::AfrondingEC3IofHDoorsnede},
+    .naLabel = LabelEC3Gewalst,
+    .naSchakelaar = &TStEig::EC3GewalstProfiel};
+inline constexpr DoorsnedeVorm<TStEig> EC3HolRechthoek = {
+    .vraag = VraagEC3HolRechthoek, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3RechthoekigeHolleDoorsnede,
+    .maten = {&TStEig::BreedteEC3RechthoekigeHolleDoorsnede, &TStEig::HoogteEC3RechthoekigeHolleDoorsnede,
+              &TStEig::WandDikteEC3RechthoekigeHolleDoorsnede, &TStEig::AfrondingEC3RechthoekigeHolleDoorsnede},
+    .naLabel = LabelWarmVervaardigd,
+    .naSchakelaar = &TStEig::EC3RechthoekigeDoorsnedeWarmVervaardigd};
+inline constexpr DoorsnedeVorm<TStEig> EC3CirkelHol = {
+    .vraag = VraagEC3CirkelHol, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3CirkelVormigHol,
+    .maten = {&TStEig::WanddikteEC3CirkelVormigHol},
+    .naLabel = LabelWarmVervaardigd,
+    .naSchakelaar = &TStEig::EC3CirkelVormWarmVervaardigd,
+    .voorNaSchakelaar = "    "};
+
 // The check switches and the head of the design option.
 inline constexpr Groep ControleSchakelaars[] = {
     YNGroep("  ElasticStressCheck", "    ", [](auto& m) -> auto& { return m.SpanningsControleElastisch; }),
@@ -593,6 +643,32 @@ inline constexpr std::string_view VraagOntwerpRechthoek = "  Is this massive rec
 inline constexpr std::string_view VraagOntwerpCirkelHol = "  Is this circular hollow shape (Y/N)";
 inline constexpr std::string_view VraagOntwerpU = "  Is this U_shape (Y/N)";
 
+// The shapes asked in turn for a design section, the first that applies ending the chain, as
+// both files write them but for the strong-axis letters of the 2D file and the indented
+// switch of its U section.
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpIofH = {
+    .vraag = VraagOntwerpIofH, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3IofHDoorsnede,
+    .maten = {&TOntwerpOptie::BreedteEC3IofHDoorsnede, &TOntwerpOptie::HoogteEC3IofHDoorsnede,
+              &TOntwerpOptie::DikteLijfEC3IofHDoorsnede, &TOntwerpOptie::DikteFlensEC3IofHDoorsnede,
+              &TOntwerpOptie::AfrondingEC3IofHDoorsnede}};
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpHolRechthoek = {
+    .vraag = VraagOntwerpHolRechthoek, .voorSchakelaar = "   ",
+    .schakelaar = &TOntwerpOptie::EC3RechthoekigeHolleDoorsnede,
+    .maten = {&TOntwerpOptie::BreedteEC3RechthoekigeHolleDoorsnede, &TOntwerpOptie::HoogteEC3RechthoekigeHolleDoorsnede,
+              &TOntwerpOptie::WandDikteEC3RechthoekigeHolleDoorsnede,
+              &TOntwerpOptie::AfrondingEC3RechthoekigeHolleDoorsnede}};
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpRechthoek = {
+    .vraag = VraagOntwerpRechthoek, .voorSchakelaar = "   ", .schakelaar = &TOntwerpOptie::EC3RechthoekigeDoorsnede,
+    .maten = {&TOntwerpOptie::BreedteEC3RechthoekigeDoorsnede, &TOntwerpOptie::HoogteEC3RechthoekigeDoorsnede}};
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpCirkelHol = {
+    .vraag = VraagOntwerpCirkelHol, .schakelaar = &TOntwerpOptie::EC3CirkelVormigHol,
+    .maten = {&TOntwerpOptie::WanddikteEC3CirkelVormigHol}};
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpU = {
+    .vraag = VraagOntwerpU, .schakelaar = &TOntwerpOptie::EC3UVormigeDoorsnede,
+    .maten = {&TOntwerpOptie::BreedteEC3UVormigeDoorsnede, &TOntwerpOptie::HoogteEC3UVormigeDoorsnede,
+              &TOntwerpOptie::EC3UVormigeDoorsnedeDikteLijf, &TOntwerpOptie::EC3UVormigeDoorsnedeDikteFlens,
+              &TOntwerpOptie::EC3UVormigeDoorsnedeStraal}};
+
 // The timber block (&BeamProperties): its labels; the title of the material columns differs.
 inline constexpr std::string_view LabelHoutSoort = "   Kind of timber material";
 inline constexpr std::string_view LabelHoutKlassen = " Service classes";
@@ -623,11 +699,29 @@ class SchrijverBasis {
   /// &BeamConnections.
   void Staven();
 
+  /// The whole file: the identity line, then each part of `delen` that the file holds
+  /// (`schrijf` set), its section's line, what the part writes, and "&End".
+  template <class Delen>
+  void Bestand(const Delen& delen) {
+    Identiteit();
+    for (const auto& d : delen) {
+      if (!d.schrijf) continue;
+      L(d.sectie);
+      Deel(d.schrijf);
+      L(SectieEinde);
+    }
+  }
+
  private:
   /// The value line(s) of a group of combination k.
   void Combinatie(int k, CombinatieDeel deel);
 
  protected:
+  /// A part of the dimension's writer `S` (a class derived from this one).
+  template <class S>
+  void Deel(void (S::*deel)()) {
+    (static_cast<S&>(*this).*deel)();
+  }
   void L(std::string_view regel) {
     tekst_ += regel;
     tekst_ += "\r\n";
@@ -641,6 +735,31 @@ class SchrijverBasis {
   void SchrijfWaarde(const Groep& g);
   /// A table: its label and column titles when it has them, then a line per row.
   void Schrijf(const TabelGroep& g);
+  /// The unit system and the unit number of &SetUps, each under its label.
+  void Eenheden();
+  /// The section shapes of row `i` of `rij` in the order of `vormen` (DoorsnedeVorm); with
+  /// `totEerste` they stop after the first whose switch is on (the chain of a design section).
+  template <class T, class Vormen>
+  void Doorsnedevormen(const T& rij, std::size_t i, const Vormen& vormen, bool totEerste) {
+    auto reals = [&](const auto& maten) {
+      std::string r;
+      for (const auto maat : maten)
+        if (maat) r += (r.empty() ? "" : " ") + R((rij.*maat)[i]);
+      return r;
+    };
+    for (const DoorsnedeVorm<T>& v : vormen) {
+      const bool aan = (rij.*v.schakelaar)[i];
+      L(v.vraag);
+      L(std::string(v.voorSchakelaar) + YN(aan));
+      if (!aan) continue;
+      L(reals(v.maten) + (v.sterkeAs ? " " + YN((rij.*v.sterkeAs)[i]) : std::string()));
+      if (!v.naLabel.empty()) {
+        L(v.naLabel);
+        L(v.naSchakelaar ? std::string(v.voorNaSchakelaar) + YN((rij.*v.naSchakelaar)[i]) : reals(v.naMaten));
+      }
+      if (totEerste) return;
+    }
+  }
   /// The groups of the geometrically non-linear calculation in &SetUps, from the
   /// break-off criterion to the load multipliers; `richtingen` (2 or 3) deviations a node.
   void NietLineairBlok(int richtingen);
@@ -871,5 +990,81 @@ void LeesStaven(Lezer& lezer, Model& m);
 /// stops the reading and becomes the result's error with the line where it happened. The
 /// notices `lees` makes go into the result.
 void LeesTekst(Lezer& lezer, ModelLeesResultaat& resultaat, const std::function<void()>& lees);
+
+/// What the reader of each dimension shares: the model it reads into, the text and the
+/// notices, the helpers its parts read groups and counts with, and the sections that the
+/// 2D and the 3D file hold alike. A part reads its section from the line after the
+/// section's line.
+class LezerBasis {
+ public:
+  LezerBasis(Model& m, Lezer& lz, std::vector<LeesMelding>& meldingen)
+      : m_(m), lz_(lz), meldingen_(meldingen) {}
+
+  /// The main loop over the parts of the file, `delen`: after the identity line, every line
+  /// that names the section of a part starts that part; any other line is skipped.
+  template <class Delen>
+  void Bestand(const Delen& delen) {
+    lz_.Regel();  // the identity line
+    while (!lz_.Einde()) {
+      const std::string regel = Trim(lz_.Regel());
+      for (const auto& d : delen)
+        if (regel == d.sectie) {
+          Deel(d.lees);
+          break;
+        }
+    }
+  }
+
+  /// &HeaderText.
+  void Kop() { LeesKop(lz_, m_.KopTekst); }
+  /// &LoadCases. `zonderVoorspanningRegel`: the group with the number of base cases
+  /// without prestressing may follow the number of base cases (2D only).
+  void Belastinggevallen(bool zonderVoorspanningRegel);
+  /// &BeamConnections.
+  void Staven() { LeesStaven(lz_, m_); }
+
+ protected:
+  /// A part of the dimension's reader `L` (a class derived from this one).
+  template <class L>
+  void Deel(void (L::*deel)()) {
+    (static_cast<L&>(*this).*deel)();
+  }
+  /// A section that is one table under no label of its own (&NodalCoordinates): its rows,
+  /// then the rest of the section up to its "&End".
+  void TabelSectie(const TabelGroep& g) {
+    LeesRijen(lz_, m_, g);
+    RestVanSectie();
+  }
+  /// The unit system and the unit number of &SetUps when `r` is their label (each read
+  /// only under its own label); the line after them is left in `r`.
+  void Eenheden(std::string& r);
+  /// Reads the rest of a section without groups of its own up to its "&End".
+  void RestVanSectie() {
+    LeesSectie(lz_, [](std::string&) {});
+  }
+  /// The next line, that should be `label` (or another line of the section): the
+  /// section's "&End" in its place refuses the file, so that a group cut short never
+  /// reads on into the next section.
+  std::string LabelRegel(std::string_view label) { return lz_.TekstRegel("the label \"" + Trim(label) + "\""); }
+  /// A count of the file: from 0 up to what the file could hold.
+  int Aantal() { return lz_.Aantal(); }
+  int AantalRegel() { return lz_.AantalRegel(); }
+  /// One group or a run of groups of the table, when the line `r` is (the first) one.
+  bool Lees(std::string& r, const Groep& g) { return LeesGroep(lz_, m_, r, g); }
+  void Lees(std::string& r, std::span<const Groep> g) { LeesGroepen(lz_, m_, r, g); }
+  /// The counts of the model, checked against what a file of this size could hold.
+  int N() const { return lz_.Aantal(m_.AantalKnopen); }
+  int S() const { return lz_.Aantal(m_.AantalStaven); }
+  int C() const { return lz_.Aantal(m_.AantalBasisBelastingen); }
+  /// Reals of one value line into `doel`, then the rest of the line is skipped.
+  void Reals(std::initializer_list<double*> doel) {
+    for (double* x : doel) *x = lz_.Real();
+    lz_.RegelEinde();
+  }
+
+  Model& m_;
+  Lezer& lz_;
+  std::vector<LeesMelding>& meldingen_;
+};
 
 }  // namespace modelbestand

@@ -1,6 +1,5 @@
-// The writer of the 2D model file. The reader is in invoerbestand2d_lezen.cpp.
-
-#include "modelfiles/invoerbestand2d.h"
+// The parts of the writer of the 2D model file, each writing what follows its section's
+// line (invoerbestand_delen.h). The reader is in invoerbestand2d_lezen.cpp.
 
 #include <algorithm>
 #include <exception>
@@ -11,81 +10,37 @@
 #include "model/modeltabellen.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d_groepen.h"
+#include "modelfiles/invoerbestand_delen.h"
 
-using namespace modelbestand;
-
-namespace {
-
-class Schrijver : public SchrijverBasis {
- public:
-  using SchrijverBasis::SchrijverBasis;
-
-  void Instellingen2D();
-  void Knopen();
-  void Eigenschappen();
-  void Opleggingen();
-  void Aansluitingen();
-  void Excentriciteiten();
-  void KnoopBelastingen();
-  void StaafBelastingen();
-  void VerendeKnopen();
-  void Bedding();
-  void Massas();
-  void Koppelingen();
-  void Invloedslijnen();
-  void SchijvenGeometrie();
-  void SchijvenOpleggingen();
-  void SchijvenEigenschappen();
-  void Voorspanning();
-
- private:
-  void EC3Blok();
-  void HoutBlok();
-  void OntwerpBlok();
-  void BetonBlok();
-  // The parts of &BeamLoads, in the order of the file.
-  void LastAantallen();
-  using SchrijverBasis::Schrijf;
-  void Schrijf(const kvi::StaafLastLijst2D& lijst);
-  void WillekeurigeBelastingen();
-  void WillekeurigeRijen(int c);
-  /// Case c holds a value in its rows of arbitrary loads.
-  bool WillekeurigIngevuld(int c) const;
-};
+namespace modelbestand {
 
 // ---- 2. Set-ups ----------------------------------------------------------------------------
 
-void Schrijver::Instellingen2D() {
-  L(SectieInstellingen);
+void Schrijver2D::Instellingen2D() {
   Schrijf(Aantallen);
   Schrijf(kvi::StatischeBerekening);
   Schrijf(GeconcentreerdeMassamatrix);
   Schrijf(kvi::GeometrischNietLineair);
   if (m_.GeometrischNietLineair2D) NietLineairBlok(2);
   Schrijf(KeuzeEenheden);
-  L(LabelSIEenheden);
-  L("   " + YN(m_.Eenheden[0] == 1));
-  L(LabelEenheidNr);
-  L("   " + I(m_.Eenheden[1]));
+  Eenheden();
   Schrijf(kvi::Raster);
-  L(SectieEinde);
 }
+
+void Schrijver2D::Belastinggevallen() { SchrijverBasis::Belastinggevallen(VoorspanningBeschikbaar); }
 
 // ---- 4. Nodes (1-3 and 5 in SchrijverBasis) ---------------------------------------------
 
-void Schrijver::Knopen() {
-  L(SectieKnopen);
+void Schrijver2D::Knopen() {
   Schrijf(kvi::Knopen);
-  L(SectieEinde);
 }
 
 // ---- 6. Bar properties -------------------------------------------------------------------
 
-void Schrijver::Eigenschappen() {
+void Schrijver2D::Eigenschappen() {
   const TStEig& st = m_.StEig;
   const int n = m_.AantalStaven;
 
-  L(SectieEigenschappen);
   Schrijf(kvi::Algemeen);
   L(kvi::LabelBeschrijvingen);
   for (int k = 1; k <= n; ++k) L("    " + EenRegel(st.STAAFTYPE[Ix(k - 1)]));
@@ -113,73 +68,22 @@ void Schrijver::Eigenschappen() {
   Schrijf(kvi::PlastischeScharnieren);
   if (m_.PlastischeScharnierenBerekenen) Schrijf(kvi::PlastischeWaarden);
   Schrijf(kvi::Draad);
-  L(SectieEinde);
 }
 
-void Schrijver::EC3Blok() {
+void Schrijver2D::EC3Blok() {
   const TStEig& st = m_.StEig;
   Schrijf(EC3Factoren);
   L("Extra properties:  Width    Height   Thickness_Web Thickness_Flange  Radius_Root Strong_Axis");
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const std::size_t b = Ix(k - 1);
-    const bool recht = st.EC3RechthoekigeDoorsnede[b];
-    L(kvi::VraagEC3Rechthoek);
-    L("    " + YN(recht));
-    if (recht)
-      L(R(st.BreedteEC3RechthoekigeDoorsnede[b]) + " " +
-        R(st.HoogteEC3RechthoekigeDoorsnede[b]) + " " +
-        YN(st.EC3SterkeAsRechthoekigeDoorsnede[b]));
-    const bool ih = st.EC3IofHDoorsnede[b];
-    L(VraagEC3IofH);
-    L("    " + YN(ih));
-    if (ih) {
-      L(R(st.BreedteEC3IofHDoorsnede[b]) + " " + R(st.HoogteEC3IofHDoorsnede[b]) +
-        " " + R(st.DikteLijfEC3IofHDoorsnede[b]) + " " +
-        R(st.DikteFlensEC3IofHDoorsnede[b]) + " " +
-        R(st.AfrondingEC3IofHDoorsnede[b]) + " " + YN(st.EC3SterkeAsIofHDoorsnede[b]));
-      L(LabelEC3Gewalst);
-      L(YN(st.EC3GewalstProfiel[b]));
-    }
-    const bool hol = st.EC3RechthoekigeHolleDoorsnede[b];
-    L(VraagEC3HolRechthoek);
-    L("    " + YN(hol));
-    if (hol) {
-      L(R(st.BreedteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.HoogteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.WandDikteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.AfrondingEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        YN(st.EC3SterkeAsRechthoekigeHolleDoorsnede[b]));
-      L(LabelWarmVervaardigd);
-      L(YN(st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b]));
-    }
-    const bool cirkel = st.EC3CirkelVormigHol[b];
-    L(VraagEC3CirkelHol);
-    L("    " + YN(cirkel));
-    if (cirkel) {
-      L(R(st.WanddikteEC3CirkelVormigHol[b]));
-      L(LabelWarmVervaardigd);
-      L("    " + YN(st.EC3CirkelVormWarmVervaardigd[b]));
-    }
-    const bool u = st.EC3UVormigeDoorsnede[b];
-    L(kvi::VraagEC3U);
-    L("    " + YN(u));
-    if (u)
-      L(R(st.BreedteEC3UVormigeDoorsnede[b]) + " " +
-        R(st.HoogteEC3UVormigeDoorsnede[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeDikteLijf[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeDikteFlens[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeStraal[b]) + " " + R(st.EXOnderUVormig[b]) + " " +
-        YN(st.EC3SterkeAsUVormigeDoorsnede[b]));
-  }
+  for (int k = 1; k <= m_.AantalStaven; ++k) Doorsnedevormen(st, Ix(k - 1), kvi::EC3Vormen, false);
 }
 
-void Schrijver::HoutBlok() {
+void Schrijver2D::HoutBlok() {
   Schrijf(kvi::HoutSoort);
   Schrijf(kvi::HoutKlassen);
   Schrijf(kvi::HoutDuur);
 }
 
-void Schrijver::OntwerpBlok() {
+void Schrijver2D::OntwerpBlok() {
   const TOntwerpOptie& o = m_.OntwerpOptie;
   const int n = o.Aantal;
   Schrijf(OntwerpOptieKop);
@@ -195,59 +99,11 @@ void Schrijver::OntwerpBlok() {
   if (m_.SpanningsControleEC5) Schrijf(kvi::OntwerpHout);
   L(LabelOntwerpVormen);
   L(TitelOntwerpVormen);
-  for (int k = 1; k <= n; ++k) {
-    const std::size_t s = Ix(k);
-    // The questions stop at the first shape that applies.
-    const bool ih = o.EC3IofHDoorsnede[s];
-    L(VraagOntwerpIofH);
-    L("   " + YN(ih));
-    if (ih) {
-      L(R(o.BreedteEC3IofHDoorsnede[s]) + " " + R(o.HoogteEC3IofHDoorsnede[s]) + " " +
-        R(o.DikteLijfEC3IofHDoorsnede[s]) + " " + R(o.DikteFlensEC3IofHDoorsnede[s]) +
-        " " + R(o.AfrondingEC3IofHDoorsnede[s]) + " " +
-        YN(o.EC3SterkeAsIofHDoorsnede[s]));
-      continue;
-    }
-    const bool hol = o.EC3RechthoekigeHolleDoorsnede[s];
-    L(VraagOntwerpHolRechthoek);
-    L("   " + YN(hol));
-    if (hol) {
-      L(R(o.BreedteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.HoogteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.WandDikteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.AfrondingEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        YN(o.EC3SterkeAsRechthoekigeHolleDoorsnede[s]));
-      continue;
-    }
-    const bool recht = o.EC3RechthoekigeDoorsnede[s];
-    L(VraagOntwerpRechthoek);
-    L("   " + YN(recht));
-    if (recht) {
-      L(R(o.BreedteEC3RechthoekigeDoorsnede[s]) + " " +
-        R(o.HoogteEC3RechthoekigeDoorsnede[s]) + " " +
-        YN(o.EC3SterkeAsRechthoekigeDoorsnede[s]));
-      continue;
-    }
-    const bool cirkel = o.EC3CirkelVormigHol[s];
-    L(VraagOntwerpCirkelHol);
-    L(YN(cirkel));
-    if (cirkel) {
-      L(R(o.WanddikteEC3CirkelVormigHol[s]));
-      continue;
-    }
-    const bool u = o.EC3UVormigeDoorsnede[s];
-    L(VraagOntwerpU);
-    L("   " + YN(u));
-    if (u)
-      L(R(o.BreedteEC3UVormigeDoorsnede[s]) + " " + R(o.HoogteEC3UVormigeDoorsnede[s]) +
-        " " + R(o.EC3UVormigeDoorsnedeDikteLijf[s]) + " " +
-        R(o.EC3UVormigeDoorsnedeDikteFlens[s]) + " " +
-        R(o.EC3UVormigeDoorsnedeStraal[s]) + " " +
-        YN(o.EC3SterkeAsUVormigeDoorsnede[s]));
-  }
+  // The questions stop at the first shape that applies.
+  for (int k = 1; k <= n; ++k) Doorsnedevormen(o, Ix(k), kvi::OntwerpVormen, true);
 }
 
-void Schrijver::BetonBlok() {
+void Schrijver2D::BetonBlok() {
   Schrijf(kvi::Beton);
   Schrijf(kvi::BetonFactorenKop);
   if (m_.MateriaalfactorenEurocode) {
@@ -261,29 +117,22 @@ void Schrijver::BetonBlok() {
 
 // ---- 7, 8, 9. Supports, connections, eccentricities ---------------------------------------
 
-void Schrijver::Opleggingen() {
-  L(SectieOpleggingen);
+void Schrijver2D::Opleggingen() {
   Schrijf(kvi::RolOplegging);
   Schrijf(kvi::OpleggingWaarden);
-  L(SectieEinde);
 }
 
-void Schrijver::Aansluitingen() {
-  L(SectieAansluitingen);
+void Schrijver2D::Aansluitingen() {
   Schrijf(kvi::Aansluitingen);
-  L(SectieEinde);
 }
 
-void Schrijver::Excentriciteiten() {
-  L(SectieExcentriciteiten);
+void Schrijver2D::Excentriciteiten() {
   Schrijf(kvi::Excentriciteiten);
-  L(SectieEinde);
 }
 
 // ---- 10, 11. Loads -----------------------------------------------------------------------
 
-void Schrijver::KnoopBelastingen() {
-  L(SectieKnoopBelastingen);
+void Schrijver2D::KnoopBelastingen() {
   L("  F-Xaxis                 F-Yaxis                 Moment");
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
     const auto& kb = m_.KnoopBelastingen[Ix(c - 1)];
@@ -293,11 +142,9 @@ void Schrijver::KnoopBelastingen() {
       L("  " + R(kb[i]) + " " + R(kb[i + 1]) + " " + R(kb[i + 2]) + " ");
     }
   }
-  L(SectieEinde);
 }
 
-void Schrijver::StaafBelastingen() {
-  L(SectieStaafBelastingen);
+void Schrijver2D::StaafBelastingen() {
   LastAantallen();
   for (StaafLastSoort2D soort : kvi::StaafLastVolgorde2D) {
     switch (Gegevens(soort).opslag) {
@@ -306,10 +153,9 @@ void Schrijver::StaafBelastingen() {
       case LastOpslag2D::PerStaaf: WillekeurigeBelastingen(); break;
     }
   }
-  L(SectieEinde);
 }
 
-void Schrijver::LastAantallen() {
+void Schrijver2D::LastAantallen() {
   L(kvi::LabelBelastingAantallen);
   L(kvi::TitelBelastingAantallen);
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
@@ -321,7 +167,7 @@ void Schrijver::LastAantallen() {
   }
 }
 
-void Schrijver::Schrijf(const kvi::StaafLastLijst2D& l) {
+void Schrijver2D::Schrijf(const kvi::StaafLastLijst2D& l) {
   L(l.label);
   L(l.titel);
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
@@ -346,7 +192,7 @@ void Schrijver::Schrijf(const kvi::StaafLastLijst2D& l) {
   }
 }
 
-void Schrijver::WillekeurigeBelastingen() {
+void Schrijver2D::WillekeurigeBelastingen() {
   const int nc = m_.AantalBasisBelastingen;
   Schrijf(kvi::WillekeurigeBelastingen);
   L(kvi::LabelWillekeurigAanwezig);
@@ -370,7 +216,7 @@ void Schrijver::WillekeurigeBelastingen() {
 
 // The rows of case c, one line per bar: the global flag, then elements 1 to 21. A case
 // without arbitrary loads holds no row of bars: its lines are all zero.
-void Schrijver::WillekeurigeRijen(int c) {
+void Schrijver2D::WillekeurigeRijen(int c) {
   const auto& globaal = m_.WillekeurigeBelastingen2D.Globaal[Ix(c - 1)];
   const auto& belasting = m_.WillekeurigeBelastingen2D.Belasting[Ix(c - 1)];
   for (int k = 1; k <= m_.AantalStaven; ++k) {
@@ -381,7 +227,7 @@ void Schrijver::WillekeurigeRijen(int c) {
   }
 }
 
-bool Schrijver::WillekeurigIngevuld(int c) const {
+bool Schrijver2D::WillekeurigIngevuld(int c) const {
   const auto& globaal = m_.WillekeurigeBelastingen2D.Globaal[Ix(c - 1)];
   const auto& belasting = m_.WillekeurigeBelastingen2D.Belasting[Ix(c - 1)];
   for (int k = 1; k <= m_.AantalStaven; ++k) {
@@ -393,10 +239,9 @@ bool Schrijver::WillekeurigIngevuld(int c) const {
 
 // ---- 12 to 19. Springs, bedding, masses, ties, influence lines, discs ---------------------
 
-void Schrijver::VerendeKnopen() {
+void Schrijver2D::VerendeKnopen() {
   const VerendeKnopenTyp& v = m_.VerendeKnopen;
   const int s = m_.AantalVerendeKnopen;
-  L(SectieVerendeKnopen);
   Schrijf(kvi::AantalVeren);
   if (s > 0) {
     Schrijf(kvi::LineaireVeren);
@@ -415,26 +260,20 @@ void Schrijver::VerendeKnopen() {
           R(r[1]));
       }
   }
-  L(SectieEinde);
 }
 
-void Schrijver::Bedding() {
+void Schrijver2D::Bedding() {
   const int e = m_.AantalBeddingStaven;
-  L(SectieBedding);
   Schrijf(kvi::AantalBeddingStaven);
   if (e > 0) Schrijf(kvi::BeddingWaarden);
-  L(SectieEinde);
 }
 
-void Schrijver::Massas() {
-  L(kvi::SectieMassas);
+void Schrijver2D::Massas() {
   Schrijf(kvi::Massas);
-  L(SectieEinde);
 }
 
-void Schrijver::Koppelingen() {
+void Schrijver2D::Koppelingen() {
   const int g = m_.AantalGekoppeldeKnopen;
-  L(kvi::SectieKoppelingen);
   L(kvi::LabelAantalKoppelingen);
   L("   " + I(g));
   for (int k = 1; k <= g; ++k) {
@@ -449,12 +288,10 @@ void Schrijver::Koppelingen() {
     L(kvi::LabelKoppelVector);
     L(R(t.C[0][0]) + " " + R(t.C[1][0]) + " " + R(t.C[2][0]) + " ");
   }
-  L(SectieEinde);
 }
 
-void Schrijver::Invloedslijnen() {
+void Schrijver2D::Invloedslijnen() {
   const int n = m_.AantalInvloedslijnen;
-  L(kvi::SectieInvloedslijnen);
   Schrijf(kvi::AantalInvloedslijnen);
   if (n > 0) {
     Schrijf(kvi::Invloedslijnen);
@@ -462,17 +299,15 @@ void Schrijver::Invloedslijnen() {
     Schrijf(kvi::LastStelsels);
     Schrijf(kvi::OmgekeerdeLooprichting);
   }
-  L(SectieEinde);
 }
 
-void Schrijver::SchijvenGeometrie() {
+void Schrijver2D::SchijvenGeometrie() {
   const int d = m_.AantalSchijven;
   auto punten = [](const TypeKnopenSchijven& p) {
     std::string r;
     for (int i = 0; i < p.AantalPolynoomPunten; ++i) r += I(Elem(p.PolynoomPunten, Ix(i))) + " ";
     return r;
   };
-  L(kvi::SectieSchijvenGeometrie);
   Schrijf(kvi::SchijvenBerekenen);
   Schrijf(kvi::AantalSchijven);
   if (d > 0) {
@@ -497,11 +332,9 @@ void Schrijver::SchijvenGeometrie() {
     }
     Schrijf(kvi::NetAanStaven);
   }
-  L(SectieEinde);
 }
 
-void Schrijver::SchijvenOpleggingen() {
-  L(kvi::SectieSchijvenOpleggingen);
+void Schrijver2D::SchijvenOpleggingen() {
   for (int k = 1; k <= m_.AantalSchijven; ++k) {
     const int p = m_.SchijfKnopen[Ix(k - 1)].AantalPolynoomPunten;
     const auto& randen = m_.SchijfNetten[Ix(k - 1)].BorderConditions;
@@ -512,23 +345,19 @@ void Schrijver::SchijvenOpleggingen() {
       L("   " + R(r[0]) + " " + R(r[1]));
     }
   }
-  L(SectieEinde);
 }
 
-void Schrijver::SchijvenEigenschappen() {
+void Schrijver2D::SchijvenEigenschappen() {
   const int d = m_.AantalSchijven;
-  L(kvi::SectieSchijvenEigenschappen);
   if (d > 0) {
     Schrijf(kvi::SchijfEigenschappen);
     Schrijf(kvi::SchijvenVlakspanning);
   }
-  L(SectieEinde);
 }
 
 // ---- 20. Prestressing ----------------------------------------------------------------------
 
-void Schrijver::Voorspanning() {
-  L(kvi::SectieVoorspanning);
+void Schrijver2D::Voorspanning() {
   L(B(m_.VoorspanningAanwezig));
   if (m_.VoorspanningAanwezig) {
     const TEigenschappenVoorsp& ev = m_.EigenschappenVoorsp;
@@ -623,43 +452,6 @@ void Schrijver::Voorspanning() {
     L(kvi::LabelVoorspanFactoren);
     L(R(ev.γP_fav) + " " + R(ev.γsp) + "  " + R(ev.γc) + "  " + R(ev.γs));
   }
-  L(SectieEinde);
 }
 
-std::string TekstOpTelling2D(const Model& model) {
-  Schrijver s(model);
-  s.MetPlaats([&] {
-    s.Identiteit();
-    s.Kop();
-    s.Instellingen2D();
-    s.Belastinggevallen(VoorspanningBeschikbaar);
-    s.Knopen();
-    s.Staven();
-    s.Eigenschappen();
-    s.Opleggingen();
-    s.Aansluitingen();
-    s.Excentriciteiten();
-    s.KnoopBelastingen();
-    s.StaafBelastingen();
-    s.VerendeKnopen();
-    s.Bedding();
-    s.Massas();
-    s.Koppelingen();
-    s.Invloedslijnen();
-    s.SchijvenGeometrie();
-    s.SchijvenOpleggingen();
-    s.SchijvenEigenschappen();
-    if (VoorspanningBeschikbaar) s.Voorspanning();
-  });
-  return std::move(s).Tekst();
-}
-
-}  // namespace
-
-std::string InvoerTekst2D(const Model& model) { return TekstOpMaat(model, "Kalvo2D", TekstOpTelling2D); }
-
-bool SchrijfInvoer2D(const Model& model, const std::string& bestand, bool foutenTonen,
-                     Instellingen& instellingen, Shell& shell) {
-  return SchrijfModelBestand(bestand, [&] { return InvoerTekst2D(model); }, shell, foutenTonen,
-                             instellingen, shell);
-}
+}  // namespace modelbestand

@@ -145,6 +145,38 @@ inline constexpr TabelGroep KnikFactoren{
 inline constexpr std::string_view VraagEC3Rechthoek = "  Is this rectangular section (Y/N)";
 inline constexpr std::string_view VraagEC3U = "  Is this U_shaped section (Y/N)";
 
+/// The shapes of a bar's Eurocode 3 data, each with its strong-axis letter.
+inline constexpr DoorsnedeVorm<TStEig> EC3Vormen[] = {
+    {.vraag = VraagEC3Rechthoek, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3RechthoekigeDoorsnede,
+     .maten = {&TStEig::BreedteEC3RechthoekigeDoorsnede, &TStEig::HoogteEC3RechthoekigeDoorsnede},
+     .sterkeAs = &TStEig::EC3SterkeAsRechthoekigeDoorsnede},
+    MetSterkeAs(EC3IofH, &TStEig::EC3SterkeAsIofHDoorsnede),
+    MetSterkeAs(EC3HolRechthoek, &TStEig::EC3SterkeAsRechthoekigeHolleDoorsnede),
+    EC3CirkelHol,
+    {.vraag = VraagEC3U, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3UVormigeDoorsnede,
+     .maten = {&TStEig::BreedteEC3UVormigeDoorsnede, &TStEig::HoogteEC3UVormigeDoorsnede,
+               &TStEig::EC3UVormigeDoorsnedeDikteLijf, &TStEig::EC3UVormigeDoorsnedeDikteFlens,
+               &TStEig::EC3UVormigeDoorsnedeStraal, &TStEig::EXOnderUVormig},
+     .sterkeAs = &TStEig::EC3SterkeAsUVormigeDoorsnede},
+};
+
+/// The U section of a design section with its switch indented.
+constexpr DoorsnedeVorm<TOntwerpOptie> IngesprongenU() {
+  DoorsnedeVorm<TOntwerpOptie> u = OntwerpU;
+  u.voorSchakelaar = "   ";
+  return u;
+}
+
+/// The shapes asked in turn for a design section, each with its strong-axis letter; the
+/// first that applies ends the chain.
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpVormen[] = {
+    MetSterkeAs(OntwerpIofH, &TOntwerpOptie::EC3SterkeAsIofHDoorsnede),
+    MetSterkeAs(OntwerpHolRechthoek, &TOntwerpOptie::EC3SterkeAsRechthoekigeHolleDoorsnede),
+    MetSterkeAs(OntwerpRechthoek, &TOntwerpOptie::EC3SterkeAsRechthoekigeDoorsnede),
+    OntwerpCirkelHol,
+    MetSterkeAs(IngesprongenU(), &TOntwerpOptie::EC3SterkeAsUVormigeDoorsnede),
+};
+
 // Timber: the kind of every bar, its service classes, the load-duration class of every
 // base case. The number at the start of a row is not read.
 inline constexpr std::string_view TitelHoutSoort =

@@ -1,6 +1,6 @@
-// The parser of the 2D model file, LeesModel2D. The writer is in invoerbestand2d.cpp; both
-// take their labels from invoerbestand2d_groepen.h and follow the same section and group
-// order.
+// The parts of the reader of the 2D model file, each reading what follows its section's
+// line (invoerbestand_delen.h). The writer is in invoerbestand2d.cpp; both take their labels
+// from invoerbestand2d_groepen.h and follow the same section and group order.
 
 #include <algorithm>
 #include <exception>
@@ -15,137 +15,17 @@
 #include "model/modeltabellen.h"
 #include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
-#include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand2d_groepen.h"
+#include "modelfiles/invoerbestand_delen.h"
 #include "modelfiles/tabelmaten.h"
 #include "numbers/eenheden.h"
 #include "texts/foutbox.h"
 
-using namespace modelbestand;
+namespace modelbestand {
 
-namespace {
+void Lezer2D::Belastinggevallen() { LezerBasis::Belastinggevallen(VoorspanningBeschikbaar); }
 
-class Lezer2D {
- public:
-  Lezer2D(Model& m, Lezer& lz, std::vector<LeesMelding>& meldingen)
-      : m_(m), lz_(lz), meldingen_(meldingen) {}
-
-  /// The main loop: every line that names a section starts that section; any other line
-  /// is skipped.
-  void Lees();
-
- private:
-  void Kop();
-  void Instellingen2D();
-  void Belastinggevallen();
-  void Knopen();
-  void Staven();
-  void Eigenschappen();
-  // The parts of &BeamProperties, in the order of the file.
-  void Doorsneden(std::string& r);
-  void Spanningen(std::string& r);
-  void EC3(std::string& r);
-  void Knik(std::string& r);
-  void Hout(std::string& r);
-  void Ontwerp(std::string& r);
-  void OntwerpVormen(std::string& r);
-  void Dwarskracht(std::string& r);
-  void Beton(std::string& r);
-  void Plastisch(std::string& r);
-  void MaatEC3();
-  void MaatHout();
-  void Opleggingen();
-  void Aansluitingen();
-  void Excentriciteiten();
-  void KnoopBelastingen();
-  void StaafBelastingen();
-  // The parts of &BeamLoads, in the order of the file.
-  // `c`: the number of base cases.
-  void LastAantallen(std::string& r, int c);
-  void Lees(std::string& r, const kvi::StaafLastLijst2D& lijst, int c);
-  void WillekeurigeBelastingen(std::string& r, int c);
-  void WillekeurigeRijen(int g, int n);
-  void VerendeKnopen();
-  void Bedding();
-  void Massas();
-  void Koppelingen();
-  void Invloedslijnen();
-  void SchijvenGeometrie();
-  void SchijvenOpleggingen();
-  void SchijvenEigenschappen();
-  void Voorspanning();
-  // The parts of &Prestress present, in the order of the file.
-  void VoorspanSystemen();
-  void VoorspanKabels();
-  void KrimpEnRelaxatie();
-  void VoorspanKrachten();
-  void ExtraWapening();
-  void VoorspanFactoren();
-
-  /// Reads the rest of a section without groups of its own up to its "&End".
-  void RestVanSectie() {
-    LeesSectie(lz_, [](std::string&) {});
-  }
-  /// The next line, that should be `label` (or another line of the section): the
-  /// section's "&End" in its place refuses the file, so that a group cut short never
-  /// reads on into the next section.
-  std::string LabelRegel(std::string_view label) { return lz_.TekstRegel("the label \"" + Trim(label) + "\""); }
-  /// A count of the file: from 0 up to what the file could hold.
-  int Aantal() { return lz_.Aantal(); }
-  int AantalRegel() { return lz_.AantalRegel(); }
-  /// One group or a run of groups of the table, when the line `r` is (the first) one.
-  bool Lees(std::string& r, const Groep& g) { return LeesGroep(lz_, m_, r, g); }
-  void Lees(std::string& r, std::span<const Groep> g) { LeesGroepen(lz_, m_, r, g); }
-  int N() const { return lz_.Aantal(m_.AantalKnopen); }
-  int S() const { return lz_.Aantal(m_.AantalStaven); }
-  int C() const { return lz_.Aantal(m_.AantalBasisBelastingen); }
-
-  Model& m_;
-  Lezer& lz_;
-  std::vector<LeesMelding>& meldingen_;
-};
-
-void Lezer2D::Lees() {
-  using Sectie = void (Lezer2D::*)();
-  static const struct {
-    std::string_view naam;
-    Sectie lees;
-  } secties[] = {
-      {SectieKop, &Lezer2D::Kop},
-      {SectieInstellingen, &Lezer2D::Instellingen2D},
-      {SectieBelastinggevallen, &Lezer2D::Belastinggevallen},
-      {SectieKnopen, &Lezer2D::Knopen},
-      {SectieStaven, &Lezer2D::Staven},
-      {SectieEigenschappen, &Lezer2D::Eigenschappen},
-      {SectieOpleggingen, &Lezer2D::Opleggingen},
-      {SectieAansluitingen, &Lezer2D::Aansluitingen},
-      {SectieExcentriciteiten, &Lezer2D::Excentriciteiten},
-      {SectieKnoopBelastingen, &Lezer2D::KnoopBelastingen},
-      {SectieStaafBelastingen, &Lezer2D::StaafBelastingen},
-      {SectieVerendeKnopen, &Lezer2D::VerendeKnopen},
-      {SectieBedding, &Lezer2D::Bedding},
-      {kvi::SectieMassas, &Lezer2D::Massas},
-      {kvi::SectieKoppelingen, &Lezer2D::Koppelingen},
-      {kvi::SectieInvloedslijnen, &Lezer2D::Invloedslijnen},
-      {kvi::SectieSchijvenGeometrie, &Lezer2D::SchijvenGeometrie},
-      {kvi::SectieSchijvenOpleggingen, &Lezer2D::SchijvenOpleggingen},
-      {kvi::SectieSchijvenEigenschappen, &Lezer2D::SchijvenEigenschappen},
-      {kvi::SectieVoorspanning, &Lezer2D::Voorspanning},
-  };
-  lz_.Regel();  // the identity line
-  while (!lz_.Einde()) {
-    const std::string regel = Trim(lz_.Regel());
-    for (const auto& s : secties)
-      if (regel == s.naam) {
-        (this->*s.lees)();
-        break;
-      }
-  }
-}
-
-// ---- 1. Header text ----------------------------------------------------------------------
-
-void Lezer2D::Kop() { LeesKop(lz_, m_.KopTekst); }
+void Lezer2D::Knopen() { TabelSectie(kvi::Knopen); }
 
 // ---- 2. Set-ups ----------------------------------------------------------------------------
 
@@ -169,49 +49,10 @@ void Lezer2D::Instellingen2D() {
       }
     }
     Lees(r, KeuzeEenheden);
-    if (IsLabel(r, LabelSIEenheden)) {
-      m_.Eenheden[0] = lz_.YNRegel() ? 1 : 0;
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, LabelEenheidNr)) {
-      const int nr = LeesEenheidNr(lz_, m_.Eenheden[0] == 1, meldingen_);
-      m_.Eenheden[1] = static_cast<unsigned char>(nr);
-      r = lz_.Regel();
-    }
+    Eenheden(r);
     Lees(r, kvi::Raster);
   });
 }
-
-// ---- 3. Load cases and combinations ------------------------------------------------------
-
-void Lezer2D::Belastinggevallen() {
-  LeesSectie(lz_, [&](std::string& r) {
-    if (Lees(r, AantalBasisBelastingen))
-      m_.BasisBelastingTeksten.resize(Ix(m_.AantalBasisBelastingen) + 1);
-    if (VoorspanningBeschikbaar) Lees(r, AantalZonderVoorspanning);
-    if (IsLabel(r, LabelBasisBelastingTeksten)) {
-      const int c = C();
-      if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
-      for (int k = 1; k <= c; ++k)
-        m_.BasisBelastingTeksten[Ix(k)] =
-            Trim(TekstVanRegel(lz_.TekstRegel("the description of base case " + std::to_string(k))));
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, LabelAantalCombinaties)) {
-      LeesCombinaties(lz_, m_);
-      r = lz_.Regel();
-    }
-  });
-}
-
-// ---- 4, 5. Nodes and bars ----------------------------------------------------------------
-
-void Lezer2D::Knopen() {
-  LeesRijen(lz_, m_, kvi::Knopen);
-  RestVanSectie();
-}
-
-void Lezer2D::Staven() { LeesStaven(lz_, m_); }
 
 // ---- 6. Bar properties -------------------------------------------------------------------
 
@@ -552,6 +393,10 @@ void Lezer2D::MaatHout() {
 
 // ---- 7, 8, 9. Supports, connections, eccentricities ---------------------------------------
 
+void Lezer2D::Aansluitingen() { TabelSectie(kvi::Aansluitingen); }
+
+void Lezer2D::Excentriciteiten() { TabelSectie(kvi::Excentriciteiten); }
+
 void Lezer2D::Opleggingen() {
   const int n = N();
   m_.RolOplegging.assign(Ix(n) + 1, false);
@@ -564,16 +409,6 @@ void Lezer2D::Opleggingen() {
     LeesTabel(lz_, m_, r, kvi::RolOplegging);
     LeesTabel(lz_, m_, r, kvi::OpleggingWaarden);
   });
-}
-
-void Lezer2D::Aansluitingen() {
-  LeesRijen(lz_, m_, kvi::Aansluitingen);
-  RestVanSectie();
-}
-
-void Lezer2D::Excentriciteiten() {
-  LeesRijen(lz_, m_, kvi::Excentriciteiten);
-  RestVanSectie();
 }
 
 // ---- 10, 11. Loads -----------------------------------------------------------------------
@@ -697,6 +532,8 @@ void Lezer2D::WillekeurigeRijen(int g, int n) {
 
 // ---- 12 to 19. Springs, bedding, masses, ties, influence lines, discs ---------------------
 
+void Lezer2D::Massas() { TabelSectie(kvi::Massas); }
+
 void Lezer2D::VerendeKnopen() {
   VerendeKnopenTyp& v = m_.VerendeKnopen;
   LeesSectie(lz_, [&](std::string& r) {
@@ -730,11 +567,6 @@ void Lezer2D::Bedding() {
     }
     LeesTabel(lz_, m_, r, kvi::BeddingWaarden);
   });
-}
-
-void Lezer2D::Massas() {
-  LeesRijen(lz_, m_, kvi::Massas);
-  RestVanSectie();
 }
 
 void Lezer2D::Koppelingen() {
@@ -1008,40 +840,25 @@ void Lezer2D::VoorspanFactoren() {
   }
 }
 
-}  // namespace
+// ---- After the sections ---------------------------------------------------------------------
 
-ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis) {
-  ModelLeesResultaat resultaat;
-  resultaat.model = std::move(basis);
-  Model& m = resultaat.model;
+// The support statistics size the node-load table by the counts; counts whose table no
+// model file could fill are refused as a damaged value.
+double Lezer2D::KnoopBelastingTabel() const {
+  return (std::max(m_.AantalBasisBelastingen, 0) + 1.0) * (3.0 * std::max(m_.AantalKnopen, 0) + 1.0);
+}
 
-  // 1. An empty problem; the user's settings that the reset also sets are the caller's.
-  Instellingen los;
-  NieuwProbleemGegevens(m, los);
-  m.SpanningsControleEC5 = false;
-  m.SpanningsControleElastisch = true;
+void Lezer2D::NaSecties() {
+  lz_.ControleerTabel(KnoopBelastingTabel());
+  for (auto& d : m_.StEig.Draad) d.StaafNietAanwezig.assign(Ix(m_.AantalBasisBelastingen), false);
+  m_.GekoppeldeKnopenBerekenen = m_.AantalGekoppeldeKnopen > 0;
+}
 
-  // The support statistics below size the node-load table by the counts; counts whose
-  // table no model file could fill are refused as a damaged value.
-  auto knoopBelastingTabel = [&m] {
-    return (std::max(m.AantalBasisBelastingen, 0) + 1.0) * (3.0 * std::max(m.AantalKnopen, 0) + 1.0);
-  };
-
-  // 2. The sections, as far as they can be read.
-  Lezer lezer(tekst);
-  LeesTekst(lezer, resultaat, [&] {
-    Lezer2D(m, lezer, resultaat.Meldingen).Lees();
-    lezer.ControleerTabel(knoopBelastingTabel());
-
-    // 3. State derived from what was read.
-    for (auto& d : m.StEig.Draad) d.StaafNietAanwezig.assign(Ix(m.AantalBasisBelastingen), false);
-    m.GekoppeldeKnopenBerekenen = m.AantalGekoppeldeKnopen > 0;
-  });
-
-  // 4. Final steps, after a full read and after one that stopped early.
+void Lezer2D::Afronden(ModelLeesResultaat& resultaat) {
+  Model& m = m_;
   m.ProgrammaModus = "Kalvo2D";
   try {
-    lezer.ControleerTabel(knoopBelastingTabel());
+    lz_.ControleerTabel(KnoopBelastingTabel());
     TellenOpleggingen(m);
     MaakBelastingTabellenPassend2D(m);
     // A whole model at its counts, also where the file leaves a group out.
@@ -1064,5 +881,6 @@ ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis) {
       a.TochPlastischScharnierTekenen = {false, false};
     }
   m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m.Eenheden[0]);
-  return resultaat;
 }
+
+}  // namespace modelbestand

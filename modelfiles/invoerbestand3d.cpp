@@ -1,57 +1,24 @@
-// The writer of the 3D model file. The reader is in invoerbestand3d_lezen.cpp.
-
-#include "modelfiles/invoerbestand3d.h"
+// The parts of the writer of the 3D model file, each writing what follows its section's
+// line (invoerbestand_delen.h). The reader is in invoerbestand3d_lezen.cpp.
 
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "core/shell.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand3d_groepen.h"
+#include "modelfiles/invoerbestand_delen.h"
 
-using namespace modelbestand;
+namespace modelbestand {
 
-namespace {
-
-class Schrijver3D : public SchrijverBasis {
- public:
-  using SchrijverBasis::SchrijverBasis;
-
-  void PlotLayout();
-  void Aardbeving();
-  void Instellingen3D();
-  void Knopen();
-  void Eigenschappen();
-  void Opleggingen();
-  void Scharniercodes();
-  void Excentriciteiten();
-  void KnoopBelastingen();
-  void StaafBelastingen();
-  void VerendeKnopen();
-  void Bedding();
-  void GrafischeInstelling();
-
- private:
-  double SE(int staaf, SE3D kolom) const { return ::SE(m_, staaf, kolom); }
-  void EC3Blok();
-  void HoutBlok();
-  void BetonBlok();
-  void OntwerpBlok();
-  void Massas();
-  void VerdeeldeBelastingen();
-  void PuntLasten();
-  void TemperatuurBelastingen();
-  void WillekeurigeBelastingen();
-};
+double Schrijver3D::SE(int staaf, SE3D kolom) const { return ::SE(m_, staaf, kolom); }
 
 // ---- 2. Stored 3D view -------------------------------------------------------------------
 
 void Schrijver3D::PlotLayout() {
   const ::PlotLayout3D& p = m_.PlotLayout3D;
-  L(k3i::SectiePlotLayout);
   L(B(p.Zoemen));
   L(R(p.OogHoek) + " " + R(p.ZoomFactor) + " " + R(p.VerschuivingX3D) + " " +
     R(p.VerschuivingY3D));
@@ -62,40 +29,32 @@ void Schrijver3D::PlotLayout() {
   L(I(p.ScrollBereikHorizontaal) + " " + I(p.ScrollBereikVerticaal) + " " + I(p.BeeldBreedte) +
     " " + I(p.BeeldHoogte));
   Schrijf(k3i::SchaalDoorsnedeHoogte);
-  L(SectieEinde);
 }
 
 // ---- 3. Earthquake data ------------------------------------------------------------------
 
 void Schrijver3D::Aardbeving() {
-  L(k3i::SectieAardbeving);
   Schrijf(k3i::Aardbeving);
-  L(SectieEinde);
 }
 
 // ---- 4. Set-ups --------------------------------------------------------------------------
 
 void Schrijver3D::Instellingen3D() {
-  L(SectieInstellingen);
   Schrijf(Aantallen);
   Schrijf(KeuzeEenheden);
-  L(LabelSIEenheden);
-  L("   " + YN(m_.Eenheden[0] == 1));
-  L(LabelEenheidNr);
-  L("   " + I(m_.Eenheden[1]));
+  Eenheden();
   Schrijf(k3i::Instellingen);
   Schrijf(GeconcentreerdeMassamatrix);
   Schrijf(k3i::GeometrischNietLineair);
   if (m_.GeometrischNietLineair3D) NietLineairBlok(3);
-  L(SectieEinde);
 }
+
+void Schrijver3D::Belastinggevallen() { SchrijverBasis::Belastinggevallen(false); }
 
 // ---- 6. Nodes (1, 5 and 7 in SchrijverBasis) --------------------------------------------
 
 void Schrijver3D::Knopen() {
-  L(SectieKnopen);
   Schrijf(k3i::Knopen);
-  L(SectieEinde);
 }
 
 // ---- 8. Bar properties -------------------------------------------------------------------
@@ -105,7 +64,6 @@ void Schrijver3D::Eigenschappen() {
   const int n = m_.AantalStaven;
 
   // Gravity and descriptions.
-  L(SectieEigenschappen);
   L(k3i::LabelMateriaal);
   Schrijf(k3i::Materiaal);
   L(k3i::LabelBeschrijvingenAanwezig);
@@ -175,66 +133,13 @@ void Schrijver3D::Eigenschappen() {
   L("   " + YN(vormfactoren));
   if (vormfactoren) Schrijf(k3i::DwarskrachtWaarden);
   Massas();
-  L(SectieEinde);
 }
 
 void Schrijver3D::EC3Blok() {
   const TStEig& st = m_.StEig;
   Schrijf(EC3Factoren);
   L(k3i::LabelEC3Maten);
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const std::size_t b = Ix(k - 1);
-    const bool recht = st.EC3RechthoekigeDoorsnede[b];
-    L(k3i::VraagEC3Rechthoek);
-    L("    " + YN(recht));
-    if (recht)
-      L(R(st.BreedteEC3RechthoekigeDoorsnede[b]) + " " +
-        R(st.HoogteEC3RechthoekigeDoorsnede[b]));
-    const bool ih = st.EC3IofHDoorsnede[b];
-    L(VraagEC3IofH);
-    L("    " + YN(ih));
-    if (ih) {
-      L(R(st.BreedteEC3IofHDoorsnede[b]) + " " + R(st.HoogteEC3IofHDoorsnede[b]) +
-        " " + R(st.DikteLijfEC3IofHDoorsnede[b]) + " " +
-        R(st.DikteFlensEC3IofHDoorsnede[b]) + " " +
-        R(st.AfrondingEC3IofHDoorsnede[b]));
-      L(LabelEC3Gewalst);
-      L(YN(st.EC3GewalstProfiel[b]));
-    }
-    const bool hol = st.EC3RechthoekigeHolleDoorsnede[b];
-    L(VraagEC3HolRechthoek);
-    L("    " + YN(hol));
-    // A hollow section says whether it is hot-finished, as in the 2D file: its buckling
-    // curve depends on it.
-    if (hol) {
-      L(R(st.BreedteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.HoogteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.WandDikteEC3RechthoekigeHolleDoorsnede[b]) + " " +
-        R(st.AfrondingEC3RechthoekigeHolleDoorsnede[b]));
-      L(LabelWarmVervaardigd);
-      L(YN(st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b]));
-    }
-    const bool buis = st.EC3CirkelVormigHol[b];
-    L(VraagEC3CirkelHol);
-    L("    " + YN(buis));
-    if (buis) {
-      L(R(st.WanddikteEC3CirkelVormigHol[b]));
-      L(LabelWarmVervaardigd);
-      L("    " + YN(st.EC3CirkelVormWarmVervaardigd[b]));
-    }
-    const bool u = st.EC3UVormigeDoorsnede[b];
-    L(k3i::VraagEC3U);
-    L("    " + YN(u));
-    if (u) {
-      L(R(st.BreedteEC3UVormigeDoorsnede[b]) + " " +
-        R(st.HoogteEC3UVormigeDoorsnede[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeDikteLijf[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeDikteFlens[b]) + " " +
-        R(st.EC3UVormigeDoorsnedeStraal[b]));
-      L(k3i::LabelEC3UCentra);
-      L(R(st.EC3UYs[b]) + " " + R(st.EC3UYm[b]));
-    }
-  }
+  for (int k = 1; k <= m_.AantalStaven; ++k) Doorsnedevormen(st, Ix(k - 1), k3i::EC3Vormen, false);
 }
 
 void Schrijver3D::HoutBlok() {
@@ -270,47 +175,7 @@ void Schrijver3D::OntwerpBlok() {
   L(LabelOntwerpVormen);
   L(TitelOntwerpVormen);
   // Per design section the shapes are asked in turn; the first that is true ends its chain.
-  for (int k = 1; k <= o.Aantal; ++k) {
-    const std::size_t s = Ix(k);
-    L(VraagOntwerpIofH);
-    L("   " + YN(o.EC3IofHDoorsnede[s]));
-    if (o.EC3IofHDoorsnede[s]) {
-      L(R(o.BreedteEC3IofHDoorsnede[s]) + " " + R(o.HoogteEC3IofHDoorsnede[s]) +
-        " " + R(o.DikteLijfEC3IofHDoorsnede[s]) + " " +
-        R(o.DikteFlensEC3IofHDoorsnede[s]) + " " + R(o.AfrondingEC3IofHDoorsnede[s]));
-      continue;
-    }
-    L(VraagOntwerpHolRechthoek);
-    L("   " + YN(o.EC3RechthoekigeHolleDoorsnede[s]));
-    if (o.EC3RechthoekigeHolleDoorsnede[s]) {
-      L(R(o.BreedteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.HoogteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.WandDikteEC3RechthoekigeHolleDoorsnede[s]) + " " +
-        R(o.AfrondingEC3RechthoekigeHolleDoorsnede[s]));
-      continue;
-    }
-    L(VraagOntwerpRechthoek);
-    L("   " + YN(o.EC3RechthoekigeDoorsnede[s]));
-    if (o.EC3RechthoekigeDoorsnede[s]) {
-      L(R(o.BreedteEC3RechthoekigeDoorsnede[s]) + " " +
-        R(o.HoogteEC3RechthoekigeDoorsnede[s]));
-      continue;
-    }
-    L(VraagOntwerpCirkelHol);
-    L(YN(o.EC3CirkelVormigHol[s]));
-    if (o.EC3CirkelVormigHol[s]) {
-      L(R(o.WanddikteEC3CirkelVormigHol[s]));
-      continue;
-    }
-    L(VraagOntwerpU);
-    L(YN(o.EC3UVormigeDoorsnede[s]));
-    if (o.EC3UVormigeDoorsnede[s])
-      L(R(o.BreedteEC3UVormigeDoorsnede[s]) + " " +
-        R(o.HoogteEC3UVormigeDoorsnede[s]) + " " +
-        R(o.EC3UVormigeDoorsnedeDikteLijf[s]) + " " +
-        R(o.EC3UVormigeDoorsnedeDikteFlens[s]) + " " +
-        R(o.EC3UVormigeDoorsnedeStraal[s]));
-  }
+  for (int k = 1; k <= o.Aantal; ++k) Doorsnedevormen(o, Ix(k), k3i::OntwerpVormen, true);
 }
 
 void Schrijver3D::Massas() {
@@ -332,23 +197,18 @@ void Schrijver3D::Massas() {
 // ---- 9-11. Supports, hinge codes, eccentricities -----------------------------------------
 
 void Schrijver3D::Opleggingen() {
-  L(SectieOpleggingen);
   Schrijf(k3i::Opleggingen);
-  L(SectieEinde);
 }
 
 void Schrijver3D::Scharniercodes() {
-  L(SectieAansluitingen);
   L(" HingeCodeI/HingeCodeJ");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const SC3DPR& c = m_.Scharniercodes3D[Ix(k - 1)];
     L(Letter(c.IKnoop, 'V') + Letter(c.JKnoop, 'V'));
   }
-  L(SectieEinde);
 }
 
 void Schrijver3D::Excentriciteiten() {
-  L(SectieExcentriciteiten);
   L("  X-direction Node I, Y-direction Node I, Z-direction Node I;      X-direction Node J, "
     "Y-direction Node J, Z-direction Node J");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
@@ -357,13 +217,11 @@ void Schrijver3D::Excentriciteiten() {
     for (int i = 0; i < 6; ++i) r += R(e[Ix(i)]);
     L(r + "    ");
   }
-  L(SectieEinde);
 }
 
 // ---- 12. Node loads ----------------------------------------------------------------------
 
 void Schrijver3D::KnoopBelastingen() {
-  L(SectieKnoopBelastingen);
   const int n = m_.AantalKnopen;
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
     const auto& rij = m_.KnoopBelastingen[Ix(c - 1)];
@@ -380,13 +238,11 @@ void Schrijver3D::KnoopBelastingen() {
       L(r);
     }
   }
-  L(SectieEinde);
 }
 
 // ---- 13. Bar loads -----------------------------------------------------------------------
 
 void Schrijver3D::StaafBelastingen() {
-  L(SectieStaafBelastingen);
   for (StaafLastSoort3D soort : k3i::StaafLastDelen3D) {
     switch (soort) {
       case StaafLastSoort3D::EigenGewicht: break;
@@ -396,7 +252,6 @@ void Schrijver3D::StaafBelastingen() {
       case StaafLastSoort3D::Willekeurig: WillekeurigeBelastingen(); break;
     }
   }
-  L(SectieEinde);
 }
 
 // A case without loads of a kind holds no row of bars for it: Elem reads its bars as unloaded.
@@ -524,60 +379,18 @@ void Schrijver3D::WillekeurigeBelastingen() {
 // ---- 14-16. Spring-supported nodes, bedding, lattice -------------------------------------
 
 void Schrijver3D::VerendeKnopen() {
-  L(SectieVerendeKnopen);
   Schrijf(k3i::AantalVeren);
   if (m_.AantalVerendeKnopen > 0) Schrijf(k3i::Veren);
-  L(SectieEinde);
 }
 
 void Schrijver3D::Bedding() {
-  L(SectieBedding);
   Schrijf(k3i::AantalBeddingStaven);
   if (m_.AantalBeddingStaven > 0) Schrijf(k3i::Bedding);
-  L(SectieEinde);
 }
 
 void Schrijver3D::GrafischeInstelling() {
-  L(k3i::SectieGrafisch);
   L(k3i::LabelRaster);
   L(I(m_.RasterLijnen[0]) + " " + I(m_.RasterLijnen[1]) + " " + I(m_.RasterLijnen[2]));
-  L(SectieEinde);
 }
 
-std::string TekstOpTelling3D(const Model& model) {
-  Schrijver3D s(model);
-  s.MetPlaats([&] {
-    s.Identiteit();
-    s.Kop();
-    s.PlotLayout();
-    s.Aardbeving();
-    s.Instellingen3D();
-    s.Belastinggevallen(false);
-    s.Knopen();
-    s.Staven();
-    s.Eigenschappen();
-    s.Opleggingen();
-    s.Scharniercodes();
-    s.Excentriciteiten();
-    s.KnoopBelastingen();
-    s.StaafBelastingen();
-    s.VerendeKnopen();
-    s.Bedding();
-    s.GrafischeInstelling();
-  });
-  return std::move(s).Tekst();
-}
-
-}  // namespace
-
-std::string InvoerTekst3D(const Model& model) { return TekstOpMaat(model, "Kalvo3D", TekstOpTelling3D); }
-
-bool SchrijfInvoer3D(const Model& model, const std::string& bestand, bool foutenTonen,
-                     Instellingen& instellingen, Shell& shell) {
-  // The safety store writes silently: whatever happens, only the result tells it.
-  StilleShell stil;
-  Shell& toon = foutenTonen ? shell : stil;
-
-  return SchrijfModelBestand(bestand, [&] { return InvoerTekst3D(model); }, toon, true,
-                             instellingen, shell);
-}
+}  // namespace modelbestand

@@ -151,6 +151,29 @@ inline constexpr std::string_view VraagEC3Rechthoek = "  Is this Rectangular_mas
 inline constexpr std::string_view VraagEC3U = "  Is this Type U_shaped section (Y/N)";
 inline constexpr std::string_view LabelEC3UCentra = "   Center of gravity and shear force center";
 
+/// The shapes of a bar's Eurocode 3 data; a U section is followed by its centre of gravity
+/// and shear centre.
+inline constexpr DoorsnedeVorm<TStEig> EC3Vormen[] = {
+    {.vraag = VraagEC3Rechthoek, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3RechthoekigeDoorsnede,
+     .maten = {&TStEig::BreedteEC3RechthoekigeDoorsnede, &TStEig::HoogteEC3RechthoekigeDoorsnede}},
+    EC3IofH,
+    // A hollow section says whether it is hot-finished, as in the 2D file: its buckling
+    // curve depends on it.
+    EC3HolRechthoek,
+    EC3CirkelHol,
+    {.vraag = VraagEC3U, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3UVormigeDoorsnede,
+     .maten = {&TStEig::BreedteEC3UVormigeDoorsnede, &TStEig::HoogteEC3UVormigeDoorsnede,
+               &TStEig::EC3UVormigeDoorsnedeDikteLijf, &TStEig::EC3UVormigeDoorsnedeDikteFlens,
+               &TStEig::EC3UVormigeDoorsnedeStraal},
+     .naLabel = LabelEC3UCentra,
+     .naMaten = {&TStEig::EC3UYs, &TStEig::EC3UYm}},
+};
+
+/// The shapes asked in turn for a design section; the first that applies ends the chain.
+inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpVormen[] = {
+    OntwerpIofH, OntwerpHolRechthoek, OntwerpRechthoek, OntwerpCirkelHol, OntwerpU,
+};
+
 inline constexpr std::string_view LabelAndersGevormd = "  Is this non-determined Type section (Y/N)";
 /// Sized before its label is looked for: without the group no bar is of another shape.
 inline constexpr Kolom KolomAndersGevormd =

@@ -1,6 +1,6 @@
-// The parser of the 3D model file, LeesModel3D. The writer is in invoerbestand3d.cpp; both
-// take their labels from invoerbestand3d_groepen.h and follow the same section and group
-// order.
+// The parts of the reader of the 3D model file, each reading what follows its section's
+// line (invoerbestand_delen.h). The writer is in invoerbestand3d.cpp; both take their labels
+// from invoerbestand3d_groepen.h and follow the same section and group order.
 
 #include <cstdint>
 #include <exception>
@@ -13,128 +13,30 @@
 #include "model/modeltabellen.h"
 #include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
-#include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/invoerbestand3d_groepen.h"
+#include "modelfiles/invoerbestand_delen.h"
 #include "modelfiles/tabelmaten.h"
 #include "numbers/eenheden.h"
 
-using namespace modelbestand;
+namespace modelbestand {
 
 namespace {
 
 /// Column `k` of a section row that the reader fills.
 double& KolomInvoerbestand3dLezen(std::vector<double>& rij, SE3D k) { return rij[static_cast<std::size_t>(k)]; }
 
-class Lezer3D {
- public:
-  Lezer3D(Model& m, Lezer& lz, std::vector<LeesMelding>& meldingen)
-      : m_(m), lz_(lz), meldingen_(meldingen) {}
+}  // namespace
 
-  /// The main loop: every line that names a section starts that section; any other line
-  /// is skipped.
-  void Lees();
-
-  /// The file held a stored 3D view, which the 3D plot window takes instead of computing one.
-  bool WeergaveGelezen() const { return weergaveGelezen_; }
-
- private:
-  void Kop();
-  void PlotLayout();
-  void Aardbeving();
-  void Instellingen3D();
-  void Belastinggevallen();
-  void Knopen();
-  void Staven();
-  void Eigenschappen();
-  // The parts of &BeamProperties, in the order of the file.
-  void Materiaal(std::string& r);
-  void Doorsnede(std::string& r);
-  void Spanningen(std::string& r);
-  void EC3(std::string& r);
-  void Knik(std::string& r);
-  void Hout(std::string& r);
-  void Beton(std::string& r);
-  void Ontwerp(std::string& r);
-  void Dwarskracht(std::string& r);
-  void EC3Blok(std::string& r);
-  /// The hot-finished mark of hollow-section bar `b` (0-based) when `r` is its label; then
-  /// the next line into `r`.
-  void WarmVervaardigd(std::string& r, std::vector<bool>& vlaggen, std::size_t b);
-  void OntwerpKeten(std::string& r);
-  void Opleggingen();
-  void Scharniercodes();
-  void Excentriciteiten();
-  void KnoopBelastingen();
-  void StaafBelastingen();
-  void VerdeeldeBelastingen(std::string& r);
-  void PuntLasten(std::string& r);
-  void TemperatuurBelastingen(std::string& r);
-  void WillekeurigeBelastingen(std::string& r);
-  void VerendeKnopen();
-  void Bedding();
-  void GrafischeInstelling();
-
-  /// Reads the rest of a section without groups of its own up to its "&End".
-  void RestVanSectie() {
-    LeesSectie(lz_, [](std::string&) {});
-  }
-  int AantalRegel() { return lz_.AantalRegel(); }
-  /// One group or a run of groups of the table, when the line `r` is (the first) one.
-  bool Lees(std::string& r, const Groep& g) { return LeesGroep(lz_, m_, r, g); }
-  void Lees(std::string& r, std::span<const Groep> g) { LeesGroepen(lz_, m_, r, g); }
-  /// The counts of the model, checked against what a file of this size could hold.
-  int N() const { return lz_.Aantal(m_.AantalKnopen); }
-  int S() const { return lz_.Aantal(m_.AantalStaven); }
-  int C() const { return lz_.Aantal(m_.AantalBasisBelastingen); }
-  /// Reals of one value line into `doel`, then the rest of the line is skipped.
-  void Reals(std::initializer_list<double*> doel) {
-    for (double* x : doel) *x = lz_.Real();
-    lz_.RegelEinde();
-  }
-
-  Model& m_;
-  Lezer& lz_;
-  std::vector<LeesMelding>& meldingen_;
-  bool weergaveGelezen_ = false;
-};
-
-void Lezer3D::Lees() {
-  using Sectie = void (Lezer3D::*)();
-  static const struct {
-    std::string_view naam;
-    Sectie lees;
-  } secties[] = {
-      {SectieKop, &Lezer3D::Kop},
-      {k3i::SectiePlotLayout, &Lezer3D::PlotLayout},
-      {k3i::SectieAardbeving, &Lezer3D::Aardbeving},
-      {SectieInstellingen, &Lezer3D::Instellingen3D},
-      {SectieBelastinggevallen, &Lezer3D::Belastinggevallen},
-      {SectieKnopen, &Lezer3D::Knopen},
-      {SectieStaven, &Lezer3D::Staven},
-      {SectieEigenschappen, &Lezer3D::Eigenschappen},
-      {SectieOpleggingen, &Lezer3D::Opleggingen},
-      {SectieAansluitingen, &Lezer3D::Scharniercodes},
-      {SectieExcentriciteiten, &Lezer3D::Excentriciteiten},
-      {SectieKnoopBelastingen, &Lezer3D::KnoopBelastingen},
-      {SectieStaafBelastingen, &Lezer3D::StaafBelastingen},
-      {SectieVerendeKnopen, &Lezer3D::VerendeKnopen},
-      {SectieBedding, &Lezer3D::Bedding},
-      {k3i::SectieGrafisch, &Lezer3D::GrafischeInstelling},
-  };
-  lz_.Regel();  // the identity line
-  while (!lz_.Einde()) {
-    const std::string regel = Trim(lz_.Regel());
-    for (const auto& s : secties)
-      if (regel == s.naam) {
-        (this->*s.lees)();
-        break;
-      }
-  }
+void Lezer3D::Begin(Model& m) {
+  m.ProgrammaModus = "Kalvo3D";
+  m.StatischeBerekening3D = true;
 }
 
-// ---- 1. Header text ----------------------------------------------------------------------
+void Lezer3D::Belastinggevallen() { LezerBasis::Belastinggevallen(false); }
 
-void Lezer3D::Kop() { LeesKop(lz_, m_.KopTekst); }
+void Lezer3D::Knopen() { TabelSectie(k3i::Knopen); }
+
+void Lezer3D::Opleggingen() { TabelSectie(k3i::Opleggingen); }
 
 // ---- 2. Stored 3D view -------------------------------------------------------------------
 
@@ -168,15 +70,7 @@ void Lezer3D::Instellingen3D() {
   LeesSectie(lz_, [&](std::string& r) {
     Lees(r, Aantallen);
     Lees(r, KeuzeEenheden);
-    if (IsLabel(r, LabelSIEenheden)) {
-      m_.Eenheden[0] = lz_.YNRegel() ? 1 : 0;
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, LabelEenheidNr)) {
-      const int nr = LeesEenheidNr(lz_, m_.Eenheden[0] == 1, meldingen_);
-      m_.Eenheden[1] = static_cast<unsigned char>(nr);
-      r = lz_.Regel();
-    }
+    Eenheden(r);
     Lees(r, k3i::Instellingen);
     Lees(r, GeconcentreerdeMassamatrix);
     // The settings of the non-linear calculation start with the break-off criterion.
@@ -189,36 +83,6 @@ void Lezer3D::Instellingen3D() {
     Lees(r, NietLineaireGroepenNaImperfecties);
   });
 }
-
-// ---- 5. Load cases and combinations ------------------------------------------------------
-
-void Lezer3D::Belastinggevallen() {
-  LeesSectie(lz_, [&](std::string& r) {
-    if (Lees(r, AantalBasisBelastingen))
-      m_.BasisBelastingTeksten.resize(Ix(m_.AantalBasisBelastingen) + 1);
-    if (IsLabel(r, LabelBasisBelastingTeksten)) {
-      const int c = C();
-      if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
-      for (int k = 1; k <= c; ++k)
-        m_.BasisBelastingTeksten[Ix(k)] =
-            Trim(TekstVanRegel(lz_.TekstRegel("the description of base case " + std::to_string(k))));
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, LabelAantalCombinaties)) {
-      LeesCombinaties(lz_, m_);
-      r = lz_.Regel();
-    }
-  });
-}
-
-// ---- 6, 7. Nodes and bars ----------------------------------------------------------------
-
-void Lezer3D::Knopen() {
-  LeesRijen(lz_, m_, k3i::Knopen);
-  RestVanSectie();
-}
-
-void Lezer3D::Staven() { LeesStaven(lz_, m_); }
 
 // ---- 8. Bar properties -------------------------------------------------------------------
 
@@ -566,11 +430,6 @@ void Lezer3D::OntwerpKeten(std::string& r) {
 
 // ---- 9-11. Supports, hinge codes, eccentricities -----------------------------------------
 
-void Lezer3D::Opleggingen() {
-  LeesRijen(lz_, m_, k3i::Opleggingen);
-  RestVanSectie();
-}
-
 void Lezer3D::Scharniercodes() {
   lz_.SlaOver("column titles");
   const int n = S();
@@ -815,32 +674,14 @@ void Lezer3D::GrafischeInstelling() {
   });
 }
 
-}  // namespace
+// ---- After the sections ---------------------------------------------------------------------
 
-ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis) {
-  ModelLeesResultaat resultaat;
-  resultaat.model = std::move(basis);
-  Model& m = resultaat.model;
-
-  // 1. An empty problem; the user's settings that the reset also sets are the caller's. A
-  //    3D file puts the program in 3D mode unless it says otherwise.
-  Instellingen los;
-  NieuwProbleemGegevens(m, los);
-  m.ProgrammaModus = "Kalvo3D";
-  m.SpanningsControleEC5 = false;
-  m.SpanningsControleElastisch = true;
-  m.StatischeBerekening3D = true;
-
-  // 2. The sections, as far as they can be read.
-  Lezer lezer(tekst);
-  Lezer3D lezer3D(m, lezer, resultaat.Meldingen);
-  LeesTekst(lezer, resultaat, [&] { lezer3D.Lees(); });
-  resultaat.WeergaveGelezen = lezer3D.WeergaveGelezen();
-
-  // 3. The load tables held to the counts, the gravity constant of the file's unit system.
-  //    Bars whose hinge codes or warping side the file leaves out get what the writer
-  //    writes for them (rigid ends, both sides), so that a save and a reopen give the same
-  //    model.
+// The load tables held to the counts, the gravity constant of the file's unit system. Bars
+// whose hinge codes or warping side the file leaves out get what the writer writes for them
+// (rigid ends, both sides), so that a save and a reopen give the same model.
+void Lezer3D::Afronden(ModelLeesResultaat& resultaat) {
+  Model& m = m_;
+  resultaat.WeergaveGelezen = weergaveGelezen_;
   MaakBelastingTabellenPassend3D(m);
   const std::size_t staven = Ix(std::max(m.AantalStaven, 0));
   if (m.Scharniercodes3D.size() < staven + 1) {
@@ -858,5 +699,6 @@ ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis) {
       resultaat.AfrondFout = FoutBeschrijving{FoutKlasseNaam(e), e.what()};
     }
   }
-  return resultaat;
 }
+
+}  // namespace modelbestand

@@ -166,6 +166,40 @@ void ToonMeldingen(const ModelLeesResultaat& resultaat, const Instellingen& inst
   }
 }
 
+/// Steps every read takes before anything changes: the file read whole (LeesBytes), its form
+/// checked and parsed (Ontleed) and the result taken only when whole (Geheel). Nullopt, with
+/// `leesFout` set, after the refusal has been shown.
+std::optional<ModelLeesResultaat> LeesGeheel(const std::string& bestand, const char* veiligheidsKopie,
+                                             const Model& model,
+                                             ModelLeesResultaat (*parser)(const std::string&, Model),
+                                             ModelBestandSoort andereSoort, int andereSoortTekst,
+                                             bool& leesFout, const Instellingen& instellingen,
+                                             Shell& shell) {
+  const std::optional<std::string> bytes = LeesBytes(bestand, veiligheidsKopie, instellingen, shell);
+  if (!bytes) {
+    leesFout = true;
+    return std::nullopt;
+  }
+  ModelLeesResultaat resultaat =
+      Ontleed(*bytes, model, parser, andereSoort, andereSoortTekst, instellingen.TaalOffset);
+  if (!Geheel(resultaat, bestand, instellingen, shell)) {
+    leesFout = true;
+    return std::nullopt;
+  }
+  return resultaat;
+}
+
+/// The whole file replaces the model: the file's folder becomes the default folder, the
+/// reset sets the user's plot settings, and the parser's notices are shown.
+void VervangModelDoorBestand(Model& model, ModelLeesResultaat& resultaat, const std::string& bestand,
+                             Instellingen& instellingen, Shell& shell) {
+  const std::string map = MapDeel(bestand);
+  if (!map.empty()) instellingen.DefaultDirectory = map;
+  NieuwProbleemGegevens(model, instellingen);
+  model = std::move(resultaat.model);
+  ToonMeldingen(resultaat, instellingen, shell);
+}
+
 }  // namespace
 
 bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool berichtenTonen,
@@ -185,23 +219,12 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
   // 3. The whole file is read and parsed before anything changes. A file that cannot be
   //    opened, is no model or is not whole leaves the model, the data file and the default
   //    folder as they were. No folder is made: a file in a missing folder cannot be found.
-  const std::optional<std::string> bytes = LeesBytes(bestand, "SafetyStore.kvi", instellingen, shell);
-  if (!bytes) {
-    leesFout = true;
-    return false;
-  }
-  ModelLeesResultaat resultaat = Ontleed(*bytes, model, LeesModel2D, ModelBestandSoort::DrieD, 9290, taal);
-  if (!Geheel(resultaat, bestand, instellingen, shell)) {
-    leesFout = true;
-    return false;
-  }
+  std::optional<ModelLeesResultaat> resultaat = LeesGeheel(
+      bestand, "SafetyStore.kvi", model, LeesModel2D, ModelBestandSoort::DrieD, 9290, leesFout, instellingen, shell);
+  if (!resultaat) return false;
 
   // 4. The file replaces the model; the reset also sets the user's plot settings.
-  const std::string map = MapDeel(bestand);
-  if (!map.empty()) instellingen.DefaultDirectory = map;
-  NieuwProbleemGegevens(model, instellingen);
-  model = std::move(resultaat.model);
-  ToonMeldingen(resultaat, instellingen, shell);
+  VervangModelDoorBestand(model, *resultaat, bestand, instellingen, shell);
 
   // 5. The session after the read.
   sessie.SectieNaarGeneratie = false;
@@ -231,28 +254,16 @@ bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
   const BezigeCursor bezig(shell);
 
   // 1. The whole file is read and parsed before anything changes (as in 2D).
-  const std::optional<std::string> bytes = LeesBytes(bestand, "SafetyStore.k3i", instellingen, shell);
-  if (!bytes) {
-    leesFout = true;
-    return false;
-  }
-  ModelLeesResultaat resultaat =
-      Ontleed(*bytes, model, LeesModel3D, ModelBestandSoort::TweeD, 9291, instellingen.TaalOffset);
-  if (!Geheel(resultaat, bestand, instellingen, shell)) {
-    leesFout = true;
-    return false;
-  }
+  std::optional<ModelLeesResultaat> resultaat = LeesGeheel(
+      bestand, "SafetyStore.k3i", model, LeesModel3D, ModelBestandSoort::TweeD, 9291, leesFout, instellingen, shell);
+  if (!resultaat) return false;
 
   // 2. The file replaces the model.
-  const std::string map = MapDeel(bestand);
-  if (!map.empty()) instellingen.DefaultDirectory = map;
-  NieuwProbleemGegevens(model, instellingen);
-  model = std::move(resultaat.model);
-  ToonMeldingen(resultaat, instellingen, shell);
+  VervangModelDoorBestand(model, *resultaat, bestand, instellingen, shell);
 
   // 3. A stored view is taken instead of one computed by the 3D plot.
   sessie.Orientatie3DBewaard = false;
-  if (resultaat.WeergaveGelezen) sessie.Plot3DOpnieuwSchalen = sessie.Orientatie3DBewaard = true;
+  if (resultaat->WeergaveGelezen) sessie.Plot3DOpnieuwSchalen = sessie.Orientatie3DBewaard = true;
 
   // 4. The session after the read.
   sessie.InvoerGewijzigd = false;
