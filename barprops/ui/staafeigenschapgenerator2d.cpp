@@ -15,7 +15,7 @@
 #include "barprops/staalstandaard.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
-#include "barprops/ui/sectielijstvenster2d.h"
+#include "barprops/ui/sectiekiezer.h"
 #include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "core/algemeen.h"
@@ -231,8 +231,8 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(InvoerDocument& document,
 
 StaafEigenschapGenerator2D::~StaafEigenschapGenerator2D() { MeldGesloten(this); }
 
-SectieLijstVenster2D* StaafEigenschapGenerator2D::SectieLijst() const {
-  auto* l = OpenVenster<SectieLijstVenster2D>();
+SectieKiezer* StaafEigenschapGenerator2D::SectieLijst() const {
+  auto* l = OpenVenster<SectieKiezer>();
   return l && l->parentWidget() == this ? l : nullptr;
 }
 
@@ -273,7 +273,7 @@ void StaafEigenschapGenerator2D::BibliotheekClick() {
     if (auto* oud = SectieLijst()) delete oud;
     staalProfiel_ = false;
     Activeren();
-    auto* lijst = new SectieLijstVenster2D(document_, shell_, this, std::move(b), QFileInfo(pad).fileName().toStdString());
+    auto* lijst = new SectieKiezer(document_, shell_, this, Dimensie::TweeD, std::move(b), QFileInfo(pad).fileName().toStdString());
     lijst->Gekozen = [this](const BibliotheekKeuze& k) { NeemSectie(k); };
     ToonOpScherm(lijst);
     ZetNaast(lijst, this);

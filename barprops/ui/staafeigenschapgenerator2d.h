@@ -1,6 +1,6 @@
 #pragma once
 // TForm14: the 2D bar-property generator. One set of section and material values (typed, or
-// a standard steel section from a library through the section list SectieLijstVenster2D)
+// a standard steel section from a library through the section picker SectieKiezer)
 // written to every bar of a list (barprops/staafeigenschapgenerator.h). A generation first
 // ends the open bar-property window with its OK (a refusal refuses the generation), then
 // writes the model and opens that window again, so that its Cancel never takes a generation
@@ -26,7 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class Shell;
-class SectieLijstVenster2D;
+class SectieKiezer;
 
 class StaafEigenschapGenerator2D : public QWidget {
   Q_OBJECT
@@ -78,7 +78,7 @@ class StaafEigenschapGenerator2D : public QWidget {
   /// The section taken from the last library read, when the fields came from it.
   const std::optional<BibliotheekKeuze>& Staal() const { return staal_; }
   /// The section list opened by the last library read, when open.
-  SectieLijstVenster2D* SectieLijst() const;
+  SectieKiezer* SectieLijst() const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

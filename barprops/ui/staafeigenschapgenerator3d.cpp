@@ -14,7 +14,7 @@
 #include "barprops/staafeigenschapgenerator.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
-#include "barprops/ui/sectiekiezer3d.h"
+#include "barprops/ui/sectiekiezer.h"
 #include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/algemeen.h"
@@ -222,8 +222,8 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(InvoerDocument& document,
 
 StaafEigenschapGenerator3D::~StaafEigenschapGenerator3D() { MeldGesloten(this); }
 
-SectieKiezer3D* StaafEigenschapGenerator3D::SectieLijst() const {
-  auto* l = OpenVenster<SectieKiezer3D>();
+SectieKiezer* StaafEigenschapGenerator3D::SectieLijst() const {
+  auto* l = OpenVenster<SectieKiezer>();
   return l && l->parentWidget() == this ? l : nullptr;
 }
 
@@ -268,7 +268,7 @@ void StaafEigenschapGenerator3D::BibliotheekClick() {
     MeldEenheidsSysteem(b, m.Eenheden, shell_, instellingen().TaalOffset);
     ZetBibliotheekFamilie(m, b.Vorm);
     if (auto* oud = SectieLijst()) delete oud;
-    auto* kiezer = new SectieKiezer3D(document_, shell_, this, std::move(b), QFileInfo(pad).fileName().toStdString());
+    auto* kiezer = new SectieKiezer(document_, shell_, this, Dimensie::DrieD, std::move(b), QFileInfo(pad).fileName().toStdString());
     kiezer->Gekozen = [this](const BibliotheekKeuze& k) { NeemSectie(k); };
     ToonOpScherm(kiezer);
     ZetNaast(kiezer, this);

@@ -1,7 +1,7 @@
 #pragma once
 // TForm103: the 3D bar-property generator. One complete set of 3D bar properties (material,
 // section values, moduli, limit stresses, shear shape factors; typed, or a standard steel
-// section from a library through the picker SectieKiezer3D) written to every bar of a list
+// section from a library through the section picker SectieKiezer) written to every bar of a list
 // (barprops/staafeigenschapgenerator.h); Beta, the limit stresses and the shape factors
 // only when typed: left empty, each bar keeps its own. A generation first ends the open
 // bar-property window with its OK (which checks the bars of the list as generated; a
@@ -28,7 +28,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class Shell;
-class SectieKiezer3D;
+class SectieKiezer;
 
 class StaafEigenschapGenerator3D : public QWidget {
   Q_OBJECT
@@ -90,7 +90,7 @@ class StaafEigenschapGenerator3D : public QWidget {
   /// The section taken from the last library read, when the fields came from it.
   const std::optional<BibliotheekKeuze>& Staal() const { return staal_; }
   /// The picker opened by the last library read, when open.
-  SectieKiezer3D* SectieLijst() const;
+  SectieKiezer* SectieLijst() const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

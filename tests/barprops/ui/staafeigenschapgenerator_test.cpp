@@ -23,7 +23,7 @@
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/staafeigenschappen3d.h"
 #include "barprops/ui/bereikgenerator2d.h"
-#include "barprops/ui/sectielijstvenster2d.h"
+#include "barprops/ui/sectiekiezer.h"
 #include "barprops/ui/spanningengenerator3d.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
@@ -88,7 +88,7 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
   ASSERT_FALSE(g.isNull());
 
   // The section list hands over the entry it holds, by index.
-  auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
+  auto* lijst = new SectieKiezer(doc, shell, g, Dimensie::TweeD, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
   kvtest::Kind<QComboBox>(lijst, "ComboBox1")
       ->setCurrentIndex(kvtest::Kind<QComboBox>(lijst, "ComboBox1")->findText("IPE 300", Qt::MatchStartsWith));
@@ -295,7 +295,7 @@ TEST_F(Generator2D, DeelVanNieuwModelGegenereerd) {
 // the library's own values with it.
 TEST_F(Generator2D, GekozenSectieBijHeropenen) {
   QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(doc, shell);
-  auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
+  auto* lijst = new SectieKiezer(doc, shell, g, Dimensie::TweeD, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
   kvtest::Kind<QComboBox>(lijst, "ComboBox1")
       ->setCurrentIndex(kvtest::Kind<QComboBox>(lijst, "ComboBox1")->findText("IPE 300", Qt::MatchStartsWith));
@@ -319,7 +319,7 @@ TEST_F(Generator2D, GekozenSectieBijHeropenen) {
 // the list's frame, so that each heading stands over its column.
 TEST_F(Generator2D, SectieLijstKoppenBovenDeWaarden) {
   QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(doc, shell);
-  auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
+  auto* lijst = new SectieKiezer(doc, shell, g, Dimensie::TweeD, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->show();
   QApplication::processEvents();
   QStyleOptionComboBox optie;
