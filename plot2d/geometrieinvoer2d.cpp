@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "draw3d/snapstaaf.h"
+#include "geometry/knoopcoordinaten.h"
 #include "geometry/schijfnet.h"
 #include "model/model.h"
 #include "model/nummering.h"
@@ -22,13 +23,6 @@ void ZorgKnoopRijen2D(Model& m, int n) {
   if (m.Opleggingen[N].size() < 3) m.Opleggingen[N].resize(3, VrijeWaarde);
   if (m.RolOplegging.size() <= N) m.RolOplegging.resize(N + 1, false);
   if (m.RolHoek.size() <= N) m.RolHoek.resize(N + 1, VrijeWaarde);
-}
-
-bool KnoopAanStaaf2D(const Model& m, int n) {
-  for (int b = 0; b < m.AantalStaven && b < static_cast<int>(m.StaafKnopen.size()); ++b)
-    if (m.StaafKnopen[static_cast<std::size_t>(b)][0] == n || m.StaafKnopen[static_cast<std::size_t>(b)][1] == n)
-      return true;
-  return false;
 }
 
 TStaafAansluitingen StijveAansluiting2D() {
@@ -75,25 +69,14 @@ const GeometrieInvoer2D::Geschiedenis* GeometrieInvoer2D::Van(InvoerModus2D modu
   return nullptr;
 }
 
-void GeometrieInvoer2D::Stapel(Geschiedenis& g, Stap s) {
-  g.stappen.erase(g.stappen.begin() + g.positie, g.stappen.end());
-  g.stappen.push_back(std::move(s));
-  g.positie = static_cast<int>(g.stappen.size());
-}
-
-void GeometrieInvoer2D::Voeg(Geschiedenis& g, Stap s) {
-  g.stappen.push_back(std::move(s));
-  g.positie = static_cast<int>(g.stappen.size());
-}
-
 bool GeometrieInvoer2D::KanUndo(InvoerModus2D modus) const {
   const Geschiedenis* g = Van(modus);
-  return g && g->positie > 0;
+  return g && g->KanUndo();
 }
 
 bool GeometrieInvoer2D::KanRedo(InvoerModus2D modus) const {
   const Geschiedenis* g = Van(modus);
-  return g && g->positie < static_cast<int>(g->stappen.size());
+  return g && g->KanRedo();
 }
 
 bool GeometrieInvoer2D::Verwijder(Model& m, Stap& s, std::string& fout, int taalOffset) {
@@ -102,7 +85,7 @@ bool GeometrieInvoer2D::Verwijder(Model& m, Stap& s, std::string& fout, int taal
   for (int n : s.nummers) {
     if (n < 1 || n > aantal) return false;
     // A node that a bar uses stays (a bar may have reached it since it was put back).
-    if (!staven && KnoopAanStaaf2D(m, n)) {
+    if (!staven && KnoopAanStaaf(m, n)) {
       fout = TResourceLocalizer::Tekst(taalOffset, 522);
       return false;
     }
@@ -200,7 +183,7 @@ KlikUitkomst2D GeometrieInvoer2D::KnoopKlik(Model& m, double x, double y, const 
   TussenVoegenKnoop(m, n);
   ZorgKnoopRijen2D(m, n);
   m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = {px, py};
-  Stapel(knopen_, Stap(Soort::Knoop, n, false));
+  knopen_.Stapel(Stap(Soort::Knoop, n, false));
   u.gewijzigd = true;
   u.nieuweKnoop = n;
   return u;
@@ -272,15 +255,12 @@ KlikUitkomst2D GeometrieInvoer2D::StaafKlik(Model& m, double x, double y, const 
     u.meetKnoopI = ki, u.meetKnoopJ = k;
     return u;
   }
-  for (int b = 0; b < m.AantalStaven && b < static_cast<int>(m.StaafKnopen.size()); ++b) {
-    const auto& s = m.StaafKnopen[static_cast<std::size_t>(b)];
-    if ((s[0] == ki && s[1] == k) || (s[0] == k && s[1] == ki)) {
-      u.dubbel = true;
-      return u;
-    }
+  if (StaafTussenKnopen(m, ki, k)) {
+    u.dubbel = true;
+    return u;
   }
   const int n = VoegStaafToe(m, ki, k);
-  Stapel(staven_, Stap(Soort::Staaf, n, false));
+  staven_.Stapel(Stap(Soort::Staaf, n, false));
   u.gewijzigd = true;
   u.nieuweStaaf = n;
   // The crossing check for the new bar: a crossing or a resting end asks whether to connect.
@@ -316,7 +296,7 @@ void GeometrieInvoer2D::LegOplegStapVast(const Model& m, int knoop, const OplegT
   Stap s(Soort::Oplegging, knoop);
   s.oplegVoor = voor;
   s.oplegNa = OplegToestand(m, knoop);
-  Voeg(opleggingen_, std::move(s));
+  opleggingen_.Voeg(std::move(s));
 }
 
 KlikUitkomst2D GeometrieInvoer2D::OplegKlik(Model& m, double x, double y, OplegSoort2D soort) {
@@ -373,7 +353,7 @@ KlikUitkomst2D GeometrieInvoer2D::ScharnierKlik(Model& m, double x, double y) {
   s.aanslVoor = a;
   a.AanSluitStijfheid[static_cast<std::size_t>(2 * einde)] = 0;
   s.aanslNa = a;
-  Voeg(scharnieren_, std::move(s));
+  scharnieren_.Voeg(std::move(s));
   u.gewijzigd = true;
   return u;
 }
@@ -387,7 +367,7 @@ int GeometrieInvoer2D::VerwijderScharnier(Model& m, double x, double y) {
   a.AanSluitStijfheid[static_cast<std::size_t>(2 * einde)] = VrijeWaarde;
   a.PlastischScharnier[static_cast<std::size_t>(einde)] = false;
   s.aanslNa = a;
-  Voeg(scharnieren_, std::move(s));
+  scharnieren_.Voeg(std::move(s));
   return b;
 }
 
@@ -402,7 +382,7 @@ bool GeometrieInvoer2D::SelecteerStaaf(const Model& m, double x, double y) {
 
 bool GeometrieInvoer2D::SelecteerKnoop(const Model& m, double x, double y) {
   const int k = KnoopBijPunt2D(m, x, y, m.SnapGrootte);
-  if (!k || KnoopAanStaaf2D(m, k) || std::count(knoopSelectie_.begin(), knoopSelectie_.end(), k)) return false;
+  if (!k || KnoopAanStaaf(m, k) || std::count(knoopSelectie_.begin(), knoopSelectie_.end(), k)) return false;
   knoopSelectie_.push_back(k);
   return true;
 }
@@ -419,7 +399,7 @@ bool GeometrieInvoer2D::VerwijderSelectie(Model& m, InvoerModus2D modus) {
   s.nummers = staven ? staafSelectie_ : knoopSelectie_;
   const int aantal = staven ? m.AantalStaven : m.AantalKnopen;
   s.nummers.erase(std::remove_if(s.nummers.begin(), s.nummers.end(),
-                             [&](int n) { return n < 1 || n > aantal || (!staven && KnoopAanStaaf2D(m, n)); }),
+                             [&](int n) { return n < 1 || n > aantal || (!staven && KnoopAanStaaf(m, n)); }),
               s.nummers.end());
   std::sort(s.nummers.begin(), s.nummers.end());
   s.nummers.erase(std::unique(s.nummers.begin(), s.nummers.end()), s.nummers.end());
@@ -429,7 +409,7 @@ bool GeometrieInvoer2D::VerwijderSelectie(Model& m, InvoerModus2D modus) {
   if (!Verwijder(m, s, fout, 0)) return false;
   // One step on the stack of the mode. The support and hinge steps name nodes and bars by
   // numbers that moved: they go.
-  Stapel(staven ? staven_ : knopen_, std::move(s));
+  (staven ? staven_ : knopen_).Stapel(std::move(s));
   if (staven) scharnieren_ = {};
   else opleggingen_ = {};
   return true;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/instellingen.h"
+#include "core/stappengeschiedenis.h"
 #include "draw2d/raster2d.h"
 #include "model/modelgeometrie.h"
 
@@ -166,14 +167,9 @@ class GeometrieInvoer2D {
     OplegToestand2D oplegVoor, oplegNa;
     TStaafAansluitingen aanslVoor, aanslNa;
   };
-  struct Geschiedenis {
-    std::vector<Stap> stappen;
-    int positie = 0;  // steps 0 .. positie − 1 are applied
-  };
+  using Geschiedenis = StappenGeschiedenis<Stap>;
   Geschiedenis& Van(InvoerModus2D modus);
   const Geschiedenis* Van(InvoerModus2D modus) const;
-  void Stapel(Geschiedenis& g, Stap s);   // a stack step
-  void Voeg(Geschiedenis& g, Stap s);     // a kept step (supports, hinges)
   // The items of a node or bar step removed (the copy taken first) or put back.
   bool Verwijder(Model& m, Stap& s, std::string& fout, int taalOffset);
   bool Herstel(Model& m, const Stap& s);

@@ -30,6 +30,7 @@
 #include "core/canvas.h"
 #include "model/staaflastsoort3d.h"
 #include "core/instellingen.h"
+#include "core/stappengeschiedenis.h"
 #include "model/modelbelastingen.h"
 #include "model/modelgeometrie.h"
 #include "draw3d/camera3d.h"
@@ -270,14 +271,9 @@ class GeometrieInvoer3D {
     int geval = 0;
     LastDeel lastVoor, lastNa;
   };
-  struct Geschiedenis {
-    std::vector<Stap> stappen;
-    int positie = 0;  // steps 0 .. positie − 1 are applied
-  };
+  using Geschiedenis = StappenGeschiedenis<Stap>;
   Geschiedenis* Van(InvoerModus3D modus, int geval);
   const Geschiedenis* Van(InvoerModus3D modus, int geval) const;
-  static void Stapel(Geschiedenis& g, Stap s);
-  static void Voeg(Geschiedenis& g, Stap s);
   static LastDeel NeemLastDeel(const Model& m, int geval, int staaf, int knoop);
   static void ZetLastDeel(Model& m, int geval, const LastDeel& d);
   static void ZetOplegging(Model& m, int knoop, const std::vector<double>& w);
