@@ -54,6 +54,16 @@ std::string EigenschapGeneratorVenster::Tekst(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
 }
 
+std::string EigenschapGeneratorVenster::LengteEenheid(const TEenheden& e) {
+  return e[0] == 1 ? (e[1] == 2 || e[1] == 4 ? "mm" : "m") : (e[1] == 2 ? "ft" : "in");
+}
+
+std::string EigenschapGeneratorVenster::EModulusEenheid(const TEenheden& e) {
+  static const char* si[] = {"kN/m2", "kN/m2", "kN/mm2", "N/m2", "N/mm2"};
+  if (e[0] == 1) return std::string("[") + si[e[1] <= 4 ? e[1] : 1] + "]";
+  return e[1] == 2 ? "[lb/ft2]" : "[lb/in2]";
+}
+
 bool EigenschapGeneratorVenster::Statisch() const {
   const Model& m = model();
   return beschrijving_.dimensie == Dimensie::DrieD ? m.StatischeBerekening3D : m.StatischeBerekening;

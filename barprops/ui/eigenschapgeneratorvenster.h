@@ -131,6 +131,10 @@ class EigenschapGeneratorVenster : public QWidget {
 
   std::string Tekst(int n) const;
   Model& model() const { return document_.model(); }
+  /// The length unit of the model's pair: "m", "mm", "ft" or "in".
+  static std::string LengteEenheid(const TEenheden& e);
+  /// The unit of the modulus of elasticity: "[kN/m2]" … "[lb/in2]".
+  static std::string EModulusEenheid(const TEenheden& e);
 
   InvoerDocument& document_;
   Shell& shell_;

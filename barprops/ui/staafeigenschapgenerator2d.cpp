@@ -16,24 +16,17 @@
 
 namespace {
 
-/// The length unit of the model's pair to the power `macht` ("[m2]").
-std::string Gen2DEenheid(const TEenheden& e, int macht) {
-  const std::string l = e[0] == 1 ? (e[1] == 2 || e[1] == 4 ? "mm" : "m") : (e[1] == 2 ? "ft" : "in");
-  return "[" + l + (macht > 1 ? std::to_string(macht) : "") + "]";
-}
-
-std::string Gen2DEModulusEenheid(const TEenheden& e) {
-  static const char* si[] = {"kN/m2", "kN/m2", "kN/mm2", "N/m2", "N/mm2"};
-  if (e[0] == 1) return std::string("[") + si[e[1] <= 4 ? e[1] : 1] + "]";
-  return e[1] == 2 ? "[lb/ft2]" : "[lb/in2]";
-}
-
 constexpr const char* MaskerE = " 0.000E+00;-0.000E+00";
 constexpr const char* MaskerSectie = " 0.00000E+00;-0.00000E+00";
 
 const GeneratorBeschrijving kTweeD{Dimensie::TweeD, "TForm14", "Form14", 1013, 1112, "Label20", true, ""};
 
 }  // namespace
+
+/// The model's length unit to the power `macht` ("[m2]").
+std::string StaafEigenschapGenerator2D::Eenheid(const TEenheden& e, int macht) {
+  return "[" + LengteEenheid(e) + (macht > 1 ? std::to_string(macht) : "") + "]";
+}
 
 StaafEigenschapGenerator2D* StaafEigenschapGenerator2D::Open(InvoerDocument& document, Shell& shell) {
   return OpenNieuw<StaafEigenschapGenerator2D>(document, shell);
@@ -65,16 +58,16 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(InvoerDocument& document,
   Edit1 = veld("Edit1", 1019);
   Edit1->setMaxLength(50);
   MaskEdit3 = veld("MaskEdit3", 1024, SI ? "[kg/m3]" : "[lb/in3]");
-  MaskEdit4 = veld("MaskEdit4", e[0] == 1 && e[1] == 1 ? 928 : 1031, Gen2DEModulusEenheid(e));
+  MaskEdit4 = veld("MaskEdit4", e[0] == 1 && e[1] == 1 ? 928 : 1031, EModulusEenheid(e));
   const bool statisch = m.StatischeBerekening;
-  MaskEdit5 = statisch ? veld("MaskEdit5", 1099) : veld("MaskEdit5", 1101, Gen2DEenheid(e, 2));
-  MaskEdit6 = statisch ? veld("MaskEdit6", 1100) : veld("MaskEdit6", 1102, Gen2DEenheid(e, 4));
+  MaskEdit5 = statisch ? veld("MaskEdit5", 1099) : veld("MaskEdit5", 1101, Eenheid(e, 2));
+  MaskEdit6 = statisch ? veld("MaskEdit6", 1100) : veld("MaskEdit6", 1102, Eenheid(e, 4));
   auto* spanning = new QLabel(Q(Tekst(1095)), waarden);
   spanning->setObjectName("Label19");
   spanning->setStyleSheet("font-weight: bold;");
   g->addWidget(spanning, g->rowCount(), 0, 1, 2);
-  MaskEdit7 = veld("MaskEdit7", 1025, Gen2DEenheid(e, 3));
-  MaskEdit8 = veld("MaskEdit8", 1026, Gen2DEenheid(e, 3));
+  MaskEdit7 = veld("MaskEdit7", 1025, Eenheid(e, 3));
+  MaskEdit8 = veld("MaskEdit8", 1026, Eenheid(e, 3));
   MaskEdit11 = veld("MaskEdit11", 1096);
   const std::string sEenheid = SI ? "[N/mm2]" : "[lb/in2]";
   MaskEdit9 = veld("MaskEdit9", 1040, sEenheid);
@@ -91,11 +84,11 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(InvoerDocument& document,
   Panel1->setToolTip(Q(Tekst(1018)));
   auto* pg = new QGridLayout(Panel1);
   pg->addWidget(new QLabel(Q(Tekst(772)), Panel1), 0, 0);
-  pg->addWidget(new QLabel(Q(Tekst(1027) + " " + Gen2DEenheid(e, 2)), Panel1), 0, 1);
-  pg->addWidget(new QLabel(Q(Tekst(1028) + " " + Gen2DEenheid(e, 4)), Panel1), 0, 2);
+  pg->addWidget(new QLabel(Q(Tekst(1027) + " " + Eenheid(e, 2)), Panel1), 0, 1);
+  pg->addWidget(new QLabel(Q(Tekst(1028) + " " + Eenheid(e, 4)), Panel1), 0, 2);
   pg->addWidget(new QLabel(Q(Tekst(773)), Panel1), 1, 0);
-  pg->addWidget(new QLabel(Q(Tekst(1029) + " " + Gen2DEenheid(e, 1)), Panel1), 1, 1);
-  pg->addWidget(new QLabel(Q(Tekst(1030) + " " + Gen2DEenheid(e, 1)), Panel1), 1, 2);
+  pg->addWidget(new QLabel(Q(Tekst(1029) + " " + Eenheid(e, 1)), Panel1), 1, 1);
+  pg->addWidget(new QLabel(Q(Tekst(1030) + " " + Eenheid(e, 1)), Panel1), 1, 2);
   Panel1->setVisible(statisch);
   v->addWidget(Panel1);
 

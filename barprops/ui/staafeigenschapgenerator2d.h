@@ -49,6 +49,7 @@ class StaafEigenschapGenerator2D : public EigenschapGeneratorVenster {
 
  private:
   void BibliotheekGelezen() override;  // steel's E into its field, the grades hidden
+  static std::string Eenheid(const TEenheden& e, int macht);
   std::vector<std::string> LeesEnControleer(QLineEdit*& geenGetal) override;
   int Schrijf(Model& m, const std::vector<int>& nummers) override;
 

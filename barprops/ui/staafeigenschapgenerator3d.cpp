@@ -16,16 +16,6 @@
 
 namespace {
 
-std::string Gen3DLengte(const TEenheden& e) {
-  return e[0] == 1 ? (e[1] == 2 || e[1] == 4 ? "mm" : "m") : (e[1] == 2 ? "ft" : "in");
-}
-
-std::string Gen3DEEenheid(const TEenheden& e) {
-  static const char* si[] = {"kN/m2", "kN/m2", "kN/mm2", "N/m2", "N/mm2"};
-  if (e[0] == 1) return std::string(" [") + si[e[1] <= 4 ? e[1] : 1] + "]";
-  return e[1] == 2 ? " [lb/ft2]" : " [lb/in2]";
-}
-
 constexpr const char* Masker3D = " 0.00000E+00;-0.00000E+00";
 
 const GeneratorBeschrijving kDrieD{Dimensie::DrieD, "TForm103", "Form103", 3181, 1114, "Label1", false, "&"};
@@ -42,7 +32,7 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(InvoerDocument& document,
   const Model& m = model();
   const TEenheden& e = m.Eenheden;
   const bool SI = e[0] == 1;
-  const std::string L = Gen3DLengte(e);
+  const std::string L = LengteEenheid(e);
 
   auto* v = new QVBoxLayout(this);
   // The bars and the tools side by side.
@@ -66,7 +56,7 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(InvoerDocument& document,
   Edit1 = veld("Edit1", Tekst(1019), 0, 0);
   Edit1->setProperty("kop", QVariant());
   MaskEdit3 = veld("MaskEdit3", Tekst(2077) + (SI ? " [kg/m3]" : " [lb/in3]"), 1, 0);
-  MaskEdit4 = veld("MaskEdit4", Tekst(746) + Gen3DEEenheid(e), 2, 0);
+  MaskEdit4 = veld("MaskEdit4", Tekst(746) + " " + EModulusEenheid(e), 2, 0);
   MaskEdit5 = veld("MaskEdit5", "Poisson [-]", 3, 0);
   Edit3 = veld("Edit3", Tekst(1594) + (SI ? " [kg/m']" : " [lb/inch']"), 4, 0);
   Edit3->setReadOnly(true);
