@@ -374,35 +374,20 @@ int GeometrieInvoer2D::VerwijderScharnier(Model& m, double x, double y) {
 // ---- selection and the Delete key ----------------------------------------------------------
 
 bool GeometrieInvoer2D::SelecteerStaaf(const Model& m, double x, double y) {
-  const StaafTreffer2D t = ZoekStaaf2D(m, x, y, m.SnapGrootte);
-  if (!t.staaf || std::count(staafSelectie_.begin(), staafSelectie_.end(), t.staaf)) return false;
-  staafSelectie_.push_back(t.staaf);
-  return true;
+  return selectie_.VoegStaaf(m, ZoekStaaf2D(m, x, y, m.SnapGrootte).staaf);
 }
 
 bool GeometrieInvoer2D::SelecteerKnoop(const Model& m, double x, double y) {
-  const int k = KnoopBijPunt2D(m, x, y, m.SnapGrootte);
-  if (!k || KnoopAanStaaf(m, k) || std::count(knoopSelectie_.begin(), knoopSelectie_.end(), k)) return false;
-  knoopSelectie_.push_back(k);
-  return true;
+  return selectie_.VoegKnoop(m, KnoopBijPunt2D(m, x, y, m.SnapGrootte));
 }
 
-void GeometrieInvoer2D::WisSelectie() {
-  staafSelectie_.clear();
-  knoopSelectie_.clear();
-}
+void GeometrieInvoer2D::WisSelectie() { selectie_.Wis(); }
 
 bool GeometrieInvoer2D::VerwijderSelectie(Model& m, InvoerModus2D modus) {
   const bool staven = modus == InvoerModus2D::Staven;
   if (!staven && modus != InvoerModus2D::Knopen) return false;
   Stap s(staven ? Soort::Staaf : Soort::Knoop, 0, true);
-  s.nummers = staven ? staafSelectie_ : knoopSelectie_;
-  const int aantal = staven ? m.AantalStaven : m.AantalKnopen;
-  s.nummers.erase(std::remove_if(s.nummers.begin(), s.nummers.end(),
-                             [&](int n) { return n < 1 || n > aantal || (!staven && KnoopAanStaaf(m, n)); }),
-              s.nummers.end());
-  std::sort(s.nummers.begin(), s.nummers.end());
-  s.nummers.erase(std::unique(s.nummers.begin(), s.nummers.end()), s.nummers.end());
+  s.nummers = selectie_.TeVerwijderen(m, staven);
   WisSelectie();
   if (s.nummers.empty()) return false;
   std::string fout;
@@ -447,12 +432,12 @@ bool GeometrieInvoer2D::KopieerStaafEigenschappen(Model& m, int bron, int doel) 
 void GeometrieInvoer2D::StavenHernummerd() {
   staven_ = Geschiedenis{};
   scharnieren_ = Geschiedenis{};
-  staafSelectie_.clear();
+  selectie_.staven.clear();
 }
 
 void GeometrieInvoer2D::KnopenHernummerd() {
   knopen_ = Geschiedenis{};
   opleggingen_ = Geschiedenis{};
-  knoopSelectie_.clear();
+  selectie_.knopen.clear();
   eersteKnoop_ = 0;
 }

@@ -27,6 +27,7 @@
 #include "core/instellingen.h"
 #include "core/stappengeschiedenis.h"
 #include "draw2d/raster2d.h"
+#include "geometry/invoerselectie.h"
 #include "model/modelgeometrie.h"
 
 class Model;
@@ -109,8 +110,8 @@ class GeometrieInvoer2D {
   bool SelecteerStaaf(const Model& m, double x, double y);
   /// Adds the loose node (end of no bar) under the point to the selection.
   bool SelecteerKnoop(const Model& m, double x, double y);
-  const std::vector<int>& GeselecteerdeStaven() const { return staafSelectie_; }
-  const std::vector<int>& GeselecteerdeKnopen() const { return knoopSelectie_; }
+  const std::vector<int>& GeselecteerdeStaven() const { return selectie_.staven; }
+  const std::vector<int>& GeselecteerdeKnopen() const { return selectie_.knopen; }
   void WisSelectie();
   /// Delete: removes the selection of the mode (bars in bar input, loose nodes in node
   /// input) with every row, load and reference, as one step: Undo brings them all back,
@@ -178,6 +179,6 @@ class GeometrieInvoer2D {
   int SplitsOp(Model& m, int staaf, double afstand, double lengte);
 
   Geschiedenis knopen_, staven_, opleggingen_, scharnieren_;
-  std::vector<int> staafSelectie_, knoopSelectie_;
+  InvoerSelectie selectie_;
   int eersteKnoop_ = 0;   // the line's first node (0: no line)
 };

@@ -424,34 +424,19 @@ int GeometrieInvoer3D::KnoopKlik(Model& m, const Vector3& p) {
 // ---- selection and the Delete key ----------------------------------------------------------
 
 bool GeometrieInvoer3D::SelecteerStaaf(const Model& m, int staaf) {
-  if (staaf < 1 || staaf > m.AantalStaven || std::count(staafSelectie_.begin(), staafSelectie_.end(), staaf))
-    return false;
-  staafSelectie_.push_back(staaf);
-  return true;
+  return selectie_.VoegStaaf(m, staaf);
 }
 
 bool GeometrieInvoer3D::SelecteerKnoop(const Model& m, int k) {
-  if (k < 1 || k > m.AantalKnopen || KnoopAanStaaf(m, k) || std::count(knoopSelectie_.begin(), knoopSelectie_.end(), k))
-    return false;
-  knoopSelectie_.push_back(k);
-  return true;
+  return selectie_.VoegKnoop(m, k);
 }
 
-void GeometrieInvoer3D::WisSelectie() {
-  staafSelectie_.clear();
-  knoopSelectie_.clear();
-}
+void GeometrieInvoer3D::WisSelectie() { selectie_.Wis(); }
 
 bool GeometrieInvoer3D::VerwijderSelectie(Model& m, InvoerModus3D modus) {
   const bool staven = modus == InvoerModus3D::Staven;
   if (!staven && modus != InvoerModus3D::Knopen) return false;
-  std::vector<int> weg = staven ? staafSelectie_ : knoopSelectie_;
-  const int aantal = staven ? m.AantalStaven : m.AantalKnopen;
-  weg.erase(std::remove_if(weg.begin(), weg.end(),
-                           [&](int n) { return n < 1 || n > aantal || (!staven && KnoopAanStaaf(m, n)); }),
-            weg.end());
-  std::sort(weg.begin(), weg.end());
-  weg.erase(std::unique(weg.begin(), weg.end()), weg.end());
+  const std::vector<int> weg = selectie_.TeVerwijderen(m, staven);
   WisSelectie();
   if (weg.empty()) return false;
   // 1. One copy of the model with every item still in it.

@@ -34,6 +34,7 @@
 #include "model/modelbelastingen.h"
 #include "model/modelgeometrie.h"
 #include "draw3d/camera3d.h"
+#include "geometry/invoerselectie.h"
 
 class Model;
 class Shell;
@@ -190,8 +191,8 @@ class GeometrieInvoer3D {
   bool SelecteerStaaf(const Model& m, int staaf);
   /// Adds a loose node (end of no bar) to the selection.
   bool SelecteerKnoop(const Model& m, int knoop);
-  const std::vector<int>& GeselecteerdeStaven() const { return staafSelectie_; }
-  const std::vector<int>& GeselecteerdeKnopen() const { return knoopSelectie_; }
+  const std::vector<int>& GeselecteerdeStaven() const { return selectie_.staven; }
+  const std::vector<int>& GeselecteerdeKnopen() const { return selectie_.knopen; }
   void WisSelectie();
   /// Delete: removes the selection of the mode (bars in bar input, loose nodes in node
   /// input) through VerwijderenStaaf/VerwijderenKnoop, every table entry going with it;
@@ -283,7 +284,7 @@ class GeometrieInvoer3D {
 
   Geschiedenis knopen_, staven_, opleggingen_, scharnieren_;
   std::vector<Geschiedenis> knoopLasten_, staafLasten_;  // per base case
-  std::vector<int> staafSelectie_, knoopSelectie_;
+  InvoerSelectie selectie_;
   std::vector<Stap> lopend_;  // the load step begun by a load dialog (at most one)
   int eersteKnoop_ = 0;  // the line's first node (0: no line)
 };
