@@ -5,6 +5,7 @@
 
 #include "draw3d/snapstaaf.h"
 #include "geometry/knoopcoordinaten.h"
+#include "geometry/lijnklik.h"
 #include "geometry/schijfnet.h"
 #include "model/model.h"
 #include "model/nummering.h"
@@ -235,30 +236,11 @@ KlikUitkomst2D GeometrieInvoer2D::StaafKlik(Model& m, double x, double y, const 
       u.gewijzigd = m.AantalKnopen != voor;
     }
   }
-  if (!k) {
-    eersteKnoop_ = 0;
-    u.snapMislukt = true;
-    return u;
-  }
-  if (eersteKnoop_ == 0 || k == eersteKnoop_) {
-    // The first point (clicking it again keeps it).
-    eersteKnoop_ = k;
-    u.lijnBezig = true;
-    u.beginX = m.KnoopCoordinaten[static_cast<std::size_t>(k - 1)][0];
-    u.beginY = m.KnoopCoordinaten[static_cast<std::size_t>(k - 1)][1];
-    if (meetlint) u.meetKnoopI = k;
-    return u;
-  }
-  const int ki = eersteKnoop_;
-  eersteKnoop_ = 0;
-  if (meetlint) {
-    u.meetKnoopI = ki, u.meetKnoopJ = k;
-    return u;
-  }
-  if (StaafTussenKnopen(m, ki, k)) {
-    u.dubbel = true;
-    return u;
-  }
+  const int ki = LijnKlik(m, eersteKnoop_, k, meetlint, u, [&](int begin) {
+    u.beginX = m.KnoopCoordinaten[static_cast<std::size_t>(begin - 1)][0];
+    u.beginY = m.KnoopCoordinaten[static_cast<std::size_t>(begin - 1)][1];
+  });
+  if (!ki) return u;
   const int n = VoegStaafToe(m, ki, k);
   staven_.Stapel(Stap(Soort::Staaf, n, false));
   u.gewijzigd = true;

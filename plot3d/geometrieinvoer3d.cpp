@@ -7,6 +7,7 @@
 #include "draw3d/tekening3d.h"
 #include "geometry/knoopcoordinaten.h"
 #include "geometry/kruisendestaven.h"
+#include "geometry/lijnklik.h"
 #include "geometry/staafgeometrie.h"
 #include "model/model.h"
 #include "model/nummering.h"
@@ -317,29 +318,8 @@ KlikUitkomst3D GeometrieInvoer3D::StaafKlik(Model& m, const TekenUitkomst3D& bee
     u.gewijzigd = true;
     u.nieuweKnoop = k;
   }
-  if (!k) {
-    eersteKnoop_ = 0;
-    u.snapMislukt = true;
-    return u;
-  }
-  if (eersteKnoop_ == 0 || k == eersteKnoop_) {
-    // The first point (clicking it again keeps it).
-    eersteKnoop_ = k;
-    u.lijnBezig = true;
-    u.beginKnoop = k;
-    if (meetlint) u.meetKnoopI = k;
-    return u;
-  }
-  const int ki = eersteKnoop_;
-  eersteKnoop_ = 0;
-  if (meetlint) {
-    u.meetKnoopI = ki, u.meetKnoopJ = k;
-    return u;
-  }
-  if (StaafTussenKnopen(m, ki, k)) {
-    u.dubbel = true;
-    return u;
-  }
+  const int ki = LijnKlik(m, eersteKnoop_, k, meetlint, u, [&](int begin) { u.beginKnoop = begin; });
+  if (!ki) return u;
   const int n = VoegStaafToe(m, ki, k);
   staven_.Stapel(Stap(Soort::Staaf, n));
   u.gewijzigd = true;
