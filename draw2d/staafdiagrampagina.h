@@ -1,13 +1,15 @@
 #pragma once
 // What a page of the per-bar diagrams of either dimension is drawn with
-// (draw2d/staafdiagram2d.cpp, draw3d/staafdiagram3d.cpp): the picture and its options, the
-// margins of the panels, the extents and scales of the record on its panel, and how a
-// record is drawn there (its line with the hatching strokes, the dotted base line, the node
-// numbers at its ends). The page of each dimension adds its frames, texts and diagrams.
+// (draw2d/staafdiagram2d.cpp, draw3d/staafdiagram3d.cpp): the page base that the pages
+// along a bar share (draw2d/omhullendepagina.h) with the diagrams' options, the extents and
+// scales of the record on its panel, and how a record is drawn there (its line with the
+// hatching strokes, the dotted base line, the node numbers at its ends). The page of each
+// dimension adds its frames, texts and diagrams.
 
 #include <string>
 #include <string_view>
 
+#include "draw2d/omhullendepagina.h"
 #include "draw2d/plotcoordinaten.h"
 #include "draw2d/staafdiagram2d.h"
 #include "draw2d/tekenaar2d.h"
@@ -18,45 +20,24 @@
 /// `masker`; at most 10 characters.
 inline std::string DiagramGetal(double v, int breedte, bool emacht, std::string_view masker = Formaat00E00,
                                 int dec = 3) {
-  std::string s = emacht ? FormatFloat(masker, v) : StrFixed(v, breedte, dec);
-  return s.size() > 10 ? s.substr(0, 10) : s;
+  return omhullendepagina::Getal(v, breedte, dec, emacht, masker);
 }
 
-/// The drawing state of one page: the picture, the plot context and the options.
-class StaafDiagramPagina {
+/// The drawing state of one page: the page base of the pages along a bar
+/// (draw2d/omhullendepagina.h), the options, the bar's end nodes, and the extents and
+/// scales of the record drawn.
+class StaafDiagramPagina : public omhullendepagina::Basis<StaafDiagramPagina> {
  public:
   StaafDiagramPagina(Tekenaar2D& t, const StaafDiagramOpties2D& o, int knoopI, int knoopJ)
-      : t_(t), o_(o), W(t.W()), H(t.H()), F(t.FontGrootte()), knoopI_(knoopI), knoopJ_(knoopJ) {}
+      : Basis(t, o.taalOffset, o.kleurverloop), o_(o), knoopI_(knoopI), knoopJ_(knoopJ) {}
 
-  Tekenaar2D& t_;
   const StaafDiagramOpties2D& o_;
-  int W, H, F;
   int knoopI_, knoopJ_;
-  int mX = 0, mY = 0;
   VerloopBereik2D b;
-  double SchaalX = 1, SchaalY = 1;
 
-  std::string T(int n) const { return TResourceLocalizer::Tekst(o_.taalOffset, n); }
-  int X(double f) const { return RondPixel(f * W); }
-  int Y(double f) const { return RondPixel(f * H); }
-  void Font(int stap, Kleur k, bool vet = false) { t_.ZetLettertype(F + stap, k, vet); }
-  void Tekst(double fx, double fy, const std::string& s) { t_.SchrijfTekst(X(fx), Y(fy), s); }
-
-  /// A filled area in colour `k`, when the options fill text areas and title bands.
-  void Vlak(int x1, int y1, int x2, int y2, Kleur k) {
-    if (!o_.kleurverloop) return;
-    t_.ZetPen(k, PenStijl::Leeg, 1);
-    t_.ZetPenseel(PenseelStijl::Vol, k);
-    t_.TekenRechthoek(x1, y1, x2, y2);
-    t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
-  }
-
-  /// The frame around the picture.
-  void Omtrek(Kleur k = kleuren::Zwart) {
-    t_.ZetPen(k, PenStijl::Doorgetrokken, 2);
-    t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
-    t_.TekenRechthoek(0, 0, W, H);
-  }
+  /// The frame around the picture (black unless told).
+  using Basis::Omtrek;
+  void Omtrek() { Basis::Omtrek(kleuren::Zwart); }
 
   // ---- the record on screen -------------------------------------------------------------
   int SX(int x0, double x) const { return x0 + RondPixel((x - b.WereldMinX) * SchaalX); }
