@@ -1,10 +1,12 @@
 #pragma once
-// The drawing base that the envelope pages along one bar share in both programs
-// (draw2d/omhullendestaaf2d.cpp, draw3d/omhullendestaaf3d.cpp): the page's colours, the
-// number format of its labels, and the page state with its helpers — fractions of the page
-// in pixels, fonts, pens, texts, filled areas, the frame, and the scale of a panel from its
-// values to pixels. A page derives from `Basis<Pagina>` and holds the extents `b` (MinX,
-// MaxX, MinY, MaxY) of the lines it draws.
+// The drawing base that the pages along one bar share in both programs: the envelope
+// pages (draw2d/omhullendestaaf2d.cpp, draw3d/omhullendestaaf3d.cpp), the per-bar
+// diagrams (draw2d/staafdiagrampagina.h) and the bar series (draw2d/stavenreeks2d.cpp,
+// draw3d/stavenreeks3d.cpp). It holds the page's colours, the number format of its labels,
+// and the page state with its helpers: fractions of the page in pixels, fonts, pens, texts,
+// filled areas, the frame, and the scale of a panel from its values to pixels. A page
+// derives from `Basis<Pagina>`; one that uses that scale (`ZetSchaal`, `SX`, `SY`) holds
+// the extents `b` (MinX, MaxX, MinY, MaxY) of the lines it draws.
 
 #include <string>
 #include <string_view>

@@ -12,6 +12,7 @@
 #include "core/algemeen.h"
 #include "core/tabelelement.h"
 #include "design/beton/wapening.h"
+#include "draw2d/staafdiagrampagina.h"
 #include "geometry/draadstaaf.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
@@ -30,13 +31,6 @@ int Rnd(double v) { return RondPixel(v); }
 
 std::string SdT(int taal, int n) { return TResourceLocalizer::Tekst(taal, n); }
 
-/// A number of a label: 3 decimals in `breedte` places, or the scientific mask; at most
-/// 10 characters.
-std::string SdGetal(double v, int breedte, bool emacht) {
-  std::string s = emacht ? FormatFloat(Formaat00E00, v) : StrFixed(v, breedte, 3);
-  return s.size() > 10 ? s.substr(0, 10) : s;
-}
-
 std::pair<std::string, std::string> SdEenheden(const std::array<unsigned char, 2>& e) {
   if (e[0] == 1) {
     switch (e[1]) {
@@ -52,43 +46,18 @@ std::pair<std::string, std::string> SdEenheden(const std::array<unsigned char, 2
   return {"", ""};
 }
 
-/// The drawing state of one page: the picture, the plot context and the options.
-class SdPagina {
+/// The drawing state of one 2D page.
+class SdPagina : public StaafDiagramPagina {
  public:
   SdPagina(Tekenaar2D& t, const StaafDiagramOpties2D& o, int knoopI, int knoopJ)
-      : t_(t), o_(o), W(t.W()), H(t.H()), F(t.FontGrootte()), knoopI_(knoopI), knoopJ_(knoopJ) {}
+      : StaafDiagramPagina(t, o, knoopI, knoopJ) {}
 
-  Tekenaar2D& t_;
-  const StaafDiagramOpties2D& o_;
-  int W, H, F;
-  int mX = 0, mY = 0;
-  VerloopBereik2D b;
-  double SchaalX = 1, SchaalY = 1;
-  int knoopI_, knoopJ_;
-
-  std::string T(int n) const { return SdT(o_.taalOffset, n); }
-  int X(double f) const { return Rnd(f * W); }
-  int Y(double f) const { return Rnd(f * H); }
-  void Font(int stap, Kleur k, bool vet = false) { t_.ZetLettertype(F + stap, k, vet); }
-  void Tekst(double fx, double fy, const std::string& s) { t_.SchrijfTekst(X(fx), Y(fy), s); }
   void Marges(double fx, double fy) { mX = X(fx), mY = Y(fy); }
 
   // ---- frames -------------------------------------------------------------------------
-  void Vlak(int x1, int y1, int x2, int y2, Kleur k) {
-    if (!o_.kleurverloop) return;
-    t_.ZetPen(k, PenStijl::Leeg, 1);
-    t_.ZetPenseel(PenseelStijl::Vol, k);
-    t_.TekenRechthoek(x1, y1, x2, y2);
-    t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
-  }
   void FrameLijn(int x1, int y1, int x2, int y2) {
     t_.ZetPen(kleuren::Zwart, PenStijl::Doorgetrokken, 2);
     t_.TekenLijn(x1, y1, x2, y2);
-  }
-  void Omtrek() {
-    t_.ZetPen(kleuren::Zwart, PenStijl::Doorgetrokken, 2);
-    t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
-    t_.TekenRechthoek(0, 0, W, H);
   }
   void FrameKrachten() {
     Vlak(0, 0, Rnd(W / 2.0), Rnd(H / 2.0), kSdKleur1);
@@ -124,48 +93,6 @@ class SdPagina {
     Marges(0.1, 0.125);
   }
 
-  // ---- the record on screen -------------------------------------------------------------
-  int SX(int x0, double x) const { return x0 + Rnd((x - b.WereldMinX) * SchaalX); }
-  int SY(int y0, double y) const { return y0 - Rnd((y - b.WereldMinY) * SchaalY); }
-
-  Kleur Regenboog(double y) const {
-    const double d = b.WereldMaxY - b.WereldMinY;
-    return RegenboogKleur(d != 0 ? (y - b.WereldMinY) / d : 0.0);
-  }
-
-  /// The line through slots 1 .. n + 3 (`TekenVerloopLijn`): thick red or thin maroon,
-  /// with hatching strokes from the axis to every fifth point (every point in rainbow
-  /// colours).
-  void VerloopLijn(const VerloopLijn2D& r, int x0, int y0, bool gearceerd, bool dik) {
-    const int n = r.AantalPunten;
-    t_.ZetPen(dik ? kleuren::Rood : kleuren::Kastanje, PenStijl::Doorgetrokken, dik ? 2 : 1);
-    for (int k = 2; k <= n + 3; ++k)
-      t_.TekenLijn(SX(x0, r.X[k - 1]), SY(y0, r.Y[k - 1]), SX(x0, r.X[k]), SY(y0, r.Y[k]));
-    if (!(gearceerd && o_.arceren)) return;
-    const int as = SY(y0, 0.0);
-    for (int p = 1; p <= n; ++p) {
-      if (!o_.regenboog && p % 5 != 0) continue;
-      if (o_.regenboog) t_.ZetPen(Regenboog(r.Y[p + 2]), PenStijl::Doorgetrokken, o_.arceerKleurIndex);
-      else t_.ZetPen(kleuren::Zilver, PenStijl::Doorgetrokken, 1);
-      const int x = SX(x0, r.X[p + 2]);
-      t_.TekenLijn(x, as, x, SY(y0, r.Y[p + 2]));
-    }
-  }
-
-  void BasisLijn(const VerloopLijn2D& r, int x0, int y0) {
-    t_.ZetPen(kleuren::Blauw, PenStijl::Stippel, 1);
-    const int n = r.AantalPunten;
-    t_.TekenLijn(SX(x0, r.X[1]), SY(y0, r.Y[1]), SX(x0, r.X[n + 3]), SY(y0, r.Y[n + 3]));
-  }
-
-  void KnoopNummers(const VerloopLijn2D& r, int x0, int y0) {
-    if (!o_.knoopNummers) return;
-    Font(-3, kleuren::Fuchsia);
-    const int n = r.AantalPunten;
-    t_.SchrijfLabel(SX(x0, r.X[1]) + 2, SY(y0, r.Y[1]) + 2, IntToStr(knoopI_), t_.OppervlakVak());
-    t_.SchrijfLabel(SX(x0, r.X[n + 3]) + 2, SY(y0, r.Y[n + 3]) + 2, IntToStr(knoopJ_), t_.OppervlakVak());
-  }
-
   /// Axes, arrows and ticks of a panel; `k` ticks; tick values of y times `yTeken`.
   void Assen(int x0, int y0, int xs, int xe, int yA, int yT, const std::string& titel, int titelDy, int k,
              double yTeken, Kleur tekstKleur, int dx, int dy) {
@@ -184,9 +111,9 @@ class SdPagina {
       const double yw = b.WereldMinY + j * (b.WereldMaxY - b.WereldMinY) / (k - 1);
       const int sx = SX(x0, xw), sy = SY(y0, yw);
       t_.TekenLijn(sx, yA - v, sx, yA + v);
-      t_.SchrijfTekst(sx + 2, yA + 1, SdGetal(xw, 8, o_.emacht));
+      t_.SchrijfTekst(sx + 2, yA + 1, DiagramGetal(xw, 8, o_.emacht));
       t_.TekenLijn(xs - v, sy, xs + v, sy);
-      t_.SchrijfTekst(xs + 2, sy + 2, SdGetal(yTeken * yw, 8, o_.emacht));
+      t_.SchrijfTekst(xs + 2, sy + 2, DiagramGetal(yTeken * yw, 8, o_.emacht));
     }
     t_.SchrijfAsNaam(xe + dx, yA + dy, xe, yA, T(1986), t_.OppervlakVak());
   }
@@ -200,7 +127,7 @@ class SdPagina {
   void Label(double fy, int tekstX, int waardeX, const std::string& tekst, double waarde, int stap) {
     Font(stap, kleuren::Kastanje);
     t_.SchrijfTekst(tekstX, Y(fy), tekst);
-    if (o_.waarden) t_.SchrijfTekst(waardeX, Y(fy), SdGetal(waarde, 10, o_.emacht));
+    if (o_.waarden) t_.SchrijfTekst(waardeX, Y(fy), DiagramGetal(waarde, 10, o_.emacht));
   }
 
   // ---- the five force and reinforcement diagrams ----------------------------------------
@@ -276,9 +203,9 @@ class SdPagina {
     t_.canvas().ZetLettertype(f);
     const int x = X(0.525);
     if (b.MaximumVerloop > 0.00001)
-      t_.SchrijfTekst(x, Y(boven ? 0.195 : 0.265), T(boven ? 4846 : 4847) + SdGetal(b.MaximumVerloop, 10, o_.emacht) + " [mm2]");
+      t_.SchrijfTekst(x, Y(boven ? 0.195 : 0.265), T(boven ? 4846 : 4847) + DiagramGetal(b.MaximumVerloop, 10, o_.emacht) + " [mm2]");
     if (minimum > 0.00001 && b.MaximumVerloop > 0.00001) {
-      t_.SchrijfTekst(x, Y(boven ? 0.22 : 0.29), T(boven ? 4848 : 4849) + SdGetal(minimum, 10, o_.emacht) + " [mm2]");
+      t_.SchrijfTekst(x, Y(boven ? 0.22 : 0.29), T(boven ? 4848 : 4849) + DiagramGetal(minimum, 10, o_.emacht) + " [mm2]");
       f.punten = std::max(1, F - 5);
       t_.canvas().ZetLettertype(f);
       t_.SchrijfTekst(x, Y(boven ? 0.24 : 0.31), T(4843));
@@ -382,9 +309,9 @@ class SdPagina {
     Font(-1, kleuren::Kastanje);
     if (o_.waarden) {
       Tekst(0.55, boven ? 0.1 : 0.2, T(boven ? 1691 : 2177));
-      Tekst(0.735, boven ? 0.1 : 0.2, SdGetal(b.MaximumVerloop, 10, o_.emacht));
+      Tekst(0.735, boven ? 0.1 : 0.2, DiagramGetal(b.MaximumVerloop, 10, o_.emacht));
       Tekst(0.55, boven ? 0.135 : 0.235, T(boven ? 1695 : 2178));
-      Tekst(0.735, boven ? 0.135 : 0.235, SdGetal(b.MinimumVerloop, 10, o_.emacht));
+      Tekst(0.735, boven ? 0.135 : 0.235, DiagramGetal(b.MinimumVerloop, 10, o_.emacht));
     }
     if (dy == 0) {
       Font(-1, kleuren::Rood, true);
@@ -548,7 +475,7 @@ void SdTweedeTeksten(SdPagina& p, const SdGegevens& g, bool beton) {
     p.Font(-1, kleuren::Blauw, true);
     std::string s = p.T(2008);
     if (!((t == 0 && c == 0) || m.SpanningsControleEC5))
-      s += " (" + SdGetal(t, 10, p.o_.emacht) + " /" + SdGetal(c, 10, p.o_.emacht) + ")";
+      s += " (" + DiagramGetal(t, 10, p.o_.emacht) + " /" + DiagramGetal(c, 10, p.o_.emacht) + ")";
     p.Tekst(0.55, 0.05, s);
   }
   SdGevalTeksten(p, g, 0.1, 0.225, 0.259, 0.29, 0.09);
@@ -737,7 +664,7 @@ void SdUnityPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& uit
   if (!p.o_.waarden) return;
   for (const auto& [fy, tekst, v] : {std::tuple{0.06, 2263, mini}, std::tuple{0.1, 2264, maxi}}) {
     p.Font(-1, v > 1 ? kleuren::Rood : kleuren::Groen, true);
-    p.Tekst(0.55, fy, p.T(tekst) + SdGetal(v, 10, p.o_.emacht));
+    p.Tekst(0.55, fy, p.T(tekst) + DiagramGetal(v, 10, p.o_.emacht));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafspanningen2d.h"
 #include "core/algemeen.h"
+#include "draw2d/omhullendepagina.h"
 #include "geometry/draadstaaf.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
@@ -174,27 +175,13 @@ struct SrRij {
 
 enum class SrSoort { Moment, Kracht, Spanning, Unity, Wapening };
 
-class SrPagina {
+/// The drawing state of the page, on the page base of the pages along a bar.
+class SrPagina : public omhullendepagina::Basis<SrPagina> {
  public:
-  SrPagina(Tekenaar2D& t, const StaafDiagramOpties2D& o) : t_(t), o_(o), W(t.W()), H(t.H()), F(t.FontGrootte()) {}
-  Tekenaar2D& t_;
+  SrPagina(Tekenaar2D& t, const StaafDiagramOpties2D& o) : Basis(t, o.taalOffset, o.kleurverloop), o_(o) {}
   const StaafDiagramOpties2D& o_;
-  int W, H, F;
-  int mX = 0, mY = 0, s = 0;
-  double SchaalX = 1;
+  int s = 0;
 
-  std::string T(int n) const { return TResourceLocalizer::Tekst(o_.taalOffset, n); }
-  int X(double f) const { return SrRnd(f * W); }
-  int Y(double f) const { return SrRnd(f * H); }
-  void Font(int stap, Kleur k, bool vet = false) { t_.ZetLettertype(F + stap, k, vet); }
-  void Tekst(double fx, double fy, const std::string& tekst) { t_.SchrijfTekst(X(fx), Y(fy), tekst); }
-  void Vlak(int x1, int y1, int x2, int y2, Kleur k) {
-    if (!o_.kleurverloop) return;
-    t_.ZetPen(k, PenStijl::Leeg, 1);
-    t_.ZetPenseel(PenseelStijl::Vol, k);
-    t_.TekenRechthoek(x1, y1, x2, y2);
-    t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
-  }
   void Band(int y, int band) {
     Vlak(0, y, W, y + band, kSrKleur2);
     t_.ZetPen(kleuren::Rood, PenStijl::Doorgetrokken, 2);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/algemeen.h"
+#include "draw2d/staafdiagrampagina.h"
 #include "earthquake/modaal.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
@@ -32,8 +33,7 @@ int S3Rnd(double v) { return RondPixel(v); }
 /// A number of a label: `dec` decimals in `breedte` places, or the scientific mask `masker`;
 /// at most 10 characters.
 std::string S3Getal(double v, int breedte, bool emacht, std::string_view masker = Formaat000E00, int dec = 3) {
-  std::string s = emacht ? FormatFloat(masker, v) : StrFixed(v, breedte, dec);
-  return s.size() > 10 ? s.substr(0, 10) : s;
+  return DiagramGetal(v, breedte, emacht, masker, dec);
 }
 
 /// The bar comes from the window or a result: a number outside the model reads as a bar
@@ -74,47 +74,23 @@ S3Omschrijving S3OmschrijvingVan(const Model& m, const BelastingKeuze3D& k, int 
 }
 
 /// The drawing state of one 3D page.
-class S3Pagina {
+class S3Pagina : public StaafDiagramPagina {
  public:
   S3Pagina(Tekenaar2D& t, const StaafDiagramOpties2D& o, const Model& m, int staaf)
-      : t_(t), o_(o), m_(m), W(t.W()), H(t.H()), F(t.FontGrootte()), staaf_(staaf) {
+      : StaafDiagramPagina(t, o, 0, 0), m_(m), staaf_(staaf) {
     const auto k = StaafKnopenVan(m, staaf);  // a bar outside the model shows no nodes
     knoopI_ = k[0], knoopJ_ = k[1];
   }
 
-  Tekenaar2D& t_;
-  const StaafDiagramOpties2D& o_;
   const Model& m_;
-  int W, H, F;
   int staaf_;
-  int knoopI_ = 0, knoopJ_ = 0;
-  int mX = 0, mY = 0;
-  VerloopBereik2D b;
-  double SchaalX = 1, SchaalY = 1;
 
-  std::string T(int n) const { return TResourceLocalizer::Tekst(o_.taalOffset, n); }
-  int X(double f) const { return S3Rnd(f * W); }
-  int Y(double f) const { return S3Rnd(f * H); }
-  void Font(int stap, Kleur k, bool vet = false) { t_.ZetLettertype(F + stap, k, vet); }
-  void Tekst(double fx, double fy, const std::string& s) { t_.SchrijfTekst(X(fx), Y(fy), s); }
   void Marges() { mX = X(0.09), mY = Y(0.09); }
 
   // ---- frames ---------------------------------------------------------------------------
-  void Vlak(int x1, int y1, int x2, int y2, Kleur k) {
-    if (!o_.kleurverloop) return;
-    t_.ZetPen(k, PenStijl::Leeg, 1);
-    t_.ZetPenseel(PenseelStijl::Vol, k);
-    t_.TekenRechthoek(x1, y1, x2, y2);
-    t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
-  }
   void Lijn(Kleur k, int x1, int y1, int x2, int y2) {
     t_.ZetPen(k, PenStijl::Doorgetrokken, 2);
     t_.TekenLijn(x1, y1, x2, y2);
-  }
-  void Omtrek(Kleur k) {
-    t_.ZetPen(k, PenStijl::Doorgetrokken, 2);
-    t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
-    t_.TekenRechthoek(0, 0, W, H);
   }
 
   // ---- the header -------------------------------------------------------------------------
@@ -144,52 +120,12 @@ class S3Pagina {
     Tekst(fx, fy, s);
   }
 
-  // ---- the record on screen -------------------------------------------------------------
-  int SX(int x0, double x) const { return x0 + S3Rnd((x - b.WereldMinX) * SchaalX); }
-  int SY(int y0, double y) const { return y0 - S3Rnd((y - b.WereldMinY) * SchaalY); }
-
-  Kleur Regenboog(double y) const {
-    const double d = b.WereldMaxY - b.WereldMinY;
-    return RegenboogKleur(d != 0 ? (y - b.WereldMinY) / d : 0.0);
-  }
-
+  // ---- the record's scales and axes -----------------------------------------------------
   void Schaal(int breedte, int hoogte) {
     SchaalX = b.WereldMaxX != b.WereldMinX ? breedte / (b.WereldMaxX - b.WereldMinX) : 1.0;
     if (b.WereldMaxY == 0 && b.WereldMinY == 0) b.WereldMinY = -1e-20, b.WereldMaxY = 1e-20;
     const double d = b.WereldMaxY - b.WereldMinY;
     SchaalY = d != 0 ? hoogte / d : 1.0;
-  }
-
-  /// The line through slots 1 .. n + 3 (`TekenVerloopLijn`): thick red or thin maroon, with
-  /// hatching strokes from the axis to every fifth point (every point in rainbow colours).
-  void VerloopLijn(const VerloopLijn2D& r, int x0, int y0, bool gearceerd, bool dik) {
-    const int n = r.AantalPunten;
-    t_.ZetPen(dik ? kleuren::Rood : kleuren::Kastanje, PenStijl::Doorgetrokken, dik ? 2 : 1);
-    for (int k = 2; k <= n + 3; ++k)
-      t_.TekenLijn(SX(x0, r.X[k - 1]), SY(y0, r.Y[k - 1]), SX(x0, r.X[k]), SY(y0, r.Y[k]));
-    if (!(gearceerd && o_.arceren)) return;
-    const int as = SY(y0, 0.0);
-    for (int p = 1; p <= n; ++p) {
-      if (!o_.regenboog && p % 5 != 0) continue;
-      if (o_.regenboog) t_.ZetPen(Regenboog(r.Y[p + 2]), PenStijl::Doorgetrokken, o_.arceerKleurIndex);
-      else t_.ZetPen(kleuren::Zilver, PenStijl::Doorgetrokken, 1);
-      const int x = SX(x0, r.X[p + 2]);
-      t_.TekenLijn(x, as, x, SY(y0, r.Y[p + 2]));
-    }
-  }
-
-  void BasisLijn(const VerloopLijn2D& r, int x0, int y0) {
-    t_.ZetPen(kleuren::Blauw, PenStijl::Stippel, 1);
-    const int n = r.AantalPunten;
-    t_.TekenLijn(SX(x0, r.X[1]), SY(y0, r.Y[1]), SX(x0, r.X[n + 3]), SY(y0, r.Y[n + 3]));
-  }
-
-  void KnoopNummers(const VerloopLijn2D& r, int x0, int y0, int dy = 2, bool vet = false, int stap = -3) {
-    if (!o_.knoopNummers) return;
-    Font(stap, kleuren::Fuchsia, vet);
-    const int n = r.AantalPunten;
-    t_.SchrijfLabel(SX(x0, r.X[1]) + 2, SY(y0, r.Y[1]) + dy, IntToStr(knoopI_), t_.OppervlakVak());
-    t_.SchrijfLabel(SX(x0, r.X[n + 3]) + 2, SY(y0, r.Y[n + 3]) + dy, IntToStr(knoopJ_), t_.OppervlakVak());
   }
 
   /// Axes with arrows, titles and ticks: the horizontal axis at yA from xA to xE, the

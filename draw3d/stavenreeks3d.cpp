@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "bardiagrams/afrondenwaarde.h"
+#include "draw2d/omhullendepagina.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "model/modeltypes.h"
@@ -47,19 +48,13 @@ struct R3Paneel {
 
 enum class R3Soort { Kracht, Spanning, Unity, Wapening };
 
-class R3Pagina {
+/// The drawing state of the page, on the page base of the pages along a bar.
+class R3Pagina : public omhullendepagina::Basis<R3Pagina> {
  public:
-  R3Pagina(Tekenaar2D& t, const StaafDiagramOpties2D& o) : t_(t), o_(o), W(t.W()), H(t.H()), F(t.FontGrootte()) {}
-  Tekenaar2D& t_;
+  R3Pagina(Tekenaar2D& t, const StaafDiagramOpties2D& o) : Basis(t, o.taalOffset, o.kleurverloop), o_(o) {}
   const StaafDiagramOpties2D& o_;
-  int W, H, F;
-  int mX = 0, mY = 0, Hs = 0, r = 0;
-  double SchaalX = 1;
+  int Hs = 0, r = 0;
 
-  std::string T(int n) const { return TResourceLocalizer::Tekst(o_.taalOffset, n); }
-  int X(double f) const { return R3Rnd(f * W); }
-  int Y(double f) const { return R3Rnd(f * H); }
-  void Font(int stap, Kleur k, bool vet = false) { t_.ZetLettertype(F + stap, k, vet); }
   void Strip(int top, int hoogte) {
     if (o_.kleurverloop) {
       t_.ZetPen(kR3Kleur2, PenStijl::Leeg, 1);

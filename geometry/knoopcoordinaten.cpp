@@ -34,6 +34,14 @@ bool KnoopAanStaaf(const Model& m, int knoop) {
   return false;
 }
 
+bool StaafTussenKnopen(const Model& m, int a, int b) {
+  for (int s = 1; s <= m.AantalStaven; ++s) {
+    const auto e = StaafKnopenVan(m, s);
+    if ((e[0] == a && e[1] == b) || (e[0] == b && e[1] == a)) return true;
+  }
+  return false;
+}
+
 int ZetAantalKnopen(Model& m, int n) {
   n = std::max(n, 1);
   while (m.AantalKnopen < n) TussenVoegenKnoop(m, m.AantalKnopen + 1);

@@ -23,6 +23,8 @@ std::string CoordinaatCelFout(int taalOffset, int knoop, const std::string& kop,
 
 /// Node `knoop` is node I or node J of some bar.
 bool KnoopAanStaaf(const Model& m, int knoop);
+/// Whether a bar of the model joins nodes `a` and `b` (either way round).
+bool StaafTussenKnopen(const Model& m, int a, int b);
 
 /// Sets the node count to `n` (at least 1): new nodes are free, unloaded and at the origin;
 /// the last nodes go with every reference to them (model/nummering.h). Returns 0, or the

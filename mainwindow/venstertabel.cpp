@@ -136,8 +136,8 @@ const std::vector<VensterRegel> kRegels = {
     // The generators of the bar properties, their section pickers and the library preview.
     {"TForm14", "StaafEigenschapGenerator2D", "barprops", "", "TForm103", {TweeD}, {}},
     {"TForm103", "StaafEigenschapGenerator3D", "barprops", "", "TForm14", {DrieD}, {}},
-    {"TForm17", "SectieLijstVenster2D", "barprops", "", "TKV2_3DInlezenProfielen", {TweeD}, {}},
-    {"TKV2_3DInlezenProfielen", "SectieKiezer3D", "barprops", "", "TForm17", {DrieD}, {}},
+    {"TForm17", "SectieKiezer", "barprops", "", "TKV2_3DInlezenProfielen", {TweeD}, {}},
+    {"TKV2_3DInlezenProfielen", "SectieKiezer", "barprops", "", "TForm17", {DrieD}, {}},
     {"TFormBitmapProfielen", "SectieVoorbeeldVenster", "barprops", "", "", {}, {}},
     // One class for the three range generators of the 2D tabs.
     {"TForm73", "BereikGenerator2D", "barprops", "", "TGenMaxMinSpanningen3D", {TweeD}, {}},

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "draw3d/snapstaaf.h"
+#include "geometry/knoopcoordinaten.h"
+#include "geometry/lijnklik.h"
 #include "geometry/schijfnet.h"
 #include "model/model.h"
 #include "model/nummering.h"
@@ -22,13 +24,6 @@ void ZorgKnoopRijen2D(Model& m, int n) {
   if (m.Opleggingen[N].size() < 3) m.Opleggingen[N].resize(3, VrijeWaarde);
   if (m.RolOplegging.size() <= N) m.RolOplegging.resize(N + 1, false);
   if (m.RolHoek.size() <= N) m.RolHoek.resize(N + 1, VrijeWaarde);
-}
-
-bool KnoopAanStaaf2D(const Model& m, int n) {
-  for (int b = 0; b < m.AantalStaven && b < static_cast<int>(m.StaafKnopen.size()); ++b)
-    if (m.StaafKnopen[static_cast<std::size_t>(b)][0] == n || m.StaafKnopen[static_cast<std::size_t>(b)][1] == n)
-      return true;
-  return false;
 }
 
 TStaafAansluitingen StijveAansluiting2D() {
@@ -75,25 +70,14 @@ const GeometrieInvoer2D::Geschiedenis* GeometrieInvoer2D::Van(InvoerModus2D modu
   return nullptr;
 }
 
-void GeometrieInvoer2D::Stapel(Geschiedenis& g, Stap s) {
-  g.stappen.erase(g.stappen.begin() + g.positie, g.stappen.end());
-  g.stappen.push_back(std::move(s));
-  g.positie = static_cast<int>(g.stappen.size());
-}
-
-void GeometrieInvoer2D::Voeg(Geschiedenis& g, Stap s) {
-  g.stappen.push_back(std::move(s));
-  g.positie = static_cast<int>(g.stappen.size());
-}
-
 bool GeometrieInvoer2D::KanUndo(InvoerModus2D modus) const {
   const Geschiedenis* g = Van(modus);
-  return g && g->positie > 0;
+  return g && g->KanUndo();
 }
 
 bool GeometrieInvoer2D::KanRedo(InvoerModus2D modus) const {
   const Geschiedenis* g = Van(modus);
-  return g && g->positie < static_cast<int>(g->stappen.size());
+  return g && g->KanRedo();
 }
 
 bool GeometrieInvoer2D::Verwijder(Model& m, Stap& s, std::string& fout, int taalOffset) {
@@ -102,7 +86,7 @@ bool GeometrieInvoer2D::Verwijder(Model& m, Stap& s, std::string& fout, int taal
   for (int n : s.nummers) {
     if (n < 1 || n > aantal) return false;
     // A node that a bar uses stays (a bar may have reached it since it was put back).
-    if (!staven && KnoopAanStaaf2D(m, n)) {
+    if (!staven && KnoopAanStaaf(m, n)) {
       fout = TResourceLocalizer::Tekst(taalOffset, 522);
       return false;
     }
@@ -200,7 +184,7 @@ KlikUitkomst2D GeometrieInvoer2D::KnoopKlik(Model& m, double x, double y, const 
   TussenVoegenKnoop(m, n);
   ZorgKnoopRijen2D(m, n);
   m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = {px, py};
-  Stapel(knopen_, Stap(Soort::Knoop, n, false));
+  knopen_.Stapel(Stap(Soort::Knoop, n, false));
   u.gewijzigd = true;
   u.nieuweKnoop = n;
   return u;
@@ -252,35 +236,13 @@ KlikUitkomst2D GeometrieInvoer2D::StaafKlik(Model& m, double x, double y, const 
       u.gewijzigd = m.AantalKnopen != voor;
     }
   }
-  if (!k) {
-    eersteKnoop_ = 0;
-    u.snapMislukt = true;
-    return u;
-  }
-  if (eersteKnoop_ == 0 || k == eersteKnoop_) {
-    // The first point (clicking it again keeps it).
-    eersteKnoop_ = k;
-    u.lijnBezig = true;
-    u.beginX = m.KnoopCoordinaten[static_cast<std::size_t>(k - 1)][0];
-    u.beginY = m.KnoopCoordinaten[static_cast<std::size_t>(k - 1)][1];
-    if (meetlint) u.meetKnoopI = k;
-    return u;
-  }
-  const int ki = eersteKnoop_;
-  eersteKnoop_ = 0;
-  if (meetlint) {
-    u.meetKnoopI = ki, u.meetKnoopJ = k;
-    return u;
-  }
-  for (int b = 0; b < m.AantalStaven && b < static_cast<int>(m.StaafKnopen.size()); ++b) {
-    const auto& s = m.StaafKnopen[static_cast<std::size_t>(b)];
-    if ((s[0] == ki && s[1] == k) || (s[0] == k && s[1] == ki)) {
-      u.dubbel = true;
-      return u;
-    }
-  }
+  const int ki = LijnKlik(m, eersteKnoop_, k, meetlint, u, [&](int begin) {
+    u.beginX = m.KnoopCoordinaten[static_cast<std::size_t>(begin - 1)][0];
+    u.beginY = m.KnoopCoordinaten[static_cast<std::size_t>(begin - 1)][1];
+  });
+  if (!ki) return u;
   const int n = VoegStaafToe(m, ki, k);
-  Stapel(staven_, Stap(Soort::Staaf, n, false));
+  staven_.Stapel(Stap(Soort::Staaf, n, false));
   u.gewijzigd = true;
   u.nieuweStaaf = n;
   // The crossing check for the new bar: a crossing or a resting end asks whether to connect.
@@ -316,7 +278,7 @@ void GeometrieInvoer2D::LegOplegStapVast(const Model& m, int knoop, const OplegT
   Stap s(Soort::Oplegging, knoop);
   s.oplegVoor = voor;
   s.oplegNa = OplegToestand(m, knoop);
-  Voeg(opleggingen_, std::move(s));
+  opleggingen_.Voeg(std::move(s));
 }
 
 KlikUitkomst2D GeometrieInvoer2D::OplegKlik(Model& m, double x, double y, OplegSoort2D soort) {
@@ -373,7 +335,7 @@ KlikUitkomst2D GeometrieInvoer2D::ScharnierKlik(Model& m, double x, double y) {
   s.aanslVoor = a;
   a.AanSluitStijfheid[static_cast<std::size_t>(2 * einde)] = 0;
   s.aanslNa = a;
-  Voeg(scharnieren_, std::move(s));
+  scharnieren_.Voeg(std::move(s));
   u.gewijzigd = true;
   return u;
 }
@@ -387,49 +349,34 @@ int GeometrieInvoer2D::VerwijderScharnier(Model& m, double x, double y) {
   a.AanSluitStijfheid[static_cast<std::size_t>(2 * einde)] = VrijeWaarde;
   a.PlastischScharnier[static_cast<std::size_t>(einde)] = false;
   s.aanslNa = a;
-  Voeg(scharnieren_, std::move(s));
+  scharnieren_.Voeg(std::move(s));
   return b;
 }
 
 // ---- selection and the Delete key ----------------------------------------------------------
 
 bool GeometrieInvoer2D::SelecteerStaaf(const Model& m, double x, double y) {
-  const StaafTreffer2D t = ZoekStaaf2D(m, x, y, m.SnapGrootte);
-  if (!t.staaf || std::count(staafSelectie_.begin(), staafSelectie_.end(), t.staaf)) return false;
-  staafSelectie_.push_back(t.staaf);
-  return true;
+  return selectie_.VoegStaaf(m, ZoekStaaf2D(m, x, y, m.SnapGrootte).staaf);
 }
 
 bool GeometrieInvoer2D::SelecteerKnoop(const Model& m, double x, double y) {
-  const int k = KnoopBijPunt2D(m, x, y, m.SnapGrootte);
-  if (!k || KnoopAanStaaf2D(m, k) || std::count(knoopSelectie_.begin(), knoopSelectie_.end(), k)) return false;
-  knoopSelectie_.push_back(k);
-  return true;
+  return selectie_.VoegKnoop(m, KnoopBijPunt2D(m, x, y, m.SnapGrootte));
 }
 
-void GeometrieInvoer2D::WisSelectie() {
-  staafSelectie_.clear();
-  knoopSelectie_.clear();
-}
+void GeometrieInvoer2D::WisSelectie() { selectie_.Wis(); }
 
 bool GeometrieInvoer2D::VerwijderSelectie(Model& m, InvoerModus2D modus) {
   const bool staven = modus == InvoerModus2D::Staven;
   if (!staven && modus != InvoerModus2D::Knopen) return false;
   Stap s(staven ? Soort::Staaf : Soort::Knoop, 0, true);
-  s.nummers = staven ? staafSelectie_ : knoopSelectie_;
-  const int aantal = staven ? m.AantalStaven : m.AantalKnopen;
-  s.nummers.erase(std::remove_if(s.nummers.begin(), s.nummers.end(),
-                             [&](int n) { return n < 1 || n > aantal || (!staven && KnoopAanStaaf2D(m, n)); }),
-              s.nummers.end());
-  std::sort(s.nummers.begin(), s.nummers.end());
-  s.nummers.erase(std::unique(s.nummers.begin(), s.nummers.end()), s.nummers.end());
+  s.nummers = selectie_.TeVerwijderen(m, staven);
   WisSelectie();
   if (s.nummers.empty()) return false;
   std::string fout;
   if (!Verwijder(m, s, fout, 0)) return false;
   // One step on the stack of the mode. The support and hinge steps name nodes and bars by
   // numbers that moved: they go.
-  Stapel(staven ? staven_ : knopen_, std::move(s));
+  (staven ? staven_ : knopen_).Stapel(std::move(s));
   if (staven) scharnieren_ = {};
   else opleggingen_ = {};
   return true;
@@ -467,12 +414,12 @@ bool GeometrieInvoer2D::KopieerStaafEigenschappen(Model& m, int bron, int doel) 
 void GeometrieInvoer2D::StavenHernummerd() {
   staven_ = Geschiedenis{};
   scharnieren_ = Geschiedenis{};
-  staafSelectie_.clear();
+  selectie_.staven.clear();
 }
 
 void GeometrieInvoer2D::KnopenHernummerd() {
   knopen_ = Geschiedenis{};
   opleggingen_ = Geschiedenis{};
-  knoopSelectie_.clear();
+  selectie_.knopen.clear();
   eersteKnoop_ = 0;
 }

@@ -25,7 +25,9 @@
 #include <vector>
 
 #include "core/instellingen.h"
+#include "core/stappengeschiedenis.h"
 #include "draw2d/raster2d.h"
+#include "geometry/invoerselectie.h"
 #include "model/modelgeometrie.h"
 
 class Model;
@@ -108,8 +110,8 @@ class GeometrieInvoer2D {
   bool SelecteerStaaf(const Model& m, double x, double y);
   /// Adds the loose node (end of no bar) under the point to the selection.
   bool SelecteerKnoop(const Model& m, double x, double y);
-  const std::vector<int>& GeselecteerdeStaven() const { return staafSelectie_; }
-  const std::vector<int>& GeselecteerdeKnopen() const { return knoopSelectie_; }
+  const std::vector<int>& GeselecteerdeStaven() const { return selectie_.staven; }
+  const std::vector<int>& GeselecteerdeKnopen() const { return selectie_.knopen; }
   void WisSelectie();
   /// Delete: removes the selection of the mode (bars in bar input, loose nodes in node
   /// input) with every row, load and reference, as one step: Undo brings them all back,
@@ -166,14 +168,9 @@ class GeometrieInvoer2D {
     OplegToestand2D oplegVoor, oplegNa;
     TStaafAansluitingen aanslVoor, aanslNa;
   };
-  struct Geschiedenis {
-    std::vector<Stap> stappen;
-    int positie = 0;  // steps 0 .. positie − 1 are applied
-  };
+  using Geschiedenis = StappenGeschiedenis<Stap>;
   Geschiedenis& Van(InvoerModus2D modus);
   const Geschiedenis* Van(InvoerModus2D modus) const;
-  void Stapel(Geschiedenis& g, Stap s);   // a stack step
-  void Voeg(Geschiedenis& g, Stap s);     // a kept step (supports, hinges)
   // The items of a node or bar step removed (the copy taken first) or put back.
   bool Verwijder(Model& m, Stap& s, std::string& fout, int taalOffset);
   bool Herstel(Model& m, const Stap& s);
@@ -182,6 +179,6 @@ class GeometrieInvoer2D {
   int SplitsOp(Model& m, int staaf, double afstand, double lengte);
 
   Geschiedenis knopen_, staven_, opleggingen_, scharnieren_;
-  std::vector<int> staafSelectie_, knoopSelectie_;
+  InvoerSelectie selectie_;
   int eersteKnoop_ = 0;   // the line's first node (0: no line)
 };

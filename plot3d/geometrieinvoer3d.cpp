@@ -5,7 +5,9 @@
 
 #include "draw3d/lastplot3d.h"
 #include "draw3d/tekening3d.h"
+#include "geometry/knoopcoordinaten.h"
 #include "geometry/kruisendestaven.h"
+#include "geometry/lijnklik.h"
 #include "geometry/staafgeometrie.h"
 #include "model/model.h"
 #include "model/nummering.h"
@@ -13,13 +15,6 @@
 #include "solver3d/staafsplitsen3d.h"
 
 namespace {
-
-bool KnoopAanStaaf3D(const Model& m, int n) {
-  for (int b = 0; b < m.AantalStaven && b < static_cast<int>(m.StaafKnopen.size()); ++b)
-    if (m.StaafKnopen[static_cast<std::size_t>(b)][0] == n || m.StaafKnopen[static_cast<std::size_t>(b)][1] == n)
-      return true;
-  return false;
-}
 
 // Rounding of the pixel distances: to the nearest integer, halves to even.
 long RondPixels3D(double v) { return std::lrint(v); }
@@ -164,25 +159,14 @@ const GeometrieInvoer3D::Geschiedenis* GeometrieInvoer3D::Van(InvoerModus3D modu
   return nullptr;
 }
 
-void GeometrieInvoer3D::Stapel(Geschiedenis& g, Stap s) {
-  g.stappen.erase(g.stappen.begin() + g.positie, g.stappen.end());
-  g.stappen.push_back(std::move(s));
-  g.positie = static_cast<int>(g.stappen.size());
-}
-
-void GeometrieInvoer3D::Voeg(Geschiedenis& g, Stap s) {
-  g.stappen.push_back(std::move(s));
-  g.positie = static_cast<int>(g.stappen.size());
-}
-
 bool GeometrieInvoer3D::KanUndo(InvoerModus3D modus, int geval) const {
   const Geschiedenis* g = Van(modus, geval);
-  return g && g->positie > 0;
+  return g && g->KanUndo();
 }
 
 bool GeometrieInvoer3D::KanRedo(InvoerModus3D modus, int geval) const {
   const Geschiedenis* g = Van(modus, geval);
-  return g && g->positie < static_cast<int>(g->stappen.size());
+  return g && g->KanRedo();
 }
 
 int GeometrieInvoer3D::Top(InvoerModus3D modus, int geval) const {
@@ -201,7 +185,7 @@ bool GeometrieInvoer3D::Undo(Model& m, InvoerModus3D modus, int geval) {
   Stap& s = g.stappen[static_cast<std::size_t>(g.positie - 1)];
   switch (s.soort) {
     case Soort::Knoop:
-      if (s.nummer < 1 || s.nummer > m.AantalKnopen || KnoopAanStaaf3D(m, s.nummer)) return false;
+      if (s.nummer < 1 || s.nummer > m.AantalKnopen || KnoopAanStaaf(m, s.nummer)) return false;
       s.kopie = std::make_shared<const Model>(m);
       s.nummerInKopie = s.nummer;
       VerwijderenKnoop(m, s.nummer);
@@ -334,34 +318,10 @@ KlikUitkomst3D GeometrieInvoer3D::StaafKlik(Model& m, const TekenUitkomst3D& bee
     u.gewijzigd = true;
     u.nieuweKnoop = k;
   }
-  if (!k) {
-    eersteKnoop_ = 0;
-    u.snapMislukt = true;
-    return u;
-  }
-  if (eersteKnoop_ == 0 || k == eersteKnoop_) {
-    // The first point (clicking it again keeps it).
-    eersteKnoop_ = k;
-    u.lijnBezig = true;
-    u.beginKnoop = k;
-    if (meetlint) u.meetKnoopI = k;
-    return u;
-  }
-  const int ki = eersteKnoop_;
-  eersteKnoop_ = 0;
-  if (meetlint) {
-    u.meetKnoopI = ki, u.meetKnoopJ = k;
-    return u;
-  }
-  for (int b = 0; b < m.AantalStaven && b < static_cast<int>(m.StaafKnopen.size()); ++b) {
-    const auto& s = m.StaafKnopen[static_cast<std::size_t>(b)];
-    if ((s[0] == ki && s[1] == k) || (s[0] == k && s[1] == ki)) {
-      u.dubbel = true;
-      return u;
-    }
-  }
+  const int ki = LijnKlik(m, eersteKnoop_, k, meetlint, u, [&](int begin) { u.beginKnoop = begin; });
+  if (!ki) return u;
   const int n = VoegStaafToe(m, ki, k);
-  Stapel(staven_, Stap(Soort::Staaf, n));
+  staven_.Stapel(Stap(Soort::Staaf, n));
   u.gewijzigd = true;
   u.nieuweStaaf = n;
   // The crossing check for the new bar: a crossing or a resting end asks whether to connect.
@@ -387,7 +347,7 @@ void GeometrieInvoer3D::OplegStap(Model& m, int knoop, const std::vector<double>
   s.oplegVoor = m.Opleggingen[static_cast<std::size_t>(knoop)];
   ZetOplegging(m, knoop, na);
   s.oplegNa = m.Opleggingen[static_cast<std::size_t>(knoop)];
-  Voeg(opleggingen_, std::move(s));
+  opleggingen_.Voeg(std::move(s));
 }
 
 bool GeometrieInvoer3D::OplegKlik(Model& m, int knoop, OplegSoort3D soort) {
@@ -414,7 +374,7 @@ void GeometrieInvoer3D::ScharnierStap(Model& m, int staaf, int einde, char code)
   s.scharnierVoor = c;
   (einde == 0 ? c.IKnoop : c.JKnoop) = code;
   s.scharnierNa = c;
-  Voeg(scharnieren_, std::move(s));
+  scharnieren_.Voeg(std::move(s));
 }
 
 bool GeometrieInvoer3D::ScharnierKlik(Model& m, int staaf, int einde) {
@@ -437,41 +397,26 @@ int GeometrieInvoer3D::KnoopKlik(Model& m, const Vector3& p) {
   ZorgKnoopRijen3D(m, n);
   if (m.KnoopCoordinaten.size() < static_cast<std::size_t>(n)) m.KnoopCoordinaten.resize(static_cast<std::size_t>(n));
   m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = {p.x, p.y, p.z};
-  Stapel(knopen_, Stap(Soort::Knoop, n));
+  knopen_.Stapel(Stap(Soort::Knoop, n));
   return n;
 }
 
 // ---- selection and the Delete key ----------------------------------------------------------
 
 bool GeometrieInvoer3D::SelecteerStaaf(const Model& m, int staaf) {
-  if (staaf < 1 || staaf > m.AantalStaven || std::count(staafSelectie_.begin(), staafSelectie_.end(), staaf))
-    return false;
-  staafSelectie_.push_back(staaf);
-  return true;
+  return selectie_.VoegStaaf(m, staaf);
 }
 
 bool GeometrieInvoer3D::SelecteerKnoop(const Model& m, int k) {
-  if (k < 1 || k > m.AantalKnopen || KnoopAanStaaf3D(m, k) || std::count(knoopSelectie_.begin(), knoopSelectie_.end(), k))
-    return false;
-  knoopSelectie_.push_back(k);
-  return true;
+  return selectie_.VoegKnoop(m, k);
 }
 
-void GeometrieInvoer3D::WisSelectie() {
-  staafSelectie_.clear();
-  knoopSelectie_.clear();
-}
+void GeometrieInvoer3D::WisSelectie() { selectie_.Wis(); }
 
 bool GeometrieInvoer3D::VerwijderSelectie(Model& m, InvoerModus3D modus) {
   const bool staven = modus == InvoerModus3D::Staven;
   if (!staven && modus != InvoerModus3D::Knopen) return false;
-  std::vector<int> weg = staven ? staafSelectie_ : knoopSelectie_;
-  const int aantal = staven ? m.AantalStaven : m.AantalKnopen;
-  weg.erase(std::remove_if(weg.begin(), weg.end(),
-                           [&](int n) { return n < 1 || n > aantal || (!staven && KnoopAanStaaf3D(m, n)); }),
-            weg.end());
-  std::sort(weg.begin(), weg.end());
-  weg.erase(std::unique(weg.begin(), weg.end()), weg.end());
+  const std::vector<int> weg = selectie_.TeVerwijderen(m, staven);
   WisSelectie();
   if (weg.empty()) return false;
   // 1. One copy of the model with every item still in it.
@@ -671,7 +616,7 @@ KopieerUitkomst3D GeometrieInvoer3D::KopieerStaafBelastingen(Model& m, int s, in
   stap.geval = c;
   stap.lastVoor = voor;
   stap.lastNa = NeemLastDeel(m, c, t, 0);
-  Voeg(staafLasten_[static_cast<std::size_t>(c)], std::move(stap));
+  staafLasten_[static_cast<std::size_t>(c)].Voeg(std::move(stap));
   u.gekopieerd = true;
   return u;
 }
@@ -700,7 +645,7 @@ bool GeometrieInvoer3D::KopieerKnoopBelastingen(Model& m, int n, int t, int c) {
   stap.geval = c;
   stap.lastVoor = voor;
   stap.lastNa = NeemLastDeel(m, c, 0, t);
-  Voeg(knoopLasten_[static_cast<std::size_t>(c)], std::move(stap));
+  knoopLasten_[static_cast<std::size_t>(c)].Voeg(std::move(stap));
   return true;
 }
 
@@ -721,7 +666,7 @@ void GeometrieInvoer3D::EindLastStap(const Model& m) {
   s.lastNa = NeemLastDeel(m, s.geval, s.lastVoor.staaf, s.lastVoor.knoop);
   auto& lijst = staaf ? staafLasten_ : knoopLasten_;
   if (lijst.size() <= static_cast<std::size_t>(s.geval)) lijst.resize(static_cast<std::size_t>(s.geval) + 1);
-  Voeg(lijst[static_cast<std::size_t>(s.geval)], std::move(s));
+  lijst[static_cast<std::size_t>(s.geval)].Voeg(std::move(s));
 }
 
 // ---- values at the mouse in the load plots ---------------------------------------------------

@@ -30,9 +30,11 @@
 #include "core/canvas.h"
 #include "model/staaflastsoort3d.h"
 #include "core/instellingen.h"
+#include "core/stappengeschiedenis.h"
 #include "model/modelbelastingen.h"
 #include "model/modelgeometrie.h"
 #include "draw3d/camera3d.h"
+#include "geometry/invoerselectie.h"
 
 class Model;
 class Shell;
@@ -189,8 +191,8 @@ class GeometrieInvoer3D {
   bool SelecteerStaaf(const Model& m, int staaf);
   /// Adds a loose node (end of no bar) to the selection.
   bool SelecteerKnoop(const Model& m, int knoop);
-  const std::vector<int>& GeselecteerdeStaven() const { return staafSelectie_; }
-  const std::vector<int>& GeselecteerdeKnopen() const { return knoopSelectie_; }
+  const std::vector<int>& GeselecteerdeStaven() const { return selectie_.staven; }
+  const std::vector<int>& GeselecteerdeKnopen() const { return selectie_.knopen; }
   void WisSelectie();
   /// Delete: removes the selection of the mode (bars in bar input, loose nodes in node
   /// input) through VerwijderenStaaf/VerwijderenKnoop, every table entry going with it;
@@ -270,14 +272,9 @@ class GeometrieInvoer3D {
     int geval = 0;
     LastDeel lastVoor, lastNa;
   };
-  struct Geschiedenis {
-    std::vector<Stap> stappen;
-    int positie = 0;  // steps 0 .. positie − 1 are applied
-  };
+  using Geschiedenis = StappenGeschiedenis<Stap>;
   Geschiedenis* Van(InvoerModus3D modus, int geval);
   const Geschiedenis* Van(InvoerModus3D modus, int geval) const;
-  static void Stapel(Geschiedenis& g, Stap s);
-  static void Voeg(Geschiedenis& g, Stap s);
   static LastDeel NeemLastDeel(const Model& m, int geval, int staaf, int knoop);
   static void ZetLastDeel(Model& m, int geval, const LastDeel& d);
   static void ZetOplegging(Model& m, int knoop, const std::vector<double>& w);
@@ -287,7 +284,7 @@ class GeometrieInvoer3D {
 
   Geschiedenis knopen_, staven_, opleggingen_, scharnieren_;
   std::vector<Geschiedenis> knoopLasten_, staafLasten_;  // per base case
-  std::vector<int> staafSelectie_, knoopSelectie_;
+  InvoerSelectie selectie_;
   std::vector<Stap> lopend_;  // the load step begun by a load dialog (at most one)
   int eersteKnoop_ = 0;  // the line's first node (0: no line)
 };

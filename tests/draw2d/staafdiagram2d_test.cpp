@@ -16,6 +16,7 @@
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelvergelijking.h"
+#include "support/opnamepagina.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -35,22 +36,8 @@ Resultaten2D Reken(const Model& m) {
   return r;
 }
 
-struct Pagina {
-  OpnameCanvas canvas{kW, kH};
-  PlotToestand2D plot;
-  StaafDiagramUitkomst2D uit;
-  Pagina() { KiesTekenGebied(plot, kW, kH); }
-  bool Heeft(const std::string& s) const { return canvas.ZoekTekst(s) != nullptr; }
-  /// The text written at (x, y) [px], or "" when none.
-  std::string TekstOp(int x, int y) const {
-    for (const Primitief& p : canvas.VanSoort(PrimitiefSoort::Tekst))
-      if (p.punten[0].x == x && p.punten[0].y == y) return p.tekst;
-    return "";
-  }
-  int Aantal(const std::string& s) const {
-    const auto t = canvas.Teksten();
-    return static_cast<int>(std::count(t.begin(), t.end(), s));
-  }
+struct Pagina : kvtest::OpnamePagina<StaafDiagramUitkomst2D> {
+  Pagina() : OpnamePagina(kW, kH) {}
 };
 
 void Teken(const Model& m, const Resultaten2D& r, int staaf, const StaafDiagramOpties2D& o, Pagina& p) {

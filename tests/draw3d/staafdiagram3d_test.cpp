@@ -23,6 +23,7 @@
 #include "results3d/wringing3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/opnamepagina.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -46,22 +47,9 @@ Resultaten3D Reken(const Model& m) {
   return r;
 }
 
-struct Pagina {
-  OpnameCanvas canvas{kW, kH};
-  PlotToestand2D plot;
-  StaafDiagramUitkomst3D uit;
-  Pagina() { KiesTekenGebied(plot, kW, kH); }
-  bool Heeft(const std::string& s) const { return canvas.ZoekTekst(s) != nullptr; }
-  std::string TekstOp(int x, int y) const {
-    for (const Primitief& p : canvas.VanSoort(PrimitiefSoort::Tekst))
-      if (p.punten[0].x == x && p.punten[0].y == y) return p.tekst;
-    return "";
-  }
+struct Pagina : kvtest::OpnamePagina<StaafDiagramUitkomst3D> {
+  Pagina() : OpnamePagina(kW, kH) {}
   const Primitief* Tekst(const std::string& s) const { return canvas.ZoekTekst(s); }
-  int Aantal(const std::string& s) const {
-    const auto t = canvas.Teksten();
-    return static_cast<int>(std::count(t.begin(), t.end(), s));
-  }
   /// The solid lines of colour `k` and width `w` with both ends inside (x1, y1)–(x2, y2).
   std::vector<Primitief> Lijnen(Kleur k, int w, int x1, int y1, int x2, int y2,
                                 PenStijl s = PenStijl::Doorgetrokken) const {

@@ -14,14 +14,16 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/staafeigenschappen3d.h"
 #include "barprops/ui/bereikgenerator2d.h"
-#include "barprops/ui/sectielijstvenster2d.h"
+#include "barprops/ui/sectiekiezer.h"
 #include "barprops/ui/spanningengenerator3d.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
@@ -45,10 +47,24 @@ SectieBibliotheek Bibliotheek(const std::string& bestand, const Model& m) {
   return LeesSectieBibliotheek((std::filesystem::path(KV_DATA_DIR) / "sections" / bestand).string(), m.Eenheden);
 }
 
-class Generator2D : public kvtest::TabelVensterTest {
- protected:
-  void SetUp() override {
-    TabelVensterTest::SetUp();
+// The bar-property window and the generators closed, without questions.
+void SluitVensters(const char* generator, const char* ander) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* e = qobject_cast<EigenschappenVenster*>(w)) {
+      e->EmergencyClose = false;
+      e->close();
+    }
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits(generator) || w->inherits(ander)) w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What the tests of both generators take from the dimension: the model of ten 2D bars or
+// of three 3D bars, the windows, the fields of a complete generation and its bar list.
+struct TweeD {
+  using Generator = StaafEigenschapGenerator2D;
+  using Tabel = StaafEigenschappenVenster2D;
+  static void Bouw(InvoerDocument& doc) {
     kvtest::ModelBouwer2D b;
     for (int k = 0; k <= 10; ++k) b.Knoop(k, 0);
     for (int s = 1; s <= 10; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
@@ -57,15 +73,48 @@ class Generator2D : public kvtest::TabelVensterTest {
     b.m.StEig.STAAFTYPE.assign(11, "");
     doc.model() = b.m;
   }
+  static void Sluit() { SluitVensters("StaafEigenschapGenerator2D", "BereikGenerator2D"); }
+  static constexpr std::pair<const char*, const char*> kVelden[] = {
+      {"MaskEdit3", "7850"}, {"MaskEdit4", "2.1E8"}, {"MaskEdit5", "0.01"},
+      {"MaskEdit6", "1E-4"}, {"MaskEdit7", "1E-3"},  {"MaskEdit8", "1E-3"}};
+  // A list of some of a new model's bars; the rest stays empty (the self weight off).
+  static constexpr const char* kDeel = "1,3,5";
+  static constexpr int kDeelAantal = 3;
+  static constexpr std::array<int, 3> kDeelStaven{1, 3, 5};
+  static void VoorDeel(Model& m) { m.EigenGewichtBerekenen = false; }
+};
+
+struct DrieD {
+  using Generator = StaafEigenschapGenerator3D;
+  using Tabel = StaafEigenschappenVenster3D;
+  static void Bouw(InvoerDocument& doc) {
+    kvtest3d::ModelBouwer3D b;
+    for (int k = 0; k <= 3; ++k) b.Knoop(k, 0, 0);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-5, 1e-4, 1e-4);
+    b.m.Eenheden = {1, 1};
+    doc.model() = b.m;
+    doc.model().ProgrammaModus = "Kalvo3D";
+    doc.model().StEig.STAAFTYPE.assign(4, "");
+    for (auto& r : doc.model().StEig.SE) r[7] = 7850;
+  }
+  static void Sluit() { SluitVensters("StaafEigenschapGenerator3D", "SpanningenGenerator3D"); }
+  static constexpr std::pair<const char*, const char*> kVelden[] = {
+      {"MaskEdit3", "7850"}, {"MaskEdit4", "2.1E8"}, {"MaskEdit5", "0.3"},  {"MaskEdit10", "0.01"},
+      {"MaskEdit9", "1e-6"}, {"MaskEdit8", "1e-4"},  {"MaskEdit6", "2e-5"}};
+  static constexpr const char* kDeel = "1,3";
+  static constexpr int kDeelAantal = 2;
+  static constexpr std::array<int, 2> kDeelStaven{1, 3};
+  static void VoorDeel(Model&) {}
+};
+
+class Generator2D : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    TweeD::Bouw(doc);
+  }
   void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* e = qobject_cast<EigenschappenVenster*>(w)) {
-        e->EmergencyClose = false;
-        e->close();
-      }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->inherits("StaafEigenschapGenerator2D") || w->inherits("BereikGenerator2D")) w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TweeD::Sluit();
     TabelVensterTest::TearDown();
   }
   StaafEigenschappenVenster2D* OpenTabel() {
@@ -87,7 +136,7 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
   ASSERT_FALSE(g.isNull());
 
   // The section list hands over the entry it holds, by index.
-  auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
+  auto* lijst = new SectieKiezer(doc, shell, g, Dimensie::TweeD, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
   kvtest::Kind<QComboBox>(lijst, "ComboBox1")
       ->setCurrentIndex(kvtest::Kind<QComboBox>(lijst, "ComboBox1")->findText("IPE 300", Qt::MatchStartsWith));
@@ -262,39 +311,11 @@ TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
   }
 }
 
-// A list of some of a new model's bars ("1,3,5"): generated, the bars between stay empty,
-// and the reopened window's own OK refuses the first of them as it always does.
-TEST_F(Generator2D, DeelVanNieuwModelGegenereerd) {
-  for (auto& r : doc.model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
-  doc.model().EigenGewichtBerekenen = false;
-  OpenTabel();
-  Klik(OpenVenster<StaafEigenschappenVenster2D>(), "BitBtn4");
-  QPointer<StaafEigenschapGenerator2D> gen = OpenVenster<StaafEigenschapGenerator2D>();
-  ASSERT_FALSE(gen.isNull());
-  kvtest::Kind<QLineEdit>(gen, "Edit2")->setText("1,3,5");
-  for (auto [naam, tekst] : {std::pair{"MaskEdit3", "7850"}, {"MaskEdit4", "2.1E8"}, {"MaskEdit5", "0.01"},
-                             {"MaskEdit6", "1E-4"}, {"MaskEdit7", "1E-3"}, {"MaskEdit8", "1E-3"}})
-    kvtest::Kind<QLineEdit>(gen, naam)->setText(tekst);
-  shell.Wis();
-  Klik(gen, "BitBtn1");
-  ASSERT_FALSE(shell.Teksten().empty());
-  EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (3 beams)") << ::testing::PrintToString(shell.Teksten());
-  const auto& se = doc.model().StEig.SE;
-  for (int b = 1; b <= 10; ++b) EXPECT_EQ(se[static_cast<std::size_t>(b - 1)][0], b == 1 || b == 3 || b == 5 ? 2.1e8 : 0.0) << b;
-  QPointer<StaafEigenschappenVenster2D> tabel = OpenVenster<StaafEigenschappenVenster2D>();
-  ASSERT_FALSE(tabel.isNull());
-  shell.Wis();
-  Klik(tabel, "BitBtn1");
-  EXPECT_FALSE(tabel.isNull());
-  ASSERT_FALSE(shell.Teksten().empty());
-  EXPECT_EQ(shell.Teksten().front(), T(655) + "  2" + T(656));
-}
-
 // The generator opened again shows the section chosen before it closed, and generates
 // the library's own values with it.
 TEST_F(Generator2D, GekozenSectieBijHeropenen) {
   QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(doc, shell);
-  auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
+  auto* lijst = new SectieKiezer(doc, shell, g, Dimensie::TweeD, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
   kvtest::Kind<QComboBox>(lijst, "ComboBox1")
       ->setCurrentIndex(kvtest::Kind<QComboBox>(lijst, "ComboBox1")->findText("IPE 300", Qt::MatchStartsWith));
@@ -318,7 +339,7 @@ TEST_F(Generator2D, GekozenSectieBijHeropenen) {
 // the list's frame, so that each heading stands over its column.
 TEST_F(Generator2D, SectieLijstKoppenBovenDeWaarden) {
   QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(doc, shell);
-  auto* lijst = new SectieLijstVenster2D(doc, shell, g, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
+  auto* lijst = new SectieKiezer(doc, shell, g, Dimensie::TweeD, Bibliotheek("IPE.Section", doc.model()), "IPE.Section");
   lijst->show();
   QApplication::processEvents();
   QStyleOptionComboBox optie;
@@ -457,31 +478,30 @@ class Generator3D : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
     TabelVensterTest::SetUp();
-    kvtest3d::ModelBouwer3D b;
-    for (int k = 0; k <= 3; ++k) b.Knoop(k, 0, 0);
-    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-5, 1e-4, 1e-4);
-    b.m.Eenheden = {1, 1};
-    doc.model() = b.m;
-    doc.model().ProgrammaModus = "Kalvo3D";
-    doc.model().StEig.STAAFTYPE.assign(4, "");
-    for (auto& r : doc.model().StEig.SE) r[7] = 7850;
+    DrieD::Bouw(doc);
   }
   void TearDown() override {
-    SluitVensters();
+    DrieD::Sluit();
     TabelVensterTest::TearDown();
   }
-  // The bar-property window and the generator closed, without questions.
-  static void SluitVensters() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* e = qobject_cast<EigenschappenVenster*>(w)) {
-        e->EmergencyClose = false;
-        e->close();
-      }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->inherits("StaafEigenschapGenerator3D") || w->inherits("SpanningenGenerator3D")) w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  static void SluitVensters() { DrieD::Sluit(); }
+};
+
+// The generator of each dimension.
+template <class D>
+class GeneratorVanDimensie : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    D::Bouw(doc);
+  }
+  void TearDown() override {
+    D::Sluit();
+    TabelVensterTest::TearDown();
   }
 };
+using Dimensies = ::testing::Types<TweeD, DrieD>;
+TYPED_TEST_SUITE(GeneratorVanDimensie, Dimensies);
 
 // A Poisson's ratio that the 3D window's OK refuses is refused here; 0.25 is written, and
 // the reopened window shows it (it is not computed from an earlier ratio).
@@ -580,36 +600,6 @@ TEST_F(Generator3D, GrensspanningenEnterNaEenGeweigerdeKlik) {
   QApplication::processEvents();
   ASSERT_EQ(shell.Berichten().size(), 2u);
   EXPECT_EQ(shell.Teksten().back().rfind(Bijgesneden(T(3165)), 0), 0u) << shell.Teksten().back();
-}
-
-// In 3D: bars 1 and 3 of a new model generated, bar 2 left empty refuses nothing then;
-// the reopened window's own OK refuses bar 2.
-TEST_F(Generator3D, DeelVanNieuwModelGegenereerd) {
-  for (auto& r : doc.model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
-  auto* tabel = new StaafEigenschappenVenster3D(doc, shell);
-  tabel->Toon(nullptr);
-  Klik(tabel, "BitBtn4");
-  QPointer<StaafEigenschapGenerator3D> g = OpenVenster<StaafEigenschapGenerator3D>();
-  ASSERT_FALSE(g.isNull());
-  kvtest::Kind<QLineEdit>(g, "Edit2")->setText("1,3");
-  for (auto [naam, tekst] : {std::pair{"MaskEdit3", "7850"}, {"MaskEdit4", "2.1E8"}, {"MaskEdit5", "0.3"},
-                             {"MaskEdit10", "0.01"}, {"MaskEdit9", "1e-6"}, {"MaskEdit8", "1e-4"}, {"MaskEdit6", "2e-5"}})
-    kvtest::Kind<QLineEdit>(g, naam)->setText(tekst);
-  shell.Wis();
-  Klik(g, "BitBtn1");
-  ASSERT_FALSE(shell.Teksten().empty());
-  EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (2 beams)") << ::testing::PrintToString(shell.Teksten());
-  const auto& se = doc.model().StEig.SE;
-  EXPECT_EQ(se[0][0], 2.1e8);
-  EXPECT_EQ(se[1][0], 0.0);
-  EXPECT_EQ(se[2][0], 2.1e8);
-  QPointer<StaafEigenschappenVenster3D> nieuw = OpenVenster<StaafEigenschappenVenster3D>();
-  ASSERT_FALSE(nieuw.isNull());
-  shell.Wis();
-  Klik(nieuw, "BitBtn1");
-  EXPECT_FALSE(nieuw.isNull());
-  ASSERT_FALSE(shell.Teksten().empty());
-  EXPECT_EQ(shell.Teksten().front(), T(655) + "  2" + T(656));
 }
 
 // A library section generated over bars turned by 90° with releases, limit stresses and
@@ -722,6 +712,41 @@ TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
     EXPECT_DOUBLE_EQ(doc.model().StEig.SE[2][1], gv.aantal == 3 ? 2.1e8 / 2.5 : 0.0);
     SluitVensters();
   }
+}
+
+// A list of some of a new model's bars ("1,3,5"; in 3D "1,3"): generated, the bars between
+// stay empty, and the reopened window's own OK refuses the first of them (bar 2) as it
+// always does.
+TYPED_TEST(GeneratorVanDimensie, DeelVanNieuwModelGegenereerd) {
+  using D = TypeParam;
+  auto& doc = this->doc;
+  auto& shell = this->shell;
+  for (auto& r : doc.model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
+  D::VoorDeel(doc.model());
+  auto* tabel = new typename D::Tabel(doc, shell);
+  tabel->Toon(nullptr);
+  this->Klik(tabel, "BitBtn4");
+  QPointer<typename D::Generator> gen = OpenVenster<typename D::Generator>();
+  ASSERT_FALSE(gen.isNull());
+  kvtest::Kind<QLineEdit>(gen, "Edit2")->setText(D::kDeel);
+  for (auto [naam, tekst] : D::kVelden) kvtest::Kind<QLineEdit>(gen, naam)->setText(tekst);
+  shell.Wis();
+  this->Klik(gen, "BitBtn1");
+  ASSERT_FALSE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (" + std::to_string(D::kDeelAantal) + " beams)")
+      << ::testing::PrintToString(shell.Teksten());
+  const auto& se = doc.model().StEig.SE;
+  for (int b = 1; b <= doc.model().AantalStaven; ++b) {
+    const bool geschreven = std::find(D::kDeelStaven.begin(), D::kDeelStaven.end(), b) != D::kDeelStaven.end();
+    EXPECT_EQ(se[static_cast<std::size_t>(b - 1)][0], geschreven ? 2.1e8 : 0.0) << b;
+  }
+  QPointer<typename D::Tabel> nieuw = OpenVenster<typename D::Tabel>();
+  ASSERT_FALSE(nieuw.isNull());
+  shell.Wis();
+  this->Klik(nieuw, "BitBtn1");
+  EXPECT_FALSE(nieuw.isNull());
+  ASSERT_FALSE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Teksten().front(), T(655) + "  2" + T(656));
 }
 
 }  // namespace
