@@ -319,6 +319,8 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
   std::vector<int> delen(S, 1);
   int analyses = 0, schattingen = 0;
   auto analyse = [&]() {
+    // The modes of the margin the last analysis counted lie there again on a finer division.
+    metMarge.verwacht = r && metMarge.marge > 0 ? r->sturmAantal : 0;
     r.reset();
     stelsel.reset();
     deling = DeelStavenEigen(m, delen);

@@ -160,6 +160,10 @@ struct EigenOpdracht {
   /// found between are kept after those asked (`EigenWaarden` and `Vormen` then run on past
   /// `aantal`). 0: the check just above the highest frequency, nothing kept beyond it.
   double marge = 0;
+  /// The modes with mass expected below the check shift (with a margin: the Sturm count
+  /// of an analysis of the same frame on a coarser division); the first search takes a
+  /// few more than these at once, so that no second search is needed. 0: not known.
+  std::size_t verwacht = 0;
 };
 
 /// The model whose stiffness the natural frequencies take, when it is not `m` itself: with
