@@ -24,9 +24,14 @@ constexpr int kMaxDelen = 256;
 constexpr double kRestFactor = 4.0 / 3.0;
 
 /// The power of the element length with which a bar's error is taken to fall when the
-/// division is planned (bending falls with the fourth, axial and twisting motion with the
-/// second).
-constexpr double kPlanMacht = 3;
+/// division is planned: bending falls with the fourth ((k·h)⁴/1440), axial and twisting
+/// motion with the second. The plan is always estimated again unless its estimate allows
+/// the slowest fall (step 4), so a mode that falls slower than planned gets another round.
+/// Planned with the third power, the regular frames of 2.4 k and 18 k equations (one
+/// element per bar estimated at 4·10⁻³–8·10⁻³ and 10⁻⁴–1.5·10⁻³) were divided into up
+/// to 14 and 7 elements and came out at 3·10⁻⁶ and 6·10⁻⁶, where 2.5·10⁻⁵ was planned;
+/// with the fourth at 1.2·10⁻⁵ and 1.7·10⁻⁵ on 7 and 4 elements (half the equations).
+constexpr double kPlanMacht = 4;
 
 /// The largest estimate of a mode from which the division planned is taken to bring the
 /// error as planned, so that the analysis on it needs no estimate of its own (the error of

@@ -31,8 +31,9 @@
 //    10⁻⁴ of its converged value, with lumped mass as with consistent) and no mode of the
 //    margin could by its own estimate come down below ω − 10⁻⁴·ω.
 //    Otherwise each bar gets the elements that bring the estimate to half of that (the
-//    error of a bar taken to fall with the third power of its element length), at least
-//    those of step 3, and the analysis runs again on that division (six analyses at most).
+//    error of a bar taken to fall with the fourth power of its element length, as bending
+//    does), at least those of step 3, and the analysis runs again on that division (six
+//    analyses at most).
 //    That division is taken as done without an estimate of its own when the division it was
 //    planned from had every element short enough (step 3) and its estimate was small (every
 //    mode's within 10⁻³, where an element's error falls as a power of its length) and even
