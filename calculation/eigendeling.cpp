@@ -326,6 +326,9 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
   auto analyse = [&]() {
     // The modes of the margin the last analysis counted lie there again on a finer division.
     metMarge.verwacht = r && metMarge.marge > 0 ? r->sturmAantal : 0;
+    // The first analysis without its Sturm check: its modes mostly only plan the division,
+    // whose own analysis is checked and estimated (Bevestig where they are taken further).
+    metMarge.sturmControle = analyses > 0;
     r.reset();
     stelsel.reset();
     deling = DeelStavenEigen(m, delen);
@@ -336,6 +339,31 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     ++analyses;
     if (r) r->grootsteDeling = grootste;
     return r != nullptr;
+  };
+  // The Sturm check of an analysis made without it: the count of K − σ·M at its check
+  // shift against the modes found below it. On a difference (a mode missed) the analysis
+  // runs again with its check, and the round starts again on it.
+  enum class Bevestiging { Klopt, Opnieuw, Gestopt };
+  auto Bevestig = [&]() {
+    if (r->gecontroleerd || r->controleOmega <= 0) return Bevestiging::Klopt;
+    const auto telling = AantallenOnder(deling.model, *stelsel, opdracht.geconcentreerd, {r->controleOmega}, meld);
+    if (!telling) return Bevestiging::Gestopt;
+    if ((*telling)[0] == r->sturmAantal) {
+      r->gecontroleerd = true;
+      return Bevestiging::Klopt;
+    }
+    const std::size_t verwacht = std::max((*telling)[0], r->sturmAantal);
+    r.reset();
+    stelsel.reset();
+    deling = DeelStavenEigen(m, delen);
+    stelsel = StelselVan(deling.model, opties, shell);
+    metMarge.sturmControle = true;
+    metMarge.verwacht = verwacht;
+    r = stelsel ? BerekenEigenfrequenties(deling.model, *stelsel, metMarge, meld) : nullptr;
+    ++analyses;
+    if (!r) return Bevestiging::Gestopt;
+    r->grootsteDeling = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());
+    return Bevestiging::Opnieuw;
   };
   // The division that the last estimate planned stands without one of its own.
   bool zonderSchatting = false;
@@ -396,7 +424,12 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[q][b]);
     }
     for (std::size_t b = 0; b < S; ++b) klaar = klaar && heeft[b] >= nodig[b];
-    if (klaar) break;
+    if (klaar) {
+      const Bevestiging b = Bevestig();
+      if (b == Bevestiging::Gestopt) return nullptr;
+      if (b == Bevestiging::Opnieuw) continue;
+      break;
+    }
     // A bar with an element whose own mode lies below ω: its elements halved.
     std::vector<int> verdubbeld(S, 0);
     for (std::size_t b = 0; b < S; ++b)
@@ -410,6 +443,9 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       meer = meer || nieuw[b] > delen[b];
     }
     if (!meer || ronde >= 5) {
+      const Bevestiging b = Bevestig();
+      if (b == Bevestiging::Gestopt) return nullptr;
+      if (b == Bevestiging::Opnieuw) continue;
       r->geconvergeerd = false;
       break;
     }
@@ -440,10 +476,19 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       const std::vector<int> kort = MinsteDeling(m, omegaHoog * (1 + 2 * kEigenDelingMarge), opdracht.geconcentreerd);
       for (std::size_t b = 0; b < S && zeker; ++b) zeker = heeft[b] < delen[b] || nieuw[b] >= kort[b];
     }
+    if (zeker) {
+      // Planned from modes that must all have been found.
+      const Bevestiging b = Bevestig();
+      if (b == Bevestiging::Gestopt) return nullptr;
+      if (b == Bevestiging::Opnieuw) continue;
+    }
     delen = std::move(nieuw);
     zonderSchatting = zeker;
     if (!analyse()) return nullptr;
   }
+  // Every way out above takes a checked analysis; one without modes with mass has nothing
+  // to check.
+  if (Bevestig() == Bevestiging::Gestopt) return nullptr;
   // The modes asked (those of the margin let go), at the user's nodes, the inner points
   // after them.
   const std::size_t aantal = static_cast<std::size_t>(std::max(opdracht.aantal, 0));

@@ -572,6 +572,16 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       for (std::size_t j = 0; j < std::min(gevraagd, paren.mu.size()); ++j) metWaarde += paren.mu[j] > 0 ? 1 : 0;
       if (metWaarde == 0) break;
       double sigma = 1.0 / paren.mu[metWaarde - 1] * (metMarge ? (1 + opdracht.marge) * (1 + opdracht.marge) : 1.0);
+      if (!opdracht.sturmControle) {
+        // Unchecked: the modes found below the shift of the first check.
+        sigma *= 1 + 1e-7;
+        std::size_t onder = 0;
+        for (double mu : paren.mu) onder += mu > 0 && 1.0 / mu < sigma ? 1 : 0;
+        uit.sturmAantal = onder;
+        uit.gecontroleerd = false;
+        controle = sigma;
+        break;
+      }
       if (Kijl) {
         Kijl->GeefFactorVrij();
         factorVrij = true;
@@ -597,6 +607,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       if (*sturm < onder || dicht || poging >= 4 || zoek >= metMassa) throw EigenNietConvergent();
       zoek = std::min(metMassa, *sturm + 5);  // missed modes: a larger search
     }
+    uit.controleOmega = std::sqrt(controle);
     uit.dicht = dicht;
     uit.ijl = ijl;
     uit.iteraties = paren.iteraties;

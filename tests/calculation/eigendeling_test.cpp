@@ -101,6 +101,41 @@ TEST(EigenDeling, LiggersVanEenStaafPerVeldNaarDeGeslotenVorm) {
       }
 }
 
+TEST(EigenDeling, FijnIngevoerdeLiggerStaatNaDeGecontroleerdeEersteAnalyse) {
+  // A simply supported beam of 6 m entered as 160 bars: converged as it is. Its first
+  // analysis runs without the Sturm check (it mostly only plans a division); when no
+  // division follows, its modes are checked by a count before they are results. 2D: 480
+  // equations (dense); 3D: 966 (Lanczos).
+  const double L = 6;
+  const int staven = 160;
+  for (const bool ruimte : {false, true}) {
+    SCOPED_TRACE(ruimte ? "3D" : "2D");
+    Model m;
+    if (!ruimte) {
+      kvtest::ModelBouwer2D b;
+      for (int i = 0; i <= staven; ++i) b.Knoop(i * L / staven, 0);
+      for (int i = 1; i <= staven; ++i) b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, A, I) - 1)][3] = rho;
+      b.Scharnier(1);
+      b.Scharnier(staven + 1);
+      m = b.m;
+    } else {
+      kvtest3d::ModelBouwer3D b;
+      for (int i = 0; i <= staven; ++i) b.Knoop(i * L / staven, 0, 0);
+      for (int i = 1; i <= staven; ++i)
+        b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, 8e7, A, I, 1000 * I, I) - 1)][7] = rho;
+      b.Oplegging(1, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+      b.Oplegging(staven + 1, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+      m = b.m;
+    }
+    const auto r = Analyse(m, 3, false);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->gecontroleerd);
+    EXPECT_EQ(r->grootsteDeling, 1);
+    EXPECT_EQ(r->analyses, 1);
+    for (int j = 0; j < 3; ++j) ExpectRel(r->Omega(j + 1), Buiging((j + 1) * pi, L), 1e-4);
+  }
+}
+
 TEST(EigenDeling, PortaalMetScharnierendeLiggerZwaaitAlsTweeUitkragingen) {
   // Columns 4 m, massless, I_c = 1e-6 m⁴ and a large area (no axial give); the beam 6 m,
   // pinned to the column tops at both ends. Sway: the beam's mass m_b = ρAL on two
