@@ -17,11 +17,10 @@
 //
 // (the command on one line).
 
-#include <benchmark/benchmark.h>
-#include <cholmod.h>
-
 #include <Eigen/Core>
 #include <Spectra/SymGEigsShiftSolver.h>
+#include <benchmark/benchmark.h>
+#include <cholmod.h>
 
 #include <chrono>
 #include <cmath>

@@ -211,11 +211,16 @@ double EigenResultaten::Omega(int mode) const {
 void EigenResultaten::SchaalVormen() {
   const std::size_t eigen = static_cast<std::size_t>(vrijheden) * static_cast<std::size_t>(AantalKnopen);
   for (std::vector<double>& x : Vormen) {
+    // The first component of largest magnitude; components equal to it up to rounding
+    // count as equal (the two end rotations of a symmetric mode), so that the first of
+    // them scales whatever the rounding of the analysis.
     auto grootsteVan = [&](std::size_t tot) {
-      double g = 0;
-      for (std::size_t i = 0; i < std::min(tot, x.size()); ++i)
-        if (std::fabs(x[i]) > std::fabs(g)) g = x[i];
-      return g;
+      const std::size_t t = std::min(tot, x.size());
+      double grootste = 0;
+      for (std::size_t i = 0; i < t; ++i) grootste = std::max(grootste, std::fabs(x[i]));
+      for (std::size_t i = 0; i < t; ++i)
+        if (grootste > 0 && std::fabs(x[i]) >= grootste * (1 - 1e-9)) return x[i];
+      return 0.0;
     };
     double grootste = grootsteVan(eigen);
     if (grootste == 0.0) grootste = grootsteVan(x.size());

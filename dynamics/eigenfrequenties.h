@@ -137,7 +137,8 @@ struct EigenResultaten {
   bool geconvergeerd = true;
   /// The circular frequency of mode `mode` (1-based) [rad/s]; 0 when λ = 0.
   double Omega(int mode) const;
-  /// Scales every mode anew by its first component of largest magnitude at the user's
+  /// Scales every mode anew by its first component of largest magnitude (up to a relative
+  /// 10⁻⁹, so that rounding does not choose among equal ones) at the user's
   /// nodes (1 … AantalKnopen), or over all nodes when none of those moves.
   void SchaalVormen();
   /// Sizes `EigenVormen` to the modes and every node of the analysis and fills it from
