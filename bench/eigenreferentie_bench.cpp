@@ -7,8 +7,9 @@
 // basis vectors), no Sturm check. `wie` 0: the program's converged analysis
 // (calculation/eigendeling.h); 1: that plain program. Counters: `cpu` the CPU seconds of
 // the process for the run (every thread), `t` its wall seconds, `omega10` the tenth
-// frequency [rad/s], `vergelijkingen` the free equations solved (the last analysis's for
-// the program), `delen` the most elements of a bar.
+// frequency [rad/s], `vergelijkingen` the equations solved (the free ones for the plain
+// program; for the program every equation of its last division, the held ones too), `delen` the most elements of a bar, `analyses` and `schattingen` the
+// analyses and error estimates the program's division took.
 //
 // One thread, paired runs one after the other on a busy machine (uptime before each):
 //
@@ -175,7 +176,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
   RekenOpties opties;
   double cpu = 0, t = 0, omega10 = 0;
   std::size_t vergelijkingen = 0;
-  int grootste = 0;
+  int grootste = 0, analyses = 1, schattingen = 0;
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
     const double c0 = ProcesTijd();
@@ -190,6 +191,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
       if (!e) state.SkipWithError("converged eigen analysis failed");
       omega10 = e ? e->Omega(10) : 0;
       grootste = e ? e->grootsteDeling : 0;
+      analyses = e ? e->analyses : 0, schattingen = e ? e->schattingen : 0;
       vergelijkingen = static_cast<std::size_t>(6 * deling.model.AantalKnopen);
     }
     cpu = ProcesTijd() - c0;
@@ -200,6 +202,8 @@ void BM_EigenReferentie3D(benchmark::State& state) {
   state.counters["omega10"] = omega10;
   state.counters["vergelijkingen"] = static_cast<double>(vergelijkingen);
   state.counters["delen"] = grootste;
+  state.counters["analyses"] = analyses;
+  state.counters["schattingen"] = schattingen;
 }
 
 }  // namespace
