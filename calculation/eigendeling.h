@@ -9,8 +9,12 @@
 // needs, and no finer:
 //
 // 1. The analysis runs on the model as entered (one element per bar), and asks for every
-//    mode up to a margin of 5 % above the highest frequency ω asked (the Sturm check of the
-//    analysis is made there, so that no mode below it is missed).
+//    mode up to a margin of 5 % above the highest frequency ω asked (the Sturm check of
+//    every analysis is made there, so that no mode below it is missed). The first analysis
+//    goes without its check: its modes plan a division whose own analysis is checked and
+//    estimated; where they are taken further (no division needed, the division at its
+//    limit, a division taken without an estimate of its own) a count at the same shift
+//    checks them first, and on a difference the analysis runs again with its check.
 // 2. The error estimate of every mode asked and of every mode up to the margin (a lower
 //    mode may live in bars that the highest hardly moves), from its shape on the division:
 //    per element, what splitting it in two would take off ω² (the element's two halves
