@@ -252,8 +252,9 @@ namespace {
 /// packed for the products (GepakteMassa: 16 bytes a term, 16 a row; the terms
 /// of a consistent mass are a d × d block per element and the upper triangle of every
 /// node's own block) and K's values (those of the mass's pattern) [bytes]. Measured on 3D
-/// frames of 8 k to 106 k equations, the peak above what the process held came to 0.86 to
-/// 0.97 of this with the factor's bytes (bench/eigenfrequenties_bench, EigenGeheugen3D).
+/// frames of 8 k to 106 k equations, the peak above what the process held came to 0.85 to
+/// 0.88 of this with the factor's bytes (bench/eigenfrequenties_bench, EigenGeheugen3D;
+/// 0.86 to 0.97 before the packed mass, when the vectors were gathered around it instead).
 std::uint64_t IjlWerkGeheugen(const StijfheidsStelsel& s, std::size_t k, std::size_t N) {
   const std::uint64_t d = static_cast<std::uint64_t>(s.vrijheden);
   const std::uint64_t termen =
