@@ -24,9 +24,14 @@ constexpr int kMaxDelen = 256;
 constexpr double kRestFactor = 4.0 / 3.0;
 
 /// The power of the element length with which a bar's error is taken to fall when the
-/// division is planned (bending falls with the fourth, axial and twisting motion with the
-/// second).
-constexpr double kPlanMacht = 3;
+/// division is planned: bending falls with the fourth ((k·h)⁴/1440), axial and twisting
+/// motion with the second. The plan is always estimated again unless its estimate allows
+/// the slowest fall (step 4), so a mode that falls slower than planned gets another round.
+/// Planned with the third power, the regular frames of 2.4 k and 18 k equations (one
+/// element per bar estimated at 4·10⁻³–8·10⁻³ and 10⁻⁴–1.5·10⁻³) were divided into up
+/// to 14 and 7 elements and came out at 3·10⁻⁶ and 6·10⁻⁶, where 2.5·10⁻⁵ was planned;
+/// with the fourth at 1.2·10⁻⁵ and 1.7·10⁻⁵ on 7 and 4 elements (half the equations).
+constexpr double kPlanMacht = 4;
 
 /// The largest estimate of a mode from which the division planned is taken to bring the
 /// error as planned, so that the analysis on it needs no estimate of its own (the error of
@@ -319,6 +324,11 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
   std::vector<int> delen(S, 1);
   int analyses = 0, schattingen = 0;
   auto analyse = [&]() {
+    // The modes of the margin the last analysis counted lie there again on a finer division.
+    metMarge.verwacht = r && metMarge.marge > 0 ? r->sturmAantal : 0;
+    // The first analysis without its Sturm check: its modes mostly only plan the division,
+    // whose own analysis is checked and estimated (Bevestig where they are taken further).
+    metMarge.sturmControle = analyses > 0;
     r.reset();
     stelsel.reset();
     deling = DeelStavenEigen(m, delen);
@@ -329,6 +339,31 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     ++analyses;
     if (r) r->grootsteDeling = grootste;
     return r != nullptr;
+  };
+  // The Sturm check of an analysis made without it: the count of K − σ·M at its check
+  // shift against the modes found below it. On a difference (a mode missed) the analysis
+  // runs again with its check, and the round starts again on it.
+  enum class Bevestiging { Klopt, Opnieuw, Gestopt };
+  auto Bevestig = [&]() {
+    if (r->gecontroleerd || r->controleOmega <= 0) return Bevestiging::Klopt;
+    const auto telling = AantallenOnder(deling.model, *stelsel, opdracht.geconcentreerd, {r->controleOmega}, meld);
+    if (!telling) return Bevestiging::Gestopt;
+    if ((*telling)[0] == r->sturmAantal) {
+      r->gecontroleerd = true;
+      return Bevestiging::Klopt;
+    }
+    const std::size_t verwacht = std::max((*telling)[0], r->sturmAantal);
+    r.reset();
+    stelsel.reset();
+    deling = DeelStavenEigen(m, delen);
+    stelsel = StelselVan(deling.model, opties, shell);
+    metMarge.sturmControle = true;
+    metMarge.verwacht = verwacht;
+    r = stelsel ? BerekenEigenfrequenties(deling.model, *stelsel, metMarge, meld) : nullptr;
+    ++analyses;
+    if (!r) return Bevestiging::Gestopt;
+    r->grootsteDeling = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());
+    return Bevestiging::Opnieuw;
   };
   // The division that the last estimate planned stands without one of its own.
   bool zonderSchatting = false;
@@ -389,7 +424,12 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[q][b]);
     }
     for (std::size_t b = 0; b < S; ++b) klaar = klaar && heeft[b] >= nodig[b];
-    if (klaar) break;
+    if (klaar) {
+      const Bevestiging b = Bevestig();
+      if (b == Bevestiging::Gestopt) return nullptr;
+      if (b == Bevestiging::Opnieuw) continue;
+      break;
+    }
     // A bar with an element whose own mode lies below ω: its elements halved.
     std::vector<int> verdubbeld(S, 0);
     for (std::size_t b = 0; b < S; ++b)
@@ -403,6 +443,9 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       meer = meer || nieuw[b] > delen[b];
     }
     if (!meer || ronde >= 5) {
+      const Bevestiging b = Bevestig();
+      if (b == Bevestiging::Gestopt) return nullptr;
+      if (b == Bevestiging::Opnieuw) continue;
       r->geconvergeerd = false;
       break;
     }
@@ -433,10 +476,19 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       const std::vector<int> kort = MinsteDeling(m, omegaHoog * (1 + 2 * kEigenDelingMarge), opdracht.geconcentreerd);
       for (std::size_t b = 0; b < S && zeker; ++b) zeker = heeft[b] < delen[b] || nieuw[b] >= kort[b];
     }
+    if (zeker) {
+      // Planned from modes that must all have been found.
+      const Bevestiging b = Bevestig();
+      if (b == Bevestiging::Gestopt) return nullptr;
+      if (b == Bevestiging::Opnieuw) continue;
+    }
     delen = std::move(nieuw);
     zonderSchatting = zeker;
     if (!analyse()) return nullptr;
   }
+  // Every way out above takes a checked analysis; one without modes with mass has nothing
+  // to check.
+  if (Bevestig() == Bevestiging::Gestopt) return nullptr;
   // The modes asked (those of the margin let go), at the user's nodes, the inner points
   // after them.
   const std::size_t aantal = static_cast<std::size_t>(std::max(opdracht.aantal, 0));

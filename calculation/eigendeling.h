@@ -9,8 +9,12 @@
 // needs, and no finer:
 //
 // 1. The analysis runs on the model as entered (one element per bar), and asks for every
-//    mode up to a margin of 5 % above the highest frequency ω asked (the Sturm check of the
-//    analysis is made there, so that no mode below it is missed).
+//    mode up to a margin of 5 % above the highest frequency ω asked (the Sturm check of
+//    every analysis is made there, so that no mode below it is missed). The first analysis
+//    goes without its check: its modes plan a division whose own analysis is checked and
+//    estimated; where they are taken further (no division needed, the division at its
+//    limit, a division taken without an estimate of its own) a count at the same shift
+//    checks them first, and on a difference the analysis runs again with its check.
 // 2. The error estimate of every mode asked and of every mode up to the margin (a lower
 //    mode may live in bars that the highest hardly moves), from its shape on the division:
 //    per element, what splitting it in two would take off ω² (the element's two halves
@@ -31,8 +35,9 @@
 //    10⁻⁴ of its converged value, with lumped mass as with consistent) and no mode of the
 //    margin could by its own estimate come down below ω − 10⁻⁴·ω.
 //    Otherwise each bar gets the elements that bring the estimate to half of that (the
-//    error of a bar taken to fall with the third power of its element length), at least
-//    those of step 3, and the analysis runs again on that division (six analyses at most).
+//    error of a bar taken to fall with the fourth power of its element length, as bending
+//    does), at least those of step 3, and the analysis runs again on that division (six
+//    analyses at most).
 //    That division is taken as done without an estimate of its own when the division it was
 //    planned from had every element short enough (step 3) and its estimate was small (every
 //    mode's within 10⁻³, where an element's error falls as a power of its length) and even

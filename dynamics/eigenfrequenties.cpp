@@ -100,18 +100,50 @@ class SymMassa {
     return 0.0;
   }
   const std::vector<std::pair<std::size_t, double>>& Rij(std::size_t i) const { return rijen_[i]; }
-  /// y = M·x.
-  void Product(const double* x, double* y) const {
-    std::fill(y, y + n(), 0.0);
-    for (std::size_t i = 0; i < n(); ++i)
-      for (const auto& [j, v] : rijen_[i]) {
-        y[i] += v * x[j];
-        if (j != i) y[j] += v * x[i];
-      }
-  }
 
  private:
   std::vector<std::vector<std::pair<std::size_t, double>>> rijen_;
+};
+
+/// The mass as the Lanczos methods multiply by it: the rows of a SymMassa (the upper
+/// triangle) packed one after the other, at the equations `plaats` of each free index
+/// (all equations on the sparse path, the free index itself on the band), over `n`
+/// equations. One pass over packed terms, where the rows of SymMassa lie apart and the
+/// sparse path gathered and scattered its vectors around them (a sixth of the ten modes
+/// at 55 k equations).
+class GepakteMassa {
+ public:
+  GepakteMassa(const SymMassa& M, const std::vector<std::size_t>* plaats, std::size_t n) : n_(n) {
+    begin_.reserve(M.n() + 1);
+    begin_.push_back(0);
+    rij_.reserve(M.n());
+    for (std::size_t i = 0; i < M.n(); ++i) {
+      for (const auto& [j, v] : M.Rij(i))
+        if (v != 0.0) kolom_.push_back(plaats ? (*plaats)[j] : j), waarde_.push_back(v);
+      begin_.push_back(kolom_.size());
+      rij_.push_back(plaats ? (*plaats)[i] : i);
+    }
+  }
+  /// y = M·x over the n equations (y is overwritten; 0 at an equation without mass).
+  void Product(const double* x, double* y) const {
+    std::fill(y, y + n_, 0.0);
+    for (std::size_t r = 0; r < rij_.size(); ++r) {
+      // Row by row, each term at once into both of its rows.
+      const std::size_t i = rij_[r];
+      const double xi = x[i];
+      for (std::size_t t = begin_[r]; t < begin_[r + 1]; ++t) {
+        const std::size_t j = kolom_[t];
+        const double v = waarde_[t];
+        y[i] += v * x[j];
+        if (j != i) y[j] += v * xi;
+      }
+    }
+  }
+
+ private:
+  std::size_t n_;
+  std::vector<std::size_t> begin_, rij_, kolom_;
+  std::vector<double> waarde_;
 };
 
 /// The stiffness of the elements times `schaal` (the model's units to those of ω²), for K
@@ -179,11 +211,16 @@ double EigenResultaten::Omega(int mode) const {
 void EigenResultaten::SchaalVormen() {
   const std::size_t eigen = static_cast<std::size_t>(vrijheden) * static_cast<std::size_t>(AantalKnopen);
   for (std::vector<double>& x : Vormen) {
+    // The first component of largest magnitude; components equal to it up to rounding
+    // count as equal (the two end rotations of a symmetric mode), so that the first of
+    // them scales whatever the rounding of the analysis.
     auto grootsteVan = [&](std::size_t tot) {
-      double g = 0;
-      for (std::size_t i = 0; i < std::min(tot, x.size()); ++i)
-        if (std::fabs(x[i]) > std::fabs(g)) g = x[i];
-      return g;
+      const std::size_t t = std::min(tot, x.size());
+      double grootste = 0;
+      for (std::size_t i = 0; i < t; ++i) grootste = std::max(grootste, std::fabs(x[i]));
+      for (std::size_t i = 0; i < t; ++i)
+        if (grootste > 0 && std::fabs(x[i]) >= grootste * (1 - 1e-9)) return x[i];
+      return 0.0;
     };
     double grootste = grootsteVan(eigen);
     if (grootste == 0.0) grootste = grootsteVan(x.size());
@@ -211,16 +248,18 @@ namespace {
 
 /// Beside the sparse factor of K over `N` equations: the Lanczos basis for `k` modes
 /// (2k + 40 vectors), the mass twice (SymMassa and EigenResultaten::Massa: per term its
-/// pair of 16 bytes and a half again for the rows' growth, per row two vectors; the terms
+/// pair of 16 bytes and a half again for the rows' growth, per row two vectors) and once
+/// packed for the products (GepakteMassa: 16 bytes a term, 16 a row; the terms
 /// of a consistent mass are a d × d block per element and the upper triangle of every
 /// node's own block) and K's values (those of the mass's pattern) [bytes]. Measured on 3D
-/// frames of 8 k to 106 k equations, the peak above what the process held came to 0.86 to
-/// 0.97 of this with the factor's bytes (bench/eigenfrequenties_bench, EigenGeheugen3D).
+/// frames of 8 k to 106 k equations, the peak above what the process held came to 0.85 to
+/// 0.88 of this with the factor's bytes (bench/eigenfrequenties_bench, EigenGeheugen3D;
+/// 0.86 to 0.97 before the packed mass, when the vectors were gathered around it instead).
 std::uint64_t IjlWerkGeheugen(const StijfheidsStelsel& s, std::size_t k, std::size_t N) {
   const std::uint64_t d = static_cast<std::uint64_t>(s.vrijheden);
   const std::uint64_t termen =
       d * d * s.Elementen().Aantal() + d * (d + 1) / 2 * static_cast<std::uint64_t>(s.aantalKnopen);
-  const std::uint64_t massa = 2 * (24 * termen + 48 * N);
+  const std::uint64_t massa = 2 * (24 * termen + 48 * N) + 16 * termen + 16 * N;
   return std::uint64_t{8} * (2 * k + 40) * N + massa + 8 * termen;
 }
 
@@ -500,19 +539,18 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     em.stap = [&meld](const char* t) { meld.Regel(t); };
     em.iteratie = [&meld](long i) { meld.Regel(meld.T(4347) + std::to_string(i)); };
     em.afbreken = meld.afbreken;
-    std::vector<double> xv(ijl ? n : 0), yv(ijl ? n : 0);
-    const MassaProduct product = !ijl ? MassaProduct([&M](const double* x, double* y) { M.Product(x, y); })
-                                      : MassaProduct([&](const double* x, double* y) {
-                                          for (std::size_t i = 0; i < n; ++i) xv[i] = x[alle[i]];
-                                          M.Product(xv.data(), yv.data());
-                                          std::fill(y, y + K.n(), 0.0);
-                                          for (std::size_t i = 0; i < n; ++i) y[alle[i]] = yv[i];
-                                        });
+    const GepakteMassa gepakt(M, ijl ? &alle : nullptr, K.n());
+    const MassaProduct product = [&gepakt](const double* x, double* y) { gepakt.Product(x, y); };
     const std::size_t gevraagd = std::min(k0, metMassa);
-    // With a margin the search takes a few modes more at once: those of the margin are
-    // looked for, and a second search would cost more than they do.
+    // With a margin the search takes half as many modes more at once (or a few more than
+    // the caller expects below the check): those of the margin are looked for, and a
+    // second search (a factorisation, a Lanczos run and a count again) costs far more than
+    // they do (18 k equations, ten modes: 18 pairs took 0.49 s of Lanczos against 0.42 s
+    // for 12, where 13 lay within the margin).
     const bool metMarge = opdracht.marge > 0 && gevraagd == k0;
-    std::size_t zoek = metMarge ? std::min(metMassa, gevraagd + std::max<std::size_t>(2, gevraagd / 4)) : gevraagd;
+    std::size_t zoek = metMarge ? std::min(metMassa, std::max(gevraagd + std::max<std::size_t>(2, gevraagd / 2),
+                                                              opdracht.verwacht + 3))
+                                : gevraagd;
     double controle = 0;  // the shift of the Sturm check [ω² units]
     EigenParen paren;
     // On the sparse path the factor's numbers are given back before the count (its fronts
@@ -540,6 +578,16 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       for (std::size_t j = 0; j < std::min(gevraagd, paren.mu.size()); ++j) metWaarde += paren.mu[j] > 0 ? 1 : 0;
       if (metWaarde == 0) break;
       double sigma = 1.0 / paren.mu[metWaarde - 1] * (metMarge ? (1 + opdracht.marge) * (1 + opdracht.marge) : 1.0);
+      if (!opdracht.sturmControle) {
+        // Unchecked: the modes found below the shift of the first check.
+        sigma *= 1 + 1e-7;
+        std::size_t onder = 0;
+        for (double mu : paren.mu) onder += mu > 0 && 1.0 / mu < sigma ? 1 : 0;
+        uit.sturmAantal = onder;
+        uit.gecontroleerd = false;
+        controle = sigma;
+        break;
+      }
       if (Kijl) {
         Kijl->GeefFactorVrij();
         factorVrij = true;
@@ -565,6 +613,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       if (*sturm < onder || dicht || poging >= 4 || zoek >= metMassa) throw EigenNietConvergent();
       zoek = std::min(metMassa, *sturm + 5);  // missed modes: a larger search
     }
+    uit.controleOmega = std::sqrt(controle);
     uit.dicht = dicht;
     uit.ijl = ijl;
     uit.iteraties = paren.iteraties;

@@ -121,6 +121,12 @@ struct EigenResultaten {
   bool dicht = true;       ///< solved by the dense solver
   bool ijl = false;        ///< Lanczos on the sparse factor of K (not on the band)
   std::size_t sturmAantal = 0;  ///< eigenvalues below the check shift (the Sturm count)
+  /// False when the Sturm check was not made (EigenOpdracht::sturmControle): `sturmAantal`
+  /// then counts the modes found below the shift it would have been made at.
+  bool gecontroleerd = true;
+  /// The check shift as a circular frequency [rad/s] (√σ): every mode below it was found
+  /// (when `gecontroleerd`); 0 when there was no check (no mode with mass).
+  double controleOmega = 0;
   /// The memory the analysis counted on beside what the process held before [bytes].
   std::uint64_t geschatGeheugen = 0;
   int grootsteDeling = 1;  ///< the most elements into which the analysis divided one bar
@@ -131,7 +137,8 @@ struct EigenResultaten {
   bool geconvergeerd = true;
   /// The circular frequency of mode `mode` (1-based) [rad/s]; 0 when λ = 0.
   double Omega(int mode) const;
-  /// Scales every mode anew by its first component of largest magnitude at the user's
+  /// Scales every mode anew by its first component of largest magnitude (up to a relative
+  /// 10⁻⁹, so that rounding does not choose among equal ones) at the user's
   /// nodes (1 … AantalKnopen), or over all nodes when none of those moves.
   void SchaalVormen();
   /// Sizes `EigenVormen` to the modes and every node of the analysis and fills it from
@@ -160,6 +167,15 @@ struct EigenOpdracht {
   /// found between are kept after those asked (`EigenWaarden` and `Vormen` then run on past
   /// `aantal`). 0: the check just above the highest frequency, nothing kept beyond it.
   double marge = 0;
+  /// The modes with mass expected below the check shift (with a margin: the Sturm count
+  /// of an analysis of the same frame on a coarser division); the first search takes a
+  /// few more than these at once, so that no second search is needed. 0: not known.
+  std::size_t verwacht = 0;
+  /// False: no Sturm check, the modes the solver found as they are (`gecontroleerd`
+  /// false in the results). For an analysis whose modes only plan a division whose own
+  /// analysis is checked; the caller checks them (AantallenOnder at `controleOmega`)
+  /// before it takes them as results.
+  bool sturmControle = true;
 };
 
 /// The model whose stiffness the natural frequencies take, when it is not `m` itself: with

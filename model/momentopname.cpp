@@ -24,9 +24,15 @@ unsigned MetOnderdelen(ModelDeel d) {
   if (Bevat(d, ModelDeel::Koppelingen))
     for (ModelDeel x : {ModelDeel::Veren, ModelDeel::Bedding, ModelDeel::GekoppeldeKnopen, ModelDeel::Massas}) voeg(x);
   if (Bevat(d, ModelDeel::Belastingen)) {
-    for (ModelDeel x : {ModelDeel::KnoopBelastingen, ModelDeel::Combinaties}) voeg(x);
-    for (StaafLastSoort2D soort : kStaafLastSoorten2D) voeg(Gegevens(soort).deel);
-    for (StaafLastSoort3D soort : kStaafLastSoorten3D) voeg(Gegevens(soort).deel);
+    // Once: a division of the bars asks it for every table of every bar it splits.
+    static const unsigned lasten = [] {
+      unsigned l = 0;
+      for (ModelDeel x : {ModelDeel::KnoopBelastingen, ModelDeel::Combinaties}) l |= static_cast<unsigned>(x);
+      for (StaafLastSoort2D soort : kStaafLastSoorten2D) l |= static_cast<unsigned>(Gegevens(soort).deel);
+      for (StaafLastSoort3D soort : kStaafLastSoorten3D) l |= static_cast<unsigned>(Gegevens(soort).deel);
+      return l;
+    }();
+    u |= lasten;
   }
   return u;
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -99,6 +100,72 @@ TEST(EigenDeling, LiggersVanEenStaafPerVeldNaarDeGeslotenVorm) {
         EXPECT_EQ(r->AantalKnopen, m.AantalKnopen);
         EXPECT_GT(r->RekenKnopen, m.AantalKnopen);
       }
+}
+
+TEST(EigenDeling, FijnIngevoerdeLiggerStaatNaDeGecontroleerdeEersteAnalyse) {
+  // A simply supported beam of 6 m entered as 160 bars: converged as it is. Its first
+  // analysis runs without the Sturm check (it mostly only plans a division); when no
+  // division follows, its modes are checked by a count before they are results. 2D: 480
+  // equations (dense); 3D: 966 (Lanczos).
+  const double L = 6;
+  const int staven = 160;
+  for (const bool ruimte : {false, true}) {
+    SCOPED_TRACE(ruimte ? "3D" : "2D");
+    Model m;
+    if (!ruimte) {
+      kvtest::ModelBouwer2D b;
+      for (int i = 0; i <= staven; ++i) b.Knoop(i * L / staven, 0);
+      for (int i = 1; i <= staven; ++i) b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, A, I) - 1)][3] = rho;
+      b.Scharnier(1);
+      b.Scharnier(staven + 1);
+      m = b.m;
+    } else {
+      kvtest3d::ModelBouwer3D b;
+      for (int i = 0; i <= staven; ++i) b.Knoop(i * L / staven, 0, 0);
+      for (int i = 1; i <= staven; ++i)
+        b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, 8e7, A, I, 1000 * I, I) - 1)][7] = rho;
+      b.Oplegging(1, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+      b.Oplegging(staven + 1, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+      m = b.m;
+    }
+    const auto r = Analyse(m, 3, false);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->gecontroleerd);
+    EXPECT_EQ(r->grootsteDeling, 1);
+    EXPECT_EQ(r->analyses, 1);
+    for (int j = 0; j < 3; ++j) ExpectRel(r->Omega(j + 1), Buiging((j + 1) * pi, L), 1e-4);
+  }
+}
+
+TEST(EigenDeling, EersteAnalyseZonderControleDieModesMistRekentGecontroleerdOpnieuw) {
+  // Twenty separate cantilevers of 3.000 … 3.057 m, each entered as 20 bars (converged as
+  // they are): their twenty first modes lie within 4 % of each other, all within the
+  // margin above the tenth. The first analysis (without its check) looks for 15 modes and
+  // cannot have them all; the count before its modes are taken finds 20 and the analysis
+  // runs again with its check. The ten lowest: the ten longest cantilevers, closed form.
+  // Massless bars between the held feet make one frame of them and move nothing.
+  const int kolommen = 20, staven = 20;
+  kvtest::ModelBouwer2D b;
+  std::vector<double> omega;
+  for (int c = 0; c < kolommen; ++c) {
+    const double L = 3 * (1 + 0.001 * c);
+    const int voet = b.Knoop(5.0 * c, 0);
+    if (c > 0) b.Staaf(voet - staven - 1, voet, E, A, I);
+    for (int i = 1; i <= staven; ++i) {
+      const int top = b.Knoop(5.0 * c, L * i / staven);
+      b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(top - 1, top, E, A, I) - 1)][3] = rho;
+    }
+    b.Inklemming(voet);
+    omega.push_back(Buiging(1.875104069, L));
+  }
+  std::sort(omega.begin(), omega.end());
+  ASSERT_LT(omega.back(), 1.05 * omega[9]);
+  const auto r = Analyse(b.m, 10, false);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->gecontroleerd);
+  EXPECT_EQ(r->grootsteDeling, 1);
+  EXPECT_EQ(r->analyses, 2);
+  for (int j = 0; j < 10; ++j) ExpectRel(r->Omega(j + 1), omega[static_cast<std::size_t>(j)], 1e-4);
 }
 
 TEST(EigenDeling, PortaalMetScharnierendeLiggerZwaaitAlsTweeUitkragingen) {

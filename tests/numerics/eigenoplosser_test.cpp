@@ -3,10 +3,14 @@
 // ω_j² = 4k/m · sin²((2j − 1)·π / (2(2n + 1))), j = 1 … n.
 #include "numerics/eigenoplosser.h"
 
+#include <Eigen/Dense>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "numerics/bandmatrix.h"
 #include "numerics/stelselmatrix.h"
@@ -163,6 +167,71 @@ TEST(EigenOplosser, SturmAantalTeltDeEigenwaardenOnderSigma) {
   // σ = 2k/m makes the first pivot 0.
   BandMatrix B = Keten(n, 2, 2 * k / m);
   EXPECT_THROW(SturmAantal(B, nullptr), InstabielStelsel);
+}
+
+TEST(EigenOplosser, SturmAantalGelijkAanDeDichteTelling) {
+  // A pencil K·x = ω²·M·x of 60 equations with a band of half-width 3: K positive definite,
+  // M a consistent-like band (positive definite, not diagonal), random terms; its
+  // eigenvalues from Eigen's dense generalized solver. Just below the k-th eigenvalue
+  // (from 0) k pivots of K − σ·M are negative, just above it k + 1, on the narrow band and
+  // on a band as wide as the matrix. A σ on an eigenvalue of the leading 2 × 2 pencil (not
+  // one of the whole) makes the second pivot 0: refused.
+  const std::size_t n = 60, b = 3;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> u(-1, 1);
+  Eigen::MatrixXd K = Eigen::MatrixXd::Zero(n, n), M = Eigen::MatrixXd::Zero(n, n);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j <= std::min(n - 1, i + b); ++j) {
+      const auto r = static_cast<Eigen::Index>(i), c = static_cast<Eigen::Index>(j);
+      K(r, c) = K(c, r) = u(rng);
+      M(r, c) = M(c, r) = 0.1 * u(rng);
+    }
+  for (Eigen::Index i = 0; i < static_cast<Eigen::Index>(n); ++i) {
+    K(i, i) = 2 * static_cast<double>(b) + 1 + u(rng) + 0.2 * static_cast<double>(i);
+    M(i, i) = 1 + 0.5 * u(rng);
+  }
+  const Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> dicht(K, M, Eigen::EigenvaluesOnly);
+  const Eigen::VectorXd& w2 = dicht.eigenvalues();  // ascending
+  const auto Band = [&](std::size_t W, double sigma) {
+    BandMatrix B(n, W);
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i; j <= std::min(n - 1, i + b); ++j) {
+        const auto r = static_cast<Eigen::Index>(i), c = static_cast<Eigen::Index>(j);
+        B(i, j) = K(r, c) - sigma * M(r, c);
+      }
+    return B;
+  };
+  for (std::size_t W : {b + 1, n}) {
+    for (std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{17}, std::size_t{42}, n - 1}) {
+      const double l = w2(static_cast<Eigen::Index>(k));
+      if (k > 0) {
+        ASSERT_GT(l - w2(static_cast<Eigen::Index>(k - 1)), 1e-4 * l);
+      }
+      if (k + 1 < n) {
+        ASSERT_GT(w2(static_cast<Eigen::Index>(k + 1)) - l, 1e-4 * l);
+      }
+      for (const double f : {1 - 1e-6, 1 + 1e-6}) {
+        SCOPED_TRACE("W " + std::to_string(W) + ", eigenvalue " + std::to_string(k) + (f < 1 ? ", below" : ", above"));
+        BandMatrix B = Band(W, l * f);
+        const auto telling = SturmAantal(B, nullptr);
+        ASSERT_TRUE(telling);
+        EXPECT_EQ(*telling, f < 1 ? k : k + 1);
+      }
+    }
+    // Midway between two eigenvalues, and above the highest: all of them.
+    BandMatrix tussen = Band(W, 0.5 * (w2(29) + w2(30)));
+    EXPECT_EQ(SturmAantal(tussen, nullptr), std::optional<std::size_t>(30));
+    BandMatrix boven = Band(W, 2 * w2(static_cast<Eigen::Index>(n - 1)));
+    EXPECT_EQ(SturmAantal(boven, nullptr), std::optional<std::size_t>(n));
+    // The leading 2 × 2 pencil's lower eigenvalue: the first pivot stays, the second is 0.
+    const Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> leidend(K.topLeftCorner(2, 2), M.topLeftCorner(2, 2),
+                                                                            Eigen::EigenvaluesOnly);
+    const double s2 = leidend.eigenvalues()(0);
+    ASSERT_GT(std::fabs(K(0, 0) - s2 * M(0, 0)), 1e-3 * K(0, 0));
+    ASSERT_GT((w2.array() - s2).abs().minCoeff(), 1e-4 * s2);
+    BandMatrix op = Band(W, s2);
+    EXPECT_THROW(SturmAantal(op, nullptr), InstabielStelsel);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+// The converged ten natural frequencies of the regular space frame of raamwerk3d_bench.cpp
+// (columns × columns on a number of storeys, fixed bases, steel members with their mass,
+// consistent mass) against a plain program that reaches the same accuracy by meshing every
+// bar uniformly into `delen` elements and solving once: K and M of the meshed frame over
+// its free equations (the program's own element matrices), CHOLMOD's supernodal factor of
+// K in CHOLMOD's own order, and Spectra's shift-invert Lanczos at σ = 0 (ten pairs, 21
+// basis vectors), no Sturm check. `wie` 0: the program's converged analysis
+// (calculation/eigendeling.h); 1: that plain program. Counters: `cpu` the CPU seconds of
+// the process for the run (every thread), `t` its wall seconds, `omega10` the tenth
+// frequency [rad/s], `vergelijkingen` the equations solved (the free ones for the plain
+// program; for the program every equation of its last division, the held ones too), `delen` the most elements of a bar, `analyses` and `schattingen` the
+// analyses and error estimates the program's division took.
+//
+// One thread, paired runs one after the other on a busy machine (uptime before each):
+//
+//   for i in 1 2; do for w in 0 1; do uptime; OMP_NUM_THREADS=1 taskset -c 3 bench/eigenreferentie_bench
+//     --benchmark_filter="kolommen:12/lagen:20/delen:2/wie:$w$"; done; done
+//
+// (the command on one line).
+
+#include <Eigen/Core>
+#include <Spectra/SymGEigsShiftSolver.h>
+#include <benchmark/benchmark.h>
+#include <cholmod.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "bench/raamwerken.h"
+#include "calculation/eigendeling.h"
+#include "core/shell.h"
+#include "dynamics/eigenfrequenties.h"
+#include "numerics/eigenstelsel.h"
+#include "solver3d/eigenstelsel3d.h"
+
+namespace {
+
+double ProcesTijd() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+/// A symmetric matrix over the free equations as CHOLMOD's upper triangle by columns.
+struct Bovendriehoek {
+  std::vector<SuiteSparse_long> p, i;
+  std::vector<double> x;
+  explicit Bovendriehoek(const IjleSymmetrischeMatrix& A) {
+    // Rows i with (i, j), j ≥ i: column j of the upper triangle holds row i.
+    const std::size_t n = A.n();
+    p.assign(n + 1, 0);
+    A.VoorElkeTerm([&](std::size_t, std::size_t j, double) { ++p[j + 1]; });
+    for (std::size_t j = 0; j < n; ++j) p[j + 1] += p[j];
+    i.resize(static_cast<std::size_t>(p[n]));
+    x.resize(i.size());
+    std::vector<SuiteSparse_long> vul(p.begin(), p.end() - 1);
+    A.VoorElkeTerm([&](std::size_t r, std::size_t j, double v) {
+      const auto k = static_cast<std::size_t>(vul[j]++);
+      i[k] = static_cast<SuiteSparse_long>(r);
+      x[k] = v;
+    });
+  }
+  cholmod_sparse Kop() {
+    cholmod_sparse A{};
+    A.nrow = A.ncol = p.size() - 1;
+    A.nzmax = i.size();
+    A.p = p.data();
+    A.i = i.data();
+    A.x = x.data();
+    A.stype = 1;
+    A.itype = CHOLMOD_LONG;
+    A.xtype = CHOLMOD_REAL;
+    A.dtype = CHOLMOD_DOUBLE;
+    A.sorted = 1;
+    A.packed = 1;
+    return A;
+  }
+};
+
+/// (K − σ·M)⁻¹·x for Spectra by CHOLMOD (σ = 0 here: K's factor).
+class CholmodShiftInvert {
+ public:
+  using Scalar = double;
+  CholmodShiftInvert(cholmod_sparse* K, Eigen::Index n) : K_(K), n_(n) {
+    cholmod_l_start(&c_);
+    c_.print = 0;
+  }
+  ~CholmodShiftInvert() {
+    if (L_) cholmod_l_free_factor(&L_, &c_);
+    cholmod_l_finish(&c_);
+  }
+  Eigen::Index rows() const { return n_; }
+  Eigen::Index cols() const { return n_; }
+  void set_shift(double sigma) {
+    if (sigma != 0.0) throw std::logic_error("only σ = 0");
+    L_ = cholmod_l_analyze(K_, &c_);
+    if (!L_ || !cholmod_l_factorize(K_, L_, &c_) || c_.status != CHOLMOD_OK)
+      throw std::runtime_error("CHOLMOD factorisation failed");
+  }
+  void perform_op(const double* x, double* y) const {
+    cholmod_dense B{};
+    B.nrow = B.nzmax = B.d = static_cast<std::size_t>(n_);
+    B.ncol = 1;
+    B.x = const_cast<double*>(x);
+    B.xtype = CHOLMOD_REAL;
+    B.dtype = CHOLMOD_DOUBLE;
+    cholmod_dense* X = cholmod_l_solve(CHOLMOD_A, L_, &B, &c_);
+    const auto* v = static_cast<const double*>(X->x);
+    std::copy(v, v + n_, y);
+    cholmod_l_free_dense(&X, &c_);
+  }
+
+ private:
+  cholmod_sparse* K_;
+  Eigen::Index n_;
+  mutable cholmod_common c_{};
+  cholmod_factor* L_ = nullptr;
+};
+
+/// y = M·x.
+class MassaProductOp {
+ public:
+  using Scalar = double;
+  explicit MassaProductOp(const IjleSymmetrischeMatrix& M) : M_(M) {}
+  Eigen::Index rows() const { return static_cast<Eigen::Index>(M_.n()); }
+  Eigen::Index cols() const { return rows(); }
+  void perform_op(const double* x, double* y) const {
+    std::fill(y, y + M_.n(), 0.0);
+    M_.VoorElkeTerm([&](std::size_t i, std::size_t j, double v) {
+      y[i] += v * x[j];
+      if (i != j) y[j] += v * x[i];
+    });
+  }
+
+ private:
+  const IjleSymmetrischeMatrix& M_;
+};
+
+/// The plain program: the frame meshed, K and M assembled, factor and Lanczos; ω₁₀.
+double Referentie(const Model& m, int delen, std::size_t& vergelijkingen) {
+  const EigenDeling d = DeelStavenEigen(m, std::vector<int>(static_cast<std::size_t>(m.AantalStaven), delen));
+  StilleShell shell;
+  const auto s = BouwStijfheidsStelsel3D(d.model, {}, shell);
+  const DynamicaEenheden eh = DynamicaEenhedenVan(d.model);
+  const VrijeVergelijkingen v = NummerVrij(*s);
+  IjleSymmetrischeMatrix K(*s, v), M(*s, v);
+  BouwStijfheid(K, *s, v, eh.Stijfheid());
+  for (std::size_t e = 0; e < s->Elementen().Aantal(); ++e) {
+    if (!s->Elementen().DoetMee(e)) continue;
+    const std::vector<double> me = ElementMassa(*s, e, false, eh);
+    TelOp(M, ElementIndices(*s, v, e), me.data(), 1.0);
+  }
+  vergelijkingen = v.n;
+  Bovendriehoek k(K);
+  cholmod_sparse A = k.Kop();
+  CholmodShiftInvert op(&A, static_cast<Eigen::Index>(v.n));
+  MassaProductOp bop(M);
+  Spectra::SymGEigsShiftSolver<CholmodShiftInvert, MassaProductOp, Spectra::GEigsMode::ShiftInvert> eigs(op, bop, 10,
+                                                                                                        21, 0.0);
+  eigs.init();
+  eigs.compute(Spectra::SortRule::LargestMagn, 1000, 1e-10, Spectra::SortRule::SmallestAlge);
+  if (eigs.info() != Spectra::CompInfo::Successful) throw std::runtime_error("Lanczos did not converge");
+  return std::sqrt(eigs.eigenvalues()(9));
+}
+
+void BM_EigenReferentie3D(benchmark::State& state) {
+  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
+  const int delen = static_cast<int>(state.range(2));
+  const bool referentie = state.range(3) == 1;
+  const Model m = bench::Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
+  StilleShell shell;
+  RekenOpties opties;
+  double cpu = 0, t = 0, omega10 = 0;
+  std::size_t vergelijkingen = 0;
+  int grootste = 0, analyses = 1, schattingen = 0;
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    const double c0 = ProcesTijd();
+    if (referentie) {
+      omega10 = Referentie(m, delen, vergelijkingen);
+      grootste = delen;
+    } else {
+      EigenOpdracht opdracht;
+      opdracht.aantal = 10;
+      EigenDeling deling;
+      const auto e = BerekenEigenfrequentiesVerdeeld(m, opdracht, 10, opties, shell, &deling);
+      if (!e) state.SkipWithError("converged eigen analysis failed");
+      omega10 = e ? e->Omega(10) : 0;
+      grootste = e ? e->grootsteDeling : 0;
+      analyses = e ? e->analyses : 0, schattingen = e ? e->schattingen : 0;
+      vergelijkingen = static_cast<std::size_t>(6 * deling.model.AantalKnopen);
+    }
+    cpu = ProcesTijd() - c0;
+    t = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  }
+  state.counters["cpu"] = cpu;
+  state.counters["t"] = t;
+  state.counters["omega10"] = omega10;
+  state.counters["vergelijkingen"] = static_cast<double>(vergelijkingen);
+  state.counters["delen"] = grootste;
+  state.counters["analyses"] = analyses;
+  state.counters["schattingen"] = schattingen;
+}
+
+}  // namespace
+
+// 2 400, 18 144 and 55 566 equations as entered.
+BENCHMARK(BM_EigenReferentie3D)
+    ->Name("EigenReferentie3D")
+    ->ArgsProduct({{10}, {3}, {2}, {0, 1}})
+    ->ArgsProduct({{10}, {3}, {3, 4, 8}, {1}})
+    ->ArgsProduct({{12}, {20}, {2}, {0, 1}})
+    ->ArgsProduct({{21}, {20}, {2}, {0, 1}})
+    ->ArgNames({"kolommen", "lagen", "delen", "wie"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+BENCHMARK_MAIN();
