@@ -8,6 +8,11 @@
 // the tables open are swept too). Then the window is closed with OK and, opened again and
 // typed into, with Cancel, which must leave the model as it was.
 //
+// A window that no menu item opens (a popup of a plot click, a bar-load kind, a generator
+// behind another window, a wizard) is reached by its road (Wegen()), the steps a user takes,
+// and swept the same way. The windows of the window table the sweep leaves out are named with
+// the reason (NietBereikteVensters()).
+//
 // A modal dialog or a menu that a press shows is answered with its default (a file, print,
 // colour or font dialog with Cancel); the questions of the shell take its default answer;
 // the spreadsheet buttons find no office and go the workbook road; links and files go to
@@ -17,11 +22,11 @@
 // crash, a sanitizer report or a window past its time limit names the window and the
 // control being pressed (the last "sweep:" line, and the lines the handlers print).
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
@@ -49,8 +54,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -220,6 +225,8 @@ const std::vector<Weg>& Wegen() {
       // The section pickers of the bar-property generators and the library preview.
       {S::Voorbeeld2D, "TForm17", "", {"menu:Staafeigenschappen1", "open:TForm14", "bestand:IPE.Section", "druk:BitBtn4"}},
       {S::Werkplaats3D, "TKV2_3DInlezenProfielen", "", {"menu:Staafeigenschappen1", "open:TForm103", "bestand:IPE.Section", "druk:BitBtn4"}},
+      // The data window of the bar properties' Eurocode 3 check.
+      {S::Voorbeeld2D, "TEurocode3ExtraData", "", {"menu:Staafeigenschappen1", "kies:RadioGroup1:2", "druk:BitBtn25"}},
       // The settings of the geometric non-linear calculation: its kind chosen, then OK.
       {S::Voorbeeld2D, "TForm87", "", {"menu:Typeberekening1", "kies:RadioGroup1:3", "druk:BitBtn1"}},
       {S::Voorbeeld2D, "TForm88", "", {"menu:Typeberekening1", "kies:RadioGroup1:3", "druk:BitBtn1", "aan:CheckBox1", "druk:BitBtn3Generatie"}},
@@ -256,6 +263,80 @@ const std::vector<Weg>& Wegen() {
       {S::Werkplaats3D, "TKopieerWilBel3D", "", {"menu:Staafbelastingen1", "druk:RadioButton4", "druk:BitBtn1", "open:TKopieerWilBel3D"}},
   };
   return wegen;
+}
+
+// The windows of the table that the sweep does not open, each with the reason.
+struct NietBereikt {
+  const char* naam;
+  const char* reden;
+};
+const std::vector<NietBereikt>& NietBereikteVensters() {
+  static const std::vector<NietBereikt> lijst = {
+      {"TMainForm", "the main window itself: every case starts from its menu and its tool bar"},
+      {"TForm94", "the new-version window answers the program's version check on the internet"},
+      {"TFormBitmapOPenFile", "the model preview lives beside the model-open file dialog only while that modal dialog runs"},
+      {"TFormBitmapProfielen", "the library preview lives beside the section-library file dialog only while that modal dialog runs"},
+      {"TConversieDXF_Kalvoran", "the DXF scale dialog runs modal inside the DXF import, after a DXF file is chosen"},
+      {"TForm112", "no part of the program opens the chosen-bar window"},
+      {"TForm116", "the input-error window is the window shell's report; the sweep's scripted shell takes it"},
+      {"TVluchtigeInformatie", "a note of the window shell; the sweep's scripted shell takes it"},
+      {"TForm46", "a note of the window shell; the sweep's scripted shell takes it"},
+      {"TForm69", "the mode count question of the window shell; the sweep's scripted shell answers it"},
+      {"TForm82", "the mode count question of the window shell; the sweep's scripted shell answers it"},
+      {"TForm42", "the progress window lives only while a calculation runs"},
+      {"TVergrootglas", "the magnifier needs a copy of the screen, which the offscreen display does not give (it says so and stays off)"},
+      {"TFormSchijfNumeriekInvoer", "the disc items stay hidden while discs cannot be entered"},
+      {"TKV2_SchijfEigenschappen", "the disc items stay hidden while discs cannot be entered"},
+      {"TKV2_SchijvenRandvoorwaarden", "the disc items stay hidden while discs cannot be entered"},
+      {"TExtraWapeningBijVoorspanning", "the data button of the prestressed check mode stays off on the 2D example"},
+      {"TWapeningsFactoren", "the page that chooses the other concrete code is off for the 2D example's prismatic bars"},
+      {"TKV2KnikAanvullendOntwerpoptie", "the design-list page is off while the design option is off, as in the examples"},
+      {"TKV2HoutEigenschOntwerp", "the design-list page is off while the design option is off, as in the examples"},
+      {"TAanvullendDesignList3DForm", "the design-list page is off while the design option is off, as in the examples"},
+      {"TDoorsnedeGrafisch", "the polygon drawing opens from a polygon section that the examples do not have"},
+      {"TKeuzeTraagheidsmoment", "the moment-of-inertia choice opens from a polygon section that the examples do not have"},
+  };
+  return lijst;
+}
+
+// The windows that a press in another case opens and sweeps (one level deep), with that case.
+const std::vector<std::pair<const char*, const char*>>& OnderVensters() {
+  static const std::vector<std::pair<const char*, const char*>> lijst = {
+      {"TRekenVoorbeelden3D", "Empty3D_TForm109"}, {"TForm3", "Empty2D_TForm1"},
+      {"TForm6", "Example2D_TForm2"}, {"TStaafDelen", "Example2D_TForm2"},
+      {"TForm20", "Example2D_TForm19"}, {"TForm22", "Example2D_TForm21"},
+      {"TForm118", "Example2D_TForm70"}, {"TForm40", "Example2D_TForm39"},
+      {"TForm102", "Empty3D_TForm95"}, {"TForm105", "Workshop3D_TForm98"},
+      {"TKV2_3Dgexct", "Workshop3D_TKV2_3D_Exct"}, {"TForm119", "Workshop3D_TForm117"},
+      {"TForm121", "Workshop3D_TForm120"}, {"TForm50", "Example2D_TForm12"},
+      {"TEurocode5ExtraData", "Empty3D_TWizardBalkrooster"}, {"TAanvullendKnikElastisch", "Example2D_TForm12"},
+      {"TKV2KnikAanvullendElastisch3D", "Workshop3D_TForm97"}, {"TKV2_2DInlezenOntwerp", "Example2D_TForm12"},
+      {"TKV2_3DInlezenOntwerp", "Workshop3D_TForm97"}, {"TWapeningsFactorenEurocode", "Example2D_TForm12"},
+      {"TProfielTypenElastisch3D", "Workshop3D_TForm97"}, {"TForm14", "Example2D_TForm12"},
+      {"TForm103", "Workshop3D_TForm97"}, {"TForm73", "Example2D_TForm12"},
+      {"TForm78", "Example2D_TForm12"}, {"TForm92", "Example2D_TForm12"},
+      {"TGenMaxMinSpanningen3D", "Workshop3D_TForm97"}, {"TKV2ProfielenDoorGebruiker", "Example2D_TForm12"},
+      {"TDrieD_Gebruikersprofielen", "Workshop3D_TForm97"}, {"TKV2_property_edit", "Example2D_TForm12"},
+      {"TKV2_Doorsnede", "Example2D_TForm12"}, {"TDoorsnedeInvoer", "Example2D_TForm12"},
+      {"TForm26", "Empty2D_TForm25"}, {"TForm89", "Empty2D_TForm25"},
+      {"TKv2MobieleLast", "Empty2D_TForm25"}, {"TKopieerKnoopBelastingen", "Example2D_TForm23"},
+      {"TKopieerBelastingen", "Empty2D_TForm25"}, {"TForm24", "Example2D_TForm23"},
+      {"TForm35", "Example2D_TForm25"}, {"TForm101", "Empty3D_TWizardBalkrooster"},
+      {"TForm106", "Workshop3D_TForm100"}, {"TForm107", "Empty3D_TWizardBalkrooster"},
+      {"TAardbevingsBelasting", "Empty3D_TKV2_3D_Keuzestaafbel"}, {"TPlotSpectrum", "Empty3D_TKV2_3D_Keuzestaafbel"},
+      {"TAardBSpectrum", "Empty3D_TKV2_3D_Keuzestaafbel"}, {"TECWindbelasting", "Empty2D_TForm25"},
+      {"TBepalingCsCd", "Example2D_TForm27"}, {"TECSneeuwBelastingen", "Empty2D_TForm25"},
+      {"TForm45", "Empty2D_TForm18"}, {"TForm48", "Example2D_TForm44"},
+      {"TForm52", "Empty2D_TForm51"}, {"TForm53", "Empty2D_TForm51"},
+      {"TForm76", "Example2D_TForm75"}, {"TOmhulTotSetUp", "Example2D_TForm49"},
+      {"TForm56", "Empty2D_TForm18"}, {"TMarkeren2D", "Empty2D_TForm18"},
+      {"TForm114", "Empty3D_TForm108"}, {"TFontOmhullenden", "Example2D_TForm75"},
+      {"TSelectieStaven3D", "Empty3D_TPlotGeometrie3D"}, {"TForm113", "Empty3D_TPlotGeometrie3D"},
+      {"TKv2_3D_2Dschermen", "Empty3D_TPlotGeometrie3D"}, {"TSnapGrootteStaaf", "Empty2D_TForm18"},
+      {"TEditForm", "Example2D_TForm54"}, {"TZoekDialoog", "Example2D_TForm54"},
+      {"TForm77", "Empty2D_TForm81"},
+  };
+  return lijst;
 }
 
 struct Geval {
@@ -612,8 +693,8 @@ class Veger : public ::testing::TestWithParam<Geval> {
       QObject* o = BesturingVan(huidig, deel[1]);
       for (std::size_t i = wegVensters.size(); !o && i-- > 0;)
         if (wegVensters[i] && Getoond(wegVensters[i]) && (o = BesturingVan(wegVensters[i], deel[1]))) huidig = wegVensters[i];
-      if (auto* w = qobject_cast<QWidget*>(o); w && !::vensterveger_test::Bereikbaar(w, huidig)) return false;
       if (!o) return false;
+      if (auto* w = qobject_cast<QWidget*>(o); w && !::vensterveger_test::Bereikbaar(w, huidig)) return false;
       Druk(o, huidig);
       return true;
     }
@@ -622,7 +703,7 @@ class Veger : public ::testing::TestWithParam<Geval> {
       if (!groep) return false;
       const QList<QRadioButton*> knoppen = groep->findChildren<QRadioButton*>();
       const int i = std::atoi(deel[2].c_str()) - 1;
-      if (i < 0 || i >= knoppen.size() || !knoppen[i]->isEnabled()) return false;
+      if (i < 0 || i >= knoppen.size() || !::vensterveger_test::Bereikbaar(knoppen[i], huidig)) return false;
       Druk(knoppen[i], huidig);
       return true;
     }
@@ -1322,6 +1403,28 @@ TEST_P(Veger, ElkeKnopGedrukt) {
   RecordProperty("pressed", gedrukt);
   RecordProperty("typed", getypt);
   RecordProperty("reached", lijst);
+}
+
+// Every window of the table has its case (its menu item or its road), is swept through a
+// press in another case, or is named with the reason the sweep leaves it.
+TEST(VensterTabel, ElkVensterHeeftZijnWegOfZijnReden) {
+  std::set<std::string> wegen, onder, niet, gevallen;
+  for (const Weg& w : Wegen()) {
+    wegen.insert(w.doel);
+    EXPECT_NE(ZoekVensterRegel(w.doel), nullptr) << w.doel << " is no window of the table";
+  }
+  for (const Geval& g : Gevallen()) gevallen.insert(CaseNaam(g));
+  for (const auto& [naam, geval] : OnderVensters()) {
+    onder.insert(naam);
+    EXPECT_TRUE(gevallen.count(geval)) << naam << ": no case " << geval;
+  }
+  for (const NietBereikt& n : NietBereikteVensters()) {
+    niet.insert(n.naam);
+    EXPECT_FALSE(wegen.count(n.naam) || onder.count(n.naam)) << n.naam << " is reached and named as left";
+  }
+  for (const VensterRegel& r : VensterRegels())
+    EXPECT_TRUE(*r.menuItem || wegen.count(r.naam) || onder.count(r.naam) || niet.count(r.naam))
+        << r.naam << " has no road in the sweep and no reason";
 }
 
 INSTANTIATE_TEST_SUITE_P(Vensters, Veger, ::testing::ValuesIn(Gevallen()),
