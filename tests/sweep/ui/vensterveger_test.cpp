@@ -3,9 +3,9 @@
 // opened through its item as the program opens it, and in it every enabled push button,
 // tool button, check box, radio button, choice list, menu and context-menu item a user
 // can reach is pressed once; every editable field and table cell gets a valid and an
-// invalid value with Enter, and the window gets Escape. A window that such a press opens
-// is swept the same way, one level deep (so the generators, pickers and data editors that
-// the tables open are swept too). Then the window is closed with OK and, opened again and
+// invalid value with Enter, a plot's drawing gets a right click, and the window gets
+// Escape. A window that such a press opens is swept the same way, one level deep (so the
+// generators, pickers and data editors that the tables open are swept too). Then the window is closed with OK and, opened again and
 // typed into, with Cancel, which must leave the model as it was.
 //
 // A window that no menu item opens (a popup of a plot click, a bar-load kind, a generator
@@ -227,6 +227,23 @@ const std::vector<Weg>& Wegen() {
       {S::Werkplaats3D, "TKV2_3DInlezenProfielen", "", {"menu:Staafeigenschappen1", "open:TForm103", "bestand:IPE.Section", "druk:BitBtn4"}},
       // The data window of the bar properties' Eurocode 3 check.
       {S::Voorbeeld2D, "TEurocode3ExtraData", "", {"menu:Staafeigenschappen1", "kies:RadioGroup1:2", "druk:BitBtn25"}},
+      // The windows behind the generators and the load calculators.
+      {S::Voorbeeld2D, "TForm35", "", {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TForm35"}},
+      {S::Werkplaats3D, "TForm107", "", {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TForm107"}},
+      {S::Werkplaats3D, "TPlotSpectrum", "", {"menu:Staafbelastingen1", "druk:RadioButton5", "druk:BitBtn1", "open:TPlotSpectrum"}},
+      {S::Werkplaats3D, "TAardBSpectrum", "", {"menu:Staafbelastingen1", "druk:RadioButton5", "druk:BitBtn1", "open:TAardBSpectrum"}},
+      {S::Voorbeeld2D, "TECSneeuwBelastingen", "", {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TECSneeuwBelastingen"}},
+      {S::Voorbeeld2D, "TBepalingCsCd", "", {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TECWindbelasting", "open:TBepalingCsCd"}},
+      {S::Voorbeeld2D, "TEurocode5ExtraData", "", {"menu:Staafeigenschappen1", "kies:RadioGroup1:3", "druk:BitBtn25"}},
+      {S::Voorbeeld2D, "TKV2ProfielenDoorGebruiker", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2ProfielenDoorGebruiker"}},
+      {S::Werkplaats3D, "TDrieD_Gebruikersprofielen", "", {"menu:Staafeigenschappen1", "open:TForm103", "open:TDrieD_Gebruikersprofielen"}},
+      {S::Voorbeeld2D, "TKV2_property_edit", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2_property_edit"}},
+      {S::Voorbeeld2D, "TKV2_Doorsnede", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2_Doorsnede"}},
+      {S::Voorbeeld2D, "TDoorsnedeInvoer", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TDoorsnedeInvoer"}},
+      {S::Leeg3D, "TRekenVoorbeelden3D", "", {"menu:Voorbeeldinitialiseren2", "druk:BitBtn1"}},
+      {S::Voorbeeld2D, "TZoekDialoog", "", {"menu:Numeriek1", "open:TEditForm", "open:TZoekDialoog"}},
+      // The drawing of a polygon section.
+      {S::Voorbeeld2D, "TDoorsnedeGrafisch", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2_Doorsnede", "druk:BitBtn3"}},
       // The settings of the geometric non-linear calculation: its kind chosen, then OK.
       {S::Voorbeeld2D, "TForm87", "", {"menu:Typeberekening1", "kies:RadioGroup1:3", "druk:BitBtn1"}},
       {S::Voorbeeld2D, "TForm88", "", {"menu:Typeberekening1", "kies:RadioGroup1:3", "druk:BitBtn1", "aan:CheckBox1", "druk:BitBtn3Generatie"}},
@@ -293,8 +310,7 @@ const std::vector<NietBereikt>& NietBereikteVensters() {
       {"TKV2KnikAanvullendOntwerpoptie", "the design-list page is off while the design option is off, as in the examples"},
       {"TKV2HoutEigenschOntwerp", "the design-list page is off while the design option is off, as in the examples"},
       {"TAanvullendDesignList3DForm", "the design-list page is off while the design option is off, as in the examples"},
-      {"TDoorsnedeGrafisch", "the polygon drawing opens from a polygon section that the examples do not have"},
-      {"TKeuzeTraagheidsmoment", "the moment-of-inertia choice opens from a polygon section that the examples do not have"},
+      {"TKeuzeTraagheidsmoment", "the moment-of-inertia choice opens after a polygon section is calculated; the points the sweep types give no area"},
   };
   return lijst;
 }
@@ -302,38 +318,34 @@ const std::vector<NietBereikt>& NietBereikteVensters() {
 // The windows that a press in another case opens and sweeps (one level deep), with that case.
 const std::vector<std::pair<const char*, const char*>>& OnderVensters() {
   static const std::vector<std::pair<const char*, const char*>> lijst = {
-      {"TRekenVoorbeelden3D", "Empty3D_TForm109"}, {"TForm3", "Empty2D_TForm1"},
-      {"TForm6", "Example2D_TForm2"}, {"TStaafDelen", "Example2D_TForm2"},
-      {"TForm20", "Example2D_TForm19"}, {"TForm22", "Example2D_TForm21"},
-      {"TForm118", "Example2D_TForm70"}, {"TForm40", "Example2D_TForm39"},
-      {"TForm102", "Empty3D_TForm95"}, {"TForm105", "Workshop3D_TForm98"},
-      {"TKV2_3Dgexct", "Workshop3D_TKV2_3D_Exct"}, {"TForm119", "Workshop3D_TForm117"},
-      {"TForm121", "Workshop3D_TForm120"}, {"TForm50", "Example2D_TForm12"},
-      {"TEurocode5ExtraData", "Empty3D_TWizardBalkrooster"}, {"TAanvullendKnikElastisch", "Example2D_TForm12"},
-      {"TKV2KnikAanvullendElastisch3D", "Workshop3D_TForm97"}, {"TKV2_2DInlezenOntwerp", "Example2D_TForm12"},
-      {"TKV2_3DInlezenOntwerp", "Workshop3D_TForm97"}, {"TWapeningsFactorenEurocode", "Example2D_TForm12"},
+      {"TForm3", "Empty2D_TForm1"}, {"TForm6", "Example2D_TForm2"},
+      {"TStaafDelen", "Example2D_TForm2"}, {"TForm20", "Example2D_TForm19"},
+      {"TForm22", "Example2D_TForm21"}, {"TForm118", "Example2D_TForm70"},
+      {"TForm40", "Example2D_TForm39"}, {"TForm102", "Empty3D_TForm95"},
+      {"TForm105", "Workshop3D_TForm98"}, {"TKV2_3Dgexct", "Workshop3D_TKV2_3D_Exct"},
+      {"TForm119", "Workshop3D_TForm117"}, {"TForm121", "Workshop3D_TForm120"},
+      {"TForm50", "Example2D_TForm12"}, {"TAanvullendKnikElastisch", "Example2D_TForm12"},
+      {"TKV2KnikAanvullendElastisch3D", "Workshop3D_TForm97"},
+      {"TKV2_2DInlezenOntwerp", "Example2D_TForm12"},
+      {"TKV2_3DInlezenOntwerp", "Workshop3D_TForm97"},
+      {"TWapeningsFactorenEurocode", "Example2D_TForm12"},
       {"TProfielTypenElastisch3D", "Workshop3D_TForm97"}, {"TForm14", "Example2D_TForm12"},
       {"TForm103", "Workshop3D_TForm97"}, {"TForm73", "Example2D_TForm12"},
       {"TForm78", "Example2D_TForm12"}, {"TForm92", "Example2D_TForm12"},
-      {"TGenMaxMinSpanningen3D", "Workshop3D_TForm97"}, {"TKV2ProfielenDoorGebruiker", "Example2D_TForm12"},
-      {"TDrieD_Gebruikersprofielen", "Workshop3D_TForm97"}, {"TKV2_property_edit", "Example2D_TForm12"},
-      {"TKV2_Doorsnede", "Example2D_TForm12"}, {"TDoorsnedeInvoer", "Example2D_TForm12"},
-      {"TForm26", "Empty2D_TForm25"}, {"TForm89", "Empty2D_TForm25"},
-      {"TKv2MobieleLast", "Empty2D_TForm25"}, {"TKopieerKnoopBelastingen", "Example2D_TForm23"},
-      {"TKopieerBelastingen", "Empty2D_TForm25"}, {"TForm24", "Example2D_TForm23"},
-      {"TForm35", "Example2D_TForm25"}, {"TForm101", "Empty3D_TWizardBalkrooster"},
-      {"TForm106", "Workshop3D_TForm100"}, {"TForm107", "Empty3D_TWizardBalkrooster"},
-      {"TAardbevingsBelasting", "Empty3D_TKV2_3D_Keuzestaafbel"}, {"TPlotSpectrum", "Empty3D_TKV2_3D_Keuzestaafbel"},
-      {"TAardBSpectrum", "Empty3D_TKV2_3D_Keuzestaafbel"}, {"TECWindbelasting", "Empty2D_TForm25"},
-      {"TBepalingCsCd", "Example2D_TForm27"}, {"TECSneeuwBelastingen", "Empty2D_TForm25"},
-      {"TForm45", "Empty2D_TForm18"}, {"TForm48", "Example2D_TForm44"},
-      {"TForm52", "Empty2D_TForm51"}, {"TForm53", "Empty2D_TForm51"},
-      {"TForm76", "Example2D_TForm75"}, {"TOmhulTotSetUp", "Example2D_TForm49"},
-      {"TForm56", "Empty2D_TForm18"}, {"TMarkeren2D", "Empty2D_TForm18"},
-      {"TForm114", "Empty3D_TForm108"}, {"TFontOmhullenden", "Example2D_TForm75"},
-      {"TSelectieStaven3D", "Empty3D_TPlotGeometrie3D"}, {"TForm113", "Empty3D_TPlotGeometrie3D"},
-      {"TKv2_3D_2Dschermen", "Empty3D_TPlotGeometrie3D"}, {"TSnapGrootteStaaf", "Empty2D_TForm18"},
-      {"TEditForm", "Example2D_TForm54"}, {"TZoekDialoog", "Example2D_TForm54"},
+      {"TGenMaxMinSpanningen3D", "Workshop3D_TForm97"}, {"TForm26", "Empty2D_TForm25"},
+      {"TForm89", "Empty2D_TForm25"}, {"TKv2MobieleLast", "Empty2D_TForm25"},
+      {"TKopieerKnoopBelastingen", "Example2D_TForm23"},
+      {"TKopieerBelastingen", "Workshop3D_TKv2_3DTempBel"}, {"TForm24", "Example2D_TForm23"},
+      {"TForm101", "Empty3D_TWizardBalkrooster"}, {"TForm106", "Workshop3D_TForm100"},
+      {"TAardbevingsBelasting", "Empty3D_TKV2_3D_Keuzestaafbel"},
+      {"TECWindbelasting", "Example2D_TForm27"}, {"TForm45", "Empty2D_TForm12"},
+      {"TForm48", "Example2D_TForm44"}, {"TForm52", "Empty2D_TForm51"},
+      {"TForm53", "Empty2D_TForm51"}, {"TForm76", "Example2D_TForm75"},
+      {"TOmhulTotSetUp", "Example2D_TForm49"}, {"TForm56", "Empty2D_TForm12"},
+      {"TMarkeren2D", "Empty2D_TForm12"}, {"TForm114", "Empty3D_TPlotGeometrie3D"},
+      {"TFontOmhullenden", "Example2D_TForm75"}, {"TSelectieStaven3D", "Empty3D_TPlotGeometrie3D"},
+      {"TForm113", "Empty3D_TPlotGeometrie3D"}, {"TKv2_3D_2Dschermen", "Empty3D_TPlotGeometrie3D"},
+      {"TSnapGrootteStaaf", "Empty2D_TForm12"}, {"TEditForm", "Example2D_TForm54"},
       {"TForm77", "Empty2D_TForm81"},
   };
   return lijst;
@@ -589,7 +601,7 @@ class Veger : public ::testing::TestWithParam<Geval> {
   // The shown window of that form name, or null.
   QWidget* ZoekVenster(const std::string& naam) const {
     for (QWidget* w : Vensters())
-      if (w->objectName().toStdString() == naam && Getoond(w)) return w;
+      if (TabelNaam(w) == naam && Getoond(w)) return w;
     return nullptr;
   }
 
@@ -624,6 +636,7 @@ class Veger : public ::testing::TestWithParam<Geval> {
       // end when it is among them).
       // A menu item's own window before the others it opens (the plot beside a table).
       std::string eigenNaam;
+      if (stap.rfind("open:", 0) == 0) eigenNaam = stap.substr(5);
       if (stap.rfind("menu:", 0) == 0)
         for (const VensterRegel* r : VensterRegelsVanItem(stap.substr(5)))
           if (eigenNaam.empty() && DientModel(r->voorwaarde.soort, DrieD(GetParam().soort))) eigenNaam = r->naam;
@@ -632,7 +645,8 @@ class Veger : public ::testing::TestWithParam<Geval> {
       for (QWidget* w : Vensters())
         if (std::find(voor.begin(), voor.end(), w) == voor.end()) {
           eigen.insert(w);
-          const int v = w->objectName() == weg.doel ? 2 : w->objectName().toStdString() == eigenNaam ? 1 : 0;
+          const std::string naam = TabelNaam(w);
+          const int v = naam == weg.doel ? 2 : naam == eigenNaam ? 1 : 0;
           if (v > voorkeur) nieuw = w, voorkeur = v;
         }
       if (nieuw) huidig = nieuw;
@@ -1121,6 +1135,24 @@ class Veger : public ::testing::TestWithParam<Geval> {
         ++gedrukt;
         NieuweVensters(voor, diepte, venster);
       }
+      // A plot's drawing: a right click in its middle (a line or a zoom undone).
+      if (IsPlot(venster) && !gedaan.count("right click") && Getoond(venster))
+        if (QWidget* beeld = Beeld(venster)) {
+          gedaan.insert("right click");
+          ZetWaar(naam, NaamVan(beeld) + " right click");
+          Activeer(venster);
+          drukBezig = true;
+          const QPoint midden = beeld->rect().center();
+          QMouseEvent neer(QEvent::MouseButtonPress, QPointF(midden), beeld->mapToGlobal(QPointF(midden)), Qt::RightButton,
+                           Qt::RightButton, Qt::NoModifier);
+          QApplication::sendEvent(beeld, &neer);
+          QMouseEvent op(QEvent::MouseButtonRelease, QPointF(midden), beeld->mapToGlobal(QPointF(midden)), Qt::RightButton,
+                         Qt::NoButton, Qt::NoModifier);
+          QApplication::sendEvent(beeld, &op);
+          drukBezig = false;
+          Rust();
+          ++gedrukt;
+        }
       if (Getoond(venster)) {
         Velden(venster, naam);
         // With every field now holding a valid value, the buttons once more: what a
@@ -1193,7 +1225,7 @@ class Veger : public ::testing::TestWithParam<Geval> {
     for (const QPointer<QWidget>& nieuw : nieuwe) {
       if (!nieuw) continue;  // a window that an earlier one closed
       QWidget* w = nieuw.data();
-      bereikt.insert(TabelNaam(w));
+      geopend.insert(TabelNaam(w));
       if (diepte == 0) {
         eigen.insert(w);
         Veeg(nieuw, nullptr, 1);
@@ -1284,7 +1316,7 @@ class Veger : public ::testing::TestWithParam<Geval> {
   std::vector<QPointer<QWidget>> wegVensters;  // the window after each step of the road
   std::string bestandKeuze;  // the file that the next file dialog chooses (a road's step)
   std::map<QDialog*, int> pogingen;
-  std::set<std::string> dialogen, bereikt;
+  std::set<std::string> dialogen, bereikt, geopend;  // swept; opened (two levels deep: closed unswept)
   std::vector<std::string> geopendeBestanden, fouten;
   int gedrukt = 0, getypt = 0;
   std::size_t gezien = 0;  // the shell's boxes on the log so far
@@ -1396,10 +1428,12 @@ TEST_P(Veger, ElkeKnopGedrukt) {
   }
 
   EXPECT_EQ(fouten, std::vector<std::string>{}) << "a handler caught an exception";
-  std::string lijst;
+  std::string lijst, andere;
   for (const std::string& n : bereikt) lijst += n + " ";
-  std::fprintf(stderr, "sweep: %s on %s: %d controls pressed, %d values typed; windows reached: %s\n", CaseNaam(g).c_str(),
-               Naam(g.soort), gedrukt, getypt, lijst.c_str());
+  for (const std::string& n : geopend)
+    if (!bereikt.count(n)) andere += n + " ";
+  std::fprintf(stderr, "sweep: %s on %s: %d controls pressed, %d values typed; windows swept: %s; opened and closed: %s\n",
+               CaseNaam(g).c_str(), Naam(g.soort), gedrukt, getypt, lijst.c_str(), andere.c_str());
   RecordProperty("pressed", gedrukt);
   RecordProperty("typed", getypt);
   RecordProperty("reached", lijst);
