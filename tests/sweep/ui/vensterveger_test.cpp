@@ -242,6 +242,9 @@ const std::vector<Weg>& Wegen() {
       {S::Voorbeeld2D, "TDoorsnedeInvoer", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TDoorsnedeInvoer"}},
       {S::Leeg3D, "TRekenVoorbeelden3D", "", {"menu:Voorbeeldinitialiseren2", "druk:BitBtn1"}},
       {S::Voorbeeld2D, "TZoekDialoog", "", {"menu:Numeriek1", "open:TEditForm", "open:TZoekDialoog"}},
+      // The data windows of the design list, the design option and the buckling check on.
+      {S::Voorbeeld2D, "TKV2KnikAanvullendOntwerpoptie", "", {"menu:Staafeigenschappen1", "aan:CheckBox9", "aan:CheckBox7", "druk:BitBtn26"}},
+      {S::Voorbeeld2D, "TKV2HoutEigenschOntwerp", "", {"menu:Staafeigenschappen1", "kies:RadioGroup1:3", "aan:CheckBox9", "aan:CheckBox7", "druk:BitBtn26"}},
       // The drawing of a polygon section.
       {S::Voorbeeld2D, "TDoorsnedeGrafisch", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2_Doorsnede", "druk:BitBtn3"}},
       // The settings of the geometric non-linear calculation: its kind chosen, then OK.
@@ -307,9 +310,7 @@ const std::vector<NietBereikt>& NietBereikteVensters() {
       {"TKV2_SchijvenRandvoorwaarden", "the disc items stay hidden while discs cannot be entered"},
       {"TExtraWapeningBijVoorspanning", "the data button of the prestressed check mode stays off on the 2D example"},
       {"TWapeningsFactoren", "the page that chooses the other concrete code is off for the 2D example's prismatic bars"},
-      {"TKV2KnikAanvullendOntwerpoptie", "the design-list page is off while the design option is off, as in the examples"},
-      {"TKV2HoutEigenschOntwerp", "the design-list page is off while the design option is off, as in the examples"},
-      {"TAanvullendDesignList3DForm", "the design-list page is off while the design option is off, as in the examples"},
+      {"TAanvullendDesignList3DForm", "the ratio window shows beside the 3D design list of a Eurocode check; its button stayed hidden on the workshop"},
       {"TKeuzeTraagheidsmoment", "the moment-of-inertia choice opens after a polygon section is calculated; the points the sweep types give no area"},
   };
   return lijst;
