@@ -225,7 +225,8 @@ const std::vector<Weg>& Wegen() {
       // The section pickers of the bar-property generators and the library preview.
       {S::Voorbeeld2D, "TForm17", "", {"menu:Staafeigenschappen1", "open:TForm14", "bestand:IPE.Section", "druk:BitBtn4"}},
       {S::Werkplaats3D, "TKV2_3DInlezenProfielen", "", {"menu:Staafeigenschappen1", "open:TForm103", "bestand:IPE.Section", "druk:BitBtn4"}},
-      // The data window of the bar properties' Eurocode 3 check.
+      // The data windows of the bar properties' Eurocode 3 and prestressed checks.
+      {S::Voorbeeld2D, "TExtraWapeningBijVoorspanning", "", {"menu:Staafeigenschappen1", "kies:RadioGroup1:4", "druk:BitBtn25"}},
       {S::Voorbeeld2D, "TEurocode3ExtraData", "", {"menu:Staafeigenschappen1", "kies:RadioGroup1:2", "druk:BitBtn25"}},
       // The windows behind the generators and the load calculators.
       {S::Voorbeeld2D, "TForm35", "", {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TForm35"}},
@@ -308,7 +309,6 @@ const std::vector<NietBereikt>& NietBereikteVensters() {
       {"TFormSchijfNumeriekInvoer", "the disc items stay hidden while discs cannot be entered"},
       {"TKV2_SchijfEigenschappen", "the disc items stay hidden while discs cannot be entered"},
       {"TKV2_SchijvenRandvoorwaarden", "the disc items stay hidden while discs cannot be entered"},
-      {"TExtraWapeningBijVoorspanning", "the data button of the prestressed check mode stays off on the 2D example"},
       {"TWapeningsFactoren", "the page that chooses the other concrete code is off for the 2D example's prismatic bars"},
       {"TAanvullendDesignList3DForm", "the ratio window shows beside the 3D design list of a Eurocode check; its button stayed hidden on the workshop"},
       {"TKeuzeTraagheidsmoment", "the moment-of-inertia choice opens after a polygon section is calculated; the points the sweep types give no area"},
