@@ -5,8 +5,9 @@
 // can reach is pressed once; every editable field and table cell gets a valid and an
 // invalid value with Enter, a plot's drawing gets a right click, and the window gets
 // Escape. A window that such a press opens is swept the same way, one level deep (so the
-// generators, pickers and data editors that the tables open are swept too). Then the window is closed with OK and, opened again and
-// typed into, with Cancel, which must leave the model as it was.
+// generators, pickers and data editors that the tables open are swept too). Then the
+// window is closed with OK and, opened again and typed into, with Cancel, which must leave
+// the model as it was.
 //
 // A window that no menu item opens (a popup of a plot click, a bar-load kind, a generator
 // behind another window, a wizard) is reached by its road (Wegen()), the steps a user takes,
@@ -194,20 +195,29 @@ const std::vector<Weg>& Wegen() {
       // angle put on a node, a bar click beside every node, the snap settings of the bars.
       {S::Voorbeeld2D, "TForm57", "", {"menu:plotGeometrie1", "dklik:knoop:2"}},
       {S::Voorbeeld2D, "TForm59", "", {"menu:plotGeometrie1", "dklik:staaf:5"}},
-      {S::Voorbeeld2D, "TForm91", "", {"menu:plotGeometrie1", "druk:SpeedButton7", "druk:SpeedButton15", "klik:knoop:2"}},
+      {S::Voorbeeld2D, "TForm91", "",
+       {"menu:plotGeometrie1", "druk:SpeedButton7", "druk:SpeedButton15", "klik:knoop:2"}},
       {S::Voorbeeld2D, "TSnapWaarschuwing", "", {"menu:plotGeometrie1", "druk:SpeedButton9", "klik:leeg"}},
       {S::Voorbeeld2D, "TForm58", "", {"menu:plotGeometrie1", "druk:SpeedButton9", "druk:SpeedButton6"}},
       // The 2D load plots: the node-load plot itself, and the popups of a node load and
       // of each kind of bar load, a click on the item in the graphical input.
       {S::Voorbeeld2D, "TForm44", "Knoopbelastingen", {"menu:plotKnoopbelastingen1"}},
-      {S::Voorbeeld2D, "TForm61", "", {"menu:plotKnoopbelastingen1", "druk:SpeedButton6", "druk:SpeedButton7", "dklik:knoop:2"}},
-      {S::Voorbeeld2D, "TForm62", "", {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton11", "klik:staaf:1"}},
-      {S::Voorbeeld2D, "TForm63", "", {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton12", "klik:staaf:1"}},
-      {S::Voorbeeld2D, "TForm64", "", {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton13", "klik:staaf:1"}},
-      {S::Voorbeeld2D, "TForm65", "", {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton14", "klik:staaf:1"}},
-      {S::Voorbeeld2D, "TForm66", "", {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton15", "klik:staaf:1"}},
-      {S::Voorbeeld2D, "TForm67", "", {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton16", "klik:staaf:1"}},
-      {S::Voorbeeld2D, "TForm90", "", {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton17", "klik:staaf:1"}},
+      {S::Voorbeeld2D, "TForm61", "",
+       {"menu:plotKnoopbelastingen1", "druk:SpeedButton6", "druk:SpeedButton7", "dklik:knoop:2"}},
+      {S::Voorbeeld2D, "TForm62", "",
+       {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton11", "klik:staaf:1"}},
+      {S::Voorbeeld2D, "TForm63", "",
+       {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton12", "klik:staaf:1"}},
+      {S::Voorbeeld2D, "TForm64", "",
+       {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton13", "klik:staaf:1"}},
+      {S::Voorbeeld2D, "TForm65", "",
+       {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton14", "klik:staaf:1"}},
+      {S::Voorbeeld2D, "TForm66", "",
+       {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton15", "klik:staaf:1"}},
+      {S::Voorbeeld2D, "TForm67", "",
+       {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton16", "klik:staaf:1"}},
+      {S::Voorbeeld2D, "TForm90", "",
+       {"menu:plotStaafbelastingen1", "druk:SpeedButton10", "druk:SpeedButton17", "klik:staaf:1"}},
       // Each kind of the 2D bar-load chooser, and the generator of each kind's table.
       {S::Voorbeeld2D, "TForm27", "", {"menu:Staafbelastingen1", "druk:RadioButton2", "druk:BitBtn1"}},
       {S::Voorbeeld2D, "TForm28", "", {"menu:Staafbelastingen1", "druk:RadioButton3", "druk:BitBtn1"}},
@@ -223,34 +233,49 @@ const std::vector<Weg>& Wegen() {
       {S::Voorbeeld2D, "TForm4", "", {"menu:Coordinaten", "druk:BitBtn4", "druk:RadioButton1", "druk:BitBtn1"}},
       {S::Voorbeeld2D, "TForm5", "", {"menu:Coordinaten", "druk:BitBtn4", "druk:RadioButton2", "druk:BitBtn1"}},
       // The section pickers of the bar-property generators and the library preview.
-      {S::Voorbeeld2D, "TForm17", "", {"menu:Staafeigenschappen1", "open:TForm14", "bestand:IPE.Section", "druk:BitBtn4"}},
-      {S::Werkplaats3D, "TKV2_3DInlezenProfielen", "", {"menu:Staafeigenschappen1", "open:TForm103", "bestand:IPE.Section", "druk:BitBtn4"}},
+      {S::Voorbeeld2D, "TForm17", "",
+       {"menu:Staafeigenschappen1", "open:TForm14", "bestand:IPE.Section", "druk:BitBtn4"}},
+      {S::Werkplaats3D, "TKV2_3DInlezenProfielen", "",
+       {"menu:Staafeigenschappen1", "open:TForm103", "bestand:IPE.Section", "druk:BitBtn4"}},
       // The data windows of the bar properties' Eurocode 3 and prestressed checks.
-      {S::Voorbeeld2D, "TExtraWapeningBijVoorspanning", "", {"menu:Staafeigenschappen1", "kies:RadioGroup1:4", "druk:BitBtn25"}},
+      {S::Voorbeeld2D, "TExtraWapeningBijVoorspanning", "",
+       {"menu:Staafeigenschappen1", "kies:RadioGroup1:4", "druk:BitBtn25"}},
       {S::Voorbeeld2D, "TEurocode3ExtraData", "", {"menu:Staafeigenschappen1", "kies:RadioGroup1:2", "druk:BitBtn25"}},
       // The windows behind the generators and the load calculators.
       {S::Voorbeeld2D, "TForm35", "", {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TForm35"}},
-      {S::Werkplaats3D, "TForm107", "", {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TForm107"}},
-      {S::Werkplaats3D, "TPlotSpectrum", "", {"menu:Staafbelastingen1", "druk:RadioButton5", "druk:BitBtn1", "open:TPlotSpectrum"}},
-      {S::Werkplaats3D, "TAardBSpectrum", "", {"menu:Staafbelastingen1", "druk:RadioButton5", "druk:BitBtn1", "open:TAardBSpectrum"}},
-      {S::Voorbeeld2D, "TECSneeuwBelastingen", "", {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TECSneeuwBelastingen"}},
-      {S::Voorbeeld2D, "TBepalingCsCd", "", {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TECWindbelasting", "open:TBepalingCsCd"}},
+      {S::Werkplaats3D, "TForm107", "",
+       {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TForm107"}},
+      {S::Werkplaats3D, "TPlotSpectrum", "",
+       {"menu:Staafbelastingen1", "druk:RadioButton5", "druk:BitBtn1", "open:TPlotSpectrum"}},
+      {S::Werkplaats3D, "TAardBSpectrum", "",
+       {"menu:Staafbelastingen1", "druk:RadioButton5", "druk:BitBtn1", "open:TAardBSpectrum"}},
+      {S::Voorbeeld2D, "TECSneeuwBelastingen", "",
+       {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TECSneeuwBelastingen"}},
+      {S::Voorbeeld2D, "TBepalingCsCd", "",
+       {"menu:Staafbelastingen1", "druk:RadioButton1", "druk:BitBtn1", "open:TECWindbelasting", "open:TBepalingCsCd"}},
       {S::Voorbeeld2D, "TEurocode5ExtraData", "", {"menu:Staafeigenschappen1", "kies:RadioGroup1:3", "druk:BitBtn25"}},
-      {S::Voorbeeld2D, "TKV2ProfielenDoorGebruiker", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2ProfielenDoorGebruiker"}},
-      {S::Werkplaats3D, "TDrieD_Gebruikersprofielen", "", {"menu:Staafeigenschappen1", "open:TForm103", "open:TDrieD_Gebruikersprofielen"}},
-      {S::Voorbeeld2D, "TKV2_property_edit", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2_property_edit"}},
+      {S::Voorbeeld2D, "TKV2ProfielenDoorGebruiker", "",
+       {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2ProfielenDoorGebruiker"}},
+      {S::Werkplaats3D, "TDrieD_Gebruikersprofielen", "",
+       {"menu:Staafeigenschappen1", "open:TForm103", "open:TDrieD_Gebruikersprofielen"}},
+      {S::Voorbeeld2D, "TKV2_property_edit", "",
+       {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2_property_edit"}},
       {S::Voorbeeld2D, "TKV2_Doorsnede", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2_Doorsnede"}},
       {S::Voorbeeld2D, "TDoorsnedeInvoer", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TDoorsnedeInvoer"}},
       {S::Leeg3D, "TRekenVoorbeelden3D", "", {"menu:Voorbeeldinitialiseren2", "druk:BitBtn1"}},
       {S::Voorbeeld2D, "TZoekDialoog", "", {"menu:Numeriek1", "open:TEditForm", "open:TZoekDialoog"}},
       // The data windows of the design list, the design option and the buckling check on.
-      {S::Voorbeeld2D, "TKV2KnikAanvullendOntwerpoptie", "", {"menu:Staafeigenschappen1", "aan:CheckBox9", "aan:CheckBox7", "druk:BitBtn26"}},
-      {S::Voorbeeld2D, "TKV2HoutEigenschOntwerp", "", {"menu:Staafeigenschappen1", "kies:RadioGroup1:3", "aan:CheckBox9", "aan:CheckBox7", "druk:BitBtn26"}},
+      {S::Voorbeeld2D, "TKV2KnikAanvullendOntwerpoptie", "",
+       {"menu:Staafeigenschappen1", "aan:CheckBox9", "aan:CheckBox7", "druk:BitBtn26"}},
+      {S::Voorbeeld2D, "TKV2HoutEigenschOntwerp", "",
+       {"menu:Staafeigenschappen1", "kies:RadioGroup1:3", "aan:CheckBox9", "aan:CheckBox7", "druk:BitBtn26"}},
       // The drawing of a polygon section.
-      {S::Voorbeeld2D, "TDoorsnedeGrafisch", "", {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2_Doorsnede", "druk:BitBtn3"}},
+      {S::Voorbeeld2D, "TDoorsnedeGrafisch", "",
+       {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2_Doorsnede", "druk:BitBtn3"}},
       // The settings of the geometric non-linear calculation: its kind chosen, then OK.
       {S::Voorbeeld2D, "TForm87", "", {"menu:Typeberekening1", "kies:RadioGroup1:3", "druk:BitBtn1"}},
-      {S::Voorbeeld2D, "TForm88", "", {"menu:Typeberekening1", "kies:RadioGroup1:3", "druk:BitBtn1", "aan:CheckBox1", "druk:BitBtn3Generatie"}},
+      {S::Voorbeeld2D, "TForm88", "",
+       {"menu:Typeberekening1", "kies:RadioGroup1:3", "druk:BitBtn1", "aan:CheckBox1", "druk:BitBtn3Generatie"}},
       // The masses: a frequency calculation in 2D, the earthquake case in 3D.
       {S::Voorbeeld2D, "TForm41", "Frequenties", {"menu:Geconcentreerdemassas1"}, Voorbereiding::Frequenties},
       {S::Werkplaats3D, "TForm93", "Aardbeving", {"menu:Geconcentreerdemassas1"}, Voorbereiding::Aardbeving},
@@ -268,20 +293,28 @@ const std::vector<Weg>& Wegen() {
       {S::Werkplaats3D, "TPlotGeometrie3D", "Staafbelastingen", {"menu:plotStaafbelastingen1"}},
       {S::Werkplaats3D, "TPlotGeometrie3D", "Knoopbelastingen", {"menu:plotKnoopbelastingen1"}},
       {S::Werkplaats3D, "TForm110", "", {"menu:plotGeometrie1", "dklik:knoop:1"}},
-      {S::Werkplaats3D, "TKv2_3DGRafischPuntlasten", "", {"menu:plotKnoopbelastingen1", "druk:SpeedButton18", "klik:knoop:1"}},
-      {S::Werkplaats3D, "TGrafischeInvoer3DVerdeeldeStaafbelasting", "", {"menu:plotStaafbelastingen1", "druk:SpeedButton13", "druk:SpeedButton14", "klik:staaf:1"}},
-      {S::Werkplaats3D, "TGrafischeInvoer3DPuntlastStaafbelasting", "", {"menu:plotStaafbelastingen1", "druk:SpeedButton13", "druk:SpeedButton15", "klik:staaf:1"}},
-      {S::Werkplaats3D, "TGrafischeInvoer3DTempStaafbelasting", "", {"menu:plotStaafbelastingen1", "druk:SpeedButton13", "druk:SpeedButton16", "klik:staaf:1"}},
-      {S::Werkplaats3D, "TKv2_3DGrafischeInvoerWillekurigeStaafBelasting", "", {"menu:plotStaafbelastingen1", "druk:SpeedButton13", "druk:SpeedButton17", "klik:staaf:1"}},
+      {S::Werkplaats3D, "TKv2_3DGRafischPuntlasten", "",
+       {"menu:plotKnoopbelastingen1", "druk:SpeedButton18", "klik:knoop:1"}},
+      {S::Werkplaats3D, "TGrafischeInvoer3DVerdeeldeStaafbelasting", "",
+       {"menu:plotStaafbelastingen1", "druk:SpeedButton13", "druk:SpeedButton14", "klik:staaf:1"}},
+      {S::Werkplaats3D, "TGrafischeInvoer3DPuntlastStaafbelasting", "",
+       {"menu:plotStaafbelastingen1", "druk:SpeedButton13", "druk:SpeedButton15", "klik:staaf:1"}},
+      {S::Werkplaats3D, "TGrafischeInvoer3DTempStaafbelasting", "",
+       {"menu:plotStaafbelastingen1", "druk:SpeedButton13", "druk:SpeedButton16", "klik:staaf:1"}},
+      {S::Werkplaats3D, "TKv2_3DGrafischeInvoerWillekurigeStaafBelasting", "",
+       {"menu:plotStaafbelastingen1", "druk:SpeedButton13", "druk:SpeedButton17", "klik:staaf:1"}},
       {S::Werkplaats3D, "TForm111", "", {"menu:plotStaafbelastingen1", "dklik:waarde"}},
       {S::Werkplaats3D, "TWaardeCoordinaat", "", {"menu:plotGeometrie1", "druk:XYvlak1"}},
       // Each kind of the 3D bar-load chooser, and the generators and copy of their tables.
       {S::Werkplaats3D, "TKv2_3DTempBel", "", {"menu:Staafbelastingen1", "druk:RadioButton2", "druk:BitBtn1"}},
       {S::Werkplaats3D, "TDrieDPuntLastInvoer", "", {"menu:Staafbelastingen1", "druk:RadioButton3", "druk:BitBtn1"}},
       {S::Werkplaats3D, "TForm3DWilBel", "", {"menu:Staafbelastingen1", "druk:RadioButton4", "druk:BitBtn1"}},
-      {S::Werkplaats3D, "TKv2_3DGenTempBelast", "", {"menu:Staafbelastingen1", "druk:RadioButton2", "druk:BitBtn1", "open:TKv2_3DGenTempBelast"}},
-      {S::Werkplaats3D, "TKv2_3DPuntlastGeneratie", "", {"menu:Staafbelastingen1", "druk:RadioButton3", "druk:BitBtn1", "open:TKv2_3DPuntlastGeneratie"}},
-      {S::Werkplaats3D, "TKopieerWilBel3D", "", {"menu:Staafbelastingen1", "druk:RadioButton4", "druk:BitBtn1", "open:TKopieerWilBel3D"}},
+      {S::Werkplaats3D, "TKv2_3DGenTempBelast", "",
+       {"menu:Staafbelastingen1", "druk:RadioButton2", "druk:BitBtn1", "open:TKv2_3DGenTempBelast"}},
+      {S::Werkplaats3D, "TKv2_3DPuntlastGeneratie", "",
+       {"menu:Staafbelastingen1", "druk:RadioButton3", "druk:BitBtn1", "open:TKv2_3DPuntlastGeneratie"}},
+      {S::Werkplaats3D, "TKopieerWilBel3D", "",
+       {"menu:Staafbelastingen1", "druk:RadioButton4", "druk:BitBtn1", "open:TKopieerWilBel3D"}},
   };
   return wegen;
 }
@@ -295,8 +328,10 @@ const std::vector<NietBereikt>& NietBereikteVensters() {
   static const std::vector<NietBereikt> lijst = {
       {"TMainForm", "the main window itself: every case starts from its menu and its tool bar"},
       {"TForm94", "the new-version window answers the program's version check on the internet"},
-      {"TFormBitmapOPenFile", "the model preview lives beside the model-open file dialog only while that modal dialog runs"},
-      {"TFormBitmapProfielen", "the library preview lives beside the section-library file dialog only while that modal dialog runs"},
+      {"TFormBitmapOPenFile",
+       "the model preview lives beside the model-open file dialog only while that modal dialog runs"},
+      {"TFormBitmapProfielen",
+       "the library preview lives beside the section-library file dialog only while that modal dialog runs"},
       {"TConversieDXF_Kalvoran", "the DXF scale dialog runs modal inside the DXF import, after a DXF file is chosen"},
       {"TForm112", "no part of the program opens the chosen-bar window"},
       {"TForm116", "the input-error window is the window shell's report; the sweep's scripted shell takes it"},
@@ -305,13 +340,20 @@ const std::vector<NietBereikt>& NietBereikteVensters() {
       {"TForm69", "the mode count question of the window shell; the sweep's scripted shell answers it"},
       {"TForm82", "the mode count question of the window shell; the sweep's scripted shell answers it"},
       {"TForm42", "the progress window lives only while a calculation runs"},
-      {"TVergrootglas", "the magnifier needs a copy of the screen, which the offscreen display does not give (it says so and stays off)"},
+      {"TVergrootglas",
+       "the magnifier needs a copy of the screen, which the offscreen display does not give (it says so and stays "
+       "off)"},
       {"TFormSchijfNumeriekInvoer", "the disc items stay hidden while discs cannot be entered"},
       {"TKV2_SchijfEigenschappen", "the disc items stay hidden while discs cannot be entered"},
       {"TKV2_SchijvenRandvoorwaarden", "the disc items stay hidden while discs cannot be entered"},
-      {"TWapeningsFactoren", "the page that chooses the other concrete code is off for the 2D example's prismatic bars"},
-      {"TAanvullendDesignList3DForm", "the ratio window shows beside the 3D design list of a Eurocode check; its button stayed hidden on the workshop"},
-      {"TKeuzeTraagheidsmoment", "the moment-of-inertia choice opens after a polygon section is calculated; the points the sweep types give no area"},
+      {"TWapeningsFactoren",
+       "the page that chooses the other concrete code is off for the 2D example's prismatic bars"},
+      {"TAanvullendDesignList3DForm",
+       "the ratio window shows beside the 3D design list of a Eurocode check; on the workshop the sweep found no road "
+       "to it (the design list's data button stayed off after the check-mode choice)"},
+      {"TKeuzeTraagheidsmoment",
+       "the moment-of-inertia choice opens after a polygon section is calculated; the points the sweep types give no "
+       "area"},
   };
   return lijst;
 }
@@ -707,7 +749,8 @@ class Veger : public ::testing::TestWithParam<Geval> {
       // (a step that showed a window beside its own).
       QObject* o = BesturingVan(huidig, deel[1]);
       for (std::size_t i = wegVensters.size(); !o && i-- > 0;)
-        if (wegVensters[i] && Getoond(wegVensters[i]) && (o = BesturingVan(wegVensters[i], deel[1]))) huidig = wegVensters[i];
+        if (wegVensters[i] && Getoond(wegVensters[i]) && (o = BesturingVan(wegVensters[i], deel[1])))
+          huidig = wegVensters[i];
       if (!o) return false;
       if (auto* w = qobject_cast<QWidget*>(o); w && !::vensterveger_test::Bereikbaar(w, huidig)) return false;
       Druk(o, huidig);
@@ -836,7 +879,8 @@ class Veger : public ::testing::TestWithParam<Geval> {
   }
 
   static bool IsPlot(QWidget* v) {
-    return qobject_cast<GeometrieVenster2D*>(v) || qobject_cast<BelastingPlotVenster2D*>(v) || qobject_cast<GeometrieVenster3D*>(v);
+    return qobject_cast<GeometrieVenster2D*>(v) || qobject_cast<BelastingPlotVenster2D*>(v) ||
+           qobject_cast<GeometrieVenster3D*>(v);
   }
 
   // The drawing surface of a plot window, where its mouse events go.
@@ -978,7 +1022,8 @@ class Veger : public ::testing::TestWithParam<Geval> {
     if (vink || qobject_cast<QRadioButton*>(k)) {
       QStyleOptionButton opt;
       opt.initFrom(k);
-      const QRect r = k->style()->subElementRect(vink ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, k);
+      const QRect r =
+          k->style()->subElementRect(vink ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, k);
       if (r.isValid() && k->rect().contains(r.center())) return r.center();
     }
     return k->rect().center();
@@ -1144,11 +1189,11 @@ class Veger : public ::testing::TestWithParam<Geval> {
           Activeer(venster);
           drukBezig = true;
           const QPoint midden = beeld->rect().center();
-          QMouseEvent neer(QEvent::MouseButtonPress, QPointF(midden), beeld->mapToGlobal(QPointF(midden)), Qt::RightButton,
-                           Qt::RightButton, Qt::NoModifier);
+          QMouseEvent neer(QEvent::MouseButtonPress, QPointF(midden), beeld->mapToGlobal(QPointF(midden)),
+                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
           QApplication::sendEvent(beeld, &neer);
-          QMouseEvent op(QEvent::MouseButtonRelease, QPointF(midden), beeld->mapToGlobal(QPointF(midden)), Qt::RightButton,
-                         Qt::NoButton, Qt::NoModifier);
+          QMouseEvent op(QEvent::MouseButtonRelease, QPointF(midden), beeld->mapToGlobal(QPointF(midden)),
+                         Qt::RightButton, Qt::NoButton, Qt::NoModifier);
           QApplication::sendEvent(beeld, &op);
           drukBezig = false;
           Rust();
@@ -1382,7 +1427,8 @@ TEST_P(Veger, ElkeKnopGedrukt) {
   if (g.weg && !v) {
     std::string open;
     for (QWidget* w : Vensters()) open += w->objectName().toStdString() + " ";
-    FAIL() << g.rij->naam << " did not open on its road; open: " << open << "; said: " << ::testing::PrintToString(shell.Teksten());
+    FAIL() << g.rij->naam << " did not open on its road; open: " << open
+           << "; said: " << ::testing::PrintToString(shell.Teksten());
   }
   const bool kanOpenen = !Leeg(g.soort) || !shell.Teksten().empty() || v;
   if (!v) {
@@ -1433,7 +1479,8 @@ TEST_P(Veger, ElkeKnopGedrukt) {
   for (const std::string& n : bereikt) lijst += n + " ";
   for (const std::string& n : geopend)
     if (!bereikt.count(n)) andere += n + " ";
-  std::fprintf(stderr, "sweep: %s on %s: %d controls pressed, %d values typed; windows swept: %s; opened and closed: %s\n",
+  std::fprintf(stderr,
+               "sweep: %s on %s: %d controls pressed, %d values typed; windows swept: %s; opened and closed: %s\n",
                CaseNaam(g).c_str(), Naam(g.soort), gedrukt, getypt, lijst.c_str(), andere.c_str());
   RecordProperty("pressed", gedrukt);
   RecordProperty("typed", getypt);
