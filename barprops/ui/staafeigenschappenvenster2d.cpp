@@ -718,6 +718,13 @@ void StaafEigenschappenVenster2D::KnikKnopCaptions() {
   if (item != 1) BitBtn25->setEnabled(ControleGegevensBeschikbaar2D(item));
   if (item == 0) CheckBox9->setText(Q(Tekst(922)));
   if (item == 1) CheckBox9->setText(Q(Tekst(838)));
+  // The prestressed mode hides the buckling pair, but shows its own: the mild steel
+  // reinforcement beside the prestress (its only way in).
+  if (item == 3) {
+    Label30->setVisible(true);
+    Label30->setEnabled(true);
+    BitBtn25->setVisible(true);
+  }
 }
 
 void StaafEigenschappenVenster2D::ControleWijzeClick() {

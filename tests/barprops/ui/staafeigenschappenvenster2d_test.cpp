@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/kopieerpijl.h"
+#include "barprops/ui/voorspanwapeningvenster.h"
 #include "calculation/ui/document.h"
 #include "input2d/ui/tabelhulp.h"
 #include "model/nummering.h"
@@ -374,6 +376,29 @@ TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   EXPECT_TRUE(doc.model().PlastischeScharnierenBerekenen);
   EXPECT_EQ(doc.model().AantalCombinaties, 2);
   EXPECT_TRUE(Gemeld(T(906)));
+}
+
+// The prestressed mode shows the button of the mild steel reinforcement beside the
+// prestress, which opens its window (it stayed hidden with the buckling box).
+TEST_F(StaafEigenschappenVenster, VoorgespannenToontDeKnopVanDeWapening) {
+  doc.model().SpanningsBerekening2D = true;
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  kvtest::Kind<QRadioButton>(w, "RadioGroup1Item3")->click();
+  ASSERT_TRUE(doc.model().VoorspanningAanwezig);
+  auto* knop = kvtest::Kind<QPushButton>(w, "BitBtn25");
+  EXPECT_FALSE(knop->isHidden());
+  EXPECT_TRUE(knop->isEnabled());
+  EXPECT_EQ(knop->text().toStdString(), T(5144));
+  EXPECT_FALSE(kvtest::Kind<QLabel>(w, "Label30")->isHidden());
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Label30")->text().toStdString(), T(5143));
+  EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "CheckBox9")->isHidden());
+  kvtest::Kind<QTabWidget>(w, "TabbedNotebook1")->setCurrentIndex(PaginaSpanningen);
+  QTest::mouseClick(knop, Qt::LeftButton);
+  EXPECT_NE(OpenVenster<VoorspanWapeningVenster>(), nullptr);
+  // Back in the elastic mode the buckling pair returns.
+  kvtest::Kind<QRadioButton>(w, "RadioGroup1Item0")->click();
+  EXPECT_FALSE(kvtest::Kind<QAbstractButton>(w, "CheckBox9")->isHidden());
+  EXPECT_EQ(knop->text().toStdString(), T(748));
 }
 
 TEST_F(StaafEigenschappenVenster, EersteToetsNaHetAanvinkenVanScharnierenGaatInDeCel) {
