@@ -4,6 +4,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -87,6 +88,23 @@ std::string RapportSchrijver::Prefix(const Opmaak& o, bool doorgaan) const {
   const int pt = std::clamp(o.punten, 0, 255);
   return RTFOpmaak(rtf_, o.font, static_cast<std::uint8_t>(pt), o.kleur, o.cursief, o.vet,
                    o.onderstreept, doorgaan);
+}
+
+const std::string& RapportSchrijver::BewaardPrefix(const Opmaak& o, bool doorgaan) {
+  for (const BewaardeOpmaak& b : prefixen_) {
+    const Opmaak& k = b.opmaak;
+    if (b.gezet && b.doorgaan == doorgaan && k.punten == o.punten && k.kleur == o.kleur && k.vet == o.vet &&
+        k.cursief == o.cursief && k.onderstreept == o.onderstreept &&
+        (k.font == o.font || (k.font && o.font && std::strcmp(k.font, o.font) == 0)))
+      return b.prefix;
+  }
+  BewaardeOpmaak& nieuw = prefixen_[volgendePrefix_];
+  volgendePrefix_ = (volgendePrefix_ + 1) % prefixen_.size();
+  nieuw.opmaak = o;
+  nieuw.doorgaan = doorgaan;
+  nieuw.gezet = true;
+  nieuw.prefix = Prefix(o, doorgaan);
+  return nieuw.prefix;
 }
 
 namespace {

@@ -59,6 +59,30 @@ TEST(RapportSchrijverRijen, InStukkenDezelfdeTekstAlsRijVoorRij) {
     }
 }
 
+// The writer keeps the prefixes of the formats it used last: with more formats in turn
+// than it keeps, and with a font of the same name from another text, every run still gets
+// its own format's prefix.
+TEST(RapportSchrijverRun, ElkeRunZijnEigenPrefix) {
+  const std::string courier = "Courier New";
+  const Opmaak opmaken[] = {CN(10),         CN(10).Vet(), TNR(14).Vet(),          CN(9).In(kleur::Rood),
+                            MSS(8).Onder(), CN(10).Cursief(), {courier.c_str(), 10}, {"Arial", 10}};
+  RapportSchrijver w(true, false);
+  std::string verwacht;
+  for (int ronde = 0; ronde < 3; ++ronde)
+    for (std::size_t i = 0; i < std::size(opmaken); ++i) {
+      const Opmaak& o = opmaken[(i * (ronde + 1)) % std::size(opmaken)];
+      w.Run(o) << "a";
+      w.RunVerder(o) << "{b}";
+      w.Eind();
+      verwacht += w.Prefix(o, false) + "a" + w.Prefix(o, true) + "\\{b\\}\r\n";
+    }
+  EXPECT_EQ(w.Inhoud(), verwacht);
+  RapportSchrijver tekst(false, false);
+  tekst.Run(TNR(14)) << "a{\xC2\xB5}";
+  tekst.Eind();
+  EXPECT_EQ(tekst.Inhoud(), "a{\xC2\xB5}\r\n");
+}
+
 TEST(RapportSchrijverRijen, EenFoutInEenRijKomtBijDeAanroeper) {
   RapportSchrijver w(false, false);
   w.ZetDraden(4);
