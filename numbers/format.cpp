@@ -477,7 +477,43 @@ struct SectieInfo {
   int laatsteCijfer = 0;  // DigitPlace down to which trailing '#'s stay empty
   bool duizendTal = false;
   bool wetenschappelijk = false;
+  // A plain scientific section (text, "0.", zeros, "E+" or "E-", zeros: the report's
+  // masks), written by a short path: the text before the first digit and what follows.
+  bool eenvoudigE = false;
+  std::size_t tekstLengte = 0;  // characters of text ahead of the first '0'
+  int eDecimalen = 0;           // zeros after the point
+  char eTeken = 'E', ePlus = 0;
+  int eNullen = 0;              // exponent zeros (at most 4 count)
 };
+
+/// Whether the section from `begin` is a plain scientific one; fills the fields of the
+/// short path when it is.
+void HerkenEenvoudigE(std::string_view mask, SectieInfo& s) {
+  std::size_t j = s.begin;
+  const std::size_t n = mask.size();
+  auto bijzonder = [](char c) {
+    return c == '0' || c == '#' || c == '.' || c == ',' || c == '\'' || c == '"' || c == 'E' || c == 'e' || c == ';';
+  };
+  while (j < n && !bijzonder(mask[j])) ++j;
+  const std::size_t tekst = j - s.begin;
+  if (j + 1 >= n || mask[j] != '0' || mask[j + 1] != '.') return;
+  j += 2;
+  int decimalen = 0;
+  while (j < n && mask[j] == '0') ++j, ++decimalen;
+  if (decimalen == 0 || j + 1 >= n || (mask[j] != 'E' && mask[j] != 'e') || (mask[j + 1] != '+' && mask[j + 1] != '-'))
+    return;
+  const char teken = mask[j], plus = mask[j + 1] == '+' ? '+' : 0;
+  j += 2;
+  int nullen = 0;
+  while (j < n && mask[j] == '0') ++j, ++nullen;
+  if (j < n && mask[j] != ';') return;
+  s.eenvoudigE = true;
+  s.tekstLengte = tekst;
+  s.eDecimalen = decimalen;
+  s.eTeken = teken;
+  s.ePlus = plus;
+  s.eNullen = std::min(nullen, 4);
+}
 
 SectieInfo ScanSectie(std::string_view mask, std::size_t begin) {
   SectieInfo s;
@@ -524,6 +560,7 @@ SectieInfo ScanSectie(std::string_view mask, std::size_t begin) {
   s.decimaalIndex = decimaal == -1 ? aantal : decimaal;
   s.laatsteCijfer = std::min(0, s.decimaalIndex - naLaatsteNul);
   s.eersteCijfer = std::max(0, s.decimaalIndex - eersteNul);
+  HerkenEenvoudigE(mask, s);
   return s;
 }
 
@@ -573,7 +610,22 @@ class MaskerSecties {
   std::size_t volgende_ = 0;  // the entry the next new mask takes
 };
 
+/// PasToe of a plain scientific section: the same text, written at once. The first digit,
+/// the point and the decimals (zeros where the digits end), then the exponent.
+std::string PasToeEenvoudigE(std::string_view mask, const SectieInfo& s, const FloatRec& r) {
+  std::string uit;
+  uit.reserve(s.tekstLengte + static_cast<std::size_t>(s.eDecimalen) + 12);
+  if (r.negatief && s.begin == 0) uit += '-';
+  uit.append(mask.substr(s.begin, s.tekstLengte));
+  uit += Cijfer(r.cijfers, 0);
+  uit += '.';
+  for (int k = 1; k <= s.eDecimalen; ++k) uit += Cijfer(r.cijfers, static_cast<std::size_t>(k));
+  PutExponent(uit, s.eTeken, s.ePlus, s.eNullen, r.cijfers.empty(), r.exponent - s.decimaalIndex);
+  return uit;
+}
+
 std::string PasToe(std::string_view mask, const SectieInfo& s, const FloatRec& r) {
+  if (s.eenvoudigE) return PasToeEenvoudigE(mask, s, r);
   int plaats, delta;  // DigitPlace: position of the next digit (1 = units, 0 = first decimal)
   if (s.wetenschappelijk) {
     plaats = s.decimaalIndex;

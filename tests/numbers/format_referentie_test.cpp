@@ -114,7 +114,9 @@ TEST(FormatReferentie, FormatFloatGelijk) {
   // The report's masks in turn (as a row takes them), and masks of every section kind.
   const std::string_view masks[] = {Formaat00E0,  Formaat00E00, Formaat000E00, Formaat0000E00, Formaat00000E00,
                                     "0.000",      "#,##0.00",   "0.0E+00",     "0.###e-0",     "#.##;(#.##);nul",
-                                    "0;-0;'zero'", "00000",     "#",           ""};
+                                    "0;-0;'zero'", "00000",     "#",           "",
+                                    "x 0.0e-0",   "0.00E+00000", "'a'0.0E+0",  "0.0E+00 m",
+                                    "0.E+00",     "-0.000E+00;;", ";0.0E-00",  "0.000E+00;(0.000E+00)"};
   Verschillen v;
   for (const double x : Waarden())
     for (std::string_view m : masks) v.Vergelijk(FormatFloat(m, x), oud::FormatFloat(m, x), x, "FormatFloat");
