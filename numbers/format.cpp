@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "numbers/decimalen.h"
 
@@ -372,6 +373,49 @@ std::string RechtsUitlijnen(std::string s, int breedte) {
   return s;
 }
 
+/// The fixed form of Str2Ext as integer arithmetic on the same digits (the value below 10
+/// to 17 decimals, else its 18 significant digits), rounded at the last decimal shown,
+/// halves away from zero: the digits as one integer R, written as R / 10^decimalen '.' the
+/// rest. False where the shown digits go beyond those digits (then zeros follow, and the
+/// digit strings of Str2Ext write them) or beyond the exact digits' range.
+bool StrVastGeheel(double ax, bool negatief, int decimalen, std::string& uit) {
+  static constexpr std::array<std::uint64_t, 20> kMacht = [] {
+    std::array<std::uint64_t, 20> m{};
+    m[0] = 1;
+    for (std::size_t i = 1; i < m.size(); ++i) m[i] = m[i - 1] * 10;
+    return m;
+  }();
+  std::uint64_t q = 0;
+  int laten = 0;  // digits of q below the last decimal shown
+  if (ax < 10) {
+    decimalen::Geschaald(ax, 17, q);  // ax × 10^17 < 2^110: always fits
+    laten = 17 - decimalen;
+  } else {
+    int exponent = 0;
+    if (!decimalen::Significant18(ax, q, exponent)) return false;
+    laten = 18 - exponent - decimalen;
+  }
+  if (laten < 0) return false;
+  std::uint64_t r = q;
+  if (laten > 0) {
+    r = q / kMacht[static_cast<std::size_t>(laten - 1)];
+    r = r / 10 + (r % 10 >= 5 ? 1 : 0);
+  }
+  char cijfers[24];
+  const auto d = static_cast<std::size_t>(decimalen);
+  const std::uint64_t geheel = r / kMacht[d], rest = r % kMacht[d];
+  char* eind = std::to_chars(cijfers, cijfers + sizeof cijfers, geheel).ptr;
+  uit.reserve(static_cast<std::size_t>(eind - cijfers) + d + 2);
+  if (negatief) uit += '-';
+  uit.append(cijfers, eind);
+  if (d > 0) {
+    SchrijfCijfers(cijfers, rest, decimalen);
+    uit += '.';
+    uit.append(cijfers, d);
+  }
+  return true;
+}
+
 std::string Str2Ext(double x, int breedte, int decimalen) {
   breedte = std::min(breedte, 255);
   if (std::isnan(x)) return RechtsUitlijnen("Nan", breedte);
@@ -410,6 +454,8 @@ std::string Str2Ext(double x, int breedte, int decimalen) {
   }
 
   decimalen = std::min(decimalen, 216);
+  std::string uit;
+  if (StrVastGeheel(ax, negatief, decimalen, uit)) return RechtsUitlijnen(std::move(uit), breedte);
   std::string d;
   int heel;  // digits before the point
   if (ax < 10) {
@@ -427,7 +473,6 @@ std::string Str2Ext(double x, int breedte, int decimalen) {
   }
   if (RondAf(d, heel + decimalen)) ++heel;
 
-  std::string uit;
   if (negatief) uit += '-';
   uit.append(d, 0, heel);
   if (decimalen > 0) {
