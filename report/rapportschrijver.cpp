@@ -35,64 +35,61 @@ std::string FmtF(double x, int breedte, int decimalen) { return StrFixed(x, bree
 
 namespace {
 
-/// FormatFloat of the mask " 0.0…E+00;-0.0…E+00" with `decimalen` zeros after the point,
-/// written at once: ' ' or '-', the 18 significant digits of the value rounded to
-/// decimalen + 1 (halves away from zero), 'E', the exponent's sign and at least two
-/// digits; zero (also -0.0) is " 0.0…E+00". False for a value the exact digits do not
-/// cover (not finite, or beyond 1e-5 … 1e38): FormatFloat writes those.
-bool SnelleE(double x, int decimalen, std::string& uit) {
+/// FormatFloat of the mask " 0.0…E+00;-0.0…E+00" with `D` zeros after the point, written
+/// at once: ' ' or '-', the 18 significant digits of the value rounded to D + 1 (halves
+/// away from zero), 'E', the exponent's sign and at least two digits; zero (also -0.0) is
+/// " 0.0…E+00". False for a value the exact digits do not cover (not finite, or beyond
+/// 1e-5 … 1e38): FormatFloat writes those.
+template <int D>
+bool SnelleE(double x, std::string& uit) {
   if (!std::isfinite(x)) return false;
-  uit.reserve(static_cast<std::size_t>(decimalen) + 9);
-  int exponent = 0;  // of the first digit
-  std::uint64_t t = 0;  // the decimalen + 1 digits shown
+  constexpr auto kMacht = [] {
+    std::array<std::uint64_t, 19> m{};
+    m[0] = 1;
+    for (std::size_t i = 1; i < m.size(); ++i) m[i] = m[i - 1] * 10;
+    return m;
+  }();
+  int exponent = 0;     // of the first digit
+  std::uint64_t t = 0;  // the D + 1 digits shown
   if (x != 0) {
     std::uint64_t q = 0;
     int e = 0;
     if (!decimalen::Significant18(std::fabs(x), q, e)) return false;
-    static constexpr std::array<std::uint64_t, 19> kMacht = [] {
-      std::array<std::uint64_t, 19> m{};
-      m[0] = 1;
-      for (std::size_t i = 1; i < m.size(); ++i) m[i] = m[i - 1] * 10;
-      return m;
-    }();
-    const auto n = static_cast<std::size_t>(decimalen + 1);
-    t = q / kMacht[17 - n];
+    t = q / kMacht[16 - D];  // D + 2 digits, the last one to round on
     t = t / 10 + (t % 10 >= 5 ? 1 : 0);
-    if (t == kMacht[n]) {  // carried into a new leading digit
-      t = kMacht[n - 1];
+    if (t == kMacht[D + 1]) {  // carried into a new leading digit
+      t = kMacht[D];
       ++e;
     }
     exponent = e - 1;
   }
-  char cijfers[8];
-  for (int i = decimalen; i >= 0; --i) {
-    cijfers[i] = static_cast<char>('0' + t % 10);
+  char tekst[D + 12];
+  tekst[0] = x < 0 ? '-' : ' ';
+  for (int i = D + 2; i >= 3; --i) {
+    tekst[i] = static_cast<char>('0' + t % 10);
     t /= 10;
   }
-  uit += x < 0 ? '-' : ' ';
-  uit += cijfers[0];
-  uit += '.';
-  uit.append(cijfers + 1, static_cast<std::size_t>(decimalen));
-  uit += 'E';
-  uit += exponent < 0 ? '-' : '+';
+  tekst[1] = static_cast<char>('0' + t);
+  tekst[2] = '.';
+  char* p = tekst + D + 3;
+  *p++ = 'E';
+  *p++ = exponent < 0 ? '-' : '+';
   const int a = exponent < 0 ? -exponent : exponent;
-  if (a < 10) uit += '0';
-  char e10[8];
-  uit.append(e10, std::to_chars(e10, e10 + sizeof e10, a).ptr);
+  if (a < 10) *p++ = '0';
+  p = std::to_chars(p, tekst + sizeof tekst, a).ptr;
+  uit.assign(tekst, p);
   return true;
 }
 
 }  // namespace
 
 std::string FmtE(double x, int decimalen) {
-  const int d = decimalen == 2 || decimalen == 4 || decimalen == 5 ? decimalen : 3;
   std::string uit;
-  if (SnelleE(x, d, uit)) return uit;
-  switch (d) {
-    case 2: return FormatFloat(Formaat00E00, x);
-    case 4: return FormatFloat(Formaat0000E00, x);
-    case 5: return FormatFloat(Formaat00000E00, x);
-    default: return FormatFloat(Formaat000E00, x);
+  switch (decimalen) {
+    case 2: return SnelleE<2>(x, uit) ? uit : FormatFloat(Formaat00E00, x);
+    case 4: return SnelleE<4>(x, uit) ? uit : FormatFloat(Formaat0000E00, x);
+    case 5: return SnelleE<5>(x, uit) ? uit : FormatFloat(Formaat00000E00, x);
+    default: return SnelleE<3>(x, uit) ? uit : FormatFloat(Formaat000E00, x);
   }
 }
 
