@@ -4,8 +4,6 @@
 // sizes a report shows, exact halves at every digit, neighbours of powers of ten and of
 // decimals, integers, negatives, -0.0, subnormals, the largest double, NaN and infinities.
 
-#include "numbers/format.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +23,7 @@
 #include <vector>
 
 #include "model/modeltypes.h"
+#include "numbers/format.h"
 
 namespace format_referentie {
 #include "format_referentie.inc"
