@@ -15,12 +15,16 @@
 // its solve.
 //
 //   bench/weg2d_bench --benchmark_filter='Weg2D/vakken:50/lagen:2000'
+//
+// With KV_WEG2D_UITVOER set, the output file (the echo followed by the report) is written
+// there and kept, so that the texts of two builds can be compared byte for byte.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -61,7 +65,10 @@ void BM_Weg2D(benchmark::State& state) {
   instellingen.GeluidBoodschap = false;
   AfbreekVlag vlag;
   BerekeningsOpdracht opdracht;
-  opdracht.UitvoerFile = (std::filesystem::temp_directory_path() / "kv_weg2d_bench.kvu").string();
+  const char* bewaar = std::getenv("KV_WEG2D_UITVOER");
+  opdracht.UitvoerFile = bewaar && *bewaar
+                             ? std::string(bewaar)
+                             : (std::filesystem::temp_directory_path() / "kv_weg2d_bench.kvu").string();
   opdracht.Tijdstip = "1-1-2026 12:00";
   const RekenKader k{opdracht, instellingen, shell, vlag};
   double echo = 0, bereken = 0, rapport = 0, cEcho = 0, cBereken = 0, cRapport = 0;
@@ -96,7 +103,7 @@ void BM_Weg2D(benchmark::State& state) {
     cRapport = ProcesCpu() - c;
     mRapport = bench::PiekGeheugenMB();
   }
-  std::filesystem::remove(opdracht.UitvoerFile);
+  if (!(bewaar && *bewaar)) std::filesystem::remove(opdracht.UitvoerFile);
   state.counters["staven"] = m.AantalStaven;
   state.counters["t_echo"] = echo;
   state.counters["t_bereken"] = bereken;

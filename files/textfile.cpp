@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -158,14 +159,25 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
 
 namespace {
 
+/// The length of the run of ASCII at the start of `t`, eight bytes at a time.
+std::size_t AsciiLengte(std::string_view t) {
+  std::size_t i = 0;
+  for (; i + 8 <= t.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, t.data() + i, 8);
+    if ((w & 0x8080808080808080ULL) != 0) break;
+  }
+  while (i < t.size() && static_cast<unsigned char>(t[i]) < 0x80) ++i;
+  return i;
+}
+
 /// Converts utf8 into uit as Utf8ToCp1252 does, up to the first character that may go on
 /// past the end of `utf8` when it is not the `laatste` piece. Returns the bytes taken.
 std::size_t Utf8ToCp1252Deel(std::string_view utf8, bool laatste, std::string& uit, std::size_t& vervangen) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     // A run of ASCII goes over as it is.
-    std::size_t j = i;
-    while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
+    const std::size_t j = i + AsciiLengte(utf8.substr(i));
     if (j > i) {
       uit.append(utf8.data() + i, j - i);
       i = j;
@@ -206,6 +218,13 @@ Cp1252Stream::Buffer::Buffer(std::function<void(std::string_view)> uit, std::siz
 
 void Cp1252Stream::Buffer::Doorgeven(bool laatste) {
   const std::string_view tekst(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  if (AsciiLengte(tekst) == tekst.size()) {
+    // All ASCII (most of a report): the same bytes in Windows-1252, handed on from the
+    // buffer itself.
+    setp(in_.data(), in_.data() + stuk_);
+    if (!tekst.empty()) uit_(tekst);
+    return;
+  }
   bytes_.clear();
   std::size_t vervangen = 0;
   const std::size_t klaar = Utf8ToCp1252Deel(tekst, laatste, bytes_, vervangen);

@@ -2,13 +2,109 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
+
+#include "numbers/decimalen.h"
+
+// ---- Exact decimal digits ----------------------------------------------------------------
+
+namespace decimalen {
+namespace {
+
+__extension__ typedef unsigned __int128 U128;
+
+constexpr std::array<U128, 39> kMacht10 = [] {
+  std::array<U128, 39> t{};
+  t[0] = 1;
+  for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+  return t;
+}();
+
+constexpr std::uint64_t kE17 = 100000000000000000ULL;
+constexpr std::uint64_t kE18 = 1000000000000000000ULL;
+
+/// n rounded to the nearest integer after dividing by d, an exact half to even.
+U128 DeelAfgerond(U128 n, U128 d) {
+  U128 q = n / d;
+  const U128 rest = n - q * d;
+  const U128 rest2 = rest * 2;  // rest < d < 2^127: no overflow
+  if (rest2 > d || (rest2 == d && (q & 1) != 0)) ++q;
+  return q;
+}
+
+}  // namespace
+
+bool Geschaald(double ax, int p, std::uint64_t& q) {
+  const auto bits = std::bit_cast<std::uint64_t>(ax) & ~(1ULL << 63);
+  const int be = static_cast<int>(bits >> 52);
+  if (be == 0x7ff || p < -38 || p > 22) return false;
+  const std::uint64_t fractie = bits & ((1ULL << 52) - 1);
+  const std::uint64_t m = be == 0 ? fractie : fractie | (1ULL << 52);
+  const int e2 = be == 0 ? -1074 : be - 1075;  // ax = m × 2^e2
+  if (m == 0) {
+    q = 0;
+    return true;
+  }
+  U128 uit;
+  if (p >= 0) {
+    const U128 n = static_cast<U128>(m) * kMacht10[static_cast<std::size_t>(p)];  // below 2^127
+    if (e2 >= 0) {
+      if (e2 >= 64 || (n >> (64 - e2)) != 0) return false;
+      uit = n << e2;
+    } else {
+      const int k = -e2;
+      if (k >= 128) {  // n < 2^127: below half of one
+        q = 0;
+        return true;
+      }
+      const U128 een = static_cast<U128>(1) << k;
+      uit = n >> k;
+      const U128 rest = n & (een - 1), half = een >> 1;
+      if (rest > half || (rest == half && (uit & 1) != 0)) ++uit;
+    }
+  } else {
+    if (e2 < 0 || e2 > 74) return false;  // m × 2^e2 stays below 2^127
+    uit = DeelAfgerond(static_cast<U128>(m) << e2, kMacht10[static_cast<std::size_t>(-p)]);
+  }
+  if ((uit >> 64) != 0) return false;
+  q = static_cast<std::uint64_t>(uit);
+  return true;
+}
+
+bool Significant18(double ax, std::uint64_t& q, int& exponent) {
+  if (!(ax >= 1e-5 && ax < 1e38)) return false;
+  // floor(log10(2) × binary exponent) + 1: the decimal exponent or one below it.
+  const int b = static_cast<int>(std::bit_cast<std::uint64_t>(ax) >> 52) - 1023;
+  // Not below -4, the exponent of 1e-5 (10^22 is the largest scale the arithmetic takes).
+  int e = std::max(((b * 78913) >> 18) + 1, -4);
+  for (int poging = 0; poging < 3; ++poging) {
+    if (!Geschaald(ax, 18 - e, q)) return false;
+    if (q < kE17) {
+      --e;
+    } else if (q > kE18) {
+      ++e;
+    } else {
+      if (q == kE18) {  // rounded up into the next decade: 1.000… × 10^e
+        q = kE17;
+        ++e;
+      }
+      exponent = e;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace decimalen
 
 namespace {
 
@@ -25,7 +121,8 @@ struct Cijfers18 {
   std::string Eerste(std::size_t n) const { return std::string(cijfers, std::min(n, aantal)); }
 };
 
-Cijfers18 Significant18(double ax) {
+/// The 18 significant digits as to_chars writes them (the reference of the exact digits).
+Cijfers18 Significant18ViaTekst(double ax) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 17);
   // buf: d.ddddddddddddddddde±xx (locale-independent)
@@ -37,6 +134,35 @@ Cijfers18 Significant18(double ax) {
   if (p < r.ptr) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, e10);
   c.exponent = e10 + 1;
   return c;
+}
+
+/// Writes q (below 10^n) as exactly n digits, leading zeros included, two at a time.
+void SchrijfCijfers(char* uit, std::uint64_t q, int n) {
+  static constexpr char kParen[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  int i = n;
+  for (; i >= 2; i -= 2) {
+    const auto twee = static_cast<std::size_t>(q % 100);
+    q /= 100;
+    uit[i - 1] = kParen[2 * twee + 1];
+    uit[i - 2] = kParen[2 * twee];
+  }
+  if (i == 1) uit[0] = static_cast<char>('0' + q % 10);
+}
+
+Cijfers18 Significant18(double ax) {
+  Cijfers18 c;
+  int exponent = 0;
+  std::uint64_t q = 0;
+  if (decimalen::Significant18(ax, q, exponent)) {
+    SchrijfCijfers(c.cijfers, q, 18);
+    c.aantal = 18;
+    c.exponent = exponent;
+    return c;
+  }
+  return Significant18ViaTekst(ax);
 }
 
 /// Rounds the digit string `d` (the magnitude, digits only) to its first `n` digits,
@@ -89,25 +215,55 @@ FloatRec FloatToDecimal(double x, int precision, int decimals) {
     return r;
   }
   if (x == 0) return r;
-  Cijfers18 c = Significant18(std::fabs(x));
   r.negatief = x < 0;
-  r.exponent = c.exponent;
-  const long long plaats = static_cast<long long>(c.exponent) + decimals;
+  std::uint64_t q = 0;  // the 18 digits as an integer, when the exact arithmetic gives them
+  const bool geheel = decimalen::Significant18(std::fabs(x), q, r.exponent);
+  Cijfers18 c;
+  if (!geheel) {
+    c = Significant18ViaTekst(std::fabs(x));
+    r.exponent = c.exponent;
+  }
+  const long long plaats = static_cast<long long>(r.exponent) + decimals;
   if (plaats < 0) {  // below half of the last shown decimal: zero
     r.negatief = false;
     r.exponent = 0;
     return r;
   }
   const int n = static_cast<int>(std::min<long long>(plaats, precision));
-  if (n < 18) {
-    // Rounding to n digits reads the digit after them and no further.
-    r.cijfers = c.Eerste(static_cast<std::size_t>(std::max(n, 0)) + 1);
-    if (RondAf(r.cijfers, n)) {
+  if (geheel && n >= 0 && n < 18) {
+    // Rounding to n digits reads the digit after them and no further: the first n + 1
+    // digits as an integer, the last of them 5..9 rounding the first n up.
+    static constexpr std::array<std::uint64_t, 19> kMacht = [] {
+      std::array<std::uint64_t, 19> t{};
+      t[0] = 1;
+      for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+      return t;
+    }();
+    std::uint64_t t = q / kMacht[static_cast<std::size_t>(17 - n)];
+    t = t / 10 + (t % 10 >= 5 ? 1 : 0);
+    if (t == kMacht[static_cast<std::size_t>(n)]) {  // carried into a new leading digit
       r.cijfers.assign(1, '1');
       ++r.exponent;
+    } else {
+      char cijfers[18];
+      SchrijfCijfers(cijfers, t, n);
+      r.cijfers.assign(cijfers, static_cast<std::size_t>(n));
     }
   } else {
-    r.cijfers = c.Eerste(c.aantal);
+    if (geheel) {
+      SchrijfCijfers(c.cijfers, q, 18);
+      c.aantal = 18;
+    }
+    if (n < 18) {
+      // Rounding to n digits reads the digit after them and no further.
+      r.cijfers = c.Eerste(static_cast<std::size_t>(std::max(n, 0)) + 1);
+      if (RondAf(r.cijfers, n)) {
+        r.cijfers.assign(1, '1');
+        ++r.exponent;
+      }
+    } else {
+      r.cijfers = c.Eerste(c.aantal);
+    }
   }
   while (!r.cijfers.empty() && r.cijfers.back() == '0') r.cijfers.pop_back();
   if (r.cijfers.empty()) r.negatief = false;  // rounded to zero; exponent kept
@@ -217,6 +373,49 @@ std::string RechtsUitlijnen(std::string s, int breedte) {
   return s;
 }
 
+/// The fixed form of Str2Ext as integer arithmetic on the same digits (the value below 10
+/// to 17 decimals, else its 18 significant digits), rounded at the last decimal shown,
+/// halves away from zero: the digits as one integer R, written as R / 10^decimalen '.' the
+/// rest. False where the shown digits go beyond those digits (then zeros follow, and the
+/// digit strings of Str2Ext write them) or beyond the exact digits' range.
+bool StrVastGeheel(double ax, bool negatief, int decimalen, std::string& uit) {
+  static constexpr std::array<std::uint64_t, 20> kMacht = [] {
+    std::array<std::uint64_t, 20> m{};
+    m[0] = 1;
+    for (std::size_t i = 1; i < m.size(); ++i) m[i] = m[i - 1] * 10;
+    return m;
+  }();
+  std::uint64_t q = 0;
+  int laten = 0;  // digits of q below the last decimal shown
+  if (ax < 10) {
+    decimalen::Geschaald(ax, 17, q);  // ax × 10^17 < 2^110: always fits
+    laten = 17 - decimalen;
+  } else {
+    int exponent = 0;
+    if (!decimalen::Significant18(ax, q, exponent)) return false;
+    laten = 18 - exponent - decimalen;
+  }
+  if (laten < 0) return false;
+  std::uint64_t r = q;
+  if (laten > 0) {
+    r = q / kMacht[static_cast<std::size_t>(laten - 1)];
+    r = r / 10 + (r % 10 >= 5 ? 1 : 0);
+  }
+  char cijfers[24];
+  const auto d = static_cast<std::size_t>(decimalen);
+  const std::uint64_t geheel = r / kMacht[d], rest = r % kMacht[d];
+  char* eind = std::to_chars(cijfers, cijfers + sizeof cijfers, geheel).ptr;
+  uit.reserve(static_cast<std::size_t>(eind - cijfers) + d + 2);
+  if (negatief) uit += '-';
+  uit.append(cijfers, eind);
+  if (d > 0) {
+    SchrijfCijfers(cijfers, rest, decimalen);
+    uit += '.';
+    uit.append(cijfers, d);
+  }
+  return true;
+}
+
 std::string Str2Ext(double x, int breedte, int decimalen) {
   breedte = std::min(breedte, 255);
   if (std::isnan(x)) return RechtsUitlijnen("Nan", breedte);
@@ -255,20 +454,18 @@ std::string Str2Ext(double x, int breedte, int decimalen) {
   }
 
   decimalen = std::min(decimalen, 216);
+  std::string uit;
+  if (StrVastGeheel(ax, negatief, decimalen, uit)) return RechtsUitlijnen(std::move(uit), breedte);
   std::string d;
   int heel;  // digits before the point
   if (ax < 10) {
-    // The original takes the value below 10 as it is, to 17 decimals.
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::fixed, 17);
-    heel = 0;
-    bool voorPunt = true;
-    for (const char* p = buf; p < r.ptr; ++p) {
-      if (*p == '.') voorPunt = false;
-      if (*p < '0' || *p > '9') continue;
-      d += *p;
-      if (voorPunt) ++heel;
-    }
+    // The original takes the value below 10 as it is, to 17 decimals: one digit before
+    // the point (0 below 1), two when the value rounds up to 10.
+    std::uint64_t q = 0;
+    decimalen::Geschaald(ax, 17, q);  // ax × 10^17 < 2^110: always fits
+    heel = q >= 1000000000000000000ULL ? 2 : 1;
+    d.resize(static_cast<std::size_t>(heel) + 17);
+    SchrijfCijfers(d.data(), q, heel + 17);
   } else {
     const Cijfers18 c = Significant18(ax);
     d = c.Eerste(c.aantal);
@@ -276,7 +473,6 @@ std::string Str2Ext(double x, int breedte, int decimalen) {
   }
   if (RondAf(d, heel + decimalen)) ++heel;
 
-  std::string uit;
   if (negatief) uit += '-';
   uit.append(d, 0, heel);
   if (decimalen > 0) {
@@ -326,7 +522,43 @@ struct SectieInfo {
   int laatsteCijfer = 0;  // DigitPlace down to which trailing '#'s stay empty
   bool duizendTal = false;
   bool wetenschappelijk = false;
+  // A plain scientific section (text, "0.", zeros, "E+" or "E-", zeros: the report's
+  // masks), written by a short path: the text before the first digit and what follows.
+  bool eenvoudigE = false;
+  std::size_t tekstLengte = 0;  // characters of text ahead of the first '0'
+  int eDecimalen = 0;           // zeros after the point
+  char eTeken = 'E', ePlus = 0;
+  int eNullen = 0;              // exponent zeros (at most 4 count)
 };
+
+/// Whether the section from `begin` is a plain scientific one; fills the fields of the
+/// short path when it is.
+void HerkenEenvoudigE(std::string_view mask, SectieInfo& s) {
+  std::size_t j = s.begin;
+  const std::size_t n = mask.size();
+  auto bijzonder = [](char c) {
+    return c == '0' || c == '#' || c == '.' || c == ',' || c == '\'' || c == '"' || c == 'E' || c == 'e' || c == ';';
+  };
+  while (j < n && !bijzonder(mask[j])) ++j;
+  const std::size_t tekst = j - s.begin;
+  if (j + 1 >= n || mask[j] != '0' || mask[j + 1] != '.') return;
+  j += 2;
+  int decimalen = 0;
+  while (j < n && mask[j] == '0') ++j, ++decimalen;
+  if (decimalen == 0 || j + 1 >= n || (mask[j] != 'E' && mask[j] != 'e') || (mask[j + 1] != '+' && mask[j + 1] != '-'))
+    return;
+  const char teken = mask[j], plus = mask[j + 1] == '+' ? '+' : 0;
+  j += 2;
+  int nullen = 0;
+  while (j < n && mask[j] == '0') ++j, ++nullen;
+  if (j < n && mask[j] != ';') return;
+  s.eenvoudigE = true;
+  s.tekstLengte = tekst;
+  s.eDecimalen = decimalen;
+  s.eTeken = teken;
+  s.ePlus = plus;
+  s.eNullen = std::min(nullen, 4);
+}
 
 SectieInfo ScanSectie(std::string_view mask, std::size_t begin) {
   SectieInfo s;
@@ -373,6 +605,7 @@ SectieInfo ScanSectie(std::string_view mask, std::size_t begin) {
   s.decimaalIndex = decimaal == -1 ? aantal : decimaal;
   s.laatsteCijfer = std::min(0, s.decimaalIndex - naLaatsteNul);
   s.eersteCijfer = std::max(0, s.decimaalIndex - eersteNul);
+  HerkenEenvoudigE(mask, s);
   return s;
 }
 
@@ -383,32 +616,61 @@ struct GevondenSectie {
   SectieInfo info;
 };
 
-/// The sections of the mask last formatted in this thread, found once: a report formats
-/// thousands of numbers with one mask.
+/// The sections of the masks last formatted in this thread, found once per mask: a report
+/// formats thousands of numbers with one mask, or with two or three in turn along a row.
 class MaskerSecties {
  public:
   const GevondenSectie& Voor(std::string_view mask, int index) {
-    if (mask != mask_) {
-      mask_.assign(mask);
-      gevonden_ = {};
+    Masker* m = nullptr;
+    for (Masker& k : maskers_)
+      if (k.gezet && k.mask == mask) {
+        m = &k;
+        break;
+      }
+    if (!m) {
+      m = &maskers_[volgende_];
+      volgende_ = (volgende_ + 1) % maskers_.size();
+      m->mask.assign(mask);
+      m->gezet = true;
+      m->gevonden = {};
     }
     const auto i = static_cast<std::size_t>(index);
-    if (!gevonden_[i]) {
-      GevondenSectie& s = secties_[i];
+    if (!m->gevonden[i]) {
+      GevondenSectie& s = m->secties[i];
       const std::size_t begin = ZoekSectie(mask, index, s.leeg);
       s.info = s.leeg ? SectieInfo{} : ScanSectie(mask, begin);
-      gevonden_[i] = true;
+      m->gevonden[i] = true;
     }
-    return secties_[i];
+    return m->secties[i];
   }
 
  private:
-  std::string mask_;
-  std::array<bool, 3> gevonden_{};
-  std::array<GevondenSectie, 3> secties_{};
+  struct Masker {
+    std::string mask;
+    bool gezet = false;
+    std::array<bool, 3> gevonden{};
+    std::array<GevondenSectie, 3> secties{};
+  };
+  std::array<Masker, 4> maskers_{};
+  std::size_t volgende_ = 0;  // the entry the next new mask takes
 };
 
+/// PasToe of a plain scientific section: the same text, written at once. The first digit,
+/// the point and the decimals (zeros where the digits end), then the exponent.
+std::string PasToeEenvoudigE(std::string_view mask, const SectieInfo& s, const FloatRec& r) {
+  std::string uit;
+  uit.reserve(s.tekstLengte + static_cast<std::size_t>(s.eDecimalen) + 12);
+  if (r.negatief && s.begin == 0) uit += '-';
+  uit.append(mask.substr(s.begin, s.tekstLengte));
+  uit += Cijfer(r.cijfers, 0);
+  uit += '.';
+  for (int k = 1; k <= s.eDecimalen; ++k) uit += Cijfer(r.cijfers, static_cast<std::size_t>(k));
+  PutExponent(uit, s.eTeken, s.ePlus, s.eNullen, r.cijfers.empty(), r.exponent - s.decimaalIndex);
+  return uit;
+}
+
 std::string PasToe(std::string_view mask, const SectieInfo& s, const FloatRec& r) {
+  if (s.eenvoudigE) return PasToeEenvoudigE(mask, s, r);
   int plaats, delta;  // DigitPlace: position of the next digit (1 = units, 0 = first decimal)
   if (s.wetenschappelijk) {
     plaats = s.decimaalIndex;

@@ -1,30 +1,95 @@
 #include "report/rapportschrijver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "model/modeltypes.h"
+#include "numbers/decimalen.h"
 #include "numbers/format.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/machine.h"
 #include "texts/localizer.h"
 
-std::string FmtI(long long n, int breedte) { return StrInt(n, breedte); }
+std::string FmtI(long long n, int breedte) {
+  // StrInt(n, breedte), without its intermediate text.
+  char cijfers[24];
+  const auto eind = std::to_chars(cijfers, cijfers + sizeof cijfers, n).ptr;
+  const auto lengte = static_cast<std::size_t>(eind - cijfers);
+  const std::size_t vulling = breedte > 0 && static_cast<std::size_t>(breedte) > lengte ? breedte - lengte : 0;
+  std::string uit;
+  uit.reserve(vulling + lengte);
+  uit.append(vulling, ' ');
+  uit.append(cijfers, lengte);
+  return uit;
+}
 
 std::string FmtF(double x, int breedte, int decimalen) { return StrFixed(x, breedte, decimalen); }
 
+namespace {
+
+/// FormatFloat of the mask " 0.0…E+00;-0.0…E+00" with `D` zeros after the point, written
+/// at once: ' ' or '-', the 18 significant digits of the value rounded to D + 1 (halves
+/// away from zero), 'E', the exponent's sign and at least two digits; zero (also -0.0) is
+/// " 0.0…E+00". False for a value the exact digits do not cover (not finite, or beyond
+/// 1e-5 … 1e38): FormatFloat writes those.
+template <int D>
+bool SnelleE(double x, std::string& uit) {
+  if (!std::isfinite(x)) return false;
+  constexpr auto kMacht = [] {
+    std::array<std::uint64_t, 19> m{};
+    m[0] = 1;
+    for (std::size_t i = 1; i < m.size(); ++i) m[i] = m[i - 1] * 10;
+    return m;
+  }();
+  int exponent = 0;     // of the first digit
+  std::uint64_t t = 0;  // the D + 1 digits shown
+  if (x != 0) {
+    std::uint64_t q = 0;
+    int e = 0;
+    if (!decimalen::Significant18(std::fabs(x), q, e)) return false;
+    t = q / kMacht[16 - D];  // D + 2 digits, the last one to round on
+    t = t / 10 + (t % 10 >= 5 ? 1 : 0);
+    if (t == kMacht[D + 1]) {  // carried into a new leading digit
+      t = kMacht[D];
+      ++e;
+    }
+    exponent = e - 1;
+  }
+  char tekst[D + 12];
+  tekst[0] = x < 0 ? '-' : ' ';
+  for (int i = D + 2; i >= 3; --i) {
+    tekst[i] = static_cast<char>('0' + t % 10);
+    t /= 10;
+  }
+  tekst[1] = static_cast<char>('0' + t);
+  tekst[2] = '.';
+  char* p = tekst + D + 3;
+  *p++ = 'E';
+  *p++ = exponent < 0 ? '-' : '+';
+  const int a = exponent < 0 ? -exponent : exponent;
+  if (a < 10) *p++ = '0';
+  p = std::to_chars(p, tekst + sizeof tekst, a).ptr;
+  uit.assign(tekst, p);
+  return true;
+}
+
+}  // namespace
+
 std::string FmtE(double x, int decimalen) {
+  std::string uit;
   switch (decimalen) {
-    case 2: return FormatFloat(Formaat00E00, x);
-    case 4: return FormatFloat(Formaat0000E00, x);
-    case 5: return FormatFloat(Formaat00000E00, x);
-    default: return FormatFloat(Formaat000E00, x);
+    case 2: return SnelleE<2>(x, uit) ? uit : FormatFloat(Formaat00E00, x);
+    case 4: return SnelleE<4>(x, uit) ? uit : FormatFloat(Formaat0000E00, x);
+    case 5: return SnelleE<5>(x, uit) ? uit : FormatFloat(Formaat00000E00, x);
+    default: return SnelleE<3>(x, uit) ? uit : FormatFloat(Formaat000E00, x);
   }
 }
 
@@ -87,6 +152,23 @@ std::string RapportSchrijver::Prefix(const Opmaak& o, bool doorgaan) const {
   const int pt = std::clamp(o.punten, 0, 255);
   return RTFOpmaak(rtf_, o.font, static_cast<std::uint8_t>(pt), o.kleur, o.cursief, o.vet,
                    o.onderstreept, doorgaan);
+}
+
+const std::string& RapportSchrijver::BewaardPrefix(const Opmaak& o, bool doorgaan) {
+  for (const BewaardeOpmaak& b : prefixen_) {
+    const Opmaak& k = b.opmaak;
+    if (b.gezet && b.doorgaan == doorgaan && k.punten == o.punten && k.kleur == o.kleur && k.vet == o.vet &&
+        k.cursief == o.cursief && k.onderstreept == o.onderstreept &&
+        (k.font == o.font || (k.font && o.font && std::strcmp(k.font, o.font) == 0)))
+      return b.prefix;
+  }
+  BewaardeOpmaak& nieuw = prefixen_[volgendePrefix_];
+  volgendePrefix_ = (volgendePrefix_ + 1) % prefixen_.size();
+  nieuw.opmaak = o;
+  nieuw.doorgaan = doorgaan;
+  nieuw.gezet = true;
+  nieuw.prefix = Prefix(o, doorgaan);
+  return nieuw.prefix;
 }
 
 namespace {

@@ -105,7 +105,7 @@ class RapportSchrijver {
   /// line of a rich-text report is exactly one paragraph, and rich text shows the same
   /// lines as plain text, also where a line is continued or a format changes within it.
   RapportSchrijver& Run(const Opmaak& o) {
-    Ruw(Prefix(o, alineaOpRegel_));
+    if (rtf_) Ruw(BewaardPrefix(o, alineaOpRegel_));
     alineaOpRegel_ = true;
     return *this;
   }
@@ -118,7 +118,11 @@ class RapportSchrijver {
     return *this;
   }
   /// Text, escaped for rich text (braces, backslashes and characters beyond ASCII).
-  RapportSchrijver& Tekst(std::string_view t) { return Ruw(RTFTekst(rtf_, std::string(t))); }
+  RapportSchrijver& Tekst(std::string_view t) {
+    // Most text of a report has nothing to escape: it goes over as it is.
+    if (!rtf_ || !RTFTekstTeOntsnappen(t)) return Ruw(t);
+    return Ruw(RTFTekst(rtf_, std::string(t)));
+  }
   RapportSchrijver& operator<<(std::string_view t) { return Tekst(t); }
   /// Control text written as it is.
   RapportSchrijver& Ruw(std::string_view t) {
@@ -157,6 +161,17 @@ class RapportSchrijver {
  private:
   bool rtf_;
   bool emacht_;
+  /// Prefix(o, doorgaan), kept for the last few formats: a table's rows take one or two.
+  const std::string& BewaardPrefix(const Opmaak& o, bool doorgaan);
+
+  struct BewaardeOpmaak {
+    Opmaak opmaak;
+    bool doorgaan = false;
+    bool gezet = false;
+    std::string prefix;
+  };
+  std::array<BewaardeOpmaak, 4> prefixen_{};
+  std::size_t volgendePrefix_ = 0;  // the entry the next new format takes
   bool alineaOpRegel_ = false;  // the current line has started its paragraph
   unsigned draden_ = 0;         // threads of Rijen; 0: not read yet
   std::ostringstream eigen_;

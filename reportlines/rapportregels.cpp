@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "texts/foutbox.h"
 
@@ -128,6 +130,23 @@ std::string RTFOpmaak(bool rtf, const std::string& font, std::uint8_t punten, co
 }
 
 std::string RTFNieuweAlinea(bool rtf) { return rtf ? "\\par " : ""; }
+
+bool RTFTekstTeOntsnappen(std::string_view tekst) {
+  // Eight bytes at a time: a byte with its top bit set, or one equal to '\\', '{' or '}'
+  // (a zero byte after the xor, found by the borrow into its top bit).
+  constexpr std::uint64_t kEen = 0x0101010101010101ULL, kTop = 0x8080808080808080ULL;
+  auto heeftNul = [](std::uint64_t v) { return ((v - kEen) & ~v & kTop) != 0; };
+  std::size_t i = 0;
+  for (; i + 8 <= tekst.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, tekst.data() + i, 8);
+    if ((w & kTop) != 0 || heeftNul(w ^ (kEen * '\\')) || heeftNul(w ^ (kEen * '{')) || heeftNul(w ^ (kEen * '}')))
+      return true;
+  }
+  return std::any_of(tekst.begin() + static_cast<std::ptrdiff_t>(i), tekst.end(), [](char t) {
+    return static_cast<unsigned char>(t) >= 0x80 || t == '\\' || t == '{' || t == '}';
+  });
+}
 
 std::string RTFTekst(bool rtf, const std::string& tekst) {
   if (!rtf) return tekst;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 /// A colour as red, green, blue (0..255).
 struct RGBKleur {
@@ -76,6 +77,9 @@ std::string RTFNieuweAlinea(bool rtf);
 /// that the line is plain ASCII and valid RTF; in plain mode the text is returned as it is.
 /// The text is UTF-8.
 std::string RTFTekst(bool rtf, const std::string& tekst);
+/// Whether RTFTekst in RTF mode changes the text: it holds a backslash, a brace or a
+/// character beyond ASCII.
+bool RTFTekstTeOntsnappen(std::string_view tekst);
 
 /// Writes a text of several lines separated by CR as report lines in Times New Roman
 /// 10 pt black (each a new paragraph). An empty segment between two CRs is an empty line;

@@ -90,6 +90,22 @@ TEST(Cp1252Stream, ZelfdeBytesAlsInEensBijElkeStukgrootte) {
     }
 }
 
+TEST(Cp1252Stream, LangeAsciiStukkenMetHierEnDaarEenTeken) {
+  // Pieces of plain ASCII are handed on as they are, the others converted.
+  std::string tekst, verwacht;
+  for (int i = 0; i < 5000; ++i) {
+    tekst += "regel " + std::to_string(i) + (i % 97 == 0 ? " \xC2\xB5m\r\n" : " mm\r\n");
+    verwacht += "regel " + std::to_string(i) + (i % 97 == 0 ? " \xB5m\r\n" : " mm\r\n");
+  }
+  for (std::size_t stuk : {std::size_t{7}, std::size_t{64}, std::size_t{4096}}) {
+    std::string bytes;
+    Cp1252Stream uit([&](std::string_view b) { bytes += b; }, stuk);
+    uit << tekst;
+    uit.Close();
+    EXPECT_EQ(bytes, verwacht) << stuk;
+  }
+}
+
 TEST(Cp1252Stream, FoutVanDeOntvangerKomtUitHetSchrijven) {
   Cp1252Stream uit([](std::string_view) -> void { throw FileError("a.kvu", "disk full", ENOSPC); }, 4);
   EXPECT_THROW(uit << "abcdefgh", FileError);

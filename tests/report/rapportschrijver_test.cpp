@@ -1,13 +1,24 @@
-// The rows of a long table written in pieces side by side: the text must be that of the
-// rows written one after another, whatever the threads.
+// The report writer: the rows of a long table written in pieces side by side (the text must
+// be that of the rows written one after another, whatever the threads), its run prefixes
+// and its number fields.
 #include "report/rapportschrijver.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <ostream>
+#include <random>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/modeltypes.h"
+#include "numbers/format.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace rapportschrijver_test {
@@ -57,6 +68,55 @@ TEST(RapportSchrijverRijen, InStukkenDezelfdeTekstAlsRijVoorRij) {
       EXPECT_EQ(Tabel(rtf, g.van, g.tot, 4, g.open), een) << g.naam << (rtf ? " rtf" : " tekst");
       EXPECT_EQ(Tabel(rtf, g.van, g.tot, 3, g.open), een) << g.naam << (rtf ? " rtf" : " tekst");
     }
+}
+
+// The number fields write their texts at once; the forms of numbers/format.h they stand for
+// are the reference: FmtE is FormatFloat of its mask, FmtI is StrInt, for values of every kind.
+TEST(RapportSchrijverGetallen, ZelfdeTekstAlsDeVormen) {
+  std::vector<double> waarden = {0.0, -0.0, 1.0, -1.0, 9.9995, 9.99949999, 0.00012345, 1e-5, 9.99999e-6, 1e38,
+                                 9.9999e37, 1e300, -1e-300, 4.9e-324, 12345678901234567890.0,
+                                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::max()};
+  std::mt19937_64 toeval(2);
+  std::uniform_real_distribution<double> exponent(-8.0, 40.0), mantisse(-10.0, 10.0);
+  for (int i = 0; i < 100000; ++i) waarden.push_back(mantisse(toeval) * std::pow(10.0, std::floor(exponent(toeval))));
+  for (int k = 1; k <= 40; ++k)  // exact halves of a last digit
+    for (int i = 0; i < 200; ++i) waarden.push_back(std::ldexp(static_cast<double>((toeval() >> (11 + i % 40)) | 1), -k));
+  for (int i = -20000; i <= 20000; ++i) waarden.push_back(i * 0.00125);
+  const std::pair<int, std::string_view> maskers[] = {
+      {2, Formaat00E00}, {3, Formaat000E00}, {4, Formaat0000E00}, {5, Formaat00000E00}, {7, Formaat000E00}};
+  int fout = 0;
+  for (const double x : waarden)
+    for (const auto& [d, mask] : maskers)
+      if (FmtE(x, d) != FormatFloat(mask, x) && ++fout <= 10)
+        ADD_FAILURE() << std::hexfloat << x << " E" << d << ": " << FmtE(x, d) << " / " << FormatFloat(mask, x);
+  EXPECT_EQ(fout, 0);
+  for (long long n : {0LL, 7LL, -7LL, 123LL, -123LL, 1234567LL, LLONG_MIN, LLONG_MAX})
+    for (int w : {-1, 0, 1, 3, 6, 25}) EXPECT_EQ(FmtI(n, w), StrInt(n, w)) << n << " " << w;
+}
+
+// The writer keeps the prefixes of the formats it used last: with more formats in turn
+// than it keeps, and with a font of the same name from another text, every run still gets
+// its own format's prefix.
+TEST(RapportSchrijverRun, ElkeRunZijnEigenPrefix) {
+  const std::string courier = "Courier New";
+  const Opmaak opmaken[] = {CN(10),         CN(10).Vet(), TNR(14).Vet(),          CN(9).In(kleur::Rood),
+                            MSS(8).Onder(), CN(10).Cursief(), {courier.c_str(), 10}, {"Arial", 10}};
+  RapportSchrijver w(true, false);
+  std::string verwacht;
+  for (int ronde = 0; ronde < 3; ++ronde)
+    for (std::size_t i = 0; i < std::size(opmaken); ++i) {
+      const Opmaak& o = opmaken[(i * (ronde + 1)) % std::size(opmaken)];
+      w.Run(o) << "a";
+      w.RunVerder(o) << "{b}";
+      w.Eind();
+      verwacht += w.Prefix(o, false) + "a" + w.Prefix(o, true) + "\\{b\\}\r\n";
+    }
+  EXPECT_EQ(w.Inhoud(), verwacht);
+  RapportSchrijver tekst(false, false);
+  tekst.Run(TNR(14)) << "a{\xC2\xB5}";
+  tekst.Eind();
+  EXPECT_EQ(tekst.Inhoud(), "a{\xC2\xB5}\r\n");
 }
 
 TEST(RapportSchrijverRijen, EenFoutInEenRijKomtBijDeAanroeper) {

@@ -86,6 +86,19 @@ TEST(RTFTekst, GebruikersTekstBlijftGeldigeRTF) {
   EXPECT_EQ(RTFTekst(false, "a{b}\\c é"), "a{b}\\c é");
 }
 
+TEST(RTFTekst, TeOntsnappenPrecies) {
+  // Every byte at every place of texts of 1..19 bytes: to be escaped exactly when RTFTekst
+  // changes the text.
+  for (std::size_t lengte = 1; lengte <= 19; ++lengte)
+    for (std::size_t plaats = 0; plaats < lengte; ++plaats)
+      for (int b = 1; b < 256; ++b) {
+        std::string t(lengte, 'a');
+        t[plaats] = static_cast<char>(b);
+        ASSERT_EQ(RTFTekstTeOntsnappen(t), RTFTekst(true, t) != t) << lengte << " " << plaats << " " << b;
+      }
+  EXPECT_FALSE(RTFTekstTeOntsnappen(""));
+}
+
 TEST(RTFSchrijfTekst, RegelsGescheidenDoorCR) {
   const std::string p = "\\par \\plain\\f4\\fs20\\cf0 ";
   struct Geval {
