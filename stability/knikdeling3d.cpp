@@ -580,6 +580,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       for (const auto& [alfa, x] : oudF->marge)
         begin.vormen.push_back(VormOpDeling(m, oud->punten, x, *nieuw));
       begin.onder = onder[q];
+      begin.boven = oudF->factor;
     }
     return a.Bepaal([&k](int staaf) { return k[static_cast<std::size_t>(staaf - 1)]; },
                     [&v](int staaf) { return v[static_cast<std::size_t>(staaf - 1)]; }, begin);

@@ -46,6 +46,11 @@ constexpr std::size_t kMargeParen = 12;
 /// sparse factor substitutes at once (numerics/cholmodfactor.h), or a multiple of them for
 /// as many pairs as are sought.
 constexpr std::size_t kKnikBlok = 4;
+/// The halvings of the interval below a factor known to lie above the lowest
+/// (KnikStart::boven) that find σ: the lowest factor then lies within 1/64 of that factor
+/// above σ.
+constexpr int kKnikHalveringen = 6;
+
 /// The most blocks of its basis (a frame of 300 k equations on a shifted factor: 7 blocks
 /// for the factor, 14 of eight vectors for the nine of its margin).
 constexpr std::size_t kKnikBlokken = 12;
@@ -387,8 +392,27 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
     // On the sparse factor from a factor expected below the lowest: the factor of
     // K + σ·Kg, whose pairs give α = σ + 1/μ (that of K again for a case without one).
     double sigma = 0;
-    if (s.ijl && !dicht && (begin.onder > 0 || s.verschoven != 0))
-      sigma = s.Verschuif(std::max(begin.onder, 0.0)) ? std::max(begin.onder, 0.0) : 0.0;
+    double onder = std::max(begin.onder, 0.0);
+    if (s.ijl && !dicht && !(onder > 0) && begin.boven > 0) {
+      // Only a factor above the lowest known: halved kKnikHalveringen times by counts of
+      // K + σ·Kg, the highest σ without a negative pivot below the lowest factor.
+      double laag = 0, hoog = begin.boven;
+      for (int i = 0; i < kKnikHalveringen; ++i) {
+        const double midden = 0.5 * (laag + hoog);
+        std::optional<std::size_t> telling;
+        try {
+          telling = s.Traagheid(midden);
+        } catch (const InstabielStelsel&) {
+          telling = 1;  // on an eigenvalue of a leading part: taken as above
+        } catch (const std::logic_error&) {
+          break;
+        }
+        if (!telling) throw EigenAfgebroken();
+        (*telling == 0 ? laag : hoog) = midden;
+      }
+      onder = laag;
+    }
+    if (s.ijl && !dicht && (onder > 0 || s.verschoven != 0)) sigma = s.Verschuif(onder) ? onder : 0.0;
     auto factorVan = [sigma](double mu) { return sigma + 1.0 / mu; };
     // On that factor, blocks of kKnikBlok vectors (or as many more as pairs are sought)
     // from those shapes; empty when the basis filled up first, and on K's factor, where

@@ -132,6 +132,10 @@ struct KnikStart {
   /// as 1/(α − σ), so that those near σ lie far apart and converge in few steps); where
   /// K + σ·Kg is not positive definite (a factor below σ) it works on K's own.
   double onder = 0;
+  /// Without `onder`: a factor of the case near or above the lowest (the lowest of the
+  /// coarser division, say; 0: none), below which σ is sought by halving with counts of
+  /// K + σ·Kg (six, each about one factorisation), the highest without a negative pivot.
+  double boven = 0;
 };
 
 /// The stiffness of one model, assembled and factorised once, for the analysis of all its
