@@ -324,9 +324,10 @@ TEST(Knikfactor3D, MechanismeGeeftTekst5194) {
 TEST(Knikfactor3D, VanEenGrovereAnalyseDezelfdeFactoren) {
   // A start from a coarser analysis (its modes, a factor below the lowest) changes the
   // way of the Lanczos on the sparse factor, not what it finds: the factor of K + σ·Kg
-  // below the lowest (blocks from the shapes, or the one-vector method without them), and
-  // a σ above the lowest, where K + σ·Kg is not positive definite and K's own factor
-  // takes over, give the factor, the mode, the checks and the factors of a wide margin of
+  // below the lowest (blocks from the shapes, or the one-vector method without them; σ
+  // given, or found by halvings under a factor above the lowest), and a σ above the
+  // lowest, where K + σ·Kg is not positive definite and K's own factor takes over, give
+  // the factor, the mode, the checks and the factors of a wide margin of
   // the analysis without a start. A shifted factor is not given back as K's to the static
   // results: the next analysis factorises afresh.
   KnikOpties ijl;
@@ -364,14 +365,18 @@ TEST(Knikfactor3D, VanEenGrovereAnalyseDezelfdeFactoren) {
       const char* naam;
       bool vormen;
       double onder;  // per factor without a start
+      double boven;  // the same
       bool overgenomen;
-    } starts[] = {{"shapes, below the lowest", true, 0.9, true}, {"no shapes, below the lowest", false, 0.95, false},
-                  {"above the lowest", true, 1.3, false}};
+    } starts[] = {{"shapes, below the lowest", true, 0.9, 0, true},
+                  {"no shapes, below the lowest", false, 0.95, 0, false},
+                  {"above the lowest", true, 1.3, 0, false},
+                  {"halvings under a factor above the lowest", true, 0, 1.4, false}};
     for (const Start& st : starts) {
       SCOPED_TRACE(st.naam);
       KnikStart begin;
       if (st.vormen) begin.vormen = vormen;
       begin.onder = st.onder * zonder.factor;
+      begin.boven = st.boven * zonder.factor;
       const KnikAnalyse3D a(m, {}, shell, ijl, &r);
       EXPECT_EQ(a.FactorOvergenomen(), st.overgenomen);
       const KnikFactor3D f = a.Bepaal(krachten, {}, begin);
