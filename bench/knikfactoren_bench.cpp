@@ -24,6 +24,25 @@
 // on both sides alike.
 //
 //   bench/knikfactoren_bench --benchmark_filter='KnikTegenStatisch3D'
+//
+// KnikTegenUniform3D: the converged critical factor of one base case (the self weight and
+// the beam loads) of the regular frame Raamwerk3D(kolommen − 1, kolommen − 1, lagen), as
+// the program divides its members (stability/knikdeling3d.h), against a peer that divides
+// every member into `delen` equal elements and solves that once (8 is the division said
+// to reach 10⁻⁴; with this program's elements, whose twist is linear, the beams' lateral
+// buckling needs far more): the static run of the divided copy and one analysis of
+// it on the sparse factor (CHOLMOD and the Lanczos of Spectra on the same K and Kg, the
+// static run's factor taken over; its two Sturm counts included, no margin). In one
+// process, after a static run that warms it up: the program, the peer, the program, the
+// peer (paired, so that a busy machine weighs on both alike), CPU seconds of the process
+// (every thread); `programma` 0: the peer alone. The peer's elements take the moments of
+// their span loads as the program's do. `programma_cpu`, `peer_cpu` the faster of the two
+// of each, `verhouding`
+// their ratio (the program's per the peer's), `statisch_cpu` the static run of the frame,
+// `alfa` and `alfa_peer` the factors, `analyses`, `schattingen` and `delen_max` the
+// program's division.
+//
+//   taskset -c 8-11 bench/knikfactoren_bench --benchmark_filter='KnikTegenUniform3D/kolommen:10/lagen:3/delen:8/programma:1'
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +55,9 @@
 #include "model/model.h"
 #include "model/tabellenopmaat.h"
 #include "solver3d/berekening3d.h"
+#include "stability/knikdeling3d.h"
 #include "stability/knikfactor3d.h"
+#include "stability/veldmomenten3d.h"
 
 namespace {
 
@@ -166,6 +187,75 @@ void BM_KnikTegenStatisch3D(benchmark::State& state) {
   state.counters["knik_MB"] = knik.piek;
   state.counters["alfa"] = alfa;
 }
+
+void BM_KnikTegenUniform3D(benchmark::State& state) {
+  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
+  const int delen = static_cast<int>(state.range(2));
+  const bool metProgramma = state.range(3) != 0;
+  Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
+  m.AantalBasisBelastingen = 1;
+  m.KnikEigenwaardenBerekenen = true;
+  MaakTabellenOpMaat(m);
+  StilleShell shell;
+  RekenOpties opties;
+  opties.Form42Tonen = false;
+  double programma = 1e300, peer = 1e300, statisch = 0, alfa = 0, alfaPeer = 0;
+  int analyses = 0, schattingen = 0, grootste = 0;
+  for (auto _ : state) {
+    {
+      Resultaten3D warm;
+      if (!BerekenConstructie3D(m, opties, shell, warm)) state.SkipWithError("static run failed");
+    }
+    auto r = std::make_unique<Resultaten3D>();
+    double c0 = ProcesTijd();
+    if (!BerekenConstructie3D(m, opties, shell, *r)) state.SkipWithError("static run failed");
+    statisch = ProcesTijd() - c0;
+    const KnikDeling3D uniform = DeelStavenKnik3D(m, std::vector<int>(static_cast<std::size_t>(m.AantalStaven), delen));
+    for (int ronde = 0; ronde < 2; ++ronde) {
+      if (metProgramma) {
+        c0 = ProcesTijd();
+        const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(m, *r, {0}, opties, shell);
+        programma = std::min(programma, ProcesTijd() - c0);
+        alfa = v.factoren.empty() ? 0 : v.factoren[0].factor;
+        analyses = v.analyses, schattingen = v.schattingen, grootste = v.grootsteDeling;
+      }
+      c0 = ProcesTijd();
+      {
+        Resultaten3D rd;
+        if (!BerekenConstructie3D(uniform.model, opties, shell, rd)) state.SkipWithError("static run of the copy failed");
+        KnikOpties ko;
+        ko.opslag = StelselOpslag::Ijl;
+        const KnikAnalyse3D a(uniform.model, opties, shell, ko, &rd);
+        const std::vector<VeldMomentStaaf3D> veld = VeldMomentenVanStaven3D(uniform.model, {0}, 1).front();
+        alfaPeer = a.Bepaal([&rd](int staaf) { return rd.EindKrachtenLokaal(0, staaf); },
+                            [&veld](int staaf) { return veld[static_cast<std::size_t>(staaf - 1)].momenten; })
+                       .factor;
+      }
+      peer = std::min(peer, ProcesTijd() - c0);
+    }
+  }
+  state.counters["vergelijkingen"] = 6.0 * m.AantalKnopen;
+  if (!metProgramma) programma = 0;
+  state.counters["programma_cpu"] = programma;
+  state.counters["peer_cpu"] = peer;
+  state.counters["verhouding"] = programma / peer;
+  state.counters["statisch_cpu"] = statisch;
+  state.counters["alfa"] = alfa;
+  state.counters["alfa_peer"] = alfaPeer;
+  state.counters["analyses"] = analyses;
+  state.counters["schattingen"] = schattingen;
+  state.counters["delen_max"] = grootste;
+}
+
+BENCHMARK(BM_KnikTegenUniform3D)
+    ->Name("KnikTegenUniform3D")
+    ->ArgNames({"kolommen", "lagen", "delen", "programma"})
+    ->ArgsProduct({{5}, {4}, {8, 32, 64}, {1, 0}})
+    ->ArgsProduct({{10}, {3}, {8, 32, 64}, {1, 0}})
+    ->ArgsProduct({{20}, {3}, {8, 32}, {1, 0}})
+    ->ArgsProduct({{12}, {20}, {8}, {1, 0}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 BENCHMARK(BM_KnikTegenStatisch3D)
     ->Name("KnikTegenStatisch3D")

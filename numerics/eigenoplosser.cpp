@@ -147,7 +147,8 @@ void Orthonormaliseer(const Eigen::MatrixXd& Q, Eigen::Index kols, Eigen::Matrix
 }  // namespace
 
 std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
-                                      std::size_t blok, std::size_t maxKolommen, const EigenMeldingen& meld) {
+                                      std::size_t blok, std::size_t maxKolommen, const EigenMeldingen& meld,
+                                      const std::vector<std::vector<double>>& begin) {
   const auto N = static_cast<Eigen::Index>(U.n());
   const auto b = static_cast<Eigen::Index>(blok);
   const auto a = static_cast<Eigen::Index>(aantal);
@@ -158,6 +159,13 @@ std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct
   Eigen::MatrixXd Q(N, mMax), T = Eigen::MatrixXd::Zero(mMax + b, mMax), W(N, b), Y(N, b), H, R;
   std::mt19937_64 toeval(5489);
   VulWillekeurig(W, toeval);
+  // The columns given: L⁻¹·M·x (C·Lᵀ·x), which for an eigenvector x is a multiple of Lᵀ·x.
+  const Eigen::Index gegeven = std::min<Eigen::Index>(b, static_cast<Eigen::Index>(begin.size()));
+  for (Eigen::Index c = 0; c < gegeven; ++c) {
+    const std::vector<double>& x = begin[static_cast<std::size_t>(c)];
+    if (static_cast<Eigen::Index>(x.size()) == N) M(x.data(), W.col(c).data());
+  }
+  if (gegeven > 0) U.SubstitueerVoorwaartsBlok(W.data(), static_cast<std::size_t>(gegeven), 1);
   Orthonormaliseer(Q, 0, W, H, R, toeval);
   Q.leftCols(b) = W;
   Eigen::Index kols = b;

@@ -86,11 +86,16 @@ EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std:
 /// through the factor of K together (one pass for all of them), the basis is kept whole
 /// (at most `maxKolommen` vectors, each orthogonalised twice against all before it), and
 /// the pairs converge when the residual of each is within 10⁻¹⁰ of its μ. Empty when
-/// the basis filled up first (or cannot hold aantal + blok vectors). Memory: about
+/// the basis filled up first (or cannot hold aantal + blok vectors). `begin`: vectors x
+/// near eigenvectors (n values each, as the pairs are returned), from which the first
+/// block starts (L⁻¹·M·x of each, a multiple of Lᵀ·x for an eigenvector; the first `blok`
+/// of them, the rest of the block random): a good start saves steps, a poor one costs
+/// none, and the pairs found are those of the problem either way. Memory: about
 /// (maxKolommen + 2·blok + aantal)·n values. Throws EigenNietConvergent, EigenAfgebroken,
 /// std::bad_alloc.
 std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
-                                      std::size_t blok, std::size_t maxKolommen, const EigenMeldingen& meld);
+                                      std::size_t blok, std::size_t maxKolommen, const EigenMeldingen& meld,
+                                      const std::vector<std::vector<double>>& begin = {});
 
 /// The count of eigenvalues ω² below σ of K·x = ω²·M·x: the negative pivots of
 /// L·D·Lᵀ of `KminSigmaM` (K − σ·M, assembled into a band), which is overwritten. Throws

@@ -57,6 +57,12 @@ constexpr double kGrootsteKhKip = 0.8;
 /// planned for (step 3).
 constexpr double kKipHalveGolven = 3;
 
+/// The least fraction below a coarser division's factor from which the Lanczos of a finer
+/// one starts (KnikStart::onder).
+constexpr double kKnikOnderMin = 0.02;
+/// The largest estimate from which it does so.
+constexpr double kKnikOnderMax = 0.25;
+
 /// The most analyses of one buckling run.
 constexpr int kMaxAnalyses = 6;
 
@@ -125,6 +131,66 @@ struct KnikVerdeling {
   /// Per slot asked the moments of every element's span loads [slot index][element − 1].
   std::vector<std::vector<VeldMomenten3D>> veld;
 };
+
+/// A shape over every node of the division `oud` of the user's model `m` ([6·(node − 1) +
+/// component], global axes), carried over to every node of the division `nieuw`: at the
+/// user's nodes as it is, at an inner point from the two points of `oud` on either side
+/// along the member, its translations across the member cubic from their rotations (as a
+/// member's element bends), along it and its rotations linear. A start for the Lanczos of
+/// the finer division (its modes lie near those of the coarser one).
+std::vector<double> VormOpDeling(const Model& m, const std::vector<StaafDeling>& oud, const std::vector<double>& vorm,
+                                 const KnikDeling3D& nieuw) {
+  std::vector<double> uit(6 * static_cast<std::size_t>(std::max(nieuw.model.AantalKnopen, 0)), 0.0);
+  const std::size_t eigen = 6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0));
+  std::copy(vorm.begin(), vorm.begin() + static_cast<std::ptrdiff_t>(std::min({eigen, vorm.size(), uit.size()})),
+            uit.begin());
+  auto waarde = [&vorm](int knoop, std::size_t c) {
+    const std::size_t k = 6 * static_cast<std::size_t>(knoop - 1) + c;
+    return knoop > 0 && k < vorm.size() ? vorm[k] : 0.0;
+  };
+  for (std::size_t b = 0; b < nieuw.punten.size(); ++b) {
+    const StaafDeling& p = nieuw.punten[b];
+    if (p.knopen.empty()) continue;
+    const std::array<int, 2> kn = StaafKnopenVan(m, static_cast<int>(b) + 1);
+    if (kn[0] < 1 || kn[1] < 1 || kn[0] > m.AantalKnopen || kn[1] > m.AantalKnopen) continue;
+    const std::vector<double>& a = m.KnoopCoordinaten[static_cast<std::size_t>(kn[0] - 1)];
+    const std::vector<double>& z = m.KnoopCoordinaten[static_cast<std::size_t>(kn[1] - 1)];
+    if (a.size() < 3 || z.size() < 3) continue;
+    Vec3 e{z[0] - a[0], z[1] - a[1], z[2] - a[2]};
+    const double L = std::sqrt(e.x * e.x + e.y * e.y + e.z * e.z);
+    if (!(L > 0)) continue;
+    e = (1 / L) * e;
+    // The points of `oud` along the member: its ends and inner points.
+    std::vector<std::pair<double, int>> langs{{0.0, kn[0]}};
+    if (b < oud.size())
+      for (std::size_t j = 0; j < oud[b].plaats.size() && j < oud[b].knopen.size(); ++j)
+        langs.push_back({oud[b].plaats[j], oud[b].knopen[j]});
+    langs.push_back({1.0, kn[1]});
+    for (std::size_t j = 0; j < p.knopen.size() && j < p.plaats.size(); ++j) {
+      const double t = p.plaats[j];
+      std::size_t i = 0;
+      while (i + 2 < langs.size() && langs[i + 1].first <= t) ++i;
+      const double t0 = langs[i].first, t1 = langs[i + 1].first;
+      if (!(t1 > t0)) continue;
+      const double xi = (t - t0) / (t1 - t0), h = (t1 - t0) * L;
+      const double h00 = (2 * xi - 3) * xi * xi + 1, h10 = ((xi - 2) * xi + 1) * xi, h01 = (3 - 2 * xi) * xi * xi,
+                   h11 = (xi - 1) * xi * xi;
+      const int k0 = langs[i].second, k1 = langs[i + 1].second;
+      const Vec3 u0{waarde(k0, 0), waarde(k0, 1), waarde(k0, 2)}, u1{waarde(k1, 0), waarde(k1, 1), waarde(k1, 2)};
+      const Vec3 r0{waarde(k0, 3), waarde(k0, 4), waarde(k0, 5)}, r1{waarde(k1, 3), waarde(k1, 4), waarde(k1, 5)};
+      auto dot = [](Vec3 v, Vec3 w) { return v.x * w.x + v.y * w.y + v.z * w.z; };
+      auto kruis = [](Vec3 v, Vec3 w) { return Vec3{v.y * w.z - v.z * w.y, v.z * w.x - v.x * w.z, v.x * w.y - v.y * w.x}; };
+      const Vec3 dwars0 = u0 - dot(u0, e) * e, dwars1 = u1 - dot(u1, e) * e;
+      const Vec3 u = ((1 - xi) * dot(u0, e) + xi * dot(u1, e)) * e + h00 * dwars0 + h01 * dwars1 +
+                     (h * h10) * kruis(r0, e) + (h * h11) * kruis(r1, e);
+      const Vec3 r = (1 - xi) * r0 + xi * r1;
+      const std::size_t k = 6 * static_cast<std::size_t>(p.knopen[j] - 1);
+      if (k + 5 >= uit.size()) continue;
+      uit[k] = u.x, uit[k + 1] = u.y, uit[k + 2] = u.z, uit[k + 3] = r.x, uit[k + 4] = r.y, uit[k + 5] = r.z;
+    }
+  }
+  return uit;
+}
 
 /// The moments of the span loads of every member of `m` per slot asked, as the geometric
 /// stiffness takes them.
@@ -500,14 +566,27 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
   std::unique_ptr<KnikDeling3D> deling;
   KnikVerdeling huidig;
   // The factor of slot index q on the division `huidig`: its element forces and the
-  // moments of its elements' span loads.
-  auto factorVan = [&huidig](const KnikAnalyse3D& a, std::size_t q) {
+  // moments of its elements' span loads. The Lanczos of a finer division starts from the
+  // modes of the one before (its factor's and its margin's), carried over to its nodes,
+  // and from the lowest factor that their estimates allow on it (`onder`, per slot index).
+  std::vector<double> onder(Q, 0.0);
+  auto factorVan = [&huidig, &m, &onder](const KnikAnalyse3D& a, std::size_t q, const KnikVerdeling* oud,
+                                         const KnikFactor3D* oudF, const KnikDeling3D* nieuw) {
     const std::vector<Vec12>& k = huidig.krachten[q];
     const std::vector<VeldMomenten3D>& v = huidig.veld[q];
+    KnikStart begin;
+    if (oud && oudF && nieuw && oudF->factor > 0) {
+      begin.vormen.push_back(VormOpDeling(m, oud->punten, oudF->knopen, *nieuw));
+      for (const auto& [alfa, x] : oudF->marge)
+        begin.vormen.push_back(VormOpDeling(m, oud->punten, x, *nieuw));
+      begin.onder = onder[q];
+      begin.boven = oudF->factor;
+    }
     return a.Bepaal([&k](int staaf) { return k[static_cast<std::size_t>(staaf - 1)]; },
-                    [&v](int staaf) { return v[static_cast<std::size_t>(staaf - 1)]; });
+                    [&v](int staaf) { return v[static_cast<std::size_t>(staaf - 1)]; }, begin);
   };
-  auto analyse = [&]() {
+  // `oud`, `oudF`: the division solved before and its factors (none: no start).
+  auto analyse = [&](const KnikVerdeling* oud = nullptr, const std::vector<KnikFactor3D>* oudF = nullptr) {
     huidig = KnikVerdeling{};
     const int grootste = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());
     uit.grootsteDeling = grootste;
@@ -525,7 +604,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
         huidig.krachten.push_back(std::vector<Vec12>(S));
         for (int b = 1; b <= m.AantalStaven; ++b)
           huidig.krachten[q][static_cast<std::size_t>(b - 1)] = r.EindKrachtenLokaal(slots[q], b);
-        f[q] = factorVan(a, q);
+        f[q] = factorVan(a, q, nullptr, nullptr, nullptr);
       }
       return f;
     }
@@ -550,7 +629,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     huidig.veld = VeldVan(deling->model, slots, r.AantalBasisBelastingen);
     for (std::size_t q = 0; q < Q; ++q) {
       huidig.krachten.push_back(KrachtenLangsStaven(m, r, *deling, rd, slots[q]));
-      f[q] = factorVan(a, q);
+      f[q] = factorVan(a, q, oud, oudF && q < oudF->size() ? &(*oudF)[q] : nullptr, deling.get());
     }
     return f;
   };
@@ -623,6 +702,21 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     for (std::size_t b = 0; b < S; ++b)
       if (heeft[b] < nodig[b]) klaar = false, verder = true;
     if (klaar) break;
+    // The lowest factor that the estimates allow on a finer division: every mode of the
+    // slot less twice its estimate (at least 2 %); none where an estimate is a quarter or
+    // more (the error then need not fall as estimated: the one element of a member may
+    // not show its mode at all).
+    std::vector<bool> ruw(Q, false);
+    for (std::size_t q = 0; q < Q; ++q) onder[q] = 0;
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+      const std::size_t q = modes[i].slot;
+      const double fout = schatting->fout[i];
+      if (!(fout < kKnikOnderMax)) ruw[q] = true;
+      const double a = modes[i].alfa * (1 - std::max(2 * fout, kKnikOnderMin));
+      onder[q] = onder[q] > 0 ? std::min(onder[q], a) : a;
+    }
+    for (std::size_t q = 0; q < Q; ++q)
+      if (ruw[q] || !(onder[q] > 0)) onder[q] = 0;
     // A member with an element that buckles on its own below a factor: its elements halved.
     std::vector<int> verdubbeld(S, 0);
     for (std::size_t b = 0; b < S; ++b)
@@ -678,7 +772,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     delen = std::move(nieuw);
     bool tekort = false;
     try {
-      f = analyse();
+      f = analyse(&vorige, &f);
     } catch (const KnikFout& e) {
       if (std::string(e.what()) != meld.T(563)) throw;
       tekort = true;

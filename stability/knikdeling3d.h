@@ -56,6 +56,13 @@
 //    length only, as the element's twist is linear between its ends, and may reach the
 //    limit about 10⁻⁴ above its converged factor.
 //
+// The analysis of each further division starts from the one before (KnikStart): its
+// modes (the factor's and those of its margin) carried over to the new inner points, and
+// the factor of K + σ·Kg at σ below every factor less twice its estimate (at least 2 %;
+// none while an estimate is a quarter or more), so that its Lanczos takes a few blocks
+// where the pairs of K's factor lie close together (the beams of a regular frame buckle
+// alike); a σ above the lowest factor only costs the factorisation of K + σ·Kg.
+//
 // The copy splits the members as the 3D plot window splits them
 // (solver3d/staafsplitsen3d.h): the user's nodes and members keep their numbers, the inner
 // nodes and the other elements follow, and every member load goes with its part. A

@@ -42,6 +42,19 @@ constexpr double kSturmMarge = 1e-6;
 /// The most further factors of a margin (KnikOpties::marge).
 constexpr std::size_t kMargeParen = 12;
 
+/// The vectors of a block of the Lanczos that starts from shapes given: the four that the
+/// sparse factor substitutes at once (numerics/cholmodfactor.h), or a multiple of them for
+/// as many pairs as are sought.
+constexpr std::size_t kKnikBlok = 4;
+/// The halvings of the interval below a factor known to lie above the lowest
+/// (KnikStart::boven) that find σ: the lowest factor then lies within 1/64 of that factor
+/// above σ.
+constexpr int kKnikHalveringen = 6;
+
+/// The most blocks of its basis (a frame of 300 k equations on a shifted factor: 7 blocks
+/// for the factor, 14 of eight vectors for the nine of its margin).
+constexpr std::size_t kKnikBlokken = 12;
+
 /// The static results' system is taken over and given back by one analysis at a time.
 std::mutex bewaardSlot;
 
@@ -73,9 +86,12 @@ struct KnikAnalyse3D::Staat {
   std::shared_ptr<StelselHergebruik> bewaard;
   bool overgenomen = false;
   bool gefactoriseerd = false;  // ls holds K's factor
+  // The σ of the factor that ls holds, that of K + σ·Kg (0: K's; NaN: none whole).
+  double verschoven = 0;
 
   ~Staat() {
-    if (!ls || !bewaard || !gefactoriseerd) return;
+    // A shifted factor is not K's: its holder factorises afresh.
+    if (!ls || !bewaard || !gefactoriseerd || verschoven != 0) return;
     const std::lock_guard<std::mutex> l(bewaardSlot);
     ls->GeefAanHergebruik();
   }
@@ -85,6 +101,10 @@ struct KnikAnalyse3D::Staat {
   /// positive pivot); empty at the stop request. Throws InstabielStelsel when σ lies on an
   /// eigenvalue of a leading part.
   std::optional<std::size_t> Traagheid(double sigma) const;
+  /// Makes the factor that ls holds that of K + σ·Kg (the geometric stiffness G of the
+  /// case at hand); false when that is not positive definite, and the factor is K's
+  /// again. Throws KnikFout (5194) when K's own fails, EigenAfgebroken at the stop request.
+  bool Verschuif(double sigma);
   /// Whether xᵀ·(K + σ·Kg)·x < 0 for the mode x (over the equations of the solver) beyond
   /// the rounding of that sum: then K + σ·Kg is not positive definite.
   bool NietPositief(const std::vector<double>& x, double sigma) const;
@@ -99,6 +119,35 @@ std::optional<std::size_t> KnikAnalyse3D::Staat::Traagheid(double sigma) const {
     x[static_cast<std::size_t>(p)] += sigma * g;
   });
   return Ki.NegatieveSpillen(x, 1e-12, meld.afbreken);
+}
+
+bool KnikAnalyse3D::Staat::Verschuif(double sigma) {
+  auto& Ki = static_cast<IjleMatrix&>(*ls->MatrixBewerken());
+  auto zet = [&](double sg) {
+    std::vector<double> x = waardenK;
+    if (sg != 0)
+      G.VoorElkeTerm([&](std::size_t i, std::size_t j, double g) {
+        const std::ptrdiff_t p = Ki.Plaats(alle[i], alle[j]);
+        if (p < 0) throw std::logic_error("geometric stiffness outside the stiffness pattern");
+        x[static_cast<std::size_t>(p)] += sg * g;
+      });
+    Ki.ZetWaarden(std::move(x));
+    verschoven = std::numeric_limits<double>::quiet_NaN();
+    if (!Ki.Factoriseer(1e-12, 0, meld.afbreken)) throw EigenAfgebroken();
+    verschoven = sg;
+  };
+  try {
+    zet(sigma);
+    return true;
+  } catch (const InstabielStelsel&) {
+  } catch (const std::logic_error&) {
+  }
+  try {
+    zet(0);
+  } catch (const InstabielStelsel&) {
+    throw KnikFout(meld.T(5194));
+  }
+  return false;
 }
 
 bool KnikAnalyse3D::Staat::NietPositief(const std::vector<double>& x, double sigma) const {
@@ -235,7 +284,8 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
 }
 
 KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKrachten,
-                                   const std::function<VeldMomenten3D(int staaf)>& veld) const {
+                                   const std::function<VeldMomenten3D(int staaf)>& veld,
+                                   const KnikStart& begin) const {
   Staat& s = *s_;
   const RekenMeldingen& meld = s.meld;
   const Model& m = *s.m;
@@ -324,6 +374,56 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       return std::nullopt;
     };
     const bool dicht = s.Dicht();
+    // The shapes given, over the equations of the solver (K's factor's).
+    std::vector<std::vector<double>> start;
+    if (!dicht) {
+      const std::size_t N = s.ijl ? s.v.vrij.size() : n;
+      for (const std::vector<double>& k : begin.vormen) {
+        if (k.size() != 6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0))) continue;
+        std::vector<double>& x = start.emplace_back(N, 0.0);
+        for (int knoop = 1; knoop <= m.AantalKnopen; ++knoop)
+          for (int c = 0; c < 6; ++c) {
+            const std::size_t q = s.stelsel->Vergelijking(knoop, c);
+            const long f = s.v.vrij[q];
+            if (f >= 0) x[s.ijl ? q : static_cast<std::size_t>(f)] = k[6 * static_cast<std::size_t>(knoop - 1) + static_cast<std::size_t>(c)];
+          }
+      }
+    }
+    // On the sparse factor from a factor expected below the lowest: the factor of
+    // K + σ·Kg, whose pairs give α = σ + 1/μ (that of K again for a case without one).
+    double sigma = 0;
+    double onder = std::max(begin.onder, 0.0);
+    if (s.ijl && !dicht && !(onder > 0) && begin.boven > 0) {
+      // Only a factor above the lowest known: halved kKnikHalveringen times by counts of
+      // K + σ·Kg, the highest σ without a negative pivot below the lowest factor.
+      double laag = 0, hoog = begin.boven;
+      for (int i = 0; i < kKnikHalveringen; ++i) {
+        const double midden = 0.5 * (laag + hoog);
+        std::optional<std::size_t> telling;
+        try {
+          telling = s.Traagheid(midden);
+        } catch (const InstabielStelsel&) {
+          telling = 1;  // on an eigenvalue of a leading part: taken as above
+        } catch (const std::logic_error&) {
+          break;
+        }
+        if (!telling) throw EigenAfgebroken();
+        (*telling == 0 ? laag : hoog) = midden;
+      }
+      onder = laag;
+    }
+    if (s.ijl && !dicht && (onder > 0 || s.verschoven != 0)) sigma = s.Verschuif(onder) ? onder : 0.0;
+    auto factorVan = [sigma](double mu) { return sigma + 1.0 / mu; };
+    // On that factor, blocks of kKnikBlok vectors (or as many more as pairs are sought)
+    // from those shapes; empty when the basis filled up first, and on K's factor, where
+    // the pairs near the factor lie close together and a block from them took more steps
+    // than the one-vector method (which then takes over).
+    auto blokken = [&](std::size_t aantal, const std::vector<std::vector<double>>& van) -> std::optional<EigenParen> {
+      if (van.empty() || !(sigma > 0)) return std::nullopt;
+      const StelselMatrix& U = *s.ls->Matrix();
+      const std::size_t blok = kKnikBlok * ((std::min(aantal, van.size()) + kKnikBlok - 1) / kKnikBlok);
+      return BlokLanczos(U, product, aantal, blok, std::min(n / 2, std::max(4 * aantal + 40, kKnikBlokken * blok)), em, van);
+    };
     // Lanczos asks for the one pair wanted: the check below K + σ·Kg finds a smaller
     // factor that it missed, and then more pairs are searched (on a regular frame, whose
     // modes lie close together, about half the steps of three pairs asked at once).
@@ -335,7 +435,8 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       } else {
         zoek = std::min(zoek, n / 2 - 10);
         const StelselMatrix& U = s.ijl ? *s.ls->Matrix() : static_cast<const StelselMatrix&>(s.U);
-        paren = LanczosEigenParen(U, product, zoek, std::min(n, std::max(2 * zoek + 1, zoek + 20)), em);
+        std::optional<EigenParen> b = blokken(zoek, start);
+        paren = b ? std::move(*b) : LanczosEigenParen(U, product, zoek, std::min(n, std::max(2 * zoek + 1, zoek + 20)), em);
       }
       uit.dicht = dicht;
       uit.ijl = s.ijl && !dicht;
@@ -344,7 +445,7 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       for (std::size_t p = 1; p < paren.mu.size(); ++p)
         if (paren.mu[p] > paren.mu[beste]) beste = p;
       if (paren.mu.empty() || !(paren.mu[beste] > 0)) return uit;  // no positive factor
-      const double alfa = 1.0 / paren.mu[beste];
+      const double alfa = factorVan(paren.mu[beste]);
       // Above the factor K + σ·Kg must have lost its definiteness (a factor of rounding
       // alone, in a structure in tension, does not); below it no factor may lie. The mode
       // itself shows the loss when xᵀ·(K + σ·Kg)·x < 0 beyond the rounding of that sum;
@@ -406,15 +507,22 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
             meer = DichteEigenParen(s.U, product, c, em);
           } else if (n > 20 && c + 1 < n / 2 - 10) {
             const StelselMatrix& U = s.ijl ? *s.ls->Matrix() : static_cast<const StelselMatrix&>(s.U);
-            meer = LanczosEigenParen(U, product, c + 1, std::min(n, 2 * c + 21), em);
+            // From the mode found and the further shapes given.
+            std::vector<std::vector<double>> van;
+            if (!start.empty()) {
+              van.push_back(x);
+              for (std::size_t i = 1; i < start.size() && van.size() < c + 1; ++i) van.push_back(start[i]);
+            }
+            std::optional<EigenParen> b = blokken(c, van);
+            meer = b ? std::move(*b) : LanczosEigenParen(U, product, c + 1, std::min(n, 2 * c + 21), em);
           }
           std::vector<std::size_t> volgorde(meer.mu.size());
           for (std::size_t p = 0; p < volgorde.size(); ++p) volgorde[p] = p;
           std::sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return meer.mu[a] > meer.mu[b]; });
           for (std::size_t i = 1; i < volgorde.size() && uit.marge.size() + 1 < c; ++i) {
             const double mu = meer.mu[volgorde[i]];
-            if (!(mu > 0) || 1 / mu > grens) break;
-            uit.marge.push_back({1 / mu, naarKnopen(meer.x[volgorde[i]], nullptr)});
+            if (!(mu > 0) || factorVan(mu) > grens) break;
+            uit.marge.push_back({factorVan(mu), naarKnopen(meer.x[volgorde[i]], nullptr)});
           }
         }
       }

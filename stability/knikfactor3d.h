@@ -23,6 +23,12 @@
 // its factor as well when the values of K it assembles are those of the static run to the
 // last bit, and gives them back at its end.
 //
+// A case given what a coarser analysis knows of it (KnikStart: its modes, a factor below
+// the lowest) is solved on the sparse path by Lanczos on the factor of K + σ·Kg at that σ
+// instead of K's (shift and invert; the factor of K again where K + σ·Kg is not positive
+// definite), in blocks of four vectors started from those modes; the Sturm checks are the
+// same either way.
+//
 // KnikAnalyse3D solves the model it is given, one element per member. The factors that the
 // program reports (BepaalKnikfactor3D, BepaalAlfaCrAlleGevallen) come from copies of the
 // model whose members it divides until the factors converge (stability/knikdeling3d.h).
@@ -114,6 +120,24 @@ struct KnikOpties {
   double marge = 0;
 };
 
+/// What a coarser analysis of a case (a division with fewer elements) knows of its modes,
+/// for the Lanczos of a finer one to start from.
+struct KnikStart {
+  /// Shapes near the modes sought, over every node as `KnikFactor3D::knopen` holds them
+  /// (the lowest first, then those of the margin): the Lanczos takes blocks of four
+  /// vectors from them, for the factor and for its margin (none: the one-vector method).
+  std::vector<std::vector<double>> vormen;
+  /// A factor expected below the lowest (0: none). On the sparse factor the Lanczos then
+  /// works on the factor of K + σ·Kg at σ = `onder` (shift and invert: the factors α come
+  /// as 1/(α − σ), so that those near σ lie far apart and converge in few steps); where
+  /// K + σ·Kg is not positive definite (a factor below σ) it works on K's own.
+  double onder = 0;
+  /// Without `onder`: a factor of the case near or above the lowest (the lowest of the
+  /// coarser division, say; 0: none), below which σ is sought by halving with counts of
+  /// K + σ·Kg (six, each about one factorisation), the highest without a negative pivot.
+  double boven = 0;
+};
+
 /// The stiffness of one model, assembled and factorised once, for the analysis of all its
 /// cases.
 class KnikAnalyse3D {
@@ -138,9 +162,11 @@ class KnikAnalyse3D {
   /// The same for the member end forces `eindKrachten(member)` (1-based; local axes as
   /// Resultaten3D::EindKrachtenLokaal gives them) and, when given, the moments of the
   /// members' span loads `veld(member)` (stability/veldmomenten3d.h; none: every moment
-  /// line straight between its ends).
+  /// line straight between its ends). `start`: what a coarser analysis of the case
+  /// knows (see KnikStart); the factor and the checks are the same with or without it.
   KnikFactor3D Bepaal(const std::function<Vec12(int staaf)>& eindKrachten,
-                      const std::function<VeldMomenten3D(int staaf)>& veld = {}) const;
+                      const std::function<VeldMomenten3D(int staaf)>& veld = {},
+                      const KnikStart& start = {}) const;
 
   /// Count of free degrees of freedom.
   std::size_t AantalVrij() const;

@@ -321,6 +321,76 @@ TEST(Knikfactor3D, MechanismeGeeftTekst5194) {
   EXPECT_EQ(shell.Berichten().back().tekst, T(5194));
 }
 
+TEST(Knikfactor3D, VanEenGrovereAnalyseDezelfdeFactoren) {
+  // A start from a coarser analysis (its modes, a factor below the lowest) changes the
+  // way of the Lanczos on the sparse factor, not what it finds: the factor of K + σ·Kg
+  // below the lowest (blocks from the shapes, or the one-vector method without them; σ
+  // given, or found by halvings under a factor above the lowest), and a σ above the
+  // lowest, where K + σ·Kg is not positive definite and K's own factor takes over, give
+  // the factor, the mode, the checks and the factors of a wide margin of
+  // the analysis without a start. A shifted factor is not given back as K's to the static
+  // results: the next analysis factorises afresh.
+  KnikOpties ijl;
+  ijl.dichtTot = 0;
+  ijl.opslag = StelselOpslag::Ijl;
+  ijl.marge = 0.5;
+  StelselOpties statischIjl;
+  statischIjl.opslag = StelselOpslag::Ijl;
+  for (unsigned zaad : {1u, 2u, 3u}) {
+    SCOPED_TRACE(zaad);
+    Model m = WillekeurigRaamwerk(zaad, 2);
+    m.KnikEigenwaardenBerekenen = true;
+    m.KnikControleEC3 = true;
+    OpnameShell shell;
+    Resultaten3D r;
+    ASSERT_TRUE(BerekenConstructie3D(m, {}, shell, r, statischIjl));
+    const auto krachten = [&r](int staaf) { return r.EindKrachtenLokaal(0, staaf); };
+    KnikFactor3D zonder;
+    {
+      const KnikAnalyse3D a(m, {}, shell, ijl, &r);
+      zonder = a.Bepaal(krachten);
+    }
+    ASSERT_TRUE(zonder.ijl);
+    ASSERT_GT(zonder.factor, 0);
+    ASSERT_EQ(zonder.sturmAantal, 0u);
+    // The shapes a little off, as a coarser division's would be.
+    std::vector<std::vector<double>> vormen{zonder.knopen};
+    for (const auto& [alfa, x] : zonder.marge) vormen.push_back(x);
+    std::mt19937 toeval(zaad);
+    std::uniform_real_distribution<double> ruis(-0.05, 0.05);
+    for (auto& v : vormen)
+      for (double& w : v) w += ruis(toeval) * (std::fabs(w) + 1e-3);
+    // The first takes over the factor that the analysis without a start gave back.
+    struct Start {
+      const char* naam;
+      bool vormen;
+      double onder;  // per factor without a start
+      double boven;  // the same
+      bool overgenomen;
+    } starts[] = {{"shapes, below the lowest", true, 0.9, 0, true},
+                  {"no shapes, below the lowest", false, 0.95, 0, false},
+                  {"above the lowest", true, 1.3, 0, false},
+                  {"halvings under a factor above the lowest", true, 0, 1.4, false}};
+    for (const Start& st : starts) {
+      SCOPED_TRACE(st.naam);
+      KnikStart begin;
+      if (st.vormen) begin.vormen = vormen;
+      begin.onder = st.onder * zonder.factor;
+      begin.boven = st.boven * zonder.factor;
+      const KnikAnalyse3D a(m, {}, shell, ijl, &r);
+      EXPECT_EQ(a.FactorOvergenomen(), st.overgenomen);
+      const KnikFactor3D f = a.Bepaal(krachten, {}, begin);
+      ExpectRel(f.factor, zonder.factor, 1e-8);
+      EXPECT_EQ(f.sturmAantal, 0u);
+      EXPECT_EQ(f.checks, zonder.checks);
+      ASSERT_EQ(f.vorm.size(), zonder.vorm.size());
+      for (std::size_t i = 0; i < f.vorm.size(); ++i) EXPECT_NEAR(f.vorm[i], zonder.vorm[i], 1e-5);
+      ASSERT_EQ(f.marge.size(), zonder.marge.size());
+      for (std::size_t i = 0; i < f.marge.size(); ++i) ExpectRel(f.marge[i].first, zonder.marge[i].first, 1e-7);
+    }
+  }
+}
+
 TEST(Knikfactor3D, FactorVanDeStatischeBerekening) {
   // The static run of a model that asks for the factors keeps its sparse factor with the
   // results, and the analysis takes it over only while K is the same to the last bit. A
