@@ -112,6 +112,10 @@ struct KnikOpties {
   /// A relative margin above the factor within which the further factors and their modes
   /// are found as well (`KnikFactor3D::marge`); 0: none.
   double marge = 0;
+  /// Every member with torsional stiffness twists with a bubble of its own
+  /// (stability/twistbubbels3d.h), real equations of the eigenproblem beside the nodes'; the
+  /// static results' system is then not taken over. The divided analyses take it.
+  bool twistBubbels = false;
 };
 
 /// The stiffness of one model, assembled and factorised once, for the analysis of all its
