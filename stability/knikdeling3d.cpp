@@ -24,12 +24,14 @@
 
 namespace {
 
-/// The most elements into which one member is divided (a mode in which members twist
-/// converges with the square of the element length only: the element's twist is linear).
+/// The most elements into which one member is divided (with its twist bubble an element's
+/// error falls with the fourth power of its length in bending and twist alike).
 constexpr int kMaxKnikDelen = 64;
 
 /// The error of a division from what halving its elements takes off: at least a fourfold
-/// fall leaves a third of the step.
+/// fall leaves a third of the step (the sixteenfold fall of an element with its twist
+/// bubble a fifteenth; the third stays as a margin for the coarse divisions on which the
+/// fall has not settled).
 constexpr double kKnikRestFactor = 4.0 / 3.0;
 
 /// The power of the element length with which a member's error is taken to fall when the
@@ -41,17 +43,20 @@ constexpr double kKnikPlanMacht = 3;
 /// analysis on it needs no estimate of its own.
 constexpr double kKnikVoorspelBereik = 20 * kKnikDelingTolerantie;
 
-/// The slowest fall of an element's error with its length (a mode in which members twist).
-constexpr double kKnikTraagsteMacht = 2;
+/// The slowest fall of an element's error with its length that a division planned is
+/// trusted to bring without an estimate of its own: bending and, with the bubble, twist
+/// fall with the fourth power; the third, as the plan takes it, for the divisions on which
+/// that fall has not settled.
+constexpr double kKnikTraagsteMacht = 3;
 
 /// The largest k·h of an element (step 3): (k·h)⁴/800 within the margin.
 const double kGrootsteKh = std::pow(800 * kKnikDelingMarge, 0.25);
 
 /// The largest k·h of an element under a moment M, k = M/√(E·I⊥·G·It) (π/L at the
-/// lateral-torsional buckling of a beam in uniform bending on fork supports): its twist is
-/// linear over the element, so that it needs shorter elements than bending does for the
-/// same error.
-constexpr double kGrootsteKhKip = 0.8;
+/// lateral-torsional buckling of a beam in uniform bending on fork supports): with its
+/// twist bubble the element errs in that mode by about (k·h)⁴/1000 (10 % at k·h = π, 0.75 %
+/// at π/2), as in bending, so the same bound.
+const double kGrootsteKhKip = kGrootsteKh;
 
 /// The most half-waves of a member's own lateral-torsional mode that its division is
 /// planned for (step 3).

@@ -23,9 +23,11 @@
 // its factor as well when the values of K it assembles are those of the static run to the
 // last bit, and gives them back at its end.
 //
-// KnikAnalyse3D solves the model it is given, one element per member. The factors that the
-// program reports (BepaalKnikfactor3D, BepaalAlfaCrAlleGevallen) come from copies of the
-// model whose members it divides until the factors converge (stability/knikdeling3d.h).
+// KnikAnalyse3D solves the model it is given, one element per member (with
+// KnikOpties::twistBubbels each twisting with an inner bubble of its own as well,
+// stability/twistbubbels3d.h). The factors that the program reports (BepaalKnikfactor3D,
+// BepaalAlfaCrAlleGevallen) come from copies of the model whose members it divides until
+// the factors converge (stability/knikdeling3d.h), with the bubbles.
 //
 // Units: the model's; α has none. Modes are dimensionless (largest component +1).
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "model/model.h"
 #include "solver3d/berekening3d.h"

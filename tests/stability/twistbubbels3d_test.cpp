@@ -5,11 +5,11 @@
 
 #include "stability/twistbubbels3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"
