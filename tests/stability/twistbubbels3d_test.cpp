@@ -14,6 +14,7 @@
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
+#include "stability/knikdeling3d.h"
 #include "stability/knikfactor3d.h"
 #include "stability/veldmomenten3d.h"
 #include "support/modelbouwer3d.h"
@@ -123,6 +124,28 @@ TEST(TwistBubbels3D, EenVergelijkingPerStaafMeer) {
   k.m.KnikEigenwaardenBerekenen = true;
   k.m.KnikControleEC3 = true;
   ExpectRel(Factor(k.m, true), Factor(k.m, false), 1e-10);
+}
+
+TEST(TwistBubbels3D, DichtBandEnIjlGevenDezelfdeFactor) {
+  // The beam under its uniform load through the division, its divided analyses dense,
+  // by Lanczos on the band and by Lanczos on the sparse factor (whose Sturm checks count
+  // on the fronts of K's factor, the bubbles' equations among them): one factor.
+  const Model m = Ligger(1, true, 10, 10).m;
+  OpnameShell shell;
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(m, {}, shell, r));
+  const double dicht = BepaalKnikfactorenVerdeeld3D(m, r, {0}, {}, shell).factoren.at(0).factor;
+  for (StelselOpslag opslag : {StelselOpslag::Band, StelselOpslag::Ijl}) {
+    SCOPED_TRACE(opslag == StelselOpslag::Ijl);
+    KnikOpties ko;
+    ko.dichtTot = 0;
+    ko.opslag = opslag;
+    const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(m, r, {0}, {}, shell, ko);
+    ExpectRel(v.factoren.at(0).factor, dicht, 1e-9);
+    EXPECT_TRUE(v.geconvergeerd);
+    EXPECT_FALSE(v.factoren.at(0).dicht);
+    EXPECT_EQ(v.factoren.at(0).ijl, opslag == StelselOpslag::Ijl);
+  }
 }
 
 }  // namespace twistbubbels3d_test
