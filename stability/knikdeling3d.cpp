@@ -7,14 +7,14 @@
 #include <numbers>
 #include <string>
 
-#include "model/modelgeometrie.h"
-#include "model/modeltabellen.h"
 #include "core/shell.h"
 #include "geometry/staafgeometrie.h"
+#include "model/modelgeometrie.h"
+#include "model/modeltabellen.h"
 #include "numerics/delingsplan.h"
-#include "numerics/kleinstelsel.h"
 #include "numerics/eigenoplosser.h"
 #include "numerics/eigenstelsel.h"
+#include "numerics/kleinstelsel.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "solver3d/geometrischestijfheid3d.h"

@@ -1,10 +1,10 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <QApplication>
-#include <gtest/gtest.h>
 
 #include "model/model.h"
 #include "modelfiles/veiligheidsopslag.h"

@@ -5,17 +5,17 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "numbers/eenheden.h"
-#include "model/model.h"
 #include "core/shell.h"
+#include "geometry/overspanningen.h"
+#include "input3d/balkrooster.h"
+#include "model/model.h"
+#include "numbers/eenheden.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/overspanningentabel.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/vensterdiensten.h"
-#include "geometry/overspanningen.h"
-#include "input3d/balkrooster.h"
 
 
 BalkroosterWizard::BalkroosterWizard(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell)

@@ -7,23 +7,23 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "calculation/ui/document.h"
 #include "core/algemeen.h"
+#include "core/shell.h"
+#include "loads2d/knoopbelastingtabel.h"
+#include "loads2d/ui/knoopbelastinggenerator2d.h"
+#include "loads2d/werkboekbelastingen2d.h"
+#include "model/model.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
-#include "model/model.h"
-#include "core/shell.h"
 #include "numbers/tabelcellen.h"
+#include "tables/ui/kopieerknoopbelastingvenster.h"
 #include "texts/tekstgebruik.h"
+#include "windows/ui/gevalkeuze.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "calculation/ui/document.h"
-#include "loads2d/knoopbelastingtabel.h"
-#include "loads2d/werkboekbelastingen2d.h"
-#include "windows/ui/gevalkeuze.h"
-#include "loads2d/ui/knoopbelastinggenerator2d.h"
-#include "tables/ui/kopieerknoopbelastingvenster.h"
 
 
 KnoopBelastingVenster2D::KnoopBelastingVenster2D(Document& document, Shell& shell, QWidget* parent)

@@ -9,14 +9,14 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/shell.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/qtekst.h"
-#include "windows/ui/gevalkeuze.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
+#include "model/model.h"
+#include "texts/localizer.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/qtekst.h"
 
 int StaafBelastingKiezer2D::typebelasting = 0;
 bool StaafBelastingKiezer2D::TabChange25 = false;

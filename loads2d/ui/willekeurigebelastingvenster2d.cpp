@@ -1,19 +1,17 @@
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 
-#include "design/ui/rekenlasten.h"
-#include "windows/ui/invoerdocument.h"
-
 #include <QColor>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
 #include "core/shell.h"
+#include "design/ui/rekenlasten.h"
 #include "geometry/staafgeometrie.h"
 #include "loads2d/staafbelastingcontrole.h"
 #include "loads2d/staafbelastinglijst.h"
@@ -22,6 +20,7 @@
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
 #include "numbers/tabelcellen.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/vensterplaatsing.h"

@@ -1,6 +1,4 @@
 #include "loads3d/ui/knoopbelastingvenster3d.h"
-#include "windows/ui/invoerdocument.h"
-#include "loads3d/ui/knoopbelastinggenerator3d.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,12 +7,14 @@
 
 #include "core/shell.h"
 #include "loads3d/belastingen3d.h"
+#include "loads3d/ui/knoopbelastinggenerator3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
 #include "model/model.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
 #include "tables/ui/kopieerknoopbelastingvenster.h"
 #include "windows/ui/gevalkeuze.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"

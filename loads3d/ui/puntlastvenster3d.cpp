@@ -1,6 +1,4 @@
 #include "loads3d/ui/puntlastvenster3d.h"
-#include "windows/ui/invoerdocument.h"
-#include "loads3d/ui/puntlastgenerator3d.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,12 +13,14 @@
 #include "core/shell.h"
 #include "geometry/staafgeometrie.h"
 #include "loads3d/belastingen3d.h"
+#include "loads3d/ui/puntlastgenerator3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
 #include "model/model.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
 #include "numbers/tabelcellen.h"
 #include "windows/ui/gevalkeuze.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"

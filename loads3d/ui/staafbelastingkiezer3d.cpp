@@ -4,18 +4,18 @@
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
-#include "model/model.h"
 #include "core/shell.h"
+#include "loads3d/belastingen3d.h"
+#include "loads3d/ui/puntlastvenster3d.h"
+#include "loads3d/ui/temperatuurbelastingvenster3d.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "loads3d/ui/willekeurigebelastingvenster3d.h"
+#include "model/model.h"
 #include "model/staaflastsoort3d.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/staafbelastingtabel.h"
 #include "windows/ui/vensterdiensten.h"
-#include "loads3d/belastingen3d.h"
-#include "loads3d/ui/puntlastvenster3d.h"
-#include "loads3d/ui/verdeeldebelastingvenster3d.h"
-#include "loads3d/ui/willekeurigebelastingvenster3d.h"
-#include "loads3d/ui/temperatuurbelastingvenster3d.h"
 
 namespace {
 

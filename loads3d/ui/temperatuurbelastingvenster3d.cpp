@@ -1,6 +1,4 @@
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
-#include "windows/ui/invoerdocument.h"
-#include "loads3d/ui/temperatuurbelastinggenerator3d.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,10 +6,12 @@
 #include <QVBoxLayout>
 
 #include "loads3d/belastingen3d.h"
+#include "loads3d/ui/temperatuurbelastinggenerator3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
 #include "model/model.h"
 #include "numbers/format.h"
 #include "windows/ui/gevalkeuze.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"

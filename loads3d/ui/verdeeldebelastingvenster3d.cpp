@@ -1,11 +1,5 @@
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 
-#include "core/shell.h"
-#include "design/ui/rekenlasten.h"
-#include "loads3d/ui/verdeeldebelastinggenerator3d.h"
-#include "loads3d/werkboekbelastingen3d.h"
-#include "windows/ui/invoerdocument.h"
-
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,11 +8,16 @@
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
+#include "core/shell.h"
+#include "design/ui/rekenlasten.h"
 #include "geometry/staafgeometrie.h"
+#include "loads3d/ui/verdeeldebelastinggenerator3d.h"
+#include "loads3d/werkboekbelastingen3d.h"
 #include "model/model.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
 #include "windows/ui/gevalkeuze.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"

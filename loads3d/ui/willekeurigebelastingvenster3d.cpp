@@ -1,27 +1,26 @@
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 
-#include "core/shell.h"
-#include "design/ui/rekenlasten.h"
-#include "windows/ui/invoerdocument.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "core/shell.h"
+#include "design/ui/rekenlasten.h"
+#include "geometry/staafgeometrie.h"
+#include "loads3d/belastingen3d.h"
+#include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
+#include "loads3d/werkboekbelastingen3d.h"
+#include "model/model.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
-#include "model/model.h"
-#include "geometry/staafgeometrie.h"
 #include "windows/ui/gevalkeuze.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "loads3d/belastingen3d.h"
-#include "loads3d/werkboekbelastingen3d.h"
-#include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
 
 
 namespace {

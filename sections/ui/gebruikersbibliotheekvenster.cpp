@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "files/uitvoermap.h"
 #include "core/shell.h"
+#include "files/uitvoermap.h"
 #include "model/model.h"
 #include "numbers/bereik.h"
 #include "numbers/eenheden.h"

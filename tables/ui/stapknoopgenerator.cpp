@@ -1,11 +1,11 @@
 #include "tables/ui/stapknoopgenerator.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 #include "model/model.h"
 #include "numbers/eenheden.h"

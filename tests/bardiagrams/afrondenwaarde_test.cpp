@@ -1,10 +1,10 @@
 // The rounding of diagram labels: away from zero to the step of the value's size.
 #include "bardiagrams/afrondenwaarde.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace afrondenwaarde_test {

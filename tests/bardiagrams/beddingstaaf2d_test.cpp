@@ -3,12 +3,12 @@
 // semi-infinite beam with a force at its end, §9), and a uniform load on a free bar.
 #include "bardiagrams/beddingstaaf2d.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <complex>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafhulp.h"

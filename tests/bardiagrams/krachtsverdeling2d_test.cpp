@@ -6,12 +6,12 @@
 // positive and V = −dM/dx, so a simply supported beam has V(0) = −(left reaction).
 #include "bardiagrams/krachtsverdeling2d.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "bardiagrams/staafhulp.h"
 #include "support/testhulp.h"

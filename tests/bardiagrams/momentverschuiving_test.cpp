@@ -5,11 +5,11 @@
 // against one part of the same length, and the shear reduction near both ends by hand.
 #include "bardiagrams/momentverschuiving.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace momentverschuiving_test {

@@ -3,13 +3,13 @@
 // line is integrated from one end and never set onto the other.
 #include "bardiagrams/verplaatsingslijn2d.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafhulp.h"

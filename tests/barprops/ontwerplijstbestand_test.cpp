@@ -3,6 +3,7 @@
 
 #include "barprops/ontwerplijstbestand.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +11,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-
-#include <gtest/gtest.h>
 
 #include "files/textfile.h"
 #include "model/model.h"

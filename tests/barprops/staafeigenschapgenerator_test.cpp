@@ -9,16 +9,16 @@
 #include <filesystem>
 
 #include "barprops/sectiekeuze.h"
-#include "numbers/bereik.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
+#include "model/model.h"
 #include "modelfiles/invoerbestand3d.h"
-#include "support/modelvergelijking.h"
+#include "numbers/bereik.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "support/modelvergelijking.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace staafeigenschapgenerator_test {
 

@@ -3,14 +3,13 @@
 // moment M·Sd(T)·L by hand), the earthquake case in a combination, the report's end line,
 // a square two-storey frame whose X and Y results agree and whose effective masses add
 // up to the moving mass, and the refusals of the road.
-#include "calculation/aardbeving3d.h"
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <numbers>
 
-#include <gtest/gtest.h>
-
+#include "calculation/aardbeving3d.h"
 #include "calculation/berekeningsweg.h"
 #include "core/opnameshell.h"
 #include "earthquake/modaal.h"

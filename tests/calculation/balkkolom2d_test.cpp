@@ -11,13 +11,13 @@
 // the results by up to 4e-4. The cases are therefore also run with the areas 10⁴ times
 // larger, where the bars must meet the closed forms to their own accuracy.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"

@@ -4,21 +4,21 @@
 // checked against hand values and against an unchanged model.
 #include "calculation/berekeningsweg.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/instellingen.h"
+#include "core/opnameshell.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "report/rapporttekst.h"
-#include "texts/localizer.h"
-#include "core/opnameshell.h"
-#include "support/modelbouwer2d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
+#include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace berekeningsweg_test {

@@ -11,13 +11,13 @@
 // finer division.
 #include "calculation/eigendeling.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "calculation/berekeningsweg.h"
 #include "core/opnameshell.h"

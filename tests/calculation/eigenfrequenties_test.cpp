@@ -2,21 +2,20 @@
 // through the shell and checked, the report lines of both dimensions in plain and rich
 // text for a mass on a massless column (ω² = 3EI/(M·L³) and EA/(M·L) by hand), and the
 // failures (a mechanism, a cancelled question).
-#include "calculation/eigenfrequenties2d.h"
-#include "calculation/eigenfrequenties3d.h"
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <filesystem>
 
-#include <gtest/gtest.h>
-
 #include "calculation/berekeningsweg.h"
+#include "calculation/eigenfrequenties2d.h"
+#include "calculation/eigenfrequenties3d.h"
 #include "calculation/modeaantal.h"
 #include "checks/knikverhouding.h"
+#include "core/opnameshell.h"
 #include "numbers/format.h"
 #include "report/rapportschrijver.h"
-#include "core/opnameshell.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"

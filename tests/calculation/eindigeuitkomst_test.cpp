@@ -6,13 +6,13 @@
 // when started without the input check (the mass may sit on a support).
 #include "calculation/eindigeuitkomst.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <regex>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "calculation/berekeningsweg.h"
 #include "core/instellingen.h"

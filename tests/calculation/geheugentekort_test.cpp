@@ -1,10 +1,10 @@
 // Memory that runs out during a calculation ends it with text 563 through the shell,
 // without results, and the next calculation runs as usual.
+#include <gtest/gtest.h>
+
 #include <new>
 #include <string>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 #include "calculation/berekeningsweg.h"
 #include "core/instellingen.h"

@@ -3,23 +3,23 @@
 // a cantilever chain of 100 bars, the unit cases of an influence line near a clamp, a
 // shear-flexible cantilever in second order (Engesser) and a fork-supported beam near its
 // lateral-torsional buckling moment.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
 
-#include <gtest/gtest.h>
-
+#include "calculation/nietlineairstatisch2d.h"
 #include "calculation/nietlineairstatisch3d.h"
+#include "core/instellingen.h"
 #include "core/opnameshell.h"
 #include "influencelines/invloedslijnmodel2d.h"
+#include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
-#include "calculation/nietlineairstatisch2d.h"
-#include "core/instellingen.h"
-#include "model/tabellenopmaat.h"
-#include "support/testhulp.h"
-#include "support/wegrun.h"
 #include "solver2d/koppelingen2d.h"
 #include "solver3d/berekening3d.h"
+#include "support/testhulp.h"
+#include "support/wegrun.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace gezondeconstructies_test {

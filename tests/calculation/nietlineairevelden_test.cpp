@@ -1,12 +1,13 @@
 // The non-linear fields of the start dialog read into the model: a comma is the decimal
 // point, a refusal names the field and leaves the model as it was, an untouched field keeps
 // the stored value unrounded.
-#include <optional>
-#include <string>
+#include "calculation/nietlineairevelden.h"
 
 #include <gtest/gtest.h>
 
-#include "calculation/nietlineairevelden.h"
+#include <optional>
+#include <string>
+
 #include "model/model.h"
 #include "texts/localizer.h"
 

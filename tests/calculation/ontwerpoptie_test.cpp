@@ -3,17 +3,16 @@
 // 2D and in 3D, a tie sized on its area, a statically indeterminate portal that needs
 // recalculation passes, the pass limit, the user's stop between passes, and the report
 // sections.
-#include "calculation/ontwerpoptie2d.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "calculation/berekeningsweg.h"
 #include "calculation/ontwerpkeuze.h"
+#include "calculation/ontwerpoptie2d.h"
 #include "calculation/ontwerpoptie3d.h"
 #include "core/instellingen.h"
 #include "core/opnameshell.h"

@@ -1,12 +1,13 @@
 // Discs on the 2D static roads: the linear and the non-linear road couple the meshes in
 // their own copy and calculate with them; a disc without a mesh or without a material
 // matrix is refused before anything is written.
-#include <filesystem>
+#include "calculation/schijvenweg2d.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "calculation/berekeningsweg.h"
-#include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
 #include "geometry/schijfnet.h"

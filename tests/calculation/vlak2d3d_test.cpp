@@ -19,6 +19,8 @@
 // is κ = α·g, concave towards local +y (the equivalent end moments are −E·I·κ at I and
 // +E·I·κ at J), so a positive gradient is the −y face the warmer one.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,8 +28,6 @@
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "calculation/nietlineairstatisch2d.h"
 #include "calculation/nietlineairstatisch3d.h"

@@ -1,9 +1,9 @@
 // Memory that runs out during the input check ends the check with text 563 through the
 // shell, and the calculation does not start: never silently.
+#include <gtest/gtest.h>
+
 #include <new>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "checks/controleinvoer2d.h"
 #include "checks/controleinvoer3d.h"

@@ -1,12 +1,13 @@
 // Where the text layout puts labels and header fields, on the recording canvas's fixed
 // measure (0.55 em a character, 1.2 em a line; a 15 pt font of 20 px: 11 px and 24 px).
+#include "core/tekstindeling.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/opnamecanvas.h"
-#include "core/tekstindeling.h"
 
 namespace tekstindeling_test {
 namespace {

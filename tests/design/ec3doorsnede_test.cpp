@@ -1,13 +1,12 @@
 // Section data of Eurocode 3 against published tables and EN 1993-1-1 by hand: properties
 // of rolled and hollow sections from their dimensions, the class limits of Table 5.2, the
 // shear area of 6.2.6(3) and the reduced plastic moment of 6.2.9.1.
-#include "design/staal/ec3doorsnede.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include <gtest/gtest.h>
-
+#include "design/staal/ec3doorsnede.h"
 #include "support/testhulp.h"
 
 namespace {

@@ -1,12 +1,11 @@
 // Interaction factors of EN 1993-1-1 6.3.3 against hand calculations: Annex B (Tables B.1
 // to B.3) and Annex A (Tables A.1, A.2) for an IPE 300 of 5 m in S235 with N = 200 kN and a
 // uniform moment of 40 kNm (E = 210000, G = E/2.6, γM1 = 1.0).
-#include "design/staal/ec3interactie.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <gtest/gtest.h>
-
+#include "design/staal/ec3interactie.h"
 #include "support/testhulp.h"
 
 namespace {

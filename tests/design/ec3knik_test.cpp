@@ -1,12 +1,11 @@
 // Member buckling rules of Eurocode 3 against EN 1993-1-1 and hand calculations: χ of
 // the buckling curves, the curve choice of Tables 6.2 and 6.5, the IPE 300 of 5 m (flexural
 // buckling, M_cr with fork supports, χ_LT), C1 of the standard moment diagrams and k_c.
-#include "design/staal/ec3knik.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <gtest/gtest.h>
-
+#include "design/staal/ec3knik.h"
 #include "support/testhulp.h"
 
 namespace {

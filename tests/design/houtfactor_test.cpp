@@ -1,12 +1,11 @@
 // The timber buckling factor k_c of EN 1995-1-1 (6.25)-(6.28) against hand values, and
 // the plateau of 6.3.2(2): a column up to λ_rel = 0.3 does not buckle, so k_c is 1 and the
 // member is never stronger than its section.
-#include "design/hout/houtfactor.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <gtest/gtest.h>
-
+#include "design/hout/houtfactor.h"
 #include "model/model.h"
 #include "model/tabellenopmaat.h"
 #include "support/testhulp.h"

@@ -7,12 +7,11 @@
 // about the tension steel: M − N(h/2 − c) = 0.75·fcd·b·x·(d − 0.3889·x), i.e.
 // 1750 x² − 2 025 000 x + (M − N·200) = 0 [N, mm]; As = (0.75·fcd·b·x + N)/fyd.
 // The model's units are kN and m unless a test says otherwise.
-#include "design/beton/wapening.h"
+#include <gtest/gtest.h>
 
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "design/beton/wapening.h"
 #include "model/model.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"

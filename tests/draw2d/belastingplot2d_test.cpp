@@ -5,17 +5,18 @@
 // The drawings use a plot state of 1000 × 600 px whose model area starts at the surface's
 // corner with 50 px per metre, so that a world point (X, Y) lies at (50 X, 50 Y) and a
 // world length l is 50 l pixels long.
+#include "draw2d/belastingplot2d.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "texts/localizer.h"
+#include "bardiagrams/staafhulp.h"
 #include "core/opnamecanvas.h"
 #include "geometry/staafgeometrie.h"
-#include "draw2d/belastingplot2d.h"
-#include "bardiagrams/staafhulp.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace belastingplot2d_test {
 namespace {

@@ -4,6 +4,8 @@
 // The model area of that surface: side margins 100 px, top 150 px (twice the title band of
 // 75 px), bottom 60 px, so 800 × 390 px. A frame of 6 × 4 m is limited by its height:
 // 390 / 4 = 97.5 px/m, and a point (X, Y) lies at (100 + 97.5 X, 150 + 97.5 Y).
+#include "draw2d/modeltekening2d.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 
 #include "core/opnamecanvas.h"
 #include "core/svgcanvas.h"
-#include "draw2d/modeltekening2d.h"
 #include "draw2d/symbolen2d.h"
 #include "support/modelbouwer2d.h"
 #include "texts/localizer.h"

@@ -2,6 +2,8 @@
 // the envelope of two load cases against hand values (simply supported beam, M = qL²/8),
 // one case, a cantilever's hogging envelope, a tension-only bar (active and slack), the
 // unity page of a concrete bar, and the end point of the envelope record.
+#include "draw2d/omhullendestaaf2d.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "draw2d/omhullendestaaf2d.h"
 #include "model/tabellenopmaat.h"
 #include "numbers/format.h"
 #include "solver2d/berekening2d.h"

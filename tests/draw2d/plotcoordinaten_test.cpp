@@ -1,8 +1,9 @@
 // The plot coordinates of the 2D drawings: extents, fit of the scale, rubber-band zoom,
 // printer area, pixel rounding and snapping.
+#include "draw2d/plotcoordinaten.h"
+
 #include <gtest/gtest.h>
 
-#include "draw2d/plotcoordinaten.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 

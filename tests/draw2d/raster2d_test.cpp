@@ -1,8 +1,9 @@
 // The lattice of node input: its points, lines and the marks of nodes that lie on it.
+#include "draw2d/raster2d.h"
+
 #include <gtest/gtest.h>
 
 #include "core/opnamecanvas.h"
-#include "draw2d/raster2d.h"
 #include "support/modelbouwer2d.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // the diagrams, the numbers written and their colours, the legend, the unity-check colour
 // rule, the stress bands, the support reactions, the zero-job note and that painting leaves
 // the model as it was.
+#include "draw2d/resultaatplot2d.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,21 +14,20 @@
 #include <utility>
 #include <vector>
 
-#include "numbers/format.h"
-#include "texts/localizer.h"
+#include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "core/instellingen.h"
 #include "model/tabellenopmaat.h"
-#include "draw2d/resultaatplot2d.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "nonlinear/nietlineairhulp.h"
+#include "numbers/format.h"
 #include "results2d/numeriekrapport2d.h"
 #include "results2d/puntwaarden2d.h"
 #include "solver2d/berekening2d.h"
-#include "nonlinear/nietlineairhulp.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace resultaatplot2d_test {
 namespace {

@@ -2,6 +2,8 @@
 // normal-force lines with their extremes against hand values, the empty line, the extents
 // of a record, the tab lists of the model switches, the page choice, the unity-check and
 // stress colours, and the model of a non-linear run.
+#include "draw2d/staafdiagram2d.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "draw2d/staafdiagram2d.h"
 #include "nonlinear/nietlineairhulp.h"
 #include "numbers/format.h"
 #include "solver2d/berekening2d.h"

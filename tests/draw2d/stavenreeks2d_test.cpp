@@ -3,6 +3,8 @@
 // whole length, a column in compression that widens its row to [min, −min], and rows whose
 // values are all 0; the node numbers, end values and hatching as the options ask; a concrete
 // beam's notes, shifted lines and zone of reinforcement; the notes of bars without stresses.
+#include "draw2d/stavenreeks2d.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "draw2d/stavenreeks2d.h"
 #include "numbers/format.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"

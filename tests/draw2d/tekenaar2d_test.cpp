@@ -1,9 +1,9 @@
 // The colour helpers of the plots: the guarded power and the rainbow scale.
+#include "draw2d/tekenaar2d.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "draw2d/tekenaar2d.h"
 
 namespace {
 

@@ -7,26 +7,26 @@
 
 #include <functional>
 #include <set>
+#include <string>
 #include <type_traits>
 #include <utility>
-#include <string>
 #include <vector>
 
-#include "texts/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/tekstindeling.h"
 #include "draw2d/omhullendestaaf2d.h"
-#include "draw3d/omhullendestaaf3d.h"
 #include "draw2d/resultaatplot2d.h"
 #include "draw2d/staafdiagram2d.h"
-#include "draw3d/staafdiagram3d.h"
 #include "draw2d/stavenreeks2d.h"
+#include "draw3d/omhullendestaaf3d.h"
+#include "draw3d/staafdiagram3d.h"
 #include "draw3d/stavenreeks3d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "texts/localizer.h"
 
 namespace tekstvrij_test {
 namespace {

@@ -4,7 +4,6 @@
 // the stress limit lines and the earthquake label rule, the unity colours, the four
 // reinforcement faces, the earthquake combination as the factored sum, and the font rule.
 #include "draw3d/omhullendestaaf3d.h"
-#include "draw3d/staafdiagram3d.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
+#include "draw3d/staafdiagram3d.h"
 #include "earthquake/modaal.h"
 #include "model/sessie.h"
 #include "model/tabellenopmaat.h"

@@ -4,6 +4,8 @@
 // factored sum, the warping torsion parts against the twist function, the stress page
 // against N/A ± M/W, the unity colours and titles, and the reinforcement of a rectangle
 // against the Eurocode 2 hand design.
+#include "draw3d/staafdiagram3d.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "draw3d/staafdiagram3d.h"
 #include "earthquake/modaal.h"
 #include "model/tabellenopmaat.h"
 #include "numbers/format.h"

@@ -2,6 +2,8 @@
 // of the list with the x labels from 0 to the sum of the lengths, the ranges of a
 // combination from its summed lines (every curve inside its panel), and the dotted line at
 // unity check 1.
+#include "draw3d/stavenreeks3d.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "draw3d/stavenreeks3d.h"
 #include "model/tabellenopmaat.h"
 #include "numbers/format.h"
 #include "solver3d/berekening3d.h"

@@ -5,22 +5,22 @@
 // on the band and on the sparse factor of K alike.
 #include "dynamics/eigenfrequenties.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <optional>
 #include <random>
 
-#include <gtest/gtest.h>
-
-#include "texts/localizer.h"
 #include "core/opnameshell.h"
-#include "solver3d/eigenstelsel3d.h"
 #include "numerics/eigenstelsel.h"
 #include "solver2d/berekening2d.h"
+#include "solver3d/eigenstelsel3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace {
 

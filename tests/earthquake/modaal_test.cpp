@@ -3,10 +3,10 @@
 // normal force and combination of given modal member forces.
 #include "earthquake/modaal.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,10 +3,10 @@
 // limits (well separated modes: SRSS; equal periods: absolute sum).
 #include "earthquake/spectrum.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "earthquake/modaal.h"
 

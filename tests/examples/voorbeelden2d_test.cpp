@@ -1,22 +1,22 @@
 #include "examples/voorbeelden2d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "checks/controleinvoer2d.h"
-#include "numbers/eenheden.h"
 #include "core/instellingen.h"
-#include "modelfiles/invoerbestand2d.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
-#include "model/sessie.h"
 #include "files/settingsstore.h"
+#include "model/model.h"
+#include "model/sessie.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "numbers/eenheden.h"
 #include "solver2d/berekening2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace voorbeelden2d_test {

@@ -1,26 +1,26 @@
 #include "examples/voorbeelden3d.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "checks/controleinvoer3d.h"
-#include "numbers/eenheden.h"
 #include "core/instellingen.h"
-#include "modelfiles/invoerbestand3d.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
-#include "model/sessie.h"
+#include "examples/voorbeelden2d.h"
 #include "files/settingsstore.h"
 #include "files/textfile.h"
-#include "examples/voorbeelden2d.h"
+#include "model/model.h"
+#include "model/sessie.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "numbers/eenheden.h"
 #include "solver3d/berekening3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace voorbeelden3d_test {

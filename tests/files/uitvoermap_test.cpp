@@ -2,9 +2,9 @@
 // user's folder; never into the program's own data or a folder that cannot be written.
 #include "files/uitvoermap.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/instellingen.h"
 #include "core/opnameshell.h"

@@ -2,10 +2,10 @@
 // of several shapes, the switch text, and the refusals of bad outlines.
 #include "geometry/schijfnet.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 #include "geometry/triangulatie.h"
 #include "model/model.h"

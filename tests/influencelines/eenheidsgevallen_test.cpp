@@ -1,8 +1,8 @@
 // The unit cases of an influence-line run are jumps of 1 across a cut, not loads: their
 // displacements are ordinates and never give the warning of extreme displacements.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/opnameshell.h"
 #include "influencelines/invloedslijnmodel2d.h"

@@ -1,6 +1,8 @@
 // 2D influence lines: the cut model, the ordinates by Müller-Breslau against beam formulas
 // and against static runs with a unit load (Maxwell–Betti), the load train walked over the
 // bars, and the report's tables.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -8,20 +10,18 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "bardiagrams/staafspanningen2d.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
 #include "core/opnameshell.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "influencelines/invloedsordinaten2d.h"
 #include "influencelines/rijdendelast2d.h"
-#include "bardiagrams/staafspanningen2d.h"
 #include "report/invloedslijnrapport2d.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/koppelingen2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace {
 

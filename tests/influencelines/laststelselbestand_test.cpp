@@ -2,10 +2,10 @@
 // files that are refused with the line they fail at.
 #include "influencelines/laststelselbestand.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "files/textfile.h"
 #include "support/testhulp.h"

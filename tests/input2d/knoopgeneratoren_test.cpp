@@ -1,8 +1,8 @@
 #include "input2d/knoopgeneratoren.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "model/model.h"
 #include "model/modeltypes.h"

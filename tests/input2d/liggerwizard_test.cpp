@@ -1,8 +1,8 @@
 #include "input2d/liggerwizard.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/opnameshell.h"
 #include "model/model.h"

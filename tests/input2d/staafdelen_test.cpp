@@ -1,8 +1,8 @@
 // The bar division as the split window runs it (SplitsStaaf2D), checked on solved beams:
 // what the structure carries must not change when one of its bars is divided.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/opnameshell.h"
 #include "model/model.h"

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "input2d/beddingtabel.h"
-#include "tables/verentabel.h"
+#include "model/model.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
+#include "tables/verentabel.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace werkboektabellen2d_test {

@@ -1,8 +1,8 @@
 #include "input3d/balkrooster.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/instellingen.h"
 #include "model/model.h"

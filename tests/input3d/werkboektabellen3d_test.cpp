@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "input3d/beddingtabel3d.h"
-#include "tables/verentabel.h"
+#include "model/model.h"
 #include "support/modelbouwer3d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
+#include "tables/verentabel.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace werkboektabellen3d_test {

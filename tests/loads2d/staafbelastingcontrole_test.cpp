@@ -5,9 +5,9 @@
 
 #include "loads2d/staafbelastingcontrole.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "numbers/format.h"
 #include "support/modelbouwer2d.h"

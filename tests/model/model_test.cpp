@@ -3,14 +3,14 @@
 
 #include "model/model.h"
 
-#include "geometry/draadstaaf.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <limits>
 #include <utility>
 #include <vector>
+
+#include "geometry/draadstaaf.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 // copy and undo, the model file, the echo, the input status and the presence of loads. A kind that one place forgets fails here.
 #include "model/staaflastsoort2d.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "barloads/staaflasten2d.h"
 #include "checks/controleinvoer2d.h"

@@ -6,12 +6,12 @@
 // loads. A kind that one place forgets fails here.
 #include "model/staaflastsoort3d.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "barloads/staaflasten3d.h"
 #include "checks/controleinvoer3d.h"

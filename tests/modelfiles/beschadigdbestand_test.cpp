@@ -2,6 +2,7 @@
 // and a run that calculates; counts that no entries back up are refused before the memory
 // is taken; a combination naming more base cases than the model has is refused; the
 // prestress of a model takes memory for the cables and points it has, not per bar.
+#include <gtest/gtest.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,8 +15,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/instellingen.h"
 #include "core/opnameshell.h"

@@ -1,5 +1,7 @@
 #include "modelfiles/invoerbestand2d.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <filesystem>
 #include <limits>
@@ -7,8 +9,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/instellingen.h"
 #include "core/opnameshell.h"

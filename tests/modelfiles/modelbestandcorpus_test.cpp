@@ -4,13 +4,13 @@
 // limits the reader puts on counts and tables must therefore hold for every file the
 // writer makes of a model the reader gave.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "files/textfile.h"
 #include "model/model.h"

@@ -4,6 +4,7 @@
 // temporary file a killed save left behind.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -12,12 +13,10 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/instellingen.h"
 #include "core/opnameshell.h"

@@ -3,10 +3,10 @@
 // it is today's default (1.0); the calculation's notice names 1.0 and the bars, and the
 // input echo marks the ratio.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "checks/knikverhouding.h"
 #include "model/model.h"

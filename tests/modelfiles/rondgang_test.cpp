@@ -2,15 +2,15 @@
 // model file among the test fixtures is read, written and read again, and every table of
 // the two models read is the same. The built-in examples go the same way from memory.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/instellingen.h"
 #include "core/opnameshell.h"

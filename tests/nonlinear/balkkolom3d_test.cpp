@@ -7,12 +7,12 @@
 // planes of the bar, the section also turned by its roll angle, so that the moments and
 // deflections inside the bar are checked in every plane.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"

@@ -5,14 +5,14 @@
 // state, and a part of a split bar takes a further hinge when its moment exceeds Mp. A
 // hinge under a distributed load goes with its peak. Then the split at a peak with the
 // capacity there, and the places where a moment line peaks.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafbelastingen2d.h"

@@ -1,7 +1,7 @@
 // Tension-only bars: a pin-jointed panel with both diagonals, each load case on its own.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/opnameshell.h"
 #include "nietlineairhulp.h"

@@ -1,8 +1,8 @@
 // The 2D second-order road on a shear-flexible bar against Engesser's closed form.
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "nietlineairhulp.h"
 

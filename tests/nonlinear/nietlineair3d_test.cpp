@@ -5,26 +5,26 @@
 // deviations, the failure exits (loads beyond the buckling load, no convergence within 50
 // passes), and what the report says ended a search (a column buckling in torsion).
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "calculation/nietlineairstatisch3d.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
-#include "numbers/format.h"
 #include "core/opnameshell.h"
 #include "mainwindow/bezwijkregel.h"
+#include "numbers/format.h"
 #include "report/rapport3d.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 #include "support/wegrun.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace nietlineair3d_test {

@@ -1,10 +1,10 @@
 // Plastic hinges and the ultimate-load search against the kinematic theorem, the rules of
 // the hinge update and the search, and the load division of a split bar.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <sstream>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "geometry/staafgeometrie.h"

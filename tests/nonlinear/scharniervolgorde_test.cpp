@@ -6,14 +6,14 @@
 // have formed must not stay. Then the rules of the hinge update behind it: a hinge whose
 // plastic rotation runs back closes, and the end I of a bar split at a hinge inside it
 // can still yield.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "gebeurtenisreferentie.h"
 #include "nietlineairhulp.h"

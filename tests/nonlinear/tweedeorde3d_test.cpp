@@ -7,12 +7,12 @@
 // loads in one or both planes against the beam-column's closed form and, where it twists,
 // against the rod integrated along its length.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 #include "calculation/nietlineairstatisch3d.h"
 #include "core/instellingen.h"

@@ -1,10 +1,10 @@
 // Second-order (geometric non-linear) runs against closed-form beam-column results.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 #include "nietlineairhulp.h"
 #include "numerics/lineairstelsel.h"

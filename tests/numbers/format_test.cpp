@@ -6,11 +6,11 @@
 
 #include "numbers/format.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "model/modeltypes.h"
 

@@ -6,11 +6,11 @@
 
 #include "numerics/balkkolom.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "numerics/winkler.h"
 #include "solver2d/staafstijfheid2d.h"

@@ -3,10 +3,10 @@
 // elimination, both written here independently.
 #include "numerics/bandmatrix.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "support/testhulp.h"
 #include "texts/rekenmeldingen.h"

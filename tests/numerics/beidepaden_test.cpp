@@ -1,14 +1,14 @@
 // Band and sparse factor on the frames of the benchmarks (bench/raamwerken.h, at sizes a
 // test can run): the same displacements from both, to 1e-12 where the conditioning of the
 // stiffness allows it, else to the bound its condition estimate gives.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "bench/raamwerken.h"
 #include "core/shell.h"

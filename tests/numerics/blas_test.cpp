@@ -2,6 +2,7 @@
 // settings every program takes before those libraries start.
 #include "numerics/blas.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,8 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace blas_test {
 namespace {

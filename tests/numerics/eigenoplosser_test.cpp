@@ -3,10 +3,10 @@
 // ω_j² = 4k/m · sin²((2j − 1)·π / (2(2n + 1))), j = 1 … n.
 #include "numerics/eigenoplosser.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 #include "numerics/bandmatrix.h"
 #include "numerics/stelselmatrix.h"

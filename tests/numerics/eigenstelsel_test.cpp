@@ -5,10 +5,10 @@
 
 #include "numerics/eigenstelsel.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "bench/raamwerken.h"
 #include "core/shell.h"

@@ -2,11 +2,11 @@
 // textbook stiffness: a rigid-body motion by a settlement alone and a long chain of short
 // bars are in equilibrium to rounding; the same solutions off by 1e-6 of themselves are
 // refused. The size of a structure for the quarter-length check.
-#include "numerics/lineairstelsel.h"
+#include <gtest/gtest.h>
 
 #include <random>
 
-#include <gtest/gtest.h>
+#include "numerics/lineairstelsel.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace evenwichtsresidu_test {

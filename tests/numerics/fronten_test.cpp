@@ -5,14 +5,14 @@
 
 #include "numerics/fronten.h"
 
+#include <Eigen/Dense>
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
-
-#include <Eigen/Dense>
-#include <gtest/gtest.h>
 
 namespace fronten_test {
 namespace {

@@ -1,8 +1,8 @@
 #include "numerics/gauss.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 

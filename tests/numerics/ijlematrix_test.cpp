@@ -6,13 +6,13 @@
 // grid of nodes, against the eigenvalues computed densely.
 #include "numerics/ijlematrix.h"
 
+#include <Eigen/Dense>
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
-
-#include <Eigen/Dense>
-#include <gtest/gtest.h>
 
 #include "texts/rekenmeldingen.h"
 

@@ -2,11 +2,11 @@
 
 #include "numerics/kleinstelsel.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "support/testhulp.h"
 

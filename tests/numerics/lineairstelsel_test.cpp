@@ -4,12 +4,12 @@
 // quarter-length check.
 #include "numerics/lineairstelsel.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "numerics/machine.h"
 #include "support/testhulp.h"

@@ -2,13 +2,12 @@
 // tasks, and the memory left under an address space limit.
 #include "numerics/machine.h"
 
+#include <gtest/gtest.h>
 #include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 namespace machine_test {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "numerics/matrix3d.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "numerics/winkler.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "support/testhulp.h"
 #include "support/dicht.h"
+#include "support/testhulp.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The arithmetic of the loads and results window's controls.
+#include "plot2d/belastingbediening.h"
+
 #include <gtest/gtest.h>
 
-#include "plot2d/belastingbediening.h"
 #include "support/modelbouwer2d.h"
 
 namespace belastingbediening_test {

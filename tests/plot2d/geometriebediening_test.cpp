@@ -1,9 +1,10 @@
 // The arithmetic of the 2D geometry window's controls.
+#include "plot2d/geometriebediening.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "plot2d/geometriebediening.h"
 #include "support/modelbouwer2d.h"
 #include "texts/localizer.h"
 

@@ -1,17 +1,18 @@
 // The model edits of the 2D geometry window's graphical input: clicks per mode, the
 // Delete key, undo and redo, the dragged node, the double-click deletions and the copy of
 // bar properties.
+#include "plot2d/geometrieinvoer2d.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "texts/localizer.h"
-#include "model/nummering.h"
 #include "core/opnameshell.h"
-#include "plot2d/geometrieinvoer2d.h"
-#include "plot2d/geometriepicks2d.h"
 #include "draw2d/plotcoordinaten.h"
+#include "model/nummering.h"
+#include "plot2d/geometriepicks2d.h"
 #include "support/modelbouwer2d.h"
+#include "texts/localizer.h"
 
 namespace geometrieinvoer2d_test {
 namespace {

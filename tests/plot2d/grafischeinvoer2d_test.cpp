@@ -1,12 +1,13 @@
 // Graphical load input of the 2D loads window without the window: picks, the popups'
 // checks and writes, drag-copy, and undo and redo.
+#include "plot2d/grafischeinvoer2d.h"
+
 #include <gtest/gtest.h>
 
-#include "texts/localizer.h"
 #include "loads2d/knoopbelastingtabel.h"
-#include "plot2d/grafischeinvoer2d.h"
 #include "plot2d/geometriepicks2d.h"
 #include "support/modelbouwer2d.h"
+#include "texts/localizer.h"
 
 namespace grafischeinvoer2d_test {
 namespace {

@@ -1,9 +1,10 @@
 // The values of one bar as the bar popup writes them, and the copy of its section to a
 // list of bars: what goes over and what stays.
+#include "plot2d/staafgegevens2d.h"
+
 #include <gtest/gtest.h>
 
 #include "model/model.h"
-#include "plot2d/staafgegevens2d.h"
 #include "support/modelbouwer2d.h"
 
 namespace staafgegevens2d_test {

@@ -1,9 +1,10 @@
 // The zoom steps shared by the 2D plot windows.
+#include "plot2d/zoomstand.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "plot2d/zoomstand.h"
 #include "texts/localizer.h"
 
 namespace zoomstand_test {

@@ -3,23 +3,23 @@
 // against hand values, and a report file that another program holds.
 #include "report/echo3d.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <numbers>
 
-#include <gtest/gtest.h>
-
-#include "model/tabellenopmaat.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
 #include "files/textfile.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "report/rapporttekst.h"
 #include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace echo3d_test {

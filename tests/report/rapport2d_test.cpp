@@ -6,6 +6,8 @@
 // with KV_GOLDEN_BIJWERKEN=1 and review the difference before committing it.
 #include "report/rapport2d.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,21 +17,19 @@
 #include <ostream>
 #include <stdexcept>
 
-#include <gtest/gtest.h>
-
-#include "model/tabellenopmaat.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
 #include "core/opnameshell.h"
 #include "files/textfile.h"
-#include "support/modelbouwer2d.h"
+#include "model/tabellenopmaat.h"
 #include "report/echo2d.h"
 #include "report/rapportbestand.h"
 #include "report/rapportschrijver.h"
 #include "report/rapporttekst.h"
 #include "solver2d/berekening2d.h"
+#include "support/modelbouwer2d.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace rapport2d_test {

@@ -7,26 +7,26 @@
 // with KV_GOLDEN_BIJWERKEN=1 and review the difference before committing it.
 #include "report/rapport3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
 #include <regex>
 
-#include <gtest/gtest.h>
-
-#include "model/tabellenopmaat.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
 #include "core/opnameshell.h"
 #include "files/textfile.h"
-#include "support/modelbouwer3d.h"
+#include "model/tabellenopmaat.h"
 #include "report/echo3d.h"
 #include "report/rapportkoppen.h"
 #include "report/rapporttekst.h"
 #include "solver3d/berekening3d.h"
+#include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace rapport3d_test {

@@ -2,12 +2,12 @@
 // rows written one after another, whatever the threads.
 #include "report/rapportschrijver.h"
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
-
-#include <gtest/gtest.h>
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace rapportschrijver_test {

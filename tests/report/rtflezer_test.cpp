@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "reportlines/rapportregels.h"
-#include "report/rtfschrijver.h"
 #include "report/rtfdruk.h"
+#include "report/rtfschrijver.h"
+#include "reportlines/rapportregels.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "report/rtflezer.h"
 #include "report/rtfdruk.h"
+#include "report/rtflezer.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.

@@ -13,16 +13,17 @@
 // −8.333 ± M/W; at mid-span the ABOVE fibre 8.333 exceeds f_t, the UNDER fibre −25 does
 // not; x = T·(4/3)/(B·f_cd) and M_Rd = T·(H/2 + e − 7x/18) = 660.1 kNm, unity 0.4545; at
 // 2 m (192 kNm) the ABOVE fibre 2.333 lies within 0 .. f_t: not cracked.
+#include "results2d/betontabellen2d.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 
-#include <gtest/gtest.h>
-
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
 #include "numbers/format.h"
-#include "results2d/betontabellen2d.h"
 #include "results2d/numeriekrapport2d.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"

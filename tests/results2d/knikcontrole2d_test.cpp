@@ -3,10 +3,10 @@
 // length factor β in closed form for every end condition, and the governing mark.
 #include "results2d/knikcontrole2d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 #include "bardiagrams/staafhulp.h"
 #include "bardiagrams/staafspanningen2d.h"

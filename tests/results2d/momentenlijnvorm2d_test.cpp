@@ -1,11 +1,11 @@
 // Shape codes of sampled 2D diagrams, for the classic beam moment lines.
 #include "results2d/momentenlijnvorm2d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "support/testhulp.h"
 

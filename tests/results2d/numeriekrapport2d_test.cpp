@@ -9,13 +9,13 @@
 // with KV_GOLDEN_BIJWERKEN=1 and review the difference before committing it.
 #include "results2d/numeriekrapport2d.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "core/instellingen.h"
 #include "core/opnameshell.h"

@@ -1,9 +1,10 @@
 // The checks along a 2D bar and the envelope lines over cases, against closed-form beam
 // results: a simply supported beam and a beam over two equal spans under a uniform load.
+#include "results2d/puntwaarden2d.h"
+
 #include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
-#include "results2d/puntwaarden2d.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"

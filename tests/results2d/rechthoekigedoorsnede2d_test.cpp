@@ -4,12 +4,12 @@
 // N_t,Rd = A·235/1.1, M_pl,Rd = W_pl·f/1.1, V_pl,Rd = A_v·(235/√3)/1.1.
 #include "results2d/rechthoekigedoorsnede2d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
-#include <string>
 #include <optional>
-
-#include <gtest/gtest.h>
+#include <string>
 
 #include "results2d/stelsels.h"
 #include "support/modelbouwer2d.h"

@@ -4,10 +4,10 @@
 // cross-section rules and their codes; the member checks and their marks.
 #include "results2d/unitycheckeurocode3.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "model/model.h"
 #include "results2d/stelsels.h"

@@ -8,10 +8,10 @@
 // continuous with a continuous slope where the end curves meet the parabola.
 #include "results2d/voorspancontrole2d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "support/modelbouwer2d.h"
 

@@ -6,11 +6,11 @@
 // distributions, and what is not available without the earthquake results. The
 // earthquake results are made by hand: modes with constant forces, so that every number
 // below follows from N/A, M/W and N/(A·f_y) by hand.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "earthquake/modaal.h"

@@ -7,10 +7,10 @@
 // M_b,Rd = 91.6 kNm.
 #include "results3d/ec3controle3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "model/model.h"

@@ -5,11 +5,11 @@
 // bedding against the closed forms of Hetényi; and the refusals.
 #include "results3d/krachtsverdeling3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"

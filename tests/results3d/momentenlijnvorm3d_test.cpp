@@ -2,10 +2,10 @@
 // without small end values; the mid-point h = n/2 rounded half to even; the N·mm copies.
 #include "results3d/momentenlijnvorm3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
-
-#include <gtest/gtest.h>
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace momentenlijnvorm3d_test {

@@ -7,24 +7,24 @@
 // with KV_GOLDEN_BIJWERKEN=1 and review the difference before committing it.
 #include "results3d/numeriekrapport3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
-#include <gtest/gtest.h>
-
-#include "numbers/format.h"
 #include "core/instellingen.h"
-#include "texts/localizer.h"
 #include "core/opnameshell.h"
 #include "files/textfile.h"
+#include "numbers/format.h"
 #include "report/rapportkoppen.h"
 #include "results3d/krachtsverdeling3d.h"
+#include "results3d/rapport3d_testhulp.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
-#include "results3d/rapport3d_testhulp.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace numeriekrapport3d_test {

@@ -3,26 +3,26 @@
 // name, the hand envelope in the printed rows, and the colours of the unity values at 1.
 #include "results3d/omhullendenrapport3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
-#include <gtest/gtest.h>
-
-#include "numbers/format.h"
-#include "model/modeltypes.h"
-#include "core/opnameshell.h"
-#include "reportlines/rapportregels.h"
-#include "files/textfile.h"
-#include "results3d/krachtsverdeling3d.h"
 #include "bardiagrams/afdrukpunten.h"
+#include "core/opnameshell.h"
 #include "earthquake/modaal.h"
+#include "files/textfile.h"
+#include "model/modeltypes.h"
+#include "numbers/format.h"
+#include "reportlines/rapportregels.h"
+#include "results3d/krachtsverdeling3d.h"
+#include "results3d/rapport3d_testhulp.h"
 #include "results3d/rapportregels3d.h"
 #include "results3d/wapening3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"
-#include "results3d/rapport3d_testhulp.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.

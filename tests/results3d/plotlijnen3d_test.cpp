@@ -5,9 +5,9 @@
 // reinforcement of one case against the rectangle of the hand calculation.
 #include "results3d/plotlijnen3d.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/opnameshell.h"
 #include "earthquake/modaal.h"

@@ -2,9 +2,9 @@
 // extremes (elastic) or the governing codes (Eurocode 3) as the callers expect.
 #include "results3d/puntevaluatie3d.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace puntevaluatie3d_test {

@@ -6,11 +6,11 @@
 // accepts.
 #include "results3d/spanningscontrole3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "model/model.h"

@@ -4,12 +4,12 @@
 // planes; temperature gradients; combinations; eccentric ends.
 #include "results3d/verplaatsingslijn3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"

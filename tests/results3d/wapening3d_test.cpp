@@ -5,10 +5,10 @@
 // calculation of the Eurocode 2 rectangle (tests/design/wapening_test.cpp).
 #include "results3d/wapening3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
-
-#include <gtest/gtest.h>
 
 #include "model/model.h"
 #include "solver3d/berekening3d.h"

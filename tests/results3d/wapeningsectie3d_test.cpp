@@ -6,13 +6,13 @@
 // earthquake directions).
 #include "results3d/wapeningsectie3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "earthquake/modaal.h"
 #include "model/model.h"

@@ -5,9 +5,9 @@
 // constant, and the torsion stresses of an I section by hand.
 #include "results3d/wringing3d.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"

@@ -1,5 +1,6 @@
 #include "sections/gebruikersbibliotheek.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +10,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "files/textfile.h"
 #include "support/testhulp.h"

@@ -1,9 +1,9 @@
 #include "sections/samengesteldedoorsnede.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 #include "support/testhulp.h"
 

@@ -1,11 +1,11 @@
 #include "sections/sectiebibliotheek.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "support/testhulp.h"

@@ -1,8 +1,8 @@
 #include "sections/veelhoekdoorsnede.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "support/testhulp.h"
 

@@ -2,23 +2,23 @@
 // displacements and reactions are known by hand (beam tables, slope-deflection).
 #include "solver2d/berekening2d.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <algorithm>
 #include <numbers>
 #include <numeric>
 #include <random>
 
-#include <gtest/gtest.h>
-
-#include "texts/localizer.h"
 #include "core/opnameshell.h"
-#include "texts/rekenmeldingen.h"
 #include "numerics/lineairstelsel.h"
-#include "support/modelbouwer2d.h"
 #include "support/afbrekendeshell.h"
 #include "support/eigengewichtimperiaal.h"
+#include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "texts/rekenmeldingen.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace berekening2d_test {

@@ -2,9 +2,9 @@
 // plane stress against plane strain, orientation, and the exact strains of a linear field.
 #include "solver2d/driehoek6.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace driehoek6_test {

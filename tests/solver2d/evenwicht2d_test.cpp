@@ -1,10 +1,10 @@
 // The equilibrium check of a 2D run refuses computations that went wrong, never a sound
 // structure: a determinate beam moved as a rigid body by a settlement alone, and long
 // chains of short bars, give their exact answers.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "solver2d/berekening2d.h"

@@ -2,11 +2,11 @@
 // formulas, a rigid arm worked out by hand, and a dense elimination of TᵀKT.
 #include "solver2d/koppelingen2d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "support/dicht.h"

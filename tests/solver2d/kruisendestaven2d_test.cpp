@@ -1,11 +1,10 @@
 // The crossing check of plane frames: the tolerance, crossing bars, a bar end resting on
 // a bar, parallel bars, and the same frame in m and in mm.
 
-#include "geometry/kruisendestaven.h"
-
 #include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
+#include "geometry/kruisendestaven.h"
 #include "solver2d/staafsplitsen2d.h"
 #include "support/modelbouwer2d.h"
 #include "texts/localizer.h"

@@ -3,11 +3,11 @@
 // the precision of double) is ill-conditioned, not an unstable frame; a stiffness or
 // displacements out of the range of numbers name the bar or the load case. Mechanisms keep
 // text 2407 (berekening2d_test.cpp).
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "solver2d/berekening2d.h"

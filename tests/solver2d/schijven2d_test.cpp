@@ -1,17 +1,18 @@
 // Discs in the 2D static run: the coupling of the meshes to the frame, the patch test of a
 // wall under tension, a deep cantilever wall against the elasticity solution, an infilled
 // frame, and bar splits that leave a solved frame as it was.
-#include <cmath>
-#include <set>
+#include "solver2d/schijven2d.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 #include "core/opnameshell.h"
 #include "geometry/schijfnet.h"
 #include "model/model.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/schijfkoppeling2d.h"
-#include "solver2d/schijven2d.h"
 #include "solver2d/staafsplitsen2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"

@@ -2,13 +2,13 @@
 // formulas and an independent numerical integration of the beam's influence functions.
 #include "solver2d/staafbelasting2d.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "solver2d/geometrischestijfheid2d.h"
 #include "support/testhulp.h"

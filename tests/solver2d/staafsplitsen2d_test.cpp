@@ -3,10 +3,10 @@
 
 #include "solver2d/staafsplitsen2d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "geometry/staafgeometrie.h"

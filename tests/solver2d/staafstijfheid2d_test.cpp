@@ -2,10 +2,10 @@
 // numerical integration and a fine finite-element model of a beam on Winkler bedding.
 #include "solver2d/staafstijfheid2d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "numerics/bandmatrix.h"
 #include "support/testhulp.h"

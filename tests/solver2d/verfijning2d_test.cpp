@@ -1,14 +1,13 @@
 // Long chains of short bars: the solve is refined on its factor until the cantilever's tip
 // deflection is that of the beam (cubic elements are exact for a node load), on the band
 // and on the sparse storage alike; what the refinement cannot mend is estimated.
-#include "solver2d/berekening2d.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <gtest/gtest.h>
-
 #include "core/opnameshell.h"
 #include "numerics/lineairstelsel.h"
+#include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 

@@ -5,26 +5,26 @@
 
 #include "solver3d/berekening3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
 #include <random>
 
-#include <gtest/gtest.h>
-
 #include "core/instellingen.h"
-#include "modelfiles/invoerbestand3d.h"
-#include "texts/localizer.h"
-#include "model/sessie.h"
-#include "files/settingsstore.h"
 #include "core/opnameshell.h"
-#include "texts/rekenmeldingen.h"
+#include "files/settingsstore.h"
+#include "model/sessie.h"
+#include "modelfiles/invoerbestand3d.h"
 #include "numerics/lineairstelsel.h"
-#include "support/dicht.h"
-#include "support/modelbouwer3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "support/afbrekendeshell.h"
+#include "support/dicht.h"
 #include "support/eigengewichtimperiaal.h"
+#include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "texts/rekenmeldingen.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace berekening3d_test {

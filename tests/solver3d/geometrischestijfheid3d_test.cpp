@@ -4,9 +4,9 @@
 
 #include "solver3d/geometrischestijfheid3d.h"
 
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "support/testhulp.h"
 

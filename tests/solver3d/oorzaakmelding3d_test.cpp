@@ -1,9 +1,9 @@
 // A 3D run that gives no results names the cause as the 2D run does: a stiffness contrast
 // near the precision of double is ill-conditioned, not an unsolvable frame; a stiffness or
 // displacements out of the range of numbers name the member or the load case.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"

@@ -4,10 +4,10 @@
 
 #include "solver3d/staafbelasting3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 #include "support/testhulp.h"
 

@@ -3,11 +3,11 @@
 
 #include "solver3d/staafgeometrie3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "support/testhulp.h"
 

@@ -3,9 +3,9 @@
 
 #include "solver3d/staafsplitsen3d.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/opnameshell.h"
 #include "geometry/staafgeometrie.h"

@@ -3,14 +3,14 @@
 // and in torsion, hinge codes, shear deformation, warping and rigid end offsets.
 
 #include "solver3d/staafstijfheid3d.h"
-#include "numerics/winkler.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <random>
 
-#include <gtest/gtest.h>
-
+#include "numerics/winkler.h"
 #include "support/dicht.h"
 #include "support/testhulp.h"
 

@@ -1,13 +1,12 @@
 // Long chains of short members in space: the refined solve gives the cantilever's tip
 // deflection of the beam in both bending planes, on the band and on the sparse storage.
-#include "solver3d/berekening3d.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <gtest/gtest.h>
-
 #include "core/opnameshell.h"
 #include "numerics/lineairstelsel.h"
+#include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 

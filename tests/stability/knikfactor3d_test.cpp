@@ -5,11 +5,11 @@
 
 #include "stability/knikfactor3d.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"

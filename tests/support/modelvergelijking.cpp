@@ -1,5 +1,3 @@
-#include "support/modelvergelijking.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +11,7 @@
 
 #include "model/model.h"
 #include "model/tabelbeschrijving.h"
+#include "support/modelvergelijking.h"
 #include "support/tabeltypen.h"
 
 namespace kvtest {

@@ -1,9 +1,8 @@
-#include "support/reken3d.h"
-
 #include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"
+#include "support/reken3d.h"
 
 namespace kvtest3d {
 

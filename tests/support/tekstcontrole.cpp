@@ -1,9 +1,8 @@
-#include "support/tekstcontrole.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "support/tekstcontrole.h"
 #include "texts/localizer.h"
 #include "texts/tekstgebruik.h"
 

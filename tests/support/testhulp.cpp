@@ -1,4 +1,4 @@
-#include "support/testhulp.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include <gtest/gtest.h>
+#include "support/testhulp.h"
 
 namespace kvtest {
 

@@ -1,5 +1,3 @@
-#include "support/verdiepingen3d.h"
-
 #include <array>
 #include <vector>
 
@@ -8,6 +6,7 @@
 #include "model/model.h"
 #include "model/nummering.h"
 #include "support/modelbouwer3d.h"
+#include "support/verdiepingen3d.h"
 
 namespace kvtest3d {
 

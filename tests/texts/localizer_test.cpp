@@ -1,11 +1,12 @@
 #include "texts/localizer.h"
-#include "texts/tekstgebruik.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <set>
+
+#include "texts/tekstgebruik.h"
 
 extern const char kTekstenNl[];
 extern const char kTekstenEn[];

@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
+#include <sys/resource.h>
 
 #include <clocale>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
-
-#include <sys/resource.h>
 
 #include "files/bestandscontrole.h"
 #include "support/testhulp.h"

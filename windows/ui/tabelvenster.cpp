@@ -1,15 +1,12 @@
-#include "windows/ui/okenheropen.h"
 #include "windows/ui/tabelvenster.h"
 
-#include <QPointer>
-
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +14,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -28,27 +26,28 @@
 #include <algorithm>
 #include <map>
 
+#include "core/schaling.h"
+#include "core/shell.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "numbers/bereik.h"
-#include "texts/foutbox.h"
 #include "numbers/format.h"
 #include "numbers/klembordtabel.h"
 #include "numbers/tabelcellen.h"
+#include "texts/foutbox.h"
 #include "texts/localizer.h"
-#include "model/model.h"
-#include "windows/ui/uitlegplaatje.h"
-#include "core/schaling.h"
-#include "core/shell.h"
-#include "model/tabellenopmaat.h"
 #include "windows/ui/foutafhandeling.h"
-#include "windows/ui/qtekst.h"
-#include "windows/ui/schalingvenster.h"
 #include "windows/ui/knipperen.h"
 #include "windows/ui/noodsluiting.h"
+#include "windows/ui/okenheropen.h"
+#include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
 #include "windows/ui/stringgrid.h"
+#include "windows/ui/uitlegplaatje.h"
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
-#include "windows/ui/wijzigingsvolger.h"
 #include "windows/ui/werkboekknoppen.h"
+#include "windows/ui/wijzigingsvolger.h"
 
 namespace {
 

@@ -4,9 +4,6 @@
 
 #include "barprops/ui/eurocode3gegevensvenster.h"
 
-#include <stdexcept>
-#include <string>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,22 +15,25 @@
 #include <QTabWidget>
 #include <QTableWidgetItem>
 
+#include <stdexcept>
+#include <string>
+
 #include "barprops/ui/gegevensgrid.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "calculation/ui/document.h"
 #include "checks/ontwerpcontrole.h"
-#include "model/tabellenopmaat.h"
-#include "model/modeltabellen.h"
-#include "numbers/tabelcellen.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterplaatsing.h"
 #include "input2d/ui/tabelhulp.h"
+#include "model/modeltabellen.h"
+#include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand2d.h"
-#include "support/modelvergelijking.h"
+#include "numbers/tabelcellen.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
-#include "support/kind.h"
+#include "support/modelvergelijking.h"
 #include "support/ui/helpvragen.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

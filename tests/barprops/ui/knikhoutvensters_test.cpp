@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -16,19 +17,19 @@
 #include "barprops/ontwerpgegevens.h"
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/controlegegevensopenen.h"
-#include "barprops/ui/gegevensgrid.h"
 #include "barprops/ui/eurocode5gegevensvenster.h"
+#include "barprops/ui/gegevensgrid.h"
 #include "barprops/ui/houtontwerpgegevensvenster.h"
 #include "barprops/ui/knikgegevensvenster2d.h"
 #include "barprops/ui/knikgegevensvenster3d.h"
 #include "barprops/ui/knikontwerpgegevensvenster.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
-#include "windows/ui/openvensters.h"
 #include "gegevensvensterhulp.h"
-#include "support/modelvergelijking.h"
 #include "support/kind.h"
+#include "support/modelvergelijking.h"
 #include "support/ui/helpvragen.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
 #include <stdexcept>
 #include <string>
 
@@ -26,9 +27,9 @@
 #include "calculation/ui/document.h"
 #include "files/textfile.h"
 #include "input2d/ui/tabelhulp.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "windows/ui/openvensters.h"
-#include "support/kind.h"
 
 namespace ontwerpoptiepagina_test {
 

@@ -2,13 +2,11 @@
 // open: a generation ends that window with its OK, writes and opens it again, so that
 // neither a typed value nor the generation is lost to its Cancel.
 
-#include "barprops/ui/staafeigenschapgenerator2d.h"
-
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -25,16 +23,17 @@
 #include "barprops/ui/bereikgenerator2d.h"
 #include "barprops/ui/sectielijstvenster2d.h"
 #include "barprops/ui/spanningengenerator3d.h"
+#include "barprops/ui/staafeigenschapgenerator2d.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
 #include "input2d/ui/tabelhulp.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/openvensters.h"
-#include "support/kind.h"
 
 namespace staafeigenschapgenerator_ui_test {
 

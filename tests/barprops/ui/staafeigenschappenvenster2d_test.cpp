@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -18,7 +19,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QHeaderView>
 
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/eigenschappengrid.h"

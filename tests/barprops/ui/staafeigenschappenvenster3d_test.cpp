@@ -6,9 +6,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -27,19 +27,19 @@
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "barprops/ui/eurocode5gegevensvenster.h"
 #include "barprops/ui/gekozenstaafvenster3d.h"
-#include "barprops/ui/kopieerpijl.h"
 #include "barprops/ui/knikgegevensvenster3d.h"
 #include "barprops/ui/kopieereigenschappenvenster.h"
+#include "barprops/ui/kopieerpijl.h"
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
 #include "calculation/ui/document.h"
-#include "numbers/tabelcellen.h"
-#include "model/tabellenopmaat.h"
-#include "windows/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
+#include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand3d.h"
-#include "support/modelbouwer3d.h"
+#include "numbers/tabelcellen.h"
 #include "support/kind.h"
+#include "support/modelbouwer3d.h"
 #include "support/ui/helpvragen.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

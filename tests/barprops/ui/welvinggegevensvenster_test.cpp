@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidgetItem>
+
 #include <stdexcept>
 #include <string>
 
@@ -13,9 +14,9 @@
 #include "calculation/ui/document.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "windows/ui/openvensters.h"
-#include "support/kind.h"
 
 namespace {
 

@@ -12,32 +12,32 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 
-#include <gtest/gtest.h>
-
-#include "support/kind.h"
-#include "support/modelbouwer2d.h"
-#include "windows/ui/openvensters.h"
-#include "modelfiles/invoerbestand2d.h"
-#include "texts/localizer.h"
-#include "model/model.h"
+#include "calculation/berekeningsweg.h"
+#include "calculation/ui/startberekeningvenster.h"
+#include "calculation/ui/uitvoerpresentatie.h"
+#include "calculation/ui/voortgangsvenster.h"
 #include "core/opnameshell.h"
 #include "files/recentbestanden.h"
 #include "files/settingsstore.h"
-#include "report/ui/rapporteditor.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
-#include "solver2d/berekening2d.h"
-#include "calculation/berekeningsweg.h"
-#include "calculation/ui/voortgangsvenster.h"
-#include "calculation/ui/startberekeningvenster.h"
-#include "calculation/ui/uitvoerpresentatie.h"
+#include "model/model.h"
+#include "modelfiles/invoerbestand2d.h"
 #include "report/rapport3d.h"
+#include "report/ui/rapporteditor.h"
+#include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
+#include "startvenstertest.h"
+#include "support/kind.h"
+#include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
-#include "startvenstertest.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
 
 namespace berekeningsweg_ui_test {
 namespace {

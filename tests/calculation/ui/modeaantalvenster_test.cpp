@@ -9,17 +9,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
-#include <stdexcept>
 
 #include "core/opnameshell.h"
-#include "texts/localizer.h"
 #include "support/kind.h"
+#include "texts/localizer.h"
 
 namespace modeaantalvenster_test {
 namespace {

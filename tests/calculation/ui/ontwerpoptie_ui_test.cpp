@@ -11,25 +11,25 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
 
-#include <gtest/gtest.h>
-
 #include "calculation/berekeningsweg.h"
-#include "calculation/ui/voortgangsvenster.h"
 #include "calculation/ui/startberekeningvenster.h"
-#include "texts/localizer.h"
-#include "model/model.h"
+#include "calculation/ui/voortgangsvenster.h"
 #include "core/opnameshell.h"
 #include "files/recentbestanden.h"
 #include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
+#include "model/model.h"
 #include "solver2d/berekening2d.h"
+#include "startvenstertest.h"
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
-#include "startvenstertest.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
 
 namespace ontwerpoptie_ui_test {
 namespace {

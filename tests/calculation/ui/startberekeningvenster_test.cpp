@@ -11,21 +11,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "texts/localizer.h"
-#include "geometry/schijfnet.h"
-#include "windows/ui/vensterdiensten.h"
-#include "windows/ui/openvensters.h"
+#include <filesystem>
+
 #include "examples/voorbeelden2d.h"
+#include "geometry/schijfnet.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "startvenstertest.h"
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace startberekeningvenster_test {
 namespace {

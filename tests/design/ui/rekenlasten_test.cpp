@@ -3,6 +3,8 @@
 // and global; the drop is an edit that undo takes back, and it ends the table's conversion
 // option. While a calculator is open the tables take no row drag.
 
+#include "design/ui/rekenlasten.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,10 +21,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "numbers/eenheden.h"
-#include "windows/ui/invoerdocument.h"
-
-#include "design/ui/rekenlasten.h"
 #include "design/ui/sneeuwbelastingvenster.h"
 #include "design/ui/windbelastingvenster.h"
 #include "loads2d/staafbelastinglijst.h"
@@ -32,8 +30,10 @@
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
+#include "numbers/eenheden.h"
 #include "support/kind.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/vensterdiensten.h"
 

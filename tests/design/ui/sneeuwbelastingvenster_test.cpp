@@ -3,8 +3,7 @@
 // the exposure, the region pages with their annexes, and a zone that the region has no
 // value for.
 
-#include <stdexcept>
-#include <string>
+#include "design/ui/sneeuwbelastingvenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,14 +13,16 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <stdexcept>
+#include <string>
+
 #include "design/ui/rekenlasten.h"
-#include "design/ui/sneeuwbelastingvenster.h"
 #include "design/ui/structuurfactorvenster.h"
 #include "design/ui/windbelastingvenster.h"
 #include "input2d/ui/tabelhulp.h"
+#include "support/kind.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
-#include "support/kind.h"
 
 namespace sneeuwbelastingvenster_test {
 namespace {

@@ -4,6 +4,8 @@
 // surfaces, a comma as decimal point, heights outside the code, the drag note of the 2D and
 // 3D modes, and the structural-factor window passing its result on.
 
+#include "design/ui/windbelastingvenster.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -18,7 +20,6 @@
 
 #include "design/ui/rekenlasten.h"
 #include "design/ui/structuurfactorvenster.h"
-#include "design/ui/windbelastingvenster.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/kind.h"
 #include "windows/ui/invoerdocument.h"

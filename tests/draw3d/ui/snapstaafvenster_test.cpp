@@ -3,8 +3,6 @@
 // on a bar goes.
 #include "draw3d/ui/snapstaafvenster.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "draw3d/snapstaaf.h"

@@ -5,22 +5,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QHeaderView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "earthquake/aardbevingsinvoer.h"
@@ -29,8 +28,8 @@
 #include "earthquake/ui/spectrumplotvenster.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
 #include "model/model.h"
-#include "support/rapporthulp.h"
 #include "support/kind.h"
+#include "support/rapporthulp.h"
 #include "support/testhulp.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"

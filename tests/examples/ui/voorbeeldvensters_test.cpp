@@ -6,23 +6,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
-#include "modelfiles/invoerbestand3d.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
+#include "examples/ui/voorbeelden3dvenster.h"
+#include "examples/ui/voorbeeldkeuzevenster.h"
+#include "examples/voorbeelden2d.h"
 #include "files/settingsstore.h"
+#include "model/model.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "support/kind.h"
+#include "support/testhulp.h"
+#include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
-#include "examples/ui/voorbeeldkeuzevenster.h"
-#include "examples/ui/voorbeelden3dvenster.h"
-#include "examples/voorbeelden2d.h"
-#include "support/testhulp.h"
-#include "support/kind.h"
 
 namespace {
 

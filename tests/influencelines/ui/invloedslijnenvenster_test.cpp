@@ -15,10 +15,10 @@
 
 #include "input2d/ui/tabelhulp.h"
 #include "numbers/format.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
-#include "support/kind.h"
 
 namespace {
 

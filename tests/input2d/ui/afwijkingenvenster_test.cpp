@@ -2,7 +2,6 @@
 // generator.
 
 #include "input2d/ui/afwijkingenvenster.h"
-#include "input2d/ui/afwijkingengenerator.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -13,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "input2d/ui/afwijkingengenerator.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/kind.h"

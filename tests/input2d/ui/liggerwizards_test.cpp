@@ -2,11 +2,12 @@
 // refuses a span not above zero and keeps the window, the emergency close keeps the last
 // complete build.
 
+#include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
-#include <QComboBox>
 #include <QSpinBox>
 #include <QTest>
+
 #include <stdexcept>
 #include <string>
 
@@ -15,10 +16,10 @@
 #include "input2d/ui/verendeliggerwizard.h"
 #include "input3d/ui/balkroosterwizard.h"
 #include "model/modeltypes.h"
+#include "support/kind.h"
 #include "support/ui/helpvragen.h"
 #include "windows/ui/overspanningentabel.h"
 #include "windows/ui/vensterdiensten.h"
-#include "support/kind.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace liggerwizards_test {

@@ -7,14 +7,15 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
+
 #include <stdexcept>
 #include <string>
 
 #include "geometry/schijfnet.h"
-#include "input2d/ui/tabelhulp.h"
-#include "input2d/ui/schijvenvenster.h"
 #include "input2d/ui/schijfeigenschappenvenster.h"
 #include "input2d/ui/schijfrandvoorwaardenvenster.h"
+#include "input2d/ui/schijvenvenster.h"
+#include "input2d/ui/tabelhulp.h"
 #include "support/kind.h"
 
 namespace {

@@ -3,22 +3,18 @@
 // Without LibreOffice the tests of the live road are skipped; the road without an office is
 // tested either way.
 
-#include "windows/ui/spreadsheetkoppeling.h"
-
-#include <QToolButton>
-
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QProgressDialog>
 #include <QTimer>
+#include <QToolButton>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -26,17 +22,18 @@
 #include <filesystem>
 #include <thread>
 
-#include "workbooks/werkboekuitwisseling.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/werkboekbelastingen2d.h"
 #include "loads3d/werkboekbelastingen3d.h"
 #include "support/kind.h"
-#include "support/modelbouwer3d.h"
-#include "workbooks/werkboekbelastingen.h"
-#include "windows/ui/werkboekknoppen.h"
 #include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
+#include "windows/ui/spreadsheetkoppeling.h"
+#include "windows/ui/werkboekknoppen.h"
+#include "workbooks/werkboekbelastingen.h"
+#include "workbooks/werkboekuitwisseling.h"
 
 extern char** environ;
 

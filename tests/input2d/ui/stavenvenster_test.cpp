@@ -1,7 +1,6 @@
 // The bar table, driven through its controls by name.
 
 #include "input2d/ui/stavenvenster.h"
-#include "windows/ui/vensterdiensten.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,6 +13,7 @@
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "tables/ui/opleggingenvenster.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace {
 

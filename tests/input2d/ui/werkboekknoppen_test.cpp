@@ -1,8 +1,6 @@
 // The spreadsheet buttons of the input tables, driven through their controls by name; the
 // workbook is edited as a spreadsheet program would save it.
 
-#include "windows/ui/werkboekknoppen.h"
-
 #include <QCoreApplication>
 #include <QSysInfo>
 #include <QTest>
@@ -16,6 +14,7 @@
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "tables/ui/verendeknopenvenster.h"
+#include "windows/ui/werkboekknoppen.h"
 #include "workbooks/werkboek.h"
 
 namespace werkboekknoppen_test {

@@ -12,11 +12,10 @@
 #include <cmath>
 #include <functional>
 
+#include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "windows/ui/vensterdiensten.h"
-#include "input2d/ui/tabelhulp.h"
-#include "windows/ui/invoerdocument.h"
 #include "input2d/ui/stavenvenster.h"
+#include "input2d/ui/tabelhulp.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -28,7 +27,8 @@
 #include "tables/ui/opleggingenvenster.h"
 #include "tables/ui/stapknoopgenerator.h"
 #include "tables/ui/verendeknopenvenster.h"
-#include "calculation/ui/document.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace {
 

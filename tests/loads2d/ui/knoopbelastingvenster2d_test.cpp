@@ -8,11 +8,11 @@
 #include <QTabBar>
 
 #include "calculation/ui/document.h"
-#include "support/kind.h"
-#include "windows/ui/gevalkeuze.h"
 #include "loads2d/knoopbelastingtabel.h"
-#include "tables/ui/kopieerknoopbelastingvenster.h"
 #include "loads2d/ui/lastenhulp.h"
+#include "support/kind.h"
+#include "tables/ui/kopieerknoopbelastingvenster.h"
+#include "windows/ui/gevalkeuze.h"
 
 namespace {
 

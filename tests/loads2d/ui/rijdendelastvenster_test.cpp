@@ -11,19 +11,19 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calculation/ui/document.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "model/model.h"
-#include "support/ui/helpvragen.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
+#include "support/ui/helpvragen.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/vensterdiensten.h"
-#include "support/kind.h"
 
 namespace rijdendelastvenster_test {
 

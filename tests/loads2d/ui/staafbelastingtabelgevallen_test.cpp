@@ -1,11 +1,10 @@
 // The bar-load tables: a double click in a global cell turns it over, and every base case
 // keeps its own undo list when the table shows another case.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "calculation/ui/document.h"
 #include "loads2d/staafbelastinglijst.h"

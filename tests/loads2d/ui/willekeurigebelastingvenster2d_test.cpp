@@ -15,13 +15,13 @@
 #include <QTest>
 
 #include "calculation/ui/document.h"
-#include "support/kind.h"
-#include "windows/ui/gevalkeuze.h"
-#include "windows/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
-#include "tables/ui/kopieerbelastingvenster.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingkiezer2d.h"
+#include "support/kind.h"
+#include "tables/ui/kopieerbelastingvenster.h"
+#include "windows/ui/gevalkeuze.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // 3D solver against hand results; the projection conversion applied once; Cancel giving
 // back every case, also after a count grew; the checks of OK; the bar-load kind chooser.
 
-#include <array>
-#include <type_traits>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidgetItem>
+
+#include <array>
+#include <type_traits>
 
 #include "calculation/ui/document.h"
 #include "input2d/ui/tabelhulp.h"

@@ -2,6 +2,8 @@
 // copies in the case and direction the table shows, the table shows the copies at once, a
 // list without a bar to copy to says so, and the table's Cancel takes the copy back.
 
+#include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +14,6 @@
 #include "calculation/ui/document.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
-#include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 #include "support/kind.h"
 #include "support/modelbouwer3d.h"

@@ -1,31 +1,29 @@
 // The load menu's windows through the main window: which window refuses while which is
 // open, and the menu state they leave.
 
-#include "mainwindow/ui/vensteropenen.h"
-
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/tabelvenster.h"
+#include "loads2d/ui/belastingcombinatiesvenster.h"
 #include "loads2d/ui/belastinggevallenvenster.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/ui/staafbelastingkiezer2d.h"
-#include "loads2d/ui/belastingcombinatiesvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/vensteropenen.h"
+#include "model/model.h"
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/tabelvenster.h"
 
 namespace belastingvensters_test {
 namespace {

@@ -1,10 +1,9 @@
 // The main window's DXF import command: dialog, extension check, question 4596 on a
 // second import, the menu state after it, and the scale factor for a drawing without unit.
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QMenu>
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <optional>

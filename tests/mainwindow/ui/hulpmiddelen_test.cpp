@@ -4,8 +4,6 @@
 // stored factor.
 #include "mainwindow/ui/hulpmiddelen.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -17,18 +15,19 @@
 #include <QMdiArea>
 #include <QMimeData>
 #include <QPainter>
-#include <QScreen>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <QToolBar>
 #include <QToolButton>
-#include <QPointer>
+#include <QUrl>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
@@ -46,11 +45,11 @@
 #include "mainwindow/ui/vergrootglasvenster.h"
 #include "mainwindow/ui/versiecontrole.h"
 #include "model/model.h"
+#include "support/kind.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/vensterdiensten.h"
-#include "support/kind.h"
 
 namespace hulpmiddelen_test {
 namespace {

@@ -3,8 +3,6 @@
 // explanatory pictures of the tables.
 #include "mainwindow/ui/hulpvensters.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -26,6 +24,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -37,21 +36,14 @@
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "calculation/berekeningsweg.h"
 #include "calculation/ui/startberekeningvenster.h"
+#include "core/opnameshell.h"
+#include "earthquake/ui/spectrumplotvenster.h"
 #include "files/datamap.h"
-#include "windows/ui/invoerdocument.h"
+#include "files/settingsstore.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads3d/ui/puntlastvenster3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "core/opnameshell.h"
-#include "files/settingsstore.h"
-#include "windows/ui/belastingsoortkiezer.h"
-#include "windows/ui/label3d.h"
-#include "windows/ui/tabelvenster.h"
-#include "windows/ui/uitlegplaatje.h"
-#include "windows/ui/vensterplaatsing.h"
 #include "mainwindow/hulp.h"
 #include "mainwindow/mogelijkheden.h"
 #include "mainwindow/ui/hoofdvenster.h"
@@ -63,7 +55,7 @@
 #include "mainwindow/ui/tipvandedagvenster.h"
 #include "mainwindow/ui/wijzigingenvenster.h"
 #include "mainwindow/venstertabel.h"
-#include "earthquake/ui/spectrumplotvenster.h"
+#include "model/model.h"
 #include "plot2d/ui/rastervenster.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "plot2d/ui/snapvenster.h"
@@ -78,10 +70,17 @@
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
 #include "report/ui/rapporteditor.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
-#include "support/kind.h"
+#include "texts/localizer.h"
+#include "windows/ui/belastingsoortkiezer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/label3d.h"
+#include "windows/ui/tabelvenster.h"
+#include "windows/ui/uitlegplaatje.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace hulpvensters_test {
 namespace {

@@ -3,8 +3,6 @@
 
 #include "mainwindow/ui/invoervensters.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,30 +12,31 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <functional>
 
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/stringgrid.h"
-#include "input2d/ui/knopenvenster2d.h"
-#include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/beddingvenster2d.h"
-#include "input2d/ui/koptekstvenster.h"
 #include "input2d/ui/gekoppeldeknopenvenster.h"
+#include "input2d/ui/knopenvenster2d.h"
+#include "input2d/ui/koptekstvenster.h"
+#include "input2d/ui/stavenvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
+#include "model/model.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "support/kind.h"
+#include "support/testhulp.h"
 #include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
 #include "tables/ui/massavenster.h"
 #include "tables/ui/opleggingenvenster.h"
 #include "tables/ui/verendeknopenvenster.h"
-#include "support/kind.h"
-#include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
 
 namespace invoervensters_test {
 namespace {

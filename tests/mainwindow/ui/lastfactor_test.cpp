@@ -8,20 +8,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "calculation/ui/document.h"
 #include "calculation/ui/startberekeningvenster.h"
-#include "texts/localizer.h"
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
-#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -31,6 +29,8 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
 
 namespace lastfactor_test {
 namespace {

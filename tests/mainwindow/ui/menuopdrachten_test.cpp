@@ -2,7 +2,7 @@
 // after a calculation, the wizard question, the influence lines beside tyings, the input
 // status window, the calculator, the collapse rule of the result commands, the plot
 // commands' refusals and the earthquake windows in the workspace.
-#include <gtest/gtest.h>
+#include "mainwindow/ui/menuopdrachten.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,12 +12,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,37 +29,36 @@
 
 #include "calculation/rekenweg.h"
 #include "calculation/ui/startberekeningvenster.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
-#include "files/settingsstore.h"
-#include "model/tabellenopmaat.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/stringgrid.h"
-#include "windows/ui/tabelvenster.h"
+#include "draw2d/plotcoordinaten.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
 #include "earthquake/ui/spectrumplotvenster.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
+#include "files/settingsstore.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
 #include "mainwindow/ui/invoerstatusvenster.h"
-#include "mainwindow/ui/menuopdrachten.h"
 #include "mainwindow/ui/resultaatweigering.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "modelfiles/invoerbestand3d.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "report/ui/rapportfiguurhaak.h"
-#include "draw2d/plotcoordinaten.h"
-#include "modelfiles/invoerbestand2d.h"
-#include "modelfiles/invoerbestand3d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/tabelvenster.h"
 
 namespace menuopdrachten_test {
 namespace {

@@ -2,12 +2,11 @@
 // dialog where it stands: the dialog moves over, and neither covers the other.
 #include "mainwindow/ui/modelvoorbeeldvenster.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QScreen>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace modelvoorbeeldvenster_test {
 namespace {

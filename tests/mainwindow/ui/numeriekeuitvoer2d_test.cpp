@@ -9,9 +9,9 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/opnameshell.h"
 #include "mainwindow/ui/numeriekrapport2dhaak.h"

@@ -4,8 +4,6 @@
 // dialog.
 #include "mainwindow/ui/optievensters.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -21,18 +19,16 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 
-#include "core/svgcanvas.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
+#include "core/svgcanvas.h"
 #include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
 #include "mainwindow/optiekeuzes.h"
 #include "mainwindow/ui/externeprogrammasvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
@@ -43,9 +39,12 @@
 #include "mainwindow/ui/vensterformaatvenster.h"
 #include "mainwindow/ui/werkbladachtergrond.h"
 #include "mainwindow/ui/werkbladachtergrondvenster.h"
+#include "model/model.h"
+#include "support/kind.h"
 #include "support/ontwerphoogte.h"
 #include "support/testhulp.h"
-#include "support/kind.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
 
 namespace optievensters_test {
 namespace {

@@ -1,7 +1,5 @@
 // The main window's 2D plot commands and hooks: the geometry plot, the repaint after a
 // change, and the preview picture written beside a saved 2D model.
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,23 +9,21 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "texts/localizer.h"
-#include "model/model.h"
-#include "core/opnameshell.h"
 #include "core/opnamecanvas.h"
+#include "core/opnameshell.h"
 #include "core/svgcanvas.h"
 #include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/stringgrid.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/stavenvenster.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "loads2d/ui/rijdendelastvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
+#include "model/model.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/raamwerkenvenster3d.h"
@@ -35,6 +31,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
 
 namespace plotvensters_test {
 namespace {

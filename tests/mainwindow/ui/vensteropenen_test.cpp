@@ -3,8 +3,6 @@
 // refusals of a model that lacks it, and when it marks the model as not saved.
 #include "mainwindow/ui/vensteropenen.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -16,30 +14,25 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "calculation/ui/startberekeningvenster.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "calculation/ui/startberekeningvenster.h"
 #include "core/algemeen.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
-#include "files/settingsstore.h"
-#include "model/tabellenopmaat.h"
-#include "windows/ui/noodsluiting.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/stringgrid.h"
-#include "windows/ui/overspanningentabel.h"
-#include "windows/ui/tabelvenster.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
+#include "files/settingsstore.h"
 #include "input2d/ui/doorgaandeliggerwizard.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/venstertabel.h"
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
@@ -47,6 +40,12 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/noodsluiting.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/overspanningentabel.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/tabelvenster.h"
 
 namespace vensteropenen_test {
 namespace {

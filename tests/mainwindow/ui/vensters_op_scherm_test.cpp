@@ -15,21 +15,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-
 #include <gtest/gtest.h>
 
 #include "calculation/berekeningsweg.h"
-#include "calculation/ui/voortgangsvenster.h"
 #include "calculation/ui/document.h"
 #include "calculation/ui/startberekeningvenster.h"
+#include "calculation/ui/voortgangsvenster.h"
 #include "checks/ui/invoerfoutvenster.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
+#include "model/model.h"
 #include "support/kind.h"
 #include "support/testhulp.h"
+#include "windows/ui/openvensters.h"
 
 namespace vensters_op_scherm_test {
 namespace {

@@ -3,27 +3,25 @@
 // once in the window, and the menu bar of the main window has its captions in the language.
 // The texts the windows ask for are checked against the language by the test programs'
 // record of used positions (support/tekstcontrole.h).
-#include <gtest/gtest.h>
-
-#include <ostream>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>

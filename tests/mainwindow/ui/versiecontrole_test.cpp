@@ -1,7 +1,5 @@
 #include "mainwindow/ui/versiecontrole.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
@@ -15,6 +13,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>

@@ -4,8 +4,6 @@
 
 #include "mainwindow/ui/wizardvensters.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -16,6 +14,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"

@@ -2,11 +2,10 @@
 
 #include "modelfiles/ui/dxfschaalvenster.h"
 
-#include <gtest/gtest.h>
-
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "model/model.h"

@@ -4,43 +4,42 @@
 // chooser, and a model left as it was.
 #include "plot2d/ui/belastingplotvenster2d.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <QPointer>
 #include <QCheckBox>
 #include <QHoverEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "calculation/ui/document.h"
 #include "core/opnamecanvas.h"
 #include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterdiensten.h"
-#include "support/kind.h"
-#include "support/ui/helpvragen.h"
-#include "calculation/ui/document.h"
-#include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/knoopbelastingtabel.h"
+#include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "modelfiles/invoerbestand2d.h"
-#include "support/rekenresultaten.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
 #include "plot2d/ui/omhullendenvenster.h"
-#include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
-#include "solver2d/berekening2d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
+#include "plot2d/ui/staafdiagramvenster.h"
+#include "solver2d/berekening2d.h"
+#include "support/kind.h"
+#include "support/rekenresultaten.h"
+#include "support/ui/helpvragen.h"
 #include "windows/ui/notitiewachter.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace belastingplotvenster2d_test {
 namespace {

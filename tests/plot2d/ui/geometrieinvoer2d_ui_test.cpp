@@ -1,8 +1,6 @@
 // Graphical input in the 2D geometry window: clicks per mode with the open tables ended
 // first, undo and redo through the buttons and keys, the Delete key, the node popup, the
 // roll-angle dialog, the bar table's OK asking about crossing bars, and plate outline input.
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -17,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
@@ -25,27 +24,27 @@
 
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
-#include "texts/localizer.h"
-#include "model/model.h"
+#include "calculation/ui/document.h"
 #include "core/opnameshell.h"
-#include "files/settingsstore.h"
-#include "windows/ui/invoerdocument.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/stringgrid.h"
-#include "windows/ui/vensterdiensten.h"
 #include "draw2d/plotcoordinaten.h"
+#include "files/settingsstore.h"
 #include "input2d/ui/stavenvenster.h"
+#include "model/model.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/knooppopup2d.h"
 #include "plot2d/ui/rolhoekvenster2d.h"
 #include "plot2d/ui/snapnotitie.h"
 #include "plot2d/ui/staafpopup2d.h"
-#include "calculation/ui/document.h"
-#include "tables/ui/opleggingenvenster.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
-#include "support/kind.h"
+#include "tables/ui/opleggingenvenster.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace geometrieinvoer2d_ui_test {
 namespace {

@@ -3,11 +3,7 @@
 // click; "Open 2D portal" of the 3D generation draws a portal here and generates it after
 // this window closed.
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <algorithm>
-#include <filesystem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -16,6 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -28,13 +28,13 @@
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/knooppopup2d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/vensterdiensten.h"
-#include "support/kind.h"
 
 namespace geometrievenster2d_portaal_test {
 namespace {

@@ -3,42 +3,41 @@
 // cannot be used.
 #include "plot2d/ui/geometrievenster2d.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QRadioButton>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPushButton>
-#include <QTest>
-#include <QToolButton>
-
 #include "calculation/ui/document.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
-#include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/stringgrid.h"
-#include "windows/ui/vensterdiensten.h"
-#include "input2d/ui/knopenvenster2d.h"
-#include "windows/ui/vensterplaatsing.h"
 #include "draw3d/ui/snapstaafvenster.h"
-#include "plot2d/ui/rastervenster.h"
-#include "plot2d/ui/snapvenster.h"
+#include "files/settingsstore.h"
+#include "input2d/ui/knopenvenster2d.h"
+#include "model/model.h"
 #include "plot2d/ui/markeervenster2d.h"
 #include "plot2d/ui/plotoptiesvenster2d.h"
+#include "plot2d/ui/rastervenster.h"
+#include "plot2d/ui/snapvenster.h"
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 

@@ -1,10 +1,6 @@
 // Graphical load input in the 2D loads window: clicks and drags on the drawing, the
 // popups' refusals and writes, undo and redo from the keys, and an open load table ended
 // before a graphical change.
-#include <gtest/gtest.h>
-#include <stdexcept>
-#include <string>
-
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +13,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
 
 #include "calculation/ui/document.h"
 #include "files/settingsstore.h"
@@ -29,9 +29,9 @@
 #include "plot2d/ui/knoopbelastingpopup2d.h"
 #include "plot2d/ui/staafbelastingpopup2d.h"
 #include "plot2d/ui/willekeurigebelastingpopup2d.h"
+#include "support/kind.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/vensterdiensten.h"
-#include "support/kind.h"
 
 namespace grafischeinvoer2d_test {
 namespace {

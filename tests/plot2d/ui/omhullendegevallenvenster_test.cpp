@@ -1,5 +1,7 @@
 // The load cases of the graphical envelopes with combinations: both lists proposed whole,
 // written with their texts only when both are accepted, nothing written by Cancel.
+#include "plot2d/ui/omhullendegevallenvenster.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +12,6 @@
 #include "core/opnameshell.h"
 #include "model/model.h"
 #include "model/sessie.h"
-#include "plot2d/ui/omhullendegevallenvenster.h"
 #include "support/kind.h"
 #include "windows/ui/vensterdiensten.h"
 

@@ -2,12 +2,6 @@
 // and range reader in 3D, the reinforcement page that leaves the graphical envelope ranges
 // alone, the font dialog (TFontOmhullenden), the stress tab that computes the critical load
 // factors first, and the SVG copy with the smaller font of a vector picture.
-#include "plot2d/ui/omhullendenvenster.h"
-
-#include <numbers>
-
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,13 +11,14 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "calculation/ui/document.h"
@@ -34,6 +29,7 @@
 #include "loads2d/ui/lastenhulp.h"
 #include "model/tabellenopmaat.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
+#include "plot2d/ui/omhullendenvenster.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot3d/ui/omhullendenfontvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"

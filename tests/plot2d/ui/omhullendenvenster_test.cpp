@@ -4,8 +4,6 @@
 // draw, the settings they leave alone.
 #include "plot2d/ui/omhullendenvenster.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 

@@ -4,8 +4,6 @@
 // places them, and no picture changes the model, the session or an open window.
 #include "plot2d/ui/rapportfiguurtekenaar.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -14,19 +12,18 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "calculation/ui/document.h"
-#include "model/model.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "model/sessie.h"
-#include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterdiensten.h"
-#include "dynamics/eigenfrequenties.h"
 #include "draw2d/plotcoordinaten.h"
+#include "dynamics/eigenfrequenties.h"
+#include "files/settingsstore.h"
+#include "model/model.h"
+#include "model/sessie.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/omhullendenvenster.h"
@@ -41,10 +38,12 @@
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
-#include "support/reken3d.h"
 #include "support/modelvergelijking.h"
+#include "support/reken3d.h"
 #include "support/rekenresultaten.h"
 #include "support/testhulp.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace rapportfiguurtekenaar_test {

@@ -3,21 +3,20 @@
 // width, a paint that fails, the pages it draws, and printing every bar to PDF files.
 #include "plot2d/ui/staafdiagramvenster.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
@@ -26,29 +25,29 @@
 #include <numbers>
 
 #include "calculation/ui/document.h"
-#include "numbers/format.h"
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
-#include "model/tabellenopmaat.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterdiensten.h"
-#include "loads2d/ui/lastenhulp.h"
-#include "plot2d/ui/belastingplotvenster2d.h"
 #include "draw3d/staafdiagram3d.h"
+#include "loads2d/ui/lastenhulp.h"
+#include "model/tabellenopmaat.h"
+#include "numbers/format.h"
+#include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/omhullendenvenster.h"
-#include "plot3d/ui/geometrievenster3d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot2d/ui/stavenreeksvenster.h"
+#include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "support/kind.h"
 #include "support/modelbouwer3d.h"
-#include "windows/ui/notitiewachter.h"
 #include "support/rekenresultaten.h"
 #include "support/testhulp.h"
+#include "windows/ui/notitiewachter.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace staafdiagramvenster_test {
 namespace {

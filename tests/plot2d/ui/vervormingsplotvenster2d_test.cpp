@@ -2,28 +2,27 @@
 // factor it proposes into the edit, a factor text that is no number, the mode shapes with
 // their tabs and the swing on the timer (and its first error), and the influence lines with
 // three tabs per line.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <gtest/gtest.h>
 
-#include "core/opnamecanvas.h"
 #include "calculation/ui/document.h"
-#include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterdiensten.h"
+#include "core/opnamecanvas.h"
 #include "draw2d/vervormingsplot2d.h"
 #include "dynamics/eigenfrequenties.h"
+#include "files/settingsstore.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "influencelines/invloedsordinaten2d.h"
-#include "support/kind.h"
-#include "support/rekenresultaten.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/koppelingen2d.h"
+#include "support/kind.h"
+#include "support/rekenresultaten.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace vervormingsplotvenster2d_test {
 namespace {

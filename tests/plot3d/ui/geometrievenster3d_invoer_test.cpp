@@ -2,42 +2,42 @@
 // a support click with an open table, a portal entered by mouse against the typed one, the
 // zoom rectangle and the rubber line, turning the figure, and the bar pick of the 3D bedding
 // table.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <algorithm>
-#include <QTabBar>
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
-#include <QAbstractScrollArea>
-#include <sstream>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
 
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
-#include "numbers/format.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
-#include "windows/ui/invoerdocument.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterdiensten.h"
-#include "windows/ui/stringgrid.h"
 #include "input3d/ui/beddingvenster3d.h"
+#include "model/model.h"
+#include "numbers/format.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
-#include "tables/ui/opleggingenvenster.h"
 #include "support/reken3d.h"
 #include "support/rekenresultaten.h"
-#include "support/kind.h"
 #include "support/testhulp.h"
+#include "tables/ui/opleggingenvenster.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace geometrievenster3d_invoer_test {
 namespace {

@@ -5,8 +5,6 @@
 // loads shown after a snow load was dropped on the 3D distributed loads.
 #include "plot3d/ui/geometrievenster3d.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -18,6 +16,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
 #include <numbers>

@@ -5,13 +5,6 @@
 // amplitude scale, of the values at the mouse and of the support reactions; Apply of the
 // drawing options showing the section scale, and a bar without section moduli warned about
 // once per Apply.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <tuple>
-#include <type_traits>
-
 #include <QApplication>
 #include <QGroupBox>
 #include <QHoverEvent>
@@ -24,31 +17,37 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "calculation/ui/document.h"
-#include "numbers/format.h"
 #include "core/opnamecanvas.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterdiensten.h"
-#include "windows/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
 #include "loads3d/ui/puntlastvenster3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
+#include "numbers/format.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/puntlastdialoog3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "plot3d/ui/verdeeldelastdialoog3d.h"
+#include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
 #include "support/rekenresultaten.h"
-#include "support/kind.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace geometrievenster3d_volgen_test {
 namespace {

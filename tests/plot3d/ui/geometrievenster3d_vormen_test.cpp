@@ -1,8 +1,6 @@
 // The 3D plot window with mode shapes: the mode tabs, the natural modes swinging on their
 // own timer over the cached still picture, the buckling modes of the base cases, the
 // amplitude scale with its growing range, and printing the plot to a PDF file.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -13,23 +11,25 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
 
 #include "calculation/ui/document.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterdiensten.h"
+#include "model/model.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/kind.h"
 #include "support/modelbouwer3d.h"
-#include "windows/ui/notitiewachter.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/notitiewachter.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace geometrievenster3d_vormen_test {
 namespace {

@@ -4,8 +4,6 @@
 // plot of a document of its own it writes that document),
 // the value dialog refusing an unreadable number by its field, the point-load dialog whose
 // Cancel leaves the list as it was, and the portal window appending to a typed model.
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,19 +13,17 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
 
 #include "calculation/ui/document.h"
-#include "model/model.h"
-#include "model/nummering.h"
 #include "files/settingsstore.h"
-#include "windows/ui/invoerdocument.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterdiensten.h"
-#include "windows/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/ui/knoopbelastingvenster3d.h"
+#include "model/model.h"
+#include "model/nummering.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/knooplastdialoog3d.h"
@@ -35,8 +31,12 @@
 #include "plot3d/ui/lastwaardevenster3d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "plot3d/ui/puntlastdialoog3d.h"
-#include "support/modelbouwer3d.h"
 #include "support/kind.h"
+#include "support/modelbouwer3d.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace klikdialogen3d_test {
 namespace {

@@ -3,9 +3,7 @@
 // at the same place is refused; coinciding nodes are asked about and Yes takes the
 // generation out; a removal keeps the later generation joined; the 3D window's buttons
 // are off while the window is open.
-#include <gtest/gtest.h>
-#include <stdexcept>
-#include <string>
+#include "plot3d/ui/raamwerkenvenster3d.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,21 +12,24 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
 
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
-#include "model/model.h"
-#include "windows/ui/invoerdocument.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterdiensten.h"
-#include "windows/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
+#include "model/model.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
-#include "plot3d/ui/raamwerkenvenster3d.h"
-#include "support/modelbouwer3d.h"
 #include "support/kind.h"
+#include "support/modelbouwer3d.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace raamwerkenvenster3d_test {
 namespace {

@@ -3,8 +3,6 @@
 // added), an open node table ended with its OK first, and the lattice menu that opens it.
 #include "plot3d/ui/rastervlakvenster3d.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -14,20 +12,21 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include "calculation/ui/document.h"
-#include "model/model.h"
-#include "numbers/tabelcellen.h"
-#include "windows/ui/invoerdocument.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterdiensten.h"
-#include "windows/ui/stringgrid.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input3d/ui/knopenvenster3d.h"
+#include "model/model.h"
+#include "numbers/tabelcellen.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "support/kind.h"
 #include "support/modelbouwer3d.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace rastervlakvenster3d_test {
 namespace {

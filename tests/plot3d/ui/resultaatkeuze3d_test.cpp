@@ -4,8 +4,6 @@
 // is proposed anew for another, and the diagram scale of UpDown1 and Edit15.
 #include "plot3d/ui/resultaatkeuze3d.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -14,6 +12,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "calculation/ui/document.h"
 #include "core/opnameshell.h"

@@ -4,8 +4,6 @@
 // on it. So the table's Cancel afterwards keeps the edit, except a generation by the
 // table's own generator, which its Cancel takes back; and a table that refuses its OK (a
 // cell that cannot be read) refuses the edit, which then changes nothing.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,14 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <type_traits>
 
 #include "calculation/ui/document.h"
-#include "model/tabellenopmaat.h"
-#include "windows/ui/openvensters.h"
-#include "windows/ui/vensterdiensten.h"
-#include "windows/ui/stringgrid.h"
 #include "draw2d/plotcoordinaten.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
@@ -31,6 +27,7 @@
 #include "loads3d/ui/puntlastvenster3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "model/tabellenopmaat.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/knoopvenster3d.h"
@@ -41,6 +38,9 @@
 #include "support/modelvergelijking.h"
 #include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/excentriciteitenvenster.h"
+#include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterdiensten.h"
 
 namespace tabelregel_test {
 namespace {

@@ -4,8 +4,6 @@
 // button of the 3D window that opens it.
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -13,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include "calculation/ui/document.h"
 #include "files/settingsstore.h"

@@ -3,12 +3,11 @@
 // opening.
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <gtest/gtest.h>
 
 #include "calculation/ui/document.h"
 #include "input2d/ui/tabelhulp.h"

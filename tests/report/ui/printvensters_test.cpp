@@ -1,9 +1,5 @@
 // The header text window (TForm77), the logo window (TForm85) and the print settings
 // window (TForm81): what they read, what they store, and what they refuse.
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
@@ -13,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
 
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"

@@ -1,22 +1,21 @@
 #include "report/ui/rapporteditor.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
-#include <QImage>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,3 @@
-#include "report/ui/rapporteditor.h"
-
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLineEdit>
@@ -14,6 +10,7 @@
 #include <QTextImageFormat>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
@@ -25,11 +22,12 @@
 #include "core/schaling.h"
 #include "files/settingsstore.h"
 #include "model/model.h"
+#include "report/ui/rapporteditor.h"
 #include "report/ui/rapportfiguurhaak.h"
 #include "report/ui/rtfqt.h"
+#include "support/kind.h"
 #include "support/testhulp.h"
 #include "windows/ui/invoerdocument.h"
-#include "support/kind.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace rapporteditorfiguren_test {

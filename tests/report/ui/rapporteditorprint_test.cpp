@@ -1,9 +1,5 @@
 // The report editor's printing, PDF file and word-processor hand-off, through the editor's
 // seams: the printer's name, the print dialog, the viewer and the program starter.
-#include "report/ui/rapporteditor.h"
-
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QPrinter>
 #include <QProcess>
@@ -11,6 +7,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +15,7 @@
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
 #include "model/model.h"
+#include "report/ui/rapporteditor.h"
 #include "report/ui/rapportprinter.h"
 #include "report/ui/tekstverwerker.h"
 #include "support/testhulp.h"

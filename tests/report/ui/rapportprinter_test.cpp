@@ -3,21 +3,20 @@
 // lines are checked where they land on the paper.
 #include "report/ui/rapportprinter.h"
 
-#include <gtest/gtest.h>
-
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTextCursor>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextLayout>
-#include <QPainter>
 #include <QUrl>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>

@@ -12,22 +12,22 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "texts/localizer.h"
-#include "model/model.h"
+#include <filesystem>
+
 #include "core/opnameshell.h"
-#include "windows/ui/invoerdocument.h"
-#include "windows/ui/openvensters.h"
 #include "earthquake/modaal.h"
+#include "model/model.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/kind.h"
 #include "support/modelbouwer3d.h"
-#include "windows/ui/notitiewachter.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/notitiewachter.h"
+#include "windows/ui/openvensters.h"
 
 namespace {
 

@@ -17,18 +17,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "barprops/staafeigenschappen2d.h"
+#include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/ontwerplijstsamensteller.h"
 #include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
-#include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
-#include "barprops/staafeigenschappen2d.h"
-#include "numbers/format.h"
 #include "files/textfile.h"
-#include "windows/ui/invoerdocument.h"
-#include "windows/ui/openvensters.h"
+#include "files/uitvoermap.h"
 #include "input2d/ui/tabelhulp.h"
+#include "numbers/format.h"
 #include "sections/gebruikersbibliotheek.h"
 #include "sections/ui/gebruikersbibliotheekvenster2d.h"
 #include "sections/ui/gebruikersbibliotheekvenster3d.h"
@@ -36,10 +35,11 @@
 #include "sections/ui/sectieontvangers.h"
 #include "sections/ui/traagheidsmomentkeuzevenster.h"
 #include "sections/ui/veelhoekdoorsnedevenster.h"
-#include "files/uitvoermap.h"
+#include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
-#include "support/kind.h"
+#include "windows/ui/invoerdocument.h"
+#include "windows/ui/openvensters.h"
 
 namespace sectievensters_test {
 namespace {

@@ -2,10 +2,9 @@
 // without OK: the copy taken at opening, as a renumbering made elsewhere left it, and
 // nothing into a model that replaced the one it opened on.
 
-#include "tables/ui/aansluitingenvenster.h"
-
 #include "model/nummering.h"
 #include "tables/aansluitingentabel.h"
+#include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/tweelingtabelhulp.h"
 
 namespace aansluitingencodes_test {

@@ -3,9 +3,6 @@
 
 #include "tables/ui/aansluitingenvenster.h"
 
-#include "input2d/ui/aansluitingengenerator2d.h"
-#include "input3d/ui/aansluitingengenerator3d.h"
-
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QGroupBox>
@@ -13,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "input2d/ui/aansluitingengenerator2d.h"
+#include "input3d/ui/aansluitingengenerator3d.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "numbers/tabelcellen.h"
 #include "support/modelbouwer2d.h"

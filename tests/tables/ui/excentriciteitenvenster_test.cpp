@@ -3,8 +3,6 @@
 
 #include "tables/ui/excentriciteitenvenster.h"
 
-#include "tables/ui/excentriciteitengenerator.h"
-
 #include <QButtonGroup>
 #include <QLineEdit>
 
@@ -12,6 +10,7 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
 #include "tables/excentriciteitentabel.h"
+#include "tables/ui/excentriciteitengenerator.h"
 #include "tables/ui/tweelingtabelhulp.h"
 
 namespace {

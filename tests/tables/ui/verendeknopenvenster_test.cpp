@@ -10,13 +10,13 @@
 
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
-#include "windows/ui/wizardvenster.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
-#include "tables/verentabel.h"
 #include "tables/ui/tweelingtabelhulp.h"
+#include "tables/verentabel.h"
+#include "windows/ui/wizardvenster.h"
 
 namespace {
 

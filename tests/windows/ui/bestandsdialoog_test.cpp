@@ -2,8 +2,6 @@
 // they hold instead of "97....KiB", "pla...ent" and "17 Dec...:35:47".
 #include "windows/ui/bestandsdialoog.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -11,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTreeView>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,6 @@
 // A grid cell of a popup read as a number field: the same reader and refusal as a field,
 // the refused cell made current and the grid given the focus.
 
-#include "windows/ui/getalveldinvoer.h"
-
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -15,6 +13,7 @@
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
 #include "model/model.h"
+#include "windows/ui/getalveldinvoer.h"
 #include "windows/ui/stringgrid.h"
 
 namespace getalcel_test {

@@ -2,13 +2,12 @@
 // them: mouse presses and releases, arrow keys, clicks, and the window closed.
 #include "windows/ui/pijlenkruis.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

@@ -1,14 +1,13 @@
 // The choice of the plots' font in the settings, with a stand-in for the font dialog: where
 // the dialog starts, what a chosen font sets and what a cancelled one leaves.
 
-#include "windows/ui/fontkeuze.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "core/instellingen.h"
+#include "windows/ui/fontkeuze.h"
 
 namespace plotfont_test {
 namespace {

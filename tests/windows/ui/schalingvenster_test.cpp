@@ -3,8 +3,9 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QWidget>
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 

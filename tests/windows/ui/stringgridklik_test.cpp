@@ -1,11 +1,11 @@
 // A click in a table: a cell of text is selected by a click and edited by a double click and
 // never grows a check box; a check cell toggles on every press.
 
-#include "windows/ui/stringgrid.h"
-
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "windows/ui/stringgrid.h"
 
 namespace stringgridklik_test {
 namespace {

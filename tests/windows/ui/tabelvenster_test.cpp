@@ -17,19 +17,19 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/opnameshell.h"
 #include "model/model.h"
 #include "model/modeltypes.h"
 #include "numbers/format.h"
 #include "numbers/tabelcellen.h"
+#include "support/kind.h"
 #include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/stringgrid.h"
-#include "support/kind.h"
 
 namespace {
 

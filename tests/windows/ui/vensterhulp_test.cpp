@@ -3,11 +3,11 @@
 // asked (the start page, 0, among them) and a window's own help names the widget that asked.
 #include "windows/ui/vensterhulp.h"
 
-#include <gtest/gtest.h>
-
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 

@@ -4,10 +4,10 @@
 #include <QEnterEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QScreen>
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
