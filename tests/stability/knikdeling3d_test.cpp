@@ -338,17 +338,19 @@ TEST(KnikDeling3D, KipVanEenVorkgesteundeLiggerVanEenStaaf) {
   }
 }
 
-/// C1 of the beam under a uniform load on the shear centre, without warping or with the
-/// program's warping factor (which raises G·It alike along the member): the lowest κ of
-/// θ″ + κ²·(4ξ(1 − ξ))²·θ = 0, θ(0) = θ(1) = 0 (the twist of the fork-supported beam,
-/// E·Iz·v″ = −M·θ put into G·It·θ″ = M·v″), over π: Mcr = C1·(π/L)·√(E·Iz·w·G·It) at
-/// mid-span. Shooting with a fourth-order Runge-Kutta of 4000 steps and bisection; about
-/// 1.1266, which the rounded tables give as 1.127 and 1.132.
-double C1Lijnlast() {
-  auto rest = [](double kappa) {  // θ(1) for θ(0) = 0, θ′(0) = 1
+/// C1 of the fork-supported beam whose moment line, over its largest value, is m(ξ),
+/// without warping or with the program's warping factor (which raises G·It alike along the
+/// member): the lowest κ of θ″ + κ²·m(ξ)²·θ = 0, θ(0) = θ(1) = 0 (the twist of the beam,
+/// E·Iz·v″ = −M·θ put into G·It·θ″ = M·v″), over π: Mcr = C1·(π/L)·√(E·Iz·w·G·It) at the
+/// largest moment. Shooting with a fourth-order Runge-Kutta of 4000 steps from κ = 3 up
+/// to the first change of sign, then bisection. Under a uniform load about 1.1266, which
+/// the rounded tables give as 1.127 and 1.132; under a point load at mid-span 1.348, under
+/// a moment at one end 1.770 (the tables' 1.35 and 1.77 for k = 1).
+double C1(double (*m)(double)) {
+  auto rest = [m](double kappa) {  // θ(1) for θ(0) = 0, θ′(0) = 1
     constexpr int n = 4000;
     const double h = 1.0 / n;
-    auto f = [kappa](double x, double t) { return -std::pow(kappa * 4 * x * (1 - x), 2) * t; };
+    auto f = [kappa, m](double x, double t) { return -std::pow(kappa * m(x), 2) * t; };
     double t = 0, d = 1;
     for (int i = 0; i < n; ++i) {
       const double x = i * h;
@@ -361,35 +363,46 @@ double C1Lijnlast() {
     }
     return t;
   };
-  double a = 3.2, b = 5.0;  // θ(1) changes sign once between them
+  double a = 3.0, b = a;
+  while (rest(a) * rest(b += 0.05) > 0) a = b;
   for (int i = 0; i < 60; ++i) {
     const double c = (a + b) / 2;
     (rest(a) * rest(c) <= 0 ? b : a) = c;
   }
   return a / std::numbers::pi;
 }
+double Parabool(double x) { return 4 * x * (1 - x); }
+double Driehoek(double x) { return x < 0.5 ? 2 * x : 2 * (1 - x); }
+double EenEinde(double x) { return 1 - x; }
+double C1Lijnlast() { return C1(Parabool); }
 
 TEST(KnikDeling3D, KipVanDeLiggerConvergeertBinnenDeGrens) {
-  // The beam of one member under uniform moment and under a uniform load, warping free or
+  // The beam of one member under uniform moment, under a uniform load, a point load at
+  // mid-span (the kink of its moment line) and a moment at one end, warping free or
   // restrained, bent about its local y or (the section turned) about z: each element
   // twists with its bubble, so that the lateral-torsional mode converges with the fourth
   // power of the element length, and the division converges within 10⁻⁴ of the closed
   // form well inside its limit, without the notice of text 9323.
-  const double M = 10, q = 10, c1 = C1Lijnlast();
+  const double M = 10, q = 10, F = 20, c1 = C1Lijnlast();
   EXPECT_NEAR(c1, 1.127, 1e-3);
+  EXPECT_NEAR(C1(Driehoek), 1.348, 1e-3);
+  EXPECT_NEAR(C1(EenEinde), 1.770, 1e-3);
+  enum Last { Momenten, Lijnlast, Puntlast, MomentAanEenEinde };
   struct Geval {
     const char* naam;
-    bool lijnlast;
+    Last last;
     double iw;
     char zijde;
     double Mcr;
     bool omZ = false;
   } gevallen[] = {
-      {"uniform moment", false, 0, 'F', KipMoment(1)},
-      {"uniform moment, restrained warping", false, Iwb, 'B', KipMoment(WelvingsFactor())},
-      {"uniform load", true, 0, 'F', c1 * KipMoment(1)},
-      {"uniform load, restrained warping", true, Iwb, 'B', c1 * KipMoment(WelvingsFactor())},
-      {"uniform load about z", true, 0, 'F', c1 * KipMoment(1), true},
+      {"uniform moment", Momenten, 0, 'F', KipMoment(1)},
+      {"uniform moment, restrained warping", Momenten, Iwb, 'B', KipMoment(WelvingsFactor())},
+      {"uniform load", Lijnlast, 0, 'F', c1 * KipMoment(1)},
+      {"uniform load, restrained warping", Lijnlast, Iwb, 'B', c1 * KipMoment(WelvingsFactor())},
+      {"uniform load about z", Lijnlast, 0, 'F', c1 * KipMoment(1), true},
+      {"point load at mid-span", Puntlast, 0, 'F', C1(Driehoek) * KipMoment(1)},
+      {"moment at one end", MomentAanEenEinde, Iwb, 'B', C1(EenEinde) * KipMoment(WelvingsFactor())},
   };
   const std::string melding = TResourceLocalizer::Tekst(20000, 9323);
   for (const Geval& g : gevallen) {
@@ -406,12 +419,14 @@ TEST(KnikDeling3D, KipVanDeLiggerConvergeertBinnenDeGrens) {
     last[static_cast<std::size_t>(as)] = -q;
     std::array<double, 6> moment{};
     moment[static_cast<std::size_t>(g.omZ ? 5 : 4)] = M;
-    if (g.lijnlast) {
+    if (g.last == Lijnlast) {
       b.VerdeeldeLast(1, 1, last, last);
+    } else if (g.last == Puntlast) {
+      b.PuntLast(1, 2, {1, Lb / 2, -F, 0, false});
     } else {
       b.KnoopLast(1, 1, moment);
       for (double& c : moment) c = -c;
-      b.KnoopLast(1, 2, moment);
+      if (g.last == Momenten) b.KnoopLast(1, 2, moment);
     }
     b.KnoopLast(1, 2, {-1e-6, 0, 0, 0, 0, 0});
     b.m.KnikEigenwaardenBerekenen = true;
@@ -420,7 +435,7 @@ TEST(KnikDeling3D, KipVanDeLiggerConvergeertBinnenDeGrens) {
     Resultaten3D r;
     ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
     const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(b.m, r, {0}, {}, shell);
-    const double Mmax = g.lijnlast ? q * Lb * Lb / 8 : M;
+    const double Mmax = g.last == Lijnlast ? q * Lb * Lb / 8 : g.last == Puntlast ? F * Lb / 4 : M;
     ExpectRel(v.factoren.at(0).factor * Mmax, g.Mcr, 1e-4);
     EXPECT_TRUE(v.geconvergeerd);
     EXPECT_LT(v.grootsteDeling, 64);
