@@ -152,6 +152,49 @@ Vec12 EigenEindVerplaatsingen3D(const StaafGegevens3D& s, const Vec12& u) {
   return Mul(EigenEindMatrix3D(s, g), u);
 }
 
+TwistBubbel3D TwistBubbelTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
+  TwistBubbel3D t;
+  const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
+  const StaafDoorsnede3D& d = s.doorsnede;
+  const double L = g.L;
+  const Mat12 K0 = LokaleStaafStijfheid3D(d, L, s.opties);
+  // ∫(4ξ(1 − ξ))′² dx = 16/(3L) times the stiffness per ∫θ′² that the element takes,
+  // K0[θx][θx]·L.
+  t.K = 16.0 / 3 * K0[RX][RX];
+  if (!(t.K > 0) || !(L > 0)) return TwistBubbel3D{};
+  if (d.A > 0) t.G = k.N * Ip / d.A * 16 / (3 * L);
+  // ∫M·4ξ(1 − ξ)·v″ dx for each cubic shape, v″ = (a + b·ξ)·sch: the bubble times the
+  // shape's curvature is c1·ξ + c2·ξ² + c3·ξ³, taken against the moments ∫M·ξᵏ of the
+  // whole moment line, the straight line between the end moments and the span moments.
+  const double a[4] = {-6, -4, 6, -2}, b[4] = {12, 6, -12, 6}, sch[4] = {1 / (L * L), 1 / L, 1 / (L * L), 1 / L};
+  const int vDof[4] = {UY, RZ, 6 + UY, 6 + RZ}, wDof[4] = {UZ, RY, 6 + UZ, 6 + RY};
+  const double wTeken[4] = {1, -1, 1, -1};
+  auto momenten = [](double MI, double MJ, const std::array<double, 3>& veld, double veld3) {
+    std::array<double, 4> m{};  // ∫₀¹ M·ξᵏ dξ, k = 0 … 3
+    for (int p = 0; p < 4; ++p) m[static_cast<std::size_t>(p)] = MI * (1.0 / (p + 1) - 1.0 / (p + 2)) + MJ / (p + 2);
+    for (std::size_t p = 0; p < 3; ++p) m[p] += veld[p];
+    m[3] += veld3;
+    return m;
+  };
+  const std::array<double, 4> my = momenten(k.MyI, k.MyJ, k.veld.My, k.veld.My3);
+  const std::array<double, 4> mz = momenten(k.MzI, k.MzJ, k.veld.Mz, k.veld.Mz3);
+  Vec12 lokaal{};
+  for (int n = 0; n < 4; ++n) {
+    const double c1 = 4 * a[n], c2 = 4 * (b[n] - a[n]), c3 = -4 * b[n];
+    auto integraal = [&](const std::array<double, 4>& m) { return L * sch[n] * (c1 * m[1] + c2 * m[2] + c3 * m[3]); };
+    lokaal[static_cast<std::size_t>(vDof[n])] += integraal(my);
+    lokaal[static_cast<std::size_t>(wDof[n])] += wTeken[n] * integraal(mz);
+  }
+  // To the node displacements: gᵀ = lokaalᵀ·C·R·E.
+  const Mat12 T = EigenEindMatrix3D(s, g);
+  for (int j = 0; j < 12; ++j) {
+    double x = 0;
+    for (int i = 0; i < 12; ++i) x += lokaal[static_cast<std::size_t>(i)] * T[i][j];
+    t.g[static_cast<std::size_t>(j)] = x;
+  }
+  return t;
+}
+
 GedraaideDoorsnede3D GedraaideDoorsnedeTermen3D(const StaafDoorsnede3D& d, double L, const Mat12& K,
                                                 const GeometrischeKrachten3D& k) {
   GedraaideDoorsnede3D t;

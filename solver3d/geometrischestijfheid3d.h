@@ -20,13 +20,16 @@
 
 /// The bending moments of a member's span loads above the straight line between its end
 /// moments: the moments ΔM(ξ) of the member as a simple beam under its own span loads
-/// (ξ = x/L), held as ∫₀¹ ΔM(ξ)·ξᵏ dξ for k = 0, 1, 2 [F·L]. The twist terms of the
-/// geometric stiffness integrate a moment against products of a linear and a quadratic
-/// shape, so these three numbers give them exactly for any span load (the parabola of a
-/// distributed load, the kink of a point load). All zero: a straight moment line.
+/// (ξ = x/L), held as ∫₀¹ ΔM(ξ)·ξᵏ dξ for k = 0, 1, 2 [F·L], and for k = 3. The twist
+/// terms of the geometric stiffness integrate a moment against products of a linear and a
+/// quadratic shape, so the first three numbers give them exactly for any span load (the
+/// parabola of a distributed load, the kink of a point load); the twist bubble of the
+/// buckling analysis (TwistBubbelTermen3D), a quadratic against a quadratic, takes the
+/// fourth as well. All zero: a straight moment line.
 struct VeldMomenten3D {
   std::array<double, 3> My{};  ///< of the moment about local y
   std::array<double, 3> Mz{};  ///< of the moment about local z
+  double My3 = 0, Mz3 = 0;     ///< ∫₀¹ ΔM·ξ³ dξ about local y and z
 };
 
 /// The member forces that make the geometric stiffness, tension positive; the end moments
@@ -144,6 +147,31 @@ Vec12 TweedeOrdeStaafLastTermen3D(const StaafGegevens3D& s, double Ip, const Geo
 /// Tᵀ·Kg·T with T = C·R·E. Throws StaafZonderLengte3D for a member whose ends coincide.
 Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip,
                                      const GeometrischeKrachten3D& k);
+
+/// The twist bubble of a member in the linear buckling analysis: an inner degree of
+/// freedom b whose twist b·4ξ·(1 − ξ) (ξ = x/L) vanishes at both ends, so that the twist
+/// along the member is quadratic instead of linear and a mode in which the member twists
+/// (lateral-torsional buckling) converges with the fourth power of the element length as
+/// its bending does. Its terms, with the member's own stiffness and forces:
+/// - `K`: the elastic torsional stiffness on b, (16/3)·w·G·It/L with the warping factor w
+///   the member's St-Venant stiffness takes (LokaleStaafStijfheid3D); the linear twist and
+///   the bubble do not couple (∫θ′·(4ξ(1 − ξ))′ = 0 for θ′ constant). 0: no bubble (no
+///   torsional stiffness).
+/// - `G`: the geometric term on b, the torsion by the normal stress N·(Ip/A)·16/(3L).
+/// - `g`: the geometric coupling of b with the member's node displacements (global axes,
+///   through its releases, axes and offsets, as GlobaleGeometrischeStijfheid3D), from
+///   ∫My·θ·v″ and ∫Mz·θ·w″ over the member with the whole moment line (end moments and
+///   span moments `k.veld`, its four moments), v and w cubic (the shapes of the member
+///   without shear deformation); the bubble vanishes at the ends, so the half boundary
+///   term the end moments carry has no part here.
+/// The static and second-order solvers do not use it. Throws StaafZonderLengte3D for a
+/// member whose ends coincide.
+struct TwistBubbel3D {
+  double K = 0;
+  double G = 0;
+  Vec12 g{};
+};
+TwistBubbel3D TwistBubbelTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k);
 
 /// The member matrices of a second-order pass: the local linear stiffness plus the
 /// geometric stiffness and the matrix of the turned section (GedraaideDoorsnedeTermen3D),

@@ -24,12 +24,14 @@
 
 namespace {
 
-/// The most elements into which one member is divided (a mode in which members twist
-/// converges with the square of the element length only: the element's twist is linear).
+/// The most elements into which one member is divided (with its twist bubble an element's
+/// error falls with the fourth power of its length in bending and twist alike).
 constexpr int kMaxKnikDelen = 64;
 
 /// The error of a division from what halving its elements takes off: at least a fourfold
-/// fall leaves a third of the step.
+/// fall leaves a third of the step (the sixteenfold fall of an element with its twist
+/// bubble a fifteenth; the third stays as a margin for the coarse divisions on which the
+/// fall has not settled).
 constexpr double kKnikRestFactor = 4.0 / 3.0;
 
 /// The power of the element length with which a member's error is taken to fall when the
@@ -41,17 +43,20 @@ constexpr double kKnikPlanMacht = 3;
 /// analysis on it needs no estimate of its own.
 constexpr double kKnikVoorspelBereik = 20 * kKnikDelingTolerantie;
 
-/// The slowest fall of an element's error with its length (a mode in which members twist).
-constexpr double kKnikTraagsteMacht = 2;
+/// The slowest fall of an element's error with its length that a division planned is
+/// trusted to bring without an estimate of its own: bending and, with the bubble, twist
+/// fall with the fourth power; the third, as the plan takes it, for the divisions on which
+/// that fall has not settled.
+constexpr double kKnikTraagsteMacht = 3;
 
 /// The largest k·h of an element (step 3): (k·h)⁴/800 within the margin.
 const double kGrootsteKh = std::pow(800 * kKnikDelingMarge, 0.25);
 
 /// The largest k·h of an element under a moment M, k = M/√(E·I⊥·G·It) (π/L at the
-/// lateral-torsional buckling of a beam in uniform bending on fork supports): its twist is
-/// linear over the element, so that it needs shorter elements than bending does for the
-/// same error.
-constexpr double kGrootsteKhKip = 0.8;
+/// lateral-torsional buckling of a beam in uniform bending on fork supports): with its
+/// twist bubble the element errs in that mode by about (k·h)⁴/1000 (10 % at k·h = π, 0.75 %
+/// at π/2), as in bending, so the same bound.
+const double kGrootsteKhKip = kGrootsteKh;
 
 /// The most half-waves of a member's own lateral-torsional mode that its division is
 /// planned for (step 3).
@@ -75,10 +80,11 @@ double WelvingsFactorStaaf(const Model& m, int b, double L) {
   return WelvingsFactor3D(SE(m, b, SE3D::E), SE(m, b, SE3D::G), SE(m, b, SE3D::It), SE(m, b, SE3D::Iw), L, zijde);
 }
 
-/// Tᵀ·A·T for a symmetric 18 × 18 matrix A (three nodes, row-major) and the T that turns
-/// the rotations of the middle node (9, 10, 11) into the basis whose columns are `as`.
-void DraaiMidden(std::vector<double>& A, const std::array<Vec3, 3>& as) {
-  constexpr std::size_t n = 18, r = 9;
+/// Tᵀ·A·T for a symmetric n × n matrix A (three nodes, then the bubbles; row-major) and the
+/// T that turns the rotations of the middle node (9, 10, 11) into the basis whose columns
+/// are `as`.
+void DraaiMidden(std::vector<double>& A, std::size_t n, const std::array<Vec3, 3>& as) {
+  constexpr std::size_t r = 9;
   auto t = [&as](std::size_t i, std::size_t k) {  // T[r + i][r + k]
     const Vec3& v = as[k];
     return i == 0 ? v.x : i == 1 ? v.y : v.z;
@@ -105,6 +111,19 @@ std::vector<double> Plat(const Mat12& a) {
   for (std::size_t i = 0; i < 12; ++i)
     for (std::size_t j = 0; j < 12; ++j) p[12 * i + j] = a[i][j];
   return p;
+}
+
+/// The amplitude of the twist bubble `t` of an element whose ends move by `x` (its 12 node
+/// components) in a mode of factor α: the bubble's own row of (K + α·Kg)·x = 0,
+/// b = −α·g·x/(K + α·G); 0 without a bubble, or where its stiffness vanishes at α (a twist
+/// that buckles on its own there).
+double BubbelVan(const TwistBubbel3D& t, const std::vector<double>& x, double alfa) {
+  if (!(t.K > 0)) return 0;
+  double gx = 0;
+  for (std::size_t i = 0; i < 12; ++i) gx += t.g[i] * x[i];
+  const double s = t.K + alfa * t.G;
+  if (!(std::fabs(s) > 1e-6 * t.K)) return 0;
+  return -alfa * gx / s;
 }
 
 /// The shell of the analyses of a divided copy: the progress lines go to the user's shell,
@@ -279,7 +298,8 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
   auto uit = std::make_unique<Schatting>();
   uit->fout.assign(Q, 0.0);
   uit->perStaaf.assign(Q, std::vector<double>(S, 0.0));
-  // 2. B = xᵀ·(−Kg)·x of every mode (= xᵀ·K·x / α).
+  // 2. B = xᵀ·(−Kg)·x of every mode (= xᵀ·K·x / α), each element's twist bubble with the
+  //    amplitude the mode gives it (BubbelVan).
   std::vector<double> B(Q, 0.0);
   const EigenElementen& grof = s->Elementen();
   for (int e = 1; e <= d.model->AantalStaven; ++e) {
@@ -289,21 +309,28 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
     if (!grof.DoetMee(ei) || !gegevens(*d.model, e, g, Ip)) continue;
     const std::array<int, 2> kn = grof.Knopen(ei);
     for (std::size_t q = 0; q < Q; ++q) {
-      const std::vector<double> G =
-          Plat(GlobaleGeometrischeStijfheid3D(g, Ip, ElementKrachten(d.krachten, d.veld, f[q].slot, ei)));
-      std::array<double, 12> x{};
+      const GeometrischeKrachten3D kr = ElementKrachten(d.krachten, d.veld, f[q].slot, ei);
+      const std::vector<double> G = Plat(GlobaleGeometrischeStijfheid3D(g, Ip, kr));
+      std::vector<double> x(12, 0.0);
       for (std::size_t i = 0; i < 12; ++i) {
         const std::size_t k = 6 * static_cast<std::size_t>(kn[i / 6] - 1) + i % 6;
         x[i] = k < f[q].x->size() ? (*f[q].x)[k] : 0.0;
       }
       for (std::size_t i = 0; i < 12; ++i)
         for (std::size_t j = 0; j < 12; ++j) B[q] -= x[i] * G[12 * i + j] * x[j];
+      const TwistBubbel3D t = TwistBubbelTermen3D(g, Ip, kr);
+      const double bb = BubbelVan(t, x, f[q].alfa);
+      double gx = 0;
+      for (std::size_t i = 0; i < 12; ++i) gx += t.g[i] * x[i];
+      B[q] -= 2 * bb * gx + t.G * bb * bb;
     }
   }
-  // 3. Per element and mode the Rayleigh quotient with the element's middle node added.
-  constexpr std::size_t dv = 6, d2 = 12, d3 = 18;
+  // 3. Per element and mode the Rayleigh quotient with the element's middle node added,
+  //    and with the twist bubbles of its halves (18 and 19 of the doubled element; 12 of
+  //    the element itself).
+  constexpr std::size_t dv = 6, d2 = 12, d3 = 18, c2 = d2 + 1, c3 = d3 + 2;
   const EigenElementen& fijner = s2->Elementen();
-  std::vector<double> Kh(d2 * d2), KC(d2 * d2), K2(d3 * d3), M2(d3 * d3);
+  std::vector<double> Kh(d2 * d2), Kc(d2 * d2), KC(c2 * c2), MC(c2 * c2), K2(c3 * c3), M2(c3 * c3);
   for (std::size_t b = 0; b < S; ++b) {
     if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
     const std::vector<int>& elementen = d.elementen[b];
@@ -325,6 +352,9 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
         const int k = naarD[static_cast<std::size_t>(knoop)];
         return k == kC[0] ? 0 : k == kC[1] ? 2 : -1;
       };
+      // The bubbles' own stiffness (of the element, of its halves).
+      const double KbC = TwistBubbelTermen3D(gC, IpC, {}).K;
+      const double Kb[2] = {TwistBubbelTermen3D(g1, Ip1, {}).K, TwistBubbelTermen3D(g2, Ip2, {}).K};
       int p[2][2];
       bool past = kC[0] != kC[1];
       std::fill(K2.begin(), K2.end(), 0.0);
@@ -339,11 +369,16 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
         fijner.Matrices(e, Kh.data(), nullptr);
         for (std::size_t i = 0; i < d2; ++i)
           for (std::size_t k = 0; k < d2; ++k)
-            K2[(static_cast<std::size_t>(p[h][i / dv]) * dv + i % dv) * d3 + static_cast<std::size_t>(p[h][k / dv]) * dv + k % dv] +=
+            K2[(static_cast<std::size_t>(p[h][i / dv]) * dv + i % dv) * c3 + static_cast<std::size_t>(p[h][k / dv]) * dv + k % dv] +=
                 Kh[i * d2 + k];
+        K2[(d3 + static_cast<std::size_t>(h)) * (c3 + 1)] = Kb[h];
       }
       if (!past) continue;
-      grof.Matrices(eC, KC.data(), nullptr);
+      grof.Matrices(eC, Kc.data(), nullptr);
+      std::fill(KC.begin(), KC.end(), 0.0);
+      for (std::size_t i = 0; i < d2; ++i)
+        for (std::size_t k = 0; k < d2; ++k) KC[i * c2 + k] = Kc[i * d2 + k];
+      KC[d2 * c2 + d2] = KbC;
       // The middle node's rotations about the member axis and two across it (a twist
       // that buckles on its own at the factor itself is left out below).
       const Vec3 ex = (gC.knoopJ + gC.excJ) - (gC.knoopI + gC.excI);
@@ -356,82 +391,109 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
       const double l1 = std::sqrt(as[1].x * as[1].x + as[1].y * as[1].y + as[1].z * as[1].z);
       as[1] = (1 / l1) * as[1];
       as[2] = kruis(as[0], as[1]);
-      DraaiMidden(K2, as);
+      DraaiMidden(K2, c3, as);
       // The middle node's components that have stiffness (a released one has none).
       double groot = 0;
-      for (std::size_t i = 0; i < dv; ++i) groot = std::max(groot, std::fabs(K2[(dv + i) * d3 + dv + i]));
+      for (std::size_t i = 0; i < dv; ++i) groot = std::max(groot, std::fabs(K2[(dv + i) * c3 + dv + i]));
       std::vector<std::size_t> vrij;
       for (std::size_t i = 0; i < dv; ++i)
-        if (K2[(dv + i) * d3 + dv + i] > 1e-12 * groot) vrij.push_back(dv + i);
+        if (K2[(dv + i) * c3 + dv + i] > 1e-12 * groot) vrij.push_back(dv + i);
       const std::size_t nv = vrij.size();
       if (nv == 0) continue;
       std::vector<double> Kii(nv * nv);
       for (std::size_t i = 0; i < nv; ++i)
-        for (std::size_t k = 0; k < nv; ++k) Kii[i * nv + k] = K2[vrij[i] * d3 + vrij[k]];
-      // Without the twist, for an element whose twist buckles on its own at the factor.
-      std::vector<std::size_t> zonderTwist;
+        for (std::size_t k = 0; k < nv; ++k) Kii[i * nv + k] = K2[vrij[i] * c3 + vrij[k]];
+      // The middle node and the halves' bubbles; without the twist and the bubbles, for an
+      // element whose twist buckles on its own at the factor.
+      std::vector<std::size_t> metBubbels = vrij, zonderTwist;
+      for (std::size_t h = 0; h < 2; ++h)
+        if (Kb[h] > 0) metBubbels.push_back(d3 + h);
       for (std::size_t i : vrij)
         if (i != dv + 3) zonderTwist.push_back(i);
       for (std::size_t q = 0; q < Q; ++q) {
         const double lambda = f[q].alfa;
         if (!(lambda > 0) || !(B[q] > 0)) continue;
-        // −Kg of the element and of its halves.
+        // −Kg of the element and of its halves, their bubbles' terms with them.
         const std::size_t sq = f[q].slot;
-        const std::vector<double> MC = Plat(GlobaleGeometrischeStijfheid3D(gC, IpC, ElementKrachten(d.krachten, d.veld, sq, eC)));
+        const GeometrischeKrachten3D krC = ElementKrachten(d.krachten, d.veld, sq, eC);
+        const std::vector<double> GC = Plat(GlobaleGeometrischeStijfheid3D(gC, IpC, krC));
+        const TwistBubbel3D tC = TwistBubbelTermen3D(gC, IpC, krC);
+        std::fill(MC.begin(), MC.end(), 0.0);
+        for (std::size_t i = 0; i < d2; ++i) {
+          for (std::size_t k = 0; k < d2; ++k) MC[i * c2 + k] = -GC[i * d2 + k];
+          MC[i * c2 + d2] = MC[d2 * c2 + i] = -tC.g[i];
+        }
+        MC[d2 * c2 + d2] = -tC.G;
         std::fill(M2.begin(), M2.end(), 0.0);
         for (int h = 0; h < 2; ++h) {
-          const std::vector<double> Gh = h == 0 ? Plat(GlobaleGeometrischeStijfheid3D(g1, Ip1, ElementKrachten(krachtenFijn, veldFijn, sq, e1)))
-                                                : Plat(GlobaleGeometrischeStijfheid3D(g2, Ip2, ElementKrachten(krachtenFijn, veldFijn, sq, e2)));
-          for (std::size_t i = 0; i < d2; ++i)
+          const StaafGegevens3D& gh = h == 0 ? g1 : g2;
+          const double Iph = h == 0 ? Ip1 : Ip2;
+          const GeometrischeKrachten3D kh = ElementKrachten(krachtenFijn, veldFijn, sq, h == 0 ? e1 : e2);
+          const std::vector<double> Gh = Plat(GlobaleGeometrischeStijfheid3D(gh, Iph, kh));
+          const TwistBubbel3D th = TwistBubbelTermen3D(gh, Iph, kh);
+          const std::size_t bh = d3 + static_cast<std::size_t>(h);
+          for (std::size_t i = 0; i < d2; ++i) {
+            const std::size_t pi = static_cast<std::size_t>(p[h][i / dv]) * dv + i % dv;
             for (std::size_t k = 0; k < d2; ++k)
-              M2[(static_cast<std::size_t>(p[h][i / dv]) * dv + i % dv) * d3 + static_cast<std::size_t>(p[h][k / dv]) * dv + k % dv] -=
-                  Gh[i * d2 + k];
+              M2[pi * c3 + static_cast<std::size_t>(p[h][k / dv]) * dv + k % dv] -= Gh[i * d2 + k];
+            M2[pi * c3 + bh] -= th.g[i];
+            M2[bh * c3 + pi] -= th.g[i];
+          }
+          M2[bh * c3 + bh] -= th.G;
         }
-        DraaiMidden(M2, as);
-        // The element's ends as the mode moves them, the middle node first with the
-        // static shape of the halves (y₀ = −K_ii⁻¹·K_ic·x_c).
+        DraaiMidden(M2, c3, as);
+        // The element's ends as the mode moves them, with the amplitude of its bubble; the
+        // middle node first with the static shape of the halves (y₀ = −K_ii⁻¹·K_ic·x_c)
+        // and the element's bubble, 4ξ(1 − ξ): 1 at the middle, a linear twist and a bubble
+        // of a quarter on each half.
         const std::vector<double>& xq = *f[q].x;
-        std::vector<double> xt(d3, 0.0), xc(d2, 0.0);
+        std::vector<double> xt(c3, 0.0), xc(c2, 0.0);
         for (std::size_t e = 0; e < 2; ++e)
           for (std::size_t c = 0; c < dv; ++c) {
             const std::size_t i = dv * static_cast<std::size_t>(kC[e] - 1) + c;
             xc[e * dv + c] = xt[2 * e * dv + c] = i < xq.size() ? xq[i] : 0.0;
           }
+        const double bC = BubbelVan(tC, xc, lambda);
+        xc[d2] = bC;
         std::vector<double> y(nv, 0.0);
         for (std::size_t i = 0; i < nv; ++i)
-          for (std::size_t k = 0; k < d3; ++k) y[i] -= K2[vrij[i] * d3 + k] * xt[k];
+          for (std::size_t k = 0; k < d3; ++k) y[i] -= K2[vrij[i] * c3 + k] * xt[k];
         if (!LosSpd(Kii, y, nv)) continue;
         for (std::size_t i = 0; i < nv; ++i) xt[vrij[i]] = y[i];
-        auto vorm = [](const std::vector<double>& A, const std::vector<double>& v, std::size_t n, double teken) {
-          return teken * KleineKwadratischeVorm(A, v, n);
-        };
-        const double dA = vorm(K2, xt, d3, 1.0) - vorm(KC, xc, d2, 1.0);
-        const double dB = vorm(M2, xt, d3, 1.0) - vorm(MC, xc, d2, -1.0);
-        // The middle node free under the geometric stiffness at α: (K − α·(−Kg))·z = g.
+        if (bC != 0.0) {
+          xt[dv + 3] += bC;
+          for (std::size_t h = 0; h < 2; ++h)
+            if (Kb[h] > 0) xt[d3 + h] = bC / 4;
+        }
+        const double dA = KleineKwadratischeVorm(K2, xt, c3) - KleineKwadratischeVorm(KC, xc, c2);
+        const double dB = KleineKwadratischeVorm(M2, xt, c3) - KleineKwadratischeVorm(MC, xc, c2);
+        // The middle node and the bubbles free under the geometric stiffness at α: with
+        // S = K − α·(−Kg) over them and r = S·x there, the minimum of xᵀ·S·x falls by rᵀ·S⁻¹·r.
         auto bubbelOver = [&](const std::vector<std::size_t>& bel, double& bubbel) {
           const std::size_t nb = bel.size();
-          std::vector<double> g(nb, 0.0), S2(nb * nb);
+          std::vector<double> r(nb, 0.0), S2(nb * nb);
           for (std::size_t i = 0; i < nb; ++i) {
-            for (std::size_t k = 0; k < d3; ++k) g[i] += M2[bel[i] * d3 + k] * xt[k];
-            for (std::size_t k = 0; k < nb; ++k) S2[i * nb + k] = K2[bel[i] * d3 + bel[k]] - lambda * M2[bel[i] * d3 + bel[k]];
+            for (std::size_t k = 0; k < c3; ++k) r[i] += (K2[bel[i] * c3 + k] - lambda * M2[bel[i] * c3 + k]) * xt[k];
+            for (std::size_t k = 0; k < nb; ++k)
+              S2[i * nb + k] = K2[bel[i] * c3 + bel[k]] - lambda * M2[bel[i] * c3 + bel[k]];
           }
-          std::vector<double> z = g;
+          std::vector<double> z = r;
           if (!LosSpd(S2, z, nb)) return false;
           bubbel = 0;
-          for (std::size_t i = 0; i < nb; ++i) bubbel += g[i] * z[i];
+          for (std::size_t i = 0; i < nb; ++i) bubbel += r[i] * z[i];
           return true;
         };
         // St-Venant torsion under a normal force buckles at G·It·A/Ip on any length: a
         // twist whose stiffness α takes away to rounding is no better on a finer division.
         const std::size_t t = dv + 3;
-        const bool twistBijAlfa = std::fabs(K2[t * d3 + t] - lambda * M2[t * d3 + t]) <= 1e-6 * std::fabs(K2[t * d3 + t]);
+        const bool twistBijAlfa = std::fabs(K2[t * c3 + t] - lambda * M2[t * c3 + t]) <= 1e-6 * std::fabs(K2[t * c3 + t]);
         double bubbel = 0;
-        if (!bubbelOver(vrij, bubbel) && !(twistBijAlfa && bubbelOver(zonderTwist, bubbel))) {
+        if (!bubbelOver(metBubbels, bubbel) && !(twistBijAlfa && bubbelOver(zonderTwist, bubbel))) {
           // The element buckles between held ends below α: it needs dividing.
           uit->perStaaf[q][b] = std::numeric_limits<double>::infinity();
           continue;
         }
-        const double dl = lambda * lambda * bubbel + lambda * dB - dA;  // α taken off, times B
+        const double dl = bubbel + lambda * dB - dA;  // α taken off, times B
         uit->perStaaf[q][b] += kKnikRestFactor * dl / (lambda * B[q]);
       }
     }
@@ -559,6 +621,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
   const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0)), Q = slots.size();
   ko.vormKnopen = m.AantalKnopen;
   ko.marge = kKnikDelingMarge;
+  ko.twistBubbels = true;
   VerdeeldeKnik3D uit;
   std::vector<int> delen(S, 1);
   // The division solved last: its copy (none: the model as entered), the copy's static

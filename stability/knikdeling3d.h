@@ -15,19 +15,21 @@
 //    K + σ·Kg there, so that no mode below the margin is missed), from its mode on the
 //    division: per element, what splitting it in two would take off α (its two halves
 //    under the forces of a static run of the doubled division, their middle node first
-//    moving with the element's own static shape and then free as the geometric stiffness
-//    of the halves drives it: the Rayleigh quotient with that node added, −Kg in the place
-//    of the mass of a vibration; a twist that buckles on its own at α itself, as St-Venant
-//    torsion under a normal force does on any length, left out), summed over the elements
-//    and taken 4/3 times. Bending, twisting, releases, springs, offsets, shear deformation and
-//    bedding are all in it, as the elements hold them.
+//    moving with the element's own static shape and its twist bubble, then free with the
+//    halves' bubbles as the geometric stiffness of the halves drives them: the Rayleigh
+//    quotient with that node and those bubbles added, −Kg in the place of the mass of a
+//    vibration; a twist that buckles on its own at α itself, as St-Venant torsion under a
+//    normal force does on any length, left out), summed over the elements and taken 4/3
+//    times. Bending, twisting, releases, springs, offsets, shear deformation and bedding
+//    are all in it, as the elements hold them. The element's bubble takes the amplitude
+//    that its own row of the eigenproblem gives it from the mode at its ends.
 // 3. Every element short enough that it cannot buckle on its own near the factor:
 //    k·h ≤ 2.5, k = √(α·(1 + 5 %)·N/(E·I)) of its largest compression and weaker axis (a
-//    cubic element errs by about (k·h)⁴/800), and k·h ≤ 0.8 for k = α·(1 + 5 %)·|M|/
+//    cubic element errs by about (k·h)⁴/800), and k·h ≤ 2.5 for k = α·(1 + 5 %)·|M|/
 //    √(E·I⊥·G·It) of its largest bending moment along it (end moments and the moments of
 //    its span loads, stability/veldmomenten3d.h; I⊥ the second moment of the other plane,
 //    G·It raised by the member's warping factor), whose lateral-torsional mode the
-//    element's linear twist shows more coarsely; k·L at most 3·π·(1 + 5 %), the few
+//    element with its twist bubble shows about as well; k·L at most 3·π·(1 + 5 %), the few
 //    half-waves of the member's own mode under that moment throughout on fork supports
 //    (a beam without normal force in a case whose factor lies far above its own). A
 //    mode that one element cannot show at all (the bending of a pinned column whose
@@ -37,13 +39,14 @@
 //    doubling the division gives), no factor of a margin could by its own estimate come
 //    down below its case's factor less 10⁻⁴, and every element is short enough. Otherwise
 //    each member gets the elements that bring the largest estimate of those to half of that (its
-//    error taken to fall with the third power of its element length), at least those of
+//    error taken to fall with the third power of its element length, the fourth as bending
+//    and twist fall, less a margin), at least those of
 //    step 3, and the copy is solved again (six analyses and 64 elements a member at most;
 //    a division so planned is taken as done without an estimate of its own, and without the
 //    static run of its doubled division, when the division it was planned from had every
 //    element short enough (step 3) and its estimate was small (every factor's within 10⁻³,
-//    its members' parts added without their signs) and even the square of the element length
-//    brings every case's factor within 5·10⁻⁵, no factor of a margin could by its estimate
+//    its members' parts added without their signs) and even the third power of the element
+//    length brings every case's factor within 5·10⁻⁵, no factor of a margin could by its estimate
 //    come down below its case's factor raised by that one's, and every element is short
 //    enough up to twice the margin;
 //    it stops short sooner when every factor that holds it back has more than the
@@ -51,10 +54,13 @@
 //    further division can take off; the progress line, and the notice at the end of the
 //    analysis, say when the division stopped short). Each element's geometric stiffness takes the moment of its own span
 //    loads (the parabola of a distributed load, the kink of a point load), so that a
-//    frame whose beams carry their loads converges as its columns do; a mode in which a
-//    member twists (lateral-torsional buckling) converges with the square of the element
-//    length only, as the element's twist is linear between its ends, and may reach the
-//    limit about 10⁻⁴ above its converged factor.
+//    frame whose beams carry their loads converges as its columns do, and each element
+//    twists with a bubble of its own beside its linear twist (stability/twistbubbels3d.h:
+//    a real equation of the eigenproblem, not condensed), so that a mode in which a member
+//    twists (lateral-torsional buckling) converges with the fourth power of the element
+//    length as bending does: a fork-supported beam of one member within 10⁻⁴ on some
+//    twenty elements. A member that needs more than the limit (a bar on stiff bedding
+//    that buckles in dozens of half-waves) stops short, and says so.
 //
 // The analysis of each further division starts from the one before (KnikStart): its
 // modes (the factor's and those of its margin) carried over to the new inner points, and

@@ -20,6 +20,7 @@
 #include "solver3d/eigenstelsel3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "stability/knikdeling3d.h"
+#include "stability/twistbubbels3d.h"
 #include "texts/vluchtigeinformatie.h"
 
 namespace {
@@ -69,6 +70,7 @@ struct KnikAnalyse3D::Staat {
   VrijeVergelijkingen v;
   BandMatrix U;  // the Cholesky factor of K
   std::vector<KnikStaaf> staven;  // [member − 1]
+  std::vector<long> bubbel;       // [member − 1] the element of its twist bubble (−1 none; empty: no bubbles)
   // The geometric stiffness of the case at hand, in the pattern of the members (made
   // once), K in the same pattern (for xᵀ·K·x of a mode; on the band path only), and the
   // band that every Sturm check assembles K + σ·Kg into (allocated once).
@@ -186,7 +188,14 @@ KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& s
   const RekenMeldingen& meld = s.meld;
   try {
     // 1. The stiffness system of the static run: members, renumbering, supports, springs.
-    s.stelsel = BouwStijfheidsStelsel3D(m, opties, shell);
+    if (ko.twistBubbels) {
+      TwistBubbelStelsel3D b = BouwTwistBubbelStelsel3D(m, opties, shell);
+      s.stelsel = std::move(b.stelsel);
+      s.bubbel = std::move(b.element);
+      statisch = nullptr;  // its system has no bubbles
+    } else {
+      s.stelsel = BouwStijfheidsStelsel3D(m, opties, shell);
+    }
     if (!s.stelsel) throw KnikFout(meld.T(5192));
     s.v = NummerVrij(*s.stelsel);
     const std::size_t n = s.v.n, W = s.v.W;
@@ -322,6 +331,13 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j) plat[12 * i + j] = g[i][j];
       TelOp(G, ElementIndices(*s.stelsel, s.v, e), plat, 1.0);
+      if (e < s.bubbel.size() && s.bubbel[e] >= 0) {
+        double IB[144], BJ[144];
+        TwistBubbelGeometrisch3D(TwistBubbelTermen3D(s.staven[e].s, s.staven[e].Ip, krachten[e]), IB, BJ);
+        const std::size_t be = static_cast<std::size_t>(s.bubbel[e]);
+        TelOp(G, ElementIndices(*s.stelsel, s.v, be), IB, 1.0);
+        TelOp(G, ElementIndices(*s.stelsel, s.v, be + 1), BJ, 1.0);
+      }
     }
     if (!(G.Grootste() > 1e-28)) return uit;  // every member force acts on supported components
 

@@ -29,9 +29,11 @@
 // definite), in blocks of four vectors started from those modes; the Sturm checks are the
 // same either way.
 //
-// KnikAnalyse3D solves the model it is given, one element per member. The factors that the
-// program reports (BepaalKnikfactor3D, BepaalAlfaCrAlleGevallen) come from copies of the
-// model whose members it divides until the factors converge (stability/knikdeling3d.h).
+// KnikAnalyse3D solves the model it is given, one element per member (with
+// KnikOpties::twistBubbels each twisting with an inner bubble of its own as well,
+// stability/twistbubbels3d.h). The factors that the program reports (BepaalKnikfactor3D,
+// BepaalAlfaCrAlleGevallen) come from copies of the model whose members it divides until
+// the factors converge (stability/knikdeling3d.h), with the bubbles.
 //
 // Units: the model's; α has none. Modes are dimensionless (largest component +1).
 
@@ -118,6 +120,10 @@ struct KnikOpties {
   /// A relative margin above the factor within which the further factors and their modes
   /// are found as well (`KnikFactor3D::marge`); 0: none.
   double marge = 0;
+  /// Every member with torsional stiffness twists with a bubble of its own
+  /// (stability/twistbubbels3d.h), real equations of the eigenproblem beside the nodes'; the
+  /// static results' system is then not taken over. The divided analyses take it.
+  bool twistBubbels = false;
 };
 
 /// What a coarser analysis of a case (a division with fewer elements) knows of its modes,

@@ -46,7 +46,7 @@ class VeldSom {
       }
       return s;
     };
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 4; ++k)
       Tel(k, L_ * L_ * over(sa, sb, [k](double s) { return InvloedMoment(k, s); }));
     for (int i = 1; i < kVeldMomentPunten; ++i) {
       const double xi = static_cast<double>(i) / kVeldMomentPunten;
@@ -61,7 +61,7 @@ class VeldSom {
   /// A force F at a (local components).
   void Kracht(double a, Vec3 F) {
     const double s = std::clamp(a, 0.0, L_) / L_;
-    for (int k = 0; k < 3; ++k) Tel(k, (L_ * InvloedMoment(k, s)) * F);
+    for (int k = 0; k < 4; ++k) Tel(k, (L_ * InvloedMoment(k, s)) * F);
     for (int i = 1; i < kVeldMomentPunten; ++i) Punt(i, (L_ * Invloed(static_cast<double>(i) / kVeldMomentPunten, s)) * F);
   }
 
@@ -71,8 +71,10 @@ class VeldSom {
   // The moment of the simple beam of a load w (its ∫ against the influence line):
   // ΔMz = −w_y, ΔMy = +w_z.
   void Tel(int k, Vec3 w) {
-    if (metZ_) v_.momenten.Mz[static_cast<std::size_t>(k)] -= w.y;
-    if (metY_) v_.momenten.My[static_cast<std::size_t>(k)] += w.z;
+    double& mz = k < 3 ? v_.momenten.Mz[static_cast<std::size_t>(k)] : v_.momenten.Mz3;
+    double& my = k < 3 ? v_.momenten.My[static_cast<std::size_t>(k)] : v_.momenten.My3;
+    if (metZ_) mz -= w.y;
+    if (metY_) my += w.z;
   }
   void Punt(int i, Vec3 w) {
     if (metZ_) v_.Mz[static_cast<std::size_t>(i)] -= w.y;

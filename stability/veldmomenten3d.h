@@ -27,7 +27,7 @@ inline constexpr int kVeldMomentPunten = 16;
 
 /// The span moments of one member in one case.
 struct VeldMomentStaaf3D {
-  VeldMomenten3D momenten;  ///< ∫₀¹ ΔM·ξᵏ dξ, k = 0, 1, 2 [F·L]
+  VeldMomenten3D momenten;  ///< ∫₀¹ ΔM·ξᵏ dξ, k = 0, 1, 2 (and 3) [F·L]
   /// ΔM at ξ = i/16 (0 at both ends) about local y and z [F·L].
   std::array<double, kVeldMomentPunten + 1> My{}, Mz{};
 };

@@ -3,8 +3,11 @@
 // and a cantilever), the same column split by hand in two, the mode at the user's nodes
 // and the inner points, a column under its own weight (the normal force along the member
 // comes from the copy's static run), the forces of the static results given, a factor
-// just above the lowest on a coarse division, and a portal whose loaded beam converges
-// slowly, against the same portal divided by hand.
+// just above the lowest on a coarse division, a portal whose loaded beam converges
+// slowly, against the same portal divided by hand, the lateral-torsional buckling of a
+// fork-supported beam of one member against the closed forms (converged within 10⁻⁴ with
+// the elements' twist bubbles), a portal whose beam governs by it, and a bedded bar whose
+// many half-waves need more elements than the limit.
 
 #include "stability/knikdeling3d.h"
 
@@ -12,7 +15,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"
@@ -332,37 +338,150 @@ TEST(KnikDeling3D, KipVanEenVorkgesteundeLiggerVanEenStaaf) {
   }
 }
 
-TEST(KnikDeling3D, KipVanDeLiggerStoptBijDeGrensEnZegtHet) {
-  // The beam under its uniform load, against the same beam entered as 128 members: the
-  // element twists linearly between its ends, so that a lateral-torsional mode converges
-  // with the square of the element length whatever the moment line; the limit of 64
-  // elements a member leaves the factor about 10⁻⁴ above, and the progress line, the
-  // notice at the end and the set of all factors say that it did not converge.
-  auto ligger = [](int delen) {
-    ModelBouwer3D b{1};
-    for (int k = 0; k <= delen; ++k) b.Knoop(Lb * k / delen, 0, 0);
-    for (int k = 1; k <= delen; ++k) {
-      Ligger(b, k, k + 1, 0, 'F');
-      b.VerdeeldeLast(1, k, {0, 0, -10}, {0, 0, -10});
+/// C1 of the fork-supported beam whose moment line, over its largest value, is m(ξ),
+/// without warping or with the program's warping factor (which raises G·It alike along the
+/// member): the lowest κ of θ″ + κ²·m(ξ)²·θ = 0, θ(0) = θ(1) = 0 (the twist of the beam,
+/// E·Iz·v″ = −M·θ put into G·It·θ″ = M·v″), over π: Mcr = C1·(π/L)·√(E·Iz·w·G·It) at the
+/// largest moment. Shooting with a fourth-order Runge-Kutta of 4000 steps from κ = 3 up
+/// to the first change of sign, then bisection. Under a uniform load about 1.1266, which
+/// the rounded tables give as 1.127 and 1.132; under a point load at mid-span 1.348, under
+/// a moment at one end 1.770 (the tables' 1.35 and 1.77 for k = 1).
+double C1(double (*m)(double)) {
+  auto rest = [m](double kappa) {  // θ(1) for θ(0) = 0, θ′(0) = 1
+    constexpr int n = 4000;
+    const double h = 1.0 / n;
+    auto f = [kappa, m](double x, double t) { return -std::pow(kappa * m(x), 2) * t; };
+    double t = 0, d = 1;
+    for (int i = 0; i < n; ++i) {
+      const double x = i * h;
+      const double k1t = d, k1d = f(x, t);
+      const double k2t = d + h / 2 * k1d, k2d = f(x + h / 2, t + h / 2 * k1t);
+      const double k3t = d + h / 2 * k2d, k3d = f(x + h / 2, t + h / 2 * k2t);
+      const double k4t = d + h * k3d, k4d = f(x + h, t + h * k3t);
+      t += h / 6 * (k1t + 2 * k2t + 2 * k3t + k4t);
+      d += h / 6 * (k1d + 2 * k2d + 2 * k3d + k4d);
     }
+    return t;
+  };
+  double a = 3.0, b = a;
+  while (rest(a) * rest(b += 0.05) > 0) a = b;
+  for (int i = 0; i < 60; ++i) {
+    const double c = (a + b) / 2;
+    (rest(a) * rest(c) <= 0 ? b : a) = c;
+  }
+  return a / std::numbers::pi;
+}
+double Parabool(double x) { return 4 * x * (1 - x); }
+double Driehoek(double x) { return x < 0.5 ? 2 * x : 2 * (1 - x); }
+double EenEinde(double x) { return 1 - x; }
+double C1Lijnlast() { return C1(Parabool); }
+
+TEST(KnikDeling3D, KipVanDeLiggerConvergeertBinnenDeGrens) {
+  // The beam of one member under uniform moment, under a uniform load, a point load at
+  // mid-span (the kink of its moment line) and a moment at one end, warping free or
+  // restrained, bent about its local y or (the section turned) about z: each element
+  // twists with its bubble, so that the lateral-torsional mode converges with the fourth
+  // power of the element length, and the division converges within 10⁻⁴ of the closed
+  // form well inside its limit, without the notice of text 9323.
+  const double M = 10, q = 10, F = 20, c1 = C1Lijnlast();
+  EXPECT_NEAR(c1, 1.127, 1e-3);
+  EXPECT_NEAR(C1(Driehoek), 1.348, 1e-3);
+  EXPECT_NEAR(C1(EenEinde), 1.770, 1e-3);
+  enum Last { Momenten, Lijnlast, Puntlast, MomentAanEenEinde };
+  struct Geval {
+    const char* naam;
+    Last last;
+    double iw;
+    char zijde;
+    double Mcr;
+    bool omZ = false;
+  } gevallen[] = {
+      {"uniform moment", Momenten, 0, 'F', KipMoment(1)},
+      {"uniform moment, restrained warping", Momenten, Iwb, 'B', KipMoment(WelvingsFactor())},
+      {"uniform load", Lijnlast, 0, 'F', c1 * KipMoment(1)},
+      {"uniform load, restrained warping", Lijnlast, Iwb, 'B', c1 * KipMoment(WelvingsFactor())},
+      {"uniform load about z", Lijnlast, 0, 'F', c1 * KipMoment(1), true},
+      {"point load at mid-span", Puntlast, 0, 'F', C1(Driehoek) * KipMoment(1)},
+      {"moment at one end", MomentAanEenEinde, Iwb, 'B', C1(EenEinde) * KipMoment(WelvingsFactor())},
+  };
+  const std::string melding = TResourceLocalizer::Tekst(20000, 9323);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer3D b{1};
+    b.Knoop(0, 0, 0);
+    b.Knoop(Lb, 0, 0);
+    const int s = Ligger(b, 1, 2, g.iw, g.zijde);
+    if (g.omZ) std::swap(b.m.StEig.SE[static_cast<std::size_t>(s - 1)][4], b.m.StEig.SE[static_cast<std::size_t>(s - 1)][5]);
     b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
-    b.Oplegging(delen + 1, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
-    b.KnoopLast(1, delen + 1, {-1e-6, 0, 0, 0, 0, 0});
+    b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+    const int as = g.omZ ? 1 : 2;
+    std::array<double, 3> last{};
+    last[static_cast<std::size_t>(as)] = -q;
+    std::array<double, 6> moment{};
+    moment[static_cast<std::size_t>(g.omZ ? 5 : 4)] = M;
+    if (g.last == Lijnlast) {
+      b.VerdeeldeLast(1, 1, last, last);
+    } else if (g.last == Puntlast) {
+      b.PuntLast(1, 2, {1, Lb / 2, -F, 0, false});
+    } else {
+      b.KnoopLast(1, 1, moment);
+      for (double& c : moment) c = -c;
+      if (g.last == Momenten) b.KnoopLast(1, 2, moment);
+    }
+    b.KnoopLast(1, 2, {-1e-6, 0, 0, 0, 0, 0});
     b.m.KnikEigenwaardenBerekenen = true;
     b.m.KnikControleEC3 = true;
-    return b;
-  };
-  const ModelBouwer3D een = ligger(1), fijn = ligger(128);
+    OpnameShell shell;
+    Resultaten3D r;
+    ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+    const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(b.m, r, {0}, {}, shell);
+    const double Mmax = g.last == Lijnlast ? q * Lb * Lb / 8 : g.last == Puntlast ? F * Lb / 4 : M;
+    ExpectRel(v.factoren.at(0).factor * Mmax, g.Mcr, 1e-4);
+    EXPECT_TRUE(v.geconvergeerd);
+    EXPECT_LT(v.grootsteDeling, 64);
+    const auto& regels = shell.VoortgangRegels();
+    EXPECT_EQ(std::find(regels.begin(), regels.end(), melding), regels.end());
+    // The roads that report the factors: no notice, the set converged.
+    AlgemeneMethode a;
+    OpnameShell s2;
+    ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, s2, a));
+    EXPECT_TRUE(a.Geconvergeerd);
+    EXPECT_TRUE(s2.Notities().empty());
+  }
+}
+
+TEST(KnikDeling3D, StaafOpBeddingMetVeelHalveGolvenStoptBijDeGrensEnZegtHet) {
+  // The HEA 200 of 20 m in compression on stiff bedding across it (both planes, 3.76·10⁶
+  // kN/m²; ten thousand times its torsion constant, so that it does not buckle in
+  // torsion) buckles in 40 half-waves about its weak axis, at
+  //   N = min over m of (E·I·β⁴ + k)/(β²·(1 + (I/A)·β²)), β = m·π/L
+  // (the section term of the geometric stiffness with it): the elements it needs to show
+  // them are more than the limit of 64 a member, so the division stops short above that
+  // factor, and the progress line, the notice at the end and the set of all factors say
+  // so.
+  const double Lp = 20, k = 3.76e6, Pp = 1000;
+  ModelBouwer3D b{1};
+  b.Knoop(0, 0, 0);
+  b.Knoop(Lp, 0, 0);
+  b.Bedding(b.Staaf(1, 2, E, G, A, 1e4 * It, Iy, Iz), k, k);
+  b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
+  b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+  b.KnoopLast(1, 2, {-Pp, 0, 0, 0, 0, 0});
+  b.m.KnikEigenwaardenBerekenen = true;
+  b.m.KnikControleEC3 = true;
+  double exact = std::numeric_limits<double>::infinity();
+  for (double I : {Iz, Iy})
+    for (int m = 1; m < 200; ++m) {
+      const double beta = m * std::numbers::pi / Lp;
+      exact = std::min(exact, (E * I * std::pow(beta, 4) + k) / (beta * beta * (1 + I / A * beta * beta)) / Pp);
+    }
   OpnameShell shell;
-  Resultaten3D r, rFijn;
-  ASSERT_TRUE(BerekenConstructie3D(een.m, {}, shell, r));
-  ASSERT_TRUE(BerekenConstructie3D(fijn.m, {}, shell, rFijn));
-  const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(een.m, r, {0}, {}, shell);
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+  const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(b.m, r, {0}, {}, shell);
   EXPECT_FALSE(v.geconvergeerd);
   EXPECT_EQ(v.grootsteDeling, 64);
-  const double referentie = MetVeldMomenten(fijn.m, rFijn);
-  EXPECT_GT(v.factoren.at(0).factor, referentie);
-  ExpectRel(v.factoren.at(0).factor, referentie, 2e-4);
+  EXPECT_GT(v.factoren.at(0).factor, exact);
   const std::string melding = TResourceLocalizer::Tekst(20000, 9323);
   const auto& regels = shell.VoortgangRegels();
   EXPECT_NE(std::find(regels.begin(), regels.end(), melding), regels.end());
@@ -372,11 +491,11 @@ TEST(KnikDeling3D, KipVanDeLiggerStoptBijDeGrensEnZegtHet) {
     OpnameShell s;
     if (alle) {
       AlgemeneMethode a;
-      ASSERT_FALSE(BepaalAlfaCrAlleGevallen(een.m, r, {}, s, a));
+      ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, s, a));
       EXPECT_FALSE(a.Geconvergeerd);
     } else {
       KnikFactor3D f;
-      ASSERT_TRUE(BepaalKnikfactor3D(een.m, r, 0, true, {}, s, f));
+      ASSERT_TRUE(BepaalKnikfactor3D(b.m, r, 0, true, {}, s, f));
     }
     EXPECT_EQ(s.Notities(), std::vector<std::string>{melding});
   }
@@ -435,11 +554,15 @@ TEST(KnikDeling3D, PortaalWaarvanDeLiggerKipt) {
   ExpectRel(u.f.factor, kip, 1e-3);
   EXPECT_GT(EenElement(b.m, u.r), 1.4 * kip);
   ExpectRel(u.f.factor, Bepaal(KipPortaal(8, q, P, H).m).f.factor, 2e-4);
-  // Through all cases, as the report takes them.
+  // Within 10⁻⁴ of the fork beam's C1 solved to convergence.
+  ExpectRel(u.f.factor, C1Lijnlast() * KipMoment(1) / (q * Lb * Lb / 8), 1e-4);
+  // Through all cases, as the report takes them: converged, no notice.
   AlgemeneMethode a;
   OpnameShell shell;
   ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, u.r, {}, shell, a));
   ExpectRel(a.AlfaCr.at(0), u.f.factor, 1e-12);
+  EXPECT_TRUE(a.Geconvergeerd);
+  EXPECT_TRUE(shell.Notities().empty());
 }
 
 }  // namespace knikdeling3d_test
