@@ -56,6 +56,10 @@ class OpnameShell : public Shell {
   /// The word processor the program starts on a report ("" none installed); unset, the one
   /// found on the search path.
   std::optional<std::string> tekstVerwerker;
+  /// The test's own starter of outside programs (true: it started); unset, the program
+  /// starts them itself.
+  std::function<bool(const std::string& programma, const std::vector<std::string>& argumenten)>
+      programmaStarter;
   /// The test's answer to the question for a template file (the file, or nothing when the
   /// user cancels); unset, the program's file dialog.
   std::function<std::optional<std::string>(bool opslaan, const std::string& beginMap)> sjabloonKiezer;
@@ -97,6 +101,11 @@ class OpnameShell : public Shell {
     return hulpOpener(adres);
   }
   std::optional<std::string> TekstVerwerkerProgramma() const override { return tekstVerwerker; }
+  std::optional<bool> StartProgramma(const std::string& programma,
+                                     const std::vector<std::string>& argumenten) override {
+    if (!programmaStarter) return std::nullopt;
+    return programmaStarter(programma, argumenten);
+  }
   std::optional<BestandKeuze> KiesSjabloonBestand(bool opslaan, const std::string& beginMap) override {
     if (!sjabloonKiezer) return std::nullopt;
     return BestandKeuze{sjabloonKiezer(opslaan, beginMap)};

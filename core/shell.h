@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 /// The icon and meaning of a message box.
 enum class BoxSoort { Informatie, Waarschuwing, Fout, Vraag };
@@ -85,6 +86,13 @@ class Shell {
   /// installed. Nothing (the program's shells): LibreOffice Writer found on the search path
   /// (report/ui/tekstverwerker.h).
   virtual std::optional<std::string> TekstVerwerkerProgramma() const { return std::nullopt; }
+  /// Starts outside program `programma` with `argumenten` (never through a command shell) in
+  /// a way of the shell's own: true when it started. Nothing (the program's shells): the
+  /// program starts it itself, detached (report/ui/tekstverwerker.h).
+  virtual std::optional<bool> StartProgramma(const std::string& /*programma*/,
+                                             const std::vector<std::string>& /*argumenten*/) {
+    return std::nullopt;
+  }
   /// The answer of the shell's own to the question for a load-case template file
   /// (`opslaan`: to write), starting in `beginMap`: the file, or an empty `pad` when the
   /// user cancelled. Nothing (the program's shells): the program shows its file dialog

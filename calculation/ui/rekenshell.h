@@ -33,6 +33,10 @@ class RekenShell : public Shell {
   std::string SpreadsheetProgramma() const override { return binnen_.SpreadsheetProgramma(); }
   std::optional<bool> OpenHulp(const std::string& adres) override { return binnen_.OpenHulp(adres); }
   std::optional<std::string> TekstVerwerkerProgramma() const override { return binnen_.TekstVerwerkerProgramma(); }
+  std::optional<bool> StartProgramma(const std::string& programma,
+                                     const std::vector<std::string>& argumenten) override {
+    return binnen_.StartProgramma(programma, argumenten);
+  }
   std::optional<BestandKeuze> KiesSjabloonBestand(bool opslaan, const std::string& beginMap) override {
     return binnen_.KiesSjabloonBestand(opslaan, beginMap);
   }

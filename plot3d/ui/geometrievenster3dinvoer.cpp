@@ -18,6 +18,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <type_traits>
 #include <typeinfo>
 
 #include "core/instellingen.h"
@@ -51,14 +52,31 @@ struct LastKnop3D {
   int titel;
   int cursor;
 };
-/// The buttons in their order on the bar; the self weight is entered in the properties.
-constexpr std::array<LastKnop3D, 4> kLastKnoppen3D{{
+/// The kinds entered with a button: every kind with a table (not the self weight, which is
+/// entered in the properties).
+constexpr bool MetKnop(StaafLastSoort3D soort) { return Gegevens(soort).opslag != LastOpslag3D::Geen; }
+constexpr std::size_t kLastKnopSoorten3D = [] {
+  std::size_t n = 0;
+  for (StaafLastSoort3D s : kStaafLastSoorten3D) n += MetKnop(s) ? 1 : 0;
+  return n;
+}();
+/// The buttons in their order on the bar.
+constexpr std::array<LastKnop3D, kLastKnopSoorten3D> kLastKnoppen3D{{
     {StaafLastSoort3D::Verdeeld, "SpeedButton14", "q", 3434, 3486, 110},
     {StaafLastSoort3D::Punt, "SpeedButton15", "F", 3435, 3487, 112},
     {StaafLastSoort3D::Temperatuur, "SpeedButton16", "T", 3436, 0, 113},
     {StaafLastSoort3D::Willekeurig, "SpeedButton17", "~", 3437, 3489, 111},
 }};
-static_assert(kLastKnoppen3D.size() + 1 == kStaafLastSoorten3D.size(), "every entered bar-load kind has its button");
+// Every entered kind has exactly one row and no other kind has one: a missing row (left as
+// the self weight) or a doubled one does not compile.
+static_assert([] {
+  for (StaafLastSoort3D s : kStaafLastSoorten3D) {
+    std::size_t keer = 0;
+    for (const LastKnop3D& k : kLastKnoppen3D) keer += k.soort == s ? 1 : 0;
+    if (keer != (MetKnop(s) ? 1u : 0u)) return false;
+  }
+  return true;
+}(), "every entered bar-load kind has exactly one button");
 
 /// The button of kind `soort`; null for the self weight.
 const LastKnop3D* LastKnopVan(StaafLastSoort3D soort) {
@@ -151,6 +169,7 @@ void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
   Panel9->setObjectName("Panel9");
   auto* p9 = new QHBoxLayout(Panel9);
   p9->setContentsMargins(0, 0, 0, 0);
+  static_assert(std::extent_v<decltype(lastSoorten_)> == kLastKnoppen3D.size());
   for (std::size_t i = 0; i < kLastKnoppen3D.size(); ++i) {
     const LastKnop3D& k = kLastKnoppen3D[i];
     lastSoorten_[i] = InvoerKnop3D(Panel9, k.naam, k.teken, Q(T(k.hint)));

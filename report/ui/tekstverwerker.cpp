@@ -2,17 +2,14 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
 
 #include "core/shell.h"
 #include "model/model.h"
 #include "texts/localizer.h"
-
-ProgrammaStarter& programmaStarter() {
-  static ProgrammaStarter starter = [](const QString& programma, const QStringList& argumenten) {
-    return QProcess::startDetached(programma, argumenten);
-  };
-  return starter;
-}
 
 namespace {
 
@@ -23,6 +20,14 @@ QString WriterOpZoekpad() {
     if (!p.isEmpty()) return p;
   }
   return QString();
+}
+
+// Starts `programma` with `argumenten`: the shell's way, else detached; true when it started.
+bool StartWriter(Shell& shell, const QString& programma, const QStringList& argumenten) {
+  std::vector<std::string> lijst;
+  for (const QString& a : argumenten) lijst.push_back(a.toStdString());
+  if (const std::optional<bool> eigen = shell.StartProgramma(programma.toStdString(), lijst)) return *eigen;
+  return QProcess::startDetached(programma, argumenten);
 }
 
 }  // namespace
@@ -42,7 +47,7 @@ bool StartTekstVerwerker(int externeEditor, const std::string& pad, Shell& shell
   QStringList argumenten;
   if (!writer.endsWith("lowriter")) argumenten << "--writer";
   argumenten << QString::fromStdString(pad);
-  if (writer.isEmpty() || !programmaStarter()(writer, argumenten)) {
+  if (writer.isEmpty() || !StartWriter(shell, writer, argumenten)) {
     waarschuw(222);
     return false;
   }

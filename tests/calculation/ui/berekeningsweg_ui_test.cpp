@@ -372,11 +372,11 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
 TEST_F(BerekeningswegVensters, WordBestaatNietWriterKrijgtHetVollePad) {
   const std::string pad = map.bestand("job.kvu");
   kvtest::SchrijfBestand(pad, "report");
-  const ProgrammaStarter oudeStarter = programmaStarter();
   QString programma;
   QStringList argumenten;
-  programmaStarter() = [&](const QString& p, const QStringList& a) {
-    programma = p, argumenten = a;
+  shell.programmaStarter = [&](const std::string& p, const std::vector<std::string>& a) {
+    programma = QString::fromStdString(p), argumenten.clear();
+    for (const std::string& s : a) argumenten << QString::fromStdString(s);
     return true;
   };
   shell.tekstVerwerker = "/usr/bin/soffice";
@@ -397,8 +397,6 @@ TEST_F(BerekeningswegVensters, WordBestaatNietWriterKrijgtHetVollePad) {
   OpenenUitvoerInTekstVerwerker(doc, pad, shell, &werkblad);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(222)});
   EXPECT_EQ(OpenVenster<RapportEditor>(), nullptr);
-
-  programmaStarter() = oudeStarter;
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "model/model.h"
 #include "report/ui/rapporteditor.h"
 #include "report/ui/rapportprinter.h"
-#include "report/ui/tekstverwerker.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
@@ -65,10 +64,8 @@ class EditorPrint : public ::testing::Test {
     for (int i = 1; i <= 150; ++i) t += QString("line %1\n").arg(i);
     t.chop(1);
     w->RichEdit1->setPlainText(t);
-    oudeStarter = programmaStarter();
   }
   void TearDown() override {
-    programmaStarter() = oudeStarter;
     w->RichEdit1->document()->setModified(false);
     delete w.data();
     SetSettingsFile("");
@@ -82,7 +79,6 @@ class EditorPrint : public ::testing::Test {
   std::vector<std::string> geopend;
   std::vector<std::string> mappen;  // folders opened in the file manager
   bool mapOpent = true;             // a file manager can be started
-  ProgrammaStarter oudeStarter;
 };
 
 TEST_F(EditorPrint, AfdrukkenZonderPrinterMeldt5238) {
@@ -202,7 +198,7 @@ TEST_F(EditorPrint, WriterKrijgtHetVolledigePadVanDeRtfKopie) {
 
 TEST_F(EditorPrint, VastgehoudenKopieStartNiets) {
   int gestart = 0;
-  programmaStarter() = [&](const QString&, const QStringList&) { return ++gestart > 0; };
+  shell.programmaStarter = [&](const std::string&, const std::vector<std::string>&) { return ++gestart > 0; };
   shell.tekstVerwerker = "/usr/bin/soffice";
   w->Filename = map.bestand("hall.kvu");
   const std::string rtf = map.bestand("hall.rtf");
@@ -232,8 +228,9 @@ TEST_F(EditorPrint, VastgehoudenKopieStartNiets) {
 TEST_F(EditorPrint, NaamlozeTekstVraagtEenNaamInDeDocumentenmap) {
   int gestart = 0;
   QStringList argumenten;
-  programmaStarter() = [&](const QString&, const QStringList& a) {
-    argumenten = a;
+  shell.programmaStarter = [&](const std::string&, const std::vector<std::string>& a) {
+    argumenten.clear();
+    for (const std::string& s : a) argumenten << QString::fromStdString(s);
     return ++gestart > 0;
   };
   shell.tekstVerwerker = "/usr/bin/lowriter";
