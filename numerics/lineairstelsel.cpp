@@ -122,10 +122,11 @@ double SchattingBand(std::size_t n, std::size_t W, unsigned draden) {
   return C::bandPerTerm * (BandWerk(n, W) / versnelling + blok) + C::bandPerByte * 8.0 * N * B;
 }
 
-double SchattingIjl(double flops, std::uint64_t bytes, unsigned draden) {
+double SchattingIjl(std::size_t n, double flops, std::uint64_t bytes, unsigned draden) {
   using C = OpslagKosten;
   const double versnelling = 1 + C::ijlPerDraad * (std::max(draden, 1u) - 1.0);
-  return C::ijlPerFlop * flops / versnelling + C::ijlPerByte * static_cast<double>(bytes);
+  return C::ijlPerFlop * flops / versnelling + C::ijlPerByte * static_cast<double>(bytes) +
+         C::ijlPerVergelijking * static_cast<double>(n);
 }
 
 PadKeuze KiesPad(const PadGegevens& g) {
@@ -133,7 +134,7 @@ PadKeuze KiesPad(const PadGegevens& g) {
   const std::size_t W = std::min(g.W, std::max<std::size_t>(g.n, 1));
   const std::uint64_t band = std::uint64_t{8} * g.n * W;
   k.schattingBand = SchattingBand(g.n, W, g.bandDraden);
-  if (g.ijlFlops) k.schattingIjl = SchattingIjl(*g.ijlFlops, g.ijlBytes, g.ijlDraden);
+  if (g.ijlFlops) k.schattingIjl = SchattingIjl(g.n, *g.ijlFlops, g.ijlBytes, g.ijlDraden);
   auto past = [&](std::uint64_t nodig) { return !g.vrij || PastInGeheugen(nodig, *g.vrij); };
   const bool bandPast = past(band), ijlPast = g.ijlFlops && past(g.ijlBytes);
   if (bandPast && (!ijlPast || k.schattingBand <= k.schattingIjl))

@@ -138,6 +138,12 @@ struct OpslagKosten {
   /// Seconds per byte of the sparse factor besides: assembling into its pattern and
   /// reading it in every substitution.
   static constexpr double ijlPerByte = 3.5e-9;
+  /// Seconds per equation of the sparse factorisation besides its operations: the
+  /// bookkeeping of its many small supernodes, which is what a plane frame's factor costs
+  /// (3.7–5.5·10⁻⁶ s per equation above its operations on 2D frames of 300 k equations,
+  /// whose 3–9·10⁹ operations alone would take a tenth of the time; on one thread, not
+  /// shared over more).
+  static constexpr double ijlPerVergelijking = 4e-6;
   /// The share of one thread's speed that each further thread adds: the band's update of
   /// the rows behind a block, and CHOLMOD's supernodes (the 108 k frame on four threads
   /// took 0.60–0.68 of its time on one).
@@ -159,8 +165,9 @@ double BandWerk(std::size_t n, std::size_t W);
 /// The cost model's seconds of a band of n equations and row width W factorised on
 /// `draden` threads (at least 1), its memory included.
 double SchattingBand(std::size_t n, std::size_t W, unsigned draden);
-/// The same of a sparse factorisation of `flops` operations and `bytes` of memory.
-double SchattingIjl(double flops, std::uint64_t bytes, unsigned draden);
+/// The same of a sparse factorisation of n equations, `flops` operations and `bytes` of
+/// memory.
+double SchattingIjl(std::size_t n, double flops, std::uint64_t bytes, unsigned draden);
 
 /// What the storage is chosen from (KiesPad): the band's size, the sparse factor's counts
 /// from its symbolic analysis (when it was made), the free memory and the threads each

@@ -710,6 +710,8 @@ TEST(LineairStelsel, PadKeuzeGeheugenEerstDanKosten) {
       {"hoog raamwerk, ijl past ook niet", 214326, 2652, 6.0e11, 2224 * MB, 2 * GB, 1, 1, std::nullopt},
       {"vlak raamwerk", 306153, 156, 3.2e9, 327 * MB, veel, 1, 1, StelselOpslag::Ijl},
       {"vlak raamwerk, band past niet", 306153, 156, 3.2e9, 327 * MB, 420 * MB, 1, 1, StelselOpslag::Ijl},
+      {"breed vlak raamwerk", 302103, 606, 9.1e9, 367 * MB, veel, 1, 1, StelselOpslag::Ijl},
+      {"smalle band, ijl zonder veel werk", 306153, 60, 1.0e9, 100 * MB, veel, 1, 1, StelselOpslag::Band},
       {"band past niet, band goedkoper", 306153, 156, 1e13, 327 * MB, 420 * MB, 1, 1, StelselOpslag::Ijl},
       {"ijl past niet, ijl goedkoper", 214326, 2652, 1e9, 6 * GB, 6 * GB, 1, 1, StelselOpslag::Band},
       {"smalle strook", 300000, 12, 1e8, 40 * MB, veel, 1, 1, StelselOpslag::Band},
