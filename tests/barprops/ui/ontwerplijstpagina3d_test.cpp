@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -102,6 +103,35 @@ TEST_F(OntwerpLijst3D, VerhoudingenVensterVolgtHetVenster) {
     return QPoint(hoek.x(), std::max(0, hoek.y() - r->frameGeometry().height()));
   };
   EXPECT_TRUE(QTest::qWaitFor([&] { return r->pos() == doel(); }, 5000)) << r->pos().x() << "," << r->pos().y();
+}
+
+// The check changed from the elastic one to Eurocode 3 while another page is shown: the
+// design-list page then shows the ratio window and its Eurocode 3 data button; back to the
+// elastic check the button is hidden and the window stays closed.
+TEST_F(OntwerpLijst3D, ControleWijzeKiestRatioVensterEnGegevensKnop) {
+  doc.model().SpanningsControleElastisch = true;
+  auto* w = new StaafEigenschappenVenster3D(doc, shell);
+  w->Toon(nullptr);
+  auto* tabs = kvtest::Kind<QTabWidget>(w, "TabbedNotebook1");
+  auto* p = w->findChild<OntwerpOptiePagina*>();
+  ASSERT_NE(p, nullptr);
+  tabs->setCurrentIndex(Pagina3DOntwerplijst);
+  EXPECT_EQ(w->findChild<VerhoudingenVenster3D*>(), nullptr);
+  EXPECT_FALSE(kvtest::Kind<QPushButton>(p, "BitBtn26")->isVisibleTo(w));
+  tabs->setCurrentIndex(Pagina3DMateriaal);
+  kvtest::Kind<QRadioButton>(w, "RadioGroup2Item2")->click();
+  ASSERT_FALSE(doc.model().SpanningsControleElastisch);
+  tabs->setCurrentIndex(Pagina3DOntwerplijst);
+  EXPECT_NE(w->findChild<VerhoudingenVenster3D*>(), nullptr);
+  auto* knop = kvtest::Kind<QPushButton>(p, "BitBtn26");
+  EXPECT_TRUE(knop->isVisibleTo(w));
+  EXPECT_TRUE(knop->isEnabled());
+  EXPECT_EQ(knop->text().toStdString(), kvtest::T(3063));
+  tabs->setCurrentIndex(Pagina3DMateriaal);
+  kvtest::Kind<QRadioButton>(w, "RadioGroup2Item0")->click();
+  tabs->setCurrentIndex(Pagina3DOntwerplijst);
+  EXPECT_EQ(w->findChild<VerhoudingenVenster3D*>(), nullptr);
+  EXPECT_FALSE(kvtest::Kind<QPushButton>(p, "BitBtn26")->isVisibleTo(w));
 }
 
 TEST_F(OntwerpLijst3D, PijlenBijHetAantalKnipperen) {

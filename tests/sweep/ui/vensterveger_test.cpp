@@ -45,6 +45,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -91,6 +92,7 @@
 #include "windows/ui/foutafhandeling.h"
 #include "windows/ui/noodsluiting.h"
 #include "windows/ui/openvensters.h"
+#include "windows/ui/stringgrid.h"
 #include "windows/ui/tabelvenster.h"
 
 extern "C" void __sanitizer_set_death_callback(void (*)(void)) __attribute__((weak));
@@ -177,6 +179,10 @@ bool Leeg(Soort s) { return s == Soort::Leeg2D || s == Soort::Leeg3D; }
 //                     N or at the middle of bar N, at its place on the screen
 //   klik:leeg         a click in the plot away from every node and bar
 //   dklik:waarde      a double click on a load value written in a 3D load plot
+//   tab:NAME:I        a click on the tab of page I (from 0) of the window's tab widget NAME
+//   typ:GRID:K:R:TEXT TEXT typed into cell K, R of the window's table GRID
+//   vink:GRID:R:K     a click on the box in row R, column K (the table's own rows and
+//                     columns, from 0) of the window's table GRID
 // The window that a step opens is the one the next step works in.
 enum class Voorbereiding { Geen, Frequenties, Aardbeving };
 
@@ -272,6 +278,20 @@ const std::vector<Weg>& Wegen() {
       // The drawing of a polygon section.
       {S::Voorbeeld2D, "TDoorsnedeGrafisch", "",
        {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2_Doorsnede", "druk:BitBtn3"}},
+      // The moment-of-inertia choice: a rectangle's corners typed into the outline, then
+      // the calculation.
+      {S::Voorbeeld2D, "TKeuzeTraagheidsmoment", "",
+       {"menu:Staafeigenschappen1", "open:TForm14", "open:TKV2_Doorsnede", "druk:BitBtn2", "typ:StringGrid1:1:1:0",
+        "typ:StringGrid1:2:1:0", "typ:StringGrid1:1:2:0.2", "typ:StringGrid1:2:2:0", "typ:StringGrid1:1:3:0.2",
+        "typ:StringGrid1:2:3:0.4", "typ:StringGrid1:1:4:0", "typ:StringGrid1:2:4:0.4", "druk:BitBtn1"}},
+      // The NEN 6720 constants: bar 1 made non-prismatic, that code chosen on the concrete
+      // page, then its material factors.
+      {S::Voorbeeld2D, "TWapeningsFactoren", "",
+       {"menu:Staafeigenschappen1", "vink:StringGrid1:0:5", "kies:RadioGroup2:2", "druk:BitBtn19"}},
+      // The ratio window beside the 3D design list: the stresses on, a Eurocode check
+      // chosen, then the design-list page.
+      {S::Werkplaats3D, "TAanvullendDesignList3DForm", "",
+       {"menu:Staafeigenschappen1", "aan:CheckBox5", "kies:RadioGroup2:3", "tab:TabbedNotebook1:4"}},
       // The settings of the geometric non-linear calculation: its kind chosen, then OK.
       {S::Voorbeeld2D, "TForm87", "", {"menu:Typeberekening1", "kies:RadioGroup1:3", "druk:BitBtn1"}},
       {S::Voorbeeld2D, "TForm88", "",
@@ -293,6 +313,7 @@ const std::vector<Weg>& Wegen() {
       {S::Werkplaats3D, "TPlotGeometrie3D", "Staafbelastingen", {"menu:plotStaafbelastingen1"}},
       {S::Werkplaats3D, "TPlotGeometrie3D", "Knoopbelastingen", {"menu:plotKnoopbelastingen1"}},
       {S::Werkplaats3D, "TForm110", "", {"menu:plotGeometrie1", "dklik:knoop:1"}},
+      {S::Werkplaats3D, "TForm112", "", {"menu:plotGeometrie1", "dklik:staaf:1"}},
       {S::Werkplaats3D, "TKv2_3DGRafischPuntlasten", "",
        {"menu:plotKnoopbelastingen1", "druk:SpeedButton18", "klik:knoop:1"}},
       {S::Werkplaats3D, "TGrafischeInvoer3DVerdeeldeStaafbelasting", "",
@@ -333,7 +354,6 @@ const std::vector<NietBereikt>& NietBereikteVensters() {
       {"TFormBitmapProfielen",
        "the library preview lives beside the section-library file dialog only while that modal dialog runs"},
       {"TConversieDXF_Kalvoran", "the DXF scale dialog runs modal inside the DXF import, after a DXF file is chosen"},
-      {"TForm112", "no part of the program opens the chosen-bar window"},
       {"TForm116", "the input-error window is the window shell's report; the sweep's scripted shell takes it"},
       {"TVluchtigeInformatie", "a note of the window shell; the sweep's scripted shell takes it"},
       {"TForm46", "a note of the window shell; the sweep's scripted shell takes it"},
@@ -346,14 +366,6 @@ const std::vector<NietBereikt>& NietBereikteVensters() {
       {"TFormSchijfNumeriekInvoer", "the disc items stay hidden while discs cannot be entered"},
       {"TKV2_SchijfEigenschappen", "the disc items stay hidden while discs cannot be entered"},
       {"TKV2_SchijvenRandvoorwaarden", "the disc items stay hidden while discs cannot be entered"},
-      {"TWapeningsFactoren",
-       "the page that chooses the other concrete code is off for the 2D example's prismatic bars"},
-      {"TAanvullendDesignList3DForm",
-       "the ratio window shows beside the 3D design list of a Eurocode check; on the workshop the sweep found no road "
-       "to it (the design list's data button stayed off after the check-mode choice)"},
-      {"TKeuzeTraagheidsmoment",
-       "the moment-of-inertia choice opens after a polygon section is calculated; the points the sweep types give no "
-       "area"},
   };
   return lijst;
 }
@@ -763,6 +775,28 @@ class Veger : public ::testing::TestWithParam<Geval> {
       const int i = std::atoi(deel[2].c_str()) - 1;
       if (i < 0 || i >= knoppen.size() || !::vensterveger_test::Bereikbaar(knoppen[i], huidig)) return false;
       Druk(knoppen[i], huidig);
+      return true;
+    }
+    if (soort == "tab" && deel.size() == 3) {
+      auto* tabs = huidig->findChild<QTabWidget*>(QString::fromStdString(deel[1]));
+      const int i = std::atoi(deel[2].c_str());
+      if (!tabs || i < 0 || i >= tabs->count() || !tabs->isTabEnabled(i)) return false;
+      Activeer(huidig);
+      QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+      return tabs->currentIndex() == i;
+    }
+    if (soort == "typ" && deel.size() == 5) {
+      auto* grid = huidig->findChild<StringGrid*>(QString::fromStdString(deel[1]));
+      if (!grid || !::vensterveger_test::Bereikbaar(grid, huidig)) return false;
+      grid->Typ(std::atoi(deel[2].c_str()), std::atoi(deel[3].c_str()), QString::fromStdString(deel[4]));
+      return true;
+    }
+    if (soort == "vink" && deel.size() == 4) {
+      auto* grid = huidig->findChild<QTableWidget*>(QString::fromStdString(deel[1]));
+      if (!grid || !::vensterveger_test::Bereikbaar(grid, huidig)) return false;
+      QTableWidgetItem* item = grid->item(std::atoi(deel[2].c_str()), std::atoi(deel[3].c_str()));
+      if (!item || !(item->flags() & Qt::ItemIsUserCheckable)) return false;
+      item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
       return true;
     }
     if (soort == "open") return OpenDoor(huidig, deel[1]);
