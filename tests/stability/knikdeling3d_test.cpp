@@ -287,10 +287,46 @@ int Ligger(ModelBouwer3D& b, int i, int j, double iw, char zijde) {
   return s;
 }
 
+/// How the fork-supported beam is loaded: equal and opposite end moments, a uniform load, a
+/// point load at mid-span, or a moment at one end.
+enum class VorkLast { Momenten, Lijnlast, Puntlast, MomentAanEenEinde };
+constexpr double kVorkM = 10, kVorkQ = 10, kVorkF = 20;
+
+/// The beam of one member on fork supports, loaded by `last` (kVorkM, kVorkQ, kVorkF) about
+/// its local y, or about z with the section turned (`omZ`), with a little compression so
+/// that the buckling analysis runs; its largest moment in `Mmax`.
+ModelBouwer3D VorkLigger(VorkLast last, double iw, char zijde, bool omZ, double& Mmax) {
+  ModelBouwer3D b{1};
+  b.Knoop(0, 0, 0);
+  b.Knoop(Lb, 0, 0);
+  const int s = Ligger(b, 1, 2, iw, zijde);
+  if (omZ) std::swap(b.m.StEig.SE[static_cast<std::size_t>(s - 1)][4], b.m.StEig.SE[static_cast<std::size_t>(s - 1)][5]);
+  b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
+  b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+  const int as = omZ ? 1 : 2;  // the load's local axis, the moment's global one: y, z or z, y
+  std::array<double, 3> q{};
+  q[static_cast<std::size_t>(as)] = -kVorkQ;
+  std::array<double, 6> moment{};
+  moment[static_cast<std::size_t>(omZ ? 5 : 4)] = kVorkM;
+  if (last == VorkLast::Lijnlast) {
+    b.VerdeeldeLast(1, 1, q, q);
+  } else if (last == VorkLast::Puntlast) {
+    b.PuntLast(1, 2, {1, Lb / 2, -kVorkF, 0, false});
+  } else {
+    b.KnoopLast(1, 1, moment);
+    for (double& c : moment) c = -c;
+    if (last == VorkLast::Momenten) b.KnoopLast(1, 2, moment);
+  }
+  b.KnoopLast(1, 2, {-1e-6, 0, 0, 0, 0, 0});
+  b.m.KnikEigenwaardenBerekenen = true;
+  b.m.KnikControleEC3 = true;
+  Mmax = last == VorkLast::Lijnlast ? kVorkQ * Lb * Lb / 8 : last == VorkLast::Puntlast ? kVorkF * Lb / 4 : kVorkM;
+  return b;
+}
+
 }  // namespace
 
 TEST(KnikDeling3D, KipVanEenVorkgesteundeLiggerVanEenStaaf) {
-  const double M = 10, q = 10;
   struct Geval {
     const char* naam;
     bool lijnlast;
@@ -310,30 +346,9 @@ TEST(KnikDeling3D, KipVanEenVorkgesteundeLiggerVanEenStaaf) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    ModelBouwer3D b{1};
-    b.Knoop(0, 0, 0);
-    b.Knoop(Lb, 0, 0);
-    const int s = Ligger(b, 1, 2, g.iw, g.zijde);
-    if (g.omZ) std::swap(b.m.StEig.SE[static_cast<std::size_t>(s - 1)][4], b.m.StEig.SE[static_cast<std::size_t>(s - 1)][5]);
-    b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
-    b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
-    const int as = g.omZ ? 1 : 2;  // the load's local axis, the moment's global one: y, z or z, y
-    std::array<double, 3> last{};
-    last[static_cast<std::size_t>(as)] = -q;
-    std::array<double, 6> moment{};
-    moment[static_cast<std::size_t>(g.omZ ? 5 : 4)] = M;
-    if (g.lijnlast) {
-      b.VerdeeldeLast(1, 1, last, last);
-    } else {
-      b.KnoopLast(1, 1, moment);
-      for (double& c : moment) c = -c;
-      b.KnoopLast(1, 2, moment);
-    }
-    b.KnoopLast(1, 2, {-1e-6, 0, 0, 0, 0, 0});
-    b.m.KnikEigenwaardenBerekenen = true;
-    b.m.KnikControleEC3 = true;
+    double Mmax = 0;
+    ModelBouwer3D b = VorkLigger(g.lijnlast ? VorkLast::Lijnlast : VorkLast::Momenten, g.iw, g.zijde, g.omZ, Mmax);
     const Uitkomst u = Bepaal(b.m);
-    const double Mmax = g.lijnlast ? q * Lb * Lb / 8 : M;
     ExpectRel(u.f.factor * Mmax, g.Mcr, g.tolerantie);
   }
 }
@@ -383,14 +398,14 @@ TEST(KnikDeling3D, KipVanDeLiggerConvergeertBinnenDeGrens) {
   // twists with its bubble, so that the lateral-torsional mode converges with the fourth
   // power of the element length, and the division converges within 10⁻⁴ of the closed
   // form well inside its limit, without the notice of text 9323.
-  const double M = 10, q = 10, F = 20, c1 = C1Lijnlast();
+  const double c1 = C1Lijnlast();
   EXPECT_NEAR(c1, 1.127, 1e-3);
   EXPECT_NEAR(C1(Driehoek), 1.348, 1e-3);
   EXPECT_NEAR(C1(EenEinde), 1.770, 1e-3);
-  enum Last { Momenten, Lijnlast, Puntlast, MomentAanEenEinde };
+  using enum VorkLast;
   struct Geval {
     const char* naam;
-    Last last;
+    VorkLast last;
     double iw;
     char zijde;
     double Mcr;
@@ -407,35 +422,12 @@ TEST(KnikDeling3D, KipVanDeLiggerConvergeertBinnenDeGrens) {
   const std::string melding = TResourceLocalizer::Tekst(20000, 9323);
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    ModelBouwer3D b{1};
-    b.Knoop(0, 0, 0);
-    b.Knoop(Lb, 0, 0);
-    const int s = Ligger(b, 1, 2, g.iw, g.zijde);
-    if (g.omZ) std::swap(b.m.StEig.SE[static_cast<std::size_t>(s - 1)][4], b.m.StEig.SE[static_cast<std::size_t>(s - 1)][5]);
-    b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
-    b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
-    const int as = g.omZ ? 1 : 2;
-    std::array<double, 3> last{};
-    last[static_cast<std::size_t>(as)] = -q;
-    std::array<double, 6> moment{};
-    moment[static_cast<std::size_t>(g.omZ ? 5 : 4)] = M;
-    if (g.last == Lijnlast) {
-      b.VerdeeldeLast(1, 1, last, last);
-    } else if (g.last == Puntlast) {
-      b.PuntLast(1, 2, {1, Lb / 2, -F, 0, false});
-    } else {
-      b.KnoopLast(1, 1, moment);
-      for (double& c : moment) c = -c;
-      if (g.last == Momenten) b.KnoopLast(1, 2, moment);
-    }
-    b.KnoopLast(1, 2, {-1e-6, 0, 0, 0, 0, 0});
-    b.m.KnikEigenwaardenBerekenen = true;
-    b.m.KnikControleEC3 = true;
+    double Mmax = 0;
+    ModelBouwer3D b = VorkLigger(g.last, g.iw, g.zijde, g.omZ, Mmax);
     OpnameShell shell;
     Resultaten3D r;
     ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
     const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(b.m, r, {0}, {}, shell);
-    const double Mmax = g.last == Lijnlast ? q * Lb * Lb / 8 : g.last == Puntlast ? F * Lb / 4 : M;
     ExpectRel(v.factoren.at(0).factor * Mmax, g.Mcr, 1e-4);
     EXPECT_TRUE(v.geconvergeerd);
     EXPECT_LT(v.grootsteDeling, 64);
