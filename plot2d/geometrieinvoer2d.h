@@ -16,22 +16,25 @@
 // the highest, and the position jumps to it. The Delete key is one step of the stack of its
 // mode: Undo puts every removed item back at its number, Redo removes them again.
 //
+// What the space frame's input does alike (the histories and steps, a new node or bar, the
+// Delete removal, the copy of bar properties) is the shared part geometry/geometrieinvoer.h
+// over this input's description; the clicks, the picks and the pointer edits are here.
+//
 // Units: the model's L; angles of roll supports in radians in the model. Nodes and bars are
 // numbered from 1.
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/instellingen.h"
-#include "core/stappengeschiedenis.h"
 #include "draw2d/raster2d.h"
-#include "geometry/invoerselectie.h"
+#include "geometry/geometrieinvoer.h"
 #include "model/modelgeometrie.h"
 
 class Model;
 class Shell;
+struct SnijVraag;
 
 /// The input mode of the geometry window; undo and redo act on the history of its mode.
 /// Plate outline input (Schijven) has none: there undo and redo only reset the view.
@@ -68,7 +71,27 @@ struct OplegToestand2D {
   double hoek = VrijeWaarde;    ///< RolHoek [rad]
 };
 
-class GeometrieInvoer2D {
+/// What the plane frame's graphical input holds where the space frame's differs (the
+/// description of geometry/geometrieinvoer.h): three freedoms a node with the roll support
+/// at an angle, the connections of a bar's ends as its hinges, no load steps.
+struct GeometrieInvoerDimensie2D {
+  using Modus = InvoerModus2D;
+  using Oplegging = OplegToestand2D;
+  using Scharnier = TStaafAansluitingen;
+  struct Lasten {};
+  static constexpr bool kLastStappen = false;
+  /// The per-node rows of node n: supports (3 values, free), roll flag and angle.
+  static void ZorgKnoopRijen(Model& m, int knoop);
+  static void ZorgStaafRijen(Model& m, int staaf);
+  static void ZetStijveEinden(Model& m, int staaf);
+  static std::vector<Scharnier>& ScharnierRijen(Model& m);
+  static void ZetOplegging(Model& m, int knoop, const Oplegging& t);
+  static void ControleSnijden(Model& m, const SnijVraag& vraag, Shell& shell);
+};
+
+extern template class GeometrieInvoerBasis<GeometrieInvoerDimensie2D>;
+
+class GeometrieInvoer2D : public GeometrieInvoerBasis<GeometrieInvoerDimensie2D> {
  public:
   /// The snap size [L] (the pick radius and the snap grid step) is read from the model at
   /// every call.
@@ -89,10 +112,6 @@ class GeometrieInvoer2D {
   /// With the tape measure nothing is added; the two nodes are returned.
   KlikUitkomst2D StaafKlik(Model& m, double x, double y, const SnapStaafType& snap, bool meetlint, Shell& shell,
                            int taalOffset);
-  /// Forgets a line begun (mode switches, the right button).
-  void LijnAfbreken();
-  bool LijnBezig() const { return eersteKnoop_ != 0; }
-  int EersteKnoop() const { return eersteKnoop_; }
 
   /// Support input: the support of the kind on the node within the snap size; a roll
   /// support at an angle keeps the node's angle and returns the node for the angle dialog.
@@ -110,9 +129,6 @@ class GeometrieInvoer2D {
   bool SelecteerStaaf(const Model& m, double x, double y);
   /// Adds the loose node (end of no bar) under the point to the selection.
   bool SelecteerKnoop(const Model& m, double x, double y);
-  const std::vector<int>& GeselecteerdeStaven() const { return selectie_.staven; }
-  const std::vector<int>& GeselecteerdeKnopen() const { return selectie_.knopen; }
-  void WisSelectie();
   /// Delete: removes the selection of the mode (bars in bar input, loose nodes in node
   /// input) with every row, load and reference, as one step: Undo brings them all back,
   /// Redo removes them again. False when nothing was selected.
@@ -125,8 +141,6 @@ class GeometrieInvoer2D {
   /// Redo of the step undone last; a Delete done again refuses (text 522 in `fout`) when a
   /// bar now ends on one of its loose nodes.
   bool Redo(Model& m, InvoerModus2D modus, std::string& fout, int taalOffset);
-  bool KanUndo(InvoerModus2D modus) const;
-  bool KanRedo(InvoerModus2D modus) const;
 
   /// The bars were renumbered elsewhere (a bar removed through the bar popup): the bar and
   /// hinge steps and the bar selection no longer name the right bars and are forgotten.
@@ -146,39 +160,8 @@ class GeometrieInvoer2D {
   /// Double click in hinge input: the nearer end of the bar under the point rigid again
   /// (its plastic-hinge flag cleared). Recorded as a hinge step. 0 or the bar.
   int VerwijderScharnier(Model& m, double x, double y);
-  /// Drag and drop of bar properties: bar `doel` gets every property row of bar `bron`
-  /// (loads, nodes, connections and offsets stay). False when either is no bar or they are
-  /// the same.
-  static bool KopieerStaafEigenschappen(Model& m, int bron, int doel);
+  // Drag and drop of bar properties: KopieerStaafEigenschappen of the shared part.
 
  private:
-  enum class Soort { Knoop, Staaf, Oplegging, Scharnier };
-  struct Stap {
-    Stap(Soort s, int n) : soort(s), nummer(n) {}
-    /// A node or bar step: `n` drawn (a removal undoes it), or the Delete key (`nummers`
-    /// removed; putting them back undoes it).
-    Stap(Soort s, int n, bool weg) : soort(s), nummer(n), verwijdering(weg) {
-      if (n) nummers = {n};
-    }
-    Soort soort = Soort::Knoop;
-    int nummer = 0;                        // the node or bar (supports, hinges)
-    bool verwijdering = false;             // node or bar steps: the step removed them
-    std::vector<int> nummers;              // node or bar steps: the items, ascending
-    std::shared_ptr<const Model> kopie;    // a model holding the items (set when removed)
-    OplegToestand2D oplegVoor, oplegNa;
-    TStaafAansluitingen aanslVoor, aanslNa;
-  };
-  using Geschiedenis = StappenGeschiedenis<Stap>;
-  Geschiedenis& Van(InvoerModus2D modus);
-  const Geschiedenis* Van(InvoerModus2D modus) const;
-  // The items of a node or bar step removed (the copy taken first) or put back.
-  bool Verwijder(Model& m, Stap& s, std::string& fout, int taalOffset);
-  bool Herstel(Model& m, const Stap& s);
-  void ZetOplegging(Model& m, int knoop, const OplegToestand2D& t);
-  int VoegStaafToe(Model& m, int ki, int kj);
   int SplitsOp(Model& m, int staaf, double afstand, double lengte);
-
-  Geschiedenis knopen_, staven_, opleggingen_, scharnieren_;
-  InvoerSelectie selectie_;
-  int eersteKnoop_ = 0;   // the line's first node (0: no line)
 };

@@ -5,6 +5,7 @@
 
 #include "draw3d/lastplot3d.h"
 #include "draw3d/tekening3d.h"
+#include "geometry/geometrieinvoerdef.h"
 #include "geometry/knoopcoordinaten.h"
 #include "geometry/kruisendestaven.h"
 #include "geometry/lijnklik.h"
@@ -25,13 +26,37 @@ Vector3 KnoopPunt3D(const Model& m, int k) {
   return {r.size() > 0 ? r[0] : 0, r.size() > 1 ? r[1] : 0, r.size() > 2 ? r[2] : 0};
 }
 
-void ZorgKnoopRijen3D(Model& m, int n) {
+}  // namespace
+
+// ---- the description of the shared part -------------------------------------------------
+
+void GeometrieInvoerDimensie3D::ZorgKnoopRijen(Model& m, int n) {
   const std::size_t N = static_cast<std::size_t>(n);
   if (m.Opleggingen.size() <= N) m.Opleggingen.resize(N + 1, std::vector<double>(6, VrijeWaarde));
   if (m.Opleggingen[N].size() < 6) m.Opleggingen[N].resize(6, VrijeWaarde);
 }
 
-}  // namespace
+void GeometrieInvoerDimensie3D::ZorgStaafRijen(Model& m, int n) { EigenschappenNieuweStaaf3D(m, n, false); }
+
+void GeometrieInvoerDimensie3D::ZetStijveEinden(Model& m, int n) {
+  const std::size_t i = static_cast<std::size_t>(n - 1);
+  if (m.Scharniercodes3D.size() <= i) m.Scharniercodes3D.resize(i + 1);
+  m.Scharniercodes3D[i] = {'V', 'V'};
+}
+
+std::vector<SC3DPR>& GeometrieInvoerDimensie3D::ScharnierRijen(Model& m) { return m.Scharniercodes3D; }
+
+void GeometrieInvoerDimensie3D::ZetOplegging(Model& m, int knoop, const std::vector<double>& w) {
+  ZorgKnoopRijen(m, knoop);
+  m.Opleggingen[static_cast<std::size_t>(knoop)] = w;
+  if (w.size() < 6) m.Opleggingen[static_cast<std::size_t>(knoop)].resize(6, VrijeWaarde);
+}
+
+void GeometrieInvoerDimensie3D::ControleSnijden(Model& m, const SnijVraag& vraag, Shell& shell) {
+  ControleSnijden3D(m, vraag, shell);
+}
+
+template class GeometrieInvoerBasis<GeometrieInvoerDimensie3D>;
 
 // ---- picks ---------------------------------------------------------------------------------
 
@@ -137,131 +162,19 @@ DraaiStand3D DraaiVanSleep3D(int verschil, int grootte) {
   return d;
 }
 
-// ---- histories -----------------------------------------------------------------------------
-
-GeometrieInvoer3D::Geschiedenis* GeometrieInvoer3D::Van(InvoerModus3D modus, int geval) {
-  return const_cast<Geschiedenis*>(static_cast<const GeometrieInvoer3D*>(this)->Van(modus, geval));
-}
-
-const GeometrieInvoer3D::Geschiedenis* GeometrieInvoer3D::Van(InvoerModus3D modus, int geval) const {
-  auto perGeval = [geval](const std::vector<Geschiedenis>& v) -> const Geschiedenis* {
-    return geval >= 0 && geval < static_cast<int>(v.size()) ? &v[static_cast<std::size_t>(geval)] : nullptr;
-  };
-  switch (modus) {
-    case InvoerModus3D::Knopen: return &knopen_;
-    case InvoerModus3D::Staven: return &staven_;
-    case InvoerModus3D::Opleggingen: return &opleggingen_;
-    case InvoerModus3D::Scharnieren: return &scharnieren_;
-    case InvoerModus3D::KnoopLasten: return perGeval(knoopLasten_);
-    case InvoerModus3D::StaafLasten: return perGeval(staafLasten_);
-    case InvoerModus3D::Geen: break;
-  }
-  return nullptr;
-}
-
-bool GeometrieInvoer3D::KanUndo(InvoerModus3D modus, int geval) const {
-  const Geschiedenis* g = Van(modus, geval);
-  return g && g->KanUndo();
-}
-
-bool GeometrieInvoer3D::KanRedo(InvoerModus3D modus, int geval) const {
-  const Geschiedenis* g = Van(modus, geval);
-  return g && g->KanRedo();
-}
-
-int GeometrieInvoer3D::Top(InvoerModus3D modus, int geval) const {
-  const Geschiedenis* g = Van(modus, geval);
-  return g ? static_cast<int>(g->stappen.size()) : 0;
-}
-
-int GeometrieInvoer3D::Positie(InvoerModus3D modus, int geval) const {
-  const Geschiedenis* g = Van(modus, geval);
-  return g ? g->positie : 0;
-}
+// ---- undo and redo -------------------------------------------------------------------------
 
 bool GeometrieInvoer3D::Undo(Model& m, InvoerModus3D modus, int geval) {
-  if (!KanUndo(modus, geval)) return false;
-  Geschiedenis& g = *Van(modus, geval);
-  Stap& s = g.stappen[static_cast<std::size_t>(g.positie - 1)];
-  switch (s.soort) {
-    case Soort::Knoop:
-      if (s.nummer < 1 || s.nummer > m.AantalKnopen || KnoopAanStaaf(m, s.nummer)) return false;
-      s.kopie = std::make_shared<const Model>(m);
-      s.nummerInKopie = s.nummer;
-      VerwijderenKnoop(m, s.nummer);
-      break;
-    case Soort::Staaf:
-      if (s.nummer < 1 || s.nummer > m.AantalStaven) return false;
-      s.kopie = std::make_shared<const Model>(m);
-      s.nummerInKopie = s.nummer;
-      VerwijderenStaaf(m, s.nummer);
-      break;
-    case Soort::Oplegging:
-      if (s.nummer > m.AantalKnopen) return false;
-      ZetOplegging(m, s.nummer, s.oplegVoor);
-      break;
-    case Soort::Scharnier:
-      if (s.nummer > m.AantalStaven || s.nummer > static_cast<int>(m.Scharniercodes3D.size())) return false;
-      m.Scharniercodes3D[static_cast<std::size_t>(s.nummer - 1)] = s.scharnierVoor;
-      break;
-    case Soort::Lasten:
-      ZetLastDeel(m, s.geval, s.lastVoor);
-      break;
-  }
-  MaakTabellenOpMaat(m);
-  --g.positie;
-  return true;
+  std::string fout;
+  return Terug(m, Van(modus, geval), fout, 0);
 }
 
 bool GeometrieInvoer3D::Redo(Model& m, InvoerModus3D modus, int geval) {
-  if (!KanRedo(modus, geval)) return false;
-  Geschiedenis& g = *Van(modus, geval);
-  Stap& s = g.stappen[static_cast<std::size_t>(g.positie)];
-  switch (s.soort) {
-    case Soort::Knoop:
-      if (!s.kopie || s.nummer > m.AantalKnopen + 1) return false;
-      TussenVoegenKnoop(m, s.nummer);
-      KopieerKnoopUit(m, s.nummer, *s.kopie, s.nummerInKopie);
-      break;
-    case Soort::Staaf:
-      if (!s.kopie || s.nummer > m.AantalStaven + 1) return false;
-      TussenVoegenStaaf(m, s.nummer);
-      KopieerStaafUit(m, s.nummer, *s.kopie, s.nummerInKopie);
-      break;
-    case Soort::Oplegging:
-      if (s.nummer > m.AantalKnopen) return false;
-      ZetOplegging(m, s.nummer, s.oplegNa);
-      break;
-    case Soort::Scharnier:
-      if (s.nummer > m.AantalStaven || s.nummer > static_cast<int>(m.Scharniercodes3D.size())) return false;
-      m.Scharniercodes3D[static_cast<std::size_t>(s.nummer - 1)] = s.scharnierNa;
-      break;
-    case Soort::Lasten:
-      ZetLastDeel(m, s.geval, s.lastNa);
-      break;
-  }
-  MaakTabellenOpMaat(m);
-  ++g.positie;
-  return true;
+  std::string fout;
+  return Vooruit(m, Van(modus, geval), fout, 0);
 }
 
 // ---- bars ----------------------------------------------------------------------------------
-
-int GeometrieInvoer3D::VoegStaafToe(Model& m, int ki, int kj) {
-  const int n = m.AantalStaven + 1;
-  TussenVoegenStaaf(m, n);
-  const std::size_t i = static_cast<std::size_t>(n - 1);
-  if (m.StaafKnopen.size() <= i) m.StaafKnopen.resize(i + 1, {0, 0});
-  m.StaafKnopen[i] = {ki, kj};
-  EigenschappenNieuweStaaf3D(m, n, false);
-  // The properties of the bar numbered one below it (it stays as it is), with rigid ends
-  // and no offsets.
-  if (n > 1) KopieerStaafRijen(m, n - 1, n);
-  if (m.Scharniercodes3D.size() <= i) m.Scharniercodes3D.resize(i + 1);
-  m.Scharniercodes3D[i] = {'V', 'V'};
-  if (i < m.Excentriciteiten.size()) std::fill(m.Excentriciteiten[i].begin(), m.Excentriciteiten[i].end(), 0.0);
-  return n;
-}
 
 GeometrieInvoer3D::KlikPlan GeometrieInvoer3D::Plan(const Model& m, const TekenUitkomst3D& beeld, int x, int y,
                                                     const SnapStaafType& snap, bool meetlint) const {
@@ -320,85 +233,58 @@ KlikUitkomst3D GeometrieInvoer3D::StaafKlik(Model& m, const TekenUitkomst3D& bee
   }
   const int ki = LijnKlik(m, eersteKnoop_, k, meetlint, u, [&](int begin) { u.beginKnoop = begin; });
   if (!ki) return u;
-  const int n = VoegStaafToe(m, ki, k);
-  staven_.Stapel(Stap(Soort::Staaf, n));
   u.gewijzigd = true;
-  u.nieuweStaaf = n;
-  // The crossing check for the new bar: a crossing or a resting end asks whether to connect.
-  SnijVraag vraag;
-  vraag.Melding = true;
-  vraag.GetekendStaafNr = n;
-  vraag.TaalOffset = taalOffset;
-  ControleSnijden3D(m, vraag, shell);
+  u.nieuweStaaf = NieuweStaaf(m, ki, k, shell, taalOffset);
   return u;
 }
 
 // ---- supports, hinges, lattice nodes -------------------------------------------------------
 
-void GeometrieInvoer3D::ZetOplegging(Model& m, int knoop, const std::vector<double>& w) {
-  ZorgKnoopRijen3D(m, knoop);
-  m.Opleggingen[static_cast<std::size_t>(knoop)] = w;
-  if (w.size() < 6) m.Opleggingen[static_cast<std::size_t>(knoop)].resize(6, VrijeWaarde);
-}
-
-void GeometrieInvoer3D::OplegStap(Model& m, int knoop, const std::vector<double>& na) {
-  ZorgKnoopRijen3D(m, knoop);
-  Stap s(Soort::Oplegging, knoop);
-  s.oplegVoor = m.Opleggingen[static_cast<std::size_t>(knoop)];
-  ZetOplegging(m, knoop, na);
-  s.oplegNa = m.Opleggingen[static_cast<std::size_t>(knoop)];
-  opleggingen_.Voeg(std::move(s));
+void GeometrieInvoer3D::OplegNaar(Model& m, int knoop, const std::vector<double>& na) {
+  GeometrieInvoerDimensie3D::ZorgKnoopRijen(m, knoop);
+  std::vector<double> voor = m.Opleggingen[static_cast<std::size_t>(knoop)];
+  GeometrieInvoerDimensie3D::ZetOplegging(m, knoop, na);
+  OplegStap(knoop, std::move(voor), m.Opleggingen[static_cast<std::size_t>(knoop)]);
 }
 
 bool GeometrieInvoer3D::OplegKlik(Model& m, int knoop, OplegSoort3D soort) {
   if (knoop < 1 || knoop > m.AantalKnopen) return false;
-  ZorgKnoopRijen3D(m, knoop);
+  GeometrieInvoerDimensie3D::ZorgKnoopRijen(m, knoop);
   std::vector<double> na = m.Opleggingen[static_cast<std::size_t>(knoop)];
   const int tot = soort == OplegSoort3D::Vast ? 6 : 3;
   for (int i = 0; i < tot; ++i) na[static_cast<std::size_t>(i)] = 0;
-  OplegStap(m, knoop, na);
+  OplegNaar(m, knoop, na);
   return true;
 }
 
 bool GeometrieInvoer3D::VerwijderOplegging(Model& m, int knoop) {
   if (knoop < 1 || knoop > m.AantalKnopen) return false;
-  OplegStap(m, knoop, std::vector<double>(6, VrijeWaarde));
+  OplegNaar(m, knoop, std::vector<double>(6, VrijeWaarde));
   return true;
 }
 
-void GeometrieInvoer3D::ScharnierStap(Model& m, int staaf, int einde, char code) {
+void GeometrieInvoer3D::ScharnierNaar(Model& m, int staaf, int einde, char code) {
   const std::size_t i = static_cast<std::size_t>(staaf - 1);
   if (m.Scharniercodes3D.size() <= i) m.Scharniercodes3D.resize(i + 1, SC3DPR{'V', 'V'});
-  SC3DPR& c = m.Scharniercodes3D[i];
-  Stap s(Soort::Scharnier, staaf);
-  s.scharnierVoor = c;
-  (einde == 0 ? c.IKnoop : c.JKnoop) = code;
-  s.scharnierNa = c;
-  scharnieren_.Voeg(std::move(s));
+  ScharnierStap(m, staaf, [&](SC3DPR& c) { (einde == 0 ? c.IKnoop : c.JKnoop) = code; });
 }
 
 bool GeometrieInvoer3D::ScharnierKlik(Model& m, int staaf, int einde) {
   if (staaf < 1 || staaf > m.AantalStaven) return false;
-  ScharnierStap(m, staaf, einde, '7');
+  ScharnierNaar(m, staaf, einde, '7');
   return true;
 }
 
 bool GeometrieInvoer3D::VerwijderScharnier(Model& m, int staaf, int einde) {
   if (staaf < 1 || staaf > m.AantalStaven) return false;
-  ScharnierStap(m, staaf, einde, 'V');
+  ScharnierNaar(m, staaf, einde, 'V');
   return true;
 }
 
 int GeometrieInvoer3D::KnoopKlik(Model& m, const Vector3& p) {
   for (int i = 1; i <= m.AantalKnopen; ++i)
     if (KnoopPunt3D(m, i) == p) return 0;
-  const int n = m.AantalKnopen + 1;
-  TussenVoegenKnoop(m, n);
-  ZorgKnoopRijen3D(m, n);
-  if (m.KnoopCoordinaten.size() < static_cast<std::size_t>(n)) m.KnoopCoordinaten.resize(static_cast<std::size_t>(n));
-  m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = {p.x, p.y, p.z};
-  knopen_.Stapel(Stap(Soort::Knoop, n));
-  return n;
+  return NieuweKnoop(m, {p.x, p.y, p.z});
 }
 
 // ---- selection and the Delete key ----------------------------------------------------------
@@ -411,56 +297,26 @@ bool GeometrieInvoer3D::SelecteerKnoop(const Model& m, int k) {
   return selectie_.VoegKnoop(m, k);
 }
 
-void GeometrieInvoer3D::WisSelectie() { selectie_.Wis(); }
-
 bool GeometrieInvoer3D::VerwijderSelectie(Model& m, InvoerModus3D modus) {
-  const bool staven = modus == InvoerModus3D::Staven;
-  if (!staven && modus != InvoerModus3D::Knopen) return false;
-  const std::vector<int> weg = selectie_.TeVerwijderen(m, staven);
-  WisSelectie();
-  if (weg.empty()) return false;
-  // 1. One copy of the model with every item still in it.
-  auto kopie = std::make_shared<const Model>(m);
-  // 2. Removed from the highest number down, so that the numbers still to go hold.
-  for (auto it = weg.rbegin(); it != weg.rend(); ++it) {
-    if (staven) VerwijderenStaaf(m, *it);
-    else VerwijderenKnoop(m, *it);
-  }
-  // 3. Their way back: the lowest number first, each at its own number. The steps recorded
-  //    before refer to the numbers before the removal and go, and so do the support, hinge
-  //    and load steps whose numbers moved.
+  Stap weg(Soort::Knoop, 0);
+  if (!VerwijderGeselecteerd(m, modus, weg)) return false;
+  // Their way back: the lowest number first, each at its own number from the one copy. The
+  // steps recorded before refer to the numbers before the removal and go, and so do the
+  // load steps whose numbers moved.
+  const bool staven = weg.soort == Soort::Staaf;
   Geschiedenis& g = staven ? staven_ : knopen_;
   g = {};
-  for (int n : weg) {
-    Stap s(staven ? Soort::Staaf : Soort::Knoop, n);
-    s.kopie = kopie;
-    s.nummerInKopie = n;
+  for (int n : weg.nummers) {
+    Stap s(weg.soort, n, false);
+    s.kopie = weg.kopie;
     g.stappen.push_back(std::move(s));
   }
-  if (staven) {
-    scharnieren_ = {};
-    staafLasten_.clear();
-  } else {
-    opleggingen_ = {};
-    knoopLasten_.clear();
-  }
+  if (staven) staafLasten_.clear();
+  else knoopLasten_.clear();
   return true;
 }
 
 // ---- drag-and-drop copies ------------------------------------------------------------------
-
-bool GeometrieInvoer3D::KopieerStaafEigenschappen(Model& m, int bron, int doel) {
-  if (bron < 1 || doel < 1 || bron == doel || bron > m.AantalStaven || doel > m.AantalStaven) return false;
-  const std::size_t d = static_cast<std::size_t>(doel - 1);
-  // The target keeps its connections and offsets: they belong to where it lies.
-  const bool metExc = d < m.Excentriciteiten.size(), met3D = d < m.Scharniercodes3D.size();
-  const std::vector<double> e = metExc ? m.Excentriciteiten[d] : std::vector<double>{};
-  const SC3DPR c = met3D ? m.Scharniercodes3D[d] : SC3DPR{};
-  KopieerStaafRijen(m, bron, doel);
-  if (metExc) m.Excentriciteiten[d] = e;
-  if (met3D) m.Scharniercodes3D[d] = c;
-  return true;
-}
 
 bool GeometrieInvoer3D::StaafLengtesGelijk(const Model& m, int bron, int doel, StaafLastSoort3D soort) {
   switch (soort) {
@@ -486,11 +342,9 @@ T* RijVan3D(std::vector<std::vector<T>>& v, int geval, int staaf) {
   return &r[static_cast<std::size_t>(staaf - 1)];
 }
 
-}  // namespace
-
-GeometrieInvoer3D::LastDeel GeometrieInvoer3D::NeemLastDeel(const Model& m, int c, int staaf, int knoop) {
+LastDeel3D NeemLastDeel3D(const Model& m, int c, int staaf, int knoop) {
   Model& mm = const_cast<Model&>(m);  // read only: the row helpers take no const tables
-  LastDeel d;
+  LastDeel3D d;
   const std::size_t C = static_cast<std::size_t>(c);
   d.knoop = knoop;
   if (knoop >= 1 && C < m.KnoopBelastingen.size())
@@ -518,7 +372,9 @@ GeometrieInvoer3D::LastDeel GeometrieInvoer3D::NeemLastDeel(const Model& m, int 
   return d;
 }
 
-void GeometrieInvoer3D::ZetLastDeel(Model& m, int c, const LastDeel& d) {
+}  // namespace
+
+void GeometrieInvoerDimensie3D::ZetLasten(Model& m, int c, const LastDeel3D& d) {
   const std::size_t C = static_cast<std::size_t>(c);
   if (d.knoop >= 1 && C < m.KnoopBelastingen.size())
     for (int i = 0; i < 6; ++i) {
@@ -548,9 +404,9 @@ KopieerUitkomst3D GeometrieInvoer3D::KopieerStaafBelastingen(Model& m, int s, in
   KopieerUitkomst3D u;
   if (s < 1 || t < 1 || s == t || s > m.AantalStaven || t > m.AantalStaven || c < 0 || c >= m.AantalBasisBelastingen)
     return u;
-  const LastDeel voor = NeemLastDeel(m, c, t, 0);
-  const LastDeel bron = NeemLastDeel(m, c, s, 0);
-  LastDeel na = voor;
+  const LastDeel3D voor = NeemLastDeel3D(m, c, t, 0);
+  const LastDeel3D bron = NeemLastDeel3D(m, c, s, 0);
+  LastDeel3D na = voor;
   switch (soort) {
     case StaafLastSoort3D::EigenGewicht: return u;
     case StaafLastSoort3D::Verdeeld: {
@@ -610,12 +466,12 @@ KopieerUitkomst3D GeometrieInvoer3D::KopieerStaafBelastingen(Model& m, int s, in
   // The rows of the target exist for every kind copied.
   if (m.Puntlasten3D.size() <= static_cast<std::size_t>(c)) m.Puntlasten3D.resize(static_cast<std::size_t>(c) + 1);
   if (m.AantalPuntlasten3D.size() <= static_cast<std::size_t>(c)) m.AantalPuntlasten3D.resize(static_cast<std::size_t>(c) + 1);
-  ZetLastDeel(m, c, na);
+  GeometrieInvoerDimensie3D::ZetLasten(m, c, na);
   if (staafLasten_.size() <= static_cast<std::size_t>(c)) staafLasten_.resize(static_cast<std::size_t>(c) + 1);
   Stap stap(Soort::Lasten, t);
   stap.geval = c;
   stap.lastVoor = voor;
-  stap.lastNa = NeemLastDeel(m, c, t, 0);
+  stap.lastNa = NeemLastDeel3D(m, c, t, 0);
   staafLasten_[static_cast<std::size_t>(c)].Voeg(std::move(stap));
   u.gekopieerd = true;
   return u;
@@ -637,14 +493,14 @@ bool GeometrieInvoer3D::KopieerKnoopBelastingen(Model& m, int n, int t, int c) {
   if (m.KnoopBelastingen.size() <= static_cast<std::size_t>(c)) m.KnoopBelastingen.resize(static_cast<std::size_t>(c) + 1);
   auto& r = m.KnoopBelastingen[static_cast<std::size_t>(c)];
   if (r.size() < static_cast<std::size_t>(6 * m.AantalKnopen + 1)) r.resize(static_cast<std::size_t>(6 * m.AantalKnopen + 1), 0.0);
-  const LastDeel voor = NeemLastDeel(m, c, 0, t);
+  const LastDeel3D voor = NeemLastDeel3D(m, c, 0, t);
   for (int i = 0; i < 6; ++i)
     r[static_cast<std::size_t>((t - 1) * 6 + i)] = r[static_cast<std::size_t>((n - 1) * 6 + i)];
   if (knoopLasten_.size() <= static_cast<std::size_t>(c)) knoopLasten_.resize(static_cast<std::size_t>(c) + 1);
   Stap stap(Soort::Lasten, t);
   stap.geval = c;
   stap.lastVoor = voor;
-  stap.lastNa = NeemLastDeel(m, c, 0, t);
+  stap.lastNa = NeemLastDeel3D(m, c, 0, t);
   knoopLasten_[static_cast<std::size_t>(c)].Voeg(std::move(stap));
   return true;
 }
@@ -654,7 +510,7 @@ void GeometrieInvoer3D::BeginLastStap(const Model& m, int c, int staaf, int knoo
   if (c < 0) return;
   Stap s(Soort::Lasten, staaf > 0 ? staaf : knoop);
   s.geval = c;
-  s.lastVoor = NeemLastDeel(m, c, staaf, staaf > 0 ? 0 : knoop);
+  s.lastVoor = NeemLastDeel3D(m, c, staaf, staaf > 0 ? 0 : knoop);
   lopend_.push_back(std::move(s));
 }
 
@@ -663,7 +519,7 @@ void GeometrieInvoer3D::EindLastStap(const Model& m) {
   Stap s = std::move(lopend_.front());
   lopend_.clear();
   const bool staaf = s.lastVoor.staaf > 0;
-  s.lastNa = NeemLastDeel(m, s.geval, s.lastVoor.staaf, s.lastVoor.knoop);
+  s.lastNa = NeemLastDeel3D(m, s.geval, s.lastVoor.staaf, s.lastVoor.knoop);
   auto& lijst = staaf ? staafLasten_ : knoopLasten_;
   if (lijst.size() <= static_cast<std::size_t>(s.geval)) lijst.resize(static_cast<std::size_t>(s.geval) + 1);
   lijst[static_cast<std::size_t>(s.geval)].Voeg(std::move(s));

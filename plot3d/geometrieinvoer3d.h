@@ -20,6 +20,10 @@
 // and loads keep every recorded step, a new one after the highest, and the position jumps
 // to it. Undo or redo without a step does nothing.
 //
+// What the plane frame's input does alike (the histories and steps, a new node or bar, the
+// Delete removal, the copy of bar properties) is the shared part geometry/geometrieinvoer.h
+// over this input's description; the picks, the clicks and the load copies are here.
+//
 // Units: the model's L and F; pixels on the plot image. Nodes and bars are numbered from 1.
 
 #include <array>
@@ -30,14 +34,14 @@
 #include "core/canvas.h"
 #include "model/staaflastsoort3d.h"
 #include "core/instellingen.h"
-#include "core/stappengeschiedenis.h"
 #include "model/modelbelastingen.h"
 #include "model/modelgeometrie.h"
 #include "draw3d/camera3d.h"
-#include "geometry/invoerselectie.h"
+#include "geometry/geometrieinvoer.h"
 
 class Model;
 class Shell;
+struct SnijVraag;
 struct TekenUitkomst3D;
 
 // ---- picks ---------------------------------------------------------------------------------
@@ -152,7 +156,44 @@ struct KopieerUitkomst3D {
   bool eigenGewichtNoot = false;  ///< 4110 goes after 4092 (the first case)
 };
 
-class GeometrieInvoer3D {
+/// The load data of one base case that a load step keeps: the six components of a node,
+/// the point loads of the case, and the distributed, temperature and arbitrary loads of a bar.
+struct LastDeel3D {
+  int knoop = 0;                   ///< the node whose six components follow (from 1), 0 none
+  std::array<double, 6> kn{};
+  std::array<std::vector<Puntlast3D>, 3> punt;
+  std::array<int, 3> puntAantal{};
+  int staaf = 0;  ///< the bar whose rows follow (from 1), 0 none
+  belasttypeX vx{};
+  belasttypeY vy{};
+  belasttypeZ vz{};
+  bool globaal = false;
+  std::array<double, 4> temp{};
+  std::array<WilStaafBelTypN3D, 3> wil{};
+};
+
+/// What the space frame's graphical input holds where the plane frame's differs (the
+/// description of geometry/geometrieinvoer.h): six freedoms a node, the hinge codes of a
+/// bar's ends, and load steps per base case.
+struct GeometrieInvoerDimensie3D {
+  using Modus = InvoerModus3D;
+  using Oplegging = std::vector<double>;  ///< the node's Opleggingen row
+  using Scharnier = SC3DPR;
+  using Lasten = LastDeel3D;
+  static constexpr bool kLastStappen = true;
+  /// The support row of node n (6 values, free).
+  static void ZorgKnoopRijen(Model& m, int knoop);
+  static void ZorgStaafRijen(Model& m, int staaf);
+  static void ZetStijveEinden(Model& m, int staaf);
+  static std::vector<Scharnier>& ScharnierRijen(Model& m);
+  static void ZetOplegging(Model& m, int knoop, const Oplegging& w);
+  static void ZetLasten(Model& m, int geval, const Lasten& d);
+  static void ControleSnijden(Model& m, const SnijVraag& vraag, Shell& shell);
+};
+
+extern template class GeometrieInvoerBasis<GeometrieInvoerDimensie3D>;
+
+class GeometrieInvoer3D : public GeometrieInvoerBasis<GeometrieInvoerDimensie3D> {
  public:
   GeometrieInvoer3D() = default;
 
@@ -170,9 +211,6 @@ class GeometrieInvoer3D {
   /// the open tables first only then.
   bool StaafKlikWijzigt(const Model& m, const TekenUitkomst3D& beeld, int x, int y, const SnapStaafType& snap,
                         bool meetlint) const;
-  void LijnAfbreken() { eersteKnoop_ = 0; }
-  bool LijnBezig() const { return eersteKnoop_ != 0; }
-  int EersteKnoop() const { return eersteKnoop_; }
 
   /// Support input: node `knoop` gets a fixed support (all six 0) or a pinned one (the three
   /// translations 0, the rotations as they were). False when it is no node.
@@ -191,18 +229,13 @@ class GeometrieInvoer3D {
   bool SelecteerStaaf(const Model& m, int staaf);
   /// Adds a loose node (end of no bar) to the selection.
   bool SelecteerKnoop(const Model& m, int knoop);
-  const std::vector<int>& GeselecteerdeStaven() const { return selectie_.staven; }
-  const std::vector<int>& GeselecteerdeKnopen() const { return selectie_.knopen; }
-  void WisSelectie();
   /// Delete: removes the selection of the mode (bars in bar input, loose nodes in node
   /// input) through VerwijderenStaaf/VerwijderenKnoop, every table entry going with it;
   /// Redo brings them back one by one, lowest number first. False when nothing was selected.
   bool VerwijderSelectie(Model& m, InvoerModus3D modus);
 
   // ---- drag-and-drop copies -------------------------------------------------------------
-  /// Bar `doel` gets every property row of bar `bron` (its nodes, loads, connections and
-  /// offsets stay). False when either is no bar or they are the same.
-  static bool KopieerStaafEigenschappen(Model& m, int bron, int doel);
+  // Bar properties: KopieerStaafEigenschappen of the shared part.
   /// Whether the loads of `soort` may be copied between the two bars: distributed and
   /// temperature loads (and the self weight, which is no copy) always, point and arbitrary
   /// loads when the lengths (offsets included) differ by less than 1 % of their sum.
@@ -230,14 +263,8 @@ class GeometrieInvoer3D {
   /// nothing changed (no step, or its node or bar is gone).
   bool Undo(Model& m, InvoerModus3D modus, int geval = 0);
   bool Redo(Model& m, InvoerModus3D modus, int geval = 0);
-  bool KanUndo(InvoerModus3D modus, int geval = 0) const;
-  bool KanRedo(InvoerModus3D modus, int geval = 0) const;
-  /// The number of steps and the position of the mode (for the tests and the buttons).
-  int Top(InvoerModus3D modus, int geval = 0) const;
-  int Positie(InvoerModus3D modus, int geval = 0) const;
 
  private:
-  enum class Soort { Knoop, Staaf, Oplegging, Scharnier, Lasten };
   // Where a bar-input click goes: a node, a split of a bar, or nowhere (the line stays).
   struct KlikPlan {
     int knoop = 0;
@@ -247,44 +274,9 @@ class GeometrieInvoer3D {
   };
   KlikPlan Plan(const Model& m, const TekenUitkomst3D& beeld, int x, int y, const SnapStaafType& snap,
                 bool meetlint) const;
-  // The load data of one base case that a copy may touch.
-  struct LastDeel {
-    int knoop = 0;                   // the node whose six components follow (from 1), 0 none
-    std::array<double, 6> kn{};
-    std::array<std::vector<Puntlast3D>, 3> punt;
-    std::array<int, 3> puntAantal{};
-    int staaf = 0;  // the bar whose rows follow (from 1), 0 none
-    belasttypeX vx{};
-    belasttypeY vy{};
-    belasttypeZ vz{};
-    bool globaal = false;
-    std::array<double, 4> temp{};
-    std::array<WilStaafBelTypN3D, 3> wil{};
-  };
-  struct Stap {
-    Stap(Soort s, int n) : soort(s), nummer(n) {}
-    Soort soort = Soort::Knoop;
-    int nummer = 0;                      // the node or bar
-    std::shared_ptr<const Model> kopie;  // a model holding the item (set when removed)
-    int nummerInKopie = 0;
-    std::vector<double> oplegVoor, oplegNa;
-    SC3DPR scharnierVoor{}, scharnierNa{};
-    int geval = 0;
-    LastDeel lastVoor, lastNa;
-  };
-  using Geschiedenis = StappenGeschiedenis<Stap>;
-  Geschiedenis* Van(InvoerModus3D modus, int geval);
-  const Geschiedenis* Van(InvoerModus3D modus, int geval) const;
-  static LastDeel NeemLastDeel(const Model& m, int geval, int staaf, int knoop);
-  static void ZetLastDeel(Model& m, int geval, const LastDeel& d);
-  static void ZetOplegging(Model& m, int knoop, const std::vector<double>& w);
-  void OplegStap(Model& m, int knoop, const std::vector<double>& na);
-  void ScharnierStap(Model& m, int staaf, int einde, char code);
-  static int VoegStaafToe(Model& m, int ki, int kj);
+  // A support step of `knoop` to row `na`; a hinge step of end `einde` to `code`.
+  void OplegNaar(Model& m, int knoop, const std::vector<double>& na);
+  void ScharnierNaar(Model& m, int staaf, int einde, char code);
 
-  Geschiedenis knopen_, staven_, opleggingen_, scharnieren_;
-  std::vector<Geschiedenis> knoopLasten_, staafLasten_;  // per base case
-  InvoerSelectie selectie_;
   std::vector<Stap> lopend_;  // the load step begun by a load dialog (at most one)
-  int eersteKnoop_ = 0;  // the line's first node (0: no line)
 };
