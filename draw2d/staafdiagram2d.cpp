@@ -97,15 +97,7 @@ class SdPagina : public StaafDiagramPagina {
   void Assen(int x0, int y0, int xs, int xe, int yA, int yT, const std::string& titel, int titelDy, int k,
              double yTeken, Kleur tekstKleur, int dx, int dy) {
     const int v = Rnd(0.008 * W);
-    t_.ZetPen(kleuren::Zwart, PenStijl::Doorgetrokken, 1);
-    Font(-3, tekstKleur);
-    t_.TekenLijn(xs, yA, xe, yA);
-    t_.TekenLijn(xe, yA, xe - v, yA + v);
-    t_.TekenLijn(xe, yA, xe - v, yA - v);
-    t_.TekenLijn(xs, yA, xs, yT);
-    t_.TekenLijn(xs, yT, xs - v, yT + v);
-    t_.TekenLijn(xs, yT, xs + v, yT + v);
-    t_.SchrijfTekst(xs - 8, yT - titelDy, titel);
+    AsKruis(xs, xe, yA, yT, v, titel, titelDy, tekstKleur);
     for (int j = 0; j < k; ++j) {
       const double xw = b.WereldMinX + j * (b.WereldMaxX - b.WereldMinX) / (k - 1);
       const double yw = b.WereldMinY + j * (b.WereldMaxY - b.WereldMinY) / (k - 1);

@@ -3,7 +3,7 @@
 // (draw2d/staafdiagram2d.cpp, draw3d/staafdiagram3d.cpp): the page base that the pages
 // along a bar share (draw2d/omhullendepagina.h) with the diagrams' options, the extents and
 // scales of the record on its panel, and how a record is drawn there (its line with the
-// hatching strokes, the dotted base line, the node numbers at its ends). The page of each
+// hatching strokes, the dotted base line, the node numbers at its ends) and its axes. The page of each
 // dimension adds its frames, texts and diagrams.
 
 #include <string>
@@ -65,6 +65,21 @@ class StaafDiagramPagina : public omhullendepagina::Basis<StaafDiagramPagina> {
       const int x = SX(x0, r.X[p + 2]);
       t_.TekenLijn(x, as, x, SY(y0, r.Y[p + 2]));
     }
+  }
+
+  /// The axes of a panel with their arrows and title: the horizontal from (xA, yA) to (xE,
+  /// yA), the vertical from yA up to yT, arrowheads of `v` px, the title `titelDy` above the
+  /// vertical's top; the font of the tick labels (step -3 in `tekstKleur`) stays set.
+  void AsKruis(int xA, int xE, int yA, int yT, int v, const std::string& titel, int titelDy, Kleur tekstKleur) {
+    t_.ZetPen(kleuren::Zwart, PenStijl::Doorgetrokken, 1);
+    Font(-3, tekstKleur);
+    t_.TekenLijn(xA, yA, xE, yA);
+    t_.TekenLijn(xE, yA, xE - v, yA + v);
+    t_.TekenLijn(xE, yA, xE - v, yA - v);
+    t_.TekenLijn(xA, yA, xA, yT);
+    t_.TekenLijn(xA, yT, xA - v, yT + v);
+    t_.TekenLijn(xA, yT, xA + v, yT + v);
+    t_.SchrijfTekst(xA - 8, yT - titelDy, titel);
   }
 
   void BasisLijn(const VerloopLijn2D& r, int x0, int y0) {

@@ -133,15 +133,7 @@ class S3Pagina : public StaafDiagramPagina {
   void Assen(int x0, int y0, int xA, int xE, int yA, int yT, int dxAs, const std::string& titel, int titelDy,
              int kx, int ky, Kleur tekstKleur = kleuren::Paars) {
     const int v = S3Rnd(0.008 * W);
-    t_.ZetPen(kleuren::Zwart, PenStijl::Doorgetrokken, 1);
-    Font(-3, tekstKleur);
-    t_.TekenLijn(xA, yA, xE, yA);
-    t_.TekenLijn(xE, yA, xE - v, yA + v);
-    t_.TekenLijn(xE, yA, xE - v, yA - v);
-    t_.TekenLijn(xA, yA, xA, yT);
-    t_.TekenLijn(xA, yT, xA - v, yT + v);
-    t_.TekenLijn(xA, yT, xA + v, yT + v);
-    t_.SchrijfTekst(xA - 8, yT - titelDy, titel);
+    AsKruis(xA, xE, yA, yT, v, titel, titelDy, tekstKleur);
     for (int j = 0; j < kx; ++j) {
       const double xw = b.WereldMinX + j * (b.WereldMaxX - b.WereldMinX) / (kx - 1);
       const int sx = SX(x0, xw);
