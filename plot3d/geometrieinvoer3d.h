@@ -27,8 +27,6 @@
 // Units: the model's L and F; pixels on the plot image. Nodes and bars are numbered from 1.
 
 #include <array>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "core/canvas.h"
