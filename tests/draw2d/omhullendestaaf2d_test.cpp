@@ -15,6 +15,7 @@
 #include "numbers/format.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
+#include "support/opnamepagina.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -35,15 +36,9 @@ Resultaten2D Reken(const Model& m) {
   return r;
 }
 
-struct Pagina {
-  OpnameCanvas canvas{kW, kH};
-  PlotToestand2D plot;
-  OmhullendeUitkomst2D uit;
-  Pagina() { KiesTekenGebied(plot, kW, kH); }
-  int Aantal(const std::string& s) const {
-    const auto t = canvas.Teksten();
-    return static_cast<int>(std::count(t.begin(), t.end(), s));
-  }
+struct Pagina : kvtest::OpnamePagina<OmhullendeUitkomst2D> {
+  Pagina() : OpnamePagina(kW, kH) {}
+  /// The number of lines of colour `k` and width `breedte` anywhere on the page.
   int Lijnen(Kleur k, int breedte) const {
     int n = 0;
     for (const Primitief& p : canvas.VanSoort(PrimitiefSoort::Lijn)) n += p.pen.kleur == k && p.pen.breedte == breedte;

@@ -15,6 +15,7 @@
 #include "numbers/format.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
+#include "support/opnamepagina.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -34,15 +35,8 @@ Resultaten2D Reken(const Model& m) {
   return r;
 }
 
-struct Pagina {
-  OpnameCanvas canvas{kW, kH};
-  PlotToestand2D plot;
-  ReeksUitkomst2D uit;
-  Pagina() { KiesTekenGebied(plot, kW, kH); }
-  int Aantal(const std::string& s) const {
-    const auto t = canvas.Teksten();
-    return static_cast<int>(std::count(t.begin(), t.end(), s));
-  }
+struct Pagina : kvtest::OpnamePagina<ReeksUitkomst2D> {
+  Pagina() : OpnamePagina(kW, kH) {}
 };
 
 void Teken(const Model& m, const Resultaten2D& r, const std::vector<int>& staven, Pagina& p,

@@ -15,6 +15,7 @@
 #include "numbers/format.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/opnamepagina.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -34,11 +35,8 @@ Resultaten3D Reken(const Model& m) {
   return r;
 }
 
-struct Pagina {
-  OpnameCanvas canvas{kW, kH};
-  PlotToestand2D plot;
-  StavenreeksUitkomst3D uit;
-  Pagina() { KiesTekenGebied(plot, kW, kH); }
+struct Pagina : kvtest::OpnamePagina<StavenreeksUitkomst3D> {
+  Pagina() : OpnamePagina(kW, kH) {}
 };
 
 void Teken(const Model& m, const Resultaten3D& r, const std::vector<int>& staven, const StaafDiagramOpties2D& o,

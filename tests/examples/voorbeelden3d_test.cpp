@@ -20,6 +20,7 @@
 #include "numbers/eenheden.h"
 #include "solver3d/berekening3d.h"
 #include "support/testhulp.h"
+#include "support/voorbeeldproef.h"
 #include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -83,32 +84,19 @@ std::array<double, 3> TotaleBelasting(const Model& m, int c) {
   return F;
 }
 
-class Voorbeelden3D : public ::testing::Test {
- protected:
-  TijdelijkeMap map;
-  Model m;
-  Instellingen in;
-  Sessie sessie;
-  OpnameShell shell;
-
-  void SetUp() override { SetSettingsFile(map.bestand("instellingen.ini")); }
-  void TearDown() override { SetSettingsFile(""); }
-
-  /// The input checks and a linear static run.
-  void ControleerEnBereken(Resultaten3D& r) {
-    OpnameShell controle;
-    const InvoerControle c = ControleInvoer3D(m, in, controle);
-    EXPECT_FALSE(c.Fout);
-    EXPECT_TRUE(controle.InvoerFouten().empty())
-        << (controle.InvoerFouten().empty() ? "" : controle.InvoerFouten()[0]);
-    EXPECT_EQ(controle.OnverwachteVragen(), 0);
-    OpnameShell reken;
-    ASSERT_TRUE(BerekenConstructie3D(m, RekenOpties{}, reken, r))
-        << (reken.Teksten().empty() ? "" : reken.Teksten()[0]);
-    EXPECT_TRUE(reken.Berichten().empty()) << reken.Teksten()[0];
-    EXPECT_FALSE(r.ExtremeVerplaatsingen);
+/// The 3D checks and run of the example fixture.
+struct DrieD {
+  using Resultaten = Resultaten3D;
+  static InvoerControle Controleer(const Model& m, Instellingen& in, OpnameShell& shell) {
+    return ControleInvoer3D(m, in, shell);
   }
+  static bool Bereken(const Model& m, const RekenOpties& o, OpnameShell& shell, Resultaten3D& r) {
+    return BerekenConstructie3D(m, o, shell, r);
+  }
+};
 
+class Voorbeelden3D : public kvtest::VoorbeeldProef<DrieD> {
+ protected:
   /// Every base case: the support reactions balance the applied loads.
   void ReactiesGelijkAanBelasting(const Resultaten3D& r, double tol) {
     for (int c = 1; c <= m.AantalBasisBelastingen; ++c) {

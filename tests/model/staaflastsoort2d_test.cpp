@@ -2,7 +2,9 @@
 // the realisation the solver, diagrams and plot read, the table description and the
 // snapshot part, the sizing, the insertion and removal of a base case and of a bar, the
 // split of a bar at a node and at a plastic hinge, the input check, the graphical input's
-// copy and undo, the model file, the echo, the input status and the presence of loads. A kind that one place forgets fails here.
+// copy and undo, the model file, the echo, the input status and the presence of loads. A
+// kind that one place forgets fails here. The walk is the one of both dimensions
+// (support/staaflastsoortproef.h); this file gives it the 2D frame, loads and functions.
 #include "model/staaflastsoort2d.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@
 #include "solver2d/staafsplitsen2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/rapporthulp.h"
+#include "support/staaflastsoortproef.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace staaflastsoort2d_test {
@@ -186,140 +189,89 @@ int Records(const StaafLasten2D& r, S soort, int geval) {
   return n;
 }
 
-}  // namespace
+/// What the walk of every kind needs of the 2D bar loads.
+struct TweeD {
+  using S = StaafLastSoort2D;
+  static constexpr const auto& kSoorten = kStaafLastSoorten2D;
+  using Gerealiseerd = StaafLasten2D;
+  using Resultaat = std::array<double, 5>;
+  static constexpr std::array<const char*, 2> kSplitsingen{"", " at a hinge"};
+  static constexpr bool kEenRegelPerLast = true;
 
-TEST(StaafLastSoort2D, ElkeSoortKentZichZelfEnStaatEenmaalInDeLijst) {
-  for (std::size_t i = 0; i < kStaafLastSoorten2D.size(); ++i) {
-    EXPECT_EQ(static_cast<std::size_t>(kStaafLastSoorten2D[i]), i);
-    EXPECT_NE(Gegevens(kStaafLastSoorten2D[i]).naam, nullptr);
+  static Gerealiseerd Realiseer(const Model& m) { return staaflastsoort2d_test::Realiseer(m); }
+  static int Records(const Gerealiseerd& r, S soort, int geval) { return staaflastsoort2d_test::Records(r, soort, geval); }
+  static Model Raam() { return staaflastsoort2d_test::Raam(); }
+  static Model MetLast(S soort, int staaf) { return staaflastsoort2d_test::MetLast(soort, staaf); }
+  static std::vector<double> Lasten(const Model& m, S soort, int geval) {
+    return staaflastsoort2d_test::Lasten(m, soort, geval);
   }
-  EXPECT_EQ(Gegevens(static_cast<S>(kStaafLastSoorten2D.size())).naam, nullptr);
-  EXPECT_TRUE(IsVolgorde(kVolgordeInGeval2D));
-  EXPECT_FALSE(IsVolgorde(std::array<S, 8>{S::EigenGewicht, S::EigenGewicht, S::Blok, S::Driehoek, S::Punt,
-                                           S::Moment, S::Temperatuur, S::Willekeurig}));
-}
-
-// The record the solver, the diagrams and the plot read holds every kind.
-TEST(StaafLastSoort2D, ElkeSoortWordtGerealiseerd) {
-  for (S soort : kStaafLastSoorten2D) {
-    SCOPED_TRACE(Gegevens(soort).naam);
-    EXPECT_EQ(Records(Realiseer(Raam()), soort, 0), 0);
-    const StaafLasten2D r = Realiseer(MetLast(soort));
-    EXPECT_GE(Records(r, soort, 0), 1);
-    EXPECT_EQ(Records(r, soort, 1), 0);
+  static bool HeeftTabel(S soort) { return staaflastsoort2d_test::HeeftTabel(soort); }
+  static void Volgordes() {
+    EXPECT_TRUE(IsVolgorde(kVolgordeInGeval2D));
+    EXPECT_FALSE(IsVolgorde(std::array<S, 8>{S::EigenGewicht, S::EigenGewicht, S::Blok, S::Driehoek, S::Punt,
+                                             S::Moment, S::Temperatuur, S::Willekeurig}));
   }
-}
+  static void MaakPassend(Model& m) { MaakBelastingTabellenPassend2D(m); }
+  static bool Schakelaar(S) { return false; }
+  static bool Heeft(const Model& m, S soort) { return HeeftStaafLasten2D(m, soort); }
+  static bool Heeft(const Model& m, S soort, std::size_t geval) { return HeeftStaafLasten2D(m, soort, geval); }
+  static bool HeeftInGeval(const Model& m, std::size_t geval) { return HeeftStaafLastenInGeval2D(m, geval); }
 
-// Its table has a row of the description, in its part of the model; the snapshot of that
-// part (and of all loads) puts the load back, and the sizing keeps it.
-TEST(StaafLastSoort2D, TabelMomentopnameEnMaten) {
-  for (S soort : kStaafLastSoorten2D) {
-    if (!HeeftTabel(soort)) continue;
-    SCOPED_TRACE(Gegevens(soort).naam);
-    const ModelDeel deel = Gegevens(soort).deel;
-    Model m = MetLast(soort);
-    int rijen = 0;
-    VoorElkeTabel(m, [&](const TabelRij& r, const auto&) { rijen += r.deel == deel ? 1 : 0; });
-    EXPECT_GE(rijen, 1);
-    EXPECT_TRUE(DelenRaken(ModelDeel::Belastingen, deel));
-
-    const std::vector<double> voor = Lasten(m, soort, 1);
-    ASSERT_FALSE(voor.empty());
-    MaakTabellenOpMaat(m);
-    MaakBelastingTabellenPassend2D(m);
-    EXPECT_EQ(Lasten(m, soort, 1), voor);
-    for (ModelDeel d : {deel, ModelDeel::Belastingen}) {
-      const ModelMomentopname opname(m, d);
-      Model leeg = Raam();
-      opname.Herstel(leeg);
-      EXPECT_EQ(Lasten(leeg, soort, 1), voor);
-    }
-  }
-}
-
-// A base case inserted before the load's case takes nothing and moves the load on; its
-// removal brings it back; removing the load's case removes it.
-TEST(StaafLastSoort2D, GevalInvoegenEnVerwijderen) {
-  for (S soort : kStaafLastSoorten2D) {
-    if (!HeeftTabel(soort)) continue;
-    SCOPED_TRACE(Gegevens(soort).naam);
-    Model m = MetLast(soort);
-    const std::vector<double> voor = Lasten(m, soort, 1);
-    TussenVoegenBasisBelasting(m, 1);
-    EXPECT_TRUE(Lasten(m, soort, 1).empty());
-    EXPECT_EQ(Lasten(m, soort, 2), voor);
-    EXPECT_FALSE(HeeftStaafLasten2D(m, soort, 0));
-    EXPECT_TRUE(HeeftStaafLasten2D(m, soort, 1));
-    VerwijderenBasisBelasting(m, 1, 20000);
-    EXPECT_EQ(Lasten(m, soort, 1), voor);
-    VerwijderenBasisBelasting(m, 1, 20000);
-    EXPECT_TRUE(Lasten(m, soort, 1).empty());
-    EXPECT_FALSE(HeeftStaafLasten2D(m, soort));
-  }
-}
-
-// Removing bar 1 renumbers the load on bar 2; removing its bar takes it away.
-TEST(StaafLastSoort2D, StaafVerwijderen) {
-  for (S soort : kStaafLastSoorten2D) {
-    if (!HeeftTabel(soort)) continue;
-    SCOPED_TRACE(Gegevens(soort).naam);
-    Model m = MetLast(soort, 2);
-    std::vector<double> verwacht = Lasten(m, soort, 1);
-    verwacht[0] = 1;  // the bar number comes first
-    VerwijderenStaaf(m, 1);
-    EXPECT_EQ(Lasten(m, soort, 1), verwacht);
-    VerwijderenStaaf(m, 1);
-    EXPECT_TRUE(Lasten(m, soort, 1).empty());
-  }
-}
-
-// Putting a removed bar back (the undo of a removal) brings its loads back.
-TEST(StaafLastSoort2D, StaafTerugzetten) {
-  for (S soort : kStaafLastSoorten2D) {
-    if (!HeeftTabel(soort)) continue;
-    SCOPED_TRACE(Gegevens(soort).naam);
-    const Model bron = MetLast(soort, 2);
-    Model m = bron;
-    VerwijderenStaaf(m, 2);
-    ASSERT_TRUE(Lasten(m, soort, 1).empty());
-    TussenVoegenStaaf(m, 2);
-    KopieerStaafUit(m, 2, bron, 2);
-    EXPECT_EQ(Lasten(m, soort, 1), Lasten(bron, soort, 1));
-  }
-}
-
-// A bar split in two before its loads (their places 0.5 to 3 on a bar of 4), at a new
-// node or at a plastic hinge, keeps what they put on the frame, every load on its own part.
-TEST(StaafLastSoort2D, StaafSplitsenHoudtDeResultante) {
-  const auto splits = [](Model& m, bool scharnier) {
-    if (!scharnier) return SplitsStaaf2D(m, 1, 0.25);
+  static Resultaat Resultante(const Model& m) { return staaflastsoort2d_test::Resultante(m); }
+  /// Splits bar 2 at a quarter of its length: at a new node, or at a plastic hinge.
+  static bool Splits(Model& m, std::size_t wijze) {
+    if (wijze == 0) return SplitsStaaf2D(m, 1, 0.25);
     NietLineairStaat2D staat;
     staat.NL = 0;
     staat.ExtraScharnieren = {{2, 0.25, 0}};
     SplitsenStavenBijScharnieren2D(m, staat);
     return m.AantalStaven == 3;
-  };
-  for (bool scharnier : {false, true})
-    for (S soort : kStaafLastSoorten2D) {
-      SCOPED_TRACE(std::string(Gegevens(soort).naam) + (scharnier ? " at a hinge" : ""));
-      Model m = MetLast(soort, 2);
-      const std::array<double, 5> voor = Resultante(m);
-      double som = 0;
-      for (double x : voor) som += std::abs(x);
-      ASSERT_GT(som, 0);
-      ASSERT_TRUE(splits(m, scharnier));
-      MaakTabellenOpMaat(m);
-      const std::array<double, 5> na = Resultante(m);
-      for (std::size_t i = 0; i < voor.size(); ++i) EXPECT_NEAR(na[i], voor[i], 1e-9 * (1 + som)) << i;
-      for (const StaafLast2D& l : Geval1(m)) {
-        const double L = StaafEindenEnLengte2D(m, l.staaf, Excentriciteit::Met).Lengte;
-        EXPECT_TRUE(l.x1 >= 0 && l.x1 <= l.x2 && l.x2 <= L + 1e-12) << l.staaf << ": " << l.x1 << " " << l.x2;
-        if (soort == S::Driehoek) {
-          EXPECT_TRUE(l.xt >= 0 && l.xt <= L + 1e-12) << l.xt;
-        }
+  }
+  static void PlaatsenOpDeStaaf(const Model& m, S soort) {
+    for (const StaafLast2D& l : Geval1(m)) {
+      const double L = StaafEindenEnLengte2D(m, l.staaf, Excentriciteit::Met).Lengte;
+      EXPECT_TRUE(l.x1 >= 0 && l.x1 <= l.x2 && l.x2 <= L + 1e-12) << l.staaf << ": " << l.x1 << " " << l.x2;
+      if (soort == S::Driehoek) {
+        EXPECT_TRUE(l.xt >= 0 && l.xt <= L + 1e-12) << l.xt;
       }
     }
-}
+  }
+
+  /// The step of the graphical input that pasted the loads, for its undo.
+  using Invoer = GrafischeStap;
+  static bool GelijkeLengte(const Model& m, S soort, int van, int naar) { return GelijkeStaafLengte(m, soort, van, naar); }
+  static bool Kopieer(Invoer& stap, Model& m, S soort) {
+    EXPECT_FALSE(GeenKopieTekst(soort, 1, 20000).empty());
+    stap = PlakStaafBelastingen(m, soort, 1, 2, 1);
+    return !stap.empty();
+  }
+  static bool NeemTerug(Invoer& stap, Model& m, S soort) {
+    PasGrafischeStapToe(m, static_cast<int>(soort), 1, stap, true);
+    return true;
+  }
+
+  static int StatusRij(S soort) {
+    switch (soort) {
+      case S::EigenGewicht: return 0;
+      case S::Verdeeld: return 9;
+      case S::Blok: return 10;
+      case S::Driehoek: return 11;
+      case S::Punt: return 12;
+      case S::Moment: return 13;
+      case S::Willekeurig: return 14;
+      case S::Temperatuur: return 15;
+    }
+    return 0;
+  }
+
+  static std::string Tekst(const Model& m) { return InvoerTekst2D(m); }
+  static ModelLeesResultaat Lees(const std::string& tekst) { return LeesModel2D(tekst); }
+  static std::string Echo(const Model& m) {
+    return EchoInvoer2DTekst("rapport.kvu", m, kvtest::Opties(false), EchoDoel::Berekening, kvtest::kTijd);
+  }
+};
+
+}  // namespace
 
 // The input check refuses a load of every list kind on a bar outside the frame.
 TEST(StaafLastSoort2D, InvoercontroleKentElkeLijst) {
@@ -339,78 +291,8 @@ TEST(StaafLastSoort2D, InvoercontroleKentElkeLijst) {
   }
 }
 
-// The graphical input copies the loads of every entered kind from one bar onto another of
-// the same length, and its undo takes the copy back.
-TEST(StaafLastSoort2D, GrafischeInvoerPlaktEnNeemtTerug) {
-  for (S soort : kStaafLastSoorten2D) {
-    if (!HeeftTabel(soort)) continue;
-    SCOPED_TRACE(Gegevens(soort).naam);
-    Model m = MetLast(soort, 2);
-    const std::vector<double> voor = Lasten(m, soort, 1);
-    EXPECT_FALSE(GeenKopieTekst(soort, 1, 20000).empty());
-    ASSERT_TRUE(GelijkeStaafLengte(m, soort, 2, 1));
-    const GrafischeStap stap = PlakStaafBelastingen(m, soort, 1, 2, 1);
-    EXPECT_FALSE(stap.empty());
-    EXPECT_EQ(Lasten(m, soort, 1).size(), 2 * voor.size());
-    PasGrafischeStapToe(m, static_cast<int>(soort), 1, stap, true);
-    EXPECT_EQ(Lasten(m, soort, 1), voor);
-  }
-}
-
-// The input status lists the loads of every entered kind per base case.
-TEST(StaafLastSoort2D, InvoerstatusTeltElkeSoort) {
-  const auto rij = [](S soort) {
-    switch (soort) {
-      case S::EigenGewicht: return 0;
-      case S::Verdeeld: return 9;
-      case S::Blok: return 10;
-      case S::Driehoek: return 11;
-      case S::Punt: return 12;
-      case S::Moment: return 13;
-      case S::Willekeurig: return 14;
-      case S::Temperatuur: return 15;
-    }
-    return 0;
-  };
-  for (S soort : kStaafLastSoorten2D) {
-    if (!HeeftTabel(soort)) continue;
-    SCOPED_TRACE(Gegevens(soort).naam);
-    const std::vector<std::string> regels = LastLijst(MetLast(soort), rij(soort), 20000);
-    ASSERT_EQ(regels.size(), 5u);  // title, heading, rule, the two base cases
-    EXPECT_EQ(std::stoi(regels[3].substr(4)), 1);
-    EXPECT_EQ(std::stoi(regels[4].substr(4)), 0);
-  }
-}
-
-// The model file writes and reads every kind.
-TEST(StaafLastSoort2D, BestandHeenEnTerug) {
-  for (S soort : kStaafLastSoorten2D) {
-    SCOPED_TRACE(Gegevens(soort).naam);
-    const Model m = MetLast(soort);
-    const ModelLeesResultaat r = LeesModel2D(InvoerTekst2D(m));
-    ASSERT_FALSE(r.Fout.has_value());
-    EXPECT_EQ(Lasten(r.model, soort, 1), Lasten(m, soort, 1));
-    EXPECT_FALSE(Lasten(r.model, soort, 1).empty());
-  }
-}
-
-// The echo shows a table for every kind, and the presence of bar loads sees every kind
-// that has a table.
-TEST(StaafLastSoort2D, EchoEnAanwezigheid) {
-  const Model zonder = Raam();
-  const std::string leeg = EchoInvoer2DTekst("rapport.kvu", zonder, kvtest::Opties(false), EchoDoel::Berekening,
-                                             kvtest::kTijd);
-  EXPECT_FALSE(HeeftStaafLastenInGeval2D(zonder, 0));
-  for (S soort : kStaafLastSoorten2D) {
-    SCOPED_TRACE(Gegevens(soort).naam);
-    const Model m = MetLast(soort);
-    const std::string echo = EchoInvoer2DTekst("rapport.kvu", m, kvtest::Opties(false), EchoDoel::Berekening,
-                                               kvtest::kTijd);
-    EXPECT_GT(echo.size(), leeg.size() + 40);
-    EXPECT_EQ(HeeftStaafLastenInGeval2D(m, 0), HeeftTabel(soort));
-    EXPECT_EQ(HeeftStaafLasten2D(m, soort), HeeftTabel(soort));
-    EXPECT_FALSE(HeeftStaafLastenInGeval2D(m, 1));
-  }
-}
-
 }  // namespace staaflastsoort2d_test
+
+namespace kvtest {
+INSTANTIATE_TYPED_TEST_SUITE_P(StaafLastSoort2D, StaafLastSoort, staaflastsoort2d_test::TweeD);
+}  // namespace kvtest

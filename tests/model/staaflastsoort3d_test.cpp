@@ -3,7 +3,8 @@
 // description and the snapshot part, the sizing, the insertion and removal of a base case
 // and of a bar, the split of a bar, the input check of the bedded bars, the graphical
 // input's copy and undo, the model file, the echo, the input status and the presence of
-// loads. A kind that one place forgets fails here.
+// loads. A kind that one place forgets fails here. The walk is the one of both dimensions
+// (support/staaflastsoortproef.h); this file gives it the 3D frame, loads and functions.
 #include "model/staaflastsoort3d.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@
 #include "solver3d/staafsplitsen3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"
+#include "support/staaflastsoortproef.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace staaflastsoort3d_test {
@@ -212,115 +214,70 @@ std::array<double, 6> Resultante(const Model& m) {
   return r;
 }
 
-}  // namespace
+/// What the walk of every kind needs of the 3D bar loads.
+struct DrieD {
+  using S = StaafLastSoort3D;
+  static constexpr const auto& kSoorten = kStaafLastSoorten3D;
+  using Gerealiseerd = GerealiseerdeLasten3D;
+  using Resultaat = std::array<double, 6>;
+  static constexpr std::array<const char*, 1> kSplitsingen{""};
+  static constexpr bool kEenRegelPerLast = false;
 
-TEST(StaafLastSoort3D, ElkeSoortKentZichZelfEnStaatEenmaalInDeLijst) {
-  for (std::size_t i = 0; i < kStaafLastSoorten3D.size(); ++i) {
-    EXPECT_EQ(static_cast<std::size_t>(kStaafLastSoorten3D[i]), i);
-    EXPECT_NE(Gegevens(kStaafLastSoorten3D[i]).naam, nullptr);
+  static Gerealiseerd Realiseer(const Model& m) { return staaflastsoort3d_test::Realiseer(m); }
+  static int Records(const Gerealiseerd& r, S soort, std::size_t geval) {
+    return staaflastsoort3d_test::Records(r, soort, geval);
   }
-  EXPECT_EQ(Gegevens(static_cast<S>(kStaafLastSoorten3D.size())).naam, nullptr);
-  EXPECT_FALSE(IsVolgorde(std::array<S, 5>{S::EigenGewicht, S::EigenGewicht, S::Temperatuur, S::Punt, S::Willekeurig}));
-  EXPECT_FALSE(IsVolgorde(std::array<S, 4>{S::Verdeeld, S::Temperatuur, S::Punt, S::Willekeurig}));
-}
-
-// The record the solver, the distribution and the load plot read holds every kind.
-TEST(StaafLastSoort3D, ElkeSoortWordtGerealiseerd) {
-  for (S soort : kStaafLastSoorten3D) {
-    SCOPED_TRACE(Gegevens(soort).naam);
-    EXPECT_EQ(Records(Realiseer(Raam()), soort, 0), 0);
-    const GerealiseerdeLasten3D r = Realiseer(MetLast(soort));
-    EXPECT_GE(Records(r, soort, 0), 1);
-    EXPECT_EQ(Records(r, soort, 1), 0);
+  static Model Raam() { return staaflastsoort3d_test::Raam(); }
+  static Model MetLast(S soort, int staaf) { return staaflastsoort3d_test::MetLast(soort, staaf); }
+  static std::vector<double> Lasten(const Model& m, S soort, int geval) {
+    return staaflastsoort3d_test::Lasten(m, soort, geval);
   }
-}
+  static bool HeeftTabel(S soort) { return staaflastsoort3d_test::HeeftTabel(soort); }
+  static void Volgordes() {
+    EXPECT_FALSE(
+        IsVolgorde(std::array<S, 5>{S::EigenGewicht, S::EigenGewicht, S::Temperatuur, S::Punt, S::Willekeurig}));
+    EXPECT_FALSE(IsVolgorde(std::array<S, 4>{S::Verdeeld, S::Temperatuur, S::Punt, S::Willekeurig}));
+  }
+  static void MaakPassend(Model& m) { MaakBelastingTabellenPassend3D(m); }
+  /// The temperatures and the arbitrary loads are switched on for the whole model.
+  static bool Schakelaar(S soort) { return soort == S::Temperatuur || soort == S::Willekeurig; }
+  static bool Heeft(const Model& m, S soort) { return HeeftStaafLasten3D(m, soort); }
+  static bool Heeft(const Model& m, S soort, std::size_t geval) { return HeeftStaafLasten3D(m, soort, geval); }
+  static bool HeeftInGeval(const Model& m, std::size_t geval) { return HeeftStaafLastenInGeval3D(m, geval); }
 
-// Its table has a row of the description, in its part of the model; the snapshot of that
-// part (and of all loads) puts the load back, and the sizing keeps it.
-TEST(StaafLastSoort3D, TabelMomentopnameEnMaten) {
-  for (S soort : kStaafLastSoorten3D) {
-    if (!HeeftTabel(soort)) continue;
-    SCOPED_TRACE(Gegevens(soort).naam);
-    const ModelDeel deel = Gegevens(soort).deel;
-    Model m = MetLast(soort);
-    int rijen = 0;
-    VoorElkeTabel(m, [&](const TabelRij& r, const auto&) { rijen += r.deel == deel ? 1 : 0; });
-    EXPECT_GE(rijen, 1);
-    EXPECT_TRUE(DelenRaken(ModelDeel::Belastingen, deel));
+  static Resultaat Resultante(const Model& m) { return staaflastsoort3d_test::Resultante(m); }
+  /// Splits bar 2 at a quarter of its length at a new node.
+  static bool Splits(Model& m, std::size_t) { return SplitsStaaf3D(m, 1, 0.25); }
+  static void PlaatsenOpDeStaaf(const Model&, S) {}  // checked by Resultante
 
-    const std::vector<double> voor = Lasten(m, soort, 1);
-    ASSERT_FALSE(voor.empty());
-    MaakTabellenOpMaat(m);
-    MaakBelastingTabellenPassend3D(m);
-    EXPECT_EQ(Lasten(m, soort, 1), voor);
-    for (ModelDeel d : {deel, ModelDeel::Belastingen}) {
-      const ModelMomentopname opname(m, d);
-      Model leeg = Raam();
-      opname.Herstel(leeg);
-      EXPECT_EQ(Lasten(leeg, soort, 1), voor);
+  using Invoer = GeometrieInvoer3D;
+  static bool GelijkeLengte(const Model& m, S soort, int van, int naar) {
+    return GeometrieInvoer3D::StaafLengtesGelijk(m, van, naar, soort);
+  }
+  static bool Kopieer(Invoer& invoer, Model& m, S soort) {
+    return invoer.KopieerStaafBelastingen(m, 2, 1, 0, soort).gekopieerd;
+  }
+  static bool NeemTerug(Invoer& invoer, Model& m, S) { return invoer.Undo(m, InvoerModus3D::StaafLasten, 0); }
+
+  static int StatusRij(S soort) {
+    switch (soort) {
+      case S::EigenGewicht: return 0;
+      case S::Verdeeld: return 9;
+      case S::Punt: return 12;
+      case S::Willekeurig: return 14;
+      case S::Temperatuur: return 15;
     }
+    return 0;
   }
-}
 
-// A base case inserted before the load's case takes nothing and moves the load on; its
-// removal brings it back; removing the load's case removes it.
-TEST(StaafLastSoort3D, GevalInvoegenEnVerwijderen) {
-  for (S soort : kStaafLastSoorten3D) {
-    if (!HeeftTabel(soort)) continue;
-    SCOPED_TRACE(Gegevens(soort).naam);
-    Model m = MetLast(soort);
-    const std::vector<double> voor = Lasten(m, soort, 1);
-    TussenVoegenBasisBelasting(m, 1);
-    EXPECT_TRUE(Lasten(m, soort, 1).empty());
-    EXPECT_EQ(Lasten(m, soort, 2), voor);
-    VerwijderenBasisBelasting(m, 1, 20000);
-    EXPECT_EQ(Lasten(m, soort, 1), voor);
-    VerwijderenBasisBelasting(m, 1, 20000);
-    EXPECT_TRUE(Lasten(m, soort, 1).empty());
+  static std::string Tekst(const Model& m) { return InvoerTekst3D(m); }
+  static ModelLeesResultaat Lees(const std::string& tekst) { return LeesModel3D(tekst); }
+  static std::string Echo(const Model& m) {
+    return EchoInvoer3DTekst("rapport.k3u", m, kvtest::Opties(false), EchoDoel::Berekening, kvtest::kTijd);
   }
-}
+};
 
-// Removing bar 1 renumbers the load on bar 2; removing its bar takes it away; putting a
-// removed bar back (the undo of a removal) brings its loads back.
-TEST(StaafLastSoort3D, StaafVerwijderenEnTerugzetten) {
-  for (S soort : kStaafLastSoorten3D) {
-    if (!HeeftTabel(soort)) continue;
-    SCOPED_TRACE(Gegevens(soort).naam);
-    const Model bron = MetLast(soort, 2);
-    Model m = bron;
-    std::vector<double> verwacht = Lasten(m, soort, 1);
-    verwacht[0] = 1;  // the bar number comes first
-    VerwijderenStaaf(m, 1);
-    EXPECT_EQ(Lasten(m, soort, 1), verwacht);
-    VerwijderenStaaf(m, 1);
-    EXPECT_TRUE(Lasten(m, soort, 1).empty());
-
-    Model n = bron;
-    VerwijderenStaaf(n, 2);
-    ASSERT_TRUE(Lasten(n, soort, 1).empty());
-    TussenVoegenStaaf(n, 2);
-    KopieerStaafUit(n, 2, bron, 2);
-    EXPECT_EQ(Lasten(n, soort, 1), Lasten(bron, soort, 1));
-  }
-}
-
-// A bar split in two before its loads (their places 0.5 to 3 on a bar of 4) keeps what
-// they put on the frame, every load on its own part.
-TEST(StaafLastSoort3D, StaafSplitsenHoudtDeResultante) {
-  for (S soort : kStaafLastSoorten3D) {
-    SCOPED_TRACE(Gegevens(soort).naam);
-    Model m = MetLast(soort, 2);
-    const std::array<double, 6> voor = Resultante(m);
-    double som = 0;
-    for (double x : voor) som += std::abs(x);
-    ASSERT_GT(som, 0);
-    ASSERT_TRUE(SplitsStaaf3D(m, 1, 0.25));
-    MaakTabellenOpMaat(m);
-    ASSERT_EQ(m.AantalStaven, 3);
-    const std::array<double, 6> na = Resultante(m);
-    for (std::size_t i = 0; i < voor.size(); ++i) EXPECT_NEAR(na[i], voor[i], 1e-9 * (1 + som)) << i;
-  }
-}
+}  // namespace
 
 // The input check refuses every kind on a bedded bar but the distributed loads and the
 // self weight, which the bedding takes.
@@ -353,76 +310,8 @@ TEST(StaafLastSoort3D, InvoercontroleKentElkeSoortOpEenGebeddeStaaf) {
   }
 }
 
-// The graphical input copies the loads of every entered kind from one bar onto another of
-// the same length, and its undo takes the copy back.
-TEST(StaafLastSoort3D, GrafischeInvoerKopieertEnNeemtTerug) {
-  for (S soort : kStaafLastSoorten3D) {
-    if (!HeeftTabel(soort)) continue;
-    SCOPED_TRACE(Gegevens(soort).naam);
-    Model m = MetLast(soort, 2);
-    const std::vector<double> voor = Lasten(m, soort, 1);
-    ASSERT_TRUE(GeometrieInvoer3D::StaafLengtesGelijk(m, 2, 1, soort));
-    GeometrieInvoer3D invoer;
-    const KopieerUitkomst3D u = invoer.KopieerStaafBelastingen(m, 2, 1, 0, soort);
-    EXPECT_TRUE(u.gekopieerd);
-    EXPECT_EQ(Lasten(m, soort, 1).size(), 2 * voor.size());
-    EXPECT_TRUE(invoer.Undo(m, InvoerModus3D::StaafLasten, 0));
-    EXPECT_EQ(Lasten(m, soort, 1), voor);
-  }
-}
-
-// The input status counts the loads of every entered kind per base case.
-TEST(StaafLastSoort3D, InvoerstatusTeltElkeSoort) {
-  const auto rij = [](S soort) {
-    switch (soort) {
-      case S::EigenGewicht: return 0;
-      case S::Verdeeld: return 9;
-      case S::Punt: return 12;
-      case S::Willekeurig: return 14;
-      case S::Temperatuur: return 15;
-    }
-    return 0;
-  };
-  for (S soort : kStaafLastSoorten3D) {
-    if (!HeeftTabel(soort)) continue;
-    SCOPED_TRACE(Gegevens(soort).naam);
-    const std::vector<std::string> regels = LastLijst(MetLast(soort), rij(soort), 20000);
-    ASSERT_EQ(regels.size(), 5u);  // title, heading, rule, the two base cases
-    EXPECT_GT(std::stoi(regels[3].substr(4)), 0);
-    EXPECT_EQ(std::stoi(regels[4].substr(4)), 0);
-  }
-}
-
-// The model file writes and reads every kind.
-TEST(StaafLastSoort3D, BestandHeenEnTerug) {
-  for (S soort : kStaafLastSoorten3D) {
-    SCOPED_TRACE(Gegevens(soort).naam);
-    const Model m = MetLast(soort);
-    const ModelLeesResultaat r = LeesModel3D(InvoerTekst3D(m));
-    ASSERT_FALSE(r.Fout.has_value());
-    EXPECT_EQ(Lasten(r.model, soort, 1), Lasten(m, soort, 1));
-    EXPECT_FALSE(Lasten(r.model, soort, 1).empty());
-  }
-}
-
-// The echo shows a table for every kind, and the presence of bar loads sees every kind
-// that has a table, in its case.
-TEST(StaafLastSoort3D, EchoEnAanwezigheid) {
-  const Model zonder = Raam();
-  const std::string leeg =
-      EchoInvoer3DTekst("rapport.k3u", zonder, kvtest::Opties(false), EchoDoel::Berekening, kvtest::kTijd);
-  EXPECT_FALSE(HeeftStaafLastenInGeval3D(zonder, 0));
-  for (S soort : kStaafLastSoorten3D) {
-    SCOPED_TRACE(Gegevens(soort).naam);
-    const Model m = MetLast(soort);
-    const std::string echo =
-        EchoInvoer3DTekst("rapport.k3u", m, kvtest::Opties(false), EchoDoel::Berekening, kvtest::kTijd);
-    EXPECT_GT(echo.size(), leeg.size() + 40);
-    EXPECT_EQ(HeeftStaafLastenInGeval3D(m, 0), HeeftTabel(soort));
-    EXPECT_EQ(HeeftStaafLasten3D(m, soort), HeeftTabel(soort));
-    const bool schakelaar = soort == S::Temperatuur || soort == S::Willekeurig;  // one for the whole model
-    EXPECT_EQ(HeeftStaafLasten3D(m, soort, 1), schakelaar);
-  }
-}
-
 }  // namespace staaflastsoort3d_test
+
+namespace kvtest {
+INSTANTIATE_TYPED_TEST_SUITE_P(StaafLastSoort3D, StaafLastSoort, staaflastsoort3d_test::DrieD);
+}  // namespace kvtest
