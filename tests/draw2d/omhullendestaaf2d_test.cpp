@@ -10,10 +10,10 @@
 #include <cmath>
 
 #include "core/opnamecanvas.h"
-#include "core/opnameshell.h"
 #include "model/tabellenopmaat.h"
 #include "numbers/format.h"
 #include "solver2d/berekening2d.h"
+#include "support/gerekend.h"
 #include "support/modelbouwer2d.h"
 #include "support/opnamepagina.h"
 #include "support/testhulp.h"
@@ -29,12 +29,7 @@ constexpr Kleur kGeel = Kleur::Delphi(0x00FFFF);
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
-Resultaten2D Reken(const Model& m) {
-  OpnameShell shell;
-  Resultaten2D r;
-  EXPECT_TRUE(BerekenConstructie2D(m, RekenOpties{}, shell, r));
-  return r;
-}
+Resultaten2D Reken(const Model& m) { return kvtest::Gerekend2D(m); }
 
 struct Pagina : kvtest::OpnamePagina<OmhullendeUitkomst2D> {
   Pagina() : OpnamePagina(kW, kH) {}

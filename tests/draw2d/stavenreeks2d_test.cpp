@@ -11,9 +11,9 @@
 #include <set>
 
 #include "core/opnamecanvas.h"
-#include "core/opnameshell.h"
 #include "numbers/format.h"
 #include "solver2d/berekening2d.h"
+#include "support/gerekend.h"
 #include "support/modelbouwer2d.h"
 #include "support/opnamepagina.h"
 #include "support/testhulp.h"
@@ -28,12 +28,7 @@ constexpr int kW = 1000, kH = 600;
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
-Resultaten2D Reken(const Model& m) {
-  OpnameShell shell;
-  Resultaten2D r;
-  EXPECT_TRUE(BerekenConstructie2D(m, RekenOpties{}, shell, r));
-  return r;
-}
+Resultaten2D Reken(const Model& m) { return kvtest::Gerekend2D(m); }
 
 struct Pagina : kvtest::OpnamePagina<ReeksUitkomst2D> {
   Pagina() : OpnamePagina(kW, kH) {}

@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "core/opnamecanvas.h"
-#include "core/opnameshell.h"
 #include "draw3d/staafdiagram3d.h"
 #include "earthquake/modaal.h"
 #include "model/sessie.h"
@@ -19,6 +18,7 @@
 #include "numbers/format.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"
+#include "support/gerekend.h"
 #include "support/modelbouwer3d.h"
 #include "support/opnamepagina.h"
 #include "support/staafpaginas3d.h"
@@ -31,19 +31,9 @@ namespace {
 using kvtest3d::ModelBouwer3D;
 using kvtest3d::VRIJ;
 
-constexpr int kW = 1000, kH = 700;
-constexpr int kMX = 90, kMY = 63;  // rnd(0.09 W), rnd(0.09 H)
+using namespace kvtest3d::pagina;  // kW × kH, kMX, kMY, Px, Py, T
 
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-int Px(double f) { return RondPixel(f * kW); }
-int Py(double f) { return RondPixel(f * kH); }
-
-Resultaten3D Reken(const Model& m) {
-  OpnameShell shell;
-  Resultaten3D r;
-  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
-  return r;
-}
+Resultaten3D Reken(const Model& m) { return kvtest::Gerekend3D(m); }
 
 struct Pagina : kvtest::OpnamePagina<OmhullendeUitkomst3D> {
   Pagina() : OpnamePagina(kW, kH) {}

@@ -13,7 +13,6 @@
 #include <optional>
 
 #include "core/opnamecanvas.h"
-#include "core/opnameshell.h"
 #include "earthquake/modaal.h"
 #include "model/tabellenopmaat.h"
 #include "numbers/format.h"
@@ -22,6 +21,7 @@
 #include "results3d/spanningscontrole3d.h"
 #include "results3d/wringing3d.h"
 #include "solver3d/berekening3d.h"
+#include "support/gerekend.h"
 #include "support/modelbouwer3d.h"
 #include "support/opnamepagina.h"
 #include "support/staafpaginas3d.h"
@@ -34,19 +34,9 @@ namespace {
 using kvtest3d::ModelBouwer3D;
 using kvtest3d::VRIJ;
 
-constexpr int kW = 1000, kH = 700;
-constexpr int kMX = 90, kMY = 63;  // rnd(0.09 W), rnd(0.09 H)
+using namespace kvtest3d::pagina;  // kW × kH, kMX, kMY, Px, Py, T
 
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-int Px(double f) { return RondPixel(f * kW); }
-int Py(double f) { return RondPixel(f * kH); }
-
-Resultaten3D Reken(const Model& m) {
-  OpnameShell shell;
-  Resultaten3D r;
-  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
-  return r;
-}
+Resultaten3D Reken(const Model& m) { return kvtest::Gerekend3D(m); }
 
 struct Pagina : kvtest::OpnamePagina<StaafDiagramUitkomst3D> {
   Pagina() : OpnamePagina(kW, kH) {}

@@ -10,10 +10,10 @@
 #include <cmath>
 
 #include "core/opnamecanvas.h"
-#include "core/opnameshell.h"
 #include "model/tabellenopmaat.h"
 #include "numbers/format.h"
 #include "solver3d/berekening3d.h"
+#include "support/gerekend.h"
 #include "support/modelbouwer3d.h"
 #include "support/opnamepagina.h"
 #include "support/testhulp.h"
@@ -28,12 +28,7 @@ using kvtest3d::VRIJ;
 constexpr int kW = 1000, kH = 700;
 constexpr int kMX = 70, kMY = 49;  // rnd(0.07 W), rnd(0.07 H)
 
-Resultaten3D Reken(const Model& m) {
-  OpnameShell shell;
-  Resultaten3D r;
-  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
-  return r;
-}
+Resultaten3D Reken(const Model& m) { return kvtest::Gerekend3D(m); }
 
 struct Pagina : kvtest::OpnamePagina<StavenreeksUitkomst3D> {
   Pagina() : OpnamePagina(kW, kH) {}

@@ -45,150 +45,6 @@ namespace {
 
 using S = StaafLastSoort2D;
 
-bool HeeftTabel(S soort) { return Gegevens(soort).opslag != LastOpslag2D::Geen; }
-
-/// A static frame of two bars (node 1 fixed) and two base cases, without loads.
-Model Raam() {
-  kvtest::ModelBouwer2D b(2);
-  b.m.StatischeBerekening = true;
-  b.m.BasisBelastingTeksten.assign(3, "case");
-  b.Knoop(0, 0);
-  b.Knoop(0, 4);
-  b.Knoop(4, 4);
-  b.Staaf(1, 2, 2e8, 0.01, 1e-4);
-  b.Staaf(2, 3, 2e8, 0.01, 1e-4);
-  b.Inklemming(1);
-  for (auto& se : b.m.StEig.SE) se[3] = 7850;  // density, for the self weight
-  MaakTabellenOpMaat(b.m);
-  return b.m;
-}
-
-/// One load of `soort` on bar `staaf` of base case 1, its values all different from 0.
-void ZetLast(Model& m, S soort, int staaf) {
-  switch (soort) {
-    case S::EigenGewicht:
-      m.EigenGewichtBerekenen = true;
-      return;
-    case S::Verdeeld:
-    case S::Blok:
-    case S::Driehoek:
-    case S::Punt:
-    case S::Moment:
-    case S::Temperatuur: {
-      const auto lijst = MaakStaafBelastingLijst(soort);
-      lijst->Open(m);
-      const int p = lijst->Aantal(m, 1) + 1;
-      lijst->ZetAantal(m, 1, p);
-      lijst->ZetStaaf(m, 1, p, staaf);
-      // Places 1 and 3 (inside the bar of length 4), values 2 and 4, the angle last.
-      for (int i = 0; i < lijst->AantalWaarden(); ++i)
-        lijst->ZetWaarde(m, 1, p, i, lijst->HeeftGlobaal() && i + 1 == lijst->AantalWaarden() ? 90.0 : i + 1.0);
-      if (lijst->HeeftGlobaal()) lijst->ZetGlobaal(m, 1, p, true);
-      return;
-    }
-    case S::Willekeurig:
-      OpenWillekeurigeBelastingen(m);
-      ZetWillekeurigGlobaal(m, 1, staaf, true);
-      ZetWillekeurigeHoek(m, 1, staaf, 90);
-      ZetWillekeurigePlaats(m, 1, staaf, 1, 0.5);
-      ZetWillekeurigeWaarde(m, 1, staaf, 1, 2);
-      ZetWillekeurigePlaats(m, 1, staaf, 2, 3);
-      ZetWillekeurigeWaarde(m, 1, staaf, 2, 4);
-      WillekeurigeAanwezigBijwerken(m);
-      return;
-  }
-}
-
-/// The loads of `soort` in base case `geval` as numbers: per load its bar, its values and
-/// its global flag; the self weight: its switch.
-std::vector<double> Lasten(const Model& m, S soort, int geval) {
-  std::vector<double> uit;
-  switch (soort) {
-    case S::EigenGewicht:
-      if (geval == 1) uit.push_back(m.EigenGewichtBerekenen ? 1 : 0);
-      break;
-    case S::Verdeeld:
-    case S::Blok:
-    case S::Driehoek:
-    case S::Punt:
-    case S::Moment:
-    case S::Temperatuur: {
-      const auto lijst = MaakStaafBelastingLijst(soort);
-      for (int p = 1; p <= lijst->Aantal(m, geval); ++p) {
-        uit.push_back(lijst->Staaf(m, geval, p));
-        for (int i = 0; i < lijst->AantalWaarden(); ++i) uit.push_back(lijst->Waarde(m, geval, p, i));
-        if (lijst->HeeftGlobaal()) uit.push_back(lijst->Globaal(m, geval, p) ? 1 : 0);
-      }
-      break;
-    }
-    case S::Willekeurig:
-      for (int b = 1; b <= m.AantalStaven; ++b) {
-        const int n = WillekeurigeParenInGebruik(m, geval, b);
-        if (n == 0) continue;
-        uit.push_back(b);
-        uit.push_back(WillekeurigeHoek(m, geval, b));
-        uit.push_back(WillekeurigGlobaal(m, geval, b) ? 1 : 0);
-        for (int k = 1; k <= n; ++k)
-          uit.push_back(WillekeurigePlaats(m, geval, b, k)), uit.push_back(WillekeurigeWaarde(m, geval, b, k));
-      }
-      break;
-  }
-  return uit;
-}
-
-Model MetLast(S soort, int staaf = 2) {
-  Model m = Raam();
-  ZetLast(m, soort, staaf);
-  MaakTabellenOpMaat(m);
-  return m;
-}
-
-StaafLasten2D Realiseer(const Model& m) {
-  return RealiseerStaafLasten2D(m, [](int) { return StaafLigging2D{4, 0}; }, 1.0);
-}
-
-/// The loads of base case 1 realised on the bars as the model's geometry gives them.
-std::vector<StaafLast2D> Geval1(const Model& m) {
-  const StaafLasten2D r = RealiseerStaafLasten2D(
-      m,
-      [&m](int b) {
-        const StaafEinden2D e = StaafEindenEnLengte2D(m, b, Excentriciteit::Met);
-        return StaafLigging2D{e.Lengte, std::atan2(e.Sin(), e.Cos())};
-      },
-      1.0);
-  return r.Gevallen[0];
-}
-
-/// What the loads of base case 1 put on the frame, summed over its bars: the transverse and
-/// axial forces [F], the couples [F·L] and the free strain and curvature times the length
-/// of their bar [L, −].
-std::array<double, 5> Resultante(const Model& m) {
-  std::array<double, 5> r{};
-  for (const StaafLast2D& l : Geval1(m)) {
-    const double L = StaafEindenEnLengte2D(m, l.staaf, Excentriciteit::Met).Lengte;
-    switch (l.soort) {
-      case S::EigenGewicht:
-      case S::Verdeeld:
-      case S::Blok:
-      case S::Driehoek:
-      case S::Willekeurig:
-        for (const LijnLast2D& d : LijnDelen(l))
-          r[0] += (d.t1 + d.t2) / 2 * (d.x2 - d.x1), r[1] += (d.a1 + d.a2) / 2 * (d.x2 - d.x1);
-        break;
-      case S::Punt: r[0] += l.t1(), r[1] += l.a1(); break;
-      case S::Moment: r[2] += l.M(); break;
-      case S::Temperatuur: r[3] += l.Rek() * L, r[4] += l.Kromming() * L; break;
-    }
-  }
-  return r;
-}
-
-int Records(const StaafLasten2D& r, S soort, int geval) {
-  int n = 0;
-  for (const StaafLast2D& l : r.Gevallen[static_cast<std::size_t>(geval)]) n += l.soort == soort ? 1 : 0;
-  return n;
-}
-
 /// What the walk of every kind needs of the 2D bar loads.
 struct TweeD {
   using S = StaafLastSoort2D;
@@ -198,14 +54,150 @@ struct TweeD {
   static constexpr std::array<const char*, 2> kSplitsingen{"", " at a hinge"};
   static constexpr bool kEenRegelPerLast = true;
 
-  static Gerealiseerd Realiseer(const Model& m) { return staaflastsoort2d_test::Realiseer(m); }
-  static int Records(const Gerealiseerd& r, S soort, int geval) { return staaflastsoort2d_test::Records(r, soort, geval); }
-  static Model Raam() { return staaflastsoort2d_test::Raam(); }
-  static Model MetLast(S soort, int staaf) { return staaflastsoort2d_test::MetLast(soort, staaf); }
-  static std::vector<double> Lasten(const Model& m, S soort, int geval) {
-    return staaflastsoort2d_test::Lasten(m, soort, geval);
+  static bool HeeftTabel(S soort) { return Gegevens(soort).opslag != LastOpslag2D::Geen; }
+
+  /// A static frame of two bars (node 1 fixed) and two base cases, without loads.
+  static Model Raam() {
+    kvtest::ModelBouwer2D b(2);
+    b.m.StatischeBerekening = true;
+    b.m.BasisBelastingTeksten.assign(3, "case");
+    b.Knoop(0, 0);
+    b.Knoop(0, 4);
+    b.Knoop(4, 4);
+    b.Staaf(1, 2, 2e8, 0.01, 1e-4);
+    b.Staaf(2, 3, 2e8, 0.01, 1e-4);
+    b.Inklemming(1);
+    for (auto& se : b.m.StEig.SE) se[3] = 7850;  // density, for the self weight
+    MaakTabellenOpMaat(b.m);
+    return b.m;
   }
-  static bool HeeftTabel(S soort) { return staaflastsoort2d_test::HeeftTabel(soort); }
+
+  /// One load of `soort` on bar `staaf` of base case 1, its values all different from 0.
+  static void ZetLast(Model& m, S soort, int staaf) {
+    switch (soort) {
+      case S::EigenGewicht:
+        m.EigenGewichtBerekenen = true;
+        return;
+      case S::Verdeeld:
+      case S::Blok:
+      case S::Driehoek:
+      case S::Punt:
+      case S::Moment:
+      case S::Temperatuur: {
+        const auto lijst = MaakStaafBelastingLijst(soort);
+        lijst->Open(m);
+        const int p = lijst->Aantal(m, 1) + 1;
+        lijst->ZetAantal(m, 1, p);
+        lijst->ZetStaaf(m, 1, p, staaf);
+        // Places 1 and 3 (inside the bar of length 4), values 2 and 4, the angle last.
+        for (int i = 0; i < lijst->AantalWaarden(); ++i)
+          lijst->ZetWaarde(m, 1, p, i, lijst->HeeftGlobaal() && i + 1 == lijst->AantalWaarden() ? 90.0 : i + 1.0);
+        if (lijst->HeeftGlobaal()) lijst->ZetGlobaal(m, 1, p, true);
+        return;
+      }
+      case S::Willekeurig:
+        OpenWillekeurigeBelastingen(m);
+        ZetWillekeurigGlobaal(m, 1, staaf, true);
+        ZetWillekeurigeHoek(m, 1, staaf, 90);
+        ZetWillekeurigePlaats(m, 1, staaf, 1, 0.5);
+        ZetWillekeurigeWaarde(m, 1, staaf, 1, 2);
+        ZetWillekeurigePlaats(m, 1, staaf, 2, 3);
+        ZetWillekeurigeWaarde(m, 1, staaf, 2, 4);
+        WillekeurigeAanwezigBijwerken(m);
+        return;
+    }
+  }
+
+  /// The loads of `soort` in base case `geval` as numbers: per load its bar, its values and
+  /// its global flag; the self weight: its switch.
+  static std::vector<double> Lasten(const Model& m, S soort, int geval) {
+    std::vector<double> uit;
+    switch (soort) {
+      case S::EigenGewicht:
+        if (geval == 1) uit.push_back(m.EigenGewichtBerekenen ? 1 : 0);
+        break;
+      case S::Verdeeld:
+      case S::Blok:
+      case S::Driehoek:
+      case S::Punt:
+      case S::Moment:
+      case S::Temperatuur: {
+        const auto lijst = MaakStaafBelastingLijst(soort);
+        for (int p = 1; p <= lijst->Aantal(m, geval); ++p) {
+          uit.push_back(lijst->Staaf(m, geval, p));
+          for (int i = 0; i < lijst->AantalWaarden(); ++i) uit.push_back(lijst->Waarde(m, geval, p, i));
+          if (lijst->HeeftGlobaal()) uit.push_back(lijst->Globaal(m, geval, p) ? 1 : 0);
+        }
+        break;
+      }
+      case S::Willekeurig:
+        for (int b = 1; b <= m.AantalStaven; ++b) {
+          const int n = WillekeurigeParenInGebruik(m, geval, b);
+          if (n == 0) continue;
+          uit.push_back(b);
+          uit.push_back(WillekeurigeHoek(m, geval, b));
+          uit.push_back(WillekeurigGlobaal(m, geval, b) ? 1 : 0);
+          for (int k = 1; k <= n; ++k)
+            uit.push_back(WillekeurigePlaats(m, geval, b, k)), uit.push_back(WillekeurigeWaarde(m, geval, b, k));
+        }
+        break;
+    }
+    return uit;
+  }
+
+  static Model MetLast(S soort, int staaf = 2) {
+    Model m = Raam();
+    ZetLast(m, soort, staaf);
+    MaakTabellenOpMaat(m);
+    return m;
+  }
+
+  static StaafLasten2D Realiseer(const Model& m) {
+    return RealiseerStaafLasten2D(m, [](int) { return StaafLigging2D{4, 0}; }, 1.0);
+  }
+
+  /// The loads of base case 1 realised on the bars as the model's geometry gives them.
+  static std::vector<StaafLast2D> Geval1(const Model& m) {
+    const StaafLasten2D r = RealiseerStaafLasten2D(
+        m,
+        [&m](int b) {
+          const StaafEinden2D e = StaafEindenEnLengte2D(m, b, Excentriciteit::Met);
+          return StaafLigging2D{e.Lengte, std::atan2(e.Sin(), e.Cos())};
+        },
+        1.0);
+    return r.Gevallen[0];
+  }
+
+  /// What the loads of base case 1 put on the frame, summed over its bars: the transverse and
+  /// axial forces [F], the couples [F·L] and the free strain and curvature times the length
+  /// of their bar [L, −].
+  static std::array<double, 5> Resultante(const Model& m) {
+    std::array<double, 5> r{};
+    for (const StaafLast2D& l : Geval1(m)) {
+      const double L = StaafEindenEnLengte2D(m, l.staaf, Excentriciteit::Met).Lengte;
+      switch (l.soort) {
+        case S::EigenGewicht:
+        case S::Verdeeld:
+        case S::Blok:
+        case S::Driehoek:
+        case S::Willekeurig:
+          for (const LijnLast2D& d : LijnDelen(l))
+            r[0] += (d.t1 + d.t2) / 2 * (d.x2 - d.x1), r[1] += (d.a1 + d.a2) / 2 * (d.x2 - d.x1);
+          break;
+        case S::Punt: r[0] += l.t1(), r[1] += l.a1(); break;
+        case S::Moment: r[2] += l.M(); break;
+        case S::Temperatuur: r[3] += l.Rek() * L, r[4] += l.Kromming() * L; break;
+      }
+    }
+    return r;
+  }
+
+  static int Records(const StaafLasten2D& r, S soort, int geval) {
+    int n = 0;
+    for (const StaafLast2D& l : r.Gevallen[static_cast<std::size_t>(geval)]) n += l.soort == soort ? 1 : 0;
+    return n;
+  }
+
   static void Volgordes() {
     EXPECT_TRUE(IsVolgorde(kVolgordeInGeval2D));
     EXPECT_FALSE(IsVolgorde(std::array<S, 8>{S::EigenGewicht, S::EigenGewicht, S::Blok, S::Driehoek, S::Punt,
@@ -217,7 +209,6 @@ struct TweeD {
   static bool Heeft(const Model& m, S soort, std::size_t geval) { return HeeftStaafLasten2D(m, soort, geval); }
   static bool HeeftInGeval(const Model& m, std::size_t geval) { return HeeftStaafLastenInGeval2D(m, geval); }
 
-  static Resultaat Resultante(const Model& m) { return staaflastsoort2d_test::Resultante(m); }
   /// Splits bar 2 at a quarter of its length: at a new node, or at a plastic hinge.
   static bool Splits(Model& m, std::size_t wijze) {
     if (wijze == 0) return SplitsStaaf2D(m, 1, 0.25);
@@ -239,7 +230,9 @@ struct TweeD {
 
   /// The step of the graphical input that pasted the loads, for its undo.
   using Invoer = GrafischeStap;
-  static bool GelijkeLengte(const Model& m, S soort, int van, int naar) { return GelijkeStaafLengte(m, soort, van, naar); }
+  static bool GelijkeLengte(const Model& m, S soort, int van, int naar) {
+    return GelijkeStaafLengte(m, soort, van, naar);
+  }
   static bool Kopieer(Invoer& stap, Model& m, S soort) {
     EXPECT_FALSE(GeenKopieTekst(soort, 1, 20000).empty());
     stap = PlakStaafBelastingen(m, soort, 1, 2, 1);
@@ -284,7 +277,7 @@ TEST(StaafLastSoort2D, InvoercontroleKentElkeLijst) {
   for (S soort : kStaafLastSoorten2D) {
     if (Gegevens(soort).opslag != LastOpslag2D::Lijst) continue;
     SCOPED_TRACE(Gegevens(soort).naam);
-    Model m = MetLast(soort);
+    Model m = TweeD::MetLast(soort);
     const std::size_t goed = fouten(m);
     MaakStaafBelastingLijst(soort)->ZetStaaf(m, 1, 1, 99);
     EXPECT_GT(fouten(m), goed);

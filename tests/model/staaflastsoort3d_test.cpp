@@ -43,177 +43,6 @@ namespace {
 
 using S = StaafLastSoort3D;
 
-bool HeeftTabel(S soort) { return Gegevens(soort).opslag != LastOpslag3D::Geen; }
-
-/// A static frame of two steel bars of 4 (node 1 fixed) and two base cases, without loads.
-Model Raam() {
-  kvtest3d::ModelBouwer3D b(2);
-  b.m.StatischeBerekening3D = true;
-  b.m.Eenheden = {1, 1};
-  b.m.BasisBelastingTeksten.assign(3, "case");
-  b.Knoop(0, 0, 0);
-  b.Knoop(0, 0, 4);
-  b.Knoop(4, 0, 4);
-  b.Staaf(1, 2, 2.1e8, 8e7, 0.01, 1e-6, 1e-4, 1e-4);
-  b.Staaf(2, 3, 2.1e8, 8e7, 0.01, 1e-6, 1e-4, 1e-4);
-  b.Inklemming(1);
-  b.m.StEig.WelvingZijde.assign(2, 'F');
-  for (auto& se : b.m.StEig.SE) se[7] = 7850;  // density, for the self weight
-  MaakTabellenOpMaat(b.m);
-  return b.m;
-}
-
-/// One load of `soort` on bar `staaf` of base case 1, its values all different from 0.
-void ZetLast(Model& m, S soort, int staaf) {
-  switch (soort) {
-    case S::EigenGewicht:
-      m.EigenGewichtBerekenen = true;
-      return;
-    case S::Verdeeld:
-      OpenVerdeeldeBelastingen3D(m);
-      for (int i = QIX; i <= DCZ; ++i) ZetVerdeeldeWaarde3D(m, 1, staaf, i, i + 1.0);
-      ZetVerdeeldGlobaal3D(m, 1, staaf, true);
-      return;
-    case S::Temperatuur:
-      m.TemperatuurBelasting3DAanwezig = true;
-      OpenTemperatuurBelastingen3D(m);
-      for (int i = 0; i < 4; ++i) ZetTemperatuurWaarde3D(m, 1, staaf, i, i + 1.0);
-      return;
-    case S::Punt: {
-      OpenPuntlasten3D(m);
-      const int n = AantalPuntlasten(m, 1, 2) + 1;
-      ZetAantalPuntlasten(m, 1, 2, n);
-      Puntlast3D& p = m.Puntlasten3D[0][2][static_cast<std::size_t>(n - 1)];
-      p.StaafNr = staaf, p.Plaats = 1, p.Grootte = 2, p.AfstDC = 0.1, p.Globaal = true;
-      return;
-    }
-    case S::Willekeurig: {
-      m.WillekeurigeBelasting3DAanwezig = true;
-      OpenWillekeurigeBelastingen3D(m);
-      WilStaafBelTypN3D* w = WillekeurigeLast3D(m, 1, staaf, 1);  // along Y
-      ASSERT_NE(w, nullptr);
-      w->Globaal = true, w->AfstDC = 0.1;
-      w->Belasting[0] = 0.5, w->Belasting[1] = 2, w->Belasting[2] = 3, w->Belasting[3] = 4;
-      return;
-    }
-  }
-}
-
-/// The loads of `soort` in base case `geval` as numbers: per load its bar first, then its
-/// values and flags; the self weight: its switch.
-std::vector<double> Lasten(const Model& m, S soort, int geval) {
-  std::vector<double> uit;
-  switch (soort) {
-    case S::EigenGewicht:
-      if (geval == 1) uit.push_back(m.EigenGewichtBerekenen ? 1 : 0);
-      break;
-    case S::Verdeeld:
-      for (int b = 1; b <= m.AantalStaven; ++b) {
-        std::vector<double> w;
-        bool last = false;
-        for (int i = QIX; i <= DCZ; ++i) {
-          w.push_back(VerdeeldeWaarde3D(m, geval, b, i));
-          last = last || (i <= QJZ && w.back() != 0);
-        }
-        if (!last) continue;
-        uit.push_back(b);
-        uit.insert(uit.end(), w.begin(), w.end());
-        uit.push_back(VerdeeldGlobaal3D(m, geval, b) ? 1 : 0);
-      }
-      break;
-    case S::Temperatuur:
-      if (!m.TemperatuurBelasting3DAanwezig) break;
-      for (int b = 1; b <= m.AantalStaven; ++b) {
-        if (TemperatuurWaarde3D(m, geval, b, 0) == 0 && TemperatuurWaarde3D(m, geval, b, 1) == 0 &&
-            TemperatuurWaarde3D(m, geval, b, 2) == 0)
-          continue;
-        uit.push_back(b);
-        for (int i = 0; i < 4; ++i) uit.push_back(TemperatuurWaarde3D(m, geval, b, i));
-      }
-      break;
-    case S::Punt:
-      for (std::size_t d = 0; d < 3; ++d) {
-        if (geval < 1 || static_cast<std::size_t>(geval) > m.Puntlasten3D.size()) break;
-        const auto& lijst = m.Puntlasten3D[static_cast<std::size_t>(geval - 1)][d];
-        const int n = AantalPuntlasten(m, geval, static_cast<int>(d));
-        for (std::size_t k = 0; k < static_cast<std::size_t>(n) && k < lijst.size(); ++k) {
-          const Puntlast3D& p = lijst[k];
-          uit.insert(uit.end(), {static_cast<double>(p.StaafNr), static_cast<double>(d), p.Plaats, p.Grootte,
-                                 p.AfstDC, p.Globaal ? 1.0 : 0.0});
-        }
-      }
-      break;
-    case S::Willekeurig:
-      if (!m.WillekeurigeBelasting3DAanwezig) break;
-      for (int b = 1; b <= m.AantalStaven; ++b)
-        for (int d = 0; d < 3; ++d) {
-          const WilStaafBelTypN3D* w = WillekeurigeLast3D(m, geval, b, d);
-          if (!w) continue;
-          bool last = false;
-          for (std::size_t k = 1; k < 20; k += 2) last = last || w->Belasting[k] != 0;
-          if (!last) continue;
-          uit.insert(uit.end(), {static_cast<double>(b), static_cast<double>(d), w->Globaal ? 1.0 : 0.0, w->AfstDC});
-          uit.insert(uit.end(), w->Belasting.begin(), w->Belasting.begin() + 20);
-        }
-      break;
-  }
-  return uit;
-}
-
-Model MetLast(S soort, int staaf = 2) {
-  Model m = Raam();
-  ZetLast(m, soort, staaf);
-  MaakTabellenOpMaat(m);
-  return m;
-}
-
-/// The loads realised on bars of their length in the model (axes along the global ones).
-GerealiseerdeLasten3D Realiseer(const Model& m) {
-  return RealiseerStaafLasten3D(
-      m, [&m](int b) { return StaafLigging3D{StaafLengte3D(m, b), {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}; }, 1.0);
-}
-
-int Records(const GerealiseerdeLasten3D& r, S soort, std::size_t geval) {
-  int n = 0;
-  for (const StaafLast3D& l : r.Gevallen.at(geval)) n += l.soort == soort ? 1 : 0;
-  return n;
-}
-
-/// What the loads of base case 1 put on the frame, summed over its bars: the forces along
-/// the three directions [F] and the mean temperature and both gradients times the length of
-/// their bar; every load's places lie on its bar.
-std::array<double, 6> Resultante(const Model& m) {
-  std::array<double, 6> r{};
-  const GerealiseerdeLasten3D lasten = Realiseer(m);
-  for (const StaafLast3D& l : lasten.Gevallen.at(0)) {
-    const double L = StaafLengte3D(m, l.staaf);
-    switch (l.soort) {
-      case S::EigenGewicht: r[0] += l.gewicht * L; break;
-      case S::Verdeeld:
-        r[0] += (l.verdeeld.qI.x + l.verdeeld.qJ.x) / 2 * L;
-        r[1] += (l.verdeeld.qI.y + l.verdeeld.qJ.y) / 2 * L;
-        r[2] += (l.verdeeld.qI.z + l.verdeeld.qJ.z) / 2 * L;
-        break;
-      case S::Temperatuur:
-        r[3] += l.temperatuur.T0 * L, r[4] += l.temperatuur.Ty * L, r[5] += l.temperatuur.Tz * L;
-        break;
-      case S::Punt:
-        EXPECT_TRUE(l.punt.a >= 0 && l.punt.a <= L + 1e-12) << l.punt.a;
-        r[static_cast<std::size_t>(l.punt.richting)] += l.punt.P;
-        break;
-      case S::Willekeurig: {
-        const auto& p = l.willekeurig.punten;
-        for (std::size_t k = 0; k + 1 < p.size(); ++k) {
-          EXPECT_TRUE(p[k].x >= 0 && p[k].x <= p[k + 1].x && p[k + 1].x <= L + 1e-12) << p[k].x << " " << p[k + 1].x;
-          r[static_cast<std::size_t>(l.willekeurig.richting)] += (p[k].q + p[k + 1].q) / 2 * (p[k + 1].x - p[k].x);
-        }
-        break;
-      }
-    }
-  }
-  return r;
-}
-
 /// What the walk of every kind needs of the 3D bar loads.
 struct DrieD {
   using S = StaafLastSoort3D;
@@ -223,16 +52,177 @@ struct DrieD {
   static constexpr std::array<const char*, 1> kSplitsingen{""};
   static constexpr bool kEenRegelPerLast = false;
 
-  static Gerealiseerd Realiseer(const Model& m) { return staaflastsoort3d_test::Realiseer(m); }
-  static int Records(const Gerealiseerd& r, S soort, std::size_t geval) {
-    return staaflastsoort3d_test::Records(r, soort, geval);
+  static bool HeeftTabel(S soort) { return Gegevens(soort).opslag != LastOpslag3D::Geen; }
+
+  /// A static frame of two steel bars of 4 (node 1 fixed) and two base cases, without loads.
+  static Model Raam() {
+    kvtest3d::ModelBouwer3D b(2);
+    b.m.StatischeBerekening3D = true;
+    b.m.Eenheden = {1, 1};
+    b.m.BasisBelastingTeksten.assign(3, "case");
+    b.Knoop(0, 0, 0);
+    b.Knoop(0, 0, 4);
+    b.Knoop(4, 0, 4);
+    b.Staaf(1, 2, 2.1e8, 8e7, 0.01, 1e-6, 1e-4, 1e-4);
+    b.Staaf(2, 3, 2.1e8, 8e7, 0.01, 1e-6, 1e-4, 1e-4);
+    b.Inklemming(1);
+    b.m.StEig.WelvingZijde.assign(2, 'F');
+    for (auto& se : b.m.StEig.SE) se[7] = 7850;  // density, for the self weight
+    MaakTabellenOpMaat(b.m);
+    return b.m;
   }
-  static Model Raam() { return staaflastsoort3d_test::Raam(); }
-  static Model MetLast(S soort, int staaf) { return staaflastsoort3d_test::MetLast(soort, staaf); }
+
+  /// One load of `soort` on bar `staaf` of base case 1, its values all different from 0.
+  static void ZetLast(Model& m, S soort, int staaf) {
+    switch (soort) {
+      case S::EigenGewicht:
+        m.EigenGewichtBerekenen = true;
+        return;
+      case S::Verdeeld:
+        OpenVerdeeldeBelastingen3D(m);
+        for (int i = QIX; i <= DCZ; ++i) ZetVerdeeldeWaarde3D(m, 1, staaf, i, i + 1.0);
+        ZetVerdeeldGlobaal3D(m, 1, staaf, true);
+        return;
+      case S::Temperatuur:
+        m.TemperatuurBelasting3DAanwezig = true;
+        OpenTemperatuurBelastingen3D(m);
+        for (int i = 0; i < 4; ++i) ZetTemperatuurWaarde3D(m, 1, staaf, i, i + 1.0);
+        return;
+      case S::Punt: {
+        OpenPuntlasten3D(m);
+        const int n = AantalPuntlasten(m, 1, 2) + 1;
+        ZetAantalPuntlasten(m, 1, 2, n);
+        Puntlast3D& p = m.Puntlasten3D[0][2][static_cast<std::size_t>(n - 1)];
+        p.StaafNr = staaf, p.Plaats = 1, p.Grootte = 2, p.AfstDC = 0.1, p.Globaal = true;
+        return;
+      }
+      case S::Willekeurig: {
+        m.WillekeurigeBelasting3DAanwezig = true;
+        OpenWillekeurigeBelastingen3D(m);
+        WilStaafBelTypN3D* w = WillekeurigeLast3D(m, 1, staaf, 1);  // along Y
+        ASSERT_NE(w, nullptr);
+        w->Globaal = true, w->AfstDC = 0.1;
+        w->Belasting[0] = 0.5, w->Belasting[1] = 2, w->Belasting[2] = 3, w->Belasting[3] = 4;
+        return;
+      }
+    }
+  }
+
+  /// The loads of `soort` in base case `geval` as numbers: per load its bar first, then its
+  /// values and flags; the self weight: its switch.
   static std::vector<double> Lasten(const Model& m, S soort, int geval) {
-    return staaflastsoort3d_test::Lasten(m, soort, geval);
+    std::vector<double> uit;
+    switch (soort) {
+      case S::EigenGewicht:
+        if (geval == 1) uit.push_back(m.EigenGewichtBerekenen ? 1 : 0);
+        break;
+      case S::Verdeeld:
+        for (int b = 1; b <= m.AantalStaven; ++b) {
+          std::vector<double> w;
+          bool last = false;
+          for (int i = QIX; i <= DCZ; ++i) {
+            w.push_back(VerdeeldeWaarde3D(m, geval, b, i));
+            last = last || (i <= QJZ && w.back() != 0);
+          }
+          if (!last) continue;
+          uit.push_back(b);
+          uit.insert(uit.end(), w.begin(), w.end());
+          uit.push_back(VerdeeldGlobaal3D(m, geval, b) ? 1 : 0);
+        }
+        break;
+      case S::Temperatuur:
+        if (!m.TemperatuurBelasting3DAanwezig) break;
+        for (int b = 1; b <= m.AantalStaven; ++b) {
+          if (TemperatuurWaarde3D(m, geval, b, 0) == 0 && TemperatuurWaarde3D(m, geval, b, 1) == 0 &&
+              TemperatuurWaarde3D(m, geval, b, 2) == 0)
+            continue;
+          uit.push_back(b);
+          for (int i = 0; i < 4; ++i) uit.push_back(TemperatuurWaarde3D(m, geval, b, i));
+        }
+        break;
+      case S::Punt:
+        for (std::size_t d = 0; d < 3; ++d) {
+          if (geval < 1 || static_cast<std::size_t>(geval) > m.Puntlasten3D.size()) break;
+          const auto& lijst = m.Puntlasten3D[static_cast<std::size_t>(geval - 1)][d];
+          const int n = AantalPuntlasten(m, geval, static_cast<int>(d));
+          for (std::size_t k = 0; k < static_cast<std::size_t>(n) && k < lijst.size(); ++k) {
+            const Puntlast3D& p = lijst[k];
+            uit.insert(uit.end(), {static_cast<double>(p.StaafNr), static_cast<double>(d), p.Plaats, p.Grootte,
+                                   p.AfstDC, p.Globaal ? 1.0 : 0.0});
+          }
+        }
+        break;
+      case S::Willekeurig:
+        if (!m.WillekeurigeBelasting3DAanwezig) break;
+        for (int b = 1; b <= m.AantalStaven; ++b)
+          for (int d = 0; d < 3; ++d) {
+            const WilStaafBelTypN3D* w = WillekeurigeLast3D(m, geval, b, d);
+            if (!w) continue;
+            bool last = false;
+            for (std::size_t k = 1; k < 20; k += 2) last = last || w->Belasting[k] != 0;
+            if (!last) continue;
+            uit.insert(uit.end(), {static_cast<double>(b), static_cast<double>(d), w->Globaal ? 1.0 : 0.0, w->AfstDC});
+            uit.insert(uit.end(), w->Belasting.begin(), w->Belasting.begin() + 20);
+          }
+        break;
+    }
+    return uit;
   }
-  static bool HeeftTabel(S soort) { return staaflastsoort3d_test::HeeftTabel(soort); }
+
+  static Model MetLast(S soort, int staaf = 2) {
+    Model m = Raam();
+    ZetLast(m, soort, staaf);
+    MaakTabellenOpMaat(m);
+    return m;
+  }
+
+  /// The loads realised on bars of their length in the model (axes along the global ones).
+  static GerealiseerdeLasten3D Realiseer(const Model& m) {
+    return RealiseerStaafLasten3D(
+        m, [&m](int b) { return StaafLigging3D{StaafLengte3D(m, b), {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}; }, 1.0);
+  }
+
+  static int Records(const GerealiseerdeLasten3D& r, S soort, std::size_t geval) {
+    int n = 0;
+    for (const StaafLast3D& l : r.Gevallen.at(geval)) n += l.soort == soort ? 1 : 0;
+    return n;
+  }
+
+  /// What the loads of base case 1 put on the frame, summed over its bars: the forces along
+  /// the three directions [F] and the mean temperature and both gradients times the length of
+  /// their bar; every load's places lie on its bar.
+  static std::array<double, 6> Resultante(const Model& m) {
+    std::array<double, 6> r{};
+    const GerealiseerdeLasten3D lasten = Realiseer(m);
+    for (const StaafLast3D& l : lasten.Gevallen.at(0)) {
+      const double L = StaafLengte3D(m, l.staaf);
+      switch (l.soort) {
+        case S::EigenGewicht: r[0] += l.gewicht * L; break;
+        case S::Verdeeld:
+          r[0] += (l.verdeeld.qI.x + l.verdeeld.qJ.x) / 2 * L;
+          r[1] += (l.verdeeld.qI.y + l.verdeeld.qJ.y) / 2 * L;
+          r[2] += (l.verdeeld.qI.z + l.verdeeld.qJ.z) / 2 * L;
+          break;
+        case S::Temperatuur:
+          r[3] += l.temperatuur.T0 * L, r[4] += l.temperatuur.Ty * L, r[5] += l.temperatuur.Tz * L;
+          break;
+        case S::Punt:
+          EXPECT_TRUE(l.punt.a >= 0 && l.punt.a <= L + 1e-12) << l.punt.a;
+          r[static_cast<std::size_t>(l.punt.richting)] += l.punt.P;
+          break;
+        case S::Willekeurig: {
+          const auto& p = l.willekeurig.punten;
+          for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+            EXPECT_TRUE(p[k].x >= 0 && p[k].x <= p[k + 1].x && p[k + 1].x <= L + 1e-12) << p[k].x << " " << p[k + 1].x;
+            r[static_cast<std::size_t>(l.willekeurig.richting)] += (p[k].q + p[k + 1].q) / 2 * (p[k + 1].x - p[k].x);
+          }
+          break;
+        }
+      }
+    }
+    return r;
+  }
+
   static void Volgordes() {
     EXPECT_FALSE(
         IsVolgorde(std::array<S, 5>{S::EigenGewicht, S::EigenGewicht, S::Temperatuur, S::Punt, S::Willekeurig}));
@@ -245,7 +235,6 @@ struct DrieD {
   static bool Heeft(const Model& m, S soort, std::size_t geval) { return HeeftStaafLasten3D(m, soort, geval); }
   static bool HeeftInGeval(const Model& m, std::size_t geval) { return HeeftStaafLastenInGeval3D(m, geval); }
 
-  static Resultaat Resultante(const Model& m) { return staaflastsoort3d_test::Resultante(m); }
   /// Splits bar 2 at a quarter of its length at a new node.
   static bool Splits(Model& m, std::size_t) { return SplitsStaaf3D(m, 1, 0.25); }
   static void PlaatsenOpDeStaaf(const Model&, S) {}  // checked by Resultante
@@ -300,7 +289,7 @@ TEST(StaafLastSoort3D, InvoercontroleKentElkeSoortOpEenGebeddeStaaf) {
   };
   for (S soort : kStaafLastSoorten3D) {
     SCOPED_TRACE(Gegevens(soort).naam);
-    Model m = MetLast(soort);
+    Model m = DrieD::MetLast(soort);
     const std::size_t zonderBedding = fouten(m);
     kvtest3d::ModelBouwer3D b;
     b.m = m;

@@ -1068,7 +1068,8 @@ TEST(Berekening2D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
   const int regels = static_cast<int>(volledig.VoortgangRegels().size());
   ASSERT_GE(regels, 12);
   kvtest::VerwachtStilAfbrekenBijElkeRegel<Resultaten2D>(
-      regels, [&](const RekenOpties& o, Shell& shell, Resultaten2D& r) { return BerekenConstructie2D(b.m, o, shell, r); },
+      regels,
+      [&](const RekenOpties& o, Shell& shell, Resultaten2D& r) { return BerekenConstructie2D(b.m, o, shell, r); },
       [](const Resultaten2D& r) {
         EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
         EXPECT_TRUE(r.Staafkrachten.empty());

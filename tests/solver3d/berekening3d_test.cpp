@@ -761,7 +761,8 @@ TEST(Berekening3D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
   const int regels = static_cast<int>(volledig.VoortgangRegels().size());
   ASSERT_GE(regels, 14);
   kvtest::VerwachtStilAfbrekenBijElkeRegel<Resultaten3D>(
-      regels, [&](const RekenOpties& o, Shell& shell, Resultaten3D& r) { return BerekenConstructie3D(b.m, o, shell, r); },
+      regels,
+      [&](const RekenOpties& o, Shell& shell, Resultaten3D& r) { return BerekenConstructie3D(b.m, o, shell, r); },
       [](const Resultaten3D& r) {
         EXPECT_TRUE(r.Verplaatsingen3D.empty());
         EXPECT_TRUE(r.StaafKrachten.empty());

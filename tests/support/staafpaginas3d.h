@@ -2,11 +2,12 @@
 // The models the tests of the 3D per-bar pages share (one bar's diagrams and its
 // envelopes): a steel cantilever under a tip force and moment whose stresses are known by
 // hand, a concrete cantilever for the reinforcement, a cantilever with one earthquake mode,
-// and the check switches that choose the title of the unity page.
+// the check switches that choose the title of the unity page, and the page they draw on.
 
 #include <array>
 #include <string>
 
+#include "draw2d/plotcoordinaten.h"
 #include "earthquake/modaal.h"
 #include "model/model.h"
 #include "model/tabellenopmaat.h"
@@ -14,6 +15,17 @@
 #include "texts/localizer.h"
 
 namespace kvtest3d {
+
+/// The recording page of the per-bar tests: 1000 × 700 px with margins of rnd(0.09 W) and
+/// rnd(0.09 H); a place on it as a fraction of its width or height; text `n` of the
+/// program's table.
+namespace pagina {
+constexpr int kW = 1000, kH = 700;
+constexpr int kMX = 90, kMY = 63;
+inline int Px(double f) { return RondPixel(f * kW); }
+inline int Py(double f) { return RondPixel(f * kH); }
+inline std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+}  // namespace pagina
 
 /// A steel cantilever of 3 m along X, clamped at node 1, pulled by N = 100 kN with a tip
 /// moment My = 20 kNm in base case 1. A = 0.08 m², W = 0.02/3.75 m³ above and under: N/A =
@@ -96,7 +108,7 @@ struct UnityTitelGeval {
     return m;
   }
   std::string Titel() const {
-    return TResourceLocalizer::Tekst(20000, tekst) + (algemeen ? " (General integrated method for buckling)" : "");
+    return pagina::T(tekst) + (algemeen ? " (General integrated method for buckling)" : "");
   }
 };
 
