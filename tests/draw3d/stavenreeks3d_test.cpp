@@ -16,6 +16,7 @@
 #include "support/gerekend.h"
 #include "support/modelbouwer3d.h"
 #include "support/opnamepagina.h"
+#include "support/staafpaginas3d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -173,16 +174,11 @@ TEST(Stavenreeks3D, UnityBoven1GeeftStippellijnOp1) {
 struct BetonReeks {
   ModelBouwer3D b{2};
   BetonReeks() {
-    Model& m = b.m;
-    m.Eenheden = {1, 1};
-    m.Wapening3DAanwezig = true;
-    m.SpanningsBerekening3D = true;
-    m.MateriaalfactorenEurocode = true;
-    m.MomentVerschuiving3D = false;
+    kvtest3d::BetonOntwerp(b.m);
     for (int k = 0; k <= 3; ++k) b.Knoop(2.0 * k, 0, 0);
     for (int s = 1; s <= 3; ++s) {
       b.Staaf(s, s + 1, 3e7, 1.25e7, 0.15, 2e-3, 3.125e-3, 1.125e-3);
-      m.StEig.StaafGewapendbeton.push_back({0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500});
+      b.m.StEig.StaafGewapendbeton.push_back({0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500});
     }
     b.Inklemming(1);
     b.KnoopLast(1, 3, {0, 0, 0, 0, 150, 0});

@@ -28,19 +28,13 @@ namespace {
 
 constexpr double V = VrijeWaarde;
 
-/// The 2D checks and run of the example fixture.
-struct TweeD {
-  using Resultaten = Resultaten2D;
-  static InvoerControle Controleer(const Model& m, Instellingen& in, OpnameShell& shell) {
-    return ControleInvoer2D(m, in, shell);
-  }
-  static bool Bereken(const Model& m, const RekenOpties& o, OpnameShell& shell, Resultaten2D& r) {
-    return BerekenConstructie2D(m, o, shell, r);
-  }
-};
-
-class Voorbeelden2D : public kvtest::VoorbeeldProef<TweeD> {
+class Voorbeelden2D : public kvtest::VoorbeeldProef<Resultaten2D> {
  protected:
+  InvoerControle Controleer(OpnameShell& controle) override { return ControleInvoer2D(m, in, controle); }
+  bool Bereken(OpnameShell& reken, Resultaten2D& r) override {
+    return BerekenConstructie2D(m, RekenOpties{}, reken, r);
+  }
+
   void SetUp() override {
     VoorbeeldProef::SetUp();
     in.SectionsDirectory = (std::filesystem::path(KV_DATA_DIR) / "sections").string();

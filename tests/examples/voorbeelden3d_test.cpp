@@ -84,19 +84,13 @@ std::array<double, 3> TotaleBelasting(const Model& m, int c) {
   return F;
 }
 
-/// The 3D checks and run of the example fixture.
-struct DrieD {
-  using Resultaten = Resultaten3D;
-  static InvoerControle Controleer(const Model& m, Instellingen& in, OpnameShell& shell) {
-    return ControleInvoer3D(m, in, shell);
-  }
-  static bool Bereken(const Model& m, const RekenOpties& o, OpnameShell& shell, Resultaten3D& r) {
-    return BerekenConstructie3D(m, o, shell, r);
-  }
-};
-
-class Voorbeelden3D : public kvtest::VoorbeeldProef<DrieD> {
+class Voorbeelden3D : public kvtest::VoorbeeldProef<Resultaten3D> {
  protected:
+  InvoerControle Controleer(OpnameShell& controle) override { return ControleInvoer3D(m, in, controle); }
+  bool Bereken(OpnameShell& reken, Resultaten3D& r) override {
+    return BerekenConstructie3D(m, RekenOpties{}, reken, r);
+  }
+
   /// Every base case: the support reactions balance the applied loads.
   void ReactiesGelijkAanBelasting(const Resultaten3D& r, double tol) {
     for (int c = 1; c <= m.AantalBasisBelastingen; ++c) {

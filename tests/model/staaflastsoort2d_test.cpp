@@ -34,6 +34,7 @@
 #include "plot2d/grafischeinvoer2d.h"
 #include "report/echo2d.h"
 #include "solver2d/staafsplitsen2d.h"
+#include "support/controlemodel.h"
 #include "support/modelbouwer2d.h"
 #include "support/rapporthulp.h"
 #include "support/staaflastsoortproef.h"
@@ -268,12 +269,7 @@ struct TweeD {
 
 // The input check refuses a load of every list kind on a bar outside the frame.
 TEST(StaafLastSoort2D, InvoercontroleKentElkeLijst) {
-  const auto fouten = [](const Model& m) {
-    Instellingen instellingen;
-    OpnameShell shell;
-    ControleInvoer2D(m, instellingen, shell);
-    return shell.InvoerFouten().size();
-  };
+  const auto fouten = [](const Model& m) { return kvtest::AantalInvoerFouten(m, ControleInvoer2D); };
   for (S soort : kStaafLastSoorten2D) {
     if (Gegevens(soort).opslag != LastOpslag2D::Lijst) continue;
     SCOPED_TRACE(Gegevens(soort).naam);

@@ -32,6 +32,7 @@
 #include "plot3d/geometrieinvoer3d.h"
 #include "report/echo3d.h"
 #include "solver3d/staafsplitsen3d.h"
+#include "support/controlemodel.h"
 #include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"
 #include "support/staaflastsoortproef.h"
@@ -271,12 +272,7 @@ struct DrieD {
 // The input check refuses every kind on a bedded bar but the distributed loads and the
 // self weight, which the bedding takes.
 TEST(StaafLastSoort3D, InvoercontroleKentElkeSoortOpEenGebeddeStaaf) {
-  const auto fouten = [](const Model& m) {
-    Instellingen instellingen;
-    OpnameShell shell;
-    ControleInvoer3D(m, instellingen, shell);
-    return shell.InvoerFouten().size();
-  };
+  const auto fouten = [](const Model& m) { return kvtest::AantalInvoerFouten(m, ControleInvoer3D); };
   const auto geweigerd = [](S soort) {
     switch (soort) {
       case S::EigenGewicht:

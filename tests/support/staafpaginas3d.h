@@ -47,20 +47,25 @@ inline ModelBouwer3D SpanningsKonsole(std::array<double, 2> grenzen) {
   return b;
 }
 
-/// A concrete cantilever of length `L` along X, b = 300, h = 500 mm with covers of 50 mm
-/// above and under and `zijDekking` at the sides, C30/37, B500, clamped at node 1 (the tip
-/// node 2); `gevallen` base cases, case 1 the tip moments My = 150 and Mz = 60 kNm.
-inline ModelBouwer3D BetonKonsole(int gevallen, double L, double zijDekking) {
-  ModelBouwer3D b(gevallen);
-  Model& m = b.m;
+/// The switches of a model in kN and m whose concrete bars are designed (Eurocode material
+/// factors, no shift of the moment line).
+inline void BetonOntwerp(Model& m) {
   m.Eenheden = {1, 1};
   m.Wapening3DAanwezig = true;
   m.SpanningsBerekening3D = true;
   m.MateriaalfactorenEurocode = true;
   m.MomentVerschuiving3D = false;
+}
+
+/// A concrete cantilever of length `L` along X, b = 300, h = 500 mm with covers of 50 mm
+/// above and under and `zijDekking` at the sides, C30/37, B500, clamped at node 1 (the tip
+/// node 2); `gevallen` base cases, case 1 the tip moments My = 150 and Mz = 60 kNm.
+inline ModelBouwer3D BetonKonsole(int gevallen, double L, double zijDekking) {
+  ModelBouwer3D b(gevallen);
+  BetonOntwerp(b.m);
   const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(L, 0, 0);
   b.Staaf(n1, n2, 3e7, 1.25e7, 0.15, 2e-3, 3.125e-3, 1.125e-3);
-  m.StEig.StaafGewapendbeton = {{0.3, zijDekking, zijDekking, 0.5, 0.05, 0.05, 30, 500}};
+  b.m.StEig.StaafGewapendbeton = {{0.3, zijDekking, zijDekking, 0.5, 0.05, 0.05, 30, 500}};
   b.Inklemming(n1);
   b.KnoopLast(1, n2, {0, 0, 0, 0, 150, 60});
   return b;
