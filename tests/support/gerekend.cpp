@@ -1,5 +1,5 @@
-#include "support/gerekend.h"
-
+// The linear runs of support/gerekend.h. Both solvers are included here, so that a test
+// that draws the results of one dimension includes only the solver it reads.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "core/opnameshell.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
+#include "support/gerekend.h"
 
 namespace kvtest {
 
