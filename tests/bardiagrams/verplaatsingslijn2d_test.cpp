@@ -14,6 +14,7 @@
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafhulp.h"
 #include "support/testhulp.h"
+#include "support/vrijopgelegd.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace verplaatsingslijn2d_test {
@@ -167,30 +168,9 @@ TEST(Verplaatsingslijn2D, VeerBijJHaaltKnoopIVanzelf) {
 }
 
 /// Simply supported under a downward load given by its ordinates (place, value), linear
-/// between them and 0 outside: v(x) = −∫ q(ξ)·G(x, ξ) dξ with G the deflection under a unit
-/// force at ξ (beam tables: ξ·(L − x)·(L² − ξ² − (L − x)²)/(6 EI L) for ξ ≤ x, its mirror
-/// for ξ > x), integrated by three-point Gauss on the pieces between x and the ordinates,
-/// where q is linear and G cubic: exact.
+/// between them and 0 outside: the deflection of kvtest::VrijOpgelegdOnderLast, downward.
 double VrijOpgelegdOnderLast(const std::vector<std::pair<double, double>>& last, double x) {
-  auto G = [x](double xi) {
-    if (xi <= x) return xi * (L - x) * (L * L - xi * xi - (L - x) * (L - x)) / (6 * EI * L);
-    return (L - xi) * x * (L * L - (L - xi) * (L - xi) - x * x) / (6 * EI * L);
-  };
-  double v = 0;
-  for (std::size_t k = 0; k + 1 < last.size(); ++k) {
-    const auto [a, qa] = last[k];
-    const auto [b, qb] = last[k + 1];
-    auto qv = [&](double xi) { return qa + (qb - qa) * (xi - a) / (b - a); };
-    std::vector<double> grenzen = {a};
-    if (x > a && x < b) grenzen.push_back(x);
-    grenzen.push_back(b);
-    for (std::size_t j = 0; j + 1 < grenzen.size(); ++j) {
-      const double m = (grenzen[j] + grenzen[j + 1]) / 2, h = (grenzen[j + 1] - grenzen[j]) / 2;
-      const double t = h * std::sqrt(0.6);
-      v -= h * (5 * qv(m - t) * G(m - t) + 8 * qv(m) * G(m) + 5 * qv(m + t) * G(m + t)) / 9;
-    }
-  }
-  return v;
+  return -kvtest::VrijOpgelegdOnderLast(last, L, EI, x);
 }
 
 TEST(Verplaatsingslijn2D, OverigeBelastingSoorten) {

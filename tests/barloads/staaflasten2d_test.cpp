@@ -11,6 +11,7 @@
 #include "model/modeltabellen.h"
 #include "model/tabellenopmaat.h"
 #include "support/eigengewichtimperiaal.h"
+#include "support/gerealiseerdelasten.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
@@ -131,13 +132,9 @@ TEST(StaafLasten2D, TabelGrenzen) {
                             // its list finds rows of bar 0
   const StaafLasten2D r = RealiseerStaafLasten2D(b.m, Schuin, 1.0);
   const auto& l = r.Gevallen[0];
-  std::vector<StaafLastSoort2D> soorten;
-  for (const auto& i : l) {
-    EXPECT_EQ(i.staaf, 1);
-    soorten.push_back(i.soort);
-  }
   using S = StaafLastSoort2D;
-  EXPECT_EQ(soorten, (std::vector<S>{S::Punt, S::Blok, S::Driehoek, S::Willekeurig, S::Willekeurig}));
+  EXPECT_EQ(kvtest::SoortenOpStaaf(l, 1),
+            (std::vector<S>{S::Punt, S::Blok, S::Driehoek, S::Willekeurig, S::Willekeurig}));
   EXPECT_EQ(l[1].x1, 1.0);
   EXPECT_EQ(l[1].x2, 3.0);
   ExpectRel(l[1].t2(), -6, 1e-14);
@@ -156,10 +153,7 @@ TEST(StaafLasten2D, TabelGrenzen) {
   twee.Punt(1, 2, 1, 10);
   twee.Punt(2, 2, 1, 10);
   const StaafLasten2D k = RealiseerStaafLasten2D(twee.m, Schuin, 1.0, {2, 0});
-  ASSERT_EQ(k.Gevallen.size(), 2u);
-  ASSERT_EQ(k.Gevallen[0].size(), 1u);
-  EXPECT_EQ(k.Gevallen[0][0].staaf, 2);
-  EXPECT_TRUE(k.Gevallen[1].empty());
+  kvtest::VerwachtAlleenStaaf2VanGeval1(k);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/tabellenopmaat.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "support/eigengewichtimperiaal.h"
+#include "support/gerealiseerdelasten.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
@@ -149,13 +150,8 @@ TEST(StaafLasten3D, TabelGrenzen) {
                             // its list finds rows of bar 0
   const GerealiseerdeLasten3D r = RealiseerStaafLasten3D(b.m, Schuin, 1.0);
   const auto& l = r.Gevallen[0];
-  std::vector<StaafLastSoort3D> soorten;
-  for (const auto& i : l) {
-    EXPECT_EQ(i.staaf, 1);
-    soorten.push_back(i.soort);
-  }
   using S = StaafLastSoort3D;
-  EXPECT_EQ(soorten, (std::vector<S>{S::Punt, S::Punt, S::Willekeurig}));
+  EXPECT_EQ(kvtest::SoortenOpStaaf(l, 1), (std::vector<S>{S::Punt, S::Punt, S::Willekeurig}));
   EXPECT_EQ(l[1].rij, 3);
   ASSERT_EQ(l[2].willekeurig.punten.size(), 3u);
   EXPECT_EQ(l[2].willekeurig.punten[2].x, 5.0);
@@ -169,10 +165,7 @@ TEST(StaafLasten3D, TabelGrenzen) {
   twee.PuntLast(1, 0, {2, 1, 10, 0, false});
   twee.PuntLast(2, 0, {2, 1, 10, 0, false});
   const GerealiseerdeLasten3D k = RealiseerStaafLasten3D(twee.m, Schuin, 1.0, {2, 0});
-  ASSERT_EQ(k.Gevallen.size(), 2u);
-  ASSERT_EQ(k.Gevallen[0].size(), 1u);
-  EXPECT_EQ(k.Gevallen[0][0].staaf, 2);
-  EXPECT_TRUE(k.Gevallen[1].empty());
+  kvtest::VerwachtAlleenStaaf2VanGeval1(k);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/opnameshell.h"
 #include "model/model.h"
 #include "model/modeltypes.h"
+#include "support/controlemodel.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace controleinvoer2d_test {
@@ -22,7 +23,7 @@ using Regels = std::vector<std::string>;
 /// A static 2D beam over three nodes on the X axis, 4 m bars: node 1 fixed, node 3 on a
 /// roller in Y. Sound steel properties, one base load case with a point load of 10 on bar
 /// 1 at 2 m. Nothing in it is wrong.
-class Balk {
+class Balk : public kvtest::ControleModel {
  public:
   Balk() {
     m.StatischeBerekening = true;
@@ -64,20 +65,11 @@ class Balk {
   }
 
   InvoerControle Controleer() { return ControleInvoer2D(m, instellingen, shell); }
-  const Regels& Meldingen() const { return shell.InvoerFouten(); }
-
-  Model m;
-  Instellingen instellingen;
-  OpnameShell shell;
 };
 
 TEST(ControleInvoer2D, GoedModelGeeftNietsTeMelden) {
   Balk b;
-  const InvoerControle r = b.Controleer();
-  EXPECT_FALSE(r.Fout);
-  EXPECT_FALSE(r.BelastingCombinatiesInschakelen);
-  EXPECT_TRUE(b.Meldingen().empty());
-  EXPECT_TRUE(b.shell.Berichten().empty());
+  kvtest::VerwachtNietsTeMelden(b.Controleer(), b);
   EXPECT_TRUE(b.shell.Geluiden().empty());
   bool fout = true;
   ControleInvoer2D(b.m, fout, b.instellingen, b.shell);

@@ -9,6 +9,7 @@
 #include "core/opnameshell.h"
 #include "model/model.h"
 #include "model/modeltypes.h"
+#include "support/controlemodel.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -23,7 +24,7 @@ const std::vector<double> Vrij(6, VrijeWaarde);
 /// A static 3D frame of members along X through nodes at X = 0, 4, 8, ...: the first and
 /// last node fully fixed, the others free. Sound steel members, one base load case, no
 /// loads. Nothing in it is wrong.
-class Ligger3D {
+class Ligger3D : public kvtest::ControleModel {
  public:
   explicit Ligger3D(int knopen = 3) {
     m.ProgrammaModus = "Kalvo3D";
@@ -49,20 +50,11 @@ class Ligger3D {
   }
 
   InvoerControle Controleer() { return ControleInvoer3D(m, instellingen, shell); }
-  const Regels& Meldingen() const { return shell.InvoerFouten(); }
-
-  Model m;
-  Instellingen instellingen;
-  OpnameShell shell;
 };
 
 TEST(ControleInvoer3D, GoedModelGeeftNietsTeMelden) {
   Ligger3D b;
-  const InvoerControle r = b.Controleer();
-  EXPECT_FALSE(r.Fout);
-  EXPECT_FALSE(r.BelastingCombinatiesInschakelen);
-  EXPECT_TRUE(b.Meldingen().empty());
-  EXPECT_TRUE(b.shell.Berichten().empty());
+  kvtest::VerwachtNietsTeMelden(b.Controleer(), b);
 }
 
 TEST(ControleInvoer3D, StaafLengteMetExcentriciteiten) {

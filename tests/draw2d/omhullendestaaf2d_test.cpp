@@ -10,11 +10,12 @@
 #include <cmath>
 
 #include "core/opnamecanvas.h"
-#include "core/opnameshell.h"
 #include "model/tabellenopmaat.h"
 #include "numbers/format.h"
 #include "solver2d/berekening2d.h"
+#include "support/gerekend.h"
 #include "support/modelbouwer2d.h"
+#include "support/opnamepagina.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -28,22 +29,11 @@ constexpr Kleur kGeel = Kleur::Delphi(0x00FFFF);
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
-Resultaten2D Reken(const Model& m) {
-  OpnameShell shell;
-  Resultaten2D r;
-  EXPECT_TRUE(BerekenConstructie2D(m, RekenOpties{}, shell, r));
-  return r;
-}
+Resultaten2D Reken(const Model& m) { return kvtest::Gerekend2D(m); }
 
-struct Pagina {
-  OpnameCanvas canvas{kW, kH};
-  PlotToestand2D plot;
-  OmhullendeUitkomst2D uit;
-  Pagina() { KiesTekenGebied(plot, kW, kH); }
-  int Aantal(const std::string& s) const {
-    const auto t = canvas.Teksten();
-    return static_cast<int>(std::count(t.begin(), t.end(), s));
-  }
+struct Pagina : kvtest::OpnamePagina<OmhullendeUitkomst2D> {
+  Pagina() : OpnamePagina(kW, kH) {}
+  /// The number of lines of colour `k` and width `breedte` anywhere on the page.
   int Lijnen(Kleur k, int breedte) const {
     int n = 0;
     for (const Primitief& p : canvas.VanSoort(PrimitiefSoort::Lijn)) n += p.pen.kleur == k && p.pen.breedte == breedte;

@@ -11,10 +11,11 @@
 #include <set>
 
 #include "core/opnamecanvas.h"
-#include "core/opnameshell.h"
 #include "numbers/format.h"
 #include "solver2d/berekening2d.h"
+#include "support/gerekend.h"
 #include "support/modelbouwer2d.h"
+#include "support/opnamepagina.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -27,22 +28,10 @@ constexpr int kW = 1000, kH = 600;
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
-Resultaten2D Reken(const Model& m) {
-  OpnameShell shell;
-  Resultaten2D r;
-  EXPECT_TRUE(BerekenConstructie2D(m, RekenOpties{}, shell, r));
-  return r;
-}
+Resultaten2D Reken(const Model& m) { return kvtest::Gerekend2D(m); }
 
-struct Pagina {
-  OpnameCanvas canvas{kW, kH};
-  PlotToestand2D plot;
-  ReeksUitkomst2D uit;
-  Pagina() { KiesTekenGebied(plot, kW, kH); }
-  int Aantal(const std::string& s) const {
-    const auto t = canvas.Teksten();
-    return static_cast<int>(std::count(t.begin(), t.end(), s));
-  }
+struct Pagina : kvtest::OpnamePagina<ReeksUitkomst2D> {
+  Pagina() : OpnamePagina(kW, kH) {}
 };
 
 void Teken(const Model& m, const Resultaten2D& r, const std::vector<int>& staven, Pagina& p,

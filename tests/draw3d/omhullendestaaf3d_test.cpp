@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "core/opnamecanvas.h"
-#include "core/opnameshell.h"
 #include "draw3d/staafdiagram3d.h"
 #include "earthquake/modaal.h"
 #include "model/sessie.h"
@@ -19,7 +18,10 @@
 #include "numbers/format.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"
+#include "support/gerekend.h"
 #include "support/modelbouwer3d.h"
+#include "support/opnamepagina.h"
+#include "support/staafpaginas3d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -29,49 +31,12 @@ namespace {
 using kvtest3d::ModelBouwer3D;
 using kvtest3d::VRIJ;
 
-constexpr int kW = 1000, kH = 700;
-constexpr int kMX = 90, kMY = 63;  // rnd(0.09 W), rnd(0.09 H)
+using namespace kvtest3d::pagina;  // kW × kH, kMX, kMY, Px, Py, T
 
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-int Px(double f) { return RondPixel(f * kW); }
-int Py(double f) { return RondPixel(f * kH); }
+Resultaten3D Reken(const Model& m) { return kvtest::Gerekend3D(m); }
 
-Resultaten3D Reken(const Model& m) {
-  OpnameShell shell;
-  Resultaten3D r;
-  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
-  return r;
-}
-
-struct Pagina {
-  OpnameCanvas canvas{kW, kH};
-  PlotToestand2D plot;
-  OmhullendeUitkomst3D uit;
-  Pagina() { KiesTekenGebied(plot, kW, kH); }
-  std::string TekstBij(int x, int y) const {
-    for (const Primitief& p : canvas.VanSoort(PrimitiefSoort::Tekst))
-      if (p.punten[0].x == x && p.punten[0].y == y) return p.tekst;
-    return "";
-  }
-  std::vector<Primitief> TekstenBij(int x, int y) const {
-    std::vector<Primitief> uit;
-    for (const Primitief& p : canvas.VanSoort(PrimitiefSoort::Tekst))
-      if (p.punten[0].x == x && p.punten[0].y == y) uit.push_back(p);
-    return uit;
-  }
-  bool Heeft(const std::string& s) const { return canvas.ZoekTekst(s) != nullptr; }
-  /// The lines of colour `k`, width `w` and style `s` with both ends inside (x1, y1)–(x2, y2).
-  std::vector<Primitief> Lijnen(Kleur k, int w, int x1, int y1, int x2, int y2,
-                                PenStijl s = PenStijl::Doorgetrokken) const {
-    std::vector<Primitief> uit;
-    for (const Primitief& p : canvas.VanSoort(PrimitiefSoort::Lijn)) {
-      if (!(p.pen.kleur == k) || p.pen.breedte != w || p.pen.stijl != s) continue;
-      bool binnen = true;
-      for (const Punt& q : p.punten) binnen = binnen && q.x > x1 && q.x < x2 && q.y > y1 && q.y < y2;
-      if (binnen) uit.push_back(p);
-    }
-    return uit;
-  }
+struct Pagina : kvtest::OpnamePagina<OmhullendeUitkomst3D> {
+  Pagina() : OpnamePagina(kW, kH) {}
 };
 
 const Kleur kGeel = Kleur::Delphi(0x00FFFF);
@@ -132,11 +97,11 @@ TEST(OmhullendeStaaf3D, KwartpuntTussen15En33_75MetBand) {
   ASSERT_EQ(band.size(), 201u);
   EXPECT_EQ(band[50].punten[0], (Punt{x, y15}));
   EXPECT_EQ(band[50].punten[1], (Punt{x, y3375}));
-  EXPECT_EQ(p.TekstBij(Px(0.415), Py(0.225)), StrFixed(45.0, 10, 3));
+  EXPECT_EQ(p.TekstOp(Px(0.415), Py(0.225)), StrFixed(45.0, 10, 3));
   // No torsion and no bending about z in either case: those panels say so, My is drawn.
-  EXPECT_EQ(p.TekstBij(Px(0.7), Py(0.3)), T(4891));
-  EXPECT_EQ(p.TekstBij(Px(0.7), Py(0.75)), T(4891));
-  EXPECT_EQ(p.TekstBij(Px(0.2), Py(0.75)), "");
+  EXPECT_EQ(p.TekstOp(Px(0.7), Py(0.3)), T(4891));
+  EXPECT_EQ(p.TekstOp(Px(0.7), Py(0.75)), T(4891));
+  EXPECT_EQ(p.TekstOp(Px(0.2), Py(0.75)), "");
   EXPECT_EQ(p.uit.nullijnen, 2);
   EXPECT_EQ(p.uit.banden, 1);
 }
@@ -166,7 +131,7 @@ TEST(OmhullendeStaaf3D, LijnDieNegatiefEindigtSluitBovenDeAs) {
   for (const Primitief& l : p.Lijnen(kleuren::Rood, 2, kW / 2, kH / 2, kW, kH))
     if (l.punten[1] == Punt{xEind, sluit}) ++sluitingen;
   EXPECT_EQ(sluitingen, 2);
-  EXPECT_EQ(p.TekstBij(Px(0.52), Py(0.51)), "** Envelope SHEAR FORCES Z      [kN]   **");
+  EXPECT_EQ(p.TekstOp(Px(0.52), Py(0.51)), "** Envelope SHEAR FORCES Z      [kN]   **");
 }
 
 // A bar clicked in the 3D result plot with envelopes on: the envelope tab of the quantity
@@ -212,16 +177,12 @@ TEST(OmhullendeStaaf3D, TitelsPerEenheidsnummer) {
   Pagina mom, kr;
   Teken(b.m, e, Opties(0), mom);
   Teken(b.m, e, Opties(1), kr);
-  EXPECT_EQ(mom.TekstBij(Px(0.52), Py(0.01)), "** Envelope MOMENTS X (torsion)  [N.m]   **");
-  EXPECT_EQ(kr.TekstBij(Px(0.52), Py(0.01)), "** Envelope NORMAL FORCES       [N]   **");
+  EXPECT_EQ(mom.TekstOp(Px(0.52), Py(0.01)), "** Envelope MOMENTS X (torsion)  [N.m]   **");
+  EXPECT_EQ(kr.TekstOp(Px(0.52), Py(0.01)), "** Envelope NORMAL FORCES       [N]   **");
 }
 
 TEST(OmhullendeStaaf3D, UnityTitelsPerSchakelaar) {
-  struct Geval {
-    bool elastisch, ec5, knikEl, knikEC3, knikEC5, eigenwaarden, wapening;
-    int tekst;
-    bool algemeen;
-  } gevallen[] = {
+  const kvtest3d::UnityTitelGeval gevallen[] = {
       {true, false, false, false, false, false, false, 3330, false},
       {true, false, true, false, false, false, false, 3331, false},
       {true, true, false, false, true, false, false, 3332, false},
@@ -233,36 +194,17 @@ TEST(OmhullendeStaaf3D, UnityTitelsPerSchakelaar) {
       {false, false, false, true, false, true, true, 3335, false},   // reinforcement data
       {false, false, false, false, false, true, false, 3334, false},  // no buckling check
   };
-  for (const Geval& g : gevallen) {
+  for (const kvtest3d::UnityTitelGeval& g : gevallen) {
     SCOPED_TRACE(g.tekst);
-    Model m;
-    m.SpanningsControleElastisch = g.elastisch, m.SpanningsControleEC5 = g.ec5;
-    m.KnikControleElastisch = g.knikEl, m.KnikControleEC3 = g.knikEC3, m.KnikControleEC5 = g.knikEC5;
-    m.KnikEigenwaardenBerekenen = g.eigenwaarden, m.Wapening3DAanwezig = g.wapening;
     bool klein = false;
-    EXPECT_EQ(UnityTitelOmhullende3D(m, 20000, &klein), T(g.tekst) + (g.algemeen ?
-        " (General integrated method for buckling)" : ""));
+    EXPECT_EQ(UnityTitelOmhullende3D(g.MetSchakelaars(), 20000, &klein), g.Titel());
     EXPECT_EQ(klein, g.algemeen);
   }
 }
 
 // A cantilever of 3 m pulled by N = 100 with a tip moment My = 20: σ = N/A ± M/W = 1.25 ±
 // 3.75, so 5 and −2.5 N/mm² along the whole bar.
-ModelBouwer3D Spanningen(std::array<double, 2> grenzen) {
-  ModelBouwer3D b(1);
-  b.m.Eenheden = {1, 1};
-  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(3, 0, 0);
-  b.Staaf(n1, n2, 2.1e8, 8.1e7, 0.08, 1e-3, 1.0667e-3, 2.667e-4);
-  const double Wy = 0.02 / 3.75;
-  b.m.StEig.WeerstandsMom3D = {{Wy, Wy, 2.667e-3, 2.667e-3, 1e-3}};
-  b.m.StEig.MaxMinSpanningen3D = {grenzen};
-  b.m.SpanningsBerekening3D = true;
-  b.m.SpanningsControleElastisch = true;
-  b.Inklemming(n1);
-  b.KnoopLast(1, n2, {100, 0, 0, 0, 20, 0});
-  MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
-  return b;
-}
+ModelBouwer3D Spanningen(std::array<double, 2> grenzen) { return kvtest3d::SpanningsKonsole(grenzen); }
 
 TEST(OmhullendeStaaf3D, SpanningsgrensBuitenHetBereikGeenLijn) {
   // Left panel: extents 0 .. 5; right panel: −3 .. 0 (−2.5 rounded away from 0).
@@ -285,8 +227,8 @@ TEST(OmhullendeStaaf3D, SpanningsgrensBuitenHetBereikGeenLijn) {
     const int band = Py(0.4);
     EXPECT_EQ(p.Lijnen(kleuren::Rood, 1, 0, band, kW / 2, kH, PenStijl::Stippel).size(), g.links);
     EXPECT_EQ(p.Lijnen(kleuren::Rood, 1, kW / 2, band, kW, kH, PenStijl::Stippel).size(), g.rechts);
-    EXPECT_EQ(p.TekstBij(Px(0.55), Py(0.12)), "Max. Stress:      5.000");
-    EXPECT_EQ(p.TekstBij(Px(0.55), Py(0.2)), "Min. Stress:     -2.500");
+    EXPECT_EQ(p.TekstOp(Px(0.55), Py(0.12)), "Max. Stress:      5.000");
+    EXPECT_EQ(p.TekstOp(Px(0.55), Py(0.2)), "Min. Stress:     -2.500");
   }
 }
 
@@ -321,15 +263,15 @@ TEST(OmhullendeStaaf3D, AardbevingLaatstRechterPaneelSchrijftHetGrootsteMaximum)
   e.AardbevingLaatst = true;
   Pagina p;
   Teken(m, e, Opties(2), p);
-  const std::vector<Primitief> max = p.TekstenBij(Px(0.55), Py(0.12));
+  const std::vector<Primitief> max = p.TekstenOp(Px(0.55), Py(0.12));
   ASSERT_EQ(max.size(), 1u);  // written once, by the right panel
   EXPECT_EQ(max[0].tekst, "Max. Stress:      7.000");
-  EXPECT_EQ(p.TekstBij(Px(0.55), Py(0.2)), "Min. Stress:     -2.500");
+  EXPECT_EQ(p.TekstOp(Px(0.55), Py(0.2)), "Min. Stress:     -2.500");
   // Without the earthquake case last the left panel writes its own largest value.
   e.AardbevingLaatst = false;
   Pagina q;
   Teken(m, e, Opties(2), q);
-  EXPECT_EQ(q.TekstBij(Px(0.55), Py(0.12)), "Max. Stress:      5.000");
+  EXPECT_EQ(q.TekstOp(Px(0.55), Py(0.12)), "Max. Stress:      5.000");
 }
 
 TEST(OmhullendeStaaf3D, UnityPrecies1IsGroenErbovenRood) {
@@ -344,9 +286,9 @@ TEST(OmhullendeStaaf3D, UnityPrecies1IsGroenErbovenRood) {
     Pagina p;
     Teken(m, Handlijnen(1, 0, g.uMax, 0.5), Opties(3), p);
     ASSERT_EQ(p.uit.pagina, OmhullendePagina3D::UnityCheck);
-    const std::string max = p.TekstBij(Px(0.55), Py(0.1));
+    const std::string max = p.TekstOp(Px(0.55), Py(0.1));
     EXPECT_EQ(max, T(2264) + StrFixed(g.uMax, 10, 4));
-    EXPECT_EQ(p.TekstenBij(Px(0.55), Py(0.1))[0].font.kleur, g.kleur);
+    EXPECT_EQ(p.TekstenOp(Px(0.55), Py(0.1))[0].font.kleur, g.kleur);
     const Kleur ander = g.kleur == kleuren::Rood ? kleuren::Groen : kleuren::Rood;
     const int boven = Py(0.25);
     EXPECT_FALSE(p.Lijnen(g.kleur, 2, 0, boven, kW, kH).empty());
@@ -362,18 +304,7 @@ TEST(OmhullendeStaaf3D, UnityPrecies1IsGroenErbovenRood) {
 // A concrete cantilever b = 300, h = 500 mm, C30/37, B500, clamped at node 1: case 1 the tip
 // moments My = 150 and Mz = 60 kNm (constant), case 2 nothing.
 ModelBouwer3D Beton() {
-  ModelBouwer3D b(2);
-  Model& m = b.m;
-  m.Eenheden = {1, 1};
-  m.Wapening3DAanwezig = true;
-  m.SpanningsBerekening3D = true;
-  m.MateriaalfactorenEurocode = true;
-  m.MomentVerschuiving3D = false;
-  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(4, 0, 0);
-  b.Staaf(n1, n2, 3e7, 1.25e7, 0.15, 2e-3, 3.125e-3, 1.125e-3);
-  m.StEig.StaafGewapendbeton = {{0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500}};
-  b.Inklemming(n1);
-  b.KnoopLast(1, n2, {0, 0, 0, 0, 150, 60});
+  ModelBouwer3D b = kvtest3d::BetonKonsole(2, 4, 0.05);
   MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
   return b;
 }
@@ -409,24 +340,11 @@ TEST(OmhullendeStaaf3D, AardbevingsCombinatieIsDeFactorsom) {
   // Cantilever of 3 m pulled by 100 kN in case 1; case 2 the earthquake case with one mode;
   // combination 1 = 1.0 × case 1 + 1.5 × the earthquake case, combination 2 the earthquake
   // case after case 1 with both factors 1.
-  ModelBouwer3D b(1);
-  b.m.Eenheden = {1, 1};
-  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(3, 0, 0);
-  b.Staaf(n1, n2, 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-4);
-  b.Inklemming(n1);
-  b.KnoopLast(1, n2, {100, 0, 0, 0, 0, 0});
+  ModelBouwer3D b = kvtest3d::TrekKonsole();
   b.Combinatie({1, 2}, {1.0, 1.5});
   b.Combinatie({1, 2}, {1.0, 1.0});
   const Resultaten3D r = Reken(b.m);
-  b.m.Aardbeving.Ingeschakeld = true;
-  b.m.Aardbeving.Belastinggeval = 2;
-  AardbevingResultaten a;
-  a.AantalKnopen = 2, a.AantalStaven = 1, a.AantalModes = 1;
-  a.Factor = {{300, 0, 0}};
-  a.RhoMod = {{1}};
-  a.ModeKrachten = {{-1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}};
-  a.StaafKrCQC_SRSS = {{30, 2, 3, 4, 50, 6, 10, 20, 30, 40, 5, 60}};
-  a.MaxNormaalKracht = {0};
+  const AardbevingResultaten a = kvtest3d::EenAardbevingsMode(b.m);
   const StaafDiagramBron3D bron{b.m, r, &a, {}, {}};
   const Krachtsverdeling3D g1 = KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Basis(1), 200, &a);
   const Krachtsverdeling3D eq = KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Basis(2), 200, &a);

@@ -13,7 +13,6 @@
 #include <optional>
 
 #include "core/opnamecanvas.h"
-#include "core/opnameshell.h"
 #include "earthquake/modaal.h"
 #include "model/tabellenopmaat.h"
 #include "numbers/format.h"
@@ -22,8 +21,10 @@
 #include "results3d/spanningscontrole3d.h"
 #include "results3d/wringing3d.h"
 #include "solver3d/berekening3d.h"
+#include "support/gerekend.h"
 #include "support/modelbouwer3d.h"
 #include "support/opnamepagina.h"
+#include "support/staafpaginas3d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -33,35 +34,13 @@ namespace {
 using kvtest3d::ModelBouwer3D;
 using kvtest3d::VRIJ;
 
-constexpr int kW = 1000, kH = 700;
-constexpr int kMX = 90, kMY = 63;  // rnd(0.09 W), rnd(0.09 H)
+using namespace kvtest3d::pagina;  // kW × kH, kMX, kMY, Px, Py, T
 
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-int Px(double f) { return RondPixel(f * kW); }
-int Py(double f) { return RondPixel(f * kH); }
-
-Resultaten3D Reken(const Model& m) {
-  OpnameShell shell;
-  Resultaten3D r;
-  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
-  return r;
-}
+Resultaten3D Reken(const Model& m) { return kvtest::Gerekend3D(m); }
 
 struct Pagina : kvtest::OpnamePagina<StaafDiagramUitkomst3D> {
   Pagina() : OpnamePagina(kW, kH) {}
   const Primitief* Tekst(const std::string& s) const { return canvas.ZoekTekst(s); }
-  /// The solid lines of colour `k` and width `w` with both ends inside (x1, y1)–(x2, y2).
-  std::vector<Primitief> Lijnen(Kleur k, int w, int x1, int y1, int x2, int y2,
-                                PenStijl s = PenStijl::Doorgetrokken) const {
-    std::vector<Primitief> uit;
-    for (const Primitief& p : canvas.VanSoort(PrimitiefSoort::Lijn)) {
-      if (!(p.pen.kleur == k) || p.pen.breedte != w || p.pen.stijl != s) continue;
-      bool binnen = true;
-      for (const Punt& q : p.punten) binnen = binnen && q.x > x1 && q.x < x2 && q.y > y1 && q.y < y2;
-      if (binnen) uit.push_back(p);
-    }
-    return uit;
-  }
 };
 
 StaafDiagramOpties2D Opties(int tab, bool basis = true, int getoond = 0) {
@@ -188,28 +167,16 @@ TEST(StaafDiagram3D, CombinatieIsDeHandsomPuntVoorPunt) {
   for (double f : {0.1, 0.15, 0.225, 0.275, 0.35, 0.4}) EXPECT_EQ(leeg.TekstOp(Px(0.415), Py(f)), StrFixed(0.0, 10, 3));
 }
 
-// A cantilever of 3 m along X pulled at its tip with 100 kN in base case 1; base case 2 is
-// the earthquake case with one mode; combination 1 = 1.0 × case 1 + 1.5 × the earthquake.
+// The cantilever pulled at its tip with 100 kN in base case 1; base case 2 is the
+// earthquake case with one mode; combination 1 = 1.0 × case 1 + 1.5 × the earthquake.
 struct Konsole {
-  ModelBouwer3D b{1};
+  ModelBouwer3D b = kvtest3d::TrekKonsole();
   Resultaten3D r;
   AardbevingResultaten a;
   Konsole() {
-    b.m.Eenheden = {1, 1};
-    const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(3, 0, 0);
-    b.Staaf(n1, n2, 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-4);
-    b.Inklemming(n1);
-    b.KnoopLast(1, n2, {100, 0, 0, 0, 0, 0});
     b.Combinatie({1, 2}, {1.0, 1.5});
     r = Reken(b.m);
-    b.m.Aardbeving.Ingeschakeld = true;
-    b.m.Aardbeving.Belastinggeval = 2;
-    a.AantalKnopen = 2, a.AantalStaven = 1, a.AantalModes = 1;
-    a.Factor = {{300, 0, 0}};
-    a.RhoMod = {{1}};
-    a.ModeKrachten = {{-1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}};
-    a.StaafKrCQC_SRSS = {{30, 2, 3, 4, 50, 6, 10, 20, 30, 40, 5, 60}};
-    a.MaxNormaalKracht = {0};
+    a = kvtest3d::EenAardbevingsMode(b.m);
   }
 };
 
@@ -343,24 +310,10 @@ TEST(StaafDiagram3D, WelvingInEigenEenhedenOokImperiaal) {
 
 // ---- stresses and unity checks -----------------------------------------------------------
 
-// A cantilever of 3 m: N = 100 kN and My = 20 kNm at its tip, constant along the bar. A =
-// 0.08 m², W = 0.02/3.75 m³ above and under: N/A = 1.25 and M/W = 3.75 N/mm², so the
-// largest fibre stress is 5.0 and the smallest −2.5 N/mm² at every point.
+// The cantilever of kvtest3d::SpanningsKonsole: 5.0 and −2.5 N/mm² at every point.
 struct Spanningen {
   ModelBouwer3D b;
-  explicit Spanningen(std::array<double, 2> grenzen) {
-    b.m.Eenheden = {1, 1};
-    const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(3, 0, 0);
-    b.Staaf(n1, n2, 2.1e8, 8.1e7, 0.08, 1e-3, 1.0667e-3, 2.667e-4);
-    const double Wy = 0.02 / 3.75;
-    b.m.StEig.WeerstandsMom3D = {{Wy, Wy, 2.667e-3, 2.667e-3, 1e-3}};
-    b.m.StEig.MaxMinSpanningen3D = {grenzen};
-    b.m.SpanningsBerekening3D = true;
-    b.m.SpanningsControleElastisch = true;
-    b.Inklemming(n1);
-    b.KnoopLast(1, n2, {100, 0, 0, 0, 20, 0});
-    MaakTabellenOpMaat(b.m);  // at its counts, as the program holds its model
-  }
+  explicit Spanningen(std::array<double, 2> grenzen) : b(kvtest3d::SpanningsKonsole(grenzen)) {}
 };
 
 TEST(StaafDiagram3D, SpanningenNAPlusMinMW) {
@@ -419,11 +372,7 @@ TEST(StaafDiagram3D, UnityPrecies1IsGroenErbovenRood) {
 }
 
 TEST(StaafDiagram3D, UnityTitelsPerSchakelaar) {
-  struct Geval {
-    bool elastisch, ec5, knikEl, knikEC3, knikEC5, eigenwaarden, wapening;
-    int tekst;
-    bool algemeen;
-  } gevallen[] = {
+  const kvtest3d::UnityTitelGeval gevallen[] = {
       {true, false, false, false, false, false, false, 3330, false},
       {true, false, true, false, false, false, false, 3525, false},
       {true, true, false, false, true, false, false, 3332, false},
@@ -435,13 +384,9 @@ TEST(StaafDiagram3D, UnityTitelsPerSchakelaar) {
       {false, false, false, true, false, true, true, 3335, false},   // reinforcement data
       {false, false, false, false, false, true, false, 3334, false},  // no buckling check
   };
-  for (const Geval& g : gevallen) {
+  for (const kvtest3d::UnityTitelGeval& g : gevallen) {
     SCOPED_TRACE(g.tekst);
-    Model m;
-    m.SpanningsControleElastisch = g.elastisch, m.SpanningsControleEC5 = g.ec5;
-    m.KnikControleElastisch = g.knikEl, m.KnikControleEC3 = g.knikEC3, m.KnikControleEC5 = g.knikEC5;
-    m.KnikEigenwaardenBerekenen = g.eigenwaarden, m.Wapening3DAanwezig = g.wapening;
-    EXPECT_EQ(UnityTitel3D(m, 20000), T(g.tekst) + (g.algemeen ? " (General integrated method for buckling)" : ""));
+    EXPECT_EQ(UnityTitel3D(g.MetSchakelaars(), 20000), g.Titel());
   }
 }
 
@@ -451,20 +396,9 @@ TEST(StaafDiagram3D, UnityTitelsPerSchakelaar) {
 // tip moments My = 150 and Mz = 60 kNm (constant, no shear), case 2 nothing, case 3 a tip
 // force of 300 kN in Z on a bar of 1 m.
 struct Beton {
-  ModelBouwer3D b{3};
-  Beton(double L, double zijDekking) {
-    Model& m = b.m;
-    m.Eenheden = {1, 1};
-    m.Wapening3DAanwezig = true;
-    m.SpanningsBerekening3D = true;
-    m.MateriaalfactorenEurocode = true;
-    m.MomentVerschuiving3D = false;
-    const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(L, 0, 0);
-    b.Staaf(n1, n2, 3e7, 1.25e7, 0.15, 2e-3, 3.125e-3, 1.125e-3);
-    m.StEig.StaafGewapendbeton = {{0.3, zijDekking, zijDekking, 0.5, 0.05, 0.05, 30, 500}};
-    b.Inklemming(n1);
-    b.KnoopLast(1, n2, {0, 0, 0, 0, 150, 60});
-    b.KnoopLast(3, n2, {0, 0, 300, 0, 0, 0});
+  ModelBouwer3D b;
+  Beton(double L, double zijDekking) : b(kvtest3d::BetonKonsole(3, L, zijDekking)) {
+    b.KnoopLast(3, 2, {0, 0, 300, 0, 0, 0});
   }
 };
 

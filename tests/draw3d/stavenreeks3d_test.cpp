@@ -10,11 +10,13 @@
 #include <cmath>
 
 #include "core/opnamecanvas.h"
-#include "core/opnameshell.h"
 #include "model/tabellenopmaat.h"
 #include "numbers/format.h"
 #include "solver3d/berekening3d.h"
+#include "support/gerekend.h"
 #include "support/modelbouwer3d.h"
+#include "support/opnamepagina.h"
+#include "support/staafpaginas3d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -27,18 +29,10 @@ using kvtest3d::VRIJ;
 constexpr int kW = 1000, kH = 700;
 constexpr int kMX = 70, kMY = 49;  // rnd(0.07 W), rnd(0.07 H)
 
-Resultaten3D Reken(const Model& m) {
-  OpnameShell shell;
-  Resultaten3D r;
-  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
-  return r;
-}
+Resultaten3D Reken(const Model& m) { return kvtest::Gerekend3D(m); }
 
-struct Pagina {
-  OpnameCanvas canvas{kW, kH};
-  PlotToestand2D plot;
-  StavenreeksUitkomst3D uit;
-  Pagina() { KiesTekenGebied(plot, kW, kH); }
+struct Pagina : kvtest::OpnamePagina<StavenreeksUitkomst3D> {
+  Pagina() : OpnamePagina(kW, kH) {}
 };
 
 void Teken(const Model& m, const Resultaten3D& r, const std::vector<int>& staven, const StaafDiagramOpties2D& o,
@@ -180,16 +174,11 @@ TEST(Stavenreeks3D, UnityBoven1GeeftStippellijnOp1) {
 struct BetonReeks {
   ModelBouwer3D b{2};
   BetonReeks() {
-    Model& m = b.m;
-    m.Eenheden = {1, 1};
-    m.Wapening3DAanwezig = true;
-    m.SpanningsBerekening3D = true;
-    m.MateriaalfactorenEurocode = true;
-    m.MomentVerschuiving3D = false;
+    kvtest3d::BetonOntwerp(b.m);
     for (int k = 0; k <= 3; ++k) b.Knoop(2.0 * k, 0, 0);
     for (int s = 1; s <= 3; ++s) {
       b.Staaf(s, s + 1, 3e7, 1.25e7, 0.15, 2e-3, 3.125e-3, 1.125e-3);
-      m.StEig.StaafGewapendbeton.push_back({0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500});
+      b.m.StEig.StaafGewapendbeton.push_back({0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500});
     }
     b.Inklemming(1);
     b.KnoopLast(1, 3, {0, 0, 0, 0, 150, 0});

@@ -16,6 +16,7 @@
 #include "numbers/eenheden.h"
 #include "solver2d/berekening2d.h"
 #include "support/testhulp.h"
+#include "support/voorbeeldproef.h"
 #include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -27,35 +28,18 @@ namespace {
 
 constexpr double V = VrijeWaarde;
 
-class Voorbeelden2D : public ::testing::Test {
+class Voorbeelden2D : public kvtest::VoorbeeldProef<Resultaten2D> {
  protected:
-  TijdelijkeMap map;
-  Model m;
-  Instellingen in;
-  Sessie sessie;
-  OpnameShell shell;
+  InvoerControle Controleer(OpnameShell& controle) override { return ControleInvoer2D(m, in, controle); }
+  bool Bereken(OpnameShell& reken, Resultaten2D& r) override {
+    return BerekenConstructie2D(m, RekenOpties{}, reken, r);
+  }
 
   void SetUp() override {
-    SetSettingsFile(map.bestand("instellingen.ini"));
+    VoorbeeldProef::SetUp();
     in.SectionsDirectory = (std::filesystem::path(KV_DATA_DIR) / "sections").string();
     sessie.StartDirectory = map.pad().string();
     sessie.UitvoerFile = "old.rtf";
-  }
-  void TearDown() override { SetSettingsFile(""); }
-
-  /// The input checks and a linear static run; the run's results in `r`.
-  void ControleerEnBereken(Resultaten2D& r) {
-    OpnameShell controle;
-    const InvoerControle c = ControleInvoer2D(m, in, controle);
-    EXPECT_FALSE(c.Fout);
-    EXPECT_TRUE(controle.InvoerFouten().empty())
-        << (controle.InvoerFouten().empty() ? "" : controle.InvoerFouten()[0]);
-    EXPECT_EQ(controle.OnverwachteVragen(), 0);
-    OpnameShell reken;
-    ASSERT_TRUE(BerekenConstructie2D(m, RekenOpties{}, reken, r))
-        << (reken.Teksten().empty() ? "" : reken.Teksten()[0]);
-    EXPECT_TRUE(reken.Berichten().empty());
-    EXPECT_FALSE(r.ExtremeVerplaatsingen);
   }
 
   /// Sum of the support reactions of slot s over all nodes: Fx, Fy.

@@ -20,6 +20,7 @@
 #include "numbers/eenheden.h"
 #include "solver3d/berekening3d.h"
 #include "support/testhulp.h"
+#include "support/voorbeeldproef.h"
 #include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -83,30 +84,11 @@ std::array<double, 3> TotaleBelasting(const Model& m, int c) {
   return F;
 }
 
-class Voorbeelden3D : public ::testing::Test {
+class Voorbeelden3D : public kvtest::VoorbeeldProef<Resultaten3D> {
  protected:
-  TijdelijkeMap map;
-  Model m;
-  Instellingen in;
-  Sessie sessie;
-  OpnameShell shell;
-
-  void SetUp() override { SetSettingsFile(map.bestand("instellingen.ini")); }
-  void TearDown() override { SetSettingsFile(""); }
-
-  /// The input checks and a linear static run.
-  void ControleerEnBereken(Resultaten3D& r) {
-    OpnameShell controle;
-    const InvoerControle c = ControleInvoer3D(m, in, controle);
-    EXPECT_FALSE(c.Fout);
-    EXPECT_TRUE(controle.InvoerFouten().empty())
-        << (controle.InvoerFouten().empty() ? "" : controle.InvoerFouten()[0]);
-    EXPECT_EQ(controle.OnverwachteVragen(), 0);
-    OpnameShell reken;
-    ASSERT_TRUE(BerekenConstructie3D(m, RekenOpties{}, reken, r))
-        << (reken.Teksten().empty() ? "" : reken.Teksten()[0]);
-    EXPECT_TRUE(reken.Berichten().empty()) << reken.Teksten()[0];
-    EXPECT_FALSE(r.ExtremeVerplaatsingen);
+  InvoerControle Controleer(OpnameShell& controle) override { return ControleInvoer3D(m, in, controle); }
+  bool Bereken(OpnameShell& reken, Resultaten3D& r) override {
+    return BerekenConstructie3D(m, RekenOpties{}, reken, r);
   }
 
   /// Every base case: the support reactions balance the applied loads.

@@ -15,6 +15,7 @@
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "support/vrijopgelegd.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace verplaatsingslijn3d_test {
@@ -167,33 +168,6 @@ TEST(Verplaatsingslijn3D, CombinatieNeemtLastenVanElkGevalMetFactor) {
                 1e-12);
 }
 
-/// Simply supported, the deflection under a load along the plane given by its ordinates
-/// (place, value), linear between them and 0 outside: ∫ q(ξ)·G(x, ξ) dξ with G the
-/// deflection under a unit force at ξ (beam tables: ξ·(L − x)·(L² − ξ² − (L − x)²)/(6 EI L)
-/// for ξ ≤ x, its mirror beyond), by three-point Gauss on the pieces between x and the
-/// ordinates, where q is linear and G cubic: exact.
-double VrijOpgelegdOnderLast(const std::vector<std::pair<double, double>>& last, double EI, double x) {
-  auto G = [&](double xi) {
-    if (xi <= x) return xi * (L - x) * (L * L - xi * xi - (L - x) * (L - x)) / (6 * EI * L);
-    return (L - xi) * x * (L * L - (L - xi) * (L - xi) - x * x) / (6 * EI * L);
-  };
-  double v = 0;
-  for (std::size_t k = 0; k + 1 < last.size(); ++k) {
-    const auto [a, qa] = last[k];
-    const auto [b, qb] = last[k + 1];
-    auto qv = [&](double xi) { return qa + (qb - qa) * (xi - a) / (b - a); };
-    std::vector<double> grenzen = {a};
-    if (x > a && x < b) grenzen.push_back(x);
-    grenzen.push_back(b);
-    for (std::size_t j = 0; j + 1 < grenzen.size(); ++j) {
-      const double m = (grenzen[j] + grenzen[j + 1]) / 2, h = (grenzen[j + 1] - grenzen[j]) / 2;
-      const double t = h * std::sqrt(0.6);
-      v += h * (5 * qv(m - t) * G(m - t) + 8 * qv(m) * G(m) + 5 * qv(m + t) * G(m + t)) / 9;
-    }
-  }
-  return v;
-}
-
 TEST(Verplaatsingslijn3D, LastenTussenDelingspuntenExact) {
   // Simply supported, 200 divisions of 0.03 m. Case 1: a point load along local z at
   // 2.005 m (beam tables: P b x (L² − b² − x²)/6EIL before it, b = L − a); case 2: a
@@ -220,7 +194,7 @@ TEST(Verplaatsingslijn3D, LastenTussenDelingspuntenExact) {
     return x <= a ? P * bb * x * (L * L - bb * bb - x * x) / (6 * E * Iy * L)
                   : P * a * (L - x) * (L * L - a * a - (L - x) * (L - x)) / (6 * E * Iy * L);
   };
-  auto vVeelhoek = [&](double x) { return VrijOpgelegdOnderLast(veelhoek, E * Iz, x); };
+  auto vVeelhoek = [&](double x) { return kvtest::VrijOpgelegdOnderLast(veelhoek, L, E * Iz, x); };
   struct Geval {
     BelastingKeuze3D keuze;
     double fw, fv;  // factors of the two lines

@@ -1034,13 +1034,7 @@ TEST(Berekening2D, SlechtGeconditioneerdeConstructieWordtGeweigerd) {
   OpnameShell shell;
   Resultaten2D r;
   EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r));
-  ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
-  const std::string& t = shell.Berichten()[0].tekst;
-  EXPECT_EQ(t.rfind("The structure is ill-conditioned: its stiffness matrix is singular", 0), 0u) << t;
-  const std::string plaats = " Node 3, direction X.";
-  ASSERT_GT(t.size(), plaats.size());
-  EXPECT_EQ(t.substr(t.size() - plaats.size()), plaats);
+  kvtest::VerwachtSinguliereMatrix(shell, " Node 3, direction X.");
   EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
   EXPECT_TRUE(r.Staafkrachten.empty());
 }
@@ -1073,20 +1067,14 @@ TEST(Berekening2D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
   ASSERT_FALSE(zonder.KnoopVerplaatsingen.empty());
   const int regels = static_cast<int>(volledig.VoortgangRegels().size());
   ASSERT_GE(regels, 12);
-  for (int n = 1; n <= regels; ++n) {
-    SCOPED_TRACE(n);
-    AfbreekVlag vlag;
-    kvtest::AfbrekendeShell shell(vlag, n);
-    RekenOpties o;
-    o.afbreken = &vlag;
-    Resultaten2D r;
-    EXPECT_FALSE(BerekenConstructie2D(b.m, o, shell, r));
-    EXPECT_TRUE(shell.Berichten().empty());
-    EXPECT_TRUE(shell.Geluiden().empty());
-    EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
-    EXPECT_TRUE(r.Staafkrachten.empty());
-    EXPECT_TRUE(r.OplegReacties2D.empty());
-  }
+  kvtest::VerwachtStilAfbrekenBijElkeRegel<Resultaten2D>(
+      regels,
+      [&](const RekenOpties& o, Shell& shell, Resultaten2D& r) { return BerekenConstructie2D(b.m, o, shell, r); },
+      [](const Resultaten2D& r) {
+        EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
+        EXPECT_TRUE(r.Staafkrachten.empty());
+        EXPECT_TRUE(r.OplegReacties2D.empty());
+      });
 }
 
 }  // namespace

@@ -724,13 +724,7 @@ TEST(Berekening3D, SlechtGeconditioneerdeConstructieWordtGeweigerd) {
   OpnameShell shell;
   Resultaten3D r;
   EXPECT_FALSE(BerekenConstructie3D(b.m, {}, shell, r));
-  ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
-  const std::string& t = shell.Berichten()[0].tekst;
-  EXPECT_EQ(t.rfind("The structure is ill-conditioned: its stiffness matrix is singular", 0), 0u) << t;
-  const std::string plaats = " Node 2, direction X.";
-  ASSERT_GT(t.size(), plaats.size());
-  EXPECT_EQ(t.substr(t.size() - plaats.size()), plaats);
+  kvtest::VerwachtSinguliereMatrix(shell, " Node 2, direction X.");
   EXPECT_TRUE(r.Verplaatsingen3D.empty());
   EXPECT_TRUE(r.StaafKrachten.empty());
 }
@@ -766,20 +760,14 @@ TEST(Berekening3D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
   EXPECT_TRUE(volledig.Berichten().empty());
   const int regels = static_cast<int>(volledig.VoortgangRegels().size());
   ASSERT_GE(regels, 14);
-  for (int n = 1; n <= regels; ++n) {
-    SCOPED_TRACE(n);
-    AfbreekVlag vlag;
-    kvtest::AfbrekendeShell shell(vlag, n);
-    RekenOpties o;
-    o.afbreken = &vlag;
-    Resultaten3D r;
-    EXPECT_FALSE(BerekenConstructie3D(b.m, o, shell, r));
-    EXPECT_TRUE(shell.Berichten().empty());
-    EXPECT_TRUE(shell.Geluiden().empty());
-    EXPECT_TRUE(r.Verplaatsingen3D.empty());
-    EXPECT_TRUE(r.StaafKrachten.empty());
-    EXPECT_TRUE(r.OplegReacties3D.empty());
-  }
+  kvtest::VerwachtStilAfbrekenBijElkeRegel<Resultaten3D>(
+      regels,
+      [&](const RekenOpties& o, Shell& shell, Resultaten3D& r) { return BerekenConstructie3D(b.m, o, shell, r); },
+      [](const Resultaten3D& r) {
+        EXPECT_TRUE(r.Verplaatsingen3D.empty());
+        EXPECT_TRUE(r.StaafKrachten.empty());
+        EXPECT_TRUE(r.OplegReacties3D.empty());
+      });
 }
 
 }  // namespace
