@@ -662,7 +662,11 @@ void HoofdVenster::VeiligheidsOpslagTimer() {
 bool HoofdVenster::ModelGewijzigd() const {
   const Model& m = document_.model();
   const Sessie& s = document_.sessie();
-  return !s.Weggeschreven && !s.Voorbeeld && (m.AantalKnopen > 0 || m.AantalStaven > 0);
+  if (m.AantalKnopen <= 0 && m.AantalStaven <= 0) return false;
+  if (!s.Weggeschreven && !s.Voorbeeld) return true;
+  // A model read or saved, and an example, count as changed once their input differs from
+  // what was read, saved or loaded: a node drawn on an example is input too.
+  return InvoerVingerafdruk() != bewaardeInvoer_;
 }
 
 bool HoofdVenster::BewaarGewijzigdModel() {
@@ -832,7 +836,12 @@ void HoofdVenster::Typeberekening1Click() {
     o.instellenMenuCodes = [this](bool statisch) { InstellenMenuCodes(statisch); };
     o.menuInstellen3D = [this] { MenuInstellen3D(); };
     o.updateMainform = [this] { UpdateMainform(); };
-    o.keuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
+    o.keuzeTypeVoorbeeld = [this] {
+      // The example of the new kind replaces the example in memory: changes made to it are
+      // offered for saving first.
+      if (ModelGewijzigd() && !BewaarGewijzigdModel()) return;
+      KeuzeTypeVoorbeeld();
+    };
     o.zetModusTeksten = [this](const std::string&, const std::string&) { UpdateMainform(); };
     // While the type is chosen no other window shows the model.
     const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);

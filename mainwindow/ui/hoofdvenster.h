@@ -101,6 +101,8 @@ class HoofdVenster : public QMainWindow {
 
   // ---- recent-file lists --------------------------------------------------------------------
   void MRUGUpdate(const std::string& pad);  // model file first in its list
+  /// Records the input as it stands as saved: a change after this counts as unsaved.
+  void InvoerBewaard();
   void MRUUpdate(const std::string& pad);   // text file first in its list
   void MRUGDisplay();
   void MRUDisplay();
@@ -221,7 +223,8 @@ class HoofdVenster : public QMainWindow {
   /// The exit question: a changed model is offered for saving first. True: the program may
   /// end.
   bool MagAfsluiten();
-  /// Whether the model holds input not saved to its file.
+  /// Whether the model holds input not saved to its file: a model never saved, or one read,
+  /// saved or loaded as an example whose input has changed since.
   bool ModelGewijzigd() const;
   /// Offers a changed model for saving (Yes saves, Enter too; No goes on without; Cancel
   /// stops). True: the command that replaces the model may go on.
@@ -245,6 +248,8 @@ class HoofdVenster : public QMainWindow {
   void ToonLijsten();
   /// Writes the model with the writer of its mode; true when the file was written.
   bool Schrijf(const std::string& pad);
+  /// A fingerprint of the model's whole input (the text of its model file).
+  std::size_t InvoerVingerafdruk() const;
   /// Whether reading another model would lose something: nodes entered (also drawn in a plot
   /// window) or a value typed into an open table.
   bool IetsIngevoerd();
@@ -269,7 +274,8 @@ class HoofdVenster : public QMainWindow {
   Shell* shell_;
   Document document_;
   VensterDiensten diensten_;
-  VeiligheidsOpslagFunctie vorigeVeiligheidsOpslag_;  // the safety copy before this window
+  VeiligheidsOpslagFunctie vorigeVeiligheidsOpslag_;
+  std::size_t bewaardeInvoer_ = 0;  // fingerprint of the input last read, saved or loaded as an example  // the safety copy before this window
   QMdiArea* werkblad_;
   QToolBar* ToolBar1 = nullptr;
   std::unique_ptr<Hoofdmenu> menu_;

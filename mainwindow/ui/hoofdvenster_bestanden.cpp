@@ -92,6 +92,7 @@ bool HoofdVenster::LeesModel(const std::string& pad, bool vraagEerst) {
   // read-only place asks for a name in the user's folder first.
   document_.sessie().Weggeschreven = BestandBeschrijfbaar(pad, uitvoerMappen());
   BerekendSindsInvoermenu() = false;  // no results belong to this model
+  InvoerBewaard();
   return true;
 }
 
@@ -134,14 +135,25 @@ void HoofdVenster::NaInlezen() {
   AanpassenUnits();
   UpdateMainform();
   PasMenuToe();
+  InvoerBewaard();
 }
 
 bool HoofdVenster::Schrijf(const std::string& pad) {
   // A folder or file that cannot be written is refused naming why (not as "in use").
   Instellingen& in = instellingen();
   if (!ControleSchrijfbaar(pad, in.TaalOffset, in.GeluidBoodschap, shell())) return false;
-  return Is2DHb(document_.model()) ? SchrijfInvoer2D(document_.model(), pad, true, in, shell()) : SchrijfInvoer3D(document_.model(), pad, true, in, shell());
+  const bool geschreven = Is2DHb(document_.model()) ? SchrijfInvoer2D(document_.model(), pad, true, in, shell())
+                                                    : SchrijfInvoer3D(document_.model(), pad, true, in, shell());
+  if (geschreven) InvoerBewaard();
+  return geschreven;
 }
+
+std::size_t HoofdVenster::InvoerVingerafdruk() const {
+  const Model& m = document_.model();
+  return std::hash<std::string>{}(Is2DHb(m) ? InvoerTekst2D(m) : InvoerTekst3D(m));
+}
+
+void HoofdVenster::InvoerBewaard() { bewaardeInvoer_ = InvoerVingerafdruk(); }
 
 void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
   std::vector<std::string> args;
@@ -499,6 +511,7 @@ void HoofdVenster::NaVoorbeeld(const std::string& naam) {
   AanpassenUnits();
   UpdateMainform();
   PasMenuToe();
+  InvoerBewaard();
 }
 
 void HoofdVenster::KeuzeTypeVoorbeeld() {

@@ -18,7 +18,10 @@ StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   // The main window's one road for a model's file name (its dialogs, which tests answer).
   o.vraagOpslagNaam = [&f](const std::string& voorstel) { return f.VraagModelOpslagPad({}, voorstel); };
   o.updateMainform = [&f] { f.UpdateMainform(); };
-  o.naOpslaan = [&f](const std::string& pad) { f.MRUGUpdate(pad); };
+  o.naOpslaan = [&f](const std::string& pad) {
+    f.MRUGUpdate(pad);
+    f.InvoerBewaard();
+  };
   o.uitvoerMenuBruikbaar = [&f] {
     // An item of the output menu that can be chosen now (its window exists).
     for (const char* n : {"perStaaf1", "Omhullenden1", "Combinatiestaaf1", "Totalekalvora1",

@@ -1295,6 +1295,56 @@ TEST_F(MainFormTest, VoorbeeldVervangtGeenGewijzigdModelZonderVraag) {
   QCoreApplication::processEvents();
 }
 
+TEST_F(MainFormTest, VoorbeeldOfGelezenModelDatGewijzigdIsWordtEerstAangeboden) {
+  // A model read from its file and an example count as saved only while their input is as
+  // it was read or loaded: a node added since is offered for saving before an example
+  // replaces it.
+  const std::string vraag = "The model has been changed since it was last saved. Save it first?";
+  auto voegKnoopToe = [](Model& m) {
+    MaakTabellenOpMaat(m);
+    ++m.AantalKnopen;
+    MaakTabellenOpMaat(m);
+    m.KnoopCoordinaten[static_cast<std::size_t>(m.AantalKnopen - 1)] = {7.5, 2.5};
+  };
+  struct Geval {
+    const char* naam;
+    std::function<std::unique_ptr<HoofdVenster>()> maak;
+  };
+  const Geval gevallen[] = {
+      {"read from its file", [&] { return OpenPortaal(); }},
+      {"an example", [&] {
+         auto w = Maak();
+         w->document().model().StatischeBerekening = true;
+         w->KeuzeTypeVoorbeeld();
+         return w;
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    auto w = g.maak();
+    shell.Wis();
+    // As read or loaded: the choice window opens without a question.
+    w->Actie("Voorbeeldinitialiseren2")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Bevat(shell, vraag));
+    ASSERT_NE(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
+    w->werkblad()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+
+    Model& m = w->document().model();
+    voegKnoopToe(m);
+    const int knopen = m.AantalKnopen;
+    shell.Antwoord(BoxAntwoord::Annuleren);
+    w->Actie("Voorbeeldinitialiseren2")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Bevat(shell, vraag));
+    EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
+    EXPECT_EQ(m.AantalKnopen, knopen);
+    w->werkblad()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+  }
+}
+
 TEST_F(MainFormTest, VoorbeeldKeuzeMiddenInHetWerkbladEnWegNaOK) {
   // The choice opens in the middle of the workspace, with the program's icon, proposing the
   // program's mode; its OK opens the 3D examples window and the choice goes.
