@@ -133,8 +133,12 @@ void PrismatischeStaven(Echo& e) {
   const Model& m = e.m;
   // Bars with the properties of bar 1 (E, A, I, specific mass) are listed once.
   bool gelijk = true;
-  for (int b = 2; b <= m.AantalStaven && gelijk; ++b)
-    for (SE2D k : {SE2D::E, SE2D::A, SE2D::I, SE2D::Dichtheid}) gelijk = gelijk && e.SE(b, k) == e.SE(1, k);
+  const auto& eerste = Elem(m.StEig.SE, 0);
+  for (int b = 2; b <= m.AantalStaven && gelijk; ++b) {
+    const auto& rij = Elem(m.StEig.SE, Idx(b));
+    for (SE2D k : {SE2D::E, SE2D::A, SE2D::I, SE2D::Dichtheid})
+      gelijk = gelijk && Elem(rij, static_cast<std::size_t>(k)) == Elem(eerste, static_cast<std::size_t>(k));
+  }
   e.w.Rijen(1, m.AantalStaven, [&e, gelijk](RapportSchrijver& w, int b) {
     w.Run(CN(10)).I(b, 3).S(11).I(e.KnoopI(b), 3).S(5).I(e.KnoopJ(b), 3);
     if (!gelijk || b == 1) {

@@ -83,10 +83,14 @@ bool SnelleE(double x, std::string& uit) {
   char* p = tekst + D + 3;
   *p++ = 'E';
   *p++ = exponent < 0 ? '-' : '+';
-  const int a = exponent < 0 ? -exponent : exponent;
-  if (a < 10) *p++ = '0';
-  p = std::to_chars(p, tekst + sizeof tekst, a).ptr;
-  uit.append(tekst, p);
+  const int a = exponent < 0 ? -exponent : exponent;  // below 39 in the range covered
+  if (a < 100) {
+    *p++ = static_cast<char>('0' + a / 10);
+    *p++ = static_cast<char>('0' + a % 10);
+  } else {
+    p = std::to_chars(p, tekst + sizeof tekst, a).ptr;
+  }
+  uit.append(tekst, static_cast<std::size_t>(p - tekst));
   return true;
 }
 
