@@ -17,7 +17,14 @@
 //   bench/weg2d_bench --benchmark_filter='Weg2D/vakken:50/lagen:2000'
 //
 // With KV_WEG2D_UITVOER set, the output file (the echo followed by the report) is written
-// there and kept, so that the texts of two builds can be compared byte for byte.
+// there and kept, so that the texts of two builds can be compared byte for byte;
+// KV_WEG2D_RTF=0 writes it as plain text instead of rich text, KV_WEG2D_EMACHT=0 its reals
+// in fixed form instead of scientific (the program's defaults). With KV_WEG2D_PERF naming
+// the control fifo of `perf record -D -1 --control fifo:<fifo>`, perf samples only the
+// echo and the report:
+//
+//   mkfifo /tmp/ctl; perf record -D -1 --control fifo:/tmp/ctl -g bench/weg2d_bench … &
+//   KV_WEG2D_PERF=/tmp/ctl …
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -27,6 +34,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "bench/raamwerken.h"
 #include "calculation/lineairstatisch2d.h"
@@ -53,6 +62,16 @@ double ProcesCpu() {
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+/// Turns the sampling of a waiting `perf record` on or off (its control fifo in
+/// KV_WEG2D_PERF; nothing without one).
+void Perf(const char* opdracht) {
+  static std::ofstream fifo = [] {
+    const char* pad = std::getenv("KV_WEG2D_PERF");
+    return pad && *pad ? std::ofstream(pad) : std::ofstream();
+  }();
+  if (fifo.is_open()) fifo << opdracht << std::endl;
+}
+
 void BM_Weg2D(benchmark::State& state) {
   Model m = bench::Raamwerk2D(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (state.range(2) == 0) {
@@ -63,6 +82,12 @@ void BM_Weg2D(benchmark::State& state) {
   StilleShell shell;
   Instellingen instellingen;
   instellingen.GeluidBoodschap = false;
+  auto uit = [](const char* naam) {
+    const char* v = std::getenv(naam);
+    return v && std::string(v) == "0";
+  };
+  if (uit("KV_WEG2D_RTF")) instellingen.RTFUitvoer = false;
+  if (uit("KV_WEG2D_EMACHT")) instellingen.UitvoerEmachtFormaat = false;
   AfbreekVlag vlag;
   BerekeningsOpdracht opdracht;
   const char* bewaar = std::getenv("KV_WEG2D_UITVOER");
@@ -81,7 +106,9 @@ void BM_Weg2D(benchmark::State& state) {
     LineairStatisch2D weg;
     auto t = std::chrono::steady_clock::now();
     double c = ProcesCpu();
+    Perf("enable");
     if (!weg.Voorbereiden(m, k)) state.SkipWithError("echo failed");
+    Perf("disable");
     echo = SecondenSinds(t);
     cEcho = ProcesCpu() - c;
     hEcho = HeapMB();
@@ -98,7 +125,9 @@ void BM_Weg2D(benchmark::State& state) {
     bench::WisPiek();
     t = std::chrono::steady_clock::now();
     c = ProcesCpu();
+    Perf("enable");
     if (!weg.SchrijfRapport(k)) state.SkipWithError("report failed");
+    Perf("disable");
     rapport = SecondenSinds(t);
     cRapport = ProcesCpu() - c;
     mRapport = bench::PiekGeheugenMB();

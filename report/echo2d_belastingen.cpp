@@ -117,10 +117,9 @@ void VerdeeldeLasten(Echo& e, int c) {
       return;
     }
     DraadWaarschuwing(e, w, b);
-    w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(6) + FmtI(e.KnoopI(b), 3) + Blanco(11) +
-                        FmtI(e.KnoopJ(b), 3) + Blanco(9) + e.FE(q.HQ[jj], 8, 2, 2) + Blanco(4) +
-                        e.FE(q.Q1[jj], 8, 3, 2) + Blanco(4) + e.FE(q.Q2[jj], 8, 3, 2) +
-                        GL(q.HQGlobaal[jj], "      "));
+    w.Run(CN(10)).S(2).I(b, 3).S(6).I(e.KnoopI(b), 3).S(11).I(e.KnoopJ(b), 3).S(9);
+    w.FoE(q.HQ[jj], 8, 2, 2).S(4).FoE(q.Q1[jj], 8, 3, 2).S(4).FoE(q.Q2[jj], 8, 3, 2).S(6);
+    w.Ruw(q.HQGlobaal[jj] ? "G" : "L").Eind();
   });
 }
 

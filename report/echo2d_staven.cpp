@@ -29,9 +29,9 @@ void KnoopCoordinaten(Echo& e) {
   e.w.Rijen(1, e.m.AantalKnopen, [&e](RapportSchrijver& w, int k) {
     const auto& c = e.m.KnoopCoordinaten[Idx(k)];
     const double x = c[0], y = c[1];
-    w.Run(CN(10)) << Blanco(2) + FmtI(k, 3);
-    if (w.Emacht()) w << Blanco(10) + FmtE(x, 3) + Blanco(9) + FmtE(y, 3);
-    else w << Blanco(11) + FmtF(x, 9, 3) + Blanco(10) + FmtF(y, 9, 3);
+    w.Run(CN(10)).S(2).I(k, 3);
+    if (w.Emacht()) w.S(10).E(x, 3).S(9).E(y, 3);
+    else w.S(11).F(x, 9, 3).S(10).F(y, 9, 3);
     w.Eind();
   });
 }
@@ -133,17 +133,21 @@ void PrismatischeStaven(Echo& e) {
   const Model& m = e.m;
   // Bars with the properties of bar 1 (E, A, I, specific mass) are listed once.
   bool gelijk = true;
-  for (int b = 2; b <= m.AantalStaven && gelijk; ++b)
-    for (SE2D k : {SE2D::E, SE2D::A, SE2D::I, SE2D::Dichtheid}) gelijk = gelijk && e.SE(b, k) == e.SE(1, k);
+  const auto& eerste = Elem(m.StEig.SE, 0);
+  for (int b = 2; b <= m.AantalStaven && gelijk; ++b) {
+    const auto& rij = Elem(m.StEig.SE, Idx(b));
+    for (SE2D k : {SE2D::E, SE2D::A, SE2D::I, SE2D::Dichtheid})
+      gelijk = gelijk && Elem(rij, static_cast<std::size_t>(k)) == Elem(eerste, static_cast<std::size_t>(k));
+  }
   e.w.Rijen(1, m.AantalStaven, [&e, gelijk](RapportSchrijver& w, int b) {
-    w.Run(CN(10)) << FmtI(b, 3) + Blanco(11) + FmtI(e.KnoopI(b), 3) + Blanco(5) + FmtI(e.KnoopJ(b), 3);
+    w.Run(CN(10)).I(b, 3).S(11).I(e.KnoopI(b), 3).S(5).I(e.KnoopJ(b), 3);
     if (!gelijk || b == 1) {
       if (w.Emacht())
-        w << Blanco(4) + FmtE(e.SE(b, SE2D::E), 3) + Blanco(2) + FmtE(e.SE(b, SE2D::Dichtheid), 2) + Blanco(3) +
-                 FmtE(e.SE(b, SE2D::A), 3) + Blanco(4) + FmtE(e.SE(b, SE2D::I), 3);
+        w.S(4).E(e.SE(b, SE2D::E), 3).S(2).E(e.SE(b, SE2D::Dichtheid), 2).S(3).E(e.SE(b, SE2D::A), 3).S(4).E(
+            e.SE(b, SE2D::I), 3);
       else
-        w << Blanco(3) + FmtF(e.SE(b, SE2D::E), 10, 0) + Blanco(2) + FmtF(e.SE(b, SE2D::Dichtheid), 9, 3) + Blanco(2) +
-                 FmtF(e.SE(b, SE2D::A), 13, 10) + Blanco(2) + FmtF(e.SE(b, SE2D::I), 13, 10);
+        w.S(3).F(e.SE(b, SE2D::E), 10, 0).S(2).F(e.SE(b, SE2D::Dichtheid), 9, 3).S(2).F(e.SE(b, SE2D::A), 13, 10).S(2).F(
+            e.SE(b, SE2D::I), 13, 10);
     }
     w.Eind();
   });

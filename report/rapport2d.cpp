@@ -188,12 +188,11 @@ void Verplaatsingen(Rapport& R, int slot) {
     auto u = R.r.Verplaatsing(slot, n);
     for (double& x : u) x = Schoon(x, grootste);
     const bool rol = IsRolOplegging(R.m, n);
-    w.Run(CN(10)) << FmtI(n, 3);
+    w.Run(CN(10)).I(n, 3);
     if (w.Emacht())
-      w << Blanco(13) + FmtE(u[0], 3) + Blanco(11) + FmtE(u[1], 3) + Blanco(8) + FmtE(u[2] * kNaarGraden, 3);
+      w.S(13).E(u[0], 3).S(11).E(u[1], 3).S(8).E(u[2] * kNaarGraden, 3);
     else
-      w << Blanco(rol ? 13 : 14) + FmtF(u[0], 10, 7) + Blanco(11) + FmtF(u[1], 10, 7) + Blanco(8) +
-               FmtF(u[2] * kNaarGraden, 9, 5);
+      w.S(rol ? 13 : 14).F(u[0], 10, 7).S(11).F(u[1], 10, 7).S(8).F(u[2] * kNaarGraden, 9, 5);
     w.Eind();
   });
 }
@@ -210,15 +209,17 @@ void Staafkrachten(Rapport& R, int slot) {
   w.AlineaRegel("--------+----------+----------------------+-----------------+------------");
   const auto& F = R.r.Staafkrachten[static_cast<std::size_t>(slot)];
   const double grootste = Grootste(F);
-  w.Rijen(1, R.S, [&R, &m, &F, slot, grootste](RapportSchrijver& w, int b) {
+  // The texts of the rows, looked up once for the table.
+  const std::string nietActief = R.T(2427), druk = R.T(2428), trek = R.T(2429), draad = R.T(2430);
+  w.Rijen(1, R.S, [&R, &m, &F, slot, grootste, &nietActief, &druk, &trek, &draad](RapportSchrijver& w, int b) {
     if (R.NietActief(b, slot)) {
-      w.Alinea() << FmtI(b, 3) + Blanco(10) + R.T(2427);
+      w.Alinea().I(b, 3).S(10) << nietActief;
       w.Eind();
       return;
     }
     const auto& g = R.r.Geometrie[static_cast<std::size_t>(b - 1)];
     const auto exc = Excentriciteit2D(m, b);
-    w.Run(CN(10)) << FmtI(b, 3) + Blanco(8);
+    w.Run(CN(10)).I(b, 3).S(8);
     for (int e = 0; e < 2; ++e) {
       // The end forces at the node (eccentric ends included) turned into the bar axes.
       const double c = e == 0 ? g.r.cI : g.r.cJ, si = e == 0 ? g.r.sI : g.r.sJ;
@@ -231,17 +232,22 @@ void Staafkrachten(Rapport& R, int slot) {
       const std::optional<double> Mp = R.PlastischMoment(b, e, slot, g.L);
       const double M = Schoon(f[2] + Mp.value_or(0.0), grootste);
       const bool plastisch = Mp || R.OpPlastischMoment(b, e, slot, N, M);
-      if (e == 1) w.Alinea() << Blanco(11);
+      if (e == 1) w.Alinea().S(11);
       const bool excentrisch = exc[2 * static_cast<std::size_t>(e)] != 0 || exc[2 * static_cast<std::size_t>(e) + 1] != 0;
-      w << FmtI(R.Knoop(b, e), 3) + (excentrisch ? "*     " : Blanco(6));
-      w << R.FE(N, 9, 3);
-      if (e == 1 && N != 0) w << R.T(N < 0 ? 2428 : 2429);
-      else w << Blanco(9);
+      w.I(R.Knoop(b, e), 3);
+      if (excentrisch) w.Ruw("*     ");
+      else w.S(6);
+      w.FoE(N, 9, 3, 3);
+      if (e == 1 && N != 0) w << (N < 0 ? druk : trek);
+      else w.S(9);
       if (R.Draadvormig(b)) {
-        if (e == 1 && N != 0) w << R.T(2430);
+        if (e == 1 && N != 0) w << draad;
       } else {
-        w << Blanco(5) + (w.Emacht() ? FmtE(V, 3) + Blanco(8) : FmtF(V, 9, 3) + Blanco(9)) + R.FE(M, 9, 3) +
-                 (plastisch ? " plast." : "");
+        w.S(5);
+        if (w.Emacht()) w.E(V, 3).S(8);
+        else w.F(V, 9, 3).S(9);
+        w.FoE(M, 9, 3, 3);
+        if (plastisch) w.Ruw(" plast.");
       }
       w.Eind();
     }
@@ -321,11 +327,11 @@ void Evenwicht(Rapport& R, int slot) {
     auto F = R.KrachtSom(slot, n);
     const auto P = R.KnoopLast(slot, n);
     for (int c = 0; c < 3; ++c) F[c] = Schoon(F[c] - P[c], grootste);
-    w.Run(CN(10)) << FmtI(n, 3) + Blanco(10);
+    w.Run(CN(10)).I(n, 3).S(10);
     if (w.Emacht())
-      w << FmtE(F[0], 3) + Blanco(6) + FmtE(F[1], 3) + Blanco(8) + FmtE(F[2], 3);
+      w.E(F[0], 3).S(6).E(F[1], 3).S(8).E(F[2], 3);
     else
-      w << FmtF(F[0], 10, 3) + Blanco(6) + FmtF(F[1], 10, 3) + Blanco(7) + FmtF(F[2], 10, 3);
+      w.F(F[0], 10, 3).S(6).F(F[1], 10, 3).S(7).F(F[2], 10, 3);
     w.Eind();
   });
 }

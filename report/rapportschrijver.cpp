@@ -6,10 +6,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "model/modeltypes.h"
 #include "numbers/decimalen.h"
@@ -18,16 +20,23 @@
 #include "numerics/machine.h"
 #include "texts/localizer.h"
 
-std::string FmtI(long long n, int breedte) {
-  // StrInt(n, breedte), without its intermediate text.
+namespace {
+
+/// StrInt(n, breedte) appended to `uit`, without its intermediate text.
+void VoegIToe(std::string& uit, long long n, int breedte) {
   char cijfers[24];
   const auto eind = std::to_chars(cijfers, cijfers + sizeof cijfers, n).ptr;
   const auto lengte = static_cast<std::size_t>(eind - cijfers);
   const std::size_t vulling = breedte > 0 && static_cast<std::size_t>(breedte) > lengte ? breedte - lengte : 0;
-  std::string uit;
-  uit.reserve(vulling + lengte);
   uit.append(vulling, ' ');
   uit.append(cijfers, lengte);
+}
+
+}  // namespace
+
+std::string FmtI(long long n, int breedte) {
+  std::string uit;
+  VoegIToe(uit, n, breedte);
   return uit;
 }
 
@@ -39,7 +48,7 @@ namespace {
 /// at once: ' ' or '-', the 18 significant digits of the value rounded to D + 1 (halves
 /// away from zero), 'E', the exponent's sign and at least two digits; zero (also -0.0) is
 /// " 0.0…E+00". False for a value the exact digits do not cover (not finite, or beyond
-/// 1e-5 … 1e38): FormatFloat writes those.
+/// 1e-5 … 1e38): FormatFloat writes those. The text is appended to `uit`.
 template <int D>
 bool SnelleE(double x, std::string& uit) {
   if (!std::isfinite(x)) return false;
@@ -74,23 +83,41 @@ bool SnelleE(double x, std::string& uit) {
   char* p = tekst + D + 3;
   *p++ = 'E';
   *p++ = exponent < 0 ? '-' : '+';
-  const int a = exponent < 0 ? -exponent : exponent;
-  if (a < 10) *p++ = '0';
-  p = std::to_chars(p, tekst + sizeof tekst, a).ptr;
-  uit.assign(tekst, p);
+  const int a = exponent < 0 ? -exponent : exponent;  // below 39 in the range covered
+  if (a < 100) {
+    *p++ = static_cast<char>('0' + a / 10);
+    *p++ = static_cast<char>('0' + a % 10);
+  } else {
+    p = std::to_chars(p, tekst + sizeof tekst, a).ptr;
+  }
+  uit.append(tekst, static_cast<std::size_t>(p - tekst));
   return true;
+}
+
+/// FmtE(x, decimalen) appended to `uit`.
+void VoegEToe(std::string& uit, double x, int decimalen) {
+  switch (decimalen) {
+    case 2:
+      if (!SnelleE<2>(x, uit)) uit += FormatFloat(Formaat00E00, x);
+      return;
+    case 4:
+      if (!SnelleE<4>(x, uit)) uit += FormatFloat(Formaat0000E00, x);
+      return;
+    case 5:
+      if (!SnelleE<5>(x, uit)) uit += FormatFloat(Formaat00000E00, x);
+      return;
+    default:
+      if (!SnelleE<3>(x, uit)) uit += FormatFloat(Formaat000E00, x);
+      return;
+  }
 }
 
 }  // namespace
 
 std::string FmtE(double x, int decimalen) {
   std::string uit;
-  switch (decimalen) {
-    case 2: return SnelleE<2>(x, uit) ? uit : FormatFloat(Formaat00E00, x);
-    case 4: return SnelleE<4>(x, uit) ? uit : FormatFloat(Formaat0000E00, x);
-    case 5: return SnelleE<5>(x, uit) ? uit : FormatFloat(Formaat00000E00, x);
-    default: return SnelleE<3>(x, uit) ? uit : FormatFloat(Formaat000E00, x);
-  }
+  VoegEToe(uit, x, decimalen);
+  return uit;
 }
 
 std::string Blanco(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
@@ -146,6 +173,41 @@ std::vector<int> OnnauwkeurigeGevallen(const std::vector<double>& schattingen) {
   for (std::size_t i = 0; i < schattingen.size(); ++i)
     if (Onnauwkeurig(schattingen[i])) uit.push_back(static_cast<int>(i) + 1);
   return uit;
+}
+
+RapportSchrijver::~RapportSchrijver() noexcept(false) {
+  if (std::uncaught_exceptions() <= uitzonderingen_) {
+    Leeg();
+    return;
+  }
+  try {
+    Leeg();
+  } catch (...) {
+    // The exception under way is the one that counts.
+  }
+}
+
+void RapportSchrijver::Leeg() {
+  if (buffer_.empty()) return;
+  // Emptied first: a stream that throws does not get the same text again.
+  const std::string tekst = std::exchange(buffer_, {});
+  buffer_.reserve(std::min(tekst.capacity(), kBlok + 4096));
+  uit_->write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
+}
+
+RapportSchrijver& RapportSchrijver::F(double x, int breedte, int decimalen) {
+  buffer_ += StrFixed(x, breedte, decimalen);
+  return *this;
+}
+
+RapportSchrijver& RapportSchrijver::E(double x, int decimalen) {
+  VoegEToe(buffer_, x, decimalen);
+  return *this;
+}
+
+RapportSchrijver& RapportSchrijver::I(long long n, int breedte) {
+  VoegIToe(buffer_, n, breedte);
+  return *this;
 }
 
 std::string RapportSchrijver::Prefix(const Opmaak& o, bool doorgaan) const {
@@ -232,7 +294,8 @@ void RapportSchrijver::Rijen(int van, int tot, const std::function<void(RapportS
         g.geschreven = s + 1;
       }
       g.ruimte.notify_all();
-      *uit_ << t;
+      Leeg();
+      uit_->write(t.data(), static_cast<std::streamsize>(t.size()));
     }
   };
   auto maak = [&](long long vooruit) {
@@ -246,12 +309,14 @@ void RapportSchrijver::Rijen(int van, int tot, const std::function<void(RapportS
         if (g.fout) return;
       }
       RapportSchrijver stuk(rtf_, emacht_);
+      stuk.blok_ = std::numeric_limits<std::size_t>::max();
       const long long begin = eerste + s * kPerStuk;
       for (long long i = begin; i <= std::min<long long>(begin + kPerStuk - 1, tot); ++i) rijIn(stuk, i);
       {
         const std::lock_guard<std::mutex> zet(g.slot);
-        g.tekst[static_cast<std::size_t>(s)] = std::move(stuk.eigen_).str();
+        g.tekst[static_cast<std::size_t>(s)] = std::move(stuk.buffer_);
       }
+      stuk.buffer_.clear();
       g.klaar.notify_one();
     }
   };

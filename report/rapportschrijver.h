@@ -5,7 +5,9 @@
 // the same line structure in plain text (where prefixes and marks are empty). The text is
 // collected in memory, or written into a stream given to the writer: a large report goes
 // straight into the new report file (VoegToeAanRapportBestand, report/rapportbestand.h),
-// which replaces the old one only when it is whole.
+// which replaces the old one only when it is whole. The writer gathers its lines in a
+// buffer of its own and hands them to the stream a block at a time (64 kB, and whatever is
+// left when the stream is asked for or the writer ends).
 //
 // Terms used by the report writers:
 //   a *run line*        a run prefix that starts a new paragraph, then text (Regel);
@@ -16,10 +18,12 @@
 //
 // Number fields: Iw (FmtI), Fw.d (FmtF, Pascal Str(x:w:d)), E2..E5 (FmtE, the masks
 // Formaat00E00 .. Formaat00000E00), sN (Blanco). Fw.d | Ek chooses by the scientific
-// setting (FE).
+// setting (FE). The writer's I, F, E, FoE and S write the same fields straight into the
+// line, with no text of their own: the long tables' rows are built that way.
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -82,11 +86,18 @@ int LengteIndex(const std::array<unsigned char, 2>& eenheden);
 class RapportSchrijver {
  public:
   /// `rtf`: rich text (else plain text); `emacht`: reals in scientific notation.
-  RapportSchrijver(bool rtf, bool emacht) : rtf_(rtf), emacht_(emacht) {}
+  RapportSchrijver(bool rtf, bool emacht) : rtf_(rtf), emacht_(emacht) { buffer_.reserve(kBlok + 4096); }
   /// Writes into `doel` instead of collecting the text; Inhoud() is then empty.
-  RapportSchrijver(bool rtf, bool emacht, std::ostream& doel) : rtf_(rtf), emacht_(emacht), uit_(&doel) {}
+  RapportSchrijver(bool rtf, bool emacht, std::ostream& doel) : rtf_(rtf), emacht_(emacht), uit_(&doel) {
+    buffer_.reserve(kBlok + 4096);
+  }
   RapportSchrijver(const RapportSchrijver&) = delete;
   RapportSchrijver& operator=(const RapportSchrijver&) = delete;
+  /// Hands what is left in the buffer to the stream. A failure of the stream comes out
+  /// here as it was thrown, unless the writer ends because of another exception (the
+  /// text is then given to the stream as far as it takes it): a report whose end did not
+  /// reach its file must not pass for whole.
+  ~RapportSchrijver() noexcept(false);
 
   bool Rtf() const { return rtf_; }
   bool Emacht() const { return emacht_; }
@@ -96,9 +107,24 @@ class RapportSchrijver {
     return emacht_ ? FmtE(x, eDecimalen) : FmtF(x, breedte, decimalen);
   }
 
+  /// Fw.d, Ek, Fw.d | Ek, Iw and sN written into the line (FmtF, FmtE, FE, FmtI, Blanco).
+  RapportSchrijver& F(double x, int breedte, int decimalen);
+  RapportSchrijver& E(double x, int decimalen);
+  RapportSchrijver& FoE(double x, int breedte, int decimalen, int eDecimalen) {
+    return emacht_ ? E(x, eDecimalen) : F(x, breedte, decimalen);
+  }
+  RapportSchrijver& I(long long n, int breedte = 0);
+  RapportSchrijver& S(int n) {
+    if (n > 0) buffer_.append(static_cast<std::size_t>(n), ' ');
+    return *this;
+  }
+
   /// The stream under the writer, for the primitives that write whole lines themselves
-  /// (RTFKoptekst, RTFSchrijfTekst, RTFAfsluiten).
-  std::ostream& Stroom() { return *uit_; }
+  /// (RTFKoptekst, RTFSchrijfTekst, RTFAfsluiten): what the writer holds goes first.
+  std::ostream& Stroom() {
+    Leeg();
+    return *uit_;
+  }
 
   /// A run prefix. The first paragraph piece of a line (Run, RunVerder or Alinea) starts
   /// the line's paragraph ("\par "); later ones on the same line continue it. So every
@@ -126,13 +152,14 @@ class RapportSchrijver {
   RapportSchrijver& operator<<(std::string_view t) { return Tekst(t); }
   /// Control text written as it is.
   RapportSchrijver& Ruw(std::string_view t) {
-    *uit_ << t;
+    buffer_.append(t);
     return *this;
   }
-  /// Ends the current line (CR LF).
+  /// Ends the current line (CR LF); a full block goes to the stream.
   void Eind() {
-    *uit_ << "\r\n";
+    buffer_.append("\r\n", 2);
     alineaOpRegel_ = false;
+    if (buffer_.size() >= blok_) Leeg();
   }
 
   void Regel(const Opmaak& o, std::string_view t) { Run(o).Tekst(t).Eind(); }
@@ -153,14 +180,19 @@ class RapportSchrijver {
   void ZetDraden(unsigned draden) { draden_ = std::max(draden, 1u); }
 
   /// Everything written so far (UTF-8 in plain mode, ASCII in rich-text mode).
-  std::string Inhoud() const { return eigen_.str(); }
+  std::string Inhoud() const { return uit_ == &eigen_ ? eigen_.str() + buffer_ : std::string(); }
 
   /// The run prefix of a format.
   std::string Prefix(const Opmaak& o, bool doorgaan) const;
 
  private:
+  /// The block the buffer gathers before it goes to the stream [bytes].
+  static constexpr std::size_t kBlok = 1 << 16;
+
   bool rtf_;
   bool emacht_;
+  /// Hands the buffer to the stream, in one write.
+  void Leeg();
   /// Prefix(o, doorgaan), kept for the last few formats: a table's rows take one or two.
   const std::string& BewaardPrefix(const Opmaak& o, bool doorgaan);
 
@@ -174,6 +206,9 @@ class RapportSchrijver {
   std::size_t volgendePrefix_ = 0;  // the entry the next new format takes
   bool alineaOpRegel_ = false;  // the current line has started its paragraph
   unsigned draden_ = 0;         // threads of Rijen; 0: not read yet
+  std::string buffer_;          // written, not yet handed to the stream
+  std::size_t blok_ = kBlok;    // a piece of Rijen keeps all of its rows
+  int uitzonderingen_ = std::uncaught_exceptions();  // those under way when the writer began
   std::ostringstream eigen_;
   std::ostream* uit_ = &eigen_;
 };

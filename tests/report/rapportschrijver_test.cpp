@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -93,6 +94,75 @@ TEST(RapportSchrijverGetallen, ZelfdeTekstAlsDeVormen) {
   EXPECT_EQ(fout, 0);
   for (long long n : {0LL, 7LL, -7LL, 123LL, -123LL, 1234567LL, LLONG_MIN, LLONG_MAX})
     for (int w : {-1, 0, 1, 3, 6, 25}) EXPECT_EQ(FmtI(n, w), StrInt(n, w)) << n << " " << w;
+}
+
+// The fields a row writes straight into the line are the texts of the forms: Ek is
+// FormatFloat of its mask, Fw.d is Str, Iw is StrInt, sN blanks, in both settings.
+TEST(RapportSchrijverGetallen, VeldenInDeRegelZijnDeVormen) {
+  const double waarden[] = {0.0, -0.0, 1.0, -2.5, 9.9995, 0.00012345, 1e-7, 123456.789, -1e38, 1e300,
+                            std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  for (const bool emacht : {true, false}) {
+    RapportSchrijver w(false, emacht);
+    std::string verwacht;
+    long long n = -12345;
+    for (const double x : waarden) {
+      n = n * -7 + 3;
+      w.E(x, 2).S(1).E(x, 5).S(0).F(x, 10, 3).S(-1).FoE(x, 9, 4, 3).I(n, 6);
+      w.Eind();
+      verwacht += FormatFloat(Formaat00E00, x) + " " + FormatFloat(Formaat00000E00, x) + StrFixed(x, 10, 3) +
+                  (emacht ? FormatFloat(Formaat000E00, x) : StrFixed(x, 9, 4)) + StrInt(n, 6) + "\r\n";
+    }
+    EXPECT_EQ(w.Inhoud(), verwacht) << emacht;
+  }
+}
+
+/// A stream that takes `ruimte` bytes, then fails every write.
+class KleineBuffer : public std::streambuf {
+ public:
+  explicit KleineBuffer(std::size_t ruimte) : ruimte_(ruimte) {}
+  std::string tekst;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (tekst.size() >= ruimte_ || traits_type::eq_int_type(c, traits_type::eof())) return traits_type::eof();
+    tekst += traits_type::to_char_type(c);
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const auto k = std::min<std::streamsize>(n, static_cast<std::streamsize>(ruimte_ - tekst.size()));
+    tekst.append(s, static_cast<std::size_t>(k));
+    return k;
+  }
+
+ private:
+  std::size_t ruimte_;
+};
+
+// The writer hands its text to the stream in blocks: the stream gets all of it, in order
+// with what is written through Stroom(), and the end that a failing stream does not take
+// comes out as the stream's error when the writer ends, not as a report that passes for
+// whole.
+TEST(RapportSchrijverBuffer, DeStroomKrijgtAllesOfDeFout) {
+  KleineBuffer ruim(std::size_t{1} << 30);
+  {
+    std::ostream uit(&ruim);
+    RapportSchrijver w(false, false, uit);
+    for (int i = 0; i < 30000; ++i) w.Regel(CN(10), FmtI(i, 8));
+    w.Stroom() << "midden\r\n";
+    w.Regel(CN(10), "eind");
+  }
+  std::string verwacht;
+  for (int i = 0; i < 30000; ++i) verwacht += FmtI(i, 8) + "\r\n";
+  EXPECT_EQ(ruim.tekst, verwacht + "midden\r\neind\r\n");
+
+  KleineBuffer krap(100);
+  std::ostream uit(&krap);
+  uit.exceptions(std::ios::badbit);
+  auto schrijf = [&] {
+    RapportSchrijver w(false, false, uit);
+    for (int i = 0; i < 20; ++i) w.Regel(CN(10), FmtI(i, 8));  // less than a block
+  };
+  EXPECT_THROW(schrijf(), std::ios_base::failure);
 }
 
 // The writer keeps the prefixes of the formats it used last: with more formats in turn
