@@ -115,6 +115,37 @@ double MassaVorm(const EigenResultaten& r, const std::vector<double>& x) {
   return B;
 }
 
+/// The Cholesky factor L of a small symmetric positive definite matrix A (order n,
+/// row-major), in place in its lower triangle; false when A is not positive definite.
+/// With LosCholeskyKlein as LosSpd (numerics/kleinstelsel.h) solves, to the last bit, but
+/// one factor serves every right-hand side.
+bool CholeskyKlein(std::vector<double>& A, std::size_t n) {
+  for (std::size_t j = 0; j < n; ++j) {
+    double s = A[j * n + j];
+    for (std::size_t k = 0; k < j; ++k) s -= A[j * n + k] * A[j * n + k];
+    if (!(s > 0)) return false;
+    A[j * n + j] = std::sqrt(s);
+    for (std::size_t i = j + 1; i < n; ++i) {
+      double t = A[i * n + j];
+      for (std::size_t k = 0; k < j; ++k) t -= A[i * n + k] * A[j * n + k];
+      A[i * n + j] = t / A[j * n + j];
+    }
+  }
+  return true;
+}
+
+/// Solves L·Lᵀ·x = b in place with the factor of CholeskyKlein.
+void LosCholeskyKlein(const std::vector<double>& L, std::vector<double>& b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t k = 0; k < i; ++k) b[i] -= L[i * n + k] * b[k];
+    b[i] /= L[i * n + i];
+  }
+  for (std::size_t i = n; i-- > 0;) {
+    for (std::size_t k = i + 1; k < n; ++k) b[i] -= L[k * n + i] * b[k];
+    b[i] /= L[i * n + i];
+  }
+}
+
 }  // namespace
 
 EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen) {
@@ -203,6 +234,8 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
   }
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   std::vector<double> Kh(d2 * d2), K2(d3 * d3), M2(d3 * d3), KC(d2 * d2);
+  // The work of each element and mode, kept from one to the next.
+  std::vector<double> Kii, S2, xt(d3), xc(d2), y, g, z;
   for (std::size_t b = 0; b < S; ++b) {
     if (meld.Afgebroken()) return nullptr;
     const std::vector<int>& elementen = d.elementen[b];
@@ -252,41 +285,43 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
         if (K2[(dv + i) * d3 + dv + i] > 1e-12 * groot) vrij.push_back(dv + i);
       const std::size_t nv = vrij.size();
       if (nv == 0) continue;
-      std::vector<double> Kii(nv * nv);
+      // K_ii factorised once for every mode (the static shape of each).
+      Kii.resize(nv * nv);
       for (std::size_t i = 0; i < nv; ++i)
         for (std::size_t k = 0; k < nv; ++k) Kii[i * nv + k] = K2[vrij[i] * d3 + vrij[k]];
+      if (!CholeskyKlein(Kii, nv)) continue;
       for (std::size_t q = 0; q < modes.size(); ++q) {
         const std::vector<double>& xq = x[q];
         if (!(lambda[q] > 0) || !(B[q] > 0)) continue;
         // The element's ends as the mode moves them, the middle node first with the static
         // shape of the halves (y₀ = −K_ii⁻¹·K_ic·x_c).
-        std::vector<double> xt(d3, 0.0), xc(d2, 0.0);
+        std::fill(xt.begin(), xt.end(), 0.0);
         for (int e = 0; e < 2; ++e)
           for (std::size_t c = 0; c < dv; ++c) {
             const std::size_t i = dv * static_cast<std::size_t>(kC[static_cast<std::size_t>(e)] - 1) + c;
             xc[static_cast<std::size_t>(e) * dv + c] = xt[static_cast<std::size_t>(2 * e) * dv + c] = i < xq.size() ? xq[i] : 0.0;
           }
-        std::vector<double> y(nv, 0.0);
+        y.assign(nv, 0.0);
         for (std::size_t i = 0; i < nv; ++i)
           for (std::size_t k = 0; k < d3; ++k) y[i] -= K2[vrij[i] * d3 + k] * xt[k];
-        if (!LosSpd(Kii, y, nv)) continue;
+        LosCholeskyKlein(Kii, y, nv);
         for (std::size_t i = 0; i < nv; ++i) xt[vrij[i]] = y[i];
         // What the lifted shape changes in the element's energies (0 for a prismatic bar
         // with consistent mass: the halves hold the cubic), and the inertia the middle
         // node feels.
-        auto vorm = [](const std::vector<double>& A, const std::vector<double>& v, std::size_t n, double f) {
-          return f * KleineKwadratischeVorm(A, v, n);
-        };
-        const double dA = vorm(K2, xt, d3, 1.0) - vorm(KC, xc, d2, kSchaal);
-        const double dB = vorm(M2, xt, d3, 1.0) - vorm(MC, xc, d2, 1.0);
-        std::vector<double> g(nv, 0.0), S2(nv * nv);
+        const double dA = KleineKwadratischeVorm(K2, xt, d3) - kSchaal * KleineKwadratischeVorm(KC, xc, d2);
+        const double dB = KleineKwadratischeVorm(M2, xt, d3) - KleineKwadratischeVorm(MC, xc, d2);
+        g.assign(nv, 0.0);
+        S2.resize(nv * nv);
         for (std::size_t i = 0; i < nv; ++i) {
           for (std::size_t k = 0; k < d3; ++k) g[i] += M2[vrij[i] * d3 + k] * xt[k];
-          for (std::size_t k = 0; k < nv; ++k) S2[i * nv + k] = Kii[i * nv + k] - lambda[q] * M2[vrij[i] * d3 + vrij[k]];
+          for (std::size_t k = 0; k < nv; ++k)
+            S2[i * nv + k] = K2[vrij[i] * d3 + vrij[k]] - lambda[q] * M2[vrij[i] * d3 + vrij[k]];
         }
-        std::vector<double> z = g;
+        z = g;
         double bubbel = 0;
-        if (LosSpd(S2, z, nv)) {
+        if (CholeskyKlein(S2, nv)) {
+          LosCholeskyKlein(S2, z, nv);
           for (std::size_t i = 0; i < nv; ++i) bubbel += g[i] * z[i];
         } else {
           // A mode of the element between held ends lies below ω: it needs dividing.

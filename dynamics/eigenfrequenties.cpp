@@ -557,6 +557,17 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     // then take memory the process already has) and computed again should a larger
     // search need them.
     bool factorVrij = false;
+    // With a margin, the pairs sought beyond those that can lie below the check shift need
+    // not converge (a few more are sought so that the count seldom asks for a second
+    // search; the innermost pairs of a Lanczos search converge last); all pairs converge
+    // once one that did not lies below the shift after all.
+    LanczosDoel doel;
+    if (metMarge) doel = {gevraagd, 1.0 / ((1 + opdracht.marge) * (1 + opdracht.marge) * 1.01)};
+    auto onzeker = [&paren](double sigma) {
+      for (std::size_t p = paren.geconvergeerd; p < paren.mu.size(); ++p)
+        if (paren.mu[p] > 0 && 1.0 / paren.mu[p] < sigma) return true;
+      return false;
+    };
     for (int poging = 0;; ++poging) {
       if (zoek == 0) break;
       if (factorVrij) {
@@ -568,7 +579,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
         paren = DichteEigenParen(K, product, n, em);
       } else {
         const std::size_t ncv = std::min(n, std::max(2 * zoek + 1, zoek + 20));
-        paren = LanczosEigenParen(K, product, zoek, ncv, em);
+        paren = LanczosEigenParen(K, product, zoek, ncv, em, doel);
       }
       const double muMax = paren.mu.empty() ? 0.0 : paren.mu.front();
       for (double& mu : paren.mu)
@@ -581,6 +592,10 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       if (!opdracht.sturmControle) {
         // Unchecked: the modes found below the shift of the first check.
         sigma *= 1 + 1e-7;
+        if (onzeker(sigma) && poging < 4) {
+          doel = {};
+          continue;
+        }
         std::size_t onder = 0;
         for (double mu : paren.mu) onder += mu > 0 && 1.0 / mu < sigma ? 1 : 0;
         uit.sturmAantal = onder;
@@ -605,6 +620,10 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
         }
       }
       if (!sturm) throw EigenNietConvergent();
+      if (onzeker(sigma) && poging < 4) {
+        doel = {};
+        continue;
+      }
       std::size_t onder = 0;
       for (double mu : paren.mu) onder += mu > 0 && 1.0 / mu < sigma ? 1 : 0;
       uit.sturmAantal = *sturm;

@@ -148,7 +148,7 @@ void Orthonormaliseer(const Eigen::MatrixXd& Q, Eigen::Index kols, Eigen::Matrix
 
 std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
                                       std::size_t blok, std::size_t maxKolommen, const EigenMeldingen& meld,
-                                      const std::vector<std::vector<double>>& begin) {
+                                      const std::vector<std::vector<double>>& begin, const LanczosDoel& doel) {
   const auto N = static_cast<Eigen::Index>(U.n());
   const auto b = static_cast<Eigen::Index>(blok);
   const auto a = static_cast<Eigen::Index>(aantal);
@@ -198,8 +198,12 @@ std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct
       if (es.info() != Eigen::Success) throw EigenNietConvergent();
       const Eigen::VectorXd& theta = es.eigenvalues();  // ascending
       const double grootste = theta.cwiseAbs().maxCoeff();
+      // The pairs that must converge: all, or those of `doel` (a prefix: the largest θ).
+      const Eigen::Index vast = doel.vast > 0 ? std::min<Eigen::Index>(a, static_cast<Eigen::Index>(doel.vast)) : a;
+      Eigen::Index moet = vast;
+      while (moet < a && theta(kols - 1 - moet) >= doel.fractie * theta(kols - vast)) ++moet;
       bool klaar = true;
-      for (Eigen::Index p = 0; p < a && klaar; ++p) {
+      for (Eigen::Index p = 0; p < moet && klaar; ++p) {
         const Eigen::Index k = kols - 1 - p;
         const double rest = (R * es.eigenvectors().col(k).tail(b)).norm();
         klaar = rest <= 1e-10 * std::max(std::fabs(theta(k)), drempel * grootste);
@@ -210,6 +214,7 @@ std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct
         U.SubstitueerTerugBlok(X.data(), aantal, draden);
         EigenParen uit;
         uit.iteraties = stappen;
+        uit.geconvergeerd = static_cast<std::size_t>(moet);
         uit.mu.resize(aantal);
         uit.x.resize(aantal);
         for (Eigen::Index p = 0; p < a; ++p) {
@@ -268,7 +273,7 @@ EigenParen DichteEigenParen(const StelselMatrix& U, const MassaProduct& M, std::
 }
 
 EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
-                             std::size_t ncv, const EigenMeldingen& meld) {
+                             std::size_t ncv, const EigenMeldingen& meld, const LanczosDoel& doel) {
   const auto N = static_cast<Eigen::Index>(U.n());
   EigenParen uit;
   if (aantal == 0) return uit;
@@ -277,7 +282,8 @@ EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std:
   // Blocks pay where several pairs are sought; for one or two pairs (buckling) the block
   // basis grew to over a hundred vectors where the restarted method took 55 steps.
   if (aantal >= kLanczosBlok)
-    if (auto blok = BlokLanczos(U, M, aantal, kLanczosBlok, std::min(U.n() / 2, 4 * aantal + 40), meld)) return *blok;
+    if (auto blok = BlokLanczos(U, M, aantal, kLanczosBlok, std::min(U.n() / 2, 4 * aantal + 40), meld, {}, doel))
+      return *blok;
   MassaOperator op(M, N, meld);
   FactorCholesky bop(U);
   Spectra::SymGEigsSolver<MassaOperator, FactorCholesky, Spectra::GEigsMode::Cholesky> oplosser(

@@ -64,6 +64,20 @@ struct EigenParen {
   std::vector<std::vector<double>> x;  ///< [pair][equation], K-normalised: xᵀ·K·x = 1
   long iteraties = 0;                  ///< Lanczos steps (0 for the dense solver)
   bool dicht = false;                  ///< solved dense
+  /// The leading pairs that converged (all unless LanczosDoel let the rest go).
+  std::size_t geconvergeerd = static_cast<std::size_t>(-1);
+};
+
+/// Which of the pairs sought must converge: all (vast 0), or the `vast` largest μ and
+/// every further one with μ at least `fractie` times the vast-th; the others come back as
+/// their Ritz pairs stand, after the converged ones (EigenParen::geconvergeerd), for a
+/// caller that takes only pairs above that and proves by a Sturm count that none was
+/// missed. Pairs sought beyond those it keeps (so that the search need not be made
+/// again when the count finds a few more) need then not converge: the innermost of a
+/// Lanczos search converge last.
+struct LanczosDoel {
+  std::size_t vast = 0;
+  double fractie = 0;
 };
 
 /// The `aantal` largest μ of M·x = μ·K·x (all n when `aantal` ≥ n), dense. `U` the
@@ -80,7 +94,7 @@ EigenParen DichteEigenParen(const StelselMatrix& U, const MassaProduct& M, std::
 /// (the pairs of μ = 0 are not sought). Throws EigenNietConvergent, EigenAfgebroken,
 /// std::bad_alloc.
 EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
-                             std::size_t ncv, const EigenMeldingen& meld);
+                             std::size_t ncv, const EigenMeldingen& meld, const LanczosDoel& doel = {});
 
 /// The `aantal` largest μ of M·x = μ·K·x by block Lanczos: `blok` vectors at a time go
 /// through the factor of K together (one pass for all of them), the basis is kept whole
@@ -90,12 +104,14 @@ EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std:
 /// near eigenvectors (n values each, as the pairs are returned), from which the first
 /// block starts (L⁻¹·M·x of each, a multiple of Lᵀ·x for an eigenvector; the first `blok`
 /// of them, the rest of the block random): a good start saves steps, a poor one costs
-/// none, and the pairs found are those of the problem either way. Memory: about
+/// none, and the pairs found are those of the problem either way. `doel`: which must
+/// converge (LanczosDoel). Memory: about
 /// (maxKolommen + 2·blok + aantal)·n values. Throws EigenNietConvergent, EigenAfgebroken,
 /// std::bad_alloc.
 std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
                                       std::size_t blok, std::size_t maxKolommen, const EigenMeldingen& meld,
-                                      const std::vector<std::vector<double>>& begin = {});
+                                      const std::vector<std::vector<double>>& begin = {},
+                                      const LanczosDoel& doel = {});
 
 /// The count of eigenvalues ω² below σ of K·x = ω²·M·x: the negative pivots of
 /// L·D·Lᵀ of `KminSigmaM` (K − σ·M, assembled into a band), which is overwritten. Throws

@@ -130,6 +130,30 @@ TEST(EigenOplosser, BlokLanczosVindtDubbeleEigenwaarden) {
   EXPECT_FALSE(BlokLanczos(d.K, d.M, 6, 4, 12, {}));
 }
 
+TEST(EigenOplosser, BlokLanczosLaatDeBinnensteParenGaanAlsHetDoelDatToestaat) {
+  // Twelve pairs sought, six of them wanted and every further one with μ at least half
+  // the sixth's (on this chain the 7th and 8th: μ_j/μ_6 ≈ (11/(2j − 1))², 0.72 and 0.54;
+  // the 9th 0.42): those eight come out as the closed form gives them, the converged ones
+  // first, in no more steps than all twelve take.
+  const int n = 300;
+  BandMatrix U = Keten(n, 2);
+  ASSERT_TRUE(U.Factoriseer());
+  const MassaProduct M = [](const double* x, double* y) {
+    for (int i = 0; i < n; ++i) y[i] = m * x[i];
+  };
+  const auto alle = BlokLanczos(U, M, 12, 4, 100, {});
+  const auto doel = BlokLanczos(U, M, 12, 4, 100, {}, {}, LanczosDoel{6, 0.5});
+  ASSERT_TRUE(alle);
+  ASSERT_TRUE(doel);
+  EXPECT_EQ(alle->geconvergeerd, 12u);
+  EXPECT_EQ(doel->geconvergeerd, 8u);
+  EXPECT_LE(doel->iteraties, alle->iteraties);
+  for (std::size_t p = 0; p < 8; ++p) {
+    SCOPED_TRACE(p);
+    ExpectRel(1 / doel->mu[p], Omega2(static_cast<int>(p) + 1, n), 1e-9);
+  }
+}
+
 TEST(EigenOplosser, BlokLanczosMetMassaOpDrieVergelijkingen) {
   // Mass on three equations only: the operator has rank 3, so that the second block of
   // four already lies in the space of the first and the basis goes on with random
