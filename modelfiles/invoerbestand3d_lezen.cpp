@@ -501,22 +501,15 @@ void Lezer3D::WillekeurigeBelastingen(std::string& r) {
 
 // ---- 14-16. Spring-supported nodes, bedding, lattice -------------------------------------
 
-void Lezer3D::VerendeKnopen() {
-  LeesSectie(lz_, [&](std::string& r) {
-    if (!IsLabel(r, k3i::AantalVeren.label)) return;
-    LeesWaarde(lz_, m_, k3i::AantalVeren);
-    const int aantal = m_.AantalVerendeKnopen;
-    if (aantal > 0) LeesRijen(lz_, m_, k3i::Veren);
-    r = lz_.Regel();
-  });
-}
+void Lezer3D::VerendeKnopen() { AantalEnTabel(k3i::AantalVeren, k3i::Veren); }
 
-void Lezer3D::Bedding() {
+void Lezer3D::Bedding() { AantalEnTabel(k3i::AantalBeddingStaven, k3i::Bedding); }
+
+void Lezer3D::AantalEnTabel(const Groep& aantal, const TabelGroep& tabel) {
   LeesSectie(lz_, [&](std::string& r) {
-    if (!IsLabel(r, k3i::AantalBeddingStaven.label)) return;
-    LeesWaarde(lz_, m_, k3i::AantalBeddingStaven);
-    const int aantal = m_.AantalBeddingStaven;
-    if (aantal > 0) LeesRijen(lz_, m_, k3i::Bedding);
+    if (!IsLabel(r, aantal.label)) return;
+    LeesWaarde(lz_, m_, aantal);
+    if (tabel.aantal(m_) > 0) LeesRijen(lz_, m_, tabel);
     r = lz_.Regel();
   });
 }

@@ -226,6 +226,8 @@ class Lezer3D : public LezerBasis {
   void VerendeKnopen();
   void Bedding();
   void GrafischeInstelling();
+  /// A section of a count and, when the count read is not 0, the table of that many rows.
+  void AantalEnTabel(const Groep& aantal, const TabelGroep& tabel);
 
   /// The file held a stored 3D view, which the 3D plot window takes instead of computing one.
   bool weergaveGelezen_ = false;
