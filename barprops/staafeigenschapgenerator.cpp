@@ -1,6 +1,7 @@
 #include "barprops/staafeigenschapgenerator.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "barprops/polairmoment.h"
 #include "core/algemeen.h"
@@ -90,6 +91,48 @@ void SchrijfEc3(TStEig& s, std::size_t i, const BibliotheekKeuze& k, bool drieD)
 
 bool HeeftVorm(const std::optional<BibliotheekKeuze>& k) { return k && k->vorm != SectieVorm::Geen; }
 
+/// One check of a generator's values: refused or not, and the text that says so.
+struct Toets {
+  bool geweigerd;
+  int tekst;
+};
+
+/// The texts of the checks that refuse, in the order of the checks.
+std::vector<std::string> Weigeringen(int taalOffset, std::initializer_list<Toets> toetsen) {
+  std::vector<std::string> f;
+  for (const Toets& t : toetsen)
+    if (t.geweigerd) f.push_back(GenT(taalOffset, t.tekst));
+  return f;
+}
+
+/// What both generators write to every bar of `lijst` in its order, ending at the first
+/// number below 1 and passing numbers beyond the last bar: `schrijf(b, i)` the dimension's
+/// own values of bar b (index i), then the description and, for a library section, its
+/// Eurocode 3 data (in 3D with the polar moment derived from them). The count written.
+template <class F>
+int SchrijfOpStaven(Model& m, const std::vector<int>& lijst, const std::string& beschrijving,
+                    const std::optional<BibliotheekKeuze>& staal, bool drieD, F schrijf) {
+  TStEig& s = m.StEig;
+  const std::size_t n = tabelindex::Ix(m.AantalStaven);
+  MinstensLang(s.STAAFTYPE, n + 1);
+  const bool ec3 = HeeftVorm(staal);
+  if (ec3) Ec3ArraysMaat(s, n);
+  int aantal = 0;
+  for (int b : lijst) {
+    if (b < 1) break;
+    if (b > m.AantalStaven) continue;
+    const std::size_t i = tabelindex::Ix(b - 1);
+    schrijf(b, i);
+    s.STAAFTYPE[i] = beschrijving;
+    if (ec3) {
+      SchrijfEc3(s, i, *staal, drieD);
+      if (drieD) BepalenIpolair(m, b);
+    }
+    ++aantal;
+  }
+  return aantal;
+}
+
 }  // namespace
 
 void ZetBibliotheekFamilie(Model& m, SectieVorm vorm) {
@@ -102,37 +145,24 @@ void ZetBibliotheekFamilie(Model& m, SectieVorm vorm) {
 }
 
 std::vector<std::string> ControleerGeneratie2D(const Generatie2D& g, int taalOffset) {
-  std::vector<std::string> f;
-  auto weiger = [&](bool geweigerd, int tekst) {
-    if (geweigerd) f.push_back(GenT(taalOffset, tekst));
-  };
-  weiger(g.dichtheid < 0, 1103);
-  weiger(!(g.E > 0), 929);
-  weiger(!(g.Vi > 0), 1104);
-  weiger(!(g.Vj > 0), 1105);
-  weiger(g.WBoven < 0, 1106);
-  weiger(g.WOnder < 0, 1107);
-  weiger(g.maxTrek < 0, 1108);
-  weiger(g.minDruk > 0, 1109);
-  weiger(!(g.verhouding >= 1), 1110);
-  return f;
+  return Weigeringen(taalOffset, {{g.dichtheid < 0, 1103},
+                                  {!(g.E > 0), 929},
+                                  {!(g.Vi > 0), 1104},
+                                  {!(g.Vj > 0), 1105},
+                                  {g.WBoven < 0, 1106},
+                                  {g.WOnder < 0, 1107},
+                                  {g.maxTrek < 0, 1108},
+                                  {g.minDruk > 0, 1109},
+                                  {!(g.verhouding >= 1), 1110}});
 }
 
 int SchrijfGeneratie2D(Model& m, const Generatie2D& g, const std::vector<int>& lijst) {
   TStEig& s = m.StEig;
   const std::size_t n = tabelindex::Ix(m.AantalStaven);
   MinstensLang(s.SE, n + 1);
-  MinstensLang(s.STAAFTYPE, n + 1);
   MinstensLang(s.PrismatischeStaaf, n + 1);
   MinstensLang(m.KnikEnKip2D.TraagheidsMomentUitvlak, n);
-  const bool ec3 = HeeftVorm(g.staal);
-  if (ec3) Ec3ArraysMaat(s, n);
-  const std::string beschrijving = g.beschrijving.substr(0, 50);
-  int aantal = 0;
-  for (int b : lijst) {
-    if (b < 1) break;
-    if (b > m.AantalStaven) continue;
-    const std::size_t i = tabelindex::Ix(b - 1);
+  return SchrijfOpStaven(m, lijst, g.beschrijving.substr(0, 50), g.staal, false, [&](int b, std::size_t i) {
     std::vector<double>& r = s.SE[i];
     MinstensLang(r, 12);
     r[0] = g.E;
@@ -145,43 +175,34 @@ int SchrijfGeneratie2D(Model& m, const Generatie2D& g, const std::vector<int>& l
     if (g.minDruk != 0) r[9] = g.minDruk;
     r[11] = g.verhouding;
     s.PrismatischeStaaf[tabelindex::Ix(b)] = true;
-    s.STAAFTYPE[i] = beschrijving;
     m.KnikEnKip2D.TraagheidsMomentUitvlak[i] = g.IMomUitvlak;
-    if (ec3) SchrijfEc3(s, i, *g.staal, false);
-    ++aantal;
-  }
-  return aantal;
+  });
 }
 
 std::vector<std::string> ControleerGeneratie3D(const Generatie3D& g, int taalOffset) {
-  std::vector<std::string> f;
-  auto weiger = [&](bool geweigerd, int tekst) {
-    if (geweigerd) f.push_back(GenT(taalOffset, tekst));
-  };
-  weiger(g.dichtheid < 0, 1103);
-  weiger(!(g.E > 0), 929);
-  // Poisson's ratio as the 3D window's OK takes it: above 0, at most 0.5.
-  weiger(g.poisson < 0, 3197);
-  weiger(g.poisson == 0, 967);
-  weiger(g.poisson > 0.5, 966);
-  weiger(!(g.A > 0), 3198);
-  weiger(!(g.Ixx > 0), 3199);
-  weiger(!(g.Iyy > 0), 3200);
-  weiger(!(g.Izz > 0), 3201);
-  weiger(g.vormY.value_or(0) < 0, 3202);
-  weiger(g.vormZ.value_or(0) < 0, 3203);
-  weiger(g.WyBoven < 0, 3204);
-  weiger(g.WyOnder < 0, 3205);
-  weiger(g.WzBoven < 0, 3206);
-  weiger(g.WzOnder < 0, 3207);
-  weiger(g.WTorsie < 0, 3208);
-  weiger(g.maxTrek.value_or(0) < 0, 1108);
-  weiger(g.minDruk.value_or(0) > 0, 1109);
   const double rY = g.verhoudingY == 0 ? 1.0 : g.verhoudingY;
   const double rZ = g.verhoudingZ == 0 ? 1.0 : g.verhoudingZ;
-  weiger(!(rY >= 1), 3209);
-  weiger(!(rZ >= 1), 3210);
-  return f;
+  return Weigeringen(taalOffset, {{g.dichtheid < 0, 1103},
+                                  {!(g.E > 0), 929},
+                                  // Poisson's ratio as the 3D window's OK takes it: above 0, at most 0.5.
+                                  {g.poisson < 0, 3197},
+                                  {g.poisson == 0, 967},
+                                  {g.poisson > 0.5, 966},
+                                  {!(g.A > 0), 3198},
+                                  {!(g.Ixx > 0), 3199},
+                                  {!(g.Iyy > 0), 3200},
+                                  {!(g.Izz > 0), 3201},
+                                  {g.vormY.value_or(0) < 0, 3202},
+                                  {g.vormZ.value_or(0) < 0, 3203},
+                                  {g.WyBoven < 0, 3204},
+                                  {g.WyOnder < 0, 3205},
+                                  {g.WzBoven < 0, 3206},
+                                  {g.WzOnder < 0, 3207},
+                                  {g.WTorsie < 0, 3208},
+                                  {g.maxTrek.value_or(0) < 0, 1108},
+                                  {g.minDruk.value_or(0) > 0, 1109},
+                                  {!(rY >= 1), 3209},
+                                  {!(rZ >= 1), 3210}});
 }
 
 int SchrijfGeneratie3D(Model& m, const Generatie3D& g, const std::vector<int>& lijst) {
@@ -189,18 +210,11 @@ int SchrijfGeneratie3D(Model& m, const Generatie3D& g, const std::vector<int>& l
   TStEig& s = m.StEig;
   const std::size_t n = tabelindex::Ix(m.AantalStaven);
   MinstensLang(s.SE, n);
-  MinstensLang(s.STAAFTYPE, n + 1);
   MinstensLang(s.WeerstandsMom3D, n);
   MinstensLang(s.MaxMinSpanningen3D, n);
-  const bool ec3 = HeeftVorm(g.staal);
-  if (ec3) Ec3ArraysMaat(s, n);
   const double rY = g.verhoudingY == 0 ? 1.0 : g.verhoudingY;
   const double rZ = g.verhoudingZ == 0 ? 1.0 : g.verhoudingZ;
-  int aantal = 0;
-  for (int b : lijst) {
-    if (b < 1) break;
-    if (b > m.AantalStaven) continue;
-    const std::size_t i = tabelindex::Ix(b - 1);
+  return SchrijfOpStaven(m, lijst, g.beschrijving, g.staal, true, [&](int, std::size_t i) {
     std::vector<double>& r = s.SE[i];
     MinstensLang(r, 14);
     r[0] = g.E;
@@ -219,12 +233,5 @@ int SchrijfGeneratie3D(Model& m, const Generatie3D& g, const std::vector<int>& l
     s.WeerstandsMom3D[i] = {g.WyBoven, g.WyOnder, g.WzBoven, g.WzOnder, g.WTorsie};
     if (g.maxTrek) s.MaxMinSpanningen3D[i][0] = *g.maxTrek;
     if (g.minDruk) s.MaxMinSpanningen3D[i][1] = *g.minDruk;
-    s.STAAFTYPE[i] = g.beschrijving;
-    if (ec3) {
-      SchrijfEc3(s, i, *g.staal, true);
-      BepalenIpolair(m, b);
-    }
-    ++aantal;
-  }
-  return aantal;
+  });
 }

@@ -33,6 +33,9 @@ struct VensterWeergave {
   bool AnimatieEigenvormen2D = false;   ///< mode shapes animated (the natural-frequency command with animation)
   int RapportKleurModus2D = 0;          ///< colours (0) or grey shades (1) of a 2D plot taken into the report
   bool OplegkrachtenGekozen2D = false;  ///< the 2D result chooser shows support reaction forces
+  /// The base of the result diagrams' magnification arrow, doubled or halved every sixth
+  /// click (its clicks are the window's own).
+  double AanpassingBasis2D = 1.0;
   // The per-bar diagrams' options: node and bar numbers of the combination bar.
   bool KnopenPlottenCombinatiestaaf = true;
   bool StavenPlottenCombinatiestaaf = true;

@@ -17,18 +17,19 @@
 // table's row in model/tabelbeschrijving.h) and the reader's sizing. So are, in their own
 // descriptions, the 2D bar loads of each kind held in lists per case (`StaafLastLijst2D`,
 // walked in the file's order of the kinds), the parts of the 3D bar loads
-// (`StaafLastDelen3D`), the groups of a load combination (`CombinatieDelen`) and, for the
-// writer, the questions per section shape of the Eurocode 3 data and of the design sections
-// (`DoorsnedeVorm`). Groups with a layout of their own (the node loads of a case, the
-// arbitrary bar loads, values of all bars on one line, older variants) and the reading of
-// the section shapes, whose older forms differ by dimension, are written and read by hand,
-// with their labels taken from the same tables.
+// (`StaafLastDelen3D`), the groups of a load combination (`CombinatieDelen`) and the
+// questions per section shape of the Eurocode 3 data and of the design sections
+// (`DoorsnedeVorm`), which the writer writes and the reader reads (the 2D file by place, the
+// 3D file by label). Groups with a layout of their own (the node loads of a case, the
+// arbitrary bar loads, values of all bars on one line, older variants) are written and read
+// by hand, with their labels taken from the same tables.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -533,6 +534,18 @@ inline constexpr Groep KnikGroepen[] = {
             [](auto& m) -> auto& { return m.KnikEnKip2D.OokUitHetVlakBerekenen; }),
     IntGroep("   InteractionFactorMethod", "", [](auto& m) -> auto& { return m.KnikEnKip2D.InteractieFactorMethode; }),
 };
+/// The buckling length ratios in and out of the plane of every bar, at the start of the row
+/// of both files, with the mark of those the program filled in by default after it.
+inline constexpr auto KolommenKnikVerhoudingen = Kolommen(
+    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikInVlakVerhouding[i]); }),
+    Kol(Veldvorm::R,
+        [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikUitVlakVerhouding[i]); }));
+inline std::string KnikVerhoudingMerk(const Model& m, std::size_t i) {
+  return KnikStandaardMerk(m.KnikEnKip2D.KnikInVlakStandaard[i], m.KnikEnKip2D.KnikUitVlakStandaard[i]);
+}
+inline void LeesKnikVerhoudingMerk(Model& m, std::size_t i, std::string_view rest) {
+  LeesKnikStandaardMerk(rest, m.KnikEnKip2D, i);
+}
 inline constexpr std::string_view LabelDwarskracht = "  ShearDeformation";
 inline constexpr std::string_view LabelMomentVerschuiving = "   Shifted Momentlines";
 inline constexpr std::string_view LabelMateriaalfactorenEC = "   MaterialFactors Eurocode";
@@ -556,9 +569,10 @@ inline constexpr std::string_view VraagEC3CirkelHol = "  Is this Circular_hollow
 inline constexpr std::string_view LabelWarmVervaardigd = "hot_finished section";
 
 /// One section shape of a row of the Eurocode 3 data (TStEig: a bar; TOntwerpOptie: a design
-/// section) as the writers put it: its question, the line of its switch and, when the switch
-/// is on, the line of its dimensions (the reals, then the strong-axis letter where the file
-/// holds one) and what follows that line: a label with a switch or with reals under it.
+/// section) as the writers put it and the readers read it: its question, the line of its
+/// switch and, when the switch is on, the line of its dimensions (the reals, then the
+/// strong-axis letter where the file holds one) and what follows that line: a label with a
+/// switch or with reals under it.
 template <class T>
 struct DoorsnedeVorm {
   using Maat = std::vector<double> T::*;
@@ -572,7 +586,26 @@ struct DoorsnedeVorm {
   Schakelaar naSchakelaar = nullptr;
   std::string_view voorNaSchakelaar{};
   std::array<Maat, 2> naMaten{};    ///< without naSchakelaar: the reals under naLabel
+  /// What the switch after the dimensions is in a file without its label (older files);
+  /// none: it stays as it was.
+  std::optional<bool> naZonderLabel{};
 };
+
+/// Every column of the shapes `vormen` in the row table `rij` (their switches, dimensions,
+/// strong-axis letters and what follows them), each handed to `f` as its vector: the
+/// readers size them so.
+template <class T, class Vormen, class F>
+void VoorElkeVormKolom(T& rij, const Vormen& vormen, F&& f) {
+  for (const DoorsnedeVorm<T>& v : vormen) {
+    f(rij.*v.schakelaar);
+    for (const auto maat : v.maten)
+      if (maat) f(rij.*maat);
+    if (v.sterkeAs) f(rij.*v.sterkeAs);
+    if (v.naSchakelaar) f(rij.*v.naSchakelaar);
+    for (const auto maat : v.naMaten)
+      if (maat) f(rij.*maat);
+  }
+}
 
 /// The shape `v` with the strong-axis letter `as` after its dimensions (the 2D file).
 template <class T>
@@ -588,7 +621,9 @@ inline constexpr DoorsnedeVorm<TStEig> EC3IofH = {
     .maten = {&TStEig::BreedteEC3IofHDoorsnede, &TStEig::HoogteEC3IofHDoorsnede, &TStEig::DikteLijfEC3IofHDoorsnede,
               &TStEig::DikteFlensEC3IofHDoorsnede, &TStEig::AfrondingEC3IofHDoorsnede},
     .naLabel = LabelEC3Gewalst,
-    .naSchakelaar = &TStEig::EC3GewalstProfiel};
+    .naSchakelaar = &TStEig::EC3GewalstProfiel,
+    // Files of before the welded sections know only rolled ones.
+    .naZonderLabel = true};
 inline constexpr DoorsnedeVorm<TStEig> EC3HolRechthoek = {
     .vraag = VraagEC3HolRechthoek, .voorSchakelaar = "    ", .schakelaar = &TStEig::EC3RechthoekigeHolleDoorsnede,
     .maten = {&TStEig::BreedteEC3RechthoekigeHolleDoorsnede, &TStEig::HoogteEC3RechthoekigeHolleDoorsnede,
@@ -671,12 +706,40 @@ inline constexpr DoorsnedeVorm<TOntwerpOptie> OntwerpU = {
 
 // The timber block (&BeamProperties): its labels; the title of the material columns differs.
 inline constexpr std::string_view LabelHoutSoort = "   Kind of timber material";
+/// The nine material kinds of every bar, as both files hold them after the bar's number.
+inline constexpr auto KolommenHoutMateriaal = Kols<9>(
+    Veldvorm::B,
+    [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.HoutMateriaalfactor[i][j]); });
 inline constexpr std::string_view LabelHoutKlassen = " Service classes";
 inline constexpr std::string_view TitelHoutKlassen = "   Beam no. ServiceClass 1 ServiceClass 2 ServiceClass 3";
+/// The service classes of every bar; the number at the start of a row is not read.
+inline constexpr auto KolommenHoutKlassen =
+    Kolommen(RijNummer, Kols<3>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.StEig.HoutServiceKlasse[i][j]);
+             }));
 inline constexpr std::string_view LabelHoutDuur = "   Load-duration classes";
 inline constexpr std::string_view TitelHoutDuur =
     "   Base load no. Permanent more than 10 years_Long-term 6 months \u2013 10 years_Medium-term "
     "1 week \u2013 6 months_Short-term less than one week_Instantaneous";
+/// The load-duration classes of every case; the number at the start of a row is not read.
+inline constexpr auto KolommenHoutDuur =
+    Kolommen(RijNummer, Kols<5>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
+               return (m.StEig.HoutBelastingduurKlasse[i][j]);
+             }));
+
+// &NodalCoordinates: the coordinates of every node, `D` to a row.
+template <std::size_t D>
+inline constexpr auto KolommenKnopen = Kols<D>(
+    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.KnoopCoordinaten[i][j]); });
+template <std::size_t D>
+constexpr TabelGroep KnopenTabel(std::string_view titel, std::string_view regel) {
+  return {.titel = titel,
+          .regel = regel,
+          .kolommen = KolommenKnopen<D>,
+          .aantal = PerKnoop,
+          .maat = [](Model& m, int n) { Rijen(m.KnoopCoordinaten, n, static_cast<int>(D)); },
+          .tabel = "KnoopCoordinaten"};
+}
 
 // ---- Writing ---------------------------------------------------------------------------
 
@@ -1060,6 +1123,63 @@ class LezerBasis {
   void Reals(std::initializer_list<double*> doel) {
     for (double* x : doel) *x = lz_.Real();
     lz_.RegelEinde();
+  }
+
+  /// Sizes nothing: the columns of the shapes are sized already.
+  struct GeenMaat {
+    void operator()(auto&) const {}
+  };
+  /// The section shapes of row `i` of `rij` as Doorsnedevormen writes them, in the order of
+  /// `vormen`; with `totEerste` they stop after the first whose switch is on. A question
+  /// that is another line leaves its shape as it was, and so does a label after the
+  /// dimensions, but for the switch an older file without it means (`naZonderLabel`).
+  /// With `regel` the shapes are read by label: `*regel` is the line read last, tried
+  /// against each question and label, and the next line after each group read. Without it
+  /// they are read by place: each question and label is the next line, passed when it is
+  /// another one. `maat` sizes a column before a value of it is read.
+  template <class T, class Vormen, class Maat = GeenMaat>
+  void LeesDoorsnedevormen(T& rij, std::size_t i, const Vormen& vormen, bool totEerste, std::string* regel,
+                           Maat maat = {}) {
+    auto label = [&](std::string_view l) { return regel ? IsLabel(*regel, l) : IsLabel(LabelRegel(l), l); };
+    auto verder = [&] {
+      if (regel) *regel = lz_.Regel();
+    };
+    auto reals = [&](const auto& maten) {
+      for (const auto m : maten)
+        if (m) {
+          maat(rij.*m);
+          (rij.*m)[i] = lz_.Real();
+        }
+    };
+    for (const DoorsnedeVorm<T>& v : vormen) {
+      if (!label(v.vraag)) continue;
+      maat(rij.*v.schakelaar);
+      const bool aan = (rij.*v.schakelaar)[i] = lz_.YNRegel();
+      if (aan) {
+        reals(v.maten);
+        if (v.sterkeAs) {
+          maat(rij.*v.sterkeAs);
+          (rij.*v.sterkeAs)[i] = lz_.YNWaarde();
+        }
+        lz_.RegelEinde();
+      }
+      verder();
+      if (!aan) continue;
+      if (!v.naLabel.empty()) {
+        if (label(v.naLabel)) {
+          if (v.naSchakelaar) {
+            (rij.*v.naSchakelaar)[i] = lz_.YNRegel();
+          } else {
+            reals(v.naMaten);
+            lz_.RegelEinde();
+          }
+          verder();
+        } else if (v.naSchakelaar && v.naZonderLabel) {
+          (rij.*v.naSchakelaar)[i] = *v.naZonderLabel;
+        }
+      }
+      if (totEerste) return;
+    }
   }
 
   Model& m_;

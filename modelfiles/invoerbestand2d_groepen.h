@@ -113,8 +113,7 @@ inline constexpr std::string_view LabelKnikFactoren =
 /// The buckling length ratios and the moment of inertia out of the plane of every bar, and
 /// the mark of the ratios the program filled in by default.
 inline constexpr auto KolommenKnikFactoren = Kolommen(
-    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikInVlakVerhouding[i]); }),
-    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikUitVlakVerhouding[i]); }),
+    KolommenKnikVerhoudingen,
     Kol(Veldvorm::R,
         [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.TraagheidsMomentUitvlak[i]); }));
 inline constexpr TabelGroep KnikFactoren{
@@ -131,14 +130,8 @@ inline constexpr TabelGroep KnikFactoren{
           kk.KnikUitVlakStandaard.assign(Ix(n), false);
           kk.TraagheidsMomentUitvlak.assign(Ix(n), 0.0);
         },
-    .merk =
-        [](const Model& m, std::size_t i) {
-          return KnikStandaardMerk(m.KnikEnKip2D.KnikInVlakStandaard[i], m.KnikEnKip2D.KnikUitVlakStandaard[i]);
-        },
-    .leesMerk =
-        [](Model& m, std::size_t i, std::string_view rest) {
-          LeesKnikStandaardMerk(rest, m.KnikEnKip2D, i);
-        },
+    .merk = KnikVerhoudingMerk,
+    .leesMerk = LeesKnikVerhoudingMerk,
     .tabel = "KnikEnKip2D.KnikInVlakVerhouding"};
 
 // Eurocode 3 per bar (after the factors of invoerbestand.h).
@@ -185,9 +178,7 @@ inline constexpr std::string_view TitelHoutSoort =
     "section Hardwood TorsionMoment";
 inline constexpr auto KolommenHoutSoort = Kolommen(
     RijNummer,
-    Kols<9>(
-        Veldvorm::B,
-        [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.HoutMateriaalfactor[i][j]); }),
+    KolommenHoutMateriaal,
     Kol(Veldvorm::B,
         [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.RechtHoekigeHoutDoorsnede[i]); }),
     Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.HardHout[i]); }),
@@ -202,10 +193,6 @@ inline constexpr TabelGroep HoutSoort{.label = LabelHoutSoort,
                                       .aantal = PerStaaf,
                                       .titelGecontroleerd = true,
                                       .tabel = "StEig.HoutMateriaalfactor"};
-inline constexpr auto KolommenHoutKlassen =
-    Kolommen(RijNummer, Kols<3>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
-               return (m.StEig.HoutServiceKlasse[i][j]);
-             }));
 inline constexpr TabelGroep HoutKlassen{.label = LabelHoutKlassen,
                                         .titel = TitelHoutKlassen,
                                         .regel = "    {} {} {} {} ",
@@ -213,10 +200,6 @@ inline constexpr TabelGroep HoutKlassen{.label = LabelHoutKlassen,
                                         .aantal = PerStaaf,
                                         .titelGecontroleerd = true,
                                         .tabel = "StEig.HoutServiceKlasse"};
-inline constexpr auto KolommenHoutDuur =
-    Kolommen(RijNummer, Kols<5>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
-               return (m.StEig.HoutBelastingduurKlasse[i][j]);
-             }));
 inline constexpr TabelGroep HoutDuur{.label = LabelHoutDuur,
                                      .titel = TitelHoutDuur,
                                      .regel = "    {} {} {} {} {} {} ",
@@ -385,14 +368,8 @@ inline constexpr TabelGroep OpleggingWaarden{
 
 // ---- Sections that hold one table ------------------------------------------------------------
 
-inline constexpr auto KolommenKnopen = Kols<2>(
-    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.KnoopCoordinaten[i][j]); });
-inline constexpr TabelGroep Knopen{.titel = "  X-Coordinates             Y-Coordinates",
-                                   .regel = "   {}  {}",
-                                   .kolommen = KolommenKnopen,
-                                   .aantal = PerKnoop,
-                                   .maat = [](Model& m, int n) { Rijen(m.KnoopCoordinaten, n, 2); },
-                                   .tabel = "KnoopCoordinaten"};
+inline constexpr TabelGroep Knopen = KnopenTabel<2>(
+    "  X-Coordinates             Y-Coordinates", "   {}  {}");
 /// The stiffness of both ends of every bar; the spare row after the last bar is rigid.
 inline constexpr auto KolommenAansluitingen =
     Kols<4>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {

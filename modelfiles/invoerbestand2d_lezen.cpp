@@ -97,77 +97,14 @@ void Lezer2D::Spanningen(std::string& r) {
 void Lezer2D::EC3(std::string& r) {
   TStEig& st = m_.StEig;
   const int n = S();
-  if (st.EC3DataAanwezig) {
-    MaatEC3();
-    if (IsLabel(r, EC3Factoren.label)) {
-      LeesWaarde(lz_, m_, EC3Factoren);
-      lz_.SlaOver("column titles");
-      for (int k = 1; k <= n; ++k) {
-        const std::size_t b = Ix(k - 1);
-        if (IsLabel(LabelRegel(kvi::VraagEC3Rechthoek), kvi::VraagEC3Rechthoek)) {
-          st.EC3RechthoekigeDoorsnede[b] = lz_.YNRegel();
-          if (st.EC3RechthoekigeDoorsnede[b]) {
-            st.BreedteEC3RechthoekigeDoorsnede[b] = lz_.Real();
-            st.HoogteEC3RechthoekigeDoorsnede[b] = lz_.Real();
-            st.EC3SterkeAsRechthoekigeDoorsnede[b] = lz_.YNWaarde();
-            lz_.RegelEinde();
-          }
-        }
-        if (IsLabel(LabelRegel(VraagEC3IofH), VraagEC3IofH)) {
-          st.EC3IofHDoorsnede[b] = lz_.YNRegel();
-          if (st.EC3IofHDoorsnede[b]) {
-            st.BreedteEC3IofHDoorsnede[b] = lz_.Real();
-            st.HoogteEC3IofHDoorsnede[b] = lz_.Real();
-            st.DikteLijfEC3IofHDoorsnede[b] = lz_.Real();
-            st.DikteFlensEC3IofHDoorsnede[b] = lz_.Real();
-            st.AfrondingEC3IofHDoorsnede[b] = lz_.Real();
-            st.EC3SterkeAsIofHDoorsnede[b] = lz_.YNWaarde();
-            lz_.RegelEinde();
-            // Files without the label describe rolled sections.
-            if (IsLabel(LabelRegel(LabelEC3Gewalst), LabelEC3Gewalst))
-              st.EC3GewalstProfiel[b] = lz_.YNRegel();
-            else
-              st.EC3GewalstProfiel[b] = true;
-          }
-        }
-        if (IsLabel(LabelRegel(VraagEC3HolRechthoek), VraagEC3HolRechthoek)) {
-          st.EC3RechthoekigeHolleDoorsnede[b] = lz_.YNRegel();
-          if (st.EC3RechthoekigeHolleDoorsnede[b]) {
-            st.BreedteEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
-            st.HoogteEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
-            st.WandDikteEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
-            st.AfrondingEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
-            st.EC3SterkeAsRechthoekigeHolleDoorsnede[b] = lz_.YNWaarde();
-            lz_.RegelEinde();
-            if (IsLabel(LabelRegel(LabelWarmVervaardigd), LabelWarmVervaardigd))
-              st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b] = lz_.YNRegel();
-          }
-        }
-        if (IsLabel(LabelRegel(VraagEC3CirkelHol), VraagEC3CirkelHol)) {
-          st.EC3CirkelVormigHol[b] = lz_.YNRegel();
-          if (st.EC3CirkelVormigHol[b]) {
-            st.WanddikteEC3CirkelVormigHol[b] = lz_.RealRegel();
-            if (IsLabel(LabelRegel(LabelWarmVervaardigd), LabelWarmVervaardigd))
-              st.EC3CirkelVormWarmVervaardigd[b] = lz_.YNRegel();
-          }
-        }
-        if (IsLabel(LabelRegel(kvi::VraagEC3U), kvi::VraagEC3U)) {
-          st.EC3UVormigeDoorsnede[b] = lz_.YNRegel();
-          if (st.EC3UVormigeDoorsnede[b]) {
-            st.BreedteEC3UVormigeDoorsnede[b] = lz_.Real();
-            st.HoogteEC3UVormigeDoorsnede[b] = lz_.Real();
-            st.EC3UVormigeDoorsnedeDikteLijf[b] = lz_.Real();
-            st.EC3UVormigeDoorsnedeDikteFlens[b] = lz_.Real();
-            st.EC3UVormigeDoorsnedeStraal[b] = lz_.Real();
-            st.EXOnderUVormig[b] = lz_.Real();
-            st.EC3SterkeAsUVormigeDoorsnede[b] = lz_.YNWaarde();
-            lz_.RegelEinde();
-          }
-        }
-      }
-      r = lz_.Regel();
-    }
-  }
+  if (!st.EC3DataAanwezig) return;
+  MaatEC3();
+  if (!IsLabel(r, EC3Factoren.label)) return;
+  LeesWaarde(lz_, m_, EC3Factoren);
+  lz_.SlaOver("column titles");
+  // Per bar every shape is asked, each question and label at its place.
+  for (int k = 1; k <= n; ++k) LeesDoorsnedevormen(st, Ix(k - 1), kvi::EC3Vormen, false, nullptr);
+  r = lz_.Regel();
 }
 
 void Lezer2D::Knik(std::string& r) {
@@ -200,23 +137,8 @@ void Lezer2D::Ontwerp(std::string& r) {
     const std::size_t t = Ix(o.Aantal) + 1;
     o.Beschrijving.assign(t, std::string());
     o.Eigenschappen2D.assign(t, {});
-    for (auto* v : {&o.Actief, &o.KleinsteProfiel, &o.GrootsteProfiel, &o.EC3RechthoekigeDoorsnede,
-                    &o.EC3IofHDoorsnede, &o.EC3CirkelVormigHol, &o.EC3RechthoekigeHolleDoorsnede,
-                    &o.EC3UVormigeDoorsnede, &o.EC3SterkeAsRechthoekigeHolleDoorsnede,
-                    &o.EC3SterkeAsIofHDoorsnede, &o.EC3SterkeAsRechthoekigeDoorsnede,
-                    &o.EC3SterkeAsUVormigeDoorsnede})
-      v->assign(t, false);
-    for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede,
-                    &o.DikteLijfEC3IofHDoorsnede, &o.DikteFlensEC3IofHDoorsnede,
-                    &o.AfrondingEC3IofHDoorsnede, &o.BreedteEC3RechthoekigeHolleDoorsnede,
-                    &o.HoogteEC3RechthoekigeHolleDoorsnede,
-                    &o.WandDikteEC3RechthoekigeHolleDoorsnede,
-                    &o.AfrondingEC3RechthoekigeHolleDoorsnede,
-                    &o.BreedteEC3RechthoekigeDoorsnede, &o.HoogteEC3RechthoekigeDoorsnede,
-                    &o.WanddikteEC3CirkelVormigHol, &o.BreedteEC3UVormigeDoorsnede,
-                    &o.HoogteEC3UVormigeDoorsnede, &o.EC3UVormigeDoorsnedeDikteLijf,
-                    &o.EC3UVormigeDoorsnedeDikteFlens, &o.EC3UVormigeDoorsnedeStraal})
-      v->assign(t, 0.0);
+    for (auto* v : {&o.Actief, &o.KleinsteProfiel, &o.GrootsteProfiel}) v->assign(t, false);
+    VoorElkeVormKolom(o, kvi::OntwerpVormen, [t](auto& v) { v.assign(t, {}); });
     r = lz_.Regel();
   }
   const int ns = lz_.Aantal(o.Aantal);
@@ -246,81 +168,8 @@ void Lezer2D::OntwerpVormen(std::string& r) {
     auto maat = [t](auto& v) {
       if (v.size() < t) v.resize(t);
     };
-    for (int k = 1; k <= ns; ++k) {
-      const std::size_t s = Ix(k);
-      // The questions stop at the first shape that applies.
-      if (IsLabel(LabelRegel(VraagOntwerpIofH), VraagOntwerpIofH)) {
-        maat(o.EC3IofHDoorsnede);
-        o.EC3IofHDoorsnede[s] = lz_.YNRegel();
-        if (o.EC3IofHDoorsnede[s]) {
-          for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede,
-                          &o.DikteLijfEC3IofHDoorsnede, &o.DikteFlensEC3IofHDoorsnede,
-                          &o.AfrondingEC3IofHDoorsnede}) {
-            maat(*v);
-            (*v)[s] = lz_.Real();
-          }
-          maat(o.EC3SterkeAsIofHDoorsnede);
-          o.EC3SterkeAsIofHDoorsnede[s] = lz_.YNWaarde();
-          lz_.RegelEinde();
-          continue;
-        }
-      }
-      if (IsLabel(LabelRegel(VraagOntwerpHolRechthoek), VraagOntwerpHolRechthoek)) {
-        maat(o.EC3RechthoekigeHolleDoorsnede);
-        o.EC3RechthoekigeHolleDoorsnede[s] = lz_.YNRegel();
-        if (o.EC3RechthoekigeHolleDoorsnede[s]) {
-          for (auto* v : {&o.BreedteEC3RechthoekigeHolleDoorsnede,
-                          &o.HoogteEC3RechthoekigeHolleDoorsnede,
-                          &o.WandDikteEC3RechthoekigeHolleDoorsnede,
-                          &o.AfrondingEC3RechthoekigeHolleDoorsnede}) {
-            maat(*v);
-            (*v)[s] = lz_.Real();
-          }
-          maat(o.EC3SterkeAsRechthoekigeHolleDoorsnede);
-          o.EC3SterkeAsRechthoekigeHolleDoorsnede[s] = lz_.YNWaarde();
-          lz_.RegelEinde();
-          continue;
-        }
-      }
-      if (IsLabel(LabelRegel(VraagOntwerpRechthoek), VraagOntwerpRechthoek)) {
-        maat(o.EC3RechthoekigeDoorsnede);
-        o.EC3RechthoekigeDoorsnede[s] = lz_.YNRegel();
-        if (o.EC3RechthoekigeDoorsnede[s]) {
-          maat(o.BreedteEC3RechthoekigeDoorsnede);
-          maat(o.HoogteEC3RechthoekigeDoorsnede);
-          maat(o.EC3SterkeAsRechthoekigeDoorsnede);
-          o.BreedteEC3RechthoekigeDoorsnede[s] = lz_.Real();
-          o.HoogteEC3RechthoekigeDoorsnede[s] = lz_.Real();
-          o.EC3SterkeAsRechthoekigeDoorsnede[s] = lz_.YNWaarde();
-          lz_.RegelEinde();
-          continue;
-        }
-      }
-      if (IsLabel(LabelRegel(VraagOntwerpCirkelHol), VraagOntwerpCirkelHol)) {
-        maat(o.EC3CirkelVormigHol);
-        o.EC3CirkelVormigHol[s] = lz_.YNRegel();
-        if (o.EC3CirkelVormigHol[s]) {
-          maat(o.WanddikteEC3CirkelVormigHol);
-          o.WanddikteEC3CirkelVormigHol[s] = lz_.RealRegel();
-          continue;
-        }
-      }
-      if (IsLabel(LabelRegel(VraagOntwerpU), VraagOntwerpU)) {
-        maat(o.EC3UVormigeDoorsnede);
-        o.EC3UVormigeDoorsnede[s] = lz_.YNRegel();
-        if (o.EC3UVormigeDoorsnede[s]) {
-          for (auto* v : {&o.BreedteEC3UVormigeDoorsnede, &o.HoogteEC3UVormigeDoorsnede,
-                          &o.EC3UVormigeDoorsnedeDikteLijf, &o.EC3UVormigeDoorsnedeDikteFlens,
-                          &o.EC3UVormigeDoorsnedeStraal}) {
-            maat(*v);
-            (*v)[s] = lz_.Real();
-          }
-          maat(o.EC3SterkeAsUVormigeDoorsnede);
-          o.EC3SterkeAsUVormigeDoorsnede[s] = lz_.YNWaarde();
-          lz_.RegelEinde();
-        }
-      }
-    }
+    // The questions stop at the first shape that applies.
+    for (int k = 1; k <= ns; ++k) LeesDoorsnedevormen(o, Ix(k), kvi::OntwerpVormen, true, nullptr, maat);
     r = lz_.Regel();
   }
   LeesTabel(lz_, m_, r, AanTePassenStaven);
@@ -355,26 +204,8 @@ void Lezer2D::Plastisch(std::string& r) {
 }
 
 void Lezer2D::MaatEC3() {
-  TStEig& st = m_.StEig;
   const std::size_t n = Ix(S());
-  for (auto* v : {&st.EC3RechthoekigeDoorsnede, &st.EC3IofHDoorsnede, &st.EC3CirkelVormigHol,
-                  &st.EC3RechthoekigeHolleDoorsnede, &st.EC3UVormigeDoorsnede,
-                  &st.EC3SterkeAsRechthoekigeHolleDoorsnede, &st.EC3SterkeAsIofHDoorsnede,
-                  &st.EC3SterkeAsRechthoekigeDoorsnede, &st.EC3SterkeAsUVormigeDoorsnede,
-                  &st.EC3GewalstProfiel, &st.EC3RechthoekigeDoorsnedeWarmVervaardigd,
-                  &st.EC3CirkelVormWarmVervaardigd})
-    v->resize(n);
-  for (auto* v : {&st.BreedteEC3IofHDoorsnede, &st.HoogteEC3IofHDoorsnede,
-                  &st.DikteLijfEC3IofHDoorsnede, &st.DikteFlensEC3IofHDoorsnede,
-                  &st.AfrondingEC3IofHDoorsnede, &st.BreedteEC3RechthoekigeHolleDoorsnede,
-                  &st.HoogteEC3RechthoekigeHolleDoorsnede,
-                  &st.WandDikteEC3RechthoekigeHolleDoorsnede,
-                  &st.AfrondingEC3RechthoekigeHolleDoorsnede, &st.BreedteEC3RechthoekigeDoorsnede,
-                  &st.HoogteEC3RechthoekigeDoorsnede, &st.WanddikteEC3CirkelVormigHol,
-                  &st.BreedteEC3UVormigeDoorsnede, &st.HoogteEC3UVormigeDoorsnede,
-                  &st.EC3UVormigeDoorsnedeDikteLijf, &st.EC3UVormigeDoorsnedeDikteFlens,
-                  &st.EC3UVormigeDoorsnedeStraal, &st.EXOnderUVormig})
-    v->resize(n);
+  VoorElkeVormKolom(m_.StEig, kvi::EC3Vormen, [n](auto& v) { v.resize(n); });
 }
 
 void Lezer2D::MaatHout() {

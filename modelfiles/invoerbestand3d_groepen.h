@@ -190,14 +190,10 @@ inline constexpr Groep Knikcontroles[] = {
 inline constexpr std::string_view LabelKnikFactoren = "   InPlaneBucklingLengthFactor OutPlaneBucklingLengthFactor";
 /// The buckling length ratios of every bar, and the mark of those the program filled in by
 /// default.
-inline constexpr auto KolommenKnikFactoren = Kolommen(
-    Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikInVlakVerhouding[i]); }),
-    Kol(Veldvorm::R,
-        [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.KnikUitVlakVerhouding[i]); }));
 inline constexpr TabelGroep KnikFactoren{
     .label = LabelKnikFactoren,
     .regel = "{} {}",
-    .kolommen = KolommenKnikFactoren,
+    .kolommen = KolommenKnikVerhoudingen,
     .aantal = PerStaaf,
     .maat =
         [](Model& m, int n) {
@@ -207,14 +203,8 @@ inline constexpr TabelGroep KnikFactoren{
           kk.KnikInVlakStandaard.assign(Ix(n), false);
           kk.KnikUitVlakStandaard.assign(Ix(n), false);
         },
-    .merk =
-        [](const Model& m, std::size_t i) {
-          return KnikStandaardMerk(m.KnikEnKip2D.KnikInVlakStandaard[i], m.KnikEnKip2D.KnikUitVlakStandaard[i]);
-        },
-    .leesMerk =
-        [](Model& m, std::size_t i, std::string_view rest) {
-          LeesKnikStandaardMerk(rest, m.KnikEnKip2D, i);
-        },
+    .merk = KnikVerhoudingMerk,
+    .leesMerk = LeesKnikVerhoudingMerk,
     .tabel = "KnikEnKip2D.KnikInVlakVerhouding"};
 
 // Timber.
@@ -226,9 +216,7 @@ inline constexpr std::string_view TitelHoutSoort =
 // number at the start of a row is not read.
 inline constexpr auto KolommenHoutSoort = Kolommen(
     RijNummer,
-    Kols<9>(
-        Veldvorm::B,
-        [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.HoutMateriaalfactor[i][j]); }),
+    KolommenHoutMateriaal,
     Kol(Veldvorm::R, [](auto& m, std::size_t i) -> decltype(auto) { return (m.StEig.HoutMateriaalfactorWaarde[i]); }),
     Kol(Veldvorm::B,
         [](auto& m, std::size_t i) -> decltype(auto) { return (m.KnikEnKip2D.RechtHoekigeHoutDoorsnede[i]); }),
@@ -247,10 +235,6 @@ inline constexpr TabelGroep HoutSoort{.label = TitelHoutSoort,
                                             m.KnikEnKip2D.L_effVerhKnik.resize(Ix(n));
                                           },
                                       .tabel = "StEig.HoutMateriaalfactor"};
-inline constexpr auto KolommenHoutKlassen =
-    Kolommen(RijNummer, Kols<3>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
-               return (m.StEig.HoutServiceKlasse[i][j]);
-             }));
 inline constexpr TabelGroep HoutKlassen{.label = TitelHoutKlassen,
                                         .regel = "    {} {} {} {} ",
                                         .kolommen = KolommenHoutKlassen,
@@ -258,10 +242,6 @@ inline constexpr TabelGroep HoutKlassen{.label = TitelHoutKlassen,
                                         .maat = [](Model& m, int n) { m.StEig.HoutServiceKlasse.resize(Ix(n)); },
                                         .tabel = "StEig.HoutServiceKlasse"};
 /// The earthquake load case, when on, has a row of its own after the base cases.
-inline constexpr auto KolommenHoutDuur =
-    Kolommen(RijNummer, Kols<5>(Veldvorm::B, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
-               return (m.StEig.HoutBelastingduurKlasse[i][j]);
-             }));
 inline constexpr TabelGroep HoutDuur{
     .label = TitelHoutDuur,
     .regel = "    {} {} {} {} {} {} ",
@@ -319,14 +299,8 @@ inline constexpr std::string_view LabelMassas = "  Mass    Inertia X-axis   Iner
 
 // ---- Sections that hold one table ------------------------------------------------------------
 
-inline constexpr auto KolommenKnopen = Kols<3>(
-    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.KnoopCoordinaten[i][j]); });
-inline constexpr TabelGroep Knopen{.titel = "  X-Coordinates             Y-Coordinates            Z-Coordinates",
-                                   .regel = "   {}  {}  {}",
-                                   .kolommen = KolommenKnopen,
-                                   .aantal = PerKnoop,
-                                   .maat = [](Model& m, int n) { Rijen(m.KnoopCoordinaten, n, 3); },
-                                   .tabel = "KnoopCoordinaten"};
+inline constexpr TabelGroep Knopen = KnopenTabel<3>(
+    "  X-Coordinates             Y-Coordinates            Z-Coordinates", "   {}  {}  {}");
 /// Node k at index k.
 inline constexpr auto KolommenOpleggingen =
     Kols<6>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Opleggingen[i][j]); });

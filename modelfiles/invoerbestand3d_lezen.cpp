@@ -221,20 +221,7 @@ void Lezer3D::Ontwerp(std::string& r) {
     o.Beschrijving.resize(len);
     o.Eigenschappen3D.resize(len);
     o.Actief.resize(len);
-    for (auto* v : {&o.EC3IofHDoorsnede, &o.EC3RechthoekigeHolleDoorsnede,
-                    &o.EC3RechthoekigeDoorsnede, &o.EC3CirkelVormigHol, &o.EC3UVormigeDoorsnede})
-      v->resize(len);
-    for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede,
-                    &o.DikteLijfEC3IofHDoorsnede, &o.DikteFlensEC3IofHDoorsnede,
-                    &o.AfrondingEC3IofHDoorsnede, &o.BreedteEC3RechthoekigeHolleDoorsnede,
-                    &o.HoogteEC3RechthoekigeHolleDoorsnede,
-                    &o.WandDikteEC3RechthoekigeHolleDoorsnede,
-                    &o.AfrondingEC3RechthoekigeHolleDoorsnede, &o.BreedteEC3RechthoekigeDoorsnede,
-                    &o.HoogteEC3RechthoekigeDoorsnede, &o.WanddikteEC3CirkelVormigHol,
-                    &o.BreedteEC3UVormigeDoorsnede, &o.HoogteEC3UVormigeDoorsnede,
-                    &o.EC3UVormigeDoorsnedeDikteLijf, &o.EC3UVormigeDoorsnedeDikteFlens,
-                    &o.EC3UVormigeDoorsnedeStraal})
-      v->resize(len);
+    VoorElkeVormKolom(o, k3i::OntwerpVormen, [len](auto& v) { v.resize(len); });
     r = lz_.Regel();
   }
   const int secties = lz_.Aantal(o.Aantal);
@@ -278,153 +265,22 @@ void Lezer3D::Dwarskracht(std::string& r) {
 void Lezer3D::EC3Blok(std::string& r) {
   TStEig& st = m_.StEig;
   const int n = S();
-  for (auto* v : {&st.EC3RechthoekigeDoorsnede, &st.EC3IofHDoorsnede,
-                  &st.EC3RechthoekigeHolleDoorsnede, &st.EC3CirkelVormigHol,
-                  &st.EC3UVormigeDoorsnede, &st.EC3GewalstProfiel,
-                  &st.EC3RechthoekigeDoorsnedeWarmVervaardigd, &st.EC3CirkelVormWarmVervaardigd})
-    v->resize(Ix(n));
-  for (auto* v : {&st.BreedteEC3RechthoekigeDoorsnede, &st.HoogteEC3RechthoekigeDoorsnede,
-                  &st.BreedteEC3IofHDoorsnede, &st.HoogteEC3IofHDoorsnede,
-                  &st.DikteLijfEC3IofHDoorsnede, &st.DikteFlensEC3IofHDoorsnede,
-                  &st.AfrondingEC3IofHDoorsnede, &st.BreedteEC3RechthoekigeHolleDoorsnede,
-                  &st.HoogteEC3RechthoekigeHolleDoorsnede,
-                  &st.WandDikteEC3RechthoekigeHolleDoorsnede,
-                  &st.AfrondingEC3RechthoekigeHolleDoorsnede, &st.WanddikteEC3CirkelVormigHol,
-                  &st.BreedteEC3UVormigeDoorsnede, &st.HoogteEC3UVormigeDoorsnede,
-                  &st.EC3UVormigeDoorsnedeDikteLijf, &st.EC3UVormigeDoorsnedeDikteFlens,
-                  &st.EC3UVormigeDoorsnedeStraal, &st.EC3UYs, &st.EC3UYm})
-    v->resize(Ix(n));
-
-  // Per bar the five shape questions in turn; a question that is missing leaves its shape
-  // as the reset left it.
-  auto volgende = [&] { r = lz_.Regel(); };
-  for (std::size_t b = 0; b < Ix(n); ++b) {
-    if (IsLabel(r, k3i::VraagEC3Rechthoek)) {
-      st.EC3RechthoekigeDoorsnede[b] = lz_.YNRegel();
-      if (st.EC3RechthoekigeDoorsnede[b])
-        Reals({&st.BreedteEC3RechthoekigeDoorsnede[b], &st.HoogteEC3RechthoekigeDoorsnede[b]});
-      volgende();
-    }
-    if (IsLabel(r, VraagEC3IofH)) {
-      st.EC3IofHDoorsnede[b] = lz_.YNRegel();
-      if (st.EC3IofHDoorsnede[b])
-        Reals({&st.BreedteEC3IofHDoorsnede[b], &st.HoogteEC3IofHDoorsnede[b],
-               &st.DikteLijfEC3IofHDoorsnede[b], &st.DikteFlensEC3IofHDoorsnede[b],
-               &st.AfrondingEC3IofHDoorsnede[b]});
-      volgende();
-      // Files of before the welded sections know only rolled ones.
-      if (st.EC3IofHDoorsnede[b]) {
-        if (IsLabel(r, LabelEC3Gewalst)) {
-          st.EC3GewalstProfiel[b] = lz_.YNRegel();
-          volgende();
-        } else {
-          st.EC3GewalstProfiel[b] = true;
-        }
-      }
-    }
-    if (IsLabel(r, VraagEC3HolRechthoek)) {
-      st.EC3RechthoekigeHolleDoorsnede[b] = lz_.YNRegel();
-      if (st.EC3RechthoekigeHolleDoorsnede[b])
-        Reals({&st.BreedteEC3RechthoekigeHolleDoorsnede[b],
-               &st.HoogteEC3RechthoekigeHolleDoorsnede[b],
-               &st.WandDikteEC3RechthoekigeHolleDoorsnede[b],
-               &st.AfrondingEC3RechthoekigeHolleDoorsnede[b]});
-      volgende();
-      if (st.EC3RechthoekigeHolleDoorsnede[b])
-        WarmVervaardigd(r, st.EC3RechthoekigeDoorsnedeWarmVervaardigd, b);
-    }
-    if (IsLabel(r, VraagEC3CirkelHol)) {
-      st.EC3CirkelVormigHol[b] = lz_.YNRegel();
-      if (st.EC3CirkelVormigHol[b]) Reals({&st.WanddikteEC3CirkelVormigHol[b]});
-      volgende();
-      if (st.EC3CirkelVormigHol[b]) WarmVervaardigd(r, st.EC3CirkelVormWarmVervaardigd, b);
-    }
-    if (IsLabel(r, k3i::VraagEC3U)) {
-      st.EC3UVormigeDoorsnede[b] = lz_.YNRegel();
-      if (st.EC3UVormigeDoorsnede[b])
-        Reals({&st.BreedteEC3UVormigeDoorsnede[b], &st.HoogteEC3UVormigeDoorsnede[b],
-               &st.EC3UVormigeDoorsnedeDikteLijf[b], &st.EC3UVormigeDoorsnedeDikteFlens[b],
-               &st.EC3UVormigeDoorsnedeStraal[b]});
-      volgende();
-      // Older files have no centre line: the line read is the next bar's first label.
-      if (st.EC3UVormigeDoorsnede[b] && IsLabel(r, k3i::LabelEC3UCentra)) {
-        Reals({&st.EC3UYs[b], &st.EC3UYm[b]});
-        volgende();
-      }
-    }
-  }
-}
-
-void Lezer3D::WarmVervaardigd(std::string& r, std::vector<bool>& vlaggen, std::size_t b) {
-  // Files of before the mark hold none: the line read is the next label, and the section
-  // stays cold-formed.
-  if (!IsLabel(r, LabelWarmVervaardigd)) return;
-  vlaggen[b] = lz_.YNRegel();
-  r = lz_.Regel();
+  VoorElkeVormKolom(st, k3i::EC3Vormen, [n](auto& v) { v.resize(Ix(n)); });
+  // Per bar the five shape questions in turn, each tried on the line read; a question that
+  // is missing leaves its shape as the reset left it.
+  for (std::size_t b = 0; b < Ix(n); ++b) LeesDoorsnedevormen(st, b, k3i::EC3Vormen, false, &r);
 }
 
 void Lezer3D::OntwerpKeten(std::string& r) {
   // Per design section the shapes are asked in turn; the first that is true ends its chain.
   TOntwerpOptie& o = m_.OntwerpOptie;
   const int secties = lz_.Aantal(o.Aantal);
-  auto volgende = [&] { r = lz_.Regel(); };
   for (std::size_t k = 1; k <= Ix(secties); ++k) {
     // Sized here too, for a file whose count group was missing.
-    for (auto* v : {&o.EC3IofHDoorsnede, &o.EC3RechthoekigeHolleDoorsnede,
-                    &o.EC3RechthoekigeDoorsnede, &o.EC3CirkelVormigHol, &o.EC3UVormigeDoorsnede})
-      if (v->size() <= k) v->resize(k + 1);
-    for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede,
-                    &o.DikteLijfEC3IofHDoorsnede, &o.DikteFlensEC3IofHDoorsnede,
-                    &o.AfrondingEC3IofHDoorsnede, &o.BreedteEC3RechthoekigeHolleDoorsnede,
-                    &o.HoogteEC3RechthoekigeHolleDoorsnede,
-                    &o.WandDikteEC3RechthoekigeHolleDoorsnede,
-                    &o.AfrondingEC3RechthoekigeHolleDoorsnede, &o.BreedteEC3RechthoekigeDoorsnede,
-                    &o.HoogteEC3RechthoekigeDoorsnede, &o.WanddikteEC3CirkelVormigHol,
-                    &o.BreedteEC3UVormigeDoorsnede, &o.HoogteEC3UVormigeDoorsnede,
-                    &o.EC3UVormigeDoorsnedeDikteLijf, &o.EC3UVormigeDoorsnedeDikteFlens,
-                    &o.EC3UVormigeDoorsnedeStraal})
-      if (v->size() <= k) v->resize(k + 1);
-
-    if (IsLabel(r, VraagOntwerpIofH)) {
-      o.EC3IofHDoorsnede[k] = lz_.YNRegel();
-      if (o.EC3IofHDoorsnede[k])
-        Reals({&o.BreedteEC3IofHDoorsnede[k], &o.HoogteEC3IofHDoorsnede[k],
-               &o.DikteLijfEC3IofHDoorsnede[k], &o.DikteFlensEC3IofHDoorsnede[k],
-               &o.AfrondingEC3IofHDoorsnede[k]});
-      volgende();
-      if (o.EC3IofHDoorsnede[k]) continue;
-    }
-    if (IsLabel(r, VraagOntwerpHolRechthoek)) {
-      o.EC3RechthoekigeHolleDoorsnede[k] = lz_.YNRegel();
-      if (o.EC3RechthoekigeHolleDoorsnede[k])
-        Reals({&o.BreedteEC3RechthoekigeHolleDoorsnede[k],
-               &o.HoogteEC3RechthoekigeHolleDoorsnede[k],
-               &o.WandDikteEC3RechthoekigeHolleDoorsnede[k],
-               &o.AfrondingEC3RechthoekigeHolleDoorsnede[k]});
-      volgende();
-      if (o.EC3RechthoekigeHolleDoorsnede[k]) continue;
-    }
-    if (IsLabel(r, VraagOntwerpRechthoek)) {
-      o.EC3RechthoekigeDoorsnede[k] = lz_.YNRegel();
-      if (o.EC3RechthoekigeDoorsnede[k])
-        Reals({&o.BreedteEC3RechthoekigeDoorsnede[k], &o.HoogteEC3RechthoekigeDoorsnede[k]});
-      volgende();
-      if (o.EC3RechthoekigeDoorsnede[k]) continue;
-    }
-    if (IsLabel(r, VraagOntwerpCirkelHol)) {
-      o.EC3CirkelVormigHol[k] = lz_.YNRegel();
-      if (o.EC3CirkelVormigHol[k]) Reals({&o.WanddikteEC3CirkelVormigHol[k]});
-      volgende();
-      if (o.EC3CirkelVormigHol[k]) continue;
-    }
-    if (IsLabel(r, VraagOntwerpU)) {
-      o.EC3UVormigeDoorsnede[k] = lz_.YNRegel();
-      if (o.EC3UVormigeDoorsnede[k])
-        Reals({&o.BreedteEC3UVormigeDoorsnede[k], &o.HoogteEC3UVormigeDoorsnede[k],
-               &o.EC3UVormigeDoorsnedeDikteLijf[k], &o.EC3UVormigeDoorsnedeDikteFlens[k],
-               &o.EC3UVormigeDoorsnedeStraal[k]});
-      volgende();
-    }
+    VoorElkeVormKolom(o, k3i::OntwerpVormen, [k](auto& v) {
+      if (v.size() <= k) v.resize(k + 1);
+    });
+    LeesDoorsnedevormen(o, k, k3i::OntwerpVormen, true, &r);
   }
 }
 
@@ -645,22 +501,15 @@ void Lezer3D::WillekeurigeBelastingen(std::string& r) {
 
 // ---- 14-16. Spring-supported nodes, bedding, lattice -------------------------------------
 
-void Lezer3D::VerendeKnopen() {
-  LeesSectie(lz_, [&](std::string& r) {
-    if (!IsLabel(r, k3i::AantalVeren.label)) return;
-    LeesWaarde(lz_, m_, k3i::AantalVeren);
-    const int aantal = m_.AantalVerendeKnopen;
-    if (aantal > 0) LeesRijen(lz_, m_, k3i::Veren);
-    r = lz_.Regel();
-  });
-}
+void Lezer3D::VerendeKnopen() { AantalEnTabel(k3i::AantalVeren, k3i::Veren); }
 
-void Lezer3D::Bedding() {
+void Lezer3D::Bedding() { AantalEnTabel(k3i::AantalBeddingStaven, k3i::Bedding); }
+
+void Lezer3D::AantalEnTabel(const Groep& aantal, const TabelGroep& tabel) {
   LeesSectie(lz_, [&](std::string& r) {
-    if (!IsLabel(r, k3i::AantalBeddingStaven.label)) return;
-    LeesWaarde(lz_, m_, k3i::AantalBeddingStaven);
-    const int aantal = m_.AantalBeddingStaven;
-    if (aantal > 0) LeesRijen(lz_, m_, k3i::Bedding);
+    if (!IsLabel(r, aantal.label)) return;
+    LeesWaarde(lz_, m_, aantal);
+    if (tabel.aantal(m_) > 0) LeesRijen(lz_, m_, tabel);
     r = lz_.Regel();
   });
 }

@@ -7,10 +7,8 @@
 // invoerbestand2d_lezen.cpp and invoerbestand3d_lezen.cpp; what the two files share is in
 // SchrijverBasis and LezerBasis (invoerbestand.h).
 
-#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/model.h"
 #include "model/modeltabellen.h"
@@ -215,9 +213,6 @@ class Lezer3D : public LezerBasis {
   void Ontwerp(std::string& r);
   void Dwarskracht(std::string& r);
   void EC3Blok(std::string& r);
-  /// The hot-finished mark of hollow-section bar `b` (0-based) when `r` is its label; then
-  /// the next line into `r`.
-  void WarmVervaardigd(std::string& r, std::vector<bool>& vlaggen, std::size_t b);
   void OntwerpKeten(std::string& r);
   void Opleggingen();
   void Scharniercodes();
@@ -231,6 +226,8 @@ class Lezer3D : public LezerBasis {
   void VerendeKnopen();
   void Bedding();
   void GrafischeInstelling();
+  /// A section of a count and, when the count read is not 0, the table of that many rows.
+  void AantalEnTabel(const Groep& aantal, const TabelGroep& tabel);
 
   /// The file held a stored 3D view, which the 3D plot window takes instead of computing one.
   bool weergaveGelezen_ = false;

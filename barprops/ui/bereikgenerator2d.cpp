@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <set>
 
 #include "barprops/staafeigenschappen2d.h"
@@ -23,7 +23,6 @@
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
-#include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterplaatsing.h"
 
 std::string BereikGenerator2D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -121,27 +120,11 @@ BereikGenerator2D::BereikGenerator2D(InvoerDocument& document, Shell& shell, QWi
   for (std::size_t i = 0; i < Velden.size(); ++i)
     if (Velden[i]) Velden[i]->setText(Q(standaard[i]));
 
-  auto* knoppen = new QHBoxLayout();
-  knoppen->addStretch(1);
-  BitBtn1 = new QPushButton(Q(Tekst(429)), this);
-  BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setDefault(true);
-  BitBtn1->setAutoDefault(true);
-  BitBtn2 = new QPushButton(Q(Tekst(364)), this);
-  BitBtn2->setObjectName("BitBtn2");
-  knoppen->addWidget(BitBtn1);
-  knoppen->addWidget(BitBtn2);
-  v->addLayout(knoppen);
+  MaakGeneratieKnoppen(this, v, BitBtn1, BitBtn2);
   connect(BitBtn1, &QPushButton::clicked, this, &BereikGenerator2D::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  if (auto* w = OpenVenster<StaafEigenschappenVenster2D>())
-    volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
-  EnterKiestStandaardKnop(this);
-  adjustSize();
-  int oudeBreedte = 0;
-  AanpassenFormaatFormulier(this, oudeBreedte);
-  resize(sizeHint().expandedTo(size()));
-  HerstelVensterPositie(this, Sectie());
+  volg_ = VolgEigenschappenVenster(this, false);
+  PlaatsBereikGenerator(this, Sectie());
 }
 
 BereikGenerator2D::~BereikGenerator2D() { MeldGesloten(this); }
@@ -153,32 +136,11 @@ void BereikGenerator2D::GenereerClick() {
     BereikInvoer in{MaskEdit3->text().toStdString(), MaskEdit4->text().toStdString(), {}};
     for (std::size_t i = 0; i < Velden.size(); ++i)
       if (Velden[i]) in.waarden[i] = Velden[i]->text().toStdString();
-    // 1. Every value and both numbers checked on a trial copy: a refusal writes nothing.
-    Model proef = m;
-    int aantal = 0;
-    std::set<int> staven;
-    const std::vector<std::string> fouten = GenereerBereik2D(proef, soort_, in, off, aantal, &staven);
-    for (const std::string& f : fouten) {
-      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-      shell_.Waarschuwing(f);
-    }
-    if (!fouten.empty()) return;
-    // 2. The bar-property window ends with its OK, which checks these bars with the values
-    //    they get (the others are its own OK's to check); then the values are written.
-    disconnect(volg_);
-    EigenschappenVenster::Vervanging generatie{staven, [&](Model& p) {
-      int n = 0;
-      GenereerBereik2D(p, soort_, in, off, n);
-    }};
-    generatie.heleRijen = false;
-    const auto heropen = BeeindigEigenschappenVenster(false, &generatie);
-    if (!heropen) {
-      if (auto* w = OpenVenster<StaafEigenschappenVenster2D>()) volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
-      MeldGeneratieGeweigerd(shell_);
-      return;
-    }
-    GenereerBereik2D(m, soort_, in, off, aantal);
-    (*heropen)();
+    const std::optional<int> aantal = GenereerViaEigenschappenVenster(
+        m, false, this, volg_, shell_, false, [&](Model& p, int& n, std::set<int>* staven) {
+          return GenereerBereik2D(p, soort_, in, off, n, staven);
+        });
+    if (!aantal) return;
     if (auto* w = OpenVenster<StaafEigenschappenVenster2D>()) {
       const int pagina = soort_ == BereikSoort::Spanningen    ? PaginaSpanningen
                          : soort_ == BereikSoort::Dwarskracht ? PaginaDwarskracht
@@ -186,7 +148,7 @@ void BereikGenerator2D::GenereerClick() {
       if (w->TabbedNotebook1->isTabEnabled(pagina)) w->TabbedNotebook1->setCurrentIndex(pagina);
     }
     shell_.Herteken();
-    if (aantal == 0)
+    if (*aantal == 0)
       shell_.Informatie(EigenTekst(off, "Geen staaf kreeg waarden; er is niets gegenereerd.",
                                    "No beam received values; nothing has been generated.",
                                    "Kein Balken erhielt Werte; es wurde nichts generiert."));

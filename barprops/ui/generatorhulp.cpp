@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -34,6 +35,7 @@
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace {
@@ -100,6 +102,73 @@ std::set<int> GegenereerdeStaven(const std::vector<int>& lijst) {
 void MeldGeneratieGeweigerd(Shell& shell) {
   if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
   shell.Waarschuwing(TResourceLocalizer::Tekst(instellingen().TaalOffset, 9163));
+}
+
+QMetaObject::Connection VolgEigenschappenVenster(QWidget* generator, bool drieD) {
+  QWidget* venster = drieD ? static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster3D>())
+                           : static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster2D>());
+  if (!venster) return {};
+  return QObject::connect(venster, &QObject::destroyed, generator, &QWidget::close);
+}
+
+std::optional<int> GenereerViaEigenschappenVenster(
+    Model& m, bool drieD, QWidget* generator, QMetaObject::Connection& volg, Shell& shell, bool alsFout,
+    const std::function<std::vector<std::string>(Model&, int&, std::set<int>*)>& genereer) {
+  // 1. Every value and both numbers checked on a trial copy: a refusal writes nothing.
+  Model proef = m;
+  int aantal = 0;
+  std::set<int> staven;
+  const std::vector<std::string> fouten = genereer(proef, aantal, &staven);
+  for (const std::string& f : fouten) {
+    if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+    if (alsFout)
+      shell.Fout(f);
+    else
+      shell.Waarschuwing(f);
+  }
+  if (!fouten.empty()) return std::nullopt;
+  // 2. The bar-property window ends with its OK, which checks these bars with the values
+  //    they get (not a value written before, that this generation replaces; the others are
+  //    its own OK's to check); then the values are written.
+  QObject::disconnect(volg);
+  EigenschappenVenster::Vervanging generatie{staven, [&](Model& p) {
+    int n = 0;
+    genereer(p, n, nullptr);
+  }};
+  generatie.heleRijen = false;
+  const auto heropen = BeeindigEigenschappenVenster(drieD, &generatie);
+  if (!heropen) {
+    if (auto c = VolgEigenschappenVenster(generator, drieD)) volg = c;
+    MeldGeneratieGeweigerd(shell);
+    return std::nullopt;
+  }
+  genereer(m, aantal, nullptr);
+  (*heropen)();
+  return aantal;
+}
+
+void MaakGeneratieKnoppen(QWidget* generator, QBoxLayout* kolom, QPushButton*& genereer, QPushButton*& sluit) {
+  const int off = instellingen().TaalOffset;
+  auto* knoppen = new QHBoxLayout();
+  knoppen->addStretch(1);
+  genereer = new QPushButton(Q(TResourceLocalizer::Tekst(off, 429)), generator);
+  genereer->setObjectName("BitBtn1");
+  genereer->setDefault(true);
+  genereer->setAutoDefault(true);
+  sluit = new QPushButton(Q(TResourceLocalizer::Tekst(off, 364)), generator);
+  sluit->setObjectName("BitBtn2");
+  knoppen->addWidget(genereer);
+  knoppen->addWidget(sluit);
+  kolom->addLayout(knoppen);
+}
+
+void PlaatsBereikGenerator(QWidget* generator, const char* sectie) {
+  EnterKiestStandaardKnop(generator);
+  generator->adjustSize();
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(generator, oudeBreedte);
+  generator->resize(generator->sizeHint().expandedTo(generator->size()));
+  HerstelVensterPositie(generator, sectie);
 }
 
 void OpenGeneratorMetBibliotheek(InvoerDocument& document, Shell& shell, std::function<void()> heropenEditor) {

@@ -4,6 +4,7 @@
 // the refill of the open design-check editors, the open dialog of a standard section
 // library with its preview, the steel sections on the web, and the blinking library button.
 
+#include <QMetaObject>
 #include <QString>
 
 #include <initializer_list>
@@ -20,6 +21,7 @@
 #include "barprops/ui/eigenschappenvenster.h"
 #include "numbers/eenheden.h"
 
+class QBoxLayout;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -67,6 +69,31 @@ std::set<int> GegenereerdeStaven(const std::vector<int>& lijst);
 /// A generation of bar properties refused because the bar-property window's OK refused:
 /// said (text 9163), after the window's own message or a question answered No.
 void MeldGeneratieGeweigerd(Shell& shell);
+
+/// `generator` closes with the open bar-property window of its dimension: the connection, or
+/// none when no such window is open.
+QMetaObject::Connection VolgEigenschappenVenster(QWidget* generator, bool drieD);
+
+/// A generation over a range of bars through the bar-property window of its dimension.
+/// `genereer(model, aantal, staven)` writes the range into a model and gives its refusals,
+/// the count written and (when asked) the bars it writes. Run first on a trial copy of `m`:
+/// every refusal is said (with the message sound; an error box with `alsFout`, else a
+/// warning) and nothing is written. Then the open bar-property window ends with its OK,
+/// which checks those bars as the generation writes them and leaves the others to its own
+/// OK; when it refuses, `generator` follows it again (`volg`) and the refusal is said
+/// (MeldGeneratieGeweigerd). Else the generation writes `m` and the window opens again. The
+/// count written; none when nothing was written.
+std::optional<int> GenereerViaEigenschappenVenster(
+    Model& m, bool drieD, QWidget* generator, QMetaObject::Connection& volg, Shell& shell, bool alsFout,
+    const std::function<std::vector<std::string>(Model&, int&, std::set<int>*)>& genereer);
+
+/// The row of a range generator's buttons at the foot of `kolom`: "&Generation" (BitBtn1,
+/// text 429, the default button) and "Close" (BitBtn2, text 364) at its right.
+void MaakGeneratieKnoppen(QWidget* generator, QBoxLayout* kolom, QPushButton*& genereer, QPushButton*& sluit);
+
+/// A range generator made: Enter chooses its default button, it takes its size (scaled as
+/// the user's window scaling asks) and its stored place (settings section `sectie`).
+void PlaatsBereikGenerator(QWidget* generator, const char* sectie);
 
 /// "&Standard steel sections" of a design-check editor: the generator of the model's
 /// dimension opened anew with its library command run at once, and Eurocode 3 data marked

@@ -2,26 +2,23 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <set>
 
 #include "barprops/bereikgenerator.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
-#include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/algemeen.h"
 #include "core/shell.h"
 #include "model/model.h"
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
-#include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterplaatsing.h"
 
 std::string SpanningenGenerator3D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -62,27 +59,11 @@ SpanningenGenerator3D::SpanningenGenerator3D(InvoerDocument& document, Shell& sh
   MaskEdit3 = rijen_.Vak<QLineEdit>("MaskEdit3");
   MaskEdit4 = rijen_.Vak<QLineEdit>("MaskEdit4");
   MaskEdit1 = rijen_.Vak<QLineEdit>("MaskEdit1");
-  auto* knoppen = new QHBoxLayout();
-  knoppen->addStretch(1);
-  BitBtn1 = new QPushButton(Q(Tekst(429)), this);
-  BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setDefault(true);
-  BitBtn1->setAutoDefault(true);
-  BitBtn2 = new QPushButton(Q(Tekst(364)), this);
-  BitBtn2->setObjectName("BitBtn2");
-  knoppen->addWidget(BitBtn1);
-  knoppen->addWidget(BitBtn2);
-  v->addLayout(knoppen);
+  MaakGeneratieKnoppen(this, v, BitBtn1, BitBtn2);
   connect(BitBtn1, &QPushButton::clicked, this, &SpanningenGenerator3D::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  if (auto* w = OpenVenster<StaafEigenschappenVenster3D>())
-    volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
-  EnterKiestStandaardKnop(this);
-  adjustSize();
-  int oudeBreedte = 0;
-  AanpassenFormaatFormulier(this, oudeBreedte);
-  resize(sizeHint().expandedTo(size()));
-  HerstelVensterPositie(this, "GenMaxMinSpanningen3D");
+  volg_ = VolgEigenschappenVenster(this, true);
+  PlaatsBereikGenerator(this, "GenMaxMinSpanningen3D");
 }
 
 SpanningenGenerator3D::~SpanningenGenerator3D() { MeldGesloten(this); }
@@ -93,36 +74,13 @@ void SpanningenGenerator3D::GenereerClick() {
     const int off = instellingen().TaalOffset;
     const std::string eerste = MaskEdit2->text().toStdString(), laatste = MaskEdit3->text().toStdString();
     const std::string trek = MaskEdit4->text().toStdString(), druk = MaskEdit1->text().toStdString();
-    // 1. Checked on a trial copy: a refusal writes nothing.
-    Model proef = m;
-    int aantal = 0;
-    std::set<int> staven;
-    const auto fouten = GenereerSpanningen3D(proef, eerste, laatste, trek, druk, off, aantal, &staven);
-    for (const std::string& f : fouten) {
-      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-      shell_.Fout(f);
-    }
-    if (!fouten.empty()) return;
-    // 2. The bar-property window ends with its OK, which checks these bars with the
-    //    stresses they get (not a 0 written before, that this generation replaces); then
-    //    the stresses are written.
-    disconnect(volg_);
-    EigenschappenVenster::Vervanging generatie{staven, [&](Model& p) {
-      int n = 0;
-      GenereerSpanningen3D(p, eerste, laatste, trek, druk, off, n);
-    }};
-    generatie.heleRijen = false;
-    const auto heropen = BeeindigEigenschappenVenster(true, &generatie);
-    if (!heropen) {
-      if (auto* w = OpenVenster<StaafEigenschappenVenster3D>()) volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
-      MeldGeneratieGeweigerd(shell_);
-      return;
-    }
-    GenereerSpanningen3D(m, eerste, laatste, trek, druk, off, aantal);
-    (*heropen)();
-    if (auto* w = OpenVenster<StaafEigenschappenVenster3D>())
-      volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
-    shell_.Informatie(Bijgesneden(Tekst(3165)) + " (" + std::to_string(aantal) +
+    const std::optional<int> aantal = GenereerViaEigenschappenVenster(
+        m, true, this, volg_, shell_, true, [&](Model& p, int& n, std::set<int>* staven) {
+          return GenereerSpanningen3D(p, eerste, laatste, trek, druk, off, n, staven);
+        });
+    if (!aantal) return;
+    if (auto c = VolgEigenschappenVenster(this, true)) volg_ = c;
+    shell_.Informatie(Bijgesneden(Tekst(3165)) + " (" + std::to_string(*aantal) +
                       EigenTekst(off, " staven)", " beams)", " Balken)"));
   });
 }

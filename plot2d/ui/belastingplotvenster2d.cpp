@@ -67,8 +67,6 @@
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
-AanpassingPijl BelastingPlotVenster2D::Aanpassingen;
-
 // The drawing surface of the window, with the rubber band over the picture.
 class BelastingTekenVlak : public TekenVlak {
  public:
@@ -157,6 +155,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Document& document, const Venster
   plotType_ = sessie().PlotType == PlotSoort::Geometrie ? PlotSoort::StaafBelastingen : sessie().PlotType;
   setToolTip(Q(T(4930)));
   setMinimumSize(350, 300);
+  aanpassingen_.Basis = instellingen().Vensters.AanpassingBasis2D;
   NeemRasterUitKnopen();
   zoom_.ZoemStap = instellingen().Vensters.ZoomStapBelastingPlot2D;
   LeesPlotInstellingen2D(instellingen(), shell_);
@@ -579,10 +578,10 @@ void BelastingPlotVenster2D::Activeer() {
     if (TabSet1->count()) TabSet1->setCurrentIndex(tab);
     plot_.PlotHerschalen = true;
     formBestaat_ = true;
-    Aanpassingen.Teller = 0;
-    Aanpassingen.VorigePositie = 1;
+    aanpassingen_.Teller = 0;
+    aanpassingen_.VorigePositie = 1;
     if (plotType_ == PlotSoort::Invloedslijnen)
-      Aanpassingen.Basis = m.StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_;
+      ZetAanpassingBasis(m.StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_);
     TabKlik(TabSet1->currentIndex());
   } catch (const std::exception& e) {
     Fout(e, 59);
@@ -612,7 +611,7 @@ void BelastingPlotVenster2D::TabKlik(int index) {
     vfvOorspr_ = 0;
     // Every case gets a factor of its own proposed, until the engineer sets one.
     vergrotingGezet_ = false;
-    Aanpassingen.Teller = 0;
+    aanpassingen_.Teller = 0;
     if (invoer_) invoer_->GevalGewisseld();
     FormPaint();
   } catch (const std::exception& e) {
@@ -665,8 +664,8 @@ void BelastingPlotVenster2D::VergrotingPijlKlik(int positie) {
     UpDown2->setValue(15);
     UpDown2->setProperty("vorige", 15);
   }
-  if (model().AantalInvloedslijnen > 0) Aanpassingen.Basis = 1;
-  const double f = VergrotingVanPijl(positie, vfvOorspr_ * Aanpassingen.Basis);
+  if (model().AantalInvloedslijnen > 0) ZetAanpassingBasis(1);
+  const double f = VergrotingVanPijl(positie, vfvOorspr_ * aanpassingen_.Basis);
   (model().StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_) = f;
   vergrotingGezet_ = true;
   Edit1->setText(Q(FloatToStr(f)));
@@ -678,8 +677,13 @@ void BelastingPlotVenster2D::AanpassingGetypt(const QString& tekst) {
   FormPaint();
 }
 
+void BelastingPlotVenster2D::ZetAanpassingBasis(double basis) {
+  aanpassingen_.Basis = instellingen().Vensters.AanpassingBasis2D = basis;
+}
+
 void BelastingPlotVenster2D::AanpassingPijlKlik(int positie) {
-  aanpassing_ = Aanpassingen.Klik(positie);
+  aanpassing_ = aanpassingen_.Klik(positie);
+  instellingen().Vensters.AanpassingBasis2D = aanpassingen_.Basis;
   MaskEdit1->setText(Q(StrFixed(aanpassing_, 6, 3)).trimmed());
   FormPaint();
 }

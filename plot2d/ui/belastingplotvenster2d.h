@@ -53,8 +53,6 @@ class TekenVlak;
 class BelastingPlotVenster2D : public QWidget {
   Q_OBJECT
  public:
-  /// The result-diagram magnification arrow of this run.
-  static AanpassingPijl Aanpassingen;
   /// Opens a new window on `document` for `Sessie::PlotType` in `werkblad` (or on its own
   /// without one). `sluitOpen`: an open window is closed first. The main window hears
   /// through `diensten` that a window of this kind opened or closed (its menu items); the
@@ -212,6 +210,10 @@ class BelastingPlotVenster2D : public QWidget {
   std::optional<double> animatieFractie_;
   std::string animatieFout_;
   double aanpassing_ = 1.0;
+  /// The result-diagram magnification arrow (UpDown1): its clicks are this window's, its
+  /// base is kept from one window to the next (Instellingen::Vensters.AanpassingBasis2D).
+  AanpassingPijl aanpassingen_;
+  void ZetAanpassingBasis(double basis);
   int regenboogVorig_ = 3;
   Raster2D raster_;
   double snap_ = 0;

@@ -225,5 +225,34 @@ TYPED_TEST(ModelBestandDimensie, StandaardKniklengtefactorenBlijvenGemerkt) {
   EXPECT_EQ(o.model.KnikEnKip2D.TraagheidsMomentUitvlak, md.KnikEnKip2D.TraagheidsMomentUitvlak);
 }
 
+TYPED_TEST(ModelBestandDimensie, OudBestandZonderGewalstRegelLeestGewalst) {
+  // Bar 1 is a welded I section. A file of before the welded sections has no "Rolled/Welded"
+  // line after its dimensions: the section reads as rolled, and the shapes of the next bar
+  // are read as written.
+  using D = TypeParam;
+  const Model md = D::Vol();
+  ASSERT_TRUE(md.StEig.EC3IofHDoorsnede[0]);
+  ASSERT_FALSE(md.StEig.EC3GewalstProfiel[0]);
+  const std::string t = D::Tekst(md);
+  const ModelLeesResultaat nu = D::Lees(t);
+  ASSERT_TRUE(nu.Volledig());
+  EXPECT_FALSE(nu.model.StEig.EC3GewalstProfiel[0]);
+
+  const auto [oud, regel] = Vervang(t, "Rolled/Welded section\r\nN\r\n", "");
+  ASSERT_GT(regel, 0);
+  const ModelLeesResultaat r = D::Lees(oud);
+  ASSERT_TRUE(r.Volledig());
+  const TStEig& st = r.model.StEig;
+  EXPECT_TRUE(st.EC3IofHDoorsnede[0]);
+  EXPECT_TRUE(st.EC3GewalstProfiel[0]);
+  EXPECT_EQ(st.BreedteEC3IofHDoorsnede[0], md.StEig.BreedteEC3IofHDoorsnede[0]);
+  EXPECT_EQ(st.AfrondingEC3IofHDoorsnede[0], md.StEig.AfrondingEC3IofHDoorsnede[0]);
+  EXPECT_TRUE(st.EC3RechthoekigeHolleDoorsnede[1]);
+  EXPECT_EQ(st.WandDikteEC3RechthoekigeHolleDoorsnede[1], md.StEig.WandDikteEC3RechthoekigeHolleDoorsnede[1]);
+  EXPECT_TRUE(st.EC3CirkelVormigHol[1]);
+  EXPECT_EQ(st.WanddikteEC3CirkelVormigHol[1], md.StEig.WanddikteEC3CirkelVormigHol[1]);
+  EXPECT_TRUE(st.EC3UVormigeDoorsnede[2]);
+}
+
 }  // namespace
 }  // namespace modelbestanddimensies_test
