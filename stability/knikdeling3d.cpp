@@ -495,9 +495,10 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
           return true;
         };
         // St-Venant torsion under a normal force buckles at G·It·A/Ip on any length: a
-        // twist whose stiffness α takes away to rounding is no better on a finer division.
+        // twist whose stiffness α takes away (to rounding, or more: a factor of a margin
+        // above that load) is no better on a finer division.
         const std::size_t t = dv + 3;
-        const bool twistBijAlfa = std::fabs(K2[t * c3 + t] - lambda * M2[t * c3 + t]) <= 1e-6 * std::fabs(K2[t * c3 + t]);
+        const bool twistBijAlfa = K2[t * c3 + t] - lambda * M2[t * c3 + t] <= 1e-6 * std::fabs(K2[t * c3 + t]);
         double bubbel = 0;
         if (!bubbelOver(metBubbels, bubbel) && !(twistBijAlfa && bubbelOver(zonderTwist, bubbel))) {
           // The element buckles between held ends below α: it needs dividing.
