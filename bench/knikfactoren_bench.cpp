@@ -28,8 +28,8 @@
 // KnikTegenUniform3D: the converged critical factor of one base case (the self weight and
 // the beam loads) of the regular frame Raamwerk3D(kolommen − 1, kolommen − 1, lagen), as
 // the program divides its members (stability/knikdeling3d.h), against a peer that divides
-// every member into `delen` equal elements and solves that once (8 is the division said
-// to reach 10⁻⁴): the static run of the divided copy and one analysis of it on the sparse
+// every member into `delen` equal elements and solves that once (8 was the division said
+// to reach 10⁻⁴; on the two smaller frames 16 do, 12 come within 1.5·10⁻⁴): the static run of the divided copy and one analysis of it on the sparse
 // factor with the program's elements, each twisting with its bubble as the program's
 // divided analyses do (its K factorised over the bubbles' equations as well; its two
 // Sturm counts included, no margin). In one
