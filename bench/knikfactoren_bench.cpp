@@ -28,11 +28,11 @@
 // KnikTegenUniform3D: the converged critical factor of one base case (the self weight and
 // the beam loads) of the regular frame Raamwerk3D(kolommen − 1, kolommen − 1, lagen), as
 // the program divides its members (stability/knikdeling3d.h), against a peer that divides
-// every member into `delen` equal elements and solves that once (8 is the division said
-// to reach 10⁻⁴; with this program's elements, whose twist is linear, the beams' lateral
-// buckling needs far more): the static run of the divided copy and one analysis of
-// it on the sparse factor (CHOLMOD and the Lanczos of Spectra on the same K and Kg, the
-// static run's factor taken over; its two Sturm counts included, no margin). In one
+// every member into `delen` equal elements and solves that once (8 was the division said
+// to reach 10⁻⁴; on the two smaller frames 16 do, 12 come within 1.5·10⁻⁴): the static run of the divided copy and one analysis of it on the sparse
+// factor with the program's elements, each twisting with its bubble as the program's
+// divided analyses do (its K factorised over the bubbles' equations as well; its two
+// Sturm counts included, no margin). In one
 // process, after a static run that warms it up: the program, the peer, the program, the
 // peer (paired, so that a busy machine weighs on both alike), CPU seconds of the process
 // (every thread); `programma` 0: the peer alone. The peer's elements take the moments of
@@ -225,6 +225,7 @@ void BM_KnikTegenUniform3D(benchmark::State& state) {
         if (!BerekenConstructie3D(uniform.model, opties, shell, rd)) state.SkipWithError("static run of the copy failed");
         KnikOpties ko;
         ko.opslag = StelselOpslag::Ijl;
+        ko.twistBubbels = true;  // the program's elements, each with its twist bubble
         const KnikAnalyse3D a(uniform.model, opties, shell, ko, &rd);
         const std::vector<VeldMomentStaaf3D> veld = VeldMomentenVanStaven3D(uniform.model, {0}, 1).front();
         alfaPeer = a.Bepaal([&rd](int staaf) { return rd.EindKrachtenLokaal(0, staaf); },
@@ -250,10 +251,10 @@ void BM_KnikTegenUniform3D(benchmark::State& state) {
 BENCHMARK(BM_KnikTegenUniform3D)
     ->Name("KnikTegenUniform3D")
     ->ArgNames({"kolommen", "lagen", "delen", "programma"})
-    ->ArgsProduct({{5}, {4}, {8, 32, 64}, {1, 0}})
-    ->ArgsProduct({{10}, {3}, {8, 32, 64}, {1, 0}})
+    ->ArgsProduct({{5}, {4}, {8, 12, 16, 32, 64}, {1, 0}})
+    ->ArgsProduct({{10}, {3}, {8, 12, 16, 32, 64}, {1, 0}})
     ->ArgsProduct({{20}, {3}, {8, 32}, {1, 0}})
-    ->ArgsProduct({{12}, {20}, {8}, {1, 0}})
+    ->ArgsProduct({{12}, {20}, {4, 8, 16}, {1, 0}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "barloads/staaflasten3d.h"
 #include "core/shell.h"
 #include "geometry/staafgeometrie.h"
 #include "model/modelgeometrie.h"
@@ -18,6 +19,8 @@
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
+#include "solver3d/lastkanalen3d.h"
+#include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafsplitsen3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "stability/veldmomenten3d.h"
@@ -35,8 +38,11 @@ constexpr int kMaxKnikDelen = 64;
 constexpr double kKnikRestFactor = 4.0 / 3.0;
 
 /// The power of the element length with which a member's error is taken to fall when the
-/// division is planned (bending falls with the fourth).
-constexpr double kKnikPlanMacht = 3;
+/// division is planned: bending and, with the twist bubble, twist fall with the fourth.
+/// (With the third the plan from one element a member overshot: members whose estimate
+/// was a third got 64 elements where 8 brought them within 10⁻⁹; the estimate of the
+/// division planned still decides, so a mode that falls slower gets another round.)
+constexpr double kKnikPlanMacht = 4;
 
 /// The largest estimate of a factor (its members' parts added without their signs) from
 /// which the division planned is taken to bring the error as planned, so that the
@@ -251,9 +257,11 @@ struct Schatting {
 std::vector<Vec12> KrachtenLangsStaven(const Model& m, const Resultaten3D& r, const KnikDeling3D& d,
                                        const Resultaten3D& rd, int slot);
 
-/// The forces of the halves come from a static run of the doubled division (`slots`: the
-/// slot of the static results `r` of each slot index of the modes' forces), so that a
-/// moment that is not linear along an element (a beam under its load) is in them.
+/// The forces of the halves are those along the doubled division (`slots`: the slot of the
+/// static results `r` of each slot index of the modes' forces), so that a moment that is
+/// not linear along an element (a beam under its load) is in them: by equilibrium from the
+/// members' end forces (KrachtenUitEvenwicht3D), or from a static run of the doubled
+/// division where equilibrium alone cannot give them.
 std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
                                          const KnikVerdeling& d, const std::vector<KnikModus>& f,
                                          const RekenOpties& opties) {
@@ -271,14 +279,17 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
   const KnikDeling3D fijn = DeelStavenKnik3D(m, dubbel);
   const std::unique_ptr<StijfheidsStelsel> s2 = BouwStijfheidsStelsel3D(fijn.model, zonderHernummering, stil);
   if (!s || !s2) return nullptr;
-  Resultaten3D rFijn;
-  if (!BerekenConstructie3D(fijn.model, zonderHernummering, stil, rFijn)) {
-    if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
-    return nullptr;
+  std::vector<std::vector<Vec12>> krachtenFijn;
+  if (!KrachtenUitEvenwicht3D(m, r, fijn, slots, krachtenFijn)) {
+    Resultaten3D rFijn;
+    if (!BerekenConstructie3D(fijn.model, zonderHernummering, stil, rFijn)) {
+      if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
+      return nullptr;
+    }
+    krachtenFijn.assign(slots.size(), {});
+    for (const KnikModus& k : f)
+      if (krachtenFijn[k.slot].empty()) krachtenFijn[k.slot] = KrachtenLangsStaven(m, r, fijn, rFijn, slots[k.slot]);
   }
-  std::vector<std::vector<Vec12>> krachtenFijn(slots.size());
-  for (const KnikModus& k : f)
-    if (krachtenFijn[k.slot].empty()) krachtenFijn[k.slot] = KrachtenLangsStaven(m, r, fijn, rFijn, slots[k.slot]);
   const std::vector<std::vector<VeldMomenten3D>> veldFijn = VeldVan(fijn.model, slots, r.AantalBasisBelastingen);
   // The node of `d` at each node of the doubled division that `d` has (0 at the middles).
   std::vector<int> naarD(static_cast<std::size_t>(fijn.model.AantalKnopen) + 1, 0);
@@ -484,9 +495,10 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
           return true;
         };
         // St-Venant torsion under a normal force buckles at G·It·A/Ip on any length: a
-        // twist whose stiffness α takes away to rounding is no better on a finer division.
+        // twist whose stiffness α takes away (to rounding, or more: a factor of a margin
+        // above that load) is no better on a finer division.
         const std::size_t t = dv + 3;
-        const bool twistBijAlfa = std::fabs(K2[t * c3 + t] - lambda * M2[t * c3 + t]) <= 1e-6 * std::fabs(K2[t * c3 + t]);
+        const bool twistBijAlfa = K2[t * c3 + t] - lambda * M2[t * c3 + t] <= 1e-6 * std::fabs(K2[t * c3 + t]);
         double bubbel = 0;
         if (!bubbelOver(metBubbels, bubbel) && !(twistBijAlfa && bubbelOver(zonderTwist, bubbel))) {
           // The element buckles between held ends below α: it needs dividing.
@@ -536,6 +548,147 @@ std::vector<Vec12> KrachtenLangsStaven(const Model& m, const Resultaten3D& r, co
 }
 
 }  // namespace
+
+namespace {
+
+/// The resultant of the loads of one member on its part from end I to x [L] and its
+/// moment about the point x of the axis (local axes), for the forces on the part beyond x
+/// (KrachtenUitEvenwicht3D): a point load at x counts (a split leaves it on the first part).
+struct DeelLast {
+  Vec3 kracht, moment;
+};
+
+DeelLast LastTot(const LastKanalen3D& k, double x, double L) {
+  DeelLast u;
+  const double tol = 1e-9 * L;
+  for (std::size_t c = 0; c < 4; ++c) {
+    double F = 0, M = 0;  // ∫ q over [0, x] and ∫ (s − x)·q
+    for (const LijnSegment& s : k[c].lijn) {
+      const double s0 = s.xa, s1 = std::min(s.xb, x);
+      if (!(s1 > s0) || !(s.xb > s.xa)) continue;
+      auto q = [&s](double t) { return s.qa + (s.qb - s.qa) * (t - s.xa) / (s.xb - s.xa); };
+      const double h = s1 - s0, sm = (s0 + s1) / 2, q0 = q(s0), qm = q(sm), q1 = q(s1);
+      F += h * (q0 + q1) / 2;
+      M += h / 6 * ((s0 - x) * q0 + 4 * (sm - x) * qm + (s1 - x) * q1);  // exact: quadratic
+    }
+    for (const PuntKracht& p : k[c].punt)
+      if (p.a <= x + tol) F += p.P, M += (p.a - x) * p.P;
+    switch (c) {
+      case KanaalX: u.kracht.x += F; break;
+      case KanaalY: u.kracht.y += F, u.moment.z += M; break;  // (a − x)·eₓ × F
+      case KanaalZ: u.kracht.z += F, u.moment.y -= M; break;
+      default: u.moment.x += F; break;  // torque
+    }
+  }
+  return u;
+}
+
+}  // namespace
+
+bool KrachtenUitEvenwicht3D(const Model& m, const Resultaten3D& r, const KnikDeling3D& d, const std::vector<int>& slots,
+                            std::vector<std::vector<Vec12>>& uit) {
+  // A second-order result bends its members under N: its end forces are no linear
+  // equilibrium with the loads.
+  if (!r.TweedeOrdeNormaalKracht.empty() || r.BezwijkenBereikt) return false;
+  if (m.AantalStaven > r.AantalStaven || r.Geometrie.size() < static_cast<std::size_t>(std::max(m.AantalStaven, 0)))
+    return false;
+  const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+  const bool exc = Excentriciteiten3DAanwezig(m);
+  // A bedded member carries part of its load on the bedding along it.
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    if (d.elementen[static_cast<std::size_t>(b - 1)].size() < 2) continue;
+    StaafGegevens3D g;
+    if (!LeesStaafGegevens3D(m, b, exc, g) || g.opties.ky > 0 || g.opties.kz > 0) return false;
+  }
+  const GerealiseerdeLasten3D lasten = RealiseerStaafLasten3D(
+      m, [&r](int b) { return StaafLigging(r.Geometrie[static_cast<std::size_t>(b - 1)]); }, BelastingFactor(m));
+  const std::vector<std::vector<std::pair<int, double>>> combinaties = LastCombinaties(m);
+  std::vector<std::vector<Vec12>> krachten(slots.size(),
+                                           std::vector<Vec12>(static_cast<std::size_t>(std::max(d.model.AantalStaven, 0))));
+  for (std::size_t q = 0; q < slots.size(); ++q) {
+    const int s = slots[q];
+    // The slot's loads: a base case of the model or a combination of them (the earthquake
+    // case is no static equilibrium of loads).
+    std::vector<std::pair<int, double>> gevallen;
+    if (s < 0) return false;
+    if (s < r.AantalBasisBelastingen) {
+      if (s >= m.AantalBasisBelastingen) return false;
+      gevallen.push_back({s, 1.0});
+    } else {
+      const std::size_t c = static_cast<std::size_t>(s - r.AantalBasisBelastingen);
+      if (c >= combinaties.size()) return false;
+      gevallen = combinaties[c];
+      for (const auto& [geval, factor] : gevallen)
+        if (geval < 0 || geval >= m.AantalBasisBelastingen) return false;
+    }
+    std::vector<std::vector<StaafLast3D>> perStaaf(S);
+    for (const StaafLast3D& l : CombineerStaafLasten3D(lasten, gevallen))
+      if (l.staaf >= 1 && static_cast<std::size_t>(l.staaf) <= S) perStaaf[static_cast<std::size_t>(l.staaf - 1)].push_back(l);
+    // The scale of the forces of the slot, for the check of members whose own are small.
+    double schaalAlles = 0;
+    for (int b = 1; b <= m.AantalStaven; ++b) {
+      const Vec12 l = r.EindKrachtenLokaal(s, b);
+      const double L = r.Geometrie[static_cast<std::size_t>(b - 1)].L;
+      for (std::size_t c = 0; c < 12; ++c) schaalAlles = std::max(schaalAlles, std::fabs(l[c]) / (c % 6 < 3 || !(L > 0) ? 1 : L));
+    }
+    for (int b = 1; b <= m.AantalStaven; ++b) {
+      const std::size_t bi = static_cast<std::size_t>(b - 1);
+      const std::vector<int>& el = d.elementen[bi];
+      const Vec12 lr = r.EindKrachtenLokaal(s, b);
+      if (el.size() < 2) {
+        krachten[q][static_cast<std::size_t>(el.front() - 1)] = lr;
+        continue;
+      }
+      const double L = r.Geometrie[bi].L;
+      if (!(L > 0) || d.punten[bi].plaats.size() + 1 != el.size()) return false;
+      const LastKanalen3D k = VerdeelOverKanalen3D(perStaaf[bi], L);
+      // The forces on the part beyond x, from those on the member at I: F_I plus the loads
+      // before x, their moments about x.
+      auto snede = [&](double x) {
+        const DeelLast a = LastTot(k, x, L);
+        Vec12 u{};
+        u[0] = lr[0] + a.kracht.x, u[1] = lr[1] + a.kracht.y, u[2] = lr[2] + a.kracht.z;
+        u[3] = lr[3] + a.moment.x;
+        u[4] = lr[4] + x * lr[2] + a.moment.y;
+        u[5] = lr[5] - x * lr[1] + a.moment.z;
+        return u;
+      };
+      // At J the member's own end forces must follow (−the cut at L): else its forces are
+      // not those of a linear copy, which the static run then gives.
+      const Vec12 eind = snede(L);
+      double schaal = 0, rest = 0;
+      double dJ[6];
+      for (std::size_t c = 0; c < 6; ++c) {
+        const double w = c < 3 ? 1 : 1 / L;
+        dJ[c] = lr[6 + c] + eind[c];
+        schaal = std::max({schaal, w * std::fabs(lr[c]), w * std::fabs(lr[6 + c])});
+        rest = std::max(rest, w * std::fabs(dJ[c]));
+      }
+      if (rest > 1e-7 * schaal + 1e-10 * schaalAlles) return false;
+      // The element forces, the rest at J spread linearly along the member (as a static run
+      // of the copy is set to the member's end forces).
+      const std::vector<double>& plaats = d.punten[bi].plaats;
+      Vec12 begin = lr;
+      for (std::size_t j = 0; j < el.size(); ++j) {
+        const double z = j + 1 == el.size() ? 1.0 : plaats[j];
+        Vec12 l{};
+        for (std::size_t c = 0; c < 6; ++c) l[c] = begin[c];
+        if (j + 1 == el.size()) {
+          for (std::size_t c = 0; c < 6; ++c) l[6 + c] = lr[6 + c];
+        } else {
+          const Vec12 v = snede(z * L);
+          for (std::size_t c = 0; c < 6; ++c) {
+            l[6 + c] = -v[c] + z * dJ[c];
+            begin[c] = v[c] - z * dJ[c];
+          }
+        }
+        krachten[q][static_cast<std::size_t>(el[j] - 1)] = l;
+      }
+    }
+  }
+  uit = std::move(krachten);
+  return true;
+}
 
 KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten) {
   KnikDeling3D d;
@@ -673,27 +826,30 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     }
     meld.Regel(meld.T(9322) + std::to_string(grootste));
     deling = std::make_unique<KnikDeling3D>(DeelStavenKnik3D(m, delen));
-    // The copy's static run, quiet.
-    RekenOpties stil = opties;
-    stil.Form42Tonen = false;
-    stil.GeluidBoodschap = false;
-    StilleShell stilleShell;
+    // The forces along the members by equilibrium from the static results given, or where
+    // those cannot give them (bedding, a second-order run) from the copy's static run, quiet.
     Resultaten3D rd;
-    if (!BerekenConstructie3D(deling->model, stil, stilleShell, rd)) {
-      // The model's own run went through: the copy's fails for its size.
-      if (meld.Afgebroken()) throw EigenAfgebroken();
-      throw KnikFout(meld.T(563));
+    const bool evenwicht = KrachtenUitEvenwicht3D(m, r, *deling, slots, huidig.krachten);
+    if (!evenwicht) {
+      RekenOpties stil = opties;
+      stil.Form42Tonen = false;
+      stil.GeluidBoodschap = false;
+      StilleShell stilleShell;
+      if (!BerekenConstructie3D(deling->model, stil, stilleShell, rd)) {
+        // The model's own run went through: the copy's fails for its size.
+        if (meld.Afgebroken()) throw EigenAfgebroken();
+        throw KnikFout(meld.T(563));
+      }
+      for (std::size_t q = 0; q < Q; ++q) huidig.krachten.push_back(KrachtenLangsStaven(m, r, *deling, rd, slots[q]));
     }
     huidig.model = &deling->model;
     huidig.elementen = deling->elementen;
     huidig.punten = deling->punten;
     KopieShell kopieShell(shell);
-    KnikAnalyse3D a(deling->model, opties, kopieShell, ko, &rd);
+    KnikAnalyse3D a(deling->model, opties, kopieShell, ko, evenwicht ? nullptr : &rd);
     huidig.veld = VeldVan(deling->model, slots, r.AantalBasisBelastingen);
-    for (std::size_t q = 0; q < Q; ++q) {
-      huidig.krachten.push_back(KrachtenLangsStaven(m, r, *deling, rd, slots[q]));
+    for (std::size_t q = 0; q < Q; ++q)
       f[q] = factorVan(a, q, oud, oudF && q < oudF->size() ? &(*oudF)[q] : nullptr, deling.get());
-    }
     return f;
   };
   // The division that the last estimate planned stands without one of its own (the slots

@@ -14,7 +14,8 @@
 //    factor of the case within 5 % above it (found with it and confirmed by a count of
 //    K + σ·Kg there, so that no mode below the margin is missed), from its mode on the
 //    division: per element, what splitting it in two would take off α (its two halves
-//    under the forces of a static run of the doubled division, their middle node first
+//    under the forces along the doubled division (KrachtenUitEvenwicht3D, or where
+//    equilibrium alone cannot give them a static run of it), their middle node first
 //    moving with the element's own static shape and its twist bubble, then free with the
 //    halves' bubbles as the geometric stiffness of the halves drives them: the Rayleigh
 //    quotient with that node and those bubbles added, −Kg in the place of the mass of a
@@ -39,8 +40,8 @@
 //    doubling the division gives), no factor of a margin could by its own estimate come
 //    down below its case's factor less 10⁻⁴, and every element is short enough. Otherwise
 //    each member gets the elements that bring the largest estimate of those to half of that (its
-//    error taken to fall with the third power of its element length, the fourth as bending
-//    and twist fall, less a margin), at least those of
+//    error taken to fall with the fourth power of its element length, as bending and, with
+//    the bubbles, twist fall), at least those of
 //    step 3, and the copy is solved again (six analyses and 64 elements a member at most;
 //    a division so planned is taken as done without an estimate of its own, and without the
 //    static run of its doubled division, when the division it was planned from had every
@@ -74,13 +75,18 @@
 // nodes and the other elements follow, and every member load goes with its part. A
 // member whose warping raises its St-Venant stiffness (WelvingsFactor3D, a factor of the
 // member's length) gives its elements its torsion constant times its factor and no
-// warping of their own, so that the division keeps the member's torsional stiffness. A linear
-// static run of the copy gives the forces along each member; they are set to those of the
-// static results given at the member's two ends (the difference at each end spread
-// linearly along the member: nothing for a linear result, the forces of a non-linear
-// result at its ends), and the copy's kept system gives its buckling analysis the factor
-// of K where the storage allows it. The static run of the copy is quiet: whatever it
-// would say, the run of the model has said.
+// warping of their own, so that the division keeps the member's torsional stiffness. The
+// forces along each member follow by equilibrium from the end forces of the static results
+// given at its node I and its loads (KrachtenUitEvenwicht3D): with no load on an inner
+// node, every element of a linear copy is in equilibrium with its own loads, so that a
+// static run of the copy, its forces set to the results' at the member's ends, gives the
+// same forces (to rounding) at the cost of a factorisation of the copy. Where equilibrium
+// alone cannot give them (a member on bedding, a second-order result, the earthquake case,
+// end forces at J that do not follow from those at I), a linear static run of the copy
+// does; they are set to those of the static results given at the member's two ends (the
+// difference at each end spread linearly along the member), and the copy's kept system
+// gives its buckling analysis the factor of K where the storage allows it. The static run
+// of the copy is quiet: whatever it would say, the run of the model has said.
 //
 // The user's model is never changed. Results: the factors, the modes at the user's nodes
 // (scaled there) and at the inner points.
@@ -115,6 +121,18 @@ struct KnikDeling3D {
 /// between the member's end points as a split measures them (offsets included); the loads
 /// divided with the members, or left out when `metLasten` is false.
 KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten = true);
+
+/// The end forces of every element of the division `d` of `m` for each slot of `slots`
+/// ([slot index][element − 1], local axes as Resultaten3D::EindKrachtenLokaal gives them),
+/// by equilibrium from the end forces of the linear static results `r` of `m` at each
+/// member's end I and the member's loads between there and each point (a member of one
+/// element takes `r`'s): what a linear static run of the copy gives, its forces set to
+/// `r`'s at each member's ends. False, `uit` untouched, where equilibrium alone cannot give
+/// them: a result of the second-order road, a divided member on bedding, a slot that is no
+/// base case of `m` or combination of them, or a divided member whose end forces at J do
+/// not follow from those at I and its loads.
+bool KrachtenUitEvenwicht3D(const Model& m, const Resultaten3D& r, const KnikDeling3D& d, const std::vector<int>& slots,
+                            std::vector<std::vector<Vec12>>& uit);
 
 /// The elements per member that step 3 asks for the factors `alfa` of the slots `slots`
 /// of the static results `r` of `m` (at least 1, at most 64): from each member's

@@ -52,6 +52,35 @@ constexpr std::size_t kKnikBlok = 4;
 /// above σ.
 constexpr int kKnikHalveringen = 6;
 
+/// The steps of the power method that give a factor above the lowest of a case of which
+/// nothing is known yet (RayleighBoven).
+constexpr int kRayleighStappen = 4;
+
+/// A factor at or above the lowest of −Kg·x = μ·K·x (`K` factorised, `product` x ↦ −Kg·x
+/// over its `N` equations), for the halvings of a case that nothing is known of (the
+/// model as entered): the least Rayleigh quotient yᵀ·K·y / yᵀ·(−Kg)·y of a few steps of the
+/// power method y = K⁻¹·(−Kg)·x. Every shape's quotient lies at or above the lowest factor;
+/// on a frame whose members buckle alike the quotients lie near those close pairs within
+/// a few steps, where K's own Lanczos needs many restarts. 0: none (no step gave a shape
+/// that −Kg loads positively).
+double RayleighBoven(const StelselMatrix& K, const MassaProduct& product, std::size_t N) {
+  std::vector<double> x(N), g(N), y, gy(N);
+  for (std::size_t i = 0; i < N; ++i) x[i] = 1 + 0.5 * std::sin(1.0 + 0.7548776662 * static_cast<double>(i));
+  product(x.data(), g.data());
+  double boven = 0;
+  for (int stap = 0; stap < kRayleighStappen; ++stap) {
+    y = g;
+    K.Substitueer(y);  // K·y = g: yᵀ·K·y = yᵀ·g
+    product(y.data(), gy.data());
+    double teller = 0, noemer = 0, groot = 0;
+    for (std::size_t i = 0; i < N; ++i) teller += y[i] * g[i], noemer += y[i] * gy[i], groot = std::max(groot, std::fabs(y[i]));
+    if (noemer > 0 && teller > 0) boven = boven > 0 ? std::min(boven, teller / noemer) : teller / noemer;
+    if (!(groot > 0) || !std::isfinite(groot)) break;
+    for (std::size_t i = 0; i < N; ++i) x[i] = y[i] / groot, g[i] = gy[i] / groot;
+  }
+  return boven;
+}
+
 /// The most blocks of its basis (a frame of 300 k equations on a shifted factor: 7 blocks
 /// for the factor, 14 of eight vectors for the nine of its margin).
 constexpr std::size_t kKnikBlokken = 12;
@@ -409,10 +438,17 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
     // K + σ·Kg, whose pairs give α = σ + 1/μ (that of K again for a case without one).
     double sigma = 0;
     double onder = std::max(begin.onder, 0.0);
-    if (s.ijl && !dicht && !(onder > 0) && begin.boven > 0) {
+    double bovenGrens = begin.boven;
+    // Nothing known of the case (the model as entered, a peer's one analysis): a factor
+    // above the lowest from the Rayleigh quotients of a few steps of the power method, for
+    // the halvings. Not on a static run's factor taken over, which stays K's to be given
+    // back.
+    if (s.ijl && !dicht && !(onder > 0) && !(bovenGrens > 0) && s.verschoven == 0 && !s.overgenomen)
+      bovenGrens = RayleighBoven(*s.ls->Matrix(), product, s.v.vrij.size());
+    if (s.ijl && !dicht && !(onder > 0) && bovenGrens > 0) {
       // Only a factor above the lowest known: halved kKnikHalveringen times by counts of
       // K + σ·Kg, the highest σ without a negative pivot below the lowest factor.
-      double laag = 0, hoog = begin.boven;
+      double laag = 0, hoog = bovenGrens;
       for (int i = 0; i < kKnikHalveringen; ++i) {
         const double midden = 0.5 * (laag + hoog);
         std::optional<std::size_t> telling;

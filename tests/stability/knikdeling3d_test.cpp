@@ -185,6 +185,67 @@ TEST(KnikDeling3D, DeKrachtenVanDeGegevenResultaten) {
   ExpectRel(f.factor, alfa / 2, 1e-9);
 }
 
+TEST(KnikDeling3D, KrachtenLangsDeStaafUitEvenwichtZoalsDeStatischeBerekeningVanDeKopie) {
+  // A portal under two cases and a combination: a global line load on the beam (its
+  // member hinged at J), a point load at the beam's middle (a division point of the
+  // four elements), an axial and an eccentric point load on a column, a polyline load, a
+  // temperature load and rigid offsets at the other column's ends. The element forces by
+  // equilibrium from the member end forces of the model's run are those that a static run
+  // of the divided copy gives its elements (exact prismatic elements).
+  ModelBouwer3D b{2};
+  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, L), k3 = b.Knoop(6, 0, L), k4 = b.Knoop(6, 0, 0);
+  b.Staaf(k1, k2, E, G, A, It, Iy, Iz);
+  b.Staaf(k2, k3, E, G, A, It, Iy, Iz);
+  b.Staaf(k3, k4, E, G, A, It, Iy, Iz);
+  b.Scharnier(2, 'V', '7');
+  b.Excentriciteit(3, {0.1, 0, 0}, {0, 0.05, 0});
+  b.Inklemming(k1);
+  b.Inklemming(k4);
+  b.KnoopLast(1, k2, {5, 0, -P, 0, 0, 0});
+  b.VerdeeldeLast(1, 2, {0, 2, -20}, {0, -3, -10}, true);
+  b.PuntLast(1, 2, {2, 3.0, -30, 0, true});    // global Z at the beam's middle
+  b.PuntLast(2, 0, {1, 1.3, -40, 0, false});   // along the column
+  b.PuntLast(2, 1, {1, 2.2, 15, 0.1, false});  // across it, off the shear centre
+  b.KnoopLast(2, k3, {0, 8, -P, 0, 0, 0});
+  b.m.TemperatuurBelasting3DAanwezig = true;
+  b.m.TemperatuurBelastingen3D.assign(3, std::vector<std::array<double, 4>>(4, {0, 0, 0, 0}));
+  b.m.TemperatuurBelastingen3D[1][2] = {20, 5, -8, 1.2};
+  b.m.WillekeurigeBelasting3DAanwezig = true;
+  b.m.WillekeurigeBelastingen3D.resize(2);
+  for (auto& w : b.m.WillekeurigeBelastingen3D) w.XRichting.resize(3), w.YRichting.resize(3), w.ZRichting.resize(3);
+  b.m.WillekeurigeBelastingen3D[0].YRichting[2].Belasting = {0.5, 0, 1.5, 12, 3.0, 4};
+  b.Combinatie({1, 2}, {1.35, 0.9});
+  MaakTabellenOpMaat(b.m);
+  OpnameShell shell;
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+  const KnikDeling3D d = DeelStavenKnik3D(b.m, {3, 4, 5});
+  Resultaten3D rd;
+  ASSERT_TRUE(BerekenConstructie3D(d.model, {}, shell, rd));
+  const std::vector<int> slots{0, 1, 2};
+  std::vector<std::vector<Vec12>> k;
+  ASSERT_TRUE(KrachtenUitEvenwicht3D(b.m, r, d, slots, k));
+  ASSERT_EQ(k.size(), slots.size());
+  for (std::size_t q = 0; q < slots.size(); ++q) {
+    double groot = 0;
+    for (int e = 1; e <= d.model.AantalStaven; ++e)
+      for (double v : rd.EindKrachtenLokaal(slots[q], e)) groot = std::max(groot, std::fabs(v));
+    ASSERT_GT(groot, 1.0);
+    for (int e = 1; e <= d.model.AantalStaven; ++e) {
+      const Vec12 statisch = rd.EindKrachtenLokaal(slots[q], e);
+      for (std::size_t c = 0; c < 12; ++c)
+        EXPECT_NEAR(k[q].at(static_cast<std::size_t>(e - 1))[c], statisch[c], 1e-9 * groot)
+            << "slot " << slots[q] << " element " << e << " term " << c;
+    }
+  }
+  // Bedding carries part of the load along the member: the static run gives those forces.
+  b.Bedding(2, 0, 5e3);
+  MaakTabellenOpMaat(b.m);
+  Resultaten3D rb;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, rb));
+  EXPECT_FALSE(KrachtenUitEvenwicht3D(b.m, rb, DeelStavenKnik3D(b.m, {3, 4, 5}), slots, k));
+}
+
 TEST(KnikDeling3D, EenFactorNetBovenDeLaagsteWordtOokGeschat) {
   // Two pinned columns side by side under the same load: A of eight members, B of one
   // whose weak axis is 0.5 % weaker. Once B has the two elements that its length asks,
