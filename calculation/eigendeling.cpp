@@ -115,37 +115,6 @@ double MassaVorm(const EigenResultaten& r, const std::vector<double>& x) {
   return B;
 }
 
-/// The Cholesky factor L of a small symmetric positive definite matrix A (order n,
-/// row-major), in place in its lower triangle; false when A is not positive definite.
-/// With LosCholeskyKlein as LosSpd (numerics/kleinstelsel.h) solves, to the last bit, but
-/// one factor serves every right-hand side.
-bool CholeskyKlein(std::vector<double>& A, std::size_t n) {
-  for (std::size_t j = 0; j < n; ++j) {
-    double s = A[j * n + j];
-    for (std::size_t k = 0; k < j; ++k) s -= A[j * n + k] * A[j * n + k];
-    if (!(s > 0)) return false;
-    A[j * n + j] = std::sqrt(s);
-    for (std::size_t i = j + 1; i < n; ++i) {
-      double t = A[i * n + j];
-      for (std::size_t k = 0; k < j; ++k) t -= A[i * n + k] * A[j * n + k];
-      A[i * n + j] = t / A[j * n + j];
-    }
-  }
-  return true;
-}
-
-/// Solves L·Lᵀ·x = b in place with the factor of CholeskyKlein.
-void LosCholeskyKlein(const std::vector<double>& L, std::vector<double>& b, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t k = 0; k < i; ++k) b[i] -= L[i * n + k] * b[k];
-    b[i] /= L[i * n + i];
-  }
-  for (std::size_t i = n; i-- > 0;) {
-    for (std::size_t k = i + 1; k < n; ++k) b[i] -= L[k * n + i] * b[k];
-    b[i] /= L[i * n + i];
-  }
-}
-
 }  // namespace
 
 EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen) {

@@ -4,9 +4,10 @@
 // diagrams (draw2d/staafdiagrampagina.h) and the bar series (draw2d/stavenreeks2d.cpp,
 // draw3d/stavenreeks3d.cpp). It holds the page's colours, the number format of its labels,
 // and the page state with its helpers: fractions of the page in pixels, fonts, pens, texts,
-// filled areas, the frame, and the scale of a panel from its values to pixels. A page
-// derives from `Basis<Pagina>`; one that uses that scale (`ZetSchaal`, `SX`, `SY`) holds
-// the extents `b` (MinX, MaxX, MinY, MaxY) of the lines it draws.
+// filled areas, the frame, a panel's axes with their arrows, and the scale of a panel from
+// its values to pixels. A page derives from `Basis<Pagina>`; one that uses that scale
+// (`ZetSchaal`, `SX`, `SY`) holds the extents `b` (MinX, MaxX, MinY, MaxY) of the lines it
+// draws.
 
 #include <string>
 #include <string_view>
@@ -63,6 +64,21 @@ class Basis {
     t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
     t_.TekenRechthoek(0, 0, W, H);
   }
+  /// The axes of a panel with their arrows and title: the horizontal from (xA, yA) to (xE,
+  /// yA), the vertical from yA up to yT, arrowheads of `v` px, the title `titelDy` above the
+  /// vertical's top; the font of the tick labels (step -3 in `tekstKleur`) stays set.
+  void AsKruis(int xA, int xE, int yA, int yT, int v, const std::string& titel, int titelDy, Kleur tekstKleur) {
+    t_.ZetPen(kleuren::Zwart, PenStijl::Doorgetrokken, 1);
+    Font(-3, tekstKleur);
+    t_.TekenLijn(xA, yA, xE, yA);
+    t_.TekenLijn(xE, yA, xE - v, yA + v);
+    t_.TekenLijn(xE, yA, xE - v, yA - v);
+    t_.TekenLijn(xA, yA, xA, yT);
+    t_.TekenLijn(xA, yT, xA - v, yT + v);
+    t_.TekenLijn(xA, yT, xA + v, yT + v);
+    t_.SchrijfTekst(xA - 8, yT - titelDy, titel);
+  }
+
   /// The scale of a panel `breedte` × `hoogte` px for the page's extents, within its margins.
   void ZetSchaal(int breedte, int hoogte) {
     const auto& b = Zelf().b;

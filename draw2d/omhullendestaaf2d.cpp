@@ -133,15 +133,7 @@ class OhPagina : public omhullendepagina::Basis<OhPagina> {
   /// Axes with `k` ticks; y tick values times `yTeken`.
   void Assen(int xs, int xe, int yA, int yT, const std::string& titel, int k, double yTeken, int dx, int dy, Kleur tk) {
     const int v = OhRnd(0.008 * W);
-    Pen(kleuren::Zwart, 1);
-    Font(-3, tk);
-    t_.TekenLijn(xs, yA, xe, yA);
-    t_.TekenLijn(xe, yA, xe - v, yA + v);
-    t_.TekenLijn(xe, yA, xe - v, yA - v);
-    t_.TekenLijn(xs, yA, xs, yT);
-    t_.TekenLijn(xs, yT, xs - v, yT + v);
-    t_.TekenLijn(xs, yT, xs + v, yT + v);
-    t_.SchrijfTekst(xs - 8, yT - Y(0.02), titel);
+    AsKruis(xs, xe, yA, yT, v, titel, Y(0.02), tk);
     for (int j = 0; j < k; ++j) {
       const double xw = b.MinX + j * (b.MaxX - b.MinX) / (k - 1);
       const double yw = b.MinY + j * (b.MaxY - b.MinY) / (k - 1);

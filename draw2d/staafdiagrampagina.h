@@ -67,21 +67,6 @@ class StaafDiagramPagina : public omhullendepagina::Basis<StaafDiagramPagina> {
     }
   }
 
-  /// The axes of a panel with their arrows and title: the horizontal from (xA, yA) to (xE,
-  /// yA), the vertical from yA up to yT, arrowheads of `v` px, the title `titelDy` above the
-  /// vertical's top; the font of the tick labels (step -3 in `tekstKleur`) stays set.
-  void AsKruis(int xA, int xE, int yA, int yT, int v, const std::string& titel, int titelDy, Kleur tekstKleur) {
-    t_.ZetPen(kleuren::Zwart, PenStijl::Doorgetrokken, 1);
-    Font(-3, tekstKleur);
-    t_.TekenLijn(xA, yA, xE, yA);
-    t_.TekenLijn(xE, yA, xE - v, yA + v);
-    t_.TekenLijn(xE, yA, xE - v, yA - v);
-    t_.TekenLijn(xA, yA, xA, yT);
-    t_.TekenLijn(xA, yT, xA - v, yT + v);
-    t_.TekenLijn(xA, yT, xA + v, yT + v);
-    t_.SchrijfTekst(xA - 8, yT - titelDy, titel);
-  }
-
   void BasisLijn(const VerloopLijn2D& r, int x0, int y0) {
     t_.ZetPen(kleuren::Blauw, PenStijl::Stippel, 1);
     const int n = r.AantalPunten;

@@ -127,15 +127,7 @@ class O3Pagina : public omhullendepagina::Basis<O3Pagina> {
   void Assen(int xA, int xE, int yA, int yT, int dxAs, int dyAs, const std::string& titel, int titelDy, int kx,
              int ky, int yTick, int dyLabel, std::string_view masker = Formaat000E00) {
     const int v = O3Rnd(0.008 * W);
-    Pen(kleuren::Zwart, 1);
-    Font(-3, kleuren::Paars);
-    t_.TekenLijn(xA, yA, xE, yA);
-    t_.TekenLijn(xE, yA, xE - v, yA + v);
-    t_.TekenLijn(xE, yA, xE - v, yA - v);
-    t_.TekenLijn(xA, yA, xA, yT);
-    t_.TekenLijn(xA, yT, xA - v, yT + v);
-    t_.TekenLijn(xA, yT, xA + v, yT + v);
-    t_.SchrijfTekst(xA - 8, yT - titelDy, titel);
+    AsKruis(xA, xE, yA, yT, v, titel, titelDy, kleuren::Paars);
     for (int j = 0; j < kx; ++j) {
       const double xw = b.MinX + j * (b.MaxX - b.MinX) / (kx - 1);
       const int sx = SX(xw);

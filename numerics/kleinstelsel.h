@@ -66,9 +66,9 @@ inline double KleineKwadratischeVorm(const std::vector<double>& A, const std::ve
   return (t[0] + t[1]) + (t[2] + t[3]);
 }
 
-/// A small symmetric positive definite system A·x = b (order n, row-major A), solved by
-/// Cholesky in place; false when A is not positive definite.
-inline bool LosSpd(std::vector<double> A, std::vector<double>& b, std::size_t n) {
+/// The Cholesky factor L of a small symmetric positive definite matrix A (order n,
+/// row-major), in place in its lower triangle; false when A is not positive definite.
+inline bool CholeskyKlein(std::vector<double>& A, std::size_t n) {
   for (std::size_t j = 0; j < n; ++j) {
     double s = A[j * n + j];
     for (std::size_t k = 0; k < j; ++k) s -= A[j * n + k] * A[j * n + k];
@@ -80,13 +80,26 @@ inline bool LosSpd(std::vector<double> A, std::vector<double>& b, std::size_t n)
       A[i * n + j] = t / A[j * n + j];
     }
   }
+  return true;
+}
+
+/// Solves L·Lᵀ·x = b in place with the factor of CholeskyKlein: one factor serves every
+/// right-hand side.
+inline void LosCholeskyKlein(const std::vector<double>& L, std::vector<double>& b, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t k = 0; k < i; ++k) b[i] -= A[i * n + k] * b[k];
-    b[i] /= A[i * n + i];
+    for (std::size_t k = 0; k < i; ++k) b[i] -= L[i * n + k] * b[k];
+    b[i] /= L[i * n + i];
   }
   for (std::size_t i = n; i-- > 0;) {
-    for (std::size_t k = i + 1; k < n; ++k) b[i] -= A[k * n + i] * b[k];
-    b[i] /= A[i * n + i];
+    for (std::size_t k = i + 1; k < n; ++k) b[i] -= L[k * n + i] * b[k];
+    b[i] /= L[i * n + i];
   }
+}
+
+/// A small symmetric positive definite system A·x = b (order n, row-major A), solved by
+/// Cholesky in place; false when A is not positive definite.
+inline bool LosSpd(std::vector<double> A, std::vector<double>& b, std::size_t n) {
+  if (!CholeskyKlein(A, n)) return false;
+  LosCholeskyKlein(A, b, n);
   return true;
 }
