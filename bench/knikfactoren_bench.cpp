@@ -35,7 +35,7 @@
 // Sturm counts included, no margin). In one
 // process, after a static run that warms it up: the program, the peer, the program, the
 // peer (paired, so that a busy machine weighs on both alike), CPU seconds of the process
-// (every thread); `programma` 0: the peer alone. The peer's elements take the moments of
+// (every thread); `programma` 0: the peer alone, 2: the program alone, once. The peer's elements take the moments of
 // their span loads as the program's do. `programma_cpu`, `peer_cpu` the faster of the two
 // of each, `verhouding`
 // their ratio (the program's per the peer's), `statisch_cpu` the static run of the frame,
@@ -192,6 +192,7 @@ void BM_KnikTegenUniform3D(benchmark::State& state) {
   const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
   const int delen = static_cast<int>(state.range(2));
   const bool metProgramma = state.range(3) != 0;
+  const bool metPeer = state.range(3) != 2;  // 2: the program alone, one round
   Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
   m.AantalBasisBelastingen = 1;
   m.KnikEigenwaardenBerekenen = true;
@@ -211,7 +212,7 @@ void BM_KnikTegenUniform3D(benchmark::State& state) {
     if (!BerekenConstructie3D(m, opties, shell, *r)) state.SkipWithError("static run failed");
     statisch = ProcesTijd() - c0;
     const KnikDeling3D uniform = DeelStavenKnik3D(m, std::vector<int>(static_cast<std::size_t>(m.AantalStaven), delen));
-    for (int ronde = 0; ronde < 2; ++ronde) {
+    for (int ronde = 0; ronde < (metPeer ? 2 : 1); ++ronde) {
       if (metProgramma) {
         c0 = ProcesTijd();
         const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(m, *r, {0}, opties, shell);
@@ -219,6 +220,7 @@ void BM_KnikTegenUniform3D(benchmark::State& state) {
         alfa = v.factoren.empty() ? 0 : v.factoren[0].factor;
         analyses = v.analyses, schattingen = v.schattingen, grootste = v.grootsteDeling;
       }
+      if (!metPeer) continue;
       c0 = ProcesTijd();
       {
         Resultaten3D rd;
@@ -237,6 +239,7 @@ void BM_KnikTegenUniform3D(benchmark::State& state) {
   }
   state.counters["vergelijkingen"] = 6.0 * m.AantalKnopen;
   if (!metProgramma) programma = 0;
+  if (!metPeer) peer = 0;
   state.counters["programma_cpu"] = programma;
   state.counters["peer_cpu"] = peer;
   state.counters["verhouding"] = programma / peer;
@@ -255,6 +258,7 @@ BENCHMARK(BM_KnikTegenUniform3D)
     ->ArgsProduct({{10}, {3}, {8, 12, 16, 32, 64}, {1, 0}})
     ->ArgsProduct({{20}, {3}, {8, 32}, {1, 0}})
     ->ArgsProduct({{12}, {20}, {4, 8, 16}, {1, 0}})
+    ->Args({12, 20, 16, 2})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -785,12 +785,20 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
   // moments of its elements' span loads. The Lanczos of a finer division starts from the
   // modes of the one before (its factor's and its margin's), carried over to its nodes,
   // and from the lowest factor that their estimates allow on it (`onder`, per slot index).
+  // Each analysis finds the factors alone; the margin of a division is searched only when
+  // every factor's own estimate lies within the tolerance on it (the division would be
+  // final but for the modes of its margin), on the same analysis, kept for that.
   std::vector<double> onder(Q, 0.0);
+  std::unique_ptr<KopieShell> levendShell;
+  std::unique_ptr<Resultaten3D> levendStatisch;
+  std::unique_ptr<KnikAnalyse3D> levend;
+  bool margeGezocht = false;
   auto factorVan = [&huidig, &m, &onder](const KnikAnalyse3D& a, std::size_t q, const KnikVerdeling* oud,
                                          const KnikFactor3D* oudF, const KnikDeling3D* nieuw) {
     const std::vector<Vec12>& k = huidig.krachten[q];
     const std::vector<VeldMomenten3D>& v = huidig.veld[q];
     KnikStart begin;
+    begin.marge = false;
     if (oud && oudF && nieuw && oudF->factor > 0) {
       begin.vormen.push_back(VormOpDeling(m, oud->punten, oudF->knopen, *nieuw));
       for (const auto& [alfa, x] : oudF->marge)
@@ -803,6 +811,10 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
   };
   // `oud`, `oudF`: the division solved before and its factors (none: no start).
   auto analyse = [&](const KnikVerdeling* oud = nullptr, const std::vector<KnikFactor3D>* oudF = nullptr) {
+    levend.reset();
+    levendStatisch.reset();
+    levendShell.reset();
+    margeGezocht = false;
     huidig = KnikVerdeling{};
     const int grootste = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());
     uit.grootsteDeling = grootste;
@@ -814,7 +826,8 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       huidig.elementen.resize(S);
       for (std::size_t b = 0; b < S; ++b) huidig.elementen[b] = {static_cast<int>(b) + 1};
       huidig.punten.resize(S);
-      KnikAnalyse3D a(m, opties, shell, ko, &r);
+      levend = std::make_unique<KnikAnalyse3D>(m, opties, shell, ko, &r);
+      const KnikAnalyse3D& a = *levend;
       huidig.veld = VeldVan(m, slots, r.AantalBasisBelastingen);
       for (std::size_t q = 0; q < Q; ++q) {
         huidig.krachten.push_back(std::vector<Vec12>(S));
@@ -828,7 +841,8 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     deling = std::make_unique<KnikDeling3D>(DeelStavenKnik3D(m, delen));
     // The forces along the members by equilibrium from the static results given, or where
     // those cannot give them (bedding, a second-order run) from the copy's static run, quiet.
-    Resultaten3D rd;
+    levendStatisch = std::make_unique<Resultaten3D>();
+    Resultaten3D& rd = *levendStatisch;
     const bool evenwicht = KrachtenUitEvenwicht3D(m, r, *deling, slots, huidig.krachten);
     if (!evenwicht) {
       RekenOpties stil = opties;
@@ -845,12 +859,30 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     huidig.model = &deling->model;
     huidig.elementen = deling->elementen;
     huidig.punten = deling->punten;
-    KopieShell kopieShell(shell);
-    KnikAnalyse3D a(deling->model, opties, kopieShell, ko, evenwicht ? nullptr : &rd);
+    levendShell = std::make_unique<KopieShell>(shell);
+    levend = std::make_unique<KnikAnalyse3D>(deling->model, opties, *levendShell, ko, evenwicht ? nullptr : &rd);
+    const KnikAnalyse3D& a = *levend;
     huidig.veld = VeldVan(deling->model, slots, r.AantalBasisBelastingen);
     for (std::size_t q = 0; q < Q; ++q)
       f[q] = factorVan(a, q, oud, oudF && q < oudF->size() ? &(*oudF)[q] : nullptr, deling.get());
     return f;
+  };
+  // The margin of the division solved last, on its analysis, from each factor's mode and on
+  // the factor of K + σ·Kg just below it (K's own where the analysis holds a static run's
+  // factor, which it gives back unshifted); a margin that the solver cannot fill stays short.
+  auto zoekMarge = [&](std::vector<KnikFactor3D>& f) {
+    for (std::size_t q = 0; q < Q; ++q) {
+      if (!(f[q].factor > 0)) continue;
+      const std::vector<Vec12>& k = huidig.krachten[q];
+      const std::vector<VeldMomenten3D>& v = huidig.veld[q];
+      KnikStart begin;
+      begin.vormen.push_back(f[q].knopen);
+      if (!levend->FactorOvergenomen()) begin.onder = f[q].factor * (1 - kKnikOnderMin);
+      KnikFactor3D g = levend->Bepaal([&k](int staaf) { return k[static_cast<std::size_t>(staaf - 1)]; },
+                                      [&v](int staaf) { return v[static_cast<std::size_t>(staaf - 1)]; }, begin);
+      if (g.factor > 0) f[q] = std::move(g);
+    }
+    margeGezocht = true;
   };
   // The division that the last estimate planned stands without one of its own (the slots
   // that had a factor then: a slot that has one now only is estimated).
@@ -920,6 +952,12 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     }
     for (std::size_t b = 0; b < S; ++b)
       if (heeft[b] < nodig[b]) klaar = false, verder = true;
+    if (klaar && !margeGezocht) {
+      // Every factor within the tolerance: this division's margin, and the estimate again
+      // with its modes (one of them may still ask for a finer division).
+      zoekMarge(f);
+      continue;
+    }
     if (klaar) break;
     // The lowest factor that the estimates allow on a finer division: every mode of the
     // slot less twice its estimate (at least 2 %); none where an estimate is a quarter or
@@ -963,7 +1001,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     // The division it was planned from must show every mode of the margin already (step 3
     // met there): a mode that its elements could not show may come out lower on the new one
     // (a pinned column as one element buckles in its torsional mode).
-    bool zeker = true;
+    bool zeker = margeGezocht;  // the margin's modes estimated
     for (std::size_t b = 0; b < S && zeker; ++b) zeker = heeft[b] >= nodig[b];
     std::vector<double> alfaHoog(Q, 0.0);
     for (std::size_t i = 0; i < modes.size() && zeker; ++i) {

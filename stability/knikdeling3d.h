@@ -11,8 +11,11 @@
 // 1. The analysis on the model as entered, with the static results given (the static
 //    run's factor of K taken over where it can be).
 // 2. Per case the estimate of the relative error of its factor α, and of every further
-//    factor of the case within 5 % above it (found with it and confirmed by a count of
-//    K + σ·Kg there, so that no mode below the margin is missed), from its mode on the
+//    factor of the case within 5 % above it (its margin: searched, on the same analysis
+//    and confirmed by a count of K + σ·Kg there, so that no mode below the margin is
+//    missed, only on a division on which every case's own estimate already lies within
+//    the tolerance, the one division that would be final but for those modes; the
+//    estimate is then made again with them), from its mode on the
 //    division: per element, what splitting it in two would take off α (its two halves
 //    under the forces along the doubled division (KrachtenUitEvenwicht3D, or where
 //    equilibrium alone cannot give them a static run of it), their middle node first
@@ -44,7 +47,8 @@
 //    the bubbles, twist fall), at least those of
 //    step 3, and the copy is solved again (six analyses and 64 elements a member at most;
 //    a division so planned is taken as done without an estimate of its own, and without the
-//    static run of its doubled division, when the division it was planned from had every
+//    static run of its doubled division, when the division it was planned from had its
+//    margin searched and estimated, had every
 //    element short enough (step 3) and its estimate was small (every factor's within 10⁻³,
 //    its members' parts added without their signs) and even the third power of the element
 //    length brings every case's factor within 5·10⁻⁵, no factor of a margin could by its estimate

@@ -549,7 +549,7 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       //    there says, kMargeParen at most (a row of equal members buckling alike gives as
       //    many equal factors; the first stand for the rest), the pairs the solver finds of
       //    them (a margin it cannot fill stays short).
-      if (s.opties.marge > 0) {
+      if (s.opties.marge > 0 && begin.marge) {
         const double grens = alfa * (1 + s.opties.marge);
         const auto telling = sturm(grens, 1);
         if (telling && *telling > 1) {

@@ -142,6 +142,9 @@ struct KnikStart {
   /// coarser division, say; 0: none), below which σ is sought by halving with counts of
   /// K + σ·Kg (six, each about one factorisation), the highest without a negative pivot.
   double boven = 0;
+  /// False: the factor alone, without the margin that KnikOpties::marge asks (a later
+  /// call on the same analysis, from the mode found, searches it when it is wanted).
+  bool marge = true;
 };
 
 /// The stiffness of one model, assembled and factorised once, for the analysis of all its
