@@ -18,6 +18,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/opnameshell.h"
@@ -185,6 +186,19 @@ TEST(KnikDeling3D, DeKrachtenVanDeGegevenResultaten) {
   ExpectRel(f.factor, alfa / 2, 1e-9);
 }
 
+/// The portal of one member per column (height L) and beam (span 6), the beam hinged at
+/// its end J, both feet clamped; gives the nodes at the column tops (left, right).
+std::pair<int, int> HangendPortaal(ModelBouwer3D& b) {
+  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, L), k3 = b.Knoop(6, 0, L), k4 = b.Knoop(6, 0, 0);
+  b.Staaf(k1, k2, E, G, A, It, Iy, Iz);
+  b.Staaf(k2, k3, E, G, A, It, Iy, Iz);
+  b.Staaf(k3, k4, E, G, A, It, Iy, Iz);
+  b.Scharnier(2, 'V', '7');
+  b.Inklemming(k1);
+  b.Inklemming(k4);
+  return {k2, k3};
+}
+
 TEST(KnikDeling3D, KrachtenLangsDeStaafUitEvenwichtZoalsDeStatischeBerekeningVanDeKopie) {
   // A portal under two cases and a combination: a global line load on the beam (its
   // member hinged at J), a point load at the beam's middle (a division point of the
@@ -193,14 +207,8 @@ TEST(KnikDeling3D, KrachtenLangsDeStaafUitEvenwichtZoalsDeStatischeBerekeningVan
   // equilibrium from the member end forces of the model's run are those that a static run
   // of the divided copy gives its elements (exact prismatic elements).
   ModelBouwer3D b{2};
-  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, L), k3 = b.Knoop(6, 0, L), k4 = b.Knoop(6, 0, 0);
-  b.Staaf(k1, k2, E, G, A, It, Iy, Iz);
-  b.Staaf(k2, k3, E, G, A, It, Iy, Iz);
-  b.Staaf(k3, k4, E, G, A, It, Iy, Iz);
-  b.Scharnier(2, 'V', '7');
+  const auto [k2, k3] = HangendPortaal(b);
   b.Excentriciteit(3, {0.1, 0, 0}, {0, 0.05, 0});
-  b.Inklemming(k1);
-  b.Inklemming(k4);
   b.KnoopLast(1, k2, {5, 0, -P, 0, 0, 0});
   b.VerdeeldeLast(1, 2, {0, 2, -20}, {0, -3, -10}, true);
   b.PuntLast(1, 2, {2, 3.0, -30, 0, true});    // global Z at the beam's middle
@@ -286,13 +294,7 @@ TEST(KnikDeling3D, PortaalMetScharnierEnLijnlastNaarDeFijneVerdeling) {
   // before it reaches its limit of 64 elements a member (with the moment straight between
   // the element ends it stopped there 2·10⁻⁴ above).
   ModelBouwer3D b{1};
-  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, L), k3 = b.Knoop(6, 0, L), k4 = b.Knoop(6, 0, 0);
-  b.Staaf(k1, k2, E, G, A, It, Iy, Iz);
-  b.Staaf(k2, k3, E, G, A, It, Iy, Iz);
-  b.Staaf(k3, k4, E, G, A, It, Iy, Iz);
-  b.Scharnier(2, 'V', '7');
-  b.Inklemming(k1);
-  b.Inklemming(k4);
+  const auto [k2, k3] = HangendPortaal(b);
   b.KnoopLast(1, k2, {0, 0, -P, 0, 0, 0});
   b.KnoopLast(1, k3, {0, 0, -P, 0, 0, 0});
   b.VerdeeldeLast(1, 2, {0, 0, -20}, {0, 0, -20}, true);
