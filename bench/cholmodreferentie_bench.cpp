@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/cholmodkop.h"
 #include "bench/raamwerken.h"
 #include "numerics/blas.h"
 #include "numerics/ijlematrix.h"
@@ -117,18 +118,7 @@ void BM_CholmodReferentie(benchmark::State& state) {
       c.method[0].ordering = CHOLMOD_GIVEN;
       c.postorder = 1;
     }
-    cholmod_sparse A{};
-    A.nrow = A.ncol = begin.size() - 1;
-    A.nzmax = rijen.size();
-    A.p = begin.data();
-    A.i = rijen.data();
-    A.x = x.data();
-    A.stype = 1;
-    A.itype = CHOLMOD_LONG;
-    A.xtype = CHOLMOD_REAL;
-    A.dtype = CHOLMOD_DOUBLE;
-    A.sorted = 1;
-    A.packed = 1;
+    cholmod_sparse A = bench::BovenDriehoekKop(begin, rijen, x);
     t = std::chrono::steady_clock::now();
     cholmod_factor* L = cholmod_l_analyze_p(&A, volgorde.empty() ? nullptr : volgorde.data(), nullptr, 0, &c);
     orde += Sinds(t);

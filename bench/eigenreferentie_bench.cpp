@@ -30,6 +30,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bench/cholmodkop.h"
 #include "bench/raamwerken.h"
 #include "calculation/eigendeling.h"
 #include "core/shell.h"
@@ -39,11 +40,7 @@
 
 namespace {
 
-double ProcesTijd() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
+using bench::ProcesTijd;
 
 /// A symmetric matrix over the free equations as CHOLMOD's upper triangle by columns.
 struct Bovendriehoek {
@@ -64,21 +61,7 @@ struct Bovendriehoek {
       x[k] = v;
     });
   }
-  cholmod_sparse Kop() {
-    cholmod_sparse A{};
-    A.nrow = A.ncol = p.size() - 1;
-    A.nzmax = i.size();
-    A.p = p.data();
-    A.i = i.data();
-    A.x = x.data();
-    A.stype = 1;
-    A.itype = CHOLMOD_LONG;
-    A.xtype = CHOLMOD_REAL;
-    A.dtype = CHOLMOD_DOUBLE;
-    A.sorted = 1;
-    A.packed = 1;
-    return A;
-  }
+  cholmod_sparse Kop() { return bench::BovenDriehoekKop(p, i, x); }
 };
 
 /// (K − σ·M)⁻¹·x for Spectra by CHOLMOD (σ = 0 here: K's factor).

@@ -47,15 +47,10 @@
 
 namespace {
 
+using bench::ProcesTijd;
+
 double Seconden(std::chrono::steady_clock::time_point begin) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-}
-
-/// CPU seconds of the process so far (every thread).
-double ProcesTijd() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 void BM_EigenTegenStatisch3D(benchmark::State& state) {

@@ -63,6 +63,7 @@ namespace {
 
 using bench::KortsteTijd;
 using bench::PiekGeheugenMB;
+using bench::ProcesTijd;
 using bench::Raamwerk3D;
 using bench::WisPiek;
 
@@ -84,12 +85,6 @@ Model VijfGevallen(int kolommen, int lagen) {
   m.AantalPuntlasten3D.resize(5, {0, 0, 0});
   MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
   return m;
-}
-
-double ProcesTijd() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 void BM_AlfaCr3D(benchmark::State& state) {

@@ -1,12 +1,14 @@
 #pragma once
 // What the benchmark programs share: the regular space frame of the 3D benchmarks (and its
-// stiffness system for the benchmarks of the linear system), the plane frame of the non-linear 2D benchmark, the best of several timed runs and the peak
-// memory of the process.
+// stiffness system for the benchmarks of the linear system), the plane frame of the
+// non-linear 2D benchmark, the best of several timed runs, the CPU time and the peak memory
+// of the process.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -174,6 +176,13 @@ double KortsteTijd(int rondes, F run) {
 }
 
 /// Starts a new peak of the resident memory of the process.
+/// CPU seconds of the process so far (every thread).
+inline double ProcesTijd() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 inline void WisPiek() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 /// A memory field of /proc/self/status ("VmHWM:", "VmRSS:", …) [MB]; 0 when missing.
