@@ -92,7 +92,6 @@ bool HoofdVenster::LeesModel(const std::string& pad, bool vraagEerst) {
   // read-only place asks for a name in the user's folder first.
   document_.sessie().Weggeschreven = BestandBeschrijfbaar(pad, uitvoerMappen());
   BerekendSindsInvoermenu() = false;  // no results belong to this model
-  InvoerBewaard();
   return true;
 }
 
@@ -135,6 +134,7 @@ void HoofdVenster::NaInlezen() {
   AanpassenUnits();
   UpdateMainform();
   PasMenuToe();
+  // The input as read is the input as saved (every read ends here).
   InvoerBewaard();
 }
 
