@@ -88,6 +88,7 @@ extern "C" void KvDradenBijStart(int /*argc*/, char** argv, char** envp) {
   // Runs before the C library and every other library have started: no allocation, no
   // stdio, only system calls and static storage.
   const bool wachtGegeven = InOmgeving(envp, "OMP_WAIT_POLICY") != nullptr;
+  const bool spinGegeven = InOmgeving(envp, "GOMP_SPINCOUNT") != nullptr;
   const bool heapGegeven = InOmgeving(envp, "GLIBC_TUNABLES") != nullptr;
   const unsigned grens = BlasDradenBinnenAdresruimte(AdresruimteGrens(), ProcessorsVanMasker());
   const char* gegeven = InOmgeving(envp, "OMP_NUM_THREADS");
@@ -100,6 +101,14 @@ extern "C" void KvDradenBijStart(int /*argc*/, char** argv, char** envp) {
 
   static char* nieuw[4096];
   static char wacht[] = "OMP_WAIT_POLICY=PASSIVE";
+  // With the passive policy alone a helper went to sleep at once after its piece of a
+  // supernode and was woken by a system call for the next: the 108 k factor took 34–50 s
+  // on four threads against 11.7 s on one on a 15-processor machine with 9 free (it was
+  // 0.60–0.68 of one on an 8-processor one). A spin of about 3 ms first (libgomp's own
+  // when no policy is given) bridges the gaps between the BLAS calls of the supernodes:
+  // 4.0–4.7 s; 0.1 ms (10 000) took 27 s. Where libgomp has more threads than processors
+  // the passive policy still sends them to sleep at once.
+  static char spin[] = "GOMP_SPINCOUNT=300000";
   // The heap on huge pages where the kernel gives them on request: a page touched for the
   // first time costs microseconds in a virtual machine, and the copy of a model of 200 k
   // bars (190 MB) took 0.39 s on small pages and 0.13 s on huge ones.
@@ -108,10 +117,13 @@ extern "C" void KvDradenBijStart(int /*argc*/, char** argv, char** envp) {
   std::size_t k = 0;
   for (char** e = envp; e && *e; ++e) {
     if (dradenZetten && NaNaam(*e, "OMP_NUM_THREADS")) continue;
-    if (k + 4 >= std::size(nieuw)) return;  // an environment too large to copy: start as it is
+    if (k + 5 >= std::size(nieuw)) return;  // an environment too large to copy: start as it is
     nieuw[k++] = *e;
   }
-  if (!wachtGegeven) nieuw[k++] = wacht;
+  if (!wachtGegeven) {
+    nieuw[k++] = wacht;
+    if (!spinGegeven) nieuw[k++] = spin;
+  }
   if (!heapGegeven) nieuw[k++] = heap;
   if (dradenZetten) {
     char cijfers[12];

@@ -24,8 +24,10 @@ unsigned BlasDradenBinnenAdresruimte(std::uint64_t adresruimte, unsigned process
 /// Before any library starts (the program's own pre-initialisation), the process starts
 /// itself anew with what the C library, OpenMP and OpenBLAS read only at their start,
 /// where it is not given already: GLIBC_TUNABLES=glibc.malloc.hugetlb=1 (the heap asks
-/// for huge pages: far fewer first-touch faults), OMP_WAIT_POLICY=PASSIVE (helper
-/// threads wait asleep, not spinning on a busy machine) and, under an address-space
+/// for huge pages: far fewer first-touch faults), OMP_WAIT_POLICY=PASSIVE with
+/// GOMP_SPINCOUNT=300000 (helper threads spin about 3 ms between the pieces of work
+/// before they sleep, and sleep at once when OpenMP has more threads than processors;
+/// the spin is left alone where a policy is given) and, under an address-space
 /// limit, OMP_NUM_THREADS no more than BlasDradenBinnenAdresruimte (OpenBLAS's start
 /// would otherwise wait for ever for buffers of threads the limit cannot hold). Linked
 /// into every program with the engine.

@@ -197,16 +197,21 @@ cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
   return A;
 }
 
-/// Floating-point operations of the factorisation worth one more thread (a few seconds of
-/// one thread's work). Measured on 3D frames of 18 k to 111 k equations on 8 processors:
-/// with a thread per 2·10⁸ every factor took all of them and the threads mostly waited on
-/// each other (18 k: 0.72 s against 0.48 s on one thread). With the helpers asleep between
-/// the supernodes (OMP_WAIT_POLICY=PASSIVE, numerics/blas.h) every wake-up costs a system
-/// call, and the 57 k factor (4.9·10¹⁰ operations) gained little from four threads on a
-/// quiet machine (0.77–0.91 of one thread's time at load 2–6) and lost on a busy one (1.42
-/// and 1.45 at load 4 and 9); the 108 k one (1.7·10¹¹) gained everywhere (0.60–0.85). A
-/// thread per 4·10¹⁰ gives the 57 k factor one thread and the 108 k one four.
-constexpr double kFlopsPerDraad = 4e10;
+/// Floating-point operations of the factorisation worth one more thread (a second or so
+/// of one thread's work). Measured on 3D frames of 18 k to 108 k equations: with a thread
+/// per 2·10⁸ every factor took all processors and the threads mostly waited on each other
+/// (18 k: 0.72 s against 0.48 s on one thread). With the helpers spinning a few
+/// milliseconds between the supernodes before they sleep (numerics/blas.h), on a
+/// 15-processor machine with 9–11 free: the 18 k factor (4.8·10⁹ operations) on four
+/// threads 0.55–1.21 s against 0.39–0.55 s on one, the 57 k one (4.9·10¹⁰) 1.26–1.94 s
+/// against 2.63–3.05 s, the 108 k one (1.7·10¹¹) 4.0–4.7 s against 9.9–11.7 s. A thread
+/// per 1.2·10¹⁰ gives the 18 k factor one thread and the 57 k one four.
+constexpr double kFlopsPerDraad = 1.2e10;
+
+/// The most threads of a factorisation: every supernode waits for its slowest thread,
+/// and the 108 k factor took 1.33 of its one-thread time on five threads (load 5–6 on 15
+/// processors) where it took 0.68 on three and four.
+constexpr std::size_t kMeesteFactorDraden = 4;
 
 void Controleer(const cholmod_common& c, const char* stap) {
   if (c.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();
@@ -216,7 +221,8 @@ void Controleer(const cholmod_common& c, const char* stap) {
 }  // namespace
 
 unsigned FactorDraden(double flops, unsigned draden) {
-  const auto nuttig = static_cast<std::size_t>(std::clamp(std::floor(flops / kFlopsPerDraad), 1.0, 1e6));
+  const auto nuttig = std::min(static_cast<std::size_t>(std::clamp(std::floor(flops / kFlopsPerDraad), 1.0, 1e6)),
+                               kMeesteFactorDraden);
   return DradenVoorWerk(nuttig, 2, draden);
 }
 
@@ -266,11 +272,10 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
     // beside others) does not wake helpers it cannot keep busy. At most half the free
     // processors (VrijeProcessors: the load of the last minute counts, not only the
     // moment): every supernode waits for its slowest thread, and a thread that another
-    // process holds up holds up all (measured on 3D frames at load 9 on 8 processors with
-    // the helpers asleep between supernodes, OMP_WAIT_POLICY=PASSIVE: 57 k equations
-    // 3.4 s on four threads against 2.4 s on one; 108 k on 8 processors 3.1 s with four
-    // threads against 5.3 s with eight; 57 k on 2 processors 2.4 s on one thread against
-    // 7.3 s on two while the helpers spun).
+    // process holds up holds up all (measured on 3D frames at load 9 on 8 processors:
+    // 57 k equations 3.4 s on four threads against 2.4 s on one; 108 k on 8 processors
+    // 3.1 s with four threads against 5.3 s with eight; 57 k on 2 processors 2.4 s on one
+    // thread against 7.3 s on two while the helpers spun).
     const DradenGrens grens(FactorDraden(flops_, draden));
     cholmod_l_factorize(&A, s_->L, &s_->c);
   }

@@ -24,8 +24,8 @@ struct IjlPatroon {
   std::size_t n() const { return begin.empty() ? 0 : begin.size() - 1; }
 };
 
-/// The threads a factorisation of `flops` operations takes: one per 4·10¹⁰ of them, at
-/// most `draden`, or (0) at most half the processors other tasks leave free.
+/// The threads a factorisation of `flops` operations takes: one per 1.2·10¹⁰ of them, four
+/// at most, and at most `draden`, or (0) at most half the processors other tasks leave free.
 unsigned FactorDraden(double flops, unsigned draden = 0);
 
 class CholmodFactor {

@@ -43,6 +43,7 @@ TEST(BlasDraden, OmgevingNaDeStart) {
   ASSERT_NE(std::getenv("GLIBC_TUNABLES"), nullptr);
   if (const char* verwacht = std::getenv("KV_VERWACHTE_DRADEN")) {
     EXPECT_STREQ(wacht, "PASSIVE");
+    EXPECT_STREQ(std::getenv("GOMP_SPINCOUNT"), "300000");
     EXPECT_STREQ(std::getenv("GLIBC_TUNABLES"), "glibc.malloc.hugetlb=1");
     ASSERT_NE(std::getenv("OMP_NUM_THREADS"), nullptr);
     EXPECT_STREQ(std::getenv("OMP_NUM_THREADS"), verwacht);
@@ -64,6 +65,7 @@ TEST(BlasDraden, StartOnderEenGeheugengrens) {
     setenv("KV_VERWACHTE_DRADEN", "1", 1);
     setenv("OMP_NUM_THREADS", "8", 1);
     unsetenv("OMP_WAIT_POLICY");
+    unsetenv("GOMP_SPINCOUNT");
     unsetenv("GLIBC_TUNABLES");
     char* argv[] = {const_cast<char*>("kv_test_numerics"),
                     const_cast<char*>("--gtest_filter=BlasDraden.OmgevingNaDeStart"), nullptr};
