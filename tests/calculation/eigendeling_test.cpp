@@ -471,6 +471,119 @@ TEST(EigenDeling, VerdiepingenraamAlleGevraagdeModesTegenDeHandVerdeeld) {
     }
 }
 
+
+/// The sparse path for the small frames of these tests: Lanczos on K's sparse factor.
+EigenOpdracht IjlOpdracht(int aantal) {
+  EigenOpdracht op;
+  op.aantal = aantal;
+  op.dichtTot = 50;
+  op.opslag = StelselOpslag::Ijl;
+  return op;
+}
+
+TEST(EigenDeling, DelingOpDeFactorVanHetIngevoerdeRaamAlsOpZijnEigenFactor) {
+  // A division analysed on the factor kept of the frame as entered (its bars' inner nodes
+  // condensed onto it) has the modes of the same division on K's own factor, and of the
+  // frame divided by hand; where a bar's divided elements do not condense onto its
+  // stiffness as entered (warping) K is factorised as it is and the factor kept is let go.
+  struct Geval {
+    const char* naam;
+    // On the frame of two storeys: per storey six columns, four beams along X and three
+    // along Y (bars 1 … 13 the first); nodes 1 … 6 the bases, 7 … 12 the first floor.
+    void (*pas)(kvtest3d::ModelBouwer3D&);
+    bool overgenomen;
+  };
+  const Geval gevallen[] = {
+      {"as entered", [](kvtest3d::ModelBouwer3D&) {}, true},
+      {"hinges, a spring, a pinned base, shear",
+       [](kvtest3d::ModelBouwer3D& b) {
+         b.Scharnier(7, '6', 'V');   // a beam of the first floor hinged at its end I
+         b.Scharnier(12, '7', '3');  // one across, end J its major axis only
+         b.Oplegging(2, {0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ});
+         b.Veer(9, {0, 0, 0, 0, 0, 4000});
+         for (int s = 1; s <= 6; ++s)
+           for (std::size_t k : {8u, 9u}) b.m.StEig.SE[static_cast<std::size_t>(s - 1)][k] = 1.2;
+       },
+       true},
+      // The bedded member is exact for its static equation (a beam on a Winkler
+      // foundation solved exactly), so its divided elements condense onto it.
+      {"a beam on bedding", [](kvtest3d::ModelBouwer3D& b) { b.Bedding(8, 5e3, 5e3); }, true},
+      // Warping stiffens the twist of a member by a factor of its length: a divided one
+      // is not the member as entered.
+      {"a column with warping", [](kvtest3d::ModelBouwer3D& b) { b.m.StEig.SE[2][10] = 108e-9; }, false},
+  };
+  const std::vector<double> handVerdeeld = [] {
+    OpnameShell shell;
+    const Model f = Verdiepingen3D(2, 3);
+    const auto s = BouwStijfheidsStelsel3D(f, RekenOpties{}, shell);
+    const auto r = s ? BerekenEigenfrequenties(f, *s, IjlOpdracht(10), RekenMeldingen::Voor(shell, RekenOpties{}))
+                     : nullptr;
+    std::vector<double> w;
+    for (int j = 1; r && j <= 10; ++j) w.push_back(r->Omega(j));
+    return w;
+  }();
+  ASSERT_EQ(handVerdeeld.size(), 10u);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const bool alsIngevoerd = &g == &gevallen[0];
+    OpnameShell shell;
+    const RekenMeldingen meld = RekenMeldingen::Voor(shell, RekenOpties{});
+    kvtest3d::ModelBouwer3D b;
+    b.m = Verdiepingen3D(2, 1);
+    g.pas(b);
+    const Model& m = b.m;
+    const auto sE = BouwStijfheidsStelsel3D(m, RekenOpties{}, shell);
+    ASSERT_TRUE(sE);
+    std::unique_ptr<StelselMatrix> factor;
+    EigenOpdracht op = IjlOpdracht(10);
+    op.bewaarFactor = &factor;
+    op.sturmControle = false;  // as the road's first analysis: the factor's numbers stay
+    ASSERT_TRUE(BerekenEigenfrequenties(m, *sE, op, meld));
+    ASSERT_TRUE(factor);
+    const EigenDeling d = DeelStavenEigen(m, std::vector<int>(static_cast<std::size_t>(m.AantalStaven), 3));
+    const auto sD = BouwStijfheidsStelsel3D(d.model, RekenOpties{}, shell);
+    ASSERT_TRUE(sD);
+    const auto eigen = BerekenEigenfrequenties(d.model, *sD, IjlOpdracht(10), meld);
+    const DelingsFactor overname{sE.get(), &factor, &d.elementen, &d.punten};
+    EigenOpdracht opOver = IjlOpdracht(10);
+    opOver.deling = &overname;
+    const auto over = BerekenEigenfrequenties(d.model, *sD, opOver, meld);
+    ASSERT_TRUE(eigen && over);
+    EXPECT_FALSE(eigen->factorOvergenomen);
+    EXPECT_EQ(over->factorOvergenomen, g.overgenomen);
+    EXPECT_EQ(factor != nullptr, g.overgenomen);
+    EXPECT_EQ(over->sturmAantal, eigen->sturmAantal);
+    for (int j = 1; j <= 10; ++j) {
+      ExpectRel(over->Omega(j), eigen->Omega(j), 1e-9);
+      if (alsIngevoerd) ExpectRel(over->Omega(j), handVerdeeld[static_cast<std::size_t>(j - 1)], 1e-9);
+    }
+    // The mode shapes too: the first one's largest component is +1 in both.
+    for (std::size_t i = 0; i < over->Vormen[0].size(); ++i)
+      EXPECT_NEAR(over->Vormen[0][i], eigen->Vormen[0][i], 1e-7) << "component " << i;
+    EXPECT_TRUE(shell.Berichten().empty());
+  }
+}
+
+TEST(EigenDeling, VerdiepingenraamOpDeIngevoerdeFactorTegenDeHandVerdeeld) {
+  // The road on the sparse path: the division's analysis takes the factor of the frame
+  // as entered, and every mode asked lies within 1e-4 of the frame divided by hand far
+  // more finely.
+  for (const bool lumped : {false, true}) {
+    SCOPED_TRACE(lumped ? "lumped" : "consistent");
+    const std::vector<double> fijn = VerdiepingenFijn(3, 10, lumped);
+    ASSERT_EQ(fijn.size(), 10u);
+    OpnameShell shell;
+    EigenOpdracht op = IjlOpdracht(10);
+    op.geconcentreerd = lumped;
+    const auto r = BerekenEigenfrequentiesVerdeeld(Verdiepingen3D(3, 1), op, 10, RekenOpties{}, shell);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->geconvergeerd);
+    EXPECT_GE(r->grootsteDeling, 2);
+    EXPECT_TRUE(r->factorOvergenomen);
+    for (int j = 0; j < 10; ++j) ExpectRel(r->Omega(j + 1), fijn[static_cast<std::size_t>(j)], 1e-4);
+  }
+}
+
 }  // namespace
 
 }  // namespace eigendeling_test
