@@ -834,7 +834,15 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     // A division of the frame whose factor was kept: that factor with its bars' inner
     // nodes, where it is exact; else it is let go.
     std::unique_ptr<StelselMatrix> overgenomen;
-    if (bewaard && ijl) overgenomen = BouwDelingsFactor(*opdracht.deling, s, static_cast<const IjleMatrix&>(*ls->Matrix()), waardenK, kSchaal);
+    if (bewaard && ijl && opdracht.deling->punten) {
+      // Only where K's own factor costs more than the substitutions through the bars add.
+      const IjleMatrix& Kd = static_cast<const IjleMatrix&>(*ls->Matrix());
+      double extra = 0;
+      for (const StaafDeling& p : *opdracht.deling->punten)
+        if (!p.knopen.empty()) extra += static_cast<double>(d * p.knopen.size()) * (3 * d) + d * d;
+      if (Kd.FactorFlops() > opdracht.overnameVanaf * extra)
+        overgenomen = BouwDelingsFactor(*opdracht.deling, s, Kd, waardenK, kSchaal);
+    }
     if (bewaard && !overgenomen) bewaard->reset();
     if (!ijl) {
       U = BandMatrix(n, W);

@@ -209,6 +209,13 @@ struct EigenOpdracht {
   /// The frame as entered and the factor kept of it, when this analysis is of a division
   /// of it; null: K is factorised as it is.
   const DelingsFactor* deling = nullptr;
+  /// That factor is taken where K's own factor would cost more than this many times the
+  /// work that one column's substitution through the bars' inner nodes adds (3d
+  /// multiplications per inner equation, d² per divided bar): the flops of that factor
+  /// over this work came to about 90, 3 200 and 18 000 on the regular frames of 2.4 k,
+  /// 18 k and 55 k equations as entered, where taking the factor cost nothing, 0.3 s
+  /// more and saved 3 s (bench/eigenreferentie_bench). 0: wherever it is exact (tests).
+  double overnameVanaf = 5000;
 };
 
 /// The model whose stiffness the natural frequencies take, when it is not `m` itself: with

@@ -22,6 +22,7 @@
 
 #include "calculation/berekeningsweg.h"
 #include "core/opnameshell.h"
+#include "solver2d/berekening2d.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
@@ -476,12 +477,60 @@ TEST(EigenDeling, VerdiepingenraamAlleGevraagdeModesTegenDeHandVerdeeld) {
 EigenOpdracht IjlOpdracht(int aantal) {
   EigenOpdracht op;
   op.aantal = aantal;
-  op.dichtTot = 50;
+  op.dichtTot = 20;
   op.opslag = StelselOpslag::Ijl;
+  op.overnameVanaf = 0;  // the factor kept is taken wherever it is exact
   return op;
 }
 
-TEST(EigenDeling, DelingOpDeFactorVanHetIngevoerdeRaamAlsOpZijnEigenFactor) {
+std::unique_ptr<StijfheidsStelsel> Stelsel(const Model& m, Shell& shell) {
+  return m.ProgrammaModus == "Kalvo2D" ? BouwStijfheidsStelsel2D(m, RekenOpties{}, shell)
+                                       : BouwStijfheidsStelsel3D(m, RekenOpties{}, shell);
+}
+
+/// The ten lowest ω of `m` with every bar in three, on the factor kept of `m` as entered
+/// (DelingsFactor), after the same division on K's own factor has given the same modes;
+/// `overgenomen` whether that factor is to be taken (else it is let go).
+std::vector<double> OpDeIngevoerdeFactor(const Model& m, bool overgenomen) {
+  OpnameShell shell;
+  const RekenMeldingen meld = RekenMeldingen::Voor(shell, RekenOpties{});
+  const auto sE = Stelsel(m, shell);
+  EXPECT_TRUE(sE);
+  if (!sE) return {};
+  std::unique_ptr<StelselMatrix> factor;
+  EigenOpdracht op = IjlOpdracht(10);
+  op.bewaarFactor = &factor;
+  op.sturmControle = false;  // as the road's first analysis: the factor's numbers stay
+  EXPECT_TRUE(BerekenEigenfrequenties(m, *sE, op, meld));
+  EXPECT_TRUE(factor);
+  const EigenDeling d = DeelStavenEigen(m, std::vector<int>(static_cast<std::size_t>(m.AantalStaven), 3));
+  const auto sD = Stelsel(d.model, shell);
+  EXPECT_TRUE(sD);
+  if (!sD) return {};
+  const auto eigen = BerekenEigenfrequenties(d.model, *sD, IjlOpdracht(10), meld);
+  const DelingsFactor overname{sE.get(), &factor, &d.elementen, &d.punten};
+  EigenOpdracht opOver = IjlOpdracht(10);
+  opOver.deling = &overname;
+  const auto over = BerekenEigenfrequenties(d.model, *sD, opOver, meld);
+  EXPECT_TRUE(eigen && over);
+  if (!eigen || !over) return {};
+  EXPECT_FALSE(eigen->factorOvergenomen);
+  EXPECT_EQ(over->factorOvergenomen, overgenomen);
+  EXPECT_EQ(factor != nullptr, overgenomen);
+  EXPECT_EQ(over->sturmAantal, eigen->sturmAantal);
+  std::vector<double> w;
+  for (int j = 1; j <= 10; ++j) {
+    ExpectRel(over->Omega(j), eigen->Omega(j), 1e-9);
+    w.push_back(over->Omega(j));
+  }
+  // The mode shapes too: the first one's largest component is +1 in both.
+  for (std::size_t i = 0; i < over->Vormen[0].size(); ++i)
+    EXPECT_NEAR(over->Vormen[0][i], eigen->Vormen[0][i], 1e-7) << "component " << i;
+  EXPECT_TRUE(shell.Berichten().empty());
+  return w;
+}
+
+TEST(EigenDeling, RuimtelijkeDelingOpDeFactorVanHetIngevoerdeRaam) {
   // A division analysed on the factor kept of the frame as entered (its bars' inner nodes
   // condensed onto it) has the modes of the same division on K's own factor, and of the
   // frame divided by hand; where a bar's divided elements do not condense onto its
@@ -525,42 +574,52 @@ TEST(EigenDeling, DelingOpDeFactorVanHetIngevoerdeRaamAlsOpZijnEigenFactor) {
   ASSERT_EQ(handVerdeeld.size(), 10u);
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    const bool alsIngevoerd = &g == &gevallen[0];
-    OpnameShell shell;
-    const RekenMeldingen meld = RekenMeldingen::Voor(shell, RekenOpties{});
     kvtest3d::ModelBouwer3D b;
     b.m = Verdiepingen3D(2, 1);
     g.pas(b);
-    const Model& m = b.m;
-    const auto sE = BouwStijfheidsStelsel3D(m, RekenOpties{}, shell);
-    ASSERT_TRUE(sE);
-    std::unique_ptr<StelselMatrix> factor;
-    EigenOpdracht op = IjlOpdracht(10);
-    op.bewaarFactor = &factor;
-    op.sturmControle = false;  // as the road's first analysis: the factor's numbers stay
-    ASSERT_TRUE(BerekenEigenfrequenties(m, *sE, op, meld));
-    ASSERT_TRUE(factor);
-    const EigenDeling d = DeelStavenEigen(m, std::vector<int>(static_cast<std::size_t>(m.AantalStaven), 3));
-    const auto sD = BouwStijfheidsStelsel3D(d.model, RekenOpties{}, shell);
-    ASSERT_TRUE(sD);
-    const auto eigen = BerekenEigenfrequenties(d.model, *sD, IjlOpdracht(10), meld);
-    const DelingsFactor overname{sE.get(), &factor, &d.elementen, &d.punten};
-    EigenOpdracht opOver = IjlOpdracht(10);
-    opOver.deling = &overname;
-    const auto over = BerekenEigenfrequenties(d.model, *sD, opOver, meld);
-    ASSERT_TRUE(eigen && over);
-    EXPECT_FALSE(eigen->factorOvergenomen);
-    EXPECT_EQ(over->factorOvergenomen, g.overgenomen);
-    EXPECT_EQ(factor != nullptr, g.overgenomen);
-    EXPECT_EQ(over->sturmAantal, eigen->sturmAantal);
-    for (int j = 1; j <= 10; ++j) {
-      ExpectRel(over->Omega(j), eigen->Omega(j), 1e-9);
-      if (alsIngevoerd) ExpectRel(over->Omega(j), handVerdeeld[static_cast<std::size_t>(j - 1)], 1e-9);
+    const std::vector<double> w = OpDeIngevoerdeFactor(b.m, g.overgenomen);
+    ASSERT_EQ(w.size(), 10u);
+    if (&g == &gevallen[0])
+      for (std::size_t j = 0; j < 10; ++j) ExpectRel(w[j], handVerdeeld[j], 1e-9);
+  }
+}
+
+TEST(EigenDeling, VlakkeDelingOpDeFactorVanHetIngevoerdeRaam) {
+  // The same in the plane: a frame of four bays and three storeys, its columns clamped;
+  // a roll support at an angle, a node spring, semi-rigid beam ends and a tapered column
+  // (exact for the static beam equation, its divided elements tapered as their parts of
+  // it) are taken over.
+  struct Geval {
+    const char* naam;
+    bool rolVeerAansluiting, taps, overgenomen;
+  };
+  for (const Geval& g : {Geval{"as entered", false, false, true},
+                         Geval{"a roll at an angle, a spring, semi-rigid ends", true, false, true},
+                         Geval{"a tapered column", false, true, true}}) {
+    SCOPED_TRACE(g.naam);
+    kvtest::ModelBouwer2D b;
+    const double a = 5, h = 3.2, Es = 2.1e8;
+    for (int k = 0; k <= 3; ++k)
+      for (int i = 0; i <= 4; ++i) b.Knoop(i * a, k * h);
+    auto knoop = [](int i, int k) { return 1 + 5 * k + i; };
+    for (int k = 1; k <= 3; ++k) {
+      for (int i = 0; i <= 4; ++i) {
+        const int s = g.taps && k == 1 && i == 2 ? b.TapseStaaf(knoop(i, 0), knoop(i, 1), Es, 0.2, 0.3, 0.15)
+                                                 : b.Staaf(knoop(i, k - 1), knoop(i, k), Es, 53.8e-4, 3692e-8);
+        b.m.StEig.SE[static_cast<std::size_t>(s - 1)][3] = rho;
+      }
+      for (int i = 0; i < 4; ++i) {
+        const int s = b.Staaf(knoop(i, k), knoop(i + 1, k), Es, 53.8e-4, 8356e-8);
+        b.m.StEig.SE[static_cast<std::size_t>(s - 1)][3] = rho;
+        if (g.rolVeerAansluiting && k == 2) b.Aansluiting(s, 2e4, VrijeWaarde, 3e4, VrijeWaarde);
+      }
     }
-    // The mode shapes too: the first one's largest component is +1 in both.
-    for (std::size_t i = 0; i < over->Vormen[0].size(); ++i)
-      EXPECT_NEAR(over->Vormen[0][i], eigen->Vormen[0][i], 1e-7) << "component " << i;
-    EXPECT_TRUE(shell.Berichten().empty());
+    for (int i = 0; i <= 4; ++i) b.Inklemming(knoop(i, 0));
+    if (g.rolVeerAansluiting) {
+      b.Rol(knoop(4, 0), 0.3);
+      b.Veer(knoop(4, 3), 2e3, 0, 0);
+    }
+    EXPECT_EQ(OpDeIngevoerdeFactor(b.m, g.overgenomen).size(), 10u);
   }
 }
 
