@@ -8,7 +8,10 @@
 // lies just above the one asked on its bars but below it converged is the one reported;
 // every mode asked of a beam entered as three bars with lumped mass lies at its closed
 // form, and every mode asked of a space frame, lumped and consistent, at that of a far
-// finer division.
+// finer division. A division analysed on the factor kept of the frame as entered has the
+// modes of the same division on its own factor and of the frame divided by hand, in space
+// and in the plane (hinges, springs, a roll at an angle, shear, bedding, a taper); a member
+// with warping, whose divided elements are not the member, is factorised as it is.
 #include "calculation/eigendeling.h"
 
 #include <gtest/gtest.h>
