@@ -9,7 +9,8 @@
 // the process for the run (every thread), `t` its wall seconds, `omega10` the tenth
 // frequency [rad/s], `vergelijkingen` the equations solved (the free ones for the plain
 // program; for the program every equation of its last division, the held ones too), `delen` the most elements of a bar, `analyses` and `schattingen` the
-// analyses and error estimates the program's division took.
+// analyses and error estimates the program's division took, `overgenomen` 1 when its last
+// analysis took K's factor from the frame as entered (DelingsFactor).
 //
 // One thread, paired runs one after the other on a busy machine (uptime before each):
 //
@@ -159,7 +160,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
   RekenOpties opties;
   double cpu = 0, t = 0, omega10 = 0;
   std::size_t vergelijkingen = 0;
-  int grootste = 0, analyses = 1, schattingen = 0;
+  int grootste = 0, analyses = 1, schattingen = 0, overgenomen = 0;
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
     const double c0 = ProcesTijd();
@@ -175,6 +176,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
       omega10 = e ? e->Omega(10) : 0;
       grootste = e ? e->grootsteDeling : 0;
       analyses = e ? e->analyses : 0, schattingen = e ? e->schattingen : 0;
+      overgenomen = e && e->factorOvergenomen ? 1 : 0;
       vergelijkingen = static_cast<std::size_t>(6 * deling.model.AantalKnopen);
     }
     cpu = ProcesTijd() - c0;
@@ -187,6 +189,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
   state.counters["delen"] = grootste;
   state.counters["analyses"] = analyses;
   state.counters["schattingen"] = schattingen;
+  state.counters["overgenomen"] = overgenomen;
 }
 
 }  // namespace

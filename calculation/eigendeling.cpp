@@ -322,11 +322,44 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
   EigenOpdracht metMarge = opdracht;
   metMarge.marge = convergeer >= opdracht.aantal ? kEigenDelingMarge : 0.0;
   const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+  // The frame as entered, its system and the sparse factor of its K, kept for the analyses
+  // of its divisions (DelingsFactor). Its system may refer to its model, so both stay
+  // where they are until the end, and `stelsel` (which may share the system) is declared
+  // after it.
+  struct Ingevoerd {
+    EigenDeling deling;
+    std::shared_ptr<StijfheidsStelsel> stelsel;
+    std::unique_ptr<StelselMatrix> factor;
+  };
+  std::unique_ptr<Ingevoerd> ingevoerd;
   EigenDeling deling;
-  std::unique_ptr<StijfheidsStelsel> stelsel;
+  std::shared_ptr<StijfheidsStelsel> stelsel;
   std::unique_ptr<EigenResultaten> r;
   std::vector<int> delen(S, 1);
   int analyses = 0, schattingen = 0;
+  // The analysis of `deling` with `metMarge`: of the frame as entered keeping its factor,
+  // of a division on that factor where it can.
+  auto reken = [&]() {
+    EigenOpdracht o = metMarge;
+    DelingsFactor overname;
+    if (deling.model.AantalKnopen <= m.AantalKnopen) {
+      if (!ingevoerd) {
+        ingevoerd = std::make_unique<Ingevoerd>();
+        ingevoerd->deling = deling;
+        ingevoerd->stelsel = StelselVan(ingevoerd->deling.model, opties, shell);
+      }
+      ingevoerd->factor.reset();
+      stelsel = ingevoerd->stelsel;
+      o.bewaarFactor = &ingevoerd->factor;
+    } else {
+      stelsel = StelselVan(deling.model, opties, shell);
+      if (ingevoerd && ingevoerd->factor) {
+        overname = {ingevoerd->stelsel.get(), &ingevoerd->factor, &deling.elementen, &deling.punten};
+        o.deling = &overname;
+      }
+    }
+    r = stelsel ? BerekenEigenfrequenties(deling.model, *stelsel, o, meld) : nullptr;
+  };
   auto analyse = [&]() {
     // The modes of the margin the last analysis counted lie there again on a finer division.
     metMarge.verwacht = r && metMarge.marge > 0 ? r->sturmAantal : 0;
@@ -338,8 +371,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     deling = DeelStavenEigen(m, delen);
     const int grootste = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());
     if (grootste > 1) meld.Regel(meld.T(9040) + std::to_string(grootste));
-    stelsel = StelselVan(deling.model, opties, shell);
-    r = stelsel ? BerekenEigenfrequenties(deling.model, *stelsel, metMarge, meld) : nullptr;
+    reken();
     ++analyses;
     if (r) r->grootsteDeling = grootste;
     return r != nullptr;
@@ -360,10 +392,9 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     r.reset();
     stelsel.reset();
     deling = DeelStavenEigen(m, delen);
-    stelsel = StelselVan(deling.model, opties, shell);
     metMarge.sturmControle = true;
     metMarge.verwacht = verwacht;
-    r = stelsel ? BerekenEigenfrequenties(deling.model, *stelsel, metMarge, meld) : nullptr;
+    reken();
     ++analyses;
     if (!r) return Bevestiging::Gestopt;
     r->grootsteDeling = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());

@@ -246,6 +246,358 @@ void EigenResultaten::VulEigenVormen() {
 
 namespace {
 
+/// The factor of K of a division taken from the factor of K as entered (DelingsFactor),
+/// over all equations of the division: L = [Lii 0; Cᵀ Ls] with, per bar, Lii the
+/// Cholesky factor of the band of its inner equations (along the bar, from end I) and
+/// C = Lii⁻¹·Kie (its inner equations against the equations of its two end nodes), Ls the
+/// factor as entered at the equations of the entered nodes. Only the substitutions are
+/// made; nothing is assembled into it. Up to four columns go through a bar together.
+class DelingsFactorMatrix : public StelselMatrix {
+ public:
+  /// No equation: an end component that is held (its column of Kie is 0).
+  static constexpr std::size_t kGeen = static_cast<std::size_t>(-1);
+  struct Staaf {
+    std::vector<std::size_t> binnen;  ///< the inner equations, along the bar
+    std::vector<std::size_t> einden;  ///< 2d: the equations of end I, then J (kGeen: held)
+    std::size_t w = 0;                ///< the band of Lii below its diagonal
+    std::vector<double> L;            ///< Lii, row i from i·(w + 1), column j at j + w − i
+    /// C at end I (binnen × d, row-major), and at end J, which only the last inner node
+    /// reaches (its d rows: Lii is lower triangular), d × d.
+    std::vector<double> CI, CJ;
+  };
+
+  DelingsFactorMatrix(const StelselMatrix& Ls, std::vector<std::size_t> naar, std::vector<Staaf> staven,
+                      std::size_t n, std::size_t d)
+      : Ls_(Ls), naar_(std::move(naar)), staven_(std::move(staven)), n_(n), d_(d) {}
+
+  std::size_t n() const override { return n_; }
+  void TelElement(const std::size_t*, const double*, std::size_t, std::size_t, std::size_t) override {
+    throw std::logic_error("a factor taken over is not assembled");
+  }
+  void Voorschrijven(std::size_t, double, std::vector<std::vector<double>>&) override {
+    throw std::logic_error("a factor taken over is not assembled");
+  }
+  void VoegVeerToe(std::size_t, double) override { throw std::logic_error("a factor taken over is not assembled"); }
+  bool Factoriseer(double, unsigned, const AfbreekVlag*) override { return true; }
+  void Substitueer(std::vector<double>& b) const override {
+    SubstitueerVoorwaarts(b.data());
+    SubstitueerTerug(b.data());
+  }
+  void SubstitueerVoorwaarts(double* b) const override { Voorwaarts(b, 1, 1); }
+  void SubstitueerTerug(double* b) const override { Terug(b, 1, 1); }
+  void SubstitueerVoorwaartsBlok(double* b, std::size_t kolommen, unsigned draden) const override {
+    Voorwaarts(b, kolommen, draden);
+  }
+  void SubstitueerTerugBlok(double* b, std::size_t kolommen, unsigned draden) const override {
+    Terug(b, kolommen, draden);
+  }
+  std::uint64_t FactorBytes() const override {
+    std::uint64_t bytes = 8 * naar_.size();
+    for (const Staaf& s : staven_)
+      bytes += 8 * (s.binnen.size() + s.einden.size() + s.L.size() + s.CI.size() + s.CJ.size());
+    return bytes;
+  }
+  void Nul() override {}
+
+ private:
+  /// One bar on K columns of b (n values each): forward, b_i ← Lii⁻¹·b_i and
+  /// b_e ← b_e − Cᵀ·b_i; back, b_i ← Lii⁻ᵀ·(b_i − C·b_e).
+  template <std::size_t K>
+  void Staaf1(const Staaf& s, double* b, bool voorwaarts, double* Y) const {
+    const std::size_t m = s.binnen.size(), w = s.w, D = d_;
+    const double* L = s.L.data();
+    for (std::size_t i = 0; i < m; ++i)
+      for (std::size_t c = 0; c < K; ++c) Y[i * K + c] = b[c * n_ + s.binnen[i]];
+    const std::size_t laatste = m - D;  // the first row of the last inner node
+    if (voorwaarts) {
+      for (std::size_t i = 0; i < m; ++i) {
+        double t[K];
+        for (std::size_t c = 0; c < K; ++c) t[c] = Y[i * K + c];
+        const double* Li = L + i * (w + 1) + w - i;
+        for (std::size_t j = i > w ? i - w : 0; j < i; ++j)
+          for (std::size_t c = 0; c < K; ++c) t[c] -= Li[j] * Y[j * K + c];
+        const double p = 1.0 / Li[i];
+        for (std::size_t c = 0; c < K; ++c) Y[i * K + c] = t[c] * p;
+      }
+      for (std::size_t j = 0; j < 2 * D; ++j) {
+        const std::size_t q = s.einden[j];
+        if (q == kGeen) continue;
+        double t[K] = {};
+        if (j < D) {
+          for (std::size_t i = 0; i < m; ++i)
+            for (std::size_t c = 0; c < K; ++c) t[c] += s.CI[i * D + j] * Y[i * K + c];
+        } else {
+          for (std::size_t r = 0; r < D; ++r)
+            for (std::size_t c = 0; c < K; ++c) t[c] += s.CJ[r * D + j - D] * Y[(laatste + r) * K + c];
+        }
+        for (std::size_t c = 0; c < K; ++c) b[c * n_ + q] -= t[c];
+      }
+    } else {
+      double xe[12 * K] = {};
+      for (std::size_t j = 0; j < 2 * D; ++j)
+        if (s.einden[j] != kGeen)
+          for (std::size_t c = 0; c < K; ++c) xe[j * K + c] = b[c * n_ + s.einden[j]];
+      for (std::size_t i = 0; i < m; ++i)
+        for (std::size_t j = 0; j < D; ++j)
+          for (std::size_t c = 0; c < K; ++c) Y[i * K + c] -= s.CI[i * D + j] * xe[j * K + c];
+      for (std::size_t r = 0; r < D; ++r)
+        for (std::size_t j = 0; j < D; ++j)
+          for (std::size_t c = 0; c < K; ++c) Y[(laatste + r) * K + c] -= s.CJ[r * D + j] * xe[(D + j) * K + c];
+      for (std::size_t i = m; i-- > 0;) {
+        double t[K];
+        for (std::size_t c = 0; c < K; ++c) t[c] = Y[i * K + c];
+        for (std::size_t k = i + 1; k < m && k <= i + w; ++k) {
+          const double l = L[k * (w + 1) + i + w - k];
+          for (std::size_t c = 0; c < K; ++c) t[c] -= l * Y[k * K + c];
+        }
+        const double p = 1.0 / L[i * (w + 1) + w];
+        for (std::size_t c = 0; c < K; ++c) Y[i * K + c] = t[c] * p;
+      }
+    }
+    for (std::size_t i = 0; i < m; ++i)
+      for (std::size_t c = 0; c < K; ++c) b[c * n_ + s.binnen[i]] = Y[i * K + c];
+  }
+  /// Every bar on the columns of b, four at a time.
+  void Staven(double* b, std::size_t kolommen, bool voorwaarts) const {
+    std::size_t langste = 0;
+    for (const Staaf& s : staven_) langste = std::max(langste, s.binnen.size());
+    std::vector<double> Y(4 * langste);
+    for (std::size_t k = 0; k < kolommen; k += 4) {
+      double* x = b + k * n_;
+      const std::size_t K = std::min<std::size_t>(4, kolommen - k);
+      for (const Staaf& s : staven_) {
+        switch (K) {
+          case 4: Staaf1<4>(s, x, voorwaarts, Y.data()); break;
+          case 3: Staaf1<3>(s, x, voorwaarts, Y.data()); break;
+          case 2: Staaf1<2>(s, x, voorwaarts, Y.data()); break;
+          default: Staaf1<1>(s, x, voorwaarts, Y.data()); break;
+        }
+      }
+    }
+  }
+  void Voorwaarts(double* b, std::size_t kolommen, unsigned draden) const {
+    Staven(b, kolommen, true);
+    Ingevoerd(b, kolommen, draden, true);
+  }
+  void Terug(double* b, std::size_t kolommen, unsigned draden) const {
+    Ingevoerd(b, kolommen, draden, false);
+    Staven(b, kolommen, false);
+  }
+  /// The equations of the entered nodes through the factor as entered.
+  void Ingevoerd(double* b, std::size_t kolommen, unsigned draden, bool voorwaarts) const {
+    const std::size_t nE = naar_.size();
+    std::vector<double> z(nE * kolommen);
+    for (std::size_t k = 0; k < kolommen; ++k)
+      for (std::size_t q = 0; q < nE; ++q) z[k * nE + q] = b[k * n_ + naar_[q]];
+    if (voorwaarts)
+      Ls_.SubstitueerVoorwaartsBlok(z.data(), kolommen, draden);
+    else
+      Ls_.SubstitueerTerugBlok(z.data(), kolommen, draden);
+    for (std::size_t k = 0; k < kolommen; ++k)
+      for (std::size_t q = 0; q < nE; ++q) b[k * n_ + naar_[q]] = z[k * nE + q];
+  }
+
+  const StelselMatrix& Ls_;
+  std::vector<std::size_t> naar_;  // [equation as entered] the equation of the division
+  std::vector<Staaf> staven_;
+  std::size_t n_, d_;
+};
+
+/// The relative difference up to which a bar's divided elements condensed onto its ends
+/// count as its stiffness as entered (against the geometric mean of the two diagonal terms).
+constexpr double kCondensatieTolerantie = 1e-9;
+
+/// The factor of K of the division `s` from the factor kept of the frame as entered (`h`),
+/// or null where that would not be K's own: a bar whose condensed stiffness differs from
+/// what the frame as entered assembled for it (bedding, a taper), an entered node held or
+/// sprung otherwise, an inner node held or without stiffness, or a solve with the factor
+/// made that does not give back K of the division (`K`, its values over all equations with
+/// the supports held, `waarden`). `kSchaal` the units of ω² of both stiffnesses.
+std::unique_ptr<StelselMatrix> BouwDelingsFactor(const DelingsFactor& h, const StijfheidsStelsel& s,
+                                                 const IjleMatrix& K, const std::vector<double>& waarden,
+                                                 double kSchaal) {
+  if (!h.ingevoerd || !h.factor || !*h.factor || !h.elementen || !h.punten) return nullptr;
+  const StijfheidsStelsel& e = *h.ingevoerd;
+  const StelselMatrix& Ls = **h.factor;
+  const std::size_t D = static_cast<std::size_t>(s.vrijheden), D2 = 2 * D;
+  const int NE = e.aantalKnopen;
+  const std::size_t n = K.n();
+  if (e.vrijheden != s.vrijheden || NE > s.aantalKnopen || Ls.n() != D * static_cast<std::size_t>(NE) ||
+      n != D * static_cast<std::size_t>(s.aantalKnopen) || waarden.size() != K.Patroon().rijen.size())
+    return nullptr;
+  const EigenElementen &elE = e.Elementen(), &elD = s.Elementen();
+  const std::size_t S = h.elementen->size();
+  if (S != elE.Aantal() || h.punten->size() < S) return nullptr;
+  auto rv = [](const StijfheidsStelsel& t, std::size_t q) {
+    return q < t.randvoorwaarden.size() ? t.randvoorwaarden[q] : Randvoorwaarde{};
+  };
+  // 1. The entered nodes: the same equations held and sprung alike in both.
+  std::vector<std::size_t> naar(D * static_cast<std::size_t>(NE));
+  std::vector<int> gedekt(n, 0);
+  for (int k = 1; k <= NE; ++k)
+    for (int c = 0; c < s.vrijheden; ++c) {
+      const std::size_t qE = e.Vergelijking(k, c), qD = s.Vergelijking(k, c);
+      if (qE >= naar.size() || qD >= n) return nullptr;
+      naar[qE] = qD;
+      ++gedekt[qD];
+      const Randvoorwaarde a = rv(e, qE), b = rv(s, qD);
+      if (a.voorgeschreven != b.voorgeschreven || (!a.voorgeschreven && a.veer != b.veer)) return nullptr;
+    }
+  // 2. Per bar its elements along it, condensed onto its ends.
+  std::vector<DelingsFactorMatrix::Staaf> staven;
+  std::vector<char> gebruikt(elD.Aantal(), 0);
+  std::vector<double> Ke(D2 * D2), KI(D2 * D2), Kie, Kee(D2 * D2);
+  for (std::size_t b = 0; b < S; ++b) {
+    const std::vector<int>& keten = (*h.elementen)[b];
+    const std::vector<int>& binnen = (*h.punten)[b].knopen;
+    if (keten.size() != binnen.size() + 1) return nullptr;
+    for (int slot : keten)
+      if (slot < 1 || static_cast<std::size_t>(slot) > elD.Aantal() || gebruikt[static_cast<std::size_t>(slot - 1)]++)
+        return nullptr;
+    if (!elE.DoetMee(b)) {
+      // A bar without length adds nothing, as entered and divided.
+      if (keten.size() != 1 || elD.DoetMee(static_cast<std::size_t>(keten[0] - 1))) return nullptr;
+      continue;
+    }
+    const std::array<int, 2> kE = elE.Knopen(b);
+    if (kE[0] == kE[1] || kE[0] < 1 || kE[1] < 1 || kE[0] > NE || kE[1] > NE) return nullptr;
+    const std::size_t delen = keten.size(), m = D * (delen - 1);
+    // The place along the bar: 0 end I, 1 … delen − 1 the inner nodes, delen end J.
+    auto plaats = [&](int knoop) -> std::size_t {
+      if (knoop == kE[0]) return 0;
+      if (knoop == kE[1]) return delen;
+      for (std::size_t j = 0; j < binnen.size(); ++j)
+        if (binnen[j] == knoop) return j + 1;
+      return static_cast<std::size_t>(-1);
+    };
+    DelingsFactorMatrix::Staaf st;
+    st.w = m > 0 ? std::min(D2 - 1, m - 1) : 0;
+    const std::size_t w = st.w;
+    st.L.assign(m * (w + 1), 0.0);
+    Kie.assign(m * D2, 0.0);
+    std::fill(Kee.begin(), Kee.end(), 0.0);
+    for (std::size_t t = 0; t < delen; ++t) {
+      const std::size_t slot = static_cast<std::size_t>(keten[t] - 1);
+      if (!elD.DoetMee(slot)) return nullptr;
+      const std::array<int, 2> kn = elD.Knopen(slot);
+      const std::size_t p[2] = {plaats(kn[0]), plaats(kn[1])};
+      if (!((p[0] == t && p[1] == t + 1) || (p[0] == t + 1 && p[1] == t))) return nullptr;
+      elD.Matrices(slot, Ke.data(), nullptr);
+      for (std::size_t a = 0; a < D2; ++a)
+        for (std::size_t c = 0; c < D2; ++c) {
+          const double v = kSchaal * Ke[a * D2 + c];
+          if (v == 0.0) continue;
+          const std::size_t P = p[a / D], Q = p[c / D];
+          const bool pBinnen = P > 0 && P < delen, qBinnen = Q > 0 && Q < delen;
+          if (pBinnen && qBinnen) {
+            const std::size_t i = D * (P - 1) + a % D, j = D * (Q - 1) + c % D;
+            if (j <= i) st.L[i * (w + 1) + j + w - i] += v;
+          } else if (pBinnen) {
+            Kie[(D * (P - 1) + a % D) * D2 + (Q == 0 ? 0 : D) + c % D] += v;
+          } else if (!qBinnen) {
+            Kee[((P == 0 ? 0 : D) + a % D) * D2 + (Q == 0 ? 0 : D) + c % D] += v;
+          }
+        }
+    }
+    // Lii by the band Cholesky (a pivot within 10⁻¹² of its diagonal term: an inner node
+    // without stiffness, which K's own factor reports), then C = Lii⁻¹·Kie.
+    for (std::size_t i = 0; i < m; ++i)
+      for (std::size_t j = i > w ? i - w : 0; j <= i; ++j) {
+        double t = st.L[i * (w + 1) + j + w - i];
+        const double diagonaal = t;
+        for (std::size_t k = std::max(i > w ? i - w : 0, j > w ? j - w : 0); k < j; ++k)
+          t -= st.L[i * (w + 1) + k + w - i] * st.L[j * (w + 1) + k + w - j];
+        if (j == i) {
+          if (!(t > 1e-12 * diagonaal)) return nullptr;
+          st.L[i * (w + 1) + w] = std::sqrt(t);
+        } else {
+          st.L[i * (w + 1) + j + w - i] = t / st.L[j * (w + 1) + w];
+        }
+      }
+    std::vector<double> C(m * D2, 0.0);
+    std::vector<double> kolom(m);
+    for (std::size_t c = 0; c < D2 && m > 0; ++c) {
+      for (std::size_t i = 0; i < m; ++i) kolom[i] = Kie[i * D2 + c];
+      for (std::size_t i = 0; i < m; ++i) {
+        double t = kolom[i];
+        for (std::size_t j = i > w ? i - w : 0; j < i; ++j) t -= st.L[i * (w + 1) + j + w - i] * kolom[j];
+        kolom[i] = t / st.L[i * (w + 1) + w];
+      }
+      for (std::size_t i = 0; i < m; ++i) C[i * D2 + c] = kolom[i];
+    }
+    // The condensed stiffness Kee − Cᵀ·C against the bar's matrix as entered.
+    elE.Matrices(b, KI.data(), nullptr);
+    double grootste = 0;
+    for (double& v : KI) v *= kSchaal, grootste = std::max(grootste, std::fabs(v));
+    std::vector<double> Sc(Kee);
+    for (std::size_t a = 0; a < D2; ++a)
+      for (std::size_t c = 0; c < D2; ++c)
+        for (std::size_t i = 0; i < m; ++i) Sc[a * D2 + c] -= C[i * D2 + a] * C[i * D2 + c];
+    for (std::size_t a = 0; a < D2; ++a)
+      for (std::size_t c = 0; c < D2; ++c) {
+        const double sa = std::sqrt(std::max(std::fabs(KI[a * D2 + a]), std::fabs(Sc[a * D2 + a])));
+        const double sc = std::sqrt(std::max(std::fabs(KI[c * D2 + c]), std::fabs(Sc[c * D2 + c])));
+        if (!(std::fabs(Sc[a * D2 + c] - KI[a * D2 + c]) <= kCondensatieTolerantie * sa * sc + 1e-14 * grootste))
+          return nullptr;
+      }
+    if (m == 0) continue;
+    // C at end I, and at end J its last d rows (the rows above are 0).
+    st.CI.resize(m * D);
+    st.CJ.resize(D * D);
+    for (std::size_t i = 0; i < m; ++i)
+      for (std::size_t c = 0; c < D; ++c) {
+        st.CI[i * D + c] = C[i * D2 + c];
+        if (i >= m - D)
+          st.CJ[(i - m + D) * D + c] = C[i * D2 + D + c];
+        else if (C[i * D2 + D + c] != 0.0)
+          return nullptr;
+      }
+    // Its equations: the inner ones free and without a spring, a held end without a column.
+    for (std::size_t j = 0; j < binnen.size(); ++j)
+      for (int c = 0; c < s.vrijheden; ++c) {
+        const std::size_t q = s.Vergelijking(binnen[j], c);
+        const Randvoorwaarde r = rv(s, q);
+        if (q >= n || r.voorgeschreven || r.veer != 0) return nullptr;
+        st.binnen.push_back(q);
+        ++gedekt[q];
+      }
+    for (int einde = 0; einde < 2; ++einde)
+      for (int c = 0; c < s.vrijheden; ++c) {
+        const std::size_t q = s.Vergelijking(kE[static_cast<std::size_t>(einde)], c);
+        st.einden.push_back(rv(s, q).voorgeschreven ? DelingsFactorMatrix::kGeen : q);
+      }
+    staven.push_back(std::move(st));
+  }
+  // 3. Every element of the division along one bar, every equation once.
+  for (char g : gebruikt)
+    if (g != 1) return nullptr;
+  for (int g : gedekt)
+    if (g != 1) return nullptr;
+  auto factor = std::make_unique<DelingsFactorMatrix>(Ls, std::move(naar), std::move(staven), n, D);
+  // 4. One solve against K of the division: K·x − b within 10⁻⁹ of |K|·|x|.
+  std::vector<double> rhs(n), x(n);
+  std::uint64_t toestand = 0x9E3779B97F4A7C15ull;
+  for (double& v : rhs) {
+    toestand = toestand * 6364136223846793005ull + 1442695040888963407ull;
+    v = static_cast<double>(toestand >> 11) / 9007199254740992.0 - 0.5;
+  }
+  x = rhs;
+  factor->Substitueer(x);
+  std::vector<double> Kx(n, 0.0), KxAbs(n, 0.0);
+  const IjlPatroon& p = K.Patroon();
+  for (std::size_t j = 0; j < n; ++j)
+    for (auto t = p.begin[j]; t < p.begin[j + 1]; ++t) {
+      const std::size_t i = static_cast<std::size_t>(p.rijen[static_cast<std::size_t>(t)]);
+      const double v = waarden[static_cast<std::size_t>(t)];
+      Kx[i] += v * x[j], KxAbs[i] += std::fabs(v * x[j]);
+      if (i != j) Kx[j] += v * x[i], KxAbs[j] += std::fabs(v * x[i]);
+    }
+  double rest = 0, schaal = 0;
+  for (std::size_t i = 0; i < n; ++i) rest = std::max(rest, std::fabs(Kx[i] - rhs[i])), schaal = std::max(schaal, KxAbs[i]);
+  if (!(rest <= 1e-9 * schaal)) return nullptr;
+  return factor;
+}
+
 /// Beside the sparse factor of K over `N` equations: the Lanczos basis for `k` modes
 /// (2k + 40 vectors), the mass twice (SymMassa and EigenResultaten::Massa: per term its
 /// pair of 16 bytes and a half again for the rows' growth, per row two vectors) and once
@@ -442,7 +794,13 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     const bool dicht = n <= opdracht.dichtTot || 2 * k0 + 20 >= n;
     const std::uint64_t band = std::uint64_t{8} * n * W;  // U, K − σ·M, and the mass at most
     const std::uint64_t werk = dicht ? std::uint64_t{24} * n * n : std::uint64_t{24} * (2 * k0 + 40) * n;
-    const auto vrij = VrijGeheugen();
+    // The factor kept of the frame as entered is taken over or let go before K is
+    // factorised: its memory counts as free.
+    std::unique_ptr<StelselMatrix>* const bewaard =
+        opdracht.deling && opdracht.deling->factor && *opdracht.deling->factor ? opdracht.deling->factor : nullptr;
+    auto vrij = VrijGeheugen();
+    if (const auto* kept = bewaard ? dynamic_cast<const IjleMatrix*>(bewaard->get()) : nullptr; vrij && kept)
+      *vrij += 8 * kept->FactorTermen();
     const double kSchaal = eh.Stijfheid();
     const GeschaaldeStijfheid kElementen(s.Elementen(), d, kSchaal);
     std::unique_ptr<LineairStelsel> ls;  // K over all equations, when sparse
@@ -472,7 +830,21 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       for (Randvoorwaarde& r : rv) r.veer *= kSchaal;
       ls->Ondersteun(std::move(rv), {});
       waardenK = static_cast<const IjleMatrix&>(*ls->Matrix()).Waarden();
-    } else {
+    }
+    // A division of the frame whose factor was kept: that factor with its bars' inner
+    // nodes, where it is exact; else it is let go.
+    std::unique_ptr<StelselMatrix> overgenomen;
+    if (bewaard && ijl && opdracht.deling->punten) {
+      // Only where K's own factor costs more than the substitutions through the bars add.
+      const IjleMatrix& Kd = static_cast<const IjleMatrix&>(*ls->Matrix());
+      double extra = 0;
+      for (const StaafDeling& p : *opdracht.deling->punten)
+        if (!p.knopen.empty()) extra += static_cast<double>(d * p.knopen.size()) * (3 * d) + d * d;
+      if (Kd.FactorFlops() > opdracht.overnameVanaf * extra)
+        overgenomen = BouwDelingsFactor(*opdracht.deling, s, Kd, waardenK, kSchaal);
+    }
+    if (bewaard && !overgenomen) bewaard->reset();
+    if (!ijl) {
       U = BandMatrix(n, W);
       BouwStijfheid(U, s, v, kSchaal);
     }
@@ -504,7 +876,13 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     // 4. K = UᵀU: a mechanism or a free node without stiffness fails here.
     meld.Regel(meld.T(4346));
     std::unique_ptr<StelselMatrix> factor;  // the sparse factor of K, over all equations
-    if (ijl) {
+    if (overgenomen) {
+      // K is not factorised: its analysis stays for the Sturm count.
+      factor = ls->NeemMatrix();
+      ls.reset();
+      static_cast<IjleMatrix&>(*factor).NeemWaarden();
+      uit.factorOvergenomen = true;
+    } else if (ijl) {
       const StelselUitkomst f = ls->Factoriseer();
       if (f.soort == StelselUitkomst::Soort::Afgebroken) return nullptr;
       if (!f.Klaar()) {
@@ -521,7 +899,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
         throw EigenFout(meld.T(4343));
       }
     }
-    const StelselMatrix& K = ijl ? *factor : static_cast<const StelselMatrix&>(U);
+    const StelselMatrix& K = overgenomen ? *overgenomen : ijl ? *factor : static_cast<const StelselMatrix&>(U);
     IjleMatrix* const Kijl = ijl ? static_cast<IjleMatrix*>(factor.get()) : nullptr;
     // On the sparse factor the solver works over all equations: the equation of every
     // free index; a held equation has no mass.
@@ -603,7 +981,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
         controle = sigma;
         break;
       }
-      if (Kijl) {
+      if (Kijl && !overgenomen) {
         Kijl->GeefFactorVrij();
         factorVrij = true;
       }
@@ -633,6 +1011,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       zoek = std::min(metMassa, *sturm + 5);  // missed modes: a larger search
     }
     uit.controleOmega = std::sqrt(controle);
+    if (opdracht.bewaarFactor && ijl && !overgenomen && !factorVrij) *opdracht.bewaarFactor = std::move(factor);
     uit.dicht = dicht;
     uit.ijl = ijl;
     uit.iteraties = paren.iteraties;

@@ -33,6 +33,7 @@
 #include "texts/rekenmeldingen.h"
 
 class Model;
+class StelselMatrix;
 struct StijfheidsStelsel;
 
 /// The gravity acceleration by which weights become masses in imperial models [in/s²].
@@ -130,6 +131,8 @@ struct EigenResultaten {
   /// The memory the analysis counted on beside what the process held before [bytes].
   std::uint64_t geschatGeheugen = 0;
   int grootsteDeling = 1;  ///< the most elements into which the analysis divided one bar
+  /// The factor of K came from the frame as entered (DelingsFactor), not factorised anew.
+  bool factorOvergenomen = false;
   int analyses = 1;     ///< analyses made for the division (calculation/eigendeling.h)
   int schattingen = 0;  ///< error estimates made for the division
   /// False when the division reached its limit before the highest frequency asked
@@ -150,6 +153,28 @@ struct EigenResultaten {
 class EigenFout : public EKalvoFout {
  public:
   explicit EigenFout(const std::string& boodschap) : EKalvoFout(boodschap, "EigenFout") {}
+};
+
+/// What the analysis of a division of a frame (calculation/eigendeling.h) takes over from
+/// the analysis of the frame as entered. A division only adds nodes inside bars; where the
+/// elements of a bar are exact for the static beam equation (prismatic, no bedding), its
+/// divided elements condensed onto its two end nodes are its stiffness as entered, so that
+/// the divided K = [Kii Kie; Kei Kee] (inner nodes first) has the Schur complement
+/// Kee − Kei·Kii⁻¹·Kie = K as entered. Its factor is then L = [Lii 0; Kei·Lii⁻ᵀ Ls]: Lii
+/// per bar from the band of the bar's inner nodes, Ls the factor of K as entered, and K
+/// of the division is never factorised. Taken only where it is exact: every bar's
+/// condensed stiffness is compared with the matrix the entered frame assembled for it,
+/// and the supports and springs of the entered nodes with those of the division; one
+/// solve with the factor so made is checked against K of the division. Otherwise K is
+/// factorised as it is (and the factor kept is let go).
+struct DelingsFactor {
+  const StijfheidsStelsel* ingevoerd = nullptr;  ///< the system of the frame as entered
+  /// The sparse factor of its K over all equations (EigenOpdracht::bewaarFactor).
+  std::unique_ptr<StelselMatrix>* factor = nullptr;
+  /// [bar − 1] the bars of the division (element slot + 1) that make it up, from end I on,
+  /// and its inner nodes in the same order (EigenDeling).
+  const std::vector<std::vector<int>>* elementen = nullptr;
+  const std::vector<StaafDeling>* punten = nullptr;
 };
 
 /// Choices of one analysis.
@@ -176,6 +201,21 @@ struct EigenOpdracht {
   /// analysis is checked; the caller checks them (AantallenOnder at `controleOmega`)
   /// before it takes them as results.
   bool sturmControle = true;
+  /// Where to keep the sparse factor of K of this analysis (over all equations, its numbers
+  /// kept) for the analyses of divisions of the same frame (DelingsFactor); null, not on
+  /// the sparse path, or its numbers given back for the Sturm count (`sturmControle`):
+  /// nothing kept.
+  std::unique_ptr<StelselMatrix>* bewaarFactor = nullptr;
+  /// The frame as entered and the factor kept of it, when this analysis is of a division
+  /// of it; null: K is factorised as it is.
+  const DelingsFactor* deling = nullptr;
+  /// That factor is taken where K's own factor would cost more than this many times the
+  /// work that one column's substitution through the bars' inner nodes adds (3d
+  /// multiplications per inner equation, d² per divided bar): the flops of that factor
+  /// over this work came to about 90, 3 200 and 18 000 on the regular frames of 2.4 k,
+  /// 18 k and 55 k equations as entered, where taking the factor cost nothing, 0.3 s
+  /// more and saved 3 s (bench/eigenreferentie_bench). 0: wherever it is exact (tests).
+  double overnameVanaf = 5000;
 };
 
 /// The model whose stiffness the natural frequencies take, when it is not `m` itself: with

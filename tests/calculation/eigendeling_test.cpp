@@ -8,7 +8,10 @@
 // lies just above the one asked on its bars but below it converged is the one reported;
 // every mode asked of a beam entered as three bars with lumped mass lies at its closed
 // form, and every mode asked of a space frame, lumped and consistent, at that of a far
-// finer division.
+// finer division. A division analysed on the factor kept of the frame as entered has the
+// modes of the same division on its own factor and of the frame divided by hand, in space
+// and in the plane (hinges, springs, a roll at an angle, shear, bedding, a taper); a member
+// with warping, whose divided elements are not the member, is factorised as it is.
 #include "calculation/eigendeling.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,7 @@
 
 #include "calculation/berekeningsweg.h"
 #include "core/opnameshell.h"
+#include "solver2d/berekening2d.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
@@ -469,6 +473,177 @@ TEST(EigenDeling, VerdiepingenraamAlleGevraagdeModesTegenDeHandVerdeeld) {
         for (int j = 0; j < aantal; ++j) ExpectRel(r->Omega(j + 1), fijn[static_cast<std::size_t>(j)], 1e-4);
       }
     }
+}
+
+
+/// The sparse path for the small frames of these tests: Lanczos on K's sparse factor.
+EigenOpdracht IjlOpdracht(int aantal) {
+  EigenOpdracht op;
+  op.aantal = aantal;
+  op.dichtTot = 20;
+  op.opslag = StelselOpslag::Ijl;
+  op.overnameVanaf = 0;  // the factor kept is taken wherever it is exact
+  return op;
+}
+
+std::unique_ptr<StijfheidsStelsel> Stelsel(const Model& m, Shell& shell) {
+  return m.ProgrammaModus == "Kalvo2D" ? BouwStijfheidsStelsel2D(m, RekenOpties{}, shell)
+                                       : BouwStijfheidsStelsel3D(m, RekenOpties{}, shell);
+}
+
+/// The ten lowest ω of `m` with every bar in three, on the factor kept of `m` as entered
+/// (DelingsFactor), after the same division on K's own factor has given the same modes;
+/// `overgenomen` whether that factor is to be taken (else it is let go).
+std::vector<double> OpDeIngevoerdeFactor(const Model& m, bool overgenomen) {
+  OpnameShell shell;
+  const RekenMeldingen meld = RekenMeldingen::Voor(shell, RekenOpties{});
+  const auto sE = Stelsel(m, shell);
+  EXPECT_TRUE(sE);
+  if (!sE) return {};
+  std::unique_ptr<StelselMatrix> factor;
+  EigenOpdracht op = IjlOpdracht(10);
+  op.bewaarFactor = &factor;
+  op.sturmControle = false;  // as the road's first analysis: the factor's numbers stay
+  EXPECT_TRUE(BerekenEigenfrequenties(m, *sE, op, meld));
+  EXPECT_TRUE(factor);
+  const EigenDeling d = DeelStavenEigen(m, std::vector<int>(static_cast<std::size_t>(m.AantalStaven), 3));
+  const auto sD = Stelsel(d.model, shell);
+  EXPECT_TRUE(sD);
+  if (!sD) return {};
+  const auto eigen = BerekenEigenfrequenties(d.model, *sD, IjlOpdracht(10), meld);
+  const DelingsFactor overname{sE.get(), &factor, &d.elementen, &d.punten};
+  EigenOpdracht opOver = IjlOpdracht(10);
+  opOver.deling = &overname;
+  const auto over = BerekenEigenfrequenties(d.model, *sD, opOver, meld);
+  EXPECT_TRUE(eigen && over);
+  if (!eigen || !over) return {};
+  EXPECT_FALSE(eigen->factorOvergenomen);
+  EXPECT_EQ(over->factorOvergenomen, overgenomen);
+  EXPECT_EQ(factor != nullptr, overgenomen);
+  EXPECT_EQ(over->sturmAantal, eigen->sturmAantal);
+  std::vector<double> w;
+  for (int j = 1; j <= 10; ++j) {
+    ExpectRel(over->Omega(j), eigen->Omega(j), 1e-9);
+    w.push_back(over->Omega(j));
+  }
+  // The mode shapes too: the first one's largest component is +1 in both.
+  for (std::size_t i = 0; i < over->Vormen[0].size(); ++i)
+    EXPECT_NEAR(over->Vormen[0][i], eigen->Vormen[0][i], 1e-7) << "component " << i;
+  EXPECT_TRUE(shell.Berichten().empty());
+  return w;
+}
+
+TEST(EigenDeling, RuimtelijkeDelingOpDeFactorVanHetIngevoerdeRaam) {
+  // A division analysed on the factor kept of the frame as entered (its bars' inner nodes
+  // condensed onto it) has the modes of the same division on K's own factor, and of the
+  // frame divided by hand; where a bar's divided elements do not condense onto its
+  // stiffness as entered (warping) K is factorised as it is and the factor kept is let go.
+  struct Geval {
+    const char* naam;
+    // On the frame of two storeys: per storey six columns, four beams along X and three
+    // along Y (bars 1 … 13 the first); nodes 1 … 6 the bases, 7 … 12 the first floor.
+    void (*pas)(kvtest3d::ModelBouwer3D&);
+    bool overgenomen;
+  };
+  const Geval gevallen[] = {
+      {"as entered", [](kvtest3d::ModelBouwer3D&) {}, true},
+      {"hinges, a spring, a pinned base, shear",
+       [](kvtest3d::ModelBouwer3D& b) {
+         b.Scharnier(7, '6', 'V');   // a beam of the first floor hinged at its end I
+         b.Scharnier(12, '7', '3');  // one across, end J its major axis only
+         b.Oplegging(2, {0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ});
+         b.Veer(9, {0, 0, 0, 0, 0, 4000});
+         for (int s = 1; s <= 6; ++s)
+           for (std::size_t k : {8u, 9u}) b.m.StEig.SE[static_cast<std::size_t>(s - 1)][k] = 1.2;
+       },
+       true},
+      // The bedded member is exact for its static equation (a beam on a Winkler
+      // foundation solved exactly), so its divided elements condense onto it.
+      {"a beam on bedding", [](kvtest3d::ModelBouwer3D& b) { b.Bedding(8, 5e3, 5e3); }, true},
+      // Warping stiffens the twist of a member by a factor of its length: a divided one
+      // is not the member as entered.
+      {"a column with warping", [](kvtest3d::ModelBouwer3D& b) { b.m.StEig.SE[2][10] = 108e-9; }, false},
+  };
+  const std::vector<double> handVerdeeld = [] {
+    OpnameShell shell;
+    const Model f = Verdiepingen3D(2, 3);
+    const auto s = BouwStijfheidsStelsel3D(f, RekenOpties{}, shell);
+    const auto r = s ? BerekenEigenfrequenties(f, *s, IjlOpdracht(10), RekenMeldingen::Voor(shell, RekenOpties{}))
+                     : nullptr;
+    std::vector<double> w;
+    for (int j = 1; r && j <= 10; ++j) w.push_back(r->Omega(j));
+    return w;
+  }();
+  ASSERT_EQ(handVerdeeld.size(), 10u);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    kvtest3d::ModelBouwer3D b;
+    b.m = Verdiepingen3D(2, 1);
+    g.pas(b);
+    const std::vector<double> w = OpDeIngevoerdeFactor(b.m, g.overgenomen);
+    ASSERT_EQ(w.size(), 10u);
+    if (&g == &gevallen[0])
+      for (std::size_t j = 0; j < 10; ++j) ExpectRel(w[j], handVerdeeld[j], 1e-9);
+  }
+}
+
+TEST(EigenDeling, VlakkeDelingOpDeFactorVanHetIngevoerdeRaam) {
+  // The same in the plane: a frame of four bays and three storeys, its columns clamped;
+  // a roll support at an angle, a node spring, semi-rigid beam ends and a tapered column
+  // (exact for the static beam equation, its divided elements tapered as their parts of
+  // it) are taken over.
+  struct Geval {
+    const char* naam;
+    bool rolVeerAansluiting, taps, overgenomen;
+  };
+  for (const Geval& g : {Geval{"as entered", false, false, true},
+                         Geval{"a roll at an angle, a spring, semi-rigid ends", true, false, true},
+                         Geval{"a tapered column", false, true, true}}) {
+    SCOPED_TRACE(g.naam);
+    kvtest::ModelBouwer2D b;
+    const double a = 5, h = 3.2, Es = 2.1e8;
+    for (int k = 0; k <= 3; ++k)
+      for (int i = 0; i <= 4; ++i) b.Knoop(i * a, k * h);
+    auto knoop = [](int i, int k) { return 1 + 5 * k + i; };
+    for (int k = 1; k <= 3; ++k) {
+      for (int i = 0; i <= 4; ++i) {
+        const int s = g.taps && k == 1 && i == 2 ? b.TapseStaaf(knoop(i, 0), knoop(i, 1), Es, 0.2, 0.3, 0.15)
+                                                 : b.Staaf(knoop(i, k - 1), knoop(i, k), Es, 53.8e-4, 3692e-8);
+        b.m.StEig.SE[static_cast<std::size_t>(s - 1)][3] = rho;
+      }
+      for (int i = 0; i < 4; ++i) {
+        const int s = b.Staaf(knoop(i, k), knoop(i + 1, k), Es, 53.8e-4, 8356e-8);
+        b.m.StEig.SE[static_cast<std::size_t>(s - 1)][3] = rho;
+        if (g.rolVeerAansluiting && k == 2) b.Aansluiting(s, 2e4, VrijeWaarde, 3e4, VrijeWaarde);
+      }
+    }
+    for (int i = 0; i <= 4; ++i) b.Inklemming(knoop(i, 0));
+    if (g.rolVeerAansluiting) {
+      b.Rol(knoop(4, 0), 0.3);
+      b.Veer(knoop(4, 3), 2e3, 0, 0);
+    }
+    EXPECT_EQ(OpDeIngevoerdeFactor(b.m, g.overgenomen).size(), 10u);
+  }
+}
+
+TEST(EigenDeling, VerdiepingenraamOpDeIngevoerdeFactorTegenDeHandVerdeeld) {
+  // The road on the sparse path: the division's analysis takes the factor of the frame
+  // as entered, and every mode asked lies within 1e-4 of the frame divided by hand far
+  // more finely.
+  for (const bool lumped : {false, true}) {
+    SCOPED_TRACE(lumped ? "lumped" : "consistent");
+    const std::vector<double> fijn = VerdiepingenFijn(3, 10, lumped);
+    ASSERT_EQ(fijn.size(), 10u);
+    OpnameShell shell;
+    EigenOpdracht op = IjlOpdracht(10);
+    op.geconcentreerd = lumped;
+    const auto r = BerekenEigenfrequentiesVerdeeld(Verdiepingen3D(3, 1), op, 10, RekenOpties{}, shell);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->geconvergeerd);
+    EXPECT_GE(r->grootsteDeling, 2);
+    EXPECT_TRUE(r->factorOvergenomen);
+    for (int j = 0; j < 10; ++j) ExpectRel(r->Omega(j + 1), fijn[static_cast<std::size_t>(j)], 1e-4);
+  }
 }
 
 }  // namespace
