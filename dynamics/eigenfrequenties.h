@@ -10,9 +10,9 @@
 // Lanczos works on the band factor of K over the free equations, or, where the cost model
 // of the static run (numerics/lineairstelsel.h) finds the sparse factor the cheaper one,
 // on the sparse Cholesky factor of K over all equations with the supports held as in the
-// static run (a held equation has no mass, so its μ is 0). The Sturm count of K − σ·M is
-// made on the band either way: it needs the negative pivots of an LDLᵀ elimination, which
-// a Cholesky factorisation does not give.
+// static run (a held equation has no mass, so its μ is 0). The Sturm count of K − σ·M
+// needs the negative pivots of an LDLᵀ elimination, which a Cholesky factorisation does
+// not give: on the band, or on the fronts of the sparse factor's own analysis.
 //
 // Units. The model's force F and length L; masses in kg (SI: densities in kg/m³, node
 // masses in kg, mass moments of inertia in kg·L²) or as weights (imperial: densities in
