@@ -54,6 +54,11 @@ constexpr std::size_t kKnikBlok = 4;
 /// and a block of four did not converge in its basis, at 10⁻⁴ a block of four converged in
 /// 11 to 17 steps (18 k equations).
 constexpr double kKnikVenster = 1e-4;
+/// The width at which the halvings stop where a count finds no more factors below the top
+/// than a block holds (kKnikBlok): the next factors then lie above the interval, far
+/// enough from σ for the block (on the frames of 600 and 2 400 equations, whose next
+/// factors lie 3 % above the lowest four, the halvings to 10⁻⁴ cost more than they saved).
+constexpr double kKnikVensterAlleen = 1.0 / 64;
 constexpr int kKnikHalveringenMax = 16;
 /// The steps down from a factor near the lowest (KnikStart::boven without `onder`, a
 /// coarser division's) before the halvings: 1/1024 below it, then eight times as far each
@@ -454,42 +459,55 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
     // Nothing known of the case (the model as entered, a peer's one analysis): a factor
     // above the lowest from the Rayleigh quotients of a few steps of the power method, for
     // the halvings. Not on a static run's factor taken over, which stays K's to be given
-    // back.
-    // The shape of that quotient starts the Lanczos where no shapes were given.
+    // back. A further case of the same analysis, whose factor the case before shifted,
+    // makes K's own factor again for it. The shape of the quotient starts the Lanczos
+    // where no shapes were given.
     std::vector<double> machtVorm;
-    if (s.ijl && !dicht && !(onder > 0) && !(bovenGrens > 0) && s.verschoven == 0 && !s.overgenomen)
-      bovenGrens = RayleighBoven(*s.ls->Matrix(), product, s.v.vrij.size(), machtVorm);
+    if (s.ijl && !dicht && !(onder > 0) && !(bovenGrens > 0) && !s.overgenomen) {
+      if (s.verschoven != 0) s.Verschuif(0);
+      if (s.verschoven == 0) bovenGrens = RayleighBoven(*s.ls->Matrix(), product, s.v.vrij.size(), machtVorm);
+    }
     if (start.empty() && !machtVorm.empty()) start.push_back(std::move(machtVorm));
     // A factor above the lowest known: the interval from the factor below it (0 without)
-    // halved by counts of K + σ·Kg to kKnikVenster of its top; the highest σ without a
-    // negative pivot is below the lowest factor. From a factor near the lowest (a coarser
-    // division's) without one below, first steps down from it (kKnikEersteStap, each
-    // kKnikStapOmlaag times as far), so that the halvings start from a narrow interval.
-    auto telNegatief = [&](double sg) -> std::optional<bool> {
+    // halved by counts of K + σ·Kg to kKnikVenster of its top (the highest σ without a
+    // negative pivot is below the lowest factor), to kKnikVensterAlleen only where the
+    // count at the top finds no more factors below it than a block holds (between a factor
+    // below the lowest and one above, that count first). From a factor near the lowest (a
+    // coarser division's) without one below, first steps down from it (kKnikEersteStap,
+    // each kKnikStapOmlaag times as far), so that the halvings start from a narrow interval.
+    auto telNegatief = [&](double sg) -> std::optional<std::size_t> {
       std::optional<std::size_t> telling;
       try {
         telling = s.Traagheid(sg);
       } catch (const InstabielStelsel&) {
-        telling = 1;  // on an eigenvalue of a leading part: taken as above
+        telling = kKnikBlok + 1;  // on an eigenvalue of a leading part: taken as above, not alone
       } catch (const std::logic_error&) {
         return std::nullopt;
       }
       if (!telling) throw EigenAfgebroken();
-      return *telling > 0;
+      return telling;
     };
     auto halveer = [&](double laag, double hoog, bool dichtbij) {
       int tellingen = 0;
+      std::size_t onderHoog = static_cast<std::size_t>(-1);  // the factors below hoog (unknown)
+      auto stap = [&](double sg) {
+        const std::optional<std::size_t> t = telNegatief(sg);
+        if (!t) return false;
+        if (*t == 0) {
+          laag = sg;
+        } else {
+          hoog = sg, onderHoog = *t;
+        }
+        return true;
+      };
       for (double d = kKnikEersteStap; dichtbij && laag == 0 && d < 0.5 && tellingen < kKnikHalveringenMax;
-           d *= kKnikStapOmlaag, ++tellingen) {
-        const std::optional<bool> negatief = telNegatief(hoog * (1 - d));
-        if (!negatief) return laag;
-        (*negatief ? hoog : laag) = hoog * (1 - d);
-      }
+           d *= kKnikStapOmlaag, ++tellingen)
+        if (!stap(hoog * (1 - d))) return laag;
+      // Between a factor below the lowest and one above: first the count at the top.
+      if (laag > 0 && hoog - laag <= kKnikVensterAlleen * hoog && !stap(hoog)) return laag;
       for (; tellingen < kKnikHalveringenMax && hoog - laag > kKnikVenster * hoog; ++tellingen) {
-        const double midden = 0.5 * (laag + hoog);
-        const std::optional<bool> negatief = telNegatief(midden);
-        if (!negatief) break;
-        (*negatief ? hoog : laag) = midden;
+        if (onderHoog <= kKnikBlok && hoog - laag <= kKnikVensterAlleen * hoog) break;
+        if (!stap(0.5 * (laag + hoog))) break;
       }
       return laag;
     };
