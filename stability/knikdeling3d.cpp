@@ -74,7 +74,10 @@ constexpr double kKipHalveGolven = 3;
 constexpr double kKnikOnderMin = 2e-3;
 /// The fraction below a factor found at which its margin is searched: no factor lies
 /// below the factor's own check, 10⁻⁶ below it, so K + σ·Kg is positive definite there.
-constexpr double kKnikMargeOnder = 1e-5;
+/// 2 % below, the margin search of a regular frame whose factors lie in groups within
+/// 10⁻⁵ took 938 Lanczos steps; 10⁻⁵ below, runs of several cases whose factors lie apart
+/// took longer than at 2 %; 10⁻⁴ below is quicker than both in either kind of frame.
+constexpr double kKnikMargeOnder = 1e-4;
 /// The largest estimate from which it does so.
 constexpr double kKnikOnderMax = 0.25;
 
