@@ -69,8 +69,15 @@ const double kGrootsteKhKip = kGrootsteKh;
 constexpr double kKipHalveGolven = 3;
 
 /// The least fraction below a coarser division's factor from which the Lanczos of a finer
-/// one starts (KnikStart::onder).
-constexpr double kKnikOnderMin = 0.02;
+/// one starts (KnikStart::onder; the analysis halves from there up to that factor, and from
+/// 0 should a factor lie below it).
+constexpr double kKnikOnderMin = 2e-3;
+/// The fraction below a factor found at which its margin is searched: no factor lies
+/// below the factor's own check, 10⁻⁶ below it, so K + σ·Kg is positive definite there.
+/// 2 % below, the margin search of a regular frame whose factors lie in groups within
+/// 10⁻⁵ took 938 Lanczos steps; 10⁻⁵ below, runs of several cases whose factors lie apart
+/// took longer than at 2 %; 10⁻⁴ below is quicker than both in either kind of frame.
+constexpr double kKnikMargeOnder = 1e-4;
 /// The largest estimate from which it does so.
 constexpr double kKnikOnderMax = 0.25;
 
@@ -877,7 +884,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       const std::vector<VeldMomenten3D>& v = huidig.veld[q];
       KnikStart begin;
       begin.vormen.push_back(f[q].knopen);
-      if (!levend->FactorOvergenomen()) begin.onder = f[q].factor * (1 - kKnikOnderMin);
+      if (!levend->FactorOvergenomen()) begin.onder = f[q].factor * (1 - kKnikMargeOnder);
       KnikFactor3D g = levend->Bepaal([&k](int staaf) { return k[static_cast<std::size_t>(staaf - 1)]; },
                                       [&v](int staaf) { return v[static_cast<std::size_t>(staaf - 1)]; }, begin);
       if (g.factor > 0) f[q] = std::move(g);

@@ -47,10 +47,26 @@ constexpr std::size_t kMargeParen = 12;
 /// sparse factor substitutes at once (numerics/cholmodfactor.h), or a multiple of them for
 /// as many pairs as are sought.
 constexpr std::size_t kKnikBlok = 4;
-/// The halvings of the interval below a factor known to lie above the lowest
-/// (KnikStart::boven) that find σ: the lowest factor then lies within 1/64 of that factor
-/// above σ.
-constexpr int kKnikHalveringen = 6;
+/// The width, relative to its top, to which the interval below a factor known to lie above
+/// the lowest (KnikStart::boven) is halved to find σ, and the most halvings. On a frame whose
+/// members buckle alike the factors above the lowest lie within 10⁻⁵ of it (in groups of as
+/// many as the frame has like bays): at 2 % below them the Lanczos needed hundreds of steps
+/// and a block of four did not converge in its basis, at 10⁻⁴ a block of four converged in
+/// 11 to 17 steps (18 k equations).
+constexpr double kKnikVenster = 1e-4;
+/// The width at which the halvings stop where a count finds no more factors below the top
+/// than a block holds (kKnikBlok): the next factors then lie above the interval, far
+/// enough from σ for the block (on the frames of 600 and 2 400 equations, whose next
+/// factors lie 3 % above the lowest four, the halvings to 10⁻⁴ cost more than they saved).
+constexpr double kKnikVensterAlleen = 1.0 / 64;
+constexpr int kKnikHalveringenMax = 16;
+/// The steps down from a factor near the lowest (KnikStart::boven without `onder`, a
+/// coarser division's) before the halvings: 1/1024 below it, then eight times as far each
+/// time, until a count finds no factor below (the factor of one element a member lay
+/// 6·10⁻⁴ above that of the next division at 18 k equations: one step and four halvings
+/// instead of fourteen halvings from 0).
+constexpr double kKnikEersteStap = 1.0 / 1024;
+constexpr double kKnikStapOmlaag = 8;
 
 /// The steps of the power method that give a factor above the lowest of a case of which
 /// nothing is known yet (RayleighBoven).
@@ -62,8 +78,9 @@ constexpr int kRayleighStappen = 4;
 /// power method y = K⁻¹·(−Kg)·x. Every shape's quotient lies at or above the lowest factor;
 /// on a frame whose members buckle alike the quotients lie near those close pairs within
 /// a few steps, where K's own Lanczos needs many restarts. 0: none (no step gave a shape
-/// that −Kg loads positively).
-double RayleighBoven(const StelselMatrix& K, const MassaProduct& product, std::size_t N) {
+/// that −Kg loads positively). `vorm`: the shape of that quotient (a start for the Lanczos;
+/// left empty with 0).
+double RayleighBoven(const StelselMatrix& K, const MassaProduct& product, std::size_t N, std::vector<double>& vorm) {
   std::vector<double> x(N), g(N), y, gy(N);
   for (std::size_t i = 0; i < N; ++i) x[i] = 1 + 0.5 * std::sin(1.0 + 0.7548776662 * static_cast<double>(i));
   product(x.data(), g.data());
@@ -74,16 +91,16 @@ double RayleighBoven(const StelselMatrix& K, const MassaProduct& product, std::s
     product(y.data(), gy.data());
     double teller = 0, noemer = 0, groot = 0;
     for (std::size_t i = 0; i < N; ++i) teller += y[i] * g[i], noemer += y[i] * gy[i], groot = std::max(groot, std::fabs(y[i]));
-    if (noemer > 0 && teller > 0) boven = boven > 0 ? std::min(boven, teller / noemer) : teller / noemer;
+    if (noemer > 0 && teller > 0 && !(boven > 0 && boven <= teller / noemer)) boven = teller / noemer, vorm = y;
     if (!(groot > 0) || !std::isfinite(groot)) break;
     for (std::size_t i = 0; i < N; ++i) x[i] = y[i] / groot, g[i] = gy[i] / groot;
   }
   return boven;
 }
 
-/// The most blocks of its basis (a frame of 300 k equations on a shifted factor: 7 blocks
-/// for the factor, 14 of eight vectors for the nine of its margin).
-constexpr std::size_t kKnikBlokken = 12;
+/// The most blocks of its basis (a frame of 18 k equations, σ within 10⁻⁴ below the factor:
+/// 17 blocks for the factor, 20 for the twelve of its margin).
+constexpr std::size_t kKnikBlokken = 24;
 
 /// The static results' system is taken over and given back by one analysis at a time.
 std::mutex bewaardSlot;
@@ -442,38 +459,81 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
     // Nothing known of the case (the model as entered, a peer's one analysis): a factor
     // above the lowest from the Rayleigh quotients of a few steps of the power method, for
     // the halvings. Not on a static run's factor taken over, which stays K's to be given
-    // back.
-    if (s.ijl && !dicht && !(onder > 0) && !(bovenGrens > 0) && s.verschoven == 0 && !s.overgenomen)
-      bovenGrens = RayleighBoven(*s.ls->Matrix(), product, s.v.vrij.size());
-    if (s.ijl && !dicht && !(onder > 0) && bovenGrens > 0) {
-      // Only a factor above the lowest known: halved kKnikHalveringen times by counts of
-      // K + σ·Kg, the highest σ without a negative pivot below the lowest factor.
-      double laag = 0, hoog = bovenGrens;
-      for (int i = 0; i < kKnikHalveringen; ++i) {
-        const double midden = 0.5 * (laag + hoog);
-        std::optional<std::size_t> telling;
-        try {
-          telling = s.Traagheid(midden);
-        } catch (const InstabielStelsel&) {
-          telling = 1;  // on an eigenvalue of a leading part: taken as above
-        } catch (const std::logic_error&) {
-          break;
-        }
-        if (!telling) throw EigenAfgebroken();
-        (*telling == 0 ? laag : hoog) = midden;
-      }
-      onder = laag;
+    // back. A further case of the same analysis, whose factor the case before shifted,
+    // makes K's own factor again for it. The shape of the quotient starts the Lanczos
+    // where no shapes were given.
+    std::vector<double> machtVorm;
+    if (s.ijl && !dicht && !(onder > 0) && !(bovenGrens > 0) && !s.overgenomen) {
+      if (s.verschoven != 0) s.Verschuif(0);
+      if (s.verschoven == 0) bovenGrens = RayleighBoven(*s.ls->Matrix(), product, s.v.vrij.size(), machtVorm);
     }
-    if (s.ijl && !dicht && (onder > 0 || s.verschoven != 0)) sigma = s.Verschuif(onder) ? onder : 0.0;
+    if (start.empty() && !machtVorm.empty()) start.push_back(std::move(machtVorm));
+    // A factor above the lowest known: the interval from the factor below it (0 without)
+    // halved by counts of K + σ·Kg to kKnikVenster of its top (the highest σ without a
+    // negative pivot is below the lowest factor), to kKnikVensterAlleen only where the
+    // count at the top finds no more factors below it than a block holds (between a factor
+    // below the lowest and one above, that count first). From a factor near the lowest (a
+    // coarser division's) without one below, first steps down from it (kKnikEersteStap,
+    // each kKnikStapOmlaag times as far), so that the halvings start from a narrow interval.
+    auto telNegatief = [&](double sg) -> std::optional<std::size_t> {
+      std::optional<std::size_t> telling;
+      try {
+        telling = s.Traagheid(sg);
+      } catch (const InstabielStelsel&) {
+        telling = kKnikBlok + 1;  // on an eigenvalue of a leading part: taken as above, not alone
+      } catch (const std::logic_error&) {
+        return std::nullopt;
+      }
+      if (!telling) throw EigenAfgebroken();
+      return telling;
+    };
+    auto halveer = [&](double laag, double hoog, bool dichtbij) {
+      int tellingen = 0;
+      std::size_t onderHoog = static_cast<std::size_t>(-1);  // the factors below hoog (unknown)
+      auto stap = [&](double sg) {
+        const std::optional<std::size_t> t = telNegatief(sg);
+        if (!t) return false;
+        if (*t == 0) {
+          laag = sg;
+        } else {
+          hoog = sg, onderHoog = *t;
+        }
+        return true;
+      };
+      for (double d = kKnikEersteStap; dichtbij && laag == 0 && d < 0.5 && tellingen < kKnikHalveringenMax;
+           d *= kKnikStapOmlaag, ++tellingen)
+        if (!stap(hoog * (1 - d))) return laag;
+      // Between a factor below the lowest and one above: first the count at the top.
+      if (laag > 0 && hoog - laag <= kKnikVensterAlleen * hoog && !stap(hoog)) return laag;
+      for (; tellingen < kKnikHalveringenMax && hoog - laag > kKnikVenster * hoog; ++tellingen) {
+        if (onderHoog <= kKnikBlok && hoog - laag <= kKnikVensterAlleen * hoog) break;
+        if (!stap(0.5 * (laag + hoog))) break;
+      }
+      return laag;
+    };
+    if (s.ijl && !dicht && bovenGrens > onder) onder = halveer(onder, bovenGrens, begin.boven > 0);
+    if (s.ijl && !dicht && (onder > 0 || s.verschoven != 0)) {
+      bool definiet = s.Verschuif(onder);
+      // A factor expected below the lowest that is not (an estimate that fell short): the
+      // interval below it halved from 0, and the factor of K only where that finds no σ.
+      if (!definiet && onder > 0) {
+        onder = halveer(0, onder, false);
+        definiet = onder > 0 && s.Verschuif(onder);
+      }
+      sigma = definiet ? onder : 0.0;
+    }
     auto factorVan = [sigma](double mu) { return sigma + 1.0 / mu; };
     // On that factor, blocks of kKnikBlok vectors (or as many more as pairs are sought)
-    // from those shapes; empty when the basis filled up first, and on K's factor, where
-    // the pairs near the factor lie close together and a block from them took more steps
-    // than the one-vector method (which then takes over).
+    // from those shapes (random ones beside them, or alone without); empty when the basis
+    // filled up first, and on K's factor, where the pairs near the factor lie close
+    // together: there a block of four did not converge in a basis of 48 or of 96 vectors
+    // where the one-vector method (which then takes over) took 165 steps (2 400 equations,
+    // 16 elements a member).
     auto blokken = [&](std::size_t aantal, const std::vector<std::vector<double>>& van) -> std::optional<EigenParen> {
-      if (van.empty() || !(sigma > 0)) return std::nullopt;
+      if (!(sigma > 0)) return std::nullopt;
       const StelselMatrix& U = *s.ls->Matrix();
-      const std::size_t blok = kKnikBlok * ((std::min(aantal, van.size()) + kKnikBlok - 1) / kKnikBlok);
+      const std::size_t gegeven = std::max<std::size_t>(1, std::min(aantal, van.size()));
+      const std::size_t blok = kKnikBlok * ((gegeven + kKnikBlok - 1) / kKnikBlok);
       return BlokLanczos(U, product, aantal, blok, std::min(n / 2, std::max(4 * aantal + 40, kKnikBlokken * blok)), em, van);
     };
     // Lanczos asks for the one pair wanted: the check below K + σ·Kg finds a smaller
@@ -560,11 +620,8 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
           } else if (n > 20 && c + 1 < n / 2 - 10) {
             const StelselMatrix& U = s.ijl ? *s.ls->Matrix() : static_cast<const StelselMatrix&>(s.U);
             // From the mode found and the further shapes given.
-            std::vector<std::vector<double>> van;
-            if (!start.empty()) {
-              van.push_back(x);
-              for (std::size_t i = 1; i < start.size() && van.size() < c + 1; ++i) van.push_back(start[i]);
-            }
+            std::vector<std::vector<double>> van{x};
+            for (std::size_t i = 1; i < start.size() && van.size() < c + 1; ++i) van.push_back(start[i]);
             std::optional<EigenParen> b = blokken(c, van);
             meer = b ? std::move(*b) : LanczosEigenParen(U, product, c + 1, std::min(n, 2 * c + 21), em);
           }

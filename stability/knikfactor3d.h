@@ -25,9 +25,10 @@
 //
 // A case given what a coarser analysis knows of it (KnikStart: its modes, a factor below
 // the lowest) is solved on the sparse path by Lanczos on the factor of K + σ·Kg at that σ
-// instead of K's (shift and invert; the factor of K again where K + σ·Kg is not positive
-// definite), in blocks of four vectors started from those modes; the Sturm checks are the
-// same either way.
+// instead of K's (shift and invert; σ halved by counts to within 10⁻⁴ below the lowest
+// factor, the factor of K again only where no σ is found), in blocks of four vectors
+// started from those modes (or from the power method's shape, or random ones, where it
+// has none); the Sturm checks are the same either way.
 //
 // KnikAnalyse3D solves the model it is given, one element per member (with
 // KnikOpties::twistBubbels each twisting with an inner bubble of its own as well,
@@ -130,17 +131,20 @@ struct KnikOpties {
 /// for the Lanczos of a finer one to start from.
 struct KnikStart {
   /// Shapes near the modes sought, over every node as `KnikFactor3D::knopen` holds them
-  /// (the lowest first, then those of the margin): the Lanczos takes blocks of four
-  /// vectors from them, for the factor and for its margin (none: the one-vector method).
+  /// (the lowest first, then those of the margin): the Lanczos on a shifted factor takes
+  /// blocks of four vectors from them, for the factor and for its margin (none: random
+  /// ones beside the mode found; on K's own factor the one-vector method).
   std::vector<std::vector<double>> vormen;
   /// A factor expected below the lowest (0: none). On the sparse factor the Lanczos then
   /// works on the factor of K + σ·Kg at σ = `onder` (shift and invert: the factors α come
   /// as 1/(α − σ), so that those near σ lie far apart and converge in few steps); where
-  /// K + σ·Kg is not positive definite (a factor below σ) it works on K's own.
+  /// K + σ·Kg is not positive definite (a factor below σ) σ is halved for from 0, and
+  /// where none is found it works on K's own.
   double onder = 0;
-  /// Without `onder`: a factor of the case near or above the lowest (the lowest of the
-  /// coarser division, say; 0: none), below which σ is sought by halving with counts of
-  /// K + σ·Kg (six, each about one factorisation), the highest without a negative pivot.
+  /// A factor of the case near or above the lowest (the lowest of the coarser division,
+  /// say; 0: none), below which σ is sought by halving from `onder` (or, without it, after
+  /// steps down from this factor) with counts of K + σ·Kg (each about one factorisation)
+  /// to within 10⁻⁴ of the top, the highest without a negative pivot.
   double boven = 0;
   /// False: the factor alone, without the margin that KnikOpties::marge asks (a later
   /// call on the same analysis, from the mode found, searches it when it is wanted).

@@ -324,12 +324,12 @@ TEST(Knikfactor3D, MechanismeGeeftTekst5194) {
 TEST(Knikfactor3D, VanEenGrovereAnalyseDezelfdeFactoren) {
   // A start from a coarser analysis (its modes, a factor below the lowest) changes the
   // way of the Lanczos on the sparse factor, not what it finds: the factor of K + σ·Kg
-  // below the lowest (blocks from the shapes, or the one-vector method without them; σ
-  // given, or found by halvings under a factor above the lowest), and a σ above the
-  // lowest, where K + σ·Kg is not positive definite and K's own factor takes over, give
-  // the factor, the mode, the checks and the factors of a wide margin of
-  // the analysis without a start. A shifted factor is not given back as K's to the static
-  // results: the next analysis factorises afresh.
+  // below the lowest (blocks from the shapes, or from random ones without them; σ given,
+  // or found by halvings under a factor above the lowest, or between one below and one
+  // above), and a σ expected below the lowest that is not, where K + σ·Kg is not positive
+  // definite and halvings from 0 find one that is, give the factor, the mode, the checks
+  // and the factors of a wide margin of the analysis without a start. A shifted factor is
+  // not given back as K's to the static results: the next analysis factorises afresh.
   KnikOpties ijl;
   ijl.dichtTot = 0;
   ijl.opslag = StelselOpslag::Ijl;
@@ -370,7 +370,10 @@ TEST(Knikfactor3D, VanEenGrovereAnalyseDezelfdeFactoren) {
     } starts[] = {{"shapes, below the lowest", true, 0.9, 0, true},
                   {"no shapes, below the lowest", false, 0.95, 0, false},
                   {"above the lowest", true, 1.3, 0, false},
-                  {"halvings under a factor above the lowest", true, 0, 1.4, false}};
+                  {"halvings under a factor above the lowest", true, 0, 1.4, false},
+                  {"halvings between a factor below the lowest and one above", true, 0.9, 1.4, false},
+                  {"no shapes, halvings between a factor below and one above", false, 0.99, 1.01, false},
+                  {"a factor expected below the lowest and one above, both above it", true, 1.3, 1.4, false}};
     for (const Start& st : starts) {
       SCOPED_TRACE(st.naam);
       KnikStart begin;
