@@ -253,6 +253,7 @@ BENCHMARK(BM_KnikTegenUniform3D)
     ->ArgsProduct({{10}, {3}, {8, 12, 16, 32, 64}, {1, 0}})
     ->ArgsProduct({{20}, {3}, {8, 32}, {1, 0}})
     ->ArgsProduct({{12}, {20}, {4, 8, 16}, {1, 0}})
+    ->Args({21, 20, 8, 1})
     ->Args({12, 20, 16, 2})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
