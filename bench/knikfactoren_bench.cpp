@@ -255,6 +255,7 @@ BENCHMARK(BM_KnikTegenUniform3D)
     ->ArgsProduct({{12}, {20}, {4, 8, 16}, {1, 0}})
     ->Args({21, 20, 8, 1})
     ->Args({12, 20, 16, 2})
+    ->Args({21, 20, 8, 2})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

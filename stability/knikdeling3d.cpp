@@ -256,9 +256,20 @@ struct KnikModus {
 /// The estimate of step 2 for the modes `f` on the division `d`: per mode the relative
 /// error of its factor and per user member the part of it [mode][member − 1] (+∞ when an
 /// element buckles on its own below it).
+///
+/// St-Venant torsion under a normal force that changes along a member (its own weight)
+/// buckles where the force is largest: the twist of the most compressed element alone,
+/// its bubble, at G·It·A/(Ip·N) with the element's mean N, which approaches the limit at
+/// the member's end only as the element length (the first power). Such an element is not
+/// an element that buckles on its own at any length: its error is known from its halves.
+/// The fall of the mode's factor to that limit (the largest over the elements, not a
+/// sum: the mode moves to the one element) is in `fout`, not in `perStaaf`; `twist`
+/// [mode][member − 1] holds each such member's own error of its twist, which falls with
+/// its element length.
 struct Schatting {
   std::vector<double> fout;
   std::vector<std::vector<double>> perStaaf;
+  std::vector<std::vector<double>> twist;
 };
 
 std::vector<Vec12> KrachtenLangsStaven(const Model& m, const Resultaten3D& r, const KnikDeling3D& d,
@@ -316,6 +327,8 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
   auto uit = std::make_unique<Schatting>();
   uit->fout.assign(Q, 0.0);
   uit->perStaaf.assign(Q, std::vector<double>(S, 0.0));
+  uit->twist.assign(Q, std::vector<double>(S, 0.0));
+  std::vector<double> twistVal(Q, 0.0);  // [mode] the largest fall through one element's twist
   // 2. B = xᵀ·(−Kg)·x of every mode (= xᵀ·K·x / α), each element's twist bubble with the
   //    amplitude the mode gives it (BubbelVan).
   std::vector<double> B(Q, 0.0);
@@ -507,10 +520,31 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
         const std::size_t t = dv + 3;
         const bool twistBijAlfa = K2[t * c3 + t] - lambda * M2[t * c3 + t] <= 1e-6 * std::fabs(K2[t * c3 + t]);
         double bubbel = 0;
-        if (!bubbelOver(metBubbels, bubbel) && !(twistBijAlfa && bubbelOver(zonderTwist, bubbel))) {
-          // The element buckles between held ends below α: it needs dividing.
-          uit->perStaaf[q][b] = std::numeric_limits<double>::infinity();
-          continue;
+        if (!bubbelOver(metBubbels, bubbel)) {
+          // The twist of a half alone, its bubble, at its own factor below α, the rest of
+          // the element stable: the twist under a normal force that grows towards one end.
+          // With N linear along the element the halves' factors lie a quarter of the
+          // element's spread on either side of its own, so the limit at its end lies twice
+          // the lower half's fall below the element's factor. (Under a uniform N every
+          // twist buckles at the element's factor: no better on a finer division.)
+          double halfAlfa = std::numeric_limits<double>::infinity();
+          for (std::size_t h = 0; h < 2; ++h) {
+            const std::size_t bh = (d3 + h) * (c3 + 1);
+            if (Kb[h] > 0 && M2[bh] > 0) halfAlfa = std::min(halfAlfa, K2[bh] / M2[bh]);
+          }
+          const std::size_t bc = d2 * (c2 + 1);
+          const double eigenAlfa = KC[bc] > 0 && MC[bc] > 0 ? KC[bc] / MC[bc] : 0.0;
+          const bool groeit = halfAlfa < lambda && eigenAlfa >= halfAlfa;
+          if (!(twistBijAlfa || groeit) || !bubbelOver(zonderTwist, bubbel)) {
+            // The element buckles between held ends below α: it needs dividing.
+            uit->perStaaf[q][b] = std::numeric_limits<double>::infinity();
+            continue;
+          }
+          const double eigen = groeit ? 2 * (eigenAlfa - halfAlfa) / lambda : 0.0;
+          if (eigen > 1e-9) {
+            uit->twist[q][b] = std::max(uit->twist[q][b], eigen);
+            twistVal[q] = std::max(twistVal[q], (lambda - (2 * halfAlfa - eigenAlfa)) / lambda);
+          }
         }
         const double dl = bubbel + lambda * dB - dA;  // α taken off, times B
         uit->perStaaf[q][b] += kKnikRestFactor * dl / (lambda * B[q]);
@@ -519,7 +553,7 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
   }
   for (std::size_t q = 0; q < Q; ++q) {
     for (double& v : uit->perStaaf[q]) uit->fout[q] += v, v = std::fabs(v);
-    uit->fout[q] = std::fabs(uit->fout[q]);
+    uit->fout[q] = std::fabs(uit->fout[q]) + twistVal[q];
   }
   return uit;
 }
@@ -876,7 +910,8 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
   };
   // The margin of the division solved last, on its analysis, from each factor's mode and on
   // the factor of K + σ·Kg just below it (K's own where the analysis holds a static run's
-  // factor, which it gives back unshifted); a margin that the solver cannot fill stays short.
+  // factor, which it gives back unshifted); the factor and its mode stay as found; a margin
+  // that the solver cannot fill stays short.
   auto zoekMarge = [&](std::vector<KnikFactor3D>& f) {
     for (std::size_t q = 0; q < Q; ++q) {
       if (!(f[q].factor > 0)) continue;
@@ -884,10 +919,11 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       const std::vector<VeldMomenten3D>& v = huidig.veld[q];
       KnikStart begin;
       begin.vormen.push_back(f[q].knopen);
+      begin.bekend = f[q].factor;
       if (!levend->FactorOvergenomen()) begin.onder = f[q].factor * (1 - kKnikMargeOnder);
       KnikFactor3D g = levend->Bepaal([&k](int staaf) { return k[static_cast<std::size_t>(staaf - 1)]; },
                                       [&v](int staaf) { return v[static_cast<std::size_t>(staaf - 1)]; }, begin);
-      if (g.factor > 0) f[q] = std::move(g);
+      f[q].marge = std::move(g.marge);
     }
     margeGezocht = true;
   };
@@ -939,7 +975,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     //    mode that holds the division back is such a mode, and step 3 asks nothing more,
     //    the division stops short.
     bool klaar = true, verder = false;
-    std::vector<double> perStaaf(S, 0.0);
+    std::vector<double> perStaaf(S, 0.0), twistStaaf(S, 0.0);
     for (std::size_t i = 0; i < modes.size(); ++i) {
       const std::size_t q = modes[i].slot;
       bool houdtTegen = true;
@@ -948,11 +984,13 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
       } else {
         if (modes[i].alfa * (1 - schatting->fout[i]) >= f[q].factor * (1 - 2 * kKnikDelingTolerantie)) continue;
       }
-      double vol = 0;  // the part of the estimate in members at their limit
+      double vol = 0, volTwist = 0;  // the part of the estimate in members at their limit
       for (std::size_t b = 0; b < S; ++b) {
         perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[i][b]);
-        if (heeft[b] >= kMaxKnikDelen) vol += schatting->perStaaf[i][b];
+        twistStaaf[b] = std::max(twistStaaf[b], schatting->twist[i][b]);
+        if (heeft[b] >= kMaxKnikDelen) vol += schatting->perStaaf[i][b], volTwist = std::max(volTwist, schatting->twist[i][b]);
       }
+      vol += volTwist;
       if (!houdtTegen) continue;
       klaar = false;
       verder = verder || vol <= kKnikDelingTolerantie;
@@ -986,6 +1024,16 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     for (std::size_t b = 0; b < S; ++b)
       if (!std::isfinite(perStaaf[b])) verdubbeld[b] = 2 * heeft[b], perStaaf[b] = 0;
     std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kKnikDelingTolerantie / 2, kKnikPlanMacht, kMaxKnikDelen);
+    // A member whose most compressed element twists on its own: elements short enough
+    // that its twist, falling with their length, comes within a quarter of the tolerance
+    // (its fall is known; the rest of the estimate is planned to half of it).
+    bool metTwist = false;
+    for (std::size_t b = 0; b < S; ++b) {
+      if (!(twistStaaf[b] > 0)) continue;
+      metTwist = true;
+      const double n = std::ceil(heeft[b] * twistStaaf[b] / (kKnikDelingTolerantie / 4));
+      nieuw[b] = std::max(nieuw[b], static_cast<int>(std::min<double>(kMaxKnikDelen, n)));
+    }
     bool meer = false;
     for (std::size_t b = 0; b < S; ++b) {
       nieuw[b] = std::min(kMaxKnikDelen, std::max(nieuw[b], verdubbeld[b]));
@@ -1008,7 +1056,7 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     // The division it was planned from must show every mode of the margin already (step 3
     // met there): a mode that its elements could not show may come out lower on the new one
     // (a pinned column as one element buckles in its torsional mode).
-    bool zeker = margeGezocht;  // the margin's modes estimated
+    bool zeker = margeGezocht && !metTwist;  // the margin's modes estimated; no twist that falls slowly
     for (std::size_t b = 0; b < S && zeker; ++b) zeker = heeft[b] >= nodig[b];
     std::vector<double> alfaHoog(Q, 0.0);
     for (std::size_t i = 0; i < modes.size() && zeker; ++i) {

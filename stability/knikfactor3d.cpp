@@ -42,6 +42,13 @@ constexpr double kSturmMarge = 1e-6;
 
 /// The most further factors of a margin (KnikOpties::marge).
 constexpr std::size_t kMargeParen = 12;
+/// The pairs of a margin converge to a residual of 10⁻⁶ of their μ: their factors then lie
+/// within 10⁻⁶ of eigenvalues (within 10⁻¹⁰ on a factor shifted to 10⁻⁴ below them), and
+/// their shapes serve the estimate and the start of a finer division, for which a mix of
+/// members buckling alike at one factor is as good as either. (To 10⁻¹⁰ the pairs of a
+/// frame whose columns twist alike at one factor took the Lanczos 60 s at 55 k
+/// equations.)
+constexpr LanczosDoel kMargeDoel{0, 0, 1e-6};
 
 /// The vectors of a block of the Lanczos that starts from shapes given: the four that the
 /// sparse factor substitutes at once (numerics/cholmodfactor.h), or a multiple of them for
@@ -529,13 +536,66 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
     // together: there a block of four did not converge in a basis of 48 or of 96 vectors
     // where the one-vector method (which then takes over) took 165 steps (2 400 equations,
     // 16 elements a member).
-    auto blokken = [&](std::size_t aantal, const std::vector<std::vector<double>>& van) -> std::optional<EigenParen> {
+    auto blokken = [&](std::size_t aantal, const std::vector<std::vector<double>>& van,
+                       const LanczosDoel& doel = {}) -> std::optional<EigenParen> {
       if (!(sigma > 0)) return std::nullopt;
       const StelselMatrix& U = *s.ls->Matrix();
       const std::size_t gegeven = std::max<std::size_t>(1, std::min(aantal, van.size()));
       const std::size_t blok = kKnikBlok * ((gegeven + kKnikBlok - 1) / kKnikBlok);
-      return BlokLanczos(U, product, aantal, blok, std::min(n / 2, std::max(4 * aantal + 40, kKnikBlokken * blok)), em, van);
+      return BlokLanczos(U, product, aantal, blok, std::min(n / 2, std::max(4 * aantal + 40, kKnikBlokken * blok)), em, van,
+                         doel);
     };
+    const int vormKnopen = s.opties.vormKnopen > 0 ? std::min(s.opties.vormKnopen, m.AantalKnopen) : m.AantalKnopen;
+    auto naarKnopen = [&](const std::vector<double>& y, std::vector<double>* vorm) {
+      std::vector<double> k(6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0)), 0.0);
+      for (int knoop = 1; knoop <= m.AantalKnopen; ++knoop)
+        for (int c = 0; c < 6; ++c) {
+          const std::size_t q = s.stelsel->Vergelijking(knoop, c);
+          const long f = s.v.vrij[q];
+          if (f < 0) continue;
+          const double w = y[s.ijl ? q : static_cast<std::size_t>(f)];
+          k[6 * static_cast<std::size_t>(knoop - 1) + static_cast<std::size_t>(c)] = w;
+          if (vorm && knoop <= vormKnopen) vorm->push_back(w);
+        }
+      return k;
+    };
+    // 5. Asked: the further factors up to (1 + marge)·α, as many as the count of K + σ·Kg
+    //    there says, kMargeParen at most (a row of equal members buckling alike gives as
+    //    many equal factors; the first stand for the rest), the pairs the solver finds of
+    //    them (a margin it cannot fill stays short).
+    auto margeVan = [&](double alfa, const std::vector<double>& x) {
+      if (!(s.opties.marge > 0) || !begin.marge) return;
+      const double grens = alfa * (1 + s.opties.marge);
+      const auto telling = sturm(grens, 1);
+      if (telling && *telling > 1) {
+        const std::size_t c = std::min(*telling, kMargeParen + 1);
+        EigenParen meer;
+        if (dicht) {
+          meer = DichteEigenParen(s.U, product, c, em);
+        } else if (n > 20 && c + 1 < n / 2 - 10) {
+          const StelselMatrix& U = s.ijl ? *s.ls->Matrix() : static_cast<const StelselMatrix&>(s.U);
+          // From the mode found and the further shapes given.
+          std::vector<std::vector<double>> van{x};
+          for (std::size_t i = 1; i < start.size() && van.size() < c + 1; ++i) van.push_back(start[i]);
+          std::optional<EigenParen> b = blokken(c, van, kMargeDoel);
+          meer = b ? std::move(*b) : LanczosEigenParen(U, product, c + 1, std::min(n, 2 * c + 21), em, kMargeDoel);
+        }
+        std::vector<std::size_t> volgorde(meer.mu.size());
+        for (std::size_t p = 0; p < volgorde.size(); ++p) volgorde[p] = p;
+        std::sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return meer.mu[a] > meer.mu[b]; });
+        for (std::size_t i = 1; i < volgorde.size() && uit.marge.size() + 1 < c; ++i) {
+          const double mu = meer.mu[volgorde[i]];
+          if (!(mu > 0) || factorVan(mu) > grens) break;
+          uit.marge.push_back({factorVan(mu), naarKnopen(meer.x[volgorde[i]], nullptr)});
+        }
+      }
+    };
+    // A factor that this analysis found and checked before: its margin alone.
+    if (begin.bekend > 0 && !start.empty()) {
+      uit.factor = begin.bekend;
+      margeVan(begin.bekend, start.front());
+      return uit;
+    }
     // Lanczos asks for the one pair wanted: the check below K + σ·Kg finds a smaller
     // factor that it missed, and then more pairs are searched (on a regular frame, whose
     // modes lie close together, about half the steps of three pairs asked at once).
@@ -580,20 +640,6 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       uit.factor = alfa;
       // 4. The mode over the free components, node by node, largest component +1 (of
       //    the nodes that make `vorm`; of all when none of those moves).
-      const int vormKnopen = s.opties.vormKnopen > 0 ? std::min(s.opties.vormKnopen, m.AantalKnopen) : m.AantalKnopen;
-      auto naarKnopen = [&](const std::vector<double>& y, std::vector<double>* vorm) {
-        std::vector<double> k(6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0)), 0.0);
-        for (int knoop = 1; knoop <= m.AantalKnopen; ++knoop)
-          for (int c = 0; c < 6; ++c) {
-            const std::size_t q = s.stelsel->Vergelijking(knoop, c);
-            const long f = s.v.vrij[q];
-            if (f < 0) continue;
-            const double w = y[s.ijl ? q : static_cast<std::size_t>(f)];
-            k[6 * static_cast<std::size_t>(knoop - 1) + static_cast<std::size_t>(c)] = w;
-            if (vorm && knoop <= vormKnopen) vorm->push_back(w);
-          }
-        return k;
-      };
       uit.knopen = naarKnopen(x, &uit.vorm);
       double ref = 0;
       for (double a : uit.vorm)
@@ -605,36 +651,7 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
         for (double& a : uit.vorm) a /= ref;
         for (double& a : uit.knopen) a /= ref;
       }
-      // 5. Asked: the further factors up to (1 + marge)·α, as many as the count of K + σ·Kg
-      //    there says, kMargeParen at most (a row of equal members buckling alike gives as
-      //    many equal factors; the first stand for the rest), the pairs the solver finds of
-      //    them (a margin it cannot fill stays short).
-      if (s.opties.marge > 0 && begin.marge) {
-        const double grens = alfa * (1 + s.opties.marge);
-        const auto telling = sturm(grens, 1);
-        if (telling && *telling > 1) {
-          const std::size_t c = std::min(*telling, kMargeParen + 1);
-          EigenParen meer;
-          if (dicht) {
-            meer = DichteEigenParen(s.U, product, c, em);
-          } else if (n > 20 && c + 1 < n / 2 - 10) {
-            const StelselMatrix& U = s.ijl ? *s.ls->Matrix() : static_cast<const StelselMatrix&>(s.U);
-            // From the mode found and the further shapes given.
-            std::vector<std::vector<double>> van{x};
-            for (std::size_t i = 1; i < start.size() && van.size() < c + 1; ++i) van.push_back(start[i]);
-            std::optional<EigenParen> b = blokken(c, van);
-            meer = b ? std::move(*b) : LanczosEigenParen(U, product, c + 1, std::min(n, 2 * c + 21), em);
-          }
-          std::vector<std::size_t> volgorde(meer.mu.size());
-          for (std::size_t p = 0; p < volgorde.size(); ++p) volgorde[p] = p;
-          std::sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return meer.mu[a] > meer.mu[b]; });
-          for (std::size_t i = 1; i < volgorde.size() && uit.marge.size() + 1 < c; ++i) {
-            const double mu = meer.mu[volgorde[i]];
-            if (!(mu > 0) || factorVan(mu) > grens) break;
-            uit.marge.push_back({factorVan(mu), naarKnopen(meer.x[volgorde[i]], nullptr)});
-          }
-        }
-      }
+      margeVan(alfa, x);
       return uit;
     }
   } catch (const EigenNietConvergent&) {

@@ -149,6 +149,10 @@ struct KnikStart {
   /// False: the factor alone, without the margin that KnikOpties::marge asks (a later
   /// call on the same analysis, from the mode found, searches it when it is wanted).
   bool marge = true;
+  /// The factor that an earlier call on the same analysis found and checked for this case
+  /// (0: none), its mode the first of `vormen`: the call then searches its margin alone
+  /// and gives back the margin, the factor and the shape as they were given.
+  double bekend = 0;
 };
 
 /// The stiffness of one model, assembled and factorised once, for the analysis of all its

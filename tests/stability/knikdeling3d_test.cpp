@@ -2,7 +2,7 @@
 // HEA 200 column of one member (pinned, whose torsional mode lies lowest on one element,
 // and a cantilever), the same column split by hand in two, the mode at the user's nodes
 // and the inner points, a column under its own weight (the normal force along the member
-// comes from the copy's static run), the forces of the static results given, a factor
+// comes from the copy's static run), its twist under a normal force that grows along it, the forces of the static results given, a factor
 // just above the lowest on a coarse division, a portal whose loaded beam converges
 // slowly, against the same portal divided by hand, the lateral-torsional buckling of a
 // fork-supported beam of one member against the closed forms (converged within 10⁻⁴ with
@@ -169,6 +169,31 @@ TEST(KnikDeling3D, EigenGewichtLangsDeStaaf) {
   const Uitkomst u = Bepaal(b.m);
   ExpectRel(u.f.factor * q * L, 7.83734 * E * Iz / (L * L), 2e-4);
   EXPECT_LT(EenElement(b.m, u.r) * q * L, 0.7 * 7.83734 * E * Iz / (L * L));
+}
+
+TEST(KnikDeling3D, TorsieOnderEenNormaalkrachtDieLangsDeStaafGroeit) {
+  // The pinned HEA 200 column with a quarter of its torsion constant, so that it buckles
+  // in St-Venant torsion (G·It·A/Ip = 433 kN, Euler 1730 kN), under P at its top and a
+  // light load along it (its own weight): N grows from P at the top to P + q·L at the
+  // base by 0.2 %. The twist then buckles where N is largest, at G·It·A/(Ip·(P + q·L)),
+  // which a division approaches only as its elements shorten (each element twists at its
+  // mean N). Converged within 10⁻⁴ from above, in a few analyses, without the notice.
+  Kolom k(1, false);
+  k.b.m.StEig.SE[0][3] = It / 4;  // the member's It
+  const double q = 0.1;
+  k.b.VerdeeldeLast(1, 1, {-q, 0, 0}, {-q, 0, 0});
+  const double exact = G * (It / 4) * A / ((Iy + Iz) * (P + q * L));
+  ASSERT_LT(exact * P, 0.5 * Euler(L));
+  OpnameShell shell;
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(k.b.m, {}, shell, r));
+  const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(k.b.m, r, {0}, {}, shell);
+  ExpectRel(v.factoren.at(0).factor, exact, 1e-4);
+  EXPECT_GE(v.factoren.at(0).factor, exact * (1 - 1e-9));
+  EXPECT_TRUE(v.geconvergeerd);
+  EXPECT_LE(v.analyses, 3);
+  const auto& regels = shell.VoortgangRegels();
+  EXPECT_EQ(std::find(regels.begin(), regels.end(), TResourceLocalizer::Tekst(20000, 9323)), regels.end());
 }
 
 TEST(KnikDeling3D, DeKrachtenVanDeGegevenResultaten) {
