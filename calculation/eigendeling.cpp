@@ -31,6 +31,12 @@ constexpr double kRestFactor = 4.0 / 3.0;
 /// element per bar estimated at 4·10⁻³–8·10⁻³ and 10⁻⁴–1.5·10⁻³) were divided into up
 /// to 14 and 7 elements and came out at 3·10⁻⁶ and 6·10⁻⁶, where 2.5·10⁻⁵ was planned;
 /// with the fourth at 1.2·10⁻⁵ and 1.7·10⁻⁵ on 7 and 4 elements (half the equations).
+/// Each mode is held to the aim on its own (PlanDelingPerMode): the largest error of each
+/// bar over the modes, summed, put those frames at 1.2·10⁻⁵ and 1.7·10⁻⁵; mode by mode
+/// they come out at 3.3·10⁻⁵ and 2.5·10⁻⁵ on three quarters and four fifths of the
+/// equations (2.5·10⁻⁵ planned for both: at 18 k the fourth power predicts the estimates
+/// within 2 %, at 2.4 k one of 4·10⁻³ comes out a third above its prediction, which is why
+/// the plan keeps half the tolerance: with 0.85 of it that frame needed another round).
 constexpr double kPlanMacht = 4;
 
 /// The largest estimate of a mode from which the division planned is taken to bring the
@@ -450,13 +456,14 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     // 4. Done, or the division that the estimate asks.
     const std::size_t gevraagdeModes = static_cast<std::size_t>(k);
     bool klaar = true;
-    std::vector<double> perStaaf(S, 0.0);
+    // The bars' errors of every mode not yet within the tolerance.
+    std::vector<std::vector<double>> teGroot;
     for (std::size_t q = 0; q < modes.size(); ++q) {
       if (q < gevraagdeModes ? schatting->fout[q] <= kEigenDelingTolerantie
                              : r->Omega(modes[q]) * (1 - schatting->fout[q]) >= omega * (1 - 2 * kEigenDelingTolerantie))
         continue;
       klaar = false;
-      for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[q][b]);
+      teGroot.push_back(schatting->perStaaf[q]);
     }
     for (std::size_t b = 0; b < S; ++b) klaar = klaar && heeft[b] >= nodig[b];
     if (klaar) {
@@ -467,9 +474,10 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     }
     // A bar with an element whose own mode lies below ω: its elements halved.
     std::vector<int> verdubbeld(S, 0);
-    for (std::size_t b = 0; b < S; ++b)
-      if (!std::isfinite(perStaaf[b])) verdubbeld[b] = 2 * heeft[b], perStaaf[b] = 0;
-    std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kEigenDelingTolerantie / 2, kPlanMacht, kMaxDelen);
+    for (std::vector<double>& f : teGroot)
+      for (std::size_t b = 0; b < S; ++b)
+        if (!std::isfinite(f[b])) verdubbeld[b] = 2 * heeft[b], f[b] = 0;
+    std::vector<int> nieuw = PlanDelingPerMode(teGroot, heeft, kEigenDelingTolerantie / 2, kPlanMacht, kMaxDelen);
     bool meer = false;
     for (std::size_t b = 0; b < S; ++b) {
       nieuw[b] = std::min(kMaxDelen, std::max(nieuw[b], verdubbeld[b]));
