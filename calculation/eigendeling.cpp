@@ -31,6 +31,12 @@ constexpr double kRestFactor = 4.0 / 3.0;
 /// element per bar estimated at 4·10⁻³–8·10⁻³ and 10⁻⁴–1.5·10⁻³) were divided into up
 /// to 14 and 7 elements and came out at 3·10⁻⁶ and 6·10⁻⁶, where 2.5·10⁻⁵ was planned;
 /// with the fourth at 1.2·10⁻⁵ and 1.7·10⁻⁵ on 7 and 4 elements (half the equations).
+/// Each mode is held to the aim on its own (PlanDelingPerMode): the largest error of each
+/// bar over the modes, summed, put those frames at 1.2·10⁻⁵ and 1.7·10⁻⁵; mode by mode
+/// they come out at 3.3·10⁻⁵ and 2.5·10⁻⁵ on three quarters and four fifths of the
+/// equations (2.5·10⁻⁵ planned for both: at 18 k the fourth power predicts the estimates
+/// within 2 %, at 2.4 k one of 4·10⁻³ comes out a third above its prediction, which is why
+/// the plan keeps half the tolerance: with 0.85 of it that frame needed another round).
 constexpr double kPlanMacht = 4;
 
 /// The largest estimate of a mode from which the division planned is taken to bring the
@@ -168,61 +174,62 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
                                                    const EigenResultaten& r, const std::vector<int>& modes,
                                                    const RekenOpties& opties, Shell& shell) {
   const std::size_t S = d.elementen.size();
-  // 1. The doubled division: every element of `d` as two halves with a middle node. Its
-  //    own node order plays no part (only its element matrices are used).
-  std::vector<int> dubbel(S);
-  for (std::size_t b = 0; b < S; ++b) dubbel[b] = 2 * static_cast<int>(d.elementen[b].size());
-  const EigenDeling fijn = DeelStavenEigen(m, dubbel);
+  // 1. The doubled division: every element of `d` split in its middle, a split of the
+  //    division itself (whose nodes keep their numbers), one split per element. Its own
+  //    node order plays no part (only its element matrices are used).
+  const EigenDeling fijn =
+      DeelStavenEigen(d.model, std::vector<int>(static_cast<std::size_t>(std::max(d.model.AantalStaven, 0)), 2));
   RekenOpties zonderHernummering = opties;
   zonderHernummering.KnoopHernummeringGewenst = false;
   const std::unique_ptr<StijfheidsStelsel> s2 = StelselVan(fijn.model, zonderHernummering, shell);
   if (!s2) return nullptr;
-  // The node of `d` at each node of the doubled division that `d` has (0 at the middles).
-  std::vector<int> naarD(static_cast<std::size_t>(fijn.model.AantalKnopen) + 1, 0);
-  for (int k = 1; k <= m.AantalKnopen; ++k) naarD[static_cast<std::size_t>(k)] = k;
-  for (std::size_t b = 0; b < S; ++b) {
-    const std::vector<int>& grof = d.punten[b].knopen;
-    const std::vector<int>& fijner = fijn.punten[b].knopen;
-    for (std::size_t j = 0; j < grof.size() && 2 * j + 1 < fijner.size(); ++j)
-      naarD[static_cast<std::size_t>(fijner[2 * j + 1])] = grof[j];
-  }
-  // 2. Per mode and element the Rayleigh quotient with the element's middle node added.
+  // 2. Per mode and element the Rayleigh quotient with the element's middle node added,
+  //    every mode of an element at once: the modes side by side, component by component.
   const DynamicaEenheden eh = DynamicaEenhedenVan(m);
   const double kSchaal = eh.Stijfheid();
   const bool lumped = r.geconcentreerd;
   const std::size_t dv = static_cast<std::size_t>(s.vrijheden), d2 = 2 * dv, d3 = 3 * dv;
+  const std::size_t Q = modes.size();
   auto uit = std::make_unique<EigenFoutSchatting>();
-  uit->fout.assign(modes.size(), 0.0);
-  uit->perStaaf.assign(modes.size(), std::vector<double>(S, 0.0));
-  std::vector<std::vector<double>> x(modes.size());
-  std::vector<double> lambda(modes.size()), B(modes.size());
-  for (std::size_t q = 0; q < modes.size(); ++q) {
-    x[q] = VormInKnoopAssen(r, s, modes[q]);
+  uit->fout.assign(Q, 0.0);
+  uit->perStaaf.assign(Q, std::vector<double>(S, 0.0));
+  std::vector<double> lambda(Q), B(Q);
+  // [component · Q + mode] the modes in the node axes of `d`.
+  std::size_t componenten = 0;
+  for (std::size_t q = 0; q < Q; ++q) componenten = std::max(componenten, r.Vormen[static_cast<std::size_t>(modes[q] - 1)].size());
+  std::vector<double> X(componenten * Q, 0.0);
+  for (std::size_t q = 0; q < Q; ++q) {
+    const std::vector<double> x = VormInKnoopAssen(r, s, modes[q]);
     lambda[q] = r.Omega(modes[q]) * r.Omega(modes[q]);
-    B[q] = MassaVorm(r, x[q]);
+    B[q] = MassaVorm(r, x);
+    for (std::size_t i = 0; i < x.size(); ++i) X[i * Q + q] = x[i];
   }
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   std::vector<double> Kh(d2 * d2), K2(d3 * d3), M2(d3 * d3), KC(d2 * d2);
-  // The work of each element and mode, kept from one to the next.
-  std::vector<double> Kii, S2, xt(d3), xc(d2), y, g, z;
+  // The work of each element, kept from one to the next: the element's three nodes'
+  // motion XT (d3 × Q), its ends' XC (d2 × Q), K2·XT, M2·XT, KC·XC, MC·XC and the middle
+  // node's static shape Y (nv × Q).
+  std::vector<double> Kii, S2, z, g, XT(d3 * Q), XC(d2 * Q), KX(d3 * Q), MX(d3 * Q), KCX(d2 * Q), MCX(d2 * Q), Y;
+  std::vector<double> dA(Q), dB(Q);
+  const EigenElementen &grof = s.Elementen(), &fijner = s2->Elementen();
   for (std::size_t b = 0; b < S; ++b) {
     if (meld.Afgebroken()) return nullptr;
     const std::vector<int>& elementen = d.elementen[b];
-    if (fijn.elementen[b].size() != 2 * elementen.size()) continue;  // a half that did not split
+    // A bar with an element that did not split is left out.
+    bool gesplitst = true;
+    for (const int e : elementen)
+      gesplitst = gesplitst && static_cast<std::size_t>(e - 1) < fijn.elementen.size() &&
+                  fijn.elementen[static_cast<std::size_t>(e - 1)].size() == 2;
+    if (!gesplitst) continue;
     for (std::size_t j = 0; j < elementen.size(); ++j) {
       const std::size_t eC = static_cast<std::size_t>(elementen[j] - 1);
-      const std::size_t e1 = static_cast<std::size_t>(fijn.elementen[b][2 * j] - 1);
-      const std::size_t e2 = static_cast<std::size_t>(fijn.elementen[b][2 * j + 1] - 1);
-      const EigenElementen &grof = s.Elementen(), &fijner = s2->Elementen();
+      const std::size_t e1 = static_cast<std::size_t>(fijn.elementen[eC][0] - 1);
+      const std::size_t e2 = static_cast<std::size_t>(fijn.elementen[eC][1] - 1);
       if (!grof.DoetMee(eC) || !fijner.DoetMee(e1) || !fijner.DoetMee(e2)) continue;
       const std::array<int, 2> kC = grof.Knopen(eC);
-      const int midden = fijn.punten[b].knopen[2 * j];
+      const int midden = fijn.punten[eC].knopen[0];
       // The three nodes: the coarse element's I (0), the middle (1), its J (2).
-      auto plaats = [&](int knoop) -> int {
-        if (knoop == midden) return 1;
-        const int k = naarD[static_cast<std::size_t>(knoop)];
-        return k == kC[0] ? 0 : k == kC[1] ? 2 : -1;
-      };
+      auto plaats = [&](int knoop) -> int { return knoop == midden ? 1 : knoop == kC[0] ? 0 : knoop == kC[1] ? 2 : -1; };
       std::fill(K2.begin(), K2.end(), 0.0);
       std::fill(M2.begin(), M2.end(), 0.0);
       bool past = kC[0] != kC[1];
@@ -259,31 +266,63 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
       for (std::size_t i = 0; i < nv; ++i)
         for (std::size_t k = 0; k < nv; ++k) Kii[i * nv + k] = K2[vrij[i] * d3 + vrij[k]];
       if (!CholeskyKlein(Kii, nv)) continue;
-      for (std::size_t q = 0; q < modes.size(); ++q) {
-        const std::vector<double>& xq = x[q];
-        if (!(lambda[q] > 0) || !(B[q] > 0)) continue;
-        // The element's ends as the mode moves them, the middle node first with the static
-        // shape of the halves (y₀ = −K_ii⁻¹·K_ic·x_c).
-        std::fill(xt.begin(), xt.end(), 0.0);
-        for (int e = 0; e < 2; ++e)
-          for (std::size_t c = 0; c < dv; ++c) {
-            const std::size_t i = dv * static_cast<std::size_t>(kC[static_cast<std::size_t>(e)] - 1) + c;
-            xc[static_cast<std::size_t>(e) * dv + c] = xt[static_cast<std::size_t>(2 * e) * dv + c] = i < xq.size() ? xq[i] : 0.0;
+      // The element's ends as the modes move them, the middle node first with the static
+      // shape of the halves (Y = −K_ii⁻¹·K_ic·X_c).
+      std::fill(XT.begin(), XT.end(), 0.0);
+      for (std::size_t e = 0; e < 2; ++e)
+        for (std::size_t c = 0; c < dv; ++c) {
+          const std::size_t i = dv * static_cast<std::size_t>(kC[e] - 1) + c;
+          double* xc = &XC[(e * dv + c) * Q];
+          double* xt = &XT[(2 * e * dv + c) * Q];
+          for (std::size_t q = 0; q < Q; ++q) xc[q] = xt[q] = i < componenten ? X[i * Q + q] : 0.0;
+        }
+      Y.assign(nv * Q, 0.0);
+      for (std::size_t i = 0; i < nv; ++i)
+        for (std::size_t k = 0; k < d3; ++k) {
+          const double a = K2[vrij[i] * d3 + k];
+          if (a == 0.0 || (k >= dv && k < d2)) continue;  // the middle node moves nothing yet
+          for (std::size_t q = 0; q < Q; ++q) Y[i * Q + q] -= a * XT[k * Q + q];
+        }
+      for (std::size_t i = 0; i < nv; ++i) {
+        for (std::size_t k = 0; k < i; ++k)
+          for (std::size_t q = 0; q < Q; ++q) Y[i * Q + q] -= Kii[i * nv + k] * Y[k * Q + q];
+        for (std::size_t q = 0; q < Q; ++q) Y[i * Q + q] /= Kii[i * nv + i];
+      }
+      for (std::size_t i = nv; i-- > 0;) {
+        for (std::size_t k = i + 1; k < nv; ++k)
+          for (std::size_t q = 0; q < Q; ++q) Y[i * Q + q] -= Kii[k * nv + i] * Y[k * Q + q];
+        for (std::size_t q = 0; q < Q; ++q) Y[i * Q + q] /= Kii[i * nv + i];
+      }
+      for (std::size_t i = 0; i < nv; ++i) std::copy_n(&Y[i * Q], Q, &XT[vrij[i] * Q]);
+      // What the lifted shape changes in the element's energies (0 for a prismatic bar
+      // with consistent mass: the halves hold the cubic), and the inertia the middle node
+      // feels (g = the middle node's rows of M2·XT).
+      auto product = [Q](const std::vector<double>& A, const std::vector<double>& V, std::vector<double>& AV,
+                         std::size_t n, double schaal) {
+        std::fill(AV.begin(), AV.begin() + static_cast<std::ptrdiff_t>(n * Q), 0.0);
+        for (std::size_t i = 0; i < n; ++i)
+          for (std::size_t k = 0; k < n; ++k) {
+            const double a = schaal * A[i * n + k];
+            if (a == 0.0) continue;
+            for (std::size_t q = 0; q < Q; ++q) AV[i * Q + q] += a * V[k * Q + q];
           }
-        y.assign(nv, 0.0);
-        for (std::size_t i = 0; i < nv; ++i)
-          for (std::size_t k = 0; k < d3; ++k) y[i] -= K2[vrij[i] * d3 + k] * xt[k];
-        LosCholeskyKlein(Kii, y, nv);
-        for (std::size_t i = 0; i < nv; ++i) xt[vrij[i]] = y[i];
-        // What the lifted shape changes in the element's energies (0 for a prismatic bar
-        // with consistent mass: the halves hold the cubic), and the inertia the middle
-        // node feels.
-        const double dA = KleineKwadratischeVorm(K2, xt, d3) - kSchaal * KleineKwadratischeVorm(KC, xc, d2);
-        const double dB = KleineKwadratischeVorm(M2, xt, d3) - KleineKwadratischeVorm(MC, xc, d2);
-        g.assign(nv, 0.0);
-        S2.resize(nv * nv);
+      };
+      product(K2, XT, KX, d3, 1.0);
+      product(M2, XT, MX, d3, 1.0);
+      product(KC, XC, KCX, d2, kSchaal);
+      product(MC, XC, MCX, d2, 1.0);
+      std::fill(dA.begin(), dA.end(), 0.0);
+      std::fill(dB.begin(), dB.end(), 0.0);
+      for (std::size_t i = 0; i < d3; ++i)
+        for (std::size_t q = 0; q < Q; ++q) dA[q] += XT[i * Q + q] * KX[i * Q + q], dB[q] += XT[i * Q + q] * MX[i * Q + q];
+      for (std::size_t i = 0; i < d2; ++i)
+        for (std::size_t q = 0; q < Q; ++q) dA[q] -= XC[i * Q + q] * KCX[i * Q + q], dB[q] -= XC[i * Q + q] * MCX[i * Q + q];
+      g.resize(nv);
+      S2.resize(nv * nv);
+      for (std::size_t q = 0; q < Q; ++q) {
+        if (!(lambda[q] > 0) || !(B[q] > 0)) continue;
         for (std::size_t i = 0; i < nv; ++i) {
-          for (std::size_t k = 0; k < d3; ++k) g[i] += M2[vrij[i] * d3 + k] * xt[k];
+          g[i] = MX[vrij[i] * Q + q];
           for (std::size_t k = 0; k < nv; ++k)
             S2[i * nv + k] = K2[vrij[i] * d3 + vrij[k]] - lambda[q] * M2[vrij[i] * d3 + vrij[k]];
         }
@@ -297,7 +336,7 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
           uit->perStaaf[q][b] = std::numeric_limits<double>::infinity();
           continue;
         }
-        const double dl = lambda[q] * lambda[q] * bubbel + lambda[q] * dB - dA;  // ω² taken off, times B
+        const double dl = lambda[q] * lambda[q] * bubbel + lambda[q] * dB[q] - dA[q];  // ω² taken off, times B
         uit->perStaaf[q][b] += kRestFactor * dl / (2 * lambda[q] * B[q]);
       }
     }
@@ -450,13 +489,14 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     // 4. Done, or the division that the estimate asks.
     const std::size_t gevraagdeModes = static_cast<std::size_t>(k);
     bool klaar = true;
-    std::vector<double> perStaaf(S, 0.0);
+    // The bars' errors of every mode not yet within the tolerance.
+    std::vector<std::vector<double>> teGroot;
     for (std::size_t q = 0; q < modes.size(); ++q) {
       if (q < gevraagdeModes ? schatting->fout[q] <= kEigenDelingTolerantie
                              : r->Omega(modes[q]) * (1 - schatting->fout[q]) >= omega * (1 - 2 * kEigenDelingTolerantie))
         continue;
       klaar = false;
-      for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[q][b]);
+      teGroot.push_back(schatting->perStaaf[q]);
     }
     for (std::size_t b = 0; b < S; ++b) klaar = klaar && heeft[b] >= nodig[b];
     if (klaar) {
@@ -467,9 +507,10 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     }
     // A bar with an element whose own mode lies below ω: its elements halved.
     std::vector<int> verdubbeld(S, 0);
-    for (std::size_t b = 0; b < S; ++b)
-      if (!std::isfinite(perStaaf[b])) verdubbeld[b] = 2 * heeft[b], perStaaf[b] = 0;
-    std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kEigenDelingTolerantie / 2, kPlanMacht, kMaxDelen);
+    for (std::vector<double>& f : teGroot)
+      for (std::size_t b = 0; b < S; ++b)
+        if (!std::isfinite(f[b])) verdubbeld[b] = 2 * heeft[b], f[b] = 0;
+    std::vector<int> nieuw = PlanDelingPerMode(teGroot, heeft, kEigenDelingTolerantie / 2, kPlanMacht, kMaxDelen);
     bool meer = false;
     for (std::size_t b = 0; b < S; ++b) {
       nieuw[b] = std::min(kMaxDelen, std::max(nieuw[b], verdubbeld[b]));

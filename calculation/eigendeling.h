@@ -34,9 +34,11 @@
 // 4. Done when the estimate of every frequency asked lies within 5·10⁻⁵ (each within about
 //    10⁻⁴ of its converged value, with lumped mass as with consistent) and no mode of the
 //    margin could by its own estimate come down below ω − 10⁻⁴·ω.
-//    Otherwise each bar gets the elements that bring the estimate to half of that (the
-//    error of a bar taken to fall with the fourth power of its element length, as bending
-//    does), at least those of step 3, and the analysis runs again on that division (six
+//    Otherwise each bar gets the elements that bring the estimate of every mode to half of
+//    that (the error of a bar taken to fall with the fourth power of its element length, as
+//    bending does; mode by mode, so that a bar in which only one mode lives is divided for
+//    that mode alone, and no bar keeps an element that every mode could spare), at least
+//    those of step 3, and the analysis runs again on that division (six
 //    analyses at most).
 //    That division is taken as done without an estimate of its own when the division it was
 //    planned from had every element short enough (step 3) and its estimate was small (every
