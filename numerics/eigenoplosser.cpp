@@ -206,7 +206,7 @@ std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct
       for (Eigen::Index p = 0; p < moet && klaar; ++p) {
         const Eigen::Index k = kols - 1 - p;
         const double rest = (R * es.eigenvectors().col(k).tail(b)).norm();
-        klaar = rest <= doel.rest * std::max(std::fabs(theta(k)), drempel * grootste);
+        klaar = rest <= 1e-10 * std::max(std::fabs(theta(k)), drempel * grootste);
       }
       if (klaar) {
         Stap(meld, "Transformation of eigenvectors");
@@ -289,7 +289,7 @@ EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std:
   Spectra::SymGEigsSolver<MassaOperator, FactorCholesky, Spectra::GEigsMode::Cholesky> oplosser(
       op, bop, static_cast<Eigen::Index>(aantal), static_cast<Eigen::Index>(ncv));
   oplosser.init();
-  oplosser.compute(Spectra::SortRule::LargestAlge, 1000, doel.rest, Spectra::SortRule::LargestAlge);
+  oplosser.compute(Spectra::SortRule::LargestAlge, 1000, 1e-10, Spectra::SortRule::LargestAlge);
   if (oplosser.info() != Spectra::CompInfo::Successful) throw EigenNietConvergent();
   Stap(meld, "Transformation of eigenvectors");
   const Eigen::VectorXd mu = oplosser.eigenvalues();

@@ -74,14 +74,10 @@ struct EigenParen {
 /// caller that takes only pairs above that and proves by a Sturm count that none was
 /// missed. Pairs sought beyond those it keeps (so that the search need not be made
 /// again when the count finds a few more) need then not converge: the innermost of a
-/// Lanczos search converge last. `rest`: the residual, relative to its μ, within which a
-/// pair has converged; its μ then lies within that of an eigenvalue (a looser one for
-/// pairs whose shapes need not be exact: a near-degenerate cluster, members buckling
-/// alike, takes many steps to part to 10⁻¹⁰).
+/// Lanczos search converge last.
 struct LanczosDoel {
   std::size_t vast = 0;
   double fractie = 0;
-  double rest = 1e-10;
 };
 
 /// The `aantal` largest μ of M·x = μ·K·x (all n when `aantal` ≥ n), dense. `U` the
@@ -103,7 +99,7 @@ EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std:
 /// The `aantal` largest μ of M·x = μ·K·x by block Lanczos: `blok` vectors at a time go
 /// through the factor of K together (one pass for all of them), the basis is kept whole
 /// (at most `maxKolommen` vectors, each orthogonalised twice against all before it), and
-/// the pairs converge when the residual of each is within 10⁻¹⁰ of its μ (`doel`). Empty when
+/// the pairs converge when the residual of each is within 10⁻¹⁰ of its μ. Empty when
 /// the basis filled up first (or cannot hold aantal + blok vectors). `begin`: vectors x
 /// near eigenvectors (n values each, as the pairs are returned), from which the first
 /// block starts (L⁻¹·M·x of each, a multiple of Lᵀ·x for an eigenvector; the first `blok`

@@ -45,13 +45,6 @@ constexpr double kSturmMarge = 1e-6;
 
 /// The most further factors of a margin (KnikOpties::marge).
 constexpr std::size_t kMargeParen = 12;
-/// The pairs of a margin converge to a residual of 10⁻⁶ of their μ: their factors then lie
-/// within 10⁻⁶ of eigenvalues (within 10⁻¹⁰ on a factor shifted to 10⁻⁴ below them), and
-/// their shapes serve the estimate and the start of a finer division, for which a mix of
-/// members buckling alike at one factor is as good as either. (To 10⁻¹⁰ the pairs of a
-/// frame whose columns twist alike at one factor took the Lanczos 60 s at 55 k
-/// equations.)
-constexpr LanczosDoel kMargeDoel{0, 0, 1e-6};
 
 /// The vectors of a block of the Lanczos that starts from shapes given: the four that the
 /// sparse factor substitutes at once (numerics/cholmodfactor.h), or a multiple of them for
@@ -592,14 +585,12 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
     // together: there a block of four did not converge in a basis of 48 or of 96 vectors
     // where the one-vector method (which then takes over) took 165 steps (2 400 equations,
     // 16 elements a member).
-    auto blokken = [&](std::size_t aantal, const std::vector<std::vector<double>>& van,
-                       const LanczosDoel& doel = {}) -> std::optional<EigenParen> {
+    auto blokken = [&](std::size_t aantal, const std::vector<std::vector<double>>& van) -> std::optional<EigenParen> {
       if (!(sigma > 0)) return std::nullopt;
       const StelselMatrix& U = *s.ls->Matrix();
       const std::size_t gegeven = std::max<std::size_t>(1, std::min(aantal, van.size()));
       const std::size_t blok = kKnikBlok * ((gegeven + kKnikBlok - 1) / kKnikBlok);
-      return BlokLanczos(U, product, aantal, blok, std::min(n / 2, std::max(4 * aantal + 40, kKnikBlokken * blok)), em, van,
-                         doel);
+      return BlokLanczos(U, product, aantal, blok, std::min(n / 2, std::max(4 * aantal + 40, kKnikBlokken * blok)), em, van);
     };
     const int vormKnopen = s.opties.vormKnopen > 0 ? std::min(s.opties.vormKnopen, m.AantalKnopen) : m.AantalKnopen;
     auto naarKnopen = [&](const std::vector<double>& y, std::vector<double>* vorm) {
@@ -633,8 +624,8 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
           // From the mode found and the further shapes given.
           std::vector<std::vector<double>> van{x};
           for (std::size_t i = 1; i < start.size() && van.size() < c + 1; ++i) van.push_back(start[i]);
-          std::optional<EigenParen> b = blokken(c, van, kMargeDoel);
-          meer = b ? std::move(*b) : LanczosEigenParen(U, product, c + 1, std::min(n, 2 * c + 21), em, kMargeDoel);
+          std::optional<EigenParen> b = blokken(c, van);
+          meer = b ? std::move(*b) : LanczosEigenParen(U, product, c + 1, std::min(n, 2 * c + 21), em);
         }
         std::vector<std::size_t> volgorde(meer.mu.size());
         for (std::size_t p = 0; p < volgorde.size(); ++p) volgorde[p] = p;
