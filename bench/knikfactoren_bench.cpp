@@ -40,7 +40,8 @@
 // of each, `verhouding`
 // their ratio (the program's per the peer's), `statisch_cpu` the static run of the frame,
 // `alfa` and `alfa_peer` the factors, `analyses`, `schattingen` and `delen_max` the
-// program's division.
+// program's division, `geconvergeerd` 1 where it converged (0: it stopped short, with its
+// notice).
 //
 //   taskset -c 8-11 bench/knikfactoren_bench --benchmark_filter='KnikTegenUniform3D/kolommen:10/lagen:3/delen:8/programma:1'
 
@@ -197,6 +198,7 @@ void BM_KnikTegenUniform3D(benchmark::State& state) {
   opties.Form42Tonen = false;
   double programma = 1e300, peer = 1e300, statisch = 0, alfa = 0, alfaPeer = 0;
   int analyses = 0, schattingen = 0, grootste = 0;
+  bool geconvergeerd = false;
   for (auto _ : state) {
     {
       Resultaten3D warm;
@@ -214,6 +216,7 @@ void BM_KnikTegenUniform3D(benchmark::State& state) {
         programma = std::min(programma, ProcesTijd() - c0);
         alfa = v.factoren.empty() ? 0 : v.factoren[0].factor;
         analyses = v.analyses, schattingen = v.schattingen, grootste = v.grootsteDeling;
+        geconvergeerd = v.geconvergeerd;
       }
       if (!metPeer) continue;
       c0 = ProcesTijd();
@@ -242,6 +245,7 @@ void BM_KnikTegenUniform3D(benchmark::State& state) {
   state.counters["alfa"] = alfa;
   state.counters["alfa_peer"] = alfaPeer;
   state.counters["analyses"] = analyses;
+  state.counters["geconvergeerd"] = geconvergeerd ? 1 : 0;
   state.counters["schattingen"] = schattingen;
   state.counters["delen_max"] = grootste;
 }
