@@ -283,16 +283,7 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
           if (a == 0.0 || (k >= dv && k < d2)) continue;  // the middle node moves nothing yet
           for (std::size_t q = 0; q < Q; ++q) Y[i * Q + q] -= a * XT[k * Q + q];
         }
-      for (std::size_t i = 0; i < nv; ++i) {
-        for (std::size_t k = 0; k < i; ++k)
-          for (std::size_t q = 0; q < Q; ++q) Y[i * Q + q] -= Kii[i * nv + k] * Y[k * Q + q];
-        for (std::size_t q = 0; q < Q; ++q) Y[i * Q + q] /= Kii[i * nv + i];
-      }
-      for (std::size_t i = nv; i-- > 0;) {
-        for (std::size_t k = i + 1; k < nv; ++k)
-          for (std::size_t q = 0; q < Q; ++q) Y[i * Q + q] -= Kii[k * nv + i] * Y[k * Q + q];
-        for (std::size_t q = 0; q < Q; ++q) Y[i * Q + q] /= Kii[i * nv + i];
-      }
+      LosCholeskyKlein(Kii, Y, nv, Q);
       for (std::size_t i = 0; i < nv; ++i) std::copy_n(&Y[i * Q], Q, &XT[vrij[i] * Q]);
       // What the lifted shape changes in the element's energies (0 for a prismatic bar
       // with consistent mass: the halves hold the cubic), and the inertia the middle node

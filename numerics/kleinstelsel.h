@@ -84,15 +84,20 @@ inline bool CholeskyKlein(std::vector<double>& A, std::size_t n) {
 }
 
 /// Solves L·Lᵀ·x = b in place with the factor of CholeskyKlein: one factor serves every
-/// right-hand side.
-inline void LosCholeskyKlein(const std::vector<double>& L, std::vector<double>& b, std::size_t n) {
+/// right-hand side. `kolommen` right-hand sides at once: b[i·kolommen + q] is row i of
+/// the q-th (each solved as it would be alone).
+inline void LosCholeskyKlein(const std::vector<double>& L, std::vector<double>& b, std::size_t n,
+                             std::size_t kolommen = 1) {
+  const std::size_t Q = kolommen;
   for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t k = 0; k < i; ++k) b[i] -= L[i * n + k] * b[k];
-    b[i] /= L[i * n + i];
+    for (std::size_t k = 0; k < i; ++k)
+      for (std::size_t q = 0; q < Q; ++q) b[i * Q + q] -= L[i * n + k] * b[k * Q + q];
+    for (std::size_t q = 0; q < Q; ++q) b[i * Q + q] /= L[i * n + i];
   }
   for (std::size_t i = n; i-- > 0;) {
-    for (std::size_t k = i + 1; k < n; ++k) b[i] -= L[k * n + i] * b[k];
-    b[i] /= L[i * n + i];
+    for (std::size_t k = i + 1; k < n; ++k)
+      for (std::size_t q = 0; q < Q; ++q) b[i * Q + q] -= L[k * n + i] * b[k * Q + q];
+    for (std::size_t q = 0; q < Q; ++q) b[i * Q + q] /= L[i * n + i];
   }
 }
 

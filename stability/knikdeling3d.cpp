@@ -540,10 +540,11 @@ std::unique_ptr<Schatting> SchatKnikFout(const Model& m, const Resultaten3D& r, 
             uit->perStaaf[q][b] = std::numeric_limits<double>::infinity();
             continue;
           }
-          const double eigen = groeit ? 2 * (eigenAlfa - halfAlfa) / lambda : 0.0;
+          const double eigen = groeit ? 2 * (eigenAlfa - halfAlfa) / lambda : 0.0;  // the member's own
           if (eigen > 1e-9) {
+            const double grens = 2 * halfAlfa - eigenAlfa;
             uit->twist[q][b] = std::max(uit->twist[q][b], eigen);
-            twistVal[q] = std::max(twistVal[q], (lambda - (2 * halfAlfa - eigenAlfa)) / lambda);
+            twistVal[q] = std::max(twistVal[q], (lambda - grens) / lambda);
           }
         }
         const double dl = bubbel + lambda * dB - dA;  // α taken off, times B

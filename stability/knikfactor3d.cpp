@@ -509,19 +509,19 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
     double onder = std::max(begin.onder, 0.0);
     double bovenGrens = begin.boven;
     // Nothing known of the case (the model as entered, a peer's one analysis): a factor
-    // above the lowest from the Rayleigh quotients of a few steps of the power method, for
-    // the halvings. Not on a static run's factor taken over, which stays K's to be given
-    // back. A further case of the same analysis, whose factor the case before shifted,
-    // makes K's own factor again for it. The shape of the quotient starts the Lanczos
-    // where no shapes were given.
-    std::vector<double> machtVorm;
+    // just above the lowest from the Rayleigh–Ritz step over a few steps of the power
+    // method (RayleighBoven), for steps down and halvings from it. Not on a static run's
+    // factor taken over, which stays K's to be given back. A further case of the same
+    // analysis, whose factor the case before shifted, makes K's own factor again for it.
+    // The shape of that factor starts the Lanczos where no shapes were given.
+    std::vector<double> ritzVorm;
     bool ritzBoven = false;
     if (s.ijl && !dicht && !(onder > 0) && !(bovenGrens > 0) && !s.overgenomen) {
       if (s.verschoven != 0) s.Verschuif(0);
-      if (s.verschoven == 0) bovenGrens = RayleighBoven(*s.ls->Matrix(), product, s.v.vrij.size(), machtVorm);
+      if (s.verschoven == 0) bovenGrens = RayleighBoven(*s.ls->Matrix(), product, s.v.vrij.size(), ritzVorm);
       ritzBoven = bovenGrens > 0;
     }
-    if (start.empty() && !machtVorm.empty()) start.push_back(std::move(machtVorm));
+    if (start.empty() && !ritzVorm.empty()) start.push_back(std::move(ritzVorm));
     // A factor above the lowest known: the interval from the factor below it (0 without)
     // halved by counts of K + σ·Kg to kKnikVenster of its top (the highest σ without a
     // negative pivot is below the lowest factor), to kKnikVensterAlleen only where the

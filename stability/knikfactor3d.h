@@ -27,8 +27,8 @@
 // the lowest) is solved on the sparse path by Lanczos on the factor of K + σ·Kg at that σ
 // instead of K's (shift and invert; σ halved by counts to within 10⁻⁴ below the lowest
 // factor, the factor of K again only where no σ is found), in blocks of four vectors
-// started from those modes (or from the power method's shape, or random ones, where it
-// has none); the Sturm checks are the same either way.
+// started from those modes (or from the shape of the Rayleigh–Ritz bound, or random ones,
+// where it has none); the Sturm checks are the same either way.
 //
 // KnikAnalyse3D solves the model it is given, one element per member (with
 // KnikOpties::twistBubbels each twisting with an inner bubble of its own as well,
@@ -151,7 +151,7 @@ struct KnikStart {
   bool marge = true;
   /// The factor that an earlier call on the same analysis found and checked for this case
   /// (0: none), its mode the first of `vormen`: the call then searches its margin alone
-  /// and gives back the margin, the factor and the shape as they were given.
+  /// and gives back that factor with the margin (no mode: the caller has it).
   double bekend = 0;
 };
 
