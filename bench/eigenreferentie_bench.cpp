@@ -10,7 +10,8 @@
 // frequency [rad/s], `vergelijkingen` the equations solved (the free ones for the plain
 // program; for the program every equation of its last division, the held ones too), `delen` the most elements of a bar, `analyses` and `schattingen` the
 // analyses and error estimates the program's division took, `overgenomen` 1 when its last
-// analysis took K's factor from the frame as entered (DelingsFactor).
+// analysis took K's factor from the frame as entered (DelingsFactor), `stappen` the Lanczos
+// steps of its last analysis.
 //
 // One thread, paired runs one after the other on a busy machine (uptime before each):
 //
@@ -161,6 +162,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
   double cpu = 0, t = 0, omega10 = 0;
   std::size_t vergelijkingen = 0;
   int grootste = 0, analyses = 1, schattingen = 0, overgenomen = 0;
+  long stappen = 0;
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
     const double c0 = ProcesTijd();
@@ -177,6 +179,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
       grootste = e ? e->grootsteDeling : 0;
       analyses = e ? e->analyses : 0, schattingen = e ? e->schattingen : 0;
       overgenomen = e && e->factorOvergenomen ? 1 : 0;
+      stappen = e ? e->iteraties : 0;
       vergelijkingen = static_cast<std::size_t>(6 * deling.model.AantalKnopen);
     }
     cpu = ProcesTijd() - c0;
@@ -190,6 +193,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
   state.counters["analyses"] = analyses;
   state.counters["schattingen"] = schattingen;
   state.counters["overgenomen"] = overgenomen;
+  state.counters["stappen"] = static_cast<double>(stappen);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
+#include "dynamics/vormopdeling.h"
 #include "geometry/staafgeometrie.h"
 #include "model/modelgeometrie.h"
 #include "model/modeltabellen.h"
@@ -366,6 +368,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
   std::shared_ptr<StijfheidsStelsel> stelsel;
   std::unique_ptr<EigenResultaten> r;
   std::vector<int> delen(S, 1);
+  std::vector<std::vector<double>> startVormen;  // the search's start on the division
   int analyses = 0, schattingen = 0;
   // The analysis of `deling` with `metMarge`: of the frame as entered keeping its factor,
   // of a division on that factor where it can.
@@ -396,9 +399,20 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     // The first analysis without its Sturm check: its modes mostly only plan the division,
     // whose own analysis is checked and estimated (Bevestig where they are taken further).
     metMarge.sturmControle = analyses > 0;
+    // The last analysis's modes (those with mass) carried over start the search on the
+    // new division.
+    std::vector<std::vector<double>> oudeVormen;
+    const int vrijheden = r ? r->vrijheden : 0;
+    for (std::size_t j = 0; r && j < r->EigenWaarden.size() && j < r->Vormen.size(); ++j)
+      if (r->EigenWaarden[j] > 0) oudeVormen.push_back(std::move(r->Vormen[j]));
+    const std::vector<StaafDeling> oudePunten = std::move(deling.punten);
     r.reset();
     stelsel.reset();
     deling = DeelStavenEigen(m, delen);
+    startVormen.clear();
+    for (const std::vector<double>& v : oudeVormen)
+      startVormen.push_back(VormOpDeling(m, oudePunten, v, deling.punten, deling.model.AantalKnopen, vrijheden));
+    metMarge.begin = startVormen.empty() ? nullptr : &startVormen;
     const int grootste = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());
     if (grootste > 1) meld.Regel(meld.T(9040) + std::to_string(grootste));
     reken();

@@ -946,6 +946,31 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
         if (paren.mu[p] > 0 && 1.0 / paren.mu[p] < sigma) return true;
       return false;
     };
+    // The shapes given, over the equations of the solver.
+    std::vector<std::vector<double>> start;
+    if (opdracht.begin && !dicht) {
+      const std::size_t nv = static_cast<std::size_t>(d) * static_cast<std::size_t>(std::max(s.aantalKnopen, 0));
+      for (const std::vector<double>& vorm : *opdracht.begin) {
+        if (vorm.size() != nv) continue;
+        std::vector<double>& x = start.emplace_back(K.n(), 0.0);
+        for (int k = 1; k <= s.aantalKnopen; ++k) {
+          double w[6] = {};
+          for (int c = 0; c < d; ++c) w[c] = vorm[static_cast<std::size_t>(d * (k - 1) + c)];
+          if (!s.knoopAsHoek.empty() && s.knoopAsHoek[static_cast<std::size_t>(k)] != 0.0) {
+            // Global axes into the node's.
+            const double a = s.knoopAsHoek[static_cast<std::size_t>(k)], ca = std::cos(a), sa = std::sin(a);
+            const double X = ca * w[0] + sa * w[1], Y = -sa * w[0] + ca * w[1];
+            w[0] = X, w[1] = Y;
+          }
+          for (int c = 0; c < d; ++c) {
+            const std::size_t q = s.Vergelijking(k, c);
+            const long f = v.vrij[q];
+            const std::size_t i = ijl ? q : static_cast<std::size_t>(f);
+            if (f >= 0 && i < x.size()) x[i] = w[c];
+          }
+        }
+      }
+    }
     for (int poging = 0;; ++poging) {
       if (zoek == 0) break;
       if (factorVrij) {
@@ -957,7 +982,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
         paren = DichteEigenParen(K, product, n, em);
       } else {
         const std::size_t ncv = std::min(n, std::max(2 * zoek + 1, zoek + 20));
-        paren = LanczosEigenParen(K, product, zoek, ncv, em, doel);
+        paren = LanczosEigenParen(K, product, zoek, ncv, em, doel, start);
       }
       const double muMax = paren.mu.empty() ? 0.0 : paren.mu.front();
       for (double& mu : paren.mu)

@@ -216,6 +216,11 @@ struct EigenOpdracht {
   /// 18 k and 55 k equations as entered, where taking the factor cost nothing, 0.3 s
   /// more and saved 3 s (bench/eigenreferentie_bench). 0: wherever it is exact (tests).
   double overnameVanaf = 5000;
+  /// Shapes near the modes sought, over every node of the model ([vrijheden·(node − 1) +
+  /// component], global axes: the modes of a coarser division carried over), from which
+  /// the Lanczos search starts; null or empty: a random start. The modes found are those
+  /// of the model either way.
+  const std::vector<std::vector<double>>* begin = nullptr;
 };
 
 /// The model whose stiffness the natural frequencies take, when it is not `m` itself: with

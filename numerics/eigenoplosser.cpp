@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <random>
 
 #include "numerics/bandmatrix.h"
@@ -273,7 +274,8 @@ EigenParen DichteEigenParen(const StelselMatrix& U, const MassaProduct& M, std::
 }
 
 EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
-                             std::size_t ncv, const EigenMeldingen& meld, const LanczosDoel& doel) {
+                             std::size_t ncv, const EigenMeldingen& meld, const LanczosDoel& doel,
+                             const std::vector<std::vector<double>>& begin) {
   const auto N = static_cast<Eigen::Index>(U.n());
   EigenParen uit;
   if (aantal == 0) return uit;
@@ -281,9 +283,28 @@ EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std:
   Stap(meld, "Solving....");
   // Blocks pay where several pairs are sought; for one or two pairs (buckling) the block
   // basis grew to over a hundred vectors where the restarted method took 55 steps.
-  if (aantal >= kLanczosBlok)
-    if (auto blok = BlokLanczos(U, M, aantal, kLanczosBlok, std::min(U.n() / 2, 4 * aantal + 40), meld, {}, doel))
+  if (aantal >= kLanczosBlok) {
+    // More start vectors than a block holds: the i-th, of unit M-norm, summed into column
+    // i mod the block, so that each column's Krylov space holds a few of them (the
+    // polynomials of the search take them apart again).
+    std::vector<std::vector<double>> som;
+    if (begin.size() > kLanczosBlok) {
+      som.assign(kLanczosBlok, std::vector<double>(U.n(), 0.0));
+      std::vector<double> y(U.n());
+      for (std::size_t i = 0; i < begin.size(); ++i) {
+        const std::vector<double>& x = begin[i];
+        if (x.size() != U.n()) continue;
+        M(x.data(), y.data());
+        const double norm = std::sqrt(std::inner_product(x.begin(), x.end(), y.begin(), 0.0));
+        if (!(norm > 0)) continue;
+        std::vector<double>& k = som[i % kLanczosBlok];
+        for (std::size_t j = 0; j < x.size(); ++j) k[j] += x[j] / norm;
+      }
+    }
+    if (auto blok = BlokLanczos(U, M, aantal, kLanczosBlok, std::min(U.n() / 2, 4 * aantal + 40), meld,
+                                som.empty() ? begin : som, doel))
       return *blok;
+  }
   MassaOperator op(M, N, meld);
   FactorCholesky bop(U);
   Spectra::SymGEigsSolver<MassaOperator, FactorCholesky, Spectra::GEigsMode::Cholesky> oplosser(

@@ -91,10 +91,11 @@ EigenParen DichteEigenParen(const StelselMatrix& U, const MassaProduct& M, std::
 /// its basis fill up before it converges, the implicitly restarted Lanczos method with
 /// `ncv` basis vectors
 /// (aantal < ncv ≤ n; about 2·aantal + 10 is usual). Precondition: aantal ≤ the rank of M
-/// (the pairs of μ = 0 are not sought). Throws EigenNietConvergent, EigenAfgebroken,
-/// std::bad_alloc.
+/// (the pairs of μ = 0 are not sought). `begin`: start vectors of the block Lanczos (see
+/// there). Throws EigenNietConvergent, EigenAfgebroken, std::bad_alloc.
 EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
-                             std::size_t ncv, const EigenMeldingen& meld, const LanczosDoel& doel = {});
+                             std::size_t ncv, const EigenMeldingen& meld, const LanczosDoel& doel = {},
+                             const std::vector<std::vector<double>>& begin = {});
 
 /// The `aantal` largest μ of M·x = μ·K·x by block Lanczos: `blok` vectors at a time go
 /// through the factor of K together (one pass for all of them), the basis is kept whole

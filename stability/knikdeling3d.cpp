@@ -9,6 +9,7 @@
 
 #include "barloads/staaflasten3d.h"
 #include "core/shell.h"
+#include "dynamics/vormopdeling.h"
 #include "geometry/staafgeometrie.h"
 #include "model/modelgeometrie.h"
 #include "model/modeltabellen.h"
@@ -163,66 +164,6 @@ struct KnikVerdeling {
   /// Per slot asked the moments of every element's span loads [slot index][element − 1].
   std::vector<std::vector<VeldMomenten3D>> veld;
 };
-
-/// A shape over every node of the division `oud` of the user's model `m` ([6·(node − 1) +
-/// component], global axes), carried over to every node of the division `nieuw`: at the
-/// user's nodes as it is, at an inner point from the two points of `oud` on either side
-/// along the member, its translations across the member cubic from their rotations (as a
-/// member's element bends), along it and its rotations linear. A start for the Lanczos of
-/// the finer division (its modes lie near those of the coarser one).
-std::vector<double> VormOpDeling(const Model& m, const std::vector<StaafDeling>& oud, const std::vector<double>& vorm,
-                                 const KnikDeling3D& nieuw) {
-  std::vector<double> uit(6 * static_cast<std::size_t>(std::max(nieuw.model.AantalKnopen, 0)), 0.0);
-  const std::size_t eigen = 6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0));
-  std::copy(vorm.begin(), vorm.begin() + static_cast<std::ptrdiff_t>(std::min({eigen, vorm.size(), uit.size()})),
-            uit.begin());
-  auto waarde = [&vorm](int knoop, std::size_t c) {
-    const std::size_t k = 6 * static_cast<std::size_t>(knoop - 1) + c;
-    return knoop > 0 && k < vorm.size() ? vorm[k] : 0.0;
-  };
-  for (std::size_t b = 0; b < nieuw.punten.size(); ++b) {
-    const StaafDeling& p = nieuw.punten[b];
-    if (p.knopen.empty()) continue;
-    const std::array<int, 2> kn = StaafKnopenVan(m, static_cast<int>(b) + 1);
-    if (kn[0] < 1 || kn[1] < 1 || kn[0] > m.AantalKnopen || kn[1] > m.AantalKnopen) continue;
-    const std::vector<double>& a = m.KnoopCoordinaten[static_cast<std::size_t>(kn[0] - 1)];
-    const std::vector<double>& z = m.KnoopCoordinaten[static_cast<std::size_t>(kn[1] - 1)];
-    if (a.size() < 3 || z.size() < 3) continue;
-    Vec3 e{z[0] - a[0], z[1] - a[1], z[2] - a[2]};
-    const double L = std::sqrt(e.x * e.x + e.y * e.y + e.z * e.z);
-    if (!(L > 0)) continue;
-    e = (1 / L) * e;
-    // The points of `oud` along the member: its ends and inner points.
-    std::vector<std::pair<double, int>> langs{{0.0, kn[0]}};
-    if (b < oud.size())
-      for (std::size_t j = 0; j < oud[b].plaats.size() && j < oud[b].knopen.size(); ++j)
-        langs.push_back({oud[b].plaats[j], oud[b].knopen[j]});
-    langs.push_back({1.0, kn[1]});
-    for (std::size_t j = 0; j < p.knopen.size() && j < p.plaats.size(); ++j) {
-      const double t = p.plaats[j];
-      std::size_t i = 0;
-      while (i + 2 < langs.size() && langs[i + 1].first <= t) ++i;
-      const double t0 = langs[i].first, t1 = langs[i + 1].first;
-      if (!(t1 > t0)) continue;
-      const double xi = (t - t0) / (t1 - t0), h = (t1 - t0) * L;
-      const double h00 = (2 * xi - 3) * xi * xi + 1, h10 = ((xi - 2) * xi + 1) * xi, h01 = (3 - 2 * xi) * xi * xi,
-                   h11 = (xi - 1) * xi * xi;
-      const int k0 = langs[i].second, k1 = langs[i + 1].second;
-      const Vec3 u0{waarde(k0, 0), waarde(k0, 1), waarde(k0, 2)}, u1{waarde(k1, 0), waarde(k1, 1), waarde(k1, 2)};
-      const Vec3 r0{waarde(k0, 3), waarde(k0, 4), waarde(k0, 5)}, r1{waarde(k1, 3), waarde(k1, 4), waarde(k1, 5)};
-      auto dot = [](Vec3 v, Vec3 w) { return v.x * w.x + v.y * w.y + v.z * w.z; };
-      auto kruis = [](Vec3 v, Vec3 w) { return Vec3{v.y * w.z - v.z * w.y, v.z * w.x - v.x * w.z, v.x * w.y - v.y * w.x}; };
-      const Vec3 dwars0 = u0 - dot(u0, e) * e, dwars1 = u1 - dot(u1, e) * e;
-      const Vec3 u = ((1 - xi) * dot(u0, e) + xi * dot(u1, e)) * e + h00 * dwars0 + h01 * dwars1 +
-                     (h * h10) * kruis(r0, e) + (h * h11) * kruis(r1, e);
-      const Vec3 r = (1 - xi) * r0 + xi * r1;
-      const std::size_t k = 6 * static_cast<std::size_t>(p.knopen[j] - 1);
-      if (k + 5 >= uit.size()) continue;
-      uit[k] = u.x, uit[k + 1] = u.y, uit[k + 2] = u.z, uit[k + 3] = r.x, uit[k + 4] = r.y, uit[k + 5] = r.z;
-    }
-  }
-  return uit;
-}
 
 /// The moments of the span loads of every member of `m` per slot asked, as the geometric
 /// stiffness takes them.
@@ -842,9 +783,9 @@ VerdeeldeKnik3D BepaalKnikfactorenVerdeeld3D(const Model& m, const Resultaten3D&
     KnikStart begin;
     begin.marge = false;
     if (oud && oudF && nieuw && oudF->factor > 0) {
-      begin.vormen.push_back(VormOpDeling(m, oud->punten, oudF->knopen, *nieuw));
+      begin.vormen.push_back(VormOpDeling(m, oud->punten, oudF->knopen, nieuw->punten, nieuw->model.AantalKnopen, 6));
       for (const auto& [alfa, x] : oudF->marge)
-        begin.vormen.push_back(VormOpDeling(m, oud->punten, x, *nieuw));
+        begin.vormen.push_back(VormOpDeling(m, oud->punten, x, nieuw->punten, nieuw->model.AantalKnopen, 6));
       begin.onder = onder[q];
       begin.boven = oudF->factor;
     }
