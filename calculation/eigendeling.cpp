@@ -41,15 +41,34 @@ constexpr double kRestFactor = 4.0 / 3.0;
 /// the plan keeps half the tolerance: with 0.85 of it that frame needed another round).
 constexpr double kPlanMacht = 4;
 
-/// The largest estimate of a mode from which the division planned is taken to bring the
-/// error as planned, so that the analysis on it needs no estimate of its own (the error of
-/// an element then lies well inside the range where it falls as a power of its length).
-constexpr double kVoorspelBereik = 20 * kEigenDelingTolerantie;
-
 /// The slowest fall of an element's error with its length (linear axial and twist shapes).
 constexpr double kTraagsteMacht = 2;
 
+/// The largest estimate of a mode from which the division planned is taken to bring the
+/// error as planned, so that the analysis on it needs no estimate of its own, the
+/// estimate's parts each falling at its own rate: the linear shapes' with the square of the
+/// element length (from a coarser element faster: the terms beyond (k·h)²/24 are of the
+/// same sign), bending's with the fourth (a cubic element with consistent mass; a bar that
+/// bends otherwise with the square too) times kBuigZekerheid. Beams of cubic elements
+/// (hinged, clamped, cantilevered, with an end mass and spring; modes 1 to 8; 1 to 10
+/// elements halved, then divided 2 to 6 times more finely) showed the error of the finer
+/// division at most 1.48 times the fourth power's prediction from an estimate within
+/// 5·10⁻³ (0.9–1.3 from one within 3·10⁻³, the worst a cantilever of one element), and
+/// up to 2.1 and 2.7 times it from estimates up to 10⁻² and 2·10⁻².
+constexpr double kVoorspelBereikGesplitst = 5e-3;
+constexpr double kBuigZekerheid = 1.5;
+
+
 bool IsDrieD(const Model& m) { return m.ProgrammaModus != "Kalvo2D"; }
+
+/// Whether bar b's bending error falls with the fourth power of its element length: a
+/// cubic element with consistent mass, no shear deformation and (2D) a prismatic section.
+bool BuigtAlsKubisch(const Model& m, int b, bool geconcentreerd) {
+  if (geconcentreerd) return false;
+  if (IsDrieD(m))
+    return !(m.DwarskrachtVervorming3D && (SE(m, b, SE3D::KappaY) > 0 || SE(m, b, SE3D::KappaZ) > 0));
+  return IsPrismatisch(m, b) && !(SE(m, b, SE2D::Vormfactor) > 0);
+}
 
 std::unique_ptr<StijfheidsStelsel> StelselVan(const Model& m, const RekenOpties& opties, Shell& shell) {
   return IsDrieD(m) ? BouwStijfheidsStelsel3D(m, opties, shell) : BouwStijfheidsStelsel2D(m, opties, shell);
@@ -195,6 +214,7 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
   auto uit = std::make_unique<EigenFoutSchatting>();
   uit->fout.assign(Q, 0.0);
   uit->perStaaf.assign(Q, std::vector<double>(S, 0.0));
+  uit->perStaafLineair.assign(Q, std::vector<double>(S, 0.0));
   std::vector<double> lambda(Q), B(Q);
   // [component · Q + mode] the modes in the node axes of `d`.
   std::size_t componenten = 0;
@@ -213,6 +233,9 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
   // node's static shape Y (nv × Q).
   std::vector<double> Kii, S2, z, g, XT(d3 * Q), XC(d2 * Q), KX(d3 * Q), MX(d3 * Q), KCX(d2 * Q), MCX(d2 * Q), Y;
   std::vector<double> dA(Q), dB(Q);
+  // The middle node's directions along the element and about it over its free components
+  // (nv × r, r ≤ 2), and the bubble on them alone.
+  std::vector<double> T, Sr, gr, zr;
   const EigenElementen &grof = s.Elementen(), &fijner = s2->Elementen();
   for (std::size_t b = 0; b < S; ++b) {
     if (meld.Afgebroken()) return nullptr;
@@ -286,6 +309,30 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
           for (std::size_t q = 0; q < Q; ++q) Y[i * Q + q] -= a * XT[k * Q + q];
         }
       LosCholeskyKlein(Kii, Y, nv, Q);
+      // The element's directions along it (and about it) over the middle node's free
+      // components; one that has none there is left out.
+      std::size_t r = 0;
+      {
+        const std::vector<double>& a = d.model.KnoopCoordinaten[static_cast<std::size_t>(kC[0] - 1)];
+        const std::vector<double>& c = d.model.KnoopCoordinaten[static_cast<std::size_t>(kC[1] - 1)];
+        const std::size_t dims = dv == 6 ? 3 : 2;
+        double e[3] = {}, lengte = 0;
+        for (std::size_t i = 0; i < dims && i < a.size() && i < c.size(); ++i) e[i] = c[i] - a[i], lengte += e[i] * e[i];
+        lengte = std::sqrt(lengte);
+        T.assign(nv * 2, 0.0);
+        for (std::size_t soort = 0; soort < (dv == 6 ? 2u : 1u) && lengte > 0; ++soort) {
+          double norm = 0;
+          for (std::size_t i = 0; i < nv; ++i) {
+            const std::size_t comp = vrij[i] - dv;  // 0 … dv − 1
+            const double t = comp / 3 == soort && comp % 3 < dims ? e[comp % 3] / lengte : 0.0;
+            T[i * 2 + r] = t, norm += t * t;
+          }
+          if (norm > 0.5) ++r;
+          else
+            for (std::size_t i = 0; i < nv; ++i) T[i * 2 + r] = 0.0;
+        }
+      }
+      const bool lineair = r > 0;
       for (std::size_t i = 0; i < nv; ++i) std::copy_n(&Y[i * Q], Q, &XT[vrij[i] * Q]);
       // What the lifted shape changes in the element's energies (0 for a prismatic bar
       // with consistent mass: the halves hold the cubic), and the inertia the middle node
@@ -331,6 +378,30 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
         }
         const double dl = lambda[q] * lambda[q] * bubbel + lambda[q] * dB[q] - dA[q];  // ω² taken off, times B
         uit->perStaaf[q][b] += kRestFactor * dl / (2 * lambda[q] * B[q]);
+        if (!lineair) continue;
+        // The middle node's inertia driving it only along the element and about it: the
+        // part of the bubble that the linear shapes take (for a straight prismatic bar the
+        // bubble is that and bending's apart).
+        Sr.assign(r * r, 0.0);
+        gr.assign(r, 0.0);
+        for (std::size_t a = 0; a < nv; ++a) {
+          for (std::size_t i = 0; i < r; ++i) gr[i] += T[a * 2 + i] * g[a];
+          for (std::size_t c = 0; c < nv; ++c) {
+            const double sac = K2[vrij[a] * d3 + vrij[c]] - lambda[q] * M2[vrij[a] * d3 + vrij[c]];
+            if (sac == 0.0) continue;
+            for (std::size_t i = 0; i < r; ++i)
+              for (std::size_t k = 0; k < r; ++k) Sr[i * r + k] += T[a * 2 + i] * sac * T[c * 2 + k];
+          }
+        }
+        zr = gr;
+        double bubbelR = 0;
+        if (CholeskyKlein(Sr, r)) {
+          LosCholeskyKlein(Sr, zr, r);
+          for (std::size_t i = 0; i < r; ++i) bubbelR += gr[i] * zr[i];
+        } else {
+          bubbelR = std::numeric_limits<double>::infinity();
+        }
+        uit->perStaafLineair[q][b] += kRestFactor * lambda[q] * bubbelR / (2 * B[q]);
       }
     }
   }
@@ -340,8 +411,10 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
   // at its own rate as it is divided, so that a signed sum over the bars that is small now
   // says little of the error (a storey mode of a frame 2·10⁻⁴ off under a signed sum of
   // 5·10⁻⁵). The mode's estimate is the sum of the bars' sizes.
-  for (std::size_t q = 0; q < modes.size(); ++q)
+  for (std::size_t q = 0; q < modes.size(); ++q) {
     for (double& f : uit->perStaaf[q]) f = std::fabs(f), uit->fout[q] += f;
+    for (double& f : uit->perStaafLineair[q]) f = std::fabs(f);
+  }
   return uit;
 }
 
@@ -446,6 +519,8 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
   };
   // The division that the last estimate planned stands without one of its own.
   bool zonderSchatting = false;
+  std::vector<char> buigtKubisch(S);
+  for (std::size_t b = 0; b < S; ++b) buigtKubisch[b] = BuigtAlsKubisch(m, static_cast<int>(b) + 1, opdracht.geconcentreerd);
   // 1. One element per bar.
   if (!analyse()) return nullptr;
   for (int ronde = 0;; ++ronde) {
@@ -532,8 +607,8 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     }
     // The division planned needs no estimate of its own when the division it is planned
     // from had every element short enough (step 3) and its estimate lies where the error
-    // falls as planned (every mode's within kVoorspelBereik, no
-    // element with a mode of its own below ω) and, even with the slowest fall, every mode
+    // falls as planned (every mode's within kVoorspelBereikGesplitst, no element with a
+    // mode of its own below ω) and, each part of it falling at its own rate, every mode
     // asked comes within the tolerance on it, no mode of the margin could by its present
     // estimate come down below ω raised by its own, and every element is short enough up
     // to twice the margin above that ω (a mode just above the margin cannot then come
@@ -545,10 +620,20 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     for (std::size_t b = 0; b < S && zeker; ++b) zeker = heeft[b] >= nodig[b];
     for (std::size_t q = 0; q < modes.size() && zeker; ++q) {
       const double fq = schatting->fout[q];
-      if (!(fq <= kVoorspelBereik)) {
+      if (!(fq <= kVoorspelBereikGesplitst)) {
         zeker = false;
       } else if (q < gevraagdeModes) {
-        zeker = RestNaDeling(schatting->perStaaf[q], heeft, nieuw, kTraagsteMacht) <= kEigenDelingTolerantie;
+        // Bending's part with the fourth power where the bar bends as a cubic element,
+        // the rest with the square.
+        std::vector<double> traag(S), snel(S, 0.0);
+        for (std::size_t b = 0; b < S; ++b) {
+          const double deel = schatting->perStaaf[q][b], lin = std::min(schatting->perStaafLineair[q][b], deel);
+          if (buigtKubisch[b]) traag[b] = lin, snel[b] = deel - lin;
+          else traag[b] = deel;
+        }
+        zeker = RestNaDeling(traag, heeft, nieuw, kTraagsteMacht) +
+                    kBuigZekerheid * RestNaDeling(snel, heeft, nieuw, kPlanMacht) <=
+                kEigenDelingTolerantie;
       } else {
         zeker = r->Omega(modes[q]) * (1 - fq) >= omegaHoog * (1 - 2 * kEigenDelingTolerantie);
       }

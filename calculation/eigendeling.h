@@ -42,9 +42,11 @@
 //    analyses at most).
 //    That division is taken as done without an estimate of its own when the division it was
 //    planned from had every element short enough (step 3) and its estimate was small (every
-//    mode's within 10⁻³, where an element's error falls as a power of its length) and even
-//    the slowest fall (the square of the element length) brings every frequency asked within
-//    5·10⁻⁵ on it, no mode of the margin could by its estimate come down below ω raised by
+//    mode's within 5·10⁻³, where an element's error falls as a power of its length) and,
+//    the part of the linear shapes (the middle nodes moving along the elements and twisting
+//    about them) falling with the square of the element length and bending's with the
+//    fourth (taken 1.5 times; with the square too where a bar bends otherwise than a cubic
+//    element with consistent mass), every frequency asked comes within 5·10⁻⁵ on it, no mode of the margin could by its estimate come down below ω raised by
 //    its own estimate, and every element is short enough (step 3) up to twice the margin
 //    above that ω.
 //
@@ -98,9 +100,14 @@ std::vector<int> MinsteDeling(const Model& m, double omega, bool geconcentreerd)
 /// of its frequency (positive: too high; +∞ when an element has a mode of its own below
 /// it), and per bar of `m` the part of each mode's estimate [modes][bar − 1]. Null when the
 /// doubled division could not be formed (message shown) or the stop request was seen.
+/// `perStaafLineair` [modes][bar − 1]: the part of each bar's estimate that the middle
+/// nodes' motion along the elements and (3D) their twist about them alone take off (the
+/// linear shapes, whose error falls with the square of the element length; the rest is
+/// bending's).
 struct EigenFoutSchatting {
   std::vector<double> fout;
   std::vector<std::vector<double>> perStaaf;
+  std::vector<std::vector<double>> perStaafLineair;
 };
 std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDeling& d, const StijfheidsStelsel& s,
                                                    const EigenResultaten& r, const std::vector<int>& modes,

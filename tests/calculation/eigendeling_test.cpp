@@ -294,6 +294,25 @@ TEST(EigenDeling, OpgelegdeLiggerInDrieStavenLumpedAlleModesNaarDeGeslotenVorm) 
   }
 }
 
+TEST(EigenDeling, AxiaalValtTraagAlsDeDelingZonderSchattingBlijft) {
+  // The division planned from an estimate close enough to where errors fall as powers is
+  // taken without an estimate of its own only when every part of the estimate allows it:
+  // bending's falls with the fourth power of the element length, the linear shapes'
+  // (axial, twist) with the square. A bar of 10 m clamped at one end and entered as five
+  // bars, its bending stiff enough to lie far above: ω₁ = (π/2)·√(E/ρ)/L. Five linear
+  // elements err (k·h)²/24 ≈ 4·10⁻³; taken to fall with the fourth power, four elements a
+  // bar would be planned and taken, 2.6·10⁻⁴ off.
+  kvtest::ModelBouwer2D b;
+  const double L = 10;
+  for (int i = 0; i <= 5; ++i) b.Knoop(i * L / 5, 0);
+  for (int i = 1; i <= 5; ++i) b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, A, 4.0) - 1)][3] = rho;
+  b.Inklemming(1);
+  const auto r = Analyse(b.m, 1, false);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->geconvergeerd);
+  ExpectRel(r->Omega(1), pi / 2 * std::sqrt(1000 * E / rho) / L, 1e-4);
+}
+
 /// A one-storey space frame: four columns h, beams a × b around the top, all of one section.
 Model Raam3D() {
   kvtest3d::ModelBouwer3D b;
