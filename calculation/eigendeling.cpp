@@ -517,8 +517,11 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     r->grootsteDeling = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());
     return Bevestiging::Opnieuw;
   };
-  // The division that the last estimate planned stands without one of its own.
+  // The division that the last estimate planned stands without one of its own, when its
+  // count at the check shift of the analysis it was planned from finds the modes that that
+  // one found (`grofAantal`).
   bool zonderSchatting = false;
+  std::size_t grofAantal = 0;
   std::vector<char> buigtKubisch(S);
   for (std::size_t b = 0; b < S; ++b) buigtKubisch[b] = BuigtAlsKubisch(m, static_cast<int>(b) + 1, opdracht.geconcentreerd);
   // 1. One element per bar.
@@ -547,7 +550,10 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       if (!analyse()) return nullptr;
       continue;
     }
-    if (zonderSchatting) break;
+    if (zonderSchatting) {
+      if (r->sturmAantal == grofAantal) break;
+      zonderSchatting = false;
+    }
     // 2. The estimate of every mode asked (a lower mode may live in bars that the highest
     //    hardly moves) and of those of the margin.
     std::vector<int> modes;
@@ -642,15 +648,19 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
       const std::vector<int> kort = MinsteDeling(m, omegaHoog * (1 + 2 * kEigenDelingMarge), opdracht.geconcentreerd);
       for (std::size_t b = 0; b < S && zeker; ++b) zeker = heeft[b] < delen[b] || nieuw[b] >= kort[b];
     }
+    // Planned from modes that must all have been found: the division's own count at this
+    // analysis's check shift σ shows that none was missed. Its eigenvalues lie at or below
+    // these one by one (its elements can take every shape of these), so as many below σ
+    // as this analysis found means that it missed none; more, and its own estimate decides.
+    zonderSchatting = zeker;
     if (zeker) {
-      // Planned from modes that must all have been found.
-      const Bevestiging b = Bevestig();
-      if (b == Bevestiging::Gestopt) return nullptr;
-      if (b == Bevestiging::Opnieuw) continue;
+      grofAantal = r->sturmAantal;
+      metMarge.controleVanaf = r->controleOmega * r->controleOmega;
     }
     delen = std::move(nieuw);
-    zonderSchatting = zeker;
-    if (!analyse()) return nullptr;
+    const bool gelukt = analyse();
+    metMarge.controleVanaf = 0;
+    if (!gelukt) return nullptr;
   }
   // Every way out above takes a checked analysis; one without modes with mass has nothing
   // to check.

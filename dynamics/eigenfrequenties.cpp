@@ -992,6 +992,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       for (std::size_t j = 0; j < std::min(gevraagd, paren.mu.size()); ++j) metWaarde += paren.mu[j] > 0 ? 1 : 0;
       if (metWaarde == 0) break;
       double sigma = 1.0 / paren.mu[metWaarde - 1] * (metMarge ? (1 + opdracht.marge) * (1 + opdracht.marge) : 1.0);
+      sigma = std::max(sigma, opdracht.controleVanaf);
       if (!opdracht.sturmControle) {
         // Unchecked: the modes found below the shift of the first check.
         sigma *= 1 + 1e-7;

@@ -221,6 +221,9 @@ struct EigenOpdracht {
   /// the Lanczos search starts; null or empty: a random start. The modes found are those
   /// of the model either way.
   const std::vector<std::vector<double>>* begin = nullptr;
+  /// The Sturm check at this shift at least [ω² units, as `controleOmega` squared]: the
+  /// count of a division at the check shift of the coarser analysis it was planned from.
+  double controleVanaf = 0;
 };
 
 /// The model whose stiffness the natural frequencies take, when it is not `m` itself: with

@@ -172,6 +172,45 @@ TEST(EigenDeling, EersteAnalyseZonderControleDieModesMistRekentGecontroleerdOpni
   for (int j = 0; j < 10; ++j) ExpectRel(r->Omega(j + 1), omega[static_cast<std::size_t>(j)], 1e-4);
 }
 
+TEST(EigenDeling, DelingZonderSchattingTeltOfDeEersteAnalyseNietsMiste) {
+  // Thirty cantilevers of 3.000 … 3.022 m entered as three bars each (first modes 0.05 %
+  // apart, farther than their estimates, which lie within where the division planned
+  // stands without one of its own) and one entered as a single bar whose closed form lies between the ninth and the
+  // tenth of all: its one element puts it 0.5 % higher, beyond the fifteen modes the
+  // first analysis (without its check) looks for. The division planned from the fifteen
+  // found leaves that bar as it is; its count at the first analysis's check shift finds
+  // the thirty-one, more than were found, so that the division is estimated after all and
+  // the single bar divided: the ten lowest at their closed forms.
+  const int kolommen = 30;
+  kvtest::ModelBouwer2D b;
+  std::vector<double> omega;
+  int vorigeVoet = 0;
+  auto uitkraging = [&](double x, double L, int staven) {
+    const int voet = b.Knoop(x, 0);
+    if (vorigeVoet > 0) b.Staaf(vorigeVoet, voet, E, A, I);  // massless, between held feet
+    vorigeVoet = voet;
+    int onder = voet;
+    for (int i = 1; i <= staven; ++i) {
+      const int top = b.Knoop(x, L * i / staven);
+      b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(onder, top, E, A, I) - 1)][3] = rho;
+      onder = top;
+    }
+    b.Inklemming(voet);
+    omega.push_back(Buiging(1.875104069, L));
+  };
+  for (int c = 0; c < kolommen; ++c) uitkraging(5.0 * c, 3 * (1 + 0.00025 * c), 3);
+  uitkraging(5.0 * kolommen, 3 * (1 + 0.00025 * 20.5), 1);
+  std::sort(omega.begin(), omega.end());
+  OpnameShell shell;
+  EigenOpdracht op;
+  op.aantal = 10;
+  op.dichtTot = 50;  // Lanczos (the dense solver finds every mode at once)
+  const auto r = BerekenEigenfrequentiesVerdeeld(b.m, op, 10, RekenOpties{}, shell);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->geconvergeerd);
+  for (int j = 0; j < 10; ++j) ExpectRel(r->Omega(j + 1), omega[static_cast<std::size_t>(j)], 1e-4);
+}
+
 TEST(EigenDeling, PortaalMetScharnierendeLiggerZwaaitAlsTweeUitkragingen) {
   // Columns 4 m, massless, I_c = 1e-6 m⁴ and a large area (no axial give); the beam 6 m,
   // pinned to the column tops at both ends. Sway: the beam's mass m_b = ρAL on two
