@@ -52,9 +52,10 @@ constexpr double kTraagsteMacht = 2;
 /// bends otherwise with the square too) times kBuigZekerheid. Beams of cubic elements
 /// (hinged, clamped, cantilevered, with an end mass and spring; modes 1 to 8; 1 to 10
 /// elements halved, then divided 2 to 6 times more finely) showed the error of the finer
-/// division at most 1.48 times the fourth power's prediction from an estimate within
-/// 5·10⁻³ (0.9–1.3 from one within 3·10⁻³, the worst a cantilever of one element), and
-/// up to 2.1 and 2.7 times it from estimates up to 10⁻² and 2·10⁻².
+/// division at most 1.32 times the fourth power's prediction from an estimate within
+/// 5·10⁻³ (the worst a cantilever of one element with an end mass and spring), 1.48
+/// times it from 5.7·10⁻³ (a plain cantilever of one element), and up to 2.1 and 2.7 times
+/// it from estimates up to 10⁻² and 2·10⁻².
 constexpr double kVoorspelBereikGesplitst = 5e-3;
 constexpr double kBuigZekerheid = 1.5;
 
