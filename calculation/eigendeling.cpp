@@ -119,6 +119,18 @@ GolfGetallen GolfGetallenVan(const Model& m, int b, double omega, bool geconcent
   return k;
 }
 
+/// gᵀ·S⁻¹·g for the n × n matrix S (overwritten by its factor; `z` a work vector), the
+/// inertia g driving the middle node of an element against its dynamic stiffness S; +∞
+/// where S is not positive definite (a mode of the element between held ends lies below).
+double Bubbel(std::vector<double>& S, const std::vector<double>& g, std::vector<double>& z, std::size_t n) {
+  if (!CholeskyKlein(S, n)) return std::numeric_limits<double>::infinity();
+  z.assign(g.begin(), g.begin() + static_cast<std::ptrdiff_t>(n));
+  LosCholeskyKlein(S, z, n);
+  double som = 0;
+  for (std::size_t i = 0; i < n; ++i) som += g[i] * z[i];
+  return som;
+}
+
 /// Mode `mode` (1-based) of `r` in the axes of the nodes of `s` (2D roll supports at an
 /// angle turned back), indexed d·(node − 1) + c.
 std::vector<double> VormInKnoopAssen(const EigenResultaten& r, const StijfheidsStelsel& s, int mode) {
@@ -236,7 +248,7 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
   std::vector<double> dA(Q), dB(Q);
   // The middle node's directions along the element and about it over its free components
   // (nv × r, r ≤ 2), and the bubble on them alone.
-  std::vector<double> T, Sr, gr, zr;
+  std::vector<double> T, Sr, gr;
   const EigenElementen &grof = s.Elementen(), &fijner = s2->Elementen();
   for (std::size_t b = 0; b < S; ++b) {
     if (meld.Afgebroken()) return nullptr;
@@ -367,12 +379,8 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
           for (std::size_t k = 0; k < nv; ++k)
             S2[i * nv + k] = K2[vrij[i] * d3 + vrij[k]] - lambda[q] * M2[vrij[i] * d3 + vrij[k]];
         }
-        z = g;
-        double bubbel = 0;
-        if (CholeskyKlein(S2, nv)) {
-          LosCholeskyKlein(S2, z, nv);
-          for (std::size_t i = 0; i < nv; ++i) bubbel += g[i] * z[i];
-        } else {
+        const double bubbel = Bubbel(S2, g, z, nv);
+        if (!std::isfinite(bubbel)) {
           // A mode of the element between held ends lies below ω: it needs dividing.
           uit->perStaaf[q][b] = std::numeric_limits<double>::infinity();
           continue;
@@ -394,15 +402,7 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
               for (std::size_t k = 0; k < r; ++k) Sr[i * r + k] += T[a * 2 + i] * sac * T[c * 2 + k];
           }
         }
-        zr = gr;
-        double bubbelR = 0;
-        if (CholeskyKlein(Sr, r)) {
-          LosCholeskyKlein(Sr, zr, r);
-          for (std::size_t i = 0; i < r; ++i) bubbelR += gr[i] * zr[i];
-        } else {
-          bubbelR = std::numeric_limits<double>::infinity();
-        }
-        uit->perStaafLineair[q][b] += kRestFactor * lambda[q] * bubbelR / (2 * B[q]);
+        uit->perStaafLineair[q][b] += kRestFactor * lambda[q] * Bubbel(Sr, gr, z, r) / (2 * B[q]);
       }
     }
   }
