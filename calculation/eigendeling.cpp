@@ -59,7 +59,6 @@ constexpr double kTraagsteMacht = 2;
 constexpr double kVoorspelBereikGesplitst = 5e-3;
 constexpr double kBuigZekerheid = 1.5;
 
-
 bool IsDrieD(const Model& m) { return m.ProgrammaModus != "Kalvo2D"; }
 
 /// Whether bar b's bending error falls with the fourth power of its element length: a
@@ -135,14 +134,7 @@ double Bubbel(std::vector<double>& S, const std::vector<double>& g, std::vector<
 /// angle turned back), indexed d·(node − 1) + c.
 std::vector<double> VormInKnoopAssen(const EigenResultaten& r, const StijfheidsStelsel& s, int mode) {
   std::vector<double> x = r.Vormen[static_cast<std::size_t>(mode - 1)];
-  const std::size_t d = static_cast<std::size_t>(s.vrijheden);
-  for (std::size_t k = 1; k < s.knoopAsHoek.size(); ++k) {
-    const double a = s.knoopAsHoek[k];
-    if (a == 0.0 || d * k > x.size()) continue;
-    const double X = x[d * (k - 1)], Y = x[d * (k - 1) + 1], c = std::cos(a), si = std::sin(a);
-    x[d * (k - 1)] = c * X + si * Y;
-    x[d * (k - 1) + 1] = -si * X + c * Y;
-  }
+  VormNaarKnoopAssen(x, s);
   return x;
 }
 

@@ -46,9 +46,12 @@
 //    the part of the linear shapes (the middle nodes moving along the elements and twisting
 //    about them) falling with the square of the element length and bending's with the
 //    fourth (taken 1.5 times; with the square too where a bar bends otherwise than a cubic
-//    element with consistent mass), every frequency asked comes within 5·10⁻⁵ on it, no mode of the margin could by its estimate come down below ω raised by
-//    its own estimate, and every element is short enough (step 3) up to twice the margin
-//    above that ω.
+//    element with consistent mass), every frequency asked comes within 5·10⁻⁵ on it, no
+//    mode of the margin could by its estimate come down below ω raised by its own
+//    estimate, and every element is short enough (step 3) up to twice the margin above
+//    that ω; the division's own Sturm count, made at the check shift of the analysis it was
+//    planned from, then finds as many modes below it as that analysis found (else its own
+//    estimate decides).
 //
 // A model whose entered nodes carry no mass on their free components (lumped mass on a
 // beam pinned at every node) has no mode to start from: its bars with mass are first

@@ -765,6 +765,17 @@ int NEMaxfreq(const Model& m, bool geconcentreerd) {
   return aantal;
 }
 
+void VormNaarKnoopAssen(std::vector<double>& x, const StijfheidsStelsel& s) {
+  const std::size_t d = static_cast<std::size_t>(s.vrijheden);
+  for (std::size_t k = 1; k < s.knoopAsHoek.size(); ++k) {
+    const double a = s.knoopAsHoek[k];
+    if (a == 0.0 || d * k > x.size()) continue;
+    const double X = x[d * (k - 1)], Y = x[d * (k - 1) + 1], c = std::cos(a), si = std::sin(a);
+    x[d * (k - 1)] = c * X + si * Y;
+    x[d * (k - 1) + 1] = -si * X + c * Y;
+  }
+}
+
 std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const StijfheidsStelsel& s,
                                                          const EigenOpdracht& opdracht,
                                                          const RekenMeldingen& meld) {
@@ -946,29 +957,21 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
         if (paren.mu[p] > 0 && 1.0 / paren.mu[p] < sigma) return true;
       return false;
     };
-    // The shapes given, over the equations of the solver.
+    // The shapes given, in the nodes' axes over the equations of the solver.
     std::vector<std::vector<double>> start;
     if (opdracht.begin && !dicht) {
       const std::size_t nv = static_cast<std::size_t>(d) * static_cast<std::size_t>(std::max(s.aantalKnopen, 0));
-      for (const std::vector<double>& vorm : *opdracht.begin) {
+      for (std::vector<double> vorm : *opdracht.begin) {
         if (vorm.size() != nv) continue;
+        VormNaarKnoopAssen(vorm, s);
         std::vector<double>& x = start.emplace_back(K.n(), 0.0);
-        for (int k = 1; k <= s.aantalKnopen; ++k) {
-          double w[6] = {};
-          for (int c = 0; c < d; ++c) w[c] = vorm[static_cast<std::size_t>(d * (k - 1) + c)];
-          if (!s.knoopAsHoek.empty() && s.knoopAsHoek[static_cast<std::size_t>(k)] != 0.0) {
-            // Global axes into the node's.
-            const double a = s.knoopAsHoek[static_cast<std::size_t>(k)], ca = std::cos(a), sa = std::sin(a);
-            const double X = ca * w[0] + sa * w[1], Y = -sa * w[0] + ca * w[1];
-            w[0] = X, w[1] = Y;
-          }
+        for (int k = 1; k <= s.aantalKnopen; ++k)
           for (int c = 0; c < d; ++c) {
             const std::size_t q = s.Vergelijking(k, c);
             const long f = v.vrij[q];
             const std::size_t i = ijl ? q : static_cast<std::size_t>(f);
-            if (f >= 0 && i < x.size()) x[i] = w[c];
+            if (f >= 0 && i < x.size()) x[i] = vorm[static_cast<std::size_t>(d * (k - 1) + c)];
           }
-        }
       }
     }
     for (int poging = 0;; ++poging) {

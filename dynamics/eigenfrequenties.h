@@ -251,6 +251,11 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
                                                        bool geconcentreerd, const std::vector<double>& omega,
                                                        const RekenMeldingen& meld);
 
+/// A shape over every node of `s` ([vrijheden·(node − 1) + component], global axes, as
+/// `EigenResultaten::Vormen`) turned into the axes of the nodes (2D roll supports at an
+/// angle).
+void VormNaarKnoopAssen(std::vector<double>& x, const StijfheidsStelsel& s);
+
 /// The analysis on the stiffness system `s` of model `m`. Progress lines go to `meld`
 /// (545, 4346, the solver's three step lines and "Iteration no." every 50 steps, 4344,
 /// 4345). Returns empty (null) when the stop request was seen. Throws EigenFout with the

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculation/berekeningsweg.h"
@@ -173,33 +174,46 @@ TEST(EigenDeling, EersteAnalyseZonderControleDieModesMistRekentGecontroleerdOpni
 }
 
 TEST(EigenDeling, DelingZonderSchattingTeltOfDeEersteAnalyseNietsMiste) {
-  // Thirty cantilevers of 3.000 … 3.022 m entered as three bars each (first modes 0.05 %
-  // apart, farther than their estimates, which lie within where the division planned
-  // stands without one of its own) and one entered as a single bar whose closed form lies between the ninth and the
-  // tenth of all: its one element puts it 0.5 % higher, beyond the fifteen modes the
-  // first analysis (without its check) looks for. The division planned from the fifteen
-  // found leaves that bar as it is; its count at the first analysis's check shift finds
-  // the thirty-one, more than were found, so that the division is estimated after all and
-  // the single bar divided: the ten lowest at their closed forms.
+  // Thirty cantilevers of 3.000 … 3.030 m, each one bar with a tip mass equal to its own
+  // (first modes 0.07 % apart, farther than their estimates, which lie within where the
+  // division planned stands without one of its own; closed form 1 + cos x·cosh x +
+  // x·(cos x·sinh x − sin x·cosh x) = 0, x = βL), and a plain cantilever of one bar whose
+  // closed form lies between the ninth and the tenth of all: its one element puts it 0.5 %
+  // higher, beyond the fifteen modes the first analysis (without its check) looks for.
+  // The division planned from the fifteen found leaves that bar as it is; its count at the
+  // first analysis's check shift finds the thirty-one, more than were found, so that the
+  // division is estimated after all and that bar divided: the ten lowest at their closed
+  // forms.
   const int kolommen = 30;
   kvtest::ModelBouwer2D b;
   std::vector<double> omega;
+  std::vector<std::pair<int, double>> massas;  // node, tip mass
   int vorigeVoet = 0;
-  auto uitkraging = [&](double x, double L, int staven) {
-    const int voet = b.Knoop(x, 0);
+  auto uitkraging = [&](double x, double L, bool metMassa) {
+    const int voet = b.Knoop(x, 0), top = b.Knoop(x, L);
     if (vorigeVoet > 0) b.Staaf(vorigeVoet, voet, E, A, I);  // massless, between held feet
     vorigeVoet = voet;
-    int onder = voet;
-    for (int i = 1; i <= staven; ++i) {
-      const int top = b.Knoop(x, L * i / staven);
-      b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(onder, top, E, A, I) - 1)][3] = rho;
-      onder = top;
-    }
+    b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(voet, top, E, A, I) - 1)][3] = rho;
     b.Inklemming(voet);
-    omega.push_back(Buiging(1.875104069, L));
+    if (!metMassa) {
+      omega.push_back(Buiging(1.875104069, L));
+      return;
+    }
+    massas.push_back({top, rho * A * L});
+    double onder = 1.0, boven = 1.875;  // the root between, f(1) > 0 > f(1.875)
+    for (int i = 0; i < 200; ++i) {
+      const double x = 0.5 * (onder + boven);
+      const double f = 1 + std::cos(x) * std::cosh(x) + x * (std::cos(x) * std::sinh(x) - std::sin(x) * std::cosh(x));
+      (f > 0 ? onder : boven) = x;
+    }
+    omega.push_back(Buiging(0.5 * (onder + boven), L));
   };
-  for (int c = 0; c < kolommen; ++c) uitkraging(5.0 * c, 3 * (1 + 0.00025 * c), 3);
-  uitkraging(5.0 * kolommen, 3 * (1 + 0.00025 * 20.5), 1);
+  for (int c = 0; c < kolommen; ++c) uitkraging(5.0 * c, 3 * (1 + 0.00035 * c), true);
+  // Between the ninth and the tenth: c = 21 and 20 (the longest lowest).
+  const double doel = 0.5 * (omega[21] + omega[20]);
+  uitkraging(5.0 * kolommen, std::sqrt(1.875104069 * 1.875104069 * std::sqrt(1000 * E * I / (rho * A)) / doel), false);
+  b.m.KnoopMassas.assign(static_cast<std::size_t>(b.m.AantalKnopen), {0, 0});
+  for (const auto& [knoop, massa] : massas) b.m.KnoopMassas[static_cast<std::size_t>(knoop - 1)] = {massa, 0};
   std::sort(omega.begin(), omega.end());
   OpnameShell shell;
   EigenOpdracht op;
@@ -337,19 +351,29 @@ TEST(EigenDeling, AxiaalValtTraagAlsDeDelingZonderSchattingBlijft) {
   // The division planned from an estimate close enough to where errors fall as powers is
   // taken without an estimate of its own only when every part of the estimate allows it:
   // bending's falls with the fourth power of the element length, the linear shapes'
-  // (axial, twist) with the square. A bar of 10 m clamped at one end and entered as five
-  // bars, its bending stiff enough to lie far above: ω₁ = (π/2)·√(E/ρ)/L. Five linear
-  // elements err (k·h)²/24 ≈ 4·10⁻³; taken to fall with the fourth power, four elements a
-  // bar would be planned and taken, 2.6·10⁻⁴ off.
+  // (axial, twist) with the square. A bar of 10 m entered as one bar, clamped at one end,
+  // with a mass twice its own at the other, its bending stiff enough to lie far above:
+  // the axial mode k·L·tan(k·L) = ρAL/M, ω = k·√(E/ρ). One linear element errs
+  // 2·10⁻³; taken to fall with the fourth power, three elements would be planned and
+  // taken, 2·10⁻⁴ off.
   kvtest::ModelBouwer2D b;
-  const double L = 10;
-  for (int i = 0; i <= 5; ++i) b.Knoop(i * L / 5, 0);
-  for (int i = 1; i <= 5; ++i) b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, A, 4.0) - 1)][3] = rho;
+  const double L = 10, M = 2 * rho * A * L;
+  b.Knoop(0, 0);
+  b.Knoop(L, 0);
+  b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(1, 2, E, A, 4.0) - 1)][3] = rho;
   b.Inklemming(1);
+  b.m.KnoopMassas.assign(2, {0, 0});
+  b.m.KnoopMassas[1] = {M, 0};
+  double onder = 0, boven = pi / 2;  // k·L·tan(k·L) rises from 0 to ∞ on (0, π/2)
+  for (int i = 0; i < 200; ++i) {
+    const double kl = 0.5 * (onder + boven);
+    (kl * std::tan(kl) < rho * A * L / M ? onder : boven) = kl;
+  }
   const auto r = Analyse(b.m, 1, false);
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->geconvergeerd);
-  ExpectRel(r->Omega(1), pi / 2 * std::sqrt(1000 * E / rho) / L, 1e-4);
+  EXPECT_GT(r->grootsteDeling, 1);
+  ExpectRel(r->Omega(1), 0.5 * (onder + boven) / L * std::sqrt(1000 * E / rho), 1e-4);
 }
 
 /// A one-storey space frame: four columns h, beams a × b around the top, all of one section.
