@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <limits>
 
-#include "files/bestandscontrole.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -227,7 +226,9 @@ TEST(Werkboek, MisluktSchrijvenNoemtBestandEnOorzaak) {
     SchrijfWerkboek(pad, {EenBlad({{WerkboekWaarde::Getal(1), WerkboekWaarde::Getal(2)}})}, EN);
     ADD_FAILURE() << "written";
   } catch (const WerkboekFout& e) {
-    EXPECT_EQ(std::string(e.what()), SchrijfBeletselTekst(SchrijfBeletsel::MapOntbreekt, pad, EN));
+    EXPECT_EQ(std::string(e.what()), "The folder " + map.bestand("weg") +
+                                         " does not exist; the data is not saved, give the data file another "
+                                         "name or folder.");
   }
 }
 
@@ -315,7 +316,8 @@ TEST(Werkboek, AlleenLezenWerkboekGeweigerdEnOngewijzigd) {
     SchrijfWerkboek(pad, {EenBlad({{WerkboekWaarde::Getal(1), WerkboekWaarde::Getal(9)}})}, EN);
     ADD_FAILURE() << "written";
   } catch (const WerkboekFout& e) {
-    EXPECT_EQ(std::string(e.what()), SchrijfBeletselTekst(SchrijfBeletsel::AlleenLezen, pad, EN));
+    EXPECT_EQ(std::string(e.what()),
+              "The file " + pad + " is read-only; the data is not saved, give the data file another name or folder.");
   }
   EXPECT_EQ(kvtest::LeesBestand(pad), oud);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 1);

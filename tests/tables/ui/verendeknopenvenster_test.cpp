@@ -116,15 +116,18 @@ TEST_F(VerenVenster, OKWeigertEnAnnulerenHerstelt) {
 TEST_F(VerenVenster, NaDeVerendeLiggerWizardBlijftHetGeometrievensterOpen) {
   int gesloten = 0;
   QObject::connect(&doc, &InvoerDocument::GeometrieSluiten2D, [&gesloten] { ++gesloten; });
+  // Only the table opened outside the wizard closes the geometry window.
   for (const bool wizard : {false, true}) {
+    SCOPED_TRACE(wizard ? "opened by the subgrade wizard" : "opened from the menu");
+    gesloten = 0;
     doc.sessie().WizardVerendGestart = wizard;
     QPointer<VerendeKnopenVenster> w = Open();
     Klik(w, "BitBtn2");
     ASSERT_TRUE(w.isNull());
+    EXPECT_EQ(gesloten, wizard ? 0 : 1);
   }
   doc.sessie().WizardVerendGestart = false;
   QObject::disconnect(&doc, &InvoerDocument::GeometrieSluiten2D, nullptr, nullptr);
-  EXPECT_EQ(gesloten, 1);  // only the table opened outside the wizard closed it
 }
 
 TEST_F(VerenVenster, PlastischeVerenEnPaginas) {

@@ -1,6 +1,9 @@
 #include "windows/ui/qtshell.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -8,29 +11,67 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "model/model.h"
 
 namespace {
-// Presses the given button of the modal box as soon as it shows.
-void DrukStraks(QMessageBox::StandardButton knop) {
-  QTimer::singleShot(0, [knop] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    box->button(knop)->click();
+// Hands the modal box to `doe` as soon as it shows, and counts in `gezien` that it did. The
+// test asserts at its own line on what `doe` recorded: a box that never shows, or a modal
+// window that is no box, must not hang the test. After five seconds without a box every
+// modal window still open is closed, so the call under test returns and its line fails.
+void BijDeBox(std::function<void(QMessageBox&)> doe, int& gezien) {
+  auto* klok = new QTimer;
+  auto begin = std::make_shared<QElapsedTimer>();
+  begin->start();
+  QObject::connect(klok, &QTimer::timeout, [klok, begin, doe = std::move(doe), &gezien] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      klok->stop();
+      klok->deleteLater();
+      ++gezien;
+      doe(*box);
+      return;
+    }
+    if (begin->elapsed() < 5000) return;
+    klok->stop();
+    klok->deleteLater();
+    for (QWidget* open : QApplication::topLevelWidgets()) {
+      if (!open->isVisible() || !open->isModal()) continue;
+      if (auto* d = qobject_cast<QDialog*>(open))
+        d->reject();
+      else
+        open->hide();
+    }
   });
+  klok->start(10);
+}
+
+// Presses the given button of the modal box as soon as it shows; a box without that button
+// is closed as it stands (the answer the test then reads is not the one it asked for).
+void DrukStraks(QMessageBox::StandardButton knop, int& gezien) {
+  BijDeBox(
+      [knop](QMessageBox& box) {
+        if (QAbstractButton* b = box.button(knop))
+          b->click();
+        else
+          box.close();
+      },
+      gezien);
 }
 }  // namespace
 
 TEST(QtShell, KnoppenGevenHetJuisteAntwoord) {
   QtShell s;
-  DrukStraks(QMessageBox::No);
+  int gezien = 0;
+  DrukStraks(QMessageBox::No, gezien);
   EXPECT_EQ(s.Box(BoxSoort::Vraag, "Doorgaan?", BoxKnoppen::JaNee, {}), BoxAntwoord::Nee);
-  DrukStraks(QMessageBox::Cancel);
+  DrukStraks(QMessageBox::Cancel, gezien);
   EXPECT_FALSE(s.VraagOKAnnuleren("Geen opleggingen"));
-  DrukStraks(QMessageBox::Ok);
+  DrukStraks(QMessageBox::Ok, gezien);
   EXPECT_TRUE(s.VraagOKAnnuleren("Geen opleggingen"));
+  EXPECT_EQ(gezien, 3);
 }
 
 // The box's buttons in the program's language.
@@ -40,14 +81,16 @@ TEST(QtShell, KnoppenInDeTaalVanHetProgramma) {
   for (const int taal : {10000, 30000}) {
     instellingen().TaalOffset = taal;
     std::vector<QString> teksten;
-    QTimer::singleShot(0, [&teksten] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      for (auto knop : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
-        teksten.push_back(box->button(knop)->text());
-      box->button(QMessageBox::Cancel)->click();
-    });
+    int gezien = 0;
+    BijDeBox(
+        [&teksten](QMessageBox& box) {
+          for (auto knop : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            teksten.push_back(box.button(knop) ? box.button(knop)->text() : QString("(none)"));
+          box.close();
+        },
+        gezien);
     s.Box(BoxSoort::Vraag, "?", BoxKnoppen::JaNeeAnnuleren, {});
+    EXPECT_EQ(gezien, 1);
     const std::vector<QString> verwacht = taal == 10000 ? std::vector<QString>{"Ja", "Nee", "&Annuleer"}
                                                         : std::vector<QString>{"Ja", "Nein", "&Abbrechen"};
     EXPECT_EQ(teksten, verwacht) << taal;
@@ -56,12 +99,8 @@ TEST(QtShell, KnoppenInDeTaalVanHetProgramma) {
 }
 
 // Presses Enter in the modal box as soon as it shows.
-void EnterStraks() {
-  QTimer::singleShot(0, [] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    QTest::keyClick(box, Qt::Key_Return);
-  });
+void EnterStraks(int& gezien) {
+  BijDeBox([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, gezien);
 }
 
 TEST(QtShell, EnterDruktDeGekozenStandaardknop) {
@@ -76,12 +115,14 @@ TEST(QtShell, EnterDruktDeGekozenStandaardknop) {
                             {BoxKnoppen::JaNeeAnnuleren, BoxAntwoord::Annuleren},
                             {BoxKnoppen::JaNeeAnnuleren, BoxAntwoord::Ja}};
   QtShell s;
+  int gezien = 0;
   for (const Geval& g : gevallen) {
-    EnterStraks();
+    EnterStraks(gezien);
     EXPECT_EQ(s.BoxMetStandaard(BoxSoort::Waarschuwing, "Weg?", g.knoppen, g.standaard, {}), g.standaard);
   }
-  EnterStraks();
+  EnterStraks(gezien);
   EXPECT_FALSE(s.VraagJaNeeStandaardNee("Knopen samenvoegen?"));
+  EXPECT_EQ(gezien, 6);
 }
 
 TEST(QtShell, BoxStaatBovenEenVensterDatBovenaanBlijft) {
@@ -94,13 +135,15 @@ TEST(QtShell, BoxStaatBovenEenVensterDatBovenaanBlijft) {
     QWidget start(nullptr, bovenaan ? Qt::Dialog | Qt::WindowStaysOnTopHint : Qt::Dialog);
     start.show();
     bool boxBovenaan = !bovenaan;
-    QTimer::singleShot(0, [&boxBovenaan] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      boxBovenaan = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-      box->button(QMessageBox::Ok)->click();
-    });
+    int gezien = 0;
+    BijDeBox(
+        [&boxBovenaan](QMessageBox& box) {
+          boxBovenaan = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+          box.close();
+        },
+        gezien);
     s.Informatie("Voorbeeld geladen");
+    EXPECT_EQ(gezien, 1);
     EXPECT_EQ(boxBovenaan, bovenaan);
   }
 }
