@@ -453,7 +453,7 @@ void BandMatrix::Voorschrijven(std::size_t r, double delta,
 unsigned BandDraden(std::size_t W, unsigned draden) {
   if (W == 0) return 1;
   const std::size_t nb = W < kBlokBandmatrix ? W : kBlokBandmatrix;
-  return DradenVoorWerk(DradenVoor(W - 1, nb, std::numeric_limits<std::size_t>::max()), 1, draden);
+  return DradenVoorWerk(DradenVoor(W - 1, nb, std::numeric_limits<std::size_t>::max()), draden);
 }
 
 bool BandMatrix::Factoriseer(double relatieveGrens, unsigned draden, const AfbreekVlag* afbreken) {

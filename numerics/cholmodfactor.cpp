@@ -223,7 +223,7 @@ void Controleer(const cholmod_common& c, const char* stap) {
 unsigned FactorDraden(double flops, unsigned draden) {
   const auto nuttig = std::min(static_cast<std::size_t>(std::clamp(std::floor(flops / kFlopsPerDraad), 1.0, 1e6)),
                                kMeesteFactorDraden);
-  return DradenVoorWerk(nuttig, 2, draden);
+  return DradenVoorWerk(nuttig, draden);
 }
 
 struct CholmodFactor::Staat {
@@ -269,13 +269,13 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
   cholmod_sparse A = KopCholmodfactor(p_, waarden);
   {
     // One thread per kFlopsPerDraad of work, so that a small factor (and a test run
-    // beside others) does not wake helpers it cannot keep busy. At most half the free
-    // processors (VrijeProcessors: the load of the last minute counts, not only the
-    // moment): every supernode waits for its slowest thread, and a thread that another
-    // process holds up holds up all (measured on 3D frames at load 9 on 8 processors:
-    // 57 k equations 3.4 s on four threads against 2.4 s on one; 108 k on 8 processors
-    // 3.1 s with four threads against 5.3 s with eight; 57 k on 2 processors 2.4 s on one
-    // thread against 7.3 s on two while the helpers spun).
+    // beside others) does not wake helpers it cannot keep busy. No more than the
+    // processors of the process's own mask that other work leaves free (VrijeProcessors,
+    // each processor by its own busy share): every supernode waits for its slowest thread,
+    // and a thread that another process holds up holds up all (measured on 3D frames at
+    // load 9 on 8 processors: 57 k equations 3.4 s on four threads against 2.4 s on one;
+    // 57 k on 2 processors 2.4 s on one thread against 7.3 s on two while the helpers
+    // spun).
     const DradenGrens grens(FactorDraden(flops_, draden));
     cholmod_l_factorize(&A, s_->L, &s_->c);
   }

@@ -298,7 +298,7 @@ StelselUitkomst LineairStelsel::Assembleer() {
   //    rows, which it alone fills (and so touches first: the pages of a large band are
   //    zeroed by the processors that will use them).
   const std::size_t nuttig = std::min<std::size_t>(nE_ / kVergelijkingenPerDraad, S / 256 + 1);
-  const std::size_t T = DradenVoorWerk(nuttig, 1, draden_);
+  const std::size_t T = DradenVoorWerk(nuttig, draden_);
   std::vector<std::size_t> grens(T + 1);
   for (std::size_t t = 0; t <= T; ++t) grens[t] = nE_ * t / T;
   // 2. Round after round: the matrices of a round's elements (shared out over the

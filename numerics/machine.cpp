@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -15,6 +16,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 std::optional<std::uint64_t> VrijGeheugen(std::optional<std::uint64_t> beschikbaar,
@@ -148,7 +150,130 @@ unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, dou
   return anderen >= static_cast<long>(beschikbaar) ? 1u : beschikbaar - static_cast<unsigned>(anderen);
 }
 
-unsigned VrijeProcessors() {
+unsigned VrijeProcessors(const ProcessorLezing& voor, const ProcessorLezing& na, const std::vector<unsigned>& mag) {
+  auto verschil = [](const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b, unsigned p) {
+    return p < a.size() && p < b.size() && b[p] >= a[p] ? double(b[p] - a[p]) : 0.0;
+  };
+  // The busy share of every processor of the mask that both readings list.
+  double bezet = 0, ticks = 0;
+  unsigned geteld = 0;
+  for (unsigned p : mag) {
+    const double alles = verschil(voor.alles, na.alles, p);
+    if (!(alles > 0)) continue;
+    bezet += std::min(1.0, verschil(voor.bezig, na.bezig, p) / alles);
+    ticks += alles;
+    ++geteld;
+  }
+  const unsigned n = std::max<unsigned>(1, static_cast<unsigned>(mag.size()));
+  if (geteld == 0) return n;
+  // This process's own share, in processors: its ticks over the ticks of one processor.
+  const double eigen = na.eigen >= voor.eigen ? double(na.eigen - voor.eigen) / (ticks / geteld) : 0.0;
+  const long anderen = std::max(0L, std::lround(bezet - eigen));
+  unsigned vrij = anderen >= static_cast<long>(n) ? 1u : n - static_cast<unsigned>(anderen);
+  const double dt = na.tijd - voor.tijd;
+  if (na.quotum && dt > 0) {
+    // What the group's other processes used of its quota in the interval.
+    double groep = 0;
+    if (voor.groepGebruik && na.groepGebruik) groep = std::max(0.0, (*na.groepGebruik - *voor.groepGebruik) / dt);
+    const long ruimte = static_cast<long>(std::floor(*na.quotum - std::max(0.0, groep - eigen) + 1e-9));
+    vrij = std::min(vrij, static_cast<unsigned>(std::max(1L, std::min<long>(ruimte, n))));
+  }
+  return std::max(vrij, 1u);
+}
+
+namespace {
+
+/// The processor numbers of this process's affinity mask; empty when it cannot be read.
+std::vector<unsigned> ProcessorMasker() {
+  std::vector<unsigned> mag;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) != 0) return mag;
+  for (unsigned c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &set)) mag.push_back(c);
+  return mag;
+}
+
+/// The processor quota of this process's control group [processors] and the processor time
+/// it used [s]; each empty when it is not set or cannot be read.
+std::pair<std::optional<double>, std::optional<double>> GroepProcessors() {
+  std::ifstream f("/proc/self/cgroup");
+  std::string regel, v2 = "/", v1 = "/";
+  bool heeftV2 = false;
+  while (std::getline(f, regel)) {
+    if (regel.rfind("0::", 0) == 0) v2 = regel.substr(3), heeftV2 = true;
+    const auto p = regel.find(":cpu,cpuacct:") != std::string::npos ? regel.find(":cpu,cpuacct:") : regel.find(":cpu:");
+    if (p != std::string::npos) v1 = regel.substr(regel.find(':', p + 1) + 1);
+  }
+  auto map = [](const std::string& wortel, const std::string& g) { return wortel + (g == "/" ? std::string() : g) + "/"; };
+  std::optional<double> quotum, gebruik;
+  if (heeftV2) {
+    const std::string m = map("/sys/fs/cgroup", v2);
+    std::ifstream q(m + "cpu.max");
+    std::string grens;
+    double periode = 0;
+    if (q >> grens >> periode && grens != "max" && periode > 0) quotum = std::stod(grens) / periode;
+    if (const auto u = LeesGroepGetal(m + "cpu.stat", "usage_usec")) gebruik = double(*u) * 1e-6;
+  }
+  if (!quotum) {
+    for (const char* wortel : {"/sys/fs/cgroup/cpu", "/sys/fs/cgroup/cpu,cpuacct"}) {
+      const std::string m = map(wortel, v1);
+      long long grens = 0, periode = 0;
+      if ((std::ifstream(m + "cpu.cfs_quota_us") >> grens) && (std::ifstream(m + "cpu.cfs_period_us") >> periode) &&
+          grens > 0 && periode > 0) {
+        quotum = double(grens) / double(periode);
+        break;
+      }
+    }
+    if (quotum && !gebruik)
+      for (const char* wortel : {"/sys/fs/cgroup/cpuacct", "/sys/fs/cgroup/cpu,cpuacct"})
+        if (const auto u = LeesGroepGetal(map(wortel, v1) + "cpuacct.usage")) {
+          gebruik = double(*u) * 1e-9;
+          break;
+        }
+  }
+  return {quotum, gebruik};
+}
+
+/// A reading of /proc/stat, this process's ticks and its group; empty when /proc/stat
+/// lists no processor.
+std::optional<ProcessorLezing> LeesProcessors() {
+  ProcessorLezing l;
+  l.tijd = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  std::ifstream f("/proc/stat");
+  std::string regel;
+  while (std::getline(f, regel)) {
+    if (regel.rfind("cpu", 0) != 0 || regel.size() < 4 || !std::isdigit(static_cast<unsigned char>(regel[3]))) continue;
+    std::istringstream s(regel.substr(3));
+    unsigned p = 0;
+    std::uint64_t t[8] = {};
+    if (!(s >> p)) continue;
+    for (std::uint64_t& x : t) s >> x;  // user nice system idle iowait irq softirq steal
+    if (p >= CPU_SETSIZE) continue;
+    if (l.alles.size() <= p) l.alles.resize(p + 1), l.bezig.resize(p + 1);
+    l.bezig[p] = t[0] + t[1] + t[2] + t[5] + t[6] + t[7];
+    l.alles[p] = l.bezig[p] + t[3] + t[4];
+  }
+  if (l.alles.empty()) return std::nullopt;
+  // utime and stime are the 14th and 15th fields, after the name in parentheses.
+  std::ifstream e("/proc/self/stat");
+  std::string stat;
+  std::getline(e, stat);
+  const auto haak = stat.rfind(')');
+  if (haak != std::string::npos) {
+    std::istringstream s(stat.substr(haak + 1));
+    std::string veld;
+    std::uint64_t utime = 0, stime = 0;
+    int gelezen = 3;  // the state is the third field
+    while (gelezen <= 13 && (s >> veld)) ++gelezen;
+    if (gelezen == 14 && (s >> utime >> stime)) l.eigen = utime + stime;
+  }
+  std::tie(l.quotum, l.groepGebruik) = GroepProcessors();
+  return l;
+}
+
+/// VrijeProcessors from /proc/loadavg: seven readings one millisecond apart.
+unsigned VrijeProcessorsUitLast() {
   constexpr int kLezingen = 7;
   std::vector<unsigned> lopend;
   double minuut = 0;
@@ -165,12 +290,37 @@ unsigned VrijeProcessors() {
   return VrijeProcessors(BeschikbareProcessors(), std::move(lopend), minuut, AanwezigeProcessors());
 }
 
-unsigned DradenVoorWerk(std::size_t nuttig, unsigned deler, unsigned gegeven) {
+}  // namespace
+
+unsigned VrijeProcessors() {
+  // The reading of the last call, and its result: the process's own readings, shared by
+  // its threads.
+  static std::mutex slot;
+  static std::optional<ProcessorLezing> vorige;
+  static std::optional<std::pair<double, unsigned>> laatste;  // when, result
+  constexpr double kKortst = 0.05, kLangst = 2.0;               // s
+  const std::lock_guard<std::mutex> zet(slot);
+  std::optional<ProcessorLezing> nu = LeesProcessors();
+  const std::vector<unsigned> mag = ProcessorMasker();
+  if (!nu || mag.empty()) return VrijeProcessorsUitLast();
+  if (laatste && nu->tijd - laatste->first < kKortst) return laatste->second;
+  if (!vorige || nu->tijd - vorige->tijd > kLangst || nu->tijd - vorige->tijd < kKortst) {
+    vorige = nu;
+    std::this_thread::sleep_for(std::chrono::duration<double>(kKortst));
+    nu = LeesProcessors();
+    if (!nu) return VrijeProcessorsUitLast();
+  }
+  const unsigned vrij = VrijeProcessors(*vorige, *nu, mag);
+  vorige = nu;
+  laatste = std::pair{nu->tijd, vrij};
+  return vrij;
+}
+
+unsigned DradenVoorWerk(std::size_t nuttig, unsigned gegeven) {
   nuttig = std::max<std::size_t>(nuttig, 1);
   if (gegeven) return static_cast<unsigned>(std::min<std::size_t>(gegeven, nuttig));
   if (nuttig == 1) return 1;
-  const unsigned vrij = std::max(1u, VrijeProcessors() / std::max(deler, 1u));
-  return static_cast<unsigned>(std::min<std::size_t>(nuttig, vrij));
+  return static_cast<unsigned>(std::min<std::size_t>(nuttig, VrijeProcessors()));
 }
 
 void OpDraden(unsigned draden, const std::function<void(unsigned, unsigned)>& werk) {

@@ -34,30 +34,53 @@ unsigned BeschikbareProcessors();
 /// Processors the machine has online, at least 1.
 unsigned AanwezigeProcessors();
 
+/// One reading of what the processors did, for VrijeProcessors: per processor number the
+/// ticks of /proc/stat it was busy (user, nice, system, irq, softirq and steal: what another
+/// guest of the host took is lost to this process too) and all its ticks (0 for a number
+/// that /proc/stat does not list); the ticks this process ran, all its threads together
+/// (utime + stime of /proc/self/stat, the same clock); the processors' worth of the control
+/// group's quota (cgroup v2 cpu.max, v1 cpu.cfs_quota_us / cpu.cfs_period_us; empty:
+/// none) and the processor time the group used [s]; and when it was read [s, steady clock].
+struct ProcessorLezing {
+  std::vector<std::uint64_t> bezig, alles;
+  std::uint64_t eigen = 0;
+  std::optional<double> quotum;
+  std::optional<double> groepGebruik;
+  double tijd = 0;
+};
+
+/// The processors of `mag` (the numbers of the affinity mask) that other work left free
+/// between the readings `voor` and `na`: each processor by its own busy share, less this
+/// process's share (its own threads, helpers that spun included, are not other work); the
+/// others' work rounded to whole processors. Under a quota, no more than the quota less the
+/// group's other use. At least 1; all of `mag` when the readings span no time.
+/// A reading of the whole machine's load would count work on processors this process may
+/// not use (four idle processors of its own beside busy ones elsewhere took one thread).
+unsigned VrijeProcessors(const ProcessorLezing& voor, const ProcessorLezing& na, const std::vector<unsigned>& mag);
+
 /// The processors out of `beschikbaar` that other tasks leave free, from readings of the
 /// count of running tasks (this thread included, as /proc/loadavg counts it) and the
 /// load averaged over the last minute (`gemiddeld`, the same count): the higher of the
-/// median reading and the rounded average, less this thread, at least 1. Readings alone
-/// say little on a busy machine (the count jumps from one millisecond to the next, and a
-/// low moment gave a factorisation threads that other processes then held up).
-/// Both counts are of the whole machine, of `aanwezig` processors online (0: as many as
-/// `beschikbaar`): the other tasks are counted on the processors this process may use
-/// by their share, beschikbaar / aanwezig (a run held to 4 of 8 processors beside one
-/// other busy task took one thread where it had four).
+/// median reading and the rounded average, less this thread, at least 1. Both counts are
+/// of the whole machine, of `aanwezig` processors online (0: as many as `beschikbaar`):
+/// the other tasks are counted on the processors this process may use by their share,
+/// beschikbaar / aanwezig. Only where /proc/stat cannot be read.
 unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, double gemiddeld = 0,
                          unsigned aanwezig = 0);
-/// The same for this process now: BeschikbareProcessors, AanwezigeProcessors and seven
-/// readings of /proc/loadavg one millisecond apart (all of them when it cannot be read).
+/// The same for this process now: the processors of its affinity mask that other work left
+/// free over the last 50 ms to 2 s, from the reading the last call made when it is that
+/// old, else from two readings 50 ms apart (a result of the last 50 ms is given again);
+/// from /proc/loadavg when /proc/stat cannot be read.
 unsigned VrijeProcessors();
 
 /// Threads for work worth `nuttig` threads: a count the caller gives (`gegeven`, 0: none)
-/// up to that worth; else 1 when it is worth no more (the load is then not read: the
-/// readings take some milliseconds), else at most the free processors divided by
-/// `deler` (VrijeProcessors). At least 1. Every processor the process may use
-/// is not a count to go by: a thread that another process holds up holds up the work of
-/// all (the assembly of a 2D frame of 306 k equations took 1.2–1.4 s on eight threads
-/// beside eight busy processes, 0.3–0.8 s on one).
-unsigned DradenVoorWerk(std::size_t nuttig, unsigned deler = 1, unsigned gegeven = 0);
+/// up to that worth; else 1 when it is worth no more (the processors are then not read:
+/// the reading takes up to 50 ms), else at most the free processors (VrijeProcessors).
+/// At least 1. Every processor the process may use is not a count to go by: a thread that
+/// another process holds up holds up the work of all (the assembly of a 2D frame of 306 k
+/// equations took 1.2–1.4 s on eight threads beside eight busy processes, 0.3–0.8 s on
+/// one).
+unsigned DradenVoorWerk(std::size_t nuttig, unsigned gegeven = 0);
 
 /// Runs werk(deel, delen) for deel 0 … delen − 1 side by side, deel 0 in this thread and
 /// the others on threads of their own, `delen` at most `draden` (fewer when the system

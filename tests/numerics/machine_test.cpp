@@ -1,13 +1,21 @@
-// What the machine gives a calculation: the free processors from readings of the running
-// tasks, and the memory left under an address space limit.
+// What the machine gives a calculation: the free processors of the process's own mask from
+// readings of their busy time (and of the running tasks where those cannot be read), and the
+// memory left under an address space limit.
 #include "numerics/machine.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace machine_test {
 namespace {
@@ -53,12 +61,11 @@ TEST(Machine, DradenVoorWerkNooitMeerDanDeProcessorsOfHetWerk) {
   const unsigned alle = BeschikbareProcessors();
   EXPECT_GE(DradenVoorWerk(1000), 1u);
   EXPECT_LE(DradenVoorWerk(1000), alle);
-  EXPECT_LE(DradenVoorWerk(1000, 2), std::max(1u, alle / 2));
   EXPECT_LE(DradenVoorWerk(2), 2u);
   // A count the caller gives stands, up to what the work is worth.
-  EXPECT_EQ(DradenVoorWerk(1000, 2, 4 * alle), 4 * alle);
-  EXPECT_EQ(DradenVoorWerk(3, 1, 8), 3u);
-  EXPECT_EQ(DradenVoorWerk(0, 1, 8), 1u);
+  EXPECT_EQ(DradenVoorWerk(1000, 4 * alle), 4 * alle);
+  EXPECT_EQ(DradenVoorWerk(3, 8), 3u);
+  EXPECT_EQ(DradenVoorWerk(0, 8), 1u);
   // A run pinned to one processor gets one thread, however much work it has.
   cpu_set_t oud, een;
   ASSERT_EQ(sched_getaffinity(0, sizeof(oud), &oud), 0);
@@ -72,6 +79,92 @@ TEST(Machine, DradenVoorWerkNooitMeerDanDeProcessorsOfHetWerk) {
   const unsigned vastgezet = DradenVoorWerk(1000);
   ASSERT_EQ(sched_setaffinity(0, sizeof(oud), &oud), 0);
   EXPECT_EQ(vastgezet, 1u);
+}
+
+// A reading of 16 processors over 100 ticks each: `bezig` the busy ticks of each (the
+// rest idle), `eigen` the ticks this process ran.
+ProcessorLezing Lezing(const std::vector<std::uint64_t>& bezig, std::uint64_t eigen, double tijd = 0.1,
+                       std::optional<double> quotum = std::nullopt, std::optional<double> groep = std::nullopt) {
+  ProcessorLezing l;
+  l.bezig = bezig;
+  l.bezig.resize(16, 0);
+  l.alles.assign(16, 100);
+  l.eigen = eigen;
+  l.tijd = tijd;
+  l.quotum = quotum;
+  l.groepGebruik = groep;
+  return l;
+}
+
+TEST(Machine, VrijeProcessorsVanHetEigenMasker) {
+  ProcessorLezing voor;  // the start: every count at 0
+  voor.bezig.assign(16, 0);
+  voor.alles.assign(16, 0);
+  voor.groepGebruik = 0.0;
+  const std::vector<unsigned> vierEigen{0, 1, 2, 3}, twaalf{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  struct Geval {
+    const char* naam;
+    ProcessorLezing na;
+    std::vector<unsigned> mag;
+    unsigned vrij;
+  };
+  const Geval gevallen[] = {
+      // Four idle processors of its own while the other twelve are busy: all four.
+      {"vier eigen stil, de rest bezet", Lezing({0, 0, 0, 0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, 0),
+       vierEigen, 4},
+      {"vier eigen, twee bezet", Lezing({100, 100, 0, 0}, 0), vierEigen, 2},
+      {"vier eigen, alle bezet", Lezing({100, 100, 100, 100}, 0), vierEigen, 1},
+      // The process's own threads ran on two of them (a factorisation, helpers spinning).
+      {"eigen draden tellen niet", Lezing({100, 100, 0, 0}, 200), vierEigen, 4},
+      {"eigen en een ander", Lezing({100, 100, 100, 0}, 200), vierEigen, 3},
+      // Busy shares add up: four half-busy processors are two processors of other work.
+      {"half bezet", Lezing({50, 50, 50, 50}, 0), vierEigen, 2},
+      {"ruis", Lezing({10, 5, 20, 0}, 0), vierEigen, 4},
+      {"twaalf van zestien, acht bezet", Lezing({100, 100, 100, 100, 100, 100, 100, 100}, 0), twaalf, 4},
+      // A quota of 2.5 processors for the group: no more than that, less its other use.
+      {"quotum", Lezing({}, 0, 0.1, 2.5, 0.0), vierEigen, 2},
+      {"quotum, groep elders bezet", Lezing({}, 0, 0.1, 4.0, 0.2), vierEigen, 2},
+      {"quotum, eigen gebruik", Lezing({100, 100}, 200, 0.1, 4.0, 0.2), vierEigen, 4},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    EXPECT_EQ(VrijeProcessors(voor, g.na, g.mag), g.vrij);
+  }
+  // No time between the readings, or no processor of the mask listed: the whole mask.
+  EXPECT_EQ(VrijeProcessors(voor, voor, vierEigen), 4u);
+  EXPECT_EQ(VrijeProcessors(voor, Lezing({}, 0), {20, 21}), 2u);
+}
+
+TEST(Machine, SpinnersOpDeEigenProcessorsLatenEenDraad) {
+  // Held to two processors with a process spinning on each: one thread, not two.
+  cpu_set_t oud, twee;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(oud), &oud), 0);
+  CPU_ZERO(&twee);
+  int gekozen = 0;
+  for (int c = 0; c < CPU_SETSIZE && gekozen < 2; ++c)
+    if (CPU_ISSET(c, &oud)) CPU_SET(c, &twee), ++gekozen;
+  if (gekozen < 2) GTEST_SKIP() << "one processor";
+  ASSERT_EQ(sched_setaffinity(0, sizeof(twee), &twee), 0);
+  std::vector<pid_t> spinners;
+  for (int i = 0; i < 2; ++i) {
+    const pid_t kind = fork();
+    if (kind == 0) {
+      alarm(20);  // never outlives the test
+      volatile unsigned long x = 0;
+      for (;;) x = x + 1;
+    }
+    if (kind > 0) spinners.push_back(kind);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const unsigned vrij = VrijeProcessors(), draden = DradenVoorWerk(1000);
+  for (pid_t kind : spinners) {
+    kill(kind, SIGKILL);
+    waitpid(kind, nullptr, 0);
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof(oud), &oud), 0);
+  ASSERT_EQ(spinners.size(), 2u);
+  EXPECT_EQ(vrij, 1u);
+  EXPECT_EQ(draden, 1u);
 }
 
 TEST(Machine, OpDradenDraaitElkDeelEenKeer) {
