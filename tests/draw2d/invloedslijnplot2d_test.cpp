@@ -187,6 +187,40 @@ TEST(InvloedslijnPlot2D, TweeVeldenSteunmomentBijLastInHetMidden) {
   ExpectRel(passen[0].U[500], L / 2 - (0.5 + 3.0 / 32) * x, 1e-5);
 }
 
+TEST(InvloedslijnPlot2D, PortaalNormaalkrachtInDeLiggerIsDruk) {
+  // A symmetric portal with clamped feet (columns h = 3, beam l = 4, one I; members that do
+  // not shorten): a load P at x on the beam compresses it by the thrust
+  // H = 3·P·x·(l − x)/(2·h·l·(k + 2)), k = I_beam·h/(I_column·l) = 0.75 (Kleinlogel). The
+  // normal-force plot (the first case of the line) draws −H along the beam, tension
+  // positive as in the report, and writes it at the section.
+  const double h = 3, l = 4, k = 0.75;
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, -h), n3 = b.Knoop(l, -h), n4 = b.Knoop(l, 0);
+  b.Staaf(n1, n2, kE, 1e3, kI);
+  b.Staaf(n2, n3, kE, 1e3, kI);
+  b.Staaf(n4, n3, kE, 1e3, kI);
+  b.Inklemming(n1);
+  b.Inklemming(n4);
+  Lijn(b.m, 2, 2.0);
+  Trein(b.m, {{{0, 1}}});
+  const InvloedslijnResultaten2D r = Bereken(b.m);
+  const auto passen = InvloedslijnPassen2D(r, 0);
+  ASSERT_EQ(passen.size(), 3u);
+  ASSERT_EQ(passen[1].staaf, 2);
+  for (int p : {101, 251, 501, 901}) {
+    const double x = (p - 1) * l / 1000;
+    ExpectRel(passen[1].U[static_cast<std::size_t>(p - 1)], -3 * x * (l - x) / (2 * h * l * (k + 2)), 1e-6);
+  }
+  InvloedslijnPlotOpties2D o;
+  o.getoond = 0;
+  Plot p;
+  Teken(b.m, &r, o, p);
+  EXPECT_NE(p.canvas.ZoekTekst(" -0.1818"), nullptr);  // −12/66 under a load at the section
+  const std::string kop = InvloedslijnKop2D(r, 0, 20000);
+  EXPECT_EQ(kop.rfind("Influence line: Normal forces", 0), 0u) << kop;
+  EXPECT_NE(p.canvas.ZoekTekst(kop), nullptr);
+}
+
 TEST(InvloedslijnPlot2D, TweeLastenMaximumInHetMidden) {
   // Two unit loads 2 m apart on a 10 m beam, section at mid-span: 2.5 + 1.5 = 4.0.
   ModelBouwer2D b = Ligger(10);

@@ -1,10 +1,12 @@
-// 2D influence lines: the cut model, the ordinates by Müller-Breslau against beam formulas
-// and against static runs with a unit load (Maxwell–Betti), the load train walked over the
-// bars, and the report's tables.
+// 2D influence lines: the cut model, the ordinates by Müller-Breslau against beam formulas,
+// against static runs with a unit load (Maxwell–Betti) and against a portal solved on its
+// own, the load train walked over the bars, and the report's tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -418,6 +420,184 @@ TEST(Invloedslijnen2D, MaxwellBettiBeddingsStavenMetLosEinde) {
         return b;
       },
       {{2, 1.5}, {2, 3.0}}, LastOpGesplitsteBeddingsStaaf);
+}
+
+/// A fixed-base portal solved on its own by the stiffness method, in the textbook frame
+/// (X to the right, Z up, counter-clockwise positive): column 1 from its top (0,h1) to its
+/// foot (0,0), beam 2 (0,h1)–(l,h1), column 3 from its foot (l,h1 − h3) to its top (l,h1),
+/// one element each, both feet clamped, axial and bending deformation, no shear
+/// deformation.
+class EigenPortaal {
+ public:
+  EigenPortaal(double h1, double h3, double l, double E, double A, double I)
+      : h1_(h1), h3_(h3), l_(l), E_(E), A_(A), I_(I) {}
+
+  /// N (tension positive) and M (sagging positive: the beam's underside in tension) at
+  /// distance a from the beam's left end, for a unit force on element `e` at distance x
+  /// from its node I, across the element towards its right-hand side seen from node I
+  /// (on the beam: downwards).
+  std::array<double, 2> Snede(int e, double x, double a) const {
+    using V6 = std::array<double, 6>;
+    using M6 = std::array<V6, 6>;
+    const double Q = -1.0;  // along the element's local y (its left-hand side): −1
+    std::array<std::array<double, 2>, 4> knoop = {{{0, 0}, {0, h1_}, {l_, h1_}, {l_, h1_ - h3_}}};
+    const std::array<std::array<int, 2>, 3> elem = {{{1, 0}, {1, 2}, {3, 2}}};
+    double K[12][12] = {}, F[12] = {};
+    struct Elem {
+      double L, c, s;
+      M6 k, T;
+      V6 vast;  // the forces of the clamped ends on the element
+    };
+    std::array<Elem, 3> el{};
+    for (int i = 0; i < 3; ++i) {
+      Elem& d = el[i];
+      const auto& pI = knoop[elem[i][0]];
+      const auto& pJ = knoop[elem[i][1]];
+      d.L = std::hypot(pJ[0] - pI[0], pJ[1] - pI[1]);
+      d.c = (pJ[0] - pI[0]) / d.L, d.s = (pJ[1] - pI[1]) / d.L;
+      const double L = d.L, ea = E_ * A_ / L, b12 = 12 * E_ * I_ / (L * L * L), b6 = 6 * E_ * I_ / (L * L),
+                   b4 = 4 * E_ * I_ / L, b2 = 2 * E_ * I_ / L;
+      d.k = {{{ea, 0, 0, -ea, 0, 0},
+              {0, b12, b6, 0, -b12, b6},
+              {0, b6, b4, 0, -b6, b2},
+              {-ea, 0, 0, ea, 0, 0},
+              {0, -b12, -b6, 0, b12, -b6},
+              {0, b6, b2, 0, -b6, b4}}};
+      for (int j : {0, 3}) {
+        d.T[j][j] = d.c, d.T[j][j + 1] = d.s;
+        d.T[j + 1][j] = -d.s, d.T[j + 1][j + 1] = d.c;
+        d.T[j + 2][j + 2] = 1;
+      }
+      if (i == e - 1) {
+        const double pa = x, pb = L - x;
+        d.vast = {0, -Q * pb * pb * (3 * pa + pb) / (L * L * L), -Q * pa * pb * pb / (L * L), 0,
+                  -Q * pa * pa * (pa + 3 * pb) / (L * L * L), Q * pa * pa * pb / (L * L)};
+      }
+      // Kglobal = Tᵀ·k·T; the load −Tᵀ·vast.
+      int dof[6];
+      for (int j = 0; j < 3; ++j) dof[j] = 3 * elem[i][0] + j, dof[j + 3] = 3 * elem[i][1] + j;
+      for (int r = 0; r < 6; ++r) {
+        for (int q = 0; q < 6; ++q) {
+          double v = 0;
+          for (int m = 0; m < 6; ++m)
+            for (int n = 0; n < 6; ++n) v += d.T[m][r] * d.k[m][n] * d.T[n][q];
+          K[dof[r]][dof[q]] += v;
+        }
+        for (int m = 0; m < 6; ++m) F[dof[r]] -= d.T[m][r] * d.vast[m];
+      }
+    }
+    // The free equations: nodes 2 and 3 (3 … 8); Gauss elimination with partial pivoting.
+    double S[6][7];
+    for (int r = 0; r < 6; ++r) {
+      for (int q = 0; q < 6; ++q) S[r][q] = K[3 + r][3 + q];
+      S[r][6] = F[3 + r];
+    }
+    for (int c = 0; c < 6; ++c) {
+      int p = c;
+      for (int r = c + 1; r < 6; ++r)
+        if (std::fabs(S[r][c]) > std::fabs(S[p][c])) p = r;
+      std::swap(S[c], S[p]);
+      for (int r = c + 1; r < 6; ++r) {
+        const double f = S[r][c] / S[c][c];
+        for (int q = c; q < 7; ++q) S[r][q] -= f * S[c][q];
+      }
+    }
+    double u[12] = {};
+    for (int r = 5; r >= 0; --r) {
+      double v = S[r][6];
+      for (int q = r + 1; q < 6; ++q) v -= S[r][q] * u[3 + q];
+      u[3 + r] = v / S[r][r];
+    }
+    // The beam's end forces at its left end: k·T·u + vast.
+    const Elem& d = el[1];
+    V6 ug{}, f{};
+    for (int j = 0; j < 3; ++j) ug[j] = u[3 * elem[1][0] + j], ug[j + 3] = u[3 * elem[1][1] + j];
+    for (int r = 0; r < 6; ++r) {
+      double v = d.vast[r];
+      for (int m = 0; m < 6; ++m)
+        for (int n = 0; n < 6; ++n) v += d.k[r][m] * d.T[m][n] * ug[n];
+      f[r] = v;
+    }
+    // The part left of the section: its end force, and the load when it stands there.
+    const double N = -f[0];
+    double M = f[1] * a - f[2];
+    if (e == 2 && x < a) M += Q * (a - x);
+    return {N, M};
+  }
+
+ private:
+  double h1_, h3_, l_, E_, A_, I_;
+};
+
+TEST(Invloedslijnen2D, PortaalMetVasteVoetenTegenEenEigenOplossing) {
+  // The independent solution itself: a symmetric portal (h = 3, l = 4, one I) with members
+  // that do not shorten, a load P at a = 2 on the beam: the beam's thrust is
+  // H = 3·P·a·b/(2·h·l·(k + 2)) with k = I_beam·h/(I_column·l) = 0.75, 12/66 (Kleinlogel).
+  EXPECT_NEAR(EigenPortaal(3, 3, 4, 2.1e8, 1e6, 4e-5).Snede(2, 2.0, 1.0)[0], -12.0 / 66, 1e-9);
+
+  // A portal of columns 3 m and 3.5 m high and a beam of 4 m, both feet clamped, the
+  // section at 1.5 m in the beam. The unit load acts along the local y axis: on the beam
+  // downwards (the model's Y points down), on both columns outwards (column 1 runs from its
+  // top to its foot). A load on the beam spreads the columns' tops, the clamped feet hold
+  // them: the beam is in compression for every position (−0.16 for a load at 2 m),
+  // and M sags under the load; a load on a column pulls the beam. Every ordinate of N and M
+  // equals the portal solved on its own.
+  const double h1 = 3, h3 = 3.5, l = 4, a = 1.5, Ep = 2.1e8, Ap = 5e-3, Ip = 4e-5;
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, -h1), n3 = b.Knoop(l, -h1), n4 = b.Knoop(l, h3 - h1);
+  b.Staaf(n2, n1, Ep, Ap, Ip);
+  b.Staaf(n2, n3, Ep, Ap, Ip);
+  b.Staaf(n4, n3, Ep, Ap, Ip);
+  b.Inklemming(n1);
+  b.Inklemming(n4);
+  b.m.Eenheden = {1, 1};
+  Lijn(b.m, 2, a);
+  Trein(b.m, {{0, 100}});
+  const auto u = Bereken(b.m);
+  const EigenPortaal eigen(h1, h3, l, Ep, Ap, Ip);
+  const double lengte[3] = {h1, l, h3};
+  // The extremes of N for one 100 kN load walked over every bar.
+  double minN = 1e50, maxN = -1e50;
+  int minStaaf = 0, maxStaaf = 0;
+  for (int staaf = 1; staaf <= 3; ++staaf)
+    for (int p = 1; p <= kInvloedsPunten; ++p) {
+      const double x = (p - 1) * lengte[staaf - 1] / 1000;
+      const auto v = eigen.Snede(staaf, x, a);
+      if (100 * v[0] < minN) minN = 100 * v[0], minStaaf = staaf;
+      if (100 * v[0] > maxN) maxN = 100 * v[0], maxStaaf = staaf;
+      if (staaf == 2 && std::fabs(x - a) < 1e-9) continue;  // the section itself: the jump
+      SCOPED_TRACE("staaf " + std::to_string(staaf) + " x " + std::to_string(x));
+      const auto& o = u.ord[0][staaf - 1][p - 1];
+      if (staaf == 2 && p > 1 && p < kInvloedsPunten) {
+        EXPECT_LT(o[0], 0.0);
+      }
+      EXPECT_NEAR(o[0], v[0], 1e-7);
+      EXPECT_NEAR(o[2], v[1], 1e-7);
+    }
+  EXPECT_LT(eigen.Snede(2, 2.0, a)[0], -0.15);
+  EXPECT_GT(eigen.Snede(2, a - 1e-9, a)[1], 0.3);
+  EXPECT_EQ(minStaaf, 2);
+
+  // The walk and the report: MIN. norm. fr. is the compressed beam, MAX. norm. fr. a column
+  // pulling it.
+  const auto passen = RijdendeLast2D(u.im, u.ord[0]);
+  const auto e = ExtremenVan(u.im, passen);
+  EXPECT_NEAR(e.min[0].waarde, minN, 1e-5);
+  EXPECT_NEAR(e.max[0].waarde, maxN, 1e-5);
+  EXPECT_EQ(e.min[0].staaf, minStaaf);
+  EXPECT_EQ(e.max[0].staaf, maxStaaf);
+  Instellingen inst;
+  inst.RTFUitvoer = false;
+  inst.UitvoerEmachtFormaat = false;
+  inst.TaalOffset = 20000;
+  const std::string tekst = InvloedslijnenTekst(u.im, u.ord, inst, 10);
+  char regel[64];
+  std::snprintf(regel, sizeof regel, "%s%10.3f      %3d", TResourceLocalizer::Tekst(20000, 1809).c_str(), minN,
+                minStaaf);
+  EXPECT_NE(tekst.find(regel), std::string::npos) << regel;
+  std::snprintf(regel, sizeof regel, "%s%10.3f      %3d", TResourceLocalizer::Tekst(20000, 1808).c_str(), maxN,
+                maxStaaf);
+  EXPECT_NE(tekst.find(regel), std::string::npos) << regel;
 }
 
 TEST(Invloedslijnen2D, TweeLastenOverEenLigger) {
