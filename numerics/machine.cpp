@@ -298,13 +298,14 @@ unsigned VrijeProcessors() {
   static std::mutex slot;
   static std::optional<ProcessorLezing> vorige;
   static std::optional<std::pair<double, unsigned>> laatste;  // when, result
-  constexpr double kKortst = 0.05, kLangst = 2.0;               // s
+  static std::vector<unsigned> laatsteMasker;                 // the mask of both
+  constexpr double kKortst = 0.05, kLangst = 1.0;               // s
   const std::lock_guard<std::mutex> zet(slot);
   std::optional<ProcessorLezing> nu = LeesProcessors();
   const std::vector<unsigned> mag = ProcessorMasker();
   if (!nu || mag.empty()) return VrijeProcessorsUitLast();
-  if (laatste && nu->tijd - laatste->first < kKortst) return laatste->second;
-  if (!vorige || nu->tijd - vorige->tijd > kLangst || nu->tijd - vorige->tijd < kKortst) {
+  if (laatste && mag == laatsteMasker && nu->tijd - laatste->first < kKortst) return laatste->second;
+  if (!vorige || mag != laatsteMasker || nu->tijd - vorige->tijd > kLangst || nu->tijd - vorige->tijd < kKortst) {
     vorige = nu;
     std::this_thread::sleep_for(std::chrono::duration<double>(kKortst));
     nu = LeesProcessors();
@@ -313,6 +314,7 @@ unsigned VrijeProcessors() {
   const unsigned vrij = VrijeProcessors(*vorige, *nu, mag);
   vorige = nu;
   laatste = std::pair{nu->tijd, vrij};
+  laatsteMasker = mag;
   return vrij;
 }
 

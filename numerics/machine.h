@@ -68,8 +68,9 @@ unsigned VrijeProcessors(const ProcessorLezing& voor, const ProcessorLezing& na,
 unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, double gemiddeld = 0,
                          unsigned aanwezig = 0);
 /// The same for this process now: the processors of its affinity mask that other work left
-/// free over the last 50 ms to 2 s, from the reading the last call made when it is that
-/// old, else from two readings 50 ms apart (a result of the last 50 ms is given again);
+/// free over the last 50 ms to 1 s, from the reading the last call made when it is that
+/// old and of the same mask, else from two readings 50 ms apart (a result of the last
+/// 50 ms for the same mask is given again);
 /// from /proc/loadavg when /proc/stat cannot be read.
 unsigned VrijeProcessors();
 
