@@ -10,7 +10,8 @@
 // axis) and −1 rad (rotation). The deflection w (along local y) of the unit case is then
 // the influence line of the section force for a unit load acting along the local y axis
 // of the loaded bar (the direction of gravity on a bar from left to right, the model's Y
-// axis pointing down): N positive in tension (as the report gives it at node J of the part
+// axis pointing down; the ordinates turn it downwards on a bar drawn from right to left,
+// influencelines/invloedsordinaten2d.h): N positive in tension (as the report gives it at node J of the part
 // before the section); V and M as the part before the section acts on the part after it,
 // M positive when the bar sags (its local y side in tension). At a section at node J the
 // dependent node is the face before the section and c changes sign.

@@ -213,6 +213,13 @@ double LengteOrigineel2D(const InvloedslijnModel2D& im, int staaf) {
   return e.Lengte;
 }
 
+double LastRichting2D(const InvloedslijnModel2D& im, int staaf) {
+  // The local y axis is (−sin, cos) with the model's Y pointing down: it points up where the
+  // bar runs from right to left.
+  const double cs = StaafEindenEnLengte2D(im.origineel, staaf, Excentriciteit::Met).Cos();
+  return cs < -1e-9 ? -1.0 : 1.0;
+}
+
 InvloedsOrdinaten2D BerekenInvloedsOrdinaten2D(const InvloedslijnModel2D& im, const KnoopVerplaatsingenGlobaal& u,
                                                int lijn, const EindKrachtenJ2D& eind) {
   const Model& k = im.uitgebreid;
@@ -251,10 +258,11 @@ InvloedsOrdinaten2D BerekenInvloedsOrdinaten2D(const InvloedslijnModel2D& im, co
       std::vector<std::vector<double>> w(c.size());
       for (std::size_t j = 0; j < c.size(); ++j) w[j] = c[j].Op(plaatsen[j]);
       std::vector<std::size_t> volgende(c.size(), 0);
+      const double richting = LastRichting2D(im, b);
       for (int p = 0; p < kInvloedsPunten; ++p) {
         const std::size_t j = segmentVan[static_cast<std::size_t>(p)];
         ord[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] =
-            static_cast<float>(w[j][volgende[j]++]);
+            static_cast<float>(richting * w[j][volgende[j]++]);
       }
     }
   }

@@ -4,8 +4,12 @@
 // a load train walked over them (influencelines/rijdendelast2d.h).
 //
 // Point p = 1 … 1001 of an entered bar lies at (p − 1)/1000 of its length from node I.
-// An ordinate is the deflection along the bar's local y axis of the unit case: the
-// deflection line of the segment of the cut bar that holds the point (no load acts on it),
+// An ordinate is the influence of a unit load that walks downwards over every bar that is
+// not vertical, whichever way the bar was drawn, and along the local y axis of a vertical
+// bar (LastRichting2D): the deflection in that direction of the unit case, i.e. the
+// deflection along the bar's local y axis, negated on a bar drawn from right to left. That
+// deflection is the deflection line of the segment of the cut bar that holds the point (no
+// load acts on it),
 // taken at the offset ends. For a prismatic bar with rigid ends that is the cubic through
 // its end displacements and node rotations; a bar on elastic bedding, a tapered bar and a
 // bar with a hinged or sprung end take their own line (see BerekenInvloedsOrdinaten2D).
@@ -44,6 +48,12 @@ using EindKrachtenJ2D = std::vector<std::vector<std::array<double, 2>>>;
 /// rotations.
 InvloedsOrdinaten2D BerekenInvloedsOrdinaten2D(const InvloedslijnModel2D& im, const KnoopVerplaatsingenGlobaal& u,
                                                int lijn, const EindKrachtenJ2D& eind = {});
+
+/// The direction of the unit load on entered bar `staaf` against the bar's local y axis:
+/// −1 on a bar drawn from right to left (its local y axis points up), else +1 (a bar drawn
+/// from left to right: downwards, as gravity; a vertical bar: along its local y axis). A
+/// load train walked over a beam drawn either way is then a gravity load.
+double LastRichting2D(const InvloedslijnModel2D& im, int staaf);
 
 /// The length of entered bar `staaf` with its offsets (`StaafGeometrieOrigineel2D`) [L].
 double LengteOrigineel2D(const InvloedslijnModel2D& im, int staaf);

@@ -8,7 +8,8 @@
 //
 // The train: rows 1 … AantalLastStelsels of `InvloedslijnLastStelsel`, column 1 the place
 // of a load from the reference point in the walking direction [L], column 2 its size [F],
-// positive along the local y axis of the bar it stands on (see influencelines/invloedslijnmodel2d.h).
+// positive downwards on a bar that is not vertical and along the local y axis of a vertical
+// bar (LastRichting2D, influencelines/invloedsordinaten2d.h).
 
 #include <array>
 #include <vector>

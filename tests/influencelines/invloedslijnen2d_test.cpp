@@ -760,4 +760,42 @@ TEST(Invloedslijnen2D, RapportSpanningenBijDeSnede) {
   for (const auto& rij : tc[0]) EXPECT_EQ(rij.substr(rij.size() - 22), "    0.000        0.000");
 }
 
+
+TEST(Invloedslijnen2D, LiggerVanRechtsNaarLinksDraagtDeLastOmlaag) {
+  // The portal above with its beam drawn from right to left: its local y axis points up,
+  // and a walking load is still gravity. N and the extremes of the walk are those of the
+  // portal solved on its own; M keeps the section bar's own sign (its local y side in
+  // tension), which is now its upper side: the sagging moment reads negative.
+  const double h1 = 3, h3 = 3.5, l = 4, a = 1.5, Ep = 2.1e8, Ap = 5e-3, Ip = 4e-5;
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, -h1), n3 = b.Knoop(l, -h1), n4 = b.Knoop(l, h3 - h1);
+  b.Staaf(n2, n1, Ep, Ap, Ip);
+  b.Staaf(n3, n2, Ep, Ap, Ip);
+  b.Staaf(n4, n3, Ep, Ap, Ip);
+  b.Inklemming(n1);
+  b.Inklemming(n4);
+  b.m.Eenheden = {1, 1};
+  Lijn(b.m, 2, l - a);
+  Trein(b.m, {{0, 100}});
+  const auto u = Bereken(b.m);
+  const EigenPortaal eigen(h1, h3, l, Ep, Ap, Ip);
+  const double lengte[3] = {h1, l, h3};
+  double minN = 1e50;
+  for (int staaf = 1; staaf <= 3; ++staaf)
+    for (int p = 1; p <= kInvloedsPunten; ++p) {
+      const double x = (p - 1) * lengte[staaf - 1] / 1000;
+      const auto v = eigen.Snede(staaf, staaf == 2 ? l - x : x, a);
+      minN = std::min(minN, 100 * v[0]);
+      if (staaf == 2 && std::fabs(l - x - a) < 1e-9) continue;  // the section itself: the jump
+      SCOPED_TRACE("staaf " + std::to_string(staaf) + " x " + std::to_string(x));
+      const auto& o = u.ord[0][staaf - 1][p - 1];
+      EXPECT_NEAR(o[0], v[0], 1e-7);
+      EXPECT_NEAR(o[2], -v[1], 1e-7);
+    }
+  const auto e = ExtremenVan(u.im, RijdendeLast2D(u.im, u.ord[0]));
+  EXPECT_NEAR(e.min[0].waarde, minN, 1e-5);
+  EXPECT_LT(e.min[0].waarde, -16.0);  // the compressed beam
+  EXPECT_EQ(e.min[0].staaf, 2);
+}
+
 }  // namespace

@@ -60,9 +60,10 @@ TEST(InvloedslijnWeg, LiggerMetTweeLasten) {
   EXPECT_NE(r.find(T(1819)), std::string::npos);
   // The heading says in which direction the unit load acts.
   EXPECT_NE(r.find("The load moves IN the direction of the local beam axes\r\n"
-                   "The unit load acts along the local y axis of the beam it stands on (on a beam drawn from left to "
-                   "right: downwards); N is positive in tension, M positive when the beam sags (its local y side in "
-                   "tension), V positive when the part before the section pushes the part after it along the local y "
+                   "The unit load acts downwards on every bar that is not vertical, whichever way the bar was "
+                   "drawn, and along the local y axis of a vertical bar; N is positive in tension, M positive when "
+                   "the local y side of the section's bar is in tension (a beam drawn from left to right: when it "
+                   "sags), V positive when the part before the section pushes the part after it along the local y "
                    "axis."), std::string::npos);
   EXPECT_NE(r.find(T(1820)), std::string::npos);
   EXPECT_NE(r.find("At a distance of   5.000 [m]  in relation to node no. 1"), std::string::npos);
