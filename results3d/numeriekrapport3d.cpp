@@ -309,10 +309,15 @@ struct RapportNumeriekrapport3d {
     if (!m.KnikEigenwaardenBerekenen || nummer < 1 || static_cast<std::size_t>(nummer) > alfa.size()) return;
     const double a = alfa[static_cast<std::size_t>(nummer - 1)];
     w.Regel(rapport::TNR(11).In(kleur::Blauw).Vet(), T(5198));
-    w.Regel(rapport::CN(10).In(kleur::Blauw).Vet(),
-            T(5199) + " αcr,op = " + (w.Emacht() ? FormatFloat(Formaat00000E00, a) : rapport::F(a, 8, 4)));
-    if (KniktOnderRekenLast(a)) w.Regel(rapport::CN(10).In(kleur::Rood).Vet(), T(9266));
-    if (!keuze.AlfaCrGeconvergeerd) w.Regel(rapport::CN(10).In(kleur::Rood), T(9323));
+    if (a > 0) {
+      w.Regel(rapport::CN(10).In(kleur::Blauw).Vet(),
+              T(5199) + " αcr,op = " + (w.Emacht() ? FormatFloat(Formaat00000E00, a) : rapport::F(a, 8, 4)));
+      if (KniktOnderRekenLast(a)) w.Regel(rapport::CN(10).In(kleur::Rood).Vet(), T(9266));
+      if (!keuze.AlfaCrGeconvergeerd) w.Regel(rapport::CN(10).In(kleur::Rood), T(9323));
+    } else {
+      // No factor (−1): said in words, not printed as a number.
+      w.Regel(rapport::CN(10).In(kleur::Blauw).Vet(), T(9324));
+    }
     const double f = m.VermenigvuldigingsfactorNietLineair;
     if (basis && m.GeometrischNietLineair3D && f != 1.0) {
       w.Regel(rapport::CN(9).In(kleur::Blauw), T(2038) + (w.Emacht() ? FormatFloat(Formaat00000E00, f) : rapport::F(f, 8, 5)));

@@ -400,19 +400,15 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
   KnikFactor3D uit;
   meld.Regel(meld.T(4346));
   try {
-    // 1. The member forces of the case; only the normal force decides whether it has a
-    //    critical factor (a normal force within rounding of the member forces is none).
+    // 1. The member forces of the case: all of them make the geometric stiffness, the
+    //    bending moments, shears and torsion as well as the normal force (a beam that
+    //    carries bending and no compression buckles laterally).
     std::vector<GeometrischeKrachten3D> krachten(s.staven.size());
-    double Fmax = 0, Nmax = 0;
     for (std::size_t e = 0; e < s.staven.size(); ++e) {
       if (!s.staven[e].geldig) continue;
-      const Vec12 l = eindKrachten(static_cast<int>(e) + 1);
-      for (int k : {0, 1, 2, 6, 7, 8}) Fmax = std::max(Fmax, std::fabs(l[static_cast<std::size_t>(k)]));
-      krachten[e] = GeometrischeKrachtenUitEindkrachten3D(l);
+      krachten[e] = GeometrischeKrachtenUitEindkrachten3D(eindKrachten(static_cast<int>(e) + 1));
       if (veld) krachten[e].veld = veld(static_cast<int>(e) + 1);
-      Nmax = std::max(Nmax, std::fabs(krachten[e].N));
     }
-    if (!(Nmax > 1e-9 * Fmax)) return uit;
 
     // 2. Kg over the free degrees of freedom.
     IjleSymmetrischeMatrix& G = s.G;
@@ -437,7 +433,8 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
         TelOp(G, ElementIndices(*s.stelsel, s.v, be + 1), BJ, 1.0);
       }
     }
-    if (!(G.Grootste() > 1e-28)) return uit;  // every member force acts on supported components
+    // No member force, or every one acts on supported components: no factor.
+    if (!(G.Grootste() > 1e-28)) return uit;
 
     // 3. −Kg·x = μ·K·x, largest μ first (μ = 1/α); then the Sturm checks.
     EigenMeldingen em;
@@ -708,14 +705,43 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
   }
 }
 
+namespace {
+
+/// The notice of the slots `zonder` (as KnikAnalyse3D::Bepaal numbers them, of the static
+/// results `r` of `m`) that have no critical factor: text 9325 and the cases (9262, 9263,
+/// 9265); empty when there are none.
+std::string GeenFactorNotitie(const RekenMeldingen& meld, const Model& m, const Resultaten3D& r,
+                              const std::vector<int>& zonder) {
+  if (zonder.empty()) return {};
+  std::string t = meld.T(9325);
+  for (std::size_t i = 0; i < zonder.size(); ++i) {
+    const int s = zonder[i];
+    if (i > 0) t += ", ";
+    if (s >= r.AantalBasisBelastingen) {
+      t += meld.T(9263) + std::to_string(s - r.AantalBasisBelastingen + 1);
+    } else if (s >= m.AantalBasisBelastingen) {
+      t += meld.T(9265);
+    } else {
+      t += meld.T(9262) + std::to_string(s + 1);
+    }
+  }
+  return t + ".";
+}
+
+}  // namespace
+
 bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool basis,
                         const RekenOpties& opties, Shell& shell, KnikFactor3D& uit) {
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   try {
-    VerdeeldeKnik3D v =
-        BepaalKnikfactorenVerdeeld3D(m, r, {basis ? geval : r.AantalBasisBelastingen + geval}, opties, shell);
+    const int slot = basis ? geval : r.AantalBasisBelastingen + geval;
+    VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(m, r, {slot}, opties, shell);
     uit = std::move(v.factoren.front());
-    if (!v.geconvergeerd) shell.Notitie(meld.T(9323), VluchtigeInformatieDuur);
+    if (!(uit.factor > 0)) {
+      shell.Notitie(GeenFactorNotitie(meld, m, r, {slot}), VluchtigeInformatieDuur);
+    } else if (!v.geconvergeerd) {
+      shell.Notitie(meld.T(9323), VluchtigeInformatieDuur);
+    }
     return true;
   } catch (const KnikFout& e) {
     meld.Piep(Geluid::Fout);
@@ -769,7 +795,14 @@ bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const Reken
       ++teller;
     }
     a.AlphaCrBerekend = true;
-    if (!a.Geconvergeerd) shell.Notitie(meld.T(9323), VluchtigeInformatieDuur);
+    std::vector<int> zonder;
+    for (int k = 0; k < totaal; ++k)
+      if (!(v.factoren[static_cast<std::size_t>(k)].factor > 0)) zonder.push_back(k);
+    // One notice: the cases without a factor, then (on a line of its own) that the
+    // division stopped short.
+    std::string notitie = GeenFactorNotitie(meld, m, r, zonder);
+    if (!a.Geconvergeerd) notitie += (notitie.empty() ? "" : "\n") + meld.T(9323);
+    if (!notitie.empty()) shell.Notitie(notitie, VluchtigeInformatieDuur);
     return false;
   } catch (const KnikFout& e) {
     meld.Piep(Geluid::Fout);

@@ -90,7 +90,9 @@ class KnikFout : public EKalvoFout {
 
 /// The result of one case.
 struct KnikFactor3D {
-  double factor = -1;        ///< αcr; −1: no positive factor (tension only, no normal force)
+  /// αcr; −1: no positive factor (no member force, or none that makes the structure
+  /// unstable at a positive multiple of the loads: tension only, say).
+  double factor = -1;
   std::vector<double> vorm;  ///< the mode as AlgemeneMethode keeps it; empty with −1
   /// The same mode over every node of the analysed model, [6·(node − 1) + component] in
   /// global axes, 0 at a fixed component, scaled as `vorm`; empty with −1. A divided
@@ -201,7 +203,7 @@ class KnikAnalyse3D {
 /// inner points in `uit.knopen`). Failures are shown through the shell (error beep, the
 /// text of KnikFout) and return false with `uit` untouched. A factor whose division
 /// reached its limit before it converged comes with the notice of text 9323 after its
-/// progress line.
+/// progress line; a case without a factor (−1) with the notice of text 9325 that names it.
 bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool basis,
                         const RekenOpties& opties, Shell& shell, KnikFactor3D& uit);
 
@@ -210,6 +212,8 @@ bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool b
 /// of them that makes every factor converge (stability/knikdeling3d.h); K is formed once
 /// per division. When that division reached its limit before every factor converged,
 /// `a.Geconvergeerd` is cleared and the notice of text 9323 follows its progress line.
+/// The cases without a factor (−1) are named in a notice of text 9325 (one notice with
+/// 9323 on a line of its own when both apply).
 /// `voortgang(positie)` (may be
 /// empty) gets the progress position Round(maximum × counter / total) before each base
 /// case and after each combination (round half to even). Returns true on a failure (shown

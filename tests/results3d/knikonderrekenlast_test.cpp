@@ -3,7 +3,8 @@
 // called "not decisive" for buckling, also a bar without compression. The model is a
 // cantilever column under a top load of twice its Euler load (α_cr = 0.5 against
 // π²EI/(4L²)) with an unloaded bar above the load; the same model at a quarter of the
-// load (α_cr above 1) and pulled instead of pushed (no factor) is reported as before.
+// load (α_cr above 1) is reported as before, and pulled instead of pushed (no factor)
+// with the words that say so instead of a number.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,11 +52,12 @@ struct Rapport {
   double alfaCr = 0;
 };
 
-Rapport Schrijf(const Model& m) {
+Rapport Schrijf(const Model& m, std::vector<std::string>* notities = nullptr) {
   const Resultaten3D r = kvtest3d::Bereken(m);
   NumeriekeUitvoerKeuze3D keuze = kvtest3d::Keuze({1}, {1, 2, 3}, 4);
   OpnameShell shell;
   EXPECT_TRUE(VulKritiekeFactoren3D(m, r, keuze, shell));
+  if (notities) *notities = shell.Notities();
   Rapport uit;
   if (keuze.AlfaCr.size() != 1) return uit;
   uit.alfaCr = keuze.AlfaCr[0];
@@ -97,12 +99,23 @@ TEST(KniktOnderRekenLast, BovenEenBlijftHetRapportZoals) {
   EXPECT_GT(r.alfaCr, 1.0);
   EXPECT_EQ(Aantal(r.regels, T(9266)), 0u);
   EXPECT_GE(Aantal(r.regels, T(5217)), 1u);
-  // Pulled instead of pushed: no critical factor at all (−1), nothing buckles.
+  // Pulled instead of pushed: no critical factor at all (−1), nothing buckles. The report
+  // says so in words where the factor stands, no number; the notice at the end of the
+  // analysis names the case.
   m.KnoopBelastingen[0][6 * 2 + 2] *= -1;
-  const Rapport trek = Schrijf(m);
+  std::vector<std::string> notities;
+  const Rapport trek = Schrijf(m, &notities);
   ASSERT_FALSE(trek.regels.empty());
   EXPECT_EQ(trek.alfaCr, -1.0);
   EXPECT_EQ(Aantal(trek.regels, T(9266)), 0u);
+  EXPECT_EQ(Aantal(trek.regels, T(9324)), 1u);
+  EXPECT_EQ(std::count_if(trek.regels.begin(), trek.regels.end(),
+                          [](const std::string& l) { return l.find("αcr,op =") != std::string::npos; }),
+            0);
+  EXPECT_EQ(notities, std::vector<std::string>{T(9325) + T(9262) + "1."});
+  // A factor goes without that notice.
+  Schrijf(LeesKolom(), &notities);
+  EXPECT_TRUE(notities.empty());
 }
 
 TEST(KniktOnderRekenLast, EenFactorDieNietConvergeerdeStaatZoInHetRapport) {

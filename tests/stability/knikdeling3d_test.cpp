@@ -6,8 +6,9 @@
 // just above the lowest on a coarse division, a portal whose loaded beam converges
 // slowly, against the same portal divided by hand, the lateral-torsional buckling of a
 // fork-supported beam of one member against the closed forms (converged within 10⁻⁴ with
-// the elements' twist bubbles), a portal whose beam governs by it, and a bedded bar whose
-// many half-waves need more elements than the limit.
+// the elements' twist bubbles), the same of a cantilever under a load at its tip and a
+// uniform load, all without a normal force, a portal and a canopy whose beams govern by
+// it, and a bedded bar whose many half-waves need more elements than the limit.
 
 #include "stability/knikdeling3d.h"
 
@@ -349,9 +350,8 @@ TEST(KnikDeling3D, PortaalMetScharnierEnLijnlastNaarDeFijneVerdeling) {
 // Under a uniform load on the shear centre Mcr = C1·(π/L)·√(E·Iz·G·It) with C1 = 1.127
 // (NCCI SN003a "Elastic critical moment for lateral torsional buckling", SCI/CTICM/
 // Stahlbau Zentrum, table of C1 for k = kw = 1 under a uniform load; the older ENV
-// 1993-1-1 Annex F gives 1.132).
-// A small axial compression makes the case count; it changes the factor by far less than
-// the tolerance.
+// 1993-1-1 Annex F gives 1.132). No member carries a normal force: the bending alone
+// makes the geometric stiffness.
 namespace {
 
 constexpr double Ab = 53.8e-4, Iyb = 8356e-8, Izb = 604e-8, Itb = 20.1e-8, Iwb = 125.9e-9;
@@ -381,8 +381,8 @@ enum class VorkLast { Momenten, Lijnlast, Puntlast, MomentAanEenEinde };
 constexpr double kVorkM = 10, kVorkQ = 10, kVorkF = 20;
 
 /// The beam of one member on fork supports, loaded by `last` (kVorkM, kVorkQ, kVorkF) about
-/// its local y, or about z with the section turned (`omZ`), with a little compression so
-/// that the buckling analysis runs; its largest moment in `Mmax`.
+/// its local y, or about z with the section turned (`omZ`), without a normal force; its
+/// largest moment in `Mmax`.
 ModelBouwer3D VorkLigger(VorkLast last, double iw, char zijde, bool omZ, double& Mmax) {
   ModelBouwer3D b{1};
   b.Knoop(0, 0, 0);
@@ -405,7 +405,6 @@ ModelBouwer3D VorkLigger(VorkLast last, double iw, char zijde, bool omZ, double&
     for (double& c : moment) c = -c;
     if (last == VorkLast::Momenten) b.KnoopLast(1, 2, moment);
   }
-  b.KnoopLast(1, 2, {-1e-6, 0, 0, 0, 0, 0});
   b.m.KnikEigenwaardenBerekenen = true;
   b.m.KnikControleEC3 = true;
   Mmax = last == VorkLast::Lijnlast ? kVorkQ * Lb * Lb / 8 : last == VorkLast::Puntlast ? kVorkF * Lb / 4 : kVorkM;
@@ -441,20 +440,17 @@ TEST(KnikDeling3D, KipVanEenVorkgesteundeLiggerVanEenStaaf) {
   }
 }
 
-/// C1 of the fork-supported beam whose moment line, over its largest value, is m(ξ),
-/// without warping or with the program's warping factor (which raises G·It alike along the
-/// member): the lowest κ of θ″ + κ²·m(ξ)²·θ = 0, θ(0) = θ(1) = 0 (the twist of the beam,
-/// E·Iz·v″ = −M·θ put into G·It·θ″ = M·v″), over π: Mcr = C1·(π/L)·√(E·Iz·w·G·It) at the
-/// largest moment. Shooting with a fourth-order Runge-Kutta of 4000 steps from κ = 3 up
-/// to the first change of sign, then bisection. Under a uniform load about 1.1266, which
-/// the rounded tables give as 1.127 and 1.132; under a point load at mid-span 1.348, under
-/// a moment at one end 1.770 (the tables' 1.35 and 1.77 for k = 1).
-double C1(double (*m)(double)) {
-  auto rest = [m](double kappa) {  // θ(1) for θ(0) = 0, θ′(0) = 1
+/// The lowest κ of θ″ + κ²·m(ξ)²·θ = 0 on 0 ≤ ξ ≤ 1 with θ(1) = 0 and θ(0) = 0 (`vrij`
+/// false) or θ′(0) = 0 (`vrij`: an end free to twist): the twist of a beam without warping
+/// whose moment line is M = M₀·m(ξ), E·Iz·v″ = −M·θ put into G·It·θ″ = M·v″, with
+/// κ = M₀·L/√(E·Iz·G·It). Shooting with a fourth-order Runge-Kutta of 4000 steps from
+/// κ = `van` up to the first change of sign, then bisection.
+double LaagsteKappa(double (*m)(double), bool vrij, double van) {
+  auto rest = [m, vrij](double kappa) {  // θ(1) for θ(0) = 0, θ′(0) = 1, or θ(0) = 1, θ′(0) = 0
     constexpr int n = 4000;
     const double h = 1.0 / n;
     auto f = [kappa, m](double x, double t) { return -std::pow(kappa * m(x), 2) * t; };
-    double t = 0, d = 1;
+    double t = vrij ? 1 : 0, d = vrij ? 0 : 1;
     for (int i = 0; i < n; ++i) {
       const double x = i * h;
       const double k1t = d, k1d = f(x, t);
@@ -466,14 +462,22 @@ double C1(double (*m)(double)) {
     }
     return t;
   };
-  double a = 3.0, b = a;
+  double a = van, b = a;
   while (rest(a) * rest(b += 0.05) > 0) a = b;
   for (int i = 0; i < 60; ++i) {
     const double c = (a + b) / 2;
     (rest(a) * rest(c) <= 0 ? b : a) = c;
   }
-  return a / std::numbers::pi;
+  return a;
 }
+
+/// C1 of the fork-supported beam whose moment line, over its largest value, is m(ξ),
+/// without warping or with the program's warping factor (which raises G·It alike along the
+/// member): the lowest κ of both ends held against twist over π, Mcr = C1·(π/L)·
+/// √(E·Iz·w·G·It) at the largest moment. Under a uniform load about 1.1266, which the
+/// rounded tables give as 1.127 and 1.132; under a point load at mid-span 1.348, under a
+/// moment at one end 1.770 (the tables' 1.35 and 1.77 for k = 1).
+double C1(double (*m)(double)) { return LaagsteKappa(m, false, 3.0) / std::numbers::pi; }
 double Parabool(double x) { return 4 * x * (1 - x); }
 double Driehoek(double x) { return x < 0.5 ? 2 * x : 2 * (1 - x); }
 double EenEinde(double x) { return 1 - x; }
@@ -527,6 +531,153 @@ TEST(KnikDeling3D, KipVanDeLiggerConvergeertBinnenDeGrens) {
     ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, s2, a));
     EXPECT_TRUE(a.Geconvergeerd);
     EXPECT_TRUE(s2.Notities().empty());
+  }
+}
+
+/// The moment lines of a cantilever over its moment at the clamped end, from the free end
+/// (ξ = 0) to the clamp (ξ = 1): a load at the tip, a uniform load.
+double Tiplast(double x) { return x; }
+double Gelijkmatig(double x) { return x * x / 2; }
+
+/// The program's warping factor of the IPE 300 of length `l` restrained at one end ('L').
+double WelvingsFactorEenEinde(double l) {
+  const double mu = l * std::sqrt(G * Itb / (E * Iwb));
+  return 1 / (1 - std::tanh(mu) / mu);
+}
+
+/// The cantilever IPE 300 from node `i` to node `j` of `b` (along global X), loaded at its
+/// tip (node j) by kVorkF or along it by kVorkQ across its strong axis (global −Z); its
+/// member.
+int Uitkraging(ModelBouwer3D& b, int i, int j, bool lijnlast, double iw, char zijde) {
+  const int s = Ligger(b, i, j, iw, zijde);
+  if (lijnlast) {
+    b.VerdeeldeLast(1, s, {0, 0, -kVorkQ}, {0, 0, -kVorkQ});
+  } else {
+    b.KnoopLast(1, j, {0, 0, -kVorkF, 0, 0, 0});
+  }
+  b.m.KnikEigenwaardenBerekenen = true;
+  b.m.KnikControleEC3 = true;
+  return s;
+}
+
+/// The factor of the cantilever of length `l` by its closed form: P·L² = κ·√(E·Iz·w·G·It)
+/// at the tip, (q·L)·L² likewise under the uniform load.
+double UitkragingFactor(double l, bool lijnlast, double w) {
+  const double wortel = std::sqrt(E * Izb * w * G * Itb);
+  return lijnlast ? LaagsteKappa(Gelijkmatig, true, 0.5) * wortel / (kVorkQ * l * l * l)
+                  : LaagsteKappa(Tiplast, true, 0.5) * wortel / (kVorkF * l * l);
+}
+
+TEST(KnikDeling3D, KipVanEenUitkragingZonderNormaalkracht) {
+  // The IPE 300 of 4 m as a cantilever of one member, clamped at node I, under a load at
+  // its tip on the centroid or a uniform load: no member carries a normal force, and the
+  // moment falls to zero at the free end. Without warping it buckles laterally at
+  // P·L² = 4.013·√(E·Iz·G·It) and (q·L)·L² = 12.85·√(E·Iz·G·It) (Timoshenko & Gere,
+  // Theory of elastic stability, § 6.4; the constants from the shooting above are
+  // 2·j(−1/4) = 4.0126 and 6·j(−1/6) = 12.851, the first zeros of those Bessel functions);
+  // with the program's warping factor w of the member restrained at its clamped end ('L')
+  // at the same with w·G·It. The division converges within 10⁻⁴, and the roads that report
+  // the factor say nothing more.
+  constexpr double Lc = 4.0;
+  EXPECT_NEAR(LaagsteKappa(Tiplast, true, 0.5), 4.013, 1e-3);
+  EXPECT_NEAR(LaagsteKappa(Gelijkmatig, true, 0.5), 12.85, 1e-2);
+  struct Geval {
+    const char* naam;
+    bool lijnlast;
+    double iw;
+    char zijde;
+    double w;
+  } gevallen[] = {
+      {"tip load", false, 0, 'F', 1},
+      {"uniform load", true, 0, 'F', 1},
+      {"tip load, warping restrained at the clamp", false, Iwb, 'L', WelvingsFactorEenEinde(Lc)},
+      {"uniform load, warping restrained at the clamp", true, Iwb, 'L', WelvingsFactorEenEinde(Lc)},
+  };
+  ASSERT_GT(WelvingsFactorEenEinde(Lc), 1.4);
+  const std::string melding = TResourceLocalizer::Tekst(20000, 9323);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer3D b{1};
+    b.Knoop(0, 0, 0);
+    b.Knoop(Lc, 0, 0);
+    Uitkraging(b, 1, 2, g.lijnlast, g.iw, g.zijde);
+    b.Inklemming(1);
+    OpnameShell shell;
+    Resultaten3D r;
+    ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+    ASSERT_NEAR(GeometrischeKrachtenUitEindkrachten3D(r.EindKrachtenLokaal(0, 1)).N, 0.0, 1e-12);  // no normal force
+    const double exact = UitkragingFactor(Lc, g.lijnlast, g.w);
+    const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(b.m, r, {0}, {}, shell);
+    ExpectRel(v.factoren.at(0).factor, exact, 1e-4);
+    EXPECT_TRUE(v.geconvergeerd);
+    EXPECT_LT(v.grootsteDeling, 64);
+    const auto& regels = shell.VoortgangRegels();
+    EXPECT_EQ(std::find(regels.begin(), regels.end(), melding), regels.end());
+    AlgemeneMethode a;
+    OpnameShell s2;
+    ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, s2, a));
+    ExpectRel(a.AlfaCr.at(0), v.factoren.at(0).factor, 1e-12);
+    EXPECT_TRUE(a.Geconvergeerd);
+    EXPECT_TRUE(s2.Notities().empty());
+    // By Lanczos on the sparse factors, each division started from the one before (the
+    // first from the shape of the Rayleigh–Ritz bound): the same factor.
+    KnikOpties ijl;
+    ijl.dichtTot = 0;
+    ijl.opslag = StelselOpslag::Ijl;
+    AlgemeneMethode l;
+    ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, s2, l, {}, 100, ijl));
+    ExpectRel(l.AlfaCr.at(0), a.AlfaCr.at(0), 1e-6);
+  }
+}
+
+TEST(KnikDeling3D, LuifelWaarvanDeLiggerKipt) {
+  // A canopy: the cantilever IPE 300 of 4 m, loaded at its tip, one member, on a concrete
+  // block of 1 × 1 m: a column of 3 m clamped at its foot, which carries the load in
+  // compression with the beam's moment, or an edge beam of 2 × 2 m clamped at both ends,
+  // so that no member carries a normal force. Each holds the beam's root almost as a clamp
+  // does (its stiffness against the root's turns some two thousand times the beam's): the
+  // beam buckles laterally at the closed form of the clamped cantilever, far below any
+  // mode of the block.
+  constexpr double Lc = 4.0, H = 3.0, Eb = 3.0e7, Gb = 1.25e7, Ab2 = 1.0, Ib = 1.0 / 12, Itb2 = 0.141;
+  for (bool kolom : {true, false}) {
+    SCOPED_TRACE(kolom ? "on a column" : "from an edge beam");
+    ModelBouwer3D b{1};
+    int wortel = 0;
+    if (kolom) {
+      b.Knoop(0, 0, 0);
+      wortel = b.Knoop(0, 0, H);
+      b.Staaf(1, wortel, Eb, Gb, Ab2, Itb2, Ib, Ib);
+      b.Inklemming(1);
+    } else {
+      b.Knoop(0, -2, 0);
+      wortel = b.Knoop(0, 0, 0);
+      b.Knoop(0, 2, 0);
+      b.Staaf(1, wortel, Eb, Gb, Ab2, Itb2, Ib, Ib);
+      b.Staaf(wortel, 3, Eb, Gb, Ab2, Itb2, Ib, Ib);
+      b.Inklemming(1);
+      b.Inklemming(3);
+    }
+    for (char& z : b.m.StEig.WelvingZijde) z = 'F';
+    const int tip = b.Knoop(Lc, 0, kolom ? H : 0);
+    const int ligger = Uitkraging(b, wortel, tip, false, 0, 'F');
+    const Uitkomst u = Bepaal(b.m);
+    for (int s = 1; s <= b.m.AantalStaven; ++s) {
+      const double N = GeometrischeKrachtenUitEindkrachten3D(u.r.EindKrachtenLokaal(0, s)).N;
+      if (kolom && s == 1) {
+        EXPECT_LT(N, -0.5 * kVorkF);  // the column in compression
+      } else {
+        EXPECT_NEAR(N, 0.0, 1e-12) << "member " << s;
+      }
+    }
+    EXPECT_EQ(ligger, b.m.AantalStaven);
+    ExpectRel(u.f.factor, UitkragingFactor(Lc, false, 1), 1e-4);
+    // Through all cases, as the report takes them: converged, no notice.
+    AlgemeneMethode a;
+    OpnameShell shell;
+    ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, u.r, {}, shell, a));
+    ExpectRel(a.AlfaCr.at(0), u.f.factor, 1e-12);
+    EXPECT_TRUE(a.Geconvergeerd);
+    EXPECT_TRUE(shell.Notities().empty());
   }
 }
 

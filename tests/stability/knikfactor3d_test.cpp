@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"
@@ -151,7 +153,10 @@ TEST(Knikfactor3D, KruisprofielKniktInTorsieMetHetPolaireMoment) {
 
 TEST(Knikfactor3D, CombinatieTrekEnGeenNormaalkracht) {
   // Cantilever column; case 1 compression, 2 tension, 3 lateral only; combinations
-  // 3·(1) + (2) (net compression 2) and 2·(1) + 3·(2) (net tension).
+  // 3·(1) + (2) (net compression 2) and 2·(1) + 3·(2) (net tension). Case 3 has no normal
+  // force: the column bent about its strong axis by the load at its top buckles laterally,
+  // twisting, at P·L² = 4.013·√(E·Iz·G·It) (a cantilever under a load at its tip; its six
+  // elements, each twisting linearly, a little above it).
   const double L = 3.0;
   Kolom k(3, 6, L);
   k.b.Inklemming(1);
@@ -165,7 +170,9 @@ TEST(Knikfactor3D, CombinatieTrekEnGeenNormaalkracht) {
   ExpectRel(f[3], f[0] / 2, 1e-9);
   ExpectRel(f[0], Euler(Iz, 2 * L), 1e-3);
   EXPECT_EQ(f[1], -1.0);
-  EXPECT_EQ(f[2], -1.0);
+  const double kip = 4.0126 * std::sqrt(E * Iz * G * It) / (L * L) / 5;
+  EXPECT_GT(f[2], kip);
+  ExpectRel(f[2], kip, 2e-2);
   EXPECT_EQ(f[4], -1.0);
 }
 
@@ -300,6 +307,8 @@ TEST(Knikfactor3D, AlleGevallenMetVoortgang) {
   EXPECT_EQ(a.AlfaCrComb[1], -1.0);  // no normal force at all
   EXPECT_TRUE(a.EtaCrComb[1].empty());
   EXPECT_TRUE(shell.Berichten().empty());
+  // The cases without a factor, named in the notice at the end.
+  EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(9325) + T(9262) + "3, " + T(9263) + "2."});
 }
 
 TEST(Knikfactor3D, MechanismeGeeftTekst5194) {
@@ -454,8 +463,10 @@ namespace {
 
 TEST(Knikfactor3D, KipVanLiggerInZuivereBuiging) {
   // A beam on fork supports in uniform bending about its strong axis, free to warp
-  // (Iw = 0): lateral-torsional buckling at M = (π/L)·√(E·Iz·G·It). A small normal force
-  // makes the case count; it changes the factor by far less than the tolerance.
+  // (Iw = 0), without a normal force: lateral-torsional buckling at
+  // M = (π/L)·√(E·Iz·G·It). Its factors lie in pairs ±α (the moment reversed buckles it
+  // alike): dense, and by Lanczos on the band and on the sparse factor of K (there started
+  // from the shape of the Rayleigh–Ritz bound), the same positive one.
   const double L = 6, M = 1;
   ModelBouwer3D b(1);
   const int delen = 16;
@@ -464,9 +475,23 @@ TEST(Knikfactor3D, KipVanLiggerInZuivereBuiging) {
   b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
   b.Oplegging(delen + 1, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
   b.KnoopLast(1, 1, {0, 0, 0, 0, M, 0});
-  b.KnoopLast(1, delen + 1, {-1e-6, 0, 0, 0, -M, 0});
+  b.KnoopLast(1, delen + 1, {0, 0, 0, 0, -M, 0});
   const double Mcr = std::numbers::pi / L * std::sqrt(E * Iz * G * It);
-  ExpectRel(Factoren(b.m)[0] * M, Mcr, 1e-2);
+  std::vector<KnikFactor3D> dicht;
+  ExpectRel(Factoren(b.m, {}, &dicht)[0] * M, Mcr, 1e-2);
+  ASSERT_TRUE(dicht[0].dicht);
+  for (StelselOpslag opslag : {StelselOpslag::Band, StelselOpslag::Ijl}) {
+    SCOPED_TRACE(opslag == StelselOpslag::Band ? "band" : "sparse");
+    KnikOpties ko;
+    ko.dichtTot = 0;
+    ko.opslag = opslag;
+    std::vector<KnikFactor3D> lanczos;
+    Factoren(b.m, ko, &lanczos);
+    ASSERT_FALSE(lanczos[0].dicht);
+    EXPECT_EQ(lanczos[0].ijl, opslag == StelselOpslag::Ijl);
+    ExpectRel(lanczos[0].factor, dicht[0].factor, 1e-8);
+    EXPECT_EQ(lanczos[0].sturmAantal, 0u);
+  }
 }
 
 }  // namespace
