@@ -131,7 +131,7 @@ BeddingVerloop2D BeddingStaafVerloopMetNormaalkracht2D(double EI, double k, doub
   const std::vector<BalkKolomPunt> p = BalkKolomVerloop(b, l, u, x);
   BeddingVerloop2D r;
   r.w.resize(x.size()), r.V.resize(x.size()), r.M.resize(x.size());
-  for (std::size_t i = 0; i < x.size(); ++i) r.w[i] = p[i].w, r.V[i] = p[i].Q, r.M[i] = p[i].M;
+  for (std::size_t i = 0; i < x.size(); ++i) r.w[i] = p[i].w, r.V[i] = p[i].V, r.M[i] = p[i].M;
   return r;
 }
 

@@ -53,8 +53,9 @@ BeddingVerloop2D BeddingStaafVerloop2D(double EI, double k, double L,
 /// The same bar under the constant normal force N [F] (tension positive) of a geometric
 /// non-linear run, E·I·w'''' − N·w'' + k·w = t(x), solved by the beam-column
 /// (numerics/balkkolom.h) from the same end forces: M(x) holds the moment of N over the
-/// deflection inside the bar, and V(x) is the shear on the section, −dM/dx (the transverse
-/// force in the bar's axes less N·w'), so that V(0) = −V_I − N·w'(0). N = 0 is
+/// deflection inside the bar, and V(x) is the transverse force in the bar's axes, the
+/// force across the bar axis as the end forces give it (V(0) = −V_I, V(L) = V_J), so
+/// that −dM/dx = V − N·w'. N = 0 is
 /// BeddingStaafVerloop2D. Throws as it, and BeddingStaafFout when the end forces fix no
 /// end displacements (the bar at a buckling load of its own).
 BeddingVerloop2D BeddingStaafVerloopMetNormaalkracht2D(double EI, double k, double L,

@@ -171,9 +171,10 @@ void KrachtsverdelingGeval2D(const Model& m, const Resultaten2D& r, int staaf, i
       kv.MomentVerdeling[i] += MJ + (L - kv.Plaats(i)) * VJ;
     }
     // Second order in a geometric non-linear calculation: the normal force of the pass
-    // over the bending line of the beam-column inside the bar, −N·(w_J − w(x)) in M and
-    // −N·w'(x) in V; results without it take the node-J normal force over the chord's
-    // transverse displacement δ = v_J − v_I, in M and, as its slope, in V.
+    // over the bending line of the beam-column inside the bar, −N·(w_J − w(x)) in M;
+    // results without it take the node-J normal force over the chord's transverse
+    // displacement δ = v_J − v_I. V stays the force across the bar axis, as the end
+    // forces give it.
     std::optional<TweedeOrdeLijn2D> lijn;
     if (m.GeometrischNietLineair2D && L > 0) {
       std::vector<double> x(n + 1);
@@ -182,17 +183,11 @@ void KrachtsverdelingGeval2D(const Model& m, const Resultaten2D& r, int staaf, i
     }
     if (lijn) {
       const double wJ = lijn->punten[n].w;
-      for (int i = 0; i <= n; ++i) {
-        kv.MomentVerdeling[i] -= f * lijn->N * (wJ - lijn->punten[i].w);
-        kv.DwarsKrachtVerdeling[i] -= f * lijn->N * lijn->punten[i].helling;
-      }
+      for (int i = 0; i <= n; ++i) kv.MomentVerdeling[i] -= f * lijn->N * (wJ - lijn->punten[i].w);
     } else if (m.GeometrischNietLineair2D && L > 0) {
       const EindVerplaatsingen2D e = EindVerplaatsingenLokaal2D(m, r, staaf, geval);
       const double delta = e.vJ - e.vI;
-      for (int i = 0; i <= n; ++i) {
-        kv.MomentVerdeling[i] -= NJ * delta * (L - kv.Plaats(i)) / L;
-        kv.DwarsKrachtVerdeling[i] -= NJ * delta / L;
-      }
+      for (int i = 0; i <= n; ++i) kv.MomentVerdeling[i] -= NJ * delta * (L - kv.Plaats(i)) / L;
     }
     // The hinge moments that a plastic calculation placed as couples at the bar's ends.
     if (m.PlastischeScharnierenBerekenen && geval == m.NietLineairBasisBelastingGeval - 1 && geval >= 0 &&

@@ -22,10 +22,11 @@
 // In a geometric non-linear calculation the normal force N with which the run's last pass
 // took the bar (Resultaten2D::TweedeOrdeNormaalKracht) acts over the bending line w(x) of
 // the beam-column inside the bar (bardiagrams/verplaatsingslijn2d.h, TweedeOrdeLijnStaaf2D):
-// it adds −N·(w_J − w(x)) to M and −N·w'(x) to V, so that M is the second-order moment
-// inside the bar and V = −dM/dx the shear on the section. Results without that normal
-// force take the node-J normal force over the chord's transverse displacement
-// δ = v_J − v_I (local axes): −N_J·δ·(L − x)/L in M and, once, its slope −N_J·δ/L in V.
+// it adds −N·(w_J − w(x)) to M, so that M is the second-order moment inside the bar. V
+// stays the force across the bar axis, as the end forces and the report's tables give it
+// (V(0) = −V_I, V(L) = V_J; −dM/dx = V − N·w', the force across the deformed axis, differs
+// by N·w'). Results without that normal force take the node-J normal force over the
+// chord's transverse displacement δ = v_J − v_I (local axes): −N_J·δ·(L − x)/L in M.
 // A bedded bar takes N in its bedded solution (bardiagrams/beddingstaaf2d.h).
 // Units: the model's force F and length L.
 

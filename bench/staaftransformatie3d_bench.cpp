@@ -102,8 +102,7 @@ void GeometrischGlobaal(benchmark::State& state) {
   auto algemeen = [&](const StaafGegevens3D& s) {
     const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
     const StaafDoorsnede3D& d = s.doorsnede;
-    const Mat12 Kg = GeometrischeStijfheidStaaf3D(f, g.L, d.A, Ip, d.Iy, d.Iz,
-                                                  DwarskrachtParameter3D(d, g.L, s.opties, d.Iy, d.kappaY),
+    const Mat12 Kg = GeometrischeStijfheidStaaf3D(f, g.L, d.A, Ip, DwarskrachtParameter3D(d, g.L, s.opties, d.Iy, d.kappaY),
                                                   DwarskrachtParameter3D(d, g.L, s.opties, d.Iz, d.kappaZ));
     Mat12 T = Mul(RotatieMatrix12(g.assen), ExcentriciteitsMatrix3D(s.excI, s.excJ));
     const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);

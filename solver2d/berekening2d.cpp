@@ -145,13 +145,9 @@ const std::optional<TweedeOrdeStaaf2D>& TweedeOrdeTermen(const Run& run, int b) 
 std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) {
   const std::optional<double> N = TweedeOrdeN(run, b);
   if (!N) return std::nullopt;
-  const auto* p = run.pass;
   const auto& g = run.r.Geometrie[b - 1];
   const auto d = DoorsnedeBerekening2d(run.m, b);
   const auto a = EindAansluiting(run.m, b);
-  const auto mz = static_cast<std::size_t>(b - 1) < p->MzNieuw.size() ? p->MzNieuw[b - 1]
-                                                                      : std::array<double, 2>{0, 0};
-  const double i2 = d.prismatisch ? (d.A != 0 ? d.I / d.A : 0.0) : d.HoogteI() * d.hJ / 12.0;
   const double kb = run.bedding[b - 1];
   TweedeOrdeStaaf2D t;
   t.bk = BalkKolom2D(d, g.L, *N, kb >= 0 ? kb : 0.0);
@@ -162,7 +158,7 @@ std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) 
     // bedded element releases them (hinge codes in any calculation, end springs as they
     // are, a hinge beside a spring).
     t.k.kNN = (d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0) * d.E * d.A / g.L;
-    t.KG = GeometrischeStijfheidExactLokaal2D(*N, mz[0], mz[1], i2, g.L, 0.0, BalkKolomStijfheid(t.bk, &t.voorraad));
+    t.KG = GeometrischeStijfheidExactLokaal2D(*N, g.L, BalkKolomStijfheid(t.bk, &t.voorraad));
     const int code = run.code[b - 1];
     const bool losI = (code == 1 && IsVrijeWaarde(a.kJ)) || code == 3;
     const bool losJ = (code == 2 && IsVrijeWaarde(a.kI)) || code == 3;
@@ -193,7 +189,7 @@ std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) 
   }
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) buiging[i][j] -= basis[i][j];
-  t.KG = GeometrischeStijfheidExactLokaal2D(*N, mz[0], mz[1], i2, g.L, DwarskrachtParameter2D(d, g.L), buiging);
+  t.KG = GeometrischeStijfheidExactLokaal2D(*N, g.L, buiging);
   t.veren = RotatieVeren(d, g.L, a, run.lineair);
   return t;
 }

@@ -12,28 +12,6 @@ double DwarskrachtParameter2D(const StaafDoorsnede2D& d, double L) {
   return 12.0 * d.vormfactor * d.E * d.I / (L * L * G * d.A);
 }
 
-Mat6 GeometrischeStijfheidLokaal2D(double N, double MI, double MJ, double i2, double L, double Phi) {
-  Mat6 G{};
-  if (L == 0 || N == 0) return G;
-  // Local order u_I, v_I, θ_I, u_J, v_J, θ_J.
-  const double m = (MI + MJ) / (L * L);
-  auto zet = [&](int a, int b, double v) { G[a][b] = G[b][a] = v; };
-  zet(0, 0, N / L), zet(3, 3, N / L), zet(0, 3, -N / L);
-  zet(0, 1, m), zet(3, 4, m), zet(0, 4, -m), zet(1, 3, -m);
-  // ∫N·v′² and ∫N·i²·ψ′² with the exact shapes of a bar of shear parameter Φ under end
-  // forces (v cubic, the section rotation ψ quadratic), over (1 + Φ)²; Φ = 0 gives the
-  // classical consistent terms.
-  const double f = 1 / ((1 + Phi) * (1 + Phi)), P2 = Phi * Phi;
-  const double vv = f * (N * (1.2 + 2 * Phi + P2) / L + 12 * N * i2 / (L * L * L));
-  zet(1, 1, vv), zet(4, 4, vv), zet(1, 4, -vv);
-  const double vt = f * (N / 10 + 6 * N * i2 / (L * L));
-  zet(1, 2, vt), zet(1, 5, vt), zet(2, 4, -vt), zet(4, 5, -vt);
-  const double tt = f * (N * L * (2.0 / 15 + Phi / 6 + P2 / 12) + N * i2 * (4 + 2 * Phi + P2) / L);
-  zet(2, 2, tt), zet(5, 5, tt);
-  zet(2, 5, f * (-N * L * (1.0 / 30 + Phi / 6 + P2 / 12) + N * i2 * (2 - 2 * Phi - P2) / L));
-  return G;
-}
-
 BalkKolom BalkKolom2D(const StaafDoorsnede2D& d, double L, double N, double kb) {
   BalkKolom b;
   b.L = L, b.N = N, b.k = kb > 0 ? kb : 0.0;
@@ -55,19 +33,11 @@ BalkKolom BalkKolom2D(const StaafDoorsnede2D& d, double L, double N, double kb) 
   return b;
 }
 
-Mat6 GeometrischeStijfheidExactLokaal2D(double N, double MI, double MJ, double i2, double L, double Phi,
-                                        const Mat4& buiging) {
+Mat6 GeometrischeStijfheidExactLokaal2D(double N, double L, const Mat4& buiging) {
   Mat6 G{};
   if (L == 0) return G;
-  if (N != 0) {
-    // The terms of the consistent matrix that are not the N-terms of the bending line: the
-    // whole matrix less the one without i² and without end moments, plus its axial string.
-    const Mat6 heel = GeometrischeStijfheidLokaal2D(N, MI, MJ, i2, L, Phi);
-    const Mat6 buigN = GeometrischeStijfheidLokaal2D(N, 0, 0, 0, L, Phi);
-    for (int i = 0; i < 6; ++i)
-      for (int j = 0; j < 6; ++j) G[i][j] = heel[i][j] - buigN[i][j];
-    G[0][0] += N / L, G[3][3] += N / L, G[0][3] -= N / L, G[3][0] -= N / L;
-  }
+  // ∫N·u′² on the axial displacements; the bending is the beam-column's.
+  G[0][0] = G[3][3] = N / L, G[0][3] = G[3][0] = -N / L;
   const int idx[4] = {1, 2, 4, 5};
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) G[idx[i]][idx[j]] += buiging[i][j];
@@ -104,12 +74,6 @@ Mat6 NaarEindAssen2D(const Mat6& G, const EindRichtingen2D& r) {
       K[i][j] = som;
     }
   return K;
-}
-
-Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L,
-                             const EindRichtingen2D& r, double Phi) {
-  if (L == 0 || N == 0) return Mat6{};
-  return NaarEindAssen2D(GeometrischeStijfheidLokaal2D(N, MI, MJ, i2, L, Phi), r);
 }
 
 namespace {

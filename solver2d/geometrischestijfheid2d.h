@@ -10,21 +10,6 @@
 /// (`vormfactor`), G = E/(2(1 + ν)); 0 without shear deformation or for a tapered bar.
 double DwarskrachtParameter2D(const StaafDoorsnede2D& d, double L);
 
-/// K_G in node axes, to be added to the bar's element: the consistent beam-column terms
-/// of the mean normal force N [F] (tension positive), with the terms of the radius of
-/// gyration i² = I/A [L²], and the coupling m = (M_I + M_J)/L² [F/L] of the end moments
-/// [F·L] of the previous pass; turned into node axes with the end directions `r`. With the
-/// shear parameter Φ (DwarskrachtParameter2D) the bending terms take the shapes of the
-/// shear-flexible bar: N(6/5 + 2Φ + Φ²)/L, N/10, NL(2/15 + Φ/6 + Φ²/12),
-/// −NL(1/30 + Φ/6 + Φ²/12), each over (1 + Φ)², and the i² terms likewise, so that a bar
-/// that deforms in shear alone has the string term N/L (Engesser). Zero when N = 0 or L = 0.
-Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L,
-                             const EindRichtingen2D& r, double Phi = 0);
-
-/// K_G in the bar's own axes (order u_I, v_I, θ_I, u_J, v_J, θ_J) as GeometrischeStijfheid2D
-/// forms it before the turn into node axes.
-Mat6 GeometrischeStijfheidLokaal2D(double N, double MI, double MJ, double i2, double L, double Phi = 0);
-
 /// The beam-column (numerics/balkkolom.h) of a 2D bar under the normal force N [F] (tension
 /// positive) on a bedding kb [F/L²] (0: none): E·I of its section (a tapered rectangle
 /// E·w·h(x)³/12 with h linear from HoogteI() to h_J), and the shear stiffness G·A/κ of a
@@ -33,12 +18,14 @@ Mat6 GeometrischeStijfheidLokaal2D(double N, double MI, double MJ, double i2, do
 BalkKolom BalkKolom2D(const StaafDoorsnede2D& d, double L, double N, double kb = 0);
 
 /// K_G in the bar's own axes with the exact bending terms of the beam-column: `buiging`
-/// (order v_I, θ_I, v_J, θ_J) takes the place of the consistent N-terms of
-/// GeometrischeStijfheidLokaal2D (for a bar off bedding its beam-column stiffness minus
-/// that with N = 0, which is the bar's basic bending stiffness); the axial string N/L, the
-/// i² terms and the end-moment coupling m stay as GeometrischeStijfheidLokaal2D forms them.
-Mat6 GeometrischeStijfheidExactLokaal2D(double N, double MI, double MJ, double i2, double L, double Phi,
-                                        const Mat4& buiging);
+/// (order v_I, θ_I, v_J, θ_J; for a bar off bedding its beam-column stiffness minus that
+/// with N = 0, which is the bar's basic bending stiffness), and the axial string N/L on
+/// the axial displacements. The classical beam-column theory: the normal force N [F] acts
+/// on the slope of the bending line alone, and the bar's axial strain does not enter its
+/// bending (no section terms N·I/A, no coupling of the end moments with the elongation),
+/// so that the element's end forces are the free-body statics of the line inside the bar
+/// that the bar diagrams draw, and a bar entered as one has its own Euler load π²EI/L².
+Mat6 GeometrischeStijfheidExactLokaal2D(double N, double L, const Mat4& buiging);
 
 /// A 6 × 6 matrix in the bar's own axes turned into the axes of its end nodes (per end
 /// [[c, s, 0], [−s, c, 0], [0, 0, 1]]): Tᵀ·G·T.
@@ -48,7 +35,7 @@ Mat6 NaarEindAssen2D(const Mat6& G, const EindRichtingen2D& r);
 /// hinges: the geometric terms act on the rotations of the bar's own ends, not on those of
 /// its nodes. `kStaaf` is the basic stiffness of the bar with rigid ends (its axial
 /// springs included), `KGlokaal` its geometric stiffness in its own axes
-/// (GeometrischeStijfheidLokaal2D); each end rotation is condensed with K + K_G behind its
+/// (GeometrischeStijfheidExactLokaal2D); each end rotation is condensed with K + K_G behind its
 /// rotational spring `veerI`, `veerJ` [F·L/rad] (VrijeWaarde: rigid; 0: a hinge, which then
 /// carries no moment and leaves the node rotation free of the bar). Without K_G this is
 /// the element of the flexibility factors with springs in series. In node axes. Throws

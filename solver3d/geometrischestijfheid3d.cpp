@@ -17,20 +17,20 @@ GeometrischeKrachten3D GeometrischeKrachtenUitEindkrachten3D(const Vec12& l) {
 
 double PolairMoment3D(double Ip, double Iy, double Iz) { return Ip > 0 ? Ip : Iy + Iz; }
 
-BuigTermen3D GeometrischeBuigTermen3D(double N, double L, double NiA, double Phi) {
-  // ∫N·v′² and ∫(N·I/A)·ψ′² with v cubic and ψ quadratic, the exact shapes of a member of
-  // shear parameter Φ under end forces; over (1 + Φ)².
+BuigTermen3D GeometrischeBuigTermen3D(double N, double L, double Phi) {
+  // ∫N·v′² with v cubic, the exact shape of a member of shear parameter Φ under end
+  // forces; over (1 + Φ)².
   const double f = 1 / ((1 + Phi) * (1 + Phi)), P2 = Phi * Phi;
   BuigTermen3D t;
-  t.vv = f * (N * (1.2 + 2 * Phi + P2) / L + 12 * NiA / (L * L * L));
-  t.vt = f * (0.1 * N + 6 * NiA / (L * L));
-  t.tt = f * (N * L * (2.0 / 15 + Phi / 6 + P2 / 12) + NiA * (4 + 2 * Phi + P2) / L);
-  t.tt2 = f * (-N * L * (1.0 / 30 + Phi / 6 + P2 / 12) + NiA * (2 - 2 * Phi - P2) / L);
+  t.vv = f * N * (1.2 + 2 * Phi + P2) / L;
+  t.vt = f * 0.1 * N;
+  t.tt = f * N * L * (2.0 / 15 + Phi / 6 + P2 / 12);
+  t.tt2 = -f * N * L * (1.0 / 30 + Phi / 6 + P2 / 12);
   return t;
 }
 
-Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, double A, double Ip,
-                                   double Iy, double Iz, double PhiY, double PhiZ) {
+Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, double A, double Ip, double PhiY,
+                                   double PhiZ) {
   Mat12 G{};
   if (!(L > 0) || !(A > 0)) return G;
   enum { u1 = 0, v1, w1, tx1, ty1, tz1, u2, v2, w2, tx2, ty2, tz2 };
@@ -38,11 +38,10 @@ Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, do
   const double N = k.N, T = k.T;
   // Axial terms.
   zet(u1, u1, N / L), zet(u2, u2, N / L), zet(u1, u2, -N / L);
-  // Bending, per plane: the string terms of N on the deflection's slope and the section
-  // terms of N/A on the section's rotation, both with the shapes of the shear-flexible
-  // member (Φ = 0: the classical consistent terms).
-  const BuigTermen3D bv = GeometrischeBuigTermen3D(N, L, N * Iz / A, PhiZ);
-  const BuigTermen3D bw = GeometrischeBuigTermen3D(N, L, N * Iy / A, PhiY);
+  // Bending, per plane: the string terms of N on the deflection's slope, with the shapes
+  // of the shear-flexible member (Φ = 0: the classical consistent terms).
+  const BuigTermen3D bv = GeometrischeBuigTermen3D(N, L, PhiZ);
+  const BuigTermen3D bw = GeometrischeBuigTermen3D(N, L, PhiY);
   zet(v1, v1, bv.vv), zet(v2, v2, bv.vv), zet(v1, v2, -bv.vv);
   zet(w1, w1, bw.vv), zet(w2, w2, bw.vv), zet(w1, w2, -bw.vv);
   zet(v1, tz1, bv.vt), zet(v1, tz2, bv.vt), zet(tz1, v2, -bv.vt), zet(v2, tz2, -bv.vt);
@@ -57,10 +56,9 @@ Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, do
   zet(v1, ty1, T / L), zet(v2, ty2, T / L), zet(w1, tz1, T / L), zet(w2, tz2, T / L);
   zet(v1, ty2, -T / L), zet(ty1, v2, -T / L), zet(w1, tz2, -T / L), zet(tz1, w2, -T / L);
   zet(ty1, tz2, T / 2), zet(tz1, ty2, -T / 2);
-  // End moments.
+  // End moments, on the twist (the classical beam-column: the axial strain does not enter
+  // the bending, so the end moments take no terms on the axial displacements).
   const double MyI = k.MyI, MyJ = k.MyJ, MzI = k.MzI, MzJ = k.MzJ;
-  zet(u1, ty1, MyI / L), zet(u1, tz1, MzI / L), zet(u1, ty2, -MyJ / L), zet(u1, tz2, -MzJ / L);
-  zet(u2, ty2, MyJ / L), zet(u2, tz2, MzJ / L), zet(ty1, u2, -MyI / L), zet(tz1, u2, -MzI / L);
   zet(v1, tx1, -MyI / L), zet(v1, tx2, MyJ / L), zet(tx1, v2, MyI / L), zet(v2, tx2, -MyJ / L);
   zet(w1, tx1, -MzI / L), zet(w1, tx2, MzJ / L), zet(tx1, w2, MzI / L), zet(w2, tx2, -MzJ / L);
   zet(tx1, ty1, MzI / 3 + MzJ / 6), zet(tx1, tz1, -MyI / 3 - MyJ / 6);
@@ -247,8 +245,7 @@ namespace {
 Mat12 TweedeOrdeLokaal3D(const StaafGegevens3D& s, double L, const Mat12& K0, const GeometrischeKrachten3D& k,
                          const Mat12& Kdraai, double Ip) {
   const StaafDoorsnede3D& d = s.doorsnede;
-  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, L, d.A, Ip, d.Iy, d.Iz,
-                                                DwarskrachtParameter3D(d, L, s.opties, d.Iy, d.kappaY),
+  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, L, d.A, Ip, DwarskrachtParameter3D(d, L, s.opties, d.Iy, d.kappaY),
                                                 DwarskrachtParameter3D(d, L, s.opties, d.Iz, d.kappaZ));
   // The bending of each plane: the exact beam-column under the member's normal force in
   // place of the basic bending stiffness and the string terms of N.
@@ -294,8 +291,7 @@ Vec12 TweedeOrdeStaafLastTermen3D(const StaafGegevens3D& s, double Ip, const Geo
 Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
   const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
   const StaafDoorsnede3D& d = s.doorsnede;
-  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, g.L, d.A, Ip, d.Iy, d.Iz,
-                                                DwarskrachtParameter3D(d, g.L, s.opties, d.Iy, d.kappaY),
+  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, g.L, d.A, Ip, DwarskrachtParameter3D(d, g.L, s.opties, d.Iy, d.kappaY),
                                                 DwarskrachtParameter3D(d, g.L, s.opties, d.Iz, d.kappaZ));
   // Tᵀ·Kg·T with T = C·R·E (EigenEindMatrix3D) taken step by step: the releases' C in
   // local axes (the one general product, only for a member with released ends), then the
@@ -338,11 +334,11 @@ Mat12 BalkKolomBuigTermen3D(const StaafGegevens3D& s, double L, double N, const 
   Mat12 T{};
   const StaafDoorsnede3D& d = s.doorsnede;
   if (!(L > 0) || !(d.A > 0)) return T;
-  // The string terms of N alone in the geometric stiffness: its bending terms without the
-  // section terms (no second moments), with the shapes it takes (the planes' shear).
+  // The string terms of N alone in the geometric stiffness (no polar moment, so no torsion
+  // term), with the shapes it takes (the planes' shear).
   GeometrischeKrachten3D alleenN;
   alleenN.N = N;
-  const Mat12 snaar = GeometrischeStijfheidStaaf3D(alleenN, L, d.A, 0, 0, 0, DwarskrachtParameter3D(d, L, s.opties, d.Iy, d.kappaY),
+  const Mat12 snaar = GeometrischeStijfheidStaaf3D(alleenN, L, d.A, 0, DwarskrachtParameter3D(d, L, s.opties, d.Iy, d.kappaY),
                                                    DwarskrachtParameter3D(d, L, s.opties, d.Iz, d.kappaZ));
   for (BuigVlak3D vlak : {BuigVlak3D::XY, BuigVlak3D::XZ}) {
     const Mat4 Kb = BalkKolomStijfheid(BalkKolomVlak3D(s, L, N, vlak));

@@ -61,30 +61,32 @@ double PolairMoment3D(double Ip, double Iy, double Iz);
 
 /// The bending terms of the geometric stiffness in one plane (deflection v, rotation θ):
 /// vv on (v_I, v_I), vt on (v_I, θ_I), tt on (θ_I, θ_I), tt2 on (θ_I, θ_J), the other
-/// entries by the usual sign pattern. From the normal force N [F], the length L [L], N·I/A
-/// [F·L²] of the plane and its shear parameter Φ = 12·E·I/(L²·G·A_s) (0: no shear
-/// deformation): the work of N on the slope of the deflection and of N·I/A on the
-/// rotation of the section, with the shapes of the shear-flexible member. Φ = 0 gives
-/// 6N/(5L) + 12NI/(AL³), N/10 + 6NI/(AL²), 2NL/15 + 4NI/(AL), −NL/30 + 2NI/(AL); a large
-/// Φ gives the string term N/L of a member that deforms in shear alone (Engesser).
+/// entries by the usual sign pattern. From the normal force N [F], the length L [L] and
+/// the plane's shear parameter Φ = 12·E·I/(L²·G·A_s) (0: no shear deformation): the work
+/// of N on the slope of the deflection, with the shape of the shear-flexible member. The
+/// classical beam-column theory: N acts on the slope of the bending line only, not on the
+/// rotation of the section as well. Φ = 0 gives 6N/(5L), N/10, 2NL/15, −NL/30; a large Φ
+/// gives the string term N/L of a member that deforms in shear alone (Engesser).
 struct BuigTermen3D {
   double vv = 0, vt = 0, tt = 0, tt2 = 0;
 };
-BuigTermen3D GeometrischeBuigTermen3D(double N, double L, double NiA, double Phi);
+BuigTermen3D GeometrischeBuigTermen3D(double N, double L, double Phi);
 
 /// The local geometric stiffness of a member of length L [L] and area A [L²] under forces
-/// `k`: the consistent beam-column terms N/L, 6N/(5L), N/10, 2NL/15, −NL/30, the section
-/// terms of the normal stress on the section (N/A times the bending pattern 12/L³, 6/L²,
-/// 4/L, 2/L with the plane's own second moment: Iz for v and θz, Iy for w and θy), both
-/// with the shapes of the shear-flexible member when the plane's shear parameter `PhiY`
-/// (x-z plane, with Iy) or `PhiZ` (x-y plane, with Iz) is not 0 (GeometrischeBuigTermen3D),
-/// the torsion term N·Ip/(A·L), and the terms of the torsion moment and the end moments,
-/// with those of the moment of the span loads `k.veld` on the twist (∫ΔMy·θx·v'' and
-/// ∫ΔMz·θx·w'' over the member, which the end moments give for their straight line).
-/// Symmetric; zero when every force is 0. Precondition L > 0 and A > 0 (zero matrix
-/// otherwise). Ip, Iy, Iz [L⁴].
+/// `k`: the consistent beam-column terms N/L, 6N/(5L), N/10, 2NL/15, −NL/30, with the
+/// shapes of the shear-flexible member when the plane's shear parameter `PhiY` (x-z
+/// plane) or `PhiZ` (x-y plane) is not 0 (GeometrischeBuigTermen3D), the torsion term
+/// N·Ip/(A·L) of the normal stress over the section (Wagner), and the terms of the torsion
+/// moment and of the end moments on the twist, with those of the moment of the span loads
+/// `k.veld` (∫ΔMy·θx·v'' and ∫ΔMz·θx·w'' over the member, which the end moments give for
+/// their straight line). Bending takes the classical beam-column theory: N on the slope of
+/// the deflection alone, and the axial strain does not enter it (no section terms N·I/A,
+/// no end moments on the axial displacements), so that a pinned column buckles at
+/// π²EI/L² as the divisions of its member grow finer, and the end forces of a second-order
+/// pass are the free-body statics of the lines inside the member. Symmetric; zero when
+/// every force is 0. Precondition L > 0 and A > 0 (zero matrix otherwise). Ip [L⁴].
 Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, double A, double Ip,
-                                   double Iy, double Iz, double PhiY = 0, double PhiZ = 0);
+                                   double PhiY = 0, double PhiZ = 0);
 
 /// How the local end displacements of a member follow its unreleased ones: a released end
 /// rotation is what the member's own stiffness `K` (local, before condensation) makes of
@@ -217,11 +219,11 @@ BalkKolom BalkKolomVlak3D(const StaafGegevens3D& s, double L, double N, BuigVlak
 /// (its linear stiffness `K0` before releases plus the geometric stiffness under the
 /// normal force `N`) into the exact beam-column: in each plane's 4 × 4 block the stiffness
 /// of the prismatic beam-column under N less the member's own bending stiffness there (in
-/// `K0`) and less the consistent string terms of N (the cubic terms of
-/// GeometrischeStijfheidStaaf3D without its section terms); zero elsewhere. Added to the
+/// `K0`) and less the consistent string terms of N (the bending terms of
+/// GeometrischeStijfheidStaaf3D); zero elsewhere. Added to the
 /// sum, a member entered as one bar has its own critical load π²EI/L² instead of 12EI/L²
-/// and the exact P-δ inside it, on bedding and with shear deformation too. The section
-/// terms N·I/A, the axial and torsion terms, the couplings of the torsion and end moments
-/// and the turned section stay as they are, as in the 2D bar. In the x-z plane the
-/// rotations take the sign of θy = −dw/dx.
+/// and the exact P-δ inside it, on bedding and with shear deformation too: the bending the
+/// lines inside the member (results3d/krachtsverdeling3d.h) follow. The axial and torsion
+/// terms, the couplings of the torsion and end moments and the turned section stay as they
+/// are, as in the 2D bar. In the x-z plane the rotations take the sign of θy = −dw/dx.
 Mat12 BalkKolomBuigTermen3D(const StaafGegevens3D& s, double L, double N, const Mat12& K0);

@@ -111,8 +111,8 @@ TEST(BeddingStaaf2D, GeenPositieveBeddingNoemtDeStaaf) {
 TEST(BeddingStaaf2D, MetNormaalkrachtVanafNulEnOpDeHetenyiLigger) {
   // With N the bar's state follows from the same end forces by the beam-column: a small N
   // gives the bedded solution without it; a long beam under compression with a force at
-  // its end keeps dM/dx = −V (V the shear on the section) and meets the closed form of the
-  // semi-infinite beam.
+  // its end starts from that force across its axis (V(0) = −V_I, as the end forces), keeps
+  // dM/dx = −V + N·w' and meets the closed form of the semi-infinite beam.
   const double k = 4 * EI, L = 20, P = 100;
   const std::array<double, 4> f = {P, 0, 0, 0};
   std::vector<double> x;
@@ -129,7 +129,8 @@ TEST(BeddingStaaf2D, MetNormaalkrachtVanafNulEnOpDeHetenyiLigger) {
   // with M(0) = 0 and the end force, EI w‴ + P w′ = P at x = 0.
   const double Pd = 0.25 * 2 * std::sqrt(EI * k), h = 1e-4;
   const BeddingVerloop2D c = BeddingStaafVerloopMetNormaalkracht2D(EI, k, L, f, 0, 0, {0.0, 2.0 - h, 2.0, 2.0 + h}, -Pd);
-  ExpectRel((c.M[3] - c.M[1]) / (2 * h), -c.V[2], 1e-6, P);
+  ExpectRel(c.V[0], -P, 1e-9, P);
+  ExpectRel((c.M[3] - c.M[1]) / (2 * h), -c.V[2] - Pd * (c.w[3] - c.w[1]) / (2 * h), 1e-6, P);
   using C = std::complex<double>;
   const C d = std::sqrt(C(Pd * Pd - 4 * EI * k));
   const C r1 = -std::sqrt((-Pd + d) / (2 * EI)), r2 = -std::sqrt((-Pd - d) / (2 * EI));

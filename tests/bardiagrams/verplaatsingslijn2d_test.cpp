@@ -342,7 +342,8 @@ TEST(Verplaatsingslijn2D, GeometrischNietLineairPolynoomEnTweedeOrdeMoment) {
   // Cantilever with a tip load Fy and a compressive Fx. The geometric non-linear line is
   // the cubic through the end values and rotations: for a tip load that is the exact
   // v = Fy x² (3L − x)/(6 EI). The second-order moment about the displaced tip:
-  // M(x) = (L − x) Fy − Fx v_J (L − x)/L, and V = −dM/dx = Fy − Fx v_J/L.
+  // M(x) = (L − x) Fy − Fx v_J (L − x)/L. V stays the force across the bar axis, Fy, as
+  // the end forces give it (−dM/dx = Fy − Fx v_J/L is the force across the chord).
   ModelBouwer2D b;
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
   b.Staaf(n1, n2, E, A, I);
@@ -358,7 +359,7 @@ TEST(Verplaatsingslijn2D, GeometrischNietLineairPolynoomEnTweedeOrdeMoment) {
     const double x = kv.Plaats(i);
     EXPECT_NEAR(lijn.StaafVerdeling2D[i], Fy * x * x * (3 * L - x) / (6 * EI), 1e-10 * std::fabs(vJ));
     EXPECT_NEAR(kv.MomentVerdeling[i], (L - x) * Fy - Fx * vJ * (L - x) / L, 1e-9 * std::fabs(Fy * L));
-    EXPECT_NEAR(kv.DwarsKrachtVerdeling[i], Fy - Fx * vJ / L, 1e-9 * std::fabs(Fy));
+    EXPECT_NEAR(kv.DwarsKrachtVerdeling[i], Fy, 1e-9 * std::fabs(Fy));
   }
 }
 

@@ -5,11 +5,11 @@
 // own buckling load, a sway portal with heavily compressed columns (slope-deflection with
 // stability functions) and a compressed beam on Winkler bedding (a sine series).
 //
-// The closed forms leave out the axial strain; the bars keep it, and with it the section
-// terms N·I/A and the coupling of the end moments with the axial displacements of their
-// geometric stiffness, which for the real W14x48 (I/A = 34 in² beside L² = 1.1e5 in²) move
-// the results by up to 4e-4. The cases are therefore also run with the areas 10⁴ times
-// larger, where the bars must meet the closed forms to their own accuracy.
+// The closed forms leave out the axial strain, and so does the bars' bending (the classical
+// beam-column: no section terms N·I/A, no coupling of the end moments with the axial
+// displacements); the bars shorten all the same, which moves their nodes. The cases are
+// run with the real W14x48 and with areas 10⁴ times larger, where the bars must meet the
+// closed forms to their own accuracy.
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,11 @@
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"
 #include "calculation/nietlineairstatisch2d.h"
+#include "report/rapport2d.h"
+#include "report/rapporttekst.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
+#include "support/rapporthulp.h"
 #include "support/testhulp.h"
 #include "support/wegrun.h"
 
@@ -343,9 +346,8 @@ TEST(BalkKolom2D, LastenInDeOverspanningAlsOpKnopen) {
 // --- A tapered rectangular column (its height halving from the clamped foot to the top)
 // under compression (some 0.4 of its buckling load), a lateral force at its top and a
 // lateral load along it: one bar against the same column of twenty tapered bars, each from
-// the height at its own ends. The section terms N·I/A of the geometric stiffness grow as
-// (h/L)² of a bar, and the short bars would feel them: the column is a thin section of a
-// stiff material (E·I of a 0.3 × 0.6…0.3 m concrete column), so that they stay below 1e-6.
+// the height at its own ends. The column is a thin section of a stiff material (E·I of a
+// 0.3 × 0.6…0.3 m concrete column).
 TEST(BalkKolom2D, TapseKolomAlsEenEnAlsTwintigStaven) {
   const double E = 3e7 * 1e6, w = 0.3, h0 = 0.006, h1 = 0.003, L = 5.0, H = 8.0, q = 3.0;
   auto hoogte = [&](double x) { return h0 + (h1 - h0) * x / L; };
@@ -380,6 +382,171 @@ TEST(BalkKolom2D, TapseKolomAlsEenEnAlsTwintigStaven) {
   ExpectRel(-lijn.StaafVerdeling2D[kv.AantalPuntenPerStaaf / 2], t20.r->Verplaatsing(0, 11)[0], 1e-5);
   ExpectRel(kv.MomentVerdeling[kv.AantalPuntenPerStaaf / 2], t20.Verdeling(11).MomentVerdeling[0], 1e-5,
             std::fabs(kv.MomentVerdeling[0]));
+}
+
+// --- The classical beam-column theory with a real section (its area as it is): a pinned
+// bar under compression and a uniform load w, entered as one bar, turns at its ends by
+// θ = w/(E·I·k³)·(tan u − u), u = kL/2, k = √(P/EI) (the axial strain of the bar does not
+// enter a pinned bar's bending); near its Euler load π²EI/L² too.
+TEST(BalkKolom2D, ScharnierendeBalkKolomEindrotatiesEchteDoorsnede) {
+  const double E = 2.1e8, A = 5.38e-3, I = 8.36e-5, L = 6, w = 4;
+  const double PE = kPi * kPi * E * I / (L * L);
+  for (double f : {0.5, 0.75, 0.95}) {
+    SCOPED_TRACE(f);
+    const double P = f * PE;
+    ModelBouwer2D b(1);
+    b.Knoop(0, 0), b.Knoop(L, 0);
+    b.Staaf(1, 2, E, A, I);
+    b.Oplegging(1, 0, 0, VRIJ);
+    b.Oplegging(2, VRIJ, 0, VRIJ);
+    b.KnoopLast(1, 2, -P, 0, 0);
+    b.Verdeeld(1, 1, w, w, -90, true);
+    TweedeOrde t(b);
+    ASSERT_NE(t.r, nullptr);
+    const double k = std::sqrt(P / (E * I)), u = k * L / 2;
+    const double theta = w / (E * I * k * k * k) * (std::tan(u) - u);
+    ExpectRel(t.r->Verplaatsing(0, 1)[2], -theta, 1e-6);
+    ExpectRel(t.r->Verplaatsing(0, 2)[2], theta, 1e-6);
+    const Krachtsverdeling2D kv = t.Verdeling(1);
+    ExpectRel(kv.MomentVerdeling[kv.AantalPuntenPerStaaf / 2], w / (k * k) * (1 / std::cos(u) - 1), 1e-6);
+  }
+}
+
+// --- Euler's load of a column entered as one bar, π²EI/L² exactly: the pinned bar of a real
+// section bent in single curvature by equal end moments M0 turns at its ends by
+// θ = M0/(k·E·I)·tan(kL/2), which grows without bound at P_E. Near it a load off by
+// 0.15 % (the section terms N·I/A) would change θ by 15 %.
+TEST(BalkKolom2D, EulerlastVanEenStaafExact) {
+  const double E = 2.1e8, A = 5.38e-3, I = 8.36e-5, L = 6, M0 = 10;
+  const double PE = kPi * kPi * E * I / (L * L);
+  for (double f : {0.9, 0.99}) {
+    SCOPED_TRACE(f);
+    const double P = f * PE;
+    ModelBouwer2D b(1);
+    b.Knoop(0, 0), b.Knoop(L, 0);
+    b.Staaf(1, 2, E, A, I);
+    b.Oplegging(1, 0, 0, VRIJ);
+    b.Oplegging(2, VRIJ, 0, VRIJ);
+    b.KnoopLast(1, 1, 0, 0, M0);
+    b.KnoopLast(1, 2, -P, 0, -M0);
+    TweedeOrde t(b);
+    ASSERT_NE(t.r, nullptr);
+    const double k = std::sqrt(P / (E * I));
+    const double theta = M0 / (k * E * I) * std::tan(k * L / 2);
+    ExpectRel(t.r->Verplaatsing(0, 1)[2], theta, 1e-6);
+    ExpectRel(t.r->Verplaatsing(0, 2)[2], -theta, 1e-6);
+    const Krachtsverdeling2D kv = t.Verdeling(1);
+    ExpectRel(std::fabs(kv.MomentVerdeling[kv.AantalPuntenPerStaaf / 2]), M0 / std::cos(k * L / 2), 1e-6);
+  }
+}
+
+// --- A sway portal of real sections (columns HEA 200-like, a beam IPE 300-like), heavily
+// compressed: the bars' lines (moment and shear force along each bar) meet, at both ends
+// of every bar, the end forces the solve left, which the report's tables show. The shear
+// force is the force across the bar axis in both.
+TEST(BalkKolom2D, PortaalLijnenGelijkAanDeEindkrachten) {
+  const double E = 2.1e8, Ak = 5.38e-3, Ik = 3.69e-5, Ab = 5.38e-3, Ib = 8.36e-5, h = 4, bw = 6;
+  const double P = 2000, H = 20;  // P some 0.6 of the sway buckling load
+  ModelBouwer2D b(1);
+  b.Knoop(0, 0), b.Knoop(0, h), b.Knoop(bw, h), b.Knoop(bw, 0);
+  b.Staaf(1, 2, E, Ak, Ik), b.Staaf(2, 3, E, Ab, Ib), b.Staaf(4, 3, E, Ak, Ik);
+  b.Oplegging(1, 0, 0, 0), b.Oplegging(4, 0, 0, 0);
+  b.KnoopLast(1, 2, H, -P, 0), b.KnoopLast(1, 3, 0, -P, 0);
+  b.Verdeeld(1, 2, 10, 10, -90, true);
+  TweedeOrde t(b);
+  ASSERT_NE(t.r, nullptr);
+  // The compression matters: its overturning moment over the sway is more than half that
+  // of H.
+  EXPECT_GT(2 * P * std::fabs(t.r->Verplaatsing(0, 2)[0]), 0.5 * H * h);
+  for (int s = 1; s <= 3; ++s) {
+    SCOPED_TRACE(s);
+    const EindKrachten2D e = t.r->EindKrachtenLokaal(0, s);
+    const Krachtsverdeling2D kv = t.Verdeling(s);
+    const int n = kv.AantalPuntenPerStaaf;
+    const double schaal = std::fabs(e.MI) + std::fabs(e.MJ);
+    ExpectRel(kv.MomentVerdeling[0], -e.MI, 1e-9, schaal);
+    ExpectRel(kv.MomentVerdeling[n], e.MJ, 1e-9, schaal);
+    ExpectRel(kv.DwarsKrachtVerdeling[0], -e.VI, 1e-9, std::fabs(e.VI) + std::fabs(e.VJ));
+    ExpectRel(kv.DwarsKrachtVerdeling[n], e.VJ, 1e-9, std::fabs(e.VI) + std::fabs(e.VJ));
+  }
+  // The report's table of the end forces (bar, node, N, V, M at end I; node, N, V, M at end
+  // J on the next line) shows the column foot as the line of bar 1 has it.
+  const std::vector<std::string> regels = kvtest::Regels(Resultaten2DTekst(t.RekenModel(), *t.r, kvtest::Opties(false)));
+  const int kop = kvtest::ZoekRegel(regels, "** Beam actions with respect to the local system of axes  **");
+  ASSERT_NE(kop, -1);
+  std::vector<double> rij;
+  for (std::size_t i = static_cast<std::size_t>(kop) + 1; i < regels.size() && rij.empty(); ++i) {
+    const std::vector<double> g = kvtest::Getallen(regels[i]);
+    if (g.size() == 5 && g[0] == 1 && g[1] == 1) rij = g;
+  }
+  ASSERT_EQ(rij.size(), 5u);
+  const Krachtsverdeling2D kv = t.Verdeling(1);
+  EXPECT_NEAR(rij[3], -kv.DwarsKrachtVerdeling[0], 5e-4 * std::fabs(rij[3]));
+  EXPECT_NEAR(rij[4], -kv.MomentVerdeling[0], 5e-4 * std::fabs(rij[4]));
+}
+
+// --- A compressed beam of a real section on Winkler bedding, in four bars: simply
+// supported, uniform q, compression at 0.6 of its first critical load EIπ²/L² + kL²/π²
+// (so N/EA = 0.3 %). Its deflections and the end moments of its bars against the sine
+// series, and the end moments against the free-body statics of the program's own
+// deflections, reaction and bedding forces: the part of the beam left of a node, with the
+// reaction R at x = 0, q, the bedding −k·w and P over the deflection at the node,
+// M(x) = R·x − q·x²/2 − ∫₀ˣ k·w(s)·(x − s) ds − P·w(x).
+TEST(BalkKolom2D, GedrukteBalkOpBeddingInVierStavenEchteDoorsnede) {
+  const double E = 2.1e8, I = 2.3e-6, A = 2.0e-4, L = 10, k = 20, q = 2;
+  const double EI = E * I, P = 0.6 * (EI * kPi * kPi / (L * L) + k * L * L / (kPi * kPi));
+  ASSERT_GT(P / (E * A), 2.5e-3);
+  const int delen = 4;
+  ModelBouwer2D b(1);
+  for (int i = 0; i <= delen; ++i) b.Knoop(L * i / delen, 0);
+  for (int i = 1; i <= delen; ++i) {
+    b.Staaf(i, i + 1, E, A, I);
+    b.Verdeeld(1, i, q, q, -90, true);
+    ++b.m.AantalBeddingStaven;
+    b.m.Bedding.BeddingStaafNr.push_back(i);
+    b.m.Bedding.BeddingGrootte.push_back({0, k});
+  }
+  b.Oplegging(1, 0, 0, VRIJ);
+  b.Oplegging(delen + 1, VRIJ, 0, VRIJ);
+  b.KnoopLast(1, delen + 1, -P, 0, 0);
+  TweedeOrde t(b);
+  ASSERT_NE(t.r, nullptr);
+  auto reeks = [&](double x) {
+    double w = 0, M = 0;
+    for (int n = 1; n < 20001; n += 2) {
+      const double al = n * kPi / L;
+      const double an = -4 * q / (n * kPi) / (EI * al * al * al * al - P * al * al + k);
+      w += an * std::sin(al * x);
+      M -= EI * al * al * an * std::sin(al * x);
+    }
+    return std::pair{w, M};
+  };
+  // The program's deflection along the beam, bar by bar (Simpson's rule needs the points).
+  std::vector<Krachtsverdeling2D> kv;
+  for (int s = 1; s <= delen; ++s) kv.push_back(t.Verdeling(s));
+  const int n = kv[0].AantalPuntenPerStaaf;
+  const double hstap = L / delen / n, R = t.r->OplegReactie(0, 1)[1];
+  double wMax = 0, MMax = 0;
+  for (int s = 1; s < delen; ++s) wMax = std::max(wMax, std::fabs(reeks(L * s / delen).first));
+  MMax = std::fabs(reeks(L / 2).second);
+  for (int j = 1; j < delen; ++j) {
+    SCOPED_TRACE(j);
+    const double x = L * j / delen;
+    const auto [w, M] = reeks(x);
+    ExpectRel(t.r->Verplaatsing(0, j + 1)[1], w, 1e-6, wMax);
+    const double MI = -t.r->EindKrachtenLokaal(0, j + 1).MI, MJ = t.r->EindKrachtenLokaal(0, j).MJ;
+    ExpectRel(MI, M, 1e-6, MMax);
+    ExpectRel(MJ, M, 1e-6, MMax);
+    double bedding = 0;
+    for (int s = 0; s < j; ++s)
+      for (int i = 0; i <= n; ++i) {
+        const double xs = L * s / delen + i * hstap;
+        const double gewicht = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        bedding += gewicht * hstap / 3 * k * kv[s].StaafVerplaatsingen[i] * (x - xs);
+      }
+    const double statica = R * x - q * x * x / 2 - bedding - P * t.r->Verplaatsing(0, j + 1)[1];
+    ExpectRel(MI, statica, 1e-6, MMax);
+  }
 }
 
 }  // namespace

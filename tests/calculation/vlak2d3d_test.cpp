@@ -603,16 +603,9 @@ std::vector<Geval> TweedeOrdeGevallen() {
 
 // Second order: the columns carry large compressive loads (the left one about a third of
 // its Euler load for a sway length of 2·h) and the frame a small sway load, on top of the
-// case's own loads. The members are made almost rigid in their axes (areas × 3e5). The
-// two geometric stiffnesses (each with the section terms N·I/A) differ in their end-moment
-// terms: the 2D bar couples its axial displacements with the transverse ones by
-// (M_I + M_J)/L², the 3D member with the end rotations by M/L. With realistic areas that
-// leaves a difference of the order of the axial strain N/EA (5e-4 in the sway of this
-// frame, falling in proportion to 1/A; a cantilever column at 0.4 of its Euler load sways
-// 7e-4 more in 3D than in 2D). Both meet the classical beam-column (Timoshenko & Gere),
-// which neglects the axial strain, as EA grows, so it cannot tell which is the better one.
-constexpr double kStijfInAs = 3e5;
-
+// case's own loads. The members keep their real areas: the bending of both is the
+// classical beam-column (Timoshenko & Gere), which the axial strain does not enter, so
+// that the 2D bar and the 3D member agree to rounding however much they shorten.
 void DrukEnZijlast(Paar& p) {
   p.KnoopLast(1, 2, 8, -700, 0);
   p.KnoopLast(1, 3, 0, -900, 0);
@@ -622,14 +615,13 @@ void DrukEnZijlast(Paar& p) {
 class TweedeOrde2D3D : public ::testing::TestWithParam<Geval> {};
 
 TEST_P(TweedeOrde2D3D, TweedeOrdeGelijk) {
-  Paar p = Portaal(1, kStijfInAs);
+  Paar p = Portaal(1);
   DrukEnZijlast(p);
   GetParam().zet(p);
   Paar lineair = p;  // the same frame to first order
   for (Model* m : {&p.t.m, &p.d.m}) {
     m->BasisBelastingTeksten.assign(2, "Case");
     m->VermenigvuldigingsfactorNietLineair = 1;
-    // The normal forces of such stiff members carry rounding of about 1e-9 of the largest.
     m->AfbreekCriterium = 3e-9;
   }
   p.t.m.StatischeBerekening = true;

@@ -93,10 +93,9 @@ double Doorbuiging(const Verplaatsingslijn3D& l, const Vlak& v, int i) {
 int RotatieAs(int d) { return d == 1 ? 5 : 4; }
 
 // W14x48 in kip and inch, bent about its strong axis (I = 484 in⁴). The closed forms leave
-// out what is of the order of the axial strain (σ/E is 0.1 % at 450 kips): the shortening,
-// on which the end moments act through the geometric stiffness, and the work of the normal
-// stress on the turning section (N·I/A). So the area is a thousand times that of the
-// section here, and large in the other tests too. The twist, which the other plane's
+// out the axial strain (σ/E is 0.1 % at 450 kips), as the members' bending does; the area
+// is a thousand times that of the section here, and large in the other tests too, so that
+// the shortening does not move the nodes either. The twist, which the other plane's
 // stiffness would make critical, is held by a large torsion constant.
 constexpr double E = 29000, G = 11200, A = 14100, It = 5000, I = 484, Lb = 28 * 12;
 
@@ -243,6 +242,38 @@ TEST(BalkKolom3D, AiscGeval2UitkragendeKolomMetHorizontaleLast) {
   }
 }
 
+// Euler's load of a column entered as one bar, π²EI/L² exactly, in every plane: the pinned
+// bar of a real section (HEA 200-like, N/EA 0.2 %) bent in single curvature by equal end
+// moments M0 turns at its ends by θ = M0/(k·E·I)·tan(kL/2), which grows without bound at
+// P_E; near it a load off by 0.15 % (the section terms N·I/A) would change θ by 15 %.
+TEST(BalkKolom3D, EulerlastVanEenStaafExactInElkVlak) {
+  constexpr double Ls = 6, Es = 2.1e8, Gs = 8.1e7, As = 5.38e-3, Its = 1, Is = 3.69e-5, M0 = 10;
+  const double EI = Es * Is, PE = pi * pi * EI / (Ls * Ls);
+  for (const Vlak& v : Vlakken(Is))
+    for (double f : {0.9, 0.99}) {
+      SCOPED_TRACE(std::string(v.naam) + ", P/P_E " + std::to_string(f));
+      const double P = f * PE;
+      auto b = Model3D();
+      const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(Ls, 0, 0);
+      b.Staaf(n1, n2, Es, Gs, As, Its, v.Iy, v.Iz, v.beta);
+      b.Oplegging(n1, {0, 0, 0, 0, VRIJ, VRIJ});
+      b.Oplegging(n2, {VRIJ, 0, 0, VRIJ, VRIJ, VRIJ});
+      const std::size_t as = static_cast<std::size_t>(RotatieAs(v.richting));
+      std::array<double, 6> l1{}, l2{-P, 0, 0, 0, 0, 0};
+      l1[as] = M0, l2[as] = -M0;
+      b.KnoopLast(1, n1, l1);
+      b.KnoopLast(1, n2, l2);
+      Run3D run(b.m);
+      ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+      const double k = std::sqrt(P / EI), theta = M0 / (k * EI) * std::tan(k * Ls / 2);
+      ExpectRel(run.r().Verplaatsing(0, n1)[as], theta, 1e-6);
+      ExpectRel(run.r().Verplaatsing(0, n2)[as], -theta, 1e-6);
+      const Krachtsverdeling3D kv = KrachtsverdelingStaaf3D(run.weg.RekenModel(), run.r(), 1, BelastingKeuze3D::Basis(1), 2);
+      ASSERT_TRUE(kv.Geldig);
+      ExpectRel(std::fabs(Moment(kv, v, 1)), M0 / std::cos(k * Ls / 2), 1e-6);
+    }
+}
+
 /// The stability functions of a bar under compression, φ = L·√(P/EI): the carry-over
 /// factor c, and ψ, the ratio of the clamping moment of a uniform load to wL²/12.
 double OverdrachtsFactor(double phi) {
@@ -291,13 +322,14 @@ TEST(BalkKolom3D, OpgelegdeBalkKolomBijEenKwartTotDrieKwartVanDeKniklast) {
 /// (`inY` false) or of Y and Z, each member in `delen` bars; P down on both column tops,
 /// H across at the top of the first, q down on the beam. The top nodes are held out of
 /// the plane. Returns the run; `top` gets the top node of the first column, `midden` the
-/// node at the beam's middle (0 when there is none).
+/// node at the beam's middle (0 when there is none). Area `As`; large, so that the axial
+/// strain stays out of the comparisons, unless given.
 struct Portaal {
   Model m;
   int top = 0, midden = 0, voet1 = 0, voet2 = 0;
 };
-Portaal BouwPortaal(bool inY, int delen) {
-  constexpr double h = 4, L = 6, Es = 2.1e8, Gs = 8.1e7, As = 1, Its = 1e-2, Ic = 8e-5, Ib = 1.2e-4;
+Portaal BouwPortaal(bool inY, int delen, double As = 1) {
+  constexpr double h = 4, L = 6, Es = 2.1e8, Gs = 8.1e7, Its = 1e-2, Ic = 8e-5, Ib = 1.2e-4;
   const double P = 0.45 * pi * pi * Es * Ic / (h * h), H = 50, q = 20;
   auto b = Model3D();
   auto punt = [&](double s, double z) { return inY ? b.Knoop(0, s, z) : b.Knoop(s, 0, z); };
@@ -365,6 +397,34 @@ TEST(BalkKolom3D, PortaalMetZwaarBelasteKolommenZoalsIn32Delen) {
     const auto& Mc = inY ? kc.MomentZVerdeling : kc.MomentYVerdeling;
     const auto& Md = inY ? kd.MomentZVerdeling : kd.MomentYVerdeling;
     ExpectRel(Mc[1], Md[1], 1e-3, std::fabs(Md[0]));
+  }
+}
+
+TEST(BalkKolom3D, PortaalLijnenGelijkAanDeEindkrachtenEchteDoorsnede) {
+  // The one-bar portal with a real area (σ/E some 0.1 % in the columns): at both ends of
+  // every bar the lines inside it (moments and shear forces in both planes) meet the end
+  // forces of the solve, which the report's tables show.
+  for (bool inY : {false, true}) {
+    SCOPED_TRACE(inY ? "Y-Z plane" : "X-Z plane");
+    const Portaal p = BouwPortaal(inY, 1, 5.38e-3);
+    Run3D a(p.m);
+    ASSERT_TRUE(a.gelukt) << ::testing::PrintToString(a.shell.Teksten());
+    for (int s = 1; s <= 3; ++s) {
+      SCOPED_TRACE(s);
+      const Vec12 e = a.r().EindKrachtenLokaal(0, s);
+      const Krachtsverdeling3D kv = KrachtsverdelingStaaf3D(a.weg.RekenModel(), a.r(), s, BelastingKeuze3D::Basis(1), 2);
+      ASSERT_TRUE(kv.Geldig);
+      const double M = std::fabs(e[RY]) + std::fabs(e[6 + RY]) + std::fabs(e[RZ]) + std::fabs(e[6 + RZ]);
+      const double V = std::fabs(e[UY]) + std::fabs(e[6 + UY]) + std::fabs(e[UZ]) + std::fabs(e[6 + UZ]);
+      ExpectRel(std::fabs(kv.MomentYVerdeling[0]), std::fabs(e[RY]), 1e-9, M);
+      ExpectRel(std::fabs(kv.MomentYVerdeling[2]), std::fabs(e[6 + RY]), 1e-9, M);
+      ExpectRel(std::fabs(kv.MomentZVerdeling[0]), std::fabs(e[RZ]), 1e-9, M);
+      ExpectRel(std::fabs(kv.MomentZVerdeling[2]), std::fabs(e[6 + RZ]), 1e-9, M);
+      ExpectRel(std::fabs(kv.DwarsKrachtYVerdeling[0]), std::fabs(e[UY]), 1e-9, V);
+      ExpectRel(std::fabs(kv.DwarsKrachtYVerdeling[2]), std::fabs(e[6 + UY]), 1e-9, V);
+      ExpectRel(std::fabs(kv.DwarsKrachtZVerdeling[0]), std::fabs(e[UZ]), 1e-9, V);
+      ExpectRel(std::fabs(kv.DwarsKrachtZVerdeling[2]), std::fabs(e[6 + UZ]), 1e-9, V);
+    }
   }
 }
 
@@ -474,6 +534,54 @@ TEST(BalkKolom3D, GedrukteBalkOpVerendeBeddingVolgensDeSinusreeks) {
         ASSERT_TRUE(kv.Geldig);
         ExpectRel(std::fabs(Moment(kv, v, 1)), r.MMidden, 2e-5);
         ExpectRel(std::fabs(kv.StaafVerplaatsingen[1][v.omZ ? 1 : 2]), r.wMidden, 2e-5);
+      }
+    }
+  }
+}
+
+// The same beam of a real section (N/EA = 0.3 %) in four bars, with moments at its inner
+// nodes: the node deflections and the moments at the ends of the bars against the sine
+// series w = Σ b_n·sin(a·x), M = Σ E·I·a²·b_n·sin(a·x) (the classical beam-column, whose
+// bending the axial strain does not enter).
+TEST(BalkKolom3D, GedrukteBalkOpBeddingInVierStavenEchteDoorsnede) {
+  constexpr double L = 6, Es = 2.1e8, Gs = 8.1e7, As = 1.6e-4, Its = 1e-3, Is = 8e-7, kb = 50, q = 1;
+  const double EI = Es * Is, P = 0.6 * (EI * pi * pi / (L * L) + kb * L * L / (pi * pi));
+  ASSERT_GT(P / (Es * As), 2.5e-3);
+  auto reeks = [&](double x) {
+    std::pair<double, double> wM{0, 0};
+    for (int n = 1; n < 20000; n += 2) {
+      const double a = n * pi / L, b = 4 * q / (n * pi) / (EI * a * a * a * a - P * a * a + kb);
+      wM.first += b * std::sin(a * x), wM.second += EI * a * a * b * std::sin(a * x);
+    }
+    return wM;
+  };
+  const double wMax = reeks(L / 2).first, MMax = reeks(L / 2).second;
+  constexpr int delen = 4;
+  for (const Vlak& v : Vlakken(Is)) {
+    SCOPED_TRACE(v.naam);
+    auto b = Model3D();
+    int knopen[delen + 1];
+    for (int i = 0; i <= delen; ++i) knopen[i] = b.Knoop(L * i / delen, 0, 0);
+    for (int i = 0; i < delen; ++i) {
+      const int s = b.Staaf(knopen[i], knopen[i + 1], Es, Gs, As, Its, v.Iy, v.Iz, v.beta);
+      b.Bedding(s, v.omZ ? kb : 0, v.omZ ? 0 : kb);
+      std::array<double, 3> w{0, 0, 0};
+      w[static_cast<std::size_t>(v.richting)] = q;
+      b.VerdeeldeLast(1, s, w, w, true);
+    }
+    b.Oplegging(knopen[0], {0, 0, 0, 0, VRIJ, VRIJ});
+    b.Oplegging(knopen[delen], {VRIJ, 0, 0, VRIJ, VRIJ, VRIJ});
+    b.KnoopLast(1, knopen[delen], {-P, 0, 0, 0, 0, 0});
+    Run3D run(b.m);
+    ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+    for (int j = 1; j < delen; ++j) {
+      SCOPED_TRACE(j);
+      const auto [w, M] = reeks(L * j / delen);
+      ExpectRel(std::fabs(run.r().Verplaatsing(0, knopen[j])[static_cast<std::size_t>(v.richting)]), w, 1e-6, wMax);
+      for (int s : {j, j + 1}) {
+        const Krachtsverdeling3D kv = KrachtsverdelingStaaf3D(run.weg.RekenModel(), run.r(), s, BelastingKeuze3D::Basis(1), 2);
+        ASSERT_TRUE(kv.Geldig);
+        ExpectRel(std::fabs(Moment(kv, v, s == j ? 2 : 0)), M, 1e-6, MMax);
       }
     }
   }

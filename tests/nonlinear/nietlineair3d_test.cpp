@@ -36,7 +36,7 @@ using kvtest3d::VRIJ;
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
-// Axially almost rigid, so that the section terms N·I/A stay negligible. kN, m.
+// Axially almost rigid, as the closed forms take the members. kN, m.
 constexpr double E = 2.1e8, G = 8.1e7, A = 10, It = 1e-4, Iy = 2e-4, Iz = 1e-4;
 constexpr double pi2 = std::numbers::pi * std::numbers::pi;
 

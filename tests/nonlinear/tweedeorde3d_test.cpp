@@ -296,7 +296,7 @@ TEST(TweedeOrde3D, ScheveBuigingKoppeltViaDeWringingTerug) {
 
 /// A pinned column of `L` along Z in `n` members with shear deformation on, flexible in
 /// shear in the x-y plane (with Iz): E·Iz = `EI`, G·A/κ = `GAs`; the other plane, the
-/// twist and the section terms far stiffer. P down at the top; returns the top node.
+/// twist and the axis far stiffer. P down at the top; returns the top node.
 int DwarskrachtKolom(ModelBouwer3D& b, double L, int n, double EI, double GAs, double P) {
   constexpr double E = 2e8, A = 1, G = 1000;
   const double Iz = EI / E, kappaZ = G * A / GAs;

@@ -18,7 +18,7 @@ using kvtest::NietLineairModel;
 using kvtest::NietLineairRun;
 using kvtest::T;
 
-// A steel-like column, axially almost rigid so that the i² = I/A terms stay negligible.
+// A steel-like column, axially almost rigid as the closed forms take it.
 constexpr double E = 2.1e8, A = 10, I = 1e-4, EI = E * I;
 
 TEST(TweedeOrde, UitkragendeKolomTegenGeslotenVorm) {

@@ -1,6 +1,6 @@
 // The geometric stiffness of a 3D member: zero without forces, symmetric, the classical
-// consistent terms of a normal force with each bending plane's own second moment and the
-// polar moment in torsion; a released end condensed with the member's own stiffness.
+// consistent terms of a normal force on the slope of each bending plane and the polar
+// moment in torsion; a released end condensed with the member's own stiffness.
 
 #include "solver3d/geometrischestijfheid3d.h"
 
@@ -16,21 +16,21 @@ namespace geometrischestijfheid3d_test {
 namespace {
 
 TEST(GeometrischeStijfheid3D, NulZonderKrachtenEnSymmetrisch) {
-  const Mat12 nul = GeometrischeStijfheidStaaf3D({}, 2.0, 0.01, 3e-4, 1e-4, 2e-4);
+  const Mat12 nul = GeometrischeStijfheidStaaf3D({}, 2.0, 0.01, 3e-4);
   for (const auto& rij : nul)
     for (double x : rij) EXPECT_EQ(x, 0.0);
   std::mt19937 rng(7);
   std::uniform_real_distribution<double> u(-5, 5);
   for (int k = 0; k < 5; ++k) {
     GeometrischeKrachten3D f{u(rng), u(rng), u(rng), u(rng), u(rng), u(rng), u(rng), u(rng)};
-    const Mat12 G = GeometrischeStijfheidStaaf3D(f, 1.7, 0.02, 3e-4, 1e-4, 2e-4);
+    const Mat12 G = GeometrischeStijfheidStaaf3D(f, 1.7, 0.02, 3e-4);
     for (int i = 0; i < 12; ++i)
       for (int j = 0; j < 12; ++j) EXPECT_EQ(G[i][j], G[j][i]);
   }
   // The end torsion moments alone change nothing.
   GeometrischeKrachten3D t;
   t.TI = 3, t.TJ = -2;
-  const Mat12 Gt = GeometrischeStijfheidStaaf3D(t, 2.0, 0.01, 3e-4, 1e-4, 2e-4);
+  const Mat12 Gt = GeometrischeStijfheidStaaf3D(t, 2.0, 0.01, 3e-4);
   for (const auto& rij : Gt)
     for (double x : rij) EXPECT_EQ(x, 0.0);
 }
@@ -39,20 +39,27 @@ TEST(GeometrischeStijfheid3D, NormaalkrachtTermen) {
   const double N = -7, L = 2.5, A = 0.01, Ip = 3e-4, Iy = 1e-4, Iz = 2e-4;
   GeometrischeKrachten3D f;
   f.N = N;
-  const Mat12 G = GeometrischeStijfheidStaaf3D(f, L, A, Ip, Iy, Iz);
-  // x-y plane (v, θz = dv/dx) with Iz; x-z plane (w, θy = −dw/dx) with Iy.
-  ExpectRel(G[UY][UY], 1.2 * N / L + 12 * N * Iz / (A * L * L * L), 1e-14);
-  ExpectRel(G[UZ][UZ], 1.2 * N / L + 12 * N * Iy / (A * L * L * L), 1e-14);
-  ExpectRel(G[UY][RZ], N / 10 + 6 * N * Iz / (A * L * L), 1e-14);
-  ExpectRel(G[UZ][RY], -(N / 10 + 6 * N * Iy / (A * L * L)), 1e-14);
-  ExpectRel(G[RZ][RZ], 2 * N * L / 15 + 4 * N * Iz / (A * L), 1e-14);
-  ExpectRel(G[RY][6 + RY], -N * L / 30 + 2 * N * Iy / (A * L), 1e-14);
+  const Mat12 G = GeometrischeStijfheidStaaf3D(f, L, A, Ip);
+  // Both planes alike, the classical terms of N on the slope alone (x-y: v, θz = dv/dx;
+  // x-z: w, θy = −dw/dx); N·Ip/A in torsion.
+  for (int v : {UY, UZ}) ExpectRel(G[v][v], 1.2 * N / L, 1e-14);
+  ExpectRel(G[UY][RZ], N / 10, 1e-14);
+  ExpectRel(G[UZ][RY], -N / 10, 1e-14);
+  for (int t : {RY, RZ}) {
+    ExpectRel(G[t][t], 2 * N * L / 15, 1e-14);
+    ExpectRel(G[t][6 + t], -N * L / 30, 1e-14);
+  }
   ExpectRel(G[RX][RX], N * Ip / (A * L), 1e-14);
   ExpectRel(G[RX][6 + RX], -N * Ip / (A * L), 1e-14);
   ExpectRel(G[UX][6 + UX], -N / L, 1e-14);
   EXPECT_EQ(G[UY][UZ], 0.0);
-  // A rigid rotation of the member is no deformation: the terms without the section
-  // part leave v = θ·x, θz = θ free of force; with it the section term remains.
+  // A rigid rotation θ of the member (v = θ·x, θz = θ) bends nothing: no end moments, and
+  // across it the turned normal force alone, ∓N·θ.
+  auto draai = [&](int i) { return G[i][RZ] + G[i][6 + UY] * L + G[i][6 + RZ]; };
+  EXPECT_NEAR(draai(RZ), 0.0, 1e-13);
+  EXPECT_NEAR(draai(6 + RZ), 0.0, 1e-13);
+  ExpectRel(draai(UY), -N, 1e-14);
+  ExpectRel(draai(6 + UY), N, 1e-14);
   EXPECT_DOUBLE_EQ(PolairMoment3D(0, Iy, Iz), Iy + Iz);
   EXPECT_DOUBLE_EQ(PolairMoment3D(Ip, Iy, Iz), Ip);
 }

@@ -39,9 +39,8 @@ constexpr double E = 2.1e8, G = 8.1e7, A = 53.8e-4, Iy = 3692e-8, Iz = 1336e-8, 
 constexpr double L = 4.0, P = 200.0;
 constexpr double pi2 = std::numbers::pi * std::numbers::pi;
 
-/// The Euler load of buckling length Lk about the weak axis with the section term of the
-/// geometric stiffness (N·(I/A)·v''), as the analysis models it: Pe/(1 + (Iz/A)·(π/Lk)²).
-double Euler(double Lk) { return pi2 * E * Iz / (Lk * Lk) / (1 + Iz / A * pi2 / (Lk * Lk)); }
+/// The Euler load π²·E·Iz/Lk² of buckling length Lk about the weak axis.
+double Euler(double Lk) { return pi2 * E * Iz / (Lk * Lk); }
 
 /// The vertical HEA 200 column of `delen` members from (0, 0, 0) to (0, 0, L) under P at
 /// its top: pinned (the base also held against twist, the top held in X and Y) or a
@@ -158,8 +157,7 @@ TEST(KnikDeling3D, EigenGewichtLangsDeStaaf) {
   // A cantilever column of one member under a uniform axial load q along it (no load at
   // the top): (q·L)cr = 7.83734·E·I/L² (Greenhill: 9/4 times the square of the first zero
   // of J₋⅓), the normal force falling from q·L at the base to 0. One element takes the
-  // mean normal force for the whole member (α 37 % low). A large area leaves out the
-  // section term of the geometric stiffness, which the closed form does not have.
+  // mean normal force for the whole member (α 37 % low).
   ModelBouwer3D b{1};
   b.Knoop(0, 0, 0);
   b.Knoop(0, 0, L);
@@ -300,7 +298,7 @@ TEST(KnikDeling3D, EenFactorNetBovenDeLaagsteWordtOokGeschat) {
   };
   kolom(0, 8, Iz);
   kolom(3, 1, 0.995 * Iz);
-  const double EulerB = pi2 * E * 0.995 * Iz / (L * L) / (1 + 0.995 * Iz / A * pi2 / (L * L));
+  const double EulerB = pi2 * E * 0.995 * Iz / (L * L);
   OpnameShell shell;
   Resultaten3D r;
   ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
@@ -685,11 +683,11 @@ TEST(KnikDeling3D, StaafOpBeddingMetVeelHalveGolvenStoptBijDeGrensEnZegtHet) {
   // The HEA 200 of 20 m in compression on stiff bedding across it (both planes, 3.76·10⁶
   // kN/m²; ten thousand times its torsion constant, so that it does not buckle in
   // torsion) buckles in 40 half-waves about its weak axis, at
-  //   N = min over m of (E·I·β⁴ + k)/(β²·(1 + (I/A)·β²)), β = m·π/L
-  // (the section term of the geometric stiffness with it): the elements it needs to show
-  // them are more than the limit of 64 a member, so the division stops short above that
-  // factor, and the progress line, the notice at the end and the set of all factors say
-  // so.
+  //   N = min over m of (E·I·β⁴ + k)/β², β = m·π/L:
+  // the elements it needs to show them are more than the limit of 64 a member, so the
+  // division stops short near that factor (on 1.6 elements a half-wave the exact bedded
+  // element beside the cubic geometric terms bounds it from neither side: 0.14 % below),
+  // and the progress line, the notice at the end and the set of all factors say so.
   const double Lp = 20, k = 3.76e6, Pp = 1000;
   ModelBouwer3D b{1};
   b.Knoop(0, 0, 0);
@@ -704,7 +702,7 @@ TEST(KnikDeling3D, StaafOpBeddingMetVeelHalveGolvenStoptBijDeGrensEnZegtHet) {
   for (double I : {Iz, Iy})
     for (int m = 1; m < 200; ++m) {
       const double beta = m * std::numbers::pi / Lp;
-      exact = std::min(exact, (E * I * std::pow(beta, 4) + k) / (beta * beta * (1 + I / A * beta * beta)) / Pp);
+      exact = std::min(exact, (E * I * std::pow(beta, 4) + k) / (beta * beta) / Pp);
     }
   OpnameShell shell;
   Resultaten3D r;
@@ -712,7 +710,7 @@ TEST(KnikDeling3D, StaafOpBeddingMetVeelHalveGolvenStoptBijDeGrensEnZegtHet) {
   const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(b.m, r, {0}, {}, shell);
   EXPECT_FALSE(v.geconvergeerd);
   EXPECT_EQ(v.grootsteDeling, 64);
-  EXPECT_GT(v.factoren.at(0).factor, exact);
+  ExpectRel(v.factoren.at(0).factor, exact, 2e-3);
   const std::string melding = TResourceLocalizer::Tekst(20000, 9323);
   const auto& regels = shell.VoortgangRegels();
   EXPECT_NE(std::find(regels.begin(), regels.end(), melding), regels.end());

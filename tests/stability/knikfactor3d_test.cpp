@@ -30,10 +30,8 @@ constexpr double pi2 = std::numbers::pi * std::numbers::pi;
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
-/// The Euler load of a column of buckling length Lk bending with I, with the section term
-/// of the geometric stiffness (the normal stress over the section also resists the
-/// curvature: N·(I/A)·v''), Pe/(1 + (I/A)·(π/Lk)²).
-double Euler(double I, double Lk) { return pi2 * E * I / (Lk * Lk) / (1 + I / A * pi2 / (Lk * Lk)); }
+/// The Euler load π²·E·I/Lk² of a column of buckling length Lk bending with I.
+double Euler(double I, double Lk) { return pi2 * E * I / (Lk * Lk); }
 
 /// A vertical column of `delen` members from (0, 0, 0) to (0, 0, L); member axes: x up,
 /// y = global Y, z = −global X.

@@ -437,10 +437,10 @@ struct KnikKolom {
     b.m.KnikControleEC3 = true;
     b.m.KnikEigenwaardenBerekenen = true;
   }
-  /// The Euler load with the section term of the geometric stiffness (as the analysis has it).
+  /// The Euler load π²·E·I/L².
   static double Euler() {
     const double pi2 = std::numbers::pi * std::numbers::pi;
-    return pi2 * E * Iz / (L * L) / (1 + Iz / A * pi2 / (L * L));
+    return pi2 * E * Iz / (L * L);
   }
 };
 
