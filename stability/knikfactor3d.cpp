@@ -744,7 +744,7 @@ bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const Reken
     for (int k = 0; k < totaal; ++k) slots[static_cast<std::size_t>(k)] = k;
     VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(m, r, slots, opties, shell, ko);
     a.Delingen = std::move(v.punten);
-    a.Geconvergeerd = v.geconvergeerd;
+    a.Deling = {v.grootsteDeling, v.analyses, v.geconvergeerd};
     // The base cases, then the combinations.
     a.AlfaCr.assign(static_cast<std::size_t>(B), -1.0);
     a.EtaCr.assign(static_cast<std::size_t>(B), {});
@@ -769,7 +769,7 @@ bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const Reken
       ++teller;
     }
     a.AlphaCrBerekend = true;
-    if (!a.Geconvergeerd) shell.Notitie(meld.T(9323), VluchtigeInformatieDuur);
+    if (!a.Deling.geconvergeerd) shell.Notitie(meld.T(9323), VluchtigeInformatieDuur);
     return false;
   } catch (const KnikFout& e) {
     meld.Piep(Geluid::Fout);

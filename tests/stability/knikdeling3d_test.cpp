@@ -525,7 +525,7 @@ TEST(KnikDeling3D, KipVanDeLiggerConvergeertBinnenDeGrens) {
     AlgemeneMethode a;
     OpnameShell s2;
     ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, s2, a));
-    EXPECT_TRUE(a.Geconvergeerd);
+    EXPECT_TRUE(a.Deling.geconvergeerd);
     EXPECT_TRUE(s2.Notities().empty());
   }
 }
@@ -572,7 +572,7 @@ TEST(KnikDeling3D, StaafOpBeddingMetVeelHalveGolvenStoptBijDeGrensEnZegtHet) {
     if (alle) {
       AlgemeneMethode a;
       ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, s, a));
-      EXPECT_FALSE(a.Geconvergeerd);
+      EXPECT_FALSE(a.Deling.geconvergeerd);
     } else {
       KnikFactor3D f;
       ASSERT_TRUE(BepaalKnikfactor3D(b.m, r, 0, true, {}, s, f));
@@ -641,7 +641,7 @@ TEST(KnikDeling3D, PortaalWaarvanDeLiggerKipt) {
   OpnameShell shell;
   ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, u.r, {}, shell, a));
   ExpectRel(a.AlfaCr.at(0), u.f.factor, 1e-12);
-  EXPECT_TRUE(a.Geconvergeerd);
+  EXPECT_TRUE(a.Deling.geconvergeerd);
   EXPECT_TRUE(shell.Notities().empty());
 }
 
