@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "calculation/eigenfrequentieweg.h"
 #include "core/instellingen.h"
 #include "core/shell.h"
 #include "model/modeltabellen.h"
@@ -258,6 +259,7 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
     // 3. The member forces of the modes and their combination.
     meld.Regel("*** " + meld.T(4673));
     aardbeving_ = std::make_shared<AardbevingResultaten>(std::move(respons));
+    aardbeving_->Deling = {eigen_->grootsteDeling, eigen_->analyses, eigen_->geconvergeerd};
     BerekenAardbevingStaafkrachten(ms, *aardbeving_, &deling);
     meld.Regel("--- " + meld.T(4786));
     meld.Regel(" ");
@@ -291,10 +293,12 @@ bool Aardbeving3D::SchrijfRapport(const RekenKader& k) {
   const std::vector<std::string> tekort = MassaTekortRegels(*aardbeving_, in.TaalOffset);
   if (a.UitgebreideUitvoer) {
     tekst += ModaleResponsTekst(kopie_, *aardbeving_, in.RTFUitvoer, in.UitvoerEmachtFormaat, in.TaalOffset);
-  } else if (!tekort.empty()) {
-    // The concise report gives the remark on its own, before the results it qualifies.
+  } else {
+    // The concise report gives its remarks on their own, before the results they qualify:
+    // how the modal analysis divided the bars, and a mass short of 90 %.
     RapportSchrijver w(in.RTFUitvoer, in.UitvoerEmachtFormaat);
     w.LegeRegel();
+    SchrijfEigenDeling(w, *eigen_, in.TaalOffset);
     for (const std::string& regel : tekort) w.Regel(TNR(10).In(kleur::Rood), regel);
     w.LegeRegel();
     tekst += w.Inhoud();

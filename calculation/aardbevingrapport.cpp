@@ -52,7 +52,7 @@ std::string AardbevingEigenTekst(const Model& m, EigenResultaten& e, bool rtf, b
   w.LegeRegel();
   w.Regel(MSS(14).Vet().Onder().In(kleur::Groen), T(556));
   w.Regel(MSS(10).Cursief(), T(m.GeconcentreerdeMassamatrix ? 4649 : 4648));
-  if (!e.geconvergeerd) w.Regel(TNR(10).In(kleur::Rood), T(9041));
+  SchrijfEigenDeling(w, e, taal);
   w.LegeRegel();
   for (int k = 1; k <= getoond; ++k) {
     const double lambda = e.EigenWaarden[static_cast<std::size_t>(k - 1)];

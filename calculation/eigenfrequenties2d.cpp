@@ -13,7 +13,7 @@ std::string Eigenfrequenties2DTekst(const Model& m, EigenResultaten& r, bool rtf
   // 1. Heading and the kind of mass matrix.
   w.Regel(MSS(14).Vet().Onder().In(kleur::Rood), T(556));
   w.Regel(MSS(10).Cursief(), T(m.GeconcentreerdeMassamatrix ? 4649 : 4648));
-  if (!r.geconvergeerd) w.Regel(TNR(10).In(kleur::Rood), T(9041));
+  SchrijfEigenDeling(w, r, taal);
   w.LegeRegel();
   w.LegeRegel();
   r.VulEigenVormen();

@@ -15,7 +15,7 @@ std::string Eigenfrequenties3DTekst(const Model& m, EigenResultaten& r, bool rtf
   w.LegeRegel();
   w.Regel(MSS(14).Vet().Onder().In(kleur::Rood), T(556));
   w.Regel(MSS(10).Cursief(), T(m.GeconcentreerdeMassamatrix ? 4649 : 4648));
-  if (!r.geconvergeerd) w.Regel(TNR(10).In(kleur::Rood), T(9041));
+  SchrijfEigenDeling(w, r, taal);
   w.LegeRegel();
   r.VulEigenVormen();
   // 2. Every mode: its values, then its shape node by node.

@@ -9,6 +9,7 @@
 #include "model/model.h"
 #include "report/rapportbestand.h"
 #include "report/rapportschrijver.h"
+#include "reportlines/rekenverslag.h"
 
 std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKader& k) {
   const RekenOpties opties = OptiesVoor(k);
@@ -61,6 +62,12 @@ bool SchrijfEigenRapport(const std::string& tekst, const RekenKader& k,
   MeldEindeBerekening(k.shell, OptiesVoor(k),
                       std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
   return true;
+}
+
+void SchrijfEigenDeling(RapportSchrijver& w, const EigenResultaten& r, int taal) {
+  if (!r.geconvergeerd) w.Regel(TNR(10).In(kleur::Rood), TResourceLocalizer::Tekst(taal, 9041));
+  const DelingVerslag d{r.grootsteDeling, r.analyses, r.geconvergeerd};
+  for (const std::string& regel : DelingRegels(d, DelingDoel::Eigenfrequenties, taal)) w.Regel(TNR(10), regel);
 }
 
 bool SchrijfModeKop(RapportSchrijver& w, int mode, double lambda, int taal, bool drieD) {

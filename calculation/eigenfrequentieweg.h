@@ -23,6 +23,11 @@ std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKade
 bool SchrijfEigenRapport(const std::string& tekst, const RekenKader& k,
                          std::chrono::steady_clock::time_point begin);
 
+/// The lines that say how the analysis `r` divided the bars into elements: when the
+/// division stopped at a limit the warning of text 9041 (red), then the most elements of a
+/// bar and the analyses made (reportlines/rekenverslag.h), Times New Roman 10.
+void SchrijfEigenDeling(RapportSchrijver& w, const EigenResultaten& r, int taal);
+
 /// The lines of one mode up to its table: the eigenvalue, and for λ ≠ 0 the period, the
 /// circular frequency and the frequency (the heading blue in 3D, red in 2D). False for
 /// λ = 0 (text 4334 written).

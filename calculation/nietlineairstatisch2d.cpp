@@ -175,6 +175,7 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
   resultaten_->OpleggingenOrigineel = staat_.OpleggingenOrigineel;
   resultaten_->BezwijkenBereikt = staat_.BezwijkenBereikt;
   resultaten_->NietGeconvergeerd = staat_.NietGeconvergeerd;
+  resultaten_->Iteratie = staat_.Verslag;
   resultaten_->ExtraKnoopLasten = staat_.ExtraKnoopLasten;
   // A support that took a hinge (its rotation freed) carries the hinge's plastic moment,
   // which acts on the bar end as a load and so is missing from the end-force sum.

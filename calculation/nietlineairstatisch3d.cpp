@@ -128,6 +128,7 @@ RunAfloop NietLineairStatisch3D::Run(const RekenKader& k, double factor, bool re
   resultaten_ = passen.Resultaat();
   // Not converged within the passes (in the search): the structure is near collapse.
   resultaten_->BezwijkenBereikt = staat_.BezwijkenBereikt || !staat_.Geconvergeerd;
+  resultaten_->Iteratie = staat_.Verslag;
   return RunAfloop::Stabiel;
 }
 

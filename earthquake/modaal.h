@@ -17,6 +17,7 @@
 
 #include "earthquake/spectrum.h"
 #include "model/modelbelastingen.h"
+#include "reportlines/rekenverslag.h"
 
 /// What the analysis starts from (six components per node: uX, uY, uZ, φX, φY, φZ).
 struct ModaleInvoer {
@@ -70,6 +71,9 @@ struct AardbevingResultaten {
   std::vector<std::array<double, 12>> StaafKrachtenGlobaal;
   /// [node − 1]: support forces from the combined member forces (global).
   std::vector<std::array<double, 6>> OplegReacties;
+  /// The division of the bars into elements of the natural-frequency analysis whose modes
+  /// these results combine (set by the earthquake road), for the reports.
+  DelingVerslag Deling;
 
   /// Displacement of `knoop` (1-based) in direction d from the earthquake in direction d,
   /// mode `mode` (1-based) [L].

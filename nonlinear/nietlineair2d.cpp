@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "core/shell.h"
 #include "geometry/staafgeometrie.h"
@@ -118,6 +119,8 @@ struct Iteratie {
   bool NormaalkrachtTest() {
     VulNormNieuw();
     const bool geconvergeerd = NormaalkrachtenGeconvergeerd(s.NormNieuw, s.NormVorig, m.AfbreekCriterium, -1);
+    s.Verslag.verandering = NormaalkrachtVerandering(s.NormNieuw, s.NormVorig, m.AfbreekCriterium, -1);
+    s.Verslag.grootheid = IteratieVerslag::Grootheid::Normaalkrachten;
     s.NormVorig = s.NormNieuw;
     return geconvergeerd;
   }
@@ -250,6 +253,8 @@ struct Iteratie {
   /// The displacement test of slot `geval` against the previous row.
   bool VerplaatsingTest(int geval, std::vector<std::array<double, 3>>& vorig, bool gelijkTelt) {
     const bool ok = VerplaatsingenGeconvergeerd(laatste.U[geval], vorig, m.AfbreekCriterium, gelijkTelt);
+    s.Verslag.verandering = VerplaatsingVerandering(laatste.U[geval], vorig);
+    s.Verslag.grootheid = IteratieVerslag::Grootheid::Verplaatsingen;
     vorig = laatste.U[geval];
     return ok;
   }
@@ -324,12 +329,14 @@ struct Iteratie {
       }
     } while (!((geconvergeerd && klaar) || s.IteratieTeller >= limiet || s.MechanismeGevonden));
     if (!lusB && nietLineair && !(geconvergeerd && klaar)) s.NietGeconvergeerd = true;
+    s.Verslag.geconvergeerd = geconvergeerd && klaar;
     return true;
   }
 
   /// Loop C: tension-only bars alone, every base case on its own.
   bool LusC() {
     int hoogste = 0;
+    IteratieVerslag verslag;  // over the cases: the largest change, converged when every case did
     for (int p = 0; p < m.AantalBasisBelastingen; ++p) {
       s.IteratieTeller = 0;
       bool geconvergeerd = false, klaar = false;
@@ -350,9 +357,14 @@ struct Iteratie {
       } while (!((geconvergeerd && klaar) || s.IteratieTeller >= kMaxPassenBC));
       rekenaar.BewaarGeval(p);
       hoogste = std::max(hoogste, s.IteratieTeller);
+      if (std::isnan(s.Verslag.verandering) || s.Verslag.verandering > verslag.verandering)
+        verslag.verandering = s.Verslag.verandering;
+      verslag.geconvergeerd = verslag.geconvergeerd && geconvergeerd && klaar;
       huidig = p;  // the closing checks look at the case solved last
     }
     s.IteratieTeller = hoogste;
+    verslag.grootheid = IteratieVerslag::Grootheid::Verplaatsingen;
+    s.Verslag = verslag;
     return true;
   }
 
@@ -383,6 +395,26 @@ bool VerplaatsingenGeconvergeerd(const std::vector<std::array<double, 3>>& nu,
   }
   auto binnen = [&](double dv, double tol) { return gelijkTelt || dv == 0 ? dv <= tol : dv < tol; };
   return binnen(verandering, criterium * grootste) && binnen(veranderingRot, criterium * grootsteRot);
+}
+
+double VerplaatsingVerandering(const std::vector<std::array<double, 3>>& nu,
+                               const std::vector<std::array<double, 3>>& vorig) {
+  // The measures of VerplaatsingenGeconvergeerd, each change against its largest value.
+  double grootste = 0, verandering = 0, grootsteRot = 0, veranderingRot = 0;
+  for (std::size_t n = 0; n < nu.size(); ++n) {
+    const double t = std::hypot(nu[n][0], nu[n][1]);
+    const double tv = n < vorig.size() ? std::hypot(vorig[n][0], vorig[n][1]) : 0.0;
+    const double dr = std::fabs(nu[n][2] - (n < vorig.size() ? vorig[n][2] : 0.0));
+    if (std::isnan(t) || std::isnan(tv) || std::isnan(dr)) return std::numeric_limits<double>::quiet_NaN();
+    grootste = std::max(grootste, t);
+    verandering = std::max(verandering, std::fabs(t - tv));
+    grootsteRot = std::max(grootsteRot, std::fabs(nu[n][2]));
+    veranderingRot = std::max(veranderingRot, dr);
+  }
+  auto deel = [](double dv, double groot) {
+    return dv == 0 ? 0.0 : groot > 0 ? dv / groot : std::numeric_limits<double>::infinity();
+  };
+  return std::max(deel(verandering, grootste), deel(veranderingRot, grootsteRot));
 }
 
 bool BovenKwartLengte(const std::vector<std::array<double, 3>>& u, double langste) {
@@ -451,6 +483,8 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
   else gelukt = it.LusC();
   if (!gelukt) return it.fout;
   if (!(it.draad && !nietLineair)) it.huidig = s.NL;
+  s.Verslag.iteraties = s.IteratieTeller;
+  s.Verslag.criterium = m.AfbreekCriterium;
 
   // 4. Closing checks.
   const double langste = LangsteStaaf(m);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "nonlinear/pass2d.h"
+#include "reportlines/rekenverslag.h"
 #include "texts/rekenmeldingen.h"
 
 class Model;
@@ -77,6 +78,9 @@ struct NietLineairStaat2D {
   bool MechanismeGevonden = false;  ///< a bar would carry three plastic hinges
   int MechanismeStaaf = 0;
   bool NietGeconvergeerd = false;   ///< loop A stopped at 25 passes without convergence
+  /// For the report: the passes, the break-off error and the largest relative change of
+  /// the last convergence test (loop C: the most passes and the largest change of a case).
+  IteratieVerslag Verslag;
 };
 
 /// How a run of the iteration ended.
@@ -104,6 +108,13 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
 bool VerplaatsingenGeconvergeerd(const std::vector<std::array<double, 3>>& nu,
                                  const std::vector<std::array<double, 3>>& vorig,
                                  double criterium, bool gelijkTelt);
+
+/// The largest relative change that VerplaatsingenGeconvergeerd weighs, for the report:
+/// of the translation lengths against the largest translation and of the rotations
+/// against the largest rotation, the larger of the two (a part that is 0 in `nu`
+/// and in `vorig` counts 0; one that is 0 in `nu` alone, +∞).
+double VerplaatsingVerandering(const std::vector<std::array<double, 3>>& nu,
+                               const std::vector<std::array<double, 3>>& vorig);
 
 /// The warning of loop A stopping at its limit without convergence (text 9006) in the
 /// language of `taalOffset`; the report repeats it.

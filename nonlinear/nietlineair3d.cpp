@@ -1,6 +1,7 @@
 #include "nonlinear/nietlineair3d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/shell.h"
 #include "model/model.h"
@@ -57,12 +58,22 @@ IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, cons
                       NormaalkrachtenGeconvergeerd(s.MxNieuw, s.MxVorig, c, 1e-10) &&
                       NormaalkrachtenGeconvergeerd(s.MyNieuw, s.MyVorig, c, 1e-10) &&
                       NormaalkrachtenGeconvergeerd(s.MzNieuw, s.MzVorig, c, 1e-10);
+    s.Verslag.verandering = 0;  // the largest of the four, a NaN kept
+    for (double d : {NormaalkrachtVerandering(s.NormNieuw, s.NormVorig, c, 1e-10),
+                     NormaalkrachtVerandering(s.MxNieuw, s.MxVorig, c, 1e-10),
+                     NormaalkrachtVerandering(s.MyNieuw, s.MyVorig, c, 1e-10),
+                     NormaalkrachtVerandering(s.MzNieuw, s.MzVorig, c, 1e-10)})
+      if (std::isnan(d) || d > s.Verslag.verandering) s.Verslag.verandering = d;
     if (!s.Geconvergeerd) {
       s.NormVorig = s.NormNieuw;
       s.MxVorig = s.MxNieuw, s.MyVorig = s.MyNieuw, s.MzVorig = s.MzNieuw;
     }
     ++s.IteratieTeller;
   } while (!s.Geconvergeerd && s.IteratieTeller < kMaxPassen3D);
+  s.Verslag.iteraties = s.IteratieTeller;
+  s.Verslag.criterium = m.AfbreekCriterium;
+  s.Verslag.grootheid = IteratieVerslag::Grootheid::Staafkrachten;
+  s.Verslag.geconvergeerd = s.Geconvergeerd;
   // 5. In the search a run beyond a quarter of the longest member is a breakdown.
   if (zoeken && uit.GrootsteVerplaatsing > 0.25 * uit.LangsteStaaf) {
     s.BezwijkenBereikt = true;

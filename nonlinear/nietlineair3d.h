@@ -14,6 +14,7 @@
 
 #include "nonlinear/nietlineair2d.h"
 #include "nonlinear/pass3d.h"
+#include "reportlines/rekenverslag.h"
 #include "texts/rekenmeldingen.h"
 
 class Model;
@@ -29,6 +30,9 @@ struct NietLineairStaat3D {
   bool Geconvergeerd = false;
   bool BezwijkenBereikt = false;     ///< in the search: unstable, or beyond a quarter member
   Bezwijking3D Bezwijking;           ///< with BezwijkenBereikt: what broke down
+  /// For the report: the solves, the break-off error and the largest relative change of
+  /// the normal forces, torsion and end moments at the last test.
+  IteratieVerslag Verslag;
 };
 
 /// The loop limit.

@@ -13,3 +13,10 @@
 bool NormaalkrachtenGeconvergeerd(const std::vector<std::array<double, 2>>& nu,
                                   const std::vector<std::array<double, 2>>& vorig, double criterium,
                                   double drempel);
+
+/// The largest relative change that NormaalkrachtenGeconvergeerd weighs, for the report:
+/// over the ends whose |N| exceeds `drempel`, |vorig − nu| divided by the largest |N|;
+/// 0 when the largest |N| lies below `criterium` (the test passes on that alone). The test
+/// passes when this lies below `criterium`.
+double NormaalkrachtVerandering(const std::vector<std::array<double, 2>>& nu,
+                                const std::vector<std::array<double, 2>>& vorig, double criterium, double drempel);

@@ -22,6 +22,7 @@
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
 #include "report/rapportschrijver.h"
+#include "reportlines/rekenverslag.h"
 #include "solver2d/berekening2d.h"
 #include "texts/localizer.h"
 #include "texts/tekstgebruik.h"
@@ -517,6 +518,8 @@ void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
   } else if (DraadStavenAanwezig(m)) {
     w.Regel(rood, R.T(2462));
   }
+  // What the iteration did: its passes, the break-off error and the change of its last test.
+  for (const std::string& regel : IteratieRegels(r.Iteratie, R.taal)) w.Regel(TNR(10), regel);
   if (r.NietGeconvergeerd) w.Regel(TNR(10).Vet().In(kleur::Rood), NietGeconvergeerdTekst(R.taal));
   w.LegeRegel();
   if (m.PlastischeScharnierenBerekenen) PlastischeWijzigingen(R);

@@ -19,6 +19,7 @@
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
 #include "report/rapportschrijver.h"
+#include "reportlines/rekenverslag.h"
 #include "solver3d/berekening3d.h"
 #include "texts/localizer.h"
 #include "texts/tekstgebruik.h"
@@ -463,6 +464,9 @@ struct Rapport3D {
       // What ended the search, and how far the structure had moved by then.
       if (r.Zoektocht)
         for (const std::string& regel : ZoekEindeRegels3D(m, *r.Zoektocht, taal)) w.Regel(TNR(10), regel);
+      // What the iteration did: its solves, the break-off error and the change of its last test.
+      for (const std::string& regel : IteratieRegels(r.Iteratie, taal)) w.Regel(TNR(10), regel);
+      if (r.Iteratie.iteraties > 0 && !r.Iteratie.geconvergeerd) w.Regel(TNR(10).Vet().In(kleur::Rood), T(9868));
     }
 
     // 2. Base load cases.

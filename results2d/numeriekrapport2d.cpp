@@ -20,6 +20,8 @@
 #include "geometry/draadstaaf.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
+#include "nonlinear/nietlineair2d.h"
+#include "reportlines/rekenverslag.h"
 #include "results2d/betontabellen2d.h"
 #include "results2d/knikcontrole2d.h"
 #include "results2d/momentenlijnvorm2d.h"
@@ -669,6 +671,10 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
             (m.BezwijkBerekeningNietLineair && 0.999999 * m.BovengrensVermenigvuldiger > f) || r.BezwijkenBereikt;
         w.Regel(rapport::TNR(10).In(kleur::Rood).Vet(), T(bezwijk ? 1770 : 2461));
       }
+      for (const std::string& regel : IteratieRegels(r.Iteratie, instellingen.TaalOffset))
+        w.Regel(rapport::TNR(10), regel);
+      if (r.NietGeconvergeerd)
+        w.Regel(rapport::TNR(10).In(kleur::Rood).Vet(), NietGeconvergeerdTekst(instellingen.TaalOffset));
     } else {
       w.Regel(rapport::TNR(14).In(kleur::Rood).Vet().Onder(), T(1764));
     }

@@ -313,7 +313,7 @@ struct RapportNumeriekrapport3d {
       w.Regel(rapport::CN(10).In(kleur::Blauw).Vet(),
               T(5199) + " αcr,op = " + (w.Emacht() ? FormatFloat(Formaat00000E00, a) : rapport::F(a, 8, 4)));
       if (KniktOnderRekenLast(a)) w.Regel(rapport::CN(10).In(kleur::Rood).Vet(), T(9266));
-      if (!keuze.AlfaCrGeconvergeerd) w.Regel(rapport::CN(10).In(kleur::Rood), T(9323));
+      if (!keuze.AlfaCrDeling.geconvergeerd) w.Regel(rapport::CN(10).In(kleur::Rood), T(9323));
     } else {
       // No factor (−1): said in words, not printed as a number.
       w.Regel(rapport::CN(10).In(kleur::Blauw).Vet(), T(9324));
@@ -323,6 +323,27 @@ struct RapportNumeriekrapport3d {
       w.Regel(rapport::CN(9).In(kleur::Blauw), T(2038) + (w.Emacht() ? FormatFloat(Formaat00000E00, f) : rapport::F(f, 8, 5)));
       w.Regel(rapport::CN(8).In(kleur::Blauw).Cursief(), T(2039));
     }
+  }
+
+  /// The division of the bars that gave the critical load factors, once for every case:
+  /// the heading of the general method (text 5198) and the lines of the division.
+  void KnikDeling() {
+    if (!m.KnikEigenwaardenBerekenen || (keuze.AlfaCr.empty() && keuze.AlfaCrComb.empty())) return;
+    const std::vector<std::string> regels = DelingRegels(keuze.AlfaCrDeling, DelingDoel::Knikfactoren, taal);
+    if (regels.empty()) return;
+    w.Regel(rapport::TNR(11).In(kleur::Blauw).Vet(), T(5198));
+    for (const std::string& regel : regels) w.Regel(rapport::TNR(10), regel);
+    w.LegeRegel();
+  }
+
+  /// The division of the bars of the modal analysis under the earthquake case: when it
+  /// stopped at a limit the warning of text 9041, then its lines.
+  void AardbevingDeling() {
+    if (!keuze.Aardbeving) return;
+    const DelingVerslag& d = keuze.Aardbeving->Deling;
+    if (!d.geconvergeerd && d.analyses > 0) w.Regel(rapport::TNR(9).In(kleur::Rood), T(9041));
+    for (const std::string& regel : DelingRegels(d, DelingDoel::Eigenfrequenties, taal))
+      w.Regel(rapport::TNR(9), regel);
   }
 
   void Staven(BelastingKeuze3D k, int& geschreven, const NumeriekeVoortgang3D& voortgang) {
@@ -417,13 +438,18 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
     if (voortgang.Geduld) voortgang.Geduld(aardbeving);
     if (voortgang.Melding) voortgang.Melding(s);
   };
-  // 3. The head.
+  // 3. The head, and how the buckling analysis divided the bars for the factors.
   rp.Kop(bestandsNaam, datum);
+  rp.KnikDeling();
   int geschreven = 0;
   // 4. Base load cases.
   if (keuze.BasisBelastingenUitvoeren) {
     if (m.GeometrischNietLineair3D) {
       w.Regel(rapport::TNR(12).In(kleur::Rood).Vet(), T(1766));
+      for (const std::string& regel : IteratieRegels(r.Iteratie, instellingen.TaalOffset))
+        w.Regel(rapport::TNR(10), regel);
+      if (r.Iteratie.iteraties > 0 && !r.Iteratie.geconvergeerd)
+        w.Regel(rapport::TNR(10).In(kleur::Rood).Vet(), T(9868));
       w.LegeRegel();
     }
     w.Regel(rapport::TNR(14).In(kleur::Rood).Vet().Onder(), T(1764));
@@ -444,6 +470,7 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
       if (aardbeving) {
         w.Regel(rapport::TNR(9).In(kleur::Blauw).Cursief(), T(4633));
         w.AlineaRegel(T(4821));
+        rp.AardbevingDeling();
       }
       w.LegeRegel();
       rp.Staven(BelastingKeuze3D::Basis(c), geschreven, voortgang);
@@ -490,7 +517,7 @@ bool VulKritiekeFactoren3D(const Model& m, const Resultaten3D& r, NumeriekeUitvo
   if (BepaalAlfaCrAlleGevallen(m, r, RekenOpties{}, shell, a)) return false;
   keuze.AlfaCr = a.AlfaCr;
   keuze.AlfaCrComb = a.AlfaCrComb;
-  keuze.AlfaCrGeconvergeerd = a.Geconvergeerd;
+  keuze.AlfaCrDeling = a.Deling;
   return true;
 }
 

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "reportlines/rekenverslag.h"
 #include "reportlines/unityquickscan.h"
 
 class Model;
@@ -67,9 +68,10 @@ struct NumeriekeUitvoerKeuze3D {
   /// The elastic critical load factors α_cr per base case and per combination, when the
   /// buckling analysis computed them (empty: no such lines).
   std::vector<double> AlfaCr, AlfaCrComb;
-  /// False when those factors come from a division of the bars that reached its limit
-  /// before they converged (the report then says that the lowest may be too high).
-  bool AlfaCrGeconvergeerd = true;
+  /// The division of the bars into elements that gave those factors: the report says how
+  /// finely it divided them and in how many analyses, and beside each factor that the
+  /// lowest may be too high when the division reached its limit before they converged.
+  DelingVerslag AlfaCrDeling;
 };
 
 /// What the writer tells while it works: the case or combination being written (the

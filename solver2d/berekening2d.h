@@ -17,6 +17,7 @@
 #include "numerics/eigenstelsel.h"
 #include "numerics/hernummering.h"
 #include "numerics/lineairstelsel.h"
+#include "reportlines/rekenverslag.h"
 #include "solver2d/staafbelasting2d.h"
 #include "solver2d/staafstijfheid2d.h"
 
@@ -79,6 +80,9 @@ class Resultaten2D {
   int OorspronkelijkAantalKnopen = 0, OorspronkelijkAantalStaven = 0;
   std::vector<std::vector<double>> OpleggingenOrigineel;
   bool BezwijkenBereikt = false, NietGeconvergeerd = false;
+  /// The iteration of a non-linear run (its passes, break-off error and the change its
+  /// last test weighed), for the reports; no iterations after a linear run.
+  IteratieVerslag Iteratie;
   /// The node loads the last pass added without the load factor [case][3(node − 1) + c]
   /// (NietLineairePass2D::ExtraKnoopLasten); empty after a linear run.
   std::vector<std::vector<double>> ExtraKnoopLasten;

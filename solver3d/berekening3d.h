@@ -17,6 +17,7 @@
 #include "numerics/hernummering.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/matrix3d.h"
+#include "reportlines/rekenverslag.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
@@ -101,6 +102,9 @@ class Resultaten3D {
   std::vector<double> TweedeOrdeNormaalKracht;
   /// Set by the non-linear road after an ultimate-load search: how it ended.
   std::optional<ZoekEinde3D> Zoektocht;
+  /// Set by the non-linear road: the iteration of the run that gave these results (its
+  /// solves, break-off error and the change its last test weighed), for the reports.
+  IteratieVerslag Iteratie;
   /// How the system was stored and solved, the memory of its factorisation [bytes], and
   /// the seconds of the steps.
   StelselOpslag Opslag = StelselOpslag::Band;

@@ -770,7 +770,7 @@ bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const Reken
     for (int k = 0; k < totaal; ++k) slots[static_cast<std::size_t>(k)] = k;
     VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(m, r, slots, opties, shell, ko);
     a.Delingen = std::move(v.punten);
-    a.Geconvergeerd = v.geconvergeerd;
+    a.Deling = {v.grootsteDeling, v.analyses, v.geconvergeerd};
     // The base cases, then the combinations.
     a.AlfaCr.assign(static_cast<std::size_t>(B), -1.0);
     a.EtaCr.assign(static_cast<std::size_t>(B), {});
@@ -801,7 +801,7 @@ bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const Reken
     // One notice: the cases without a factor, then (on a line of its own) that the
     // division stopped short.
     std::string notitie = GeenFactorNotitie(meld, m, r, zonder);
-    if (!a.Geconvergeerd) notitie += (notitie.empty() ? "" : "\n") + meld.T(9323);
+    if (!a.Deling.geconvergeerd) notitie += (notitie.empty() ? "" : "\n") + meld.T(9323);
     if (!notitie.empty()) shell.Notitie(notitie, VluchtigeInformatieDuur);
     return false;
   } catch (const KnikFout& e) {

@@ -49,6 +49,7 @@
 #include "dynamics/eigenfrequenties.h"  // StaafDeling, EigenVormTabel
 #include "numerics/lineairstelsel.h"
 #include "numerics/matrix3d.h"
+#include "reportlines/rekenverslag.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/berekening3d.h"  // AlfaCrGevraagd
 #include "texts/foutbox.h"
@@ -69,9 +70,10 @@ struct AlgemeneMethode {
   std::vector<double> AlfaCrComb;               ///< αcr per combination [combination − 1]
   std::vector<std::vector<double>> EtaCrComb;   ///< its mode
   bool AlphaCrBerekend = false;                 ///< the set is complete
-  /// False when the division of the bars into elements reached its limit before every
-  /// factor converged: the lowest factor may be too high (text 9323).
-  bool Geconvergeerd = true;
+  /// The division of the bars into elements that gave the factors, for the reports: the
+  /// most elements of a bar, the analyses made, and whether every factor converged (when
+  /// the division reached its limit first, the lowest factor may be too high: text 9323).
+  DelingVerslag Deling;
   /// The inner points of the bars the analysis divided into elements ([bar − 1]; empty or
   /// shorter: none), one division for every case; their nodes follow the model's.
   std::vector<StaafDeling> Delingen;
@@ -211,7 +213,7 @@ bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool b
 /// then of every combination, into `a`, on one division of the bars into elements for all
 /// of them that makes every factor converge (stability/knikdeling3d.h); K is formed once
 /// per division. When that division reached its limit before every factor converged,
-/// `a.Geconvergeerd` is cleared and the notice of text 9323 follows its progress line.
+/// `a.Deling.geconvergeerd` is cleared and the notice of text 9323 follows its progress line.
 /// The cases without a factor (−1) are named in a notice of text 9325 (one notice with
 /// 9323 on a line of its own when both apply).
 /// `voortgang(positie)` (may be

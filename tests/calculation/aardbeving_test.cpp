@@ -252,6 +252,19 @@ TEST(AardbevingWeg, UitkragendeKolomVanEenStaafMetZijnEigenMassa) {
   EXPECT_EQ(a.UTotAardbeving.size(), 2u);
   EXPECT_EQ(a.StaafKrCQC_SRSS.size(), 1u);
   EXPECT_GT(u.Resultaten.Eigen->RekenKnopen, 2);
+  // The report says into how many elements the modal analysis divided the bar (its inner
+  // points) and in how many analyses: the extended one under the frequencies, the concise
+  // one before the results.
+  const int elementen = u.Resultaten.Eigen->RekenKnopen - 1;
+  EXPECT_EQ(a.Deling.grootsteDeling, elementen);
+  const std::string deling =
+      T(9040) + std::to_string(elementen) + "\r\n" + T(9862) + std::to_string(a.Deling.analyses) + "\r\n";
+  EXPECT_NE(kvtest::LeesBestand(map.bestand("u.k3u")).find(deling), std::string::npos);
+  Aardbeving(b.m, false);
+  OpnameShell kort;
+  ASSERT_EQ(Berekeningsweg().VoerUit(b.m, Opdracht(map.bestand("k.k3u")), kvtest::Opties(false, true), kort).Afloop,
+            BerekeningsAfloop::Gereed);
+  EXPECT_NE(kvtest::LeesBestand(map.bestand("k.k3u")).find(deling), std::string::npos);
 }
 
 TEST(AardbevingWeg, WeigertOntwerpOptieEnImperialeEenheden) {

@@ -111,7 +111,10 @@ TEST(Eigenfrequenties2DWeg, RapportVanMassaOpKolomPlatEnRijk) {
     if (!rtf) {
       const std::string verwacht =
           "*** OUTPUT calculation Eigen-frequencies\r\n"
-          "Lumped mass matrix\r\n\r\n\r\n"
+          "Lumped mass matrix\r\n"
+          "One element per bar gives converged natural frequencies; no bar was divided.\r\n"
+          "Analyses made for the division of the bars: " + std::to_string(r.analyses) +
+          "\r\n\r\n\r\n"
           "Eigen-mode no. 1\r\n"
           "Eigen-value= " + E5(1 / (w1 * w1)) +
           "\r\n"
@@ -172,7 +175,10 @@ TEST(Eigenfrequenties3DWeg, ConsistentRapportEnEnFurther) {
   auto E5 = [](double x) { return FormatFloat(" 0.00000E+00;-0.00000E+00", x); };
   const std::string verwacht =
       "*** OUTPUT calculation Eigen-frequencies\r\n"
-      "Consistent mass matrix\r\n\r\n"
+      "Consistent mass matrix\r\n"
+      "One element per bar gives converged natural frequencies; no bar was divided.\r\n"
+      "Analyses made for the division of the bars: " + std::to_string(u.Resultaten.Eigen->analyses) +
+      "\r\n\r\n"
       "Eigen-mode no. 1\r\n"
       "Eigen-value= " + FmtF(1 / (w1 * w1), 8, 6) +
       "\r\n"
@@ -191,6 +197,49 @@ TEST(Eigenfrequenties3DWeg, ConsistentRapportEnEnFurther) {
       "And further...\r\n\r\n"
       "*** End calculation Eigen-frequencies\r\n\r\n";
   EXPECT_EQ(deel, verwacht);
+}
+
+TEST(Eigenfrequenties2DWeg, RapportZegtHoeFijnDeLiggerVerdeeldWerd) {
+  // A simply supported steel beam of one bar with its own mass: ω1 = π²·√(EI/(ρA·L⁴)),
+  // which one element gives 11 % too high. The report says under its heading into how many
+  // elements the analysis divided the bar (its inner points; the last division its
+  // progress lines name, text 9040) and how many analyses it made (each analysis writes
+  // its progress line 4346).
+  constexpr double Lb = 6, rho = 7850;
+  kvtest::ModelBouwer2D b(1);
+  b.m.StatischeBerekening = false;
+  b.Knoop(0, 0);
+  b.Knoop(Lb, 0);
+  b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(1, 2, E, A, I) - 1)][3] = rho;
+  b.Scharnier(1);
+  b.Scharnier(2);
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  shell.ModeAantalAntwoord(1);
+  const auto u = Berekeningsweg().VoerUit(b.m, Opdracht(map.bestand("b.kvu")), kvtest::Opties(false, true), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+  ASSERT_TRUE(u.Resultaten.Eigen);
+  const EigenResultaten& r = *u.Resultaten.Eigen;
+  const double pi = 3.141592653589793;
+  ExpectRel(r.Omega(1), pi * pi * std::sqrt(1000 * E * I / (rho * A * std::pow(Lb, 4))), 1e-4);
+  ASSERT_TRUE(r.geconvergeerd);
+  const StaafDeling* d = r.EigenVormen.Deling(0);
+  ASSERT_NE(d, nullptr);
+  const int elementen = static_cast<int>(d->knopen.size()) + 1;
+  int analyses = 0, laatste = 1;
+  for (const std::string& regel : shell.VoortgangRegels()) {
+    analyses += regel == T(4346);
+    if (regel.rfind(T(9040), 0) == 0) laatste = std::stoi(regel.substr(T(9040).size()));
+  }
+  EXPECT_EQ(laatste, elementen);
+  EXPECT_GE(analyses, 2);
+  const std::string deel = Deel(kvtest::LeesBestand(map.bestand("b.kvu")));
+  EXPECT_EQ(deel.rfind(T(556) + "\r\n" + T(4648) + "\r\n" + T(9040) + std::to_string(elementen) + "\r\n" + T(9862) +
+                           std::to_string(analyses) + "\r\n\r\n",
+                       0),
+            0u)
+      << deel.substr(0, 400);
+  EXPECT_EQ(deel.find(T(9041)), std::string::npos);
 }
 
 /// The column as timber under the Eurocode 5 check: E_0,mean = 11000 N/mm² (1.1e7 kN/m²)

@@ -126,12 +126,12 @@ TEST(KniktOnderRekenLast, EenFactorDieNietConvergeerdeStaatZoInHetRapport) {
   NumeriekeUitvoerKeuze3D keuze = kvtest3d::Keuze({1}, {1, 2, 3}, 4);
   OpnameShell shell;
   ASSERT_TRUE(VulKritiekeFactoren3D(m, r, keuze, shell));
-  EXPECT_TRUE(keuze.AlfaCrGeconvergeerd);
+  EXPECT_TRUE(keuze.AlfaCrDeling.geconvergeerd);
   auto regels = [&] {
     return kvtest3d::TekstRegels(UitvoerStaven3DTekst(m, r, kvtest::Opties(false), keuze, "kolom.k3i", kvtest3d::kDatum));
   };
   EXPECT_EQ(Aantal(regels(), T(9323)), 0u);
-  keuze.AlfaCrGeconvergeerd = false;
+  keuze.AlfaCrDeling.geconvergeerd = false;
   const std::vector<std::string> niet = regels();
   EXPECT_EQ(Aantal(niet, T(9323)), 1u);
   const auto factor =

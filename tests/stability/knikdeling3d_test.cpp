@@ -527,7 +527,7 @@ TEST(KnikDeling3D, KipVanDeLiggerConvergeertBinnenDeGrens) {
     AlgemeneMethode a;
     OpnameShell s2;
     ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, s2, a));
-    EXPECT_TRUE(a.Geconvergeerd);
+    EXPECT_TRUE(a.Deling.geconvergeerd);
     EXPECT_TRUE(s2.Notities().empty());
   }
 }
@@ -615,7 +615,7 @@ TEST(KnikDeling3D, KipVanEenUitkragingZonderNormaalkracht) {
     OpnameShell s2;
     ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, s2, a));
     ExpectRel(a.AlfaCr.at(0), v.factoren.at(0).factor, 1e-12);
-    EXPECT_TRUE(a.Geconvergeerd);
+    EXPECT_TRUE(a.Deling.geconvergeerd);
     EXPECT_TRUE(s2.Notities().empty());
     // By Lanczos on the sparse factors, each division started from the one before (the
     // first from the shape of the Rayleigh–Ritz bound): the same factor.
@@ -674,7 +674,7 @@ TEST(KnikDeling3D, LuifelWaarvanDeLiggerKipt) {
     OpnameShell shell;
     ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, u.r, {}, shell, a));
     ExpectRel(a.AlfaCr.at(0), u.f.factor, 1e-12);
-    EXPECT_TRUE(a.Geconvergeerd);
+    EXPECT_TRUE(a.Deling.geconvergeerd);
     EXPECT_TRUE(shell.Notities().empty());
   }
 }
@@ -721,7 +721,7 @@ TEST(KnikDeling3D, StaafOpBeddingMetVeelHalveGolvenStoptBijDeGrensEnZegtHet) {
     if (alle) {
       AlgemeneMethode a;
       ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, s, a));
-      EXPECT_FALSE(a.Geconvergeerd);
+      EXPECT_FALSE(a.Deling.geconvergeerd);
     } else {
       KnikFactor3D f;
       ASSERT_TRUE(BepaalKnikfactor3D(b.m, r, 0, true, {}, s, f));
@@ -790,7 +790,7 @@ TEST(KnikDeling3D, PortaalWaarvanDeLiggerKipt) {
   OpnameShell shell;
   ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, u.r, {}, shell, a));
   ExpectRel(a.AlfaCr.at(0), u.f.factor, 1e-12);
-  EXPECT_TRUE(a.Geconvergeerd);
+  EXPECT_TRUE(a.Deling.geconvergeerd);
   EXPECT_TRUE(shell.Notities().empty());
 }
 
