@@ -1,6 +1,7 @@
 #include "bardiagrams/verplaatsingslijn2d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -347,10 +348,14 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
   };
   auto afschuiving = [&](int i) { return -(Mv[i] - Mv[i - 1]) / d.GAs; };
 
-  // 6. The end rotation of the end the integration starts from, and the integration.
+  // 6. The end rotation of the end the integration starts from, and the integration. A
+  //    closed plastic hinge keeps its end section turned by its locked rotation.
   const auto k = r.EindKrachtenLokaal(slot, staaf);
+  std::array<double, 2> knik{0, 0};
+  if (static_cast<std::size_t>(slot) < r.Knikken.size() && static_cast<std::size_t>(staaf) <= r.Knikken[slot].size())
+    knik = r.Knikken[slot][staaf - 1];
   if (!scharnierI || scharnierJ) {
-    double theta = scharnierI ? 0.0 : EindRotatie(e.phiI, k.MI, a[0], d);
+    double theta = scharnierI ? 0.0 : EindRotatie(e.phiI - knik[0], k.MI, a[0], d);
     lijn.RotatieI = theta;
     for (int i = 1; i <= n; ++i) {
       const Integralen s = deel(i);
@@ -365,7 +370,7 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
       lijn.RotatieI += correctie, lijn.RotatieJ += correctie;
     }
   } else {
-    double theta = EindRotatie(e.phiJ, k.MJ, a[2], d);
+    double theta = EindRotatie(e.phiJ - knik[1], k.MJ, a[2], d);
     lijn.RotatieJ = theta;
     v[n] = e.vJ;
     for (int i = n; i >= 1; --i) {

@@ -9,8 +9,9 @@
 // curvature of the temperature loads) with the slope v' = θ + V/(G·A_s) when the section
 // has a shear shape factor; it starts from the end values and the end rotation of one end
 // and is never set onto the other end: it meets it by itself. The end rotation of a rigid
-// end is its node's rotation; behind an end spring k it is φ − M/k (M the end moment on
-// the bar, at either end). A bar hinged at node I is integrated from node J; a bar hinged
+// end is its node's rotation (less the locked rotation of a plastic hinge that closed
+// there again, Resultaten2D::Knikken); behind an end spring k it is φ − M/k (M the end
+// moment on the bar, at either end). A bar hinged at node I is integrated from node J; a bar hinged
 // at both ends takes the slope that brings it from v_I to v_J. Within each division the
 // curvature is the cubic through its two end values and slopes (κ' from −V), so that the
 // line is exact for loads varying linearly along the bar; a couple or a force on the bar

@@ -39,6 +39,7 @@ class SolverPassen2D : public PassRekenaar2D {
     pass.MzNieuw = v.MzNieuw;
     pass.StaafUit = v.StaafUit;
     pass.ExtraKnoopLasten = v.ExtraKnoopLasten;
+    pass.Knikken = v.Knikken;
     RekenOpties o = opties_;
     o.Form42Tonen = opties_.Form42Tonen && v.Regels;
     auto r = std::make_shared<Resultaten2D>();

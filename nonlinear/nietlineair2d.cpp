@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/shell.h"
 #include "geometry/staafgeometrie.h"
@@ -66,6 +67,7 @@ struct Iteratie {
     if (m.GeometrischNietLineair2D) v.NormNieuw = s.NormNieuw, v.MzNieuw = s.MzNieuw;
     if (draad) v.StaafUit = s.StaafNietAanwezig[geval];
     v.ExtraKnoopLasten = s.ExtraKnoopLasten;
+    v.Knikken = KnikVraag();
     v.Regels = eersteSolve;
     eersteSolve = false;
     laatste = PassUitkomst2D{};
@@ -82,6 +84,310 @@ struct Iteratie {
     MeldInstabiliteit();
     fout = IteratieAfloop::Fout;
     return false;
+  }
+
+  /// The locked rotations of the closed hinges for a solve: case NL only; none when no
+  /// hinge has closed.
+  std::vector<std::vector<std::array<double, 2>>> KnikVraag() const {
+    std::vector<std::vector<std::array<double, 2>>> k;
+    if (s.Knikken.empty()) return k;
+    k.resize(static_cast<std::size_t>(m.AantalBasisBelastingen));
+    k[static_cast<std::size_t>(s.NL)] = s.Knikken;
+    k[static_cast<std::size_t>(s.NL)].resize(static_cast<std::size_t>(m.AantalStaven), {0.0, 0.0});
+    return k;
+  }
+
+  // --- The run followed event by event ------------------------------------------------
+
+  /// One solve of the event-to-event run at load factor `f`, as the events need it: the
+  /// displacements and end forces of case NL, the plastic rotations of the open hinges
+  /// and the moment lines of the bars.
+  struct Opname {
+    double f = 0;
+    std::vector<std::array<double, 3>> U;                  // [node − 1]
+    std::vector<std::array<double, 6>> F;                  // [bar − 1]
+    std::vector<std::array<double, 2>> theta;              // [bar − 1][end]
+    std::vector<std::optional<MomentVerloop2D>> verloop;   // [bar − 1]
+  };
+
+  /// How the event-to-event run ended.
+  enum class Gebeurtenissen {
+    Niet,     ///< it does not apply, or it met no hinge that closed: the iteration runs
+    Genomen,  ///< its last solve is the run's result
+    Fout,     ///< a solve failed with its own message, or the user stopped
+  };
+
+  /// The kind of hinge at end `e` of bar `b` after the hinge state was built: 1 in the
+  /// connection, 2 moved into the support, 0 none.
+  int ScharnierSoort(int b, int e) const {
+    const auto& h = s.ScharnierToestand[b - 1];
+    if (!(e == 0 ? h.LKnoop : h.RKnoop)) return 0;
+    if (m.StaafAansluitingen[b - 1].PlastischScharnier[e]) return 1;
+    const int n = m.StaafKnopen[b - 1][e];
+    if (static_cast<std::size_t>(n) < s.OpleggingenOrigineel.size() && IsVoorgeschreven(Elem(s.OpleggingenOrigineel[n], 2)) &&
+        !IsVoorgeschreven(Oplegging(m, n, 2)))
+      return 2;
+    return 0;
+  }
+
+  /// The solve at factor `f` (quiet: a singular system is left to the iteration); false
+  /// when it failed, `instabiel` telling whether the system was singular.
+  bool LosGebeurtenis(double f, Opname& o, bool& instabiel) {
+    m.VermenigvuldigingsfactorNietLineair = f;
+    PassVraag2D v;
+    v.ExtraKnoopLasten = s.ExtraKnoopLasten;
+    v.Knikken = KnikVraag();
+    laatste = PassUitkomst2D{};
+    if (!rekenaar.Los(m, v, laatste)) {
+      instabiel = laatste.Instabiel;
+      return false;
+    }
+    ++s.IteratieTeller;
+    o.f = f;
+    o.U = laatste.U[s.NL];
+    o.F = laatste.F[s.NL];
+    const int S = m.AantalStaven;
+    o.theta.assign(static_cast<std::size_t>(S), {0.0, 0.0});
+    o.verloop.assign(static_cast<std::size_t>(S), std::nullopt);
+    for (int b = 1; b <= S; ++b) {
+      std::optional<std::array<double, 2>> eind;
+      for (int e = 0; e < 2; ++e) {
+        const int soort = ScharnierSoort(b, e);
+        const int n = m.StaafKnopen[b - 1][e];
+        if (soort == 0) continue;
+        const double phi = o.U[static_cast<std::size_t>(n - 1)][2];
+        if (soort == 2) {
+          o.theta[b - 1][e] = Elem(s.OpleggingenOrigineel[n], 2) - phi;
+          continue;
+        }
+        if (!eind) eind = rekenaar.EindRotaties(m, b, s.NL);
+        o.theta[b - 1][e] = phi - (*eind)[e];
+      }
+      if (!m.AlleenPlastischeAansluitingen) o.verloop[b - 1] = rekenaar.MomentVerloop(m, b, s.NL);
+    }
+    return true;
+  }
+
+  /// The hinge state of case NL into the model, as an update leaves it.
+  void BouwGebeurtenis() {
+    m.AantalMomentBelastingen[s.NL] = s.AantalMomentBelastingenStart;
+    ZetExtraLasten();
+    BouwScharnierLasten2D(m, s);
+  }
+
+  /// The run followed from load factor 0 to its own, event by event, for plastic hinges
+  /// alone (first order, plastic moments that do not depend on the normal force, no
+  /// springs, tension-only bars or bedded bars). Between two events the structure with
+  /// its hinges is linear in the factor: two solves give its state and its growth. The
+  /// next event is the first factor at which a rigid bar end, or the moment under a force
+  /// or at a couple inside a bar, reaches its plastic moment; a hinge forms there (inside
+  /// a bar, the bar is split). In the state after every event, each open hinge whose
+  /// plastic rotation runs against its plastic moment closes, however many do at once:
+  /// the end is rigid again with the rotation it had gathered locked in (`Knikken`), and
+  /// it may yield again later; a hinge just closed whose moment would still grow beyond
+  /// its plastic moment opens again. Only a run that met a closing keeps this result; the
+  /// others, a run that reaches a mechanism on the way, and a hinge that would have to go
+  /// with a moving peak of a moment line (under a distributed load) are left to the
+  /// iteration, whose hinges are then those of the events.
+  Gebeurtenissen VolgGebeurtenissen() {
+    const double doel = BelastingFactor(m);
+    if (!plastisch || geometrisch || veren || draad || m.NormaalkrachtAfhankelijkeScharnieren ||
+        m.AantalBeddingStaven > 0 || !(doel > 0))
+      return Gebeurtenissen::Niet;
+    constexpr double kNul = 1e-9;   // relative: a rate or a margin of rounding
+    constexpr double kStijf = 1e28;
+    s.Knikken.assign(static_cast<std::size_t>(m.AantalStaven), {0.0, 0.0});
+    s.StijfGemaakt.assign(static_cast<std::size_t>(m.AantalStaven), {false, false});
+    double lk = 0;
+    bool naGebeurtenis = false;
+    std::vector<std::array<int, 2>> netGesloten;  // (bar, end) closed in this event
+    std::vector<double> netGeslotenMoment;
+    const int limiet = 40 + 12 * m.AantalStaven;
+    int rondes = 0;
+    bool klaar = false;
+    for (int stap = 0; stap < limiet; ++stap) {
+      BouwGebeurtenis();
+      for (char k : s.KnoopGemarkeerd)
+        if (k) return Gebeurtenissen::Niet;
+      // The state at lk and its growth: a solve there (below the factor when lk is 0) and
+      // one at the run's factor, the last solve.
+      Opname B, A;
+      bool instabiel = false;
+      if (!LosGebeurtenis(lk > 0 ? lk : doel / 2, B, instabiel) || !LosGebeurtenis(doel, A, instabiel))
+        return instabiel ? Gebeurtenissen::Niet : Gebeurtenissen::Fout;
+      const double dl = A.f - B.f;
+      auto bij = [&](double a, double b, double lambda) { return b + (lambda - B.f) / dl * (a - b); };
+      auto groei = [&](double a, double b) { return (a - b) / dl; };
+      const int S = m.AantalStaven;
+      double schaalR = 0, schaalM = 0;
+      for (std::size_t n = 0; n < A.U.size(); ++n) schaalR = std::max(schaalR, std::fabs(groei(A.U[n][2], B.U[n][2])));
+      for (int b = 1; b <= S; ++b)
+        for (int e = 0; e < 2; ++e) {
+          schaalR = std::max(schaalR, std::fabs(groei(A.theta[b - 1][e], B.theta[b - 1][e])));
+          schaalM = std::max(schaalM, std::fabs(groei(A.F[b - 1][2 + 3 * e], B.F[b - 1][2 + 3 * e])));
+        }
+
+      // Closings in the state after an event: every open hinge that runs back; one just
+      // closed that its moment would carry beyond the plastic moment opens again.
+      if (naGebeurtenis) {
+        bool veranderd = false;
+        std::vector<std::array<int, 2>> terug;
+        std::vector<double> thetaTerug;
+        for (int b = 1; b <= S; ++b)
+          for (int e = 0; e < 2; ++e) {
+            if (ScharnierSoort(b, e) == 0) continue;
+            const double Mp = e == 0 ? s.PlastischMomentI[b - 1] : s.PlastischMomentJ[b - 1];
+            const double dt = groei(A.theta[b - 1][e], B.theta[b - 1][e]);
+            if (Mp != 0 && dt * (Mp > 0 ? 1 : -1) < -kNul * schaalR)
+              terug.push_back({b, e}), thetaTerug.push_back(bij(A.theta[b - 1][e], B.theta[b - 1][e], lk));
+          }
+        std::vector<std::array<int, 2>> blijft;
+        std::vector<double> blijftMoment;
+        for (std::size_t i = 0; i < netGesloten.size(); ++i) {
+          const auto [b, e] = netGesloten[i];
+          const double M = netGeslotenMoment[i];
+          if (groei(A.F[b - 1][2 + 3 * e], B.F[b - 1][2 + 3 * e]) * M <= kNul * schaalM) {
+            blijft.push_back(netGesloten[i]), blijftMoment.push_back(M);
+            continue;
+          }
+          auto& h = s.ScharnierToestand[b - 1];
+          (e == 0 ? h.LKnoop : h.RKnoop) = true;
+          h.KnoopMomentAanbrengen[e] = true;
+          (e == 0 ? s.PlastischMomentI : s.PlastischMomentJ)[b - 1] = M;
+          s.Knikken[b - 1][e] = 0;
+          --s.GeslotenScharnieren;
+          veranderd = true;
+        }
+        netGesloten = std::move(blijft);
+        netGeslotenMoment = std::move(blijftMoment);
+        for (std::size_t i = 0; i < terug.size(); ++i) {
+          const auto [b, e] = terug[i];
+          const double M = e == 0 ? s.PlastischMomentI[b - 1] : s.PlastischMomentJ[b - 1];
+          if (!SluitScharnier2D(m, s, b, e)) return Gebeurtenissen::Niet;
+          s.Knikken[b - 1][e] = thetaTerug[i];
+          netGesloten.push_back({b, e});
+          netGeslotenMoment.push_back(M);
+          ++s.GeslotenScharnieren;
+          veranderd = true;
+        }
+        if (veranderd) {
+          if (++rondes > 4 * S + 4) return Gebeurtenissen::Niet;
+          continue;
+        }
+      }
+
+      // The next event: the first factor beyond lk at which an end or a place inside a bar
+      // reaches its plastic moment.
+      double tau = std::numeric_limits<double>::infinity();
+      int staaf = 0, einde = -1;
+      double plaats = 0, moment = 0;
+      auto overweeg = [&](double Mk, double dM, double Mp, bool netDicht, int b, int e, double x) {
+        if (!(Mp > 0) || std::fabs(dM) <= kNul * schaalM) return;
+        if (netDicht && dM * Mk >= 0) return;
+        const double t = std::max(0.0, (std::copysign(Mp, dM) - Mk) / dM);
+        if (t < tau) tau = t, staaf = b, einde = e, plaats = x, moment = std::copysign(Mp, dM);
+      };
+      for (int b = 1; b <= S; ++b)
+        for (int e = 0; e < 2; ++e) {
+          if (s.AansluitStijfhedenOrigineel[b - 1][2 * e] < kStijf || ScharnierSoort(b, e) != 0 ||
+              (e == 0 ? s.ScharnierToestand[b - 1].LKnoop : s.ScharnierToestand[b - 1].RKnoop) ||
+              s.StijfGemaakt[b - 1][e])
+            continue;
+          const bool netDicht = std::find(netGesloten.begin(), netGesloten.end(), std::array<int, 2>{b, e}) !=
+                                netGesloten.end();
+          const double Mk = bij(A.F[b - 1][2 + 3 * e], B.F[b - 1][2 + 3 * e], lk);
+          overweeg(Mk, groei(A.F[b - 1][2 + 3 * e], B.F[b - 1][2 + 3 * e]),
+                   PlastischMomentEinde(m, b, e == 1, 0), netDicht, b, e, 0);
+        }
+      // Inside the bars: under the forces and at the couples, where the peaks stay put.
+      auto vaste = [](const MomentVerloop2D& v) {
+        std::vector<double> x;
+        for (const auto& p : v.Punten) x.push_back(p.a);
+        for (const auto& c : v.Koppels) x.push_back(c.a);
+        for (const auto& q : v.Lijnen) x.push_back(q.x1), x.push_back(q.x2);
+        std::vector<double> binnen;
+        for (double a : x)
+          if (a > 1e-9 * v.L && a < v.L * (1 - 1e-9)) binnen.push_back(a);
+        return binnen;
+      };
+      auto MpOp = [&](int b, double x, double L) {
+        const auto& p = m.StEig.PlastischeScharnieren2D[static_cast<std::size_t>(b - 1)];
+        return std::fabs(p.MPI + (p.MPJ - p.MPI) * x / L);
+      };
+      for (int b = 1; b <= S && !m.AlleenPlastischeAansluitingen; ++b) {
+        const auto& vA = A.verloop[b - 1];
+        const auto& vB = B.verloop[b - 1];
+        if (!vA || !vB) return Gebeurtenissen::Niet;
+        for (const double x : vaste(*vB))
+          for (const bool ervoor : {false, true}) {
+            const double MA = vA->M(x, ervoor), MB = vB->M(x, ervoor);
+            overweeg(bij(MA, MB, lk), groei(MA, MB), MpOp(b, x, vB->L), false, b, 2, x);
+          }
+      }
+      // The state at the event (or at the run's factor when it comes first): a peak of a
+      // moment line away from the forces and couples (where the shear is zero) that would
+      // yield first goes with the load, which the iteration follows. The moments at every
+      // place are linear in the factor, so a peak that stays below its plastic moment
+      // here and at lk has stayed below it in between.
+      const double le = std::min(lk + tau, doel);
+      for (int b = 1; b <= S && !m.AlleenPlastischeAansluitingen; ++b) {
+        const MomentVerloop2D& vA = *A.verloop[b - 1];
+        const MomentVerloop2D& vB = *B.verloop[b - 1];
+        if (!(vB.L > 0)) continue;
+        const double w = (le - B.f) / dl;
+        MomentVerloop2D v;
+        v.L = vB.L, v.VJ = vB.VJ + w * (vA.VJ - vB.VJ), v.MJ = vB.MJ + w * (vA.MJ - vB.MJ);
+        for (const auto* bron : {&vB, &vA}) {
+          const double f = bron == &vA ? w : 1 - w;
+          for (auto p : bron->Punten) p.P *= f, v.Punten.push_back(p);
+          for (auto c : bron->Koppels) c.M *= f, v.Koppels.push_back(c);
+          for (auto q : bron->Lijnen) q.t1 *= f, q.t2 *= f, v.Lijnen.push_back(q);
+        }
+        const auto& p = m.StEig.PlastischeScharnieren2D[static_cast<std::size_t>(b - 1)];
+        const auto vast = vaste(vB);
+        for (const double x : v.PiekPlaatsen((p.MPJ - p.MPI) / v.L)) {
+          if (!(x > 1e-9 * v.L && x < v.L * (1 - 1e-9))) continue;
+          if (std::any_of(vast.begin(), vast.end(), [&](double a) { return std::fabs(a - x) <= 1e-9 * v.L; })) continue;
+          if (std::fabs(v.M(x)) > MpOp(b, x, v.L) * (1 + std::max(m.AfbreekCriterium, 1e-12)))
+            return Gebeurtenissen::Niet;
+        }
+      }
+      if (!(lk + tau < doel)) {  // no event before the run's factor: its solve is the result
+        klaar = true;
+        break;
+      }
+      // The hinge forms.
+      if (einde < 2) {
+        auto& h = s.ScharnierToestand[staaf - 1];
+        (einde == 0 ? h.LKnoop : h.RKnoop) = true;
+        h.KnoopMomentAanbrengen[einde] = true;
+        (einde == 0 ? s.PlastischMomentI : s.PlastischMomentJ)[staaf - 1] = moment;
+        s.Knikken[staaf - 1][einde] = 0;
+      } else {
+        s.ExtraScharnieren = {ExtraPScharnier{staaf, plaats, moment}};
+        SplitsenStavenBijScharnieren2D(m, s);
+        s.ToegevoegdeEindMomenten += 1;
+        veerLasten.resize(3 * static_cast<std::size_t>(m.AantalKnopen), 0.0);
+      }
+      lk = le;
+      naGebeurtenis = true;
+      netGesloten.clear();
+      netGeslotenMoment.clear();
+      rondes = 0;
+    }
+    if (!klaar || s.GeslotenScharnieren == 0) return Gebeurtenissen::Niet;
+    m.VermenigvuldigingsfactorNietLineair = doel;
+    // The result's state for the report and the plots.
+    const auto& F = laatste.F[s.NL];
+    s.StaafWaarden.assign(static_cast<std::size_t>(m.AantalStaven), {0, 0, 0, 0, 0});
+    for (int b = 1; b <= m.AantalStaven; ++b) {
+      const StaafEinden2D e = StaafEindenEnLengte2D(m, b, Excentriciteit::Zonder);
+      const double c = e.Lengte > 0 ? e.Cos() : 1, sn = e.Lengte > 0 ? e.Sin() : 0;
+      const auto& f = F[b - 1];
+      s.StaafWaarden[b - 1] = {-(f[0] * c + f[1] * sn), f[3] * c + f[4] * sn, -f[3] * sn + f[4] * c, f[2], f[5]};
+    }
+    meld.shell.Voortgang(meld.T(2443) + std::to_string(s.IteratieTeller));
+    return Gebeurtenissen::Genomen;
   }
 
   /// Texts 2403 to 2406 after at least one iteration of a non-linear run, else 2407.
@@ -476,9 +782,28 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
     s.AantalMomentBelastingenStart = m.AantalMomentBelastingen[s.NL];
   }
 
-  // 3. The loop: A, B or C.
-  bool gelukt;
-  if (!it.draad) gelukt = it.LusAB(false, nietLineair);
+  // 3. A plastic run follows the load event by event when a hinge closes on the way;
+  //    else the loop: A, B or C.
+  {
+    const Model bewaard = m;
+    const NietLineairStaat2D staatBewaard = s;
+    const std::vector<double> veerLastenBewaard = it.veerLasten;
+    switch (it.VolgGebeurtenissen()) {
+      case Iteratie::Gebeurtenissen::Fout:
+        return IteratieAfloop::Fout;
+      case Iteratie::Gebeurtenissen::Niet:
+        m = bewaard;
+        s = staatBewaard;
+        it.veerLasten = veerLastenBewaard;
+        it.laatste = PassUitkomst2D{};
+        break;
+      case Iteratie::Gebeurtenissen::Genomen:
+        break;
+    }
+  }
+  bool gelukt = true;
+  if (s.GeslotenScharnieren > 0) gelukt = true;
+  else if (!it.draad) gelukt = it.LusAB(false, nietLineair);
   else if (nietLineair) gelukt = it.LusAB(true, true);
   else gelukt = it.LusC();
   if (!gelukt) return it.fout;
@@ -517,7 +842,7 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
       meld.shell.Waarschuwing(meld.T(2447));
     }
   }
-  if (s.IteratieTeller >= kMaxPassenBC && !it.zoeken) {
+  if (s.IteratieTeller >= kMaxPassenBC && !it.zoeken && s.GeslotenScharnieren == 0) {
     afloop = IteratieAfloop::Fout;
     meld.Piep(Geluid::Sterretje);
     std::string tekst = meld.T(2448);

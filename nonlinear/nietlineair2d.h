@@ -14,6 +14,14 @@
 // displacements stretch comes on again; the loop ends only when the set stays as it is.
 // When a set comes back, one bar is switched at a time (the worst first); a set that still
 // comes back does not settle, and the run ends with texts 9020 and 9021, without results.
+//
+// A run with plastic hinges alone first follows the load from 0 to its factor event by
+// event (each event a hinge that forms; in the state after it, every hinge whose rotation
+// runs back closes, its rotation locked in). When a hinge closed on the way that result
+// stands, for the holonomic passes of loop A know no history: they would keep such a hinge
+// open beside the new one, or close it without the rotation it gathered. Every other run,
+// and one that a mechanism or a moving hinge under a distributed load ends on the way,
+// takes loop A, whose hinges are then those of the events.
 // Units: the model's force F and length L.
 
 #include <array>
@@ -64,6 +72,13 @@ struct NietLineairStaat2D {
   /// [bar − 1][end] in case NL of the last solve: the plastic rotation [rad] of each hinge
   /// at a bar end (`PlastischeRotaties2D`), 0 at every other end; empty when not known.
   std::vector<std::array<double, 2>> PlastischeRotaties;
+  /// [bar − 1][end]: the locked plastic rotation [rad] of a hinge at a bar end that closed
+  /// again in the event where its rotation reversed (θ = φ_node − φ_end when it closed);
+  /// 0 at every other end. Empty when no hinge closed on the way.
+  std::vector<std::array<double, 2>> Knikken;
+  /// How many hinges closed in the events on the way to the run's factor (the run then
+  /// followed the load from 0, event by event; 0 for a run that did not).
+  int GeslotenScharnieren = 0;
   std::vector<std::array<double, 2>> NormNieuw, NormVorig, MzNieuw;  ///< [bar − 1]
   std::vector<std::vector<char>> StaafNietAanwezig;  ///< [case][bar − 1]: gone slack
   std::vector<ExtraPScharnier> ExtraScharnieren;     ///< hinges of the last inner check

@@ -26,6 +26,9 @@ struct PassVraag2D {
   std::vector<char> StaafUit;
   /// Node loads added without the load factor [case][3(node − 1) + c]; empty: none.
   std::vector<std::vector<double>> ExtraKnoopLasten;
+  /// Locked plastic rotations of closed hinges [case][bar − 1][end] [rad], θ = φ_node −
+  /// φ_end: the bar end's section stays turned by −θ against its node. Empty: none.
+  std::vector<std::vector<std::array<double, 2>>> Knikken;
   /// Write the solver's detailed progress lines (the first solve of a run).
   bool Regels = false;
 };

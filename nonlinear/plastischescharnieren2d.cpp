@@ -143,6 +143,39 @@ std::vector<std::optional<double>> PlastischeOplegMomenten(const Model& m, const
   return M;
 }
 
+namespace {
+
+/// Closes the hinge at end `x` (of kind `soort`): the connection or the support as
+/// entered, no plastic moment; a hinge inside a bar takes its node moment with it.
+void Sluit(Model& m, NietLineairStaat2D& s, const Einde& x, Sluitbaar soort) {
+  auto& h = s.ScharnierToestand[x.staaf - 1];
+  auto& a = m.StaafAansluitingen[x.staaf - 1];
+  (x.e == 0 ? h.LKnoop : h.RKnoop) = false;
+  h.KnoopMomentAanbrengen[x.e] = false;
+  PM(s, x) = 0;
+  a.AanSluitStijfheid[2 * x.e] = s.AansluitStijfhedenOrigineel[x.staaf - 1][2 * x.e];
+  a.PlastischScharnier[x.e] = false;
+  // A hinge inside a bar put its opposite moment on its node apart from the others.
+  const int knoop = m.StaafKnopen[x.staaf - 1][x.e];
+  const std::size_t k = 3 * static_cast<std::size_t>(knoop - 1) + 2;
+  if (x.e == 0 && knoop > s.OorspronkelijkAantalKnopen && k < s.BinnenKnoopMomenten.size()) {
+    if (static_cast<std::size_t>(s.NL) < s.ExtraKnoopLasten.size() && k < s.ExtraKnoopLasten[s.NL].size())
+      s.ExtraKnoopLasten[s.NL][k] -= s.BinnenKnoopMomenten[k];
+    s.BinnenKnoopMomenten[k] = 0;
+  }
+  if (soort == Sluitbaar::Steun) m.Opleggingen[knoop][2] = s.OpleggingenOrigineel[knoop][2];
+}
+
+}  // namespace
+
+bool SluitScharnier2D(Model& m, NietLineairStaat2D& s, int staaf, int einde) {
+  const Einde x{staaf, einde};
+  const Sluitbaar soort = SluitbaarScharnier(m, s, x);
+  if (soort == Sluitbaar::Nee) return false;
+  Sluit(m, s, x, soort);
+  return true;
+}
+
 void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
   const int S = m.AantalStaven;
   s.StijfGemaakt.resize(S, {false, false});
@@ -163,29 +196,9 @@ void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
         if (k == Sluitbaar::Nee) continue;
         verst = tegen, terug = x, soort = k;
       }
-    if (terug.staaf > 0) {
-      auto& h = s.ScharnierToestand[terug.staaf - 1];
-      auto& a = m.StaafAansluitingen[terug.staaf - 1];
-      (terug.e == 0 ? h.LKnoop : h.RKnoop) = false;
-      h.KnoopMomentAanbrengen[terug.e] = false;
-      PM(s, terug) = 0;
-      a.AanSluitStijfheid[2 * terug.e] = s.AansluitStijfhedenOrigineel[terug.staaf - 1][2 * terug.e];
-      a.PlastischScharnier[terug.e] = false;
-      // A hinge inside a bar put its opposite moment on its node apart from the others.
-      const int knoop = m.StaafKnopen[terug.staaf - 1][terug.e];
-      const std::size_t k = 3 * static_cast<std::size_t>(knoop - 1) + 2;
-      if (terug.e == 0 && knoop > s.OorspronkelijkAantalKnopen && k < s.BinnenKnoopMomenten.size()) {
-        if (static_cast<std::size_t>(s.NL) < s.ExtraKnoopLasten.size() && k < s.ExtraKnoopLasten[s.NL].size())
-          s.ExtraKnoopLasten[s.NL][k] -= s.BinnenKnoopMomenten[k];
-        s.BinnenKnoopMomenten[k] = 0;
-      }
-      if (soort == Sluitbaar::Steun) {
-        const int n = m.StaafKnopen[terug.staaf - 1][terug.e];
-        m.Opleggingen[n][2] = s.OpleggingenOrigineel[n][2];
-      }
-    }
+    if (terug.staaf > 0) Sluit(m, s, terug, soort);
   }
-  // Step 1, per bar: hinges form; the connections follow the hinge flags.
+  // Step 1, per bar: hinges form.
   for (int b = 1; b <= S; ++b) {
     auto& h = s.ScharnierToestand[b - 1];
     const auto& w = s.StaafWaarden[b - 1];
@@ -221,12 +234,21 @@ void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
     if (orig[0] >= kStijf && !stijf[0] && PMI != 0 && std::fabs(PMI) < std::fabs(MI)) h.LKnoop = true;
     if (orig[2] >= kStijf && !stijf[1] && PMJ != 0 && std::fabs(PMJ) < std::fabs(MJ) && !h.TussenKnoop)
       h.RKnoop = true;
+  }
+  BouwScharnierLasten2D(m, s);
+}
+
+void BouwScharnierLasten2D(Model& m, NietLineairStaat2D& s) {
+  const int S = m.AantalStaven;
+  s.StijfGemaakt.resize(S, {false, false});
+  // The connections follow the hinge flags.
+  for (int b = 1; b <= S; ++b) {
+    const auto& h = s.ScharnierToestand[b - 1];
     auto& a = m.StaafAansluitingen[b - 1];
     if (h.LKnoop) a.AanSluitStijfheid[0] = 0;
     if (h.RKnoop) a.AanSluitStijfheid[2] = 0;
     a.PlastischScharnier = {h.LKnoop, h.RKnoop};
   }
-
   // Step 2, per node: a single hinged end moves into the support; a fully hinged node
   // gets one end rigid again.
   std::vector<std::vector<Einde>> einden(m.AantalKnopen + 1);

@@ -51,6 +51,21 @@ std::vector<std::array<double, 2>> PlastischeRotaties2D(const Model& m, const Ni
 /// (`staat.ExtraKnoopLasten`) are built from the hinge state.
 void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& staat);
 
+/// The model of case NL from the hinge state alone, the last part of the update above:
+/// the connections follow the hinge flags, a node reached by one hinged end has its
+/// support rotation freed instead, a fully hinged node gets one end rigid again (and the
+/// node its mark), and the plastic-moment loads of case NL and the opposite node moments
+/// (`staat.ExtraKnoopLasten`) are appended. The caller has put back the moment-load count
+/// of case NL and the run's own node loads.
+void BouwScharnierLasten2D(Model& m, NietLineairStaat2D& staat);
+
+/// Closes the hinge at end `einde` (0 node I, 1 node J) of bar `staaf` (1-based) as the
+/// update does with a hinge that unloads: the connection or the support as entered, no
+/// plastic moment on the bar or the node (a hinge inside a bar takes its node moment with
+/// it). False, and nothing changed, when no hinge that can close is there (see
+/// PlastischeRotaties2D).
+bool SluitScharnier2D(Model& m, NietLineairStaat2D& staat, int staaf, int einde);
+
 /// One spring update from the end forces `F` of case NL ([bar − 1], global axes): the
 /// spring's force is what the bars take from the node (a plastic hinge counting its
 /// plastic moment) less the node's applied load; a spring whose force lies above its

@@ -242,6 +242,7 @@ void SplitsenStavenBijScharnieren2D(Model& m, NietLineairStaat2D& s) {
   Groei(s.ScharnierToestand, S);
   Groei(s.MoederStaaf, S, 0);
   Groei(s.StijfGemaakt, S, {false, false});
+  if (!s.Knikken.empty()) Groei(s.Knikken, S, {0.0, 0.0});
   Groei(s.PlastischMomentI, S, 0.0);
   Groei(s.PlastischMomentJ, S, 0.0);
   Groei(s.StaafWaarden, S, {0, 0, 0, 0, 0});
@@ -302,6 +303,10 @@ void SplitsenStavenBijScharnieren2D(Model& m, NietLineairStaat2D& s) {
     s.PlastischMomentJ[p - 1] = 0;
     s.StijfGemaakt[j - 1] = {false, s.StijfGemaakt[p - 1][1]};
     s.StijfGemaakt[p - 1][1] = false;
+    if (!s.Knikken.empty()) {
+      s.Knikken[j - 1] = {0.0, s.Knikken[p - 1][1]};
+      s.Knikken[p - 1][1] = 0;
+    }
     ap.PlastischScharnier[1] = false;
     ap.TochPlastischScharnierTekenen[1] = false;
     ap.AanSluitStijfheid[2] = ap.AanSluitStijfheid[3] = VrijeWaarde;

@@ -392,6 +392,7 @@ bool RealiseerStaafbelastingen2D(Run& run) {
 // --- Element matrices ------------------------------------------------------------------
 
 struct ElementBerekening2d {
+  Mat6 K0;   // node axes at the bar ends (no eccentric offsets)
   Mat6 K;    // node axes, eccentric ends included
   Mat6 KE;   // bar-end forces from node displacements (K of the bar times E)
   Mat4 K4{};  // bedded bars: bending stiffness in bar axes
@@ -416,6 +417,7 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
                                  : TapseBasisStijfheid(d, g.L, a);
     K = NaarKnoopAssen(k, g.L, g.r);
   }
+  el.K0 = K;
   const auto& e = run.exc[b - 1];
   if (e[0] != 0 || e[1] != 0 || e[2] != 0 || e[3] != 0) {
     el.K = ExcentrischeEinden(K, e[0], e[1], e[2], e[3]);
@@ -511,6 +513,27 @@ class StaafElementen2D : public EigenElementen {
 /// Steps 1 to 3 of a run: support data, hinge codes and bedding, node axes, the node
 /// renumbering, the bar geometry with the offsets in node axes. False when the
 /// renumbering refused the model or the stop request was seen.
+/// The locked plastic rotations of bar `b` in a pass (NietLineairePass2D::Knikken) as
+/// equivalent loads of each case: the bar-end forces K0·δ of its end sections turned by
+/// δ = −θ against their nodes, in the bar axes, negated (the end forces K·u − loads then
+/// hold them).
+void KnikLasten(Run& run, int b, const ElementBerekening2d& el) {
+  if (!run.pass || run.Uit(b)) return;
+  const auto& g = run.r.Geometrie[b - 1];
+  for (int c = 0; c < run.B && static_cast<std::size_t>(c) < run.pass->Knikken.size(); ++c) {
+    const auto& knik = run.pass->Knikken[static_cast<std::size_t>(c)];
+    if (static_cast<std::size_t>(b - 1) >= knik.size()) continue;
+    const auto& th = knik[static_cast<std::size_t>(b - 1)];
+    if (th[0] == 0 && th[1] == 0) continue;
+    double f[6];
+    for (int i = 0; i < 6; ++i) f[i] = -el.K0[i][2] * th[0] - el.K0[i][5] * th[1];
+    EindKrachten2D k;
+    k.NI = -(f[0] * g.r.cI + f[1] * g.r.sI), k.VI = -(-f[0] * g.r.sI + f[1] * g.r.cI), k.MI = -f[2];
+    k.NJ = -(f[3] * g.r.cJ + f[4] * g.r.sJ), k.VJ = -(-f[3] * g.r.sJ + f[4] * g.r.cJ), k.MJ = -f[5];
+    TelOp(run, b, c, k);
+  }
+}
+
 bool BereidRunVoor(Run& run, const RekenOpties& opties, double& maat, double& hernummeren) {
   const Model& m = run.m;
   Resultaten2D& uit = run.r;
@@ -888,8 +911,13 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     try {
       for (int b = 1; b <= run.S; ++b) {
         if (run.Stop(b - 1)) return zonderResultaat();
-        if (GeldigeStaafBerekening2d(run, b) && run.bedding[b - 1] >= 0 && !BeddingTweedeOrde(run, b))
-          BeddingLasten(run, b, BouwStaafStijfheid2D(run, b));
+        if (!GeldigeStaafBerekening2d(run, b)) continue;
+        const bool bedding = run.bedding[b - 1] >= 0 && !BeddingTweedeOrde(run, b);
+        const bool knik = pass && !pass->Knikken.empty();
+        if (!bedding && !knik) continue;
+        const ElementBerekening2d el = BouwStaafStijfheid2D(run, b);
+        if (bedding) BeddingLasten(run, b, el);
+        if (knik) KnikLasten(run, b, el);
       }
       if (eliminatie) eliminatie->ElimineerLasten(run.rhs);
     } catch (const InstabielStelsel&) {
@@ -958,6 +986,8 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
         }
     }
 
+    //     The locked plastic rotations of the pass, for the lines inside the bars.
+    if (pass) uit.Knikken = pass->Knikken;
     //     The normal forces of the pass's geometric terms, for the lines inside the bars.
     if (pass && !pass->NormNieuw.empty()) {
       uit.TweedeOrdeNormaalKracht.assign(static_cast<std::size_t>(run.S), 0.0);

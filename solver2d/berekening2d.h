@@ -86,6 +86,10 @@ class Resultaten2D {
   /// The node loads the last pass added without the load factor [case][3(node − 1) + c]
   /// (NietLineairePass2D::ExtraKnoopLasten); empty after a linear run.
   std::vector<std::vector<double>> ExtraKnoopLasten;
+  /// The locked plastic rotations of the last pass [case][bar − 1][end] [rad]
+  /// (NietLineairePass2D::Knikken), which the lines inside the bars take; empty after a
+  /// linear run.
+  std::vector<std::vector<std::array<double, 2>>> Knikken;
   /// [bar − 1]: the normal force [F] (tension positive) with which the bar took its
   /// second-order terms in the last pass of a geometric non-linear run (the same for every
   /// case; 0 for a bar that took none); empty after a run without geometric terms. The
@@ -146,6 +150,11 @@ struct NietLineairePass2D {
   /// loads without the load factor: the opposite plastic moments at hinges and the limit
   /// forces of yielded springs. Empty: none.
   std::vector<std::vector<double>> ExtraKnoopLasten;
+  /// Locked plastic rotations [case][bar − 1][end] [rad]: a plastic hinge at a rigid bar
+  /// end that has closed again keeps the rotation it had gathered, θ = φ_node − φ_end, the
+  /// bar's end section turned by −θ against its node. The bar takes it as an imposed
+  /// deformation (its end forces K·(u − θ), the equivalent loads −K·θ). Empty: none.
+  std::vector<std::vector<std::array<double, 2>>> Knikken;
   /// Set by the run: the system was singular or not positive, or its solution was out
   /// of equilibrium. Nothing was shown; `InstabielCode` names the place ("3" … "6", "1").
   bool Instabiel = false;

@@ -8,12 +8,18 @@
 // next hinge forms (of ends that reach it together, the one with the highest M/Mp, the
 // first in element order on a tie). The structure has collapsed when the stiffness of the
 // hinged structure is singular. Euler-Bernoulli bars with axial strain, no second order.
+// With `sluiten`, a hinge whose rotation runs back in the state after an event closes in
+// that event: from there on it takes moment increments like the rigid end it was, with
+// the plastic rotation it had gathered locked in, and it may yield again later. All hinges
+// that run back close at once; the state is then solved again, and a hinge just closed
+// whose moment would grow beyond its plastic moment opens again, until the state holds.
 // Units: the test's F and L; moments are those on the element end, counter-clockwise.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace kvtest {
@@ -44,9 +50,12 @@ struct ReferentieGebeurtenis {
   std::optional<ReferentieEinde> scharnier;
   std::vector<std::array<double, 3>> U, dU;
   std::vector<std::array<double, 2>> M, dM;
-  /// Growth per unit λ of the plastic rotations of the hinges formed so far, each as
-  /// (rotation of the node − rotation of the element end), so that a hinge that goes on
-  /// yielding turns with its moment.
+  /// The hinges open from this event to the next (without closing: those formed so far,
+  /// in the order they formed) and the hinges that closed at this event.
+  std::vector<ReferentieEinde> open, gesloten;
+  /// Growth per unit λ of the plastic rotations of the open hinges, each as (rotation of
+  /// the node − rotation of the element end), so that a hinge that goes on yielding turns
+  /// with its moment.
   std::vector<double> dThetaP;
 };
 
@@ -60,6 +69,7 @@ class GebeurtenisReferentie {
  public:
   std::vector<ReferentieKnoop> knopen;
   std::vector<ReferentieElement> elementen;
+  bool sluiten = false;  ///< a hinge whose rotation runs back closes
 
   ReferentieUitkomst Bereken() const {
     ReferentieUitkomst uit;
@@ -67,28 +77,53 @@ class GebeurtenisReferentie {
     ReferentieGebeurtenis toestand;
     toestand.U.assign(N, {0, 0, 0});
     toestand.M.assign(E, {0, 0});
-    for (int stap = 0; stap < 4 * static_cast<int>(E) + 2; ++stap) {
+    std::vector<ReferentieEinde> open;
+    auto isOpen = [&](const ReferentieEinde& x) { return std::find(open.begin(), open.end(), x) != open.end(); };
+    for (int stap = 0; stap < 8 * static_cast<int>(E) + 2; ++stap) {
       std::vector<std::array<double, 3>> dU;
       std::vector<std::array<double, 2>> dM;
       std::vector<double> dTheta;
-      if (!Los(uit.scharnieren, dU, dM, dTheta)) {
+      toestand.gesloten.clear();
+      bool stabiel = Los(open, dU, dM, dTheta);
+      // Closing: the hinges that run back close; one just closed that its moment would
+      // carry beyond the plastic moment opens again.
+      for (int ronde = 0; sluiten && stabiel && ronde < 2 * static_cast<int>(E) + 2; ++ronde) {
+        std::vector<ReferentieEinde> terug, weer;
+        for (std::size_t k = 0; k < open.size(); ++k) {
+          const auto& x = open[k];
+          if (dTheta[k] * toestand.M[x.element][x.einde] < -1e-9 * Schaal(dTheta)) terug.push_back(x);
+        }
+        const double schaalM = Schaal(dM);
+        for (const auto& x : toestand.gesloten)
+          if (dM[x.element][x.einde] * toestand.M[x.element][x.einde] > 1e-9 * schaalM) weer.push_back(x);
+        if (terug.empty() && weer.empty()) break;
+        for (const auto& x : terug) open.erase(std::find(open.begin(), open.end(), x));
+        for (const auto& x : weer) {
+          open.push_back(x);
+          toestand.gesloten.erase(std::find(toestand.gesloten.begin(), toestand.gesloten.end(), x));
+        }
+        toestand.gesloten.insert(toestand.gesloten.end(), terug.begin(), terug.end());
+        stabiel = Los(open, dU, dM, dTheta);
+      }
+      if (!stabiel) {
         uit.bezwijkFactor = toestand.lambda;
         break;
       }
-      toestand.dU = dU, toestand.dM = dM, toestand.dThetaP = dTheta;
+      toestand.dU = dU, toestand.dM = dM, toestand.dThetaP = dTheta, toestand.open = open;
       uit.gebeurtenissen.push_back(toestand);
       // The next end to reach its plastic moment.
       double dl = 1e300;
       std::optional<ReferentieEinde> volgende;
-      double schaal = 0;
-      for (std::size_t e = 0; e < E; ++e)
-        for (int k = 0; k < 2; ++k) schaal = std::max(schaal, std::fabs(dM[e][k]));
+      const double schaal = Schaal(dM);
       for (std::size_t e = 0; e < E; ++e)
         for (int k = 0; k < 2; ++k) {
           const ReferentieEinde x{static_cast<int>(e), k};
-          if (std::find(uit.scharnieren.begin(), uit.scharnieren.end(), x) != uit.scharnieren.end()) continue;
+          if (isOpen(x)) continue;
           const double m = toestand.M[e][k], d = dM[e][k], mp = elementen[e].Mp[k];
           if (std::fabs(d) <= 1e-9 * schaal) continue;
+          // Just closed and (within rounding) not unloading: it stays as it is.
+          if (std::find(toestand.gesloten.begin(), toestand.gesloten.end(), x) != toestand.gesloten.end() && d * m >= 0)
+            continue;
           const double t = (std::copysign(mp, d) - m) / d;
           if (t < dl * (1 - 1e-12)) dl = t, volgende = x;
         }
@@ -99,6 +134,7 @@ class GebeurtenisReferentie {
       for (std::size_t e = 0; e < E; ++e)
         for (int k = 0; k < 2; ++k) toestand.M[e][k] += dl * dM[e][k];
       toestand.scharnier = volgende;
+      open.push_back(*volgende);
       uit.scharnieren.push_back(*volgende);
     }
     return uit;
@@ -120,6 +156,17 @@ class GebeurtenisReferentie {
   }
 
  private:
+  template <class T>
+  static double Schaal(const std::vector<T>& v) {
+    double s = 0;
+    for (const auto& x : v) {
+      if constexpr (std::is_arithmetic_v<T>) s = std::max(s, std::fabs(x));
+      else
+        for (double y : x) s = std::max(s, std::fabs(y));
+    }
+    return s;
+  }
+
   /// Solves the structure with hinges at `scharnieren` under the load pattern; false when
   /// its stiffness is singular.
   bool Los(const std::vector<ReferentieEinde>& scharnieren, std::vector<std::array<double, 3>>& U,
