@@ -956,6 +956,9 @@ class Lezer {
   /// Throws EInOutError "Invalid numeric input" for the line just read, `verwacht` saying
   /// what was expected there (a value of it read apart).
   [[noreturn]] void GeenGetal(std::string verwacht);
+  /// Throws EInOutError `waarom` for the line just read, whose value the model cannot take
+  /// (a frame mode of the other dimension), `verwacht` saying what was expected there.
+  [[noreturn]] void Afwijzen(std::string verwacht, const std::string& waarom);
   /// Throws EInOutError "Line missing" for the line just read when it is not the one the
   /// file must hold there (a label left out, the section's "&End" where values stand),
   /// `verwacht` saying what was expected there.

@@ -67,6 +67,8 @@ inline constexpr Groep Instellingen[] = {
     TekstGroep("  WhichFrameMode", "   ", [](auto& m) -> auto& { return m.ProgrammaModus; }),
     BGroep("  Statical calculation", "   ", [](auto& m) -> auto& { return m.StatischeBerekening3D; }),
 };
+/// The frame mode among them: the 3D file holds "Kalvo3D" there, and the reader takes no other.
+inline constexpr const Groep& Programmamodus = Instellingen[1];
 inline constexpr Groep GeometrischNietLineair =
     BGroep("  Geometric non linear", "   ", [](auto& m) -> auto& { return m.GeometrischNietLineair3D; });
 
