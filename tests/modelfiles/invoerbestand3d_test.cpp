@@ -14,6 +14,7 @@
 #include "files/settingsstore.h"
 #include "model/model.h"
 #include "model/sessie.h"
+#include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/leesresultaat.h"
@@ -511,6 +512,27 @@ TEST_F(Bestand3D, ModelGaatNietZonderVraagOverEenBestandVanDeAndereDimensie) {
   EXPECT_TRUE(SchrijfInvoer2D(volmodellen::VolModel(), tweeD, true, in, shell));
   EXPECT_TRUE(SchrijfInvoer2D(volmodellen::VolModel(), drieD, false, in, shell));
   EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST(Schrijver3D, VlakModelInDeRuimteLeestNietVoorbijZijnRijen) {
+  // A plane model switched to 3D keeps its rows of the plane's width (coordinates of 2,
+  // supports of 3, eccentricities of 4, node loads of 3 a node, masses of 2, ...): the 3D
+  // writer reads the rest as a new row holds it (a support direction free, else 0), as it
+  // does for a table shorter than its count, not whatever lies beyond the rows.
+  Model vlak = volmodellen::VolModel();
+  vlak.ProgrammaModus = "Kalvo3D";
+  MaakTabellenOpMaat(vlak);
+  ASSERT_FALSE(vlak.Excentriciteiten.empty());
+  ASSERT_LT(vlak.Excentriciteiten[0].size(), 6u);
+  Model opgevuld = vlak;
+  for (auto& e : opgevuld.Excentriciteiten) e.resize(6, 0.0);
+  for (auto& b : opgevuld.KnoopBelastingen) b.resize(static_cast<std::size_t>(6 * opgevuld.AantalKnopen + 1), 0.0);
+  for (auto& m : opgevuld.KnoopMassas) m.resize(4, 0.0);
+  for (auto& k : opgevuld.KnoopCoordinaten) k.resize(3, 0.0);
+  for (auto& o : opgevuld.Opleggingen) o.resize(6, VrijeWaarde);
+  for (auto& d : opgevuld.Imperfecties) d.resize(3, 0.0);
+  for (auto& b : opgevuld.Bedding.BeddingGrootte) b.resize(3, 0.0);
+  EXPECT_EQ(InvoerTekst3D(vlak), InvoerTekst3D(opgevuld));
 }
 
 TEST(LeesModel3D, ZwaartekrachtVolgtHetEenhedenStelsel) {
